@@ -1,0 +1,25 @@
+option(LODEWORKS_SANITIZE "Build with ASan, LSan and UBSan" OFF)
+option(LODEWORKS_UNITY "Compile sources in batches; turn off for clang-tidy" ON)
+
+# GCC 12 reports false overlaps and bounds inside std::string at -O2, hence the last three.
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off
+                    -Wno-restrict -Wno-stringop-overflow -Wno-array-bounds)
+
+if(LODEWORKS_SANITIZE)
+  set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
+  add_compile_options(${sanitizers} -fno-omit-frame-pointer)
+  add_compile_definitions(_GLIBCXX_ASSERTIONS)
+  add_link_options(${sanitizers})
+endif()
+
+# Paths are made relative so that every checkout shares one cache.
+find_program(CCACHE ccache)
+if(CCACHE)
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
+      CCACHE_SLOPPINESS=include_file_mtime,include_file_ctime ${CCACHE})
+endif()
+
+find_program(MOLD mold)
+if(MOLD)
+  add_link_options(-fuse-ld=mold)
+endif()

@@ -1,0 +1,24 @@
+#include "engine/core/handle.h"
+
+#include "engine/core/disposable.h"
+#include "engine/core/errors.h"
+
+namespace lw {
+
+Tracked::Tracked() : life_(std::make_shared<detail::Life>(detail::Life::Alive)) {}
+
+Tracked::~Tracked() {
+  *life_ = detail::Life::Freed;
+}
+
+detail::LifeToken detail::LifeOf(IDisposer& owner) {
+  auto life = std::make_shared<Life>(Life::Alive);
+  owner.OnDisposal([life] { *life = Life::Freed; });
+  return life;
+}
+
+void detail::ThrowHandleGone() {
+  throw NullReferenceError("The object behind a handle no longer exists");
+}
+
+}  // namespace lw

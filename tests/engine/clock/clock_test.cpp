@@ -1,0 +1,34 @@
+#include "engine/clock/clock.h"
+
+#include "support/test_support.h"
+
+namespace lw {
+namespace {
+
+TEST(DateTime, ReadsAndWritesIsoTimes) {
+  EXPECT_EQ(DateTime::ParseIso("1970-01-01"), DateTime::UnixEpoch());
+  EXPECT_EQ(DateTime::ParseIso("2024-02-29T23:30:00.1234567-01:00")->ToIso(7), "2024-03-01T00:30:00.1234567Z");
+  EXPECT_EQ(DateTime::FromCivil(2026, 1, 5).DayOfWeek(), 1);
+  for (const char* bad : {"", "2025-02-29", "2026-01-05T25:00:00Z", "2026-01-05T10:00", "2026-01-05T10:00:00x"}) {
+    EXPECT_FALSE(DateTime::ParseIso(bad)) << bad;
+  }
+}
+
+TEST(DateTime, ArithmeticSaturatesAndKeepsEveryTick) {
+  EXPECT_EQ(DateTime::UnixEpoch().AddSeconds(1e300), DateTime::Max());
+  EXPECT_EQ(DateTime::UnixEpoch().AddDays(-1e9), DateTime{});
+  EXPECT_EQ((DateTime{DateTime::UnixEpochTicks + 1}.AddDays(20000) - DateTime::UnixEpoch()).Ticks % 10, 1);
+}
+
+TEST(VirtualClock, FollowsTheFramesAndItsZone) {
+  VirtualClock& clock = Clock::UseVirtual(DateTime::FromCivil(2026, 1, 5, 10));
+  RunSeconds(90);
+  clock.Advance(TimeSpan::FromHours(-1));
+  clock.SetUtcOffset(TimeSpan::FromHours(9));
+  EXPECT_EQ(Clock::UtcNow(), DateTime::FromCivil(2026, 1, 5, 9, 1, 30));
+  EXPECT_EQ(Clock::LocalNow().Hour(), 18);
+  EXPECT_EQ(Clock::ToUtc(Clock::LocalNow()), Clock::UtcNow());
+}
+
+}  // namespace
+}  // namespace lw

@@ -1,0 +1,74 @@
+#include "engine/core/disposable.h"
+#include "engine/core/errors.h"
+#include "engine/core/frame_loop.h"
+#include "engine/core/handle.h"
+#include "support/test_support.h"
+
+namespace lw {
+namespace {
+
+TEST(Callback, MayDropItselfWhileItRuns) {
+  std::string seen;
+  Action action;
+  action = [&, text = std::string(64, 'x')] {
+    action = nullptr;
+    seen = text;
+  };
+  action();
+  EXPECT_EQ(seen.size(), 64u);
+  EXPECT_THROW(action(), NullReferenceError);
+}
+
+TEST(CompositeDisposable, EndsItemsInOrderEvenIfOneFailsOrAddsMore) {
+  EngineErrors errors;
+  std::string order;
+  CompositeDisposable owner;
+  owner.OnDisposal([&] {
+    order += 'a';
+    owner.OnDisposal([&] { order += 'b'; });
+    throw Error("broken");
+  });
+  owner.OnDisposal([&] { order += 'c'; });
+  owner.Dispose();
+  owner.Dispose();
+  EXPECT_EQ(order, "abc");
+  EXPECT_EQ(errors.Messages, std::vector<std::string>{"Error: broken"});
+}
+
+TEST(CompositeDisposable, DoesNotGrowWithItemsThatEndedByThemselves) {
+  CompositeDisposable owner;
+  for (int i = 0; i < 1000; ++i) Disposable([] {}).AddTo(owner).Dispose();
+  EXPECT_LT(owner.Count(), 4);
+}
+
+TEST(Handle, ReachesAnEndedObjectUntilTheFrameEnds) {
+  struct Lamp : Tracked, IDisposable {
+    void Dispose() override { MarkEnded(); }
+    int Watts = 40;
+  };
+  CompositeDisposable owner;
+  const Handle<Lamp> lamp = Make<Lamp>(owner);
+  owner.Dispose();
+  EXPECT_FALSE(lamp);
+  EXPECT_EQ(lamp->Watts, 40);
+  RunFrames();
+  EXPECT_THROW(*lamp, NullReferenceError);
+}
+
+TEST(FrameLoop, GoesOnAfterAnErrorAndSkipsWhatWasRemovedInTheFrame) {
+  EngineErrors errors;
+  std::string order;
+  CompositeDisposable owner, sibling;
+  FrameLoop::Add(owner, FramePhase::LateUpdate, [&] { order += "late"; });
+  FrameLoop::Add(owner, FramePhase::Update, [&] {
+    sibling.Dispose();
+    throw Error("broken");
+  });
+  FrameLoop::Add(sibling, FramePhase::Update, [&] { order += "sibling"; });
+  RunFrames();
+  EXPECT_EQ(order, "late");
+  EXPECT_EQ(errors.Messages.size(), 1u);
+}
+
+}  // namespace
+}  // namespace lw
