@@ -1,0 +1,53 @@
+#include "analytics/analytics_context.h"
+
+namespace lw::AnalyticsContextGenerator {
+namespace {
+
+using Key = AnalyticsContextKeys;
+
+AnalyticsContext::Entry Entry(Key key, const std::string& text) {
+  return {EnumName(key), text};
+}
+AnalyticsContext::Entry Entry(Key key, int number) {
+  return Entry(key, std::to_string(number));
+}
+
+}  // namespace
+
+AnalyticsContext AdWatched(RewardedVideoType type) {
+  return {Entry(Key::ReasonForAd, EnumName(type))};
+}
+
+AnalyticsContext Mine(int mineId, const std::string& mineName) {
+  return {Entry(Key::MineId, mineId), Entry(Key::MineName, mineName)};
+}
+
+AnalyticsContext Prestige(int mineId, int prestigeLevel) {
+  return {Entry(Key::MineId, mineId), Entry(Key::PrestigeLevel, prestigeLevel)};
+}
+
+AnalyticsContext RemoveBarrier(int barrierId, int mineId, int prestigeLevel) {
+  return {Entry(Key::BarrierId, barrierId), Entry(Key::MineId, mineId), Entry(Key::PrestigeLevel, prestigeLevel)};
+}
+
+AnalyticsContext SoftCurrency(CashType cashType) {
+  return {Entry(Key::CashType, EnumName(cashType))};
+}
+
+AnalyticsContext UnlockMineShaft(int shaftId, int mineId, int prestigeLevel) {
+  return {Entry(Key::ShaftId, shaftId), Entry(Key::MineId, mineId), Entry(Key::PrestigeLevel, prestigeLevel)};
+}
+
+AnalyticsContext UpgradeMilestone(UpgradeMilestoneType type, int level, int mineId, int prestigeLevel) {
+  return {Entry(Key::Milestone, EnumName(type)), Entry(Key::Level, level), Entry(Key::MineId, mineId),
+          Entry(Key::PrestigeLevel, prestigeLevel)};
+}
+
+AnalyticsContext UpgradeMilestone(UpgradeMilestoneType type, int level, int mineId, int prestigeLevel,
+                                  int mineshaftNumber) {
+  AnalyticsContext context = UpgradeMilestone(type, level, mineId, prestigeLevel);
+  context.Set(EnumName(Key::MineshaftNumber), std::to_string(mineshaftNumber));
+  return context;
+}
+
+}  // namespace lw::AnalyticsContextGenerator

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "domain/ad_types.h"
+#include "domain/cash_type.h"
+#include "domain/transaction_types.h"
+#include "engine/core/ordered_map.h"
+
+namespace lw {
+
+LW_ENUM(AnalyticsContextKeys, SkillPointType = 0, SkillTreeResetType, ShaftId, BarrierId, MineId, MineName,
+        PrestigeLevel, GemType, SuperManagerId, EventMineName, NumberOfContinuesPurchased, LuckyDrawType, LuckyDrawId,
+        LuckyDrawNumber, LuckyWheelId, LuckyWheelSpinCount, LuckyWheelSpinType, ProductionTimeSeconds, SeasonId,
+        SeasonLevel, CashType, BoostFactor, BoostType, ActiveTimeSeconds, ChestId, ChestType, EventId, EventBadgeType,
+        EventRewardTier, Panel, IapId, StoreId, ConsumableName, MysteryRewardId, ButtonPressed, Id, RerollCount,
+        SuperManagerName, SuperManagerRarity, ManagerArea, ExpeditionId, ExpeditionRarity, ExpeditionDuration,
+        SeasonPass, SkillId, SkillLevel, Day, ReasonForAd, KeyType, Milestone, Level, MineshaftNumber, MainlandMineId,
+        MainlandRewardTier, MainlandBlockId, CardRarity, CardId, TotalReductionTimeSeconds, SuperManagerLevel,
+        MedalsEarned, TotalMedalsEarned, MysteryRewardType, ItemTicketId, EventSeasonLevel, DecorationId, AvatarId,
+        BoostId, InstantCashId, TransactionId);
+
+// Says which mine, shaft or offer an action concerned. The keys are the names of AnalyticsContextKeys.
+using AnalyticsContext = OrderedMap<std::string, std::string>;
+
+// The one place that builds contexts, so that all features use the same keys and value texts.
+namespace AnalyticsContextGenerator {
+
+AnalyticsContext AdWatched(RewardedVideoType type);
+AnalyticsContext Mine(int mineId, const std::string& mineName);
+AnalyticsContext Prestige(int mineId, int prestigeLevel);
+AnalyticsContext RemoveBarrier(int barrierId, int mineId, int prestigeLevel);
+AnalyticsContext SoftCurrency(CashType cashType);
+AnalyticsContext UnlockMineShaft(int shaftId, int mineId, int prestigeLevel);
+AnalyticsContext UpgradeMilestone(UpgradeMilestoneType type, int level, int mineId, int prestigeLevel);
+AnalyticsContext UpgradeMilestone(UpgradeMilestoneType type, int level, int mineId, int prestigeLevel,
+                                  int mineshaftNumber);
+
+}  // namespace AnalyticsContextGenerator
+
+}  // namespace lw

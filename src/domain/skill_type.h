@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/core/enum.h"
+
+namespace lw {
+
+// The skill trees, one for each continent.
+LW_ENUM(SkillType, Regular = 0, Ice = 1, Fire = 2, Dawn = 3, Dusk = 4, Ancient = 5);
+
+}  // namespace lw

@@ -1,0 +1,233 @@
+#!/usr/bin/env python3
+"""Generates the long balancing tables from content/tables/curves.toml.
+
+usage: make_tables.py SOURCE_FOLDER OUTPUT_FOLDER
+"""
+
+import csv
+import sys
+import tomllib
+from pathlib import Path
+
+# The number formatter's last suffix stands for 1e246.
+LARGEST_AMOUNT = 1e248
+
+
+def by_step(entries):
+    return {int(step): value for step, value in entries.items()}
+
+
+def curve(definition, steps):
+    """The curve's values for the steps 1 to `steps`, keyed by step."""
+    growths, jumps = by_step(definition["growth"]), by_step(definition.get("jumps", {}))
+    values, growth = {1: float(definition["start"])}, 1
+    for step in range(2, steps + 1):
+        growth = growths.get(step - 1, growth)
+        values[step] = values[step - 1] * growth * jumps.get(step, 1)
+    return values
+
+
+def ladder(definition, steps):
+    rungs, values = by_step(definition), {}
+    for step in range(1, steps + 1):
+        values[step] = rungs[step] if step in rungs else values[step - 1]
+    return values
+
+
+def milestones(area, max_level):
+    """The output factor of each milestone level. The last level is always one."""
+    factors = by_step(area["milestones"])
+    if later := area.get("later_milestones"):
+        for level in [*range(max(factors) + later["every"], max_level, later["every"]), max_level]:
+            factors[level] = later["factor"]
+    factors.setdefault(max_level, 1)
+    return factors
+
+
+def level_prices(area, max_level):
+    """Level 1 comes with the area, so the price curve starts at level 2."""
+    return {1: 0.0} | {step + 1: price for step, price in curve(area["level_price"], max_level - 1).items()}
+
+
+def shaft_rows(shafts, count, max_level):
+    build, upgrade, load = (curve(shafts[name], count) for name in ("build_price", "upgrade_price", "load"))
+    big = milestones(shafts, max_level)
+    prices = level_prices(shafts, max_level)
+    loads = curve(shafts["level_load"] | {"jumps": big}, max_level)
+    miners, speeds = ladder(shafts["miners"], max_level), ladder(shafts["walking_speed"], max_level)
+    for tier in range(1, count + 1):
+        for level in range(1, max_level + 1):
+            capacity = load[tier] * loads[level]
+            yield {
+                "Tier": tier,
+                "Level": level,
+                "Cost": build[tier] if level == 1 else upgrade[tier] * prices[level],
+                "NumberOfWorkers": miners[level],
+                "GainPerSecondPerWorker": capacity / shafts["mining_seconds"],
+                "CapacityPerWorker": capacity,
+                "WorkerWalkingSpeedPerSecond": speeds[level],
+                "BigUpdate": level in big,
+            }
+
+
+def elevator_rows(elevator, max_level):
+    big = milestones(elevator, max_level)
+    prices = level_prices(elevator, max_level)
+    loads, speeds = curve(elevator["load"] | {"jumps": big}, max_level), curve(elevator["shafts_per_second"], max_level)
+    for level in range(1, max_level + 1):
+        yield {
+            "Level": level,
+            "Cost": prices[level],
+            "Speed": speeds[level],
+            "Capacity": loads[level],
+            "LoadingPerSecond": loads[level] / elevator["loading_seconds"],
+            "BigUpdate": level in big,
+        }
+
+
+def ground_rows(warehouse, max_level):
+    big = milestones(warehouse, max_level)
+    prices = level_prices(warehouse, max_level)
+    loads = curve(warehouse["load"] | {"jumps": big}, max_level)
+    carriers, speeds = ladder(warehouse["carriers"], max_level), ladder(warehouse["walking_speed"], max_level)
+    for level in range(1, max_level + 1):
+        yield {
+            "Level": level,
+            "Cost": prices[level],
+            "NumberOfWorkers": carriers[level],
+            "CapacityPerWorker": loads[level],
+            "WorkerWalkingSpeedPerSecond": speeds[level],
+            "LoadingPerSecond": loads[level] / warehouse["loading_seconds"],
+            "BigUpdate": level in big,
+        }
+
+
+def region_rows(curves, shaft_count, minutes):
+    barriers = curves["barriers"]
+    shaft_prices = curve(curves["shafts"]["build_price"], shaft_count)
+    bounds = barriers["shafts"] + [shaft_count + 1]
+    for index, first in enumerate(barriers["shafts"]):
+        yield {
+            "Order": index + 1,
+            "FromTier": first,
+            "ToTier": bounds[index + 1] - 1,
+            "Cost": shaft_prices[first] * barriers["price_share"],
+            "BuildTimeInSeconds": minutes[index] * 60,
+            "SecondsReducedPerVideoWatched": barriers["minutes_per_video"][index] * 60,
+            "MaxNumberOfVideosPerHour": barriers["videos_per_hour"],
+        }
+
+
+def manager_rows(managers, misc):
+    areas = (("Corridor", "shaft_price"), ("Elevator", "elevator_price"), ("Ground", "warehouse_price"))
+    for area, name in areas:
+        for hire, price in curve(managers[name], misc[f"Max{area}ManagerCount"]).items():
+            yield {"Area": area, "BuyOrder": hire, "Cost": price}
+
+
+def normal_mines(mines, identities):
+    """Each normal mine's id, continent, factors and price, in table order."""
+    continents = {}
+    for row in identities:
+        if row["MineType"] == "Normal":
+            continents.setdefault(row["Continent"], []).append(int(row["MineId"]))
+    harder = curve(mines["continent_difficulty"], len(continents))
+    dearer = curve(mines["continent_price"], len(continents))
+    price = 0.0
+    for continent, ids in enumerate(continents.values(), 1):
+        difficulty, income, time = (curve(mines[name], len(ids)) for name in ("difficulty", "income", "barrier_time"))
+        for place, mine_id in enumerate(ids, 1):
+            yield {
+                "id": mine_id,
+                "continent": continent - 1,
+                "difficulty": difficulty[place] * harder[continent],
+                "income": income[place],
+                "time": time[place],
+                "price": price,
+            }
+            price = mines["next_price"][place - 1] * dearer[continent]
+
+
+def factor_rows(prestige, mines):
+    """The row of count 0 holds the price of the mine itself."""
+    for mine in mines:
+        ranks = zip(prestige["income"], prestige["price"], prestige["super_cash"], strict=True)
+        steps = [(1, mine["price"], 0)] + [(income, price * mine["difficulty"], gain) for income, price, gain in ranks]
+        for count, (income, price, gain) in enumerate(steps):
+            yield {
+                "MineId": mine["id"],
+                "PrestigeCount": count,
+                "Factor": mine["income"] * income,
+                "Cost": price,
+                "SuperCash": gain,
+            }
+
+
+def make_tables(curves, misc, identities):
+    shaft_count, prestige, impossible = misc["MaxCountTiers"], curves["prestige"], curves["impossible_mines"]
+    if len(prestige["milestone_super_cash"]) != len(prestige["income"]) + 1:
+        raise ValueError("prestige.milestone_super_cash needs one entry for each prestige count, from 0")
+    mines = list(normal_mines(curves["mines"], identities))
+    island = [int(row["MineId"]) for row in identities if row["MineType"] == "Impossible"]
+    rewards = [{"PrestigeLevel": n, "SuperCashReward": gain} for n, gain in enumerate(prestige["milestone_super_cash"])]
+    levels = {
+        "Corridor": list(shaft_rows(curves["shafts"], shaft_count, misc["MaxCorridorLevel"])),
+        "Elevator": list(elevator_rows(curves["elevator"], misc["MaxElevatorLevel"])),
+        "Ground": list(ground_rows(curves["warehouse"], misc["MaxGroundLevel"])),
+    }
+    return {
+        **levels,
+        **{f"ImpossibleMine{area}": rows for area, rows in levels.items()},
+        **{f"{area}SuperCashReward": rewards for area in levels},
+        "MineRegion": list(region_rows(curves, shaft_count, curves["barriers"]["minutes"])),
+        "ImpossibleMineRegion": [
+            row | {"BarrierSkipCostFactor": impossible["barrier_skip_price_factor"]}
+            for row in region_rows(curves, shaft_count, impossible["barrier_minutes"])
+        ],
+        "ManagerCost": list(manager_rows(curves["managers"], misc)),
+        "MineFactors": list(factor_rows(prestige, mines)),
+        "NormalMineDifficulty": [
+            {"MineId": m["id"], "ContinentId": m["continent"], "Difficulty": m["difficulty"], "TimeDiff": m["time"]}
+            for m in mines
+        ],
+        "ImpossibleMineDifficulty": [
+            {"MineId": mine_id, "Difficulty": difficulty}
+            for mine_id, difficulty in zip(island, curve(impossible["difficulty"], len(island)).values())
+        ],
+    }
+
+
+def cell(value):
+    if isinstance(value, bool):
+        return "true" if value else "false"
+    if isinstance(value, float):
+        if not 0 <= value <= LARGEST_AMOUNT:
+            raise ValueError(f"the amount {value:g} cannot be shown to the player")
+        return f"{value:.5g}"
+    return str(value)
+
+
+def read_table(path):
+    with path.open(encoding="utf-8") as file:
+        return list(csv.DictReader(line for line in file if line.strip() and not line.startswith("#")))
+
+
+def main(source, output):
+    path = source / "curves.toml"
+    misc = {row["key"]: int(row["value"]) for row in read_table(source / "Misc.csv")}
+    output.mkdir(parents=True, exist_ok=True)
+    try:
+        tables = make_tables(tomllib.loads(path.read_text("utf-8")), misc, read_table(source / "MineIdentifier.csv"))
+        for name, rows in tables.items():
+            lines = [",".join(rows[0])] + [",".join(map(cell, row.values())) for row in rows]
+            (output / f"{name}.csv").write_text("\n".join(lines) + "\n", "utf-8")
+    except (KeyError, IndexError) as error:
+        sys.exit(f"{path}: missing entry: {error}")
+    except ValueError as error:
+        sys.exit(f"{path}: {error}")
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    main(Path(sys.argv[1]), Path(sys.argv[2]))
