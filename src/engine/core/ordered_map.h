@@ -14,6 +14,8 @@ template <class Key, class Value>
 class OrderedMap {
  public:
   using Entry = std::pair<Key, Value>;
+  using key_type = Key;
+  using mapped_type = Value;
 
   OrderedMap() = default;
   OrderedMap(std::initializer_list<Entry> entries) : entries_(entries) {}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Whole-file operations for the player's data. What fails throws IoError, naming the path and the system's reason.
+namespace lw::files {
+
+// Looking. `LastWriteTime` is in nanoseconds and only good for comparing two files.
+bool Exists(const std::string& path);
+int64_t LastWriteTime(const std::string& path);
+
+// The content of a regular file; `ReadIfExists` has none for a missing one.
+std::string Read(const std::string& path);
+std::optional<std::string> ReadIfExists(const std::string& path);
+
+// Adds to the end of a file, creating it when it is missing.
+void Append(const std::string& path, std::string_view content);
+
+// Gives a file a new content. Whenever the process is killed, the power fails or the disk fills up, the file holds
+// either all of the old content or all of the new.
+void Replace(const std::string& path, std::string_view content);
+
+// Moves a file, readable or not, into `folder` under a name that nothing else has ("save.json" becomes
+// "save.json.<label>-1", or -2 and so on), and returns the new path.
+std::string SetAside(const std::string& path, const std::string& folder, std::string_view label);
+
+// Neither minds when there is nothing to do.
+void CreateFolder(const std::string& path);
+void Remove(const std::string& path);
+
+}  // namespace lw::files

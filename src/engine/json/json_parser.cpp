@@ -1,0 +1,122 @@
+#include <fmt/core.h>
+
+#include <nlohmann/json.hpp>
+#include <unordered_map>
+
+#include "engine/json/json.h"
+
+namespace lw {
+namespace {
+
+// Feeds the parser, noting the line of the last visible character that it took.
+struct LineCountingIterator {
+  using iterator_category = std::input_iterator_tag;
+  using value_type = char;
+  using difference_type = ptrdiff_t;
+  using pointer = const char*;
+  using reference = const char&;
+
+  const char& operator*() const { return *Position; }
+  bool operator==(const LineCountingIterator& other) const { return Position == other.Position; }
+  LineCountingIterator& operator++() {
+    if (*Position++ == '\n') {
+      ++NextLine;
+    } else {
+      *Line = NextLine;
+    }
+    return *this;
+  }
+
+  const char* Position;
+  int* Line;
+  int NextLine = 1;
+};
+
+}  // namespace
+
+// Builds a document from the parser's events; the lower-case names are the parser's.
+class JsonBuilder {
+ public:
+  Json Build(std::string_view text) {
+    nlohmann::json::sax_parse(LineCountingIterator{text.data(), &line_},
+                              LineCountingIterator{text.data() + text.size(), &line_}, this);
+    return std::move(root_);
+  }
+
+  bool null() { return Add(nullptr); }
+  bool boolean(bool value) { return Add(value); }
+  bool number_integer(int64_t value) { return Add(value); }
+  bool number_unsigned(uint64_t value) {
+    return std::in_range<int64_t>(value) ? Add(value) : Add(static_cast<double>(value));
+  }
+  bool number_float(double value, const std::string&) { return Add(value); }
+  bool string(std::string& value) { return Add(std::move(value)); }
+  bool binary(nlohmann::json::binary_t&) { return false; }
+  bool start_array(size_t) { return Open(Json::Array()); }
+  bool start_object(size_t) { return Open(Json::Object()); }
+
+  bool key(std::string& key) {
+    key_ = std::move(key);
+    return true;
+  }
+
+  bool end_array() {
+    open_.pop_back();
+    return true;
+  }
+
+  bool end_object() {
+    MergeRepeatedKeys(open_.back()->children_);
+    open_.pop_back();
+    return true;
+  }
+
+  bool parse_error(size_t, const std::string&, const std::exception& error) {
+    constexpr size_t LongestMessage = 300;  // the parser quotes the whole offending token
+    const std::string_view message = error.what();
+    throw JsonError(std::string(message.substr(message.find("] ") + 2, LongestMessage)), line_);
+  }
+
+ private:
+  bool Add(Json value) {
+    Place(std::move(value));
+    return true;
+  }
+
+  bool Open(Json container) {
+    if (open_.size() == Json::MaxDepth) throw JsonError(fmt::format("nested deeper than {}", Json::MaxDepth), line_);
+    open_.push_back(&Place(std::move(container)));
+    return true;
+  }
+
+  Json& Place(Json value) {
+    value.line_ = line_;
+    if (open_.empty()) return root_ = std::move(value);
+    auto member = std::make_unique<JsonMember>(std::exchange(key_, {}), std::move(value));
+    return open_.back()->children_.emplace_back(std::move(member))->Value;
+  }
+
+  // Done once per object, by hash: looking each key up as it arrives would take quadratic time on a hostile text.
+  static void MergeRepeatedKeys(Json::Children& members) {
+    if (members.size() < 2) return;
+    std::unordered_map<std::string_view, Json*> firstOfKey(members.size());
+    for (auto& member : members) {
+      const auto [first, isNew] = firstOfKey.emplace(member->Key, &member->Value);
+      if (isNew) continue;
+      *first->second = std::move(member->Value);
+      member.reset();
+    }
+    std::erase(members, nullptr);
+  }
+
+  Json root_;
+  std::vector<Json*> open_;
+  std::string key_;
+  int line_ = 1;
+};
+
+Json Json::Parse(std::string_view text) {
+  return JsonBuilder().Build(text);
+}
+
+}  // namespace lw

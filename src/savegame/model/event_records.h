@@ -1,0 +1,101 @@
+#pragma once
+
+#include "domain/event_types.h"
+#include "savegame/model/record.h"
+
+namespace lw {
+
+// One event mine that reached the player.
+struct EventSavegame {
+  // Taking part and completing begin as the event's start and end, and become real times when they are set.
+  void SetSchedule(DateTime start, DateTime end);
+  void SetParticipationTime(DateTime time);
+  void SetCompletionTime(DateTime time);
+
+  int EventID = 0;
+  std::string AssetBundleKey;
+  bool ActiveOnServer = false;
+  SerializableTimestamp StartTimestamp;
+  SerializableTimestamp EndTimestamp;
+  SerializableTimestamp ParticipationTimestamp;
+  SerializableTimestamp CompletionTimestamp;
+  lw::EventMineResource EventMineResource{};
+  lw::ProgressTimestampState ProgressTimestampState = lw::ProgressTimestampState::Neither;
+  bool EventMineEntered = false;
+  bool RewardsCollected = false;
+  int HighestUnlockedRewardTier = -1;  // -1: no badge
+  int TotalRewards = 0;
+  int UnlockedRewards = 0;
+  bool TutorialCompletedBeforeEventStarted = false;
+  bool TutorialCompletedAfterEventStarted = false;
+  std::vector<int> PurchasedSpecialOfferIds;
+  bool OffersVisualized = false;
+  int64_t ExtraSecondsPurchased = 0;
+  int NumberOfContinuesPurchased = 0;
+  bool ExtraEventTimeOfferDismissed = false;
+  double Difficulty = 0;
+  int RewardRotation = 0;
+  int EliteBadgeTime = 0;
+  EventOfferType InterstitialOfferType{};
+  int SmallOfferId = 0;
+  int BigOfferId = 0;
+  int HugeOfferId = 0;
+  int DecorationOfferId = 0;
+  LW_FIELDS(EventID, AssetBundleKey, ActiveOnServer, StartTimestamp, EndTimestamp, ParticipationTimestamp,
+            CompletionTimestamp, EventMineResource, ProgressTimestampState, EventMineEntered, RewardsCollected,
+            HighestUnlockedRewardTier, TotalRewards, UnlockedRewards, TutorialCompletedBeforeEventStarted,
+            TutorialCompletedAfterEventStarted, PurchasedSpecialOfferIds, OffersVisualized, ExtraSecondsPurchased,
+            NumberOfContinuesPurchased, ExtraEventTimeOfferDismissed, Difficulty, RewardRotation, EliteBadgeTime,
+            InterstitialOfferType, SmallOfferId, BigOfferId, HugeOfferId, DecorationOfferId)
+};
+
+struct EventSeasonSavegame {
+  int SeasonId = 0;
+  int ExperiencePoints = 0;
+  int SeenExperiencePoints = 0;
+  std::vector<int> CollectedRewards;
+  bool ShowedInterstitial = false;
+  bool ShowedSeasonAnnouncementInterstitial = false;
+  SerializableTimestamp AnnouncementTimestamp;  // these four hold the ticks of the local wall clock
+  SerializableTimestamp StartTimestamp;
+  SerializableTimestamp EndTimestamp;
+  SerializableTimestamp AutoCollectTimestamp;
+  bool IsPremiumOfferBought = false;
+  LW_FIELDS(SeasonId, ExperiencePoints, SeenExperiencePoints, CollectedRewards, ShowedInterstitial,
+            ShowedSeasonAnnouncementInterstitial, AnnouncementTimestamp, StartTimestamp, EndTimestamp,
+            AutoCollectTimestamp, IsPremiumOfferBought)
+};
+
+struct EventSeasonSystemStateSavegame {
+  std::vector<int> UncollectedEventSeasons;
+  LW_FIELDS(UncollectedEventSeasons)
+};
+
+// One window of the lucky wheel.
+struct LuckyWheelSavegame {
+  int Id = 0;
+  SerializableTimestamp StartTimestamp;
+  SerializableTimestamp EndTimestamp;
+  SerializableTimestamp InterstitialShownTimeStamp;
+  SerializableTimestamp NotificationShownTimeStamp;
+  SerializableTimestamp DiscountUsedTimeStamp;
+  int SpinCount = 0;
+  std::vector<int> CollectedMilestones;
+  LW_FIELDS(Id, StartTimestamp, EndTimestamp, InterstitialShownTimeStamp, NotificationShownTimeStamp,
+            DiscountUsedTimeStamp, SpinCount, CollectedMilestones)
+};
+
+// One window of the lucky draw.
+struct LuckyDrawSavegame {
+  int Id = 0;
+  std::vector<int> CollectedRewards;
+  bool TutorialCompleted = false;
+  SerializableTimestamp InterstitialShownTimeStamp;
+  SerializableTimestamp NotificationShownTimeStamp;
+  SerializableTimestamp StartTimestamp;
+  SerializableTimestamp EndTimestamp;
+  LW_FIELDS(Id, CollectedRewards, TutorialCompleted, InterstitialShownTimeStamp, NotificationShownTimeStamp,
+            StartTimestamp, EndTimestamp)
+};
+
+}  // namespace lw

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "domain/offer_types.h"
+#include "engine/core/ordered_map.h"
+#include "savegame/model/record.h"
+
+namespace lw {
+
+struct ScheduledOfferImpression {
+  int IapId = 0;
+  LocalTimestamp Time;
+  bool Bought = false;
+  LW_FIELDS(IapId, Time, Bought)
+};
+
+struct OfferCalendarSavegame {
+  int CalendarId = 0;
+  std::vector<int> ConsumedOfferIds;
+  LW_FIELDS(CalendarId, ConsumedOfferIds)
+};
+
+struct TargetChestRotationSavegame {
+  LocalTimestamp LastTimeTargetChestUpdatedLocal;
+  int LatestTargetChestId = 0;
+  int AmountBoughtSinceLastUpdate = 0;
+  LW_FIELDS(LastTimeTargetChestUpdatedLocal, LatestTargetChestId, AmountBoughtSinceLastUpdate)
+};
+
+struct DailyDealSavegame {
+  int ItemId = 0;
+  bool Bought = false;
+  LW_FIELDS(ItemId, Bought)
+};
+
+struct MysteryRewardSavegame {
+  int MysteryId = 0;
+  int LowRollCount = 0;
+  int HighRollCount = 0;
+  int UsedTicketCount = 0;
+  LW_FIELDS(MysteryId, LowRollCount, HighRollCount, UsedTicketCount)
+};
+
+struct TriggerOfferSavegame {
+  int OfferId = 0;
+  SerializableTimestamp OfferStartDate;
+  LW_FIELDS(OfferId, OfferStartDate)
+};
+
+struct ConsumablePackageMapping {
+  int ConsumableId = 0;
+  int Amount = 0;
+  LW_FIELDS(ConsumableId, Amount)
+};
+
+// An offer that the server described.
+struct RemoteOfferSavegame {
+  // The amount of each item id.
+  OrderedMap<int, int> GetConsumables() const;
+
+  int OfferId = 0;
+  std::string StoreId;
+  std::string AssetId;
+  std::string OfferName;
+  std::string LocalizationTerm;
+  int ValueFactor = 0;
+  IapType OfferType{};
+  bool IsInstantBuy = false;
+  bool ShowAsPopup = false;
+  bool IsFullscreen = false;
+  OfferHudPresenceType HudPresence = OfferHudPresenceType::None;
+  ShopCategoryType ShopCategory{};
+  int Priority = 0;
+  SerializableTimestamp OfferEndDate;
+  RecordList<ConsumablePackageMapping> ConsumablePackages;
+  LW_FIELDS(OfferId, StoreId, AssetId, OfferName, LocalizationTerm, ValueFactor, OfferType, IsInstantBuy, ShowAsPopup,
+            IsFullscreen, HudPresence, ShopCategory, Priority, OfferEndDate, ConsumablePackages)
+};
+
+// What the shop and the offers remember.
+struct IapSavegame {
+  // The two permanent boosts.
+  bool DoubleCashOfferBought() const;
+  bool DoubleIdleOfferBought() const;
+
+  std::vector<int> CurrentLimitedOfferIds;
+  LocalTimestamp LastTimeLimitedOfferBought;
+  LocalTimestamp LastTimeRandomOfferGenerated;
+  bool LimitedOfferCycleOffset = false;  // shifts the alternation of progress and limited offer by a day
+  LocalTimestamp LastSuperManagerOfferStarted;
+  int LastSuperManagerOfferIapId = 0;
+  std::vector<int> BoughtOfferIds;
+  std::vector<int> BoughtPackagesIds;
+  std::vector<int> ShortTermTempOfferIds;
+  RecordList<ScheduledOfferImpression> ScheduledOfferImpressions;
+  std::vector<std::string> AvailableSegmentedOffers;
+  bool PurchaseBonusItemReceived = false;
+  int CurrentMainlandGemsOffer = 0;
+  bool MainlandOfferShown = false;
+  LocalTimestamp StarterPackageOfferStart;
+  bool StarterPackageUnlocked = false;
+  std::vector<int> OffersAlreadyShownAtStartUp;
+  RecordList<OfferCalendarSavegame> OfferCalendars;
+  lw::TargetChestRotationSavegame TargetChestRotationSavegame;
+  std::vector<int> DismissedOfferIds;
+  std::vector<int> VisualizedOffers;
+  RecordList<DailyDealSavegame> DailyDeals;
+  LocalTimestamp LastTimeDailyDealsRefreshed;
+  RecordList<MysteryRewardSavegame> MysteryRewardSavegameList;
+  RecordList<TriggerOfferSavegame> TriggerOffers;
+  RecordList<RemoteOfferSavegame> RemoteOffers;
+  std::vector<int> ImpossibleMinesOffersBought;
+  int GameStartInterstitialOfferRotation = 0;
+  LocalTimestamp GameStartInterstitialLastDisplay;
+  LW_FIELDS(CurrentLimitedOfferIds, LastTimeLimitedOfferBought, LastTimeRandomOfferGenerated, LimitedOfferCycleOffset,
+            LastSuperManagerOfferStarted, LastSuperManagerOfferIapId, BoughtOfferIds, BoughtPackagesIds,
+            ShortTermTempOfferIds, ScheduledOfferImpressions, AvailableSegmentedOffers, PurchaseBonusItemReceived,
+            CurrentMainlandGemsOffer, MainlandOfferShown, StarterPackageOfferStart, StarterPackageUnlocked,
+            OffersAlreadyShownAtStartUp, OfferCalendars, TargetChestRotationSavegame, DismissedOfferIds,
+            VisualizedOffers, DailyDeals, LastTimeDailyDealsRefreshed, MysteryRewardSavegameList, TriggerOffers,
+            RemoteOffers, ImpossibleMinesOffersBought, GameStartInterstitialOfferRotation,
+            GameStartInterstitialLastDisplay)
+};
+
+}  // namespace lw

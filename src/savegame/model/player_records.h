@@ -1,0 +1,170 @@
+#pragma once
+
+#include "domain/cash_type.h"
+#include "domain/island_types.h"
+#include "domain/service_types.h"
+#include "savegame/model/record.h"
+
+namespace lw {
+
+struct MineCashSavegame {
+  CashType CashId = CashType::Regular;
+  double Cash = 0;
+  LW_FIELDS(CashId, Cash)
+};
+
+struct GemSavegame {
+  int GemId = 0;
+  double GemAmount = 0;
+  LW_FIELDS(GemId, GemAmount)
+};
+
+struct KeySavegame {
+  KeyResourceType KeyType = KeyResourceType::Bronze;
+  int64_t KeyAmount = 0;
+  LW_FIELDS(KeyType, KeyAmount)
+};
+
+// Every balance. The skill point lists have one entry per continent.
+struct ResourcesSavegame {
+  // The balances of a new player: a record for every gem, key and mine currency.
+  ResourcesSavegame();
+
+  double SuperCash = 0;
+  RecordList<GemSavegame> Gems;
+  RecordList<KeySavegame> Keys;
+  RecordList<MineCashSavegame> MineCashSavegames;
+  std::vector<int64_t> WorldSkillpoints{0, 0, 0, 0, 0, 0};
+  std::vector<int64_t> PurchasedSkillPointsCount{0, 0, 0, 0, 0, 0};
+  std::vector<int64_t> DailyRewardSkillPointsCount{0, 0, 0, 0, 0, 0};
+  LW_FIELDS(SuperCash, Gems, Keys, MineCashSavegames, WorldSkillpoints, PurchasedSkillPointsCount,
+            DailyRewardSkillPointsCount)
+};
+
+struct StatisticsSavegame {
+  std::vector<double> NetWorths{10, 0, 0, 0, 0, 0};  // regular, ice, fire, dawn, dusk, ancient
+  int LastPurchasedEventSeasonPass = 0;
+  LW_FIELDS(NetWorths, LastPurchasedEventSeasonPass)
+};
+
+// The achievement steps that the platform has been told of.
+struct AchievementSavegame {
+  int ElevatorUnlockedAchievementStep = 0;
+  int WarehouseUnlockedAchievementStep = 0;
+  int MineUnlockAchievementStep = 0;
+  int BarrierUnlockAchievementStep = 0;
+  int TierUnlockAchievementStep = 0;
+  LW_FIELDS(ElevatorUnlockedAchievementStep, WarehouseUnlockedAchievementStep, MineUnlockAchievementStep,
+            BarrierUnlockAchievementStep, TierUnlockAchievementStep)
+};
+
+struct DailyRewardSavegame {
+  LocalTimestamp LastRewardReceivedTimeStamp;
+  int CyclePos = 1;
+  LW_FIELDS(LastRewardReceivedTimeStamp, CyclePos)
+};
+
+struct UpdateInfoSavegame {
+  bool ShouldShowUpdateInfo = false;
+  bool RequiresBackendMigration = false;
+  LW_FIELDS(ShouldShowUpdateInfo, RequiresBackendMigration)
+};
+
+struct SkillSavegame {
+  int SkillId = 0;
+  int Level = 0;
+  LW_FIELDS(SkillId, Level)
+};
+
+struct ConsumableSavegame {
+  int Id = 0;
+  int Amount = 0;
+  LW_FIELDS(Id, Amount)
+};
+
+struct ConsumableInventorySavegame {
+  RecordList<ConsumableSavegame> Consumables;
+  std::vector<int> ConsumableNotifications;  // items whose "new" marker has not been seen
+  LW_FIELDS(Consumables, ConsumableNotifications)
+};
+
+struct DeliverySavegame {
+  int Id = 0;
+  SerializableTimestamp LastCollected;
+  SerializableTimestamp StartTime;
+  LW_FIELDS(Id, Keyed("_lastCollected", LastCollected), Keyed("_startTime", StartTime))
+};
+
+struct DeliveryInventorySavegame {
+  RecordList<DeliverySavegame> Deliveries;
+  LW_FIELDS(Deliveries)
+};
+
+struct InventorySavegame {
+  ConsumableInventorySavegame ConsumableInventory;
+  DeliveryInventorySavegame DeliveryInventory;
+  LW_FIELDS(ConsumableInventory, DeliveryInventory)
+};
+
+struct CosmeticSavegame {
+  bool DecorationFeatureUnlocked = false;
+  bool DecorationTutorialFinished = false;
+  int ActiveDecoration = 0;
+  std::vector<int> UnlockedDecorations;
+  std::vector<int> UnDismissedAvatarNotifications;
+  LW_FIELDS(DecorationFeatureUnlocked, DecorationTutorialFinished, ActiveDecoration, UnlockedDecorations,
+            UnDismissedAvatarNotifications)
+};
+
+struct SessionSavegame {
+  int64_t SessionStartTimestampTicks = 0;
+  int64_t SessionEndTimestampTicks = 0;
+  int64_t OverallPlayTimeTicks = 0;
+  int64_t SessionTimeCountedTicks = 0;  // already part of the overall time
+  int64_t LastSessionTimeTicks = 0;
+  int UniqueDaysPlayed = 0;
+  LW_FIELDS(SessionStartTimestampTicks, SessionEndTimestampTicks, OverallPlayTimeTicks, SessionTimeCountedTicks,
+            LastSessionTimeTicks, UniqueDaysPlayed)
+};
+
+struct PlayerDataSavegame {
+  std::vector<std::string> AssociatedBackendIds;
+  LocalTimestamp EndTime;  // of the player test that the next four fields describe
+  std::string AbTestGroup;
+  AbTestingTypes AbTestType = AbTestingTypes::None;
+  std::string AdditionalData;
+  std::string AbTestName;
+  bool FirstSessionStartedEventSent = false;
+  int EventSequenceNumber = 0;
+  SerializableTimestamp InstallTime;
+  std::string VersionAtInstall;
+  LW_FIELDS(AssociatedBackendIds, EndTime, AbTestGroup, AbTestType, AdditionalData, AbTestName,
+            FirstSessionStartedEventSent, EventSequenceNumber, InstallTime, VersionAtInstall)
+};
+
+struct NoAdsSavegame {
+  bool AdsDisabled = false;
+  int64_t NumberOfAdsWatched = 0;
+  LW_FIELDS(AdsDisabled, NumberOfAdsWatched)
+};
+
+struct AdvertisementSavegame {
+  SerializableTimestamp LastAdViewTimestamp;
+  bool ConversionAdWatched = false;
+  int ConversionAdLastDayChecked = -1;  // -1: never
+  LW_FIELDS(LastAdViewTimestamp, ConversionAdWatched, ConversionAdLastDayChecked)
+};
+
+// These two are only carried along for the savegames that have them.
+struct OneTimeGiftSavegame {
+  bool StaySafeGiftCollected = false;
+  LW_FIELDS(StaySafeGiftCollected)
+};
+
+struct PlatformPromotionSavegame {
+  LocalTimestamp AppFirstConnectedTimeStamp;
+  bool Collected = false;
+  LW_FIELDS(AppFirstConnectedTimeStamp, Collected)
+};
+
+}  // namespace lw

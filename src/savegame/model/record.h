@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/json/fields.h"
+#include "savegame/model/serializable_timestamp.h"
+
+namespace lw {
+
+// Records in a list are shared and never null: a model keeps its record while the list grows and shrinks.
+template <class Record>
+using RecordList = std::vector<std::shared_ptr<Record>>;
+
+// Appends a new record made from the arguments, and returns it.
+template <class Record, class... Arguments>
+std::shared_ptr<Record> AddRecord(RecordList<Record>& list, Arguments&&... arguments) {
+  return list.emplace_back(std::make_shared<Record>(std::forward<Arguments>(arguments)...));
+}
+
+// The first record whose `field` holds `value`, or null: FindRecord(savegame.Mines, &MineSavegame::MineNumber, 3).
+template <class Record, class Field>
+std::shared_ptr<Record> FindRecord(const RecordList<Record>& list, Field Record::*field,
+                                   const std::type_identity_t<Field>& value) {
+  for (const auto& record : list) {
+    if ((*record).*field == value) return record;
+  }
+  return nullptr;
+}
+
+}  // namespace lw

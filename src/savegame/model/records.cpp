@@ -1,0 +1,116 @@
+#include "savegame/model/records.h"
+
+#include <algorithm>
+
+namespace lw {
+namespace {
+
+constexpr int DoubleIdleOfferId = 1;
+constexpr int DoubleCashOfferId = 2;
+
+}  // namespace
+
+Savegame::Savegame()
+    : SuperManagers(std::make_shared<SuperManagerPoolSavegame>()),
+      SuperManagerSales(std::make_shared<SuperManagerSalePoolSavegame>()),
+      EventSeasonSystemState(std::make_shared<EventSeasonSystemStateSavegame>()),
+      Statistics(std::make_shared<StatisticsSavegame>()),
+      Resources(std::make_shared<ResourcesSavegame>()),
+      Achievements(std::make_shared<AchievementSavegame>()),
+      DailyReward(std::make_shared<DailyRewardSavegame>()),
+      Iaps(std::make_shared<IapSavegame>()),
+      UpdateInfo(std::make_shared<UpdateInfoSavegame>()),
+      CollectibleRewardsSavegame(std::make_shared<lw::CollectibleRewardsSavegame>()),
+      Inventory(std::make_shared<InventorySavegame>()),
+      GeneralTutorialSavegame(std::make_shared<lw::GeneralTutorialSavegame>()),
+      Notifiers(std::make_shared<lw::Notifiers>()),
+      PlayWithFriends(std::make_shared<PlayWithFriendsSavegame>()),
+      PlatformPromotionSavegame(std::make_shared<lw::PlatformPromotionSavegame>()),
+      SuperMineSystemStateSavegame(std::make_shared<lw::SuperMineSystemStateSavegame>()),
+      SuperFeatureSavegame(std::make_shared<lw::SuperFeatureSavegame>()),
+      PlayerData(std::make_shared<PlayerDataSavegame>()),
+      Session(std::make_shared<SessionSavegame>()),
+      Cosmetics(std::make_shared<CosmeticSavegame>()),
+      KeyForge(std::make_shared<KeyForgeSavegame>()),
+      ImpossibleIsland(std::make_shared<ImpossibleIslandSavegame>()),
+      Advertisements(std::make_shared<AdvertisementSavegame>()),
+      FirstTimeUserExperienceSavegame(std::make_shared<lw::FirstTimeUserExperienceSavegame>()),
+      RemoteCustomAttributeSavegame(std::make_shared<lw::RemoteCustomAttributeSavegame>()),
+      OneTimeGiftSavegame(std::make_shared<lw::OneTimeGiftSavegame>()),
+      PushSavegame(std::make_shared<PushNotificationSystemSavegame>()),
+      NoAdsSavegame(std::make_shared<lw::NoAdsSavegame>()) {}
+
+void CorridorSavegame::AddWorker(std::shared_ptr<CorridorWorkerSavegame> worker) {
+  CorridorWorkers.push_back(std::move(worker));
+  NumberOfWorkers = static_cast<int>(CorridorWorkers.size());
+}
+
+void GroundSavegame::AddWorker(std::shared_ptr<GroundWorkerSavegame> worker) {
+  GroundWorkers.push_back(std::move(worker));
+  NumberOfWorkers = static_cast<int>(GroundWorkers.size());
+}
+
+int TierSavegame::GetMaxTier(int whenEmpty) const {
+  return Corridors.empty() ? whenEmpty : std::ranges::max(Corridors, {}, &CorridorSavegame::Tier)->Tier;
+}
+
+bool MineSavegame::HasReachedShaftLevel(int tier) const {
+  return std::ranges::any_of(Tier.Corridors, [tier](const auto& corridor) { return corridor->Tier >= tier; });
+}
+
+std::optional<DateTime> BuffSavegame::StartTimeOrNull() const {
+  return StartTimestamp.IsSet() ? std::optional(StartTimestamp.Time) : std::nullopt;
+}
+
+void BuffSavegame::SetStartTimeOrNull(std::optional<DateTime> time) {
+  StartTimestamp.Time = time.value_or(DateTime{});
+}
+
+ResourcesSavegame::ResourcesSavegame() {
+  for (const int gemId : {0, 1, 2}) AddRecord(Gems, gemId);
+  for (const KeyResourceType key : EnumValues<KeyResourceType>()) AddRecord(Keys, key);
+  for (const CashType cash : EnumValues<CashType>()) AddRecord(MineCashSavegames, cash, StartingCash);
+}
+
+OrderedMap<int, int> RemoteOfferSavegame::GetConsumables() const {
+  OrderedMap<int, int> amounts;
+  for (const auto& package : ConsumablePackages) amounts.Set(package->ConsumableId, package->Amount);
+  return amounts;
+}
+
+bool IapSavegame::DoubleCashOfferBought() const {
+  return std::ranges::count(BoughtOfferIds, DoubleCashOfferId) > 0;
+}
+bool IapSavegame::DoubleIdleOfferBought() const {
+  return std::ranges::count(BoughtOfferIds, DoubleIdleOfferId) > 0;
+}
+
+void EventSavegame::SetSchedule(DateTime start, DateTime end) {
+  StartTimestamp.Time = ParticipationTimestamp.Time = start;
+  EndTimestamp.Time = CompletionTimestamp.Time = end;
+}
+
+void EventSavegame::SetParticipationTime(DateTime time) {
+  ParticipationTimestamp.Time = time;
+  if (ProgressTimestampState == lw::ProgressTimestampState::Neither) {
+    ProgressTimestampState = lw::ProgressTimestampState::Participation;
+  }
+}
+
+void EventSavegame::SetCompletionTime(DateTime time) {
+  CompletionTimestamp.Time = time;
+  ProgressTimestampState = lw::ProgressTimestampState::Completion;
+}
+
+int PrestigeBubbleNotifier::GetPrestigeLevelShown(int mineNumber) const {
+  const bool stored = mineNumber >= 1 && mineNumber <= std::ssize(MinePrestigeLevelsShown);
+  return stored ? MinePrestigeLevelsShown[mineNumber - 1] : 0;
+}
+
+void PrestigeBubbleNotifier::SetPrestigeLevelShown(int mineNumber, int prestigeCount) {
+  if (mineNumber < 1 || mineNumber > MineCount) return;
+  MinePrestigeLevelsShown.resize(MineCount);
+  MinePrestigeLevelsShown[mineNumber - 1] = prestigeCount;
+}
+
+}  // namespace lw

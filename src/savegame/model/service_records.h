@@ -1,0 +1,71 @@
+#pragma once
+
+#include "domain/service_types.h"
+#include "savegame/model/record.h"
+
+namespace lw {
+
+template <class T>
+struct CustomAttributeSavegame {
+  RemoteCustomAttributeKey Key{};
+  T Value{};
+  LW_FIELDS(Key, Value)
+};
+
+using BoolCustomAttributeSavegame = CustomAttributeSavegame<bool>;
+using IntCustomAttributeSavegame = CustomAttributeSavegame<int>;
+using FloatCustomAttributeSavegame = CustomAttributeSavegame<float>;
+using StringCustomAttributeSavegame = CustomAttributeSavegame<std::string>;
+using ArrayCustomAttributeSavegame = CustomAttributeSavegame<std::vector<std::string>>;
+
+// The custom attributes as they were last reported.
+struct RemoteCustomAttributeSavegame {
+  SerializableTimestamp LastSuperCashBalanceSend;
+  RecordList<BoolCustomAttributeSavegame> BoolCustomAttributes;
+  RecordList<IntCustomAttributeSavegame> IntCustomAttributes;
+  RecordList<FloatCustomAttributeSavegame> FloatCustomAttributes;
+  RecordList<StringCustomAttributeSavegame> StringCustomAttributes;
+  RecordList<ArrayCustomAttributeSavegame> ArrayCustomAttributes;
+  LW_FIELDS(LastSuperCashBalanceSend, BoolCustomAttributes, IntCustomAttributes, FloatCustomAttributes,
+            StringCustomAttributes, ArrayCustomAttributes)
+};
+
+struct PushNotificationSavegame {
+  std::string Id;
+  NotificationSource Source{};
+  int MineId = 0;
+  LW_FIELDS(Id, Source, MineId)
+};
+
+// Only carried along for the savegames that have it.
+struct PushNotificationSystemSavegame {
+  RecordList<PushNotificationSavegame> NotificationSavegames;
+  LW_FIELDS(NotificationSavegames)
+};
+
+// A player test that the backend assigned.
+struct AbTestDataSavegame {
+  std::string Name;
+  std::string Group;
+  SerializableTimestamp SampleStartDate;
+  SerializableTimestamp SampleEndDate;
+  SerializableTimestamp StartDate;
+  bool StartImmediately = false;
+  SerializableTimestamp EndDate;
+  bool DisableFeatureOnEnd = false;
+  bool ContainsFeatureData = false;  // the next two fields count only when this is set
+  AbTestFeatureType Feature{};
+  bool FeatureEnabled = false;
+  std::string FeaturePayload;
+  std::string MainResponse;
+  std::string TargetResponseValue;
+  std::string TargetSampleSize;
+  std::string SignificanceCriteria;
+  int UpdateNumber = 0;
+  SerializableTimestamp TimeOfArrival;
+  LW_FIELDS(Name, Group, SampleStartDate, SampleEndDate, StartDate, StartImmediately, EndDate, DisableFeatureOnEnd,
+            ContainsFeatureData, Feature, FeatureEnabled, FeaturePayload, MainResponse, TargetResponseValue,
+            TargetSampleSize, SignificanceCriteria, UpdateNumber, TimeOfArrival)
+};
+
+}  // namespace lw

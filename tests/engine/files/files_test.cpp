@@ -1,0 +1,79 @@
+#include "engine/files/files.h"
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <csignal>
+
+#include "engine/core/errors.h"
+#include "support/test_support.h"
+
+namespace lw {
+
+TEST(Files, ReadsWhatWasWritten) {
+  const TemporaryFolder folder;
+  const std::string path = folder.File("log");
+  EXPECT_EQ(files::ReadIfExists(path), std::nullopt);
+  files::Append(path, "old");
+  files::Replace(path, std::string("a\0b", 3));
+  files::Append(path, "c");
+  EXPECT_EQ(files::Read(path), std::string("a\0bc", 4));
+
+  mkfifo(folder.File("pipe").c_str(), 0600);
+  EXPECT_THROW(files::Read(folder.File("pipe")), IoError);
+  EXPECT_THROW(files::Read(folder.Path()), IoError);
+}
+
+TEST(Files, AFullDiskLeavesTheOldContent) {
+  const TemporaryFolder folder;
+  const std::string path = folder.File("save");
+  files::Replace(path, "old");
+
+  rlimit usual;
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit tight{100, usual.rlim_max};
+  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &tight);
+  EXPECT_THROW(files::Replace(path, std::string(1000, 'x')), IoError);
+  setrlimit(RLIMIT_FSIZE, &usual);
+  std::signal(SIGXFSZ, handler);
+
+  EXPECT_EQ(files::Read(path), "old");
+  EXPECT_FALSE(files::Exists(path + ".tmp"));
+}
+
+TEST(Files, AKilledWriterLeavesAWholeContent) {
+  const TemporaryFolder folder;
+  const std::string path = folder.File("save");
+  const std::string first(300'000, 'a');
+  const std::string second(200'000, 'b');
+  files::Replace(path, first);
+  for (int round = 0; round < 40; ++round) {
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    while (writer == 0) {
+      files::Replace(path, second);
+      files::Replace(path, first);
+    }
+    usleep(round * 150);
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+    const std::string content = files::Read(path);
+    ASSERT_TRUE(content == first || content == second) << round;
+  }
+}
+
+TEST(Files, SettingAsideNeverOverwrites) {
+  const TemporaryFolder folder;
+  const std::string path = folder.File("save.json");
+  for (const char* content : {"one", "two"}) {
+    files::Replace(path, content);
+    files::SetAside(path, folder.Path(), "refused");
+  }
+  EXPECT_FALSE(files::Exists(path));
+  EXPECT_EQ(files::Read(path + ".refused-1"), "one");
+  EXPECT_EQ(files::Read(path + ".refused-2"), "two");
+}
+
+}  // namespace lw

@@ -1,0 +1,56 @@
+#include "engine/json/json.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace lw {
+
+TEST(Json, TextSurvivesExactlyAndInOrder) {
+  const std::string text =
+      R"({"z":9223372036854775807,"a":[-9223372036854775808,0.1,1.0,1e+305,null,true],"é\"":"a\n\u0001😀","e":{}})";
+  EXPECT_EQ(Json::Parse(text).ToString(), text);
+  EXPECT_EQ(Json::Parse(R"({"a":1,"b":[2],"c":[],"a":3})").ToIndentedString(),
+            "{\n  \"a\": 3,\n  \"b\": [\n    2\n  ],\n  \"c\": []\n}");
+}
+
+TEST(Json, WhateverIsWrittenParsesAgain) {
+  const Json awkward = Json::Array({std::nan(""), -HUGE_VAL, "cut\xE2\x82", "\xED\xA0\x80", "\xC0\xAF"});
+  EXPECT_EQ(Json::Parse(awkward.ToString()), Json::Array({0, std::numeric_limits<double>::lowest(), "cut\uFFFD\uFFFD",
+                                                          "\uFFFD\uFFFD\uFFFD", "\uFFFD\uFFFD"}));
+}
+
+TEST(Json, RefusesWhatIsNotJson) {
+  for (const std::string& text : std::vector<std::string>{"", "{\"a\":", "[1,]", "1 2", "1e999", "\"\xFF\"",
+                                                          std::string(100'000, '[') + std::string(100'000, ']')}) {
+    EXPECT_THROW(Json::Parse(text), JsonError) << text.substr(0, 20);
+  }
+}
+
+TEST(Json, IntegersMustBeWholeAndFit) {
+  EXPECT_EQ(Json::Parse("3.0").AsInt(), 3);
+  for (const char* text : {"3.5", "\"3\"", "2147483648", "1e30", "true"})
+    EXPECT_THROW(Json::Parse(text).AsInt(), JsonError) << text;
+  EXPECT_THROW(Json::Parse("9223372036854775808").AsInt64(), JsonError);
+}
+
+TEST(Json, ReferencesOutliveChangesToTheirSiblings) {
+  Json root = Json::Object({{"first", 0}});
+  Json& list = root.Set("list", Json::Array());
+  for (int i = 0; i < 100; ++i) root.Set(std::to_string(i), i);
+  root.Remove("first");
+  list.Append(7);
+  root = root.At("list");
+  EXPECT_EQ(root.ToString(), "[7]");
+}
+
+TEST(Json, FollowsPointers) {
+  const Json root = Json::Parse(R"({"a/b":[5,{"~":6}]})");
+  EXPECT_EQ(root.FindPointer(""), &root);
+  EXPECT_EQ(*root.FindPointer("/a~1b/1/~0"), Json(6));
+  for (const char* missing : {"a~1b", "/a~1b/2", "/a~1b/-1", "/a~1b/", "/a~1b/0/x", "/x"})
+    EXPECT_EQ(root.FindPointer(missing), nullptr) << missing;
+}
+
+}  // namespace lw
