@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "engine/core/engine_log.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/process_wide.h"
 
@@ -27,6 +28,7 @@ class SystemClock final : public IClock {
 
 struct ClockInUse {
   std::unique_ptr<IClock> Source = std::make_unique<SystemClock>();
+  std::optional<DateTime> Backdated;
 };
 
 const IClock& ClockSource() {
@@ -43,7 +45,8 @@ DateTime VirtualClock::UtcNow() const {
 }
 
 DateTime Clock::UtcNow() {
-  return ClockSource().UtcNow();
+  const ClockInUse& clock = ProcessWide<ClockInUse>();
+  return clock.Backdated ? *clock.Backdated : clock.Source->UtcNow();
 }
 
 DateTime Clock::ToLocal(DateTime utc) {
@@ -57,6 +60,12 @@ DateTime Clock::ToUtc(DateTime local) {
 
 void Clock::Use(std::unique_ptr<IClock> clock) {
   ProcessWide<ClockInUse>().Source = std::move(clock);
+}
+
+void Clock::Backdate(DateTime time, const Action& action) {
+  ProcessWide<ClockInUse>().Backdated = time;
+  Guarded(action);
+  ProcessWide<ClockInUse>().Backdated.reset();
 }
 
 VirtualClock& Clock::UseVirtual(DateTime start) {

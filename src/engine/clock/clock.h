@@ -43,6 +43,9 @@ class Clock {
 
   static void Use(std::unique_ptr<IClock> clock);
   static VirtualClock& UseVirtual(DateTime start);
+
+  // Runs `action` while the clock shows `time`, for news of something that was noticed late. What escapes is logged.
+  static void Backdate(DateTime time, const Action& action);
 };
 
 }  // namespace lw

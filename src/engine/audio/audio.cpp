@@ -1,0 +1,113 @@
+#include "engine/audio/audio.h"
+
+#include <AL/al.h>
+
+#include <cmath>
+
+#include "engine/audio/audio_mixer.h"
+#include "engine/core/frame_loop.h"
+#include "engine/core/numeric.h"
+
+namespace lw {
+
+void Audio::OpenDevice() {
+  AudioMixer::Get()->OpenDevice();
+}
+
+void Audio::SetPaused(bool paused) {
+  AudioMixer::Get()->SetPaused(paused);
+}
+
+float Audio::GroupVolume(const std::string& group) {
+  return AudioMixer::Get()->GroupDecibels[group];
+}
+
+void Audio::SetGroupVolume(const std::string& group, float decibels) {
+  AudioMixer& mixer = *AudioMixer::Get();
+  mixer.GroupDecibels[group] = decibels;
+  for (const AudioSource* source : mixer.Sources) {
+    if (source->group_ == group) source->UpdateVoice();
+  }
+}
+
+void Audio::Listen(IDisposer& owner, Callback<void(const PlayedSound&)> listener) {
+  AudioMixer::Get()->Listeners.Add(owner, std::move(listener));
+}
+
+AudioSource::AudioSource(std::string group) : mixer_(AudioMixer::Get()), group_(std::move(group)) {
+  mixer_->Sources.push_back(this);
+}
+
+AudioSource::~AudioSource() {
+  Stop();
+  std::erase(mixer_->Sources, this);
+}
+
+void AudioSource::SetClip(const std::string& name) {
+  Stop();
+  clip_ = name.empty() ? nullptr : mixer_->Clip(name);
+}
+
+void AudioSource::Play() {
+  if (!clip_) return;
+  started_ = true;
+  secondsPlayed_ = 0;
+  measuredAt_ = FrameLoop::UnscaledTime();
+  if (!voice_ && clip_->Buffer) {
+    alGenSources(1, &voice_);
+    alSourcei(voice_, AL_BUFFER, static_cast<ALint>(clip_->Buffer));
+  }
+  UpdateVoice();
+  if (voice_) alSourcePlay(voice_);
+  mixer_->Listeners.Call({clip_->Name, group_, pitch_, Gain()});
+}
+
+void AudioSource::Stop() {
+  started_ = false;
+  if (voice_) alDeleteSources(1, &voice_);
+  voice_ = 0;
+}
+
+bool AudioSource::IsPlaying() const {
+  if (!started_) return false;
+  return looping_ || secondsPlayed_ + (FrameLoop::UnscaledTime() - measuredAt_) * pitch_ < clip_->Seconds;
+}
+
+void AudioSource::SetPitch(float pitch) {
+  MeasureProgress();
+  pitch_ = std::max(pitch, 0.01f);
+  UpdateVoice();
+}
+
+void AudioSource::SetVolume(float volume) {
+  volume_ = Clamp01(volume);
+  UpdateVoice();
+}
+
+void AudioSource::SetLooping(bool looping) {
+  MeasureProgress();
+  looping_ = looping;
+  UpdateVoice();
+}
+
+void AudioSource::MeasureProgress() {
+  started_ = IsPlaying();
+  if (!started_) return;
+  const double now = FrameLoop::UnscaledTime();
+  secondsPlayed_ = std::fmod(secondsPlayed_ + (now - measuredAt_) * pitch_, clip_->Seconds);
+  measuredAt_ = now;
+}
+
+float AudioSource::Gain() const {
+  const float decibels = mixer_->GroupDecibels[group_];
+  return decibels <= Audio::MutedDecibels ? 0 : volume_ * std::pow(10.0f, decibels / 20);
+}
+
+void AudioSource::UpdateVoice() const {
+  if (!voice_) return;
+  alSourcef(voice_, AL_PITCH, pitch_);
+  alSourcef(voice_, AL_GAIN, Gain());
+  alSourcei(voice_, AL_LOOPING, looping_);
+}
+
+}  // namespace lw

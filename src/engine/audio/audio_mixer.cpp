@@ -1,0 +1,101 @@
+#include "engine/audio/audio_mixer.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+#include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "engine/core/content_files.h"
+#include "engine/core/errors.h"
+#include "engine/core/process_wide.h"
+
+namespace lw {
+namespace {
+
+struct MixerInUse {
+  std::shared_ptr<AudioMixer> Mixer = std::make_shared<AudioMixer>();
+};
+
+// Each sound system that is tried in vain prints a screenful of complaints, and has no switch for that.
+ALCdevice* OpenDeviceQuietly() {
+  const int standardError = dup(STDERR_FILENO);
+  const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  dup2(nowhere, STDERR_FILENO);
+  ALCdevice* device = alcOpenDevice(nullptr);
+  dup2(standardError, STDERR_FILENO);
+  close(nowhere);
+  close(standardError);
+  return device;
+}
+
+}  // namespace
+
+AudioClip::~AudioClip() {
+  if (Buffer) alDeleteBuffers(1, &Buffer);
+}
+
+const std::shared_ptr<AudioMixer>& AudioMixer::Get() {
+  return ProcessWide<MixerInUse>().Mixer;
+}
+
+AudioMixer::~AudioMixer() {
+  clips_.clear();
+  if (context_) {
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(context_);
+  }
+  if (device_) alcCloseDevice(device_);
+}
+
+void AudioMixer::OpenDevice() {
+  if (device_) return;
+  device_ = OpenDeviceQuietly();
+  context_ = device_ ? alcCreateContext(device_, nullptr) : nullptr;
+  if (context_) {
+    alcMakeContextCurrent(context_);
+  } else {
+    EngineLog::Info("There is no sound device; the game is silent");
+  }
+}
+
+void AudioMixer::SetPaused(bool paused) {
+  if (HasDevice()) (paused ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(device_);
+}
+
+std::shared_ptr<const AudioClip> AudioMixer::Clip(const std::string& name) {
+  const auto [entry, isNew] = clips_.try_emplace(name);
+  try {
+    if (isNew) entry->second = Load(name);
+  } catch (const ContentError& error) {
+    EngineLog::Error(error.what());
+  }
+  return entry->second;
+}
+
+std::shared_ptr<const AudioClip> AudioMixer::Load(const std::string& name) const {
+  const std::string file = "audio/" + name + ".wav";
+  const std::string bytes = ReadContent(file);
+  SDL_AudioSpec format{};
+  Uint8* samples = nullptr;
+  Uint32 size = 0;
+  if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &format, &samples, &size)) {
+    throw ContentError(file, 0, SDL_GetError());
+  }
+  const std::unique_ptr<Uint8, void (*)(Uint8*)> ownedSamples(samples, SDL_FreeWAV);
+  if (format.format != AUDIO_S16LSB || format.channels > 2) throw ContentError(file, 0, "not 16-bit mono or stereo");
+
+  auto clip = std::make_shared<AudioClip>();
+  clip->Name = name;
+  clip->Seconds = size / (2.0 * format.channels * format.freq);
+  if (HasDevice()) {
+    alGenBuffers(1, &clip->Buffer);
+    alBufferData(clip->Buffer, format.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples,
+                 static_cast<ALsizei>(size), format.freq);
+  }
+  return clip;
+}
+
+}  // namespace lw

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio.h"
+#include "engine/core/callback_list.h"
+
+struct ALCcontext_struct;
+struct ALCdevice_struct;
+
+namespace lw {
+
+struct AudioClip {
+  AudioClip() = default;
+  AudioClip(const AudioClip&) = delete;
+  AudioClip& operator=(const AudioClip&) = delete;
+  ~AudioClip();
+
+  std::string Name;
+  double Seconds = 0;
+  // 0 without a device.
+  unsigned Buffer = 0;
+};
+
+// What is behind Audio and its sources: the device, the clips and the groups. Sources share in owning it, so it does
+// not matter who is destroyed first.
+class AudioMixer {
+ public:
+  static const std::shared_ptr<AudioMixer>& Get();
+  ~AudioMixer();
+
+  void OpenDevice();
+  bool HasDevice() const { return context_ != nullptr; }
+  void SetPaused(bool paused);
+
+  // Null when the clip is missing or broken.
+  std::shared_ptr<const AudioClip> Clip(const std::string& name);
+
+  std::map<std::string, float> GroupDecibels;
+  std::vector<AudioSource*> Sources;
+  CallbackList<const PlayedSound&> Listeners;
+
+ private:
+  std::shared_ptr<const AudioClip> Load(const std::string& name) const;
+
+  ALCdevice_struct* device_ = nullptr;
+  ALCcontext_struct* context_ = nullptr;
+  std::map<std::string, std::shared_ptr<const AudioClip>> clips_;
+};
+
+}  // namespace lw

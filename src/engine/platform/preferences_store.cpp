@@ -1,0 +1,87 @@
+#include "engine/platform/preferences_store.h"
+
+#include <filesystem>
+
+#include "engine/core/engine_log.h"
+#include "engine/core/process_wide.h"
+#include "engine/files/files.h"
+#include "engine/json/json.h"
+
+namespace lw {
+
+PreferencesStore& PreferencesStore::Get() {
+  return ProcessWide<PreferencesStore>();
+}
+
+void PreferencesStore::Open(const std::string& path) {
+  path_ = path;
+  values_.clear();
+  changed_ = false;
+  try {
+    if (const std::optional<std::string> text = files::ReadIfExists(path)) Parse(*text);
+  } catch (const Error& error) {
+    values_.clear();
+    const std::string kept = files::SetAside(path, std::filesystem::path(path).parent_path(), "damaged");
+    EngineLog::Warning("The preferences were damaged (" + std::string(error.what()) + ") and are kept as " + kept);
+  }
+}
+
+void PreferencesStore::Parse(const std::string& text) {
+  const Json file = Json::Parse(text);
+  for (const auto& [key, value] : file.At("Ints").Members()) values_[key] = value.AsInt();
+  for (const auto& [key, value] : file.At("Floats").Members()) values_[key] = static_cast<float>(value.AsDouble());
+  for (const auto& [key, value] : file.At("Strings").Members()) values_[key] = value.AsString();
+}
+
+void PreferencesStore::Save() {
+  if (!changed_ || path_.empty()) return;
+  // One section for each alternative of Value, in the same order.
+  static constexpr const char* Sections[] = {"Ints", "Floats", "Strings"};
+  Json file = Json::Object();
+  for (const char* section : Sections) file.Set(section, Json::Object());
+  for (const auto& [key, value] : values_) {
+    file.At(Sections[value.index()]).Set(key, std::visit([](const auto& plain) { return Json(plain); }, value));
+  }
+  try {
+    files::Replace(path_, file.ToIndentedString());
+    changed_ = false;
+  } catch (const IoError& error) {
+    EngineLog::Error(std::string("The preferences could not be saved: ") + error.what());
+  }
+}
+
+template <class T>
+T PreferencesStore::ValueOr(std::string_view key, T fallback) const {
+  const auto found = values_.find(key);
+  const T* value = found == values_.end() ? nullptr : std::get_if<T>(&found->second);
+  return value ? *value : fallback;
+}
+
+int PreferencesStore::GetInt(std::string_view key, int fallback) const {
+  return ValueOr(key, fallback);
+}
+
+float PreferencesStore::GetFloat(std::string_view key, float fallback) const {
+  return ValueOr(key, fallback);
+}
+
+std::string PreferencesStore::GetString(std::string_view key, std::string_view fallback) const {
+  return ValueOr(key, std::string(fallback));
+}
+
+void PreferencesStore::Set(std::string_view key, Value value) {
+  const auto [entry, isNew] = values_.try_emplace(std::string(key));
+  changed_ |= isNew || entry->second != value;
+  entry->second = std::move(value);
+}
+
+void PreferencesStore::DeleteKey(std::string_view key) {
+  changed_ |= values_.erase(std::string(key)) > 0;
+}
+
+void PreferencesStore::DeleteAll() {
+  changed_ |= !values_.empty();
+  values_.clear();
+}
+
+}  // namespace lw

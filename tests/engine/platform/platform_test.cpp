@@ -1,0 +1,91 @@
+#include "engine/platform/platform.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "engine/core/errors.h"
+#include "engine/files/files.h"
+#include "engine/platform/data_folder.h"
+#include "engine/platform/desktop.h"
+#include "engine/platform/preferences_store.h"
+#include "support/test_support.h"
+
+namespace lw {
+namespace {
+
+TEST(DataFolder, IsHeldByOneGameAtATime) {
+  const TemporaryFolder parent;
+  const std::string path = parent.File("new/folder");
+  {
+    const DataFolder first(path);
+    EXPECT_THROW(DataFolder{path}, IoError);
+  }
+  EXPECT_NO_THROW(DataFolder{path});
+  EXPECT_THROW(DataFolder{path + "/lock/below-a-file"}, IoError);
+}
+
+TEST(PreferencesStore, KeepsWhatWasSavedAndTheKindOfEachValue) {
+  const TemporaryFolder folder;
+  PreferencesStore store;
+  store.Open(folder.File("preferences.json"));
+  store.SetInt("count", 0);
+  store.SetFloat("whole", 2);
+  store.SetInt("name", 1);
+  store.SetString("name", "Zoë \"Z\"\n");
+  store.SetInt("gone", 1);
+  store.Save();
+  store.DeleteKey("gone");
+  store.Save();
+  store.SetInt("unsaved", 1);
+
+  store.Open(folder.File("preferences.json"));
+  EXPECT_EQ(store.GetInt("count", 7), 0);
+  EXPECT_EQ(store.GetFloat("whole"), 2);
+  EXPECT_EQ(store.GetInt("whole", 7), 7);
+  EXPECT_EQ(store.GetString("name"), "Zoë \"Z\"\n");
+  EXPECT_FALSE(store.HasKey("gone"));
+  EXPECT_FALSE(store.HasKey("unsaved"));
+}
+
+TEST(PreferencesStore, SetsADamagedFileAside) {
+  for (const char* damaged : {"", "{\"Ints\": {\"a\": 1", "[]", R"({"Ints": {"a": 1}, "Floats": {"b": "x"}})"}) {
+    const TemporaryFolder folder;
+    files::Replace(folder.File("preferences.json"), damaged);
+    PreferencesStore store;
+    store.Open(folder.File("preferences.json"));
+    EXPECT_FALSE(store.HasKey("a")) << damaged;
+    EXPECT_EQ(files::Read(folder.File("preferences.json.damaged-1")), damaged);
+  }
+}
+
+TEST(OpenAddress, PassesWebAddressesUntouchedAndRefusesTheRest) {
+  const TemporaryFolder folder;
+  files::Replace(folder.File("xdg-open"), "#!/bin/sh\nprintf %s \"$1\" > \"$0.got\"\n");
+  std::filesystem::permissions(folder.File("xdg-open"), std::filesystem::perms::owner_all);
+  const std::string searchPath = std::getenv("PATH");
+  setenv("PATH", folder.Path().c_str(), 1);
+  Platform::Get().HasWindow = true;
+
+  for (const char* address : {"/bin/sh", "--help", "file:///etc/passwd", ""}) EXPECT_FALSE(OpenAddress(address));
+  const std::string address = "https://example.org/?a=$(id) &b='c';";
+  EXPECT_TRUE(OpenAddress(address));
+  setenv("PATH", searchPath.c_str(), 1);
+
+  const auto received = [&] { return files::ReadIfExists(folder.File("xdg-open.got")).value_or(""); };
+  for (int i = 0; i < 2000 && received().empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(received(), address);
+}
+
+TEST(SystemLocale, IsTheLanguageAndRegionOfTheEnvironment) {
+  Platform::Get().HasWindow = true;
+  unsetenv("LANGUAGE");
+  for (const auto& [value, locale] : {std::pair{"pt_BR.UTF-8", "pt_BR"}, {"de@euro", "de"}, {"C.UTF-8", "en_US"}}) {
+    setenv("LC_ALL", value, 1);
+    EXPECT_EQ(SystemLocale(), locale);
+  }
+  unsetenv("LC_ALL");
+}
+
+}  // namespace
+}  // namespace lw
