@@ -1,0 +1,73 @@
+#include "engine/scene/component.h"
+
+#include <utility>
+
+#include "engine/core/engine_log.h"
+#include "engine/scene/node.h"
+#include "engine/scene/space.h"
+#include "engine/scene/stage.h"
+
+namespace lw {
+
+Component::Component() : node_(Stage::Get().TakeNodeOfNewComponent()) {}
+
+Component::~Component() = default;
+
+void Component::SetEnabled(bool enabled) {
+  if (enabled == enabled_) return;
+  enabled_ = enabled;
+  RefreshRunning();
+}
+
+// The node keeps the memory, so that its list of components never shifts under a running hook.
+void Component::Remove() {
+  enabled_ = false;
+  TearDown();
+}
+
+void Component::Add(Disposable disposable) {
+  owned_.Add(std::move(disposable));
+}
+
+void Component::SetUpdating(bool updating) {
+  updating_ = updating;
+  Enlist();
+}
+
+void Component::RequestArrange() {
+  needsArrange_ = true;
+  Enlist();
+}
+
+void Component::RefreshRunning() {
+  const bool running = attached_ && enabled_ && !destroyed_ && node_.activeInHierarchy_;
+  node_.InvalidateBounds();
+  if (running == running_) return;
+  running_ = running;
+  if (running && !started_) node_.stage_.toStart_.emplace_back(this);
+  Enlist();
+  Guarded([&] { running ? OnEnable() : OnDisable(); });
+}
+
+void Component::Enlist() {
+  if (!running_) return;
+  if (updating_ && !std::exchange(listedForUpdate_, true)) node_.stage_.toUpdate_.emplace_back(this);
+  if (needsArrange_ && !std::exchange(listedForArrange_, true)) node_.stage_.toArrange_.emplace_back(this);
+}
+
+void Component::Abandon() {
+  destroyed_ = true;
+  running_ = false;
+  MarkEnded();
+}
+
+void Component::TearDown() {
+  if (std::exchange(destroyed_, true)) return;
+  RefreshRunning();
+  Guarded([this] { OnDestroy(); });
+  if (node_.space_ == this) node_.SetSpace(nullptr);
+  MarkEnded();
+  Guarded([this] { owned_.Dispose(); });
+}
+
+}  // namespace lw

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/core/disposable.h"
+#include "engine/core/handle.h"
+
+namespace lw {
+
+class Node;
+
+// Something that a node has or does; made only by `node.Add<T>(arguments)`. The node is known from the constructor on.
+// A component is the owner for its own subscriptions, tweens and routines: they end when it is destroyed.
+class Component : public Tracked, public IDisposer {
+ public:
+  ~Component() override;
+
+  Node& GetNode() const { return node_; }
+
+  // A component runs while it is enabled and its node is active in the hierarchy.
+  void SetEnabled(bool enabled);
+  bool IsEnabled() const { return enabled_; }
+  bool IsRunning() const { return running_; }
+
+  // Destroys this component alone; `GetNode().Destroy()` takes the whole node.
+  void Remove();
+  bool IsDestroyed() const { return destroyed_; }
+
+  void Add(Disposable disposable) override;
+
+ protected:
+  Component();
+
+  // The life cycle. OnAttach comes once, inside Add. OnEnable and OnDisable come at once, whenever the component begins
+  // or ceases to run. Start comes once, later in the frame in which it first runs, before any Update and any drawing.
+  virtual void OnAttach() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+  // Update comes once a frame while the component runs, but only after SetUpdating(true).
+  void SetUpdating(bool updating);
+  virtual void Update(float /*deltaSeconds*/) {}
+
+  // The node's size has changed; a child has come, gone, moved among its siblings or changed its size.
+  virtual void OnResized() {}
+  virtual void OnChildrenChanged() {}
+
+  // Asks for one call of Arrange before the next drawing or hit test.
+  void RequestArrange();
+  virtual void Arrange() {}
+
+ private:
+  friend class Node;
+  friend class Stage;
+
+  void RefreshRunning();
+  void Enlist();
+  void TearDown();
+  void Abandon();
+
+  Node& node_;
+  CompositeDisposable owned_;
+  bool attached_ = false;
+  bool enabled_ = true;
+  bool running_ = false;
+  bool started_ = false;
+  bool destroyed_ = false;
+  bool updating_ = false;
+  bool listedForUpdate_ = false;
+  bool needsArrange_ = false;
+  bool listedForArrange_ = false;
+};
+
+}  // namespace lw

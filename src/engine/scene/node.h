@@ -1,0 +1,213 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/geometry.h"
+#include "engine/core/handle.h"
+#include "engine/core/transform.h"
+#include "engine/scene/component.h"
+
+namespace lw {
+
+class SceneItem;
+class Space;
+class Stage;
+
+// What is in a later layer is drawn over, and hit before, everything in an earlier one.
+enum class Layer { Background, World, WorldUi, Hud, Panel, Popup, Effects, Loading, Overlay };
+
+// Distances inward from the four edges of a rectangle.
+struct Margins {
+  float Left = 0, Top = 0, Right = 0, Bottom = 0;
+};
+
+// A place in the scene, for the world and the UI alike: a transform, a rectangle, children and components.
+// A node's own coordinates have their origin at its pivot, x to the right and y up, in design pixels.
+class Node final : public Tracked {
+ public:
+  ~Node();
+
+  const std::string& Name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+  // The names from the scene down to this node, joined by '/'; nodes without a name are left out.
+  std::string Path() const;
+
+  // The tree. Later children are drawn over earlier ones. Children() is a copy, so the tree may change under a loop.
+  Node& AddChild(std::string name = {});
+  Node* Parent() const { return parent_; }
+  int ChildCount() const { return static_cast<int>(children_.size()); }
+  Node& ChildAt(int index) const;
+  std::vector<Node*> Children() const;
+  bool IsWithin(const Node& ancestor) const;
+  // The nearest descendant of that name, or null. "Buy/Price" looks for "Price" within "Buy".
+  Node* Find(std::string_view path) const;
+
+  // Move the node to the end of another node's children, or among its siblings (the index is clamped).
+  void SetParent(Node& parent);
+  void SetParentKeepingWorldPosition(Node& parent);
+  int SiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void BringToFront();
+
+  // Destroying ends the node, its descendants and their components at once; the memory stays until the frame ends.
+  void Destroy();
+  void DestroyChildren();
+  void DestroyWith(IDisposer& owner);
+  bool IsDestroyed() const { return destroyed_; }
+
+  // An inactive node and its descendants are not drawn, hit, laid out or updated.
+  void SetActive(bool active);
+  bool IsActiveSelf() const { return activeSelf_; }
+  bool IsActiveInHierarchy() const { return activeInHierarchy_; }
+
+  // Components. The searches give null when there is none, and include this node and inactive ones.
+  template <class T, class... Args>
+  T& Add(Args&&... args) {
+    PrepareComponent();
+    return static_cast<T&>(Adopt(new T(std::forward<Args>(args)...)));
+  }
+  template <class T>
+  T* Get() const {
+    return static_cast<T*>(FindComponent(&Cast<T>));
+  }
+  template <class T>
+  T* GetInParents() const {
+    T* found = Get<T>();
+    return found || !parent_ ? found : parent_->GetInParents<T>();
+  }
+  template <class T>
+  std::vector<T*> GetAllInChildren() const {
+    std::vector<T*> found;
+    for (void* component : FindComponentsBelow(&Cast<T>)) found.push_back(static_cast<T*>(component));
+    return found;
+  }
+
+  // The transform. The position is that of the pivot, measured from the anchor; rotation is in degrees, anticlockwise.
+  Vec2 Position() const { return position_; }
+  void SetPosition(Vec2 position);
+  void SetX(float x) { SetPosition({x, position_.Y}); }
+  void SetY(float y) { SetPosition({position_.X, y}); }
+  Vec2 Scale() const { return scale_; }
+  void SetScale(Vec2 scale);
+  void SetScale(float scale) { SetScale({scale, scale}); }
+  float Rotation() const { return rotation_; }
+  void SetRotation(float degrees);
+
+  // The rectangle. Anchors are fractions of the parent's rectangle, and the pivot of this one, from the bottom left;
+  // all start at the centre. Along an axis on which the two anchors differ, the size follows the parent's.
+  Vec2 Size() const { return size_; }
+  void SetSize(Vec2 size);
+  void SetWidth(float width) { SetSize({width, size_.Y}); }
+  void SetHeight(float height) { SetSize({size_.X, height}); }
+  Vec2 Pivot() const { return pivot_; }
+  void SetPivot(Vec2 pivot);
+  Vec2 AnchorMin() const { return anchorMin_; }
+  Vec2 AnchorMax() const { return anchorMax_; }
+  void SetAnchors(Vec2 min, Vec2 max);
+  // Places the edges at these distances from the anchors, along the axes on which the anchors differ.
+  void SetMargins(const Margins& margins);
+  void FillParent(const Margins& margins = {});
+  Rect LocalRect() const;
+
+  // The pivot in the parent's coordinates, whatever the anchors are.
+  Vec2 LocalPosition() const;
+  void SetLocalPosition(Vec2 position);
+
+  // World coordinates are those of the enclosing Space; on a Canvas they are screen coordinates.
+  Transform WorldTransform() const;
+  Vec2 WorldPosition() const;
+  void SetWorldPosition(Vec2 position);
+  Rect WorldRect() const;
+
+  // Screen coordinates are design pixels from the bottom left of the play area. They lead from any space to any other.
+  Transform ScreenTransform() const;
+  Vec2 ScreenPosition() const;
+  void SetScreenPosition(Vec2 position);
+  Rect ScreenRect() const;
+  Vec2 ScreenToLocal(Vec2 point) const;
+
+  // These hold for the descendants too. Alphas multiply; at 0 nothing is drawn or hit. Orders add up and sort within a
+  // layer, before the order of the tree does. A clipping node shows nothing outside its (upright) rectangle.
+  float Alpha() const { return alpha_; }
+  void SetAlpha(float alpha);
+  void SetLayer(std::optional<Layer> layer);
+  int Order() const { return order_; }
+  void SetOrder(int order);
+  void SetClipping(bool clipping);
+  void SetIgnoresPointer(bool ignores);
+
+ private:
+  friend class Component;
+  friend class SceneItem;
+  friend class Stage;
+
+  using Caster = void* (*)(Component*);
+  template <class T>
+  static void* Cast(Component* component) {
+    return dynamic_cast<T*>(component);
+  }
+
+  Node(Stage& stage, Node* parent, std::string name);
+
+  void PrepareComponent();
+  Component& Adopt(Component* component);
+  void SetSpace(Space* space);
+  void* FindComponent(Caster cast) const;
+  std::vector<void*> FindComponentsBelow(Caster cast) const;
+  void Notify(void (Component::*hook)());
+
+  std::unique_ptr<Node> LeaveParent();
+  void RefreshActive();
+  void TearDown();
+  void Abandon();
+
+  Vec2 AnchorPoint() const;
+  Vec2 AnchorSpan() const;
+  void RefreshSize();
+  void ApplySize(Vec2 size);
+  Transform SpaceToScreen() const;
+  void InvalidateTransform();
+  void InvalidateBounds();
+  void InvalidatePlaceInParent();
+  const Transform& LocalTransform() const;
+  const std::optional<Rect>& BoundsInParent();
+
+  Stage& stage_;
+  Node* parent_;
+  std::string name_;
+  std::vector<std::unique_ptr<Node>> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  std::vector<SceneItem*> items_;
+  Space* space_ = nullptr;
+
+  Vec2 position_{0, 0};
+  Vec2 scale_{1, 1};
+  float rotation_ = 0;
+  Vec2 anchorMin_{0.5f, 0.5f};
+  Vec2 anchorMax_{0.5f, 0.5f};
+  Vec2 pivot_{0.5f, 0.5f};
+  Vec2 sizeBeyondAnchors_{0, 0};
+  Vec2 size_{0, 0};
+
+  float alpha_ = 1;
+  std::optional<Layer> layer_;
+  int order_ = 0;
+  bool clipping_ = false;
+  bool ignoresPointer_ = false;
+
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
+  bool destroyed_ = false;
+
+  mutable Transform localTransform_;
+  mutable bool transformStale_ = true;
+  // Encloses all that the subtree shows, so that a frame can skip the subtree with one test.
+  std::optional<Rect> boundsInParent_;
+  bool boundsStale_ = true;
+};
+
+}  // namespace lw

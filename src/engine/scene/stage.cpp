@@ -1,0 +1,232 @@
+#include "engine/scene/stage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/core/engine_log.h"
+#include "engine/core/errors.h"
+#include "engine/core/frame_loop.h"
+#include "engine/core/process_wide.h"
+#include "engine/render/draw_list.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/graphic.h"
+#include "engine/scene/space.h"
+
+namespace lw {
+namespace {
+
+// Layout settles in a few rounds per level of nesting; only groups that size each other in a circle never do.
+constexpr int MaxLayoutRounds = 40;
+
+std::vector<int> TreePosition(const Node& node) {
+  if (!node.Parent()) return {};
+  std::vector<int> position = TreePosition(*node.Parent());
+  position.push_back(node.SiblingIndex());
+  return position;
+}
+
+}  // namespace
+
+Screen::Screen(Vec2 windowSize)
+    : pixelsPerUnit_(std::min(windowSize.X / Width, windowSize.Y / MinHeight)),
+      size_{Width, std::max(MinHeight, windowSize.Y * Width / windowSize.X)},
+      leftBar_(std::round((windowSize.X - Width * pixelsPerUnit_) / 2)) {}
+
+Transform Screen::ToWindow() const {
+  return Transform::From({leftBar_, size_.Y * pixelsPerUnit_}, 0, {pixelsPerUnit_, -pixelsPerUnit_});
+}
+
+Vec2 Screen::FromWindow(Vec2 pixel) const {
+  return ToWindow().Inverse().Apply(pixel);
+}
+
+Stage& Stage::Get() {
+  return ProcessWide<Stage>();
+}
+
+Stage::Stage() : root_(new Node(*this, nullptr, {})) {
+  FrameLoop::Add(frameHooks_, FramePhase::Start, [this] { RunStarts(); });
+  FrameLoop::Add(frameHooks_, FramePhase::Update, [this] { RunUpdates(); });
+  FrameLoop::Add(frameHooks_, FramePhase::Layout, [this] { FinishFrame(); });
+}
+
+// What is still loaded gets no hooks, since its dependencies may be gone. What it owns ends while the tree is whole.
+Stage::~Stage() {
+  const std::vector<Component*> components = root_->GetAllInChildren<Component>();
+  root_->Abandon();
+  for (Component* component : components) component->owned_.Dispose();
+}
+
+Node& Stage::CreateScene(std::string name) {
+  Node& scene = root_->AddChild(std::move(name));
+  scene.Add<World>();
+  return scene;
+}
+
+Node* Stage::FindScene(std::string_view name) const {
+  const auto scene = std::ranges::find(root_->children_, name, &Node::name_);
+  return scene == root_->children_.end() ? nullptr : scene->get();
+}
+
+Node& Stage::Persistent() {
+  constexpr const char* Name = "Persistent";
+  Node* scene = FindScene(Name);
+  return scene ? *scene : CreateScene(Name);
+}
+
+Node* Stage::Find(std::string_view path) const {
+  return root_->Find(path);
+}
+
+void Stage::DestroyAll() {
+  root_->DestroyChildren();
+}
+
+void Stage::SetWindowSize(int width, int height) {
+  screen_ = Screen({static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))});
+  placementsStale_ = true;
+  for (Space* space : std::vector(spaces_)) space->FitScreen();
+}
+
+Camera* Stage::CameraOf(std::string_view world) const {
+  const auto camera = std::ranges::find(cameras_.rbegin(), cameras_.rend(), world, &Camera::WorldName);
+  return camera == cameras_.rend() ? nullptr : *camera;
+}
+
+Node& Stage::TakeNodeOfNewComponent() {
+  if (!nodeOfNewComponent_) throw InvalidOperationError("A component can only be made by Node::Add");
+  return *std::exchange(nodeOfNewComponent_, nullptr);
+}
+
+void Stage::RunStarts() {
+  while (!toStart_.empty()) {
+    for (const Handle<Component>& component : std::exchange(toStart_, {})) {
+      if (!component || !component->running_ || std::exchange(component->started_, true)) continue;
+      Guarded([&] { component->Start(); });
+    }
+  }
+}
+
+void Stage::RunUpdates() {
+  RunStarts();
+  const auto delta = static_cast<float>(FrameLoop::Delta());
+  const auto isDue = [](const Handle<Component>& component) {
+    return component && component->running_ && component->updating_;
+  };
+  for (std::size_t i = 0, count = toUpdate_.size(); i < count; ++i) {
+    if (isDue(toUpdate_[i]) && toUpdate_[i]->started_) Guarded([&] { toUpdate_[i]->Update(delta); });
+  }
+  std::erase_if(toUpdate_, [&](const Handle<Component>& component) {
+    if (component) component->listedForUpdate_ = isDue(component);
+    return !isDue(component);
+  });
+}
+
+void Stage::UpdateLayout() {
+  for (int round = 0; !toArrange_.empty(); ++round) {
+    for (const Handle<Component>& component : std::exchange(toArrange_, {})) {
+      if (!component) continue;
+      component->listedForArrange_ = false;
+      if (!component->running_) continue;
+      component->needsArrange_ = false;
+      if (round < MaxLayoutRounds) {
+        Guarded([&] { component->Arrange(); });
+      } else {
+        EngineLog::Error("The layout of " + component->GetNode().Path() + " does not settle");
+      }
+    }
+  }
+}
+
+void Stage::FinishFrame() {
+  RunStarts();
+  ReportVisibility();
+}
+
+void Stage::ReportVisibility() {
+  std::vector<Handle<SceneItem>> changed;
+  std::vector<Handle<SceneItem>> onScreen;
+  for (const Placement& placement : Placements()) {
+    SceneItem& item = *placement.Item;
+    if (item.watched_) {
+      onScreen.emplace_back(item);
+      if (!item.IsOnScreen()) changed.emplace_back(item);
+    }
+    item.lastFrameOnScreen_ = frame_ + 1;
+  }
+  ++frame_;
+  for (const Handle<SceneItem>& item : std::exchange(watchersOnScreen_, std::move(onScreen))) {
+    if (item && !item->IsOnScreen()) changed.push_back(item);
+  }
+  for (const Handle<SceneItem>& item : changed) {
+    if (item) Guarded([&] { item->OnVisibilityChanged(item->IsOnScreen()); });
+  }
+}
+
+const std::vector<Placement>& Stage::Placements() {
+  UpdateLayout();
+  if (!placementsStale_) return placements_;
+  placements_.clear();
+  for (Space* space : RunningSpacesInTreeOrder()) PlaceSpace(*space);
+  const auto depth = [](const Placement& placement) { return std::pair(placement.SortingLayer, placement.Order); };
+  if (!std::ranges::is_sorted(placements_, {}, depth)) std::ranges::stable_sort(placements_, {}, depth);
+  placementsStale_ = false;
+  return placements_;
+}
+
+std::vector<Space*> Stage::RunningSpacesInTreeOrder() const {
+  std::vector<std::pair<std::vector<int>, Space*>> ranked;
+  for (Space* space : spaces_) {
+    if (space->IsRunning()) ranked.emplace_back(TreePosition(space->GetNode()), space);
+  }
+  std::ranges::sort(ranked);
+  std::vector<Space*> spaces;
+  for (const auto& [position, space] : ranked) spaces.push_back(space);
+  return spaces;
+}
+
+void Stage::PlaceSpace(Space& space) {
+  const std::optional<Transform> toScreen = space.ToScreen();
+  if (!toScreen) return;
+  Placement inherited{.ToScreen = *toScreen, .Clip = screen_.Area()};
+  for (const Node* above = space.GetNode().parent_; above; above = above->parent_) {
+    inherited.Alpha *= above->alpha_;
+    inherited.IgnoresPointer |= above->ignoresPointer_;
+  }
+  Place(space.GetNode(), inherited);
+}
+
+void Stage::Place(Node& node, const Placement& above) {
+  const std::optional<Rect>& bounds = node.BoundsInParent();
+  if (!bounds || !above.ToScreen.Apply(*bounds).Overlaps(above.Clip) || above.Alpha * node.alpha_ <= 0) return;
+
+  Placement placement{.ToScreen = above.ToScreen * node.LocalTransform(),
+                      .Clip = above.Clip,
+                      .Alpha = above.Alpha * node.alpha_,
+                      .SortingLayer = node.layer_.value_or(above.SortingLayer),
+                      .Order = above.Order + node.order_,
+                      .IgnoresPointer = above.IgnoresPointer || node.ignoresPointer_};
+  if (node.clipping_) placement.Clip = placement.Clip.Intersection(placement.ToScreen.Apply(node.LocalRect()));
+  for (SceneItem* item : node.items_) {
+    placement.Item = item;
+    if (item->IsRunning() && placement.ToScreen.Apply(item->Bounds()).Overlaps(placement.Clip)) {
+      placements_.push_back(placement);
+    }
+  }
+  for (const auto& child : node.children_) {
+    if (child->activeSelf_ && !child->space_) Place(*child, placement);
+  }
+}
+
+void Stage::Draw(DrawList& list) {
+  list.SetView(screen_.ToWindow());
+  list.SetPlacement({});
+  if (!cameras_.empty()) list.FillRect(screen_.Area(), cameras_.back()->Background());
+  for (const Placement& placement : Placements()) {
+    list.SetPlacement(placement.ToScreen, placement.Clip, placement.Alpha);
+    placement.Item->Draw(list);
+  }
+}
+
+}  // namespace lw

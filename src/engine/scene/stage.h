@@ -1,0 +1,118 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/disposable.h"
+#include "engine/core/geometry.h"
+#include "engine/core/handle.h"
+#include "engine/scene/node.h"
+
+namespace lw {
+
+class Camera;
+class DrawList;
+
+// The play area within the window: 540 design pixels wide and at least 960 high, with bars beside it in a wide window.
+class Screen {
+ public:
+  static constexpr float Width = 540;
+  static constexpr float MinHeight = 960;
+
+  explicit Screen(Vec2 windowSize = {Width, MinHeight});
+
+  Vec2 Size() const { return size_; }
+  Rect Area() const { return {{0, 0}, size_}; }
+
+  // Window pixels count from the top left, with y down; screen coordinates from the bottom left, with y up.
+  float PixelsPerUnit() const { return pixelsPerUnit_; }
+  Transform ToWindow() const;
+  Vec2 FromWindow(Vec2 pixel) const;
+
+ private:
+  float pixelsPerUnit_;
+  Vec2 size_;
+  float leftBar_;
+};
+
+// How an item appears on the screen, with all that it inherits worked out.
+struct Placement {
+  SceneItem* Item = nullptr;
+  Transform ToScreen;
+  Rect Clip;
+  float Alpha = 1;
+  Layer SortingLayer = Layer::World;
+  int Order = 0;
+  bool IgnoresPointer = false;
+};
+
+// Holds the loaded scenes. Every frame it starts, updates and arranges their components and finds what is on screen;
+// subtrees that are inactive or off screen cost one test each.
+class Stage {
+ public:
+  static Stage& Get();
+
+  Stage();
+  ~Stage();
+
+  // A scene is a named root node. Any number can be loaded at once; destroying the root unloads it.
+  Node& CreateScene(std::string name);
+  Node* FindScene(std::string_view name) const;
+  // The root for what outlives every scene.
+  Node& Persistent();
+  // The nearest node of that name or path in any scene, or null.
+  Node* Find(std::string_view path) const;
+  std::vector<Node*> Scenes() const { return root_->Children(); }
+  void DestroyAll();
+
+  const Screen& GetScreen() const { return screen_; }
+  void SetWindowSize(int width, int height);
+
+  // The camera through which a world is seen now, or null.
+  Camera* CameraOf(std::string_view world) const;
+
+  // Carries out the pending layout now, for code that needs the resulting sizes in the same frame.
+  void UpdateLayout();
+
+  // What is on screen, from back to front. The list holds until the scene changes.
+  const std::vector<Placement>& Placements();
+  // Adds the picture of the frame to the list, and sets its view.
+  void Draw(DrawList& list);
+
+ private:
+  friend class Camera;
+  friend class Component;
+  friend class Node;
+  friend class SceneItem;
+
+  Node& TakeNodeOfNewComponent();
+  void RunStarts();
+  void RunUpdates();
+  void FinishFrame();
+  void ReportVisibility();
+
+  std::vector<Space*> RunningSpacesInTreeOrder() const;
+  void PlaceSpace(Space& space);
+  void Place(Node& node, const Placement& above);
+
+  Screen screen_;
+  std::unique_ptr<Node> root_;
+  Node* nodeOfNewComponent_ = nullptr;
+  std::vector<Space*> spaces_;
+  std::vector<Camera*> cameras_;
+
+  std::vector<Handle<Component>> toStart_;
+  std::vector<Handle<Component>> toUpdate_;
+  std::vector<Handle<Component>> toArrange_;
+
+  std::vector<Placement> placements_;
+  bool placementsStale_ = true;
+  std::vector<Handle<SceneItem>> watchersOnScreen_;
+  long frame_ = 1;
+
+  CompositeDisposable frameHooks_;
+};
+
+}  // namespace lw

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/sprite.h"
+#include "engine/render/draw_list.h"
+#include "engine/scene/graphic.h"
+
+namespace lw {
+
+// Fills its node's rectangle with a sprite or a plain colour. A sprite that has borders is nine-sliced.
+class Image final : public Graphic {
+ public:
+  explicit Image(Sprite sprite = {}) : sprite_(sprite) {}
+  explicit Image(Color plainColor);
+
+  // With the empty sprite it shows nothing.
+  Sprite GetSprite() const { return sprite_; }
+  void SetSprite(Sprite sprite);
+  void SetSprite(std::string_view name) { SetSprite(Sprite::Named(name)); }
+
+  // Gives the node the size, and optionally the pivot, of this and of every later sprite.
+  void FollowSprite(bool withPivot);
+
+  // Shows only a share, from 0 to 1, of the picture: for progress bars and dials.
+  float Fill() const { return fill_; }
+  void SetFill(float amount);
+  void SetFillOrigin(FillOrigin origin) { fillOrigin_ = origin; }
+
+  // Repeats the sprite instead of stretching it; shows it as large as fits without distortion; mirrors it.
+  void SetTiled(bool tiled) { tiled_ = tiled; }
+  void SetKeepAspect(bool keep) { keepAspect_ = keep; }
+  void SetFlipped(bool x, bool y = false);
+  // The scale of the tiles, or of the borders.
+  void SetPatternScale(float scale) { patternScale_ = scale; }
+
+  bool IsGreyscale() const { return greyscale_; }
+  void SetGreyscale(bool greyscale) { greyscale_ = greyscale; }
+  void SetAdditive(bool additive) { additive_ = additive; }
+
+ private:
+  void Draw(DrawList& list) override;
+  Rect CoveredRect() const;
+  Rect FilledPart(Rect rect) const;
+
+  Sprite sprite_;
+  float fill_ = 1;
+  FillOrigin fillOrigin_ = FillOrigin::Left;
+  float patternScale_ = 1;
+  bool plain_ = false;
+  bool followsSize_ = false;
+  bool followsPivot_ = false;
+  bool tiled_ = false;
+  bool keepAspect_ = false;
+  bool flipX_ = false;
+  bool flipY_ = false;
+  bool greyscale_ = false;
+  bool additive_ = false;
+};
+
+// A gradient between two colours across the node's rectangle, tinted by the graphic's colour.
+class Gradient final : public Graphic {
+ public:
+  enum class Direction { Down, Right };
+
+  Gradient(Color from, Color to, Direction direction) : from_(from), to_(to), direction_(direction) {}
+
+  void SetColors(Color from, Color to);
+
+ private:
+  void Draw(DrawList& list) override;
+
+  Color from_;
+  Color to_;
+  Direction direction_;
+};
+
+// Triangles in the node's coordinates, with a sprite or just their colours.
+class Mesh final : public Graphic {
+ public:
+  void SetSprite(Sprite sprite) { sprite_ = sprite; }
+  // Three indices make a triangle.
+  void SetTriangles(std::vector<MeshVertex> vertices, std::vector<int> indices);
+
+  Rect Bounds() const override { return bounds_; }
+
+ private:
+  void Draw(DrawList& list) override;
+
+  Sprite sprite_;
+  std::vector<MeshVertex> vertices_;
+  std::vector<int> indices_;
+  Rect bounds_;
+};
+
+}  // namespace lw

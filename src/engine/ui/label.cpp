@@ -1,0 +1,117 @@
+#include "engine/ui/label.h"
+
+#include "engine/core/process_wide.h"
+#include "engine/render/draw_list.h"
+#include "engine/scene/stage.h"
+
+namespace lw {
+namespace {
+
+struct TermLookup {
+  Callback<std::string(const std::string&)> Find;
+};
+
+}  // namespace
+
+void Label::SetText(std::string text) {
+  term_.clear();
+  if (text == text_) return;
+  text_ = std::move(text);
+  InvalidateLayout();
+}
+
+void Label::SetTerm(std::string key) {
+  const auto& find = ProcessWide<TermLookup>().Find;
+  SetText(find ? find(key) : key);
+  term_ = std::move(key);
+}
+
+void Label::SetTermLookup(Callback<std::string(const std::string&)> lookup) {
+  ProcessWide<TermLookup>().Find = std::move(lookup);
+  for (const Node* scene : Stage::Get().Scenes()) {
+    for (Label* label : scene->GetAllInChildren<Label>()) {
+      if (!label->term_.empty()) label->SetTerm(label->term_);
+      label->InvalidateLayout();
+    }
+  }
+}
+
+void Label::SetStyle(const TextStyle& style) {
+  if (style == style_) return;
+  style_ = style;
+  InvalidateLayout();
+  InvalidateBounds();
+}
+
+void Label::SetFontSize(float size) {
+  TextStyle style = style_;
+  style.Size = size;
+  SetStyle(style);
+}
+
+void Label::SetOutline(float width, Color color) {
+  paint_.OutlineWidth = width;
+  paint_.OutlineColor = color;
+}
+
+void Label::SetShadow(Vec2 offset, Color color) {
+  paint_.ShadowOffset = offset;
+  paint_.ShadowColor = color;
+}
+
+void Label::SetFit(Axes fit, float maxWidth) {
+  fit_ = fit;
+  maxWidth_ = maxWidth;
+  InvalidateLayout();
+}
+
+Rect Label::TextRect() const {
+  return Layout().Bounds(GetNode().LocalRect());
+}
+
+// Allowing a line's worth of overflow spares culling from shaping the text.
+Rect Label::Bounds() const {
+  const Rect rect = GetNode().LocalRect();
+  const Vec2 slack{style_.Size, style_.Size};
+  return {rect.Min - slack, rect.Max + slack};
+}
+
+void Label::OnResized() {
+  if (Box() != layoutBox_) layout_.reset();
+  if (fit_.X || fit_.Y) RequestArrange();
+}
+
+void Label::Arrange() {
+  const Vec2 text = Layout().Size();
+  const Vec2 size = GetNode().Size();
+  const Axes fit = LayoutGroup::AllowedFit(GetNode(), fit_);
+  GetNode().SetSize({fit.X ? text.X : size.X, fit.Y ? text.Y : size.Y});
+}
+
+void Label::Draw(DrawList& list) {
+  if (text_.empty() && !caretVisible_) return;
+  paint_.Tint = GetColor();
+  Layout().Draw(list, GetNode().LocalRect(), paint_);
+  if (caretVisible_) list.FillRect(Layout().EndCaret(GetNode().LocalRect()), GetColor());
+}
+
+Vec2 Label::Box() const {
+  const Vec2 size = GetNode().Size();
+  const Axes fit = LayoutGroup::AllowedFit(GetNode(), fit_);
+  return {fit.X ? maxWidth_ : size.X, fit.Y ? TextLayout::Unbounded : size.Y};
+}
+
+const TextLayout& Label::Layout() const {
+  if (!layout_) {
+    layoutBox_ = Box();
+    layout_.emplace(text_, style_, layoutBox_);
+  }
+  return *layout_;
+}
+
+void Label::InvalidateLayout() {
+  layout_.reset();
+  if (fit_.X || fit_.Y) RequestArrange();
+}
+
+}  // namespace lw

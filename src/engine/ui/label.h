@@ -1,0 +1,65 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/callback.h"
+#include "engine/scene/graphic.h"
+#include "engine/text/text_layout.h"
+#include "engine/ui/layout.h"
+
+namespace lw {
+
+// Rich text within its node's rectangle. It is shaped only when it is drawn or has to size its node.
+class Label final : public Graphic {
+ public:
+  explicit Label(std::string text = {}, const TextStyle& style = {}) : text_(std::move(text)), style_(style) {}
+
+  const std::string& Text() const { return text_; }
+  void SetText(std::string text);
+
+  // Shows the text of a term, in the language of the moment, until the next SetText.
+  void SetTerm(std::string key);
+  // Says how terms become texts; until then they show as their keys. Call it again when the language changes: every
+  // label then takes its term and its fonts anew.
+  static void SetTermLookup(Callback<std::string(const std::string& key)> lookup);
+
+  const TextStyle& Style() const { return style_; }
+  void SetStyle(const TextStyle& style);
+  void SetFontSize(float size);
+  void SetOutline(float width, Color color);
+  void SetOutlineColor(Color color) { paint_.OutlineColor = color; }
+  void SetShadow(Vec2 offset, Color color);
+  void SetCaretVisible(bool visible) { caretVisible_ = visible; }
+
+  // Along these axes the node takes the size of the text, at the next layout.
+  void SetFit(Axes fit, float maxWidth = TextLayout::Unbounded);
+
+  // Where the lines lie, in the node's coordinates, and whether they are too large for the node even when shrunk.
+  Rect TextRect() const;
+  bool Overflows() const { return Layout().Overflows(); }
+
+  Rect Bounds() const override;
+
+ private:
+  void OnResized() override;
+  void Arrange() override;
+  void Draw(DrawList& list) override;
+
+  Vec2 Box() const;
+  const TextLayout& Layout() const;
+  void InvalidateLayout();
+
+  std::string text_;
+  std::string term_;
+  TextStyle style_;
+  TextPaint paint_;
+  Axes fit_;
+  float maxWidth_ = TextLayout::Unbounded;
+  bool caretVisible_ = false;
+  mutable std::optional<TextLayout> layout_;
+  mutable Vec2 layoutBox_;
+};
+
+}  // namespace lw

@@ -1,0 +1,176 @@
+#include "engine/core/errors.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/graphic.h"
+#include "engine/scene/stage.h"
+#include "support/test_support.h"
+
+namespace lw {
+namespace {
+
+class Probe final : public Component {
+ public:
+  explicit Probe(std::string& log) : log_(log) { SetUpdating(true); }
+
+  Action WhenDisabled = [] {};
+
+ private:
+  void OnEnable() override { log_ += "enable "; }
+  void Start() override { log_ += "start "; }
+  void Update(float) override { log_ += "update "; }
+  void OnDestroy() override { log_ += "destroy "; }
+  void OnDisable() override {
+    log_ += "disable ";
+    WhenDisabled();
+  }
+
+  std::string& log_;
+};
+
+class Box final : public SceneItem {
+ public:
+  Box() {
+    GetNode().SetSize({20, 20});
+    WatchVisibility();
+  }
+  Rect Bounds() const override {
+    ++BoundsAsked;
+    return SceneItem::Bounds();
+  }
+
+  mutable int BoundsAsked = 0;
+  std::vector<bool> Changes;
+
+ private:
+  void OnVisibilityChanged(bool onScreen) override { Changes.push_back(onScreen); }
+};
+
+class SceneTest : public testing::Test {
+ protected:
+  static Node& AddBox(Node& parent, std::string name) { return parent.AddChild(std::move(name)).Add<Box>().GetNode(); }
+  static std::string DrawOrder() {
+    std::string names;
+    for (const Placement& placement : Stage::Get().Placements()) names += placement.Item->GetNode().Name();
+    return names;
+  }
+
+  Node& scene_ = Stage::Get().CreateScene("Game");
+  Camera& camera_ = scene_.AddChild().Add<Camera>();
+  std::string log_;
+};
+
+TEST_F(SceneTest, StartWaitsForTheFirstFrameInWhichTheComponentRuns) {
+  Node& parent = scene_.AddChild();
+  parent.AddChild().Add<Probe>(log_);
+  parent.SetActive(false);
+  RunFrames();
+  EXPECT_EQ(log_, "enable disable ");
+
+  log_.clear();
+  for (int i = 0; i < 2; ++i) {
+    parent.SetActive(true);
+    RunFrames();
+    parent.SetActive(false);
+  }
+  parent.Destroy();
+  EXPECT_EQ(log_, "enable start update disable enable update disable destroy ");
+}
+
+TEST_F(SceneTest, DestroyingEndsHandlesAtOnceAndFreesAtTheEndOfTheFrame) {
+  Node& parent = scene_.AddChild("Parent");
+  const Handle<Probe> probe = parent.AddChild("Child").Add<Probe>(log_);
+  probe->OnDisposal([this] { log_ += "disposed"; });
+  CompositeDisposable owner;
+  parent.DestroyWith(owner);
+
+  owner.Dispose();
+  EXPECT_FALSE(probe);
+  EXPECT_EQ(log_, "enable disable destroy disposed");
+  EXPECT_EQ(scene_.Find("Child"), nullptr);
+  EXPECT_FALSE(Handle<Box>(probe->GetNode().AddChild().Add<Box>()));
+  RunFrames();
+  EXPECT_THROW(probe->GetNode(), NullReferenceError);
+}
+
+TEST_F(SceneTest, AHookMayDestroyTheSceneThatIsBeingHidden) {
+  scene_.AddChild().Add<Probe>(log_).WhenDisabled = [this] { scene_.Destroy(); };
+  std::string sibling;
+  scene_.AddChild().Add<Probe>(sibling);
+  scene_.SetActive(false);
+  RunFrames();
+  EXPECT_EQ(log_, "enable disable destroy ");
+  EXPECT_EQ(sibling, log_);
+  EXPECT_EQ(Stage::Get().FindScene("Game"), nullptr);
+}
+
+TEST_F(SceneTest, AnchorsFollowThePlayAreaOfAnyWindow) {
+  Node& bar = scene_.AddChild().Add<Canvas>().GetNode().AddChild();
+  bar.SetAnchors({0, 1}, {1, 1});
+  bar.SetPivot({0.5f, 1});
+  bar.SetHeight(50);
+  bar.SetMargins({.Left = 10, .Right = 30});
+
+  Stage::Get().SetWindowSize(1080, 2400);
+  EXPECT_EQ(bar.ScreenRect(), (Rect{{10, 1150}, {510, 1200}}));
+  Stage::Get().SetWindowSize(1000, 480);
+  EXPECT_EQ(bar.ScreenRect(), (Rect{{10, 910}, {510, 960}}));
+  EXPECT_EQ(Stage::Get().GetScreen().FromWindow({365, 0}), (Vec2{0, 960}));
+}
+
+TEST_F(SceneTest, PositionsConvertBetweenWorldAndScreen) {
+  camera_.GetNode().SetPosition({0, -1000});
+  camera_.SetOrthographicSize(240);
+  Node& parent = scene_.AddChild();
+  parent.SetPosition({10, -1000});
+  parent.SetScale(2);
+  Node& child = parent.AddChild();
+  child.SetPosition({5, 5});
+
+  EXPECT_EQ(child.ScreenPosition(), (Vec2{310, 500}));
+  child.SetScreenPosition({270, 480});
+  EXPECT_EQ(child.Position(), (Vec2{-5, 0}));
+  child.SetParentKeepingWorldPosition(scene_);
+  EXPECT_EQ(child.Position(), camera_.ScreenToWorld({270, 480}));
+  EXPECT_THROW(scene_.SetParent(child), ArgumentError);
+}
+
+TEST_F(SceneTest, SortsByLayerThenOrderThenTreeAndShowsOnlyWorldsWithACamera) {
+  AddBox(scene_.AddChild().Add<Canvas>().GetNode(), "h");
+  Node& a = AddBox(scene_, "a");
+  AddBox(a, "b").SetOrder(-1);
+  AddBox(scene_, "c");
+  AddBox(scene_.AddChild().Add<World>("map").GetNode(), "m");
+  EXPECT_EQ(DrawOrder(), "bach");
+  a.BringToFront();
+  EXPECT_EQ(DrawOrder(), "bcah");
+  a.SetLayer(Layer::Effects);
+  EXPECT_EQ(DrawOrder(), "chba");
+
+  camera_.SetEnabled(false);
+  scene_.AddChild().Add<Camera>("map");
+  EXPECT_EQ(DrawOrder(), "mh");
+}
+
+TEST_F(SceneTest, SkipsWhatIsOffScreenAndReportsWhenItAppears) {
+  Node& group = scene_.AddChild();
+  group.SetY(-2000);
+  Box& far = group.AddChild().Add<Box>();
+  Box& walker = group.AddChild().Add<Box>();
+  RunFrames();
+  far.BoundsAsked = 0;
+
+  walker.GetNode().SetX(5);
+  camera_.GetNode().SetY(-10);
+  RunFrames();
+  EXPECT_EQ(far.BoundsAsked, 0);
+
+  walker.GetNode().SetY(2000);
+  RunFrames(2);
+  EXPECT_TRUE(walker.IsOnScreen());
+  group.SetActive(false);
+  RunFrames();
+  EXPECT_EQ(walker.Changes, (std::vector{true, false}));
+  EXPECT_TRUE(far.Changes.empty());
+}
+
+}  // namespace
+}  // namespace lw
