@@ -5,6 +5,9 @@ option(LODEWORKS_UNITY "Compile sources in batches; turn off for clang-tidy" ON)
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off
                     -Wno-restrict -Wno-stringop-overflow -Wno-array-bounds)
 
+# In a unity batch every source is an included file, which GCC takes for a header.
+add_compile_options(-Wno-subobject-linkage)
+
 if(LODEWORKS_SANITIZE)
   set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
   add_compile_options(${sanitizers} -fno-omit-frame-pointer)

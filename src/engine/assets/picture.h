@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace lw {
+
+// A colour as it is stored, its alpha not multiplied in.
+struct Pixel {
+  std::uint8_t R = 0, G = 0, B = 0, A = 0;
+
+  bool operator==(const Pixel&) const = default;
+};
+
+// Pixels in memory, row by row from the top left.
+struct Bitmap {
+  Bitmap() = default;
+  Bitmap(int width, int height, Pixel fill = {})
+      : Width(width), Height(height), Pixels(static_cast<std::size_t>(width) * height, fill) {}
+
+  Pixel& At(int x, int y) { return Pixels[static_cast<std::size_t>(y) * Width + x]; }
+  const Pixel& At(int x, int y) const { return Pixels[static_cast<std::size_t>(y) * Width + x]; }
+
+  int Width = 0;
+  int Height = 0;
+  std::vector<Pixel> Pixels;
+};
+
+// Both throw, naming the file, when it cannot be read or written.
+Bitmap LoadPng(const std::string& file);
+void SavePng(const Bitmap& bitmap, const std::string& file);
+
+// Anything that can be drawn from a texture: one rendition of a sprite, a glyph, a font sheet. Its pixels never change,
+// and are asked for only when a renderer is about to show them and does not hold them already.
+class Picture {
+ public:
+  Picture();
+  Picture(const Picture&) = delete;
+  Picture& operator=(const Picture&) = delete;
+  virtual ~Picture() = default;
+
+  // No other picture ever has the same one.
+  std::uint64_t Id() const { return id_; }
+  virtual Bitmap Load() const = 0;
+
+ private:
+  std::uint64_t id_;
+};
+
+}  // namespace lw

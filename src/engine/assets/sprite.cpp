@@ -1,0 +1,160 @@
+#include "engine/assets/sprite.h"
+
+#include <fmt/core.h>
+
+#include <array>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "engine/assets/bitmap_filters.h"
+#include "engine/assets/picture.h"
+#include "engine/core/content_files.h"
+#include "engine/core/engine_log.h"
+#include "engine/core/process_wide.h"
+
+namespace lw {
+namespace {
+
+// A sprite's renditions, each half the size of the one before. The first two are files; the others are computed.
+enum Rendition { HighDefinition, StandardDefinition, HalfSize, QuarterSize, RenditionCount };
+
+Rendition RenditionFor(float scale, Vec2 size) {
+  // At its own size, a sprite that lies between pixels is sharper from its twin. Large ones are not worth the memory.
+  constexpr float SmallArea = 160 * 160;
+  if (scale > (size.X * size.Y <= SmallArea ? 0.9f : 1.05f)) return HighDefinition;
+  if (scale > 0.5f) return StandardDefinition;
+  return scale > 0.25f ? HalfSize : QuarterSize;
+}
+
+class SpritePicture final : public Picture {
+ public:
+  SpritePicture(std::string name, Rendition rendition, bool greyscale)
+      : name_(std::move(name)), rendition_(rendition), greyscale_(greyscale) {}
+
+  Bitmap Load() const override {
+    Bitmap bitmap = ReadFile();
+    for (int step = StandardDefinition; step < rendition_; ++step) bitmap = Halved(bitmap);
+    if (greyscale_) MakeGreyscale(bitmap);
+    BleedColours(bitmap);
+    return bitmap;
+  }
+
+ private:
+  Bitmap ReadFile() const {
+    if (rendition_ == HighDefinition && !twinMissing_) {
+      const std::string twin = fmt::format("art/hd/{}.png", name_);
+      if (ContentExists(twin)) return LoadPng(ContentPath(twin));
+      twinMissing_ = true;
+      EngineLog::Error("Can't find hd sprite for sd sprite " + name_);
+    }
+    return LoadPng(ContentPath(fmt::format("art/sd/{}.png", name_)));
+  }
+
+  std::string name_;
+  Rendition rendition_;
+  bool greyscale_;
+  mutable bool twinMissing_ = false;
+};
+
+// The lines of one of the art build's lists, by their first column.
+std::map<std::string, std::string, std::less<>> ReadSpriteList(std::string_view name) {
+  std::map<std::string, std::string, std::less<>> rows;
+  std::istringstream lines(ReadContent(name));
+  for (std::string key, rest; std::getline(lines, key, '\t') && std::getline(lines, rest);) rows[key] = rest;
+  return rows;
+}
+
+}  // namespace
+
+struct Sprite::Entry {
+  std::string Name;
+  Vec2 Size;
+  SpriteSlice Slice;
+  Vec2 Pivot;
+  std::array<std::array<std::shared_ptr<const Picture>, 2>, RenditionCount> Pictures;
+};
+
+class SpriteCatalogue {
+ public:
+  static SpriteCatalogue& Get() { return ProcessWide<SpriteCatalogue>(); }
+
+  bool Contains(std::string_view name) const { return metrics_.contains(name); }
+
+  Sprite Find(std::string_view name) {
+    if (const auto known = entries_.find(name); known != entries_.end()) return Sprite(&known->second);
+    if (const auto row = metrics_.find(name); row != metrics_.end()) return Sprite(&Add(row->first, row->second));
+    if (missing_.emplace(name).second) EngineLog::Error(fmt::format("There is no sprite \"{}\"", name));
+    return {};
+  }
+
+  Sprite FindInline(std::string_view key) {
+    const auto row = inline_.find(key);
+    return Find(row == inline_.end() ? key : row->second);
+  }
+
+  bool HighDefinitionAllowed = true;
+
+ private:
+  Sprite::Entry& Add(const std::string& name, const std::string& metrics) {
+    Sprite::Entry& entry = entries_[name];
+    entry.Name = name;
+    std::istringstream(metrics) >> entry.Size.X >> entry.Size.Y >> entry.Slice.Left >> entry.Slice.Top >>
+        entry.Slice.Right >> entry.Slice.Bottom >> entry.Pivot.X >> entry.Pivot.Y;
+    return entry;
+  }
+
+  std::map<std::string, std::string, std::less<>> metrics_ = ReadSpriteList("art/index.tsv");
+  std::map<std::string, std::string, std::less<>> inline_ = ReadSpriteList("art/inline.tsv");
+  std::map<std::string, Sprite::Entry, std::less<>> entries_;
+  std::set<std::string> missing_;
+};
+
+Sprite Sprite::Named(std::string_view name) {
+  return name.empty() ? Sprite() : SpriteCatalogue::Get().Find(name);
+}
+
+bool Sprite::Exists(std::string_view name) {
+  return SpriteCatalogue::Get().Contains(name);
+}
+
+Sprite Sprite::Inline(std::string_view key) {
+  return SpriteCatalogue::Get().FindInline(key);
+}
+
+void Sprite::AllowHighDefinition(bool allowed) {
+  SpriteCatalogue::Get().HighDefinitionAllowed = allowed;
+}
+
+const std::string& Sprite::Name() const {
+  static const std::string none;
+  return entry_ ? entry_->Name : none;
+}
+
+Vec2 Sprite::Size() const {
+  return entry_ ? entry_->Size : Vec2{};
+}
+
+Vec2 Sprite::Pivot() const {
+  return entry_ ? entry_->Pivot : Vec2{0.5f, 0.5f};
+}
+
+SpriteSlice Sprite::Slice() const {
+  return entry_ ? entry_->Slice : SpriteSlice{};
+}
+
+Rect Sprite::Bounds() const {
+  return {-Pivot() * Size(), Size() - Pivot() * Size()};
+}
+
+const std::shared_ptr<const Picture>& Sprite::PictureFor(float scale, bool greyscale) const {
+  static const std::shared_ptr<const Picture> none;
+  if (!entry_) return none;
+  Rendition rendition = RenditionFor(scale, entry_->Size);
+  if (rendition == HighDefinition && !SpriteCatalogue::Get().HighDefinitionAllowed) rendition = StandardDefinition;
+  auto& picture = entry_->Pictures[rendition][greyscale];
+  if (!picture) picture = std::make_shared<SpritePicture>(entry_->Name, rendition, greyscale);
+  return picture;
+}
+
+}  // namespace lw

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/geometry.h"
+
+namespace lw {
+
+class Picture;
+
+// The borders of a nine-slice sprite, which keep their size when it is stretched.
+struct SpriteSlice {
+  float Left = 0, Top = 0, Right = 0, Bottom = 0;
+
+  bool operator==(const SpriteSlice&) const = default;
+};
+
+// A picture from content/art, by name. It is as cheap to copy as a pointer and valid as long as the application object.
+// Its pixels are not read until it is drawn. The empty sprite has no name and no size, and draws nothing.
+class Sprite {
+ public:
+  Sprite() = default;
+
+  // The sprite "<sheet>/<name>". An unknown name logs an error, once, and gives the empty sprite; so does "", silently.
+  static Sprite Named(std::string_view name);
+  static bool Exists(std::string_view name);
+  // The sprite of a text's <sprite=...> tag: a key of content/config/inline_sprites.json, or else a sprite's name.
+  static Sprite Inline(std::string_view key);
+
+  explicit operator bool() const { return entry_ != nullptr; }
+  bool operator==(const Sprite&) const = default;
+
+  // The size is in design pixels, the pivot a fraction of it from the bottom left.
+  const std::string& Name() const;
+  Vec2 Size() const;
+  Vec2 Pivot() const;
+  SpriteSlice Slice() const;
+  bool IsSliced() const { return Slice() != SpriteSlice{}; }
+  // Where it lies at its own size, with its pivot at the origin.
+  Rect Bounds() const;
+
+  // The rendition that looks best where one of its design pixels covers `scale` pixels of the window.
+  const std::shared_ptr<const Picture>& PictureFor(float scale, bool greyscale) const;
+
+  // Whether magnified sprites use their high-definition twins, as they do at first. A sprite without a twin logs an
+  // error, once, and stays in standard definition.
+  static void AllowHighDefinition(bool allowed);
+
+ private:
+  friend class SpriteCatalogue;
+  struct Entry;
+
+  explicit Sprite(Entry* entry) : entry_(entry) {}
+
+  Entry* entry_ = nullptr;
+};
+
+}  // namespace lw

@@ -1,0 +1,232 @@
+#include "engine/render/draw_list.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "engine/core/process_wide.h"
+
+namespace lw {
+namespace {
+
+constexpr Rect Everywhere{{-1e6f, -1e6f}, {1e6f, 1e6f}};
+constexpr Rect WholePicture{{0, 0}, {1, 1}};
+
+class WhitePicture final : public Picture {
+ public:
+  Bitmap Load() const override { return {1, 1, {255, 255, 255, 255}}; }
+};
+
+struct SharedWhite {
+  std::shared_ptr<const Picture> Instance = std::make_shared<WhitePicture>();
+};
+
+MeshVertex Between(const MeshVertex& from, const MeshVertex& to, float share) {
+  return {from.Position + (to.Position - from.Position) * share, from.Uv + (to.Uv - from.Uv) * share,
+          from.Tint + (to.Tint - from.Tint) * share};
+}
+
+std::uint8_t ToChannel(float value) {
+  return value > 0 ? static_cast<std::uint8_t>(std::min(value, 1.f) * 255 + .5f) : 0;
+}
+
+// How much the sprite is magnified when it is stretched over the rectangle.
+float Stretch(Sprite sprite, const Rect& rect) {
+  return std::max(std::abs(rect.Width()) / sprite.Size().X, std::abs(rect.Height()) / sprite.Size().Y);
+}
+
+// The four edges of three slices along one axis.
+std::array<float, 4> SliceEdges(float start, float length, float before, float after) {
+  const float direction = length < 0 ? -1.f : 1.f;
+  return {start, start + direction * before, start + length - direction * after, start + length};
+}
+
+}  // namespace
+
+DrawList::DrawList() : white_(ProcessWide<SharedWhite>().Instance), windowClip_(Everywhere) {}
+
+void DrawList::Clear() {
+  vertices_.clear();
+  polygons_.clear();
+  SetView({});
+}
+
+void DrawList::SetView(const Transform& screenToWindow) {
+  view_ = screenToWindow;
+  SetPlacement({});
+}
+
+void DrawList::SetPlacement(const Transform& localToScreen, std::optional<Rect> screenClip, float alpha) {
+  toWindow_ = view_ * localToScreen;
+  windowClip_ = screenClip ? view_.Apply(*screenClip) : Everywhere;
+  alpha_ = screenClip && screenClip->IsEmpty() ? 0 : alpha;
+}
+
+float DrawList::PixelsPerUnit() const {
+  return std::max(toWindow_.XAxis.Length(), toWindow_.YAxis.Length());
+}
+
+bool DrawList::IsVisible(const Rect& rect) const {
+  return alpha_ > 0 && toWindow_.Apply(rect).Overlaps(windowClip_);
+}
+
+void DrawList::FillRect(const Rect& rect, Color color) {
+  AddQuad(white_, rect, WholePicture, {color});
+}
+
+void DrawList::DrawSprite(Sprite sprite, const Rect& rect, const Paint& paint) {
+  if (!sprite) return;
+  AddQuad(sprite.PictureFor(PixelsPerUnit() * Stretch(sprite, rect), paint.Greyscale), rect, WholePicture, paint);
+}
+
+void DrawList::DrawSliced(Sprite sprite, const Rect& rect, const Paint& paint, float borderScale) {
+  if (!sprite.IsSliced()) return DrawSprite(sprite, rect, paint);
+  const auto [left, top, right, bottom] = sprite.Slice();
+  const Vec2 size = sprite.Size();
+  float scale = borderScale;
+  if (left + right > 0) scale = std::min(scale, std::abs(rect.Width()) / (left + right));
+  if (top + bottom > 0) scale = std::min(scale, std::abs(rect.Height()) / (top + bottom));
+
+  const auto x = SliceEdges(rect.Min.X, rect.Width(), left * scale, right * scale);
+  const auto y = SliceEdges(rect.Min.Y, rect.Height(), bottom * scale, top * scale);
+  const auto u = SliceEdges(0, 1, left / size.X, right / size.X);
+  const auto v = SliceEdges(0, 1, bottom / size.Y, top / size.Y);
+  const auto& picture = sprite.PictureFor(PixelsPerUnit() * borderScale, paint.Greyscale);
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      AddQuad(picture, {{x[column], y[row]}, {x[column + 1], y[row + 1]}},
+              {{u[column], v[row]}, {u[column + 1], v[row + 1]}}, paint);
+    }
+  }
+}
+
+void DrawList::DrawTiled(Sprite sprite, const Rect& rect, const Paint& paint, float tileScale) {
+  const Vec2 tile{std::copysign(sprite.Size().X * tileScale, rect.Width()),
+                  std::copysign(sprite.Size().Y * tileScale, rect.Height())};
+  if (tile.X == 0 || tile.Y == 0) return;
+  const float columns = rect.Width() / tile.X;
+  const float rows = rect.Height() / tile.Y;
+  const auto& picture = sprite.PictureFor(PixelsPerUnit() * tileScale, paint.Greyscale);
+  for (float row = 0; row < rows; ++row) {
+    const float high = std::min(rows - row, 1.f);
+    const float top = rect.Max.Y - row * tile.Y;
+    const float bottom = rect.Max.Y - (row + high) * tile.Y;
+    if (!IsVisible({{rect.Min.X, bottom}, {rect.Max.X, top}})) continue;
+    for (float column = 0; column < columns; ++column) {
+      const float wide = std::min(columns - column, 1.f);
+      AddQuad(picture, {{rect.Min.X + column * tile.X, bottom}, {rect.Min.X + (column + wide) * tile.X, top}},
+              {{0, 1 - high}, {wide, 1}}, paint);
+    }
+  }
+}
+
+void DrawList::DrawFilled(Sprite sprite, const Rect& rect, FillOrigin origin, float amount, const Paint& paint) {
+  if (!(amount > 0)) return;
+  if (amount >= 1) return DrawSliced(sprite, rect, paint);
+  const auto drawFrom = [&](Vec2 normal, float offset) {
+    localCuts_ = {{normal, offset}};
+    DrawSliced(sprite, rect, paint);
+  };
+  switch (origin) {
+    case FillOrigin::Left: drawFrom({-rect.Width(), 0}, -rect.Width() * (rect.Min.X + rect.Width() * amount)); break;
+    case FillOrigin::Right:
+      drawFrom({rect.Width(), 0}, rect.Width() * (rect.Min.X + rect.Width() * (1 - amount)));
+      break;
+    case FillOrigin::Bottom:
+      drawFrom({0, -rect.Height()}, -rect.Height() * (rect.Min.Y + rect.Height() * amount));
+      break;
+    case FillOrigin::Top:
+      drawFrom({0, rect.Height()}, rect.Height() * (rect.Min.Y + rect.Height() * (1 - amount)));
+      break;
+    case FillOrigin::Clockwise: DrawSector(sprite, rect, 0, amount, paint); break;
+    case FillOrigin::Anticlockwise: DrawSector(sprite, rect, 1 - amount, 1, paint); break;
+  }
+  localCuts_.clear();
+}
+
+// Turns count clockwise from twelve o'clock. Two cuts can only leave a convex wedge, so a wide sector is drawn in
+// halves.
+void DrawList::DrawSector(Sprite sprite, const Rect& rect, float fromTurn, float toTurn, const Paint& paint) {
+  if (toTurn - fromTurn > 0.5f) {
+    DrawSector(sprite, rect, fromTurn, (fromTurn + toTurn) / 2, paint);
+    DrawSector(sprite, rect, (fromTurn + toTurn) / 2, toTurn, paint);
+    return;
+  }
+  const auto sideOfHand = [centre = rect.Center()](float turn, float side) {
+    const float angle = 2 * std::numbers::pi_v<float> * turn;
+    const Vec2 normal{side * std::cos(angle), -side * std::sin(angle)};
+    return HalfPlane{normal, normal.X * centre.X + normal.Y * centre.Y};
+  };
+  localCuts_ = {sideOfHand(fromTurn, 1), sideOfHand(toTurn, -1)};
+  DrawSliced(sprite, rect, paint);
+}
+
+void DrawList::DrawMesh(Sprite sprite, std::span<const MeshVertex> vertices, std::span<const int> indices,
+                        const Paint& paint) {
+  DrawPicture(sprite ? sprite.PictureFor(std::max(PixelsPerUnit(), 1.f), paint.Greyscale) : white_, vertices, indices,
+              paint);
+}
+
+void DrawList::DrawPicture(const std::shared_ptr<const Picture>& picture, const Rect& rect, Color tint) {
+  AddQuad(picture, rect, WholePicture, {tint});
+}
+
+void DrawList::DrawPicture(const std::shared_ptr<const Picture>& picture, std::span<const MeshVertex> vertices,
+                           std::span<const int> indices, const Paint& paint) {
+  for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+    outline_ = {vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]};
+    AddOutline(picture, paint);
+  }
+}
+
+void DrawList::AddQuad(const std::shared_ptr<const Picture>& picture, const Rect& rect, const Rect& uv,
+                       const Paint& paint) {
+  if (rect.Width() == 0 || rect.Height() == 0) return;
+  outline_ = {{rect.Min, uv.Min},
+              {{rect.Max.X, rect.Min.Y}, {uv.Max.X, uv.Min.Y}},
+              {rect.Max, uv.Max},
+              {{rect.Min.X, rect.Max.Y}, {uv.Min.X, uv.Max.Y}}};
+  AddOutline(picture, paint);
+}
+
+void DrawList::AddOutline(const std::shared_ptr<const Picture>& picture, const Paint& paint) {
+  const float alpha = paint.Tint.A * alpha_;
+  if (!picture || alpha <= 0) return;
+  for (const HalfPlane& plane : localCuts_) Cut(outline_, plane);
+  for (MeshVertex& corner : outline_) {
+    corner.Position = toWindow_.Apply(corner.Position);
+    if (!std::isfinite(corner.Position.X + corner.Position.Y)) return;
+  }
+  Cut(outline_, {{1, 0}, windowClip_.Min.X});
+  Cut(outline_, {{-1, 0}, -windowClip_.Max.X});
+  Cut(outline_, {{0, 1}, windowClip_.Min.Y});
+  Cut(outline_, {{0, -1}, -windowClip_.Max.Y});
+  if (outline_.size() < 3) return;
+
+  polygons_.push_back({picture, static_cast<int>(vertices_.size()), static_cast<int>(outline_.size()), paint.Additive});
+  for (const auto& [position, uv, tint] : outline_) {
+    vertices_.push_back({position,
+                         {uv.X, 1 - uv.Y},
+                         {ToChannel(tint.R * paint.Tint.R), ToChannel(tint.G * paint.Tint.G),
+                          ToChannel(tint.B * paint.Tint.B), ToChannel(tint.A * alpha)}});
+  }
+}
+
+void DrawList::Cut(Outline& outline, const HalfPlane& plane) {
+  const auto depth = [&](const MeshVertex& corner) {
+    return plane.Normal.X * corner.Position.X + plane.Normal.Y * corner.Position.Y - plane.Offset;
+  };
+  if (std::ranges::all_of(outline, [&](const MeshVertex& corner) { return depth(corner) >= 0; })) return;
+  const std::size_t count = outline.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    const MeshVertex from = outline[i];
+    const MeshVertex to = outline[(i + 1) % count];
+    if (depth(from) > 0) outline.push_back(from);
+    if ((depth(from) > 0) != (depth(to) > 0))
+      outline.push_back(Between(from, to, depth(from) / (depth(from) - depth(to))));
+  }
+  outline.erase(outline.begin(), outline.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
+}  // namespace lw

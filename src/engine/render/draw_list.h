@@ -1,0 +1,111 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/assets/picture.h"
+#include "engine/assets/sprite.h"
+#include "engine/core/transform.h"
+
+namespace lw {
+
+// How a sprite's pixels reach the screen.
+struct Paint {
+  Color Tint;
+  bool Greyscale = false;
+  // Adds light instead of covering what is behind.
+  bool Additive = false;
+};
+
+// From where a partly filled sprite grows. The round ones start at twelve o'clock.
+enum class FillOrigin { Left, Right, Bottom, Top, Clockwise, Anticlockwise };
+
+// A corner of a mesh. Uv is a fraction of the sprite, from its bottom left.
+struct MeshVertex {
+  Vec2 Position;
+  Vec2 Uv;
+  Color Tint;
+};
+
+// The picture of one frame as triangles, from back to front. It needs no renderer and reads no pixels. Whatever lies
+// outside the clip is dropped or cut here, so that clipping never splits a batch.
+//
+// Shapes are given in local coordinates with y up. A rectangle whose corners are swapped mirrors its sprite.
+class DrawList {
+ public:
+  DrawList();
+
+  // Empties the list for the next frame, and resets the view and the placement.
+  void Clear();
+
+  // The view takes the screen to window pixels, which count from the top left. Set it before the placement.
+  void SetView(const Transform& screenToWindow);
+  // Places all that is drawn next: its way to the screen, the part of the screen that it may cover, and its opacity.
+  void SetPlacement(const Transform& localToScreen, std::optional<Rect> screenClip = {}, float alpha = 1);
+
+  void FillRect(const Rect& rect, Color color);
+  // Stretches the whole sprite over the rectangle.
+  void DrawSprite(Sprite sprite, const Rect& rect, const Paint& paint = {});
+  // Stretches only what is between the sprite's borders. Borders that do not fit shrink, and corners keep their shape.
+  void DrawSliced(Sprite sprite, const Rect& rect, const Paint& paint = {}, float borderScale = 1);
+  // Repeats the sprite from the top left, at its own size times `tileScale`, and cuts the last tiles.
+  void DrawTiled(Sprite sprite, const Rect& rect, const Paint& paint = {}, float tileScale = 1);
+  // Shows the share `amount` (0 to 1) of what DrawSliced would show.
+  void DrawFilled(Sprite sprite, const Rect& rect, FillOrigin origin, float amount, const Paint& paint = {});
+  // Three indices make a triangle. With the empty sprite, the triangles have just their colours.
+  void DrawMesh(Sprite sprite, std::span<const MeshVertex> vertices, std::span<const int> indices,
+                const Paint& paint = {});
+
+  // For those who bring their own pixels, such as text and the debug console.
+  void DrawPicture(const std::shared_ptr<const Picture>& picture, const Rect& rect, Color tint);
+  void DrawPicture(const std::shared_ptr<const Picture>& picture, std::span<const MeshVertex> vertices,
+                   std::span<const int> indices, const Paint& paint = {});
+  const Transform& LocalToWindow() const { return toWindow_; }
+  // How many window pixels a local unit covers, along the axis that is magnified more.
+  float PixelsPerUnit() const;
+  bool IsVisible(const Rect& rect) const;
+
+  // The result, for a renderer. Positions are window pixels; Uv is a fraction of the picture from its top left.
+  struct Vertex {
+    Vec2 Position;
+    Vec2 Uv;
+    Pixel Tint;
+  };
+  // A convex polygon of consecutive vertices.
+  struct Polygon {
+    std::shared_ptr<const Picture> Source;
+    int FirstVertex = 0;
+    int VertexCount = 0;
+    bool Additive = false;
+  };
+  const std::vector<Vertex>& Vertices() const { return vertices_; }
+  const std::vector<Polygon>& Polygons() const { return polygons_; }
+
+ private:
+  // Keeps the points for which dot(Normal, point) >= Offset.
+  struct HalfPlane {
+    Vec2 Normal;
+    float Offset = 0;
+  };
+  using Outline = std::vector<MeshVertex>;
+
+  static void Cut(Outline& outline, const HalfPlane& plane);
+  void AddQuad(const std::shared_ptr<const Picture>& picture, const Rect& rect, const Rect& uv, const Paint& paint);
+  void AddOutline(const std::shared_ptr<const Picture>& picture, const Paint& paint);
+  void DrawSector(Sprite sprite, const Rect& rect, float fromTurn, float toTurn, const Paint& paint);
+
+  std::shared_ptr<const Picture> white_;
+  Transform view_;
+  Transform toWindow_;
+  Rect windowClip_;
+  float alpha_ = 1;
+  std::vector<HalfPlane> localCuts_;
+  Outline outline_;
+
+  std::vector<Vertex> vertices_;
+  std::vector<Polygon> polygons_;
+};
+
+}  // namespace lw

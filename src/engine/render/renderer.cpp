@@ -1,0 +1,146 @@
+#include "engine/render/renderer.h"
+
+#include <SDL_render.h>
+
+#include <algorithm>
+#include <span>
+#include <string>
+
+#include "engine/core/errors.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/texture_atlas.h"
+
+namespace lw {
+namespace {
+
+struct Batch {
+  SDL_Texture* Texture = nullptr;
+  bool Additive = false;
+  std::vector<int> Indices;
+};
+
+// Sorts polygons into as few batches as the order of drawing allows. A coarse grid over the window remembers the last
+// batch that touched each cell; a polygon may join any batch from the last one that lies beneath it.
+class Batcher {
+ public:
+  void Begin(int width, int height) {
+    columns_ = width / CellSide + 1;
+    rows_ = height / CellSide + 1;
+    lastBatchOfCell_.assign(static_cast<std::size_t>(columns_) * rows_, 0);
+    batches_.clear();
+  }
+
+  Batch& BatchFor(std::span<const DrawList::Vertex> corners, SDL_Texture* texture, bool additive) {
+    int left = columns_, right = 0, top = rows_, bottom = 0;
+    for (const DrawList::Vertex& corner : corners) {
+      const int column = CellOf(corner.Position.X, columns_);
+      const int row = CellOf(corner.Position.Y, rows_);
+      left = std::min(left, column);
+      right = std::max(right, column);
+      top = std::min(top, row);
+      bottom = std::max(bottom, row);
+    }
+    const auto cellsIn = [&](int row) {
+      return std::span(lastBatchOfCell_).subspan(row * columns_ + left, right - left + 1);
+    };
+
+    std::size_t index = 0;
+    for (int row = top; row <= bottom; ++row) index = std::max(index, std::ranges::max(cellsIn(row)));
+    while (index < batches_.size() && (batches_[index].Texture != texture || batches_[index].Additive != additive)) {
+      ++index;
+    }
+    if (index == batches_.size()) batches_.push_back({texture, additive, {}});
+    for (int row = top; row <= bottom; ++row) std::ranges::fill(cellsIn(row), index);
+    return batches_[index];
+  }
+
+  const std::vector<Batch>& Batches() const { return batches_; }
+
+ private:
+  static constexpr int CellSide = 32;
+
+  static int CellOf(float position, int count) {
+    return std::clamp(static_cast<int>(position) / CellSide, 0, count - 1);
+  }
+
+  int columns_ = 0;
+  int rows_ = 0;
+  std::vector<std::size_t> lastBatchOfCell_;
+  std::vector<Batch> batches_;
+};
+
+SDL_Point OutputSize(SDL_Renderer* target) {
+  SDL_Point size{};
+  SDL_GetRendererOutputSize(target, &size.x, &size.y);
+  return size;
+}
+
+void ClearTarget(SDL_Renderer* target, Color color) {
+  const auto channel = [](float value) { return static_cast<Uint8>(std::clamp(value, 0.f, 1.f) * 255 + .5f); };
+  SDL_SetRenderDrawColor(target, channel(color.R), channel(color.G), channel(color.B), SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(target);
+}
+
+}  // namespace
+
+struct Renderer::State {
+  explicit State(SDL_Renderer* target) : Atlas(target) {}
+
+  void Add(const DrawList::Polygon& polygon, std::span<const DrawList::Vertex> corners) {
+    const auto& [texture, uv] = Atlas.RegionOf(*polygon.Source);
+    if (!texture) return;
+    const int first = static_cast<int>(Vertices.size());
+    for (const DrawList::Vertex& corner : corners) {
+      Vertices.push_back({{corner.Position.X, corner.Position.Y},
+                          {corner.Tint.R, corner.Tint.G, corner.Tint.B, corner.Tint.A},
+                          {uv.Min.X + std::clamp(corner.Uv.X, 0.f, 1.f) * uv.Width(),
+                           uv.Min.Y + std::clamp(corner.Uv.Y, 0.f, 1.f) * uv.Height()}});
+    }
+    std::vector<int>& indices = Sorter.BatchFor(corners, texture, polygon.Additive).Indices;
+    for (int i = 2; i < polygon.VertexCount; ++i) indices.insert(indices.end(), {first, first + i - 1, first + i});
+  }
+
+  TextureAtlas Atlas;
+  Batcher Sorter;
+  std::vector<SDL_Vertex> Vertices;
+};
+
+Renderer::Renderer(SDL_Renderer* target) : target_(target), state_(std::make_unique<State>(target)) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Draw(const DrawList& list, Color background) {
+  const SDL_Point size = OutputSize(target_);
+  state_->Atlas.Trim();
+  state_->Sorter.Begin(size.x, size.y);
+  state_->Vertices.clear();
+  for (const DrawList::Polygon& polygon : list.Polygons()) {
+    state_->Add(polygon, std::span(list.Vertices()).subspan(polygon.FirstVertex, polygon.VertexCount));
+  }
+
+  ClearTarget(target_, background);
+  for (const Batch& batch : state_->Sorter.Batches()) {
+    SDL_SetTextureBlendMode(batch.Texture, batch.Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(target_, batch.Texture, state_->Vertices.data(), static_cast<int>(state_->Vertices.size()),
+                       batch.Indices.data(), static_cast<int>(batch.Indices.size()));
+  }
+  statistics_ = {static_cast<int>(state_->Sorter.Batches().size()), static_cast<int>(list.Polygons().size()),
+                 state_->Atlas.PageCount()};
+}
+
+Bitmap Renderer::ReadPixels() const {
+  const SDL_Point size = OutputSize(target_);
+  Bitmap bitmap(size.x, size.y);
+  if (SDL_RenderReadPixels(target_, nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.Pixels.data(),
+                           size.x * static_cast<int>(sizeof(Pixel))) != 0) {
+    throw InvalidOperationError(std::string("The frame could not be read: ") + SDL_GetError());
+  }
+  for (Pixel& pixel : bitmap.Pixels) pixel.A = SDL_ALPHA_OPAQUE;
+  return bitmap;
+}
+
+void Renderer::ReleaseTextures() {
+  state_->Atlas.Clear();
+}
+
+}  // namespace lw

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/assets/picture.h"
+#include "engine/core/geometry.h"
+
+struct SDL_Renderer;
+
+namespace lw {
+
+class DrawList;
+
+// Shows draw lists. Sprites and glyphs are packed into shared atlas pages when they are first drawn, and polygons that
+// do not overlap are reordered to share a draw call. It must be destroyed before its SDL renderer.
+class Renderer {
+ public:
+  explicit Renderer(SDL_Renderer* target);
+  ~Renderer();
+
+  // Clears the target and draws the list. Presenting is left to the window's owner.
+  void Draw(const DrawList& list, Color background = {0, 0, 0, 1});
+  // What has been drawn and not yet presented; SavePng makes it a screenshot.
+  Bitmap ReadPixels() const;
+
+  // Frees all textures, for when memory is short or the device has lost them. They come back as they are needed.
+  void ReleaseTextures();
+
+  // What the last Draw took.
+  struct Statistics {
+    int DrawCalls = 0;
+    int Polygons = 0;
+    int AtlasPages = 0;
+  };
+  Statistics LastFrame() const { return statistics_; }
+
+ private:
+  struct State;
+
+  SDL_Renderer* target_;
+  std::unique_ptr<State> state_;
+  Statistics statistics_;
+};
+
+}  // namespace lw

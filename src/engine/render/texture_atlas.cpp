@@ -1,0 +1,95 @@
+#include "engine/render/texture_atlas.h"
+
+#include <SDL_render.h>
+
+#include <string>
+
+#include "engine/assets/bitmap_filters.h"
+#include "engine/core/engine_log.h"
+#include "engine/core/errors.h"
+
+namespace lw {
+namespace {
+
+constexpr long PagePixels = long{TextureAtlas::PageSide} * TextureAtlas::PageSide;
+constexpr long SparePixels = 4 * PagePixels;
+
+}  // namespace
+
+void TextureAtlas::TextureDeleter::operator()(SDL_Texture* texture) const {
+  SDL_DestroyTexture(texture);
+}
+
+const TextureAtlas::Region& TextureAtlas::RegionOf(const Picture& picture) {
+  const auto [entry, isNew] = regions_.try_emplace(picture.Id());
+  if (isNew) {
+    try {
+      entry->second = Store(picture.Load());
+    } catch (const std::exception& error) {
+      EngineLog::Error(error.what());
+    }
+  }
+  return entry->second;
+}
+
+void TextureAtlas::Trim() {
+  if (pixelsOfOneFrame_ == 0) pixelsOfOneFrame_ = pixels_;
+  if (pixels_ > pixelsOfOneFrame_ + SparePixels) Clear();
+}
+
+void TextureAtlas::Clear() {
+  pages_.clear();
+  regions_.clear();
+  pixels_ = pixelsOfOneFrame_ = 0;
+}
+
+TextureAtlas::Region TextureAtlas::Store(const Bitmap& bitmap) {
+  if (bitmap.Pixels.empty()) return {};
+  const Bitmap framed = WithRepeatedEdge(bitmap);
+  // A backdrop would take the room of hundreds of sprites, so it gets a texture to itself.
+  const bool isBackdrop = framed.Width > PageSide || framed.Height > PageSide / 3;
+  if (!isBackdrop) {
+    for (Page& page : pages_) {
+      if (const auto spot = page.Reserve(framed.Width, framed.Height)) return Upload(page, *spot, framed);
+    }
+  }
+  Page& page = isBackdrop ? AddPage(framed.Width, framed.Height) : AddPage(PageSide, PageSide);
+  return Upload(page, *page.Reserve(framed.Width, framed.Height), framed);
+}
+
+TextureAtlas::Page& TextureAtlas::AddPage(int width, int height) {
+  Page page{{SDL_CreateTexture(target_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height), {}},
+            width,
+            height,
+            {}};
+  if (!page.Texture) throw InvalidOperationError(std::string("No texture could be made: ") + SDL_GetError());
+  SDL_SetTextureScaleMode(page.Texture.get(), SDL_ScaleModeLinear);
+  pixels_ += long{width} * height;
+  return pages_.emplace_back(std::move(page));
+}
+
+TextureAtlas::Region TextureAtlas::Upload(const Page& page, Spot spot, const Bitmap& framed) {
+  const SDL_Rect area{spot.X, spot.Y, framed.Width, framed.Height};
+  SDL_UpdateTexture(page.Texture.get(), &area, framed.Pixels.data(), framed.Width * static_cast<int>(sizeof(Pixel)));
+  const auto share = [](int pixels, int side) { return static_cast<float>(pixels) / static_cast<float>(side); };
+  return {page.Texture.get(),
+          {{share(area.x + 1, page.Width), share(area.y + 1, page.Height)},
+           {share(area.x + area.w - 1, page.Width), share(area.y + area.h - 1, page.Height)}}};
+}
+
+std::optional<TextureAtlas::Spot> TextureAtlas::Page::Reserve(int width, int height) {
+  Shelf* best = nullptr;
+  for (Shelf& shelf : Shelves) {
+    const bool fits = shelf.Height >= height && shelf.Free.X + width <= Width;
+    if (fits && (!best || shelf.Height < best->Height)) best = &shelf;
+  }
+  const int top = Shelves.empty() ? 0 : Shelves.back().Free.Y + Shelves.back().Height;
+  const bool wasteful = !best || best->Height > height * 3 / 2 + 4;
+  if (wasteful && top + height <= Height && width <= Width) best = &Shelves.emplace_back(Shelf{{0, top}, height});
+  if (!best) return std::nullopt;
+  const Spot spot = best->Free;
+  best->Free.X += width;
+  return spot;
+}
+
+}  // namespace lw

@@ -1,0 +1,96 @@
+#include "engine/text/font_library.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/errors.h"
+#include "engine/core/process_wide.h"
+#include "engine/text/font.h"
+
+namespace lw {
+namespace {
+
+constexpr const char* MainFamily = "League Spartan";
+
+// The same ideograph is drawn differently from country to country.
+const char* IdeographFamily(std::string_view language) {
+  if (language == "zh-TW") return "Noto Sans CJK TC";
+  if (language.starts_with("zh")) return "Noto Sans CJK SC";
+  return language == "ko" ? "Noto Sans CJK KR" : "Noto Sans CJK JP";
+}
+
+}  // namespace
+
+class FontLibrary::Finder {
+ public:
+  // The file and face of the first family that has the character, or of any other font that has it.
+  std::optional<std::pair<std::string, int>> Find(const std::vector<const char*>& families, FontWeight weight,
+                                                  char32_t character) const {
+    const Pattern wanted(FcPatternCreate(), FcPatternDestroy);
+    for (const char* family : families) {
+      FcPatternAddString(wanted.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+    }
+    FcPatternAddInteger(wanted.get(), FC_WEIGHT, weight == FontWeight::Bold ? FC_WEIGHT_BOLD : FC_WEIGHT_MEDIUM);
+    FcPatternAddBool(wanted.get(), FC_OUTLINE, FcTrue);
+    const std::unique_ptr<FcCharSet, decltype(&FcCharSetDestroy)> characters(FcCharSetCreate(), FcCharSetDestroy);
+    FcCharSetAddChar(characters.get(), character);
+    FcPatternAddCharSet(wanted.get(), FC_CHARSET, characters.get());
+    // The desktop's substitutions are left out, so that the game looks the same everywhere.
+    FcDefaultSubstitute(wanted.get());
+
+    FcResult result{};
+    const Pattern found(FcFontMatch(config_.get(), wanted.get(), &result), FcPatternDestroy);
+    FcChar8* file = nullptr;
+    int face = 0;
+    if (!found || FcPatternGetString(found.get(), FC_FILE, 0, &file) != FcResultMatch) return std::nullopt;
+    FcPatternGetInteger(found.get(), FC_INDEX, 0, &face);
+    return std::pair{reinterpret_cast<const char*>(file), face};
+  }
+
+ private:
+  using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
+
+  std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> config_{FcInitLoadConfigAndFonts(), FcConfigDestroy};
+};
+
+FontLibrary& FontLibrary::Get() {
+  return ProcessWide<FontLibrary>();
+}
+
+FontLibrary::FontLibrary() : finder_(std::make_unique<Finder>()) {}
+
+FontLibrary::~FontLibrary() = default;
+
+void FontLibrary::SetLanguage(std::string_view code) {
+  if (code == language_) return;
+  language_ = code;
+  for (Choices& choices : choicesByWeight_) choices.Fallbacks.clear();
+}
+
+Font& FontLibrary::FontFor(char32_t character, FontWeight weight) {
+  Choices& choices = choicesByWeight_[static_cast<std::size_t>(weight)];
+  if (!choices.Main) {
+    const auto main = finder_->Find({MainFamily, "Noto Sans"}, weight, 'A');
+    if (!main) throw ContentError(MainFamily, 0, "neither this font nor any other is installed");
+    choices.Main = &Open(*main);
+  }
+  if (choices.Main->Has(character)) return *choices.Main;
+
+  Font*& fallback = choices.Fallbacks[character];
+  if (!fallback) {
+    const auto found = finder_->Find(
+        {"Noto Sans", "Noto Sans Thai", "Noto Sans Devanagari", IdeographFamily(language_)}, weight, character);
+    fallback = found && Open(*found).Has(character) ? &Open(*found) : choices.Main;
+  }
+  return *fallback;
+}
+
+Font& FontLibrary::Open(const std::pair<std::string, int>& fileAndFace) {
+  auto& font = fonts_[fileAndFace];
+  if (!font) font = std::make_unique<Font>(fileAndFace.first, fileAndFace.second);
+  return *font;
+}
+
+}  // namespace lw

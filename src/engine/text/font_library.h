@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+
+#include "engine/text/text_layout.h"
+
+namespace lw {
+
+class Font;
+
+// Finds the installed fonts. A file is opened when its first character is needed, and stays open.
+class FontLibrary {
+ public:
+  static FontLibrary& Get();
+
+  FontLibrary();
+  ~FontLibrary();
+
+  const std::string& Language() const { return language_; }
+  void SetLanguage(std::string_view code);
+
+  // The main font if it has the character, else the best one that does. The main font again if none does.
+  Font& FontFor(char32_t character, FontWeight weight);
+
+ private:
+  class Finder;
+  struct Choices {
+    Font* Main = nullptr;
+    std::unordered_map<char32_t, Font*> Fallbacks;
+  };
+
+  Font& Open(const std::pair<std::string, int>& fileAndFace);
+
+  std::unique_ptr<Finder> finder_;
+  std::string language_ = "en";
+  std::array<Choices, 2> choicesByWeight_;
+  std::map<std::pair<std::string, int>, std::unique_ptr<Font>> fonts_;
+};
+
+}  // namespace lw
