@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/container/container.h"
+#include "engine/container/inject.h"
 #include "engine/tables/table.h"
 
 namespace lw {

@@ -1,0 +1,30 @@
+#include "framework/contexts/level.h"
+
+#include "engine/container/container.h"
+#include "engine/core/frame_loop.h"
+#include "framework/contexts/sub_context.h"
+#include "framework/events/event_bus.h"
+
+namespace lw {
+
+IDisposer& RequestNewDisposer(Container& level, DisposerType type) {
+  if (!level.Parent()) {
+    level.BindInstance(GlobalBus());
+    level.BindPerInjectee<ICustomLifecycle>([](Container& asker, const std::string&) -> ICustomLifecycle& {
+      return CustomLifecycle::Create(asker.Resolve<IDisposer>());
+    });
+  }
+  IDisposer& disposer = level.Instantiate<Disposer>(type);
+  level.BindInstance(disposer);
+  level.BindSingle<SubContextFactory>();
+  return disposer;
+}
+
+void StartLevel(Container& level) {
+  level.Initialize();
+  FrameLoop::Add(level, FramePhase::FixedUpdate, [&level] { level.FixedTick(); });
+  FrameLoop::Add(level, FramePhase::Update, [&level] { level.Tick(); });
+  FrameLoop::Add(level, FramePhase::LateUpdate, [&level] { level.LateTick(); });
+}
+
+}  // namespace lw

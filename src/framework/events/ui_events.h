@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/handle.h"
+
+namespace lw {
+
+class Node;
+
+// Messages for the player: a panel to acknowledge, and a short banner.
+struct AlertEvent {
+  std::string Headline;
+  std::string Message;
+};
+struct OpenTextBannerEvent {
+  std::string Text;
+};
+
+// The loading overlay has been shown or hidden; the quit confirmation is to be shown or hidden.
+struct ToggleLoadingScreenEvent {
+  bool Active = false;
+};
+struct ToggleConfirmQuitPanelEvent {
+  bool Active = false;
+};
+
+// Requests to open another feature's panel.
+enum class SettingsMenuLocation { CloudSave };
+struct OpenSettingsMenuCommand {
+  std::optional<SettingsMenuLocation> ScrollLocation;
+};
+struct OpenBoostOverviewButtonClickedEvent {
+  bool ShowIdle = false;
+};
+struct OpenStatisticButtonClickedEvent {};
+struct ShowRequestFeedbackPanelEvent {};
+struct PersonalizedAdsPanelCommand {};
+struct MailmanCommand {};
+struct CloseMailmanPopupEvent {};
+
+// A reward particle has reached an icon of the HUD.
+struct PlayResourceItemGainAnimationEvent {
+  Handle<Node> IconTransform;
+};
+
+}  // namespace lw
