@@ -85,10 +85,12 @@ def sprites_of(art, sheet):
     paths = sorted(sheet.glob("[!_]*.svg"))
     variants = read_variants(sheet, [path.stem for path in paths])
     for path in paths:
-        name = path.relative_to(art).with_suffix("").as_posix()
+        stem, is_template, _ = path.stem.partition(".")
+        name = (sheet.relative_to(art) / stem).as_posix()
         files = with_shared_files(path.name, path.read_text(), shared)
         metrics = read_metrics(path, files[path.name])
-        yield name, path, files, metrics
+        if not is_template:
+            yield name, path, files, metrics
         for variant, palette in variants[path.stem].items():
             yield f"{name}_{variant}", path, recolour(files, palette), metrics
 
