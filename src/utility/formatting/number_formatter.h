@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "domain/cash_type.h"
+#include "domain/gem_type.h"
+#include "engine/clock/date_time.h"
+#include "engine/core/callback.h"
+#include "engine/core/enum.h"
+
+namespace lw {
+
+// The units of a duration, largest first.
+LW_ENUM(TimeSuffix, d = 0, h = 1, m = 2, s = 3);
+
+// Every amount and duration that the player sees.
+class NumberFormatter {
+ public:
+  // Three significant digits and a suffix for each factor of 1000: K, M, B, T, then aa to cz.
+  static std::string MinifyFormat(double amount);
+
+  // The same behind an icon. Without a cash type it is that of the open mine.
+  static std::string CurrencyMinifyFormat(double amount, std::string_view icon);
+  static std::string MoneyMinifyFormat(double amount, std::optional<CashType> cashType = std::nullopt);
+  static std::string GemsMinifyFormat(double amount, GemType gemType);
+
+  // Super cash is whole, with a blank before its last three digits, and abbreviated only above a million.
+  static std::string MinifySuperCash(double amount, bool showSymbol = true);
+  static std::string MinifySuperCashValue(double amount);
+
+  // At most one decimal.
+  static std::string MinifyIncomeFactor(double factor);
+  static std::string ToInvariantCultureString(double value);
+  static std::string ToScientificNotation(double value);
+  // To that many significant digits. Zero and less are left alone.
+  static double Round(double value, int digits);
+  // How far a factor is from 1, in per cent and to three digits: 25 for both 1.25 and 0.75.
+  static double ConvertToDifferenceInPercent(double factor);
+
+  // "1h 5m": at most `unitCount` units, skipping those that are zero. Rounding makes the last one count what follows.
+  static std::string ConvertTimeToString(TimeSpan time, TimeSuffix largest, TimeSuffix smallest, int unitCount = 2,
+                                         bool roundLastUnit = false);
+  static std::string ConvertTimeToString(double seconds, TimeSuffix largest = TimeSuffix::d,
+                                         TimeSuffix smallest = TimeSuffix::s, int unitCount = 2,
+                                         bool roundLastUnit = false);
+  static std::string ConvertTimeToShortString(double seconds, bool roundLastUnit = false);
+  static std::string ConvertTimeToLongString(double seconds);
+  static std::string ConvertTimeToStringInHoursOrLess(double seconds);
+  // "27:46:40".
+  static std::string ConvertTimeToHoursMinuteSeconds(TimeSpan time);
+  static std::string ConvertTimeToHoursMinuteSeconds(double seconds);
+
+  // Localization supplies the unit marks; until then they are the English ones.
+  static void SetLocalizedSuffixes(Callback<std::string(TimeSuffix)> suffixOf);
+  // A development switch: amounts as 1.2E+015.
+  static bool& UseScientificNotation();
+};
+
+}  // namespace lw

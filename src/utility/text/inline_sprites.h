@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "domain/cash_type.h"
+#include "domain/gem_type.h"
+#include "domain/mine_types.h"
+#include "domain/skill_type.h"
+
+namespace lw {
+
+// The tags that place small icons inside texts. content/config/inline_sprites.json gives each number its sprite.
+class InLineStringSpriteService {
+ public:
+  static std::string Sprite(int spriteId);
+
+  static std::string GetStarIcon() { return Sprite(24); }
+  static std::string GetFriendsIcon() { return Sprite(32); }
+  static std::string GetArrowIcon() { return Sprite(34); }
+  static std::string GetInfinityIcon() { return Sprite(35); }
+  static std::string GetPlayArrowIcon() { return Sprite(36); }
+  static std::string GetUnlockIcon() { return Sprite(38); }
+  static std::string GetSuperCashIconInlineString() { return Sprite(39); }
+  static std::string GetClockIcon() { return Sprite(40); }
+  static std::string GetIncomeFactorIcon() { return Sprite(41); }
+  static std::string GetGemsChest() { return Sprite(60); }
+  static std::string GetBadgesIcon() { return Sprite(68); }
+  static std::string GetExperienceIcon() { return Sprite(69); }
+  static std::string GetImpossibleIslandMedalIcon() { return Sprite(89); }
+  static std::string GetIdleCashClockIcon() { return Sprite(90); }
+
+  // These throw ArgumentOutOfRangeError for a value that has no icon.
+  static std::string GetCashSymbolIcon(CashType cashType);
+  static std::string GetResourceIcon(MineResource mineResource);
+  static std::string GetGemsIcon(GemType gemType);
+  static std::string GetSkillpointIcon(SkillType skillType);
+};
+
+}  // namespace lw

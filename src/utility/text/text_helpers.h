@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/geometry.h"
+
+namespace lw {
+
+// Wraps texts in the tags that labels understand.
+class RichTextStringHelper {
+ public:
+  static std::string Colorize(std::string_view text, std::string_view color);
+  static std::string Colorize(std::string_view text, Color color);
+  static std::string GetColorTagOpen(std::string_view hexDigits);
+  static std::string GetColorTagClose() { return "</color>"; }
+
+  static std::string NonBreaking(std::string_view text);
+  static std::string Resize(std::string_view text, float size);
+  static std::string ResizeProportional(std::string_view text, int percentage);
+  static std::string VerticalOffset(std::string_view text, float offset);
+};
+
+// The GUID in lower case with hyphens, from 32 digits with or without them, bare or in braces or parentheses.
+std::optional<std::string> TryParseGuid(std::string_view text);
+// Whether the text is an absolute address: a scheme, a colon and more.
+bool IsUrl(std::string_view text);
+
+std::string FirstCharToLower(std::string_view text);
+std::string FirstCharToUpper(std::string_view text);
+
+// The first characters of the first and the last word.
+std::string ToPlayerInitials(std::string_view fullName);
+std::string_view OnlyFirstLine(std::string_view text);
+// The text without its outermost {...} blocks.
+std::string RemoveJson(std::string_view text);
+
+class TextFormatting {
+ public:
+  // The rows as a table, each column as wide as its longest cell plus `padding`.
+  static std::string PadElementsInLines(const std::vector<std::vector<std::string>>& rows, int padding);
+};
+
+}  // namespace lw
