@@ -64,7 +64,7 @@ void Component::Abandon() {
 void Component::TearDown() {
   if (std::exchange(destroyed_, true)) return;
   RefreshRunning();
-  Guarded([this] { OnDestroy(); });
+  if (attached_) Guarded([this] { OnDestroy(); });
   if (node_.space_ == this) node_.SetSpace(nullptr);
   MarkEnded();
   Guarded([this] { owned_.Dispose(); });

@@ -35,8 +35,9 @@ void SizeAfterSprite(Image& image, const Attributes& attributes) {
   const Vec2 natural = image.GetSprite().Size();
   if (unsized.X && unsized.Y) return image.FollowSprite(!attributes.Has("anchor") && !attributes.Has("pivot"));
   if (!image.GetSprite()) return;
-  if (unsized.X) node.SetWidth(natural.X * (attributes.Has("height") ? node.Size().Y / natural.Y : 1));
-  if (unsized.Y) node.SetHeight(natural.Y * (attributes.Has("width") ? node.Size().X / natural.X : 1));
+  const bool proportional = !image.GetSprite().IsSliced();
+  if (unsized.X) node.SetWidth(natural.X * (proportional && attributes.Has("height") ? node.Size().Y / natural.Y : 1));
+  if (unsized.Y) node.SetHeight(natural.Y * (proportional && attributes.Has("width") ? node.Size().X / natural.X : 1));
 }
 
 Image& AddImage(Node& node, Attributes& attributes) {

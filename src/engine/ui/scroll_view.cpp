@@ -106,6 +106,12 @@ bool ScrollView::OnWheel(float notches) {
   return true;
 }
 
+// Content that begins out of range is put in place before it is first seen, rather than springing there.
+void ScrollView::Start() {
+  Stage::Get().UpdateLayout();
+  SetOffset(Offset());
+}
+
 void ScrollView::Update(float) {
   const auto seconds = static_cast<float>(FrameLoop::UnscaledDelta());
   if (!dragging_.Value()) {

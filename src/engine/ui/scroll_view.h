@@ -36,6 +36,7 @@ class ScrollView : public PointerTarget {
   void OnDrag(const PointerEvent& event) override;
   void OnEndDrag(const PointerEvent& event) override;
   bool OnWheel(float notches) override;
+  void Start() override;
   void Update(float deltaSeconds) override;
   void OnDisable() override;
 

@@ -84,6 +84,12 @@ TEST_F(TemplateTest, MistakesNameTheirFileAndLineAndLeaveNothingBehind) {
   EXPECT_EQ(canvas_.ChildCount(), 0);
 }
 
+TEST_F(TemplateTest, EveryTemplateOfTheGameFindsItsIncludesAndStyles) {
+  for (const std::string& name : TemplateLibrary::TemplateNames()) {
+    EXPECT_EQ(FailureOf([&] { library_.Template(name); }), "no failure");
+  }
+}
+
 TEST_F(TemplateTest, AViewTakesTheNearestNamesAndItsDataOrSaysWhatIsMissing) {
   library_.DefineTemplate("test/bad", R"(<Node name="Root"><Node name="Title"/></Node>)");
   EXPECT_EQ(FailureOf([&] { Instantiate<TitledView>("test/bad", canvas_); }),
