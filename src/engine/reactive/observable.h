@@ -290,6 +290,17 @@ std::vector<Stream> Untyped(const std::vector<S>& streams) {
   return untyped;
 }
 
+// The typed face of a stream of std::vector<Box>.
+template <class T>
+Observable<std::vector<T>> Unbox(Stream lists) {
+  return Observable<std::vector<Box>>(std::move(lists)).Select([](const std::vector<Box>& boxes) {
+    std::vector<T> values;
+    values.reserve(boxes.size());
+    for (const Box& box : boxes) values.push_back(As<T>(box.Get()));
+    return values;
+  });
+}
+
 template <class F, std::size_t... Index, class... T>
 auto Combine(F combine, std::index_sequence<Index...>, const Observable<T>&... streams) {
   using R = std::remove_cvref_t<decltype(combine(std::declval<const T&>()...))>;
@@ -341,13 +352,7 @@ template <AnyObservable S>
 auto CombineLatest(const std::vector<S>& streams) {
   using T = typename S::ValueType;
   const std::vector<rx::Copier> copiers(streams.size(), &rx::Box::Copy<T>);
-  return Observable<std::vector<rx::Box>>(rx::Stream::CombineLatest(rx::Untyped(streams), copiers))
-      .Select([](const std::vector<rx::Box>& boxes) {
-        std::vector<T> values;
-        values.reserve(boxes.size());
-        for (const rx::Box& box : boxes) values.push_back(rx::As<T>(box.Get()));
-        return values;
-      });
+  return rx::Unbox<T>(rx::Stream::CombineLatest(rx::Untyped(streams), copiers));
 }
 
 }  // namespace lw
