@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/reactive/subject.h"
+
+namespace lw {
+
+// What happens to the application as a whole, and what the game may ask of it.
+class AppEvents {
+ public:
+  static AppEvents& Get();
+
+  // True when the window is minimised or the machine goes to sleep, false on return. No frames run in between.
+  Observable<bool> OnPause() const { return pause_; }
+  // Comes once, after the last frame and before anything is torn down.
+  Observable<Unit> OnQuit() const { return quit_; }
+  Observable<Unit> OnLowMemory() const { return lowMemory_; }
+  // Escape, on a desktop.
+  Observable<Unit> OnBackKey() const { return backKey_; }
+
+  // Ends the game after this frame.
+  void RequestQuit() { quitRequested_ = true; }
+  bool IsQuitRequested() const { return quitRequested_; }
+  bool IsPaused() const { return paused_; }
+
+  // Frames a second. A rate that is not positive stands for the default.
+  int TargetFrameRate() const { return targetFrameRate_; }
+  void SetTargetFrameRate(int rate) { targetFrameRate_ = rate > 0 ? rate : DefaultFrameRate; }
+
+  // For the engine, and for tests that run without one. What escapes a subscriber is logged.
+  void RaisePause(bool paused);
+  void RaiseQuit();
+  void RaiseLowMemory();
+  void RaiseBackKey();
+
+ private:
+  static constexpr int DefaultFrameRate = 60;
+
+  Subject<bool> pause_;
+  Subject<Unit> quit_;
+  Subject<Unit> lowMemory_;
+  Subject<Unit> backKey_;
+  bool paused_ = false;
+  bool quitRequested_ = false;
+  bool hasQuit_ = false;
+  int targetFrameRate_ = DefaultFrameRate;
+};
+
+}  // namespace lw

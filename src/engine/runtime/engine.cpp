@@ -1,0 +1,101 @@
+#include "engine/runtime/engine.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/audio/audio.h"
+#include "engine/core/engine_log.h"
+#include "engine/core/frame_loop.h"
+#include "engine/core/process_wide.h"
+#include "engine/core/random.h"
+#include "engine/platform/preferences_store.h"
+#include "engine/runtime/app_events.h"
+#include "engine/runtime/frame_pacer.h"
+#include "engine/runtime/quit_signals.h"
+#include "engine/runtime/window.h"
+#include "engine/scene/stage.h"
+#include "engine/ui/pointer.h"
+
+namespace lw {
+
+Engine::Engine(const EngineOptions& options)
+    : options_(options), dataFolder_(options.DataDir.empty() ? DataFolder::DefaultPath() : options.DataDir) {
+  Platform::Get() = {options.Platform, options.Build, dataFolder_.Path(), !options.Headless};
+  if (options.Seed) Random::Seed(*options.Seed);
+  if (options.Now) virtualClock_ = &Clock::UseVirtual(*options.Now);
+  PreferencesStore::Get().Open(dataFolder_.Path() + "/preferences.json");
+  Stage::Get().SetWindowSize(options.Width, options.Height);
+  if (!options.Headless) {
+    window_ = std::make_unique<Window>(options);
+    Audio::OpenDevice();
+  }
+}
+
+Engine::~Engine() {
+  // Components may still need any process-wide system while they end.
+  Stage::Get().DestroyAll();
+  ReleasePending();
+}
+
+Engine::ProcessGuard::~ProcessGuard() {
+  ResetProcessWide();
+}
+
+void Engine::Run() {
+  constexpr double PollWhileMinimised = 0.25;
+  const AppEvents& events = AppEvents::Get();
+  FramePacer pacer(FramePacer::Uptime());
+  DateTime lastSeen = Clock::UtcNow();
+
+  while (!events.IsQuitRequested() && !QuitSignalArrived()) {
+    const FramePacer::Frame frame = pacer.Begin(FramePacer::Uptime());
+    if (frame.FollowsAbsence && !events.IsPaused()) ReportAbsenceSince(lastSeen);
+    lastSeen = Clock::UtcNow();
+
+    if (window_) {
+      window_->HandleEvents();
+      SetPaused(window_->IsMinimised());
+    }
+    double rest = PollWhileMinimised;
+    if (!events.IsPaused()) {
+      Step(frame.Seconds);
+      if (window_) window_->ShowFrame();
+      rest = pacer.SecondsUntilNext(FramePacer::Uptime(), events.TargetFrameRate());
+    }
+    std::this_thread::sleep_for(std::chrono::duration<double>(rest));
+  }
+  Quit();
+}
+
+// A suspend is noticed only once it is over. The game has to hear of the pause at the time when it began, or it would
+// find that the player was away for no time at all.
+void Engine::ReportAbsenceSince(DateTime lastSeen) {
+  Clock::Backdate(lastSeen, [this] { SetPaused(true); });
+  SetPaused(false);
+}
+
+void Engine::Step(double seconds) {
+  FrameLoop::Step(seconds);
+}
+
+void Engine::SetPaused(bool paused) {
+  if (paused == AppEvents::Get().IsPaused()) return;
+  if (paused) Guarded([] { Pointer::Get().Cancel(); });
+  Audio::SetPaused(paused);
+  AppEvents::Get().RaisePause(paused);
+  PreferencesStore::Get().Save();
+}
+
+void Engine::Quit() {
+  // Quitting saves with the present time, so the game first has to account for the time that it was paused.
+  SetPaused(false);
+  AppEvents::Get().RaiseQuit();
+  PreferencesStore::Get().Save();
+}
+
+void Engine::SaveScreenshot(const std::string& file) {
+  if (!window_) window_ = std::make_unique<Window>(options_);
+  window_->SaveScreenshot(file);
+}
+
+}  // namespace lw

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/clock/clock.h"
+#include "engine/platform/data_folder.h"
+#include "engine/platform/platform.h"
+
+namespace lw {
+
+class Window;
+
+struct EngineOptions {
+  // Empty stands for DataFolder::DefaultPath().
+  std::string DataDir;
+  BuildKind Build = BuildKind::Release;
+  PlatformKind Platform = PlatformKind::Desktop;
+  // Needs no display, makes no sound and draws only for screenshots.
+  bool Headless = false;
+  int Width = 540;
+  int Height = 960;
+  // Starts a virtual clock at this time, in place of the system's.
+  std::optional<DateTime> Now;
+  std::optional<std::uint64_t> Seed;
+};
+
+// Sets the process up for one run of the game, and resets all process-wide state when it is destroyed. There is one at
+// a time.
+class Engine {
+ public:
+  static constexpr double FrameSeconds = 1.0 / 60;
+
+  // Throws, with a line fit for the user, when the data folder or the display cannot be had.
+  explicit Engine(const EngineOptions& options);
+  ~Engine();
+
+  // Runs frames in real time, and sleeps between them, until the game, the window or a signal asks to quit. Then quits.
+  void Run();
+
+  // For those who drive the game themselves: one frame without drawing, an absence, and the ordinary end.
+  void Step(double seconds = FrameSeconds);
+  void SetPaused(bool paused);
+  void Quit();
+
+  // Null unless the options gave a start time.
+  VirtualClock* GetVirtualClock() const { return virtualClock_; }
+  void SaveScreenshot(const std::string& file);
+
+ private:
+  // A member, so that it also acts when the constructor throws.
+  struct ProcessGuard {
+    ~ProcessGuard();
+  };
+
+  void ReportAbsenceSince(DateTime lastSeen);
+
+  EngineOptions options_;
+  DataFolder dataFolder_;
+  ProcessGuard processGuard_;
+  std::unique_ptr<Window> window_;
+  VirtualClock* virtualClock_ = nullptr;
+};
+
+}  // namespace lw

@@ -1,0 +1,156 @@
+#include "engine/runtime/window.h"
+
+#include <SDL.h>
+
+#include "engine/core/engine_log.h"
+#include "engine/core/errors.h"
+#include "engine/platform/desktop.h"
+#include "engine/render/renderer.h"
+#include "engine/runtime/app_events.h"
+#include "engine/runtime/input.h"
+#include "engine/scene/stage.h"
+
+namespace lw {
+namespace {
+
+[[noreturn]] void FailToOpenWindow(const std::string& reason) {
+  throw IoError("Cannot open a window: " + reason);
+}
+
+SDL_Window* CreateSdlWindow(const EngineOptions& options) {
+  int width = options.Width;
+  int height = options.Height;
+  SDL_Rect desktop{};
+  if (!options.Headless && SDL_GetDisplayUsableBounds(0, &desktop) == 0) {
+    // Leaves room for the title bar on a small screen.
+    height = std::min(height, desktop.h * 92 / 100);
+    width = options.Width * height / options.Height;
+  }
+  const Uint32 flags = options.Headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  SDL_Window* window =
+      SDL_CreateWindow("Lodeworks", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+  if (!window) FailToOpenWindow(SDL_GetError());
+  if (!options.Headless) SDL_SetWindowMinimumSize(window, 180, 320);
+  return window;
+}
+
+SDL_Renderer* CreateSdlRenderer(SDL_Window* window, bool headless) {
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, headless ? 0 : SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer) FailToOpenWindow(SDL_GetError());
+  return renderer;
+}
+
+void HandleKey(const SDL_KeyboardEvent& key) {
+  const SDL_Keycode code = key.keysym.sym;
+  if (code == SDLK_BACKSPACE) SendInput({.Kind = InputKind::Backspace});
+  if (key.repeat) return;
+  if (code == SDLK_ESCAPE || code == SDLK_AC_BACK) SendInput({.Kind = InputKind::Back});
+  if (code == SDLK_RETURN || code == SDLK_KP_ENTER) SendInput({.Kind = InputKind::Enter});
+  if (code == SDLK_F1) SendInput({.Kind = InputKind::ConsoleKey});
+  if (code == SDLK_v && (key.keysym.mod & KMOD_CTRL)) SendInput({.Kind = InputKind::Text, .Text = Clipboard::Text()});
+}
+
+}  // namespace
+
+Window::Video::Video(bool headless) {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // An idle game is left open beside other work: the desktop keeps its compositor and its screen saver.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  if (headless) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  } else if (!SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+    // Left to itself, SDL would settle for a driver that shows nothing.
+    if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) FailToOpenWindow("there is no display");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    FailToOpenWindow(std::string("the display cannot be reached (") + SDL_GetError() + ")");
+  }
+}
+
+Window::Video::~Video() {
+  SDL_Quit();
+}
+
+Window::Window(const EngineOptions& options)
+    : video_(options.Headless),
+      window_(CreateSdlWindow(options), SDL_DestroyWindow),
+      target_(CreateSdlRenderer(window_.get(), options.Headless), SDL_DestroyRenderer),
+      renderer_(std::make_unique<Renderer>(target_.get())) {
+  FitStage();
+}
+
+Window::~Window() = default;
+
+void Window::HandleEvents() {
+  for (SDL_Event event; SDL_PollEvent(&event);) HandleEvent(event);
+}
+
+void Window::HandleEvent(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT: return AppEvents::Get().RequestQuit();
+    case SDL_WINDOWEVENT: return HandleWindowEvent(event.window.event);
+    case SDL_APP_LOWMEMORY: renderer_->ReleaseTextures(); return AppEvents::Get().RaiseLowMemory();
+    case SDL_RENDER_DEVICE_RESET: return renderer_->ReleaseTextures();
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button != SDL_BUTTON_LEFT) return;
+      return SendInput({event.button.state == SDL_PRESSED ? InputKind::Press : InputKind::Release,
+                        ToPixels(event.button.x, event.button.y)});
+    case SDL_MOUSEMOTION: return SendInput({InputKind::Move, ToPixels(event.motion.x, event.motion.y)});
+    case SDL_MOUSEWHEEL: return SendInput({.Kind = InputKind::Wheel, .Notches = event.wheel.preciseY});
+    case SDL_TEXTINPUT: return SendInput({.Kind = InputKind::Text, .Text = event.text.text});
+    case SDL_KEYDOWN: return HandleKey(event.key);
+  }
+}
+
+void Window::HandleWindowEvent(int kind) {
+  switch (kind) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED: return FitStage();
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN: minimised_ = true; return;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN: minimised_ = false; return;
+  }
+}
+
+Vec2 Window::PixelSize() const {
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(target_.get(), &width, &height);
+  return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+// On a dense display the mouse counts in larger units than pixels.
+Vec2 Window::ToPixels(int x, int y) const {
+  int width = 1;
+  SDL_GetWindowSize(window_.get(), &width, nullptr);
+  return Vec2{static_cast<float>(x), static_cast<float>(y)} * (PixelSize().X / static_cast<float>(width));
+}
+
+void Window::FitStage() {
+  const Vec2 size = PixelSize();
+  Stage::Get().SetWindowSize(static_cast<int>(size.X), static_cast<int>(size.Y));
+}
+
+void Window::Draw() {
+  drawList_.Clear();
+  Stage::Get().Draw(drawList_);
+  if (IOverlay* overlay = CurrentOverlay()) overlay->Draw(drawList_, PixelSize());
+  renderer_->Draw(drawList_);
+}
+
+void Window::ShowFrame() {
+  Guarded([this] { Draw(); });
+  SDL_RenderPresent(target_.get());
+}
+
+void Window::SaveScreenshot(const std::string& file) {
+  Draw();
+  SavePng(renderer_->ReadPixels(), file);
+}
+
+}  // namespace lw

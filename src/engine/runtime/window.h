@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/draw_list.h"
+#include "engine/runtime/engine.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+union SDL_Event;
+
+namespace lw {
+
+class Renderer;
+
+// The game's window, which shows the stage. A headless one needs no display and is only good for screenshots.
+class Window {
+ public:
+  // Throws IoError when there is no display.
+  explicit Window(const EngineOptions& options);
+  ~Window();
+
+  // Passes on all that the player and the desktop have done since the last call.
+  void HandleEvents();
+  bool IsMinimised() const { return minimised_; }
+
+  void ShowFrame();
+  void SaveScreenshot(const std::string& file);
+
+ private:
+  struct Video {
+    explicit Video(bool headless);
+    ~Video();
+  };
+
+  void HandleEvent(const SDL_Event& event);
+  void HandleWindowEvent(int kind);
+  Vec2 PixelSize() const;
+  Vec2 ToPixels(int x, int y) const;
+  void FitStage();
+  void Draw();
+
+  Video video_;
+  std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
+  std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> target_;
+  std::unique_ptr<Renderer> renderer_;
+  DrawList drawList_;
+  bool minimised_ = false;
+};
+
+}  // namespace lw

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/scene/node.h"
+#include "engine/tween/tween.h"
+
+namespace lw {
+
+// What is behind a Tween. All playing is seeking, so a frame, a jump to the end and a rewind take the same path.
+struct TweenState {
+  struct Part {
+    double Start = 0;
+    std::shared_ptr<TweenState> State;
+  };
+
+  // Shows the moment `time`, counted from before the delay.
+  void Seek(double time, bool withCallbacks);
+  void Complete(bool withCallbacks);
+  void Kill() { End(false); }
+  // Lets go of all handlers, which may hold handles to this very tween. Not for while it is being played.
+  void Release();
+
+  double TotalSeconds() const;
+  bool HasLostTarget() const { return Target && !Target->Exists(); }
+
+  // The settings.
+  double PassSeconds = 0;
+  double Delay = 0;
+  int Passes = 1;
+  LoopType Looping = LoopType::Restart;
+  Ease Easing = Ease::OutQuad;
+  Callback<double(double)> Curve;
+  bool Unscaled = false;
+  bool CompletesOnDispose = false;
+  std::optional<Handle<Node>> Target;
+  Callback<TweenStep()> Begin;
+  Action OnStart, OnUpdate, OnStepComplete, OnComplete, OnKill;
+
+  // Of a sequence; the parts are in order of their start.
+  std::vector<Part> Parts;
+  double JoinAt = 0;
+  CompositeDisposable Owned;
+
+  Disposable Tie;
+  double Elapsed = 0;
+  bool Active = true;
+  bool Paused = false;
+  bool IsPart = false;
+  bool Finished = false;
+
+ private:
+  void Show(double time, bool withCallbacks);
+  void End(bool reportCompletion);
+  void Notify(const Action& handler, bool withCallbacks) const;
+  void ShowPass(double time, bool withCallbacks);
+  void ShowParts(double time, bool withCallbacks);
+  void RewindParts(double time);
+
+  TweenStep step_;
+  bool started_ = false;
+  bool seeking_ = false;
+  bool completing_ = false;
+  int pass_ = 0;
+  double partsTime_ = 0;
+};
+
+}  // namespace lw
