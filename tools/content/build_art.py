@@ -107,7 +107,7 @@ def build(art, inline_sprites, output):
                 jobs[f"{folder}/{name}.png"] = (digest(files, size), rasterise, (path, files, *size))
     build_outputs(output, jobs, ThreadPoolExecutor)
     write_if_changed(output / "index.tsv", "".join(index.values()))
-    inline = read_json(inline_sprites) if inline_sprites.exists() else {}
+    inline = read_json(inline_sprites)
     write_if_changed(output / "inline.tsv", "".join(f"{key}\t{name}\n" for key, name in inline.items()))
 
 

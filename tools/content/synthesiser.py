@@ -1,4 +1,4 @@
-"""A small additive synthesiser. A signal is a list of floats; docs/engine/assets.md describes the recipes."""
+"""A small additive synthesiser. A signal is an array of floats; docs/engine/assets.md describes the recipes."""
 
 import io
 import math
@@ -12,9 +12,15 @@ from operator import add, mul
 
 TAU = 2 * math.pi
 SEMITONES = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11}
-# Echo lengths in seconds of the room, as the left and the right ear hear it. No two share a short period.
-ROOM = ((0.0431, 0.0593, 0.0719, 0.0887), (0.0467, 0.0557, 0.0761, 0.0929))
+# Echo lengths in seconds of the room. No two share a short period.
+ROOM = (0.0431, 0.0593, 0.0719, 0.0887)
+# The right ear hears the room this much later than the left, which gives a loop its width.
+STEREO_LAG = 0.019
 DIFFUSION = (0.0127, 0.0049)
+
+
+def floats(values):
+    return array("f", values)
 
 
 def frequency(note):
@@ -60,7 +66,7 @@ def play_note(instrument, note, seconds, rate):
     count = max(int(seconds * rate), attack) + release
     hertz = frequency(note)
     phase = phases(instrument, hertz, count, rate)
-    signal = [0.0] * count
+    signal = floats([0]) * count
     for ratio, level, decay in instrument.get("partials", ()):
         if hertz * ratio < rate * 0.42:
             curve = decay_curve(level, decay, count, rate)
@@ -82,32 +88,32 @@ def mix(track, signal, start):
     """Adds `signal` to `track`. What runs over the end comes in at the start, which is what makes a loop seamless."""
     while signal:
         end = min(start + len(signal), len(track))
-        track[start:end] = map(add, track[start:end], signal)
+        track[start:end] = floats(map(add, track[start:end], signal))
         signal, start = signal[end - start :], 0
 
 
 def feed_back(signal, delay, gain):
     result = signal[:delay]
     for start in range(delay, len(signal), delay):
-        result += [now + gain * earlier for now, earlier in zip(signal[start : start + delay], result[-delay:])]
+        result.fromlist([now + gain * old for now, old in zip(signal[start : start + delay], result[-delay:])])
     return result
 
 
 def diffuse(signal, delay):
     """An all-pass filter: smears echoes without colouring them."""
     fed = feed_back(signal, delay, 0.6)
-    return [earlier - 0.6 * now for now, earlier in zip(fed, [0.0] * delay + fed)]
+    return floats(old - 0.6 * now for now, old in zip(fed, floats([0]) * delay + fed))
 
 
-def reverberate(track, echoes, amount, seconds, rate):
-    """The track as heard in a room that rings for `seconds`. Its end rings on into its start."""
+def reverberation(track, amount, seconds, rate):
+    """What a room that rings for `seconds` adds to the track. Its end rings on into its start."""
     lead = min(len(track), int(seconds * rate))
     source = track[-lead:] + track
-    combs = [feed_back(source, int(echo * rate), 0.001 ** (echo / seconds)) for echo in echoes]
-    wet = [a + b + c + d - 4 * dry for a, b, c, d, dry in zip(*combs, source)]
+    combs = [feed_back(source, int(echo * rate), 0.001 ** (echo / seconds)) for echo in ROOM]
+    wet = floats(amount * ((a + b + c + d) / 4 - dry) for a, b, c, d, dry in zip(*combs, source))
     for delay in DIFFUSION:
         wet = diffuse(wet, int(delay * rate))
-    return [dry + amount / 4 * echo for dry, echo in zip(track, wet[lead:])]
+    return wet[lead:]
 
 
 def steps_of(part, chords):
@@ -143,13 +149,13 @@ def perform(recipe, instruments, rate):
             if (note, length) not in known:
                 signal = play_note(instruments[part["instrument"]], note, length * step, rate)
                 gain = part.get("gain", 1)
-                known[note, length] = [[sample * gain * accent for sample in signal] for accent in (1, 0.8)]
+                known[note, length] = [floats([sample * gain * accent for sample in signal]) for accent in (1, 0.8)]
             played.append((int((start + swing * (start % 2)) * step * rate), known[note, length][start % 2]))
     return played, int(max(map(len, scores)) * step * rate)
 
 
 def render(played, length):
-    track = [0.0] * length
+    track = floats([0]) * length
     for start, signal in played:
         mix(track, signal, start)
     return track
@@ -162,7 +168,7 @@ def wave_file(channels, peak, rate):
     scale = peak * 32767 / max(max(max(channel), -min(channel)) for channel in channels)
     samples = array("h", bytes(2 * len(channels) * len(channels[0])))
     for index, channel in enumerate(channels):
-        samples[index :: len(channels)] = array("h", [round(sample * scale) for sample in channel])
+        samples[index :: len(channels)] = array("h", (round(sample * scale) for sample in channel))
     if sys.byteorder == "big":
         samples.byteswap()
     data = io.BytesIO()
@@ -177,7 +183,7 @@ def make_effect(recipe, instruments, rate=32000):
     amount, seconds = recipe.get("room", (0, 0))
     track = render(played, max(start + len(signal) for start, signal in played) + int(seconds * rate))
     if amount:
-        track = reverberate(track, ROOM[0], amount, seconds, rate)
+        mix(track, reverberation(track, amount, seconds, rate), 0)
     silence = max(track) / 500
     while abs(track[-1]) < silence:
         track.pop()
@@ -187,4 +193,8 @@ def make_effect(recipe, instruments, rate=32000):
 
 def make_loop(recipe, instruments, rate=22050):
     track = render(*perform(recipe, instruments, rate))
-    return wave_file([reverberate(track, ear, *recipe["room"], rate) for ear in ROOM], recipe.get("peak", 0.4), rate)
+    room = reverberation(track, *recipe["room"], rate)
+    left, right = track, track[:]
+    mix(left, room, 0)
+    mix(right, room, int(STEREO_LAG * rate))
+    return wave_file([left, right], recipe.get("peak", 0.4), rate)

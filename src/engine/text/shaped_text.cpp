@@ -12,7 +12,7 @@ namespace lw {
 namespace {
 
 // Inline sprites are a little higher than the font's size, centred on the capitals, with some air at each side.
-constexpr float IconHeight = 1.1f;
+constexpr float IconHeight = 1.2f;
 constexpr float IconMargin = 0.05f;
 
 bool IsBlankCharacter(char32_t code) {

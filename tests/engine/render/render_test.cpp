@@ -1,0 +1,163 @@
+#include <SDL_render.h>
+
+#include <cmath>
+
+#include "engine/core/errors.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/renderer.h"
+#include "support/test_support.h"
+
+namespace lw {
+namespace {
+
+constexpr Pixel Red{255, 0, 0, 255}, Blue{0, 0, 255, 255}, Black{0, 0, 0, 255};
+
+// A picture whose upper and lower half each have one colour.
+class Flag final : public Picture {
+ public:
+  Flag(Pixel upper, Pixel lower, int side) : bitmap_(side, side, lower) {
+    std::fill_n(bitmap_.Pixels.begin(), side * side / 2, upper);
+  }
+
+  Bitmap Load() const override {
+    if (bitmap_.Pixels.empty()) throw IoError("unreadable");
+    return bitmap_;
+  }
+
+ private:
+  Bitmap bitmap_;
+};
+
+std::shared_ptr<const Picture> MakeFlag(Pixel upper, Pixel lower, int side = 8) {
+  return std::make_shared<Flag>(upper, lower, side);
+}
+
+float CoveredArea(const DrawList& list) {
+  float area = 0;
+  for (const DrawList::Polygon& polygon : list.Polygons()) {
+    float twice = 0;
+    for (int i = 0; i < polygon.VertexCount; ++i) {
+      const Vec2 from = list.Vertices()[polygon.FirstVertex + i].Position;
+      const Vec2 to = list.Vertices()[polygon.FirstVertex + (i + 1) % polygon.VertexCount].Position;
+      twice += from.X * to.Y - from.Y * to.X;
+    }
+    area += std::abs(twice) / 2;
+  }
+  return area;
+}
+
+Rect CoveredBounds(const DrawList& list) {
+  Rect bounds{{1e6f, 1e6f}, {-1e6f, -1e6f}};
+  for (const auto& [point, uv, tint] : list.Vertices()) {
+    bounds.Min = {std::min(bounds.Min.X, std::round(point.X)), std::min(bounds.Min.Y, std::round(point.Y))};
+    bounds.Max = {std::max(bounds.Max.X, std::round(point.X)), std::max(bounds.Max.Y, std::round(point.Y))};
+  }
+  return bounds;
+}
+
+TEST(DrawListTest, FillsTheRightPartOfARectangle) {
+  const struct {
+    FillOrigin Origin;
+    float Amount;
+    Rect Expected;
+  } cases[] = {{FillOrigin::Left, 0.25f, {{0, 0}, {50, 200}}},
+               {FillOrigin::Right, 0.25f, {{150, 0}, {200, 200}}},
+               {FillOrigin::Bottom, 0.25f, {{0, 0}, {200, 50}}},
+               {FillOrigin::Top, 0.25f, {{0, 150}, {200, 200}}},
+               {FillOrigin::Clockwise, 0.25f, {{100, 100}, {200, 200}}},
+               {FillOrigin::Anticlockwise, 0.25f, {{0, 100}, {100, 200}}},
+               {FillOrigin::Clockwise, 0.875f, {{0, 0}, {200, 200}}}};
+  for (const auto& [origin, amount, expected] : cases) {
+    DrawList list;
+    list.DrawFilled(Sprite::Named("ui/panel"), {{0, 0}, {200, 200}}, origin, amount);
+    EXPECT_NEAR(CoveredArea(list), 40000 * amount, 1) << static_cast<int>(origin);
+    EXPECT_EQ(CoveredBounds(list), expected) << static_cast<int>(origin);
+  }
+}
+
+TEST(DrawListTest, SlicesAndTilesCoverTheirRectangleExactlyOnce) {
+  for (const Vec2 corner : {Vec2{500, 300}, Vec2{10, 300}, Vec2{-333, 7}}) {
+    DrawList sliced, tiled;
+    sliced.DrawSliced(Sprite::Named("ui/panel"), {{0, 0}, corner});
+    tiled.DrawTiled(Sprite::Named("ui/panel"), {{0, 0}, corner});
+    EXPECT_NEAR(CoveredArea(sliced), std::abs(corner.X * corner.Y), 1);
+    EXPECT_NEAR(CoveredArea(tiled), std::abs(corner.X * corner.Y), 1);
+  }
+}
+
+TEST(DrawListTest, CutsTurnedShapesAtTheClipAndDropsWhatIsOutside) {
+  DrawList list;
+  list.SetPlacement(Transform::From({0, 0}, 45), Rect{{0, 0}, {100, 100}});
+  list.FillRect({{-10, -10}, {10, 10}}, {});
+  list.FillRect({{-50, -50}, {-20, -20}}, {});
+  EXPECT_EQ(list.Polygons().size(), 1u);
+  EXPECT_NEAR(CoveredArea(list), 100, 0.01);
+}
+
+class RendererTest : public testing::Test {
+ protected:
+  RendererTest() { list_.SetView({{1, 0}, {0, -1}, {0, 256}}); }
+
+  Bitmap Render() {
+    renderer_.Draw(list_);
+    return renderer_.ReadPixels();
+  }
+
+  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface_{
+      SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface};
+  std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> target_{SDL_CreateSoftwareRenderer(surface_.get()),
+                                                                        SDL_DestroyRenderer};
+  Renderer renderer_{target_.get()};
+  DrawList list_;
+};
+
+TEST_F(RendererTest, ShowsPicturesUprightAndClippedInOneCall) {
+  list_.DrawPicture(MakeFlag(Red, Blue), {{0, 0}, {100, 100}}, {});
+  list_.SetPlacement({}, Rect{{100, 0}, {200, 40}});
+  list_.DrawPicture(MakeFlag(Blue, Red), {{100, 0}, {200, 100}}, {});
+  const Bitmap frame = Render();
+  EXPECT_EQ(frame.At(50, 166), Red);
+  EXPECT_EQ(frame.At(50, 246), Blue);
+  EXPECT_EQ(frame.At(150, 166), Black);
+  EXPECT_EQ(frame.At(150, 222), Red);
+  EXPECT_EQ(renderer_.LastFrame().DrawCalls, 1);
+}
+
+TEST_F(RendererTest, ReordersOnlyWhatDoesNotOverlap) {
+  const auto backdrop = MakeFlag(Red, Red, 1000);
+  const auto small = MakeFlag(Blue, Blue);
+  for (const float x : {0.f, 80.f, 160.f}) {
+    list_.DrawPicture(backdrop, {{x, 0}, {x + 20, 20}}, {});
+    list_.DrawPicture(small, {{x, 0}, {x + 20, 20}}, {});
+  }
+  EXPECT_EQ(Render().At(170, 246), Blue);
+  EXPECT_EQ(renderer_.LastFrame().DrawCalls, 2);
+
+  list_.DrawPicture(backdrop, {{160, 0}, {180, 20}}, {});
+  EXPECT_EQ(Render().At(170, 246), Red);
+}
+
+TEST_F(RendererTest, ForgetsOldPicturesAndStillDrawsRightly) {
+  const auto kept = MakeFlag(Blue, Blue);
+  int mostPages = 0;
+  for (int frame = 0; frame < 16; ++frame) {
+    list_.Clear();
+    list_.DrawPicture(MakeFlag(Red, Red, 1500), {{0, 0}, {40, 40}}, {});
+    list_.DrawPicture(kept, {{0, 0}, {20, 20}}, {});
+    ASSERT_EQ(Render().At(10, 10), Blue);
+    mostPages = std::max(mostPages, renderer_.LastFrame().AtlasPages);
+  }
+  EXPECT_LT(mostPages, 12);
+}
+
+TEST_F(RendererTest, LeavesOutAnUnreadablePictureAndLogsOnce) {
+  EngineErrors errors;
+  list_.FillRect({{0, 0}, {20, 20}}, {0, 0, 1});
+  list_.DrawPicture(MakeFlag(Red, Red, 0), {{0, 0}, {20, 20}}, {});
+  Render();
+  EXPECT_EQ(Render().At(10, 246), Blue);
+  EXPECT_EQ(errors.Messages.size(), 1u);
+}
+
+}  // namespace
+}  // namespace lw

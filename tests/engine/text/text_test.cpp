@@ -1,0 +1,120 @@
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/draw_list.h"
+#include "engine/text/rich_text.h"
+#include "engine/text/shaped_text.h"
+#include "engine/text/text_layout.h"
+#include "support/test_support.h"
+
+namespace lw {
+namespace {
+
+constexpr float Any = TextLayout::Unbounded;
+
+float TextWidth(std::string_view text) {
+  return TextLayout(text, {}).Size().X;
+}
+
+TEST(RichTextTest, KeepsWhatIsNoTag) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"<color=yellow>a</color><size=+10>b<space=-7><sprite=39>", "ab"},
+      {"</color></size>a<u>b<br>c", "ab\nc"},
+      {"1 < 2 <b>and</b> 3 > 2", "1 < 2 and 3 > 2"},
+      {"<blink>a<size=huge><color=#12><size=nan><size=", "<blink>a<size=huge><color=#12><size=nan><size="}};
+  for (const auto& [text, plain] : cases) EXPECT_EQ(PlainText(text), plain);
+  EXPECT_EQ(ParseRichText("<b>a", 20, false).size(), 4u);
+}
+
+TEST(RichTextTest, EachKindOfTagNestsByItself) {
+  const auto text =
+      ParseRichText("<size=150%><color=#FF0000><voffset=-0.5em>a</size>b<size=+10></color>c<size=7,5>d", 20);
+  ASSERT_EQ(text.size(), 4u);
+  EXPECT_FLOAT_EQ(text[0].Format.Size, 30);
+  EXPECT_FLOAT_EQ(text[0].Format.Rise, -15);
+  EXPECT_EQ(text[1].Format.Size, 20);
+  EXPECT_EQ(text[1].Format.Tint, (Color{1, 0, 0}));
+  EXPECT_EQ(text[2].Format.Size, 30);
+  EXPECT_FALSE(text[2].Format.Tint);
+  EXPECT_EQ(text[3].Format.Size, 7.5f);
+}
+
+TEST(TextLayoutTest, BreaksWhereItMay) {
+  const float room = TextWidth("aaa aaa");
+  const struct {
+    const char* Text;
+    int Lines;
+    bool Overflows;
+  } cases[] = {{"", 0, false},
+               {"aaa aaa   ", 1, false},
+               {"aaa aaa aaa aaa", 2, false},
+               {"aaa <nobr>aaa aaa</nobr> aaa", 3, false},
+               {"a\n\na", 3, false},
+               {"aaaaaaaaaa", 2, true},
+               {"鉱山を掘る", 2, false}};
+  for (const auto& [text, lines, overflows] : cases) {
+    const TextLayout layout(text, {}, {room, Any});
+    EXPECT_EQ(layout.LineCount(), lines) << text;
+    EXPECT_EQ(layout.Overflows(), overflows) << text;
+    EXPECT_EQ(TextLayout(text, {}, layout.Size()).Size(), layout.Size()) << text;
+  }
+}
+
+TEST(TextLayoutTest, ShrinksNoMoreThanItMustRatherThanBreakAWord) {
+  const char* word = "Geschwindigkeit";
+  const TextLayout fitted(word, {.MinSize = 8}, {TextWidth(word) * 0.7f, Any});
+  EXPECT_EQ(fitted.LineCount(), 1);
+  EXPECT_NEAR(fitted.FontSize(), 14, 0.2);
+  EXPECT_FALSE(fitted.Overflows());
+
+  const TextLayout squeezed(word, {.MinSize = 16, .Wrap = false}, {20, 20});
+  EXPECT_FLOAT_EQ(squeezed.FontSize(), 16);
+  EXPECT_TRUE(squeezed.Overflows());
+}
+
+TEST(TextLayoutTest, TagsMoveWhatFollows) {
+  EXPECT_NEAR(TextWidth("a<space=-7>a"), 2 * TextWidth("a") - 7, 0.01);
+  EXPECT_NEAR(TextLayout("<line-height=50%>a\na", {}).Size().Y, 36, 0.01);
+  EXPECT_NEAR(TextLayout("a<voffset=10>a", {}).Size().Y, 34, 0.01);
+}
+
+TEST(TextLayoutTest, ShowsInlineSpritesByNumberAndByName) {
+  for (const std::string& tag : {std::string("<sprite=39>"), "<sprite name=\"" + Sprite::Inline("39").Name() + "\">"}) {
+    DrawList list;
+    TextLayout(tag, {}).Draw(list, {}, {.Tint = {1, 0, 0}, .OutlineWidth = 2});
+    ASSERT_EQ(list.Polygons().size(), 1u) << tag;
+    EXPECT_EQ(list.Vertices()[0].Tint, (Pixel{255, 255, 255, 255}));
+    EXPECT_GT(TextWidth(tag), 10);
+  }
+}
+
+TEST(TextLayoutTest, ShapesOtherScriptsWithOtherFonts) {
+  for (const char* text : {"Größe", "日本語", "한국어", "ไทย", "हिन्दी", "Русский", "Tiếng Việt", "→ ★ ∞"}) {
+    const ShapedText shaped = ShapeText(text, {});
+    EXPECT_TRUE(std::ranges::none_of(shaped.Glyphs, [](const auto& glyph) { return glyph.Id == 0; })) << text;
+  }
+  // A short i is written before its consonant, and a Thai syllable's marks stay with their letter.
+  const ShapedText syllable = ShapeText("हि", {});
+  ASSERT_EQ(syllable.Glyphs.size(), 2u);
+  EXPECT_EQ(syllable.Glyphs[1].Id, ShapeText("ह", {}).Glyphs[0].Id);
+  EXPECT_EQ(TextLayout("ที่ที่", {}, {1, Any}).LineCount(), 2);
+}
+
+TEST(TextLayoutTest, GlyphsMeetTheWindowPixelForPixelAtAnyScale) {
+  for (const float scale : {1.f, 1.37f, 2.5f}) {
+    DrawList list;
+    list.SetView({{scale, 0}, {0, -scale}, {0.3f, 500.6f}});
+    TextLayout("Mine 12", {}).Draw(list, {{10.2f, 10.1f}, {200, 50}}, {.OutlineWidth = 2});
+    ASSERT_EQ(list.Polygons().size(), 12u);
+    for (const DrawList::Polygon& polygon : list.Polygons()) {
+      const Vec2 from = list.Vertices()[polygon.FirstVertex].Position;
+      const Vec2 to = list.Vertices()[polygon.FirstVertex + 2].Position;
+      EXPECT_NEAR(from.X, std::round(from.X), 0.01);
+      EXPECT_NEAR(from.Y, std::round(from.Y), 0.01);
+      EXPECT_NEAR(to.X - from.X, polygon.Source->Load().Width, 0.01);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace lw
