@@ -3,6 +3,7 @@
 #include "engine/core/engine_log.h"
 #include "engine/reactive/subject.h"
 #include "support/test_support.h"
+#include "utility/promises/to_promise.h"
 
 namespace lw {
 namespace {
@@ -152,6 +153,12 @@ TEST_F(PromiseTest, BridgesToAndFromStreams) {
   EXPECT_EQ(OutcomeOf(FirstToPromise(owner, one.ToObservable())), "1");
   EXPECT_EQ(OutcomeOf(FirstToPromise(owner, failed.ToObservable())), "!x");
   EXPECT_TRUE(OutcomeOf(FirstToPromise(owner, Observable<int>::Empty())).starts_with("!IObservable was completed"));
+}
+
+TEST_F(PromiseTest, ComesFromOptionalsAndUnions) {
+  EXPECT_EQ(OutcomeOf(ToPromise(std::optional(4))), "4");
+  EXPECT_EQ(OutcomeOf(ToPromise(std::optional<int>())), "!Unable to Extract value of type: int");
+  EXPECT_EQ(OutcomeOf(ToPromise(Either<int, Failure>::CreateB(IoError("x")))), "!x");
 }
 
 }  // namespace
