@@ -3,6 +3,7 @@
 #include "engine/container/container.h"
 #include "engine/core/frame_loop.h"
 #include "framework/contexts/sub_context.h"
+#include "framework/events/dispatcher.h"
 #include "framework/events/event_bus.h"
 
 namespace lw {

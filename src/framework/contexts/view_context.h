@@ -1,0 +1,102 @@
+#pragma once
+
+#include "framework/contexts/sub_context.h"
+#include "framework/panels/panel_controller.h"
+
+namespace lw {
+
+class IOpenPanelCountService;
+class ViewStore;
+
+// What BindViewContext knows about one kind of view context.
+struct ViewContextRecipe {
+  std::string Name;
+  Callback<ViewStore&()> Views;
+  Callback<void(Container& context, View& view)> Install;
+  bool DespawnOnMineSwitch = true;
+};
+
+// The working part of IViewContextFactory, for any view and installer.
+class ViewContextFactory final : public IDisposable {
+ public:
+  LW_INJECT(ViewContextFactory(ViewContextRecipe recipe, ISubContextFactory& subContexts, Container& level));
+
+  SubContext Open(Node* parent, bool keepWorldPosition, const ContextStep& bindArguments);
+  void Dispose() override { open_.Dispose(); }
+
+ private:
+  bool IsAnyPanelOpen() const;
+
+  ViewContextRecipe recipe_;
+  ISubContextFactory& subContexts_;
+  Container& level_;
+  CompositeDisposable open_;
+};
+
+// Opens a pooled view with a sub-context of its own, in the asker's level. The context has the arguments and the view
+// bound when TInstaller runs. A panel is announced as opened before that, and as closed exactly once. The context
+// closes through its handle, with its view, with the asker's level, and on a reload of the game scene.
+template <class TInstaller>
+class IViewContextFactory {
+ public:
+  explicit IViewContextFactory(ViewContextFactory& factory) : factory_(factory) {}
+
+  // The view hangs in its pool's node; under `parent`; or under `parent`, where it was in the world.
+  template <class... Args>
+  SubContext Create(Args&&... args) {
+    return Open(nullptr, false, std::forward<Args>(args)...);
+  }
+  template <class... Args>
+  SubContext Create(Node& parent, Args&&... args) {
+    return Open(&parent, false, std::forward<Args>(args)...);
+  }
+  template <class... Args>
+  SubContext CreateInWorldSpace(Node& parent, Args&&... args) {
+    return Open(&parent, true, std::forward<Args>(args)...);
+  }
+
+ private:
+  template <class... Args>
+  SubContext Open(Node* parent, bool keepWorldPosition, Args&&... args) {
+    return factory_.Open(parent, keepWorldPosition, [&]([[maybe_unused]] Container& context) {
+      (BindContextArgument(context, std::forward<Args>(args)), ...);
+    });
+  }
+
+  ViewContextFactory& factory_;
+};
+
+// Shows the panel of a view context, and closes the context with it. It leaves the back key to the panel's own
+// controller.
+class ViewContextPanelController final : public Implements<PanelController<BasePanelView>, IInitializable> {
+ public:
+  LW_INJECT(ViewContextPanelController(BasePanelView& view, IDisposer& disposer, ISubContextDisposer& context));
+
+  void Initialize() override { Panel().SetVisible(true); }
+
+ private:
+  void OnBackButtonPressed() override {}
+  void OnPanelClosed() override;
+
+  ISubContextDisposer& context_;
+};
+
+// The base of the installer of a panel's view context.
+template <class TView>
+class UiViewInstaller {
+ public:
+  virtual ~UiViewInstaller() = default;
+
+  void InstallBindings(Container& context) {
+    context.BindSingle<ViewContextPanelController>(static_cast<BasePanelView&>(context.Resolve<TView>()));
+    Install(context);
+  }
+
+ protected:
+  virtual void Install(Container& context) = 0;
+};
+
+// Lets the back key close a panel, with its animation, until `owner` ends.
+void CloseOnBackButton(IDisposer& owner, BasePanelView& view);
+
+}  // namespace lw

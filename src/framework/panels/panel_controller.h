@@ -1,0 +1,121 @@
+#pragma once
+
+#include "framework/lifetime/base_classes.h"
+#include "framework/panels/panel_view.h"
+
+namespace lw {
+
+// Connects a panel view with the bus: announces its opening and closing, closes it when another panel takes its place,
+// and answers the back key.
+class AbstractPanelController {
+ public:
+  virtual ~AbstractPanelController() = default;
+
+  virtual bool IsVisible();
+  // Opening a visible panel, or closing a hidden one, does nothing. Closing is immediate.
+  virtual void OpenPanel();
+  virtual void ClosePanel();
+  // For a button that toggles the panel. `onOpened` runs only when this opened it.
+  void OpenOrCloseWithAnimationWhenAlreadyOpen(const Action& onOpened = {});
+
+ protected:
+  // By default the panel closes for any other that closes others and does not name it as a parent.
+  virtual bool ShouldCloseOnOtherPanelOpened(const OpenPanelEvent& event);
+  virtual void OnShouldCloseWhenOtherPanelOpens() { ClosePanel(); }
+  // By default the panel closes with its animation.
+  virtual void OnBackButtonPressed();
+  // Publishes ClosePanelEvent; an override calls it too.
+  virtual void OnPanelClosed();
+
+  void Watch(BasePanelView& view, IDisposer& owner);
+
+ private:
+  virtual BasePanelView& BasePanel() = 0;
+};
+
+// The controller of a view that exists already.
+template <class TView>
+class PanelController : public AbstractPanelController {
+ public:
+  PanelController(TView& view, IDisposer& disposer) : view_(view) { Watch(view, disposer); }
+
+  TView& Panel() const { return *view_; }
+
+ private:
+  BasePanelView& BasePanel() final { return *view_; }
+
+  Handle<TView> view_;
+};
+
+// A controller with nothing of its own, which its level creates when it is bound.
+template <class TView>
+class SimplePanelController : public Implements<PanelController<TView>, IInitializable> {
+ public:
+  LW_INJECT(SimplePanelController(TView& view, IDisposer& disposer))
+      : Implements<PanelController<TView>, IInitializable>(view, disposer) {}
+
+  void Initialize() override {}
+};
+
+// The same for a panel that the back key closes without animation.
+template <class TView>
+class ClosePanelWithBackButtonController final : public SimplePanelController<TView> {
+ public:
+  LW_INJECT(ClosePanelWithBackButtonController(TView& view, IDisposer& disposer))
+      : SimplePanelController<TView>(view, disposer) {}
+
+ private:
+  void OnBackButtonPressed() override { this->ClosePanel(); }
+};
+
+// Makes a view when it is called; see LazyView and IViewFactory::InstantiateLazy.
+template <class TView>
+using ViewMaker = Callback<TView&()>;
+
+// The controller of a view that is made when it is first needed.
+template <class TView>
+class LazyPanelController : public AbstractPanelController {
+ public:
+  LazyPanelController(ViewMaker<TView> createView, IDisposer& disposer)
+      : createView_(std::move(createView)), owner_(disposer) {}
+
+  TView& Panel() {
+    if (!isInitialized_.Value()) {
+      view_ = createView_();
+      isInitialized_.Set(true);
+      Watch(*view_, owner_);
+      InitializeView();
+    }
+    return *view_;
+  }
+  // Whether the view exists.
+  ReadOnlyProperty<bool> IsInitialized() const { return isInitialized_; }
+
+ protected:
+  // Runs once, when the view has been made.
+  virtual void InitializeView() {}
+
+ private:
+  BasePanelView& BasePanel() final { return Panel(); }
+
+  ViewMaker<TView> createView_;
+  IDisposer& owner_;
+  ReactiveProperty<bool> isInitialized_;
+  Handle<TView> view_;
+};
+
+// The same two as AbstractControllers: with Disposer(), Subscribe and Publish, and disposed by every reload.
+template <class TView>
+class LegacyPanelController : public AbstractController, public PanelController<TView> {
+ public:
+  explicit LegacyPanelController(TView& view) : PanelController<TView>(view, Disposer()) {}
+};
+
+template <class TView>
+class LegacyLazyPanelController : public AbstractController, public LazyPanelController<TView> {
+ public:
+  explicit LegacyLazyPanelController(ViewMaker<TView> createView)
+      : LazyPanelController<TView>(std::move(createView), Disposer()) {}
+};
+
+}  // namespace lw

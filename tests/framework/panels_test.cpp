@@ -1,0 +1,147 @@
+#include "engine/scene/stage.h"
+#include "engine/ui/template_library.h"
+#include "framework/contexts/level.h"
+#include "framework/events/game_events.h"
+#include "framework/views/view_bindings.h"
+#include "support/test_support.h"
+
+namespace lw {
+namespace {
+
+struct NoteView : PanelView, IPooledView {
+  void ResetView() override { ++Resets; }
+  int Resets = 0;
+  int Shown = 0;
+};
+
+struct FootnoteView : PanelView {
+  std::vector<std::type_index> ParentViewTypes() const override { return {typeid(NoteView)}; }
+};
+
+struct OpenNoteCommand {
+  int Number = 0;
+};
+
+struct NoteController {
+  LW_INJECT(NoteController(NoteView& view, const OpenNoteCommand& command, IDisposer& disposer)) {
+    view.Shown = command.Number;
+    CloseOnBackButton(disposer, view);
+  }
+};
+
+struct NoteInstaller : UiViewInstaller<NoteView> {
+  void Install(Container& context) override { context.Instantiate<NoteController>(); }
+};
+
+struct SlowAnimation : Component, IPanelAnimation {
+  void PlayOpenAnimation(Node&, Image*) override {}
+  void PlayCloseAnimation(Node&, Image*, Action onComplete, Node*) override { Finish = onComplete; }
+  Action Finish;
+};
+
+class Panels : public testing::Test {
+ protected:
+  Panels() {
+    TemplateLibrary::Get().DefineTemplate("note", R"(<Canvas><Node name="panel"/></Canvas>)");
+    bus.OnEvent<OpenPanelEvent>().Subscribe(disposer, [this](const OpenPanelEvent& event) {
+      events += '+';
+      opened = event.OpeningPanel;
+    });
+    bus.OnEvent<ClosePanelEvent>().Subscribe(disposer, [this] { events += '-'; });
+    BindViewContext<NoteView, NoteInstaller>(project, "note");
+  }
+
+  template <class TView>
+  auto& LazyPanel() {
+    return Make<LegacyLazyPanelController<TView>>(
+        disposer, [this]() -> TView& { return CreateView<TView>(project, "note", SceneOf(project)); });
+  }
+
+  std::string events;
+  BasePanelView* opened = nullptr;
+  Container project;
+  IDisposer& disposer = RequestNewDisposer(project, DisposerType::Project);
+  IEventBus& bus = GlobalBus();
+};
+
+TEST_F(Panels, AnOpeningPanelClosesAllButItsParentsAndLiesInFront) {
+  auto& note = LazyPanel<NoteView>();
+  auto& footnote = LazyPanel<FootnoteView>();
+  auto& other = LazyPanel<PanelView>();
+  note.OpenPanel();
+  note.OpenPanel();
+  EXPECT_FALSE(footnote.IsInitialized().Value());
+  footnote.OpenPanel();
+  EXPECT_EQ(events, "++");
+  EXPECT_GT(footnote.Panel().GetNode().Order(), note.Panel().GetNode().Order());
+
+  other.OpenPanel();
+  EXPECT_EQ(events, "+++--");
+  EXPECT_FALSE(note.IsVisible());
+
+  note.Panel().ShouldCloseOtherPanelsWhenOpen = false;
+  note.OpenPanel();
+  EXPECT_TRUE(other.IsVisible());
+}
+
+TEST_F(Panels, TheBackKeyClosesAtTheEndOfTheAnimation) {
+  auto& note = LazyPanel<NoteView>();
+  auto& animation = note.Panel().GetNode().Add<SlowAnimation>();
+  note.OpenPanel();
+  note.Panel().BackButtonCallback.Execute();
+  EXPECT_TRUE(note.IsVisible());
+  animation.Finish();
+  animation.Finish();
+  EXPECT_EQ(events, "+-");
+}
+
+TEST_F(Panels, AViewContextAnnouncesOneClosingHoweverItEndsAndReusesItsView) {
+  Container& game = project.CreateChild();
+  RequestNewDisposer(game, DisposerType::Game);
+  OpenViewContextOn<NoteInstaller, OpenNoteCommand>(game);
+  const Action closings[] = {[&] { opened->BackButtonCallback.Execute(); },
+                             [&] { bus.Publish<ReloadGameSceneEvent>(); }, [&] { game.Dispose(); }};
+  int uses = 0;
+  for (const Action& close : closings) {
+    events.clear();
+    bus.Publish(OpenNoteCommand{++uses});
+    auto& view = dynamic_cast<NoteView&>(*opened);
+    EXPECT_TRUE(view.Visible());
+    EXPECT_EQ(view.Shown, uses);
+    EXPECT_EQ(view.Resets, uses);
+    close();
+    RunFrames();
+    EXPECT_EQ(events, "+-");
+    EXPECT_FALSE(view.GetNode().IsActiveSelf());
+  }
+}
+
+TEST_F(Panels, DestroyingTheViewClosesItsContextAndLeavesThePool) {
+  auto& contexts = project.Resolve<IViewContextFactory<NoteInstaller>>();
+  Node& scene = Stage::Get().CreateScene("Game");
+  const SubContext context = contexts.Create(scene, OpenNoteCommand{});
+  scene.Destroy();
+  RunFrames();
+  EXPECT_TRUE(context.IsDisposed());
+  contexts.Create(OpenNoteCommand{});
+  EXPECT_EQ(events, "++");
+  EXPECT_EQ(dynamic_cast<NoteView&>(*opened).Resets, 1);
+}
+
+TEST_F(Panels, AnOwnerDespawnsOnlyItsOwnUseOfAView) {
+  auto& pool = project.Resolve<IViewPool<NoteView>>();
+  CompositeDisposable first;
+  CompositeDisposable second;
+  NoteView& view = pool.Spawn(first, SceneOf(project));
+  pool.Despawn(view);
+  pool.Despawn(view);
+  EXPECT_EQ(&pool.Spawn(second, SceneOf(project)), &view);
+  EXPECT_NE(&pool.Spawn(), &view);
+  first.Dispose();
+  EXPECT_TRUE(pool.IsSpawned(view));
+  second.Dispose();
+  EXPECT_FALSE(pool.IsSpawned(view));
+}
+
+}  // namespace
+}  // namespace lw
