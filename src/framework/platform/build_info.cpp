@@ -1,0 +1,33 @@
+#include "framework/platform/build_info.h"
+
+#include "engine/core/strings.h"
+#include "engine/platform/platform.h"
+#include "engine/platform/preferences_store.h"
+
+namespace lw {
+namespace {
+
+constexpr std::string_view CheatVersionKey = "PersistentCheatVersion";
+
+}  // namespace
+
+bool CurrentVersion::IsProductionBackend() const {
+  return ToLower(BackendConfiguration) == "production";
+}
+
+bool BuildInfoProvider::IsDebugBuild() const {
+  return Platform::Get().IsDevelopmentBuild();
+}
+
+std::optional<std::string> BuildInfoProvider::CheatVersion() const {
+  const PreferencesStore& preferences = PreferencesStore::Get();
+  if (!IsDebugBuild() || !preferences.HasKey(CheatVersionKey)) return std::nullopt;
+  return preferences.GetString(CheatVersionKey);
+}
+
+void BuildInfoProvider::SetCheatVersion(const std::string& version) {
+  if (version.empty()) return PreferencesStore::Get().DeleteKey(CheatVersionKey);
+  PreferencesStore::Get().SetString(CheatVersionKey, version);
+}
+
+}  // namespace lw

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/container/inject.h"
+#include "engine/json/fields.h"
+
+namespace lw {
+
+// The settings that differ per build, from content/config. An empty address selects the service's stand-in.
+struct AnalyticsSettings {
+  std::string QorAnalyticsEndpoint;
+  LW_FIELDS(QorAnalyticsEndpoint)
+};
+
+struct NetworkSettings {
+  std::string CouponValidationEndpoint;
+  LW_FIELDS(CouponValidationEndpoint)
+};
+
+struct CurrentVersion {
+  // Whether the backend configuration is "production", in any case.
+  bool IsProductionBackend() const;
+
+  std::string BundleIdentifier;
+  std::string Version;
+  int BuildNumber = 0;
+  std::string BackendConfiguration = "development";
+  LW_FIELDS(BundleIdentifier, Version, BuildNumber, BackendConfiguration)
+};
+
+class IBuildInfoProvider {
+ public:
+  virtual ~IBuildInfoProvider() = default;
+
+  virtual bool IsDebugBuild() const = 0;
+  virtual bool IsProductionBackend() const = 0;
+  virtual int BuildNumber() const = 0;
+  // The developer's override, if there is one.
+  virtual std::string Version() const = 0;
+  // "ad" in a development build, "ar" in a release build.
+  std::string Token() const { return IsDebugBuild() ? "ad" : "ar"; }
+};
+
+// Lets a development build pretend to be another version, across restarts. The empty text ends that.
+class ICheatBuildInfoUpdater {
+ public:
+  virtual ~ICheatBuildInfoUpdater() = default;
+
+  virtual std::optional<std::string> CheatVersion() const = 0;
+  virtual void SetCheatVersion(const std::string& version) = 0;
+};
+
+class BuildInfoProvider final : public Implements<IBuildInfoProvider, ICheatBuildInfoUpdater> {
+ public:
+  LW_INJECT(BuildInfoProvider(CurrentVersion version)) : version_(std::move(version)) {}
+
+  bool IsDebugBuild() const override;
+  bool IsProductionBackend() const override { return version_.IsProductionBackend(); }
+  int BuildNumber() const override { return version_.BuildNumber; }
+  std::string Version() const override { return CheatVersion().value_or(version_.Version); }
+
+  std::optional<std::string> CheatVersion() const override;
+  void SetCheatVersion(const std::string& version) override;
+
+ private:
+  CurrentVersion version_;
+};
+
+}  // namespace lw
