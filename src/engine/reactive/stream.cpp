@@ -48,7 +48,8 @@ void Sink::Close() {
 // One walk over the sinks. While any is under way the slots stay where they are and the broadcaster stays alive.
 class Broadcaster::Delivery {
  public:
-  Delivery(Broadcaster& from, const void* value)
+  // Inlined, it makes the compiler report a dangling pointer, although the destructor takes it back.
+  [[gnu::noinline]] Delivery(Broadcaster& from, const void* value)
       : pin_(&from), from_(from), outer_(from.delivery_), value_(value), end_(from.sinks_.size()) {
     from_.delivery_ = this;
   }
