@@ -80,6 +80,13 @@ void DrawList::DrawSprite(Sprite sprite, const Rect& rect, const Paint& paint) {
   AddQuad(sprite.PictureFor(PixelsPerUnit() * Stretch(sprite, rect), paint.Greyscale), rect, WholePicture, paint);
 }
 
+void DrawList::DrawPlacedSprite(Sprite sprite, const Rect& rect, const Transform& toLocal, const Paint& paint) {
+  const Transform localToWindow = toWindow_;
+  toWindow_ = localToWindow * toLocal;
+  DrawSprite(sprite, rect, paint);
+  toWindow_ = localToWindow;
+}
+
 void DrawList::DrawSliced(Sprite sprite, const Rect& rect, const Paint& paint, float borderScale) {
   if (!sprite.IsSliced()) return DrawSprite(sprite, rect, paint);
   const auto [left, top, right, bottom] = sprite.Slice();

@@ -48,6 +48,8 @@ class DrawList {
   void FillRect(const Rect& rect, Color color);
   // Stretches the whole sprite over the rectangle.
   void DrawSprite(Sprite sprite, const Rect& rect, const Paint& paint = {});
+  // The same in a place of its own within the local coordinates, for bones and particles.
+  void DrawPlacedSprite(Sprite sprite, const Rect& rect, const Transform& toLocal, const Paint& paint);
   // Stretches only what is between the sprite's borders. Borders that do not fit shrink, and corners keep their shape.
   void DrawSliced(Sprite sprite, const Rect& rect, const Paint& paint = {}, float borderScale = 1);
   // Repeats the sprite from the top left, at its own size times `tileScale`, and cuts the last tiles.

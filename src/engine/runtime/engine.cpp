@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/animation/animation_elements.h"
 #include "engine/audio/audio.h"
 #include "engine/core/engine_log.h"
 #include "engine/core/frame_loop.h"
@@ -29,6 +30,8 @@ Engine::Engine(const EngineOptions& options)
     window_ = std::make_unique<Window>(options);
     Audio::OpenDevice();
   }
+  RegisterAnimationElements();
+  if (options.BeforeGame) options.BeforeGame();
 }
 
 Engine::~Engine() {

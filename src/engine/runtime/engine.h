@@ -25,6 +25,8 @@ struct EngineOptions {
   // Starts a virtual clock at this time, in place of the system's.
   std::optional<DateTime> Now;
   std::optional<std::uint64_t> Seed;
+  // Runs once the engine is up, for whoever wants to watch the game from its very start.
+  Action BeforeGame;
 };
 
 // Sets the process up for one run of the game, and resets all process-wide state when it is destroyed. There is one at
@@ -44,6 +46,8 @@ class Engine {
   void Step(double seconds = FrameSeconds);
   void SetPaused(bool paused);
   void Quit();
+  // Pauses as of that moment and resumes, as Run does when it finds that the machine has been asleep.
+  void ReportAbsenceSince(DateTime lastSeen);
 
   // Null unless the options gave a start time.
   VirtualClock* GetVirtualClock() const { return virtualClock_; }
@@ -54,8 +58,6 @@ class Engine {
   struct ProcessGuard {
     ~ProcessGuard();
   };
-
-  void ReportAbsenceSince(DateTime lastSeen);
 
   EngineOptions options_;
   DataFolder dataFolder_;

@@ -1,0 +1,179 @@
+#include "engine/animation/character.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/render/draw_list.h"
+#include "engine/scene/node.h"
+
+namespace lw {
+namespace {
+
+void ApplyToBone(const Track& track, float time, BonePose& pose) {
+  const float value = track.ValueAt(time);
+  switch (track.Kind) {
+    case TrackKind::X: pose.Offset.X += value; break;
+    case TrackKind::Y: pose.Offset.Y += value; break;
+    case TrackKind::Rotation: pose.Rotation += value; break;
+    case TrackKind::ScaleX: pose.Scale.X *= value; break;
+    case TrackKind::ScaleY: pose.Scale.Y *= value; break;
+    case TrackKind::Alpha: pose.Alpha = value; break;
+    case TrackKind::Visible: pose.Visible = value != 0; break;
+    case TrackKind::Sprite: pose.Picture = track.SpriteAt(time); break;
+  }
+}
+
+}  // namespace
+
+void Character::OnAttach() {
+  WatchVisibility();
+  SetRig(*rig_);
+}
+
+void Character::SetRig(const Rig& rig) {
+  rig_ = &rig;
+  bones_.assign(rig.Bones.size(), {});
+  std::erase_if(carried_, [&rig](const Carried& carried) { return rig.BoneIndex(carried.BoneName) < 0; });
+  SetSkin("");
+  Play("");
+}
+
+Playhead Character::StartOf(std::string_view clip, std::optional<bool> loop) const {
+  if (clip.empty()) return {};
+  const KeyframeClip* found = FindClip(rig_->Clips, clip);
+  if (!found) throw ArgumentError(GetNode().Path() + " has no clip \"" + std::string(clip) + "\"");
+  return {*found, loop.value_or(found->Loops)};
+}
+
+void Character::Play(std::string_view clip, std::optional<bool> loop) {
+  const Playhead start = StartOf(clip, loop);
+  queue_.clear();
+  Begin(start);
+}
+
+void Character::Queue(std::string_view clip, std::optional<bool> loop, float delay) {
+  queue_.push_back({StartOf(clip, loop), delay});
+  RefreshUpdating();
+}
+
+std::string Character::CurrentClip() const {
+  return playhead_.Clip() ? playhead_.Clip()->Name : "";
+}
+
+void Character::Begin(const Playhead& playhead) {
+  playhead_ = playhead;
+  secondsInClip_ = 0;
+  RefreshUpdating();
+  MoveCarried();
+}
+
+// Whatever somebody may be waiting for goes on off screen too.
+void Character::RefreshUpdating() {
+  SetUpdating(IsOnScreen() || !queue_.empty() || (!playhead_.HasStopped() && !playhead_.Loops()));
+}
+
+void Character::Update(float deltaSeconds) {
+  const KeyframeClip* clip = playhead_.Clip();
+  const Playhead::Passed passed = playhead_.Advance(deltaSeconds * timeScale_);
+  secondsInClip_ += deltaSeconds * timeScale_;
+  if (!queue_.empty()) {
+    const Queued next = queue_.front();
+    if (next.Delay > 0 ? secondsInClip_ >= next.Delay : passed.End || playhead_.HasStopped()) {
+      queue_.erase(queue_.begin());
+      Begin(next.Head);
+    }
+  }
+  RefreshUpdating();
+  MoveCarried();
+  for (const std::string& event : passed.Events) events_.OnNext(event);
+  if (passed.End) clipEnds_.OnNext(clip->Name);
+}
+
+void Character::SetSkin(const std::string& skin) {
+  const Rig::Skin* sprites = rig_->Skins.Find(skin);
+  if (!sprites && !skin.empty()) throw ArgumentError(GetNode().Path() + " has no skin \"" + skin + "\"");
+  for (int i = 0; i < std::ssize(bones_); ++i) {
+    const Sprite* replacement = sprites ? sprites->Find(i) : nullptr;
+    bones_[i].Dressed = replacement ? *replacement : rig_->Bones[i].Rest.Picture;
+  }
+  RefreshBounds();
+}
+
+Character::BoneState& Character::StateOf(std::string_view bone) {
+  const int index = rig_->BoneIndex(bone);
+  if (index < 0) throw ArgumentError(GetNode().Path() + " has no bone \"" + std::string(bone) + "\"");
+  return bones_[index];
+}
+
+void Character::SetBoneSprite(std::string_view bone, Sprite sprite) {
+  StateOf(bone).Dressed = sprite;
+  RefreshBounds();
+}
+
+void Character::SetBoneTint(std::string_view bone, Color tint) {
+  StateOf(bone).Tint = tint;
+}
+
+void Character::Carry(Node& child, std::string_view bone) {
+  StateOf(bone);
+  carried_.push_back({child, std::string(bone), child.Position(), child.Scale()});
+  MoveCarried();
+}
+
+void Character::MoveCarried() {
+  if (carried_.empty()) return;
+  StrikePose(playhead_);
+  for (const Carried& carried : carried_) {
+    if (!carried.Child) continue;
+    const Transform& bone = StateOf(carried.BoneName).ToNode;
+    const bool isMirrored = bone.XAxis.X * bone.YAxis.Y < bone.XAxis.Y * bone.YAxis.X;
+    carried.Child->SetLocalPosition(bone.Apply(carried.Offset));
+    carried.Child->SetRotation(std::atan2(-bone.YAxis.X, bone.YAxis.Y) * 180 / std::numbers::pi_v<float>);
+    carried.Child->SetScale(carried.Scale * Vec2{bone.XAxis.Length() * (isMirrored ? -1 : 1), bone.YAxis.Length()});
+  }
+}
+
+// The rest pose facing either way, with room to swing a tool: bounds that never change cost nothing to keep.
+void Character::RefreshBounds() {
+  StrikePose({});
+  Rect rest{{-1, -1}, {1, 1}};
+  for (std::size_t i = 0; i < bones_.size(); ++i) {
+    rest = rest.Union(bones_[i].ToNode.Apply(rig_->Bones[i].RectOf(bones_[i].Dressed)));
+  }
+  const float room = std::max(rest.Width(), rest.Height()) / 2;
+  const float side = std::max(-rest.Min.X, rest.Max.X) + room;
+  bounds_ = {{-side, rest.Min.Y - room}, {side, rest.Max.Y + room}};
+  InvalidateBounds();
+}
+
+void Character::StrikePose(const Playhead& playhead) {
+  for (std::size_t i = 0; i < bones_.size(); ++i) {
+    bones_[i].Pose = rig_->Bones[i].Rest;
+    bones_[i].Pose.Picture = bones_[i].Dressed;
+  }
+  if (const KeyframeClip* clip = playhead.Clip()) {
+    for (const Track& track : clip->Tracks) ApplyToBone(track, playhead.Time(), bones_[track.TargetIndex].Pose);
+  }
+  for (std::size_t i = 0; i < bones_.size(); ++i) {
+    BoneState& bone = bones_[i];
+    bone.ToNode = Transform::From(bone.Pose.Offset, bone.Pose.Rotation, bone.Pose.Scale);
+    if (rig_->Bones[i].Parent < 0) continue;
+    const BoneState& parent = bones_[rig_->Bones[i].Parent];
+    bone.ToNode = parent.ToNode * bone.ToNode;
+    bone.Pose.Alpha *= parent.Pose.Alpha;
+    bone.Pose.Visible &= parent.Pose.Visible;
+  }
+}
+
+void Character::Draw(DrawList& list) {
+  StrikePose(playhead_);
+  for (const int index : rig_->DrawOrder) {
+    const BoneState& bone = bones_[index];
+    if (!bone.Pose.Visible || !bone.Pose.Picture) continue;
+    const Color tint = GetColor() * bone.Tint;
+    list.DrawPlacedSprite(bone.Pose.Picture, rig_->Bones[index].RectOf(bone.Pose.Picture), bone.ToNode,
+                          {.Tint = tint.WithAlpha(tint.A * bone.Pose.Alpha)});
+  }
+}
+
+}  // namespace lw

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/sprite.h"
+#include "engine/tween/ease.h"
+
+namespace lw {
+
+class Json;
+
+enum class TrackKind { X, Y, Rotation, ScaleX, ScaleY, Alpha, Visible, Sprite };
+
+// How one property of one bone or node changes. It has at least one key, and they are in order of time.
+struct Track {
+  struct Key {
+    float Time = 0;
+    float Value = 0;
+    Sprite Picture;
+    // The way to this key; without one, the value jumps when the key is reached.
+    std::optional<Ease> Easing;
+  };
+
+  float ValueAt(float time) const;
+  Sprite SpriteAt(float time) const;
+
+  std::string Target;
+  TrackKind Kind = TrackKind::X;
+  std::vector<Key> Keys;
+  // The target's place in the list of whoever owns the clip.
+  int TargetIndex = 0;
+  int Line = 0;
+};
+
+// A piece of keyframe animation, as docs/engine/animation.md describes it.
+struct KeyframeClip {
+  struct Event {
+    float Time = 0;
+    std::string Name;
+  };
+
+  std::string Name;
+  float Length = 0;
+  bool Loops = false;
+  std::vector<Track> Tracks;
+  std::vector<Event> Events;
+};
+
+// Adds the clips of a "clips" object to the list, replacing those of the same name. Throws JsonError.
+void ReadClips(const Json& json, bool loopByDefault, std::vector<KeyframeClip>& clips);
+// Null when there is none of that name.
+const KeyframeClip* FindClip(const std::vector<KeyframeClip>& clips, std::string_view name);
+
+// A place in a clip that is being played.
+class Playhead {
+ public:
+  Playhead() = default;
+  Playhead(const KeyframeClip& clip, bool loops, float time = 0) : clip_(&clip), loops_(loops), time_(time) {}
+
+  // What one step went past. Going backwards passes no events.
+  struct Passed {
+    std::vector<std::string> Events;
+    bool End = false;
+  };
+  Passed Advance(float seconds);
+
+  // Null while nothing is played.
+  const KeyframeClip* Clip() const { return clip_; }
+  float Time() const { return time_; }
+  bool Loops() const { return loops_; }
+  bool HasStopped() const { return !clip_ || stopped_; }
+
+ private:
+  void CollectEvents(float until, Passed& passed);
+
+  const KeyframeClip* clip_ = nullptr;
+  bool loops_ = false;
+  float time_ = 0;
+  bool stopped_ = false;
+  bool atBeginning_ = true;
+};
+
+}  // namespace lw

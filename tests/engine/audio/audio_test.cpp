@@ -1,0 +1,75 @@
+#include "engine/audio/audio.h"
+
+#include <cstdlib>
+
+#include "engine/audio/audio_mixer.h"
+#include "engine/core/process_wide.h"
+#include "support/test_support.h"
+
+namespace lw {
+namespace {
+
+constexpr const char* Click = "sfx/button_general";
+
+int FramesUntilSilent(const AudioSource& source) {
+  int frames = 0;
+  for (; source.IsPlaying() && frames < 6000; ++frames) RunFrames();
+  return frames;
+}
+
+TEST(Audio, BehavesTheSameWithAndWithoutADevice) {
+  std::vector<int> lengths;
+  for (const bool withDevice : {false, true}) {
+    ResetProcessWide();
+    if (withDevice) {
+      setenv("ALSOFT_DRIVERS", "null", 1);
+      Audio::OpenDevice();
+    }
+    ASSERT_EQ(AudioMixer::Get()->HasDevice(), withDevice);
+    AudioSource source("Effects");
+    source.SetClip(Click);
+    source.SetPitch(0.1f);
+    source.Play();
+    lengths.push_back(FramesUntilSilent(source));
+    source.SetPitch(0.2f);
+    source.Play();
+    EXPECT_NEAR(FramesUntilSilent(source), lengths.back() / 2.0, 1);
+
+    source.SetLooping(true);
+    source.Play();
+    EXPECT_EQ(FramesUntilSilent(source), 6000);
+    source.Stop();
+    EXPECT_FALSE(source.IsPlaying());
+  }
+  EXPECT_GT(lengths[0], 5);
+  EXPECT_EQ(lengths[0], lengths[1]);
+}
+
+TEST(Audio, AGroupsVolumeHoldsForItsOwnSources) {
+  CompositeDisposable owner;
+  std::vector<float> gains;
+  Audio::Listen(owner, [&](const PlayedSound& sound) { gains.push_back(sound.Gain); });
+  Audio::SetGroupVolume("Music", Audio::MutedDecibels);
+  Audio::SetGroupVolume("Cave", -20);
+  for (const char* group : {"Music", "Cave", "Effects"}) {
+    AudioSource source(group);
+    source.SetClip(Click);
+    source.SetVolume(0.5f);
+    source.Play();
+  }
+  EXPECT_EQ(gains, (std::vector{0.0f, 0.05f, 0.5f}));
+}
+
+TEST(Audio, AMissingClipIsOneErrorAndPlaysNothing) {
+  const EngineErrors errors;
+  AudioSource source("Effects");
+  source.SetClip("sfx/unheard");
+  source.SetClip("sfx/unheard");
+  source.Play();
+  EXPECT_FALSE(source.IsPlaying());
+  ASSERT_EQ(errors.Messages.size(), 1u);
+  EXPECT_TRUE(errors.Messages[0].starts_with("audio/sfx/unheard.wav"));
+}
+
+}  // namespace
+}  // namespace lw
