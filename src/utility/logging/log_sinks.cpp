@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "engine/core/strings.h"
+#include "utility/preferences/player_prefs.h"
 
 namespace lw {
 namespace {
@@ -43,7 +44,7 @@ std::string ColorizeWord(std::string_view word) {
 void EngineConsoleLogger::Log(LogLevel level, const std::string& message, const std::exception* exception) {
   const char* mark = level == LogLevel::Trace ? "[TRACE] " : level == LogLevel::Critical ? "[FATAL] " : "";
   std::string text = mark + WithCause(message, level >= LogLevel::Warning ? exception : nullptr);
-  if (isatty(STDERR_FILENO)) text = LogColorizer::Colorize(text);
+  if (PlayerPrefsManager::Instance().ColorizedLogs.Get() && isatty(STDERR_FILENO)) text = LogColorizer::Colorize(text);
   std::fprintf(stderr, "%s\n", text.c_str());
 }
 

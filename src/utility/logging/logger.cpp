@@ -4,7 +4,9 @@
 
 #include "engine/core/process_wide.h"
 #include "engine/core/type_name.h"
+#include "engine/platform/platform.h"
 #include "utility/logging/log_sinks.h"
+#include "utility/preferences/player_prefs.h"
 
 namespace lw {
 
@@ -39,7 +41,8 @@ LoggerFactory& QORLogger::Factory() {
 }
 
 LogLevel QORLogger::DefaultLogLevel() {
-  return LogLevel::Information;
+  if (PlayerPrefsManager::Instance().LogsDisabled.Get()) return LogLevel::None;
+  return Platform::Get().IsDevelopmentBuild() ? LogLevel::Debug : LogLevel::Information;
 }
 
 std::string DescribeException(const std::exception& exception) {

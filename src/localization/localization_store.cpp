@@ -1,0 +1,78 @@
+#include "localization/localization_store.h"
+
+#include "engine/core/content_files.h"
+#include "engine/core/process_wide.h"
+#include "engine/json/config.h"
+#include "engine/platform/platform.h"
+#include "engine/text/text_layout.h"
+#include "engine/ui/label.h"
+#include "localization/script_localization.h"
+#include "utility/formatting/number_formatter.h"
+#include "utility/logging/logger.h"
+#include "utility/preferences/player_prefs.h"
+
+namespace lw {
+namespace {
+
+Preference<std::string> ChosenLanguageCode() {
+  return Preference<std::string>("Localization.LanguageCode");
+}
+
+std::string LocalizedTimeSuffix(TimeSuffix unit) {
+  constexpr Term Marks[] = {ScriptLocalization::Day, ScriptLocalization::Hour, ScriptLocalization::Minute,
+                            ScriptLocalization::Second};
+  return Marks[static_cast<int>(unit)]();
+}
+
+}  // namespace
+
+LocalizationStore& LocalizationStore::Get() {
+  return ProcessWide<LocalizationStore>();
+}
+
+LocalizationStore::LocalizationStore() : english_(LoadTexts(Languages::English())) {
+  Switch(Languages::GetLanguageFromLocale(ChosenLanguageCode().Find().value_or(SystemLocale())));
+}
+
+std::string LocalizationStore::Text(std::string_view term) const {
+  for (const Texts* texts : {&translated_, &english_}) {
+    if (const auto found = texts->find(term); found != texts->end()) return found->second;
+  }
+  if (!term.empty()) QORLogger::Error("There is no English text for the term \"{0}\"", term);
+  return {};
+}
+
+void LocalizationStore::SetCurrentLanguage(const Language& language) {
+  Switch(language);
+  ChosenLanguageCode().Set(std::string(language.LanguageCode));
+}
+
+LocalizationStore::Texts LocalizationStore::LoadTexts(const Language& language) {
+  const std::string file = Format("texts/{0}.json", language.LanguageCode);
+  Texts texts;
+  if (&language != &Languages::English() && !ContentExists(file)) return texts;
+  ReadJsonContent(file, [&texts](const Json& json) {
+    for (const auto& [term, text] : json.Members()) texts[term] = text.AsString();
+  });
+  return texts;
+}
+
+void LocalizationStore::Switch(const Language& language) {
+  translated_ = &language == &Languages::English() ? Texts{} : LoadTexts(language);
+  language_ = &language;
+}
+
+void FontAssetLocalizeService::LoadFontAssets() {
+  SetTextLanguage(LocalizationStore::Get().CurrentLanguage().LanguageCode);
+  Label::SetTermLookup([](const std::string& term) { return ScriptLocalization::Get(term); });
+}
+
+void InitialLanguageService::Initialize() {
+  if (Platform::Get().Kind == PlatformKind::Ios && !playerPrefs_.PlayerHasSetLanguageManually.Get()) {
+    LocalizationStore::Get().SetCurrentLanguage(Languages::GetLanguageFromLocale(SystemLocale()));
+  }
+  NumberFormatter::SetLocalizedSuffixes([](TimeSuffix unit) { return LocalizedTimeSuffix(unit); });
+  FontAssetLocalizeService::LoadFontAssets();
+}
+
+}  // namespace lw

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/container/inject.h"
+#include "localization/languages.h"
+
+namespace lw {
+
+class IPlayerPrefs;
+
+// The texts of the current language, from content/texts/<code>.json. What a language lacks is said in English.
+class LocalizationStore {
+ public:
+  static LocalizationStore& Get();
+
+  // Starts in the language that was last set, or else in the system's.
+  LocalizationStore();
+
+  // A term without even an English text is logged as an error, and reads as the empty text.
+  std::string Text(std::string_view term) const;
+  bool HasTerm(std::string_view term) const { return english_.contains(term); }
+
+  const Language& CurrentLanguage() const { return *language_; }
+  // The choice is kept for the next start.
+  void SetCurrentLanguage(const Language& language);
+
+ private:
+  using Texts = std::map<std::string, std::string, std::less<>>;
+
+  static Texts LoadTexts(const Language& language);
+  void Switch(const Language& language);
+
+  const Language* language_ = nullptr;
+  Texts english_;
+  Texts translated_;
+};
+
+class FontAssetLocalizeService {
+ public:
+  // Has every label take the current language's fonts, and its term anew.
+  static void LoadFontAssets();
+};
+
+// Puts the store into use at start. On iOS the language follows the device until the player picks one.
+class InitialLanguageService final : public Implements<IInitializable> {
+ public:
+  LW_INJECT(InitialLanguageService(IPlayerPrefs& playerPrefs)) : playerPrefs_(playerPrefs) {}
+
+  void Initialize() override;
+
+ private:
+  IPlayerPrefs& playerPrefs_;
+};
+
+}  // namespace lw

@@ -1,0 +1,69 @@
+#include <set>
+
+#include "engine/core/content_files.h"
+#include "engine/core/process_wide.h"
+#include "engine/json/json.h"
+#include "engine/platform/platform.h"
+#include "engine/platform/preferences_store.h"
+#include "localization/localization_store.h"
+#include "localization/script_localization.h"
+#include "support/test_support.h"
+
+namespace lw {
+namespace {
+
+std::set<std::string> PlaceholdersOf(const std::string& text) {
+  std::set<std::string> found;
+  for (auto at = text.find('{'); at != std::string::npos; at = text.find('{', at + 1)) found.insert(text.substr(at, 3));
+  return found;
+}
+
+TEST(Texts, EveryAccessorHasAnEnglishText) {
+#define LW_TERM(Name, key) key,
+  constexpr const char* Keys[] = {
+#include "localization/mainland_terms.inc"
+#include "localization/terms.inc"
+  };
+#undef LW_TERM
+  for (const char* key : Keys) EXPECT_TRUE(LocalizationStore::Get().HasTerm(key)) << key;
+  EXPECT_EQ(ScriptLocalization::GetLocalizedDate(DateTime::FromCivil(2021, 3, 5)), "5 March 2021");
+}
+
+TEST(Texts, TranslationsKeepTheEnglishPlaceholders) {
+  const Json english = Json::Parse(ReadContent("texts/en.json"));
+  for (const std::string& file : ListContent("texts", ".json")) {
+    const Json texts = Json::Parse(ReadContent(file));
+    for (const auto& [term, text] : texts.Members()) {
+      ASSERT_TRUE(english.Has(term)) << file << ": " << term;
+      EXPECT_EQ(PlaceholdersOf(text.AsString()), PlaceholdersOf(english.At(term).AsString())) << file << ": " << term;
+    }
+  }
+}
+
+TEST(LocalizationStore, KeepsTheChosenLanguageAndFallsBackToEnglish) {
+  const TemporaryFolder folder;
+  PreferencesStore::Get().Open(folder.File("preferences"));
+  LocalizationStore::Get().SetCurrentLanguage(Languages::GetLanguageFromLanguageCode("th"));
+
+  ResetProcessWide();
+  PreferencesStore::Get().Open(folder.File("preferences"));
+  EXPECT_EQ(LocalizationStore::Get().CurrentLanguage().NameInEnglish, "Thai");
+  EXPECT_EQ(ScriptLocalization::NotEnoughCash("Ice Cash"), "Not enough Ice Cash!");
+}
+
+TEST(Languages, LocalesFindTheClosestLanguage) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"pt_BR", "pt-BR"}, {"pt", "pt-PT"}, {"de_AT", "de"}, {"uk_UA", "uk"}, {"tlh", "en"}};
+  for (const auto& [locale, code] : cases) EXPECT_EQ(Languages::GetLanguageFromLocale(locale).LanguageCode, code);
+}
+
+TEST(Languages, TheMenuIsSortedAndAndroidOffersOneLess) {
+  const auto menu = SupportedLanguages::GetLocalizedNamesOfAllSupportedLanguages();
+  ASSERT_EQ(menu.size(), 28u);
+  EXPECT_EQ(menu[1]->NameInEnglish, "Czech");
+  Platform::Get().Kind = PlatformKind::Android;
+  EXPECT_EQ(SupportedLanguages::GetLocalizedNamesOfAllSupportedLanguages().size(), 27u);
+}
+
+}  // namespace
+}  // namespace lw

@@ -1,0 +1,67 @@
+#include "support/test_support.h"
+#include "utility/formatting/number_formatter.h"
+#include "utility/text/cipher_service.h"
+#include "utility/text/format.h"
+#include "utility/text/text_helpers.h"
+
+namespace lw {
+namespace {
+
+TEST(NumberFormatter, AbbreviatesToThreeDigits) {
+  const std::pair<double, const char*> cases[] = {
+      {0, "0"},       {0.12345, "0.123"}, {999, "999"},        {999.6, "1K"},
+      {1500, "1.5K"}, {999600, "1M"},     {1.2345e6, "1.23M"}, {1e15, "1aa"},
+      {1e93, "1ba"},  {1e246, "1cz"},     {1e249, "1000cz"},   {-1500, "-1500"}};
+  for (const auto& [amount, text] : cases) EXPECT_EQ(NumberFormatter::MinifyFormat(amount), text);
+  for (double amount = 1000; amount < 1e247; amount *= 1000) {
+    EXPECT_FALSE(NumberFormatter::MinifyFormat(amount).starts_with("10")) << amount;
+  }
+  EXPECT_EQ(NumberFormatter::MinifyIncomeFactor(1.05), "1.1");
+  EXPECT_EQ(NumberFormatter::MinifyIncomeFactor(20), "20");
+  EXPECT_EQ(NumberFormatter::ToScientificNotation(1.25e15 + 1e13), "1.3E+015");
+}
+
+TEST(NumberFormatter, SuperCashIsWhole) {
+  const std::pair<double, const char*> cases[] = {{999.9, "999"}, {1000, "1 000"}, {1e6, "1000 000"}, {1e6 + 1, "1M"}};
+  for (const auto& [amount, text] : cases) EXPECT_EQ(NumberFormatter::MinifySuperCashValue(amount), text);
+}
+
+TEST(NumberFormatter, DurationsSkipEmptyUnitsAndRoundUp) {
+  using enum TimeSuffix;
+  EXPECT_EQ(NumberFormatter::ConvertTimeToLongString(90061), "1d 1h 1m");
+  EXPECT_EQ(NumberFormatter::ConvertTimeToLongString(86700), "1d 5m");
+  EXPECT_EQ(NumberFormatter::ConvertTimeToLongString(0), "0s");
+  EXPECT_EQ(NumberFormatter::ConvertTimeToShortString(3599, true), "60m");
+  EXPECT_EQ(NumberFormatter::ConvertTimeToShortString(120, true), "2m");
+  EXPECT_EQ(NumberFormatter::ConvertTimeToStringInHoursOrLess(30 * 3600 + 900), "30h 15m");
+  EXPECT_EQ(NumberFormatter::ConvertTimeToString(30, d, m), "0m");
+  EXPECT_EQ(NumberFormatter::ConvertTimeToHoursMinuteSeconds(100000), "27:46:40");
+}
+
+TEST(Format, FillsPlaceholdersAndRefusesMissingValues) {
+  EXPECT_EQ(Format("{{{1}}} {0} {1}", 1.5, TimeSuffix::h), "{h} 1.5 h");
+  EXPECT_EQ(Format("{left alone}"), "{left alone}");
+  EXPECT_THROW(Format("{1}", 0), FormatError);
+}
+
+TEST(TextHelpers, CutAndCheckTexts) {
+  EXPECT_EQ(ToPlayerInitials("  Émile van  Ørsted "), "ÉØ");
+  EXPECT_EQ(ToPlayerInitials("   "), "");
+  EXPECT_EQ(RemoveJson("a {b {c}} d {e"), "a  d {e");
+  EXPECT_EQ(TryParseGuid("{0123456789ABCDEF0123456789abcdef}"), "01234567-89ab-cdef-0123-456789abcdef");
+  EXPECT_FALSE(TryParseGuid("0123-456789abcdef0123456789abcdef"));
+  EXPECT_EQ(TextFormatting::PadElementsInLines({{"ö", "b"}, {"ccc", "d"}}, 1), "ö   b \nccc d ");
+}
+
+TEST(CipherService, IsAesWithZeroPadding) {
+  CipherService cipher;
+  const std::string zeros(16, '\0');
+  EXPECT_EQ(cipher.Encrypt(zeros, zeros, 128, CipherMode::ECB), "ZulL1O+KLDuITPpZyjQrLg==");
+  const std::string secret = cipher.Encrypt("hello", "0123456789abcdef", 128, CipherMode::CBC);
+  EXPECT_EQ(cipher.Decrypt(secret, "0123456789abcdef", 128, CipherMode::CBC), "hello" + std::string(11, '\0'));
+  EXPECT_THROW(cipher.Encrypt("hello", "short", 128, CipherMode::ECB), CryptographicError);
+  EXPECT_THROW(cipher.Decrypt("not base64!", zeros, 128, CipherMode::ECB), FormatError);
+}
+
+}  // namespace
+}  // namespace lw
