@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "engine/core/callback.h"
+#include "engine/core/geometry.h"
+#include "engine/core/random.h"
+
+namespace lw {
+
+class Engine;
+
+// A player's hands and patience. Input takes the way of the window's, and each action runs the frames that it takes.
+// Once the game has asked to quit, no more frames run.
+class Player {
+ public:
+  // `afterFrame` may throw to break off what the player is doing.
+  Player(Engine& engine, std::uint64_t seed, Action afterFrame);
+
+  void RunFrames(std::int64_t count);
+  void Wait(double seconds);
+  void StayAway(double seconds);
+
+  // In window pixels. The wheel turns where the pointer last was, at first in the middle.
+  void Tap(Vec2 point);
+  void Hold(Vec2 point, double seconds);
+  void Drag(Vec2 from, Vec2 to);
+  void TurnWheel(double notches);
+  void GoBack();
+  // A line break is the Enter key.
+  void Type(std::string_view text);
+
+  // One action picked by chance, which is never to confirm quitting.
+  void MonkeyAround();
+
+ private:
+  void MoveTo(Vec2 point);
+  Vec2 AnyPoint();
+  Vec2 AnyButton();
+
+  Engine& engine_;
+  RandomSource random_;
+  Action afterFrame_;
+  Vec2 pointer_;
+};
+
+}  // namespace lw

@@ -1,0 +1,192 @@
+#include "playtest/playtest.h"
+
+#include <fmt/core.h>
+
+#include <compare>
+#include <ostream>
+
+#include "engine/core/strings.h"
+#include "engine/json/json.h"
+#include "engine/runtime/app_events.h"
+#include "engine/ui/screen_listing.h"
+#include "playtest/target.h"
+
+namespace lw {
+namespace {
+
+Json ValueOfWord(const ScriptWord& word) {
+  try {
+    return word.IsQuoted ? Json(word.Text) : Json::Parse(word.Text);
+  } catch (const JsonError&) {
+    throw PlaytestFailure(word.Text + " is no JSON value; a text needs quotation marks");
+  }
+}
+
+// Ticks do not survive a double, so two integers are compared as such.
+std::partial_ordering CompareNumbers(const Json& left, const Json& right) {
+  if (!left.IsNumber() || !right.IsNumber()) throw PlaytestFailure("only numbers are less or greater");
+  const bool areIntegers = left.GetType() == Json::Type::Integer && right.GetType() == Json::Type::Integer;
+  return areIntegers ? left.AsInt64() <=> right.AsInt64() : left.AsDouble() <=> right.AsDouble();
+}
+
+bool ComparisonHolds(const Json& left, const std::string& comparison, const Json& right) {
+  if (comparison == "==" || comparison == "=") return left == right;
+  if (comparison == "!=") return left != right;
+  if (comparison == "<") return CompareNumbers(left, right) < 0;
+  if (comparison == "<=") return CompareNumbers(left, right) <= 0;
+  if (comparison == ">") return CompareNumbers(left, right) > 0;
+  if (comparison == ">=") return CompareNumbers(left, right) >= 0;
+  throw PlaytestFailure("expected one of == != < <= > >=");
+}
+
+std::optional<Vec2> ConsentButton() {
+  for (const ListedButton& button : ListReachableButtons()) {
+    if (button.Path.ends_with("/AcceptConsent")) return button.TapPoint;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+Playtest::Playtest(PlaytestOptions options, const GameStarter& start, std::ostream& output)
+    : options_(std::move(options)), output_(output) {
+  options_.EngineSetup.BeforeGame = [this, other = options_.EngineSetup.BeforeGame] {
+    log_.Start();
+    if (other) other();
+  };
+  game_ = start(options_.EngineSetup);
+  player_.emplace(game_->GetEngine(), options_.EngineSetup.Seed.value_or(0), [this] { CheckLog(); });
+}
+
+void Playtest::Run(std::string_view script, std::string_view scriptName) {
+  int number = 0;
+  for (const std::string_view text : Split(script, '\n')) {
+    ++number;
+    try {
+      RunLine(ScriptLine(text));
+    } catch (const std::exception& error) {
+      throw PlaytestFailure(fmt::format("{}:{}: {}\n  {}\nOn the screen:\n{}", scriptName, number, Trim(text),
+                                        error.what(), DescribeScreen()));
+    }
+  }
+}
+
+void Playtest::Quit() {
+  game_->GetEngine().Quit();
+  try {
+    CheckLog();
+  } catch (const PlaytestFailure& error) {
+    throw PlaytestFailure(fmt::format("on quitting: {}\nOn the screen:\n{}", error.what(), DescribeScreen()));
+  }
+}
+
+void Playtest::RunLine(ScriptLine line) {
+  if (line.AtEnd()) return;
+  const std::string command = line.Word("a command").Text;
+  // The log is not checked after this one, so that a script can announce several errors of the start-up.
+  if (command == "expect-error") {
+    log_.Announce(line.Word("a text").Text);
+    return line.RequireEnd();
+  }
+  if (!RunLooking(command, line) && !RunPlaying(command, line)) throw PlaytestFailure("there is no such command");
+  line.RequireEnd();
+  CheckLog();
+}
+
+bool Playtest::RunLooking(const std::string& command, ScriptLine& line) {
+  if (command == "wait") {
+    player_->Wait(line.Number("SECONDS"));
+  } else if (command == "see" || command == "no") {
+    const Target target = Target::Read(line);
+    const bool isWanted = command == "see";
+    if (target.IsOnScreen() != isWanted)
+      throw PlaytestFailure(target.Describe() + (isWanted ? " is not on screen" : " is on screen"));
+  } else if (command == "screen") {
+    output_ << DescribeScreen() << std::flush;
+  } else if (command == "shot") {
+    game_->GetEngine().SaveScreenshot(line.Word("a file name").Text);
+  } else if (command == "state") {
+    CheckState(line);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool Playtest::RunPlaying(const std::string& command, ScriptLine& line) {
+  if (AppEvents::Get().IsQuitRequested()) throw PlaytestFailure("the game has quit");
+  if (command == "ready") {
+    AwaitReady();
+  } else if (command == "away") {
+    player_->StayAway(line.Number("SECONDS"));
+  } else if (command == "tap") {
+    player_->Tap(Target::Read(line).PressPoint());
+  } else if (command == "hold") {
+    const Target target = Target::Read(line);
+    player_->Hold(target.PressPoint(), line.Number("SECONDS"));
+  } else if (command == "drag") {
+    const Vec2 from = ReadPoint(line);
+    player_->Drag(from, ReadPoint(line));
+  } else if (command == "wheel") {
+    player_->TurnWheel(line.Number("N"));
+  } else if (command == "back") {
+    player_->GoBack();
+  } else if (command == "type") {
+    player_->Type(line.Word("a text").Text);
+  } else if (command == "offline" || command == "online") {
+    game_->SetOnline(command == "online");
+  } else if (command == "option") {
+    UseOption(line);
+  } else if (command == "monkey") {
+    for (int steps = FloorToInt(line.Number("STEPS")); steps > 0; --steps) player_->MonkeyAround();
+    if (AppEvents::Get().IsQuitRequested()) throw PlaytestFailure("the game has quit without a confirmation");
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void Playtest::AwaitReady() {
+  const DateTime limit = Clock::UtcNow().AddSeconds(60);
+  while (Clock::UtcNow() < limit && !AppEvents::Get().IsQuitRequested()) {
+    player_->RunFrames(1);
+    if (const std::optional<Vec2> consent = ConsentButton()) {
+      player_->Tap(*consent);
+    } else if (game_->IsReady() && !FindOnScreen("AcceptConsent")) {
+      return;
+    }
+  }
+  throw PlaytestFailure("the mine did not become playable within 60 seconds");
+}
+
+void Playtest::CheckState(ScriptLine& line) {
+  const std::string pointer = line.Word("a JSON pointer").Text;
+  const Json savegame = Json::Parse(game_->SavegameJson());
+  const Json* value = savegame.FindPointer(pointer);
+  if (!value) throw PlaytestFailure("the savegame has nothing at " + pointer);
+  if (line.AtEnd()) {
+    output_ << value->ToString() << std::endl;
+    return;
+  }
+  const std::string comparison = line.Word("a comparison").Text;
+  if (!ComparisonHolds(*value, comparison, ValueOfWord(line.Word("a value")))) {
+    throw PlaytestFailure("the value is " + value->ToString());
+  }
+}
+
+void Playtest::UseOption(ScriptLine& line) {
+  if (options_.EngineSetup.Build != BuildKind::Development) throw PlaytestFailure("debug options need --dev");
+  const std::string category = line.Word("a category").Text;
+  const std::string name = line.Word("an option's name").Text;
+  const std::optional<std::string> value = line.AtEnd() ? std::nullopt : std::optional(line.Word("a value").Text);
+  if (const std::string result = game_->UseOption(category, name, value); !result.empty())
+    output_ << result << std::endl;
+  player_->RunFrames(1);
+}
+
+void Playtest::CheckLog() {
+  const std::vector<std::string> errors = log_.TakeUnannounced();
+  if (!errors.empty() && !options_.AllowErrors) throw PlaytestFailure("an error was logged: " + errors.front());
+}
+
+}  // namespace lw

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/runtime/engine.h"
+#include "playtest/log_watch.h"
+#include "playtest/player.h"
+#include "playtest/script_line.h"
+
+namespace lw {
+
+// What a script needs to know of a game, beyond what the engine can tell.
+class IPlayedGame {
+ public:
+  virtual ~IPlayedGame() = default;
+
+  virtual Engine& GetEngine() = 0;
+  virtual bool IsReady() = 0;
+  virtual std::string SavegameJson() = 0;
+  virtual void SetOnline(bool online) = 0;
+  // Gives what there is to print.
+  virtual std::string UseOption(const std::string& category, const std::string& name,
+                                const std::optional<std::string>& value) = 0;
+};
+
+struct PlaytestOptions {
+  EngineOptions EngineSetup{.Headless = true, .Now = DateTime::FromCivil(2026, 1, 5, 10), .Seed = 1};
+  bool AllowErrors = false;
+};
+
+// One run of a game, played by script. docs/playtest.md describes the language.
+class Playtest {
+ public:
+  using GameStarter = Callback<std::unique_ptr<IPlayedGame>(const EngineOptions&)>;
+
+  // What the script prints goes to `output`.
+  Playtest(PlaytestOptions options, const GameStarter& start, std::ostream& output);
+
+  // Plays the lines, and may be called again with more. The first that fails throws PlaytestFailure, which gives the
+  // line, the reason and what is on the screen.
+  void Run(std::string_view script, std::string_view scriptName = "script");
+  // The ordinary quit. It fails like a line when it logs an error.
+  void Quit();
+
+  IPlayedGame& Game() const { return *game_; }
+  // What `expect-error` has announced in vain.
+  std::vector<std::string> UnmetAnnouncements() const { return log_.UnmetAnnouncements(); }
+
+ private:
+  void RunLine(ScriptLine line);
+  bool RunLooking(const std::string& command, ScriptLine& line);
+  bool RunPlaying(const std::string& command, ScriptLine& line);
+  void AwaitReady();
+  void CheckState(ScriptLine& line);
+  void UseOption(ScriptLine& line);
+  void CheckLog();
+
+  PlaytestOptions options_;
+  std::ostream& output_;
+  LogWatch log_;
+  std::unique_ptr<IPlayedGame> game_;
+  std::optional<Player> player_;
+};
+
+}  // namespace lw

@@ -1,0 +1,71 @@
+#!/usr/bin/env python3
+"""Plays a journey: a playtest script whose "#:" comments give flags, savegames and restarts (see docs/playtest.md)."""
+
+import shlex
+import shutil
+import subprocess
+import sys
+import tempfile
+from dataclasses import dataclass, field
+from datetime import datetime, timedelta
+from pathlib import Path
+
+SAVES = Path(__file__).resolve().parents[2] / "tests" / "saves"
+UNMET_ANNOUNCEMENT = "was announced but never logged"
+
+
+@dataclass
+class Run:
+    # Starts with a blank line for each line of the runs before, so that failures give the file's line numbers.
+    lines: list
+    flags: list = field(default_factory=list)
+    saves: list = field(default_factory=list)
+
+
+def read_journey(path):
+    """Gives the flags that all runs share, and the runs."""
+    shared, runs = [], [Run([])]
+    for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+        runs[-1].lines.append(line)
+        if not line.startswith("#:"):
+            continue
+        match shlex.split(line[2:]):
+            case ["flags", *flags]:
+                shared += flags
+            case ["save", source]:
+                runs[-1].saves.append((source, "savegame.json"))
+            case ["save", source, name]:
+                runs[-1].saves.append((source, name))
+            case ["restart", *flags]:
+                runs.append(Run([""] * number, flags))
+            case _:
+                sys.exit(f"{path}:{number}: expected flags, save or restart")
+    return shared, runs
+
+
+def start_time(flags, otherwise):
+    return datetime.fromisoformat(flags[flags.index("--now") + 1]) if "--now" in flags else otherwise
+
+
+def play(playtest, path, folder):
+    shared, runs = read_journey(path)
+    now = start_time(shared, datetime.fromisoformat("2026-01-05T10:00:00Z"))
+    for index, run in enumerate(runs):
+        for source, name in run.saves:
+            shutil.copyfile(SAVES / source, Path(folder, name))
+        now = start_time(run.flags, now)
+        # Of a flag that is given twice, the last holds. The seed moves on, or each run would make the same ids.
+        command = [playtest, "--seed", str(index + 1), *shared, *run.flags, "--now", now.isoformat(), "--data-dir", folder, "-"]
+        result = subprocess.run(command, input="\n".join(run.lines), stderr=subprocess.PIPE, encoding="utf-8", errors="replace")
+        sys.stderr.write(result.stderr.replace("<stdin>:", f"{path}:"))
+        if result.returncode != 0 or UNMET_ANNOUNCEMENT in result.stderr:
+            return 1
+        now += timedelta(hours=1)
+    return 0
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 3:
+        sys.exit("usage: run_journey.py PLAYTEST JOURNEY")
+    with tempfile.TemporaryDirectory(prefix="lodeworks-journey-") as data_folder:
+        sys.exit(play(sys.argv[1], Path(sys.argv[2]), data_folder))
