@@ -9,8 +9,6 @@
 #include <cstring>
 #include <filesystem>
 
-#include "engine/core/errors.h"
-
 namespace lw::files {
 namespace {
 
@@ -70,10 +68,7 @@ void WriteDurably(const std::string& path, std::string_view content) {
   OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
   file.Write(content);
   file.Flush();
-  if (file.Size() != content.size()) {
-    throw IoError(fmt::format("File size of {} does not match expected size! Expected: {} Actual: {}", path,
-                              content.size(), file.Size()));
-  }
+  if (file.Size() != content.size()) throw SizeMismatchError(path, content.size(), file.Size());
 }
 
 void FlushFolderOf(const std::string& path) {
@@ -81,6 +76,11 @@ void FlushFolderOf(const std::string& path) {
 }
 
 }  // namespace
+
+SizeMismatchError::SizeMismatchError(const std::string& path, size_t expected, size_t actual)
+    : IoError(fmt::format("Wrote {} bytes to {}, but it holds {}", expected, path, actual)),
+      Expected(expected),
+      Actual(actual) {}
 
 bool Exists(const std::string& path) {
   struct stat status;
@@ -95,8 +95,10 @@ int64_t LastWriteTime(const std::string& path) {
   return time.time_since_epoch().count();
 }
 
-std::string Read(const std::string& path) {
-  return OpenFile(path, O_RDONLY).ReadAll();
+std::string Read(const std::string& path, size_t maxSize) {
+  OpenFile file(path, O_RDONLY);
+  if (file.Size() > maxSize) Fail("read", path, "The file is too large");
+  return file.ReadAll();
 }
 
 std::optional<std::string> ReadIfExists(const std::string& path) {

@@ -5,15 +5,26 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/errors.h"
+
 // Whole-file operations for the player's data. What fails throws IoError, naming the path and the system's reason.
 namespace lw::files {
+
+// A file that was written does not have the length of its content.
+class SizeMismatchError : public IoError {
+ public:
+  SizeMismatchError(const std::string& path, size_t expected, size_t actual);
+
+  size_t Expected;
+  size_t Actual;
+};
 
 // Looking. `LastWriteTime` is in nanoseconds and only good for comparing two files.
 bool Exists(const std::string& path);
 int64_t LastWriteTime(const std::string& path);
 
-// The content of a regular file; `ReadIfExists` has none for a missing one.
-std::string Read(const std::string& path);
+// The content of a regular file of at most `maxSize` bytes; `ReadIfExists` has none for a missing one.
+std::string Read(const std::string& path, size_t maxSize = SIZE_MAX);
 std::optional<std::string> ReadIfExists(const std::string& path);
 
 // Adds to the end of a file, creating it when it is missing.

@@ -32,4 +32,9 @@ struct MineRegionUnlockNewRegionEvent {
 struct MineRegionUnlockedEvent {};
 struct CheatFastForwardMineRegionUnlockEvent {};
 
+// The store has finished a purchase, one way or the other.
+struct IapPurchaseCompletedEvent {
+  bool Successful = false;
+};
+
 }  // namespace lw

@@ -49,7 +49,7 @@ JsonMigrationObject JsonMigrationObject::operator[](std::string_view name) const
 JsonMigrationObject JsonMigrationObject::operator[](int index) const {
   if (!node_->IsArray()) throw ValueHasNoIndexerMigrationException(*node_, index);
   if (index < 0 || index >= Count()) {
-    throw OutOfRangeError(fmt::format("Index {} is out of range for object {}", index, ToString()));
+    throw ArgumentOutOfRangeError(fmt::format("Index {} is out of range for object {}", index, ToString()));
   }
   return JsonMigrationObject(node_->At(static_cast<size_t>(index)));
 }

@@ -1,17 +1,17 @@
 #include "savegame/migrations/steps.h"
 
-#include <algorithm>
+#include <fmt/core.h>
 
-#include "engine/clock/date_time.h"
+#include <algorithm>
 
 namespace lw::migration {
 
-Json Timestamp(int64_t ticks) {
-  return Json::Object({{"___Serialized", ticks}});
+Json Timestamp(DateTime time) {
+  return Json::Object({{"___Serialized", time.Ticks}});
 }
 
-int64_t TicksOf(Node timestamp) {
-  return std::clamp<int64_t>(timestamp.Get<int64_t>("___Serialized"), 0, DateTime::MaxValue().Ticks());
+DateTime TimeOf(Node timestamp) {
+  return {std::clamp<int64_t>(timestamp.Get<int64_t>("___Serialized"), 0, DateTime::MaxTicks)};
 }
 
 void AddAll(Node record, std::initializer_list<const char*> names, const Json& value) {
@@ -26,6 +26,12 @@ std::vector<Node> Where(Node array, std::string_view name, int value) {
   std::vector<Node> records = array.Elements();
   std::erase_if(records, [&](Node record) { return record.Get<int>(name) != value; });
   return records;
+}
+
+Node FirstWhere(Node array, std::string_view name, int value) {
+  const std::vector<Node> records = Where(array, name, value);
+  if (records.empty()) throw InvalidOperationError(fmt::format("No record has the {} {}", name, value));
+  return records.front();
 }
 
 void RemoveWhere(Node array, std::string_view name, int value) {

@@ -3,11 +3,8 @@
 #include <initializer_list>
 #include <span>
 
+#include "engine/clock/date_time.h"
 #include "savegame/migrations/json_migration_object.h"
-
-namespace lw {
-class IPlayerPrefsHelper;
-}
 
 // The migration steps and what they share. Steps describe formats of the past, so they spell out their keys and numbers
 // and use nothing of today's records.
@@ -38,8 +35,8 @@ inline void NoChange(Node) {}
 inline Json operator""_json(const char* text, size_t length) {
   return Json::Parse({text, length});
 }
-Json Timestamp(int64_t ticks = 0);
-int64_t TicksOf(Node timestamp);
+Json Timestamp(DateTime time = {});
+DateTime TimeOf(Node timestamp);
 
 // One value for several members.
 void AddAll(Node record, std::initializer_list<const char*> names, const Json& value);
@@ -47,6 +44,7 @@ void SetOrAddAll(Node record, std::initializer_list<const char*> names, const Js
 
 // Records in arrays, by an integer member.
 std::vector<Node> Where(Node array, std::string_view name, int value);
+Node FirstWhere(Node array, std::string_view name, int value);
 void RemoveWhere(Node array, std::string_view name, int value);
 
 // Replaces each integer of an array by what `convert` makes of it.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/container/inject.h"
 #include "savegame/model/mine_records.h"
 
 namespace lw {
@@ -14,6 +15,13 @@ class IMineSavegameFactory {
   // The same, with copies of the additive boosts of the first of the player's mines.
   virtual std::shared_ptr<MineSavegame> CreateNewMineSavegame(const RecordList<MineSavegame>& mines, int mineNumber,
                                                               bool selected) const = 0;
+};
+
+class MineSavegameFactory final : public Implements<IMineSavegameFactory> {
+ public:
+  std::shared_ptr<MineSavegame> Create(int mineNumber, bool selected) const override;
+  std::shared_ptr<MineSavegame> CreateNewMineSavegame(const RecordList<MineSavegame>& mines, int mineNumber,
+                                                      bool selected) const override;
 };
 
 }  // namespace lw

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/container/inject.h"
 #include "engine/reactive/property.h"
 
 namespace lw {
@@ -24,6 +25,15 @@ class ISavegameUpdater {
  public:
   virtual ~ISavegameUpdater() = default;
   virtual void SetSavegame(std::shared_ptr<Savegame> savegame) = 0;
+};
+
+class SavegameService final : public Implements<ISavegameProvider, ISavegameUpdater> {
+ public:
+  ReadOnlyProperty<std::shared_ptr<lw::Savegame>> Savegame() const override { return savegame_; }
+  void SetSavegame(std::shared_ptr<lw::Savegame> savegame) override { savegame_.Set(std::move(savegame)); }
+
+ private:
+  ReactiveProperty<std::shared_ptr<lw::Savegame>> savegame_;
 };
 
 }  // namespace lw

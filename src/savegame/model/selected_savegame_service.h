@@ -3,10 +3,15 @@
 #include <optional>
 
 #include "domain/event_types.h"
+#include "engine/container/inject.h"
 #include "engine/reactive/property.h"
 #include "savegame/model/mine_records.h"
 
 namespace lw {
+
+class IMineIdentifierData;
+class ISavegameProvider;
+struct Savegame;
 
 // Which mine of the current savegame is the open one, and how far the player has come.
 class ISelectedSavegameService {
@@ -29,6 +34,37 @@ class ISelectedSavegameService {
   virtual int HighestUnlockedSuperMineId() const = 0;
 
   virtual RecordList<MineSavegame>& Mines() const = 0;
+};
+
+// What the event mines tell this service. Where nothing is bound as this, the event island is disabled.
+class IEventIslandStateProvider {
+ public:
+  virtual ~IEventIslandStateProvider() = default;
+  virtual EventIslandState GetEventIslandState(const Savegame& savegame, DateTime utcNow) const = 0;
+};
+
+// Follows the current savegame for the whole run.
+class SelectedSavegameService final : public Implements<ISelectedSavegameService> {
+ public:
+  LW_INJECT(SelectedSavegameService(ISavegameProvider& provider, IMineIdentifierData& identity,
+                                    IEventIslandStateProvider* eventIsland, IDisposer& disposer));
+
+  void UpdateSelectedMine(std::optional<EventIslandState> state = std::nullopt) override;
+  ReadOnlyProperty<std::shared_ptr<MineSavegame>> SelectedMineRx() const override { return selected_; }
+  int HighestUnlockedMineNumber() const override { return HighestNormalMine().MineNumber; }
+  int HighestUnlockedCorridor() const override;
+  int HighestUnlockedSuperMineId() const override;
+  RecordList<MineSavegame>& Mines() const override;
+
+ private:
+  bool CanBeOpened(int mineNumber, std::optional<EventIslandState> state) const;
+  RecordList<MineSavegame> NormalMines() const;
+  const MineSavegame& HighestNormalMine() const;
+
+  ISavegameProvider& provider_;
+  IMineIdentifierData& identity_;
+  IEventIslandStateProvider* eventIsland_;
+  ReactiveProperty<std::shared_ptr<MineSavegame>> selected_;
 };
 
 }  // namespace lw

@@ -1,0 +1,68 @@
+#include "savegame/model/savegame_consistency_enforcer.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "domain/mine_identifier.h"
+#include "domain/mine_progression.h"
+#include "savegame/model/mine_savegame_factory.h"
+#include "savegame/model/player_records.h"
+#include "savegame/model/savegame.h"
+#include "utility/logging/crash_reporter.h"
+#include "utility/logging/logger.h"
+
+namespace lw {
+namespace {
+
+std::vector<int> MissingMineNumbers(const RecordList<MineSavegame>& mines, const IMineIdentifierData& identity) {
+  int highest = 0;
+  for (const auto& mine : mines) {
+    if (identity.IsNormalMine(mine->MineNumber)) highest = std::max(highest, mine->MineNumber);
+  }
+  std::vector<int> missing;
+  for (int number = 1; number < highest; ++number) {
+    if (!FindRecord(mines, &MineSavegame::MineNumber, number)) missing.push_back(number);
+  }
+  return missing;
+}
+
+// Returns the numbers of the removed records.
+std::vector<int> RemoveDuplicateMines(RecordList<MineSavegame>& mines) {
+  std::unordered_set<int> seen;
+  std::vector<int> removed;
+  for (auto& mine : mines) {
+    if (seen.insert(mine->MineNumber).second) continue;
+    removed.push_back(mine->MineNumber);
+    mine.reset();
+  }
+  std::erase(mines, nullptr);
+  return removed;
+}
+
+void ReportRepair(ILogger& logger, const std::vector<int>& mineNumbers, const char* repair, const char* exceptionName) {
+  if (mineNumbers.empty()) return;
+  std::string reason;
+  for (const int number : mineNumbers) reason += fmt::format("{} , ", number);
+  logger.Error("Savegame Consistency Enforcer, {0}: {1}", repair, reason);
+  CrashReporterWrapper::RecordCustomException(exceptionName, reason);
+}
+
+}  // namespace
+
+SavegameConsistencyEnforcer::SavegameConsistencyEnforcer(Savegame& savegame, IMineIdentifierData& identity,
+                                                         IMineSavegameFactory& mineFactory,
+                                                         IMineProgressionPersistence& progression, ILogger& logger) {
+  const std::vector<int> missing = MissingMineNumbers(savegame.Mines, identity);
+  for (const int number : missing) {
+    savegame.Mines.push_back(mineFactory.CreateNewMineSavegame(savegame.Mines, number, false));
+    progression.AddMineProgressionSavegame(number);
+  }
+  ReportRepair(logger, missing, "added missing mines savegame", "Missing mines savegame:");
+  ReportRepair(logger, RemoveDuplicateMines(savegame.Mines), "removed duplicate mine savegames",
+               "Duplicate mine savegames:");
+  for (const auto& cash : savegame.Resources->MineCashSavegames) cash->Cash = std::max(cash->Cash, 0.0);
+}
+
+}  // namespace lw

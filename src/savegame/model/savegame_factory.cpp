@@ -1,0 +1,44 @@
+#include "savegame/model/savegame_factory.h"
+
+#include "domain/mine_identifier.h"
+#include "engine/clock/clock.h"
+#include "engine/core/random.h"
+#include "engine/json/config.h"
+#include "framework/platform/build_info.h"
+#include "savegame/model/mine_savegame_factory.h"
+#include "savegame/model/records.h"
+
+namespace lw {
+namespace {
+
+struct NewGameConfig {
+  std::vector<int> ImpossibleGateIds;
+  LW_FIELDS(ImpossibleGateIds)
+};
+
+}  // namespace
+
+std::shared_ptr<Savegame> SavegameFactory::Create() const {
+  constexpr int FirstMine = IMineIdentifierData::CoalMineId;
+  const DateTime now = Clock::UtcNow();
+
+  auto savegame = std::make_shared<Savegame>();
+  savegame->Id = Random::NewGuid();
+  savegame->Mines.push_back(mines_.Create(FirstMine, true));
+  AddRecord(savegame->ProgressionSavegames, FirstMine);
+
+  savegame->AppFirstStartedTimeStamp.Time = Clock::ToLocal(now);
+  savegame->DailyReward->LastRewardReceivedTimeStamp.Time = now;
+  savegame->PlayWithFriends->GameStartFriendInvitationIncentiveTime.Time = now;
+  savegame->PlayerData->InstallTime.Time = now;
+  savegame->PlayerData->VersionAtInstall = build_.Version();
+
+  savegame->SuperMineSystemStateSavegame->HighestUnlockedSuperMineId = identity_.FirstMainlandMineId();
+  ImpossibleIslandSavegame& island = *savegame->ImpossibleIsland;
+  for (const int mineId : identity_.ImpossibleMineIds()) AddRecord(island.ImpossibleMines, mineId);
+  for (const int gateId : LoadConfig<NewGameConfig>("new_game").ImpossibleGateIds)
+    AddRecord(island.ImpossibleGates, gateId);
+  return savegame;
+}
+
+}  // namespace lw

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/container/inject.h"
+
+namespace lw {
+
+class IBuildInfoProvider;
+class IMineIdentifierData;
+class IMineSavegameFactory;
+struct Savegame;
+
+// Makes the savegame of a new player: the records' own defaults, plus what depends on the time, the build and the
+// tables.
+class SavegameFactory {
+ public:
+  LW_INJECT(SavegameFactory(IMineSavegameFactory& mines, IMineIdentifierData& identity, IBuildInfoProvider& build))
+      : mines_(mines), identity_(identity), build_(build) {}
+
+  std::shared_ptr<Savegame> Create() const;
+
+ private:
+  IMineSavegameFactory& mines_;
+  IMineIdentifierData& identity_;
+  IBuildInfoProvider& build_;
+};
+
+}  // namespace lw

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace lw {
+
+class IMineIdentifierData;
+struct Savegame;
+
+// Throws FormatError for a savegame that no game can have written and that the game scene could not be built from: one
+// without a normal mine, or with a million miners in a shaft. Refusing it lets the backup take its place, where
+// accepting it would fail every start alike. The limits are far beyond anything that play can reach.
+void RequirePlayable(const Savegame& savegame, const IMineIdentifierData& identity);
+
+}  // namespace lw

@@ -1,0 +1,96 @@
+#include "savegame/storage/savegame_fetchers.h"
+
+#include "savegame/model/load_error.h"
+#include "savegame/model/savegame_factory.h"
+#include "savegame/storage/savegame_files.h"
+#include "savegame/storage/savegame_json.h"
+#include "savegame/storage/savegame_logger.h"
+#include "savegame/storage/string_compressor.h"
+
+namespace lw {
+namespace {
+
+using FetchingError = SavegameLoadingFetchingError;
+
+Json ParseSavegameText(const std::string& json) {
+  try {
+    Json document = Json::Parse(json);
+    if (document.IsNull()) {
+      SavegameLogger::LogParseError(ArgumentError("The text holds no object"));
+      throw FetchingError::ParsedJsonIsEmpty(json);
+    }
+    if (!document.IsObject()) document.ThrowExpected("an object");
+    return document;
+  } catch (const JsonError& error) {
+    SavegameLogger::LogParseError(error);
+    throw FetchingError::JsonParsingError(error, json);
+  }
+}
+
+int ReadVersion(const Json& document) {
+  try {
+    if (const Json* version = document.Find("Version"); version && version->AsInt() != 0) return version->AsInt();
+  } catch (const JsonError& error) {
+    SavegameLogger::LogParseError(
+        ArgumentError("Version token was not available, either it's an unversioned savegame or something went wrong!"));
+    throw FetchingError::JsonWithoutAVersion(document, &error);
+  }
+  throw FetchingError::JsonWithoutAVersion(document);
+}
+
+SavegameFetchResult FetchFile(bool exists, const Callback<std::string()>& read, const char* whenMissing,
+                              const char* whenEmpty) {
+  if (!exists) {
+    SavegameLogger::LogNoSavegameFoundError(whenMissing);
+    throw FetchingError::NoFile();
+  }
+  std::string json;
+  try {
+    json = read();
+  } catch (const std::exception& error) {
+    SavegameLogger::LogReadingFileError(error);
+    throw FetchingError::ReadingError(error);
+  }
+  if (json.empty()) {
+    SavegameLogger::LogReadingFileError(whenEmpty);
+    throw FetchingError::EmptyJson();
+  }
+  return FillInSavegameVersion(std::move(json));
+}
+
+}  // namespace
+
+SavegameFetchResult FillInSavegameVersion(std::string json) {
+  Json document = ParseSavegameText(json);
+  return {ReadVersion(document), std::move(json), std::move(document)};
+}
+
+SavegameFetchResult LocalSavegameFetcher::LoadSavegame() const {
+  return FetchFile(
+      reader_.DoesSavegameFileExist(), [this] { return reader_.ReadJsonFile(); }, "No local savegame found.",
+      "Savegame Json string is empty.");
+}
+
+SavegameFetchResult LocalBackupSavegameFetcher::LoadSavegame() const {
+  return FetchFile(
+      reader_.DoesBackupSavegameFileExist(), [this] { return reader_.ReadBackupFile(); },
+      "No local backup savegame found.", "Backup savegame Json string is empty.");
+}
+
+SavegameFetchResult NewSavegameFetcher::LoadSavegame() const {
+  return FillInSavegameVersion(serializer_.Serialize(*factory_.Create()).value_or(""));
+}
+
+SavegameFetchResult CompressedSavegameFetcher::LoadSavegame() const {
+  if (toDecompress_.empty()) throw FetchingError::EmptyStringToDecompress();
+  std::string json;
+  try {
+    json = StringCompressor::DecompressString(toDecompress_);
+  } catch (const Error& error) {
+    throw FetchingError::DecompressionError(error, toDecompress_);
+  }
+  if (json.empty()) throw FetchingError::EmptyDecompressedString();
+  return FillInSavegameVersion(std::move(json));
+}
+
+}  // namespace lw

@@ -1,0 +1,130 @@
+#include "savegame/storage/savegame_files.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "engine/core/engine_log.h"
+#include "engine/files/files.h"
+#include "framework/platform/build_info.h"
+#include "savegame/storage/savegame_json.h"
+#include "savegame/storage/savegame_logger.h"
+#include "savegame/storage/savegame_path.h"
+#include "savegame/storage/savegame_preferences.h"
+
+namespace lw {
+namespace {
+
+std::vector<std::string> ExistingFiles(std::vector<std::string> paths) {
+  std::erase_if(paths, [](const std::string& path) { return path.empty() || !files::Exists(path); });
+  return paths;
+}
+
+std::optional<std::string> TryToReadFile(const std::string& path) {
+  try {
+    return files::Read(path, MaxSavegameSize);
+  } catch (const std::exception& error) {
+    SavegameLogger::LogReadingFileError(fmt::format("Error in reading savegame: {}", error.what()));
+    return std::nullopt;
+  }
+}
+
+std::string PathOrEmpty(SavegamePath& path, const std::string& (SavegamePath::*get)()) {
+  try {
+    return (path.*get)();
+  } catch (const std::exception& error) {
+    SavegameLogger::LogPathError(error);
+    return {};
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> AbstractSavegameFileReader::BackupFiles() {
+  return ExistingFiles({PathOrEmpty(path_, &SavegamePath::CompleteBackupPath)});
+}
+
+std::string AbstractSavegameFileReader::ReadBackupFile() {
+  return TryToReadFile(path_.CompleteBackupPath()).value_or("");
+}
+
+std::vector<std::string> SinglePathSavegameFileReader::SavegameFiles() {
+  return ExistingFiles({PathOrEmpty(path_, &SavegamePath::GetCompleteInternalPath)});
+}
+
+std::string SinglePathSavegameFileReader::ReadJsonFile() {
+  const std::string& file = path_.GetCompleteInternalPath();
+  std::optional<std::string> text = TryToReadFile(file);
+  if (text && !text->empty()) return std::move(*text);
+  throw SavegameReadingFileException(
+      fmt::format("Couldn't read savegame file from path: {}{}", file, text ? ". Reason: file empty!" : ""));
+}
+
+SavegameFileReaderAndroid::SavegameFileReaderAndroid(SavegamePath& path)
+    : AbstractSavegameFileReader(path),
+      internalPath_(PathOrEmpty(path, &SavegamePath::GetCompleteInternalPath)),
+      externalPath_(PathOrEmpty(path, &SavegamePath::GetCompleteExternalPath)) {}
+
+std::vector<std::string> SavegameFileReaderAndroid::SavegameFiles() {
+  return ExistingFiles({internalPath_, externalPath_ == internalPath_ ? "" : externalPath_});
+}
+
+std::string SavegameFileReaderAndroid::ReadJsonFile() {
+  const std::vector<std::string> copies = SavegameFiles();
+  if (copies.empty()) {
+    throw SavegameReadingFileException(fmt::format(
+        "Couldn't read files from internal and external path.\ninternal: {} exists: False.\nexternal: {} exists False.",
+        internalPath_, externalPath_));
+  }
+  if (copies.size() == 1) return TryToReadFile(copies.front()).value_or("");
+
+  const int64_t internalTime = files::LastWriteTime(internalPath_);
+  const int64_t externalTime = files::LastWriteTime(externalPath_);
+  EngineLog::Info(fmt::format("Two files found for reading. Choosing Latest.. Internal {} => {}. External {} => {}.",
+                              internalPath_, internalTime, externalPath_, externalTime));
+  return TryToReadFile(internalTime >= externalTime ? internalPath_ : externalPath_).value_or("");
+}
+
+void RefusedSavegameFiles::Keep(const std::string& file) {
+  inTheWay_.push_back(file);
+  Guarded([&] { MakeWayFor(file); });
+}
+
+void RefusedSavegameFiles::MakeWayFor(const std::string& file) {
+  if (std::ranges::find(inTheWay_, file) == inTheWay_.end()) return;
+  if (files::Exists(file)) SavegameLogger::LogSetAside(file, files::SetAside(file, path_.InternalFolder(), "refused"));
+  std::erase(inTheWay_, file);
+}
+
+void SavegameFileWriter::WriteJsonFile(const std::string& json) {
+  Write(json, path_.GetCompleteInternalPath(), true);
+}
+
+void SavegameFileWriter::WriteBackupFile(const std::string& json) {
+  Write(json, path_.CompleteBackupPath(), true);
+}
+
+void SavegameFileWriter::Write(const std::string& json, const std::string& file, bool retry) {
+  if (json.empty()) throw ArgumentError("json is null or empty!");
+  try {
+    Replace(json, file, retry);
+  } catch (const IoError& error) {
+    SavegameLogger::LogWritingFileError(error);
+    if (!retry) throw;
+    return Write(json, file, false);
+  }
+  SavegamePreferences::SetLastSaveVersion(fmt::format("{}:{}", build_.Version(), build_.BuildNumber()));
+}
+
+void SavegameFileWriter::Replace(const std::string& json, const std::string& file, bool retry) {
+  refused_.MakeWayFor(file);
+  try {
+    files::Replace(file, json);
+  } catch (const files::SizeMismatchError& error) {
+    throw SavegameSerializationException(
+        fmt::format("Savegame filesize does not match expected size! Expected: {} Actual: {}\nRetry: {}",
+                    error.Expected, error.Actual, retry ? "True" : "False"));
+  }
+}
+
+}  // namespace lw

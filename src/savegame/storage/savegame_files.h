@@ -1,0 +1,107 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/container/inject.h"
+
+namespace lw {
+
+class IBuildInfoProvider;
+class SavegamePath;
+
+class ISavegameFileReader {
+ public:
+  virtual ~ISavegameFileReader() = default;
+
+  // The files that exist: there may be more than one copy of the savegame.
+  virtual std::vector<std::string> SavegameFiles() = 0;
+  virtual std::vector<std::string> BackupFiles() = 0;
+  bool DoesSavegameFileExist() { return !SavegameFiles().empty(); }
+  bool DoesBackupSavegameFileExist() { return !BackupFiles().empty(); }
+
+  // A file that cannot be read is logged, and gives an empty text or a SavegameReadingFileException.
+  virtual std::string ReadJsonFile() = 0;
+  virtual std::string ReadBackupFile() = 0;
+};
+
+// The backup half, which all readers share.
+class AbstractSavegameFileReader : public Implements<ISavegameFileReader> {
+ public:
+  explicit AbstractSavegameFileReader(SavegamePath& path) : path_(path) {}
+
+  std::vector<std::string> BackupFiles() override;
+  std::string ReadBackupFile() override;
+
+ protected:
+  SavegamePath& path_;
+};
+
+// For the desktop and iOS, where the savegame has only ever been in one place.
+class SinglePathSavegameFileReader final : public AbstractSavegameFileReader {
+ public:
+  LW_INJECT(SinglePathSavegameFileReader(SavegamePath& path)) : AbstractSavegameFileReader(path) {}
+
+  std::vector<std::string> SavegameFiles() override;
+  std::string ReadJsonFile() override;
+};
+
+// Reads the newer of the internal savegame and the one that older installations left in the external folder.
+class SavegameFileReaderAndroid final : public AbstractSavegameFileReader {
+ public:
+  LW_INJECT(SavegameFileReaderAndroid(SavegamePath& path));
+
+  std::vector<std::string> SavegameFiles() override;
+  std::string ReadJsonFile() override;
+
+ private:
+  // Empty when the folder could not be found.
+  std::string internalPath_;
+  std::string externalPath_;
+};
+
+// Keeps the files that the loader refused, which may be all that is left of a player's progress, out of the savers'
+// way: "savegame.json" becomes "savegame.json.refused-1" in the data folder, then -2, and none is ever replaced.
+class RefusedSavegameFiles {
+ public:
+  LW_INJECT(RefusedSavegameFiles(SavegamePath& path)) : path_(path) {}
+
+  // Moves the file aside now or, if that fails, before it is next written.
+  void Keep(const std::string& file);
+  // Throws IoError while a refused file is still in that place.
+  void MakeWayFor(const std::string& file);
+
+ private:
+  SavegamePath& path_;
+  std::vector<std::string> inTheWay_;
+};
+
+class ISavegameFileWriter {
+ public:
+  virtual ~ISavegameFileWriter() = default;
+
+  // The file holds the old text or the new one, whatever happens meanwhile. A failure is logged and tried again once;
+  // a second one is thrown. An empty text is an ArgumentError.
+  virtual void WriteJsonFile(const std::string& json) = 0;
+  virtual void WriteBackupFile(const std::string& json) = 0;
+};
+
+class SavegameFileWriter final : public Implements<ISavegameFileWriter> {
+ public:
+  LW_INJECT(SavegameFileWriter(SavegamePath& path, RefusedSavegameFiles& refused, IBuildInfoProvider& build))
+      : path_(path), refused_(refused), build_(build) {}
+
+  void WriteJsonFile(const std::string& json) override;
+  void WriteBackupFile(const std::string& json) override;
+
+ private:
+  void Write(const std::string& json, const std::string& file, bool retry);
+  void Replace(const std::string& json, const std::string& file, bool retry);
+
+  SavegamePath& path_;
+  RefusedSavegameFiles& refused_;
+  IBuildInfoProvider& build_;
+};
+
+}  // namespace lw

@@ -1,0 +1,76 @@
+#include "savegame/storage/savegame_installer.h"
+
+#include "engine/container/container.h"
+#include "engine/platform/platform.h"
+#include "savegame/migrations/migrators.h"
+#include "savegame/model/inter_scene_state.h"
+#include "savegame/model/mine_savegame_factory.h"
+#include "savegame/model/records.h"
+#include "savegame/model/savegame_factory.h"
+#include "savegame/model/savegame_provider.h"
+#include "savegame/model/selected_savegame_service.h"
+#include "savegame/storage/savegame_fetchers.h"
+#include "savegame/storage/savegame_files.h"
+#include "savegame/storage/savegame_json.h"
+#include "savegame/storage/savegame_loaders.h"
+#include "savegame/storage/savegame_loading_service.h"
+#include "savegame/storage/savegame_path.h"
+#include "savegame/storage/savers.h"
+
+namespace lw {
+namespace {
+
+void InstallSavers(Container& project) {
+  project.BindSingle<JsonSerializer>();
+  project.BindSingle<RefusedSavegameFiles>();
+  project.BindSingle<SavegameFileWriter>();
+  project.BindSingle<LocalSaver>();
+  project.BindSingle<BackupSaver>();
+  project.BindSingle<SavegameScheduler>();
+}
+
+ISavegameLoadingService& InstallLoadingPipeline(Container& project) {
+  Container& pipeline = project.CreateChild();
+  if (Platform::Get().Kind == PlatformKind::Android) {
+    pipeline.BindSingle<SavegameFileReaderAndroid>();
+  } else {
+    pipeline.BindSingle<SinglePathSavegameFileReader>();
+  }
+  pipeline.BindSingle<NewSavegameFetcher>();
+  pipeline.BindSingle<MigrateFromVersion001>();
+  pipeline.BindSingle<MigrateFromVersion034>();
+  pipeline.BindSingle<DtoCreatorFromVersion035>();
+  pipeline.BindSingle<SavegameLoaderService>();
+  pipeline.BindSingle<LocalSavegameLoader>();
+  return pipeline.BindSingle<SavegameLoadingService>().Resolve();
+}
+
+// Of the root's fields, the records are those behind a pointer; each has a type of its own.
+void BindIfRecord(Container&, const auto&) {}
+
+template <class Record>
+void BindIfRecord(Container& level, const std::shared_ptr<Record>& record) {
+  level.BindInstance(*record);
+}
+
+}  // namespace
+
+void InstallSavegameSystem(Container& project, SavegameFolders folders) {
+  project.BindValue(SavegamePath(std::move(folders)));
+  project.BindSingle<SavegameService>();
+  project.BindSingle<MineSavegameFactory>();
+  project.BindSingle<SavegameFactory>();
+  project.BindSingle<SelectedSavegameService>();
+  InstallSavers(project);
+  project.BindFunction<ISavegameLoadingService>(InstallLoadingPipeline).NonLazy();
+}
+
+void InstallCurrentSavegame(Container& level) {
+  const std::shared_ptr<Savegame> savegame = level.Resolve<ISavegameProvider>().Savegame().Value();
+  level.BindValue(savegame);
+  level.BindInstance(*savegame);
+  savegame->VisitFields([&level](const auto&... fields) { (BindIfRecord(level, fields), ...); });
+  level.BindValue(InterSceneStateModel{});
+}
+
+}  // namespace lw

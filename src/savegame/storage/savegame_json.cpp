@@ -1,0 +1,43 @@
+#include "savegame/storage/savegame_json.h"
+
+#include "engine/core/engine_log.h"
+#include "engine/core/random.h"
+#include "engine/json/mapping.h"
+#include "savegame/model/load_error.h"
+#include "savegame/model/records.h"
+#include "savegame/storage/playability.h"
+#include "savegame/storage/savegame_logger.h"
+
+namespace lw {
+namespace {
+
+// The envelope of the file, around a `Savegame` or a `const Savegame`.
+template <class Root>
+struct SavegameDto {
+  Root& Data;
+  LW_FIELDS(Keyed("Id", Data.Id), Data, Keyed("Version", Data.Version))
+};
+
+}  // namespace
+
+std::optional<std::string> JsonSerializer::Serialize(const Savegame& savegame) const {
+  std::optional<std::string> text;
+  Guarded([&] { text = ToJsonText(SavegameDto<const Savegame>{savegame}); });
+  return text;
+}
+
+std::shared_ptr<Savegame> DtoCreatorFromVersion035::Create(const Json& document) const {
+  try {
+    auto savegame = std::make_shared<Savegame>();
+    SavegameDto<Savegame> dto{*savegame};
+    ReadJson(document, dto);
+    if (savegame->Id.empty()) savegame->Id = Random::NewGuid();
+    RequirePlayable(*savegame, identity_);
+    return savegame;
+  } catch (const std::exception& error) {
+    SavegameLogger::LogDtoCreationError(error);
+    throw SavegameLoadingDtoCreationError(document, error);
+  }
+}
+
+}  // namespace lw

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/container/inject.h"
+
+namespace lw {
+
+class IMineIdentifierData;
+class Json;
+struct Savegame;
+
+// No savegame comes near this many bytes; a longer text is not even parsed.
+inline constexpr size_t MaxSavegameSize = 32 << 20;
+
+class ISerializer {
+ public:
+  virtual ~ISerializer() = default;
+
+  // {"Id":...,"Data":{...},"Version":...} on one line, or nothing when that fails. It never throws.
+  virtual std::optional<std::string> Serialize(const Savegame& savegame) const = 0;
+};
+
+class JsonSerializer final : public Implements<ISerializer> {
+ public:
+  std::optional<std::string> Serialize(const Savegame& savegame) const override;
+};
+
+// Makes the records from a document of the current version.
+class DtoCreatorFromVersion035 {
+ public:
+  LW_INJECT(DtoCreatorFromVersion035(const IMineIdentifierData& identity)) : identity_(identity) {}
+
+  // Throws SavegameLoadingDtoCreationError for a member of the wrong type, and for a savegame that could not be played.
+  std::shared_ptr<Savegame> Create(const Json& document) const;
+
+ private:
+  const IMineIdentifierData& identity_;
+};
+
+}  // namespace lw

@@ -1,0 +1,89 @@
+#include "savegame/storage/savegame_loaders.h"
+
+#include "engine/platform/preferences_store.h"
+#include "framework/events/event_bus.h"
+#include "savegame/migrations/migrators.h"
+#include "savegame/model/savegame.h"
+#include "savegame/model/savegame_events.h"
+#include "savegame/model/savegame_factory.h"
+#include "savegame/storage/savegame_fetchers.h"
+#include "savegame/storage/savegame_files.h"
+#include "savegame/storage/savegame_json.h"
+#include "savegame/storage/savegame_logger.h"
+#include "savegame/storage/savegame_preferences.h"
+#include "utility/logging/crash_reporter.h"
+
+namespace lw {
+namespace {
+
+SavegameFetchResult Fetch(const ISavegameFetcher& fetcher) {
+  try {
+    return fetcher.LoadSavegame();
+  } catch (const LoadError& error) {
+    SavegameLogger::LogLoadingSaveGameError(error);
+    throw;
+  }
+}
+
+std::shared_ptr<Savegame> Finalize(std::shared_ptr<Savegame> savegame) {
+  CrashReporterWrapper::SetKeyValue("SavegameId", savegame->Id);
+  if (const std::string backendId = PreferencesStore::Get().GetString("backend.lastId"); !backendId.empty())
+    CrashReporterWrapper::SetUserIdentifier(backendId);
+  SavegamePreferences::SetPrefSavegameId(savegame->Id);
+  return savegame;
+}
+
+}  // namespace
+
+std::shared_ptr<Savegame> SavegameLoaderService::LoadSavegame(const ISavegameFetcher& fetcher) {
+  try {
+    CrashReporterWrapper::SetKeyValue("LastSaveVersion", SavegamePreferences::LastSaveVersion());
+    return JsonFileLoaded(Fetch(fetcher));
+  } catch (const LoadError&) {
+    throw;
+  } catch (const std::exception& error) {
+    SavegameLogger::LogFatalLoadingException(error);
+    throw SavegameLoadingError::UnknownError(error);
+  }
+}
+
+std::shared_ptr<Savegame> SavegameLoaderService::CreateNewSavegame() {
+  if (!SavegamePreferences::IsNewPlayer()) SavegameLogger::LogNonExistingSavegameError();
+  return Finalize(factory_.Create());
+}
+
+std::shared_ptr<Savegame> SavegameLoaderService::JsonFileLoaded(SavegameFetchResult result) {
+  if (result.Version > Savegame::CurrentVersion) {
+    throw SavegameLoadingError::VersionTooHigh(result.Version, Savegame::CurrentVersion, result.JsonString);
+  }
+  bus_.Publish<SavegameIdReceivedEvent>();
+  MigrateToCurrentVersion(migrators_, result.Document, result.Version);
+  return Finalize(dtoCreator_.Create(result.Document));
+}
+
+std::shared_ptr<Savegame> LocalSavegameLoader::Load() {
+  const std::vector<std::string> local = reader_.SavegameFiles();
+  const std::vector<std::string> backup = reader_.BackupFiles();
+  std::shared_ptr<Savegame> savegame;
+  if (local.empty() && backup.empty()) {
+    savegame = TryLoad(firstStart_, LoadingContext::Local, {});
+  } else {
+    savegame = TryLoad(LocalSavegameFetcher(reader_), LoadingContext::Local, local);
+    if (!savegame) savegame = TryLoad(LocalBackupSavegameFetcher(reader_), LoadingContext::Backup, backup);
+  }
+  return savegame ? savegame : service_.CreateNewSavegame();
+}
+
+std::shared_ptr<Savegame> LocalSavegameLoader::TryLoad(const ISavegameFetcher& fetcher, LoadingContext context,
+                                                       const std::vector<std::string>& itsFiles) {
+  try {
+    return service_.LoadSavegame(fetcher);
+  } catch (const LoadError& error) {
+    if (!SavegamePreferences::IsNewPlayer() || error.Reason() != LoadErrorReason::NoFile)
+      error.LogToCrashReporter(context);
+    for (const std::string& file : itsFiles) refused_.Keep(file);
+    return nullptr;
+  }
+}
+
+}  // namespace lw

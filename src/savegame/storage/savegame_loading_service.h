@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/container/inject.h"
+#include "utility/promises/promise.h"
+
+namespace lw {
+
+class IEventBus;
+class ISavegameProvider;
+class ISavegameUpdater;
+class LocalSavegameLoader;
+class SavegameLoaderService;
+struct Savegame;
+
+// Makes a savegame the current one. Both publish SavegameLoadedEvent first, and have settled when they return.
+class ISavegameLoadingService {
+ public:
+  virtual ~ISavegameLoadingService() = default;
+
+  // From the file, else its backup, else as a new game. Once there is a current savegame, it just gives that.
+  virtual Promise<std::shared_ptr<Savegame>> LoadLocal() = 0;
+
+  // From a text of StringCompressor's. It is rejected with a LoadError, and then the current savegame stays.
+  virtual Promise<std::shared_ptr<Savegame>> LoadCompressed(const std::string& compressed) = 0;
+};
+
+class SavegameLoadingService final : public Implements<ISavegameLoadingService> {
+ public:
+  LW_INJECT(SavegameLoadingService(LocalSavegameLoader& localLoader, SavegameLoaderService& loaderService,
+                                   ISavegameProvider& provider, ISavegameUpdater& updater, IEventBus& bus))
+      : localLoader_(localLoader), loaderService_(loaderService), provider_(provider), updater_(updater), bus_(bus) {}
+
+  Promise<std::shared_ptr<Savegame>> LoadLocal() override;
+  Promise<std::shared_ptr<Savegame>> LoadCompressed(const std::string& compressed) override;
+
+ private:
+  LocalSavegameLoader& localLoader_;
+  SavegameLoaderService& loaderService_;
+  ISavegameProvider& provider_;
+  ISavegameUpdater& updater_;
+  IEventBus& bus_;
+};
+
+}  // namespace lw

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <exception>
+#include <string>
+
+#include "engine/core/errors.h"
+
+namespace lw {
+
+class LoadError;
+
+LW_ERROR(SavegameReadingFileException, IoError);
+LW_ERROR(SavegameSerializationException, IoError);
+LW_ERROR(FatalSavegameException, Error);
+
+// Decides the text and level of every problem with a savegame. Those that only mean "there is no savegame yet" are kept
+// quiet for a new player, so that the reports show real losses.
+class SavegameLogger {
+ public:
+  // Finding and reading the files.
+  static void LogPathError(const std::exception& error);
+  static void LogNoSavegameFoundError(const std::string& text);
+  static void LogReadingFileError(const std::exception& error);
+  static void LogReadingFileError(const std::string& text);
+
+  // Making a savegame of a text.
+  static void LogParseError(const std::exception& error);
+  static void LogDtoCreationError(const std::exception& error);
+  static void LogLoadingSaveGameError(const LoadError& error);
+  static void LogFatalLoadingException(const std::exception& error);
+  static void LogNonExistingSavegameError();
+
+  // Writing, and keeping what was refused.
+  static void LogWritingFileError(const std::exception& error);
+  static void LogSetAside(const std::string& path, const std::string& newPath);
+};
+
+}  // namespace lw

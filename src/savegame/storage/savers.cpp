@@ -1,0 +1,75 @@
+#include "savegame/storage/savers.h"
+
+#include "engine/clock/clock.h"
+#include "engine/core/engine_log.h"
+#include "engine/reactive/timers.h"
+#include "framework/events/dispatcher.h"
+#include "framework/events/event_bus.h"
+#include "framework/events/game_events.h"
+#include "savegame/model/mine_records.h"
+#include "savegame/model/savegame.h"
+#include "savegame/model/savegame_provider.h"
+#include "savegame/storage/savegame_files.h"
+#include "savegame/storage/savegame_json.h"
+
+namespace lw {
+namespace {
+
+// The open mine has earned up to this moment, so its idle time starts here.
+void AdjustSaveTimestamps(Savegame& savegame) {
+  savegame.SavedTimestamp.Time = Clock::UtcNow();
+  if (savegame.Mines.empty()) return;
+  const auto selected = FindRecord(savegame.Mines, &MineSavegame::Selected, true);
+  (selected ? selected : savegame.Mines.front())->LastDollarCollectTimestamp = savegame.SavedTimestamp;
+}
+
+}  // namespace
+
+void LocalSaver::Save(const Savegame& savegame) {
+  writer_.WriteJsonFile(serializer_.Serialize(savegame).value_or(""));
+}
+
+void BackupSaver::Save(const Savegame& savegame) {
+  writer_.WriteBackupFile(serializer_.Serialize(savegame).value_or(""));
+}
+
+SavegameScheduler::SavegameScheduler(All<ISavegameSaver> savers, IEventBus& bus, ISavegameProvider& provider,
+                                     IDispatcher& dispatcher, IDisposer& disposer)
+    : savers_(std::move(savers)), bus_(bus), provider_(provider), dispatcher_(dispatcher), disposer_(disposer) {
+  for (ISavegameSaver* saver : savers_) {
+    Timer(saver->DueTime().TotalSeconds(), saver->Interval().TotalSeconds()).Subscribe(disposer_, [this, saver] {
+      Save(*saver);
+    });
+  }
+}
+
+void SavegameScheduler::Initialize() {
+  dispatcher_.OnApplicationPauseEnter().Subscribe(disposer_, [this] { SaveOnExit(); });
+  dispatcher_.OnApplicationQuit().Subscribe(disposer_, [this] { SaveOnExit(); });
+  provider_.Savegame().Subscribe(disposer_, [this](const std::shared_ptr<Savegame>& savegame) {
+    savegame_ = savegame;
+    SaveDefaults();
+  });
+  bus_.OnEvent<GameSceneInitializedEvent>().Subscribe(disposer_, [this] { isSavingAllowed_ = true; });
+  bus_.OnEvent<IapPurchaseCompletedEvent>().Subscribe(disposer_, [this](const IapPurchaseCompletedEvent& purchase) {
+    if (purchase.Successful) SaveDefaults();
+  });
+}
+
+void SavegameScheduler::Save(ISavegameSaver& saver) {
+  if (!CanSave()) return;
+  AdjustSaveTimestamps(*savegame_);
+  Guarded([&] { saver.Save(*savegame_); });
+}
+
+void SavegameScheduler::SaveDefaults() {
+  for (ISavegameSaver* saver : savers_) Save(*saver);
+}
+
+void SavegameScheduler::SaveOnExit() {
+  if (!CanSave()) return;
+  savegame_->AppQuitTimestamp.Time = savegame_->MineQuitTimestamp.Time = Clock::UtcNow();
+  SaveDefaults();
+}
+
+}  // namespace lw

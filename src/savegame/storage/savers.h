@@ -1,0 +1,83 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/clock/date_time.h"
+#include "engine/container/inject.h"
+
+namespace lw {
+
+class IDisposer;
+class IDispatcher;
+class IEventBus;
+class ISavegameFileWriter;
+class ISavegameProvider;
+class ISerializer;
+struct Savegame;
+
+// One place that the savegame is written to, and how often.
+class ISavegameSaver {
+ public:
+  virtual ~ISavegameSaver() = default;
+
+  virtual void Save(const Savegame& savegame) = 0;
+
+  // The first save is due this long after the start, and then one every interval.
+  virtual TimeSpan DueTime() const = 0;
+  virtual TimeSpan Interval() const = 0;
+};
+
+class AbstractSaver : public Implements<ISavegameSaver> {
+ public:
+  AbstractSaver(ISavegameFileWriter& writer, ISerializer& serializer) : writer_(writer), serializer_(serializer) {}
+
+  TimeSpan Interval() const override { return TimeSpan::FromSeconds(60); }
+
+ protected:
+  ISavegameFileWriter& writer_;
+  ISerializer& serializer_;
+};
+
+class LocalSaver final : public AbstractSaver {
+ public:
+  LW_INJECT(LocalSaver(ISavegameFileWriter& writer, ISerializer& serializer)) : AbstractSaver(writer, serializer) {}
+
+  void Save(const Savegame& savegame) override;
+  TimeSpan DueTime() const override { return {}; }
+};
+
+// Takes turns with the local saver, so that the newer file is never more than half an interval old.
+class BackupSaver final : public AbstractSaver {
+ public:
+  LW_INJECT(BackupSaver(ISavegameFileWriter& writer, ISerializer& serializer)) : AbstractSaver(writer, serializer) {}
+
+  void Save(const Savegame& savegame) override;
+  TimeSpan DueTime() const override { return TimeSpan::FromSeconds(30); }
+};
+
+// Runs each saver on its own timer, and all of them on pause, on quit, after a purchase and when the savegame is
+// replaced. Nothing is written before the game scene has been built once. A saver that fails is logged and holds up
+// neither the others nor its own next turn.
+class SavegameScheduler final : public IInitializable {
+ public:
+  LW_INJECT(SavegameScheduler(All<ISavegameSaver> savers, IEventBus& bus, ISavegameProvider& provider,
+                              IDispatcher& dispatcher, IDisposer& disposer));
+
+  void Initialize() override;
+
+ private:
+  bool CanSave() const { return isSavingAllowed_ && savegame_; }
+  void Save(ISavegameSaver& saver);
+  void SaveDefaults();
+  void SaveOnExit();
+
+  All<ISavegameSaver> savers_;
+  IEventBus& bus_;
+  ISavegameProvider& provider_;
+  IDispatcher& dispatcher_;
+  IDisposer& disposer_;
+  std::shared_ptr<Savegame> savegame_;
+  bool isSavingAllowed_ = false;
+};
+
+}  // namespace lw
