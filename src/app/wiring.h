@@ -8,15 +8,16 @@ namespace lw {
 
 class Container;
 
-// The moments at which features add to the game. `Project` runs once per run and `Savegame` once per loaded savegame,
-// each on its own container level. The rest are the states of the game build, which run in this order on the game
-// level, a frame apart, for every mine that is opened.
+// The moments at which features add to the game. The first two come once per run, on the project level, and `Savegame`
+// once per loaded savegame, on its level. The rest are the states of the game build, which run in this order on the
+// game level, a frame apart, for every mine that is opened.
 enum class Phase {
-  Project = -2,
-  Savegame = -1,
+  Project = -3,     // its bindings are initialized, and so the tables read, before its Create steps
+  Init = -2,        // the project level is complete; the savegame is loaded
+  Savegame = -1,    // `Savegame` and its records; the level is initialized after the Create steps
   Persistence = 0,  // persistences over the savegame's records, fonts
   Cameras,          // the `GameRoots` Mine, Map and Shared exist
-  SelectedMine,     // `MineSavegame` and the managers' roots are bound; HUD view, bonus tree, cash, music
+  SelectedMine,     // `MineSavegame`, `CashType`, `ContinentType` and all roots are bound; HUD view, bonus tree, music
   MineData,         // data providers, tutorial models, the mine's region, boosts
   Corridors,        // prestige, tiers, shafts
   Surface,          // ad boost, warehouse, ground, elevator, mine camera
@@ -51,6 +52,10 @@ class Wiring {
   // The two passes, as the levels run them.
   void RunBindSteps(Phase phase, Container& level) const { Run(bindSteps_, phase, level); }
   void RunCreateSteps(Phase phase, Container& level) const { Run(createSteps_, phase, level); }
+  void RunBothPasses(Phase phase, Container& level) const {
+    RunBindSteps(phase, level);
+    RunCreateSteps(phase, level);
+  }
 
  private:
   struct Entry {

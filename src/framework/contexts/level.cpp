@@ -5,12 +5,17 @@
 #include "framework/contexts/sub_context.h"
 #include "framework/events/dispatcher.h"
 #include "framework/events/event_bus.h"
+#include "utility/logging/logger.h"
 
 namespace lw {
 
 IDisposer& RequestNewDisposer(Container& level, DisposerType type) {
   if (!level.Parent()) {
     level.BindInstance(GlobalBus());
+    level.BindSingle<ReactiveDispatcher>();
+    level.BindPerInjectee<ILogger>([](Container& asker, const std::string& injectee) -> ILogger& {
+      return QORLogger::Factory().CreateLogger(asker, injectee);
+    });
     level.BindPerInjectee<ICustomLifecycle>([](Container& asker, const std::string&) -> ICustomLifecycle& {
       return CustomLifecycle::Create(asker.Resolve<IDisposer>());
     });

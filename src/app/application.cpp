@@ -1,0 +1,65 @@
+#include "app/application.h"
+
+#include "app/scene_management_service.h"
+#include "engine/container/container.h"
+#include "framework/contexts/level.h"
+#include "framework/platform/application_services.h"
+
+namespace lw {
+
+struct Application::Project {
+  ApplicationService Logging;
+  Wiring Features;
+  RemoteControl Remote;
+  Container Level;
+};
+
+Application::Application(const EngineOptions& options, Feature extraFeature)
+    : engine_(options), project_(std::make_unique<Project>()) {
+  Wiring& wiring = project_->Features;
+  for (const Feature feature : AllFeatures()) feature(wiring);
+  if (extraFeature) extraFeature(wiring);
+
+  Container& project = project_->Level;
+  RequestNewDisposer(project, DisposerType::Project);
+  project.BindInstance(wiring);
+  project.BindInstance(project_->Remote);
+  wiring.RunBindSteps(Phase::Project, project);
+  project.Initialize();
+  wiring.RunCreateSteps(Phase::Project, project);
+  StartLevel(project);
+
+  wiring.RunBothPasses(Phase::Init, project);
+  project.Resolve<SceneManagementService>().InitializeGame();
+}
+
+Application::~Application() = default;
+
+bool Application::IsReady() {
+  return !ProjectContainer().Resolve<SceneManagementService>().IsLoading();
+}
+
+std::string Application::SavegameJson() {
+  return project_->Remote.SavegameJson();
+}
+
+void Application::SetOnline(bool online) {
+  if (!project_->Remote.SetOnline) throw NotSupportedError("There is no network to switch.");
+  project_->Remote.SetOnline(online);
+}
+
+std::string Application::UseOption(const std::string& category, const std::string& name,
+                                   std::optional<std::string> value) {
+  if (!project_->Remote.UseOption) throw NotSupportedError("Debug options need a development build.");
+  return project_->Remote.UseOption(category, name, std::move(value));
+}
+
+Container& Application::ProjectContainer() {
+  return project_->Level;
+}
+
+Container* Application::GameContainer() {
+  return ProjectContainer().Resolve<SceneManagementService>().GameContainer();
+}
+
+}  // namespace lw

@@ -1,0 +1,31 @@
+#include "app/wiring.h"
+
+// The name X stands for the function WireX of a file in app/wiring/.
+#define LW_FEATURES(FEATURE) \
+  FEATURE(Framework)         \
+  FEATURE(Analytics)         \
+  FEATURE(Backend)           \
+  FEATURE(Savegame)          \
+  FEATURE(Localization)      \
+  FEATURE(Ui)                \
+  FEATURE(Items)             \
+  FEATURE(Tutorials)         \
+  FEATURE(Economy)           \
+  FEATURE(Production)        \
+  FEATURE(Managers)          \
+  FEATURE(Ads)               \
+  FEATURE(Map)               \
+  FEATURE(Hud)               \
+  FEATURE(PlayerServices)
+
+namespace lw {
+
+#define LW_DECLARE_FEATURE(Name) void Wire##Name(Wiring&);
+LW_FEATURES(LW_DECLARE_FEATURE)
+
+std::vector<Feature> AllFeatures() {
+#define LW_LIST_FEATURE(Name) &Wire##Name,
+  return {LW_FEATURES(LW_LIST_FEATURE)};
+}
+
+}  // namespace lw

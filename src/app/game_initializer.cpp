@@ -1,0 +1,124 @@
+#include "app/game_initializer.h"
+
+#include "domain/continent_state.h"
+#include "domain/mine_identifier.h"
+#include "framework/contexts/level.h"
+#include "framework/events/game_events.h"
+#include "framework/loading/loading_progress.h"
+#include "framework/scenes/game_state.h"
+#include "framework/views/view_bindings.h"
+#include "savegame/model/selected_savegame_service.h"
+#include "utility/logging/logger.h"
+
+namespace lw {
+namespace {
+
+struct BuildState {
+  Phase State;
+  // The step that the loading bar takes after the state, if any.
+  const char* Label = nullptr;
+};
+
+constexpr BuildState BuildStates[] = {
+    {Phase::Persistence, "Resource Model"},
+    {Phase::Cameras},
+    {Phase::SelectedMine, "Corridor Data"},
+    {Phase::MineData, "Corridors creation"},
+    {Phase::Corridors, "Warehouse + elevator creation"},
+    {Phase::Surface, "Managers"},
+    {Phase::Managers, "Map, skilltree, closed mines"},
+    {Phase::MineOverview, "Idle Cash"},
+    {Phase::MineModels, "Closed + event mine"},
+    {Phase::MapMines, "Closed mines"},
+    {Phase::Map, "Shop"},
+    {Phase::FeaturePanels, "Various small HUDs"},
+    {Phase::SmallHuds, "Main HUD"},
+    {Phase::GeneralViews, "Small HUDs + shiny effects"},
+    {Phase::Settings, "Collectibles"},
+    {Phase::Collectibles, "Savegame Manager"},
+    {Phase::Hud},
+    {Phase::Ready},
+    {Phase::FirstFrame},
+    {Phase::SecondFrame, "Initialization Done"},
+    {Phase::Done},
+};
+
+}  // namespace
+
+GameInitializer::GameInitializer(Container& game, const Wiring& wiring, IGameStateUpdater& gameState,
+                                 LoadingProgressBarService& loadingBar, IEventBus& bus, IDisposer& disposer,
+                                 ILogger& logger)
+    : game_(game),
+      wiring_(wiring),
+      gameState_(gameState),
+      loadingBar_(loadingBar),
+      bus_(bus),
+      disposer_(disposer),
+      logger_(logger) {}
+
+void GameInitializer::Start() {
+  // The request has disposed the models built so far; later states must not build on them.
+  bus_.OnEvent<ReloadGameSceneEvent>().Subscribe(disposer_, [this] { isAbandoned_ = true; });
+  gameState_.SetCurrentState(GameState::PreparingGameScene);
+  loadingBar_.Reset();
+  StartRoutine(disposer_, Initialize());
+}
+
+Routine GameInitializer::Initialize() {
+  for (const BuildState& step : BuildStates) {
+    if (isAbandoned_) co_return;
+    try {
+      Build(step.State);
+    } catch (const std::exception& error) {
+      logger_.Critical(error, "The game build failed in state {0}", static_cast<int>(step.State));
+      bus_.Publish(LoadFailedEvent{error.what()});
+      co_return;
+    }
+    if (step.Label) loadingBar_.Increment(step.Label);
+    co_await Wait::EndOfFrame();
+  }
+}
+
+void GameInitializer::Build(Phase state) {
+  if (state == Phase::Ready) return ReachReadyPoint();
+  if (state == Phase::Cameras) CreateRoots();
+  if (state == Phase::SelectedMine) SelectMine();
+  wiring_.RunBindSteps(state, game_);
+  if (state == Phase::SelectedMine) bus_.Publish(MineSwitchingEvent{mineId_});
+  wiring_.RunCreateSteps(state, game_);
+}
+
+void GameInitializer::CreateRoots() {
+  Node& scene = SceneOf(game_);
+  game_.BindInstance(scene.AddChild("MineRoot")).WithId(GameRoots::Mine);
+  game_.BindInstance(scene.AddChild("MapRoot")).WithId(GameRoots::Map);
+  game_.BindInstance(scene.AddChild("SharedRoot")).WithId(GameRoots::Shared);
+}
+
+void GameInitializer::SelectMine() {
+  auto& selection = game_.Resolve<ISelectedSavegameService>();
+  selection.UpdateSelectedMine();
+  // The level shares ownership, because the record may leave the savegame before the level ends.
+  game_.BindInstance(*game_.BindValue(selection.SelectedMineRx().Value()).Resolve());
+  mineId_ = selection.SelectedMineNumber();
+
+  const MineIdentity& mine = game_.Resolve<IMineIdentifierData>().Get(mineId_);
+  game_.BindValue(mine.Cash);
+  game_.BindValue(mine.Continent);
+  ContinentState::Get() = {mine.Continent, mine.Cash};
+
+  Node& managers = game_.Resolve<Node>(GameRoots::Mine).AddChild("Managers");
+  game_.BindInstance(managers.AddChild("Corridor Managers")).WithId(GameRoots::Corridor);
+  game_.BindInstance(managers.AddChild("Elevator Managers")).WithId(GameRoots::Elevator);
+  game_.BindInstance(managers.AddChild("Ground Managers")).WithId(GameRoots::Ground);
+}
+
+void GameInitializer::ReachReadyPoint() {
+  bus_.Publish(MineSwitchedEvent{mineId_, game_.Resolve<IMineIdentifierData>().GetMineType(mineId_)});
+  wiring_.RunBothPasses(Phase::Ready, game_);
+  StartLevel(game_);
+  bus_.Publish<GameSceneInitializedEvent>();
+  gameState_.SetCurrentState(GameState::Initialized);
+}
+
+}  // namespace lw

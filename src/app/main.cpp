@@ -1,0 +1,7 @@
+#include "app/application.h"
+#include "engine/runtime/command_line.h"
+
+int main(int argc, char** argv) {
+  return lw::RunProgram(argc, argv, lw::BuildKind::Release,
+                        [](const lw::EngineOptions& options) { lw::Application(options).GetEngine().Run(); });
+}

@@ -1,0 +1,49 @@
+#include "app/scene_management_service.h"
+#include "app/wiring.h"
+#include "framework/contexts/config_binding.h"
+#include "framework/loading/loading_foreground.h"
+#include "framework/loading/loading_progress.h"
+#include "framework/platform/application_services.h"
+#include "framework/platform/build_info.h"
+#include "framework/platform/request_tracking.h"
+#include "framework/scenes/game_state.h"
+#include "framework/views/view_bindings.h"
+#include "utility/collections/version_comparer.h"
+#include "utility/preferences/player_prefs.h"
+#include "utility/random/weighted_random.h"
+#include "utility/text/cipher_service.h"
+
+namespace lw {
+
+void WireFramework(Wiring& wiring) {
+  wiring.Bind(Phase::Project, [](Container& project) {
+    project.BindInstance(PlayerPrefsManager::Instance());
+    project.BindSingle<RandomRangeProviderService>();
+    project.BindSingle<RandomGeneratorFactory>();
+    project.BindSingle<VersionComparer>();
+    project.BindSingle<CipherService>();
+
+    BindConfig<CurrentVersion>(project, "current_version");
+    BindConfig<AnalyticsSettings>(project, "analytics_settings");
+    BindConfig<NetworkSettings>(project, "network_settings");
+    project.BindSingle<BuildInfoProvider>();
+    project.BindSingle<RuntimePlatformService>();
+    project.BindSingle<ApplicationWrapper>();
+    project.BindSingle<DeviceIdProvider>();
+    project.BindSingle<RequestTrackingService>();
+
+    project.BindSingle<GameStateService>().NonLazy();
+    project.BindSingle<LoadingProgressBarService>();
+    project.BindSingle<SceneManagementService>().NonLazy();
+  });
+  // Made after the other project services, so that they hear of a reload while the scene's models still live.
+  wiring.Create(Phase::Project, [](Container& project) { project.Instantiate<SceneSwitchDisposalService>(); });
+
+  wiring.Bind(Phase::GeneralViews, [](Container& game) {
+    game.BindSingle<LoadingForegroundController>(
+        LazyView<LoadingForegroundView>(game, "loading/foreground", GameRoots::Shared));
+  });
+  wiring.Create(Phase::GeneralViews, [](Container& game) { game.Resolve<LoadingForegroundController>(); });
+}
+
+}  // namespace lw

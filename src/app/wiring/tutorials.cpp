@@ -1,0 +1,7 @@
+#include "app/wiring.h"
+
+namespace lw {
+
+void WireTutorials([[maybe_unused]] Wiring& wiring) {}
+
+}  // namespace lw
