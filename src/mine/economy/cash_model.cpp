@@ -1,0 +1,96 @@
+#include "mine/economy/cash_model.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "domain/mine_identifier.h"
+#include "localization/script_localization.h"
+#include "savegame/model/mine_records.h"
+#include "savegame/model/player_records.h"
+#include "savegame/model/savegame.h"
+
+namespace lw {
+namespace {
+
+double SoundAmount(double amount) {
+  return std::isnan(amount) ? 0 : std::clamp(amount, 0.0, std::numeric_limits<double>::max());
+}
+
+bool IsShards(CashType type) {
+  return type >= CashType::RegularShards && type <= CashType::FireShards;
+}
+
+int Distance(CashType from, CashType to) {
+  return static_cast<int>(to) - static_cast<int>(from);
+}
+
+}  // namespace
+
+CashBalance::CashBalance(std::shared_ptr<MineCashSavegame> record)
+    : ReadOnlyProperty(SoundAmount(record->Cash), true), record_(std::move(record)) {
+  record_->Cash = Value();
+}
+
+void CashBalance::Set(double cash) const {
+  if (std::isnan(cash)) return;
+  const double sound = SoundAmount(cash);
+  record_->Cash = sound;
+  Core().Set(sound, false);
+}
+
+MineCashesModel::MineCashesModel(Savegame& savegame, CashType activeCashType) : activeCashType_(activeCashType) {
+  RecordList<MineCashSavegame>& records = savegame.Resources->MineCashSavegames;
+  for (const CashType type : EnumValues<CashType>()) {
+    const auto record = FindRecord(records, &MineCashSavegame::CashId, type);
+    balances_.Set(type, CashBalance(record ? record : AddRecord(records, MineCashSavegame{type, StartingCash})));
+  }
+}
+
+AllUnlockedCashTypeProvider::AllUnlockedCashTypeProvider(Savegame& savegame, IMineIdentifierData& mines) {
+  std::set<CashType> types;
+  for (const auto& mine : savegame.Mines) {
+    if (mines.IsNormalMine(mine->MineNumber)) types.insert(mines.GetCashType(mine->MineNumber));
+  }
+  if (types.empty()) types.insert(CashType::Regular);
+  cashTypes_.assign(types.begin(), types.end());
+}
+
+NetWorthModel::NetWorthModel(Savegame& savegame, ICashModel& cash, IAllUnlockedCashTypeProvider& unlocked,
+                             IDisposer& disposer) {
+  const auto statistics = savegame.Statistics;
+  for (const CashType type : unlocked.AllUnlockedCashTypes()) {
+    const auto index = static_cast<std::size_t>(type);
+    if (statistics->NetWorths.size() <= index) statistics->NetWorths.resize(index + 1);
+
+    const ReactiveProperty<double> netWorth(statistics->NetWorths[index]);
+    cash.GetCash(type).Pairwise().Subscribe(disposer, [statistics, index, netWorth](const Change<double>& change) {
+      if (change.Current <= change.Previous) return;
+      double& stored = statistics->NetWorths[index];
+      stored = SoundAmount(stored + (change.Current - change.Previous));
+      netWorth.Set(stored);
+    });
+    netWorths_.Set(type, netWorth);
+  }
+}
+
+std::string GetLocalizedCashName(CashType type) {
+  if (!IsDefined(type)) throw ArgumentOutOfRangeError("cashType");
+  if (type == CashType::Regular) return ScriptLocalization::Get("Cash");
+  if (type == CashType::Event) return EventScriptLocalization::EventCash();
+  if (type == CashType::ImpossibleCash) return ScriptLocalization::Get("ImpossibleIsland Cash");
+  return ScriptLocalization::Get(IsShards(type) ? "Mainland Cash" : EnumName(type) + " Cash");
+}
+
+HudResourceType ToHudResourceType(CashType type) {
+  const auto after = [](HudResourceType first, int places) {
+    return static_cast<HudResourceType>(static_cast<int>(first) + places);
+  };
+  if (!IsDefined(type)) throw ArgumentOutOfRangeError("cashType");
+  if (type == CashType::Event) return HudResourceType::EventCash;
+  if (type == CashType::ImpossibleCash) return HudResourceType::ImpossibleCash;
+  if (IsShards(type)) return after(HudResourceType::RegularShards, Distance(CashType::RegularShards, type));
+  return after(HudResourceType::RegularCash, Distance(CashType::Regular, type));
+}
+
+}  // namespace lw

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "domain/cash_type.h"
+#include "domain/hud_resource_type.h"
+#include "engine/container/inject.h"
+#include "engine/core/ordered_map.h"
+#include "engine/reactive/property.h"
+
+namespace lw {
+
+class IMineIdentifierData;
+struct MineCashSavegame;
+struct Savegame;
+
+// The most that an area stores, which keeps sums of cash far from overflowing.
+struct MoneyCap {
+  static constexpr double Max = std::numeric_limits<double>::max() / 1000;
+  static constexpr double Cap(double amount) { return amount > Max ? Max : amount; }
+};
+
+// The balance of one currency: a handle like any property, whose every change is written to the savegame at once.
+// It stays finite and at or above 0; a change to NaN is ignored.
+class CashBalance : public ReadOnlyProperty<double> {
+ public:
+  explicit CashBalance(std::shared_ptr<MineCashSavegame> record);
+
+  void Set(double cash) const;
+  void Add(double amount) const { Set(Value() + amount); }
+  void Subtract(double amount) const { Set(Value() - amount); }
+
+ private:
+  std::shared_ptr<MineCashSavegame> record_;
+};
+
+class ICashModel {
+ public:
+  virtual ~ICashModel() = default;
+
+  // The currency of the open mine.
+  virtual CashBalance ActiveCash() const = 0;
+  virtual CashBalance GetCash(CashType type) const = 0;
+};
+
+class MineCashesModel final : public Implements<ICashModel> {
+ public:
+  // A currency that the savegame lacks is added with the starting cash.
+  LW_INJECT(MineCashesModel(Savegame& savegame, CashType activeCashType));
+
+  CashBalance ActiveCash() const override { return GetCash(activeCashType_); }
+  CashBalance GetCash(CashType type) const override { return balances_.At(type); }
+
+ private:
+  CashType activeCashType_;
+  OrderedMap<CashType, CashBalance> balances_;
+};
+
+// The currencies of the normal mines that the player owned when the game scene was built.
+class IAllUnlockedCashTypeProvider {
+ public:
+  virtual ~IAllUnlockedCashTypeProvider() = default;
+
+  // Each once, ascending, and never empty.
+  virtual const std::vector<CashType>& AllUnlockedCashTypes() const = 0;
+  CashType HighestUnlockedCashType() const { return AllUnlockedCashTypes().back(); }
+};
+
+class AllUnlockedCashTypeProvider final : public Implements<IAllUnlockedCashTypeProvider> {
+ public:
+  LW_INJECT(AllUnlockedCashTypeProvider(Savegame& savegame, IMineIdentifierData& mines));
+
+  const std::vector<CashType>& AllUnlockedCashTypes() const override { return cashTypes_; }
+
+ private:
+  std::vector<CashType> cashTypes_;
+};
+
+// All the cash ever earned in each unlocked currency.
+class INetworthProvider {
+ public:
+  virtual ~INetworthProvider() = default;
+
+  // Ascending by currency.
+  virtual const OrderedMap<CashType, ReadOnlyProperty<double>>& AllNetWorths() const = 0;
+};
+
+// Counts every rise of a balance, and keeps the sums in the savegame.
+class NetWorthModel final : public Implements<INetworthProvider> {
+ public:
+  LW_INJECT(NetWorthModel(Savegame& savegame, ICashModel& cash, IAllUnlockedCashTypeProvider& unlocked,
+                          IDisposer& disposer));
+
+  const OrderedMap<CashType, ReadOnlyProperty<double>>& AllNetWorths() const override { return netWorths_; }
+
+ private:
+  OrderedMap<CashType, ReadOnlyProperty<double>> netWorths_;
+};
+
+// Both throw ArgumentOutOfRangeError for a value that names no currency.
+std::string GetLocalizedCashName(CashType type);
+HudResourceType ToHudResourceType(CashType type);
+
+}  // namespace lw

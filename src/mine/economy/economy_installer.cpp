@@ -1,0 +1,82 @@
+#include "mine/economy/economy_installer.h"
+
+#include "engine/container/container.h"
+#include "framework/events/dispatcher.h"
+#include "framework/events/event_bus.h"
+#include "items/super_cash.h"
+#include "mine/bonus/bonus_tree_installer.h"
+#include "mine/economy/boosts.h"
+#include "mine/economy/economy_importers.h"
+#include "mine/economy/economy_ledger.h"
+#include "mine/economy/economy_services.h"
+#include "mine/economy/mine_data_provider.h"
+#include "mine/economy/mine_models.h"
+#include "mine/economy/mine_resources.h"
+#include "savegame/model/savegame.h"
+
+namespace lw {
+namespace {
+
+// The container hands out no const objects; these interfaces have only const members.
+template <class Data>
+void BindAreaData(Container& game, const Data& data) {
+  game.BindInstance(const_cast<Data&>(data));
+}
+
+std::vector<int> KnownMineIds(const Savegame& savegame, const IMineIdentifierData& mines) {
+  std::vector<int> ids;
+  for (const auto& mine : savegame.Mines) {
+    if (mines.Find(mine->MineNumber)) ids.push_back(mine->MineNumber);
+  }
+  return ids;
+}
+
+}  // namespace
+
+void InstallEconomyTables(Container& project) {
+  project.BindSingle<MineIdentifierImporter>();
+  project.BindSingle<MineLevelImporter>();
+  project.BindSingle<IdleImporter>();
+  project.BindSingle<ManagerCostImporter>();
+  project.BindSingle<MineDataProvider>();
+}
+
+void InstallOpenMine(Container& game) {
+  const auto& mines = game.Resolve<IMineIdentifierData>();
+  const MineIdentity& mine = mines.Get(game.Resolve<MineSavegame>().MineNumber);
+
+  const MineData& data = game.Resolve<IMineDataProvider>()[mine.Id];
+  BindAreaData(game, data);
+  BindAreaData(game, data.CorridorData);
+  BindAreaData(game, data.CorridorWorkerData);
+  BindAreaData(game, data.MineRegionData);
+  BindAreaData(game, data.ElevatorData);
+  BindAreaData(game, data.GroundData);
+  BindAreaData(game, data.GroundWorkerData);
+  game.BindValue(ContinentResourceEntity::Load(mine.Continent));
+  game.BindValue(MineResourceEntity::Load(mine.Resource));
+
+  InstallBonusTree(game.BindSingle<BonusTree>().Resolve(), mines, KnownMineIds(game.Resolve<Savegame>(), mines),
+                   mine.Id);
+  game.BindSingle<MineCashesModel>();
+  game.BindSingle<AllUnlockedCashTypeProvider>();
+}
+
+void InstallEconomyModels(Container& game) {
+  game.BindSingle<EconomyLedger>();
+  game.BindSingle<EconomyServices>();
+  game.BindSingle<NetWorthModel>();
+  game.BindSingle<MineRegionModel>();
+  game.BindSingle<ProductionIncreaseBoostManagerPool>();
+  game.BindFunction<ICurrentProductionBoostProvider>([](Container& level) -> ICurrentProductionBoostProvider& {
+    return level.Resolve<IProductionIncreaseBoostManagerPool>().GetBoostManagerForSelectedMine();
+  });
+  game.BindSingle<PrestigeModelsWrapper>();
+  game.BindSingle<IdleCashAdRewardModel>();
+  game.BindSingle<IdleCashModel>();
+  game.BindSingle<SelectedMineModel>();
+  game.BindSingle<MineModelContainer>();
+  game.BindSingle<InstantCashModel>();
+}
+
+}  // namespace lw

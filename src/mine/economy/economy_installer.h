@@ -1,0 +1,17 @@
+#pragma once
+
+namespace lw {
+
+class Container;
+
+// The economy's bindings. The application makes them phase by phase; tests and tools take what they need.
+
+// The tables, which last for the whole run. They need nothing else.
+void InstallEconomyTables(Container& project);
+
+// For one game scene. The level holds the Savegame, the open mine's record (also as a shared pointer) and its CashType.
+// First the open mine's area data and sprites, the bonus tree with its base nodes, and the balances; then the models.
+void InstallOpenMine(Container& game);
+void InstallEconomyModels(Container& game);
+
+}  // namespace lw

@@ -1,0 +1,26 @@
+#include "mine/economy/economy_ledger.h"
+
+#include "analytics/transactions.h"
+
+namespace lw {
+
+EconomyLedger::EconomyLedger(ITransactionHandlerService* handler, ITransactionDataGenerator* lines)
+    : handler_(handler), lines_(lines) {}
+
+void EconomyLedger::Report(TransactionSource source, CashType cashType, Amounts spent, Amounts received,
+                           const std::optional<AnalyticsContext>& context) const {
+  if (!handler_ || !lines_) return;
+  const auto toLines = [&](Amounts amounts) {
+    TransactionLines lines;
+    if (amounts.Cash > 0) {
+      lines.push_back(source == TransactionSource::PrestigeMine
+                          ? lines_->CreatePrestigeTransactionData(cashType, amounts.Cash)
+                          : lines_->CreateSoftCurrencyTransactionData(amounts.Cash, cashType));
+    }
+    if (amounts.SuperCash > 0) lines.push_back(lines_->CreateSupercashTransactionData(amounts.SuperCash));
+    return lines;
+  };
+  handler_->OnTransactionBatch(source, toLines(spent), toLines(received), context);
+}
+
+}  // namespace lw

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+
+#include "analytics/analytics_context.h"
+#include "engine/container/inject.h"
+
+namespace lw {
+
+class ITransactionDataGenerator;
+class ITransactionHandlerService;
+
+// Reports the economy's spends and gains to analytics.
+class EconomyLedger {
+ public:
+  // One side of a deal. An amount of 0 is left out.
+  struct Amounts {
+    double Cash = 0;
+    double SuperCash = 0;
+  };
+
+  LW_INJECT(EconomyLedger(ITransactionHandlerService* handler, ITransactionDataGenerator* lines));
+
+  void Report(TransactionSource source, CashType cashType, Amounts spent, Amounts received,
+              const std::optional<AnalyticsContext>& context = {}) const;
+
+ private:
+  ITransactionHandlerService* handler_;
+  ITransactionDataGenerator* lines_;
+};
+
+}  // namespace lw

@@ -1,0 +1,178 @@
+#include "mine/economy/mine_data_provider.h"
+
+#include "domain/mine_identifier.h"
+#include "framework/tables/abstract_importer.h"
+#include "mine/economy/area_importers.h"
+#include "mine/economy/table_lookup.h"
+
+namespace lw {
+namespace {
+
+class TableDifficultyProvider final : public IMineDifficultyProvider {
+ public:
+  TableDifficultyProvider(double price, double time) : price_(price), time_(time) {}
+
+  double Difficulty() const override { return price_; }
+  double TimeDifficulty() const override { return time_; }
+
+ private:
+  double price_;
+  double time_;
+};
+
+std::map<int, TableDifficultyProvider> ImportDifficulties(MineType kind) {
+  return IndexRows(Table::Load(EnumName(kind) + "MineDifficulty"), "MineId", [kind](const TableRow& row) {
+    return TableDifficultyProvider(row.Double("Difficulty"), kind == MineType::Normal ? row.Double("TimeDiff") : 1);
+  });
+}
+
+class CorridorImporterAdapter final : public ICorridorData, public ICorridorWorkerData, public IMineRegionData {
+ public:
+  CorridorImporterAdapter(const AreaImporters& importers, const IMineDifficultyProvider& difficulty)
+      : levels_(importers.Corridor), regions_(importers.Regions), difficulty_(difficulty) {}
+
+  int MaxLevel() const override { return levels_.MaxLevel(); }
+  double Cost(int level, int tier) const override {
+    return levels_.At(level, tier).Cost * difficulty_.GetScaledDifficulty(level, tier);
+  }
+  int NumberOfWorkers(int level, int tier) const override { return levels_.At(level, tier).NumberOfWorkers; }
+  int StartLength() const override { return startLength_; }
+  int MaxLength() const override { return maxLength_; }
+  bool IsBigUpgrade(int level, int tier) const override { return levels_.At(level, tier).BigUpdate; }
+  int NextBigUpgrade(int level, int tier) const override { return levels_.NextBigUpgrade(level, tier); }
+  int LastBigUpgrade(int level, int tier) const override { return levels_.LastBigUpgrade(level, tier); }
+  double SuperCashGain(int tier, int level, int prestigeLevel) const override {
+    return levels_.SuperCashGain(level, prestigeLevel, tier);
+  }
+
+  double GainPerSecond(int level, int tier) const override { return levels_.At(level, tier).GainPerSecondPerWorker; }
+  double Capacity(int level, int tier) const override { return levels_.At(level, tier).CapacityPerWorker; }
+  int WalkingSpeedPerSecond(int level, int tier) const override {
+    return levels_.At(level, tier).WorkerWalkingSpeedPerSecond;
+  }
+
+  int MaxOrder() const override { return regions_.MaxOrder(); }
+  int OrderOf(int tier) const override { return regions_.OrderOf(tier); }
+  int FromTier(int region) const override { return regions_.At(region).FromTier; }
+  int ToTier(int region) const override { return regions_.At(region).ToTier; }
+  double Cost(int region) const override { return regions_.At(region).Cost * difficulty_.Difficulty(); }
+  double BuildTimeInSeconds(int region) const override {
+    return regions_.At(region).BuildTimeInSeconds * difficulty_.TimeDifficulty();
+  }
+  int SecondsReducedPerVideoWatched(int region) const override {
+    return regions_.At(region).SecondsReducedPerVideoWatched;
+  }
+  int MaxNumberOfVideosPerHour(int region) const override { return regions_.At(region).MaxNumberOfVideosPerHour; }
+  double BarrierSkipCostFactor(int region) const override { return regions_.At(region).BarrierSkipCostFactor; }
+
+ private:
+  const CorridorImporter& levels_;
+  const MineRegionImporter& regions_;
+  const IMineDifficultyProvider& difficulty_;
+  int startLength_ = AbstractImporter::MiscParam("CorridorStartLength");
+  int maxLength_ = AbstractImporter::MiscParam("CorridorMaxLength");
+};
+
+template <class Interface, class Row>
+class SingleAreaAdapter : public Interface {
+ public:
+  SingleAreaAdapter(const AreaImporter<Row>& levels, const IMineDifficultyProvider& difficulty)
+      : levels_(levels), difficulty_(difficulty) {}
+
+  using Interface::Cost;
+  int MaxLevel() const override { return levels_.MaxLevel(); }
+  double Cost(int level) const override { return At(level).Cost * difficulty_.Difficulty(); }
+  bool IsBigUpgrade(int level) const override { return At(level).BigUpdate; }
+  int NextBigUpgrade(int level) const override { return levels_.NextBigUpgrade(level); }
+  int LastBigUpgrade(int level) const override { return levels_.LastBigUpgrade(level); }
+  double SuperCashGain(int level, int prestigeLevel) const override {
+    return levels_.SuperCashGain(level, prestigeLevel);
+  }
+
+ protected:
+  const Row& At(int level) const { return levels_.At(level); }
+
+ private:
+  const AreaImporter<Row>& levels_;
+  const IMineDifficultyProvider& difficulty_;
+};
+
+class ElevatorImporterAdapter final : public SingleAreaAdapter<IElevatorData, ElevatorRow> {
+ public:
+  using SingleAreaAdapter::SingleAreaAdapter;
+
+  double Capacity(int level) const override { return At(level).Capacity; }
+  double SpeedInTiersPerSecond(int level) const override { return At(level).Speed; }
+  double LoadingPerSecond(int level) const override { return At(level).LoadingPerSecond; }
+};
+
+class GroundImporterAdapter final : public SingleAreaAdapter<IGroundData, GroundRow>, public IGroundWorkerData {
+ public:
+  using SingleAreaAdapter::SingleAreaAdapter;
+
+  int NumberOfWorkers(int level) const override { return At(level).NumberOfWorkers; }
+  int GroundLength() const override { return length_; }
+  double Capacity(int level) const override { return At(level).CapacityPerWorker; }
+  int WalkingSpeedPerSecond(int level) const override { return At(level).WorkerWalkingSpeedPerSecond; }
+  double LoadingPerSecond(int level) const override { return At(level).LoadingPerSecond; }
+
+ private:
+  int length_ = AbstractImporter::MiscParam("GroundLength");
+};
+
+}  // namespace
+
+double IMineDifficultyProvider::GetScaledDifficulty(int level, int tier) const {
+  constexpr int EasedLevels = 10;
+  const double difficulty = Difficulty();
+  if (difficulty <= 1) return 1;
+  if (level > EasedLevels || tier != 1) return difficulty;
+  return (difficulty - 1) / (EasedLevels - 1) * (level - 1) + 1;
+}
+
+struct MineDataProvider::Kind {
+  explicit Kind(MineType type) : Importers(type), Difficulties(ImportDifficulties(type)) {}
+
+  AreaImporters Importers;
+  std::map<int, TableDifficultyProvider> Difficulties;
+};
+
+struct MineDataProvider::Adapters {
+  Adapters(const AreaImporters& importers, const IMineDifficultyProvider& difficulty)
+      : Corridor(importers, difficulty),
+        Elevator(importers.Elevator, difficulty),
+        Ground(importers.Ground, difficulty),
+        Data{Corridor, Corridor, Corridor, Elevator, Ground, Ground, difficulty} {}
+
+  CorridorImporterAdapter Corridor;
+  ElevatorImporterAdapter Elevator;
+  GroundImporterAdapter Ground;
+  MineData Data;
+};
+
+MineDataProvider::MineDataProvider(IMineIdentifierData& mines) : mines_(mines) {}
+
+MineDataProvider::~MineDataProvider() = default;
+
+bool MineDataProvider::MineDataExistsForMineId(int mineId) const {
+  return mines_.IsNormalMine(mineId) || mines_.IsImpossibleMine(mineId);
+}
+
+const MineData& MineDataProvider::operator[](int mineId) const {
+  if (const auto known = adapters_.find(mineId); known != adapters_.end()) return known->second->Data;
+  if (!MineDataExistsForMineId(mineId))
+    throw KeyNotFoundError("There is no data for the mine " + std::to_string(mineId));
+
+  const MineType type = mines_.GetMineType(mineId);
+  std::unique_ptr<Kind>& kind = kinds_[type];
+  if (!kind) kind = std::make_unique<Kind>(type);
+  auto adapters =
+      std::make_unique<Adapters>(kind->Importers, RowAt(kind->Difficulties, mineId, "difficulty for the mine"));
+  return adapters_.emplace(mineId, std::move(adapters)).first->second->Data;
+}
+
+int MineDataProvider::MaxCountTiers() const {
+  return AbstractImporter::MiscParam("MaxCountTiers");
+}
+
+}  // namespace lw

@@ -1,0 +1,50 @@
+#include "mine/economy/offline_timer.h"
+
+#include <algorithm>
+
+#include "ads/video_events.h"
+#include "engine/clock/clock.h"
+#include "framework/events/dispatcher.h"
+#include "framework/events/event_bus.h"
+#include "framework/events/game_events.h"
+#include "savegame/model/savegame.h"
+#include "savegame/model/savegame_provider.h"
+
+namespace lw {
+
+OfflineTimer::OfflineTimer(ISavegameProvider& savegames, IDispatcher& dispatcher, IEventBus& bus, IDisposer& disposer)
+    : bus_(bus) {
+  bus.OnEvent<StartPlayingVideoEvent>().Subscribe(disposer, [this] { isVideoPlaying_ = true; });
+  bus.OnEvent<EndPlayingVideoEvent, VideoClosedEvent>().Subscribe(disposer, [this] { isVideoPlaying_ = false; });
+
+  dispatcher.OnApplicationPauseEnter().Subscribe(disposer, [this] {
+    pausedAt_ = pausedAt_.value_or(Clock::UtcNow());
+    wasPausedForVideo_ = isVideoPlaying_;
+  });
+  dispatcher.OnApplicationPauseLeave().Subscribe(disposer, [this] { OnResume(); });
+
+  savegames.Savegame().IfNotNull().Subscribe(disposer, [this](const std::shared_ptr<Savegame>& savegame) {
+    savedAt_ = std::max(savegame->SavedTimestamp.Time, savegame->AppQuitTimestamp.Time);
+  });
+  bus.OnEvent<MineSwitchedEvent>().Subscribe(disposer, [this] {
+    if (const auto since = std::exchange(savedAt_, std::nullopt)) {
+      bus_.Publish(OfflineTimerEvent{.OfflineTimeInSeconds = SecondsUntilNow(*since), .SavegameWasLoaded = true});
+    }
+  });
+}
+
+void OfflineTimer::OnResume() {
+  constexpr std::int64_t LeastSecondsDuringVideo = 900;
+  const auto since = std::exchange(pausedAt_, std::nullopt);
+  if (!since) return;
+  const std::int64_t seconds = SecondsUntilNow(*since);
+  if (!wasPausedForVideo_ || seconds >= LeastSecondsDuringVideo)
+    bus_.Publish(OfflineTimerEvent{seconds, wasPausedForVideo_});
+}
+
+std::int64_t SecondsUntilNow(DateTime utcTime) {
+  if (utcTime == DateTime{}) return 0;
+  return std::max<std::int64_t>(0, (Clock::UtcNow() - utcTime).Ticks / TimeSpan::TicksPerSecond);
+}
+
+}  // namespace lw

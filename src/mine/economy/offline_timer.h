@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "engine/clock/date_time.h"
+#include "engine/container/inject.h"
+
+namespace lw {
+
+class IDispatcher;
+class IDisposer;
+class IEventBus;
+class ISavegameProvider;
+
+// The player is back.
+struct OfflineTimerEvent {
+  std::int64_t OfflineTimeInSeconds = 0;
+  // The absence began while a rewarded video was playing.
+  bool VideoWasStarted = false;
+  // The absence ended with the loading of a savegame. Each mine knows best since when it has not been paid.
+  bool SavegameWasLoaded = false;
+};
+
+// Publishes OfflineTimerEvent on every resume, and when the first scene of a savegame is complete. A video takes the
+// player out of the game too, so during one only a long absence counts.
+class OfflineTimer {
+ public:
+  LW_INJECT(OfflineTimer(ISavegameProvider& savegames, IDispatcher& dispatcher, IEventBus& bus, IDisposer& disposer));
+
+ private:
+  void OnResume();
+
+  IEventBus& bus_;
+  std::optional<DateTime> pausedAt_;
+  std::optional<DateTime> savedAt_;
+  bool isVideoPlaying_ = false;
+  bool wasPausedForVideo_ = false;
+};
+
+// Whole seconds until now; 0 for a time that was never set or lies in the future.
+std::int64_t SecondsUntilNow(DateTime utcTime);
+
+}  // namespace lw
