@@ -65,11 +65,8 @@ void InstallSavegameSystem(Container& project, SavegameFolders folders) {
   project.BindFunction<ISavegameLoadingService>(InstallLoadingPipeline).NonLazy();
 }
 
-void InstallCurrentSavegame(Container& level) {
-  const std::shared_ptr<Savegame> savegame = level.Resolve<ISavegameProvider>().Savegame().Value();
-  level.BindValue(savegame);
-  level.BindInstance(*savegame);
-  savegame->VisitFields([&level](const auto&... fields) { (BindIfRecord(level, fields), ...); });
+void InstallSavegameRecords(Container& level) {
+  level.Resolve<Savegame>().VisitFields([&level](const auto&... fields) { (BindIfRecord(level, fields), ...); });
   level.BindValue(InterSceneStateModel{});
 }
 

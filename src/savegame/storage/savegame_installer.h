@@ -9,7 +9,7 @@ struct SavegameFolders;
 // pipeline lives in a level of its own, out of everyone's reach.
 void InstallSavegameSystem(Container& project, SavegameFolders folders);
 
-// Binds the current savegame and its records in a savegame level, which keeps them alive.
-void InstallCurrentSavegame(Container& level);
+// In a level that has a Savegame, binds each of its root's records, and the state that lives as long as it does.
+void InstallSavegameRecords(Container& level);
 
 }  // namespace lw
