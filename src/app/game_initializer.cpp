@@ -1,5 +1,6 @@
 #include "app/game_initializer.h"
 
+#include "app/loading_screen.h"
 #include "domain/continent_state.h"
 #include "domain/mine_identifier.h"
 #include "framework/contexts/level.h"
@@ -71,7 +72,7 @@ Routine GameInitializer::Initialize() {
       Build(step.State);
     } catch (const std::exception& error) {
       logger_.Critical(error, "The game build failed in state {0}", static_cast<int>(step.State));
-      bus_.Publish(LoadFailedEvent{error.what()});
+      ReportLoadFailure(bus_, error);
       co_return;
     }
     if (step.Label) loadingBar_.Increment(step.Label);

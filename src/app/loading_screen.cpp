@@ -3,6 +3,7 @@
 #include "engine/core/errors.h"
 #include "engine/core/random.h"
 #include "engine/platform/platform.h"
+#include "engine/runtime/app_events.h"
 #include "engine/ui/label.h"
 #include "framework/events/event_bus.h"
 #include "framework/loading/loading_progress.h"
@@ -24,6 +25,11 @@ std::string LoadingscreentipHelper::GetNextTip(std::optional<int> number) {
   if (tip > 0) return ScriptLocalization::Get(GetLoadingTipTerm(tip));
   const bool isIphone = Platform::Get().Kind == PlatformKind::Ios;
   return ScriptLocalization::LogIntoXToLoadYourSavegame(isIphone ? "Game Center" : "Google Play");
+}
+
+void ReportLoadFailure(IEventBus& bus, const std::exception& error) {
+  bus.Publish(LoadFailedEvent{error.what()});
+  if (dynamic_cast<const ContentError*>(&error)) AppEvents::Get().QuitWithFailure(error.what());
 }
 
 AssetLoadingView::AssetLoadingView() : fill_(Child("Fill")), progressMessage_(Child<Label>("ProgressMessage")) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <optional>
 #include <string>
 
@@ -7,6 +8,7 @@
 
 namespace lw {
 
+class IEventBus;
 class Label;
 
 // The tips of the loading screen. Tip 0, about signing in to the platform's games service, is for phones only.
@@ -32,5 +34,9 @@ class AssetLoadingView final : public View {
   Node& fill_;
   Label& progressMessage_;
 };
+
+// Shows on the loading screen why loading has stopped. Broken content is nothing that a player could put right there,
+// so that ends the program.
+void ReportLoadFailure(IEventBus& bus, const std::exception& error);
 
 }  // namespace lw

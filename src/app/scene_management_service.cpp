@@ -40,7 +40,7 @@ Routine SceneManagementService::RunRequestedChains() {
       co_await Run(std::exchange(requested_, Chain::None));
     } catch (const std::exception& error) {
       logger_.Critical(error, "Can't load the savegame's scenes");
-      bus_.Publish(LoadFailedEvent{error.what()});
+      ReportLoadFailure(bus_, error);
     }
     isReloadingTheSavegame_ = false;
   }

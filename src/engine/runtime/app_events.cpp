@@ -9,6 +9,11 @@ AppEvents& AppEvents::Get() {
   return ProcessWide<AppEvents>();
 }
 
+void AppEvents::QuitWithFailure(std::string reason) {
+  failureReason_ = std::move(reason);
+  RequestQuit();
+}
+
 void AppEvents::RaisePause(bool paused) {
   if (std::exchange(paused_, paused) != paused) Guarded([&] { pause_.OnNext(paused); });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/reactive/subject.h"
 
 namespace lw {
@@ -22,6 +24,10 @@ class AppEvents {
   bool IsQuitRequested() const { return quitRequested_; }
   bool IsPaused() const { return paused_; }
 
+  // The same for a game that cannot go on: the program ends with that line and a status other than 0.
+  void QuitWithFailure(std::string reason);
+  const std::string& FailureReason() const { return failureReason_; }
+
   // Frames a second. A rate that is not positive stands for the default.
   int TargetFrameRate() const { return targetFrameRate_; }
   void SetTargetFrameRate(int rate) { targetFrameRate_ = rate > 0 ? rate : DefaultFrameRate; }
@@ -39,6 +45,7 @@ class AppEvents {
   Subject<Unit> quit_;
   Subject<Unit> lowMemory_;
   Subject<Unit> backKey_;
+  std::string failureReason_;
   bool paused_ = false;
   bool quitRequested_ = false;
   bool hasQuit_ = false;

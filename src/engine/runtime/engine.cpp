@@ -6,6 +6,7 @@
 #include "engine/animation/animation_elements.h"
 #include "engine/audio/audio.h"
 #include "engine/core/engine_log.h"
+#include "engine/core/errors.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/process_wide.h"
 #include "engine/core/random.h"
@@ -68,6 +69,7 @@ void Engine::Run() {
     std::this_thread::sleep_for(std::chrono::duration<double>(rest));
   }
   Quit();
+  if (!events.FailureReason().empty()) throw Error(events.FailureReason());
 }
 
 // A suspend is noticed only once it is over. The game has to hear of the pause at the time when it began, or it would

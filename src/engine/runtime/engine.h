@@ -40,6 +40,7 @@ class Engine {
   ~Engine();
 
   // Runs frames in real time, and sleeps between them, until the game, the window or a signal asks to quit. Then quits.
+  // Throws the reason when the game has quit with a failure.
   void Run();
 
   // For those who drive the game themselves: one frame without drawing, an absence, and the ordinary end.

@@ -1,0 +1,130 @@
+"""Runs the built programs as a user would: in a real window under Xvfb, and with bad input."""
+
+import json
+import os
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+import unittest
+from pathlib import Path
+
+BUILD = Path(os.environ["LODEWORKS_BUILD"]).resolve()
+PATIENCE = 120
+
+
+class ProgramTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory(prefix="lodeworks-test-")))
+        self.data = self.folder / "data"
+        self.env = {name: value for name, value in os.environ.items() if not name.endswith(("DISPLAY", "VIDEODRIVER"))}
+        # No sound device. No graphics driver either, since the leak check would blame the game for what that keeps.
+        self.env.update(ALSOFT_DRIVERS="none", SDL_RENDER_DRIVER="software", SDL_FRAMEBUFFER_ACCELERATION="0", LANGUAGE="en")
+
+    def start(self, *command, **options):
+        process = self.enterContext(subprocess.Popen(command, env=self.env, cwd=self.folder, text=True, **options))
+        self.addCleanup(process.kill)
+        return process
+
+    def start_display(self):
+        server = self.start("Xvfb", "-displayfd", "1", "-screen", "0", "1280x1200x24", "-noreset", stdout=subprocess.PIPE)
+        self.addCleanup(server.wait)
+        self.addCleanup(server.terminate)
+        self.env["DISPLAY"] = ":" + server.stdout.readline().strip()
+
+    def run_program(self, *command, script=""):
+        return subprocess.run(command, env=self.env, cwd=self.folder, input=script, capture_output=True, text=True, timeout=PATIENCE)
+
+    def assert_refused(self, reason, *command):
+        result = self.run_program(*command)
+        self.assertGreater(result.returncode, 0, result.stderr)
+        self.assertIn(reason, result.stderr.splitlines()[-1])
+        return result.stderr
+
+
+class BadInput(ProgramTest):
+    def test_one_clear_line(self):
+        cases = [
+            ("--fly", "lodeworks", "--fly"),
+            ("data folder", "lodeworks", "--data-dir", "/dev/null/data"),
+            ("no display", "lodeworks", "--data-dir", self.data),
+            ("--fly", "playtest", "--fly", "-"),
+            ("--now", "playtest", "--now", "noon", "-"),
+            ("--size", "playtest", "--size", "540", "-"),
+            ("nowhere.play", "playtest", "nowhere.play"),
+        ]
+        for reason, program, *flags in cases:
+            with self.subTest(program=program, flags=flags):
+                self.assertEqual(self.assert_refused(reason, BUILD / program, *flags).count("\n"), 1)
+
+    def test_broken_content(self):
+        self.start_display()
+        for broken in ["tables/MineIdentifier.csv", "views/loading/screen.xml"]:
+            with self.subTest(broken), tempfile.TemporaryDirectory() as copy:
+                shutil.copy(BUILD / "lodeworks", copy)
+                shutil.copytree(BUILD / "content", Path(copy, "content"))
+                self.assertTrue(Path(copy, "content", broken).exists())
+                Path(copy, "content", broken).write_text('<"broken')
+                self.assert_refused(broken, Path(copy, "lodeworks"), "--data-dir", self.data)
+
+
+class RealWindow(ProgramTest):
+    def setUp(self):
+        super().setUp()
+        self.start_display()
+
+    def start_game(self):
+        game = self.start(BUILD / "lodeworks", "--data-dir", self.data)
+        self.window = self.run_program("xdotool", "search", "--sync", "--onlyvisible", "--name", "Lodeworks").stdout.strip()
+        return game
+
+    def find_button(self, script, name):
+        """Where playtest sees the button after that script, so that a new layout does not break this test."""
+        listing = self.run_program(BUILD / "playtest", "-", script=script + "\nscreen")
+        self.assertEqual(listing.returncode, 0, listing.stderr)
+        buttons = [line.split() for line in listing.stdout.splitlines() if line.startswith("button ")]
+        return next((words[1:3] for words in buttons if words[5].endswith("/" + name)), None)
+
+    def click(self, point):
+        self.run_program("xdotool", "mousemove", "--window", self.window, *point, "click", "1")
+
+    def repeat_until(self, condition, action):
+        deadline = time.monotonic() + PATIENCE
+        while not condition():
+            self.assertLess(time.monotonic(), deadline, "the game did not get there")
+            action()
+
+    def assert_saved_and_ended(self, game):
+        self.assertEqual(game.wait(PATIENCE), 0)
+        self.assertIn("Data", json.loads((self.data / "savegame.json").read_text()))
+
+    def test_signals_are_a_quit_and_a_second_game_is_refused(self):
+        self.assertEqual(self.run_program(BUILD / "playtest", "--data-dir", self.data, "-", script="ready").returncode, 0)
+        for quit_signal in [signal.SIGINT, signal.SIGTERM]:
+            game = self.start_game()
+            self.assert_refused("already running", BUILD / "lodeworks", "--data-dir", self.data)
+            game.send_signal(quit_signal)
+            self.assert_saved_and_ended(game)
+
+    def test_mouse_and_escape_lead_from_the_consent_to_a_saved_game(self):
+        consent = self.find_button("wait 5", "AcceptConsent")
+        confirm = self.find_button("ready\nwait 1\nback\nwait 1", "ConfirmQuit")
+        if not confirm:
+            self.skipTest("the back key opens no question about quitting")
+        game = self.start_game()
+
+        def try_to_quit():
+            if consent:
+                self.click(consent)
+            self.run_program("xdotool", "windowfocus", self.window, "key", "Escape")
+            time.sleep(1)
+            self.click(confirm)
+            time.sleep(0.5)
+
+        self.repeat_until(lambda: game.poll() is not None, try_to_quit)
+        self.assert_saved_and_ended(game)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,54 @@
+#include "support/game_test.h"
+
+#include <filesystem>
+
+#include "playtest/game/played_application.h"
+#include "support/source_path.h"
+
+namespace lw {
+
+GameTest::GameTest() {
+  options_.EngineSetup.DataDir = dataFolder_.Path();
+}
+
+void GameTest::TearDown() {
+  Restart();
+}
+
+void GameTest::UseSavegame(const std::string& name) {
+  std::filesystem::copy_file(SourcePath("tests/saves/" + name), dataFolder_.File("savegame.json"),
+                             std::filesystem::copy_options::overwrite_existing);
+}
+
+std::string GameTest::Play(std::string_view script) {
+  output_.str("");
+  Running().Run(script);
+  return output_.str();
+}
+
+void GameTest::Restart(double secondsLater) {
+  const std::unique_ptr<Playtest> ending = std::move(playtest_);
+  if (!ending) return;
+  options_.EngineSetup.Now = Clock::UtcNow().AddSeconds(secondsLater);
+  // With the same seed, the next run would make the same ids again.
+  ++*options_.EngineSetup.Seed;
+  ending->Quit();
+  EXPECT_EQ(ending->UnmetAnnouncements(), std::vector<std::string>()) << "were announced but never logged";
+}
+
+Application& GameTest::App() {
+  return static_cast<PlayedApplication&>(Running().Game()).GetApplication();
+}
+
+Container& GameTest::GameLevel() {
+  Container* level = App().GameContainer();
+  if (!level) throw InvalidOperationError("There is no game level; play `ready` first");
+  return *level;
+}
+
+Playtest& GameTest::Running() {
+  if (!playtest_) playtest_ = std::make_unique<Playtest>(options_, &PlayedApplication::Start, output_);
+  return *playtest_;
+}
+
+}  // namespace lw

@@ -1,0 +1,88 @@
+#include <CLI/CLI.hpp>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+
+#include "engine/core/strings.h"
+#include "playtest/game/played_application.h"
+
+namespace lw {
+namespace {
+
+void DeclareFlags(CLI::App& flags, PlaytestOptions& options, std::string& scriptFile) {
+  EngineOptions& engine = options.EngineSetup;
+  const auto setNow = [&engine](const std::string& text) {
+    engine.Now = DateTime::ParseIso(text);
+    if (!engine.Now) throw CLI::ValidationError("--now", "expected a time such as 2026-01-05T10:00:00Z");
+  };
+  const auto setSize = [&engine](const std::string& text) {
+    const std::vector<std::string_view> sides = Split(text, 'x');
+    engine.Width = ParseInt(sides.front()).value_or(0);
+    engine.Height = ParseInt(sides.back()).value_or(0);
+    if (sides.size() != 2 || std::min(engine.Width, engine.Height) < 1 ||
+        std::max(engine.Width, engine.Height) > 8192) {
+      throw CLI::ValidationError("--size", "expected a size such as 540x960");
+    }
+  };
+
+  flags.option_defaults()->take_last();
+  flags.add_option("--data-dir", engine.DataDir, "The game's data folder (default: a fresh temporary one)")
+      ->type_name("DIR");
+  flags
+      .add_option_function<std::string>("--now", setNow, "When the game starts (default: " + engine.Now->ToIso() + ")")
+      ->type_name("TIME");
+  flags.add_option("--seed", *engine.Seed, "The seed of all chance (default: 1)")->type_name("N");
+  flags.add_option_function<std::string>("--size", setSize, "The window's size (default: 540x960)")->type_name("WxH");
+  flags.add_flag_callback(
+      "--dev", [&engine] { engine.Build = BuildKind::Development; }, "Play the development build");
+  flags.add_flag("--allow-errors", options.AllowErrors, "Do not fail when an error is logged");
+  flags.add_option("SCRIPT", scriptFile, "The script, or - for standard input")->required();
+}
+
+std::string ReadScript(const std::string& name) {
+  if (name == "-") return {std::istreambuf_iterator<char>(std::cin), {}};
+  std::ifstream file(name);
+  if (!file || std::filesystem::is_directory(name)) throw IoError("Cannot read the script " + name);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+std::string MakeTemporaryFolder(IDisposer& owner) {
+  std::string path = std::filesystem::temp_directory_path() / "lodeworks-playtest-XXXXXX";
+  if (!mkdtemp(path.data())) throw IoError("Cannot create " + path);
+  owner.OnDisposal([path] { std::filesystem::remove_all(path); });
+  return path;
+}
+
+void PlayScript(PlaytestOptions options, const std::string& scriptFile) {
+  const std::string script = ReadScript(scriptFile);
+  CompositeDisposable cleanUp;
+  if (options.EngineSetup.DataDir.empty()) options.EngineSetup.DataDir = MakeTemporaryFolder(cleanUp);
+
+  Playtest playtest(options, &PlayedApplication::Start, std::cout);
+  playtest.Run(script, scriptFile == "-" ? "<stdin>" : scriptFile);
+  playtest.Quit();
+  for (const std::string& text : playtest.UnmetAnnouncements()) {
+    std::cerr << "playtest: " << Quoted(text) << " was announced but never logged\n";
+  }
+}
+
+}  // namespace
+}  // namespace lw
+
+int main(int argc, char** argv) {
+  lw::PlaytestOptions options;
+  std::string scriptFile;
+  CLI::App flags("Plays Lodeworks by script, without a display. docs/playtest.md describes the commands.", "playtest");
+  lw::DeclareFlags(flags, options, scriptFile);
+  try {
+    flags.parse(argc, argv);
+    lw::PlayScript(options, scriptFile);
+    return 0;
+  } catch (const CLI::Success& help) {
+    return flags.exit(help);
+  } catch (const std::exception& error) {
+    std::cerr << "playtest: " << lw::Trim(error.what()) << '\n';
+    return 1;
+  }
+}

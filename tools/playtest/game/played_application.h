@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/application.h"
+#include "playtest/playtest.h"
+
+namespace lw {
+
+// The real game, as a script sees it. A development build kind brings the developer tools.
+class PlayedApplication final : public IPlayedGame {
+ public:
+  static std::unique_ptr<IPlayedGame> Start(const EngineOptions& options);
+
+  explicit PlayedApplication(const EngineOptions& options);
+
+  Application& GetApplication() { return application_; }
+
+  Engine& GetEngine() override { return application_.GetEngine(); }
+  bool IsReady() override { return application_.IsReady(); }
+  std::string SavegameJson() override { return application_.SavegameJson(); }
+  void SetOnline(bool online) override { application_.SetOnline(online); }
+  std::string UseOption(const std::string& category, const std::string& name,
+                        const std::optional<std::string>& value) override {
+    return application_.UseOption(category, name, value);
+  }
+
+ private:
+  Application application_;
+};
+
+}  // namespace lw
