@@ -1,0 +1,103 @@
+#include <filesystem>
+
+#include "engine/json/json.h"
+#include "engine/platform/preferences_store.h"
+#include "engine/runtime/app_events.h"
+#include "framework/events/game_events.h"
+#include "savegame/model/savegame_factory.h"
+#include "savegame/storage/storage_fixture.h"
+
+namespace lw {
+namespace {
+
+class SavegameSaving : public SavegameStorage {
+ protected:
+  static void FinishGameScene() { GlobalBus().Publish<GameSceneInitializedEvent>(); }
+  static void Purchase(bool successful) { GlobalBus().Publish(IapPurchaseCompletedEvent{.Successful = successful}); }
+
+  // The files that were written since the last call.
+  std::string TakeWritten() {
+    std::string written;
+    for (const auto& [file, word] : {std::pair{Local, "local "}, std::pair{Backup, "backup"}}) {
+      if (Stored(file)) written += word;
+      files::Remove(folder_.File(file));
+    }
+    return written;
+  }
+};
+
+}  // namespace
+
+TEST_F(SavegameSaving, TheSaversTakeTurnsOnceTheGameSceneIsBuilt) {
+  Start();
+  RunSeconds(35);
+  AppEvents::Get().RaisePause(true);
+  AppEvents::Get().RaisePause(false);
+  Purchase(true);
+  EXPECT_EQ(TakeWritten(), "");
+
+  FinishGameScene();
+  RunSeconds(24);
+  EXPECT_EQ(TakeWritten(), "");
+  for (const char* expected : {"local ", "backup", "local "}) {
+    RunSeconds(30);
+    EXPECT_EQ(TakeWritten(), expected);
+  }
+  EXPECT_EQ(PreferencesStore::Get().GetString("Savegame.LastSave.Version"), "1.2:34");
+}
+
+TEST_F(SavegameSaving, PurchasesReplacementsAndQuittingSaveBothFiles) {
+  Start();
+  FinishGameScene();
+  Purchase(false);
+  EXPECT_EQ(TakeWritten(), "");
+  Purchase(true);
+  EXPECT_EQ(TakeWritten(), "local backup");
+  EXPECT_FALSE(Current().AppQuitTimestamp.IsSet());
+  project_->Resolve<ISavegameUpdater>().SetSavegame(project_->Resolve<SavegameFactory>().Create());
+  EXPECT_EQ(TakeWritten(), "local backup");
+  AppEvents::Get().RaiseQuit();
+  EXPECT_EQ(TakeWritten(), "local backup");
+}
+
+TEST_F(SavegameSaving, PausingStampsTheTimesAndTheOpenMine) {
+  Savegame& savegame = Start();
+  savegame.Mines[0]->Selected = false;
+  AddRecord(savegame.Mines, MineSavegame{.MineNumber = 2, .Selected = true});
+  FinishGameScene();
+  AppEvents::Get().RaisePause(true);
+  const DateTime paused = Clock::UtcNow();
+
+  const Savegame& loaded = Start();
+  for (const auto& stamp : {loaded.SavedTimestamp, loaded.AppQuitTimestamp, loaded.MineQuitTimestamp,
+                            loaded.Mines.at(1)->LastDollarCollectTimestamp}) {
+    EXPECT_EQ(stamp.Time, paused);
+  }
+  EXPECT_FALSE(loaded.Mines[0]->LastDollarCollectTimestamp.IsSet());
+}
+
+TEST_F(SavegameSaving, AFailingLocalWriteKeepsTheOldFileAndStillWritesTheBackup) {
+  Start();
+  FinishGameScene();
+  Purchase(true);
+  const auto before = Stored(Local);
+  files::CreateFolder(folder_.File("savegame.json.tmp"));
+  Current().Resources->SuperCash = 5;
+  Purchase(true);
+  EXPECT_EQ(Stored(Local), before);
+  EXPECT_EQ(Stored(Backup), TextOf(Current()));
+  EXPECT_EQ(diagnostics_->Errors, std::vector<std::string>(2, "Error while writing savegame to file"));
+}
+
+TEST_F(SavegameSaving, ARetryThatSucceedsIsASuccess) {
+  Start();
+  FinishGameScene();
+  // The first attempt finds the disk full, and clears its temporary file away.
+  std::filesystem::create_symlink("/dev/full", folder_.File("savegame.json.tmp"));
+  Purchase(true);
+  EXPECT_EQ(Stored(Local), TextOf(Current()));
+  EXPECT_EQ(diagnostics_->Errors.size(), 1);
+  EXPECT_TRUE(engineErrors_.Messages.empty());
+}
+
+}  // namespace lw
