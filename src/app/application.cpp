@@ -3,7 +3,9 @@
 #include "app/scene_management_service.h"
 #include "engine/container/container.h"
 #include "framework/contexts/level.h"
+#include "framework/lifetime/leak_watch.h"
 #include "framework/platform/application_services.h"
+#include "utility/preferences/player_prefs.h"
 
 namespace lw {
 
@@ -21,7 +23,10 @@ Application::Application(const EngineOptions& options, Feature extraFeature)
   if (extraFeature) extraFeature(wiring);
 
   Container& project = project_->Level;
+  project.BindInstance(PlayerPrefsManager::Instance());
+  if (options.Build == BuildKind::Development) project.BindSingle<DebugDisposerMemoryLeakHelper>();
   RequestNewDisposer(project, DisposerType::Project);
+  project.BindInstance(engine_);
   project.BindInstance(wiring);
   project.BindInstance(project_->Remote);
   wiring.RunBindSteps(Phase::Project, project);

@@ -1,15 +1,16 @@
 #include "app/scene_management_service.h"
 #include "app/wiring.h"
+#include "engine/runtime/engine.h"
 #include "framework/contexts/config_binding.h"
 #include "framework/loading/loading_foreground.h"
 #include "framework/loading/loading_progress.h"
 #include "framework/platform/application_services.h"
 #include "framework/platform/build_info.h"
 #include "framework/platform/request_tracking.h"
+#include "framework/platform/screenshots.h"
 #include "framework/scenes/game_state.h"
 #include "framework/views/view_bindings.h"
 #include "utility/collections/version_comparer.h"
-#include "utility/preferences/player_prefs.h"
 #include "utility/random/weighted_random.h"
 #include "utility/text/cipher_service.h"
 
@@ -17,7 +18,6 @@ namespace lw {
 
 void WireFramework(Wiring& wiring) {
   wiring.Bind(Phase::Project, [](Container& project) {
-    project.BindInstance(PlayerPrefsManager::Instance());
     project.BindSingle<RandomRangeProviderService>();
     project.BindSingle<RandomGeneratorFactory>();
     project.BindSingle<VersionComparer>();
@@ -31,6 +31,7 @@ void WireFramework(Wiring& wiring) {
     project.BindSingle<ApplicationWrapper>();
     project.BindSingle<DeviceIdProvider>();
     project.BindSingle<RequestTrackingService>();
+    project.BindSingle<ScreenShotService>([&project] { return project.Resolve<Engine>().CaptureFrame(); });
 
     project.BindSingle<GameStateService>().NonLazy();
     project.BindSingle<LoadingProgressBarService>();

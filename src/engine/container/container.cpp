@@ -26,6 +26,15 @@ std::string NameOfKey(detail::TypeKey type) {
   throw ContainerError(message);
 }
 
+void InitializeOrNameTheCulprit(IInitializable& object) {
+  try {
+    object.Initialize();
+  } catch (const std::exception& error) {
+    throw ContainerError("Error occurred while initializing IInitializable with type '" + TypeName(typeid(object)) +
+                         "': " + error.what());
+  }
+}
+
 bool Serves(const detail::Provider& provider, const detail::Request& request) {
   if (provider.Id != request.Id) return false;
   return !provider.OnlyInto || (request.Injectee && *provider.OnlyInto == *request.Injectee);
@@ -71,7 +80,7 @@ Container& Container::CreateChild() {
 void Container::Initialize() {
   for (auto batch = EnlistNewObjects(); !batch.empty(); batch = EnlistNewObjects()) {
     for (IInitializable* object : batch) {
-      if (!isDisposed_) object->Initialize();
+      if (!isDisposed_) InitializeOrNameTheCulprit(*object);
     }
   }
 }

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/animation/animation_elements.h"
+#include "engine/assets/picture.h"
 #include "engine/audio/audio.h"
 #include "engine/core/engine_log.h"
 #include "engine/core/errors.h"
@@ -98,9 +99,13 @@ void Engine::Quit() {
   PreferencesStore::Get().Save();
 }
 
-void Engine::SaveScreenshot(const std::string& file) {
+Bitmap Engine::CaptureFrame() {
   if (!window_) window_ = std::make_unique<Window>(options_);
-  window_->SaveScreenshot(file);
+  return window_->CaptureFrame();
+}
+
+void Engine::SaveScreenshot(const std::string& file) {
+  SavePng(CaptureFrame(), file);
 }
 
 }  // namespace lw

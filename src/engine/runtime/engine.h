@@ -12,6 +12,7 @@
 namespace lw {
 
 class Window;
+struct Bitmap;
 
 struct EngineOptions {
   // Empty stands for DataFolder::DefaultPath().
@@ -52,6 +53,8 @@ class Engine {
 
   // Null unless the options gave a start time.
   VirtualClock* GetVirtualClock() const { return virtualClock_; }
+  // Both draw the frame as it stands.
+  Bitmap CaptureFrame();
   void SaveScreenshot(const std::string& file);
 
  private:

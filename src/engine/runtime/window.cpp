@@ -148,9 +148,9 @@ void Window::ShowFrame() {
   SDL_RenderPresent(target_.get());
 }
 
-void Window::SaveScreenshot(const std::string& file) {
+Bitmap Window::CaptureFrame() {
   Draw();
-  SavePng(renderer_->ReadPixels(), file);
+  return renderer_->ReadPixels();
 }
 
 }  // namespace lw

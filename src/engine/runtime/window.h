@@ -13,6 +13,7 @@ union SDL_Event;
 namespace lw {
 
 class Renderer;
+struct Bitmap;
 
 // The game's window, which shows the stage. A headless one needs no display and is only good for screenshots.
 class Window {
@@ -26,7 +27,7 @@ class Window {
   bool IsMinimised() const { return minimised_; }
 
   void ShowFrame();
-  void SaveScreenshot(const std::string& file);
+  Bitmap CaptureFrame();
 
  private:
   struct Video {

@@ -4,9 +4,9 @@
 
 #include "engine/core/engine_log.h"
 #include "engine/core/random.h"
-#include "engine/platform/preferences_store.h"
 #include "engine/runtime/app_events.h"
 #include "utility/logging/logger.h"
+#include "utility/preferences/player_prefs.h"
 
 namespace lw {
 namespace {
@@ -25,13 +25,9 @@ LogLevel GetLogLevel(EngineLogType type) {
   std::abort();
 }
 
-std::string StoredGuid(std::string_view key) {
-  PreferencesStore& preferences = PreferencesStore::Get();
-  if (preferences.GetString(key).empty()) {
-    preferences.SetString(key, Random::NewGuid());
-    preferences.Save();
-  }
-  return preferences.GetString(key);
+std::string StoredGuid(Preference<std::string>& stored) {
+  if (stored.Get().empty()) stored.Set(Random::NewGuid());
+  return stored.Get();
 }
 
 }  // namespace
@@ -54,11 +50,13 @@ void ApplicationWrapper::TriggerLowMemory() {
 }
 
 std::string DeviceIdProvider::DeviceId() {
-  return StoredGuid(platform_.IsIphone() ? "IosId" : platform_.IsAndroid() ? "AndroidId" : "EditorId");
+  if (platform_.IsIphone()) return StoredGuid(preferences_.IosDeviceId);
+  return StoredGuid(platform_.IsAndroid() ? preferences_.AndroidDeviceId : preferences_.EditorDeviceId);
 }
 
 std::string DeviceIdProvider::AnalyticsDeviceId() {
-  return StoredGuid("DeviceUniqueIdentifier");
+  Preference<std::string> uniqueIdentifier("DeviceUniqueIdentifier");
+  return StoredGuid(uniqueIdentifier);
 }
 
 }  // namespace lw

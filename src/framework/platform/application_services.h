@@ -9,6 +9,8 @@
 
 namespace lw {
 
+class IPlayerPrefs;
+
 // While it lives, the engine's messages go to the game's logger, and so does an exception that ends the process.
 class ApplicationService {
  public:
@@ -68,13 +70,15 @@ class IDeviceIdProvider {
 // No id of the machine itself is read: the device's unique identifier is a second stored GUID.
 class DeviceIdProvider final : public Implements<IDeviceIdProvider> {
  public:
-  LW_INJECT(DeviceIdProvider(IRuntimePlatformService& platform)) : platform_(platform) {}
+  LW_INJECT(DeviceIdProvider(IPlayerPrefs& preferences, IRuntimePlatformService& platform))
+      : preferences_(preferences), platform_(platform) {}
 
   std::string DeviceId() override;
   std::string AnalyticsDeviceId() override;
   std::string LegacyCloudSaveId() override { return platform_.IsIphone() ? DeviceId() : AnalyticsDeviceId(); }
 
  private:
+  IPlayerPrefs& preferences_;
   IRuntimePlatformService& platform_;
 };
 
