@@ -1,7 +1,32 @@
+#include "app/application.h"
 #include "app/wiring.h"
+#include "engine/container/container.h"
+#include "engine/platform/platform.h"
+#include "savegame/model/player_data_savegame_manager.h"
+#include "savegame/model/savegame_consistency_enforcer.h"
+#include "savegame/model/savegame_progress.h"
+#include "savegame/model/savegame_provider.h"
+#include "savegame/storage/savegame_installer.h"
+#include "savegame/storage/savegame_json.h"
+#include "savegame/storage/savegame_loading_service.h"
+#include "savegame/storage/savegame_path.h"
 
 namespace lw {
 
-void WireSavegame([[maybe_unused]] Wiring& wiring) {}
+void WireSavegame(Wiring& wiring) {
+  wiring.Bind(Phase::Project, [](Container& project) {
+    InstallSavegameSystem(project, SavegameFolders::AllIn(Platform::Get().DataDir));
+    project.Resolve<RemoteControl>().SavegameJson = [&project] {
+      return project.Resolve<ISerializer>().Serialize(project.Resolve<ISavegameProvider>().Current()).value();
+    };
+  });
+  wiring.Create(Phase::Init, [](Container& project) { project.Resolve<ISavegameLoadingService>().LoadLocal(); });
+
+  wiring.Bind(Phase::Savegame, InstallSavegameRecords);
+  wiring.Create(Phase::Savegame, [](Container& level) { level.Instantiate<SavegameConsistencyEnforcer>(); });
+
+  wiring.Bind(Phase::Persistence, [](Container& game) { game.BindSingle<SavegameProgress>(); });
+  wiring.Create(Phase::Hud, [](Container& game) { game.Instantiate<PlayerDataSavegameManager>(); });
+}
 
 }  // namespace lw

@@ -3,7 +3,6 @@
 #include "engine/clock/clock.h"
 #include "engine/container/container.h"
 #include "framework/contexts/level.h"
-#include "framework/events/dispatcher.h"
 #include "framework/events/event_bus.h"
 #include "framework/platform/build_info.h"
 #include "savegame/model/records.h"
@@ -31,7 +30,6 @@ class SavegameStorage : public testing::Test {
     RequestNewDisposer(*project_, DisposerType::Project);
     project_->BindInstance<IMineIdentifierData>(identity_);
     project_->BindSingle<BuildInfoProvider>(CurrentVersion{.Version = "1.2", .BuildNumber = 34});
-    project_->BindSingle<ReactiveDispatcher>();
     InstallSavegameSystem(*project_, std::move(folders));
     StartLevel(*project_);
     project_->Resolve<ISavegameLoadingService>().LoadLocal();
