@@ -1,7 +1,33 @@
 #include "app/wiring.h"
+#include "engine/container/container.h"
+#include "framework/events/event_bus.h"
+#include "mine/economy/boosts.h"
+#include "mine/economy/economy_installer.h"
+#include "mine/economy/mine_models.h"
+#include "mine/economy/mine_progression_persistence.h"
+#include "mine/economy/offline_timer.h"
 
 namespace lw {
 
-void WireEconomy([[maybe_unused]] Wiring& wiring) {}
+void WireEconomy(Wiring& wiring) {
+  wiring.Bind(Phase::Project, [](Container& project) {
+    InstallEconomyTables(project);
+    project.BindSingle<OfflineTimer>().NonLazy();
+  });
+  wiring.Bind(Phase::Savegame, [](Container& level) { level.BindSingle<MineProgressionPersistence>(); });
+
+  wiring.Create(Phase::Persistence, CloseMinesWithoutData);
+  wiring.Bind(Phase::SelectedMine, InstallOpenMine);
+  wiring.Bind(Phase::MineData, InstallEconomyModels);
+  wiring.Create(Phase::MineData, [](Container& game) {
+    game.Resolve<INetworthProvider>();
+    game.Resolve<IMineRegionModel>();
+    game.Resolve<ICurrentProductionBoostProvider>();
+  });
+  wiring.Create(Phase::Corridors, [](Container& game) { game.Resolve<IPrestigeModelsWrapper>(); });
+  wiring.Create(Phase::Managers, [](Container& game) { game.Resolve<IdleCashModel>(); });
+  wiring.Create(Phase::MineModels, [](Container& game) { game.Resolve<IMineModelContainer>(); });
+  wiring.Create(Phase::MapMines, [](Container& game) { game.Resolve<IEventBus>().Publish<ModelMineDataBoundEvent>(); });
+}
 
 }  // namespace lw

@@ -41,6 +41,13 @@ void InstallEconomyTables(Container& project) {
   project.BindSingle<MineDataProvider>();
 }
 
+void CloseMinesWithoutData(Container& game) {
+  const auto& data = game.Resolve<IMineDataProvider>();
+  for (const auto& mine : game.Resolve<Savegame>().Mines) {
+    if (!data.MineDataExistsForMineId(mine->MineNumber)) mine->Selected = false;
+  }
+}
+
 void InstallOpenMine(Container& game) {
   const auto& mines = game.Resolve<IMineIdentifierData>();
   const MineIdentity& mine = mines.Get(game.Resolve<MineSavegame>().MineNumber);

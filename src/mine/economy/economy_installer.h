@@ -9,6 +9,9 @@ class Container;
 // The tables, which last for the whole run. They need nothing else.
 void InstallEconomyTables(Container& project);
 
+// Before the open mine is chosen: one that this game has no data for, such as a past event's, stays stored but closed.
+void CloseMinesWithoutData(Container& game);
+
 // For one game scene. The level holds the Savegame, the open mine's record (also as a shared pointer) and its CashType.
 // First the open mine's area data and sprites, the bonus tree with its base nodes, and the balances; then the models.
 void InstallOpenMine(Container& game);
