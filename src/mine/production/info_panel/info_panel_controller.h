@@ -1,0 +1,88 @@
+#pragma once
+
+#include <vector>
+
+#include "domain/cash_type.h"
+#include "domain/manager_types.h"
+#include "framework/panels/panel_controller.h"
+#include "framework/scenes/game_roots.h"
+#include "mine/production/info_panel/info_panel_config.h"
+#include "mine/production/info_panel/info_panel_view.h"
+#include "mine/production/info_panel/upgrade_stats.h"
+
+namespace lw {
+
+class ISwipeMineAreaModel;
+class ParticleTargetService;
+class SwipeMineAreaController;
+class UpgradeableController;
+
+// What every info panel works with. The game level binds it.
+struct InfoPanelServices {
+  using SwipeControllers = Factory<SwipeMineAreaController(ISwipeNavigationView&)>;
+
+  LW_INJECT(InfoPanelServices(const MineStatsInfoPanelConfig& config, GameRoot<GameRoots::Mine> root,
+                              lw::CashType cashType, ISwipeMineAreaModel& swipe, SwipeControllers swipeControllers,
+                              ParticleTargetService& particleTargets))
+      : Config(config),
+        Root(root),
+        CashType(cashType),
+        Swipe(swipe),
+        SwipeControllerFactory(std::move(swipeControllers)),
+        ParticleTargets(particleTargets) {}
+
+  const MineStatsInfoPanelConfig& Config;
+  Node& Root;
+  lw::CashType CashType;
+  ISwipeMineAreaModel& Swipe;
+  SwipeControllers SwipeControllerFactory;
+  ParticleTargetService& ParticleTargets;
+};
+
+// The panel of one kind of area, which it makes itself, with its upgrade part and its place in the ring of areas that
+// the player swipes through. A subclass adds its rows once, and binds them at each opening:
+//
+//   UpgradeStatsController& load_ = AddStatRow(DisplayedElevatorStat::Load);
+//
+//   void OnSwipedTo() override {
+//     IDisposer& shown = OpenFor(upgrade_);
+//     load_.SetToStat(elevator_.CapacityStat(), upgrade_);
+//     elevator_.Level().Subscribe(shown, [this](int level) { Panel().SetHeadLineText(...); });
+//   }
+//
+// All bindings end when the panel closes, so a hidden panel costs nothing.
+class AbstractInfoPanelController : public LegacyPanelController<MineStatsInfoPanelView> {
+ protected:
+  AbstractInfoPanelController(const InfoPanelServices& services, ManagerArea area);
+
+  // Rows appear in the order in which they are added.
+  template <class DisplayedStat>
+  UpgradeStatsController& AddStatRow(DisplayedStat stat) {
+    return AddRow(services_.Config.EntryFor(stat));
+  }
+
+  // Opens the panel, or turns the open one, to an area. The result ends when it closes or turns to another.
+  IDisposer& OpenFor(AbstractUpgradeableModel& upgrade, int tier = 1);
+  // The player has stepped to this kind of area from a neighbouring panel.
+  virtual void OnSwipedTo() = 0;
+
+  // Lets a milestone's super cash fly from the panel to the HUD.
+  void GainSuperCash(double amount);
+
+  void OnPanelClosed() override;
+  void OnDispose() override { Unbind(); }
+
+  const InfoPanelServices& services_;
+
+ private:
+  UpgradeStatsController& AddRow(const DisplayedStatEntry& entry);
+  void Unbind();
+
+  ManagerArea area_;
+  UpgradeableController& upgradeController_;
+  SwipeMineAreaController& swipeController_;
+  std::vector<UpgradeStatsController*> rows_;
+  CompositeDisposable shown_;
+};
+
+}  // namespace lw
