@@ -11,6 +11,7 @@
 #include "framework/loading/loading_progress.h"
 #include "framework/scenes/game_state.h"
 #include "framework/views/view_bindings.h"
+#include "savegame/model/savegame.h"
 #include "savegame/model/savegame_provider.h"
 #include "utility/logging/logger.h"
 
@@ -78,6 +79,8 @@ void SceneManagementService::UnloadLoadingScreenIfNeeded() {
 void SceneManagementService::LoadSavegameScene() {
   savegame_.Load("Savegame", project_, DisposerType::Savegame);
   Container& level = *savegame_.Level;
+  // The level shares ownership, because the provider may move on to another savegame before the level ends.
+  level.BindInstance(*level.BindValue(savegames_.Savegame().Value()).Resolve());
   try {
     wiring_.RunBothPasses(Phase::Savegame, level);
     StartLevel(level);
