@@ -65,7 +65,7 @@ class BadInput(ProgramTest):
                 shutil.copy(BUILD / "lodeworks", copy)
                 shutil.copytree(BUILD / "content", Path(copy, "content"))
                 self.assertTrue(Path(copy, "content", broken).exists())
-                Path(copy, "content", broken).write_text('<"broken')
+                Path(copy, "content", broken).write_text('"<broken')
                 self.assert_refused(broken, Path(copy, "lodeworks"), "--data-dir", self.data)
 
 
@@ -99,13 +99,25 @@ class RealWindow(ProgramTest):
         self.assertEqual(game.wait(PATIENCE), 0)
         self.assertIn("Data", json.loads((self.data / "savegame.json").read_text()))
 
-    def test_signals_are_a_quit_and_a_second_game_is_refused(self):
+    def test_a_second_game_is_refused(self):
+        self.start_game()
+        self.assert_refused("already running", BUILD / "lodeworks", "--data-dir", self.data)
+
+    def test_signals_are_a_quit_that_saves(self):
         self.assertEqual(self.run_program(BUILD / "playtest", "--data-dir", self.data, "-", script="ready").returncode, 0)
+        savegame = self.data / "savegame.json"
         for quit_signal in [signal.SIGINT, signal.SIGTERM]:
-            game = self.start_game()
-            self.assert_refused("already running", BUILD / "lodeworks", "--data-dir", self.data)
-            game.send_signal(quit_signal)
-            self.assert_saved_and_ended(game)
+            # A game that is still loading rightly saves nothing, so a slow machine gets more time.
+            for seconds in [1, 4, 16]:
+                game = self.start_game()
+                time.sleep(seconds)
+                os.utime(savegame, (0, 0))
+                game.send_signal(quit_signal)
+                self.assert_saved_and_ended(game)
+                if savegame.stat().st_mtime > 0:
+                    break
+            else:
+                self.fail(f"{quit_signal.name} did not save")
 
     def test_mouse_and_escape_lead_from_the_consent_to_a_saved_game(self):
         consent = self.find_button("wait 5", "AcceptConsent")
