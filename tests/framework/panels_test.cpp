@@ -12,6 +12,7 @@ struct NoteView : PanelView, IPooledView {
   void ResetView() override { ++Resets; }
   int Resets = 0;
   int Shown = 0;
+  int Closings = 0;
 };
 
 struct FootnoteView : PanelView {
@@ -114,6 +115,51 @@ TEST_F(Panels, AViewContextAnnouncesOneClosingHoweverItEndsAndReusesItsView) {
     EXPECT_EQ(events, "+-");
     EXPECT_FALSE(view.GetNode().IsActiveSelf());
   }
+}
+
+struct ClosingCounter : IInitializable {
+  LW_INJECT(ClosingCounter(NoteView& view, IDisposer& disposer)) : Note(view), Owner(disposer) {}
+  void Initialize() override {
+    Note.OnPanelClosedCallback().Subscribe(Owner, [this] { ++Note.Closings; });
+  }
+
+  NoteView& Note;
+  IDisposer& Owner;
+};
+
+struct ControlledNoteInstaller : UiViewInstaller<NoteView> {
+  void Install(Container& context) override {
+    context.Instantiate<SimplePanelController<NoteView>>();
+    context.BindSingle<ClosingCounter>();
+  }
+};
+
+TEST_F(Panels, EveryControllerOfAViewContextSeesTheClosingWhichIsStillAnnouncedOnce) {
+  BindViewContext<NoteView, ControlledNoteInstaller>(project, "note");
+  const SubContext context = project.Resolve<IViewContextFactory<ControlledNoteInstaller>>().Create();
+  opened->BackButtonCallback.Execute();
+  EXPECT_TRUE(context.IsDisposed());
+  EXPECT_EQ(dynamic_cast<NoteView&>(*opened).Closings, 1);
+  EXPECT_EQ(events, "+-");
+}
+
+TEST_F(Panels, FactoriesMakeANewViewEachTimeAndASingletonOne) {
+  BindViewFactory<NoteView>(project, "note");
+  BindSingletonView<NoteView>(project, "note");
+  auto& notes = project.Resolve<IViewFactory<NoteView>>();
+  Node& parent = Stage::Get().CreateScene("Game");
+  const ViewMaker<NoteView> make = notes.InstantiateLazy(parent);
+  EXPECT_EQ(parent.ChildCount(), 0);
+  EXPECT_NE(&make(), &make());
+  EXPECT_FALSE(notes.InstantiateInWorldSpace(parent).Visible());
+  EXPECT_TRUE(notes.Instantiate(parent, true).Visible());
+  EXPECT_EQ(parent.ChildCount(), 4);
+
+  NoteView& single = project.Resolve<NoteView>();
+  project.Instantiate<ClosePanelWithBackButtonController<NoteView>>().OpenPanel();
+  EXPECT_EQ(opened, &single);
+  single.BackButtonCallback.Execute();
+  EXPECT_EQ(events, "+-");
 }
 
 TEST_F(Panels, DestroyingTheViewClosesItsContextAndLeavesThePool) {

@@ -2,8 +2,10 @@
 #include "app/wiring.h"
 #include "engine/container/container.h"
 #include "engine/platform/platform.h"
+#include "framework/loading/loading_foreground.h"
 #include "savegame/model/player_data_savegame_manager.h"
 #include "savegame/model/savegame_consistency_enforcer.h"
+#include "savegame/model/savegame_events.h"
 #include "savegame/model/savegame_progress.h"
 #include "savegame/model/savegame_provider.h"
 #include "savegame/storage/savegame_installer.h"
@@ -26,6 +28,9 @@ void WireSavegame(Wiring& wiring) {
   wiring.Create(Phase::Savegame, [](Container& level) { level.Instantiate<SavegameConsistencyEnforcer>(); });
 
   wiring.Bind(Phase::Persistence, [](Container& game) { game.BindSingle<SavegameProgress>(); });
+  wiring.Create(Phase::GeneralViews, [](Container& game) {
+    game.Resolve<LoadingForegroundController>().CloseOn(GlobalBus().OnEvent<ServerSavegameLoadedEvent>().AsUnit());
+  });
   wiring.Create(Phase::Hud, [](Container& game) { game.Instantiate<PlayerDataSavegameManager>(); });
 }
 

@@ -56,11 +56,8 @@ bool ViewContextFactory::IsAnyPanelOpen() const {
 
 ViewContextPanelController::ViewContextPanelController(BasePanelView& view, IDisposer& disposer,
                                                        ISubContextDisposer& context)
-    : Implements(view, disposer), context_(context) {}
-
-void ViewContextPanelController::OnPanelClosed() {
-  PanelController::OnPanelClosed();
-  context_.Dispose();
+    : Implements(view, disposer) {
+  view.AfterPanelClosed().Subscribe(disposer, [&context] { context.Dispose(); });
 }
 
 void CloseOnBackButton(IDisposer& owner, BasePanelView& view) {

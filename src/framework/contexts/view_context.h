@@ -76,9 +76,8 @@ class ViewContextPanelController final : public Implements<PanelController<BaseP
 
  private:
   void OnBackButtonPressed() override {}
-  void OnPanelClosed() override;
-
-  ISubContextDisposer& context_;
+  // The context announces the closing, unless another controller of the panel has.
+  void OnPanelClosed() override {}
 };
 
 // The base of the installer of a panel's view context.

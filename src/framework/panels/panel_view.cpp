@@ -42,6 +42,7 @@ void BasePanelView::OnCloseButtonPressed() {
   if (!visible_) return;
   SetVisible(false);
   closed_.OnNext();
+  afterClosed_.OnNext();
 }
 
 void BasePanelView::ClosePanelWithAnimation() {

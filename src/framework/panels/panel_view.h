@@ -26,6 +26,8 @@ class BasePanelView : public View {
   virtual void OnCloseButtonPressed();
   virtual void ClosePanelWithAnimation();
   Observable<Unit> OnPanelClosedCallback() const { return closed_; }
+  // Follows when all of those subscribers have run: the moment at which a view context ends.
+  Observable<Unit> AfterPanelClosed() const { return afterClosed_; }
 
   // The exact view classes that stay open when this panel opens.
   virtual std::vector<std::type_index> ParentViewTypes() const { return {}; }
@@ -38,6 +40,7 @@ class BasePanelView : public View {
 
  private:
   Subject<> closed_;
+  Subject<> afterClosed_;
   bool visible_ = false;
 };
 
