@@ -10,7 +10,7 @@
 #include "savegame/storage/savegame_json.h"
 #include "savegame/storage/savegame_logger.h"
 #include "savegame/storage/savegame_path.h"
-#include "savegame/storage/savegame_preferences.h"
+#include "utility/preferences/player_prefs.h"
 
 namespace lw {
 namespace {
@@ -113,7 +113,7 @@ void SavegameFileWriter::Write(const std::string& json, const std::string& file,
     if (!retry) throw;
     return Write(json, file, false);
   }
-  SavegamePreferences::SetLastSaveVersion(fmt::format("{}:{}", build_.Version(), build_.BuildNumber()));
+  PlayerPrefsManager::Instance().LastSavegameVersion.Set(fmt::format("{}:{}", build_.Version(), build_.BuildNumber()));
 }
 
 void SavegameFileWriter::Replace(const std::string& json, const std::string& file, bool retry) {

@@ -1,6 +1,5 @@
 #include "savegame/storage/savegame_loaders.h"
 
-#include "engine/platform/preferences_store.h"
 #include "framework/events/event_bus.h"
 #include "savegame/migrations/migrators.h"
 #include "savegame/model/savegame.h"
@@ -10,8 +9,8 @@
 #include "savegame/storage/savegame_files.h"
 #include "savegame/storage/savegame_json.h"
 #include "savegame/storage/savegame_logger.h"
-#include "savegame/storage/savegame_preferences.h"
 #include "utility/logging/crash_reporter.h"
+#include "utility/preferences/player_prefs.h"
 
 namespace lw {
 namespace {
@@ -27,9 +26,9 @@ SavegameFetchResult Fetch(const ISavegameFetcher& fetcher) {
 
 std::shared_ptr<Savegame> Finalize(std::shared_ptr<Savegame> savegame) {
   CrashReporterWrapper::SetKeyValue("SavegameId", savegame->Id);
-  if (const std::string backendId = PreferencesStore::Get().GetString("backend.lastId"); !backendId.empty())
+  if (const std::string backendId = PlayerPrefsManager::Instance().LastBackendId.Get(); !backendId.empty())
     CrashReporterWrapper::SetUserIdentifier(backendId);
-  SavegamePreferences::SetPrefSavegameId(savegame->Id);
+  PlayerPrefsManager::Instance().SavegameId.Set(savegame->Id);
   return savegame;
 }
 
@@ -37,7 +36,7 @@ std::shared_ptr<Savegame> Finalize(std::shared_ptr<Savegame> savegame) {
 
 std::shared_ptr<Savegame> SavegameLoaderService::LoadSavegame(const ISavegameFetcher& fetcher) {
   try {
-    CrashReporterWrapper::SetKeyValue("LastSaveVersion", SavegamePreferences::LastSaveVersion());
+    CrashReporterWrapper::SetKeyValue("LastSaveVersion", PlayerPrefsManager::Instance().LastSavegameVersion.Get());
     return JsonFileLoaded(Fetch(fetcher));
   } catch (const LoadError&) {
     throw;
@@ -48,7 +47,7 @@ std::shared_ptr<Savegame> SavegameLoaderService::LoadSavegame(const ISavegameFet
 }
 
 std::shared_ptr<Savegame> SavegameLoaderService::CreateNewSavegame() {
-  if (!SavegamePreferences::IsNewPlayer()) SavegameLogger::LogNonExistingSavegameError();
+  if (!IsNewPlayer()) SavegameLogger::LogNonExistingSavegameError();
   return Finalize(factory_.Create());
 }
 
@@ -79,8 +78,7 @@ std::shared_ptr<Savegame> LocalSavegameLoader::TryLoad(const ISavegameFetcher& f
   try {
     return service_.LoadSavegame(fetcher);
   } catch (const LoadError& error) {
-    if (!SavegamePreferences::IsNewPlayer() || error.Reason() != LoadErrorReason::NoFile)
-      error.LogToCrashReporter(context);
+    if (!IsNewPlayer() || error.Reason() != LoadErrorReason::NoFile) error.LogToCrashReporter(context);
     for (const std::string& file : itsFiles) refused_.Keep(file);
     return nullptr;
   }

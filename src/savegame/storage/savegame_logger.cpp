@@ -1,17 +1,21 @@
 #include "savegame/storage/savegame_logger.h"
 
 #include "savegame/model/load_error.h"
-#include "savegame/storage/savegame_preferences.h"
 #include "utility/logging/logger.h"
+#include "utility/preferences/player_prefs.h"
 
 namespace lw {
+
+bool IsNewPlayer() {
+  return PlayerPrefsManager::Instance().SavegameId.Get().empty();
+}
 
 void SavegameLogger::LogPathError(const std::exception& error) {
   QORLogger::Critical(error, "{0}", error.what());
 }
 
 void SavegameLogger::LogNoSavegameFoundError(const std::string& text) {
-  if (!SavegamePreferences::IsNewPlayer()) LogReadingFileError(text);
+  if (!IsNewPlayer()) LogReadingFileError(text);
 }
 
 void SavegameLogger::LogReadingFileError(const std::exception& error) {

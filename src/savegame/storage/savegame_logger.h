@@ -13,6 +13,9 @@ LW_ERROR(SavegameReadingFileException, IoError);
 LW_ERROR(SavegameSerializationException, IoError);
 LW_ERROR(FatalSavegameException, Error);
 
+// Whether this device has never loaded a savegame, going by the id in its preferences.
+bool IsNewPlayer();
+
 // Decides the text and level of every problem with a savegame. Those that only mean "there is no savegame yet" are kept
 // quiet for a new player, so that the reports show real losses.
 class SavegameLogger {
