@@ -7,6 +7,7 @@
   FEATURE(Backend)           \
   FEATURE(Savegame)          \
   FEATURE(Localization)      \
+  FEATURE(Cameras)           \
   FEATURE(Ui)                \
   FEATURE(Items)             \
   FEATURE(Tutorials)         \

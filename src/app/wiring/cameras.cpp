@@ -1,0 +1,29 @@
+#include "app/wiring.h"
+#include "framework/contexts/config_binding.h"
+#include "framework/panels/open_panel_count.h"
+#include "framework/views/view_bindings.h"
+#include "map/camera/camera_switch.h"
+#include "map/camera/mine_camera.h"
+
+namespace lw {
+
+void WireCameras(Wiring& wiring) {
+  wiring.Bind(Phase::Project, [](Container& project) {
+    BindConfig<MineCameraMovementConfig>(project, "mine_camera");
+    project.BindSingle<CameraSwitchService>().NonLazy();
+  });
+
+  wiring.Bind(Phase::Cameras, [](Container& game) {
+    const Node& cameras = BuildTemplate("map/cameras", SceneOf(game));
+    auto& mineCamera = cameras.Find("MineCamera")->Add<CameraMovementView>();
+    game.BindInstance(mineCamera);
+    CameraSwitchService::RegisterCameras(mineCamera.Camera(), *cameras.Find("MapCamera")->Get<Camera>());
+    game.BindSingle<CameraMovementModel>();
+    game.BindSingle<MineViewVisibilityModel>();
+  });
+  wiring.Create(Phase::Surface, [](Container& game) { game.Instantiate<CameraMovementController>(); });
+  wiring.Create(Phase::MineModels, [](Container& game) { game.Instantiate<MineViewVisibilityController>(); });
+  wiring.Create(Phase::Ready, [](Container& game) { game.Resolve<CameraSwitchService>().ActivateMainCamera(true); });
+}
+
+}  // namespace lw

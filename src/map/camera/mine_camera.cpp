@@ -1,0 +1,132 @@
+#include "map/camera/mine_camera.h"
+
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+#include "engine/core/random.h"
+#include "engine/reactive/timers.h"
+#include "engine/scene/stage.h"
+#include "engine/tween/node_tweens.h"
+#include "engine/ui/pointer.h"
+#include "framework/events/event_bus.h"
+#include "framework/events/game_events.h"
+
+namespace lw {
+namespace {
+
+// Depths closer than this count as the same.
+constexpr float AcceptedPositionPrecision = 4.8f;
+
+// The wheel acts as a drag, so it counts as a touch.
+bool IsMineTouched() {
+  const Pointer& pointer = Pointer::Get();
+  return pointer.IsHeld() || pointer.WentDown() || pointer.Wheel() != 0;
+}
+
+}  // namespace
+
+void CameraShakerView::Shake() {
+  progress_ = 0;
+  SetUpdating(true);
+}
+
+void CameraShakerView::Update(float deltaSeconds) {
+  if (progress_ >= 1) {
+    GetNode().SetPosition({});
+    return SetUpdating(false);
+  }
+  const float angle = Random::Range(0.f, 2 * std::numbers::pi_v<float>);
+  const float distance = amount_ * (1 - progress_) * Random::Range(0.f, 1.f);
+  GetNode().SetPosition(Vec2{std::cos(angle), std::sin(angle)} * distance);
+  progress_ += deltaSeconds / duration_;
+}
+
+Tween CameraMovementView::FastScrollTo(IDisposer& owner, float depth, double seconds, Ease ease) {
+  return TweenMoveY(owner, GetNode(), -depth, seconds).SetEase(ease);
+}
+
+Vec2 CameraMovementView::WorldPointUnderPointer() const {
+  return camera_.ScreenToWorld(Pointer::Get().Position()) - shaker_.GetNode().Position();
+}
+
+CameraMovementController::CameraMovementController(CameraMovementModel& model, CameraMovementView& view,
+                                                   const MineCameraMovementConfig& config, IEventBus& bus,
+                                                   IDisposer& disposer)
+    : model_(model), view_(view), config_(config), bus_(bus), disposer_(disposer) {
+  view_.SetCurrentPosition(model_.LowestPosition);
+  FitScreen();
+  bus_.OnEvent<GameSceneInitializedEvent>().First().Subscribe(disposer_, [this] { Start(); });
+}
+
+void CameraMovementController::Start() {
+  bus_.OnEvent<CameraScrollToTopCommandEvent>().Subscribe(disposer_, [this] { Scroll(model_.LowestPosition); });
+  bus_.OnEvent<CameraScrollToBottomCommandEvent>().Subscribe(disposer_,
+                                                             [this] { Scroll(model_.BottomScrollDestinationY()); });
+  EveryLateUpdate().Subscribe(disposer_, [this] {
+    if (view_.Camera().IsEnabled()) MoveWithPointer();
+  });
+}
+
+void CameraMovementController::Scroll(float destination) {
+  destination = model_.ClampToRange(destination);
+  if (std::abs(view_.CurrentPosition() - destination) < AcceptedPositionPrecision) return;
+  scroll_.Kill();
+  model_.AllowUserInput.Set(false);
+  model_.SetScrollToTopVisible(false);
+  model_.SetScrollToBottomVisible(false);
+  scroll_ =
+      view_.FastScrollTo(disposer_, destination, config_.FastScrollDuration, config_.FastScrollEase).OnKill([this] {
+        AllowUserInput();
+      });
+}
+
+void CameraMovementController::AllowUserInput() {
+  model_.AllowUserInput.Set(true);
+  model_.ResetMovementValues(view_.WorldPointUnderPointer());
+}
+
+void CameraMovementController::MoveWithPointer() {
+  if (!model_.AllowUserInput.Value()) {
+    if (!scrollDownAnimationStoppable_ || !IsMineTouched()) return;
+    scroll_.Kill();
+  }
+  FitScreen();
+  FollowPointer();
+  model_.SetScrollToTopVisible(view_.CurrentPosition() - model_.LowestPosition > AcceptedPositionPrecision);
+  model_.SetScrollToBottomVisible(model_.BottomScrollDestinationY() - view_.CurrentPosition() >
+                                  AcceptedPositionPrecision);
+}
+
+// A taller screen shows more of the depth, never more of the sky. The window may change at any time.
+void CameraMovementController::FitScreen() {
+  const float lowest = config_.LowestPosY + (view_.CameraSize() - Screen::MinHeight) / 2;
+  const float growth = lowest - std::exchange(model_.LowestPosition, lowest);
+  MoveBy(growth);
+}
+
+void CameraMovementController::FollowPointer() {
+  const Pointer& pointer = Pointer::Get();
+  if (pointer.WentDown() || (pointer.IsHeld() && !model_.CanScroll())) {
+    model_.ResetMovementValues(view_.WorldPointUnderPointer());
+  } else if (pointer.IsHeld()) {
+    model_.WorldDelta = view_.WorldPointUnderPointer() - model_.LastMouseWorldPosition;
+    MoveBy(model_.WorldDelta.Y);
+  } else if (pointer.WentUp()) {
+    model_.ScrollSpeed = 1;
+  } else if (pointer.Wheel() != 0 && model_.CanScroll()) {
+    // The push whose glide adds up to the wheel's distance.
+    const float push = -pointer.Wheel() * config_.WheelDistance * (config_.StopSpeed - 1);
+    model_.WorldDelta.Y = model_.WorldDelta.Y * std::exchange(model_.ScrollSpeed, 1.f) + push;
+  }
+  if (pointer.IsHeld()) return;
+  model_.ScrollSpeed /= config_.StopSpeed;
+  MoveBy(model_.WorldDelta.Y * model_.ScrollSpeed);
+}
+
+void CameraMovementController::MoveBy(float distance) {
+  const float depth = model_.ClampToRange(view_.CurrentPosition() + distance);
+  if (depth != view_.CurrentPosition()) view_.SetCurrentPosition(depth);
+}
+
+}  // namespace lw

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/scene/camera.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/view.h"
+#include "map/camera/camera_movement_model.h"
+
+namespace lw {
+
+// Jolts its node about its parent's origin, and dies down.
+class CameraShakerView final : public View {
+ public:
+  void Shake();
+
+ private:
+  void Update(float deltaSeconds) override;
+
+  float amount_ = Data().Float("shake-amount");
+  float duration_ = Data().Float("shake-seconds");
+  float progress_ = 0;
+};
+
+// The mine's camera. A shake moves only the lens inside it, so it never disturbs a drag or a scroll.
+class CameraMovementView final : public View {
+ public:
+  lw::Camera& Camera() const { return camera_; }
+  CameraShakerView& Shaker() const { return shaker_; }
+
+  // Its depth, and the height of what it shows.
+  float CurrentPosition() const { return -GetNode().Position().Y; }
+  void SetCurrentPosition(float depth) { GetNode().SetY(-depth); }
+  float CameraSize() const { return camera_.OrthographicSize() * 2; }
+
+  Tween FastScrollTo(IDisposer& owner, float depth, double seconds, Ease ease);
+  Vec2 WorldPointUnderPointer() const;
+
+ private:
+  lw::Camera& camera_ = Child<lw::Camera>("Lens");
+  CameraShakerView& shaker_ = Attach<CameraShakerView>("Lens");
+};
+
+// Moves the mine's camera by drag, glide and wheel, and scrolls it on request.
+class CameraMovementController {
+ public:
+  LW_INJECT(CameraMovementController(CameraMovementModel& model, CameraMovementView& view,
+                                     const MineCameraMovementConfig& config, IEventBus& bus, IDisposer& disposer));
+
+ private:
+  void Start();
+  void Scroll(float destination);
+  void AllowUserInput();
+
+  void MoveWithPointer();
+  void FitScreen();
+  void FollowPointer();
+  void MoveBy(float distance);
+
+  CameraMovementModel& model_;
+  CameraMovementView& view_;
+  const MineCameraMovementConfig& config_;
+  IEventBus& bus_;
+  IDisposer& disposer_;
+
+  Tween scroll_;
+  bool scrollDownAnimationStoppable_ = false;
+};
+
+}  // namespace lw

@@ -1,0 +1,61 @@
+#include "map/model/hud_resource_methods.h"
+
+#include "engine/core/errors.h"
+#include "localization/script_localization.h"
+#include "mine/economy/cash_model.h"
+
+namespace lw::HudResourceTypeMethods {
+namespace {
+
+using enum HudResourceType;
+
+bool IsContinentCash(HudResourceType type) {
+  return type >= RegularCash && type <= AncientCash;
+}
+bool IsSkillPoint(HudResourceType type) {
+  return type >= SkillRegular && type <= SkillAncient;
+}
+int Offset(HudResourceType type, HudResourceType first) {
+  return static_cast<int>(type) - static_cast<int>(first);
+}
+
+}  // namespace
+
+bool IsGem(HudResourceType type) {
+  return type >= RegularGem && type <= FireGem;
+}
+
+bool IsForNormalContinents(HudResourceType type) {
+  return IsContinentCash(type) || IsSkillPoint(type);
+}
+
+CashType ToCashType(HudResourceType type) {
+  if (IsContinentCash(type)) return static_cast<CashType>(Offset(type, RegularCash));
+  if (type == ImpossibleCash) return CashType::ImpossibleCash;
+  throw ArgumentOutOfRangeError("cashType mapping not defined for: " + EnumName(type));
+}
+
+ContinentType ToContinentType(HudResourceType type) {
+  if (IsContinentCash(type)) return static_cast<ContinentType>(Offset(type, RegularCash));
+  if (IsSkillPoint(type)) return static_cast<ContinentType>(Offset(type, SkillRegular));
+  return type == ImpossibleCash ? ContinentType::Impossible : ContinentType::Super;
+}
+
+HudResourceType KeyTypeToHudResourceType(KeyResourceType key) {
+  if (key == KeyResourceType::Bronze) return KeyBronze;
+  if (key == KeyResourceType::Silver) return KeySilver;
+  if (key == KeyResourceType::Gold) return KeyGold;
+  throw ArgumentOutOfRangeError("key");
+}
+
+std::string GetLocalizedName(HudResourceType type) {
+  if (IsContinentCash(type) || type == ImpossibleCash) return GetLocalizedCashName(ToCashType(type));
+  if (IsGem(type) || IsSkillPoint(type) || (type >= KeyBronze && type <= KeyGold)) return {};
+  if (type >= RegularShards && type <= FireShards) return MainlandScriptLocalization::MainlandCash();
+  if (type == IdleCash) return ScriptLocalization::Idle_cash(ScriptLocalization::Cash());
+  if (type == EventCash) return EventScriptLocalization::EventCash();
+  if (type == SuperCash) return ScriptLocalization::Super_Cash();
+  throw ArgumentOutOfRangeError("HudResourceType localized name not set");
+}
+
+}  // namespace lw::HudResourceTypeMethods
