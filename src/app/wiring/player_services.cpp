@@ -1,7 +1,10 @@
 #include "app/wiring.h"
+#include "player_services/ab_tests.h"
 
 namespace lw {
 
-void WirePlayerServices([[maybe_unused]] Wiring& wiring) {}
+void WirePlayerServices(Wiring& wiring) {
+  wiring.Bind(Phase::Savegame, &InstallAbTests);
+}
 
 }  // namespace lw

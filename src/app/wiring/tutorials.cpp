@@ -1,7 +1,27 @@
 #include "app/wiring.h"
+#include "features/tutorials/tutorial_model.h"
+#include "framework/contexts/config_binding.h"
 
 namespace lw {
 
-void WireTutorials([[maybe_unused]] Wiring& wiring) {}
+void WireTutorials(Wiring& wiring) {
+  wiring.Bind(Phase::Project, [](Container& project) { BindConfig<TutorialConfig>(project, "tutorial"); });
+  wiring.Bind(Phase::Savegame, [](Container& savegame) { savegame.BindSingle<GeneralTutorialPersistence>(); });
+
+  wiring.Bind(Phase::MineData, [](Container& game) {
+    game.BindSingle<MineTutorialPersistence>();
+    game.BindSingle<FeatureTutorialFlags>();
+    game.BindSingle<CorridorTutorialModel>();
+    game.BindSingle<ElevatorTutorialModel>();
+    game.BindSingle<GoldMineUnlockTutorialModel>();
+    game.BindSingle<TutorialModel>();
+    game.BindSingle<ManagerHiringTutorialModel>();
+  });
+  // Made before the features that read them, so that the flags are up to date when those hear of an event.
+  wiring.Create(Phase::MineData, [](Container& game) {
+    game.Resolve<ElevatorTutorialModel>();
+    game.Resolve<ManagerHiringTutorialModel>();
+  });
+}
 
 }  // namespace lw

@@ -7,8 +7,7 @@
 
 namespace lw {
 
-// The levels of the first shaft at which the areas get their manager slots, and the surface its level buttons.
-constexpr int LevelUnlocksManagerSlots = 5;
+// The level of the first shaft from which the elevator and the warehouse can be upgraded.
 constexpr int LevelUnlocksUpgradeButtons = 10;
 
 struct InviteFriendsButtonClickedEvent {};

@@ -9,8 +9,9 @@
 
 namespace lw {
 
+class Button;
 class CorridorModel;
-class ICorridorManagementService;
+class ICorridorProvider;
 class ICustomLifecycle;
 class ISwipeDetectionService;
 class ITutorialModel;
@@ -40,7 +41,7 @@ class ISwipeMineAreaModel {
 
 class SwipeMineAreaModel final : public Implements<ISwipeMineAreaModel> {
  public:
-  LW_INJECT(SwipeMineAreaModel(ICorridorManagementService& corridors, ITutorialModel& tutorial, IDisposer& disposer));
+  LW_INJECT(SwipeMineAreaModel(ICorridorProvider& corridors, ITutorialModel& tutorial, IDisposer& disposer));
 
   ReadOnlyProperty<bool> NavigationEnabled() const override { return navigationEnabled_; }
 
@@ -55,8 +56,7 @@ class SwipeMineAreaModel final : public Implements<ISwipeMineAreaModel> {
   void NavigateLeft();
   void NavigateRight();
 
-  ICorridorManagementService& corridors_;
-  ReadOnlyProperty<int> corridorCount_;
+  ICorridorProvider& corridors_;
   ReadOnlyProperty<bool> navigationEnabled_;
   Subject<ManagerArea> trigger_;
   ManagerArea area_{};
@@ -68,9 +68,10 @@ class ISwipeNavigationView {
  public:
   virtual ~ISwipeNavigationView() = default;
 
-  virtual Observable<Unit> NavigationButtonLeft() const = 0;
-  virtual Observable<Unit> NavigationButtonRight() const = 0;
-  virtual void SetNavigationAvailable(bool available) = 0;
+  virtual Button& NavigationButtonLeft() const = 0;
+  virtual Button& NavigationButtonRight() const = 0;
+  virtual void SetLeftNavigationAvailable(bool available) = 0;
+  virtual void SetRightNavigationAvailable(bool available) = 0;
 
   // Where a swipe has to start.
   virtual Node& StatViewContainer() const = 0;
