@@ -1,0 +1,81 @@
+#include "pacing/pacing_report.h"
+
+#include <fmt/core.h>
+
+#include <cmath>
+#include <limits>
+
+#include "mine/economy/economy_importers.h"
+#include "mine/economy/mine_data_provider.h"
+
+namespace lw {
+namespace {
+
+constexpr double OneMinute = 60;
+constexpr double OneDay = 24 * 60 * OneMinute;
+
+double TimeOf(const PacingTimeline& timeline, const std::string& what) {
+  const double* time = timeline.Firsts.Find(what);
+  return time ? *time : std::numeric_limits<double>::infinity();
+}
+
+std::string Duration(double seconds) {
+  if (std::isinf(seconds)) return "never";
+  const auto whole = static_cast<long>(seconds);
+  if (whole < 3600) return fmt::format("{}m {:02}s", whole / 60, whole % 60);
+  if (seconds < OneDay) return fmt::format("{}h {:02}m", whole / 3600, whole / 60 % 60);
+  return fmt::format("{}d {:02}h", whole / 86400, whole / 3600 % 24);
+}
+
+std::string Describe(const std::string& title, const PacingTimeline& timeline) {
+  std::string text = title + '\n';
+  for (const auto& [what, seconds] : timeline.Firsts) text += fmt::format("  {:>9}  {}\n", Duration(seconds), what);
+
+  double total = 0;
+  for (const auto& [area, seconds] : timeline.BottleneckSeconds) total += seconds;
+  text += fmt::format("  The bottleneck moved {} times:", timeline.BottleneckChanges);
+  for (const auto& [area, seconds] : timeline.BottleneckSeconds)
+    text += fmt::format(" {} {:.0f}%", EnumName(area), 100 * seconds / total);
+  return text + "\n\n";
+}
+
+}  // namespace
+
+PacingReport PacingReport::Measure() {
+  MineIdentifierImporter mines;
+  MineDataProvider data(mines);
+  const MineLevelImporter levels;
+  const ManagerCostImporter managers(data);
+  const PacingTables tables{mines, data, levels, managers, data.MaxCountTiers(), IdleImporter().IdleFactor()};
+  return {PlayOneSitting(tables), PlayDailyVisits(tables)};
+}
+
+std::vector<PacingReport::Target> PacingReport::Targets() const {
+  const auto first = [](const PacingTimeline& timeline, const std::string& what, double limit) {
+    return Target{what, TimeOf(timeline, what), limit};
+  };
+  return {
+      first(Sitting, "first cash", 30),
+      first(Sitting, "first manager", 3 * OneMinute),
+      first(Sitting, "full automation", 10 * OneMinute),
+      first(Sitting, "first barrier cleared", 40 * OneMinute),
+      {"longest with nothing to buy", Sitting.LongestWithNothingToBuy, OneMinute},
+      {"longest between two purchases", Sitting.LongestWithoutBuying, OneMinute},
+      first(Visits, "mine 2", 15 * 60 * OneMinute),
+      first(Visits, "first prestige", 3 * OneDay),
+      first(Visits, "mine 6", 14 * OneDay),
+      first(Visits, "mine 30", 365 * OneDay),
+  };
+}
+
+std::string PacingReport::ToText() const {
+  std::string text =
+      Describe("One sitting", Sitting) + Describe("Four visits of ten minutes a day", Visits) + "Targets\n";
+  for (const Target& target : Targets()) {
+    text += fmt::format("  {:<30} {:>9} of {:>9}  {}\n", target.What, Duration(target.Seconds), Duration(target.Limit),
+                        target.IsMet() ? "met" : "MISSED");
+  }
+  return text;
+}
+
+}  // namespace lw
