@@ -83,6 +83,18 @@ TEST_F(IdleCashTest, EachBoostCountsForTheSecondsThatItRan) {
   }
 }
 
+TEST_F(IdleCashTest, TheDoublersAddUpWithItemBoostsAndTheIdleOneCountsOnlyWhileAway) {
+  savegame_->Iaps->BoughtOfferIds = {2, 1};  // the cash doubler and the idle doubler
+  Open(1);
+  Boosts().AddBoost(BoostFactory::CreateItemBuffSavegame(600, 5));
+  EXPECT_EQ(Boosts().CurrentIncreaseFactor().Value(), 7);
+  EXPECT_CASH(Idle().IdleCashPerSec().Value(), Rate() * 9);
+
+  Away(AnHour);
+  EXPECT_CASH(Idle().CalculatePermIdleBoostValue(), Rate() * 3 * AnHour);
+  EXPECT_CASH(Idle().CalculateTempBoostValue(), Rate() * 5 * 600);
+}
+
 TEST_F(IdleCashTest, AnOfferIsPaidExactlyOnce) {
   Open(1);
   const double hour = Rate() * AnHour;
