@@ -1,5 +1,7 @@
 #pragma once
 
+#include "domain/ad_types.h"
+#include "domain/cash_type.h"
 #include "domain/mine_types.h"
 
 namespace lw {
@@ -62,5 +64,14 @@ struct IsNextMineUnlockPossibleChangedEvent {
 
 // A video that multiplies the closed mines' cash is about to play.
 struct MapMineCollectAllShowVideoEvent {};
+// The video for all continents has been watched; each continent is to collect.
+struct CollectAllContinentsCommand {
+  RewardedVideoResult VideoResult = RewardedVideoResult::None;
+};
+// What the closed mines of one continent pay out, with the video's factor.
+struct CollectAllIdleCashEvent {
+  double CollectedCash = 0;
+  lw::CashType CashType = lw::CashType::Regular;
+};
 
 }  // namespace lw
