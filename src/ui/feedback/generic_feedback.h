@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "domain/cash_type.h"
+#include "domain/mine_types.h"
+#include "engine/core/enum.h"
+
+namespace lw {
+
+class IPrestigeModel;
+
+// The closed mines of one continent have paid out their idle cash.
+struct CollectAllIdleCashEvent {
+  double CollectedCash = 0;
+  lw::CashType CashType = lw::CashType::Regular;
+};
+
+// Whose "collect all" and "boost all" buttons have become available.
+LW_ENUM(CollectBoostTutorialType, Starter = 0, Ice = 10, Fire = 20, All = 100);
+
+// Celebrates rewards and unlocks: one popup at a time, in the order of the requests. A reward is paid before its
+// feedback is requested; the popup only flies it to its counter.
+class IGenericFeedbackFactory {
+ public:
+  virtual ~IGenericFeedbackFactory() = default;
+
+  // Progress.
+  virtual void ShowFeedbackForMineUnlocked(int mineId) = 0;
+  virtual void ShowFeedbackForContinentUnlocked(ContinentType continentType) = 0;
+  virtual void ShowFeedbackForPrestige(int mineId, IPrestigeModel& selectedPrestigeModel) = 0;
+  virtual void ShowFeedbackForCollectBoostTutorial(CollectBoostTutorialType type) = 0;
+
+  // The rewards of videos. `boostElement` names what was boosted.
+  virtual void ShowFeedbackMapMineCollect(std::vector<CollectAllIdleCashEvent> cachedEvents) = 0;
+  virtual void ShowFeedbackForBoostCollect(std::string boostElement) = 0;
+};
+
+}  // namespace lw
