@@ -5,6 +5,7 @@
 #include "framework/contexts/level.h"
 #include "framework/lifetime/leak_watch.h"
 #include "framework/platform/application_services.h"
+#include "ui/popups/gdpr_consent.h"
 #include "utility/preferences/player_prefs.h"
 
 namespace lw {
@@ -34,14 +35,16 @@ Application::Application(const EngineOptions& options, Feature extraFeature)
   wiring.RunCreateSteps(Phase::Project, project);
   StartLevel(project);
 
-  wiring.RunBothPasses(Phase::Init, project);
-  project.Resolve<SceneManagementService>().InitializeGame();
+  project.Resolve<GdprConsentService>().AskOnce([&wiring, &project] {
+    wiring.RunBothPasses(Phase::Init, project);
+    project.Resolve<SceneManagementService>().InitializeGame();
+  });
 }
 
 Application::~Application() = default;
 
 bool Application::IsReady() {
-  return !ProjectContainer().Resolve<SceneManagementService>().IsLoading();
+  return GameContainer() && !ProjectContainer().Resolve<SceneManagementService>().IsLoading();
 }
 
 std::string Application::SavegameJson() {

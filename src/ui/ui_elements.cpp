@@ -1,12 +1,15 @@
 #include "ui/ui_elements.h"
 
 #include "engine/animation/animation_elements.h"
+#include "engine/animation/particle_emitter.h"
 #include "engine/ui/element_registry.h"
 #include "engine/ui/elements.h"
 #include "engine/ui/image.h"
+#include "ui/audio/firework_sound_fx.h"
 #include "ui/audio/panel_sound.h"
 #include "ui/lists/scroll_helpers.h"
 #include "ui/panels/panel_animation.h"
+#include "ui/services/safe_area.h"
 #include "ui/widgets/button_feedback.h"
 #include "ui/widgets/force_touch.h"
 #include "ui/widgets/progress_bar.h"
@@ -57,6 +60,13 @@ void RegisterWidgets(ElementRegistry& registry) {
       "progress", [](Node& node, Attributes& attributes) { node.Add<ProgressBar>(attributes.Float("progress")); });
   registry.AddAttribute("tabs", [](Node& node, Attributes& attributes) {
     if (attributes.Bool("tabs")) node.Add<TabGroup>();
+  });
+  registry.AddAttribute("safe-area", [](Node& node, Attributes& attributes) {
+    if (attributes.Bool("safe-area")) node.Add<SafeAreaUIFixer>();
+  });
+  registry.AddAttribute("firework-sound", [](Node& node, Attributes& attributes) {
+    if (!attributes.Bool("firework-sound")) return;
+    node.Add<FireworkSoundFx>(ServedComponent<ParticleEmitter>(node, attributes, "firework-sound"));
   });
   registry.AddAttribute("reset-on-show", [](Node& node, Attributes& attributes) {
     if (!attributes.Bool("reset-on-show")) return;

@@ -12,6 +12,7 @@
 #include "savegame/model/savegame_provider.h"
 #include "support/test_support.h"
 #include "utility/logging/logger.h"
+#include "utility/preferences/player_prefs.h"
 
 namespace lw {
 namespace {
@@ -29,6 +30,10 @@ struct Story : ILogger {
 
 Story& TheStory() {
   return ProcessWide<Story>();
+}
+
+void GiveConsent() {
+  PlayerPrefsManager::Instance().GdprConsentProvided.Set(true);
 }
 
 void WireStory(Wiring& wiring) {
@@ -62,7 +67,7 @@ class SceneChain : public testing::Test {
   }
 
   TemporaryFolder folder;
-  Application application{{.DataDir = folder.Path(), .Headless = true}, &WireStory};
+  Application application{{.DataDir = folder.Path(), .Headless = true, .BeforeGame = GiveConsent}, &WireStory};
   Container& project = application.ProjectContainer();
   CompositeDisposable owner;
 };

@@ -122,13 +122,10 @@ class RealWindow(ProgramTest):
     def test_mouse_and_escape_lead_from_the_consent_to_a_saved_game(self):
         consent = self.find_button("wait 5", "AcceptConsent")
         confirm = self.find_button("ready\nwait 1\nback\nwait 1", "ConfirmQuit")
-        if not confirm:
-            self.skipTest("the back key opens no question about quitting")
         game = self.start_game()
 
         def try_to_quit():
-            if consent:
-                self.click(consent)
+            self.click(consent)
             self.run_program("xdotool", "windowfocus", self.window, "key", "Escape")
             time.sleep(1)
             self.click(confirm)

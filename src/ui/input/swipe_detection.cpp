@@ -1,0 +1,48 @@
+#include "ui/input/swipe_detection.h"
+
+#include <cmath>
+#include <utility>
+
+#include "engine/reactive/timers.h"
+#include "engine/ui/pointer.h"
+
+namespace lw {
+namespace {
+
+SwipeDirection DirectionOfSwipe(Vec2 way) {
+  if (std::abs(way.X) > std::abs(way.Y)) return way.X > 0 ? SwipeDirection::Right : SwipeDirection::Left;
+  return way.Y > 0 ? SwipeDirection::Up : SwipeDirection::Down;
+}
+
+Observable<SwipeEvent> SwipesWithin(const Observable<SwipeEvent>& swipes, Handle<Node> area, Vec2 SwipeEvent::*point) {
+  return swipes.Where([area, point](const SwipeEvent& swipe) {
+    return area && area->IsActiveInHierarchy() && area->LocalRect().Contains(area->ScreenToLocal(swipe.*point));
+  });
+}
+
+}  // namespace
+
+SwipeDetectionService::SwipeDetectionService(IDisposer& disposer) {
+  EveryUpdate().Subscribe(disposer, [this] { Update(); });
+}
+
+void SwipeDetectionService::Update() {
+  const Pointer& pointer = Pointer::Get();
+  if (pointer.WentDown()) startTouchPosition_ = pointer.Position();
+  if (pointer.IsHeld() || !startTouchPosition_) return;
+  const Vec2 start = *std::exchange(startTouchPosition_, std::nullopt);
+  const Vec2 way = pointer.Position() - start;
+  if (way.Length() > SwipeThreshold) swipes_.OnNext({DirectionOfSwipe(way), start, pointer.Position()});
+}
+
+Observable<SwipeDirection> StartingInRect(const Observable<SwipeEvent>& swipes, Node& area) {
+  return SwipesWithin(swipes, area, &SwipeEvent::InitialPosition).Select([](const SwipeEvent& swipe) {
+    return swipe.Direction;
+  });
+}
+
+Observable<SwipeDirection> InRect(const Observable<SwipeEvent>& swipes, Node& area) {
+  return StartingInRect(SwipesWithin(swipes, area, &SwipeEvent::FinalPosition), area);
+}
+
+}  // namespace lw
