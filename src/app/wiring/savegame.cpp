@@ -3,6 +3,7 @@
 #include "engine/container/container.h"
 #include "engine/platform/platform.h"
 #include "framework/loading/loading_foreground.h"
+#include "framework/views/view_bindings.h"
 #include "savegame/model/player_data_savegame_manager.h"
 #include "savegame/model/savegame_consistency_enforcer.h"
 #include "savegame/model/savegame_events.h"
@@ -12,6 +13,7 @@
 #include "savegame/storage/savegame_json.h"
 #include "savegame/storage/savegame_loading_service.h"
 #include "savegame/storage/savegame_path.h"
+#include "ui/savegame_panels/savegame_panels.h"
 
 namespace lw {
 
@@ -28,10 +30,18 @@ void WireSavegame(Wiring& wiring) {
   wiring.Create(Phase::Savegame, [](Container& level) { level.Instantiate<SavegameConsistencyEnforcer>(); });
 
   wiring.Bind(Phase::Persistence, [](Container& game) { game.BindSingle<SavegameProgress>(); });
+  wiring.Create(Phase::Hud, [](Container& game) { game.Instantiate<PlayerDataSavegameManager>(); });
+
+  wiring.Bind(Phase::GeneralViews, [](Container& game) {
+    game.BindSingle<SaveGameFeedbackPanelController>(
+        LazyView<SaveGameFeedbackPanelView>(game, "savegame/feedback", GameRoots::Mine));
+    BindViewContext<ProgressSynchronizedView, ProgressSynchronizedInstaller>(game, "savegame/progress_synchronized");
+    BindViewFactory<InitSavegameView>(game, "savegame/text");
+  });
   wiring.Create(Phase::GeneralViews, [](Container& game) {
+    game.Resolve<SaveGameFeedbackPanelController>();
     game.Resolve<LoadingForegroundController>().CloseOn(GlobalBus().OnEvent<ServerSavegameLoadedEvent>().AsUnit());
   });
-  wiring.Create(Phase::Hud, [](Container& game) { game.Instantiate<PlayerDataSavegameManager>(); });
 }
 
 }  // namespace lw

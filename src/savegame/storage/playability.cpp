@@ -6,6 +6,7 @@
 
 #include "domain/mine_identifier.h"
 #include "engine/core/errors.h"
+#include "framework/tables/abstract_importer.h"
 #include "savegame/model/mine_records.h"
 #include "savegame/model/savegame.h"
 
@@ -13,11 +14,14 @@ namespace lw {
 namespace {
 
 constexpr int MostMines = 1000;
-constexpr int MostShafts = 100;
 constexpr int MostWorkers = 100;
 constexpr int MostManagers = 10'000;
 constexpr int MostBoosts = 10'000;
 constexpr int HighestLevel = 1'000'000;
+
+int MostShafts() {
+  return AbstractImporter::MiscParam("MaxCountTiers");
+}
 
 void RequireWithin(const char* what, int64_t value, int lowest, int highest) {
   if (value < lowest || value > highest)
@@ -30,9 +34,9 @@ void RequireKnown(const char* what, State state) {
 }
 
 void RequirePlayableShafts(const RecordList<CorridorSavegame>& corridors) {
-  RequireWithin("The number of shafts", std::ssize(corridors), 0, MostShafts);
+  RequireWithin("The number of shafts", std::ssize(corridors), 0, MostShafts());
   for (const auto& corridor : corridors) {
-    RequireWithin("A shaft's Tier", corridor->Tier, 1, MostShafts);
+    RequireWithin("A shaft's Tier", corridor->Tier, 1, MostShafts());
     RequireWithin("A shaft's Level", corridor->Level, 0, HighestLevel);
     RequireWithin("A shaft's NumberOfWorkers", corridor->NumberOfWorkers, 0, MostWorkers);
   }
@@ -46,10 +50,10 @@ void RequirePlayableManagers(const ManagerAreaSavegame& area) {
 
 void RequirePlayableMine(const MineSavegame& mine) {
   RequireWithin("PrestigeCount", mine.PrestigeCount, 0, HighestLevel);
-  RequireWithin("The barrier's CurrentOrder", mine.MineRegion.CurrentOrder, 0, MostShafts);
+  RequireWithin("The barrier's CurrentOrder", mine.MineRegion.CurrentOrder, 0, MostShafts());
   RequireKnown("UnlockState", mine.MineRegion.UnlockState);
   RequireWithin("The elevator's Level", mine.Elevator.Level, 0, HighestLevel);
-  RequireWithin("The elevator's CurrentTier", mine.Elevator.CurrentTier, -MostShafts, MostShafts);
+  RequireWithin("The elevator's CurrentTier", mine.Elevator.CurrentTier, -MostShafts(), MostShafts());
   RequireKnown("ElevatorState", mine.Elevator.ElevatorState);
   RequireWithin("The ground's Level", mine.Ground.Level, 0, HighestLevel);
   RequireWithin("The ground's NumberOfWorkers", mine.Ground.NumberOfWorkers, 0, MostWorkers);

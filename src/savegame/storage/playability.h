@@ -7,7 +7,7 @@ struct Savegame;
 
 // Throws FormatError for a savegame that no game can have written and that the game scene could not be built from: one
 // without a normal mine, or with a million miners in a shaft. Refusing it lets the backup take its place, where
-// accepting it would fail every start alike. The limits are far beyond anything that play can reach.
+// accepting it would fail every start alike. Play cannot exceed any of the limits.
 void RequirePlayable(const Savegame& savegame, const IMineIdentifierData& identity);
 
 }  // namespace lw

@@ -90,6 +90,7 @@ TEST_F(SavegameStorage, ARefusedFileIsKeptAndTheBackupLoaded) {
       {OneMineSave("a", R"(,"Selected":"yes")"), "/Data/Mines/0/Selected: expected true or false"},
       {OneMineSave("a", R"(,"DollarStored":1e999)"), "number overflow"},
       {OneMineSave("a", R"(,"Ground":{"NumberOfWorkers":2000000000})"), "NumberOfWorkers is 2000000000"},
+      {OneMineSave("a", R"(,"Tier":{"Corridors":[{"Tier":31}]})"), "Tier is 31"},
   };
   Put(Backup, OneMineSave("backup"));
   for (int number = 1; const auto& [content, report] : damaged) {

@@ -5,6 +5,7 @@
 #include "engine/runtime/app_events.h"
 #include "framework/events/game_events.h"
 #include "savegame/model/savegame_factory.h"
+#include "savegame/storage/savegame_files.h"
 #include "savegame/storage/storage_fixture.h"
 
 namespace lw {
@@ -98,6 +99,18 @@ TEST_F(SavegameSaving, ARetryThatSucceedsIsASuccess) {
   EXPECT_EQ(Stored(Local), TextOf(Current()));
   EXPECT_EQ(diagnostics_->Errors.size(), 1);
   EXPECT_TRUE(engineErrors_.Messages.empty());
+}
+
+TEST_F(SavegameSaving, ARefusedFileThatCannotBeMovedBlocksItsPlace) {
+  SavegamePath path(SavegameFolders::AllIn(folder_.File("missing")));
+  RefusedSavegameFiles refused(path);
+  Put(Local, "precious");
+  refused.Keep(folder_.File(Local));
+  EXPECT_THROW(refused.MakeWayFor(folder_.File(Local)), IoError);
+
+  files::CreateFolder(folder_.File("missing"));
+  refused.MakeWayFor(folder_.File(Local));
+  EXPECT_EQ(Stored("missing/savegame.json.refused-1"), "precious");
 }
 
 }  // namespace lw

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/ui/button.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/label.h"
+#include "framework/contexts/view_context.h"
+#include "savegame/model/load_error.h"
+
+namespace lw {
+
+class IEventBus;
+
+// Explains why the savegame could not be loaded from the server.
+class SaveGameFeedbackPanelView final : public PanelView {
+ public:
+  void ShowNotLoggedIn();
+  void ShowUpdateGame();
+  void ShowBadConnection();
+
+  Observable<Unit> OnSupportClicked() const { return notLoggedInSupportButton_.OnClick(); }
+
+ private:
+  void Bind() override;
+  void ShowProblem(std::string text, bool offerSupport);
+
+  Label& notLoggedInText_ = Child<Label>("NotLoggedInText");
+  Button& notLoggedInOkButton_ = Child<Button>("NotLoggedInOkButton");
+  Button& notLoggedInSupportButton_ = Child<Button>("NotLoggedInSupportButton");
+};
+
+// Opens that panel whenever a load from the server fails.
+class SaveGameFeedbackPanelController final : public LazyPanelController<SaveGameFeedbackPanelView> {
+ public:
+  LW_INJECT(SaveGameFeedbackPanelController(ViewMaker<SaveGameFeedbackPanelView> createView, IEventBus& bus,
+                                            IDisposer& disposer));
+
+  // The player wants to write to the support.
+  Observable<Unit> OnSupportRequested() const { return supportRequested_; }
+
+ private:
+  void InitializeView() override;
+  void Explain(LoadErrorReason reason);
+
+  IDisposer& disposer_;
+  Subject<> supportRequested_;
+};
+
+// Says that the device and the cloud hold the same progress. It opens in a view context, without arguments.
+class ProgressSynchronizedView final : public PanelView {};
+
+class ProgressSynchronizedInstaller final : public UiViewInstaller<ProgressSynchronizedView> {
+ private:
+  void Install(Container& context) override;
+};
+
+// Shows a savegame's text in a field.
+class InitSavegameView final : public PanelView {
+ public:
+  // The field takes the text at once while the panel is visible, and again whenever the panel is shown or hidden.
+  const std::string& SavegameStr() const { return savegameStr_; }
+  void SetSavegameStr(std::string text);
+  void SetVisible(bool visible) override;
+
+ private:
+  TextField& inputField_ = Child<TextField>("InputField");
+  std::string savegameStr_;
+};
+
+}  // namespace lw

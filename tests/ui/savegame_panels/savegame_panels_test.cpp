@@ -1,0 +1,42 @@
+#include "ui/savegame_panels/savegame_panels.h"
+
+#include "framework/events/event_bus.h"
+#include "framework/views/view_factory.h"
+#include "savegame/model/savegame_events.h"
+#include "support/game_test.h"
+
+namespace lw {
+
+TEST_F(GameTest, AFailedLoadFromTheServerIsExplained) {
+  Play("ready");
+  GlobalBus().Publish(ServerSavegameLoadedEvent(LoadErrorReason::NoError));
+  Play("wait 1\nno NotLoggedInOkButton");
+
+  const std::pair<LoadErrorReason, std::string> cases[] = {
+      {LoadErrorReason::Authenticate, "see \"Sign in to Google Play\"\nsee NotLoggedInSupportButton"},
+      {LoadErrorReason::SavegameVersionTooHigh, "see \"newer version\"\nno NotLoggedInSupportButton"},
+      {LoadErrorReason::Timeout, "see \"Something went wrong\"\nsee NotLoggedInSupportButton"},
+  };
+  for (const auto& [reason, checks] : cases) {
+    GlobalBus().Publish(ServerSavegameLoadedEvent(reason));
+    Play("wait 1\n" + checks + "\ntap NotLoggedInOkButton\nwait 1\nno NotLoggedInOkButton");
+  }
+}
+
+TEST_F(GameTest, TheBackKeyClosesTheSynchronizedNotice) {
+  Play("ready");
+  Resolve<IViewContextFactory<ProgressSynchronizedInstaller>>().Create();
+  Play("wait 1\nsee \"up to date\"\nback\nwait 1\nno \"up to date\"");
+}
+
+TEST_F(GameTest, TheSavegameTextReachesItsField) {
+  Play("ready");
+  InitSavegameView& view = Resolve<IViewFactory<InitSavegameView>>().Instantiate();
+  view.SetSavegameStr("before showing");
+  view.SetVisible(true);
+  Play("wait 1\nsee \"before showing\"");
+  view.SetSavegameStr("while shown");
+  Play("wait 0.1\nsee \"while shown\"");
+}
+
+}  // namespace lw
