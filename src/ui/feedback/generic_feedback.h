@@ -3,19 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "domain/cash_type.h"
 #include "domain/mine_types.h"
 #include "engine/core/enum.h"
+#include "map/model/map_events.h"
 
 namespace lw {
 
 class IPrestigeModel;
-
-// The closed mines of one continent have paid out their idle cash.
-struct CollectAllIdleCashEvent {
-  double CollectedCash = 0;
-  lw::CashType CashType = lw::CashType::Regular;
-};
 
 // Whose "collect all" and "boost all" buttons have become available.
 LW_ENUM(CollectBoostTutorialType, Starter = 0, Ice = 10, Fire = 20, All = 100);

@@ -5,6 +5,7 @@
 #include "framework/events/event_bus.h"
 #include "framework/events/ui_events.h"
 #include "map/camera/camera_movement_model.h"
+#include "mine/production/corridor/corridor_model.h"
 
 namespace lw {
 

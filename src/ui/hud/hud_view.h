@@ -7,9 +7,6 @@
 
 namespace lw {
 
-// The HUD's button for the overview of the mine was tapped.
-struct CorridorOpenOverviewPanelEvent {};
-
 // A round button in the HUD's column of bubbles (template "hud/bubble"). It starts hidden.
 class HudBubble : public View {
  public:
