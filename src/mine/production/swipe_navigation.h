@@ -9,7 +9,6 @@
 
 namespace lw {
 
-class Button;
 class CorridorModel;
 class ICorridorProvider;
 class ICustomLifecycle;
@@ -68,10 +67,9 @@ class ISwipeNavigationView {
  public:
   virtual ~ISwipeNavigationView() = default;
 
-  virtual Button& NavigationButtonLeft() const = 0;
-  virtual Button& NavigationButtonRight() const = 0;
-  virtual void SetLeftNavigationAvailable(bool available) = 0;
-  virtual void SetRightNavigationAvailable(bool available) = 0;
+  virtual Observable<Unit> NavigationButtonLeft() const = 0;
+  virtual Observable<Unit> NavigationButtonRight() const = 0;
+  virtual void SetNavigationAvailable(bool available) = 0;
 
   // Where a swipe has to start.
   virtual Node& StatViewContainer() const = 0;

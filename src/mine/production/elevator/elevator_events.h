@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/manager_types.h"
 #include "domain/mine_states.h"
 
 namespace lw {
@@ -24,6 +25,11 @@ struct ElevatorStateChangedEvent {
 struct ElevatorReloadingEvent {};
 struct ElevatorCurrentGoldLoadedChangedEvent {
   double CurrentGoldLoaded = 0;
+};
+
+// Asks for the info panel of an area.
+struct OpenInfoPanelCommand {
+  ManagerArea Area = ManagerArea::Elevator;
 };
 
 struct ElevatorLevelChangedEvent {
