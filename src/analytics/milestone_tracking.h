@@ -11,6 +11,7 @@ class IMilestoneTrackingService {
   virtual ~IMilestoneTrackingService() = default;
 
   // Each comes after the savegame has changed. The time is in whole seconds.
+  virtual void UnlockShaft(int tier, bool unlockedWithSuperCash) = 0;
   virtual void MineUnlocked(int mineId) = 0;
   virtual void MinePrestiged(int mineId, int prestigeCount) = 0;
   virtual void MineTierReached(int mineId, std::optional<std::int64_t> timeToComplete, std::optional<int> tier) = 0;

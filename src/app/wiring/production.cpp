@@ -1,7 +1,66 @@
 #include "app/wiring.h"
+#include "framework/contexts/config_binding.h"
+#include "framework/views/view_bindings.h"
+#include "mine/economy/mine_resources.h"
+#include "mine/production/background/background_view.h"
+#include "mine/production/corridor/corridor_config.h"
+#include "mine/production/corridor/corridor_controller.h"
+#include "mine/production/corridor/corridor_factory.h"
+#include "mine/production/corridor/corridor_info_panel.h"
+#include "mine/production/corridor/corridor_model.h"
+#include "mine/production/corridor/corridor_registry.h"
+#include "mine/production/corridor/mineable_factory.h"
+#include "mine/production/miner/corridor_worker_config.h"
+#include "mine/production/miner/corridor_worker_factory.h"
+#include "mine/production/tier/tier_controller.h"
+#include "mine/production/tier/tier_model.h"
+#include "mine/production/tier/tier_super_cash_model.h"
+#include "mine/production/tier/tier_view.h"
 
 namespace lw {
+namespace {
 
-void WireProduction([[maybe_unused]] Wiring& wiring) {}
+void BindShafts(Container& game) {
+  game.BindSingle<AreaServices>();
+  game.BindSingle<InfoPanelServices>();
+  game.BindSingle<SwipeMineAreaModel>();
+
+  game.BindSingle<MineableFactory>();
+  game.BindSingle<CorridorWorkerFactory>();
+  game.BindSingle<CorridorFactory>();
+  game.BindSingle<CorridorInfoPanelController>();
+
+  game.BindSingle<CorridorUnlockService>();
+  game.BindSingle<TierModel>();
+  game.BindSingle<TierSuperCashModel>();
+}
+
+void CreateShafts(Container& game) {
+  Node& root = game.Resolve<Node>(GameRoots::Mine);
+  game.Resolve<ICorridorManagementService>().Reset();
+  game.Resolve<CorridorInfoPanelController>();
+
+  TierModel& tiers = game.Resolve<TierModel>();
+  tiers.InitializeCorridors(game.Resolve<ICorridorFactory>());
+  game.Instantiate<TierController>(CreateView<TierView>(game, "production/tier", root));
+
+  auto& background =
+      Instantiate<BackgroundView>("production/background", root, game.Resolve<ContinentResourceEntity>());
+  background.FollowShafts(tiers.CorridorCount(), game.Resolve<CorridorConfig>());
+}
+
+}  // namespace
+
+void WireProduction(Wiring& wiring) {
+  wiring.Bind(Phase::Project, [](Container& project) {
+    BindConfig<CorridorConfig>(project, "corridor");
+    BindConfig<CorridorWorkerConfig>(project, "corridor_worker");
+    BindConfig<MineableConfig>(project, "mineable");
+    BindConfig<MineStatsInfoPanelConfig>(project, "mine_stats_info_panel");
+    project.BindSingle<CorridorManagementService>().NonLazy();
+  });
+  wiring.Bind(Phase::Corridors, &BindShafts);
+  wiring.Create(Phase::Corridors, &CreateShafts);
+}
 
 }  // namespace lw

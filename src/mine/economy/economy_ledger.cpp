@@ -1,6 +1,7 @@
 #include "mine/economy/economy_ledger.h"
 
 #include "analytics/transactions.h"
+#include "savegame/model/mine_records.h"
 
 namespace lw {
 
@@ -21,6 +22,16 @@ void EconomyLedger::Report(TransactionSource source, CashType cashType, Amounts 
     return lines;
   };
   handler_->OnTransactionBatch(source, toLines(spent), toLines(received), context);
+}
+
+void EconomyLedger::ReportMilestone(double superCash, UpgradeMilestoneType type, int level, const MineSavegame& mine,
+                                    std::optional<int> tier) const {
+  if (!handler_ || !lines_) return;
+  const TransactionData line =
+      tier ? lines_->CreateUpgradeMilestoneTransactionData(superCash, type, level, mine.MineNumber, mine.PrestigeCount,
+                                                           *tier)
+           : lines_->CreateUpgradeMilestoneTransactionData(superCash, type, level, mine.MineNumber, mine.PrestigeCount);
+  handler_->OnTransactionBatch(TransactionSource::UpgradeMilestone, {}, {line}, std::nullopt);
 }
 
 }  // namespace lw

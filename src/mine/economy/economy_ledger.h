@@ -9,6 +9,7 @@ namespace lw {
 
 class ITransactionDataGenerator;
 class ITransactionHandlerService;
+struct MineSavegame;
 
 // Reports the economy's spends and gains to analytics.
 class EconomyLedger {
@@ -23,6 +24,9 @@ class EconomyLedger {
 
   void Report(TransactionSource source, CashType cashType, Amounts spent, Amounts received,
               const std::optional<AnalyticsContext>& context = {}) const;
+  // The super cash that an upgrade's milestones paid. Only shafts have a tier.
+  void ReportMilestone(double superCash, UpgradeMilestoneType type, int level, const MineSavegame& mine,
+                       std::optional<int> tier = {}) const;
 
  private:
   ITransactionHandlerService* handler_;

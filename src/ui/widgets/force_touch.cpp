@@ -14,8 +14,8 @@ namespace {
 // Executes a command again and again, from Start to Stop.
 class HoldRepeater final : public IDisposable {
  public:
-  HoldRepeater(ReactiveCommand<> command, const ForceTouchConfig& config)
-      : command_(std::move(command)), config_(config) {}
+  HoldRepeater(ReactiveCommand<> command, const ForceTouchConfig& config, Action playSound)
+      : command_(std::move(command)), config_(config), playSound_(std::move(playSound)) {}
 
   void Start() {
     startTime_ = FrameLoop::UnscaledTime();
@@ -31,12 +31,13 @@ class HoldRepeater final : public IDisposable {
     After(
         pending_, delay, [this] { Step(); }, TimeBase::Unscaled);
     command_.Execute();
-    SoundService::PlaySfxButtonGeneral();
+    playSound_();
     HapticFeedbackService::Vibrate(config_.FeedbackType);
   }
 
   ReactiveCommand<> command_;
   ForceTouchConfig config_;
+  Action playSound_;
   double startTime_ = 0;
   SerialDisposable pending_;
 };
@@ -121,12 +122,13 @@ std::shared_ptr<CompositeDisposable> ReactiveForceTouchCommand::Bind(IDisposer& 
 }
 
 Disposable HapticReactiveForceTouchCommand::BindTo(IDisposer& owner, ForceTouchButton& button,
-                                                   const ForceTouchConfig& config) const {
+                                                   const ForceTouchConfig& config, Action playSound) const {
+  if (!playSound) playSound = [] { SoundService::PlaySfxButtonGeneral(); };
   const auto binding = Bind(owner, button);
-  auto& repeater = Make<HoldRepeater>(*binding, *this, config);
-  On(ForceTouchEvent::OnClick).Subscribe(*binding, [self = *this] {
+  auto& repeater = Make<HoldRepeater>(*binding, *this, config, playSound);
+  On(ForceTouchEvent::OnClick).Subscribe(*binding, [self = *this, playSound] {
     self.Execute();
-    SoundService::PlaySfxButtonGeneral();
+    playSound();
   });
   On(ForceTouchEvent::OnForceTouchStart).Subscribe(*binding, [&repeater] { repeater.Start(); });
   On(ForceTouchEvent::OnForceTouchEnd).Subscribe(*binding, [&repeater] { repeater.Stop(); });

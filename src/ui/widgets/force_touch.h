@@ -87,7 +87,9 @@ class HapticReactiveForceTouchCommand : public ReactiveForceTouchCommand {
  public:
   using ReactiveForceTouchCommand::ReactiveForceTouchCommand;
 
-  Disposable BindTo(IDisposer& owner, ForceTouchButton& button, const ForceTouchConfig& config = {}) const;
+  // The sound is that of any button unless `playSound` is given.
+  Disposable BindTo(IDisposer& owner, ForceTouchButton& button, const ForceTouchConfig& config = {},
+                    Action playSound = {}) const;
 };
 
 }  // namespace lw

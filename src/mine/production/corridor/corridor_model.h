@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "engine/reactive/subject.h"
@@ -71,6 +70,7 @@ class CorridorModel final : public AbstractManageableModel, public IMineOverview
   Observable<CorridorWorkerModel*> EachWorker() const;
   CorridorWorkerModel& FirstWorker() const { return *workers_.front(); }
   CorridorWorkerModel* FirstWaitingCorridorWorker() const;
+  int MaxNumberOfWorkers() const { return data_.NumberOfWorkers(MaxLevel(), Tier()); }
 
   bool ModelCanBeClicked() const override { return FirstWaitingCorridorWorker() != nullptr; }
   void PerformClick() override;
@@ -102,6 +102,8 @@ class CorridorModel final : public AbstractManageableModel, public IMineOverview
   void Upgrade();
   void SetLevel(int level);
   void CreateWorkers(int count);
+  double SecondsOneTurnAt(int level) const;
+  double GainPerSecondAt(int level) const;
 
   std::shared_ptr<CorridorSavegame> record_;
   const AreaServices& services_;

@@ -67,6 +67,7 @@ class CorridorManagementService final
   void RegisterCorridorModel(CorridorModel& model) override;
 
  private:
+  void Release();
   void UpdateMaxedOut();
 
   std::map<int, CorridorModel*> models_;

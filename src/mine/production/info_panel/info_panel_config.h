@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/enum.h"
+#include "domain/manager_types.h"
 #include "engine/json/fields.h"
 
 namespace lw {
@@ -30,6 +30,7 @@ struct MineStatsInfoPanelConfig {
   const DisplayedStatEntry& EntryFor(DisplayedCorridorStat stat) const;
   const DisplayedStatEntry& EntryFor(DisplayedGroundStat stat) const;
   const DisplayedStatEntry& EntryFor(DisplayedElevatorStat stat) const;
+  const std::string& PortraitFor(ManagerArea area) const;
 
   std::string InfopanelPrefab, StatsContainerView;
   std::string StatsBackgroundSpriteBright, StatsBackgroundSpriteDark;

@@ -13,30 +13,29 @@
 namespace lw {
 
 class ISwipeMineAreaModel;
-class ParticleTargetService;
+class RewardFlights;
 class SwipeMineAreaController;
-class UpgradeableController;
 
 // What every info panel works with. The game level binds it.
 struct InfoPanelServices {
   using SwipeControllers = Factory<SwipeMineAreaController(ISwipeNavigationView&)>;
 
-  LW_INJECT(InfoPanelServices(const MineStatsInfoPanelConfig& config, GameRoot<GameRoots::Mine> root,
+  LW_INJECT(InfoPanelServices(const MineStatsInfoPanelConfig& config, GameRoot<GameRoots::Shared> root,
                               lw::CashType cashType, ISwipeMineAreaModel& swipe, SwipeControllers swipeControllers,
-                              ParticleTargetService& particleTargets))
+                              RewardFlights& flights))
       : Config(config),
         Root(root),
         CashType(cashType),
         Swipe(swipe),
         SwipeControllerFactory(std::move(swipeControllers)),
-        ParticleTargets(particleTargets) {}
+        Flights(flights) {}
 
   const MineStatsInfoPanelConfig& Config;
   Node& Root;
   lw::CashType CashType;
   ISwipeMineAreaModel& Swipe;
   SwipeControllers SwipeControllerFactory;
-  ParticleTargetService& ParticleTargets;
+  const RewardFlights& Flights;
 };
 
 // The panel of one kind of area, which it makes itself, with its upgrade part and its place in the ring of areas that
@@ -79,7 +78,6 @@ class AbstractInfoPanelController : public LegacyPanelController<MineStatsInfoPa
   void Unbind();
 
   ManagerArea area_;
-  UpgradeableController& upgradeController_;
   SwipeMineAreaController& swipeController_;
   std::vector<UpgradeStatsController*> rows_;
   CompositeDisposable shown_;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "domain/upgrade_factor.h"
 #include "engine/assets/sprite.h"
 #include "framework/panels/panel_view.h"
 #include "mine/production/swipe_navigation.h"
@@ -19,9 +20,12 @@ class MineStatsInfoPanelView final : public PanelView, public ISwipeNavigationVi
   void SetHeadLineText(std::string text);
   void SetPortraitSprite(Sprite sprite);
 
-  // The upgrade. The slider's four positions are the values of UpgradeFactor.
+  // The amount under the slider: the present one at once, then every change.
+  Observable<UpgradeFactor> SelectedAmount() const;
+  void SelectAmount(UpgradeFactor amount);
+
+  // The upgrade.
   ForceTouchButton& UpgradeButton() const { return upgradeButton_; }
-  Slider& UpgradeMultiplierSlider() const { return slider_; }
   void SetNumberOfLevelsToUpgrade(int levels);
   void SetUpgradeCost(double cost);
   void SetButtonColor(bool interactable, bool boosted);
@@ -37,15 +41,14 @@ class MineStatsInfoPanelView final : public PanelView, public ISwipeNavigationVi
   void SetTutorialArrowVisible(bool visible) { tutorialArrow_.SetActive(visible); }
   void SetElevatorGuideVisible(bool visible) { elevatorGuide_.SetActive(visible); }
 
-  Button& NavigationButtonLeft() const override { return left_; }
-  Button& NavigationButtonRight() const override { return right_; }
-  void SetLeftNavigationAvailable(bool available) override;
-  void SetRightNavigationAvailable(bool available) override;
+  Observable<Unit> NavigationButtonLeft() const override;
+  Observable<Unit> NavigationButtonRight() const override;
+  void SetNavigationAvailable(bool available) override;
   Node& StatViewContainer() const override { return stats_; }
 
  private:
   void ShowProgress(Node& bar, double progress) const;
-  void ShowSelectedAmount(int position);
+  void ShowSelectedAmount(UpgradeFactor amount);
 
   Image& portrait_;
   Node& stats_;

@@ -5,7 +5,7 @@
 namespace lw {
 
 // Both the request to build the next shaft and the news of it. The shaft exists for every subscriber that came after
-// the TierController.
+// the TierModel.
 struct CorridorUnlockEvent {
   int Tier = 0;
   int Mine = 0;

@@ -25,6 +25,9 @@ class FloatingTextView final : public View {
   void ResetText();
 
  private:
+  void OnDestroy() override { sequence_.Dispose(); }
+  void Show(std::string text);
+
   Label& text_;
   Animator& animator_;
   Vec2 defaultPosition_;

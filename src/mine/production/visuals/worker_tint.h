@@ -5,6 +5,7 @@
 #include "engine/core/geometry.h"
 #include "engine/json/fields.h"
 #include "engine/reactive/property.h"
+#include "engine/tween/ease.h"
 #include "framework/lifetime/base_classes.h"
 
 namespace lw {
@@ -15,8 +16,8 @@ class AbstractManageableModel;
 struct WorkerTintAnimationConfig {
   float BlinkTime = 0.5f;  // from white to the tint and back
   std::string TintColor = "#ff0000";
-  std::string EaseIn = "InOutSine";
-  std::string EaseOut = "InOutSine";
+  Ease EaseIn = Ease::InOutSine;
+  Ease EaseOut = Ease::InOutSine;
   LW_FIELDS(BlinkTime, TintColor, EaseIn, EaseOut)
 };
 

@@ -1,0 +1,75 @@
+#include "mine/production/corridor/corridor_controller.h"
+
+#include <functional>
+
+#include "features/tutorials/tutorial_flags.h"
+#include "managers/area/manager_events.h"
+#include "mine/production/corridor/corridor_info_panel.h"
+#include "mine/production/corridor/corridor_model.h"
+#include "mine/production/corridor/corridor_view.h"
+#include "mine/production/elevator/elevator_events.h"
+#include "mine/production/visuals/manager_slot_view.h"
+#include "ui/widgets/level_button_view.h"
+
+namespace lw {
+
+CorridorController::CorridorController(CorridorModel& model, CorridorView& view, CorridorInfoPanelController& infoPanel,
+                                       ITutorialModel& tutorial, IManagerHiringTutorialModel& hiringTutorial)
+    : model_(model), view_(view) {
+  view.SetTier(Tier());
+  BindLevel(infoPanel);
+  BindStorage(tutorial);
+  BindManager(hiringTutorial);
+}
+
+int CorridorController::Tier() const {
+  return model_.Tier();
+}
+
+Node& CorridorController::Transform() const {
+  return view_.GetNode();
+}
+
+Node& CorridorController::ManagerPosition() const {
+  return view_.ManagerSlot().ManagerPosition();
+}
+
+Button& CorridorController::WorkerButton() const {
+  return view_.CorridorWorkerButton();
+}
+
+void CorridorController::BindLevel(CorridorInfoPanelController& infoPanel) {
+  model_.LevelRx().Subscribe(Disposer(), [this](int level) {
+    view_.SetLevel(level);
+    view_.SetExistingRocksPercentage(model_.CalculateQuotientMined());
+    view_.ManagerSlot().SetManagerButtonVisible(Tier() != 1 || level >= LevelUnlocksManager);
+  });
+  model_.UpgradeableModel().MaxLvlPossibleToUpgradeRx().Subscribe(
+      Disposer(), [this](int affordable) { view_.LevelButton().SetNumberOfAffordableLevelUpgrades(affordable); });
+  model_.ShouldShowTutorial().Subscribe(Disposer(), [this](bool show) { view_.SetTutorialArrowVisible(show); });
+  view_.LevelButton().GetButton().OnClick().Subscribe(Disposer(), [this, &infoPanel] { infoPanel.Show(model_); });
+}
+
+void CorridorController::BindStorage(ITutorialModel& tutorial) {
+  model_.GoldRx().Subscribe(Disposer(), [this, &tutorial](double gold) {
+    view_.SetStorageGold(gold, gold / model_.WorkerCapacityStat().CurrentValue().Value());
+    if (gold > 0) tutorial.CorridorGoldChangedAtLeastOnce().Set(true);
+  });
+  model_.DrillEffectActive().Subscribe(Disposer(), [this](bool active) { view_.SetDrillEffectActive(active); });
+  Subscribe<ElevatorStateChangedEvent>(
+      [this](const ElevatorStateChangedEvent& elevator) { OnElevatorStateChanged(elevator); });
+}
+
+void CorridorController::BindManager(IManagerHiringTutorialModel& hiringTutorial) {
+  ManagerSlotView& slot = view_.ManagerSlot();
+  model_.HasManagerAssigned().Subscribe(Disposer(), [&slot](bool assigned) { slot.SetHasManagerAssigned(assigned); });
+  CombineLatest(hiringTutorial.CorridorManagerHiringTutorialActive(), managerArrowRequested_, std::logical_or())
+      .Subscribe(Disposer(), [&slot](bool show) { slot.SetTutorialArrowVisible(show); });
+  slot.OnClick().Subscribe(Disposer(), [this] { Publish(OpenManagerInfopanelEvent{ManagerArea::Corridor, Tier()}); });
+}
+
+void CorridorController::OnElevatorStateChanged(const ElevatorStateChangedEvent& elevator) {
+  view_.SetUnloading(elevator.State == ElevatorState::Loading && elevator.Tier == Tier() && model_.Gold() > 0);
+}
+
+}  // namespace lw

@@ -1,0 +1,42 @@
+#include "mine/production/tier/tier_view.h"
+
+#include "engine/animation/particle_emitter.h"
+#include "engine/reactive/timers.h"
+#include "engine/ui/label.h"
+#include "ui/widgets/vtl_button.h"
+#include "utility/formatting/number_formatter.h"
+#include "utility/text/inline_sprites.h"
+
+namespace lw {
+
+TierView::TierView()
+    : sign_(Child("Sign")),
+      unlockButton_(Child<VtlButton>("BuildShaft")),
+      superCashButton_(Child<VtlButton>("BuildShaftNow")),
+      cost_(Child<Label>("BuildShaft/Price")),
+      superCashCost_(Child<Label>("BuildShaftNow/Price")),
+      upgradePossibleEffect_(Child("Glow")),
+      tutorialArrow_(Child("BuildArrow")) {}
+
+void TierView::SetUnlockCost(double cost, bool enoughMoney, bool reduced) {
+  cost_.SetText(NumberFormatter::MoneyMinifyFormat(cost));
+  cost_.SetColor(Data().Colour(!enoughMoney ? "not-enough-cash-color" : reduced ? "bonus-color" : "default-color"));
+  upgradePossibleEffect_.SetActive(enoughMoney);
+}
+
+void TierView::SetSuperCashUnlockCost(int cost, bool reduced) {
+  superCashCost_.SetText(InLineStringSpriteService::GetSuperCashIconInlineString() + std::to_string(cost));
+  superCashCost_.SetColor(Data().Colour(reduced ? "bonus-color" : "default-color"));
+}
+
+void TierView::SetSuperCashButtonVisible(bool visible) {
+  superCashButton_.GetNode().SetActive(visible);
+}
+
+void TierView::PlayUnlockAnimation(IDisposer& owner, Action onDone) {
+  Child<ParticleEmitter>("Dust").Play();
+  Child<ParticleEmitter>("Debris").Play();
+  After(owner, Data().Float("unlock-seconds"), std::move(onDone));
+}
+
+}  // namespace lw
