@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "domain/manager_types.h"
+
 namespace lw {
 
 // Is told of the player's progress, and reports the steps that are configured as milestones.
@@ -15,6 +17,10 @@ class IMilestoneTrackingService {
   virtual void MineUnlocked(int mineId) = 0;
   virtual void MinePrestiged(int mineId, int prestigeCount) = 0;
   virtual void MineTierReached(int mineId, std::optional<std::int64_t> timeToComplete, std::optional<int> tier) = 0;
+
+  // Comes before the level changes. Only a shaft has a tier.
+  virtual void UpgradeLevel(ManagerArea area, int previousLevel, int newLevel, int prestigeCount,
+                            std::optional<int> tier) = 0;
 };
 
 }  // namespace lw

@@ -13,6 +13,7 @@
   FEATURE(Tutorials)         \
   FEATURE(Economy)           \
   FEATURE(Production)        \
+  FEATURE(Surface)           \
   FEATURE(Managers)          \
   FEATURE(Ads)               \
   FEATURE(Map)               \

@@ -1,0 +1,44 @@
+#include "mine/production/surface_area.h"
+
+#include <algorithm>
+
+#include "features/tutorials/tutorial_flags.h"
+#include "managers/area/manageable_model.h"
+#include "managers/area/manager_events.h"
+#include "mine/production/upgrade/upgradeable_model.h"
+#include "ui/widgets/level_button_view.h"
+
+namespace lw {
+
+ReactiveProperty<int> StoredLevel(IDisposer& owner, int& stored, int maxLevel) {
+  const ReactiveProperty<int> level(std::clamp(stored, 1, maxLevel));
+  level.Subscribe(owner, [&stored](int value) { stored = value; });
+  return level;
+}
+
+SurfaceAreaView::SurfaceAreaView()
+    : levelButton_(Attach<LevelButtonView>("LevelButton")), managerSlot_(Attach<ManagerSlotView>("ManagerSlot")) {}
+
+void BindAreaButtons(IDisposer& owner, const SurfaceAreaView& view, ManagerArea area,
+                     const AbstractManageableModel& model, const AbstractUpgradeableModel& upgrade,
+                     const ITutorialModel& tutorial) {
+  LevelButtonView& button = view.LevelButton();
+  upgrade.LevelRxReadonly().Subscribe(owner, [&button](int level) { button.SetLevel(level); });
+  upgrade.MaxLvlPossibleToUpgradeRx().Subscribe(
+      owner, [&button](int count) { button.SetNumberOfAffordableLevelUpgrades(count); });
+  GlobalBus().OnEvent<BargainEffectStateChangedEvent>().Subscribe(
+      owner, [&button, area](const BargainEffectStateChangedEvent& bargain) {
+        if (bargain.ManagerArea == area) button.SetBargainEffectActive(bargain.Active);
+      });
+
+  ManagerSlotView& slot = view.ManagerSlot();
+  model.HasManagerAssigned().Subscribe(owner, [&slot](bool assigned) { slot.SetHasManagerAssigned(assigned); });
+  slot.OnClick().Subscribe(owner, [&model, area] { GlobalBus().Publish(OpenManagerInfopanelEvent{area, model.Id()}); });
+
+  tutorial.FirstCorridorLevel().Subscribe(owner, [&button, &slot](int level) {
+    slot.SetManagerButtonVisible(level >= LevelUnlocksManager);
+    button.SetActive(level >= LevelUnlocksUpgradeButtons);
+  });
+}
+
+}  // namespace lw

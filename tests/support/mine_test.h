@@ -1,0 +1,36 @@
+#pragma once
+
+#include "framework/events/event_bus.h"
+#include "framework/events/game_events.h"
+#include "savegame/model/mine_records.h"
+#include "support/game_test.h"
+
+namespace lw {
+
+// The real game, with its first mine arranged by the test.
+class ArrangedMineTest : public GameTest {
+ protected:
+  // Gives the mine that many shafts, lets `change` edit its record, and builds the scene anew.
+  template <class Change>
+  void Arrange(int shafts, Change change) {
+    Play("ready");
+    MineSavegame& mine = Mine();
+    mine.Tier.Corridors.clear();
+    for (int tier = 1; tier <= shafts; ++tier) AddRecord(mine.Tier.Corridors, tier)->NumberOfWorkers = 1;
+    change(mine);
+    Reload();
+  }
+  void Arrange(int shafts) {
+    Arrange(shafts, [](MineSavegame&) {});
+  }
+
+  void Reload() {
+    GlobalBus().Publish(ReloadGameSceneEvent{});
+    Play("wait 0.05\nready");
+  }
+  void Wait(double seconds) { Play("wait " + std::to_string(seconds)); }
+
+  MineSavegame& Mine() { return Resolve<MineSavegame>(); }
+};
+
+}  // namespace lw
