@@ -12,6 +12,7 @@
 #include "ui/services/safe_area.h"
 #include "ui/widgets/button_feedback.h"
 #include "ui/widgets/force_touch.h"
+#include "ui/widgets/looping_effects.h"
 #include "ui/widgets/progress_bar.h"
 #include "ui/widgets/tab_group.h"
 
@@ -82,6 +83,7 @@ void RegisterUiElements() {
   RegisterButtons(registry);
   RegisterPanels(registry);
   RegisterWidgets(registry);
+  RegisterLoopingEffects(registry);
 }
 
 }  // namespace lw

@@ -1,24 +1,73 @@
 #include "app/wiring.h"
 #include "engine/container/container.h"
-#include "engine/ui/element_registry.h"
+#include "framework/contexts/config_binding.h"
+#include "framework/events/game_events.h"
 #include "framework/views/view_bindings.h"
-#include "ui/feedback/particle_targets.h"
-#include "ui/hud/hud_view.h"
-#include "ui/hud/resource_bar.h"
+#include "ui/feedback/feedback_factory.h"
+#include "ui/feedback/feedback_strategies.h"
+#include "ui/feedback/particle_attractor.h"
+#include "ui/feedback/purchase_confirm_service.h"
+#include "ui/hud/carousel.h"
+#include "ui/hud/hud_controller.h"
+#include "ui/hud/hud_elements.h"
+#include "ui/hud/resource_hud.h"
 
 namespace lw {
+namespace {
 
-void WireHud(Wiring& wiring) {
-  ElementRegistry::Get().AddAttribute("resource-bar", [](Node& node, Attributes& attributes) {
-    node.Add<PanelResourceBar>(*ParseEnum<ResourceBarType>(attributes.Text("resource-bar")));
-  });
+void WireRewardFeedback(Wiring& wiring) {
   wiring.Bind(Phase::Project, [](Container& project) {
+    BindConfig<ParticleAttractorConfig>(project, "reward_particles");
+    BindConfig<GenericFeedbackConfig>(project, "feedback");
+    BindConfig<ConfirmPopupConfig>(project, "confirm_popup");
     project.BindSingle<ParticleTargetService>();
     project.BindSingle<TransformTargetService>();
     project.BindSingle<RewardFlights>();
   });
-  wiring.Bind(Phase::SelectedMine,
-              [](Container& game) { game.BindInstance(CreateView<HudView>(game, "hud/mine", GameRoots::Mine)); });
+  wiring.Bind(Phase::Persistence, [](Container& game) {
+    BindViewContext<GenericConfirmPopupView, GenericConfirmPopupInstaller>(game, "feedback/confirm");
+    game.BindSingle<PurchaseConfirmPopupService>();
+    BindViewContext<GenericFeedbackPanelView, GenericFeedbackPanelInstaller>(game, "feedback/popup");
+    BindViewPool<MineUnlockedFeedbackItemView>(game, "feedback/mine_unlocked");
+    game.BindSingle<GenericFeedbackFactory>();
+  });
+  wiring.Create(Phase::GeneralViews, [](Container& game) { game.Instantiate<ParticleAttractorController>(); });
+}
+
+void WireMineHud(Wiring& wiring) {
+  wiring.Bind(Phase::SelectedMine, [](Container& game) {
+    game.BindInstance(CreateView<HudView>(game, "hud/mine", GameRoots::Mine));
+    game.BindSingle<WidgetPool>();
+    game.BindSingle<CarouselWidgetModel>();
+  });
+  wiring.Create(Phase::Hud, [](Container& game) {
+    HudView& hud = game.Resolve<HudView>();
+    game.Instantiate<HudController>();
+    game.Instantiate<MineScrollArrowsController>();
+    game.Instantiate<CarouselWidgetController>(CreateView<OfferWidgetView>(game, "hud/carousel", hud.WidgetParent));
+    GlobalBus().Publish(HudViewInitEvent{&hud});
+  });
+}
+
+void WireResourceHud(Wiring& wiring) {
+  wiring.Bind(Phase::Project, [](Container& project) { BindConfig<ResourceHudConfig>(project, "resource_hud"); });
+  wiring.Bind(Phase::Hud, [](Container& game) {
+    BindViewPool<ResourceItemView>(game, "hud/counter");
+    game.BindSingle<ResourceHudModel>();
+    game.BindSingle<ResourceItemController>();
+  });
+  wiring.Create(Phase::Hud, [](Container& game) {
+    game.Instantiate<ResourceHudController>(CreateView<ResourceHudView>(game, "hud/resources", GameRoots::Shared));
+  });
+}
+
+}  // namespace
+
+void WireHud(Wiring& wiring) {
+  RegisterHudElements();
+  WireRewardFeedback(wiring);
+  WireMineHud(wiring);
+  WireResourceHud(wiring);
 }
 
 }  // namespace lw

@@ -1,5 +1,7 @@
 #include "ui/feedback/particle_targets.h"
 
+#include <algorithm>
+
 #include "engine/ui/image.h"
 #include "framework/events/event_bus.h"
 #include "ui/feedback/particle_events.h"

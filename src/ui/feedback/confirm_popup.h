@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/assets/sprite.h"
+#include "framework/contexts/view_context.h"
+#include "ui/feedback/purchase_confirmation.h"
+#include "ui/widgets/vtl_button.h"
+
+namespace lw {
+
+class IPremiumCurrencyProvider;
+
+// What a confirmation shows. It leaves out an empty sprite, amount or description.
+struct ConfirmPopupVto {
+  std::string ConfirmBuyText;
+  std::string ButtonConfirmText;
+  std::string HeadlineText;
+  std::optional<int> Amount;
+  Sprite ItemPreview;
+  bool DisplayCurrentSuperCash = false;
+  std::string Description;
+  bool ShouldShowTutorialArrow = false;
+};
+
+class GenericConfirmPopupView final : public PanelView {
+ public:
+  void Show(const ConfirmPopupVto& question);
+  void SetSuperCashAmountText(std::string text);
+
+  VtlButton& ConfirmButton = Child<VtlButton>("Confirm");
+};
+
+// Gives the popup's one answer: Confirmed for its button, Dismissed for every other way in which it ends.
+class GenericConfirmPopupController final : public IDisposable {
+ public:
+  LW_INJECT(GenericConfirmPopupController(GenericConfirmPopupView& view, const ConfirmPopupVto& question,
+                                          PromiseFacade<ConfirmationPopupResult> answer,
+                                          IPremiumCurrencyProvider& superCash, IDisposer& disposer));
+
+  void Dispose() override { Answer(ConfirmationPopupResult::Dismissed); }
+
+ private:
+  void Answer(ConfirmationPopupResult result);
+
+  PromiseFacade<ConfirmationPopupResult> answer_;
+  bool hasAnswered_ = false;
+};
+
+// The view context's arguments are a PromiseFacade<ConfirmationPopupResult> and a ConfirmPopupVto.
+class GenericConfirmPopupInstaller final : public UiViewInstaller<GenericConfirmPopupView> {
+  void Install(Container& context) override { context.Instantiate<GenericConfirmPopupController>(); }
+};
+
+}  // namespace lw

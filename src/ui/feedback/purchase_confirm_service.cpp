@@ -1,0 +1,58 @@
+#include "ui/feedback/purchase_confirm_service.h"
+
+#include "framework/events/ui_events.h"
+#include "items/super_cash.h"
+#include "localization/script_localization.h"
+#include "utility/formatting/number_formatter.h"
+#include "utility/text/inline_sprites.h"
+
+namespace lw {
+
+ConfirmPopupVto GenericPurchaseConfirmPopupVto(std::string confirmBuyText, Sprite itemPreview) {
+  return {.ConfirmBuyText = std::move(confirmBuyText),
+          .ButtonConfirmText = ScriptLocalization::Yes(),
+          .HeadlineText = ScriptLocalization::ConfirmPurchaseHeadline(),
+          .ItemPreview = itemPreview,
+          .DisplayCurrentSuperCash = true};
+}
+
+Promise<ConfirmationPopupResult> PurchaseConfirmPopupService::ConfirmUnlockMineshaftWithSuperCash(
+    double superCashCost) {
+  const std::string text = ScriptLocalization::ConfirmShaftUnlock(NumberFormatter::MinifySuperCash(superCashCost));
+  return OpenConfirmationPopup(GenericPurchaseConfirmPopupVto(text, Sprite::Named(config_.MineshaftSprite)),
+                               superCashCost);
+}
+
+Promise<ConfirmationPopupResult> PurchaseConfirmPopupService::ConfirmRegionUnlockWithSuperCash(double superCashCost) {
+  const std::string text =
+      ScriptLocalization::RemoveThisBarrierInstantlyFor(NumberFormatter::MinifySuperCash(superCashCost, false),
+                                                        InLineStringSpriteService::GetSuperCashIconInlineString());
+  return OpenConfirmationPopup(GenericPurchaseConfirmPopupVto(text, Sprite::Named(config_.BarrierSprite)),
+                               superCashCost);
+}
+
+Promise<ConfirmationPopupResult> PurchaseConfirmPopupService::ConfirmTripleIdleCash(double superCashCost,
+                                                                                    Action onTransactionAccepted) {
+  const ConfirmPopupVto question = GenericPurchaseConfirmPopupVto(ScriptLocalization::TripleIdleCashConfirmInfo(),
+                                                                  Sprite::Named(config_.TripleIdleCashSprite));
+  return OpenConfirmationPopup(question, superCashCost).Then(disposer_, [=](ConfirmationPopupResult result) {
+    if (result == ConfirmationPopupResult::Confirmed) onTransactionAccepted();
+  });
+}
+
+Promise<ConfirmationPopupResult> PurchaseConfirmPopupService::OpenConfirmationPopup(ConfirmPopupVto question,
+                                                                                    double cost) {
+  const PromiseFacade<ConfirmationPopupResult> answer;
+  popups_.Create(answer, std::move(question));
+  return answer.ThenSelect(
+      disposer_, [this, cost](ConfirmationPopupResult result) { return TestForEnoughSuperCash(result, cost); });
+}
+
+ConfirmationPopupResult PurchaseConfirmPopupService::TestForEnoughSuperCash(ConfirmationPopupResult result,
+                                                                            double cost) const {
+  if (result == ConfirmationPopupResult::Dismissed || superCash_.SuperCash().Value() >= cost) return result;
+  bus_.Publish(OpenTextBannerEvent{ScriptLocalization::NotEnoughSuperCash()});
+  return ConfirmationPopupResult::Dismissed;
+}
+
+}  // namespace lw

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "framework/lifetime/base_classes.h"
+#include "framework/views/view_pool.h"
+#include "ui/hud/resource_item.h"
+
+namespace lw {
+
+// The strip at the top of the screen. Its counters stay lit above the panels, so that prices can be compared with them.
+class ResourceHudView final : public View {
+ public:
+  Node& ResourceLine(HudRow row) const { return Child(EnumName(row)); }
+  // Grows the background when the second row has counters.
+  void SetBackground(bool twoLines);
+  void SetCloseButtonVisible(bool visible) { CloseButton.GetNode().SetActive(visible); }
+
+  Button& CloseButton = Child<Button>("CloseBar");
+};
+
+// Fills the strip anew whenever another bar becomes the active one, and hides it while there is none.
+class ResourceHudController final : public AbstractController {
+ public:
+  LW_INJECT(ResourceHudController(ResourceHudView& view, ResourceHudModel& model, const ResourceHudConfig& config,
+                                  IViewPool<ResourceItemView>& itemViews, ResourceItemController& items));
+
+ private:
+  void OnDispose() override { shownBar_.Dispose(); }
+  void Rebuild();
+
+  ResourceHudView& view_;
+  const ResourceHudModel& model_;
+  const ResourceHudConfig& config_;
+  IViewPool<ResourceItemView>& itemViews_;
+  const ResourceItemController& items_;
+  CompositeDisposable shownBar_;
+};
+
+}  // namespace lw

@@ -1,0 +1,91 @@
+#include "ui/hud/resource_hud_model.h"
+
+#include <algorithm>
+
+#include "framework/events/event_bus.h"
+#include "framework/panels/panel_view.h"
+#include "items/super_cash.h"
+#include "map/camera/camera_switch.h"
+#include "map/model/hud_resource_methods.h"
+#include "map/model/map_config.h"
+#include "mine/economy/idle_cash.h"
+#include "utility/text/format.h"
+
+namespace lw {
+namespace {
+
+template <class Entry, class Key>
+const Entry& SingleEntry(const std::vector<Entry>& entries, Key Entry::*field, Key key) {
+  if (std::ranges::count(entries, key, field) != 1) {
+    throw InvalidOperationError(Format("resource_hud.json needs exactly one entry for {0}", key));
+  }
+  return *std::ranges::find(entries, key, field);
+}
+
+bool IsCashOfAContinent(HudResourceType type) {
+  return type >= HudResourceType::RegularCash && type <= HudResourceType::AncientCash;
+}
+
+}  // namespace
+
+const ResourceHudBarConfig& ResourceHudConfig::GetConfig(ResourceBarType barType) const {
+  return SingleEntry(Bars, &ResourceHudBarConfig::BarType, barType);
+}
+
+const CashViewConfig& ResourceHudConfig::GetCashViewConfig(HudResourceType resource) const {
+  return SingleEntry(CashViews, &CashViewConfig::Currencies, resource);
+}
+
+ResourceHudModel::ResourceHudModel(const ResourceHudConfig& config, CashType activeCashType, ICashModel& cash,
+                                   IdleCashModel& idleCash, IPremiumCurrencyProvider& superCash,
+                                   IAllUnlockedCashTypeProvider& unlockedCash, const ContinentConfig& continents,
+                                   MineViewVisibilityModel& mineVisibility, IEventBus& bus, IDisposer& disposer)
+    : config_(config),
+      activeCashType_(activeCashType),
+      cash_(cash),
+      idleCash_(idleCash),
+      superCash_(superCash),
+      unlockedCash_(unlockedCash),
+      continents_(continents) {
+  const auto update = [this](const BasePanelView* panel, bool open) {
+    const auto* bar = panel ? panel->GetNode().Get<PanelResourceBar>() : nullptr;
+    if (bar) UpdateActiveResourceBar(bar->Type, open);
+  };
+  bus.OnEvent<OpenPanelEvent>().Subscribe(disposer,
+                                          [update](const OpenPanelEvent& event) { update(event.OpeningPanel, true); });
+  bus.OnEvent<ClosePanelEvent>().Subscribe(
+      disposer, [update](const ClosePanelEvent& event) { update(event.ClosingPanel, false); });
+  mineVisibility.ShouldShowMine().Subscribe(
+      disposer, [this](bool visible) { UpdateActiveResourceBar(ResourceBarType::Mine, visible); });
+}
+
+void ResourceHudModel::UpdateActiveResourceBar(ResourceBarType type, bool active) {
+  if (!active) {
+    std::erase(activeBars_, type);
+  } else if (std::ranges::count(activeBars_, type) == 0) {
+    activeBars_.push_back(type);
+  }
+  activeResourceBar_.Set(activeBars_.empty() ? std::nullopt : std::optional(activeBars_.back()));
+}
+
+bool ResourceHudModel::IsUnlocked(HudResourceType type) const {
+  using namespace HudResourceTypeMethods;
+  if (IsForNormalContinents(type) && !continents_.IsContinentEnabled(ToContinentType(type))) return false;
+  return !IsCashOfAContinent(type) || unlockedCash_.HighestUnlockedCashType() >= ToCashType(type);
+}
+
+const CashViewConfig& ResourceHudModel::RetrieveCashConfig(HudResourceType type) const {
+  return config_.GetCashViewConfig(type == HudResourceType::ActiveCash ? ToHudResourceType(activeCashType_) : type);
+}
+
+ReadOnlyProperty<double> ResourceHudModel::RetrieveReactiveValue(HudResourceType type) const {
+  if (IsCashOfAContinent(type)) return cash_.GetCash(HudResourceTypeMethods::ToCashType(type));
+  switch (type) {
+    case HudResourceType::ActiveCash: return cash_.ActiveCash();
+    case HudResourceType::IdleCash: return idleCash_.IdleCashPerSec();
+    case HudResourceType::SuperCash: return superCash_.SuperCash();
+    default: throw ArgumentOutOfRangeError(Format("resourceCurrencies: nothing counts {0}", type));
+  }
+}
+
+}  // namespace lw

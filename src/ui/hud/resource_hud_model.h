@@ -1,0 +1,99 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "domain/cash_type.h"
+#include "domain/hud_resource_type.h"
+#include "engine/container/inject.h"
+#include "engine/json/fields.h"
+#include "engine/reactive/property.h"
+#include "ui/hud/resource_bar.h"
+
+namespace lw {
+
+class IAllUnlockedCashTypeProvider;
+class ICashModel;
+class IdleCashModel;
+class IEventBus;
+class IPremiumCurrencyProvider;
+class MineViewVisibilityModel;
+struct ContinentConfig;
+
+LW_ENUM(HudRow, TopRow = 0, BottomRow = 1);
+
+// One counter of a bar.
+struct ResourceConfig {
+  HudResourceType Resource = HudResourceType::ActiveCash;
+  HudRow Row = HudRow::TopRow;
+  // Whether it shows the boosts on its kind of cash; whether it is dimmed.
+  bool BoostLayout = false;
+  bool IsDisplayedDisabled = false;
+
+  LW_FIELDS(Resource, Row, BoostLayout, IsDisplayedDisabled)
+};
+
+struct ResourceHudBarConfig {
+  ResourceBarType BarType = ResourceBarType::Mine;
+  bool CloseButtonVisible = true;
+  float CellWidth = 0;
+  // In the order shown.
+  std::vector<ResourceConfig> ResourceConfigs;
+
+  LW_FIELDS(BarType, CloseButtonVisible, CellWidth, ResourceConfigs)
+};
+
+// The look of one kind of resource.
+struct CashViewConfig {
+  HudResourceType Currencies = HudResourceType::RegularCash;
+  std::string HudIcon;
+  std::string CashNameColor;
+  // Announced but not yet playable: it shows "Coming Soon" in place of a number.
+  bool IsPreview = false;
+
+  LW_FIELDS(Currencies, HudIcon, CashNameColor, IsPreview)
+};
+
+// content/config/resource_hud.json.
+struct ResourceHudConfig {
+  // Both throw InvalidOperationError unless there is exactly one such entry.
+  const ResourceHudBarConfig& GetConfig(ResourceBarType barType) const;
+  const CashViewConfig& GetCashViewConfig(HudResourceType resource) const;
+
+  std::vector<ResourceHudBarConfig> Bars;
+  std::vector<CashViewConfig> CashViews;
+
+  LW_FIELDS(Bars, CashViews)
+};
+
+// Which bar is to be shown, and what its counters count.
+class ResourceHudModel {
+ public:
+  LW_INJECT(ResourceHudModel(const ResourceHudConfig& config, CashType activeCashType, ICashModel& cash,
+                             IdleCashModel& idleCash, IPremiumCurrencyProvider& superCash,
+                             IAllUnlockedCashTypeProvider& unlockedCash, const ContinentConfig& continents,
+                             MineViewVisibilityModel& mineVisibility, IEventBus& bus, IDisposer& disposer));
+
+  // That of whatever came into view last and is still there.
+  ReadOnlyProperty<std::optional<ResourceBarType>> ActiveResourceBar() const { return activeResourceBar_; }
+  void UpdateActiveResourceBar(ResourceBarType type, bool active);
+
+  // A continent's cash is shown once the player has a mine there.
+  bool IsUnlocked(HudResourceType type) const;
+  const CashViewConfig& RetrieveCashConfig(HudResourceType type) const;
+  // Throws ArgumentOutOfRangeError for a kind that nothing counts.
+  ReadOnlyProperty<double> RetrieveReactiveValue(HudResourceType type) const;
+
+ private:
+  const ResourceHudConfig& config_;
+  CashType activeCashType_;
+  const ICashModel& cash_;
+  const IdleCashModel& idleCash_;
+  const IPremiumCurrencyProvider& superCash_;
+  const IAllUnlockedCashTypeProvider& unlockedCash_;
+  const ContinentConfig& continents_;
+  std::vector<ResourceBarType> activeBars_;
+  ReactiveProperty<std::optional<ResourceBarType>> activeResourceBar_;
+};
+
+}  // namespace lw

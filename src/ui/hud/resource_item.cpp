@@ -1,0 +1,113 @@
+#include "ui/hud/resource_item.h"
+
+#include "engine/tween/node_tweens.h"
+#include "features/tutorials/tutorial_flags.h"
+#include "framework/events/event_bus.h"
+#include "framework/events/ui_events.h"
+#include "localization/script_localization.h"
+#include "map/model/hud_resource_methods.h"
+#include "mine/bonus/bonus_tree.h"
+#include "mine/economy/boosts.h"
+#include "mine/economy/idle_cash.h"
+#include "ui/feedback/buffered_counter.h"
+#include "ui/feedback/particle_targets.h"
+#include "utility/formatting/number_formatter.h"
+#include "utility/text/colors.h"
+
+namespace lw {
+namespace {
+
+constexpr float DisabledAlpha = 0.5f;
+constexpr float HitScale = 1.3f;
+constexpr double HitSeconds = 0.2;
+
+std::string AmountText(HudResourceType type, double amount) {
+  if (type == HudResourceType::SuperCash) return NumberFormatter::MinifySuperCash(amount, false);
+  const std::string number = NumberFormatter::MinifyFormat(amount);
+  return type == HudResourceType::IdleCash ? number + "/" + ScriptLocalization::Second() : number;
+}
+
+std::string BoostChipText(double factor, std::int64_t secondsLeft) {
+  if (factor <= 1) return {};
+  const std::string times = NumberFormatter::MinifyIncomeFactor(factor) + "x";
+  if (secondsLeft <= 0) return times;
+  return times + "  " + NumberFormatter::ConvertTimeToString(static_cast<double>(secondsLeft));
+}
+
+}  // namespace
+
+void ResourceItemView::Setup(const CashViewConfig& look, const ResourceConfig& resource) {
+  GetNode().SetName(EnumName(resource.Resource));
+  GetNode().SetAlpha(resource.IsDisplayedDisabled ? DisabledAlpha : 1);
+  Icon.SetSprite(look.HudIcon);
+  Label& name = Child<Label>("Name");
+  name.SetText(HudResourceTypeMethods::GetLocalizedName(look.Currencies));
+  name.SetColor(Color::Parse(look.CashNameColor).value_or(VTLColor::White));
+  BoostButton.GetNode().SetActive(resource.BoostLayout);
+  SetBoosted(false);
+  SetVisibleGroup(true);
+}
+
+void ResourceItemView::SetBoosted(bool boosted) {
+  amount_.SetColor(boosted ? VTLColor::Yellow : VTLColor::White);
+}
+
+void ResourceItemView::SetBoostText(std::string text) {
+  Child("Chip").SetActive(!text.empty());
+  Child<Label>("Factor").SetText(std::move(text));
+}
+
+void ResourceItemView::PlayAmountIncreasedAnimation(IDisposer& owner) {
+  if (!pulse_.IsDisposed()) return;
+  const auto scale = [this](double factor) {
+    Icon.GetNode().SetScale(static_cast<float>(factor));
+    amount_.GetNode().SetScale(static_cast<float>(factor));
+  };
+  scale(HitScale);
+  pulse_ = TweenValue(owner, HitScale, 1.0, HitSeconds, scale).SetTarget(GetNode()).CompleteOnDispose().AsDisposable();
+}
+
+void ResourceItemController::OnSpawn(IDisposer& lifecycle, ResourceItemView& view,
+                                     const ResourceConfig& resource) const {
+  const HudResourceType type = resource.Resource;
+  const CashViewConfig& look = model_.RetrieveCashConfig(type);
+  view.Setup(look, resource);
+  targets_.RegisterTarget(type, view.Icon).AddTo(lifecycle);
+
+  if (look.IsPreview) return view.SetAmount(ScriptLocalization::ComingSoon());
+  FollowAmount(lifecycle, view, type);
+  if (type == HudResourceType::IdleCash) FollowIdleCashState(lifecycle, view);
+  if (type == HudResourceType::SuperCash) FollowSuperCashUnlock(lifecycle, view);
+  if (resource.BoostLayout) FollowBoosts(lifecycle, view, type == HudResourceType::IdleCash);
+}
+
+void ResourceItemController::FollowAmount(IDisposer& lifecycle, ResourceItemView& view, HudResourceType type) const {
+  Node& icon = view.Icon.GetNode();
+  const auto show = [&view, type](double amount) { view.SetAmount(AmountText(type, amount)); };
+  Make<BufferedResourceViewController>(lifecycle, show, model_.RetrieveReactiveValue(type), icon, bus_);
+  bus_.OnEvent<PlayResourceItemGainAnimationEvent>()
+      .Where([&icon](const PlayResourceItemGainAnimationEvent& hit) { return hit.IconTransform.Get() == &icon; })
+      .Subscribe(lifecycle, [&view, &lifecycle] { view.PlayAmountIncreasedAnimation(lifecycle); });
+}
+
+void ResourceItemController::FollowIdleCashState(IDisposer& lifecycle, ResourceItemView& view) const {
+  idleCash_.WorkflowAutomated().Subscribe(lifecycle, [&view](bool automated) { view.SetVisibleGroup(automated); });
+  bonuses_.At(BonusNodeType::MineIdleCash, tutorial_.CurrentMineNumber())
+      .IsBoosted()
+      .Subscribe(lifecycle, [&view](bool boosted) { view.SetBoosted(boosted); });
+}
+
+void ResourceItemController::FollowSuperCashUnlock(IDisposer& lifecycle, ResourceItemView& view) const {
+  tutorial_.CurrentTier().Subscribe(lifecycle, [this, &view] { view.SetVisibleGroup(tutorial_.SuperCashUnlocked()); });
+}
+
+void ResourceItemController::FollowBoosts(IDisposer& lifecycle, ResourceItemView& view, bool idle) const {
+  const ReadOnlyProperty<double> factor = idle ? boosts_.CurrentIdleIncreaseFactor() : boosts_.CurrentIncreaseFactor();
+  CombineLatest(factor, boosts_.LeastTimeLeft(), BoostChipText).Subscribe(lifecycle, [&view](const std::string& text) {
+    view.SetBoostText(text);
+  });
+  view.BoostButton.OnClick().Subscribe(lifecycle,
+                                       [this, idle] { bus_.Publish(OpenBoostOverviewButtonClickedEvent{idle}); });
+}
+
+}  // namespace lw
