@@ -34,7 +34,7 @@ void WireSavegame(Wiring& wiring) {
 
   wiring.Bind(Phase::GeneralViews, [](Container& game) {
     game.BindSingle<SaveGameFeedbackPanelController>(
-        LazyView<SaveGameFeedbackPanelView>(game, "savegame/feedback", GameRoots::Mine));
+        LazyView<SaveGameFeedbackPanelView>(game, "savegame/feedback", GameRoots::Shared));
     BindViewContext<ProgressSynchronizedView, ProgressSynchronizedInstaller>(game, "savegame/progress_synchronized");
     BindViewFactory<InitSavegameView>(game, "savegame/text");
   });

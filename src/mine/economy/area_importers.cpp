@@ -92,7 +92,8 @@ int AreaImporter<Row>::LastBigUpgrade(int level, int tier) const {
 template <class Row>
 double AreaImporter<Row>::SuperCashGain(int level, int prestigeLevel, int tier) const {
   if (rewards_.empty() || !At(level, tier).BigUpdate) return 0;
-  return RowAt(rewards_, prestigeLevel, "reward for the prestige count");
+  // A savegame may hold more prestiges than today's tables allow.
+  return RowAt(rewards_, std::min(prestigeLevel, rewards_.rbegin()->first), "reward for the prestige count");
 }
 
 template <class Row>

@@ -37,6 +37,9 @@ void RequirePlayableShafts(const RecordList<CorridorSavegame>& corridors) {
   RequireWithin("The number of shafts", std::ssize(corridors), 0, MostShafts());
   for (const auto& corridor : corridors) {
     RequireWithin("A shaft's Tier", corridor->Tier, 1, MostShafts());
+    if (FindRecord(corridors, &CorridorSavegame::Tier, corridor->Tier) != corridor) {
+      throw FormatError(fmt::format("Two shafts have the Tier {}", corridor->Tier));
+    }
     RequireWithin("A shaft's Level", corridor->Level, 0, HighestLevel);
     RequireWithin("A shaft's NumberOfWorkers", corridor->NumberOfWorkers, 0, MostWorkers);
   }

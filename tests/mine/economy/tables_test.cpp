@@ -72,6 +72,7 @@ TEST_F(TablesTest, EveryMineCanBePlayedToItsEnd) {
     EXPECT_GT(mine.CorridorData.SuperCashGain(30, 800, last), 0);
     EXPECT_GT(mine.ElevatorData.SuperCashGain(2400, last), 0);
     EXPECT_GT(mine.GroundData.SuperCashGain(2400, last), 0);
+    EXPECT_GT(mine.GroundData.SuperCashGain(2400, 99), 0);
     EXPECT_LT(project_.Resolve<IManagerCostData>().HireCost(id, ManagerArea::Corridor, 211), 1e249);
     for (int tier = 2; tier <= 30; ++tier)
       EXPECT_GE(mine.MineRegionData.OrderOf(tier), mine.MineRegionData.OrderOf(tier - 1));

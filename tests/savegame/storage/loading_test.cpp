@@ -91,6 +91,7 @@ TEST_F(SavegameStorage, ARefusedFileIsKeptAndTheBackupLoaded) {
       {OneMineSave("a", R"(,"DollarStored":1e999)"), "number overflow"},
       {OneMineSave("a", R"(,"Ground":{"NumberOfWorkers":2000000000})"), "NumberOfWorkers is 2000000000"},
       {OneMineSave("a", R"(,"Tier":{"Corridors":[{"Tier":31}]})"), "Tier is 31"},
+      {OneMineSave("a", R"(,"Tier":{"Corridors":[{"Tier":1},{"Tier":1}]})"), "Two shafts have the Tier 1"},
   };
   Put(Backup, OneMineSave("backup"));
   for (int number = 1; const auto& [content, report] : damaged) {
