@@ -42,7 +42,7 @@ void CreateShafts(Container& game) {
 
   TierModel& tiers = game.Resolve<TierModel>();
   tiers.InitializeCorridors(game.Resolve<ICorridorFactory>());
-  game.Instantiate<TierController>(CreateView<TierView>(game, "production/tier", root));
+  game.Instantiate<TierController>(Instantiate<TierView>("production/tier", root, game.Resolve<MineResourceEntity>()));
 
   auto& background =
       Instantiate<BackgroundView>("production/background", root, game.Resolve<ContinentResourceEntity>());

@@ -3,20 +3,23 @@
 #include "engine/animation/particle_emitter.h"
 #include "engine/reactive/timers.h"
 #include "engine/ui/label.h"
+#include "mine/economy/mine_resources.h"
 #include "ui/widgets/vtl_button.h"
 #include "utility/formatting/number_formatter.h"
 #include "utility/text/inline_sprites.h"
 
 namespace lw {
 
-TierView::TierView()
+TierView::TierView(const MineResourceEntity& ore)
     : sign_(Child("Sign")),
       unlockButton_(Child<VtlButton>("BuildShaft")),
       superCashButton_(Child<VtlButton>("BuildShaftNow")),
       cost_(Child<Label>("BuildShaft/Price")),
       superCashCost_(Child<Label>("BuildShaftNow/Price")),
       upgradePossibleEffect_(Child("Glow")),
-      tutorialArrow_(Child("BuildArrow")) {}
+      tutorialArrow_(Child("BuildArrow")) {
+  Child<ParticleEmitter>("Debris").SetSprite(ore.MineResourceSprite);
+}
 
 void TierView::SetUnlockCost(double cost, bool enoughMoney, bool reduced) {
   cost_.SetText(NumberFormatter::MoneyMinifyFormat(cost));

@@ -6,11 +6,12 @@ namespace lw {
 
 class Label;
 class VtlButton;
+struct MineResourceEntity;
 
 // The sign that stands where the next shaft will be, with a button for each way to pay.
 class TierView final : public View {
  public:
-  TierView();
+  explicit TierView(const MineResourceEntity& ore);
 
   VtlButton& UnlockButton() const { return unlockButton_; }
   VtlButton& SuperCashButton() const { return superCashButton_; }

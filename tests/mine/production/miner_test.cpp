@@ -1,0 +1,139 @@
+#include "engine/scene/node.h"
+#include "mine/production/miner/corridor_worker_config.h"
+#include "mine/production/miner/corridor_worker_model.h"
+#include "shaft_fixture.h"
+
+namespace lw {
+namespace {
+
+class MinerTest : public ShaftTest {
+ protected:
+  void Wait(double seconds) { Play("wait " + std::to_string(seconds)); }
+
+  double Load() { return Shaft().WorkerCapacityStat().CurrentValue().Value(); }
+  double OneWay(int tier = 1) { return Shaft(tier).WorkerSecondsOneWayStat().CurrentValue().Value(); }
+  double Mining() { return Shaft().WorkerSecondsTillCapacityReachedStat().CurrentValue().Value(); }
+};
+
+TEST_F(MinerTest, AManagersClickSendsOneMinerOnOneTrip) {
+  using enum CorridorWorkerState;
+  OpenWith({10});
+  Shaft().SetHasManagerAssigned(true);
+  Recorder states(Shaft().FirstWorker().WorkerStateRx());
+  Play("tap Shaft1/Miners");
+  Shaft().PerformClick();
+  EXPECT_TRUE(Shaft().ModelCanBeClicked());
+
+  Wait(2 * OneWay() + Mining() - 0.05);
+  EXPECT_EQ(Shaft().Gold(), 0);
+  EXPECT_EQ(Shaft().GoldMined(), Load());
+  Wait(0.1);
+  EXPECT_EQ(Mine().Tier.Corridors[0]->Gold, Load());
+  EXPECT_EQ(states.Values,
+            (std::vector{Idle, WalkingFromStorageToStones, WorkingOnStones, WalkingFromStonesToStorage, Idle}));
+}
+
+TEST_F(MinerTest, ATapSendsAllWaitingMinersAndAReloadLosesTheirTrips) {
+  OpenWith({50});
+  Play("tap Shaft1/Miners");
+  EXPECT_FALSE(Shaft().ModelCanBeClicked());
+  Wait(OneWay());
+  Reload();
+  Wait(20);
+  EXPECT_EQ(Shaft().Gold(), 0);
+
+  Play("tap Shaft1/Miners\nwait 1\ntap Shaft1/Miners\nwait 20");
+  EXPECT_DOUBLE_EQ(Shaft().Gold(), 3 * Load());
+}
+
+TEST_F(MinerTest, FastMinersKeepUpWithTheirComputedRate) {
+  OpenWith({1});
+  AddBonus(BonusNodeType::NormalManagerCorridorSpeedBonus, 1, 19);
+  AddBonus(BonusNodeType::NormalManagerCorridorGainPerSecondBonus, 1, 23);
+  CompositeDisposable manager;
+  Shaft().FirstWorker().WorkerStateRx().Subscribe(manager, [this] { Shaft().FirstWorker().StartWalking(); });
+
+  Wait(60);
+  EXPECT_NEAR(Shaft().Gold() / 60 / Shaft().CurrentValue().Value(), 1, 0.01);
+}
+
+TEST_F(MinerTest, AStashComesHomeAfterTheEffectAndPassesAReplacedStorageMethod) {
+  OpenWith({1});
+  Shaft().GoldStorageMethod = [](double) { ADD_FAILURE(); };
+  Shaft().SetSuperManagerMiningFinishedHandler();
+  Wait(OneWay() + 3.5 * Mining());
+  EXPECT_EQ(Shaft().Gold(), 0);
+
+  Shaft().ResetMiningFinishedHandler();
+  Wait(Mining() + OneWay());
+  EXPECT_DOUBLE_EQ(Shaft().Gold(), 4 * Load());
+  EXPECT_EQ(Shaft().FirstWorker().WorkerStash().Value(), 0);
+}
+
+TEST_F(MinerTest, ADrillHidesTheMinersAndDiscardsTheirWork) {
+  OpenWith({1});
+  Shaft().SetDrillMiningFinishedHandler();
+  Play("wait 20\nno Shaft1/Miner/Figure\nno StorageGold");
+  Shaft().ResetMiningFinishedHandler();
+  Play("wait 20\nsee Shaft1/Miner/Figure\nsee StorageGold");
+  EXPECT_EQ(Shaft().Gold(), Load());
+}
+
+TEST_F(MinerTest, TheStockIsCapped) {
+  OpenWith({1});
+  Shaft().SetGold(1e307);
+  EXPECT_EQ(Mine().Tier.Corridors[0]->Gold, MoneyCap::Max);
+}
+
+TEST_F(MinerTest, AMinerOffScreenStandsStillAndIsInPlaceWhenHeIsSeen) {
+  OpenWith({1, 1, 1, 1, 1});
+  Node& shaft = Resolve<ICorridorProvider>().GetCorridorTransform(5);
+  const Node& miner = *shaft.Find("Miner");
+  const CorridorWorkerAnimConfig& places = Resolve<CorridorWorkerConfig>().AnimConfig;
+  Shaft(5).PerformClick();
+  Wait(OneWay(5) + 0.5);
+  EXPECT_EQ(miner.Position().X, places.StartPositionXForWorker);
+
+  shaft.SetY(-190);
+  Wait(0.05);
+  EXPECT_EQ(miner.Position().X, places.StartPositionXOfRocks);
+}
+
+TEST(WorkerTint, BlinksWhileATintingEffectRunsAndUntilTheStashIsDelivered) {
+  struct Area final : AbstractManageableModel {
+    int Id() const override { return 1; }
+    bool ModelCanBeClicked() const override { return false; }
+    void PerformClick() override {}
+  } area;
+  struct Effect final : IActiveManagerEffect {
+    bool IsActive() const override { return true; }
+    bool TintsWorkers() const override { return Tints; }
+    bool Tints = false;
+  } plain, tinting;
+  struct Worker final : ITintableWorkerView {
+    void SetColorTint(Color tint) override { Tint = tint; }
+    Color Tint;
+  } worker;
+  tinting.Tints = true;
+  const WorkerTintAnimationConfig config;
+  const ReactiveProperty<double> stash;
+  const WorkerTintAnimationController controller(area, worker, config, stash);
+
+  area.SetActiveEffect(&plain);
+  RunSeconds(0.25);
+  EXPECT_EQ(worker.Tint, Color{});
+  area.SetActiveEffect(&tinting);
+  RunSeconds(0.25);
+  EXPECT_NEAR(worker.Tint.G, 0, 0.02);
+
+  stash.Set(5);
+  area.SetActiveEffect(nullptr);
+  RunSeconds(0.5);
+  EXPECT_NEAR(worker.Tint.G, 0, 0.02);
+  stash.Set(0);
+  RunSeconds(0.25);
+  EXPECT_EQ(worker.Tint, Color{});
+}
+
+}  // namespace
+}  // namespace lw
