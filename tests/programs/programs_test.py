@@ -60,7 +60,7 @@ class BadInput(ProgramTest):
 
     def test_broken_content(self):
         self.start_display()
-        for broken in ["tables/MineIdentifier.csv", "views/loading/screen.xml"]:
+        for broken in ["tables/MineIdentifier.csv", "views/ui/consent.xml"]:
             with self.subTest(broken), tempfile.TemporaryDirectory() as copy:
                 shutil.copy(BUILD / "lodeworks", copy)
                 shutil.copytree(BUILD / "content", Path(copy, "content"))

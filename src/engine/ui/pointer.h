@@ -65,6 +65,7 @@ class Pointer {
 
   // The state in this frame, whatever was hit, for cameras and the like. The position is in screen coordinates.
   Vec2 Position() const { return position_; }
+  Vec2 PressPosition() const { return pressPosition_; }
   bool IsHeld() const { return held_; }
   bool WentDown() const { return wentDown_; }
   bool WentUp() const { return wentUp_; }

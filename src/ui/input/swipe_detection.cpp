@@ -1,7 +1,6 @@
 #include "ui/input/swipe_detection.h"
 
 #include <cmath>
-#include <utility>
 
 #include "engine/reactive/timers.h"
 #include "engine/ui/pointer.h"
@@ -28,9 +27,8 @@ SwipeDetectionService::SwipeDetectionService(IDisposer& disposer) {
 
 void SwipeDetectionService::Update() {
   const Pointer& pointer = Pointer::Get();
-  if (pointer.WentDown()) startTouchPosition_ = pointer.Position();
-  if (pointer.IsHeld() || !startTouchPosition_) return;
-  const Vec2 start = *std::exchange(startTouchPosition_, std::nullopt);
+  if (!pointer.WentUp()) return;
+  const Vec2 start = pointer.PressPosition();
   const Vec2 way = pointer.Position() - start;
   if (way.Length() > SwipeThreshold) swipes_.OnNext({DirectionOfSwipe(way), start, pointer.Position()});
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/container/inject.h"
 #include "engine/core/enum.h"
 #include "engine/core/geometry.h"
@@ -39,7 +37,6 @@ class SwipeDetectionService final : public Implements<ISwipeDetectionService> {
   void Update();
 
   Subject<SwipeEvent> swipes_;
-  std::optional<Vec2> startTouchPosition_;
 };
 
 // The swipes that begin, or that begin and end, within a node while it is active.

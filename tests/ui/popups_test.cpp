@@ -1,0 +1,94 @@
+#include "engine/runtime/app_events.h"
+#include "engine/scene/stage.h"
+#include "framework/events/game_events.h"
+#include "framework/events/ui_events.h"
+#include "framework/panels/open_panel_count.h"
+#include "support/game_test.h"
+#include "ui/popups/screen_fading.h"
+#include "ui/popups/tooltip.h"
+#include "ui/popups/tutorial_arrow_pool.h"
+
+namespace lw {
+namespace {
+
+class Popups : public GameTest {
+ protected:
+  void SetUp() override { Play("ready\nwait 1"); }
+
+  int OpenPanels() { return Resolve<IOpenPanelCountService>().OpenPanelCount().Value(); }
+  bool IsAskingToQuit() { return Resolve<IOpenPanelCountService>().ConfirmQuitPanelActive(); }
+
+  // A button in the middle of the screen, in front of the game.
+  static Button& AddProbe() {
+    Node& canvas = BuildTemplate("ui/tap_marker", Stage::Get().CreateScene("Test"));
+    canvas.SetLayer(Layer::Popup);
+    Node& probe = BuildTemplate("parts/round_button", canvas);
+    probe.SetName("Probe");
+    return *probe.Get<Button>();
+  }
+};
+
+TEST_F(Popups, ALaterBannerReplacesTheEarlierAndNeverCountsAsAPanel) {
+  GlobalBus().Publish(AlertEvent{"Headline", "An alert"});
+  GlobalBus().Publish(OpenTextBannerEvent{"First"});
+  Play("wait 2\nsee \"First\"");
+  GlobalBus().Publish(OpenTextBannerEvent{"Second"});
+  Play("wait 2\nno \"First\"\nsee \"Second\"\nwait 1\nno \"Second\"");
+  EXPECT_EQ(OpenPanels(), 1);
+  Play("see \"An alert\"\ntap Ok\nwait 0.5\nno \"An alert\"");
+  EXPECT_EQ(OpenPanels(), 0);
+}
+
+TEST_F(Popups, TheQuitQuestionIsOverHoweverItEnds) {
+  Play("back\nwait 0.5");
+  EXPECT_TRUE(IsAskingToQuit());
+  Play("back\nwait 0.5");
+  EXPECT_FALSE(IsAskingToQuit());
+
+  Play("back\nwait 0.5");
+  GlobalBus().Publish<ReloadGameSceneEvent>();
+  Play("back\nready");
+  EXPECT_FALSE(IsAskingToQuit());
+  EXPECT_EQ(OpenPanels(), 0);
+
+  Play("back\nwait 0.5\ntap ConfirmQuit");
+  EXPECT_TRUE(AppEvents::Get().IsQuitRequested());
+}
+
+TEST_F(Popups, AFadeRefusesASecondAndSurvivesAReload) {
+  auto& fading = Resolve<IScreenFadingService>();
+  std::string swaps;
+  Play("expect-error \"Fading animation is already in progress\"");
+  fading.FadeOutFadeIn([&] { swaps += Stage::Get().Find("Veil")->Alpha() == 1 ? "black " : "visible "; });
+  fading.FadeOutFadeIn([&] { swaps += "second "; });
+  Play("wait 0.5");
+  EXPECT_EQ(swaps, "black ");
+
+  fading.FadeOutFadeIn([] { GlobalBus().Publish<ReloadGameSceneEvent>(); });
+  Play("wait 0.25\nready");
+  EXPECT_FALSE(fading.FadeAnimating().Value());
+  EXPECT_FALSE(Stage::Get().Find("Veil"));
+}
+
+TEST_F(Popups, ATooltipStaysUntilAPressOrItsTime) {
+  AddTooltip(GameLevel(), AddProbe(), {.Text = "A hint"}, Resolve<IViewContextFactory<TooltipPanelInstaller>>());
+  Play("tap Probe\nwait 3.5\nsee \"A hint\"\nwait 1\nno \"A hint\"");
+  Play("tap Probe\nwait 1\nsee \"A hint\"\ntap 270 5\nwait 0.5\nno \"A hint\"");
+  EXPECT_EQ(OpenPanels(), 0);
+}
+
+TEST_F(Popups, ANodeHasOneArrowWhileItIsWanted) {
+  Node& probe = AddProbe().GetNode();
+  const Subject<bool> wanted;
+  CompositeDisposable step;
+  Resolve<ITutorialArrowPool>().BindToBoolObservable(step, wanted, probe);
+  for (const bool want : {true, true, false, true}) {
+    wanted.OnNext(want);
+    EXPECT_EQ(probe.GetAllInChildren<TutorialArrowView>().size(), want ? 1u : 0u);
+  }
+  step.Dispose();
+  EXPECT_TRUE(probe.GetAllInChildren<TutorialArrowView>().empty());
+}
+
+}  // namespace
+}  // namespace lw
