@@ -1,8 +1,9 @@
 #include "app/wiring.h"
 #include "framework/contexts/config_binding.h"
-#include "framework/panels/open_panel_count.h"
+
 #include "framework/views/view_bindings.h"
 #include "map/camera/camera_switch.h"
+#include "map/camera/map_camera.h"
 #include "map/camera/mine_camera.h"
 
 namespace lw {
@@ -10,6 +11,7 @@ namespace lw {
 void WireCameras(Wiring& wiring) {
   wiring.Bind(Phase::Project, [](Container& project) {
     BindConfig<MineCameraMovementConfig>(project, "mine_camera");
+    BindConfig<MapCameraConfig>(project, "map_camera");
     project.BindSingle<CameraSwitchService>().NonLazy();
   });
 
@@ -17,11 +19,16 @@ void WireCameras(Wiring& wiring) {
     const Node& cameras = BuildTemplate("map/cameras", SceneOf(game));
     auto& mineCamera = cameras.Find("MineCamera")->Add<CameraMovementView>();
     game.BindInstance(mineCamera);
-    CameraSwitchService::RegisterCameras(mineCamera.Camera(), *cameras.Find("MapCamera")->Get<Camera>());
+    auto& mapCamera = cameras.Find("MapCamera")->Add<MapCameraProxy>(game.Resolve<MapCameraConfig>());
+    game.BindInstance(mapCamera);
+    CameraSwitchService::RegisterCameras(mineCamera.Camera(), mapCamera.Camera());
     game.BindSingle<CameraMovementModel>();
     game.BindSingle<MineViewVisibilityModel>();
   });
-  wiring.Create(Phase::Surface, [](Container& game) { game.Instantiate<CameraMovementController>(); });
+  wiring.Create(Phase::Surface, [](Container& game) {
+    game.Instantiate<CameraMovementController>();
+    game.Instantiate<CameraShakerController>();
+  });
   wiring.Create(Phase::MineModels, [](Container& game) { game.Instantiate<MineViewVisibilityController>(); });
   wiring.Create(Phase::Ready, [](Container& game) { game.Resolve<CameraSwitchService>().ActivateMainCamera(true); });
 }

@@ -1,11 +1,18 @@
 #include "analytics/milestone_tracking.h"
 #include "app/wiring.h"
 #include "framework/contexts/config_binding.h"
+#include "framework/views/view_bindings.h"
+#include "map/camera/camera_switch.h"
+#include "map/drawers/prestige_drawer.h"
 #include "map/model/map_config.h"
 #include "map/model/map_model.h"
 #include "map/model/mine_switch.h"
 #include "map/model/mine_unlock.h"
+#include "map/view/map_controller.h"
+#include "map/view/map_feedback.h"
+#include "map/view/map_mines.h"
 #include "mine/economy/economy_ledger.h"
+#include "ui/panels/back_button_service.h"
 
 namespace lw {
 
@@ -13,6 +20,7 @@ void WireMap(Wiring& wiring) {
   wiring.Bind(Phase::Project, [](Container& project) {
     BindConfig<ContinentConfig>(project, "continents");
     project.BindSingle<NextMineActionService>();
+    project.BindSingle<NotificationTransformService>();
   });
   wiring.Bind(Phase::Savegame, [](Container& savegame) {
     savegame.BindSingle<EconomyLedger>().WhenInjectedInto<MineUnlockService>();
@@ -23,9 +31,27 @@ void WireMap(Wiring& wiring) {
   });
 
   wiring.Create(Phase::MapMines, [](Container& game) { StampMineQuitOnReload(game, game.Resolve<Savegame>()); });
-  wiring.Bind(Phase::Map, [](Container& game) { game.BindSingle<MapModel>(Action([] {})); });
+  wiring.Bind(Phase::Map, [](Container& game) {
+    game.BindSingle<MapModel>(
+        Action([&back = game.Resolve<BackButtonService>()] { back.ClearCurrentAndPastActions(); }));
+  });
   wiring.Create(Phase::Map,
                 [](Container& game) { GlobalBus().Publish(MapModelCreatedEvent{&game.Resolve<MapModel>()}); });
+
+  wiring.Bind(Phase::Hud, [](Container& game) {
+    BindViewContext<MapView, MapInstaller>(game, "map/map");
+    BindViewContext<MapMineEnterView, MapMineEnterInstaller>(game, "map/mine_enter");
+    BindViewPool<MapMineInfoView>(game, "map/mine_info");
+    BindViewPool<MapMineUnlockView>(game, "map/mine_unlock");
+    BindViewPool<MapMineNotificationView>(game, "map/notification");
+    BindViewPool<PrestigeDrawerView>(game, "map/prestige_drawer");
+    BindViewPool<MapDrawerPrestigeItemView>(game, "map/prestige_row");
+  });
+  wiring.Create(Phase::Hud, [](Container& game) {
+    game.Instantiate<ActiveMineNotificationDismissController>();
+    game.Instantiate<MapInitializer>();
+    game.Instantiate<MineUnlockedFeedbackController>();
+  });
 }
 
 }  // namespace lw

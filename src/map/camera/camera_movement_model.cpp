@@ -3,7 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/errors.h"
+#include "features/tutorials/tutorial_flags.h"
+#include "framework/events/event_bus.h"
 #include "framework/panels/open_panel_count.h"
+#include "mine/production/tier/tier_events.h"
+#include "utility/reactive/reactive_extensions.h"
 
 namespace lw {
 
@@ -19,12 +23,25 @@ float MineCameraMovementConfig::GetScrollOffsetScreenPercentage(UnlockState unlo
   throw ArgumentOutOfRangeError("unlockStateValue");
 }
 
-CameraMovementModel::CameraMovementModel(IOpenPanelCountService* panels, const MineCameraMovementConfig& config)
-    : LowestPosition(config.LowestPosY), HighestPosition(config.HighestPosY), panels_(panels) {}
+CameraMovementModel::CameraMovementModel(IOpenPanelCountService& panels, const MineCameraMovementConfig& config,
+                                         ITutorialModel& tutorial, IElevatorTutorialModel& elevatorTutorial,
+                                         IEventBus& bus, IDisposer& disposer)
+    : LowestPosition(config.LowestPosY), HighestPosition(config.HighestPosY), panels_(panels) {
+  const auto noPanelOpen = CombineLatest(panels.OpenPanelCount(), panels.ToasterCount(),
+                                         [](int open, int toasters) { return open <= toasters; });
+  const auto boostTutorialEnded = tutorial.BoostTutorialActive().StartWith(false).Pairwise().Select(
+      [](const Change<bool>& active) { return active.Previous && !active.Current; });
+  const auto upgradeIsDue =
+      CombineUsingAnd(elevatorTutorial.ShowElevatorUpgradeTutorial(), boostTutorialEnded, noPanelOpen).IfTrue();
+  const auto guideIsDue = RegisterIncrease<bool>(elevatorTutorial.ShowElevatorGuide()).SwitchMap([&bus] {
+    return bus.OnEvent<TierUnlockAnimationDoneEvent>();
+  });
+  MergeAsUnit(upgradeIsDue, guideIsDue).First().Subscribe(disposer, [this] { elevatorTutorialScrolling_.OnNext(); });
+}
 
 bool CameraMovementModel::CanScroll() const {
-  const bool isCovered = panels_ && (panels_->OpenPanelCount().Value() > panels_->ToasterCount().Value() ||
-                                     panels_->LoadingScreenActive().Value());
+  const bool isCovered =
+      panels_.OpenPanelCount().Value() > panels_.ToasterCount().Value() || panels_.LoadingScreenActive().Value();
   return !isCovered && AllowUserInput.Value();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/geometry.h"
 #include "engine/json/fields.h"
 #include "engine/reactive/property.h"
+#include "engine/reactive/subject.h"
 #include "engine/tween/ease.h"
 
 // The mine's camera moves only up and down. Its position is a depth: how far the middle of the screen lies below the
@@ -12,8 +13,10 @@
 
 namespace lw {
 
+class IElevatorTutorialModel;
 class IEventBus;
 class IOpenPanelCountService;
+class ITutorialModel;
 
 // Scroll up to the surface, and down to the deepest shaft.
 struct CameraScrollToTopCommandEvent {};
@@ -52,17 +55,23 @@ class ICameraMovementModel {
 
   // Whether a drag moves the camera: not under a panel, and not while it scrolls by itself.
   virtual bool CanScroll() const = 0;
+
+  // Comes at most once: at the first quiet moment in which the elevator needs the player's attention.
+  virtual Observable<Unit> TriggerElevatorTutorialScrolling() const = 0;
 };
 
 class CameraMovementModel final : public Implements<ICameraMovementModel> {
  public:
-  LW_INJECT(CameraMovementModel(IOpenPanelCountService* panels, const MineCameraMovementConfig& config));
+  LW_INJECT(CameraMovementModel(IOpenPanelCountService& panels, const MineCameraMovementConfig& config,
+                                ITutorialModel& tutorial, IElevatorTutorialModel& elevatorTutorial, IEventBus& bus,
+                                IDisposer& disposer));
 
   ReadOnlyProperty<bool> ScrollToTopVisible() const override { return scrollToTopVisible_; }
   ReadOnlyProperty<bool> ScrollToBottomVisible() const override { return scrollToBottomVisible_; }
   void SetScrollToTopVisible(bool visible) override { scrollToTopVisible_.Set(visible); }
   void SetScrollToBottomVisible(bool visible) override { scrollToBottomVisible_.Set(visible); }
   bool CanScroll() const override;
+  Observable<Unit> TriggerElevatorTutorialScrolling() const override { return elevatorTutorialScrolling_; }
 
   // The depth that shows the deepest shaft.
   float BottomScrollDestinationY() const { return ClampToRange(bottomScrollDestinationY_); }
@@ -83,7 +92,8 @@ class CameraMovementModel final : public Implements<ICameraMovementModel> {
   float ScrollSpeed = 0;
 
  private:
-  const IOpenPanelCountService* panels_;
+  const IOpenPanelCountService& panels_;
+  Subject<> elevatorTutorialScrolling_;
   float bottomScrollDestinationY_ = 0;
   ReactiveProperty<bool> scrollToTopVisible_;
   ReactiveProperty<bool> scrollToBottomVisible_;

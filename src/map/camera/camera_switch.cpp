@@ -64,16 +64,14 @@ void CameraSwitchService::Activate(VTLCameraType type, bool forceUpdate) {
   bus_.Publish(CameraSwitchedEvent{type, GetCamera(type)});
 }
 
-MineViewVisibilityModel::MineViewVisibilityModel(IOpenPanelCountService* panels, IEventBus& bus, IDisposer& disposer) {
+MineViewVisibilityModel::MineViewVisibilityModel(IOpenPanelCountService& panels, IEventBus& bus, IDisposer& disposer) {
   const auto camera = bus.OnEvent<CameraSwitchedEvent>()
                           .Select([](const CameraSwitchedEvent& event) { return event.CameraType; })
                           .StartWith(CameraSwitchService::ActiveCameraType());
   const auto isSeen = [](VTLCameraType active, int covers) {
     return active == VTLCameraType::MainCamera && covers < 1;
   };
-  shouldShowMine_ =
-      CombineLatest(camera, panels ? panels->FullscreenOpenPanelCount() : ReadOnlyProperty<int>::Constant(0), isSeen)
-          .ToReadOnlyProperty(disposer);
+  shouldShowMine_ = CombineLatest(camera, panels.FullscreenOpenPanelCount(), isSeen).ToReadOnlyProperty(disposer);
 }
 
 MineViewVisibilityController::MineViewVisibilityController(GameRoot<GameRoots::Mine> mineRoot,

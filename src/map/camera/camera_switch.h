@@ -61,7 +61,7 @@ inline void SetViewSize(Camera& camera, float size) {
 
 class MineViewVisibilityModel {
  public:
-  LW_INJECT(MineViewVisibilityModel(IOpenPanelCountService* panels, IEventBus& bus, IDisposer& disposer));
+  LW_INJECT(MineViewVisibilityModel(IOpenPanelCountService& panels, IEventBus& bus, IDisposer& disposer));
 
   // False while the map, or a full-screen panel, covers the mine.
   ReadOnlyProperty<bool> ShouldShowMine() const { return shouldShowMine_; }

@@ -11,6 +11,11 @@
 #include "engine/ui/pointer.h"
 #include "framework/events/event_bus.h"
 #include "framework/events/game_events.h"
+#include "mine/economy/mine_region.h"
+#include "mine/production/corridor/corridor_config.h"
+#include "mine/production/info_panel/info_panel_view.h"
+#include "mine/production/swipe_navigation.h"
+#include "mine/production/tier/tier_events.h"
 
 namespace lw {
 namespace {
@@ -21,7 +26,7 @@ constexpr float AcceptedPositionPrecision = 4.8f;
 // The wheel acts as a drag, so it counts as a touch.
 bool IsMineTouched() {
   const Pointer& pointer = Pointer::Get();
-  return pointer.IsHeld() || pointer.WentDown() || pointer.Wheel() != 0;
+  return pointer.IsHeld() || pointer.Wheel() != 0;
 }
 
 }  // namespace
@@ -50,10 +55,26 @@ Vec2 CameraMovementView::WorldPointUnderPointer() const {
   return camera_.ScreenToWorld(Pointer::Get().Position()) - shaker_.GetNode().Position();
 }
 
+CameraShakerController::CameraShakerController(CameraMovementView& view, IEventBus& bus, IDisposer& disposer) {
+  bus.OnEvent<CorridorUnlockEvent, MineRegionUnlockNewRegionEvent>().Subscribe(disposer,
+                                                                               [&view] { view.Shaker().Shake(); });
+}
+
 CameraMovementController::CameraMovementController(CameraMovementModel& model, CameraMovementView& view,
-                                                   const MineCameraMovementConfig& config, IEventBus& bus,
-                                                   IDisposer& disposer)
-    : model_(model), view_(view), config_(config), bus_(bus), disposer_(disposer) {
+                                                   const MineCameraMovementConfig& config, const CorridorConfig& layout,
+                                                   INumberOfCorridorsProvider& shafts,
+                                                   IFirstWorkflowHelper& firstWorkflow, IMineRegionModel& region,
+                                                   ISwipeMineAreaModel& swipes, IEventBus& bus, IDisposer& disposer)
+    : model_(model),
+      view_(view),
+      config_(config),
+      layout_(layout),
+      shafts_(shafts),
+      firstWorkflow_(firstWorkflow),
+      region_(region),
+      swipes_(swipes),
+      bus_(bus),
+      disposer_(disposer) {
   view_.SetCurrentPosition(model_.LowestPosition);
   FitScreen();
   bus_.OnEvent<GameSceneInitializedEvent>().First().Subscribe(disposer_, [this] { Start(); });
@@ -63,9 +84,52 @@ void CameraMovementController::Start() {
   bus_.OnEvent<CameraScrollToTopCommandEvent>().Subscribe(disposer_, [this] { Scroll(model_.LowestPosition); });
   bus_.OnEvent<CameraScrollToBottomCommandEvent>().Subscribe(disposer_,
                                                              [this] { Scroll(model_.BottomScrollDestinationY()); });
+  FollowShafts();
+  FollowInfoPanels();
   EveryLateUpdate().Subscribe(disposer_, [this] {
     if (view_.Camera().IsEnabled()) MoveWithPointer();
   });
+}
+
+void CameraMovementController::FollowShafts() {
+  bus_.OnEvent<MineRegionUnlockedEvent>().StartWith({}).Subscribe(
+      disposer_, [this] { model_.SetBottomScrollDestinationY(ShaftDepth(shafts_.CurrentNumberOfCorridors())); });
+  bus_.OnEvent<CorridorUnlockEvent>().Subscribe(disposer_,
+                                                [this](const CorridorUnlockEvent& event) { OnShaftBuilt(event.Tier); });
+  bus_.OnEvent<TierUnlockAnimationDoneEvent>().Subscribe(disposer_, [this] { OnShaftAnimationDone(); });
+}
+
+void CameraMovementController::FollowInfoPanels() {
+  swipes_.PanelTrigger().Subscribe(disposer_, [this](ManagerArea area) {
+    Scroll(area == ManagerArea::Corridor ? ShaftDepth(swipes_.CorridorTier()) : model_.LowestPosition);
+  });
+
+  const auto secondShaftOffered = ForPanel<MineStatsInfoPanelView>(bus_.OnEvent<ClosePanelEvent>()).First([this] {
+    return firstWorkflow_.ShouldScrollToSecondMineShaft();
+  });
+  secondShaftOffered.Subscribe(disposer_, [this] {
+    if (view_.CurrentPosition() - model_.BottomScrollDestinationY() <= AcceptedPositionPrecision) return;
+    scrollDownAnimationStoppable_ = false;
+    Scroll(model_.BottomScrollDestinationY());
+  });
+}
+
+void CameraMovementController::OnShaftBuilt(int tier) {
+  model_.SetBottomScrollDestinationY(ShaftDepth(tier));
+  if (tier <= 1 || tier >= shafts_.MaxNumberOfCorridors()) return;
+  shouldScrollDownAfterCorridorUnlockAnimation_ = true;
+  scrollDownAnimationStoppable_ = true;
+}
+
+void CameraMovementController::OnShaftAnimationDone() {
+  if (!std::exchange(shouldScrollDownAfterCorridorUnlockAnimation_, false)) return;
+  AllowUserInput();
+  if (view_.CurrentPosition() < model_.BottomScrollDestinationY()) Scroll(model_.BottomScrollDestinationY());
+}
+
+float CameraMovementController::ShaftDepth(int tier) const {
+  return -layout_.GetCorridorPosition(tier).Y +
+         view_.CameraSize() * config_.GetScrollOffsetScreenPercentage(region_.UnlockState().Value());
 }
 
 void CameraMovementController::Scroll(float destination) {
@@ -87,6 +151,7 @@ void CameraMovementController::AllowUserInput() {
 }
 
 void CameraMovementController::MoveWithPointer() {
+  if (IsMineTouched()) shouldScrollDownAfterCorridorUnlockAnimation_ = false;
   if (!model_.AllowUserInput.Value()) {
     if (!scrollDownAnimationStoppable_ || !IsMineTouched()) return;
     scroll_.Kill();

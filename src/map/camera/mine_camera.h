@@ -7,6 +7,12 @@
 
 namespace lw {
 
+class IFirstWorkflowHelper;
+class IMineRegionModel;
+class INumberOfCorridorsProvider;
+class ISwipeMineAreaModel;
+struct CorridorConfig;
+
 // Jolts its node about its parent's origin, and dies down.
 class CameraShakerView final : public View {
  public:
@@ -39,14 +45,30 @@ class CameraMovementView final : public View {
   CameraShakerView& shaker_ = Attach<CameraShakerView>("Lens");
 };
 
-// Moves the mine's camera by drag, glide and wheel, and scrolls it on request.
+// Shakes the camera when a shaft is built or a region opens.
+class CameraShakerController {
+ public:
+  LW_INJECT(CameraShakerController(CameraMovementView& view, IEventBus& bus, IDisposer& disposer));
+};
+
+// Moves the mine's camera by drag, glide and wheel. It scrolls by itself on request, to the area that an info panel
+// steps to, and to a new shaft, unless the player touches the mine while that is being built.
 class CameraMovementController {
  public:
   LW_INJECT(CameraMovementController(CameraMovementModel& model, CameraMovementView& view,
-                                     const MineCameraMovementConfig& config, IEventBus& bus, IDisposer& disposer));
+                                     const MineCameraMovementConfig& config, const CorridorConfig& layout,
+                                     INumberOfCorridorsProvider& shafts, IFirstWorkflowHelper& firstWorkflow,
+                                     IMineRegionModel& region, ISwipeMineAreaModel& swipes, IEventBus& bus,
+                                     IDisposer& disposer));
 
  private:
   void Start();
+  void FollowShafts();
+  void FollowInfoPanels();
+  void OnShaftBuilt(int tier);
+  void OnShaftAnimationDone();
+  float ShaftDepth(int tier) const;
+
   void Scroll(float destination);
   void AllowUserInput();
 
@@ -58,10 +80,17 @@ class CameraMovementController {
   CameraMovementModel& model_;
   CameraMovementView& view_;
   const MineCameraMovementConfig& config_;
+  const CorridorConfig& layout_;
+  const INumberOfCorridorsProvider& shafts_;
+  const IFirstWorkflowHelper& firstWorkflow_;
+  const IMineRegionModel& region_;
+  const ISwipeMineAreaModel& swipes_;
   IEventBus& bus_;
   IDisposer& disposer_;
 
   Tween scroll_;
+  bool shouldScrollDownAfterCorridorUnlockAnimation_ = false;
+  // Whether a touch ends a scroll.
   bool scrollDownAnimationStoppable_ = false;
 };
 

@@ -157,6 +157,7 @@ void MapModel::OnPrestige(const OnPrestigeEvent& event) {
   prestige_.PrestigeMine(event.MineNumber, event.PrestigeCount);
   SelectedMine().Close();
   ReloadGameScene();
+  clearUiHistory_();
 }
 
 void MapModel::ReloadGameScene() {

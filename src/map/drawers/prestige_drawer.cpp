@@ -1,0 +1,165 @@
+#include "map/drawers/prestige_drawer.h"
+
+#include "engine/container/container.h"
+#include "features/tutorials/tutorial_flags.h"
+#include "localization/script_localization.h"
+#include "mine/bonus/bonus_tree.h"
+#include "mine/economy/economy_data.h"
+#include "mine/economy/mine_models.h"
+#include "savegame/model/savegame.h"
+#include "utility/collections/comparers.h"
+#include "utility/formatting/number_formatter.h"
+#include "utility/reactive/reactive_extensions.h"
+#include "utility/text/colors.h"
+
+namespace lw {
+namespace {
+
+// The later mines' factors have too many digits to be written out.
+std::string MultiplierText(double factor) {
+  return (factor < 1e4 ? NumberFormatter::MinifyIncomeFactor(factor) : NumberFormatter::MinifyFormat(factor) + " ") +
+         "x";
+}
+
+Color BoostColor(bool boosted) {
+  return boosted ? VTLColor::Yellow : VTLColor::White;
+}
+
+}  // namespace
+
+PrestigeDrawerModel::PrestigeDrawerModel(Savegame& savegame, IMineModelContainer& models, IEventBus& bus,
+                                         IDisposer& disposer)
+    : Implements(OpenDirection::Right, bus, disposer), isPrestigeUnlocked_(savegame.IsPrestigeUnlocked) {
+  isPrestigeUnlocked_.Subscribe(disposer, [&savegame](bool unlocked) { savegame.IsPrestigeUnlocked = unlocked; });
+  std::vector<ReadOnlyProperty<bool>> possible;
+  for (const UnlockedMineModel* mine : DrawerMines(models))
+    possible.push_back(mine->PrestigeModel()->PrestigePossible());
+  anyPrestigePossible_ = CombineUsingOr(possible).ToReadOnlyProperty(disposer);
+}
+
+void MineMultiplierItemView::SetupMultiplierItem(double multiplier, bool alwaysShow) {
+  Child<Label>("Value").SetText(MultiplierText(multiplier));
+  SetActive(alwaysShow || (multiplier > 1 && !DoubleComparer::AlmostEqual(multiplier, 1)));
+}
+
+void MapDrawerPrestigeItemView::SetBonusFactor(double factor) {
+  bonusFactorText_.SetText(MultiplierText(factor));
+  total_.SetupMultiplierItem(factor, true);
+}
+
+void MapDrawerPrestigeItemView::SetBonusFactorBoosted(bool boosted) {
+  bonusFactorText_.SetColor(BoostColor(boosted));
+}
+
+void MapDrawerPrestigeItemView::SetIdleCashType(CashType type) {
+  Child<Label>("IdleCashLabel").SetText(ScriptLocalization::Idle_cash(GetLocalizedCashName(type)));
+}
+
+void MapDrawerPrestigeItemView::SetIdleCash(double perSecond) {
+  idleCashText_.SetText(NumberFormatter::MinifyFormat(perSecond) + "/" + ScriptLocalization::Second());
+}
+
+void MapDrawerPrestigeItemView::SetIdleCashBoosted(bool boosted) {
+  idleCashText_.SetColor(BoostColor(boosted));
+}
+
+void MapDrawerPrestigeItemView::SetPrestigeLevel(int level) {
+  Child("Star").SetActive(level > 0);
+  Child<Label>("PrestigeLevel").SetText(std::to_string(level));
+}
+
+void MapDrawerPrestigeItemView::SetupMultiplierInfo(double prestige, double research, double superManager) {
+  prestige_.SetupMultiplierItem(prestige, true);
+  research_.SetupMultiplierItem(research, false);
+  superManager_.SetupMultiplierItem(superManager, false);
+}
+
+void MapDrawerPrestigeItemView::SetMultiplierInfoVisible(bool visible) {
+  multiplierInfoBox_.SetActive(visible);
+  Child("MultiplierInfo/Arrow").SetScale({1, visible ? -1.f : 1.f});
+}
+
+PrestigeDrawerItemController::PrestigeDrawerItemController(UnlockedMineModel& mine, PrestigeDrawerModel& drawer,
+                                                           PrestigeDrawerView& drawerView,
+                                                           IViewPool<MapDrawerPrestigeItemView>& rows,
+                                                           ITutorialModel& tutorial, IBonusTree& bonuses,
+                                                           IMineLevelData& levels, IEventBus& bus, IDisposer& disposer)
+    : mine_(mine), bonuses_(bonuses), levels_(levels), view_(rows.Spawn(disposer, drawerView.ItemLayout)) {
+  view_.SetMine(mine);
+  ShowPrestige(tutorial, bus, disposer);
+  ShowIncome(disposer);
+  drawer.IsOpen().IfFalse().StartWith(false).Subscribe(disposer, [this] { view_.SetMultiplierInfoVisible(false); });
+  view_.MultiplierInfoButton.OnClick().Subscribe(disposer, [this] { view_.ToggleMultiplierInfo(); });
+}
+
+void PrestigeDrawerItemController::ShowPrestige(const ITutorialModel& tutorial, IEventBus& bus, IDisposer& disposer) {
+  const int id = mine_.MineNumber();
+  view_.SetPrestigeLevel(mine_.PrestigeCount());
+  mine_.PrestigeModel()->PrestigePossible().Subscribe(disposer,
+                                                      [this](bool possible) { view_.ShinyEffect.SetActive(possible); });
+  view_.PrestigeButton.OnClick().Subscribe(disposer, [&bus, id] { bus.Publish(OpenPrestigePanelEvent{id}); });
+  tutorial.ShouldShowPrestigeTutorial().Subscribe(disposer, [this, id](bool show) {
+    view_.PrestigeTutorialArrow.SetActive(show && id == IMineIdentifierData::CoalMineId);
+  });
+}
+
+void PrestigeDrawerItemController::ShowIncome(IDisposer& disposer) {
+  using enum BonusNodeType;
+  const int id = mine_.MineNumber();
+  const int continent = static_cast<int>(mine_.Continent());
+  bonuses_.At(Mine, id).CompleteBonusFactor().Subscribe(disposer, [this](double factor) {
+    view_.SetBonusFactor(factor);
+    ShowMultipliers();
+  });
+  CombineUsingOr(bonuses_.At(MineIncomePassive, id).IsBoosted(),
+                 bonuses_.At(ContinentIncomePassive, continent).IsBoosted())
+      .Subscribe(disposer, [this](bool boosted) { view_.SetBonusFactorBoosted(boosted); });
+
+  view_.SetIdleCashType(mine_.CashType());
+  mine_.IdleCashPerSecond().Subscribe(disposer, [this](double rate) { view_.SetIdleCash(rate); });
+  bonuses_.At(MineIdleCash, id).IsBoosted().Subscribe(disposer, [this](bool boosted) {
+    view_.SetIdleCashBoosted(boosted);
+  });
+}
+
+void PrestigeDrawerItemController::ShowMultipliers() {
+  using enum BonusNodeType;
+  const auto own = [this](BonusNodeType ofMine, BonusNodeType ofContinent) {
+    return bonuses_.At(ofMine, mine_.MineNumber()).OwnBonusFactor().Value() *
+           bonuses_.At(ofContinent, static_cast<int>(mine_.Continent())).OwnBonusFactor().Value();
+  };
+  const double prestige = levels_.PrestigeIncreaseFactor(mine_.MineNumber(), mine_.PrestigeCount());
+  view_.SetupMultiplierInfo(prestige, own(Mine, Continent) / prestige, own(MineIncomePassive, ContinentIncomePassive));
+}
+
+PrestigeDrawerController::PrestigeDrawerController(PrestigeDrawerModel& model, PrestigeDrawerView& view,
+                                                   ITutorialModel& tutorial, IMineModelContainer& models,
+                                                   IMineIdentifierData& mines,
+                                                   Factory<PrestigeDrawerItemController(UnlockedMineModel&)> rows,
+                                                   IEventBus& bus, IDisposer& disposer)
+    : MapDrawerController(model, view, bus, disposer) {
+  tutorial.ShouldShowPrestigeTutorial().IfTrue().Subscribe(disposer,
+                                                           [&model] { model.IsPrestigeUnlocked().Set(true); });
+  // In the open drawer the first mine's row has the arrow.
+  CombineUsingAnd(tutorial.ShouldShowPrestigeTutorial(), model.IsOpen().Negate())
+      .Subscribe(disposer, [&view](bool show) { view.TutorialArrow.SetActive(show); });
+  Merge(model.AnyPrestigePossible(), view.OpenDrawerButton.OnClick().Select([] {
+    return false;
+  })).Subscribe(disposer, [&view](bool glows) { view.SetShinnyEffectVisible(glows); });
+
+  OnFirstTouch().Subscribe(disposer, [&view, &models, &mines, rows, &disposer] {
+    const std::vector<UnlockedMineModel*> listed = DrawerMines(models);
+    for (UnlockedMineModel* mine : listed) {
+      rows.Create(*mine);
+      if (mines.IsLastMineOnContinent(mine->MineNumber()) || mine == listed.back())
+        BuildTemplate("map/drawer_separator", view.ItemLayout).DestroyWith(disposer);
+    }
+  });
+}
+
+void PrestigeDrawerInstaller::InstallBindings(Container& context) {
+  context.BindSingle<PrestigeDrawerModel>();
+  context.Instantiate<PrestigeDrawerController>();
+}
+
+}  // namespace lw

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "framework/contexts/view_context.h"
+#include "map/view/map_view.h"
+
+namespace lw {
+
+class ICustomLifecycle;
+class ILogger;
+class INotificationTransformUpdater;
+class MapCameraProxy;
+
+// Aims the camera, passes taps on, turns the mines' requests into commands of the model, and closes the map.
+class MapController final : public PanelController<MapView> {
+ public:
+  LW_INJECT(MapController(MapView& view, MapFocus focus, MapModel& model, MapCameraProxy& camera,
+                          INotificationTransformUpdater& anchors, IEventBus& bus, IDisposer& disposer,
+                          ILogger& logger));
+
+ private:
+  struct Shot {
+    Vec2 Position;
+    float ViewSize = 0;
+  };
+
+  void OnBackButtonPressed() override;
+  void WatchTaps();
+  void WatchRequests();
+  void EnterMine(int mineId);
+
+  // Nothing when the camera is to stay where it is.
+  std::optional<Shot> ShotOf(MapFocus focus) const;
+  const Node* GetMapFocusTransform(MapFocus focus) const;
+  void SetFocus(MapFocus focus);
+  void MoveCameraTo(MapFocus focus);
+
+  MapModel& model_;
+  MapCameraProxy& camera_;
+  IEventBus& bus_;
+  IDisposer& disposer_;
+  ILogger& logger_;
+  ICustomLifecycle& cameraMove_;
+  int openDrawerCount_ = 0;
+};
+
+// Builds all that stands on the map from the present models. Its argument is the MapFocus.
+class MapInstaller final : public UiViewInstaller<MapView> {
+  void Install(Container& context) override;
+};
+
+// Opens the map on request, unless it is open.
+class MapInitializer {
+ public:
+  LW_INJECT(MapInitializer(IViewContextFactory<MapInstaller>& maps, IEventBus& bus, IDisposer& disposer));
+
+ private:
+  void Open(MapFocus focus);
+
+  IViewContextFactory<MapInstaller>& maps_;
+  SubContext map_;
+};
+
+}  // namespace lw
