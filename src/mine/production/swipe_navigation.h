@@ -18,6 +18,9 @@ class Node;
 
 enum class MineStatInfoNavigateDirection { Left, Right };
 
+// Each area has two panels.
+enum class SwipePanelKind { Stats, Managers };
+
 // The areas form a ring; to the right: the warehouse, the shafts from the top down, the elevator. Every panel that can
 // show an area listens to PanelTrigger, and the camera follows.
 class ISwipeMineAreaModel {
@@ -32,6 +35,10 @@ class ISwipeMineAreaModel {
   // Takes one step, and announces the new area.
   virtual void Navigate(MineStatInfoNavigateDirection direction) = 0;
   virtual Observable<ManagerArea> PanelTrigger() const = 0;
+
+  // Which of the new area's panels is to open: that with its stats, except while the manager panel is open.
+  virtual SwipePanelKind PanelKind() const = 0;
+  virtual void SetPanelKind(SwipePanelKind kind) = 0;
 
   // The shaft, when that area is a shaft.
   virtual int CorridorTier() const = 0;
@@ -48,6 +55,9 @@ class SwipeMineAreaModel final : public Implements<ISwipeMineAreaModel> {
   void Navigate(MineStatInfoNavigateDirection direction) override;
   Observable<ManagerArea> PanelTrigger() const override { return trigger_; }
 
+  SwipePanelKind PanelKind() const override { return panelKind_; }
+  void SetPanelKind(SwipePanelKind kind) override { panelKind_ = kind; }
+
   int CorridorTier() const override { return tier_; }
   CorridorModel* CorridorModelToDisplay() const override;
 
@@ -58,6 +68,7 @@ class SwipeMineAreaModel final : public Implements<ISwipeMineAreaModel> {
   ICorridorProvider& corridors_;
   ReadOnlyProperty<bool> navigationEnabled_;
   Subject<ManagerArea> trigger_;
+  SwipePanelKind panelKind_ = SwipePanelKind::Stats;
   ManagerArea area_{};
   int tier_ = 1;
 };

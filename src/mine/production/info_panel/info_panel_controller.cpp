@@ -15,8 +15,10 @@ AbstractInfoPanelController::AbstractInfoPanelController(const InfoPanelServices
       swipeController_(services.SwipeControllerFactory.Create(Panel())) {
   Panel().GetNode().SetName(EnumName(area) + "Panel");
   Panel().SetPortraitSprite(Sprite::Named(services.Config.PortraitFor(area)));
-  services.Swipe.PanelTrigger().Subscribe(
-      Disposer(), [this](ManagerArea next) { next == area_ ? OnSwipedTo() : swipeController_.DeactivateSwipe(); });
+  services.Swipe.PanelTrigger().Subscribe(Disposer(), [this](ManagerArea next) {
+    const bool isForThisPanel = next == area_ && services_.Swipe.PanelKind() == SwipePanelKind::Stats;
+    isForThisPanel ? OnSwipedTo() : swipeController_.DeactivateSwipe();
+  });
 }
 
 IDisposer& AbstractInfoPanelController::OpenFor(AbstractUpgradeableModel& upgrade, int tier) {

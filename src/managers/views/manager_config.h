@@ -1,0 +1,47 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/core/geometry.h"
+#include "engine/json/fields.h"
+#include "managers/model/manager_data.h"
+
+// How normal managers look.
+
+namespace lw {
+
+class IManagerModel;
+
+// content/config/manager_ranks.json.
+struct NormalManagerRankConfig {
+  struct Look {
+    std::string Frame;
+    std::string TextColor;
+    LW_FIELDS(Frame, TextColor)
+  };
+
+  const Look& Of(const IManagerModel& manager) const;
+
+  Look Junior, Senior, Executive;
+  LW_FIELDS(Junior, Senior, Executive)
+};
+
+// content/config/manager_icons.json.
+struct ManagerIconConfig {
+  // The sprite of a portrait, and the skin of the rig that goes with it.
+  std::string GetPortrait(const IManagerModel& manager) const;
+  std::string GetSkin(const IManagerModel& manager) const;
+  // Throws KeyNotFoundError for an effect without an icon.
+  const std::string& GetEffectIcon(ManagerEffect effect) const;
+  const std::string& GetEffectIcon(const IManagerModel& manager) const;
+
+  int LooksPerGender = 1;
+  std::map<std::string, std::string> EffectIcons;
+  LW_FIELDS(LooksPerGender, EffectIcons)
+};
+
+// The colour of the glow around a manager whose effect is active.
+Color AuraColorOf(const IManagerModel& manager);
+
+}  // namespace lw

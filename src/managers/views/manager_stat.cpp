@@ -1,0 +1,81 @@
+#include "managers/views/manager_stat.h"
+
+#include "features/tutorials/tutorial_flags.h"
+#include "localization/script_localization.h"
+#include "managers/model/manager_pool.h"
+#include "ui/audio/sound_service.h"
+#include "utility/formatting/number_formatter.h"
+
+namespace lw {
+namespace {
+
+std::string DescribeTimes(const AbstractManagerEffect& effect) {
+  const auto format = [](double seconds) { return NumberFormatter::ConvertTimeToString(seconds); };
+  if (effect.EffectState().Value() == EffectStateType::Ready)
+    return ScriptLocalization::Get("ManagerEffectTimes", format(effect.ActiveEffectTime()),
+                                   format(effect.EffectCooldownTime()));
+  return ScriptLocalization::Get(effect.IsActive() ? "ManagerEffectActiveFor" : "ManagerEffectReadyIn",
+                                 format(static_cast<double>(effect.SecondsLeft().Value())));
+}
+
+}  // namespace
+
+void ManagerCardView::Show(IDisposer& owner, const IManagerModel& manager, const ManagerIconConfig& icons,
+                           const NormalManagerRankConfig& ranks) {
+  const NormalManagerRankConfig::Look& look = ranks.Of(manager);
+  Portrait.SetStats(Sprite::Named(icons.GetPortrait(manager)), Sprite::Named(look.Frame));
+  name_.SetText(manager.Name());
+  rank_.SetText(manager.RankText(look.TextColor));
+
+  const AbstractManagerEffect& effect = manager.Effect();
+  effectIcon_.SetSprite(icons.GetEffectIcon(manager));
+  effect_.SetText(effect.DescriptionShort());
+  MergeAsUnit(effect.EffectState(), effect.SecondsLeft()).Subscribe(owner, [this, &effect] {
+    times_.SetText(DescribeTimes(effect));
+  });
+}
+
+ManagerStatController::ManagerStatController(IDisposer& owner, ManagerStatView& view, IManagerModel& manager,
+                                             int targetId, const ManagerStatServices& services)
+    : view_(view), manager_(manager), targetId_(targetId), services_(services) {
+  view.Card.Show(owner, manager, services.Icons, services.Ranks);
+  MergeAsUnit(manager.IsAssigned(), services.Tutorial.ManagerSellingUnlocked()).Subscribe(owner, [this] {
+    UpdateView();
+  });
+
+  Merge(view.AssignButton.OnClick(), view.UnassignButton.OnClick()).Subscribe(owner, [this] { UpdateAssignState(); });
+  BindTo(owner, manager.ActivateCommand(), view.ActivateButton);
+  view.SellButton.OnClick().Subscribe(owner, [&manager] {
+    GlobalBus().Publish(ManagerOpenSellPanelEvent{dynamic_cast<BasicManagerModel*>(&manager)});
+  });
+}
+
+bool ManagerStatController::WorksHere() const {
+  return manager_.Target() && manager_.Target()->Id() == targetId_;
+}
+
+void ManagerStatController::UpdateView() {
+  const bool worksHere = WorksHere();
+  const bool canBeSold = !manager_.IsSuperManager() && services_.Tutorial.IsManagerSellingUnlocked();
+  view_.ActivateButton.GetNode().SetActive(worksHere);
+  view_.UnassignButton.GetNode().SetActive(worksHere);
+  view_.AssignButton.GetNode().SetActive(!worksHere);
+  view_.SellButton.GetNode().SetActive(canBeSold && !manager_.IsAssignedInAnyMine());
+
+  if (const std::optional<int> tier = manager_.Tier(); tier && !worksHere) {
+    view_.Card.Portrait.ShowAssignedToAnotherTarget(ScriptLocalization::Get("ManagerShaftNumber", *tier));
+  } else {
+    view_.Card.Portrait.HideAssignedToAnotherTarget();
+  }
+}
+
+void ManagerStatController::UpdateAssignState() {
+  SoundService::PlaySfxButtonAssignManager();
+  if (WorksHere()) {
+    manager_.Unassign();
+  } else {
+    services_.Pool.Assign(manager_, targetId_);
+  }
+}
+
+}  // namespace lw

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/view.h"
+#include "managers/views/manager_config.h"
+#include "managers/views/manager_portrait_view.h"
+#include "ui/widgets/vtl_button.h"
+
+// A manager's row in a list.
+
+namespace lw {
+
+class BasicManagerModel;
+class IManagerPoolModel;
+class ITutorialModel;
+
+struct ManagerOpenSellPanelEvent {
+  BasicManagerModel* Manager = nullptr;
+};
+
+// Who a manager is and what their effect does; the template is "managers/card".
+class ManagerCardView final : public View {
+ public:
+  ManagerPortraitView& Portrait = Attach<ManagerPortraitView>("Portrait");
+
+  // Follows the effect's state until `owner` ends.
+  void Show(IDisposer& owner, const IManagerModel& manager, const ManagerIconConfig& icons,
+            const NormalManagerRankConfig& ranks);
+
+ private:
+  Label& name_ = Child<Label>("Name");
+  Label& rank_ = Child<Label>("Rank");
+  Image& effectIcon_ = Child<Image>("EffectIcon");
+  Label& effect_ = Child<Label>("Effect");
+  Label& times_ = Child<Label>("Times");
+};
+
+// A card with its buttons; the template is "managers/row".
+class ManagerStatView final : public View {
+ public:
+  ManagerCardView& Card = Attach<ManagerCardView>("Card");
+  VtlButton& AssignButton = Child<VtlButton>("Assign");
+  VtlButton& UnassignButton = Child<VtlButton>("Unassign");
+  VtlButton& ActivateButton = Child<VtlButton>("Activate");
+  VtlButton& SellButton = Child<VtlButton>("Sell");
+};
+
+// What every row works with. The game level binds it.
+struct ManagerStatServices {
+  LW_INJECT(ManagerStatServices(IManagerPoolModel& pool, ITutorialModel& tutorial, ManagerIconConfig& icons,
+                                NormalManagerRankConfig& ranks))
+      : Pool(pool), Tutorial(tutorial), Icons(icons), Ranks(ranks) {}
+
+  IManagerPoolModel& Pool;
+  const ITutorialModel& Tutorial;
+  const ManagerIconConfig& Icons;
+  const NormalManagerRankConfig& Ranks;
+};
+
+// Drives a row until its owner ends. `targetId` is the place that the list is shown for: its manager can be activated
+// and unassigned, and any other assigned to it or sold.
+class ManagerStatController {
+ public:
+  ManagerStatController(IDisposer& owner, ManagerStatView& view, IManagerModel& manager, int targetId,
+                        const ManagerStatServices& services);
+
+ private:
+  bool WorksHere() const;
+  void UpdateView();
+  void UpdateAssignState();
+
+  ManagerStatView& view_;
+  IManagerModel& manager_;
+  int targetId_;
+  const ManagerStatServices& services_;
+};
+
+}  // namespace lw
