@@ -1,5 +1,6 @@
 #include "mine/production/ground/ground_view.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/animation/animator.h"
@@ -26,7 +27,16 @@ void GroundView::Inject(const ContinentResourceEntity& continent, const MineReso
 GroundWorkerView& GroundView::AddWorker(const SurfaceConfig& config) {
   const int index = workers_.ChildCount();
   const float offset = std::fmod(static_cast<float>(index) * config.OffsetDiff, config.MaxOffset);
-  return Instantiate<GroundWorkerView>("surface/ground_worker", workers_, index, offset, cartOre_);
+  SetUpdating(index > 0);
+  return *workerViews_.emplace_back(
+      &Instantiate<GroundWorkerView>("surface/ground_worker", workers_, index, offset, cartOre_));
+}
+
+void GroundView::Update(float) {
+  for (auto worker = workerViews_.begin(); worker != workerViews_.end(); ++worker) {
+    const auto covers = [worker](const GroundWorkerView* inFront) { return inFront->FiguresOverlap(**worker); };
+    (*worker)->SetFiguresCovered(std::any_of(workerViews_.begin(), worker, covers));
+  }
 }
 
 Observable<Unit> GroundView::OnWorkersClicked() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/assets/sprite.h"
 #include "engine/reactive/property.h"
 #include "mine/production/surface_area.h"
@@ -39,6 +41,8 @@ class GroundView final : public SurfaceAreaView {
   Observable<Unit> OnGuideClicked() const;
 
  private:
+  void Update(float deltaSeconds) override;
+
   Node& parent_ = Child("Area");
   Node& buttons_ = Child("Buttons");
   Node& workers_ = Child("Workers");
@@ -49,6 +53,7 @@ class GroundView final : public SurfaceAreaView {
   Label& goldAmountText_;
   OrePileView& pile_;
   Sprite cartOre_;
+  std::vector<GroundWorkerView*> workerViews_;
 };
 
 }  // namespace lw

@@ -1,6 +1,7 @@
 #include "mine/production/ground/ground_worker_view.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/tween/node_tweens.h"
 #include "engine/ui/label.h"
@@ -58,6 +59,11 @@ void GroundWorkerView::UnloadGold(double seconds) {
 
 void GroundWorkerView::UpdateLoadAnimationLength(double seconds) {
   bar_.Retime(seconds);
+}
+
+bool GroundWorkerView::FiguresOverlap(const GroundWorkerView& other) const {
+  const bool showsAny = goldText_.GetNode().IsActiveSelf() || bar_.GetNode().IsActiveSelf();
+  return showsAny && std::abs(GetNode().Position().X - other.GetNode().Position().X) < figures_.Size().X;
 }
 
 void GroundWorkerView::SetTransportResourceSprite(std::optional<Sprite> special) {

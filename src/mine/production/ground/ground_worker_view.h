@@ -31,7 +31,11 @@ class GroundWorkerView final : public View, public ITintableWorkerView {
   void UnloadGold(double seconds);
   void UpdateLoadAnimationLength(double seconds);
 
-  // Something else than the mine's ore in the cart, which also colours the label; or the ore again.
+  // Of workers who walk together, only the one in front should show his label and bar.
+  bool FiguresOverlap(const GroundWorkerView& other) const;
+  void SetFiguresCovered(bool covered) { figures_.SetAlpha(covered ? 0 : 1); }
+
+  // Something other than the mine's ore in the cart, which also colours the label; or the ore again.
   void SetTransportResourceSprite(std::optional<Sprite> special);
   void SetColorTint(Color tint) override;
   void SetIdle(bool shines) { idleEffect_.SetActive(shines); }
@@ -44,6 +48,7 @@ class GroundWorkerView final : public View, public ITintableWorkerView {
   OrePileView& pile_;
   TimedBarView& bar_;
   Label& goldText_;
+  Node& figures_ = Child("Figures");
   Node& idleEffect_ = Child("IdleEffect");
   Node& tutorialArrow_ = Child("WorkerArrow");
 

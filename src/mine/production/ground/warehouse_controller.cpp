@@ -8,6 +8,12 @@
 #include "utility/reactive/reactive_extensions.h"
 
 namespace lw {
+namespace {
+
+// What arrives closer together is shown as one sum, which stays readable.
+constexpr double SecondsBetweenDeliveryTexts = 0.7;
+
+}  // namespace
 
 GroundWarehouseController::GroundWarehouseController(GroundWarehouseModel& model, GroundWarehouseView& view,
                                                      IGroundLevelProvider& ground,
@@ -15,10 +21,7 @@ GroundWarehouseController::GroundWarehouseController(GroundWarehouseModel& model
     : model_(model), view_(view) {
   ground.LevelRxReadonly().Subscribe(Disposer(), [&view](int level) { view.SetLevel(level); });
   BindBoosts();
-
-  const auto showDelivery = [this](const auto& delivery) { ShowDelivery(delivery.Amount); };
-  Subscribe<GroundWorkerUnloadedResourceEvent>(showDelivery);
-  Subscribe<SuperManagerTeleportResourcesToWarehouseEvent>(showDelivery);
+  BindDeliveries();
 
   CombineUsingOr(arrowRequested_, hiringTutorial.WarehouseManagerHiringTutorialActive())
       .Subscribe(Disposer(), [&view](bool visible) { view.SetManagerTutorialArrowVisible(visible); });
@@ -43,6 +46,14 @@ void GroundWarehouseController::BindBoosts() {
   SubscribeCombined(
       Disposer(), boosts.ConsumableBoostTotal(), boosts.PermanentFactor(),
       [this](double consumable, double permanent) { view_.SetInfinityIconVisible(permanent > 0 && consumable <= 0); });
+}
+
+void GroundWarehouseController::BindDeliveries() {
+  const auto collect = [this](const auto& delivery) { notYetShown_ += delivery.Amount; };
+  MergeAsUnit(OnEvent<GroundWorkerUnloadedResourceEvent>().Do(collect),
+              OnEvent<SuperManagerTeleportResourcesToWarehouseEvent>().Do(collect))
+      .ThrottleSinceLast(SecondsBetweenDeliveryTexts)
+      .Subscribe(Disposer(), [this] { ShowDelivery(std::exchange(notYetShown_, 0)); });
 }
 
 void GroundWarehouseController::ShowDelivery(double amount) {

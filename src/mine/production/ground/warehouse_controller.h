@@ -21,11 +21,13 @@ class GroundWarehouseController final : public AbstractController {
 
  private:
   void BindBoosts();
+  void BindDeliveries();
   void ShowDelivery(double amount);
 
   const GroundWarehouseModel& model_;
   GroundWarehouseView& view_;
   ReactiveProperty<bool> arrowRequested_;
+  double notYetShown_ = 0;
 };
 
 }  // namespace lw
