@@ -46,9 +46,9 @@ Node* TransformTargetService::GetTarget(TransformTargetType type) const {
   return FirstTarget(targets_, type, [](const Node&) { return true; });
 }
 
-void RewardFlights::Launch(Node& source, const Reward& reward) const {
+bool RewardFlights::Launch(Node& source, const Reward& reward) const {
   const Image* icon = targets_.GetTarget(reward.Resource);
-  if (!icon) return;
+  if (!icon) return false;
 
   PlayBufferedParticleAttractorAnimation request;
   request.Amount = reward.Amount;
@@ -62,6 +62,7 @@ void RewardFlights::Launch(Node& source, const Reward& reward) const {
   request.Flight.SourceScreenPosition = source.ScreenPosition();
   request.Flight.Destination = icon->GetNode();
   bus_.Publish(request);
+  return true;
 }
 
 }  // namespace lw

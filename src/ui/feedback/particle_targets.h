@@ -71,7 +71,8 @@ class RewardFlights {
 
   LW_INJECT(RewardFlights(IParticleTargetService& targets, IEventBus& bus)) : targets_(targets), bus_(bus) {}
 
-  void Launch(Node& source, const Reward& reward) const;
+  // Says whether there was a counter to fly to.
+  bool Launch(Node& source, const Reward& reward) const;
 
  private:
   const IParticleTargetService& targets_;

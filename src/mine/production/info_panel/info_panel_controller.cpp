@@ -31,10 +31,9 @@ IDisposer& AbstractInfoPanelController::OpenFor(AbstractUpgradeableModel& upgrad
 }
 
 void AbstractInfoPanelController::GainSuperCash(double amount) {
-  const int particles = Saturate<int>(amount);
-  services_.Flights.Launch(Panel().SuperCashAnimationStart(),
-                           {.Resource = HudResourceType::SuperCash, .Amount = amount, .Particles = particles});
-  SoundService::PlaySfxGetSuperCash();
+  const RewardFlights::Reward reward{
+      .Resource = HudResourceType::SuperCash, .Amount = amount, .Particles = Saturate<int>(amount)};
+  if (services_.Flights.Launch(Panel().SuperCashAnimationStart(), reward)) SoundService::PlaySfxGetSuperCash();
 }
 
 void AbstractInfoPanelController::OnPanelClosed() {

@@ -31,7 +31,7 @@ int SuperCashCostsForTierUnlock(double cost, double costFactor, double incomePer
 
 TierSuperCashModel::TierSuperCashModel(TierModel& tiers, MineSavegame& mine, EconomyServices& services,
                                        Lazy<IMineModelContainer> mines, IIdleData& idle, IGameStateProvider& gameState,
-                                       IPurchaseConfirmPopupService* confirmation, ILogger& logger)
+                                       IPurchaseConfirmPopupService& confirmation, ILogger& logger)
     : tiers_(tiers),
       mine_(mine),
       services_(services),
@@ -48,13 +48,12 @@ bool TierSuperCashModel::IsSuperCashUnlockAllowed() const {
 }
 
 void TierSuperCashModel::BuyWithSuperCashConfirmation() {
-  if (!confirmation_) return;
   const int price = price_.Value();
-  confirmation_->ConfirmUnlockMineshaftWithSuperCash(price).Then(Disposer(),
-                                                                 [this, price](ConfirmationPopupResult answer) {
-                                                                   if (answer == ConfirmationPopupResult::Confirmed)
-                                                                     BuyWithSuperCash(price);
-                                                                 });
+  confirmation_.ConfirmUnlockMineshaftWithSuperCash(price).Then(Disposer(),
+                                                                [this, price](ConfirmationPopupResult answer) {
+                                                                  if (answer == ConfirmationPopupResult::Confirmed)
+                                                                    BuyWithSuperCash(price);
+                                                                });
 }
 
 void TierSuperCashModel::BuyWithSuperCash(int agreedPrice) {

@@ -25,7 +25,7 @@ class TierSuperCashModel final : public AbstractModel {
  public:
   LW_INJECT(TierSuperCashModel(TierModel& tiers, MineSavegame& mine, EconomyServices& services,
                                Lazy<IMineModelContainer> mines, IIdleData& idle, IGameStateProvider& gameState,
-                               IPurchaseConfirmPopupService* confirmation, ILogger& logger));
+                               IPurchaseConfirmPopupService& confirmation, ILogger& logger));
 
   // It follows the income of the open mine's continent.
   ReadOnlyProperty<int> RequiredSuperCashForUnlock() const { return price_; }
@@ -46,7 +46,7 @@ class TierSuperCashModel final : public AbstractModel {
   const EconomyServices& services_;
   Lazy<IMineModelContainer> mines_;
   const IIdleData& idle_;
-  IPurchaseConfirmPopupService* confirmation_;
+  IPurchaseConfirmPopupService& confirmation_;
   ILogger& logger_;
   ReactiveProperty<int> price_{ProhibitiveSuperCashForUnlock};
 };
