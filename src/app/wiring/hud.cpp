@@ -10,7 +10,9 @@
 #include "ui/hud/carousel.h"
 #include "ui/hud/hud_controller.h"
 #include "ui/hud/hud_elements.h"
+#include "ui/hud/recruiting_bubble.h"
 #include "ui/hud/resource_hud.h"
+#include "ui/hud/resource_item_strategies.h"
 
 namespace lw {
 namespace {
@@ -35,8 +37,10 @@ void WireRewardFeedback(Wiring& wiring) {
 }
 
 void WireMineHud(Wiring& wiring) {
+  wiring.Bind(Phase::Project, [](Container& project) { BindConfig<RecruitingConfig>(project, "recruiting"); });
   wiring.Bind(Phase::SelectedMine, [](Container& game) {
     game.BindInstance(CreateView<HudView>(game, "hud/mine", GameRoots::Mine));
+    game.BindSingle<HrHudModel>();
     game.BindSingle<WidgetPool>();
     game.BindSingle<CarouselWidgetModel>();
   });
@@ -44,6 +48,7 @@ void WireMineHud(Wiring& wiring) {
     HudView& hud = game.Resolve<HudView>();
     game.Instantiate<HudController>();
     game.Instantiate<MineScrollArrowsController>();
+    game.Instantiate<HrBubbleController>(LazyView<HrPopUpView>(game, "hud/recruiting", GameRoots::Shared));
     game.Instantiate<CarouselWidgetController>(CreateView<OfferWidgetView>(game, "hud/carousel", hud.WidgetParent));
     GlobalBus().Publish(HudViewInitEvent{&hud});
   });
@@ -54,6 +59,9 @@ void WireResourceHud(Wiring& wiring) {
   wiring.Bind(Phase::Hud, [](Container& game) {
     BindViewPool<ResourceItemView>(game, "hud/counter");
     game.BindSingle<ResourceHudModel>();
+    game.BindSingle<IdleCashHudItemSubscriptionStrategy>();
+    game.BindSingle<SuperCashHudItemSubscriptionStrategy>();
+    game.BindSingle<CashBoostController>();
     game.BindSingle<ResourceItemController>();
   });
   wiring.Create(Phase::Hud, [](Container& game) {

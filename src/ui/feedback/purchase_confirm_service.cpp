@@ -5,8 +5,17 @@
 #include "localization/script_localization.h"
 #include "utility/formatting/number_formatter.h"
 #include "utility/text/inline_sprites.h"
+#include "utility/text/text_helpers.h"
 
 namespace lw {
+namespace {
+
+// A price has a blank before its last three digits, at which a line must not break.
+std::string UnbrokenPrice(double superCash, bool withIcon) {
+  return RichTextStringHelper::NonBreaking(NumberFormatter::MinifySuperCash(superCash, withIcon));
+}
+
+}  // namespace
 
 ConfirmPopupVto GenericPurchaseConfirmPopupVto(std::string confirmBuyText, Sprite itemPreview) {
   return {.ConfirmBuyText = std::move(confirmBuyText),
@@ -18,15 +27,14 @@ ConfirmPopupVto GenericPurchaseConfirmPopupVto(std::string confirmBuyText, Sprit
 
 Promise<ConfirmationPopupResult> PurchaseConfirmPopupService::ConfirmUnlockMineshaftWithSuperCash(
     double superCashCost) {
-  const std::string text = ScriptLocalization::ConfirmShaftUnlock(NumberFormatter::MinifySuperCash(superCashCost));
+  const std::string text = ScriptLocalization::ConfirmShaftUnlock(UnbrokenPrice(superCashCost, true));
   return OpenConfirmationPopup(GenericPurchaseConfirmPopupVto(text, Sprite::Named(config_.MineshaftSprite)),
                                superCashCost);
 }
 
 Promise<ConfirmationPopupResult> PurchaseConfirmPopupService::ConfirmRegionUnlockWithSuperCash(double superCashCost) {
-  const std::string text =
-      ScriptLocalization::RemoveThisBarrierInstantlyFor(NumberFormatter::MinifySuperCash(superCashCost, false),
-                                                        InLineStringSpriteService::GetSuperCashIconInlineString());
+  const std::string text = ScriptLocalization::RemoveThisBarrierInstantlyFor(
+      UnbrokenPrice(superCashCost, false), InLineStringSpriteService::GetSuperCashIconInlineString());
   return OpenConfirmationPopup(GenericPurchaseConfirmPopupVto(text, Sprite::Named(config_.BarrierSprite)),
                                superCashCost);
 }

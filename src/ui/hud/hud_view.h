@@ -25,7 +25,6 @@ class HudMapButtonView final : public View {
  public:
   VtlButton& Button() const { return button_; }
   void SetVisible(bool visible) { SetActive(visible); }
-  void SetNotificationVisible(bool visible) { Child("Notification").SetActive(visible); }
   void SetShinyEffectVisible(bool visible) { Child("Shine").SetActive(visible); }
   void SetTutorialArrowVisible(bool visible) { Child("TutorialArrow").SetActive(visible); }
 

@@ -1,14 +1,10 @@
 #include "ui/hud/resource_item.h"
 
 #include "engine/tween/node_tweens.h"
-#include "features/tutorials/tutorial_flags.h"
 #include "framework/events/event_bus.h"
 #include "framework/events/ui_events.h"
 #include "localization/script_localization.h"
 #include "map/model/hud_resource_methods.h"
-#include "mine/bonus/bonus_tree.h"
-#include "mine/economy/boosts.h"
-#include "mine/economy/idle_cash.h"
 #include "ui/feedback/buffered_counter.h"
 #include "ui/feedback/particle_targets.h"
 #include "utility/formatting/number_formatter.h"
@@ -25,13 +21,6 @@ std::string AmountText(HudResourceType type, double amount) {
   if (type == HudResourceType::SuperCash) return NumberFormatter::MinifySuperCash(amount, false);
   const std::string number = NumberFormatter::MinifyFormat(amount);
   return type == HudResourceType::IdleCash ? number + "/" + ScriptLocalization::Second() : number;
-}
-
-std::string BoostChipText(double factor, std::int64_t secondsLeft) {
-  if (factor <= 1) return {};
-  const std::string times = NumberFormatter::MinifyIncomeFactor(factor) + "x";
-  if (secondsLeft <= 0) return times;
-  return times + "  " + NumberFormatter::ConvertTimeToString(static_cast<double>(secondsLeft));
 }
 
 }  // namespace
@@ -74,11 +63,12 @@ void ResourceItemController::OnSpawn(IDisposer& lifecycle, ResourceItemView& vie
   view.Setup(look, resource);
   targets_.RegisterTarget(type, view.Icon).AddTo(lifecycle);
 
-  if (look.IsPreview) return view.SetAmount(ScriptLocalization::ComingSoon());
-  FollowAmount(lifecycle, view, type);
-  if (type == HudResourceType::IdleCash) FollowIdleCashState(lifecycle, view);
-  if (type == HudResourceType::SuperCash) FollowSuperCashUnlock(lifecycle, view);
-  if (resource.BoostLayout) FollowBoosts(lifecycle, view, type == HudResourceType::IdleCash);
+  if (look.IsPreview) {
+    view.SetAmount(ScriptLocalization::ComingSoon());
+  } else {
+    FollowAmount(lifecycle, view, type);
+  }
+  for (auto* strategy : strategies_) strategy->SetupSubscriptions(lifecycle, view, resource);
 }
 
 void ResourceItemController::FollowAmount(IDisposer& lifecycle, ResourceItemView& view, HudResourceType type) const {
@@ -88,26 +78,6 @@ void ResourceItemController::FollowAmount(IDisposer& lifecycle, ResourceItemView
   bus_.OnEvent<PlayResourceItemGainAnimationEvent>()
       .Where([&icon](const PlayResourceItemGainAnimationEvent& hit) { return hit.IconTransform.Get() == &icon; })
       .Subscribe(lifecycle, [&view, &lifecycle] { view.PlayAmountIncreasedAnimation(lifecycle); });
-}
-
-void ResourceItemController::FollowIdleCashState(IDisposer& lifecycle, ResourceItemView& view) const {
-  idleCash_.WorkflowAutomated().Subscribe(lifecycle, [&view](bool automated) { view.SetVisibleGroup(automated); });
-  bonuses_.At(BonusNodeType::MineIdleCash, tutorial_.CurrentMineNumber())
-      .IsBoosted()
-      .Subscribe(lifecycle, [&view](bool boosted) { view.SetBoosted(boosted); });
-}
-
-void ResourceItemController::FollowSuperCashUnlock(IDisposer& lifecycle, ResourceItemView& view) const {
-  tutorial_.CurrentTier().Subscribe(lifecycle, [this, &view] { view.SetVisibleGroup(tutorial_.SuperCashUnlocked()); });
-}
-
-void ResourceItemController::FollowBoosts(IDisposer& lifecycle, ResourceItemView& view, bool idle) const {
-  const ReadOnlyProperty<double> factor = idle ? boosts_.CurrentIdleIncreaseFactor() : boosts_.CurrentIncreaseFactor();
-  CombineLatest(factor, boosts_.LeastTimeLeft(), BoostChipText).Subscribe(lifecycle, [&view](const std::string& text) {
-    view.SetBoostText(text);
-  });
-  view.BoostButton.OnClick().Subscribe(lifecycle,
-                                       [this, idle] { bus_.Publish(OpenBoostOverviewButtonClickedEvent{idle}); });
 }
 
 }  // namespace lw

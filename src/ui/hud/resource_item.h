@@ -9,10 +9,7 @@
 
 namespace lw {
 
-class IBonusTree;
-class ICurrentProductionBoostProvider;
 class IParticleTargetService;
-class ITutorialModel;
 
 // One counter: an icon, a name and an amount. Under it may hang a chip that shows the boost on it.
 class ResourceItemView final : public View {
@@ -37,35 +34,30 @@ class ResourceItemView final : public View {
   Disposable pulse_;
 };
 
+// Adds what is special about some kinds of counter. Every strategy that the game level binds sees every new counter.
+class IHudResourceItemSubscriptionStrategy {
+ public:
+  virtual ~IHudResourceItemSubscriptionStrategy() = default;
+
+  virtual void SetupSubscriptions(IDisposer& itemLifecycle, ResourceItemView& view, const ResourceConfig& resource) = 0;
+};
+
 // Makes a counter show its resource, and be the place that rewards of that kind fly to.
 class ResourceItemController {
  public:
-  LW_INJECT(ResourceItemController(ResourceHudModel& model, IParticleTargetService& targets, ITutorialModel& tutorial,
-                                   IdleCashModel& idleCash, IBonusTree& bonuses,
-                                   ICurrentProductionBoostProvider& boosts, IEventBus& bus))
-      : model_(model),
-        targets_(targets),
-        tutorial_(tutorial),
-        idleCash_(idleCash),
-        bonuses_(bonuses),
-        boosts_(boosts),
-        bus_(bus) {}
+  LW_INJECT(ResourceItemController(ResourceHudModel& model, IParticleTargetService& targets,
+                                   All<IHudResourceItemSubscriptionStrategy> strategies, IEventBus& bus))
+      : model_(model), targets_(targets), strategies_(std::move(strategies)), bus_(bus) {}
 
   // All that it sets up ends with the lifecycle.
   void OnSpawn(IDisposer& lifecycle, ResourceItemView& view, const ResourceConfig& resource) const;
 
  private:
   void FollowAmount(IDisposer& lifecycle, ResourceItemView& view, HudResourceType type) const;
-  void FollowIdleCashState(IDisposer& lifecycle, ResourceItemView& view) const;
-  void FollowSuperCashUnlock(IDisposer& lifecycle, ResourceItemView& view) const;
-  void FollowBoosts(IDisposer& lifecycle, ResourceItemView& view, bool idle) const;
 
   const ResourceHudModel& model_;
   IParticleTargetService& targets_;
-  const ITutorialModel& tutorial_;
-  const IdleCashModel& idleCash_;
-  const IBonusTree& bonuses_;
-  const ICurrentProductionBoostProvider& boosts_;
+  All<IHudResourceItemSubscriptionStrategy> strategies_;
   IEventBus& bus_;
 };
 

@@ -1,0 +1,49 @@
+#include "ui/hud/resource_item_strategies.h"
+
+#include "features/tutorials/tutorial_flags.h"
+#include "framework/events/event_bus.h"
+#include "framework/events/ui_events.h"
+#include "mine/bonus/bonus_tree.h"
+#include "mine/economy/boosts.h"
+#include "mine/economy/idle_cash.h"
+#include "utility/formatting/number_formatter.h"
+
+namespace lw {
+namespace {
+
+std::string BoostChipText(double factor, std::int64_t secondsLeft) {
+  if (factor <= 1) return {};
+  const std::string times = NumberFormatter::MinifyIncomeFactor(factor) + "x";
+  if (secondsLeft <= 0) return times;
+  return times + "  " + NumberFormatter::ConvertTimeToString(static_cast<double>(secondsLeft));
+}
+
+}  // namespace
+
+void IdleCashHudItemSubscriptionStrategy::SetupSubscriptions(IDisposer& itemLifecycle, ResourceItemView& view,
+                                                             const ResourceConfig& resource) {
+  if (resource.Resource != HudResourceType::IdleCash) return;
+  idleCash_.WorkflowAutomated().Subscribe(itemLifecycle, [&view](bool automated) { view.SetVisibleGroup(automated); });
+  const IBonusNode& bonus = bonuses_.At(BonusNodeType::MineIdleCash, tutorial_.CurrentMineNumber());
+  bonus.IsBoosted().Subscribe(itemLifecycle, [&view](bool boosted) { view.SetBoosted(boosted); });
+}
+
+void SuperCashHudItemSubscriptionStrategy::SetupSubscriptions(IDisposer& itemLifecycle, ResourceItemView& view,
+                                                              const ResourceConfig& resource) {
+  if (resource.Resource != HudResourceType::SuperCash) return;
+  tutorial_.CurrentTier().Subscribe(itemLifecycle,
+                                    [this, &view] { view.SetVisibleGroup(tutorial_.SuperCashUnlocked()); });
+}
+
+void CashBoostController::SetupSubscriptions(IDisposer& itemLifecycle, ResourceItemView& view,
+                                             const ResourceConfig& resource) {
+  if (!resource.BoostLayout) return;
+  const bool idle = resource.Resource == HudResourceType::IdleCash;
+  const ReadOnlyProperty<double> factor = idle ? boosts_.CurrentIdleIncreaseFactor() : boosts_.CurrentIncreaseFactor();
+  CombineLatest(factor, boosts_.LeastTimeLeft(), BoostChipText)
+      .Subscribe(itemLifecycle, [&view](const std::string& text) { view.SetBoostText(text); });
+  view.BoostButton.OnClick().Subscribe(itemLifecycle,
+                                       [this, idle] { bus_.Publish(OpenBoostOverviewButtonClickedEvent{idle}); });
+}
+
+}  // namespace lw

@@ -1,0 +1,64 @@
+#include "engine/scene/stage.h"
+#include "features/tutorials/tutorial_flags.h"
+#include "framework/panels/panel_view.h"
+#include "mine/economy/boosts.h"
+#include "support/mine_test.h"
+#include "ui/hud/carousel_model.h"
+#include "ui/hud/resource_bar.h"
+
+namespace lw {
+namespace {
+
+using HudTest = ArrangedMineTest;
+
+TEST_F(HudTest, APanelBringsItsBarWithOnlyTheUnlockedCashAndHandsBackOnClosing) {
+  Arrange(3);
+  auto& panel = Instantiate<PanelView>("parts/panel", Stage::Get().Persistent());
+  panel.GetNode().Add<PanelResourceBar>(ResourceBarType::Map);
+  GlobalBus().OnEvent<ResourceHudRequestCloseCommand>().Subscribe(panel, [&](ResourceHudRequestCloseCommand command) {
+    if (command.Is(ResourceBarType::Map)) GlobalBus().Publish(ClosePanelEvent{&panel});
+  });
+
+  GlobalBus().Publish(OpenPanelEvent{&panel});
+  Play(R"(see RegularCash
+          no IceCash
+          no ActiveCash
+          tap CloseBar
+          see ActiveCash
+          no RegularCash
+          no CloseBar)");
+}
+
+TEST_F(HudTest, TheCashCounterShowsABoostWhileItRuns) {
+  Play("ready\nno Chip");
+  Resolve<ICurrentProductionBoostProvider>().AddBoost(BoostFactory::CreateAdBuffSavegame(65, 2));
+  Play(R"(see "2x  1m 5s"
+          away 70
+          wait 1.1
+          no Chip)");
+}
+
+TEST_F(HudTest, TheCarouselTakesTapsAndIgnoresItsArrowsWhileItSlides) {
+  Arrange(10);
+  Play("no Carousel");
+  ASSERT_TRUE(Resolve<ITutorialModel>().ShouldShowWidgetOffer().Value());
+  std::string tapped;
+  for (const char name : {'a', 'b', 'c'}) {
+    Resolve<WidgetPool>().AvailableWidgetPayloads.Add(
+        std::make_shared<WidgetPayload>(WidgetPayload{.Picture = Sprite::Named("icons/gift"),
+                                                      .RemainingSeconds = ReactiveProperty<std::int64_t>(3700),
+                                                      .OnClickAction = [&tapped, name] { tapped += name; }}));
+  }
+  Play(R"(see "1h 1m"
+          tap Widget
+          tap Navigation/Previous
+          no "1h 1m"
+          tap Navigation/Previous
+          wait 1.1
+          see "1h 1m"
+          tap Widget)");
+  EXPECT_EQ(tapped, "ac");
+}
+
+}  // namespace
+}  // namespace lw
