@@ -1,13 +1,9 @@
 #include "pacing/paced_mine.h"
 
+#include "managers/area/manageable_model.h"
 #include "mine/economy/economy_data.h"
 
 namespace lw {
-namespace {
-
-constexpr int LevelThatUnlocksManagers = 5;
-
-}  // namespace
 
 PacedMine::PacedMine(const PacingTables& tables, int id, int prestigeCount)
     : tables_(&tables), data_(&tables.Data[id]), id_(id), prestigeCount_(prestigeCount) {
@@ -122,7 +118,7 @@ bool PacedMine::IsAtBarrier() const {
 }
 
 std::optional<ManagerArea> PacedMine::NextManagerArea() const {
-  if (Level(ManagerArea::Corridor) < LevelThatUnlocksManagers) return std::nullopt;
+  if (Level(ManagerArea::Corridor) < LevelUnlocksManager) return std::nullopt;
   if (managedShafts_ == 0) return ManagerArea::Corridor;
   if (!hasElevatorManager_) return ManagerArea::Elevator;
   if (!hasGroundManager_) return ManagerArea::Ground;
