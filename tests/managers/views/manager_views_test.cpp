@@ -1,0 +1,113 @@
+#include "managers/area/manager_events.h"
+#include "managers/model/manager_pool.h"
+#include "mine/production/corridor/corridor_model.h"
+#include "mine/production/corridor/corridor_registry.h"
+#include "support/mine_test.h"
+
+namespace lw {
+namespace {
+
+class ManagerViewsTest : public ArrangedMineTest {
+ protected:
+  // A mine that is far enough for swiping, with cash for any hire.
+  void ArrangeRichMine(int shafts) {
+    Arrange(shafts, [](MineSavegame& mine) {
+      for (const auto& shaft : mine.Tier.Corridors) shaft->Level = 10;
+      mine.Tutorial.CorridorGoldChangedAtLeastOnce = mine.Tutorial.GroundGoldChangedAtLeastOnce = true;
+    });
+    Resolve<ICashModel>().ActiveCash().Set(1e200);
+  }
+
+  BasicManagerModel& Hire(ManagerArea area, int tier = 1) {
+    return Resolve<IBasicManagerPoolModel>().UnlockManager(area, tier);
+  }
+  void OpenList(ManagerArea area, int tier = 1) {
+    GlobalBus().Publish(OpenManagerInfopanelEvent{area, tier});
+    Wait(0.5);
+  }
+  bool Shows(const IManagerModel& manager) { return Play("screen").find(manager.Name()) != std::string::npos; }
+};
+
+TEST_F(ManagerViewsTest, TheListStepsRoundTheRingWithoutOpeningTheStatsPanels) {
+  ArrangeRichMine(2);
+  OpenList(ManagerArea::Corridor, 1);
+  Play(R"(tap NavigateRight
+          see "Shaft 2 Manager"
+          tap Hire
+          drag 400 200 150 200
+          see "Elevator Manager"
+          see EmptyPlace
+          tap NavigateRight
+          see "Warehouse Manager"
+          no GroundPanel
+          tap NavigateRight
+          see "Shaft 1 Manager"
+          see "Shaft 2"
+          tap Assign
+          state /Data/Mines/0/ManagerPool/Corridor/Assignments/0/Tier == 1
+          back
+          wait 1
+          see CorridorManager1
+          no CorridorManager2
+          tap Shaft1/LevelButton
+          wait 0.5
+          tap NavigateRight
+          wait 0.5
+          see "Shaft 2 · Level 10"
+          no ManagerPanel)");
+}
+
+TEST_F(ManagerViewsTest, AFilterHidesOtherEffectsButNeverANewHire) {
+  ArrangeRichMine(1);
+  for (int hire = 0; hire < 20; ++hire) Hire(ManagerArea::Corridor);
+  const auto& managers = Resolve<IBasicManagerPoolModel>().GetAllUnlockedUnsoldManagers();
+  OpenList(ManagerArea::Corridor);
+
+  Play("tap Filter3");
+  int shown = 0;
+  for (const BasicManagerModel* manager : managers) {
+    if (manager->Target() || !Shows(*manager)) continue;
+    ++shown;
+    EXPECT_EQ(manager->EffectId(), static_cast<int>(ManagerEffect::CorridorUpgradeCostReduction));
+  }
+  EXPECT_GT(shown, 0);
+
+  for (int hire = 0; hire < 6; ++hire) {
+    Play("tap Filter3\ntap Hire\nwait 0.1");
+    EXPECT_TRUE(Shows(*managers.back()));
+  }
+}
+
+TEST_F(ManagerViewsTest, WorkersThatAnUpgradeAddsAreSentOffToo) {
+  ArrangeRichMine(1);
+  Hire(ManagerArea::Corridor);
+  Wait(1);
+  CorridorModel& shaft = *Resolve<ICorridorProvider>().GetCorridor(1);
+  const std::size_t miners = shaft.Workers().size();
+  while (shaft.Workers().size() == miners) shaft.CheatUpgrade();
+  Wait(0.3);
+  EXPECT_FALSE(shaft.ModelCanBeClicked());
+}
+
+TEST_F(ManagerViewsTest, TheElevatorsManagerWaitsQuietlyForTheFirstShaft) {
+  ArrangeRichMine(0);
+  Hire(ManagerArea::Elevator);
+  Wait(2);
+  EXPECT_EQ(Mine().Elevator.ElevatorState, ElevatorState::WaitingOnTop);
+  Play("tap BuildShaft\nwait 0.5");
+  EXPECT_NE(Mine().Elevator.ElevatorState, ElevatorState::WaitingOnTop);
+}
+
+TEST_F(ManagerViewsTest, AReloadWithOpenPanelsKeepsTheEffectRunning) {
+  ArrangeRichMine(1);
+  for (int hire = 0; hire < 4; ++hire) Hire(ManagerArea::Ground);
+  Hire(ManagerArea::Elevator);
+  OpenList(ManagerArea::Ground);
+  Play("tap Activate\ntap Sell\nwait 0.5\nsee SellForHalf");
+  Reload();
+  Play("no ManagerPanel\nsee GroundManager/Aura");
+  EXPECT_TRUE(Resolve<IManagerPoolModel>().GetAssignedManager(ManagerArea::Ground, 1)->Effect().IsActive());
+}
+
+}  // namespace
+}  // namespace lw
