@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "domain/mine_progression.h"
+#include "engine/audio/audio.h"
 #include "mine/production/corridor/corridor_info_panel.h"
 #include "player_services/ab_test_features.h"
 #include "shaft_fixture.h"
@@ -119,6 +120,17 @@ TEST_F(UpgradeTest, ThePanelPreviewsTheWayToTheNextMilestone) {
   Play("wait 0.1\nsee \"MAX\"\nno Cost\nno SuperCashGain\ntap Upgrade\nwait 0.5\nsee \"Already at the highest level\"");
   EXPECT_EQ(Shaft().Level(), 30);
   EXPECT_FLOAT_EQ(barEnd("Progress"), 1);
+}
+
+TEST_F(UpgradeTest, ChangingTheAmountSoundsOnceHoweverOftenThePanelWasOpened) {
+  OpenWith({1});
+  int sounds = 0;
+  CompositeDisposable listening;
+  Audio::Listen(listening, [&sounds](const PlayedSound& sound) { sounds += sound.Clip == "sfx/change_tab"; });
+  Play("tap Shaft1/LevelButton\nwait 0.5\nback\nwait 0.5\ntap Shaft1/LevelButton\nwait 0.5");
+  EXPECT_EQ(sounds, 0);
+  Play("tap Max");
+  EXPECT_EQ(sounds, 1);
 }
 
 }  // namespace

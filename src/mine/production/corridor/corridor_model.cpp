@@ -62,6 +62,8 @@ CorridorModel::CorridorModel(std::shared_ptr<CorridorSavegame> record, const Are
                                             [this](double count) { CreateWorkers(static_cast<int>(count)); });
 }
 
+CorridorModel::~CorridorModel() = default;
+
 int CorridorModel::Tier() const {
   return record_->Tier;
 }
@@ -92,13 +94,16 @@ void CorridorModel::SetGoldMined(double total) {
 }
 
 Observable<CorridorWorkerModel*> CorridorModel::EachWorker() const {
-  using Workers = Observable<CorridorWorkerModel*>;
-  return Workers::Defer([this] { return Workers::From(workers_).Concat(workerAdded_); });
+  const auto present = Observable<CorridorWorkerModel*>::Create([this](const Observer<CorridorWorkerModel*>& observer) {
+    for (const auto& worker : workers_) observer.OnNext(worker.get());
+    observer.OnCompleted();
+  });
+  return present.Concat(workerAdded_);
 }
 
 CorridorWorkerModel* CorridorModel::FirstWaitingCorridorWorker() const {
   const auto waiting = std::ranges::find_if(workers_, &CorridorWorkerModel::IsIdle);
-  return waiting == workers_.end() ? nullptr : *waiting;
+  return waiting == workers_.end() ? nullptr : waiting->get();
 }
 
 void CorridorModel::PerformClick() {
@@ -106,7 +111,7 @@ void CorridorModel::PerformClick() {
 }
 
 void CorridorModel::SetSuperManagerMiningFinishedHandler() {
-  for (CorridorWorkerModel* worker : workers_) {
+  for (const auto& worker : workers_) {
     worker->SetMiningOutcome(MiningOutcome::Stash);
     worker->StartWalking();
   }
@@ -114,7 +119,7 @@ void CorridorModel::SetSuperManagerMiningFinishedHandler() {
 
 void CorridorModel::SetDrillMiningFinishedHandler() {
   drillEffectActive_.Set(true);
-  for (CorridorWorkerModel* worker : workers_) {
+  for (const auto& worker : workers_) {
     worker->SetMiningOutcome(MiningOutcome::Discard);
     worker->StartWalking();
   }
@@ -122,7 +127,12 @@ void CorridorModel::SetDrillMiningFinishedHandler() {
 
 void CorridorModel::ResetMiningFinishedHandler() {
   drillEffectActive_.Set(false);
-  for (CorridorWorkerModel* worker : workers_) worker->SetMiningOutcome(MiningOutcome::CarryHome);
+  for (const auto& worker : workers_) worker->SetMiningOutcome(MiningOutcome::CarryHome);
+}
+
+void CorridorModel::OnDispose() {
+  upgradeable_.Dispose();
+  for (const auto& worker : workers_) worker->Dispose();
 }
 
 void CorridorModel::Upgrade() {
@@ -152,8 +162,8 @@ void CorridorModel::CreateWorkers(int count) {
     const auto record = std::make_shared<CorridorWorkerSavegame>();
     record->StateLastChanged.Time = Clock::UtcNow();
     record_->AddWorker(record);
-    workers_.push_back(&Make<CorridorWorkerModel>(Disposer(), record, *this));
-    workerAdded_.OnNext(workers_.back());
+    workers_.push_back(std::make_unique<CorridorWorkerModel>(record, *this));
+    workerAdded_.OnNext(workers_.back().get());
   }
 }
 

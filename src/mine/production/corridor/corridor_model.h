@@ -34,6 +34,7 @@ class CorridorModel final : public AbstractManageableModel, public IMineOverview
   // Corrects a stored level that is out of range. The tier's bonus nodes must exist.
   LW_INJECT(CorridorModel(std::shared_ptr<CorridorSavegame> record, const AreaServices& services,
                           const ICorridorData& data, const ICorridorWorkerData& workerData));
+  ~CorridorModel() override;
 
   int Tier() const;
   int Id() const override { return Tier(); }
@@ -66,7 +67,7 @@ class CorridorModel final : public AbstractManageableModel, public IMineOverview
   void SetGoldMined(double total);
 
   // The miners, oldest first; and the same as a stream, which goes on with those that upgrades add.
-  const std::vector<CorridorWorkerModel*>& Workers() const { return workers_; }
+  const std::vector<std::unique_ptr<CorridorWorkerModel>>& Workers() const { return workers_; }
   Observable<CorridorWorkerModel*> EachWorker() const;
   CorridorWorkerModel& FirstWorker() const { return *workers_.front(); }
   CorridorWorkerModel* FirstWaitingCorridorWorker() const;
@@ -98,7 +99,7 @@ class CorridorModel final : public AbstractManageableModel, public IMineOverview
   ReadOnlyProperty<bool> DrillEffectActive() const { return drillEffectActive_; }
 
  private:
-  void OnDispose() override { upgradeable_.Dispose(); }
+  void OnDispose() override;
   void Upgrade();
   void SetLevel(int level);
   void CreateWorkers(int count);
@@ -119,7 +120,7 @@ class CorridorModel final : public AbstractManageableModel, public IMineOverview
   BoostableStat capacity_, gainPerSecond_, walkingSpeed_;
   DerivedStat secondsOneWay_, secondsTillCapacityReached_, secondsOneTurn_, completeGainPerSecond_;
 
-  std::vector<CorridorWorkerModel*> workers_;
+  std::vector<std::unique_ptr<CorridorWorkerModel>> workers_;
   Subject<CorridorWorkerModel*> workerAdded_;
 };
 

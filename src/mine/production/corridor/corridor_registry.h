@@ -35,6 +35,7 @@ class ICorridorManagementService {
  public:
   virtual ~ICorridorManagementService() = default;
 
+  // Both keep their values through a reload, until Reset begins the next scene's shafts.
   virtual ReadOnlyProperty<int> CorridorCountRx() const = 0;
   // Whether all shafts are built and at their highest level.
   virtual ReadOnlyProperty<bool> CorridorsMaxedOut() const = 0;
