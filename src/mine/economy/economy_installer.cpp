@@ -6,6 +6,7 @@
 #include "items/super_cash.h"
 #include "mine/bonus/bonus_tree_installer.h"
 #include "mine/economy/boosts.h"
+#include "mine/economy/difficulty_override.h"
 #include "mine/economy/economy_importers.h"
 #include "mine/economy/economy_ledger.h"
 #include "mine/economy/economy_services.h"
@@ -38,6 +39,7 @@ void InstallEconomyTables(Container& project) {
   project.BindSingle<MineLevelImporter>();
   project.BindSingle<IdleImporter>();
   project.BindSingle<ManagerCostImporter>();
+  project.BindSingle<MineDifficultyOverride>();
   project.BindSingle<MineDataProvider>();
 }
 

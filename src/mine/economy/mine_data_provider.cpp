@@ -3,6 +3,7 @@
 #include "domain/mine_identifier.h"
 #include "framework/tables/abstract_importer.h"
 #include "mine/economy/area_importers.h"
+#include "mine/economy/difficulty_override.h"
 #include "mine/economy/table_lookup.h"
 
 namespace lw {
@@ -12,12 +13,21 @@ class TableDifficultyProvider final : public IMineDifficultyProvider {
  public:
   TableDifficultyProvider(double price, double time) : price_(price), time_(time) {}
 
-  double Difficulty() const override { return price_; }
+  void FollowOverrides(const MineDifficultyOverride* overrides, ContinentType continent) {
+    overrides_ = overrides;
+    continent_ = continent;
+  }
+
+  double Difficulty() const override {
+    return overrides_ ? overrides_->GetDifficultyOverride(continent_).value_or(price_) : price_;
+  }
   double TimeDifficulty() const override { return time_; }
 
  private:
   double price_;
   double time_;
+  const MineDifficultyOverride* overrides_ = nullptr;
+  ContinentType continent_{};
 };
 
 std::map<int, TableDifficultyProvider> ImportDifficulties(MineType kind) {
@@ -150,7 +160,8 @@ struct MineDataProvider::Adapters {
   MineData Data;
 };
 
-MineDataProvider::MineDataProvider(IMineIdentifierData& mines) : mines_(mines) {}
+MineDataProvider::MineDataProvider(IMineIdentifierData& mines, MineDifficultyOverride* overrides)
+    : mines_(mines), overrides_(overrides) {}
 
 MineDataProvider::~MineDataProvider() = default;
 
@@ -168,6 +179,8 @@ const MineData& MineDataProvider::operator[](int mineId) const {
   if (!kind) kind = std::make_unique<Kind>(type);
   auto adapters =
       std::make_unique<Adapters>(kind->Importers, RowAt(kind->Difficulties, mineId, "difficulty for the mine"));
+  if (type == MineType::Normal)
+    kind->Difficulties.at(mineId).FollowOverrides(overrides_, mines_.GetContinentType(mineId));
   return adapters_.emplace(mineId, std::move(adapters)).first->second->Data;
 }
 

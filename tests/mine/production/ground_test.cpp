@@ -8,6 +8,7 @@
 #include "mine/production/ground/warehouse_model.h"
 #include "mine/production/visuals/ore_pile.h"
 #include "mine/production/visuals/timed_bar.h"
+#include "player_services/ab_tests.h"
 #include "support/mine_test.h"
 #include "support/recorder.h"
 
@@ -102,6 +103,19 @@ TEST_F(GroundTest, AnUpgradeBringsItsWorkerBeforeItIsAnnounced) {
   EXPECT_EQ(Mine().Ground.Level, LevelWithTwoWorkers);
   EXPECT_EQ(Mine().Ground.NumberOfWorkers, 2);
   EXPECT_EQ(Cash().Value(), 0);
+}
+
+TEST_F(GroundTest, AFeatureTestChangesThePricesOfOneContinent) {
+  Play("ready\nexpect-error \"could not be parsed\"");
+  const IMineDataProvider& mines = Resolve<IMineDataProvider>();
+  const auto prices = [&] { return std::pair(mines[1].GroundData.Cost(2), mines[6].GroundData.Cost(2)); };
+  const auto usual = prices();
+  auto& features = Resolve<ICheatAbTestFeatureService>();
+
+  features.ActivateFeature(AbTestFeatureType::NormalMineDifficultyOverride, R"({"Regular": 3})");
+  EXPECT_EQ(prices(), std::pair(usual.first * 3, usual.second));
+  features.ActivateFeature(AbTestFeatureType::NormalMineDifficultyOverride, "{");
+  EXPECT_EQ(prices(), usual);
 }
 
 TEST_F(GroundTest, AReloadEndsTheTripsAndCountsTheWorkersAnew) {
