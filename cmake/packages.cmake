@@ -2,6 +2,7 @@
 find_package(PkgConfig REQUIRED)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
 
 # Each is then available as the target PkgConfig::<name>.
 foreach(package sdl2 SDL2_image freetype2 harfbuzz fontconfig libunibreak openal pugixml zlib libcrypto libcurl fmt)

@@ -27,8 +27,10 @@ class Batcher {
     columns_ = width / CellSide + 1;
     rows_ = height / CellSide + 1;
     lastBatchOfCell_.assign(static_cast<std::size_t>(columns_) * rows_, 0);
-    batches_.clear();
+    Clear();
   }
+
+  void Clear() { batches_.clear(); }
 
   Batch& BatchFor(std::span<const DrawList::Vertex> corners, SDL_Texture* texture, bool additive) {
     int left = columns_, right = 0, top = rows_, bottom = 0;
@@ -110,6 +112,11 @@ Renderer::Renderer(SDL_Renderer* target) : target_(target), state_(std::make_uni
 Renderer::~Renderer() = default;
 
 void Renderer::Draw(const DrawList& list, Color background) {
+  Prepare(list);
+  Submit(background);
+}
+
+void Renderer::Prepare(const DrawList& list) {
   const SDL_Point size = OutputSize(target_);
   state_->Atlas.Trim();
   state_->Sorter.Begin(size.x, size.y);
@@ -117,15 +124,17 @@ void Renderer::Draw(const DrawList& list, Color background) {
   for (const DrawList::Polygon& polygon : list.Polygons()) {
     state_->Add(polygon, std::span(list.Vertices()).subspan(polygon.FirstVertex, polygon.VertexCount));
   }
+  statistics_ = {static_cast<int>(state_->Sorter.Batches().size()), static_cast<int>(list.Polygons().size()),
+                 state_->Atlas.PageCount()};
+}
 
+void Renderer::Submit(Color background) {
   ClearTarget(target_, background);
   for (const Batch& batch : state_->Sorter.Batches()) {
     SDL_SetTextureBlendMode(batch.Texture, batch.Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(target_, batch.Texture, state_->Vertices.data(), static_cast<int>(state_->Vertices.size()),
                        batch.Indices.data(), static_cast<int>(batch.Indices.size()));
   }
-  statistics_ = {static_cast<int>(state_->Sorter.Batches().size()), static_cast<int>(list.Polygons().size()),
-                 state_->Atlas.PageCount()};
 }
 
 Bitmap Renderer::ReadPixels() const {
@@ -140,6 +149,7 @@ Bitmap Renderer::ReadPixels() const {
 }
 
 void Renderer::ReleaseTextures() {
+  state_->Sorter.Clear();
   state_->Atlas.Clear();
 }
 

@@ -20,13 +20,16 @@ class Renderer {
 
   // Clears the target and draws the list. Presenting is left to the window's owner.
   void Draw(const DrawList& list, Color background = {0, 0, 0, 1});
+  // The two halves of Draw: sorting the list into batches, and handing the last batches to SDL.
+  void Prepare(const DrawList& list);
+  void Submit(Color background = {0, 0, 0, 1});
   // What has been drawn and not yet presented; SavePng makes it a screenshot.
   Bitmap ReadPixels() const;
 
   // Frees all textures, for when memory is short or the device has lost them. They come back as they are needed.
   void ReleaseTextures();
 
-  // What the last Draw took.
+  // What the last list takes.
   struct Statistics {
     int DrawCalls = 0;
     int Polygons = 0;

@@ -99,9 +99,13 @@ void Engine::Quit() {
   PreferencesStore::Get().Save();
 }
 
-Bitmap Engine::CaptureFrame() {
+Window& Engine::GetWindow() {
   if (!window_) window_ = std::make_unique<Window>(options_);
-  return window_->CaptureFrame();
+  return *window_;
+}
+
+Bitmap Engine::CaptureFrame() {
+  return GetWindow().CaptureFrame();
 }
 
 void Engine::SaveScreenshot(const std::string& file) {

@@ -53,6 +53,8 @@ class Engine {
 
   // Null unless the options gave a start time.
   VirtualClock* GetVirtualClock() const { return virtualClock_; }
+  // A headless engine opens its hidden window at first use.
+  Window& GetWindow();
   // Both draw the frame as it stands.
   Bitmap CaptureFrame();
   void SaveScreenshot(const std::string& file);

@@ -136,20 +136,30 @@ void Window::FitStage() {
   Stage::Get().SetWindowSize(static_cast<int>(size.X), static_cast<int>(size.Y));
 }
 
-void Window::Draw() {
+void Window::PrepareFrame() {
   drawList_.Clear();
   Stage::Get().Draw(drawList_);
   if (IOverlay* overlay = CurrentOverlay()) overlay->Draw(drawList_, PixelSize());
-  renderer_->Draw(drawList_);
+  renderer_->Prepare(drawList_);
 }
 
-void Window::ShowFrame() {
-  Guarded([this] { Draw(); });
+void Window::PresentFrame() {
+  renderer_->Submit();
   SDL_RenderPresent(target_.get());
 }
 
+int Window::DrawCalls() const {
+  return renderer_->LastFrame().DrawCalls;
+}
+
+void Window::ShowFrame() {
+  Guarded([this] { PrepareFrame(); });
+  PresentFrame();
+}
+
 Bitmap Window::CaptureFrame() {
-  Draw();
+  PrepareFrame();
+  renderer_->Submit();
   return renderer_->ReadPixels();
 }
 

@@ -29,6 +29,11 @@ class Window {
   void ShowFrame();
   Bitmap CaptureFrame();
 
+  // The two halves of ShowFrame: the game's, which turns the stage into batches, and SDL's, which draws them.
+  void PrepareFrame();
+  void PresentFrame();
+  int DrawCalls() const;
+
  private:
   struct Video {
     explicit Video(bool headless);
@@ -40,7 +45,6 @@ class Window {
   Vec2 PixelSize() const;
   Vec2 ToPixels(int x, int y) const;
   void FitStage();
-  void Draw();
 
   Video video_;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;

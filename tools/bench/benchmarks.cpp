@@ -1,0 +1,196 @@
+#include "bench/benchmarks.h"
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "bench/late_game.h"
+#include "bench/meters.h"
+#include "engine/container/container.h"
+#include "engine/files/files.h"
+#include "engine/runtime/window.h"
+#include "map/camera/camera_movement_model.h"
+#include "map/model/mine_switch.h"
+#include "savegame/model/savegame_provider.h"
+#include "savegame/storage/savers.h"
+
+namespace lw {
+namespace {
+
+using benchmark::State;
+
+enum class Depth { Surface, Bottom };
+
+// The late game at work, with nothing in front of the mine.
+struct SettledGame : LateFolder, LateGame {
+  explicit SettledGame(int shafts = AllShafts) : LateFolder(shafts), LateGame(Path()) { Settle(); }
+
+  void LookAt(Depth depth, State& state) {
+    state.SetLabel(depth == Depth::Surface ? "surface" : "bottom");
+    if (depth == Depth::Surface) return;
+    GlobalBus().Publish<CameraScrollToBottomCommandEvent>();
+    Settle();
+  }
+};
+
+// Frames are presented in between, so that each finds the processor's caches as it does in play.
+void Frame(State& state, Depth depth) {
+  SettledGame game;
+  game.LookAt(depth, state);
+  Samples frames;
+  int drawCalls = 0;
+  for ([[maybe_unused]] auto iteration : state) {
+    frames.Add(ProcessorMilliseconds([&] { game.RunFrame(); }));
+    game.GetWindow().PresentFrame();
+    drawCalls = std::max(drawCalls, game.GetWindow().DrawCalls());
+  }
+  game.RequireSound();
+  state.counters = {{"FrameMean", frames.Mean()}, {"FrameP99", frames.Percentile(99)}, {"DrawCalls", drawCalls}};
+}
+
+void DrawnFrame(State& state, Depth depth) {
+  SettledGame game;
+  game.LookAt(depth, state);
+  Window& window = game.GetWindow();
+  Samples frames, floors;
+  for ([[maybe_unused]] auto iteration : state) {
+    frames.Add(WallMilliseconds([&] {
+      window.HandleEvents();
+      game.GetEngine().Step();
+      window.ShowFrame();
+    }));
+    floors.Add(WallMilliseconds([&] { window.PresentFrame(); }));
+  }
+  game.RequireSound();
+  state.counters = {{"DrawnFrame", frames.Median()}, {"Floor", floors.Median()}};
+}
+
+// Hands a path to the shell in a variable, which needs no escaping.
+std::string ShellWord(const std::string& variable, const std::string& path) {
+  setenv(variable.c_str(), path.c_str(), true);
+  return "\"$" + variable + "\" ";
+}
+
+std::string Program(const std::string& name) {
+  return ShellWord("BENCH_PROGRAM", SiblingPath(name));
+}
+
+void Start(State& state) {
+  Samples starts, floors;
+  for ([[maybe_unused]] auto iteration : state) {
+    const LateFolder folder;
+    starts.Add(MillisecondsToFirstLine(Program("bench_start") + ShellWord("BENCH_DATA", folder.Path())));
+    floors.Add(MillisecondsToFirstLine(Program("bench_empty_window")));
+  }
+  state.counters = {{"Start", starts.Median()}, {"Floor", floors.Median()}};
+}
+
+// Leaving the deep mine and entering it are both measured, and the dearer one counts.
+void MineSwitch(State& state) {
+  SettledGame game;
+  const auto switchTo = [&](MineResource mine) {
+    const double taken = ProcessorMilliseconds([&] {
+      game.App().GameContainer()->Resolve<IMineSwitchService>().SwitchTo(mine, true);
+      game.AwaitMine();
+    });
+    game.Settle();
+    return taken;
+  };
+  Samples leaving, entering;
+  for ([[maybe_unused]] auto iteration : state) {
+    leaving.Add(switchTo(MineResource::Coal));
+    entering.Add(switchTo(MineResource::Turquoise));
+  }
+  state.counters = {{"Switch", std::max(leaving.Median(), entering.Median())}};
+}
+
+void WriteAndFlush(const std::string& path, const std::string& bytes) {
+  const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  const bool isWritten = write(file, bytes.data(), bytes.size()) == std::ssize(bytes) && fsync(file) == 0;
+  close(file);
+  if (!isWritten) throw IoError("Cannot write " + path);
+}
+
+void Save(State& state) {
+  SettledGame game;
+  Container& project = game.App().ProjectContainer();
+  const std::string bytes = game.App().SavegameJson();
+  Samples saves, floors;
+  for ([[maybe_unused]] auto iteration : state) {
+    saves.Add(
+        WallMilliseconds([&] { project.Resolve<LocalSaver>().Save(project.Resolve<ISavegameProvider>().Current()); }));
+    floors.Add(WallMilliseconds([&] { WriteAndFlush(game.Path() + "/floor", bytes); }));
+  }
+  game.RequireSound();
+  state.counters = {{"Save", saves.Median()}, {"Floor", floors.Median()}};
+}
+
+void Return(State& state) {
+  SettledGame game;
+  Engine& engine = game.GetEngine();
+  const auto returnAfter = [&](TimeSpan absence) {
+    engine.SetPaused(true);
+    engine.GetVirtualClock()->Advance(absence);
+    const double taken = ProcessorMilliseconds([&] {
+      engine.SetPaused(false);
+      game.RunFrame();
+    });
+    game.Settle();
+    return taken;
+  };
+  Samples years, minutes;
+  for ([[maybe_unused]] auto iteration : state) {
+    years.Add(returnAfter(TimeSpan::FromDays(365)));
+    minutes.Add(returnAfter(TimeSpan::FromMinutes(1)));
+  }
+  game.RequireSound();
+  state.counters = {{"Return", years.Median()}, {"Floor", minutes.Median()}};
+}
+
+void Memory(State& state) {
+  for ([[maybe_unused]] auto iteration : state) {
+    const LateFolder folder;
+    files::Replace(folder.Path() + "/script", "ready\nwait 120\nmonkey 500\n");
+    const std::string data = ShellWord("BENCH_DATA", folder.Path());
+    state.counters["Memory"] = PeakResidentMegabytes(Program("playtest") + "--data-dir " + data +
+                                                     ShellWord("BENCH_SCRIPT", folder.Path() + "/script"));
+  }
+}
+
+double MeanFrameWith(int shafts) {
+  constexpr int Frames = 3600;
+  SettledGame game(shafts);
+  const double taken = ProcessorMilliseconds([&] { game.Hands().RunFrames(Frames); });
+  game.RequireSound();
+  return taken / Frames;
+}
+
+void Shafts(State& state) {
+  Samples deep, shallow;
+  for ([[maybe_unused]] auto iteration : state) {
+    deep.Add(MeanFrameWith(LateFolder::AllShafts));
+    shallow.Add(MeanFrameWith(5));
+  }
+  state.counters = {{"DeepFrame", deep.Median()}, {"Floor", shallow.Median()}};
+}
+
+}  // namespace
+
+void RegisterBenchmarks() {
+  using benchmark::RegisterBenchmark;
+  RegisterBenchmark("Frame/Surface", Frame, Depth::Surface)->Iterations(1800);
+  RegisterBenchmark("Frame/Bottom", Frame, Depth::Bottom)->Iterations(1800);
+  RegisterBenchmark("Drawn/Surface", DrawnFrame, Depth::Surface)->Iterations(200);
+  RegisterBenchmark("Drawn/Bottom", DrawnFrame, Depth::Bottom)->Iterations(200);
+  RegisterBenchmark("Start", Start)->Iterations(7);
+  RegisterBenchmark("MineSwitch", MineSwitch)->Iterations(7);
+  RegisterBenchmark("Save", Save)->Iterations(51);
+  RegisterBenchmark("Return", Return)->Iterations(15);
+  RegisterBenchmark("Memory", Memory)->Iterations(1);
+  RegisterBenchmark("Shafts", Shafts)->Iterations(3);
+}
+
+}  // namespace lw

@@ -1,0 +1,71 @@
+#include "bench/budgets.h"
+
+#include <fmt/core.h>
+
+#include <cstdio>
+#include <string_view>
+
+namespace lw {
+namespace {
+
+// A figure may be at most Allowance plus FloorFactor times its floor.
+struct Budget {
+  std::string_view Counter;
+  std::string_view Title;
+  std::string_view Unit;
+  double Allowance = 0;
+  double FloorFactor = 0;
+  std::string_view Floor;
+};
+
+constexpr Budget Budgets[] = {
+    {"FrameMean", "logic, layout, batching: mean", "ms", 0.5},
+    {"FrameP99", "logic, layout, batching: 99th percentile", "ms", 2},
+    {"DrawnFrame", "a whole drawn frame", "ms", 0, 1.5, "SDL drawing the same vertices"},
+    {"DrawCalls", "most draw calls", "", 40},
+    {"Start", "process start to a playable mine", "ms", 500, 0, "opening an empty SDL window"},
+    {"Switch", "a mine switch, processor time", "ms", 100},
+    {"Save", "one save", "ms", 5, 1, "writing and flushing as many bytes"},
+    {"Return", "return after a year away", "ms", 0, 1.2, "return after a minute"},
+    {"Memory", "resident memory under playtest", "MB", 150},
+    {"DeepFrame", "a frame with 30 shafts", "ms", 0, 6, "a frame with 5"},
+};
+
+constexpr std::string_view Columns = "{:<54}{:>11}{:>11}  {:<6}{:>11}  {}\n";
+
+std::string Amount(double value, std::string_view unit) {
+  return fmt::format("{:.3g} {:<2}", value, unit);
+}
+
+// Answers whether the budget holds.
+bool PrintRow(const Budget& budget, const benchmark::BenchmarkReporter::Run& run) {
+  const double figure = run.counters.at(std::string(budget.Counter));
+  const double floor = budget.Floor.empty() ? 0 : run.counters.at("Floor").value;
+  const double limit = budget.Allowance + budget.FloorFactor * floor;
+  const bool holds = figure <= limit;
+  const std::string title = fmt::format("{}{}{}", budget.Title, run.report_label.empty() ? "" : ", ", run.report_label);
+  fmt::print(Columns, title, Amount(figure, budget.Unit), Amount(limit, budget.Unit), holds ? "ok" : "OVER",
+             budget.Floor.empty() ? "" : Amount(floor, budget.Unit), budget.Floor);
+  return holds;
+}
+
+}  // namespace
+
+bool BudgetReporter::ReportContext(const Context& context) {
+  const benchmark::CPUInfo& machine = context.cpu_info;
+  fmt::print("{} processors, load {:.1f}\n", machine.num_cpus, machine.load_avg.empty() ? 0 : machine.load_avg.front());
+  fmt::print(Columns, "", "measured", "budget", "", "floor", "");
+  return true;
+}
+
+void BudgetReporter::ReportRuns(const std::vector<Run>& runs) {
+  for (const Run& run : runs) {
+    if (run.run_type != Run::RT_Iteration) continue;
+    for (const Budget& budget : Budgets) {
+      if (run.counters.contains(std::string(budget.Counter)) && !PrintRow(budget, run)) ++overBudget_;
+    }
+  }
+  std::fflush(stdout);
+}
+
+}  // namespace lw

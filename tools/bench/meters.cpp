@@ -1,0 +1,85 @@
+#include "bench/meters.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <numeric>
+#include <thread>
+
+#include "engine/core/errors.h"
+
+namespace lw {
+namespace {
+
+double MillisecondsOn(clockid_t clock, const Action& work) {
+  timespec start{};
+  timespec end{};
+  clock_gettime(clock, &start);
+  work();
+  clock_gettime(clock, &end);
+  return static_cast<double>(end.tv_sec - start.tv_sec) * 1e3 + static_cast<double>(end.tv_nsec - start.tv_nsec) * 1e-6;
+}
+
+// Calls `onFirstLine` as soon as the command has printed one.
+void RunCommand(const std::string& command, const Callback<void(const char* line)>& onFirstLine) {
+  std::FILE* output = popen(command.c_str(), "r");
+  if (!output) throw IoError("Cannot run " + command);
+  char line[256];
+  const bool hasPrinted = std::fgets(line, sizeof line, output);
+  if (hasPrinted) onFirstLine(line);
+  while (std::fgets(line, sizeof line, output)) continue;
+  if (pclose(output) != 0 || !hasPrinted) throw Error("This failed: " + command);
+}
+
+// 0 once the process has ended.
+double PeakKibibytesOf(int process) {
+  std::ifstream status("/proc/" + std::to_string(process) + "/status");
+  std::string word;
+  while (status >> word && word != "VmHWM:") continue;
+  double peak = 0;
+  status >> peak;
+  return peak;
+}
+
+}  // namespace
+
+double WallMilliseconds(const Action& work) {
+  return MillisecondsOn(CLOCK_MONOTONIC, work);
+}
+
+double ProcessorMilliseconds(const Action& work) {
+  return MillisecondsOn(CLOCK_THREAD_CPUTIME_ID, work);
+}
+
+double MillisecondsToFirstLine(const std::string& command) {
+  const auto start = std::chrono::steady_clock::now();
+  std::chrono::duration<double, std::milli> taken{};
+  RunCommand(command, [&](const char*) { taken = std::chrono::steady_clock::now() - start; });
+  return taken.count();
+}
+
+// It watches the process, because the peak that the kernel reports for an ended child includes its parent's.
+double PeakResidentMegabytes(const std::string& command) {
+  double peak = 0;
+  RunCommand("echo $$; exec >/dev/null " + command, [&](const char* process) {
+    while (const double kibibytes = PeakKibibytesOf(std::stoi(process))) {
+      peak = std::max(peak, kibibytes * 1024 / 1e6);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  });
+  return peak;
+}
+
+double Samples::Mean() const {
+  return std::accumulate(values_.begin(), values_.end(), 0.0) / static_cast<double>(values_.size());
+}
+
+double Samples::Percentile(int percent) const {
+  std::vector<double> sorted = values_;
+  std::ranges::sort(sorted);
+  return sorted.at((sorted.size() * percent + 99) / 100 - 1);
+}
+
+}  // namespace lw
