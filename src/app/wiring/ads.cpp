@@ -1,7 +1,77 @@
+#include "ads/ads_persistence.h"
+#include "ads/boost/ad_boost_button.h"
+#include "ads/boost/ad_boost_model.h"
+#include "ads/boost/ad_boost_panel.h"
+#include "ads/boost/ad_boost_rewards.h"
+#include "ads/fallback_ad.h"
+#include "ads/mediation_adapter.h"
+#include "ads/video_service.h"
 #include "app/wiring.h"
+#include "framework/contexts/config_binding.h"
+#include "framework/loading/loading_foreground.h"
+#include "framework/views/view_bindings.h"
+#include "standins/ad_network.h"
+#include "ui/hud/hud_view.h"
 
 namespace lw {
+namespace {
 
-void WireAds([[maybe_unused]] Wiring& wiring) {}
+void WireRewardedVideos(Wiring& wiring) {
+  wiring.Bind(Phase::Project, [](Container& project) {
+    BindConfig<RewardedVideoServiceConfig>(project, "rewarded_video");
+    BindConfig<MediationConfig>(project, "mediation");
+    BindConfig<StandInAdConfig>(project, "stand_in_ads");
+    BindConfig<FallbackAdConfig>(project, "fallback_ad");
+    project.BindSingle<StandInAdNetwork>();
+  });
+  wiring.Bind(Phase::Savegame, [](Container& level) {
+    level.BindSingle<PersonalizedAdsController>();
+    level.BindSingle<NoAdsPersistence>();
+    level.BindSingle<RewardedVideoAdapterFactory>();
+    level.BindSingle<RewardedVideoService>();
+    level.BindSingle<AdvertisementsPersistence>();
+    level.BindSingle<AdModel>();
+  });
+  wiring.Create(Phase::Savegame, [](Container& level) { level.Instantiate<AdvertisementsUpdater>(); });
+
+  wiring.Bind(Phase::MineModels, [](Container& game) { game.BindSingle<FallbackAdModel>(); });
+  wiring.Create(Phase::MineModels, [](Container& game) {
+    game.Instantiate<FallbackAdPanelController>(LazyView<FallbackAdView>(game, "ads/fallback", GameRoots::Shared));
+  });
+  wiring.Create(Phase::GeneralViews, [](Container& game) {
+    IEventBus& bus = GlobalBus();
+    auto& overlay = game.Resolve<LoadingForegroundController>();
+    overlay.ShowOn(bus.OnEvent<AdBoostShowVideoEvent, MineRegionAdSkipButtonClickedEvent>());
+    overlay.CloseOn(bus.OnEvent<EndPlayingVideoEvent, VideoClosedEvent, ReceiveRewardWithoutWatchingAdEvent>());
+  });
+}
+
+void WireAdBoost(Wiring& wiring) {
+  wiring.Bind(Phase::Project, [](Container& project) {
+    project.BindSingle<AdsImporter>();
+    BindConfig<AdBoostButtonAnimationSettings>(project, "ad_boost_button");
+  });
+  wiring.Bind(Phase::Surface, [](Container& game) {
+    game.BindSingle<AdBoostModel>();
+    game.BindSingle<AdBoostTutorialModel>();
+  });
+  wiring.Bind(Phase::Hud, [](Container& game) {
+    game.BindSingle<AdBoostBonusCollector>();
+    BindViewContext<AdBoostPanelView, AdBoostPanelInstaller>(game, "ads/boost_panel");
+  });
+  wiring.Create(Phase::Hud, [](Container& game) {
+    game.Resolve<AdBoostBonusCollector>();
+    game.Instantiate<AdBoostCollectPopupController>();
+    game.Instantiate<AdBoostButtonController>(
+        CreateView<AdBoostButtonView>(game, "ads/boost_button", game.Resolve<HudView>().AdBoostParent));
+  });
+}
+
+}  // namespace
+
+void WireAds(Wiring& wiring) {
+  WireRewardedVideos(wiring);
+  WireAdBoost(wiring);
+}
 
 }  // namespace lw

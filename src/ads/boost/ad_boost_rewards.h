@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/container/inject.h"
+#include "utility/preferences/player_prefs.h"
+
+namespace lw {
+
+class IAdBoostModel;
+class IGenericFeedbackFactory;
+class IMineIdentifierData;
+class INoAdsPersistence;
+struct MineSavegame;
+
+// Celebrates each boost that a watched video has paid, naming what it has reached.
+class AdBoostCollectPopupController {
+ public:
+  LW_INJECT(AdBoostCollectPopupController(IAdBoostModel& boost, IGenericFeedbackFactory& feedback,
+                                          IMineIdentifierData& mines, MineSavegame& selectedMine, IDisposer& disposer));
+};
+
+// Takes the bonus of every fourth video, wherever that was started, and keeps count of the items that the player is
+// owed. A player without ads earns none.
+class AdBoostBonusCollector {
+ public:
+  LW_INJECT(AdBoostBonusCollector(IAdBoostModel& boost, INoAdsPersistence& noAds, IDisposer& disposer));
+
+  int ItemsOwed() const { return itemsOwed_.Get(); }
+
+ private:
+  Preference<int> itemsOwed_{"ads_bonus_items_owed"};
+};
+
+}  // namespace lw
