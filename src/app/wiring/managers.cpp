@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 #include "framework/contexts/config_binding.h"
+#include "framework/loading/loading_foreground.h"
 #include "framework/views/view_bindings.h"
 #include "managers/model/manager_installer.h"
 #include "managers/model/manager_pool.h"
@@ -32,7 +33,9 @@ void WireManagers(Wiring& wiring) {
   wiring.Create(Phase::Managers, [](Container& game) { game.Instantiate<ManagerMineViewControllerFactory>(); });
   wiring.Create(Phase::MineOverview, [](Container& game) { game.Resolve<ActivateAllManagerModel>(); });
 
+  wiring.Bind(Phase::GeneralViews, [](Container& game) { game.BindSingle<SellManagerAdModel>(); });
   wiring.Create(Phase::GeneralViews, [](Container& game) {
+    game.Resolve<LoadingForegroundController>().ShowOn(GlobalBus().OnEvent<ManagerSellWithAdEvent>().AsUnit());
     game.Instantiate<ManagerSellPanelController>(
         LazyView<ManagerSellPanelView>(game, "managers/sell", GameRoots::Mine));
   });

@@ -1,11 +1,30 @@
 #pragma once
 
+#include "ads/video_button.h"
 #include "framework/panels/panel_controller.h"
 #include "managers/views/manager_stat.h"
 
 namespace lw {
 
+class IAdModel;
 class IBasicManagerPoolModel;
+class IRewardedVideoService;
+
+// A video has been asked for, to sell a manager.
+struct ManagerSellWithAdEvent {};
+
+// Sells a manager for the whole price, once a video or the fallback ad has been watched.
+class SellManagerAdModel final : public AbstractModel {
+ public:
+  LW_INJECT(SellManagerAdModel(IBasicManagerPoolModel& pool, IAdModel& ads)) : pool_(pool), ads_(ads) {}
+
+  void SellWithVideo(BasicManagerModel& manager);
+  void SellWithFallbackAd(BasicManagerModel& manager);
+
+ private:
+  IBasicManagerPoolModel& pool_;
+  IAdModel& ads_;
+};
 
 class ManagerSellPanelView final : public PanelView {
  public:
@@ -13,12 +32,14 @@ class ManagerSellPanelView final : public PanelView {
   Label& PurchasePrice = Child<Label>("PurchasePrice");
   VtlButton& SellButton = Child<VtlButton>("SellForHalf");
   Label& SellPrice = Child<Label>("SellForHalf/Price");
+  VideoButtonView& VideoButton = Attach<VideoButtonView>("SellForVideo");
 };
 
 // Opens over the list on ManagerOpenSellPanelEvent, and closes when the manager is sold.
 class ManagerSellPanelController final : public LegacyLazyPanelController<ManagerSellPanelView> {
  public:
   LW_INJECT(ManagerSellPanelController(ViewMaker<ManagerSellPanelView> createView, IBasicManagerPoolModel& pool,
+                                       SellManagerAdModel& adModel, IRewardedVideoService& videos,
                                        ManagerIconConfig& icons, NormalManagerRankConfig& ranks));
 
  private:
@@ -26,6 +47,8 @@ class ManagerSellPanelController final : public LegacyLazyPanelController<Manage
   void Offer(BasicManagerModel& manager);
 
   IBasicManagerPoolModel& pool_;
+  SellManagerAdModel& adModel_;
+  const IRewardedVideoService& videos_;
   const ManagerIconConfig& icons_;
   const NormalManagerRankConfig& ranks_;
   BasicManagerModel* manager_ = nullptr;

@@ -1,3 +1,4 @@
+#include "ads/video_adapter.h"
 #include "managers/area/manager_events.h"
 #include "managers/model/manager_pool.h"
 #include "mine/production/corridor/corridor_model.h"
@@ -107,6 +108,41 @@ TEST_F(ManagerViewsTest, AReloadWithOpenPanelsKeepsTheEffectRunning) {
   Reload();
   Play("no ManagerPanel\nsee GroundManager/Aura");
   EXPECT_TRUE(Resolve<IManagerPoolModel>().GetAssignedManager(ManagerArea::Ground, 1)->Effect().IsActive());
+}
+
+class ManagerVideoSaleTest : public ManagerViewsTest {
+ protected:
+  // Opens the sell panel for the only manager in reserve, in a mine that earns nothing.
+  void SetUp() override {
+    ArrangeRichMine(4);
+    for (int tier = 1; tier <= 4; ++tier) Hire(ManagerArea::Corridor, tier);
+    price_ = Resolve<IBasicManagerPoolModel>().PurchasePrice(Hire(ManagerArea::Corridor));
+    Resolve<ICashModel>().ActiveCash().Set(0);
+    OpenList(ManagerArea::Corridor);
+    Play("tap Sell\nwait 3");
+  }
+
+  double Refund() { return Resolve<ICashModel>().ActiveCash().Value(); }
+
+  double price_ = 0;
+};
+
+TEST_F(ManagerVideoSaleTest, OnlyAVideoThatIsWatchedToItsEndPaysTheWholePrice) {
+  Play("tap SellForVideo\nwait 1\ntap CloseVideo\nwait 5");
+  EXPECT_EQ(Refund(), 0);
+  EXPECT_TRUE(Mine().ManagerPool.Corridor.SoldManagers.empty());
+
+  Play("tap SellForVideo\nwait 7\nno ManagerSellPanel\nsee Hire");
+  EXPECT_EQ(Refund(), price_);
+}
+
+TEST_F(ManagerVideoSaleTest, TheFallbackAdPaysTheSame) {
+  GlobalBus().Publish(ForceDummyAdProviderEvent{true});
+  DummyRewardedVideoAdapter::Cheats().DummyIsReady.Set(false);
+  Play("wait 40\ntap SellForVideo\nwait 13");
+  EXPECT_EQ(Refund(), 0);
+  Play("tap FallbackAd/panel/btn_close\nwait 1\nno ManagerSellPanel");
+  EXPECT_EQ(Refund(), price_);
 }
 
 }  // namespace
