@@ -10,6 +10,7 @@
 #include "framework/contexts/config_binding.h"
 #include "framework/loading/loading_foreground.h"
 #include "framework/views/view_bindings.h"
+#include "map/model/map_events.h"
 #include "standins/ad_network.h"
 #include "ui/hud/hud_view.h"
 
@@ -41,7 +42,8 @@ void WireRewardedVideos(Wiring& wiring) {
   wiring.Create(Phase::GeneralViews, [](Container& game) {
     IEventBus& bus = GlobalBus();
     auto& overlay = game.Resolve<LoadingForegroundController>();
-    overlay.ShowOn(bus.OnEvent<AdBoostShowVideoEvent, MineRegionAdSkipButtonClickedEvent>());
+    overlay.ShowOn(
+        bus.OnEvent<AdBoostShowVideoEvent, MapMineCollectAllShowVideoEvent, MineRegionAdSkipButtonClickedEvent>());
     overlay.CloseOn(bus.OnEvent<EndPlayingVideoEvent, VideoClosedEvent, ReceiveRewardWithoutWatchingAdEvent>());
   });
 }

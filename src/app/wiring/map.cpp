@@ -3,6 +3,8 @@
 #include "framework/contexts/config_binding.h"
 #include "framework/views/view_bindings.h"
 #include "map/camera/camera_switch.h"
+#include "map/drawers/collect_drawer.h"
+#include "map/drawers/collect_models.h"
 #include "map/drawers/prestige_drawer.h"
 #include "map/model/map_config.h"
 #include "map/model/map_model.h"
@@ -46,11 +48,16 @@ void WireMap(Wiring& wiring) {
     BindViewPool<MapMineNotificationView>(game, "map/notification");
     BindViewPool<PrestigeDrawerView>(game, "map/prestige_drawer");
     BindViewPool<MapDrawerPrestigeItemView>(game, "map/prestige_row");
+    BindViewPool<CollectDrawerView>(game, "map/collect_drawer");
+    BindViewPool<MapDrawerCollectItemView>(game, "map/collect_row");
+    BindViewPool<MapMineCollectButtonView>(game, "map/collect_buttons");
+    game.BindSingle<MapMineCollectAllContinentsAdModel>();
   });
   wiring.Create(Phase::Hud, [](Container& game) {
     game.Instantiate<ActiveMineNotificationDismissController>();
     game.Instantiate<MapInitializer>();
     game.Instantiate<MineUnlockedFeedbackController>();
+    game.Instantiate<MapMineCollectFeedbackController>();
   });
 }
 

@@ -87,7 +87,9 @@ void CameraMovementController::Start() {
   FollowShafts();
   FollowInfoPanels();
   EveryLateUpdate().Subscribe(disposer_, [this] {
-    if (view_.Camera().IsEnabled()) MoveWithPointer();
+    if (view_.Camera().IsEnabled()) return MoveWithPointer();
+    // Or else the tap that closes the map would set off the last glide again.
+    model_.WorldDelta = {};
   });
 }
 

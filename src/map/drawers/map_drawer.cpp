@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "framework/contexts/sub_context.h"
+#include "map/drawers/collect_drawer.h"
 #include "map/drawers/prestige_drawer.h"
 #include "map/view/map_view.h"
 #include "mine/economy/mine_models.h"
@@ -55,7 +56,10 @@ MapDrawerController::MapDrawerController(IMapDrawerModel& model, MapDrawerView& 
     open ? bus.Publish(OpenPanelEvent{&view}) : bus.Publish(ClosePanelEvent{&view});
   });
   bus.OnEvent<MapDrawerStateChangedEvent>().Subscribe(disposer, [this](const MapDrawerStateChangedEvent& drawer) {
-    if (drawer.IsOpen && drawer.Sender != &model_) ClosePanel();
+    if (drawer.Sender == &model_) return;
+    if (drawer.IsOpen) ClosePanel();
+    // The other drawer's handle ends up where this one's is.
+    Panel().SetVisible(!drawer.IsOpen);
   });
 }
 
@@ -102,7 +106,7 @@ void MapDrawerInitializer::Initialize() {
   OpenDrawerContext<PrestigeDrawerView, PrestigeDrawerInstaller>(contexts_, map_);
   const bool hasSecondMine = std::ranges::any_of(
       savegame_.Mines, [](const auto& mine) { return mine->MineNumber >= IMineIdentifierData::GoldMineId; });
-  (void)hasSecondMine;
+  if (hasSecondMine) OpenDrawerContext<CollectDrawerView, CollectDrawerInstaller>(contexts_, map_);
 }
 
 }  // namespace lw

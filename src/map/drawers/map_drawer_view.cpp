@@ -45,8 +45,6 @@ void MapDrawerView::SetOpenness(float openness) {
   openness_ = openness;
   slider_.SetX(openness * Data().Float("travel"));
   containerParent_.SetActive(openness > 0);
-  // In front of the other drawer's handle.
-  GetNode().SetOrder(Data().Int(openness > 0 ? "open-order" : "closed-order"));
 }
 
 }  // namespace lw

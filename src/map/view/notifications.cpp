@@ -1,6 +1,8 @@
 #include "map/view/notifications.h"
 
+#include "engine/animation/animator.h"
 #include "engine/core/errors.h"
+#include "engine/core/random.h"
 #include "framework/events/game_events.h"
 #include "localization/script_localization.h"
 #include "map/camera/camera_switch.h"
@@ -87,7 +89,10 @@ bool MapMineNotificationModel::IsNotDismissed() const {
 void MapMineNotificationView::SetNotification(const MapNotification& notification) {
   using enum MapNotificationType;
   const MapNotificationType type = notification.Type;
+  const bool appears = type != None && !badge_.IsActiveSelf();
   badge_.SetActive(type != None);
+  // Out of step with its neighbours, whose bubbles would cover each other.
+  if (auto* animator = badge_.Get<Animator>(); animator && appears) animator->Play("Idle", Random::Range(0.f, 1.f));
   clock_.SetActive(type == BarrierProgress);
   plusSign_.SetActive(type == MineShaftAvaliable || type == BarrierAvaliable);
   tick_.SetActive(type == BarrierComplete);
@@ -98,6 +103,7 @@ MapMineNotificationController::MapMineNotificationController(MapMineNotification
                                                              IViewPool<MapMineNotificationView>& views,
                                                              IDisposer& disposer) {
   MapMineNotificationView& view = views.Spawn(disposer, anchor);
+  view.SetNotification({});
   model.Notification().Subscribe(disposer,
                                  [&view](const MapNotification& notification) { view.SetNotification(notification); });
 }

@@ -1,0 +1,142 @@
+#include "engine/audio/audio.h"
+#include "engine/scene/stage.h"
+#include "framework/events/game_events.h"
+#include "framework/events/ui_events.h"
+#include "framework/panels/open_panel_count.h"
+#include "map/map_fixture.h"
+#include "map/model/map_config.h"
+#include "map/view/notifications.h"
+#include "map/view/zoom_scaling_view.h"
+#include "mine/production/tier/tier_events.h"
+#include "savegame/model/mine_records.h"
+#include "support/recorder.h"
+
+namespace lw {
+namespace {
+
+Observable<std::string> Banners() {
+  return GlobalBus().OnEvent<OpenTextBannerEvent>().Select(
+      [](const OpenTextBannerEvent& banner) { return banner.Text; });
+}
+
+TEST_F(MapTest, ALockSaysWhatIsMissingAndATeaserHasNone) {
+  Play("ready");
+  Resolve<ContinentConfig>().ToggleAncientContinent();
+  Cash().Set(100);
+  OpenMap();
+  Recorder banners(Banners());
+  Play(
+      "tap Ice/Lock/Zoom/Padlock/Unlock\ntap Fire/Lock/Zoom/Padlock/Unlock\nno Ancient/Lock/Zoom/Padlock/Unlock\nno "
+      "Pearl/Site\ntap Ancient/Teaser");
+  EXPECT_EQ(banners.Values,
+            (std::vector<std::string>{"Not enough Cash!", "Unlock the Jade Mine first.", "Coming Soon"}));
+  EXPECT_EQ(Resolve<MapModel>().HighestUnlockedMineNumber(), 5);
+}
+
+TEST_F(MapTest, AMineShowsEitherItsInfoOrItsEnterPanel) {
+  OpenMap(MapFocus::ActiveMine);
+  Play("tap Emerald/Site\nwait 0.5\nno Emerald/Icon/Info/Zoom/Pin\nsee Ruby/Icon/Info/Zoom/Pin\nno Bubble/StoredCash");
+  Play("tap Ruby/Site\nwait 0.5\nsee Emerald/Icon/Info/Zoom/Pin\nno Ruby/Icon/Info/Zoom/Pin\nsee Bubble/StoredCash");
+  Play(
+      "tap Ruby/Site\nwait 0.5\nno Ruby/Icon/Info/Zoom/Pin\ntap 450 800\nwait 0.5\nno EnterMine\nsee "
+      "Ruby/Icon/Info/Zoom/Pin");
+
+  Recorder reloads(GlobalBus().OnEvent<ReloadGameSceneEvent>());
+  Play("tap Emerald/Site\nwait 0.5\ntap EnterMine\nwait 0.5");
+  EXPECT_FALSE(IsMapShown());
+  EXPECT_TRUE(reloads.Values.empty());
+  EXPECT_EQ(Resolve<IOpenPanelCountService>().OpenPanelCount().Value(), 0);
+}
+
+TEST_F(MapTest, TheCameraGoesWhereItIsSentAndAnUnhiddenMapIsWhereItWas) {
+  OpenMap(MapFocus::ActiveMine);
+  const Camera& camera = *CameraSwitchService::MapCamera();
+  const Rect atMine = camera.VisibleRect();
+  EXPECT_LT((atMine.Center() - Stage::Get().Find("Mines/Emerald")->WorldPosition()).Length(), 0.1);
+
+  GlobalBus().Publish(MoveCameraToTargetCommand{MapFocus::EntireMap});
+  Play("wait 0.2");
+  GlobalBus().Publish(MoveCameraToTargetCommand{MapFocus::EntireMap});
+  const Rect overview = camera.VisibleRect();
+  EXPECT_GT(overview.Height(), 2600);
+
+  GlobalBus().Publish<RequestHideMapEvent>();
+  EXPECT_FALSE(IsMapShown());
+  GlobalBus().Publish<RequestUnhideMapEvent>();
+  GlobalBus().Publish<RequestUnhideMapEvent>();
+  Play("wait 1\nsee Turquoise/Site");
+  EXPECT_EQ(camera.VisibleRect(), overview);
+  EXPECT_EQ(Resolve<IOpenPanelCountService>().OpenPanelCount().Value(), 1);
+}
+
+TEST_F(MapTest, ABadgeShowsWhileTheNextShaftCanBePaidUntilTheMineHasBeenLookedAt) {
+  OpenMap(MapFocus::ActiveMine);
+  const std::string gold = "Gold/Icon/Info/Zoom/Pin/Notification/Badge/Message";
+  const std::string emerald = "Emerald/Icon/Info/Zoom/Pin/Notification/Badge/Message";
+  Play("wheel -2\nsee " + gold + "\nno " + emerald);
+  GlobalBus().Publish(CorridorUnlockEvent{.Tier = 2, .Mine = 5});
+  Play("wait 0.1\nsee " + emerald);
+  Cash().Set(0);
+  Play("wait 0.1\nno " + gold + "\nno " + emerald);
+
+  Cash().Set(1e40);
+  Play("back\nwait 0.5");
+  OpenMap();
+  Play("see " + gold + "\nno " + emerald);
+}
+
+TEST_F(MapTest, ABarrierCountsDownInItsMinesEnterPanel) {
+  OpenMap();
+  Play("tap Coal/Site\nwait 0.5\nsee \"Barrier can be removed\"");
+  IMineRegionModel& barrier = Resolve<MapModel>().ClosedMineModels().front()->MineRegionModel();
+  ASSERT_TRUE(barrier.StartUnlocking());
+  Play("away " + std::to_string(barrier.BuildTimeInSeconds() - 3) +
+       "\nwait 0.5\nsee \"Barrier: 3s\"\nwait 1.5\nno \"Barrier: 3s\"\nwait 3\nsee \"Barrier cleared\"");
+}
+
+TEST_F(MapTest, SwitchingAgainAndAgainDoublesNoSoundAndNoPayment) {
+  Play("ready");
+  CompositeDisposable listening;
+  std::vector<std::string> sounds;
+  Audio::Listen(listening, [&sounds](const PlayedSound& sound) { sounds.push_back(sound.Clip); });
+  const auto visit = [this, &sounds](const std::string& mine) {
+    OpenMap();
+    sounds.clear();
+    Play("tap " + mine + "/Site\nwait 0.5\ntap EnterMine\nready");
+    return sounds;
+  };
+  const std::vector<std::string> first = visit("Ruby");
+  for (int round = 0; round < 3; ++round) {
+    visit("Diamond");
+    EXPECT_EQ(visit("Ruby"), first);
+  }
+
+  OpenMap();
+  const double price = Resolve<MapModel>().ContinentUnlockCost(ContinentType::Ice);
+  Cash().Set(3 * price);
+  Recorder unlocks(GlobalBus().OnEvent<MineUnlockedEvent>());
+  Play("tap Ice/Lock/Zoom/Padlock/Unlock");
+  EXPECT_DOUBLE_EQ(Cash().Value(), 2 * price);
+  EXPECT_EQ(unlocks.Values.size(), 1u);
+}
+
+TEST_F(MapTest, EachContinentPlaysItsOwnMusic) {
+  OpenMap();
+  CompositeDisposable listening;
+  std::vector<std::string> music;
+  Audio::Listen(listening, [&music](const PlayedSound& sound) {
+    if (sound.Clip.starts_with("music/")) music.push_back(sound.Clip);
+  });
+  GlobalBus().Publish(ContinentUnlockedEvent{ContinentType::Ice});
+  Play("tap Moonstone/Site\nready");
+  EXPECT_EQ(music, std::vector<std::string>{"music/ice"});
+}
+
+TEST(MapUiZoomScaling, GrowsWithTheViewWithinItsLimits) {
+  EXPECT_FLOAT_EQ(MapUiZoomScalingView::SizeAt(3), 1.5f);
+  EXPECT_FLOAT_EQ(MapUiZoomScalingView::SizeAt(6), 1.8f);
+  EXPECT_FLOAT_EQ(MapUiZoomScalingView::SizeAt(10), 2.4f);
+}
+
+}  // namespace
+}  // namespace lw
