@@ -18,6 +18,7 @@
   FEATURE(Ads)               \
   FEATURE(Map)               \
   FEATURE(Hud)               \
+  FEATURE(EconomyScreens)    \
   FEATURE(PlayerServices)
 
 namespace lw {

@@ -62,6 +62,7 @@ ContinentResourceEntity ContinentResourceEntity::Load(ContinentType continent) {
       .HeadHouse = stages("HeadHouse"),
       .Refinery = get("Refinery"),
       .Warehouse = stages("Warehouse"),
+      .CashHeap = get("CashHeap"),
   };
 }
 

@@ -29,6 +29,9 @@ struct ContinentResourceEntity {
   // The refinery is the silo that the elevator unloads into.
   Sprite Refinery;
   Stages Warehouse;
+
+  // The picture of a cash reward.
+  Sprite CashHeap;
 };
 
 struct MineResourceEntity {

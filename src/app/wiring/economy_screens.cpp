@@ -1,0 +1,79 @@
+#include "app/wiring.h"
+#include "framework/events/ui_events.h"
+#include "framework/loading/loading_foreground.h"
+#include "framework/views/view_bindings.h"
+#include "mine/economy/mine_resources.h"
+#include "mine/economy/prestige.h"
+#include "mine/production/corridor/corridor_model.h"
+#include "mine/screens/barrier.h"
+#include "mine/screens/boost_overview.h"
+#include "mine/screens/idle_cash_panel.h"
+#include "mine/screens/mine_overview.h"
+#include "mine/screens/prestige_hud.h"
+#include "mine/screens/prestige_panel.h"
+#include "mine/screens/video_offers.h"
+#include "ui/hud/hud_view.h"
+
+namespace lw {
+namespace {
+
+void WireBarrier(Wiring& wiring) {
+  wiring.Bind(Phase::MineData, [](Container& game) {
+    BindViewContext<MineRegionPanelView, MineRegionPanelInstaller>(game, "economy/barrier_panel");
+  });
+  wiring.Create(Phase::Corridors, [](Container& game) {
+    game.Instantiate<MineRegionController>(Instantiate<MineRegionView>(
+        "economy/barrier", game.Resolve<Node>(GameRoots::Mine), game.Resolve<ContinentResourceEntity>()));
+    OpenViewContextOn<MineRegionPanelInstaller, OpenMineRegionPanelCommand>(game);
+  });
+}
+
+void WireOverviews(Wiring& wiring) {
+  wiring.Bind(Phase::MineOverview, [](Container& game) {
+    BindViewContext<MineOverviewPanelView, MineOverviewInstaller>(game, "economy/overview");
+    BindViewContext<BoostOverviewView, BoostOverviewInstaller>(game, "economy/boosts");
+  });
+  wiring.Create(Phase::MineOverview, [](Container& game) {
+    OpenViewContextOn<MineOverviewInstaller, CorridorOpenOverviewPanelEvent>(game);
+    OpenViewContextOn<BoostOverviewInstaller, OpenBoostOverviewButtonClickedEvent>(game);
+  });
+}
+
+void WirePrestige(Wiring& wiring) {
+  wiring.Bind(Phase::Map, [](Container& game) {
+    BindViewContext<PrestigePanelView, PrestigePanelInstaller>(game, "economy/prestige");
+    BindViewContext<PrestigeConfirmationView, PrestigeConfirmationInstaller>(game, "economy/prestige_confirm");
+    game.BindSingle<PrestigeHudModel>();
+  });
+  wiring.Create(Phase::Hud, [](Container& game) {
+    OpenViewContextOn<PrestigePanelInstaller, OpenPrestigePanelEvent>(game);
+    game.Instantiate<PrestigeBubbleController>();
+    game.Instantiate<PrestigeIndicatorHudController>(CreateView<PrestigeIndicatorHudView>(
+        game, "economy/prestige_indicator", game.Resolve<HudView>().PrestigeIndicatorParent));
+  });
+  wiring.Create(Phase::FirstFrame, [](Container& game) { game.Instantiate<PrestigeFeedbackController>(); });
+}
+
+void WireIdleCashPanels(Wiring& wiring) {
+  wiring.Bind(Phase::Hud, [](Container& game) {
+    BindViewContext<IdleCashView, IdleCashPanelInstaller>(game, "economy/idle_cash");
+    BindViewContext<IdleBonusRewardView, IdleCashAdBonusPanelInstaller>(game, "economy/idle_bonus");
+  });
+  wiring.Create(Phase::Hud, [](Container& game) {
+    game.Resolve<LoadingForegroundController>().ShowOn(GlobalBus().OnEvent<IdleCashVideoButtonClickedEvent>().AsUnit());
+    game.Instantiate<IdleCashPanelLauncher>();
+    OpenViewContextOn<IdleCashAdBonusPanelInstaller, OpenIdleCashAdBonusPanelCommand>(game);
+  });
+}
+
+}  // namespace
+
+void WireEconomyScreens(Wiring& wiring) {
+  wiring.Bind(Phase::MineData, [](Container& game) { game.BindSingle<VideoOffers>(); });
+  WireBarrier(wiring);
+  WireOverviews(wiring);
+  WirePrestige(wiring);
+  WireIdleCashPanels(wiring);
+}
+
+}  // namespace lw

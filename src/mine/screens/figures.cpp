@@ -1,0 +1,17 @@
+#include "mine/screens/figures.h"
+
+#include "localization/script_localization.h"
+#include "utility/formatting/number_formatter.h"
+
+namespace lw {
+
+std::string CashPerSecondText(double perSecond) {
+  return NumberFormatter::MoneyMinifyFormat(perSecond) + "/" + ScriptLocalization::Second();
+}
+
+std::string FactorText(double factor) {
+  return (factor < 1e4 ? NumberFormatter::MinifyIncomeFactor(factor) : NumberFormatter::MinifyFormat(factor) + " ") +
+         "x";
+}
+
+}  // namespace lw

@@ -1,0 +1,99 @@
+#include "mine/screens/prestige_panel.h"
+
+#include "domain/mine_identifier.h"
+#include "engine/core/errors.h"
+#include "engine/reactive/timers.h"
+#include "features/tutorials/tutorial_flags.h"
+#include "features/tutorials/tutorial_persistence.h"
+#include "framework/events/ui_events.h"
+#include "localization/script_localization.h"
+#include "mine/economy/prestige.h"
+#include "mine/screens/figures.h"
+#include "savegame/model/mine_records.h"
+#include "ui/audio/sound_service.h"
+#include "ui/feedback/generic_feedback.h"
+#include "utility/formatting/number_formatter.h"
+
+namespace lw {
+namespace {
+
+constexpr double PrestigeFeedbackDelay = 1;
+
+IPrestigeModel& PrestigeOf(const IPrestigeModelsWrapper& models, int mineId) {
+  IPrestigeModel* prestige = models.GetPrestigeModel(mineId);
+  if (!prestige) throw ArgumentError("The mine " + std::to_string(mineId) + " has no prestige");
+  return *prestige;
+}
+
+}  // namespace
+
+void PrestigePanelView::Show(const IPrestigeModel& prestige, const std::string& mineName) {
+  const bool isMax = prestige.IsMaxPrestige();
+  for (const char* part : {"Arrow", "Next", "Terms"}) Child(part).SetActive(!isMax);
+  Child<Label>("Message").SetText(isMax ? ScriptLocalization::Get("PrestigeMaxReached", mineName)
+                                        : ScriptLocalization::PrestigeRestartText(mineName));
+
+  const double bonus = prestige.MineBonusFactorWithoutPassives();
+  Child<Label>("Current/Factor").SetText(FactorText(prestige.CurrentIncomeFactor() * bonus));
+  Child<Label>("Next/Factor").SetText(FactorText(prestige.NextIncomeFactor() * bonus));
+  Child<Label>("Next/Caption").SetText(ScriptLocalization::Get("PrestigeLevel", prestige.PrestigeCount() + 1));
+  Child<Label>("Reward/Value").SetText(NumberFormatter::MinifySuperCash(prestige.NextSuperCashGainForPrestige()));
+}
+
+void PrestigePanelView::SetPrice(double cost, CashType cashType, bool isAffordable) {
+  auto& price = Child<Label>("StartPrestige/Price");
+  price.SetText(NumberFormatter::MoneyMinifyFormat(cost, cashType));
+  price.SetColor(Data().Colour(isAffordable ? "default-color" : "not-enough-cash-color"));
+  PrestigeButton.SetInteractable(isAffordable);
+}
+
+void PrestigeConfirmationInstaller::Install(Container& context) {
+  auto& view = context.Resolve<PrestigeConfirmationView>();
+  CloseOnBackButton(context, view);
+  view.ShowMessage(ScriptLocalization::Prestige(), context.Resolve<std::string>());
+  view.CancelButton.OnClick().Subscribe(context, [&view] { view.ClosePanelWithAnimation(); });
+  view.ConfirmButton.OnClick().Subscribe(context, [&view, &prestige = context.Resolve<IPrestigeModel>()] {
+    view.OnCloseButtonPressed();
+    prestige.Prestige();
+  });
+}
+
+PrestigePanelController::PrestigePanelController(PrestigePanelView& view, const OpenPrestigePanelEvent& request,
+                                                 IPrestigeModelsWrapper& models, IMineIdentifierData& mines,
+                                                 ITutorialModel& tutorial, GeneralTutorialPersistence& visits,
+                                                 IViewContextFactory<PrestigeConfirmationInstaller>& confirmations,
+                                                 IDisposer& disposer) {
+  IPrestigeModel& prestige = PrestigeOf(models, request.MineId);
+  const CashType cashType = mines.GetCashType(request.MineId);
+  const std::string mineName = mines.GetMineName(request.MineId);
+
+  CloseOnBackButton(disposer, view);
+  visits.HasVisitedPrestigeAtLeastOnce.Set(true);
+  view.Show(prestige, mineName);
+  MergeAsUnit(prestige.PrestigeCost(), prestige.PrestigePossible()).Subscribe(disposer, [&view, &prestige, cashType] {
+    view.SetPrice(prestige.PrestigeCost().Value(), cashType, prestige.PrestigePossible().Value());
+  });
+  const bool isTutorialMine = mines.IsCoalMine(request.MineId);
+  tutorial.ShouldShowPrestigeTutorial().Subscribe(
+      disposer, [&view, isTutorialMine](bool show) { view.SetTutorialArrowVisible(show && isTutorialMine); });
+
+  view.PrestigeButton.OnClick().Subscribe(disposer, [&confirmations, &prestige, mineName] {
+    confirmations.Create(prestige, ScriptLocalization::Get("PrestigeConfirm", mineName));
+  });
+  view.PrestigeButton.OnClickNonInteractableAsObservable().Subscribe(disposer, [cashType] {
+    GlobalBus().Publish(OpenTextBannerEvent{ScriptLocalization::NotEnoughCash(GetLocalizedCashName(cashType))});
+  });
+}
+
+PrestigeFeedbackController::PrestigeFeedbackController(MineSavegame& mine, IPrestigeModelsWrapper& models,
+                                                       IGenericFeedbackFactory& feedback) {
+  IPrestigeModel* prestige = models.GetPrestigeModel(mine.MineNumber);
+  if (!prestige || !mine.AfterPrestigeBeforeMineOpened) return;
+  After(Disposer(), PrestigeFeedbackDelay, [&mine, &feedback, prestige] {
+    mine.AfterPrestigeBeforeMineOpened = false;
+    SoundService::PlayStingMinePrestige();
+    feedback.ShowFeedbackForPrestige(mine.MineNumber, *prestige);
+  });
+}
+
+}  // namespace lw

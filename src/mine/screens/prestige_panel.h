@@ -1,0 +1,62 @@
+#pragma once
+
+#include "domain/cash_type.h"
+#include "framework/contexts/view_context.h"
+#include "ui/popups/message_panels.h"
+#include "ui/widgets/vtl_button.h"
+
+namespace lw {
+
+class GeneralTutorialPersistence;
+class IGenericFeedbackFactory;
+class IMineIdentifierData;
+class IPrestigeModel;
+class IPrestigeModelsWrapper;
+class ITutorialModel;
+struct MineSavegame;
+struct OpenPrestigePanelEvent;
+
+class PrestigePanelView final : public PanelView {
+ public:
+  // The factors, the reward and what is lost; after the last prestige, only the factor that was reached.
+  void Show(const IPrestigeModel& prestige, const std::string& mineName);
+  void SetPrice(double cost, CashType cashType, bool isAffordable);
+  void SetTutorialArrowVisible(bool visible) { Child("PrestigeArrow").SetActive(visible); }
+
+  VtlButton& PrestigeButton = Child<VtlButton>("StartPrestige");
+};
+
+// The last question before a mine is given up.
+class PrestigeConfirmationView final : public MessagePanelView {
+ public:
+  Button& ConfirmButton = Child<Button>("ConfirmPrestige");
+  Button& CancelButton = Child<Button>("Cancel");
+};
+
+// Its arguments are the mine's IPrestigeModel and the question.
+class PrestigeConfirmationInstaller final : public UiViewInstaller<PrestigeConfirmationView> {
+  void Install(Container& context) override;
+};
+
+// The prestige of any mine that the player owns, over the mine or over the map.
+class PrestigePanelController {
+ public:
+  LW_INJECT(PrestigePanelController(PrestigePanelView& view, const OpenPrestigePanelEvent& request,
+                                    IPrestigeModelsWrapper& models, IMineIdentifierData& mines,
+                                    ITutorialModel& tutorial, GeneralTutorialPersistence& visits,
+                                    IViewContextFactory<PrestigeConfirmationInstaller>& confirmations,
+                                    IDisposer& disposer));
+};
+
+class PrestigePanelInstaller final : public UiViewInstaller<PrestigePanelView> {
+  void Install(Container& context) override { context.Instantiate<PrestigePanelController>(); }
+};
+
+// Celebrates a prestige, a second after the fresh mine has opened.
+class PrestigeFeedbackController final : public AbstractController {
+ public:
+  LW_INJECT(PrestigeFeedbackController(MineSavegame& mine, IPrestigeModelsWrapper& models,
+                                       IGenericFeedbackFactory& feedback));
+};
+
+}  // namespace lw
