@@ -1,0 +1,83 @@
+#include "player_services/settings/settings_panel.h"
+
+#include "engine/platform/desktop.h"
+#include "engine/ui/image.h"
+#include "framework/events/ui_events.h"
+#include "framework/platform/build_info.h"
+#include "localization/script_localization.h"
+#include "player_services/notification_service.h"
+#include "player_services/settings/email_service.h"
+#include "player_services/settings/settings_config.h"
+#include "savegame/model/savegame.h"
+#include "ui/audio/sound_service.h"
+#include "ui/popups/gdpr_consent.h"
+#include "ui/services/copy_to_clipboard.h"
+#include "utility/preferences/player_prefs.h"
+
+namespace lw {
+
+Button& SettingsView::AddEntry(const SettingsEntry& entry) {
+  Node& node = BuildTemplate("settings/entry", Child("Entries"));
+  node.SetName(entry.Name);
+  node.Find("Icon")->Get<Image>()->SetSprite(entry.Icon);
+  node.Find("Caption")->Get<Label>()->SetTerm(entry.Term);
+  return *node.Get<Button>();
+}
+
+SettingsController::SettingsController(ViewMaker<SettingsView> createView, const SettingsEntries& entries,
+                                       IPlayerPrefs& prefs, INotificationPermissionModel& notifications,
+                                       const IBuildInfoProvider& build, const Savegame& savegame,
+                                       ICopyToClipboardService& clipboard)
+    : LegacyLazyPanelController(std::move(createView)),
+      entries_(entries),
+      prefs_(prefs),
+      notifications_(notifications),
+      build_(build),
+      savegame_(savegame),
+      clipboard_(clipboard) {
+  Subscribe<OpenSettingsMenuCommand>([this] { OpenOrCloseWithAnimationWhenAlreadyOpen(); });
+}
+
+void SettingsController::InitializeView() {
+  SettingsView& view = Panel();
+  BindSwitch(view.MusicToggle, !SoundService::MusicMuted(), [](bool on) { SoundService::MuteMusic(!on); });
+  BindSwitch(view.SoundToggle, !SoundService::SfxMuted(), [](bool on) { SoundService::MuteSfx(!on); });
+  BindSwitch(view.PushNotificationToggle, notifications_.AreNotificationsEnabled().Value(),
+             [this](bool on) { notifications_.AreNotificationsEnabled().Set(on); });
+  BindSwitch(view.BatterySaverToggle, prefs_.EnableHighPerformanceMode.Get(),
+             [this](bool on) { prefs_.EnableHighPerformanceMode.Set(on); });
+
+  for (const SettingsEntry& entry : entries_.InOrder())
+    view.AddEntry(entry).OnClick().Subscribe(Disposer(), entry.OnTap);
+  BindPlayerInfo();
+}
+
+void SettingsController::BindSwitch(Toggle& toggle, bool isOn, Callback<void(bool)> onChanged) {
+  toggle.SetOn(isOn);
+  toggle.IsOn().SkipLatestValueOnSubscribe().Subscribe(Disposer(), std::move(onChanged));
+}
+
+// What the support needs to know about a player.
+void SettingsController::BindPlayerInfo() {
+  const std::string info = Format("ID: {0} {1}{2} {3} {4}", build_.Version(), build_.BuildNumber(), build_.Token(),
+                                  savegame_.Id, prefs_.LastBackendId.Get());
+  Panel().PlayerInfoText.SetText(info);
+  Panel().PlayerInfoCopyButton.OnClick().Subscribe(Disposer(), [this, info] {
+    clipboard_.CopyToClipboard(info);
+    Publish(OpenTextBannerEvent{ScriptLocalization::Get("PlayerIdCopied")});
+  });
+}
+
+void AddContactEntries(SettingsEntries& entries, IEmailService& email, const SettingsConfig& settings,
+                       const ConsentConfig& consent) {
+  const auto addPage = [&entries](const char* name, const char* term, const char* icon, const std::string& address) {
+    if (!address.empty()) entries.Add({name, term, icon, [address] { OpenAddress(address); }});
+  };
+  if (email.HasAddress()) entries.Add({"MailButton", "Support", "icons/mail", [&email] { email.OpenEmail(); }});
+  addPage("TwitterButton", "SettingsNews", "icons/friends", settings.TwitterUrl);
+  addPage("PrivacyPolicyButton", "PrivacyPolicy", "icons/shield", consent.PolicyUrl);
+  addPage("TermsAndConditions", "TermsOfUse", "icons/info", consent.TermsUrl);
+  addPage("Imprint", "SettingsImprint", "icons/info", settings.ImprintUrl);
+}
+
+}  // namespace lw

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/controls.h"
+#include "engine/ui/label.h"
+#include "framework/panels/panel_controller.h"
+#include "player_services/settings/settings_entries.h"
+
+namespace lw {
+
+class IBuildInfoProvider;
+class ICopyToClipboardService;
+class IEmailService;
+class INotificationPermissionModel;
+class IPlayerPrefs;
+struct ConsentConfig;
+struct Savegame;
+struct SettingsConfig;
+
+class SettingsView final : public PanelView {
+ public:
+  Toggle& MusicToggle = Child<Toggle>("MusicToggle");
+  Toggle& SoundToggle = Child<Toggle>("SoundToggle");
+  Toggle& PushNotificationToggle = Child<Toggle>("PushNotificationToggle");
+  // It is on for high performance, and off to save the battery.
+  Toggle& BatterySaverToggle = Child<Toggle>("BatterySaverToggle");
+
+  Label& PlayerInfoText = Child<Label>("PlayerInfoText");
+  Button& PlayerInfoCopyButton = Child<Button>("PlayerInfoCopyButton");
+
+  Button& AddEntry(const SettingsEntry& entry);
+};
+
+// A panel that opens over the settings, and leaves them open.
+class SettingsSubPanelView : public PanelView {
+ public:
+  std::vector<std::type_index> ParentViewTypes() const override { return {typeid(SettingsView)}; }
+};
+
+// OpenSettingsMenuCommand opens the panel, or closes it when it is open.
+class SettingsController final : public LegacyLazyPanelController<SettingsView> {
+ public:
+  LW_INJECT(SettingsController(ViewMaker<SettingsView> createView, const SettingsEntries& entries, IPlayerPrefs& prefs,
+                               INotificationPermissionModel& notifications, const IBuildInfoProvider& build,
+                               const Savegame& savegame, ICopyToClipboardService& clipboard));
+
+ private:
+  void InitializeView() override;
+  void BindSwitch(Toggle& toggle, bool isOn, Callback<void(bool)> onChanged);
+  void BindPlayerInfo();
+
+  const SettingsEntries& entries_;
+  IPlayerPrefs& prefs_;
+  INotificationPermissionModel& notifications_;
+  const IBuildInfoProvider& build_;
+  const Savegame& savegame_;
+  ICopyToClipboardService& clipboard_;
+};
+
+// Adds the support mail and the maker's pages, as far as the build has their addresses.
+void AddContactEntries(SettingsEntries& entries, IEmailService& email, const SettingsConfig& settings,
+                       const ConsentConfig& consent);
+
+}  // namespace lw
