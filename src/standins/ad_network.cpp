@@ -63,7 +63,7 @@ void StandInAdNetwork::Initialize(const std::string&, const std::string&) {
 
 void StandInAdNetwork::LoadRewardedAd(const std::string& adUnit) {
   const auto answer = [this, adUnit] {
-    if (mode_ == StandInAdMode::NoVideo) return Tell(AdNetworkEvent::Kind::LoadFailed, NoFillErrorCode);
+    if (Mode() == StandInAdMode::NoVideo) return Tell(AdNetworkEvent::Kind::LoadFailed, NoFillErrorCode);
     loadedUnit_ = adUnit;
     Tell(AdNetworkEvent::Kind::Loaded);
   };
@@ -72,8 +72,8 @@ void StandInAdNetwork::LoadRewardedAd(const std::string& adUnit) {
 
 void StandInAdNetwork::ShowRewardedAd(const std::string& adUnit, const std::string&) {
   const bool wasLoaded = std::exchange(loadedUnit_, std::nullopt) == adUnit;
-  if (mode_ == StandInAdMode::NeverOpens) return;
-  Post(disposer_, [this, fails = !wasLoaded || mode_ == StandInAdMode::FailsToDisplay] {
+  if (Mode() == StandInAdMode::NeverOpens) return;
+  Post(disposer_, [this, fails = !wasLoaded || Mode() == StandInAdMode::FailsToDisplay] {
     fails ? Tell(AdNetworkEvent::Kind::DisplayFailed, DisplayErrorCode) : ShowCard();
   });
 }

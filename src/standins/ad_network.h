@@ -9,6 +9,7 @@
 #include "engine/core/enum.h"
 #include "engine/json/fields.h"
 #include "engine/reactive/subject.h"
+#include "utility/preferences/player_prefs.h"
 
 namespace lw {
 
@@ -38,9 +39,9 @@ class StandInAdNetwork final : public Implements<IAdNetwork> {
  public:
   LW_INJECT(StandInAdNetwork(const StandInAdConfig& config, StandInNetwork& network, IDisposer& disposer));
 
-  // How it answers from now on. A video that is loaded already stays so.
-  StandInAdMode Mode() const { return mode_; }
-  void SetMode(StandInAdMode mode) { mode_ = mode; }
+  // How it answers from now on, also in later runs: the preference "StandIn.Ads". A loaded video stays loaded.
+  StandInAdMode Mode() const { return ParseEnum<StandInAdMode>(mode_.Get()).value_or(StandInAdMode::Working); }
+  void SetMode(StandInAdMode mode) { mode_.Set(EnumName(mode)); }
 
   Observable<AdNetworkEvent> Events() const override { return events_; }
   bool IsInitialized() const override { return isInitialized_; }
@@ -60,7 +61,7 @@ class StandInAdNetwork final : public Implements<IAdNetwork> {
   IDisposer& disposer_;
   Subject<AdNetworkEvent> events_;
   SerialDisposable request_;
-  StandInAdMode mode_ = StandInAdMode::Working;
+  Preference<std::string> mode_{"StandIn.Ads"};
   bool isInitialized_ = false;
   std::optional<std::string> loadedUnit_;
   std::size_t cardsShown_ = 0;

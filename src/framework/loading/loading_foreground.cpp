@@ -57,9 +57,17 @@ bool& LoadingForegroundController::ForceConnectionError() {
 }
 
 void LoadingForegroundController::InitializeView() {
-  ForPanel<LoadingForegroundView>(OnEvent<ClosePanelEvent>()).Subscribe(Disposer(), [] {
-    Publish(ToggleLoadingScreenEvent{false});
-  });
+  ForPanel<LoadingForegroundView>(OnEvent<ClosePanelEvent>()).Subscribe(Disposer(), [this] { Announce(false); });
+}
+
+// A reload takes the overlay away without closing it, and the back key would stay blocked.
+void LoadingForegroundController::OnDispose() {
+  if (isShown_) Announce(false);
+}
+
+void LoadingForegroundController::Announce(bool shown) {
+  isShown_ = shown;
+  Publish(ToggleLoadingScreenEvent{shown});
 }
 
 template <class Result>
@@ -90,7 +98,7 @@ void LoadingForegroundController::FinalizeConnection() {
 void LoadingForegroundController::ShowLoadingForeground() {
   if (IsVisible()) return;
   OpenPanel();
-  Publish(ToggleLoadingScreenEvent{true});
+  Announce(true);
 }
 
 void LoadingForegroundController::ClosePopup() {

@@ -50,14 +50,17 @@ class LoadingForegroundController final : public LegacyLazyPanelController<Loadi
 
  private:
   void InitializeView() override;
+  void OnDispose() override;
 
   template <class Result>
   void OpenPopup(const ConnectionStartedEvent<Result>& event);
   void FinalizeConnection();
   void ShowLoadingForeground();
   void ClosePopup();
+  void Announce(bool shown);
 
   bool isConnectionPending_ = false;
+  bool isShown_ = false;
 };
 
 }  // namespace lw

@@ -34,7 +34,7 @@ TrackingStatus RequestTrackingService::CurrentStatus() const {
 }
 
 Promise<TrackingStatus> RequestTrackingService::NextDesktopAnswer() {
-  EngineLog::Info("REQUESTING ATT PROMPT IN EDITOR");
+  if (Platform::Get().IsDevelopmentBuild()) EngineLog::Info("REQUESTING ATT PROMPT IN EDITOR");
   if (CurrentStatus() != TrackingStatus::NotIos14) return Promise<TrackingStatus>::Resolved(ToStatus(++desktopStatus_));
   desktopStatus_ = -2;
   return Promise<TrackingStatus>::Rejected(Error("Test Reject"));
