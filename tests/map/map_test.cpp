@@ -90,8 +90,13 @@ TEST_F(MapTest, ABarrierCountsDownInItsMinesEnterPanel) {
   Play("tap Coal/Site\nwait 0.5\nsee \"Barrier can be removed\"");
   IMineRegionModel& barrier = Resolve<MapModel>().ClosedMineModels().front()->MineRegionModel();
   ASSERT_TRUE(barrier.StartUnlocking());
-  Play("away " + std::to_string(barrier.BuildTimeInSeconds() - 3) +
-       "\nwait 0.5\nsee \"Barrier: 3s\"\nwait 1.5\nno \"Barrier: 3s\"\nwait 3\nsee \"Barrier cleared\"");
+  Play("back\nwait 0.5\nback\naway " + std::to_string(barrier.BuildTimeInSeconds() - 10) +
+       "\nwait 1\ntap Collect\nwait 1");
+  OpenMap();
+  Play("tap Coal/Site");
+  for (int look = 0; look < 2; ++look)
+    Play("wait 2\nsee \"Barrier: " + std::to_string(barrier.UnlockTimeLeft().Value() - 2) + "s\"");
+  Play("wait 5\nsee \"Barrier cleared\"");
 }
 
 TEST_F(MapTest, SwitchingAgainAndAgainDoublesNoSoundAndNoPayment) {
