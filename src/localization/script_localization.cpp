@@ -31,7 +31,7 @@ std::string ScriptLocalization::IdleCashAdFailedPanelBody(double factor) {
 
 std::string ScriptLocalization::IdleCashPanelWatchAdFor(double factor) {
   return Get("IdleCashPanelWatchAdFor",
-             RichTextStringHelper::Colorize(NumberFormatter::MinifyFormat(factor), VTLColor::Green));
+             RichTextStringHelper::Colorize(NumberFormatter::MinifyFormat(factor), "#2c8733"));
 }
 
 std::string ScriptLocalization::TripleIdleCashConfirmInfo() {
