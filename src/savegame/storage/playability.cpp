@@ -33,10 +33,11 @@ void RequireKnown(const char* what, State state) {
   if (!IsDefined(state)) throw FormatError(fmt::format("{} has the unknown value {}", what, EnumName(state)));
 }
 
+// Shafts are dug one below the other, so a gap in their numbers would make the next one a duplicate.
 void RequirePlayableShafts(const RecordList<CorridorSavegame>& corridors) {
   RequireWithin("The number of shafts", std::ssize(corridors), 0, MostShafts());
   for (const auto& corridor : corridors) {
-    RequireWithin("A shaft's Tier", corridor->Tier, 1, MostShafts());
+    RequireWithin("A shaft's Tier", corridor->Tier, 1, static_cast<int>(corridors.size()));
     if (FindRecord(corridors, &CorridorSavegame::Tier, corridor->Tier) != corridor) {
       throw FormatError(fmt::format("Two shafts have the Tier {}", corridor->Tier));
     }

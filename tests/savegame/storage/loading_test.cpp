@@ -90,7 +90,7 @@ TEST_F(SavegameStorage, ARefusedFileIsKeptAndTheBackupLoaded) {
       {OneMineSave("a", R"(,"Selected":"yes")"), "/Data/Mines/0/Selected: expected true or false"},
       {OneMineSave("a", R"(,"DollarStored":1e999)"), "number overflow"},
       {OneMineSave("a", R"(,"Ground":{"NumberOfWorkers":2000000000})"), "NumberOfWorkers is 2000000000"},
-      {OneMineSave("a", R"(,"Tier":{"Corridors":[{"Tier":31}]})"), "Tier is 31"},
+      {OneMineSave("a", R"(,"Tier":{"Corridors":[{"Tier":1},{"Tier":3}]})"), "Tier is 3, not between 1 and 2"},
       {OneMineSave("a", R"(,"Tier":{"Corridors":[{"Tier":1},{"Tier":1}]})"), "Two shafts have the Tier 1"},
   };
   Put(Backup, OneMineSave("backup"));
