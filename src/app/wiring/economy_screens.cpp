@@ -22,8 +22,9 @@ void WireBarrier(Wiring& wiring) {
     BindViewContext<MineRegionPanelView, MineRegionPanelInstaller>(game, "economy/barrier_panel");
   });
   wiring.Create(Phase::Corridors, [](Container& game) {
-    game.Instantiate<MineRegionController>(Instantiate<MineRegionView>(
-        "economy/barrier", game.Resolve<Node>(GameRoots::Mine), game.Resolve<ContinentResourceEntity>()));
+    game.Instantiate<MineRegionController>(
+        Instantiate<MineRegionView>("economy/barrier", game.Resolve<Node>(GameRoots::Mine),
+                                    game.Resolve<ContinentResourceEntity>(), game.Resolve<MineResourceEntity>()));
     OpenViewContextOn<MineRegionPanelInstaller, OpenMineRegionPanelCommand>(game);
   });
 }
@@ -39,7 +40,7 @@ void WireOverviews(Wiring& wiring) {
   });
 }
 
-void WirePrestige(Wiring& wiring) {
+void WirePrestigeScreens(Wiring& wiring) {
   wiring.Bind(Phase::Map, [](Container& game) {
     BindViewContext<PrestigePanelView, PrestigePanelInstaller>(game, "economy/prestige");
     BindViewContext<PrestigeConfirmationView, PrestigeConfirmationInstaller>(game, "economy/prestige_confirm");
@@ -72,7 +73,7 @@ void WireEconomyScreens(Wiring& wiring) {
   wiring.Bind(Phase::MineData, [](Container& game) { game.BindSingle<VideoOffers>(); });
   WireBarrier(wiring);
   WireOverviews(wiring);
-  WirePrestige(wiring);
+  WirePrestigeScreens(wiring);
   WireIdleCashPanels(wiring);
 }
 

@@ -8,18 +8,13 @@
 #include "mine/economy/mine_models.h"
 #include "savegame/model/savegame.h"
 #include "utility/collections/comparers.h"
+#include "utility/formatting/factor_text.h"
 #include "utility/formatting/number_formatter.h"
 #include "utility/reactive/reactive_extensions.h"
 #include "utility/text/colors.h"
 
 namespace lw {
 namespace {
-
-// The later mines' factors have too many digits to be written out.
-std::string MultiplierText(double factor) {
-  return (factor < 1e4 ? NumberFormatter::MinifyIncomeFactor(factor) : NumberFormatter::MinifyFormat(factor) + " ") +
-         "x";
-}
 
 Color BoostColor(bool boosted) {
   return boosted ? VTLColor::Yellow : VTLColor::White;
@@ -38,12 +33,12 @@ PrestigeDrawerModel::PrestigeDrawerModel(Savegame& savegame, IMineModelContainer
 }
 
 void MineMultiplierItemView::SetupMultiplierItem(double multiplier, bool alwaysShow) {
-  Child<Label>("Value").SetText(MultiplierText(multiplier));
+  Child<Label>("Value").SetText(FactorText(multiplier));
   SetActive(alwaysShow || (multiplier > 1 && !DoubleComparer::AlmostEqual(multiplier, 1)));
 }
 
 void MapDrawerPrestigeItemView::SetBonusFactor(double factor) {
-  bonusFactorText_.SetText(MultiplierText(factor));
+  bonusFactorText_.SetText(FactorText(factor));
   total_.SetupMultiplierItem(factor, true);
 }
 

@@ -24,7 +24,8 @@ void MineRegionCountdownView::Follow(IDisposer& owner, const IMineRegionModel& r
   });
 }
 
-MineRegionView::MineRegionView(const ContinentResourceEntity& continent) {
+MineRegionView::MineRegionView(const ContinentResourceEntity& continent, const MineResourceEntity& ore) {
+  Child<ParticleEmitter>("Debris").SetSprite(ore.MineResourceSprite);
   Child<Image>("Rocks").SetSprite(continent.Barrier);
 }
 

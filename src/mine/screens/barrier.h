@@ -12,6 +12,7 @@ class IPurchaseConfirmPopupService;
 class VideoOffers;
 struct ContinentResourceEntity;
 struct CorridorConfig;
+struct MineResourceEntity;
 
 // The bar of a barrier's wait, with the time left on it. Attach it to an include of "parts/progress_bar".
 class MineRegionCountdownView final : public View {
@@ -22,7 +23,7 @@ class MineRegionCountdownView final : public View {
 // The rockfall in the mine, and its sign. Its origin is that of the shaft whose place it takes.
 class MineRegionView final : public View {
  public:
-  explicit MineRegionView(const ContinentResourceEntity& continent);
+  MineRegionView(const ContinentResourceEntity& continent, const MineResourceEntity& ore);
 
   // The sign has a face for each state.
   void ShowState(UnlockState state);

@@ -7,6 +7,7 @@
 #include "mine/economy/boosts.h"
 #include "mine/economy/idle_cash.h"
 #include "mine/screens/figures.h"
+#include "utility/formatting/factor_text.h"
 #include "utility/formatting/number_formatter.h"
 
 namespace lw {

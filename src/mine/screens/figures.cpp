@@ -9,9 +9,4 @@ std::string CashPerSecondText(double perSecond) {
   return NumberFormatter::MoneyMinifyFormat(perSecond) + "/" + ScriptLocalization::Second();
 }
 
-std::string FactorText(double factor) {
-  return (factor < 1e4 ? NumberFormatter::MinifyIncomeFactor(factor) : NumberFormatter::MinifyFormat(factor) + " ") +
-         "x";
-}
-
 }  // namespace lw

@@ -5,10 +5,10 @@
 #include "mine/economy/economy_data.h"
 #include "mine/economy/idle_cash.h"
 #include "mine/economy/mine_resources.h"
-#include "mine/screens/figures.h"
 #include "mine/screens/video_offers.h"
 #include "ui/feedback/particle_targets.h"
 #include "ui/feedback/purchase_confirmation.h"
+#include "utility/formatting/factor_text.h"
 #include "utility/formatting/number_formatter.h"
 
 namespace lw {

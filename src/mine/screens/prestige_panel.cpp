@@ -8,10 +8,10 @@
 #include "framework/events/ui_events.h"
 #include "localization/script_localization.h"
 #include "mine/economy/prestige.h"
-#include "mine/screens/figures.h"
 #include "savegame/model/mine_records.h"
 #include "ui/audio/sound_service.h"
 #include "ui/feedback/generic_feedback.h"
+#include "utility/formatting/factor_text.h"
 #include "utility/formatting/number_formatter.h"
 
 namespace lw {

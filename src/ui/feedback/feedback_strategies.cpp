@@ -8,6 +8,7 @@
 #include "mine/economy/cash_model.h"
 #include "mine/economy/mine_resources.h"
 #include "mine/economy/prestige.h"
+#include "utility/formatting/factor_text.h"
 #include "utility/formatting/number_formatter.h"
 #include "utility/text/inline_sprites.h"
 
@@ -53,13 +54,11 @@ void MapMineCollectFeedbackStrategy::ShowFeedback(Node& item) {
 
 FeedbackVto PrestigeFeedbackStrategy::GetFeedbackVto() const {
   using Icons = InLineStringSpriteService;
-  const auto income = [this](double factor) {
-    return NumberFormatter::MinifyIncomeFactor(factor * prestige_.MineBonusFactorWithoutPassives());
-  };
+  const auto income = [this](double factor) { return FactorText(factor * prestige_.MineBonusFactorWithoutPassives()); };
   const std::string superCash = Icons::GetSuperCashIconInlineString() +
                                 NumberFormatter::MinifySuperCash(prestige_.CurrentSuperCashGainForPrestige(), false);
   return {.Header = ScriptLocalization::PrestigeSuccessful(prestige_.PrestigeCount(), mines_.GetMineName(mineId_)),
-          .Footer = Format("{0}: {4}{1}x {2} {4}{3}x \n\n{5}", ScriptLocalization::income(),
+          .Footer = Format("{0}: {4}{1} {2} {4}{3} \n\n{5}", ScriptLocalization::income(),
                            income(prestige_.PreviousIncomeFactor()), Icons::GetArrowIcon(),
                            income(prestige_.CurrentIncomeFactor()), Icons::GetIncomeFactorIcon(), superCash),
           .ItemSprite = Sprite::Named(config_.PrestigeSprite)};

@@ -4,6 +4,7 @@
 #include "mine/economy/boosts.h"
 #include "mine/economy/idle_cash.h"
 #include "mine/economy/mine_region.h"
+#include "standins/ad_network.h"
 #include "support/mine_test.h"
 
 namespace lw {
@@ -72,6 +73,14 @@ TEST_F(IdleCashPanelTest, TooLittleSuperCashLeavesTheOffer) {
   Play("tap CollectTriple\nwait 0.5\ntap Confirm\nwait 1\nno IdleBonusPanel\ntap Collect\nwait 1");
   ExpectPaid(1);
   EXPECT_EQ(Resolve<IPremiumCurrencyProvider>().SuperCash().Value(), 199);
+}
+
+TEST_F(IdleCashPanelTest, TheFallbackAdPaysLikeAVideo) {
+  Play("expect-error \"Rewarded ad failed to load\"");
+  Resolve<StandInAdNetwork>().SetMode(StandInAdMode::NoVideo);
+  Play("tap WatchVideo\nwait 1\ntap CloseVideo\nwait 8");  // uses up the video that was loaded
+  Play("tap WatchVideo\nwait 14\ntap FallbackAd/panel/btn_close\nwait 1\nsee IdleBonusPanel");
+  ExpectPaid(2);
 }
 
 using EconomyScreensTest = ArrangedMineTest;
