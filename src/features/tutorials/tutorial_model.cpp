@@ -3,6 +3,7 @@
 #include "domain/mine_identifier.h"
 #include "framework/events/event_bus.h"
 #include "managers/area/manager_events.h"
+#include "managers/model/manager_persistence.h"
 #include "map/model/map_events.h"
 #include "mine/economy/prestige.h"
 #include "mine/production/ground/ground_events.h"
@@ -17,13 +18,6 @@ namespace lw {
 namespace {
 
 constexpr int TierUnlocksFriends = 5;
-
-int CountManagersIncludingSold(const ManagerPoolSavegame& pool) {
-  size_t count = 0;
-  for (const auto* area : {&pool.Corridor, &pool.Elevator, &pool.Ground})
-    count += area->Managers.size() + area->SoldManagers.size();
-  return static_cast<int>(count);
-}
 
 }  // namespace
 
@@ -74,7 +68,8 @@ bool TutorialModel::HasBoughtSkillBuilding() const {
 }
 
 bool TutorialModel::IsManagerSellingUnlocked() const {
-  return IsGoldMineUnlocked() || CountManagersIncludingSold(mine_.ManagerPool) >= config_.ManagerCountUnlocksSelling;
+  return IsGoldMineUnlocked() ||
+         ManagerPoolDataModel(mine_).AmountOfManagersIncludingSold() >= config_.ManagerCountUnlocksSelling;
 }
 
 bool TutorialModel::ShouldShowAdBoostTutorial() const {

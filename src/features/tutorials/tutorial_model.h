@@ -105,7 +105,7 @@ class TutorialModel final : public Implements<ITutorialModel> {
   const TutorialConfig& config_;
   Savegame& savegame_;
   ISelectedSavegameService& selection_;
-  const MineSavegame& mine_;
+  MineSavegame& mine_;
   bool isPrestiged_;
   const MineTutorialPersistence& flags_;
   const FeatureTutorialFlags& features_;

@@ -9,9 +9,9 @@ namespace lw {
 inline constexpr int LevelUnlocksManager = 5;
 
 // What an area knows of the timed effect of the manager who works it.
-class IActiveManagerEffect {
+class IManagerEffect {
  public:
-  virtual ~IActiveManagerEffect() = default;
+  virtual ~IManagerEffect() = default;
 
   virtual bool IsActive() const = 0;
   // Whether the area's workers blink while it runs.
@@ -32,12 +32,12 @@ class AbstractManageableModel : public AbstractModel {
   void SetHasManagerAssigned(bool assigned) { hasManagerAssigned_.Set(assigned); }
 
   // Null while no effect runs. An effect sets itself once it is active, and null when it has ended.
-  ReadOnlyProperty<const IActiveManagerEffect*> ActiveEffect() const { return activeEffect_; }
-  void SetActiveEffect(const IActiveManagerEffect* effect) { activeEffect_.Set(effect); }
+  ReadOnlyProperty<const IManagerEffect*> ActiveEffect() const { return activeEffect_; }
+  void SetActiveEffect(const IManagerEffect* effect) { activeEffect_.Set(effect); }
 
  private:
   ReactiveProperty<bool> hasManagerAssigned_;
-  ReactiveProperty<const IActiveManagerEffect*> activeEffect_;
+  ReactiveProperty<const IManagerEffect*> activeEffect_;
 };
 
 }  // namespace lw

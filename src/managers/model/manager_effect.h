@@ -23,7 +23,7 @@ struct ManagerEffectDebugSettings {
 // A manager's timed effect: Ready, Active, Cooldown, and Ready again. Its state follows from the stored timestamps and
 // the clock, so it runs on while the game is paused or closed. Disposing it stops its timer and leaves the record
 // alone.
-class AbstractManagerEffect : public IActiveManagerEffect, public IDisposable {
+class AbstractManagerEffect : public IManagerEffect, public IDisposable {
  public:
   ReadOnlyProperty<EffectStateType> EffectState() const { return state_; }
   bool IsActive() const override { return state_.Value() == EffectStateType::Active; }

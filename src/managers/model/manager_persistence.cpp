@@ -68,6 +68,12 @@ int ManagerPoolDataModel::AmountOfManagersIncludingSold(ManagerArea area) const 
   return static_cast<int>(Area(area).Managers.size() + Area(area).SoldManagers.size());
 }
 
+int ManagerPoolDataModel::AmountOfManagersIncludingSold() const {
+  int amount = 0;
+  for (const ManagerArea area : EnumValues<ManagerArea>()) amount += AmountOfManagersIncludingSold(area);
+  return amount;
+}
+
 std::vector<int> ManagerPoolDataModel::IdsLeftToHire(const IManagerData& data, ManagerArea area) const {
   const ManagerAreaSavegame& record = Area(area);
   std::set<int> taken(record.SoldManagers.begin(), record.SoldManagers.end());

@@ -74,9 +74,10 @@ class ManagerPoolDataModel {
 
   ManagerAreaSavegame& Area(ManagerArea area) const;
 
-  // The managers that the mine has; and all that it has ever hired for an area.
+  // The managers that the mine has; and all that it has ever hired, for one area or for all.
   int AmountOfManagers() const;
   int AmountOfManagersIncludingSold(ManagerArea area) const;
+  int AmountOfManagersIncludingSold() const;
   // The area's managers that the mine neither has nor has sold, in the table's order.
   std::vector<int> IdsLeftToHire(const IManagerData& data, ManagerArea area) const;
 

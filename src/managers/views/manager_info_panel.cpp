@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "features/tutorials/tutorial_flags.h"
+#include "framework/events/ui_events.h"
 #include "localization/script_localization.h"
 #include "managers/area/manager_events.h"
 #include "managers/model/manager_pool.h"
+#include "mine/economy/cash_model.h"
 #include "ui/audio/sound_service.h"
 #include "ui/widgets/tab_group.h"
 #include "utility/formatting/number_formatter.h"
@@ -51,7 +53,7 @@ ManagerInfoPanelController::ManagerInfoPanelController(ViewMaker<ManagerInfoPane
                                                        IManageableAreaProvider& areas, ManagerFilterDataModel& filters,
                                                        IManagerHiringTutorialModel& hiringTutorial,
                                                        ISwipeMineAreaModel& swipeModel,
-                                                       SwipeMineAreaController::Factory swipeFactory)
+                                                       SwipeMineAreaController::Factory swipeFactory, CashType cashType)
     : LegacyLazyPanelController(std::move(createView)),
       rows_(rows),
       basicPool_(basicPool),
@@ -59,7 +61,8 @@ ManagerInfoPanelController::ManagerInfoPanelController(ViewMaker<ManagerInfoPane
       filters_(filters),
       hiringTutorial_(hiringTutorial),
       swipeModel_(swipeModel),
-      swipeFactory_(std::move(swipeFactory)) {
+      swipeFactory_(std::move(swipeFactory)),
+      cashType_(cashType) {
   Disposer().Add(Disposable::Of(shownPlace_));
   Subscribe<OpenManagerInfopanelEvent>([this](const OpenManagerInfopanelEvent& event) {
     ShowPlace(event.ManagerArea, event.ManageableModelId);
@@ -82,6 +85,7 @@ void ManagerInfoPanelController::InitializeView() {
         DriveRow(owner, *row.Get<ManagerStatView>(), *static_cast<Entry&>(entry).Manager);
       });
   view.HireButton.OnClick().Subscribe(Disposer(), [this] { Hire(); });
+  view.HireButton.OnClickNonInteractableAsObservable().Subscribe(Disposer(), [this] { ExplainRefusal(); });
 }
 
 void ManagerInfoPanelController::OnPanelClosed() {
@@ -188,6 +192,12 @@ void ManagerInfoPanelController::Hire() {
   // The player is to see whom they have paid for.
   if (!hired.Target() && !filters_.Accepts(hired)) Panel().Filters().Select(0);
   UpdateManagers(&hired);
+}
+
+// With nobody left to hire, the button says so itself.
+void ManagerInfoPanelController::ExplainRefusal() const {
+  if (basicPool_.HireCost(area_).Value())
+    Publish(OpenTextBannerEvent{ScriptLocalization::NotEnoughCash(GetLocalizedCashName(cashType_))});
 }
 
 }  // namespace lw

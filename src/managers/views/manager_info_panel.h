@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 
+#include "domain/cash_type.h"
 #include "framework/panels/panel_controller.h"
 #include "managers/views/manager_stat.h"
 #include "mine/production/swipe_navigation.h"
@@ -63,7 +64,8 @@ class ManagerInfoPanelController final : public LegacyLazyPanelController<Manage
   LW_INJECT(ManagerInfoPanelController(ViewMaker<ManagerInfoPanelView> createView, ManagerStatServices& rows,
                                        IBasicManagerPoolModel& basicPool, IManageableAreaProvider& areas,
                                        ManagerFilterDataModel& filters, IManagerHiringTutorialModel& hiringTutorial,
-                                       ISwipeMineAreaModel& swipeModel, SwipeMineAreaController::Factory swipeFactory));
+                                       ISwipeMineAreaModel& swipeModel, SwipeMineAreaController::Factory swipeFactory,
+                                       CashType cashType));
 
  private:
   struct Entry : IReusableModel {
@@ -81,6 +83,7 @@ class ManagerInfoPanelController final : public LegacyLazyPanelController<Manage
   Entry* EntryOf(IManagerModel* manager);
   void DriveRow(IDisposer& owner, ManagerStatView& row, IManagerModel& manager);
   void Hire();
+  void ExplainRefusal() const;
 
   const ManagerStatServices& rows_;
   IBasicManagerPoolModel& basicPool_;
@@ -89,6 +92,7 @@ class ManagerInfoPanelController final : public LegacyLazyPanelController<Manage
   const IManagerHiringTutorialModel& hiringTutorial_;
   ISwipeMineAreaModel& swipeModel_;
   SwipeMineAreaController::Factory swipeFactory_;
+  CashType cashType_;
 
   // These three come with the view.
   SwipeMineAreaController* swipe_ = nullptr;

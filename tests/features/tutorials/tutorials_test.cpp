@@ -1,6 +1,6 @@
 #include "features/tutorials/tutorial_model.h"
 
-#include "managers/area/manager_events.h"
+#include "managers/model/manager_pool.h"
 #include "map/model/map_events.h"
 #include "mine/economy/cash_model.h"
 #include "mine/economy/economy_data.h"
@@ -37,7 +37,11 @@ class TutorialTest : public ArrangedMineTest {
     }
     return arrows;
   }
-  void Hire(ManagerArea area) { GlobalBus().Publish(ManagerUnlockedEvent{area}); }
+  void Hire(ManagerArea area) {
+    IBasicManagerPoolModel& pool = Resolve<IBasicManagerPoolModel>();
+    Resolve<ICashModel>().ActiveCash().Add(*pool.HireCost(area).Value());
+    pool.UnlockManager(area, 1);
+  }
 };
 
 TEST_F(TutorialTest, FeaturesUnlockWithTheShaftsUntilTheFirstPrestige) {
@@ -127,6 +131,15 @@ TEST_F(TutorialTest, AnEarlyHireSkipsTheHiringTutorial) {
   Hire(ManagerArea::Ground);
   SetFirstShaftLevel(10);
   EXPECT_EQ(HiringArrows(), "");
+}
+
+TEST_F(TutorialTest, SellingUnlocksWithTheHiresOfAllAreas) {
+  Arrange(1, [](MineSavegame& mine) { mine.ManagerPool.Elevator.SoldManagers = {1}; });
+  for (int hired = 1; hired < Config().ManagerCountUnlocksSelling; ++hired) {
+    EXPECT_FALSE(Gate().ManagerSellingUnlocked().Value());
+    Hire(hired % 2 == 0 ? ManagerArea::Corridor : ManagerArea::Ground);
+  }
+  EXPECT_TRUE(Gate().ManagerSellingUnlocked().Value());
 }
 
 TEST_F(TutorialTest, TheMapEndsTheHiringTutorial) {

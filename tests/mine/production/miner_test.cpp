@@ -105,7 +105,7 @@ TEST(WorkerTint, BlinksWhileATintingEffectRunsAndUntilTheStashIsDelivered) {
     bool ModelCanBeClicked() const override { return false; }
     void PerformClick() override {}
   } area;
-  struct Effect final : IActiveManagerEffect {
+  struct Effect final : IManagerEffect {
     bool IsActive() const override { return true; }
     bool TintsWorkers() const override { return Tints; }
     bool Tints = false;

@@ -58,12 +58,7 @@ void ElevatorController::BindTrips() {
 
 void ElevatorController::BindOperator(const ITutorialModel& tutorial) {
   ElevatorBoyView& boy = view_.Operator();
-  boy.OnClick().Subscribe(Disposer(), [this] {
-    if (!model_.CanBeMoved()) return;
-    model_.StartMoving();
-    view_.SetTutorialArrowVisible(false);
-    SoundService::PlaySfxTapInactiveWorker();
-  });
+  boy.OnClick().Subscribe(Disposer(), [this] { OnElevatorBoyClicked(); });
   Subscribe<ElevatorManagerClickedEvent>([this] { model_.StartMoving(); });
 
   MergeAsUnit(model_.HasManagerAssigned(), OnEvent<ElevatorStateChangedEvent, TierNewCorridorUnlockedEvent>())
@@ -73,6 +68,13 @@ void ElevatorController::BindOperator(const ITutorialModel& tutorial) {
                     [&boy](ElevatorState state, int level) {
                       boy.SetShine(state == ElevatorState::WaitingOnTop && level < LevelUnlocksManager);
                     });
+}
+
+void ElevatorController::OnElevatorBoyClicked() {
+  if (!model_.CanBeMoved()) return;
+  model_.StartMoving();
+  view_.SetTutorialArrowVisible(false);
+  SoundService::PlaySfxTapInactiveWorker();
 }
 
 void ElevatorController::SetupTutorial(const ITutorialModel& tutorial, const IElevatorTutorialModel& elevatorTutorial) {

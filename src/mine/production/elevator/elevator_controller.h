@@ -23,6 +23,7 @@ class ElevatorController final : public AbstractController {
  private:
   void BindTrips();
   void BindOperator(const ITutorialModel& tutorial);
+  void OnElevatorBoyClicked();
   void SetupTutorial(const ITutorialModel& tutorial, const IElevatorTutorialModel& elevatorTutorial);
 
   void SetViewAccordingToState(ElevatorState state);

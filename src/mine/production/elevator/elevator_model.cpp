@@ -46,9 +46,7 @@ ElevatorModel::ElevatorModel(const AreaServices& services, const IElevatorData& 
   tier_.Subscribe(Disposer(), [this](int tier) { record_.CurrentTier = tier; });
   state_.SkipLatestValueOnSubscribe().Subscribe(Disposer(), [this](ElevatorState state) { StoreState(state); });
 
-  Subscribe<GameSceneInitializedEvent>([this] {
-    if (State() != state_.Value()) StartCycle(State());
-  });
+  Subscribe<GameSceneInitializedEvent>([this] { InitializeState(); });
   Publish(ElevatorModelCreatedEvent{this});
 }
 
@@ -57,6 +55,11 @@ void ElevatorModel::CleanElevatorState() {
   record_.CurrentTier = std::clamp(record_.CurrentTier, 0, count);
   if (record_.ElevatorState == ElevatorState::OnWayDown && record_.CurrentTier == count)
     record_.ElevatorState = ElevatorState::Loading;
+}
+
+// A trip that a manager has started in the meantime runs already.
+void ElevatorModel::InitializeState() {
+  if (State() != state_.Value()) StartCycle(State());
 }
 
 int ElevatorModel::Id() const {
@@ -122,9 +125,12 @@ double ElevatorModel::AmountToLoadFromCurrentCorridor() const {
   const CorridorModel* corridor = CurrentCorridor();
   if (!corridor) return 0;
   const double amount = std::min(corridor->Gold(), capacity_.CurrentValue().Value() - CurrentGoldLoaded());
-  const bool isRelevant = DoubleComparer::WillChangeAfterAdding(CurrentGoldLoaded(), amount) ||
-                          DoubleComparer::WillChangeAfterSubtracting(corridor->Gold(), amount);
-  return amount > 0 && isRelevant ? amount : 0;
+  return amount > 0 && AmountToLoadIsRelevant(amount) ? amount : 0;
+}
+
+bool ElevatorModel::AmountToLoadIsRelevant(double amount) const {
+  return DoubleComparer::WillChangeAfterAdding(CurrentGoldLoaded(), amount) ||
+         DoubleComparer::WillChangeAfterSubtracting(CurrentCorridor()->Gold(), amount);
 }
 
 Callback<ElevatorState()> ElevatorModel::DefaultLoadingHandler() {

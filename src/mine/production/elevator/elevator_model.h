@@ -77,6 +77,8 @@ class ElevatorModel final : public AbstractManageableModel, public IMineOverview
  private:
   void OnDispose() override { timer_.Dispose(); }
   void CleanElevatorState();
+  void InitializeState();
+  bool AmountToLoadIsRelevant(double amount) const;
   void StoreState(ElevatorState state);
   double SecondsToMove(double amount) const { return amount / loadingPerSecond_.CurrentValue().Value(); }
 

@@ -34,7 +34,7 @@ void TierController::BindCashButton(CashType cashType) {
     Publish(OpenTextBannerEvent{ScriptLocalization::NotEnoughCash(GetLocalizedCashName(cashType))});
   });
 
-  const ReadOnlyProperty<bool> reduced = model_.UnlockCostBonus().IsBoosted();
+  const ReadOnlyProperty<bool> reduced = model_.IsUnlockCostBoosted();
   MergeAsUnit(model_.NextCorridorCostRx(), model_.NextUnlockPossibleRx(), reduced)
       .Subscribe(Disposer(), [this, reduced] {
         view_.SetUnlockCost(model_.NextCorridorCostRx().Value(), model_.NextUnlockPossibleRx().Value(),
@@ -46,7 +46,7 @@ void TierController::BindSuperCashButton() {
   view_.SuperCashButton().OnClick().Subscribe(Disposer(), [this] { superCash_.BuyWithSuperCashConfirmation(); });
 
   const ReadOnlyProperty<int> price = superCash_.RequiredSuperCashForUnlock();
-  const ReadOnlyProperty<bool> reduced = model_.UnlockCostBonus().IsBoosted();
+  const ReadOnlyProperty<bool> reduced = model_.IsUnlockCostBoosted();
   MergeAsUnit(price, reduced, model_.CorridorCount()).Subscribe(Disposer(), [this, price, reduced] {
     view_.SetSuperCashUnlockCost(price.Value(), reduced.Value());
     view_.SetSuperCashButtonVisible(price.Value() < ProhibitiveSuperCashForUnlock &&

@@ -51,6 +51,14 @@ double TierModel::CostNewCorridor() const {
   return data_.Cost(1, CurrentNumberOfCorridors() + 1) * unlockCostBonus_.CompleteBonusFactor().Value();
 }
 
+bool TierModel::IsNextUnlockPossible() const {
+  return HasRoomForNextCorridor() && CostNewCorridor() <= services_.Cash.ActiveCash().Value();
+}
+
+ReadOnlyProperty<bool> TierModel::IsUnlockCostBoosted() const {
+  return unlockCostBonus_.IsBoosted();
+}
+
 void TierModel::RequestUnlock(bool withSuperCash) const {
   Publish(CorridorUnlockEvent{.Tier = CurrentNumberOfCorridors() + 1,
                               .Mine = services_.Mine.MineNumber,
@@ -77,7 +85,7 @@ void TierModel::UnlockCorridor(bool unlockedWithSuperCash) {
 
 void TierModel::CheckIfNextUnlockIsPossibleChanged() {
   if (!AllCorridorsBuilt()) nextCost_.Set(CostNewCorridor());
-  nextUnlockPossible_.Set(HasRoomForNextCorridor() && nextCost_.Value() <= services_.Cash.ActiveCash().Value());
+  nextUnlockPossible_.Set(IsNextUnlockPossible());
 }
 
 }  // namespace lw

@@ -45,6 +45,8 @@ class TierModel final : public Implements<AbstractModel, INumberOfCorridorsProvi
   double CostNewCorridor() const;
   ReadOnlyProperty<double> NextCorridorCostRx() const { return nextCost_; }
   const IBonusNode& UnlockCostBonus() const { return unlockCostBonus_; }
+  ReadOnlyProperty<bool> IsUnlockCostBoosted() const;
+  bool IsNextUnlockPossible() const;
   ReadOnlyProperty<bool> NextUnlockPossibleRx() const { return nextUnlockPossible_; }
 
   // The command and RequestUnlock publish CorridorUnlockEvent, which this model is the first to answer: it builds the

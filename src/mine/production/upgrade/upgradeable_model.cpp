@@ -19,7 +19,7 @@ UpgradeCostStat::UpgradeCostStat(IDisposer& owner, ReadOnlyProperty<int> level, 
 }
 
 // It searches with the very price that an upgrade is checked against, so rounding cannot make the two disagree.
-int UpgradeCostStat::AffordableLevels(double cash) const {
+int UpgradeCostStat::GetMaxAffordableNumbersOfLevelsToUpgrade(double cash) const {
   int affordable = CurrentLevel();
   int tooDear = static_cast<int>(cumulativeCosts_.size());
   while (tooDear - affordable > 1) {
@@ -56,7 +56,7 @@ double AbstractUpgradeableModel::SuperCashGainAtNextBigUpgradeLevel() const {
 void AbstractUpgradeableModel::UpdateProperties() {
   const double cash = services_.Cash.ActiveCash().Value();
   isMaxLevel_.Set(IsMaxLevel());
-  affordableLevels_.Set(costStat_.AffordableLevels(cash));
+  affordableLevels_.Set(costStat_.GetMaxAffordableNumbersOfLevelsToUpgrade(cash));
   numOfLevels_.Set(CalculateNumberOfLevelsToUpgrade());
   levelAfterUpgrade_.Set(level_.Value() + numOfLevels_.Value());
   // Every change of the cash comes through here, in every area, and most leave the levels as they are.
@@ -68,10 +68,13 @@ void AbstractUpgradeableModel::UpdateProperties() {
 // Subscribers hear of it even when the sum stays the same, since the next milestone may be another one.
 void AbstractUpgradeableModel::UpdateSuperCashGain() {
   summedLevels_ = {level_.Value(), levelAfterUpgrade_.Value()};
+  superCashGain_.SetValueAndForceNotify(SuperCashGainInRange(level_.Value(), numOfLevels_.Value()));
+}
+
+double AbstractUpgradeableModel::SuperCashGainInRange(int level, int offset) const {
   double gain = 0;
-  for (int level = summedLevels_.first + 1; level <= summedLevels_.second; ++level)
-    gain += SuperCashGainForLevel(level);
-  superCashGain_.SetValueAndForceNotify(gain);
+  for (int step = 1; step <= offset; ++step) gain += SuperCashGainForLevel(level + step);
+  return gain;
 }
 
 int AbstractUpgradeableModel::CalculateNumberOfLevelsToUpgrade() const {

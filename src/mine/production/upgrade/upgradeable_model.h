@@ -19,7 +19,7 @@ class UpgradeCostStat final : public AbstractBoostableStat {
                   const IUpgradableData& data, int tier);
 
   // How many further levels the cash pays for.
-  int AffordableLevels(double cash) const;
+  int GetMaxAffordableNumbersOfLevelsToUpgrade(double cash) const;
 
  private:
   double GetImportedValue(int level) const override;
@@ -71,6 +71,7 @@ class AbstractUpgradeableModel : public AbstractModel {
   void UpdateProperties();
   void UpdateSuperCashGain();
   int CalculateNumberOfLevelsToUpgrade() const;
+  double SuperCashGainInRange(int level, int offset) const;
   double SuperCashGainForLevel(int level) const;
 
   ReadOnlyProperty<int> level_;

@@ -11,7 +11,7 @@ WorkerTintAnimationController::WorkerTintAnimationController(const AbstractManag
                                                              const WorkerTintAnimationConfig& config,
                                                              const ReadOnlyProperty<double>& stash)
     : view_(view), config_(config) {
-  const auto blinks = [](const IActiveManagerEffect* effect, double stashed) {
+  const auto blinks = [](const IManagerEffect* effect, double stashed) {
     return (effect && effect->TintsWorkers() && effect->IsActive()) || stashed > 0;
   };
   CombineLatest(area.ActiveEffect(), stash, blinks).DistinctUntilChanged().Subscribe(Disposer(), [this](bool blinking) {
