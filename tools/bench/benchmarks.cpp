@@ -14,6 +14,7 @@
 #include "engine/runtime/window.h"
 #include "map/camera/camera_movement_model.h"
 #include "map/model/mine_switch.h"
+#include "playtest/script_line.h"
 #include "savegame/model/savegame_provider.h"
 #include "savegame/storage/savers.h"
 
@@ -150,13 +151,18 @@ void Return(State& state) {
   state.counters = {{"Return", years.Median()}, {"Floor", minutes.Median()}};
 }
 
-void Memory(State& state) {
+// A screenshot loads the graphics driver and the textures, which playtest otherwise does without.
+void Memory(State& state, bool withScreenshots) {
+  if (withScreenshots) state.SetLabel("with screenshots");
   for ([[maybe_unused]] auto iteration : state) {
     const LateFolder folder;
-    files::Replace(folder.Path() + "/script", "ready\nwait 120\nmonkey 500\n");
-    const std::string data = ShellWord("BENCH_DATA", folder.Path());
-    state.counters["Memory"] = PeakResidentMegabytes(Program("playtest") + "--data-dir " + data +
-                                                     ShellWord("BENCH_SCRIPT", folder.Path() + "/script"));
+    const std::string shot = withScreenshots ? "shot " + Quoted(folder.Path() + "/shot.png") + "\n" : "";
+    std::string script = "ready\nwait 120\n" + shot;
+    for (int round = 0; round < 10; ++round) script += "monkey 50\n" + shot;
+    files::Replace(folder.Path() + "/script", script);
+    state.counters["Memory"] =
+        PeakResidentMegabytes(Program("playtest") + "--data-dir " + ShellWord("BENCH_DATA", folder.Path()) +
+                              ShellWord("BENCH_SCRIPT", folder.Path() + "/script"));
   }
 }
 
@@ -189,7 +195,8 @@ void RegisterBenchmarks() {
   RegisterBenchmark("MineSwitch", MineSwitch)->Iterations(7);
   RegisterBenchmark("Save", Save)->Iterations(51);
   RegisterBenchmark("Return", Return)->Iterations(15);
-  RegisterBenchmark("Memory", Memory)->Iterations(1);
+  RegisterBenchmark("Memory/Undrawn", Memory, false)->Iterations(1);
+  RegisterBenchmark("Memory/Drawn", Memory, true)->Iterations(1);
   RegisterBenchmark("Shafts", Shafts)->Iterations(3);
 }
 

@@ -21,9 +21,10 @@ std::atomic<std::uint64_t> lastPictureId;
 Picture::Picture() : id_(++lastPictureId) {}
 
 Bitmap LoadPng(const std::string& file) {
-  const Surface stored(IMG_Load(file.c_str()), SDL_FreeSurface);
-  const Surface rgba(stored ? SDL_ConvertSurfaceFormat(stored.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
-                     SDL_FreeSurface);
+  Surface rgba(IMG_Load(file.c_str()), SDL_FreeSurface);
+  if (rgba && rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
+    rgba.reset(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
   if (!rgba) throw IoError(fmt::format("{}: {}", file, SDL_GetError()));
   Bitmap bitmap(rgba->w, rgba->h);
   SDL_ConvertPixels(rgba->w, rgba->h, SDL_PIXELFORMAT_RGBA32, rgba->pixels, rgba->pitch, SDL_PIXELFORMAT_RGBA32,

@@ -77,11 +77,10 @@ std::shared_ptr<const AudioClip> AudioMixer::Clip(const std::string& name) {
 
 std::shared_ptr<const AudioClip> AudioMixer::Load(const std::string& name) const {
   const std::string file = "audio/" + name + ".wav";
-  const std::string bytes = ReadContent(file);
   SDL_AudioSpec format{};
   Uint8* samples = nullptr;
   Uint32 size = 0;
-  if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &format, &samples, &size)) {
+  if (!SDL_LoadWAV(ContentPath(file).c_str(), &format, &samples, &size)) {
     throw ContentError(file, 0, SDL_GetError());
   }
   const std::unique_ptr<Uint8, void (*)(Uint8*)> ownedSamples(samples, SDL_FreeWAV);

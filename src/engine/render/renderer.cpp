@@ -3,6 +3,7 @@
 #include <SDL_render.h>
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 #include <string>
 
@@ -71,6 +72,32 @@ class Batcher {
   std::vector<Batch> batches_;
 };
 
+std::span<const DrawList::Vertex> CornersOf(const DrawList::Polygon& polygon, const DrawList& list) {
+  return std::span(list.Vertices()).subspan(polygon.FirstVertex, polygon.VertexCount);
+}
+
+Rect ExtentOf(std::span<const DrawList::Vertex> vertices) {
+  Rect extent{vertices.front().Position, vertices.front().Position};
+  for (const DrawList::Vertex& vertex : vertices) {
+    extent.Min = {std::min(extent.Min.X, vertex.Position.X), std::min(extent.Min.Y, vertex.Position.Y)};
+    extent.Max = {std::max(extent.Max.X, vertex.Position.X), std::max(extent.Max.Y, vertex.Position.Y)};
+  }
+  return extent;
+}
+
+// A convex polygon fills an area when it reaches all four of its corners.
+bool FillsWithSolidTint(std::span<const DrawList::Vertex> corners, const Rect& area) {
+  const auto reaches = [&](float x, float y) {
+    constexpr float Slack = 0.01f;
+    return std::ranges::any_of(corners, [&](const DrawList::Vertex& corner) {
+      return std::abs(corner.Position.X - x) < Slack && std::abs(corner.Position.Y - y) < Slack &&
+             corner.Tint.A == SDL_ALPHA_OPAQUE;
+    });
+  };
+  return reaches(area.Min.X, area.Min.Y) && reaches(area.Max.X, area.Min.Y) && reaches(area.Max.X, area.Max.Y) &&
+         reaches(area.Min.X, area.Max.Y);
+}
+
 SDL_Point OutputSize(SDL_Renderer* target) {
   SDL_Point size{};
   SDL_GetRendererOutputSize(target, &size.x, &size.y);
@@ -88,8 +115,22 @@ void ClearTarget(SDL_Renderer* target, Color color) {
 struct Renderer::State {
   explicit State(SDL_Renderer* target) : Atlas(target) {}
 
+  // Leaves out all that lies behind an opaque backdrop, such as a mine that is being built behind the loading screen.
+  std::span<const DrawList::Polygon> UncoveredPolygons(const DrawList& list) {
+    const std::span polygons(list.Polygons());
+    if (polygons.empty()) return polygons;
+    const Rect extent = ExtentOf(list.Vertices());
+    const auto coversAll = [&](const DrawList::Polygon& polygon) {
+      return !polygon.Additive && FillsWithSolidTint(CornersOf(polygon, list), extent) &&
+             Atlas.RegionOf(*polygon.Source).IsOpaque;
+    };
+    std::size_t first = polygons.size() - 1;
+    while (first > 0 && !coversAll(polygons[first])) --first;
+    return polygons.subspan(first);
+  }
+
   void Add(const DrawList::Polygon& polygon, std::span<const DrawList::Vertex> corners) {
-    const auto& [texture, uv] = Atlas.RegionOf(*polygon.Source);
+    const auto& [texture, uv, isOpaque] = Atlas.RegionOf(*polygon.Source);
     if (!texture) return;
     const int first = static_cast<int>(Vertices.size());
     for (const DrawList::Vertex& corner : corners) {
@@ -121,10 +162,9 @@ void Renderer::Prepare(const DrawList& list) {
   state_->Atlas.Trim();
   state_->Sorter.Begin(size.x, size.y);
   state_->Vertices.clear();
-  for (const DrawList::Polygon& polygon : list.Polygons()) {
-    state_->Add(polygon, std::span(list.Vertices()).subspan(polygon.FirstVertex, polygon.VertexCount));
-  }
-  statistics_ = {static_cast<int>(state_->Sorter.Batches().size()), static_cast<int>(list.Polygons().size()),
+  const std::span polygons = state_->UncoveredPolygons(list);
+  for (const DrawList::Polygon& polygon : polygons) state_->Add(polygon, CornersOf(polygon, list));
+  statistics_ = {static_cast<int>(state_->Sorter.Batches().size()), static_cast<int>(polygons.size()),
                  state_->Atlas.PageCount()};
 }
 

@@ -2,6 +2,7 @@
 
 #include <SDL_render.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/assets/bitmap_filters.h"
@@ -74,7 +75,8 @@ TextureAtlas::Region TextureAtlas::Upload(const Page& page, Spot spot, const Bit
   const auto share = [](int pixels, int side) { return static_cast<float>(pixels) / static_cast<float>(side); };
   return {page.Texture.get(),
           {{share(area.x + 1, page.Width), share(area.y + 1, page.Height)},
-           {share(area.x + area.w - 1, page.Width), share(area.y + area.h - 1, page.Height)}}};
+           {share(area.x + area.w - 1, page.Width), share(area.y + area.h - 1, page.Height)}},
+          std::ranges::all_of(framed.Pixels, [](Pixel pixel) { return pixel.A == SDL_ALPHA_OPAQUE; })};
 }
 
 std::optional<TextureAtlas::Spot> TextureAtlas::Page::Reserve(int width, int height) {

@@ -23,6 +23,7 @@ class TextureAtlas {
   struct Region {
     SDL_Texture* Texture = nullptr;
     Rect Uv;
+    bool IsOpaque = false;
   };
 
   explicit TextureAtlas(SDL_Renderer* target) : target_(target) {}

@@ -26,7 +26,8 @@ SDL_Window* CreateSdlWindow(const EngineOptions& options) {
     height = std::min(height, desktop.h * 92 / 100);
     width = options.Width * height / options.Height;
   }
-  const Uint32 flags = options.Headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  // Hidden until it has its renderer, for which SDL may close it and open another.
+  const Uint32 flags = SDL_WINDOW_HIDDEN | (options.Headless ? 0 : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   SDL_Window* window =
       SDL_CreateWindow("Lodeworks", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (!window) FailToOpenWindow(SDL_GetError());
@@ -58,6 +59,8 @@ Window::Video::Video(bool headless) {
   // An idle game is left open beside other work: the desktop keeps its compositor and its screen saver.
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  // SDL would compile a dozen shaders at the start, and tinted textures need none.
+  SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
   if (headless) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   } else if (!SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
@@ -79,6 +82,7 @@ Window::Window(const EngineOptions& options)
       window_(CreateSdlWindow(options), SDL_DestroyWindow),
       target_(CreateSdlRenderer(window_.get(), options.Headless), SDL_DestroyRenderer),
       renderer_(std::make_unique<Renderer>(target_.get())) {
+  if (!options.Headless) SDL_ShowWindow(window_.get());
   FitStage();
 }
 

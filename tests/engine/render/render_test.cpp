@@ -137,6 +137,27 @@ TEST_F(RendererTest, ReordersOnlyWhatDoesNotOverlap) {
   EXPECT_EQ(Render().At(170, 246), Red);
 }
 
+TEST_F(RendererTest, SkipsOnlyWhatIsWhollyHidden) {
+  const Rect all{{0, 0}, {100, 100}};
+  const struct {
+    const char* Cover;
+    Pixel Lower;
+    Rect Area;
+    Color Tint;
+    int Polygons;
+  } cases[] = {{"opaque", Blue, all, {}, 1},
+               {"with a hole", {0, 0, 0, 0}, all, {}, 2},
+               {"fading", Blue, all, {1, 1, 1, 0.9f}, 2},
+               {"too small", Blue, {{0, 0}, {100, 99}}, {}, 2}};
+  for (const auto& [cover, lower, area, tint, polygons] : cases) {
+    list_.Clear();
+    list_.DrawPicture(MakeFlag(Red, Red), all, {});
+    list_.DrawPicture(MakeFlag(Blue, lower), area, tint);
+    Render();
+    EXPECT_EQ(renderer_.LastFrame().Polygons, polygons) << cover;
+  }
+}
+
 TEST_F(RendererTest, ForgetsOldPicturesAndStillDrawsRightly) {
   const auto kept = MakeFlag(Blue, Blue);
   int mostPages = 0;
