@@ -59,8 +59,6 @@ Window::Video::Video(bool headless) {
   // An idle game is left open beside other work: the desktop keeps its compositor and its screen saver.
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-  // SDL would compile a dozen shaders at the start, and tinted textures need none.
-  SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
   if (headless) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   } else if (!SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
