@@ -25,6 +25,7 @@ struct Story : ILogger {
   bool LogEnabled(LogLevel) const override { return true; }
 
   std::string Text;
+  Action DuringSavegameLevel = [] {};
   Action DuringBuild = [] {};
 };
 
@@ -45,6 +46,7 @@ void WireStory(Wiring& wiring) {
   };
   wiring.Bind(Phase::Savegame, tellLifeOf("savegame"));
   wiring.Bind(Phase::Persistence, tellLifeOf("game"));
+  wiring.Create(Phase::Savegame, [](Container&) { std::exchange(TheStory().DuringSavegameLevel, [] {})(); });
   wiring.Create(Phase::Surface, [](Container&) { std::exchange(TheStory().DuringBuild, [] {})(); });
 }
 
@@ -127,6 +129,17 @@ TEST_F(SceneChain, AFailingStateStopsTheBuildAndSaysWhy) {
   const Node* reason = Stage::Get().Find("LoadingScreen/Reason");
   ASSERT_TRUE(reason && reason->IsActiveInHierarchy());
   EXPECT_EQ(reason->Get<Label>()->Text(), "the rope broke");
+}
+
+TEST_F(SceneChain, AFailingSavegameLevelIsTakenDownAndALaterReloadBuildsItAnew) {
+  QORLogger::Factory().AddLogger(std::shared_ptr<ILogger>(&TheStory(), [](ILogger*) {}));
+  TheStory().DuringSavegameLevel = [] { throw Error("the ledger is wet"); };
+
+  EXPECT_EQ(Settle(), "+savegame -savegame [SceneManagementService] Can't load the savegame's scenes");
+  EXPECT_EQ(Stage::Get().Find("LoadingScreen/Reason")->Get<Label>()->Text(), "the ledger is wet");
+  Reload();
+  EXPECT_EQ(Settle(), "+savegame +game ");
+  EXPECT_TRUE(application.IsReady());
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "framework/platform/request_tracking.h"
 
-#include "engine/core/engine_log.h"
 #include "framework/platform/application_services.h"
+#include "utility/logging/logger.h"
 
 namespace lw {
 namespace {
@@ -34,7 +34,7 @@ TrackingStatus RequestTrackingService::CurrentStatus() const {
 }
 
 Promise<TrackingStatus> RequestTrackingService::NextDesktopAnswer() {
-  if (Platform::Get().IsDevelopmentBuild()) EngineLog::Info("REQUESTING ATT PROMPT IN EDITOR");
+  if (Platform::Get().IsDevelopmentBuild()) Logger().Debug("REQUESTING ATT PROMPT IN EDITOR");
   if (CurrentStatus() != TrackingStatus::NotIos14) return Promise<TrackingStatus>::Resolved(ToStatus(++desktopStatus_));
   desktopStatus_ = -2;
   return Promise<TrackingStatus>::Rejected(Error("Test Reject"));

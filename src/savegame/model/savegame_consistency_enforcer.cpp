@@ -41,6 +41,17 @@ std::vector<int> RemoveDuplicateMines(RecordList<MineSavegame>& mines) {
   return removed;
 }
 
+// A negative load would take a negative time to move, and stop its carrier for good.
+void LiftNegativeAmounts(Savegame& savegame) {
+  const auto lift = [](double& amount) { amount = std::max(amount, 0.0); };
+  for (const auto& cash : savegame.Resources->MineCashSavegames) lift(cash->Cash);
+  for (const auto& mine : savegame.Mines) {
+    lift(mine->Elevator.CurrentGoldLoaded);
+    lift(mine->Ground.GoldStored);
+    for (const auto& corridor : mine->Tier.Corridors) lift(corridor->Gold);
+  }
+}
+
 void ReportRepair(ILogger& logger, const std::vector<int>& mineNumbers, const char* repair, const char* exceptionName) {
   if (mineNumbers.empty()) return;
   std::string reason;
@@ -62,7 +73,7 @@ SavegameConsistencyEnforcer::SavegameConsistencyEnforcer(Savegame& savegame, IMi
   ReportRepair(logger, missing, "added missing mines savegame", "Missing mines savegame:");
   ReportRepair(logger, RemoveDuplicateMines(savegame.Mines), "removed duplicate mine savegames",
                "Duplicate mine savegames:");
-  for (const auto& cash : savegame.Resources->MineCashSavegames) cash->Cash = std::max(cash->Cash, 0.0);
+  LiftNegativeAmounts(savegame);
 }
 
 }  // namespace lw

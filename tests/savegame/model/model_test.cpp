@@ -57,6 +57,7 @@ TEST_F(SavegameModel, RepairFillsGapsDropsDuplicatesAndLiftsNegativeCash) {
   AddRecord(boosts, BuffSavegame{.Factor = 2, .Type = BuffType::Multiplicative});
   AddRecord(boosts, BuffSavegame{.Factor = 3, .Type = BuffType::Additive});
   savegame_->Resources->MineCashSavegames[0]->Cash = -5;
+  firstFifth->Ground.GoldStored = firstFifth->Elevator.CurrentGoldLoaded = -1;
 
   ProgressionSpy progression;
   Logger logger;
@@ -71,6 +72,8 @@ TEST_F(SavegameModel, RepairFillsGapsDropsDuplicatesAndLiftsNegativeCash) {
   EXPECT_NE(copied[0], boosts[1]);
   EXPECT_EQ(savegame_->Resources->MineCashSavegames[0]->Cash, 0);
   EXPECT_EQ(savegame_->Resources->MineCashSavegames[1]->Cash, 10);
+  EXPECT_EQ(firstFifth->Ground.GoldStored, 0);
+  EXPECT_EQ(firstFifth->Elevator.CurrentGoldLoaded, 0);
   EXPECT_EQ(diagnostics->Errors,
             (std::vector<std::string>{"Savegame Consistency Enforcer, added missing mines savegame: 3 , 4 , ",
                                       "Savegame Consistency Enforcer, removed duplicate mine savegames: 5 , 1 , "}));
