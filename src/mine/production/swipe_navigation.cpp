@@ -1,11 +1,22 @@
 #include "mine/production/swipe_navigation.h"
 
+#include "engine/ui/pointer.h"
 #include "features/tutorials/tutorial_flags.h"
 #include "framework/lifetime/disposer.h"
+#include "framework/panels/panel_view.h"
 #include "mine/production/corridor/corridor_registry.h"
 #include "ui/input/swipe_detection.h"
 
 namespace lw {
+namespace {
+
+// Swipes are reported whatever lies under them, so also those on a popup that covers the panel.
+bool StartsOnPanelOf(const SwipeEvent& swipe, const Node& area) {
+  const PointerTarget* touched = Pointer::HitTest(swipe.InitialPosition);
+  return touched && touched->GetNode().GetInParents<PanelView>() == area.GetInParents<PanelView>();
+}
+
+}  // namespace
 
 SwipeMineAreaModel::SwipeMineAreaModel(ICorridorProvider& corridors, ITutorialModel& tutorial, IDisposer& disposer)
     : corridors_(corridors) {
@@ -59,8 +70,10 @@ void SwipeMineAreaController::ActivateSwipe() {
   using enum MineStatInfoNavigateDirection;
   DeactivateSwipe();
 
+  Node& area = view_.StatViewContainer();
+  const auto isUncovered = [&area](const SwipeEvent& swipe) { return StartsOnPanelOf(swipe, area); };
   // The content follows the finger, so a swipe to the right brings in what lies to the left.
-  StartingInRect(swipes_.SwipeDetected(), view_.StatViewContainer())
+  StartingInRect(swipes_.SwipeDetected().Where(isUncovered), area)
       .Subscribe(lifecycle_, [this](SwipeDirection direction) {
         if (!model_.NavigationEnabled().Value()) return;
         if (direction == SwipeDirection::Right) model_.Navigate(Left);

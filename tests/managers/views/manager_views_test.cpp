@@ -136,6 +136,14 @@ TEST_F(ManagerVideoSaleTest, OnlyAVideoThatIsWatchedToItsEndPaysTheWholePrice) {
   EXPECT_EQ(Refund(), price_);
 }
 
+TEST_F(ManagerVideoSaleTest, ASwipeOnTheOfferLeavesTheListBehindItAlone) {
+  Play(R"(drag 400 480 150 480
+          back
+          wait 0.5
+          no ManagerSellPanel
+          see "Shaft 1 Manager")");
+}
+
 TEST_F(ManagerVideoSaleTest, TheFallbackAdPaysTheSame) {
   GlobalBus().Publish(ForceDummyAdProviderEvent{true});
   DummyRewardedVideoAdapter::Cheats().DummyIsReady.Set(false);
