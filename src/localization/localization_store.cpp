@@ -47,6 +47,10 @@ void LocalizationStore::SetCurrentLanguage(const Language& language) {
   ChosenLanguageCode().Set(std::string(language.LanguageCode));
 }
 
+void LocalizationStore::ForgetChosenLanguage() {
+  ChosenLanguageCode().Delete();
+}
+
 LocalizationStore::Texts LocalizationStore::LoadTexts(const Language& language) {
   const std::string file = Format("texts/{0}.json", language.LanguageCode);
   Texts texts;

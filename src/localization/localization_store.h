@@ -27,6 +27,7 @@ class LocalizationStore {
   const Language& CurrentLanguage() const { return *language_; }
   // The choice is kept for the next start.
   void SetCurrentLanguage(const Language& language);
+  static void ForgetChosenLanguage();
 
  private:
   using Texts = std::map<std::string, std::string, std::less<>>;

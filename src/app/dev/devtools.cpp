@@ -1,7 +1,90 @@
 #include "app/dev/devtools.h"
 
-namespace lw {
+#include "app/application.h"
+#include "devtools/debug_console.h"
+#include "devtools/debug_options.h"
+#include "devtools/diagnostics/exception_display.h"
+#include "devtools/diagnostics/system_info.h"
+#include "devtools/diagnostics/testing_tools.h"
+#include "devtools/options/ads_options.h"
+#include "devtools/options/application_options.h"
+#include "devtools/options/game_options.h"
+#include "devtools/options/testing_options.h"
+#include "devtools/savegame_cheat_panel.h"
+#include "framework/platform/build_info.h"
+#include "framework/views/view_bindings.h"
+#include "standins/ad_network.h"
 
-void WireDevtools([[maybe_unused]] Wiring& wiring) {}
+namespace lw {
+namespace {
+
+class StandInAdsOptions final : public DebugOptionsAdsContainer {
+ public:
+  LW_INJECT(StandInAdsOptions(const MediationConfig& mediation, ICheatPlayerPrefs& prefs, StandInAdNetwork& network))
+      : DebugOptionsAdsContainer(mediation, prefs) {
+    StartCategory("Ads");
+    AddValue<StandInAdMode>(
+        "StandInAdMode", [&network] { return network.Mode(); },
+        [&network](StandInAdMode mode) { network.SetMode(mode); });
+  }
+};
+
+template <class TContainer>
+DebugOption& Register(Container& project, std::string actionName) {
+  return project.Resolve<DebugOptions>().Register(std::move(actionName), project.Instantiate<TContainer>());
+}
+
+// A feature with options of its own adds its container here.
+void RegisterOptionContainers(Container& project) {
+  Register<StandInAdsOptions>(project, "Ads").Sorted(10);
+  Register<DebugOptionsApplicationContainer>(project, "Application").Sorted(20);
+  Register<DebugOptionsBarrierContainer>(project, "Barrier").Sorted(30);
+  Register<DebugOptionsAbTestContainer>(project, "AbTests").Sorted(32);
+  Register<DebugOptionsCashContainer>(project, "Cash").Sorted(40);
+  Register<DebugOptionsCrashReportingContainer>(project, "CrashReportingLogging").Sorted(75);
+  Register<DebugOptionsManagerContainer>(project, "Managers").Sorted(130);
+  Register<DebugOptionsProfilerContainer>(project, "Profiler").Sorted(160);
+  Register<DebugOptionsTestingContainer>(project, "Testing").Sorted(190);
+  Register<DebugOptionsDebugTimeContainer>(project, "Time").Sorted(200);
+  Register<DebugOptionsIosTechContainer>(project, "IosTechFeedback").Sorted(210).ShownAs("iOS Tech");
+  Register<DebugOptionsVersionBlocking>(project, "VersionBlocking").Sorted(250);
+  Register<MostUsedCheatsContainer>(project, "MostUsed").Sorted(1);
+}
+
+void BindTools(Container& project) {
+  project.BindSingle<DebugOptions>();
+  project.BindSingle<DebugConsole>();
+  project.BindSingle<DebugTestingToolsService>();
+  BindSingletonView<ExceptionDisplayView>(project, "devtools/exception_display", true);
+  project.BindSingle<ExceptionDisplayController>();
+}
+
+void CreateTools(Container& project) {
+  RegisterOptionContainers(project);
+  project.Instantiate<SystemInfoService>();
+  project.Resolve<RemoteControl>().UseOption = [&options = project.Resolve<DebugOptions>()](
+                                                   const std::string& category, const std::string& name,
+                                                   const std::optional<std::string>& value) {
+    return options.Find(category, name).Use(value);
+  };
+}
+
+void CreateSavegamePanel(Container& game) {
+  game.Instantiate<SavegameCheatPanelController>(
+      LazyView<SavegameCheatPanelView>(game, "devtools/savegame_panel", GameRoots::Shared),
+      LazyView<CheatSavegameListView>(game, "devtools/savegame_list", GameRoots::Shared));
+}
+
+}  // namespace
+
+void WireDevtools(Wiring& wiring) {
+  wiring.Bind(Phase::Project, BindTools);
+  wiring.Create(Phase::Project, CreateTools);
+  wiring.Bind(Phase::Persistence,
+              [](Container& game) { CheatContainer::Instance() = Handle<Container>::Until(game, game); });
+  wiring.Create(Phase::GeneralViews, CreateSavegamePanel);
+  wiring.Create(Phase::Hud,
+                [](Container& game) { CreateView<TestingToolsView>(game, "devtools/testing_tools", GameRoots::Mine); });
+}
 
 }  // namespace lw

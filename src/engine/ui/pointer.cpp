@@ -3,6 +3,7 @@
 #include <cmath>
 #include <ranges>
 #include <utility>
+#include "engine/ui/drag_settings.h"
 
 #include "engine/core/engine_log.h"
 #include "engine/core/frame_loop.h"
@@ -66,7 +67,7 @@ void Pointer::Press(Vec2 pixel) {
 void Pointer::Move(Vec2 pixel) {
   const Vec2 previous = std::exchange(position_, Stage::Get().GetScreen().FromWindow(pixel));
   if (!held_ || position_ == previous) return;
-  if (!dragging_ && (position_ - pressPosition_).Length() >= DragThreshold) BeginDrag();
+  if (!dragging_ && (position_ - pressPosition_).Length() >= DragSettings::Get().Threshold) BeginDrag();
   DeliverTo(dragged_, [&](PointerTarget& target) { target.OnDrag(Event(position_ - previous)); });
 }
 

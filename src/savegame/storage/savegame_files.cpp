@@ -117,6 +117,7 @@ void SavegameFileWriter::Write(const std::string& json, const std::string& file,
 }
 
 void SavegameFileWriter::Replace(const std::string& json, const std::string& file, bool retry) {
+  if (WriteAccessBlocked && file == path_.GetCompleteInternalPath()) throw IoError(file + ": the file is blocked");
   refused_.MakeWayFor(file);
   try {
     files::Replace(file, json);

@@ -95,6 +95,9 @@ class SavegameFileWriter final : public Implements<ISavegameFileWriter> {
   void WriteJsonFile(const std::string& json) override;
   void WriteBackupFile(const std::string& json) override;
 
+  // For the developer tools: while it is set, writing the savegame fails as if another program held the file.
+  bool WriteAccessBlocked = false;
+
  private:
   void Write(const std::string& json, const std::string& file, bool retry);
   void Replace(const std::string& json, const std::string& file, bool retry);

@@ -1,0 +1,172 @@
+#include "devtools/options/application_options.h"
+
+#include <execinfo.h>
+
+#include <array>
+
+#include "engine/core/engine_log.h"
+#include "engine/core/numeric.h"
+#include "engine/platform/preferences_store.h"
+#include "engine/runtime/app_events.h"
+#include "engine/ui/drag_settings.h"
+#include "framework/lifetime/disposer.h"
+#include "framework/platform/application_services.h"
+#include "framework/platform/build_info.h"
+#include "localization/localization_store.h"
+#include "savegame/model/savegame_factory.h"
+#include "savegame/model/savegame_provider.h"
+#include "savegame/storage/savegame_files.h"
+#include "ui/input/haptics.h"
+#include "utility/logging/crash_reporter.h"
+#include "utility/logging/logger.h"
+
+namespace lw {
+namespace {
+
+LW_ERROR(CrashReporterTestingException, Error);
+
+constexpr const char* CaughtErrorText = "[ThrowErrorCatchLogCustomException]  This is a debug Option Log";
+
+InvalidOperationError TestError() {
+  return InvalidOperationError("A debug option asked for this error.");
+}
+
+[[noreturn]] void ThrowingMethod() {
+  throw TestError();
+}
+
+Action CatchingTestError(Callback<void(const Error&)> handler) {
+  return [handler] {
+    try {
+      ThrowingMethod();
+    } catch (const Error& error) {
+      handler(error);
+    }
+  };
+}
+
+std::string CaptureStackTrace() {
+  std::array<void*, 32> frames{};
+  const int count = backtrace(frames.data(), frames.size());
+  const std::unique_ptr<char*, void (*)(void*)> names(backtrace_symbols(frames.data(), count), std::free);
+  std::string trace;
+  for (int index = 0; names && index < count; ++index) trace += std::string(names.get()[index]) + "\n";
+  return trace;
+}
+
+}  // namespace
+
+DebugOptionsApplicationContainer::DebugOptionsApplicationContainer(PlayerPrefsManager& prefs)
+    : AbstractDebugOptionsContainer("Application") {
+  AddDeviceOptions(prefs);
+  AddSavegameOptions();
+  StartCategory("Logging & Exceptions");
+  AddLoggingOptions(prefs);
+  AddErrorTests();
+}
+
+void DebugOptionsApplicationContainer::AddDeviceOptions(PlayerPrefsManager& prefs) {
+  AddValue<int>(
+      "TargetFramerate", [] { return AppEvents::Get().TargetFrameRate(); },
+      [](int rate) { AppEvents::Get().SetTargetFrameRate(rate); })
+      .Within(0, 60);
+  AddValue<int>(
+      "DragThreshold", [] { return FloorToInt(DragSettings::Get().Threshold); },
+      [](int distance) { DragSettings::Get().Threshold = static_cast<float>(distance); });
+  AddPreference("WriteLoadingTimesToFile", prefs.WriteLoadingTimesToFile);
+  AddPreference("GDPRConsentAccepted", prefs.GdprConsentProvided);
+  AddAction("ClearPlayerPrefs", [] {
+    PreferencesStore::Get().DeleteAll();
+    GetRegisteredInstance<IDisposerMemoryLeakHelper>().SetAdvancedLogsActive(false);
+  });
+  AddAction("RemoveSavedLanguage", [&prefs] {
+    LocalizationStore::ForgetChosenLanguage();
+    prefs.PlayerHasSetLanguageManually.Set(false);
+    EngineLog::Warning("The saved language was removed.");
+  });
+  AddAction("TriggerLowMemory", [] { GetRegisteredInstance<ICheatApplicationWrapper>().TriggerLowMemory(); });
+}
+
+void DebugOptionsApplicationContainer::AddSavegameOptions() {
+  // Another savegame reloads the game by itself.
+  AddAction("ClearLocalSavegame", [] {
+    GetRegisteredInstance<ISavegameUpdater>().SetSavegame(GetRegisteredInstance<SavegameFactory>().Create());
+  });
+  AddValue<bool>(
+      "SavegameWriteAccessBlocked", [] { return GetRegisteredInstance<SavegameFileWriter>().WriteAccessBlocked; },
+      [](bool blocked) { GetRegisteredInstance<SavegameFileWriter>().WriteAccessBlocked = blocked; });
+}
+
+void DebugOptionsApplicationContainer::AddLoggingOptions(PlayerPrefsManager& prefs) {
+  AddPreference("DisableLogs", prefs.LogsDisabled,
+                [] { QORLogger::Factory().UpdateLogLevel(QORLogger::DefaultLogLevel()); });
+  AddValue<LogLevel>(
+      "LogLevel", [] { return QORLogger::Factory().Level(); },
+      [](LogLevel level) { QORLogger::Factory().UpdateLogLevel(level); });
+  AddValue<bool>(
+      "DisposerEnableAdvancedLogs", [&prefs] { return prefs.DisposerAdvancedLogsActive.Get(); },
+      [](bool active) { GetRegisteredInstance<IDisposerMemoryLeakHelper>().SetAdvancedLogsActive(active); });
+}
+
+void DebugOptionsApplicationContainer::AddErrorTests() {
+  AddAction("LogCustomException",
+            [] { QORLogger::Critical(TestError(), "[CustomException] This is a debug Option Log"); });
+  AddAction("ThrowReflectionError", [] { ThrowingMethod(); });
+  AddAction("ThrowReflectionErrorCatchLogException",
+            CatchingTestError([](const Error& error) { QORLogger::Critical(error, CaughtErrorText); }));
+  AddAction("ThrowReflectionErrorCatchLogNewException", CatchingTestError([](const Error& error) {
+              const std::string message = std::string("!Fancy Custom Message! - Inner Message: ") + error.what();
+              QORLogger::Critical(CrashReporterTestingException(message), CaughtErrorText);
+            }));
+  AddAction("LogError", [] { QORLogger::Error(TestError(), "[ERROR] This is a debug Option Log"); });
+  AddAction("LogCritical", [] { QORLogger::Critical(TestError(), "[Critical] This is a debug Option Log"); });
+}
+
+DebugOptionsCrashReportingContainer::DebugOptionsCrashReportingContainer(IPlayerPrefs& prefs)
+    : AbstractDebugOptionsContainer("Logging") {
+  AddReport("Log", "Cheat Log Value", &CrashReporterWrapper::Log);
+  AddReport("LogException", "Cheat Exception", [](const std::string& name) {
+    CrashReporterWrapper::RecordCustomException(name, "Who needs a reason?",
+                                                "Crash caused from the application category with a custom exception.");
+  });
+  AddReport("LogExceptionWithStackTrace", "Cheat Stack Trace Exception", [](const std::string& name) {
+    CrashReporterWrapper::RecordCustomException(name, "stack trace", CaptureStackTrace());
+  });
+
+  StartCategory("Custom Logging");
+  AddAction("SetCustomCrashReporterIdToDefaultId", [this, &prefs] {
+    userId_ = prefs.LastBackendId.Get();
+    EngineLog::Info("The crash reporter's user id is now \"" + userId_ + "\".");
+  });
+  AddField("CrashReporterUserId", userId_);
+  AddReport("SendCustomCrashReporterId", "CrashReporterUserId",
+            [this](const std::string&) { CrashReporterWrapper::SetUserIdentifier(userId_); });
+  AddField("CustomKey", customKey_);
+  AddField("CustomValue", customValue_);
+  AddAction("SendKeyValuePair", [this] {
+    CrashReporterWrapper::SetKeyValue(std::exchange(customKey_, {}), std::exchange(customValue_, {}));
+  });
+}
+
+void DebugOptionsCrashReportingContainer::AddReport(const std::string& name, std::string value,
+                                                    Callback<void(const std::string&)> send) {
+  AddAction(name, [name, value, send] {
+    EngineLog::Info(Format("[DebugOptionsCrashReportingContainer]: {0} {1}", name, value));
+    send(value);
+  });
+}
+
+DebugOptionsIosTechContainer::DebugOptionsIosTechContainer() : AbstractDebugOptionsContainer("Haptic Feedback") {
+  using enum HapticFeedbackType;
+  for (const HapticFeedbackType type : {SelectionChange, ImpactLight, ImpactMedium, ImpactHeavy, Success, Warning}) {
+    AddAction(EnumName(type), [type] { HapticFeedbackService::Vibrate(type); });
+  }
+}
+
+DebugOptionsVersionBlocking::DebugOptionsVersionBlocking() : AbstractDebugOptionsContainer("Version Backend Matching") {
+  AddValue<std::string>(
+      "CheatVersion", [] { return GetRegisteredInstance<ICheatBuildInfoUpdater>().CheatVersion().value_or(""); },
+      [](const std::string& version) { GetRegisteredInstance<ICheatBuildInfoUpdater>().SetCheatVersion(version); });
+}
+
+}  // namespace lw

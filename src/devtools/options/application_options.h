@@ -1,0 +1,44 @@
+#pragma once
+
+#include "devtools/options_container.h"
+
+// The options about the application and the device that it runs on.
+
+namespace lw {
+
+class DebugOptionsApplicationContainer final : public AbstractDebugOptionsContainer {
+ public:
+  LW_INJECT(DebugOptionsApplicationContainer(PlayerPrefsManager& prefs));
+
+ private:
+  void AddDeviceOptions(PlayerPrefsManager& prefs);
+  void AddSavegameOptions();
+  void AddLoggingOptions(PlayerPrefsManager& prefs);
+  void AddErrorTests();
+};
+
+class DebugOptionsCrashReportingContainer final : public AbstractDebugOptionsContainer {
+ public:
+  LW_INJECT(DebugOptionsCrashReportingContainer(IPlayerPrefs& prefs));
+
+ private:
+  // An action that says in the log what it sends.
+  void AddReport(const std::string& name, std::string value, Callback<void(const std::string&)> send);
+
+  std::string userId_;
+  std::string customKey_;
+  std::string customValue_;
+};
+
+// Plays each kind of haptic feedback, which only iOS has.
+class DebugOptionsIosTechContainer final : public AbstractDebugOptionsContainer {
+ public:
+  DebugOptionsIosTechContainer();
+};
+
+class DebugOptionsVersionBlocking final : public AbstractDebugOptionsContainer {
+ public:
+  DebugOptionsVersionBlocking();
+};
+
+}  // namespace lw

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "devtools/options_container.h"
+#include "engine/scene/node.h"
+#include "ui/services/sq_hq_manager.h"
+
+// The options that switch and print the development aids.
+
+namespace lw {
+
+class DebugConsole;
+class DebugTestingToolsService;
+class ExceptionDisplayController;
+
+class DebugOptionsTestingContainer final : public AbstractDebugOptionsContainer {
+ public:
+  LW_INJECT(DebugOptionsTestingContainer(DebugConsole& console, DebugTestingToolsService& tools,
+                                         ExceptionDisplayController& exceptions, ICheatPlayerPrefs& prefs));
+
+ private:
+  void AddPictureOptions(ICheatPlayerPrefs& prefs);
+  void AddClipboardOptions();
+  void AddGameOptions();
+  void ToggleHideGameUI();
+  void ToggleSafeAreaOutline();
+
+  QualitySetting qualitySetting_ = QualitySetting::Automatic;
+  Handle<Node> safeAreaOutline_;
+};
+
+class DebugOptionsProfilerContainer final : public AbstractDebugOptionsContainer {
+ public:
+  LW_INJECT(DebugOptionsProfilerContainer(ICheatPlayerPrefs& prefs));
+};
+
+}  // namespace lw

@@ -1,0 +1,111 @@
+#include "app/application.h"
+#include "devtools/debug_console.h"
+#include "devtools/debug_options.h"
+#include "engine/core/engine_log.h"
+#include "engine/files/files.h"
+#include "engine/scene/stage.h"
+#include "managers/model/manager_effect.h"
+#include "savegame/storage/savegame_files.h"
+#include "savegame/storage/string_compressor.h"
+#include "support/game_test.h"
+#include "utility/logging/logger.h"
+
+namespace lw {
+namespace {
+
+class DevtoolsTest : public GameTest {
+ protected:
+  DevtoolsTest() { options_.EngineSetup.Build = BuildKind::Development; }
+
+  std::string Use(const std::string& category, const std::string& name, std::optional<std::string> value = {}) {
+    return App().UseOption(category, name, std::move(value));
+  }
+};
+
+TEST_F(DevtoolsTest, EveryOptionWorksOnARunningGame) {
+  Play("ready\nexpect-error \"debug Option Log\"\nexpect-error \"-1000\"\naway 1");
+  auto& root = Resolve<DebugOptions>();
+  for (const DebugOption& page : root.Options()) {
+    page.Use();
+    for (const DebugOption* option : root.ShownOptions()) {
+      if (option->Category == DebugOptions::CategoryName || option->Name == "ThrowReflectionError") continue;
+      SCOPED_TRACE(option->Name);
+      Use("Cash", "GiveMeAllCurrencies");
+      EXPECT_NO_THROW(option->Use(option->Write ? std::optional(option->Read()) : std::nullopt));
+      Play("wait 0.05\nready");
+    }
+  }
+}
+
+TEST_F(DevtoolsTest, ValuesAreCheckedAndShowTheRealState) {
+  Play("ready");
+  EXPECT_EQ(Use("Application", "TargetFramerate"), "60");
+  EXPECT_EQ(Use("Application", "TargetFramerate", "20"), "20");
+  EXPECT_EQ(Use("Debug Time", "TimeScale", "99"), "10");
+  EXPECT_EQ(Use("Debug Time", "OfflineSeconds", "90000"), "90000");
+  EXPECT_EQ(Use("Debug Time", "OfflineHours"), "25");
+  EXPECT_EQ(Use("Cash", "CashAmount", "1e200"), "1.0e+200");
+  EXPECT_EQ(Use("Cash", "CashType", "Ice"), "Ice");
+  EXPECT_NE(Use("Cash", "CashAmount"), "1.0e+200");
+
+  EXPECT_THROW(Use("Cash", "CashAmount", "plenty"), ArgumentError);
+  EXPECT_THROW(Use("Cash", "CashType", "Mud"), ArgumentError);
+  EXPECT_THROW(Use("Cash", "MaxOutMine", "1"), ArgumentError);
+  EXPECT_THROW(Use("Testing", "ColorizedLogsWarning", "x"), ArgumentError);
+  EXPECT_THROW(Use("Testing", "MaxOutMine"), KeyNotFoundError);
+}
+
+TEST_F(DevtoolsTest, AnOptionOfTheGameFailsCleanlyWithoutOne) {
+  EXPECT_THROW(Use("Cash", "MaxOutMine"), NullReferenceError);
+  Play("ready\noption Managers UseDebugTime true");
+  Restart();
+  Play("ready");
+  EXPECT_TRUE(ManagerEffectDebugSettings::Get().UseDebugTime);
+}
+
+TEST_F(DevtoolsTest, ABlockedSavegameCannotBeWritten) {
+  Play("ready\nexpect-error \"blocked\"\noption Application SavegameWriteAccessBlocked true");
+  EXPECT_THROW(Resolve<ISavegameFileWriter>().WriteJsonFile(App().SavegameJson()), IoError);
+  Use("Application", "SavegameWriteAccessBlocked", "false");
+  EXPECT_NO_THROW(Resolve<ISavegameFileWriter>().WriteJsonFile(App().SavegameJson()));
+}
+
+TEST_F(DevtoolsTest, ErrorsAndExceptionsFlashAsSwitched) {
+  Play("ready\nexpect-error \"boom\"\noption Testing ShowErrors false");
+  const Node& flash = *Stage::Get().Find("ExceptionFlash");
+  QORLogger::Error("boom");
+  EXPECT_EQ(flash.Alpha(), 0);
+  Guarded([] { throw Error("boom"); });
+  EXPECT_EQ(flash.Alpha(), 1);
+  Play("wait 0.5\noption Testing ReloadGame");
+  EXPECT_EQ(flash.Alpha(), 0);
+}
+
+TEST_F(DevtoolsTest, TheConsoleKeepsInputFromTheGameWhileItIsOpen) {
+  Play("ready\ntap OpenConsole\ntap SettingsButton\nwait 0.5\nno MusicToggle\nback\nwait 0.5\nno ConfirmQuit");
+  EXPECT_FALSE(Resolve<DebugConsole>().IsOpen());
+
+  // The first button of the page is that of the most used options.
+  SendInput({.Kind = InputKind::ConsoleKey});
+  Play("wait 0.1\ntap 40 100\nwait 0.1");
+  EXPECT_EQ(Resolve<DebugOptions>().ChosenAction(), "MostUsed");
+}
+
+TEST_F(DevtoolsTest, ASavegameLoadsFromPastedTextInBothFormsAndFromAFile) {
+  Play("ready\noption Cash SuperCash 41");
+  const std::string json = App().SavegameJson();
+  files::CreateFolder(Platform::Get().DataDir + "/savegames");
+  files::Replace(Platform::Get().DataDir + "/savegames/kept.json", json);
+  const std::string spendAndOpen = "option Cash SuperCash 0\ntap SavegameButton\nwait 0.5\n";
+  const std::string isRestored = "ready\nstate /Data/Resources/SuperCash == 41";
+
+  for (const std::string& pasted : {json, StringCompressor::CompressString(json)}) {
+    Play(spendAndOpen + "tap SavegameInput");
+    SendInput({.Kind = InputKind::Text, .Text = " " + pasted});
+    Play("tap LoadSavegame\n" + isRestored);
+  }
+  Play(spendAndOpen + "tap EverydaySavegames\nwait 0.5\ntap \"kept\"\n" + isRestored);
+}
+
+}  // namespace
+}  // namespace lw
