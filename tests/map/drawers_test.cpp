@@ -1,4 +1,6 @@
 #include "ads/rewarded_video.h"
+#include "engine/scene/stage.h"
+#include "engine/ui/label.h"
 #include "engine/ui/pointer.h"
 #include "framework/panels/open_panel_count.h"
 #include "map/drawers/collect_models.h"
@@ -71,6 +73,8 @@ TEST_F(MapDrawerTest, APrestigeRowBreaksItsMultiplierDownUntilTheDrawerCloses) {
        "see Mine2/Ore/Star\nno Mine1/Ore/Star\ntap Mine2/MultiplierInfo\nwait 0.1\nsee FromPrestige/Value\nno "
        "FromResearch/Value");
   Play(std::string("tap CloseDrawer\nwait 0.5\n") + TapPrestigeHandle + "no FromPrestige/Value");
+  Play("tap Mine3/MultiplierInfo\nwait 0.1\nsee FromOre/Value");
+  EXPECT_EQ(Stage::Get().Find("Mine3/FromPrestige/Value")->Get<Label>()->Text(), "1x");
 }
 
 TEST_F(MapDrawerTest, TheCollectDrawerIsIntroducedOnceAndOnlyWithItsLatestPopup) {

@@ -52,7 +52,7 @@ void WirePrestigeScreens(Wiring& wiring) {
     game.Instantiate<PrestigeIndicatorHudController>(CreateView<PrestigeIndicatorHudView>(
         game, "economy/prestige_indicator", game.Resolve<HudView>().PrestigeIndicatorParent));
   });
-  wiring.Create(Phase::FirstFrame, [](Container& game) { game.Instantiate<PrestigeFeedbackController>(); });
+  wiring.Create(Phase::Ready, [](Container& game) { game.Instantiate<PrestigeFeedbackController>(); });
 }
 
 void WireIdleCashPanels(Wiring& wiring) {

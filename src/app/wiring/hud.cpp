@@ -31,6 +31,7 @@ void WireRewardFeedback(Wiring& wiring) {
     game.BindSingle<PurchaseConfirmPopupService>();
     BindViewContext<GenericFeedbackPanelView, GenericFeedbackPanelInstaller>(game, "feedback/popup");
     BindViewPool<MineUnlockedFeedbackItemView>(game, "feedback/mine_unlocked");
+    game.BindSingle<PendingRewards>();
     game.BindSingle<GenericFeedbackFactory>();
   });
   wiring.Create(Phase::GeneralViews, [](Container& game) { game.Instantiate<ParticleAttractorController>(); });

@@ -63,7 +63,8 @@ void MapDrawerPrestigeItemView::SetPrestigeLevel(int level) {
   Child<Label>("PrestigeLevel").SetText(std::to_string(level));
 }
 
-void MapDrawerPrestigeItemView::SetupMultiplierInfo(double prestige, double research, double superManager) {
+void MapDrawerPrestigeItemView::SetupMultiplierInfo(double ore, double prestige, double research, double superManager) {
+  ore_.SetupMultiplierItem(ore, false);
   prestige_.SetupMultiplierItem(prestige, true);
   research_.SetupMultiplierItem(research, false);
   superManager_.SetupMultiplierItem(superManager, false);
@@ -123,8 +124,11 @@ void PrestigeDrawerItemController::ShowMultipliers() {
     return bonuses_.At(ofMine, mine_.MineNumber()).OwnBonusFactor().Value() *
            bonuses_.At(ofContinent, static_cast<int>(mine_.Continent())).OwnBonusFactor().Value();
   };
-  const double prestige = levels_.PrestigeIncreaseFactor(mine_.MineNumber(), mine_.PrestigeCount());
-  view_.SetupMultiplierInfo(prestige, own(Mine, Continent) / prestige, own(MineIncomePassive, ContinentIncomePassive));
+  // The table's factor includes what the mine's ore is worth before any prestige.
+  const double ore = levels_.PrestigeIncreaseFactor(mine_.MineNumber(), 0);
+  const double factor = levels_.PrestigeIncreaseFactor(mine_.MineNumber(), mine_.PrestigeCount());
+  view_.SetupMultiplierInfo(ore, factor / ore, own(Mine, Continent) / factor,
+                            own(MineIncomePassive, ContinentIncomePassive));
 }
 
 PrestigeDrawerController::PrestigeDrawerController(PrestigeDrawerModel& model, PrestigeDrawerView& view,

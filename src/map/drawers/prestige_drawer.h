@@ -41,7 +41,7 @@ class MapDrawerPrestigeItemView final : public AbstractMapDrawerItemView {
   void SetPrestigeLevel(int level);
 
   // The box that says what the bonus factor is made of.
-  void SetupMultiplierInfo(double prestige, double research, double superManager);
+  void SetupMultiplierInfo(double ore, double prestige, double research, double superManager);
   void SetMultiplierInfoVisible(bool visible);
   void ToggleMultiplierInfo() { SetMultiplierInfoVisible(!multiplierInfoBox_.IsActiveSelf()); }
 
@@ -54,6 +54,7 @@ class MapDrawerPrestigeItemView final : public AbstractMapDrawerItemView {
   Label& bonusFactorText_ = Child<Label>("BonusFactor");
   Label& idleCashText_ = Child<Label>("IdleCash");
   Node& multiplierInfoBox_ = Child("Multipliers");
+  MineMultiplierItemView& ore_ = Attach<MineMultiplierItemView>("FromOre");
   MineMultiplierItemView& prestige_ = Attach<MineMultiplierItemView>("FromPrestige");
   MineMultiplierItemView& research_ = Attach<MineMultiplierItemView>("FromResearch");
   MineMultiplierItemView& superManager_ = Attach<MineMultiplierItemView>("FromSuperManagers");

@@ -11,6 +11,7 @@
 #include "savegame/model/mine_records.h"
 #include "ui/audio/sound_service.h"
 #include "ui/feedback/generic_feedback.h"
+#include "ui/feedback/pending_rewards.h"
 #include "utility/formatting/factor_text.h"
 #include "utility/formatting/number_formatter.h"
 
@@ -86,13 +87,15 @@ PrestigePanelController::PrestigePanelController(PrestigePanelView& view, const 
 }
 
 PrestigeFeedbackController::PrestigeFeedbackController(MineSavegame& mine, IPrestigeModelsWrapper& models,
-                                                       IGenericFeedbackFactory& feedback) {
+                                                       IGenericFeedbackFactory& feedback, PendingRewards& pending) {
   IPrestigeModel* prestige = models.GetPrestigeModel(mine.MineNumber);
   if (!prestige || !mine.AfterPrestigeBeforeMineOpened) return;
-  After(Disposer(), PrestigeFeedbackDelay, [&mine, &feedback, prestige] {
+  const Disposable withheld = pending.Withhold(HudResourceType::SuperCash, prestige->CurrentSuperCashGainForPrestige());
+  After(Disposer(), PrestigeFeedbackDelay, [&mine, &feedback, prestige, withheld] {
     mine.AfterPrestigeBeforeMineOpened = false;
     SoundService::PlayStingMinePrestige();
     feedback.ShowFeedbackForPrestige(mine.MineNumber, *prestige);
+    withheld.Dispose();
   });
 }
 

@@ -9,6 +9,7 @@ namespace lw {
 
 class GeneralTutorialPersistence;
 class IGenericFeedbackFactory;
+class PendingRewards;
 class IMineIdentifierData;
 class IPrestigeModel;
 class IPrestigeModelsWrapper;
@@ -56,7 +57,7 @@ class PrestigePanelInstaller final : public UiViewInstaller<PrestigePanelView> {
 class PrestigeFeedbackController final : public AbstractController {
  public:
   LW_INJECT(PrestigeFeedbackController(MineSavegame& mine, IPrestigeModelsWrapper& models,
-                                       IGenericFeedbackFactory& feedback));
+                                       IGenericFeedbackFactory& feedback, PendingRewards& pending));
 };
 
 }  // namespace lw

@@ -34,8 +34,24 @@ std::string CollectBoostFooter(CollectBoostTutorialType type) {
 
 }  // namespace
 
-void FlyingRewardFeedbackStrategy::Fly(Node& item, HudResourceType resource, double amount, int particles) const {
-  flights_.Launch(item, {resource, amount, particles, config_.ParticleReleaseDelay, closing_});
+void FlyingRewardFeedbackStrategy::AddReward(HudResourceType resource, double amount, int particles) {
+  rewards_.emplace_back(RewardFlights::Reward{resource, amount, particles, config_.ParticleReleaseDelay, closing_},
+                        pending_.Withhold(resource, amount));
+}
+
+void FlyingRewardFeedbackStrategy::ShowFeedback(Node& item) {
+  for (const auto& [reward, withheld] : rewards_) {
+    flights_.Launch(item, reward);
+    withheld.Dispose();
+  }
+}
+
+MapMineCollectFeedbackStrategy::MapMineCollectFeedbackStrategy(std::vector<CollectAllIdleCashEvent> collected,
+                                                               const RewardFlights& flights, PendingRewards& pending,
+                                                               const GenericFeedbackConfig& config)
+    : FlyingRewardFeedbackStrategy(flights, pending, config), collected_(std::move(collected)) {
+  for (const CollectAllIdleCashEvent& cash : collected_)
+    AddReward(ToHudResourceType(cash.CashType), cash.CollectedCash, CashParticles);
 }
 
 FeedbackVto MapMineCollectFeedbackStrategy::GetFeedbackVto() const {
@@ -46,10 +62,11 @@ FeedbackVto MapMineCollectFeedbackStrategy::GetFeedbackVto() const {
           .ItemSprite = Sprite::Named(config_.MapMineCollectSprite)};
 }
 
-void MapMineCollectFeedbackStrategy::ShowFeedback(Node& item) {
-  for (const CollectAllIdleCashEvent& cash : collected_) {
-    Fly(item, ToHudResourceType(cash.CashType), cash.CollectedCash, CashParticles);
-  }
+PrestigeFeedbackStrategy::PrestigeFeedbackStrategy(int mineId, IPrestigeModel& prestige, IMineIdentifierData& mines,
+                                                   const RewardFlights& flights, PendingRewards& pending,
+                                                   const GenericFeedbackConfig& config)
+    : FlyingRewardFeedbackStrategy(flights, pending, config), mineId_(mineId), prestige_(prestige), mines_(mines) {
+  AddReward(HudResourceType::SuperCash, prestige.CurrentSuperCashGainForPrestige(), SuperCashParticles);
 }
 
 FeedbackVto PrestigeFeedbackStrategy::GetFeedbackVto() const {
@@ -62,10 +79,6 @@ FeedbackVto PrestigeFeedbackStrategy::GetFeedbackVto() const {
                            income(prestige_.PreviousIncomeFactor()), Icons::GetArrowIcon(),
                            income(prestige_.CurrentIncomeFactor()), Icons::GetIncomeFactorIcon(), superCash),
           .ItemSprite = Sprite::Named(config_.PrestigeSprite)};
-}
-
-void PrestigeFeedbackStrategy::ShowFeedback(Node& item) {
-  Fly(item, HudResourceType::SuperCash, prestige_.CurrentSuperCashGainForPrestige(), SuperCashParticles);
 }
 
 void MineUnlockedFeedbackItemView::SetResource(MineResource resource) {

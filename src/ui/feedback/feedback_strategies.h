@@ -5,6 +5,7 @@
 #include "ui/feedback/feedback_panel.h"
 #include "ui/feedback/generic_feedback.h"
 #include "ui/feedback/particle_targets.h"
+#include "ui/feedback/pending_rewards.h"
 
 namespace lw {
 
@@ -28,32 +29,35 @@ struct GenericFeedbackConfig {
             CollectBoostSprite, ContinentItemScale, CollectBoostShowNextFeedbackAfterTime)
 };
 
-// The base of a feedback whose reward flies to its counter: after a moment, or when the popup moves on before that.
+// The base of a feedback whose rewards fly to their counters: after a moment, or when the popup moves on before that.
+// They are pending while the feedback waits for its turn.
 class FlyingRewardFeedbackStrategy : public IFeedbackStrategy {
  public:
+  void ShowFeedback(Node& item) override;
   void CloseFeedback() override { closing_.OnNext(); }
 
  protected:
-  FlyingRewardFeedbackStrategy(const RewardFlights& flights, const GenericFeedbackConfig& config)
-      : config_(config), flights_(flights) {}
+  FlyingRewardFeedbackStrategy(const RewardFlights& flights, PendingRewards& pending,
+                               const GenericFeedbackConfig& config)
+      : config_(config), flights_(flights), pending_(pending) {}
 
-  void Fly(Node& item, HudResourceType resource, double amount, int particles) const;
+  void AddReward(HudResourceType resource, double amount, int particles);
 
   const GenericFeedbackConfig& config_;
 
  private:
   const RewardFlights& flights_;
+  PendingRewards& pending_;
+  std::vector<std::pair<RewardFlights::Reward, Disposable>> rewards_;
   Subject<> closing_;
 };
 
 class MapMineCollectFeedbackStrategy final : public FlyingRewardFeedbackStrategy {
  public:
   LW_INJECT(MapMineCollectFeedbackStrategy(std::vector<CollectAllIdleCashEvent> collected, const RewardFlights& flights,
-                                           const GenericFeedbackConfig& config))
-      : FlyingRewardFeedbackStrategy(flights, config), collected_(std::move(collected)) {}
+                                           PendingRewards& pending, const GenericFeedbackConfig& config));
 
   FeedbackVto GetFeedbackVto() const override;
-  void ShowFeedback(Node& item) override;
 
  private:
   std::vector<CollectAllIdleCashEvent> collected_;
@@ -62,11 +66,10 @@ class MapMineCollectFeedbackStrategy final : public FlyingRewardFeedbackStrategy
 class PrestigeFeedbackStrategy final : public FlyingRewardFeedbackStrategy {
  public:
   LW_INJECT(PrestigeFeedbackStrategy(int mineId, IPrestigeModel& prestige, IMineIdentifierData& mines,
-                                     const RewardFlights& flights, const GenericFeedbackConfig& config))
-      : FlyingRewardFeedbackStrategy(flights, config), mineId_(mineId), prestige_(prestige), mines_(mines) {}
+                                     const RewardFlights& flights, PendingRewards& pending,
+                                     const GenericFeedbackConfig& config));
 
   FeedbackVto GetFeedbackVto() const override;
-  void ShowFeedback(Node& item) override;
 
  private:
   int mineId_;

@@ -7,6 +7,7 @@
 #include "map/model/hud_resource_methods.h"
 #include "ui/feedback/buffered_counter.h"
 #include "ui/feedback/particle_targets.h"
+#include "ui/feedback/pending_rewards.h"
 #include "utility/formatting/number_formatter.h"
 #include "utility/text/colors.h"
 
@@ -74,7 +75,8 @@ void ResourceItemController::OnSpawn(IDisposer& lifecycle, ResourceItemView& vie
 void ResourceItemController::FollowAmount(IDisposer& lifecycle, ResourceItemView& view, HudResourceType type) const {
   Node& icon = view.Icon.GetNode();
   const auto show = [&view, type](double amount) { view.SetAmount(AmountText(type, amount)); };
-  Make<BufferedResourceViewController>(lifecycle, show, model_.RetrieveReactiveValue(type), icon, bus_);
+  const auto announced = CombineLatest(model_.RetrieveReactiveValue(type), pending_.AmountOf(type), std::minus());
+  Make<BufferedResourceViewController>(lifecycle, show, announced.ToReadOnlyProperty(lifecycle), icon, bus_);
   bus_.OnEvent<PlayResourceItemGainAnimationEvent>()
       .Where([&icon](const PlayResourceItemGainAnimationEvent& hit) { return hit.IconTransform.Get() == &icon; })
       .Subscribe(lifecycle, [&view, &lifecycle] { view.PlayAmountIncreasedAnimation(lifecycle); });

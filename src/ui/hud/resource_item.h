@@ -10,6 +10,7 @@
 namespace lw {
 
 class IParticleTargetService;
+class PendingRewards;
 
 // One counter: an icon, a name and an amount. Under it may hang a chip that shows the boost on it.
 class ResourceItemView final : public View {
@@ -45,9 +46,9 @@ class IHudResourceItemSubscriptionStrategy {
 // Makes a counter show its resource, and be the place that rewards of that kind fly to.
 class ResourceItemController {
  public:
-  LW_INJECT(ResourceItemController(ResourceHudModel& model, IParticleTargetService& targets,
+  LW_INJECT(ResourceItemController(ResourceHudModel& model, IParticleTargetService& targets, PendingRewards& pending,
                                    All<IHudResourceItemSubscriptionStrategy> strategies, IEventBus& bus))
-      : model_(model), targets_(targets), strategies_(std::move(strategies)), bus_(bus) {}
+      : model_(model), targets_(targets), pending_(pending), strategies_(std::move(strategies)), bus_(bus) {}
 
   // All that it sets up ends with the lifecycle.
   void OnSpawn(IDisposer& lifecycle, ResourceItemView& view, const ResourceConfig& resource) const;
@@ -57,6 +58,7 @@ class ResourceItemController {
 
   const ResourceHudModel& model_;
   IParticleTargetService& targets_;
+  PendingRewards& pending_;
   All<IHudResourceItemSubscriptionStrategy> strategies_;
   IEventBus& bus_;
 };

@@ -108,6 +108,22 @@ TEST_F(FeedbackTest, TheCounterKeepsStepWithItsParticlesAndEndsOnTheBalance) {
   Play("no RewardFlight");
 }
 
+TEST_F(FeedbackTest, ARewardStaysOffItsCounterWhileItsPopupWaitsInLine) {
+  Resolve<ICashModel>().ActiveCash().Set(900);
+  GlobalBus().Publish(OpenMapCommand{MapFocus::ActiveMine});
+  auto& feedback = Resolve<IGenericFeedbackFactory>();
+  feedback.ShowFeedbackForBoostCollect("Coal Mine");
+  feedback.ShowFeedbackMapMineCollect({{600, CashType::Regular}});
+  const Label& counter = *Stage::Get().Find("RegularCash/Amount")->Get<Label>();
+
+  for (int halfSeconds = 0; halfSeconds < 9; ++halfSeconds) {
+    ASSERT_EQ(counter.Text(), "300");
+    Wait(0.5);
+  }
+  Wait(3);
+  EXPECT_EQ(counter.Text(), "900");
+}
+
 TEST_F(FeedbackTest, AFlightIsCancelledWhenItsCounterGoes) {
   int cancelled = 0;
   PlayParticleAttractorAnimationEvent flight{.Particles = 10, .Destination = Stage::Get().Find("ActiveCash/Icon")};
