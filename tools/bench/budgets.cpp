@@ -34,7 +34,7 @@ constexpr Budget Budgets[] = {
 constexpr std::string_view Columns = "{:<54}{:>11}{:>11}  {:<6}{:>11}  {}\n";
 
 std::string Amount(double value, std::string_view unit) {
-  return fmt::format("{:.3g} {:<2}", value, unit);
+  return value < 100 ? fmt::format("{:.3g} {:<2}", value, unit) : fmt::format("{:.0f} {:<2}", value, unit);
 }
 
 // Answers whether the budget holds.

@@ -64,7 +64,8 @@ void DrawList::SetPlacement(const Transform& localToScreen, std::optional<Rect> 
 }
 
 float DrawList::PixelsPerUnit() const {
-  return std::max(toWindow_.XAxis.Length(), toWindow_.YAxis.Length());
+  const auto squared = [](Vec2 axis) { return axis.X * axis.X + axis.Y * axis.Y; };
+  return std::sqrt(std::max(squared(toWindow_.XAxis), squared(toWindow_.YAxis)));
 }
 
 bool DrawList::IsVisible(const Rect& rect) const {
@@ -201,14 +202,18 @@ void DrawList::AddOutline(const std::shared_ptr<const Picture>& picture, const P
   const float alpha = paint.Tint.A * alpha_;
   if (!picture || alpha <= 0) return;
   for (const HalfPlane& plane : localCuts_) Cut(outline_, plane);
+  bool crossesClip = false;
   for (MeshVertex& corner : outline_) {
-    corner.Position = toWindow_.Apply(corner.Position);
-    if (!std::isfinite(corner.Position.X + corner.Position.Y)) return;
+    const auto [x, y] = corner.Position = toWindow_.Apply(corner.Position);
+    if (!std::isfinite(x + y)) return;
+    crossesClip |= x < windowClip_.Min.X || x > windowClip_.Max.X || y < windowClip_.Min.Y || y > windowClip_.Max.Y;
   }
-  Cut(outline_, {{1, 0}, windowClip_.Min.X});
-  Cut(outline_, {{-1, 0}, -windowClip_.Max.X});
-  Cut(outline_, {{0, 1}, windowClip_.Min.Y});
-  Cut(outline_, {{0, -1}, -windowClip_.Max.Y});
+  if (crossesClip) {
+    Cut(outline_, {{1, 0}, windowClip_.Min.X});
+    Cut(outline_, {{-1, 0}, -windowClip_.Max.X});
+    Cut(outline_, {{0, 1}, windowClip_.Min.Y});
+    Cut(outline_, {{0, -1}, -windowClip_.Max.Y});
+  }
   if (outline_.size() < 3) return;
 
   polygons_.push_back({picture, static_cast<int>(vertices_.size()), static_cast<int>(outline_.size()), paint.Additive});

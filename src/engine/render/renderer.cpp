@@ -15,6 +15,8 @@ namespace lw {
 namespace {
 
 struct Batch {
+  bool Suits(SDL_Texture* texture, bool additive) const { return Texture == texture && Additive == additive; }
+
   SDL_Texture* Texture = nullptr;
   bool Additive = false;
   std::vector<int> Indices;
@@ -34,6 +36,9 @@ class Batcher {
   void Clear() { batches_.clear(); }
 
   Batch& BatchFor(std::span<const DrawList::Vertex> corners, SDL_Texture* texture, bool additive) {
+    // Most frames need just one batch, and then the grid has nothing to tell.
+    if (batches_.size() == 1 && batches_[0].Suits(texture, additive)) return batches_[0];
+
     int left = columns_, right = 0, top = rows_, bottom = 0;
     for (const DrawList::Vertex& corner : corners) {
       const int column = CellOf(corner.Position.X, columns_);
@@ -49,9 +54,7 @@ class Batcher {
 
     std::size_t index = 0;
     for (int row = top; row <= bottom; ++row) index = std::max(index, std::ranges::max(cellsIn(row)));
-    while (index < batches_.size() && (batches_[index].Texture != texture || batches_[index].Additive != additive)) {
-      ++index;
-    }
+    while (index < batches_.size() && !batches_[index].Suits(texture, additive)) ++index;
     if (index == batches_.size()) batches_.push_back({texture, additive, {}});
     for (int row = top; row <= bottom; ++row) std::ranges::fill(cellsIn(row), index);
     return batches_[index];
@@ -140,7 +143,9 @@ struct Renderer::State {
                            uv.Min.Y + std::clamp(corner.Uv.Y, 0.f, 1.f) * uv.Height()}});
     }
     std::vector<int>& indices = Sorter.BatchFor(corners, texture, polygon.Additive).Indices;
-    for (int i = 2; i < polygon.VertexCount; ++i) indices.insert(indices.end(), {first, first + i - 1, first + i});
+    for (int i = 2; i < polygon.VertexCount; ++i) {
+      for (const int index : {first, first + i - 1, first + i}) indices.push_back(index);
+    }
   }
 
   TextureAtlas Atlas;

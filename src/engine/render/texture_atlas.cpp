@@ -12,8 +12,8 @@
 namespace lw {
 namespace {
 
-constexpr long PagePixels = long{TextureAtlas::PageSide} * TextureAtlas::PageSide;
-constexpr long SparePixels = 4 * PagePixels;
+constexpr long PagePixels = long{TextureAtlas::PageWidth} * TextureAtlas::PageHeight;
+constexpr long SparePixels = 2 * PagePixels;
 
 }  // namespace
 
@@ -48,13 +48,13 @@ TextureAtlas::Region TextureAtlas::Store(const Bitmap& bitmap) {
   if (bitmap.Pixels.empty()) return {};
   const Bitmap framed = WithRepeatedEdge(bitmap);
   // A backdrop would take the room of hundreds of sprites, so it gets a texture to itself.
-  const bool isBackdrop = framed.Width > PageSide || framed.Height > PageSide / 3;
+  const bool isBackdrop = framed.Width > PageWidth || framed.Height > PageHeight / 3;
   if (!isBackdrop) {
     for (Page& page : pages_) {
       if (const auto spot = page.Reserve(framed.Width, framed.Height)) return Upload(page, *spot, framed);
     }
   }
-  Page& page = isBackdrop ? AddPage(framed.Width, framed.Height) : AddPage(PageSide, PageSide);
+  Page& page = isBackdrop ? AddPage(framed.Width, framed.Height) : AddPage(PageWidth, PageHeight);
   return Upload(page, *page.Reserve(framed.Width, framed.Height), framed);
 }
 

@@ -149,6 +149,15 @@ const std::vector<ShapedGlyph>& Font::Shape(const std::u32string& run, const std
   return entry->second;
 }
 
+// Sizes, outlines and shifts come in quarters of a pixel at the finest.
+std::size_t Font::RequestHash::operator()(const GlyphRequest& request) const noexcept {
+  std::size_t hash = request.Id;
+  for (const float length : {request.Size, request.Outline, request.Shift}) {
+    hash = hash * 1031 + static_cast<std::size_t>(length * 4);
+  }
+  return hash;
+}
+
 const GlyphImage& Font::Rasterise(const GlyphRequest& request) {
   if (const auto known = images_.find(request); known != images_.end()) return known->second;
   if (images_.size() >= FontCacheLimit) images_.clear();

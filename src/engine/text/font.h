@@ -1,10 +1,8 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -31,7 +29,7 @@ struct GlyphRequest {
   // How far the pen stands to the right of a pixel's edge.
   float Shift = 0;
 
-  auto operator<=>(const GlyphRequest&) const = default;
+  bool operator==(const GlyphRequest&) const = default;
 };
 
 // A white glyph and where it lies around the pen, in pixels with y up. A blank has no picture.
@@ -53,11 +51,14 @@ class Font {
 
  private:
   struct Face;
+  struct RequestHash {
+    std::size_t operator()(const GlyphRequest& request) const noexcept;
+  };
 
   std::unique_ptr<Face> face_;
   std::string languageOfRuns_;
   std::unordered_map<std::u32string, std::vector<ShapedGlyph>> runs_;
-  std::map<GlyphRequest, GlyphImage> images_;
+  std::unordered_map<GlyphRequest, GlyphImage, RequestHash> images_;
 };
 
 }  // namespace lw
