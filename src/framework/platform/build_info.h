@@ -11,7 +11,8 @@ namespace lw {
 // The settings that differ per build, from content/config. An empty address selects the service's stand-in.
 struct AnalyticsSettings {
   std::string QorAnalyticsEndpoint;
-  LW_FIELDS(QorAnalyticsEndpoint)
+  std::string GeoIpEndpoint;
+  LW_FIELDS(QorAnalyticsEndpoint, GeoIpEndpoint)
 };
 
 struct NetworkSettings {

@@ -52,7 +52,7 @@ void StampMineQuitOnReload(IDisposer& owner, Savegame& savegame) {
 
 void MineTierReachedService::MineTierReached(int mineId, std::optional<std::int64_t> timeToComplete,
                                              std::optional<int> tier) {
-  if (milestones_) milestones_->MineTierReached(mineId, timeToComplete, tier);
+  milestones_.MineTierReached(mineId, timeToComplete, tier);
 }
 
 }  // namespace lw

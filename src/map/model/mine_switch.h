@@ -85,12 +85,12 @@ class IMineTierReachedService {
 
 class MineTierReachedService final : public Implements<IMineTierReachedService> {
  public:
-  LW_INJECT(MineTierReachedService(IMilestoneTrackingService* milestones)) : milestones_(milestones) {}
+  LW_INJECT(MineTierReachedService(IMilestoneTrackingService& milestones)) : milestones_(milestones) {}
 
   void MineTierReached(int mineId, std::optional<std::int64_t> timeToComplete, std::optional<int> tier) override;
 
  private:
-  IMilestoneTrackingService* milestones_;
+  IMilestoneTrackingService& milestones_;
 };
 
 }  // namespace lw

@@ -16,7 +16,7 @@ namespace lw {
 
 MineUnlockService::MineUnlockService(Savegame& savegame, IMineSavegameFactory& records, IMineIdentifierData& mines,
                                      IMineLevelData& levels, IMineProgressionPersistence& progression,
-                                     IMilestoneTrackingService* milestones, EconomyLedger& ledger, IEventBus& bus)
+                                     IMilestoneTrackingService& milestones, EconomyLedger& ledger, IEventBus& bus)
     : savegame_(savegame),
       records_(records),
       mines_(mines),
@@ -70,7 +70,7 @@ void MineUnlockService::HandleMineUnlock(int mineId, RecordFlags flags, const Su
   const MineUnlockedEvent event{mineId};
   bus_.Publish(event);
   stream.OnNext(event);
-  if (milestones_) milestones_->MineUnlocked(mineId);
+  milestones_.MineUnlocked(mineId);
 }
 
 void MineUnlockService::RecordPurchase(int mineId) {
@@ -81,7 +81,7 @@ void MineUnlockService::RecordPurchase(int mineId) {
 }
 
 MinePrestigeService::MinePrestigeService(Savegame& savegame, IMineSavegameFactory& records,
-                                         IMilestoneTrackingService* milestones)
+                                         IMilestoneTrackingService& milestones)
     : savegame_(savegame), records_(records), milestones_(milestones) {}
 
 void MinePrestigeService::PrestigeMine(int mineId, int prestigeCount) {
@@ -90,7 +90,7 @@ void MinePrestigeService::PrestigeMine(int mineId, int prestigeCount) {
   record->PrestigeCount = prestigeCount;
   std::erase_if(savegame_.Mines, [mineId](const auto& mine) { return mine->MineNumber == mineId; });
   savegame_.Mines.push_back(record);
-  if (milestones_) milestones_->MinePrestiged(mineId, prestigeCount);
+  milestones_.MinePrestiged(mineId, prestigeCount);
 }
 
 int HighestNormalMineId(const Savegame& savegame, const IMineIdentifierData& mines) {

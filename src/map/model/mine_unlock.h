@@ -55,7 +55,7 @@ class MineUnlockService final : public Implements<IMineUnlockService, IMineUnloc
  public:
   LW_INJECT(MineUnlockService(Savegame& savegame, IMineSavegameFactory& records, IMineIdentifierData& mines,
                               IMineLevelData& levels, IMineProgressionPersistence& progression,
-                              IMilestoneTrackingService* milestones, EconomyLedger& ledger, IEventBus& bus));
+                              IMilestoneTrackingService& milestones, EconomyLedger& ledger, IEventBus& bus));
 
   void UnlockNormalMine(int mineId) override;
   void UnlockEventMine() override;
@@ -85,7 +85,7 @@ class MineUnlockService final : public Implements<IMineUnlockService, IMineUnloc
   const IMineIdentifierData& mines_;
   const IMineLevelData& levels_;
   IMineProgressionPersistence& progression_;
-  IMilestoneTrackingService* milestones_;
+  IMilestoneTrackingService& milestones_;
   const EconomyLedger& ledger_;
   IEventBus& bus_;
 
@@ -107,14 +107,14 @@ class IMinePrestigeService {
 class MinePrestigeService final : public Implements<IMinePrestigeService> {
  public:
   LW_INJECT(MinePrestigeService(Savegame& savegame, IMineSavegameFactory& records,
-                                IMilestoneTrackingService* milestones));
+                                IMilestoneTrackingService& milestones));
 
   void PrestigeMine(int mineId, int prestigeCount) override;
 
  private:
   Savegame& savegame_;
   const IMineSavegameFactory& records_;
-  IMilestoneTrackingService* milestones_;
+  IMilestoneTrackingService& milestones_;
 };
 
 // The largest id among the savegame's normal mines. Throws InvalidOperationError when there is none.

@@ -5,33 +5,31 @@
 
 namespace lw {
 
-EconomyLedger::EconomyLedger(ITransactionHandlerService* handler, ITransactionDataGenerator* lines)
+EconomyLedger::EconomyLedger(ITransactionHandlerService& handler, ITransactionDataGenerator& lines)
     : handler_(handler), lines_(lines) {}
 
 void EconomyLedger::Report(TransactionSource source, CashType cashType, Amounts spent, Amounts received,
                            const std::optional<AnalyticsContext>& context) const {
-  if (!handler_ || !lines_) return;
   const auto toLines = [&](Amounts amounts) {
     TransactionLines lines;
     if (amounts.Cash > 0) {
       lines.push_back(source == TransactionSource::PrestigeMine
-                          ? lines_->CreatePrestigeTransactionData(cashType, amounts.Cash)
-                          : lines_->CreateSoftCurrencyTransactionData(amounts.Cash, cashType));
+                          ? lines_.CreatePrestigeTransactionData(cashType, amounts.Cash)
+                          : lines_.CreateSoftCurrencyTransactionData(amounts.Cash, cashType));
     }
-    if (amounts.SuperCash > 0) lines.push_back(lines_->CreateSupercashTransactionData(amounts.SuperCash));
+    if (amounts.SuperCash > 0) lines.push_back(lines_.CreateSupercashTransactionData(amounts.SuperCash));
     return lines;
   };
-  handler_->OnTransactionBatch(source, toLines(spent), toLines(received), context);
+  handler_.OnTransactionBatch(source, toLines(spent), toLines(received), context);
 }
 
 void EconomyLedger::ReportMilestone(double superCash, UpgradeMilestoneType type, int level, const MineSavegame& mine,
                                     std::optional<int> tier) const {
-  if (!handler_ || !lines_) return;
   const TransactionData line =
-      tier ? lines_->CreateUpgradeMilestoneTransactionData(superCash, type, level, mine.MineNumber, mine.PrestigeCount,
-                                                           *tier)
-           : lines_->CreateUpgradeMilestoneTransactionData(superCash, type, level, mine.MineNumber, mine.PrestigeCount);
-  handler_->OnTransactionBatch(TransactionSource::UpgradeMilestone, {}, {line}, std::nullopt);
+      tier ? lines_.CreateUpgradeMilestoneTransactionData(superCash, type, level, mine.MineNumber, mine.PrestigeCount,
+                                                          *tier)
+           : lines_.CreateUpgradeMilestoneTransactionData(superCash, type, level, mine.MineNumber, mine.PrestigeCount);
+  handler_.OnTransactionBatch(TransactionSource::UpgradeMilestone, {}, {line}, std::nullopt);
 }
 
 }  // namespace lw

@@ -20,7 +20,7 @@ class EconomyLedger {
     double SuperCash = 0;
   };
 
-  LW_INJECT(EconomyLedger(ITransactionHandlerService* handler, ITransactionDataGenerator* lines));
+  LW_INJECT(EconomyLedger(ITransactionHandlerService& handler, ITransactionDataGenerator& lines));
 
   void Report(TransactionSource source, CashType cashType, Amounts spent, Amounts received,
               const std::optional<AnalyticsContext>& context = {}) const;
@@ -29,8 +29,8 @@ class EconomyLedger {
                        std::optional<int> tier = {}) const;
 
  private:
-  ITransactionHandlerService* handler_;
-  ITransactionDataGenerator* lines_;
+  ITransactionHandlerService& handler_;
+  ITransactionDataGenerator& lines_;
 };
 
 }  // namespace lw

@@ -1,5 +1,6 @@
 #include "ui/feedback/purchase_confirm_service.h"
 
+#include "analytics/purchase_interaction.h"
 #include "framework/events/ui_events.h"
 #include "items/super_cash.h"
 #include "localization/script_localization.h"
@@ -28,15 +29,15 @@ ConfirmPopupVto GenericPurchaseConfirmPopupVto(std::string confirmBuyText, Sprit
 Promise<ConfirmationPopupResult> PurchaseConfirmPopupService::ConfirmUnlockMineshaftWithSuperCash(
     double superCashCost) {
   const std::string text = ScriptLocalization::ConfirmShaftUnlock(UnbrokenPrice(superCashCost, true));
-  return OpenConfirmationPopup(GenericPurchaseConfirmPopupVto(text, Sprite::Named(config_.MineshaftSprite)),
-                               superCashCost);
+  return OpenWithTracking(SuperCashInteractionType::MineshaftUnlock,
+                          GenericPurchaseConfirmPopupVto(text, Sprite::Named(config_.MineshaftSprite)), superCashCost);
 }
 
 Promise<ConfirmationPopupResult> PurchaseConfirmPopupService::ConfirmRegionUnlockWithSuperCash(double superCashCost) {
   const std::string text = ScriptLocalization::RemoveThisBarrierInstantlyFor(
       UnbrokenPrice(superCashCost, false), InLineStringSpriteService::GetSuperCashIconInlineString());
-  return OpenConfirmationPopup(GenericPurchaseConfirmPopupVto(text, Sprite::Named(config_.BarrierSprite)),
-                               superCashCost);
+  return OpenWithTracking(SuperCashInteractionType::RegionUnlock,
+                          GenericPurchaseConfirmPopupVto(text, Sprite::Named(config_.BarrierSprite)), superCashCost);
 }
 
 Promise<ConfirmationPopupResult> PurchaseConfirmPopupService::ConfirmTripleIdleCash(double superCashCost,
@@ -45,6 +46,19 @@ Promise<ConfirmationPopupResult> PurchaseConfirmPopupService::ConfirmTripleIdleC
                                                                   Sprite::Named(config_.TripleIdleCashSprite));
   return OpenConfirmationPopup(question, superCashCost).Then(disposer_, [=](ConfirmationPopupResult result) {
     if (result == ConfirmationPopupResult::Confirmed) onTransactionAccepted();
+  });
+}
+
+Promise<ConfirmationPopupResult> PurchaseConfirmPopupService::OpenWithTracking(SuperCashInteractionType type,
+                                                                               ConfirmPopupVto question, double cost) {
+  using namespace InteractionPointDataGenerator;
+  funnel_.Record(InteractionMidPoint::BuyConfirmationPopupOpen, SuperCashFeatureInteractionData(type));
+  return OpenConfirmationPopup(std::move(question), cost).Then(disposer_, [this, cost](ConfirmationPopupResult result) {
+    if (result == ConfirmationPopupResult::Confirmed) {
+      funnel_.EndRecording(InteractionExitPoint::Purchase, SuperCashSpentInteractionData(cost));
+    } else {
+      funnel_.EndRecording(InteractionExitPoint::BuyConfirmationPopupClose, {});
+    }
   });
 }
 

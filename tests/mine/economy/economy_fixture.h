@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analytics/transactions.h"
 #include "engine/clock/clock.h"
 #include "engine/container/container.h"
 #include "engine/runtime/app_events.h"
@@ -16,6 +17,7 @@
 #include "player_services/local_notifications.h"
 #include "savegame/model/records.h"
 #include "savegame/model/savegame_provider.h"
+#include "support/analytics_recorder.h"
 #include "support/recorder.h"
 #include "support/test_support.h"
 #include "utility/logging/logger.h"
@@ -40,6 +42,8 @@ class EconomyTest : public testing::Test {
     InstallEconomyTables(project_);
     project_.BindInstance(*savegame_);
     project_.BindInstance(notifications_);
+    project_.BindSingle<AnalyticsRecorder>();
+    InstallTransactions(project_);
     project_.BindSingle<SavegameService>().Resolve().SetSavegame(savegame_);
     project_.BindSingle<SuperCashCurrencyService>();
     project_.BindSingle<OfflineTimer>().Resolve();

@@ -12,7 +12,7 @@
 namespace lw {
 
 ElevatorLevelingModel::ElevatorLevelingModel(const AreaServices& services, const IElevatorData& data,
-                                             IMilestoneTrackingService* milestones)
+                                             IMilestoneTrackingService& milestones)
     : services_(services),
       milestones_(milestones),
       level_(StoredLevel(Disposer(), services.Mine.Elevator.Level, data.MaxLevel())),
@@ -24,9 +24,7 @@ void ElevatorLevelingModel::TryUpgrade() {
   const int target = CurrentLevel() + upgradeable_.NumOfLevelsToUpgrade().Value();
   if (target == CurrentLevel()) return;
 
-  if (milestones_)
-    milestones_->UpgradeLevel(ManagerArea::Elevator, CurrentLevel(), target, services_.Mine.PrestigeCount,
-                              std::nullopt);
+  milestones_.UpgradeLevel(ManagerArea::Elevator, CurrentLevel(), target, services_.Mine.PrestigeCount, std::nullopt);
   services_.Progression.UpdateElevator(target);
   CheckSupercashBonus(target);
   services_.Cash.ActiveCash().Subtract(upgradeable_.CurrentUpgradeCost().Value());

@@ -29,7 +29,7 @@ class ElevatorLevelingModel final
  public:
   // Corrects a stored level that is out of range. The elevator's bonus nodes must exist.
   LW_INJECT(ElevatorLevelingModel(const AreaServices& services, const IElevatorData& data,
-                                  IMilestoneTrackingService* milestones));
+                                  IMilestoneTrackingService& milestones));
 
   ReadOnlyProperty<int> Level() const override { return level_; }
   ReadOnlyProperty<bool> IsMaxLevel() const override { return upgradeable_.IsMaxLvlRxReadonly(); }
@@ -45,7 +45,7 @@ class ElevatorLevelingModel final
   void UpgradeElevator(int level);
 
   const AreaServices& services_;
-  IMilestoneTrackingService* milestones_;
+  IMilestoneTrackingService& milestones_;
   ReactiveProperty<int> level_;
   ElevatorUpgradeableModel upgradeable_;
 };

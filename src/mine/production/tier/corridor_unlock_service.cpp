@@ -18,7 +18,7 @@ CorridorModel& CorridorUnlockService::CreateCorridor(bool unlockedWithSuperCash)
   const std::shared_ptr<CorridorSavegame> record = AddRecord(mine_.Tier.Corridors, tier);
   progression_.AddCorridorProgressionSavegame(tier);
   CorridorModel& model = factory_.CreateCorridor(record);
-  if (milestones_) milestones_->UnlockShaft(tier, unlockedWithSuperCash);
+  milestones_.UnlockShaft(tier, unlockedWithSuperCash);
   return model;
 }
 

@@ -23,7 +23,7 @@ class ICorridorFactory {
 class CorridorUnlockService {
  public:
   LW_INJECT(CorridorUnlockService(MineSavegame& mine, ITierData& tiers, ICorridorFactory& factory,
-                                  IMineProgressionPersistence& progression, IMilestoneTrackingService* milestones))
+                                  IMineProgressionPersistence& progression, IMilestoneTrackingService& milestones))
       : mine_(mine), tiers_(tiers), factory_(factory), progression_(progression), milestones_(milestones) {}
 
   // Throws, and changes nothing, when all shafts are built.
@@ -34,7 +34,7 @@ class CorridorUnlockService {
   const ITierData& tiers_;
   ICorridorFactory& factory_;
   IMineProgressionPersistence& progression_;
-  IMilestoneTrackingService* milestones_;
+  IMilestoneTrackingService& milestones_;
 };
 
 }  // namespace lw

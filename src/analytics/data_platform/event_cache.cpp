@@ -1,0 +1,112 @@
+#include "analytics/data_platform/event_cache.h"
+
+#include "engine/core/strings.h"
+#include "engine/files/files.h"
+#include "engine/reactive/timers.h"
+#include "utility/logging/logger.h"
+
+namespace lw {
+
+EventCache::EventCache(std::string path, int capacity, ILogger& logger, IDisposer& owner)
+    : path_(std::move(path)), capacity_(capacity), logger_(logger) {
+  TryFile([this] { Load(); });
+  owner.OnDisposal([this] {
+    rewriteTimer_.Dispose();
+    if (isFileStale_) UpdateFile();
+  });
+}
+
+void EventCache::Load() {
+  const std::string content = files::ReadIfExists(path_).value_or("");
+  if (content.empty()) return;
+  std::vector<std::string_view> lines = Split(content, '\n');
+  if (lines.back().empty()) lines.pop_back();
+  for (const std::string_view line : lines) LoadLine(line);
+  // What is appended to a line that was cut short would be lost with it.
+  if (lines.size() != entries_.size() || content.back() != '\n') UpdateFile();
+}
+
+void EventCache::LoadLine(std::string_view line) {
+  try {
+    const std::string eventId = EventDto::Parse(line).EventId;
+    if (positions_.contains(eventId)) throw JsonError("The id " + eventId + " was read before", 0);
+    Insert({eventId, std::string(line) + '\n'});
+  } catch (const JsonError& error) {
+    logger_.Critical(error, "Error encountered when deserializing event from cache, possible data corruption");
+  }
+}
+
+void EventCache::AddOrUpdate(const EventDto& event) {
+  const std::string line = event.Serialize() + '\n';
+  if (const auto known = positions_.find(event.EventId); known != positions_.end()) {
+    entries_.at(known->second).Line = line;
+    RewriteSoon();
+    return;
+  }
+  Insert({event.EventId, line});
+  if (!TryFile([&] { files::Append(path_, line); })) RewriteSoon();
+}
+
+void EventCache::Insert(Entry entry) {
+  positions_[entry.EventId] = nextPosition_;
+  due_.push_back(nextPosition_);
+  entries_[nextPosition_++] = std::move(entry);
+  if (Count() > capacity_) DropOldest();
+}
+
+void EventCache::DropOldest() {
+  while (Count() > std::max(capacity_ - capacity_ / 10, 0)) {
+    positions_.erase(entries_.begin()->second.EventId);
+    entries_.erase(entries_.begin());
+  }
+  const auto isGone = [this](Position position) { return !entries_.contains(position); };
+  due_.remove_if(isGone);
+  failed_.remove_if(isGone);
+  RewriteSoon();
+}
+
+std::optional<EventDto> EventCache::TakeNext() {
+  if (due_.empty()) return std::nullopt;
+  const Position position = due_.front();
+  due_.pop_front();
+  return EventDto::Parse(entries_.at(position).Line);
+}
+
+void EventCache::Delete(const std::string& eventId) {
+  const auto known = positions_.extract(eventId);
+  if (!known) return;
+  entries_.erase(known.mapped());
+  entries_.empty() ? UpdateFile() : RewriteSoon();
+}
+
+// An event that was dropped while it was out stays dropped.
+void EventCache::PutBack(const EventDto& event) {
+  if (!positions_.contains(event.EventId)) return;
+  AddOrUpdate(event);
+  failed_.push_back(positions_.at(event.EventId));
+}
+
+void EventCache::RewriteSoon() {
+  constexpr double DelaySeconds = 1;
+  isFileStale_ = true;
+  if (!rewriteTimer_.IsRunning()) After(rewriteTimer_, DelaySeconds, [this] { UpdateFile(); });
+}
+
+void EventCache::UpdateFile() {
+  rewriteTimer_.Clear();
+  std::string content;
+  for (const auto& [position, entry] : entries_) content += entry.Line;
+  isFileStale_ = !TryFile([&] { content.empty() ? files::Remove(path_) : files::Replace(path_, content); });
+}
+
+bool EventCache::TryFile(const Action& operation) {
+  try {
+    operation();
+    return true;
+  } catch (const IoError& error) {
+    logger_.Error(error, "The event cache could not be accessed");
+    return false;
+  }
+}
+
+}  // namespace lw

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <list>
+#include <map>
+#include <unordered_map>
+
+#include "analytics/data_platform/event_dto.h"
+#include "engine/core/disposable.h"
+
+namespace lw {
+
+class ILogger;
+
+// The events that the hub has not accepted yet, oldest first, mirrored in a file with one on each line.
+//
+// A new event is appended at once. Other changes replace the file atomically, a second later or when the owner ends,
+// so that a burst of them costs one write. A crash in between sends an event twice, but loses none. An empty cache has
+// no file. File errors are logged, and the events live on in memory.
+class EventCache {
+ public:
+  // Reads the file, skipping damaged lines. Beyond `capacity` events, the oldest tenth is dropped.
+  EventCache(std::string path, int capacity, ILogger& logger, IDisposer& owner);
+
+  // An event that is already there keeps its place.
+  void AddOrUpdate(const EventDto& event);
+  int Count() const { return static_cast<int>(entries_.size()); }
+
+  // Hands out each event once. The taker then deletes it, or puts it back, where it rests until RetryFailed.
+  std::optional<EventDto> TakeNext();
+  void Delete(const std::string& eventId);
+  void PutBack(const EventDto& event);
+  void RetryFailed() { due_.splice(due_.begin(), failed_); }
+
+ private:
+  using Position = std::int64_t;
+  struct Entry {
+    std::string EventId;
+    std::string Line;
+  };
+
+  void Load();
+  void LoadLine(std::string_view line);
+  void Insert(Entry entry);
+  void DropOldest();
+  void RewriteSoon();
+  void UpdateFile();
+  bool TryFile(const Action& operation);
+
+  std::string path_;
+  int capacity_;
+  ILogger& logger_;
+  std::map<Position, Entry> entries_;
+  std::unordered_map<std::string, Position> positions_;
+  Position nextPosition_ = 0;
+  std::list<Position> due_;
+  std::list<Position> failed_;
+  bool isFileStale_ = false;
+  SerialDisposable rewriteTimer_;
+};
+
+}  // namespace lw

@@ -1,0 +1,125 @@
+#include "analytics/milestones/first_time_user.h"
+
+#include "ads/boost/ad_boost_panel.h"
+#include "features/tutorials/mine_tutorials.h"
+#include "features/tutorials/tutorial_persistence.h"
+#include "framework/events/event_bus.h"
+#include "framework/panels/panel_view.h"
+#include "managers/area/manager_events.h"
+#include "map/view/map_view.h"
+#include "mine/screens/prestige_panel.h"
+#include "savegame/model/mine_records.h"
+#include "savegame/model/savegame.h"
+#include "savegame/model/tutorial_records.h"
+
+namespace lw {
+
+FirstTimeUserExperiencePersistence::FirstTimeUserExperiencePersistence(Savegame& savegame, IDisposer& disposer)
+    : playerHasAnyProgress_(savegame.FirstTimeUserExperienceSavegame->PlayerHasAnyProgress) {
+  using enum FirstTimeUserExperienceMilestone;
+  FirstTimeUserExperienceSavegame& record = *savegame.FirstTimeUserExperienceSavegame;
+  const std::pair<Milestone, bool&> stored[] = {
+      {FirstShopOpen, record.ShopPanelOpened},
+      {FirstInventoryOpen, record.InventoryPanelOpened},
+      {FirstExpeditionSelectionOpen, record.ExpeditionSelectionPanelOpened},
+      {FirstMapOpen, record.MapPanelOpened},
+      {FirstDecorationPanelOpen, record.DecorationsPanelOpened},
+      {FirstPrestigePanelOpen, record.PrestigePanelOpened},
+      {FirstAdBoostPanelOpen, record.AdBoostPanelOpened},
+      {FirstFloorManagerHired, record.FirstCorridorManagerBought},
+      {FirstElevatorManagerHired, record.FirstElevatorManagerBought},
+      {FirstWarehouseManagerHired, record.FirstWarehouseManagerBought},
+      {GiveFeedbackResponseYes, record.GiveFeedbackClickedYes},
+      {GiveFeedbackResponseNo, record.GiveFeedbackClickedNo},
+      {FirstSocialHubReferralOpen, record.SocialHubReferralOpened},
+      {FriendInvitationStartedInReferralPanel, record.FirstFriendInviteReferral},
+      {FriendInvitationStartedInPwf, record.FirstFriendInvitedPwf},
+      {TutorialChestOpened, record.TutorialChestOpened},
+      {FirstSuperManagerUpgrade, record.FirstSuperManagerUpgraded},
+      {FirstSuperManagerPromotion, record.FirstSuperManagerPromoted},
+      {FirstDailyRewardCollected, record.FirstDailyRewardCollected},
+      {FirstSkillPointsPurchased, record.FirstSkillPointsPurchased},
+  };
+  for (const auto& [milestone, flag] : stored) flags_.Set(milestone, StoredFlag(disposer, flag));
+}
+
+void FirstTimeUserExperiencePersistence::MarkFeedbackResponse(bool gaveFeedback) {
+  const ReactiveProperty<bool> yes = FlagOf(Milestone::GiveFeedbackResponseYes);
+  const ReactiveProperty<bool> no = FlagOf(Milestone::GiveFeedbackResponseNo);
+  if (!yes.Value() && !no.Value()) (gaveFeedback ? yes : no).Set(true);
+}
+
+ReactiveProperty<bool> FirstTimeUserExperiencePersistence::FlagOf(Milestone milestone) const {
+  if (const ReactiveProperty<bool>* flag = flags_.Find(milestone)) return *flag;
+  throw NotSupportedError("No persistence flag mapped for milestone: " + EnumName(milestone));
+}
+
+FirstTimeUserExperienceModel::FirstTimeUserExperienceModel(Savegame& savegame,
+                                                           FirstTimeUserExperiencePersistence& persistence,
+                                                           IMilestoneTrackingService& tracking,
+                                                           ITutorialModel& tutorial, CorridorTutorialModel& corridors,
+                                                           GeneralTutorialPersistence& general, IEventBus& bus,
+                                                           IDisposer& disposer)
+    : persistence_(persistence),
+      tracking_(tracking),
+      tutorial_(tutorial),
+      corridors_(corridors),
+      bus_(bus),
+      disposer_(disposer) {
+  using enum FirstTimeUserExperienceMilestone;
+  if (persistence.PlayerHasAnyProgress()) return;
+  WatchFirstShaftUpgrade(savegame);
+  WatchPanel<AdBoostPanelView>(FirstAdBoostPanelOpen);
+  WatchPanel<MapView>(FirstMapOpen);
+  WatchPanel<PrestigePanelView>(FirstPrestigePanelOpen);
+  WatchFirstManager(FirstFloorManagerHired, ManagerArea::Corridor);
+  WatchFirstManager(FirstElevatorManagerHired, ManagerArea::Elevator);
+  WatchFirstManager(FirstWarehouseManagerHired, ManagerArea::Ground);
+  WatchFlag(GiveFeedbackResponseYes, persistence.IsComplete(GiveFeedbackResponseYes));
+  WatchFlag(GiveFeedbackResponseNo, persistence.IsComplete(GiveFeedbackResponseNo));
+  WatchFlag(TutorialExpeditionStarted, tutorial.ExpeditionTutorialHasCompletedFirstStep());
+  WatchFlag(TutorialExpeditionCollected, tutorial.ExpeditionTutorialHasCompletedSecondStep());
+  WatchFlag(FirstDailyRewardBubbleUse, general.HasVisitedDailyRewardAtLeastOnce);
+}
+
+// No flag remembers this step: the first mine shows whether it has been taken.
+void FirstTimeUserExperienceModel::WatchFirstShaftUpgrade(const Savegame& savegame) {
+  const MineSavegame& mine = *savegame.Mines.at(0);
+  const auto& shafts = mine.Tier.Corridors;
+  const bool isAhead = shafts.empty() ? mine.PrestigeCount == 0 : shafts.size() == 1 && shafts[0]->Level == 1;
+  if (!isAhead) return;
+  corridors_.FirstCorridorLevel().First([](int level) { return level > 1; }).Subscribe(disposer_, [this] {
+    tracking_.SendFirstTimeUserExperienceEvent(Milestone::FirstFloorUpgrade, {});
+  });
+}
+
+void FirstTimeUserExperienceModel::WatchFirstManager(Milestone milestone, ManagerArea area) {
+  bus_.OnEvent<ManagerUnlockedEvent>().Subscribe(disposer_, [this, milestone, area](const ManagerUnlockedEvent& hire) {
+    if (hire.ManagerArea != area || persistence_.IsComplete(milestone).Value()) return;
+    Send(milestone, hire.UnlockedAtShaft);
+    persistence_.CompleteMilestone(milestone);
+  });
+}
+
+template <class TView>
+void FirstTimeUserExperienceModel::WatchPanel(Milestone milestone) {
+  ForPanel<TView>(bus_.OnEvent<OpenPanelEvent>()).Subscribe(disposer_, [this, milestone] {
+    if (persistence_.IsComplete(milestone).Value()) return;
+    Send(milestone);
+    persistence_.CompleteMilestone(milestone);
+  });
+}
+
+void FirstTimeUserExperienceModel::WatchFlag(Milestone milestone, const ReadOnlyProperty<bool>& flag) {
+  if (!flag.Value()) flag.IfTrue().First().Subscribe(disposer_, [this, milestone] { Send(milestone); });
+}
+
+void FirstTimeUserExperienceModel::Send(Milestone milestone, std::optional<int> shaftNumber) {
+  const int mineId = tutorial_.CurrentMineNumber();
+  tracking_.SendFirstTimeUserExperienceEvent(
+      milestone, {.MineId = mineId,
+                  .Prestige = tutorial_.GetPrestigeCountForMine(mineId),
+                  .ShaftNumber = shaftNumber.value_or(corridors_.CurrentCorridor().Value())});
+}
+
+}  // namespace lw

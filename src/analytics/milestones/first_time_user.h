@@ -1,0 +1,66 @@
+#pragma once
+
+#include "analytics/milestone_tracking.h"
+#include "engine/container/inject.h"
+#include "engine/core/ordered_map.h"
+#include "engine/reactive/property.h"
+
+namespace lw {
+
+class CorridorTutorialModel;
+class IEventBus;
+class ITutorialModel;
+struct GeneralTutorialPersistence;
+struct Savegame;
+
+// Remembers the first steps that no other feature keeps a flag for.
+class FirstTimeUserExperiencePersistence {
+ public:
+  using Milestone = FirstTimeUserExperienceMilestone;
+
+  LW_INJECT(FirstTimeUserExperiencePersistence(Savegame& savegame, IDisposer& disposer));
+
+  // The player was under way before first steps were tracked.
+  bool PlayerHasAnyProgress() const { return playerHasAnyProgress_; }
+
+  // Both throw NotSupportedError for a milestone that has no flag here.
+  ReadOnlyProperty<bool> IsComplete(Milestone milestone) const { return FlagOf(milestone); }
+  void CompleteMilestone(Milestone milestone) { FlagOf(milestone).Set(true); }
+  // Only the first answer counts.
+  void MarkFeedbackResponse(bool gaveFeedback);
+
+ private:
+  ReactiveProperty<bool> FlagOf(Milestone milestone) const;
+
+  bool playerHasAnyProgress_;
+  OrderedMap<Milestone, ReactiveProperty<bool>> flags_;
+};
+
+// Watches a new player's game and reports each first step once, with the open mine. The watches end with the scene.
+class FirstTimeUserExperienceModel {
+ public:
+  using Milestone = FirstTimeUserExperienceMilestone;
+
+  LW_INJECT(FirstTimeUserExperienceModel(Savegame& savegame, FirstTimeUserExperiencePersistence& persistence,
+                                         IMilestoneTrackingService& tracking, ITutorialModel& tutorial,
+                                         CorridorTutorialModel& corridors, GeneralTutorialPersistence& general,
+                                         IEventBus& bus, IDisposer& disposer));
+
+ private:
+  void WatchFirstShaftUpgrade(const Savegame& savegame);
+  void WatchFirstManager(Milestone milestone, ManagerArea area);
+  template <class TView>
+  void WatchPanel(Milestone milestone);
+  // A flag that somebody else sets, and that may be set already.
+  void WatchFlag(Milestone milestone, const ReadOnlyProperty<bool>& flag);
+  void Send(Milestone milestone, std::optional<int> shaftNumber = {});
+
+  FirstTimeUserExperiencePersistence& persistence_;
+  IMilestoneTrackingService& tracking_;
+  ITutorialModel& tutorial_;
+  CorridorTutorialModel& corridors_;
+  IEventBus& bus_;
+  IDisposer& disposer_;
+};
+
+}  // namespace lw

@@ -1,0 +1,77 @@
+#include "analytics/data_platform/event_cache.h"
+
+#include <filesystem>
+
+#include "engine/core/strings.h"
+#include "engine/files/files.h"
+#include "support/log_lines.h"
+#include "support/test_support.h"
+
+namespace lw {
+namespace {
+
+class EventCacheTest : public testing::Test {
+ protected:
+  EventCache& Open(int capacity = 100) { return Make<EventCache>(owner_, path_, capacity, log_, owner_); }
+  static std::string Line(const std::string& id) { return EventDto{id}.Serialize() + '\n'; }
+  std::string StoredIds() const {
+    std::string ids;
+    const std::string content = files::Read(path_);
+    for (const std::string_view line : Split(Trim(content), '\n')) ids += EventDto::Parse(line).EventId;
+    return ids;
+  }
+
+  TemporaryFolder folder_;
+  std::string path_ = folder_.File("cache");
+  LogLines log_;
+  CompositeDisposable owner_;
+};
+
+TEST_F(EventCacheTest, SkipsDamagedLinesAndKeepsTheRest) {
+  files::Append(path_, Line("a") + "rubbish\n{}\n" + Line("b") + Line("a") + Line("c").substr(0, 40));
+  Open().AddOrUpdate({"d"});
+  EXPECT_EQ(StoredIds(), "abd");
+  EXPECT_EQ(log_.Lines.size(), 4u);
+}
+
+TEST_F(EventCacheTest, HandsEachEventOutOnceUntilItIsRetried) {
+  EventCache& cache = Open();
+  for (const char* id : {"a", "b", "c"}) cache.AddOrUpdate({id});
+  EventDto first = cache.TakeNext().value();
+  cache.Delete(cache.TakeNext().value().EventId);
+  first.AmountOfSentRetries = 1;
+  cache.PutBack(first);
+  EXPECT_EQ(cache.TakeNext().value().EventId, "c");
+  EXPECT_FALSE(cache.TakeNext());
+  cache.RetryFailed();
+  EXPECT_EQ(cache.TakeNext().value().AmountOfSentRetries, 1);
+
+  owner_.Clear();
+  EXPECT_EQ(StoredIds(), "ac");
+  EventCache& reopened = Open();
+  EXPECT_EQ(reopened.TakeNext().value().AmountOfSentRetries, 1);
+  reopened.Delete("a");
+  reopened.Delete("c");
+  EXPECT_TRUE(std::filesystem::is_empty(folder_.Path()));
+}
+
+TEST_F(EventCacheTest, OnlyAppendsWhenPublishingAndDropsTheOldestLater) {
+  EventCache& cache = Open(10);
+  for (char id = 'a'; id <= 'l'; ++id) cache.AddOrUpdate({{id}});
+  EXPECT_EQ(StoredIds(), "abcdefghijkl");
+  RunSeconds(1.1);
+  EXPECT_EQ(StoredIds(), "cdefghijkl");
+  EXPECT_EQ(cache.TakeNext().value().EventId, "c");
+}
+
+TEST_F(EventCacheTest, LogsAFileErrorAndCatchesUpAfterIt) {
+  path_ = folder_.File("missing/cache");
+  Open().AddOrUpdate({"a"});
+  EXPECT_EQ(log_.Lines.size(), 1u);
+  files::CreateFolder(folder_.File("missing"));
+  RunSeconds(1.1);
+  EXPECT_EQ(StoredIds(), "a");
+}
+
+}  // namespace
+}  // namespace lw

@@ -1,0 +1,100 @@
+#include "analytics/transactions.h"
+
+#include "analytics/purchase_interaction.h"
+#include "domain/mine_states.h"
+#include "domain/skill_type.h"
+#include "engine/container/container.h"
+#include "engine/runtime/app_events.h"
+#include "framework/contexts/level.h"
+#include "framework/events/event_bus.h"
+#include "mine/economy/offline_timer.h"
+#include "support/analytics_recorder.h"
+#include "support/test_support.h"
+
+namespace lw {
+namespace {
+
+class Reports : public testing::Test {
+ protected:
+  Reports() {
+    RequestNewDisposer(project_, DisposerType::Project);
+    project_.BindInstance(sent_);
+    InstallTransactions(project_);
+    handler_ = &project_.Resolve<ITransactionHandlerService>();
+    lines_ = &project_.Resolve<ITransactionDataGenerator>();
+  }
+
+  void Milestone(int level, int shaft) {
+    const TransactionData line =
+        lines_->CreateUpgradeMilestoneTransactionData(2, UpgradeMilestoneType::Mineshaft, level, 1, 0, shaft);
+    handler_->OnTransactionBatch(TransactionSource::UpgradeMilestone, {}, {line}, {});
+  }
+
+  AnalyticsRecorder sent_;
+  Container project_;
+  ITransactionHandlerService* handler_;
+  ITransactionDataGenerator* lines_;
+};
+
+TEST_F(Reports, OneFramesBatchesOfASourceBecomeOneEvent) {
+  const TransactionData price = lines_->CreateSupercashTransactionData(10);
+  const TransactionData boost = lines_->CreateBoostTransactionData(7, BuffType::Additive, 1.5, 60);
+  const TransactionData skill = lines_->CreateSkillTransactionData(SkillType::Ice, 3);
+  handler_->OnTransactionBatch(TransactionSource::BuyBoost, {price}, {boost}, {});
+  handler_->OnTransactionBatch(TransactionSource::BuyBoost, {price}, {skill, boost}, AnalyticsContext{{"Id", "1"}});
+  handler_->OnTransactionBatch(TransactionSource::BuyBoost, {}, {}, AnalyticsContext{{"Id", "2"}});
+  handler_->OnTransaction(TransactionSource::BuyBoost, {price}, {}, {});
+  ASSERT_EQ(sent_.Payloads.size(), 1u);
+
+  RunFrames(3);
+  ASSERT_EQ(sent_.Payloads.size(), 2u);
+  EXPECT_EQ(sent_.Payloads[1], Json::Parse(R"({
+    "Received": [
+      {"Amount": 2, "Type": "Boosts",
+       "Context": {"BoostId": "7", "BoostFactor": "1.5", "BoostType": "Additive", "ActiveTimeSeconds": "60"}},
+      {"Amount": 3, "Type": "SkillPoint", "Context": {"SkillPointType": "Ice"}}],
+    "Spent": [{"Amount": 20, "Type": "PremiumCurrency", "Context": null}],
+    "Source": "BuyBoost", "SourceContext": {"Id": "1"}})"));
+}
+
+TEST_F(Reports, MilestonesAddUpByShaftUntilFiveMinutesAPauseOrTheEnd) {
+  Milestone(10, 3);
+  Milestone(10, 4);
+  Milestone(25, 3);
+  RunSeconds(299);
+  EXPECT_TRUE(sent_.Payloads.empty());
+  RunSeconds(2);
+  const Json received = sent_.Payloads.at(0).At("Received");
+  ASSERT_EQ(received.Size(), 2u);
+  EXPECT_EQ(*received.FindPointer("/0/Amount"), 4);
+  EXPECT_EQ(*received.FindPointer("/0/Context/Level"), "25");
+
+  Milestone(50, 3);
+  AppEvents::Get().RaisePause(true);
+  EXPECT_EQ(sent_.Payloads.size(), 2u);
+  Milestone(100, 3);
+  project_.Dispose();
+  EXPECT_EQ(sent_.Payloads.size(), 3u);
+}
+
+TEST_F(Reports, AFunnelIsSentWhenItEnds) {
+  auto& funnel = project_.Instantiate<PurchaseInteractionTrackingService>();
+  funnel.EndRecording(InteractionExitPoint::ShopClose, {});
+  funnel.EndRecording(InteractionExitPoint::Purchase, {});
+  funnel.StartRecording(InteractionAccessPoint::ShopButton, {});
+  funnel.StartRecording(InteractionAccessPoint::Interstitial, {});
+  GlobalBus().Publish(OfflineTimerEvent{14});
+  funnel.Record(InteractionMidPoint::Reminder, {});
+  GlobalBus().Publish(OfflineTimerEvent{15});
+
+  std::string flows;
+  for (const Json& flow : sent_.Payloads) {
+    for (const Json& point : flow.At("InteractionPoints").Elements())
+      flows += point.At("InteractionPoint").AsString() + ' ';
+    flows += "| ";
+  }
+  EXPECT_EQ(flows, "Purchase | ShopButton FlowInterrupted | Interstitial Reminder ApplicationPauseTimeout | ");
+}
+
+}  // namespace
+}  // namespace lw
