@@ -1,3 +1,4 @@
+#include "engine/assets/picture.h"
 #include "engine/audio/audio.h"
 #include "engine/scene/stage.h"
 #include "framework/events/game_events.h"
@@ -123,6 +124,17 @@ TEST_F(MapTest, SwitchingAgainAndAgainDoublesNoSoundAndNoPayment) {
   Play("tap Ice/Lock/Zoom/Padlock/Unlock");
   EXPECT_DOUBLE_EQ(Cash().Value(), 2 * price);
   EXPECT_EQ(unlocks.Values.size(), 1u);
+}
+
+// Art that is loaded after the first frame depends on the driver's state surviving the upload.
+TEST_F(MapTest, TheSeaIsBlueWhenTheMapIsDrawnAfterTheMine) {
+  const TemporaryFolder shots;
+  const std::string shoot = "shot " + shots.File("frame.png");
+  Play("ready\n" + shoot);
+  OpenMap(MapFocus::ActiveMine);
+  Play(shoot);
+  const Pixel sea = LoadPng(shots.File("frame.png")).At(300, 930);
+  EXPECT_GT(sea.B, sea.R + 100);
 }
 
 TEST_F(MapTest, EachContinentPlaysItsOwnMusic) {
