@@ -87,7 +87,7 @@ TEST_F(GameAnalytics, SessionsFollowBreaksAndDaysFollowTheCalendar) {
 
 TEST_F(GameAnalytics, AOnceOnlyEventWaitsForTheAttributionService) {
   options_.EngineSetup.Platform = PlatformKind::Android;
-  // Without its first frames the game builds no shaft for these events.
+  // There is no mine yet that would build these shafts.
   Play("offline\nwait 0.1\ntap AcceptConsent");
   for (const CorridorUnlockEvent& shaft : {CorridorUnlockEvent{5, 1}, {5, 1}, {6, 1}, {10, 2}, {10, 1, false, 1}}) {
     GlobalBus().Publish(shaft);
@@ -149,6 +149,24 @@ TEST_F(GameAnalytics, ADevelopmentBuildMeasuresLoadingAndFrames) {
   EXPECT_GT(std::ranges::count(files::Read(dataFolder_.File("FrameTimes.txt")), '\n'), 60);
   EXPECT_NE(files::Read(dataFolder_.File("LoadingPerformance.txt")).find("\t0.06\tAPPLICATION START\n"),
             std::string::npos);
+}
+
+TEST(CrashReporter, WhatItThrowsReachesNeitherTheCallerNorItself) {
+  struct Broken final : ICrashReporter {
+    void Log(const std::string&) override { Fail(); }
+    void RecordException(const std::string&) override { Fail(); }
+    void SetKeyValue(const std::string&, const std::string&) override { Fail(); }
+    void SetUserIdentifier(const std::string&) override { Fail(); }
+    void Fail() { throw IoError("call " + std::to_string(++Calls)); }
+    int Calls = 0;
+  };
+  const auto reporter = std::make_shared<Broken>();
+  Platform::Get().Kind = PlatformKind::Ios;
+  InstallCrashReporter(reporter);
+  Logger().Critical("lost");
+  CrashReporterWrapper::SetKeyValue("key", "value");
+  CrashReporterWrapper::SetUserIdentifier("id");
+  EXPECT_EQ(reporter->Calls, 4);
 }
 
 TEST(AppAnalyticsEventSanitizer, ReplacesWhatTheServiceWouldRefuse) {

@@ -50,9 +50,9 @@ TEST_F(GameReports, ANewPlayersFirstStepsAreSentOnce) {
             R"("UnlockedWithSuperCash":false,"TimeToComplete":null,"Tier":null})");
 
   Play("away 1");
-  EXPECT_EQ(Sources(), (Names{"UnlockFloor", "UpgradeMilestone"}));
-  EXPECT_EQ(Arrived("EconomyTransaction", "/Received/1/Context/Milestone").back(), "Elevator");
-  EXPECT_EQ(Arrived("EconomyTransaction", "/Received/2/Context/Milestone").back(), "Warehouse");
+  EXPECT_EQ(Sources(), (Names{"UnlockFloor", "UpgradeMilestone", "CollectIdleCash"}));
+  EXPECT_EQ(Arrived("EconomyTransaction", "/Received/1/Context/Milestone").at(1), "Elevator");
+  EXPECT_EQ(Arrived("EconomyTransaction", "/Received/2/Context/Milestone").at(1), "Warehouse");
 }
 
 TEST_F(GameReports, AVeteranHasNoFirstSteps) {
@@ -108,6 +108,8 @@ TEST_F(GameReports, VideosIdleCashAndAShaftForSuperCash) {
       wait 1
       tap WatchVideo
       wait 12
+      tap Collect
+      wait 1
       drag 300 800 300 300
       wait 2
       tap BuildShaftNow
