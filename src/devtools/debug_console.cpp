@@ -169,6 +169,7 @@ void DebugConsole::LayOutSystemInfo() const {
 void DebugConsole::UseLater(const DebugOption& option, std::optional<std::string> value) {
   Post(disposer_, [this, &option, value] {
     lastError_.clear();
+    if (option.ClosesConsole) SetOpen(false);
     try {
       option.Use(value);
     } catch (const std::exception& error) {

@@ -22,6 +22,11 @@ DebugOption& DebugOption::Within(double min, double max) {
   return *this;
 }
 
+DebugOption& DebugOption::ClosingTheConsole() {
+  ClosesConsole = true;
+  return *this;
+}
+
 std::string DebugOption::Use(const std::optional<std::string>& value) const {
   if (value && !Write) throw ArgumentError(Format("The option {0} takes no value.", Name));
   if (Type == Kind::Action) {

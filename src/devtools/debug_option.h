@@ -20,6 +20,7 @@ struct DebugOption {
   DebugOption& Sorted(int priority);
   DebugOption& ShownAs(std::string displayName);
   DebugOption& Within(double min, double max);
+  DebugOption& ClosingTheConsole();
 
   // Runs an action, or sets a value if one is given, and answers with the value. Throws ArgumentError for a value that
   // the option cannot take; a number beyond its range becomes the nearest one within.
@@ -29,6 +30,7 @@ struct DebugOption {
   std::string Name;
   std::string DisplayName;
   int Sort = 0;
+  bool ClosesConsole = false;
   Kind Type = Kind::Action;
   std::vector<std::string> Choices;
   std::optional<std::pair<double, double>> Range;

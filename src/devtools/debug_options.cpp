@@ -10,10 +10,14 @@ namespace lw {
 
 DebugOptions::DebugOptions(IScreenShotService& screenshots, IDisposer& disposer)
     : AbstractDebugOptionsContainer(CategoryName) {
-  AddAction("TakeScreenshot", [&screenshots, &disposer] {
-    screenshots.CaptureScreenShot().Then(
-        disposer, [](const Bitmap& picture) { SavePng(picture, Platform::Get().DataDir + "/ScreenCap.png"); });
-  }).Sorted(1000);
+  AddAction("TakeScreenshot",
+            [&screenshots, &disposer] {
+              screenshots.CaptureScreenShot().Then(disposer, [](const Bitmap& picture) {
+                SavePng(picture, Platform::Get().DataDir + "/ScreenCap.png");
+              });
+            })
+      .Sorted(1000)
+      .ClosingTheConsole();
 }
 
 DebugOption& DebugOptions::Register(std::string actionName, const AbstractDebugOptionsContainer& container) {

@@ -3,8 +3,10 @@
 #include "devtools/debug_options.h"
 #include "engine/core/engine_log.h"
 #include "engine/files/files.h"
+#include "engine/platform/desktop.h"
 #include "engine/scene/stage.h"
 #include "managers/model/manager_effect.h"
+#include "mine/bonus/bonus_tree.h"
 #include "savegame/storage/savegame_files.h"
 #include "savegame/storage/string_compressor.h"
 #include "support/game_test.h"
@@ -24,11 +26,13 @@ class DevtoolsTest : public GameTest {
 
 TEST_F(DevtoolsTest, EveryOptionWorksOnARunningGame) {
   Play("ready\nexpect-error \"debug Option Log\"\nexpect-error \"-1000\"\naway 1");
+  Use("Testing", "CustomAppAnalyticsEvent", "probe");
   auto& root = Resolve<DebugOptions>();
   for (const DebugOption& page : root.Options()) {
     page.Use();
     for (const DebugOption* option : root.ShownOptions()) {
-      if (option->Category == DebugOptions::CategoryName || option->Name == "ThrowReflectionError") continue;
+      if (option->Category == DebugOptions::CategoryName) continue;
+      if (option->Name == "ThrowReflectionError" || option->Name == "QuitAfterNSeconds") continue;
       SCOPED_TRACE(option->Name);
       Use("Cash", "GiveMeAllCurrencies");
       EXPECT_NO_THROW(option->Use(option->Write ? std::optional(option->Read()) : std::nullopt));
@@ -63,6 +67,15 @@ TEST_F(DevtoolsTest, AnOptionOfTheGameFailsCleanlyWithoutOne) {
   EXPECT_TRUE(ManagerEffectDebugSettings::Get().UseDebugTime);
 }
 
+TEST_F(DevtoolsTest, TheBonusTreeIsCopiedAsAGraph) {
+  Play("ready\noption Testing PrintTree");
+  const std::string root = Resolve<IBonusTree>().GetAllNodes().front()->Name();
+  const std::string graph = Clipboard::Text();
+  EXPECT_TRUE(graph.starts_with("digraph G {\n\t" + root + "[shape=record, label=\"{" + root +
+                                "|{Factor:|1}|{Result:|1}}\"];\n"));
+  EXPECT_NE(graph.find("\n\t" + root + " -> "), std::string::npos);
+}
+
 TEST_F(DevtoolsTest, ABlockedSavegameCannotBeWritten) {
   Play("ready\nexpect-error \"blocked\"\noption Application SavegameWriteAccessBlocked true");
   EXPECT_THROW(Resolve<ISavegameFileWriter>().WriteJsonFile(App().SavegameJson()), IoError);
@@ -89,6 +102,12 @@ TEST_F(DevtoolsTest, TheConsoleKeepsInputFromTheGameWhileItIsOpen) {
   SendInput({.Kind = InputKind::ConsoleKey});
   Play("wait 0.1\ntap 40 100\nwait 0.1");
   EXPECT_EQ(Resolve<DebugOptions>().ChosenAction(), "MostUsed");
+}
+
+TEST_F(DevtoolsTest, ADamagedSavegameChangesNothing) {
+  options_.AllowErrors = true;
+  Play("ready\noption Cash SuperCash 41\ntap SavegameButton\nwait 0.5\ntap SavegameInput\ntype \"{oops\"");
+  Play("tap LoadSavegame\nwait 0.5\nstate /Data/Resources/SuperCash == 41\nback\nwait 0.5\ntap SettingsButton");
 }
 
 TEST_F(DevtoolsTest, ASavegameLoadsFromPastedTextInBothFormsAndFromAFile) {

@@ -19,6 +19,8 @@ struct ClientInfo {
   std::string AppId;
   std::string AppBuildNumber;
   std::string MobileAdvertiserId;
+  LW_FIELDS(PlayFabId, SavegameId, GooglePlayId, AppleGameCenterId, FacebookId, AppId, AppBuildNumber,
+            MobileAdvertiserId)
 };
 
 struct DeviceInfo {
@@ -31,11 +33,14 @@ struct DeviceInfo {
   std::string DeviceLanguage;
   std::string DeviceModel;
   bool OnWifi = false;
+  LW_FIELDS(BundleIdentifier, OperatingSystem, OperatingSystemVersion, Resolution, RamSizeMb, DeviceId, DeviceLanguage,
+            DeviceModel, OnWifi)
 };
 
 struct AttributionInfo {
   std::optional<bool> Organic;
   std::string Id;
+  LW_FIELDS(Organic, Id)
 };
 
 // What the game tells the data platform about itself. Each is asked afresh for every event.

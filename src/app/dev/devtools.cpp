@@ -4,6 +4,7 @@
 #include "devtools/debug_console.h"
 #include "devtools/debug_options.h"
 #include "devtools/diagnostics/exception_display.h"
+#include "devtools/diagnostics/fps_display.h"
 #include "devtools/diagnostics/system_info.h"
 #include "devtools/diagnostics/testing_tools.h"
 #include "devtools/options/ads_options.h"
@@ -43,6 +44,7 @@ void RegisterOptionContainers(Container& project) {
   Register<DebugOptionsCashContainer>(project, "Cash").Sorted(40);
   Register<DebugOptionsCrashReportingContainer>(project, "CrashReportingLogging").Sorted(75);
   Register<DebugOptionsManagerContainer>(project, "Managers").Sorted(130);
+  Register<DebugOptionsPlayWithFriendsContainer>(project, "PlayWithFriends").Sorted(150);
   Register<DebugOptionsProfilerContainer>(project, "Profiler").Sorted(160);
   Register<DebugOptionsTestingContainer>(project, "Testing").Sorted(190);
   Register<DebugOptionsDebugTimeContainer>(project, "Time").Sorted(200);
@@ -56,6 +58,7 @@ void BindTools(Container& project) {
   project.BindSingle<DebugConsole>();
   project.BindSingle<DebugTestingToolsService>();
   BindSingletonView<ExceptionDisplayView>(project, "devtools/exception_display", true);
+  BindSingletonView<FPSDisplayView>(project, "devtools/fps", true);
   project.BindSingle<ExceptionDisplayController>();
 }
 

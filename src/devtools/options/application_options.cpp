@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "analytics/events/benchmark.h"
+#include "engine/assets/picture.h"
 #include "engine/core/engine_log.h"
 #include "engine/core/numeric.h"
 #include "engine/platform/preferences_store.h"
@@ -12,6 +14,7 @@
 #include "framework/lifetime/disposer.h"
 #include "framework/platform/application_services.h"
 #include "framework/platform/build_info.h"
+#include "framework/platform/screenshots.h"
 #include "localization/localization_store.h"
 #include "savegame/model/savegame_factory.h"
 #include "savegame/model/savegame_provider.h"
@@ -84,6 +87,12 @@ void DebugOptionsApplicationContainer::AddDeviceOptions(PlayerPrefsManager& pref
     prefs.PlayerHasSetLanguageManually.Set(false);
     EngineLog::Warning("The saved language was removed.");
   });
+  AddValue<int>(
+      "QuitAfterNSeconds", [this] { return secondsUntilQuit_; },
+      [this](int seconds) {
+        GetRegisteredInstance<IPerformanceMeasurementService>().QuitAfterNSeconds(seconds);
+        secondsUntilQuit_ = seconds;
+      });
   AddAction("TriggerLowMemory", [] { GetRegisteredInstance<ICheatApplicationWrapper>().TriggerLowMemory(); });
 }
 
@@ -161,6 +170,15 @@ DebugOptionsIosTechContainer::DebugOptionsIosTechContainer() : AbstractDebugOpti
   for (const HapticFeedbackType type : {SelectionChange, ImpactLight, ImpactMedium, ImpactHeavy, Success, Warning}) {
     AddAction(EnumName(type), [type] { HapticFeedbackService::Vibrate(type); });
   }
+}
+
+DebugOptionsPlayWithFriendsContainer::DebugOptionsPlayWithFriendsContainer(IScreenShotService& screenshots,
+                                                                           IDisposer& disposer)
+    : AbstractDebugOptionsContainer("Play With Friends") {
+  AddAction("SaveScreenShot", [&screenshots, &disposer] {
+    screenshots.CaptureMiddleSquare().Then(
+        disposer, [](const Bitmap& picture) { SavePng(picture, Platform::Get().DataDir + "/ScreenShot.png"); });
+  }).ClosingTheConsole();
 }
 
 DebugOptionsVersionBlocking::DebugOptionsVersionBlocking() : AbstractDebugOptionsContainer("Version Backend Matching") {

@@ -6,6 +6,8 @@
 
 namespace lw {
 
+class IScreenShotService;
+
 class DebugOptionsApplicationContainer final : public AbstractDebugOptionsContainer {
  public:
   LW_INJECT(DebugOptionsApplicationContainer(PlayerPrefsManager& prefs));
@@ -15,6 +17,8 @@ class DebugOptionsApplicationContainer final : public AbstractDebugOptionsContai
   void AddSavegameOptions();
   void AddLoggingOptions(PlayerPrefsManager& prefs);
   void AddErrorTests();
+
+  int secondsUntilQuit_ = 0;
 };
 
 class DebugOptionsCrashReportingContainer final : public AbstractDebugOptionsContainer {
@@ -34,6 +38,11 @@ class DebugOptionsCrashReportingContainer final : public AbstractDebugOptionsCon
 class DebugOptionsIosTechContainer final : public AbstractDebugOptionsContainer {
  public:
   DebugOptionsIosTechContainer();
+};
+
+class DebugOptionsPlayWithFriendsContainer final : public AbstractDebugOptionsContainer {
+ public:
+  LW_INJECT(DebugOptionsPlayWithFriendsContainer(IScreenShotService& screenshots, IDisposer& disposer));
 };
 
 class DebugOptionsVersionBlocking final : public AbstractDebugOptionsContainer {

@@ -1,5 +1,6 @@
 #include "devtools/options/game_options.h"
 
+#include "analytics/events/sessions.h"
 #include "devtools/debug_options.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/numeric.h"
@@ -55,6 +56,10 @@ DebugOptionsDebugTimeContainer::DebugOptionsDebugTimeContainer() : AbstractDebug
   AddAction("ConfirmTime", [this] { Publish(OfflineTimerEvent{.OfflineTimeInSeconds = offlineSeconds_}); });
   AddField("TimeScale", timeScale_).Within(0.01, 10);
   AddAction("SetTimeScale", [this] { FrameLoop::SetTimeScale(timeScale_); });
+  AddValue<int>(
+      "UniqueDaysPlayed", [] { return GetRegisteredInstance<ISessionSavegameProxy>().UniqueDaysPlayed().Value(); },
+      [](int days) { GetRegisteredInstance<ICheatSessionSavegamePersistence>().SetUniqueDaysPlayed(days); })
+      .Within(0, 30);
 }
 
 void DebugOptionsDebugTimeContainer::AddOfflineTime(std::string name, int secondsPerUnit) {
@@ -79,6 +84,7 @@ MostUsedCheatsContainer::MostUsedCheatsContainer(const DebugOptions& root)
   offer("Testing", "ToggleHideGameUI", "ShowHideGameUI");
   offer("Cash", "GiveMeAllCurrencies");
   offer("Cash", "SuperCash", "SuperCashAmount");
+  offer("Testing", "CopyPlayerInformation");
   offer("Cash", "GiveMeZeroOfAllCurrencies");
   offer("Cash", "MaxOutMine");
   offer("Cash", "UnlockAllMinesInNormalContinents");

@@ -1,13 +1,19 @@
 #include "devtools/options/testing_options.h"
 
+#include "analytics/data_platform/metadata.h"
+#include "analytics/events/benchmark.h"
+#include "analytics/events/facades.h"
+#include "analytics/milestone_tracking.h"
 #include "devtools/debug_console.h"
 #include "devtools/diagnostics/analysers.h"
 #include "devtools/diagnostics/exception_display.h"
+#include "devtools/diagnostics/fps_display.h"
 #include "devtools/diagnostics/profiling.h"
 #include "devtools/diagnostics/request_counting.h"
 #include "devtools/diagnostics/testing_tools.h"
 #include "engine/core/engine_log.h"
 #include "engine/files/files.h"
+#include "engine/json/mapping.h"
 #include "engine/platform/desktop.h"
 #include "map/model/map_config.h"
 #include "mine/bonus/bonus_tree.h"
@@ -55,15 +61,17 @@ void LogServiceData(bool tabbed) {
 }  // namespace
 
 DebugOptionsTestingContainer::DebugOptionsTestingContainer(DebugConsole& console, DebugTestingToolsService& tools,
-                                                           ExceptionDisplayController& exceptions,
+                                                           ExceptionDisplayController& exceptions, FPSDisplayView& fps,
                                                            ICheatPlayerPrefs& prefs)
-    : AbstractDebugOptionsContainer("Testing") {
+    : AbstractDebugOptionsContainer("Testing"), fps_(fps) {
   AddValue<bool>(
       "ShowSavegameAndDebugTools", [&tools] { return tools.TestingToolsVisible().Value(); },
       [&tools](bool visible) { tools.SetTestingToolsVisible(visible); });
   AddValue<bool>(
       "ShowDebugOptions", [&console] { return console.IsTriggerEnabled(); },
       [&console](bool enabled) { console.SetTriggerEnabled(enabled); });
+  AddValue<bool>(
+      "ShowFPS", [&fps] { return fps.GetNode().IsActiveSelf(); }, [&fps](bool show) { fps.SetActive(show); });
   AddField("ShowExceptions", exceptions.ShouldShowExceptions);
   AddField("ShowErrors", exceptions.ShouldShowErrors);
   AddPictureOptions(prefs);
@@ -74,6 +82,7 @@ DebugOptionsTestingContainer::DebugOptionsTestingContainer(DebugConsole& console
         "Enabling colorized logs may affect performance, and filters containing colorized keywords may not work.");
   }).ShownAs("Warning");
   AddPreference("ColorizedLogsEnabled", prefs.ColorizedLogs);
+  AddAnalyticsOptions();
 }
 
 void DebugOptionsTestingContainer::AddPictureOptions(ICheatPlayerPrefs& prefs) {
@@ -107,6 +116,24 @@ void DebugOptionsTestingContainer::AddClipboardOptions() {
   AddAction("PrintTree", [] { Clipboard::SetText(TreePrinter::Print(GetRegisteredInstance<IBonusTree>())); });
 }
 
+void DebugOptionsTestingContainer::AddAnalyticsOptions() {
+  AddAction("CopyPlayerInformation", [] {
+    const Json information =
+        Json::Object({{"Client", ToJson(GetRegisteredInstance<IClientMetadata>().Client())},
+                      {"Device", ToJson(GetRegisteredInstance<IDeviceMetadata>().Device())},
+                      {"Attribution", ToJson(GetRegisteredInstance<IAttributionMetadata>().Attribution())}});
+    Clipboard::SetText(information.ToIndentedString());
+  });
+  AddAction("TrackUnlock", [] {
+    GetRegisteredInstance<IMilestoneTrackingService>().UpgradeLevel(ManagerArea::Elevator, 1, 2, 0, std::nullopt);
+  });
+  AddField("CustomAppAnalyticsEvent", customAppAnalyticsEvent_);
+  AddAction("SendToAppAnalytics", [this] {
+    GetRegisteredInstance<ICheatAppAnalyticsService>().SendCheatEvent(customAppAnalyticsEvent_,
+                                                                      {{"custom_event", ToText(true)}});
+  });
+}
+
 void DebugOptionsTestingContainer::ToggleHideGameUI() {
   const auto huds = ComponentAnalyser::GetAllOfType<HudView>();
   const auto resourceHuds = ComponentAnalyser::GetAllOfType<ResourceHudView>();
@@ -114,6 +141,7 @@ void DebugOptionsTestingContainer::ToggleHideGameUI() {
   const bool show = !huds.front()->GetNode().IsActiveSelf();
   huds.front()->SetActive(show);
   resourceHuds.front()->SetActive(show);
+  fps_.SetActive(show);
 }
 
 void DebugOptionsTestingContainer::ToggleSafeAreaOutline() {
@@ -128,6 +156,13 @@ DebugOptionsProfilerContainer::DebugOptionsProfilerContainer(ICheatPlayerPrefs& 
   };
   followPreference();
   AddPreference("CountBackendRequests", prefs.CountBackendRequests, followPreference);
+  AddValue<bool>(
+      "EnablePerformanceMeasurement", [this] { return isMeasuring_; },
+      [this](bool measure) {
+        GetRegisteredInstance<IPerformanceMeasurementService>().SetShouldPerformMeasurement(measure);
+        isMeasuring_ = measure;
+      });
+  AddAction("PrintPerformanceData", [] { GetRegisteredInstance<IPerformanceMeasurementService>().PrintToFile(); });
   AddAction("PrintTextureMemorySnapshot", &PrintTextureMemorySnapshot);
   AddAction("GetImageSizes", &PrintImageSizes);
 

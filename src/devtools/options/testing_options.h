@@ -11,19 +11,24 @@ namespace lw {
 class DebugConsole;
 class DebugTestingToolsService;
 class ExceptionDisplayController;
+class FPSDisplayView;
 
 class DebugOptionsTestingContainer final : public AbstractDebugOptionsContainer {
  public:
   LW_INJECT(DebugOptionsTestingContainer(DebugConsole& console, DebugTestingToolsService& tools,
-                                         ExceptionDisplayController& exceptions, ICheatPlayerPrefs& prefs));
+                                         ExceptionDisplayController& exceptions, FPSDisplayView& fps,
+                                         ICheatPlayerPrefs& prefs));
 
  private:
   void AddPictureOptions(ICheatPlayerPrefs& prefs);
   void AddClipboardOptions();
   void AddGameOptions();
+  void AddAnalyticsOptions();
   void ToggleHideGameUI();
   void ToggleSafeAreaOutline();
 
+  FPSDisplayView& fps_;
+  std::string customAppAnalyticsEvent_;
   QualitySetting qualitySetting_ = QualitySetting::Automatic;
   Handle<Node> safeAreaOutline_;
 };
@@ -31,6 +36,9 @@ class DebugOptionsTestingContainer final : public AbstractDebugOptionsContainer 
 class DebugOptionsProfilerContainer final : public AbstractDebugOptionsContainer {
  public:
   LW_INJECT(DebugOptionsProfilerContainer(ICheatPlayerPrefs& prefs));
+
+ private:
+  bool isMeasuring_ = false;
 };
 
 }  // namespace lw
