@@ -153,13 +153,12 @@ void Return(State& state) {
 
 // A screenshot loads the graphics driver and the textures, which playtest otherwise does without.
 void Memory(State& state, bool withScreenshots) {
-  if (withScreenshots) state.SetLabel("with screenshots");
+  state.SetLabel(withScreenshots ? "with screenshots" : "monkey");
   for ([[maybe_unused]] auto iteration : state) {
     const LateFolder folder;
-    const std::string shot = withScreenshots ? "shot " + Quoted(folder.Path() + "/shot.png") + "\n" : "";
-    std::string script = "ready\nwait 120\n" + shot;
-    for (int round = 0; round < 10; ++round) script += "monkey 50\n" + shot;
-    files::Replace(folder.Path() + "/script", script);
+    const std::string shot = "wait 2\nshot " + Quoted(folder.Path() + "/shot.png") + "\n";
+    const std::string tour = shot + "tap Shaft1/LevelButton\n" + shot + "back\nwait 1\ntap MapButton\n" + shot;
+    files::Replace(folder.Path() + "/script", "ready\nwait 120\n" + (withScreenshots ? tour : "monkey 500\n"));
     state.counters["Memory"] =
         PeakResidentMegabytes(Program("playtest") + "--data-dir " + ShellWord("BENCH_DATA", folder.Path()) +
                               ShellWord("BENCH_SCRIPT", folder.Path() + "/script"));

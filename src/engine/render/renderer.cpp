@@ -111,6 +111,8 @@ void ClearTarget(SDL_Renderer* target, Color color) {
   const auto channel = [](float value) { return static_cast<Uint8>(std::clamp(value, 0.f, 1.f) * 255 + .5f); };
   SDL_SetRenderDrawColor(target, channel(color.R), channel(color.G), channel(color.B), SDL_ALPHA_OPAQUE);
   SDL_RenderClear(target);
+  // Making a texture turns OpenGL's texturing off, and SDL 2.26 turns it on again only after an untextured shape.
+  SDL_RenderDrawPoint(target, 0, 0);
 }
 
 }  // namespace

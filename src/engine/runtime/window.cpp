@@ -59,6 +59,8 @@ Window::Video::Video(bool headless) {
   // An idle game is left open beside other work: the desktop keeps its compositor and its screen saver.
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  // Tinted textures need no shaders, and compiling SDL's would take some 30 ms and 12 MB.
+  SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
   if (headless) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   } else if (!SDL_GetHint(SDL_HINT_VIDEODRIVER)) {

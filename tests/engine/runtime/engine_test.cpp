@@ -6,6 +6,7 @@
 
 #include <csignal>
 
+#include "engine/assets/picture.h"
 #include "engine/core/frame_loop.h"
 #include "engine/platform/preferences_store.h"
 #include "engine/runtime/app_events.h"
@@ -13,6 +14,7 @@
 #include "engine/scene/space.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "support/test_support.h"
 
 namespace lw {
@@ -77,6 +79,20 @@ TEST(Engine, ReportsASuspendAsAPauseAtTheTimeWhenItBegan) {
   engine.GetVirtualClock()->Advance(TimeSpan::FromHours(8));
   engine.ReportAbsenceSince(start);
   EXPECT_EQ(hours, (std::vector{std::pair{true, 0}, {false, 8}}));
+}
+
+TEST(Engine, StillShowsItsPicturesOnceAnotherTextureHasBeenMade) {
+  const TemporaryFolder folder;
+  Engine engine({.DataDir = folder.Path(), .Headless = true});
+  Node& canvas = Stage::Get().CreateScene("Pictures").AddChild("Canvas");
+  canvas.Add<Canvas>();
+  const auto colourWith = [&](const char* sprite) {
+    canvas.Add<Image>(Sprite::Named(sprite));
+    engine.Step();
+    return engine.CaptureFrame().At(270, 480);
+  };
+  colourWith("ui/panel");
+  EXPECT_NE(colourWith("ui/loading"), (Pixel{255, 255, 255, 255}));
 }
 
 TEST(FramePacer, KeepsToItsGridAndTellsAStallFromAnAbsence) {
