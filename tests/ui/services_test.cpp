@@ -53,11 +53,13 @@ TEST_F(UiServices, SwipesNeedDistanceAndCanBeLimitedToANode) {
   EXPECT_EQ(inside.Values, (std::vector{Right, Down}));
 }
 
-TEST_F(UiServices, HighDefinitionFollowsTheWindowUnlessForced) {
+TEST_F(UiServices, HighDefinitionFollowsAPhonesWindowUnlessForced) {
   const auto isHdAt = [](int width, int height) {
     Stage::Get().SetWindowSize(width, height);
     return SqHqManager::ShouldUseHdAssets();
   };
+  EXPECT_TRUE(isHdAt(540, 960));
+  Platform::Get().Kind = PlatformKind::Android;
   EXPECT_FALSE(isHdAt(540, 960));
   EXPECT_TRUE(isHdAt(720, 1600));
   EXPECT_TRUE(isHdAt(1080, 720));

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "engine/assets/picture.h"
+#include "engine/assets/sprite.h"
 #include "engine/core/engine_log.h"
 #include "engine/core/errors.h"
 #include "engine/platform/desktop.h"
@@ -12,6 +14,10 @@
 
 namespace lw {
 namespace {
+
+constexpr const char* IconSprite = "ui/app_icon";
+constexpr const char* SurroundSprite = "ui/surround";
+constexpr const char* SurroundEdgeSprite = "ui/surround_edge";
 
 [[noreturn]] void FailToOpenWindow(const std::string& reason) {
   throw IoError("Cannot open a window: " + reason);
@@ -39,6 +45,29 @@ SDL_Renderer* CreateSdlRenderer(SDL_Window* window, bool headless) {
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, headless ? 0 : SDL_RENDERER_PRESENTVSYNC);
   if (!renderer) FailToOpenWindow(SDL_GetError());
   return renderer;
+}
+
+void SetIcon(SDL_Window* window) {
+  Bitmap icon = Sprite::Named(IconSprite).PictureFor(1, false)->Load();
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.Pixels.data(), icon.Width, icon.Height, 32,
+                                                            icon.Width * int{sizeof(Pixel)}, SDL_PIXELFORMAT_RGBA32);
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
+}
+
+// Papers what a wide window has to spare on either side of the play area.
+void DrawSurround(DrawList& list, const Screen& screen) {
+  const float spare = -screen.FromWindow({0, 0}).X;
+  if (spare <= 0) return;
+  const Sprite paper = Sprite::Named(SurroundSprite);
+  const Sprite edge = Sprite::Named(SurroundEdgeSprite);
+  const float height = screen.Size().Y;
+  // The left side is the right one, mirrored.
+  for (const Transform& side : {Transform::From({Screen::Width, 0}, 0, {1, 1}), Transform::From({}, 0, {-1, 1})}) {
+    list.SetPlacement(side);
+    list.DrawTiled(paper, {{0, 0}, {spare + 1, height}});
+    list.DrawSprite(edge, {{0, 0}, {edge.Size().X, height}});
+  }
 }
 
 void HandleKey(const SDL_KeyboardEvent& key) {
@@ -82,7 +111,10 @@ Window::Window(const EngineOptions& options)
       window_(CreateSdlWindow(options), SDL_DestroyWindow),
       target_(CreateSdlRenderer(window_.get(), options.Headless), SDL_DestroyRenderer),
       renderer_(std::make_unique<Renderer>(target_.get())) {
-  if (!options.Headless) SDL_ShowWindow(window_.get());
+  if (!options.Headless) {
+    SetIcon(window_.get());
+    SDL_ShowWindow(window_.get());
+  }
   FitStage();
 }
 
@@ -143,6 +175,7 @@ void Window::FitStage() {
 void Window::PrepareFrame() {
   drawList_.Clear();
   Stage::Get().Draw(drawList_);
+  DrawSurround(drawList_, Stage::Get().GetScreen());
   if (IOverlay* overlay = CurrentOverlay()) overlay->Draw(drawList_, PixelSize());
   renderer_->Prepare(drawList_);
 }

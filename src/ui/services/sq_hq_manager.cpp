@@ -34,7 +34,8 @@ void SqHqManager::ForceQualitySetting(QualitySetting setting) {
 
 bool SqHqManager::ShouldUseHdAssets() {
   if (Setting() != QualitySetting::Automatic) return Setting() == QualitySetting::HD;
-  return ShorterWindowSide() >= MinResolutionForHq();
+  // A desktop has the memory, and its small window would otherwise blur whatever is magnified.
+  return Platform::Get().Kind == PlatformKind::Desktop || ShorterWindowSide() >= MinResolutionForHq();
 }
 
 int SqHqManager::MinResolutionForHq() {
