@@ -31,7 +31,7 @@ std::string ScriptLocalization::IdleCashAdFailedPanelBody(double factor) {
 
 std::string ScriptLocalization::IdleCashPanelWatchAdFor(double factor) {
   return Get("IdleCashPanelWatchAdFor",
-             RichTextStringHelper::Colorize(NumberFormatter::MinifyFormat(factor), "#2c8733"));
+             RichTextStringHelper::Colorize(NumberFormatter::MinifyFormat(factor), VTLColor::Green));
 }
 
 std::string ScriptLocalization::TripleIdleCashConfirmInfo() {

@@ -29,6 +29,25 @@ bool ClingsToPrevious(char32_t code) {
   return category == HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK || category == HB_UNICODE_GENERAL_CATEGORY_FORMAT;
 }
 
+bool IsHiragana(char32_t code) {
+  return code >= U'ぁ' && code <= U'ゟ';
+}
+
+bool IsJapaneseLetter(char32_t code) {
+  const bool isKatakana = code >= U'ァ' && code <= U'ヿ' && code != U'・';
+  const bool isKanji = code >= U'\u4E00' && code <= U'\u9FFF';
+  return IsHiragana(code) || isKatakana || isKanji;
+}
+
+// Unicode lets Japanese break between any two letters, which tears the words of short texts apart. Particles and
+// endings are written in hiragana, so a phrase ends where they do; the two polite prefixes belong to what follows.
+bool ContinuesJapanesePhrase(char32_t before, char32_t after) {
+  const auto isPrefix = [](char32_t code) { return code == U'お' || code == U'ご'; };
+  if (IsHiragana(before)) return isPrefix(before) || (IsHiragana(after) && !isPrefix(after));
+  const auto isLetterOrDigit = [](char32_t code) { return IsJapaneseLetter(code) || (code > ' ' && code <= 'z'); };
+  return (IsJapaneseLetter(before) || IsJapaneseLetter(after)) && isLetterOrDigit(before) && isLetterOrDigit(after);
+}
+
 class TextShaper {
  public:
   TextShaper(std::string_view text, const TextStyle& style)
@@ -53,6 +72,10 @@ class TextShaper {
     breaks_.resize(codes.size());
     init_linebreak();
     set_linebreaks_utf32(codes.data(), codes.size(), nullptr, breaks_.data());
+    if (std::string_view(fonts_.Language()) != "ja") return;
+    for (std::size_t i = 0; i + 1 < codes.size(); ++i) {
+      if (ContinuesJapanesePhrase(codes[i], codes[i + 1])) breaks_[i] = LINEBREAK_NOBREAK;
+    }
   }
 
   ShapedText::Break BreakAfter(std::size_t index) const {

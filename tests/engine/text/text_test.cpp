@@ -100,6 +100,17 @@ TEST(TextLayoutTest, ShapesOtherScriptsWithOtherFonts) {
   EXPECT_EQ(TextLayout("ที่ที่", {}, {1, Any}).LineCount(), 2);
 }
 
+TEST(TextLayoutTest, JapaneseBreaksBetweenPhrases) {
+  SetTextLanguage("ja");
+  const std::vector<ShapedText::Cluster> clusters = ShapeText("マネージャーのお茶で、2倍になる。", {}).Clusters;
+  SetTextLanguage("en");
+  std::vector<std::size_t> lineStarts;
+  for (std::size_t i = 1; i < clusters.size(); ++i) {
+    if (clusters[i - 1].After == ShapedText::Break::Allowed) lineStarts.push_back(i);
+  }
+  EXPECT_EQ(lineStarts, (std::vector<std::size_t>{7, 11}));
+}
+
 TEST(TextLayoutTest, GlyphsMeetTheWindowPixelForPixelAtAnyScale) {
   for (const float scale : {1.f, 1.37f, 2.5f}) {
     DrawList list;
