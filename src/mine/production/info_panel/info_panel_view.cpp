@@ -68,7 +68,7 @@ void MineStatsInfoPanelView::SetButtonColor(bool interactable, bool boosted) {
 }
 
 void MineStatsInfoPanelView::SetMaxLevelReached(bool reached) {
-  cost_.GetNode().SetActive(!reached);
+  Child("CostPlate").SetActive(!reached);
   levels_.GetNode().SetActive(!reached);
   upgradeLabel_.SetText(reached ? ScriptLocalization::MAX() : ScriptLocalization::Upgrade());
 }
