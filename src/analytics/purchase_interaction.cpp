@@ -1,9 +1,8 @@
 #include "analytics/purchase_interaction.h"
 
+#include <fmt/core.h>
+
 #include "analytics/analytics_bus.h"
-#include "domain/event_types.h"
-#include "domain/offer_types.h"
-#include "domain/skill_type.h"
 #include "framework/events/event_bus.h"
 #include "mine/economy/offline_timer.h"
 
@@ -26,51 +25,12 @@ bool IsMandatory(InteractionExitPoint point) {
 
 namespace InteractionPointDataGenerator {
 
-AnalyticsContext OfferInteractionData(const std::string& transactionId) {
-  return transactionId.empty() ? AnalyticsContext() : AnalyticsContext{{"TransactionId", transactionId}};
-}
-
-AnalyticsContext OfferPurchaseFailureData(const std::string& failureReason, const std::string& transactionId) {
-  AnalyticsContext data = OfferInteractionData(transactionId);
-  data.Set("FailureReason", failureReason);
-  return data;
-}
-
-AnalyticsContext ShopCategoryData(ShopCategoryType category) {
-  return {{"ShopCategory", EnumName(category)}};
-}
-
-AnalyticsContext PurchaseInteractionData(SuperCashInteractionType context, double superCashCost) {
-  return {{"PurchaseContext", EnumName(context)},
-          {"SuperCashAmount", AnalyticsContextGenerator::NumberText(superCashCost)}};
-}
-
-AnalyticsContext EventSeasonSkipInteractionData(int level) {
-  return {{"Type", "EventSeasonSkip"}, {"EventSeasonLevel", std::to_string(level)}};
-}
-
 AnalyticsContext SuperCashFeatureInteractionData(SuperCashInteractionType type) {
   return {{"Type", EnumName(type)}};
 }
 
 AnalyticsContext SuperCashSpentInteractionData(double amount) {
-  return {{"SuperCashAmount", AnalyticsContextGenerator::NumberText(amount)}};
-}
-
-AnalyticsContext SuperCashSkillPointInteractionData(SkillType type) {
-  return {{"Type", "SkillPoint"}, {"SkillType", EnumName(type)}};
-}
-
-AnalyticsContext SuperCashSkillTreeResetInteractionData(SkillTreeResetType type) {
-  return {{"Type", "SkillTreeReset"}, {"SkillTreeResetType", EnumName(type)}};
-}
-
-AnalyticsContext SuperCashEventMineExtraTimeInteractionData(EventMineResource resource) {
-  return {{"Type", "EventMineExtraTime"}, {"EventMineName", EnumName(resource)}};
-}
-
-AnalyticsContext SuperCashSuperManagerUpgradeMissingGemsInteractionData(GemType type) {
-  return {{"Type", "SuperManagerUpgrade"}, {"GemType", AnalyticsContextGenerator::GemName(type)}};
+  return {{"SuperCashAmount", fmt::format("{:.15G}", amount)}};
 }
 
 }  // namespace InteractionPointDataGenerator

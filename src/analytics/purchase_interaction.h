@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "analytics/analytics_context.h"
-#include "domain/feature_types.h"
 #include "engine/container/inject.h"
 #include "engine/core/disposable.h"
 
@@ -12,7 +11,6 @@ namespace lw {
 
 class IAnalyticsBus;
 class IEventBus;
-enum class ShopCategoryType;
 
 LW_ENUM(InteractionAccessPoint, BannerEventMine = 0, BannerIdleCash, BannerAdBoost, Bubble, BubbleDailyReward,
         BubbleDailyDelivery, BannerBubble, HudButton, Interstitial, InterstitialSeasonEnd, LinkBoost, LinkCollectible,
@@ -27,20 +25,15 @@ LW_ENUM(InteractionExitPoint, ApplicationPauseTimeout = 0, InterstitialClose, Of
         ClosePopup, CollectibleBubble, BuyConfirmationPopupClose, MysteryBoostClose, LuckyWheelClose, LuckyDrawClose,
         FlowInterrupted);
 
+// What the player is about to spend super cash on.
+LW_ENUM(SuperCashInteractionType, SuperManagerReroll = 0, RegionUnlock, MineshaftUnlock, ConsumablePurchase,
+        EventSeasonSkip, LuckyDraw, LuckyWheel);
+
 // The details that go with a point. One without any takes `{}`.
 namespace InteractionPointDataGenerator {
 
-AnalyticsContext OfferInteractionData(const std::string& transactionId = {});
-AnalyticsContext OfferPurchaseFailureData(const std::string& failureReason, const std::string& transactionId);
-AnalyticsContext ShopCategoryData(ShopCategoryType category);
-AnalyticsContext PurchaseInteractionData(SuperCashInteractionType context, double superCashCost);
-AnalyticsContext EventSeasonSkipInteractionData(int level);
 AnalyticsContext SuperCashFeatureInteractionData(SuperCashInteractionType type);
 AnalyticsContext SuperCashSpentInteractionData(double amount);
-AnalyticsContext SuperCashSkillPointInteractionData(SkillType type);
-AnalyticsContext SuperCashSkillTreeResetInteractionData(SkillTreeResetType type);
-AnalyticsContext SuperCashEventMineExtraTimeInteractionData(EventMineResource resource);
-AnalyticsContext SuperCashSuperManagerUpgradeMissingGemsInteractionData(GemType type);
 
 }  // namespace InteractionPointDataGenerator
 

@@ -10,7 +10,6 @@
 namespace lw {
 
 class Container;
-enum class KeyResourceType;
 
 // One line of an economy transaction: how much of what.
 struct TransactionData {
@@ -52,23 +51,6 @@ class ITransactionDataGenerator {
   virtual TransactionData CreateUpgradeMilestoneTransactionData(double amount, UpgradeMilestoneType type, int level,
                                                                 int mineId, int prestigeLevel,
                                                                 int mineshaftNumber) const = 0;
-
-  // Items, and the currencies of the side features.
-  virtual TransactionData CreateBoostTransactionData(int id, BuffType type, double factor,
-                                                     std::int64_t seconds) const = 0;
-  virtual TransactionData CreateInstantCashTransactionData(int id, CashType cashType, std::int64_t seconds) const = 0;
-  virtual TransactionData CreateDecorationTransactionData(int flagId) const = 0;
-  virtual TransactionData CreateChestTransactionData(int id, ChestType type) const = 0;
-  virtual TransactionData CreateOpenChestTransactionData(ChestType type) const = 0;
-  virtual TransactionData CreateCollectibleCardTransactionData(double amount, CollectibleRarity rarity,
-                                                               int cardId) const = 0;
-  virtual TransactionData CreateSkillTransactionData(SkillType type, double amount) const = 0;
-  virtual TransactionData CreateGemsTransactionData(GemType type, double amount) const = 0;
-  virtual TransactionData CreateKeyTransactionData(KeyResourceType type, double amount) const = 0;
-  virtual TransactionData CreateExpeditionTicketTransactionData(const std::string& id, ExpeditionRarity rarity,
-                                                                std::int64_t duration) const = 0;
-  virtual TransactionData CreateEventSeasonTransactionData(int seasonId) const = 0;
-  virtual TransactionData CreateSkipSeasonEventLevelTransactionData(int seasonLevel) const = 0;
 };
 
 // Binds both, on a level that has an IAnalyticsBus.

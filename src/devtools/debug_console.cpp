@@ -16,6 +16,7 @@ namespace lw {
 namespace {
 
 constexpr float ValueWidth = 200;
+constexpr float FailureHeight = 34;
 const ImVec4 HeadingColor{1, 0.78f, 0.18f, 1};
 
 // A value cannot be read while its game scene is away.
@@ -100,7 +101,11 @@ void DebugConsole::LayOut() {
                ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse);
   if (ImGui::BeginTabBar("Pages")) {
     if (ImGui::BeginTabItem("Options")) {
+      // The failure stands outside the page, so that it is seen however far that is scrolled.
+      ImGui::BeginChild("Page", {0, -FailureHeight});
       LayOutOptions();
+      ImGui::EndChild();
+      ImGui::TextWrapped("%s", lastError_.empty() ? "Enter applies a typed value." : lastError_.c_str());
       ImGui::EndTabItem();
     }
     if (ImGui::BeginTabItem("System")) {
@@ -128,9 +133,6 @@ void DebugConsole::LayOutOptions() {
     }
     ImGui::PopID();
   }
-  ImGui::Separator();
-  ImGui::TextDisabled("Enter applies a typed value.");
-  ImGui::TextWrapped("%s", lastError_.c_str());
 }
 
 // These flow like words, with the chosen one lit.

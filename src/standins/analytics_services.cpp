@@ -1,7 +1,10 @@
 #include "standins/analytics_services.h"
 
 #include "engine/clock/clock.h"
+#include "engine/core/engine_log.h"
+#include "engine/files/files.h"
 #include "engine/json/json.h"
+#include "engine/platform/platform.h"
 #include "engine/reactive/timers.h"
 #include "framework/platform/application_services.h"
 #include "standins/network.h"
@@ -42,8 +45,13 @@ HttpResponse StandInDataPlatform::Answer(const HttpRequest& request) {
   if (!request.Url.starts_with(StandInHubUrl)) return {404};
 
   const HttpResponse response{HubStatus};
-  if (response.IsSuccess()) KeepRecent(Events, request.Body);
+  if (response.IsSuccess()) Accept(request.Body);
   return response;
+}
+
+void StandInDataPlatform::Accept(const std::string& event) {
+  KeepRecent(Events, event);
+  if (keepsLog_.Get()) Guarded([&] { files::Append(Platform::Get().DataDir + "/hub_events.jsonl", event + '\n'); });
 }
 
 std::string StandInAttribution::Id() const {

@@ -6,6 +6,7 @@
 #include "engine/container/inject.h"
 #include "engine/http/http.h"
 #include "utility/logging/crash_reporter.h"
+#include "utility/preferences/player_prefs.h"
 
 // The analytics services as they run in this process. Each keeps the last things that it was told, and nothing else.
 namespace lw {
@@ -14,6 +15,7 @@ class IDeviceIdProvider;
 class StandInNetwork;
 
 // The endpoint service, the event hub and the country lookup. While the network is cut, nothing reaches them.
+// If the preference StandIn.HubLog is on, the hub also appends what it accepts to hub_events.jsonl in the data folder.
 class StandInDataPlatform final : public IHttpClient {
  public:
   static constexpr auto EndpointUrl = "local://endpoint";
@@ -29,8 +31,10 @@ class StandInDataPlatform final : public IHttpClient {
 
  private:
   HttpResponse Answer(const HttpRequest& request);
+  void Accept(const std::string& event);
 
   StandInNetwork& network_;
+  Preference<bool> keepsLog_{"StandIn.HubLog"};
 };
 
 struct StandInEvent {

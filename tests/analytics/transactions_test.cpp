@@ -1,8 +1,6 @@
 #include "analytics/transactions.h"
 
 #include "analytics/purchase_interaction.h"
-#include "domain/mine_states.h"
-#include "domain/skill_type.h"
 #include "engine/container/container.h"
 #include "engine/runtime/app_events.h"
 #include "framework/contexts/level.h"
@@ -38,23 +36,22 @@ class Reports : public testing::Test {
 
 TEST_F(Reports, OneFramesBatchesOfASourceBecomeOneEvent) {
   const TransactionData price = lines_->CreateSupercashTransactionData(10);
-  const TransactionData boost = lines_->CreateBoostTransactionData(7, BuffType::Additive, 1.5, 60);
-  const TransactionData skill = lines_->CreateSkillTransactionData(SkillType::Ice, 3);
-  handler_->OnTransactionBatch(TransactionSource::BuyBoost, {price}, {boost}, {});
-  handler_->OnTransactionBatch(TransactionSource::BuyBoost, {price}, {skill, boost}, AnalyticsContext{{"Id", "1"}});
-  handler_->OnTransactionBatch(TransactionSource::BuyBoost, {}, {}, AnalyticsContext{{"Id", "2"}});
-  handler_->OnTransaction(TransactionSource::BuyBoost, {price}, {}, {});
+  const TransactionData ice = lines_->CreateSoftCurrencyTransactionData(1, CashType::Ice);
+  const TransactionData fire = lines_->CreateSoftCurrencyTransactionData(3, CashType::Fire);
+  handler_->OnTransactionBatch(TransactionSource::BuyInstantCash, {price}, {ice}, {});
+  handler_->OnTransactionBatch(TransactionSource::BuyInstantCash, {price}, {fire, ice}, AnalyticsContext{{"Id", "1"}});
+  handler_->OnTransactionBatch(TransactionSource::BuyInstantCash, {}, {}, AnalyticsContext{{"Id", "2"}});
+  handler_->OnTransaction(TransactionSource::BuyInstantCash, {price}, {}, {});
   ASSERT_EQ(sent_.Payloads.size(), 1u);
 
   RunFrames(3);
   ASSERT_EQ(sent_.Payloads.size(), 2u);
   EXPECT_EQ(sent_.Payloads[1], Json::Parse(R"({
     "Received": [
-      {"Amount": 2, "Type": "Boosts",
-       "Context": {"BoostId": "7", "BoostFactor": "1.5", "BoostType": "Additive", "ActiveTimeSeconds": "60"}},
-      {"Amount": 3, "Type": "SkillPoint", "Context": {"SkillPointType": "Ice"}}],
+      {"Amount": 2, "Type": "SoftCurrency", "Context": {"CashType": "Ice"}},
+      {"Amount": 3, "Type": "SoftCurrency", "Context": {"CashType": "Fire"}}],
     "Spent": [{"Amount": 20, "Type": "PremiumCurrency", "Context": null}],
-    "Source": "BuyBoost", "SourceContext": {"Id": "1"}})"));
+    "Source": "BuyInstantCash", "SourceContext": {"Id": "1"}})"));
 }
 
 TEST_F(Reports, MilestonesAddUpByShaftUntilFiveMinutesAPauseOrTheEnd) {

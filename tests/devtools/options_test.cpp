@@ -104,6 +104,22 @@ TEST_F(DevtoolsTest, TheConsoleKeepsInputFromTheGameWhileItIsOpen) {
   EXPECT_EQ(Resolve<DebugOptions>().ChosenAction(), "MostUsed");
 }
 
+TEST_F(DevtoolsTest, AnOptionThatFailsInTheConsoleEndsOnlyItself) {
+  struct Page final : AbstractDebugOptionsContainer {
+    // The blanks sort it to the top.
+    Page() : AbstractDebugOptionsContainer("  Trial") {
+      AddAction("Fail", [this] { throw Error("trial " + std::to_string(++Uses)); });
+    }
+    int Uses = 0;
+  };
+  Play("ready\nexpect-error \"trial\"");
+  Page& page = Make<Page>(App().ProjectContainer());
+  Resolve<DebugOptions>().Register("Trial", page).Use();
+  Play("tap OpenConsole\nwait 0.1\ntap 30 100\nwait 0.1\ntap 30 100\nwait 0.1");
+  EXPECT_EQ(page.Uses, 2);
+  Play("back\ntap BuildShaft");
+}
+
 TEST_F(DevtoolsTest, ADamagedSavegameChangesNothing) {
   options_.AllowErrors = true;
   Play("ready\noption Cash SuperCash 41\ntap SavegameButton\nwait 0.5\ntap SavegameInput\ntype \"{oops\"");

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Plays a journey: a playtest script whose "#:" comments give flags, savegames and restarts (see docs/playtest.md)."""
+"""Plays a journey: a playtest script whose "#:" comments set the scene and check what is left (docs/playtest.md)."""
 
 import shlex
 import shutil
@@ -20,6 +20,8 @@ class Run:
     lines: list
     flags: list = field(default_factory=list)
     saves: list = field(default_factory=list)
+    # What must hold once the run has ended, by line number.
+    checks: dict = field(default_factory=dict)
 
 
 def read_journey(path):
@@ -38,9 +40,27 @@ def read_journey(path):
                 runs[-1].saves.append((source, name))
             case ["restart", *flags]:
                 runs.append(Run([""] * number, flags))
+            case (["lines", _, _, _] | ["absent", _] | ["printed", _]) as check:
+                runs[-1].checks[number] = check
             case _:
-                sys.exit(f"{path}:{number}: expected flags, save or restart")
+                sys.exit(f"{path}:{number}: expected flags, save, restart, lines, absent or printed")
     return shared, runs
+
+
+def complaint(check, folder, output):
+    """Says why a check does not hold, if it does not."""
+    match check:
+        case ["absent", name] if Path(folder, name).exists():
+            return f"{name} exists"
+        case ["printed", text] if text not in output.splitlines():
+            return f"no line of the output reads {text}"
+        case ["lines", name, _, _] if not Path(folder, name).exists():
+            return f"{name} does not exist"
+        case ["lines", name, text, expected]:
+            found = sum(text in line for line in Path(folder, name).read_text(encoding="utf-8").splitlines())
+            if found != int(expected):
+                return f"{found} lines of {name} contain {text}, not {expected}"
+    return None
 
 
 def start_time(flags, otherwise):
@@ -56,10 +76,15 @@ def play(playtest, path, folder):
         now = start_time(run.flags, now)
         # Of a flag that is given twice, the last holds. The seed moves on, or each run would make the same ids.
         command = [playtest, "--seed", str(index + 1), *shared, *run.flags, "--now", now.isoformat(), "--data-dir", folder, "-"]
-        result = subprocess.run(command, input="\n".join(run.lines), stderr=subprocess.PIPE, encoding="utf-8", errors="replace")
+        result = subprocess.run(command, input="\n".join(run.lines), capture_output=True, encoding="utf-8", errors="replace")
+        sys.stdout.write(result.stdout)
         sys.stderr.write(result.stderr.replace("<stdin>:", f"{path}:"))
         if result.returncode != 0 or UNMET_ANNOUNCEMENT in result.stderr:
             return 1
+        for number, check in run.checks.items():
+            if text := complaint(check, folder, result.stdout):
+                sys.stderr.write(f"{path}:{number}: {text}\n")
+                return 1
         now += timedelta(hours=1)
     return 0
 

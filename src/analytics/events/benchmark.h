@@ -27,6 +27,7 @@ class IPerformanceMeasurementService {
 
   // Frames are recorded, to FrameTimes.txt, once the test has started and recording is on.
   virtual void StartPerformanceTest() = 0;
+  virtual bool ShouldPerformMeasurement() const = 0;
   virtual void SetShouldPerformMeasurement(bool record) = 0;
   // Switches recording on, reloads the scene, and quits that much later.
   virtual void QuitAfterNSeconds(double seconds) = 0;
@@ -41,6 +42,7 @@ class PerformanceMeasurementService final : public Implements<IPerformanceMeasur
                                           ILogger& logger, IDisposer& disposer));
 
   void StartPerformanceTest() override;
+  bool ShouldPerformMeasurement() const override { return isRecording_; }
   void SetShouldPerformMeasurement(bool record) override { isRecording_ = record; }
   void QuitAfterNSeconds(double seconds) override;
   void PrintToFile() override;

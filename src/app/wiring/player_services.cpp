@@ -39,7 +39,7 @@ void OfferContact(Container& game) {
   auto& email = game.Resolve<IEmailService>();
   AddContactEntries(game.Resolve<SettingsEntries>(), email, game.Resolve<SettingsConfig>(),
                     game.Resolve<ConsentConfig>());
-  game.Resolve<SaveGameFeedbackPanelController>().OnSupportRequested().Subscribe(game, [&email] { email.OpenEmail(); });
+  if (email.HasAddress()) game.Resolve<SaveGameFeedbackPanelController>().OfferSupport([&email] { email.OpenEmail(); });
 }
 
 void WireSettings(Wiring& wiring) {

@@ -157,11 +157,9 @@ DebugOptionsProfilerContainer::DebugOptionsProfilerContainer(ICheatPlayerPrefs& 
   followPreference();
   AddPreference("CountBackendRequests", prefs.CountBackendRequests, followPreference);
   AddValue<bool>(
-      "EnablePerformanceMeasurement", [this] { return isMeasuring_; },
-      [this](bool measure) {
-        GetRegisteredInstance<IPerformanceMeasurementService>().SetShouldPerformMeasurement(measure);
-        isMeasuring_ = measure;
-      });
+      "EnablePerformanceMeasurement",
+      [] { return GetRegisteredInstance<IPerformanceMeasurementService>().ShouldPerformMeasurement(); },
+      [](bool on) { GetRegisteredInstance<IPerformanceMeasurementService>().SetShouldPerformMeasurement(on); });
   AddAction("PrintPerformanceData", [] { GetRegisteredInstance<IPerformanceMeasurementService>().PrintToFile(); });
   AddAction("PrintTextureMemorySnapshot", &PrintTextureMemorySnapshot);
   AddAction("GetImageSizes", &PrintImageSizes);

@@ -36,9 +36,6 @@ class DebugOptionsTestingContainer final : public AbstractDebugOptionsContainer 
 class DebugOptionsProfilerContainer final : public AbstractDebugOptionsContainer {
  public:
   LW_INJECT(DebugOptionsProfilerContainer(ICheatPlayerPrefs& prefs));
-
- private:
-  bool isMeasuring_ = false;
 };
 
 }  // namespace lw

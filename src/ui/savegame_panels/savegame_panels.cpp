@@ -25,7 +25,7 @@ void SaveGameFeedbackPanelView::Bind() {
 
 void SaveGameFeedbackPanelView::ShowProblem(std::string text, bool offerSupport) {
   notLoggedInText_.SetText(std::move(text));
-  notLoggedInSupportButton_.GetNode().SetActive(offerSupport);
+  notLoggedInSupportButton_.GetNode().SetActive(offerSupport && hasSupport_);
 }
 
 SaveGameFeedbackPanelController::SaveGameFeedbackPanelController(ViewMaker<SaveGameFeedbackPanelView> createView,
@@ -37,7 +37,9 @@ SaveGameFeedbackPanelController::SaveGameFeedbackPanelController(ViewMaker<SaveG
 }
 
 void SaveGameFeedbackPanelController::InitializeView() {
-  Panel().OnSupportClicked().Subscribe(disposer_, [this] { supportRequested_.OnNext({}); });
+  if (!contactSupport_) return;
+  Panel().EnableSupport();
+  Panel().OnSupportClicked().Subscribe(disposer_, contactSupport_);
 }
 
 void SaveGameFeedbackPanelController::Explain(LoadErrorReason reason) {

@@ -17,6 +17,8 @@ class SaveGameFeedbackPanelView final : public PanelView {
   void ShowUpdateGame();
   void ShowBadConnection();
 
+  // Without this, none of the three shows the support button.
+  void EnableSupport() { hasSupport_ = true; }
   Observable<Unit> OnSupportClicked() const { return notLoggedInSupportButton_.OnClick(); }
 
  private:
@@ -26,6 +28,7 @@ class SaveGameFeedbackPanelView final : public PanelView {
   Label& notLoggedInText_ = Child<Label>("NotLoggedInText");
   Button& notLoggedInOkButton_ = Child<Button>("NotLoggedInOkButton");
   Button& notLoggedInSupportButton_ = Child<Button>("NotLoggedInSupportButton");
+  bool hasSupport_ = false;
 };
 
 // Opens that panel whenever a load from the server fails.
@@ -34,15 +37,15 @@ class SaveGameFeedbackPanelController final : public LazyPanelController<SaveGam
   LW_INJECT(SaveGameFeedbackPanelController(ViewMaker<SaveGameFeedbackPanelView> createView, IEventBus& bus,
                                             IDisposer& disposer));
 
-  // The player wants to write to the support.
-  Observable<Unit> OnSupportRequested() const { return supportRequested_; }
+  // Gives the panel its support button. Call it before the panel first opens.
+  void OfferSupport(Action contactSupport) { contactSupport_ = std::move(contactSupport); }
 
  private:
   void InitializeView() override;
   void Explain(LoadErrorReason reason);
 
   IDisposer& disposer_;
-  Subject<> supportRequested_;
+  Action contactSupport_;
 };
 
 // Says that the device and the cloud hold the same progress. It opens in a view context, without arguments.

@@ -25,7 +25,7 @@ std::string NamesOf(const std::deque<StandInEvent>& events) {
   return names;
 }
 
-TEST_F(GameAnalytics, WhatIsPlayedOfflineReachesTheHubExactlyOnce) {
+TEST_F(GameAnalytics, CachedEventsKeepTheirIdsAndGetTheCountryOnTheirWayOut) {
   UseSavegame("rich_beginner.json");
   Play("offline\nready\ntap BuildShaft\nwait 2\ntap Shaft1/LevelButton\nwait 0.5\ntap Upgrade\nback\nwait 20");
   const std::string cache = dataFolder_.File("event_cache.jsonl");

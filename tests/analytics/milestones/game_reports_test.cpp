@@ -1,8 +1,14 @@
+#include "ads/ads_persistence.h"
 #include "analytics/milestones/first_time_user.h"
+#include "analytics/milestones/milestone_service.h"
+#include "domain/mine_identifier.h"
 #include "framework/events/event_bus.h"
 #include "framework/events/game_events.h"
+#include "items/super_cash.h"
+#include "mine/economy/cash_model.h"
 #include "savegame/model/savegame.h"
 #include "savegame/model/tutorial_records.h"
+#include "support/analytics_recorder.h"
 #include "support/analytics_test.h"
 
 namespace lw {
@@ -53,6 +59,70 @@ TEST_F(GameReports, ANewPlayersFirstStepsAreSentOnce) {
   EXPECT_EQ(Sources(), (Names{"UnlockFloor", "UpgradeMilestone", "CollectIdleCash"}));
   EXPECT_EQ(Arrived("EconomyTransaction", "/Received/1/Context/Milestone").at(1), "Elevator");
   EXPECT_EQ(Arrived("EconomyTransaction", "/Received/2/Context/Milestone").at(1), "Warehouse");
+}
+
+TEST_F(GameReports, AShaftAndTheMilestonesOfAllAreasSayWhatChangedHands) {
+  PlayFrom("rich_beginner.json", "");
+  const auto cash = Resolve<ICashModel>().GetCash(CashType::Regular);
+  const auto superCash = Resolve<IPremiumCurrencyProvider>().SuperCash();
+  const double cashBefore = cash.Value();
+  const double superCashBefore = superCash.Value();
+  Play("tap BuildShaft\nwait 2");
+  const Json shaft = Arrived("EconomyTransaction").at(0).Payload;
+  EXPECT_EQ(*shaft.FindPointer("/Spent/0/Amount"), cashBefore - cash.Value());
+  EXPECT_EQ(shaft.At("SourceContext").ToString(), R"({"ShaftId":"1","MineId":"1","PrestigeLevel":"0"})");
+
+  // The warehouse shows its button once ore has arrived.
+  Play("tap Shaft1/Miners\nwait 10\ntap Operator\nwait 10\ntap SendWorkers\nwait 10");
+  for (const char* area : {"Shaft1", "Elevator", "Ground/Buttons"}) {
+    Play("tap " + std::string(area) + "/LevelButton\nwait 0.5\ntap X10\ntap Upgrade\ntap Upgrade\nback\nwait 0.5");
+  }
+  Play("away 1");
+  const Json milestones = Arrived("EconomyTransaction").at(1).Payload;
+  Names contexts;
+  double gain = 0;
+  for (const Json& line : milestones.At("Received").Elements()) {
+    contexts.push_back(line.At("Context").ToString());
+    gain += line.At("Amount").AsDouble();
+  }
+  EXPECT_EQ(contexts,
+            (Names{R"({"Milestone":"Mineshaft","Level":"11","MineId":"1","PrestigeLevel":"0","MineshaftNumber":"1"})",
+                   R"({"Milestone":"Elevator","Level":"11","MineId":"1","PrestigeLevel":"0"})",
+                   R"({"Milestone":"Warehouse","Level":"21","MineId":"1","PrestigeLevel":"0"})"}));
+  EXPECT_EQ(gain, superCash.Value() - superCashBefore);
+}
+
+TEST_F(GameReports, AConditionIsSentByWhatMeetsItAlone) {
+  PlayFrom("rich_beginner.json", "");
+  using enum MilestoneTrigger;
+  using enum ManagerArea;
+  const MilestoneTrackingConditionConfig config{
+      {{"Ten", UpgradeLevel, Elevator, 10},
+       {"TenInGold", UpgradeLevel, Elevator, 10, MineResource::Gold},
+       {"Twenty", UpgradeLevel, Elevator, 20},
+       {.MilestoneName = "Item", .Trigger = ConsumableUsed, .ConsumableId = 7}}};
+  AnalyticsRecorder sent;
+  MilestoneTrackingService tracking(config, Resolve<Savegame>(), Resolve<IMineIdentifierData>(), sent);
+  const auto takeSent = [&sent] {
+    Names names;
+    for (const Json& payload : std::exchange(sent.Payloads, {})) {
+      names.push_back(payload.At("ProgressionMilestone").AsString());
+    }
+    return names;
+  };
+
+  const std::tuple<ManagerArea, int, int, int, Names> upgrades[] = {
+      {Elevator, 9, 10, 0, {"Ten"}}, {Elevator, 8, 25, 0, {"Ten", "Twenty"}},
+      {Elevator, 1, 9, 0, {}},       {Elevator, 10, 11, 0, {}},
+      {Elevator, 8, 12, 1, {}},      {Ground, 8, 12, 0, {}},
+  };
+  for (const auto& [area, from, to, prestige, expected] : upgrades) {
+    tracking.UpgradeLevel(area, from, to, prestige, {});
+    EXPECT_EQ(takeSent(), expected) << from << " to " << to;
+  }
+  tracking.UseConsumable(6);
+  tracking.UseConsumable(7);
+  EXPECT_EQ(takeSent(), Names{"Item"});
 }
 
 TEST_F(GameReports, AVeteranHasNoFirstSteps) {
@@ -119,6 +189,24 @@ TEST_F(GameReports, VideosIdleCashAndAShaftForSuperCash) {
   EXPECT_EQ(Sources(), (Names{"CollectIdleCash", "WatchAd", "UnlockFloor"}));
   EXPECT_EQ(Arrived("AdWatched", "/ReasonForAd").at(1), "IdleDollar");
   EXPECT_EQ(Arrived("PurchaseInteractionEvent", "/InteractionPoints/0/Type"), Names{"MineshaftUnlock"});
+}
+
+TEST_F(GameReports, IdleCashForSuperCashAndWithAdsRemoved) {
+  PlayFrom("automated.json", "");
+  Resolve<IPremiumCurrencyUpdater>().AddSuperCash(1000);
+  Resolve<INoAdsPersistence>().SetAdsDisabled(true);
+  Play("away 600\nwait 1\ntap CollectTriple\nwait 0.5\ntap Confirm\nwait 5\nback\nwait 1");
+  Play("away 600\nwait 1\ntap WatchVideo\nwait 1");
+  EXPECT_EQ(Sources(), (Names{"CollectIdleCash", "CollectTripleIdleCash", "CollectIdleCash", "NoAdReward"}));
+  EXPECT_EQ(SpentTypes(), (Names{"", "PremiumCurrency", "", ""}));
+}
+
+TEST_F(GameReports, CollectingOnTheMap) {
+  PlayFrom("map_first_continent.json",
+           "tap MapButton\nwait 1\ntap CollectDrawer/Slider/Handle\nwait 0.5\ntap RegularVideos/Collect\nwait 7.5");
+  EXPECT_EQ(Sources().back(), "WatchAd");
+  EXPECT_EQ(Arrived("EconomyTransaction", "/SourceContext/ReasonForAd").back(),
+            Arrived("AdWatched", "/ReasonForAd").at(0));
 }
 
 }  // namespace

@@ -9,18 +9,27 @@ namespace lw {
 
 TEST_F(GameTest, AFailedLoadFromTheServerIsExplained) {
   Play("ready");
+  int mails = 0;
+  Resolve<SaveGameFeedbackPanelController>().OfferSupport([&mails] { ++mails; });
   GlobalBus().Publish(ServerSavegameLoadedEvent(LoadErrorReason::NoError));
   Play("wait 1\nno NotLoggedInOkButton");
 
   const std::pair<LoadErrorReason, std::string> cases[] = {
       {LoadErrorReason::Authenticate, "see \"Sign in to Google Play\"\nsee NotLoggedInSupportButton"},
       {LoadErrorReason::SavegameVersionTooHigh, "see \"newer version\"\nno NotLoggedInSupportButton"},
-      {LoadErrorReason::Timeout, "see \"Something went wrong\"\nsee NotLoggedInSupportButton"},
+      {LoadErrorReason::Timeout, "see \"Something went wrong\"\ntap NotLoggedInSupportButton"},
   };
   for (const auto& [reason, checks] : cases) {
     GlobalBus().Publish(ServerSavegameLoadedEvent(reason));
     Play("wait 1\n" + checks + "\ntap NotLoggedInOkButton\nwait 1\nno NotLoggedInOkButton");
   }
+  EXPECT_EQ(mails, 1);
+}
+
+TEST_F(GameTest, WithoutAnAddressThereIsNoSupportButton) {
+  Play("ready");
+  GlobalBus().Publish(ServerSavegameLoadedEvent(LoadErrorReason::Timeout));
+  Play("wait 1\nsee NotLoggedInOkButton\nno NotLoggedInSupportButton");
 }
 
 TEST_F(GameTest, TheBackKeyClosesTheSynchronizedNotice) {
