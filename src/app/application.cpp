@@ -2,6 +2,8 @@
 
 #include "app/scene_management_service.h"
 #include "engine/container/container.h"
+#include "engine/core/errors.h"
+#include "engine/runtime/app_events.h"
 #include "framework/contexts/level.h"
 #include "framework/lifetime/leak_watch.h"
 #include "framework/platform/application_services.h"
@@ -36,7 +38,12 @@ Application::Application(const EngineOptions& options, Feature extraFeature)
   StartLevel(project);
 
   project.Resolve<GdprConsentService>().AskOnce([&wiring, &project] {
-    wiring.RunBothPasses(Phase::Init, project);
+    // This may run in the consent button's handler, where an error would only be logged.
+    try {
+      wiring.RunBothPasses(Phase::Init, project);
+    } catch (const ContentError& error) {
+      return AppEvents::Get().QuitWithFailure(error.what());
+    }
     project.Resolve<SceneManagementService>().InitializeGame();
   });
 }

@@ -143,7 +143,7 @@ TEST_F(Levels, TheFirstGameStartComesOnceAndInitializationWithEveryBuild) {
 TEST(Importer, ReadsBothKindsOfMiscValue) {
   EXPECT_GT(AbstractImporter::MiscParam("MaxCountTiers"), 1);
   EXPECT_GT(AbstractImporter::MiscDoubleParam("IdleFactor"), 0);
-  EXPECT_THROW(AbstractImporter::MiscParam("Nothing"), KeyNotFoundError);
+  EXPECT_THROW(AbstractImporter::MiscParam("Nothing"), ContentError);
 }
 
 }  // namespace

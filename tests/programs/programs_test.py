@@ -60,13 +60,22 @@ class BadInput(ProgramTest):
 
     def test_broken_content(self):
         self.start_display()
-        for broken in ["tables/MineIdentifier.csv", "views/ui/consent.xml"]:
-            with self.subTest(broken), tempfile.TemporaryDirectory() as copy:
-                shutil.copy(BUILD / "lodeworks", copy)
-                shutil.copytree(BUILD / "content", Path(copy, "content"))
-                self.assertTrue(Path(copy, "content", broken).exists())
-                Path(copy, "content", broken).write_text('"<broken')
-                self.assert_refused(broken, Path(copy, "lodeworks"), "--data-dir", self.data)
+        # The consent screen comes before any savegame is read, so it is broken before there is one.
+        self.assert_broken("views/ui/consent.xml", '"<broken')
+        self.assertEqual(self.run_program(BUILD / "playtest", "--data-dir", self.data, "-", script="ready").returncode, 0)
+        savegame = (self.data / "savegame.json").read_text()
+        self.assert_broken("tables/MineIdentifier.csv", '"<broken')
+        self.assert_broken("tables/Elevator.csv", "Level\n")
+        self.assert_broken("tables/Misc.csv", "key,value,valueDouble\nOther,1,1\n")
+        self.assertEqual((self.data / "savegame.json").read_text(), savegame)
+
+    def assert_broken(self, broken, text):
+        with self.subTest(broken), tempfile.TemporaryDirectory() as copy:
+            shutil.copy(BUILD / "lodeworks", copy)
+            shutil.copytree(BUILD / "content", Path(copy, "content"))
+            self.assertTrue(Path(copy, "content", broken).exists())
+            Path(copy, "content", broken).write_text(text)
+            self.assert_refused(broken, Path(copy, "lodeworks"), "--data-dir", self.data)
 
 
 class RealWindow(ProgramTest):

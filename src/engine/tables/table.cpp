@@ -83,7 +83,9 @@ class Table::Reader {
 
 Table Table::Load(std::string_view name) {
   const std::string fileName = fmt::format("tables/{}.csv", name);
-  return {fileName, ReadContent(fileName)};
+  Table table(fileName, ReadContent(fileName));
+  if (table.size() == 0) table.Fail(1, "no row follows the line of column names");
+  return table;
 }
 
 Table::Table(std::string fileName, std::string text) : fileName_(std::move(fileName)), text_(std::move(text)) {

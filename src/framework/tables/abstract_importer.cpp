@@ -27,7 +27,7 @@ class MiscTable {
 
   const Values& At(std::string_view key) const {
     const auto found = values_.find(key);
-    if (found == values_.end()) throw KeyNotFoundError(fmt::format("tables/Misc.csv has no key \"{}\"", key));
+    if (found == values_.end()) throw ContentError("tables/Misc.csv", 0, fmt::format("there is no key \"{}\"", key));
     return found->second;
   }
 

@@ -34,6 +34,8 @@ std::shared_ptr<Savegame> DtoCreatorFromVersion035::Create(const Json& document)
     if (savegame->Id.empty()) savegame->Id = Random::NewGuid();
     RequirePlayable(*savegame, identity_);
     return savegame;
+  } catch (const ContentError&) {
+    throw;
   } catch (const std::exception& error) {
     SavegameLogger::LogDtoCreationError(error);
     throw SavegameLoadingDtoCreationError(document, error);

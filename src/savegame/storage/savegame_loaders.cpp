@@ -40,6 +40,9 @@ std::shared_ptr<Savegame> SavegameLoaderService::LoadSavegame(const ISavegameFet
     return JsonFileLoaded(Fetch(fetcher));
   } catch (const LoadError&) {
     throw;
+  } catch (const ContentError&) {
+    // The game's own files are at fault, so the savegame must not be set aside as damaged.
+    throw;
   } catch (const std::exception& error) {
     SavegameLogger::LogFatalLoadingException(error);
     throw SavegameLoadingError::UnknownError(error);
