@@ -64,6 +64,15 @@ CashType IMineIdentifierData::GetCashTypeForContinentUnlock(ContinentType contin
   return GetCashTypeForMineUnlock(FirstMineOfContinent(continent));
 }
 
+std::vector<SkillCashContinentMapping> IMineIdentifierData::SkillCashContinentMappings() const {
+  std::vector<SkillCashContinentMapping> mappings;
+  for (const ContinentType continent : AllContinents()) {
+    if (IsNormalContinent(continent))
+      mappings.push_back({static_cast<SkillType>(continent), GetCashType(continent), continent});
+  }
+  return mappings;
+}
+
 bool IMineIdentifierData::Is(int mineId, MineType type) const {
   const MineIdentity* mine = Find(mineId);
   return mine && mine->Type == type;

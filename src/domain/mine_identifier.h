@@ -5,6 +5,7 @@
 
 #include "domain/cash_type.h"
 #include "domain/mine_types.h"
+#include "domain/skill_type.h"
 
 namespace lw {
 
@@ -18,6 +19,13 @@ struct MineIdentity {
   CashType UnlockCash = CashType::Regular;
   int District = 0;
   std::string NameTerm;
+};
+
+// What belongs to one normal continent.
+struct SkillCashContinentMapping {
+  lw::SkillType SkillType = lw::SkillType::Regular;
+  lw::CashType CashType = lw::CashType::Regular;
+  lw::ContinentType ContinentType = lw::ContinentType::Regular;
 };
 
 // Says what a mine id stands for. Every answer follows from `Mines`. The Is... questions are false for an unknown id;
@@ -37,6 +45,7 @@ class IMineIdentifierData {
   // One mine's row.
   MineType GetMineType(int mineId) const { return Get(mineId).Type; }
   MineResource GetMineResource(int mineId) const { return Get(mineId).Resource; }
+  std::string GetMineResourceName(int mineId) const { return EnumName(GetMineResource(mineId)); }
   ContinentType GetContinentType(int mineId) const { return Get(mineId).Continent; }
   int GetContinentId(int mineId) const { return static_cast<int>(GetContinentType(mineId)); }
   CashType GetCashType(int mineId) const { return Get(mineId).Cash; }
@@ -71,11 +80,13 @@ class IMineIdentifierData {
   CashType GetCashType(ContinentType continent) const { return GetCashType(FirstMineOfContinent(continent)); }
   int GetMineIdForContinentUnlock(ContinentType continent) const { return FirstMineOfContinent(continent); }
   CashType GetCashTypeForContinentUnlock(ContinentType continent) const;
+  std::vector<SkillCashContinentMapping> SkillCashContinentMappings() const;
 
   // Names, in the current language.
   virtual std::string GetMineName(int mineId) const = 0;
   virtual std::string GetLocalizedResourceName(MineResource resource) const = 0;
   virtual std::string GetLocalizedContinentName(ContinentType continent) const = 0;
+  virtual std::string GetMineTypeLocalizedString(MineType type) const = 0;
 
  private:
   bool Is(int mineId, MineType type) const;

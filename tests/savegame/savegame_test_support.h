@@ -30,6 +30,7 @@ class FakeMineIdentity final : public IMineIdentifierData {
   std::string GetMineName(int) const override { return {}; }
   std::string GetLocalizedResourceName(MineResource) const override { return {}; }
   std::string GetLocalizedContinentName(ContinentType) const override { return {}; }
+  std::string GetMineTypeLocalizedString(MineType) const override { return {}; }
 
  private:
   std::vector<MineIdentity> mines_;

@@ -7,6 +7,7 @@
 #include "framework/panels/panel_view.h"
 #include "managers/area/manager_events.h"
 #include "map/view/map_view.h"
+#include "mine/economy/skill_points.h"
 #include "mine/screens/prestige_panel.h"
 #include "savegame/model/mine_records.h"
 #include "savegame/model/savegame.h"
@@ -54,12 +55,10 @@ ReactiveProperty<bool> FirstTimeUserExperiencePersistence::FlagOf(Milestone mile
   throw NotSupportedError("No persistence flag mapped for milestone: " + EnumName(milestone));
 }
 
-FirstTimeUserExperienceModel::FirstTimeUserExperienceModel(Savegame& savegame,
-                                                           FirstTimeUserExperiencePersistence& persistence,
-                                                           IMilestoneTrackingService& tracking,
-                                                           ITutorialModel& tutorial, CorridorTutorialModel& corridors,
-                                                           GeneralTutorialPersistence& general, IEventBus& bus,
-                                                           IDisposer& disposer)
+FirstTimeUserExperienceModel::FirstTimeUserExperienceModel(
+    Savegame& savegame, FirstTimeUserExperiencePersistence& persistence, IMilestoneTrackingService& tracking,
+    ITutorialModel& tutorial, CorridorTutorialModel& corridors, GeneralTutorialPersistence& general,
+    ISkillPointsModel& skillPoints, IEventBus& bus, IDisposer& disposer)
     : persistence_(persistence),
       tracking_(tracking),
       tutorial_(tutorial),
@@ -75,6 +74,7 @@ FirstTimeUserExperienceModel::FirstTimeUserExperienceModel(Savegame& savegame,
   WatchFirstManager(FirstFloorManagerHired, ManagerArea::Corridor);
   WatchFirstManager(FirstElevatorManagerHired, ManagerArea::Elevator);
   WatchFirstManager(FirstWarehouseManagerHired, ManagerArea::Ground);
+  WatchFirst(FirstSkillPointsPurchased, skillPoints.SkillPointIncreasedStream());
   WatchFlag(GiveFeedbackResponseYes, persistence.IsComplete(GiveFeedbackResponseYes));
   WatchFlag(GiveFeedbackResponseNo, persistence.IsComplete(GiveFeedbackResponseNo));
   WatchFlag(TutorialExpeditionStarted, tutorial.ExpeditionTutorialHasCompletedFirstStep());
@@ -103,7 +103,11 @@ void FirstTimeUserExperienceModel::WatchFirstManager(Milestone milestone, Manage
 
 template <class TView>
 void FirstTimeUserExperienceModel::WatchPanel(Milestone milestone) {
-  ForPanel<TView>(bus_.OnEvent<OpenPanelEvent>()).Subscribe(disposer_, [this, milestone] {
+  WatchFirst(milestone, ForPanel<TView>(bus_.OnEvent<OpenPanelEvent>()).AsUnit());
+}
+
+void FirstTimeUserExperienceModel::WatchFirst(Milestone milestone, const Observable<Unit>& happenings) {
+  happenings.Subscribe(disposer_, [this, milestone] {
     if (persistence_.IsComplete(milestone).Value()) return;
     Send(milestone);
     persistence_.CompleteMilestone(milestone);

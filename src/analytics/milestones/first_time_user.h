@@ -9,6 +9,7 @@ namespace lw {
 
 class CorridorTutorialModel;
 class IEventBus;
+class ISkillPointsModel;
 class ITutorialModel;
 struct GeneralTutorialPersistence;
 struct Savegame;
@@ -44,13 +45,14 @@ class FirstTimeUserExperienceModel {
   LW_INJECT(FirstTimeUserExperienceModel(Savegame& savegame, FirstTimeUserExperiencePersistence& persistence,
                                          IMilestoneTrackingService& tracking, ITutorialModel& tutorial,
                                          CorridorTutorialModel& corridors, GeneralTutorialPersistence& general,
-                                         IEventBus& bus, IDisposer& disposer));
+                                         ISkillPointsModel& skillPoints, IEventBus& bus, IDisposer& disposer));
 
  private:
   void WatchFirstShaftUpgrade(const Savegame& savegame);
   void WatchFirstManager(Milestone milestone, ManagerArea area);
   template <class TView>
   void WatchPanel(Milestone milestone);
+  void WatchFirst(Milestone milestone, const Observable<Unit>& happenings);
   // A flag that somebody else sets, and that may be set already.
   void WatchFlag(Milestone milestone, const ReadOnlyProperty<bool>& flag);
   void Send(Milestone milestone, std::optional<int> shaftNumber = {});

@@ -3,9 +3,11 @@
 #include "framework/events/event_bus.h"
 #include "mine/economy/boosts.h"
 #include "mine/economy/economy_installer.h"
+#include "mine/economy/gems.h"
 #include "mine/economy/mine_models.h"
 #include "mine/economy/mine_progression_persistence.h"
 #include "mine/economy/offline_timer.h"
+#include "mine/economy/skill_points.h"
 
 namespace lw {
 
@@ -20,6 +22,8 @@ void WireEconomy(Wiring& wiring) {
   wiring.Bind(Phase::SelectedMine, InstallOpenMine);
   wiring.Bind(Phase::MineData, InstallEconomyModels);
   wiring.Create(Phase::MineData, [](Container& game) {
+    game.Resolve<IGemCurrencyModel>();
+    game.Resolve<ISkillPointsModel>();
     game.Resolve<INetworthProvider>();
     game.Resolve<IMineRegionModel>();
     game.Resolve<ICurrentProductionBoostProvider>();

@@ -6,6 +6,7 @@
 #include "items/super_cash.h"
 #include "map/model/mine_unlock.h"
 #include "mine/economy/cash_model.h"
+#include "mine/economy/gems.h"
 #include "mine/production/corridor/corridor_model.h"
 #include "mine/production/elevator/elevator_level.h"
 #include "mine/production/ground/ground_model.h"
@@ -30,6 +31,7 @@ DebugOptionsCashContainer::DebugOptionsCashContainer() : AbstractDebugOptionsCon
   });
   AddAction("MaxOutMine", [] { MaxOutMine(true); });
   AddAction("MaxOutMineExceptLastShaft", [] { MaxOutMine(false); });
+  AddGems();
   AddSuperCash();
 }
 
@@ -41,6 +43,15 @@ void DebugOptionsCashContainer::AddBalances() {
       [balance](const std::string& text) { balance().Set(ParseOptionValue<double>(text)); });
   AddAction("GiveMeAllCurrencies", [] { SetAllCurrencies(Fortune); });
   AddAction("GiveMeZeroOfAllCurrencies", [] { SetAllCurrencies(0); });
+}
+
+void DebugOptionsCashContainer::AddGems() {
+  const auto balance = [this] { return GetRegisteredInstance<IGemCurrencyModel>().GetGems(gemType_); };
+  AddField("GemType", gemType_);
+  AddValue<double>(
+      "Gems", [balance] { return balance().Value(); }, [balance](double amount) { balance().Set(amount); });
+  AddAction("GiveMeLotsOfGems", [] { SetAllGems(Fortune); });
+  AddAction("GiveMeZeroGems", [] { SetAllGems(0); });
 }
 
 void DebugOptionsCashContainer::AddSuperCash() {
@@ -58,6 +69,11 @@ void DebugOptionsCashContainer::AddSuperCash() {
 void DebugOptionsCashContainer::SetAllCurrencies(double amount) {
   for (const CashType type : EnumValues<CashType>()) GetRegisteredInstance<ICashModel>().GetCash(type).Set(amount);
   GetRegisteredInstance<ICheatPremiumCurrencySetter>().SetSuperCash(amount);
+  SetAllGems(amount);
+}
+
+void DebugOptionsCashContainer::SetAllGems(double amount) {
+  for (const GemType type : EnumValues<GemType>()) GetRegisteredInstance<IGemCurrencyModel>().GetGems(type).Set(amount);
 }
 
 // The shafts count as bought with super cash, so that no cash is taken.

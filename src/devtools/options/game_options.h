@@ -2,6 +2,7 @@
 
 #include "devtools/options_container.h"
 #include "domain/cash_type.h"
+#include "domain/gem_type.h"
 #include "domain/service_types.h"
 
 // The options that change the game that is being played.
@@ -17,12 +18,15 @@ class DebugOptionsCashContainer final : public AbstractDebugOptionsContainer {
 
  private:
   void AddBalances();
+  void AddGems();
   void AddSuperCash();
   static void SetAllCurrencies(double amount);
+  static void SetAllGems(double amount);
   static void BuildMissingShafts();
   static void MaxOutMine(bool includingLastShaft);
 
   CashType cashType_ = CashType::Regular;
+  GemType gemType_ = GemType::RegularGem;
 };
 
 // The shortened effect times are kept in the preferences, and apply again from the start of the next run.

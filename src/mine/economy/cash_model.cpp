@@ -27,23 +27,24 @@ int Distance(CashType from, CashType to) {
 
 }  // namespace
 
-CashBalance::CashBalance(std::shared_ptr<MineCashSavegame> record)
-    : ReadOnlyProperty(SoundAmount(record->Cash), true), record_(std::move(record)) {
-  record_->Cash = Value();
+CashBalance::CashBalance(std::shared_ptr<double> stored)
+    : ReadOnlyProperty(SoundAmount(*stored), true), stored_(std::move(stored)) {
+  *stored_ = Value();
 }
 
 void CashBalance::Set(double cash) const {
   if (std::isnan(cash)) return;
   const double sound = SoundAmount(cash);
-  record_->Cash = sound;
+  *stored_ = sound;
   Core().Set(sound, false);
 }
 
 MineCashesModel::MineCashesModel(Savegame& savegame, CashType activeCashType) : activeCashType_(activeCashType) {
   RecordList<MineCashSavegame>& records = savegame.Resources->MineCashSavegames;
   for (const CashType type : EnumValues<CashType>()) {
-    const auto record = FindRecord(records, &MineCashSavegame::CashId, type);
-    balances_.Set(type, CashBalance(record ? record : AddRecord(records, MineCashSavegame{type, StartingCash})));
+    auto record = FindRecord(records, &MineCashSavegame::CashId, type);
+    if (!record) record = AddRecord(records, MineCashSavegame{type, StartingCash});
+    balances_.Set(type, CashBalance({record, &record->Cash}));
   }
 }
 

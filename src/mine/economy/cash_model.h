@@ -14,7 +14,6 @@
 namespace lw {
 
 class IMineIdentifierData;
-struct MineCashSavegame;
 struct Savegame;
 
 // The most that an area stores, which keeps sums of cash far from overflowing.
@@ -27,14 +26,15 @@ struct MoneyCap {
 // It stays finite and at or above 0; a change to NaN is ignored.
 class CashBalance : public ReadOnlyProperty<double> {
  public:
-  explicit CashBalance(std::shared_ptr<MineCashSavegame> record);
+  // `stored` points into its record, and keeps that alive.
+  explicit CashBalance(std::shared_ptr<double> stored);
 
   void Set(double cash) const;
   void Add(double amount) const { Set(Value() + amount); }
   void Subtract(double amount) const { Set(Value() - amount); }
 
  private:
-  std::shared_ptr<MineCashSavegame> record_;
+  std::shared_ptr<double> stored_;
 };
 
 class ICashModel {

@@ -16,6 +16,10 @@ MineIdentifierImporter::MineIdentifierImporter() {
                       NamedCell<ContinentType>(row, "Continent"), NamedCell<CashType>(row, "CashType"),
                       NamedCell<CashType>(row, "UnlockCashType"), row.Int("District"), row.Text("NameTerm")});
   }
+  for (const MineType type : EnumValues<MineType>()) {
+    if (std::ranges::count(mines_, type, &MineIdentity::Type) == 0)
+      throw ContentError("tables/MineIdentifier.csv", 0, "there is no mine of the type " + EnumName(type));
+  }
 }
 
 std::string MineIdentifierImporter::GetMineName(int mineId) const {
@@ -35,6 +39,16 @@ std::string MineIdentifierImporter::GetLocalizedContinentName(ContinentType cont
     case ContinentType::Impossible: return ScriptLocalization::Get("ImpossibleIsland Continent");
     default: return ScriptLocalization::Get(EnumName(continent) + " Continent");
   }
+}
+
+std::string MineIdentifierImporter::GetMineTypeLocalizedString(MineType type) const {
+  switch (type) {
+    case MineType::Normal: return ScriptLocalization::Get("Mine");
+    case MineType::Event: return ScriptLocalization::Get("Event Mine");
+    case MineType::Mainland: return ScriptLocalization::Get("Mainland");
+    case MineType::Impossible: return ScriptLocalization::Get("ImpossibleIslandMine");
+  }
+  throw ArgumentOutOfRangeError("mineType");
 }
 
 MineLevelImporter::MineLevelImporter() {

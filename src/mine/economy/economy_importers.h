@@ -20,6 +20,7 @@ class MineIdentifierImporter final : public Implements<IMineIdentifierData> {
   std::string GetMineName(int mineId) const override;
   std::string GetLocalizedResourceName(MineResource resource) const override;
   std::string GetLocalizedContinentName(ContinentType continent) const override;
+  std::string GetMineTypeLocalizedString(MineType type) const override;
 
  private:
   std::vector<MineIdentity> mines_;

@@ -10,9 +10,11 @@
 #include "mine/economy/economy_importers.h"
 #include "mine/economy/economy_ledger.h"
 #include "mine/economy/economy_services.h"
+#include "mine/economy/gems.h"
 #include "mine/economy/mine_data_provider.h"
 #include "mine/economy/mine_models.h"
 #include "mine/economy/mine_resources.h"
+#include "mine/economy/skill_points.h"
 #include "savegame/model/savegame.h"
 
 namespace lw {
@@ -69,6 +71,8 @@ void InstallOpenMine(Container& game) {
                    mine.Id);
   game.BindSingle<MineCashesModel>();
   game.BindSingle<AllUnlockedCashTypeProvider>();
+  game.BindSingle<GemCurrencyModel>();
+  game.BindSingle<SkillPointsModel>();
 }
 
 void InstallEconomyModels(Container& game) {

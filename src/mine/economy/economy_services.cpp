@@ -7,7 +7,7 @@ namespace lw {
 EconomyServices::EconomyServices(IMineIdentifierData& mines, IMineDataProvider& data, IBonusTree& bonuses,
                                  ICashModel& cash, IPremiumCurrencyProvider& superCash,
                                  IPremiumCurrencyUpdater& superCashUpdater, EconomyLedger& ledger, IEventBus& bus,
-                                 ILocalNotificationService* notifications)
+                                 ILocalNotificationService& notifications)
     : Mines(mines),
       Data(data),
       Bonuses(bonuses),

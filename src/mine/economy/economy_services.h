@@ -18,7 +18,7 @@ class IPremiumCurrencyUpdater;
 struct EconomyServices {
   LW_INJECT(EconomyServices(IMineIdentifierData& mines, IMineDataProvider& data, IBonusTree& bonuses, ICashModel& cash,
                             IPremiumCurrencyProvider& superCash, IPremiumCurrencyUpdater& superCashUpdater,
-                            EconomyLedger& ledger, IEventBus& bus, ILocalNotificationService* notifications));
+                            EconomyLedger& ledger, IEventBus& bus, ILocalNotificationService& notifications));
 
   // Takes the price if the balance covers it, and says whether it did.
   bool TrySpendSuperCash(double price) const;
@@ -31,7 +31,7 @@ struct EconomyServices {
   IPremiumCurrencyUpdater& SuperCashUpdater;
   const EconomyLedger& Ledger;
   IEventBus& Bus;
-  ILocalNotificationService* Notifications;
+  ILocalNotificationService& Notifications;
 };
 
 }  // namespace lw

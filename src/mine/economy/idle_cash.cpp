@@ -13,6 +13,7 @@
 #include "mine/economy/economy_ledger.h"
 #include "mine/economy/economy_services.h"
 #include "mine/economy/offline_timer.h"
+#include "utility/timers/time_utility.h"
 
 namespace lw {
 namespace {
@@ -154,7 +155,7 @@ double IdleCashModel::CollectWithSuperCash() {
 // Not before the scene is complete, since only then are all bonuses in the tree.
 void IdleCashModel::Start() {
   isStarted_ = true;
-  const std::int64_t seconds = SecondsUntilNow(mine_->LastDollarCollectTimestamp.Time);
+  const std::int64_t seconds = TimeUtility::SecondsUntilNow(mine_->LastDollarCollectTimestamp.Time);
   Store(std::exchange(mine_->DollarStored, 0) + Earnings(seconds, Clock::UtcNow()), seconds);
 }
 
@@ -217,7 +218,7 @@ ClosedIdleCashModel::ClosedIdleCashModel(std::shared_ptr<MineSavegame> mine, Eco
 
 void ClosedIdleCashModel::RestartIdleCashTimer() {
   DateTime& paidUntil = mine_->LastDollarCollectTimestamp.Time;
-  const std::int64_t seconds = SecondsUntilNow(paidUntil);
+  const std::int64_t seconds = TimeUtility::SecondsUntilNow(paidUntil);
   const DateTime now = Clock::UtcNow();
   // The fraction of a second is left for the next time.
   paidUntil = paidUntil == DateTime{} ? now : std::min(now, paidUntil.AddSeconds(static_cast<double>(seconds)));

@@ -92,7 +92,7 @@ bool MineRegionModel::StartUnlocking() {
   cash_.Subtract(cost);
   Refresh();
 
-  if (services_.Notifications) services_.Notifications->ScheduleBarrierNotification(EndTime(), identity_.Id);
+  services_.Notifications.ScheduleBarrierNotification(EndTime(), identity_.Id);
   services_.Ledger.Report(TransactionSource::RemoveBarrier, identity_.Cash, {.Cash = cost}, {},
                           AnalyticsContextGenerator::RemoveBarrier(NextOrder(), identity_.Id, mine_->PrestigeCount));
   services_.Bus.Publish<MineRegionStartUnlockingEvent>();
@@ -196,11 +196,10 @@ void MineRegionModel::MoveStart(TimeSpan earlier) {
 }
 
 void MineRegionModel::UpdateNotification() {
-  if (!services_.Notifications) return;
   if (record_.UnlockState == UnlockState::Unlocking) {
-    services_.Notifications->UpdateBarrierNotification(EndTime(), identity_.Id);
+    services_.Notifications.UpdateBarrierNotification(EndTime(), identity_.Id);
   } else {
-    services_.Notifications->CancelBarrierNotification(identity_.Id);
+    services_.Notifications.CancelBarrierNotification(identity_.Id);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "framework/events/game_events.h"
 #include "savegame/model/savegame.h"
 #include "savegame/model/savegame_provider.h"
+#include "utility/timers/time_utility.h"
 
 namespace lw {
 
@@ -16,10 +17,14 @@ OfflineTimer::OfflineTimer(ISavegameProvider& savegames, IDispatcher& dispatcher
     : bus_(bus) {
   bus.OnEvent<StartPlayingVideoEvent>().Subscribe(disposer, [this] { isVideoPlaying_ = true; });
   bus.OnEvent<EndPlayingVideoEvent, VideoClosedEvent>().Subscribe(disposer, [this] { isVideoPlaying_ = false; });
+  // Unlike a video, the fallback ad goes with the scene.
+  bus.OnEvent<OpenFallbackAdCommand>().Subscribe(disposer, [this] { isFallbackAdOpen_ = true; });
+  bus.OnEvent<EndPlayingFallbackAdEvent, MineSwitchedEvent>().Subscribe(disposer,
+                                                                        [this] { isFallbackAdOpen_ = false; });
 
   dispatcher.OnApplicationPauseEnter().Subscribe(disposer, [this] {
     pausedAt_ = pausedAt_.value_or(Clock::UtcNow());
-    wasPausedForVideo_ = isVideoPlaying_;
+    wasPausedForVideo_ = isVideoPlaying_ || isFallbackAdOpen_;
   });
   dispatcher.OnApplicationPauseLeave().Subscribe(disposer, [this] { OnResume(); });
 
@@ -28,7 +33,8 @@ OfflineTimer::OfflineTimer(ISavegameProvider& savegames, IDispatcher& dispatcher
   });
   bus.OnEvent<MineSwitchedEvent>().Subscribe(disposer, [this] {
     if (const auto since = std::exchange(savedAt_, std::nullopt)) {
-      bus_.Publish(OfflineTimerEvent{.OfflineTimeInSeconds = SecondsUntilNow(*since), .SavegameWasLoaded = true});
+      bus_.Publish(
+          OfflineTimerEvent{.OfflineTimeInSeconds = TimeUtility::SecondsUntilNow(*since), .SavegameWasLoaded = true});
     }
   });
 }
@@ -37,14 +43,9 @@ void OfflineTimer::OnResume() {
   constexpr std::int64_t LeastSecondsDuringVideo = 900;
   const auto since = std::exchange(pausedAt_, std::nullopt);
   if (!since) return;
-  const std::int64_t seconds = SecondsUntilNow(*since);
+  const std::int64_t seconds = TimeUtility::SecondsUntilNow(*since);
   if (!wasPausedForVideo_ || seconds >= LeastSecondsDuringVideo)
     bus_.Publish(OfflineTimerEvent{seconds, wasPausedForVideo_});
-}
-
-std::int64_t SecondsUntilNow(DateTime utcTime) {
-  if (utcTime == DateTime{}) return 0;
-  return std::max<std::int64_t>(0, (Clock::UtcNow() - utcTime).Ticks / TimeSpan::TicksPerSecond);
 }
 
 }  // namespace lw

@@ -23,7 +23,7 @@ struct OfflineTimerEvent {
 };
 
 // Publishes OfflineTimerEvent on every resume, and when the first scene of a savegame is complete. A video takes the
-// player out of the game too, so during one only a long absence counts.
+// player out of the game too, so during one, or the fallback ad in its place, only a long absence counts.
 class OfflineTimer {
  public:
   LW_INJECT(OfflineTimer(ISavegameProvider& savegames, IDispatcher& dispatcher, IEventBus& bus, IDisposer& disposer));
@@ -35,10 +35,8 @@ class OfflineTimer {
   std::optional<DateTime> pausedAt_;
   std::optional<DateTime> savedAt_;
   bool isVideoPlaying_ = false;
+  bool isFallbackAdOpen_ = false;
   bool wasPausedForVideo_ = false;
 };
-
-// Whole seconds until now; 0 for a time that was never set or lies in the future.
-std::int64_t SecondsUntilNow(DateTime utcTime);
 
 }  // namespace lw

@@ -64,7 +64,7 @@ bool PrestigeModel::Prestige() {
   cash_.Subtract(cost);
   services_.SuperCashUpdater.AddSuperCash(gain);
 
-  if (services_.Notifications) services_.Notifications->CancelBarrierNotification(identity_.Id);
+  services_.Notifications.CancelBarrierNotification(identity_.Id);
   services_.Ledger.Report(TransactionSource::PrestigeMine, identity_.Cash, {.Cash = cost}, {.SuperCash = gain},
                           AnalyticsContextGenerator::Prestige(identity_.Id, count_ + 1));
   services_.Bus.Publish(OnPrestigeEvent{identity_.Id, count_ + 1});

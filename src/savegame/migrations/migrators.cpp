@@ -34,8 +34,8 @@ void RunSteps(StepTables tables, Json& document, int from, int to, FailureLog lo
     try {
       const JsonMigrationObject root(document);
       step->Apply(version <= migration::LastStepOnRoot ? root : root["Data"]);
-  } catch (const ContentError&) {
-    throw;
+    } catch (const ContentError&) {
+      throw;
     } catch (const std::exception& failure) {
       if (log) log(failure, version, from);
       throw SavegameLoadingMigrationError::ErrorWhileMigrating(from, to, failure);

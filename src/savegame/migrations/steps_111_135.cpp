@@ -3,6 +3,7 @@
 
 #include "engine/clock/clock.h"
 #include "savegame/migrations/steps.h"
+#include "utility/timers/time_utility.h"
 
 namespace lw::migration {
 namespace {
@@ -112,8 +113,8 @@ void AddDuskContinent(Node data) {
 
 void MakeExpeditionCapDaily(Node data) {
   const Node state = Expeditions(data);
-  const DateTime refilled =
-      state.Exists("LastExpeditionCapRefilled") ? TimeOf(state["LastExpeditionCapRefilled"]) : Clock::LocalNow().Date();
+  const DateTime refilled = state.Exists("LastExpeditionCapRefilled") ? TimeOf(state["LastExpeditionCapRefilled"])
+                                                                      : TimeUtility::LocalDateNow();
   state.SetOrAdd("ExpeditionsStartedToday", state.Get<int>("ExpeditionCap", 0));
   state.SetOrAdd("MaxExpeditionsPerDay", 5);
   state.SetOrAdd("ExpeditionCapResetTime", Timestamp(refilled.AddDays(1)));

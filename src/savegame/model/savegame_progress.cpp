@@ -6,6 +6,7 @@
 #include "domain/mine_identifier.h"
 #include "engine/clock/clock.h"
 #include "savegame/model/records.h"
+#include "utility/timers/time_utility.h"
 
 namespace lw {
 namespace {
@@ -65,9 +66,9 @@ int SavegameProgress::PermanentBoostCount() const {
 }
 
 bool SavegameProgress::SeasonPassActive() const {
-  const DateTime now = Clock::LocalNow();
   for (const auto& season : savegame_.EventSeasons) {
-    if (season->StartTimestamp.Time <= now && now <= season->EndTimestamp.Time) return season->IsPremiumOfferBought;
+    if (TimeUtility::IsWithinTimeFrame(season->StartTimestamp.Time, season->EndTimestamp.Time))
+      return season->IsPremiumOfferBought;
   }
   return false;
 }

@@ -15,6 +15,7 @@ struct ThreeMines final : IMineIdentifierData {
   std::string GetMineName(int) const override { return {}; }
   std::string GetLocalizedResourceName(MineResource) const override { return {}; }
   std::string GetLocalizedContinentName(ContinentType) const override { return {}; }
+  std::string GetMineTypeLocalizedString(MineType) const override { return {}; }
 
   std::vector<MineIdentity> Rows{{.Id = 1},
                                  {.Id = 6, .Continent = ContinentType::Ice},

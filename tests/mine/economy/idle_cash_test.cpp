@@ -168,6 +168,16 @@ TEST_F(IdleCashTest, AShortAbsenceDuringAVideoDoesNotCount) {
   EXPECT_TRUE(panels_.Values.empty());
 }
 
+TEST_F(IdleCashTest, TheFallbackAdCountsAsAVideoUntilItsSceneEnds) {
+  Open(1);
+  GlobalBus().Publish<OpenFallbackAdCommand>();
+  Away(100);
+  EXPECT_TRUE(panels_.Values.empty());
+  Open(1);
+  Away(100);
+  EXPECT_EQ(panels_.Values.size(), 1u);
+}
+
 TEST_F(IdleCashTest, AClosedMineStoresItsCashUntilItIsCollectedOrOpened) {
   AddMine(6, 0, false);
   Open(6);

@@ -1,6 +1,8 @@
 #include <cmath>
 
 #include "economy_fixture.h"
+#include "mine/economy/gems.h"
+#include "mine/economy/skill_points.h"
 
 namespace lw {
 namespace {
@@ -152,6 +154,33 @@ TEST_F(ProgressionTest, AnEmptyMineCanAlwaysAffordItsFirstShaft) {
   const NextMineModel& next = *Get<IMineModelContainer>().NextMineModel();
   EXPECT_EQ(next.CashType(), CashType::Ice);
   EXPECT_EQ(next.GetCashTypeForUnlock(), CashType::Regular);
+}
+
+TEST_F(ProgressionTest, GemsAndSkillPointsLiveInTheSavegameEvenWhenItLacksThem) {
+  ResourcesSavegame& record = *savegame_->Resources;
+  record.Gems.resize(1);
+  record.WorldSkillpoints.clear();
+  AddMine(1, 1, false);
+  AddMine(6, 1, false);
+  Open(1);
+
+  Get<IGemCurrencyModel>().GetGems(GemType::FireGem).Add(7);
+  EXPECT_EQ(FindRecord(record.Gems, &GemSavegame::GemId, 2)->GemAmount, 7);
+
+  const ISkillPointsModel& points = Get<ISkillPointsModel>();
+  Recorder<Unit> rises(points.SkillPointIncreasedStream());
+  points.GetPurchasedSkillPoints(SkillType::Ice).Set(3);
+  points.GetDailyRewardSkillPoints(SkillType::Ice).Set(2);
+  points.GetSkillPoints(SkillType::Ice).Set(5);
+  EXPECT_FALSE(points.AnySkillPointsSpent().Value());
+  points.GetSkillPoints(SkillType::Ice).Set(1);
+  EXPECT_TRUE(points.AnySkillPointsSpent().Value());
+  EXPECT_EQ(rises.Values.size(), 1u);
+
+  Open(6);
+  EXPECT_EQ(Get<ISkillPointsModel>().GetSpentSkillPointsOfType(SkillType::Ice).Value(), 4);
+  EXPECT_TRUE(Get<ISkillPointsModel>().IsSkillTypeUnlocked(SkillType::Ice));
+  EXPECT_FALSE(Get<ISkillPointsModel>().IsSkillTypeUnlocked(SkillType::Fire));
 }
 
 TEST_F(ProgressionTest, BalancesStaySoundAndNetWorthCountsEveryRise) {
