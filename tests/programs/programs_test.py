@@ -1,7 +1,10 @@
-"""Runs the built programs as a user would: in a real window under Xvfb, and with bad input."""
+"""Runs the built programs as a user would: in a real window under Xvfb, with bad input, and with kills."""
 
+import ctypes
 import json
 import os
+import random
+import select
 import shutil
 import signal
 import subprocess
@@ -11,6 +14,7 @@ import unittest
 from pathlib import Path
 
 BUILD = Path(os.environ["LODEWORKS_BUILD"]).resolve()
+SAVES = Path(__file__).resolve().parents[1] / "saves"
 PATIENCE = 120
 
 
@@ -142,6 +146,78 @@ class RealWindow(ProgramTest):
 
         self.repeat_until(lambda: game.poll() is not None, try_to_quit)
         self.assert_saved_and_ended(game)
+
+
+class Kills(ProgramTest):
+    """LODEWORKS_ROUNDS makes a long run of it."""
+
+    def setUp(self):
+        super().setUp()
+        self.env["SDL_VIDEODRIVER"] = "dummy"
+        self.data.mkdir()
+        shutil.copy(SAVES / "late.json", self.data / "savegame.json")
+        # Gives the consent, without which nothing is loaded.
+        self.assertEqual(self.run_program(BUILD / "playtest", "--data-dir", self.data, "-", script="ready").returncode, 0)
+        self.seconds_to_load = 1
+
+    def watch_files(self):
+        libc, in_open = ctypes.CDLL(None), 0x20
+        watch = libc.inotify_init1(os.O_CLOEXEC)
+        self.assertGreaterEqual(libc.inotify_add_watch(watch, bytes(self.data), in_open), 0)
+        return open(watch, "rb", buffering=0)
+
+    def await_saving(self, game, watch):
+        """False if the game ends without a save, as it does while it is still loading."""
+        while True:
+            has_ended = game.poll() is not None
+            if select.select([watch], [], [], 0.05)[0]:
+                if b"savegame.json.tmp" in watch.read(4096):
+                    return True
+            elif has_ended:
+                self.assertEqual(game.returncode, 0)
+                return False
+
+    def start_saving(self):
+        """Starts the game, asks it to quit, and gives it at the moment when it opens its first file to save."""
+        while self.seconds_to_load < 30:
+            game = self.start(BUILD / "lodeworks", "--data-dir", self.data)
+            time.sleep(self.seconds_to_load)
+            with self.watch_files() as watch:
+                game.terminate()
+                if self.await_saving(game, watch):
+                    return game
+            self.seconds_to_load *= 1.5
+        self.fail("the game never saved")
+
+    def progress(self, name):
+        savegame = json.loads((self.data / name).read_text())
+        mines = savegame["Data"]["Mines"]
+        return savegame["Id"], len(mines), sum(mine.get("DollarStored", 0) for mine in mines)
+
+    def test_a_kill_while_saving_loses_nothing(self):
+        files = ["savegame.json", "savegame_bkp.json"]
+        game = self.start_saving()
+        began = time.time()
+        self.assertEqual(game.wait(PATIENCE), 0)
+        seconds_to_save = max((self.data / files[1]).stat().st_ctime - began, 0.002)
+
+        rounds, torn = int(os.environ.get("LODEWORKS_ROUNDS", 3)), 0
+        for kill in range(rounds + 1):
+            before = {name: self.progress(name) for name in files}
+            started = time.time()
+            game = self.start_saving()
+            # The last run ends in peace, to show what the last kill left.
+            if kill < rounds:
+                time.sleep(random.uniform(0, seconds_to_save))
+                game.kill()
+            game.wait(PATIENCE)
+            torn += any(file.stat().st_mtime > started for file in self.data.glob("savegame*.tmp"))
+            self.assertEqual(list(self.data.glob("*.refused-*")), [])
+            for name in files:
+                self.assertEqual(self.progress(name)[:2], before[name][:2])
+                self.assertGreaterEqual(self.progress(name)[2], before[name][2])
+        self.assertEqual(game.returncode, 0)
+        print(f"{torn} of {rounds} kills left a file half saved")
 
 
 if __name__ == "__main__":

@@ -29,6 +29,7 @@ class GameTest : public testing::Test {
 
   // The game level exists from `ready` on, and is another one after each change of mine. Resolve looks there and in the
   // levels around it.
+  IPlayedGame& Game() { return Running().Game(); }
   Application& App();
   Container& GameLevel();
   template <class T>

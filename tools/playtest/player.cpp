@@ -8,20 +8,22 @@
 #include "engine/runtime/engine.h"
 #include "engine/runtime/input.h"
 #include "engine/ui/controls.h"
-#include "engine/ui/screen_listing.h"
 #include "playtest/script_line.h"
 #include "playtest/target.h"
 
 namespace lw {
 
-Player::Player(Engine& engine, std::uint64_t seed, Action afterFrame)
-    : engine_(engine), random_(~seed), afterFrame_(std::move(afterFrame)), pointer_(PlayArea().Center()) {}
+Player::Player(Engine& engine, Action afterFrame)
+    : engine_(engine), afterFrame_(std::move(afterFrame)), pointer_(PlayArea().Center()) {}
+
+void Player::RunFrame(double seconds) {
+  if (AppEvents::Get().IsQuitRequested()) return;
+  engine_.Step(seconds);
+  afterFrame_();
+}
 
 void Player::RunFrames(std::int64_t count) {
-  for (; count > 0 && !AppEvents::Get().IsQuitRequested(); --count) {
-    engine_.Step();
-    afterFrame_();
-  }
+  for (; count > 0 && !AppEvents::Get().IsQuitRequested(); --count) RunFrame(Engine::FrameSeconds);
 }
 
 void Player::Wait(double seconds) {
@@ -91,41 +93,6 @@ void Player::Type(std::string_view text) {
     if (!piece.empty()) SendInput({.Kind = InputKind::Text, .Text = std::string(piece)});
     RunFrames(1);
   }
-}
-
-Vec2 Player::AnyPoint() {
-  const Rect area = PlayArea();
-  return {random_.Range(area.Min.X, area.Max.X), random_.Range(area.Min.Y, area.Max.Y)};
-}
-
-Vec2 Player::AnyButton() {
-  const std::vector<ListedButton> buttons = ListReachableButtons();
-  return buttons.empty() ? AnyPoint() : buttons[random_.Range(0, static_cast<int>(buttons.size()))].TapPoint;
-}
-
-// Mostly buttons, since taps anywhere would seldom get far into the game.
-void Player::MonkeyAround() {
-  const int percent = random_.Range(0, 100);
-  const Vec2 point = percent < 60 ? AnyButton() : AnyPoint();
-  if (PressWouldReach(point, "ConfirmQuit")) {
-    GoBack();
-  } else if (percent < 4) {
-    Hold(point, random_.Range(0.3, 2.0));
-  } else if (percent < 68) {
-    Tap(point);
-  } else if (percent < 80) {
-    Drag(point, AnyPoint());
-  } else if (percent < 83) {
-    TurnWheel(random_.Range(-3, 4));
-  } else if (percent < 91) {
-    GoBack();
-  } else if (percent < 98) {
-    Wait(random_.Range(0.5, 4.0));
-  } else {
-    // From a second to a few days.
-    StayAway(std::pow(10, random_.Range(0.0, 5.5)));
-  }
-  RunFrames(random_.Range(0, 20));
 }
 
 }  // namespace lw

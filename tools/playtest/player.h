@@ -5,7 +5,6 @@
 
 #include "engine/core/callback.h"
 #include "engine/core/geometry.h"
-#include "engine/core/random.h"
 
 namespace lw {
 
@@ -16,8 +15,9 @@ class Engine;
 class Player {
  public:
   // `afterFrame` may throw to break off what the player is doing.
-  Player(Engine& engine, std::uint64_t seed, Action afterFrame);
+  Player(Engine& engine, Action afterFrame);
 
+  void RunFrame(double seconds);
   void RunFrames(std::int64_t count);
   void Wait(double seconds);
   void StayAway(double seconds);
@@ -31,16 +31,10 @@ class Player {
   // A line break is the Enter key.
   void Type(std::string_view text);
 
-  // One action picked by chance, which is never to confirm quitting.
-  void MonkeyAround();
-
  private:
   void MoveTo(Vec2 point);
-  Vec2 AnyPoint();
-  Vec2 AnyButton();
 
   Engine& engine_;
-  RandomSource random_;
   Action afterFrame_;
   Vec2 pointer_;
 };

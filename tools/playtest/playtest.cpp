@@ -55,7 +55,8 @@ Playtest::Playtest(PlaytestOptions options, const GameStarter& start, std::ostre
     if (other) other();
   };
   game_ = start(options_.EngineSetup);
-  player_.emplace(game_->GetEngine(), options_.EngineSetup.Seed.value_or(0), [this] { CheckLog(); });
+  player_.emplace(game_->GetEngine(), [this] { CheckLog(); });
+  monkey_.emplace(*game_, *player_, options_.EngineSetup.Seed.value_or(0));
 }
 
 void Playtest::Run(std::string_view script, std::string_view scriptName) {
@@ -138,8 +139,7 @@ bool Playtest::RunPlaying(const std::string& command, ScriptLine& line) {
   } else if (command == "option") {
     UseOption(line);
   } else if (command == "monkey") {
-    for (int steps = FloorToInt(line.Number("STEPS")); steps > 0; --steps) player_->MonkeyAround();
-    if (AppEvents::Get().IsQuitRequested()) throw PlaytestFailure("the game has quit without a confirmation");
+    monkey_->Play(FloorToInt(line.Number("STEPS")));
   } else {
     return false;
   }

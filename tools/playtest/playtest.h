@@ -7,24 +7,12 @@
 
 #include "engine/runtime/engine.h"
 #include "playtest/log_watch.h"
+#include "playtest/monkey.h"
+#include "playtest/played_game.h"
 #include "playtest/player.h"
 #include "playtest/script_line.h"
 
 namespace lw {
-
-// What a script needs to know of a game, beyond what the engine can tell.
-class IPlayedGame {
- public:
-  virtual ~IPlayedGame() = default;
-
-  virtual Engine& GetEngine() = 0;
-  virtual bool IsReady() = 0;
-  virtual std::string SavegameJson() = 0;
-  virtual void SetOnline(bool online) = 0;
-  // Gives what there is to print.
-  virtual std::string UseOption(const std::string& category, const std::string& name,
-                                const std::optional<std::string>& value) = 0;
-};
 
 struct PlaytestOptions {
   EngineOptions EngineSetup{.Headless = true, .Now = DateTime::FromCivil(2026, 1, 5, 10), .Seed = 1};
@@ -63,6 +51,7 @@ class Playtest {
   LogWatch log_;
   std::unique_ptr<IPlayedGame> game_;
   std::optional<Player> player_;
+  std::optional<Monkey> monkey_;
 };
 
 }  // namespace lw

@@ -45,7 +45,10 @@ std::vector<int> RemoveDuplicateMines(RecordList<MineSavegame>& mines) {
 void LiftNegativeAmounts(Savegame& savegame) {
   const auto lift = [](double& amount) { amount = std::max(amount, 0.0); };
   for (const auto& cash : savegame.Resources->MineCashSavegames) lift(cash->Cash);
+  std::ranges::for_each(savegame.Statistics->NetWorths, lift);
   for (const auto& mine : savegame.Mines) {
+    lift(mine->DollarStored);
+    lift(mine->IdleSavegame.IdleDollarStored);
     lift(mine->Elevator.CurrentGoldLoaded);
     lift(mine->Ground.GoldStored);
     for (const auto& corridor : mine->Tier.Corridors) lift(corridor->Gold);

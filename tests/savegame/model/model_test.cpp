@@ -57,6 +57,7 @@ TEST_F(SavegameModel, RepairFillsGapsDropsDuplicatesAndLiftsNegativeCash) {
   AddRecord(boosts, BuffSavegame{.Factor = 2, .Type = BuffType::Multiplicative});
   AddRecord(boosts, BuffSavegame{.Factor = 3, .Type = BuffType::Additive});
   savegame_->Resources->MineCashSavegames[0]->Cash = -5;
+  savegame_->Statistics->NetWorths[0] = -1;
   firstFifth->Ground.GoldStored = firstFifth->Elevator.CurrentGoldLoaded = -1;
 
   ProgressionSpy progression;
@@ -78,6 +79,7 @@ TEST_F(SavegameModel, RepairFillsGapsDropsDuplicatesAndLiftsNegativeCash) {
             (std::vector<std::string>{"Savegame Consistency Enforcer, added missing mines savegame: 3 , 4 , ",
                                       "Savegame Consistency Enforcer, removed duplicate mine savegames: 5 , 1 , "}));
   EXPECT_TRUE(diagnostics->Reported("name: Missing mines savegame:\nreason: 3 , 4 , "));
+  EXPECT_EQ(savegame_->Statistics->NetWorths[0], 0);
 }
 
 TEST_F(SavegameModel, TheSelectedMineIsTheFirstFlaggedOneThatCanBeOpened) {

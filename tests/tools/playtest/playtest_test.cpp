@@ -11,6 +11,7 @@
 #include "engine/scene/space.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/button.h"
+#include "engine/ui/screen_listing.h"
 #include "engine/ui/template_library.h"
 #include "engine/ui/view.h"
 #include "support/test_support.h"
@@ -42,17 +43,21 @@ class ToyGame final : public IPlayedGame {
     onClick("Dig", [this] { ++digs_; });
     onClick("ConfirmQuit", [] { AppEvents::Get().RequestQuit(); });
     AppEvents::Get().OnBackKey().Subscribe(
-        owner_, [dialog = root.Find("Dialog")] { dialog->SetActive(!dialog->IsActiveSelf()); });
+        owner_, [this, dialog = root.Find("Dialog")] { dialog->SetActive(isJammed_ || !dialog->IsActiveSelf()); });
   }
 
   Engine& GetEngine() override { return engine_; }
   bool IsReady() override { return FrameLoop::Time() > 1; }
+  bool IsBackInPlay() override { return !FindOnScreen("Dialog"); }
+  std::vector<Balance> Balances() override { return {{"gold", gold_}}; }
   std::string SavegameJson() override {
     return Json::Object({{"Digs", digs_}, {"Now", Clock::UtcNow().ToIso()}, {"Ticks", 639'000'000'000'000'001}})
         .ToString();
   }
   void SetOnline(bool) override { Logger("Toy").Error("The cable is loose"); }
-  std::string UseOption(const std::string&, const std::string&, const std::optional<std::string>&) override {
+  std::string UseOption(const std::string&, const std::string& name, const std::optional<std::string>& value) override {
+    if (name == "Gold") gold_ = std::stod(*value);
+    if (name == "JamDialog") isJammed_ = true;
     return "";
   }
 
@@ -60,6 +65,8 @@ class ToyGame final : public IPlayedGame {
   Engine engine_;
   CompositeDisposable owner_;
   int digs_ = 0;
+  double gold_ = 0;
+  bool isJammed_ = false;
 };
 
 class Scripts : public testing::Test {
@@ -134,6 +141,17 @@ TEST_F(Scripts, TheMonkeyFollowsItsSeedAndNeverQuits) {
   EXPECT_EQ(Play(script), first);
   options_.EngineSetup.Seed = 2;
   EXPECT_NE(Play(script), first);
+}
+
+TEST_F(Scripts, TheMonkeyReportsUnsoundBalancesAndDeadEnds) {
+  options_.EngineSetup.Build = BuildKind::Development;
+  const std::pair<std::string, const char*> cases[] = {
+      {"Gold -1", "gold is -1"},
+      {"Gold nan", "gold is nan"},
+      {"Gold inf", "gold is inf"},
+      {"JamDialog\nback", "cannot be left"},
+  };
+  for (const auto& [fault, report] : cases) EXPECT_THAT(Play("option Toy " + fault + "\nmonkey 3"), HasSubstr(report));
 }
 
 TEST_F(Scripts, AShotShowsTheFrameAtTheChosenSize) {

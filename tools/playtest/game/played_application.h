@@ -16,6 +16,8 @@ class PlayedApplication final : public IPlayedGame {
 
   Engine& GetEngine() override { return application_.GetEngine(); }
   bool IsReady() override { return application_.IsReady(); }
+  bool IsBackInPlay() override;
+  std::vector<Balance> Balances() override;
   std::string SavegameJson() override { return application_.SavegameJson(); }
   void SetOnline(bool online) override { application_.SetOnline(online); }
   std::string UseOption(const std::string& category, const std::string& name,

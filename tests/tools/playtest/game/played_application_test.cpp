@@ -1,3 +1,6 @@
+#include <cmath>
+#include <filesystem>
+
 #include "savegame/model/player_records.h"
 #include "savegame/model/savegame.h"
 #include "support/game_test.h"
@@ -15,16 +18,34 @@ TEST_F(GameTest, ShowsTheLiveSavegameAndKeepsItOverARestart) {
 }
 
 TEST_F(GameTest, TheSameScriptSeedAndStartGiveTheSameSavegame) {
-  const std::string script = "ready\nmonkey 60\nstate \"\"";
   const PlaytestOptions start = options_;
-  const std::string first = Play(script);
-  Restart();
+  const auto playFrom = [&](const std::string& savegame) {
+    std::filesystem::remove_all(dataFolder_.Path());
+    std::filesystem::create_directory(dataFolder_.Path());
+    if (!savegame.empty()) UseSavegame(savegame);
+    options_ = start;
+    const std::string result = Play("ready\nmonkey 200\nstate \"\"");
+    Restart();
+    return result;
+  };
+  for (const char* savegame : {"", "late.json"}) EXPECT_EQ(playFrom(savegame), playFrom(savegame));
+}
 
-  const TemporaryFolder secondFolder;
-  options_ = start;
-  options_.EngineSetup.DataDir = secondFolder.Path();
-  EXPECT_EQ(Play(script), first);
-  Restart();
+TEST_F(GameTest, OnlyTheBareMineCountsAsBackInPlay) {
+  UseSavegame("late.json");
+  Play("ready\nwait 1");
+  for (const std::string button : {"Elevator/LevelButton", "MapButton", "SettingsButton"}) {
+    Play("tap " + button + "\nwait 1");
+    EXPECT_FALSE(Game().IsBackInPlay()) << button;
+    Play("back\nwait 1");
+    EXPECT_TRUE(Game().IsBackInPlay()) << button;
+  }
+}
+
+TEST_F(GameTest, TheMonkeySeesABalanceThatTheFileWouldHide) {
+  Play("ready");
+  Resolve<Savegame>().Resources->SuperCash = std::nan("");
+  EXPECT_THROW(Play("monkey 1"), PlaytestFailure);
 }
 
 }  // namespace
