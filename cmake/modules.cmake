@@ -74,11 +74,13 @@ endfunction()
 
 # Declares the current folder as a module. src/mine/bonus becomes the library mine_bonus, and tests/mine/bonus the
 # program mine_bonus_tests.
-#   USES       modules that it includes
+#   USES       modules that it includes and links, and with them all that those use. They never form a cycle
+#   SEES       further modules of which it includes only events and interfaces, and so links nothing
 #   LINKS      third-party libraries that its sources include
 #   TEST_USES  further libraries for its tests
+# The test `layers` holds the first two to the truth.
 function(lodeworks_module)
-  cmake_parse_arguments(ARG "" "" "USES;LINKS;TEST_USES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "USES;SEES;LINKS;TEST_USES" ${ARGN})
   file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   string(REGEX REPLACE "^src/" "" path ${path})
   string(REPLACE "/" "_" name ${path})

@@ -5,6 +5,7 @@
 
 #include "engine/core/process_wide.h"
 #include "engine/core/random.h"
+#include "engine/reactive/timers.h"
 #include "engine/tween/node_tweens.h"
 #include "engine/ui/button.h"
 #include "framework/lifetime/disposer.h"

@@ -1,5 +1,7 @@
 #include "player_services/ab_tests.h"
 
+#include <algorithm>
+
 #include "engine/clock/clock.h"
 #include "engine/container/container.h"
 #include "framework/events/dispatcher.h"

@@ -38,7 +38,7 @@ class RewardedVideoTest : public ArrangedMineTest {
     Play("wait 1\nno VideoCard\nno LoadingForeground");
     EXPECT_TRUE(IsMusicAudible());
     EXPECT_FALSE(Resolve<IOpenPanelCountService>().LoadingScreenActive().Value());
-    EXPECT_EQ(Resolve<IOpenPanelCountService>().OpenPanelCount().Value(), 0);
+    EXPECT_EQ(OpenPanels(), 0);
     EXPECT_EQ(VideoState(), State::Ready);
   }
 

@@ -2,7 +2,6 @@
 #include "engine/scene/stage.h"
 #include "engine/ui/label.h"
 #include "engine/ui/pointer.h"
-#include "framework/panels/open_panel_count.h"
 #include "map/drawers/collect_models.h"
 #include "map/map_fixture.h"
 #include "map/model/mine_unlock.h"
@@ -18,7 +17,6 @@ constexpr const char* TapCollectHandle = "tap CollectDrawer/Slider/Handle\nwait 
 class MapDrawerTest : public MapTest {
  protected:
   CollectDrawerTutorialProgress& Tutorial() { return Resolve<GeneralTutorialSavegame>().CollectDrawerTutorialProgress; }
-  int OpenPanels() { return Resolve<IOpenPanelCountService>().OpenPanelCount().Value(); }
 
   void OwnAllMines() {
     Play("ready");

@@ -3,7 +3,6 @@
 #include "engine/scene/stage.h"
 #include "framework/events/game_events.h"
 #include "framework/events/ui_events.h"
-#include "framework/panels/open_panel_count.h"
 #include "map/map_fixture.h"
 #include "map/model/map_config.h"
 #include "map/view/notifications.h"
@@ -46,7 +45,7 @@ TEST_F(MapTest, AMineShowsEitherItsInfoOrItsEnterPanel) {
   Play("tap Emerald/Site\nwait 0.5\ntap EnterMine\nwait 0.5");
   EXPECT_FALSE(IsMapShown());
   EXPECT_TRUE(reloads.Values.empty());
-  EXPECT_EQ(Resolve<IOpenPanelCountService>().OpenPanelCount().Value(), 0);
+  EXPECT_EQ(OpenPanels(), 0);
 }
 
 TEST_F(MapTest, TheCameraGoesWhereItIsSentAndAnUnhiddenMapIsWhereItWas) {
@@ -67,7 +66,7 @@ TEST_F(MapTest, TheCameraGoesWhereItIsSentAndAnUnhiddenMapIsWhereItWas) {
   GlobalBus().Publish<RequestUnhideMapEvent>();
   Play("wait 1\nsee Turquoise/Site");
   EXPECT_EQ(camera.VisibleRect(), overview);
-  EXPECT_EQ(Resolve<IOpenPanelCountService>().OpenPanelCount().Value(), 1);
+  EXPECT_EQ(OpenPanels(), 1);
 }
 
 TEST_F(MapTest, ABadgeShowsWhileTheNextShaftCanBePaidUntilTheMineHasBeenLookedAt) {

@@ -2,6 +2,9 @@
 
 #include <filesystem>
 
+#include "framework/events/event_bus.h"
+#include "framework/events/game_events.h"
+#include "framework/panels/open_panel_count.h"
 #include "playtest/game/played_application.h"
 #include "support/source_path.h"
 
@@ -26,6 +29,11 @@ std::string GameTest::Play(std::string_view script) {
   return output_.str();
 }
 
+void GameTest::Reload() {
+  GlobalBus().Publish(ReloadGameSceneEvent{});
+  Play("wait 0.05\nready");
+}
+
 void GameTest::Restart(double secondsLater) {
   const std::unique_ptr<Playtest> ending = std::move(playtest_);
   if (!ending) return;
@@ -44,6 +52,10 @@ Container& GameTest::GameLevel() {
   Container* level = App().GameContainer();
   if (!level) throw InvalidOperationError("There is no game level; play `ready` first");
   return *level;
+}
+
+int GameTest::OpenPanels() {
+  return Resolve<IOpenPanelCountService>().OpenPanelCount().Value();
 }
 
 Playtest& GameTest::Running() {

@@ -24,6 +24,9 @@ class GameTest : public testing::Test {
 
   // Gives what the lines print. A line that fails ends the test, with the reason and the screen.
   std::string Play(std::string_view script);
+  void Wait(double seconds) { Play("wait " + std::to_string(seconds)); }
+  // Builds the game scene anew, as a change of mine does.
+  void Reload();
   // Quits. The next use starts the game again on the same folder, that much later.
   void Restart(double secondsLater = 60);
 
@@ -36,6 +39,7 @@ class GameTest : public testing::Test {
   T& Resolve() {
     return GameLevel().Resolve<T>();
   }
+  int OpenPanels();
 
   // A test may change both before the game starts.
   TemporaryFolder dataFolder_;

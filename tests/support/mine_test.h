@@ -24,12 +24,6 @@ class ArrangedMineTest : public GameTest {
     Arrange(shafts, [](MineSavegame&) {});
   }
 
-  void Reload() {
-    GlobalBus().Publish(ReloadGameSceneEvent{});
-    Play("wait 0.05\nready");
-  }
-  void Wait(double seconds) { Play("wait " + std::to_string(seconds)); }
-
   MineSavegame& Mine() { return Resolve<MineSavegame>(); }
 };
 

@@ -15,7 +15,6 @@ class Popups : public GameTest {
  protected:
   void SetUp() override { Play("ready\nwait 1"); }
 
-  int OpenPanels() { return Resolve<IOpenPanelCountService>().OpenPanelCount().Value(); }
   bool IsAskingToQuit() { return Resolve<IOpenPanelCountService>().ConfirmQuitPanelActive(); }
 
   // A button in the middle of the screen, in front of the game.

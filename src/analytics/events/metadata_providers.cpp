@@ -1,6 +1,7 @@
 #include "analytics/events/metadata_providers.h"
 
 #include <sys/utsname.h>
+#include <cmath>
 
 #include "analytics/data_platform/data_platform_sdk.h"
 #include "analytics/events/outside_services.h"

@@ -162,23 +162,11 @@ std::string Animator::State() const {
   return playhead_.Clip() ? playhead_.Clip()->Name : "";
 }
 
-float Animator::NormalizedTime() const {
-  const KeyframeClip* clip = playhead_.Clip();
-  return clip && clip->Length > 0 ? playhead_.Time() / clip->Length : 1;
-}
-
-void Animator::SetSpeed(float speed) {
-  const bool turnsRound = speed * speed_ <= 0;
-  speed_ = speed;
-  if (turnsRound && playhead_.Clip()) playhead_ = {*playhead_.Clip(), playhead_.Loops(), playhead_.Time()};
-  SetUpdating(true);
-}
-
 void Animator::Update(float deltaSeconds) {
   const KeyframeClip* clip = playhead_.Clip();
   Playhead::Passed passed;
-  if (!playhead_.HasStopped() && speed_ != 0) {
-    passed = playhead_.Advance(deltaSeconds * speed_);
+  if (!playhead_.HasStopped()) {
+    passed = playhead_.Advance(deltaSeconds);
     ShowPose();
   }
   if (!TakeTransition(passed.End || playhead_.HasStopped()) && MayRest()) SetUpdating(false);
@@ -203,7 +191,7 @@ bool Animator::TakeTransition(bool atEnd) {
 // A loop rests while its node's rectangle is off screen, unless the loop itself may be what has taken it there, or
 // something is waiting for it.
 bool Animator::MayRest() const {
-  if (playhead_.HasStopped() || speed_ == 0) return true;
+  if (playhead_.HasStopped()) return true;
   if (!playhead_.Loops() || IsOnScreen() || Bounds().IsEmpty()) return false;
   const KeyframeClip& clip = *playhead_.Clip();
   const auto changesOwnNode = [](const Track& track) { return track.Target.empty(); };

@@ -51,7 +51,6 @@ class Animator final : public SceneItem {
 
   // Parameters act in the next update. A trigger stays set until a transition uses it, or the animator stops running.
   void SetTrigger(const std::string& name);
-  void ResetTrigger(const std::string& name) { triggers_.erase(name); }
   void SetBool(const std::string& name, bool value);
   bool GetBool(const std::string& name) const { return trueBools_.contains(name); }
 
@@ -59,9 +58,6 @@ class Animator final : public SceneItem {
   void Play(std::string_view state, float normalizedTime = 0);
   void Restart();
   std::string State() const;
-  float NormalizedTime() const;
-  // 0 holds the pose, and a negative speed plays backwards.
-  void SetSpeed(float speed);
 
   // The clips' named events; the state's name at the end of each pass.
   Observable<std::string> OnEvent() const { return events_; }
@@ -90,7 +86,6 @@ class Animator final : public SceneItem {
   const AnimatorController& controller_;
   std::vector<Binding> bindings_;
   Playhead playhead_;
-  float speed_ = 1;
   std::set<std::string> triggers_;
   std::set<std::string> trueBools_;
   Subject<std::string> events_;

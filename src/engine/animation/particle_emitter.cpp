@@ -45,11 +45,6 @@ void ParticleEmitter::Emit(int count) {
   SetUpdating(true);
 }
 
-void ParticleEmitter::SetLooping(bool loops) {
-  settings_.Loops = loops;
-  SetUpdating(true);
-}
-
 Rect ParticleEmitter::Bounds() const {
   const float life = settings_.Life.Max;
   const float reach = settings_.Speed.Max * life + settings_.Gravity.Length() * life * life / 2 +

@@ -55,7 +55,6 @@ class ParticleEmitter final : public Graphic {
   bool IsPlaying() const { return emitting_ || !particles_.empty(); }
   int ParticleCount() const { return static_cast<int>(particles_.size()); }
 
-  void SetLooping(bool loops);
   void SetSprite(Sprite sprite) { settings_.Picture = sprite; }
   void SetTimeScale(float scale) { timeScale_ = scale; }
 

@@ -143,10 +143,6 @@ SpriteSlice Sprite::Slice() const {
   return entry_ ? entry_->Slice : SpriteSlice{};
 }
 
-Rect Sprite::Bounds() const {
-  return {-Pivot() * Size(), Size() - Pivot() * Size()};
-}
-
 const std::shared_ptr<const Picture>& Sprite::PictureFor(float scale, bool greyscale) const {
   static const std::shared_ptr<const Picture> none;
   if (!entry_) return none;

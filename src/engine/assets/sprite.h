@@ -38,8 +38,6 @@ class Sprite {
   Vec2 Pivot() const;
   SpriteSlice Slice() const;
   bool IsSliced() const { return Slice() != SpriteSlice{}; }
-  // Where it lies at its own size, with its pivot at the origin.
-  Rect Bounds() const;
 
   // The rendition that looks best where one of its design pixels covers `scale` pixels of the window.
   const std::shared_ptr<const Picture>& PictureFor(float scale, bool greyscale) const;

@@ -30,9 +30,7 @@ struct TimeSpan {
   // The whole length in one unit.
   constexpr double TotalMilliseconds() const { return static_cast<double>(Ticks) / TicksPerMillisecond; }
   constexpr double TotalSeconds() const { return static_cast<double>(Ticks) / TicksPerSecond; }
-  constexpr double TotalMinutes() const { return static_cast<double>(Ticks) / TicksPerMinute; }
   constexpr double TotalHours() const { return static_cast<double>(Ticks) / TicksPerHour; }
-  constexpr double TotalDays() const { return static_cast<double>(Ticks) / TicksPerDay; }
 
   // Its components, as on a countdown.
   constexpr int Days() const { return static_cast<int>(Ticks / TicksPerDay); }
@@ -80,8 +78,6 @@ struct DateTime {
   constexpr int Hour() const { return TimeOfDay().Hours(); }
   constexpr int Minute() const { return TimeOfDay().Minutes(); }
   constexpr int Second() const { return TimeOfDay().Seconds(); }
-  // 0 is Sunday.
-  constexpr int DayOfWeek() const { return static_cast<int>((Ticks / TimeSpan::TicksPerDay + 1) % 7); }
   constexpr TimeSpan TimeOfDay() const { return {Ticks % TimeSpan::TicksPerDay}; }
   constexpr DateTime Date() const { return {Ticks - TimeOfDay().Ticks}; }
 

@@ -174,10 +174,6 @@ void Container::AddContract(detail::TypeKey type, detail::Provider& provider, vo
   if (contracts.empty() || contracts.back().Source != &provider) contracts.push_back({&provider, cast, this});
 }
 
-void Container::Unbind(detail::TypeKey type) {
-  contracts_.erase(*type);
-}
-
 Container::Contract Container::Match(const detail::Request& request) {
   if (const auto found = contracts_.find(*request.Type); found != contracts_.end()) {
     for (const bool restricted : {true, false}) {

@@ -134,12 +134,6 @@ class Container final : public IDisposer, public IDisposable {
   template <class Interface, class Concrete, class... Args>
   void BindFactory();
 
-  // Removes this level's bindings as T.
-  template <class T>
-  void Unbind() {
-    Unbind(detail::KeyOf<T>());
-  }
-
   // Resolve throws ContainerError, naming the whole chain, when there is no binding or more than one.
   template <class T>
   T& Resolve() {
@@ -210,7 +204,6 @@ class Container final : public IDisposer, public IDisposable {
   detail::Provider& AddProvider(detail::TypeKey type, Callback<void*(Container&, detail::TypeKey)> create,
                                 bool isPerInjectee);
   void AddContract(detail::TypeKey type, detail::Provider& provider, void* (*cast)(void*));
-  void Unbind(detail::TypeKey type);
   Contract Match(const detail::Request& request);
   void* Provide(Contract contract, detail::TypeKey injectee);
   void* SharedInstance(detail::Provider& provider);

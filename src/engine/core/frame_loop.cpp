@@ -76,10 +76,6 @@ std::int64_t FrameLoop::FrameCount() {
   return Loop().FrameCount;
 }
 
-double FrameLoop::TimeScale() {
-  return Loop().TimeScale;
-}
-
 void FrameLoop::SetTimeScale(double scale) {
   Loop().TimeScale = scale;
 }

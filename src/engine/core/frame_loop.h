@@ -41,7 +41,6 @@ class FrameLoop {
   static double UnscaledTime();
   static std::int64_t FrameCount();
 
-  static double TimeScale();
   static void SetTimeScale(double scale);
 };
 

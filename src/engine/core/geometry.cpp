@@ -1,7 +1,5 @@
 #include "engine/core/geometry.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -37,11 +35,6 @@ std::optional<Color> Color::Parse(std::string_view text) {
     if (isShort) channels[i] *= 0x11;
   }
   return FromBytes(channels[0], channels[1], channels[2], channels[3]);
-}
-
-std::string Color::ToHex() const {
-  const auto byte = [](float channel) { return RoundToInt(Clamp01(channel) * 255); };
-  return fmt::format("{:02X}{:02X}{:02X}{:02X}", byte(R), byte(G), byte(B), byte(A));
 }
 
 }  // namespace lw

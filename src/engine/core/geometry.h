@@ -61,8 +61,6 @@ struct Color {
   }
   // Reads "#rgb", "#rgba", "#rrggbb" or "#rrggbbaa"; the "#" may be left out.
   static std::optional<Color> Parse(std::string_view text);
-  // "RRGGBBAA".
-  std::string ToHex() const;
 
   constexpr Color WithAlpha(float alpha) const { return {R, G, B, alpha}; }
   constexpr Color operator+(Color other) const { return {R + other.R, G + other.G, B + other.B, A + other.A}; }

@@ -19,7 +19,7 @@ void SendToTextField(const InputEvent& event) {
   if (!field) return;
   if (event.Kind == InputKind::Text) field->Type(event.Text);
   if (event.Kind == InputKind::Backspace) field->Backspace();
-  if (event.Kind == InputKind::Enter) field->Submit();
+  if (event.Kind == InputKind::Enter) field->Unfocus();
 }
 
 void SendToGame(const InputEvent& event) {

@@ -1,6 +1,7 @@
 #include "engine/runtime/quit_signals.h"
 
 #include <csignal>
+#include <initializer_list>
 
 namespace lw {
 namespace {

@@ -15,10 +15,6 @@ float Camera::OrthographicSize() const {
   return Stage::Get().GetScreen().Size().Y / 2 / zoom_;
 }
 
-void Camera::SetOrthographicSize(float halfHeight) {
-  SetZoom(Stage::Get().GetScreen().Size().Y / 2 / halfHeight);
-}
-
 Rect Camera::VisibleRect() const {
   return ToScreen().Inverse().Apply(Stage::Get().GetScreen().Area());
 }
@@ -26,10 +22,6 @@ Rect Camera::VisibleRect() const {
 Transform Camera::ToScreen() const {
   const Vec2 centre = Stage::Get().GetScreen().Size() * 0.5f;
   return Transform::From(centre - GetNode().WorldPosition() * zoom_, 0, {zoom_, zoom_});
-}
-
-Vec2 Camera::WorldToScreen(Vec2 point) const {
-  return ToScreen().Apply(point);
 }
 
 Vec2 Camera::ScreenToWorld(Vec2 point) const {

@@ -21,12 +21,10 @@ class Camera final : public Component {
   float Zoom() const { return zoom_; }
   void SetZoom(float zoom);
   float OrthographicSize() const;
-  void SetOrthographicSize(float halfHeight);
   Rect VisibleRect() const;
 
   // Conversions, which also work while the camera is disabled.
   Transform ToScreen() const;
-  Vec2 WorldToScreen(Vec2 point) const;
   Vec2 ScreenToWorld(Vec2 point) const;
 
   // What fills the play area behind the world.

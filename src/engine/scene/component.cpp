@@ -19,12 +19,6 @@ void Component::SetEnabled(bool enabled) {
   RefreshRunning();
 }
 
-// The node keeps the memory, so that its list of components never shifts under a running hook.
-void Component::Remove() {
-  enabled_ = false;
-  TearDown();
-}
-
 void Component::Add(Disposable disposable) {
   owned_.Add(std::move(disposable));
 }

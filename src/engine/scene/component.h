@@ -20,8 +20,6 @@ class Component : public Tracked, public IDisposer {
   bool IsEnabled() const { return enabled_; }
   bool IsRunning() const { return running_; }
 
-  // Destroys this component alone; `GetNode().Destroy()` takes the whole node.
-  void Remove();
   bool IsDestroyed() const { return destroyed_; }
 
   void Add(Disposable disposable) override;

@@ -90,10 +90,6 @@ void Node::SetSiblingIndex(int index) {
   parent_->children_.insert(parent_->children_.begin() + std::clamp(index, 0, parent_->ChildCount()), std::move(self));
 }
 
-void Node::BringToFront() {
-  if (parent_) SetSiblingIndex(parent_->ChildCount());
-}
-
 std::unique_ptr<Node> Node::LeaveParent() {
   const auto place = parent_->children_.begin() + SiblingIndex();
   std::unique_ptr<Node> self = std::move(*place);

@@ -51,7 +51,6 @@ class Node final : public Tracked {
   void SetParentKeepingWorldPosition(Node& parent);
   int SiblingIndex() const;
   void SetSiblingIndex(int index);
-  void BringToFront();
 
   // Destroying ends the node, its descendants and their components at once; the memory stays until the frame ends.
   void Destroy();

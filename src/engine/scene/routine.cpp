@@ -92,10 +92,6 @@ Wait Wait::Seconds(double seconds) {
   return {Kind::GameTime, seconds};
 }
 
-Wait Wait::UnscaledSeconds(double seconds) {
-  return {Kind::UnscaledTime, seconds};
-}
-
 Routine Wait::Until(Callback<bool()> condition) {
   while (!condition()) co_await NextFrame();
 }

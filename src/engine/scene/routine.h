@@ -57,9 +57,8 @@ class [[nodiscard]] Wait {
   // The update of the next frame; the end of this frame (of the next one, when this is already the end).
   static Wait NextFrame();
   static Wait EndOfFrame();
-  // At least a frame, and at least this long in game time or in unscaled time.
+  // At least a frame, and at least this long in game time.
   static Wait Seconds(double seconds);
-  static Wait UnscaledSeconds(double seconds);
   // Until the condition holds, asked now and then once a frame.
   static Routine Until(Callback<bool()> condition);
 

@@ -141,10 +141,6 @@ int TableRow::Int(std::string_view column) const {
   return Parse<int>(column, "a 32-bit whole number");
 }
 
-std::int64_t TableRow::Long(std::string_view column) const {
-  return Parse<std::int64_t>(column, "a whole number");
-}
-
 double TableRow::Double(std::string_view column) const {
   return Parse<double>(column, "a number");
 }

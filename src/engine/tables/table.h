@@ -19,7 +19,6 @@ class TableRow {
 
   // The cell under a column name. An empty cell reads as 0, false or "". A bool is true, false, 1 or 0.
   int Int(std::string_view column) const;
-  std::int64_t Long(std::string_view column) const;
   double Double(std::string_view column) const;
   float Float(std::string_view column) const { return static_cast<float>(Double(column)); }
   bool Bool(std::string_view column) const;

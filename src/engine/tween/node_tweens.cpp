@@ -101,22 +101,6 @@ Tween TweenWorldMove(IDisposer& owner, Node& node, Vec2 to, double seconds) {
   return TweenNodeTo(owner, node, position, to, seconds);
 }
 
-Tween TweenWorldMoveX(IDisposer& owner, Node& node, float to, double seconds) {
-  const NodeValue<float> x{[](const Node& n) { return n.WorldPosition().X; },
-                           [](Node& n, float value) {
-                             n.SetWorldPosition({value, n.WorldPosition().Y});
-                           }};
-  return TweenNodeTo(owner, node, x, to, seconds);
-}
-
-Tween TweenWorldMoveY(IDisposer& owner, Node& node, float to, double seconds) {
-  const NodeValue<float> y{[](const Node& n) { return n.WorldPosition().Y; },
-                           [](Node& n, float value) {
-                             n.SetWorldPosition({n.WorldPosition().X, value});
-                           }};
-  return TweenNodeTo(owner, node, y, to, seconds);
-}
-
 Tween TweenScale(IDisposer& owner, Node& node, Vec2 to, double seconds) {
   return TweenNodeTo(owner, node, NodeScale, to, seconds);
 }
@@ -153,23 +137,9 @@ Tween TweenPunchScale(IDisposer& owner, Node& node, float amount, double seconds
   return TweenNodeAround(owner, node, NodeScale, PunchOffsets(Vec2{amount, amount}, seconds, style), seconds);
 }
 
-Tween TweenPunchPosition(IDisposer& owner, Node& node, Vec2 amount, double seconds, PunchStyle style) {
-  return TweenNodeAround(owner, node, NodePosition, PunchOffsets(amount, seconds, style), seconds);
-}
-
-Tween TweenPunchRotation(IDisposer& owner, Node& node, float degrees, double seconds, PunchStyle style) {
-  return TweenNodeAround(owner, node, NodeRotation, PunchOffsets(degrees, seconds, style), seconds);
-}
-
 Tween TweenShakePosition(IDisposer& owner, Node& node, float distance, double seconds, ShakeStyle style) {
   const float direction = Random::Range(0.0f, 360.0f);
   return TweenNodeAround(owner, node, NodePosition, ShakeOffsets(distance, seconds, style, direction), seconds);
-}
-
-Tween TweenShakeRotation(IDisposer& owner, Node& node, float degrees, double seconds, ShakeStyle style) {
-  std::vector<float> offsets;
-  for (const Vec2 offset : ShakeOffsets(degrees, seconds, style, 0)) offsets.push_back(offset.X);
-  return TweenNodeAround(owner, node, NodeRotation, std::move(offsets), seconds);
 }
 
 }  // namespace lw

@@ -13,8 +13,6 @@ Tween TweenMove(IDisposer& owner, Node& node, Vec2 to, double seconds);
 Tween TweenMoveX(IDisposer& owner, Node& node, float to, double seconds);
 Tween TweenMoveY(IDisposer& owner, Node& node, float to, double seconds);
 Tween TweenWorldMove(IDisposer& owner, Node& node, Vec2 to, double seconds);
-Tween TweenWorldMoveX(IDisposer& owner, Node& node, float to, double seconds);
-Tween TweenWorldMoveY(IDisposer& owner, Node& node, float to, double seconds);
 
 Tween TweenScale(IDisposer& owner, Node& node, Vec2 to, double seconds);
 Tween TweenScale(IDisposer& owner, Node& node, float to, double seconds);
@@ -33,8 +31,6 @@ struct PunchStyle {
   float Elasticity = 1;
 };
 Tween TweenPunchScale(IDisposer& owner, Node& node, float amount, double seconds, PunchStyle style = {});
-Tween TweenPunchPosition(IDisposer& owner, Node& node, Vec2 amount, double seconds, PunchStyle style = {});
-Tween TweenPunchRotation(IDisposer& owner, Node& node, float degrees, double seconds, PunchStyle style = {});
 
 // A shake jerks to and fro and ends where it began. `Randomness` is by how many degrees a jerk may miss the opposite
 // direction.
@@ -44,6 +40,5 @@ struct ShakeStyle {
   bool FadeOut = true;
 };
 Tween TweenShakePosition(IDisposer& owner, Node& node, float distance, double seconds, ShakeStyle style = {});
-Tween TweenShakeRotation(IDisposer& owner, Node& node, float degrees, double seconds, ShakeStyle style = {});
 
 }  // namespace lw

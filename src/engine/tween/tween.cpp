@@ -25,8 +25,8 @@ struct TweenPlayer {
     for (std::size_t i = 0, count = Tweens.size(); i < count; ++i) {
       TweenState& tween = *Tweens[i];
       if (tween.HasLostTarget()) tween.Kill();
-      if (!tween.Active || tween.Paused || tween.IsPart) continue;
-      tween.Elapsed += (tween.Unscaled ? FrameLoop::UnscaledDelta() : FrameLoop::Delta()) * TimeScale;
+      if (!tween.Active || tween.IsPart) continue;
+      tween.Elapsed += FrameLoop::Delta();
       tween.Seek(tween.Elapsed, true);
     }
     for (std::size_t i = 0; i < Tweens.size(); ++i) {
@@ -36,7 +36,6 @@ struct TweenPlayer {
   }
 
   std::vector<std::shared_ptr<TweenState>> Tweens;
-  double TimeScale = 1;
   CompositeDisposable FrameHook;
 };
 
@@ -74,20 +73,8 @@ Tween Tween::SetEase(Ease ease) const {
   return Set(&TweenState::Easing, ease);
 }
 
-Tween Tween::SetEase(Callback<double(double)> curve) const {
-  return Set(&TweenState::Curve, std::move(curve));
-}
-
-Tween Tween::SetDelay(double seconds) const {
-  return Set(&TweenState::Delay, seconds > 0 ? seconds : 0);
-}
-
 Tween Tween::SetLoops(int passes, LoopType type) const {
   return Set(&TweenState::Passes, passes < 0 ? Forever : std::max(passes, 1)).Set(&TweenState::Looping, type);
-}
-
-Tween Tween::SetUnscaledTime() const {
-  return Set(&TweenState::Unscaled, true);
 }
 
 Tween Tween::SetTarget(Node& node) const {
@@ -98,37 +85,12 @@ Tween Tween::CompleteOnDispose(bool complete) const {
   return Set(&TweenState::CompletesOnDispose, complete);
 }
 
-Tween Tween::OnStart(Action action) const {
-  return Set(&TweenState::OnStart, std::move(action));
-}
-
-Tween Tween::OnUpdate(Action action) const {
-  return Set(&TweenState::OnUpdate, std::move(action));
-}
-
-Tween Tween::OnStepComplete(Action action) const {
-  return Set(&TweenState::OnStepComplete, std::move(action));
-}
-
 Tween Tween::OnComplete(Action action) const {
   return Set(&TweenState::OnComplete, std::move(action));
 }
 
 Tween Tween::OnKill(Action action) const {
   return Set(&TweenState::OnKill, std::move(action));
-}
-
-Tween Tween::Pause() const {
-  return Set(&TweenState::Paused, true);
-}
-
-Tween Tween::Play() const {
-  return Set(&TweenState::Paused, false);
-}
-
-Tween Tween::Rewind() const {
-  if (IsActive()) state_->Seek(-1, false);
-  return Set(&TweenState::Elapsed, 0).Pause();
 }
 
 void Tween::Kill() const {
@@ -141,14 +103,6 @@ void Tween::Complete(bool withCallbacks) const {
 
 bool Tween::IsActive() const {
   return state_ && state_->Active;
-}
-
-bool Tween::IsPlaying() const {
-  return IsActive() && !state_->Paused;
-}
-
-double Tween::Duration() const {
-  return state_ ? state_->TotalSeconds() : 0;
 }
 
 Disposable Tween::AsDisposable() const {
@@ -236,14 +190,6 @@ void KillTweensOf(const Node& target, bool complete) {
 
 void KillAllTweens() {
   for (const auto& tween : std::vector(ProcessWide<TweenPlayer>().Tweens)) tween->Kill();
-}
-
-double TweenTimeScale() {
-  return ProcessWide<TweenPlayer>().TimeScale;
-}
-
-void SetTweenTimeScale(double scale) {
-  ProcessWide<TweenPlayer>().TimeScale = scale;
 }
 
 }  // namespace lw

@@ -27,27 +27,15 @@ class Tween {
 
   // Settings, for right after it is made. The ease is OutQuad unless set, and a sequence's Linear.
   Tween SetEase(Ease ease) const;
-  Tween SetEase(Callback<double(double)> curve) const;
-  Tween SetDelay(double seconds) const;
   Tween SetLoops(int passes, LoopType type = LoopType::Restart) const;
-  Tween SetUnscaledTime() const;
   // The tween is killed when that node is destroyed, and by KillTweensOf.
   Tween SetTarget(Node& node) const;
   // Ending the owner then completes it, callbacks and all, instead of leaving it where it stands.
   Tween CompleteOnDispose(bool complete = true) const;
 
   // One handler each; what escapes it is logged. OnKill comes last however the tween ends, also after OnComplete.
-  Tween OnStart(Action action) const;
-  Tween OnUpdate(Action action) const;
-  Tween OnStepComplete(Action action) const;
   Tween OnComplete(Action action) const;
   Tween OnKill(Action action) const;
-
-  // Rewind shows the start again and pauses there; Restart plays on from there.
-  Tween Pause() const;
-  Tween Play() const;
-  Tween Rewind() const;
-  Tween Restart() const { return Rewind().Play(); }
 
   // Kill leaves things as they stand. Complete jumps to the end, which for an endless tween is that of its present
   // pass; without callbacks, only OnKill runs.
@@ -55,9 +43,6 @@ class Tween {
   void Complete(bool withCallbacks = true) const;
 
   bool IsActive() const;
-  bool IsPlaying() const;
-  // With the delay and all passes.
-  double Duration() const;
   // Disposing it does what ending the owner does.
   Disposable AsDisposable() const;
 
@@ -96,7 +81,7 @@ Tween TweenValue(IDisposer& owner, double from, double to, double seconds, Callb
 Tween TweenValue(IDisposer& owner, Vec2 from, Vec2 to, double seconds, Callback<void(Vec2)> set);
 Tween TweenValue(IDisposer& owner, Color from, Color to, double seconds, Callback<void(Color)> set);
 
-// The general form. `begin` runs when the tween starts, after its delay or its predecessors, so that it can read the
+// The general form. `begin` runs when the tween starts, after its predecessors, so that it can read the
 // value to start from. It gives the function that is then called with the eased progress.
 using TweenStep = Callback<void(double)>;
 Tween TweenWith(IDisposer& owner, double seconds, Callback<TweenStep()> begin);
@@ -106,9 +91,5 @@ Sequence TweenSequence(IDisposer& owner);
 // These reach the tweens that are not part of a sequence.
 void KillTweensOf(const Node& target, bool complete = false);
 void KillAllTweens();
-
-// The speed of all tweens, on top of the game's time scale.
-double TweenTimeScale();
-void SetTweenTimeScale(double scale);
 
 }  // namespace lw

@@ -16,7 +16,7 @@ constexpr double TimeTolerance = 1e-7;
 }  // namespace
 
 double TweenState::TotalSeconds() const {
-  return Passes == Tween::Forever ? std::numeric_limits<double>::infinity() : Delay + PassSeconds * Passes;
+  return Passes == Tween::Forever ? std::numeric_limits<double>::infinity() : PassSeconds * Passes;
 }
 
 void TweenState::Seek(double time, bool withCallbacks) {
@@ -33,12 +33,9 @@ void TweenState::Seek(double time, bool withCallbacks) {
 
 void TweenState::Show(double time, bool withCallbacks) {
   if (HasLostTarget()) Kill();
-  const double played = time - Delay + TimeTolerance;
+  const double played = time + TimeTolerance;
   if (!Active || (played < 0 && !started_)) return;
-  if (!std::exchange(started_, true)) {
-    Notify(OnStart, withCallbacks);
-    if (Begin && Active) step_ = Begin();
-  }
+  if (!std::exchange(started_, true) && Begin) step_ = Begin();
 
   const bool isOver = time + TimeTolerance >= TotalSeconds();
   const int pass = isOver ? Passes - 1 : PassSeconds > 0 ? std::max(FloorToInt(played / PassSeconds), 0) : 0;
@@ -47,16 +44,13 @@ void TweenState::Show(double time, bool withCallbacks) {
   pass_ = std::clamp(pass_, pass - MostPassesAtOnce, pass);
   for (; pass_ < pass && Active; ++pass_) {
     ShowPass(PassSeconds, withCallbacks);
-    Notify(OnStepComplete, withCallbacks);
     if (Looping != LoopType::Yoyo) RewindParts(-1);
   }
 
-  ShowPass(isOver ? PassSeconds : time - Delay - pass * PassSeconds, withCallbacks);
-  Notify(OnUpdate, withCallbacks);
+  ShowPass(isOver ? PassSeconds : time - pass * PassSeconds, withCallbacks);
   Finished = isOver;
   if (!isOver || !Active) return;
 
-  Notify(OnStepComplete, withCallbacks);
   if (IsPart) {
     Notify(OnComplete, withCallbacks);
   } else {
@@ -69,7 +63,7 @@ void TweenState::ShowPass(double time, bool withCallbacks) {
   if (time < -TimeTolerance) RewindParts(-1);
   double progress = PassSeconds > 0 ? Clamp01(time / PassSeconds) : time >= -TimeTolerance;
   if (Looping == LoopType::Yoyo && pass_ % 2 == 1) progress = 1 - progress;
-  progress = Curve ? Curve(progress) : EaseValue(Easing, progress);
+  progress = EaseValue(Easing, progress);
   if (step_) step_(Looping == LoopType::Incremental ? pass_ + progress : progress);
   if (time >= -TimeTolerance) ShowParts(progress * PassSeconds, withCallbacks);
 }
@@ -113,8 +107,8 @@ void TweenState::End(bool reportCompletion) {
 void TweenState::Release() {
   Active = false;
   for (const Part& part : std::exchange(Parts, {})) part.State->Release();
-  for (Action* handler : {&OnStart, &OnUpdate, &OnStepComplete, &OnComplete, &OnKill}) *handler = nullptr;
-  Curve = nullptr;
+  OnComplete = nullptr;
+  OnKill = nullptr;
   Begin = nullptr;
   step_ = nullptr;
 }

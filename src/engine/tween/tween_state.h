@@ -9,14 +9,14 @@
 
 namespace lw {
 
-// What is behind a Tween. All playing is seeking, so a frame, a jump to the end and a rewind take the same path.
+// What is behind a Tween. All playing is seeking, so a frame, a jump to the end and a new pass take the same path.
 struct TweenState {
   struct Part {
     double Start = 0;
     std::shared_ptr<TweenState> State;
   };
 
-  // Shows the moment `time`, counted from before the delay.
+  // Shows the moment `time`; a negative one lies before the start.
   void Seek(double time, bool withCallbacks);
   void Complete(bool withCallbacks);
   void Kill() { End(false); }
@@ -28,16 +28,13 @@ struct TweenState {
 
   // The settings.
   double PassSeconds = 0;
-  double Delay = 0;
   int Passes = 1;
   LoopType Looping = LoopType::Restart;
   Ease Easing = Ease::OutQuad;
-  Callback<double(double)> Curve;
-  bool Unscaled = false;
   bool CompletesOnDispose = false;
   std::optional<Handle<Node>> Target;
   Callback<TweenStep()> Begin;
-  Action OnStart, OnUpdate, OnStepComplete, OnComplete, OnKill;
+  Action OnComplete, OnKill;
 
   // Of a sequence; the parts are in order of their start.
   std::vector<Part> Parts;
@@ -47,7 +44,6 @@ struct TweenState {
   Disposable Tie;
   double Elapsed = 0;
   bool Active = true;
-  bool Paused = false;
   bool IsPart = false;
   bool Finished = false;
 

@@ -21,7 +21,7 @@ void Button::CancelPress() {
 
 void Button::OnPointerDown(const PointerEvent&) {
   pressed_ = true;
-  dragged_ = cancelled_ = false;
+  cancelled_ = false;
   Report(ButtonEvent::Kind::Down);
 }
 

@@ -28,10 +28,7 @@ class Button : public PointerTarget {
   Observable<Unit> On(ButtonEvent::Kind kind, bool interactable) const;
 
   // For press-and-hold behaviour.
-  bool IsPressed() const { return pressed_; }
   bool IsPointerInside() const;
-  // Whether the current or latest press became a drag.
-  bool WasDragged() const { return dragged_; }
   // Ends a press with its Up and no click.
   void CancelPress();
 
@@ -40,7 +37,6 @@ class Button : public PointerTarget {
   void OnPointerDown(const PointerEvent&) override;
   void OnPointerUp(const PointerEvent&) override;
   void OnPointerClick(const PointerEvent&) override;
-  void OnPressBecameDrag() override { dragged_ = true; }
   void OnDisable() override { CancelPress(); }
 
  private:
@@ -50,7 +46,6 @@ class Button : public PointerTarget {
   ReactiveProperty<bool> interactable_{true};
   Subject<ButtonEvent> events_;
   bool pressed_ = false;
-  bool dragged_ = false;
   bool cancelled_ = false;
 };
 

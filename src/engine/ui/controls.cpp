@@ -101,11 +101,6 @@ void TextField::Backspace() {
   SetText(FirstCharacters(text_.Value(), std::max(CharacterCount(text_.Value()) - 1, 0)));
 }
 
-void TextField::Submit() {
-  Unfocus();
-  submitted_.OnNext(std::string(text_.Value()));
-}
-
 void TextField::Update(float) {
   label_.SetCaretVisible(std::fmod(FrameLoop::UnscaledTime(), 1.0) < 0.6);
   if (!Interactable() || (Pointer::Get().WentDown() && !IsPointerInside())) Unfocus();

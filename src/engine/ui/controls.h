@@ -54,24 +54,21 @@ class TextField final : public Button {
 
   ReadOnlyProperty<std::string> Text() const { return text_; }
   void SetText(std::string_view text);
-  Observable<std::string> OnSubmit() const { return submitted_; }
 
   // The field that has the keyboard, or null; and the keys for it.
   static TextField* Focused();
   void Focus();
   void Type(std::string_view text);
   void Backspace();
-  void Submit();
+  void Unfocus();
 
  private:
   void Update(float deltaSeconds) override;
   void OnDisable() override;
-  void Unfocus();
 
   Label& label_;
   int maxLength_;
   ReactiveProperty<std::string> text_;
-  Subject<std::string> submitted_;
 };
 
 }  // namespace lw

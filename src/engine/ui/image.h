@@ -36,7 +36,6 @@ class Image final : public Graphic {
   // The scale of the tiles, or of the borders.
   void SetPatternScale(float scale) { patternScale_ = scale; }
 
-  bool IsGreyscale() const { return greyscale_; }
   void SetGreyscale(bool greyscale) { greyscale_ = greyscale; }
   void SetAdditive(bool additive) { additive_ = additive; }
 
@@ -66,8 +65,6 @@ class Gradient final : public Graphic {
   enum class Direction { Down, Right };
 
   Gradient(Color from, Color to, Direction direction) : from_(from), to_(to), direction_(direction) {}
-
-  void SetColors(Color from, Color to);
 
  private:
   void Draw(DrawList& list) override;

@@ -43,12 +43,6 @@ void Label::SetStyle(const TextStyle& style) {
   InvalidateBounds();
 }
 
-void Label::SetFontSize(float size) {
-  TextStyle style = style_;
-  style.Size = size;
-  SetStyle(style);
-}
-
 void Label::SetOutline(float width, Color color) {
   paint_.OutlineWidth = width;
   paint_.OutlineColor = color;

@@ -27,9 +27,7 @@ class Label final : public Graphic {
 
   const TextStyle& Style() const { return style_; }
   void SetStyle(const TextStyle& style);
-  void SetFontSize(float size);
   void SetOutline(float width, Color color);
-  void SetOutlineColor(Color color) { paint_.OutlineColor = color; }
   void SetShadow(Vec2 offset, Color color);
   void SetCaretVisible(bool visible) { caretVisible_ = visible; }
 

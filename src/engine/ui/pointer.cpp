@@ -114,7 +114,6 @@ void Pointer::BeginDrag() {
     if (takesMainAxis || (!dragged_ && (axes.X || axes.Y))) dragged_ = target;
     if (takesMainAxis) break;
   }
-  DeliverTo(pressed_, [](PointerTarget& target) { target.OnPressBecameDrag(); });
   DeliverTo(dragged_, [this](PointerTarget& target) { target.OnBeginDrag(Event()); });
 }
 

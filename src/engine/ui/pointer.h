@@ -28,7 +28,6 @@ class PointerTarget : public SceneItem {
   virtual void OnPointerDown(const PointerEvent&) {}
   virtual void OnPointerUp(const PointerEvent&) {}
   virtual void OnPointerClick(const PointerEvent&) {}
-  virtual void OnPressBecameDrag() {}
 
   // A drag goes to the nearest target, from the pressed one up the tree, that takes drags along its main axis; failing
   // that, to the nearest that takes any.
@@ -69,7 +68,6 @@ class Pointer {
   bool IsHeld() const { return held_; }
   bool WentDown() const { return wentDown_; }
   bool WentUp() const { return wentUp_; }
-  bool IsDragging() const { return dragging_; }
   float Wheel() const { return wheel_; }
   // Whether a target on a canvas lies under the pointer; targets that stand in a world do not count.
   bool IsOverUi() const;

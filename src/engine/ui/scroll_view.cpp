@@ -86,22 +86,22 @@ void ScrollView::OnBeginDrag(const PointerEvent& event) {
   offsetAtGrab_ = Offset();
   pointAtGrab_ = GetNode().ScreenToLocal(event.PressPosition);
   StopMovement();
-  dragging_.Set(true);
+  dragging_ = true;
 }
 
 void ScrollView::OnDrag(const PointerEvent& event) {
-  if (!dragging_.Value() || locked_) return;
+  if (!dragging_) return;
   const Vec2 wanted = offsetAtGrab_ + (GetNode().ScreenToLocal(event.Position) - pointAtGrab_) * Vec2{-1, 1};
   const Vec2 allowed = InRange(wanted);
   MoveContentTo(allowed + Vec2{Resisted(wanted.X - allowed.X), Resisted(wanted.Y - allowed.Y)});
 }
 
 void ScrollView::OnEndDrag(const PointerEvent&) {
-  dragging_.Set(false);
+  dragging_ = false;
 }
 
 bool ScrollView::OnWheel(float notches) {
-  if (locked_ || MaxOffset() == Vec2{}) return false;
+  if (MaxOffset() == Vec2{}) return false;
   SetOffset(Offset() - (axes_.Y ? Vec2{0, WheelStep} : Vec2{WheelStep, 0}) * notches);
   return true;
 }
@@ -114,7 +114,7 @@ void ScrollView::Start() {
 
 void ScrollView::Update(float) {
   const auto seconds = static_cast<float>(FrameLoop::UnscaledDelta());
-  if (!dragging_.Value()) {
+  if (!dragging_) {
     Glide(seconds);
   } else if (seconds > 0) {
     const Vec2 latest = (Offset() - reportedOffset_) / seconds;
@@ -138,7 +138,7 @@ void ScrollView::Glide(float seconds) {
 
 void ScrollView::OnDisable() {
   StopMovement();
-  dragging_.Set(false);
+  dragging_ = false;
 }
 
 }  // namespace lw

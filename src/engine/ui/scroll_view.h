@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/reactive/property.h"
 #include "engine/reactive/subject.h"
 #include "engine/ui/pointer.h"
 
@@ -25,13 +24,9 @@ class ScrollView : public PointerTarget {
 
   // The offset, once in each frame in which it has changed, whatever moved the content.
   Observable<Vec2> OnScrolled() const { return scrolled_; }
-  ReadOnlyProperty<bool> IsDragging() const { return dragging_; }
-
-  // While locked, the content moves only by code.
-  void SetLocked(bool locked) { locked_ = locked; }
 
  protected:
-  Axes DragAxes() const override { return locked_ ? Axes{} : axes_; }
+  Axes DragAxes() const override { return axes_; }
   void OnBeginDrag(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
   void OnEndDrag(const PointerEvent& event) override;
@@ -47,12 +42,11 @@ class ScrollView : public PointerTarget {
   void Glide(float seconds);
 
   Axes axes_;
-  bool locked_ = false;
   Vec2 velocity_;
   Vec2 offsetAtGrab_;
   Vec2 pointAtGrab_;
   Vec2 reportedOffset_;
-  ReactiveProperty<bool> dragging_{false};
+  bool dragging_ = false;
   Subject<Vec2> scrolled_;
 };
 

@@ -7,9 +7,6 @@
 
 namespace lw {
 
-// The id that tables use for "no entry".
-inline constexpr int EmptyTableId = -1;
-
 // The base of every class that turns a table into the lookups of its feature.
 //
 //   class IdleImporter final : public Implements<AbstractImporter, IIdleData> {

@@ -1,5 +1,6 @@
 #include "managers/model/manager_model.h"
 
+#include "engine/core/errors.h"
 #include "engine/reactive/timers.h"
 #include "engine/runtime/app_events.h"
 #include "localization/script_localization.h"

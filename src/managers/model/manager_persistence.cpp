@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/core/errors.h"
 #include "managers/model/manager_data.h"
 #include "savegame/model/mine_records.h"
 #include "savegame/model/savegame.h"

@@ -164,7 +164,6 @@ void ActivateAllManagerModel::Recount() {
   }
   assignedCount_.Set(assigned);
   readyCount_.Set(ready);
-  canActivateAll_.Set(ready > 0);
 }
 
 void ActivateAllManagerModel::ActivateAll() {

@@ -157,7 +157,6 @@ class ActivateAllManagerModel final {
   // How many managers are at work, and how many of them have a ready effect.
   ReadOnlyProperty<int> AssignedCount() const { return assignedCount_; }
   ReadOnlyProperty<int> ReadyCount() const { return readyCount_; }
-  ReadOnlyProperty<bool> CanActivateAll() const { return canActivateAll_; }
 
   void ActivateAll();
 
@@ -167,7 +166,6 @@ class ActivateAllManagerModel final {
   const IManagerPoolModel& pool_;
   ReactiveProperty<int> assignedCount_;
   ReactiveProperty<int> readyCount_;
-  ReactiveProperty<bool> canActivateAll_;
 };
 
 }  // namespace lw

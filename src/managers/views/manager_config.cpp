@@ -1,5 +1,6 @@
 #include "managers/views/manager_config.h"
 
+#include "engine/core/errors.h"
 #include "engine/core/strings.h"
 #include "managers/model/manager_model.h"
 #include "utility/text/colors.h"

@@ -196,8 +196,7 @@ void ManagerInfoPanelController::Hire() {
 
 // With nobody left to hire, the button says so itself.
 void ManagerInfoPanelController::ExplainRefusal() const {
-  if (basicPool_.HireCost(area_).Value())
-    Publish(OpenTextBannerEvent{ScriptLocalization::NotEnoughCash(GetLocalizedCashName(cashType_))});
+  if (basicPool_.HireCost(area_).Value()) ShowNotEnoughCashBanner(cashType_);
 }
 
 }  // namespace lw

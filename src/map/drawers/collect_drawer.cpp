@@ -8,6 +8,7 @@
 #include "map/drawers/collect_drawer_tutorial.h"
 #include "map/drawers/collect_models.h"
 #include "map/model/mine_unlock.h"
+#include "map/view/stored_cash.h"
 #include "mine/economy/boosts.h"
 #include "mine/economy/mine_models.h"
 #include "savegame/model/tutorial_records.h"
@@ -56,13 +57,8 @@ CollectDrawerItemController::CollectDrawerItemController(UnlockedMineModel& mine
   mine.BoostManager().CurrentAdTime().Subscribe(disposer,
                                                 [&view](std::int64_t seconds) { view.SetBoostTime(seconds); });
 
-  const auto* closed = dynamic_cast<const ClosedMineModel*>(&mine);
-  view.Sign.SetActive(closed != nullptr);
   view.IdleCashText.SetText(ScriptLocalization::CurrentMine());
-  if (!closed) return;
-  closed->DollarStored().Subscribe(disposer, [&view, closed](double cash) {
-    view.IdleCashText.SetText(NumberFormatter::MoneyMinifyFormat(cash, closed->CashType()));
-  });
+  view.Sign.SetActive(FollowStoredCash(disposer, mine, view.IdleCashText));
 }
 
 MapMineCollectButtonController::MapMineCollectButtonController(

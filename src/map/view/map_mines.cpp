@@ -1,10 +1,10 @@
 #include "map/view/map_mines.h"
 
 #include "framework/events/ui_events.h"
-#include "localization/script_localization.h"
 #include "map/model/map_model.h"
+#include "map/view/stored_cash.h"
+#include "mine/economy/cash_model.h"
 #include "mine/economy/mine_resources.h"
-#include "utility/formatting/number_formatter.h"
 
 namespace lw {
 
@@ -24,7 +24,7 @@ MapMineInfoController::MapMineInfoController(
     : view_(views.Spawn(disposer, position)) {
   view_.SetMine(mine);
   badges.Create(notifications, view_.Pin);
-  ShowStoredCash(mine, disposer);
+  view_.StoredCashPlate.SetActive(FollowStoredCash(disposer, mine, view_.StoredCash));
   view_.IsZoomed().Subscribe(disposer, [this](bool zoomed) { view_.PrestigeBadge.SetActive(zoomed); });
 
   view_.EnterButton.GetNode().SetActive(dynamic_cast<NextMineModel*>(&mine) != nullptr);
@@ -37,15 +37,6 @@ MapMineInfoController::MapMineInfoController(
         view_.SetActive(mine.IsUnlocked(map.HighestUnlockedMineNumber()) &&
                         !enterPanels.IsMineResourceShown(mine.MineResource()));
       });
-}
-
-void MapMineInfoController::ShowStoredCash(const AbstractMineModel& mine, IDisposer& disposer) {
-  const auto* closed = dynamic_cast<const ClosedMineModel*>(&mine);
-  view_.StoredCashPlate.SetActive(closed != nullptr);
-  if (!closed) return;
-  closed->DollarStored().Subscribe(disposer, [this, closed](double cash) {
-    view_.StoredCash.SetText(NumberFormatter::MoneyMinifyFormat(cash, closed->CashType()));
-  });
 }
 
 MapMineUnlockController::MapMineUnlockController(NextMineModel& mine, Node& position, MapModel& map, ICashModel& cash,
@@ -72,7 +63,7 @@ void MapMineUnlockController::ShowPanel(MapMineUnlockView& view, const NextMineM
 
   view.Padlock.UnlockButton.OnClickInteractable().Subscribe(disposer, [&bus, &mine](bool possible) {
     if (possible) return bus.Publish<UnlockNewMineButtonPressedEvent>();
-    bus.Publish(OpenTextBannerEvent{ScriptLocalization::NotEnoughCash(GetLocalizedCashName(mine.CashType()))});
+    ShowNotEnoughCashBanner(mine.CashType());
   });
 }
 

@@ -33,8 +33,6 @@ class MapMineInfoController {
                                   IMapMineEnterResourceState& enterPanels, IEventBus& bus, IDisposer& disposer));
 
  private:
-  void ShowStoredCash(const AbstractMineModel& mine, IDisposer& disposer);
-
   MapMineInfoView& view_;
 };
 

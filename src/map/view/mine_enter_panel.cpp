@@ -6,9 +6,9 @@
 #include "engine/scene/stage.h"
 #include "map/drawers/map_drawer_view.h"
 #include "map/view/map_view.h"
+#include "map/view/stored_cash.h"
 #include "mine/economy/mine_models.h"
 #include "mine/economy/mine_resources.h"
-#include "utility/formatting/number_formatter.h"
 
 namespace lw {
 
@@ -86,13 +86,7 @@ void MapMineEnterController::ShowMine(const UnlockedMineModel& mine, IDisposer& 
   view.MineName.SetText(mine.MineName());
   view.Icon.SetSprite(MineResourceEntity::Load(mine.MineResource()).Icon);
   view.SetPrestige(mine.PrestigeCount());
-
-  const auto* closed = dynamic_cast<const ClosedMineModel*>(&mine);
-  view.StoredCash.GetNode().SetActive(closed != nullptr);
-  if (!closed) return;
-  closed->DollarStored().Subscribe(disposer, [&view, closed](double cash) {
-    view.StoredCash.SetText(NumberFormatter::MoneyMinifyFormat(cash, closed->CashType()));
-  });
+  view.StoredCash.GetNode().SetActive(FollowStoredCash(disposer, mine, view.StoredCash));
 }
 
 void MapMineEnterController::CloseWhenLeft(IEventBus& bus, IDisposer& disposer) {

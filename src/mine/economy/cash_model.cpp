@@ -5,6 +5,8 @@
 #include <set>
 
 #include "domain/mine_identifier.h"
+#include "framework/events/event_bus.h"
+#include "framework/events/ui_events.h"
 #include "localization/script_localization.h"
 #include "savegame/model/mine_records.h"
 #include "savegame/model/player_records.h"
@@ -81,6 +83,10 @@ std::string GetLocalizedCashName(CashType type) {
   if (type == CashType::Event) return EventScriptLocalization::EventCash();
   if (type == CashType::ImpossibleCash) return ScriptLocalization::Get("ImpossibleIsland Cash");
   return ScriptLocalization::Get(IsShards(type) ? "Mainland Cash" : EnumName(type) + " Cash");
+}
+
+void ShowNotEnoughCashBanner(CashType type) {
+  GlobalBus().Publish(OpenTextBannerEvent{ScriptLocalization::NotEnoughCash(GetLocalizedCashName(type))});
 }
 
 HudResourceType ToHudResourceType(CashType type) {

@@ -102,6 +102,8 @@ class NetWorthModel final : public Implements<INetworthProvider> {
 
 // Both throw ArgumentOutOfRangeError for a value that names no currency.
 std::string GetLocalizedCashName(CashType type);
+// Tells the player why a purchase in that currency was refused.
+void ShowNotEnoughCashBanner(CashType type);
 HudResourceType ToHudResourceType(CashType type);
 
 }  // namespace lw

@@ -1,5 +1,6 @@
 #include "mine/economy/mine_resources.h"
 
+#include "engine/core/ordered_map.h"
 #include "engine/core/process_wide.h"
 #include "engine/core/strings.h"
 #include "engine/json/config.h"

@@ -11,6 +11,7 @@
 #include "mine/screens/video_offers.h"
 #include "ui/audio/sound_service.h"
 #include "ui/feedback/purchase_confirmation.h"
+#include "ui/widgets/price_color.h"
 #include "ui/widgets/progress_bar.h"
 #include "utility/formatting/number_formatter.h"
 
@@ -46,7 +47,7 @@ void MineRegionView::SetRequiredTier(int tier) {
 void MineRegionView::SetPrice(double cost, bool isAffordable) {
   auto& price = Child<Label>("RemoveBarrier/Price");
   price.SetText(NumberFormatter::MoneyMinifyFormat(cost));
-  price.SetColor(Data().Colour(isAffordable ? "default-color" : "not-enough-cash-color"));
+  price.SetColor(PriceColor(Data(), isAffordable));
   RemoveButton.SetInteractable(isAffordable);
 }
 
@@ -85,7 +86,7 @@ void MineRegionController::Show() {
 
 void MineRegionController::OnRemoveTapped() {
   if (region_.StartUnlocking()) return SoundService::PlaySfxStartUnlockingBarrier();
-  Publish(OpenTextBannerEvent{ScriptLocalization::NotEnoughCash(GetLocalizedCashName(cashType_))});
+  ShowNotEnoughCashBanner(cashType_);
 }
 
 void MineRegionController::OnCleared() {

@@ -12,6 +12,7 @@
 #include "ui/audio/sound_service.h"
 #include "ui/feedback/generic_feedback.h"
 #include "ui/feedback/pending_rewards.h"
+#include "ui/widgets/price_color.h"
 #include "utility/formatting/factor_text.h"
 #include "utility/formatting/number_formatter.h"
 
@@ -44,7 +45,7 @@ void PrestigePanelView::Show(const IPrestigeModel& prestige, const std::string& 
 void PrestigePanelView::SetPrice(double cost, CashType cashType, bool isAffordable) {
   auto& price = Child<Label>("StartPrestige/Price");
   price.SetText(NumberFormatter::MoneyMinifyFormat(cost, cashType));
-  price.SetColor(Data().Colour(isAffordable ? "default-color" : "not-enough-cash-color"));
+  price.SetColor(PriceColor(Data(), isAffordable));
   PrestigeButton.SetInteractable(isAffordable);
 }
 
@@ -81,9 +82,8 @@ PrestigePanelController::PrestigePanelController(PrestigePanelView& view, const 
   view.PrestigeButton.OnClick().Subscribe(disposer, [&confirmations, &prestige, mineName] {
     confirmations.Create(prestige, ScriptLocalization::Get("PrestigeConfirm", mineName));
   });
-  view.PrestigeButton.OnClickNonInteractableAsObservable().Subscribe(disposer, [cashType] {
-    GlobalBus().Publish(OpenTextBannerEvent{ScriptLocalization::NotEnoughCash(GetLocalizedCashName(cashType))});
-  });
+  view.PrestigeButton.OnClickNonInteractableAsObservable().Subscribe(disposer,
+                                                                     [cashType] { ShowNotEnoughCashBanner(cashType); });
 }
 
 PrestigeFeedbackController::PrestigeFeedbackController(MineSavegame& mine, IPrestigeModelsWrapper& models,

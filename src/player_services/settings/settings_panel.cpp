@@ -5,6 +5,7 @@
 #include "framework/events/ui_events.h"
 #include "framework/platform/build_info.h"
 #include "localization/script_localization.h"
+#include "player_services/ab_test_features.h"
 #include "player_services/notification_service.h"
 #include "player_services/settings/email_service.h"
 #include "player_services/settings/settings_config.h"
@@ -27,14 +28,15 @@ Button& SettingsView::AddEntry(const SettingsEntry& entry) {
 SettingsController::SettingsController(ViewMaker<SettingsView> createView, const SettingsEntries& entries,
                                        IPlayerPrefs& prefs, INotificationPermissionModel& notifications,
                                        const IBuildInfoProvider& build, const Savegame& savegame,
-                                       ICopyToClipboardService& clipboard)
+                                       ICopyToClipboardService& clipboard, const DummyAbTestFeature& abTest)
     : LegacyLazyPanelController(std::move(createView)),
       entries_(entries),
       prefs_(prefs),
       notifications_(notifications),
       build_(build),
       savegame_(savegame),
-      clipboard_(clipboard) {
+      clipboard_(clipboard),
+      abTest_(abTest) {
   Subscribe<OpenSettingsMenuCommand>([this] { OpenOrCloseWithAnimationWhenAlreadyOpen(); });
 }
 
@@ -61,7 +63,12 @@ void SettingsController::BindSwitch(Toggle& toggle, bool isOn, Callback<void(boo
 void SettingsController::BindPlayerInfo() {
   const std::string info = Format("ID: {0} {1}{2} {3} {4}", build_.Version(), build_.BuildNumber(), build_.Token(),
                                   savegame_.Id, prefs_.LastBackendId.Get());
-  Panel().PlayerInfoText.SetText(info);
+  Label& text = Panel().PlayerInfoText;
+  text.SetText(info);
+  // White stands for no test, and could not be read on the panel.
+  abTest_.PlayerInfoColor().Subscribe(Disposer(), [&text, usual = text.GetColor()](Color color) {
+    text.SetColor(color == Color{1, 1, 1} ? usual : color);
+  });
   Panel().PlayerInfoCopyButton.OnClick().Subscribe(Disposer(), [this, info] {
     clipboard_.CopyToClipboard(info);
     Publish(OpenTextBannerEvent{ScriptLocalization::Get("PlayerIdCopied")});

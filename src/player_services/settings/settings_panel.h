@@ -9,6 +9,7 @@
 
 namespace lw {
 
+class DummyAbTestFeature;
 class IBuildInfoProvider;
 class ICopyToClipboardService;
 class IEmailService;
@@ -43,7 +44,8 @@ class SettingsController final : public LegacyLazyPanelController<SettingsView> 
  public:
   LW_INJECT(SettingsController(ViewMaker<SettingsView> createView, const SettingsEntries& entries, IPlayerPrefs& prefs,
                                INotificationPermissionModel& notifications, const IBuildInfoProvider& build,
-                               const Savegame& savegame, ICopyToClipboardService& clipboard));
+                               const Savegame& savegame, ICopyToClipboardService& clipboard,
+                               const DummyAbTestFeature& abTest));
 
  private:
   void InitializeView() override;
@@ -56,6 +58,7 @@ class SettingsController final : public LegacyLazyPanelController<SettingsView> 
   const IBuildInfoProvider& build_;
   const Savegame& savegame_;
   ICopyToClipboardService& clipboard_;
+  const DummyAbTestFeature& abTest_;
 };
 
 // Adds the support mail and the maker's pages, as far as the build has their addresses.

@@ -23,7 +23,7 @@ class OfferWidgetView final : public View {
   // Slides the present picture in and the outgoing one out: to the left for direction 1, else to the right. The dot
   // and the countdown are hidden meanwhile.
   void AnimateNextOffer(Sprite outgoing, int direction);
-  bool IsTransitioning() const { return transition_.IsPlaying(); }
+  bool IsTransitioning() const { return transition_.IsActive(); }
 
   Button& WidgetButton = Child<Button>("Widget");
   Button& NavLeftButton = Child<Button>("Previous");

@@ -6,6 +6,7 @@
 #include "mine/bonus/bonus_tree.h"
 #include "mine/economy/boosts.h"
 #include "mine/economy/idle_cash.h"
+#include "utility/formatting/factor_text.h"
 #include "utility/formatting/number_formatter.h"
 
 namespace lw {
@@ -13,7 +14,7 @@ namespace {
 
 std::string BoostChipText(double factor, std::int64_t secondsLeft) {
   if (factor <= 1) return {};
-  const std::string times = NumberFormatter::MinifyIncomeFactor(factor) + "x";
+  const std::string times = FactorText(factor);
   if (secondsLeft <= 0) return times;
   return times + "  " + NumberFormatter::ConvertTimeToString(static_cast<double>(secondsLeft));
 }

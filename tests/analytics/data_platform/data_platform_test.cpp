@@ -1,12 +1,12 @@
 #include <set>
 
 #include "analytics/data_platform/data_platform_sdk.h"
-#include "analytics/data_platform/loopback_server.h"
 #include "engine/clock/clock.h"
 #include "engine/core/frame_loop.h"
 #include "engine/files/files.h"
 #include "engine/http/curl_http_client.h"
 #include "support/log_lines.h"
+#include "support/loopback_server.h"
 #include "support/test_support.h"
 
 namespace lw {

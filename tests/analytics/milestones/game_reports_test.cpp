@@ -21,10 +21,6 @@ class GameReports : public AnalyticsGameTest {
     UseSavegame(savegame);
     Play("ready\nwait 0.5\n" + script);
   }
-  void Reload() {
-    GlobalBus().Publish(ReloadGameSceneEvent{});
-    Play("wait 0.1\nready");
-  }
   Names Sources() { return Arrived("EconomyTransaction", "/Source"); }
   Names SpentTypes() { return Arrived("EconomyTransaction", "/Spent/0/Type"); }
 };

@@ -8,7 +8,6 @@ namespace {
 TEST(DateTime, ReadsAndWritesIsoTimes) {
   EXPECT_EQ(DateTime::ParseIso("1970-01-01"), DateTime::UnixEpoch());
   EXPECT_EQ(DateTime::ParseIso("2024-02-29T23:30:00.1234567-01:00")->ToIso(7), "2024-03-01T00:30:00.1234567Z");
-  EXPECT_EQ(DateTime::FromCivil(2026, 1, 5).DayOfWeek(), 1);
   for (const char* bad : {"", "2025-02-29", "2026-01-05T25:00:00Z", "2026-01-05T10:00", "2026-01-05T10:00:00x"}) {
     EXPECT_FALSE(DateTime::ParseIso(bad)) << bad;
   }

@@ -36,8 +36,8 @@ TEST(Strings, TextsAreCutAtCharacters) {
 }
 
 TEST(Color, ParsesShortAndLongForms) {
-  EXPECT_EQ(Color::Parse("#f80")->ToHex(), "FF8800FF");
-  EXPECT_EQ(Color::Parse("10203040")->ToHex(), "10203040");
+  EXPECT_EQ(Color::Parse("#f80"), (Color{1, 0x88 / 255.0f, 0, 1}));
+  EXPECT_EQ(Color::Parse("00ff0033"), (Color{0, 1, 0, 0x33 / 255.0f}));
   EXPECT_FALSE(Color::Parse("#12345g"));
 }
 

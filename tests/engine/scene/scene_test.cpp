@@ -118,7 +118,7 @@ TEST_F(SceneTest, AnchorsFollowThePlayAreaOfAnyWindow) {
 
 TEST_F(SceneTest, PositionsConvertBetweenWorldAndScreen) {
   camera_.GetNode().SetPosition({0, -1000});
-  camera_.SetOrthographicSize(240);
+  camera_.SetZoom(2);
   Node& parent = scene_.AddChild();
   parent.SetPosition({10, -1000});
   parent.SetScale(2);
@@ -140,7 +140,7 @@ TEST_F(SceneTest, SortsByLayerThenOrderThenTreeAndShowsOnlyWorldsWithACamera) {
   AddBox(scene_, "c");
   AddBox(scene_.AddChild().Add<World>("map").GetNode(), "m");
   EXPECT_EQ(DrawOrder(), "bach");
-  a.BringToFront();
+  a.SetSiblingIndex(scene_.ChildCount() - 1);
   EXPECT_EQ(DrawOrder(), "bcah");
   a.SetLayer(Layer::Effects);
   EXPECT_EQ(DrawOrder(), "chba");

@@ -33,15 +33,13 @@ TEST(Eases, JoinTheirEndsWithoutAJump) {
   EXPECT_GT(EaseValue(Ease::OutBack, 0.7), 1);
 }
 
-TEST_F(Tweens, WaitsRunsAndEndsExactlyOnTime) {
-  const Tween tween = Count(owner_, 0.3, 1).SetDelay(0.5).OnStart(Note("s")).OnComplete(Note("c")).OnKill(Note("k"));
-  RunFrames(29);
-  EXPECT_EQ(value_, -1);
-  RunFrames(31);
+TEST_F(Tweens, RunsAndEndsExactlyOnTime) {
+  const Tween tween = Count(owner_, 0.3, 1).OnComplete(Note("c")).OnKill(Note("k"));
+  RunFrames(30);
   EXPECT_NEAR(value_, 0.15, 1e-6);
   RunFrames(30);
   EXPECT_EQ(value_, 0.3);
-  EXPECT_EQ(notes_, "sck");
+  EXPECT_EQ(notes_, "ck");
   EXPECT_FALSE(tween.IsActive());
 }
 
@@ -77,7 +75,6 @@ TEST_F(Tweens, SequencePartsStartFromWhereTheEarlierOnesLeftOff) {
       .InsertCallback(1.5, Note("c"))
       .SetLoops(2)
       .OnComplete(Note("!"));
-  EXPECT_EQ(sequence.Duration(), 6);
   RunSeconds(2.5);
   EXPECT_NEAR(node_.Position().X, 20, 1e-3);
   RunSeconds(0.5);
@@ -116,18 +113,6 @@ TEST_F(Tweens, HandlersMayEndTheirOwnSequenceAndStartTheNext) {
   EXPECT_FALSE(slot.IsRunning());
 }
 
-TEST_F(Tweens, RewindShowsTheStartAndWaits) {
-  Sequence sequence = TweenSequence(owner_);
-  sequence.Append(TweenMoveX(sequence, node_, 10, 1)).Append(TweenMoveX(sequence, node_, 20, 1));
-  RunSeconds(1.5);
-  sequence.Rewind();
-  RunSeconds(1);
-  EXPECT_EQ(node_.Position().X, 0);
-  sequence.Play();
-  RunSeconds(1);
-  EXPECT_NEAR(node_.Position().X, 10, 1e-3);
-}
-
 TEST_F(Tweens, ADestroyedNodeOrAFailingSetterKillsTheTween) {
   const EngineErrors errors;
   const Tween moving = TweenMove(owner_, node_, {5, 5}, 1).OnComplete(Note("c"));
@@ -139,13 +124,11 @@ TEST_F(Tweens, ADestroyedNodeOrAFailingSetterKillsTheTween) {
   EXPECT_EQ(errors.Messages.size(), 1u);
 }
 
-TEST_F(Tweens, OnlyUnscaledTweensRunWhileGameTimeStands) {
+TEST_F(Tweens, TheyStandWhileGameTimeStands) {
   FrameLoop::SetTimeScale(0);
   TweenMoveX(owner_, node_, 10, 1);
-  Count(owner_, 1, 1).SetUnscaledTime();
   RunSeconds(1);
   EXPECT_EQ(node_.Position().X, 0);
-  EXPECT_EQ(value_, 1);
 }
 
 TEST_F(Tweens, PunchAndShakeComeBackToRest) {

@@ -258,12 +258,12 @@ TEST_F(ManagersTest, ActivateAllFiresThoseAtWorkWhoAreReady) {
   auto& all = Get<ActivateAllManagerModel>();
   EXPECT_EQ(all.ReadyCount().Value(), 2);
   all.ActivateAll();
-  EXPECT_FALSE(all.CanActivateAll().Value());
+  EXPECT_EQ(all.ReadyCount().Value(), 0);
   EXPECT_FALSE(Manager(0).Effect().IsActive());
   EXPECT_TRUE(Manager(1).Effect().IsActive() && Manager(2).Effect().IsActive());
 
   Pool().Assign(Manager(0), 2);
-  EXPECT_TRUE(all.CanActivateAll().Value());
+  EXPECT_EQ(all.ReadyCount().Value(), 1);
 }
 
 TEST_F(ManagersTest, DamagedRecordsAreRepairedAtLoad) {

@@ -8,8 +8,6 @@ namespace {
 
 class MinerTest : public ShaftTest {
  protected:
-  void Wait(double seconds) { Play("wait " + std::to_string(seconds)); }
-
   double Load() { return Shaft().WorkerCapacityStat().CurrentValue().Value(); }
   double OneWay(int tier = 1) { return Shaft(tier).WorkerSecondsOneWayStat().CurrentValue().Value(); }
   double Mining() { return Shaft().WorkerSecondsTillCapacityReachedStat().CurrentValue().Value(); }

@@ -1,5 +1,4 @@
 #include "framework/events/ui_events.h"
-#include "framework/panels/open_panel_count.h"
 #include "items/super_cash.h"
 #include "mine/economy/boosts.h"
 #include "mine/economy/idle_cash.h"
@@ -41,7 +40,7 @@ TEST_P(IdleCashEndingTest, PaysOnce) {
   Play(std::string(GetParam().Script) + "\nwait 1");
   ExpectPaid(GetParam().TimesPaid);
   EXPECT_EQ(Resolve<IPremiumCurrencyProvider>().SuperCash().Value(), GetParam().SuperCashLeft);
-  EXPECT_EQ(Resolve<IOpenPanelCountService>().OpenPanelCount().Value(), 0);
+  EXPECT_EQ(OpenPanels(), 0);
 
   Restart(0);
   Play("ready");

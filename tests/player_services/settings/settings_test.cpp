@@ -2,8 +2,10 @@
 
 #include "engine/platform/desktop.h"
 #include "engine/runtime/app_events.h"
+#include "engine/scene/stage.h"
 #include "framework/events/game_events.h"
 #include "mine/economy/mine_region.h"
+#include "player_services/ab_test_features.h"
 #include "player_services/notification_service.h"
 #include "player_services/settings/email_service.h"
 #include "player_services/settings/settings_config.h"
@@ -40,6 +42,17 @@ TEST_F(SettingsTest, TheSwitchesActNowAndAfterARestart) {
     EXPECT_EQ(AppEvents::Get().TargetFrameRate(), 30);
     if (run == 0) Restart();
   }
+}
+
+TEST_F(SettingsTest, ADummyTestColoursThePlayerInformationWhileItLasts) {
+  OpenSettings();
+  const Label& info = *Stage::Get().Find("PlayerInfoText")->Get<Label>();
+  const Color usual = info.GetColor();
+  EXPECT_NE(usual, (Color{1, 1, 1}));
+  Resolve<DummyAbTestFeature>().ActivateFeature("#f00");
+  EXPECT_EQ(info.GetColor(), (Color{1, 0, 0}));
+  Resolve<DummyAbTestFeature>().DeactivateFeature();
+  EXPECT_EQ(info.GetColor(), usual);
 }
 
 TEST_F(SettingsTest, OnlyAddressesThatExistGetAButton) {

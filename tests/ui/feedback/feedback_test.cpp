@@ -1,6 +1,5 @@
 #include "engine/scene/stage.h"
 #include "engine/ui/label.h"
-#include "framework/panels/open_panel_count.h"
 #include "items/super_cash.h"
 #include "mine/economy/cash_model.h"
 #include "support/mine_test.h"
@@ -70,7 +69,7 @@ TEST_F(FeedbackTest, RewardsShowOneAfterTheOther) {
           see "Ice Continent"
           wait 2.5     # moves on by itself
           no "Ice Continent")");
-  EXPECT_EQ(Resolve<IOpenPanelCountService>().OpenPanelCount().Value(), 0);
+  EXPECT_EQ(OpenPanels(), 0);
 }
 
 TEST_F(FeedbackTest, AnInterruptedFeedbackIsClosedOnceAndOnlyAReloadDropsTheNext) {

@@ -7,6 +7,7 @@
 #include "engine/ui/label.h"
 #include "localization/script_localization.h"
 #include "ui/widgets/force_touch.h"
+#include "ui/widgets/price_color.h"
 #include "utility/formatting/number_formatter.h"
 
 namespace lw {
@@ -64,7 +65,7 @@ void MineStatsInfoPanelView::SetUpgradeCost(double cost) {
 }
 
 void MineStatsInfoPanelView::SetButtonColor(bool interactable, bool boosted) {
-  cost_.SetColor(Data().Colour(!interactable ? "not-enough-cash-color" : boosted ? "bonus-color" : "default-color"));
+  cost_.SetColor(PriceColor(Data(), interactable, boosted));
 }
 
 void MineStatsInfoPanelView::SetMaxLevelReached(bool reached) {

@@ -56,7 +56,7 @@ void UpgradeableController::ExplainRefusal() const {
   if (model_.IsMaxLevel()) {
     GlobalBus().Publish(OpenTextBannerEvent{ScriptLocalization::AlreadyMax()});
   } else if (!model_.IsCurrentUpgradePossible().Value()) {
-    GlobalBus().Publish(OpenTextBannerEvent{ScriptLocalization::NotEnoughCash(GetLocalizedCashName(cashType_))});
+    ShowNotEnoughCashBanner(cashType_);
   }
 }
 

@@ -3,7 +3,6 @@
 #include "features/tutorials/tutorial_flags.h"
 #include "framework/events/game_events.h"
 #include "framework/events/ui_events.h"
-#include "localization/script_localization.h"
 #include "mine/bonus/bonus_tree.h"
 #include "mine/economy/cash_model.h"
 #include "mine/production/corridor/corridor_config.h"
@@ -30,9 +29,8 @@ TierController::TierController(TierView& view, TierModel& model, TierSuperCashMo
 
 void TierController::BindCashButton(CashType cashType) {
   BindTo(Disposer(), model_.UnlockNextCorridorCommand(), view_.UnlockButton());
-  view_.UnlockButton().OnClickNonInteractableAsObservable().Subscribe(Disposer(), [cashType] {
-    Publish(OpenTextBannerEvent{ScriptLocalization::NotEnoughCash(GetLocalizedCashName(cashType))});
-  });
+  view_.UnlockButton().OnClickNonInteractableAsObservable().Subscribe(
+      Disposer(), [cashType] { ShowNotEnoughCashBanner(cashType); });
 
   const ReadOnlyProperty<bool> reduced = model_.IsUnlockCostBoosted();
   MergeAsUnit(model_.NextCorridorCostRx(), model_.NextUnlockPossibleRx(), reduced)

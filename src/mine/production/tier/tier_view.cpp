@@ -4,6 +4,7 @@
 #include "engine/reactive/timers.h"
 #include "engine/ui/label.h"
 #include "mine/economy/mine_resources.h"
+#include "ui/widgets/price_color.h"
 #include "ui/widgets/vtl_button.h"
 #include "utility/formatting/number_formatter.h"
 #include "utility/text/inline_sprites.h"
@@ -23,13 +24,13 @@ TierView::TierView(const MineResourceEntity& ore)
 
 void TierView::SetUnlockCost(double cost, bool enoughMoney, bool reduced) {
   cost_.SetText(NumberFormatter::MoneyMinifyFormat(cost));
-  cost_.SetColor(Data().Colour(!enoughMoney ? "not-enough-cash-color" : reduced ? "bonus-color" : "default-color"));
+  cost_.SetColor(PriceColor(Data(), enoughMoney, reduced));
   upgradePossibleEffect_.SetActive(enoughMoney);
 }
 
 void TierView::SetSuperCashUnlockCost(int cost, bool reduced) {
   superCashCost_.SetText(InLineStringSpriteService::GetSuperCashIconInlineString() + std::to_string(cost));
-  superCashCost_.SetColor(Data().Colour(reduced ? "bonus-color" : "default-color"));
+  superCashCost_.SetColor(PriceColor(Data(), true, reduced));
 }
 
 void TierView::SetSuperCashButtonVisible(bool visible) {
