@@ -43,7 +43,7 @@ LateFolder::~LateFolder() {
 }
 
 LateGame::LateGame(const std::string& dataDir)
-    : application_(Options(dataDir)), player_(GetEngine(), 1, [this] { GetWindow().PrepareFrame(); }) {
+    : application_(Options(dataDir)), player_(GetEngine(), [this] { GetWindow().PrepareFrame(); }) {
   AwaitMine();
 }
 
