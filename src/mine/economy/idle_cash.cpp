@@ -96,6 +96,10 @@ IdleCashModel::IdleCashModel(std::shared_ptr<MineSavegame> mine, EconomyServices
                              IIdleCashAdRewardModel& adReward, IProductionIncreaseBoostManagerPool& boosts,
                              IDisposer& disposer)
     : Implements(std::move(mine), services, idleData, adReward, boosts, disposer) {
+  hasIdleDoubler_ = BoostManager()
+                        .PermanentIdleFactor()
+                        .Select([](double factor) { return factor > 0; })
+                        .ToReadOnlyProperty(disposer);
   IEventBus& bus = services.Bus;
   Every(
       disposer, 1, [this] { Recalculate(); }, TimeBase::Unscaled);

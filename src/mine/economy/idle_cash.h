@@ -112,10 +112,22 @@ struct OpenIdleCashPanelCommand {
   std::int64_t OfflineSeconds = 0;
 };
 
+// The three parts of an offer: the plain rate, what the doublers add, and what the timed boosts add.
+class IIdleCashCalculationProvider {
+ public:
+  virtual ~IIdleCashCalculationProvider() = default;
+
+  virtual double CalculateIdleCashWithoutBoosts() const = 0;
+  virtual double CalculatePermIdleBoostValue() const = 0;
+  virtual double CalculateTempBoostValue() const = 0;
+  // Whether the player owns the idle doubler.
+  virtual ReadOnlyProperty<bool> PermanentBoostActive() const = 0;
+};
+
 // The open mine. It offers what it earned while it was closed or the game was away. The offer waits in the savegame and
 // moves to the balance in one step, so it is paid exactly once whatever happens: a reload collects it, and after a quit
 // or a kill it is offered again.
-class IdleCashModel final : public Implements<AbstractIdleCashModel> {
+class IdleCashModel final : public Implements<AbstractIdleCashModel, IIdleCashCalculationProvider> {
  public:
   LW_INJECT(IdleCashModel(std::shared_ptr<MineSavegame> mine, EconomyServices& services, IIdleData& idleData,
                           IIdleCashAdRewardModel& adReward, IProductionIncreaseBoostManagerPool& boosts,
@@ -125,10 +137,10 @@ class IdleCashModel final : public Implements<AbstractIdleCashModel> {
   ReadOnlyProperty<double> IdleCashStored() const { return stored_; }
   std::int64_t OfflineSeconds() const;
 
-  // Its three parts: the plain rate, what the doublers add, and what the timed boosts add.
-  double CalculateIdleCashWithoutBoosts() const;
-  double CalculatePermIdleBoostValue() const;
-  double CalculateTempBoostValue() const;
+  double CalculateIdleCashWithoutBoosts() const override;
+  double CalculatePermIdleBoostValue() const override;
+  double CalculateTempBoostValue() const override;
+  ReadOnlyProperty<bool> PermanentBoostActive() const override { return hasIdleDoubler_; }
 
   // Pays the offer, if there is one. To be called however its panel ends.
   void Collect();
@@ -145,6 +157,7 @@ class IdleCashModel final : public Implements<AbstractIdleCashModel> {
   double Multiply(double factor, TransactionSource source, double superCashSpent);
 
   ReactiveProperty<double> stored_;
+  ReadOnlyProperty<bool> hasIdleDoubler_;
   double multipliable_ = 0;
   bool isStarted_ = false;
 };
