@@ -40,6 +40,16 @@ TEST(Texts, TranslationsKeepTheEnglishPlaceholders) {
   }
 }
 
+TEST(Texts, GermanAndJapaneseAreComplete) {
+  const Json english = Json::Parse(ReadContent("texts/en.json"));
+  for (const char* file : {"texts/de.json", "texts/ja.json"}) {
+    const Json texts = Json::Parse(ReadContent(file));
+    for (const auto& [term, text] : english.Members()) {
+      EXPECT_TRUE(texts.Has(term) && !texts.At(term).AsString().empty()) << file << " lacks " << term;
+    }
+  }
+}
+
 TEST(LocalizationStore, KeepsTheChosenLanguageAndFallsBackToEnglish) {
   const TemporaryFolder folder;
   PreferencesStore::Get().Open(folder.File("preferences"));
