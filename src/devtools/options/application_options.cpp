@@ -1,9 +1,5 @@
 #include "devtools/options/application_options.h"
 
-#include <execinfo.h>
-
-#include <array>
-
 #include "analytics/events/benchmark.h"
 #include "engine/assets/picture.h"
 #include "engine/core/engine_log.h"
@@ -21,6 +17,7 @@
 #include "savegame/storage/savegame_files.h"
 #include "ui/input/haptics.h"
 #include "utility/logging/crash_reporter.h"
+#include "utility/logging/log_sinks.h"
 #include "utility/logging/logger.h"
 
 namespace lw {
@@ -46,15 +43,6 @@ Action CatchingTestError(Callback<void(const Error&)> handler) {
       handler(error);
     }
   };
-}
-
-std::string CaptureStackTrace() {
-  std::array<void*, 32> frames{};
-  const int count = backtrace(frames.data(), frames.size());
-  const std::unique_ptr<char*, void (*)(void*)> names(backtrace_symbols(frames.data(), count), std::free);
-  std::string trace;
-  for (int index = 0; names && index < count; ++index) trace += std::string(names.get()[index]) + "\n";
-  return trace;
 }
 
 }  // namespace

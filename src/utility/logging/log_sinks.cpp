@@ -19,13 +19,6 @@ std::string WithCause(const std::string& message, const std::exception* exceptio
 }
 
 // Return addresses, one to a line; addr2line turns them into source lines.
-std::string CaptureStackTrace() {
-  void* frames[32];
-  const int count = backtrace(frames, std::size(frames));
-  const std::unique_ptr<char*, void (*)(void*)> lines(backtrace_symbols(frames, count), std::free);
-  return lines ? Join({lines.get(), lines.get() + count}, "\n") : "";
-}
-
 std::string ColorizeWord(std::string_view word) {
   constexpr std::pair<std::string_view, int> KeywordColors[] = {
       {"true", 0x26ca07},  {"false", 0xca1407},  {"dataplatform", 0xe17a14}, {"ads", 0x14e1e1},
@@ -40,6 +33,13 @@ std::string ColorizeWord(std::string_view word) {
 }
 
 }  // namespace
+
+std::string CaptureStackTrace() {
+  void* frames[32];
+  const int count = backtrace(frames, std::size(frames));
+  const std::unique_ptr<char*, void (*)(void*)> lines(backtrace_symbols(frames, count), std::free);
+  return lines ? Join({lines.get(), lines.get() + count}, "\n") : "";
+}
 
 void EngineConsoleLogger::Log(LogLevel level, const std::string& message, const std::exception* exception) {
   const char* mark = level == LogLevel::Trace ? "[TRACE] " : level == LogLevel::Critical ? "[FATAL] " : "";

@@ -4,6 +4,9 @@
 
 namespace lw {
 
+// The calls that led here, one a line.
+std::string CaptureStackTrace();
+
 // Writes to standard error.
 class EngineConsoleLogger final : public ILogger {
  public:
