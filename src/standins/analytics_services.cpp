@@ -16,7 +16,7 @@ constexpr auto StandInHubUrl = "local://hub";
 
 template <class T>
 void KeepRecent(std::deque<T>& recent, T item) {
-  constexpr std::size_t MostKept = 500;
+  constexpr std::size_t MostKept = 100;
   recent.push_back(std::move(item));
   if (recent.size() > MostKept) recent.pop_front();
 }
