@@ -17,7 +17,7 @@ namespace lw {
 // Packs pictures into a few large textures, in the order in which they are first asked for.
 class TextureAtlas {
  public:
-  static constexpr int PageWidth = 2048;
+  static constexpr int PageWidth = 1536;
   static constexpr int PageHeight = 1024;
 
   // Where a picture lies, as a fraction of its texture. A picture that could not be loaded has no texture.

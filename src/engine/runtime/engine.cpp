@@ -1,5 +1,7 @@
 #include "engine/runtime/engine.h"
 
+#include <malloc.h>
+
 #include <chrono>
 #include <thread>
 
@@ -20,9 +22,20 @@
 #include "engine/ui/pointer.h"
 
 namespace lw {
+namespace {
+
+// Pictures and sounds pass through large short-lived buffers. By default each would get fresh pages from the system,
+// and touching those costs more than filling them.
+void ReuseLargeBuffers() {
+  mallopt(M_MMAP_THRESHOLD, 16 << 20);
+  mallopt(M_TRIM_THRESHOLD, 32 << 20);
+}
+
+}  // namespace
 
 Engine::Engine(const EngineOptions& options)
     : options_(options), dataFolder_(options.DataDir.empty() ? DataFolder::DefaultPath() : options.DataDir) {
+  ReuseLargeBuffers();
   Platform::Get() = {options.Platform, options.Build, dataFolder_.Path(), !options.Headless};
   if (options.Seed) Random::Seed(*options.Seed);
   if (options.Now) virtualClock_ = &Clock::UseVirtual(*options.Now);
