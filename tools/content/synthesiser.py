@@ -54,8 +54,8 @@ def band_noise(phase, rate):
     """Noise in a band around the pitch that `phase` follows."""
     chance = random.Random(len(phase))
     low = band = before = 0.0
-    for now in phase:
-        tuning, before = min(now - before, 0.9), now
+    for current in phase:
+        tuning, before = min(current - before, 0.9), current
         low += tuning * band
         band += tuning * (chance.uniform(-1, 1) - low - 0.7 * band)
         yield band * math.sqrt(rate / 20000 / tuning) / 2
@@ -95,14 +95,14 @@ def mix(track, signal, start):
 def feed_back(signal, delay, gain):
     result = signal[:delay]
     for start in range(delay, len(signal), delay):
-        result.fromlist([now + gain * old for now, old in zip(signal[start : start + delay], result[-delay:])])
+        result.fromlist([current + gain * old for current, old in zip(signal[start : start + delay], result[-delay:])])
     return result
 
 
 def diffuse(signal, delay):
     """An all-pass filter: smears echoes without colouring them."""
     fed = feed_back(signal, delay, 0.6)
-    return floats(old - 0.6 * now for now, old in zip(fed, floats([0]) * delay + fed))
+    return floats(old - 0.6 * current for current, old in zip(fed, floats([0]) * delay + fed))
 
 
 def reverberation(track, amount, seconds, rate):
