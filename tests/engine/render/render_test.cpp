@@ -1,6 +1,7 @@
 #include <SDL_render.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/core/errors.h"
 #include "engine/render/draw_list.h"
@@ -155,6 +156,27 @@ TEST_F(RendererTest, SkipsOnlyWhatIsWhollyHidden) {
     list_.DrawPicture(MakeFlag(Blue, lower), area, tint);
     Render();
     EXPECT_EQ(renderer_.LastFrame().Polygons, polygons) << cover;
+  }
+}
+
+TEST_F(RendererTest, SkipsWhatTheSlicesOfABackdropHideTogether) {
+  const Rect all{{0, 0}, {100, 100}};
+  const struct {
+    const char* Slices;
+    std::vector<Rect> Pieces;
+    int Polygons;
+  } cases[] = {
+      {"side by side", {{{0, 0}, {100, 60}}, {{0, 60}, {100, 100}}}, 2},
+      {"in a grid", {{{0, 0}, {30, 60}}, {{30, 0}, {100, 60}}, {{0, 60}, {30, 100}}, {{30, 60}, {100, 100}}}, 4},
+      {"with a gap", {{{0, 0}, {100, 59}}, {{0, 60}, {100, 100}}}, 3},
+      {"overlapping, as large as all", {{{0, 0}, {100, 60}}, {{0, 50}, {100, 90}}}, 3}};
+  for (const auto& [slices, pieces, polygons] : cases) {
+    list_.Clear();
+    list_.DrawPicture(MakeFlag(Red, Red), all, {});
+    const auto backdrop = MakeFlag(Blue, Blue);
+    for (const Rect& piece : pieces) list_.DrawPicture(backdrop, piece, {});
+    EXPECT_EQ(Render().At(50, 30), Blue) << slices;
+    EXPECT_EQ(renderer_.LastFrame().Polygons, polygons) << slices;
   }
 }
 
