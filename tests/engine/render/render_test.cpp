@@ -29,6 +29,21 @@ class Flag final : public Picture {
   Bitmap bitmap_;
 };
 
+// One colour, and a count of how often it is read.
+class CountedPicture final : public Picture {
+ public:
+  CountedPicture(int side, int& loads) : flag_(Blue, Blue, side), loads_(loads) {}
+
+  Bitmap Load() const override {
+    ++loads_;
+    return flag_.Load();
+  }
+
+ private:
+  Flag flag_;
+  int& loads_;
+};
+
 std::shared_ptr<const Picture> MakeFlag(Pixel upper, Pixel lower, int side = 8) {
   return std::make_shared<Flag>(upper, lower, side);
 }
@@ -191,6 +206,21 @@ TEST_F(RendererTest, ForgetsOldPicturesAndStillDrawsRightly) {
     mostPages = std::max(mostPages, renderer_.LastFrame().AtlasPages);
   }
   EXPECT_LT(mostPages, 12);
+}
+
+// A loading screen, and then a mine.
+TEST_F(RendererTest, KeepsWhatALargeFrameNeedsAfterASmallOne) {
+  list_.DrawPicture(MakeFlag(Red, Red), {{0, 0}, {20, 20}}, {});
+  Render();
+  int loads = 0;
+  std::vector<std::shared_ptr<const Picture>> large;
+  for (int i = 0; i < 4; ++i) large.push_back(std::make_shared<CountedPicture>(1000, loads));
+  for (int frame = 0; frame < 4; ++frame) {
+    list_.Clear();
+    for (int i = 0; i < 4; ++i) list_.DrawPicture(large[i], {{i * 20.f, 0}, {i * 20.f + 20, 20}}, {});
+    ASSERT_EQ(Render().At(70, 10), Blue);
+  }
+  EXPECT_EQ(loads, 4);
 }
 
 TEST_F(RendererTest, LeavesOutAnUnreadablePictureAndLogsOnce) {
