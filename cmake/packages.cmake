@@ -5,6 +5,6 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
 # Each is then available as the target PkgConfig::<name>.
-foreach(package sdl2 SDL2_image freetype2 harfbuzz fontconfig libunibreak openal pugixml zlib libcrypto libcurl fmt imgui)
+foreach(package sdl2 libpng freetype2 harfbuzz fontconfig libunibreak openal pugixml zlib libcrypto libcurl fmt imgui)
   pkg_check_modules(${package} REQUIRED QUIET IMPORTED_TARGET ${package})
 endforeach()

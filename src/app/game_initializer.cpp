@@ -3,6 +3,7 @@
 #include "app/loading_screen.h"
 #include "domain/continent_state.h"
 #include "domain/mine_identifier.h"
+#include "engine/runtime/app_events.h"
 #include "framework/contexts/level.h"
 #include "framework/events/game_events.h"
 #include "framework/loading/loading_progress.h"
@@ -62,22 +63,25 @@ void GameInitializer::Start() {
   bus_.OnEvent<ReloadGameSceneEvent>().Subscribe(disposer_, [this] { isAbandoned_ = true; });
   gameState_.SetCurrentState(GameState::PreparingGameScene);
   loadingBar_.Reset();
+  busy_ = AppEvents::Get().MarkBusy().AddTo(disposer_);
   StartRoutine(disposer_, Initialize());
 }
 
 Routine GameInitializer::Initialize() {
   for (const BuildState& step : BuildStates) {
-    if (isAbandoned_) co_return;
+    if (isAbandoned_) break;
     try {
       Build(step.State);
     } catch (const std::exception& error) {
       logger_.Critical(error, "The game build failed in state {0}", static_cast<int>(step.State));
       ReportLoadFailure(bus_, error);
-      co_return;
+      break;
     }
     if (step.Label) loadingBar_.Increment(step.Label);
     co_await Wait::EndOfFrame();
   }
+  // Whichever way the build ends: a loading screen that stays to show what went wrong is drawn in paced frames.
+  busy_.Dispose();
 }
 
 void GameInitializer::Build(Phase state) {
@@ -119,6 +123,8 @@ void GameInitializer::ReachReadyPoint() {
   wiring_.RunBothPasses(Phase::Ready, game_);
   StartLevel(game_);
   bus_.Publish<GameSceneInitializedEvent>();
+  // The mine is shown at the end of this frame, and from then on every frame is.
+  busy_.Dispose();
   gameState_.SetCurrentState(GameState::Initialized);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/wiring.h"
 #include "engine/container/inject.h"
+#include "engine/core/disposable.h"
 #include "engine/scene/routine.h"
 
 namespace lw {
@@ -12,7 +13,8 @@ class ILogger;
 class LoadingProgressBarService;
 
 // Builds the game level for the selected mine: one Phase a frame, with the features' steps in it, behind the loading
-// bar. An error stops the build where it is, and so does a request for the next reload.
+// bar. Until the mine is shown, the frames follow one another without a pause, and not all of them are drawn. An error
+// stops the build where it is, and so does a request for the next reload.
 class GameInitializer {
  public:
   LW_INJECT(GameInitializer(Container& game, const Wiring& wiring, IGameStateUpdater& gameState,
@@ -36,6 +38,7 @@ class GameInitializer {
   IEventBus& bus_;
   IDisposer& disposer_;
   ILogger& logger_;
+  Disposable busy_;
   int mineId_ = 0;
   bool isAbandoned_ = false;
 };

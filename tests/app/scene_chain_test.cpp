@@ -1,6 +1,7 @@
 #include "app/application.h"
 #include "engine/container/container.h"
 #include "engine/core/process_wide.h"
+#include "engine/runtime/app_events.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/label.h"
 #include "framework/events/event_bus.h"
@@ -89,12 +90,14 @@ TEST_F(SceneChain, TheBuildPassesItsMilestonesBehindTheLoadingScreen) {
   TheStory().DuringBuild = [this] {
     EXPECT_FALSE(application.IsReady());
     EXPECT_TRUE(Stage::Get().FindScene("LoadingScreen"));
+    EXPECT_TRUE(AppEvents::Get().IsBusy());
     application.GameContainer()->BindSingle<ReadyWitness>();
   };
 
   EXPECT_EQ(Settle(), "+savegame +game switching switched initializable initialized state");
   EXPECT_TRUE(application.IsReady());
   EXPECT_FALSE(Stage::Get().FindScene("LoadingScreen"));
+  EXPECT_FALSE(AppEvents::Get().IsBusy());
   ASSERT_EQ(progress.size(), 16u);
   EXPECT_FLOAT_EQ(progress.back(), 16.0f / 17);
 }
@@ -115,6 +118,7 @@ TEST_F(SceneChain, RequestsDuringAChainFoldIntoOneMore) {
     EXPECT_FALSE(application.IsReady());
     EXPECT_EQ(Settle(), expected);
     EXPECT_FALSE(Stage::Get().FindScene("LoadingScreen"));
+    EXPECT_FALSE(AppEvents::Get().IsBusy());
     EXPECT_EQ(&application.GameContainer()->Resolve<Savegame>(), &project.Resolve<ISavegameProvider>().Current());
   }
 }
@@ -126,6 +130,7 @@ TEST_F(SceneChain, AFailingStateStopsTheBuildAndSaysWhy) {
 
   EXPECT_EQ(Settle(), "+savegame +game [GameInitializer] The game build failed in state 5");
   EXPECT_FALSE(application.IsReady());
+  EXPECT_FALSE(AppEvents::Get().IsBusy());
   const Node* reason = Stage::Get().Find("LoadingScreen/Reason");
   ASSERT_TRUE(reason && reason->IsActiveInHierarchy());
   EXPECT_EQ(reason->Get<Label>()->Text(), "the rope broke");

@@ -67,8 +67,9 @@ void LateGame::AwaitMine() {
   constexpr int MostFrames = 600;
   for (int frame = 0; frame < MostFrames; ++frame) {
     GetWindow().HandleEvents();
-    RunFrame();
-    GetWindow().PresentFrame();
+    GetEngine().Step();
+    // As in the game's own loop, the frames of a busy build are not all drawn; the playable one is.
+    GetWindow().ShowFrame();
     if (application_.IsReady()) return RequireSound();
   }
   RequireSound();

@@ -41,7 +41,7 @@ class LateGame {
 
   // One frame's logic, layout and batching.
   void RunFrame();
-  // Runs and presents frames until the mine is playable.
+  // Runs frames as the game does, without its pauses, until the mine is playable and shown.
   void AwaitMine();
   // Closes the panels that cover the mine, and gives everybody time to get to work.
   void Settle();

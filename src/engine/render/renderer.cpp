@@ -3,6 +3,7 @@
 #include <SDL_render.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <span>
 #include <string>
@@ -101,6 +102,26 @@ bool FillsWithSolidTint(std::span<const DrawList::Vertex> corners, const Rect& a
          reaches(area.Min.X, area.Max.Y);
 }
 
+// Whether the slices of one picture, each an upright rectangle with a solid tint, fill the area between them: they lie
+// within it, as all of a frame's polygons do, no two overlap, and together they are as large.
+bool SlicesFillWithSolidTint(std::span<const DrawList::Polygon> slices, const DrawList& list, const Rect& area) {
+  constexpr std::size_t MostSlices = 9;
+  constexpr float SlackSquarePixels = 0.5f;
+  if (slices.size() > MostSlices) return false;
+  std::array<Rect, MostSlices> pieces;
+  float filled = 0;
+  for (std::size_t i = 0; i < slices.size(); ++i) {
+    const std::span corners = CornersOf(slices[i], list);
+    pieces[i] = ExtentOf(corners);
+    if (slices[i].Additive || corners.size() != 4 || !FillsWithSolidTint(corners, pieces[i])) return false;
+    for (std::size_t before = 0; before < i; ++before) {
+      if (pieces[before].Overlaps(pieces[i])) return false;
+    }
+    filled += pieces[i].Width() * pieces[i].Height();
+  }
+  return std::abs(filled - area.Width() * area.Height()) < SlackSquarePixels;
+}
+
 SDL_Point OutputSize(SDL_Renderer* target) {
   SDL_Point size{};
   SDL_GetRendererOutputSize(target, &size.x, &size.y);
@@ -121,17 +142,28 @@ struct Renderer::State {
   explicit State(SDL_Renderer* target) : Atlas(target) {}
 
   // Leaves out all that lies behind an opaque backdrop, such as a mine that is being built behind the loading screen.
+  // The backdrop is one polygon, or the slices of one picture, which follow each other.
   std::span<const DrawList::Polygon> UncoveredPolygons(const DrawList& list) {
     const std::span polygons(list.Polygons());
     if (polygons.empty()) return polygons;
     const Rect extent = ExtentOf(list.Vertices());
+    const auto isOpaque = [&](const DrawList::Polygon& polygon) { return Atlas.RegionOf(*polygon.Source).IsOpaque; };
     const auto coversAll = [&](const DrawList::Polygon& polygon) {
-      return !polygon.Additive && FillsWithSolidTint(CornersOf(polygon, list), extent) &&
-             Atlas.RegionOf(*polygon.Source).IsOpaque;
+      return !polygon.Additive && FillsWithSolidTint(CornersOf(polygon, list), extent) && isOpaque(polygon);
     };
-    std::size_t first = polygons.size() - 1;
-    while (first > 0 && !coversAll(polygons[first])) --first;
-    return polygons.subspan(first);
+    for (std::size_t end = polygons.size(); end > 0;) {
+      std::size_t start = end - 1;
+      while (start > 0 && polygons[start - 1].Source == polygons[start].Source) --start;
+      for (std::size_t i = end; i-- > start;) {
+        if (coversAll(polygons[i])) return polygons.subspan(i);
+      }
+      const std::span samePicture = polygons.subspan(start, end - start);
+      if (samePicture.size() > 1 && SlicesFillWithSolidTint(samePicture, list, extent) && isOpaque(polygons[start])) {
+        return polygons.subspan(start);
+      }
+      end = start;
+    }
+    return polygons;
   }
 
   void Add(const DrawList::Polygon& polygon, std::span<const DrawList::Vertex> corners) {

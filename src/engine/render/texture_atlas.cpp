@@ -34,14 +34,17 @@ const TextureAtlas::Region& TextureAtlas::RegionOf(const Picture& picture) {
 }
 
 void TextureAtlas::Trim() {
-  if (pixelsOfOneFrame_ == 0) pixelsOfOneFrame_ = pixels_;
+  // A frame needs at least what it added. The first after a fresh start may need far less than later ones, as a loading
+  // screen does.
+  pixelsOfOneFrame_ = std::max(pixelsOfOneFrame_, pixels_ - pixelsBeforeFrame_);
   if (pixels_ > pixelsOfOneFrame_ + SparePixels) Clear();
+  pixelsBeforeFrame_ = pixels_;
 }
 
 void TextureAtlas::Clear() {
   pages_.clear();
   regions_.clear();
-  pixels_ = pixelsOfOneFrame_ = 0;
+  pixels_ = pixelsBeforeFrame_ = pixelsOfOneFrame_ = 0;
 }
 
 TextureAtlas::Region TextureAtlas::Store(const Bitmap& bitmap) {

@@ -64,7 +64,8 @@ class TextureAtlas {
   std::vector<Page> pages_;
   std::unordered_map<std::uint64_t, Region> regions_;
   long pixels_ = 0;
-  // What the first frame after a fresh start took.
+  long pixelsBeforeFrame_ = 0;
+  // The most that one frame has added since the last fresh start.
   long pixelsOfOneFrame_ = 0;
 };
 

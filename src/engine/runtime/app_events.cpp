@@ -14,6 +14,11 @@ void AppEvents::QuitWithFailure(std::string reason) {
   RequestQuit();
 }
 
+Disposable AppEvents::MarkBusy() {
+  ++busyMarks_;
+  return Disposable([this] { --busyMarks_; });
+}
+
 void AppEvents::RaisePause(bool paused) {
   if (std::exchange(paused_, paused) != paused) Guarded([&] { pause_.OnNext(paused); });
 }

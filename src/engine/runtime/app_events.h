@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/disposable.h"
 #include "engine/reactive/subject.h"
 
 namespace lw {
@@ -32,6 +33,12 @@ class AppEvents {
   int TargetFrameRate() const { return targetFrameRate_; }
   void SetTargetFrameRate(int rate) { targetFrameRate_ = rate > 0 ? rate : DefaultFrameRate; }
 
+  // For work that is spread over frames and waits for nothing but them, such as a scene that is built behind the
+  // loading screen. Until the handle is disposed, frames follow one another without a pause, and are drawn no more
+  // often than the target frame rate.
+  Disposable MarkBusy();
+  bool IsBusy() const { return busyMarks_ > 0; }
+
   // For the engine, and for tests that run without one. What escapes a subscriber is logged.
   void RaisePause(bool paused);
   void RaiseQuit();
@@ -50,6 +57,7 @@ class AppEvents {
   bool quitRequested_ = false;
   bool hasQuit_ = false;
   int targetFrameRate_ = DefaultFrameRate;
+  int busyMarks_ = 0;
 };
 
 }  // namespace lw

@@ -77,8 +77,9 @@ void Engine::Run() {
     double rest = PollWhileMinimised;
     if (!events.IsPaused()) {
       Step(frame.Seconds);
-      if (window_) window_->ShowFrame();
-      rest = pacer.SecondsUntilNext(FramePacer::Uptime(), events.TargetFrameRate());
+      // A busy frame that was not drawn is followed at once.
+      const bool isShown = !window_ || window_->ShowFrame();
+      rest = isShown ? pacer.SecondsUntilNext(FramePacer::Uptime(), events.TargetFrameRate()) : 0;
     }
     std::this_thread::sleep_for(std::chrono::duration<double>(rest));
   }

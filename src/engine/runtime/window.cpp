@@ -9,6 +9,7 @@
 #include "engine/platform/desktop.h"
 #include "engine/render/renderer.h"
 #include "engine/runtime/app_events.h"
+#include "engine/runtime/frame_pacer.h"
 #include "engine/runtime/input.h"
 #include "engine/scene/stage.h"
 
@@ -183,15 +184,19 @@ void Window::PrepareFrame() {
 void Window::PresentFrame() {
   renderer_->Submit();
   SDL_RenderPresent(target_.get());
+  lastShown_ = FramePacer::Uptime();
 }
 
 int Window::DrawCalls() const {
   return renderer_->LastFrame().DrawCalls;
 }
 
-void Window::ShowFrame() {
+bool Window::ShowFrame() {
+  const AppEvents& events = AppEvents::Get();
+  if (events.IsBusy() && FramePacer::Uptime() - lastShown_ < 1.0 / events.TargetFrameRate()) return false;
   Guarded([this] { PrepareFrame(); });
   PresentFrame();
+  return true;
 }
 
 Bitmap Window::CaptureFrame() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -26,7 +27,9 @@ class Window {
   void HandleEvents();
   bool IsMinimised() const { return minimised_; }
 
-  void ShowFrame();
+  // Draws the frame, and gives whether it did. While the game is busy, a frame is drawn only once a whole frame's time
+  // has passed since the last was shown: the screen would show no more, and the time is the work's.
+  bool ShowFrame();
   Bitmap CaptureFrame();
 
   // The two halves of ShowFrame: the game's, which turns the stage into batches, and SDL's, which draws them.
@@ -52,6 +55,8 @@ class Window {
   std::unique_ptr<Renderer> renderer_;
   DrawList drawList_;
   bool minimised_ = false;
+  // On the clock of FramePacer.
+  double lastShown_ = -std::numeric_limits<double>::infinity();
 };
 
 }  // namespace lw

@@ -1,6 +1,7 @@
 #include <SDL_render.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/core/errors.h"
 #include "engine/render/draw_list.h"
@@ -26,6 +27,21 @@ class Flag final : public Picture {
 
  private:
   Bitmap bitmap_;
+};
+
+// One colour, and a count of how often it is read.
+class CountedPicture final : public Picture {
+ public:
+  CountedPicture(int side, int& loads) : flag_(Blue, Blue, side), loads_(loads) {}
+
+  Bitmap Load() const override {
+    ++loads_;
+    return flag_.Load();
+  }
+
+ private:
+  Flag flag_;
+  int& loads_;
 };
 
 std::shared_ptr<const Picture> MakeFlag(Pixel upper, Pixel lower, int side = 8) {
@@ -158,6 +174,27 @@ TEST_F(RendererTest, SkipsOnlyWhatIsWhollyHidden) {
   }
 }
 
+TEST_F(RendererTest, SkipsWhatTheSlicesOfABackdropHideTogether) {
+  const Rect all{{0, 0}, {100, 100}};
+  const struct {
+    const char* Slices;
+    std::vector<Rect> Pieces;
+    int Polygons;
+  } cases[] = {
+      {"side by side", {{{0, 0}, {100, 60}}, {{0, 60}, {100, 100}}}, 2},
+      {"in a grid", {{{0, 0}, {30, 60}}, {{30, 0}, {100, 60}}, {{0, 60}, {30, 100}}, {{30, 60}, {100, 100}}}, 4},
+      {"with a gap", {{{0, 0}, {100, 59}}, {{0, 60}, {100, 100}}}, 3},
+      {"overlapping, as large as all", {{{0, 0}, {100, 60}}, {{0, 50}, {100, 90}}}, 3}};
+  for (const auto& [slices, pieces, polygons] : cases) {
+    list_.Clear();
+    list_.DrawPicture(MakeFlag(Red, Red), all, {});
+    const auto backdrop = MakeFlag(Blue, Blue);
+    for (const Rect& piece : pieces) list_.DrawPicture(backdrop, piece, {});
+    EXPECT_EQ(Render().At(50, 30), Blue) << slices;
+    EXPECT_EQ(renderer_.LastFrame().Polygons, polygons) << slices;
+  }
+}
+
 TEST_F(RendererTest, ForgetsOldPicturesAndStillDrawsRightly) {
   const auto kept = MakeFlag(Blue, Blue);
   int mostPages = 0;
@@ -169,6 +206,21 @@ TEST_F(RendererTest, ForgetsOldPicturesAndStillDrawsRightly) {
     mostPages = std::max(mostPages, renderer_.LastFrame().AtlasPages);
   }
   EXPECT_LT(mostPages, 12);
+}
+
+// A loading screen, and then a mine.
+TEST_F(RendererTest, KeepsWhatALargeFrameNeedsAfterASmallOne) {
+  list_.DrawPicture(MakeFlag(Red, Red), {{0, 0}, {20, 20}}, {});
+  Render();
+  int loads = 0;
+  std::vector<std::shared_ptr<const Picture>> large;
+  for (int i = 0; i < 4; ++i) large.push_back(std::make_shared<CountedPicture>(1000, loads));
+  for (int frame = 0; frame < 4; ++frame) {
+    list_.Clear();
+    for (int i = 0; i < 4; ++i) list_.DrawPicture(large[i], {{i * 20.f, 0}, {i * 20.f + 20, 20}}, {});
+    ASSERT_EQ(Render().At(70, 10), Blue);
+  }
+  EXPECT_EQ(loads, 4);
 }
 
 TEST_F(RendererTest, LeavesOutAnUnreadablePictureAndLogsOnce) {

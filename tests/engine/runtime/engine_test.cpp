@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 
 #include "engine/assets/picture.h"
@@ -11,6 +12,7 @@
 #include "engine/platform/preferences_store.h"
 #include "engine/runtime/app_events.h"
 #include "engine/runtime/frame_pacer.h"
+#include "engine/runtime/input.h"
 #include "engine/scene/space.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/button.h"
@@ -93,6 +95,40 @@ TEST(Engine, StillShowsItsPicturesOnceAnotherTextureHasBeenMade) {
   };
   colourWith("ui/panel");
   EXPECT_NE(colourWith("ui/loading"), (Pixel{255, 255, 255, 255}));
+}
+
+TEST(Engine, RunsTheFramesOfBusyWorkWithoutAPauseAndDrawsThemAtTheFrameRate) {
+  struct DrawCount final : IOverlay {
+    bool HandleInput(const InputEvent&) override { return false; }
+    void Draw(DrawList&, Vec2) override { ++Frames; }
+    int Frames = 0;
+  } drawn;
+  constexpr int FrameRate = 10, BusyFrames = 40, LaterFrames = 3;
+  const TemporaryFolder folder;
+  Engine engine({.DataDir = folder.Path(), .Headless = true});
+  engine.GetWindow();
+  CompositeDisposable owner;
+  ShowOverlay(owner, drawn);
+  AppEvents::Get().SetTargetFrameRate(FrameRate);
+  const Disposable busy = AppEvents::Get().MarkBusy();
+
+  const auto start = std::chrono::steady_clock::now();
+  std::chrono::duration<double> busyTime{};
+  int frames = 0, drawnWhileBusy = 0;
+  FrameLoop::Add(owner, FramePhase::Update, [&] {
+    if (++frames == BusyFrames) {
+      busy.Dispose();
+      busyTime = std::chrono::steady_clock::now() - start;
+      drawnWhileBusy = drawn.Frames;
+    }
+    if (frames == BusyFrames + LaterFrames) AppEvents::Get().RequestQuit();
+  });
+  engine.Run();
+  // In paced frames, the busy ones would have taken four seconds.
+  EXPECT_LT(busyTime.count(), 2);
+  EXPECT_GE(drawnWhileBusy, 1);
+  EXPECT_LE(drawnWhileBusy, 1 + busyTime.count() * FrameRate);
+  EXPECT_EQ(drawn.Frames - drawnWhileBusy, 1 + LaterFrames);
 }
 
 TEST(FramePacer, KeepsToItsGridAndTellsAStallFromAnAbsence) {
