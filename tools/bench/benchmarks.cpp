@@ -151,14 +151,27 @@ void Return(State& state) {
   state.counters = {{"Return", years.Median()}, {"Floor", minutes.Median()}};
 }
 
-// A screenshot loads the graphics driver and the textures, which playtest otherwise does without.
-void Memory(State& state, bool withScreenshots) {
-  state.SetLabel(withScreenshots ? "with screenshots" : "monkey");
+enum class Play { Monkey, Tour, MonkeyWithScreenshots };
+
+// A screenshot loads the graphics driver and the textures, which playtest otherwise does without. The monkey that takes
+// screenshots plays long enough for the atlas to let go of pages many times.
+std::string MemoryScript(Play play, const std::string& shotFile) {
+  constexpr int Screenshots = 40;
+  const std::string shot = "wait 2\nshot " + Quoted(shotFile) + "\n";
+  std::string script = "ready\nwait 120\n";
+  if (play == Play::Monkey) return script + "monkey 500\n";
+  if (play == Play::Tour) {
+    return script + shot + "tap Shaft1/LevelButton\n" + shot + "back\nwait 1\ntap MapButton\n" + shot;
+  }
+  for (int round = 0; round < Screenshots; ++round) script += "monkey 50\nshot " + Quoted(shotFile) + "\n";
+  return script;
+}
+
+void Memory(State& state, Play play) {
+  state.SetLabel(play == Play::Monkey ? "monkey" : play == Play::Tour ? "with screenshots" : "monkey and screenshots");
   for ([[maybe_unused]] auto iteration : state) {
     const LateFolder folder;
-    const std::string shot = "wait 2\nshot " + Quoted(folder.Path() + "/shot.png") + "\n";
-    const std::string tour = shot + "tap Shaft1/LevelButton\n" + shot + "back\nwait 1\ntap MapButton\n" + shot;
-    files::Replace(folder.Path() + "/script", "ready\nwait 120\n" + (withScreenshots ? tour : "monkey 500\n"));
+    files::Replace(folder.Path() + "/script", MemoryScript(play, folder.Path() + "/shot.png"));
     state.counters["Memory"] =
         PeakResidentMegabytes(Program("playtest") + "--data-dir " + ShellWord("BENCH_DATA", folder.Path()) +
                               ShellWord("BENCH_SCRIPT", folder.Path() + "/script"));
@@ -194,8 +207,9 @@ void RegisterBenchmarks() {
   RegisterBenchmark("MineSwitch", MineSwitch)->Iterations(7);
   RegisterBenchmark("Save", Save)->Iterations(51);
   RegisterBenchmark("Return", Return)->Iterations(15);
-  RegisterBenchmark("Memory/Undrawn", Memory, false)->Iterations(1);
-  RegisterBenchmark("Memory/Drawn", Memory, true)->Iterations(1);
+  RegisterBenchmark("Memory/Undrawn", Memory, Play::Monkey)->Iterations(1);
+  RegisterBenchmark("Memory/Drawn", Memory, Play::Tour)->Iterations(1);
+  RegisterBenchmark("Memory/DrawnMonkey", Memory, Play::MonkeyWithScreenshots)->Iterations(1);
   RegisterBenchmark("Shafts", Shafts)->Iterations(3);
 }
 

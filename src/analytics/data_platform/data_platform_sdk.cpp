@@ -24,7 +24,7 @@ void DataPlatformSdk::Publish(const std::string& eventName, Json payload) {
                  .HasNetworkConnectivity = hub_.Available().Value()};
   try {
     metadata_.Populate(event);
-    cache_.AddOrUpdate(event);
+    cache_.AddOrUpdate(std::move(event));
     metadata_.CheckComplete();
     ProcessEvents();
   } catch (const Error& error) {

@@ -36,14 +36,15 @@ void EventCache::LoadLine(std::string_view line) {
   }
 }
 
-void EventCache::AddOrUpdate(const EventDto& event) {
+void EventCache::AddOrUpdate(EventDto event) {
   const std::string line = event.Serialize() + '\n';
-  if (const auto known = positions_.find(event.EventId); known != positions_.end()) {
+  latest_ = std::move(event);
+  if (const auto known = positions_.find(latest_->EventId); known != positions_.end()) {
     entries_.at(known->second).Line = line;
     RewriteSoon();
     return;
   }
-  Insert({event.EventId, line});
+  Insert({latest_->EventId, line});
   if (!TryFile([&] { files::Append(path_, line); })) RewriteSoon();
 }
 
@@ -69,7 +70,9 @@ std::optional<EventDto> EventCache::TakeNext() {
   if (due_.empty()) return std::nullopt;
   const Position position = due_.front();
   due_.pop_front();
-  return EventDto::Parse(entries_.at(position).Line);
+  const Entry& entry = entries_.at(position);
+  if (latest_ && latest_->EventId == entry.EventId) return std::exchange(latest_, std::nullopt);
+  return EventDto::Parse(entry.Line);
 }
 
 void EventCache::Delete(const std::string& eventId) {
@@ -80,10 +83,11 @@ void EventCache::Delete(const std::string& eventId) {
 }
 
 // An event that was dropped while it was out stays dropped.
-void EventCache::PutBack(const EventDto& event) {
-  if (!positions_.contains(event.EventId)) return;
-  AddOrUpdate(event);
-  failed_.push_back(positions_.at(event.EventId));
+void EventCache::PutBack(EventDto event) {
+  const auto known = positions_.find(event.EventId);
+  if (known == positions_.end()) return;
+  failed_.push_back(known->second);
+  AddOrUpdate(std::move(event));
 }
 
 void EventCache::RewriteSoon() {

@@ -22,13 +22,13 @@ class EventCache {
   EventCache(std::string path, int capacity, ILogger& logger, IDisposer& owner);
 
   // An event that is already there keeps its place.
-  void AddOrUpdate(const EventDto& event);
+  void AddOrUpdate(EventDto event);
   int Count() const { return static_cast<int>(entries_.size()); }
 
   // Hands out each event once. The taker then deletes it, or puts it back, where it rests until RetryFailed.
   std::optional<EventDto> TakeNext();
   void Delete(const std::string& eventId);
-  void PutBack(const EventDto& event);
+  void PutBack(EventDto event);
   void RetryFailed() { due_.splice(due_.begin(), failed_); }
 
  private:
@@ -54,6 +54,9 @@ class EventCache {
   Position nextPosition_ = 0;
   std::list<Position> due_;
   std::list<Position> failed_;
+  // The event that was added or updated last, as it was given. It is usually the next to be handed out, and reading its
+  // line back would cost more than all the rest of publishing it.
+  std::optional<EventDto> latest_;
   bool isFileStale_ = false;
   SerialDisposable rewriteTimer_;
 };

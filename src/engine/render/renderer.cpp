@@ -182,9 +182,17 @@ struct Renderer::State {
     }
   }
 
+  // The textures that the batches of the last list draw from.
+  std::span<SDL_Texture* const> TexturesInUse() {
+    Textures.clear();
+    for (const Batch& batch : Sorter.Batches()) Textures.push_back(batch.Texture);
+    return Textures;
+  }
+
   TextureAtlas Atlas;
   Batcher Sorter;
   std::vector<SDL_Vertex> Vertices;
+  std::vector<SDL_Texture*> Textures;
 };
 
 Renderer::Renderer(SDL_Renderer* target) : target_(target), state_(std::make_unique<State>(target)) {}
@@ -198,7 +206,7 @@ void Renderer::Draw(const DrawList& list, Color background) {
 
 void Renderer::Prepare(const DrawList& list) {
   const SDL_Point size = OutputSize(target_);
-  state_->Atlas.Trim();
+  state_->Atlas.Trim(state_->TexturesInUse());
   state_->Sorter.Begin(size.x, size.y);
   state_->Vertices.clear();
   const std::span polygons = state_->UncoveredPolygons(list);

@@ -1,6 +1,7 @@
 #include "engine/render/texture_atlas.h"
 
 #include <SDL_render.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <string>
@@ -12,8 +13,9 @@
 namespace lw {
 namespace {
 
-constexpr long PagePixels = long{TextureAtlas::PageWidth} * TextureAtlas::PageHeight;
-constexpr long SparePixels = 2 * PagePixels;
+// What the atlas may hold beyond the pages of the last frame, so that a panel that closes and opens again, or a
+// picture that comes and goes, does not have to be loaded again each time.
+constexpr long SparePixels = long{TextureAtlas::PageWidth} * TextureAtlas::PageHeight;
 
 }  // namespace
 
@@ -33,18 +35,27 @@ const TextureAtlas::Region& TextureAtlas::RegionOf(const Picture& picture) {
   return entry->second;
 }
 
-void TextureAtlas::Trim() {
-  // A frame needs at least what it added. The first after a fresh start may need far less than later ones, as a loading
-  // screen does.
-  pixelsOfOneFrame_ = std::max(pixelsOfOneFrame_, pixels_ - pixelsBeforeFrame_);
-  if (pixels_ > pixelsOfOneFrame_ + SparePixels) Clear();
-  pixelsBeforeFrame_ = pixels_;
+void TextureAtlas::Trim(std::span<SDL_Texture* const> lastFrame) {
+  const auto isUnused = [lastFrame](SDL_Texture* texture) {
+    return std::ranges::find(lastFrame, texture) == lastFrame.end();
+  };
+  long usedPixels = 0;
+  for (const Page& page : pages_) {
+    if (!isUnused(page.Texture.get())) usedPixels += page.Pixels();
+  }
+  if (pixels_ <= usedPixels + SparePixels) return;
+  // A picture that could not be loaded keeps its empty region, so that its failure is logged once.
+  std::erase_if(regions_, [&](const auto& entry) { return entry.second.Texture && isUnused(entry.second.Texture); });
+  std::erase_if(pages_, [&](const Page& page) { return isUnused(page.Texture.get()); });
+  pixels_ = usedPixels;
+  // The driver keeps textures on the heap, which would otherwise hold on to the pages' memory.
+  malloc_trim(0);
 }
 
 void TextureAtlas::Clear() {
   pages_.clear();
   regions_.clear();
-  pixels_ = pixelsBeforeFrame_ = pixelsOfOneFrame_ = 0;
+  pixels_ = 0;
 }
 
 TextureAtlas::Region TextureAtlas::Store(const Bitmap& bitmap) {
@@ -68,7 +79,7 @@ TextureAtlas::Page& TextureAtlas::AddPage(int width, int height) {
             {}};
   if (!page.Texture) throw InvalidOperationError(std::string("No texture could be made: ") + SDL_GetError());
   SDL_SetTextureScaleMode(page.Texture.get(), SDL_ScaleModeLinear);
-  pixels_ += long{width} * height;
+  pixels_ += page.Pixels();
   return pages_.emplace_back(std::move(page));
 }
 

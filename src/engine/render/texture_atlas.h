@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -33,8 +34,9 @@ class TextureAtlas {
   const Region& RegionOf(const Picture& picture);
   int PageCount() const { return static_cast<int>(pages_.size()); }
 
-  // Call between frames. Once the atlas has grown well beyond what a frame needed, it starts afresh.
-  void Trim();
+  // Call between frames, with the textures that the last frame drew from. Once the atlas has grown well beyond what
+  // that frame needed, it lets go of the pages that the frame did not use, and of the pictures in them.
+  void Trim(std::span<SDL_Texture* const> lastFrame);
   void Clear();
 
  private:
@@ -51,6 +53,8 @@ class TextureAtlas {
   struct Page {
     std::optional<Spot> Reserve(int width, int height);
 
+    long Pixels() const { return long{Width} * Height; }
+
     std::unique_ptr<SDL_Texture, TextureDeleter> Texture;
     int Width = 0, Height = 0;
     std::vector<Shelf> Shelves;
@@ -64,9 +68,6 @@ class TextureAtlas {
   std::vector<Page> pages_;
   std::unordered_map<std::uint64_t, Region> regions_;
   long pixels_ = 0;
-  long pixelsBeforeFrame_ = 0;
-  // The most that one frame has added since the last fresh start.
-  long pixelsOfOneFrame_ = 0;
 };
 
 }  // namespace lw

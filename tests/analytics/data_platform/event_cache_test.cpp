@@ -55,6 +55,39 @@ TEST_F(EventCacheTest, HandsEachEventOutOnceUntilItIsRetried) {
   EXPECT_TRUE(std::filesystem::is_empty(folder_.Path()));
 }
 
+// The latest event is handed out as it was given, without reading its line back. It must be what the file holds.
+TEST_F(EventCacheTest, HandsOutWhatTheFileWouldGiveBack) {
+  const auto event = [](const char* id, int retries) {
+    EventDto made{id};
+    made.AmountOfSentRetries = retries;
+    made.Payload = Json::Object({{"Share", 0.1}, {"Whole", 2.0}, {"Text", "\xff"}});
+    return made;
+  };
+  const auto takeAll = [](EventCache& cache) {
+    std::vector<std::string> lines;
+    while (const std::optional<EventDto> taken = cache.TakeNext()) lines.push_back(taken->Serialize());
+    return lines;
+  };
+  EventCache& cache = Open();
+  cache.AddOrUpdate(event("a", 0));
+  cache.AddOrUpdate(event("b", 0));
+  cache.AddOrUpdate(event("a", 2));
+  cache.AddOrUpdate(event("c", 0));
+  cache.AddOrUpdate(event("c", 1));
+  const std::vector<std::string> handedOut = takeAll(cache);
+
+  owner_.Clear();
+  EXPECT_EQ(handedOut, takeAll(Open()));
+  EXPECT_EQ(EventDto::Parse(handedOut.at(2)).AmountOfSentRetries, 1);
+
+  EventCache& reopened = Open();
+  EventDto failed = reopened.TakeNext().value();
+  failed.AmountOfSentRetries = 3;
+  reopened.PutBack(failed);
+  reopened.RetryFailed();
+  EXPECT_EQ(reopened.TakeNext().value().AmountOfSentRetries, 3);
+}
+
 TEST_F(EventCacheTest, OnlyAppendsWhenPublishingAndDropsTheOldestLater) {
   EventCache& cache = Open(10);
   for (char id = 'a'; id <= 'l'; ++id) cache.AddOrUpdate({{id}});

@@ -223,6 +223,26 @@ TEST_F(RendererTest, KeepsWhatALargeFrameNeedsAfterASmallOne) {
   EXPECT_EQ(loads, 4);
 }
 
+TEST_F(RendererTest, LetsGoOfThePagesThatTheLastFrameDidNotUse) {
+  int keptLoads = 0, returningLoads = 0;
+  const auto kept = std::make_shared<CountedPicture>(8, keptLoads);
+  const auto returning = std::make_shared<CountedPicture>(400, returningLoads);
+  const auto drawFrame = [&](const std::shared_ptr<const Picture>& extra) {
+    list_.Clear();
+    list_.DrawPicture(kept, {{0, 0}, {20, 20}}, {});
+    list_.DrawPicture(extra, {{20, 0}, {40, 20}}, {});
+    return Render().At(30, 10);
+  };
+  EXPECT_EQ(drawFrame(returning), Blue);
+  for (int frame = 0; frame < 6; ++frame) {
+    EXPECT_EQ(drawFrame(MakeFlag(Red, Red, 1500)), Red);
+    EXPECT_LE(renderer_.LastFrame().AtlasPages, 4);
+  }
+  EXPECT_EQ(drawFrame(returning), Blue);
+  EXPECT_EQ(returningLoads, 2);
+  EXPECT_EQ(keptLoads, 1);
+}
+
 TEST_F(RendererTest, LeavesOutAnUnreadablePictureAndLogsOnce) {
   EngineErrors errors;
   list_.FillRect({{0, 0}, {20, 20}}, {0, 0, 1});
