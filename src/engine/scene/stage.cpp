@@ -1,7 +1,10 @@
 #include "engine/scene/stage.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <numeric>
+#include <span>
 #include <utility>
 
 #include "engine/core/engine_log.h"
@@ -146,19 +149,23 @@ void Stage::FinishFrame() {
 
 void Stage::ReportVisibility() {
   std::vector<Handle<SceneItem>> changed;
-  std::vector<Handle<SceneItem>> onScreen;
+  // The list of the frame before makes room for this one's, which keeps their memory from frame to frame.
+  std::vector<Handle<SceneItem>> before = std::exchange(watchersOnScreen_, std::move(watchersBefore_));
+  watchersOnScreen_.clear();
   for (const Placement& placement : Placements()) {
     SceneItem& item = *placement.Item;
     if (item.watched_) {
-      onScreen.emplace_back(item);
+      watchersOnScreen_.emplace_back(item);
       if (!item.IsOnScreen()) changed.emplace_back(item);
     }
     item.lastFrameOnScreen_ = frame_ + 1;
   }
   ++frame_;
-  for (const Handle<SceneItem>& item : std::exchange(watchersOnScreen_, std::move(onScreen))) {
+  for (const Handle<SceneItem>& item : before) {
     if (item && !item->IsOnScreen()) changed.push_back(item);
   }
+  before.clear();
+  watchersBefore_ = std::move(before);
   for (const Handle<SceneItem>& item : changed) {
     if (item) Guarded([&] { item->OnVisibilityChanged(item->IsOnScreen()); });
   }
@@ -169,10 +176,30 @@ const std::vector<Placement>& Stage::Placements() {
   if (!placementsStale_) return placements_;
   placements_.clear();
   for (Space* space : RunningSpacesInTreeOrder()) PlaceSpace(*space);
-  const auto depth = [](const Placement& placement) { return std::pair(placement.SortingLayer, placement.Order); };
-  if (!std::ranges::is_sorted(placements_, {}, depth)) std::ranges::stable_sort(placements_, {}, depth);
+  SortByDepth();
   placementsStale_ = false;
   return placements_;
+}
+
+// A stable sort by layer and then by order, which keeps the order of the tree among equals. Layers are few, and most
+// hold a single order, so the placements are dealt into their layers first and only a layer with several orders is
+// sorted further.
+void Stage::SortByDepth() {
+  const auto depth = [](const Placement& placement) { return std::pair(placement.SortingLayer, placement.Order); };
+  if (std::ranges::is_sorted(placements_, {}, depth)) return;
+  const auto layerOf = [](const Placement& placement) { return static_cast<std::size_t>(placement.SortingLayer); };
+  std::array<std::size_t, LayerCount + 1> ends{};
+  for (const Placement& placement : placements_) ++ends[layerOf(placement) + 1];
+  std::partial_sum(ends.begin(), ends.end(), ends.begin());
+  std::array<std::size_t, LayerCount + 1> starts = ends;
+  sortedPlacements_.resize(placements_.size());
+  for (const Placement& placement : placements_) sortedPlacements_[starts[layerOf(placement)]++] = placement;
+  placements_.swap(sortedPlacements_);
+  for (std::size_t layer = 0; layer < LayerCount; ++layer) {
+    const auto inLayer = std::span(placements_).subspan(ends[layer], ends[layer + 1] - ends[layer]);
+    if (!std::ranges::is_sorted(inLayer, {}, &Placement::Order))
+      std::ranges::stable_sort(inLayer, {}, &Placement::Order);
+  }
 }
 
 std::vector<Space*> Stage::RunningSpacesInTreeOrder() const {
