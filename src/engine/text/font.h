@@ -51,14 +51,21 @@ class Font {
 
  private:
   struct Face;
-  struct RequestHash {
-    std::size_t operator()(const GlyphRequest& request) const noexcept;
+  struct CachedImage {
+    GlyphRequest Request;
+    GlyphImage Image;
+    bool IsUsed = false;
   };
+
+  // The images are held in open addressing, so that a frame's many look-ups mostly read one cache line each.
+  std::size_t SlotOf(const GlyphRequest& request) const;
+  void GrowImages();
 
   std::unique_ptr<Face> face_;
   std::string languageOfRuns_;
   std::unordered_map<std::u32string, std::vector<ShapedGlyph>> runs_;
-  std::unordered_map<GlyphRequest, GlyphImage, RequestHash> images_;
+  std::vector<CachedImage> images_;
+  std::size_t imageCount_ = 0;
 };
 
 }  // namespace lw
