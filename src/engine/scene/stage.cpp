@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <numeric>
 #include <span>
 #include <utility>
@@ -21,6 +22,22 @@ namespace {
 
 // Layout settles in a few rounds per level of nesting; only groups that size each other in a circle never do.
 constexpr int MaxLayoutRounds = 40;
+
+constexpr std::size_t CacheLine = 64;
+// What placing a node or an item reads lies at the start of it.
+constexpr std::size_t PrefetchedBytes = 3 * CacheLine;
+
+// Between frames the processor's caches are given to drawing, so a frame finds most of the scene in main memory. Asking
+// for all the children of a node at once lets their loads overlap, where the walk would otherwise wait for each in
+// turn.
+template <class T>
+void Prefetch(const T& object) {
+  const auto start = reinterpret_cast<std::uintptr_t>(&object);
+  const std::uintptr_t end = start + std::min(sizeof(T), PrefetchedBytes);
+  for (std::uintptr_t line = start & ~(CacheLine - 1); line < end; line += CacheLine) {
+    __builtin_prefetch(reinterpret_cast<const void*>(line));
+  }
+}
 
 std::vector<int> TreePosition(const Node& node) {
   if (!node.Parent()) return {};
@@ -235,6 +252,7 @@ void Stage::Place(Node& node, const Placement& above) {
                       .Order = above.Order + node.order_,
                       .IgnoresPointer = above.IgnoresPointer || node.ignoresPointer_};
   if (node.clipping_) placement.Clip = placement.Clip.Intersection(placement.ToScreen.Apply(node.LocalRect()));
+  PrefetchChildrenOf(node);
   for (SceneItem* item : node.items_) {
     placement.Item = item;
     if (item->IsRunning() && placement.ToScreen.Apply(item->Bounds()).Overlaps(placement.Clip)) {
@@ -244,6 +262,11 @@ void Stage::Place(Node& node, const Placement& above) {
   for (const auto& child : node.children_) {
     if (child->activeSelf_ && !child->space_) Place(*child, placement);
   }
+}
+
+void Stage::PrefetchChildrenOf(const Node& node) {
+  for (const SceneItem* item : node.items_) Prefetch(*item);
+  for (const auto& child : node.children_) Prefetch(*child);
 }
 
 void Stage::Draw(DrawList& list) {

@@ -96,6 +96,7 @@ class Stage {
   std::vector<Space*> RunningSpacesInTreeOrder() const;
   void PlaceSpace(Space& space);
   void Place(Node& node, const Placement& above);
+  static void PrefetchChildrenOf(const Node& node);
   void SortByDepth();
 
   Screen screen_;
