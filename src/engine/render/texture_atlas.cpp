@@ -22,15 +22,14 @@ void TextureAtlas::TextureDeleter::operator()(SDL_Texture* texture) const {
 }
 
 const TextureAtlas::Region& TextureAtlas::RegionOf(const Picture& picture) {
-  const auto [entry, isNew] = regions_.try_emplace(picture.Id());
-  if (isNew) {
-    try {
-      entry->second = Store(picture.Load());
-    } catch (const std::exception& error) {
-      EngineLog::Error(error.what());
-    }
+  if (const Region* known = regions_.Find(picture.Id())) return *known;
+  Region region;
+  try {
+    region = Store(picture.Load());
+  } catch (const std::exception& error) {
+    EngineLog::Error(error.what());
   }
-  return entry->second;
+  return regions_.Add(picture.Id(), region);
 }
 
 void TextureAtlas::Trim() {
@@ -43,7 +42,7 @@ void TextureAtlas::Trim() {
 
 void TextureAtlas::Clear() {
   pages_.clear();
-  regions_.clear();
+  regions_.Clear();
   pixels_ = pixelsBeforeFrame_ = pixelsOfOneFrame_ = 0;
 }
 

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/assets/picture.h"
 #include "engine/core/geometry.h"
+#include "engine/core/open_table.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -29,7 +29,7 @@ class TextureAtlas {
 
   explicit TextureAtlas(SDL_Renderer* target) : target_(target) {}
 
-  // Loads the picture if need be; a failure is logged once.
+  // Loads the picture if need be; a failure is logged once. The reference holds until the next call.
   const Region& RegionOf(const Picture& picture);
   int PageCount() const { return static_cast<int>(pages_.size()); }
 
@@ -62,7 +62,11 @@ class TextureAtlas {
 
   SDL_Renderer* target_;
   std::vector<Page> pages_;
-  std::unordered_map<std::uint64_t, Region> regions_;
+  struct IdHash {
+    std::size_t operator()(std::uint64_t id) const { return id; }
+  };
+
+  OpenTable<std::uint64_t, Region, IdHash> regions_;
   long pixels_ = 0;
   long pixelsBeforeFrame_ = 0;
   // The most that one frame has added since the last fresh start.

@@ -5,10 +5,7 @@
 #include <freetype/ftstroke.h>
 #include <hb.h>
 
-#include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <utility>
 
 #include "engine/assets/picture.h"
 #include "engine/core/errors.h"
@@ -152,43 +149,19 @@ const std::vector<ShapedGlyph>& Font::Shape(const std::u32string& run, const std
   return entry->second;
 }
 
-// Sizes, outlines and shifts come in quarters of a pixel at the finest. The product spreads them over the low bits.
-std::size_t Font::SlotOf(const GlyphRequest& request) const {
-  std::uint64_t hash = request.Id;
+// Sizes, outlines and shifts come in quarters of a pixel at the finest.
+std::size_t Font::RequestHash::operator()(const GlyphRequest& request) const noexcept {
+  std::size_t hash = request.Id;
   for (const float length : {request.Size, request.Outline, request.Shift}) {
-    hash = hash * 1031 + static_cast<std::uint64_t>(length * 4);
+    hash = hash * 1031 + static_cast<std::size_t>(length * 4);
   }
-  hash *= 0x9e3779b97f4a7c15;
-  const std::size_t mask = images_.size() - 1;
-  for (std::size_t slot = (hash ^ hash >> 32) & mask;; slot = (slot + 1) & mask) {
-    if (!images_[slot].IsUsed || images_[slot].Request == request) return slot;
-  }
-}
-
-// Keeps the table at most half full, so that probes stay short.
-void Font::GrowImages() {
-  constexpr std::size_t FirstSlots = 256;
-  std::vector<CachedImage> old =
-      std::exchange(images_, std::vector<CachedImage>(std::max(FirstSlots, 2 * images_.size())));
-  for (CachedImage& entry : old) {
-    if (entry.IsUsed) images_[SlotOf(entry.Request)] = std::move(entry);
-  }
+  return hash;
 }
 
 const GlyphImage& Font::Rasterise(const GlyphRequest& request) {
-  if (images_.empty()) GrowImages();
-  std::size_t slot = SlotOf(request);
-  if (images_[slot].IsUsed) return images_[slot].Image;
-  if (imageCount_ >= FontCacheLimit) {
-    images_.assign(images_.size(), {});
-    imageCount_ = 0;
-  } else if (2 * (imageCount_ + 1) > images_.size()) {
-    GrowImages();
-  }
-  slot = SlotOf(request);
-  images_[slot] = {request, face_->Rasterise(request), true};
-  ++imageCount_;
-  return images_[slot].Image;
+  if (const GlyphImage* known = images_.Find(request)) return *known;
+  if (images_.Size() >= FontCacheLimit) images_.Clear();
+  return images_.Add(request, face_->Rasterise(request));
 }
 
 }  // namespace lw

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/geometry.h"
+#include "engine/core/open_table.h"
 
 namespace lw {
 
@@ -51,21 +52,14 @@ class Font {
 
  private:
   struct Face;
-  struct CachedImage {
-    GlyphRequest Request;
-    GlyphImage Image;
-    bool IsUsed = false;
+  struct RequestHash {
+    std::size_t operator()(const GlyphRequest& request) const noexcept;
   };
-
-  // The images are held in open addressing, so that a frame's many look-ups mostly read one cache line each.
-  std::size_t SlotOf(const GlyphRequest& request) const;
-  void GrowImages();
 
   std::unique_ptr<Face> face_;
   std::string languageOfRuns_;
   std::unordered_map<std::u32string, std::vector<ShapedGlyph>> runs_;
-  std::vector<CachedImage> images_;
-  std::size_t imageCount_ = 0;
+  OpenTable<GlyphRequest, GlyphImage, RequestHash> images_;
 };
 
 }  // namespace lw
