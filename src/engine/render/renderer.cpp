@@ -147,7 +147,7 @@ struct Renderer::State {
     const std::span polygons(list.Polygons());
     if (polygons.empty()) return polygons;
     const Rect extent = ExtentOf(list.Vertices());
-    const auto isOpaque = [&](const DrawList::Polygon& polygon) { return Atlas.RegionOf(*polygon.Source).IsOpaque; };
+    const auto isOpaque = [&](const DrawList::Polygon& polygon) { return RegionOf(*polygon.Source).IsOpaque; };
     const auto coversAll = [&](const DrawList::Polygon& polygon) {
       return !polygon.Additive && FillsWithSolidTint(CornersOf(polygon, list), extent) && isOpaque(polygon);
     };
@@ -166,8 +166,20 @@ struct Renderer::State {
     return polygons;
   }
 
+  // Runs of polygons share a picture, as the parts of a sliced or tiled sprite do, and look it up once.
+  const TextureAtlas::Region& RegionOf(const Picture& picture) {
+    if (&picture != lastPicture_) {
+      lastRegion_ = &Atlas.RegionOf(picture);
+      lastPicture_ = &picture;
+    }
+    return *lastRegion_;
+  }
+
+  // The atlas may forget its regions between frames.
+  void ForgetLastRegion() { lastPicture_ = nullptr; }
+
   void Add(const DrawList::Polygon& polygon, std::span<const DrawList::Vertex> corners) {
-    const auto& [texture, uv, isOpaque] = Atlas.RegionOf(*polygon.Source);
+    const auto& [texture, uv, isOpaque] = RegionOf(*polygon.Source);
     if (!texture) return;
     const int first = static_cast<int>(Vertices.size());
     for (const DrawList::Vertex& corner : corners) {
@@ -193,6 +205,10 @@ struct Renderer::State {
   Batcher Sorter;
   std::vector<SDL_Vertex> Vertices;
   std::vector<SDL_Texture*> Textures;
+
+ private:
+  const Picture* lastPicture_ = nullptr;
+  const TextureAtlas::Region* lastRegion_ = nullptr;
 };
 
 Renderer::Renderer(SDL_Renderer* target) : target_(target), state_(std::make_unique<State>(target)) {}
@@ -207,6 +223,7 @@ void Renderer::Draw(const DrawList& list, Color background) {
 void Renderer::Prepare(const DrawList& list) {
   const SDL_Point size = OutputSize(target_);
   state_->Atlas.Trim(state_->TexturesInUse());
+  state_->ForgetLastRegion();
   state_->Sorter.Begin(size.x, size.y);
   state_->Vertices.clear();
   const std::span polygons = state_->UncoveredPolygons(list);
@@ -236,6 +253,7 @@ Bitmap Renderer::ReadPixels() const {
 }
 
 void Renderer::ReleaseTextures() {
+  state_->ForgetLastRegion();
   state_->Sorter.Clear();
   state_->Atlas.Clear();
 }

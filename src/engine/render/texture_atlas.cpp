@@ -24,15 +24,14 @@ void TextureAtlas::TextureDeleter::operator()(SDL_Texture* texture) const {
 }
 
 const TextureAtlas::Region& TextureAtlas::RegionOf(const Picture& picture) {
-  const auto [entry, isNew] = regions_.try_emplace(picture.Id());
-  if (isNew) {
-    try {
-      entry->second = Store(picture.Load());
-    } catch (const std::exception& error) {
-      EngineLog::Error(error.what());
-    }
+  if (const Region* known = regions_.Find(picture.Id())) return *known;
+  Region region;
+  try {
+    region = Store(picture.Load());
+  } catch (const std::exception& error) {
+    EngineLog::Error(error.what());
   }
-  return entry->second;
+  return regions_.Add(picture.Id(), region);
 }
 
 void TextureAtlas::Trim(std::span<SDL_Texture* const> lastFrame) {
@@ -45,7 +44,7 @@ void TextureAtlas::Trim(std::span<SDL_Texture* const> lastFrame) {
   }
   if (pixels_ <= usedPixels + SparePixels) return;
   // A picture that could not be loaded keeps its empty region, so that its failure is logged once.
-  std::erase_if(regions_, [&](const auto& entry) { return entry.second.Texture && isUnused(entry.second.Texture); });
+  regions_.RemoveIf([&](std::uint64_t, const Region& region) { return region.Texture && isUnused(region.Texture); });
   std::erase_if(pages_, [&](const Page& page) { return isUnused(page.Texture.get()); });
   pixels_ = usedPixels;
   // The driver keeps textures on the heap, which would otherwise hold on to the pages' memory.
@@ -54,7 +53,7 @@ void TextureAtlas::Trim(std::span<SDL_Texture* const> lastFrame) {
 
 void TextureAtlas::Clear() {
   pages_.clear();
-  regions_.clear();
+  regions_.Clear();
   pixels_ = 0;
 }
 

@@ -4,11 +4,11 @@
 #include <memory>
 #include <optional>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/assets/picture.h"
 #include "engine/core/geometry.h"
+#include "engine/core/open_table.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -30,7 +30,7 @@ class TextureAtlas {
 
   explicit TextureAtlas(SDL_Renderer* target) : target_(target) {}
 
-  // Loads the picture if need be; a failure is logged once.
+  // Loads the picture if need be; a failure is logged once. The reference holds until the next call.
   const Region& RegionOf(const Picture& picture);
   int PageCount() const { return static_cast<int>(pages_.size()); }
 
@@ -66,7 +66,11 @@ class TextureAtlas {
 
   SDL_Renderer* target_;
   std::vector<Page> pages_;
-  std::unordered_map<std::uint64_t, Region> regions_;
+  struct IdHash {
+    std::size_t operator()(std::uint64_t id) const { return id; }
+  };
+
+  OpenTable<std::uint64_t, Region, IdHash> regions_;
   long pixels_ = 0;
 };
 

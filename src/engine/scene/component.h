@@ -56,8 +56,8 @@ class Component : public Tracked, public IDisposer {
   void TearDown();
   void Abandon();
 
+  // The flags lie beside the node, where every frame reads them.
   Node& node_;
-  CompositeDisposable owned_;
   bool attached_ = false;
   bool enabled_ = true;
   bool running_ = false;
@@ -67,6 +67,7 @@ class Component : public Tracked, public IDisposer {
   bool listedForUpdate_ = false;
   bool needsArrange_ = false;
   bool listedForArrange_ = false;
+  CompositeDisposable owned_;
 };
 
 }  // namespace lw

@@ -19,6 +19,7 @@ class Stage;
 
 // What is in a later layer is drawn over, and hit before, everything in an earlier one.
 enum class Layer { Background, World, WorldUi, Hud, Panel, Popup, Effects, Loading, Overlay };
+constexpr std::size_t LayerCount = static_cast<std::size_t>(Layer::Overlay) + 1;
 
 // Distances inward from the four edges of a rectangle.
 struct Margins {
@@ -175,38 +176,39 @@ class Node final : public Tracked {
   const Transform& LocalTransform() const;
   const std::optional<Rect>& BoundsInParent();
 
+  // What a frame reads of every node that it places comes first, so that it takes few cache lines: first what decides
+  // whether the node is culled, then what placing it needs.
+  bool activeSelf_ = true;
+  bool boundsStale_ = true;
+  mutable bool transformStale_ = true;
+  bool clipping_ = false;
+  bool ignoresPointer_ = false;
+  float alpha_ = 1;
+  Space* space_ = nullptr;
+  // Encloses all that the subtree shows, so that a frame can skip the subtree with one test.
+  std::optional<Rect> boundsInParent_;
+  std::optional<Layer> layer_;
+  int order_ = 0;
+  mutable Transform localTransform_;
+  std::vector<SceneItem*> items_;
+  std::vector<std::unique_ptr<Node>> children_;
+  Vec2 pivot_{0.5f, 0.5f};
+  Vec2 size_{0, 0};
+
   Stage& stage_;
   Node* parent_;
   std::string name_;
-  std::vector<std::unique_ptr<Node>> children_;
   std::vector<std::unique_ptr<Component>> components_;
-  std::vector<SceneItem*> items_;
-  Space* space_ = nullptr;
 
   Vec2 position_{0, 0};
   Vec2 scale_{1, 1};
   float rotation_ = 0;
   Vec2 anchorMin_{0.5f, 0.5f};
   Vec2 anchorMax_{0.5f, 0.5f};
-  Vec2 pivot_{0.5f, 0.5f};
   Vec2 sizeBeyondAnchors_{0, 0};
-  Vec2 size_{0, 0};
 
-  float alpha_ = 1;
-  std::optional<Layer> layer_;
-  int order_ = 0;
-  bool clipping_ = false;
-  bool ignoresPointer_ = false;
-
-  bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroyed_ = false;
-
-  mutable Transform localTransform_;
-  mutable bool transformStale_ = true;
-  // Encloses all that the subtree shows, so that a frame can skip the subtree with one test.
-  std::optional<Rect> boundsInParent_;
-  bool boundsStale_ = true;
 };
 
 }  // namespace lw

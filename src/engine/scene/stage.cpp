@@ -1,7 +1,11 @@
 #include "engine/scene/stage.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <numeric>
+#include <span>
 #include <utility>
 
 #include "engine/core/engine_log.h"
@@ -18,6 +22,22 @@ namespace {
 
 // Layout settles in a few rounds per level of nesting; only groups that size each other in a circle never do.
 constexpr int MaxLayoutRounds = 40;
+
+constexpr std::size_t CacheLine = 64;
+// What placing a node or an item reads lies at the start of it.
+constexpr std::size_t PrefetchedBytes = 3 * CacheLine;
+
+// Between frames the processor's caches are given to drawing, so a frame finds most of the scene in main memory. Asking
+// for all the children of a node at once lets their loads overlap, where the walk would otherwise wait for each in
+// turn.
+template <class T>
+void Prefetch(const T& object) {
+  const auto start = reinterpret_cast<std::uintptr_t>(&object);
+  const std::uintptr_t end = start + std::min(sizeof(T), PrefetchedBytes);
+  for (std::uintptr_t line = start & ~(CacheLine - 1); line < end; line += CacheLine) {
+    __builtin_prefetch(reinterpret_cast<const void*>(line));
+  }
+}
 
 std::vector<int> TreePosition(const Node& node) {
   if (!node.Parent()) return {};
@@ -146,19 +166,23 @@ void Stage::FinishFrame() {
 
 void Stage::ReportVisibility() {
   std::vector<Handle<SceneItem>> changed;
-  std::vector<Handle<SceneItem>> onScreen;
+  // The list of the frame before makes room for this one's, which keeps their memory from frame to frame.
+  std::vector<Handle<SceneItem>> before = std::exchange(watchersOnScreen_, std::move(watchersBefore_));
+  watchersOnScreen_.clear();
   for (const Placement& placement : Placements()) {
     SceneItem& item = *placement.Item;
     if (item.watched_) {
-      onScreen.emplace_back(item);
+      watchersOnScreen_.emplace_back(item);
       if (!item.IsOnScreen()) changed.emplace_back(item);
     }
     item.lastFrameOnScreen_ = frame_ + 1;
   }
   ++frame_;
-  for (const Handle<SceneItem>& item : std::exchange(watchersOnScreen_, std::move(onScreen))) {
+  for (const Handle<SceneItem>& item : before) {
     if (item && !item->IsOnScreen()) changed.push_back(item);
   }
+  before.clear();
+  watchersBefore_ = std::move(before);
   for (const Handle<SceneItem>& item : changed) {
     if (item) Guarded([&] { item->OnVisibilityChanged(item->IsOnScreen()); });
   }
@@ -169,10 +193,30 @@ const std::vector<Placement>& Stage::Placements() {
   if (!placementsStale_) return placements_;
   placements_.clear();
   for (Space* space : RunningSpacesInTreeOrder()) PlaceSpace(*space);
-  const auto depth = [](const Placement& placement) { return std::pair(placement.SortingLayer, placement.Order); };
-  if (!std::ranges::is_sorted(placements_, {}, depth)) std::ranges::stable_sort(placements_, {}, depth);
+  SortByDepth();
   placementsStale_ = false;
   return placements_;
+}
+
+// A stable sort by layer and then by order, which keeps the order of the tree among equals. Layers are few, and most
+// hold a single order, so the placements are dealt into their layers first and only a layer with several orders is
+// sorted further.
+void Stage::SortByDepth() {
+  const auto depth = [](const Placement& placement) { return std::pair(placement.SortingLayer, placement.Order); };
+  if (std::ranges::is_sorted(placements_, {}, depth)) return;
+  const auto layerOf = [](const Placement& placement) { return static_cast<std::size_t>(placement.SortingLayer); };
+  std::array<std::size_t, LayerCount + 1> ends{};
+  for (const Placement& placement : placements_) ++ends[layerOf(placement) + 1];
+  std::partial_sum(ends.begin(), ends.end(), ends.begin());
+  std::array<std::size_t, LayerCount + 1> starts = ends;
+  sortedPlacements_.resize(placements_.size());
+  for (const Placement& placement : placements_) sortedPlacements_[starts[layerOf(placement)]++] = placement;
+  placements_.swap(sortedPlacements_);
+  for (std::size_t layer = 0; layer < LayerCount; ++layer) {
+    const auto inLayer = std::span(placements_).subspan(ends[layer], ends[layer + 1] - ends[layer]);
+    if (!std::ranges::is_sorted(inLayer, {}, &Placement::Order))
+      std::ranges::stable_sort(inLayer, {}, &Placement::Order);
+  }
 }
 
 std::vector<Space*> Stage::RunningSpacesInTreeOrder() const {
@@ -208,6 +252,7 @@ void Stage::Place(Node& node, const Placement& above) {
                       .Order = above.Order + node.order_,
                       .IgnoresPointer = above.IgnoresPointer || node.ignoresPointer_};
   if (node.clipping_) placement.Clip = placement.Clip.Intersection(placement.ToScreen.Apply(node.LocalRect()));
+  PrefetchChildrenOf(node);
   for (SceneItem* item : node.items_) {
     placement.Item = item;
     if (item->IsRunning() && placement.ToScreen.Apply(item->Bounds()).Overlaps(placement.Clip)) {
@@ -217,6 +262,11 @@ void Stage::Place(Node& node, const Placement& above) {
   for (const auto& child : node.children_) {
     if (child->activeSelf_ && !child->space_) Place(*child, placement);
   }
+}
+
+void Stage::PrefetchChildrenOf(const Node& node) {
+  for (const SceneItem* item : node.items_) Prefetch(*item);
+  for (const auto& child : node.children_) Prefetch(*child);
 }
 
 void Stage::Draw(DrawList& list) {

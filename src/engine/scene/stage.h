@@ -96,6 +96,8 @@ class Stage {
   std::vector<Space*> RunningSpacesInTreeOrder() const;
   void PlaceSpace(Space& space);
   void Place(Node& node, const Placement& above);
+  static void PrefetchChildrenOf(const Node& node);
+  void SortByDepth();
 
   Screen screen_;
   std::unique_ptr<Node> root_;
@@ -108,8 +110,10 @@ class Stage {
   std::vector<Handle<Component>> toArrange_;
 
   std::vector<Placement> placements_;
+  std::vector<Placement> sortedPlacements_;
   bool placementsStale_ = true;
   std::vector<Handle<SceneItem>> watchersOnScreen_;
+  std::vector<Handle<SceneItem>> watchersBefore_;
   long frame_ = 1;
 
   CompositeDisposable frameHooks_;

@@ -159,9 +159,9 @@ std::size_t Font::RequestHash::operator()(const GlyphRequest& request) const noe
 }
 
 const GlyphImage& Font::Rasterise(const GlyphRequest& request) {
-  if (const auto known = images_.find(request); known != images_.end()) return known->second;
-  if (images_.size() >= FontCacheLimit) images_.clear();
-  return images_[request] = face_->Rasterise(request);
+  if (const GlyphImage* known = images_.Find(request)) return *known;
+  if (images_.Size() >= FontCacheLimit) images_.Clear();
+  return images_.Add(request, face_->Rasterise(request));
 }
 
 }  // namespace lw

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/geometry.h"
+#include "engine/core/open_table.h"
 
 namespace lw {
 
@@ -58,7 +59,7 @@ class Font {
   std::unique_ptr<Face> face_;
   std::string languageOfRuns_;
   std::unordered_map<std::u32string, std::vector<ShapedGlyph>> runs_;
-  std::unordered_map<GlyphRequest, GlyphImage, RequestHash> images_;
+  OpenTable<GlyphRequest, GlyphImage, RequestHash> images_;
 };
 
 }  // namespace lw

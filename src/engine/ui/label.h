@@ -14,7 +14,7 @@ namespace lw {
 // Rich text within its node's rectangle. It is shaped only when it is drawn or has to size its node.
 class Label final : public Graphic {
  public:
-  explicit Label(std::string text = {}, const TextStyle& style = {}) : text_(std::move(text)), style_(style) {}
+  explicit Label(std::string text = {}, const TextStyle& style = {}) : style_(style), text_(std::move(text)) {}
 
   const std::string& Text() const { return text_; }
   void SetText(std::string text);
@@ -49,14 +49,15 @@ class Label final : public Graphic {
   const TextLayout& Layout() const;
   void InvalidateLayout();
 
+  // What culling and drawing read every frame comes first.
+  TextStyle style_;
+  mutable std::optional<TextLayout> layout_;
+  bool caretVisible_ = false;
+  TextPaint paint_;
   std::string text_;
   std::string term_;
-  TextStyle style_;
-  TextPaint paint_;
   Axes fit_;
   float maxWidth_ = TextLayout::Unbounded;
-  bool caretVisible_ = false;
-  mutable std::optional<TextLayout> layout_;
   mutable Vec2 layoutBox_;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/core/enum.h"
 #include "engine/core/geometry.h"
 #include "engine/core/numeric.h"
+#include "engine/core/open_table.h"
 #include "engine/core/strings.h"
 #include "support/test_support.h"
 
@@ -39,6 +40,27 @@ TEST(Color, ParsesShortAndLongForms) {
   EXPECT_EQ(Color::Parse("#f80"), (Color{1, 0x88 / 255.0f, 0, 1}));
   EXPECT_EQ(Color::Parse("00ff0033"), (Color{0, 1, 0, 0x33 / 255.0f}));
   EXPECT_FALSE(Color::Parse("#12345g"));
+}
+
+// Keys that all land in the same few slots still find their own values, through growth and after a clear.
+TEST(OpenTable, FindsEveryKeyItWasGiven) {
+  struct Crowded {
+    std::size_t operator()(int key) const { return key % 3; }
+  };
+  OpenTable<int, std::string, Crowded> table;
+  EXPECT_EQ(table.Find(7), nullptr);
+  for (int key = 0; key < 1000; ++key) table.Add(key, std::to_string(key));
+  EXPECT_EQ(table.Size(), 1000u);
+  for (int key = 0; key < 1000; ++key) ASSERT_EQ(*table.Find(key), std::to_string(key));
+  EXPECT_EQ(table.Find(1000), nullptr);
+  // Removing breaks the chains of crowded slots, so the rest must be found again after it.
+  table.RemoveIf([](int key, const std::string&) { return key % 2 == 0; });
+  EXPECT_EQ(table.Size(), 500u);
+  for (int key = 0; key < 1000; ++key) ASSERT_EQ(table.Find(key) != nullptr, key % 2 == 1) << key;
+  table.Clear();
+  EXPECT_EQ(table.Find(7), nullptr);
+  EXPECT_EQ(table.Add(7, "seven"), "seven");
+  EXPECT_EQ(*table.Find(7), "seven");
 }
 
 }  // namespace

@@ -195,14 +195,18 @@ TEST_F(RendererTest, SkipsWhatTheSlicesOfABackdropHideTogether) {
   }
 }
 
+// The picture that ends one frame also starts the next, in which the atlas may have started afresh.
 TEST_F(RendererTest, ForgetsOldPicturesAndStillDrawsRightly) {
   const auto kept = MakeFlag(Blue, Blue);
   int mostPages = 0;
   for (int frame = 0; frame < 16; ++frame) {
     list_.Clear();
+    list_.DrawPicture(kept, {{60, 0}, {80, 20}}, {});
     list_.DrawPicture(MakeFlag(Red, Red, 1500), {{0, 0}, {40, 40}}, {});
     list_.DrawPicture(kept, {{0, 0}, {20, 20}}, {});
-    ASSERT_EQ(Render().At(10, 10), Blue);
+    const Bitmap shown = Render();
+    ASSERT_EQ(shown.At(10, 10), Blue);
+    ASSERT_EQ(shown.At(70, 10), Blue);
     mostPages = std::max(mostPages, renderer_.LastFrame().AtlasPages);
   }
   EXPECT_LT(mostPages, 12);

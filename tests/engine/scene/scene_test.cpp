@@ -144,6 +144,10 @@ TEST_F(SceneTest, SortsByLayerThenOrderThenTreeAndShowsOnlyWorldsWithACamera) {
   EXPECT_EQ(DrawOrder(), "bcah");
   a.SetLayer(Layer::Effects);
   EXPECT_EQ(DrawOrder(), "chba");
+  AddBox(scene_, "e").SetLayer(Layer::Effects);
+  AddBox(scene_, "f").SetOrder(-1);
+  AddBox(scene_, "g").SetLayer(Layer::Background);
+  EXPECT_EQ(DrawOrder(), "gfchbae");
 
   camera_.SetEnabled(false);
   scene_.AddChild().Add<Camera>("map");

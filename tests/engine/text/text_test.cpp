@@ -1,7 +1,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/picture.h"
 #include "engine/render/draw_list.h"
+#include "engine/text/font.h"
+#include "engine/text/font_library.h"
 #include "engine/text/rich_text.h"
 #include "engine/text/shaped_text.h"
 #include "engine/text/text_layout.h"
@@ -125,6 +128,27 @@ TEST(TextLayoutTest, GlyphsMeetTheWindowPixelForPixelAtAnyScale) {
       EXPECT_NEAR(to.X - from.X, polygon.Source->Load().Width, 0.01);
     }
   }
+}
+
+// Through the cache's growth, and past the point where it starts afresh, a request always finds its own glyph.
+TEST(FontTest, FindsEachGlyphAgainAsItsCacheGrows) {
+  Font& font = FontLibrary::Get().FontFor('A', FontWeight::Bold);
+  const auto request = [](int i) {
+    return GlyphRequest{static_cast<unsigned>(20 + i % 50), 5 + static_cast<float>(i / 200), (i / 50 % 2) * 0.5f,
+                        (i / 100 % 2) * 0.5f};
+  };
+  std::vector<GlyphImage> images;
+  for (int i = 0; i < 5000; ++i) images.push_back(font.Rasterise(request(i)));
+  for (int i = 0; i < 5000; i += 7) {
+    const GlyphImage& again = font.Rasterise(request(i));
+    ASSERT_EQ(again.Bounds, images[i].Bounds) << i;
+    ASSERT_EQ(again.Source == nullptr, images[i].Source == nullptr) << i;
+    if (again.Source) {
+      ASSERT_EQ(again.Source->Load().Pixels, images[i].Source->Load().Pixels) << i;
+    }
+  }
+  const GlyphImage& last = font.Rasterise(request(4999));
+  EXPECT_EQ(last.Source, images[4999].Source);
 }
 
 }  // namespace
