@@ -169,7 +169,7 @@ struct Renderer::State {
   // Runs of polygons share a picture, as the parts of a sliced or tiled sprite do, and look it up once.
   const TextureAtlas::Region& RegionOf(const Picture& picture) {
     if (&picture != lastPicture_) {
-      lastRegion_ = &Atlas.RegionOf(picture);
+      lastRegion_ = &Atlas.RegionOf(picture, Frame);
       lastPicture_ = &picture;
     }
     return *lastRegion_;
@@ -202,6 +202,8 @@ struct Renderer::State {
   }
 
   TextureAtlas Atlas;
+  // The polygons of the list being prepared.
+  std::span<const DrawList::Polygon> Frame;
   Batcher Sorter;
   std::vector<SDL_Vertex> Vertices;
   std::vector<SDL_Texture*> Textures;
@@ -224,6 +226,7 @@ void Renderer::Prepare(const DrawList& list) {
   const SDL_Point size = OutputSize(target_);
   state_->Atlas.Trim(state_->TexturesInUse());
   state_->ForgetLastRegion();
+  state_->Frame = list.Polygons();
   state_->Sorter.Begin(size.x, size.y);
   state_->Vertices.clear();
   const std::span polygons = state_->UncoveredPolygons(list);

@@ -23,11 +23,11 @@ void TextureAtlas::TextureDeleter::operator()(SDL_Texture* texture) const {
   SDL_DestroyTexture(texture);
 }
 
-const TextureAtlas::Region& TextureAtlas::RegionOf(const Picture& picture) {
+const TextureAtlas::Region& TextureAtlas::RegionOf(const Picture& picture, std::span<const DrawList::Polygon> frame) {
   if (const Region* known = regions_.Find(picture.Id())) return *known;
   Region region;
   try {
-    region = Store(picture.Load());
+    region = Store(picture.Load(), frame);
   } catch (const std::exception& error) {
     EngineLog::Error(error.what());
   }
@@ -35,20 +35,7 @@ const TextureAtlas::Region& TextureAtlas::RegionOf(const Picture& picture) {
 }
 
 void TextureAtlas::Trim(std::span<SDL_Texture* const> lastFrame) {
-  const auto isUnused = [lastFrame](SDL_Texture* texture) {
-    return std::ranges::find(lastFrame, texture) == lastFrame.end();
-  };
-  long usedPixels = 0;
-  for (const Page& page : pages_) {
-    if (!isUnused(page.Texture.get())) usedPixels += page.Pixels();
-  }
-  if (pixels_ <= usedPixels + SparePixels) return;
-  // A picture that could not be loaded keeps its empty region, so that its failure is logged once.
-  regions_.RemoveIf([&](std::uint64_t, const Region& region) { return region.Texture && isUnused(region.Texture); });
-  std::erase_if(pages_, [&](const Page& page) { return isUnused(page.Texture.get()); });
-  pixels_ = usedPixels;
-  // The driver keeps textures on the heap, which would otherwise hold on to the pages' memory.
-  malloc_trim(0);
+  if (pixels_ > PixelsIn(lastFrame) + SparePixels) LetGoOfPagesNotIn(lastFrame);
 }
 
 void TextureAtlas::Clear() {
@@ -57,7 +44,7 @@ void TextureAtlas::Clear() {
   pixels_ = 0;
 }
 
-TextureAtlas::Region TextureAtlas::Store(const Bitmap& bitmap) {
+TextureAtlas::Region TextureAtlas::Store(const Bitmap& bitmap, std::span<const DrawList::Polygon> frame) {
   if (bitmap.Pixels.empty()) return {};
   const Bitmap framed = WithRepeatedEdge(bitmap);
   // A backdrop would take the room of hundreds of sprites, so it gets a texture to itself.
@@ -67,11 +54,15 @@ TextureAtlas::Region TextureAtlas::Store(const Bitmap& bitmap) {
       if (const auto spot = page.Reserve(framed.Width, framed.Height)) return Upload(page, *spot, framed);
     }
   }
-  Page& page = isBackdrop ? AddPage(framed.Width, framed.Height) : AddPage(PageWidth, PageHeight);
+  Page& page = isBackdrop ? AddPage(framed.Width, framed.Height, frame) : AddPage(PageWidth, PageHeight, frame);
   return Upload(page, *page.Reserve(framed.Width, framed.Height), framed);
 }
 
-TextureAtlas::Page& TextureAtlas::AddPage(int width, int height) {
+TextureAtlas::Page& TextureAtlas::AddPage(int width, int height, std::span<const DrawList::Polygon> frame) {
+  // When one screen gives way to another, the pages of the first would otherwise stay until the frame after.
+  if (const std::vector needed = TexturesOf(frame); pixels_ + long{width} * height > PixelsIn(needed) + SparePixels) {
+    LetGoOfPagesNotIn(needed);
+  }
   Page page{{SDL_CreateTexture(target_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height), {}},
             width,
             height,
@@ -80,6 +71,38 @@ TextureAtlas::Page& TextureAtlas::AddPage(int width, int height) {
   SDL_SetTextureScaleMode(page.Texture.get(), SDL_ScaleModeLinear);
   pixels_ += page.Pixels();
   return pages_.emplace_back(std::move(page));
+}
+
+// The textures of the pictures in the frame that the atlas holds already.
+std::vector<SDL_Texture*> TextureAtlas::TexturesOf(std::span<const DrawList::Polygon> frame) {
+  std::vector<SDL_Texture*> textures;
+  for (const DrawList::Polygon& polygon : frame) {
+    const Region* known = regions_.Find(polygon.Source->Id());
+    if (known && known->Texture && std::ranges::find(textures, known->Texture) == textures.end()) {
+      textures.push_back(known->Texture);
+    }
+  }
+  return textures;
+}
+
+long TextureAtlas::PixelsIn(std::span<SDL_Texture* const> textures) const {
+  long pixels = 0;
+  for (const Page& page : pages_) {
+    if (std::ranges::find(textures, page.Texture.get()) != textures.end()) pixels += page.Pixels();
+  }
+  return pixels;
+}
+
+void TextureAtlas::LetGoOfPagesNotIn(std::span<SDL_Texture* const> textures) {
+  const auto isUnused = [textures](SDL_Texture* texture) {
+    return std::ranges::find(textures, texture) == textures.end();
+  };
+  // A picture that could not be loaded keeps its empty region, so that its failure is logged once.
+  regions_.RemoveIf([&](std::uint64_t, const Region& region) { return region.Texture && isUnused(region.Texture); });
+  std::erase_if(pages_, [&](const Page& page) { return isUnused(page.Texture.get()); });
+  pixels_ = PixelsIn(textures);
+  // The driver keeps textures on the heap, which would otherwise hold on to the pages' memory.
+  malloc_trim(0);
 }
 
 TextureAtlas::Region TextureAtlas::Upload(const Page& page, Spot spot, const Bitmap& framed) {

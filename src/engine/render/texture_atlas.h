@@ -9,6 +9,7 @@
 #include "engine/assets/picture.h"
 #include "engine/core/geometry.h"
 #include "engine/core/open_table.h"
+#include "engine/render/draw_list.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -30,8 +31,9 @@ class TextureAtlas {
 
   explicit TextureAtlas(SDL_Renderer* target) : target_(target) {}
 
-  // Loads the picture if need be; a failure is logged once. The reference holds until the next call.
-  const Region& RegionOf(const Picture& picture);
+  // Loads the picture if need be; a failure is logged once. The reference holds until the next call. Before the atlas
+  // grows well beyond what `frame`, the polygons being drawn, need, it lets go of the pages that they do not use.
+  const Region& RegionOf(const Picture& picture, std::span<const DrawList::Polygon> frame);
   int PageCount() const { return static_cast<int>(pages_.size()); }
 
   // Call between frames, with the textures that the last frame drew from. Once the atlas has grown well beyond what
@@ -60,8 +62,11 @@ class TextureAtlas {
     std::vector<Shelf> Shelves;
   };
 
-  Region Store(const Bitmap& bitmap);
-  Page& AddPage(int width, int height);
+  Region Store(const Bitmap& bitmap, std::span<const DrawList::Polygon> frame);
+  Page& AddPage(int width, int height, std::span<const DrawList::Polygon> frame);
+  std::vector<SDL_Texture*> TexturesOf(std::span<const DrawList::Polygon> frame);
+  long PixelsIn(std::span<SDL_Texture* const> textures) const;
+  void LetGoOfPagesNotIn(std::span<SDL_Texture* const> textures);
   Region Upload(const Page& page, Spot spot, const Bitmap& framed);
 
   SDL_Renderer* target_;

@@ -101,6 +101,8 @@ Window::Video::Video(bool headless) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     FailToOpenWindow(std::string("the display cannot be reached (") + SDL_GetError() + ")");
   }
+  // Sprites are drawn in order, back to front, so a depth buffer would only take the window's size in memory again.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 
 Window::Video::~Video() {

@@ -247,6 +247,27 @@ TEST_F(RendererTest, LetsGoOfThePagesThatTheLastFrameDidNotUse) {
   EXPECT_EQ(keptLoads, 1);
 }
 
+// One screen giving way to another, each with backdrops of its own and a picture that both show.
+TEST_F(RendererTest, LetsGoOfTheLastScreenBeforeGrowingForTheNext) {
+  int sharedLoads = 0;
+  const auto shared = std::make_shared<CountedPicture>(8, sharedLoads);
+  const auto drawScreen = [&](Pixel colour) {
+    list_.Clear();
+    for (int i = 0; i < 3; ++i) {
+      list_.DrawPicture(MakeFlag(colour, colour, 1000), {{i * 20.f, 0}, {i * 20.f + 20, 20}}, {});
+    }
+    list_.DrawPicture(shared, {{100, 0}, {120, 20}}, {});
+    const Bitmap shown = Render();
+    EXPECT_EQ(shown.At(50, 10), colour);
+    EXPECT_EQ(shown.At(110, 10), Blue);
+  };
+  drawScreen(Red);
+  drawScreen(Black);
+  // The second screen's three backdrops and the page of the shared picture, not the first screen's backdrops too.
+  EXPECT_EQ(renderer_.LastFrame().AtlasPages, 4);
+  EXPECT_EQ(sharedLoads, 1);
+}
+
 TEST_F(RendererTest, LeavesOutAnUnreadablePictureAndLogsOnce) {
   EngineErrors errors;
   list_.FillRect({{0, 0}, {20, 20}}, {0, 0, 1});
