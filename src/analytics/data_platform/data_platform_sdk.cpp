@@ -24,8 +24,9 @@ void DataPlatformSdk::Publish(const std::string& eventName, Json payload) {
                  .HasNetworkConnectivity = hub_.Available().Value()};
   try {
     metadata_.Populate(event);
+    const bool isComplete = MetadataModel::HasEssentials(event);
     cache_.AddOrUpdate(std::move(event));
-    metadata_.CheckComplete();
+    metadata_.NoteComplete(isComplete);
     ProcessEvents();
   } catch (const Error& error) {
     logger_.Error(error, "The {0} event could not be published", eventName);

@@ -1,6 +1,7 @@
 #include "analytics/data_platform/metadata.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/clock/clock.h"
 #include "engine/core/strings.h"
@@ -24,6 +25,31 @@ struct GeoIpResponse {
 
 std::optional<IsoTime> ToIsoTime(std::optional<DateTime> time) {
   return time ? std::optional(IsoTime{*time}) : std::nullopt;
+}
+
+// The seven properties without which the hub takes no event, in the order of EssentialValues.
+constexpr std::array EssentialFields{&EventDto::AttributionId,      &EventDto::AppVersionCurrent,
+                                     &EventDto::DeviceId,           &EventDto::BundleIdentifier,
+                                     &EventDto::OperatingSystem,    &EventDto::CountryCode,
+                                     &EventDto::AppVersionAtInstall};
+using EssentialTexts = std::array<std::string, EssentialFields.size()>;
+
+EssentialTexts EssentialValues(const ClientInfo& client, const DeviceInfo& device, const AttributionInfo& attribution) {
+  return {attribution.Id,
+          client.AppBuildNumber,
+          device.DeviceId,
+          device.BundleIdentifier,
+          device.OperatingSystem,
+          InstallationDataStore::CountryCode(),
+          InstallationDataStore::VersionAtInstall()};
+}
+
+// Only the fields that are still empty.
+void FillEssentials(EventDto& event, const EssentialTexts& values) {
+  for (std::size_t index = 0; index < EssentialFields.size(); ++index) {
+    std::string& field = event.*EssentialFields[index];
+    if (field.empty()) field = values[index];
+  }
 }
 
 }  // namespace
@@ -100,36 +126,35 @@ MetadataModel::MetadataModel(MetadataProviders providers, GeoIpClient& geo, Read
   CheckComplete();
 }
 
-std::vector<std::pair<std::string EventDto::*, std::string>> MetadataModel::Essentials() const {
-  const DeviceInfo device = providers_.Device.Device();
-  return {{&EventDto::AttributionId, providers_.Attribution.Attribution().Id},
-          {&EventDto::AppVersionCurrent, providers_.Client.Client().AppBuildNumber},
-          {&EventDto::DeviceId, device.DeviceId},
-          {&EventDto::BundleIdentifier, device.BundleIdentifier},
-          {&EventDto::OperatingSystem, device.OperatingSystem},
-          {&EventDto::CountryCode, InstallationDataStore::CountryCode()},
-          {&EventDto::AppVersionAtInstall, InstallationDataStore::VersionAtInstall()}};
-}
-
 void MetadataModel::CheckComplete() {
-  complete_.Set(std::ranges::none_of(Essentials(), [](const auto& essential) { return essential.second.empty(); }));
+  const std::array values =
+      EssentialValues(providers_.Client.Client(), providers_.Device.Device(), providers_.Attribution.Attribution());
+  complete_.Set(std::ranges::none_of(values, [](const std::string& value) { return value.empty(); }));
 }
 
+bool MetadataModel::HasEssentials(const EventDto& event) {
+  return std::ranges::none_of(EssentialFields, [&event](auto field) { return (event.*field).empty(); });
+}
+
+// The providers are only asked when something is missing: asking takes longer than sending.
 void MetadataModel::UpdateEssential(EventDto& event) const {
-  for (const auto& [field, value] : Essentials()) {
-    if ((event.*field).empty()) event.*field = value;
-  }
+  if (HasEssentials(event)) return;
+  FillEssentials(event, EssentialValues(providers_.Client.Client(), providers_.Device.Device(),
+                                        providers_.Attribution.Attribution()));
 }
 
+// Each provider is asked once, so that the fields of one event agree with each other.
 void MetadataModel::Populate(EventDto& event) const {
-  UpdateEssential(event);
+  const ClientInfo client = providers_.Client.Client();
+  const DeviceInfo device = providers_.Device.Device();
+  const AttributionInfo attribution = providers_.Attribution.Attribution();
+  FillEssentials(event, EssentialValues(client, device, attribution));
   event.SequenceNumber = providers_.Installation.TakeSequenceNumber();
   event.InstallationClientTimeUtc = ToIsoTime(InstallationDataStore::InstallTime());
   event.AppVersionAtFirstInstall = providers_.Installation.VersionAtFirstInstall();
   event.InstallationClientTimeFirstUtc = ToIsoTime(providers_.Installation.FirstInstallTime());
-  event.OrganicAttribution = providers_.Attribution.Attribution().Organic;
+  event.OrganicAttribution = attribution.Organic;
 
-  const DeviceInfo device = providers_.Device.Device();
   event.DeviceLanguage = device.DeviceLanguage;
   event.OperatingSystemVersion = device.OperatingSystemVersion;
   event.DeviceModel = device.DeviceModel;
@@ -137,7 +162,6 @@ void MetadataModel::Populate(EventDto& event) const {
   event.RamSizeMegabytes = device.RamSizeMb;
   event.OnWifi = device.OnWifi;
 
-  const ClientInfo client = providers_.Client.Client();
   event.AppId = client.AppId;
   event.SavegameId = client.SavegameId;
   event.PlayFabId = client.PlayFabId;

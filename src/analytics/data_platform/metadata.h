@@ -141,14 +141,16 @@ class MetadataModel {
   // As of the last check.
   ReadOnlyProperty<bool> Complete() const { return complete_; }
   void CheckComplete();
+  // An event that Populate has just filled in holds what the providers would say, so its word saves asking them again.
+  void NoteComplete(bool isComplete) { complete_.Set(isComplete); }
+  // Whether the hub would take it.
+  static bool HasEssentials(const EventDto& event);
 
   // All of the metadata; and only those essential fields that are still empty.
   void Populate(EventDto& event) const;
   void UpdateEssential(EventDto& event) const;
 
  private:
-  std::vector<std::pair<std::string EventDto::*, std::string>> Essentials() const;
-
   MetadataProviders providers_;
   ReactiveProperty<bool> complete_;
 };

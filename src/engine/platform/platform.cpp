@@ -1,9 +1,12 @@
 #include "engine/platform/platform.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstdlib>
-#include <fstream>
 
 #include "engine/core/process_wide.h"
 
@@ -27,10 +30,20 @@ std::string SystemLocale() {
   return Fallback;
 }
 
+// Every analytics event carries it, so it is one small read from a file that stays open: opening it again, or reading
+// it through a stream, would take longer than all the rest of the event's metadata. Each read gives the present figure.
 std::int64_t ResidentMemory() {
+  static const int file = open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
+  if (file < 0) return 0;
+  std::array<char, 128> text{};
+  const ssize_t length = pread(file, text.data(), text.size(), 0);
+  // The line starts with the mapped pages and the resident pages.
+  const char* end = text.data() + std::max<ssize_t>(length, 0);
   std::int64_t mappedPages = 0;
   std::int64_t residentPages = 0;
-  std::ifstream("/proc/self/statm") >> mappedPages >> residentPages;
+  const auto mapped = std::from_chars(text.data(), end, mappedPages);
+  if (mapped.ec != std::errc{} || mapped.ptr == end) return 0;
+  std::from_chars(mapped.ptr + 1, end, residentPages);
   return residentPages * sysconf(_SC_PAGESIZE);
 }
 

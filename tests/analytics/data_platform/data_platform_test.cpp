@@ -19,18 +19,25 @@ struct FixedMetadata final : IClientMetadata,
                              IProgressMetadataService,
                              IAbTestMetadataService,
                              ITechnicalHealthProvider {
-  ClientInfo Client() const override { return {.AppBuildNumber = "1.2"}; }
-  DeviceInfo Device() const override { return {.BundleIdentifier = "b", .OperatingSystem = "o", .DeviceId = "d"}; }
+  ClientInfo Client() const override { return {.SavegameId = SavegameId, .AppBuildNumber = "1.2"}; }
+  DeviceInfo Device() const override {
+    return {.BundleIdentifier = "b", .OperatingSystem = "o", .RamSizeMb = RamSizeMb, .DeviceId = "d"};
+  }
   std::optional<int> TakeSequenceNumber() override { return Sequence++; }
   std::optional<DateTime> FirstInstallTime() override { return {}; }
   std::optional<std::string> VersionAtFirstInstall() override { return {}; }
-  AttributionInfo Attribution() const override { return {.Id = AttributionId}; }
-  Json GetProgressMetadata() const override { return {}; }
+  AttributionInfo Attribution() const override { return {.Organic = Organic, .Id = AttributionId}; }
+  Json GetProgressMetadata() const override { return Progress; }
   Json CurrentAbTestMetadata() const override { return {}; }
-  Json GetMetaData() const override { return {}; }
+  Json GetMetaData() const override { return TechnicalHealth; }
 
   int Sequence = 0;
   std::string AttributionId = "a";
+  std::string SavegameId;
+  std::int64_t RamSizeMb = 0;
+  std::optional<bool> Organic;
+  Json Progress;
+  Json TechnicalHealth;
 };
 
 // The client speaks real HTTP. Game time stands still while the test waits for the network, so no timer races it.
@@ -129,6 +136,37 @@ TEST_F(DataPlatformOverHttp, DeliversABacklogFromAnEarlierRunExactlyOnce) {
                            R"("GooglePlayId":null)", R"("Payload":{"A":1})",
                            R"("SentEventTimeUtc":"2026-01-05T10:00:00.0000000Z","HasNetworkConnectivity":false)"}) {
     EXPECT_NE(body.find(part), std::string::npos) << body;
+  }
+}
+
+// Each event is filled in once, so whatever changes between two events must reach the second.
+TEST_F(DataPlatformOverHttp, EachEventCarriesTheMetadataOfItsMoment) {
+  Start();
+  Pump(20'000, [] { return !InstallationDataStore::CountryCode().empty(); });
+  std::vector<std::string> cached;
+  for (int round = 1; round <= 2; ++round) {
+    game_.SavegameId = "save " + std::to_string(round);
+    game_.RamSizeMb = round * 1000;
+    game_.Organic = round == 2;
+    game_.Progress = Json::Object({{"PlaytimeSeconds", round * 60}});
+    game_.TechnicalHealth = Json::Object({{"AllocatedRamMb", round * 100}});
+    online_.Set(false);
+    Publish();
+    cached.push_back(files::Read(folder_.File("cache")));
+    online_.Set(true);
+    AwaitPosts(round);
+  }
+  for (int round = 1; round <= 2; ++round) {
+    const EventDto sent = EventDto::Parse(posts_.at(round - 1).Body);
+    EXPECT_EQ(sent.SavegameId, "save " + std::to_string(round));
+    EXPECT_EQ(sent.RamSizeMegabytes, round * 1000);
+    EXPECT_EQ(sent.OrganicAttribution, round == 2);
+    EXPECT_EQ(sent.Progress, Json::Object({{"PlaytimeSeconds", round * 60}}));
+    EXPECT_EQ(sent.TechnicalHealth, Json::Object({{"AllocatedRamMb", round * 100}}));
+    EXPECT_EQ(sent.SequenceNumber, round - 1);
+    EventDto stored = EventDto::Parse(cached.at(round - 1));
+    stored.SentEventTimeUtc = sent.SentEventTimeUtc;
+    EXPECT_EQ(stored.Serialize(), sent.Serialize());
   }
 }
 

@@ -1,6 +1,9 @@
 #include "engine/platform/platform.h"
 
+#include <sys/mman.h>
+
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <thread>
 
@@ -75,6 +78,21 @@ TEST(OpenAddress, PassesWebAddressesUntouchedAndRefusesTheRest) {
   const auto received = [&] { return files::ReadIfExists(folder.File("xdg-open.got")).value_or(""); };
   for (int i = 0; i < 2000 && received().empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_EQ(received(), address);
+}
+
+// The figure is read afresh each time, so it follows the memory that is taken and given back.
+TEST(ResidentMemory, FollowsWhatIsTouchedAndGivenBack) {
+  constexpr std::size_t Size = 64 << 20;
+  const std::int64_t before = ResidentMemory();
+  EXPECT_GT(before, 0);
+  void* block = mmap(nullptr, Size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(block, MAP_FAILED);
+  std::memset(block, 1, Size);
+  const std::int64_t touched = ResidentMemory();
+  munmap(block, Size);
+  const std::int64_t after = ResidentMemory();
+  EXPECT_GE(touched - before, static_cast<std::int64_t>(Size) * 9 / 10);
+  EXPECT_LE(after - before, static_cast<std::int64_t>(Size) / 10);
 }
 
 TEST(SystemLocale, IsTheLanguageAndRegionOfTheEnvironment) {
