@@ -26,7 +26,7 @@ constexpr Language LanguageTable[] = {
     {"Chinese Traditional", "繁體中文", "zh-TW", "ChineseTraditional", false},
     {"Hungarian", "Magyar", "hu", "Hungarian", true},
     {"Malaysian", "Bahasa Melayu", "ms", "English", true},
-    {"Polish", "język polski", "pl", "Polish", true},
+    {"Polish", "Polski", "pl", "Polish", true},
     {"Romanian", "Română", "ro", "Romanian", true},
     {"Korean", "한국어", "ko", "Korean", false},
     {"Portuguese", "Português", "pt-PT", "Portuguese", true},
@@ -36,7 +36,7 @@ constexpr Language LanguageTable[] = {
     {"Hindi", "हिन्दी", "hi", "English", false},
     {"Norwegian", "Norsk", "nb", "Norwegian", true},
     {"Swedish", "Svenska", "sv", "Swedish", true},
-    {"Finnish", "Suomalainen", "fi", "Finnish", true},
+    {"Finnish", "Suomi", "fi", "Finnish", true},
     {"Danish", "Dansk", "da", "Danish", true},
     // Found by its code, but never offered.
     {"Ukranian", "Українська", "uk", "Russian", false},

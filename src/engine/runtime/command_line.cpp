@@ -10,8 +10,10 @@ namespace lw {
 int RunProgram(int argc, char** argv, BuildKind build, Callback<void(const EngineOptions&)> play) {
   const char* name = build == BuildKind::Development ? "lodeworks-dev" : "lodeworks";
   EngineOptions options{.Build = build};
-  CLI::App flags("Lodeworks, an idle game about mines. The mouse is your finger, the wheel zooms, Escape goes back.",
-                 name);
+  CLI::App flags(
+      "Lodeworks, an idle game about mines. The mouse is your finger, the wheel scrolls the mine and zooms the map, "
+      "Escape goes back.",
+      name);
   flags.add_option("--data-dir", options.DataDir, "Where the savegame is kept (default: $XDG_DATA_HOME/lodeworks)")
       ->type_name("DIR");
   try {
