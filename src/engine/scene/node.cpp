@@ -340,17 +340,17 @@ Vec2 Node::ScreenToLocal(Vec2 point) const {
 
 void Node::SetAlpha(float alpha) {
   alpha_ = alpha;
-  stage_.placementsStale_ = true;
+  InvalidatePlacement();
 }
 
 void Node::SetLayer(std::optional<Layer> layer) {
   layer_ = layer;
-  stage_.placementsStale_ = true;
+  InvalidatePlacement();
 }
 
 void Node::SetOrder(int order) {
   order_ = order;
-  stage_.placementsStale_ = true;
+  InvalidatePlacement();
 }
 
 void Node::SetClipping(bool clipping) {
@@ -360,7 +360,7 @@ void Node::SetClipping(bool clipping) {
 
 void Node::SetIgnoresPointer(bool ignores) {
   ignoresPointer_ = ignores;
-  stage_.placementsStale_ = true;
+  InvalidatePlacement();
 }
 
 void Node::InvalidateTransform() {
@@ -370,8 +370,19 @@ void Node::InvalidateTransform() {
 
 // A node that is already stale has told its parent, or has a parent whose bounds do not depend on it.
 void Node::InvalidateBounds() {
+  InvalidatePlacement();
+  for (Node* node = this; node && !node->boundsStale_; node = node->parent_) {
+    node->boundsStale_ = true;
+    node->placementStale_ = true;
+  }
+}
+
+// A node whose placement is already stale has told its parents, or lies where the last frame did not look: under an
+// inactive node, or under one that was culled, and such a node shows nothing whatever changes below it, unless its
+// bounds change, which the bounds tell its parents.
+void Node::InvalidatePlacement() {
   stage_.placementsStale_ = true;
-  for (Node* node = this; node && !node->boundsStale_; node = node->parent_) node->boundsStale_ = true;
+  for (Node* node = this; node && !node->placementStale_; node = node->parent_) node->placementStale_ = true;
 }
 
 void Node::InvalidatePlaceInParent() {

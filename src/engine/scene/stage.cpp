@@ -191,11 +191,42 @@ void Stage::ReportVisibility() {
 const std::vector<Placement>& Stage::Placements() {
   UpdateLayout();
   if (!placementsStale_) return placements_;
-  placements_.clear();
-  for (Space* space : RunningSpacesInTreeOrder()) PlaceSpace(*space);
+  PlaceAll();
+  SortByDepth();
+  placementsStale_ = false;
+#ifdef LODEWORKS_CHECK_CACHES
+  CheckRetainedPlacements();
+#endif
+  return placements_;
+}
+
+std::vector<Placement> Stage::PlacementsAfresh() {
+  UpdateLayout();
+  retaining_ = false;
+  PlaceAll();
+  retaining_ = true;
   SortByDepth();
   placementsStale_ = false;
   return placements_;
+}
+
+void Stage::CheckRetainedPlacements() {
+  const std::vector<Placement> retained = placements_;
+  const auto same = [](const Placement& a, const Placement& b) {
+    return a.Item == b.Item && a.ToScreen == b.ToScreen && a.Clip == b.Clip && a.Alpha == b.Alpha &&
+           a.SortingLayer == b.SortingLayer && a.Order == b.Order && a.IgnoresPointer == b.IgnoresPointer;
+  };
+  if (!std::ranges::equal(retained, PlacementsAfresh(), same)) {
+    EngineLog::Error("What is on screen is not what the scene shows now");
+  }
+}
+
+void Stage::PlaceAll() {
+  walked_.swap(walkedBefore_);
+  walked_.clear();
+  placedRoots_.swap(placedRootsBefore_);
+  placedRoots_.clear();
+  for (Space* space : RunningSpacesInTreeOrder()) PlaceSpace(*space);
 }
 
 // A stable sort by layer and then by order, which keeps the order of the tree among equals. Layers are few, and most
@@ -203,15 +234,17 @@ const std::vector<Placement>& Stage::Placements() {
 // sorted further.
 void Stage::SortByDepth() {
   const auto depth = [](const Placement& placement) { return std::pair(placement.SortingLayer, placement.Order); };
-  if (std::ranges::is_sorted(placements_, {}, depth)) return;
+  placements_.resize(walked_.size());
+  if (std::ranges::is_sorted(walked_, {}, depth)) {
+    std::ranges::copy(walked_, placements_.begin());
+    return;
+  }
   const auto layerOf = [](const Placement& placement) { return static_cast<std::size_t>(placement.SortingLayer); };
   std::array<std::size_t, LayerCount + 1> ends{};
-  for (const Placement& placement : placements_) ++ends[layerOf(placement) + 1];
+  for (const Placement& placement : walked_) ++ends[layerOf(placement) + 1];
   std::partial_sum(ends.begin(), ends.end(), ends.begin());
   std::array<std::size_t, LayerCount + 1> starts = ends;
-  sortedPlacements_.resize(placements_.size());
-  for (const Placement& placement : placements_) sortedPlacements_[starts[layerOf(placement)]++] = placement;
-  placements_.swap(sortedPlacements_);
+  for (const Placement& placement : walked_) placements_[starts[layerOf(placement)]++] = placement;
   for (std::size_t layer = 0; layer < LayerCount; ++layer) {
     const auto inLayer = std::span(placements_).subspan(ends[layer], ends[layer + 1] - ends[layer]);
     if (!std::ranges::is_sorted(inLayer, {}, &Placement::Order))
@@ -238,12 +271,50 @@ void Stage::PlaceSpace(Space& space) {
     inherited.Alpha *= above->alpha_;
     inherited.IgnoresPointer |= above->ignoresPointer_;
   }
-  Place(space.GetNode(), inherited);
+  Node& root = space.GetNode();
+  const bool wasPlaced = std::ranges::find(placedRootsBefore_, &root) != placedRootsBefore_.end();
+  const int first = static_cast<int>(walked_.size());
+  Place(root, inherited, wasPlaced ? root.lastPlacing_.Offset : -1);
+  root.lastPlacing_.Offset = first;
+  placedRoots_.push_back(&root);
 }
 
-void Stage::Place(Node& node, const Placement& above) {
+namespace {
+
+bool SameInheritance(const Placing& last, const Placement& now) {
+  return last.ToScreen == now.ToScreen && last.Clip == now.Clip && last.Alpha == now.Alpha &&
+         last.SortingLayer == now.SortingLayer && last.Order == now.Order && last.IgnoresPointer == now.IgnoresPointer;
+}
+
+}  // namespace
+
+// Places the subtree at the end of the frame's list. `lastFirst` is where its placements began in the last walk, or
+// -1 when it was not placed then. The caller records where they begin now.
+void Stage::Place(Node& node, const Placement& above, int lastFirst) {
+  Placing& last = node.lastPlacing_;
+  const std::size_t first = walked_.size();
+  if (retaining_ && lastFirst >= 0 && !node.placementStale_ && SameInheritance(last, above) &&
+      static_cast<std::size_t>(lastFirst) + last.Count <= walkedBefore_.size()) {
+    const auto from = walkedBefore_.begin() + lastFirst;
+    walked_.insert(walked_.end(), from, from + last.Count);
+    return;
+  }
+  const bool shown = PlaceAfresh(node, above, lastFirst);
+  last = {.ToScreen = above.ToScreen,
+          .Clip = above.Clip,
+          .Alpha = above.Alpha,
+          .SortingLayer = above.SortingLayer,
+          .Order = above.Order,
+          .IgnoresPointer = above.IgnoresPointer,
+          .Descended = shown,
+          .Count = static_cast<int>(walked_.size() - first)};
+  node.placementStale_ = false;
+}
+
+// Returns whether the node was on screen, and so whether its children were placed.
+bool Stage::PlaceAfresh(Node& node, const Placement& above, int lastFirst) {
   const std::optional<Rect>& bounds = node.BoundsInParent();
-  if (!bounds || !above.ToScreen.Apply(*bounds).Overlaps(above.Clip) || above.Alpha * node.alpha_ <= 0) return;
+  if (!bounds || !above.ToScreen.Apply(*bounds).Overlaps(above.Clip) || above.Alpha * node.alpha_ <= 0) return false;
 
   Placement placement{.ToScreen = above.ToScreen * node.LocalTransform(),
                       .Clip = above.Clip,
@@ -253,15 +324,27 @@ void Stage::Place(Node& node, const Placement& above) {
                       .IgnoresPointer = above.IgnoresPointer || node.ignoresPointer_};
   if (node.clipping_) placement.Clip = placement.Clip.Intersection(placement.ToScreen.Apply(node.LocalRect()));
   PrefetchChildrenOf(node);
+  const int first = static_cast<int>(walked_.size());
   for (SceneItem* item : node.items_) {
     placement.Item = item;
     if (item->IsRunning() && placement.ToScreen.Apply(item->Bounds()).Overlaps(placement.Clip)) {
-      placements_.push_back(placement);
+      walked_.push_back(placement);
     }
   }
+  placement.Item = nullptr;
+  const bool childrenKnown = lastFirst >= 0 && node.lastPlacing_.Descended;
   for (const auto& child : node.children_) {
-    if (child->activeSelf_ && !child->space_) Place(*child, placement);
+    Placing& last = child->lastPlacing_;
+    if (child->space_) continue;  // placed on its own
+    if (!child->activeSelf_) {
+      last.Count = -1;
+      continue;
+    }
+    const int childFirst = static_cast<int>(walked_.size());
+    Place(*child, placement, childrenKnown && last.Count >= 0 ? lastFirst + last.Offset : -1);
+    last.Offset = childFirst - first;
   }
+  return true;
 }
 
 void Stage::PrefetchChildrenOf(const Node& node) {

@@ -78,6 +78,8 @@ class Stage {
 
   // What is on screen, from back to front. The list holds until the scene changes.
   const std::vector<Placement>& Placements();
+  // The same, worked out from nothing, as the check of what Placements keeps from frame to frame.
+  std::vector<Placement> PlacementsAfresh();
   // Adds the picture of the frame to the list, and sets its view.
   void Draw(DrawList& list);
 
@@ -94,10 +96,13 @@ class Stage {
   void ReportVisibility();
 
   std::vector<Space*> RunningSpacesInTreeOrder() const;
+  void PlaceAll();
   void PlaceSpace(Space& space);
-  void Place(Node& node, const Placement& above);
+  void Place(Node& node, const Placement& above, int lastFirst);
+  bool PlaceAfresh(Node& node, const Placement& above, int lastFirst);
   static void PrefetchChildrenOf(const Node& node);
   void SortByDepth();
+  void CheckRetainedPlacements();
 
   Screen screen_;
   std::unique_ptr<Node> root_;
@@ -109,8 +114,14 @@ class Stage {
   std::vector<Handle<Component>> toUpdate_;
   std::vector<Handle<Component>> toArrange_;
 
+  // What the walk over the tree placed, in the order of the tree, in this frame and in the one before: a subtree that
+  // has not changed copies its placements from the last walk.
+  std::vector<Placement> walked_;
+  std::vector<Placement> walkedBefore_;
+  std::vector<const Node*> placedRoots_;
+  std::vector<const Node*> placedRootsBefore_;
+  bool retaining_ = true;
   std::vector<Placement> placements_;
-  std::vector<Placement> sortedPlacements_;
   bool placementsStale_ = true;
   std::vector<Handle<SceneItem>> watchersOnScreen_;
   std::vector<Handle<SceneItem>> watchersBefore_;
