@@ -25,12 +25,11 @@ class SceneItem : public Component {
   virtual void Draw(DrawList&) {}
 
   // After WatchVisibility, OnVisibilityChanged follows every change of IsOnScreen.
-  void WatchVisibility() { watched_ = true; }
+  void WatchVisibility();
   virtual void OnVisibilityChanged(bool /*onScreen*/) {}
 
  private:
   friend class Stage;
-  long lastFrameOnScreen_ = -1;
   bool watched_ = false;
 };
 

@@ -164,25 +164,24 @@ void Stage::FinishFrame() {
   ReportVisibility();
 }
 
+// Only the items that watch their visibility are read; what is on screen is known from the placements alone.
 void Stage::ReportVisibility() {
-  std::vector<Handle<SceneItem>> changed;
+  std::swap(onScreen_, onScreenBefore_);
+  onScreen_.Clear();
   // The list of the frame before makes room for this one's, which keeps their memory from frame to frame.
-  std::vector<Handle<SceneItem>> before = std::exchange(watchersOnScreen_, std::move(watchersBefore_));
+  std::swap(watchersOnScreen_, watchersBefore_);
   watchersOnScreen_.clear();
+  std::vector<Handle<SceneItem>> changed;
   for (const Placement& placement : Placements()) {
-    SceneItem& item = *placement.Item;
-    if (item.watched_) {
-      watchersOnScreen_.emplace_back(item);
-      if (!item.IsOnScreen()) changed.emplace_back(item);
-    }
-    item.lastFrameOnScreen_ = frame_ + 1;
+    if (onScreen_.Find(placement.Item)) continue;
+    onScreen_.Add(placement.Item, true);
+    if (!placement.Watched) continue;
+    watchersOnScreen_.emplace_back(placement.Item);
+    if (!onScreenBefore_.Find(placement.Item)) changed.emplace_back(placement.Item);
   }
-  ++frame_;
-  for (const Handle<SceneItem>& item : before) {
+  for (const Handle<SceneItem>& item : watchersBefore_) {
     if (item && !item->IsOnScreen()) changed.push_back(item);
   }
-  before.clear();
-  watchersBefore_ = std::move(before);
   for (const Handle<SceneItem>& item : changed) {
     if (item) Guarded([&] { item->OnVisibilityChanged(item->IsOnScreen()); });
   }
@@ -214,7 +213,8 @@ void Stage::CheckRetainedPlacements() {
   const std::vector<Placement> retained = placements_;
   const auto same = [](const Placement& a, const Placement& b) {
     return a.Item == b.Item && a.ToScreen == b.ToScreen && a.Clip == b.Clip && a.Alpha == b.Alpha &&
-           a.SortingLayer == b.SortingLayer && a.Order == b.Order && a.IgnoresPointer == b.IgnoresPointer;
+           a.SortingLayer == b.SortingLayer && a.Order == b.Order && a.IgnoresPointer == b.IgnoresPointer &&
+           a.Watched == b.Watched;
   };
   if (!std::ranges::equal(retained, PlacementsAfresh(), same)) {
     EngineLog::Error("What is on screen is not what the scene shows now");
@@ -327,11 +327,13 @@ bool Stage::PlaceAfresh(Node& node, const Placement& above, int lastFirst) {
   const int first = static_cast<int>(walked_.size());
   for (SceneItem* item : node.items_) {
     placement.Item = item;
+    placement.Watched = item->watched_;
     if (item->IsRunning() && placement.ToScreen.Apply(item->Bounds()).Overlaps(placement.Clip)) {
       walked_.push_back(placement);
     }
   }
   placement.Item = nullptr;
+  placement.Watched = false;
   const bool childrenKnown = lastFirst >= 0 && node.lastPlacing_.Descended;
   for (const auto& child : node.children_) {
     Placing& last = child->lastPlacing_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 #include "engine/core/disposable.h"
 #include "engine/core/geometry.h"
 #include "engine/core/handle.h"
+#include "engine/core/open_table.h"
 #include "engine/scene/node.h"
 
 namespace lw {
@@ -46,6 +48,8 @@ struct Placement {
   Layer SortingLayer = Layer::World;
   int Order = 0;
   bool IgnoresPointer = false;
+  // Whether the item is told when it comes on screen or leaves it.
+  bool Watched = false;
 };
 
 // Holds the loaded scenes. Every frame it starts, updates and arranges their components and finds what is on screen;
@@ -123,9 +127,16 @@ class Stage {
   bool retaining_ = true;
   std::vector<Placement> placements_;
   bool placementsStale_ = true;
+  // The items that were on screen at the end of the last frame. Only the pointers are compared: an item's memory lasts
+  // until the end of the frame in which it was destroyed, and by then the frame has left it out.
+  struct PointerHash {
+    std::size_t operator()(const SceneItem* item) const { return reinterpret_cast<std::uintptr_t>(item) >> 4; }
+  };
+  using ItemSet = OpenTable<const SceneItem*, bool, PointerHash>;
+  ItemSet onScreen_;
+  ItemSet onScreenBefore_;
   std::vector<Handle<SceneItem>> watchersOnScreen_;
   std::vector<Handle<SceneItem>> watchersBefore_;
-  long frame_ = 1;
 
   CompositeDisposable frameHooks_;
 };
