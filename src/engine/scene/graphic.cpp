@@ -12,6 +12,12 @@ bool SceneItem::IsOnScreen() const {
   return GetNode().stage_.onScreen_.Find(this);
 }
 
+void Graphic::SetColor(Color color) {
+  if (color == color_) return;
+  color_ = color;
+  InvalidateDrawing();
+}
+
 void SceneItem::WatchVisibility() {
   watched_ = true;
   GetNode().InvalidatePlacement();

@@ -226,6 +226,7 @@ void Node::SetPivot(Vec2 pivot) {
   if (pivot == pivot_) return;
   pivot_ = pivot;
   InvalidateTransform();
+  InvalidateDrawings();
   for (const auto& child : children_) child->InvalidateTransform();
 }
 
@@ -275,6 +276,7 @@ void Node::ApplySize(Vec2 size) {
   if (size == size_) return;
   size_ = size;
   InvalidateBounds();
+  InvalidateDrawings();
   for (std::size_t i = 0; i < children_.size(); ++i) {
     children_[i]->InvalidateTransform();
     children_[i]->RefreshSize();
@@ -383,6 +385,11 @@ void Node::InvalidateBounds() {
 void Node::InvalidatePlacement() {
   stage_.placementsStale_ = true;
   for (Node* node = this; node && !node->placementStale_; node = node->parent_) node->placementStale_ = true;
+}
+
+// What the items draw in the node's rectangle moves with it, even where their placement does not.
+void Node::InvalidateDrawings() {
+  for (SceneItem* item : items_) item->InvalidateDrawing();
 }
 
 void Node::InvalidatePlaceInParent() {

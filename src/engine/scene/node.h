@@ -187,6 +187,7 @@ class Node final : public Tracked {
   void InvalidateTransform();
   void InvalidateBounds();
   void InvalidatePlacement();
+  void InvalidateDrawings();
   void InvalidatePlaceInParent();
   const Transform& LocalTransform() const;
   const std::optional<Rect>& BoundsInParent();

@@ -5,9 +5,12 @@
 #include <cmath>
 #include <cstdint>
 #include <numeric>
+#include <optional>
 #include <span>
+#include <string>
 #include <utility>
 
+#include "engine/assets/sprite.h"
 #include "engine/core/engine_log.h"
 #include "engine/core/errors.h"
 #include "engine/core/frame_loop.h"
@@ -37,6 +40,31 @@ void Prefetch(const T& object) {
   for (std::uintptr_t line = start & ~(CacheLine - 1); line < end; line += CacheLine) {
     __builtin_prefetch(reinterpret_cast<const void*>(line));
   }
+}
+
+// The first polygon in which the lists differ, if any; a list that ends early differs where it ends.
+std::optional<std::size_t> FirstDifference(const DrawList& a, const DrawList& b) {
+  const auto sameVertex = [](const DrawList::Vertex& v, const DrawList::Vertex& w) {
+    return v.Position == w.Position && v.Uv == w.Uv && v.Tint == w.Tint;
+  };
+  const std::size_t count = std::min(a.Polygons().size(), b.Polygons().size());
+  for (std::size_t i = 0; i < count; ++i) {
+    const DrawList::Polygon& p = a.Polygons()[i];
+    const DrawList::Polygon& q = b.Polygons()[i];
+    if (p.Source != q.Source || p.Additive != q.Additive || p.VertexCount != q.VertexCount ||
+        !std::equal(a.Vertices().begin() + p.FirstVertex, a.Vertices().begin() + p.FirstVertex + p.VertexCount,
+                    b.Vertices().begin() + q.FirstVertex, sameVertex)) {
+      return i;
+    }
+  }
+  if (a.Polygons().size() != b.Polygons().size()) return count;
+  return std::nullopt;
+}
+
+bool SamePlacement(const Placement& a, const Placement& b) {
+  return a.Item == b.Item && a.ToScreen == b.ToScreen && a.Clip == b.Clip && a.Alpha == b.Alpha &&
+         a.SortingLayer == b.SortingLayer && a.Order == b.Order && a.IgnoresPointer == b.IgnoresPointer &&
+         a.Watched == b.Watched;
 }
 
 std::vector<int> TreePosition(const Node& node) {
@@ -211,12 +239,7 @@ std::vector<Placement> Stage::PlacementsAfresh() {
 
 void Stage::CheckRetainedPlacements() {
   const std::vector<Placement> retained = placements_;
-  const auto same = [](const Placement& a, const Placement& b) {
-    return a.Item == b.Item && a.ToScreen == b.ToScreen && a.Clip == b.Clip && a.Alpha == b.Alpha &&
-           a.SortingLayer == b.SortingLayer && a.Order == b.Order && a.IgnoresPointer == b.IgnoresPointer &&
-           a.Watched == b.Watched;
-  };
-  if (!std::ranges::equal(retained, PlacementsAfresh(), same)) {
+  if (!std::ranges::equal(retained, PlacementsAfresh(), SamePlacement)) {
     EngineLog::Error("What is on screen is not what the scene shows now");
   }
 }
@@ -354,14 +377,65 @@ void Stage::PrefetchChildrenOf(const Node& node) {
   for (const auto& child : node.children_) Prefetch(*child);
 }
 
-void Stage::Draw(DrawList& list) {
-  list.SetView(screen_.ToWindow());
-  list.SetPlacement({});
-  if (!cameras_.empty()) list.FillRect(screen_.Area(), cameras_.back()->Background());
+void Stage::Draw(DrawList& list, const DrawList* last) {
+  DrawBackground(list);
+  // Which of its pictures a sprite draws depends on this, beside its placement.
+  const bool highDefinition = Sprite::IsHighDefinitionAllowed();
+  const bool lastHolds = last && last->Generation() == drawnGeneration_ && highDefinition == drewHighDefinition_;
+  std::swap(drawings_, drawingsBefore_);
+  drawings_.clear();
+  for (const Placement& placement : Placements()) {
+    SceneItem& item = *placement.Item;
+    const int first = static_cast<int>(list.Polygons().size());
+    if (lastHolds && CanDrawAgain(item, placement)) {
+      const Drawing& before = drawingsBefore_[item.lastDrawing_];
+      list.Append(*last, before.FirstPolygon, before.PolygonCount);
+    } else {
+      list.SetPlacement(placement.ToScreen, placement.Clip, placement.Alpha);
+      item.Draw(list);
+      item.drawingStale_ = false;
+    }
+    item.lastDrawing_ = static_cast<int>(drawings_.size());
+    drawings_.push_back({placement, first, static_cast<int>(list.Polygons().size()) - first});
+  }
+  drawnGeneration_ = list.Generation();
+  drewHighDefinition_ = highDefinition;
+#ifdef LODEWORKS_CHECK_CACHES
+  CheckDrawnAgain(list);
+#endif
+}
+
+void Stage::DrawAfresh(DrawList& list) {
+  DrawBackground(list);
   for (const Placement& placement : Placements()) {
     list.SetPlacement(placement.ToScreen, placement.Clip, placement.Alpha);
     placement.Item->Draw(list);
   }
+}
+
+void Stage::DrawBackground(DrawList& list) const {
+  list.SetView(screen_.ToWindow());
+  list.SetPlacement({});
+  if (!cameras_.empty()) list.FillRect(screen_.Area(), cameras_.back()->Background());
+}
+
+bool Stage::CanDrawAgain(const SceneItem& item, const Placement& placement) const {
+  if (!retaining_ || !item.keepsDrawing_ || item.drawingStale_) return false;
+  const auto index = static_cast<std::size_t>(item.lastDrawing_);
+  return index < drawingsBefore_.size() && SamePlacement(drawingsBefore_[index].Where, placement);
+}
+
+// Names the first item whose picture differs from what it draws now.
+void Stage::CheckDrawnAgain(const DrawList& list) {
+  DrawList afresh;
+  DrawAfresh(afresh);
+  const std::optional<std::size_t> differs = FirstDifference(list, afresh);
+  if (!differs) return;
+  const auto drawing = std::ranges::find_if(drawings_, [&](const Drawing& drawing) {
+    return static_cast<std::size_t>(drawing.FirstPolygon + drawing.PolygonCount) > *differs;
+  });
+  const std::string what = drawing == drawings_.end() ? "the frame" : drawing->Where.Item->GetNode().Path();
+  EngineLog::Error("The picture of " + what + " is not what it shows now");
 }
 
 }  // namespace lw

@@ -84,8 +84,11 @@ class Stage {
   const std::vector<Placement>& Placements();
   // The same, worked out from nothing, as the check of what Placements keeps from frame to frame.
   std::vector<Placement> PlacementsAfresh();
-  // Adds the picture of the frame to the list, and sets its view.
-  void Draw(DrawList& list);
+  // Adds the picture of the frame to the list, and sets its view. Items that have not changed since the last frame
+  // are copied from its list, when it is given and has not been cleared since.
+  void Draw(DrawList& list, const DrawList* last = nullptr);
+  // The same without using or keeping anything of the last frame, as the check of what Draw copies.
+  void DrawAfresh(DrawList& list);
 
  private:
   friend class Camera;
@@ -107,6 +110,9 @@ class Stage {
   static void PrefetchChildrenOf(const Node& node);
   void SortByDepth();
   void CheckRetainedPlacements();
+  void DrawBackground(DrawList& list) const;
+  bool CanDrawAgain(const SceneItem& item, const Placement& placement) const;
+  void CheckDrawnAgain(const DrawList& list);
 
   Screen screen_;
   std::unique_ptr<Node> root_;
@@ -127,6 +133,18 @@ class Stage {
   bool retaining_ = true;
   std::vector<Placement> placements_;
   bool placementsStale_ = true;
+
+  // What each item drew in the last frame, and in the frame before, so that an item that has not changed and keeps
+  // its placement is copied rather than drawn again.
+  struct Drawing {
+    Placement Where;
+    int FirstPolygon = 0;
+    int PolygonCount = 0;
+  };
+  std::vector<Drawing> drawings_;
+  std::vector<Drawing> drawingsBefore_;
+  long drawnGeneration_ = -1;
+  bool drewHighDefinition_ = true;
   // The items that were on screen at the end of the last frame. Only the pointers are compared: an item's memory lasts
   // until the end of the frame in which it was destroyed, and by then the frame has left it out.
   struct PointerHash {
