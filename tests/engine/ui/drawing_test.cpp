@@ -112,6 +112,9 @@ class CountedBox final : public SceneItem {
 };
 
 TEST_F(DrawingTest, CopiesWhatDidNotChangeFromTheListOfTheLastFrameOnly) {
+#ifdef LODEWORKS_CHECK_CACHES
+  GTEST_SKIP() << "every frame is also drawn afresh, to check what was copied";
+#endif
   CountedBox& box = canvas_.AddChild().Add<CountedBox>();
   RunFrames();
   ASSERT_TRUE(DrawsAsAfresh());
