@@ -11,7 +11,8 @@ add_compile_options(-Wno-subobject-linkage)
 if(LODEWORKS_SANITIZE)
   set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
   add_compile_options(${sanitizers} -fno-omit-frame-pointer)
-  add_compile_definitions(_GLIBCXX_ASSERTIONS)
+  # What the engine keeps from frame to frame is compared with what it would work out afresh, in every frame.
+  add_compile_definitions(_GLIBCXX_ASSERTIONS LODEWORKS_CHECK_CACHES)
   add_link_options(${sanitizers})
 endif()
 

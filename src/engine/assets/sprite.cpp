@@ -126,6 +126,10 @@ void Sprite::AllowHighDefinition(bool allowed) {
   SpriteCatalogue::Get().HighDefinitionAllowed = allowed;
 }
 
+bool Sprite::IsHighDefinitionAllowed() {
+  return SpriteCatalogue::Get().HighDefinitionAllowed;
+}
+
 const std::string& Sprite::Name() const {
   static const std::string none;
   return entry_ ? entry_->Name : none;

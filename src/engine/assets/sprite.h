@@ -45,6 +45,7 @@ class Sprite {
   // Whether magnified sprites use their high-definition twins, as they do at first. A sprite without a twin logs an
   // error, once, and stays in standard definition.
   static void AllowHighDefinition(bool allowed);
+  static bool IsHighDefinitionAllowed();
 
  private:
   friend class SpriteCatalogue;

@@ -21,6 +21,7 @@ class OpenTable {
     Slot& slot = slots_[SlotOf(key)];
     return slot.IsUsed ? &slot.Entry : nullptr;
   }
+  const Value* Find(const Key& key) const { return const_cast<OpenTable&>(*this).Find(key); }
 
   // For a key that is not in the table.
   Value& Add(const Key& key, Value value) {

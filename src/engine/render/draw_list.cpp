@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <span>
 
 #include "engine/core/process_wide.h"
 
@@ -42,14 +43,35 @@ std::array<float, 4> SliceEdges(float start, float length, float before, float a
   return {start, start + direction * before, start + length - direction * after, start + length};
 }
 
+long NextGeneration() {
+  static long last = 0;
+  return ++last;
+}
+
 }  // namespace
 
-DrawList::DrawList() : white_(ProcessWide<SharedWhite>().Instance), windowClip_(Everywhere) {}
+DrawList::DrawList()
+    : white_(ProcessWide<SharedWhite>().Instance), windowClip_(Everywhere), generation_(NextGeneration()) {}
 
 void DrawList::Clear() {
   vertices_.clear();
   polygons_.clear();
+  generation_ = NextGeneration();
   SetView({});
+}
+
+void DrawList::Append(const DrawList& from, int firstPolygon, int polygonCount) {
+  if (polygonCount <= 0) return;
+  const auto polygons = std::span(from.polygons_).subspan(firstPolygon, polygonCount);
+  const int firstVertex = polygons.front().FirstVertex;
+  const int shift = static_cast<int>(vertices_.size()) - firstVertex;
+  const auto vertices = from.vertices_.begin() + firstVertex;
+  vertices_.insert(vertices_.end(), vertices,
+                   vertices + (polygons.back().FirstVertex + polygons.back().VertexCount - firstVertex));
+  for (Polygon polygon : polygons) {
+    polygon.FirstVertex += shift;
+    polygons_.push_back(std::move(polygon));
+  }
 }
 
 void DrawList::SetView(const Transform& screenToWindow) {

@@ -39,6 +39,11 @@ class DrawList {
 
   // Empties the list for the next frame, and resets the view and the placement.
   void Clear();
+  // Differs between any two lists, and after every Clear, so that whoever keeps ranges of a list can tell whether
+  // they still hold. Moving a list takes it along.
+  long Generation() const { return generation_; }
+  // Adds polygons of another list as they are, with their vertices.
+  void Append(const DrawList& from, int firstPolygon, int polygonCount);
 
   // The view takes the screen to window pixels, which count from the top left. Set it before the placement.
   void SetView(const Transform& screenToWindow);
@@ -108,6 +113,7 @@ class DrawList {
 
   std::vector<Vertex> vertices_;
   std::vector<Polygon> polygons_;
+  long generation_;
 };
 
 }  // namespace lw

@@ -176,8 +176,9 @@ void Window::FitStage() {
 }
 
 void Window::PrepareFrame() {
+  std::swap(drawList_, lastDrawList_);
   drawList_.Clear();
-  Stage::Get().Draw(drawList_);
+  Stage::Get().Draw(drawList_, &lastDrawList_);
   DrawSurround(drawList_, Stage::Get().GetScreen());
   if (IOverlay* overlay = CurrentOverlay()) overlay->Draw(drawList_, PixelSize());
   renderer_->Prepare(drawList_);

@@ -53,7 +53,9 @@ class Window {
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
   std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> target_;
   std::unique_ptr<Renderer> renderer_;
+  // The list of the frame before stays, for what the stage draws again as it was.
   DrawList drawList_;
+  DrawList lastDrawList_;
   bool minimised_ = false;
   // On the clock of FramePacer.
   double lastShown_ = -std::numeric_limits<double>::infinity();

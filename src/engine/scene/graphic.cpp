@@ -9,7 +9,18 @@ Rect SceneItem::Bounds() const {
 }
 
 bool SceneItem::IsOnScreen() const {
-  return lastFrameOnScreen_ == GetNode().stage_.frame_;
+  return GetNode().stage_.onScreen_.Find(this);
+}
+
+void Graphic::SetColor(Color color) {
+  if (color == color_) return;
+  color_ = color;
+  InvalidateDrawing();
+}
+
+void SceneItem::WatchVisibility() {
+  watched_ = true;
+  GetNode().InvalidatePlacement();
 }
 
 void SceneItem::InvalidateBounds() {

@@ -25,22 +25,32 @@ class SceneItem : public Component {
   virtual void Draw(DrawList&) {}
 
   // After WatchVisibility, OnVisibilityChanged follows every change of IsOnScreen.
-  void WatchVisibility() { watched_ = true; }
+  void WatchVisibility();
   virtual void OnVisibilityChanged(bool /*onScreen*/) {}
 
+  // An item whose picture follows from nothing but its own state and its node's rectangle may have the polygons that it
+  // drew in the last frame used again while its placement stays the same. It then calls InvalidateDrawing whenever
+  // that state changes.
+  void KeepDrawingWhileUnchanged() { keepsDrawing_ = true; }
+  void InvalidateDrawing() { drawingStale_ = true; }
+
  private:
+  friend class Node;
   friend class Stage;
-  long lastFrameOnScreen_ = -1;
   bool watched_ = false;
+  bool keepsDrawing_ = false;
+  bool drawingStale_ = true;
+  // Where it is among the last frame's drawings, if it was drawn.
+  int lastDrawing_ = -1;
 };
 
 // An item that is drawn in a colour, which tints its sprite or text.
 class Graphic : public SceneItem {
  public:
   Color GetColor() const { return color_; }
-  void SetColor(Color color) { color_ = color; }
+  void SetColor(Color color);
   float Alpha() const { return color_.A; }
-  void SetAlpha(float alpha) { color_.A = alpha; }
+  void SetAlpha(float alpha) { SetColor({color_.R, color_.G, color_.B, alpha}); }
 
  private:
   Color color_;

@@ -226,6 +226,7 @@ void Node::SetPivot(Vec2 pivot) {
   if (pivot == pivot_) return;
   pivot_ = pivot;
   InvalidateTransform();
+  InvalidateDrawings();
   for (const auto& child : children_) child->InvalidateTransform();
 }
 
@@ -275,6 +276,7 @@ void Node::ApplySize(Vec2 size) {
   if (size == size_) return;
   size_ = size;
   InvalidateBounds();
+  InvalidateDrawings();
   for (std::size_t i = 0; i < children_.size(); ++i) {
     children_[i]->InvalidateTransform();
     children_[i]->RefreshSize();
@@ -340,17 +342,17 @@ Vec2 Node::ScreenToLocal(Vec2 point) const {
 
 void Node::SetAlpha(float alpha) {
   alpha_ = alpha;
-  stage_.placementsStale_ = true;
+  InvalidatePlacement();
 }
 
 void Node::SetLayer(std::optional<Layer> layer) {
   layer_ = layer;
-  stage_.placementsStale_ = true;
+  InvalidatePlacement();
 }
 
 void Node::SetOrder(int order) {
   order_ = order;
-  stage_.placementsStale_ = true;
+  InvalidatePlacement();
 }
 
 void Node::SetClipping(bool clipping) {
@@ -360,7 +362,7 @@ void Node::SetClipping(bool clipping) {
 
 void Node::SetIgnoresPointer(bool ignores) {
   ignoresPointer_ = ignores;
-  stage_.placementsStale_ = true;
+  InvalidatePlacement();
 }
 
 void Node::InvalidateTransform() {
@@ -370,8 +372,24 @@ void Node::InvalidateTransform() {
 
 // A node that is already stale has told its parent, or has a parent whose bounds do not depend on it.
 void Node::InvalidateBounds() {
+  InvalidatePlacement();
+  for (Node* node = this; node && !node->boundsStale_; node = node->parent_) {
+    node->boundsStale_ = true;
+    node->placementStale_ = true;
+  }
+}
+
+// A node whose placement is already stale has told its parents, or lies where the last frame did not look: under an
+// inactive node, or under one that was culled, and such a node shows nothing whatever changes below it, unless its
+// bounds change, which the bounds tell its parents.
+void Node::InvalidatePlacement() {
   stage_.placementsStale_ = true;
-  for (Node* node = this; node && !node->boundsStale_; node = node->parent_) node->boundsStale_ = true;
+  for (Node* node = this; node && !node->placementStale_; node = node->parent_) node->placementStale_ = true;
+}
+
+// What the items draw in the node's rectangle moves with it, even where their placement does not.
+void Node::InvalidateDrawings() {
+  for (SceneItem* item : items_) item->InvalidateDrawing();
 }
 
 void Node::InvalidatePlaceInParent() {

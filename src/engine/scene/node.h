@@ -21,6 +21,20 @@ class Stage;
 enum class Layer { Background, World, WorldUi, Hud, Panel, Popup, Effects, Loading, Overlay };
 constexpr std::size_t LayerCount = static_cast<std::size_t>(Layer::Overlay) + 1;
 
+// What placing a subtree last made of it: the placements that it inherited, and where its own went in the frame's
+// list. A count of -1 means that it was not placed.
+struct Placing {
+  Transform ToScreen;
+  Rect Clip;
+  float Alpha = 1;
+  Layer SortingLayer = Layer::World;
+  int Order = 0;
+  bool IgnoresPointer = false;
+  bool Descended = false;
+  int Offset = 0;
+  int Count = -1;
+};
+
 // Distances inward from the four edges of a rectangle.
 struct Margins {
   float Left = 0, Top = 0, Right = 0, Bottom = 0;
@@ -172,6 +186,8 @@ class Node final : public Tracked {
   Transform SpaceToScreen() const;
   void InvalidateTransform();
   void InvalidateBounds();
+  void InvalidatePlacement();
+  void InvalidateDrawings();
   void InvalidatePlaceInParent();
   const Transform& LocalTransform() const;
   const std::optional<Rect>& BoundsInParent();
@@ -180,6 +196,8 @@ class Node final : public Tracked {
   // whether the node is culled, then what placing it needs.
   bool activeSelf_ = true;
   bool boundsStale_ = true;
+  // Whether what the subtree showed in the last frame may differ from what it shows now, whatever it inherits.
+  bool placementStale_ = true;
   mutable bool transformStale_ = true;
   bool clipping_ = false;
   bool ignoresPointer_ = false;
@@ -192,6 +210,8 @@ class Node final : public Tracked {
   mutable Transform localTransform_;
   std::vector<SceneItem*> items_;
   std::vector<std::unique_ptr<Node>> children_;
+  // What the subtree was placed with in the last frame, and where its placements were, counted from its parent's.
+  Placing lastPlacing_;
   Vec2 pivot_{0.5f, 0.5f};
   Vec2 size_{0, 0};
 

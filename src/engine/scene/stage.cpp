@@ -5,9 +5,12 @@
 #include <cmath>
 #include <cstdint>
 #include <numeric>
+#include <optional>
 #include <span>
+#include <string>
 #include <utility>
 
+#include "engine/assets/sprite.h"
 #include "engine/core/engine_log.h"
 #include "engine/core/errors.h"
 #include "engine/core/frame_loop.h"
@@ -37,6 +40,31 @@ void Prefetch(const T& object) {
   for (std::uintptr_t line = start & ~(CacheLine - 1); line < end; line += CacheLine) {
     __builtin_prefetch(reinterpret_cast<const void*>(line));
   }
+}
+
+// The first polygon in which the lists differ, if any; a list that ends early differs where it ends.
+std::optional<std::size_t> FirstDifference(const DrawList& a, const DrawList& b) {
+  const auto sameVertex = [](const DrawList::Vertex& v, const DrawList::Vertex& w) {
+    return v.Position == w.Position && v.Uv == w.Uv && v.Tint == w.Tint;
+  };
+  const std::size_t count = std::min(a.Polygons().size(), b.Polygons().size());
+  for (std::size_t i = 0; i < count; ++i) {
+    const DrawList::Polygon& p = a.Polygons()[i];
+    const DrawList::Polygon& q = b.Polygons()[i];
+    if (p.Source != q.Source || p.Additive != q.Additive || p.VertexCount != q.VertexCount ||
+        !std::equal(a.Vertices().begin() + p.FirstVertex, a.Vertices().begin() + p.FirstVertex + p.VertexCount,
+                    b.Vertices().begin() + q.FirstVertex, sameVertex)) {
+      return i;
+    }
+  }
+  if (a.Polygons().size() != b.Polygons().size()) return count;
+  return std::nullopt;
+}
+
+bool SamePlacement(const Placement& a, const Placement& b) {
+  return a.Item == b.Item && a.ToScreen == b.ToScreen && a.Clip == b.Clip && a.Alpha == b.Alpha &&
+         a.SortingLayer == b.SortingLayer && a.Order == b.Order && a.IgnoresPointer == b.IgnoresPointer &&
+         a.Watched == b.Watched;
 }
 
 std::vector<int> TreePosition(const Node& node) {
@@ -164,25 +192,24 @@ void Stage::FinishFrame() {
   ReportVisibility();
 }
 
+// Only the items that watch their visibility are read; what is on screen is known from the placements alone.
 void Stage::ReportVisibility() {
-  std::vector<Handle<SceneItem>> changed;
+  std::swap(onScreen_, onScreenBefore_);
+  onScreen_.Clear();
   // The list of the frame before makes room for this one's, which keeps their memory from frame to frame.
-  std::vector<Handle<SceneItem>> before = std::exchange(watchersOnScreen_, std::move(watchersBefore_));
+  std::swap(watchersOnScreen_, watchersBefore_);
   watchersOnScreen_.clear();
+  std::vector<Handle<SceneItem>> changed;
   for (const Placement& placement : Placements()) {
-    SceneItem& item = *placement.Item;
-    if (item.watched_) {
-      watchersOnScreen_.emplace_back(item);
-      if (!item.IsOnScreen()) changed.emplace_back(item);
-    }
-    item.lastFrameOnScreen_ = frame_ + 1;
+    if (onScreen_.Find(placement.Item)) continue;
+    onScreen_.Add(placement.Item, true);
+    if (!placement.Watched) continue;
+    watchersOnScreen_.emplace_back(placement.Item);
+    if (!onScreenBefore_.Find(placement.Item)) changed.emplace_back(placement.Item);
   }
-  ++frame_;
-  for (const Handle<SceneItem>& item : before) {
+  for (const Handle<SceneItem>& item : watchersBefore_) {
     if (item && !item->IsOnScreen()) changed.push_back(item);
   }
-  before.clear();
-  watchersBefore_ = std::move(before);
   for (const Handle<SceneItem>& item : changed) {
     if (item) Guarded([&] { item->OnVisibilityChanged(item->IsOnScreen()); });
   }
@@ -191,11 +218,38 @@ void Stage::ReportVisibility() {
 const std::vector<Placement>& Stage::Placements() {
   UpdateLayout();
   if (!placementsStale_) return placements_;
-  placements_.clear();
-  for (Space* space : RunningSpacesInTreeOrder()) PlaceSpace(*space);
+  PlaceAll();
+  SortByDepth();
+  placementsStale_ = false;
+#ifdef LODEWORKS_CHECK_CACHES
+  CheckRetainedPlacements();
+#endif
+  return placements_;
+}
+
+std::vector<Placement> Stage::PlacementsAfresh() {
+  UpdateLayout();
+  retaining_ = false;
+  PlaceAll();
+  retaining_ = true;
   SortByDepth();
   placementsStale_ = false;
   return placements_;
+}
+
+void Stage::CheckRetainedPlacements() {
+  const std::vector<Placement> retained = placements_;
+  if (!std::ranges::equal(retained, PlacementsAfresh(), SamePlacement)) {
+    EngineLog::Error("What is on screen is not what the scene shows now");
+  }
+}
+
+void Stage::PlaceAll() {
+  walked_.swap(walkedBefore_);
+  walked_.clear();
+  placedRoots_.swap(placedRootsBefore_);
+  placedRoots_.clear();
+  for (Space* space : RunningSpacesInTreeOrder()) PlaceSpace(*space);
 }
 
 // A stable sort by layer and then by order, which keeps the order of the tree among equals. Layers are few, and most
@@ -203,15 +257,17 @@ const std::vector<Placement>& Stage::Placements() {
 // sorted further.
 void Stage::SortByDepth() {
   const auto depth = [](const Placement& placement) { return std::pair(placement.SortingLayer, placement.Order); };
-  if (std::ranges::is_sorted(placements_, {}, depth)) return;
+  placements_.resize(walked_.size());
+  if (std::ranges::is_sorted(walked_, {}, depth)) {
+    std::ranges::copy(walked_, placements_.begin());
+    return;
+  }
   const auto layerOf = [](const Placement& placement) { return static_cast<std::size_t>(placement.SortingLayer); };
   std::array<std::size_t, LayerCount + 1> ends{};
-  for (const Placement& placement : placements_) ++ends[layerOf(placement) + 1];
+  for (const Placement& placement : walked_) ++ends[layerOf(placement) + 1];
   std::partial_sum(ends.begin(), ends.end(), ends.begin());
   std::array<std::size_t, LayerCount + 1> starts = ends;
-  sortedPlacements_.resize(placements_.size());
-  for (const Placement& placement : placements_) sortedPlacements_[starts[layerOf(placement)]++] = placement;
-  placements_.swap(sortedPlacements_);
+  for (const Placement& placement : walked_) placements_[starts[layerOf(placement)]++] = placement;
   for (std::size_t layer = 0; layer < LayerCount; ++layer) {
     const auto inLayer = std::span(placements_).subspan(ends[layer], ends[layer + 1] - ends[layer]);
     if (!std::ranges::is_sorted(inLayer, {}, &Placement::Order))
@@ -238,12 +294,50 @@ void Stage::PlaceSpace(Space& space) {
     inherited.Alpha *= above->alpha_;
     inherited.IgnoresPointer |= above->ignoresPointer_;
   }
-  Place(space.GetNode(), inherited);
+  Node& root = space.GetNode();
+  const bool wasPlaced = std::ranges::find(placedRootsBefore_, &root) != placedRootsBefore_.end();
+  const int first = static_cast<int>(walked_.size());
+  Place(root, inherited, wasPlaced ? root.lastPlacing_.Offset : -1);
+  root.lastPlacing_.Offset = first;
+  placedRoots_.push_back(&root);
 }
 
-void Stage::Place(Node& node, const Placement& above) {
+namespace {
+
+bool SameInheritance(const Placing& last, const Placement& now) {
+  return last.ToScreen == now.ToScreen && last.Clip == now.Clip && last.Alpha == now.Alpha &&
+         last.SortingLayer == now.SortingLayer && last.Order == now.Order && last.IgnoresPointer == now.IgnoresPointer;
+}
+
+}  // namespace
+
+// Places the subtree at the end of the frame's list. `lastFirst` is where its placements began in the last walk, or
+// -1 when it was not placed then. The caller records where they begin now.
+void Stage::Place(Node& node, const Placement& above, int lastFirst) {
+  Placing& last = node.lastPlacing_;
+  const std::size_t first = walked_.size();
+  if (retaining_ && lastFirst >= 0 && !node.placementStale_ && SameInheritance(last, above) &&
+      static_cast<std::size_t>(lastFirst) + last.Count <= walkedBefore_.size()) {
+    const auto from = walkedBefore_.begin() + lastFirst;
+    walked_.insert(walked_.end(), from, from + last.Count);
+    return;
+  }
+  const bool shown = PlaceAfresh(node, above, lastFirst);
+  last = {.ToScreen = above.ToScreen,
+          .Clip = above.Clip,
+          .Alpha = above.Alpha,
+          .SortingLayer = above.SortingLayer,
+          .Order = above.Order,
+          .IgnoresPointer = above.IgnoresPointer,
+          .Descended = shown,
+          .Count = static_cast<int>(walked_.size() - first)};
+  node.placementStale_ = false;
+}
+
+// Returns whether the node was on screen, and so whether its children were placed.
+bool Stage::PlaceAfresh(Node& node, const Placement& above, int lastFirst) {
   const std::optional<Rect>& bounds = node.BoundsInParent();
-  if (!bounds || !above.ToScreen.Apply(*bounds).Overlaps(above.Clip) || above.Alpha * node.alpha_ <= 0) return;
+  if (!bounds || !above.ToScreen.Apply(*bounds).Overlaps(above.Clip) || above.Alpha * node.alpha_ <= 0) return false;
 
   Placement placement{.ToScreen = above.ToScreen * node.LocalTransform(),
                       .Clip = above.Clip,
@@ -253,15 +347,29 @@ void Stage::Place(Node& node, const Placement& above) {
                       .IgnoresPointer = above.IgnoresPointer || node.ignoresPointer_};
   if (node.clipping_) placement.Clip = placement.Clip.Intersection(placement.ToScreen.Apply(node.LocalRect()));
   PrefetchChildrenOf(node);
+  const int first = static_cast<int>(walked_.size());
   for (SceneItem* item : node.items_) {
     placement.Item = item;
+    placement.Watched = item->watched_;
     if (item->IsRunning() && placement.ToScreen.Apply(item->Bounds()).Overlaps(placement.Clip)) {
-      placements_.push_back(placement);
+      walked_.push_back(placement);
     }
   }
+  placement.Item = nullptr;
+  placement.Watched = false;
+  const bool childrenKnown = lastFirst >= 0 && node.lastPlacing_.Descended;
   for (const auto& child : node.children_) {
-    if (child->activeSelf_ && !child->space_) Place(*child, placement);
+    Placing& last = child->lastPlacing_;
+    if (child->space_) continue;  // placed on its own
+    if (!child->activeSelf_) {
+      last.Count = -1;
+      continue;
+    }
+    const int childFirst = static_cast<int>(walked_.size());
+    Place(*child, placement, childrenKnown && last.Count >= 0 ? lastFirst + last.Offset : -1);
+    last.Offset = childFirst - first;
   }
+  return true;
 }
 
 void Stage::PrefetchChildrenOf(const Node& node) {
@@ -269,14 +377,65 @@ void Stage::PrefetchChildrenOf(const Node& node) {
   for (const auto& child : node.children_) Prefetch(*child);
 }
 
-void Stage::Draw(DrawList& list) {
-  list.SetView(screen_.ToWindow());
-  list.SetPlacement({});
-  if (!cameras_.empty()) list.FillRect(screen_.Area(), cameras_.back()->Background());
+void Stage::Draw(DrawList& list, const DrawList* last) {
+  DrawBackground(list);
+  // Which of its pictures a sprite draws depends on this, beside its placement.
+  const bool highDefinition = Sprite::IsHighDefinitionAllowed();
+  const bool lastHolds = last && last->Generation() == drawnGeneration_ && highDefinition == drewHighDefinition_;
+  std::swap(drawings_, drawingsBefore_);
+  drawings_.clear();
+  for (const Placement& placement : Placements()) {
+    SceneItem& item = *placement.Item;
+    const int first = static_cast<int>(list.Polygons().size());
+    if (lastHolds && CanDrawAgain(item, placement)) {
+      const Drawing& before = drawingsBefore_[item.lastDrawing_];
+      list.Append(*last, before.FirstPolygon, before.PolygonCount);
+    } else {
+      list.SetPlacement(placement.ToScreen, placement.Clip, placement.Alpha);
+      item.Draw(list);
+      item.drawingStale_ = false;
+    }
+    item.lastDrawing_ = static_cast<int>(drawings_.size());
+    drawings_.push_back({placement, first, static_cast<int>(list.Polygons().size()) - first});
+  }
+  drawnGeneration_ = list.Generation();
+  drewHighDefinition_ = highDefinition;
+#ifdef LODEWORKS_CHECK_CACHES
+  CheckDrawnAgain(list);
+#endif
+}
+
+void Stage::DrawAfresh(DrawList& list) {
+  DrawBackground(list);
   for (const Placement& placement : Placements()) {
     list.SetPlacement(placement.ToScreen, placement.Clip, placement.Alpha);
     placement.Item->Draw(list);
   }
+}
+
+void Stage::DrawBackground(DrawList& list) const {
+  list.SetView(screen_.ToWindow());
+  list.SetPlacement({});
+  if (!cameras_.empty()) list.FillRect(screen_.Area(), cameras_.back()->Background());
+}
+
+bool Stage::CanDrawAgain(const SceneItem& item, const Placement& placement) const {
+  if (!retaining_ || !item.keepsDrawing_ || item.drawingStale_) return false;
+  const auto index = static_cast<std::size_t>(item.lastDrawing_);
+  return index < drawingsBefore_.size() && SamePlacement(drawingsBefore_[index].Where, placement);
+}
+
+// Names the first item whose picture differs from what it draws now.
+void Stage::CheckDrawnAgain(const DrawList& list) {
+  DrawList afresh;
+  DrawAfresh(afresh);
+  const std::optional<std::size_t> differs = FirstDifference(list, afresh);
+  if (!differs) return;
+  const auto drawing = std::ranges::find_if(drawings_, [&](const Drawing& drawing) {
+    return static_cast<std::size_t>(drawing.FirstPolygon + drawing.PolygonCount) > *differs;
+  });
+  const std::string what = drawing == drawings_.end() ? "the frame" : drawing->Where.Item->GetNode().Path();
+  EngineLog::Error("The picture of " + what + " is not what it shows now");
 }
 
 }  // namespace lw

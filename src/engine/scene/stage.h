@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 #include "engine/core/disposable.h"
 #include "engine/core/geometry.h"
 #include "engine/core/handle.h"
+#include "engine/core/open_table.h"
 #include "engine/scene/node.h"
 
 namespace lw {
@@ -46,6 +48,8 @@ struct Placement {
   Layer SortingLayer = Layer::World;
   int Order = 0;
   bool IgnoresPointer = false;
+  // Whether the item is told when it comes on screen or leaves it.
+  bool Watched = false;
 };
 
 // Holds the loaded scenes. Every frame it starts, updates and arranges their components and finds what is on screen;
@@ -78,8 +82,13 @@ class Stage {
 
   // What is on screen, from back to front. The list holds until the scene changes.
   const std::vector<Placement>& Placements();
-  // Adds the picture of the frame to the list, and sets its view.
-  void Draw(DrawList& list);
+  // The same, worked out from nothing, as the check of what Placements keeps from frame to frame.
+  std::vector<Placement> PlacementsAfresh();
+  // Adds the picture of the frame to the list, and sets its view. Items that have not changed since the last frame
+  // are copied from its list, when it is given and has not been cleared since.
+  void Draw(DrawList& list, const DrawList* last = nullptr);
+  // The same without using or keeping anything of the last frame, as the check of what Draw copies.
+  void DrawAfresh(DrawList& list);
 
  private:
   friend class Camera;
@@ -94,10 +103,16 @@ class Stage {
   void ReportVisibility();
 
   std::vector<Space*> RunningSpacesInTreeOrder() const;
+  void PlaceAll();
   void PlaceSpace(Space& space);
-  void Place(Node& node, const Placement& above);
+  void Place(Node& node, const Placement& above, int lastFirst);
+  bool PlaceAfresh(Node& node, const Placement& above, int lastFirst);
   static void PrefetchChildrenOf(const Node& node);
   void SortByDepth();
+  void CheckRetainedPlacements();
+  void DrawBackground(DrawList& list) const;
+  bool CanDrawAgain(const SceneItem& item, const Placement& placement) const;
+  void CheckDrawnAgain(const DrawList& list);
 
   Screen screen_;
   std::unique_ptr<Node> root_;
@@ -109,12 +124,37 @@ class Stage {
   std::vector<Handle<Component>> toUpdate_;
   std::vector<Handle<Component>> toArrange_;
 
+  // What the walk over the tree placed, in the order of the tree, in this frame and in the one before: a subtree that
+  // has not changed copies its placements from the last walk.
+  std::vector<Placement> walked_;
+  std::vector<Placement> walkedBefore_;
+  std::vector<const Node*> placedRoots_;
+  std::vector<const Node*> placedRootsBefore_;
+  bool retaining_ = true;
   std::vector<Placement> placements_;
-  std::vector<Placement> sortedPlacements_;
   bool placementsStale_ = true;
+
+  // What each item drew in the last frame, and in the frame before, so that an item that has not changed and keeps
+  // its placement is copied rather than drawn again.
+  struct Drawing {
+    Placement Where;
+    int FirstPolygon = 0;
+    int PolygonCount = 0;
+  };
+  std::vector<Drawing> drawings_;
+  std::vector<Drawing> drawingsBefore_;
+  long drawnGeneration_ = -1;
+  bool drewHighDefinition_ = true;
+  // The items that were on screen at the end of the last frame. Only the pointers are compared: an item's memory lasts
+  // until the end of the frame in which it was destroyed, and by then the frame has left it out.
+  struct PointerHash {
+    std::size_t operator()(const SceneItem* item) const { return reinterpret_cast<std::uintptr_t>(item) >> 4; }
+  };
+  using ItemSet = OpenTable<const SceneItem*, bool, PointerHash>;
+  ItemSet onScreen_;
+  ItemSet onScreenBefore_;
   std::vector<Handle<SceneItem>> watchersOnScreen_;
   std::vector<Handle<SceneItem>> watchersBefore_;
-  long frame_ = 1;
 
   CompositeDisposable frameHooks_;
 };

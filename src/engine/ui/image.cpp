@@ -7,12 +7,14 @@
 namespace lw {
 
 Image::Image(Color plainColor) : plain_(true) {
+  KeepDrawingWhileUnchanged();
   SetColor(plainColor);
 }
 
 void Image::SetSprite(Sprite sprite) {
   sprite_ = sprite;
   plain_ = false;
+  InvalidateDrawing();
   if (!sprite) return;
   if (followsSize_) GetNode().SetSize(sprite.Size());
   if (followsPivot_) GetNode().SetPivot(sprite.Pivot());
@@ -25,12 +27,12 @@ void Image::FollowSprite(bool withPivot) {
 }
 
 void Image::SetFill(float amount) {
-  fill_ = amount > 0 ? std::min(amount, 1.0f) : 0;
+  Change(fill_, amount > 0 ? std::min(amount, 1.0f) : 0);
 }
 
 void Image::SetFlipped(bool x, bool y) {
-  flipX_ = x;
-  flipY_ = y;
+  Change(flipX_, x);
+  Change(flipY_, y);
 }
 
 Rect Image::CoveredRect() const {

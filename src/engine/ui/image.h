@@ -13,7 +13,7 @@ namespace lw {
 // Fills its node's rectangle with a sprite or a plain colour. A sprite that has borders is nine-sliced.
 class Image final : public Graphic {
  public:
-  explicit Image(Sprite sprite = {}) : sprite_(sprite) {}
+  explicit Image(Sprite sprite = {}) : sprite_(sprite) { KeepDrawingWhileUnchanged(); }
   explicit Image(Color plainColor);
 
   // With the empty sprite it shows nothing.
@@ -27,19 +27,26 @@ class Image final : public Graphic {
   // Shows only a share, from 0 to 1, of the picture: for progress bars and dials.
   float Fill() const { return fill_; }
   void SetFill(float amount);
-  void SetFillOrigin(FillOrigin origin) { fillOrigin_ = origin; }
+  void SetFillOrigin(FillOrigin origin) { Change(fillOrigin_, origin); }
 
   // Repeats the sprite instead of stretching it; shows it as large as fits without distortion; mirrors it.
-  void SetTiled(bool tiled) { tiled_ = tiled; }
-  void SetKeepAspect(bool keep) { keepAspect_ = keep; }
+  void SetTiled(bool tiled) { Change(tiled_, tiled); }
+  void SetKeepAspect(bool keep) { Change(keepAspect_, keep); }
   void SetFlipped(bool x, bool y = false);
   // The scale of the tiles, or of the borders.
-  void SetPatternScale(float scale) { patternScale_ = scale; }
+  void SetPatternScale(float scale) { Change(patternScale_, scale); }
 
-  void SetGreyscale(bool greyscale) { greyscale_ = greyscale; }
-  void SetAdditive(bool additive) { additive_ = additive; }
+  void SetGreyscale(bool greyscale) { Change(greyscale_, greyscale); }
+  void SetAdditive(bool additive) { Change(additive_, additive); }
 
  private:
+  template <class T>
+  void Change(T& field, T value) {
+    if (field == value) return;
+    field = value;
+    InvalidateDrawing();
+  }
+
   void Draw(DrawList& list) override;
   Rect CoveredRect() const;
   Rect FilledPart(Rect rect) const;

@@ -46,11 +46,18 @@ void Label::SetStyle(const TextStyle& style) {
 void Label::SetOutline(float width, Color color) {
   paint_.OutlineWidth = width;
   paint_.OutlineColor = color;
+  InvalidateDrawing();
 }
 
 void Label::SetShadow(Vec2 offset, Color color) {
   paint_.ShadowOffset = offset;
   paint_.ShadowColor = color;
+  InvalidateDrawing();
+}
+
+void Label::SetCaretVisible(bool visible) {
+  caretVisible_ = visible;
+  InvalidateDrawing();
 }
 
 void Label::SetFit(Axes fit, float maxWidth) {
@@ -105,6 +112,7 @@ const TextLayout& Label::Layout() const {
 
 void Label::InvalidateLayout() {
   layout_.reset();
+  InvalidateDrawing();
   if (fit_.X || fit_.Y) RequestArrange();
 }
 

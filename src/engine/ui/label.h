@@ -14,7 +14,9 @@ namespace lw {
 // Rich text within its node's rectangle. It is shaped only when it is drawn or has to size its node.
 class Label final : public Graphic {
  public:
-  explicit Label(std::string text = {}, const TextStyle& style = {}) : style_(style), text_(std::move(text)) {}
+  explicit Label(std::string text = {}, const TextStyle& style = {}) : style_(style), text_(std::move(text)) {
+    KeepDrawingWhileUnchanged();
+  }
 
   const std::string& Text() const { return text_; }
   void SetText(std::string text);
@@ -29,7 +31,7 @@ class Label final : public Graphic {
   void SetStyle(const TextStyle& style);
   void SetOutline(float width, Color color);
   void SetShadow(Vec2 offset, Color color);
-  void SetCaretVisible(bool visible) { caretVisible_ = visible; }
+  void SetCaretVisible(bool visible);
 
   // Along these axes the node takes the size of the text, at the next layout.
   void SetFit(Axes fit, float maxWidth = TextLayout::Unbounded);

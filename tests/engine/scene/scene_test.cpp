@@ -1,3 +1,6 @@
+#include <functional>
+#include <random>
+
 #include "engine/core/errors.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/graphic.h"
@@ -174,6 +177,89 @@ TEST_F(SceneTest, SkipsWhatIsOffScreenAndReportsWhenItAppears) {
   RunFrames();
   EXPECT_EQ(walker.Changes, (std::vector{true, false}));
   EXPECT_TRUE(far.Changes.empty());
+}
+
+TEST_F(SceneTest, KeepsWhatDidNotChangeAndAgreesWithPlacingAfresh) {
+  std::mt19937 random(7);
+  const auto pick = [&](int count) { return std::uniform_int_distribution(0, count - 1)(random); };
+  const auto amount = [&](float most) { return std::uniform_real_distribution(-most, most)(random); };
+  std::vector<Handle<Node>> nodes{scene_, scene_.AddChild().Add<Canvas>().GetNode()};
+  const auto anyNode = [&]() -> Node* {
+    std::erase_if(nodes, [](const Handle<Node>& node) { return !node; });
+    return nodes[pick(static_cast<int>(nodes.size()))].Get();
+  };
+  const auto grow = [&] {
+    Node& node = AddBox(*anyNode(), "");
+    node.SetPosition({amount(80), amount(150)});
+    nodes.emplace_back(node);
+  };
+  for (int i = 0; i < 60; ++i) grow();
+
+  const std::vector<std::function<void(Node&)>> changes{
+      [&](Node& node) {
+        node.SetPosition(node.Position() + Vec2{amount(40), amount(40)});
+      },
+      [&](Node& node) {
+        node.SetSize({20 + amount(15), 20 + amount(15)});
+      },
+      [&](Node& node) { node.SetScale(1 + amount(0.5f)); },
+      [&](Node& node) { node.SetAlpha(pick(3) / 2.f); },
+      [&](Node& node) { node.SetLayer(pick(2) ? std::optional(Layer::Effects) : std::nullopt); },
+      [&](Node& node) { node.SetOrder(pick(3) - 1); },
+      [&](Node& node) { node.SetActive(!node.IsActiveSelf()); },
+      [&](Node& node) { node.SetClipping(pick(2)); },
+      [&](Node& node) { node.SetIgnoresPointer(pick(2)); },
+      [&](Node& node) { node.SetSiblingIndex(pick(4)); },
+      [&](Node& node) {
+        if (Node* parent = anyNode(); !parent->IsWithin(node)) node.SetParent(*parent);
+      },
+      [&](Node& node) {
+        if (Box* box = node.Get<Box>()) box->SetEnabled(!box->IsEnabled());
+      },
+      [&](Node& node) {
+        if (&node != &scene_ && node.Parent() != &scene_) node.Destroy();
+      },
+      [&](Node&) { grow(); },
+      [&](Node&) { grow(); },
+      [&](Node&) {
+        camera_.GetNode().SetPosition({amount(100), amount(100)});
+      },
+  };
+  std::size_t compared = 0;
+  for (int round = 0; round < 400; ++round) {
+    for (int change = pick(4); change >= 0; --change) changes[pick(static_cast<int>(changes.size()))](*anyNode());
+    RunFrames();
+    const std::vector<Placement> kept = Stage::Get().Placements();
+    const std::vector<Placement> afresh = Stage::Get().PlacementsAfresh();
+    ASSERT_EQ(kept.size(), afresh.size()) << "round " << round;
+    compared += kept.size();
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+      ASSERT_EQ(kept[i].Item, afresh[i].Item) << "round " << round;
+      ASSERT_EQ(kept[i].ToScreen, afresh[i].ToScreen) << "round " << round;
+      ASSERT_EQ(kept[i].Clip, afresh[i].Clip) << "round " << round;
+      ASSERT_EQ(kept[i].Alpha, afresh[i].Alpha) << "round " << round;
+      ASSERT_EQ(kept[i].SortingLayer, afresh[i].SortingLayer) << "round " << round;
+      ASSERT_EQ(kept[i].Order, afresh[i].Order) << "round " << round;
+      ASSERT_EQ(kept[i].IgnoresPointer, afresh[i].IgnoresPointer) << "round " << round;
+      ASSERT_TRUE(kept[i].Item->IsOnScreen()) << "round " << round;
+    }
+  }
+  EXPECT_GT(compared, 400u * 5) << "too little of the scene was on screen to tell";
+}
+
+TEST_F(SceneTest, AStillSubtreeIsNotVisitedWhileItsSiblingMoves) {
+#ifdef LODEWORKS_CHECK_CACHES
+  GTEST_SKIP() << "every frame is also placed afresh, to check what was kept";
+#endif
+  Box& still = AddBox(scene_, "still").Get<Box>()->GetNode().AddChild().Add<Box>();
+  Box& mover = AddBox(scene_, "mover").AddChild().Add<Box>();
+  RunFrames();
+  still.BoundsAsked = 0;
+  mover.GetNode().SetX(5);
+  RunFrames();
+  EXPECT_EQ(still.BoundsAsked, 0);
+  EXPECT_TRUE(still.IsOnScreen());
+  EXPECT_GT(mover.BoundsAsked, 0);
 }
 
 }  // namespace
