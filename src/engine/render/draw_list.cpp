@@ -49,6 +49,7 @@ DrawList::DrawList() : white_(ProcessWide<SharedWhite>().Instance), windowClip_(
 void DrawList::Clear() {
   vertices_.clear();
   polygons_.clear();
+  pictures_.clear();
   SetView({});
 }
 
@@ -216,7 +217,9 @@ void DrawList::AddOutline(const std::shared_ptr<const Picture>& picture, const P
   }
   if (outline_.size() < 3) return;
 
-  polygons_.push_back({picture, static_cast<int>(vertices_.size()), static_cast<int>(outline_.size()), paint.Additive});
+  if (pictures_.empty() || pictures_.back() != picture) pictures_.push_back(picture);
+  polygons_.push_back(
+      {picture.get(), static_cast<int>(vertices_.size()), static_cast<std::int16_t>(outline_.size()), paint.Additive});
   for (const auto& [position, uv, tint] : outline_) {
     vertices_.push_back({position,
                          {uv.X, 1 - uv.Y},
