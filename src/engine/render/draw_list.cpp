@@ -56,6 +56,8 @@ DrawList::DrawList()
 void DrawList::Clear() {
   vertices_.clear();
   polygons_.clear();
+  pictures_.clear();
+  appendedRun_ = 0;
   generation_ = NextGeneration();
   SetView({});
 }
@@ -64,13 +66,27 @@ void DrawList::Append(const DrawList& from, int firstPolygon, int polygonCount) 
   if (polygonCount <= 0) return;
   const auto polygons = std::span(from.polygons_).subspan(firstPolygon, polygonCount);
   const int firstVertex = polygons.front().FirstVertex;
+  const int lastVertex = polygons.back().FirstVertex + polygons.back().VertexCount;
   const int shift = static_cast<int>(vertices_.size()) - firstVertex;
-  const auto vertices = from.vertices_.begin() + firstVertex;
-  vertices_.insert(vertices_.end(), vertices,
-                   vertices + (polygons.back().FirstVertex + polygons.back().VertexCount - firstVertex));
+  vertices_.insert(vertices_.end(), from.vertices_.begin() + firstVertex, from.vertices_.begin() + lastVertex);
   for (Polygon polygon : polygons) {
+    KeepAlive(from, polygon.Source);
     polygon.FirstVertex += shift;
-    polygons_.push_back(std::move(polygon));
+    polygons_.push_back(polygon);
+  }
+}
+
+// Finds the picture among the runs of the list that the polygon comes from. Items are mostly copied in the order of
+// the last frame, so the search goes on from where the last one ended.
+void DrawList::KeepAlive(const DrawList& from, const Picture* picture) {
+  if (!pictures_.empty() && pictures_.back().get() == picture) return;
+  const std::size_t runs = from.pictures_.size();
+  for (std::size_t step = 0; step < runs; ++step) {
+    const std::size_t run = (appendedRun_ + step) % runs;
+    if (from.pictures_[run].get() != picture) continue;
+    appendedRun_ = run;
+    pictures_.push_back(from.pictures_[run]);
+    return;
   }
 }
 
@@ -238,7 +254,9 @@ void DrawList::AddOutline(const std::shared_ptr<const Picture>& picture, const P
   }
   if (outline_.size() < 3) return;
 
-  polygons_.push_back({picture, static_cast<int>(vertices_.size()), static_cast<int>(outline_.size()), paint.Additive});
+  if (pictures_.empty() || pictures_.back() != picture) pictures_.push_back(picture);
+  polygons_.push_back(
+      {picture.get(), static_cast<int>(vertices_.size()), static_cast<std::int16_t>(outline_.size()), paint.Additive});
   for (const auto& [position, uv, tint] : outline_) {
     vertices_.push_back({position,
                          {uv.X, 1 - uv.Y},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -80,11 +81,11 @@ class DrawList {
     Vec2 Uv;
     Pixel Tint;
   };
-  // A convex polygon of consecutive vertices.
+  // A convex polygon of consecutive vertices. The list keeps its picture alive until it is cleared.
   struct Polygon {
-    std::shared_ptr<const Picture> Source;
+    const Picture* Source = nullptr;
     int FirstVertex = 0;
-    int VertexCount = 0;
+    std::int16_t VertexCount = 0;
     bool Additive = false;
   };
   const std::vector<Vertex>& Vertices() const { return vertices_; }
@@ -100,6 +101,7 @@ class DrawList {
 
   static void Cut(Outline& outline, const HalfPlane& plane);
   void AddQuad(const std::shared_ptr<const Picture>& picture, const Rect& rect, const Rect& uv, const Paint& paint);
+  void KeepAlive(const DrawList& from, const Picture* picture);
   void AddOutline(const std::shared_ptr<const Picture>& picture, const Paint& paint);
   void DrawSector(Sprite sprite, const Rect& rect, float fromTurn, float toTurn, const Paint& paint);
 
@@ -113,6 +115,11 @@ class DrawList {
 
   std::vector<Vertex> vertices_;
   std::vector<Polygon> polygons_;
+  // What the polygons draw from, once for each run of polygons that share a picture: a frame has hundreds of
+  // polygons but far fewer runs, and each copy of a shared pointer writes to its count.
+  std::vector<std::shared_ptr<const Picture>> pictures_;
+  // Where the last search for an appended polygon's picture ended.
+  std::size_t appendedRun_ = 0;
   long generation_;
 };
 

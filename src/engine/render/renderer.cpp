@@ -34,11 +34,15 @@ class Batcher {
     Clear();
   }
 
-  void Clear() { batches_.clear(); }
+  // The batches keep their memory for the next frame, which needs about as much.
+  void Clear() {
+    for (Batch& batch : Batches()) batch.Indices.clear();
+    used_ = 0;
+  }
 
   Batch& BatchFor(std::span<const DrawList::Vertex> corners, SDL_Texture* texture, bool additive) {
     // Most frames need just one batch, and then the grid has nothing to tell.
-    if (batches_.size() == 1 && batches_[0].Suits(texture, additive)) return batches_[0];
+    if (used_ == 1 && batches_[0].Suits(texture, additive)) return batches_[0];
 
     int left = columns_, right = 0, top = rows_, bottom = 0;
     for (const DrawList::Vertex& corner : corners) {
@@ -55,13 +59,14 @@ class Batcher {
 
     std::size_t index = 0;
     for (int row = top; row <= bottom; ++row) index = std::max(index, std::ranges::max(cellsIn(row)));
-    while (index < batches_.size() && !batches_[index].Suits(texture, additive)) ++index;
-    if (index == batches_.size()) batches_.push_back({texture, additive, {}});
+    while (index < used_ && !batches_[index].Suits(texture, additive)) ++index;
+    if (index == used_) AddBatch(texture, additive);
     for (int row = top; row <= bottom; ++row) std::ranges::fill(cellsIn(row), index);
     return batches_[index];
   }
 
-  const std::vector<Batch>& Batches() const { return batches_; }
+  std::span<Batch> Batches() { return std::span(batches_).first(used_); }
+  std::span<const Batch> Batches() const { return std::span(batches_).first(used_); }
 
  private:
   static constexpr int CellSide = 32;
@@ -70,10 +75,19 @@ class Batcher {
     return std::clamp(static_cast<int>(position) / CellSide, 0, count - 1);
   }
 
+  void AddBatch(SDL_Texture* texture, bool additive) {
+    if (used_ == batches_.size()) batches_.emplace_back();
+    Batch& batch = batches_[used_++];
+    batch.Texture = texture;
+    batch.Additive = additive;
+  }
+
   int columns_ = 0;
   int rows_ = 0;
   std::vector<std::size_t> lastBatchOfCell_;
+  // The first `used_` are this frame's; the others wait, empty, for a later one.
   std::vector<Batch> batches_;
+  std::size_t used_ = 0;
 };
 
 std::span<const DrawList::Vertex> CornersOf(const DrawList::Polygon& polygon, const DrawList& list) {

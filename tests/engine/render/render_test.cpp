@@ -110,6 +110,28 @@ TEST(DrawListTest, CutsTurnedShapesAtTheClipAndDropsWhatIsOutside) {
   EXPECT_NEAR(CoveredArea(list), 100, 0.01);
 }
 
+TEST(DrawListTest, AppendedPolygonsKeepTheirPicturesAndVerticesWhenTheOtherListIsCleared) {
+  DrawList last;
+  std::shared_ptr<const Picture> flag = MakeFlag(Blue, Blue);
+  const std::weak_ptr<const Picture> watch = flag;
+  last.FillRect({{0, 0}, {5, 5}}, {});
+  last.DrawPicture(flag, {{10, 0}, {20, 10}}, {1, 1, 1, 1});
+  last.DrawPicture(flag, {{30, 0}, {40, 10}}, {1, 1, 1, 1});
+  flag.reset();
+
+  DrawList list;
+  list.FillRect({{50, 50}, {60, 60}}, {});
+  list.Append(last, 1, 2);
+  last.Clear();
+  ASSERT_FALSE(watch.expired());
+  ASSERT_EQ(list.Polygons().size(), 3u);
+  const DrawList::Polygon& second = list.Polygons()[2];
+  EXPECT_EQ(second.Source, watch.lock().get());
+  EXPECT_EQ(list.Vertices()[second.FirstVertex].Position, (Vec2{30, 0}));
+  list.Clear();
+  EXPECT_TRUE(watch.expired());
+}
+
 class RendererTest : public testing::Test {
  protected:
   RendererTest() { list_.SetView({{1, 0}, {0, -1}, {0, 256}}); }
