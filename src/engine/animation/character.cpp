@@ -62,6 +62,7 @@ std::string Character::CurrentClip() const {
 
 void Character::Begin(const Playhead& playhead) {
   playhead_ = playhead;
+  posed_ = false;
   secondsInClip_ = 0;
   RefreshUpdating();
   MoveCarried();
@@ -75,6 +76,7 @@ void Character::RefreshUpdating() {
 void Character::Update(float deltaSeconds) {
   const KeyframeClip* clip = playhead_.Clip();
   const Playhead::Passed passed = playhead_.Advance(deltaSeconds * timeScale_);
+  posed_ = false;
   secondsInClip_ += deltaSeconds * timeScale_;
   if (!queue_.empty()) {
     const Queued next = queue_.front();
@@ -122,7 +124,7 @@ void Character::Carry(Node& child, std::string_view bone) {
 
 void Character::MoveCarried() {
   if (carried_.empty()) return;
-  StrikePose(playhead_);
+  Pose();
   for (const Carried& carried : carried_) {
     if (!carried.Child) continue;
     const Transform& bone = StateOf(carried.BoneName).ToNode;
@@ -146,7 +148,15 @@ void Character::RefreshBounds() {
   InvalidateBounds();
 }
 
+// Moving what it carries and drawing need the same pose in a frame, which is worked out once.
+void Character::Pose() {
+  if (posed_) return;
+  StrikePose(playhead_);
+  posed_ = true;
+}
+
 void Character::StrikePose(const Playhead& playhead) {
+  posed_ = false;
   for (std::size_t i = 0; i < bones_.size(); ++i) {
     bones_[i].Pose = rig_->Bones[i].Rest;
     bones_[i].Pose.Picture = bones_[i].Dressed;
@@ -166,7 +176,7 @@ void Character::StrikePose(const Playhead& playhead) {
 }
 
 void Character::Draw(DrawList& list) {
-  StrikePose(playhead_);
+  Pose();
   for (const int index : rig_->DrawOrder) {
     const BoneState& bone = bones_[index];
     if (!bone.Pose.Visible || !bone.Pose.Picture) continue;

@@ -71,6 +71,7 @@ class Character final : public Graphic {
   void Begin(const Playhead& playhead);
   void RefreshUpdating();
   void RefreshBounds();
+  void Pose();
   void StrikePose(const Playhead& playhead);
   void MoveCarried();
 
@@ -80,6 +81,8 @@ class Character final : public Graphic {
   Rect bounds_;
 
   Playhead playhead_;
+  // Whether the bones hold the pose of the playhead as it is now.
+  bool posed_ = false;
   std::vector<Queued> queue_;
   float secondsInClip_ = 0;
   float timeScale_ = 1;
