@@ -379,9 +379,12 @@ void Stage::PrefetchChildrenOf(const Node& node) {
 
 void Stage::Draw(DrawList& list, const DrawList* last) {
   DrawBackground(list);
-  // Which of its pictures a sprite draws depends on this, beside its placement.
+  // Beside its placement, what an item draws depends on the size of the window and on which pictures a sprite may
+  // draw.
+  const Transform view = screen_.ToWindow();
   const bool highDefinition = Sprite::IsHighDefinitionAllowed();
-  const bool lastHolds = last && last->Generation() == drawnGeneration_ && highDefinition == drewHighDefinition_;
+  const bool lastHolds = last && last->Generation() == drawnGeneration_ && view == drawnView_ &&
+                         highDefinition == drewHighDefinition_;
   std::swap(drawings_, drawingsBefore_);
   drawings_.clear();
   for (const Placement& placement : Placements()) {
@@ -399,6 +402,7 @@ void Stage::Draw(DrawList& list, const DrawList* last) {
     drawings_.push_back({placement, first, static_cast<int>(list.Polygons().size()) - first});
   }
   drawnGeneration_ = list.Generation();
+  drawnView_ = view;
   drewHighDefinition_ = highDefinition;
 #ifdef LODEWORKS_CHECK_CACHES
   CheckDrawnAgain(list);

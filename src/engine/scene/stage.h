@@ -144,6 +144,7 @@ class Stage {
   std::vector<Drawing> drawings_;
   std::vector<Drawing> drawingsBefore_;
   long drawnGeneration_ = -1;
+  Transform drawnView_;
   bool drewHighDefinition_ = true;
   // The items that were on screen at the end of the last frame. Only the pointers are compared: an item's memory lasts
   // until the end of the frame in which it was destroyed, and by then the frame has left it out.

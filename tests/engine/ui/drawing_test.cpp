@@ -87,6 +87,7 @@ TEST_F(DrawingTest, WhatIsDrawnAgainIsWhatItShowsNow) {
         aLabel()->GetNode().SetSize({40 + amount(30), 30});
       },
       [&] { aLabel()->GetNode().SetAlpha(pick(3) / 2.f); },
+      [&] { Stage::Get().SetWindowSize(540 * (1 + pick(2)), 960 * (1 + pick(2))); },
   };
   for (int round = 0; round < 300; ++round) {
     if (round % 7 != 0) changes[pick(static_cast<int>(changes.size()))]();
