@@ -383,8 +383,8 @@ void Stage::Draw(DrawList& list, const DrawList* last) {
   // draw.
   const Transform view = screen_.ToWindow();
   const bool highDefinition = Sprite::IsHighDefinitionAllowed();
-  const bool lastHolds = last && last->Generation() == drawnGeneration_ && view == drawnView_ &&
-                         highDefinition == drewHighDefinition_;
+  const bool lastHolds =
+      last && last->Generation() == drawnGeneration_ && view == drawnView_ && highDefinition == drewHighDefinition_;
   std::swap(drawings_, drawingsBefore_);
   drawings_.clear();
   for (const Placement& placement : Placements()) {
