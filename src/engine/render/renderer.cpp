@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <span>
 #include <string>
 
@@ -192,20 +193,26 @@ struct Renderer::State {
   // The atlas may forget its regions between frames.
   void ForgetLastRegion() { lastPicture_ = nullptr; }
 
+  // Positions and tints are drawn straight from the list; only where each corner lies in the atlas is worked out here.
   void Add(const DrawList::Polygon& polygon, std::span<const DrawList::Vertex> corners) {
     const auto& [texture, uv, isOpaque] = RegionOf(*polygon.Source);
     if (!texture) return;
-    const int first = static_cast<int>(Vertices.size());
-    for (const DrawList::Vertex& corner : corners) {
-      Vertices.push_back({{corner.Position.X, corner.Position.Y},
-                          {corner.Tint.R, corner.Tint.G, corner.Tint.B, corner.Tint.A},
-                          {uv.Min.X + std::clamp(corner.Uv.X, 0.f, 1.f) * uv.Width(),
-                           uv.Min.Y + std::clamp(corner.Uv.Y, 0.f, 1.f) * uv.Height()}});
+    const int first = polygon.FirstVertex;
+    for (int i = 0; i < polygon.VertexCount; ++i) {
+      const Vec2 corner = corners[i].Uv;
+      AtlasUvs[first + i] = {uv.Min.X + std::clamp(corner.X, 0.f, 1.f) * uv.Width(),
+                             uv.Min.Y + std::clamp(corner.Y, 0.f, 1.f) * uv.Height()};
     }
     std::vector<int>& indices = Sorter.BatchFor(corners, texture, polygon.Additive).Indices;
     for (int i = 2; i < polygon.VertexCount; ++i) {
       for (const int index : {first, first + i - 1, first + i}) indices.push_back(index);
     }
+  }
+
+  // A list that was cleared or added to since it was prepared would no longer match its batches.
+  bool IsListAsPrepared() const {
+    return List && List->Generation() == ListGeneration && List->Vertices().size() == AtlasUvs.size() &&
+           !AtlasUvs.empty();
   }
 
   // The textures that the batches of the last list draw from.
@@ -216,10 +223,13 @@ struct Renderer::State {
   }
 
   TextureAtlas Atlas;
-  // The polygons of the list being prepared.
+  // The list being prepared, which its owner keeps until it has been submitted.
+  const DrawList* List = nullptr;
+  long ListGeneration = 0;
   std::span<const DrawList::Polygon> Frame;
   Batcher Sorter;
-  std::vector<SDL_Vertex> Vertices;
+  // Beside each vertex of the list, where it lies in its atlas page.
+  std::vector<Vec2> AtlasUvs;
   std::vector<SDL_Texture*> Textures;
 
  private:
@@ -240,9 +250,13 @@ void Renderer::Prepare(const DrawList& list) {
   const SDL_Point size = OutputSize(target_);
   state_->Atlas.Trim(state_->TexturesInUse());
   state_->ForgetLastRegion();
+  state_->List = &list;
+  state_->ListGeneration = list.Generation();
   state_->Frame = list.Polygons();
   state_->Sorter.Begin(size.x, size.y);
-  state_->Vertices.clear();
+  // What lies behind a backdrop or has no texture keeps a harmless place in the atlas.
+  state_->AtlasUvs.clear();
+  state_->AtlasUvs.resize(list.Vertices().size());
   const std::span polygons = state_->UncoveredPolygons(list);
   for (const DrawList::Polygon& polygon : polygons) state_->Add(polygon, CornersOf(polygon, list));
   statistics_ = {static_cast<int>(state_->Sorter.Batches().size()), static_cast<int>(polygons.size()),
@@ -251,10 +265,16 @@ void Renderer::Prepare(const DrawList& list) {
 
 void Renderer::Submit(Color background) {
   ClearTarget(target_, background);
+  if (!state_->IsListAsPrepared()) return;
+  const std::vector<DrawList::Vertex>& vertices = state_->List->Vertices();
+  constexpr int Stride = sizeof(DrawList::Vertex);
+  static_assert(sizeof(Pixel) == sizeof(SDL_Color) && offsetof(Pixel, A) == offsetof(SDL_Color, a));
   for (const Batch& batch : state_->Sorter.Batches()) {
     SDL_SetTextureBlendMode(batch.Texture, batch.Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(target_, batch.Texture, state_->Vertices.data(), static_cast<int>(state_->Vertices.size()),
-                       batch.Indices.data(), static_cast<int>(batch.Indices.size()));
+    SDL_RenderGeometryRaw(target_, batch.Texture, &vertices[0].Position.X, Stride,
+                          reinterpret_cast<const SDL_Color*>(&vertices[0].Tint), Stride, &state_->AtlasUvs[0].X,
+                          sizeof(Vec2), static_cast<int>(vertices.size()), batch.Indices.data(),
+                          static_cast<int>(batch.Indices.size()), sizeof(int));
   }
 }
 
@@ -271,6 +291,7 @@ Bitmap Renderer::ReadPixels() const {
 
 void Renderer::ReleaseTextures() {
   state_->ForgetLastRegion();
+  state_->List = nullptr;
   state_->Sorter.Clear();
   state_->Atlas.Clear();
 }

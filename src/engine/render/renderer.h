@@ -20,7 +20,8 @@ class Renderer {
 
   // Clears the target and draws the list. Presenting is left to the window's owner.
   void Draw(const DrawList& list, Color background = {0, 0, 0, 1});
-  // The two halves of Draw: sorting the list into batches, and handing the last batches to SDL.
+  // The two halves of Draw: sorting the list into batches, and handing the last batches to SDL. The list is drawn from
+  // where it lies, so it must be kept, unchanged, until it has been submitted; a list changed in between is not drawn.
   void Prepare(const DrawList& list);
   void Submit(Color background = {0, 0, 0, 1});
   // What has been drawn and not yet presented; SavePng makes it a screenshot.
