@@ -62,7 +62,7 @@ void DrawList::Clear() {
   SetView({});
 }
 
-void DrawList::Append(const DrawList& from, int firstPolygon, int polygonCount) {
+void DrawList::Append(DrawList& from, int firstPolygon, int polygonCount) {
   if (polygonCount <= 0) return;
   const auto polygons = std::span(from.polygons_).subspan(firstPolygon, polygonCount);
   const int firstVertex = polygons.front().FirstVertex;
@@ -70,22 +70,23 @@ void DrawList::Append(const DrawList& from, int firstPolygon, int polygonCount) 
   const int shift = static_cast<int>(vertices_.size()) - firstVertex;
   vertices_.insert(vertices_.end(), from.vertices_.begin() + firstVertex, from.vertices_.begin() + lastVertex);
   for (Polygon polygon : polygons) {
-    KeepAlive(from, polygon.Source);
+    TakePicture(from, polygon.Source);
     polygon.FirstVertex += shift;
     polygons_.push_back(polygon);
   }
 }
 
 // Finds the picture among the runs of the list that the polygon comes from. Items are mostly copied in the order of
-// the last frame, so the search goes on from where the last one ended.
-void DrawList::KeepAlive(const DrawList& from, const Picture* picture) {
+// the last frame, so the search goes on from where the last one ended. A run that is found empty was taken over by an
+// earlier copy, so this list holds its picture already.
+void DrawList::TakePicture(DrawList& from, const Picture* picture) {
   if (!pictures_.empty() && pictures_.back().get() == picture) return;
   const std::size_t runs = from.pictures_.size();
   for (std::size_t step = 0; step < runs; ++step) {
     const std::size_t run = (appendedRun_ + step) % runs;
     if (from.pictures_[run].get() != picture) continue;
     appendedRun_ = run;
-    pictures_.push_back(from.pictures_[run]);
+    pictures_.push_back(std::move(from.pictures_[run]));
     return;
   }
 }

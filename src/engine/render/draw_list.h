@@ -43,8 +43,10 @@ class DrawList {
   // Differs between any two lists, and after every Clear, so that whoever keeps ranges of a list can tell whether
   // they still hold. Moving a list takes it along.
   long Generation() const { return generation_; }
-  // Adds polygons of another list as they are, with their vertices.
-  void Append(const DrawList& from, int firstPolygon, int polygonCount);
+  // Adds polygons of another list as they are, with their vertices, and takes their pictures over from it rather than
+  // sharing them, which would touch every picture's count in both lists. The other list can still be copied from, but
+  // its copied polygons draw only while this list holds their pictures: it is meant to be cleared next.
+  void Append(DrawList& from, int firstPolygon, int polygonCount);
 
   // The view takes the screen to window pixels, which count from the top left. Set it before the placement.
   void SetView(const Transform& screenToWindow);
@@ -101,7 +103,7 @@ class DrawList {
 
   static void Cut(Outline& outline, const HalfPlane& plane);
   void AddQuad(const std::shared_ptr<const Picture>& picture, const Rect& rect, const Rect& uv, const Paint& paint);
-  void KeepAlive(const DrawList& from, const Picture* picture);
+  void TakePicture(DrawList& from, const Picture* picture);
   void AddOutline(const std::shared_ptr<const Picture>& picture, const Paint& paint);
   void DrawSector(Sprite sprite, const Rect& rect, float fromTurn, float toTurn, const Paint& paint);
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 
@@ -58,7 +59,7 @@ class Batcher {
       return std::span(lastBatchOfCell_).subspan(row * columns_ + left, right - left + 1);
     };
 
-    std::size_t index = 0;
+    BatchIndex index = 0;
     for (int row = top; row <= bottom; ++row) index = std::max(index, std::ranges::max(cellsIn(row)));
     while (index < used_ && !batches_[index].Suits(texture, additive)) ++index;
     if (index == used_) AddBatch(texture, additive);
@@ -71,6 +72,8 @@ class Batcher {
 
  private:
   static constexpr int CellSide = 32;
+  // Small, because the grid is filled afresh every frame.
+  using BatchIndex = std::uint32_t;
 
   static int CellOf(float position, int count) {
     return std::clamp(static_cast<int>(position) / CellSide, 0, count - 1);
@@ -85,10 +88,10 @@ class Batcher {
 
   int columns_ = 0;
   int rows_ = 0;
-  std::vector<std::size_t> lastBatchOfCell_;
+  std::vector<BatchIndex> lastBatchOfCell_;
   // The first `used_` are this frame's; the others wait, empty, for a later one.
   std::vector<Batch> batches_;
-  std::size_t used_ = 0;
+  BatchIndex used_ = 0;
 };
 
 std::span<const DrawList::Vertex> CornersOf(const DrawList::Polygon& polygon, const DrawList& list) {

@@ -377,7 +377,7 @@ void Stage::PrefetchChildrenOf(const Node& node) {
   for (const auto& child : node.children_) Prefetch(*child);
 }
 
-void Stage::Draw(DrawList& list, const DrawList* last) {
+void Stage::Draw(DrawList& list, DrawList* last) {
   DrawBackground(list);
   // Beside its placement, what an item draws depends on the size of the window and on which pictures a sprite may
   // draw.

@@ -86,7 +86,7 @@ class Stage {
   std::vector<Placement> PlacementsAfresh();
   // Adds the picture of the frame to the list, and sets its view. Items that have not changed since the last frame
   // are copied from its list, when it is given and has not been cleared since.
-  void Draw(DrawList& list, const DrawList* last = nullptr);
+  void Draw(DrawList& list, DrawList* last = nullptr);
   // The same without using or keeping anything of the last frame, as the check of what Draw copies.
   void DrawAfresh(DrawList& list);
 

@@ -117,15 +117,20 @@ TEST(DrawListTest, AppendedPolygonsKeepTheirPicturesAndVerticesWhenTheOtherListI
   last.FillRect({{0, 0}, {5, 5}}, {});
   last.DrawPicture(flag, {{10, 0}, {20, 10}}, {1, 1, 1, 1});
   last.DrawPicture(flag, {{30, 0}, {40, 10}}, {1, 1, 1, 1});
+  last.FillRect({{0, 0}, {5, 5}}, {});
   flag.reset();
 
+  // The two flags share a run of the last list; the second copy, after a polygon of another picture, finds that run
+  // taken over already.
   DrawList list;
   list.FillRect({{50, 50}, {60, 60}}, {});
-  list.Append(last, 1, 2);
+  list.Append(last, 1, 1);
+  list.FillRect({{70, 70}, {80, 80}}, {});
+  list.Append(last, 2, 2);
   last.Clear();
   ASSERT_FALSE(watch.expired());
-  ASSERT_EQ(list.Polygons().size(), 3u);
-  const DrawList::Polygon& second = list.Polygons()[2];
+  ASSERT_EQ(list.Polygons().size(), 5u);
+  const DrawList::Polygon& second = list.Polygons()[3];
   EXPECT_EQ(second.Source, watch.lock().get());
   EXPECT_EQ(list.Vertices()[second.FirstVertex].Position, (Vec2{30, 0}));
   list.Clear();
