@@ -230,11 +230,36 @@ void DrawList::DrawPicture(const std::shared_ptr<const Picture>& picture, std::s
 void DrawList::AddQuad(const std::shared_ptr<const Picture>& picture, const Rect& rect, const Rect& uv,
                        const Paint& paint) {
   if (rect.Width() == 0 || rect.Height() == 0) return;
-  outline_ = {{rect.Min, uv.Min},
-              {{rect.Max.X, rect.Min.Y}, {uv.Max.X, uv.Min.Y}},
-              {rect.Max, uv.Max},
-              {{rect.Min.X, rect.Max.Y}, {uv.Min.X, uv.Max.Y}}};
+  const Quad corners{rect.Min, {rect.Max.X, rect.Min.Y}, rect.Max, {rect.Min.X, rect.Max.Y}};
+  const Quad uvs{uv.Min, {uv.Max.X, uv.Min.Y}, uv.Max, {uv.Min.X, uv.Max.Y}};
+  if (localCuts_.empty() && AddWholeQuad(picture, corners, uvs, paint)) return;
+  outline_.clear();
+  for (std::size_t i = 0; i < corners.size(); ++i) outline_.push_back({corners[i], uvs[i]});
   AddOutline(picture, paint);
+}
+
+// Most quads are neither cut nor reach beyond the clip: they need no outline, and all their corners share a tint.
+// Returns false for one that reaches beyond the clip.
+bool DrawList::AddWholeQuad(const std::shared_ptr<const Picture>& picture, const Quad& corners, const Quad& uvs,
+                            const Paint& paint) {
+  const float alpha = paint.Tint.A * alpha_;
+  if (!picture || alpha <= 0) return true;
+  Quad placed;
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    const auto [x, y] = placed[i] = toWindow_.Apply(corners[i]);
+    if (!std::isfinite(x + y)) return true;
+    if (x < windowClip_.Min.X || x > windowClip_.Max.X || y < windowClip_.Min.Y || y > windowClip_.Max.Y) return false;
+  }
+  AddPolygon(picture, static_cast<int>(corners.size()), paint.Additive);
+  const Pixel tint{ToChannel(paint.Tint.R), ToChannel(paint.Tint.G), ToChannel(paint.Tint.B), ToChannel(alpha)};
+  for (std::size_t i = 0; i < corners.size(); ++i) vertices_.push_back({placed[i], {uvs[i].X, 1 - uvs[i].Y}, tint});
+  return true;
+}
+
+void DrawList::AddPolygon(const std::shared_ptr<const Picture>& picture, int vertexCount, bool additive) {
+  if (pictures_.empty() || pictures_.back() != picture) pictures_.push_back(picture);
+  polygons_.push_back(
+      {picture.get(), static_cast<int>(vertices_.size()), static_cast<std::int16_t>(vertexCount), additive});
 }
 
 void DrawList::AddOutline(const std::shared_ptr<const Picture>& picture, const Paint& paint) {
@@ -255,9 +280,7 @@ void DrawList::AddOutline(const std::shared_ptr<const Picture>& picture, const P
   }
   if (outline_.size() < 3) return;
 
-  if (pictures_.empty() || pictures_.back() != picture) pictures_.push_back(picture);
-  polygons_.push_back(
-      {picture.get(), static_cast<int>(vertices_.size()), static_cast<std::int16_t>(outline_.size()), paint.Additive});
+  AddPolygon(picture, static_cast<int>(outline_.size()), paint.Additive);
   for (const auto& [position, uv, tint] : outline_) {
     vertices_.push_back({position,
                          {uv.X, 1 - uv.Y},

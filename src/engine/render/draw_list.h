@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -102,7 +103,12 @@ class DrawList {
   using Outline = std::vector<MeshVertex>;
 
   static void Cut(Outline& outline, const HalfPlane& plane);
+  using Quad = std::array<Vec2, 4>;
+
   void AddQuad(const std::shared_ptr<const Picture>& picture, const Rect& rect, const Rect& uv, const Paint& paint);
+  bool AddWholeQuad(const std::shared_ptr<const Picture>& picture, const Quad& corners, const Quad& uvs,
+                    const Paint& paint);
+  void AddPolygon(const std::shared_ptr<const Picture>& picture, int vertexCount, bool additive);
   void TakePicture(DrawList& from, const Picture* picture);
   void AddOutline(const std::shared_ptr<const Picture>& picture, const Paint& paint);
   void DrawSector(Sprite sprite, const Rect& rect, float fromTurn, float toTurn, const Paint& paint);

@@ -46,15 +46,13 @@ class Batcher {
     // Most frames need just one batch, and then the grid has nothing to tell.
     if (used_ == 1 && batches_[0].Suits(texture, additive)) return batches_[0];
 
-    int left = columns_, right = 0, top = rows_, bottom = 0;
-    for (const DrawList::Vertex& corner : corners) {
-      const int column = CellOf(corner.Position.X, columns_);
-      const int row = CellOf(corner.Position.Y, rows_);
-      left = std::min(left, column);
-      right = std::max(right, column);
-      top = std::min(top, row);
-      bottom = std::max(bottom, row);
+    Vec2 low = corners.front().Position, high = low;
+    for (const DrawList::Vertex& corner : corners.subspan(1)) {
+      low = {std::min(low.X, corner.Position.X), std::min(low.Y, corner.Position.Y)};
+      high = {std::max(high.X, corner.Position.X), std::max(high.Y, corner.Position.Y)};
     }
+    const int left = CellOf(low.X, columns_), right = CellOf(high.X, columns_);
+    const int top = CellOf(low.Y, rows_), bottom = CellOf(high.Y, rows_);
     const auto cellsIn = [&](int row) {
       return std::span(lastBatchOfCell_).subspan(row * columns_ + left, right - left + 1);
     };
@@ -140,6 +138,25 @@ bool SlicesFillWithSolidTint(std::span<const DrawList::Polygon> slices, const Dr
   return std::abs(filled - area.Width() * area.Height()) < SlackSquarePixels;
 }
 
+// Whether the polygons have corners near two opposite corners of the area, as the polygon or the slices that cover it
+// must: a cheap test that rules out nearly every run of a frame before the exact ones.
+bool ReachesOppositeCorners(std::span<const DrawList::Polygon> run, const DrawList& list, const Rect& area) {
+  constexpr float Slack = 1;
+  const auto isNear = [](Vec2 point, Vec2 corner) {
+    return std::abs(point.X - corner.X) < Slack && std::abs(point.Y - corner.Y) < Slack;
+  };
+  // The polygons of a run follow each other, and so do their vertices.
+  const std::span vertices = std::span(list.Vertices())
+                                 .subspan(run.front().FirstVertex,
+                                          run.back().FirstVertex + run.back().VertexCount - run.front().FirstVertex);
+  bool low = false, high = false;
+  for (const DrawList::Vertex& vertex : vertices) {
+    low |= isNear(vertex.Position, area.Min);
+    high |= isNear(vertex.Position, area.Max);
+  }
+  return low && high;
+}
+
 SDL_Point OutputSize(SDL_Renderer* target) {
   SDL_Point size{};
   SDL_GetRendererOutputSize(target, &size.x, &size.y);
@@ -172,14 +189,15 @@ struct Renderer::State {
     for (std::size_t end = polygons.size(); end > 0;) {
       std::size_t start = end - 1;
       while (start > 0 && polygons[start - 1].Source == polygons[start].Source) --start;
-      for (std::size_t i = end; i-- > start;) {
-        if (coversAll(polygons[i])) return polygons.subspan(i);
-      }
       const std::span samePicture = polygons.subspan(start, end - start);
+      end = start;
+      if (!ReachesOppositeCorners(samePicture, list, extent)) continue;
+      for (std::size_t i = samePicture.size(); i-- > 0;) {
+        if (coversAll(samePicture[i])) return polygons.subspan(start + i);
+      }
       if (samePicture.size() > 1 && SlicesFillWithSolidTint(samePicture, list, extent) && isOpaque(polygons[start])) {
         return polygons.subspan(start);
       }
-      end = start;
     }
     return polygons;
   }
