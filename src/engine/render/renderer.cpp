@@ -146,9 +146,9 @@ bool ReachesOppositeCorners(std::span<const DrawList::Polygon> run, const DrawLi
     return std::abs(point.X - corner.X) < Slack && std::abs(point.Y - corner.Y) < Slack;
   };
   // The polygons of a run follow each other, and so do their vertices.
-  const std::span vertices = std::span(list.Vertices())
-                                 .subspan(run.front().FirstVertex,
-                                          run.back().FirstVertex + run.back().VertexCount - run.front().FirstVertex);
+  const int first = run.front().FirstVertex;
+  const int end = run.back().FirstVertex + run.back().VertexCount;
+  const std::span vertices = std::span(list.Vertices()).subspan(first, end - first);
   bool low = false, high = false;
   for (const DrawList::Vertex& vertex : vertices) {
     low |= isNear(vertex.Position, area.Min);
