@@ -18,6 +18,13 @@ void Graphic::SetColor(Color color) {
   InvalidateDrawing();
 }
 
+// The stage learns of a changed picture as it learns of a changed placement: the node is placed afresh, and the item
+// drawn again.
+void SceneItem::InvalidateDrawing() {
+  drawingStale_ = true;
+  GetNode().InvalidatePlacement();
+}
+
 void SceneItem::WatchVisibility() {
   watched_ = true;
   GetNode().InvalidatePlacement();
