@@ -9,7 +9,7 @@ Rect SceneItem::Bounds() const {
 }
 
 bool SceneItem::IsOnScreen() const {
-  return GetNode().stage_.onScreen_.Find(this);
+  return GetNode().stage_.onScreen_.Contains(this);
 }
 
 void Graphic::SetColor(Color color) {

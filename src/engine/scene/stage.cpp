@@ -203,11 +203,11 @@ void Stage::ReportVisibility() {
   std::vector<Handle<SceneItem>> changed;
   DepthOrder();
   for (const Placement& placement : walked_) {
-    if (onScreen_.Find(placement.Item)) continue;
-    onScreen_.Add(placement.Item, true);
+    if (onScreen_.Contains(placement.Item)) continue;
+    onScreen_.Add(placement.Item);
     if (!placement.Watched) continue;
     watchersOnScreen_.emplace_back(placement.Item);
-    if (!onScreenBefore_.Find(placement.Item)) changed.emplace_back(placement.Item);
+    if (!onScreenBefore_.Contains(placement.Item)) changed.emplace_back(placement.Item);
   }
   for (const Handle<SceneItem>& item : watchersBefore_) {
     if (item && !item->IsOnScreen()) changed.push_back(item);
@@ -371,12 +371,9 @@ bool Stage::PlaceAfresh(Node& node, const Placement& above, int lastFirst) {
   placement.Watched = false;
   const bool childrenKnown = lastFirst >= 0 && node.lastPlacing_.Descended;
   for (const auto& child : node.children_) {
+    // An inactive node was told that it is not placed when it became inactive.
+    if (child->space_ || !child->activeSelf_) continue;
     Placing& last = child->lastPlacing_;
-    if (child->space_) continue;  // placed on its own
-    if (!child->activeSelf_) {
-      last.Count = -1;
-      continue;
-    }
     const int childFirst = static_cast<int>(walked_.size());
     Place(*child, placement, childrenKnown && last.Count >= 0 ? lastFirst + last.Offset : -1);
     last.Offset = childFirst - first;

@@ -160,7 +160,7 @@ class Stage {
   struct PointerHash {
     std::size_t operator()(const SceneItem* item) const { return reinterpret_cast<std::uintptr_t>(item) >> 4; }
   };
-  using ItemSet = OpenTable<const SceneItem*, bool, PointerHash>;
+  using ItemSet = OpenSet<const SceneItem*, PointerHash>;
   ItemSet onScreen_;
   ItemSet onScreenBefore_;
   std::vector<Handle<SceneItem>> watchersOnScreen_;
