@@ -166,9 +166,11 @@ void Stage::RunUpdates() {
   for (std::size_t i = 0, count = toUpdate_.size(); i < count; ++i) {
     if (isDue(toUpdate_[i]) && toUpdate_[i]->started_) Guarded([&] { toUpdate_[i]->Update(delta); });
   }
+  // A component that stays listed is only read, so that updating does not dirty its memory every frame.
   std::erase_if(toUpdate_, [&](const Handle<Component>& component) {
-    if (component) component->listedForUpdate_ = isDue(component);
-    return !isDue(component);
+    if (isDue(component)) return false;
+    if (component) component->listedForUpdate_ = false;
+    return true;
   });
 }
 
