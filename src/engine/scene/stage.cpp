@@ -199,17 +199,24 @@ void Stage::FinishFrame() {
 void Stage::ReportVisibility() {
   std::swap(onScreen_, onScreenBefore_);
   onScreen_.Clear();
-  // The list of the frame before makes room for this one's, which keeps their memory from frame to frame.
-  std::swap(watchersOnScreen_, watchersBefore_);
-  watchersOnScreen_.clear();
-  std::vector<Handle<SceneItem>> changed;
+  std::swap(watched_, watchedBefore_);
+  watched_.clear();
   DepthOrder();
   for (const Placement& placement : walked_) {
     if (onScreen_.Contains(placement.Item)) continue;
     onScreen_.Add(placement.Item);
-    if (!placement.Watched) continue;
-    watchersOnScreen_.emplace_back(placement.Item);
-    if (!onScreenBefore_.Contains(placement.Item)) changed.emplace_back(placement.Item);
+    if (placement.Watched) watched_.push_back(placement.Item);
+  }
+  // Most frames show the same watchers as the last, still alive, and so none came or left: handling their handles
+  // would only write to them.
+  if (watched_ == watchedBefore_ && std::ranges::all_of(watchersOnScreen_, &Handle<SceneItem>::Exists)) return;
+  // The list of the frame before makes room for this one's, which keeps their memory from frame to frame.
+  std::swap(watchersOnScreen_, watchersBefore_);
+  watchersOnScreen_.clear();
+  std::vector<Handle<SceneItem>> changed;
+  for (SceneItem* item : watched_) {
+    watchersOnScreen_.emplace_back(item);
+    if (!onScreenBefore_.Contains(item)) changed.push_back(watchersOnScreen_.back());
   }
   for (const Handle<SceneItem>& item : watchersBefore_) {
     if (item && !item->IsOnScreen()) changed.push_back(item);

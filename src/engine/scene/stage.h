@@ -163,6 +163,10 @@ class Stage {
   using ItemSet = OpenSet<const SceneItem*, PointerHash>;
   ItemSet onScreen_;
   ItemSet onScreenBefore_;
+  // The items on screen that watch their visibility, in the order of the walk, and handles to them, which are made
+  // afresh only when they differ from the last frame's.
+  std::vector<SceneItem*> watched_;
+  std::vector<SceneItem*> watchedBefore_;
   std::vector<Handle<SceneItem>> watchersOnScreen_;
   std::vector<Handle<SceneItem>> watchersBefore_;
 
