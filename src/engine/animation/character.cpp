@@ -33,6 +33,7 @@ void Character::OnAttach() {
 void Character::SetRig(const Rig& rig) {
   rig_ = &rig;
   bones_.assign(rig.Bones.size(), {});
+  posedBones_.assign(rig.Bones.size(), {});
   std::erase_if(carried_, [&rig](const Carried& carried) { return rig.BoneIndex(carried.BoneName) < 0; });
   SetSkin("");
   Play("");
@@ -101,23 +102,23 @@ void Character::SetSkin(const std::string& skin) {
   RefreshBounds();
 }
 
-Character::BoneState& Character::StateOf(std::string_view bone) {
+int Character::IndexOf(std::string_view bone) const {
   const int index = rig_->BoneIndex(bone);
   if (index < 0) throw ArgumentError(GetNode().Path() + " has no bone \"" + std::string(bone) + "\"");
-  return bones_[index];
+  return index;
 }
 
 void Character::SetBoneSprite(std::string_view bone, Sprite sprite) {
-  StateOf(bone).Dressed = sprite;
+  bones_[IndexOf(bone)].Dressed = sprite;
   RefreshBounds();
 }
 
 void Character::SetBoneTint(std::string_view bone, Color tint) {
-  StateOf(bone).Tint = tint;
+  bones_[IndexOf(bone)].Tint = tint;
 }
 
 void Character::Carry(Node& child, std::string_view bone) {
-  StateOf(bone);
+  IndexOf(bone);
   carried_.push_back({child, std::string(bone), child.Position(), child.Scale()});
   MoveCarried();
 }
@@ -127,7 +128,7 @@ void Character::MoveCarried() {
   Pose();
   for (const Carried& carried : carried_) {
     if (!carried.Child) continue;
-    const Transform& bone = StateOf(carried.BoneName).ToNode;
+    const Transform& bone = posedBones_[IndexOf(carried.BoneName)].ToNode;
     const bool isMirrored = bone.XAxis.X * bone.YAxis.Y < bone.XAxis.Y * bone.YAxis.X;
     carried.Child->SetLocalPosition(bone.Apply(carried.Offset));
     carried.Child->SetRotation(std::atan2(-bone.YAxis.X, bone.YAxis.Y) * 180 / std::numbers::pi_v<float>);
@@ -140,7 +141,7 @@ void Character::RefreshBounds() {
   StrikePose({});
   Rect rest{{-1, -1}, {1, 1}};
   for (std::size_t i = 0; i < bones_.size(); ++i) {
-    rest = rest.Union(bones_[i].ToNode.Apply(rig_->Bones[i].RectOf(bones_[i].Dressed)));
+    rest = rest.Union(posedBones_[i].ToNode.Apply(rig_->Bones[i].RectOf(bones_[i].Dressed)));
   }
   const float room = std::max(rest.Width(), rest.Height()) / 2;
   const float side = std::max(-rest.Min.X, rest.Max.X) + room;
@@ -155,34 +156,43 @@ void Character::Pose() {
   posed_ = true;
 }
 
+// A bone's own pose is needed only on the way to the posed bone, so it is worked out in memory that all characters
+// share, which stays in the cache from one to the next.
 void Character::StrikePose(const Playhead& playhead) {
   posed_ = false;
+  thread_local std::vector<BonePose> poses;
+  poses.resize(bones_.size());
   for (std::size_t i = 0; i < bones_.size(); ++i) {
-    bones_[i].Pose = rig_->Bones[i].Rest;
-    bones_[i].Pose.Picture = bones_[i].Dressed;
+    poses[i] = rig_->Bones[i].Rest;
+    poses[i].Picture = bones_[i].Dressed;
   }
   if (const KeyframeClip* clip = playhead.Clip()) {
-    for (const Track& track : clip->Tracks) ApplyToBone(track, playhead.Time(), bones_[track.TargetIndex].Pose);
+    for (const Track& track : clip->Tracks) ApplyToBone(track, playhead.Time(), poses[track.TargetIndex]);
   }
   for (std::size_t i = 0; i < bones_.size(); ++i) {
-    BoneState& bone = bones_[i];
-    bone.ToNode = Transform::From(bone.Pose.Offset, bone.Pose.Rotation, bone.Pose.Scale);
-    if (rig_->Bones[i].Parent < 0) continue;
-    const BoneState& parent = bones_[rig_->Bones[i].Parent];
-    bone.ToNode = parent.ToNode * bone.ToNode;
-    bone.Pose.Alpha *= parent.Pose.Alpha;
-    bone.Pose.Visible &= parent.Pose.Visible;
+    const BonePose& pose = poses[i];
+    PosedBone posed{.ToNode = Transform::From(pose.Offset, pose.Rotation, pose.Scale),
+                    .Picture = pose.Picture,
+                    .Alpha = pose.Alpha,
+                    .Visible = pose.Visible};
+    if (const int parent = rig_->Bones[i].Parent; parent >= 0) {
+      const PosedBone& above = posedBones_[parent];
+      posed.ToNode = above.ToNode * posed.ToNode;
+      posed.Alpha *= above.Alpha;
+      posed.Visible &= above.Visible;
+    }
+    posedBones_[i] = posed;
   }
 }
 
 void Character::Draw(DrawList& list) {
   Pose();
   for (const int index : rig_->DrawOrder) {
-    const BoneState& bone = bones_[index];
-    if (!bone.Pose.Visible || !bone.Pose.Picture) continue;
-    const Color tint = GetColor() * bone.Tint;
-    list.DrawPlacedSprite(bone.Pose.Picture, rig_->Bones[index].RectOf(bone.Pose.Picture), bone.ToNode,
-                          {.Tint = tint.WithAlpha(tint.A * bone.Pose.Alpha)});
+    const PosedBone& bone = posedBones_[index];
+    if (!bone.Visible || !bone.Picture) continue;
+    const Color tint = GetColor() * bones_[index].Tint;
+    list.DrawPlacedSprite(bone.Picture, rig_->Bones[index].RectOf(bone.Picture), bone.ToNode,
+                          {.Tint = tint.WithAlpha(tint.A * bone.Alpha)});
   }
 }
 

@@ -44,11 +44,17 @@ class Character final : public Graphic {
   Rect Bounds() const override { return bounds_; }
 
  private:
+  // What is set on a bone, and what the pose of the playhead makes of it: only what drawing and carrying read, as a
+  // frame poses every character on screen.
   struct BoneState {
     Sprite Dressed;
     Color Tint;
-    BonePose Pose;
+  };
+  struct PosedBone {
     Transform ToNode;
+    Sprite Picture;
+    float Alpha = 1;
+    bool Visible = true;
   };
   struct Queued {
     Playhead Head;
@@ -67,7 +73,7 @@ class Character final : public Graphic {
   void Draw(DrawList& list) override;
 
   Playhead StartOf(std::string_view clip, std::optional<bool> loop) const;
-  BoneState& StateOf(std::string_view bone);
+  int IndexOf(std::string_view bone) const;
   void Begin(const Playhead& playhead);
   void RefreshUpdating();
   void RefreshBounds();
@@ -77,6 +83,7 @@ class Character final : public Graphic {
 
   const Rig* rig_;
   std::vector<BoneState> bones_;
+  std::vector<PosedBone> posedBones_;
   std::vector<Carried> carried_;
   Rect bounds_;
 

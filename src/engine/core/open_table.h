@@ -78,4 +78,48 @@ class OpenTable {
   std::size_t count_ = 0;
 };
 
+// A set in one array whose slots are no larger than its keys, for keys of which the default value, such as a null
+// pointer, is never added: that value marks an empty slot.
+template <class Key, class Hash>
+class OpenSet {
+ public:
+  std::size_t Size() const { return count_; }
+
+  bool Contains(const Key& key) const { return !slots_.empty() && slots_[SlotOf(key)] == key; }
+
+  // For a key that is not in the set.
+  void Add(const Key& key) {
+    // At most half full, so that probes stay short.
+    if (2 * (count_ + 1) > slots_.size()) Grow();
+    slots_[SlotOf(key)] = key;
+    ++count_;
+  }
+
+  void Clear() {
+    slots_.assign(slots_.size(), Key{});
+    count_ = 0;
+  }
+
+ private:
+  // The key's slot, or the empty one where it would go. The product spreads a plain hash over the low bits.
+  std::size_t SlotOf(const Key& key) const {
+    std::uint64_t hash = static_cast<std::uint64_t>(Hash{}(key)) * 0x9e3779b97f4a7c15;
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t slot = (hash ^ hash >> 32) & mask;; slot = (slot + 1) & mask) {
+      if (slots_[slot] == Key{} || slots_[slot] == key) return slot;
+    }
+  }
+
+  void Grow() {
+    constexpr std::size_t FirstSlots = 256;
+    std::vector<Key> old = std::exchange(slots_, std::vector<Key>(slots_.empty() ? FirstSlots : 2 * slots_.size()));
+    for (const Key& key : old) {
+      if (key != Key{}) slots_[SlotOf(key)] = key;
+    }
+  }
+
+  std::vector<Key> slots_;
+  std::size_t count_ = 0;
+};
+
 }  // namespace lw

@@ -9,13 +9,20 @@ Rect SceneItem::Bounds() const {
 }
 
 bool SceneItem::IsOnScreen() const {
-  return GetNode().stage_.onScreen_.Find(this);
+  return GetNode().stage_.onScreen_.Contains(this);
 }
 
 void Graphic::SetColor(Color color) {
   if (color == color_) return;
   color_ = color;
   InvalidateDrawing();
+}
+
+// The stage learns of a changed picture as it learns of a changed placement: the node is placed afresh, and the item
+// drawn again.
+void SceneItem::InvalidateDrawing() {
+  drawingStale_ = true;
+  GetNode().InvalidatePlacement();
 }
 
 void SceneItem::WatchVisibility() {

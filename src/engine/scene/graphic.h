@@ -32,16 +32,15 @@ class SceneItem : public Component {
   // drew in the last frame used again while its placement stays the same. It then calls InvalidateDrawing whenever
   // that state changes.
   void KeepDrawingWhileUnchanged() { keepsDrawing_ = true; }
-  void InvalidateDrawing() { drawingStale_ = true; }
+  void InvalidateDrawing();
 
  private:
   friend class Node;
   friend class Stage;
   bool watched_ = false;
   bool keepsDrawing_ = false;
+  // Whether its picture may have changed since its node was last placed.
   bool drawingStale_ = true;
-  // Where it is among the last frame's drawings, if it was drawn.
-  int lastDrawing_ = -1;
 };
 
 // An item that is drawn in a colour, which tints its sprite or text.

@@ -140,6 +140,8 @@ void Node::Abandon() {
 void Node::SetActive(bool active) {
   if (active == activeSelf_) return;
   activeSelf_ = active;
+  // The walk over the scene passes an inactive node by without reading its placing.
+  if (!active) lastPlacing_.Count = -1;
   InvalidatePlaceInParent();
   RefreshActive();
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numeric>
 #include <optional>
 #include <span>
@@ -165,9 +166,11 @@ void Stage::RunUpdates() {
   for (std::size_t i = 0, count = toUpdate_.size(); i < count; ++i) {
     if (isDue(toUpdate_[i]) && toUpdate_[i]->started_) Guarded([&] { toUpdate_[i]->Update(delta); });
   }
+  // A component that stays listed is only read, so that updating does not dirty its memory every frame.
   std::erase_if(toUpdate_, [&](const Handle<Component>& component) {
-    if (component) component->listedForUpdate_ = isDue(component);
-    return !isDue(component);
+    if (isDue(component)) return false;
+    if (component) component->listedForUpdate_ = false;
+    return true;
   });
 }
 
@@ -196,16 +199,24 @@ void Stage::FinishFrame() {
 void Stage::ReportVisibility() {
   std::swap(onScreen_, onScreenBefore_);
   onScreen_.Clear();
+  std::swap(watched_, watchedBefore_);
+  watched_.clear();
+  DepthOrder();
+  for (const Placement& placement : walked_) {
+    if (onScreen_.Contains(placement.Item)) continue;
+    onScreen_.Add(placement.Item);
+    if (placement.Watched) watched_.push_back(placement.Item);
+  }
+  // Most frames show the same watchers as the last, still alive, and so none came or left: handling their handles
+  // would only write to them.
+  if (watched_ == watchedBefore_ && std::ranges::all_of(watchersOnScreen_, &Handle<SceneItem>::Exists)) return;
   // The list of the frame before makes room for this one's, which keeps their memory from frame to frame.
   std::swap(watchersOnScreen_, watchersBefore_);
   watchersOnScreen_.clear();
   std::vector<Handle<SceneItem>> changed;
-  for (const Placement& placement : Placements()) {
-    if (onScreen_.Find(placement.Item)) continue;
-    onScreen_.Add(placement.Item, true);
-    if (!placement.Watched) continue;
-    watchersOnScreen_.emplace_back(placement.Item);
-    if (!onScreenBefore_.Find(placement.Item)) changed.emplace_back(placement.Item);
+  for (SceneItem* item : watched_) {
+    watchersOnScreen_.emplace_back(item);
+    if (!onScreenBefore_.Contains(item)) changed.push_back(watchersOnScreen_.back());
   }
   for (const Handle<SceneItem>& item : watchersBefore_) {
     if (item && !item->IsOnScreen()) changed.push_back(item);
@@ -216,15 +227,24 @@ void Stage::ReportVisibility() {
 }
 
 const std::vector<Placement>& Stage::Placements() {
+  const std::vector<int>& order = DepthOrder();
+  if (placementsCopied_) return placements_;
+  placements_.clear();
+  for (const int index : order) placements_.push_back(walked_[index]);
+  placementsCopied_ = true;
+  return placements_;
+}
+
+const std::vector<int>& Stage::DepthOrder() {
   UpdateLayout();
-  if (!placementsStale_) return placements_;
+  if (!placementsStale_) return depthOrder_;
   PlaceAll();
   SortByDepth();
   placementsStale_ = false;
 #ifdef LODEWORKS_CHECK_CACHES
   CheckRetainedPlacements();
 #endif
-  return placements_;
+  return depthOrder_;
 }
 
 std::vector<Placement> Stage::PlacementsAfresh() {
@@ -234,19 +254,23 @@ std::vector<Placement> Stage::PlacementsAfresh() {
   retaining_ = true;
   SortByDepth();
   placementsStale_ = false;
-  return placements_;
+  return Placements();
 }
 
 void Stage::CheckRetainedPlacements() {
-  const std::vector<Placement> retained = placements_;
+  const std::vector<Placement> retained = Placements();
   if (!std::ranges::equal(retained, PlacementsAfresh(), SamePlacement)) {
     EngineLog::Error("What is on screen is not what the scene shows now");
   }
 }
 
 void Stage::PlaceAll() {
+  ++walks_;
+  placementsCopied_ = false;
   walked_.swap(walkedBefore_);
   walked_.clear();
+  shown_.swap(shownBefore_);
+  shown_.clear();
   placedRoots_.swap(placedRootsBefore_);
   placedRoots_.clear();
   for (Space* space : RunningSpacesInTreeOrder()) PlaceSpace(*space);
@@ -254,12 +278,12 @@ void Stage::PlaceAll() {
 
 // A stable sort by layer and then by order, which keeps the order of the tree among equals. Layers are few, and most
 // hold a single order, so the placements are dealt into their layers first and only a layer with several orders is
-// sorted further.
+// sorted further. What is sorted is their indices, a sixteenth of their size.
 void Stage::SortByDepth() {
   const auto depth = [](const Placement& placement) { return std::pair(placement.SortingLayer, placement.Order); };
-  placements_.resize(walked_.size());
+  depthOrder_.resize(walked_.size());
   if (std::ranges::is_sorted(walked_, {}, depth)) {
-    std::ranges::copy(walked_, placements_.begin());
+    std::iota(depthOrder_.begin(), depthOrder_.end(), 0);
     return;
   }
   const auto layerOf = [](const Placement& placement) { return static_cast<std::size_t>(placement.SortingLayer); };
@@ -267,11 +291,12 @@ void Stage::SortByDepth() {
   for (const Placement& placement : walked_) ++ends[layerOf(placement) + 1];
   std::partial_sum(ends.begin(), ends.end(), ends.begin());
   std::array<std::size_t, LayerCount + 1> starts = ends;
-  for (const Placement& placement : walked_) placements_[starts[layerOf(placement)]++] = placement;
+  for (int index = 0; index < std::ssize(walked_); ++index) depthOrder_[starts[layerOf(walked_[index])]++] = index;
+  // Ties in order fall back on the index, which is the order of the tree.
+  const auto orderOf = [this](int index) { return std::pair(walked_[index].Order, index); };
   for (std::size_t layer = 0; layer < LayerCount; ++layer) {
-    const auto inLayer = std::span(placements_).subspan(ends[layer], ends[layer + 1] - ends[layer]);
-    if (!std::ranges::is_sorted(inLayer, {}, &Placement::Order))
-      std::ranges::stable_sort(inLayer, {}, &Placement::Order);
+    const auto inLayer = std::span(depthOrder_).subspan(ends[layer], ends[layer + 1] - ends[layer]);
+    if (!std::ranges::is_sorted(inLayer, {}, orderOf)) std::ranges::sort(inLayer, {}, orderOf);
   }
 }
 
@@ -320,6 +345,8 @@ void Stage::Place(Node& node, const Placement& above, int lastFirst) {
       static_cast<std::size_t>(lastFirst) + last.Count <= walkedBefore_.size()) {
     const auto from = walkedBefore_.begin() + lastFirst;
     walked_.insert(walked_.end(), from, from + last.Count);
+    const auto shownFrom = shownBefore_.begin() + lastFirst;
+    shown_.insert(shown_.end(), shownFrom, shownFrom + last.Count);
     return;
   }
   const bool shown = PlaceAfresh(node, above, lastFirst);
@@ -348,28 +375,48 @@ bool Stage::PlaceAfresh(Node& node, const Placement& above, int lastFirst) {
   if (node.clipping_) placement.Clip = placement.Clip.Intersection(placement.ToScreen.Apply(node.LocalRect()));
   PrefetchChildrenOf(node);
   const int first = static_cast<int>(walked_.size());
-  for (SceneItem* item : node.items_) {
-    placement.Item = item;
-    placement.Watched = item->watched_;
-    if (item->IsRunning() && placement.ToScreen.Apply(item->Bounds()).Overlaps(placement.Clip)) {
-      walked_.push_back(placement);
-    }
-  }
+  PlaceItems(node, placement, lastFirst);
   placement.Item = nullptr;
   placement.Watched = false;
   const bool childrenKnown = lastFirst >= 0 && node.lastPlacing_.Descended;
   for (const auto& child : node.children_) {
+    // An inactive node was told that it is not placed when it became inactive.
+    if (child->space_ || !child->activeSelf_) continue;
     Placing& last = child->lastPlacing_;
-    if (child->space_) continue;  // placed on its own
-    if (!child->activeSelf_) {
-      last.Count = -1;
-      continue;
-    }
     const int childFirst = static_cast<int>(walked_.size());
     Place(*child, placement, childrenKnown && last.Count >= 0 ? lastFirst + last.Offset : -1);
     last.Offset = childFirst - first;
   }
   return true;
+}
+
+// An item keeps what it has shown since an earlier walk when the last walk placed it alike and its picture has not
+// changed since. Its placements in the last walk, if any, lie at the start of the node's, in the order of its items.
+void Stage::PlaceItems(Node& node, Placement& placement, int lastFirst) {
+  constexpr long NeverKept = std::numeric_limits<long>::max();
+  const std::size_t lastCount =
+      std::min(node.items_.size(), static_cast<std::size_t>(std::max(node.lastPlacing_.Count, 0)));
+  auto before = walkedBefore_.end();
+  auto beforeEnd = walkedBefore_.end();
+  if (lastFirst >= 0 && static_cast<std::size_t>(lastFirst) + lastCount <= walkedBefore_.size()) {
+    before = walkedBefore_.begin() + lastFirst;
+    beforeEnd = before + static_cast<std::ptrdiff_t>(lastCount);
+  }
+  for (SceneItem* item : node.items_) {
+    placement.Item = item;
+    placement.Watched = item->watched_;
+    if (!item->IsRunning() || !placement.ToScreen.Apply(item->Bounds()).Overlaps(placement.Clip)) continue;
+    walked_.push_back(placement);
+    Shown& shown = shown_.emplace_back(Shown{.Since = item->keepsDrawing_ ? walks_ : NeverKept});
+    if (item->drawingStale_) {
+      item->drawingStale_ = false;
+      continue;
+    }
+    const auto last = std::find_if(before, beforeEnd, [item](const Placement& placed) { return placed.Item == item; });
+    if (last == beforeEnd) continue;
+    if (SamePlacement(*last, placement)) shown = shownBefore_[last - walkedBefore_.begin()];
+    before = last + 1;
+  }
 }
 
 void Stage::PrefetchChildrenOf(const Node& node) {
@@ -385,22 +432,20 @@ void Stage::Draw(DrawList& list, DrawList* last) {
   const bool highDefinition = Sprite::IsHighDefinitionAllowed();
   const bool lastHolds =
       last && last->Generation() == drawnGeneration_ && view == drawnView_ && highDefinition == drewHighDefinition_;
-  std::swap(drawings_, drawingsBefore_);
-  drawings_.clear();
-  for (const Placement& placement : Placements()) {
-    SceneItem& item = *placement.Item;
+  for (const int index : DepthOrder()) {
+    const Placement& placement = walked_[index];
+    Shown& shown = shown_[index];
     const int first = static_cast<int>(list.Polygons().size());
-    if (lastHolds && CanDrawAgain(item, placement)) {
-      const Drawing& before = drawingsBefore_[item.lastDrawing_];
-      list.Append(*last, before.FirstPolygon, before.PolygonCount);
+    if (lastHolds && shown.Since <= drawnWalk_) {
+      list.Append(*last, shown.FirstPolygon, shown.PolygonCount);
     } else {
       list.SetPlacement(placement.ToScreen, placement.Clip, placement.Alpha);
-      item.Draw(list);
-      item.drawingStale_ = false;
+      placement.Item->Draw(list);
     }
-    item.lastDrawing_ = static_cast<int>(drawings_.size());
-    drawings_.push_back({placement, first, static_cast<int>(list.Polygons().size()) - first});
+    shown.FirstPolygon = first;
+    shown.PolygonCount = static_cast<int>(list.Polygons().size()) - first;
   }
+  drawnWalk_ = walks_;
   drawnGeneration_ = list.Generation();
   drawnView_ = view;
   drewHighDefinition_ = highDefinition;
@@ -423,22 +468,16 @@ void Stage::DrawBackground(DrawList& list) const {
   if (!cameras_.empty()) list.FillRect(screen_.Area(), cameras_.back()->Background());
 }
 
-bool Stage::CanDrawAgain(const SceneItem& item, const Placement& placement) const {
-  if (!retaining_ || !item.keepsDrawing_ || item.drawingStale_) return false;
-  const auto index = static_cast<std::size_t>(item.lastDrawing_);
-  return index < drawingsBefore_.size() && SamePlacement(drawingsBefore_[index].Where, placement);
-}
-
 // Names the first item whose picture differs from what it draws now.
 void Stage::CheckDrawnAgain(const DrawList& list) {
   DrawList afresh;
   DrawAfresh(afresh);
   const std::optional<std::size_t> differs = FirstDifference(list, afresh);
   if (!differs) return;
-  const auto drawing = std::ranges::find_if(drawings_, [&](const Drawing& drawing) {
-    return static_cast<std::size_t>(drawing.FirstPolygon + drawing.PolygonCount) > *differs;
+  const auto drawing = std::ranges::find_if(depthOrder_, [&](int index) {
+    return static_cast<std::size_t>(shown_[index].FirstPolygon + shown_[index].PolygonCount) > *differs;
   });
-  const std::string what = drawing == drawings_.end() ? "the frame" : drawing->Where.Item->GetNode().Path();
+  const std::string what = drawing == depthOrder_.end() ? "the frame" : walked_[*drawing].Item->GetNode().Path();
   EngineLog::Error("The picture of " + what + " is not what it shows now");
 }
 

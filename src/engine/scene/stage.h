@@ -107,11 +107,12 @@ class Stage {
   void PlaceSpace(Space& space);
   void Place(Node& node, const Placement& above, int lastFirst);
   bool PlaceAfresh(Node& node, const Placement& above, int lastFirst);
+  void PlaceItems(Node& node, Placement& placement, int lastFirst);
   static void PrefetchChildrenOf(const Node& node);
   void SortByDepth();
+  const std::vector<int>& DepthOrder();
   void CheckRetainedPlacements();
   void DrawBackground(DrawList& list) const;
-  bool CanDrawAgain(const SceneItem& item, const Placement& placement) const;
   void CheckDrawnAgain(const DrawList& list);
 
   Screen screen_;
@@ -128,21 +129,29 @@ class Stage {
   // has not changed copies its placements from the last walk.
   std::vector<Placement> walked_;
   std::vector<Placement> walkedBefore_;
-  std::vector<const Node*> placedRoots_;
-  std::vector<const Node*> placedRootsBefore_;
-  bool retaining_ = true;
-  std::vector<Placement> placements_;
-  bool placementsStale_ = true;
-
-  // What each item drew in the last frame, and in the frame before, so that an item that has not changed and keeps
-  // its placement is copied rather than drawn again.
-  struct Drawing {
-    Placement Where;
+  // Beside each placement of a walk: since which walk the item has had that placement and the same picture, and where
+  // its polygons went in the last drawing. The walk carries them over with the placements, so that drawing reads
+  // neither the items that it copies nor whole placements of the last frame.
+  struct Shown {
+    long Since = 0;
     int FirstPolygon = 0;
     int PolygonCount = 0;
   };
-  std::vector<Drawing> drawings_;
-  std::vector<Drawing> drawingsBefore_;
+  std::vector<Shown> shown_;
+  std::vector<Shown> shownBefore_;
+  std::vector<const Node*> placedRoots_;
+  std::vector<const Node*> placedRootsBefore_;
+  bool retaining_ = true;
+  long walks_ = 0;
+  // The walk's placements from back to front, as their indices in it.
+  std::vector<int> depthOrder_;
+  bool placementsStale_ = true;
+  // The placements in depth order, copied from the walk when they are asked for.
+  std::vector<Placement> placements_;
+  bool placementsCopied_ = false;
+
+  // The walk that the last drawing showed, and what the pictures of its items depended on beside their placements.
+  long drawnWalk_ = -1;
   long drawnGeneration_ = -1;
   Transform drawnView_;
   bool drewHighDefinition_ = true;
@@ -151,9 +160,13 @@ class Stage {
   struct PointerHash {
     std::size_t operator()(const SceneItem* item) const { return reinterpret_cast<std::uintptr_t>(item) >> 4; }
   };
-  using ItemSet = OpenTable<const SceneItem*, bool, PointerHash>;
+  using ItemSet = OpenSet<const SceneItem*, PointerHash>;
   ItemSet onScreen_;
   ItemSet onScreenBefore_;
+  // The items on screen that watch their visibility, in the order of the walk, and handles to them, which are made
+  // afresh only when they differ from the last frame's.
+  std::vector<SceneItem*> watched_;
+  std::vector<SceneItem*> watchedBefore_;
   std::vector<Handle<SceneItem>> watchersOnScreen_;
   std::vector<Handle<SceneItem>> watchersBefore_;
 

@@ -63,5 +63,22 @@ TEST(OpenTable, FindsEveryKeyItWasGiven) {
   EXPECT_EQ(*table.Find(7), "seven");
 }
 
+TEST(OpenSet, HoldsEveryKeyItWasGivenUntilCleared) {
+  struct Crowded {
+    std::size_t operator()(int key) const { return key % 3; }
+  };
+  OpenSet<int, Crowded> set;
+  EXPECT_FALSE(set.Contains(7));
+  for (int key = 1; key <= 1000; key += 2) set.Add(key);
+  EXPECT_EQ(set.Size(), 500u);
+  for (int key = 1; key <= 1001; ++key) ASSERT_EQ(set.Contains(key), key % 2 == 1 && key < 1001) << key;
+  set.Clear();
+  EXPECT_EQ(set.Size(), 0u);
+  EXPECT_FALSE(set.Contains(7));
+  set.Add(8);
+  EXPECT_TRUE(set.Contains(8));
+  EXPECT_FALSE(set.Contains(7));
+}
+
 }  // namespace
 }  // namespace lw

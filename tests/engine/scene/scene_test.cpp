@@ -243,6 +243,12 @@ TEST_F(SceneTest, KeepsWhatDidNotChangeAndAgreesWithPlacingAfresh) {
       ASSERT_EQ(kept[i].IgnoresPointer, afresh[i].IgnoresPointer) << "round " << round;
       ASSERT_TRUE(kept[i].Item->IsOnScreen()) << "round " << round;
     }
+    // Each box has been told of every change of its visibility.
+    for (const Handle<Node>& node : nodes) {
+      const Box* box = node ? node->Get<Box>() : nullptr;
+      if (!box) continue;
+      ASSERT_EQ(!box->Changes.empty() && box->Changes.back(), box->IsOnScreen()) << "round " << round;
+    }
   }
   EXPECT_GT(compared, 400u * 5) << "too little of the scene was on screen to tell";
 }

@@ -91,6 +91,11 @@ TEST_F(DrawingTest, WhatIsDrawnAgainIsWhatItShowsNow) {
   };
   for (int round = 0; round < 300; ++round) {
     if (round % 7 != 0) changes[pick(static_cast<int>(changes.size()))]();
+    // A hit test between frames places the scene without drawing it, and the next change comes after.
+    if (round % 5 == 0) {
+      Stage::Get().Placements();
+      changes[pick(static_cast<int>(changes.size()))]();
+    }
     RunFrames();
     ASSERT_TRUE(DrawsAsAfresh()) << "round " << round;
   }
@@ -131,10 +136,27 @@ TEST_F(DrawingTest, CopiesWhatDidNotChangeFromTheListOfTheLastFrameOnly) {
   RunFrames();
   ASSERT_TRUE(DrawsAsAfresh());
   EXPECT_EQ(box.Draws, drawn + 5);
+  // A change stays known through a hit test's placing, and through a placing of the scene that copies the box.
+  box.Change();
+  Stage::Get().Placements();
+  canvas_.AddChild().SetX(20);
+  ASSERT_TRUE(DrawsAsAfresh());
+  EXPECT_EQ(box.Draws, drawn + 7);
+
+  // What moves below it leaves it where it was.
+  CountedBox& child = box.GetNode().AddChild().Add<CountedBox>();
+  RunFrames();
+  ASSERT_TRUE(DrawsAsAfresh());
+  const int drawnBeside = box.Draws;
+  child.GetNode().SetX(30);
+  RunFrames();
+  ASSERT_TRUE(DrawsAsAfresh());
+  EXPECT_EQ(box.Draws, drawnBeside + 1);
+  EXPECT_EQ(child.Draws, 4);
 
   list_.Clear();
   ASSERT_TRUE(DrawsAsAfresh());
-  EXPECT_EQ(box.Draws, drawn + 7);
+  EXPECT_EQ(box.Draws, drawnBeside + 3);
 }
 
 }  // namespace
