@@ -6,6 +6,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#endif
 
 #include "bench/late_game.h"
 #include "bench/meters.h"
@@ -37,15 +41,47 @@ struct SettledGame : LateFolder, LateGame {
   }
 };
 
-// Frames are presented in between, so that each finds the processor's caches as it does in play.
+// What comes between two measured frames: presenting, so that each finds the processor's caches as it does in play.
+// For counting what a frame touches under `valgrind --tool=callgrind --cache-sim=yes --collect-atstart=no`, where
+// presenting would be slow and its threads would share the simulated caches, LODEWORKS_BENCH_EVICT_MB=N writes N
+// megabytes instead, which leaves the caches about as cold; only the frames themselves are counted.
+class BetweenFrames {
+ public:
+  BetweenFrames() {
+    if (const char* megabytes = std::getenv("LODEWORKS_BENCH_EVICT_MB")) {
+      junk_.resize(static_cast<std::size_t>(std::max(std::atoi(megabytes), 0)) << 20);
+    }
+  }
+
+  void Measure(Samples& frames, LateGame& game) {
+    CountFrame();
+    frames.Add(ProcessorMilliseconds([&] { game.RunFrame(); }));
+    CountFrame();
+    if (junk_.empty()) return game.GetWindow().PresentFrame();
+    constexpr std::size_t CacheLine = 64;
+    for (std::size_t at = 0; at < junk_.size(); at += CacheLine) ++junk_[at];
+    benchmark::DoNotOptimize(junk_.data());
+  }
+
+ private:
+  // Switches callgrind's counting on before a frame and off after it; elsewhere it does nothing.
+  static void CountFrame() {
+#if __has_include(<valgrind/callgrind.h>)
+    CALLGRIND_TOGGLE_COLLECT;
+#endif
+  }
+
+  std::vector<char> junk_;
+};
+
 void Frame(State& state, Depth depth) {
   SettledGame game;
   game.LookAt(depth, state);
+  BetweenFrames between;
   Samples frames;
   int drawCalls = 0;
   for ([[maybe_unused]] auto iteration : state) {
-    frames.Add(ProcessorMilliseconds([&] { game.RunFrame(); }));
-    game.GetWindow().PresentFrame();
+    between.Measure(frames, game);
     drawCalls = std::max(drawCalls, game.GetWindow().DrawCalls());
   }
   game.RequireSound();
