@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,21 +19,24 @@ class Space;
 class Stage;
 
 // What is in a later layer is drawn over, and hit before, everything in an earlier one.
-enum class Layer { Background, World, WorldUi, Hud, Panel, Popup, Effects, Loading, Overlay };
+enum class Layer : std::uint8_t { Background, World, WorldUi, Hud, Panel, Popup, Effects, Loading, Overlay };
 constexpr std::size_t LayerCount = static_cast<std::size_t>(Layer::Overlay) + 1;
 
-// What placing a subtree last made of it: the placements that it inherited, and where its own went in the frame's
-// list. A count of -1 means that it was not placed.
+// What placing a subtree last made of it: whether its children were placed, and where its placements went in the
+// frame's list, counted from its parent's. A count of -1 means that it was not placed.
 struct Placing {
-  Transform ToScreen;
-  Rect Clip;
-  float Alpha = 1;
-  Layer SortingLayer = Layer::World;
-  int Order = 0;
-  bool IgnoresPointer = false;
   bool Descended = false;
   int Offset = 0;
   int Count = -1;
+};
+
+// What placing a node hands down to its subtree: the transform to the screen, and the index of all that it inherits
+// besides in the stage's table of them.
+struct Inheritance {
+  Transform ToScreen;
+  std::uint32_t Inherits = 0;
+
+  bool operator==(const Inheritance&) const = default;
 };
 
 // Distances inward from the four edges of a rectangle.
@@ -42,7 +46,7 @@ struct Margins {
 
 // A place in the scene, for the world and the UI alike: a transform, a rectangle, children and components.
 // A node's own coordinates have their origin at its pivot, x to the right and y up, in design pixels.
-class Node final : public Tracked {
+class alignas(64) Node final : public Tracked {
  public:
   ~Node();
 
@@ -192,8 +196,8 @@ class Node final : public Tracked {
   const Transform& LocalTransform() const;
   const std::optional<Rect>& BoundsInParent();
 
-  // What a frame reads of every node that it places comes first, so that it takes few cache lines: first what decides
-  // whether the node is culled, then what placing it needs.
+  // What a frame reads of every node that it visits fills the first cache line: what decides whether it is culled, and
+  // whether it copies its placements from the last walk. What placing it afresh needs follows in the next two.
   bool activeSelf_ = true;
   bool boundsStale_ = true;
   // Whether what the subtree showed in the last frame may differ from what it shows now, whatever it inherits.
@@ -201,19 +205,21 @@ class Node final : public Tracked {
   mutable bool transformStale_ = true;
   bool clipping_ = false;
   bool ignoresPointer_ = false;
-  float alpha_ = 1;
-  Space* space_ = nullptr;
   // Encloses all that the subtree shows, so that a frame can skip the subtree with one test.
   std::optional<Rect> boundsInParent_;
-  std::optional<Layer> layer_;
-  int order_ = 0;
-  mutable Transform localTransform_;
-  std::vector<SceneItem*> items_;
-  std::vector<std::unique_ptr<Node>> children_;
-  // What the subtree was placed with in the last frame, and where its placements were, counted from its parent's.
   Placing lastPlacing_;
+  Space* space_ = nullptr;
+
+  std::optional<Layer> layer_;
+  float alpha_ = 1;
+  int order_ = 0;
   Vec2 pivot_{0.5f, 0.5f};
   Vec2 size_{0, 0};
+  mutable Transform localTransform_;
+  // What the node handed its children when it was last placed afresh, which is what they were placed with then.
+  Inheritance handedDown_;
+  std::vector<SceneItem*> items_;
+  std::vector<std::unique_ptr<Node>> children_;
 
   Stage& stage_;
   Node* parent_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -26,6 +27,10 @@ namespace {
 
 // Layout settles in a few rounds per level of nesting; only groups that size each other in a circle never do.
 constexpr int MaxLayoutRounds = 40;
+
+// Placements refer to what they inherit by its index in a table that lasts from walk to walk. A walk that finds it
+// longer than this starts it afresh, and keeps nothing of the last walk.
+constexpr std::size_t MaxInherited = 4096;
 
 constexpr std::size_t CacheLine = 64;
 // What placing a node or an item reads lies at the start of it.
@@ -68,6 +73,13 @@ bool SamePlacement(const Placement& a, const Placement& b) {
          a.Watched == b.Watched;
 }
 
+std::array<std::uint32_t, 8> BitsOf(const Rect& clip, float alpha, int order, Layer layer, bool ignoresPointer) {
+  return {std::bit_cast<std::uint32_t>(clip.Min.X), std::bit_cast<std::uint32_t>(clip.Min.Y),
+          std::bit_cast<std::uint32_t>(clip.Max.X), std::bit_cast<std::uint32_t>(clip.Max.Y),
+          std::bit_cast<std::uint32_t>(alpha),      static_cast<std::uint32_t>(order),
+          static_cast<std::uint32_t>(layer),        static_cast<std::uint32_t>(ignoresPointer)};
+}
+
 std::vector<int> TreePosition(const Node& node) {
   if (!node.Parent()) return {};
   std::vector<int> position = TreePosition(*node.Parent());
@@ -76,6 +88,20 @@ std::vector<int> TreePosition(const Node& node) {
 }
 
 }  // namespace
+
+bool Stage::Inherited::operator==(const Inherited& other) const {
+  return BitsOf(Clip, Alpha, Order, SortingLayer, IgnoresPointer) ==
+         BitsOf(other.Clip, other.Alpha, other.Order, other.SortingLayer, other.IgnoresPointer);
+}
+
+std::size_t Stage::InheritedHash::operator()(const Inherited& inherited) const {
+  std::uint64_t hash = 0;
+  for (const std::uint32_t word :
+       BitsOf(inherited.Clip, inherited.Alpha, inherited.Order, inherited.SortingLayer, inherited.IgnoresPointer)) {
+    hash = (hash ^ word) * 0x100000001b3;
+  }
+  return static_cast<std::size_t>(hash);
+}
 
 Screen::Screen(Vec2 windowSize)
     : pixelsPerUnit_(std::min(windowSize.X / Width, windowSize.Y / MinHeight)),
@@ -197,15 +223,19 @@ void Stage::FinishFrame() {
 
 // Only the items that watch their visibility are read; what is on screen is known from the placements alone.
 void Stage::ReportVisibility() {
+  DepthOrder();
+  // Most frames show the same items as the last, watching as they did, and the same watchers, still alive: then none
+  // came or left, and the report would only write again what it holds.
+  if (!onScreenChanged_ && std::ranges::all_of(watchersOnScreen_, &Handle<SceneItem>::Exists)) return;
+  onScreenChanged_ = false;
   std::swap(onScreen_, onScreenBefore_);
   onScreen_.Clear();
   std::swap(watched_, watchedBefore_);
   watched_.clear();
-  DepthOrder();
-  for (const Placement& placement : walked_) {
-    if (onScreen_.Contains(placement.Item)) continue;
-    onScreen_.Add(placement.Item);
-    if (placement.Watched) watched_.push_back(placement.Item);
+  for (const Placed& placed : walked_) {
+    if (onScreen_.Contains(placed.Item)) continue;
+    onScreen_.Add(placed.Item);
+    if (placed.Watched) watched_.push_back(placed.Item);
   }
   // Most frames show the same watchers as the last, still alive, and so none came or left: handling their handles
   // would only write to them.
@@ -230,7 +260,18 @@ const std::vector<Placement>& Stage::Placements() {
   const std::vector<int>& order = DepthOrder();
   if (placementsCopied_) return placements_;
   placements_.clear();
-  for (const int index : order) placements_.push_back(walked_[index]);
+  for (const int index : order) {
+    const Placed& placed = walked_[index];
+    const Inherited& inherited = inherited_[placed.Inherits];
+    placements_.push_back({.Item = placed.Item,
+                           .ToScreen = placed.ToScreen,
+                           .Clip = inherited.Clip,
+                           .Alpha = inherited.Alpha,
+                           .SortingLayer = inherited.SortingLayer,
+                           .Order = inherited.Order,
+                           .IgnoresPointer = inherited.IgnoresPointer,
+                           .Watched = placed.Watched != 0});
+  }
   placementsCopied_ = true;
   return placements_;
 }
@@ -269,31 +310,52 @@ void Stage::PlaceAll() {
   placementsCopied_ = false;
   walked_.swap(walkedBefore_);
   walked_.clear();
-  shown_.swap(shownBefore_);
-  shown_.clear();
   placedRoots_.swap(placedRootsBefore_);
   placedRoots_.clear();
+  forgotInherited_ = inherited_.size() > MaxInherited;
+  if (forgotInherited_) {
+    inherited_.clear();
+    inheritedIndex_.Clear();
+  }
+  placedBefore_ = 0;
   for (Space* space : RunningSpacesInTreeOrder()) PlaceSpace(*space);
+  // Each item is placed at most once, so a walk of as many placements, all among the last walk's, shows the same set.
+  if (forgotInherited_ || placedBefore_ != walked_.size() || walked_.size() != walkedBefore_.size()) {
+    onScreenChanged_ = true;
+  }
+}
+
+std::uint32_t Stage::Intern(const Inherited& inherited) {
+  if (const std::uint32_t* index = inheritedIndex_.Find(inherited)) return *index;
+  const auto index = static_cast<std::uint32_t>(inherited_.size());
+  inherited_.push_back(inherited);
+  inheritedIndex_.Add(inherited, index);
+  return index;
 }
 
 // A stable sort by layer and then by order, which keeps the order of the tree among equals. Layers are few, and most
 // hold a single order, so the placements are dealt into their layers first and only a layer with several orders is
 // sorted further. What is sorted is their indices, a sixteenth of their size.
 void Stage::SortByDepth() {
-  const auto depth = [](const Placement& placement) { return std::pair(placement.SortingLayer, placement.Order); };
+  const auto depth = [this](const Placed& placed) {
+    const Inherited& inherited = inherited_[placed.Inherits];
+    return std::pair(inherited.SortingLayer, inherited.Order);
+  };
   depthOrder_.resize(walked_.size());
   if (std::ranges::is_sorted(walked_, {}, depth)) {
     std::iota(depthOrder_.begin(), depthOrder_.end(), 0);
     return;
   }
-  const auto layerOf = [](const Placement& placement) { return static_cast<std::size_t>(placement.SortingLayer); };
+  const auto layerOf = [this](const Placed& placed) {
+    return static_cast<std::size_t>(inherited_[placed.Inherits].SortingLayer);
+  };
   std::array<std::size_t, LayerCount + 1> ends{};
-  for (const Placement& placement : walked_) ++ends[layerOf(placement) + 1];
+  for (const Placed& placed : walked_) ++ends[layerOf(placed) + 1];
   std::partial_sum(ends.begin(), ends.end(), ends.begin());
   std::array<std::size_t, LayerCount + 1> starts = ends;
   for (int index = 0; index < std::ssize(walked_); ++index) depthOrder_[starts[layerOf(walked_[index])]++] = index;
   // Ties in order fall back on the index, which is the order of the tree.
-  const auto orderOf = [this](int index) { return std::pair(walked_[index].Order, index); };
+  const auto orderOf = [this](int index) { return std::pair(inherited_[walked_[index].Inherits].Order, index); };
   for (std::size_t layer = 0; layer < LayerCount; ++layer) {
     const auto inLayer = std::span(depthOrder_).subspan(ends[layer], ends[layer + 1] - ends[layer]);
     if (!std::ranges::is_sorted(inLayer, {}, orderOf)) std::ranges::sort(inLayer, {}, orderOf);
@@ -314,77 +376,69 @@ std::vector<Space*> Stage::RunningSpacesInTreeOrder() const {
 void Stage::PlaceSpace(Space& space) {
   const std::optional<Transform> toScreen = space.ToScreen();
   if (!toScreen) return;
-  Placement inherited{.ToScreen = *toScreen, .Clip = screen_.Area()};
+  Inherited inherited{.Clip = screen_.Area()};
   for (const Node* above = space.GetNode().parent_; above; above = above->parent_) {
     inherited.Alpha *= above->alpha_;
     inherited.IgnoresPointer |= above->ignoresPointer_;
   }
+  const Inheritance handed{.ToScreen = *toScreen, .Inherits = Intern(inherited)};
   Node& root = space.GetNode();
-  const bool wasPlaced = std::ranges::find(placedRootsBefore_, &root) != placedRootsBefore_.end();
+  const auto before = std::ranges::find(placedRootsBefore_, &root, &PlacedRoot::Root);
+  const bool wasPlaced = before != placedRootsBefore_.end();
   const int first = static_cast<int>(walked_.size());
-  Place(root, inherited, wasPlaced ? root.lastPlacing_.Offset : -1);
+  Place(root, handed, wasPlaced ? root.lastPlacing_.Offset : -1, wasPlaced && before->Above == handed);
   root.lastPlacing_.Offset = first;
-  placedRoots_.push_back(&root);
+  placedRoots_.push_back({&root, handed});
 }
-
-namespace {
-
-bool SameInheritance(const Placing& last, const Placement& now) {
-  return last.ToScreen == now.ToScreen && last.Clip == now.Clip && last.Alpha == now.Alpha &&
-         last.SortingLayer == now.SortingLayer && last.Order == now.Order && last.IgnoresPointer == now.IgnoresPointer;
-}
-
-}  // namespace
 
 // Places the subtree at the end of the frame's list. `lastFirst` is where its placements began in the last walk, or
-// -1 when it was not placed then. The caller records where they begin now.
-void Stage::Place(Node& node, const Placement& above, int lastFirst) {
+// -1 when it was not placed then, and `inheritsAsBefore` whether it inherits what it was placed with then. The caller
+// records where they begin now.
+void Stage::Place(Node& node, const Inheritance& above, int lastFirst, bool inheritsAsBefore) {
   Placing& last = node.lastPlacing_;
   const std::size_t first = walked_.size();
-  if (retaining_ && lastFirst >= 0 && !node.placementStale_ && SameInheritance(last, above) &&
+  if (retaining_ && !forgotInherited_ && inheritsAsBefore && lastFirst >= 0 && !node.placementStale_ &&
       static_cast<std::size_t>(lastFirst) + last.Count <= walkedBefore_.size()) {
     const auto from = walkedBefore_.begin() + lastFirst;
     walked_.insert(walked_.end(), from, from + last.Count);
-    const auto shownFrom = shownBefore_.begin() + lastFirst;
-    shown_.insert(shown_.end(), shownFrom, shownFrom + last.Count);
+    placedBefore_ += static_cast<std::size_t>(last.Count);
     return;
   }
-  const bool shown = PlaceAfresh(node, above, lastFirst);
-  last = {.ToScreen = above.ToScreen,
-          .Clip = above.Clip,
-          .Alpha = above.Alpha,
-          .SortingLayer = above.SortingLayer,
-          .Order = above.Order,
-          .IgnoresPointer = above.IgnoresPointer,
-          .Descended = shown,
-          .Count = static_cast<int>(walked_.size() - first)};
+  last.Descended = PlaceAfresh(node, above, lastFirst);
+  last.Count = static_cast<int>(walked_.size() - first);
   node.placementStale_ = false;
 }
 
 // Returns whether the node was on screen, and so whether its children were placed.
-bool Stage::PlaceAfresh(Node& node, const Placement& above, int lastFirst) {
+bool Stage::PlaceAfresh(Node& node, const Inheritance& above, int lastFirst) {
+  // A copy, since placing the subtree may add to the table.
+  const Inherited outer = inherited_[above.Inherits];
   const std::optional<Rect>& bounds = node.BoundsInParent();
-  if (!bounds || !above.ToScreen.Apply(*bounds).Overlaps(above.Clip) || above.Alpha * node.alpha_ <= 0) return false;
+  if (!bounds || !above.ToScreen.Apply(*bounds).Overlaps(outer.Clip) || outer.Alpha * node.alpha_ <= 0) return false;
 
-  Placement placement{.ToScreen = above.ToScreen * node.LocalTransform(),
-                      .Clip = above.Clip,
-                      .Alpha = above.Alpha * node.alpha_,
-                      .SortingLayer = node.layer_.value_or(above.SortingLayer),
-                      .Order = above.Order + node.order_,
-                      .IgnoresPointer = above.IgnoresPointer || node.ignoresPointer_};
-  if (node.clipping_) placement.Clip = placement.Clip.Intersection(placement.ToScreen.Apply(node.LocalRect()));
+  Inheritance placement{.ToScreen = above.ToScreen * node.LocalTransform(), .Inherits = above.Inherits};
+  // Most nodes hand down what they inherit.
+  if (node.alpha_ != 1 || node.clipping_ || node.layer_ || node.order_ != 0 || node.ignoresPointer_) {
+    Inherited inner{.Clip = outer.Clip,
+                    .Alpha = outer.Alpha * node.alpha_,
+                    .Order = outer.Order + node.order_,
+                    .SortingLayer = node.layer_.value_or(outer.SortingLayer),
+                    .IgnoresPointer = outer.IgnoresPointer || node.ignoresPointer_};
+    if (node.clipping_) inner.Clip = inner.Clip.Intersection(placement.ToScreen.Apply(node.LocalRect()));
+    placement.Inherits = Intern(inner);
+  }
   PrefetchChildrenOf(node);
   const int first = static_cast<int>(walked_.size());
   PlaceItems(node, placement, lastFirst);
-  placement.Item = nullptr;
-  placement.Watched = false;
   const bool childrenKnown = lastFirst >= 0 && node.lastPlacing_.Descended;
+  const bool handsDownAsBefore = childrenKnown && node.handedDown_ == placement;
+  node.handedDown_ = placement;
   for (const auto& child : node.children_) {
     // An inactive node was told that it is not placed when it became inactive.
     if (child->space_ || !child->activeSelf_) continue;
     Placing& last = child->lastPlacing_;
     const int childFirst = static_cast<int>(walked_.size());
-    Place(*child, placement, childrenKnown && last.Count >= 0 ? lastFirst + last.Offset : -1);
+    Place(*child, placement, childrenKnown && last.Count >= 0 ? lastFirst + last.Offset : -1, handsDownAsBefore);
     last.Offset = childFirst - first;
   }
   return true;
@@ -392,30 +446,39 @@ bool Stage::PlaceAfresh(Node& node, const Placement& above, int lastFirst) {
 
 // An item keeps what it has shown since an earlier walk when the last walk placed it alike and its picture has not
 // changed since. Its placements in the last walk, if any, lie at the start of the node's, in the order of its items.
-void Stage::PlaceItems(Node& node, Placement& placement, int lastFirst) {
+void Stage::PlaceItems(Node& node, const Inheritance& placement, int lastFirst) {
   constexpr long NeverKept = std::numeric_limits<long>::max();
+  const Rect clip = inherited_[placement.Inherits].Clip;
   const std::size_t lastCount =
       std::min(node.items_.size(), static_cast<std::size_t>(std::max(node.lastPlacing_.Count, 0)));
   auto before = walkedBefore_.end();
   auto beforeEnd = walkedBefore_.end();
-  if (lastFirst >= 0 && static_cast<std::size_t>(lastFirst) + lastCount <= walkedBefore_.size()) {
+  if (!forgotInherited_ && lastFirst >= 0 && static_cast<std::size_t>(lastFirst) + lastCount <= walkedBefore_.size()) {
     before = walkedBefore_.begin() + lastFirst;
     beforeEnd = before + static_cast<std::ptrdiff_t>(lastCount);
   }
   for (SceneItem* item : node.items_) {
-    placement.Item = item;
-    placement.Watched = item->watched_;
-    if (!item->IsRunning() || !placement.ToScreen.Apply(item->Bounds()).Overlaps(placement.Clip)) continue;
-    walked_.push_back(placement);
-    Shown& shown = shown_.emplace_back(Shown{.Since = item->keepsDrawing_ ? walks_ : NeverKept});
+    if (!item->IsRunning() || !placement.ToScreen.Apply(item->Bounds()).Overlaps(clip)) continue;
+    Placed& placed = walked_.emplace_back(Placed{.Item = item,
+                                                 .ToScreen = placement.ToScreen,
+                                                 .Since = item->keepsDrawing_ ? walks_ : NeverKept,
+                                                 .Inherits = placement.Inherits,
+                                                 .Watched = item->watched_});
+    const auto last = std::find_if(before, beforeEnd, [item](const Placed& was) { return was.Item == item; });
+    if (last != beforeEnd) {
+      before = last + 1;
+      if (last->Watched == placed.Watched) ++placedBefore_;
+    }
     if (item->drawingStale_) {
       item->drawingStale_ = false;
       continue;
     }
-    const auto last = std::find_if(before, beforeEnd, [item](const Placement& placed) { return placed.Item == item; });
-    if (last == beforeEnd) continue;
-    if (SamePlacement(*last, placement)) shown = shownBefore_[last - walkedBefore_.begin()];
-    before = last + 1;
+    if (last != beforeEnd && last->ToScreen == placed.ToScreen && last->Inherits == placed.Inherits &&
+        last->Watched == placed.Watched) {
+      placed.Since = last->Since;
+      placed.FirstPolygon = last->FirstPolygon;
+      placed.PolygonCount = last->PolygonCount;
+    }
   }
 }
 
@@ -433,17 +496,17 @@ void Stage::Draw(DrawList& list, DrawList* last) {
   const bool lastHolds =
       last && last->Generation() == drawnGeneration_ && view == drawnView_ && highDefinition == drewHighDefinition_;
   for (const int index : DepthOrder()) {
-    const Placement& placement = walked_[index];
-    Shown& shown = shown_[index];
+    Placed& placed = walked_[index];
     const int first = static_cast<int>(list.Polygons().size());
-    if (lastHolds && shown.Since <= drawnWalk_) {
-      list.Append(*last, shown.FirstPolygon, shown.PolygonCount);
+    if (lastHolds && placed.Since <= drawnWalk_) {
+      list.Append(*last, placed.FirstPolygon, placed.PolygonCount);
     } else {
-      list.SetPlacement(placement.ToScreen, placement.Clip, placement.Alpha);
-      placement.Item->Draw(list);
+      const Inherited& inherited = inherited_[placed.Inherits];
+      list.SetPlacement(placed.ToScreen, inherited.Clip, inherited.Alpha);
+      placed.Item->Draw(list);
     }
-    shown.FirstPolygon = first;
-    shown.PolygonCount = static_cast<int>(list.Polygons().size()) - first;
+    placed.FirstPolygon = first;
+    placed.PolygonCount = static_cast<int>(list.Polygons().size()) - first;
   }
   drawnWalk_ = walks_;
   drawnGeneration_ = list.Generation();
@@ -475,7 +538,7 @@ void Stage::CheckDrawnAgain(const DrawList& list) {
   const std::optional<std::size_t> differs = FirstDifference(list, afresh);
   if (!differs) return;
   const auto drawing = std::ranges::find_if(depthOrder_, [&](int index) {
-    return static_cast<std::size_t>(shown_[index].FirstPolygon + shown_[index].PolygonCount) > *differs;
+    return static_cast<std::size_t>(walked_[index].FirstPolygon + walked_[index].PolygonCount) > *differs;
   });
   const std::string what = drawing == depthOrder_.end() ? "the frame" : walked_[*drawing].Item->GetNode().Path();
   EngineLog::Error("The picture of " + what + " is not what it shows now");

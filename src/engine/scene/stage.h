@@ -102,12 +102,23 @@ class Stage {
   void FinishFrame();
   void ReportVisibility();
 
+  // What a placement inherits beside its transform. It compares bit for bit, so that equal ones are one and the same.
+  struct Inherited {
+    Rect Clip;
+    float Alpha = 1;
+    int Order = 0;
+    Layer SortingLayer = Layer::World;
+    bool IgnoresPointer = false;
+
+    bool operator==(const Inherited& other) const;
+  };
   std::vector<Space*> RunningSpacesInTreeOrder() const;
   void PlaceAll();
   void PlaceSpace(Space& space);
-  void Place(Node& node, const Placement& above, int lastFirst);
-  bool PlaceAfresh(Node& node, const Placement& above, int lastFirst);
-  void PlaceItems(Node& node, Placement& placement, int lastFirst);
+  void Place(Node& node, const Inheritance& above, int lastFirst, bool inheritsAsBefore);
+  bool PlaceAfresh(Node& node, const Inheritance& above, int lastFirst);
+  void PlaceItems(Node& node, const Inheritance& placement, int lastFirst);
+  std::uint32_t Intern(const Inherited& inherited);
   static void PrefetchChildrenOf(const Node& node);
   void SortByDepth();
   const std::vector<int>& DepthOrder();
@@ -126,21 +137,42 @@ class Stage {
   std::vector<Handle<Component>> toArrange_;
 
   // What the walk over the tree placed, in the order of the tree, in this frame and in the one before: a subtree that
-  // has not changed copies its placements from the last walk.
-  std::vector<Placement> walked_;
-  std::vector<Placement> walkedBefore_;
-  // Beside each placement of a walk: since which walk the item has had that placement and the same picture, and where
-  // its polygons went in the last drawing. The walk carries them over with the placements, so that drawing reads
-  // neither the items that it copies nor whole placements of the last frame.
-  struct Shown {
+  // has not changed copies its placements from the last walk. Beside each placement: since which walk the item has
+  // had that placement and the same picture, and where its polygons went in the last drawing, so that drawing reads
+  // neither the items that it copies nor whole placements of the last frame. What items inherit beside their
+  // transform is shared by many, and kept once in `inherited_`, so that a placement takes less than a cache line.
+  struct Placed {
+    SceneItem* Item = nullptr;
+    Transform ToScreen;
     long Since = 0;
     int FirstPolygon = 0;
     int PolygonCount = 0;
+    std::uint32_t Inherits : 31 = 0;
+    // Whether the item is told when it comes on screen or leaves it.
+    std::uint32_t Watched : 1 = 0;
   };
-  std::vector<Shown> shown_;
-  std::vector<Shown> shownBefore_;
-  std::vector<const Node*> placedRoots_;
-  std::vector<const Node*> placedRootsBefore_;
+  std::vector<Placed> walked_;
+  std::vector<Placed> walkedBefore_;
+  // The clips, alphas, layers, orders and pointer flags that placements refer to. They last from walk to walk, so
+  // that a copied placement still refers to its own, until there are so many that a walk starts afresh without them.
+  struct InheritedHash {
+    std::size_t operator()(const Inherited& inherited) const;
+  };
+  std::vector<Inherited> inherited_;
+  OpenTable<Inherited, std::uint32_t, InheritedHash> inheritedIndex_;
+  // Whether the last walk kept nothing of the one before, having let go of what that one inherited.
+  bool forgotInherited_ = false;
+  // How many of this walk's placements are, item and watching alike, among those of the last walk; and whether the set
+  // of items on screen may have changed since the last report of it.
+  std::size_t placedBefore_ = 0;
+  bool onScreenChanged_ = true;
+  // The roots of the running spaces that the walk placed, and what each inherited from above.
+  struct PlacedRoot {
+    const Node* Root = nullptr;
+    Inheritance Above;
+  };
+  std::vector<PlacedRoot> placedRoots_;
+  std::vector<PlacedRoot> placedRootsBefore_;
   bool retaining_ = true;
   long walks_ = 0;
   // The walk's placements from back to front, as their indices in it.
