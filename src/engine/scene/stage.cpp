@@ -224,10 +224,10 @@ void Stage::FinishFrame() {
 // Only the items that watch their visibility are read; what is on screen is known from the placements alone.
 void Stage::ReportVisibility() {
   DepthOrder();
-  // Most frames show the same items as the last, watching as they did, and the same watchers, still alive: then none
-  // came or left, and the report would only write again what it holds.
-  if (!onScreenChanged_ && std::ranges::all_of(watchersOnScreen_, &Handle<SceneItem>::Exists)) return;
-  onScreenChanged_ = false;
+  // Most frames show the same items as the last, watching as they did: then none came or left, and the report would
+  // only write again what it holds. The watchers that it holds are then still alive, since every item that a walk
+  // places is running, and an item keeps its address for as long as its node lives.
+  if (!std::exchange(onScreenChanged_, false)) return;
   std::swap(onScreen_, onScreenBefore_);
   onScreen_.Clear();
   std::swap(watched_, watchedBefore_);

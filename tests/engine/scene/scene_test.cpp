@@ -47,6 +47,18 @@ class Box final : public SceneItem {
   void OnVisibilityChanged(bool onScreen) override { Changes.push_back(onScreen); }
 };
 
+// An item that starts to watch its visibility only when asked.
+class Lamp final : public SceneItem {
+ public:
+  Lamp() { GetNode().SetSize({20, 20}); }
+  void Watch() { WatchVisibility(); }
+
+  std::vector<bool> Changes;
+
+ private:
+  void OnVisibilityChanged(bool onScreen) override { Changes.push_back(onScreen); }
+};
+
 class SceneTest : public testing::Test {
  protected:
   static Node& AddBox(Node& parent, std::string name) { return parent.AddChild(std::move(name)).Add<Box>().GetNode(); }
@@ -177,6 +189,56 @@ TEST_F(SceneTest, SkipsWhatIsOffScreenAndReportsWhenItAppears) {
   RunFrames();
   EXPECT_EQ(walker.Changes, (std::vector{true, false}));
   EXPECT_TRUE(far.Changes.empty());
+}
+
+// As many items are on screen before as after, so only which they are tells who came and who left.
+TEST_F(SceneTest, ReportsItemsThatTradePlacesAndThoseThatStartWatching) {
+  Node& leaving = AddBox(scene_, "leaving");
+  Node& coming = AddBox(scene_, "coming");
+  coming.SetY(-3000);
+  Lamp& lamp = scene_.AddChild().Add<Lamp>();
+  RunFrames();
+
+  leaving.SetY(-3000);
+  coming.SetY(0);
+  RunFrames();
+  EXPECT_EQ(leaving.Get<Box>()->Changes, (std::vector{true, false}));
+  EXPECT_EQ(coming.Get<Box>()->Changes, (std::vector{true}));
+
+  lamp.Watch();
+  RunFrames();
+  EXPECT_TRUE(lamp.Changes.empty());
+  lamp.GetNode().SetY(-3000);
+  RunFrames();
+  EXPECT_EQ(lamp.Changes, (std::vector{false}));
+}
+
+// What placements inherit is kept once for all that share it, and every fade makes more of it; beyond a few thousand a
+// walk starts afresh, and what did not change must come out as before.
+TEST_F(SceneTest, AgreesWithPlacingAfreshAcrossManyDifferentFades) {
+  Node& fading = AddBox(scene_, "fading");
+  AddBox(fading, "inner").SetOrder(1);
+  Node& window = scene_.AddChild("window");
+  window.SetSize({100, 100});
+  window.SetClipping(true);
+  AddBox(AddBox(window, "still"), "below").SetAlpha(0.5f);
+  constexpr int Frames = 5000;
+  for (int frame = 1; frame <= Frames; ++frame) {
+    fading.SetAlpha(static_cast<float>(frame) / (Frames + 1));
+    RunFrames();
+    if (frame % 500 != 0 && frame < Frames) continue;
+    const std::vector<Placement> kept = Stage::Get().Placements();
+    const std::vector<Placement> afresh = Stage::Get().PlacementsAfresh();
+    ASSERT_EQ(kept.size(), 4u);
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+      ASSERT_EQ(kept[i].Item, afresh[i].Item) << "frame " << frame;
+      ASSERT_EQ(kept[i].Clip, afresh[i].Clip) << "frame " << frame;
+      ASSERT_EQ(kept[i].Alpha, afresh[i].Alpha) << "frame " << frame;
+      ASSERT_EQ(kept[i].Order, afresh[i].Order) << "frame " << frame;
+    }
+  }
+  EXPECT_EQ(DrawOrder(), "fadingstillbelowinner");
+  EXPECT_EQ(Stage::Get().Placements().back().Alpha, static_cast<float>(Frames) / (Frames + 1));
 }
 
 TEST_F(SceneTest, KeepsWhatDidNotChangeAndAgreesWithPlacingAfresh) {
