@@ -49,6 +49,7 @@ class Component : public Tracked, public IDisposer {
 
  private:
   friend class Node;
+  friend class SceneItem;
   friend class Stage;
 
   void RefreshRunning();
@@ -58,6 +59,11 @@ class Component : public Tracked, public IDisposer {
 
   // The flags lie beside the node, where every frame reads them.
   Node& node_;
+  // What placing reads of a SceneItem, which has room for it nowhere else in its first cache line.
+  bool watched_ = false;
+  bool keepsDrawing_ = false;
+  // Whether its picture may have changed since its node was last placed.
+  bool drawingStale_ = true;
   bool attached_ = false;
   bool enabled_ = true;
   bool running_ = false;

@@ -37,10 +37,6 @@ class SceneItem : public Component {
  private:
   friend class Node;
   friend class Stage;
-  bool watched_ = false;
-  bool keepsDrawing_ = false;
-  // Whether its picture may have changed since its node was last placed.
-  bool drawingStale_ = true;
 };
 
 // An item that is drawn in a colour, which tints its sprite or text.
