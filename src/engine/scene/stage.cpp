@@ -5,7 +5,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <numeric>
 #include <optional>
 #include <span>
@@ -306,7 +305,6 @@ void Stage::CheckRetainedPlacements() {
 }
 
 void Stage::PlaceAll() {
-  ++walks_;
   placementsCopied_ = false;
   walked_.swap(walkedBefore_);
   walked_.clear();
@@ -447,7 +445,6 @@ bool Stage::PlaceAfresh(Node& node, const Inheritance& above, int lastFirst) {
 // An item keeps what it has shown since an earlier walk when the last walk placed it alike and its picture has not
 // changed since. Its placements in the last walk, if any, lie at the start of the node's, in the order of its items.
 void Stage::PlaceItems(Node& node, const Inheritance& placement, int lastFirst) {
-  constexpr long NeverKept = std::numeric_limits<long>::max();
   const Rect clip = inherited_[placement.Inherits].Clip;
   const std::size_t lastCount =
       std::min(node.items_.size(), static_cast<std::size_t>(std::max(node.lastPlacing_.Count, 0)));
@@ -461,9 +458,9 @@ void Stage::PlaceItems(Node& node, const Inheritance& placement, int lastFirst) 
     if (!item->IsRunning() || !placement.ToScreen.Apply(item->Bounds()).Overlaps(clip)) continue;
     Placed& placed = walked_.emplace_back(Placed{.Item = item,
                                                  .ToScreen = placement.ToScreen,
-                                                 .Since = item->keepsDrawing_ ? walks_ : NeverKept,
                                                  .Inherits = placement.Inherits,
-                                                 .Watched = item->watched_});
+                                                 .Watched = item->watched_,
+                                                 .KeepsDrawing = item->keepsDrawing_});
     const auto last = std::find_if(before, beforeEnd, [item](const Placed& was) { return was.Item == item; });
     if (last != beforeEnd) {
       before = last + 1;
@@ -475,7 +472,7 @@ void Stage::PlaceItems(Node& node, const Inheritance& placement, int lastFirst) 
     }
     if (last != beforeEnd && last->ToScreen == placed.ToScreen && last->Inherits == placed.Inherits &&
         last->Watched == placed.Watched) {
-      placed.Since = last->Since;
+      placed.DrawnAlike = last->DrawnAlike;
       placed.FirstPolygon = last->FirstPolygon;
       placed.PolygonCount = last->PolygonCount;
     }
@@ -498,7 +495,7 @@ void Stage::Draw(DrawList& list, DrawList* last) {
   for (const int index : DepthOrder()) {
     Placed& placed = walked_[index];
     const int first = static_cast<int>(list.Polygons().size());
-    if (lastHolds && placed.Since <= drawnWalk_) {
+    if (lastHolds && placed.DrawnAlike) {
       list.Append(*last, placed.FirstPolygon, placed.PolygonCount);
     } else {
       const Inherited& inherited = inherited_[placed.Inherits];
@@ -507,8 +504,8 @@ void Stage::Draw(DrawList& list, DrawList* last) {
     }
     placed.FirstPolygon = first;
     placed.PolygonCount = static_cast<int>(list.Polygons().size()) - first;
+    placed.DrawnAlike = placed.KeepsDrawing;
   }
-  drawnWalk_ = walks_;
   drawnGeneration_ = list.Generation();
   drawnView_ = view;
   drewHighDefinition_ = highDefinition;

@@ -137,19 +137,21 @@ class Stage {
   std::vector<Handle<Component>> toArrange_;
 
   // What the walk over the tree placed, in the order of the tree, in this frame and in the one before: a subtree that
-  // has not changed copies its placements from the last walk. Beside each placement: since which walk the item has
-  // had that placement and the same picture, and where its polygons went in the last drawing, so that drawing reads
+  // has not changed copies its placements from the last walk. Beside each placement: where the item's polygons went in
+  // the last drawing, and whether that drawing showed it with the same placement and picture, so that drawing reads
   // neither the items that it copies nor whole placements of the last frame. What items inherit beside their
   // transform is shared by many, and kept once in `inherited_`, so that a placement takes less than a cache line.
   struct Placed {
     SceneItem* Item = nullptr;
     Transform ToScreen;
-    long Since = 0;
     int FirstPolygon = 0;
     int PolygonCount = 0;
-    std::uint32_t Inherits : 31 = 0;
+    std::uint32_t Inherits : 29 = 0;
     // Whether the item is told when it comes on screen or leaves it.
     std::uint32_t Watched : 1 = 0;
+    // Whether its polygons may be copied from the last drawing while it keeps its placement and picture.
+    std::uint32_t KeepsDrawing : 1 = 0;
+    std::uint32_t DrawnAlike : 1 = 0;
   };
   std::vector<Placed> walked_;
   std::vector<Placed> walkedBefore_;
@@ -174,7 +176,6 @@ class Stage {
   std::vector<PlacedRoot> placedRoots_;
   std::vector<PlacedRoot> placedRootsBefore_;
   bool retaining_ = true;
-  long walks_ = 0;
   // The walk's placements from back to front, as their indices in it.
   std::vector<int> depthOrder_;
   bool placementsStale_ = true;
@@ -182,8 +183,7 @@ class Stage {
   std::vector<Placement> placements_;
   bool placementsCopied_ = false;
 
-  // The walk that the last drawing showed, and what the pictures of its items depended on beside their placements.
-  long drawnWalk_ = -1;
+  // What the pictures of the items that the last drawing showed depended on beside their placements.
   long drawnGeneration_ = -1;
   Transform drawnView_;
   bool drewHighDefinition_ = true;
