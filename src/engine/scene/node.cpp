@@ -14,7 +14,7 @@ class Lifetime final : public Component {};
 
 }  // namespace
 
-Node::Node(Stage& stage, Node* parent, std::string name) : stage_(stage), parent_(parent), name_(std::move(name)) {}
+Node::Node(Stage& stage, Node* parent, std::string name) : parent_(parent), stage_(stage), name_(std::move(name)) {}
 
 Node::~Node() = default;
 
@@ -95,6 +95,7 @@ std::unique_ptr<Node> Node::LeaveParent() {
   std::unique_ptr<Node> self = std::move(*place);
   parent_->children_.erase(place);
   InvalidatePlaceInParent();
+  stage_.spaceOrderStale_ = true;
   return self;
 }
 
@@ -174,6 +175,7 @@ void Node::SetSpace(Space* space) {
   std::erase(stage_.spaces_, space_);
   space_ = space;
   if (space) stage_.spaces_.push_back(space);
+  stage_.spaceOrderStale_ = true;
   InvalidateTransform();
   InvalidatePlaceInParent();
 }
@@ -400,8 +402,8 @@ void Node::InvalidatePlaceInParent() {
   parent_->Notify(&Component::OnChildrenChanged);
 }
 
-const std::optional<Rect>& Node::BoundsInParent() {
-  if (!boundsStale_) return boundsInParent_;
+std::optional<Rect> Node::BoundsInParent() {
+  if (!boundsStale_) return hasBounds_ ? std::optional(boundsInParent_) : std::nullopt;
   boundsStale_ = false;
   std::optional<Rect> bounds;
   const auto include = [&bounds](const Rect& rect) { bounds = bounds ? bounds->Union(rect) : rect; };
@@ -412,10 +414,13 @@ const std::optional<Rect>& Node::BoundsInParent() {
       if (item->IsEnabled()) include(item->Bounds());
     }
     for (const auto& child : children_) {
-      if (child->activeSelf_ && !child->space_ && child->BoundsInParent()) include(*child->boundsInParent_);
+      if (!child->activeSelf_ || child->space_) continue;
+      if (const std::optional<Rect> inner = child->BoundsInParent()) include(*inner);
     }
   }
-  boundsInParent_ = bounds ? std::optional(LocalTransform().Apply(*bounds)) : std::nullopt;
+  hasBounds_ = bounds.has_value();
+  if (!bounds) return std::nullopt;
+  boundsInParent_ = LocalTransform().Apply(*bounds);
   return boundsInParent_;
 }
 

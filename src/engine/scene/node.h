@@ -22,10 +22,9 @@ class Stage;
 enum class Layer : std::uint8_t { Background, World, WorldUi, Hud, Panel, Popup, Effects, Loading, Overlay };
 constexpr std::size_t LayerCount = static_cast<std::size_t>(Layer::Overlay) + 1;
 
-// What placing a subtree last made of it: whether its children were placed, and where its placements went in the
-// frame's list, counted from its parent's. A count of -1 means that it was not placed.
+// Where placing a subtree last put its placements in the frame's list, counted from its parent's. A count of -1 means
+// that it was not placed.
 struct Placing {
-  bool Descended = false;
   int Offset = 0;
   int Count = -1;
 };
@@ -194,10 +193,11 @@ class alignas(64) Node final : public Tracked {
   void InvalidateDrawings();
   void InvalidatePlaceInParent();
   const Transform& LocalTransform() const;
-  const std::optional<Rect>& BoundsInParent();
+  std::optional<Rect> BoundsInParent();
 
   // What a frame reads of every node that it visits fills the first cache line: what decides whether it is culled, and
-  // whether it copies its placements from the last walk. What placing it afresh needs follows in the next two.
+  // whether it copies its placements from the last walk, and the way up, which every change of it takes. What placing
+  // it afresh needs follows in the next two.
   bool activeSelf_ = true;
   bool boundsStale_ = true;
   // Whether what the subtree showed in the last frame may differ from what it shows now, whatever it inherits.
@@ -205,10 +205,15 @@ class alignas(64) Node final : public Tracked {
   mutable bool transformStale_ = true;
   bool clipping_ = false;
   bool ignoresPointer_ = false;
-  // Encloses all that the subtree shows, so that a frame can skip the subtree with one test.
-  std::optional<Rect> boundsInParent_;
+  // Whether the subtree shows anything, and then the rectangle that encloses it all, so that a frame can skip the
+  // subtree with one test.
+  bool hasBounds_ = false;
+  // Whether the node was on screen when it was last placed, and so its children placed.
+  bool childrenPlaced_ = false;
+  Rect boundsInParent_;
   Placing lastPlacing_;
   Space* space_ = nullptr;
+  Node* parent_;
 
   std::optional<Layer> layer_;
   float alpha_ = 1;
@@ -222,7 +227,6 @@ class alignas(64) Node final : public Tracked {
   std::vector<std::unique_ptr<Node>> children_;
 
   Stage& stage_;
-  Node* parent_;
   std::string name_;
   std::vector<std::unique_ptr<Component>> components_;
 

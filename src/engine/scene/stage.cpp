@@ -316,7 +316,10 @@ void Stage::PlaceAll() {
     inheritedIndex_.Clear();
   }
   placedBefore_ = 0;
-  for (Space* space : RunningSpacesInTreeOrder()) PlaceSpace(*space);
+  const std::vector<Space*>& spaces = SpacesInTreeOrder();
+  for (std::size_t i = 0; i < spaces.size(); ++i) {
+    if (spaces[i]->IsRunning()) PlaceSpace(*spaces[i]);
+  }
   // Each item is placed at most once, so a walk of as many placements, all among the last walk's, shows the same set.
   if (forgotInherited_ || placedBefore_ != walked_.size() || walked_.size() != walkedBefore_.size()) {
     onScreenChanged_ = true;
@@ -360,15 +363,14 @@ void Stage::SortByDepth() {
   }
 }
 
-std::vector<Space*> Stage::RunningSpacesInTreeOrder() const {
+const std::vector<Space*>& Stage::SpacesInTreeOrder() {
+  if (!std::exchange(spaceOrderStale_, false)) return spacesInTreeOrder_;
   std::vector<std::pair<std::vector<int>, Space*>> ranked;
-  for (Space* space : spaces_) {
-    if (space->IsRunning()) ranked.emplace_back(TreePosition(space->GetNode()), space);
-  }
+  for (Space* space : spaces_) ranked.emplace_back(TreePosition(space->GetNode()), space);
   std::ranges::sort(ranked);
-  std::vector<Space*> spaces;
-  for (const auto& [position, space] : ranked) spaces.push_back(space);
-  return spaces;
+  spacesInTreeOrder_.clear();
+  for (const auto& [position, space] : ranked) spacesInTreeOrder_.push_back(space);
+  return spacesInTreeOrder_;
 }
 
 void Stage::PlaceSpace(Space& space) {
@@ -402,7 +404,7 @@ void Stage::Place(Node& node, const Inheritance& above, int lastFirst, bool inhe
     placedBefore_ += static_cast<std::size_t>(last.Count);
     return;
   }
-  last.Descended = PlaceAfresh(node, above, lastFirst);
+  node.childrenPlaced_ = PlaceAfresh(node, above, lastFirst);
   last.Count = static_cast<int>(walked_.size() - first);
   node.placementStale_ = false;
 }
@@ -411,7 +413,7 @@ void Stage::Place(Node& node, const Inheritance& above, int lastFirst, bool inhe
 bool Stage::PlaceAfresh(Node& node, const Inheritance& above, int lastFirst) {
   // A copy, since placing the subtree may add to the table.
   const Inherited outer = inherited_[above.Inherits];
-  const std::optional<Rect>& bounds = node.BoundsInParent();
+  const std::optional<Rect> bounds = node.BoundsInParent();
   if (!bounds || !above.ToScreen.Apply(*bounds).Overlaps(outer.Clip) || outer.Alpha * node.alpha_ <= 0) return false;
 
   Inheritance placement{.ToScreen = above.ToScreen * node.LocalTransform(), .Inherits = above.Inherits};
@@ -428,7 +430,7 @@ bool Stage::PlaceAfresh(Node& node, const Inheritance& above, int lastFirst) {
   PrefetchChildrenOf(node);
   const int first = static_cast<int>(walked_.size());
   PlaceItems(node, placement, lastFirst);
-  const bool childrenKnown = lastFirst >= 0 && node.lastPlacing_.Descended;
+  const bool childrenKnown = lastFirst >= 0 && node.childrenPlaced_;
   const bool handsDownAsBefore = childrenKnown && node.handedDown_ == placement;
   node.handedDown_ = placement;
   for (const auto& child : node.children_) {

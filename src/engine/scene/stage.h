@@ -112,7 +112,7 @@ class Stage {
 
     bool operator==(const Inherited& other) const;
   };
-  std::vector<Space*> RunningSpacesInTreeOrder() const;
+  const std::vector<Space*>& SpacesInTreeOrder();
   void PlaceAll();
   void PlaceSpace(Space& space);
   void Place(Node& node, const Inheritance& above, int lastFirst, bool inheritsAsBefore);
@@ -130,6 +130,9 @@ class Stage {
   std::unique_ptr<Node> root_;
   Node* nodeOfNewComponent_ = nullptr;
   std::vector<Space*> spaces_;
+  // The same in the order of the tree, worked out again only after a space came or went or a node left its place.
+  std::vector<Space*> spacesInTreeOrder_;
+  bool spaceOrderStale_ = true;
   std::vector<Camera*> cameras_;
 
   std::vector<Handle<Component>> toStart_;

@@ -169,6 +169,18 @@ TEST_F(SceneTest, SortsByLayerThenOrderThenTreeAndShowsOnlyWorldsWithACamera) {
   EXPECT_EQ(DrawOrder(), "mh");
 }
 
+TEST_F(SceneTest, ShowsSpacesInTheOrderOfTheTreeAsTheirNodesMove) {
+  Node& first = scene_.AddChild().Add<Canvas>().GetNode();
+  AddBox(first, "a");
+  Node& second = scene_.AddChild().Add<Canvas>().GetNode();
+  AddBox(second, "b");
+  EXPECT_EQ(DrawOrder(), "ab");
+  second.SetSiblingIndex(0);
+  EXPECT_EQ(DrawOrder(), "ba");
+  second.SetParent(first);
+  EXPECT_EQ(DrawOrder(), "ab");
+}
+
 TEST_F(SceneTest, SkipsWhatIsOffScreenAndReportsWhenItAppears) {
   Node& group = scene_.AddChild();
   group.SetY(-2000);
