@@ -344,27 +344,33 @@ Vec2 Node::ScreenToLocal(Vec2 point) const {
   return ScreenTransform().Inverse().Apply(point);
 }
 
+// Setting what a node already has changes nothing that the walk would find, and need not make it look again.
 void Node::SetAlpha(float alpha) {
+  if (alpha == alpha_) return;
   alpha_ = alpha;
   InvalidatePlacement();
 }
 
 void Node::SetLayer(std::optional<Layer> layer) {
+  if (layer == layer_) return;
   layer_ = layer;
   InvalidatePlacement();
 }
 
 void Node::SetOrder(int order) {
+  if (order == order_) return;
   order_ = order;
   InvalidatePlacement();
 }
 
 void Node::SetClipping(bool clipping) {
+  if (clipping == clipping_) return;
   clipping_ = clipping;
   InvalidateBounds();
 }
 
 void Node::SetIgnoresPointer(bool ignores) {
+  if (ignores == ignoresPointer_) return;
   ignoresPointer_ = ignores;
   InvalidatePlacement();
 }
