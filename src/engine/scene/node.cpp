@@ -66,6 +66,9 @@ void Node::SetParent(Node& parent) {
   if (parent.destroyed_) return Destroy();
   parent.children_.push_back(LeaveParent());
   parent_ = &parent;
+  // Where its placements were in the last walk was counted from the old parent's, so the walk must not look for them
+  // where the new parent's were.
+  lastPlacing_.Count = -1;
   InvalidateTransform();
   InvalidatePlaceInParent();
   RefreshSize();

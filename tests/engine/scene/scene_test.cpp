@@ -181,6 +181,19 @@ TEST_F(SceneTest, ShowsSpacesInTheOrderOfTheTreeAsTheirNodesMove) {
   EXPECT_EQ(DrawOrder(), "ab");
 }
 
+TEST_F(SceneTest, AMovedSubtreeKeepsItsOwnPlacements) {
+  Node& from = scene_.AddChild("from");
+  AddBox(from, "a");
+  Node& moved = from.AddChild("moved");
+  AddBox(moved, "c");
+  AddBox(moved, "d");
+  Node& to = scene_.AddChild("to");
+  for (const char* name : {"x", "y", "z"}) AddBox(to, name);
+  EXPECT_EQ(DrawOrder(), "acdxyz");
+  moved.SetParentKeepingWorldPosition(to);
+  EXPECT_EQ(DrawOrder(), "axyzcd");
+}
+
 TEST_F(SceneTest, SkipsWhatIsOffScreenAndReportsWhenItAppears) {
   Node& group = scene_.AddChild();
   group.SetY(-2000);
