@@ -53,6 +53,7 @@ class Component : public Tracked, public IDisposer {
 
   void RefreshRunning();
   void Enlist();
+  void Delist();
   void TearDown();
   void Abandon();
 
@@ -64,9 +65,10 @@ class Component : public Tracked, public IDisposer {
   bool started_ = false;
   bool destroyed_ = false;
   bool updating_ = false;
-  bool listedForUpdate_ = false;
   bool needsArrange_ = false;
   bool listedForArrange_ = false;
+  // Its place in the stage's list of components to update, or -1 while it is not listed.
+  int updateSlot_ = -1;
   CompositeDisposable owned_;
 };
 

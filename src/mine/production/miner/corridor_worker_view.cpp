@@ -90,8 +90,9 @@ void CorridorWorkerView::ShowProgress() {
   const double share = elapsed < seconds_ ? elapsed / seconds_ : 1;
   GetNode().SetX(std::lerp(fromX_, toX_, static_cast<float>(share)) + offset_);
 
+  // Most of the miners on screen walk, with the bar hidden; hiding it again in every frame would read it and its share.
   const bool showsBar = showsMiningProgress_ && share < 1;
-  miningProgress_.SetVisible(showsBar);
+  if (std::exchange(showsBar_, showsBar) != showsBar) miningProgress_.SetVisible(showsBar);
   if (showsBar) miningProgress_.SetProgress(share);
   SetUpdating(onScreen_.Value() && share < 1);
 }

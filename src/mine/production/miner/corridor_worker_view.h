@@ -50,6 +50,8 @@ class CorridorWorkerView final : public View, public ITintableWorkerView {
   float fromX_, toX_;
   double startTime_ = 0, seconds_ = 0;
   bool showsMiningProgress_ = false;
+  // The bar starts hidden.
+  bool showsBar_ = false;
 };
 
 }  // namespace lw
