@@ -161,6 +161,8 @@ void Stage::RunUpdates() {
   RunStarts();
   const auto delta = static_cast<float>(FrameLoop::Delta());
   const auto isDue = [](const Component& component) { return component.running_ && component.updating_; };
+  // What the sweep reads of each lies at its start; asking for all at once lets the loads overlap.
+  for (const Component* component : toUpdate_) __builtin_prefetch(component);
   for (std::size_t i = 0, count = toUpdate_.size(); i < count; ++i) {
     Component* component = toUpdate_[i];
     if (component && isDue(*component) && component->started_) Guarded([&] { component->Update(delta); });

@@ -43,8 +43,8 @@ class CorridorWorkerView final : public View, public ITintableWorkerView {
   Node& transportResource_;
   Node& idleEffect_;
   Node& tutorialArrow_;
-  ReadOnlyProperty<bool> onScreen_;
 
+  bool onScreen_ = false;
   float offset_;
   Color distanceTint_;
   float fromX_, toX_;
