@@ -2,6 +2,7 @@
 #include <random>
 
 #include "engine/core/errors.h"
+#include "engine/core/frame_loop.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/graphic.h"
 #include "engine/scene/stage.h"
@@ -145,10 +146,15 @@ TEST_F(SceneTest, UpdatesKeepTheirOrderWhileComponentsStopRestartAndAreDestroyed
   // So many stop that the list closes its gaps; those left, and those that come back, update once a frame.
   for (int i : {1, 4, 5, 6}) tickers[i]->SetUpdating(false);
   EXPECT_EQ(frame(), "adh");
-  tickers[7]->GetNode().Destroy();
   tickers[5]->SetUpdating(true);
   tickers[1]->SetUpdating(true);
-  EXPECT_EQ(frame(), "adfb");
+  // One destroyed after the updates is freed at the end of that frame, before the next frame's updates.
+  bool lateDestroyed = false;
+  CompositeDisposable lateHook;
+  FrameLoop::Add(lateHook, FramePhase::LateUpdate, [&] {
+    if (!std::exchange(lateDestroyed, true)) tickers[7]->GetNode().Destroy();
+  });
+  EXPECT_EQ(frame(), "adhfb");
   tickers[3]->GetNode().Destroy();
   EXPECT_EQ(frame(), "afb");
 }
