@@ -7,9 +7,26 @@ namespace lw {
 
 class Node;
 
+namespace detail {
+// What every frame reads of a component. As the base after the disposer, it lies right behind the pointer to the
+// virtual table, on the cache line that calling the component reads anyway.
+struct ComponentFlags {
+  bool attached_ = false;
+  bool enabled_ = true;
+  bool running_ = false;
+  bool started_ = false;
+  bool destroyed_ = false;
+  bool updating_ = false;
+  bool needsArrange_ = false;
+  bool listedForArrange_ = false;
+  // Its place in the stage's list of components to update, or -1 while it is not listed.
+  int updateSlot_ = -1;
+};
+}  // namespace detail
+
 // Something that a node has or does; made only by `node.Add<T>(arguments)`. The node is known from the constructor on.
 // A component is the owner for its own subscriptions, tweens and routines: they end when it is destroyed.
-class Component : public Tracked, public IDisposer {
+class Component : public IDisposer, private detail::ComponentFlags, public Tracked {
  public:
   ~Component() override;
 
@@ -57,18 +74,7 @@ class Component : public Tracked, public IDisposer {
   void TearDown();
   void Abandon();
 
-  // The flags lie beside the node, where every frame reads them.
   Node& node_;
-  bool attached_ = false;
-  bool enabled_ = true;
-  bool running_ = false;
-  bool started_ = false;
-  bool destroyed_ = false;
-  bool updating_ = false;
-  bool needsArrange_ = false;
-  bool listedForArrange_ = false;
-  // Its place in the stage's list of components to update, or -1 while it is not listed.
-  int updateSlot_ = -1;
   CompositeDisposable owned_;
 };
 
