@@ -23,7 +23,9 @@ void Component::Add(Disposable disposable) {
   owned_.Add(std::move(disposable));
 }
 
+// Whatever moves sets this in every frame of its move; the same again changes nothing, and is not written.
 void Component::SetUpdating(bool updating) {
+  if (updating == updating_) return;
   updating_ = updating;
   Enlist();
 }
