@@ -34,7 +34,8 @@ void Character::SetRig(const Rig& rig) {
   rig_ = &rig;
   bones_.assign(rig.Bones.size(), {});
   posedBones_.assign(rig.Bones.size(), {});
-  std::erase_if(carried_, [&rig](const Carried& carried) { return rig.BoneIndex(carried.BoneName) < 0; });
+  for (Carried& carried : carried_) carried.Bone = rig.BoneIndex(carried.BoneName);
+  std::erase_if(carried_, [](const Carried& carried) { return carried.Bone < 0; });
   SetSkin("");
   Play("");
 }
@@ -76,6 +77,7 @@ void Character::RefreshUpdating() {
 
 void Character::Update(float deltaSeconds) {
   const KeyframeClip* clip = playhead_.Clip();
+  const bool wasStopped = playhead_.HasStopped();
   const Playhead::Passed passed = playhead_.Advance(deltaSeconds * timeScale_);
   posed_ = false;
   secondsInClip_ += deltaSeconds * timeScale_;
@@ -86,7 +88,9 @@ void Character::Update(float deltaSeconds) {
       Begin(next.Head);
     }
   }
-  RefreshUpdating();
+  // Whether it goes on updating changes with its visibility, which refreshes that itself, and with the clip, which
+  // only ends here or in Begin: asking the stage whether it is on screen in every frame would only read more memory.
+  if (playhead_.HasStopped() != wasStopped) RefreshUpdating();
   MoveCarried();
   for (const std::string& event : passed.Events) events_.OnNext(event);
   if (passed.End) clipEnds_.OnNext(clip->Name);
@@ -118,8 +122,7 @@ void Character::SetBoneTint(std::string_view bone, Color tint) {
 }
 
 void Character::Carry(Node& child, std::string_view bone) {
-  IndexOf(bone);
-  carried_.push_back({child, std::string(bone), child.Position(), child.Scale()});
+  carried_.push_back({child, std::string(bone), IndexOf(bone), child.Position(), child.Scale()});
   MoveCarried();
 }
 
@@ -128,7 +131,7 @@ void Character::MoveCarried() {
   Pose();
   for (const Carried& carried : carried_) {
     if (!carried.Child) continue;
-    const Transform& bone = posedBones_[IndexOf(carried.BoneName)].ToNode;
+    const Transform& bone = posedBones_[carried.Bone].ToNode;
     const bool isMirrored = bone.XAxis.X * bone.YAxis.Y < bone.XAxis.Y * bone.YAxis.X;
     carried.Child->SetLocalPosition(bone.Apply(carried.Offset));
     carried.Child->SetRotation(std::atan2(-bone.YAxis.X, bone.YAxis.Y) * 180 / std::numbers::pi_v<float>);

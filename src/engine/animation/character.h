@@ -63,6 +63,8 @@ class Character final : public Graphic {
   struct Carried {
     Handle<Node> Child;
     std::string BoneName;
+    // The bone's index in the rig, found again when the rig changes.
+    int Bone = 0;
     Vec2 Offset;
     Vec2 Scale;
   };

@@ -79,8 +79,12 @@ void AudioSource::SetPitch(float pitch) {
   UpdateVoice();
 }
 
+// Whatever follows the camera sets its volume in every frame, mostly to the same value; telling the device again would
+// look up the group and take the device's lock for nothing.
 void AudioSource::SetVolume(float volume) {
-  volume_ = Clamp01(volume);
+  const float clamped = Clamp01(volume);
+  if (clamped == volume_) return;
+  volume_ = clamped;
   UpdateVoice();
 }
 

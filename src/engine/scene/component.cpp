@@ -23,7 +23,9 @@ void Component::Add(Disposable disposable) {
   owned_.Add(std::move(disposable));
 }
 
+// Whatever moves sets this in every frame of its move; the same again changes nothing, and is not written.
 void Component::SetUpdating(bool updating) {
+  if (updating == updating_) return;
   updating_ = updating;
   Enlist();
 }
@@ -45,8 +47,18 @@ void Component::RefreshRunning() {
 
 void Component::Enlist() {
   if (!running_) return;
-  if (updating_ && !std::exchange(listedForUpdate_, true)) node_.stage_.toUpdate_.emplace_back(this);
+  if (updating_ && updateSlot_ < 0) {
+    updateSlot_ = static_cast<int>(node_.stage_.toUpdate_.size());
+    node_.stage_.toUpdate_.push_back(this);
+  }
   if (needsArrange_ && !std::exchange(listedForArrange_, true)) node_.stage_.toArrange_.emplace_back(this);
+}
+
+// The stage lists plain pointers, so a component leaves the list before its memory can go.
+void Component::Delist() {
+  if (updateSlot_ < 0) return;
+  node_.stage_.toUpdate_[static_cast<std::size_t>(updateSlot_)] = nullptr;
+  updateSlot_ = -1;
 }
 
 void Component::Abandon() {
@@ -58,6 +70,7 @@ void Component::Abandon() {
 void Component::TearDown() {
   if (std::exchange(destroyed_, true)) return;
   RefreshRunning();
+  Delist();
   if (attached_) Guarded([this] { OnDestroy(); });
   if (node_.space_ == this) node_.SetSpace(nullptr);
   MarkEnded();

@@ -7,9 +7,31 @@ namespace lw {
 
 class Node;
 
+namespace detail {
+// What every frame reads of a component. As the base after the disposer, it lies right behind the pointer to the
+// virtual table, on the cache line that calling the component reads anyway.
+struct ComponentFlags {
+  // What placing reads of a SceneItem, which has room for it nowhere else in its first cache line.
+  bool watched_ = false;
+  bool keepsDrawing_ = false;
+  // Whether its picture may have changed since its node was last placed.
+  bool drawingStale_ = true;
+  bool attached_ = false;
+  bool enabled_ = true;
+  bool running_ = false;
+  bool started_ = false;
+  bool destroyed_ = false;
+  bool updating_ = false;
+  bool needsArrange_ = false;
+  bool listedForArrange_ = false;
+  // Its place in the stage's list of components to update, or -1 while it is not listed.
+  int updateSlot_ = -1;
+};
+}  // namespace detail
+
 // Something that a node has or does; made only by `node.Add<T>(arguments)`. The node is known from the constructor on.
 // A component is the owner for its own subscriptions, tweens and routines: they end when it is destroyed.
-class Component : public Tracked, public IDisposer {
+class Component : public IDisposer, private detail::ComponentFlags, public Tracked {
  public:
   ~Component() override;
 
@@ -54,25 +76,11 @@ class Component : public Tracked, public IDisposer {
 
   void RefreshRunning();
   void Enlist();
+  void Delist();
   void TearDown();
   void Abandon();
 
-  // The flags lie beside the node, where every frame reads them.
   Node& node_;
-  // What placing reads of a SceneItem, which has room for it nowhere else in its first cache line.
-  bool watched_ = false;
-  bool keepsDrawing_ = false;
-  // Whether its picture may have changed since its node was last placed.
-  bool drawingStale_ = true;
-  bool attached_ = false;
-  bool enabled_ = true;
-  bool running_ = false;
-  bool started_ = false;
-  bool destroyed_ = false;
-  bool updating_ = false;
-  bool listedForUpdate_ = false;
-  bool needsArrange_ = false;
-  bool listedForArrange_ = false;
   CompositeDisposable owned_;
 };
 

@@ -185,18 +185,31 @@ void Stage::RunStarts() {
 void Stage::RunUpdates() {
   RunStarts();
   const auto delta = static_cast<float>(FrameLoop::Delta());
-  const auto isDue = [](const Handle<Component>& component) {
-    return component && component->running_ && component->updating_;
-  };
+  const auto isDue = [](const Component& component) { return component.running_ && component.updating_; };
+  // What the sweep reads of each lies at its start; asking for all at once lets the loads overlap.
+  for (const Component* component : toUpdate_) __builtin_prefetch(component);
   for (std::size_t i = 0, count = toUpdate_.size(); i < count; ++i) {
-    if (isDue(toUpdate_[i]) && toUpdate_[i]->started_) Guarded([&] { toUpdate_[i]->Update(delta); });
+    Component* component = toUpdate_[i];
+    if (component && isDue(*component) && component->started_) Guarded([&] { component->Update(delta); });
   }
-  // A component that stays listed is only read, so that updating does not dirty its memory every frame.
-  std::erase_if(toUpdate_, [&](const Handle<Component>& component) {
-    if (isDue(component)) return false;
-    if (component) component->listedForUpdate_ = false;
-    return true;
-  });
+  // A component that stays listed is only read, so that updating does not dirty its memory every frame. Those that are
+  // done leave gaps, which are closed once there are many.
+  std::size_t gaps = 0;
+  for (Component*& component : toUpdate_) {
+    if (component && !isDue(*component)) std::exchange(component, nullptr)->updateSlot_ = -1;
+    if (!component) ++gaps;
+  }
+  if (gaps * 4 > toUpdate_.size()) CloseUpdateGaps();
+}
+
+void Stage::CloseUpdateGaps() {
+  int kept = 0;
+  for (Component* component : toUpdate_) {
+    if (!component) continue;
+    if (component->updateSlot_ != kept) component->updateSlot_ = kept;
+    toUpdate_[static_cast<std::size_t>(kept++)] = component;
+  }
+  toUpdate_.resize(static_cast<std::size_t>(kept));
 }
 
 void Stage::UpdateLayout() {

@@ -99,6 +99,7 @@ class Stage {
   Node& TakeNodeOfNewComponent();
   void RunStarts();
   void RunUpdates();
+  void CloseUpdateGaps();
   void FinishFrame();
   void ReportVisibility();
 
@@ -136,7 +137,8 @@ class Stage {
   std::vector<Camera*> cameras_;
 
   std::vector<Handle<Component>> toStart_;
-  std::vector<Handle<Component>> toUpdate_;
+  // Plain pointers, read in one sweep: a component takes itself off when it is destroyed, which leaves a gap.
+  std::vector<Component*> toUpdate_;
   std::vector<Handle<Component>> toArrange_;
 
   // What the walk over the tree placed, in the order of the tree, in this frame and in the one before: a subtree that

@@ -2,6 +2,7 @@
 #include <random>
 
 #include "engine/core/errors.h"
+#include "engine/core/frame_loop.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/graphic.h"
 #include "engine/scene/stage.h"
@@ -27,6 +28,24 @@ class Probe final : public Component {
   }
 
   std::string& log_;
+};
+
+// Writes its name in every update, while it updates.
+class Ticker final : public Component {
+ public:
+  Ticker(std::string& log, char name) : log_(log), name_(name) { SetUpdating(true); }
+
+  using Component::SetUpdating;
+  Action WhenUpdated = [] {};
+
+ private:
+  void Update(float) override {
+    log_ += name_;
+    WhenUpdated();
+  }
+
+  std::string& log_;
+  char name_;
 };
 
 class Box final : public SceneItem {
@@ -115,6 +134,41 @@ TEST_F(SceneTest, AHookMayDestroyTheSceneThatIsBeingHidden) {
   EXPECT_EQ(log_, "enable disable destroy ");
   EXPECT_EQ(sibling, log_);
   EXPECT_EQ(Stage::Get().FindScene("Game"), nullptr);
+}
+
+TEST_F(SceneTest, UpdatesKeepTheirOrderWhileComponentsStopRestartAndAreDestroyed) {
+  std::vector<Ticker*> tickers;
+  for (char name : std::string("abcdefgh")) tickers.push_back(&scene_.AddChild().Add<Ticker>(log_, name));
+  const auto frame = [this] {
+    log_.clear();
+    RunFrames();
+    return log_;
+  };
+  EXPECT_EQ(frame(), "abcdefgh");
+
+  // Within a frame: one that is destroyed is not updated, and one stopped and restarted keeps its place.
+  tickers[0]->WhenUpdated = [&] {
+    tickers[2]->GetNode().Destroy();
+    tickers[3]->SetUpdating(false);
+  };
+  tickers[1]->WhenUpdated = [&] { tickers[3]->SetUpdating(true); };
+  EXPECT_EQ(frame(), "abdefgh");
+  tickers[0]->WhenUpdated = tickers[1]->WhenUpdated = [] {};
+
+  // So many stop that the list closes its gaps; those left, and those that come back, update once a frame.
+  for (int i : {1, 4, 5, 6}) tickers[i]->SetUpdating(false);
+  EXPECT_EQ(frame(), "adh");
+  tickers[5]->SetUpdating(true);
+  tickers[1]->SetUpdating(true);
+  // One destroyed after the updates is freed at the end of that frame, before the next frame's updates.
+  bool lateDestroyed = false;
+  CompositeDisposable lateHook;
+  FrameLoop::Add(lateHook, FramePhase::LateUpdate, [&] {
+    if (!std::exchange(lateDestroyed, true)) tickers[7]->GetNode().Destroy();
+  });
+  EXPECT_EQ(frame(), "adhfb");
+  tickers[3]->GetNode().Destroy();
+  EXPECT_EQ(frame(), "afb");
 }
 
 TEST_F(SceneTest, AnchorsFollowThePlayAreaOfAnyWindow) {

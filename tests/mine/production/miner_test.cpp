@@ -97,6 +97,21 @@ TEST_F(MinerTest, AMinerOffScreenStandsStillAndIsInPlaceWhenHeIsSeen) {
   EXPECT_EQ(miner.Position().X, places.StartPositionXOfRocks);
 }
 
+TEST_F(MinerTest, HisBarShowsWhileHeMinesAndNeitherBeforeNorAfter) {
+  OpenWith({1});
+  Shaft().FirstWorker().StartWalking();
+  for (int trip = 0; trip < 2; ++trip) {
+    Wait(OneWay() / 2);
+    Play("no MiningProgress");
+    Wait(OneWay() / 2 + Mining() / 2);
+    Play("see MiningProgress");
+    Wait(Mining() / 2 + OneWay() / 2);
+    Play("no MiningProgress");
+    Wait(OneWay() / 2);
+    Shaft().FirstWorker().StartWalking();
+  }
+}
+
 TEST(WorkerTint, BlinksWhileATintingEffectRunsAndUntilTheStashIsDelivered) {
   struct Area final : AbstractManageableModel {
     int Id() const override { return 1; }

@@ -22,7 +22,6 @@ CorridorWorkerView::CorridorWorkerView(const CorridorWorkerAnimConfig& config, c
       transportResource_(Child("Load")),
       idleEffect_(Child("IdleEffect")),
       tutorialArrow_(Child("MinerArrow")),
-      onScreen_(Child<VisibilityTrigger>("Sight").Visible()),
       offset_(offset),
       fromX_(config.StartPositionXForWorker),
       toX_(fromX_) {
@@ -32,7 +31,11 @@ CorridorWorkerView::CorridorWorkerView(const CorridorWorkerAnimConfig& config, c
   ParticleEmitter& chips = Child<ParticleEmitter>("Chips");
   chips.SetSprite(ore.MineResourceSprite);
   animator_.GetCharacter().OnEvent().Subscribe(*this, [&chips] { chips.Play(); });
-  onScreen_.Subscribe(*this, [this] { ShowProgress(); });
+  // Kept here, since every frame of a walk reads it.
+  Child<VisibilityTrigger>("Sight").Visible().Subscribe(*this, [this](bool visible) {
+    onScreen_ = visible;
+    ShowProgress();
+  });
 }
 
 void CorridorWorkerView::Wait() {
@@ -77,7 +80,7 @@ void CorridorWorkerView::Begin(CorridorWorkerState state, float timeScale, float
   startTime_ = FrameLoop::Time();
   seconds_ = seconds;
   showsMiningProgress_ = showProgress;
-  if (onScreen_.Value()) ShowProgress();
+  if (onScreen_) ShowProgress();
 }
 
 float CorridorWorkerView::WalkingTimeScale(double speed) const {
@@ -90,10 +93,11 @@ void CorridorWorkerView::ShowProgress() {
   const double share = elapsed < seconds_ ? elapsed / seconds_ : 1;
   GetNode().SetX(std::lerp(fromX_, toX_, static_cast<float>(share)) + offset_);
 
+  // Most of the miners on screen walk, with the bar hidden; hiding it again in every frame would read it and its share.
   const bool showsBar = showsMiningProgress_ && share < 1;
-  miningProgress_.SetVisible(showsBar);
+  if (std::exchange(showsBar_, showsBar) != showsBar) miningProgress_.SetVisible(showsBar);
   if (showsBar) miningProgress_.SetProgress(share);
-  SetUpdating(onScreen_.Value() && share < 1);
+  SetUpdating(onScreen_ && share < 1);
 }
 
 }  // namespace lw

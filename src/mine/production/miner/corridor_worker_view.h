@@ -43,13 +43,15 @@ class CorridorWorkerView final : public View, public ITintableWorkerView {
   Node& transportResource_;
   Node& idleEffect_;
   Node& tutorialArrow_;
-  ReadOnlyProperty<bool> onScreen_;
 
+  bool onScreen_ = false;
   float offset_;
   Color distanceTint_;
   float fromX_, toX_;
   double startTime_ = 0, seconds_ = 0;
   bool showsMiningProgress_ = false;
+  // The bar starts hidden.
+  bool showsBar_ = false;
 };
 
 }  // namespace lw
