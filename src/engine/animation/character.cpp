@@ -1,6 +1,7 @@
 #include "engine/animation/character.h"
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 #include "engine/render/draw_list.h"
@@ -9,18 +10,12 @@
 namespace lw {
 namespace {
 
-void ApplyToBone(const Track& track, float time, BonePose& pose) {
-  const float value = track.ValueAt(time);
-  switch (track.Kind) {
-    case TrackKind::X: pose.Offset.X += value; break;
-    case TrackKind::Y: pose.Offset.Y += value; break;
-    case TrackKind::Rotation: pose.Rotation += value; break;
-    case TrackKind::ScaleX: pose.Scale.X *= value; break;
-    case TrackKind::ScaleY: pose.Scale.Y *= value; break;
-    case TrackKind::Alpha: pose.Alpha = value; break;
-    case TrackKind::Visible: pose.Visible = value != 0; break;
-    case TrackKind::Sprite: pose.Picture = track.SpriteAt(time); break;
-  }
+// A pose is needed only on the way to drawing, so it is worked out in memory that all characters share, which stays
+// in the cache from one to the next.
+const std::vector<PosedBone>& PoseAt(const PosePlan& plan, float time) {
+  thread_local std::vector<PosedBone> bones;
+  plan.Pose(time, bones);
+  return bones;
 }
 
 }  // namespace
@@ -32,9 +27,9 @@ void Character::OnAttach() {
 
 void Character::SetRig(const Rig& rig) {
   rig_ = &rig;
-  bones_.assign(rig.Bones.size(), {});
-  posedBones_.assign(rig.Bones.size(), {});
+  tints_.clear();
   std::erase_if(carried_, [&rig](const Carried& carried) { return rig.BoneIndex(carried.BoneName) < 0; });
+  for (Carried& carried : carried_) carried.Bone = rig.BoneIndex(carried.BoneName);
   SetSkin("");
   Play("");
 }
@@ -63,7 +58,7 @@ std::string Character::CurrentClip() const {
 
 void Character::Begin(const Playhead& playhead) {
   playhead_ = playhead;
-  posed_ = false;
+  plan_ = &rig_->PlanOf(playhead.Clip());
   secondsInClip_ = 0;
   RefreshUpdating();
   MoveCarried();
@@ -77,7 +72,6 @@ void Character::RefreshUpdating() {
 void Character::Update(float deltaSeconds) {
   const KeyframeClip* clip = playhead_.Clip();
   const Playhead::Passed passed = playhead_.Advance(deltaSeconds * timeScale_);
-  posed_ = false;
   secondsInClip_ += deltaSeconds * timeScale_;
   if (!queue_.empty()) {
     const Queued next = queue_.front();
@@ -86,19 +80,18 @@ void Character::Update(float deltaSeconds) {
       Begin(next.Head);
     }
   }
-  RefreshUpdating();
+  // Nothing else that updating depends on changes here, and visibility is reported.
+  if (passed.End) RefreshUpdating();
   MoveCarried();
   for (const std::string& event : passed.Events) events_.OnNext(event);
   if (passed.End) clipEnds_.OnNext(clip->Name);
 }
 
 void Character::SetSkin(const std::string& skin) {
-  const Rig::Skin* sprites = rig_->Skins.Find(skin);
-  if (!sprites && !skin.empty()) throw ArgumentError(GetNode().Path() + " has no skin \"" + skin + "\"");
-  for (int i = 0; i < std::ssize(bones_); ++i) {
-    const Sprite* replacement = sprites ? sprites->Find(i) : nullptr;
-    bones_[i].Dressed = replacement ? *replacement : rig_->Bones[i].Rest.Picture;
-  }
+  const Dressing* dressing = rig_->DressingOf(skin);
+  if (!dressing) throw ArgumentError(GetNode().Path() + " has no skin \"" + skin + "\"");
+  dressing_ = dressing;
+  ownDressing_.reset();
   RefreshBounds();
 }
 
@@ -108,27 +101,35 @@ int Character::IndexOf(std::string_view bone) const {
   return index;
 }
 
+Dressing& Character::OwnDressing() {
+  if (!ownDressing_) ownDressing_ = std::make_unique<Dressing>(*dressing_);
+  dressing_ = ownDressing_.get();
+  return *ownDressing_;
+}
+
 void Character::SetBoneSprite(std::string_view bone, Sprite sprite) {
-  bones_[IndexOf(bone)].Dressed = sprite;
+  const int index = IndexOf(bone);
+  Dressing& dressing = OwnDressing();
+  dressing.Pictures[index] = sprite;
+  dressing.Rects[index] = rig_->Bones[index].RectOf(sprite);
   RefreshBounds();
 }
 
 void Character::SetBoneTint(std::string_view bone, Color tint) {
-  bones_[IndexOf(bone)].Tint = tint;
+  const int index = IndexOf(bone);
+  tints_.resize(rig_->Bones.size());
+  tints_[index] = tint;
 }
 
 void Character::Carry(Node& child, std::string_view bone) {
-  IndexOf(bone);
-  carried_.push_back({child, std::string(bone), child.Position(), child.Scale()});
+  carried_.push_back({child, std::string(bone), IndexOf(bone), child.Position(), child.Scale()});
   MoveCarried();
 }
 
 void Character::MoveCarried() {
-  if (carried_.empty()) return;
-  Pose();
   for (const Carried& carried : carried_) {
     if (!carried.Child) continue;
-    const Transform& bone = posedBones_[IndexOf(carried.BoneName)].ToNode;
+    const Transform bone = plan_->PoseOf(carried.Bone, playhead_.Time()).ToNode;
     const bool isMirrored = bone.XAxis.X * bone.YAxis.Y < bone.XAxis.Y * bone.YAxis.X;
     carried.Child->SetLocalPosition(bone.Apply(carried.Offset));
     carried.Child->SetRotation(std::atan2(-bone.YAxis.X, bone.YAxis.Y) * 180 / std::numbers::pi_v<float>);
@@ -138,61 +139,31 @@ void Character::MoveCarried() {
 
 // The rest pose facing either way, with room to swing a tool: bounds that never change cost nothing to keep.
 void Character::RefreshBounds() {
-  StrikePose({});
+  const std::vector<PosedBone>& posed = PoseAt(rig_->PlanOf(nullptr), 0);
   Rect rest{{-1, -1}, {1, 1}};
-  for (std::size_t i = 0; i < bones_.size(); ++i) {
-    rest = rest.Union(posedBones_[i].ToNode.Apply(rig_->Bones[i].RectOf(bones_[i].Dressed)));
-  }
+  for (std::size_t i = 0; i < posed.size(); ++i) rest = rest.Union(posed[i].ToNode.Apply(dressing_->Rects[i]));
   const float room = std::max(rest.Width(), rest.Height()) / 2;
   const float side = std::max(-rest.Min.X, rest.Max.X) + room;
   bounds_ = {{-side, rest.Min.Y - room}, {side, rest.Max.Y + room}};
   InvalidateBounds();
 }
 
-// Moving what it carries and drawing need the same pose in a frame, which is worked out once.
-void Character::Pose() {
-  if (posed_) return;
-  StrikePose(playhead_);
-  posed_ = true;
-}
-
-// A bone's own pose is needed only on the way to the posed bone, so it is worked out in memory that all characters
-// share, which stays in the cache from one to the next.
-void Character::StrikePose(const Playhead& playhead) {
-  posed_ = false;
-  thread_local std::vector<BonePose> poses;
-  poses.resize(bones_.size());
-  for (std::size_t i = 0; i < bones_.size(); ++i) {
-    poses[i] = rig_->Bones[i].Rest;
-    poses[i].Picture = bones_[i].Dressed;
-  }
-  if (const KeyframeClip* clip = playhead.Clip()) {
-    for (const Track& track : clip->Tracks) ApplyToBone(track, playhead.Time(), poses[track.TargetIndex]);
-  }
-  for (std::size_t i = 0; i < bones_.size(); ++i) {
-    const BonePose& pose = poses[i];
-    PosedBone posed{.ToNode = Transform::From(pose.Offset, pose.Rotation, pose.Scale),
-                    .Picture = pose.Picture,
-                    .Alpha = pose.Alpha,
-                    .Visible = pose.Visible};
-    if (const int parent = rig_->Bones[i].Parent; parent >= 0) {
-      const PosedBone& above = posedBones_[parent];
-      posed.ToNode = above.ToNode * posed.ToNode;
-      posed.Alpha *= above.Alpha;
-      posed.Visible &= above.Visible;
-    }
-    posedBones_[i] = posed;
-  }
-}
-
 void Character::Draw(DrawList& list) {
-  Pose();
+  const float time = playhead_.Time();
+  const std::vector<PosedBone>& posed = PoseAt(*plan_, time);
+  const Dressing& dressing = *dressing_;
   for (const int index : rig_->DrawOrder) {
-    const PosedBone& bone = posedBones_[index];
-    if (!bone.Visible || !bone.Picture) continue;
-    const Color tint = GetColor() * bones_[index].Tint;
-    list.DrawPlacedSprite(bone.Picture, rig_->Bones[index].RectOf(bone.Picture), bone.ToNode,
-                          {.Tint = tint.WithAlpha(tint.A * bone.Alpha)});
+    const PosedBone& bone = posed[index];
+    if (!bone.Visible) continue;
+    Sprite picture = dressing.Pictures[index];
+    Rect rect = dressing.Rects[index];
+    if (plan_->ChangesSprites()) {
+      const Sprite shown = plan_->SpriteOf(index, time, picture);
+      if (shown != picture) rect = rig_->Bones[index].RectOf(picture = shown);
+    }
+    if (!picture) continue;
+    const Color tint = tints_.empty() ? GetColor() : GetColor() * tints_[index];
+    list.DrawPlacedSprite(picture, rect, bone.ToNode, {.Tint = tint.WithAlpha(tint.A * bone.Alpha)});
   }
 }
 

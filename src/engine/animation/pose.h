@@ -1,0 +1,78 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "engine/animation/clip.h"
+#include "engine/core/transform.h"
+
+namespace lw {
+
+struct Rig;
+
+// All that a clip can change about a bone.
+struct BonePose {
+  Vec2 Offset;
+  float Rotation = 0;
+  Vec2 Scale{1, 1};
+  float Alpha = 1;
+  bool Visible = true;
+  Sprite Picture;
+};
+
+// Where a bone lies in its character's node, and how much of it shows.
+struct PosedBone {
+  Transform ToNode;
+  float Alpha = 1;
+  bool Visible = true;
+};
+
+// What posing reads of one clip of a rig, or of its rest pose, worked out when the rig is read, since a frame poses
+// every character on screen. The bones that the clip holds still, and all above them, are posed in advance; the others
+// keep what the clip holds still of them, and the keys of what moves side by side.
+class PosePlan {
+ public:
+  // Without a clip, the rest pose.
+  PosePlan(const Rig& rig, const KeyframeClip* clip);
+
+  // Poses all bones at that time of the clip, one for each bone.
+  void Pose(float time, std::vector<PosedBone>& bones) const;
+  // Poses one bone, and only those above it.
+  PosedBone PoseOf(int bone, float time) const;
+
+  // The sprite of a bone at that time, where the clip changes it; else `dressed`.
+  bool ChangesSprites() const { return !sprites_.empty(); }
+  Sprite SpriteOf(int bone, float time, Sprite dressed) const;
+
+ private:
+  struct Channel {
+    TrackKind Kind = TrackKind::X;
+    int FirstKey = 0;
+    int KeyCount = 0;
+  };
+  struct MovingBone {
+    int Bone = 0;
+    int Parent = -1;
+    int FirstChannel = 0;
+    int ChannelCount = 0;
+    // Whether a channel moves, turns or scales it, or else its own transform stays that of Still.
+    bool MovesItself = false;
+    // Its rest with what the clip holds still applied, and its own pose from that.
+    BonePose Held;
+    PosedBone Still;
+  };
+
+  PosedBone OwnPose(const MovingBone& bone, float time) const;
+
+  // By bone; that of a moving bone is unused.
+  std::vector<PosedBone> still_;
+  // By bone, the index in moving_, or -1.
+  std::vector<int> movingIndex_;
+  // In the order of the bones, so that each comes after its parent.
+  std::vector<MovingBone> moving_;
+  std::vector<Channel> channels_;
+  std::vector<Track::Key> keys_;
+  std::vector<std::pair<int, Track>> sprites_;
+};
+
+}  // namespace lw
