@@ -75,12 +75,12 @@ PosePlan::PosePlan(const Rig& rig, const KeyframeClip* clip) {
       still_[i] = parent < 0 ? own : Below(still_[parent], own);
       continue;
     }
-    MovingBone bone{.Bone = static_cast<int>(i),
-                    .Parent = parent,
-                    .FirstChannel = static_cast<int>(channels_.size()),
-                    .ChannelCount = static_cast<int>(moves[i].size()),
+    MovingBone bone{.Bone = static_cast<std::int16_t>(i),
+                    .Parent = static_cast<std::int16_t>(parent),
+                    .FirstChannel = static_cast<std::int16_t>(channels_.size()),
+                    .ChannelCount = static_cast<std::int16_t>(moves[i].size()),
                     .Held = held[i],
-                    .Still = own};
+                    .Local = own.ToNode};
     for (const Track* track : moves[i]) {
       channels_.push_back({track->Kind, static_cast<int>(keys_.size()), static_cast<int>(track->Keys.size())});
       keys_.insert(keys_.end(), track->Keys.begin(), track->Keys.end());
@@ -92,13 +92,13 @@ PosePlan::PosePlan(const Rig& rig, const KeyframeClip* clip) {
 }
 
 PosedBone PosePlan::OwnPose(const MovingBone& bone, float time) const {
-  if (bone.ChannelCount == 0) return bone.Still;
+  if (bone.ChannelCount == 0) return {bone.Local, bone.Held.Alpha, bone.Held.Visible};
   BonePose pose = bone.Held;
   for (const Channel& channel : std::span(channels_).subspan(bone.FirstChannel, bone.ChannelCount)) {
     ApplyToBone(channel.Kind, Track::ValueAt(std::span(keys_).subspan(channel.FirstKey, channel.KeyCount), time), pose);
   }
   if (bone.MovesItself) return OwnPoseOf(pose);
-  return {bone.Still.ToNode, pose.Alpha, pose.Visible};
+  return {bone.Local, pose.Alpha, pose.Visible};
 }
 
 void PosePlan::Pose(float time, std::vector<PosedBone>& bones) const {

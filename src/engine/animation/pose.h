@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -10,14 +11,13 @@ namespace lw {
 
 struct Rig;
 
-// All that a clip can change about a bone.
+// All that a clip can change about a bone but its sprite.
 struct BonePose {
   Vec2 Offset;
   float Rotation = 0;
   Vec2 Scale{1, 1};
   float Alpha = 1;
   bool Visible = true;
-  Sprite Picture;
 };
 
 // Where a bone lies in its character's node, and how much of it shows.
@@ -50,16 +50,17 @@ class PosePlan {
     int FirstKey = 0;
     int KeyCount = 0;
   };
+  // A cache line each.
   struct MovingBone {
-    int Bone = 0;
-    int Parent = -1;
-    int FirstChannel = 0;
-    int ChannelCount = 0;
-    // Whether a channel moves, turns or scales it, or else its own transform stays that of Still.
-    bool MovesItself = false;
-    // Its rest with what the clip holds still applied, and its own pose from that.
+    std::int16_t Bone = 0;
+    std::int16_t Parent = -1;
+    std::int16_t FirstChannel = 0;
+    std::int16_t ChannelCount = 0;
+    // Its rest with what the clip holds still applied.
     BonePose Held;
-    PosedBone Still;
+    // Whether a channel moves, turns or scales it, or else its own transform stays Local, that of Held.
+    bool MovesItself = false;
+    Transform Local;
   };
 
   PosedBone OwnPose(const MovingBone& bone, float time) const;

@@ -49,7 +49,7 @@ void ReadBone(const Json& json, Rig& rig) {
     else if (key == "visible")
       bone.Rest.Visible = value.AsBool();
     else if (key == "sprite")
-      bone.Rest.Picture = Sprite::Named(value.AsString());
+      bone.Picture = Sprite::Named(value.AsString());
     else if (key == "size")
       bone.Size = ReadPair(value);
     else if (key == "pivot")
@@ -75,7 +75,7 @@ Dressing DressIn(const Rig& rig, const Rig::Skin* skin) {
   Dressing dressing;
   for (std::size_t i = 0; i < rig.Bones.size(); ++i) {
     const Sprite* replacement = skin ? skin->Find(static_cast<int>(i)) : nullptr;
-    const Sprite picture = replacement ? *replacement : rig.Bones[i].Rest.Picture;
+    const Sprite picture = replacement ? *replacement : rig.Bones[i].Picture;
     dressing.Pictures.push_back(picture);
     dressing.Rects.push_back(rig.Bones[i].RectOf(picture));
   }

@@ -18,6 +18,7 @@ struct Bone {
   // An earlier bone's index, or -1.
   int Parent = -1;
   BonePose Rest;
+  Sprite Picture;
   std::optional<Vec2> Size;
   std::optional<Vec2> Pivot;
   int Order = 0;
