@@ -8,18 +8,6 @@
 #include "engine/scene/node.h"
 
 namespace lw {
-namespace {
-
-// A pose is needed only on the way to drawing, so it is worked out in memory that all characters share, which stays
-// in the cache from one to the next.
-const std::vector<PosedBone>& PoseAt(const PosePlan& plan, float time) {
-  thread_local std::vector<PosedBone> bones;
-  plan.Pose(time, bones);
-  return bones;
-}
-
-}  // namespace
-
 void Character::OnAttach() {
   WatchVisibility();
   SetRig(*rig_);
@@ -139,7 +127,7 @@ void Character::MoveCarried() {
 
 // The rest pose facing either way, with room to swing a tool: bounds that never change cost nothing to keep.
 void Character::RefreshBounds() {
-  const std::vector<PosedBone>& posed = PoseAt(rig_->PlanOf(nullptr), 0);
+  const std::vector<PosedBone>& posed = rig_->PlanOf(nullptr).Pose(0);
   Rect rest{{-1, -1}, {1, 1}};
   for (std::size_t i = 0; i < posed.size(); ++i) rest = rest.Union(posed[i].ToNode.Apply(dressing_->Rects[i]));
   const float room = std::max(rest.Width(), rest.Height()) / 2;
@@ -150,7 +138,7 @@ void Character::RefreshBounds() {
 
 void Character::Draw(DrawList& list) {
   const float time = playhead_.Time();
-  const std::vector<PosedBone>& posed = PoseAt(*plan_, time);
+  const std::vector<PosedBone>& posed = plan_->Pose(time);
   const Dressing& dressing = *dressing_;
   for (const int index : rig_->DrawOrder) {
     const PosedBone& bone = posed[index];

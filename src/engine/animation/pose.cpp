@@ -7,6 +7,7 @@
 #include <span>
 
 #include "engine/animation/rig.h"
+#include "engine/core/process_wide.h"
 
 namespace lw {
 namespace {
@@ -48,6 +49,13 @@ PosedBone Below(const PosedBone& above, PosedBone own) {
   own.Visible &= above.Visible;
   return own;
 }
+
+// The last pose worked out, with what it was worked out from.
+struct SharedPose {
+  const PosePlan* Plan = nullptr;
+  float Time = 0;
+  std::vector<PosedBone> Bones;
+};
 
 }  // namespace
 
@@ -101,12 +109,26 @@ PosedBone PosePlan::OwnPose(const MovingBone& bone, float time) const {
   return {bone.Local, pose.Alpha, pose.Visible};
 }
 
-void PosePlan::Pose(float time, std::vector<PosedBone>& bones) const {
+PosePlan::~PosePlan() {
+  Forget();
+}
+
+void PosePlan::Forget() const {
+  if (SharedPose* shared = ExistingProcessWide<SharedPose>(); shared && shared->Plan == this) shared->Plan = nullptr;
+}
+
+const std::vector<PosedBone>& PosePlan::Pose(float time) const {
+  SharedPose& shared = ProcessWide<SharedPose>();
+  if (shared.Plan == this && shared.Time == time) return shared.Bones;
+  std::vector<PosedBone>& bones = shared.Bones;
   bones.assign(still_.begin(), still_.end());
   for (const MovingBone& bone : moving_) {
     const PosedBone own = OwnPose(bone, time);
     bones[bone.Bone] = bone.Parent < 0 ? own : Below(bones[bone.Parent], own);
   }
+  shared.Plan = this;
+  shared.Time = time;
+  return bones;
 }
 
 PosedBone PosePlan::PoseOf(int bone, float time) const {

@@ -34,9 +34,16 @@ class PosePlan {
  public:
   // Without a clip, the rest pose.
   PosePlan(const Rig& rig, const KeyframeClip* clip);
+  // A plan that goes is forgotten as the one last posed, and one is never changed.
+  PosePlan(const PosePlan&) = default;
+  PosePlan(PosePlan&&) = default;
+  PosePlan& operator=(const PosePlan&) = delete;
+  ~PosePlan();
 
-  // Poses all bones at that time of the clip, one for each bone.
-  void Pose(float time, std::vector<PosedBone>& bones) const;
+  // Poses all bones at that time of the clip, one for each bone, in memory that all characters share and that holds
+  // until the next call. It keeps the last pose, which the next character often shares: the miners of a shaft, and
+  // the managers, play their clips in step.
+  const std::vector<PosedBone>& Pose(float time) const;
   // Poses one bone, and only those above it.
   PosedBone PoseOf(int bone, float time) const;
 
@@ -64,6 +71,7 @@ class PosePlan {
   };
 
   PosedBone OwnPose(const MovingBone& bone, float time) const;
+  void Forget() const;
 
   // By bone; that of a moving bone is unused.
   std::vector<PosedBone> still_;

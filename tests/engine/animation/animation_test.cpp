@@ -66,17 +66,26 @@ TEST_F(Animation, BonesFollowTheirParentsAndCarryNodes) {
   EXPECT_EQ(character.CurrentClip(), "Reach");
 }
 
-// Each character's polygons, by the red of their tint, in the order of the canvas.
-std::vector<std::vector<int>> DrawnReds(const std::vector<Character*>& characters) {
+// The first corner of each character's polygons, in the order of the canvas.
+std::vector<std::vector<DrawList::Vertex>> Drawn(const std::vector<Character*>& characters) {
   DrawList list;
   Stage::Get().DrawAfresh(list);
-  std::vector<std::vector<int>> reds(characters.size());
+  std::vector<std::vector<DrawList::Vertex>> corners(characters.size());
   for (const DrawList::Polygon& polygon : list.Polygons()) {
-    const Vec2 corner = list.Vertices()[polygon.FirstVertex].Position;
+    const DrawList::Vertex& corner = list.Vertices()[polygon.FirstVertex];
     for (std::size_t i = 0; i < characters.size(); ++i) {
       const Rect area = Stage::Get().GetScreen().ToWindow().Apply(characters[i]->GetNode().ScreenRect());
-      if (std::abs(corner.X - area.Center().X) < 100) reds[i].push_back(list.Vertices()[polygon.FirstVertex].Tint.R);
+      if (std::abs(corner.Position.X - area.Center().X) < 100) corners[i].push_back(corner);
     }
+  }
+  return corners;
+}
+
+std::vector<std::vector<int>> DrawnReds(const std::vector<Character*>& characters) {
+  std::vector<std::vector<int>> reds;
+  for (const std::vector<DrawList::Vertex>& corners : Drawn(characters)) {
+    reds.emplace_back();
+    for (const DrawList::Vertex& corner : corners) reds.back().push_back(corner.Tint.R);
   }
   return reds;
 }
@@ -87,7 +96,8 @@ TEST_F(Animation, CharactersShareASkinButKeepWhatIsSetOnTheirOwnBones) {
               {"name": "head", "parent": "body", "offset": [0, 20], "sprite": "characters/miner_head"}],
     "skins": {"Plain": {}, "Bald": {"head": ""}},
     "clips": {"Duck": {"tracks": {"head.visible": false, "body.alpha": 0.5}},
-              "Blink": {"length": 1, "tracks": {"head.sprite": [[0, "characters/miner_head"], [0.5, ""]]}}}})"));
+              "Blink": {"length": 1, "tracks": {"head.sprite": [[0, "characters/miner_head"], [0.5, ""]]}},
+              "Nod": {"ease": "Linear", "tracks": {"head.y": [[0, 0], [1, 10]]}}}})"));
   std::vector<Character*> characters;
   for (const float x : {-150.f, 150.f}) {
     Node& node = canvas_.AddChild();
@@ -116,6 +126,19 @@ TEST_F(Animation, CharactersShareASkinButKeepWhatIsSetOnTheirOwnBones) {
   RunSeconds(0.5);
   EXPECT_EQ(DrawnReds(characters), (Reds{{51}, {255}}));
   EXPECT_THROW(first.SetSkin("Hairy"), ArgumentError);
+
+  // Characters that play a clip in step pose alike, and the others each at its own time.
+  const auto headHeights = [&] {
+    const auto drawn = Drawn(characters);
+    return std::pair{drawn[0][1].Position.Y, drawn[1][1].Position.Y};
+  };
+  first.Play("Nod");
+  second.Play("Nod");
+  RunSeconds(0.25);
+  EXPECT_EQ(headHeights().first, headHeights().second);
+  second.Play("Nod");
+  RunSeconds(0.5);
+  EXPECT_NEAR(headHeights().second - headHeights().first, 2.5, 0.1);
 }
 
 TEST_F(Animation, ACharacterLoopsOnlyOnScreenButFinishesItsQueueAnywhere) {
