@@ -147,7 +147,10 @@ void Character::Draw(DrawList& list) {
     Rect rect = dressing.Rects[index];
     if (plan_->ChangesSprites()) {
       const Sprite shown = plan_->SpriteOf(index, time, picture);
-      if (shown != picture) rect = rig_->Bones[index].RectOf(picture = shown);
+      if (shown != picture) {
+        picture = shown;
+        rect = rig_->Bones[index].RectOf(shown);
+      }
     }
     if (!picture) continue;
     const Color tint = tints_.empty() ? GetColor() : GetColor() * tints_[index];

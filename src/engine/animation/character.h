@@ -51,6 +51,7 @@ class Character final : public Graphic {
   };
   struct Carried {
     Handle<Node> Child;
+    // The name finds the bone again in another rig.
     std::string BoneName;
     int Bone = 0;
     Vec2 Offset;
