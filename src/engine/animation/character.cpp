@@ -1,30 +1,13 @@
 #include "engine/animation/character.h"
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 #include "engine/render/draw_list.h"
 #include "engine/scene/node.h"
 
 namespace lw {
-namespace {
-
-void ApplyToBone(const Track& track, float time, BonePose& pose) {
-  const float value = track.ValueAt(time);
-  switch (track.Kind) {
-    case TrackKind::X: pose.Offset.X += value; break;
-    case TrackKind::Y: pose.Offset.Y += value; break;
-    case TrackKind::Rotation: pose.Rotation += value; break;
-    case TrackKind::ScaleX: pose.Scale.X *= value; break;
-    case TrackKind::ScaleY: pose.Scale.Y *= value; break;
-    case TrackKind::Alpha: pose.Alpha = value; break;
-    case TrackKind::Visible: pose.Visible = value != 0; break;
-    case TrackKind::Sprite: pose.Picture = track.SpriteAt(time); break;
-  }
-}
-
-}  // namespace
-
 void Character::OnAttach() {
   WatchVisibility();
   SetRig(*rig_);
@@ -32,10 +15,9 @@ void Character::OnAttach() {
 
 void Character::SetRig(const Rig& rig) {
   rig_ = &rig;
-  bones_.assign(rig.Bones.size(), {});
-  posedBones_.assign(rig.Bones.size(), {});
+  tints_.clear();
+  std::erase_if(carried_, [&rig](const Carried& carried) { return rig.BoneIndex(carried.BoneName) < 0; });
   for (Carried& carried : carried_) carried.Bone = rig.BoneIndex(carried.BoneName);
-  std::erase_if(carried_, [](const Carried& carried) { return carried.Bone < 0; });
   SetSkin("");
   Play("");
 }
@@ -64,7 +46,7 @@ std::string Character::CurrentClip() const {
 
 void Character::Begin(const Playhead& playhead) {
   playhead_ = playhead;
-  posed_ = false;
+  plan_ = &rig_->PlanOf(playhead.Clip());
   secondsInClip_ = 0;
   RefreshUpdating();
   MoveCarried();
@@ -79,7 +61,6 @@ void Character::Update(float deltaSeconds) {
   const KeyframeClip* clip = playhead_.Clip();
   const bool wasStopped = playhead_.HasStopped();
   const Playhead::Passed passed = playhead_.Advance(deltaSeconds * timeScale_);
-  posed_ = false;
   secondsInClip_ += deltaSeconds * timeScale_;
   if (!queue_.empty()) {
     const Queued next = queue_.front();
@@ -97,12 +78,10 @@ void Character::Update(float deltaSeconds) {
 }
 
 void Character::SetSkin(const std::string& skin) {
-  const Rig::Skin* sprites = rig_->Skins.Find(skin);
-  if (!sprites && !skin.empty()) throw ArgumentError(GetNode().Path() + " has no skin \"" + skin + "\"");
-  for (int i = 0; i < std::ssize(bones_); ++i) {
-    const Sprite* replacement = sprites ? sprites->Find(i) : nullptr;
-    bones_[i].Dressed = replacement ? *replacement : rig_->Bones[i].Rest.Picture;
-  }
+  const Dressing* dressing = rig_->DressingOf(skin);
+  if (!dressing) throw ArgumentError(GetNode().Path() + " has no skin \"" + skin + "\"");
+  dressing_ = dressing;
+  ownDressing_.reset();
   RefreshBounds();
 }
 
@@ -112,13 +91,24 @@ int Character::IndexOf(std::string_view bone) const {
   return index;
 }
 
+Dressing& Character::OwnDressing() {
+  if (!ownDressing_) ownDressing_ = std::make_unique<Dressing>(*dressing_);
+  dressing_ = ownDressing_.get();
+  return *ownDressing_;
+}
+
 void Character::SetBoneSprite(std::string_view bone, Sprite sprite) {
-  bones_[IndexOf(bone)].Dressed = sprite;
+  const int index = IndexOf(bone);
+  Dressing& dressing = OwnDressing();
+  dressing.Pictures[index] = sprite;
+  dressing.Rects[index] = rig_->Bones[index].RectOf(sprite);
   RefreshBounds();
 }
 
 void Character::SetBoneTint(std::string_view bone, Color tint) {
-  bones_[IndexOf(bone)].Tint = tint;
+  const int index = IndexOf(bone);
+  tints_.resize(rig_->Bones.size());
+  tints_[index] = tint;
 }
 
 void Character::Carry(Node& child, std::string_view bone) {
@@ -127,11 +117,9 @@ void Character::Carry(Node& child, std::string_view bone) {
 }
 
 void Character::MoveCarried() {
-  if (carried_.empty()) return;
-  Pose();
   for (const Carried& carried : carried_) {
     if (!carried.Child) continue;
-    const Transform& bone = posedBones_[carried.Bone].ToNode;
+    const Transform bone = plan_->PoseOf(carried.Bone, playhead_.Time()).ToNode;
     const bool isMirrored = bone.XAxis.X * bone.YAxis.Y < bone.XAxis.Y * bone.YAxis.X;
     carried.Child->SetLocalPosition(bone.Apply(carried.Offset));
     carried.Child->SetRotation(std::atan2(-bone.YAxis.X, bone.YAxis.Y) * 180 / std::numbers::pi_v<float>);
@@ -141,61 +129,34 @@ void Character::MoveCarried() {
 
 // The rest pose facing either way, with room to swing a tool: bounds that never change cost nothing to keep.
 void Character::RefreshBounds() {
-  StrikePose({});
+  const std::vector<PosedBone>& posed = rig_->PlanOf(nullptr).Pose(0);
   Rect rest{{-1, -1}, {1, 1}};
-  for (std::size_t i = 0; i < bones_.size(); ++i) {
-    rest = rest.Union(posedBones_[i].ToNode.Apply(rig_->Bones[i].RectOf(bones_[i].Dressed)));
-  }
+  for (std::size_t i = 0; i < posed.size(); ++i) rest = rest.Union(posed[i].ToNode.Apply(dressing_->Rects[i]));
   const float room = std::max(rest.Width(), rest.Height()) / 2;
   const float side = std::max(-rest.Min.X, rest.Max.X) + room;
   bounds_ = {{-side, rest.Min.Y - room}, {side, rest.Max.Y + room}};
   InvalidateBounds();
 }
 
-// Moving what it carries and drawing need the same pose in a frame, which is worked out once.
-void Character::Pose() {
-  if (posed_) return;
-  StrikePose(playhead_);
-  posed_ = true;
-}
-
-// A bone's own pose is needed only on the way to the posed bone, so it is worked out in memory that all characters
-// share, which stays in the cache from one to the next.
-void Character::StrikePose(const Playhead& playhead) {
-  posed_ = false;
-  thread_local std::vector<BonePose> poses;
-  poses.resize(bones_.size());
-  for (std::size_t i = 0; i < bones_.size(); ++i) {
-    poses[i] = rig_->Bones[i].Rest;
-    poses[i].Picture = bones_[i].Dressed;
-  }
-  if (const KeyframeClip* clip = playhead.Clip()) {
-    for (const Track& track : clip->Tracks) ApplyToBone(track, playhead.Time(), poses[track.TargetIndex]);
-  }
-  for (std::size_t i = 0; i < bones_.size(); ++i) {
-    const BonePose& pose = poses[i];
-    PosedBone posed{.ToNode = Transform::From(pose.Offset, pose.Rotation, pose.Scale),
-                    .Picture = pose.Picture,
-                    .Alpha = pose.Alpha,
-                    .Visible = pose.Visible};
-    if (const int parent = rig_->Bones[i].Parent; parent >= 0) {
-      const PosedBone& above = posedBones_[parent];
-      posed.ToNode = above.ToNode * posed.ToNode;
-      posed.Alpha *= above.Alpha;
-      posed.Visible &= above.Visible;
-    }
-    posedBones_[i] = posed;
-  }
-}
-
 void Character::Draw(DrawList& list) {
-  Pose();
+  const float time = playhead_.Time();
+  const std::vector<PosedBone>& posed = plan_->Pose(time);
+  const Dressing& dressing = *dressing_;
   for (const int index : rig_->DrawOrder) {
-    const PosedBone& bone = posedBones_[index];
-    if (!bone.Visible || !bone.Picture) continue;
-    const Color tint = GetColor() * bones_[index].Tint;
-    list.DrawPlacedSprite(bone.Picture, rig_->Bones[index].RectOf(bone.Picture), bone.ToNode,
-                          {.Tint = tint.WithAlpha(tint.A * bone.Alpha)});
+    const PosedBone& bone = posed[index];
+    if (!bone.Visible) continue;
+    Sprite picture = dressing.Pictures[index];
+    Rect rect = dressing.Rects[index];
+    if (plan_->ChangesSprites()) {
+      const Sprite shown = plan_->SpriteOf(index, time, picture);
+      if (shown != picture) {
+        picture = shown;
+        rect = rig_->Bones[index].RectOf(shown);
+      }
+    }
+    if (!picture) continue;
+    const Color tint = tints_.empty() ? GetColor() : GetColor() * tints_[index];
+    list.DrawPlacedSprite(picture, rect, bone.ToNode, {.Tint = tint.WithAlpha(tint.A * bone.Alpha)});
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,7 +16,7 @@ namespace lw {
 // drawn, and off screen a looping clip stands still. An unknown clip, skin or bone throws ArgumentError.
 class Character final : public Graphic {
  public:
-  explicit Character(const Rig& rig) : rig_(&rig) {}
+  explicit Character(const Rig& rig) : rig_(&rig), plan_(&rig.PlanOf(nullptr)), dressing_(&rig.Dressings.front()) {}
 
   // Changing the rig keeps the tint and the speed, and forgets the clip, the skin and all that was set on bones.
   const Rig& GetRig() const { return *rig_; }
@@ -44,26 +45,14 @@ class Character final : public Graphic {
   Rect Bounds() const override { return bounds_; }
 
  private:
-  // What is set on a bone, and what the pose of the playhead makes of it: only what drawing and carrying read, as a
-  // frame poses every character on screen.
-  struct BoneState {
-    Sprite Dressed;
-    Color Tint;
-  };
-  struct PosedBone {
-    Transform ToNode;
-    Sprite Picture;
-    float Alpha = 1;
-    bool Visible = true;
-  };
   struct Queued {
     Playhead Head;
     float Delay = 0;
   };
   struct Carried {
     Handle<Node> Child;
+    // The name finds the bone again in another rig.
     std::string BoneName;
-    // The bone's index in the rig, found again when the rig changes.
     int Bone = 0;
     Vec2 Offset;
     Vec2 Scale;
@@ -79,22 +68,25 @@ class Character final : public Graphic {
   void Begin(const Playhead& playhead);
   void RefreshUpdating();
   void RefreshBounds();
-  void Pose();
-  void StrikePose(const Playhead& playhead);
+  Dressing& OwnDressing();
   void MoveCarried();
 
+  // What a frame reads lies together, and the rest of a character's pose is shared with all that play the same clip
+  // in the same dressing: a frame poses every character on screen, and finds them in main memory.
   const Rig* rig_;
-  std::vector<BoneState> bones_;
-  std::vector<PosedBone> posedBones_;
-  std::vector<Carried> carried_;
-  Rect bounds_;
-
+  const PosePlan* plan_;
+  const Dressing* dressing_;
   Playhead playhead_;
-  // Whether the bones hold the pose of the playhead as it is now.
-  bool posed_ = false;
-  std::vector<Queued> queue_;
-  float secondsInClip_ = 0;
   float timeScale_ = 1;
+  float secondsInClip_ = 0;
+  // By bone, while any is set.
+  std::vector<Color> tints_;
+  std::vector<Carried> carried_;
+
+  // The skin's with what SetBoneSprite changed, once it has.
+  std::unique_ptr<Dressing> ownDressing_;
+  std::vector<Queued> queue_;
+  Rect bounds_;
   Subject<std::string> events_;
   Subject<std::string> clipEnds_;
 };

@@ -16,23 +16,28 @@ std::optional<Ease> ReadEase(const Json& json) {
   return ease;
 }
 
-Track::Key ReadKeyValue(TrackKind kind, const Json& value, std::optional<Ease> ease) {
-  if (kind == TrackKind::Sprite) return {.Picture = Sprite::Named(value.AsString())};
-  if (kind == TrackKind::Visible) return {.Value = value.AsBool() ? 1.0f : 0.0f};
-  return {.Value = static_cast<float>(value.AsDouble()), .Easing = ease};
+void ReadKey(TrackKind kind, const Json& value, std::optional<Ease> ease, Track& track) {
+  if (kind == TrackKind::Sprite) {
+    track.Keys.push_back({});
+    track.Pictures.push_back(Sprite::Named(value.AsString()));
+  } else if (kind == TrackKind::Visible) {
+    track.Keys.push_back({.Value = value.AsBool() ? 1.0f : 0.0f});
+  } else {
+    track.Keys.push_back({.Value = static_cast<float>(value.AsDouble()), .Easing = ease});
+  }
 }
 
-std::vector<Track::Key> ReadKeys(TrackKind kind, const Json& json, std::optional<Ease> ease) {
-  if (!json.IsArray()) return {ReadKeyValue(kind, json, ease)};
-  std::vector<Track::Key> keys;
+void ReadKeys(const Json& json, std::optional<Ease> ease, Track& track) {
+  if (!json.IsArray()) return ReadKey(track.Kind, json, ease, track);
   for (const Json& entry : json.Elements()) {
-    Track::Key key = ReadKeyValue(kind, entry.At(1), entry.Size() > 2 ? ReadEase(entry.At(2)) : ease);
-    key.Time = static_cast<float>(entry.At(std::size_t{0}).AsDouble());
-    if (!keys.empty() && key.Time < keys.back().Time) throw JsonError("keys must be in order of time", entry.Line());
-    keys.push_back(key);
+    const float time = static_cast<float>(entry.At(std::size_t{0}).AsDouble());
+    if (!track.Keys.empty() && time < track.Keys.back().Time) {
+      throw JsonError("keys must be in order of time", entry.Line());
+    }
+    ReadKey(track.Kind, entry.At(1), entry.Size() > 2 ? ReadEase(entry.At(2)) : ease, track);
+    track.Keys.back().Time = time;
   }
-  if (keys.empty()) json.ThrowExpected("at least one key");
-  return keys;
+  if (track.Keys.empty()) json.ThrowExpected("at least one key");
 }
 
 void ReadTrack(const std::string& name, const Json& keys, std::optional<Ease> ease, KeyframeClip& clip) {
@@ -47,7 +52,8 @@ void ReadTrack(const std::string& name, const Json& keys, std::optional<Ease> ea
   if (!kinds) throw JsonError("the track \"" + name + "\" names no known property", keys.Line());
   for (const TrackKind kind : *kinds) {
     std::erase_if(clip.Tracks, [&](const Track& track) { return track.Target == target && track.Kind == kind; });
-    clip.Tracks.push_back({.Target = target, .Kind = kind, .Keys = ReadKeys(kind, keys, ease), .Line = keys.Line()});
+    Track& track = clip.Tracks.emplace_back(Track{.Target = target, .Kind = kind, .Line = keys.Line()});
+    ReadKeys(keys, ease, track);
   }
 }
 
@@ -98,17 +104,17 @@ struct ClipReader {
 
 }  // namespace
 
-float Track::ValueAt(float time) const {
-  const auto next = std::ranges::upper_bound(Keys, time, {}, &Key::Time);
-  if (next == Keys.begin()) return next->Value;
+float Track::ValueAt(std::span<const Key> keys, float time) {
+  const auto next = std::ranges::upper_bound(keys, time, {}, &Key::Time);
+  if (next == keys.begin()) return next->Value;
   const Key& last = *std::prev(next);
-  if (next == Keys.end() || !next->Easing) return last.Value;
+  if (next == keys.end() || !next->Easing) return last.Value;
   return Lerp(last.Value, next->Value, EaseValue(*next->Easing, (time - last.Time) / (next->Time - last.Time)));
 }
 
 Sprite Track::SpriteAt(float time) const {
   const auto next = std::ranges::upper_bound(Keys, time, {}, &Key::Time);
-  return (next == Keys.begin() ? next : std::prev(next))->Picture;
+  return Pictures[std::max<std::ptrdiff_t>(next - Keys.begin() - 1, 0)];
 }
 
 void ReadClips(const Json& json, bool loopByDefault, std::vector<KeyframeClip>& clips) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,17 +20,20 @@ struct Track {
   struct Key {
     float Time = 0;
     float Value = 0;
-    Sprite Picture;
     // The way to this key; without one, the value jumps when the key is reached.
     std::optional<Ease> Easing;
   };
 
-  float ValueAt(float time) const;
+  // Keys in order of time, of which there is at least one.
+  static float ValueAt(std::span<const Key> keys, float time);
+  float ValueAt(float time) const { return ValueAt(Keys, time); }
   Sprite SpriteAt(float time) const;
 
   std::string Target;
   TrackKind Kind = TrackKind::X;
   std::vector<Key> Keys;
+  // A sprite track's, one for each key; the keys alone are small enough for a cache line to hold four.
+  std::vector<Sprite> Pictures;
   // The target's place in the list of whoever owns the clip.
   int TargetIndex = 0;
   int Line = 0;

@@ -49,7 +49,7 @@ void ReadBone(const Json& json, Rig& rig) {
     else if (key == "visible")
       bone.Rest.Visible = value.AsBool();
     else if (key == "sprite")
-      bone.Rest.Picture = Sprite::Named(value.AsString());
+      bone.Picture = Sprite::Named(value.AsString());
     else if (key == "size")
       bone.Size = ReadPair(value);
     else if (key == "pivot")
@@ -69,6 +69,25 @@ void ReadSkins(const Json& json, Rig& rig) {
       skin.Set(RequireBone(rig, bone, sprite.Line()), Sprite::Named(sprite.AsString()));
     }
   }
+}
+
+Dressing DressIn(const Rig& rig, const Rig::Skin* skin) {
+  Dressing dressing;
+  for (std::size_t i = 0; i < rig.Bones.size(); ++i) {
+    const Sprite* replacement = skin ? skin->Find(static_cast<int>(i)) : nullptr;
+    const Sprite picture = replacement ? *replacement : rig.Bones[i].Picture;
+    dressing.Pictures.push_back(picture);
+    dressing.Rects.push_back(rig.Bones[i].RectOf(picture));
+  }
+  return dressing;
+}
+
+void WorkOutDrawing(Rig& rig) {
+  rig.Plans.clear();
+  for (const KeyframeClip& clip : rig.Clips) rig.Plans.emplace_back(rig, &clip);
+  rig.Plans.emplace_back(rig, nullptr);
+  rig.Dressings = {DressIn(rig, nullptr)};
+  for (const auto& [name, skin] : rig.Skins) rig.Dressings.push_back(DressIn(rig, &skin));
 }
 
 }  // namespace
@@ -106,12 +125,26 @@ Rig Rig::Read(const Json& json) {
   rig.DrawOrder.resize(rig.Bones.size());
   std::iota(rig.DrawOrder.begin(), rig.DrawOrder.end(), 0);
   std::ranges::stable_sort(rig.DrawOrder, {}, [&rig](int index) { return rig.Bones[index].Order; });
+  WorkOutDrawing(rig);
   return rig;
 }
 
 int Rig::BoneIndex(std::string_view name) const {
   const auto bone = std::ranges::find(Bones, name, &Bone::Name);
   return bone == Bones.end() ? -1 : static_cast<int>(bone - Bones.begin());
+}
+
+const PosePlan& Rig::PlanOf(const KeyframeClip* clip) const {
+  return Plans[clip ? static_cast<std::size_t>(clip - Clips.data()) : Clips.size()];
+}
+
+const Dressing* Rig::DressingOf(const std::string& skin) const {
+  std::size_t index = 1;
+  for (const auto& [name, sprites] : Skins) {
+    if (name == skin) return &Dressings[index];
+    ++index;
+  }
+  return skin.empty() ? &Dressings.front() : nullptr;
 }
 
 }  // namespace lw

@@ -5,19 +5,10 @@
 #include <vector>
 
 #include "engine/animation/clip.h"
+#include "engine/animation/pose.h"
 #include "engine/core/ordered_map.h"
 
 namespace lw {
-
-// All that a clip can change about a bone.
-struct BonePose {
-  Vec2 Offset;
-  float Rotation = 0;
-  Vec2 Scale{1, 1};
-  float Alpha = 1;
-  bool Visible = true;
-  Sprite Picture;
-};
 
 struct Bone {
   // Where a sprite lies around the joint.
@@ -27,9 +18,16 @@ struct Bone {
   // An earlier bone's index, or -1.
   int Parent = -1;
   BonePose Rest;
+  Sprite Picture;
   std::optional<Vec2> Size;
   std::optional<Vec2> Pivot;
   int Order = 0;
+};
+
+// The sprites that the bones of a rig wear, by bone, and where each lies around its joint.
+struct Dressing {
+  std::vector<Sprite> Pictures;
+  std::vector<Rect> Rects;
 };
 
 // The bones, skins and clips of a cut-out character, as docs/engine/animation.md describes them.
@@ -44,11 +42,20 @@ struct Rig {
 
   // -1 when there is none of that name.
   int BoneIndex(std::string_view name) const;
+  // The rest pose's for none.
+  const PosePlan& PlanOf(const KeyframeClip* clip) const;
+  // Null when there is no skin of that name; "" is none.
+  const Dressing* DressingOf(const std::string& skin) const;
 
   std::vector<Bone> Bones;
   std::vector<int> DrawOrder;
   OrderedMap<std::string, Skin> Skins;
   std::vector<KeyframeClip> Clips;
+
+  // What characters draw from, worked out by Read: the plans of the clips and then of the rest pose, and the dressing
+  // of no skin and then of each skin.
+  std::vector<PosePlan> Plans;
+  std::vector<Dressing> Dressings;
 };
 
 }  // namespace lw

@@ -6,6 +6,7 @@
 #include "engine/animation/particle_emitter.h"
 #include "engine/core/content_files.h"
 #include "engine/json/json.h"
+#include "engine/render/draw_list.h"
 #include "engine/ui/ui_fixture.h"
 
 namespace lw {
@@ -27,6 +28,7 @@ class Animation : public UiFixture {
     "clips": {
       "Mirrored": {"base": "Raise", "tracks": {"root.scaleX": -1}},
       "Raise": {"ease": "Linear", "tracks": {"arm.rotation": [[0, 0], [2, 180]]}, "events": [[0, "Up"], [1.5, "Hit"]]},
+      "Reach": {"base": "Raise", "tracks": {"hand.x": [[0, 5], [2, 5]], "hand.scale": 2}},
       "Wave": "Raise"}})"));
   const AnimatorController controller_ = AnimatorController::Read(Json::Parse(R"({
     "initial": "Idle",
@@ -45,15 +47,98 @@ TEST_F(Animation, BonesFollowTheirParentsAndCarryNodes) {
   RunFrames();
 
   character.SetTimeScale(2);
-  for (const auto& [clip, side] : {std::pair{"Wave", 1}, {"Mirrored", -1}}) {
+  struct Case {
+    const char* Clip;
+    Vec2 Position;
+    float Rotation;
+    float Height;
+  };
+  for (const auto& [clip, position, rotation, height] :
+       {Case{"Wave", {10, 5}, 90, 1}, {"Mirrored", {-10, 5}, -90, 1}, {"Reach", {10, 10}, 90, 2}}) {
     character.Play(clip);
     RunSeconds(0.5);
-    EXPECT_NEAR(tool.LocalPosition().X, 10 * side, 0.01) << clip;
-    EXPECT_NEAR(tool.LocalPosition().Y, 5, 0.01) << clip;
-    EXPECT_NEAR(tool.Rotation(), 90 * side, 0.1) << clip;
+    EXPECT_NEAR(tool.LocalPosition().X, position.X, 0.01) << clip;
+    EXPECT_NEAR(tool.LocalPosition().Y, position.Y, 0.01) << clip;
+    EXPECT_NEAR(tool.Rotation(), rotation, 0.1) << clip;
+    EXPECT_NEAR(tool.Scale().Y, height, 0.01) << clip;
   }
   EXPECT_THROW(character.Play("Dance"), ArgumentError);
-  EXPECT_EQ(character.CurrentClip(), "Mirrored");
+  EXPECT_EQ(character.CurrentClip(), "Reach");
+}
+
+// The first corner of each character's polygons, in the order of the canvas.
+std::vector<std::vector<DrawList::Vertex>> Drawn(const std::vector<Character*>& characters) {
+  DrawList list;
+  Stage::Get().DrawAfresh(list);
+  std::vector<std::vector<DrawList::Vertex>> corners(characters.size());
+  for (const DrawList::Polygon& polygon : list.Polygons()) {
+    const DrawList::Vertex& corner = list.Vertices()[polygon.FirstVertex];
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+      const Rect area = Stage::Get().GetScreen().ToWindow().Apply(characters[i]->GetNode().ScreenRect());
+      if (std::abs(corner.Position.X - area.Center().X) < 100) corners[i].push_back(corner);
+    }
+  }
+  return corners;
+}
+
+std::vector<std::vector<int>> DrawnReds(const std::vector<Character*>& characters) {
+  std::vector<std::vector<int>> reds;
+  for (const std::vector<DrawList::Vertex>& corners : Drawn(characters)) {
+    reds.emplace_back();
+    for (const DrawList::Vertex& corner : corners) reds.back().push_back(corner.Tint.R);
+  }
+  return reds;
+}
+
+TEST_F(Animation, CharactersShareASkinButKeepWhatIsSetOnTheirOwnBones) {
+  const Rig rig = Rig::Read(Json::Parse(R"({
+    "bones": [{"name": "root"}, {"name": "body", "parent": "root", "sprite": "characters/miner_body"},
+              {"name": "head", "parent": "body", "offset": [0, 20], "sprite": "characters/miner_head"}],
+    "skins": {"Plain": {}, "Bald": {"head": ""}},
+    "clips": {"Duck": {"tracks": {"head.visible": false, "body.alpha": 0.5}},
+              "Blink": {"length": 1, "tracks": {"head.sprite": [[0, "characters/miner_head"], [0.5, ""]]}},
+              "Nod": {"ease": "Linear", "tracks": {"head.y": [[0, 0], [1, 10]]}}}})"));
+  std::vector<Character*> characters;
+  for (const float x : {-150.f, 150.f}) {
+    Node& node = canvas_.AddChild();
+    node.SetX(x);
+    characters.push_back(&node.Add<Character>(rig));
+    characters.back()->SetSkin("Plain");
+  }
+  Character& first = *characters[0];
+  Character& second = *characters[1];
+  RunFrames();
+  using Reds = std::vector<std::vector<int>>;
+  EXPECT_EQ(DrawnReds(characters), (Reds{{255, 255}, {255, 255}}));
+
+  first.SetBoneSprite("head", {});
+  first.SetBoneTint("body", {0.2f, 1, 1, 1});
+  second.SetSkin("Bald");
+  EXPECT_EQ(DrawnReds(characters), (Reds{{51}, {255}}));
+  first.SetSkin("Plain");
+  second.SetSkin("Plain");
+  EXPECT_EQ(DrawnReds(characters), (Reds{{51, 255}, {255, 255}}));
+
+  first.Play("Duck");
+  second.Play("Blink");
+  RunSeconds(0.2);
+  EXPECT_EQ(DrawnReds(characters), (Reds{{51}, {255, 255}}));
+  RunSeconds(0.5);
+  EXPECT_EQ(DrawnReds(characters), (Reds{{51}, {255}}));
+  EXPECT_THROW(first.SetSkin("Hairy"), ArgumentError);
+
+  // Characters that play a clip in step pose alike, and the others each at its own time.
+  const auto headHeights = [&] {
+    const auto drawn = Drawn(characters);
+    return std::pair{drawn[0][1].Position.Y, drawn[1][1].Position.Y};
+  };
+  first.Play("Nod");
+  second.Play("Nod");
+  RunSeconds(0.25);
+  EXPECT_EQ(headHeights().first, headHeights().second);
+  second.Play("Nod");
+  RunSeconds(0.5);
+  EXPECT_NEAR(headHeights().second - headHeights().first, 2.5, 0.1);
 }
 
 TEST_F(Animation, ACharacterLoopsOnlyOnScreenButFinishesItsQueueAnywhere) {
