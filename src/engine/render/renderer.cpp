@@ -17,13 +17,38 @@
 namespace lw {
 namespace {
 
+// Vertices are numbered across the whole list. Most lists have fewer than 65,536, and then their indices take half the
+// memory.
+using NarrowIndex = std::uint16_t;
+using WideIndex = std::uint32_t;
+constexpr std::size_t MostNarrowVertices = std::size_t{1} << 16;
+
 struct Batch {
   bool Suits(SDL_Texture* texture, bool additive) const { return Texture == texture && Additive == additive; }
+  void Clear() {
+    NarrowIndices.clear();
+    WideIndices.clear();
+  }
 
   SDL_Texture* Texture = nullptr;
   bool Additive = false;
-  std::vector<int> Indices;
+  // Only one is filled, as the list's number of vertices allows.
+  std::vector<NarrowIndex> NarrowIndices;
+  std::vector<WideIndex> WideIndices;
 };
+
+// A convex polygon of consecutive vertices as a fan of triangles about its first corner.
+template <class Index>
+void AddFan(std::vector<Index>& indices, int first, int vertexCount) {
+  const std::size_t start = indices.size();
+  indices.resize(start + 3 * static_cast<std::size_t>(vertexCount - 2));
+  Index* out = indices.data() + start;
+  for (int i = 2; i < vertexCount; ++i, out += 3) {
+    out[0] = static_cast<Index>(first);
+    out[1] = static_cast<Index>(first + i - 1);
+    out[2] = static_cast<Index>(first + i);
+  }
+}
 
 // Sorts polygons into as few batches as the order of drawing allows. A coarse grid over the window remembers the last
 // batch that touched each cell; a polygon may join any batch from the last one that lies beneath it.
@@ -38,7 +63,7 @@ class Batcher {
 
   // The batches keep their memory for the next frame, which needs about as much.
   void Clear() {
-    for (Batch& batch : Batches()) batch.Indices.clear();
+    for (Batch& batch : Batches()) batch.Clear();
     used_ = 0;
   }
 
@@ -53,15 +78,16 @@ class Batcher {
     }
     const int left = CellOf(low.X, columns_), right = CellOf(high.X, columns_);
     const int top = CellOf(low.Y, rows_), bottom = CellOf(high.Y, rows_);
-    const auto cellsIn = [&](int row) {
-      return std::span(lastBatchOfCell_).subspan(row * columns_ + left, right - left + 1);
-    };
+    BatchIndex* const firstRow = lastBatchOfCell_.data() + static_cast<std::ptrdiff_t>(top) * columns_;
+    BatchIndex* const endRow = firstRow + static_cast<std::ptrdiff_t>(bottom - top + 1) * columns_;
 
     BatchIndex index = 0;
-    for (int row = top; row <= bottom; ++row) index = std::max(index, std::ranges::max(cellsIn(row)));
+    for (const BatchIndex* row = firstRow; row != endRow; row += columns_) {
+      for (int column = left; column <= right; ++column) index = std::max(index, row[column]);
+    }
     while (index < used_ && !batches_[index].Suits(texture, additive)) ++index;
     if (index == used_) AddBatch(texture, additive);
-    for (int row = top; row <= bottom; ++row) std::ranges::fill(cellsIn(row), index);
+    for (BatchIndex* row = firstRow; row != endRow; row += columns_) std::fill(row + left, row + right + 1, index);
     return batches_[index];
   }
 
@@ -69,12 +95,14 @@ class Batcher {
   std::span<const Batch> Batches() const { return std::span(batches_).first(used_); }
 
  private:
-  static constexpr int CellSide = 32;
+  static constexpr int CellShift = 5;
+  static constexpr int CellSide = 1 << CellShift;
   // Small, because the grid is filled afresh every frame.
   using BatchIndex = std::uint32_t;
 
+  // What lies left of or above the window falls into the first cells, as it would by dividing.
   static int CellOf(float position, int count) {
-    return std::clamp(static_cast<int>(position) / CellSide, 0, count - 1);
+    return std::clamp(static_cast<int>(position) >> CellShift, 0, count - 1);
   }
 
   void AddBatch(SDL_Texture* texture, bool additive) {
@@ -218,22 +246,33 @@ struct Renderer::State {
   void Add(const DrawList::Polygon& polygon, std::span<const DrawList::Vertex> corners) {
     const auto& [texture, uv, isOpaque] = RegionOf(*polygon.Source);
     if (!texture) return;
-    const int first = polygon.FirstVertex;
-    for (int i = 0; i < polygon.VertexCount; ++i) {
-      const Vec2 corner = corners[i].Uv;
-      AtlasUvs[first + i] = {uv.Min.X + std::clamp(corner.X, 0.f, 1.f) * uv.Width(),
-                             uv.Min.Y + std::clamp(corner.Y, 0.f, 1.f) * uv.Height()};
+    const float width = uv.Width(), height = uv.Height();
+    Vec2* atlasUv = AtlasUvs.data() + polygon.FirstVertex;
+    for (const DrawList::Vertex& corner : corners) {
+      *atlasUv++ = {uv.Min.X + std::clamp(corner.Uv.X, 0.f, 1.f) * width,
+                    uv.Min.Y + std::clamp(corner.Uv.Y, 0.f, 1.f) * height};
     }
-    std::vector<int>& indices = Sorter.BatchFor(corners, texture, polygon.Additive).Indices;
-    for (int i = 2; i < polygon.VertexCount; ++i) {
-      for (const int index : {first, first + i - 1, first + i}) indices.push_back(index);
+    Batch& batch = Sorter.BatchFor(corners, texture, polygon.Additive);
+    if (HasWideIndices) {
+      AddFan(batch.WideIndices, polygon.FirstVertex, polygon.VertexCount);
+    } else {
+      AddFan(batch.NarrowIndices, polygon.FirstVertex, polygon.VertexCount);
     }
+  }
+
+  // Gives each vertex of the list a place in the atlas. What lies behind a backdrop or has no texture is never drawn,
+  // and keeps whatever place its slot last held, or none: the memory is kept from one frame to the next, and only the
+  // places of what is drawn are written.
+  void MakeRoomForVertices(std::size_t count) {
+    if (AtlasUvs.size() < count) AtlasUvs.resize(count);
+    PreparedVertices = count;
+    HasWideIndices = count > MostNarrowVertices;
   }
 
   // A list that was cleared or added to since it was prepared would no longer match its batches.
   bool IsListAsPrepared() const {
-    return List && List->Generation() == ListGeneration && List->Vertices().size() == AtlasUvs.size() &&
-           !AtlasUvs.empty();
+    return List && List->Generation() == ListGeneration && List->Vertices().size() == PreparedVertices &&
+           PreparedVertices > 0;
   }
 
   // The textures that the batches of the last list draw from.
@@ -249,8 +288,10 @@ struct Renderer::State {
   long ListGeneration = 0;
   std::span<const DrawList::Polygon> Frame;
   Batcher Sorter;
-  // Beside each vertex of the list, where it lies in its atlas page.
+  // Beside each vertex of the list, where it lies in its atlas page. It may be longer than the list.
   std::vector<Vec2> AtlasUvs;
+  std::size_t PreparedVertices = 0;
+  bool HasWideIndices = false;
   std::vector<SDL_Texture*> Textures;
 
  private:
@@ -275,9 +316,7 @@ void Renderer::Prepare(const DrawList& list) {
   state_->ListGeneration = list.Generation();
   state_->Frame = list.Polygons();
   state_->Sorter.Begin(size.x, size.y);
-  // What lies behind a backdrop or has no texture keeps a harmless place in the atlas.
-  state_->AtlasUvs.clear();
-  state_->AtlasUvs.resize(list.Vertices().size());
+  state_->MakeRoomForVertices(list.Vertices().size());
   const std::span polygons = state_->UncoveredPolygons(list);
   for (const DrawList::Polygon& polygon : polygons) state_->Add(polygon, CornersOf(polygon, list));
   statistics_ = {static_cast<int>(state_->Sorter.Batches().size()), static_cast<int>(polygons.size()),
@@ -290,12 +329,19 @@ void Renderer::Submit(Color background) {
   const std::vector<DrawList::Vertex>& vertices = state_->List->Vertices();
   constexpr int Stride = sizeof(DrawList::Vertex);
   static_assert(sizeof(Pixel) == sizeof(SDL_Color) && offsetof(Pixel, A) == offsetof(SDL_Color, a));
+  const auto draw = [&](SDL_Texture* texture, const auto& indices) {
+    SDL_RenderGeometryRaw(target_, texture, &vertices[0].Position.X, Stride,
+                          reinterpret_cast<const SDL_Color*>(&vertices[0].Tint), Stride, &state_->AtlasUvs[0].X,
+                          sizeof(Vec2), static_cast<int>(vertices.size()), indices.data(),
+                          static_cast<int>(indices.size()), sizeof(indices[0]));
+  };
   for (const Batch& batch : state_->Sorter.Batches()) {
     SDL_SetTextureBlendMode(batch.Texture, batch.Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometryRaw(target_, batch.Texture, &vertices[0].Position.X, Stride,
-                          reinterpret_cast<const SDL_Color*>(&vertices[0].Tint), Stride, &state_->AtlasUvs[0].X,
-                          sizeof(Vec2), static_cast<int>(vertices.size()), batch.Indices.data(),
-                          static_cast<int>(batch.Indices.size()), sizeof(int));
+    if (state_->HasWideIndices) {
+      draw(batch.Texture, batch.WideIndices);
+    } else {
+      draw(batch.Texture, batch.NarrowIndices);
+    }
   }
 }
 
