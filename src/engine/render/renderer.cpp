@@ -12,6 +12,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/kept_store.h"
 #include "engine/render/texture_atlas.h"
 
 namespace lw {
@@ -26,23 +27,21 @@ constexpr std::size_t MostNarrowVertices = std::size_t{1} << 16;
 struct Batch {
   bool Suits(SDL_Texture* texture, bool additive) const { return Texture == texture && Additive == additive; }
   void Clear() {
-    NarrowIndices.clear();
-    WideIndices.clear();
+    NarrowIndices.Clear();
+    WideIndices.Clear();
   }
 
   SDL_Texture* Texture = nullptr;
   bool Additive = false;
   // Only one is filled, as the list's number of vertices allows.
-  std::vector<NarrowIndex> NarrowIndices;
-  std::vector<WideIndex> WideIndices;
+  KeptStore<NarrowIndex> NarrowIndices;
+  KeptStore<WideIndex> WideIndices;
 };
 
 // A convex polygon of consecutive vertices as a fan of triangles about its first corner.
 template <class Index>
-void AddFan(std::vector<Index>& indices, int first, int vertexCount) {
-  const std::size_t start = indices.size();
-  indices.resize(start + 3 * static_cast<std::size_t>(vertexCount - 2));
-  Index* out = indices.data() + start;
+void AddFan(KeptStore<Index>& indices, int first, int vertexCount) {
+  Index* out = indices.Extend(3 * static_cast<std::size_t>(vertexCount - 2));
   for (int i = 2; i < vertexCount; ++i, out += 3) {
     out[0] = static_cast<Index>(first);
     out[1] = static_cast<Index>(first + i - 1);
@@ -247,7 +246,7 @@ struct Renderer::State {
     const auto& [texture, uv, isOpaque] = RegionOf(*polygon.Source);
     if (!texture) return;
     const float width = uv.Width(), height = uv.Height();
-    Vec2* atlasUv = AtlasUvs.data() + polygon.FirstVertex;
+    Vec2* atlasUv = atlasUvs_ + polygon.FirstVertex;
     for (const DrawList::Vertex& corner : corners) {
       *atlasUv++ = {uv.Min.X + std::clamp(corner.Uv.X, 0.f, 1.f) * width,
                     uv.Min.Y + std::clamp(corner.Uv.Y, 0.f, 1.f) * height};
@@ -264,15 +263,15 @@ struct Renderer::State {
   // and keeps whatever place its slot last held, or none: the memory is kept from one frame to the next, and only the
   // places of what is drawn are written.
   void MakeRoomForVertices(std::size_t count) {
-    if (AtlasUvs.size() < count) AtlasUvs.resize(count);
-    PreparedVertices = count;
+    AtlasUvs.Clear();
+    atlasUvs_ = AtlasUvs.Extend(count);
     HasWideIndices = count > MostNarrowVertices;
   }
 
   // A list that was cleared or added to since it was prepared would no longer match its batches.
   bool IsListAsPrepared() const {
-    return List && List->Generation() == ListGeneration && List->Vertices().size() == PreparedVertices &&
-           PreparedVertices > 0;
+    return List && List->Generation() == ListGeneration && List->Vertices().size() == AtlasUvs.Size() &&
+           AtlasUvs.Size() > 0;
   }
 
   // The textures that the batches of the last list draw from.
@@ -288,13 +287,13 @@ struct Renderer::State {
   long ListGeneration = 0;
   std::span<const DrawList::Polygon> Frame;
   Batcher Sorter;
-  // Beside each vertex of the list, where it lies in its atlas page. It may be longer than the list.
-  std::vector<Vec2> AtlasUvs;
-  std::size_t PreparedVertices = 0;
+  // Beside each vertex of the list, where it lies in its atlas page.
+  KeptStore<Vec2> AtlasUvs;
   bool HasWideIndices = false;
   std::vector<SDL_Texture*> Textures;
 
  private:
+  Vec2* atlasUvs_ = nullptr;
   const Picture* lastPicture_ = nullptr;
   const TextureAtlas::Region* lastRegion_ = nullptr;
 };
@@ -326,12 +325,13 @@ void Renderer::Prepare(const DrawList& list) {
 void Renderer::Submit(Color background) {
   ClearTarget(target_, background);
   if (!state_->IsListAsPrepared()) return;
-  const std::vector<DrawList::Vertex>& vertices = state_->List->Vertices();
+  const std::span vertices = state_->List->Vertices();
   constexpr int Stride = sizeof(DrawList::Vertex);
   static_assert(sizeof(Pixel) == sizeof(SDL_Color) && offsetof(Pixel, A) == offsetof(SDL_Color, a));
-  const auto draw = [&](SDL_Texture* texture, const auto& indices) {
+  const auto draw = [&](SDL_Texture* texture, const auto& store) {
+    const std::span indices = store.Items();
     SDL_RenderGeometryRaw(target_, texture, &vertices[0].Position.X, Stride,
-                          reinterpret_cast<const SDL_Color*>(&vertices[0].Tint), Stride, &state_->AtlasUvs[0].X,
+                          reinterpret_cast<const SDL_Color*>(&vertices[0].Tint), Stride, &state_->AtlasUvs.Items()[0].X,
                           sizeof(Vec2), static_cast<int>(vertices.size()), indices.data(),
                           static_cast<int>(indices.size()), sizeof(indices[0]));
   };

@@ -1,6 +1,8 @@
 #include <SDL_render.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "engine/core/errors.h"
@@ -135,6 +137,77 @@ TEST(DrawListTest, AppendedPolygonsKeepTheirPicturesAndVerticesWhenTheOtherListI
   EXPECT_EQ(list.Vertices()[second.FirstVertex].Position, (Vec2{30, 0}));
   list.Clear();
   EXPECT_TRUE(watch.expired());
+}
+
+bool SameDrawing(const DrawList& a, const DrawList& b) {
+  const auto sameVertex = [](const DrawList::Vertex& v, const DrawList::Vertex& w) {
+    return v.Position == w.Position && v.Uv == w.Uv && v.Tint == w.Tint;
+  };
+  return std::ranges::equal(a.Polygons(), b.Polygons(), [&](const DrawList::Polygon& p, const DrawList::Polygon& q) {
+    return p.Source == q.Source && p.Additive == q.Additive && p.VertexCount == q.VertexCount &&
+           std::ranges::equal(a.Vertices().subspan(p.FirstVertex, p.VertexCount),
+                              b.Vertices().subspan(q.FirstVertex, q.VertexCount), sameVertex);
+  });
+}
+
+// Two lists that take turns, as the window's do: items that did not change are copied from the last frame's list,
+// mostly to the places where the list being filled held them before it was cleared.
+TEST(DrawListTest, CopiesFromTheLastFrameAsIfDrawnAfresh) {
+  struct Item {
+    std::shared_ptr<const Picture> Shows;
+    int Rectangles = 1;
+    float Shade = 1;
+    int FirstPolygon = -1;
+    int PolygonCount = 0;
+  };
+  std::vector<Item> items;
+  for (int i = 0; i < 4; ++i) items.push_back({MakeFlag(Red, Blue)});
+  const auto draw = [](DrawList& list, const Item& item) {
+    for (int i = 0; i < item.Rectangles; ++i) {
+      list.DrawPicture(item.Shows, {{i * 10.f, item.Shade}, {i * 10.f + 5, 5}}, {item.Shade, 1, 1, 1});
+    }
+  };
+  const struct {
+    const char* Frame;
+    std::function<void(std::vector<Item>&)> Change;
+    bool FilledAndDropped = false;
+  } frames[] = {{"the first", [](auto&) {}},
+                {"the same", [](auto&) {}},
+                {"the same again", [](auto&) {}},
+                {"one changed", [](auto& changed) { changed[1].Shade = 0.5f; }},
+                {"one grown, moving those after it", [](auto& changed) { changed[0].Rectangles = 3; }},
+                {"the same after moving", [](auto&) {}},
+                {"the same once more", [](auto&) {}},
+                {"one gone", [](auto& changed) { changed.erase(changed.begin() + 2); }},
+                {"the same after filling the list with something else", [](auto&) {}, true},
+                {"the same at last", [](auto&) {}}};
+  DrawList list, last;
+  for (const auto& [frame, change, filledAndDropped] : frames) {
+    std::vector<Item> before = items;
+    change(items);
+    std::swap(list, last);
+    list.Clear();
+    if (filledAndDropped) {
+      for (const Item& item : items) draw(list, {item.Shows, 2, 0.25f});
+      list.Clear();
+    }
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      Item& item = items[i];
+      const int first = static_cast<int>(list.Polygons().size());
+      const bool same = item.FirstPolygon >= 0 && i < before.size() && before[i].Shows == item.Shows &&
+                        before[i].Rectangles == item.Rectangles && before[i].Shade == item.Shade;
+      if (same) {
+        list.Append(last, item.FirstPolygon, item.PolygonCount);
+      } else {
+        draw(list, item);
+      }
+      item.FirstPolygon = first;
+      item.PolygonCount = static_cast<int>(list.Polygons().size()) - first;
+    }
+    DrawList afresh;
+    for (const Item& item : items) draw(afresh, item);
+    ASSERT_TRUE(SameDrawing(list, afresh)) << frame;
+  }
 }
 
 class RendererTest : public testing::Test {
