@@ -99,6 +99,16 @@ class DrawList {
   std::span<const Vertex> Vertices() const { return vertices_.Items(); }
   std::span<const Polygon> Polygons() const { return polygons_.Items(); }
 
+  // Polygons [First, End), copied from the same places of the list of generation MirroredFrom(), with their vertices
+  // at the same places too, so that whoever worked something out about them there may take it over.
+  struct Mirrored {
+    int First = 0;
+    int End = 0;
+  };
+  // In order; 0 and none when nothing was copied so.
+  long MirroredFrom() const { return mirroredSource_; }
+  std::span<const Mirrored> MirroredPolygons() const { return mirrored_; }
+
  private:
   // A generation that a moved-from list does not keep, so that no two lists ever share one. Zero stands for none.
   class Unshared {
@@ -113,13 +123,6 @@ class DrawList {
 
    private:
     long value_;
-  };
-
-  // Polygons [First, End) of this list, copied from the same places of another list, with their vertices at the same
-  // places too.
-  struct Mirrored {
-    int First = 0;
-    int End = 0;
   };
 
   // Keeps the points for which dot(Normal, point) >= Offset.
