@@ -72,8 +72,9 @@ void DrawList::Append(DrawList& from, int firstPolygon, int polygonCount) {
   const int firstVertex = polygons.front().FirstVertex;
   const int vertexCount = polygons.back().FirstVertex + polygons.back().VertexCount - firstVertex;
   const int shift = static_cast<int>(vertices_.Size()) - firstVertex;
-  const bool holdsAlready = HoldsAlready(from, firstPolygon, polygonCount, vertexCount);
-  if (shift == 0 && static_cast<int>(polygons_.Size()) == firstPolygon) NoteMirrored(from, firstPolygon, polygonCount);
+  const bool samePlaces = shift == 0 && static_cast<int>(polygons_.Size()) == firstPolygon;
+  const bool holdsAlready = samePlaces && HoldsAlready(from, firstPolygon, polygonCount, vertexCount);
+  if (samePlaces) NoteMirrored(from, firstPolygon, polygonCount);
   Vertex* const vertices = vertices_.Extend(vertexCount);
   Polygon* const copies = polygons_.Extend(polygons.size());
   if (!holdsAlready) std::ranges::copy(from.Vertices().subspan(firstVertex, vertexCount), vertices);
@@ -85,12 +86,11 @@ void DrawList::Append(DrawList& from, int firstPolygon, int polygonCount) {
   }
 }
 
-// Whether what is copied lies past the end of this list as it is, from before the list was last cleared. The other
-// list copied it from there, to the same places, after this list was last written there.
+// Whether what is copied to the same places lies there already, past the end of this list, from before the list was
+// last cleared: the other list copied it from there, to the same places, and since it was cleared once, this list has
+// been written only before its end.
 bool DrawList::HoldsAlready(const DrawList& from, int firstPolygon, int polygonCount, int vertexCount) const {
   return previousGeneration_.Value() != 0 && from.mirroredSource_ == previousGeneration_.Value() &&
-         static_cast<int>(polygons_.Size()) == firstPolygon &&
-         static_cast<int>(vertices_.Size()) == from.Polygons()[firstPolygon].FirstVertex &&
          polygons_.KeepsBeyondEnd(polygonCount) && vertices_.KeepsBeyondEnd(vertexCount) &&
          from.Mirrors(firstPolygon, polygonCount);
 }
