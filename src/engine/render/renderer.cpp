@@ -91,7 +91,7 @@ class Batcher {
   std::span<const Batch> Batches() const { return std::span(batches_).first(used_); }
 
  private:
-  static constexpr int CellShift = 5;
+  static constexpr int CellShift = 6;
   static constexpr int CellSide = 1 << CellShift;
   // Small, because the grid is filled afresh every frame.
   using BatchIndex = std::uint32_t;
