@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <span>
 
@@ -54,25 +55,62 @@ DrawList::DrawList()
     : white_(ProcessWide<SharedWhite>().Instance), windowClip_(Everywhere), generation_(NextGeneration()) {}
 
 void DrawList::Clear() {
-  vertices_.clear();
-  polygons_.clear();
+  vertices_.Clear();
+  polygons_.Clear();
   pictures_.clear();
   appendedRun_ = 0;
-  generation_ = NextGeneration();
+  previousGeneration_ = std::move(generation_);
+  generation_ = Unshared(NextGeneration());
+  mirrored_.clear();
+  mirroredSource_ = 0;
   SetView({});
 }
 
 void DrawList::Append(DrawList& from, int firstPolygon, int polygonCount) {
   if (polygonCount <= 0) return;
-  const auto polygons = std::span(from.polygons_).subspan(firstPolygon, polygonCount);
+  const auto polygons = from.Polygons().subspan(firstPolygon, polygonCount);
   const int firstVertex = polygons.front().FirstVertex;
-  const int lastVertex = polygons.back().FirstVertex + polygons.back().VertexCount;
-  const int shift = static_cast<int>(vertices_.size()) - firstVertex;
-  vertices_.insert(vertices_.end(), from.vertices_.begin() + firstVertex, from.vertices_.begin() + lastVertex);
-  for (Polygon polygon : polygons) {
-    TakePicture(from, polygon.Source);
-    polygon.FirstVertex += shift;
-    polygons_.push_back(polygon);
+  const int vertexCount = polygons.back().FirstVertex + polygons.back().VertexCount - firstVertex;
+  const int shift = static_cast<int>(vertices_.Size()) - firstVertex;
+  const bool samePlaces = shift == 0 && static_cast<int>(polygons_.Size()) == firstPolygon;
+  const bool holdsAlready = samePlaces && HoldsAlready(from, firstPolygon, polygonCount, vertexCount);
+  if (samePlaces) NoteMirrored(from, firstPolygon, polygonCount);
+  Vertex* const vertices = vertices_.Extend(vertexCount);
+  Polygon* const copies = polygons_.Extend(polygons.size());
+  if (!holdsAlready) std::ranges::copy(from.Vertices().subspan(firstVertex, vertexCount), vertices);
+  for (std::size_t i = 0; i < polygons.size(); ++i) {
+    TakePicture(from, polygons[i].Source);
+    if (holdsAlready) continue;
+    copies[i] = polygons[i];
+    copies[i].FirstVertex += shift;
+  }
+}
+
+// Whether what is copied to the same places lies there already, past the end of this list, from before the list was
+// last cleared: the other list copied it from there, to the same places, and since it was cleared once, this list has
+// been written only before its end.
+bool DrawList::HoldsAlready(const DrawList& from, int firstPolygon, int polygonCount, int vertexCount) const {
+  return previousGeneration_.Value() != 0 && from.mirroredSource_ == previousGeneration_.Value() &&
+         polygons_.KeepsBeyondEnd(polygonCount) && vertices_.KeepsBeyondEnd(vertexCount) &&
+         from.Mirrors(firstPolygon, polygonCount);
+}
+
+bool DrawList::Mirrors(int firstPolygon, int polygonCount) const {
+  const auto after = std::ranges::upper_bound(mirrored_, firstPolygon, {}, &Mirrored::First);
+  return after != mirrored_.begin() && firstPolygon + polygonCount <= std::prev(after)->End;
+}
+
+// Copies from one list to the same places follow each other, and are kept as few ranges. Copies from another list
+// than the last forget the others'.
+void DrawList::NoteMirrored(const DrawList& from, int firstPolygon, int polygonCount) {
+  if (mirroredSource_ != from.Generation()) {
+    mirrored_.clear();
+    mirroredSource_ = from.Generation();
+  }
+  if (!mirrored_.empty() && mirrored_.back().End == firstPolygon) {
+    mirrored_.back().End += polygonCount;
+  } else {
+    mirrored_.push_back({firstPolygon, firstPolygon + polygonCount});
   }
 }
 
@@ -252,14 +290,13 @@ bool DrawList::AddWholeQuad(const std::shared_ptr<const Picture>& picture, const
   }
   AddPolygon(picture, static_cast<int>(corners.size()), paint.Additive);
   const Pixel tint{ToChannel(paint.Tint.R), ToChannel(paint.Tint.G), ToChannel(paint.Tint.B), ToChannel(alpha)};
-  for (std::size_t i = 0; i < corners.size(); ++i) vertices_.push_back({placed[i], {uvs[i].X, 1 - uvs[i].Y}, tint});
+  for (std::size_t i = 0; i < corners.size(); ++i) vertices_.Add({placed[i], {uvs[i].X, 1 - uvs[i].Y}, tint});
   return true;
 }
 
 void DrawList::AddPolygon(const std::shared_ptr<const Picture>& picture, int vertexCount, bool additive) {
   if (pictures_.empty() || pictures_.back() != picture) pictures_.push_back(picture);
-  polygons_.push_back(
-      {picture.get(), static_cast<int>(vertices_.size()), static_cast<std::int16_t>(vertexCount), additive});
+  polygons_.Add({picture.get(), static_cast<int>(vertices_.Size()), static_cast<std::int16_t>(vertexCount), additive});
 }
 
 void DrawList::AddOutline(const std::shared_ptr<const Picture>& picture, const Paint& paint) {
@@ -282,10 +319,10 @@ void DrawList::AddOutline(const std::shared_ptr<const Picture>& picture, const P
 
   AddPolygon(picture, static_cast<int>(outline_.size()), paint.Additive);
   for (const auto& [position, uv, tint] : outline_) {
-    vertices_.push_back({position,
-                         {uv.X, 1 - uv.Y},
-                         {ToChannel(tint.R * paint.Tint.R), ToChannel(tint.G * paint.Tint.G),
-                          ToChannel(tint.B * paint.Tint.B), ToChannel(tint.A * alpha)}});
+    vertices_.Add({position,
+                   {uv.X, 1 - uv.Y},
+                   {ToChannel(tint.R * paint.Tint.R), ToChannel(tint.G * paint.Tint.G),
+                    ToChannel(tint.B * paint.Tint.B), ToChannel(tint.A * alpha)}});
   }
 }
 

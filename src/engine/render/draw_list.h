@@ -5,11 +5,13 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/picture.h"
 #include "engine/assets/sprite.h"
 #include "engine/core/transform.h"
+#include "engine/render/kept_store.h"
 
 namespace lw {
 
@@ -42,11 +44,14 @@ class DrawList {
   // Empties the list for the next frame, and resets the view and the placement.
   void Clear();
   // Differs between any two lists, and after every Clear, so that whoever keeps ranges of a list can tell whether
-  // they still hold. Moving a list takes it along.
-  long Generation() const { return generation_; }
+  // they still hold. Moving a list takes it along, and leaves the moved-from list none (0) until it is cleared.
+  long Generation() const { return generation_.Value(); }
   // Adds polygons of another list as they are, with their vertices, and takes their pictures over from it rather than
   // sharing them, which would touch every picture's count in both lists. The other list can still be copied from, but
   // its copied polygons draw only while this list holds their pictures: it is meant to be cleared next.
+  //
+  // Two lists that take turns, each copied from the other, mostly copy what the list being filled held already in the
+  // same place before it was cleared. That is known without reading it, and is not written again.
   void Append(DrawList& from, int firstPolygon, int polygonCount);
 
   // The view takes the screen to window pixels, which count from the top left. Set it before the placement.
@@ -91,10 +96,35 @@ class DrawList {
     std::int16_t VertexCount = 0;
     bool Additive = false;
   };
-  const std::vector<Vertex>& Vertices() const { return vertices_; }
-  const std::vector<Polygon>& Polygons() const { return polygons_; }
+  std::span<const Vertex> Vertices() const { return vertices_.Items(); }
+  std::span<const Polygon> Polygons() const { return polygons_.Items(); }
+
+  // Polygons [First, End), copied from the same places of the list of generation MirroredFrom(), with their vertices
+  // at the same places too, so that whoever worked something out about them there may take it over.
+  struct Mirrored {
+    int First = 0;
+    int End = 0;
+  };
+  // In order; 0 and none when nothing was copied so.
+  long MirroredFrom() const { return mirroredSource_; }
+  std::span<const Mirrored> MirroredPolygons() const { return mirrored_; }
 
  private:
+  // A generation that a moved-from list does not keep, so that no two lists ever share one. Zero stands for none.
+  class Unshared {
+   public:
+    explicit Unshared(long value = 0) : value_(value) {}
+    Unshared(Unshared&& other) noexcept : value_(std::exchange(other.value_, 0)) {}
+    Unshared& operator=(Unshared&& other) noexcept {
+      value_ = std::exchange(other.value_, 0);
+      return *this;
+    }
+    long Value() const { return value_; }
+
+   private:
+    long value_;
+  };
+
   // Keeps the points for which dot(Normal, point) >= Offset.
   struct HalfPlane {
     Vec2 Normal;
@@ -110,6 +140,9 @@ class DrawList {
                     const Paint& paint);
   void AddPolygon(const std::shared_ptr<const Picture>& picture, int vertexCount, bool additive);
   void TakePicture(DrawList& from, const Picture* picture);
+  bool HoldsAlready(const DrawList& from, int firstPolygon, int polygonCount, int vertexCount) const;
+  bool Mirrors(int firstPolygon, int polygonCount) const;
+  void NoteMirrored(const DrawList& from, int firstPolygon, int polygonCount);
   void AddOutline(const std::shared_ptr<const Picture>& picture, const Paint& paint);
   void DrawSector(Sprite sprite, const Rect& rect, float fromTurn, float toTurn, const Paint& paint);
 
@@ -121,14 +154,19 @@ class DrawList {
   std::vector<HalfPlane> localCuts_;
   Outline outline_;
 
-  std::vector<Vertex> vertices_;
-  std::vector<Polygon> polygons_;
+  KeptStore<Vertex> vertices_;
+  KeptStore<Polygon> polygons_;
   // What the polygons draw from, once for each run of polygons that share a picture: a frame has hundreds of
   // polygons but far fewer runs, and each copy of a shared pointer writes to its count.
   std::vector<std::shared_ptr<const Picture>> pictures_;
   // Where the last search for an appended polygon's picture ended.
   std::size_t appendedRun_ = 0;
-  long generation_;
+  Unshared generation_;
+  // The generation before the last Clear. Past its end, the list still holds what it held then.
+  Unshared previousGeneration_;
+  // What was copied from the list of generation `mirroredSource_` to the same places, in order.
+  std::vector<Mirrored> mirrored_;
+  long mirroredSource_ = 0;
 };
 
 }  // namespace lw

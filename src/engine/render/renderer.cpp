@@ -7,23 +7,48 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <string>
 
 #include "engine/core/errors.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/kept_store.h"
 #include "engine/render/texture_atlas.h"
 
 namespace lw {
 namespace {
 
+// Vertices are numbered across the whole list. Most lists have fewer than 65,536, and then their indices take half the
+// memory.
+using NarrowIndex = std::uint16_t;
+using WideIndex = std::uint32_t;
+constexpr std::size_t MostNarrowVertices = std::size_t{1} << 16;
+
 struct Batch {
   bool Suits(SDL_Texture* texture, bool additive) const { return Texture == texture && Additive == additive; }
+  void Clear() {
+    NarrowIndices.Clear();
+    WideIndices.Clear();
+  }
 
   SDL_Texture* Texture = nullptr;
   bool Additive = false;
-  std::vector<int> Indices;
+  // Only one is filled, as the list's number of vertices allows.
+  KeptStore<NarrowIndex> NarrowIndices;
+  KeptStore<WideIndex> WideIndices;
 };
+
+// A convex polygon of consecutive vertices as a fan of triangles about its first corner.
+template <class Index>
+void AddFan(KeptStore<Index>& indices, int first, int vertexCount) {
+  Index* out = indices.Extend(3 * static_cast<std::size_t>(vertexCount - 2));
+  for (int i = 2; i < vertexCount; ++i, out += 3) {
+    out[0] = static_cast<Index>(first);
+    out[1] = static_cast<Index>(first + i - 1);
+    out[2] = static_cast<Index>(first + i);
+  }
+}
 
 // Sorts polygons into as few batches as the order of drawing allows. A coarse grid over the window remembers the last
 // batch that touched each cell; a polygon may join any batch from the last one that lies beneath it.
@@ -38,30 +63,27 @@ class Batcher {
 
   // The batches keep their memory for the next frame, which needs about as much.
   void Clear() {
-    for (Batch& batch : Batches()) batch.Indices.clear();
+    for (Batch& batch : Batches()) batch.Clear();
     used_ = 0;
   }
 
-  Batch& BatchFor(std::span<const DrawList::Vertex> corners, SDL_Texture* texture, bool additive) {
+  Batch& BatchFor(const Rect& extent, SDL_Texture* texture, bool additive) {
     // Most frames need just one batch, and then the grid has nothing to tell.
     if (used_ == 1 && batches_[0].Suits(texture, additive)) return batches_[0];
 
-    Vec2 low = corners.front().Position, high = low;
-    for (const DrawList::Vertex& corner : corners.subspan(1)) {
-      low = {std::min(low.X, corner.Position.X), std::min(low.Y, corner.Position.Y)};
-      high = {std::max(high.X, corner.Position.X), std::max(high.Y, corner.Position.Y)};
-    }
+    const auto [low, high] = extent;
     const int left = CellOf(low.X, columns_), right = CellOf(high.X, columns_);
     const int top = CellOf(low.Y, rows_), bottom = CellOf(high.Y, rows_);
-    const auto cellsIn = [&](int row) {
-      return std::span(lastBatchOfCell_).subspan(row * columns_ + left, right - left + 1);
-    };
+    BatchIndex* const firstRow = lastBatchOfCell_.data() + static_cast<std::ptrdiff_t>(top) * columns_;
+    BatchIndex* const endRow = firstRow + static_cast<std::ptrdiff_t>(bottom - top + 1) * columns_;
 
     BatchIndex index = 0;
-    for (int row = top; row <= bottom; ++row) index = std::max(index, std::ranges::max(cellsIn(row)));
+    for (const BatchIndex* row = firstRow; row != endRow; row += columns_) {
+      for (int column = left; column <= right; ++column) index = std::max(index, row[column]);
+    }
     while (index < used_ && !batches_[index].Suits(texture, additive)) ++index;
     if (index == used_) AddBatch(texture, additive);
-    for (int row = top; row <= bottom; ++row) std::ranges::fill(cellsIn(row), index);
+    for (BatchIndex* row = firstRow; row != endRow; row += columns_) std::fill(row + left, row + right + 1, index);
     return batches_[index];
   }
 
@@ -69,12 +91,14 @@ class Batcher {
   std::span<const Batch> Batches() const { return std::span(batches_).first(used_); }
 
  private:
-  static constexpr int CellSide = 32;
+  static constexpr int CellShift = 6;
+  static constexpr int CellSide = 1 << CellShift;
   // Small, because the grid is filled afresh every frame.
   using BatchIndex = std::uint32_t;
 
+  // What lies left of or above the window falls into the first cells, as it would by dividing.
   static int CellOf(float position, int count) {
-    return std::clamp(static_cast<int>(position) / CellSide, 0, count - 1);
+    return std::clamp(static_cast<int>(position) >> CellShift, 0, count - 1);
   }
 
   void AddBatch(SDL_Texture* texture, bool additive) {
@@ -138,24 +162,58 @@ bool SlicesFillWithSolidTint(std::span<const DrawList::Polygon> slices, const Dr
   return std::abs(filled - area.Width() * area.Height()) < SlackSquarePixels;
 }
 
+bool IsNearCorner(Vec2 point, Vec2 corner) {
+  constexpr float Slack = 1;
+  return std::abs(point.X - corner.X) < Slack && std::abs(point.Y - corner.Y) < Slack;
+}
+
 // Whether the polygons have corners near two opposite corners of the area, as the polygon or the slices that cover it
 // must: a cheap test that rules out nearly every run of a frame before the exact ones.
 bool ReachesOppositeCorners(std::span<const DrawList::Polygon> run, const DrawList& list, const Rect& area) {
-  constexpr float Slack = 1;
-  const auto isNear = [](Vec2 point, Vec2 corner) {
-    return std::abs(point.X - corner.X) < Slack && std::abs(point.Y - corner.Y) < Slack;
-  };
   // The polygons of a run follow each other, and so do their vertices.
   const int first = run.front().FirstVertex;
   const int end = run.back().FirstVertex + run.back().VertexCount;
-  const std::span vertices = std::span(list.Vertices()).subspan(first, end - first);
+  const std::span vertices = list.Vertices().subspan(first, end - first);
   bool low = false, high = false;
   for (const DrawList::Vertex& vertex : vertices) {
-    low |= isNear(vertex.Position, area.Min);
-    high |= isNear(vertex.Position, area.Max);
+    low |= IsNearCorner(vertex.Position, area.Min);
+    high |= IsNearCorner(vertex.Position, area.Max);
   }
   return low && high;
 }
+
+// What was worked out about a polygon of a list, which the same polygon in the same place of the next list takes over
+// rather than reading its vertices again.
+struct Worked {
+  Rect Extent;
+  // The page where the polygon's picture lies, once its corners' places in it have been written; or null.
+  SDL_Texture* Texture = nullptr;
+};
+
+// The same from the polygons' extents, which a corner near the area's corner brings near it too: it rules out at least
+// as much, without reading the vertices.
+bool ExtentsReachOppositeCorners(std::span<const Worked> run, const Rect& area) {
+  bool low = false, high = false;
+  for (const Worked& polygon : run) {
+    low |= IsNearCorner(polygon.Extent.Min, area.Min);
+    high |= IsNearCorner(polygon.Extent.Max, area.Max);
+  }
+  return low && high;
+}
+
+// Tells of polygons met in order whether they lie in any of the ranges, which are in order too.
+class RangeWalk {
+ public:
+  explicit RangeWalk(std::span<const DrawList::Mirrored> ranges) : ranges_(ranges) {}
+
+  bool Contains(int polygon) {
+    while (!ranges_.empty() && ranges_.front().End <= polygon) ranges_ = ranges_.subspan(1);
+    return !ranges_.empty() && ranges_.front().First <= polygon;
+  }
+
+ private:
+  std::span<const DrawList::Mirrored> ranges_;
+};
 
 SDL_Point OutputSize(SDL_Renderer* target) {
   SDL_Point size{};
@@ -176,12 +234,49 @@ void ClearTarget(SDL_Renderer* target, Color color) {
 struct Renderer::State {
   explicit State(SDL_Renderer* target) : Atlas(target) {}
 
+  // Starts on a list. Of the polygons that it copied from the last list to the same places, what was worked out holds
+  // while the atlas keeps its regions; their vertices' places in it are still where they were written.
+  void Begin(const DrawList& list) {
+    const int lastCount = static_cast<int>(worked_.Size());
+    takenOver_.clear();
+    if (list.MirroredFrom() != 0 && list.MirroredFrom() == ListGeneration && Atlas.Layout() == workedLayout_) {
+      for (const auto [first, end] : list.MirroredPolygons()) {
+        if (first < lastCount) takenOver_.push_back({first, std::min(end, lastCount)});
+      }
+    }
+    workedLayout_ = Atlas.Layout();
+    List = &list;
+    ListGeneration = list.Generation();
+    Frame = list.Polygons();
+    worked_.Clear();
+    working_ = worked_.Extend(list.Polygons().size());
+    AtlasUvs.Clear();
+    atlasUvs_ = AtlasUvs.Extend(list.Vertices().size());
+    HasWideIndices = list.Vertices().size() > MostNarrowVertices;
+  }
+
+  // The extent of each polygon that takes nothing over, and of the whole list.
+  Rect WorkOutExtents() {
+    const std::span polygons = List->Polygons();
+    RangeWalk takenOver(takenOver_);
+    Rect all{{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()},
+             {std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()}};
+    for (std::size_t i = 0; i < polygons.size(); ++i) {
+      Worked& worked = working_[i];
+      if (!takenOver.Contains(static_cast<int>(i))) worked = {ExtentOf(CornersOf(polygons[i], *List)), nullptr};
+      all.Min = {std::min(all.Min.X, worked.Extent.Min.X), std::min(all.Min.Y, worked.Extent.Min.Y)};
+      all.Max = {std::max(all.Max.X, worked.Extent.Max.X), std::max(all.Max.Y, worked.Extent.Max.Y)};
+    }
+    return all;
+  }
+
   // Leaves out all that lies behind an opaque backdrop, such as a mine that is being built behind the loading screen.
   // The backdrop is one polygon, or the slices of one picture, which follow each other.
-  std::span<const DrawList::Polygon> UncoveredPolygons(const DrawList& list) {
-    const std::span polygons(list.Polygons());
+  std::span<const DrawList::Polygon> UncoveredPolygons() {
+    const DrawList& list = *List;
+    const std::span polygons = list.Polygons();
     if (polygons.empty()) return polygons;
-    const Rect extent = ExtentOf(list.Vertices());
+    const Rect extent = WorkOutExtents();
     const auto isOpaque = [&](const DrawList::Polygon& polygon) { return RegionOf(*polygon.Source).IsOpaque; };
     const auto coversAll = [&](const DrawList::Polygon& polygon) {
       return !polygon.Additive && FillsWithSolidTint(CornersOf(polygon, list), extent) && isOpaque(polygon);
@@ -191,7 +286,10 @@ struct Renderer::State {
       while (start > 0 && polygons[start - 1].Source == polygons[start].Source) --start;
       const std::span samePicture = polygons.subspan(start, end - start);
       end = start;
-      if (!ReachesOppositeCorners(samePicture, list, extent)) continue;
+      if (!ExtentsReachOppositeCorners(std::span(working_ + start, samePicture.size()), extent) ||
+          !ReachesOppositeCorners(samePicture, list, extent)) {
+        continue;
+      }
       for (std::size_t i = samePicture.size(); i-- > 0;) {
         if (coversAll(samePicture[i])) return polygons.subspan(start + i);
       }
@@ -214,26 +312,39 @@ struct Renderer::State {
   // The atlas may forget its regions between frames.
   void ForgetLastRegion() { lastPicture_ = nullptr; }
 
-  // Positions and tints are drawn straight from the list; only where each corner lies in the atlas is worked out here.
-  void Add(const DrawList::Polygon& polygon, std::span<const DrawList::Vertex> corners) {
-    const auto& [texture, uv, isOpaque] = RegionOf(*polygon.Source);
-    if (!texture) return;
-    const int first = polygon.FirstVertex;
-    for (int i = 0; i < polygon.VertexCount; ++i) {
-      const Vec2 corner = corners[i].Uv;
-      AtlasUvs[first + i] = {uv.Min.X + std::clamp(corner.X, 0.f, 1.f) * uv.Width(),
-                             uv.Min.Y + std::clamp(corner.Y, 0.f, 1.f) * uv.Height()};
+  void AddAll(std::span<const DrawList::Polygon> uncovered) {
+    const int start = static_cast<int>(List->Polygons().size() - uncovered.size());
+    RangeWalk takenOver(takenOver_);
+    for (int i = 0; i < static_cast<int>(uncovered.size()); ++i) {
+      Add(uncovered[i], working_[start + i], takenOver.Contains(start + i));
     }
-    std::vector<int>& indices = Sorter.BatchFor(corners, texture, polygon.Additive).Indices;
-    for (int i = 2; i < polygon.VertexCount; ++i) {
-      for (const int index : {first, first + i - 1, first + i}) indices.push_back(index);
+  }
+
+  // Positions and tints are drawn straight from the list; only where each corner lies in the atlas is worked out here.
+  void Add(const DrawList::Polygon& polygon, Worked& worked, bool isTakenOver) {
+    if (!isTakenOver || !worked.Texture) {
+      const auto& [texture, uv, isOpaque] = RegionOf(*polygon.Source);
+      if (!texture) return;
+      const float width = uv.Width(), height = uv.Height();
+      Vec2* atlasUv = atlasUvs_ + polygon.FirstVertex;
+      for (const DrawList::Vertex& corner : CornersOf(polygon, *List)) {
+        *atlasUv++ = {uv.Min.X + std::clamp(corner.Uv.X, 0.f, 1.f) * width,
+                      uv.Min.Y + std::clamp(corner.Uv.Y, 0.f, 1.f) * height};
+      }
+      worked.Texture = texture;
+    }
+    Batch& batch = Sorter.BatchFor(worked.Extent, worked.Texture, polygon.Additive);
+    if (HasWideIndices) {
+      AddFan(batch.WideIndices, polygon.FirstVertex, polygon.VertexCount);
+    } else {
+      AddFan(batch.NarrowIndices, polygon.FirstVertex, polygon.VertexCount);
     }
   }
 
   // A list that was cleared or added to since it was prepared would no longer match its batches.
   bool IsListAsPrepared() const {
-    return List && List->Generation() == ListGeneration && List->Vertices().size() == AtlasUvs.size() &&
-           !AtlasUvs.empty();
+    return List && List->Generation() == ListGeneration && List->Vertices().size() == AtlasUvs.Size() &&
+           AtlasUvs.Size() > 0;
   }
 
   // The textures that the batches of the last list draw from.
@@ -249,11 +360,20 @@ struct Renderer::State {
   long ListGeneration = 0;
   std::span<const DrawList::Polygon> Frame;
   Batcher Sorter;
-  // Beside each vertex of the list, where it lies in its atlas page.
-  std::vector<Vec2> AtlasUvs;
+  // Beside each vertex of the list, where it lies in its atlas page. What lies behind a backdrop or has no texture is
+  // never drawn, and keeps whatever place its slot last held, or none: only the places of what is drawn are written.
+  KeptStore<Vec2> AtlasUvs;
+  bool HasWideIndices = false;
   std::vector<SDL_Texture*> Textures;
 
  private:
+  Vec2* atlasUvs_ = nullptr;
+  // Beside each polygon of the list.
+  KeptStore<Worked> worked_;
+  Worked* working_ = nullptr;
+  long workedLayout_ = -1;
+  // The polygons of the list that take over what was worked out for the last one.
+  std::vector<DrawList::Mirrored> takenOver_;
   const Picture* lastPicture_ = nullptr;
   const TextureAtlas::Region* lastRegion_ = nullptr;
 };
@@ -271,15 +391,10 @@ void Renderer::Prepare(const DrawList& list) {
   const SDL_Point size = OutputSize(target_);
   state_->Atlas.Trim(state_->TexturesInUse());
   state_->ForgetLastRegion();
-  state_->List = &list;
-  state_->ListGeneration = list.Generation();
-  state_->Frame = list.Polygons();
+  state_->Begin(list);
   state_->Sorter.Begin(size.x, size.y);
-  // What lies behind a backdrop or has no texture keeps a harmless place in the atlas.
-  state_->AtlasUvs.clear();
-  state_->AtlasUvs.resize(list.Vertices().size());
-  const std::span polygons = state_->UncoveredPolygons(list);
-  for (const DrawList::Polygon& polygon : polygons) state_->Add(polygon, CornersOf(polygon, list));
+  const std::span polygons = state_->UncoveredPolygons();
+  state_->AddAll(polygons);
   statistics_ = {static_cast<int>(state_->Sorter.Batches().size()), static_cast<int>(polygons.size()),
                  state_->Atlas.PageCount()};
 }
@@ -287,15 +402,23 @@ void Renderer::Prepare(const DrawList& list) {
 void Renderer::Submit(Color background) {
   ClearTarget(target_, background);
   if (!state_->IsListAsPrepared()) return;
-  const std::vector<DrawList::Vertex>& vertices = state_->List->Vertices();
+  const std::span vertices = state_->List->Vertices();
   constexpr int Stride = sizeof(DrawList::Vertex);
   static_assert(sizeof(Pixel) == sizeof(SDL_Color) && offsetof(Pixel, A) == offsetof(SDL_Color, a));
+  const auto draw = [&](SDL_Texture* texture, const auto& store) {
+    const std::span indices = store.Items();
+    SDL_RenderGeometryRaw(target_, texture, &vertices[0].Position.X, Stride,
+                          reinterpret_cast<const SDL_Color*>(&vertices[0].Tint), Stride, &state_->AtlasUvs.Items()[0].X,
+                          sizeof(Vec2), static_cast<int>(vertices.size()), indices.data(),
+                          static_cast<int>(indices.size()), sizeof(indices[0]));
+  };
   for (const Batch& batch : state_->Sorter.Batches()) {
     SDL_SetTextureBlendMode(batch.Texture, batch.Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometryRaw(target_, batch.Texture, &vertices[0].Position.X, Stride,
-                          reinterpret_cast<const SDL_Color*>(&vertices[0].Tint), Stride, &state_->AtlasUvs[0].X,
-                          sizeof(Vec2), static_cast<int>(vertices.size()), batch.Indices.data(),
-                          static_cast<int>(batch.Indices.size()), sizeof(int));
+    if (state_->HasWideIndices) {
+      draw(batch.Texture, batch.WideIndices);
+    } else {
+      draw(batch.Texture, batch.NarrowIndices);
+    }
   }
 }
 

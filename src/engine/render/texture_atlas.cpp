@@ -39,6 +39,7 @@ void TextureAtlas::Trim(std::span<SDL_Texture* const> lastFrame) {
 }
 
 void TextureAtlas::Clear() {
+  ++layout_;
   pages_.clear();
   regions_.Clear();
   pixels_ = 0;
@@ -97,6 +98,7 @@ void TextureAtlas::LetGoOfPagesNotIn(std::span<SDL_Texture* const> textures) {
   const auto isUnused = [textures](SDL_Texture* texture) {
     return std::ranges::find(textures, texture) == textures.end();
   };
+  ++layout_;
   // A picture that could not be loaded keeps its empty region, so that its failure is logged once.
   regions_.RemoveIf([&](std::uint64_t, const Region& region) { return region.Texture && isUnused(region.Texture); });
   std::erase_if(pages_, [&](const Page& page) { return isUnused(page.Texture.get()); });

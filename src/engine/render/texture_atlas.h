@@ -35,6 +35,8 @@ class TextureAtlas {
   // grows well beyond what `frame`, the polygons being drawn, need, it lets go of the pages that they do not use.
   const Region& RegionOf(const Picture& picture, std::span<const DrawList::Polygon> frame);
   int PageCount() const { return static_cast<int>(pages_.size()); }
+  // Changes whenever the atlas forgets regions. Until then, a region that it gave stays where it is.
+  long Layout() const { return layout_; }
 
   // Call between frames, with the textures that the last frame drew from. Once the atlas has grown well beyond what
   // that frame needed, it lets go of the pages that the frame did not use, and of the pictures in them.
@@ -77,6 +79,7 @@ class TextureAtlas {
 
   OpenTable<std::uint64_t, Region, IdHash> regions_;
   long pixels_ = 0;
+  long layout_ = 0;
 };
 
 }  // namespace lw

@@ -1,6 +1,8 @@
 #include <SDL_render.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "engine/core/errors.h"
@@ -137,22 +139,178 @@ TEST(DrawListTest, AppendedPolygonsKeepTheirPicturesAndVerticesWhenTheOtherListI
   EXPECT_TRUE(watch.expired());
 }
 
+bool SameDrawing(const DrawList& a, const DrawList& b) {
+  const auto sameVertex = [](const DrawList::Vertex& v, const DrawList::Vertex& w) {
+    return v.Position == w.Position && v.Uv == w.Uv && v.Tint == w.Tint;
+  };
+  return std::ranges::equal(a.Polygons(), b.Polygons(), [&](const DrawList::Polygon& p, const DrawList::Polygon& q) {
+    return p.Source == q.Source && p.Additive == q.Additive && p.VertexCount == q.VertexCount &&
+           std::ranges::equal(a.Vertices().subspan(p.FirstVertex, p.VertexCount),
+                              b.Vertices().subspan(q.FirstVertex, q.VertexCount), sameVertex);
+  });
+}
+
+// Draws frames as the window and the stage do: two lists take turns, and the items that did not change since the last
+// frame are copied from its list, mostly to the places where the list being filled held them before it was cleared.
+class TakingTurns {
+ public:
+  // Its area in slices side by side.
+  struct Item {
+    std::shared_ptr<const Picture> Shows;
+    Rect Area;
+    int Slices = 1;
+    Color Tint;
+
+    bool operator==(const Item&) const = default;
+  };
+
+  static void Draw(DrawList& list, const Item& item) {
+    const float width = item.Area.Width() / static_cast<float>(item.Slices);
+    for (int i = 0; i < item.Slices; ++i) {
+      const float left = item.Area.Min.X + static_cast<float>(i) * width;
+      list.DrawPicture(item.Shows, {{left, item.Area.Min.Y}, {left + width, item.Area.Max.Y}}, item.Tint);
+    }
+  }
+
+  // With `refilled`, the list is filled with something else and cleared again first, as if that frame had been
+  // thrown away.
+  const DrawList& Frame(const std::vector<Item>& items, bool refilled = false) {
+    std::swap(list_, last_);
+    list_.Clear();
+    if (refilled) {
+      for (Item item : items) Draw(list_, {item.Shows, item.Area, 3, {1, 1, 1, 0.5f}});
+      list_.Clear();
+    }
+    std::vector<Range> placed;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      const int first = static_cast<int>(list_.Polygons().size());
+      if (i < drawn_.size() && drawn_[i] == items[i]) {
+        list_.Append(last_, placed_[i].First, placed_[i].Count);
+      } else {
+        Draw(list_, items[i]);
+      }
+      placed.push_back({first, static_cast<int>(list_.Polygons().size()) - first});
+    }
+    drawn_ = items;
+    placed_ = std::move(placed);
+    return list_;
+  }
+
+ private:
+  struct Range {
+    int First = 0;
+    int Count = 0;
+  };
+
+  DrawList list_;
+  DrawList last_;
+  std::vector<Item> drawn_;
+  std::vector<Range> placed_;
+};
+
+// Items that stay, change, grow, moving those after them, hide behind a cover and go; and a frame whose list was
+// refilled before. The cover and the page of the first item are opaque pictures; with a new page beside them, the
+// atlas lets go of the hidden first item's page.
+struct TurnsCase {
+  const char* Frame;
+  std::function<void(std::vector<TakingTurns::Item>&)> Change;
+  bool Refilled = false;
+};
+
+std::vector<TurnsCase> ChangingFrames() {
+  using Items = std::vector<TakingTurns::Item>;
+  const auto cover = MakeFlag(Blue, Blue);
+  const auto coverAll = [cover](Items& items) { items.push_back({cover, {{0, 0}, {256, 256}}}); };
+  const auto uncover = [](Items& items) { items.resize(4); };
+  return {{"the first", [](Items&) {}},
+          {"the same", [](Items&) {}},
+          {"the same again", [](Items&) {}},
+          {"one tinted",
+           [](Items& items) {
+             items[1].Tint = {0.5f, 1, 1, 1};
+           }},
+          {"one grown", [](Items& items) { items[0].Slices = 3; }},
+          {"the same after the growth", [](Items&) {}},
+          {"the same once more", [](Items&) {}},
+          {"one changed under a cover",
+           [=](Items& items) {
+             items[3].Tint = {1, 0.5f, 1, 1};
+             coverAll(items);
+           }},
+          {"still under it", [](Items&) {}},
+          {"uncovered", uncover},
+          {"the same uncovered", [](Items&) {}},
+          {"under a cover beside a new page",
+           [=](Items& items) {
+             coverAll(items);
+             items.push_back({MakeFlag(Red, Red, 1500), {{200, 0}, {220, 20}}});
+           }},
+          {"uncovered once the atlas let go of a hidden page", uncover},
+          {"one gone", [](Items& items) { items.erase(items.begin() + 2); }},
+          {"the same after a list was refilled", [](Items&) {}, true},
+          {"the same at last", [](Items&) {}}};
+}
+
+// The first has a page of its own in the atlas.
+std::vector<TakingTurns::Item> FourItems() {
+  std::vector<TakingTurns::Item> items;
+  for (int i = 0; i < 4; ++i) {
+    const float top = 40.f * static_cast<float>(i);
+    items.push_back({MakeFlag(Red, Blue, i == 0 ? 1500 : 8), {{0, top}, {100, top + 30}}});
+  }
+  return items;
+}
+
+TEST(DrawListTest, CopiesFromTheLastFrameAsIfDrawnAfresh) {
+  std::vector items = FourItems();
+  TakingTurns turns;
+  for (const auto& [frame, change, refilled] : ChangingFrames()) {
+    change(items);
+    const DrawList& list = turns.Frame(items, refilled);
+    DrawList afresh;
+    for (const TakingTurns::Item& item : items) TakingTurns::Draw(afresh, item);
+    ASSERT_TRUE(SameDrawing(list, afresh)) << frame;
+  }
+}
+
+// A renderer that draws into pixels in memory.
+struct SoftwareScreen {
+  Bitmap Show(const DrawList& list) {
+    Shows.Draw(list);
+    return Shows.ReadPixels();
+  }
+
+  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> Surface{
+      SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface};
+  std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> Target{SDL_CreateSoftwareRenderer(Surface.get()),
+                                                                       SDL_DestroyRenderer};
+  Renderer Shows{Target.get()};
+};
+
 class RendererTest : public testing::Test {
  protected:
   RendererTest() { list_.SetView({{1, 0}, {0, -1}, {0, 256}}); }
 
-  Bitmap Render() {
-    renderer_.Draw(list_);
-    return renderer_.ReadPixels();
-  }
+  Bitmap Render() { return screen_.Show(list_); }
 
-  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface_{
-      SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface};
-  std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> target_{SDL_CreateSoftwareRenderer(surface_.get()),
-                                                                        SDL_DestroyRenderer};
-  Renderer renderer_{target_.get()};
+  SoftwareScreen screen_;
+  Renderer& renderer_ = screen_.Shows;
   DrawList list_;
 };
+
+// What was worked out for the polygons of the last list holds for those copied from it to the same places, while the
+// atlas keeps its regions.
+TEST_F(RendererTest, DrawsCopiedPolygonsAsIfDrawnAfresh) {
+  std::vector items = FourItems();
+  TakingTurns turns;
+  SoftwareScreen afresh;
+  for (const auto& [frame, change, refilled] : ChangingFrames()) {
+    change(items);
+    DrawList drawnAfresh;
+    for (const TakingTurns::Item& item : items) TakingTurns::Draw(drawnAfresh, item);
+    ASSERT_EQ(screen_.Show(turns.Frame(items, refilled)).Pixels, afresh.Show(drawnAfresh).Pixels) << frame;
+  }
+}
 
 TEST_F(RendererTest, ShowsPicturesUprightAndClippedInOneCall) {
   list_.DrawPicture(MakeFlag(Red, Blue), {{0, 0}, {100, 100}}, {});
