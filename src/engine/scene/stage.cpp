@@ -36,8 +36,7 @@ constexpr std::size_t CacheLine = 64;
 constexpr std::size_t PrefetchedBytes = 3 * CacheLine;
 
 // Between frames the processor's caches are given to drawing, so a frame finds most of the scene in main memory. Asking
-// for all the children of a node at once lets their loads overlap, where the walk would otherwise wait for each in
-// turn.
+// for many objects at once lets their loads overlap, where a walk would otherwise wait for each in turn.
 template <class T>
 void Prefetch(const T& object) {
   const auto start = reinterpret_cast<std::uintptr_t>(&object);
@@ -120,6 +119,7 @@ Stage& Stage::Get() {
 }
 
 Stage::Stage() : root_(new Node(*this, nullptr, {})) {
+  FrameLoop::Add(frameHooks_, FramePhase::Begin, [this] { PrefetchLastWalk(); });
   FrameLoop::Add(frameHooks_, FramePhase::Start, [this] { RunStarts(); });
   FrameLoop::Add(frameHooks_, FramePhase::Update, [this] { RunUpdates(); });
   FrameLoop::Add(frameHooks_, FramePhase::Layout, [this] { FinishFrame(); });
@@ -319,6 +319,8 @@ void Stage::CheckRetainedPlacements() {
 
 void Stage::PlaceAll() {
   placementsCopied_ = false;
+  nodesRead_.clear();
+  itemsRead_.clear();
   walked_.swap(walkedBefore_);
   walked_.clear();
   placedRoots_.swap(placedRootsBefore_);
@@ -408,6 +410,7 @@ void Stage::PlaceSpace(Space& space) {
 // -1 when it was not placed then, and `inheritsAsBefore` whether it inherits what it was placed with then. The caller
 // records where they begin now.
 void Stage::Place(Node& node, const Inheritance& above, int lastFirst, bool inheritsAsBefore) {
+  nodesRead_.push_back(&node);
   Placing& last = node.lastPlacing_;
   const std::size_t first = walked_.size();
   if (retaining_ && !forgotInherited_ && inheritsAsBefore && lastFirst >= 0 && !node.placementStale_ &&
@@ -470,6 +473,7 @@ void Stage::PlaceItems(Node& node, const Inheritance& placement, int lastFirst) 
     beforeEnd = before + static_cast<std::ptrdiff_t>(lastCount);
   }
   for (SceneItem* item : node.items_) {
+    itemsRead_.push_back(item);
     if (!item->IsRunning() || !placement.ToScreen.Apply(item->Bounds()).Overlaps(clip)) continue;
     Placed& placed = walked_.emplace_back(Placed{.Item = item,
                                                  .ToScreen = placement.ToScreen,
@@ -492,6 +496,13 @@ void Stage::PlaceItems(Node& node, const Inheritance& placement, int lastFirst) 
       placed.PolygonCount = last->PolygonCount;
     }
   }
+}
+
+// The next walk mostly reads what the last one read, which lies scattered over the heap: asked for at the start of the
+// frame, it arrives while timers and updates run. Asking for memory that was freed since does no harm.
+void Stage::PrefetchLastWalk() const {
+  for (const Node* node : nodesRead_) Prefetch(*node);
+  for (const SceneItem* item : itemsRead_) Prefetch(*item);
 }
 
 void Stage::PrefetchChildrenOf(const Node& node) {

@@ -120,6 +120,7 @@ class Stage {
   bool PlaceAfresh(Node& node, const Inheritance& above, int lastFirst);
   void PlaceItems(Node& node, const Inheritance& placement, int lastFirst);
   std::uint32_t Intern(const Inherited& inherited);
+  void PrefetchLastWalk() const;
   static void PrefetchChildrenOf(const Node& node);
   void SortByDepth();
   const std::vector<int>& DepthOrder();
@@ -180,6 +181,9 @@ class Stage {
   };
   std::vector<PlacedRoot> placedRoots_;
   std::vector<PlacedRoot> placedRootsBefore_;
+  // The nodes and items that the last walk read, in the order in which it read them.
+  std::vector<const Node*> nodesRead_;
+  std::vector<const SceneItem*> itemsRead_;
   bool retaining_ = true;
   // The walk's placements from back to front, as their indices in it.
   std::vector<int> depthOrder_;
