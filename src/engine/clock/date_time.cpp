@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -40,6 +41,13 @@ std::optional<TimeSpan> ParseZone(std::string_view text) {
   return TimeSpan::FromMinutes((text[0] == '-' ? -1 : 1) * (*hours * 60 + *minutes));
 }
 
+// Writes `value`, which is not negative, as `width` digits at `at`, with zeros in front.
+void PutDigits(std::string& text, std::size_t at, int width, std::int64_t value) {
+  for (auto place = at + static_cast<std::size_t>(width); place-- > at; value /= 10) {
+    text[place] = static_cast<char>('0' + value % 10);
+  }
+}
+
 }  // namespace
 
 DateTime DateTime::FromCivil(int year, int month, int day, int hour, int minute, int second) {
@@ -62,10 +70,30 @@ std::optional<DateTime> DateTime::ParseIso(std::string_view text) {
   return FromCivil(year, month, day).AddSeconds(hour * 3600 + minute * 60 + second) + fraction - *zone;
 }
 
+// Events and saves write many times, so the digits are put in place rather than formatted.
 std::string DateTime::ToIso(int fractionDigits) const {
-  std::string text =
-      fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", Year(), Month(), Day(), Hour(), Minute(), Second());
-  if (fractionDigits > 0) text += fmt::format(".{:07}", Ticks % TimeSpan::TicksPerSecond).substr(0, fractionDigits + 1);
+  const std::chrono::year_month_day date = CivilDate(*this);
+  const int year = static_cast<int>(date.year());
+  if (year < 0 || year > 9999) {
+    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", year, static_cast<unsigned>(date.month()),
+                       static_cast<unsigned>(date.day()), Hour(), Minute(), Second()) +
+           'Z';
+  }
+  constexpr int MostFractionDigits = 7;
+  const int fraction = std::clamp(fractionDigits, 0, MostFractionDigits);
+  std::string text = "0000-00-00T00:00:00";
+  PutDigits(text, 0, 4, year);
+  PutDigits(text, 5, 2, static_cast<unsigned>(date.month()));
+  PutDigits(text, 8, 2, static_cast<unsigned>(date.day()));
+  PutDigits(text, 11, 2, Hour());
+  PutDigits(text, 14, 2, Minute());
+  PutDigits(text, 17, 2, Second());
+  if (fraction > 0) {
+    std::string digits(MostFractionDigits, '0');
+    PutDigits(digits, 0, MostFractionDigits, Ticks % TimeSpan::TicksPerSecond);
+    text += '.';
+    text.append(digits, 0, static_cast<std::size_t>(fraction));
+  }
   return text + 'Z';
 }
 

@@ -28,6 +28,12 @@ size_t WellFormedSequenceLength(std::string_view text) {
   return length;
 }
 
+// What stands for itself between the quotes.
+bool IsPlainAscii(char c) {
+  const auto code = static_cast<unsigned char>(c);
+  return code >= ' ' && code < 0x80 && c != '"' && c != '\\';
+}
+
 void AppendEscapedAscii(std::string& out, char c) {
   switch (c) {
     case '"': out += "\\\""; break;
@@ -76,6 +82,11 @@ void JsonWriter::Double(double value) {
 void JsonWriter::String(std::string_view text) {
   Token("\"");
   while (!text.empty()) {
+    // Most text needs no escaping: it goes in runs rather than a character at a time.
+    const auto plain = std::ranges::find_if_not(text, IsPlainAscii);
+    text_.append(text.begin(), plain);
+    text.remove_prefix(static_cast<size_t>(plain - text.begin()));
+    if (text.empty()) break;
     const size_t length = static_cast<unsigned char>(text[0]) < 0x80 ? 1 : WellFormedSequenceLength(text);
     if (length == 1) {
       AppendEscapedAscii(text_, text[0]);

@@ -1,5 +1,7 @@
 #include "engine/clock/clock.h"
 
+#include <utility>
+
 #include "support/test_support.h"
 
 namespace lw {
@@ -8,6 +10,13 @@ namespace {
 TEST(DateTime, ReadsAndWritesIsoTimes) {
   EXPECT_EQ(DateTime::ParseIso("1970-01-01"), DateTime::UnixEpoch());
   EXPECT_EQ(DateTime::ParseIso("2024-02-29T23:30:00.1234567-01:00")->ToIso(7), "2024-03-01T00:30:00.1234567Z");
+  const DateTime early{DateTime::FromCivil(7, 3, 4, 5, 6, 8).Ticks + 120};
+  const std::pair<int, const char*> renderings[] = {{0, "0007-03-04T05:06:08Z"},
+                                                    {3, "0007-03-04T05:06:08.000Z"},
+                                                    {7, "0007-03-04T05:06:08.0000120Z"},
+                                                    {9, "0007-03-04T05:06:08.0000120Z"}};
+  for (const auto& [digits, text] : renderings) EXPECT_EQ(early.ToIso(digits), text) << digits;
+  EXPECT_EQ(DateTime::Max().ToIso(), "9999-12-31T23:59:59Z");
   for (const char* bad : {"", "2025-02-29", "2026-01-05T25:00:00Z", "2026-01-05T10:00", "2026-01-05T10:00:00x"}) {
     EXPECT_FALSE(DateTime::ParseIso(bad)) << bad;
   }
