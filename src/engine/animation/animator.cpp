@@ -110,7 +110,7 @@ Animator::Animator(const AnimatorController& controller) : controller_(controlle
       throw ArgumentError("The animator of " + GetNode().Path() + " finds nothing to animate at \"" + channel.Path +
                           "\"");
     }
-    bindings_.push_back({.Target = target, .RestSprite = image ? image->GetSprite() : Sprite()});
+    bindings_.push_back({.Target = target, .Kind = channel.Kind, .RestSprite = image ? image->GetSprite() : Sprite()});
   }
 }
 
@@ -213,7 +213,7 @@ void Animator::ShowChannel(int index, const Track* track) {
   Binding& binding = bindings_[index];
   Node* node = binding.Target.Get();
   if (!node) return;
-  const TrackKind kind = controller_.Channels[index].Kind;
+  const TrackKind kind = binding.Kind;
   if (kind == TrackKind::Sprite) {
     node->Get<Image>()->SetSprite(track ? track->SpriteAt(playhead_.Time()) : binding.RestSprite);
   } else {

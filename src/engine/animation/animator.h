@@ -66,6 +66,8 @@ class Animator final : public SceneItem {
  private:
   struct Binding {
     Handle<Node> Target;
+    // The channel's, kept here since every frame of a clip reads it.
+    TrackKind Kind = TrackKind::X;
     float Rest = 0;
     Sprite RestSprite;
     // What the animator last left there. Any other value was set from outside, and becomes the new rest.
