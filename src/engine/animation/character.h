@@ -86,9 +86,9 @@ class Character final : public Graphic {
   bool movesCarried_ = false;
   // What IsOnScreen would say, as the stage last reported it.
   bool onScreen_ = false;
+  std::vector<Queued> queue_;
   // By bone, while any is set.
   std::vector<Color> tints_;
-  std::vector<Queued> queue_;
   std::vector<Carried> carried_;
 
   // The skin's with what SetBoneSprite changed, once it has.

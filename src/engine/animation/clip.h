@@ -62,7 +62,7 @@ const KeyframeClip* FindClip(const std::vector<KeyframeClip>& clips, std::string
 class Playhead {
  public:
   Playhead() = default;
-  Playhead(const KeyframeClip& clip, bool loops, float time = 0) : clip_(&clip), loops_(loops), time_(time) {}
+  Playhead(const KeyframeClip& clip, bool loops, float time = 0) : clip_(&clip), time_(time), loops_(loops) {}
 
   // What one step went past. Going backwards passes no events.
   struct Passed {
@@ -80,9 +80,10 @@ class Playhead {
  private:
   void CollectEvents(float until, Passed& passed);
 
+  // In 16 bytes, since a character reads it in every frame.
   const KeyframeClip* clip_ = nullptr;
-  bool loops_ = false;
   float time_ = 0;
+  bool loops_ = false;
   bool stopped_ = false;
   bool atBeginning_ = true;
 };
