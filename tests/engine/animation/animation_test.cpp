@@ -53,8 +53,10 @@ TEST_F(Animation, BonesFollowTheirParentsAndCarryNodes) {
     float Rotation;
     float Height;
   };
-  for (const auto& [clip, position, rotation, height] :
-       {Case{"Wave", {10, 5}, 90, 1}, {"", {15, 0}, 0, 1}, {"Mirrored", {-10, 5}, -90, 1}, {"Reach", {10, 10}, 90, 2}}) {
+  // The rest pose between clips puts the tool back, and the clip after it moves it again.
+  const Case cases[] = {
+      {"Wave", {10, 5}, 90, 1}, {"", {15, 0}, 0, 1}, {"Mirrored", {-10, 5}, -90, 1}, {"Reach", {10, 10}, 90, 2}};
+  for (const auto& [clip, position, rotation, height] : cases) {
     character.Play(clip);
     RunSeconds(0.5);
     EXPECT_NEAR(tool.LocalPosition().X, position.X, 0.01) << clip;

@@ -59,7 +59,8 @@ TEST_F(DrawingTest, WhatIsDrawnAgainIsWhatItShowsNow) {
   Mesh& mesh = canvas_.AddChild().Add<Mesh>();
   const auto someTriangles = [&] {
     std::vector<MeshVertex> corners;
-    for (int corner = 0; corner < 3; ++corner) corners.push_back({{amount(100), amount(100)}, {0.5f, 0.5f}, {1, 1, 1, 1}});
+    for (int corner = 0; corner < 3; ++corner)
+      corners.push_back({{amount(100), amount(100)}, {0.5f, 0.5f}, {1, 1, 1, 1}});
     mesh.SetTriangles(corners, {0, 1, 2});
   };
   someTriangles();
@@ -104,7 +105,9 @@ TEST_F(DrawingTest, WhatIsDrawnAgainIsWhatItShowsNow) {
       [&] {
         gradient.GetNode().SetSize({20 + amount(60), 20 + amount(10)});
       },
-      [&] { gradient.SetColor({1, 1, amount(1), 1}); },
+      [&] {
+        gradient.SetColor({1, 1, amount(1), 1});
+      },
   };
   for (int round = 0; round < 300; ++round) {
     if (round % 7 != 0) changes[pick(static_cast<int>(changes.size()))]();
