@@ -192,7 +192,7 @@ bool Animator::TakeTransition(bool atEnd) {
 // something is waiting for it.
 bool Animator::MayRest() const {
   if (playhead_.HasStopped()) return true;
-  if (!playhead_.Loops() || IsOnScreen() || Bounds().IsEmpty()) return false;
+  if (!playhead_.Loops() || onScreen_ || Bounds().IsEmpty()) return false;
   const KeyframeClip& clip = *playhead_.Clip();
   const auto changesOwnNode = [](const Track& track) { return track.Target.empty(); };
   const auto awaitsEnd = [&](const AnimatorController::Transition& way) {

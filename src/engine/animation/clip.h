@@ -46,11 +46,12 @@ struct KeyframeClip {
     std::string Name;
   };
 
-  std::string Name;
+  // What a playhead reads in every step comes first.
   float Length = 0;
   bool Loops = false;
-  std::vector<Track> Tracks;
   std::vector<Event> Events;
+  std::string Name;
+  std::vector<Track> Tracks;
 };
 
 // Adds the clips of a "clips" object to the list, replacing those of the same name. Throws JsonError.
