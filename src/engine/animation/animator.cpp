@@ -110,7 +110,7 @@ Animator::Animator(const AnimatorController& controller) : controller_(controlle
       throw ArgumentError("The animator of " + GetNode().Path() + " finds nothing to animate at \"" + channel.Path +
                           "\"");
     }
-    bindings_.push_back({.Target = target, .RestSprite = image ? image->GetSprite() : Sprite()});
+    bindings_.push_back({.Target = target, .Kind = channel.Kind, .RestSprite = image ? image->GetSprite() : Sprite()});
   }
 }
 
@@ -192,7 +192,7 @@ bool Animator::TakeTransition(bool atEnd) {
 // something is waiting for it.
 bool Animator::MayRest() const {
   if (playhead_.HasStopped()) return true;
-  if (!playhead_.Loops() || IsOnScreen() || Bounds().IsEmpty()) return false;
+  if (!playhead_.Loops() || onScreen_ || Bounds().IsEmpty()) return false;
   const KeyframeClip& clip = *playhead_.Clip();
   const auto changesOwnNode = [](const Track& track) { return track.Target.empty(); };
   const auto awaitsEnd = [&](const AnimatorController::Transition& way) {
@@ -213,7 +213,7 @@ void Animator::ShowChannel(int index, const Track* track) {
   Binding& binding = bindings_[index];
   Node* node = binding.Target.Get();
   if (!node) return;
-  const TrackKind kind = controller_.Channels[index].Kind;
+  const TrackKind kind = binding.Kind;
   if (kind == TrackKind::Sprite) {
     node->Get<Image>()->SetSprite(track ? track->SpriteAt(playhead_.Time()) : binding.RestSprite);
   } else {

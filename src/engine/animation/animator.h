@@ -66,6 +66,8 @@ class Animator final : public SceneItem {
  private:
   struct Binding {
     Handle<Node> Target;
+    // The channel's, kept here since every frame of a clip reads it.
+    TrackKind Kind = TrackKind::X;
     float Rest = 0;
     Sprite RestSprite;
     // What the animator last left there. Any other value was set from outside, and becomes the new rest.
@@ -74,7 +76,10 @@ class Animator final : public SceneItem {
 
   void OnEnable() override { Restart(); }
   void Start() override { ShowPose(); }
-  void OnVisibilityChanged(bool) override { SetUpdating(true); }
+  void OnVisibilityChanged(bool onScreen) override {
+    onScreen_ = onScreen;
+    SetUpdating(true);
+  }
   void Update(float deltaSeconds) override;
 
   void RequireParameter(const std::string& name, bool isTrigger) const;
@@ -86,6 +91,8 @@ class Animator final : public SceneItem {
   const AnimatorController& controller_;
   std::vector<Binding> bindings_;
   Playhead playhead_;
+  // What IsOnScreen would say, as the stage last reported it.
+  bool onScreen_ = false;
   std::set<std::string> triggers_;
   std::set<std::string> trueBools_;
   Subject<std::string> events_;

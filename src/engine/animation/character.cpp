@@ -1,5 +1,6 @@
 #include "engine/animation/character.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -11,6 +12,11 @@ namespace lw {
 void Character::OnAttach() {
   WatchVisibility();
   SetRig(*rig_);
+}
+
+void Character::OnVisibilityChanged(bool onScreen) {
+  onScreen_ = onScreen;
+  RefreshUpdating();
 }
 
 void Character::SetRig(const Rig& rig) {
@@ -49,12 +55,12 @@ void Character::Begin(const Playhead& playhead) {
   plan_ = &rig_->PlanOf(playhead.Clip());
   secondsInClip_ = 0;
   RefreshUpdating();
-  MoveCarried();
+  RefreshCarried();
 }
 
 // Whatever somebody may be waiting for goes on off screen too.
 void Character::RefreshUpdating() {
-  SetUpdating(IsOnScreen() || !queue_.empty() || (!playhead_.HasStopped() && !playhead_.Loops()));
+  SetUpdating(onScreen_ || !queue_.empty() || (!playhead_.HasStopped() && !playhead_.Loops()));
 }
 
 void Character::Update(float deltaSeconds) {
@@ -72,7 +78,7 @@ void Character::Update(float deltaSeconds) {
   // Whether it goes on updating changes with its visibility, which refreshes that itself, and with the clip, which
   // only ends here or in Begin: asking the stage whether it is on screen in every frame would only read more memory.
   if (playhead_.HasStopped() != wasStopped) RefreshUpdating();
-  MoveCarried();
+  if (movesCarried_) MoveCarried();
   for (const std::string& event : passed.Events) events_.OnNext(event);
   if (passed.End) clipEnds_.OnNext(clip->Name);
 }
@@ -113,6 +119,12 @@ void Character::SetBoneTint(std::string_view bone, Color tint) {
 
 void Character::Carry(Node& child, std::string_view bone) {
   carried_.push_back({child, std::string(bone), IndexOf(bone), child.Position(), child.Scale()});
+  RefreshCarried();
+}
+
+// A bone that the clip holds still is where the clip's start put it for as long as the clip plays.
+void Character::RefreshCarried() {
+  movesCarried_ = std::ranges::any_of(carried_, [this](const Carried& carried) { return plan_->Moves(carried.Bone); });
   MoveCarried();
 }
 

@@ -59,7 +59,7 @@ class Character final : public Graphic {
   };
 
   void OnAttach() override;
-  void OnVisibilityChanged(bool) override { RefreshUpdating(); }
+  void OnVisibilityChanged(bool onScreen) override;
   void Update(float deltaSeconds) override;
   void Draw(DrawList& list) override;
 
@@ -69,24 +69,30 @@ class Character final : public Graphic {
   void RefreshUpdating();
   void RefreshBounds();
   Dressing& OwnDressing();
+  void RefreshCarried();
   void MoveCarried();
 
-  // What a frame reads lies together, and the rest of a character's pose is shared with all that play the same clip
-  // in the same dressing: a frame poses every character on screen, and finds them in main memory.
+  // What a frame reads lies together, right behind the tint, and the rest of a character's pose is shared with all that
+  // play the same clip in the same dressing: a frame places, updates and poses every character on screen, and finds
+  // them in main memory.
+  Rect bounds_;
   const Rig* rig_;
   const PosePlan* plan_;
   const Dressing* dressing_;
   Playhead playhead_;
   float timeScale_ = 1;
   float secondsInClip_ = 0;
+  // Whether the clip moves a bone that carries a node; else the carried stay where the clip's start put them.
+  bool movesCarried_ = false;
+  // What IsOnScreen would say, as the stage last reported it.
+  bool onScreen_ = false;
+  std::vector<Queued> queue_;
   // By bone, while any is set.
   std::vector<Color> tints_;
   std::vector<Carried> carried_;
 
   // The skin's with what SetBoneSprite changed, once it has.
   std::unique_ptr<Dressing> ownDressing_;
-  std::vector<Queued> queue_;
-  Rect bounds_;
   Subject<std::string> events_;
   Subject<std::string> clipEnds_;
 };

@@ -46,11 +46,12 @@ struct KeyframeClip {
     std::string Name;
   };
 
-  std::string Name;
+  // What a playhead reads in every step comes first.
   float Length = 0;
   bool Loops = false;
-  std::vector<Track> Tracks;
   std::vector<Event> Events;
+  std::string Name;
+  std::vector<Track> Tracks;
 };
 
 // Adds the clips of a "clips" object to the list, replacing those of the same name. Throws JsonError.
@@ -62,7 +63,7 @@ const KeyframeClip* FindClip(const std::vector<KeyframeClip>& clips, std::string
 class Playhead {
  public:
   Playhead() = default;
-  Playhead(const KeyframeClip& clip, bool loops, float time = 0) : clip_(&clip), loops_(loops), time_(time) {}
+  Playhead(const KeyframeClip& clip, bool loops, float time = 0) : clip_(&clip), time_(time), loops_(loops) {}
 
   // What one step went past. Going backwards passes no events.
   struct Passed {
@@ -80,9 +81,10 @@ class Playhead {
  private:
   void CollectEvents(float until, Passed& passed);
 
+  // In 16 bytes, since a character reads it in every frame.
   const KeyframeClip* clip_ = nullptr;
-  bool loops_ = false;
   float time_ = 0;
+  bool loops_ = false;
   bool stopped_ = false;
   bool atBeginning_ = true;
 };

@@ -12,6 +12,9 @@ namespace lw {
 // With a source of its own, what happens to be on screen has no effect on the game's luck.
 ParticleEmitter::ParticleEmitter(const ParticleSettings& settings)
     : settings_(settings), random_(Random::Source().Next()) {
+  const float life = settings_.Life.Max;
+  reach_ = settings_.Speed.Max * life + settings_.Gravity.Length() * life * life / 2 +
+           settings_.Width.Max * std::max(settings_.EndScale, 1.0f);
   WatchVisibility();
 }
 
@@ -46,11 +49,13 @@ void ParticleEmitter::Emit(int count) {
 }
 
 Rect ParticleEmitter::Bounds() const {
-  const float life = settings_.Life.Max;
-  const float reach = settings_.Speed.Max * life + settings_.Gravity.Length() * life * life / 2 +
-                      settings_.Width.Max * std::max(settings_.EndScale, 1.0f);
   const Rect area = GetNode().LocalRect();
-  return {area.Min - Vec2{reach, reach}, area.Max + Vec2{reach, reach}};
+  return {area.Min - Vec2{reach_, reach_}, area.Max + Vec2{reach_, reach_}};
+}
+
+void ParticleEmitter::OnVisibilityChanged(bool onScreen) {
+  onScreen_ = onScreen;
+  SetUpdating(true);
 }
 
 void ParticleEmitter::Update(float deltaSeconds) {
@@ -58,7 +63,7 @@ void ParticleEmitter::Update(float deltaSeconds) {
   for (Particle& particle : particles_) particle.Age += seconds;
   std::erase_if(particles_, [](const Particle& particle) { return particle.Age >= particle.Life; });
   if (emitting_) EmitFor(seconds);
-  SetUpdating(IsPlaying() && (IsOnScreen() || !settings_.Loops));
+  SetUpdating(IsPlaying() && (onScreen_ || !settings_.Loops));
 }
 
 void ParticleEmitter::EmitFor(float seconds) {
@@ -73,7 +78,7 @@ void ParticleEmitter::EmitFor(float seconds) {
 }
 
 void ParticleEmitter::Draw(DrawList& list) {
-  if (!settings_.Picture) return;
+  if (particles_.empty() || !settings_.Picture) return;
   const Vec2 shape = settings_.Picture.Size() / settings_.Picture.Size().X;
   for (const Particle& particle : particles_) {
     const float age = particle.Age;

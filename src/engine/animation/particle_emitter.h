@@ -72,20 +72,26 @@ class ParticleEmitter final : public Graphic {
 
   void OnEnable() override;
   void OnDisable() override;
-  void OnVisibilityChanged(bool) override { SetUpdating(true); }
+  void OnVisibilityChanged(bool onScreen) override;
   void Update(float deltaSeconds) override;
   void Draw(DrawList& list) override;
 
   void EmitFor(float seconds);
   float Pick(ParticleSettings::Span span) { return random_.Range(span.Min, span.Max); }
 
-  ParticleSettings settings_;
-  RandomSource random_;
+  // What placing, updating and drawing an emitter without particles read lies first, since a frame finds it in main
+  // memory: the settings are read only while there are particles.
   std::vector<Particle> particles_;
-  bool emitting_ = false;
+  // How far a particle may get from the node's rectangle, which follows from the settings alone.
+  float reach_ = 0;
   float runTime_ = 0;
   float owed_ = 0;
   float timeScale_ = 1;
+  bool emitting_ = false;
+  // What IsOnScreen would say, as the stage last reported it.
+  bool onScreen_ = false;
+  ParticleSettings settings_;
+  RandomSource random_;
 };
 
 }  // namespace lw

@@ -46,6 +46,8 @@ class PosePlan {
   const std::vector<PosedBone>& Pose(float time) const;
   // Poses one bone, and only those above it.
   PosedBone PoseOf(int bone, float time) const;
+  // Whether the pose of the bone changes in the course of the clip.
+  bool Moves(int bone) const { return movingIndex_[bone] >= 0; }
 
   // The sprite of a bone at that time, where the clip changes it; else `dressed`.
   bool ChangesSprites() const { return !sprites_.empty(); }

@@ -71,7 +71,9 @@ class Gradient final : public Graphic {
  public:
   enum class Direction { Down, Right };
 
-  Gradient(Color from, Color to, Direction direction) : from_(from), to_(to), direction_(direction) {}
+  Gradient(Color from, Color to, Direction direction) : from_(from), to_(to), direction_(direction) {
+    KeepDrawingWhileUnchanged();
+  }
 
  private:
   void Draw(DrawList& list) override;
@@ -84,7 +86,9 @@ class Gradient final : public Graphic {
 // Triangles in the node's coordinates, with a sprite or just their colours.
 class Mesh final : public Graphic {
  public:
-  void SetSprite(Sprite sprite) { sprite_ = sprite; }
+  Mesh() { KeepDrawingWhileUnchanged(); }
+
+  void SetSprite(Sprite sprite);
   // Three indices make a triangle.
   void SetTriangles(std::vector<MeshVertex> vertices, std::vector<int> indices);
 

@@ -53,8 +53,10 @@ TEST_F(Animation, BonesFollowTheirParentsAndCarryNodes) {
     float Rotation;
     float Height;
   };
-  for (const auto& [clip, position, rotation, height] :
-       {Case{"Wave", {10, 5}, 90, 1}, {"Mirrored", {-10, 5}, -90, 1}, {"Reach", {10, 10}, 90, 2}}) {
+  // The rest pose between clips puts the tool back, and the clip after it moves it again.
+  const Case cases[] = {
+      {"Wave", {10, 5}, 90, 1}, {"", {15, 0}, 0, 1}, {"Mirrored", {-10, 5}, -90, 1}, {"Reach", {10, 10}, 90, 2}};
+  for (const auto& [clip, position, rotation, height] : cases) {
     character.Play(clip);
     RunSeconds(0.5);
     EXPECT_NEAR(tool.LocalPosition().X, position.X, 0.01) << clip;
@@ -206,6 +208,21 @@ TEST_F(Animation, ParticlesComeInABurstAndAtARateAndDieOfAge) {
   EXPECT_NEAR(emitter.ParticleCount(), 15, 1);
   RunSeconds(1.6);
   EXPECT_FALSE(emitter.IsPlaying());
+}
+
+TEST_F(Animation, ALoopingEmitterRestsOffScreen) {
+  Node& node = Show(R"(<Particles rate="10" duration="1" loop="true" life="100" particle-size="8"/>)");
+  const auto& emitter = *node.Get<ParticleEmitter>();
+  RunSeconds(1);
+  EXPECT_NEAR(emitter.ParticleCount(), 10, 1);
+  node.SetX(5000);
+  RunFrames();
+  const int resting = emitter.ParticleCount();
+  RunSeconds(1);
+  EXPECT_EQ(emitter.ParticleCount(), resting);
+  node.SetX(0);
+  RunSeconds(1);
+  EXPECT_NEAR(emitter.ParticleCount(), resting + 10, 1);
 }
 
 TEST_F(Animation, MistakesInARigAreRefused) {

@@ -56,6 +56,17 @@ TEST_F(DrawingTest, WhatIsDrawnAgainIsWhatItShowsNow) {
       images.push_back(&node.Add<Image>(Color{0.2f, 0.4f, 0.6f, 1}));
     }
   }
+  Mesh& mesh = canvas_.AddChild().Add<Mesh>();
+  const auto someTriangles = [&] {
+    std::vector<MeshVertex> corners;
+    for (int corner = 0; corner < 3; ++corner)
+      corners.push_back({{amount(100), amount(100)}, {0.5f, 0.5f}, {1, 1, 1, 1}});
+    mesh.SetTriangles(corners, {0, 1, 2});
+  };
+  someTriangles();
+  Gradient& gradient =
+      canvas_.AddChild().Add<Gradient>(Color{1, 0, 0, 1}, Color{0, 0, 1, 1}, Gradient::Direction::Right);
+  gradient.GetNode().SetSize({80, 30});
   const auto anImage = [&] { return images[pick(static_cast<int>(images.size()))]; };
   const auto aLabel = [&] { return labels[pick(static_cast<int>(labels.size()))]; };
   const std::vector<std::function<void()>> changes{
@@ -88,6 +99,15 @@ TEST_F(DrawingTest, WhatIsDrawnAgainIsWhatItShowsNow) {
       },
       [&] { aLabel()->GetNode().SetAlpha(pick(3) / 2.f); },
       [&] { Stage::Get().SetWindowSize(540 * (1 + pick(2)), 960 * (1 + pick(2))); },
+      someTriangles,
+      [&] { mesh.SetSprite(pick(2) ? Sprite::Named("ui/panel") : Sprite()); },
+      [&] { mesh.SetAlpha(pick(3) / 2.f); },
+      [&] {
+        gradient.GetNode().SetSize({20 + amount(60), 20 + amount(10)});
+      },
+      [&] {
+        gradient.SetColor({1, 1, amount(1), 1});
+      },
   };
   for (int round = 0; round < 300; ++round) {
     if (round % 7 != 0) changes[pick(static_cast<int>(changes.size()))]();
