@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/reactive/timers.h"
 #include "engine/scene/camera.h"
@@ -52,11 +53,14 @@ float Ambience::CaveVolume(float rise) {
 void Ambience::FollowCamera() {
   const Camera* camera = Stage::Get().CameraOf(World::Main);
   if (!camera) {
+    heightHeard_.reset();
     birds_.SetVolume(0);
     cave_.SetVolume(0);
     return;
   }
   const float height = camera->GetNode().WorldPosition().Y;
+  // Most frames the camera stands still, and the volumes would come out the same.
+  if (std::exchange(heightHeard_, height) == height) return;
   if (!cameraPositionYOffset_) cameraPositionYOffset_ = height;
   birds_.SetVolume(GainOfDecibels(BirdsVolume(height - *cameraPositionYOffset_)));
   cave_.SetVolume(GainOfDecibels(CaveVolume(height - *cameraPositionYOffset_)));
