@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/reactive/timers.h"
+#include "engine/core/frame_loop.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/stage.h"
 #include "ui/audio/sound_service.h"
@@ -34,7 +34,8 @@ float GainOfDecibels(float decibels) {
 Ambience::Ambience(IDisposer& disposer) : birds_(SoundService::SfxGroup), cave_(SoundService::SfxGroup) {
   StartSilentLoop(birds_, "ambience/birds");
   StartSilentLoop(cave_, "ambience/cave");
-  EveryLateUpdate().Subscribe(disposer, [this] { FollowCamera(); });
+  // A hook of its own, which the frame calls without passing through a stream.
+  FrameLoop::Add(disposer, FramePhase::LateUpdate, [this] { FollowCamera(); });
 }
 
 void Ambience::Dispose() {
