@@ -167,6 +167,10 @@ class Container final : public IDisposer, public IDisposable {
   void Tick();
   void LateTick();
   void FixedTick();
+  // Whether Initialize has found anything for each of them to tick.
+  bool HasTickables() const { return !tickables_.empty(); }
+  bool HasLateTickables() const { return !lateTickables_.empty(); }
+  bool HasFixedTickables() const { return !fixedTickables_.empty(); }
 
   // Dispose ends the inner levels, then what this one created or was given, in that order.
   void Add(Disposable item) override { content_.Add(std::move(item)); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -14,33 +15,58 @@ namespace lw {
 template <class... Args>
 class CallbackList {
  public:
+  CallbackList() = default;
+  CallbackList(const CallbackList&) = delete;
+  CallbackList& operator=(const CallbackList&) = delete;
+
   Disposable Add(IDisposer& owner, Callback<void(Args...)> callback) {
-    if (depth_ == 0) Sweep();
-    const Entry& entry = entries_.emplace_back(std::make_shared<Callback<void(Args...)>>(std::move(callback)));
-    return Disposable([entry] { *entry = nullptr; }).AddTo(owner);
+    if (state_->Depth == 0) state_->Sweep();
+    const std::uint64_t id = state_->NextId++;
+    state_->Entries.push_back({id, std::move(callback)});
+    const Disposable handle([state = std::weak_ptr(state_), id] {
+      if (const std::shared_ptr<State> held = state.lock()) held->Remove(id);
+    });
+    return handle.AddTo(owner);
   }
 
   void Call(Args... args) {
-    ++depth_;
-    for (std::size_t i = 0, count = entries_.size(); i < count; ++i) {
-      if (*entries_[i]) Guarded([&] { (*entries_[i])(args...); });
+    State& state = *state_;
+    ++state.Depth;
+    for (std::size_t i = 0, count = state.Entries.size(); i < count; ++i) {
+      // A copy, since a callback that adds another may move the entries.
+      if (const Callback<void(Args...)> callback = state.Entries[i].Action) Guarded([&] { callback(args...); });
     }
-    if (--depth_ == 0) Sweep();
+    if (--state.Depth == 0) state.Sweep();
   }
 
   bool IsEmpty() const {
-    return std::none_of(entries_.begin(), entries_.end(), [](const Entry& entry) { return bool(*entry); });
+    return std::ranges::none_of(state_->Entries, [](const Entry& entry) { return bool(entry.Action); });
   }
 
  private:
-  using Entry = std::shared_ptr<Callback<void(Args...)>>;
+  // The callbacks lie in the list itself, so that a call reads each one's callable and nothing else. They keep the
+  // order of their ids, and removing one only empties it, so that a call under way keeps its place.
+  struct Entry {
+    std::uint64_t Id;
+    Callback<void(Args...)> Action;
+  };
 
-  void Sweep() {
-    std::erase_if(entries_, [](const Entry& entry) { return !*entry; });
-  }
+  struct State {
+    void Remove(std::uint64_t id) {
+      const auto entry = std::ranges::lower_bound(Entries, id, {}, &Entry::Id);
+      if (entry != Entries.end() && entry->Id == id) entry->Action = nullptr;
+    }
+    void Sweep() {
+      std::erase_if(Entries, [](const Entry& entry) { return !entry.Action; });
+    }
 
-  std::vector<Entry> entries_;
-  int depth_ = 0;
+    std::vector<Entry> Entries;
+    std::uint64_t NextId = 0;
+    int Depth = 0;
+  };
+
+  // Shared with the handles that remove a callback, which may outlive the list.
+  std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 
 }  // namespace lw

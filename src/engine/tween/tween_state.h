@@ -26,26 +26,35 @@ struct TweenState {
   double TotalSeconds() const;
   bool HasLostTarget() const { return Target && !Target->Exists(); }
 
-  // The settings.
+  // What playing reads in every frame lies together at the start, on as few cache lines as will hold it.
+  double Elapsed = 0;
   double PassSeconds = 0;
   int Passes = 1;
   LoopType Looping = LoopType::Restart;
   Ease Easing = Ease::OutQuad;
-  bool CompletesOnDispose = false;
-  std::optional<Handle<Node>> Target;
-  Callback<TweenStep()> Begin;
-  Action OnComplete, OnKill;
-
-  // Of a sequence; the parts are in order of their start.
-  std::vector<Part> Parts;
-  double JoinAt = 0;
-  CompositeDisposable Owned;
-
-  Disposable Tie;
-  double Elapsed = 0;
   bool Active = true;
   bool IsPart = false;
   bool Finished = false;
+  std::optional<Handle<Node>> Target;
+  // Of a sequence; the parts are in order of their start.
+  std::vector<Part> Parts;
+
+ private:
+  TweenStep step_;
+  double partsTime_ = 0;
+  int pass_ = 0;
+  bool started_ = false;
+  bool seeking_ = false;
+  bool completing_ = false;
+
+ public:
+  // The other settings.
+  bool CompletesOnDispose = false;
+  Callback<TweenStep()> Begin;
+  Action OnComplete, OnKill;
+  double JoinAt = 0;
+  CompositeDisposable Owned;
+  Disposable Tie;
 
  private:
   void Show(double time, bool withCallbacks);
@@ -54,13 +63,6 @@ struct TweenState {
   void ShowPass(double time, bool withCallbacks);
   void ShowParts(double time, bool withCallbacks);
   void RewindParts(double time);
-
-  TweenStep step_;
-  bool started_ = false;
-  bool seeking_ = false;
-  bool completing_ = false;
-  int pass_ = 0;
-  double partsTime_ = 0;
 };
 
 }  // namespace lw

@@ -26,11 +26,13 @@ IDisposer& RequestNewDisposer(Container& level, DisposerType type) {
   return disposer;
 }
 
+// What a level ticks is known once it has initialized, so a hook that would find nothing to tick is left out of the
+// frames. Most levels tick nothing of a kind, and an empty hook still costs its cold reads every frame.
 void StartLevel(Container& level) {
   level.Initialize();
-  FrameLoop::Add(level, FramePhase::FixedUpdate, [&level] { level.FixedTick(); });
-  FrameLoop::Add(level, FramePhase::Update, [&level] { level.Tick(); });
-  FrameLoop::Add(level, FramePhase::LateUpdate, [&level] { level.LateTick(); });
+  if (level.HasFixedTickables()) FrameLoop::Add(level, FramePhase::FixedUpdate, [&level] { level.FixedTick(); });
+  if (level.HasTickables()) FrameLoop::Add(level, FramePhase::Update, [&level] { level.Tick(); });
+  if (level.HasLateTickables()) FrameLoop::Add(level, FramePhase::LateUpdate, [&level] { level.LateTick(); });
 }
 
 }  // namespace lw

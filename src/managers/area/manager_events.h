@@ -4,7 +4,6 @@
 
 namespace lw {
 
-class CorridorWorkerModel;
 class GroundWorkerModel;
 class IManagerModel;
 
@@ -35,9 +34,6 @@ struct OpenManagerInfopanelEvent {
 };
 
 // A manager has clicked. The worker who is to start is null when none waits.
-struct CorridorManagerClickedEvent {
-  CorridorWorkerModel* Worker = nullptr;
-};
 struct GroundManagerClickedEvent {
   GroundWorkerModel* WorkerId = nullptr;
 };

@@ -4,8 +4,8 @@
 #include <numbers>
 #include <utility>
 
+#include "engine/core/frame_loop.h"
 #include "engine/core/random.h"
-#include "engine/reactive/timers.h"
 #include "engine/scene/stage.h"
 #include "engine/tween/node_tweens.h"
 #include "engine/ui/pointer.h"
@@ -86,7 +86,8 @@ void CameraMovementController::Start() {
                                                              [this] { Scroll(model_.BottomScrollDestinationY()); });
   FollowShafts();
   FollowInfoPanels();
-  EveryLateUpdate().Subscribe(disposer_, [this] {
+  // A hook of its own, which the frame calls without passing through a stream.
+  FrameLoop::Add(disposer_, FramePhase::LateUpdate, [this] {
     if (view_.Camera().IsEnabled()) return MoveWithPointer();
     // Or else the tap that closes the map would set off the last glide again.
     model_.WorldDelta = {};

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
-#include "engine/reactive/timers.h"
+#include "engine/core/frame_loop.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/stage.h"
 #include "ui/audio/sound_service.h"
@@ -33,7 +34,8 @@ float GainOfDecibels(float decibels) {
 Ambience::Ambience(IDisposer& disposer) : birds_(SoundService::SfxGroup), cave_(SoundService::SfxGroup) {
   StartSilentLoop(birds_, "ambience/birds");
   StartSilentLoop(cave_, "ambience/cave");
-  EveryLateUpdate().Subscribe(disposer, [this] { FollowCamera(); });
+  // A hook of its own, which the frame calls without passing through a stream.
+  FrameLoop::Add(disposer, FramePhase::LateUpdate, [this] { FollowCamera(); });
 }
 
 void Ambience::Dispose() {
@@ -52,11 +54,14 @@ float Ambience::CaveVolume(float rise) {
 void Ambience::FollowCamera() {
   const Camera* camera = Stage::Get().CameraOf(World::Main);
   if (!camera) {
+    heightHeard_.reset();
     birds_.SetVolume(0);
     cave_.SetVolume(0);
     return;
   }
   const float height = camera->GetNode().WorldPosition().Y;
+  // Most frames the camera stands still, and the volumes would come out the same.
+  if (std::exchange(heightHeard_, height) == height) return;
   if (!cameraPositionYOffset_) cameraPositionYOffset_ = height;
   birds_.SetVolume(GainOfDecibels(BirdsVolume(height - *cameraPositionYOffset_)));
   cave_.SetVolume(GainOfDecibels(CaveVolume(height - *cameraPositionYOffset_)));

@@ -24,6 +24,8 @@ class Ambience final : public IDisposable {
   AudioSource birds_;
   AudioSource cave_;
   std::optional<float> cameraPositionYOffset_;
+  // The height that the volumes were last worked out for; none while there was no camera.
+  std::optional<float> heightHeard_;
 };
 
 }  // namespace lw

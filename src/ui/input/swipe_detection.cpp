@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/reactive/timers.h"
+#include "engine/core/frame_loop.h"
 #include "engine/ui/pointer.h"
 
 namespace lw {
@@ -22,7 +22,8 @@ Observable<SwipeEvent> SwipesWithin(const Observable<SwipeEvent>& swipes, Handle
 }  // namespace
 
 SwipeDetectionService::SwipeDetectionService(IDisposer& disposer) {
-  EveryUpdate().Subscribe(disposer, [this] { Update(); });
+  // A hook of its own, which the frame calls without passing through a stream.
+  FrameLoop::Add(disposer, FramePhase::Update, [this] { Update(); });
 }
 
 void SwipeDetectionService::Update() {

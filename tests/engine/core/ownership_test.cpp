@@ -1,3 +1,6 @@
+#include <memory>
+
+#include "engine/core/callback_list.h"
 #include "engine/core/disposable.h"
 #include "engine/core/errors.h"
 #include "engine/core/frame_loop.h"
@@ -53,6 +56,28 @@ TEST(Handle, ReachesAnEndedObjectUntilTheFrameEnds) {
   EXPECT_EQ(lamp->Watts, 40);
   RunFrames();
   EXPECT_THROW(*lamp, NullReferenceError);
+}
+
+TEST(CallbackList, AddsDuringACallForTheNextAndRemovesBeforeAndAfterItsEnd) {
+  std::string order;
+  auto list = std::make_unique<CallbackList<char>>();
+  CompositeDisposable owner, early, late;
+  list->Add(owner, [&](char round) {
+    order += round;
+    list->Add(late, [&](char) { order += 'n'; });
+  });
+  Disposable removed;
+  list->Add(early, [&](char) { removed.Dispose(); });
+  removed = list->Add(owner, [&](char) { order += 'r'; });
+  list->Add(owner, [&](char) { order += 'z'; });
+  list->Call('1');
+  early.Dispose();
+  list->Call('2');
+  EXPECT_EQ(order, "1z2zn");
+
+  list.reset();
+  late.Dispose();
+  owner.Dispose();
 }
 
 TEST(FrameLoop, GoesOnAfterAnErrorAndSkipsWhatWasRemovedInTheFrame) {

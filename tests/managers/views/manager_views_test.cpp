@@ -1,9 +1,13 @@
+#include <algorithm>
+
 #include "ads/video_adapter.h"
 #include "managers/area/manager_events.h"
 #include "managers/model/manager_pool.h"
 #include "mine/production/corridor/corridor_model.h"
 #include "mine/production/corridor/corridor_registry.h"
+#include "mine/production/miner/corridor_worker_model.h"
 #include "support/mine_test.h"
+#include "support/recorder.h"
 
 namespace lw {
 namespace {
@@ -88,6 +92,21 @@ TEST_F(ManagerViewsTest, WorkersThatAnUpgradeAddsAreSentOffToo) {
   while (shaft.Workers().size() == miners) shaft.CheatUpgrade();
   Wait(0.3);
   EXPECT_FALSE(shaft.ModelCanBeClicked());
+}
+
+TEST_F(ManagerViewsTest, AShaftsManagerSendsItsMinersOffAgainAsTheyComeHomeAndLeavesOtherShaftsAlone) {
+  using enum CorridorWorkerState;
+  ArrangeRichMine(2);
+  const ICorridorProvider& shafts = Resolve<ICorridorProvider>();
+  const CorridorModel& managed = *shafts.GetCorridor(2);
+  Recorder miner(managed.FirstWorker().WorkerStateRx());
+  Recorder elsewhere(shafts.GetCorridor(1)->FirstWorker().WorkerStateRx());
+  Hire(ManagerArea::Corridor, 2);
+  const double trip = 2 * managed.WorkerSecondsOneWayStat().CurrentValue().Value() +
+                      managed.WorkerSecondsTillCapacityReachedStat().CurrentValue().Value();
+  Wait(2 * trip + 1);
+  EXPECT_GE(std::ranges::count(miner.Values, WalkingFromStorageToStones), 2);
+  EXPECT_EQ(elsewhere.Values, std::vector{Idle});
 }
 
 TEST_F(ManagerViewsTest, TheElevatorsManagerWaitsQuietlyForTheFirstShaft) {

@@ -1,7 +1,9 @@
 #include "mine/production/elevator/elevator_model.h"
 
 #include "domain/mine_progression.h"
+#include "engine/animation/animator.h"
 #include "engine/core/frame_loop.h"
+#include "engine/scene/node.h"
 #include "items/super_cash.h"
 #include "mine/bonus/bonus_tree.h"
 #include "mine/economy/cash_model.h"
@@ -43,6 +45,28 @@ class ElevatorTest : public ArrangedMineTest {
     return stops;
   }
 };
+
+TEST_F(ElevatorTest, OnlyTheShaftThatItLoadsAtShowsItsOreGoingTripAfterTrip) {
+  Arrange(3);
+  const auto unloads = [this](int tier) {
+    const Node& storage = *Resolve<ICorridorProvider>().GetCorridorTransform(tier).Find("Storage");
+    return storage.Get<Animator>()->GetBool("unload");
+  };
+  std::vector<std::string> shown;
+  CompositeDisposable watch;
+  GlobalBus().OnEvent<ElevatorStateChangedEvent>().Subscribe(watch, [&](const ElevatorStateChangedEvent& change) {
+    std::string unloading = std::to_string(change.Tier) + ":";
+    for (int tier = 1; tier <= 3; ++tier) unloading += unloads(tier) ? '1' : '0';
+    shown.push_back(unloading);
+  });
+  for (int trip = 0; trip < 2; ++trip) {
+    for (int tier = 1; tier <= 3; ++tier) Shaft(tier).SetGold(Capacity() / 4);
+    shown.clear();
+    RunTrip();
+    EXPECT_EQ(shown, (std::vector<std::string>{"0:000", "1:100", "1:000", "2:010", "2:000", "3:001", "3:000", "0:000",
+                                               "0:000"}));
+  }
+}
 
 TEST_F(ElevatorTest, TurnsAtTheShaftWhereItIsFull) {
   Arrange(3);

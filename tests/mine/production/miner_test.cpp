@@ -97,6 +97,25 @@ TEST_F(MinerTest, AMinerOffScreenStandsStillAndIsInPlaceWhenHeIsSeen) {
   EXPECT_EQ(miner.Position().X, places.StartPositionXOfRocks);
 }
 
+TEST_F(MinerTest, AMinerWithoutABarStandsAtTheRockWhileHeMinesAndThenWalksHome) {
+  OpenWith({50});
+  ASSERT_GT(Shaft().Workers().size(), 1u);
+  const Node& miner = *Resolve<ICorridorProvider>().GetCorridorTransform(1).Find("Miner");
+  const float home = miner.Position().X;
+  Shaft().FirstWorker().StartWalking();
+  Wait(OneWay() + Mining() / 4);
+  const float atRock = miner.Position().X;
+  EXPECT_NE(atRock, home);
+  Wait(Mining() / 2);
+  EXPECT_EQ(miner.Position().X, atRock);
+
+  Wait(Mining() / 4 + OneWay() / 2);
+  EXPECT_GT(std::abs(miner.Position().X - atRock), 1);
+  EXPECT_GT(std::abs(miner.Position().X - home), 1);
+  Wait(OneWay() / 2 + 0.1);
+  EXPECT_EQ(miner.Position().X, home);
+}
+
 TEST_F(MinerTest, HisBarShowsWhileHeMinesAndNeitherBeforeNorAfter) {
   OpenWith({1});
   Shaft().FirstWorker().StartWalking();

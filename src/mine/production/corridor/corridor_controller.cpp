@@ -1,6 +1,7 @@
 #include "mine/production/corridor/corridor_controller.h"
 
 #include <functional>
+#include <utility>
 
 #include "features/tutorials/tutorial_flags.h"
 #include "managers/area/manager_events.h"
@@ -15,7 +16,7 @@ namespace lw {
 
 CorridorController::CorridorController(CorridorModel& model, CorridorView& view, CorridorInfoPanelController& infoPanel,
                                        ITutorialModel& tutorial, IManagerHiringTutorialModel& hiringTutorial)
-    : model_(model), view_(view) {
+    : model_(model), view_(view), tier_(model.Tier()) {
   view.SetTier(Tier());
   BindLevel(infoPanel);
   BindStorage(tutorial);
@@ -23,7 +24,7 @@ CorridorController::CorridorController(CorridorModel& model, CorridorView& view,
 }
 
 int CorridorController::Tier() const {
-  return model_.Tier();
+  return tier_;
 }
 
 Node& CorridorController::Transform() const {
@@ -68,8 +69,13 @@ void CorridorController::BindManager(IManagerHiringTutorialModel& hiringTutorial
   slot.OnClick().Subscribe(Disposer(), [this] { Publish(OpenManagerInfopanelEvent{ManagerArea::Corridor, Tier()}); });
 }
 
+// Every shaft hears of every trip, but only the one that the elevator loads at shows it. The others have nothing to
+// do unless they showed the last one, and then they need not read their model or their view.
 void CorridorController::OnElevatorStateChanged(const ElevatorStateChangedEvent& elevator) {
-  view_.SetUnloading(elevator.State == ElevatorState::Loading && elevator.Tier == Tier() && model_.Gold() > 0);
+  const bool unloading = elevator.State == ElevatorState::Loading && elevator.Tier == tier_ && model_.Gold() > 0;
+  // Only this controller tells the view to show it, so the view cannot show it unless it was last told to.
+  if (!std::exchange(showsUnloading_, unloading) && !unloading) return;
+  view_.SetUnloading(unloading);
 }
 
 }  // namespace lw

@@ -38,6 +38,9 @@ class CorridorController final : public AbstractController {
 
   CorridorModel& model_;
   CorridorView& view_;
+  // A shaft keeps its tier for as long as it exists.
+  const int tier_;
+  bool showsUnloading_ = false;
   ReactiveProperty<bool> managerArrowRequested_;
 };
 

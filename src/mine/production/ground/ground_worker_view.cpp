@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/tween/node_tweens.h"
 #include "engine/ui/label.h"
@@ -64,6 +65,10 @@ void GroundWorkerView::UpdateLoadAnimationLength(double seconds) {
 bool GroundWorkerView::FiguresOverlap(const GroundWorkerView& other) const {
   const bool showsAny = goldText_.GetNode().IsActiveSelf() || bar_.GetNode().IsActiveSelf();
   return showsAny && std::abs(GetNode().Position().X - other.GetNode().Position().X) < figures_.Size().X;
+}
+
+void GroundWorkerView::SetFiguresCovered(bool covered) {
+  if (std::exchange(figuresCovered_, covered) != covered) figures_.SetAlpha(covered ? 0 : 1);
 }
 
 void GroundWorkerView::SetTransportResourceSprite(std::optional<Sprite> special) {

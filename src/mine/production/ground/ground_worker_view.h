@@ -33,7 +33,7 @@ class GroundWorkerView final : public View, public ITintableWorkerView {
 
   // Of workers who walk together, only the one in front should show his label and bar.
   bool FiguresOverlap(const GroundWorkerView& other) const;
-  void SetFiguresCovered(bool covered) { figures_.SetAlpha(covered ? 0 : 1); }
+  void SetFiguresCovered(bool covered);
 
   // Something other than the mine's ore in the cart, which also colours the label; or the ore again.
   void SetTransportResourceSprite(std::optional<Sprite> special);
@@ -49,6 +49,8 @@ class GroundWorkerView final : public View, public ITintableWorkerView {
   TimedBarView& bar_;
   Label& goldText_;
   Node& figures_ = Child("Figures");
+  // The warehouse asks in every frame; what it asked last spares reading the figures again.
+  std::optional<bool> figuresCovered_;
   Node& idleEffect_ = Child("IdleEffect");
   Node& tutorialArrow_ = Child("WorkerArrow");
 

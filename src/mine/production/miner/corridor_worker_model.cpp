@@ -34,7 +34,7 @@ void CorridorWorkerModel::Enter(CorridorWorkerState state) {
   if (state == state_.Value()) return;
   record_->CorridorWorkerState = state;
   state_.Set(state);
-  Publish(CorridorWorkerStateChangedEvent{&corridor_, state});
+  if (state == CorridorWorkerState::Idle) corridor_.ReportWorkerWaiting();
 }
 
 double CorridorWorkerModel::GetStateDelayTime(CorridorWorkerState state) const {

@@ -97,7 +97,8 @@ void CorridorWorkerView::ShowProgress() {
   const bool showsBar = showsMiningProgress_ && share < 1;
   if (std::exchange(showsBar_, showsBar) != showsBar) miningProgress_.SetVisible(showsBar);
   if (showsBar) miningProgress_.SetProgress(share);
-  SetUpdating(onScreen_ && share < 1);
+  // A miner at the rock stands still, so unless his bar fills he has nothing to show until his next walk begins.
+  SetUpdating(onScreen_ && share < 1 && (fromX_ != toX_ || showsBar));
 }
 
 }  // namespace lw
