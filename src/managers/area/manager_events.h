@@ -4,6 +4,7 @@
 
 namespace lw {
 
+class CorridorWorkerModel;
 class GroundWorkerModel;
 class IManagerModel;
 
@@ -34,6 +35,9 @@ struct OpenManagerInfopanelEvent {
 };
 
 // A manager has clicked. The worker who is to start is null when none waits.
+struct CorridorManagerClickedEvent {
+  CorridorWorkerModel* Worker = nullptr;
+};
 struct GroundManagerClickedEvent {
   GroundWorkerModel* WorkerId = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "mine/production/ground/ground_events.h"
 #include "mine/production/ground/ground_model.h"
 #include "mine/production/ground/ground_view.h"
+#include "mine/production/miner/corridor_worker_model.h"
 #include "mine/production/tier/tier_events.h"
 #include "ui/audio/sound_service.h"
 #include "utility/formatting/number_formatter.h"
@@ -105,8 +106,8 @@ const Node& ManagerMineViewController::Stand() const {
 Observable<Unit> ManagerMineViewController::WhenAWorkerMayWait() const {
   if (manager_.Area() == ManagerArea::Corridor) {
     const auto isHere = [shaft = manager_.Target()](const auto& event) { return event.Corridor == shaft; };
-    const auto* shaft = dynamic_cast<const CorridorModel*>(manager_.Target());
-    return MergeAsUnit(shaft ? shaft->WorkerWaits() : Observable<Unit>::Never(),
+    const auto isIdle = [](const CorridorWorkerStateChangedEvent& e) { return e.State == CorridorWorkerState::Idle; };
+    return MergeAsUnit(OnEvent<CorridorWorkerStateChangedEvent>().Where(isIdle).Where(isHere),
                        OnEvent<CorridorLevelChangedEvent>().Where(isHere));
   }
   if (manager_.Area() == ManagerArea::Ground) {

@@ -6,6 +6,7 @@
 #include "domain/mine_progression.h"
 #include "engine/clock/clock.h"
 #include "items/super_cash.h"
+#include "managers/area/manager_events.h"
 #include "mine/bonus/bonus_tree.h"
 #include "mine/economy/cash_model.h"
 #include "mine/economy/economy_ledger.h"
@@ -105,9 +106,8 @@ CorridorWorkerModel* CorridorModel::FirstWaitingCorridorWorker() const {
   return waiting == workers_.end() ? nullptr : waiting->get();
 }
 
-// The shaft starts its own miner, rather than telling every miner of the mine on the bus that one of them is to start.
 void CorridorModel::PerformClick() {
-  if (CorridorWorkerModel* worker = FirstWaitingCorridorWorker()) worker->StartWalking();
+  Publish(CorridorManagerClickedEvent{FirstWaitingCorridorWorker()});
 }
 
 void CorridorModel::SetSuperManagerMiningFinishedHandler() {

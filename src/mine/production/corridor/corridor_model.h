@@ -75,10 +75,6 @@ class CorridorModel final : public AbstractManageableModel, public IMineOverview
 
   bool ModelCanBeClicked() const override { return FirstWaitingCorridorWorker() != nullptr; }
   void PerformClick() override;
-  // One unit each time one of its miners has come home and waits, which he reports himself. Only the shaft's manager
-  // listens, so a miner of one shaft costs the others nothing.
-  Observable<Unit> WorkerWaits() const { return workerWaits_; }
-  void ReportWorkerWaiting() const { workerWaits_.OnNext(); }
 
   // The shaft's stats, and those of each of its miners.
   const IStatValue& LengthStat() const { return length_; }
@@ -126,7 +122,6 @@ class CorridorModel final : public AbstractManageableModel, public IMineOverview
 
   std::vector<std::unique_ptr<CorridorWorkerModel>> workers_;
   Subject<CorridorWorkerModel*> workerAdded_;
-  Subject<Unit> workerWaits_;
 };
 
 }  // namespace lw

@@ -34,7 +34,7 @@ void CorridorWorkerModel::Enter(CorridorWorkerState state) {
   if (state == state_.Value()) return;
   record_->CorridorWorkerState = state;
   state_.Set(state);
-  if (state == CorridorWorkerState::Idle) corridor_.ReportWorkerWaiting();
+  Publish(CorridorWorkerStateChangedEvent{&corridor_, state});
 }
 
 double CorridorWorkerModel::GetStateDelayTime(CorridorWorkerState state) const {

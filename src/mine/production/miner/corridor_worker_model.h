@@ -12,6 +12,11 @@ namespace lw {
 class CorridorModel;
 struct CorridorWorkerSavegame;
 
+struct CorridorWorkerStateChangedEvent {
+  CorridorModel* Corridor = nullptr;
+  CorridorWorkerState State = CorridorWorkerState::Idle;
+};
+
 // What becomes of a miner's full load. Super managers' effects choose the last two, which keep him at the rock.
 enum class MiningOutcome { CarryHome, Stash, Discard };
 
