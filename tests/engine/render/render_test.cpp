@@ -139,6 +139,45 @@ TEST(DrawListTest, AppendedPolygonsKeepTheirPicturesAndVerticesWhenTheOtherListI
   EXPECT_TRUE(watch.expired());
 }
 
+// Each list copies from the one before, as the window's lists do, in whole runs of a picture or in parts of them.
+// Whatever a list shows stays alive until it is cleared, and nothing that no list shows.
+TEST(DrawListTest, CopiedPicturesLiveAsLongAsAListShowsThem) {
+  using Ranges = std::vector<std::pair<int, int>>;
+  // The last list draws white, a sprite, three of the first flag, and the second flag.
+  const struct {
+    const char* Copies;
+    Ranges Second;
+    Ranges Third;
+  } cases[] = {{"whole runs", {{0, 2}, {2, 3}, {5, 1}}, {{2, 1}}},
+               {"a run in parts", {{0, 3}, {3, 1}, {4, 2}}, {{3, 1}, {5, 1}}},
+               {"out of order", {{4, 2}, {0, 3}, {3, 1}}, {{0, 2}}},
+               {"the same twice", {{2, 3}, {2, 3}, {5, 1}}, {{3, 1}}}};
+  for (const auto& [copies, secondCopies, thirdCopies] : cases) {
+    std::vector<std::shared_ptr<const Picture>> flags{MakeFlag(Red, Red), MakeFlag(Blue, Blue)};
+    const std::vector<const Picture*> shown{flags[0].get(), flags[1].get()};
+    const std::vector<std::weak_ptr<const Picture>> watched(flags.begin(), flags.end());
+    DrawList first, second, third;
+    first.FillRect({{0, 0}, {5, 5}}, {});
+    first.DrawSprite(Sprite::Named("ui/panel"), {{0, 0}, {5, 5}});
+    for (int i = 0; i < 3; ++i) first.DrawPicture(flags[0], {{10.f * i, 0}, {10.f * i + 5, 5}}, {});
+    first.DrawPicture(flags[1], {{40, 0}, {45, 5}}, {});
+    flags.clear();
+    ASSERT_EQ(first.Polygons().size(), 6u);
+
+    for (const auto& [from, count] : secondCopies) second.Append(first, from, count);
+    first.Clear();
+    for (const auto& [from, count] : thirdCopies) third.Append(second, from, count);
+    second.Clear();
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      const bool isShown = std::ranges::any_of(
+          third.Polygons(), [&](const DrawList::Polygon& polygon) { return polygon.Source == shown[i]; });
+      EXPECT_EQ(watched[i].expired(), !isShown) << copies << ", flag " << i;
+    }
+    third.Clear();
+    EXPECT_TRUE(std::ranges::all_of(watched, &std::weak_ptr<const Picture>::expired)) << copies;
+  }
+}
+
 bool SameDrawing(const DrawList& a, const DrawList& b) {
   const auto sameVertex = [](const DrawList::Vertex& v, const DrawList::Vertex& w) {
     return v.Position == w.Position && v.Uv == w.Uv && v.Tint == w.Tint;
