@@ -492,6 +492,22 @@ TEST_F(RendererTest, LetsGoOfTheLastScreenBeforeGrowingForTheNext) {
   EXPECT_EQ(sharedLoads, 1);
 }
 
+// Each atlas packs the picture in a place of its own, and the one that drew it last must not mislead the other.
+TEST_F(RendererTest, DrawsAPictureThatTwoRenderersShareWhereEachHoldsIt) {
+  const auto shared = MakeFlag(Blue, Blue);
+  const auto first = MakeFlag(Red, Red, 64);
+  SoftwareScreen other;
+  DrawList otherList;
+  otherList.SetView({{1, 0}, {0, -1}, {0, 256}});
+  otherList.DrawPicture(first, {{0, 0}, {20, 20}}, {});
+  otherList.DrawPicture(shared, {{20, 0}, {40, 20}}, {});
+  list_.DrawPicture(shared, {{20, 0}, {40, 20}}, {});
+  for (int frame = 0; frame < 3; ++frame) {
+    ASSERT_EQ(other.Show(otherList).At(30, 246), Blue) << frame;
+    ASSERT_EQ(Render().At(30, 246), Blue) << frame;
+  }
+}
+
 TEST_F(RendererTest, LeavesOutAnUnreadablePictureAndLogsOnce) {
   EngineErrors errors;
   list_.FillRect({{0, 0}, {20, 20}}, {0, 0, 1});
