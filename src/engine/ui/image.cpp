@@ -85,12 +85,18 @@ void Gradient::Draw(DrawList& list) {
   list.DrawMesh({}, corners, Indices, {GetColor()});
 }
 
+void Mesh::SetSprite(Sprite sprite) {
+  sprite_ = sprite;
+  InvalidateDrawing();
+}
+
 void Mesh::SetTriangles(std::vector<MeshVertex> vertices, std::vector<int> indices) {
   vertices_ = std::move(vertices);
   indices_ = std::move(indices);
   bounds_ = vertices_.empty() ? Rect{} : Rect{vertices_[0].Position, vertices_[0].Position};
   for (const MeshVertex& vertex : vertices_) bounds_ = bounds_.Union({vertex.Position, vertex.Position});
   InvalidateBounds();
+  InvalidateDrawing();
 }
 
 void Mesh::Draw(DrawList& list) {

@@ -84,7 +84,9 @@ class Gradient final : public Graphic {
 // Triangles in the node's coordinates, with a sprite or just their colours.
 class Mesh final : public Graphic {
  public:
-  void SetSprite(Sprite sprite) { sprite_ = sprite; }
+  Mesh() { KeepDrawingWhileUnchanged(); }
+
+  void SetSprite(Sprite sprite);
   // Three indices make a triangle.
   void SetTriangles(std::vector<MeshVertex> vertices, std::vector<int> indices);
 

@@ -56,8 +56,21 @@ TEST_F(DrawingTest, WhatIsDrawnAgainIsWhatItShowsNow) {
       images.push_back(&node.Add<Image>(Color{0.2f, 0.4f, 0.6f, 1}));
     }
   }
+  const auto someTriangles = [&](Mesh& mesh) {
+    std::vector<MeshVertex> corners;
+    for (int i = 0; i < 4; ++i)
+      corners.push_back({{amount(60), amount(60)}, {pick(2) / 1.f, pick(2) / 1.f}, {1, 1, 1, 1}});
+    mesh.SetTriangles(corners, {0, 1, 2, 0, 2, 3});
+  };
+  std::vector<Mesh*> meshes;
+  for (int i = 0; i < 3; ++i) {
+    Node& node = canvas_.AddChild();
+    node.SetPosition({amount(200), amount(400)});
+    someTriangles(*meshes.emplace_back(&node.Add<Mesh>()));
+  }
   const auto anImage = [&] { return images[pick(static_cast<int>(images.size()))]; };
   const auto aLabel = [&] { return labels[pick(static_cast<int>(labels.size()))]; };
+  const auto aMesh = [&] { return meshes[pick(static_cast<int>(meshes.size()))]; };
   const std::vector<std::function<void()>> changes{
       [&] {
         anImage()->SetColor({amount(1), 0.5f, 0.5f, 1});
@@ -87,6 +100,11 @@ TEST_F(DrawingTest, WhatIsDrawnAgainIsWhatItShowsNow) {
         aLabel()->GetNode().SetSize({40 + amount(30), 30});
       },
       [&] { aLabel()->GetNode().SetAlpha(pick(3) / 2.f); },
+      [&] { someTriangles(*aMesh()); },
+      [&] { aMesh()->SetSprite(pick(2) ? Sprite::Named("ui/panel") : Sprite()); },
+      [&] {
+        aMesh()->SetColor({0.5f, amount(1), 1, 1});
+      },
       [&] { Stage::Get().SetWindowSize(540 * (1 + pick(2)), 960 * (1 + pick(2))); },
   };
   for (int round = 0; round < 300; ++round) {
