@@ -140,7 +140,8 @@ TEST(DrawListTest, AppendedPolygonsKeepTheirPicturesAndVerticesWhenTheOtherListI
 }
 
 // Each list copies from the one before, as the window's lists do, in whole runs of a picture or in parts of them.
-// Whatever a list shows stays alive until it is cleared, and nothing that no list shows.
+// Whatever a list shows stays alive until it is cleared, and nothing that no list shows. The lists are cleared and
+// filled again from case to case.
 TEST(DrawListTest, CopiedPicturesLiveAsLongAsAListShowsThem) {
   using Ranges = std::vector<std::pair<int, int>>;
   // The last list draws white, a sprite, three of the first flag, and the second flag.
@@ -152,11 +153,11 @@ TEST(DrawListTest, CopiedPicturesLiveAsLongAsAListShowsThem) {
                {"a run in parts", {{0, 3}, {3, 1}, {4, 2}}, {{3, 1}, {5, 1}}},
                {"out of order", {{4, 2}, {0, 3}, {3, 1}}, {{0, 2}}},
                {"the same twice", {{2, 3}, {2, 3}, {5, 1}}, {{3, 1}}}};
+  DrawList first, second, third;
   for (const auto& [copies, secondCopies, thirdCopies] : cases) {
     std::vector<std::shared_ptr<const Picture>> flags{MakeFlag(Red, Red), MakeFlag(Blue, Blue)};
     const std::vector<const Picture*> shown{flags[0].get(), flags[1].get()};
     const std::vector<std::weak_ptr<const Picture>> watched(flags.begin(), flags.end());
-    DrawList first, second, third;
     first.FillRect({{0, 0}, {5, 5}}, {});
     first.DrawSprite(Sprite::Named("ui/panel"), {{0, 0}, {5, 5}});
     for (int i = 0; i < 3; ++i) first.DrawPicture(flags[0], {{10.f * i, 0}, {10.f * i + 5, 5}}, {});
