@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/geometry.h"
+
+struct SDL_Texture;
+
 namespace lw {
 
 // A colour as it is stored, its alpha not multiplied in.
@@ -31,9 +35,19 @@ struct Bitmap {
 Bitmap LoadPng(const std::string& file);
 void SavePng(const Bitmap& bitmap, const std::string& file);
 
+// Where a texture atlas holds a picture: its texture, and the part of that which it covers, as fractions. A picture
+// that could not be loaded has no texture.
+struct AtlasRegion {
+  SDL_Texture* Texture = nullptr;
+  Rect Uv;
+  bool IsOpaque = false;
+};
+
 // Anything that can be drawn from a texture: one rendition of a sprite, a glyph, a font sheet. Its pixels never change,
 // and are asked for only when a renderer is about to show them and does not hold them already.
-class Picture {
+//
+// What drawing reads of it lies in one cache line.
+class alignas(64) Picture {
  public:
   Picture();
   Picture(const Picture&) = delete;
@@ -44,8 +58,21 @@ class Picture {
   std::uint64_t Id() const { return id_; }
   virtual Bitmap Load() const = 0;
 
+  // An atlas notes here where it put the picture, so that drawing it finds that without a look-up. The note holds for
+  // one layout of one atlas: layouts are numbered across all atlases, and an atlas that forgets regions takes a new
+  // one.
+  const AtlasRegion* RegionIn(std::uint64_t atlasLayout) const {
+    return atlasLayout_ == atlasLayout ? &atlasRegion_ : nullptr;
+  }
+  void NoteRegion(std::uint64_t atlasLayout, const AtlasRegion& region) const {
+    atlasLayout_ = atlasLayout;
+    atlasRegion_ = region;
+  }
+
  private:
   std::uint64_t id_;
+  mutable std::uint64_t atlasLayout_ = 0;
+  mutable AtlasRegion atlasRegion_;
 };
 
 }  // namespace lw

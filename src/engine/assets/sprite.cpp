@@ -4,8 +4,10 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include "engine/assets/bitmap_filters.h"
 #include "engine/assets/picture.h"
@@ -67,12 +69,15 @@ std::map<std::string, std::string, std::less<>> ReadSpriteList(std::string_view 
 
 }  // namespace
 
-struct Sprite::Entry {
-  std::string Name;
+// What drawing reads of a sprite, its size, borders and coloured renditions, lies in its first cache line.
+struct alignas(64) Sprite::Entry {
   Vec2 Size;
   SpriteSlice Slice;
+  // Made when first drawn, and owned by the catalogue.
+  std::array<const Picture*, RenditionCount> Coloured{};
+  std::array<const Picture*, RenditionCount> Grey{};
   Vec2 Pivot;
-  std::array<std::array<std::shared_ptr<const Picture>, 2>, RenditionCount> Pictures;
+  std::string Name;
 };
 
 class SpriteCatalogue {
@@ -93,6 +98,11 @@ class SpriteCatalogue {
     return Find(row == inline_.end() ? key : row->second);
   }
 
+  // Owns the renditions of sprites for as long as sprites are valid.
+  const Picture* Keep(std::unique_ptr<const Picture> picture) {
+    return renditions_.emplace_back(std::move(picture)).get();
+  }
+
   bool HighDefinitionAllowed = true;
 
  private:
@@ -108,6 +118,7 @@ class SpriteCatalogue {
   std::map<std::string, std::string, std::less<>> inline_ = ReadSpriteList("art/inline.tsv");
   std::map<std::string, Sprite::Entry, std::less<>> entries_;
   std::set<std::string> missing_;
+  std::vector<std::unique_ptr<const Picture>> renditions_;
 };
 
 Sprite Sprite::Named(std::string_view name) {
@@ -147,14 +158,16 @@ SpriteSlice Sprite::Slice() const {
   return entry_ ? entry_->Slice : SpriteSlice{};
 }
 
-const std::shared_ptr<const Picture>& Sprite::PictureFor(float scale, bool greyscale) const {
-  static const std::shared_ptr<const Picture> none;
-  if (!entry_) return none;
+std::shared_ptr<const Picture> Sprite::PictureFor(float scale, bool greyscale) const {
+  if (!entry_) return nullptr;
   Rendition rendition = RenditionFor(scale, entry_->Size);
   if (rendition == HighDefinition && !SpriteCatalogue::Get().HighDefinitionAllowed) rendition = StandardDefinition;
-  auto& picture = entry_->Pictures[rendition][greyscale];
-  if (!picture) picture = std::make_shared<SpritePicture>(entry_->Name, rendition, greyscale);
-  return picture;
+  const Picture*& picture = (greyscale ? entry_->Grey : entry_->Coloured)[rendition];
+  if (!picture) {
+    picture = SpriteCatalogue::Get().Keep(std::make_unique<SpritePicture>(entry_->Name, rendition, greyscale));
+  }
+  // Shares in the ownership of nothing.
+  return {std::shared_ptr<const Picture>(), picture};
 }
 
 }  // namespace lw

@@ -39,8 +39,9 @@ class Sprite {
   SpriteSlice Slice() const;
   bool IsSliced() const { return Slice() != SpriteSlice{}; }
 
-  // The rendition that looks best where one of its design pixels covers `scale` pixels of the window.
-  const std::shared_ptr<const Picture>& PictureFor(float scale, bool greyscale) const;
+  // The rendition that looks best where one of its design pixels covers `scale` pixels of the window. The catalogue of
+  // sprites keeps it as long as the sprite is valid, so the pointer owns nothing, and copying it touches no count.
+  std::shared_ptr<const Picture> PictureFor(float scale, bool greyscale) const;
 
   // Whether magnified sprites use their high-definition twins, as they do at first. A sprite without a twin logs an
   // error, once, and stays in standard definition.

@@ -44,6 +44,11 @@ std::array<float, 4> SliceEdges(float start, float length, float before, float a
   return {start, start + direction * before, start + length - direction * after, start + length};
 }
 
+// Whether the pointer shares in owning its picture, as those that sprites hand out do not. Reads no count.
+bool SharesOwnership(const std::shared_ptr<const Picture>& picture) {
+  return std::shared_ptr<const Picture>().owner_before(picture);
+}
+
 long NextGeneration() {
   static long last = 0;
   return ++last;
@@ -52,13 +57,15 @@ long NextGeneration() {
 }  // namespace
 
 DrawList::DrawList()
-    : white_(ProcessWide<SharedWhite>().Instance), windowClip_(Everywhere), generation_(NextGeneration()) {}
+    : keptWhite_(ProcessWide<SharedWhite>().Instance),
+      white_(std::shared_ptr<const Picture>(), keptWhite_.get()),
+      windowClip_(Everywhere),
+      generation_(NextGeneration()) {}
 
 void DrawList::Clear() {
   vertices_.Clear();
   polygons_.Clear();
-  pictures_.clear();
-  appendedRun_ = 0;
+  held_.clear();
   previousGeneration_ = std::move(generation_);
   generation_ = Unshared(NextGeneration());
   mirrored_.clear();
@@ -75,12 +82,12 @@ void DrawList::Append(DrawList& from, int firstPolygon, int polygonCount) {
   const bool samePlaces = shift == 0 && static_cast<int>(polygons_.Size()) == firstPolygon;
   const bool holdsAlready = samePlaces && HoldsAlready(from, firstPolygon, polygonCount, vertexCount);
   if (samePlaces) NoteMirrored(from, firstPolygon, polygonCount);
+  TakePictures(from, firstPolygon, polygonCount);
   Vertex* const vertices = vertices_.Extend(vertexCount);
   Polygon* const copies = polygons_.Extend(polygons.size());
-  if (!holdsAlready) std::ranges::copy(from.Vertices().subspan(firstVertex, vertexCount), vertices);
+  if (holdsAlready) return;
+  std::ranges::copy(from.Vertices().subspan(firstVertex, vertexCount), vertices);
   for (std::size_t i = 0; i < polygons.size(); ++i) {
-    TakePicture(from, polygons[i].Source);
-    if (holdsAlready) continue;
     copies[i] = polygons[i];
     copies[i].FirstVertex += shift;
   }
@@ -114,19 +121,40 @@ void DrawList::NoteMirrored(const DrawList& from, int firstPolygon, int polygonC
   }
 }
 
-// Finds the picture among the runs of the list that the polygon comes from. Items are mostly copied in the order of
-// the last frame, so the search goes on from where the last one ended. A run that is found empty was taken over by an
-// earlier copy, so this list holds its picture already.
-void DrawList::TakePicture(DrawList& from, const Picture* picture) {
-  if (!pictures_.empty() && pictures_.back().get() == picture) return;
-  const std::size_t runs = from.pictures_.size();
-  for (std::size_t step = 0; step < runs; ++step) {
-    const std::size_t run = (appendedRun_ + step) % runs;
-    if (from.pictures_[run].get() != picture) continue;
-    appendedRun_ = run;
-    pictures_.push_back(std::move(from.pictures_[run]));
-    return;
+// Holds the picture for the polygons [firstPolygon, endPolygon) of this list, which follow those that it holds already.
+template <class Shared>
+void DrawList::Hold(Shared&& picture, int firstPolygon, int endPolygon) {
+  if (!held_.empty() && held_.back().Kept == picture && held_.back().EndPolygon == firstPolygon) {
+    held_.back().EndPolygon = endPolygon;
+  } else {
+    held_.push_back({std::forward<Shared>(picture), firstPolygon, endPolygon});
   }
+}
+
+// Holds the pictures of the polygons to be copied that the other list keeps alive. It takes over a run that is copied
+// whole, which touches no count, and shares one that is copied in part, whose other polygons may be copied apart.
+void DrawList::TakePictures(DrawList& from, int firstPolygon, int polygonCount) {
+  const int end = firstPolygon + polygonCount;
+  const int shift = static_cast<int>(polygons_.Size()) - firstPolygon;
+  auto run = std::ranges::upper_bound(from.held_, firstPolygon, {}, &HeldPicture::EndPolygon);
+  for (; run != from.held_.end() && run->FirstPolygon < end; ++run) {
+    const int first = std::max(run->FirstPolygon, firstPolygon);
+    const int last = std::min(run->EndPolygon, end);
+    if (!run->Kept) {
+      TakeAgain(from.Polygons()[run->FirstPolygon].Source, first + shift, last + shift);
+    } else if (first == run->FirstPolygon && last == run->EndPolygon) {
+      Hold(std::move(run->Kept), first + shift, last + shift);
+    } else {
+      Hold(run->Kept, first + shift, last + shift);
+    }
+  }
+}
+
+// A run that this list took over whole from the other is copied again: it shares the picture with its first copy.
+void DrawList::TakeAgain(const Picture* picture, int firstPolygon, int endPolygon) {
+  const auto taken =
+      std::ranges::find(held_.rbegin(), held_.rend(), picture, [](const HeldPicture& held) { return held.Kept.get(); });
+  if (taken != held_.rend()) Hold(std::shared_ptr(taken->Kept), firstPolygon, endPolygon);
 }
 
 void DrawList::SetView(const Transform& screenToWindow) {
@@ -295,7 +323,8 @@ bool DrawList::AddWholeQuad(const std::shared_ptr<const Picture>& picture, const
 }
 
 void DrawList::AddPolygon(const std::shared_ptr<const Picture>& picture, int vertexCount, bool additive) {
-  if (pictures_.empty() || pictures_.back() != picture) pictures_.push_back(picture);
+  const int index = static_cast<int>(polygons_.Size());
+  if (SharesOwnership(picture)) Hold(picture, index, index + 1);
   polygons_.Add({picture.get(), static_cast<int>(vertices_.Size()), static_cast<std::int16_t>(vertexCount), additive});
 }
 

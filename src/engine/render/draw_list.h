@@ -46,9 +46,10 @@ class DrawList {
   // Differs between any two lists, and after every Clear, so that whoever keeps ranges of a list can tell whether
   // they still hold. Moving a list takes it along, and leaves the moved-from list none (0) until it is cleared.
   long Generation() const { return generation_.Value(); }
-  // Adds polygons of another list as they are, with their vertices, and takes their pictures over from it rather than
-  // sharing them, which would touch every picture's count in both lists. The other list can still be copied from, but
-  // its copied polygons draw only while this list holds their pictures: it is meant to be cleared next.
+  // Adds polygons of another list as they are, with their vertices. Of the pictures that the other list keeps alive, it
+  // takes over those of the runs that it copies whole rather than sharing them, which would touch their counts in both
+  // lists. The other list can still be copied from, but its copied polygons draw only while this list holds their
+  // pictures: it is meant to be cleared next.
   //
   // Two lists that take turns, each copied from the other, mostly copy what the list being filled held already in the
   // same place before it was cleared. That is known without reading it, and is not written again.
@@ -139,13 +140,18 @@ class DrawList {
   bool AddWholeQuad(const std::shared_ptr<const Picture>& picture, const Quad& corners, const Quad& uvs,
                     const Paint& paint);
   void AddPolygon(const std::shared_ptr<const Picture>& picture, int vertexCount, bool additive);
-  void TakePicture(DrawList& from, const Picture* picture);
+  template <class Shared>
+  void Hold(Shared&& picture, int firstPolygon, int endPolygon);
+  void TakePictures(DrawList& from, int firstPolygon, int polygonCount);
+  void TakeAgain(const Picture* picture, int firstPolygon, int endPolygon);
   bool HoldsAlready(const DrawList& from, int firstPolygon, int polygonCount, int vertexCount) const;
   bool Mirrors(int firstPolygon, int polygonCount) const;
   void NoteMirrored(const DrawList& from, int firstPolygon, int polygonCount);
   void AddOutline(const std::shared_ptr<const Picture>& picture, const Paint& paint);
   void DrawSector(Sprite sprite, const Rect& rect, float fromTurn, float toTurn, const Paint& paint);
 
+  // Kept, so that the pointer that polygons are drawn with may own nothing.
+  std::shared_ptr<const Picture> keptWhite_;
   std::shared_ptr<const Picture> white_;
   Transform view_;
   Transform toWindow_;
@@ -156,11 +162,16 @@ class DrawList {
 
   KeptStore<Vertex> vertices_;
   KeptStore<Polygon> polygons_;
-  // What the polygons draw from, once for each run of polygons that share a picture: a frame has hundreds of
-  // polygons but far fewer runs, and each copy of a shared pointer writes to its count.
-  std::vector<std::shared_ptr<const Picture>> pictures_;
-  // Where the last search for an appended polygon's picture ended.
-  std::size_t appendedRun_ = 0;
+  // What keeps the polygons' pictures alive, once for each run of polygons that share one, in order. Sprites' pictures,
+  // and the white, are kept by others, and the pointers that draw them own nothing: they need no run, and filling or
+  // clearing the list touches no count of theirs. Each copy of a shared pointer that does own writes to its count.
+  struct HeldPicture {
+    // Null once a list that copied all of the run took it over.
+    std::shared_ptr<const Picture> Kept;
+    int FirstPolygon = 0;
+    int EndPolygon = 0;
+  };
+  std::vector<HeldPicture> held_;
   Unshared generation_;
   // The generation before the last Clear. Past its end, the list still holds what it held then.
   Unshared previousGeneration_;

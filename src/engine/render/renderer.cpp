@@ -371,7 +371,7 @@ struct Renderer::State {
   // Beside each polygon of the list.
   KeptStore<Worked> worked_;
   Worked* working_ = nullptr;
-  long workedLayout_ = -1;
+  std::uint64_t workedLayout_ = 0;
   // The polygons of the list that take over what was worked out for the last one.
   std::vector<DrawList::Mirrored> takenOver_;
   const Picture* lastPicture_ = nullptr;

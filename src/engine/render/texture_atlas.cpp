@@ -4,6 +4,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <atomic>
 #include <string>
 
 #include "engine/assets/bitmap_filters.h"
@@ -17,21 +18,37 @@ namespace {
 // picture that comes and goes, does not have to be loaded again each time.
 constexpr long SparePixels = long{TextureAtlas::PageWidth} * TextureAtlas::PageHeight;
 
+// Outlives the application object on purpose, as pictures may, which note the layout in which they were drawn.
+std::atomic<std::uint64_t> lastLayout;
+
+std::uint64_t NewLayout() {
+  return ++lastLayout;
+}
+
 }  // namespace
+
+TextureAtlas::TextureAtlas(SDL_Renderer* target) : target_(target), layout_(NewLayout()) {}
 
 void TextureAtlas::TextureDeleter::operator()(SDL_Texture* texture) const {
   SDL_DestroyTexture(texture);
 }
 
+// The picture's note is read in the line that holds its id, where a look-up in the table would read another.
 const TextureAtlas::Region& TextureAtlas::RegionOf(const Picture& picture, std::span<const DrawList::Polygon> frame) {
-  if (const Region* known = regions_.Find(picture.Id())) return *known;
-  Region region;
-  try {
-    region = Store(picture.Load(), frame);
-  } catch (const std::exception& error) {
-    EngineLog::Error(error.what());
+  if (const Region* noted = picture.RegionIn(layout_)) return *noted;
+  if (const Region* known = regions_.Find(picture.Id())) {
+    picture.NoteRegion(layout_, *known);
+  } else {
+    Region region;
+    try {
+      region = Store(picture.Load(), frame);
+    } catch (const std::exception& error) {
+      EngineLog::Error(error.what());
+    }
+    // Storing may have let go of pages, and so changed the layout.
+    picture.NoteRegion(layout_, regions_.Add(picture.Id(), region));
   }
-  return regions_.Add(picture.Id(), region);
+  return *picture.RegionIn(layout_);
 }
 
 void TextureAtlas::Trim(std::span<SDL_Texture* const> lastFrame) {
@@ -39,7 +56,7 @@ void TextureAtlas::Trim(std::span<SDL_Texture* const> lastFrame) {
 }
 
 void TextureAtlas::Clear() {
-  ++layout_;
+  layout_ = NewLayout();
   pages_.clear();
   regions_.Clear();
   pixels_ = 0;
@@ -98,7 +115,7 @@ void TextureAtlas::LetGoOfPagesNotIn(std::span<SDL_Texture* const> textures) {
   const auto isUnused = [textures](SDL_Texture* texture) {
     return std::ranges::find(textures, texture) == textures.end();
   };
-  ++layout_;
+  layout_ = NewLayout();
   // A picture that could not be loaded keeps its empty region, so that its failure is logged once.
   regions_.RemoveIf([&](std::uint64_t, const Region& region) { return region.Texture && isUnused(region.Texture); });
   std::erase_if(pages_, [&](const Page& page) { return isUnused(page.Texture.get()); });

@@ -22,21 +22,17 @@ class TextureAtlas {
   static constexpr int PageWidth = 1536;
   static constexpr int PageHeight = 1024;
 
-  // Where a picture lies, as a fraction of its texture. A picture that could not be loaded has no texture.
-  struct Region {
-    SDL_Texture* Texture = nullptr;
-    Rect Uv;
-    bool IsOpaque = false;
-  };
+  using Region = AtlasRegion;
 
-  explicit TextureAtlas(SDL_Renderer* target) : target_(target) {}
+  explicit TextureAtlas(SDL_Renderer* target);
 
   // Loads the picture if need be; a failure is logged once. The reference holds until the next call. Before the atlas
   // grows well beyond what `frame`, the polygons being drawn, need, it lets go of the pages that they do not use.
   const Region& RegionOf(const Picture& picture, std::span<const DrawList::Polygon> frame);
   int PageCount() const { return static_cast<int>(pages_.size()); }
-  // Changes whenever the atlas forgets regions. Until then, a region that it gave stays where it is.
-  long Layout() const { return layout_; }
+  // Changes whenever the atlas forgets regions. Until then, a region that it gave stays where it is. No two atlases
+  // ever have the same layout, and none has 0.
+  std::uint64_t Layout() const { return layout_; }
 
   // Call between frames, with the textures that the last frame drew from. Once the atlas has grown well beyond what
   // that frame needed, it lets go of the pages that the frame did not use, and of the pictures in them.
@@ -77,9 +73,10 @@ class TextureAtlas {
     std::size_t operator()(std::uint64_t id) const { return id; }
   };
 
+  // Every region, which each picture drawn in this layout also notes.
   OpenTable<std::uint64_t, Region, IdHash> regions_;
   long pixels_ = 0;
-  long layout_ = 0;
+  std::uint64_t layout_;
 };
 
 }  // namespace lw

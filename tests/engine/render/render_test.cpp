@@ -139,6 +139,46 @@ TEST(DrawListTest, AppendedPolygonsKeepTheirPicturesAndVerticesWhenTheOtherListI
   EXPECT_TRUE(watch.expired());
 }
 
+// Each list copies from the one before, as the window's lists do, in whole runs of a picture or in parts of them.
+// Whatever a list shows stays alive until it is cleared, and nothing that no list shows. The lists are cleared and
+// filled again from case to case.
+TEST(DrawListTest, CopiedPicturesLiveAsLongAsAListShowsThem) {
+  using Ranges = std::vector<std::pair<int, int>>;
+  // The last list draws white, a sprite, three of the first flag, and the second flag.
+  const struct {
+    const char* Copies;
+    Ranges Second;
+    Ranges Third;
+  } cases[] = {{"whole runs", {{0, 2}, {2, 3}, {5, 1}}, {{2, 1}}},
+               {"a run in parts", {{0, 3}, {3, 1}, {4, 2}}, {{3, 1}, {5, 1}}},
+               {"out of order", {{4, 2}, {0, 3}, {3, 1}}, {{0, 2}}},
+               {"the same twice", {{2, 3}, {2, 3}, {5, 1}}, {{3, 1}}}};
+  DrawList first, second, third;
+  for (const auto& [copies, secondCopies, thirdCopies] : cases) {
+    std::vector<std::shared_ptr<const Picture>> flags{MakeFlag(Red, Red), MakeFlag(Blue, Blue)};
+    const std::vector<const Picture*> shown{flags[0].get(), flags[1].get()};
+    const std::vector<std::weak_ptr<const Picture>> watched(flags.begin(), flags.end());
+    first.FillRect({{0, 0}, {5, 5}}, {});
+    first.DrawSprite(Sprite::Named("ui/panel"), {{0, 0}, {5, 5}});
+    for (int i = 0; i < 3; ++i) first.DrawPicture(flags[0], {{10.f * i, 0}, {10.f * i + 5, 5}}, {});
+    first.DrawPicture(flags[1], {{40, 0}, {45, 5}}, {});
+    flags.clear();
+    ASSERT_EQ(first.Polygons().size(), 6u);
+
+    for (const auto& [from, count] : secondCopies) second.Append(first, from, count);
+    first.Clear();
+    for (const auto& [from, count] : thirdCopies) third.Append(second, from, count);
+    second.Clear();
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      const bool isShown = std::ranges::any_of(
+          third.Polygons(), [&](const DrawList::Polygon& polygon) { return polygon.Source == shown[i]; });
+      EXPECT_EQ(watched[i].expired(), !isShown) << copies << ", flag " << i;
+    }
+    third.Clear();
+    EXPECT_TRUE(std::ranges::all_of(watched, &std::weak_ptr<const Picture>::expired)) << copies;
+  }
+}
+
 bool SameDrawing(const DrawList& a, const DrawList& b) {
   const auto sameVertex = [](const DrawList::Vertex& v, const DrawList::Vertex& w) {
     return v.Position == w.Position && v.Uv == w.Uv && v.Tint == w.Tint;
@@ -451,6 +491,22 @@ TEST_F(RendererTest, LetsGoOfTheLastScreenBeforeGrowingForTheNext) {
   // The second screen's three backdrops and the page of the shared picture, not the first screen's backdrops too.
   EXPECT_EQ(renderer_.LastFrame().AtlasPages, 4);
   EXPECT_EQ(sharedLoads, 1);
+}
+
+// Each atlas packs the picture in a place of its own, and the one that drew it last must not mislead the other.
+TEST_F(RendererTest, DrawsAPictureThatTwoRenderersShareWhereEachHoldsIt) {
+  const auto shared = MakeFlag(Blue, Blue);
+  const auto first = MakeFlag(Red, Red, 64);
+  SoftwareScreen other;
+  DrawList otherList;
+  otherList.SetView({{1, 0}, {0, -1}, {0, 256}});
+  otherList.DrawPicture(first, {{0, 0}, {20, 20}}, {});
+  otherList.DrawPicture(shared, {{20, 0}, {40, 20}}, {});
+  list_.DrawPicture(shared, {{20, 0}, {40, 20}}, {});
+  for (int frame = 0; frame < 3; ++frame) {
+    ASSERT_EQ(other.Show(otherList).At(30, 246), Blue) << frame;
+    ASSERT_EQ(Render().At(30, 246), Blue) << frame;
+  }
 }
 
 TEST_F(RendererTest, LeavesOutAnUnreadablePictureAndLogsOnce) {
