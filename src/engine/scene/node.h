@@ -11,6 +11,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/transform.h"
 #include "engine/scene/component.h"
+#include "engine/scene/short_list.h"
 
 namespace lw {
 
@@ -235,7 +236,7 @@ class alignas(64) Node final : public Tracked {
   mutable Transform localTransform_;
   // What the node handed its children when it was last placed afresh, which is what they were placed with then.
   Inheritance handedDown_;
-  std::vector<SceneItem*> items_;
+  ShortList<SceneItem*> items_;
   std::vector<std::unique_ptr<Node>> children_;
   // The fourth holds what working out the bounds of a node reads beside the first, and what a node that moves writes
   // and reads: the union of the bounds of its items and children, in its own coordinates, while hasBounds_; the list

@@ -469,6 +469,20 @@ TEST_F(SceneTest, CullsAsFromNothingWhileTheEdgesOfGroupsMove) {
   EXPECT_EQ(errors.Messages, std::vector<std::string>{});
 }
 
+// A node keeps its first items in place and moves them elsewhere as more come.
+TEST_F(SceneTest, PlacesAllItemsOfANodeInTheOrderInWhichTheyCame) {
+  Node& node = scene_.AddChild();
+  std::vector<const SceneItem*> added;
+  for (int count = 1; count <= 5; ++count) {
+    added.push_back(&node.Add<Lamp>());
+    std::vector<const SceneItem*> placed;
+    for (const Placement& placement : Stage::Get().Placements()) placed.push_back(placement.Item);
+    EXPECT_EQ(placed, added);
+  }
+  node.SetX(-1000);
+  EXPECT_TRUE(Stage::Get().Placements().empty());
+}
+
 TEST_F(SceneTest, AStillSubtreeIsNotVisitedWhileItsSiblingMoves) {
 #ifdef LODEWORKS_CHECK_CACHES
   GTEST_SKIP() << "every frame is also placed afresh, to check what was kept";
