@@ -454,9 +454,13 @@ std::optional<Rect> Node::BoundsInParent() {
   return hasBounds_ ? std::optional(boundsInParent_) : std::nullopt;
 }
 
-std::optional<Rect> Node::BoundsAfresh() const {
-  const std::optional<Rect> content = Enclose([](Node& child) { return child.BoundsAfresh(); });
-  return content ? std::optional(LocalTransform().Apply(*content)) : std::nullopt;
+std::optional<Rect> Node::BoundsAfresh(std::uint32_t pass) const {
+  if (freshPass_ != pass) {
+    const std::optional<Rect> content = Enclose([pass](Node& child) { return child.BoundsAfresh(pass); });
+    freshBounds_ = content ? std::optional(LocalTransform().Apply(*content)) : std::nullopt;
+    freshPass_ = pass;
+  }
+  return freshBounds_;
 }
 
 // Most changes move a child within what the node encloses, or push out an edge, and leave the rest as it was: then the

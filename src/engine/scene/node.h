@@ -198,8 +198,9 @@ class alignas(64) Node final : public Tracked {
   void InvalidatePlaceInParent();
   const Transform& LocalTransform() const;
   std::optional<Rect> BoundsInParent();
-  // The same worked out from nothing, reading and keeping nothing of what was worked out before.
-  std::optional<Rect> BoundsAfresh() const;
+  // The same worked out from nothing, reading nothing of what was worked out before. Each node is worked out once in
+  // a pass, so that checking a whole walk takes no longer than the walk.
+  std::optional<Rect> BoundsAfresh(std::uint32_t pass) const;
   void RefreshBounds();
   bool TakeInChanges(Node* changed);
   template <class ChildBounds>
@@ -256,6 +257,9 @@ class alignas(64) Node final : public Tracked {
   std::vector<std::unique_ptr<Component>> components_;
   bool activeInHierarchy_ = true;
   bool destroyed_ = false;
+  // What BoundsAfresh found in the pass of that number.
+  mutable std::uint32_t freshPass_ = 0;
+  mutable std::optional<Rect> freshBounds_;
 };
 
 }  // namespace lw
