@@ -1,7 +1,6 @@
 #include "engine/scene/node.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/errors.h"
 #include "engine/scene/graphic.h"
@@ -12,32 +11,6 @@ namespace lw {
 namespace {
 
 class Lifetime final : public Component {};
-
-// Whether `part` lies off every edge of `whole`, so that the rest of what makes up `whole` reaches all four.
-bool LiesWithin(const Rect& part, const Rect& whole) {
-  return part.Min.X > whole.Min.X && part.Min.Y > whole.Min.Y && part.Max.X < whole.Max.X && part.Max.Y < whole.Max.Y;
-}
-
-// The union `whole` with its part `was` replaced by `now`, where that follows from the three: along each edge, unless
-// `was` lay on it and `now` falls back from it, since the rest may then end anywhere up to it.
-std::optional<Rect> Replaced(const Rect& whole, const Rect& was, const Rect& now) {
-  const auto lower = [](float whole, float was, float now) -> std::optional<float> {
-    if (std::isnan(now)) return std::nullopt;
-    if (was > whole) return std::min(whole, now);
-    if (now <= was) return now;
-    return std::nullopt;
-  };
-  const auto upper = [&lower](float whole, float was, float now) -> std::optional<float> {
-    const std::optional<float> negated = lower(-whole, -was, -now);
-    return negated ? std::optional(-*negated) : std::nullopt;
-  };
-  const std::optional<float> left = lower(whole.Min.X, was.Min.X, now.Min.X);
-  const std::optional<float> bottom = lower(whole.Min.Y, was.Min.Y, now.Min.Y);
-  const std::optional<float> right = upper(whole.Max.X, was.Max.X, now.Max.X);
-  const std::optional<float> top = upper(whole.Max.Y, was.Max.Y, now.Max.Y);
-  if (!left || !bottom || !right || !top) return std::nullopt;
-  return Rect{{*left, *bottom}, {*right, *top}};
-}
 
 }  // namespace
 
@@ -260,7 +233,6 @@ void Node::SetPivot(Vec2 pivot) {
   if (pivot == pivot_) return;
   pivot_ = pivot;
   InvalidateTransform();
-  InvalidateBounds();
   InvalidateDrawings();
   for (const auto& child : children_) child->InvalidateTransform();
 }
@@ -317,8 +289,7 @@ void Node::ApplySize(Vec2 size) {
     children_[i]->RefreshSize();
   }
   Notify(&Component::OnResized);
-  // The parent learns of the node's new bounds as of any other change of them.
-  if (activeSelf_ && parent_) parent_->Notify(&Component::OnChildrenChanged);
+  if (activeSelf_) InvalidatePlaceInParent();
 }
 
 Vec2 Node::LocalPosition() const {
@@ -409,24 +380,15 @@ void Node::SetIgnoresPointer(bool ignores) {
 
 void Node::InvalidateTransform() {
   transformStale_ = true;
-  InvalidateBoundsInParent();
+  InvalidateBounds();
 }
 
+// A node that is already stale has told its parent, or has a parent whose bounds do not depend on it.
 void Node::InvalidateBounds() {
-  contentStale_ = true;
-  InvalidateBoundsInParent();
-}
-
-// A node that is already stale is on its parent's list, or has a parent whose bounds do not depend on it: one that
-// clips, that gathers its content afresh, or of which it is a space or an inactive child. A space's root stops the way
-// up, so that the walk, which works out its bounds before its parent's, never finds it on a list still to be read.
-void Node::InvalidateBoundsInParent() {
   InvalidatePlacement();
-  for (Node* node = this; !node->boundsStale_; node = node->parent_) {
+  for (Node* node = this; node && !node->boundsStale_; node = node->parent_) {
     node->boundsStale_ = true;
     node->placementStale_ = true;
-    if (!node->parent_ || node->space_) return;
-    node->nextStaleSibling_ = std::exchange(node->parent_->firstStaleChild_, node);
   }
 }
 
@@ -450,72 +412,25 @@ void Node::InvalidatePlaceInParent() {
 }
 
 std::optional<Rect> Node::BoundsInParent() {
-  if (boundsStale_) RefreshBounds();
-  return hasBounds_ ? std::optional(boundsInParent_) : std::nullopt;
-}
-
-std::optional<Rect> Node::BoundsAfresh(std::uint32_t pass) const {
-  if (freshPass_ != pass) {
-    const std::optional<Rect> content = Enclose([pass](Node& child) { return child.BoundsAfresh(pass); });
-    freshBounds_ = content ? std::optional(LocalTransform().Apply(*content)) : std::nullopt;
-    freshPass_ = pass;
-  }
-  return freshBounds_;
-}
-
-// Most changes move a child within what the node encloses, or push out an edge, and leave the rest as it was: then the
-// node reads the children that changed alone. Only a change of its own content, or a child that lay on an edge and
-// falls back from it, makes it gather all its items and children again.
-void Node::RefreshBounds() {
+  if (!boundsStale_) return hasBounds_ ? std::optional(boundsInParent_) : std::nullopt;
   boundsStale_ = false;
-  Node* const changed = std::exchange(firstStaleChild_, nullptr);
-  if (std::exchange(contentStale_, false) || !TakeInChanges(changed)) {
-    const std::optional<Rect> content = Enclose([](Node& child) { return child.BoundsInParent(); });
-    hasBounds_ = content.has_value();
-    content_ = content.value_or(Rect{});
-  }
-  if (hasBounds_) boundsInParent_ = LocalTransform().Apply(content_);
-}
-
-// Whether the content could be brought up to date from the changed children alone, which it then is.
-bool Node::TakeInChanges(Node* changed) {
-  // What clips shows its own rectangle whatever its children do.
-  if (clipping_) return true;
-  for (Node* child = changed; child; child = child->nextStaleSibling_) {
-    if (!child->activeSelf_ || child->space_) continue;
-    const std::optional<Rect> was = child->hasBounds_ ? std::optional(child->boundsInParent_) : std::nullopt;
-    const std::optional<Rect> now = child->BoundsInParent();
-    if (!hasBounds_) {
-      // Nothing else shows anything, so neither did the child before.
-      if (was) return false;
-      if (now) content_ = *now;
-      hasBounds_ = now.has_value();
-    } else if (!was) {
-      if (now) content_ = content_.Union(*now);
-    } else if (!now) {
-      if (!LiesWithin(*was, content_)) return false;
-    } else if (const std::optional<Rect> replaced = Replaced(content_, *was, *now)) {
-      content_ = *replaced;
-    } else {
-      return false;
-    }
-  }
-  return true;
-}
-
-template <class ChildBounds>
-std::optional<Rect> Node::Enclose(ChildBounds childBounds) const {
-  if (clipping_) return LocalRect();
   std::optional<Rect> bounds;
   const auto include = [&bounds](const Rect& rect) { bounds = bounds ? bounds->Union(rect) : rect; };
-  for (const SceneItem* item : items_) {
-    if (item->IsEnabled()) include(item->Bounds());
+  if (clipping_) {
+    include(LocalRect());
+  } else {
+    for (SceneItem* item : items_) {
+      if (item->IsEnabled()) include(item->Bounds());
+    }
+    for (const auto& child : children_) {
+      if (!child->activeSelf_ || child->space_) continue;
+      if (const std::optional<Rect> inner = child->BoundsInParent()) include(*inner);
+    }
   }
-  for (const auto& child : children_) {
-    if (!child->activeSelf_ || child->space_) continue;
-    if (const std::optional<Rect> inner = childBounds(*child)) include(*inner);
-  }
-  return bounds;
+  hasBounds_ = bounds.has_value();
+  if (!bounds) return std::nullopt;
+  boundsInParent_ = LocalTransform().Apply(*bounds);
+  return boundsInParent_;
 }
 
 }  // namespace lw

@@ -11,7 +11,6 @@
 #include "engine/core/handle.h"
 #include "engine/core/transform.h"
 #include "engine/scene/component.h"
-#include "engine/scene/short_list.h"
 
 namespace lw {
 
@@ -189,22 +188,12 @@ class alignas(64) Node final : public Tracked {
   void ApplySize(Vec2 size);
   Transform SpaceToScreen() const;
   void InvalidateTransform();
-  // What the node encloses may have changed: its items, its rectangle, its clipping or which children count.
   void InvalidateBounds();
-  // Only where its content lies in the parent may have changed, or the bounds of some of its children.
-  void InvalidateBoundsInParent();
   void InvalidatePlacement();
   void InvalidateDrawings();
   void InvalidatePlaceInParent();
   const Transform& LocalTransform() const;
   std::optional<Rect> BoundsInParent();
-  // The same worked out from nothing, reading nothing of what was worked out before. Each node is worked out once in
-  // a pass, so that checking a whole walk takes no longer than the walk.
-  std::optional<Rect> BoundsAfresh(std::uint32_t pass) const;
-  void RefreshBounds();
-  bool TakeInChanges(Node* changed);
-  template <class ChildBounds>
-  std::optional<Rect> Enclose(ChildBounds childBounds) const;
 
   // What a frame reads of every node that it visits fills the first cache line: what decides whether it is culled, and
   // whether it copies its placements from the last walk, and the way up, which every change of it takes. What placing
@@ -227,9 +216,6 @@ class alignas(64) Node final : public Tracked {
   Node* parent_;
 
   std::optional<Layer> layer_;
-  // Whether what the node encloses must be gathered again from all its items and children, rather than from the
-  // children whose bounds changed alone.
-  bool contentStale_ = true;
   float alpha_ = 1;
   int order_ = 0;
   Vec2 pivot_{0.5f, 0.5f};
@@ -237,15 +223,13 @@ class alignas(64) Node final : public Tracked {
   mutable Transform localTransform_;
   // What the node handed its children when it was last placed afresh, which is what they were placed with then.
   Inheritance handedDown_;
-  ShortList<SceneItem*> items_;
+  std::vector<SceneItem*> items_;
   std::vector<std::unique_ptr<Node>> children_;
-  // The fourth holds what working out the bounds of a node reads beside the first, and what a node that moves writes
-  // and reads: the union of the bounds of its items and children, in its own coordinates, while hasBounds_; the list
-  // of its children whose bounds may have changed since, so that it reads those alone; and its own transform.
+
   Stage& stage_;
-  Rect content_;
-  Node* firstStaleChild_ = nullptr;
-  Node* nextStaleSibling_ = nullptr;
+  std::string name_;
+  std::vector<std::unique_ptr<Component>> components_;
+
   Vec2 position_{0, 0};
   Vec2 scale_{1, 1};
   float rotation_ = 0;
@@ -253,13 +237,8 @@ class alignas(64) Node final : public Tracked {
   Vec2 anchorMax_{0.5f, 0.5f};
   Vec2 sizeBeyondAnchors_{0, 0};
 
-  std::string name_;
-  std::vector<std::unique_ptr<Component>> components_;
   bool activeInHierarchy_ = true;
   bool destroyed_ = false;
-  // What BoundsAfresh found in the pass of that number.
-  mutable std::uint32_t freshPass_ = 0;
-  mutable std::optional<Rect> freshBounds_;
 };
 
 }  // namespace lw

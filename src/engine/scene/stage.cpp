@@ -302,7 +302,6 @@ const std::vector<int>& Stage::DepthOrder() {
 
 std::vector<Placement> Stage::PlacementsAfresh() {
   UpdateLayout();
-  ++freshBoundsPass_;
   retaining_ = false;
   PlaceAll();
   retaining_ = true;
@@ -312,14 +311,6 @@ std::vector<Placement> Stage::PlacementsAfresh() {
 }
 
 void Stage::CheckRetainedPlacements() {
-  // Bounds that are too wide only cost time, and would go unnoticed by the placements.
-  ++freshBoundsPass_;
-  for (const Node* node : nodesRead_) {
-    const std::optional<Rect> kept = node->hasBounds_ ? std::optional(node->boundsInParent_) : std::nullopt;
-    if (!node->boundsStale_ && kept != node->BoundsAfresh(freshBoundsPass_)) {
-      EngineLog::Error("The bounds of " + node->Path() + " are not what it encloses now");
-    }
-  }
   const std::vector<Placement> retained = Placements();
   if (!std::ranges::equal(retained, PlacementsAfresh(), SamePlacement)) {
     EngineLog::Error("What is on screen is not what the scene shows now");
@@ -438,7 +429,7 @@ void Stage::Place(Node& node, const Inheritance& above, int lastFirst, bool inhe
 bool Stage::PlaceAfresh(Node& node, const Inheritance& above, int lastFirst) {
   // A copy, since placing the subtree may add to the table.
   const Inherited outer = inherited_[above.Inherits];
-  const std::optional<Rect> bounds = retaining_ ? node.BoundsInParent() : node.BoundsAfresh(freshBoundsPass_);
+  const std::optional<Rect> bounds = node.BoundsInParent();
   if (!bounds || !above.ToScreen.Apply(*bounds).Overlaps(outer.Clip) || outer.Alpha * node.alpha_ <= 0) return false;
 
   Inheritance placement{.ToScreen = above.ToScreen * node.LocalTransform(), .Inherits = above.Inherits};

@@ -185,8 +185,6 @@ class Stage {
   std::vector<const Node*> nodesRead_;
   std::vector<const SceneItem*> itemsRead_;
   bool retaining_ = true;
-  // The number of the last pass that worked bounds out from nothing.
-  std::uint32_t freshBoundsPass_ = 0;
   // The walk's placements from back to front, as their indices in it.
   std::vector<int> depthOrder_;
   bool placementsStale_ = true;

@@ -259,10 +259,7 @@ TEST_F(SceneTest, SkipsWhatIsOffScreenAndReportsWhenItAppears) {
   walker.GetNode().SetX(5);
   camera_.GetNode().SetY(-10);
   RunFrames();
-#ifndef LODEWORKS_CHECK_CACHES
-  // Builds that check the caches also work out every frame's bounds from nothing.
   EXPECT_EQ(far.BoundsAsked, 0);
-#endif
 
   walker.GetNode().SetY(2000);
   RunFrames(2);
@@ -395,92 +392,6 @@ TEST_F(SceneTest, KeepsWhatDidNotChangeAndAgreesWithPlacingAfresh) {
     }
   }
   EXPECT_GT(compared, 400u * 5) << "too little of the scene was on screen to tell";
-}
-
-// Bounds are worked out from the children that changed, so culling must come out as from nothing while the children
-// that lie on the edges of their groups move in and out, grow, shrink, turn, come and go. Many are off screen.
-TEST_F(SceneTest, CullsAsFromNothingWhileTheEdgesOfGroupsMove) {
-  const EngineErrors errors;
-  std::mt19937 random(11);
-  const auto pick = [&](int count) { return std::uniform_int_distribution(0, count - 1)(random); };
-  const auto amount = [&](float most) { return std::uniform_real_distribution(-most, most)(random); };
-  std::vector<Handle<Node>> nodes{scene_};
-  const auto anyNode = [&]() -> Node& {
-    std::erase_if(nodes, [](const Handle<Node>& node) { return !node; });
-    return *nodes[pick(static_cast<int>(nodes.size()))];
-  };
-  // Groups at the top spread beyond the screen; what lies deeper stays near its group.
-  const auto place = [&](Node& node) {
-    const float spread = node.Parent() == &scene_ ? 1 : 0.3f;
-    node.SetPosition({amount(350 * spread), amount(600 * spread)});
-  };
-  const auto grow = [&] {
-    Node& node = pick(3) ? AddBox(anyNode(), "") : anyNode().AddChild();
-    place(node);
-    nodes.emplace_back(node);
-  };
-  for (int i = 0; i < 80; ++i) grow();
-
-  const std::vector<std::function<void(Node&)>> changes{
-      [&](Node& node) {
-        node.SetPosition(node.Position() + Vec2{amount(100), amount(100)});
-      },
-      place,
-      [&](Node& node) {
-        node.SetSize({30 + amount(25), 30 + amount(25)});
-      },
-      [&](Node& node) {
-        node.SetPivot({0.5f + amount(0.5f), 0.5f + amount(0.5f)});
-      },
-      [&](Node& node) { node.SetScale(1 + amount(0.8f)); },
-      [&](Node& node) { node.SetRotation(amount(180)); },
-      [&](Node& node) { node.SetActive(pick(4) != 0); },
-      [&](Node& node) {
-        node.SetSize({200, 300});
-        node.SetClipping(pick(3) == 0);
-      },
-      [&](Node& node) {
-        if (Node& parent = anyNode(); !parent.IsWithin(node)) node.SetParent(parent);
-        place(node);
-      },
-      [&](Node& node) {
-        if (Box* box = node.Get<Box>()) box->SetEnabled(pick(4) != 0);
-      },
-      [&](Node& node) {
-        if (node.ChildCount() == 0) node.Destroy();
-      },
-      [&](Node&) { grow(); },
-  };
-  std::size_t shown = 0;
-  for (int round = 0; round < 500; ++round) {
-    for (int change = pick(6); change >= 0; --change) {
-      // The scene's root stays where the camera looks.
-      if (Node& node = anyNode(); &node != &scene_) changes[pick(static_cast<int>(changes.size()))](node);
-    }
-    RunFrames();
-    std::vector<const SceneItem*> kept;
-    for (const Placement& placement : Stage::Get().Placements()) kept.push_back(placement.Item);
-    std::vector<const SceneItem*> afresh;
-    for (const Placement& placement : Stage::Get().PlacementsAfresh()) afresh.push_back(placement.Item);
-    ASSERT_EQ(kept, afresh) << "round " << round;
-    shown += kept.size();
-  }
-  EXPECT_GT(shown, 500u * 5) << "too little of the scene was on screen to tell";
-  EXPECT_EQ(errors.Messages, std::vector<std::string>{});
-}
-
-// A node keeps its first items in place and moves them elsewhere as more come.
-TEST_F(SceneTest, PlacesAllItemsOfANodeInTheOrderInWhichTheyCame) {
-  Node& node = scene_.AddChild();
-  std::vector<const SceneItem*> added;
-  for (int count = 1; count <= 5; ++count) {
-    added.push_back(&node.Add<Lamp>());
-    std::vector<const SceneItem*> placed;
-    for (const Placement& placement : Stage::Get().Placements()) placed.push_back(placement.Item);
-    EXPECT_EQ(placed, added);
-  }
-  node.SetX(-1000);
-  EXPECT_TRUE(Stage::Get().Placements().empty());
 }
 
 TEST_F(SceneTest, AStillSubtreeIsNotVisitedWhileItsSiblingMoves) {
