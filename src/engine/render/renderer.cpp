@@ -422,12 +422,18 @@ void Renderer::Submit(Color background) {
   }
 }
 
+// SDL and the driver each stage what is read in a buffer of their own, and the driver keeps its buffer for the next
+// time, so the frame is read a band of rows at a time.
 Bitmap Renderer::ReadPixels() const {
+  constexpr int BandRows = 64;
   const SDL_Point size = OutputSize(target_);
   Bitmap bitmap(size.x, size.y);
-  if (SDL_RenderReadPixels(target_, nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.Pixels.data(),
-                           size.x * static_cast<int>(sizeof(Pixel))) != 0) {
-    throw InvalidOperationError(std::string("The frame could not be read: ") + SDL_GetError());
+  for (int top = 0; top < size.y; top += BandRows) {
+    const SDL_Rect band{0, top, size.x, std::min(BandRows, size.y - top)};
+    if (SDL_RenderReadPixels(target_, &band, SDL_PIXELFORMAT_RGBA32, &bitmap.At(0, top),
+                             size.x * static_cast<int>(sizeof(Pixel))) != 0) {
+      throw InvalidOperationError(std::string("The frame could not be read: ") + SDL_GetError());
+    }
   }
   for (Pixel& pixel : bitmap.Pixels) pixel.A = SDL_ALPHA_OPAQUE;
   return bitmap;
