@@ -430,8 +430,8 @@ Bitmap Renderer::ReadPixels() const {
   return frame;
 }
 
-// SDL and the driver each stage what is read in a buffer of their own, and the driver keeps its buffer for the next
-// time, so even a whole frame is read a band of rows at a time.
+// SDL stages what is read in a buffer as large as the part read, so even a whole frame is read a band of rows at a
+// time.
 void Renderer::ReadPixels(const Callback<void(const Bitmap& rows)>& readRows) const {
   constexpr int BandRows = 64;
   const SDL_Point size = OutputSize(target_);
