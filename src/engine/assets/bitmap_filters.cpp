@@ -49,15 +49,4 @@ void BleedColours(Bitmap& bitmap) {
   }
 }
 
-Bitmap WithRepeatedEdge(const Bitmap& bitmap) {
-  Bitmap framed(bitmap.Width + 2, bitmap.Height + 2);
-  for (int y = 0; y < framed.Height; ++y) {
-    const Pixel* row = &bitmap.At(0, std::clamp(y - 1, 0, bitmap.Height - 1));
-    std::copy_n(row, bitmap.Width, &framed.At(1, y));
-    framed.At(0, y) = row[0];
-    framed.At(framed.Width - 1, y) = row[bitmap.Width - 1];
-  }
-  return framed;
-}
-
 }  // namespace lw

@@ -12,7 +12,4 @@ void MakeGreyscale(Bitmap& bitmap);
 // Gives transparent pixels the colour of a visible neighbour. Without it, filtering draws a dark fringe round shapes.
 void BleedColours(Bitmap& bitmap);
 
-// The bitmap within a frame, one pixel wide, that repeats its edge. It keeps neighbours in an atlas apart.
-Bitmap WithRepeatedEdge(const Bitmap& bitmap);
-
 }  // namespace lw

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,26 @@ struct Bitmap {
 // Both throw, naming the file, when it cannot be read or written.
 Bitmap LoadPng(const std::string& file);
 void SavePng(const Bitmap& bitmap, const std::string& file);
+
+// Writes a PNG file a band of rows at a time, so that a large picture need not be held whole. Each step throws IoError,
+// naming the file, when it cannot be written.
+class PngWriter {
+ public:
+  PngWriter(const std::string& file, int width, int height);
+  PngWriter(const PngWriter&) = delete;
+  PngWriter& operator=(const PngWriter&) = delete;
+  ~PngWriter();
+
+  // The next rows down, as wide as the picture. Rows beyond its height are an InvalidOperationError.
+  void Write(const Bitmap& rows);
+  // Completes the file, once every row has been written; before that, it is an InvalidOperationError.
+  void Finish();
+
+ private:
+  struct Png;
+
+  std::unique_ptr<Png> png_;
+};
 
 // Where a texture atlas holds a picture: its texture, and the part of that which it covers, as fractions. A picture
 // that could not be loaded has no texture.

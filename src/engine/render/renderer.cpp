@@ -424,13 +424,28 @@ void Renderer::Submit(Color background) {
 
 Bitmap Renderer::ReadPixels() const {
   const SDL_Point size = OutputSize(target_);
-  Bitmap bitmap(size.x, size.y);
-  if (SDL_RenderReadPixels(target_, nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.Pixels.data(),
-                           size.x * static_cast<int>(sizeof(Pixel))) != 0) {
-    throw InvalidOperationError(std::string("The frame could not be read: ") + SDL_GetError());
+  Bitmap frame(size.x, size.y);
+  auto next = frame.Pixels.begin();
+  ReadPixels([&next](const Bitmap& rows) { next = std::ranges::copy(rows.Pixels, next).out; });
+  return frame;
+}
+
+// SDL stages what is read in a buffer as large as the part read, so even a whole frame is read a band of rows at a
+// time.
+void Renderer::ReadPixels(const Callback<void(const Bitmap& rows)>& readRows) const {
+  constexpr int BandRows = 64;
+  const SDL_Point size = OutputSize(target_);
+  Bitmap band(size.x, std::min(BandRows, size.y));
+  for (int top = 0; top < size.y; top += band.Height) {
+    if (size.y - top < band.Height) band = Bitmap(size.x, size.y - top);
+    const SDL_Rect area{0, top, band.Width, band.Height};
+    if (SDL_RenderReadPixels(target_, &area, SDL_PIXELFORMAT_RGBA32, band.Pixels.data(),
+                             band.Width * static_cast<int>(sizeof(Pixel))) != 0) {
+      throw InvalidOperationError(std::string("The frame could not be read: ") + SDL_GetError());
+    }
+    for (Pixel& pixel : band.Pixels) pixel.A = SDL_ALPHA_OPAQUE;
+    readRows(band);
   }
-  for (Pixel& pixel : bitmap.Pixels) pixel.A = SDL_ALPHA_OPAQUE;
-  return bitmap;
 }
 
 void Renderer::ReleaseTextures() {

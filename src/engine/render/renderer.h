@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/assets/picture.h"
+#include "engine/core/callback.h"
 #include "engine/core/geometry.h"
 
 struct SDL_Renderer;
@@ -26,6 +27,9 @@ class Renderer {
   void Submit(Color background = {0, 0, 0, 1});
   // What has been drawn and not yet presented; SavePng makes it a screenshot.
   Bitmap ReadPixels() const;
+  // The same, handed over a band of rows at a time from the top, so that a screenshot need not be held whole. The
+  // band is valid during the call.
+  void ReadPixels(const Callback<void(const Bitmap& rows)>& readRows) const;
 
   // Frees all textures, for when memory is short or the device has lost them. They come back as they are needed.
   void ReleaseTextures();

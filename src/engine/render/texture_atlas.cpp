@@ -6,8 +6,9 @@
 #include <algorithm>
 #include <atomic>
 #include <string>
+#include <utility>
+#include <vector>
 
-#include "engine/assets/bitmap_filters.h"
 #include "engine/core/engine_log.h"
 #include "engine/core/errors.h"
 
@@ -64,16 +65,16 @@ void TextureAtlas::Clear() {
 
 TextureAtlas::Region TextureAtlas::Store(const Bitmap& bitmap, std::span<const DrawList::Polygon> frame) {
   if (bitmap.Pixels.empty()) return {};
-  const Bitmap framed = WithRepeatedEdge(bitmap);
+  const int width = bitmap.Width + 2, height = bitmap.Height + 2;
   // A backdrop would take the room of hundreds of sprites, so it gets a texture to itself.
-  const bool isBackdrop = framed.Width > PageWidth || framed.Height > PageHeight / 3;
+  const bool isBackdrop = width > PageWidth || height > PageHeight / 3;
   if (!isBackdrop) {
     for (Page& page : pages_) {
-      if (const auto spot = page.Reserve(framed.Width, framed.Height)) return Upload(page, *spot, framed);
+      if (const auto spot = page.Reserve(width, height)) return Upload(page, *spot, bitmap);
     }
   }
-  Page& page = isBackdrop ? AddPage(framed.Width, framed.Height, frame) : AddPage(PageWidth, PageHeight, frame);
-  return Upload(page, *page.Reserve(framed.Width, framed.Height), framed);
+  Page& page = isBackdrop ? AddPage(width, height, frame) : AddPage(PageWidth, PageHeight, frame);
+  return Upload(page, *page.Reserve(width, height), bitmap);
 }
 
 TextureAtlas::Page& TextureAtlas::AddPage(int width, int height, std::span<const DrawList::Polygon> frame) {
@@ -124,14 +125,32 @@ void TextureAtlas::LetGoOfPagesNotIn(std::span<SDL_Texture* const> textures) {
   malloc_trim(0);
 }
 
-TextureAtlas::Region TextureAtlas::Upload(const Page& page, Spot spot, const Bitmap& framed) {
-  const SDL_Rect area{spot.X, spot.Y, framed.Width, framed.Height};
-  SDL_UpdateTexture(page.Texture.get(), &area, framed.Pixels.data(), framed.Width * static_cast<int>(sizeof(Pixel)));
+// The picture lies within a frame, one pixel wide, that repeats its edge, so that filtering does not mix it with its
+// neighbours. The frame is written round it in the texture, rather than into a framed copy of a picture that may be as
+// large as the screen.
+TextureAtlas::Region TextureAtlas::Upload(const Page& page, Spot spot, const Bitmap& bitmap) {
+  const int width = bitmap.Width, height = bitmap.Height;
+  const auto write = [&](SDL_Rect area, const Pixel* pixels, int rowPixels) {
+    area.x += spot.X;
+    area.y += spot.Y;
+    SDL_UpdateTexture(page.Texture.get(), &area, pixels, rowPixels * static_cast<int>(sizeof(Pixel)));
+  };
+  write({1, 1, width, height}, bitmap.Pixels.data(), width);
+  write({0, 1, 1, height}, &bitmap.At(0, 0), width);
+  write({width + 1, 1, 1, height}, &bitmap.At(width - 1, 0), width);
+  std::vector<Pixel> edge(static_cast<std::size_t>(width) + 2);
+  for (const auto& [row, y] : {std::pair{0, 0}, std::pair{height - 1, height + 1}}) {
+    std::copy_n(&bitmap.At(0, row), width, edge.begin() + 1);
+    edge.front() = edge[1];
+    edge.back() = edge[width];
+    write({0, y, width + 2, 1}, edge.data(), width + 2);
+  }
+  const SDL_Rect area{spot.X, spot.Y, width + 2, height + 2};
   const auto share = [](int pixels, int side) { return static_cast<float>(pixels) / static_cast<float>(side); };
   return {page.Texture.get(),
           {{share(area.x + 1, page.Width), share(area.y + 1, page.Height)},
            {share(area.x + area.w - 1, page.Width), share(area.y + area.h - 1, page.Height)}},
-          std::ranges::all_of(framed.Pixels, [](Pixel pixel) { return pixel.A == SDL_ALPHA_OPAQUE; })};
+          std::ranges::all_of(bitmap.Pixels, [](Pixel pixel) { return pixel.A == SDL_ALPHA_OPAQUE; })};
 }
 
 std::optional<TextureAtlas::Spot> TextureAtlas::Page::Reserve(int width, int height) {

@@ -65,7 +65,7 @@ class TextureAtlas {
   std::vector<SDL_Texture*> TexturesOf(std::span<const DrawList::Polygon> frame);
   long PixelsIn(std::span<SDL_Texture* const> textures) const;
   void LetGoOfPagesNotIn(std::span<SDL_Texture* const> textures);
-  Region Upload(const Page& page, Spot spot, const Bitmap& framed);
+  Region Upload(const Page& page, Spot spot, const Bitmap& bitmap);
 
   SDL_Renderer* target_;
   std::vector<Page> pages_;

@@ -123,7 +123,7 @@ Bitmap Engine::CaptureFrame() {
 }
 
 void Engine::SaveScreenshot(const std::string& file) {
-  SavePng(CaptureFrame(), file);
+  GetWindow().SaveFrame(file);
 }
 
 }  // namespace lw

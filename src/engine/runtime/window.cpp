@@ -203,9 +203,21 @@ bool Window::ShowFrame() {
 }
 
 Bitmap Window::CaptureFrame() {
+  DrawUnshown();
+  return renderer_->ReadPixels();
+}
+
+void Window::SaveFrame(const std::string& file) {
+  DrawUnshown();
+  const Vec2 size = PixelSize();
+  PngWriter png(file, static_cast<int>(size.X), static_cast<int>(size.Y));
+  renderer_->ReadPixels([&png](const Bitmap& rows) { png.Write(rows); });
+  png.Finish();
+}
+
+void Window::DrawUnshown() {
   PrepareFrame();
   renderer_->Submit();
-  return renderer_->ReadPixels();
 }
 
 }  // namespace lw

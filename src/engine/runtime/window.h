@@ -30,7 +30,9 @@ class Window {
   // Draws the frame, and gives whether it did. While the game is busy, a frame is drawn only once a whole frame's time
   // has passed since the last was shown: the screen would show no more, and the time is the work's.
   bool ShowFrame();
+  // Draw the frame without showing it, and give it or save it. Saving holds only a band of its rows at a time.
   Bitmap CaptureFrame();
+  void SaveFrame(const std::string& file);
 
   // The two halves of ShowFrame: the game's, which turns the stage into batches, and SDL's, which draws them.
   void PrepareFrame();
@@ -43,6 +45,7 @@ class Window {
     ~Video();
   };
 
+  void DrawUnshown();
   void HandleEvent(const SDL_Event& event);
   void HandleWindowEvent(int kind);
   Vec2 PixelSize() const;

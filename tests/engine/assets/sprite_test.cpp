@@ -1,6 +1,11 @@
 #include "engine/assets/sprite.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
 
 #include "engine/assets/bitmap_filters.h"
 #include "engine/core/content_files.h"
@@ -48,6 +53,16 @@ TEST(BitmapTest, TransparentPixelsNeverDarkenTheirNeighbours) {
   EXPECT_EQ(bitmap.At(0, 1), (Pixel{200, 100, 0, 0}));
 }
 
+// Each row a colour of its own, so that a row out of place shows.
+Bitmap Stripes(int width, int height, int firstRow = 0) {
+  Bitmap bitmap(width, height);
+  for (int y = 0; y < height; ++y) {
+    const auto row = static_cast<std::uint8_t>(firstRow + y);
+    std::fill_n(&bitmap.At(0, y), width, Pixel{row, static_cast<std::uint8_t>(255 - row), 7, 200});
+  }
+  return bitmap;
+}
+
 TEST(BitmapTest, SurvivesAPngFile) {
   TemporaryFolder folder;
   Bitmap bitmap(3, 2, {1, 2, 3, 4});
@@ -56,6 +71,39 @@ TEST(BitmapTest, SurvivesAPngFile) {
   EXPECT_EQ(LoadPng(folder.File("a.png")).Pixels, bitmap.Pixels);
   EXPECT_THROW(LoadPng(folder.File("absent.png")), IoError);
   EXPECT_THROW(SavePng(bitmap, folder.File("absent/a.png")), IoError);
+  // Small enough to fail only as the file is closed, and large enough to fail within libpng.
+  EXPECT_THROW(SavePng(bitmap, "/dev/full"), IoError);
+  Bitmap noise(300, 300);
+  std::uint32_t state = 1;
+  for (Pixel& pixel : noise.Pixels) pixel = {static_cast<std::uint8_t>((state = state * 1664525 + 1013904223) >> 24)};
+  EXPECT_THROW(SavePng(noise, "/dev/full"), IoError);
+}
+
+std::string BytesOf(const std::string& file) {
+  std::ifstream stream(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+}
+
+TEST(BitmapTest, AWrittenPngIsTheSameInBandsAsWhole) {
+  TemporaryFolder folder;
+  PngWriter png(folder.File("bands.png"), 5, 10);
+  for (const auto& [top, rows] : {std::pair{0, 4}, {4, 1}, {5, 5}}) png.Write(Stripes(5, rows, top));
+  png.Finish();
+  SavePng(Stripes(5, 10), folder.File("whole.png"));
+  EXPECT_EQ(LoadPng(folder.File("bands.png")).Pixels, Stripes(5, 10).Pixels);
+  EXPECT_EQ(BytesOf(folder.File("bands.png")), BytesOf(folder.File("whole.png")));
+}
+
+TEST(BitmapTest, APngIsFinishedOnlyWithAllItsRows) {
+  TemporaryFolder folder;
+  PngWriter png(folder.File("a.png"), 5, 10);
+  EXPECT_THROW(png.Write(Stripes(4, 2)), InvalidOperationError);
+  png.Write(Stripes(5, 6));
+  EXPECT_THROW(png.Finish(), InvalidOperationError);
+  EXPECT_THROW(png.Write(Stripes(5, 5)), InvalidOperationError);
+  png.Write(Stripes(5, 4, 6));
+  png.Finish();
+  EXPECT_EQ(LoadPng(folder.File("a.png")).Pixels, Stripes(5, 10).Pixels);
 }
 
 }  // namespace

@@ -315,13 +315,15 @@ TEST(DrawListTest, CopiesFromTheLastFrameAsIfDrawnAfresh) {
 
 // A renderer that draws into pixels in memory.
 struct SoftwareScreen {
+  explicit SoftwareScreen(int width = 256, int height = 256)
+      : Surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface) {}
+
   Bitmap Show(const DrawList& list) {
     Shows.Draw(list);
     return Shows.ReadPixels();
   }
 
-  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> Surface{
-      SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface};
+  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> Surface;
   std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> Target{SDL_CreateSoftwareRenderer(Surface.get()),
                                                                        SDL_DestroyRenderer};
   Renderer Shows{Target.get()};
@@ -506,6 +508,26 @@ TEST_F(RendererTest, DrawsAPictureThatTwoRenderersShareWhereEachHoldsIt) {
   for (int frame = 0; frame < 3; ++frame) {
     ASSERT_EQ(other.Show(otherList).At(30, 246), Blue) << frame;
     ASSERT_EQ(Render().At(30, 246), Blue) << frame;
+  }
+}
+
+// Frames are read in bands of rows, and few are as high as a whole number of them.
+TEST(RendererReadTest, ReadsEveryRowOfTheFrameOpaque) {
+  for (const int height : {1, 63, 64, 150}) {
+    SoftwareScreen screen(70, height);
+    const auto shade = [](int row) { return static_cast<Uint8>(row * 255 / 150); };
+    for (int row = 0; row < height; ++row) {
+      SDL_SetRenderDrawColor(screen.Target.get(), shade(row), 40, 255 - shade(row), 90);
+      SDL_RenderDrawLine(screen.Target.get(), 0, row, 69, row);
+    }
+    const Bitmap read = screen.Shows.ReadPixels();
+    ASSERT_EQ(read.Width, 70);
+    ASSERT_EQ(read.Height, height);
+    for (int row = 0; row < height; ++row) {
+      const Pixel expected{shade(row), 40, static_cast<Uint8>(255 - shade(row)), 255};
+      ASSERT_EQ(read.At(0, row), expected) << height << " high, row " << row;
+      ASSERT_EQ(read.At(69, row), expected) << height << " high, row " << row;
+    }
   }
 }
 
