@@ -242,7 +242,8 @@ void RegisterBenchmarks() {
   RegisterBenchmark("Start", Start)->Iterations(7);
   RegisterBenchmark("MineSwitch", MineSwitch)->Iterations(7);
   RegisterBenchmark("Save", Save)->Iterations(51);
-  RegisterBenchmark("Return", Return)->Iterations(15);
+  // A single return varies by a third from one to the next on a shared host, so the medians need many.
+  RegisterBenchmark("Return", Return)->Iterations(61);
   RegisterBenchmark("Memory/Undrawn", Memory, Play::Monkey)->Iterations(1);
   RegisterBenchmark("Memory/Drawn", Memory, Play::Tour)->Iterations(1);
   RegisterBenchmark("Memory/DrawnMonkey", Memory, Play::MonkeyWithScreenshots)->Iterations(1);

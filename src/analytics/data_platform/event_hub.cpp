@@ -88,17 +88,18 @@ EventHubClient::EventHubClient(WebService endpointService, const DataPlatformCon
 
 void EventHubClient::SendMessage(EventDto& event, Done done) {
   event.SentEventTimeUtc = {Clock::UtcNow()};
-  Attempt({event.EventId, event.Serialize(), std::move(done)}, FrameLoop::UnscaledTime() + OperationTimeoutSeconds);
+  Attempt(std::make_shared<const EventRecord>(event.EventId, event.Serialize(), std::move(done)),
+          FrameLoop::UnscaledTime() + OperationTimeoutSeconds);
 }
 
 // The time-out is kept here, since the transport's own cannot be told from an unreachable hub.
-void EventHubClient::Attempt(const EventRecord& record, double deadline) {
+void EventHubClient::Attempt(const SharedRecord& record, double deadline) {
   const EndpointModel& endpoint = fetcher_.Endpoint().Value().value();
   const HttpRequest request{.Method = "POST",
                             .Url = endpoint.Url + "/messages?timeout=60&api-version=2014-01",
                             .Headers = {{"Authorization", endpoint.Authorization},
                                         {"Content-Type", "application/json;type=entry;charset=utf-8"}},
-                            .Body = record.SerializedPayload,
+                            .Body = record->SerializedPayload,
                             .TimeoutSeconds = 2 * OperationTimeoutSeconds};
   const auto race = std::make_shared<CompositeDisposable>();
   const Disposable endRace = Disposable([race] { race->Dispose(); }).AddTo(owner_);
@@ -111,19 +112,19 @@ void EventHubClient::Attempt(const EventRecord& record, double deadline) {
   http_.Send(*race, request, [finish](const HttpResponse& response) { finish(OutcomeOf(response)); });
 }
 
-void EventHubClient::Conclude(const EventRecord& record, SendOutcome outcome, double deadline) {
+void EventHubClient::Conclude(const SharedRecord& record, SendOutcome outcome, double deadline) {
   if (outcome == SendOutcome::Accepted) {
-    retries_.ResetRetryCount(record.EventId);
-    record.OnDone(true);
+    retries_.ResetRetryCount(record->EventId);
+    record->OnDone(true);
     return;
   }
-  retries_.IncrementRetryCount(record.EventId);
+  retries_.IncrementRetryCount(record->EventId);
   const double now = FrameLoop::UnscaledTime();
-  if (const std::optional<double> wait = retries_.GetNextRetryInterval(record.EventId, outcome, deadline - now)) {
+  if (const std::optional<double> wait = retries_.GetNextRetryInterval(record->EventId, outcome, deadline - now)) {
     After(
         owner_, *wait, [this, record, now] { Attempt(record, now + OperationTimeoutSeconds); }, TimeBase::Unscaled);
   } else {
-    record.OnDone(false);
+    record->OnDone(false);
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <unordered_map>
 
 #include "analytics/data_platform/config.h"
@@ -75,8 +76,11 @@ class EventHubClient {
     Done OnDone;
   };
 
-  void Attempt(const EventRecord& record, double deadline);
-  void Conclude(const EventRecord& record, SendOutcome outcome, double deadline);
+  // An event is shared by its attempts and their callbacks rather than copied for each.
+  using SharedRecord = std::shared_ptr<const EventRecord>;
+
+  void Attempt(const SharedRecord& record, double deadline);
+  void Conclude(const SharedRecord& record, SendOutcome outcome, double deadline);
 
   IHttpClient& http_;
   IDisposer& owner_;

@@ -3,8 +3,9 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
-#include <cstdio>
+#include <span>
 
 #include "engine/core/strings.h"
 
@@ -42,10 +43,57 @@ std::optional<TimeSpan> ParseZone(std::string_view text) {
 }
 
 // Writes `value`, which is not negative, as `width` digits at `at`, with zeros in front.
-void PutDigits(std::string& text, std::size_t at, int width, std::int64_t value) {
+void PutDigits(std::span<char> text, std::size_t at, int width, std::int64_t value) {
   for (auto place = at + static_cast<std::size_t>(width); place-- > at; value /= 10) {
     text[place] = static_cast<char>('0' + value % 10);
   }
+}
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// Takes one to `most` digits from the front of the text.
+std::optional<int> TakeNumber(std::string_view& text, std::size_t most) {
+  std::size_t length = 0;
+  while (length < std::min(most, text.size()) && IsDigit(text[length])) ++length;
+  if (length == 0) return std::nullopt;
+  int value = 0;
+  for (const char digit : text.substr(0, length)) value = value * 10 + (digit - '0');
+  text.remove_prefix(length);
+  return value;
+}
+
+bool TakeCharacter(std::string_view& text, char wanted) {
+  if (!text.starts_with(wanted)) return false;
+  text.remove_prefix(1);
+  return true;
+}
+
+// Takes "2026-01-05" from the front of the text: a valid day of a year from 1 on.
+std::optional<std::chrono::year_month_day> TakeDate(std::string_view& text) {
+  const std::optional<int> year = TakeNumber(text, 4);
+  if (!year || !TakeCharacter(text, '-')) return std::nullopt;
+  const std::optional<int> month = TakeNumber(text, 2);
+  if (!month || !TakeCharacter(text, '-')) return std::nullopt;
+  const std::optional<int> day = TakeNumber(text, 2);
+  if (!day || *year < 1 || !CivilDate(*year, *month, *day).ok()) return std::nullopt;
+  return CivilDate(*year, *month, *day);
+}
+
+// Takes "T10:00:00" (or " 10:00:00") from the front of the text, and gives its seconds since midnight. What is not a
+// time of day stays where it was.
+std::optional<std::int64_t> TakeTimeOfDay(std::string_view& text) {
+  std::string_view rest = text;
+  if (!TakeCharacter(rest, 'T') && !TakeCharacter(rest, ' ')) return std::nullopt;
+  const std::optional<int> hour = TakeNumber(rest, 2);
+  if (!hour || !TakeCharacter(rest, ':')) return std::nullopt;
+  const std::optional<int> minute = TakeNumber(rest, 2);
+  if (!minute || !TakeCharacter(rest, ':')) return std::nullopt;
+  const std::optional<int> second = TakeNumber(rest, 2);
+  if (!second || *hour > 23 || *minute > 59 || *second > 59) return std::nullopt;
+  text = rest;
+  return *hour * 3600 + *minute * 60 + *second;
 }
 
 }  // namespace
@@ -56,18 +104,14 @@ DateTime DateTime::FromCivil(int year, int month, int day, int hour, int minute,
 }
 
 std::optional<DateTime> DateTime::ParseIso(std::string_view text) {
-  int year = 0, month = 0, day = 0, length = 0;
-  unsigned hour = 0, minute = 0, second = 0;
-  const int fields = std::sscanf(std::string(text).c_str(), "%4d-%2d-%2d%n%*1[T ]%2u:%2u:%2u%n", &year, &month, &day,
-                                 &length, &hour, &minute, &second, &length);
-  if ((fields != 3 && fields != 6) || year < 1 || !CivilDate(year, month, day).ok()) return std::nullopt;
-  if (hour > 23 || minute > 59 || second > 59) return std::nullopt;
-
-  text.remove_prefix(length);
-  const TimeSpan fraction = TakeFraction(text);
+  const std::optional<std::chrono::year_month_day> date = TakeDate(text);
+  if (!date) return std::nullopt;
+  const std::optional<std::int64_t> seconds = TakeTimeOfDay(text);
+  const TimeSpan fraction = seconds ? TakeFraction(text) : TimeSpan{};
   const std::optional<TimeSpan> zone = ParseZone(text);
   if (!zone) return std::nullopt;
-  return FromCivil(year, month, day).AddSeconds(hour * 3600 + minute * 60 + second) + fraction - *zone;
+  const std::int64_t days = std::chrono::sys_days(*date).time_since_epoch().count();
+  return DateTime{(days + UnixEpochDay) * TimeSpan::TicksPerDay}.AddSeconds(seconds.value_or(0)) + fraction - *zone;
 }
 
 // Events and saves write many times, so the digits are put in place rather than formatted.
@@ -81,20 +125,20 @@ std::string DateTime::ToIso(int fractionDigits) const {
   }
   constexpr int MostFractionDigits = 7;
   const int fraction = std::clamp(fractionDigits, 0, MostFractionDigits);
-  std::string text = "0000-00-00T00:00:00";
+  std::array<char, 28> text{};
+  std::ranges::copy(std::string_view("0000-00-00T00:00:00."), text.begin());
   PutDigits(text, 0, 4, year);
   PutDigits(text, 5, 2, static_cast<unsigned>(date.month()));
   PutDigits(text, 8, 2, static_cast<unsigned>(date.day()));
   PutDigits(text, 11, 2, Hour());
   PutDigits(text, 14, 2, Minute());
   PutDigits(text, 17, 2, Second());
-  if (fraction > 0) {
-    std::string digits(MostFractionDigits, '0');
-    PutDigits(digits, 0, MostFractionDigits, Ticks % TimeSpan::TicksPerSecond);
-    text += '.';
-    text.append(digits, 0, static_cast<std::size_t>(fraction));
-  }
-  return text + 'Z';
+  const std::int64_t tenthsOfMicroseconds = Ticks % TimeSpan::TicksPerSecond;
+  PutDigits(text, 20, MostFractionDigits, tenthsOfMicroseconds);
+  // The fraction's digits are cut, not rounded, so that a time never reads as later than it was.
+  const std::size_t length = fraction > 0 ? 20 + static_cast<std::size_t>(fraction) : 19;
+  text[length] = 'Z';
+  return {text.data(), length + 1};
 }
 
 int DateTime::Year() const {

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "engine/json/json.h"
@@ -32,6 +34,26 @@ size_t WellFormedSequenceLength(std::string_view text) {
 bool IsPlainAscii(char c) {
   const auto code = static_cast<unsigned char>(c);
   return code >= ' ' && code < 0x80 && c != '"' && c != '\\';
+}
+
+// How many characters at the front of the text stand for themselves. Most text does, so eight are tested at a time.
+size_t PlainRunLength(std::string_view text) {
+  constexpr std::uint64_t Ones = 0x0101010101010101;
+  constexpr std::uint64_t HighBits = 0x8080808080808080;
+  // Whether a byte of the word is below `bound`, which is at most 0x80.
+  const auto hasByteBelow = [](std::uint64_t word, std::uint8_t bound) {
+    return (word - Ones * bound) & ~word & HighBits;
+  };
+  const auto hasByte = [&](std::uint64_t word, char wanted) {
+    return hasByteBelow(word ^ (Ones * static_cast<std::uint8_t>(wanted)), 1);
+  };
+  size_t length = 0;
+  for (std::uint64_t word = 0; length + sizeof word <= text.size(); length += sizeof word) {
+    std::memcpy(&word, text.data() + length, sizeof word);
+    if ((word & HighBits) || hasByteBelow(word, ' ') || hasByte(word, '"') || hasByte(word, '\\')) break;
+  }
+  while (length < text.size() && IsPlainAscii(text[length])) ++length;
+  return length;
 }
 
 void AppendEscapedAscii(std::string& out, char c) {
@@ -83,9 +105,9 @@ void JsonWriter::String(std::string_view text) {
   Token("\"");
   while (!text.empty()) {
     // Most text needs no escaping: it goes in runs rather than a character at a time.
-    const auto plain = std::ranges::find_if_not(text, IsPlainAscii);
-    text_.append(text.begin(), plain);
-    text.remove_prefix(static_cast<size_t>(plain - text.begin()));
+    const size_t plain = PlainRunLength(text);
+    text_.append(text.substr(0, plain));
+    text.remove_prefix(plain);
     if (text.empty()) break;
     const size_t length = static_cast<unsigned char>(text[0]) < 0x80 ? 1 : WellFormedSequenceLength(text);
     if (length == 1) {

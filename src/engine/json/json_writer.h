@@ -15,6 +15,9 @@ class JsonWriter {
 
   explicit JsonWriter(Style style = Style::Compact) : indented_(style == Style::Indented) {}
 
+  // Room for a text of about this size, so that it is not copied as it grows.
+  void Reserve(size_t bytes) { text_.reserve(bytes); }
+
   // Containers. Every value in an object follows its key; `PlainKey` is the quick form for one that needs no escaping.
   void BeginObject() { Open('{'); }
   void EndObject() { Close('}'); }

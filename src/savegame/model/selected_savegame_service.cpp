@@ -1,6 +1,7 @@
 #include "savegame/model/selected_savegame_service.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "domain/mine_identifier.h"
 #include "engine/clock/clock.h"
@@ -60,8 +61,15 @@ RecordList<MineSavegame> SelectedSavegameService::NormalMines() const {
   return mines;
 }
 
+// Every analytics event asks. Mines are added as they open, so from the back the table is asked about few of them.
 const MineSavegame& SelectedSavegameService::HighestNormalMine() const {
-  return *std::ranges::max(NormalMines(), {}, &MineSavegame::MineNumber);
+  const MineSavegame* highest = nullptr;
+  for (const auto& mine : Mines() | std::views::reverse) {
+    const bool isHigher = !highest || mine->MineNumber > highest->MineNumber;
+    if (isHigher && identity_.IsNormalMine(mine->MineNumber)) highest = mine.get();
+  }
+  if (!highest) throw InvalidOperationError("The savegame has no normal mine");
+  return *highest;
 }
 
 }  // namespace lw

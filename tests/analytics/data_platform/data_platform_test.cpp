@@ -1,3 +1,4 @@
+#include <regex>
 #include <set>
 
 #include "analytics/data_platform/data_platform_sdk.h"
@@ -126,6 +127,8 @@ TEST_F(DataPlatformOverHttp, DeliversABacklogFromAnEarlierRunExactlyOnce) {
   std::set<std::string> ids;
   for (const Server::Request& post : posts_) ids.insert(EventDto::Parse(post.Body).EventId);
   EXPECT_EQ(ids.size(), 70u);
+  const std::regex randomId("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}");
+  for (const std::string& id : ids) EXPECT_TRUE(std::regex_match(id, randomId)) << id;
 
   const auto& [head, body] = posts_[0];
   for (const char* part : {"POST /hub/messages?timeout=60&api-version=2014-01 ", "\nAuthorization: secret token\r",

@@ -10,6 +10,10 @@ namespace {
 TEST(DateTime, ReadsAndWritesIsoTimes) {
   EXPECT_EQ(DateTime::ParseIso("1970-01-01"), DateTime::UnixEpoch());
   EXPECT_EQ(DateTime::ParseIso("2024-02-29T23:30:00.1234567-01:00")->ToIso(7), "2024-03-01T00:30:00.1234567Z");
+  for (const char* same :
+       {"2026-01-05T10:02:03Z", "2026-01-05 10:02:03", "2026-1-5T10:2:3", "2026-01-05T11:02:03+01:00"}) {
+    EXPECT_EQ(DateTime::ParseIso(same), DateTime::FromCivil(2026, 1, 5, 10, 2, 3)) << same;
+  }
   const DateTime early{DateTime::FromCivil(7, 3, 4, 5, 6, 8).Ticks + 120};
   const std::pair<int, const char*> renderings[] = {{0, "0007-03-04T05:06:08Z"},
                                                     {3, "0007-03-04T05:06:08.000Z"},
@@ -17,7 +21,8 @@ TEST(DateTime, ReadsAndWritesIsoTimes) {
                                                     {9, "0007-03-04T05:06:08.0000120Z"}};
   for (const auto& [digits, text] : renderings) EXPECT_EQ(early.ToIso(digits), text) << digits;
   EXPECT_EQ(DateTime::Max().ToIso(), "9999-12-31T23:59:59Z");
-  for (const char* bad : {"", "2025-02-29", "2026-01-05T25:00:00Z", "2026-01-05T10:00", "2026-01-05T10:00:00x"}) {
+  for (const char* bad : {"", "2025-02-29", "0000-01-01", "20260-01-05", "2026-01-05T25:00:00Z", "2026-01-05T10:60:00",
+                          "2026-01-05T10:00", "2026-01-05T", "2026-01-05T10:00:00x", "2026-01-05T10:00:00+0100"}) {
     EXPECT_FALSE(DateTime::ParseIso(bad)) << bad;
   }
 }

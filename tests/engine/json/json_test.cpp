@@ -21,6 +21,17 @@ TEST(Json, WhateverIsWrittenParsesAgain) {
                                                           "\uFFFD\uFFFD\uFFFD", "\uFFFD\uFFFD"}));
 }
 
+TEST(Json, TextOfAnyLengthKeepsEveryCharacterWhereverItStands) {
+  for (const std::string special : {"\"", "\\", "\n", "\x01", "\x7f", "é", "😀"}) {
+    for (size_t at = 0; at <= 17; ++at) {
+      std::string text(17, 'x');
+      text.insert(at, special);
+      EXPECT_EQ(Json::Parse(Json(text).ToString()).AsString(), text) << at << special;
+    }
+  }
+  EXPECT_EQ(Json("0123456789\t\"é\x02").ToString(), R"("0123456789\t\"é\u0002")");
+}
+
 TEST(Json, RefusesWhatIsNotJson) {
   for (const std::string& text : std::vector<std::string>{"", "{\"a\":", "[1,]", "1 2", "1e999", "\"\xFF\"",
                                                           std::string(100'000, '[') + std::string(100'000, ']')}) {
