@@ -209,19 +209,19 @@ void Node::Notify(void (Component::*hook)()) {
 void Node::SetPosition(Vec2 position) {
   if (position == position_) return;
   position_ = position;
-  InvalidateTransform();
+  InvalidateMove();
 }
 
 void Node::SetScale(Vec2 scale) {
   if (scale == scale_) return;
   scale_ = scale;
-  InvalidateTransform();
+  InvalidateMove();
 }
 
 void Node::SetRotation(float degrees) {
   if (degrees == rotation_) return;
   rotation_ = degrees;
-  InvalidateTransform();
+  InvalidateMove();
 }
 
 void Node::SetSize(Vec2 size) {
@@ -383,12 +383,24 @@ void Node::InvalidateTransform() {
   InvalidateBounds();
 }
 
-// A node that is already stale has told its parent, or has a parent whose bounds do not depend on it.
+// Moving, turning or scaling the node leaves what it encloses in its own coordinates as it was.
+void Node::InvalidateMove() {
+  transformStale_ = true;
+  InvalidateBoundsInParent();
+}
+
 void Node::InvalidateBounds() {
+  enclosedStale_ = true;
+  InvalidateBoundsInParent();
+}
+
+// A node that is already stale has told its parent, or has a parent whose bounds do not depend on it.
+void Node::InvalidateBoundsInParent() {
   InvalidatePlacement();
   for (Node* node = this; node && !node->boundsStale_; node = node->parent_) {
     node->boundsStale_ = true;
     node->placementStale_ = true;
+    if (node->parent_) node->parent_->enclosedStale_ = true;
   }
 }
 
@@ -414,23 +426,30 @@ void Node::InvalidatePlaceInParent() {
 std::optional<Rect> Node::BoundsInParent() {
   if (!boundsStale_) return hasBounds_ ? std::optional(boundsInParent_) : std::nullopt;
   boundsStale_ = false;
+  if (enclosedStale_) {
+    const std::optional<Rect> enclosed = EnclosedBounds();
+    enclosesAny_ = enclosed.has_value();
+    if (enclosed) enclosed_ = *enclosed;
+    enclosedStale_ = false;
+  }
+  hasBounds_ = enclosesAny_;
+  if (!hasBounds_) return std::nullopt;
+  boundsInParent_ = LocalTransform().Apply(enclosed_);
+  return boundsInParent_;
+}
+
+std::optional<Rect> Node::EnclosedBounds() {
+  if (clipping_) return LocalRect();
   std::optional<Rect> bounds;
   const auto include = [&bounds](const Rect& rect) { bounds = bounds ? bounds->Union(rect) : rect; };
-  if (clipping_) {
-    include(LocalRect());
-  } else {
-    for (SceneItem* item : items_) {
-      if (item->IsEnabled()) include(item->Bounds());
-    }
-    for (const auto& child : children_) {
-      if (!child->activeSelf_ || child->space_) continue;
-      if (const std::optional<Rect> inner = child->BoundsInParent()) include(*inner);
-    }
+  for (SceneItem* item : items_) {
+    if (item->IsEnabled()) include(item->Bounds());
   }
-  hasBounds_ = bounds.has_value();
-  if (!bounds) return std::nullopt;
-  boundsInParent_ = LocalTransform().Apply(*bounds);
-  return boundsInParent_;
+  for (const auto& child : children_) {
+    if (!child->activeSelf_ || child->space_) continue;
+    if (const std::optional<Rect> inner = child->BoundsInParent()) include(*inner);
+  }
+  return bounds;
 }
 
 }  // namespace lw

@@ -188,12 +188,15 @@ class alignas(64) Node final : public Tracked {
   void ApplySize(Vec2 size);
   Transform SpaceToScreen() const;
   void InvalidateTransform();
+  void InvalidateMove();
   void InvalidateBounds();
+  void InvalidateBoundsInParent();
   void InvalidatePlacement();
   void InvalidateDrawings();
   void InvalidatePlaceInParent();
   const Transform& LocalTransform() const;
   std::optional<Rect> BoundsInParent();
+  std::optional<Rect> EnclosedBounds();
 
   // What a frame reads of every node that it visits fills the first cache line: what decides whether it is culled, and
   // whether it copies its placements from the last walk, and the way up, which every change of it takes. What placing
@@ -204,18 +207,22 @@ class alignas(64) Node final : public Tracked {
   bool placementStale_ = true;
   mutable bool transformStale_ = true;
   bool clipping_ = false;
-  bool ignoresPointer_ = false;
   // Whether the subtree shows anything, and then the rectangle that encloses it all, so that a frame can skip the
   // subtree with one test.
   bool hasBounds_ = false;
   // Whether the node was on screen when it was last placed, and so its children placed.
   bool childrenPlaced_ = false;
+  // Whether what the items and children enclose has changed since the bounds were last worked out. A node that only
+  // moves, turns or scales works its bounds out again from what they enclosed before, without reading them.
+  bool enclosedStale_ = true;
   Rect boundsInParent_;
   Placing lastPlacing_;
   Space* space_ = nullptr;
   Node* parent_;
 
   std::optional<Layer> layer_;
+  // Read only where the node is placed afresh, beside its alpha.
+  bool ignoresPointer_ = false;
   float alpha_ = 1;
   int order_ = 0;
   Vec2 pivot_{0.5f, 0.5f};
@@ -239,6 +246,9 @@ class alignas(64) Node final : public Tracked {
 
   bool activeInHierarchy_ = true;
   bool destroyed_ = false;
+  // What the items and children enclosed, in the node's own coordinates, when the bounds were last worked out.
+  bool enclosesAny_ = false;
+  Rect enclosed_;
 };
 
 }  // namespace lw

@@ -270,6 +270,75 @@ TEST_F(SceneTest, SkipsWhatIsOffScreenAndReportsWhenItAppears) {
   EXPECT_TRUE(far.Changes.empty());
 }
 
+// The bounds by which a subtree is culled follow whatever moves it or what it holds, at once or in turn. Each case
+// brings a box from off the screen onto it, step by step, with a frame after each step.
+TEST_F(SceneTest, BoundsFollowWhatMovesTheNodeAndWhatItEncloses) {
+  using Step = std::function<void(Node & parent, Node & child)>;
+  struct Case {
+    const char* Name;
+    std::vector<Step> Steps;
+  };
+  std::vector<Step> manyMoves{[](Node&, Node& child) { child.SetY(-2000); }};
+  for (int move = 1; move <= 80; ++move) manyMoves.push_back([move](Node&, Node& child) { child.SetX(move * 2000.f); });
+  manyMoves.push_back([](Node&, Node& child) { child.SetPosition({0, 0}); });
+  const std::vector<Case> cases{
+      {"the child moves many times", manyMoves},
+      {"a sibling moves and goes",
+       {[](Node& parent, Node& child) {
+          child.SetY(-2000);
+          AddBox(parent, "sibling").SetY(-3000);
+        },
+        [](Node& parent, Node&) { parent.ChildAt(1).SetY(-2500); },
+        [](Node& parent, Node& child) {
+          parent.ChildAt(1).SetY(-3500);
+          parent.ChildAt(1).Destroy();
+          child.SetY(0);
+        }}},
+      {"the parent moves",
+       {[](Node& parent, Node&) { parent.SetY(-2000); }, [](Node& parent, Node&) { parent.SetY(0); }}},
+      {"the child moves", {[](Node&, Node& child) { child.SetY(-2000); }, [](Node&, Node& child) { child.SetY(0); }}},
+      {"both move at once",
+       {[](Node& parent, Node&) { parent.SetY(-2000); },
+        [](Node& parent, Node& child) {
+          parent.SetY(-1000);
+          child.SetY(1000);
+        }}},
+      {"the child moves, and then the parent",
+       {[](Node& parent, Node&) { parent.SetY(-2000); }, [](Node&, Node& child) { child.SetY(1000); },
+        [](Node& parent, Node&) { parent.SetY(-1000); }}},
+      {"the parent scales",
+       {[](Node&, Node& child) { child.SetY(-2000); }, [](Node& parent, Node&) { parent.SetScale(0.01f); }}},
+      {"the parent turns",
+       {[](Node& parent, Node& child) {
+          parent.SetY(-1000);
+          child.SetY(-1000);
+        },
+        [](Node& parent, Node&) { parent.SetRotation(180); }}},
+      {"the child grows",
+       {[](Node&, Node& child) { child.SetY(-2000); }, [](Node&, Node& child) { child.SetHeight(4000); }}},
+      {"the clipping parent's pivot moves",
+       {[](Node& parent, Node& child) {
+          parent.SetSize({100, 100});
+          parent.SetClipping(true);
+          parent.SetY(-560);
+          child.SetY(40);
+        },
+        [](Node& parent, Node&) {
+          parent.SetPivot({0.5f, 0});
+        }}},
+  };
+  for (const Case& test : cases) {
+    Node& parent = scene_.AddChild();
+    Node& child = AddBox(parent, "box");
+    for (std::size_t step = 0; step < test.Steps.size(); ++step) {
+      test.Steps[step](parent, child);
+      RunFrames();
+      EXPECT_EQ(child.Get<Box>()->IsOnScreen(), step + 1 == test.Steps.size()) << test.Name << ", step " << step;
+    }
+    parent.Destroy();
+  }
+}
+
 // As many items are on screen before as after, so only which they are tells who came and who left.
 TEST_F(SceneTest, ReportsItemsThatTradePlacesAndThoseThatStartWatching) {
   Node& leaving = AddBox(scene_, "leaving");
