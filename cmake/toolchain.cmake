@@ -16,6 +16,15 @@ if(LODEWORKS_SANITIZE)
   add_link_options(${sanitizers})
 endif()
 
+# The programs of a release build are optimised across sources as they are linked. The objects keep their ordinary code
+# too, so that the test programs link as quickly as without.
+option(LODEWORKS_LTO "Optimise release programs across sources" ON)
+if(LODEWORKS_LTO AND CMAKE_BUILD_TYPE STREQUAL "Release" AND NOT LODEWORKS_SANITIZE)
+  add_compile_options(-flto=auto -ffat-lto-objects)
+  add_link_options(-flto=auto)
+  set(LODEWORKS_TEST_LINK_OPTIONS -fno-lto)
+endif()
+
 # Paths are made relative so that every checkout shares one cache.
 find_program(CCACHE ccache)
 if(CCACHE)
