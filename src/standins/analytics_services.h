@@ -62,6 +62,9 @@ class StandInAttribution final : public Implements<IAttributionSdk, IAdvertising
   IDeviceIdProvider& device_;
   IDisposer& disposer_;
   AttributionDispatcher callbacks_;
+  // Made from the device's id, which lives in the preferences. Every event asks for it.
+  std::string ReadId() const;
+  KeptFromPreferences<std::string> id_{[this] { return ReadId(); }};
 };
 
 struct StandInAppAnalytics final : Implements<IAppAnalyticsSdk> {

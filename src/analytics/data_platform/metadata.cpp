@@ -34,14 +34,15 @@ constexpr std::array EssentialFields{&EventDto::AttributionId,      &EventDto::A
                                      &EventDto::AppVersionAtInstall};
 using EssentialTexts = std::array<std::string, EssentialFields.size()>;
 
-EssentialTexts EssentialValues(const ClientInfo& client, const DeviceInfo& device, const AttributionInfo& attribution) {
+EssentialTexts EssentialValues(const ClientInfo& client, const DeviceInfo& device, const AttributionInfo& attribution,
+                               const StoredInstallation& installation) {
   return {attribution.Id,
           client.AppBuildNumber,
           device.DeviceId,
           device.BundleIdentifier,
           device.OperatingSystem,
-          InstallationDataStore::CountryCode(),
-          InstallationDataStore::VersionAtInstall()};
+          installation.CountryCode,
+          installation.VersionAtInstall};
 }
 
 // Only the fields that are still empty.
@@ -126,9 +127,15 @@ MetadataModel::MetadataModel(MetadataProviders providers, GeoIpClient& geo, Read
   CheckComplete();
 }
 
+StoredInstallation StoredInstallation::Read() {
+  return {.CountryCode = InstallationDataStore::CountryCode(),
+          .VersionAtInstall = InstallationDataStore::VersionAtInstall(),
+          .InstallTime = ToIsoTime(InstallationDataStore::InstallTime())};
+}
+
 void MetadataModel::CheckComplete() {
-  const std::array values =
-      EssentialValues(providers_.Client.Client(), providers_.Device.Device(), providers_.Attribution.Attribution());
+  const std::array values = EssentialValues(providers_.Client.Client(), providers_.Device.Device(),
+                                            providers_.Attribution.Attribution(), installation_.Get());
   complete_.Set(std::ranges::none_of(values, [](const std::string& value) { return value.empty(); }));
 }
 
@@ -140,7 +147,7 @@ bool MetadataModel::HasEssentials(const EventDto& event) {
 void MetadataModel::UpdateEssential(EventDto& event) const {
   if (HasEssentials(event)) return;
   FillEssentials(event, EssentialValues(providers_.Client.Client(), providers_.Device.Device(),
-                                        providers_.Attribution.Attribution()));
+                                        providers_.Attribution.Attribution(), installation_.Get()));
 }
 
 // Each provider is asked once, so that the fields of one event agree with each other.
@@ -148,9 +155,10 @@ void MetadataModel::Populate(EventDto& event) const {
   const ClientInfo client = providers_.Client.Client();
   const DeviceInfo device = providers_.Device.Device();
   const AttributionInfo attribution = providers_.Attribution.Attribution();
-  FillEssentials(event, EssentialValues(client, device, attribution));
+  const StoredInstallation& installation = installation_.Get();
+  FillEssentials(event, EssentialValues(client, device, attribution, installation));
   event.SequenceNumber = providers_.Installation.TakeSequenceNumber();
-  event.InstallationClientTimeUtc = ToIsoTime(InstallationDataStore::InstallTime());
+  event.InstallationClientTimeUtc = installation.InstallTime;
   event.AppVersionAtFirstInstall = providers_.Installation.VersionAtFirstInstall();
   event.InstallationClientTimeFirstUtc = ToIsoTime(providers_.Installation.FirstInstallTime());
   event.OrganicAttribution = attribution.Organic;

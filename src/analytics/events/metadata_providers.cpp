@@ -1,6 +1,7 @@
 #include "analytics/events/metadata_providers.h"
 
 #include <sys/utsname.h>
+#include <array>
 #include <cmath>
 
 #include "analytics/data_platform/data_platform_sdk.h"
@@ -33,17 +34,35 @@ class ClientMetadata final : public Implements<IClientMetadata> {
 
   ClientInfo Client() const override {
     const std::shared_ptr<Savegame> savegame = savegames_.Savegame().Value();
-    return {.PlayFabId = prefs_.LastBackendId.Get(),
+    const StoredIds& stored = stored_.Get();
+    return {.PlayFabId = stored.PlayFabId,
             .SavegameId = savegame ? savegame->Id : "",
-            .GooglePlayId = AccountOn(PlatformKind::Android, prefs_.GooglePlayId.Get()),
-            .AppleGameCenterId = AccountOn(PlatformKind::Ios, prefs_.AppleGameCenterId.Get()),
-            .FacebookId = prefs_.FacebookUserId.Get(),
+            .GooglePlayId = AccountOn(PlatformKind::Android, stored.GooglePlayId),
+            .AppleGameCenterId = AccountOn(PlatformKind::Ios, stored.AppleGameCenterId),
+            .FacebookId = stored.FacebookId,
             .AppId = version_.BundleIdentifier,
             .AppBuildNumber = version_.Version,
-            .MobileAdvertiserId = Platform::Get().IsMobile() ? prefs_.AdvertisingId.Get() : "Editor Advertiser Id"};
+            .MobileAdvertiserId = Platform::Get().IsMobile() ? stored.AdvertisingId : "Editor Advertiser Id"};
   }
 
  private:
+  // Every event carries them.
+  struct StoredIds {
+    std::string PlayFabId;
+    std::string GooglePlayId;
+    std::string AppleGameCenterId;
+    std::string FacebookId;
+    std::string AdvertisingId;
+  };
+
+  StoredIds ReadStoredIds() const {
+    return {.PlayFabId = prefs_.LastBackendId.Get(),
+            .GooglePlayId = prefs_.GooglePlayId.Get(),
+            .AppleGameCenterId = prefs_.AppleGameCenterId.Get(),
+            .FacebookId = prefs_.FacebookUserId.Get(),
+            .AdvertisingId = prefs_.AdvertisingId.Get()};
+  }
+
   std::optional<std::string> AccountOn(PlatformKind platform, const std::string& id) const {
     if (Platform::Get().Kind != platform || !signIn_ || !signIn_->IsSignedIn()) return std::nullopt;
     return id.empty() ? "Anonymous" : id;
@@ -53,6 +72,7 @@ class ClientMetadata final : public Implements<IClientMetadata> {
   IPlatformSignInStatus* signIn_;
   ISavegameProvider& savegames_;
   const CurrentVersion& version_;
+  KeptFromPreferences<StoredIds> stored_{[this] { return ReadStoredIds(); }};
 };
 
 class DeviceMetadata final : public Implements<IDeviceMetadata> {
@@ -73,17 +93,29 @@ class DeviceMetadata final : public Implements<IDeviceMetadata> {
   // There is no carrier network here, so any connection is a local one.
   DeviceInfo Device() const override {
     DeviceInfo device = fixed_;
-    const Screen& screen = Stage::Get().GetScreen();
-    const Vec2 pixels = screen.Size() * screen.PixelsPerUnit();
-    device.Resolution = Format("{0}x{1}", std::lround(pixels.X), std::lround(pixels.Y));
+    device.Resolution = Resolution();
     device.DeviceLanguage = LocalizationStore::Get().CurrentLanguage().LanguageCode;
     device.OnWifi = connection_.IsConnected().Value();
     return device;
   }
 
  private:
+  // The text is made again only for another size: every event carries it.
+  const std::string& Resolution() const {
+    const Screen& screen = Stage::Get().GetScreen();
+    const Vec2 pixels = screen.Size() * screen.PixelsPerUnit();
+    const std::array size{std::lround(pixels.X), std::lround(pixels.Y)};
+    if (size != resolutionSize_ || resolution_.empty()) {
+      resolution_ = Format("{0}x{1}", size[0], size[1]);
+      resolutionSize_ = size;
+    }
+    return resolution_;
+  }
+
   IConnectionProvider& connection_;
   DeviceInfo fixed_;
+  mutable std::array<long, 2> resolutionSize_{};
+  mutable std::string resolution_;
 };
 
 class AttributionMetadata final : public Implements<IAttributionMetadata> {
