@@ -211,7 +211,7 @@ class ProgressMetadataService final : public Implements<IProgressMetadataService
 
   Json GetProgressMetadata() const override {
     if (!savegames_.Savegame().Value() || !selected_->SelectedMineRx().Value()) return nullptr;
-    const SavegameProgress progress(savegames_.Current(), *mines_);
+    const SavegameProgress progress(savegames_.Current(), MainlandMineIds());
     return Json::Object({{"PlaytimeSeconds", progress.OverallPlayTimeInSeconds()},
                          {"ProgressionFormulaResult", progress.TotalProgressValue()},
                          {"PremiumCurrency", superCash_->SuperCash().Value()},
@@ -219,6 +219,12 @@ class ProgressMetadataService final : public Implements<IProgressMetadataService
   }
 
  private:
+  // The table of mines does not change while the game runs.
+  const std::vector<int>& MainlandMineIds() const {
+    if (!mainlandMineIds_) mainlandMineIds_ = mines_->MainlandMineIds();
+    return *mainlandMineIds_;
+  }
+
   Json ProgressContext() const {
     return Json::Object({{"HighestUnlockedPostOffice", selected_->HighestUnlockedMineNumber()},
                          {"HighestUnlockedFloor", selected_->HighestUnlockedCorridor()},
@@ -231,6 +237,7 @@ class ProgressMetadataService final : public Implements<IProgressMetadataService
   Lazy<ISelectedSavegameService> selected_;
   Lazy<IPremiumCurrencyProvider> superCash_;
   Lazy<IMineIdentifierData> mines_;
+  mutable std::optional<std::vector<int>> mainlandMineIds_;
 };
 
 class TechnicalHealthProvider final : public Implements<ITechnicalHealthProvider> {
