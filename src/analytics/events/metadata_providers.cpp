@@ -212,10 +212,13 @@ class ProgressMetadataService final : public Implements<IProgressMetadataService
   Json GetProgressMetadata() const override {
     if (!savegames_.Savegame().Value() || !selected_->SelectedMineRx().Value()) return nullptr;
     const SavegameProgress progress(savegames_.Current(), MainlandMineIds());
-    return Json::Object({{"PlaytimeSeconds", progress.OverallPlayTimeInSeconds()},
-                         {"ProgressionFormulaResult", progress.TotalProgressValue()},
-                         {"PremiumCurrency", superCash_->SuperCash().Value()},
-                         {"GameContext", ProgressContext()}});
+    // Set one by one, since a list of members is copied into the object, and the context with all of its members.
+    Json metadata = Json::Object();
+    metadata.Set("PlaytimeSeconds", progress.OverallPlayTimeInSeconds());
+    metadata.Set("ProgressionFormulaResult", progress.TotalProgressValue());
+    metadata.Set("PremiumCurrency", superCash_->SuperCash().Value());
+    metadata.Set("GameContext", ProgressContext());
+    return metadata;
   }
 
  private:
@@ -226,11 +229,13 @@ class ProgressMetadataService final : public Implements<IProgressMetadataService
   }
 
   Json ProgressContext() const {
-    return Json::Object({{"HighestUnlockedPostOffice", selected_->HighestUnlockedMineNumber()},
-                         {"HighestUnlockedFloor", selected_->HighestUnlockedCorridor()},
-                         {"HighestUnlockedMainlandPostOffice", selected_->HighestUnlockedSuperMineId()},
-                         {"CurrentActivePostOffice", selected_->SelectedMineNumber()},
-                         {"CurrentActivePrestige", selected_->SelectedMinePrestige()}});
+    Json context = Json::Object();
+    context.Set("HighestUnlockedPostOffice", selected_->HighestUnlockedMineNumber());
+    context.Set("HighestUnlockedFloor", selected_->HighestUnlockedCorridor());
+    context.Set("HighestUnlockedMainlandPostOffice", selected_->HighestUnlockedSuperMineId());
+    context.Set("CurrentActivePostOffice", selected_->SelectedMineNumber());
+    context.Set("CurrentActivePrestige", selected_->SelectedMinePrestige());
+    return context;
   }
 
   ISavegameProvider& savegames_;
