@@ -48,6 +48,7 @@ class KeptFromPreferences {
   explicit KeptFromPreferences(Callback<T()> read) : read_(std::move(read)) {}
 
   const T& Get() const {
+    // Taken before reading, so that a reading that stores something, as a new id, is not trusted until read again.
     const std::uint64_t revision = detail::PreferencesRevision();
     if (revision_ != revision) {
       value_ = read_();
