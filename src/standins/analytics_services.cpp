@@ -55,6 +55,10 @@ void StandInDataPlatform::Accept(const std::string& event) {
 }
 
 std::string StandInAttribution::Id() const {
+  return id_.Get();
+}
+
+std::string StandInAttribution::ReadId() const {
   return "local-" + device_.AnalyticsDeviceId();
 }
 

@@ -34,7 +34,7 @@ class StandInDataPlatform final : public IHttpClient {
   void Accept(const std::string& event);
 
   StandInNetwork& network_;
-  Preference<bool> keepsLog_{"StandIn.HubLog"};
+  KeptFromPreferences<bool> keepsLog_{[] { return Preference<bool>("StandIn.HubLog").Get(); }};
 };
 
 struct StandInEvent {
@@ -58,10 +58,14 @@ class StandInAttribution final : public Implements<IAttributionSdk, IAdvertising
   std::deque<StandInEvent> Events;
 
  private:
+  std::string ReadId() const;
+
   StandInNetwork& network_;
   IDeviceIdProvider& device_;
   IDisposer& disposer_;
   AttributionDispatcher callbacks_;
+  // Made from the device's id, which lives in the preferences. Every event asks for it.
+  KeptFromPreferences<std::string> id_{[this] { return ReadId(); }};
 };
 
 struct StandInAppAnalytics final : Implements<IAppAnalyticsSdk> {

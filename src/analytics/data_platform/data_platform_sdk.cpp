@@ -17,15 +17,17 @@ DataPlatformSdk::DataPlatformSdk(const Surroundings& surroundings, const DataPla
 }
 
 void DataPlatformSdk::Publish(const std::string& eventName, Json payload) {
-  EventDto event{.EventId = NewEventId(),
-                 .EventName = eventName,
-                 .CurrentClientTimeUtc = {Clock::UtcNow()},
-                 .Payload = std::move(payload),
-                 .HasNetworkConnectivity = hub_.Available().Value()};
+  // Made where it stays, and filled in there.
+  const auto event = std::make_shared<EventDto>();
+  event->EventId = NewEventId();
+  event->EventName = eventName;
+  event->CurrentClientTimeUtc = {Clock::UtcNow()};
+  event->Payload = std::move(payload);
+  event->HasNetworkConnectivity = hub_.Available().Value();
   try {
-    metadata_.Populate(event);
-    const bool isComplete = MetadataModel::HasEssentials(event);
-    cache_.AddOrUpdate(std::move(event));
+    metadata_.Populate(*event);
+    const bool isComplete = MetadataModel::HasEssentials(*event);
+    cache_.AddOrUpdate(event);
     metadata_.NoteComplete(isComplete);
     ProcessEvents();
   } catch (const Error& error) {
@@ -42,23 +44,23 @@ void DataPlatformSdk::ProcessEvents() {
 void DataPlatformSdk::SendDueEvents() {
   constexpr int MostSendsAtOnce = 32;
   while (canSend_.Value() && sendsUnderWay_ < MostSendsAtOnce) {
-    std::optional<EventDto> event = cache_.TakeNext();
+    EventCache::SharedEvent event = cache_.TakeNext();
     if (!event) return;
-    Send(std::move(*event));
+    Send(std::move(event));
   }
 }
 
-void DataPlatformSdk::Send(EventDto event) {
+void DataPlatformSdk::Send(EventCache::SharedEvent event) {
   ++sendsUnderWay_;
-  metadata_.UpdateEssential(event);
-  const auto sent = std::make_shared<EventDto>(std::move(event));
-  hub_.SendMessage(*sent, [this, sent](bool accepted) {
+  metadata_.UpdateEssential(*event);
+  EventDto& sent = *event;
+  hub_.SendMessage(sent, [this, event = std::move(event)](bool accepted) {
     --sendsUnderWay_;
     if (accepted) {
-      cache_.Delete(sent->EventId);
+      cache_.Delete(event->EventId);
     } else {
-      ++sent->AmountOfSentRetries;
-      cache_.PutBack(*sent);
+      ++event->AmountOfSentRetries;
+      cache_.PutBack(event);
     }
     SendDueEvents();
   });

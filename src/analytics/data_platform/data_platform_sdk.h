@@ -34,7 +34,7 @@ class DataPlatformSdk final : public Implements<IDataPlatformSdk> {
  private:
   void ProcessEvents();
   void SendDueEvents();
-  void Send(EventDto event);
+  void Send(EventCache::SharedEvent event);
 
   Logger logger_{"DataPlatform"};
   GeoIpClient geo_;

@@ -36,16 +36,18 @@ void EventCache::LoadLine(std::string_view line) {
   }
 }
 
-void EventCache::AddOrUpdate(EventDto event) {
-  const std::string line = event.Serialize() + '\n';
+void EventCache::AddOrUpdate(SharedEvent event) {
+  std::string line = event->Serialize();
+  line += '\n';
   latest_ = std::move(event);
   if (const auto known = positions_.find(latest_->EventId); known != positions_.end()) {
-    entries_.at(known->second).Line = line;
+    entries_.at(known->second).Line = std::move(line);
     RewriteSoon();
     return;
   }
-  Insert({latest_->EventId, line});
-  if (!TryFile([&] { files::Append(path_, line); })) RewriteSoon();
+  const bool isOnDisk = TryFile([&] { files::Append(path_, line); });
+  Insert({latest_->EventId, std::move(line)});
+  if (!isOnDisk) RewriteSoon();
 }
 
 void EventCache::Insert(Entry entry) {
@@ -66,13 +68,13 @@ void EventCache::DropOldest() {
   RewriteSoon();
 }
 
-std::optional<EventDto> EventCache::TakeNext() {
-  if (due_.empty()) return std::nullopt;
+EventCache::SharedEvent EventCache::TakeNext() {
+  if (due_.empty()) return nullptr;
   const Position position = due_.front();
   due_.pop_front();
   const Entry& entry = entries_.at(position);
-  if (latest_ && latest_->EventId == entry.EventId) return std::exchange(latest_, std::nullopt);
-  return EventDto::Parse(entry.Line);
+  if (latest_ && latest_->EventId == entry.EventId) return std::exchange(latest_, nullptr);
+  return std::make_shared<EventDto>(EventDto::Parse(entry.Line));
 }
 
 void EventCache::Delete(const std::string& eventId) {
@@ -83,8 +85,8 @@ void EventCache::Delete(const std::string& eventId) {
 }
 
 // An event that was dropped while it was out stays dropped.
-void EventCache::PutBack(EventDto event) {
-  const auto known = positions_.find(event.EventId);
+void EventCache::PutBack(SharedEvent event) {
+  const auto known = positions_.find(event->EventId);
   if (known == positions_.end()) return;
   failed_.push_back(known->second);
   AddOrUpdate(std::move(event));

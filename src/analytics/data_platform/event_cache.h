@@ -2,6 +2,7 @@
 
 #include <list>
 #include <map>
+#include <memory>
 #include <unordered_map>
 
 #include "analytics/data_platform/event_dto.h"
@@ -21,14 +22,17 @@ class EventCache {
   // Reads the file, skipping damaged lines. Beyond `capacity` events, the oldest tenth is dropped.
   EventCache(std::string path, int capacity, ILogger& logger, IDisposer& owner);
 
-  // An event that is already there keeps its place.
-  void AddOrUpdate(EventDto event);
+  // Events are handed in and out whole, rather than moved from place to place on their way to the hub.
+  using SharedEvent = std::shared_ptr<EventDto>;
+
+  // An event that is already there keeps its place. The cache takes the event over.
+  void AddOrUpdate(SharedEvent event);
   int Count() const { return static_cast<int>(entries_.size()); }
 
-  // Hands out each event once. The taker then deletes it, or puts it back, where it rests until RetryFailed.
-  std::optional<EventDto> TakeNext();
+  // Hands out each event once, or null. The taker then deletes it, or puts it back, where it rests until RetryFailed.
+  SharedEvent TakeNext();
   void Delete(const std::string& eventId);
-  void PutBack(EventDto event);
+  void PutBack(SharedEvent event);
   void RetryFailed() { due_.splice(due_.begin(), failed_); }
 
  private:
@@ -56,7 +60,7 @@ class EventCache {
   std::list<Position> failed_;
   // The event that was added or updated last, as it was given. It is usually the next to be handed out, and reading its
   // line back would cost more than all the rest of publishing it.
-  std::optional<EventDto> latest_;
+  SharedEvent latest_;
   bool isFileStale_ = false;
   SerialDisposable rewriteTimer_;
 };

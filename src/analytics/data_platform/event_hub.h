@@ -5,6 +5,7 @@
 
 #include "analytics/data_platform/config.h"
 #include "analytics/data_platform/event_dto.h"
+#include "engine/http/http.h"
 #include "engine/reactive/property.h"
 
 namespace lw {
@@ -72,12 +73,13 @@ class EventHubClient {
  private:
   struct EventRecord {
     std::string EventId;
-    std::string SerializedPayload;
+    // Its body is the event's text; each attempt addresses it to the endpoint as it is then.
+    HttpRequest Request;
     Done OnDone;
   };
 
   // An event is shared by its attempts and their callbacks rather than copied for each.
-  using SharedRecord = std::shared_ptr<const EventRecord>;
+  using SharedRecord = std::shared_ptr<EventRecord>;
 
   void Attempt(const SharedRecord& record, double deadline);
   void Conclude(const SharedRecord& record, SendOutcome outcome, double deadline);

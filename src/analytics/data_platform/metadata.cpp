@@ -34,21 +34,22 @@ constexpr std::array EssentialFields{&EventDto::AttributionId,      &EventDto::A
                                      &EventDto::AppVersionAtInstall};
 using EssentialTexts = std::array<std::string, EssentialFields.size()>;
 
-EssentialTexts EssentialValues(const ClientInfo& client, const DeviceInfo& device, const AttributionInfo& attribution) {
+EssentialTexts EssentialValues(const ClientInfo& client, const DeviceInfo& device, const AttributionInfo& attribution,
+                               const StoredInstallation& installation) {
   return {attribution.Id,
           client.AppBuildNumber,
           device.DeviceId,
           device.BundleIdentifier,
           device.OperatingSystem,
-          InstallationDataStore::CountryCode(),
-          InstallationDataStore::VersionAtInstall()};
+          installation.CountryCode,
+          installation.VersionAtInstall};
 }
 
 // Only the fields that are still empty.
-void FillEssentials(EventDto& event, const EssentialTexts& values) {
+void FillEssentials(EventDto& event, EssentialTexts values) {
   for (std::size_t index = 0; index < EssentialFields.size(); ++index) {
     std::string& field = event.*EssentialFields[index];
-    if (field.empty()) field = values[index];
+    if (field.empty()) field = std::move(values[index]);
   }
 }
 
@@ -126,9 +127,15 @@ MetadataModel::MetadataModel(MetadataProviders providers, GeoIpClient& geo, Read
   CheckComplete();
 }
 
+StoredInstallation StoredInstallation::Read() {
+  return {.CountryCode = InstallationDataStore::CountryCode(),
+          .VersionAtInstall = InstallationDataStore::VersionAtInstall(),
+          .InstallTime = ToIsoTime(InstallationDataStore::InstallTime())};
+}
+
 void MetadataModel::CheckComplete() {
-  const std::array values =
-      EssentialValues(providers_.Client.Client(), providers_.Device.Device(), providers_.Attribution.Attribution());
+  const std::array values = EssentialValues(providers_.Client.Client(), providers_.Device.Device(),
+                                            providers_.Attribution.Attribution(), installation_.Get());
   complete_.Set(std::ranges::none_of(values, [](const std::string& value) { return value.empty(); }));
 }
 
@@ -140,35 +147,37 @@ bool MetadataModel::HasEssentials(const EventDto& event) {
 void MetadataModel::UpdateEssential(EventDto& event) const {
   if (HasEssentials(event)) return;
   FillEssentials(event, EssentialValues(providers_.Client.Client(), providers_.Device.Device(),
-                                        providers_.Attribution.Attribution()));
+                                        providers_.Attribution.Attribution(), installation_.Get()));
 }
 
 // Each provider is asked once, so that the fields of one event agree with each other.
 void MetadataModel::Populate(EventDto& event) const {
-  const ClientInfo client = providers_.Client.Client();
-  const DeviceInfo device = providers_.Device.Device();
+  ClientInfo client = providers_.Client.Client();
+  DeviceInfo device = providers_.Device.Device();
   const AttributionInfo attribution = providers_.Attribution.Attribution();
-  FillEssentials(event, EssentialValues(client, device, attribution));
+  const StoredInstallation& installation = installation_.Get();
+  FillEssentials(event, EssentialValues(client, device, attribution, installation));
   event.SequenceNumber = providers_.Installation.TakeSequenceNumber();
-  event.InstallationClientTimeUtc = ToIsoTime(InstallationDataStore::InstallTime());
+  event.InstallationClientTimeUtc = installation.InstallTime;
   event.AppVersionAtFirstInstall = providers_.Installation.VersionAtFirstInstall();
   event.InstallationClientTimeFirstUtc = ToIsoTime(providers_.Installation.FirstInstallTime());
   event.OrganicAttribution = attribution.Organic;
 
-  event.DeviceLanguage = device.DeviceLanguage;
-  event.OperatingSystemVersion = device.OperatingSystemVersion;
-  event.DeviceModel = device.DeviceModel;
-  event.DeviceResolution = device.Resolution;
+  // What is left of the answers is the event's alone.
+  event.DeviceLanguage = std::move(device.DeviceLanguage);
+  event.OperatingSystemVersion = std::move(device.OperatingSystemVersion);
+  event.DeviceModel = std::move(device.DeviceModel);
+  event.DeviceResolution = std::move(device.Resolution);
   event.RamSizeMegabytes = device.RamSizeMb;
   event.OnWifi = device.OnWifi;
 
-  event.AppId = client.AppId;
-  event.SavegameId = client.SavegameId;
-  event.PlayFabId = client.PlayFabId;
-  event.GooglePlayId = client.GooglePlayId;
-  event.AppleGameCenterId = client.AppleGameCenterId;
-  event.FacebookId = client.FacebookId;
-  event.MobileAdvertiserId = client.MobileAdvertiserId;
+  event.AppId = std::move(client.AppId);
+  event.SavegameId = std::move(client.SavegameId);
+  event.PlayFabId = std::move(client.PlayFabId);
+  event.GooglePlayId = std::move(client.GooglePlayId);
+  event.AppleGameCenterId = std::move(client.AppleGameCenterId);
+  event.FacebookId = std::move(client.FacebookId);
+  event.MobileAdvertiserId = std::move(client.MobileAdvertiserId);
 
   event.Progress = providers_.Progress.GetProgressMetadata();
   event.ABTestMetadata = providers_.AbTest.CurrentAbTestMetadata();

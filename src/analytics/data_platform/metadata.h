@@ -4,6 +4,7 @@
 #include "analytics/data_platform/event_dto.h"
 #include "engine/container/inject.h"
 #include "engine/reactive/property.h"
+#include "utility/preferences/player_prefs.h"
 
 namespace lw {
 
@@ -132,6 +133,15 @@ class GeoIpClient {
   ILogger& logger_;
 };
 
+// What every event carries of the installation data.
+struct StoredInstallation {
+  std::string CountryCode;
+  std::string VersionAtInstall;
+  std::optional<IsoTime> InstallTime;
+
+  static StoredInstallation Read();
+};
+
 // Fills in events, and knows whether the seven properties are there without which the hub takes none.
 class MetadataModel {
  public:
@@ -152,6 +162,7 @@ class MetadataModel {
 
  private:
   MetadataProviders providers_;
+  KeptFromPreferences<StoredInstallation> installation_{&StoredInstallation::Read};
   ReactiveProperty<bool> complete_;
 };
 

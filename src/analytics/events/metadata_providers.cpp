@@ -1,6 +1,7 @@
 #include "analytics/events/metadata_providers.h"
 
 #include <sys/utsname.h>
+#include <array>
 #include <cmath>
 
 #include "analytics/data_platform/data_platform_sdk.h"
@@ -33,17 +34,35 @@ class ClientMetadata final : public Implements<IClientMetadata> {
 
   ClientInfo Client() const override {
     const std::shared_ptr<Savegame> savegame = savegames_.Savegame().Value();
-    return {.PlayFabId = prefs_.LastBackendId.Get(),
+    const StoredIds& stored = stored_.Get();
+    return {.PlayFabId = stored.PlayFabId,
             .SavegameId = savegame ? savegame->Id : "",
-            .GooglePlayId = AccountOn(PlatformKind::Android, prefs_.GooglePlayId.Get()),
-            .AppleGameCenterId = AccountOn(PlatformKind::Ios, prefs_.AppleGameCenterId.Get()),
-            .FacebookId = prefs_.FacebookUserId.Get(),
+            .GooglePlayId = AccountOn(PlatformKind::Android, stored.GooglePlayId),
+            .AppleGameCenterId = AccountOn(PlatformKind::Ios, stored.AppleGameCenterId),
+            .FacebookId = stored.FacebookId,
             .AppId = version_.BundleIdentifier,
             .AppBuildNumber = version_.Version,
-            .MobileAdvertiserId = Platform::Get().IsMobile() ? prefs_.AdvertisingId.Get() : "Editor Advertiser Id"};
+            .MobileAdvertiserId = Platform::Get().IsMobile() ? stored.AdvertisingId : "Editor Advertiser Id"};
   }
 
  private:
+  // Every event carries them.
+  struct StoredIds {
+    std::string PlayFabId;
+    std::string GooglePlayId;
+    std::string AppleGameCenterId;
+    std::string FacebookId;
+    std::string AdvertisingId;
+  };
+
+  StoredIds ReadStoredIds() const {
+    return {.PlayFabId = prefs_.LastBackendId.Get(),
+            .GooglePlayId = prefs_.GooglePlayId.Get(),
+            .AppleGameCenterId = prefs_.AppleGameCenterId.Get(),
+            .FacebookId = prefs_.FacebookUserId.Get(),
+            .AdvertisingId = prefs_.AdvertisingId.Get()};
+  }
+
   std::optional<std::string> AccountOn(PlatformKind platform, const std::string& id) const {
     if (Platform::Get().Kind != platform || !signIn_ || !signIn_->IsSignedIn()) return std::nullopt;
     return id.empty() ? "Anonymous" : id;
@@ -53,6 +72,7 @@ class ClientMetadata final : public Implements<IClientMetadata> {
   IPlatformSignInStatus* signIn_;
   ISavegameProvider& savegames_;
   const CurrentVersion& version_;
+  KeptFromPreferences<StoredIds> stored_{[this] { return ReadStoredIds(); }};
 };
 
 class DeviceMetadata final : public Implements<IDeviceMetadata> {
@@ -73,17 +93,29 @@ class DeviceMetadata final : public Implements<IDeviceMetadata> {
   // There is no carrier network here, so any connection is a local one.
   DeviceInfo Device() const override {
     DeviceInfo device = fixed_;
-    const Screen& screen = Stage::Get().GetScreen();
-    const Vec2 pixels = screen.Size() * screen.PixelsPerUnit();
-    device.Resolution = Format("{0}x{1}", std::lround(pixels.X), std::lround(pixels.Y));
+    device.Resolution = Resolution();
     device.DeviceLanguage = LocalizationStore::Get().CurrentLanguage().LanguageCode;
     device.OnWifi = connection_.IsConnected().Value();
     return device;
   }
 
  private:
+  // The text is made again only for another size: every event carries it.
+  const std::string& Resolution() const {
+    const Screen& screen = Stage::Get().GetScreen();
+    const Vec2 pixels = screen.Size() * screen.PixelsPerUnit();
+    const std::array size{std::lround(pixels.X), std::lround(pixels.Y)};
+    if (size != resolutionSize_ || resolution_.empty()) {
+      resolution_ = Format("{0}x{1}", size[0], size[1]);
+      resolutionSize_ = size;
+    }
+    return resolution_;
+  }
+
   IConnectionProvider& connection_;
   DeviceInfo fixed_;
+  mutable std::array<long, 2> resolutionSize_{};
+  mutable std::string resolution_;
 };
 
 class AttributionMetadata final : public Implements<IAttributionMetadata> {
@@ -179,26 +211,38 @@ class ProgressMetadataService final : public Implements<IProgressMetadataService
 
   Json GetProgressMetadata() const override {
     if (!savegames_.Savegame().Value() || !selected_->SelectedMineRx().Value()) return nullptr;
-    const SavegameProgress progress(savegames_.Current(), *mines_);
-    return Json::Object({{"PlaytimeSeconds", progress.OverallPlayTimeInSeconds()},
-                         {"ProgressionFormulaResult", progress.TotalProgressValue()},
-                         {"PremiumCurrency", superCash_->SuperCash().Value()},
-                         {"GameContext", ProgressContext()}});
+    const SavegameProgress progress(savegames_.Current(), MainlandMineIds());
+    // Set one by one, since a list of members is copied into the object, and the context with all of its members.
+    Json metadata = Json::Object();
+    metadata.Set("PlaytimeSeconds", progress.OverallPlayTimeInSeconds());
+    metadata.Set("ProgressionFormulaResult", progress.TotalProgressValue());
+    metadata.Set("PremiumCurrency", superCash_->SuperCash().Value());
+    metadata.Set("GameContext", ProgressContext());
+    return metadata;
   }
 
  private:
+  // The table of mines does not change while the game runs.
+  const std::vector<int>& MainlandMineIds() const {
+    if (!mainlandMineIds_) mainlandMineIds_ = mines_->MainlandMineIds();
+    return *mainlandMineIds_;
+  }
+
   Json ProgressContext() const {
-    return Json::Object({{"HighestUnlockedPostOffice", selected_->HighestUnlockedMineNumber()},
-                         {"HighestUnlockedFloor", selected_->HighestUnlockedCorridor()},
-                         {"HighestUnlockedMainlandPostOffice", selected_->HighestUnlockedSuperMineId()},
-                         {"CurrentActivePostOffice", selected_->SelectedMineNumber()},
-                         {"CurrentActivePrestige", selected_->SelectedMinePrestige()}});
+    Json context = Json::Object();
+    context.Set("HighestUnlockedPostOffice", selected_->HighestUnlockedMineNumber());
+    context.Set("HighestUnlockedFloor", selected_->HighestUnlockedCorridor());
+    context.Set("HighestUnlockedMainlandPostOffice", selected_->HighestUnlockedSuperMineId());
+    context.Set("CurrentActivePostOffice", selected_->SelectedMineNumber());
+    context.Set("CurrentActivePrestige", selected_->SelectedMinePrestige());
+    return context;
   }
 
   ISavegameProvider& savegames_;
   Lazy<ISelectedSavegameService> selected_;
   Lazy<IPremiumCurrencyProvider> superCash_;
   Lazy<IMineIdentifierData> mines_;
+  mutable std::optional<std::vector<int>> mainlandMineIds_;
 };
 
 class TechnicalHealthProvider final : public Implements<ITechnicalHealthProvider> {

@@ -34,6 +34,7 @@ std::string SystemLocale() {
 // it through a stream, would take longer than all the rest of the event's metadata. Each read gives the present figure.
 std::int64_t ResidentMemory() {
   static const int file = open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
+  static const std::int64_t pageSize = sysconf(_SC_PAGESIZE);
   if (file < 0) return 0;
   std::array<char, 128> text{};
   const ssize_t length = pread(file, text.data(), text.size(), 0);
@@ -44,7 +45,7 @@ std::int64_t ResidentMemory() {
   const auto mapped = std::from_chars(text.data(), end, mappedPages);
   if (mapped.ec != std::errc{} || mapped.ptr == end) return 0;
   std::from_chars(mapped.ptr + 1, end, residentPages);
-  return residentPages * sysconf(_SC_PAGESIZE);
+  return residentPages * pageSize;
 }
 
 std::int64_t SystemMemory() {

@@ -17,6 +17,7 @@ void PreferencesStore::Open(const std::string& path) {
   path_ = path;
   values_.clear();
   changed_ = false;
+  ++revision_;
   try {
     if (const std::optional<std::string> text = files::ReadIfExists(path)) Parse(*text);
   } catch (const Error& error) {
@@ -71,17 +72,22 @@ std::string PreferencesStore::GetString(std::string_view key, std::string_view f
 
 void PreferencesStore::Set(std::string_view key, Value value) {
   const auto [entry, isNew] = values_.try_emplace(std::string(key));
-  changed_ |= isNew || entry->second != value;
+  NoteChange(isNew || entry->second != value);
   entry->second = std::move(value);
 }
 
 void PreferencesStore::DeleteKey(std::string_view key) {
-  changed_ |= values_.erase(std::string(key)) > 0;
+  NoteChange(values_.erase(std::string(key)) > 0);
 }
 
 void PreferencesStore::DeleteAll() {
-  changed_ |= !values_.empty();
+  NoteChange(!values_.empty());
   values_.clear();
+}
+
+void PreferencesStore::NoteChange(bool changed) {
+  changed_ |= changed;
+  revision_ += changed;
 }
 
 }  // namespace lw

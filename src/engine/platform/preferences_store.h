@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -23,6 +24,8 @@ class PreferencesStore {
   float GetFloat(std::string_view key, float fallback = 0) const;
   std::string GetString(std::string_view key, std::string_view fallback = {}) const;
   bool HasKey(std::string_view key) const { return values_.contains(key); }
+  // Grows with every change of content, so that what is worked out from the preferences can be kept until it does.
+  std::uint64_t Revision() const { return revision_; }
 
   void SetInt(std::string_view key, int value) { Set(key, value); }
   void SetFloat(std::string_view key, float value) { Set(key, value); }
@@ -36,11 +39,13 @@ class PreferencesStore {
   template <class T>
   T ValueOr(std::string_view key, T fallback) const;
   void Set(std::string_view key, Value value);
+  void NoteChange(bool changed);
   void Parse(const std::string& text);
 
   std::map<std::string, Value, std::less<>> values_;
   std::string path_;
   bool changed_ = false;
+  std::uint64_t revision_ = 0;
 };
 
 }  // namespace lw

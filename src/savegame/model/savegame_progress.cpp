@@ -26,10 +26,13 @@ int CompletedSuperMines(const SuperMineSystemStateSavegame& state, const std::ve
 }  // namespace
 
 SavegameProgress::SavegameProgress(const Savegame& savegame, const IMineIdentifierData& identity)
+    : SavegameProgress(savegame, identity.MainlandMineIds()) {}
+
+SavegameProgress::SavegameProgress(const Savegame& savegame, const std::vector<int>& mainlandMineIds)
     : savegame_(savegame),
       lastSavedTime_(savegame.SavedTimestamp.IsSet() ? Clock::ToLocal(savegame.SavedTimestamp.Time)
                                                      : savegame.AppFirstStartedTimeStamp.Time),
-      mainlandStars_(CompletedSuperMines(*savegame.SuperMineSystemStateSavegame, identity.MainlandMineIds())) {
+      mainlandStars_(CompletedSuperMines(*savegame.SuperMineSystemStateSavegame, mainlandMineIds)) {
   for (const double netWorth : NetWorths()) total_ += netWorthsNormalized_.emplace_back(NormalizeNetWorth(netWorth));
   for (const int points : {EventBadgesCount(), mainlandStars_, IapCountNormalized(), MedalsCountNormalized(),
                            HiredSuperManagersNormalized()})

@@ -42,6 +42,8 @@ class ISavegameProgressCalculator {
 class SavegameProgress final : public Implements<ISavegameProgressCalculator> {
  public:
   LW_INJECT(SavegameProgress(const Savegame& savegame, const IMineIdentifierData& identity));
+  // For one who keeps the identity's MainlandMineIds, which every construction would otherwise gather.
+  SavegameProgress(const Savegame& savegame, const std::vector<int>& mainlandMineIds);
 
   double TotalProgressValue() const override { return total_; }
   DateTime LastSavedTime() const override { return lastSavedTime_; }

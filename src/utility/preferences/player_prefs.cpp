@@ -102,6 +102,10 @@ template class Preference<std::string>;
 template class Preference<std::vector<int>>;
 template class Preference<std::vector<std::string>>;
 
+std::uint64_t detail::PreferencesRevision() {
+  return PreferencesStore::Get().Revision();
+}
+
 std::string IPlayerPrefs::InstallationId() {
   if (installationId_.Get().empty()) installationId_.Set(Random::NewGuid());
   return installationId_.Get();

@@ -7,6 +7,7 @@
 
 #include "engine/clock/date_time.h"
 #include "engine/container/inject.h"
+#include "engine/core/callback.h"
 #include "engine/reactive/property.h"
 
 namespace lw {
@@ -33,6 +34,33 @@ class Preference {
   std::string key_;
   T fallback_;
   std::optional<ReactiveProperty<T>> watched_;
+};
+
+namespace detail {
+std::uint64_t PreferencesRevision();
+}  // namespace detail
+
+// A value worked out from the preferences, which it works out again only once they have changed: for what is read
+// often and changes seldom.
+template <class T>
+class KeptFromPreferences {
+ public:
+  explicit KeptFromPreferences(Callback<T()> read) : read_(std::move(read)) {}
+
+  const T& Get() const {
+    // Taken before reading, so that a reading that stores something, as a new id, is not trusted until read again.
+    const std::uint64_t revision = detail::PreferencesRevision();
+    if (revision_ != revision) {
+      value_ = read_();
+      revision_ = revision;
+    }
+    return *value_;
+  }
+
+ private:
+  Callback<T()> read_;
+  mutable std::optional<std::uint64_t> revision_;
+  mutable std::optional<T> value_;
 };
 
 // The game's named preferences. Keys are as players' devices have them, spelling and all. A feature that has a key to

@@ -14,6 +14,7 @@ class EventCacheTest : public testing::Test {
  protected:
   EventCache& Open(int capacity = 100) { return Make<EventCache>(owner_, path_, capacity, log_, owner_); }
   static std::string Line(const std::string& id) { return EventDto{id}.Serialize() + '\n'; }
+  static EventCache::SharedEvent Event(std::string id) { return std::make_shared<EventDto>(EventDto{std::move(id)}); }
   std::string StoredIds() const {
     std::string ids;
     const std::string content = files::Read(path_);
@@ -29,27 +30,27 @@ class EventCacheTest : public testing::Test {
 
 TEST_F(EventCacheTest, SkipsDamagedLinesAndKeepsTheRest) {
   files::Append(path_, Line("a") + "rubbish\n{}\n" + Line("b") + Line("a") + Line("c").substr(0, 40));
-  Open().AddOrUpdate({"d"});
+  Open().AddOrUpdate(Event("d"));
   EXPECT_EQ(StoredIds(), "abd");
   EXPECT_EQ(log_.Lines.size(), 4u);
 }
 
 TEST_F(EventCacheTest, HandsEachEventOutOnceUntilItIsRetried) {
   EventCache& cache = Open();
-  for (const char* id : {"a", "b", "c"}) cache.AddOrUpdate({id});
-  EventDto first = cache.TakeNext().value();
-  cache.Delete(cache.TakeNext().value().EventId);
-  first.AmountOfSentRetries = 1;
+  for (const char* id : {"a", "b", "c"}) cache.AddOrUpdate(Event(id));
+  const EventCache::SharedEvent first = cache.TakeNext();
+  cache.Delete(cache.TakeNext()->EventId);
+  first->AmountOfSentRetries = 1;
   cache.PutBack(first);
-  EXPECT_EQ(cache.TakeNext().value().EventId, "c");
+  EXPECT_EQ(cache.TakeNext()->EventId, "c");
   EXPECT_FALSE(cache.TakeNext());
   cache.RetryFailed();
-  EXPECT_EQ(cache.TakeNext().value().AmountOfSentRetries, 1);
+  EXPECT_EQ(cache.TakeNext()->AmountOfSentRetries, 1);
 
   owner_.Clear();
   EXPECT_EQ(StoredIds(), "ac");
   EventCache& reopened = Open();
-  EXPECT_EQ(reopened.TakeNext().value().AmountOfSentRetries, 1);
+  EXPECT_EQ(reopened.TakeNext()->AmountOfSentRetries, 1);
   reopened.Delete("a");
   reopened.Delete("c");
   EXPECT_TRUE(std::filesystem::is_empty(folder_.Path()));
@@ -58,14 +59,14 @@ TEST_F(EventCacheTest, HandsEachEventOutOnceUntilItIsRetried) {
 // The latest event is handed out as it was given, without reading its line back. It must be what the file holds.
 TEST_F(EventCacheTest, HandsOutWhatTheFileWouldGiveBack) {
   const auto event = [](const char* id, int retries) {
-    EventDto made{id};
-    made.AmountOfSentRetries = retries;
-    made.Payload = Json::Object({{"Share", 0.1}, {"Whole", 2.0}, {"Text", "\xff"}});
+    EventCache::SharedEvent made = Event(id);
+    made->AmountOfSentRetries = retries;
+    made->Payload = Json::Object({{"Share", 0.1}, {"Whole", 2.0}, {"Text", "\xff"}});
     return made;
   };
   const auto takeAll = [](EventCache& cache) {
     std::vector<std::string> lines;
-    while (const std::optional<EventDto> taken = cache.TakeNext()) lines.push_back(taken->Serialize());
+    while (const EventCache::SharedEvent taken = cache.TakeNext()) lines.push_back(taken->Serialize());
     return lines;
   };
   EventCache& cache = Open();
@@ -81,25 +82,25 @@ TEST_F(EventCacheTest, HandsOutWhatTheFileWouldGiveBack) {
   EXPECT_EQ(EventDto::Parse(handedOut.at(2)).AmountOfSentRetries, 1);
 
   EventCache& reopened = Open();
-  EventDto failed = reopened.TakeNext().value();
-  failed.AmountOfSentRetries = 3;
+  const EventCache::SharedEvent failed = reopened.TakeNext();
+  failed->AmountOfSentRetries = 3;
   reopened.PutBack(failed);
   reopened.RetryFailed();
-  EXPECT_EQ(reopened.TakeNext().value().AmountOfSentRetries, 3);
+  EXPECT_EQ(reopened.TakeNext()->AmountOfSentRetries, 3);
 }
 
 TEST_F(EventCacheTest, OnlyAppendsWhenPublishingAndDropsTheOldestLater) {
   EventCache& cache = Open(10);
-  for (char id = 'a'; id <= 'l'; ++id) cache.AddOrUpdate({{id}});
+  for (char id = 'a'; id <= 'l'; ++id) cache.AddOrUpdate(Event({id}));
   EXPECT_EQ(StoredIds(), "abcdefghijkl");
   RunSeconds(1.1);
   EXPECT_EQ(StoredIds(), "cdefghijkl");
-  EXPECT_EQ(cache.TakeNext().value().EventId, "c");
+  EXPECT_EQ(cache.TakeNext()->EventId, "c");
 }
 
 TEST_F(EventCacheTest, LogsAFileErrorAndCatchesUpAfterIt) {
   path_ = folder_.File("missing/cache");
-  Open().AddOrUpdate({"a"});
+  Open().AddOrUpdate(Event("a"));
   EXPECT_EQ(log_.Lines.size(), 1u);
   files::CreateFolder(folder_.File("missing"));
   RunSeconds(1.1);

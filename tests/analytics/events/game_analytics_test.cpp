@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 
+#include "analytics/analytics_bus.h"
 #include "analytics/events/analytics_service.h"
 #include "analytics/events/benchmark.h"
 #include "analytics/events/sessions.h"
@@ -53,6 +54,36 @@ TEST_F(GameAnalytics, CachedEventsKeepTheirIdsAndGetTheCountryOnTheirWayOut) {
   EXPECT_EQ(spend.DeviceResolution, "540x960");
   EXPECT_EQ(spend.SequenceNumber, *Arrived("SessionStart").at(0).SequenceNumber + 3);
   EXPECT_EQ(*spend.Progress.FindPointer("/GameContext/HighestUnlockedFloor"), 1);
+}
+
+// An event does not read the preferences afresh, so a change between two events must still reach the second.
+TEST_F(GameAnalytics, EachEventCarriesThePreferencesAsTheyAreWhenItIsPublished) {
+  options_.EngineSetup.Platform = PlatformKind::Android;
+  Play("ready\nonline\nwait 1");
+  IPlayerPrefs& prefs = Service<IPlayerPrefs>();
+  const std::vector<std::string> rounds{"first", "second"};
+  for (const std::string& round : rounds) {
+    prefs.LastBackendId.Set("backend " + round);
+    prefs.FacebookUserId.Set("facebook " + round);
+    prefs.AdvertisingId.Set("advertiser " + round);
+    Preference<std::string>("DeviceUniqueIdentifier").Set("device " + round);
+    Preference<std::string>("DataPlatform.Installation.CountryCode").Set(round == "first" ? "NZ" : "FR");
+    Preference<std::string>("DataPlatform.Installation.Time").Set(round == "first" ? "2026-01-02T03:04:05Z" : "");
+    Service<IAnalyticsBus>().Publish(std::string("Probe"));
+  }
+  const std::vector<EventDto> arrived = Arrived("Probe");
+  ASSERT_EQ(arrived.size(), rounds.size());
+  for (std::size_t index = 0; index < rounds.size(); ++index) {
+    const EventDto& event = arrived[index];
+    EXPECT_EQ(event.PlayFabId, "backend " + rounds[index]);
+    EXPECT_EQ(event.FacebookId, "facebook " + rounds[index]);
+    EXPECT_EQ(event.MobileAdvertiserId, "advertiser " + rounds[index]);
+    EXPECT_EQ(event.AttributionId, "local-device " + rounds[index]);
+  }
+  EXPECT_EQ(arrived[0].CountryCode, "NZ");
+  EXPECT_EQ(arrived[1].CountryCode, "FR");
+  EXPECT_EQ(arrived[0].InstallationClientTimeUtc, IsoTime{DateTime::FromCivil(2026, 1, 2, 3, 4, 5)});
+  EXPECT_EQ(arrived[1].InstallationClientTimeUtc, std::nullopt);
 }
 
 TEST_F(GameAnalytics, NothingHappensBeforeConsentAndWhatIsPendingAtQuitArrivesInTheNextRun) {
