@@ -318,7 +318,8 @@ bool DrawList::AddWholeQuad(const std::shared_ptr<const Picture>& picture, const
   }
   AddPolygon(picture, static_cast<int>(corners.size()), paint.Additive);
   const Pixel tint{ToChannel(paint.Tint.R), ToChannel(paint.Tint.G), ToChannel(paint.Tint.B), ToChannel(alpha)};
-  for (std::size_t i = 0; i < corners.size(); ++i) vertices_.Add({placed[i], {uvs[i].X, 1 - uvs[i].Y}, tint});
+  Vertex* const added = vertices_.Extend(corners.size());
+  for (std::size_t i = 0; i < corners.size(); ++i) added[i] = {placed[i], {uvs[i].X, 1 - uvs[i].Y}, tint};
   return true;
 }
 

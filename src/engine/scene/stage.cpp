@@ -349,33 +349,48 @@ std::uint32_t Stage::Intern(const Inherited& inherited) {
   return index;
 }
 
-// A stable sort by layer and then by order, which keeps the order of the tree among equals. Layers are few, and most
-// hold a single order, so the placements are dealt into their layers first and only a layer with several orders is
-// sorted further. What is sorted is their indices, a sixteenth of their size.
+// A stable sort by layer and then by order, which keeps the order of the tree among equals. Most walks give their
+// placements the depths that the last one gave them, in the same order, and then the order stays as it was: the depths
+// are kept in a list of their own, which takes a sixth of the placements' memory. Otherwise, since layers are few and
+// most hold a single order, the placements are dealt into their layers first and only a layer with several orders is
+// sorted further. What is sorted is their indices.
 void Stage::SortByDepth() {
-  const auto depth = [this](const Placed& placed) {
-    const Inherited& inherited = inherited_[placed.Inherits];
-    return std::pair(inherited.SortingLayer, inherited.Order);
-  };
+  if (!NoteDepths()) return;
   depthOrder_.resize(walked_.size());
-  if (std::ranges::is_sorted(walked_, {}, depth)) {
+  if (std::ranges::is_sorted(depths_)) {
     std::iota(depthOrder_.begin(), depthOrder_.end(), 0);
     return;
   }
-  const auto layerOf = [this](const Placed& placed) {
-    return static_cast<std::size_t>(inherited_[placed.Inherits].SortingLayer);
-  };
+  const auto layerOf = [this](int index) { return static_cast<std::size_t>(depths_[index] >> 32); };
   std::array<std::size_t, LayerCount + 1> ends{};
-  for (const Placed& placed : walked_) ++ends[layerOf(placed) + 1];
+  for (int index = 0; index < std::ssize(depths_); ++index) ++ends[layerOf(index) + 1];
   std::partial_sum(ends.begin(), ends.end(), ends.begin());
   std::array<std::size_t, LayerCount + 1> starts = ends;
-  for (int index = 0; index < std::ssize(walked_); ++index) depthOrder_[starts[layerOf(walked_[index])]++] = index;
-  // Ties in order fall back on the index, which is the order of the tree.
-  const auto orderOf = [this](int index) { return std::pair(inherited_[walked_[index].Inherits].Order, index); };
+  for (int index = 0; index < std::ssize(depths_); ++index) depthOrder_[starts[layerOf(index)]++] = index;
+  // Within a layer, depths differ by order alone. Ties fall back on the index, which is the order of the tree.
+  const auto orderOf = [this](int index) { return std::pair(depths_[index], index); };
   for (std::size_t layer = 0; layer < LayerCount; ++layer) {
     const auto inLayer = std::span(depthOrder_).subspan(ends[layer], ends[layer + 1] - ends[layer]);
     if (!std::ranges::is_sorted(inLayer, {}, orderOf)) std::ranges::sort(inLayer, {}, orderOf);
   }
+}
+
+// Writes down the depth of each placement of the walk, and returns whether any differs from the last walk's.
+bool Stage::NoteDepths() {
+  // The layer, and then the order with its sign flipped, so that depths compare as numbers.
+  const auto depthOf = [this](const Placed& placed) {
+    const Inherited& inherited = inherited_[placed.Inherits];
+    return std::uint64_t{static_cast<std::uint8_t>(inherited.SortingLayer)} << 32 |
+           (static_cast<std::uint32_t>(inherited.Order) ^ 0x80000000u);
+  };
+  bool changed = depths_.size() != walked_.size();
+  depths_.resize(walked_.size());
+  for (std::size_t i = 0; i < walked_.size(); ++i) {
+    const std::uint64_t depth = depthOf(walked_[i]);
+    changed |= depths_[i] != depth;
+    depths_[i] = depth;
+  }
+  return changed;
 }
 
 const std::vector<Space*>& Stage::SpacesInTreeOrder() {

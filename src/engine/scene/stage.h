@@ -123,6 +123,7 @@ class Stage {
   void PrefetchLastWalk() const;
   static void PrefetchChildrenOf(const Node& node);
   void SortByDepth();
+  bool NoteDepths();
   const std::vector<int>& DepthOrder();
   void CheckRetainedPlacements();
   void DrawBackground(DrawList& list) const;
@@ -187,6 +188,8 @@ class Stage {
   bool retaining_ = true;
   // The walk's placements from back to front, as their indices in it.
   std::vector<int> depthOrder_;
+  // The depth of each placement of the walk, in its order: its layer, and then its order.
+  std::vector<std::uint64_t> depths_;
   bool placementsStale_ = true;
   // The placements in depth order, copied from the walk when they are asked for.
   std::vector<Placement> placements_;

@@ -223,6 +223,27 @@ TEST_F(SceneTest, SortsByLayerThenOrderThenTreeAndShowsOnlyWorldsWithACamera) {
   EXPECT_EQ(DrawOrder(), "mh");
 }
 
+// A walk that gives every placement the layer and order that the last one gave it, in the order of the tree, keeps
+// the last depth order; the placements that it refers to may still have traded places in the tree.
+TEST_F(SceneTest, SortsAgainWhenOrdersTradePlacesAndKeepsTheSortWhenOnlyEqualsMove) {
+  Node& a = AddBox(scene_, "a");
+  Node& b = AddBox(scene_, "b");
+  Node& c = AddBox(scene_, "c");
+  a.SetOrder(1);
+  b.SetOrder(1);
+  EXPECT_EQ(DrawOrder(), "cab");
+  b.SetSiblingIndex(a.SiblingIndex());
+  EXPECT_EQ(DrawOrder(), "cba");
+  b.SetOrder(0);
+  c.SetOrder(1);
+  EXPECT_EQ(DrawOrder(), "bac");
+  a.SetOrder(0);
+  b.SetOrder(1);
+  EXPECT_EQ(DrawOrder(), "abc");
+  c.SetLayer(Layer::Background);
+  EXPECT_EQ(DrawOrder(), "cab");
+}
+
 TEST_F(SceneTest, ShowsSpacesInTheOrderOfTheTreeAsTheirNodesMove) {
   Node& first = scene_.AddChild().Add<Canvas>().GetNode();
   AddBox(first, "a");
