@@ -4,6 +4,7 @@
 #include "engine/core/random.h"
 #include "engine/platform/platform.h"
 #include "engine/runtime/app_events.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "framework/events/event_bus.h"
 #include "framework/loading/loading_progress.h"
@@ -33,6 +34,8 @@ void ReportLoadFailure(IEventBus& bus, const std::exception& error) {
 }
 
 AssetLoadingView::AssetLoadingView() : fill_(Child("Fill")), progressMessage_(Child<Label>("ProgressMessage")) {
+  // Every mine switch shows the backdrop again, after the mine has made the atlas let go of it.
+  Child<Image>("Backdrop").GetSprite().KeepPixels();
   Child<Label>("TipMessageText").SetText(LoadingscreentipHelper::GetNextTip());
   ShowProgress(0, "START");
   GlobalBus().OnEvent<LoadProgressEvent>().Subscribe(

@@ -1,6 +1,10 @@
 #include "engine/assets/bitmap_filters.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 namespace lw {
 
@@ -30,6 +34,28 @@ void MakeGreyscale(Bitmap& bitmap) {
   }
 }
 
+namespace {
+
+// The pixels that go together when a span is tested at once.
+constexpr int SpanPixels = 8;
+
+// Whether all the pixels of the span that starts at `pixels` are clear, if `clear`, or all fully opaque. The test is
+// coarse: a span with some that are only partly transparent fails it.
+bool IsAllAlike(const Pixel* pixels, bool clear) {
+  constexpr std::array<Pixel, 2> Opaque{Pixel{0, 0, 0, 255}, Pixel{0, 0, 0, 255}};
+  constexpr auto Alphas = std::bit_cast<std::uint64_t>(Opaque);
+  for (int pair = 0; pair < SpanPixels; pair += 2) {
+    std::uint64_t two = 0;
+    std::memcpy(&two, pixels + pair, sizeof two);
+    if ((two & Alphas) != (clear ? 0 : Alphas)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+// A pixel changes only where it, or the next one, is clear and its neighbour is not. Spans that are clear or opaque
+// throughout, above and before as well, are passed over, most of a sprite.
 void BleedColours(Bitmap& bitmap) {
   const auto bleed = [](Pixel& first, Pixel& second) {
     if (first.A == 0) {
@@ -43,6 +69,12 @@ void BleedColours(Bitmap& bitmap) {
     Pixel* row = bitmap.Pixels.data() + static_cast<std::ptrdiff_t>(y) * width;
     for (int x = 0; x < width; ++x) {
       const bool clear = row[x].A == 0;
+      const bool isSpanAlike =
+          x % SpanPixels == 0 && x + SpanPixels <= width && (x == 0 || clear == (row[x - 1].A == 0));
+      if (isSpanAlike && IsAllAlike(row + x, clear) && (y == 0 || IsAllAlike(row + x - width, clear))) {
+        x += SpanPixels - 1;
+        continue;
+      }
       if (x > 0 && clear != (row[x - 1].A == 0)) bleed(row[x], row[x - 1]);
       if (y > 0 && clear != (row[x - width].A == 0)) bleed(row[x], row[x - width]);
     }

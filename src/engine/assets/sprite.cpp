@@ -5,6 +5,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -31,14 +32,16 @@ Rendition RenditionFor(float scale, Vec2 size) {
 
 class SpritePicture final : public Picture {
  public:
-  SpritePicture(std::string name, Rendition rendition, bool greyscale)
-      : name_(std::move(name)), rendition_(rendition), greyscale_(greyscale) {}
+  SpritePicture(std::string name, Rendition rendition, bool greyscale, const bool& keepsPixels)
+      : name_(std::move(name)), rendition_(rendition), greyscale_(greyscale), keepsPixels_(keepsPixels) {}
 
   Bitmap Load() const override {
+    if (kept_) return *kept_;
     Bitmap bitmap = ReadFile();
     for (int step = StandardDefinition; step < rendition_; ++step) bitmap = Halved(bitmap);
     if (greyscale_) MakeGreyscale(bitmap);
     BleedColours(bitmap);
+    if (keepsPixels_) kept_ = bitmap;
     return bitmap;
   }
 
@@ -56,7 +59,10 @@ class SpritePicture final : public Picture {
   std::string name_;
   Rendition rendition_;
   bool greyscale_;
+  // The sprite's own flag, which may be set after its renditions were made.
+  const bool& keepsPixels_;
   mutable bool twinMissing_ = false;
+  mutable std::optional<Bitmap> kept_;
 };
 
 // The lines of one of the art build's lists, by their first column.
@@ -78,6 +84,7 @@ struct alignas(64) Sprite::Entry {
   std::array<const Picture*, RenditionCount> Grey{};
   Vec2 Pivot;
   std::string Name;
+  bool KeepsPixels = false;
 };
 
 class SpriteCatalogue {
@@ -154,6 +161,10 @@ Vec2 Sprite::Pivot() const {
   return entry_ ? entry_->Pivot : Vec2{0.5f, 0.5f};
 }
 
+void Sprite::KeepPixels() const {
+  if (entry_) entry_->KeepsPixels = true;
+}
+
 SpriteSlice Sprite::Slice() const {
   return entry_ ? entry_->Slice : SpriteSlice{};
 }
@@ -164,7 +175,8 @@ std::shared_ptr<const Picture> Sprite::PictureFor(float scale, bool greyscale) c
   if (rendition == HighDefinition && !SpriteCatalogue::Get().HighDefinitionAllowed) rendition = StandardDefinition;
   const Picture*& picture = (greyscale ? entry_->Grey : entry_->Coloured)[rendition];
   if (!picture) {
-    picture = SpriteCatalogue::Get().Keep(std::make_unique<SpritePicture>(entry_->Name, rendition, greyscale));
+    picture = SpriteCatalogue::Get().Keep(
+        std::make_unique<SpritePicture>(entry_->Name, rendition, greyscale, entry_->KeepsPixels));
   }
   // Shares in the ownership of nothing.
   return {std::shared_ptr<const Picture>(), picture};

@@ -43,6 +43,10 @@ class Sprite {
   // sprites keeps it as long as the sprite is valid, so the pointer owns nothing, and copying it touches no count.
   std::shared_ptr<const Picture> PictureFor(float scale, bool greyscale) const;
 
+  // Keeps the pixels of each rendition once read, for as long as the sprite is valid, so that a picture shown time and
+  // again, as the loading screen's backdrop, is decoded once. The atlas lets go of it between showings all the same.
+  void KeepPixels() const;
+
   // Whether magnified sprites use their high-definition twins, as they do at first. A sprite without a twin logs an
   // error, once, and stays in standard definition.
   static void AllowHighDefinition(bool allowed);

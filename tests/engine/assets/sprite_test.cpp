@@ -53,6 +53,47 @@ TEST(BitmapTest, TransparentPixelsNeverDarkenTheirNeighbours) {
   EXPECT_EQ(bitmap.At(0, 1), (Pixel{200, 100, 0, 0}));
 }
 
+// Bleeding as a pixel at a time, against which the spans that are passed over are checked.
+void BleedPixelByPixel(Bitmap& bitmap) {
+  const auto bleed = [](Pixel& first, Pixel& second) {
+    if (first.A == 0) {
+      first = {second.R, second.G, second.B, 0};
+    } else {
+      second = {first.R, first.G, first.B, 0};
+    }
+  };
+  for (int y = 0; y < bitmap.Height; ++y) {
+    for (int x = 0; x < bitmap.Width; ++x) {
+      const bool clear = bitmap.At(x, y).A == 0;
+      if (x > 0 && clear != (bitmap.At(x - 1, y).A == 0)) bleed(bitmap.At(x, y), bitmap.At(x - 1, y));
+      if (y > 0 && clear != (bitmap.At(x, y - 1).A == 0)) bleed(bitmap.At(x, y), bitmap.At(x, y - 1));
+    }
+  }
+}
+
+TEST(BitmapTest, BleedingPassesOverWholeSpansOnlyWhereNothingChanges) {
+  // Blocks of clear, opaque and speckled pixels, which start and end inside spans and at their borders,
+  // in widths that are and are not a whole number of spans.
+  for (const int width : {1, 7, 8, 9, 16, 23, 64}) {
+    Bitmap bitmap(width, 12);
+    std::uint32_t state = static_cast<std::uint32_t>(width);
+    for (int y = 0; y < bitmap.Height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        state = state * 1664525 + 1013904223;
+        const auto colour = static_cast<std::uint8_t>(state >> 8);
+        const int blob = (x / 12 + y / 5) % 3;
+        const bool speckled = blob == 2 && state >> 31;
+        const std::uint8_t alpha = blob == 0 ? 0 : speckled ? 128 : 255;
+        bitmap.At(x, y) = {colour, static_cast<std::uint8_t>(colour ^ 0x5a), static_cast<std::uint8_t>(y), alpha};
+      }
+    }
+    Bitmap expected = bitmap;
+    BleedPixelByPixel(expected);
+    BleedColours(bitmap);
+    EXPECT_EQ(bitmap.Pixels, expected.Pixels) << width;
+  }
+}
+
 // Each row a colour of its own, so that a row out of place shows.
 Bitmap Stripes(int width, int height, int firstRow = 0) {
   Bitmap bitmap(width, height);
