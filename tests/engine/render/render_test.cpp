@@ -354,6 +354,45 @@ TEST_F(RendererTest, DrawsCopiedPolygonsAsIfDrawnAfresh) {
   }
 }
 
+// Pictures of two pages overlap in turn, so that each needs a batch of its own; a frame that copies some of them from
+// the last one draws them in the same order as one drawn afresh, and in as many calls.
+TEST_F(RendererTest, KeepsTheOrderOfOverlappingPagesInCopiedFrames) {
+  using Items = std::vector<TakingTurns::Item>;
+  const auto ownPage = MakeFlag(Red, Red, 1500), shared = MakeFlag(Blue, Blue);
+  const Rect area{{0, 0}, {100, 100}}, inner{{20, 20}, {80, 80}}, core{{40, 40}, {60, 60}};
+  Items items = {{ownPage, area}, {shared, inner}, {ownPage, core}, {shared, {{45, 45}, {55, 55}}}};
+  const struct {
+    const char* Frame;
+    std::function<void(Items&)> Change;
+  } frames[] = {{"the first", [](Items&) {}},
+                {"the same", [](Items&) {}},
+                {"the last tinted",
+                 [](Items& items) {
+                   items[3].Tint = {0.5f, 0.5f, 1, 1};
+                 }},
+                {"the third tinted",
+                 [](Items& items) {
+                   items[2].Tint = {1, 0.5f, 0.5f, 1};
+                 }},
+                {"the same after it", [](Items&) {}},
+                {"one more on top",
+                 [&](Items& items) {
+                   items.push_back({ownPage, {{48, 48}, {52, 52}}});
+                 }},
+                {"the second gone", [](Items& items) { items.erase(items.begin() + 1); }},
+                {"the same at last", [](Items&) {}}};
+  TakingTurns turns;
+  SoftwareScreen afresh;
+  for (const auto& [frame, change] : frames) {
+    change(items);
+    DrawList drawnAfresh;
+    for (const TakingTurns::Item& item : items) TakingTurns::Draw(drawnAfresh, item);
+    ASSERT_EQ(screen_.Show(turns.Frame(items)).Pixels, afresh.Show(drawnAfresh).Pixels) << frame;
+    EXPECT_EQ(renderer_.LastFrame().DrawCalls, afresh.Shows.LastFrame().DrawCalls) << frame;
+  }
+  EXPECT_EQ(renderer_.LastFrame().DrawCalls, 3);
+}
+
 TEST_F(RendererTest, ShowsPicturesUprightAndClippedInOneCall) {
   list_.DrawPicture(MakeFlag(Red, Blue), {{0, 0}, {100, 100}}, {});
   list_.SetPlacement({}, Rect{{100, 0}, {200, 40}});
