@@ -88,18 +88,19 @@ EventHubClient::EventHubClient(WebService endpointService, const DataPlatformCon
 
 void EventHubClient::SendMessage(EventDto& event, Done done) {
   event.SentEventTimeUtc = {Clock::UtcNow()};
-  HttpRequest request{.Method = "POST", .Body = event.Serialize(), .TimeoutSeconds = 2 * OperationTimeoutSeconds};
-  Attempt(std::make_shared<EventRecord>(event.EventId, std::move(request), std::move(done)),
+  Attempt(std::make_shared<const EventRecord>(event.EventId, event.Serialize(), std::move(done)),
           FrameLoop::UnscaledTime() + OperationTimeoutSeconds);
 }
 
 // The time-out is kept here, since the transport's own cannot be told from an unreachable hub.
 void EventHubClient::Attempt(const SharedRecord& record, double deadline) {
   const EndpointModel& endpoint = fetcher_.Endpoint().Value().value();
-  HttpRequest& request = record->Request;
-  request.Url = endpoint.Url + "/messages?timeout=60&api-version=2014-01";
-  request.Headers = {{"Authorization", endpoint.Authorization},
-                     {"Content-Type", "application/json;type=entry;charset=utf-8"}};
+  const HttpRequest request{.Method = "POST",
+                            .Url = endpoint.Url + "/messages?timeout=60&api-version=2014-01",
+                            .Headers = {{"Authorization", endpoint.Authorization},
+                                        {"Content-Type", "application/json;type=entry;charset=utf-8"}},
+                            .Body = record->SerializedPayload,
+                            .TimeoutSeconds = 2 * OperationTimeoutSeconds};
   const auto race = std::make_shared<CompositeDisposable>();
   const Disposable endRace = Disposable([race] { race->Dispose(); }).AddTo(owner_);
   const auto finish = [this, record, deadline, endRace](SendOutcome outcome) {

@@ -5,7 +5,6 @@
 
 #include "analytics/data_platform/config.h"
 #include "analytics/data_platform/event_dto.h"
-#include "engine/http/http.h"
 #include "engine/reactive/property.h"
 
 namespace lw {
@@ -73,13 +72,12 @@ class EventHubClient {
  private:
   struct EventRecord {
     std::string EventId;
-    // Its body is the event's text; each attempt addresses it to the endpoint as it is then.
-    HttpRequest Request;
+    std::string SerializedPayload;
     Done OnDone;
   };
 
   // An event is shared by its attempts and their callbacks rather than copied for each.
-  using SharedRecord = std::shared_ptr<EventRecord>;
+  using SharedRecord = std::shared_ptr<const EventRecord>;
 
   void Attempt(const SharedRecord& record, double deadline);
   void Conclude(const SharedRecord& record, SendOutcome outcome, double deadline);
