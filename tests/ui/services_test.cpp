@@ -1,4 +1,5 @@
 #include "engine/platform/platform.h"
+#include "engine/platform/preferences_store.h"
 #include "support/recorder.h"
 #include "toolkit_fixture.h"
 #include "ui/input/swipe_detection.h"
@@ -29,6 +30,31 @@ TEST_F(UiServices, TheSwitchesAreRememberedAndAVideoLeavesThemAlone) {
   SoundService::MuteMusicWithoutSaving();
   EXPECT_EQ(Audio::GroupVolume(SoundService::MusicGroup), Audio::MutedDecibels);
   EXPECT_FALSE(SoundService::MusicMuted());
+}
+
+TEST_F(UiServices, OnlyAStoredOneMutesAndTheServiceStoresWhatItApplies) {
+  constexpr int Absent = -9;
+  const struct {
+    int Stored;
+    bool Muted;
+    int StoredAfterStart;
+  } cases[] = {{Absent, false, Absent}, {0, false, 0}, {1, true, 1}, {2, false, 0}, {-1, false, 0}};
+  PreferencesStore& store = PreferencesStore::Get();
+  SoundService* live = &sounds_;
+  for (const auto& [stored, muted, storedAfterStart] : cases) {
+    for (const char* key : {"Audio.MusicMuted", "Audio.SFXMuted"}) {
+      stored == Absent ? store.DeleteKey(key) : store.SetInt(key, stored);
+    }
+    live->Dispose();
+    live = &Make<SoundService>(owner_, GlobalBus(), owner_);
+    EXPECT_EQ(SoundService::MusicMuted(), muted) << stored;
+    EXPECT_EQ(SoundService::SfxMuted(), muted) << stored;
+    const float volume = muted ? Audio::MutedDecibels : 0;
+    EXPECT_EQ(Audio::GroupVolume(SoundService::MusicGroup), volume) << stored;
+    EXPECT_EQ(Audio::GroupVolume(SoundService::SfxGroup), volume) << stored;
+    EXPECT_EQ(store.GetInt("Audio.MusicMuted", Absent), storedAfterStart) << stored;
+    EXPECT_EQ(store.GetInt("Audio.SFXMuted", Absent), storedAfterStart) << stored;
+  }
 }
 
 TEST_F(UiServices, RollBlipsCycleAndNothingPlaysWithoutTheService) {

@@ -48,6 +48,42 @@ TEST(PlayerPrefs, SurviveARestart) {
   EXPECT_EQ(QORLogger::DefaultLogLevel(), LogLevel::None);
 }
 
+TEST(PlayerPrefs, TheCloudSaveSwitchIsTheKeysPresenceAndNoSignInStateIsStoredBelowZero) {
+  const TemporaryFolder folder;
+  constexpr int Absent = -9;
+  const struct {
+    int Stored;
+    bool Disabled;
+  } switches[] = {{Absent, false}, {1, true}, {0, true}, {2, true}, {-1, true}};
+  for (const auto& [stored, disabled] : switches) {
+    ResetProcessWide();
+    PreferencesStore::Get().Open(folder.File("preferences"));
+    const std::string key = "game.cloudsave.disabled";
+    stored == Absent ? PreferencesStore::Get().DeleteKey(key) : PreferencesStore::Get().SetInt(key, stored);
+    EXPECT_EQ(PlayerPrefsManager::Instance().CloudSaveDisabled().Value(), disabled) << stored;
+  }
+
+  PreferencesStore& store = PreferencesStore::Get();
+  PlayerPrefsManager& prefs = PlayerPrefsManager::Instance();
+  const ReadOnlyProperty<bool> cloudSaveDisabled = prefs.CloudSaveDisabled();
+  prefs.SetCloudSaveIsDisabled(false);
+  EXPECT_FALSE(store.HasKey("game.cloudsave.disabled"));
+  EXPECT_FALSE(cloudSaveDisabled.Value());
+  prefs.SetCloudSaveIsDisabled(true);
+  EXPECT_EQ(store.GetInt("game.cloudsave.disabled", Absent), 1);
+  EXPECT_TRUE(cloudSaveDisabled.Value());
+
+  const struct {
+    int Written;
+    int Stored;
+  } states[] = {{-3, 0}, {-1, 0}, {0, 0}, {2, 2}};
+  for (const auto& [written, stored] : states) {
+    prefs.SetConsistentPlatformConnectionState(written);
+    EXPECT_EQ(store.GetInt("ConsistentPlatformLoginState", Absent), stored) << written;
+    EXPECT_EQ(prefs.ConsistentPlatformConnectionState(), stored) << written;
+  }
+}
+
 TEST(RandomGenerator, GivesEachOutcomeTheNumbersOfItsWeight) {
   struct Counting : IRandomRangeProvider {
     int Range(int min, int) override { return min + Calls++; }

@@ -40,8 +40,14 @@ void SetGroupMuted(const char* group, bool mute) {
   Audio::SetGroupVolume(group, mute ? Audio::MutedDecibels : 0);
 }
 
-void StoreMuteFlag(Preference<bool>& flag, bool mute) {
-  if (flag.Get() != mute) flag.Set(mute);
+// Only a stored 1 mutes.
+bool IsMuted(const Preference<int>& flag) {
+  return flag.Get() == 1;
+}
+
+void StoreMuteFlag(Preference<int>& flag, bool mute) {
+  const int stored = mute ? 1 : 0;
+  if (flag.Get() != stored) flag.Set(stored);
 }
 
 }  // namespace
@@ -77,11 +83,11 @@ void SoundService::PlayMusicOf(ContinentType continent) {
 }
 
 bool SoundService::MusicMuted() {
-  return PlayerPrefsManager::Instance().MusicMuted.Get();
+  return IsMuted(PlayerPrefsManager::Instance().MusicMuted);
 }
 
 bool SoundService::SfxMuted() {
-  return PlayerPrefsManager::Instance().SfxMuted.Get();
+  return IsMuted(PlayerPrefsManager::Instance().SfxMuted);
 }
 
 void SoundService::MuteMusic(bool mute) {

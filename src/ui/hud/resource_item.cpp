@@ -10,6 +10,7 @@
 #include "ui/feedback/pending_rewards.h"
 #include "utility/formatting/number_formatter.h"
 #include "utility/text/colors.h"
+#include "utility/text/text_helpers.h"
 
 namespace lw {
 namespace {
@@ -65,7 +66,7 @@ void ResourceItemController::OnSpawn(IDisposer& lifecycle, ResourceItemView& vie
   targets_.RegisterTarget(type, view.Icon).AddTo(lifecycle);
 
   if (look.IsPreview) {
-    view.SetAmount(ScriptLocalization::ComingSoon());
+    view.SetAmount("     " + RichTextStringHelper::ResizeProportional(ScriptLocalization::ComingSoon(), 80));
   } else {
     FollowAmount(lifecycle, view, type);
   }

@@ -1,5 +1,7 @@
 #include "utility/preferences/player_prefs.h"
 
+#include <algorithm>
+
 #include "engine/core/process_wide.h"
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
@@ -111,8 +113,18 @@ std::string IPlayerPrefs::InstallationId() {
   return installationId_.Get();
 }
 
+ReadOnlyProperty<bool> IPlayerPrefs::CloudSaveDisabled() {
+  if (!cloudSaveDisabled_) cloudSaveDisabled_.emplace(cloudSaveSwitch_.Exists());
+  return *cloudSaveDisabled_;
+}
+
 void IPlayerPrefs::SetCloudSaveIsDisabled(bool disabled) {
-  disabled ? cloudSaveDisabled_.Set(true) : cloudSaveDisabled_.Delete();
+  disabled ? cloudSaveSwitch_.Set(1) : cloudSaveSwitch_.Delete();
+  if (cloudSaveDisabled_) cloudSaveDisabled_->Set(disabled);
+}
+
+void IPlayerPrefs::SetConsistentPlatformConnectionState(int state) {
+  consistentPlatformConnectionState_.Set(std::max(state, 0));
 }
 
 Preference<int> IPlayerPrefs::MineAdsCount(int mineId) const {

@@ -76,8 +76,9 @@ class IPlayerPrefs {
   // The player's choices.
   Preference<bool> GdprConsentProvided{"GdprConsentProvided"};
   Preference<bool> PlayerHasSetLanguageManually{"language"};
-  Preference<bool> MusicMuted{"Audio.MusicMuted"};
-  Preference<bool> SfxMuted{"Audio.SFXMuted"};
+  // 1 while the sound is off; any other number leaves it on.
+  Preference<int> MusicMuted{"Audio.MusicMuted"};
+  Preference<int> SfxMuted{"Audio.SFXMuted"};
   Preference<bool> PushNotificationsEnabled{"Push.ShouldReceive", true};
   Preference<bool> EnableHighPerformanceMode{"EnableBatterSaver", true};
 
@@ -85,8 +86,8 @@ class IPlayerPrefs {
   Preference<std::string> SavegameId{"Savegame.worker"};
   Preference<std::string> LastSavegameVersion{"Savegame.LastSave.Version", "New"};
   Preference<std::int64_t> LastCloudSaveSyncTime{"game.cloudsave.lastSync", DateTime::MaxTicks};
-  // Only the presence of this key counts, so switching the cloud save on removes it.
-  ReadOnlyProperty<bool> CloudSaveDisabled() { return cloudSaveDisabled_.Watch(); }
+  // Only the presence of this key counts, whatever it holds, so switching the cloud save on removes it.
+  ReadOnlyProperty<bool> CloudSaveDisabled();
   void SetCloudSaveIsDisabled(bool disabled);
 
   // The device, and the accounts that are known on it.
@@ -102,7 +103,9 @@ class IPlayerPrefs {
   Preference<std::string> GooglePlayId{"PlayStoreId"};
   Preference<std::string> EditorPlatformId{"EditorPlatformId"};
   Preference<bool> EditorPlatformLoggedIn{"EditorPlatformLoggedIn"};
-  Preference<int> ConsistentPlatformConnectionState{"ConsistentPlatformLoginState"};
+  // The last platform sign-in state. A negative one is stored as 0.
+  int ConsistentPlatformConnectionState() const { return consistentPlatformConnectionState_.Get(); }
+  void SetConsistentPlatformConnectionState(int state);
   Preference<std::string> ReferrerId{"ReferrerId"};
   Preference<bool> HasCachedReferrerBefore{"CachedReferrerBefore"};
 
@@ -120,7 +123,9 @@ class IPlayerPrefs {
 
  private:
   Preference<std::string> installationId_{"game.id"};
-  Preference<bool> cloudSaveDisabled_{"game.cloudsave.disabled"};
+  Preference<int> cloudSaveSwitch_{"game.cloudsave.disabled"};
+  std::optional<ReactiveProperty<bool>> cloudSaveDisabled_;
+  Preference<int> consistentPlatformConnectionState_{"ConsistentPlatformLoginState"};
 };
 
 // The development switches.

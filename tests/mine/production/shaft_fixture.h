@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "items/super_cash.h"
 #include "mine/bonus/bonus_tree.h"
 #include "mine/economy/cash_model.h"
@@ -15,11 +17,16 @@ class ShaftTest : public ArrangedMineTest {
  protected:
   void SetUp() override { Play("ready"); }
 
-  // Opens the mine again with a shaft at each of these levels, and without cash.
+  // Opens the mine again with a shaft at each of these levels, with the miners that the game stores there, and
+  // without cash.
   void OpenWith(const std::vector<int>& levels) {
     Cash().Set(0);
-    Arrange(static_cast<int>(levels.size()), [&levels](MineSavegame& mine) {
-      for (const auto& shaft : mine.Tier.Corridors) shaft->Level = levels[shaft->Tier - 1];
+    const ICorridorData& table = Table();
+    Arrange(static_cast<int>(levels.size()), [&levels, &table](MineSavegame& mine) {
+      for (const auto& shaft : mine.Tier.Corridors) {
+        shaft->Level = levels[shaft->Tier - 1];
+        shaft->NumberOfWorkers = table.NumberOfWorkers(std::clamp(shaft->Level, 1, table.MaxLevel()), shaft->Tier);
+      }
     });
   }
 

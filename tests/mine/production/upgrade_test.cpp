@@ -85,6 +85,29 @@ TEST_F(UpgradeTest, AnUpgradeIsStoredPaysItsMilestonesAndAddsMiners) {
   EXPECT_EQ(Shaft().Workers().size(), 3u);
 }
 
+TEST_F(UpgradeTest, AStoredNumberOfMinersHoldsUntilAnUpgradeChangesTheLevelsNumber) {
+  ASSERT_EQ(Table().NumberOfWorkers(60, 1), 3);
+  ASSERT_EQ(Table().NumberOfWorkers(100, 1), 4);
+  Arrange(1, [](MineSavegame& mine) { mine.Tier.Corridors[0]->Level = 60; });
+  const auto expectMiners = [this](int count) {
+    EXPECT_EQ(Shaft().Workers().size(), static_cast<std::size_t>(count));
+    EXPECT_EQ(Mine().Tier.Corridors[0]->NumberOfWorkers, count);
+  };
+  expectMiners(1);
+  Restart();
+  Play("ready");
+  expectMiners(1);
+
+  Cash().Set(1e30);
+  Select(UpgradeFactor::X1).UpgradeCommand().Execute();
+  EXPECT_EQ(Shaft().Level(), 61);
+  expectMiners(1);
+  Shaft().UpgradeableModel().UpgradeFactorRx().Set(UpgradeFactor::X10);
+  for (int level = 61; level < 100; level += 10) Shaft().UpgradeableModel().UpgradeCommand().Execute();
+  ASSERT_EQ(Shaft().Level(), 101);
+  expectMiners(4);
+}
+
 TEST_F(UpgradeTest, WithTheReductionAMilestonePaysOnlyTheFirstTimeAndAsBeforeAnyPrestige) {
   Mine().PrestigeCount = 2;
   Resolve<IMineProgressionPersistence>().UpdateCorridorProgressionSavegame(1, 25);

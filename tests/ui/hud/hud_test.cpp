@@ -1,10 +1,14 @@
 #include "engine/scene/stage.h"
+#include "engine/ui/label.h"
 #include "features/tutorials/tutorial_flags.h"
 #include "framework/panels/panel_view.h"
+#include "map/model/map_events.h"
 #include "mine/economy/boosts.h"
+#include "mine/economy/cash_model.h"
 #include "support/mine_test.h"
 #include "ui/hud/carousel_model.h"
 #include "ui/hud/resource_bar.h"
+#include "ui/hud/resource_hud_model.h"
 
 namespace lw {
 namespace {
@@ -27,6 +31,19 @@ TEST_F(HudTest, APanelBringsItsBarWithOnlyTheUnlockedCashAndHandsBackOnClosing) 
           see ActiveCash
           no RegularCash
           no CloseBar)");
+}
+
+TEST_F(HudTest, APreviewCounterAnnouncesItsCashInSmallerLettersAndNeverANumber) {
+  Play("ready");
+  for (CashViewConfig& look : Resolve<ResourceHudConfig>().CashViews) {
+    look.IsPreview = look.Currencies == HudResourceType::RegularCash;
+  }
+  Resolve<ICashModel>().ActiveCash().Set(900);
+  GlobalBus().Publish(OpenMapCommand{MapFocus::ActiveMine});
+  Play(R"(wait 1
+          see "Coming Soon"
+          no "900")");
+  EXPECT_EQ(Stage::Get().Find("RegularCash/Amount")->Get<Label>()->Text(), "     <size=80%>Coming Soon</size>");
 }
 
 TEST_F(HudTest, TheCashCounterShowsABoostWhileItRuns) {

@@ -57,9 +57,11 @@ CorridorModel::CorridorModel(std::shared_ptr<CorridorSavegame> record, const Are
                             .ToReadOnlyProperty(Disposer());
 
   upgradeable_.UpgradeCommand().Subscribe(Disposer(), [this] { Upgrade(); });
+  // A shaft opens with the miners of its record, whatever its level's row gives; only a new count from an upgrade
+  // brings that row's count.
   CreateWorkers(std::clamp(record_->NumberOfWorkers, 1, MaxNumberOfWorkers()));
-  numberOfWorkers_.CurrentValue().Subscribe(Disposer(),
-                                            [this](double count) { CreateWorkers(static_cast<int>(count)); });
+  numberOfWorkers_.CurrentValue().Skip(1).Subscribe(Disposer(),
+                                                    [this](double count) { CreateWorkers(static_cast<int>(count)); });
 }
 
 CorridorModel::~CorridorModel() = default;

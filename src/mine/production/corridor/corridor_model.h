@@ -31,7 +31,9 @@ struct CorridorOpenOverviewPanelEvent {};
 // in place, and always has at least one miner.
 class CorridorModel final : public AbstractManageableModel, public IMineOverviewStat {
  public:
-  // Corrects a stored level that is out of range. The tier's bonus nodes must exist.
+  // Corrects a stored level that is out of range. It starts with the record's number of miners, which may be fewer
+  // than its level's row gives; it takes on the row's number when an upgrade changes that. The tier's bonus nodes
+  // must exist.
   LW_INJECT(CorridorModel(std::shared_ptr<CorridorSavegame> record, const AreaServices& services,
                           const ICorridorData& data, const ICorridorWorkerData& workerData));
   ~CorridorModel() override;
