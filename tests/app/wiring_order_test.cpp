@@ -15,7 +15,6 @@ namespace lw {
 namespace {
 
 using Pass = Wiring::Pass;
-using testing::ElementsAre;
 
 // Features that write down their steps as they run. They are plain functions, so the declarations of each test case
 // are passed in by a process-wide hook.
