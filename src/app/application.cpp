@@ -19,11 +19,13 @@ struct Application::Project {
   Container Level;
 };
 
-Application::Application(const EngineOptions& options, Feature extraFeature)
+Application::Application(const EngineOptions& options, Feature extraFeature,
+                         std::optional<std::uint64_t> shuffledWiring)
     : engine_(options), project_(std::make_unique<Project>()) {
   Wiring& wiring = project_->Features;
-  for (const Feature feature : AllFeatures()) feature(wiring);
-  if (extraFeature) extraFeature(wiring);
+  for (const auto [name, feature] : AllFeatures()) wiring.Add(name, feature);
+  if (extraFeature) wiring.Add(ExtraFeatureName, extraFeature);
+  if (shuffledWiring) wiring.Shuffle(*shuffledWiring);
 
   Container& project = project_->Level;
   project.BindInstance(PlayerPrefsManager::Instance());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,8 +24,12 @@ struct RemoteControl {
 // engine's Run or Step does the rest. What goes wrong on the project level is thrown.
 class Application {
  public:
-  // `extraFeature` is wired after all the others: the developer tools, or a test's own steps.
-  explicit Application(const EngineOptions& options, Feature extraFeature = nullptr);
+  // `extraFeature` is wired after all the others, as the feature "Extra": the developer tools, or a test's own steps.
+  // With `shuffledWiring`, the features take their turns in each phase in an order drawn from that seed.
+  explicit Application(const EngineOptions& options, Feature extraFeature = nullptr,
+                       std::optional<std::uint64_t> shuffledWiring = std::nullopt);
+
+  static constexpr const char* ExtraFeatureName = "Extra";
   ~Application();
 
   Engine& GetEngine() { return engine_; }

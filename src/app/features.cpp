@@ -26,8 +26,8 @@ namespace lw {
 #define LW_DECLARE_FEATURE(Name) void Wire##Name(Wiring&);
 LW_FEATURES(LW_DECLARE_FEATURE)
 
-std::vector<Feature> AllFeatures() {
-#define LW_LIST_FEATURE(Name) &Wire##Name,
+std::vector<NamedFeature> AllFeatures() {
+#define LW_LIST_FEATURE(Name) {#Name, &Wire##Name},
   return {LW_FEATURES(LW_LIST_FEATURE)};
 }
 

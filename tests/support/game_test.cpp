@@ -59,7 +59,11 @@ int GameTest::OpenPanels() {
 }
 
 Playtest& GameTest::Running() {
-  if (!playtest_) playtest_ = std::make_unique<Playtest>(options_, &PlayedApplication::Start, output_);
+  if (playtest_) return *playtest_;
+  const auto start = [this](const EngineOptions& engine) -> std::unique_ptr<IPlayedGame> {
+    return std::make_unique<PlayedApplication>(engine, shuffledWiring_);
+  };
+  playtest_ = std::make_unique<Playtest>(options_, start, output_);
   return *playtest_;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 #include "engine/container/container.h"
@@ -41,9 +43,11 @@ class GameTest : public testing::Test {
   }
   int OpenPanels();
 
-  // A test may change both before the game starts.
+  // A test may change these before the game starts.
   TemporaryFolder dataFolder_;
   PlaytestOptions options_;
+  // The features take their turns in an order drawn from this seed (app/wiring.h).
+  std::optional<std::uint64_t> shuffledWiring_;
 
  private:
   Playtest& Running();

@@ -51,21 +51,24 @@ void BindPerformance(Container& project) {
 
 void WireAnalytics(Wiring& wiring) {
   // Transactions and sessions are made before the savers, so that what they change on pause and quit is saved.
-  wiring.Bind(Phase::Project, [](Container& project) {
-    BindConfig<AnalyticsConfig>(project, "analytics");
-    BindConfig<SessionConfig>(project, "session");
-    BindConfig<MilestoneTrackingConditionConfig>(project, "milestones");
-    BindOutsideServices(project);
-    project.BindSingle<AnalyticsBus>();
-    InstallTransactions(project);
-    project.BindSingle<PurchaseInteractionTrackingService>();
-    project.BindSingle<SessionSavegameProxy>();
-    project.BindSingle<SessionService>().NonLazy();
-    project.BindSingle<AppAnalyticsEventSanitizer>();
-    project.BindSingle<AppAnalyticsService>();
-    project.BindSingle<AnalyticsService>();
-    BindPerformance(project);
-  });
+  wiring
+      .Bind(Phase::Project,
+            [](Container& project) {
+              BindConfig<AnalyticsConfig>(project, "analytics");
+              BindConfig<SessionConfig>(project, "session");
+              BindConfig<MilestoneTrackingConditionConfig>(project, "milestones");
+              BindOutsideServices(project);
+              project.BindSingle<AnalyticsBus>();
+              InstallTransactions(project);
+              project.BindSingle<PurchaseInteractionTrackingService>();
+              project.BindSingle<SessionSavegameProxy>();
+              project.BindSingle<SessionService>().NonLazy();
+              project.BindSingle<AppAnalyticsEventSanitizer>();
+              project.BindSingle<AppAnalyticsService>();
+              project.BindSingle<AnalyticsService>();
+              BindPerformance(project);
+            })
+      .Before("Savegame");
   // The outside services are started only once the player has consented.
   wiring.Create(Phase::Init, [](Container& project) { project.Resolve<AnalyticsService>(); });
 

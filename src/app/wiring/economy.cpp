@@ -1,6 +1,5 @@
 #include "app/wiring.h"
 #include "engine/container/container.h"
-#include "framework/events/event_bus.h"
 #include "mine/economy/boosts.h"
 #include "mine/economy/economy_installer.h"
 #include "mine/economy/gems.h"
@@ -31,7 +30,7 @@ void WireEconomy(Wiring& wiring) {
   wiring.Create(Phase::Corridors, [](Container& game) { game.Resolve<IPrestigeModelsWrapper>(); });
   wiring.Create(Phase::Managers, [](Container& game) { game.Resolve<IdleCashModel>(); });
   wiring.Create(Phase::MineModels, [](Container& game) { game.Resolve<IMineModelContainer>(); });
-  wiring.Create(Phase::MapMines, [](Container& game) { game.Resolve<IEventBus>().Publish<ModelMineDataBoundEvent>(); });
+  wiring.Create(Phase::MapMines, [](Container& game) { game.Resolve<MineModelStates>().BindMineData(); });
 }
 
 }  // namespace lw

@@ -150,6 +150,7 @@ void ManagerPoolModel::AssignRandomBasicManagerIfAvailable(ManagerArea area, int
 
 ActivateAllManagerModel::ActivateAllManagerModel(IManagerPoolModel& pool, IEventBus& bus, IDisposer& disposer)
     : pool_(pool) {
+  Recount();
   bus.OnEvent<ManagerInitializedEvent, ManagerEffectStateChangedEvent, ManagerAssignedEvent, ManagerUnassignedEvent>()
       .Subscribe(disposer, [this] { Recount(); });
 }

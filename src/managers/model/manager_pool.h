@@ -154,7 +154,8 @@ class ActivateAllManagerModel final {
  public:
   LW_INJECT(ActivateAllManagerModel(IManagerPoolModel& pool, IEventBus& bus, IDisposer& disposer));
 
-  // How many managers are at work, and how many of them have a ready effect.
+  // How many managers are at work, and how many of them have a ready effect: counted from the pool when it is made,
+  // and again at every change and at ManagerInitializedEvent.
   ReadOnlyProperty<int> AssignedCount() const { return assignedCount_; }
   ReadOnlyProperty<int> ReadyCount() const { return readyCount_; }
 

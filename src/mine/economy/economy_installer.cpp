@@ -89,6 +89,7 @@ void InstallEconomyModels(Container& game) {
   game.BindSingle<IdleCashModel>();
   game.BindSingle<SelectedMineModel>();
   game.BindSingle<MineModelContainer>();
+  game.BindSingle<MineModelStates>();
   game.BindSingle<InstantCashModel>();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/clock/clock.h"
+#include "framework/events/event_bus.h"
 #include "mine/economy/boosts.h"
 #include "mine/economy/economy_data.h"
 #include "mine/economy/economy_services.h"
@@ -122,6 +123,11 @@ double InstantCashModel::CalcMoneyToGetByInstantCash(std::int64_t seconds) const
       perSecond += mine->IdleCash().Throughput().Possible.Rate();
   }
   return MoneyCap::Cap(perSecond * static_cast<double>(seconds));
+}
+
+void MineModelStates::BindMineData() const {
+  bound_.Resolve();
+  bus_.Publish<ModelMineDataBoundEvent>();
 }
 
 }  // namespace lw

@@ -10,8 +10,11 @@
 #include "mine/economy/idle_cash.h"
 #include "mine/economy/mine_region.h"
 #include "mine/economy/prestige.h"
+#include "utility/promises/promise.h"
 
 namespace lw {
+
+class IEventBus;
 
 // One mine, as the map and the panels see it: the open one, a closed one, or the next to be bought.
 class AbstractMineModel {
@@ -148,9 +151,24 @@ class MineModelContainer final : public Implements<IMineModelContainer> {
   lw::NextMineModel* next_ = nullptr;
 };
 
-// IMineModelContainer can now be resolved. Whatever is made before it takes Lazy<IMineModelContainer> and waits for
-// this.
+// IMineModelContainer can now be resolved. Whatever of ours is made before it waits for MineModelStates::Bound().
 struct ModelMineDataBoundEvent {};
+
+// Whether the mines' models can be had yet. One who needs them takes Lazy<IMineModelContainer> and waits for Bound(),
+// which works the same whether it is made before the build binds them or after.
+class MineModelStates final {
+ public:
+  LW_INJECT(MineModelStates(IEventBus& bus)) : bus_(bus) {}
+
+  // Resolved once the models are bound: inside BindMineData, or at once for one who asks later.
+  Promise<> Bound() const { return bound_; }
+  // The build's one call, once IMineModelContainer can be resolved; then it publishes ModelMineDataBoundEvent.
+  void BindMineData() const;
+
+ private:
+  IEventBus& bus_;
+  PromiseFacade<> bound_;
+};
 
 class IInstantCashModel {
  public:

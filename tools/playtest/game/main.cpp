@@ -10,7 +10,8 @@
 namespace lw {
 namespace {
 
-void DeclareFlags(CLI::App& flags, PlaytestOptions& options, std::string& scriptFile) {
+void DeclareFlags(CLI::App& flags, PlaytestOptions& options, std::optional<std::uint64_t>& shuffledWiring,
+                  std::string& scriptFile) {
   EngineOptions& engine = options.EngineSetup;
   const auto setNow = [&engine](const std::string& text) {
     engine.Now = DateTime::ParseIso(text);
@@ -37,6 +38,8 @@ void DeclareFlags(CLI::App& flags, PlaytestOptions& options, std::string& script
   flags.add_flag_callback(
       "--dev", [&engine] { engine.Build = BuildKind::Development; }, "Play the development build");
   flags.add_flag("--allow-errors", options.AllowErrors, "Do not fail when an error is logged");
+  flags.add_option("--shuffle-wiring", shuffledWiring, "Wire the features in an order drawn from this seed")
+      ->type_name("N");
   flags.add_option("SCRIPT", scriptFile, "The script, or - for standard input")->required();
 }
 
@@ -54,12 +57,15 @@ std::string MakeTemporaryFolder(IDisposer& owner) {
   return path;
 }
 
-void PlayScript(PlaytestOptions options, const std::string& scriptFile) {
+void PlayScript(PlaytestOptions options, std::optional<std::uint64_t> shuffledWiring, const std::string& scriptFile) {
   const std::string script = ReadScript(scriptFile);
   CompositeDisposable cleanUp;
   if (options.EngineSetup.DataDir.empty()) options.EngineSetup.DataDir = MakeTemporaryFolder(cleanUp);
 
-  Playtest playtest(options, &PlayedApplication::Start, std::cout);
+  const auto start = [shuffledWiring](const EngineOptions& engine) -> std::unique_ptr<IPlayedGame> {
+    return std::make_unique<PlayedApplication>(engine, shuffledWiring);
+  };
+  Playtest playtest(options, start, std::cout);
   playtest.Run(script, scriptFile == "-" ? "<stdin>" : scriptFile);
   playtest.Quit();
   for (const std::string& text : playtest.UnmetAnnouncements()) {
@@ -72,12 +78,13 @@ void PlayScript(PlaytestOptions options, const std::string& scriptFile) {
 
 int main(int argc, char** argv) {
   lw::PlaytestOptions options;
+  std::optional<std::uint64_t> shuffledWiring;
   std::string scriptFile;
   CLI::App flags("Plays Lodeworks by script, without a display. docs/playtest.md describes the commands.", "playtest");
-  lw::DeclareFlags(flags, options, scriptFile);
+  lw::DeclareFlags(flags, options, shuffledWiring, scriptFile);
   try {
     flags.parse(argc, argv);
-    lw::PlayScript(options, scriptFile);
+    lw::PlayScript(options, shuffledWiring, scriptFile);
     return 0;
   } catch (const CLI::Success& help) {
     return flags.exit(help);

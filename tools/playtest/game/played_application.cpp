@@ -16,8 +16,8 @@ std::unique_ptr<IPlayedGame> PlayedApplication::Start(const EngineOptions& optio
   return std::make_unique<PlayedApplication>(options);
 }
 
-PlayedApplication::PlayedApplication(const EngineOptions& options)
-    : application_(options, options.Build == BuildKind::Development ? &WireDevtools : nullptr) {}
+PlayedApplication::PlayedApplication(const EngineOptions& options, std::optional<std::uint64_t> shuffledWiring)
+    : application_(options, options.Build == BuildKind::Development ? &WireDevtools : nullptr, shuffledWiring) {}
 
 // The counts alone would miss a stray backdrop, and the button alone a panel that is gone but still counted.
 bool PlayedApplication::IsBackInPlay() {

@@ -10,7 +10,8 @@ class PlayedApplication final : public IPlayedGame {
  public:
   static std::unique_ptr<IPlayedGame> Start(const EngineOptions& options);
 
-  explicit PlayedApplication(const EngineOptions& options);
+  // With `shuffledWiring`, the features take their turns in an order drawn from that seed (app/wiring.h).
+  explicit PlayedApplication(const EngineOptions& options, std::optional<std::uint64_t> shuffledWiring = std::nullopt);
 
   Application& GetApplication() { return application_; }
 

@@ -30,8 +30,9 @@ int SuperCashCostsForTierUnlock(double cost, double costFactor, double incomePer
 }
 
 TierSuperCashModel::TierSuperCashModel(TierModel& tiers, MineSavegame& mine, EconomyServices& services,
-                                       Lazy<IMineModelContainer> mines, IIdleData& idle, IGameStateProvider& gameState,
-                                       IPurchaseConfirmPopupService& confirmation, ILogger& logger)
+                                       Lazy<IMineModelContainer> mines, const MineModelStates& states, IIdleData& idle,
+                                       IGameStateProvider& gameState, IPurchaseConfirmPopupService& confirmation,
+                                       ILogger& logger)
     : tiers_(tiers),
       mine_(mine),
       services_(services),
@@ -39,7 +40,7 @@ TierSuperCashModel::TierSuperCashModel(TierModel& tiers, MineSavegame& mine, Eco
       idle_(idle),
       confirmation_(confirmation),
       logger_(logger) {
-  Subscribe<ModelMineDataBoundEvent>([this, &gameState] { FollowPrice(gameState); });
+  states.Bound().Then(Disposer(), [this, &gameState] { FollowPrice(gameState); });
 }
 
 bool TierSuperCashModel::IsSuperCashUnlockAllowed() const {

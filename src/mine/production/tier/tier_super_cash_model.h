@@ -9,6 +9,7 @@ class IGameStateProvider;
 class IIdleData;
 class ILogger;
 class IMineModelContainer;
+class MineModelStates;
 class IPurchaseConfirmPopupService;
 class TierModel;
 struct EconomyServices;
@@ -24,10 +25,11 @@ int SuperCashCostsForTierUnlock(double cost, double costFactor, double incomePer
 class TierSuperCashModel final : public AbstractModel {
  public:
   LW_INJECT(TierSuperCashModel(TierModel& tiers, MineSavegame& mine, EconomyServices& services,
-                               Lazy<IMineModelContainer> mines, IIdleData& idle, IGameStateProvider& gameState,
-                               IPurchaseConfirmPopupService& confirmation, ILogger& logger));
+                               Lazy<IMineModelContainer> mines, const MineModelStates& states, IIdleData& idle,
+                               IGameStateProvider& gameState, IPurchaseConfirmPopupService& confirmation,
+                               ILogger& logger));
 
-  // It follows the income of the open mine's continent.
+  // It follows the income of the open mine's continent, from the moment that the mines' models are bound.
   ReadOnlyProperty<int> RequiredSuperCashForUnlock() const { return price_; }
   // A coal mine's first two shafts must be earned.
   bool IsSuperCashUnlockAllowed() const;
