@@ -1,9 +1,13 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/errors.h"
 #include "engine/scene/stage.h"
 #include "features/tutorials/tutorial_flags.h"
 #include "framework/panels/panel_view.h"
 #include "mine/economy/boosts.h"
 #include "support/mine_test.h"
 #include "ui/hud/carousel_model.h"
+#include "ui/hud/hud_view.h"
 #include "ui/hud/resource_bar.h"
 
 namespace lw {
@@ -27,6 +31,29 @@ TEST_F(HudTest, APanelBringsItsBarWithOnlyTheUnlockedCashAndHandsBackOnClosing) 
           see ActiveCash
           no RegularCash
           no CloseBar)");
+}
+
+TEST_F(HudTest, FeaturesFindTheirPlacesByNameAndAMissingPlaceIsNamed) {
+  Arrange(3);
+  const HudView& hud = Resolve<HudView>();
+  EXPECT_TRUE(hud.Place("AdBoostPlace").Find("AdBoost"));
+  EXPECT_EQ(&hud.Bubble("PerformPrestige"), &hud.Bubble("PerformPrestige"));
+
+  const auto failureOf = [&hud](auto ask) -> std::string {
+    try {
+      ask(hud);
+    } catch (const ContentError& error) {
+      return error.what();
+    }
+    return "no failure";
+  };
+  using testing::AllOf;
+  using testing::HasSubstr;
+  EXPECT_THAT(failureOf([](const HudView& view) { view.Place("LampPlace"); }),
+              AllOf(HasSubstr("views/hud/mine.xml"), HasSubstr("no place named 'LampPlace'")));
+  // A bubble is one of the column, not any node that happens to bear the name.
+  EXPECT_THAT(failureOf([](const HudView& view) { view.Bubble("SettingsButton"); }),
+              HasSubstr("no bubble in its column named 'SettingsButton'"));
 }
 
 TEST_F(HudTest, TheCashCounterShowsABoostWhileItRuns) {
