@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "domain/mine_identifier.h"
+#include "engine/core/errors.h"
 #include "engine/reactive/timers.h"
 #include "engine/tween/node_tweens.h"
 #include "engine/ui/image.h"
