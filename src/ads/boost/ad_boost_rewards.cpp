@@ -5,7 +5,6 @@
 #include "domain/mine_identifier.h"
 #include "localization/script_localization.h"
 #include "savegame/model/mine_records.h"
-#include "ui/feedback/generic_feedback.h"
 
 namespace lw {
 
@@ -19,6 +18,12 @@ AdBoostCollectPopupController::AdBoostCollectPopupController(IAdBoostModel& boos
   });
   boost.OnAllContinentsBoostedCallback().Subscribe(
       disposer, [&] { feedback.ShowFeedbackForBoostCollect(ScriptLocalization::AllContinents()); });
+}
+
+FeedbackVto AdBoostCollectFeedbackStrategy::GetFeedbackVto() const {
+  return {.Header = ScriptLocalization::BoostSucceeded(),
+          .Footer = ScriptLocalization::Boosted(boostedElement_),
+          .ItemSprite = Sprite::Named(config_.AdBoostCollectSprite)};
 }
 
 AdBoostBonusCollector::AdBoostBonusCollector(IAdBoostModel& boost, INoAdsPersistence& noAds, IDisposer& disposer) {

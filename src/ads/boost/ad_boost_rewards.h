@@ -1,6 +1,12 @@
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "engine/container/inject.h"
+#include "engine/json/fields.h"
+#include "ui/feedback/feedback_panel.h"
+#include "ui/feedback/generic_feedback.h"
 #include "utility/preferences/player_prefs.h"
 
 namespace lw {
@@ -16,6 +22,25 @@ class AdBoostCollectPopupController {
  public:
   LW_INJECT(AdBoostCollectPopupController(IAdBoostModel& boost, IGenericFeedbackFactory& feedback,
                                           IMineIdentifierData& mines, MineSavegame& selectedMine, IDisposer& disposer));
+};
+
+// content/config/ad_boost_feedback.json.
+struct AdBoostFeedbackConfig {
+  std::string AdBoostCollectSprite;
+
+  LW_FIELDS(AdBoostCollectSprite)
+};
+
+class AdBoostCollectFeedbackStrategy final : public IFeedbackStrategy {
+ public:
+  LW_INJECT(AdBoostCollectFeedbackStrategy(BoostCollectFeedback request, const AdBoostFeedbackConfig& config))
+      : boostedElement_(std::move(request.BoostedElement)), config_(config) {}
+
+  FeedbackVto GetFeedbackVto() const override;
+
+ private:
+  std::string boostedElement_;
+  const AdBoostFeedbackConfig& config_;
 };
 
 // Takes the bonus of every fourth video, wherever that was started, and keeps count of the items that the player is

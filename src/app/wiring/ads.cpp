@@ -12,6 +12,7 @@
 #include "framework/views/view_bindings.h"
 #include "map/model/map_events.h"
 #include "standins/ad_network.h"
+#include "ui/feedback/feedback_factory.h"
 #include "ui/hud/hud_view.h"
 
 namespace lw {
@@ -52,6 +53,7 @@ void WireAdBoost(Wiring& wiring) {
   wiring.Bind(Phase::Project, [](Container& project) {
     project.BindSingle<AdsImporter>();
     BindConfig<AdBoostButtonAnimationSettings>(project, "ad_boost_button");
+    BindConfig<AdBoostFeedbackConfig>(project, "ad_boost_feedback");
   });
   wiring.Bind(Phase::Surface, [](Container& game) {
     game.BindSingle<AdBoostModel>();
@@ -59,13 +61,14 @@ void WireAdBoost(Wiring& wiring) {
   });
   wiring.Bind(Phase::Hud, [](Container& game) {
     game.BindSingle<AdBoostBonusCollector>();
+    BindFeedbackStrategy<BoostCollectFeedback, AdBoostCollectFeedbackStrategy>(game);
     BindViewContext<AdBoostPanelView, AdBoostPanelInstaller>(game, "ads/boost_panel");
   });
   wiring.Create(Phase::Hud, [](Container& game) {
     game.Resolve<AdBoostBonusCollector>();
     game.Instantiate<AdBoostCollectPopupController>();
     game.Instantiate<AdBoostButtonController>(
-        CreateView<AdBoostButtonView>(game, "ads/boost_button", game.Resolve<HudView>().AdBoostParent));
+        CreateView<AdBoostButtonView>(game, "ads/boost_button", game.Resolve<HudView>().Place("AdBoostPlace")));
   });
 }
 

@@ -1,4 +1,5 @@
 #include "app/wiring.h"
+#include "framework/contexts/config_binding.h"
 #include "framework/events/ui_events.h"
 #include "framework/loading/loading_foreground.h"
 #include "framework/views/view_bindings.h"
@@ -12,6 +13,7 @@
 #include "mine/screens/prestige_hud.h"
 #include "mine/screens/prestige_panel.h"
 #include "mine/screens/video_offers.h"
+#include "ui/feedback/feedback_factory.h"
 #include "ui/hud/hud_view.h"
 
 namespace lw {
@@ -41,16 +43,20 @@ void WireOverviews(Wiring& wiring) {
 }
 
 void WirePrestigeScreens(Wiring& wiring) {
+  wiring.Bind(Phase::Project,
+              [](Container& project) { BindConfig<PrestigeFeedbackConfig>(project, "prestige_feedback"); });
   wiring.Bind(Phase::Map, [](Container& game) {
     BindViewContext<PrestigePanelView, PrestigePanelInstaller>(game, "economy/prestige");
     BindViewContext<PrestigeConfirmationView, PrestigeConfirmationInstaller>(game, "economy/prestige_confirm");
     game.BindSingle<PrestigeHudModel>();
+    BindFeedbackStrategy<PrestigeFeedback, PrestigeFeedbackStrategy>(game);
   });
   wiring.Create(Phase::Hud, [](Container& game) {
     OpenViewContextOn<PrestigePanelInstaller, OpenPrestigePanelEvent>(game);
-    game.Instantiate<PrestigeBubbleController>();
-    game.Instantiate<PrestigeIndicatorHudController>(CreateView<PrestigeIndicatorHudView>(
-        game, "economy/prestige_indicator", game.Resolve<HudView>().PrestigeIndicatorParent));
+    HudView& hud = game.Resolve<HudView>();
+    game.Instantiate<PrestigeBubbleController>(hud.Bubble("PerformPrestige"));
+    game.Instantiate<PrestigeIndicatorHudController>(
+        CreateView<PrestigeIndicatorHudView>(game, "economy/prestige_indicator", hud.Place("PrestigeIndicatorPlace")));
   });
   wiring.Create(Phase::Ready, [](Container& game) { game.Instantiate<PrestigeFeedbackController>(); });
 }

@@ -30,7 +30,6 @@ void WireRewardFeedback(Wiring& wiring) {
     BindViewContext<GenericConfirmPopupView, GenericConfirmPopupInstaller>(game, "feedback/confirm");
     game.BindSingle<PurchaseConfirmPopupService>();
     BindViewContext<GenericFeedbackPanelView, GenericFeedbackPanelInstaller>(game, "feedback/popup");
-    BindViewPool<MineUnlockedFeedbackItemView>(game, "feedback/mine_unlocked");
     game.BindSingle<PendingRewards>();
     game.BindSingle<GenericFeedbackFactory>();
   });
@@ -38,10 +37,8 @@ void WireRewardFeedback(Wiring& wiring) {
 }
 
 void WireMineHud(Wiring& wiring) {
-  wiring.Bind(Phase::Project, [](Container& project) { BindConfig<RecruitingConfig>(project, "recruiting"); });
   wiring.Bind(Phase::SelectedMine, [](Container& game) {
     game.BindInstance(CreateView<HudView>(game, "hud/mine", GameRoots::Mine));
-    game.BindSingle<HrHudModel>();
     game.BindSingle<WidgetPool>();
     game.BindSingle<CarouselWidgetModel>();
   });
@@ -49,9 +46,17 @@ void WireMineHud(Wiring& wiring) {
     HudView& hud = game.Resolve<HudView>();
     game.Instantiate<HudController>();
     game.Instantiate<MineScrollArrowsController>();
-    game.Instantiate<HrBubbleController>(LazyView<HrPopUpView>(game, "hud/recruiting", GameRoots::Shared));
     game.Instantiate<CarouselWidgetController>(CreateView<OfferWidgetView>(game, "hud/carousel", hud.WidgetParent));
     GlobalBus().Publish(HudViewInitEvent{&hud});
+  });
+}
+
+void WireRecruiting(Wiring& wiring) {
+  wiring.Bind(Phase::Project, [](Container& project) { BindConfig<RecruitingConfig>(project, "recruiting"); });
+  wiring.Bind(Phase::SelectedMine, [](Container& game) { game.BindSingle<HrHudModel>(); });
+  wiring.Create(Phase::Hud, [](Container& game) {
+    game.Instantiate<HrBubbleController>(LazyView<HrPopUpView>(game, "hud/recruiting", GameRoots::Shared),
+                                         game.Resolve<HudView>().Bubble("HrPopUpHud"));
   });
 }
 
@@ -76,6 +81,7 @@ void WireHud(Wiring& wiring) {
   RegisterHudElements();
   WireRewardFeedback(wiring);
   WireMineHud(wiring);
+  WireRecruiting(wiring);
   WireResourceHud(wiring);
 }
 

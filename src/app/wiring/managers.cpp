@@ -43,7 +43,7 @@ void WireManagers(Wiring& wiring) {
     game.Instantiate<ManagerInfoPanelController>(
         LazyView<ManagerInfoPanelView>(game, "managers/panel", GameRoots::Mine));
     game.Instantiate<ActivateAllManagersController>(CreateView<ActivateAllManagersView>(
-        game, "managers/activate_all", game.Resolve<HudView>().ActivateAllManagersParent));
+        game, "managers/activate_all", game.Resolve<HudView>().Place("ActivateAllPlace")));
     game.Resolve<IEventBus>().Publish<ManagerInitializedEvent>();
   });
 }

@@ -14,6 +14,7 @@
 #include "map/view/map_feedback.h"
 #include "map/view/map_mines.h"
 #include "mine/economy/economy_ledger.h"
+#include "ui/feedback/feedback_factory.h"
 #include "ui/panels/back_button_service.h"
 
 namespace lw {
@@ -21,6 +22,7 @@ namespace lw {
 void WireMap(Wiring& wiring) {
   wiring.Bind(Phase::Project, [](Container& project) {
     BindConfig<ContinentConfig>(project, "continents");
+    BindConfig<MapFeedbackConfig>(project, "map_feedback");
     project.BindSingle<NextMineActionService>();
     project.BindSingle<NotificationTransformService>();
   });
@@ -52,6 +54,11 @@ void WireMap(Wiring& wiring) {
     BindViewPool<MapDrawerCollectItemView>(game, "map/collect_row");
     BindViewPool<MapMineCollectButtonView>(game, "map/collect_buttons");
     game.BindSingle<MapMineCollectAllContinentsAdModel>();
+    BindViewPool<MineUnlockedFeedbackItemView>(game, "map/unlocked_feedback");
+    BindFeedbackStrategy<MineUnlockedFeedback, MineUnlockedFeedbackStrategy>(game);
+    BindFeedbackStrategy<ContinentUnlockedFeedback, ContinentUnlockedFeedbackStrategy>(game);
+    BindFeedbackStrategy<MapMineCollectFeedback, MapMineCollectFeedbackStrategy>(game);
+    BindFeedbackStrategy<CollectBoostTutorialFeedback, CollectBoostTutorialFeedbackStrategy>(game);
   });
   wiring.Create(Phase::Hud, [](Container& game) {
     game.Instantiate<ActiveMineNotificationDismissController>();

@@ -12,6 +12,12 @@ class ISelectedSavegameService;
 struct Savegame;
 
 // What other features tell the gate. Each sets its own flag; without the feature it stays false.
+//
+// A feature's own tutorial model lives in that feature's folder and is bound by its wiring, beside this one, as the
+// collect drawer's (map/drawers/collect_drawer_tutorial.h) and the ad boost's are. Where the gate reads one of its
+// flags, the feature's wiring hands the flag over here, and the gate follows it from then on:
+//
+//   game.Resolve<FeatureTutorialFlags>().ShopTutorialActive.Follow(game, game.Resolve<ShopTutorialModel>().IsActive());
 struct FeatureTutorialFlags {
   const ReactiveProperty<bool> ShopTutorialActive;
   const ReactiveProperty<bool> InventoryTutorialActive;

@@ -35,8 +35,7 @@ void PrestigeHudModel::OpenPanel() const {
   Publish(OpenPrestigePanelEvent{mineId_});
 }
 
-PrestigeBubbleController::PrestigeBubbleController(HudView& hud, PrestigeHudModel& model) {
-  HudBubble& bubble = hud.PerformPrestige;
+PrestigeBubbleController::PrestigeBubbleController(HudBubble& bubble, PrestigeHudModel& model) {
   model.ShouldShowBubble().Subscribe(Disposer(), [&bubble](bool show) { bubble.SetVisible(show); });
   bubble.Button().OnClick().Subscribe(Disposer(), [&model] { model.OpenPanel(); });
 }

@@ -7,7 +7,7 @@
 
 namespace lw {
 
-class HudView;
+class HudBubble;
 class IPrestigeModelsWrapper;
 struct MineSavegame;
 struct Savegame;
@@ -31,9 +31,10 @@ class PrestigeHudModel final : public AbstractModel {
   ReactiveProperty<bool> isSeen_;
 };
 
+// Drives the HUD's bubble "PerformPrestige".
 class PrestigeBubbleController final : public AbstractController {
  public:
-  LW_INJECT(PrestigeBubbleController(HudView& hud, PrestigeHudModel& model));
+  LW_INJECT(PrestigeBubbleController(HudBubble& bubble, PrestigeHudModel& model));
 };
 
 // The mine's prestige count under the counters, from the first prestige on.

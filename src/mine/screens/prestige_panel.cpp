@@ -15,6 +15,7 @@
 #include "ui/widgets/price_color.h"
 #include "utility/formatting/factor_text.h"
 #include "utility/formatting/number_formatter.h"
+#include "utility/text/inline_sprites.h"
 
 namespace lw {
 namespace {
@@ -97,6 +98,31 @@ PrestigeFeedbackController::PrestigeFeedbackController(MineSavegame& mine, IPres
     feedback.ShowFeedbackForPrestige(mine.MineNumber, *prestige);
     withheld.Dispose();
   });
+}
+
+PrestigeFeedbackStrategy::PrestigeFeedbackStrategy(PrestigeFeedback request, IMineIdentifierData& mines,
+                                                   const RewardFlights& flights, PendingRewards& pending,
+                                                   const GenericFeedbackConfig& shared,
+                                                   const PrestigeFeedbackConfig& config)
+    : FlyingRewardFeedbackStrategy(flights, pending, shared),
+      mineId_(request.MineId),
+      prestige_(request.Prestige),
+      mines_(mines),
+      prestigeConfig_(config) {
+  constexpr int SuperCashParticles = 20;
+  AddReward(HudResourceType::SuperCash, prestige_.CurrentSuperCashGainForPrestige(), SuperCashParticles);
+}
+
+FeedbackVto PrestigeFeedbackStrategy::GetFeedbackVto() const {
+  using Icons = InLineStringSpriteService;
+  const auto income = [this](double factor) { return FactorText(factor * prestige_.MineBonusFactorWithoutPassives()); };
+  const std::string superCash = Icons::GetSuperCashIconInlineString() +
+                                NumberFormatter::MinifySuperCash(prestige_.CurrentSuperCashGainForPrestige(), false);
+  return {.Header = ScriptLocalization::PrestigeSuccessful(prestige_.PrestigeCount(), mines_.GetMineName(mineId_)),
+          .Footer = Format("{0}: {4}{1} {2} {4}{3} \n\n{5}", ScriptLocalization::income(),
+                           income(prestige_.PreviousIncomeFactor()), Icons::GetArrowIcon(),
+                           income(prestige_.CurrentIncomeFactor()), Icons::GetIncomeFactorIcon(), superCash),
+          .ItemSprite = Sprite::Named(prestigeConfig_.PrestigeSprite)};
 }
 
 }  // namespace lw

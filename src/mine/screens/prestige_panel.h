@@ -1,7 +1,12 @@
 #pragma once
 
+#include <string>
+
 #include "domain/cash_type.h"
+#include "engine/json/fields.h"
 #include "framework/contexts/view_context.h"
+#include "ui/feedback/feedback_strategies.h"
+#include "ui/feedback/generic_feedback.h"
 #include "ui/popups/message_panels.h"
 #include "ui/widgets/vtl_button.h"
 
@@ -58,6 +63,29 @@ class PrestigeFeedbackController final : public AbstractController {
  public:
   LW_INJECT(PrestigeFeedbackController(MineSavegame& mine, IPrestigeModelsWrapper& models,
                                        IGenericFeedbackFactory& feedback, PendingRewards& pending));
+};
+
+// content/config/prestige_feedback.json.
+struct PrestigeFeedbackConfig {
+  std::string PrestigeSprite;
+
+  LW_FIELDS(PrestigeSprite)
+};
+
+// The popup of that celebration: the mine's new income and the super cash that flies to its counter.
+class PrestigeFeedbackStrategy final : public FlyingRewardFeedbackStrategy {
+ public:
+  LW_INJECT(PrestigeFeedbackStrategy(PrestigeFeedback request, IMineIdentifierData& mines, const RewardFlights& flights,
+                                     PendingRewards& pending, const GenericFeedbackConfig& shared,
+                                     const PrestigeFeedbackConfig& config));
+
+  FeedbackVto GetFeedbackVto() const override;
+
+ private:
+  int mineId_;
+  const IPrestigeModel& prestige_;
+  const IMineIdentifierData& mines_;
+  const PrestigeFeedbackConfig& prestigeConfig_;
 };
 
 }  // namespace lw

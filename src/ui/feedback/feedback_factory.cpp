@@ -1,31 +1,36 @@
 #include "ui/feedback/feedback_factory.h"
 
-#include "ui/feedback/feedback_strategies.h"
+#include <utility>
 
 namespace lw {
 
+template <class Request>
+void GenericFeedbackFactory::EnqueueStrategyFor(Request request) {
+  Enqueue(level_.Resolve<Factory<IFeedbackStrategy(Request)>>().Create(std::move(request)));
+}
+
 void GenericFeedbackFactory::ShowFeedbackForMineUnlocked(int mineId) {
-  Enqueue(level_.Instantiate<MineUnlockedFeedbackStrategy>(mineId));
+  EnqueueStrategyFor(MineUnlockedFeedback{mineId});
 }
 
 void GenericFeedbackFactory::ShowFeedbackForContinentUnlocked(ContinentType continentType) {
-  Enqueue(level_.Instantiate<ContinentUnlockedFeedbackStrategy>(continentType));
+  EnqueueStrategyFor(ContinentUnlockedFeedback{continentType});
 }
 
 void GenericFeedbackFactory::ShowFeedbackForPrestige(int mineId, IPrestigeModel& selectedPrestigeModel) {
-  Enqueue(level_.Instantiate<PrestigeFeedbackStrategy>(mineId, selectedPrestigeModel));
+  EnqueueStrategyFor(PrestigeFeedback{mineId, selectedPrestigeModel});
 }
 
 void GenericFeedbackFactory::ShowFeedbackForCollectBoostTutorial(CollectBoostTutorialType type) {
-  Enqueue(level_.Instantiate<CollectBoostTutorialFeedbackStrategy>(type));
+  EnqueueStrategyFor(CollectBoostTutorialFeedback{type});
 }
 
 void GenericFeedbackFactory::ShowFeedbackMapMineCollect(std::vector<CollectAllIdleCashEvent> cachedEvents) {
-  Enqueue(level_.Instantiate<MapMineCollectFeedbackStrategy>(std::move(cachedEvents)));
+  EnqueueStrategyFor(MapMineCollectFeedback{std::move(cachedEvents)});
 }
 
 void GenericFeedbackFactory::ShowFeedbackForBoostCollect(std::string boostElement) {
-  Enqueue(level_.Instantiate<AdBoostCollectFeedbackStrategy>(std::move(boostElement)));
+  EnqueueStrategyFor(BoostCollectFeedback{std::move(boostElement)});
 }
 
 void GenericFeedbackFactory::Enqueue(IFeedbackStrategy& strategy) {

@@ -2,11 +2,23 @@
 
 #include <deque>
 
+#include "engine/container/container.h"
 #include "framework/lifetime/base_classes.h"
 #include "ui/feedback/feedback_panel.h"
 #include "ui/feedback/generic_feedback.h"
 
 namespace lw {
+
+// Lets the feature that a kind of feedback belongs to make its popups, from its own wiring:
+//
+//   BindFeedbackStrategy<PrestigeFeedback, PrestigeFeedbackStrategy>(game);
+//
+// The strategy takes the request's record as a constructor argument. It is made at the request, in the game level, so
+// it reads its models then; a request for a kind that nobody has bound throws, naming the record.
+template <class Request, class Strategy>
+void BindFeedbackStrategy(Container& game) {
+  game.BindFactory<IFeedbackStrategy, Strategy, Request>();
+}
 
 // The queue of reward popups. What still waits when the game scene is reloaded is dropped.
 class GenericFeedbackFactory final : public Implements<AbstractController, IGenericFeedbackFactory> {
@@ -25,6 +37,8 @@ class GenericFeedbackFactory final : public Implements<AbstractController, IGene
   void Enqueue(IFeedbackStrategy& strategy);
 
  private:
+  template <class Request>
+  void EnqueueStrategyFor(Request request);
   void TryDequeue();
 
   IViewContextFactory<GenericFeedbackPanelInstaller>& popups_;

@@ -14,6 +14,28 @@ class IPrestigeModel;
 // Whose "collect all" and "boost all" buttons have become available.
 LW_ENUM(CollectBoostTutorialType, Starter = 0, Ice = 10, Fire = 20, All = 100);
 
+// The requests of IGenericFeedbackFactory, a record for each kind. The feature that a kind belongs to makes its popup:
+// its wiring binds a strategy for the record (BindFeedbackStrategy, in feedback_factory.h).
+struct MineUnlockedFeedback {
+  int MineId = 0;
+};
+struct ContinentUnlockedFeedback {
+  ContinentType Continent{};
+};
+struct PrestigeFeedback {
+  int MineId = 0;
+  IPrestigeModel& Prestige;
+};
+struct CollectBoostTutorialFeedback {
+  CollectBoostTutorialType Type{};
+};
+struct MapMineCollectFeedback {
+  std::vector<CollectAllIdleCashEvent> Collected;
+};
+struct BoostCollectFeedback {
+  std::string BoostedElement;
+};
+
 // Celebrates rewards and unlocks: one popup at a time, in the order of the requests. A reward is paid before its
 // feedback is requested; the popup only flies it to its counter.
 class IGenericFeedbackFactory {

@@ -1,7 +1,10 @@
 #include "ui/hud/hud_view.h"
 
+#include "engine/core/errors.h"
 #include "engine/tween/node_tweens.h"
+#include "engine/ui/element_registry.h"
 #include "engine/ui/image.h"
+#include "engine/ui/template_library.h"
 #include "framework/events/event_bus.h"
 #include "framework/events/ui_events.h"
 #include "map/camera/camera_movement_model.h"
@@ -11,6 +14,26 @@ namespace lw {
 
 void HudBubble::SetButtonImage(Sprite sprite) {
   Child<Image>("Icon").SetSprite(sprite);
+}
+
+Node& HudView::Place(std::string_view name) const {
+  Node* place = OptionalChild(name);
+  if (!place) FailToFindPlace(name, "place");
+  return *place;
+}
+
+HudBubble& HudView::Bubble(std::string_view name) const {
+  Node* bubble = HudBubblesLayoutGroup.Find(name);
+  if (!bubble || bubble->Parent() != &HudBubblesLayoutGroup) FailToFindPlace(name, "bubble in its column");
+  if (HudBubble* view = bubble->Get<HudBubble>()) return *view;
+  return bubble->Add<HudBubble>();
+}
+
+void HudView::FailToFindPlace(std::string_view name, std::string_view where) const {
+  const std::string problem =
+      "the HUD has no " + std::string(where) + " named '" + std::string(name) + "', which a feature asks for";
+  if (const auto* origin = GetNode().Get<TemplateOrigin>()) origin->Element().Place.Fail(problem);
+  throw KeyNotFoundError(problem);
 }
 
 template <class Event>

@@ -33,21 +33,27 @@ class HudMapButtonView final : public View {
 };
 
 // The frame of buttons around the open mine. It can be used, and its floating part seen, only while no panel is open.
-// A feature brings its own button and hangs it in the place that is kept for it.
+//
+// A feature puts its button on the HUD without a member here. The template (hud/mine) keeps a named place for it, and
+// the feature's wiring hangs its own view in that place, or drives the bubble that the template keeps in the column:
+//
+//   CreateView<AdBoostButtonView>(game, "ads/boost_button", hud.Place("AdBoostPlace"));
+//   game.Instantiate<PrestigeBubbleController>(hud.Bubble("PerformPrestige"));
+//
+// So the template alone decides where each button sits, and the bubbles keep its order whatever the wiring's.
 class HudView final : public View {
  public:
-  // Places in the bottom bar: 180x64 and 64x64.
-  Node& AdBoostParent = Child("AdBoostPlace");
-  Node& ActivateAllManagersParent = Child("ActivateAllPlace");
-  // Places that float over the mine: a strip of 150x36 under the counters, and the carousel's corner.
-  Node& PrestigeIndicatorParent = Child("PrestigeIndicatorPlace");
+  // A place, anywhere in the template. One that the template lacks throws a ContentError naming it.
+  Node& Place(std::string_view name) const;
+  // A bubble of the column, made a HudBubble at first asking; the same error when the column lacks it.
+  HudBubble& Bubble(std::string_view name) const;
+
+  // The carousel's corner.
   Node& WidgetParent = Child("WidgetPlace");
 
-  // The bubbles line up in the order in which they are added, each 64x64.
+  // The bubbles line up in the order of the template, and then in the order in which they are added, each 64x64.
   Node& HudBubblesLayoutGroup = Child("Bubbles");
   void AddBubble(Node& bubble) { bubble.SetParent(HudBubblesLayoutGroup); }
-  HudBubble& PerformPrestige = Attach<HudBubble>("PerformPrestige");
-  HudBubble& HrPopUpHud = Attach<HudBubble>("HrPopUpHud");
 
   HudMapButtonView& MapButton = Attach<HudMapButtonView>("Map");
   void SetCorridorOverviewButtonVisible(bool visible) { Child("OverviewButton").SetActive(visible); }
@@ -63,6 +69,8 @@ class HudView final : public View {
   void Bind() override;
   template <class Event>
   void PublishOnClick(std::string_view button);
+
+  [[noreturn]] void FailToFindPlace(std::string_view name, std::string_view where) const;
 
   ReactiveProperty<bool> additionalIconsVisible_;
   SerialDisposable fade_;

@@ -28,11 +28,11 @@ void HrHudModel::HrBubbleClicked() {
   shouldShowHudButton_.Set(false);
 }
 
-HrBubbleController::HrBubbleController(ViewMaker<HrPopUpView> createView, HudView& hud, HrHudModel& model,
+HrBubbleController::HrBubbleController(ViewMaker<HrPopUpView> createView, HudBubble& bubble, HrHudModel& model,
                                        const RecruitingConfig& config)
     : LegacyLazyPanelController(std::move(createView)), config_(config) {
-  model.ShouldShowHudButton().Subscribe(Disposer(), [&hud] { hud.HrPopUpHud.SetVisible(false); });
-  hud.HrPopUpHud.Button().OnClick().Subscribe(Disposer(), [this, &model] {
+  model.ShouldShowHudButton().Subscribe(Disposer(), [&bubble] { bubble.SetVisible(false); });
+  bubble.Button().OnClick().Subscribe(Disposer(), [this, &model] {
     model.HrBubbleClicked();
     OpenPanel();
   });

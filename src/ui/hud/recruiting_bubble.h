@@ -42,7 +42,8 @@ class HrPopUpView final : public PanelView {
 // The bubble would open the invitation. It is deliberately kept hidden, whatever the model says.
 class HrBubbleController final : public LegacyLazyPanelController<HrPopUpView> {
  public:
-  LW_INJECT(HrBubbleController(ViewMaker<HrPopUpView> createView, HudView& hud, HrHudModel& model,
+  // `bubble` is the HUD's "HrPopUpHud".
+  LW_INJECT(HrBubbleController(ViewMaker<HrPopUpView> createView, HudBubble& bubble, HrHudModel& model,
                                const RecruitingConfig& config));
 
  private:

@@ -128,7 +128,7 @@ TEST_F(AdBoostTest, TheButtonComesWithTheThirdShaftAndItsArrowGoesWithTheFirstTa
   Reload();
   Play("see AdBoostButton\nno ArrowPlace/TutorialArrow");
 
-  const Node& button = *Resolve<HudView>().AdBoostParent.Find("AdBoost");
+  const Node& button = *Resolve<HudView>().Place("AdBoostPlace").Find("AdBoost");
   const Vec2 size = button.Size();
   const Vec2 position = button.Position();
   for (int bounce = 0; bounce < 2; ++bounce) {

@@ -159,6 +159,16 @@ TEST_F(TutorialTest, AFeatureTestMovesAnOffer) {
   EXPECT_FALSE(Gate().IsSuperManagerOfferUnlocked().Value());
 }
 
+TEST_F(TutorialTest, TheGateFollowsTheFlagsThatOtherFeaturesHandOver) {
+  Arrange(3);
+  const ReactiveProperty<bool> shopTutorial(false);
+  Resolve<FeatureTutorialFlags>().ShopTutorialActive.Follow(GameLevel(), shopTutorial);
+  EXPECT_FALSE(Gate().BoostTutorialActive().Value());
+  shopTutorial.Set(true);
+  EXPECT_TRUE(Gate().ShopTutorialActive().Value() && Gate().BoostTutorialActive().Value());
+  EXPECT_FALSE(Gate().InventoryTutorialActive().Value());
+}
+
 TEST_F(TutorialTest, TheChainedTutorialsKeepTheirPlace) {
   Arrange(1, [](MineSavegame& mine) { mine.PrestigeCount = 1; });
   EXPECT_TRUE(Gate().ShouldShowExpeditionTutorial().Value());

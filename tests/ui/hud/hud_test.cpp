@@ -1,3 +1,6 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/errors.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/label.h"
 #include "features/tutorials/tutorial_flags.h"
@@ -7,6 +10,7 @@
 #include "mine/economy/cash_model.h"
 #include "support/mine_test.h"
 #include "ui/hud/carousel_model.h"
+#include "ui/hud/hud_view.h"
 #include "ui/hud/resource_bar.h"
 #include "ui/hud/resource_hud_model.h"
 
@@ -44,6 +48,29 @@ TEST_F(HudTest, APreviewCounterAnnouncesItsCashInSmallerLettersAndNeverANumber) 
           see "Coming Soon"
           no "900")");
   EXPECT_EQ(Stage::Get().Find("RegularCash/Amount")->Get<Label>()->Text(), "     <size=80%>Coming Soon</size>");
+}
+
+TEST_F(HudTest, FeaturesFindTheirPlacesByNameAndAMissingPlaceIsNamed) {
+  Arrange(3);
+  const HudView& hud = Resolve<HudView>();
+  EXPECT_TRUE(hud.Place("AdBoostPlace").Find("AdBoost"));
+  EXPECT_EQ(&hud.Bubble("PerformPrestige"), &hud.Bubble("PerformPrestige"));
+
+  const auto failureOf = [&hud](auto ask) -> std::string {
+    try {
+      ask(hud);
+    } catch (const ContentError& error) {
+      return error.what();
+    }
+    return "no failure";
+  };
+  using testing::AllOf;
+  using testing::HasSubstr;
+  EXPECT_THAT(failureOf([](const HudView& view) { view.Place("LampPlace"); }),
+              AllOf(HasSubstr("views/hud/mine.xml"), HasSubstr("no place named 'LampPlace'")));
+  // A bubble is one of the column, not any node that happens to bear the name.
+  EXPECT_THAT(failureOf([](const HudView& view) { view.Bubble("SettingsButton"); }),
+              HasSubstr("no bubble in its column named 'SettingsButton'"));
 }
 
 TEST_F(HudTest, TheCashCounterShowsABoostWhileItRuns) {
