@@ -151,8 +151,10 @@ class Binding {
   Binding& Constructs();
   template <class View>
   Binding& Injects();
-  // A level that it opens at run time, as `build` makes it; Verify builds a planned one and checks it too.
+  // A level that it opens at run time, as `build` makes it; Verify builds a planned one and checks it too. What the
+  // function asks of that level then counts as stated.
   Binding& Opens(std::string name, Callback<void(Container& level)> build) {
+    provider_.StatesNeeds = true;
     provider_.Opens = {std::move(name), std::move(build)};
     return *this;
   }

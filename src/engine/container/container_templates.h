@@ -211,7 +211,7 @@ struct Call<TypeList<Ps...>, Args...> {
   // What the parameters that no argument fills ask of the level.
   template <class T>
   static void AddNeeds([[maybe_unused]] NeedList& needs) {
-    constexpr auto sources = Sources();
+    [[maybe_unused]] constexpr auto sources = Sources();
     [[maybe_unused]] std::size_t parameter = 0;
     ((sources[parameter++] < 0 ? NeedOf<std::remove_cvref_t<Ps>>::Add(needs, KeyOf<T>()) : void()), ...);
   }
