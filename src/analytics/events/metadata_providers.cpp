@@ -287,10 +287,11 @@ void InstallDataPlatform(Container& project, Callback<WebService()> endpointServ
         const DataPlatformSdk::Surroundings surroundings{endpointService(), geoIp(),
                                                          home.Instantiate<DataPlatformConnectionService>().CanSend,
                                                          Platform::Get().DataDir};
-        const MetadataProviders providers{home.Resolve<IClientMetadata>(),          home.Resolve<IDeviceMetadata>(),
-                                          home.Resolve<IInstallationMetadata>(),    home.Resolve<IAttributionMetadata>(),
-                                          home.Resolve<IProgressMetadataService>(), home.Resolve<IAbTestMetadataService>(),
-                                          home.Resolve<ITechnicalHealthProvider>()};
+        const MetadataProviders providers{
+            home.Resolve<IClientMetadata>(),          home.Resolve<IDeviceMetadata>(),
+            home.Resolve<IInstallationMetadata>(),    home.Resolve<IAttributionMetadata>(),
+            home.Resolve<IProgressMetadataService>(), home.Resolve<IAbTestMetadataService>(),
+            home.Resolve<ITechnicalHealthProvider>()};
         return Make<DataPlatformSdk>(home, surroundings, home.Resolve<DataPlatformConfig>(), providers, home);
       })
       .Constructs<DataPlatformConnectionService>()

@@ -34,8 +34,9 @@ class ViewContextFactory final : public IDisposable {
 };
 
 // Opens a pooled view with a sub-context of its own, in the asker's level. The context has the arguments and the view
-// bound when TInstaller runs; the arguments are those of the types that TInstaller::Arguments lists, in that order. A panel is announced as opened before that, and as closed exactly once. The context
-// closes through its handle, with its view, with the asker's level, and on a reload of the game scene.
+// bound when TInstaller runs; the arguments are those of the types that TInstaller::Arguments lists, in that order. A
+// panel is announced as opened before that, and as closed exactly once. The context closes through its handle, with its
+// view, with the asker's level, and on a reload of the game scene.
 template <class TInstaller>
 class IViewContextFactory {
  public:

@@ -56,24 +56,26 @@ auto BindViewFactory(Container& level, std::string templateName) {
 // Binds IViewPool<TView>.
 template <class TView>
 auto BindViewPool(Container& level, std::string templateName) {
-  return level.BindFunction<IViewPool<TView>>([templateName](Container& home) -> IViewPool<TView>& {
-    const auto make = [&home, templateName](Node& parent) -> View& {
-      return CreateView<TView>(home, templateName, parent);
-    };
-    return Make<IViewPool<TView>>(home, Make<ViewStore>(home, home, SceneOf(home), TypeName<TView>(), make));
-  })
+  return level
+      .BindFunction<IViewPool<TView>>([templateName](Container& home) -> IViewPool<TView>& {
+        const auto make = [&home, templateName](Node& parent) -> View& {
+          return CreateView<TView>(home, templateName, parent);
+        };
+        return Make<IViewPool<TView>>(home, Make<ViewStore>(home, home, SceneOf(home), TypeName<TView>(), make));
+      })
       .template Injects<TView>();
 }
 
 // Binds the view itself, and its interfaces: one for the level, made at first use.
 template <class TView>
 auto BindSingletonView(Container& level, std::string templateName, bool activeByDefault = false) {
-  return level.BindFunction<TView>([templateName, activeByDefault](Container& home) -> TView& {
-    TView& view = CreateView<TView>(home, templateName, SceneOf(home));
-    view.GetNode().DestroyWith(home);
-    SetViewVisible(view, activeByDefault);
-    return view;
-  })
+  return level
+      .BindFunction<TView>([templateName, activeByDefault](Container& home) -> TView& {
+        TView& view = CreateView<TView>(home, templateName, SceneOf(home));
+        view.GetNode().DestroyWith(home);
+        SetViewVisible(view, activeByDefault);
+        return view;
+      })
       .template Injects<TView>();
 }
 

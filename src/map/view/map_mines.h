@@ -67,12 +67,11 @@ class MapMineController {
 
 class MapMineInitializer {
  public:
-  LW_INJECT(MapMineInitializer(MapView& view, IMineModelContainer& models,
-                               Factory<MapMineUnlockController(NextMineModel&, Node&)> unlocks,
-                               Factory<MapMineNotificationModel(AbstractMineModel&)> notifications,
-                               Factory<MapMineInfoController(AbstractMineModel&, MapMineNotificationModel&, Node&)> infos,
-                               Factory<MapMineController(AbstractMineModel&, MapMineNotificationModel&, MapMineView&)>
-                                   places));
+  LW_INJECT(MapMineInitializer(
+      MapView& view, IMineModelContainer& models, Factory<MapMineUnlockController(NextMineModel&, Node&)> unlocks,
+      Factory<MapMineNotificationModel(AbstractMineModel&)> notifications,
+      Factory<MapMineInfoController(AbstractMineModel&, MapMineNotificationModel&, Node&)> infos,
+      Factory<MapMineController(AbstractMineModel&, MapMineNotificationModel&, MapMineView&)> places));
 };
 
 }  // namespace lw

@@ -69,7 +69,9 @@ void InstallSavegameSystem(Container& project, SavegameFolders folders) {
   project.BindSingle<SavegameFactory>();
   project.BindSingle<SelectedSavegameService>();
   InstallSavers(project);
-  project.BindFunction<ISavegameLoadingService>(InstallLoadingPipeline).Opens(LoadingPipeline, BindLoadingPipeline).NonLazy();
+  project.BindFunction<ISavegameLoadingService>(InstallLoadingPipeline)
+      .Opens(LoadingPipeline, BindLoadingPipeline)
+      .NonLazy();
 }
 
 void InstallSavegameRecords(Container& level) {

@@ -186,20 +186,22 @@ TEST(Container, VerifyFindsEveryUnmetDependencyInTheLevelChainWithoutMakingAnyth
   inner.BindSingle<Meter>().NonLazy().WithId(Socket::Spare);
 
   EXPECT_EQ(UnmetOf(outer), std::vector<std::string>{"Nothing is bound as IPower, needed by Lamp, in Mine"});
-  EXPECT_EQ(UnmetOf(inner), (std::vector<std::string>{
-                                "Nothing is bound as IPower, needed by Workshop, in Shaft < Mine",
-                                "Nothing is bound as IPower, needed by Lamp, needed by Workshop, in Shaft < Mine",
-                                "Nothing is bound as Factory<IPower (int)>, needed by Workshop, in Shaft < Mine",
-                                "Nothing is bound as " + TypeName<std::string>() + ", needed by Workshop, in Shaft < Mine",
-                            }));
+  EXPECT_EQ(UnmetOf(inner),
+            (std::vector<std::string>{
+                "Nothing is bound as IPower, needed by Workshop, in Shaft < Mine",
+                "Nothing is bound as IPower, needed by Lamp, needed by Workshop, in Shaft < Mine",
+                "Nothing is bound as Factory<IPower (int)>, needed by Workshop, in Shaft < Mine",
+                "Nothing is bound as " + TypeName<std::string>() + ", needed by Workshop, in Shaft < Mine",
+            }));
 
   // The outer level serves the inner one. A list may be empty and an optional Room missing; a named one is not a plain
   // one.
   outer.BindSingle<Cell>(1);
   outer.BindFactory<IPower, Cell, int>();
-  inner.BindPerInjectee<std::string>([](Container& asker, const std::string& name) -> std::string& {
-    return Make<std::string>(asker, name);
-  }).Needs<>();
+  inner
+      .BindPerInjectee<std::string>(
+          [](Container& asker, const std::string& name) -> std::string& { return Make<std::string>(asker, name); })
+      .Needs<>();
   EXPECT_EQ(UnmetOf(outer), std::vector<std::string>());
   EXPECT_EQ(UnmetOf(inner), std::vector<std::string>());
 
@@ -223,7 +225,10 @@ TEST(Container, VerifyTakesFunctionsAtTheirWordAndBuildsTheLevelsThatBindingsOpe
     panel.Create<Lamp>("lamp", 1, 1);
     panel.BindSingle<Workshop>();
   });
-  level.BindValue(8).Opens("Broken", [](Container& panel) { panel.BindPlaceholder<Journal>(); panel.Resolve<Journal>(); });
+  level.BindValue(8).Opens("Broken", [](Container& panel) {
+    panel.BindPlaceholder<Journal>();
+    panel.Resolve<Journal>();
+  });
 
   std::vector<std::string> expected{
       "Journal: its function states nothing of what it asks for, in Game",
