@@ -275,8 +275,8 @@ std::string Container::NameOf(detail::TypeKey type) {
 
 detail::Provider& Container::AddProvider(detail::TypeKey type, Callback<void*(Container&, detail::TypeKey)> create,
                                          bool isPerInjectee) {
-  const detail::Provider provider{.Type = type, .Create = std::move(create), .IsPerInjectee = isPerInjectee};
-  return *providers_.emplace_back(std::make_unique<detail::Provider>(provider));
+  return *providers_.emplace_back(std::make_unique<detail::Provider>(
+      detail::Provider{.Type = type, .Create = std::move(create), .IsPerInjectee = isPerInjectee}));
 }
 
 void Container::AddContract(detail::TypeKey type, detail::Provider& provider, void* (*cast)(void*)) {

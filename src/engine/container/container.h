@@ -251,8 +251,9 @@ class Container final : public IDisposer, public IDisposable {
   // this level or those around it: every parameter of a bound class, in each of LW_INJECT's forms, and whatever a
   // binding of a function states (an optional one may be missing; a list may be empty; a factory's class is checked
   // as if it were bound here). A binding that opens a level at run time (Binding::Opens) has it built, planned, and
-  // checked in the same way. Throws UnmetDependenciesError naming all that are unmet; otherwise gives the paths of the
-  // levels that it checked, this one first.
+  // checked in the same way. What a transient or per-injectee binding makes is checked here too, though it is made in
+  // the asker's level. Throws UnmetDependenciesError naming all that are unmet; otherwise gives the paths of the levels
+  // that it checked, this one first.
   std::vector<std::string> Verify();
   // A planned level stands for one that opens at run time: it is built as that one would be, with placeholders for
   // what it would be given and with Create making nothing, so that Verify can check it.
