@@ -11,9 +11,14 @@ add_compile_options(-Wno-subobject-linkage)
 if(LODEWORKS_SANITIZE)
   set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
   add_compile_options(${sanitizers} -fno-omit-frame-pointer)
-  # What the engine keeps from frame to frame is compared with what it would work out afresh, in every frame.
-  add_compile_definitions(_GLIBCXX_ASSERTIONS LODEWORKS_CHECK_CACHES)
+  add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(${sanitizers})
+endif()
+
+# What the engine keeps from frame to frame is compared with what it would work out afresh, in every frame of a debug
+# build (the sanitized one included).
+if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+  add_compile_definitions(LODEWORKS_CHECK_CACHES)
 endif()
 
 # The programs of a release build are optimised across sources as they are linked. The objects keep their ordinary code

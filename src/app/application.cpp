@@ -16,7 +16,7 @@ struct Application::Project {
   ApplicationService Logging;
   Wiring Features;
   RemoteControl Remote;
-  Container Level;
+  Container Level{"Project"};
 };
 
 Application::Application(const EngineOptions& options, Feature extraFeature,

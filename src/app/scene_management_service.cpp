@@ -96,8 +96,8 @@ void SceneManagementService::LoadGameScene() {
 }
 
 void SceneManagementService::Scene::Load(std::string name, Container& outerLevel, DisposerType type) {
+  Level = &outerLevel.CreateChild(name);
   Root = Stage::Get().CreateScene(std::move(name));
-  Level = &outerLevel.CreateChild();
   RequestNewDisposer(*Level, type);
   Level->BindValue(SceneRoot{*Root});
 }

@@ -31,7 +31,8 @@ struct NoteController {
 };
 
 struct NoteInstaller : UiViewInstaller<NoteView> {
-  void Install(Container& context) override { context.Instantiate<NoteController>(); }
+  using Arguments = TypeList<OpenNoteCommand>;
+  void Install(Container& context) override { context.Create<NoteController>(); }
 };
 
 struct SlowAnimation : Component, IPanelAnimation {
@@ -129,7 +130,7 @@ struct ClosingCounter : IInitializable {
 
 struct ControlledNoteInstaller : UiViewInstaller<NoteView> {
   void Install(Container& context) override {
-    context.Instantiate<SimplePanelController<NoteView>>();
+    context.Create<SimplePanelController<NoteView>>();
     context.BindSingle<ClosingCounter>();
   }
 };
@@ -141,6 +142,33 @@ TEST_F(Panels, EveryControllerOfAViewContextSeesTheClosingWhichIsStillAnnouncedO
   EXPECT_TRUE(context.IsDisposed());
   EXPECT_EQ(dynamic_cast<NoteView&>(*opened).Closings, 1);
   EXPECT_EQ(events, "+-");
+}
+
+struct FootnoteController {
+  LW_INJECT(FootnoteController(FootnoteView&, const OpenNoteCommand&)) {}
+};
+
+struct FootnoteInstaller : UiViewInstaller<NoteView> {
+  using Arguments = TypeList<OpenNoteCommand>;
+  void Install(Container& context) override { context.Create<FootnoteController>(); }
+};
+
+TEST_F(Panels, AViewContextIsVerifiedAsItWouldOpenWithItsViewAndArgumentsButNothingMade) {
+  BindViewContext<NoteView, ControlledNoteInstaller>(project, "note");
+  EXPECT_EQ(project.Verify(),
+            (std::vector<std::string>{"Root", "NoteInstaller < Root", "ControlledNoteInstaller < Root"}));
+
+  BindViewContext<NoteView, FootnoteInstaller>(project, "note");
+  try {
+    project.Verify();
+    ADD_FAILURE() << "the footnote's view is not bound in its context";
+  } catch (const UnmetDependenciesError& error) {
+    ASSERT_EQ(error.Unmet().size(), 1u);
+    EXPECT_EQ(error.Unmet()[0].Text(),
+              "Nothing is bound as FootnoteView, needed by FootnoteController, in FootnoteInstaller < Root");
+  }
+  EXPECT_EQ(opened, nullptr);
+  EXPECT_EQ(events, "");
 }
 
 TEST_F(Panels, FactoriesMakeANewViewEachTimeAndASingletonOne) {

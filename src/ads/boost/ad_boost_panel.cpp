@@ -97,7 +97,7 @@ std::string AdBoostPanelController::Description(bool expired) const {
 }
 
 void AdBoostPanelInstaller::Install(Container& context) {
-  context.Instantiate<AdBoostPanelController>();
+  context.Create<AdBoostPanelController>();
 }
 
 }  // namespace lw

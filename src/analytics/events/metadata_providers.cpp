@@ -282,15 +282,21 @@ void InstallDataPlatform(Container& project, Callback<WebService()> endpointServ
   project.BindSingle<InstallationDataWrapper>();
   project.BindSingle<ProgressMetadataService>();
   project.BindSingle<TechnicalHealthProvider>();
-  project.BindFunction<DataPlatformSdk>([endpointService, geoIp](Container& home) -> DataPlatformSdk& {
-    const DataPlatformSdk::Surroundings surroundings{
-        endpointService(), geoIp(), home.Instantiate<DataPlatformConnectionService>().CanSend, Platform::Get().DataDir};
-    const MetadataProviders providers{home.Resolve<IClientMetadata>(),          home.Resolve<IDeviceMetadata>(),
-                                      home.Resolve<IInstallationMetadata>(),    home.Resolve<IAttributionMetadata>(),
-                                      home.Resolve<IProgressMetadataService>(), home.Resolve<IAbTestMetadataService>(),
-                                      home.Resolve<ITechnicalHealthProvider>()};
-    return Make<DataPlatformSdk>(home, surroundings, home.Resolve<DataPlatformConfig>(), providers, home);
-  });
+  project
+      .BindFunction<DataPlatformSdk>([endpointService, geoIp](Container& home) -> DataPlatformSdk& {
+        const DataPlatformSdk::Surroundings surroundings{endpointService(), geoIp(),
+                                                         home.Instantiate<DataPlatformConnectionService>().CanSend,
+                                                         Platform::Get().DataDir};
+        const MetadataProviders providers{
+            home.Resolve<IClientMetadata>(),          home.Resolve<IDeviceMetadata>(),
+            home.Resolve<IInstallationMetadata>(),    home.Resolve<IAttributionMetadata>(),
+            home.Resolve<IProgressMetadataService>(), home.Resolve<IAbTestMetadataService>(),
+            home.Resolve<ITechnicalHealthProvider>()};
+        return Make<DataPlatformSdk>(home, surroundings, home.Resolve<DataPlatformConfig>(), providers, home);
+      })
+      .Constructs<DataPlatformConnectionService>()
+      .Needs<IClientMetadata, IDeviceMetadata, IInstallationMetadata, IAttributionMetadata, IProgressMetadataService,
+             IAbTestMetadataService, ITechnicalHealthProvider, DataPlatformConfig>();
 }
 
 }  // namespace lw

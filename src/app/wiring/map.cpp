@@ -44,7 +44,7 @@ void WireMap(Wiring& wiring) {
 
   wiring.Bind(Phase::Hud, [](Container& game) {
     BindViewContext<MapView, MapInstaller>(game, "map/map");
-    BindViewContext<MapMineEnterView, MapMineEnterInstaller>(game, "map/mine_enter");
+    BindViewPool<MapMineEnterView>(game, MapMineEnterTemplate);
     BindViewPool<MapMineInfoView>(game, "map/mine_info");
     BindViewPool<MapMineUnlockView>(game, "map/mine_unlock");
     BindViewPool<MapMineNotificationView>(game, "map/notification");

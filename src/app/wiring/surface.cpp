@@ -20,7 +20,9 @@ namespace {
 template <class TView>
 void BindMineView(Container& game, std::string templateName) {
   game.BindFunction<TView>(
-      [templateName](Container& home) -> TView& { return CreateView<TView>(home, templateName, GameRoots::Mine); });
+          [templateName](Container& home) -> TView& { return CreateView<TView>(home, templateName, GameRoots::Mine); })
+      .template Needs<Named<Node, GameRoots::Mine>>()
+      .template Injects<TView>();
 }
 
 void BindSurface(Container& game) {

@@ -40,7 +40,43 @@ bool Serves(const detail::Provider& provider, const detail::Request& request) {
   return !provider.OnlyInto || (request.Injectee && *provider.OnlyInto == *request.Injectee);
 }
 
+std::string NameOfRequest(const detail::Request& request) {
+  std::string name = NameOfKey(request.Type);
+  if (request.Id) name += " with id " + std::to_string(*request.Id);
+  return name;
+}
+
 }  // namespace
+
+std::string UnmetDependency::Text() const {
+  std::string text;
+  if (Type.empty()) {
+    for (const std::string& link : Chain) text += (text.empty() ? "" : " > ") + link;
+    text += ": " + Problem;
+  } else {
+    text = Problem + " " + Type;
+    for (auto link = Chain.rbegin(); link != Chain.rend(); ++link) text += ", needed by " + *link;
+  }
+  return text + ", in " + Level;
+}
+
+namespace {
+
+std::string ListOf(const std::vector<UnmetDependency>& unmet) {
+  std::string text = std::to_string(unmet.size()) + " unmet dependencies:";
+  for (const UnmetDependency& one : unmet) text += "\n  " + one.Text();
+  return text;
+}
+
+}  // namespace
+
+UnmetDependenciesError::UnmetDependenciesError(std::vector<UnmetDependency> unmet)
+    : ContainerError(ListOf(unmet)), unmet_(std::move(unmet)) {}
+
+struct Container::Verification {
+  std::vector<UnmetDependency> Unmet;
+  std::vector<std::string> Levels;
+};
 
 // A level's objects. They are freed last first, and before those of the level around it.
 struct Container::Store {
@@ -60,7 +96,7 @@ Container::ChainLink::~ChainLink() {
   ProcessWide<ConstructionChain>().Types.pop_back();
 }
 
-Container::Container() : store_(std::make_shared<Store>()) {
+Container::Container(std::string name) : name_(std::move(name)), store_(std::make_shared<Store>()) {
   BindInstance(*this);
 }
 
@@ -68,13 +104,87 @@ Container::~Container() {
   Dispose();
 }
 
-Container& Container::CreateChild() {
-  const auto child = std::make_shared<Container>();
+Container& Container::CreateChild(std::string name) {
+  const auto child = std::make_shared<Container>(std::move(name));
   child->parent_ = this;
+  child->isPlanned_ = isPlanned_;
   child->store_->Outer = store_;
   children_.push_back(child);
   if (isDisposed_) child->Dispose();
   return *child;
+}
+
+Container& Container::CreatePlannedChild(std::string name) {
+  Container& child = CreateChild(std::move(name));
+  child.isPlanned_ = true;
+  return child;
+}
+
+std::string Container::Path() const {
+  std::string path = name_;
+  for (const Container* level = parent_; level; level = level->parent_) path += " < " + level->name_;
+  return path;
+}
+
+std::vector<std::string> Container::Verify() {
+  Verification verification;
+  VerifyInto(verification);
+  if (!verification.Unmet.empty()) throw UnmetDependenciesError(std::move(verification.Unmet));
+  return std::move(verification.Levels);
+}
+
+void Container::VerifyInto(Verification& verification) {
+  verification.Levels.push_back(Path());
+  // By index, and by pointer to the provider: resolving while a planned level is built may add bindings here.
+  for (std::size_t i = 0; i < providers_.size(); ++i) {
+    const detail::Provider& provider = *providers_[i];
+    std::vector<std::string> chain{NameOf(provider.Type)};
+    if (!provider.StatesNeeds) {
+      verification.Unmet.push_back({"its function states nothing of what it asks for", "", chain, Path()});
+    }
+    for (const detail::Planner planner : provider.Needs) CheckNeeds(planner, chain, verification);
+    if (provider.Opens.Build) CheckSubLevel(provider.Opens, chain, verification);
+  }
+}
+
+void Container::CheckNeeds(detail::Planner planner, std::vector<std::string>& chain, Verification& verification) {
+  detail::NeedList needs;
+  planner(needs);
+  for (const detail::Need& need : needs) {
+    using Form = detail::Need::Form;
+    if (need.Kind == Form::List) continue;
+    if (need.Kind == Form::Made) {
+      // A class that makes its own kind is checked once.
+      std::string made = NameOf(need.Wanted.Type);
+      if (std::find(chain.begin(), chain.end(), made) != chain.end()) continue;
+      chain.push_back(std::move(made));
+      CheckNeeds(need.Made, chain, verification);
+      chain.pop_back();
+      continue;
+    }
+    int count = 0;
+    Match(need.Wanted, &count);
+    const char* problem = count > 1                              ? "More than one object is bound as"
+                          : count == 0 && need.Kind == Form::One ? "Nothing is bound as"
+                                                                 : nullptr;
+    if (problem) verification.Unmet.push_back({problem, NameOfRequest(need.Wanted), chain, Path()});
+  }
+}
+
+void Container::CheckSubLevel(const detail::SubLevelPlan& plan, std::vector<std::string>& chain,
+                              Verification& verification) {
+  // A level that opens another of its kind is checked once.
+  for (const Container* level = this; level; level = level->parent_) {
+    if (level->isPlanned_ && level->name_ == plan.Name) return;
+  }
+  Container& level = CreatePlannedChild(plan.Name);
+  try {
+    plan.Build(level);
+    level.VerifyInto(verification);
+  } catch (const std::exception& error) {
+    verification.Unmet.push_back({std::string("its level cannot be built: ") + error.what(), "", chain, level.Path()});
+  }
+  level.Dispose();
 }
 
 void Container::Initialize() {
@@ -165,8 +275,8 @@ std::string Container::NameOf(detail::TypeKey type) {
 
 detail::Provider& Container::AddProvider(detail::TypeKey type, Callback<void*(Container&, detail::TypeKey)> create,
                                          bool isPerInjectee) {
-  const detail::Provider provider{.Type = type, .Create = std::move(create), .IsPerInjectee = isPerInjectee};
-  return *providers_.emplace_back(std::make_unique<detail::Provider>(provider));
+  return *providers_.emplace_back(std::make_unique<detail::Provider>(
+      detail::Provider{.Type = type, .Create = std::move(create), .IsPerInjectee = isPerInjectee}));
 }
 
 void Container::AddContract(detail::TypeKey type, detail::Provider& provider, void* (*cast)(void*)) {
@@ -174,19 +284,25 @@ void Container::AddContract(detail::TypeKey type, detail::Provider& provider, vo
   if (contracts.empty() || contracts.back().Source != &provider) contracts.push_back({&provider, cast, this});
 }
 
-Container::Contract Container::Match(const detail::Request& request) {
+Container::Contract Container::Match(const detail::Request& request, int* count) {
   if (const auto found = contracts_.find(*request.Type); found != contracts_.end()) {
     for (const bool restricted : {true, false}) {
       Contract match;
+      int matches = 0;
       for (const Contract& contract : found->second) {
         if (!Serves(*contract.Source, request) || (contract.Source->OnlyInto != nullptr) != restricted) continue;
-        if (match.Source) FailToResolve("More than one object is bound as", request.Type);
+        if (++matches > 1 && !count) FailToResolve("More than one object is bound as", request.Type);
         match = contract;
       }
-      if (match.Source) return match;
+      if (matches > 0) {
+        if (count) *count = matches;
+        return match;
+      }
     }
   }
-  return parent_ ? parent_->Match(request) : Contract{};
+  if (parent_) return parent_->Match(request, count);
+  if (count) *count = 0;
+  return {};
 }
 
 void* Container::Provide(Contract contract, detail::TypeKey injectee) {

@@ -15,6 +15,30 @@ namespace lw {
 
 LW_ERROR(ContainerError, Error);
 
+// A dependency that Container::Verify found unmet.
+struct UnmetDependency {
+  // "Nothing is bound as", "More than one object is bound as", or what else stands in the way.
+  std::string Problem;
+  // The type asked for; empty when the problem is the binding itself.
+  std::string Type;
+  // From the binding down to the class whose parameter it is, through the factories in between.
+  std::vector<std::string> Chain;
+  // The level where it was looked for, and those around it: "MapInstaller < Game < Savegame < Project".
+  std::string Level;
+
+  std::string Text() const;
+};
+
+// All that Verify found unmet, one line each.
+class UnmetDependenciesError : public ContainerError {
+ public:
+  explicit UnmetDependenciesError(std::vector<UnmetDependency> unmet);
+  const std::vector<UnmetDependency>& Unmet() const { return unmet_; }
+
+ private:
+  std::vector<UnmetDependency> unmet_;
+};
+
 namespace detail {
 
 // Types are told apart by their pointer type, which also works for those that are only declared.
@@ -28,6 +52,25 @@ struct Request {
   TypeKey Type = nullptr;
   TypeKey Injectee = nullptr;
   std::optional<int> Id;
+};
+
+// One thing that making an object asks of a level, as Verify sees it.
+struct Need;
+using NeedList = std::vector<Need>;
+using Planner = void (*)(NeedList& needs);
+
+struct Need {
+  enum class Form { One, Optional, List, Made };
+  Form Kind = Form::One;
+  Request Wanted;
+  // For Made: what the made class asks in turn, in the same level.
+  Planner Made = nullptr;
+};
+
+// A level that a binding opens at run time, as Verify builds it.
+struct SubLevelPlan {
+  std::string Name;
+  Callback<void(Container& level)> Build;
 };
 
 struct Roles {
@@ -51,6 +94,10 @@ struct Provider {
   bool IsEager = false;
   bool IsBeingCreated = false;
   bool IsEnlisted = false;
+  // What making its object asks of the level, for Verify. A binding of a function has to state it.
+  std::vector<Planner> Needs;
+  bool StatesNeeds = true;
+  SubLevelPlan Opens;
 };
 
 }  // namespace detail
@@ -58,6 +105,8 @@ struct Provider {
 // The options of a binding that was just made.
 template <class T>
 class Binding {
+  friend class Container;
+
  public:
   Binding(Container& level, detail::Provider& provider) : level_(level), provider_(provider) {}
 
@@ -93,6 +142,23 @@ class Binding {
   // Creates it now.
   T& Resolve();
 
+  // What the function of BindFunction or BindPerInjectee asks of its level, which Verify cannot see by itself: the
+  // types that it resolves, in the forms of LW_INJECT's parameters (nothing at all: Needs<>()); a class that it
+  // instantiates with arguments of these types; a view into which it injects.
+  template <class... Types>
+  Binding& Needs();
+  template <class Made, class... Args>
+  Binding& Constructs();
+  template <class View>
+  Binding& Injects();
+  // A level that it opens at run time, as `build` makes it; Verify builds a planned one and checks it too. What the
+  // function asks of that level then counts as stated.
+  Binding& Opens(std::string name, Callback<void(Container& level)> build) {
+    provider_.StatesNeeds = true;
+    provider_.Opens = {std::move(name), std::move(build)};
+    return *this;
+  }
+
  private:
   Container& level_;
   detail::Provider& provider_;
@@ -105,12 +171,14 @@ class Binding {
 // object that was passed; everything else, texts included, is copied.
 class Container final : public IDisposer, public IDisposable {
  public:
-  Container();
+  explicit Container(std::string name = "Root");
   ~Container() override;
 
   // An inner level. It ends with this one at the latest, and is freed at the end of the frame in which it ends.
-  Container& CreateChild();
+  Container& CreateChild(std::string name = "Child");
   Container* Parent() const { return parent_; }
+  // Its name, and those of the levels around it: "Game < Savegame < Project".
+  std::string Path() const;
 
   // One shared T, made in this level at first use, bound as itself and as its interfaces.
   template <class T, class... Args>
@@ -133,6 +201,10 @@ class Container final : public IDisposer, public IDisposable {
   // Answers Factory<Interface(Args...)> with a factory of Concrete.
   template <class Interface, class Concrete, class... Args>
   void BindFactory();
+  // Stands for a T that the level gets when it opens, such as a panel's view and arguments, in a planned level. Verify
+  // takes it as bound; resolving it fails.
+  template <class T>
+  Binding<T> BindPlaceholder();
 
   // Resolve throws ContainerError, naming the whole chain, when there is no binding or more than one.
   template <class T>
@@ -157,6 +229,9 @@ class Container final : public IDisposer, public IDisposable {
   // Makes a T without binding it. The level owns and disposes it, but does not initialize or tick it.
   template <class T, class... Args>
   T& Instantiate(Args&&... args);
+  // The same for a T that nobody keeps, such as a panel's controller. A planned level only notes what T asks of it.
+  template <class T, class... Args>
+  void Create(Args&&... args);
   // Calls the object's Inject(...) with its dependencies, if it has such a function. For views and other objects that
   // something else creates.
   template <class T, class... Args>
@@ -171,6 +246,19 @@ class Container final : public IDisposer, public IDisposable {
   bool HasTickables() const { return !tickables_.empty(); }
   bool HasLateTickables() const { return !lateTickables_.empty(); }
   bool HasFixedTickables() const { return !fixedTickables_.empty(); }
+
+  // Checks, without making anything, that whatever this level's bindings make can have each of its dependencies from
+  // this level or those around it: every parameter of a bound class, in each of LW_INJECT's forms, and whatever a
+  // binding of a function states (an optional one may be missing; a list may be empty; a factory's class is checked
+  // as if it were bound here). A binding that opens a level at run time (Binding::Opens) has it built, planned, and
+  // checked in the same way. What a transient or per-injectee binding makes is checked here too, though it is made in
+  // the asker's level. Throws UnmetDependenciesError naming all that are unmet; otherwise gives the paths of the levels
+  // that it checked, this one first.
+  std::vector<std::string> Verify();
+  // A planned level stands for one that opens at run time: it is built as that one would be, with placeholders for
+  // what it would be given and with Create making nothing, so that Verify can check it.
+  Container& CreatePlannedChild(std::string name);
+  bool IsPlanned() const { return isPlanned_; }
 
   // Dispose ends the inner levels, then what this one created or was given, in that order.
   void Add(Disposable item) override { content_.Add(std::move(item)); }
@@ -199,8 +287,14 @@ class Container final : public IDisposer, public IDisposable {
     ~ChainLink();
   };
 
+  struct Verification;
+
   template <class T>
-  Binding<T> Bind(Callback<void*(Container&, detail::TypeKey)> create, bool isPerInjectee);
+  Binding<T> Bind(Callback<void*(Container&, detail::TypeKey)> create, bool isPerInjectee,
+                  detail::Planner needs = nullptr);
+  // For a function, which has to state what it needs.
+  template <class T>
+  Binding<T> BindUnstated(Callback<void*(Container&, detail::TypeKey)> create, bool isPerInjectee);
   template <class T, class Base>
   void BindAs(detail::Provider& provider);
 
@@ -208,14 +302,19 @@ class Container final : public IDisposer, public IDisposable {
   detail::Provider& AddProvider(detail::TypeKey type, Callback<void*(Container&, detail::TypeKey)> create,
                                 bool isPerInjectee);
   void AddContract(detail::TypeKey type, detail::Provider& provider, void* (*cast)(void*));
-  Contract Match(const detail::Request& request);
+  // Throws when more than one contract fits, unless it is told to count them.
+  Contract Match(const detail::Request& request, int* count = nullptr);
   void* Provide(Contract contract, detail::TypeKey injectee);
   void* SharedInstance(detail::Provider& provider);
   void Own(void* object, void (*destroy)(void*), IDisposable* disposable);
   std::vector<IInitializable*> EnlistNewObjects();
   template <class Role>
   void TickAll(const std::vector<Role*>& objects, void (Role::*tick)());
+  void VerifyInto(Verification& verification);
+  void CheckNeeds(detail::Planner planner, std::vector<std::string>& chain, Verification& verification);
+  void CheckSubLevel(const detail::SubLevelPlan& plan, std::vector<std::string>& chain, Verification& verification);
 
+  std::string name_;
   Container* parent_ = nullptr;
   std::vector<std::shared_ptr<Container>> children_;
   std::vector<std::unique_ptr<detail::Provider>> providers_;
@@ -226,6 +325,7 @@ class Container final : public IDisposer, public IDisposable {
   std::shared_ptr<Store> store_;
   CompositeDisposable content_;
   bool isDisposed_ = false;
+  bool isPlanned_ = false;
 };
 
 }  // namespace lw

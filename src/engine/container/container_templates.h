@@ -84,6 +84,48 @@ struct Parameter<Factory<T(Args...)>> {
   }
 };
 
+// What one parameter asks of a level, according to its form, as Parameter takes it.
+template <class T>
+struct NeedOf {
+  static void Add(NeedList& needs, TypeKey injectee) { needs.push_back({Need::Form::One, {KeyOf<T>(), injectee}}); }
+};
+
+template <class T>
+struct NeedOf<T*> {
+  static void Add(NeedList& needs, TypeKey injectee) {
+    needs.push_back({Need::Form::Optional, {KeyOf<T>(), injectee}});
+  }
+};
+
+template <class T>
+struct NeedOf<All<T>> {
+  static void Add(NeedList& needs, TypeKey injectee) { needs.push_back({Need::Form::List, {KeyOf<T>(), injectee}}); }
+};
+
+template <class T, auto Id>
+struct NeedOf<Named<T, Id>> {
+  static void Add(NeedList& needs, TypeKey injectee) {
+    needs.push_back({Need::Form::One, {KeyOf<T>(), injectee, static_cast<int>(Id)}});
+  }
+};
+
+template <class T>
+struct NeedOf<Lazy<T>> : NeedOf<T> {};
+
+template <class T, class... Args>
+void ConstructorNeeds(NeedList& needs);
+
+template <class T, class... Args>
+struct NeedOf<Factory<T(Args...)>> {
+  static void Add(NeedList& needs, TypeKey injectee) {
+    if constexpr (requires { typename T::InjectSignature; }) {
+      needs.push_back({Need::Form::Made, {KeyOf<T>(), injectee}, &ConstructorNeeds<T, Args...>});
+    } else {
+      needs.push_back({Need::Form::One, {KeyOf<Factory<T(Args...)>>(), injectee}});
+    }
+  }
+};
+
 template <class P>
 constexpr bool RefersToArgument = std::is_reference_v<P> && !std::is_same_v<std::remove_cvref_t<P>, std::string>;
 
@@ -165,6 +207,14 @@ struct Call<TypeList<Ps...>, Args...> {
 
   using Indices = std::index_sequence_for<Ps...>;
   static constexpr bool KeepsCopies = !(std::is_reference_v<Kept<Args>> && ...);
+
+  // What the parameters that no argument fills ask of the level.
+  template <class T>
+  static void AddNeeds([[maybe_unused]] NeedList& needs) {
+    [[maybe_unused]] constexpr auto sources = Sources();
+    [[maybe_unused]] std::size_t parameter = 0;
+    ((sources[parameter++] < 0 ? NeedOf<std::remove_cvref_t<Ps>>::Add(needs, KeyOf<T>()) : void()), ...);
+  }
 };
 
 template <class T, class... Ps>
@@ -189,6 +239,18 @@ auto ConstructorParameters() {
 
 template <class T, class... Args>
 using ConstructorCall = Call<decltype(ConstructorParameters<T>()), Args...>;
+
+template <class T, class... Args>
+void ConstructorNeeds(NeedList& needs) {
+  ConstructorCall<T, Args...>::template AddNeeds<T>(needs);
+}
+
+template <class T, class... Args>
+void InjectNeeds([[maybe_unused]] NeedList& needs) {
+  if constexpr (requires { &T::Inject; }) {
+    Call<decltype(ParametersOf(&T::Inject)), Args...>::template AddNeeds<T>(needs);
+  }
+}
 
 // A function that instantiates a T in a level with these arguments, however much later.
 template <class T, class... Args>
@@ -219,6 +281,31 @@ T& Binding<T>::Resolve() {
   return *static_cast<T*>(level_.SharedInstance(provider_));
 }
 
+template <class T>
+template <class... Types>
+Binding<T>& Binding<T>::Needs() {
+  provider_.StatesNeeds = true;
+  provider_.Needs.push_back(
+      []([[maybe_unused]] detail::NeedList& needs) { (detail::NeedOf<Types>::Add(needs, nullptr), ...); });
+  return *this;
+}
+
+template <class T>
+template <class Made, class... Args>
+Binding<T>& Binding<T>::Constructs() {
+  provider_.StatesNeeds = true;
+  provider_.Needs.push_back(&detail::ConstructorNeeds<Made, Args...>);
+  return *this;
+}
+
+template <class T>
+template <class View>
+Binding<T>& Binding<T>::Injects() {
+  provider_.StatesNeeds = true;
+  provider_.Needs.push_back(&detail::InjectNeeds<View>);
+  return *this;
+}
+
 template <class T, class Base>
 void Container::BindAs(detail::Provider& provider) {
   AddContract(detail::KeyOf<Base>(), provider,
@@ -233,22 +320,32 @@ void Container::BindAs(detail::Provider& provider) {
 }
 
 template <class T>
-Binding<T> Container::Bind(Callback<void*(Container&, detail::TypeKey)> create, bool isPerInjectee) {
+Binding<T> Container::Bind(Callback<void*(Container&, detail::TypeKey)> create, bool isPerInjectee,
+                           detail::Planner needs) {
   detail::Provider& provider = AddProvider(detail::KeyOf<T>(), std::move(create), isPerInjectee);
+  if (needs) provider.Needs.push_back(needs);
   BindAs<T, T>(provider);
   return {*this, provider};
 }
 
+template <class T>
+Binding<T> Container::BindUnstated(Callback<void*(Container&, detail::TypeKey)> create, bool isPerInjectee) {
+  Binding<T> binding = Bind<T>(std::move(create), isPerInjectee);
+  binding.provider_.StatesNeeds = false;
+  return binding;
+}
+
 template <class T, class... Args>
 Binding<T> Container::BindSingle(Args&&... args) {
-  Binding<T> binding = Bind<T>(detail::DeferredInstantiation<T>(std::forward<Args>(args)...), false);
+  Binding<T> binding = Bind<T>(detail::DeferredInstantiation<T>(std::forward<Args>(args)...), false,
+                               &detail::ConstructorNeeds<T, Args...>);
   if constexpr (detail::IsManaged<T>) binding.Managed();
   return binding;
 }
 
 template <class T>
 Binding<T> Container::BindFunction(Callback<T&(Container&)> create) {
-  return Bind<T>([create](Container& level, detail::TypeKey) { return detail::Erase(create(level)); }, false);
+  return BindUnstated<T>([create](Container& level, detail::TypeKey) { return detail::Erase(create(level)); }, false);
 }
 
 template <class T>
@@ -266,12 +363,13 @@ Binding<T> Container::BindValue(T value) {
 
 template <class T, class... Args>
 Binding<T> Container::BindTransient(Args&&... args) {
-  return Bind<T>(detail::DeferredInstantiation<T>(std::forward<Args>(args)...), true);
+  return Bind<T>(detail::DeferredInstantiation<T>(std::forward<Args>(args)...), true,
+                 &detail::ConstructorNeeds<T, Args...>);
 }
 
 template <class T>
 Binding<T> Container::BindPerInjectee(Callback<T&(Container&, const std::string&)> create) {
-  return Bind<T>(
+  return BindUnstated<T>(
       [create](Container& level, detail::TypeKey injectee) { return detail::Erase(create(level, NameOf(injectee))); },
       true);
 }
@@ -281,7 +379,16 @@ void Container::BindFactory() {
   using Result = Factory<Interface(Args...)>;
   BindPerInjectee<Result>([](Container& level, const std::string&) -> Result& {
     return Make<Result>(level, detail::FactoryIn<Interface, Concrete, Args...>(level));
-  });
+  }).template Constructs<Concrete, Args...>();
+}
+
+template <class T>
+Binding<T> Container::BindPlaceholder() {
+  return Bind<T>(
+      [](Container&, detail::TypeKey) -> void* {
+        throw ContainerError("Only a placeholder is bound as " + NameOf(detail::KeyOf<T>()));
+      },
+      false);
 }
 
 template <class T>
@@ -310,6 +417,15 @@ T& Container::Instantiate(Args&&... args) {
   } else {
     Arguments arguments(std::forward<Args>(args)...);
     return create(arguments);
+  }
+}
+
+template <class T, class... Args>
+void Container::Create(Args&&... args) {
+  if (isPlanned_) {
+    AddProvider(detail::KeyOf<T>(), {}, false).Needs.push_back(&detail::ConstructorNeeds<T, Args...>);
+  } else {
+    Instantiate<T>(std::forward<Args>(args)...);
   }
 }
 

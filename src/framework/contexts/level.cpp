@@ -13,12 +13,16 @@ IDisposer& RequestNewDisposer(Container& level, DisposerType type) {
   if (!level.Parent()) {
     level.BindInstance(GlobalBus());
     level.BindSingle<ReactiveDispatcher>();
-    level.BindPerInjectee<ILogger>([](Container& asker, const std::string& injectee) -> ILogger& {
-      return QORLogger::Factory().CreateLogger(asker, injectee);
-    });
-    level.BindPerInjectee<ICustomLifecycle>([](Container& asker, const std::string&) -> ICustomLifecycle& {
-      return CustomLifecycle::Create(asker.Resolve<IDisposer>());
-    });
+    level
+        .BindPerInjectee<ILogger>([](Container& asker, const std::string& injectee) -> ILogger& {
+          return QORLogger::Factory().CreateLogger(asker, injectee);
+        })
+        .Needs<>();
+    level
+        .BindPerInjectee<ICustomLifecycle>([](Container& asker, const std::string&) -> ICustomLifecycle& {
+          return CustomLifecycle::Create(asker.Resolve<IDisposer>());
+        })
+        .Needs<IDisposer>();
   }
   IDisposer& disposer = level.Instantiate<Disposer>(type);
   level.BindInstance(disposer);

@@ -23,14 +23,18 @@ SubContext SubContext::AddTo(IDisposer& owner) {
   return *this;
 }
 
+void PrepareSubContext(Container& level, SubContext context) {
+  RequestNewDisposer(level, DisposerType::SubContext);
+  level.BindValue(std::move(context)).As<ISubContextDisposer>();
+}
+
 SubContext SubContextFactory::Open(const std::string& name, const ContextStep& install) {
   if (parent_.IsDisposed()) return {};
-  Container& level = parent_.CreateChild();
+  Container& level = parent_.CreateChild(name);
   SubContext context(std::make_shared<CompositeDisposable>());
   context.Add(Disposable::Of(level));
   try {
-    RequestNewDisposer(level, DisposerType::SubContext);
-    level.BindValue(context).As<ISubContextDisposer>();
+    PrepareSubContext(level, context);
     install(level);
     StartLevel(level);
   } catch (const std::exception& error) {

@@ -52,11 +52,25 @@ void BindContextArgument(Container& context, Argument&& argument) {
   }
 }
 
+// The type that BindContextArgument binds an argument as.
+template <class Argument>
+using ContextArgument = std::remove_cv_t<std::remove_pointer_t<std::remove_cvref_t<Argument>>>;
+
+// Binds placeholders for the arguments that an installer declares, in a planned context (Container::Verify).
+template <class... Arguments>
+void BindContextPlaceholders(Container& context, TypeList<Arguments...>) {
+  (context.BindPlaceholder<Arguments>(), ...);
+}
+
 // An installer is a class with `void InstallBindings(Container&)`. The context makes it, so it may have dependencies.
+// What it makes for the context it makes with Container::Create, so that a planned context makes nothing.
 template <class Installer>
 void RunInstaller(Container& context) {
   context.Instantiate<Installer>().InstallBindings(context);
 }
+
+// What every sub-context has before its installer runs: a disposer, and the handle that closes it.
+void PrepareSubContext(Container& level, SubContext context);
 
 // Opens sub-contexts of the asker's level.
 class ISubContextFactory {

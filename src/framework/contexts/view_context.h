@@ -34,8 +34,9 @@ class ViewContextFactory final : public IDisposable {
 };
 
 // Opens a pooled view with a sub-context of its own, in the asker's level. The context has the arguments and the view
-// bound when TInstaller runs. A panel is announced as opened before that, and as closed exactly once. The context
-// closes through its handle, with its view, with the asker's level, and on a reload of the game scene.
+// bound when TInstaller runs; the arguments are those of the types that TInstaller::Arguments lists, in that order. A
+// panel is announced as opened before that, and as closed exactly once. The context closes through its handle, with its
+// view, with the asker's level, and on a reload of the game scene.
 template <class TInstaller>
 class IViewContextFactory {
  public:
@@ -58,6 +59,8 @@ class IViewContextFactory {
  private:
   template <class... Args>
   SubContext Open(Node* parent, bool keepWorldPosition, Args&&... args) {
+    static_assert(std::is_same_v<TypeList<ContextArgument<Args>...>, typename TInstaller::Arguments>,
+                  "The arguments are not those that the installer declares");
     return factory_.Open(parent, keepWorldPosition, [&]([[maybe_unused]] Container& context) {
       (BindContextArgument(context, std::forward<Args>(args)), ...);
     });
@@ -80,14 +83,17 @@ class ViewContextPanelController final : public Implements<PanelController<BaseP
   void OnPanelClosed() override {}
 };
 
-// The base of the installer of a panel's view context.
+// The base of the installer of a panel's view context. One whose context is opened with arguments lists their types
+// as its own `Arguments`.
 template <class TView>
 class UiViewInstaller {
  public:
+  using Arguments = TypeList<>;
+
   virtual ~UiViewInstaller() = default;
 
   void InstallBindings(Container& context) {
-    context.BindSingle<ViewContextPanelController>(static_cast<BasePanelView&>(context.Resolve<TView>()));
+    context.BindSingle<ViewContextPanelController>();
     Install(context);
   }
 

@@ -49,29 +49,40 @@ class ViewFactory final : public IViewFactory<TView> {
 // Binds IViewFactory<TView>, for plain views and panels alike. For several templates of one view, add WithId.
 template <class TView>
 auto BindViewFactory(Container& level, std::string templateName) {
-  return level.BindInstance<IViewFactory<TView>>(Make<ViewFactory<TView>>(level, level, std::move(templateName)));
+  return level.BindInstance<IViewFactory<TView>>(Make<ViewFactory<TView>>(level, level, std::move(templateName)))
+      .template Injects<TView>();
 }
 
 // Binds IViewPool<TView>.
 template <class TView>
 auto BindViewPool(Container& level, std::string templateName) {
-  return level.BindFunction<IViewPool<TView>>([templateName](Container& home) -> IViewPool<TView>& {
-    const auto make = [&home, templateName](Node& parent) -> View& {
-      return CreateView<TView>(home, templateName, parent);
-    };
-    return Make<IViewPool<TView>>(home, Make<ViewStore>(home, home, SceneOf(home), TypeName<TView>(), make));
-  });
+  return level
+      .BindFunction<IViewPool<TView>>([templateName](Container& home) -> IViewPool<TView>& {
+        const auto make = [&home, templateName](Node& parent) -> View& {
+          return CreateView<TView>(home, templateName, parent);
+        };
+        return Make<IViewPool<TView>>(home, Make<ViewStore>(home, home, SceneOf(home), TypeName<TView>(), make));
+      })
+      .template Injects<TView>();
 }
 
 // Binds the view itself, and its interfaces: one for the level, made at first use.
 template <class TView>
 auto BindSingletonView(Container& level, std::string templateName, bool activeByDefault = false) {
-  return level.BindFunction<TView>([templateName, activeByDefault](Container& home) -> TView& {
-    TView& view = CreateView<TView>(home, templateName, SceneOf(home));
-    view.GetNode().DestroyWith(home);
-    SetViewVisible(view, activeByDefault);
-    return view;
-  });
+  return level
+      .BindFunction<TView>([templateName, activeByDefault](Container& home) -> TView& {
+        TView& view = CreateView<TView>(home, templateName, SceneOf(home));
+        view.GetNode().DestroyWith(home);
+        SetViewVisible(view, activeByDefault);
+        return view;
+      })
+      .template Injects<TView>();
+}
+
+// The view of a view context is bound as itself, its interfaces and, for a panel, BasePanelView.
+template <class TView>
+void BindContextView(Binding<TView> binding) {
+  if constexpr (std::is_base_of_v<BasePanelView, TView>) binding.template As<BasePanelView>();
 }
 
 // Binds IViewContextFactory<TInstaller>, and a pool of the view unless there is one.
@@ -84,13 +95,24 @@ void BindViewContext(Container& level, std::string templateName, bool despawnOnM
       .Views = [&level]() -> ViewStore& { return level.Resolve<IViewPool<TView>>().Store(); },
       .Install =
           [](Container& context, View& view) {
-            context.BindInstance(static_cast<TView&>(view));
+            BindContextView(context.BindInstance(static_cast<TView&>(view)));
             RunInstaller<TInstaller>(context);
           },
       .DespawnOnMineSwitch = despawnOnMineSwitch};
-  level.BindPerInjectee<Contexts>([recipe](Container& asker, const std::string&) -> Contexts& {
-    return Make<Contexts>(asker, asker.Instantiate<ViewContextFactory>(recipe));
-  });
+  // Planned, the context is a child of this level, as it is of a controller's here that opens it.
+  const auto plan = [](Container& context) {
+    PrepareSubContext(context, {});
+    BindContextPlaceholders(context, typename TInstaller::Arguments{});
+    BindContextView(context.BindPlaceholder<TView>());
+    RunInstaller<TInstaller>(context);
+  };
+  level
+      .BindPerInjectee<Contexts>([recipe](Container& asker, const std::string&) -> Contexts& {
+        return Make<Contexts>(asker, asker.Instantiate<ViewContextFactory>(recipe));
+      })
+      .template Constructs<ViewContextFactory, ViewContextRecipe>()
+      .template Needs<IViewPool<TView>>()
+      .Opens(TypeName<TInstaller>(), plan);
 }
 
 // Opens the view context, with the event as its argument, whenever a TEvent is published, until the level ends.

@@ -203,7 +203,7 @@ void CollectDrawerInstaller::InstallBindings(Container& context) {
   context.BindSingle<CollectDrawerModel>();
   context.BindSingle<CollectDrawerTutorialModel>();
   context.BindSingle<MapMineCollectButtonController>();
-  context.Instantiate<CollectDrawerController>();
+  context.Create<CollectDrawerController>();
 }
 
 }  // namespace lw

@@ -158,7 +158,7 @@ PrestigeDrawerController::PrestigeDrawerController(PrestigeDrawerModel& model, P
 
 void PrestigeDrawerInstaller::InstallBindings(Container& context) {
   context.BindSingle<PrestigeDrawerModel>();
-  context.Instantiate<PrestigeDrawerController>();
+  context.Create<PrestigeDrawerController>();
 }
 
 }  // namespace lw

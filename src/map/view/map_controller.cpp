@@ -2,12 +2,14 @@
 
 #include "engine/tween/node_tweens.h"
 #include "framework/lifetime/disposer.h"
+#include "framework/views/view_bindings.h"
 #include "map/camera/camera_switch.h"
 #include "map/camera/map_camera.h"
 #include "map/drawers/map_drawer.h"
 #include "map/model/map_model.h"
 #include "map/view/continents.h"
 #include "map/view/map_mines.h"
+#include "map/view/mine_enter_panel.h"
 #include "ui/hud/resource_bar.h"
 #include "utility/logging/logger.h"
 
@@ -116,9 +118,11 @@ void MapController::MoveCameraTo(MapFocus focus) {
 
 void MapInstaller::Install(Container& context) {
   context.BindSingle<MapMineEnterResourceService>();
-  context.Instantiate<MapController>();
-  context.Instantiate<ContinentInitializer>();
-  context.Instantiate<MapMineInitializer>();
+  // A mine's panel opens from the map alone, and shows what the map's own service keeps; its pool is the game's.
+  BindViewContext<MapMineEnterView, MapMineEnterInstaller>(context, MapMineEnterTemplate);
+  context.Create<MapController>();
+  context.Create<ContinentInitializer>();
+  context.Create<MapMineInitializer>();
   context.BindSingle<MapDrawerInitializer>();
 }
 

@@ -43,8 +43,15 @@ class MapController final : public PanelController<MapView> {
   int openDrawerCount_ = 0;
 };
 
+// The template of a mine's panel on the map, whose views are pooled in the game level.
+constexpr const char* MapMineEnterTemplate = "map/mine_enter";
+
 // Builds all that stands on the map from the present models. Its argument is the MapFocus.
 class MapInstaller final : public UiViewInstaller<MapView> {
+ public:
+  using Arguments = TypeList<MapFocus>;
+
+ private:
   void Install(Container& context) override;
 };
 

@@ -91,16 +91,19 @@ MapMineController::MapMineController(AbstractMineModel& mine, MapMineNotificatio
       .Subscribe(disposer, [&bus, &mine] { bus.Publish(EnterMineButtonClickedEvent{mine.MineNumber()}); });
 }
 
-MapMineInitializer::MapMineInitializer(MapView& view, IMineModelContainer& models, Container& context) {
+MapMineInitializer::MapMineInitializer(
+    MapView& view, IMineModelContainer& models, Factory<MapMineUnlockController(NextMineModel&, Node&)> unlocks,
+    Factory<MapMineNotificationModel(AbstractMineModel&)> notifications,
+    Factory<MapMineInfoController(AbstractMineModel&, MapMineNotificationModel&, Node&)> infos,
+    Factory<MapMineController(AbstractMineModel&, MapMineNotificationModel&, MapMineView&)> places) {
   for (MapMineView* place : view.MapMineViews()) place->SetUnlocked(false);
   for (AbstractMineModel* mine : models.AllNormalMineModels()) {
     MapMineView* place = view.FindMine(mine->MineResource());
     if (!place) continue;
-    if (mine == models.NextMineModel())
-      context.Instantiate<MapMineUnlockController>(*models.NextMineModel(), place->Icon());
-    auto& notifications = context.Instantiate<MapMineNotificationModel>(*mine);
-    context.Instantiate<MapMineInfoController>(*mine, notifications, place->Icon());
-    context.Instantiate<MapMineController>(*mine, notifications, *place);
+    if (mine == models.NextMineModel()) unlocks.Create(*models.NextMineModel(), place->Icon());
+    MapMineNotificationModel& badge = notifications.Create(*mine);
+    infos.Create(*mine, badge, place->Icon());
+    places.Create(*mine, badge, *place);
   }
 }
 

@@ -67,7 +67,11 @@ class MapMineController {
 
 class MapMineInitializer {
  public:
-  LW_INJECT(MapMineInitializer(MapView& view, IMineModelContainer& models, Container& context));
+  LW_INJECT(MapMineInitializer(
+      MapView& view, IMineModelContainer& models, Factory<MapMineUnlockController(NextMineModel&, Node&)> unlocks,
+      Factory<MapMineNotificationModel(AbstractMineModel&)> notifications,
+      Factory<MapMineInfoController(AbstractMineModel&, MapMineNotificationModel&, Node&)> infos,
+      Factory<MapMineController(AbstractMineModel&, MapMineNotificationModel&, MapMineView&)> places));
 };
 
 }  // namespace lw

@@ -99,7 +99,7 @@ void MapMineEnterController::CloseWhenLeft(IEventBus& bus, IDisposer& disposer) 
 }
 
 void MapMineEnterInstaller::Install(Container& context) {
-  context.Instantiate<MapMineEnterController>();
+  context.Create<MapMineEnterController>();
 }
 
 }  // namespace lw

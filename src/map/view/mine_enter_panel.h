@@ -74,6 +74,10 @@ class MapMineEnterController final : public PanelController<MapMineEnterView> {
 
 // Its arguments are the mine, as an UnlockedMineModel, and its MapMineNotificationModel.
 class MapMineEnterInstaller final : public UiViewInstaller<MapMineEnterView> {
+ public:
+  using Arguments = TypeList<UnlockedMineModel, MapMineNotificationModel>;
+
+ private:
   void Install(Container& context) override;
 };
 

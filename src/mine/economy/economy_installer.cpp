@@ -82,8 +82,9 @@ void InstallEconomyModels(Container& game) {
   game.BindSingle<MineRegionModel>();
   game.BindSingle<ProductionIncreaseBoostManagerPool>();
   game.BindFunction<ICurrentProductionBoostProvider>([](Container& level) -> ICurrentProductionBoostProvider& {
-    return level.Resolve<IProductionIncreaseBoostManagerPool>().GetBoostManagerForSelectedMine();
-  });
+        return level.Resolve<IProductionIncreaseBoostManagerPool>().GetBoostManagerForSelectedMine();
+      })
+      .Needs<IProductionIncreaseBoostManagerPool>();
   game.BindSingle<PrestigeModelsWrapper>();
   game.BindSingle<IdleCashAdRewardModel>();
   game.BindSingle<IdleCashModel>();

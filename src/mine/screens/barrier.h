@@ -79,7 +79,11 @@ class MineRegionPanelController {
 };
 
 class MineRegionPanelInstaller final : public UiViewInstaller<MineRegionPanelView> {
-  void Install(Container& context) override { context.Instantiate<MineRegionPanelController>(); }
+ public:
+  using Arguments = TypeList<OpenMineRegionPanelCommand>;
+
+ private:
+  void Install(Container& context) override { context.Create<MineRegionPanelController>(); }
 };
 
 }  // namespace lw

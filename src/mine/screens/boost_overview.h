@@ -48,7 +48,11 @@ class BoostOverviewController {
 };
 
 class BoostOverviewInstaller final : public UiViewInstaller<BoostOverviewView> {
-  void Install(Container& context) override { context.Instantiate<BoostOverviewController>(); }
+ public:
+  using Arguments = TypeList<OpenBoostOverviewButtonClickedEvent>;
+
+ private:
+  void Install(Container& context) override { context.Create<BoostOverviewController>(); }
 };
 
 }  // namespace lw

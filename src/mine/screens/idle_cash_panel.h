@@ -59,7 +59,7 @@ class IdleCashPanelController {
 };
 
 class IdleCashPanelInstaller final : public UiViewInstaller<IdleCashView> {
-  void Install(Container& context) override { context.Instantiate<IdleCashPanelController>(); }
+  void Install(Container& context) override { context.Create<IdleCashPanelController>(); }
 };
 
 // Opens the panel on OpenIdleCashPanelCommand, unless it is open: that one follows the growing offer by itself.
@@ -84,7 +84,11 @@ class IdleCashAdBonusPanelController {
 };
 
 class IdleCashAdBonusPanelInstaller final : public UiViewInstaller<IdleBonusRewardView> {
-  void Install(Container& context) override { context.Instantiate<IdleCashAdBonusPanelController>(); }
+ public:
+  using Arguments = TypeList<OpenIdleCashAdBonusPanelCommand>;
+
+ private:
+  void Install(Container& context) override { context.Create<IdleCashAdBonusPanelController>(); }
 };
 
 }  // namespace lw

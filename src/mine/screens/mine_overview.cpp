@@ -146,7 +146,7 @@ void MineOverviewPanelController::AddShaft(CorridorModel& shaft, CorridorInfoPan
 
 void MineOverviewInstaller::Install(Container& context) {
   context.BindSingle<MineOverviewPanelModel>();
-  context.Instantiate<MineOverviewPanelController>();
+  context.Create<MineOverviewPanelController>();
 }
 
 }  // namespace lw

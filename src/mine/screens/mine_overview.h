@@ -10,6 +10,7 @@ namespace lw {
 class AbstractUpgradeableModel;
 class CorridorInfoPanelController;
 class CorridorModel;
+struct CorridorOpenOverviewPanelEvent;
 class ElevatorModel;
 class GroundModel;
 class TierModel;
@@ -77,6 +78,10 @@ class MineOverviewPanelController {
 };
 
 class MineOverviewInstaller final : public UiViewInstaller<MineOverviewPanelView> {
+ public:
+  using Arguments = TypeList<CorridorOpenOverviewPanelEvent>;
+
+ private:
   void Install(Container& context) override;
 };
 

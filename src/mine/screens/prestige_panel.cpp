@@ -50,12 +50,12 @@ void PrestigePanelView::SetPrice(double cost, CashType cashType, bool isAffordab
   PrestigeButton.SetInteractable(isAffordable);
 }
 
-void PrestigeConfirmationInstaller::Install(Container& context) {
-  auto& view = context.Resolve<PrestigeConfirmationView>();
-  CloseOnBackButton(context, view);
-  view.ShowMessage(ScriptLocalization::Prestige(), context.Resolve<std::string>());
-  view.CancelButton.OnClick().Subscribe(context, [&view] { view.ClosePanelWithAnimation(); });
-  view.ConfirmButton.OnClick().Subscribe(context, [&view, &prestige = context.Resolve<IPrestigeModel>()] {
+PrestigeConfirmationController::PrestigeConfirmationController(PrestigeConfirmationView& view, IPrestigeModel& prestige,
+                                                               const std::string& question, IDisposer& disposer) {
+  CloseOnBackButton(disposer, view);
+  view.ShowMessage(ScriptLocalization::Prestige(), question);
+  view.CancelButton.OnClick().Subscribe(disposer, [&view] { view.ClosePanelWithAnimation(); });
+  view.ConfirmButton.OnClick().Subscribe(disposer, [&view, &prestige] {
     view.OnCloseButtonPressed();
     prestige.Prestige();
   });

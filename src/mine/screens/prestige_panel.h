@@ -39,9 +39,20 @@ class PrestigeConfirmationView final : public MessagePanelView {
   Button& CancelButton = Child<Button>("Cancel");
 };
 
+// Asks the question, and gives the mine up on confirmation.
+class PrestigeConfirmationController {
+ public:
+  LW_INJECT(PrestigeConfirmationController(PrestigeConfirmationView& view, IPrestigeModel& prestige,
+                                           const std::string& question, IDisposer& disposer));
+};
+
 // Its arguments are the mine's IPrestigeModel and the question.
 class PrestigeConfirmationInstaller final : public UiViewInstaller<PrestigeConfirmationView> {
-  void Install(Container& context) override;
+ public:
+  using Arguments = TypeList<IPrestigeModel, std::string>;
+
+ private:
+  void Install(Container& context) override { context.Create<PrestigeConfirmationController>(); }
 };
 
 // The prestige of any mine that the player owns, over the mine or over the map.
@@ -55,7 +66,11 @@ class PrestigePanelController {
 };
 
 class PrestigePanelInstaller final : public UiViewInstaller<PrestigePanelView> {
-  void Install(Container& context) override { context.Instantiate<PrestigePanelController>(); }
+ public:
+  using Arguments = TypeList<OpenPrestigePanelEvent>;
+
+ private:
+  void Install(Container& context) override { context.Create<PrestigePanelController>(); }
 };
 
 // Celebrates a prestige, a second after the fresh mine has opened.

@@ -29,8 +29,7 @@ void InstallSavers(Container& project) {
   project.BindSingle<SavegameScheduler>();
 }
 
-ISavegameLoadingService& InstallLoadingPipeline(Container& project) {
-  Container& pipeline = project.CreateChild();
+void BindLoadingPipeline(Container& pipeline) {
   if (Platform::Get().Kind == PlatformKind::Android) {
     pipeline.BindSingle<SavegameFileReaderAndroid>();
   } else {
@@ -42,7 +41,15 @@ ISavegameLoadingService& InstallLoadingPipeline(Container& project) {
   pipeline.BindSingle<DtoCreatorFromVersion035>();
   pipeline.BindSingle<SavegameLoaderService>();
   pipeline.BindSingle<LocalSavegameLoader>();
-  return pipeline.BindSingle<SavegameLoadingService>().Resolve();
+  pipeline.BindSingle<SavegameLoadingService>();
+}
+
+constexpr const char* LoadingPipeline = "SavegameLoading";
+
+ISavegameLoadingService& InstallLoadingPipeline(Container& project) {
+  Container& pipeline = project.CreateChild(LoadingPipeline);
+  BindLoadingPipeline(pipeline);
+  return pipeline.Resolve<SavegameLoadingService>();
 }
 
 // Of the root's fields, the records are those behind a pointer; each has a type of its own.
@@ -62,7 +69,9 @@ void InstallSavegameSystem(Container& project, SavegameFolders folders) {
   project.BindSingle<SavegameFactory>();
   project.BindSingle<SelectedSavegameService>();
   InstallSavers(project);
-  project.BindFunction<ISavegameLoadingService>(InstallLoadingPipeline).NonLazy();
+  project.BindFunction<ISavegameLoadingService>(InstallLoadingPipeline)
+      .Opens(LoadingPipeline, BindLoadingPipeline)
+      .NonLazy();
 }
 
 void InstallSavegameRecords(Container& level) {

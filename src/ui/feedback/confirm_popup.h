@@ -50,7 +50,11 @@ class GenericConfirmPopupController final : public IDisposable {
 
 // The view context's arguments are a PromiseFacade<ConfirmationPopupResult> and a ConfirmPopupVto.
 class GenericConfirmPopupInstaller final : public UiViewInstaller<GenericConfirmPopupView> {
-  void Install(Container& context) override { context.Instantiate<GenericConfirmPopupController>(); }
+ public:
+  using Arguments = TypeList<PromiseFacade<ConfirmationPopupResult>, ConfirmPopupVto>;
+
+ private:
+  void Install(Container& context) override { context.Create<GenericConfirmPopupController>(); }
 };
 
 }  // namespace lw

@@ -65,6 +65,10 @@ class GenericFeedbackPanelController final : public Implements<IInitializable, I
 };
 
 class GenericFeedbackPanelInstaller final : public UiViewInstaller<GenericFeedbackPanelView> {
+ public:
+  using Arguments = TypeList<FeedbackStrategies>;
+
+ private:
   void Install(Container& context) override { context.BindSingle<GenericFeedbackPanelController>(); }
 };
 

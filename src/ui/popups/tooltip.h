@@ -50,7 +50,11 @@ class TooltipPanelController {
 };
 
 class TooltipPanelInstaller final : public UiViewInstaller<TooltipPanelView> {
-  void Install(Container& context) override { context.Instantiate<TooltipPanelController>(); }
+ public:
+  using Arguments = TypeList<TooltipVto>;
+
+ private:
+  void Install(Container& context) override { context.Create<TooltipPanelController>(); }
 };
 
 // Every click of the button shows the tooltip.

@@ -1,4 +1,5 @@
 #include "engine/container/container.h"
+#include "engine/core/type_name.h"
 
 #include "support/test_support.h"
 
@@ -156,6 +157,104 @@ TEST(Container, InjectsIntoObjectsMadeElsewhere) {
   level.InjectInto(gauge, 2);
   EXPECT_EQ(gauge.Reading, 8);
   EXPECT_NE(&level.Resolve<IPower>(), &level.Resolve<IPower>());
+}
+
+std::vector<std::string> UnmetOf(Container& level) {
+  try {
+    level.Verify();
+  } catch (const UnmetDependenciesError& error) {
+    std::vector<std::string> lines;
+    for (const UnmetDependency& unmet : error.Unmet()) lines.push_back(unmet.Text());
+    return lines;
+  }
+  return {};
+}
+
+// Notes that it was made, which Verify must never do.
+struct Meter final : Implements<IPower> {
+  LW_INJECT(Meter(Journal& journal)) { journal.Text += "made "; }
+  int Volts() const override { return 0; }
+};
+
+TEST(Container, VerifyFindsEveryUnmetDependencyInTheLevelChainWithoutMakingAnything) {
+  Journal journal;
+  Container outer("Mine");
+  outer.BindInstance(journal);
+  Container& inner = outer.CreateChild("Shaft");
+  outer.BindSingle<Lamp>("desk", 1, 1);
+  inner.BindSingle<Workshop>();
+  inner.BindSingle<Meter>().NonLazy().WithId(Socket::Spare);
+
+  EXPECT_EQ(UnmetOf(outer), std::vector<std::string>{"Nothing is bound as IPower, needed by Lamp, in Mine"});
+  EXPECT_EQ(UnmetOf(inner),
+            (std::vector<std::string>{
+                "Nothing is bound as IPower, needed by Workshop, in Shaft < Mine",
+                "Nothing is bound as IPower, needed by Lamp, needed by Workshop, in Shaft < Mine",
+                "Nothing is bound as Factory<IPower (int)>, needed by Workshop, in Shaft < Mine",
+                "Nothing is bound as " + TypeName<std::string>() + ", needed by Workshop, in Shaft < Mine",
+            }));
+
+  // The outer level serves the inner one. A list may be empty and an optional Room missing; a named one is not a plain
+  // one.
+  outer.BindSingle<Cell>(1);
+  outer.BindFactory<IPower, Cell, int>();
+  inner
+      .BindPerInjectee<std::string>(
+          [](Container& asker, const std::string& name) -> std::string& { return Make<std::string>(asker, name); })
+      .Needs<>();
+  EXPECT_EQ(UnmetOf(outer), std::vector<std::string>());
+  EXPECT_EQ(UnmetOf(inner), std::vector<std::string>());
+
+  inner.BindSingle<Cell>(2).WithId(Socket::Spare);
+  inner.BindSingle<Cell>(3).WhenInjectedInto<Lamp>();
+  EXPECT_EQ(UnmetOf(inner),
+            std::vector<std::string>{"More than one object is bound as IPower with id 0, needed by Workshop, in Shaft "
+                                     "< Mine"});
+  EXPECT_EQ(journal.Text, "");
+}
+
+TEST(Container, VerifyTakesFunctionsAtTheirWordAndBuildsTheLevelsThatBindingsOpen) {
+  Container level("Game");
+  level.BindFunction<Journal>([](Container& home) -> Journal& { return Make<Journal>(home); });
+  level.BindFunction<IPower>([](Container& home) -> IPower& { return home.Instantiate<Meter>(); })
+      .Constructs<Meter>()
+      .Needs<Room*>();
+  level.BindValue(7).Opens("Panel", [](Container& panel) {
+    panel.BindPlaceholder<Cell>();
+    panel.Create<Room>();
+    panel.Create<Lamp>("lamp", 1, 1);
+    panel.BindSingle<Workshop>();
+  });
+  level.BindValue(8).Opens("Broken", [](Container& panel) {
+    panel.BindPlaceholder<Journal>();
+    panel.Resolve<Journal>();
+  });
+
+  std::vector<std::string> expected{
+      "Journal: its function states nothing of what it asks for, in Game",
+      "Nothing is bound as Lamp, needed by Room, in Panel < Game",
+      "Nothing is bound as IPower with id 0, needed by Workshop, in Panel < Game",
+      "Nothing is bound as Factory<IPower (int)>, needed by Workshop, in Panel < Game",
+      "Nothing is bound as " + TypeName<std::string>() + ", needed by Workshop, in Panel < Game",
+      "int: its level cannot be built: Only a placeholder is bound as Journal, in Broken < Game",
+  };
+  EXPECT_EQ(UnmetOf(level), expected);
+
+  level.BindFactory<IPower, Cell, int>();
+  level.BindValue<std::string>("asker");
+  level.BindSingle<Lamp>("lamp", 1, 1);
+  level.BindSingle<Cell>(5).WithId(Socket::Spare);
+  expected.erase(expected.begin() + 1, expected.begin() + 5);
+  EXPECT_EQ(UnmetOf(level), expected);
+}
+
+TEST(Container, AnOrdinaryLevelCreatesAtOnce) {
+  Journal journal;
+  Container level;
+  level.BindInstance(journal);
+  level.Create<Meter>();
+  EXPECT_EQ(journal.Text, "made ");
+  EXPECT_EQ(level.CreatePlannedChild("Planned").CreateChild().IsPlanned(), true);
 }
 
 }  // namespace
