@@ -21,6 +21,11 @@ AnalyticsContext AdWatched(RewardedVideoType type) {
   return {Entry(Key::ReasonForAd, type)};
 }
 
+AnalyticsContext Gems(GemType gemType) {
+  static constexpr const char* Names[] = {"Green", "Blue", "Red"};
+  return {Entry(Key::GemType, IsDefined(gemType) ? Names[static_cast<int>(gemType)] : EnumName(gemType))};
+}
+
 AnalyticsContext Mine(int mineId, const std::string& mineName) {
   return {Entry(Key::MineId, mineId), Entry(Key::MineName, mineName)};
 }
@@ -31,6 +36,10 @@ AnalyticsContext Prestige(int mineId, int prestigeLevel) {
 
 AnalyticsContext RemoveBarrier(int barrierId, int mineId, int prestigeLevel) {
   return {Entry(Key::BarrierId, barrierId), Entry(Key::MineId, mineId), Entry(Key::PrestigeLevel, prestigeLevel)};
+}
+
+AnalyticsContext Skill(SkillType skillType) {
+  return {Entry(Key::SkillPointType, skillType)};
 }
 
 AnalyticsContext SoftCurrency(CashType cashType) {

@@ -4,6 +4,8 @@
 
 #include "domain/ad_types.h"
 #include "domain/cash_type.h"
+#include "domain/gem_type.h"
+#include "domain/skill_type.h"
 #include "domain/transaction_types.h"
 #include "engine/core/ordered_map.h"
 
@@ -20,6 +22,10 @@ LW_ENUM(AnalyticsContextKeys, SkillPointType = 0, SkillTreeResetType, ShaftId, B
         MedalsEarned, TotalMedalsEarned, MysteryRewardType, ItemTicketId, EventSeasonLevel, DecorationId, AvatarId,
         BoostId, InstantCashId, TransactionId);
 
+// The kinds of things that a transaction line counts, where no currency or item type names them.
+LW_ENUM(AnalyticsContextTypes, SkillPoint = 0, InstantCash, ResetSkillTree, Gems, Boosts, EventMine, BuyAgain, Buy,
+        ExpeditionTicket, Key, CollectibleCard, PremiumCurrency, WarehouseDecoration);
+
 // Says which mine, shaft or offer an action concerned. The keys are the names of AnalyticsContextKeys.
 using AnalyticsContext = OrderedMap<std::string, std::string>;
 
@@ -27,9 +33,11 @@ using AnalyticsContext = OrderedMap<std::string, std::string>;
 namespace AnalyticsContextGenerator {
 
 AnalyticsContext AdWatched(RewardedVideoType type);
+AnalyticsContext Gems(GemType gemType);
 AnalyticsContext Mine(int mineId, const std::string& mineName);
 AnalyticsContext Prestige(int mineId, int prestigeLevel);
 AnalyticsContext RemoveBarrier(int barrierId, int mineId, int prestigeLevel);
+AnalyticsContext Skill(SkillType skillType);
 AnalyticsContext SoftCurrency(CashType cashType);
 AnalyticsContext UnlockMineShaft(int shaftId, int mineId, int prestigeLevel);
 AnalyticsContext UpgradeMilestone(UpgradeMilestoneType type, int level, int mineId, int prestigeLevel);

@@ -19,6 +19,12 @@ class TransactionDataGenerator final : public Implements<ITransactionDataGenerat
   TransactionData CreatePrestigeTransactionData(CashType cashType, double amount) const override {
     return {amount, EnumName(cashType)};
   }
+  TransactionData CreateGemsTransactionData(GemType gemType, double amount) const override {
+    return {amount, EnumName(AnalyticsContextTypes::Gems), Contexts::Gems(gemType)};
+  }
+  TransactionData CreateSkillTransactionData(SkillType skillType, double amount) const override {
+    return {amount, EnumName(AnalyticsContextTypes::SkillPoint), Contexts::Skill(skillType)};
+  }
   TransactionData CreateUpgradeMilestoneTransactionData(double amount, UpgradeMilestoneType type, int level, int mineId,
                                                         int prestigeLevel) const override {
     return {amount, EnumName(TransactionType::PremiumCurrency),

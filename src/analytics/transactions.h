@@ -17,6 +17,8 @@ struct TransactionData {
   std::string Type;
   std::optional<AnalyticsContext> Context;
   LW_FIELDS(Amount, Type, Context)
+
+  bool operator==(const TransactionData&) const = default;
 };
 
 // One side of a transaction: `{}` for nothing, `{line}` for one line.
@@ -44,6 +46,8 @@ class ITransactionDataGenerator {
   virtual TransactionData CreateSoftCurrencyTransactionData(double amount, CashType cashType) const = 0;
   virtual TransactionData CreateSupercashTransactionData(double amount) const = 0;
   virtual TransactionData CreatePrestigeTransactionData(CashType cashType, double amount) const = 0;
+  virtual TransactionData CreateGemsTransactionData(GemType gemType, double amount) const = 0;
+  virtual TransactionData CreateSkillTransactionData(SkillType skillType, double amount) const = 0;
 
   // The super cash that a milestone paid; the second form is for a shaft.
   virtual TransactionData CreateUpgradeMilestoneTransactionData(double amount, UpgradeMilestoneType type, int level,

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "analytics/transactions.h"
 #include "engine/core/errors.h"
 #include "framework/events/event_bus.h"
 #include "savegame/model/player_records.h"
@@ -12,13 +13,23 @@
 namespace lw {
 
 SuperCashCurrencyService::SuperCashCurrencyService(ISavegameProvider& savegames, IEventBus& bus, ILogger& logger,
-                                                   IDisposer& disposer)
-    : bus_(bus), logger_(logger) {
+                                                   ITransactionHandlerService& reports,
+                                                   ITransactionDataGenerator& lines, IDisposer& disposer)
+    : bus_(bus), logger_(logger), reports_(reports), spentLine_(lines.CreateSupercashTransactionData(0)) {
   savegames.Savegame().IfNotNull().Subscribe(disposer, [this](const std::shared_ptr<Savegame>& savegame) {
     resources_ = savegame->Resources;
     balance_.Dispose();
     balance_ = ReactiveProperty<double>(resources_->SuperCash);
+    spendable_ = Spendable();
   });
+}
+
+CurrencyBalance<double> SuperCashCurrencyService::Spendable() {
+  // A holder of an earlier savegame's balance spends nothing of the current one.
+  const auto take = [this, resources = resources_](double amount) {
+    return resources && resources == resources_ && SubtractSuperCash(amount);
+  };
+  return CurrencyBalance<double>(balance_, {.Take = take, .Line = spentLine_, .Reports = reports_});
 }
 
 bool SuperCashCurrencyService::AddSuperCash(double amount) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "analytics/transactions.h"
 #include "domain/mine_identifier.h"
 #include "framework/events/event_bus.h"
 #include "framework/events/ui_events.h"
@@ -29,24 +30,42 @@ int Distance(CashType from, CashType to) {
 
 }  // namespace
 
-CashBalance::CashBalance(std::shared_ptr<double> stored)
-    : ReadOnlyProperty(SoundAmount(*stored), true), stored_(std::move(stored)) {
+CashBalance::CashBalance(std::shared_ptr<double> stored, TransactionData line, ITransactionHandlerService& reports)
+    : CashBalance(ReactiveProperty<double>(SoundAmount(*stored)), stored, std::move(line), reports) {}
+
+CashBalance::CashBalance(const ReactiveProperty<double>& value, const std::shared_ptr<double>& stored,
+                         TransactionData line, ITransactionHandlerService& reports)
+    : CurrencyBalance(value, {.Take =
+                                  [value, stored](double amount) {
+                                    Write(value, *stored, value.Value() - amount);
+                                    return true;
+                                  },
+                              .Line = std::move(line),
+                              .Reports = reports}),
+      value_(value),
+      stored_(stored) {
   *stored_ = Value();
 }
 
 void CashBalance::Set(double cash) const {
-  if (std::isnan(cash)) return;
-  const double sound = SoundAmount(cash);
-  *stored_ = sound;
-  Core().Set(sound, false);
+  Write(value_, *stored_, cash);
 }
 
-MineCashesModel::MineCashesModel(Savegame& savegame, CashType activeCashType) : activeCashType_(activeCashType) {
+void CashBalance::Write(const ReactiveProperty<double>& value, double& stored, double cash) {
+  if (std::isnan(cash)) return;
+  stored = SoundAmount(cash);
+  value.Set(stored);
+}
+
+MineCashesModel::MineCashesModel(Savegame& savegame, CashType activeCashType, ITransactionHandlerService& reports,
+                                 ITransactionDataGenerator& lines)
+    : activeCashType_(activeCashType) {
   RecordList<MineCashSavegame>& records = savegame.Resources->MineCashSavegames;
   for (const CashType type : EnumValues<CashType>()) {
     auto record = FindRecord(records, &MineCashSavegame::CashId, type);
     if (!record) record = AddRecord(records, MineCashSavegame{type, StartingCash});
-    balances_.Set(type, CashBalance({record, &record->Cash}));
+    balances_.Set(type,
+                  CashBalance({record, &record->Cash}, lines.CreateSoftCurrencyTransactionData(0, type), reports));
   }
 }
 

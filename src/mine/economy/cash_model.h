@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "currency/balance.h"
 #include "domain/cash_type.h"
 #include "domain/hud_resource_type.h"
 #include "engine/container/inject.h"
@@ -14,6 +15,7 @@
 namespace lw {
 
 class IMineIdentifierData;
+class ITransactionDataGenerator;
 struct Savegame;
 
 // The most that an area stores, which keeps sums of cash far from overflowing.
@@ -22,18 +24,25 @@ struct MoneyCap {
   static constexpr double Cap(double amount) { return amount > Max ? Max : amount; }
 };
 
-// The balance of one currency: a handle like any property, whose every change is written to the savegame at once.
-// It stays finite and at or above 0; a change to NaN is ignored.
-class CashBalance : public ReadOnlyProperty<double> {
+// The balance of a mine's currency, or of gems: whose every change is written to the savegame at once. It stays finite
+// and at or above 0; a change to NaN is ignored. Set, Add and Subtract check nothing else: a purchase pays through
+// TrySpend, which refuses what the balance does not cover.
+class CashBalance final : public CurrencyBalance<double> {
  public:
-  // `stored` points into its record, and keeps that alive.
-  explicit CashBalance(std::shared_ptr<double> stored);
+  // `stored` points into its record, and keeps that alive. `line` names the currency in a transaction.
+  CashBalance(std::shared_ptr<double> stored, TransactionData line, ITransactionHandlerService& reports);
 
   void Set(double cash) const;
   void Add(double amount) const { Set(Value() + amount); }
   void Subtract(double amount) const { Set(Value() - amount); }
 
  private:
+  CashBalance(const ReactiveProperty<double>& value, const std::shared_ptr<double>& stored, TransactionData line,
+              ITransactionHandlerService& reports);
+
+  static void Write(const ReactiveProperty<double>& value, double& stored, double cash);
+
+  ReactiveProperty<double> value_;
   std::shared_ptr<double> stored_;
 };
 
@@ -49,7 +58,8 @@ class ICashModel {
 class MineCashesModel final : public Implements<ICashModel> {
  public:
   // A currency that the savegame lacks is added with the starting cash.
-  LW_INJECT(MineCashesModel(Savegame& savegame, CashType activeCashType));
+  LW_INJECT(MineCashesModel(Savegame& savegame, CashType activeCashType, ITransactionHandlerService& reports,
+                            ITransactionDataGenerator& lines));
 
   CashBalance ActiveCash() const override { return GetCash(activeCashType_); }
   CashBalance GetCash(CashType type) const override { return balances_.At(type); }

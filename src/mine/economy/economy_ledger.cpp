@@ -10,17 +10,18 @@ EconomyLedger::EconomyLedger(ITransactionHandlerService& handler, ITransactionDa
 
 void EconomyLedger::Report(TransactionSource source, CashType cashType, Amounts spent, Amounts received,
                            const std::optional<AnalyticsContext>& context) const {
-  const auto toLines = [&](Amounts amounts) {
-    TransactionLines lines;
-    if (amounts.Cash > 0) {
-      lines.push_back(source == TransactionSource::PrestigeMine
-                          ? lines_.CreatePrestigeTransactionData(cashType, amounts.Cash)
-                          : lines_.CreateSoftCurrencyTransactionData(amounts.Cash, cashType));
-    }
-    if (amounts.SuperCash > 0) lines.push_back(lines_.CreateSupercashTransactionData(amounts.SuperCash));
-    return lines;
-  };
-  handler_.OnTransactionBatch(source, toLines(spent), toLines(received), context);
+  handler_.OnTransactionBatch(source, Lines(source, cashType, spent), Lines(source, cashType, received), context);
+}
+
+TransactionLines EconomyLedger::Lines(TransactionSource source, CashType cashType, Amounts amounts) const {
+  TransactionLines lines;
+  if (amounts.Cash > 0) {
+    lines.push_back(source == TransactionSource::PrestigeMine
+                        ? lines_.CreatePrestigeTransactionData(cashType, amounts.Cash)
+                        : lines_.CreateSoftCurrencyTransactionData(amounts.Cash, cashType));
+  }
+  if (amounts.SuperCash > 0) lines.push_back(lines_.CreateSupercashTransactionData(amounts.SuperCash));
+  return lines;
 }
 
 void EconomyLedger::ReportMilestone(double superCash, UpgradeMilestoneType type, int level, const MineSavegame& mine,

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "analytics/analytics_context.h"
+#include "analytics/transactions.h"
 #include "engine/container/inject.h"
 
 namespace lw {
@@ -24,6 +24,8 @@ class EconomyLedger {
 
   void Report(TransactionSource source, CashType cashType, Amounts spent, Amounts received,
               const std::optional<AnalyticsContext>& context = {}) const;
+  // The lines of one side, as Report writes them: for what a spend brings in (SpendReason::Received).
+  TransactionLines Lines(TransactionSource source, CashType cashType, Amounts amounts) const;
   // The super cash that an upgrade's milestones paid. Only shafts have a tier.
   void ReportMilestone(double superCash, UpgradeMilestoneType type, int level, const MineSavegame& mine,
                        std::optional<int> tier = {}) const;

@@ -1,7 +1,5 @@
 #include "mine/economy/economy_services.h"
 
-#include "items/super_cash.h"
-
 namespace lw {
 
 EconomyServices::EconomyServices(IMineIdentifierData& mines, IMineDataProvider& data, IBonusTree& bonuses,
@@ -17,9 +15,5 @@ EconomyServices::EconomyServices(IMineIdentifierData& mines, IMineDataProvider& 
       Ledger(ledger),
       Bus(bus),
       Notifications(notifications) {}
-
-bool EconomyServices::TrySpendSuperCash(double price) const {
-  return SuperCash.SuperCash().Value() >= price && SuperCashUpdater.SubtractSuperCash(price);
-}
 
 }  // namespace lw

@@ -20,13 +20,11 @@ struct EconomyServices {
                             IPremiumCurrencyProvider& superCash, IPremiumCurrencyUpdater& superCashUpdater,
                             EconomyLedger& ledger, IEventBus& bus, ILocalNotificationService& notifications));
 
-  // Takes the price if the balance covers it, and says whether it did.
-  bool TrySpendSuperCash(double price) const;
-
   const IMineIdentifierData& Mines;
   const IMineDataProvider& Data;
   IBonusTree& Bonuses;
   ICashModel& Cash;
+  // A purchase pays through SuperCash().TrySpend.
   const IPremiumCurrencyProvider& SuperCash;
   IPremiumCurrencyUpdater& SuperCashUpdater;
   const EconomyLedger& Ledger;

@@ -17,7 +17,8 @@ class IGemCurrencyModel {
 class GemCurrencyModel final : public Implements<IGemCurrencyModel> {
  public:
   // A gem that the savegame lacks is added, with none.
-  LW_INJECT(GemCurrencyModel(Savegame& savegame));
+  LW_INJECT(GemCurrencyModel(Savegame& savegame, ITransactionHandlerService& reports,
+                             ITransactionDataGenerator& lines));
 
   CashBalance GetGems(GemType type) const override { return balances_.At(type); }
 

@@ -7,6 +7,7 @@
 #include "engine/reactive/timers.h"
 #include "framework/events/event_bus.h"
 #include "framework/events/game_events.h"
+#include "items/super_cash.h"
 #include "mine/bonus/bonus_tree.h"
 #include "mine/economy/boosts.h"
 #include "mine/economy/economy_data.h"
@@ -147,13 +148,19 @@ void IdleCashModel::Collect() {
 double IdleCashModel::CollectWithVideo(RewardedVideoResult result) {
   const bool wasShown = result != RewardedVideoResult::NoAdsRewarded;
   return Multiply(RewardVideoBonusFactor().Value(),
-                  wasShown ? TransactionSource::WatchAd : TransactionSource::NoAdReward, 0);
+                  wasShown ? TransactionSource::WatchAd : TransactionSource::NoAdReward);
 }
 
+// The purchase is reported with the bonus that it buys.
 double IdleCashModel::CollectWithSuperCash() {
-  const double price = idleData_.IdleSuperCashCost();
-  if (multipliable_ <= 0 || !services_.TrySpendSuperCash(price)) return 0;
-  return Multiply(idleData_.IdleSuperCashFactor(), TransactionSource::CollectTripleIdleCash, price);
+  const double factor = idleData_.IdleSuperCashFactor();
+  const SpendReason reason{
+      .Source = TransactionSource::CollectTripleIdleCash,
+      .Received = services_.Ledger.Lines(TransactionSource::CollectTripleIdleCash, CashType(),
+                                         {.Cash = multipliable_ * (factor - 1)}),
+  };
+  if (multipliable_ <= 0 || !services_.SuperCash.SuperCash().TrySpend(idleData_.IdleSuperCashCost(), reason)) return 0;
+  return Multiply(factor, std::nullopt);
 }
 
 // Not before the scene is complete, since only then are all bonuses in the tree.
@@ -186,17 +193,16 @@ void IdleCashModel::Offer(bool mayOpenPanel) {
   services_.Bus.Publish(OpenIdleCashPanelCommand{stored_.Value(), OfflineSeconds()});
 }
 
-double IdleCashModel::Multiply(double factor, TransactionSource source, double superCashSpent) {
+double IdleCashModel::Multiply(double factor, std::optional<TransactionSource> source) {
   Collect();
   const double offer = std::exchange(multipliable_, 0);
   if (offer <= 0) return 0;
   const double bonus = offer * (factor - 1);
   cash_.Add(bonus);
-
-  std::optional<AnalyticsContext> context;
-  if (source != TransactionSource::CollectTripleIdleCash)
-    context = AnalyticsContextGenerator::AdWatched(RewardedVideoType::IdleDollar);
-  services_.Ledger.Report(source, CashType(), {.SuperCash = superCashSpent}, {.Cash = bonus}, context);
+  if (source) {
+    services_.Ledger.Report(*source, CashType(), {}, {.Cash = bonus},
+                            AnalyticsContextGenerator::AdWatched(RewardedVideoType::IdleDollar));
+  }
   return offer + bonus;
 }
 

@@ -154,7 +154,8 @@ class IdleCashModel final : public Implements<AbstractIdleCashModel, IIdleCashCa
   void OnReturn(const OfflineTimerEvent& absence);
   void Store(double cash, std::int64_t seconds);
   void Offer(bool mayOpenPanel);
-  double Multiply(double factor, TransactionSource source, double superCashSpent);
+  // Pays what is stored and the bonus on the offer. The bonus is reported as `source`, unless its purchase reported it.
+  double Multiply(double factor, std::optional<TransactionSource> source);
 
   ReactiveProperty<double> stored_;
   ReadOnlyProperty<bool> hasIdleDoubler_;

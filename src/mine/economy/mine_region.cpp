@@ -10,6 +10,7 @@
 #include "framework/events/event_bus.h"
 #include "framework/events/game_events.h"
 #include "framework/tables/abstract_importer.h"
+#include "items/super_cash.h"
 #include "mine/bonus/bonus_tree.h"
 #include "mine/economy/area_data.h"
 #include "mine/economy/economy_ledger.h"
@@ -122,10 +123,9 @@ bool MineRegionModel::ReduceTimeByVideo() {
 
 bool MineRegionModel::UnlockInstantly() {
   if (!IsIn(UnlockState::Unlocking)) return false;
-  const double price = instantCost_.Value();
-  if (!services_.TrySpendSuperCash(price)) return false;
-  services_.Ledger.Report(TransactionSource::RemoveBarrier, identity_.Cash, {.SuperCash = price}, {},
-                          AnalyticsContextGenerator::RemoveBarrier(NextOrder(), identity_.Id, mine_->PrestigeCount));
+  const SpendReason reason{TransactionSource::RemoveBarrier,
+                           AnalyticsContextGenerator::RemoveBarrier(NextOrder(), identity_.Id, mine_->PrestigeCount)};
+  if (!services_.SuperCash.SuperCash().TrySpend(instantCost_.Value(), reason)) return false;
   OpenNextRegion();
   return true;
 }

@@ -1,5 +1,6 @@
 #include "mine/economy/skill_points.h"
 
+#include "analytics/transactions.h"
 #include "domain/mine_identifier.h"
 #include "engine/core/errors.h"
 #include "engine/core/numeric.h"
@@ -29,7 +30,8 @@ ReactiveProperty<std::int64_t> StoredPoints(IDisposer& owner, std::vector<std::i
 }  // namespace
 
 SkillPointsModel::SkillPointsModel(Savegame& savegame, IMineIdentifierData& mines,
-                                   IAllUnlockedCashTypeProvider& unlocked, IDisposer& disposer) {
+                                   IAllUnlockedCashTypeProvider& unlocked, ITransactionHandlerService& reports,
+                                   ITransactionDataGenerator& lines, IDisposer& disposer) {
   const auto sum = [](std::int64_t a, std::int64_t b) { return SaturatingAdd(a, b); };
   const auto difference = [](std::int64_t a, std::int64_t b) { return SaturatingSubtract(a, b); };
   const auto hasSpent = [](std::int64_t all, std::int64_t unspent) { return all != unspent && all != 0; };
@@ -37,10 +39,12 @@ SkillPointsModel::SkillPointsModel(Savegame& savegame, IMineIdentifierData& mine
   ResourcesSavegame& record = *savegame.Resources;
   std::vector<ReadOnlyProperty<bool>> spentFlags;
   for (const SkillType type : EnumValues<SkillType>()) {
-    Tree& tree = trees_.emplace_back();
-    tree.Unspent = StoredPoints(disposer, record.WorldSkillpoints, type);
-    tree.Purchased = StoredPoints(disposer, record.PurchasedSkillPointsCount, type);
-    tree.Rewarded = StoredPoints(disposer, record.DailyRewardSkillPointsCount, type);
+    Tree& tree = trees_.emplace_back(Tree{
+        .Unspent = CountBalance(StoredPoints(disposer, record.WorldSkillpoints, type),
+                                lines.CreateSkillTransactionData(type, 0), reports),
+        .Purchased = StoredPoints(disposer, record.PurchasedSkillPointsCount, type),
+        .Rewarded = StoredPoints(disposer, record.DailyRewardSkillPointsCount, type),
+    });
     tree.Possessed = CombineLatest(tree.Purchased, tree.Rewarded, sum).ToReadOnlyProperty(disposer);
     tree.Spent = CombineLatest(tree.Possessed, tree.Unspent, difference).ToReadOnlyProperty(disposer);
     tree.HasSpent = CombineLatest(tree.Possessed, tree.Unspent, hasSpent).ToReadOnlyProperty(disposer);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "currency/balance.h"
 #include "domain/hud_resource_type.h"
 #include "domain/mine_types.h"
 #include "domain/skill_type.h"
@@ -15,6 +16,7 @@ namespace lw {
 
 class IAllUnlockedCashTypeProvider;
 class IMineIdentifierData;
+class ITransactionDataGenerator;
 struct Savegame;
 
 // The points of each continent's skill tree. Every change is written to the savegame at once. A value that names no
@@ -23,8 +25,9 @@ class ISkillPointsModel {
  public:
   virtual ~ISkillPointsModel() = default;
 
-  // Whoever grants points raises the unspent ones, and one of the two counts: bought with cash, or got otherwise.
-  virtual ReactiveProperty<std::int64_t> GetSkillPoints(SkillType type) const = 0;
+  // Whoever grants points raises the unspent ones, and one of the two counts: bought with cash, or got otherwise. A
+  // skill is bought through the balance's TrySpend.
+  virtual CountBalance GetSkillPoints(SkillType type) const = 0;
   virtual ReactiveProperty<std::int64_t> GetPurchasedSkillPoints(SkillType type) const = 0;
   virtual ReactiveProperty<std::int64_t> GetDailyRewardSkillPoints(SkillType type) const = 0;
 
@@ -43,9 +46,10 @@ class ISkillPointsModel {
 class SkillPointsModel final : public Implements<ISkillPointsModel> {
  public:
   LW_INJECT(SkillPointsModel(Savegame& savegame, IMineIdentifierData& mines, IAllUnlockedCashTypeProvider& unlocked,
+                             ITransactionHandlerService& reports, ITransactionDataGenerator& lines,
                              IDisposer& disposer));
 
-  ReactiveProperty<std::int64_t> GetSkillPoints(SkillType type) const override { return Of(type).Unspent; }
+  CountBalance GetSkillPoints(SkillType type) const override { return Of(type).Unspent; }
   ReactiveProperty<std::int64_t> GetPurchasedSkillPoints(SkillType type) const override { return Of(type).Purchased; }
   ReactiveProperty<std::int64_t> GetDailyRewardSkillPoints(SkillType type) const override { return Of(type).Rewarded; }
   ReadOnlyProperty<std::int64_t> GetPossessedSkillPoints(SkillType type) const override { return Of(type).Possessed; }
@@ -57,7 +61,8 @@ class SkillPointsModel final : public Implements<ISkillPointsModel> {
 
  private:
   struct Tree {
-    ReactiveProperty<std::int64_t> Unspent, Purchased, Rewarded;
+    CountBalance Unspent;
+    ReactiveProperty<std::int64_t> Purchased, Rewarded;
     ReadOnlyProperty<std::int64_t> Possessed, Spent;
     ReadOnlyProperty<bool> HasSpent;
     bool IsUnlocked = false;

@@ -195,6 +195,7 @@ TEST_F(GameReports, IdleCashForSuperCashAndWithAdsRemoved) {
   Play("away 600\nwait 1\ntap WatchVideo\nwait 1");
   EXPECT_EQ(Sources(), (Names{"CollectIdleCash", "CollectTripleIdleCash", "CollectIdleCash", "NoAdReward"}));
   EXPECT_EQ(SpentTypes(), (Names{"", "PremiumCurrency", "", ""}));
+  EXPECT_EQ(Arrived("EconomyTransaction", "/Received/0/Type"), Names(4, "SoftCurrency"));
 }
 
 TEST_F(GameReports, CollectingOnTheMap) {

@@ -183,6 +183,37 @@ TEST_F(ProgressionTest, GemsAndSkillPointsLiveInTheSavegameEvenWhenItLacksThem) 
   EXPECT_FALSE(Get<ISkillPointsModel>().IsSkillTypeUnlocked(SkillType::Fire));
 }
 
+// Each currency names itself in the report of a spend, which is stored like any change.
+TEST_F(ProgressionTest, EveryBalanceSpendsThroughTheSameCheckedCall) {
+  AddMine(1, 1, false);
+  Open(1);
+  ResourcesSavegame& record = *savegame_->Resources;
+  const CashBalance gems = Get<IGemCurrencyModel>().GetGems(GemType::IceGem);
+  const CountBalance points = Get<ISkillPointsModel>().GetSkillPoints(SkillType::Fire);
+  gems.Set(5);
+  points.Set(2);
+
+  EXPECT_FALSE(Cash().TrySpend(10.5, {TransactionSource::BuyMissingGems}));
+  EXPECT_TRUE(Cash().TrySpend(10, {TransactionSource::BuyMissingGems}));
+  EXPECT_TRUE(gems.TrySpend(4.5, {TransactionSource::HireSuperManager}));
+  EXPECT_FALSE(points.TrySpend(3, {TransactionSource::SpendSkillPoints}));
+  EXPECT_TRUE(points.TrySpend(2, {TransactionSource::SpendSkillPoints}));
+  EXPECT_EQ(FindRecord(record.MineCashSavegames, &MineCashSavegame::CashId, CashType::Regular)->Cash, 0);
+  EXPECT_EQ(FindRecord(record.Gems, &GemSavegame::GemId, 1)->GemAmount, 0.5);
+  EXPECT_EQ(record.WorldSkillpoints[2], 0);
+
+  Away(0);
+  std::vector<std::string> spent;
+  for (const Json& payload : project_.Resolve<AnalyticsRecorder>().Payloads) {
+    if (payload.Find("Source")) spent.push_back(payload.At("Spent").ToString());
+  }
+  EXPECT_EQ(spent, (std::vector<std::string>{
+                       R"([{"Amount":10.0,"Type":"SoftCurrency","Context":{"CashType":"Regular"}}])",
+                       R"([{"Amount":4.5,"Type":"Gems","Context":{"GemType":"Blue"}}])",
+                       R"([{"Amount":2.0,"Type":"SkillPoint","Context":{"SkillPointType":"Fire"}}])",
+                   }));
+}
+
 TEST_F(ProgressionTest, BalancesStaySoundAndNetWorthCountsEveryRise) {
   AddMine(1, 1, false);
   Open(1);

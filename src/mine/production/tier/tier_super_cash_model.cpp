@@ -8,7 +8,6 @@
 #include "items/super_cash.h"
 #include "mine/bonus/bonus_tree.h"
 #include "mine/economy/economy_data.h"
-#include "mine/economy/economy_ledger.h"
 #include "mine/economy/economy_services.h"
 #include "mine/economy/mine_models.h"
 #include "mine/production/tier/tier_model.h"
@@ -65,11 +64,10 @@ void TierSuperCashModel::BuyWithSuperCash(int agreedPrice) {
     return logger_.Error("Not enough supercash to unlock shaft! Was {0}, required {1}", balance, price);
 
   tiers_.RequestUnlock(true);
-  if (!services_.SuperCashUpdater.SubtractSuperCash(price)) return;
-  services_.Ledger.Report(TransactionSource::UnlockFloor, services_.Mines.GetCashType(mine_.MineNumber),
-                          {.SuperCash = price}, {},
-                          AnalyticsContextGenerator::UnlockMineShaft(tiers_.CurrentNumberOfCorridors(),
-                                                                     mine_.MineNumber, mine_.PrestigeCount));
+  const SpendReason reason{TransactionSource::UnlockFloor,
+                           AnalyticsContextGenerator::UnlockMineShaft(tiers_.CurrentNumberOfCorridors(),
+                                                                      mine_.MineNumber, mine_.PrestigeCount)};
+  services_.SuperCash.SuperCash().TrySpend(price, reason);
 }
 
 void TierSuperCashModel::FollowPrice(IGameStateProvider& gameState) {
