@@ -1,0 +1,64 @@
+#include "player_services/settings/platform_account.h"
+
+#include "backend/features/account/cloud_save.h"
+#include "backend/features/account/platform_games.h"
+#include "framework/platform/application_services.h"
+#include "localization/script_localization.h"
+
+namespace lw {
+
+void PlatformConnectButtonView::SetConnectionState(ConnectionState state) {
+  if (state == ConnectionState::Unknown) return;
+  if (state != ConnectionState::NoConnection && state != ConnectionState::Connecting &&
+      state != ConnectionState::Connected) {
+    throw ArgumentOutOfRangeError("state");
+  }
+  Button.SetInteractable(state == ConnectionState::Connected);
+  Caption.GetNode().SetActive(state == ConnectionState::Connected);
+  Loading.SetActive(state == ConnectionState::Connecting);
+  NoConnectionText.GetNode().SetActive(state == ConnectionState::NoConnection);
+}
+
+void PlatformSpecificStoreView::SetConnected(bool connected) {
+  Mark(GooglePlayConnectButton, connected, "Disconnected");
+  Mark(GameCenterConnectButton, connected, "Disconnected");
+  Mark(EditorPlatformConnectButton, connected, "Connect");
+}
+
+void PlatformSpecificStoreView::Mark(PlatformConnectButtonView& button, bool connected, const char* signedOutTerm) {
+  button.Background.SetSprite(Data().Text(connected ? "green-button" : "red-button"));
+  button.Caption.SetTerm(connected ? "Connected" : signedOutTerm);
+}
+
+PlatformSpecificStoreController::PlatformSpecificStoreController(PlatformSpecificStoreView& view,
+                                                                 const IRuntimePlatformService& runtime,
+                                                                 IConnectionService& connection,
+                                                                 ISocialPlatformService& platform,
+                                                                 ISocialAuthenticationModel& authentication,
+                                                                 ISyncWithCloudService& sync, IDisposer& disposer) {
+  view.GooglePlayArea.SetActive(runtime.IsAndroid());
+  view.GameCenterArea.SetActive(runtime.IsIphone());
+  view.EditorPlatformArea.SetActive(!runtime.IsMobilePlatform());
+
+  authentication.ConnectedToPlatform().Subscribe(disposer, [&view](bool connected) { view.SetConnected(connected); });
+  // A sign-in that runs shows as a connection that is being made.
+  const Observable<ConnectionState> shown =
+      CombineLatest(Observable<ConnectionState>(connection.ConnectionState()),
+                    Observable<bool>(platform.LoginProcessOngoing()),
+                    [](ConnectionState state, bool signingIn) { return signingIn ? ConnectionState::Connecting : state; });
+  shown.Subscribe(disposer, [&view](ConnectionState state) {
+    for (PlatformConnectButtonView* button :
+         {&view.GooglePlayConnectButton, &view.GameCenterConnectButton, &view.EditorPlatformConnectButton}) {
+      button->SetConnectionState(state);
+    }
+  });
+  for (PlatformConnectButtonView* button :
+       {&view.GooglePlayConnectButton, &view.GameCenterConnectButton, &view.EditorPlatformConnectButton}) {
+    button->Button.OnClick().Subscribe(disposer, [&platform] { platform.ChangeSocialPlatformState(); });
+  }
+
+  sync.Interactable().Subscribe(disposer, [&view](bool interactable) { view.SyncButton.SetInteractable(interactable); });
+  view.SyncButton.OnClick().Subscribe(disposer, [&sync] { sync.SyncWithCloud(); });
+}
+
+}  // namespace lw

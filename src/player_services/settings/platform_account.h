@@ -1,0 +1,59 @@
+#pragma once
+
+#include "backend/connection.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/view.h"
+#include "ui/widgets/vtl_button.h"
+
+namespace lw {
+
+class IRuntimePlatformService;
+class ISocialAuthenticationModel;
+class ISocialPlatformService;
+class ISyncWithCloudService;
+
+// A button that signs in to an outside account. Until the connection is there, it says why it cannot be used.
+class PlatformConnectButtonView final : public View {
+ public:
+  VtlButton& Button = Child<VtlButton>("");
+  Image& Background = Child<Image>("");
+  Label& Caption = Child<Label>("Caption");
+  Node& Loading = Child("Loading");
+  Label& NoConnectionText = Child<Label>("NoConnectionText");
+
+  // Unknown leaves the button as it is.
+  void SetConnectionState(ConnectionState state);
+};
+
+// The settings' area of the platform's game services: the part of the platform that runs, with its connect button,
+// and the button that saves the progress to the cloud.
+class PlatformSpecificStoreView final : public View {
+ public:
+  Node& GooglePlayArea = Child("GooglePlayArea");
+  PlatformConnectButtonView& GooglePlayConnectButton = Attach<PlatformConnectButtonView>("GooglePlayConnectButton");
+  Node& GameCenterArea = Child("GameCenterArea");
+  PlatformConnectButtonView& GameCenterConnectButton = Attach<PlatformConnectButtonView>("GameCenterConnectButton");
+  Node& EditorPlatformArea = Child("EditorPlatformArea");
+  PlatformConnectButtonView& EditorPlatformConnectButton =
+      Attach<PlatformConnectButtonView>("EditorPlatformConnectButton");
+  VtlButton& SyncButton = Child<VtlButton>("SyncButton");
+
+  // Green with "Connected" while signed in; red otherwise, with "Disconnected" on a phone and "Connect" elsewhere.
+  void SetConnected(bool connected);
+
+ private:
+  void Mark(PlatformConnectButtonView& button, bool connected, const char* signedOutTerm);
+};
+
+// Shows the area of the platform that runs, follows the sign-in and the connection on its buttons, and turns their
+// taps into a sign-in or out, and the sync button's into a save to the cloud.
+class PlatformSpecificStoreController {
+ public:
+  PlatformSpecificStoreController(PlatformSpecificStoreView& view, const IRuntimePlatformService& runtime,
+                                  IConnectionService& connection, ISocialPlatformService& platform,
+                                  ISocialAuthenticationModel& authentication, ISyncWithCloudService& sync,
+                                  IDisposer& disposer);
+};
+
+}  // namespace lw
