@@ -1,9 +1,11 @@
 #include "player_services/settings/platform_account.h"
 
 #include "backend/features/account/cloud_save.h"
+#include "backend/connections/login.h"
 #include "backend/features/account/platform_games.h"
 #include "framework/platform/application_services.h"
 #include "localization/script_localization.h"
+#include "ui/widgets/button_feedback.h"
 
 namespace lw {
 
@@ -26,7 +28,7 @@ void PlatformSpecificStoreView::SetConnected(bool connected) {
 }
 
 void PlatformSpecificStoreView::Mark(PlatformConnectButtonView& button, bool connected, const char* signedOutTerm) {
-  button.Background.SetSprite(Data().Text(connected ? "green-button" : "red-button"));
+  SetButtonSprite(button.Button, Data().Text(connected ? "green-button" : "red-button"));
   button.Caption.SetTerm(connected ? "Connected" : signedOutTerm);
 }
 
@@ -59,6 +61,28 @@ PlatformSpecificStoreController::PlatformSpecificStoreController(PlatformSpecifi
 
   sync.Interactable().Subscribe(disposer, [&view](bool interactable) { view.SyncButton.SetInteractable(interactable); });
   view.SyncButton.OnClick().Subscribe(disposer, [&sync] { sync.SyncWithCloud(); });
+}
+
+Observable<std::string> SettingsAccountArea::BackendIdText() const {
+  return Observable<std::optional<std::string>>(login_.LatestBackendId()).Select([](const std::optional<std::string>& id) {
+    return id.value_or("");
+  });
+}
+
+Observable<std::string> SettingsAccountArea::ConnectionLine() const {
+  return CombineLatest(Observable<bool>(authentication_.ConnectedToPlatform()),
+                       Observable<std::optional<std::string>>(login_.LatestBackendId()),
+                       [](bool connected, const std::optional<std::string>& id) {
+                         const std::string account =
+                             id ? ScriptLocalization::Get("SettingsBackendId", *id)
+                                : ScriptLocalization::Get("SettingsNoBackendId");
+                         return ScriptLocalization::Get(connected ? "Connected" : "Disconnected") + "  ·  " + account;
+                       });
+}
+
+void SettingsAccountArea::Bind(PlatformSpecificStoreView& area, Label& connectionLine, IDisposer& owner) {
+  Make<PlatformSpecificStoreController>(owner, area, runtime_, connection_, platform_, authentication_, sync_, owner);
+  ConnectionLine().Subscribe(owner, [&connectionLine](const std::string& line) { connectionLine.SetText(line); });
 }
 
 }  // namespace lw

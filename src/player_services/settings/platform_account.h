@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/connection.h"
+#include "backend/connections/connectivity.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/view.h"
@@ -8,6 +8,7 @@
 
 namespace lw {
 
+class ILoginProvider;
 class IRuntimePlatformService;
 class ISocialAuthenticationModel;
 class ISocialPlatformService;
@@ -17,7 +18,6 @@ class ISyncWithCloudService;
 class PlatformConnectButtonView final : public View {
  public:
   VtlButton& Button = Child<VtlButton>("");
-  Image& Background = Child<Image>("");
   Label& Caption = Child<Label>("Caption");
   Node& Loading = Child("Loading");
   Label& NoConnectionText = Child<Label>("NoConnectionText");
@@ -54,6 +54,37 @@ class PlatformSpecificStoreController {
                                   IConnectionService& connection, ISocialPlatformService& platform,
                                   ISocialAuthenticationModel& authentication, ISyncWithCloudService& sync,
                                   IDisposer& disposer);
+};
+
+// What the settings show of the account: the connection line, with the backend's id for the player, and the platform
+// area. Bound on the game level.
+class SettingsAccountArea {
+ public:
+  LW_INJECT(SettingsAccountArea(const IRuntimePlatformService& runtime, IConnectionService& connection,
+                                ISocialPlatformService& platform, ISocialAuthenticationModel& authentication,
+                                ISyncWithCloudService& sync, ILoginProvider& login))
+      : runtime_(runtime),
+        connection_(connection),
+        platform_(platform),
+        authentication_(authentication),
+        sync_(sync),
+        login_(login) {}
+
+  // "Connected" or "Disconnected" for the platform's game services, and the account, as they change.
+  Observable<std::string> ConnectionLine() const;
+  // The latest backend id on this device, or none.
+  Observable<std::string> BackendIdText() const;
+
+  // Fills the settings' view for as long as `owner` lives.
+  void Bind(PlatformSpecificStoreView& area, Label& connectionLine, IDisposer& owner);
+
+ private:
+  const IRuntimePlatformService& runtime_;
+  IConnectionService& connection_;
+  ISocialPlatformService& platform_;
+  ISocialAuthenticationModel& authentication_;
+  ISyncWithCloudService& sync_;
+  ILoginProvider& login_;
 };
 
 }  // namespace lw

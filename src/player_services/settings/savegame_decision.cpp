@@ -12,6 +12,7 @@
 #include "savegame/model/savegame.h"
 #include "savegame/model/savegame_progress.h"
 #include "ui/popups/tooltip.h"
+#include "ui/widgets/button_feedback.h"
 #include "utility/collections/comparers.h"
 #include "utility/formatting/number_formatter.h"
 #include "utility/text/format.h"
@@ -147,8 +148,7 @@ Color SavegameDecisionController::ValueColor(double own, double other) const {
 
 void SavegameDecisionController::Colour(SavegameDifference difference) {
   const auto paint = [this](SavegameDecisionSummaryView& column, bool recommended, Color header, Color body) {
-    column.ChooseButton.GetNode().Get<Image>()->SetSprite(recommended ? view_.GreenButtonSprite()
-                                                                        : view_.BlueButtonSprite());
+    SetButtonSprite(column.ChooseButton, recommended ? view_.GreenButtonSprite() : view_.BlueButtonSprite());
     column.HeaderBackground.SetColor(header);
     column.BodyBackground.SetColor(body);
   };

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "backend/features/account/account_events.h"
-#include "domain/mine_types.h"
+#include "domain/cash_type.h"
 #include "engine/core/enum.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"

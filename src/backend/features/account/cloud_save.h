@@ -20,7 +20,6 @@ class ICloudSaveBackend {
   virtual Promise<bool> ConflictingSavegameExists(const std::string& savegameId) = 0;
   // From now on this device writes that savegame.
   virtual Promise<> TakeCloudSaveAuthority(const std::string& savegameId) = 0;
-  virtual Promise<bool> DoServerMigration(const std::string& oldPlayFabId, const std::string& newPlayFabId) = 0;
 
   // The cloud's savegame as its text, absent when there is none. The text is the backend's word: it is read as
   // any savegame file is before it is trusted.

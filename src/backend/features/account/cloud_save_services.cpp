@@ -1,7 +1,7 @@
 #include "backend/features/account/cloud_save_services.h"
 
 #include "backend/features/account/account_events.h"
-#include "backend/features/account/login.h"
+#include "backend/features/account/accounts.h"
 #include "backend/features/account/platform_games.h"
 #include "engine/reactive/timers.h"
 #include "framework/events/dispatcher.h"
@@ -67,7 +67,7 @@ Promise<> SavegameReloader::ReloadSceneWithNewSavegame(std::shared_ptr<Savegame>
   return done;
 }
 
-CloudSaveSynchronizer::CloudSaveSynchronizer(ILoginProvider& login, ICloudSaveBackend& cloud,
+CloudSaveSynchronizer::CloudSaveSynchronizer(ILoginService& login, ICloudSaveBackend& cloud,
                                              IConflictDecisionService& decisions, ISavegameReloader& reloader,
                                              ISavegameProvider& savegames, ISavegameLoadingService& loading,
                                              ISerializer& serializer, IDispatcher& dispatcher, IEventBus& bus,
@@ -82,10 +82,10 @@ CloudSaveSynchronizer::CloudSaveSynchronizer(ILoginProvider& login, ICloudSaveBa
       bus_(bus),
       logger_(logger) {
   Disposable::Of(synchronization_).AddTo(disposer);
-  login.CurrentBackendId().Subscribe(disposer, [this](const OptionalId& id) {
-    synchronization_.Clear();
-    authority_.reset();
-    if (id) Synchronize();
+  // A new account starts afresh; a login that returns, as after a lost connection, tries again what did not succeed.
+  login.CurrentBackendId().Subscribe(disposer, [this](const OptionalId&) { Restart(); });
+  login.IsConnectedAndLoggedIn().IfTrue().Subscribe(disposer, [this] {
+    if (!authority_) Restart();
   });
   Every(disposer, UploadSeconds, [this] { UploadInBackground(); });
   dispatcher.OnApplicationPauseEnter().Subscribe(disposer, [this] { UploadInBackground(); });
@@ -106,8 +106,14 @@ Promise<bool> CloudSaveSynchronizer::SaveLocalSavegame() {
     return saved;
   }
   // Without the authority, the cloud may hold progress that an upload would destroy: the player chooses first.
-  Synchronize();
+  Restart();
   return Promise<bool>::Resolved(false);
+}
+
+void CloudSaveSynchronizer::Restart() {
+  synchronization_.Clear();
+  authority_.reset();
+  if (login_.IsConnectedAndLoggedIn().Value()) Synchronize();
 }
 
 void CloudSaveSynchronizer::Synchronize() {
@@ -195,12 +201,13 @@ void CloudSaveSynchronizer::UploadInBackground() {
   Upload().Handle(synchronization_, [this](const Failure& failure) { Warn("The upload of the savegame", failure); });
 }
 
+// The connection has written the warning of a bad answer already.
 void CloudSaveSynchronizer::Warn(const char* step, const Failure& failure) {
-  logger_.Warning("{0} failed: {1}", step, failure.Message());
+  logger_.Debug("{0} failed: {1}", step, failure.Message());
 }
 
 SyncWithCloudService::SyncWithCloudService(ISocialAuthenticationService& authentication,
-                                           ISocialPlatformService& platform, ILoginProvider& login,
+                                           ISocialPlatformService& platform, ILoginService& login,
                                            IConflictSafeCloudSaver& saver, IEventBus& bus, IDisposer& disposer)
     : authentication_(authentication), platform_(platform), saver_(saver), bus_(bus), disposer_(disposer) {
   CombineLatest(Observable<bool>(login.IsConnectedAndLoggedIn()), Observable<bool>(syncing_),

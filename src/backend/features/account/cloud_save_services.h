@@ -15,7 +15,7 @@ class IDispatcher;
 class IEventBus;
 class IGameStateProvider;
 class ILogger;
-class ILoginProvider;
+class ILoginService;
 class ISavegameLoadingService;
 class ISavegameProvider;
 class ISerializer;
@@ -64,7 +64,7 @@ class CloudSaveSynchronizer final : public Implements<IConflictSafeCloudSaver> {
  public:
   static constexpr double UploadSeconds = 5 * 60;
 
-  LW_INJECT(CloudSaveSynchronizer(ILoginProvider& login, ICloudSaveBackend& cloud, IConflictDecisionService& decisions,
+  LW_INJECT(CloudSaveSynchronizer(ILoginService& login, ICloudSaveBackend& cloud, IConflictDecisionService& decisions,
                                   ISavegameReloader& reloader, ISavegameProvider& savegames,
                                   ISavegameLoadingService& loading, ISerializer& serializer, IDispatcher& dispatcher,
                                   IEventBus& bus, ILogger& logger, IDisposer& disposer));
@@ -76,6 +76,7 @@ class CloudSaveSynchronizer final : public Implements<IConflictSafeCloudSaver> {
   bool HasAuthority() const { return authority_.has_value(); }
 
  private:
+  void Restart();
   void Synchronize();
   void ResolveConflict(const Savegame& local);
   void Decide(std::shared_ptr<Savegame> local, std::shared_ptr<Savegame> remote);
@@ -85,7 +86,7 @@ class CloudSaveSynchronizer final : public Implements<IConflictSafeCloudSaver> {
   // Logs a failed step of the synchronization; nothing else changes.
   void Warn(const char* step, const Failure& failure);
 
-  ILoginProvider& login_;
+  ILoginService& login_;
   ICloudSaveBackend& cloud_;
   IConflictDecisionService& decisions_;
   ISavegameReloader& reloader_;
@@ -104,7 +105,7 @@ class CloudSaveSynchronizer final : public Implements<IConflictSafeCloudSaver> {
 class SyncWithCloudService final : public Implements<ISyncWithCloudService> {
  public:
   LW_INJECT(SyncWithCloudService(ISocialAuthenticationService& authentication, ISocialPlatformService& platform,
-                                 ILoginProvider& login, IConflictSafeCloudSaver& saver, IEventBus& bus,
+                                 ILoginService& login, IConflictSafeCloudSaver& saver, IEventBus& bus,
                                  IDisposer& disposer));
 
   ReadOnlyProperty<bool> Interactable() const override { return interactable_; }

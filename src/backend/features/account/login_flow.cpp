@@ -1,8 +1,7 @@
 #include "backend/features/account/login_flow.h"
 
-#include "backend/connection.h"
+#include "backend/connections/connectivity.h"
 #include "backend/features/account/platform_games.h"
-#include "framework/platform/application_services.h"
 #include "utility/logging/logger.h"
 
 namespace lw {
@@ -10,7 +9,7 @@ namespace lw {
 Promise<std::string> BackendAccountFactory::Create(const OptionalId& previousAccount) {
   const PromiseFacade<std::string> created;
   const auto fail = [this, created](const Failure& failure) {
-    logger_.Warning("Error when creating Backend Account: {0}", failure.Message());
+    logger_.Debug("Error when creating Backend Account: {0}", failure.Message());
     created.Reject(failure);
   };
   if (!previousAccount) {
@@ -33,15 +32,8 @@ Promise<std::string> BackendAccountFactory::Create(const OptionalId& previousAcc
   return created;
 }
 
-std::string TransferAccountType(const IRuntimePlatformService& platform) {
-  if (platform.IsAndroid()) return "Android Device";
-  if (platform.IsIphone()) return "iOS Device";
-  // A computer, and whatever else is not a phone, is known to the backend by the device id that the game made.
-  return "Custom Device";
-}
-
 LoginFlow::LoginFlow(IAuthenticationBackend& authentication, IBackendAccountFactory& accounts, ILoginUpdater& updater,
-                     ILoginProvider& login, IConnectionProvider& connection, ISocialAuthenticationModel& platform,
+                     ILoginService& login, IConnectionProvider& connection, ISocialAuthenticationModel& platform,
                      ILogger& logger, IDisposer& disposer)
     : authentication_(authentication),
       accounts_(accounts),
@@ -122,8 +114,9 @@ void LoginFlow::SwitchTo(const std::string& platformAccount) {
       });
 }
 
+// The connection has written the warning of a bad answer already.
 void LoginFlow::Warn(const char* step, const Failure& failure) {
-  logger_.Warning("{0} failed: {1}", step, failure.Message());
+  logger_.Debug("{0} failed: {1}", step, failure.Message());
 }
 
 }  // namespace lw

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/features/account/login.h"
+#include "backend/features/account/accounts.h"
 #include "engine/container/inject.h"
 #include "engine/core/disposable.h"
 
@@ -8,7 +8,6 @@ namespace lw {
 
 class IConnectionProvider;
 class ILogger;
-class IRuntimePlatformService;
 class ISocialAuthenticationModel;
 
 // Makes a fresh account for the device. With a previous account, the device leaves that one first, and the move is
@@ -28,16 +27,13 @@ class BackendAccountFactory final : public Implements<IBackendAccountFactory> {
   IDisposer& disposer_;
 };
 
-// The name of the device kind that the backend's transfer report expects: a phone's, else a custom device's.
-std::string TransferAccountType(const IRuntimePlatformService& platform);
-
 // Logs the device in once the player has consented, and again whenever the connection comes back: with the account
 // that has the device, else a new one. A sign-in to the platform's game services links the platform to that account,
 // or, when the platform has an account already, moves the device there.
 class LoginFlow {
  public:
   LW_INJECT(LoginFlow(IAuthenticationBackend& authentication, IBackendAccountFactory& accounts, ILoginUpdater& updater,
-                      ILoginProvider& login, IConnectionProvider& connection, ISocialAuthenticationModel& platform,
+                      ILoginService& login, IConnectionProvider& connection, ISocialAuthenticationModel& platform,
                       ILogger& logger, IDisposer& disposer));
 
   // For the start, after the consent.
@@ -52,7 +48,7 @@ class LoginFlow {
   IAuthenticationBackend& authentication_;
   IBackendAccountFactory& accounts_;
   ILoginUpdater& updater_;
-  ILoginProvider& login_;
+  ILoginService& login_;
   IConnectionProvider& connection_;
   ISocialAuthenticationModel& platform_;
   ILogger& logger_;

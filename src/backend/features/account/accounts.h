@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "backend/connections/login.h"
+#include "engine/container/inject.h"
 #include "engine/reactive/property.h"
 #include "savegame/model/player_data_savegame_manager.h"
 #include "utility/promises/promise.h"
@@ -11,31 +13,14 @@ namespace lw {
 
 using OptionalId = std::optional<std::string>;
 
-// Who the backend knows the player as. Bound on the project level.
-class ILoginProvider : public IBackendIdProvider {
+// Gives the savegame the id of the login.
+class BackendIdOfLogin final : public Implements<IBackendIdProvider> {
  public:
-  // The id of the login now, else the last one on this device.
-  virtual ReadOnlyProperty<OptionalId> LatestBackendId() const = 0;
-  virtual ReadOnlyProperty<bool> IsLoggedIn() const = 0;
-  virtual ReadOnlyProperty<bool> IsConnectedAndLoggedIn() const = 0;
-};
+  LW_INJECT(BackendIdOfLogin(ILoginProvider& login)) : login_(login) {}
+  ReadOnlyProperty<OptionalId> CurrentBackendId() const override { return login_.CurrentBackendId(); }
 
-// Holds a call back until the player is logged in. Only the first login counts.
-class ILoginService {
- public:
-  virtual ~ILoginService() = default;
-
-  // Once logged in and online.
-  virtual Promise<> DoOnNextLogin(IDisposer& owner, Callback<Promise<>()> call) = 0;
-  // Once logged in, online or not, with the id.
-  virtual Promise<> DoOnNextLoginWithId(IDisposer& owner, Callback<Promise<>(const std::string&)> call) = 0;
-};
-
-// For the login flow alone: an absent id logs out.
-class ILoginUpdater {
- public:
-  virtual ~ILoginUpdater() = default;
-  virtual void SetBackendId(const OptionalId& id) = 0;
+ private:
+  ILoginProvider& login_;
 };
 
 // The account operations of the backend, by this device and by the platform's game services' account.
