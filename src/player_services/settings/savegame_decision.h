@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "framework/contexts/view_context.h"
+#include "savegame/model/savegame_progress.h"
 #include "ui/widgets/vtl_button.h"
 
 namespace lw {
@@ -17,7 +18,6 @@ namespace lw {
 class IBuildInfoProvider;
 class IMineIdentifierData;
 class IRuntimePlatformService;
-class ISavegameProgressCalculator;
 class ISocialAuthenticationModel;
 class LogoutWarningInstaller;
 class TooltipPanelInstaller;
