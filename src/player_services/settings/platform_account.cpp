@@ -9,27 +9,15 @@
 
 namespace lw {
 
-void PlatformConnectButtonView::SetConnectionState(ConnectionState state) {
-  if (state == ConnectionState::Unknown) return;
-  if (state != ConnectionState::NoConnection && state != ConnectionState::Connecting &&
-      state != ConnectionState::Connected) {
-    throw ArgumentOutOfRangeError("state");
-  }
-  Button.SetInteractable(state == ConnectionState::Connected);
-  Caption.GetNode().SetActive(state == ConnectionState::Connected);
-  Loading.SetActive(state == ConnectionState::Connecting);
-  NoConnectionText.GetNode().SetActive(state == ConnectionState::NoConnection);
-}
-
 void PlatformSpecificStoreView::SetConnected(bool connected) {
   Mark(GooglePlayConnectButton, connected, "Disconnected");
   Mark(GameCenterConnectButton, connected, "Disconnected");
   Mark(EditorPlatformConnectButton, connected, "Connect");
 }
 
-void PlatformSpecificStoreView::Mark(PlatformConnectButtonView& button, bool connected, const char* signedOutTerm) {
+void PlatformSpecificStoreView::Mark(ConnectionButtonView& button, bool connected, const char* signedOutTerm) {
   SetButtonSprite(button.Button, Data().Text(connected ? "green-button" : "red-button"));
-  button.Caption.SetTerm(connected ? "Connected" : signedOutTerm);
+  button.Label.Get<Label>()->SetTerm(connected ? "Connected" : signedOutTerm);
 }
 
 PlatformSpecificStoreController::PlatformSpecificStoreController(PlatformSpecificStoreView& view,
@@ -49,12 +37,12 @@ PlatformSpecificStoreController::PlatformSpecificStoreController(PlatformSpecifi
                     Observable<bool>(platform.LoginProcessOngoing()),
                     [](ConnectionState state, bool signingIn) { return signingIn ? ConnectionState::Connecting : state; });
   shown.Subscribe(disposer, [&view](ConnectionState state) {
-    for (PlatformConnectButtonView* button :
+    for (ConnectionButtonView* button :
          {&view.GooglePlayConnectButton, &view.GameCenterConnectButton, &view.EditorPlatformConnectButton}) {
       button->SetConnectionState(state);
     }
   });
-  for (PlatformConnectButtonView* button :
+  for (ConnectionButtonView* button :
        {&view.GooglePlayConnectButton, &view.GameCenterConnectButton, &view.EditorPlatformConnectButton}) {
     button->Button.OnClick().Subscribe(disposer, [&platform] { platform.ChangeSocialPlatformState(); });
   }

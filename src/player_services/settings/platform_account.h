@@ -1,7 +1,7 @@
 #pragma once
 
+#include "backend/connections/connection_banner.h"
 #include "backend/connections/connectivity.h"
-#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/view.h"
 #include "ui/widgets/vtl_button.h"
@@ -14,36 +14,24 @@ class ISocialAuthenticationModel;
 class ISocialPlatformService;
 class ISyncWithCloudService;
 
-// A button that signs in to an outside account. Until the connection is there, it says why it cannot be used.
-class PlatformConnectButtonView final : public View {
- public:
-  VtlButton& Button = Child<VtlButton>("");
-  Label& Caption = Child<Label>("Caption");
-  Node& Loading = Child("Loading");
-  Label& NoConnectionText = Child<Label>("NoConnectionText");
-
-  // Unknown leaves the button as it is.
-  void SetConnectionState(ConnectionState state);
-};
-
 // The settings' area of the platform's game services: the part of the platform that runs, with its connect button,
 // and the button that saves the progress to the cloud.
 class PlatformSpecificStoreView final : public View {
  public:
   Node& GooglePlayArea = Child("GooglePlayArea");
-  PlatformConnectButtonView& GooglePlayConnectButton = Attach<PlatformConnectButtonView>("GooglePlayConnectButton");
+  ConnectionButtonView& GooglePlayConnectButton = Attach<ConnectionButtonView>("GooglePlayConnectButton");
   Node& GameCenterArea = Child("GameCenterArea");
-  PlatformConnectButtonView& GameCenterConnectButton = Attach<PlatformConnectButtonView>("GameCenterConnectButton");
+  ConnectionButtonView& GameCenterConnectButton = Attach<ConnectionButtonView>("GameCenterConnectButton");
   Node& EditorPlatformArea = Child("EditorPlatformArea");
-  PlatformConnectButtonView& EditorPlatformConnectButton =
-      Attach<PlatformConnectButtonView>("EditorPlatformConnectButton");
+  ConnectionButtonView& EditorPlatformConnectButton =
+      Attach<ConnectionButtonView>("EditorPlatformConnectButton");
   VtlButton& SyncButton = Child<VtlButton>("SyncButton");
 
   // Green with "Connected" while signed in; red otherwise, with "Disconnected" on a phone and "Connect" elsewhere.
   void SetConnected(bool connected);
 
  private:
-  void Mark(PlatformConnectButtonView& button, bool connected, const char* signedOutTerm);
+  void Mark(ConnectionButtonView& button, bool connected, const char* signedOutTerm);
 };
 
 // Shows the area of the platform that runs, follows the sign-in and the connection on its buttons, and turns their
