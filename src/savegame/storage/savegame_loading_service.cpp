@@ -1,6 +1,7 @@
 #include "savegame/storage/savegame_loading_service.h"
 
 #include "framework/events/event_bus.h"
+#include "savegame/model/load_error.h"
 #include "savegame/model/player_records.h"
 #include "savegame/model/savegame.h"
 #include "savegame/model/savegame_events.h"
@@ -32,6 +33,7 @@ SavegamePromise SavegameLoadingService::LoadCompressed(const std::string& compre
 }
 
 std::shared_ptr<Savegame> SavegameLoadingService::ReadForeign(const std::string& json) {
+  const ForeignSavegameRead foreign;
   return loaderService_.ReadSavegame(TextSavegameFetcher(json));
 }
 

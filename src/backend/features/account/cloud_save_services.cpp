@@ -3,6 +3,7 @@
 #include "backend/features/account/account_events.h"
 #include "backend/features/account/accounts.h"
 #include "backend/features/account/platform_games.h"
+#include "engine/core/strings.h"
 #include "engine/reactive/timers.h"
 #include "framework/events/dispatcher.h"
 #include "framework/events/event_bus.h"
@@ -20,6 +21,20 @@
 #include "utility/logging/logger.h"
 
 namespace lw {
+namespace {
+
+int ReadVersion(const std::string& text) {
+  const ForeignSavegameRead foreign;
+  return FillInSavegameVersion(text).Version;
+}
+
+// The texts of load errors quote whole documents.
+std::string Shortened(const std::string& text) {
+  constexpr int Length = 160;
+  return CharacterCount(text) <= Length ? text : std::string(FirstCharacters(text, Length)) + "…";
+}
+
+}  // namespace
 
 bool IConflictDecisionService::IsSavegameLoadable(int remoteVersion) {
   return remoteVersion <= Savegame::CurrentVersion;
@@ -137,7 +152,7 @@ void CloudSaveSynchronizer::ResolveConflict(const Savegame& local) {
         int version = 0;
         std::shared_ptr<Savegame> remote;
         try {
-          version = FillInSavegameVersion(*text).Version;
+          version = ReadVersion(*text);
           if (!IConflictDecisionService::IsSavegameLoadable(version)) {
             // The device's game keeps going, and the cloud keeps the newer progress for an updated game.
             decisions_.ShowSavegameNotLoadableError();
@@ -146,7 +161,7 @@ void CloudSaveSynchronizer::ResolveConflict(const Savegame& local) {
           remote = loading_.ReadForeign(*text);
           if (remote->Id.empty()) throw SavegameLoadingFetchingError(LoadErrorReason::BadServerResponse, "No id");
         } catch (const LoadError& error) {
-          logger_.Warning("The cloud savegame is refused: {0}", error.Text());
+          logger_.Warning("The cloud savegame is refused: {0}: {1}", error.Reason(), Shortened(error.Text()));
           bus_.Publish(ServerSavegameLoadedEvent(error.Reason()));
           return;
         }
