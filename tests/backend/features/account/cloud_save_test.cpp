@@ -1,6 +1,7 @@
 #include <string>
 
 #include "backend/connections/login.h"
+#include "backend/features/account/accounts.h"
 #include "backend/features/account/cloud_save_services.h"
 #include "engine/files/files.h"
 #include "engine/json/json.h"
@@ -81,6 +82,20 @@ TEST_F(CloudSaveTest, KeepANewerGamesCloudSavegameForWhenTheGameIsUpdated) {
   Wait(CloudSaveSynchronizer::UploadSeconds + 1);
   EXPECT_FALSE(Resolve<CloudSaveSynchronizer>().HasAuthority());
   EXPECT_EQ(CloudSavegameNow(), newer.ToString());
+}
+
+TEST_F(GameTest, LogInWithOneAccountAcrossReconnectionsAndRestarts) {
+  Play("ready\nwait 1");
+  const OptionalId first = Resolve<ILoginProvider>().CurrentBackendId().Value();
+  EXPECT_EQ(first, "1D000001");
+  Play("offline\nwait 3\nonline\nwait 3");
+  EXPECT_EQ(Resolve<ILoginProvider>().CurrentBackendId().Value(), first);
+  Restart();
+  Play("ready\nwait 1");
+  EXPECT_EQ(Resolve<ILoginProvider>().CurrentBackendId().Value(), first);
+  const Json state = Json::Parse(files::Read(dataFolder_.File(StandInBackend::StateFile)));
+  EXPECT_EQ(state.At("State").At("Accounts").At("Accounts").Size(), 1U);
+  EXPECT_TRUE(Resolve<CloudSaveSynchronizer>().HasAuthority());
 }
 
 }  // namespace
