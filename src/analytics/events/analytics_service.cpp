@@ -69,9 +69,8 @@ void AnalyticsBus::Publish(const std::string& eventName, Json payload) {
 AnalyticsService::AnalyticsService(const AnalyticsConfig& config, IAnalyticsBus& analytics,
                                    IAppAnalyticsService& appAnalytics, IAttributionSdk& attributionSdk,
                                    Factory<AttributionAnalyticsProvider()> providers, IAdvertisingIdSource& advertising,
-                                   IConnectionProvider& connection, IBackendIdProvider* login,
-                                   IToolingBackend& tooling, IMineIdentifierData& mines, IPlayerPrefs& prefs,
-                                   IEventBus& bus, IDisposer& disposer)
+                                   IConnectionProvider& connection, IBackendIdProvider* login, IToolingBackend& tooling,
+                                   IMineIdentifierData& mines, IPlayerPrefs& prefs, IEventBus& bus, IDisposer& disposer)
     : config_(config),
       analytics_(analytics),
       appAnalytics_(appAnalytics),
@@ -88,7 +87,8 @@ AnalyticsService::AnalyticsService(const AnalyticsConfig& config, IAnalyticsBus&
     advertising.RequestAdvertisingId(disposer_, [this, &tooling](const std::string& id, bool trackingEnabled) {
       if (id.empty() || !trackingEnabled) return;
       // The backend hears of it at the next login; whatever it answers changes nothing here.
-      tooling.SetAdId(id).Subscribe(disposer_, [] {}, [](const Failure&) {});
+      tooling.SetAdId(id).Subscribe(
+          disposer_, [] {}, [](const Failure&) {});
       prefs_.AdvertisingId.Set(id);
     });
   });

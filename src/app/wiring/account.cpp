@@ -1,3 +1,4 @@
+#include "standins/backend/account.h"
 #include "app/wiring.h"
 #include "backend/features/account/account_connections.h"
 #include "backend/features/account/account_events.h"
@@ -8,7 +9,6 @@
 #include "framework/views/view_bindings.h"
 #include "player_services/settings/platform_account.h"
 #include "player_services/settings/savegame_decision.h"
-#include "standins/backend/account.h"
 #include "standins/backend/standin_backend.h"
 #include "standins/platform_games.h"
 #include "ui/savegame_panels/savegame_panels.h"

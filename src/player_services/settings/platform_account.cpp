@@ -1,7 +1,7 @@
 #include "player_services/settings/platform_account.h"
 
-#include "backend/features/account/cloud_save.h"
 #include "backend/connections/login.h"
+#include "backend/features/account/cloud_save.h"
 #include "backend/features/account/platform_games.h"
 #include "framework/platform/application_services.h"
 #include "localization/script_localization.h"
@@ -32,10 +32,9 @@ PlatformSpecificStoreController::PlatformSpecificStoreController(PlatformSpecifi
 
   authentication.ConnectedToPlatform().Subscribe(disposer, [&view](bool connected) { view.SetConnected(connected); });
   // A sign-in that runs shows as a connection that is being made.
-  const Observable<ConnectionState> shown =
-      CombineLatest(Observable<ConnectionState>(connection.ConnectionState()),
-                    Observable<bool>(platform.LoginProcessOngoing()),
-                    [](ConnectionState state, bool signingIn) { return signingIn ? ConnectionState::Connecting : state; });
+  const Observable<ConnectionState> shown = CombineLatest(
+      Observable<ConnectionState>(connection.ConnectionState()), Observable<bool>(platform.LoginProcessOngoing()),
+      [](ConnectionState state, bool signingIn) { return signingIn ? ConnectionState::Connecting : state; });
   shown.Subscribe(disposer, [&view](ConnectionState state) {
     for (ConnectionButtonView* button :
          {&view.GooglePlayConnectButton, &view.GameCenterConnectButton, &view.EditorPlatformConnectButton}) {
@@ -47,23 +46,22 @@ PlatformSpecificStoreController::PlatformSpecificStoreController(PlatformSpecifi
     button->Button.OnClick().Subscribe(disposer, [&platform] { platform.ChangeSocialPlatformState(); });
   }
 
-  sync.Interactable().Subscribe(disposer, [&view](bool interactable) { view.SyncButton.SetInteractable(interactable); });
+  sync.Interactable().Subscribe(disposer,
+                                [&view](bool interactable) { view.SyncButton.SetInteractable(interactable); });
   view.SyncButton.OnClick().Subscribe(disposer, [&sync] { sync.SyncWithCloud(); });
 }
 
 Observable<std::string> SettingsAccountArea::BackendIdText() const {
-  return Observable<std::optional<std::string>>(login_.LatestBackendId()).Select([](const std::optional<std::string>& id) {
-    return id.value_or("");
-  });
+  return Observable<std::optional<std::string>>(login_.LatestBackendId())
+      .Select([](const std::optional<std::string>& id) { return id.value_or(""); });
 }
 
 Observable<std::string> SettingsAccountArea::ConnectionLine() const {
   return CombineLatest(Observable<bool>(authentication_.ConnectedToPlatform()),
                        Observable<std::optional<std::string>>(login_.LatestBackendId()),
                        [](bool connected, const std::optional<std::string>& id) {
-                         const std::string account =
-                             id ? ScriptLocalization::Get("SettingsBackendId", *id)
-                                : ScriptLocalization::Get("SettingsNoBackendId");
+                         const std::string account = id ? ScriptLocalization::Get("SettingsBackendId", *id)
+                                                        : ScriptLocalization::Get("SettingsNoBackendId");
                          return ScriptLocalization::Get(connected ? "Connected" : "Disconnected") + "  ·  " + account;
                        });
 }

@@ -23,8 +23,7 @@ class PlatformSpecificStoreView final : public View {
   Node& GameCenterArea = Child("GameCenterArea");
   ConnectionButtonView& GameCenterConnectButton = Attach<ConnectionButtonView>("GameCenterConnectButton");
   Node& EditorPlatformArea = Child("EditorPlatformArea");
-  ConnectionButtonView& EditorPlatformConnectButton =
-      Attach<ConnectionButtonView>("EditorPlatformConnectButton");
+  ConnectionButtonView& EditorPlatformConnectButton = Attach<ConnectionButtonView>("EditorPlatformConnectButton");
   VtlButton& SyncButton = Child<VtlButton>("SyncButton");
 
   // Green with "Connected" while signed in; red otherwise, with "Disconnected" on a phone and "Connect" elsewhere.

@@ -29,12 +29,14 @@ std::string ShortDateAndTime(DateTime time) {
 }
 
 TooltipVto DecisionTooltip(std::string text) {
-  return {.Text = std::move(text), .TooltipTimeOut = 5, .TooltipAnimationTimeIn = 0.5f, .TooltipAnimationTimeOut = 0.5f};
+  return {
+      .Text = std::move(text), .TooltipTimeOut = 5, .TooltipAnimationTimeIn = 0.5f, .TooltipAnimationTimeOut = 0.5f};
 }
 
 }  // namespace
 
-SavegameDifference CompareProgress(const ISavegameProgressCalculator& local, const ISavegameProgressCalculator& remote) {
+SavegameDifference CompareProgress(const ISavegameProgressCalculator& local,
+                                   const ISavegameProgressCalculator& remote) {
   const double progress = local.TotalProgressValue() - remote.TotalProgressValue();
   const double playTime = local.OverallPlayTimeInHours() - remote.OverallPlayTimeInHours();
   const bool even = DoubleComparer::AlmostEqual(progress, 0);
@@ -93,8 +95,8 @@ void SavegameDecisionController::Initialize() {
   SetUpColumn({view_.RemoteSummaryView, *remote_, *local_, true, context.Remote.PlayFabId.value_or("New")});
   Colour(CompareProgress(*local_, *remote_));
 
-  view_.PlayerInfoText.SetText(Format("ID: {0} {1}{2} {3}", build_.Version(), build_.BuildNumber(), build_.Token(),
-                                      context.Local.Savegame->Id));
+  view_.PlayerInfoText.SetText(
+      Format("ID: {0} {1}{2} {3}", build_.Version(), build_.BuildNumber(), build_.Token(), context.Local.Savegame->Id));
   platform_.ConnectedToPlatform().Subscribe(disposer_, [this](bool connected) {
     view_.ConnectionStateText.SetText(ScriptLocalization::Get(connected ? "Connected" : "Disconnected"));
   });
@@ -103,15 +105,13 @@ void SavegameDecisionController::Initialize() {
 void SavegameDecisionController::SetUpColumn(const Column& column) {
   column.View.LastSaveTimeText.SetText(column.IsCloud ? ShortDateAndTime(column.Own.LastSavedTime()) : "");
   SetUpNetWorths(column);
-  SetUpCount(column.View.BadgesItem, column.Own.EventBadgesCount(), column.Other.EventBadgesCount(),
-             "Event Badges");
-  SetUpCount(column.View.MainlandStarsItem, column.Own.MainlandStarsAcquired(),
-             column.Other.MainlandStarsAcquired(), "Player Profile Mainland Stars");
+  SetUpCount(column.View.BadgesItem, column.Own.EventBadgesCount(), column.Other.EventBadgesCount(), "Event Badges");
+  SetUpCount(column.View.MainlandStarsItem, column.Own.MainlandStarsAcquired(), column.Other.MainlandStarsAcquired(),
+             "Player Profile Mainland Stars");
   SetUpCount(column.View.SuperManagersItem, column.Own.HiredSuperManagers(), column.Other.HiredSuperManagers(),
              "SuperManagers");
   SetUpCount(column.View.IapsItem, column.Own.IapCount(), column.Other.IapCount(), "ShopPurchases");
-  SetUpCount(column.View.MedalsItem, column.Own.MedalsCount(), column.Other.MedalsCount(),
-             "ImpossibleIslandMedals");
+  SetUpCount(column.View.MedalsItem, column.Own.MedalsCount(), column.Other.MedalsCount(), "ImpossibleIslandMedals");
 
   std::string header = ScriptLocalization::Get(column.IsCloud ? "CloudsaveCloudTooltip" : "CloudsaveLocalTooltip");
   if (build_.IsDebugBuild()) header += "\nId: " + column.IdText;
@@ -188,7 +188,9 @@ LogoutWarningController::LogoutWarningController(LogoutWarningView& view, const 
                                                  const IRuntimePlatformService& platform, IDisposer& disposer)
     : Implements<PanelController<LogoutWarningView>, IInitializable>(view, disposer),
       view_(view),
-      request_(request), platform_(platform), disposer_(disposer) {}
+      request_(request),
+      platform_(platform),
+      disposer_(disposer) {}
 
 void LogoutWarningController::Initialize() {
   // A computer answers as the phones' development machines do, with the texts of the one without Game Center.

@@ -2,8 +2,8 @@
 
 #include "savegame/model/load_error.h"
 #include "utility/logging/logger.h"
-#include "utility/text/format.h"
 #include "utility/preferences/player_prefs.h"
+#include "utility/text/format.h"
 
 namespace lw {
 

@@ -34,10 +34,8 @@ TEST(SavegameDecision, RecommendsTheRicherSavegameAndForEqualProgressTheLongerPl
     SavegameDifference Expected;
   };
   const std::vector<Case> cases{
-      {{5, 1}, {4, 9}, SavegameDifference::BetterLocal},
-      {{4, 9}, {5, 1}, SavegameDifference::BetterRemote},
-      {{5, 2}, {5, 1}, SavegameDifference::BetterLocal},
-      {{5, 1}, {5 + 1e-15, 2}, SavegameDifference::BetterRemote},
+      {{5, 1}, {4, 9}, SavegameDifference::BetterLocal}, {{4, 9}, {5, 1}, SavegameDifference::BetterRemote},
+      {{5, 2}, {5, 1}, SavegameDifference::BetterLocal}, {{5, 1}, {5 + 1e-15, 2}, SavegameDifference::BetterRemote},
       {{5, 1}, {5, 1}, SavegameDifference::Same},
   };
   for (const Case& test : cases) {

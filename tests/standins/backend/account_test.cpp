@@ -96,12 +96,9 @@ class AccountsOverHttp : public testing::Test {
   CurrentVersion version_;
   CloudScriptRevisionProvider revision_{version_};
   CompositeDisposable owner_;
-  HttpBackendClient client_{curl_,
-                            server_.Url(),
-                            network_,
-                            revision_,
-                            Lazy<ILoginProvider>([this]() -> ILoginProvider& { return login_; }),
-                            owner_};
+  HttpBackendClient client_{
+      curl_, server_.Url(), network_, revision_, Lazy<ILoginProvider>([this]() -> ILoginProvider& { return login_; }),
+      owner_};
   UnheardAnalytics analytics_;
   LogLines log_;
   TestDevice device_;
@@ -139,9 +136,9 @@ TEST_F(AccountsOverHttp, ReportAComputerThatLeavesItsAccountAsACustomDevice) {
   EXPECT_EQ(transfers.At(0).At("AccountType").AsString(), "Custom Device");
   EXPECT_EQ(transfers.At(0).At("PreviousAccount").AsString(), "1D000001");
 
-  for (const auto& [kind, name] : {std::pair{PlatformKind::Android, "Android Device"},
-                                   std::pair{PlatformKind::Ios, "iOS Device"},
-                                   std::pair{PlatformKind::Desktop, "Custom Device"}}) {
+  for (const auto& [kind, name] :
+       {std::pair{PlatformKind::Android, "Android Device"}, std::pair{PlatformKind::Ios, "iOS Device"},
+        std::pair{PlatformKind::Desktop, "Custom Device"}}) {
     runtime_.Kind = kind;
     EXPECT_EQ(TransferAccountType(runtime_), name);
   }

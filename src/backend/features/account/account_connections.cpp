@@ -82,7 +82,8 @@ Promise<bool> CloudSaveBackend::ConflictingSavegameExists(const std::string& sav
 }
 
 Promise<> CloudSaveBackend::TakeCloudSaveAuthority(const std::string& savegameId) {
-  return GetRequest<Unit>(disposer_, "takeCloudSaveAuthority", TakeCloudSaveAuthorityDto{devices_.DeviceId(), savegameId})
+  return GetRequest<Unit>(disposer_, "takeCloudSaveAuthority",
+                          TakeCloudSaveAuthorityDto{devices_.DeviceId(), savegameId})
       .ToUnitPromise();
 }
 

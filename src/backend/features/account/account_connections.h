@@ -91,7 +91,9 @@ class AuthenticationBackend final : public AbstractBackendConnection, public Imp
   LW_INJECT(AuthenticationBackend(IBackendClient& client, IAnalyticsBus& analytics, ILogger& logger,
                                   IDeviceIdProvider& devices, ISocialAuthenticationService& platform,
                                   IDisposer& disposer))
-      : AbstractBackendConnection(client, analytics, logger), devices_(devices), platform_(platform),
+      : AbstractBackendConnection(client, analytics, logger),
+        devices_(devices),
+        platform_(platform),
         disposer_(disposer) {}
 
   Promise<std::string> ForceLoginWithDevice() override;

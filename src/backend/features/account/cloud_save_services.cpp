@@ -48,7 +48,10 @@ Promise<ConflictDecision> ConflictDecisionService::AskForUserDecision(const Conf
   const PromiseFacade<ConflictDecision> decision;
   WhenInitialized().Then(disposer_, [this, context, decision] {
     ShowComparisonPanel(context).Then(
-        disposer_, [context, decision](ResultAction action) { decision.Resolve({context, action}); },
+        disposer_,
+        [context, decision](ResultAction action) {
+          decision.Resolve({context, action});
+        },
         [decision](const Failure& failure) { decision.Reject(failure); });
   });
   return decision;
@@ -134,14 +137,13 @@ void CloudSaveSynchronizer::Restart() {
 void CloudSaveSynchronizer::Synchronize() {
   const std::shared_ptr<Savegame> local = savegames_.Savegame().Value();
   if (!local) return;
-  cloud_.ConflictingSavegameExists(local->Id)
-      .Then(
-          synchronization_,
-          [this, local](bool conflict) {
-            if (conflict) return ResolveConflict(*local);
-            TakeAuthority(local->Id);
-          },
-          [this](const Failure& failure) { Warn("The check for a conflicting cloud savegame", failure); });
+  cloud_.ConflictingSavegameExists(local->Id).Then(
+      synchronization_,
+      [this, local](bool conflict) {
+        if (conflict) return ResolveConflict(*local);
+        TakeAuthority(local->Id);
+      },
+      [this](const Failure& failure) { Warn("The check for a conflicting cloud savegame", failure); });
 }
 
 void CloudSaveSynchronizer::ResolveConflict(const Savegame& local) {
@@ -173,9 +175,8 @@ void CloudSaveSynchronizer::ResolveConflict(const Savegame& local) {
 
 void CloudSaveSynchronizer::Decide(std::shared_ptr<Savegame> local, std::shared_ptr<Savegame> remote) {
   const std::vector<std::string>& localIds = local->PlayerData->AssociatedBackendIds;
-  const ConflictContext context{
-      .Local = {local, localIds.empty() ? std::nullopt : OptionalId(localIds.back())},
-      .Remote = {remote, login_.CurrentBackendId().Value()}};
+  const ConflictContext context{.Local = {local, localIds.empty() ? std::nullopt : OptionalId(localIds.back())},
+                                .Remote = {remote, login_.CurrentBackendId().Value()}};
   decisions_.AskForUserDecision(context).Then(
       synchronization_,
       [this](const ConflictDecision& decision) {
@@ -233,23 +234,22 @@ SyncWithCloudService::SyncWithCloudService(ISocialAuthenticationService& authent
 void SyncWithCloudService::SyncWithCloud() {
   if (syncing_.Value()) return;
   syncing_.Set(true);
-  authentication_.IsAuthenticated()
-      .Then(
-          disposer_,
-          [this](bool signedIn) {
-            if (!signedIn) {
+  authentication_.IsAuthenticated().Then(
+      disposer_,
+      [this](bool signedIn) {
+        if (!signedIn) {
+          syncing_.Set(false);
+          return platform_.ChangeSocialPlatformState();
+        }
+        saver_.SaveLocalSavegame().Then(
+            disposer_,
+            [this](bool saved) {
               syncing_.Set(false);
-              return platform_.ChangeSocialPlatformState();
-            }
-            saver_.SaveLocalSavegame().Then(
-                disposer_,
-                [this](bool saved) {
-                  syncing_.Set(false);
-                  if (saved) bus_.Publish<CloudSaveSynchronizedEvent>();
-                },
-                [this] { syncing_.Set(false); });
-          },
-          [this] { syncing_.Set(false); });
+              if (saved) bus_.Publish<CloudSaveSynchronizedEvent>();
+            },
+            [this] { syncing_.Set(false); });
+      },
+      [this] { syncing_.Set(false); });
 }
 
 }  // namespace lw

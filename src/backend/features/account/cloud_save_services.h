@@ -43,8 +43,8 @@ class ConflictDecisionService final : public Implements<IConflictDecisionService
 
 class SavegameReloader final : public Implements<ISavegameReloader> {
  public:
-  LW_INJECT(SavegameReloader(ISavegameLoadingService& loading, ICloudSaveBackend& cloud,
-                             IGameStateProvider& gameState, ILogger& logger, IDisposer& disposer))
+  LW_INJECT(SavegameReloader(ISavegameLoadingService& loading, ICloudSaveBackend& cloud, IGameStateProvider& gameState,
+                             ILogger& logger, IDisposer& disposer))
       : loading_(loading), cloud_(cloud), gameState_(gameState), logger_(logger), disposer_(disposer) {}
 
   Promise<> ReloadSceneWithNewSavegame(std::shared_ptr<Savegame> savegame) override;

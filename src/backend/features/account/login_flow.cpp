@@ -23,8 +23,9 @@ Promise<std::string> BackendAccountFactory::Create(const OptionalId& previousAcc
         authentication_.ForceLoginWithDevice().Then(
             disposer_,
             [this, previous, created, fail](const std::string& id) {
-              transfers_.TrackAccountTransfer(previous, id).Then(
-                  disposer_, [created, id] { created.Resolve(id); }, fail);
+              transfers_.TrackAccountTransfer(previous, id)
+                  .Then(
+                      disposer_, [created, id] { created.Resolve(id); }, fail);
             },
             fail);
       },

@@ -34,7 +34,12 @@ class CloudSaveTest : public GameTest {
   }
   Json StagedRicherSavegame() const {
     return Json::Parse(files::Read(SourcePath("tests/saves/standin_cloud_richer.json")))
-        .At("State").At("Accounts").At("Accounts").At(0).At("CloudSave").At("Savegame");
+        .At("State")
+        .At("Accounts")
+        .At("Accounts")
+        .At(0)
+        .At("CloudSave")
+        .At("Savegame");
   }
   std::string CloudSavegameNow() const {
     const Json state = Json::Parse(files::Read(dataFolder_.File(StandInBackend::StateFile)));
