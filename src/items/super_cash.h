@@ -4,6 +4,7 @@
 
 #include "engine/container/inject.h"
 #include "engine/reactive/property.h"
+#include "items/super_cash_events.h"
 
 namespace lw {
 
@@ -11,12 +12,6 @@ class IEventBus;
 class ILogger;
 class ISavegameProvider;
 struct ResourcesSavegame;
-
-// Published once for each change, before the call that made it returns.
-struct SuperCashChangedEvent {
-  double SuperCashAfterChange = 0;
-  double SuperCashChange = 0;
-};
 
 class IPremiumCurrencyProvider {
  public:

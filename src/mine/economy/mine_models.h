@@ -7,6 +7,7 @@
 
 #include "domain/mine_identifier.h"
 #include "engine/container/inject.h"
+#include "mine/economy/economy_events.h"
 #include "mine/economy/idle_cash.h"
 #include "mine/economy/mine_region.h"
 #include "mine/economy/prestige.h"
@@ -147,10 +148,6 @@ class MineModelContainer final : public Implements<IMineModelContainer> {
   std::vector<ClosedMineModel*> closed_;
   lw::NextMineModel* next_ = nullptr;
 };
-
-// IMineModelContainer can now be resolved. Whatever is made before it takes Lazy<IMineModelContainer> and waits for
-// this.
-struct ModelMineDataBoundEvent {};
 
 class IInstantCashModel {
  public:
