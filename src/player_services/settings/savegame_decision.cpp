@@ -9,7 +9,6 @@
 #include "localization/script_localization.h"
 #include "map/model/map_config.h"
 #include "mine/economy/cash_model.h"
-#include "savegame/model/savegame.h"
 #include "savegame/model/savegame_progress.h"
 #include "ui/popups/tooltip.h"
 #include "ui/widgets/button_feedback.h"
@@ -95,8 +94,8 @@ void SavegameDecisionController::Initialize() {
   SetUpColumn({view_.RemoteSummaryView, *remote_, *local_, true, context.Remote.PlayFabId.value_or("New")});
   Colour(CompareProgress(*local_, *remote_));
 
-  view_.PlayerInfoText.SetText(
-      Format("ID: {0} {1}{2} {3}", build_.Version(), build_.BuildNumber(), build_.Token(), context.Local.Savegame->Id));
+  view_.PlayerInfoText.SetText(Format("ID: {0} {1}{2} {3}", build_.Version(), build_.BuildNumber(), build_.Token(),
+                                      IdOf(*context.Local.Savegame)));
   platform_.ConnectedToPlatform().Subscribe(disposer_, [this](bool connected) {
     view_.ConnectionStateText.SetText(ScriptLocalization::Get(connected ? "Connected" : "Disconnected"));
   });

@@ -11,8 +11,6 @@
 #include "framework/scenes/game_state.h"
 #include "localization/script_localization.h"
 #include "savegame/model/load_error.h"
-#include "savegame/model/player_records.h"
-#include "savegame/model/savegame.h"
 #include "savegame/model/savegame_events.h"
 #include "savegame/model/savegame_provider.h"
 #include "savegame/storage/savegame_fetchers.h"
@@ -37,7 +35,7 @@ std::string Shortened(const std::string& text) {
 }  // namespace
 
 bool IConflictDecisionService::IsSavegameLoadable(int remoteVersion) {
-  return remoteVersion <= Savegame::CurrentVersion;
+  return IsReadableSavegameVersion(remoteVersion);
 }
 
 Promise<> ConflictDecisionService::WhenInitialized() {
@@ -73,7 +71,7 @@ Promise<> SavegameReloader::ReloadSceneWithNewSavegame(std::shared_ptr<Savegame>
   if (!gameState_.Initialized().Value()) {
     return Promise<>::Rejected(InvalidOperationError("Tried to reload Savegame during Loading Screen"));
   }
-  const std::string id = savegame->Id;
+  const std::string id = IdOf(*savegame);
   loading_.AdoptForeign(std::move(savegame));
   const PromiseFacade<> done;
   cloud_.TakeCloudSaveAuthority(id).Then(
@@ -113,7 +111,7 @@ CloudSaveSynchronizer::CloudSaveSynchronizer(ILoginService& login, ICloudSaveBac
 Promise<bool> CloudSaveSynchronizer::SaveLocalSavegame() {
   const std::shared_ptr<Savegame> local = savegames_.Savegame().Value();
   if (!local || !login_.IsConnectedAndLoggedIn().Value()) return Promise<bool>::Resolved(false);
-  if (authority_ == local->Id) {
+  if (authority_ == IdOf(*local)) {
     const PromiseFacade<bool> saved;
     Upload().Then(
         synchronization_, [saved] { saved.Resolve(true); },
@@ -137,20 +135,21 @@ void CloudSaveSynchronizer::Restart() {
 void CloudSaveSynchronizer::Synchronize() {
   const std::shared_ptr<Savegame> local = savegames_.Savegame().Value();
   if (!local) return;
-  cloud_.ConflictingSavegameExists(local->Id).Then(
-      synchronization_,
-      [this, local](bool conflict) {
-        if (conflict) return ResolveConflict(*local);
-        TakeAuthority(local->Id);
-      },
-      [this](const Failure& failure) { Warn("The check for a conflicting cloud savegame", failure); });
+  cloud_.ConflictingSavegameExists(IdOf(*local))
+      .Then(
+          synchronization_,
+          [this, local](bool conflict) {
+            if (conflict) return ResolveConflict(local);
+            TakeAuthority(IdOf(*local));
+          },
+          [this](const Failure& failure) { Warn("The check for a conflicting cloud savegame", failure); });
 }
 
-void CloudSaveSynchronizer::ResolveConflict(const Savegame& local) {
+void CloudSaveSynchronizer::ResolveConflict(std::shared_ptr<Savegame> local) {
   cloud_.DownloadSavegame().Then(
       synchronization_,
-      [this, local = savegames_.Savegame().Value(), localId = local.Id](const std::optional<std::string>& text) {
-        if (!text) return TakeAuthority(localId);
+      [this, local](const std::optional<std::string>& text) {
+        if (!text) return TakeAuthority(IdOf(*local));
         int version = 0;
         std::shared_ptr<Savegame> remote;
         try {
@@ -161,7 +160,7 @@ void CloudSaveSynchronizer::ResolveConflict(const Savegame& local) {
             return;
           }
           remote = loading_.ReadForeign(*text);
-          if (remote->Id.empty()) throw SavegameLoadingFetchingError(LoadErrorReason::BadServerResponse, "No id");
+          if (IdOf(*remote).empty()) throw SavegameLoadingFetchingError(LoadErrorReason::BadServerResponse, "No id");
         } catch (const LoadError& error) {
           logger_.Warning("The cloud savegame is refused: {0}: {1}", error.Reason(), Shortened(error.Text()));
           bus_.Publish(ServerSavegameLoadedEvent(error.Reason()));
@@ -174,16 +173,15 @@ void CloudSaveSynchronizer::ResolveConflict(const Savegame& local) {
 }
 
 void CloudSaveSynchronizer::Decide(std::shared_ptr<Savegame> local, std::shared_ptr<Savegame> remote) {
-  const std::vector<std::string>& localIds = local->PlayerData->AssociatedBackendIds;
-  const ConflictContext context{.Local = {local, localIds.empty() ? std::nullopt : OptionalId(localIds.back())},
+  const ConflictContext context{.Local = {local, LastBackendIdOf(*local)},
                                 .Remote = {remote, login_.CurrentBackendId().Value()}};
   decisions_.AskForUserDecision(context).Then(
       synchronization_,
       [this](const ConflictDecision& decision) {
         const ConflictOption& kept =
             decision.ResultAction == ResultAction::UseRemote ? decision.Context.Remote : decision.Context.Local;
-        if (decision.ResultAction == ResultAction::UseLocal) return TakeAuthority(kept.Savegame->Id);
-        const std::string id = kept.Savegame->Id;
+        if (decision.ResultAction == ResultAction::UseLocal) return TakeAuthority(IdOf(*kept.Savegame));
+        const std::string id = IdOf(*kept.Savegame);
         reloader_.ReloadSceneWithNewSavegame(kept.Savegame)
             .Then(
                 synchronization_, [this, id] { authority_ = id; },
@@ -205,15 +203,16 @@ void CloudSaveSynchronizer::TakeAuthority(const std::string& savegameId) {
 
 Promise<> CloudSaveSynchronizer::Upload() {
   const std::shared_ptr<Savegame> local = savegames_.Savegame().Value();
-  if (!local || authority_ != local->Id) return Promise<>::Rejected(InvalidOperationError("No cloud save authority"));
+  if (!local || authority_ != IdOf(*local))
+    return Promise<>::Rejected(InvalidOperationError("No cloud save authority"));
   const std::optional<std::string> json = serializer_.Serialize(*local);
   if (!json) return Promise<>::Rejected(InvalidOperationError("The savegame could not be written"));
-  return cloud_.UploadSavegame(local->Id, *json);
+  return cloud_.UploadSavegame(IdOf(*local), *json);
 }
 
 void CloudSaveSynchronizer::UploadInBackground() {
   const std::shared_ptr<Savegame> local = savegames_.Savegame().Value();
-  if (!local || authority_ != local->Id || !login_.IsConnectedAndLoggedIn().Value()) return;
+  if (!local || authority_ != IdOf(*local) || !login_.IsConnectedAndLoggedIn().Value()) return;
   Upload().Handle(synchronization_, [this](const Failure& failure) { Warn("The upload of the savegame", failure); });
 }
 

@@ -78,7 +78,7 @@ class CloudSaveSynchronizer final : public Implements<IConflictSafeCloudSaver> {
  private:
   void Restart();
   void Synchronize();
-  void ResolveConflict(const Savegame& local);
+  void ResolveConflict(std::shared_ptr<Savegame> local);
   void Decide(std::shared_ptr<Savegame> local, std::shared_ptr<Savegame> remote);
   void TakeAuthority(const std::string& savegameId);
   Promise<> Upload();
