@@ -22,7 +22,8 @@ TEST_F(BackendWiring, GivesEachConnectionToItsBackendAlone) {
 }
 
 TEST_F(BackendWiring, CallsTheStandInOnceLoggedIn) {
-  Play("ready");
+  Play("ready\nwait 1");
+  Resolve<ILoginUpdater>().SetBackendId(std::nullopt);  // the game's own login has come by now
   CompositeDisposable owner;
   std::optional<std::string> stored;
   Resolve<IUserDataBackend>().UpdateDisplayName(owner, "Grace").Then(owner, [&](const std::string& name) {

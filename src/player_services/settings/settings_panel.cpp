@@ -28,7 +28,8 @@ Button& SettingsView::AddEntry(const SettingsEntry& entry) {
 SettingsController::SettingsController(ViewMaker<SettingsView> createView, const SettingsEntries& entries,
                                        IPlayerPrefs& prefs, INotificationPermissionModel& notifications,
                                        const IBuildInfoProvider& build, const Savegame& savegame,
-                                       ICopyToClipboardService& clipboard, const DummyAbTestFeature& abTest)
+                                       ICopyToClipboardService& clipboard, const DummyAbTestFeature& abTest,
+                                       SettingsAccountArea& account)
     : LegacyLazyPanelController(std::move(createView)),
       entries_(entries),
       prefs_(prefs),
@@ -36,7 +37,8 @@ SettingsController::SettingsController(ViewMaker<SettingsView> createView, const
       build_(build),
       savegame_(savegame),
       clipboard_(clipboard),
-      abTest_(abTest) {
+      abTest_(abTest),
+      account_(account) {
   Subscribe<OpenSettingsMenuCommand>([this] { OpenOrCloseWithAnimationWhenAlreadyOpen(); });
 }
 
@@ -51,6 +53,7 @@ void SettingsController::InitializeView() {
 
   for (const SettingsEntry& entry : entries_.InOrder())
     view.AddEntry(entry).OnClick().Subscribe(Disposer(), entry.OnTap);
+  account_.Bind(view.PlatformArea, view.ConnectionInfoText, Disposer());
   BindPlayerInfo();
 }
 
@@ -61,16 +64,17 @@ void SettingsController::BindSwitch(Toggle& toggle, bool isOn, Callback<void(boo
 
 // What the support needs to know about a player.
 void SettingsController::BindPlayerInfo() {
-  const std::string info = Format("ID: {0} {1}{2} {3} {4}", build_.Version(), build_.BuildNumber(), build_.Token(),
-                                  savegame_.Id, prefs_.LastBackendId.Get());
   Label& text = Panel().PlayerInfoText;
-  text.SetText(info);
+  account_.BackendIdText().Subscribe(Disposer(), [this, &text](const std::string& backendId) {
+    text.SetText(Format("ID: {0} {1}{2} {3} {4}", build_.Version(), build_.BuildNumber(), build_.Token(), savegame_.Id,
+                        backendId));
+  });
   // White stands for no test, and could not be read on the panel.
   abTest_.PlayerInfoColor().Subscribe(Disposer(), [&text, usual = text.GetColor()](Color color) {
     text.SetColor(color == Color{1, 1, 1} ? usual : color);
   });
-  Panel().PlayerInfoCopyButton.OnClick().Subscribe(Disposer(), [this, info] {
-    clipboard_.CopyToClipboard(info);
+  Panel().PlayerInfoCopyButton.OnClick().Subscribe(Disposer(), [this] {
+    clipboard_.CopyToClipboard(Panel().PlayerInfoText.Text() + " " + Panel().ConnectionInfoText.Text());
     Publish(OpenTextBannerEvent{ScriptLocalization::Get("PlayerIdCopied")});
   });
 }

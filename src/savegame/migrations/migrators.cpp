@@ -51,6 +51,8 @@ void LogFailedStep(const std::exception& failure, int step, int savegameVersion)
   } else if (const auto* error = dynamic_cast<const PropertyDoesNotExistMigrationException*>(&failure)) {
     cause = fmt::format(" because property {} does not exist", error->MissingPropertyName);
   }
+  // A savegame from elsewhere is its reader's to report.
+  if (ForeignSavegameRead::Active()) return;
   QORLogger::Critical(failure, "Migration {0} failed{1}! SavegameVersion {2}, Target SavegameVersion {3}", step, cause,
                       savegameVersion, Savegame::CurrentVersion);
 }
