@@ -1,0 +1,140 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/container/inject.h"
+#include "engine/core/errors.h"
+#include "engine/core/callback.h"
+#include "engine/core/disposable.h"
+
+namespace lw {
+
+class AssetBundle;
+class IBundleTransport;
+class ILogger;
+class VersionedBundleCache;
+
+// One bundle to fetch: its download address (or its bare key, for one on the device), the version under which the
+// bundle cache keeps it, and the checksum that its file must have (0 takes any). A transfer that stalls for `Timeout`
+// is tried again after `TimeUntilRetry`, for as long as it takes.
+struct AssetBundleRequestData {
+  static constexpr double DefaultTimeout = 10;
+  static constexpr double DefaultTimeUntilRetry = 30;
+
+  AssetBundleRequestData(std::string url, uint32_t bundleVersion, uint32_t crc)
+      : Url(std::move(url)), Crc(crc), BundleVersion(bundleVersion) {}
+
+  std::string Url;
+  uint32_t Crc;
+  uint32_t BundleVersion;
+  bool NullIsValidResult = false;
+  double Timeout = DefaultTimeout;
+  double TimeUntilRetry = DefaultTimeUntilRetry;
+
+  // An address that names no bundle can never succeed, so only that is not tried again.
+  bool ShouldRetryOnTimeout(int /*retriesSoFar*/) const { return true; }
+  bool ShouldRetryOnError(const std::exception& error, int retriesSoFar) const;
+  // Indented JSON, for log lines.
+  std::string ToString() const;
+};
+
+// An address whose last segment is no plain file name.
+LW_ERROR(BundleAddressError, ArgumentError);
+
+// The platform whose builds of the bundles are asked for.
+class IAssetBundlePlatformProvider {
+ public:
+  virtual ~IAssetBundlePlatformProvider() = default;
+  virtual std::string Platform() const = 0;
+};
+
+class AssetBundlePlatformProvider final : public Implements<IAssetBundlePlatformProvider> {
+ public:
+  std::string Platform() const override { return "Android"; }
+};
+
+// One transfer of a web request, as its caller watches it.
+template <class T>
+class IWebRequestExecution {
+ public:
+  virtual ~IWebRequestExecution() = default;
+
+  // Whether it failed to connect or was refused, and why. Any other failure shows only as an absent response.
+  virtual bool Error() const = 0;
+  virtual const std::string& Exception() const = 0;
+  virtual const T& Response() const = 0;
+  // Run at once when the transfer has completed already.
+  virtual void OnComplete(Action handler) = 0;
+  // Each new share in 0..1, as long as the transfer runs.
+  virtual void OnProgress(Callback<void(float)> handler) = 0;
+  // Ends the transfer unfinished: no handler runs after this, and nothing is stored.
+  virtual void Abort() = 0;
+};
+
+using AssetBundleExecution = IWebRequestExecution<std::shared_ptr<AssetBundle>>;
+
+// A bundle's transfer. From the bundle cache when that holds the version, without the network; otherwise downloaded,
+// checked against the checksum, and only then stored, whole, under its key and version. A file with the wrong checksum
+// or that is no bundle completes without a response, and stores nothing.
+class AssetBundleRequestExecution final : public AssetBundleExecution {
+ public:
+  AssetBundleRequestExecution(const AssetBundleRequestData& request, IBundleTransport& transport,
+                              VersionedBundleCache& cache, ILogger& logger);
+
+  bool Error() const override { return error_; }
+  const std::string& Exception() const override { return exception_; }
+  const std::shared_ptr<AssetBundle>& Response() const override { return response_; }
+  void OnComplete(Action handler) override;
+  void OnProgress(Callback<void(float)> handler) override;
+  void Abort() override { transfer_.Dispose(); }
+
+  bool IsComplete() const { return complete_; }
+
+ private:
+  void Start();
+  void LoadFromCache();
+  void Receive(const std::string& bytes);
+  std::shared_ptr<AssetBundle> Parse(std::string bytes) const;
+  void Progress(float share);
+  void Fail(const std::string& why);
+  void Complete();
+
+  AssetBundleRequestData request_;
+  std::string key_;
+  IBundleTransport& transport_;
+  VersionedBundleCache& cache_;
+  ILogger& logger_;
+  CompositeDisposable transfer_;
+  bool error_ = false;
+  bool complete_ = false;
+  float progress_ = 0;
+  std::string exception_;
+  std::shared_ptr<AssetBundle> response_;
+  std::vector<Action> completed_;
+  std::vector<Callback<void(float)>> progressed_;
+};
+
+// Starts bundle transfers. Each begins at once; ending `owner` aborts it.
+class IWebRequestFactory {
+ public:
+  virtual ~IWebRequestFactory() = default;
+  virtual std::shared_ptr<AssetBundleExecution> SendRequest(IDisposer& owner, const AssetBundleRequestData& request) = 0;
+};
+
+class WebRequestFactory final : public Implements<IWebRequestFactory> {
+ public:
+  WebRequestFactory(IBundleTransport& transport, VersionedBundleCache& cache, ILogger& logger)
+      : transport_(transport), cache_(cache), logger_(logger) {}
+
+  std::shared_ptr<AssetBundleExecution> SendRequest(IDisposer& owner, const AssetBundleRequestData& request) override;
+
+ private:
+  IBundleTransport& transport_;
+  VersionedBundleCache& cache_;
+  ILogger& logger_;
+};
+
+}  // namespace lw
