@@ -19,7 +19,7 @@ class ILogger;
 class VersionedBundleCache {
  public:
   // "<data folder>/bundles".
-  explicit VersionedBundleCache(std::string folder);
+  LW_INJECT(VersionedBundleCache(std::string folder));
   static std::string FolderIn(const std::string& dataFolder) { return dataFolder + "/bundles"; }
 
   bool Contains(std::string_view key, uint32_t version) const;
@@ -81,7 +81,7 @@ class AssetBundleDownloadCache final : public Implements<IAssetBundleDownloadCac
  public:
   static constexpr const char* FileName = "assetBundleDownloadCache";
 
-  AssetBundleDownloadCache(std::string path, ILogger& logger);
+  LW_INJECT(AssetBundleDownloadCache(std::string path, ILogger& logger));
 
   void AddCache(const std::string& key, uint32_t version, uint32_t crc) override;
   void RemoveCache(const std::string& key) override;

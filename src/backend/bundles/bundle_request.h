@@ -126,7 +126,7 @@ class IWebRequestFactory {
 
 class WebRequestFactory final : public Implements<IWebRequestFactory> {
  public:
-  WebRequestFactory(IBundleTransport& transport, VersionedBundleCache& cache, ILogger& logger)
+  LW_INJECT(WebRequestFactory(IBundleTransport& transport, VersionedBundleCache& cache, ILogger& logger))
       : transport_(transport), cache_(cache), logger_(logger) {}
 
   std::shared_ptr<AssetBundleExecution> SendRequest(IDisposer& owner, const AssetBundleRequestData& request) override;

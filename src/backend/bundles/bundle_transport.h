@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/container/inject.h"
 #include "engine/core/callback.h"
 #include "engine/core/disposable.h"
 
@@ -30,9 +31,9 @@ class IBundleTransport {
 };
 
 // Over HTTP: a GET of the address, whose progress jumps from 0 to 1.
-class HttpBundleTransport final : public IBundleTransport {
+class HttpBundleTransport final : public Implements<IBundleTransport> {
  public:
-  explicit HttpBundleTransport(IHttpClient& http) : http_(http) {}
+  LW_INJECT(HttpBundleTransport(IHttpClient& http)) : http_(http) {}
 
   void Fetch(IDisposer& owner, const std::string& url, Callback<void(float)> progress,
              Callback<void(const BundleTransfer&)> done) override;
