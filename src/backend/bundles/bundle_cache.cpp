@@ -110,7 +110,8 @@ AssetBundleDownloadCache::AssetBundleDownloadCache(std::string path, ILogger& lo
 void AssetBundleDownloadCache::AddCache(const std::string& key, uint32_t version, uint32_t crc) {
   const std::scoped_lock lock(DownloadCacheLock());
   records_ = ReadFile();
-  const auto known = std::find_if(records_.begin(), records_.end(), [&](const auto& record) { return record.Key == key; });
+  const auto known =
+      std::find_if(records_.begin(), records_.end(), [&](const auto& record) { return record.Key == key; });
   if (known != records_.end()) {
     known->Version = version;
     known->Crc = crc;
@@ -123,7 +124,8 @@ void AssetBundleDownloadCache::AddCache(const std::string& key, uint32_t version
 void AssetBundleDownloadCache::RemoveCache(const std::string& key) {
   const std::scoped_lock lock(DownloadCacheLock());
   records_ = ReadFile();
-  const auto known = std::find_if(records_.begin(), records_.end(), [&](const auto& record) { return record.Key == key; });
+  const auto known =
+      std::find_if(records_.begin(), records_.end(), [&](const auto& record) { return record.Key == key; });
   if (known == records_.end()) return;
   records_.erase(known);
   WriteFile();
@@ -142,7 +144,8 @@ uint32_t AssetBundleDownloadCache::GetCrc(const std::string& key) const {
 }
 
 const LocalAssetBundleCache& AssetBundleDownloadCache::Recorded(const std::string& key) const {
-  const auto known = std::find_if(records_.begin(), records_.end(), [&](const auto& record) { return record.Key == key; });
+  const auto known =
+      std::find_if(records_.begin(), records_.end(), [&](const auto& record) { return record.Key == key; });
   if (known == records_.end()) throw KeyNotFoundError(Format("The bundle '{0}' is not recorded", key));
   return *known;
 }

@@ -57,7 +57,8 @@ void BundlePreviewView::ShowBundle(const AssetBundle& bundle) {
     if (entry.Kind == BundleEntryKind::Image) images.push_back(bundle.Image(entry.Name));
   }
   // The widest picture is the banner; the others stand in a row below.
-  std::stable_sort(images.begin(), images.end(), [](const Sprite& a, const Sprite& b) { return a.Size().X > b.Size().X; });
+  std::stable_sort(images.begin(), images.end(),
+                   [](const Sprite& a, const Sprite& b) { return a.Size().X > b.Size().X; });
   Banner.GetNode().SetActive(!images.empty());
   if (!images.empty()) Banner.SetSprite(images.front());
   for (int slot = 0; slot < PictureSlots; ++slot) {
@@ -76,8 +77,7 @@ void BundlePreviewView::ShowFailure(const std::string& reason) {
   Failure.SetText(Format("{0}\n{1}", ScriptLocalization::Get("BundleLoadFailed"), reason));
 }
 
-BundlePreviewController::BundlePreviewController(ViewMaker<BundlePreviewView> createView,
-                                                 IAssetBundleService& bundles)
+BundlePreviewController::BundlePreviewController(ViewMaker<BundlePreviewView> createView, IAssetBundleService& bundles)
     : LegacyLazyPanelController(std::move(createView)), bundles_(bundles) {
   Disposer().Add(Disposable::Of(showing_));
   Subscribe<ShowBundlePreviewCommand>([this](const ShowBundlePreviewCommand& command) { Show(command.Key); });

@@ -9,17 +9,17 @@
 
 namespace lw {
 
-bool AssetBundleRequestData::ShouldRetryOnError(const std::exception& error, int /*retriesSoFar*/) const {
-  return dynamic_cast<const BundleAddressError*>(&error) == nullptr;
+bool AssetBundleRequestData::ShouldRetryOnError(const Failure& error, int /*retriesSoFar*/) const {
+  return !error.Is<BundleAddressError>();
 }
 
 std::string AssetBundleRequestData::ToString() const {
   return Json::Object({{"Url", Url},
                        {"Crc", Crc},
                        {"BundleVersion", BundleVersion},
-                       {"NullIsValidResult", NullIsValidResult},
-                       {"Timeout", Timeout},
-                       {"TimeUntilRetry", TimeUntilRetry}})
+                       {"NullIsValidResult", NullIsValidResult()},
+                       {"Timeout", Timeout()},
+                       {"TimeUntilRetry", TimeUntilRetry()}})
       .ToIndentedString();
 }
 
@@ -123,12 +123,68 @@ void AssetBundleRequestExecution::OnProgress(Callback<void(float)> handler) {
 }
 
 std::shared_ptr<AssetBundleExecution> WebRequestFactory::SendRequest(IDisposer& owner,
-                                                                    const AssetBundleRequestData& request) {
+                                                                     const AssetBundleRequestData& request) {
   auto execution = std::make_shared<AssetBundleRequestExecution>(request, transport_, cache_, logger_);
   owner.OnDisposal([weak = std::weak_ptr(execution)] {
     if (const auto held = weak.lock()) held->Abort();
   });
   return execution;
+}
+
+// One attempt's transfer, and the watch on its progress.
+struct AssetBundleCallExecutor::Attempt {
+  CompositeDisposable Owned;
+  SerialDisposable Watch;
+
+  void End() {
+    Watch.Dispose();
+    Owned.Dispose();
+  }
+};
+
+AssetBundleCallExecutor::AssetBundleCallExecutor(IWebRequestFactory& requests, IDisposer& disposer)
+    : requests_(requests) {
+  disposer.OnDisposal([this] {
+    for (const auto& [request, attempt] : attempts_) attempt->End();
+    attempts_.clear();
+    owned_.Dispose();
+  });
+}
+
+void AssetBundleCallExecutor::ExecuteServerCall(
+    const AssetBundleRequestData& request, const Progression<std::optional<std::shared_ptr<AssetBundle>>>& process) {
+  if (BundleKeyOfUrl(request.Url).empty()) {
+    throw BundleAddressError(Format("The address '{0}' names no bundle", request.Url));
+  }
+  // The queue keeps one request record for all attempts of a call.
+  if (const auto previous = attempts_.find(&request); previous != attempts_.end()) previous->second->End();
+  const auto attempt = std::make_shared<Attempt>();
+  attempts_[&request] = attempt;
+  const auto watch = [attempt, seconds = request.Timeout()] {
+    attempt->Watch.Add(After(
+        attempt->Owned, seconds, [attempt] { attempt->End(); }, TimeBase::Unscaled));
+  };
+
+  const auto transfer = requests_.SendRequest(attempt->Owned, request);
+  process.OnStart();
+  watch();
+  transfer->OnProgress([process, watch](float share) {
+    watch();
+    process.OnProgress(share);
+  });
+  transfer->OnComplete([this, &request, attempt, transfer, process] {
+    attempt->End();
+    if (const auto current = attempts_.find(&request); current != attempts_.end() && current->second == attempt) {
+      attempts_.erase(current);
+    }
+    if (transfer->Error()) {
+      process.OnError(BundleTransferError(transfer->Exception()));
+    } else if (transfer->Response()) {
+      process.OnSuccess(transfer->Response());
+    } else {
+      process.OnSuccess(std::nullopt);
+    }
+  });
 }
 
 }  // namespace lw

@@ -3,12 +3,14 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "backend/server_calls/server_call_queue.h"
 #include "engine/container/inject.h"
-#include "engine/core/errors.h"
 #include "engine/core/callback.h"
 #include "engine/core/disposable.h"
+#include "engine/core/errors.h"
 
 namespace lw {
 
@@ -17,10 +19,16 @@ class IBundleTransport;
 class ILogger;
 class VersionedBundleCache;
 
+// An address whose last segment is no plain file name.
+LW_ERROR(BundleAddressError, ArgumentError);
+// A transfer that could not connect, or that the server refused.
+LW_ERROR(BundleTransferError, Error);
+
 // One bundle to fetch: its download address (or its bare key, for one on the device), the version under which the
-// bundle cache keeps it, and the checksum that its file must have (0 takes any). A transfer that stalls for `Timeout`
-// is tried again after `TimeUntilRetry`, for as long as it takes.
-struct AssetBundleRequestData {
+// bundle cache keeps it, and the checksum that its file must have (0 takes any). A transfer that stalls for the
+// time-out is tried again after the delay, for as long as it takes. Both start as the class's defaults.
+class AssetBundleRequestData final : public IServerCallRequest {
+ public:
   static constexpr double DefaultTimeout = 10;
   static constexpr double DefaultTimeUntilRetry = 30;
 
@@ -30,19 +38,22 @@ struct AssetBundleRequestData {
   std::string Url;
   uint32_t Crc;
   uint32_t BundleVersion;
-  bool NullIsValidResult = false;
-  double Timeout = DefaultTimeout;
-  double TimeUntilRetry = DefaultTimeUntilRetry;
 
+  double Timeout() const override { return timeout_; }
+  double TimeUntilRetry() const override { return timeUntilRetry_; }
+  void SetTimeout(double seconds) { timeout_ = seconds; }
+  void SetTimeUntilRetry(double seconds) { timeUntilRetry_ = seconds; }
+  bool NullIsValidResult() const override { return false; }
+  bool ShouldRetryOnTimeout(int /*retriesSoFar*/) const override { return true; }
   // An address that names no bundle can never succeed, so only that is not tried again.
-  bool ShouldRetryOnTimeout(int /*retriesSoFar*/) const { return true; }
-  bool ShouldRetryOnError(const std::exception& error, int retriesSoFar) const;
+  bool ShouldRetryOnError(const Failure& error, int retriesSoFar) const override;
   // Indented JSON, for log lines.
-  std::string ToString() const;
-};
+  std::string ToString() const override;
 
-// An address whose last segment is no plain file name.
-LW_ERROR(BundleAddressError, ArgumentError);
+ private:
+  double timeout_ = DefaultTimeout;
+  double timeUntilRetry_ = DefaultTimeUntilRetry;
+};
 
 // The platform whose builds of the bundles are asked for.
 class IAssetBundlePlatformProvider {
@@ -121,7 +132,8 @@ class AssetBundleRequestExecution final : public AssetBundleExecution {
 class IWebRequestFactory {
  public:
   virtual ~IWebRequestFactory() = default;
-  virtual std::shared_ptr<AssetBundleExecution> SendRequest(IDisposer& owner, const AssetBundleRequestData& request) = 0;
+  virtual std::shared_ptr<AssetBundleExecution> SendRequest(IDisposer& owner,
+                                                            const AssetBundleRequestData& request) = 0;
 };
 
 class WebRequestFactory final : public Implements<IWebRequestFactory> {
@@ -135,6 +147,26 @@ class WebRequestFactory final : public Implements<IWebRequestFactory> {
   IBundleTransport& transport_;
   VersionedBundleCache& cache_;
   ILogger& logger_;
+};
+
+// Carries bundle transfers for the server-call queue. A new attempt of a request aborts the one before, and an attempt
+// whose progress has stood still for the request's time-out is aborted as the queue gives up on it, so that a stalled
+// transfer never runs on beside its retry.
+class AssetBundleCallExecutor final
+    : public Implements<ICallExecutor<AssetBundleRequestData, std::shared_ptr<AssetBundle>>> {
+ public:
+  LW_INJECT(AssetBundleCallExecutor(IWebRequestFactory& requests, IDisposer& disposer));
+
+  ReadOnlyProperty<bool> CanBeExecuted() const override { return ReadOnlyProperty<bool>::Constant(true); }
+  void ExecuteServerCall(const AssetBundleRequestData& request,
+                         const Progression<std::optional<std::shared_ptr<AssetBundle>>>& process) override;
+
+ private:
+  struct Attempt;
+
+  IWebRequestFactory& requests_;
+  CompositeDisposable owned_;
+  std::unordered_map<const AssetBundleRequestData*, std::shared_ptr<Attempt>> attempts_;
 };
 
 }  // namespace lw

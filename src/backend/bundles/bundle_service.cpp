@@ -1,5 +1,7 @@
 #include "backend/bundles/bundle_service.h"
 
+#include <algorithm>
+
 #include "backend/bundles/asset_bundle.h"
 #include "backend/bundles/bundle_cache.h"
 #include "backend/bundles/bundle_request.h"
@@ -17,6 +19,43 @@ AssetBundleOperation Failed(const std::string& reason) {
 }
 
 }  // namespace
+
+AssetBundleServerKeyProvider::AssetBundleServerKeyProvider(IServerBundleInfo& server, ILogger& logger,
+                                                           IDisposer& disposer)
+    : logger_(logger) {
+  server.AssetBundles().Subscribe(disposer, [this](const std::vector<AssetBundleEntryDto>& entries) {
+    entries_ = entries;
+    updated_.OnNext();
+  });
+}
+
+bool AssetBundleServerKeyProvider::AssetBundleInfoAvailableOnServer(const std::string& key) const {
+  return entries_ &&
+         std::any_of(entries_->begin(), entries_->end(), [&](const auto& entry) { return entry.Key == key; });
+}
+
+std::optional<uint32_t> AssetBundleServerKeyProvider::GetServerVersion(const std::string& key) const {
+  if (!entries_) return std::nullopt;
+  const auto entry =
+      std::find_if(entries_->begin(), entries_->end(), [&](const auto& each) { return each.Key == key; });
+  if (entry == entries_->end()) {
+    logger_.Error("Unable to find Asset Bundles with Key: '{0}'", key);
+    return std::nullopt;
+  }
+  const std::optional<uint32_t> version = ParseVersion(entry->Version);
+  if (!version) logger_.Error("Unable to parse '{0}' of '{1}' into a uint", entry->Version, key);
+  return version;
+}
+
+std::optional<uint32_t> AssetBundleServerKeyProvider::ParseVersion(const std::string& text) {
+  if (text.empty() || text.size() > 10 ||
+      !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    return std::nullopt;
+  }
+  const uint64_t value = std::stoull(text);
+  if (value > UINT32_MAX) return std::nullopt;
+  return static_cast<uint32_t>(value);
+}
 
 Promise<std::shared_ptr<AssetBundle>> AssetBundleLocalLoader::LoadAssetBundle(const std::string& key, uint32_t version,
                                                                               uint32_t crc) {
@@ -36,9 +75,8 @@ Promise<std::shared_ptr<AssetBundle>> AssetBundleLocalLoader::LoadAssetBundle(co
 }
 
 AssetBundleService::AssetBundleService(IAssetBundleBackend& backend, IAssetBundleDownloadCache& cache,
-                                       IAssetBundleLocalLoader& localLoader,
-                                       IAssetBundleServerKeyProvider& serverKeys, VersionedBundleCache& bundles,
-                                       ILogger& logger, IDisposer& disposer)
+                                       IAssetBundleLocalLoader& localLoader, IAssetBundleServerKeyProvider& serverKeys,
+                                       VersionedBundleCache& bundles, ILogger& logger, IDisposer& disposer)
     : backend_(backend),
       cache_(cache),
       localLoader_(localLoader),
@@ -76,10 +114,8 @@ AssetBundleOperation AssetBundleService::Create(const std::string& key) {
   // A key is a file name on this device, and it comes from the server: nothing else is looked for.
   if (!IsBundleKey(key)) return Failed(Format("'{0}' cannot name a bundle", key));
   switch (Decide(key)) {
-    case AssetBundleLoadOption::Cache:
-      return FromCache(key);
-    case AssetBundleLoadOption::Server:
-      return FromServer(key);
+    case AssetBundleLoadOption::Cache: return FromCache(key);
+    case AssetBundleLoadOption::Server: return FromServer(key);
     case AssetBundleLoadOption::ServerWithFallback:
       if (!serverKeys_.GetServerVersion(key)) return Failed("Asset bundle not found locally and remote");
       return FromServer(key).ToFallback(subscriptions_, [this, key] { return FromCache(key); });
@@ -87,8 +123,7 @@ AssetBundleOperation AssetBundleService::Create(const std::string& key) {
       const auto local = localLoader_.LoadAssetBundle(key, cache_.GetVersion(key), cache_.GetCrc(key));
       return ToProgressWithFallback(subscriptions_, local, [this, key] { return FromServer(key); });
     }
-    case AssetBundleLoadOption::NotFound:
-      break;
+    case AssetBundleLoadOption::NotFound: break;
   }
   return Failed("Asset bundle not found locally and remote");
 }
@@ -120,7 +155,7 @@ AssetBundleOperation AssetBundleService::Track(const std::string& key, AssetBund
 void AssetBundleService::ReplaceOutdated() {
   std::vector<std::pair<std::string, AssetBundleOperation>> outdated;
   for (const auto& [key, load] : loads_) {
-    if (!cache_.IsCached(key)) continue;
+    if (!cache_.IsCached(key) || !serverKeys_.AssetBundleInfoAvailableOnServer(key)) continue;
     const std::optional<uint32_t> version = serverKeys_.GetServerVersion(key);
     if (version && cache_.GetVersion(key) < *version) outdated.emplace_back(key, load.Operation);
   }

@@ -27,12 +27,28 @@ LW_ERROR(AssetBundleError, Error);
 
 using AssetBundleOperation = OperationProgress<std::shared_ptr<AssetBundle>>;
 
+// A bundle on the server: its key, and its version as unsigned decimal text.
+struct AssetBundleEntryDto {
+  std::string Key;
+  std::string Version;
+  LW_FIELDS(Key, Version)
+};
+
 // The bundles that the server wants this device to fetch before they are needed: the event mines'.
-struct AssetBundlesToDownload {
+struct AssetBundlesToDownloadDto {
   std::vector<std::string> EventMines;
 
-  bool operator==(const AssetBundlesToDownload&) const = default;
+  bool operator==(const AssetBundlesToDownloadDto&) const = default;
   LW_FIELDS(EventMines)
+};
+
+// What the server says of its bundles, with each answer of its state: the bundles that it has, and those to fetch
+// ahead. Every answer counts, not only the first.
+class IServerBundleInfo {
+ public:
+  virtual ~IServerBundleInfo() = default;
+  virtual Observable<std::vector<AssetBundleEntryDto>> AssetBundles() const = 0;
+  virtual Observable<AssetBundlesToDownloadDto> AssetBundlesToDownload() const = 0;
 };
 
 // Fetches a bundle of a version from the server and records it as downloaded.
@@ -41,7 +57,7 @@ class IAssetBundleBackend {
   virtual ~IAssetBundleBackend() = default;
   virtual AssetBundleOperation RequestAssetBundle(const std::string& key, uint32_t version) = 0;
   // Without a value until the server has sent a list.
-  virtual ReadOnlyProperty<lw::AssetBundlesToDownload> AssetBundlesToDownload() const = 0;
+  virtual ReadOnlyProperty<AssetBundlesToDownloadDto> AssetBundlesToDownload() const = 0;
 };
 
 // What the server says of its bundles: which keys it has, in which versions.
@@ -53,6 +69,24 @@ class IAssetBundleServerKeyProvider {
   virtual std::optional<uint32_t> GetServerVersion(const std::string& key) const = 0;
   // Each time the server's list has come.
   virtual Observable<Unit> UpdatedVersion() const = 0;
+};
+
+// Knows the server's bundles from its latest list; each list replaces the one before and is announced.
+class AssetBundleServerKeyProvider final : public Implements<IAssetBundleServerKeyProvider> {
+ public:
+  LW_INJECT(AssetBundleServerKeyProvider(IServerBundleInfo& server, ILogger& logger, IDisposer& disposer));
+
+  bool AssetBundleInfoAvailableOnServer(const std::string& key) const override;
+  std::optional<uint32_t> GetServerVersion(const std::string& key) const override;
+  Observable<Unit> UpdatedVersion() const override { return updated_; }
+
+  // The text of an unsigned 32-bit decimal number, and nothing else.
+  static std::optional<uint32_t> ParseVersion(const std::string& text);
+
+ private:
+  ILogger& logger_;
+  std::optional<std::vector<AssetBundleEntryDto>> entries_;
+  Subject<Unit> updated_;
 };
 
 // Loads a bundle that the download cache records, from the device alone.

@@ -19,7 +19,8 @@ TEST_F(DownloadCacheTest, KeepsOneCompactLinePerBundleInTheOrderFirstRecorded) {
   cache.AddCache("em_7", 2, 123);
   cache.AddCache("Em_7", 1, 5);
   cache.AddCache("em_7", 3, 456);
-  EXPECT_EQ(files::Read(path_), "{\"Key\":\"em_7\",\"Version\":3,\"Crc\":456}\n{\"Key\":\"Em_7\",\"Version\":1,\"Crc\":5}\n");
+  EXPECT_EQ(files::Read(path_),
+            "{\"Key\":\"em_7\",\"Version\":3,\"Crc\":456}\n{\"Key\":\"Em_7\",\"Version\":1,\"Crc\":5}\n");
   EXPECT_EQ(cache.GetVersion("em_7"), 3U);
   EXPECT_EQ(cache.GetCrc("Em_7"), 5U);
   EXPECT_FALSE(cache.IsCached("EM_7"));

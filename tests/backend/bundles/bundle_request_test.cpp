@@ -112,8 +112,8 @@ TEST_F(BundleRequestTest, AnAddressThatNamesNoBundleFailsAndIsNotTriedAgain) {
   const AssetBundleRequestData request("em_7", 7, 123);
   EXPECT_EQ(request.BundleVersion, 7U);
   EXPECT_EQ(request.Crc, 123U);
-  EXPECT_EQ(request.Timeout, 10);
-  EXPECT_EQ(request.TimeUntilRetry, 30);
+  EXPECT_EQ(request.Timeout(), 10);
+  EXPECT_EQ(request.TimeUntilRetry(), 30);
   EXPECT_TRUE(request.ShouldRetryOnTimeout(1000));
   EXPECT_TRUE(request.ShouldRetryOnError(IoError("x"), 1000));
   EXPECT_FALSE(request.ShouldRetryOnError(BundleAddressError("x"), 0));
