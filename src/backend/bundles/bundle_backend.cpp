@@ -97,7 +97,7 @@ AssetBundleOperation AssetBundleBackend::Download(const std::string& key, uint32
                                                   const AssetBundleDataResult& address) {
   // The address becomes a file name on this device: it has to name the bundle that was asked for, and nothing else.
   if (BundleKeyOfUrl(address.TemporaryURL) != key) {
-    logger_.Error("The server's address '{0}' for the bundle {1} does not name it", address.TemporaryURL, key);
+    logger_.Warning("The server's address '{0}' for the bundle {1} does not name it", address.TemporaryURL, key);
     const Progression<std::shared_ptr<AssetBundle>> refused;
     refused.OnError(BundleAddressError(Format("No download address for the bundle {0}", key)));
     return refused;

@@ -68,6 +68,7 @@ void BundlePreviewView::ShowBundle(const AssetBundle& bundle) {
     if (index < images.size()) picture.SetSprite(images[index]);
   }
   Loading.SetActive(false);
+  Failure.GetNode().SetActive(false);
   Content.SetActive(true);
 }
 
@@ -77,8 +78,15 @@ void BundlePreviewView::ShowFailure(const std::string& reason) {
   Failure.SetText(Format("{0}\n{1}", ScriptLocalization::Get("BundleLoadFailed"), reason));
 }
 
-BundlePreviewController::BundlePreviewController(ViewMaker<BundlePreviewView> createView, IAssetBundleService& bundles)
-    : LegacyLazyPanelController(std::move(createView)), bundles_(bundles) {
+void BundlePreviewView::ShowRetrying(const std::string& reason) {
+  Failure.GetNode().SetActive(true);
+  Failure.SetText(Format("{0} {1}\n{2}", ScriptLocalization::Get("BundleLoadFailed"),
+                         ScriptLocalization::Get("BundleLoadRetrying"), reason));
+}
+
+BundlePreviewController::BundlePreviewController(ViewMaker<BundlePreviewView> createView, IAssetBundleService& bundles,
+                                                 IBundleAttemptReports& attempts)
+    : LegacyLazyPanelController(std::move(createView)), bundles_(bundles), attempts_(attempts) {
   Disposer().Add(Disposable::Of(showing_));
   Subscribe<ShowBundlePreviewCommand>([this](const ShowBundlePreviewCommand& command) { Show(command.Key); });
 }
@@ -94,6 +102,9 @@ void BundlePreviewController::Show(const std::string& key) {
     if (bundle && bundle->IsLoaded()) view.ShowBundle(*bundle);
   });
   load.Error().Subscribe(following, [&view](const Failure& failure) { view.ShowFailure(failure.Message()); });
+  attempts_.AttemptFailures().Subscribe(following, [&view, key](const BundleAttemptFailure& failure) {
+    if (failure.Key == key) view.ShowRetrying(failure.Reason);
+  });
 }
 
 }  // namespace lw

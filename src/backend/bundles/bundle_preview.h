@@ -2,18 +2,19 @@
 
 #include <string>
 
+#include "backend/bundles/bundle_request.h"
 #include "backend/bundles/bundle_service.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "framework/panels/panel_controller.h"
 #include "framework/panels/panel_view.h"
 #include "ui/widgets/progress_bar.h"
 
 namespace lw {
 
-class Image;
-class Label;
-
 // A bundle as it loads: its progress as a bar and a percentage, then its pictures and, when it has the record
-// "event", that record's title and tagline in the player's language; or why it could not be loaded.
+// "event", that record's title and tagline in the player's language; or why it could not be loaded, and whether it is
+// tried again.
 class BundlePreviewView final : public PanelView {
  public:
   Node& Content = Child("Content");
@@ -31,6 +32,8 @@ class BundlePreviewView final : public PanelView {
   void ShowProgress(float share);
   void ShowBundle(const AssetBundle& bundle);
   void ShowFailure(const std::string& reason);
+  // A failed attempt, while the next is awaited; the bar stays.
+  void ShowRetrying(const std::string& reason);
 
   static constexpr int PictureSlots = 3;
 
@@ -42,7 +45,8 @@ class BundlePreviewView final : public PanelView {
 // closing the panel, stops following the one before.
 class BundlePreviewController final : public LegacyLazyPanelController<BundlePreviewView> {
  public:
-  LW_INJECT(BundlePreviewController(ViewMaker<BundlePreviewView> createView, IAssetBundleService& bundles));
+  LW_INJECT(BundlePreviewController(ViewMaker<BundlePreviewView> createView, IAssetBundleService& bundles,
+                                    IBundleAttemptReports& attempts));
 
  private:
   void Show(const std::string& key);
@@ -52,6 +56,7 @@ class BundlePreviewController final : public LegacyLazyPanelController<BundlePre
   }
 
   IAssetBundleService& bundles_;
+  IBundleAttemptReports& attempts_;
   SerialDisposable showing_;
 };
 

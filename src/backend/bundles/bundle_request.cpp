@@ -69,8 +69,12 @@ void AssetBundleRequestExecution::LoadFromCache() {
 
 void AssetBundleRequestExecution::Receive(const std::string& bytes) {
   if (request_.Crc != 0 && BundleCrc(bytes) != request_.Crc) {
-    logger_.Error("The bundle {0} arrived with the checksum {1} instead of {2}", key_, BundleCrc(bytes), request_.Crc);
-  } else if ((response_ = Parse(bytes))) {
+    exception_ =
+        Format("The bundle {0} arrived with the checksum {1} instead of {2}", key_, BundleCrc(bytes), request_.Crc);
+    logger_.Warning(exception_);
+  } else if (!(response_ = Parse(bytes))) {
+    exception_ = Format("The bundle {0} cannot be read", key_);
+  } else {
     try {
       cache_.Store(key_, request_.BundleVersion, bytes);
     } catch (const IoError& error) {
@@ -85,7 +89,7 @@ std::shared_ptr<AssetBundle> AssetBundleRequestExecution::Parse(std::string byte
   try {
     return std::make_shared<AssetBundle>(key_, request_.BundleVersion, std::move(bytes));
   } catch (const BundleFormatError& error) {
-    logger_.Error(error, "The bundle {0} cannot be read", key_);
+    logger_.Warning(error, "The bundle {0} cannot be read", key_);
     return nullptr;
   }
 }
@@ -176,6 +180,9 @@ void AssetBundleCallExecutor::ExecuteServerCall(
     attempt->End();
     if (const auto current = attempts_.find(&request); current != attempts_.end() && current->second == attempt) {
       attempts_.erase(current);
+    }
+    if (transfer->Error() || !transfer->Response()) {
+      failures_.OnNext({BundleKeyOfUrl(request.Url), transfer->Exception()});
     }
     if (transfer->Error()) {
       process.OnError(BundleTransferError(transfer->Exception()));

@@ -11,6 +11,7 @@
 #include "engine/core/callback.h"
 #include "engine/core/disposable.h"
 #include "engine/core/errors.h"
+#include "engine/reactive/subject.h"
 
 namespace lw {
 
@@ -73,7 +74,8 @@ class IWebRequestExecution {
  public:
   virtual ~IWebRequestExecution() = default;
 
-  // Whether it failed to connect or was refused, and why. Any other failure shows only as an absent response.
+  // Whether it failed to connect or was refused. Any other failure shows only as an absent response. Either way the
+  // exception says why.
   virtual bool Error() const = 0;
   virtual const std::string& Exception() const = 0;
   virtual const T& Response() const = 0;
@@ -149,15 +151,29 @@ class WebRequestFactory final : public Implements<IWebRequestFactory> {
   ILogger& logger_;
 };
 
+// An attempt to download a bundle that failed, which the queue tries again after its delay.
+struct BundleAttemptFailure {
+  std::string Key;
+  std::string Reason;
+};
+
+// Each download attempt that fails: a caller waits for the bundle however long it takes, but may tell the player.
+class IBundleAttemptReports {
+ public:
+  virtual ~IBundleAttemptReports() = default;
+  virtual Observable<BundleAttemptFailure> AttemptFailures() const = 0;
+};
+
 // Carries bundle transfers for the server-call queue. A new attempt of a request aborts the one before, and an attempt
 // whose progress has stood still for the request's time-out is aborted as the queue gives up on it, so that a stalled
 // transfer never runs on beside its retry.
 class AssetBundleCallExecutor final
-    : public Implements<ICallExecutor<AssetBundleRequestData, std::shared_ptr<AssetBundle>>> {
+    : public Implements<ICallExecutor<AssetBundleRequestData, std::shared_ptr<AssetBundle>>, IBundleAttemptReports> {
  public:
   LW_INJECT(AssetBundleCallExecutor(IWebRequestFactory& requests, IDisposer& disposer));
 
   ReadOnlyProperty<bool> CanBeExecuted() const override { return ReadOnlyProperty<bool>::Constant(true); }
+  Observable<BundleAttemptFailure> AttemptFailures() const override { return failures_; }
   void ExecuteServerCall(const AssetBundleRequestData& request,
                          const Progression<std::optional<std::shared_ptr<AssetBundle>>>& process) override;
 
@@ -167,6 +183,7 @@ class AssetBundleCallExecutor final
   IWebRequestFactory& requests_;
   CompositeDisposable owned_;
   std::unordered_map<const AssetBundleRequestData*, std::shared_ptr<Attempt>> attempts_;
+  Subject<BundleAttemptFailure> failures_;
 };
 
 }  // namespace lw

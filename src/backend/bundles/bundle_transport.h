@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/container/inject.h"
 #include "engine/core/callback.h"
@@ -40,6 +42,19 @@ class HttpBundleTransport final : public Implements<IBundleTransport> {
 
  private:
   IHttpClient& http_;
+};
+
+// Hands each address to the transport of its scheme: "local" for the stand-in's server, "https" for the web, and so on.
+// An address of any other scheme, or a bare key, is refused.
+class BundleTransportByScheme final : public Implements<IBundleTransport> {
+ public:
+  void Add(std::string scheme, IBundleTransport& transport) { transports_.emplace_back(std::move(scheme), &transport); }
+
+  void Fetch(IDisposer& owner, const std::string& url, Callback<void(float)> progress,
+             Callback<void(const BundleTransfer&)> done) override;
+
+ private:
+  std::vector<std::pair<std::string, IBundleTransport*>> transports_;
 };
 
 }  // namespace lw

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "backend/bundles/asset_bundle.h"
+#include "backend/bundles/bundle_backend.h"
 #include "backend/bundles/bundle_cache.h"
 #include "backend/bundles/bundle_events.h"
 #include "engine/core/engine_log.h"
@@ -27,21 +29,26 @@ void DebugOptionsAssetBundlesContainer::AddCacheOptions() {
     return Format("{0} MB", std::round(megabytes * 100) / 100);
   }).Sorted(2);
   AddAction("ClearAllCache", [] { Bundles().ClearAll(); }).Sorted(10);
+  AddValue<bool>(
+      "UseCDN", [] { return GetRegisteredInstance<ICheatAssetBundleBackend>().UseCDN(); },
+      [](bool use) { GetRegisteredInstance<ICheatAssetBundleBackend>().SetUseCDN(use); })
+      .Sorted(12);
 }
 
 void DebugOptionsAssetBundlesContainer::AddKeyOptions() {
   AddField("BundleKey", bundleKey_).Sorted(20);
   AddValue<int>("CachedBundlesForKey", [this] {
-    return bundleKey_.empty() ? 0 : static_cast<int>(Bundles().Versions(bundleKey_).size());
+    return IsBundleKey(bundleKey_) ? static_cast<int>(Bundles().Versions(bundleKey_).size()) : 0;
   }).Sorted(21);
   AddAction("DebugAllCachedVersionsForKey", [this] {
+    if (!IsBundleKey(bundleKey_)) return;
     for (const uint32_t version : Bundles().Versions(bundleKey_)) {
       EngineLog::Info(Format("Cached version {0} for: {1} ", version, bundleKey_));
     }
   }).Sorted(25);
   AddField("BundleVersion", bundleVersion_).Sorted(27);
   AddAction("DeleteCachedVersionForKey", [this] {
-    Bundles().Clear(bundleKey_, static_cast<uint32_t>(bundleVersion_));
+    if (IsBundleKey(bundleKey_)) Bundles().Clear(bundleKey_, static_cast<uint32_t>(bundleVersion_));
   }).Sorted(28);
   AddAction("LoadBundle", [this] { Publish(ShowBundlePreviewCommand{bundleKey_}); }).Sorted(30);
 }

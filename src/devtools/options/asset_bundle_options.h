@@ -11,7 +11,7 @@ class VersionedBundleCache;
 // The bundles on this device, one bundle's versions, the content-delivery switch of downloads, and a bundle to load
 // and look at in the bundle preview. The application adds the switches of its stand-in server.
 class DebugOptionsAssetBundlesContainer : public AbstractDebugOptionsContainer {
- public:
+ protected:
   DebugOptionsAssetBundlesContainer();
 
  private:

@@ -3,8 +3,11 @@
 #include <memory>
 
 #include "backend/bundles/asset_bundle.h"
+#include "backend/bundles/bundle_backend.h"
+#include "engine/clock/clock.h"
 #include "engine/core/content_files.h"
 #include "engine/reactive/timers.h"
+#include "standins/backend/standin_backend.h"
 #include "standins/network.h"
 
 namespace lw {
@@ -21,7 +24,72 @@ struct Sending {
   Disposable Ticks;
 };
 
+// The schedule's part "Bundles".
+struct BundleSchedule {
+  std::string Address = "local://bundles";
+  std::vector<std::string> EventMines;
+  LW_FIELDS(Address, EventMines)
+};
+
+// One line of bundles/index.json.
+struct PackedBundle {
+  std::string Key;
+  uint32_t Version = 0;
+  uint32_t Crc = 0;
+  LW_FIELDS(Key, Version, Crc)
+};
+
+std::vector<PackedBundle> PackedBundles() {
+  return ContentExists("bundles/index.json")
+             ? FromJson<std::vector<PackedBundle>>(Json::Parse(ReadContent("bundles/index.json")))
+             : std::vector<PackedBundle>{};
+}
+
+constexpr size_t KeptEvents = 50;
+
+StandInReply ListBundles(StandInBackend& backend) {
+  Json bundles = Json::Array();
+  for (const PackedBundle& bundle : PackedBundles()) {
+    bundles.Append(Json::Object({{"Key", bundle.Key}, {"Version", std::to_string(bundle.Version)}}));
+  }
+  const auto schedule = backend.ReadSchedule<BundleSchedule>("Bundles");
+  return {Json::Object(
+      {{"AssetBundles", bundles}, {"AssetBundlesToDownload", ToJson(AssetBundlesToDownloadDto{schedule.EventMines})}})};
+}
+
+StandInReply AddressOf(StandInBackend& backend, const StandInRequest& call) {
+  const Json* key = call.Argument.Find("Key");
+  if (!key || !key->IsString()) throw StandInRefusal(400, "The argument needs the text Key");
+  for (const PackedBundle& bundle : PackedBundles()) {
+    if (bundle.Key != key->AsString()) continue;
+    // An address that holds for an hour, as a download server's signed ones do.
+    const int64_t expires = Clock::UtcNow().Ticks / TimeSpan::TicksPerSecond + 3600;
+    const auto schedule = backend.ReadSchedule<BundleSchedule>("Bundles");
+    const std::string url = Format("{0}/{1}?expires={2}", schedule.Address, bundle.Key, expires);
+    return {ToJson(AssetBundleDataResult{url, bundle.Crc})};
+  }
+  throw StandInRefusal(404, "There is no bundle " + key->AsString());
+}
+
+StandInReply WriteEvent(StandInBackend& backend, const StandInRequest& call) {
+  Json events = backend.State("BundleEvents");
+  if (!events.IsArray()) events = Json::Array();
+  events.Append(call.Argument);
+  while (events.Size() > KeptEvents) events.RemoveAt(0);
+  backend.SetState("BundleEvents", events);
+  return {Json()};
+}
+
 }  // namespace
+
+void HandleBundleCalls(StandInBackend& backend) {
+  backend.Handle("getAssetBundles", [&backend](const StandInRequest&) { return ListBundles(backend); });
+  backend.Handle("getAssetBundlesToDownload", [&backend](const StandInRequest&) {
+    return StandInReply{ToJson(AssetBundlesToDownloadDto{backend.ReadSchedule<BundleSchedule>("Bundles").EventMines})};
+  });
+  backend.Handle("getAssetBundleUrl", [&backend](const StandInRequest& call) { return AddressOf(backend, call); });
+  backend.Handle("writeToEventStream", [&backend](const StandInRequest& call) { return WriteEvent(backend, call); });
+}
 
 void StandInBundleServer::Fetch(IDisposer& owner, const std::string& url, Callback<void(float)> progress,
                                 Callback<void(const BundleTransfer&)> done) {

@@ -9,6 +9,7 @@
 
 namespace lw {
 
+class StandInBackend;
 class StandInNetwork;
 
 // How the stand-in serves bundles: as it should; with one byte wrong, so the checksum fails; not at all ("not found");
@@ -17,8 +18,8 @@ LW_ENUM(StandInBundleMode, Working, Corrupt, Missing, Stall);
 
 // The stand-in's download server. It serves the files of the content build's bundles/ folder, the last segment of the
 // address naming one, in pieces over about two seconds, so that progress shows. While the stand-in network is cut,
-// nothing connects, and a transfer under way breaks off.
-class StandInBundleServer final : public Implements<IBundleTransport> {
+// nothing connects, and a transfer under way breaks off. It is bound as itself; the game reaches it by its addresses.
+class StandInBundleServer final : public IBundleTransport {
  public:
   static constexpr double TransferSeconds = 2;
   static constexpr int Pieces = 20;
@@ -38,5 +39,11 @@ class StandInBundleServer final : public Implements<IBundleTransport> {
   StandInNetwork& network_;
   Preference<std::string> mode_{"StandIn.Bundles"};
 };
+
+// The server's bundle calls, "getAssetBundles", "getAssetBundleUrl", "getAssetBundlesToDownload" and
+// "writeToEventStream", over the content build's bundles/index.json. The schedule's part "Bundles" gives the address
+// of the download server (`local://bundles`, this stand-in's) and the event mines' bundles to fetch ahead; the events
+// written go to the part "BundleEvents" of the state, the last 50 of them.
+void HandleBundleCalls(StandInBackend& backend);
 
 }  // namespace lw
