@@ -2,6 +2,7 @@
 #include "backend/bundles/asset_bundle.h"
 #include "backend/bundles/bundle_cache.h"
 #include "backend/connections/login.h"
+#include "engine/audio/audio.h"
 #include "engine/core/content_files.h"
 #include "engine/files/files.h"
 #include "support/game_test.h"
@@ -40,6 +41,9 @@ class BundleGameTest : public GameTest {
 
 TEST_F(BundleGameTest, DownloadsTheBundleWithProgressAndThenLoadsItFromTheDevice) {
   LogIn();
+  std::vector<std::string> played;
+  CompositeDisposable listening;
+  Audio::Listen(listening, [&](const PlayedSound& sound) { played.push_back(sound.Clip); });
   Load();
   std::vector<int> shown;
   for (int step = 0; step < 30; ++step) {
@@ -51,6 +55,9 @@ TEST_F(BundleGameTest, DownloadsTheBundleWithProgressAndThenLoadsItFromTheDevice
   EXPECT_GE(shown.size(), 5U) << "the bar moves as the pieces come";
   EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
   Play("see \"Lantern Festival\"\nsee \"Light the night\"");
+  EXPECT_NE(std::find(played.begin(), played.end(), "sfx/bundles/event_lanterns/1/lanterns_lit"), played.end())
+      << "the bundle's own chime";
+  listening.Dispose();
   EXPECT_NE(CachedRecords().find("\"Key\":\"event_lanterns\""), std::string::npos);
   const std::string bytes = ReadContent("bundles/event_lanterns");
   EXPECT_EQ(files::ReadIfExists(dataFolder_.File("bundles/event_lanterns/1")), bytes);

@@ -6,6 +6,8 @@
 #include <algorithm>
 
 #include "engine/assets/picture.h"
+#include "engine/audio/audio.h"
+#include "engine/core/engine_log.h"
 
 namespace lw {
 namespace {
@@ -129,6 +131,20 @@ Sprite AssetBundle::Image(std::string_view name) const {
   if (!entry) return {};
   const std::string spriteName = fmt::format("bundles/{}/{}/{}", key_, version_, name);
   return Sprite::Provide(spriteName, entry->Info, std::make_shared<BundleImage>(bytes_, entry->Data, spriteName));
+}
+
+std::string AssetBundle::Sound(std::string_view name) const {
+  RequireLoaded();
+  const Entry* entry = Find(BundleEntryKind::Sound, name);
+  if (!entry) return {};
+  const std::string clip = fmt::format("bundles/{}/{}/{}", key_, version_, name);
+  try {
+    Audio::ProvideClip("sfx/" + clip, entry->Data);
+  } catch (const ContentError& error) {
+    EngineLog::Warning(error.what());
+    return {};
+  }
+  return clip;
 }
 
 void AssetBundle::Unload() {

@@ -58,6 +58,10 @@ class AssetBundle {
   // pictures. The empty sprite for an unknown name.
   Sprite Image(std::string_view name) const;
 
+  // The sound as a clip of the sound effects, "bundles/<key>/<version>/<name>" (SoundService::PlaySfx plays it); empty
+  // for an unknown name or a sound that cannot be read, which is logged.
+  std::string Sound(std::string_view name) const;
+
   bool IsLoaded() const { return bytes_ != nullptr; }
   void Unload();
 

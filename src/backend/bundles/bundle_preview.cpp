@@ -9,6 +9,7 @@
 #include "engine/ui/label.h"
 #include "localization/localization_store.h"
 #include "localization/script_localization.h"
+#include "ui/audio/sound_service.h"
 
 namespace lw {
 namespace {
@@ -70,6 +71,9 @@ void BundlePreviewView::ShowBundle(const AssetBundle& bundle) {
   Loading.SetActive(false);
   Failure.GetNode().SetActive(false);
   Content.SetActive(true);
+  if (const Json* sound = record.Find("Sound"); sound && sound->IsString()) {
+    if (const std::string clip = bundle.Sound(sound->AsString()); !clip.empty()) SoundService::PlaySfx(clip);
+  }
 }
 
 void BundlePreviewView::ShowFailure(const std::string& reason) {

@@ -34,7 +34,8 @@ TEST(AssetBundle, ReadsTheBuiltBundleWhoseChecksumTheIndexGives) {
 
   AssetBundle bundle("event_lanterns", 1, bytes);
   EXPECT_EQ(Json::Parse(bundle.Record("event")).At("Title").At("en").AsString(), "Lantern Festival");
-  EXPECT_NE(bundle.Find(BundleEntryKind::Sound, "lanterns_lit"), nullptr);
+  EXPECT_EQ(bundle.Sound("lanterns_lit"), "bundles/event_lanterns/1/lanterns_lit");
+  EXPECT_EQ(bundle.Sound("nothing"), "");
   const Sprite banner = bundle.Image("banner");
   EXPECT_EQ(banner.Name(), "bundles/event_lanterns/1/banner");
   EXPECT_EQ(banner.Size(), (Vec2{320, 140}));
