@@ -3,8 +3,10 @@
 #include <vector>
 
 #include "analytics/analytics_bus.h"
+#include "backend/connections/backend_config.h"
 #include "backend/connections/backend_connection.h"
 #include "engine/reactive/timers.h"
+#include "framework/platform/build_info.h"
 #include "support/test_support.h"
 #include "utility/logging/logger.h"
 
@@ -159,6 +161,28 @@ TEST_F(Connections, SkipUnchangedHashedAnswers) {
   connection_.ClearHash("list");
   Collect(connection_.SendHashedRequest<Sample>("list"));
   EXPECT_TRUE(hashOfCall(4).IsNull());
+}
+
+}  // namespace
+}  // namespace lw
+
+namespace lw {
+namespace {
+
+TEST(CloudScriptRevision, FollowsTheBackendConfigurationAndTheDeveloperTools) {
+  CurrentVersion version;
+  const CloudScriptRevisionProvider provider(version);
+  for (const auto& [configuration, revision] : std::vector<std::pair<const char*, int>>{{"production", 829},
+                                                                                        {"PRODUCTION", 829},
+                                                                                        {"Production", 829},
+                                                                                        {"development", 497},
+                                                                                        {"", 497},
+                                                                                        {"prod", 497}}) {
+    version.BackendConfiguration = configuration;
+    EXPECT_EQ(provider.CloudScriptRevisionToUse(), revision) << configuration;
+  }
+  BackendConfig::SetCurrentCloudScriptDebugVersion(512);
+  EXPECT_EQ(provider.CloudScriptRevisionToUse(), 512);
 }
 
 }  // namespace

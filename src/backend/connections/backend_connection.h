@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "analytics/analytics_bus.h"
 #include "backend/connections/backend_client.h"
 #include "backend/connections/backend_exceptions.h"
 #include "engine/json/mapping.h"
@@ -14,8 +15,6 @@
 #include "utility/promises/promise.h"
 
 namespace lw {
-
-class IAnalyticsBus;
 
 // How a call's answer becomes what its stream emits.
 template <class TResultDto>
