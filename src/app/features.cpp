@@ -6,6 +6,7 @@
   FEATURE(Analytics)         \
   FEATURE(Backend)           \
   FEATURE(Account)           \
+  FEATURE(Bundles)           \
   FEATURE(Savegame)          \
   FEATURE(Localization)      \
   FEATURE(Cameras)           \

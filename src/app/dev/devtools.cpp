@@ -12,12 +12,14 @@
 #include "devtools/diagnostics/testing_tools.h"
 #include "devtools/options/ads_options.h"
 #include "devtools/options/application_options.h"
+#include "devtools/options/asset_bundle_options.h"
 #include "devtools/options/game_options.h"
 #include "devtools/options/testing_options.h"
 #include "devtools/savegame_cheat_panel.h"
 #include "framework/platform/build_info.h"
 #include "framework/views/view_bindings.h"
 #include "standins/ad_network.h"
+#include "standins/backend/bundles.h"
 #include "standins/backend/standin_backend.h"
 
 namespace lw {
@@ -35,6 +37,16 @@ class StandInAdsOptions final : public DebugOptionsAdsContainer {
 };
 
 // How the stand-in server misbehaves, and which server-script revision a development build asks for.
+class StandInAssetBundlesOptions final : public DebugOptionsAssetBundlesContainer {
+ public:
+  LW_INJECT(StandInAssetBundlesOptions(StandInBundleServer& server)) {
+    AddValue<StandInBundleMode>(
+        "StandInBundleMode", [&server] { return server.Mode(); },
+        [&server](StandInBundleMode mode) { server.SetMode(mode); })
+        .Sorted(40);
+  }
+};
+
 class StandInBackendOptions final : public AbstractDebugOptionsContainer {
  public:
   LW_INJECT(StandInBackendOptions(StandInBackend& backend)) : AbstractDebugOptionsContainer("Backend") {
@@ -55,6 +67,7 @@ DebugOption& Register(Container& project, std::string actionName) {
 void RegisterOptionContainers(Container& project) {
   Register<StandInAdsOptions>(project, "Ads").Sorted(10);
   Register<DebugOptionsApplicationContainer>(project, "Application").Sorted(20);
+  Register<StandInAssetBundlesOptions>(project, "AssetBundle").Sorted(22);
   Register<StandInBackendOptions>(project, "Backend").Sorted(25);
   Register<DebugOptionsBarrierContainer>(project, "Barrier").Sorted(30);
   Register<DebugOptionsAbTestContainer>(project, "AbTests").Sorted(32);
