@@ -1,0 +1,174 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/json/fields.h"
+#include "engine/json/json.h"
+
+// What the backend decides for one player, as its answer after login carries it. The keys are the field names; a
+// member that the answer leaves out keeps its default. Times come as seconds from the moment of the answer, and each
+// reader turns them into times itself (see server_times.h). They are doubles, so that a number too large for a time
+// reaches the check instead of failing the whole answer.
+
+namespace lw {
+
+// The player test that the backend assigned. The type is a name of AbTestingTypes; the data a JSON object whose shape
+// depends on it.
+struct AbTestDto {
+  std::string AbTestGroup;
+  std::string AbTestName;
+  std::string AbTestType;
+  std::string AdditionalData;
+  double SecondsRemaining = 0;
+  LW_FIELDS(AbTestGroup, AbTestName, AbTestType, AdditionalData, SecondsRemaining)
+};
+
+// A feature test, as the player-relationship side hands it out. The feature is a number of AbTestFeatureType.
+struct FeatureTestDto {
+  std::string Name;
+  std::string Group;
+  double SecondsToSampleStart = 0;
+  double SecondsToSampleEnd = 0;
+  double SecondsToStart = 0;
+  bool StartImmediately = false;
+  double SecondsToEnd = 0;
+  bool DisableFeatureOnEnd = false;
+  std::optional<int> Feature;
+  std::optional<bool> FeatureEnabled;
+  std::string FeaturePayload;
+  std::string MainResponse;
+  std::string TargetResponseValue;
+  std::string TargetSampleSize;
+  std::string SignificanceCriteria;
+  int UpdateNumber = 0;
+  LW_FIELDS(Name, Group, SecondsToSampleStart, SecondsToSampleEnd, SecondsToStart, StartImmediately, SecondsToEnd,
+            DisableFeatureOnEnd, Feature, FeatureEnabled, FeaturePayload, MainResponse, TargetResponseValue,
+            TargetSampleSize, SignificanceCriteria, UpdateNumber)
+};
+
+// The store id of an offer that the player's segment may see.
+struct SegmentedOfferDto {
+  std::string ItemId;
+  LW_FIELDS(ItemId)
+};
+
+// The name of a feature that is on for the player's segment.
+struct SegmentedFeatureDto {
+  std::string FeatureName;
+  LW_FIELDS(FeatureName)
+};
+
+// A window in which an offer is sold.
+struct TimeLimitedOfferDto {
+  std::string StoreId;
+  double SecondsRemainingToStart = 0;
+  double SecondsRemainingToEnd = 0;
+  std::optional<double> SecondsRemainingToRegularSaleStart;  // absent for an offer without a regular sale
+  std::int64_t AvailableStock = 0;
+  bool ShowOnceOnStart = false;
+  LW_FIELDS(StoreId, SecondsRemainingToStart, SecondsRemainingToEnd, SecondsRemainingToRegularSaleStart,
+            AvailableStock, ShowOnceOnStart)
+};
+
+// An amount of one item of the item table.
+struct ItemDto {
+  int ItemId = 0;
+  int Amount = 0;
+  LW_FIELDS(ItemId, Amount)
+};
+
+// Items that wait on the server until the game redeems them.
+struct ItemTicketDto {
+  std::string TicketId;
+  std::vector<ItemDto> Items;
+  LW_FIELDS(TicketId, Items)
+};
+
+// A content bundle on the server. The version is an unsigned decimal number.
+struct AssetBundleEntry {
+  std::string Key;
+  std::string Version;
+  LW_FIELDS(Key, Version)
+};
+
+struct AssetBundlesToDownload {
+  std::vector<std::string> EventMines;
+  LW_FIELDS(EventMines)
+};
+
+struct ForgingProcessDto {
+  int KeyType = 0;
+  std::int64_t TotalDurationInSeconds = 0;
+  double RemainingSeconds = 0;
+  LW_FIELDS(KeyType, TotalDurationInSeconds, RemainingSeconds)
+};
+
+struct ForgingStateDto {
+  std::optional<ForgingProcessDto> RunningProcess;
+  int BronzeKeys = 0;
+  int SilverKeys = 0;
+  int GoldKeys = 0;
+  LW_FIELDS(RunningProcess, BronzeKeys, SilverKeys, GoldKeys)
+};
+
+// The pattern of client versions that should update, such as "3.10-3.12,4.1". Null for none.
+struct ClientVersionBlockingDto {
+  std::optional<std::string> BlockedVersions;
+  LW_FIELDS(BlockedVersions)
+};
+
+struct BackendStatisticsDto {
+  int LastPurchasedEventSeasonPass = 0;
+  LW_FIELDS(LastPurchasedEventSeasonPass)
+};
+
+// The window of a lucky draw or a lucky wheel.
+struct TimeWindowDto {
+  int Id = 0;
+  double RemainingSecondsToStart = 0;
+  double RemainingSecondsToEnd = 0;
+  LW_FIELDS(Id, RemainingSecondsToStart, RemainingSecondsToEnd)
+};
+
+struct LuckyDrawsDto {
+  std::vector<TimeWindowDto> LuckyDraws;
+  LW_FIELDS(LuckyDraws)
+};
+
+struct LuckyWheelsDto {
+  std::vector<TimeWindowDto> LuckyWheels;
+  LW_FIELDS(LuckyWheels)
+};
+
+struct FriendReferralDto {
+  int ReferredFriendsAmount = 0;
+  LW_FIELDS(ReferredFriendsAmount)
+};
+
+// The whole answer. The active event and the seasons stay JSON until their features read them.
+struct InitializeResult {
+  std::optional<AbTestDto> AbTestGroup;
+  std::optional<std::vector<SegmentedOfferDto>> SegmentedOffers;
+  std::optional<std::vector<SegmentedFeatureDto>> SegmentedFeatures;
+  std::optional<std::vector<TimeLimitedOfferDto>> TimeLimitedOffers;
+  std::optional<std::vector<ItemTicketDto>> ItemTickets;
+  Json ActiveEvent;
+  Json EventSeasons;
+  std::optional<std::vector<AssetBundleEntry>> AssetBundles;
+  std::optional<lw::AssetBundlesToDownload> AssetBundlesToDownload;
+  std::optional<ForgingStateDto> ForgingState;
+  std::optional<ClientVersionBlockingDto> VersionBlocking;
+  std::optional<BackendStatisticsDto> Statistics;
+  std::optional<LuckyDrawsDto> LuckyDraws;
+  std::optional<LuckyWheelsDto> LuckyWheels;
+  std::optional<FriendReferralDto> FriendReferrals;
+  std::optional<std::vector<FeatureTestDto>> FeatureTests;
+  LW_FIELDS(AbTestGroup, SegmentedOffers, SegmentedFeatures, TimeLimitedOffers, ItemTickets, ActiveEvent, EventSeasons,
+            AssetBundles, AssetBundlesToDownload, ForgingState, VersionBlocking, Statistics, LuckyDraws, LuckyWheels,
+            FriendReferrals, FeatureTests)
+};
+
+}  // namespace lw
