@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/connection.h"
+#include "backend/connections/connectivity.h"
 
 namespace lw {
 

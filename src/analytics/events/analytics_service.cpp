@@ -4,7 +4,7 @@
 
 #include "ads/video_events.h"
 #include "analytics/data_platform/data_platform_sdk.h"
-#include "backend/connection.h"
+#include "backend/connections/connectivity.h"
 #include "domain/mine_identifier.h"
 #include "framework/events/event_bus.h"
 #include "map/model/map_events.h"

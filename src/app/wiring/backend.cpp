@@ -1,6 +1,6 @@
 #include "app/application.h"
 #include "app/wiring.h"
-#include "backend/connection.h"
+#include "backend/connections/connectivity.h"
 #include "engine/container/container.h"
 #include "framework/events/dispatcher.h"
 #include "standins/network.h"
