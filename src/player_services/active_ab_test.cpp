@@ -1,6 +1,8 @@
 #include "player_services/active_ab_test.h"
 
 #include "analytics/events/metadata_providers.h"
+#include "backend/features/initial_server_state.h"
+#include "backend/features/server_times.h"
 #include "engine/clock/clock.h"
 #include "engine/container/container.h"
 #include "engine/json/mapping.h"
@@ -8,10 +10,54 @@
 #include "framework/events/dispatcher.h"
 #include "framework/lifetime/disposer.h"
 #include "player_services/remote_custom_attributes.h"
+#include "utility/logging/logger.h"
+#include "utility/reactive/reactive_extensions.h"
 #include "utility/text/cipher_service.h"
 #include "utility/timers/synced_timers.h"
 
 namespace lw {
+
+void FeatureTestDelivery::Initialize() {
+  SubscribeIfPresent(disposer_, server_.FeatureTests(), [this](const std::vector<FeatureTestDto>& tests) {
+    for (const FeatureTestDto& test : tests) Receive(test);
+  });
+}
+
+void FeatureTestDelivery::Receive(const FeatureTestDto& test) {
+  if (const AbTestPushNotificationData* stored = persistence_.AbTests().Find(test.Name);
+      stored && stored->UpdateNumber == test.UpdateNumber)
+    return;
+  const DateTime now = Clock::UtcNow();
+  const auto at = [now](double seconds) { return TimeAfter(now, seconds); };
+  const std::optional<DateTime> sampleStart = at(test.SecondsToSampleStart), sampleEnd = at(test.SecondsToSampleEnd),
+                                start = at(test.SecondsToStart), end = at(test.SecondsToEnd);
+  if (test.Name.empty() || !sampleStart || !sampleEnd || !start || !end) {
+    logger_.Warning("The feature test \"{0}\" has no name or times out of range, and was left out", test.Name);
+    return;
+  }
+  const bool knownFeature = test.Feature && IsDefined(static_cast<AbTestFeatureType>(*test.Feature));
+  if (test.Feature && !knownFeature)
+    logger_.Warning("The feature test {0} names the unknown feature {1}, and switches none", test.Name, *test.Feature);
+  persistence_.UpdateWithNewData({.Name = test.Name,
+                                  .Group = test.Group,
+                                  .SampleStartDate = {*sampleStart},
+                                  .SampleEndDate = {*sampleEnd},
+                                  .StartDate = {*start},
+                                  .StartImmediately = test.StartImmediately,
+                                  .EndDate = {*end},
+                                  .DisableFeatureOnEnd = test.DisableFeatureOnEnd,
+                                  .ContainsFeatureData = knownFeature && test.FeatureEnabled.has_value(),
+                                  .Feature = knownFeature ? static_cast<AbTestFeatureType>(*test.Feature)
+                                                          : AbTestFeatureType::Logging,
+                                  .FeatureEnabled = test.FeatureEnabled.value_or(false),
+                                  .FeaturePayload = test.FeaturePayload,
+                                  .MainResponse = test.MainResponse,
+                                  .TargetResponseValue = test.TargetResponseValue,
+                                  .TargetSampleSize = test.TargetSampleSize,
+                                  .SignificanceCriteria = test.SignificanceCriteria,
+                                  .UpdateNumber = test.UpdateNumber,
+                                  .TimeOfArrival = {now}});
+}
 
 ActiveAbTestModel::ActiveAbTestModel(AbTestPushNotificationPersistence& persistence, IDispatcher& dispatcher,
                                      ICustomLifecycle& timers, IDisposer& disposer)
@@ -80,6 +126,7 @@ std::string ConnectedText(const std::string& connected, const std::string& testI
 }
 
 void InstallActiveAbTest(Container& savegame) {
+  savegame.BindSingle<FeatureTestDelivery>();
   savegame.BindSingle<ActiveAbTestModel>();
   savegame.BindSingle<AbTestCustomAttributeModel>();
   savegame.BindSingle<ActiveAbTestInfoStringService>();

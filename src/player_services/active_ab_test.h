@@ -15,7 +15,30 @@ namespace lw {
 
 class ICipherService;
 class IAbTestMetadataServiceUpdater;
+class IInitialServerState;
+class ILogger;
 class IRemoteCustomAttributeModel;
+struct FeatureTestDto;
+
+// Stores the feature tests that the backend hands out with its server state, each arriving now. A test that is stored
+// with the same update number already is left as it is, so that each answer does not make it new; one whose times
+// are out of range is left out with a log line.
+class FeatureTestDelivery final : public Implements<IInitializable> {
+ public:
+  LW_INJECT(FeatureTestDelivery(IInitialServerState& server, AbTestPushNotificationPersistence& persistence,
+                                IDisposer& disposer, ILogger& logger))
+      : server_(server), persistence_(persistence), disposer_(disposer), logger_(logger) {}
+
+  void Initialize() override;
+
+ private:
+  void Receive(const FeatureTestDto& test);
+
+  IInitialServerState& server_;
+  AbTestPushNotificationPersistence& persistence_;
+  IDisposer& disposer_;
+  ILogger& logger_;
+};
 
 class IActiveAbTestModel {
  public:

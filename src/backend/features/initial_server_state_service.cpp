@@ -83,14 +83,14 @@ std::optional<std::vector<TimeWindowData>> InitialServerState::Windows(const std
                                                                        const char* what) {
   if (!windows) return std::nullopt;
   std::vector<TimeWindowData> converted;
-  std::vector<int> dropped;
+  std::string dropped;
   for (const TimeWindowDto& window : *windows) {
     const std::optional<DateTime> start = TimeAfter(Clock::UtcNow(), window.RemainingSecondsToStart);
     const std::optional<DateTime> end = TimeAfter(Clock::UtcNow(), window.RemainingSecondsToEnd);
     if (start && end) {
       converted.push_back({window.Id, *start, *end});
     } else {
-      dropped.push_back(window.Id);
+      dropped += (dropped.empty() ? "" : ", ") + std::to_string(window.Id);
     }
   }
   if (!dropped.empty()) logger_.Warning("Left out {0} {1} whose times are out of range", dropped, what);

@@ -24,6 +24,7 @@ struct AbTestDto {
   std::string AdditionalData;
   double SecondsRemaining = 0;
   LW_FIELDS(AbTestGroup, AbTestName, AbTestType, AdditionalData, SecondsRemaining)
+  bool operator==(const AbTestDto&) const = default;
 };
 
 // A feature test, as the player-relationship side hands it out. The feature is a number of AbTestFeatureType.
@@ -47,18 +48,21 @@ struct FeatureTestDto {
   LW_FIELDS(Name, Group, SecondsToSampleStart, SecondsToSampleEnd, SecondsToStart, StartImmediately, SecondsToEnd,
             DisableFeatureOnEnd, Feature, FeatureEnabled, FeaturePayload, MainResponse, TargetResponseValue,
             TargetSampleSize, SignificanceCriteria, UpdateNumber)
+  bool operator==(const FeatureTestDto&) const = default;
 };
 
 // The store id of an offer that the player's segment may see.
 struct SegmentedOfferDto {
   std::string ItemId;
   LW_FIELDS(ItemId)
+  bool operator==(const SegmentedOfferDto&) const = default;
 };
 
 // The name of a feature that is on for the player's segment.
 struct SegmentedFeatureDto {
   std::string FeatureName;
   LW_FIELDS(FeatureName)
+  bool operator==(const SegmentedFeatureDto&) const = default;
 };
 
 // A window in which an offer is sold.
@@ -71,6 +75,7 @@ struct TimeLimitedOfferDto {
   bool ShowOnceOnStart = false;
   LW_FIELDS(StoreId, SecondsRemainingToStart, SecondsRemainingToEnd, SecondsRemainingToRegularSaleStart,
             AvailableStock, ShowOnceOnStart)
+  bool operator==(const TimeLimitedOfferDto&) const = default;
 };
 
 // An amount of one item of the item table.
@@ -78,6 +83,7 @@ struct ItemDto {
   int ItemId = 0;
   int Amount = 0;
   LW_FIELDS(ItemId, Amount)
+  bool operator==(const ItemDto&) const = default;
 };
 
 // Items that wait on the server until the game redeems them.
@@ -85,6 +91,7 @@ struct ItemTicketDto {
   std::string TicketId;
   std::vector<ItemDto> Items;
   LW_FIELDS(TicketId, Items)
+  bool operator==(const ItemTicketDto&) const = default;
 };
 
 // A content bundle on the server. The version is an unsigned decimal number.
@@ -92,11 +99,13 @@ struct AssetBundleEntry {
   std::string Key;
   std::string Version;
   LW_FIELDS(Key, Version)
+  bool operator==(const AssetBundleEntry&) const = default;
 };
 
 struct AssetBundlesToDownload {
   std::vector<std::string> EventMines;
   LW_FIELDS(EventMines)
+  bool operator==(const AssetBundlesToDownload&) const = default;
 };
 
 struct ForgingProcessDto {
@@ -104,6 +113,7 @@ struct ForgingProcessDto {
   std::int64_t TotalDurationInSeconds = 0;
   double RemainingSeconds = 0;
   LW_FIELDS(KeyType, TotalDurationInSeconds, RemainingSeconds)
+  bool operator==(const ForgingProcessDto&) const = default;
 };
 
 struct ForgingStateDto {
@@ -112,17 +122,20 @@ struct ForgingStateDto {
   int SilverKeys = 0;
   int GoldKeys = 0;
   LW_FIELDS(RunningProcess, BronzeKeys, SilverKeys, GoldKeys)
+  bool operator==(const ForgingStateDto&) const = default;
 };
 
 // The pattern of client versions that should update, such as "3.10-3.12,4.1". Null for none.
 struct ClientVersionBlockingDto {
   std::optional<std::string> BlockedVersions;
   LW_FIELDS(BlockedVersions)
+  bool operator==(const ClientVersionBlockingDto&) const = default;
 };
 
 struct BackendStatisticsDto {
   int LastPurchasedEventSeasonPass = 0;
   LW_FIELDS(LastPurchasedEventSeasonPass)
+  bool operator==(const BackendStatisticsDto&) const = default;
 };
 
 // The window of a lucky draw or a lucky wheel.
@@ -131,21 +144,25 @@ struct TimeWindowDto {
   double RemainingSecondsToStart = 0;
   double RemainingSecondsToEnd = 0;
   LW_FIELDS(Id, RemainingSecondsToStart, RemainingSecondsToEnd)
+  bool operator==(const TimeWindowDto&) const = default;
 };
 
 struct LuckyDrawsDto {
   std::vector<TimeWindowDto> LuckyDraws;
   LW_FIELDS(LuckyDraws)
+  bool operator==(const LuckyDrawsDto&) const = default;
 };
 
 struct LuckyWheelsDto {
   std::vector<TimeWindowDto> LuckyWheels;
   LW_FIELDS(LuckyWheels)
+  bool operator==(const LuckyWheelsDto&) const = default;
 };
 
 struct FriendReferralDto {
   int ReferredFriendsAmount = 0;
   LW_FIELDS(ReferredFriendsAmount)
+  bool operator==(const FriendReferralDto&) const = default;
 };
 
 // The whole answer. The active event and the seasons stay JSON until their features read them.
@@ -169,6 +186,7 @@ struct InitializeResult {
   LW_FIELDS(AbTestGroup, SegmentedOffers, SegmentedFeatures, TimeLimitedOffers, ItemTickets, ActiveEvent, EventSeasons,
             AssetBundles, AssetBundlesToDownload, ForgingState, VersionBlocking, Statistics, LuckyDraws, LuckyWheels,
             FriendReferrals, FeatureTests)
+  bool operator==(const InitializeResult&) const = default;
 };
 
 }  // namespace lw

@@ -49,7 +49,7 @@ void TimeLimitedOffersBackend::Receive(const std::vector<TimeLimitedOfferDto>& o
 
 void TimeLimitedOffersBackend::Apply(const std::vector<TimeLimitedOfferDto>& offers) {
   std::vector<TimeLimitedOfferData> windows;
-  std::vector<std::string> dropped;
+  std::string dropped;
   for (const TimeLimitedOfferDto& offer : offers) {
     const std::optional<DateTime> start = TimeAfter(Clock::LocalNow(), offer.SecondsRemainingToStart);
     const std::optional<DateTime> end = TimeAfter(Clock::LocalNow(), offer.SecondsRemainingToEnd);
@@ -58,7 +58,7 @@ void TimeLimitedOffersBackend::Apply(const std::vector<TimeLimitedOfferDto>& off
       regularSale = TimeAfter(Clock::LocalNow(), *offer.SecondsRemainingToRegularSaleStart);
     }
     if (!start || !end || (offer.SecondsRemainingToRegularSaleStart && !regularSale)) {
-      dropped.push_back(offer.StoreId);
+      dropped += (dropped.empty() ? "" : ", ") + offer.StoreId;
       continue;
     }
     windows.push_back({offer.StoreId, *start, *end, regularSale, offer.AvailableStock, offer.ShowOnceOnStart});

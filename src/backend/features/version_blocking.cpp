@@ -55,6 +55,13 @@ void PlayerBlockingService::ShowPanel() {
   });
 }
 
+Promise<bool> VersionMatchingBackend::CheckIfVersionMatchesPattern(const std::string& version,
+                                                                 const std::string& pattern) {
+  return GetRequest<VersionMatchesPatternDto>(disposer_, "checkVersionMatchesPattern",
+                                              VersionMatchesPatternRequest{version, pattern})
+      .ThenSelect(disposer_, [](const VersionMatchesPatternDto& answer) { return answer.IsMatch; });
+}
+
 std::string PlatformStoreAddress(const AppStoreConfig& store, const std::string& bundleIdentifier) {
   switch (Platform::Get().Kind) {
     case PlatformKind::Android: return "market://details?id=" + bundleIdentifier;

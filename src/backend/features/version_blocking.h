@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "backend/connections/backend_connection.h"
 #include "backend/features/server_state_records.h"
 #include "engine/container/inject.h"
 #include "engine/reactive/property.h"
@@ -109,6 +110,38 @@ class PlayerBlockingService final : public Implements<IPlayerBlockingService, IP
   IDisposer& disposer_;
   Subject<Unit> showPanel_;
   bool blocked_ = false;
+};
+
+struct VersionMatchesPatternRequest {
+  std::string Version;
+  std::string Pattern;
+  LW_FIELDS(Version, Pattern)
+};
+
+struct VersionMatchesPatternDto {
+  bool IsMatch = false;
+  LW_FIELDS(IsMatch)
+};
+
+// Asks the backend whether a version fits a pattern, for the developer tools to compare with the game's own verdict.
+// A failed call rejects the promise.
+class IVersionMatchingBackend {
+ public:
+  virtual ~IVersionMatchingBackend() = default;
+  virtual Promise<bool> CheckIfVersionMatchesPattern(const std::string& version, const std::string& pattern) = 0;
+};
+
+class VersionMatchingBackend final : public Implements<AbstractBackendConnection, IVersionMatchingBackend> {
+ public:
+  LW_INJECT(VersionMatchingBackend(IBackendClient& client, IAnalyticsBus& analytics, ILogger& logger,
+                                   IDisposer& disposer))
+      : Implements(client, analytics, logger), disposer_(disposer) {}
+
+  // "checkVersionMatchesPattern".
+  Promise<bool> CheckIfVersionMatchesPattern(const std::string& version, const std::string& pattern) override;
+
+ private:
+  IDisposer& disposer_;
 };
 
 // Where the update button leads on each kind of device; on Android the store page of the app's package.

@@ -6,6 +6,7 @@
 #include "framework/platform/build_info.h"
 #include "localization/script_localization.h"
 #include "player_services/ab_test_features.h"
+#include "player_services/active_ab_test.h"
 #include "player_services/notification_service.h"
 #include "player_services/settings/email_service.h"
 #include "player_services/settings/settings_config.h"
@@ -28,7 +29,8 @@ Button& SettingsView::AddEntry(const SettingsEntry& entry) {
 SettingsController::SettingsController(ViewMaker<SettingsView> createView, const SettingsEntries& entries,
                                        IPlayerPrefs& prefs, INotificationPermissionModel& notifications,
                                        const IBuildInfoProvider& build, const Savegame& savegame,
-                                       ICopyToClipboardService& clipboard, const DummyAbTestFeature& abTest)
+                                       ICopyToClipboardService& clipboard, const DummyAbTestFeature& abTest,
+                                       IActiveAbTestInfoModel& testInfo)
     : LegacyLazyPanelController(std::move(createView)),
       entries_(entries),
       prefs_(prefs),
@@ -36,7 +38,8 @@ SettingsController::SettingsController(ViewMaker<SettingsView> createView, const
       build_(build),
       savegame_(savegame),
       clipboard_(clipboard),
-      abTest_(abTest) {
+      abTest_(abTest),
+      testInfo_(testInfo) {
   Subscribe<OpenSettingsMenuCommand>([this] { OpenOrCloseWithAnimationWhenAlreadyOpen(); });
 }
 
@@ -69,8 +72,13 @@ void SettingsController::BindPlayerInfo() {
   abTest_.PlayerInfoColor().Subscribe(Disposer(), [&text, usual = text.GetColor()](Color color) {
     text.SetColor(color == Color{1, 1, 1} ? usual : color);
   });
+  testInfo_.ActiveTestInfo().Subscribe(Disposer(), [&view = Panel()](const std::string& testInfo) {
+    view.TestInfoText.SetText(testInfo);
+    view.TestInfoText.GetNode().SetActive(!testInfo.empty());
+  });
+  // The test info comes last, empty without a test.
   Panel().PlayerInfoCopyButton.OnClick().Subscribe(Disposer(), [this, info] {
-    clipboard_.CopyToClipboard(info);
+    clipboard_.CopyToClipboard(Format("{0} {1}", info, testInfo_.ActiveTestInfo().Value()));
     Publish(OpenTextBannerEvent{ScriptLocalization::Get("PlayerIdCopied")});
   });
 }

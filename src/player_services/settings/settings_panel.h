@@ -10,6 +10,7 @@
 namespace lw {
 
 class DummyAbTestFeature;
+class IActiveAbTestInfoModel;
 class IBuildInfoProvider;
 class ICopyToClipboardService;
 class IEmailService;
@@ -28,6 +29,8 @@ class SettingsView final : public PanelView {
   Toggle& BatterySaverToggle = Child<Toggle>("BatterySaverToggle");
 
   Label& PlayerInfoText = Child<Label>("PlayerInfoText");
+  // The player's test, encrypted; hidden while there is none.
+  Label& TestInfoText = Child<Label>("TestInfoText");
   Button& PlayerInfoCopyButton = Child<Button>("PlayerInfoCopyButton");
 
   Button& AddEntry(const SettingsEntry& entry);
@@ -45,7 +48,7 @@ class SettingsController final : public LegacyLazyPanelController<SettingsView> 
   LW_INJECT(SettingsController(ViewMaker<SettingsView> createView, const SettingsEntries& entries, IPlayerPrefs& prefs,
                                INotificationPermissionModel& notifications, const IBuildInfoProvider& build,
                                const Savegame& savegame, ICopyToClipboardService& clipboard,
-                               const DummyAbTestFeature& abTest));
+                               const DummyAbTestFeature& abTest, IActiveAbTestInfoModel& testInfo));
 
  private:
   void InitializeView() override;
@@ -59,6 +62,7 @@ class SettingsController final : public LegacyLazyPanelController<SettingsView> 
   const Savegame& savegame_;
   ICopyToClipboardService& clipboard_;
   const DummyAbTestFeature& abTest_;
+  IActiveAbTestInfoModel& testInfo_;
 };
 
 // Adds the support mail and the maker's pages, as far as the build has their addresses.
