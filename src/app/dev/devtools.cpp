@@ -1,10 +1,13 @@
 #include "app/dev/devtools.h"
 
 #include "app/application.h"
+#include "backend/connections/backend_config.h"
+#include "backend/connections/http_backend_client.h"
 #include "devtools/debug_console.h"
 #include "devtools/debug_options.h"
 #include "devtools/diagnostics/exception_display.h"
 #include "devtools/diagnostics/fps_display.h"
+#include "devtools/diagnostics/request_counting.h"
 #include "devtools/diagnostics/system_info.h"
 #include "devtools/diagnostics/testing_tools.h"
 #include "devtools/options/ads_options.h"
@@ -15,6 +18,7 @@
 #include "framework/platform/build_info.h"
 #include "framework/views/view_bindings.h"
 #include "standins/ad_network.h"
+#include "standins/backend/standin_backend.h"
 
 namespace lw {
 namespace {
@@ -30,6 +34,18 @@ class StandInAdsOptions final : public DebugOptionsAdsContainer {
   }
 };
 
+// How the stand-in server misbehaves, and which server-script revision a development build asks for.
+class StandInBackendOptions final : public AbstractDebugOptionsContainer {
+ public:
+  LW_INJECT(StandInBackendOptions(StandInBackend& backend)) : AbstractDebugOptionsContainer("Backend") {
+    AddValue<StandInBackendMode>(
+        "StandInBackendMode", [&backend] { return backend.Mode(); },
+        [&backend](StandInBackendMode mode) { backend.SetMode(mode); });
+    AddValue<int>("UseCloudScriptVersion", &BackendConfig::CurrentCloudScriptDebugVersion,
+                  &BackendConfig::SetCurrentCloudScriptDebugVersion);
+  }
+};
+
 template <class TContainer>
 DebugOption& Register(Container& project, std::string actionName) {
   return project.Resolve<DebugOptions>().Register(std::move(actionName), project.Instantiate<TContainer>());
@@ -39,6 +55,7 @@ DebugOption& Register(Container& project, std::string actionName) {
 void RegisterOptionContainers(Container& project) {
   Register<StandInAdsOptions>(project, "Ads").Sorted(10);
   Register<DebugOptionsApplicationContainer>(project, "Application").Sorted(20);
+  Register<StandInBackendOptions>(project, "Backend").Sorted(25);
   Register<DebugOptionsBarrierContainer>(project, "Barrier").Sorted(30);
   Register<DebugOptionsAbTestContainer>(project, "AbTests").Sorted(32);
   Register<DebugOptionsCashContainer>(project, "Cash").Sorted(40);
@@ -62,8 +79,17 @@ void BindTools(Container& project) {
   project.BindSingle<ExceptionDisplayController>();
 }
 
+// While the preference is on, every call to the server is counted.
+void CountBackendRequests(Container& project) {
+  project.Resolve<HttpBackendClient>().Calls().Subscribe(project, [](const BackendCall& call) {
+    if (BackendConfig::CountBackendRequests())
+      RequestCountingService::Get().AddPlayerUpdateRequest(call.Function, call.AmountOfPlayerUpdates);
+  });
+}
+
 void CreateTools(Container& project) {
   RegisterOptionContainers(project);
+  CountBackendRequests(project);
   project.Instantiate<SystemInfoService>();
   project.Resolve<RemoteControl>().UseOption = [&options = project.Resolve<DebugOptions>()](
                                                    const std::string& category, const std::string& name,
