@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,7 +35,8 @@ struct StandInClient final : IBackendClient {
         .Method = "POST",
         .Url = std::string(StandInBackend::Url) + "/" + call.Function,
         .Body = Json::Object({{"Player", Player}, {"Revision", 1}, {"Argument", call.Argument}}).ToString()};
-    Post(owner, [this, request, done] {
+    const double delay = Delays.contains(call.Function) ? Delays.at(call.Function) : 0;
+    Post(owner, [this, &owner, request, done, delay] {
       const std::optional<HttpResponse> response = Server.Answer(request);
       BackendAnswer answer;
       if (!response) {
@@ -44,7 +46,12 @@ struct StandInClient final : IBackendClient {
       } else {
         answer.Result = Json::Parse(response->Body).At("Result");
       }
-      done(answer);
+      // The server has answered; the answer takes that long to arrive.
+      if (delay > 0) {
+        After(owner, delay, [done, answer] { done(answer); });
+      } else {
+        done(answer);
+      }
     });
   }
 
@@ -54,6 +61,7 @@ struct StandInClient final : IBackendClient {
 
   StandInBackend& Server;
   std::string Player = "player-1";
+  std::map<std::string, double> Delays;
   std::vector<std::string> Calls;
 };
 

@@ -68,7 +68,8 @@ StandInServerState::StandInServerState(StandInBackend& backend) : backend_(backe
     Json mine = Player(tickets, call.Player);
     Json redeemed = ListOf(mine, "Redeemed");
     const Json open = OpenTickets(call.Player);
-    for (const Json& id : ListOf(call.Argument, "TicketIds").Elements()) {
+    const Json asked = ListOf(call.Argument, "TicketIds");
+    for (const Json& id : asked.Elements()) {
       for (const Json& ticket : open.Elements()) {
         if (ticket.At("TicketId") == id) redeemed.Append(id);
       }
