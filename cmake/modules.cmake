@@ -75,7 +75,8 @@ endfunction()
 # Declares the current folder as a module. src/mine/bonus becomes the library mine_bonus, and tests/mine/bonus the
 # program mine_bonus_tests.
 #   USES       modules that it includes and links, and with them all that those use. They never form a cycle
-#   SEES       further modules of which it includes only events and interfaces, and so links nothing
+#   SEES       further modules of which it includes only events and interfaces (`*_events.h`, `*_interfaces.h`),
+#              and so links nothing
 #   LINKS      third-party libraries that its sources include
 #   TEST_USES  further libraries for its tests
 # The test `layers` holds the first two to the truth.

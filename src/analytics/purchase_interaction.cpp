@@ -4,7 +4,7 @@
 
 #include "analytics/analytics_bus.h"
 #include "framework/events/event_bus.h"
-#include "mine/economy/offline_timer.h"
+#include "mine/economy/economy_events.h"
 
 namespace lw {
 namespace {

@@ -4,6 +4,8 @@
 
 #include "currency/balance.h"
 #include "engine/container/inject.h"
+#include "engine/reactive/property.h"
+#include "items/super_cash_events.h"
 
 namespace lw {
 
@@ -12,12 +14,6 @@ class ILogger;
 class ISavegameProvider;
 class ITransactionDataGenerator;
 struct ResourcesSavegame;
-
-// Published once for each change, before the call that made it returns.
-struct SuperCashChangedEvent {
-  double SuperCashAfterChange = 0;
-  double SuperCashChange = 0;
-};
 
 class IPremiumCurrencyProvider {
  public:

@@ -10,8 +10,27 @@ SRC = Path(__file__).resolve().parents[2] / "src"
 LAYERS = ["engine", "domain", "utility", "framework", "savegame", "feature", "standins", "devtools", "app"]
 
 MODULES = {path.parent.relative_to(SRC): path.read_text() for path in SRC.rglob("CMakeLists.txt")}
-INCLUDES = [(path.relative_to(SRC), Path(header)) for path in sorted(SRC.rglob("*")) if path.suffix in (".h", ".cpp")
-            for header in re.findall(r'^#include "(.+)"', path.read_text(), re.MULTILINE)]
+SOURCES = {path.relative_to(SRC): path.read_text() for path in sorted(SRC.rglob("*")) if path.suffix in (".h", ".cpp")}
+INCLUDES = [(path, Path(header)) for path, text in SOURCES.items()
+            for header in re.findall(r'^#include "(.+)"', text, re.MULTILINE)]
+
+# What another module may see without linking it: its events, and its interfaces with the plain records and
+# enumerations that they take.
+SEEN_SUFFIXES = ("_events.h", "_interfaces.h")
+
+# The headers that hold all of the savegame's root, and the sources outside src/savegame that include one of them
+# today. New code asks for its record instead, so this list only shrinks.
+WHOLE_SAVEGAME = {Path("savegame/model/savegame.h"), Path("savegame/model/records.h")}
+WHOLE_SAVEGAME_INCLUDERS = {Path(name) for name in """
+    ads/boost/ad_boost_model.cpp analytics/events/metadata_providers.cpp analytics/events/sessions.cpp
+    analytics/milestones/first_time_user.cpp analytics/milestones/milestone_service.cpp app/scene_management_service.cpp
+    features/tutorials/tutorial_model.cpp items/super_cash.cpp managers/model/manager_persistence.cpp
+    managers/model/manager_pool.cpp map/drawers/map_drawer.cpp map/drawers/prestige_drawer.cpp map/model/map_model.cpp
+    map/model/mine_switch.cpp map/model/mine_unlock.cpp map/view/notifications.cpp mine/economy/boosts.cpp
+    mine/economy/cash_model.cpp mine/economy/economy_installer.cpp mine/economy/gems.cpp mine/economy/mine_models.cpp
+    mine/economy/mine_progression_persistence.cpp mine/economy/offline_timer.cpp mine/economy/prestige.cpp
+    mine/economy/skill_points.cpp mine/screens/prestige_hud.cpp player_services/ab_tests.cpp
+    player_services/settings/settings_panel.cpp ui/hud/recruiting_bubble.cpp""".split()}
 
 
 def layer(path):
@@ -35,6 +54,19 @@ def listed(keyword):
 # The application's own list is computed: all but the developer tools.
 USES = listed("USES") | {"app": {target(folder) for folder in MODULES if layer(folder) not in ("app", "devtools")}}
 SEES = listed("SEES")
+
+
+def bus_messages():
+    """The names of the types that go over the event bus, as src/, tests/ and tools/ publish and subscribe them. A type
+    that is only ever published as a variable and received under another name escapes it."""
+    root = SRC.parent
+    texts = [path.read_text() for folder in ("src", "tests", "tools") for path in (root / folder).rglob("*")
+             if path.suffix in (".h", ".cpp")]
+    bus = r"(?:(?:\bbus_?|\bBus|\))\.|(?<![\w.>]))"  # a bus, or the helpers of controllers and views
+    patterns = [r"\b(?:OnEvent|Subscribe|RememberUntilReload)<([\w:, ]+)>", bus + r"Publish\w*<([\w:]+)>",
+                bus + r"Publish\w*\(([\w:]+)\{", r"\bOpenViewContextOn<[\w:]+,\s*([\w:]+)>"]
+    return {name.strip().split("::")[-1] for text in texts for pattern in patterns
+            for match in re.findall(pattern, text) for name in match.split(",")}
 
 
 def linked_by_module():
@@ -66,6 +98,33 @@ class Layers(unittest.TestCase):
         included = {(module(path), module(header)) for path, header in INCLUDES}
         self.assert_none([f"{name} includes nothing of {other}" for name in USES if name != "app"
                           for other in USES[name] | SEES[name] if (name, other) not in included])
+
+    def test_a_module_sees_only_events_and_interfaces(self):
+        linked = linked_by_module()
+        self.assert_none([f"{path} includes {header}: a module that is only seen offers its events and interfaces"
+                          for path, header in INCLUDES if module(header) not in linked[module(path)]
+                          and module(header) in SEES[module(path)] and not header.name.endswith(SEEN_SUFFIXES)])
+
+    def test_events_and_interfaces_bring_no_models_along(self):
+        self.assert_none([f"{path} includes {header}" for path, header in INCLUDES
+                          if path.name.endswith(SEEN_SUFFIXES) and layer(header) == "feature"
+                          and not header.name.endswith(SEEN_SUFFIXES)] +
+                         [f"{path} has a class that the container makes" for path, text in SOURCES.items()
+                          if path.name.endswith(SEEN_SUFFIXES) and re.search(r"\bLW_INJECT\(", text)])
+
+    def test_the_bus_messages_of_a_feature_stand_in_its_events_header(self):
+        messages = bus_messages()
+        self.assert_none([f"{path} defines {name}: move it to the feature's *_events.h"
+                          for path, text in SOURCES.items() if layer(path) == "feature" and path.suffix == ".h" and not path.name.endswith("_events.h")
+                          for name in re.findall(r"^(?:struct|class) (\w+)\b[^;\n]*\{", text, re.MULTILINE)
+                          if name in messages])
+
+    def test_new_code_asks_for_its_record_and_not_the_whole_savegame(self):
+        includers = {path for path, header in INCLUDES if header in WHOLE_SAVEGAME and layer(path) != "savegame"}
+        self.assert_none([f"{path} includes the whole savegame: ask for the record (see docs/savegame.md)"
+                          for path in sorted(includers - WHOLE_SAVEGAME_INCLUDERS)] +
+                         [f"{path} no longer includes the whole savegame: take it off the list"
+                          for path in sorted(WHOLE_SAVEGAME_INCLUDERS - includers)])
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "ads/boost/ad_boost_events.h"
 #include "domain/mine_types.h"
 #include "engine/reactive/property.h"
 
@@ -57,16 +58,5 @@ class IAdBoostTutorialModel {
   virtual bool CanUseContinentBoost(ContinentType continent) const = 0;
   virtual bool CanUseContinentBoost(int mineNumber) const = 0;
 };
-
-// The model has started; its factor has its first or a new value.
-struct AdBoostContinentDataSync {
-  IAdBoostModel* Sender = nullptr;
-};
-struct AdBoostFactorChangedEvent {
-  double NewValue = 1;
-};
-
-// Makes the HUD's boost button bounce.
-struct BoundAdBoostButtonCommand {};
 
 }  // namespace lw

@@ -8,6 +8,7 @@
 #include "analytics/events/outside_services.h"
 #include "analytics/events/performance.h"
 #include "backend/connections/connectivity.h"
+#include "domain/mine_identifier.h"
 #include "engine/scene/stage.h"
 #include "framework/contexts/config_binding.h"
 #include "framework/events/dispatcher.h"

@@ -9,7 +9,7 @@
 #include "engine/runtime/app_events.h"
 #include "framework/events/dispatcher.h"
 #include "framework/scenes/game_state.h"
-#include "ui/popups/gdpr_consent.h"
+#include "ui/popups/gdpr_interfaces.h"
 #include "utility/preferences/player_prefs.h"
 
 namespace lw {

@@ -10,7 +10,7 @@
 #include "mine/economy/cash_model.h"
 #include "mine/economy/economy_data.h"
 #include "mine/economy/prestige.h"
-#include "mine/production/corridor/corridor_model.h"
+#include "mine/production/corridor/corridor_events.h"
 #include "mine/production/elevator/elevator_events.h"
 #include "mine/production/tier/tier_events.h"
 #include "savegame/model/mine_records.h"

@@ -2,6 +2,7 @@
 
 #include "domain/manager_types.h"
 #include "engine/reactive/property.h"
+#include "features/tutorials/tutorial_events.h"
 
 // There is no tutorial script. Features read these flags to decide whether to show a button, a panel or an arrow.
 
@@ -9,8 +10,6 @@ namespace lw {
 
 // The level of the first shaft from which the elevator and the warehouse can be upgraded.
 constexpr int LevelUnlocksUpgradeButtons = 10;
-
-struct InviteFriendsButtonClickedEvent {};
 
 // The feature gate. In the first mine, before its first prestige, a feature unlocks when the number of shafts reaches
 // its threshold in TutorialConfig; everywhere else it is simply unlocked. To follow a plain flag, read it again at each

@@ -4,6 +4,7 @@
 
 namespace lw {
 
+class BasicManagerModel;
 class CorridorWorkerModel;
 class GroundWorkerModel;
 class IManagerModel;
@@ -50,6 +51,33 @@ struct BargainEffectStateChangedEvent {
 };
 struct OverdriveEffectChangedEvent {
   bool Active = false;
+};
+
+// A manager's effect has moved on to another state.
+struct ManagerEffectStateChangedEvent {
+  IManagerModel* ManagerModel = nullptr;
+  EffectStateType State = EffectStateType::Ready;
+};
+
+// Asks for one hire, as IBasicManagerPoolModel::UnlockManager does.
+struct ManagerUnlockEvent {
+  lw::ManagerArea ManagerArea = lw::ManagerArea::Corridor;
+  int Tier = 0;
+};
+// The manager is disposed once the subscribers have run.
+struct ManagerSoldSuccessfullyEvent {
+  BasicManagerModel* Manager = nullptr;
+  double Refund = 0;
+};
+// The managers and their panels exist.
+struct ManagerInitializedEvent {};
+
+// A video has been asked for, to sell a manager.
+struct ManagerSellWithAdEvent {};
+
+// Asks for the panel that sells the manager.
+struct ManagerOpenSellPanelEvent {
+  BasicManagerModel* Manager = nullptr;
 };
 
 }  // namespace lw

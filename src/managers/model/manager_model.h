@@ -4,16 +4,12 @@
 #include <string>
 
 #include "engine/reactive/command.h"
+#include "managers/area/manager_events.h"
 #include "managers/model/manager_effect.h"
 
 namespace lw {
 
 class IManagerModel;
-
-struct ManagerEffectStateChangedEvent {
-  IManagerModel* ManagerModel = nullptr;
-  EffectStateType State = EffectStateType::Ready;
-};
 
 // The places of the open mine at which a manager can work.
 class IManageableAreaProvider {

@@ -3,25 +3,13 @@
 #include <map>
 #include <vector>
 
+#include "managers/area/manager_events.h"
 #include "managers/model/manager_model.h"
 #include "mine/economy/cash_model.h"
 
 namespace lw {
 
 class IManagerCostData;
-
-// Asks for one hire, as IBasicManagerPoolModel::UnlockManager does.
-struct ManagerUnlockEvent {
-  lw::ManagerArea ManagerArea = lw::ManagerArea::Corridor;
-  int Tier = 0;
-};
-// The manager is disposed once the subscribers have run.
-struct ManagerSoldSuccessfullyEvent {
-  BasicManagerModel* Manager = nullptr;
-  double Refund = 0;
-};
-// The managers and their panels exist.
-struct ManagerInitializedEvent {};
 
 // What skills do to normal managers beside strengthening their effects, which they do in the bonus tree. Each game
 // level has its own. A manager takes the times' factors of the area when hired or loaded.

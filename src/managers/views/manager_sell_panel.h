@@ -2,6 +2,7 @@
 
 #include "ads/video_button.h"
 #include "framework/panels/panel_controller.h"
+#include "managers/area/manager_events.h"
 #include "managers/views/manager_stat.h"
 
 namespace lw {
@@ -9,9 +10,6 @@ namespace lw {
 class IAdModel;
 class IBasicManagerPoolModel;
 class IRewardedVideoService;
-
-// A video has been asked for, to sell a manager.
-struct ManagerSellWithAdEvent {};
 
 // Sells a manager for the whole price, once a video or the fallback ad has been watched.
 class SellManagerAdModel final : public AbstractModel {

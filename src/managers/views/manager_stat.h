@@ -3,6 +3,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/view.h"
+#include "managers/area/manager_events.h"
 #include "managers/views/manager_config.h"
 #include "managers/views/manager_portrait_view.h"
 #include "ui/widgets/vtl_button.h"
@@ -14,10 +15,6 @@ namespace lw {
 class BasicManagerModel;
 class IManagerPoolModel;
 class ITutorialModel;
-
-struct ManagerOpenSellPanelEvent {
-  BasicManagerModel* Manager = nullptr;
-};
 
 // Who a manager is and what their effect does; the template is "managers/card".
 class ManagerCardView final : public View {

@@ -7,6 +7,7 @@
 #include "engine/reactive/property.h"
 #include "engine/reactive/subject.h"
 #include "engine/tween/ease.h"
+#include "map/camera/camera_events.h"
 
 // The mine's camera moves only up and down. Its position is a depth: how far the middle of the screen lies below the
 // ground line. So the lowest position is the one at the surface.
@@ -17,10 +18,6 @@ class IElevatorTutorialModel;
 class IEventBus;
 class IOpenPanelCountService;
 class ITutorialModel;
-
-// Scroll up to the surface, and down to the deepest shaft.
-struct CameraScrollToTopCommandEvent {};
-struct CameraScrollToBottomCommandEvent {};
 
 // content/config/mine_camera.json.
 struct MineCameraMovementConfig {

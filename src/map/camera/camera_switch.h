@@ -7,18 +7,11 @@
 #include "engine/scene/camera.h"
 #include "framework/lifetime/base_classes.h"
 #include "framework/scenes/game_roots.h"
+#include "map/camera/camera_events.h"
 
 namespace lw {
 
 class IOpenPanelCountService;
-
-// The main camera is the one that looks at the mine.
-LW_ENUM(VTLCameraType, MainCamera = 0, MapCamera = 1);
-
-struct CameraSwitchedEvent {
-  VTLCameraType CameraType = VTLCameraType::MainCamera;
-  lw::Camera* Camera = nullptr;
-};
 
 // Keeps exactly one of the game scene's two cameras enabled. A request to open the map switches to the map's; the map
 // switches back when it closes.

@@ -4,12 +4,10 @@
 #include <vector>
 
 #include "engine/reactive/property.h"
+#include "mine/bonus/bonus_events.h"
 #include "mine/bonus/bonus_node_type.h"
 
 namespace lw {
-
-// Asks all mines to recompute their idle cash per second.
-struct BonusTreeChangedUpdateIdleCashEvent {};
 
 // One multiplier. Its own factor collects the bonuses added to it, and its complete factor combines that with the
 // parent's, so a bonus reaches every node below. Changes have rippled down before the call that made them returns.

@@ -3,18 +3,10 @@
 #include <vector>
 
 #include "engine/clock/date_time.h"
+#include "mine/economy/economy_events.h"
 #include "savegame/model/mine_records.h"
 
 namespace lw {
-
-// Boosts of one group run one after the other; different groups run side by side.
-struct BoostGroup {
-  // Factors are compared with a tolerance, since a skill's factor is the result of a calculation.
-  bool operator==(const BoostGroup& other) const;
-
-  double Factor = 0;
-  lw::BuffType BuffType = lw::BuffType::Additive;
-};
 
 // What the boosts that run at one moment come to.
 struct BoostFactors {

@@ -9,6 +9,7 @@
 #include "engine/core/ordered_map.h"
 #include "engine/reactive/property.h"
 #include "mine/economy/boost_timeline.h"
+#include "mine/economy/economy_events.h"
 
 namespace lw {
 
@@ -17,18 +18,6 @@ class IEventBus;
 class IMineIdentifierData;
 struct IapSavegame;
 struct Savegame;
-
-struct ProductionIncreaseBoostAddedEvent {
-  lw::BoostGroup BoostGroup;
-};
-struct ProductionIncreaseBoostExpiredEvent {
-  lw::BoostGroup BoostGroup;
-};
-// Moves the boosts of one group to another, in every mine.
-struct ProductionIncreaseBoostChangingEvent {
-  BoostGroup OldValue;
-  BoostGroup NewValue;
-};
 
 // A boost is its record. These make new ones, for AddBoost.
 namespace BoostFactory {

@@ -9,6 +9,7 @@
 #include "engine/container/inject.h"
 #include "engine/reactive/command.h"
 #include "mine/economy/cash_model.h"
+#include "mine/economy/economy_events.h"
 #include "mine/economy/throughput.h"
 
 namespace lw {
@@ -104,12 +105,6 @@ class AbstractIdleCashModel : public Implements<IIdleCashPerSecondProvider> {
   ReactiveProperty<double> plainRate_;
   ReactiveProperty<double> possibleRate_;
   ReadOnlyProperty<double> boostedRate_;
-};
-
-// The open mine has idle cash to be collected. It may come again, with larger figures, while the panel is open.
-struct OpenIdleCashPanelCommand {
-  double IdleCash = 0;
-  std::int64_t OfflineSeconds = 0;
 };
 
 // The three parts of an offer: the plain rate, what the doublers add, and what the timed boosts add.

@@ -7,6 +7,7 @@
 
 #include "domain/mine_identifier.h"
 #include "engine/container/inject.h"
+#include "mine/economy/economy_events.h"
 #include "mine/economy/idle_cash.h"
 #include "mine/economy/mine_region.h"
 #include "mine/economy/prestige.h"
@@ -150,9 +151,6 @@ class MineModelContainer final : public Implements<IMineModelContainer> {
   std::vector<ClosedMineModel*> closed_;
   lw::NextMineModel* next_ = nullptr;
 };
-
-// IMineModelContainer can now be resolved. Whatever of ours is made before it waits for MineModelStates::Bound().
-struct ModelMineDataBoundEvent {};
 
 // Whether the mines' models can be had yet. One who needs them takes Lazy<IMineModelContainer> and waits for Bound(),
 // which works the same whether it is made before the build binds them or after.

@@ -5,6 +5,7 @@
 
 #include "engine/clock/date_time.h"
 #include "engine/container/inject.h"
+#include "mine/economy/economy_events.h"
 
 namespace lw {
 
@@ -12,15 +13,6 @@ class IDispatcher;
 class IDisposer;
 class IEventBus;
 class ISavegameProvider;
-
-// The player is back.
-struct OfflineTimerEvent {
-  std::int64_t OfflineTimeInSeconds = 0;
-  // The absence began while a rewarded video was playing.
-  bool VideoWasStarted = false;
-  // The absence ended with the loading of a savegame. Each mine knows best since when it has not been paid.
-  bool SavegameWasLoaded = false;
-};
 
 // Publishes OfflineTimerEvent on every resume, and when the first scene of a savegame is complete. A video takes the
 // player out of the game too, so during one, or the fallback ad in its place, only a long absence counts.

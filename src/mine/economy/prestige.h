@@ -5,6 +5,7 @@
 
 #include "engine/container/inject.h"
 #include "mine/economy/cash_model.h"
+#include "mine/economy/economy_events.h"
 
 namespace lw {
 
@@ -13,21 +14,6 @@ class IMineLevelData;
 struct EconomyServices;
 struct MineIdentity;
 struct MineSavegame;
-
-// The price has been paid. The map answers by giving the mine a fresh record with the new count, and opening it.
-struct OnPrestigeEvent {
-  int MineNumber = 0;
-  int PrestigeCount = 0;
-};
-// Published for each normal mine when the scene is built, and whenever the answer changes.
-struct PrestigePossibilityChangedEvent {
-  int MineId = 0;
-  int CurrentPrestigeCount = 0;
-  bool IsPossible = false;
-};
-struct OpenPrestigePanelEvent {
-  int MineId = 0;
-};
 
 // Starting one normal mine afresh, for a higher income factor.
 class IPrestigeModel {

@@ -4,6 +4,7 @@
 #include "domain/cash_type.h"
 #include "domain/mine_states.h"
 #include "framework/contexts/view_context.h"
+#include "mine/screens/screen_events.h"
 
 namespace lw {
 
@@ -39,8 +40,6 @@ class MineRegionView final : public View {
   MineRegionCountdownView& Countdown = Attach<MineRegionCountdownView>("Countdown");
   Node& Place = Child("Place");
 };
-
-struct OpenMineRegionPanelCommand {};
 
 // Keeps the open mine's next barrier on screen, from paying for it to clearing it.
 class MineRegionController final : public AbstractController {

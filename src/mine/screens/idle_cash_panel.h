@@ -2,6 +2,7 @@
 
 #include "ads/video_button.h"
 #include "framework/contexts/view_context.h"
+#include "mine/screens/screen_events.h"
 
 namespace lw {
 
@@ -11,14 +12,6 @@ class IPurchaseConfirmPopupService;
 class RewardFlights;
 class VideoOffers;
 struct ContinentResourceEntity;
-
-struct IdleCashVideoButtonClickedEvent {};
-
-// Idle cash has been multiplied, and paid.
-struct OpenIdleCashAdBonusPanelCommand {
-  double TotalCash = 0;
-  std::string Message;
-};
 
 // What both idle cash panels have: a heap of the continent's coins over an amount, and a button to take it.
 class AbstractIdleCashView : public PanelView {

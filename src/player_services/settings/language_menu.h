@@ -1,14 +1,11 @@
 #pragma once
 
+#include "player_services/settings/settings_events.h"
 #include "player_services/settings/settings_panel.h"
 
 namespace lw {
 
 struct Language;
-
-struct OpenLanguagesSettingsButtonClickedEvent {};
-// The game scene is rebuilt right after it.
-struct LanguageChangedEvent {};
 
 class LanguageButtonModel final : public AbstractModel {
  public:

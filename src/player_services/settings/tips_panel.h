@@ -1,11 +1,10 @@
 #pragma once
 
 #include "player_services/settings/settings_config.h"
+#include "player_services/settings/settings_events.h"
 #include "player_services/settings/settings_panel.h"
 
 namespace lw {
-
-struct OpenTipsPanelEvent {};
 
 class TipsEntryView final : public View {
  public:

@@ -52,12 +52,18 @@ ISavegameLoadingService& InstallLoadingPipeline(Container& project) {
   return pipeline.Resolve<SavegameLoadingService>();
 }
 
-// Of the root's fields, the records are those behind a pointer; each has a type of its own.
+// Of the root's fields, the records are those behind a pointer, and the lists of records; each has a type of its own.
+// The other fields of the root are reached through Savegame.
 void BindIfRecord(Container&, const auto&) {}
 
 template <class Record>
 void BindIfRecord(Container& level, const std::shared_ptr<Record>& record) {
   level.BindInstance(*record);
+}
+
+template <class Record>
+void BindIfRecord(Container& level, RecordList<Record>& list) {
+  level.BindInstance(list);
 }
 
 }  // namespace
@@ -75,7 +81,7 @@ void InstallSavegameSystem(Container& project, SavegameFolders folders) {
 }
 
 void InstallSavegameRecords(Container& level) {
-  level.Resolve<Savegame>().VisitFields([&level](const auto&... fields) { (BindIfRecord(level, fields), ...); });
+  level.Resolve<Savegame>().VisitFields([&level](auto&... fields) { (BindIfRecord(level, fields), ...); });
   level.BindValue(InterSceneStateModel{});
 }
 

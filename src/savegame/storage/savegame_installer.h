@@ -9,7 +9,8 @@ struct SavegameFolders;
 // pipeline lives in a level of its own, out of everyone's reach.
 void InstallSavegameSystem(Container& project, SavegameFolders folders);
 
-// In a level that has a Savegame, binds each of its root's records, and the state that lives as long as it does.
+// In a level that has a Savegame, binds each of its root's records as `Record&`, each list of records as
+// `RecordList<Record>&`, and the state that lives as long as the savegame does.
 void InstallSavegameRecords(Container& level);
 
 }  // namespace lw

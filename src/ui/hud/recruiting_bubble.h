@@ -4,6 +4,7 @@
 
 #include "engine/json/fields.h"
 #include "framework/panels/panel_controller.h"
+#include "ui/hud/hud_events.h"
 #include "ui/hud/hud_view.h"
 
 namespace lw {
@@ -18,8 +19,6 @@ struct RecruitingConfig {
 
   LW_FIELDS(CareersUrl)
 };
-
-struct HrPanelApplyButtonPressedEvent {};
 
 // The invitation to work on the game is meant for German speakers who own the gold mine, once.
 class HrHudModel {

@@ -4,12 +4,9 @@
 
 #include "engine/core/enum.h"
 #include "engine/scene/component.h"
+#include "ui/hud/hud_events.h"
 
 namespace lw {
-
-// What the player is looking at, which decides the counters at the top of the screen.
-LW_ENUM(ResourceBarType, Mine = 100, Map = 200, Skills = 300, SuperManager = 400, SuperManagerUpgrades = 401,
-        Mainland = 500, Shop = 600, KeyForge = 700, ImpossibleObjectives = 701, LuckyDraw = 800, LuckyWheel = 900);
 
 // A panel with this on its root node brings that bar along while it is open. In a template: resource-bar="Map".
 class PanelResourceBar final : public Component {
@@ -17,18 +14,6 @@ class PanelResourceBar final : public Component {
   explicit PanelResourceBar(ResourceBarType type) : Type(type) {}
 
   const ResourceBarType Type;
-};
-
-// Shows or hides the bar's close button.
-struct ResourceHudCloseButtonVisibilityCommand {
-  bool Visible = false;
-};
-
-// That button was tapped. The panel whose bar it is closes itself.
-struct ResourceHudRequestCloseCommand {
-  bool Is(lw::ResourceBarType type) const { return ResourceBarType == type; }
-
-  std::optional<lw::ResourceBarType> ResourceBarType;
 };
 
 }  // namespace lw

@@ -4,6 +4,7 @@
 #include "engine/json/fields.h"
 #include "engine/ui/button.h"
 #include "engine/ui/view.h"
+#include "ui/popups/gdpr_interfaces.h"
 
 namespace lw {
 
@@ -22,13 +23,6 @@ class GdprConsentPanelView final : public View {
 
  private:
   void LinkTo(std::string_view button, const std::string& address);
-};
-
-class IGdprStatusProvider {
- public:
-  virtual ~IGdprStatusProvider() = default;
-  // Whether the consent screen was shown in this run.
-  virtual bool GetWasGdprPanelShown() const = 0;
 };
 
 // Stands before the start of the game, until the player has consented once on this device.

@@ -6,6 +6,7 @@
 #include "engine/reactive/subject.h"
 #include "managers/area/manageable_model.h"
 #include "mine/economy/stats.h"
+#include "mine/production/corridor/corridor_events.h"
 #include "mine/production/upgrade/upgradeable_model.h"
 
 namespace lw {
@@ -13,19 +14,6 @@ namespace lw {
 class CorridorModel;
 class CorridorWorkerModel;
 struct CorridorSavegame;
-
-// Published during an upgrade, before its price is taken.
-struct CorridorLevelChangedEvent {
-  CorridorModel* Corridor = nullptr;
-  int Tier = 0;
-  int NewLevel = 0;
-};
-struct CorridorSuperCashGainedEvent {
-  int Tier = 0;
-  double SupercashGain = 0;
-};
-// Asks for the overview of all shafts.
-struct CorridorOpenOverviewPanelEvent {};
 
 // One shaft of the open mine: its level, its miners, and the ore that waits for the elevator. It works on its record
 // in place, and always has at least one miner.

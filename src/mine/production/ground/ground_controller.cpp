@@ -4,7 +4,7 @@
 
 #include "features/tutorials/tutorial_flags.h"
 #include "localization/script_localization.h"
-#include "map/camera/camera_movement_model.h"
+#include "map/camera/camera_events.h"
 #include "mine/production/ground/ground_events.h"
 #include "mine/production/ground/ground_model.h"
 #include "mine/production/ground/ground_view.h"

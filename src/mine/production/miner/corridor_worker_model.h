@@ -5,17 +5,13 @@
 #include "domain/mine_states.h"
 #include "engine/reactive/property.h"
 #include "framework/lifetime/base_classes.h"
+#include "mine/production/miner/miner_events.h"
 #include "utility/timers/delay_timer.h"
 
 namespace lw {
 
 class CorridorModel;
 struct CorridorWorkerSavegame;
-
-struct CorridorWorkerStateChangedEvent {
-  CorridorModel* Corridor = nullptr;
-  CorridorWorkerState State = CorridorWorkerState::Idle;
-};
 
 // What becomes of a miner's full load. Super managers' effects choose the last two, which keep him at the rock.
 enum class MiningOutcome { CarryHome, Stash, Discard };

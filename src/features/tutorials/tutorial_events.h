@@ -1,0 +1,7 @@
+#pragma once
+
+namespace lw {
+
+struct InviteFriendsButtonClickedEvent {};
+
+}  // namespace lw

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace lw {
+
+struct OpenLanguagesSettingsButtonClickedEvent {};
+
+// The game scene is rebuilt right after it.
+struct LanguageChangedEvent {};
+
+struct OpenTipsPanelEvent {};
+
+}  // namespace lw
