@@ -45,7 +45,7 @@ void HttpBackendClient::Call(IDisposer& owner, const BackendCall& call, Callback
                             .Url = address_ + "/" + EscapeUrlPiece(call.Function),
                             .Headers = {{"Content-Type", "application/json"}},
                             .Body = body.ToString(),
-                            .TimeoutSeconds = BackendConfig::BackendTimeout};
+                            .TimeoutSeconds = TimeoutSeconds};
   calls_.OnNext(call);
   http_.Send(owner, request, [this, function = call.Function, done](const HttpResponse& response) {
     const BackendAnswer answer = Interpret(function, response);

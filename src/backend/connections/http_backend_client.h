@@ -3,6 +3,7 @@
 #include <string>
 
 #include "backend/connections/backend_client.h"
+#include "backend/connections/backend_config.h"
 #include "backend/connections/connectivity.h"
 #include "engine/container/inject.h"
 #include "engine/http/http.h"
@@ -10,7 +11,6 @@
 
 namespace lw {
 
-class CloudScriptRevisionProvider;
 class ILoginProvider;
 
 // The game's server over HTTP:
@@ -33,6 +33,9 @@ class HttpBackendClient final : public Implements<IBackendClient, IInternetCheck
 
   // The device is online, and the server was not found missing.
   bool CheckIfReachable() const override { return device_.IsOnline() && serverIsReachable_; }
+
+  // How long a call may take before it counts as timed out.
+  double TimeoutSeconds = BackendConfig::BackendTimeout;
 
   // Every call as it is sent, for the request counter of the developer tools.
   Observable<BackendCall> Calls() const { return calls_; }
