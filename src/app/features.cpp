@@ -5,6 +5,7 @@
   FEATURE(Framework)         \
   FEATURE(Analytics)         \
   FEATURE(Backend)           \
+  FEATURE(Account)           \
   FEATURE(Savegame)          \
   FEATURE(Localization)      \
   FEATURE(Cameras)           \

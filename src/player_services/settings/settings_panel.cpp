@@ -30,7 +30,7 @@ SettingsController::SettingsController(ViewMaker<SettingsView> createView, const
                                        IPlayerPrefs& prefs, INotificationPermissionModel& notifications,
                                        const IBuildInfoProvider& build, const Savegame& savegame,
                                        ICopyToClipboardService& clipboard, const DummyAbTestFeature& abTest,
-                                       IActiveAbTestInfoModel& testInfo)
+                                       SettingsAccountArea& account, IActiveAbTestInfoModel& testInfo)
     : LegacyLazyPanelController(std::move(createView)),
       entries_(entries),
       prefs_(prefs),
@@ -39,6 +39,7 @@ SettingsController::SettingsController(ViewMaker<SettingsView> createView, const
       savegame_(savegame),
       clipboard_(clipboard),
       abTest_(abTest),
+      account_(account),
       testInfo_(testInfo) {
   Subscribe<OpenSettingsMenuCommand>([this] { OpenOrCloseWithAnimationWhenAlreadyOpen(); });
 }
@@ -54,6 +55,7 @@ void SettingsController::InitializeView() {
 
   for (const SettingsEntry& entry : entries_.InOrder())
     view.AddEntry(entry).OnClick().Subscribe(Disposer(), entry.OnTap);
+  account_.Bind(view.PlatformArea, view.ConnectionInfoText, Disposer());
   BindPlayerInfo();
 }
 
@@ -64,21 +66,29 @@ void SettingsController::BindSwitch(Toggle& toggle, bool isOn, Callback<void(boo
 
 // What the support needs to know about a player.
 void SettingsController::BindPlayerInfo() {
-  const std::string info = Format("ID: {0} {1}{2} {3} {4}", build_.Version(), build_.BuildNumber(), build_.Token(),
-                                  savegame_.Id, prefs_.LastBackendId.Get());
   Label& text = Panel().PlayerInfoText;
-  text.SetText(info);
+  account_.BackendIdText().Subscribe(Disposer(), [this, &text](const std::string& backendId) {
+    text.SetText(Format("ID: {0} {1}{2} {3} {4}", build_.Version(), build_.BuildNumber(), build_.Token(), savegame_.Id,
+                        backendId));
+  });
   // White stands for no test, and could not be read on the panel.
   abTest_.PlayerInfoColor().Subscribe(Disposer(), [&text, usual = text.GetColor()](Color color) {
     text.SetColor(color == Color{1, 1, 1} ? usual : color);
   });
-  testInfo_.ActiveTestInfo().Subscribe(Disposer(), [&view = Panel()](const std::string& testInfo) {
-    view.TestInfoText.SetText(testInfo);
-    view.TestInfoText.GetNode().SetActive(!testInfo.empty());
-  });
-  // The test info comes last, empty without a test.
-  Panel().PlayerInfoCopyButton.OnClick().Subscribe(Disposer(), [this, info] {
-    clipboard_.CopyToClipboard(Format("{0} {1}", info, testInfo_.ActiveTestInfo().Value()));
+  // The connection line carries the test info, when there is one. It follows the plain line of the account area,
+  // which was bound first.
+  CombineLatest(account_.ConnectionLine(), testInfo_.ActiveTestInfo(),
+                [](const std::string& connected, const std::string& testInfo) {
+                  return std::pair(connected, testInfo);
+                })
+      .Subscribe(Disposer(), [this](const std::pair<std::string, std::string>& line) {
+        connected_ = line.first;
+        Panel().ConnectionInfoText.SetText(ConnectedText(line.first, line.second));
+      });
+  // Always three parts: the test info is empty without a test.
+  Panel().PlayerInfoCopyButton.OnClick().Subscribe(Disposer(), [this] {
+    clipboard_.CopyToClipboard(
+        Format("{0} {1} {2}", Panel().PlayerInfoText.Text(), connected_, testInfo_.ActiveTestInfo().Value()));
     Publish(OpenTextBannerEvent{ScriptLocalization::Get("PlayerIdCopied")});
   });
 }

@@ -31,4 +31,13 @@ SavegamePromise SavegameLoadingService::LoadCompressed(const std::string& compre
   }
 }
 
+std::shared_ptr<Savegame> SavegameLoadingService::ReadForeign(const std::string& json) {
+  return loaderService_.ReadSavegame(TextSavegameFetcher(json));
+}
+
+void SavegameLoadingService::AdoptForeign(std::shared_ptr<Savegame> savegame) {
+  bus_.Publish<SavegameLoadedEvent>();
+  updater_.SetSavegame(loaderService_.Adopt(std::move(savegame)));
+}
+
 }  // namespace lw
