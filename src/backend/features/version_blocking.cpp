@@ -81,7 +81,7 @@ VersionOutdatedController::VersionOutdatedController(ViewMaker<VersionOutdatedVi
 
 void VersionOutdatedController::InitializeView() {
   VersionOutdatedView& view = Panel();
-  view.UpdateButton.GetNode().SetActive(!storeAddress_.empty());
+  view.UpdateRow.SetActive(!storeAddress_.empty());
   view.UpdateButton.OnClick().Subscribe(Disposer(), [this] { OpenAddress(storeAddress_); });
 }
 

@@ -157,6 +157,7 @@ std::string PlatformStoreAddress(const AppStoreConfig& store, const std::string&
 // Asks the player to update. The update button is there where the device has a store page.
 class VersionOutdatedView final : public PanelView {
  public:
+  Node& UpdateRow = Child("UpdateRow");
   Button& UpdateButton = Child<Button>("UpdateButton");
 };
 
