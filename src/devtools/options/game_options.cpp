@@ -9,6 +9,7 @@
 #include "managers/model/manager_pool.h"
 #include "mine/economy/offline_timer.h"
 #include "mine/production/tier/tier_model.h"
+#include "backend/features/item_tickets.h"
 #include "player_services/ab_tests.h"
 
 namespace lw {
@@ -74,6 +75,17 @@ DebugOptionsAbTestContainer::DebugOptionsAbTestContainer() : AbstractDebugOption
   AddAction("Activate",
             [this] { GetRegisteredInstance<ICheatAbTestFeatureService>().ActivateFeature(feature_, payload_); });
   AddAction("Deactivate", [this] { GetRegisteredInstance<ICheatAbTestFeatureService>().DeactivateFeature(feature_); });
+}
+
+DebugOptionsItemTicketsContainer::DebugOptionsItemTicketsContainer(IDisposer& disposer)
+    : AbstractDebugOptionsContainer("Item Tickets") {
+  AddField("TicketItemId", ticketItemId_).Sorted(0);
+  AddField("TicketItemAmount", ticketItemAmount_).Sorted(1);
+  AddAction("GrantItemTicket", [this, &disposer] {
+    GetRegisteredInstance<IItemTicketBackend>()
+        .GrantItemTickets({{.ItemId = ticketItemId_, .Amount = ticketItemAmount_}})
+        .Handle(disposer, [] {});
+  }).Sorted(2);
 }
 
 MostUsedCheatsContainer::MostUsedCheatsContainer(const DebugOptions& root)
