@@ -104,11 +104,12 @@ class BackendFixture : public testing::Test {
     client_ = std::make_unique<StandInClient>(*server_);
   }
 
+  // The login comes first, so that only the first tick asks for the server state.
   void LogIn() {
+    login_.SetBackendId("player-1");
     auto savegame = std::make_shared<Savegame>();
     AddRecord(savegame->Mines)->MineNumber = 1;
     savegames_.SetSavegame(savegame);
-    login_.SetBackendId("player-1");
   }
 
   static std::string In(double seconds) { return (Begin + TimeSpan::FromSeconds(seconds)).ToIso(); }

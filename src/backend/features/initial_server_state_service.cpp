@@ -33,9 +33,11 @@ void InitialServerState::Initialize() {
       .Subscribe(disposer_, [this] {
         if (login_.IsConnectedAndLoggedIn().Value()) RequestInitialValues();
       });
+  // The id changes before the login counts as complete.
   login_.CurrentBackendId()
       .SkipLatestValueOnSubscribe()
       .Where([](const std::optional<std::string>& id) { return id.has_value(); })
+      .SelectMany([this] { return login_.IsConnectedAndLoggedIn().IfTrue().First(); })
       .Subscribe(disposer_, [this] { RequestInitialValues(); });
 }
 

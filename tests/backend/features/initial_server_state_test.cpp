@@ -47,6 +47,20 @@ TEST_F(InitialServerStateTest, AsksAfterLoginWithASavegameThenEveryFiveMinutesWh
   login_.SetBackendId("player-2");  // another account asks at once
   RunFrames(2);
   EXPECT_EQ(Asks(), 3);
+  login_.SetBackendId(std::nullopt);  // and so does a login after a logout
+  login_.SetBackendId("player-2");
+  RunFrames(2);
+  EXPECT_EQ(Asks(), 4);
+}
+
+TEST_F(InitialServerStateTest, TheFirstLoginWithASavegameLoadedAsksTwice) {
+  Start();
+  auto savegame = std::make_shared<Savegame>();
+  AddRecord(savegame->Mines)->MineNumber = 1;
+  savegames_.SetSavegame(savegame);
+  login_.SetBackendId("player-1");
+  RunFrames(2);
+  EXPECT_EQ(Asks(), 2);
 }
 
 TEST_F(InitialServerStateTest, EachAnswerRepublishesItsFieldsFromTheScheduleAndTheClock) {
