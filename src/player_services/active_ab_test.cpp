@@ -38,25 +38,25 @@ void FeatureTestDelivery::Receive(const FeatureTestDto& test) {
   const bool knownFeature = test.Feature && IsDefined(static_cast<AbTestFeatureType>(*test.Feature));
   if (test.Feature && !knownFeature)
     logger_.Warning("The feature test {0} names the unknown feature {1}, and switches none", test.Name, *test.Feature);
-  persistence_.UpdateWithNewData({.Name = test.Name,
-                                  .Group = test.Group,
-                                  .SampleStartDate = {*sampleStart},
-                                  .SampleEndDate = {*sampleEnd},
-                                  .StartDate = {*start},
-                                  .StartImmediately = test.StartImmediately,
-                                  .EndDate = {*end},
-                                  .DisableFeatureOnEnd = test.DisableFeatureOnEnd,
-                                  .ContainsFeatureData = knownFeature && test.FeatureEnabled.has_value(),
-                                  .Feature = knownFeature ? static_cast<AbTestFeatureType>(*test.Feature)
-                                                          : AbTestFeatureType::Logging,
-                                  .FeatureEnabled = test.FeatureEnabled.value_or(false),
-                                  .FeaturePayload = test.FeaturePayload,
-                                  .MainResponse = test.MainResponse,
-                                  .TargetResponseValue = test.TargetResponseValue,
-                                  .TargetSampleSize = test.TargetSampleSize,
-                                  .SignificanceCriteria = test.SignificanceCriteria,
-                                  .UpdateNumber = test.UpdateNumber,
-                                  .TimeOfArrival = {now}});
+  persistence_.UpdateWithNewData(
+      {.Name = test.Name,
+       .Group = test.Group,
+       .SampleStartDate = {*sampleStart},
+       .SampleEndDate = {*sampleEnd},
+       .StartDate = {*start},
+       .StartImmediately = test.StartImmediately,
+       .EndDate = {*end},
+       .DisableFeatureOnEnd = test.DisableFeatureOnEnd,
+       .ContainsFeatureData = knownFeature && test.FeatureEnabled.has_value(),
+       .Feature = knownFeature ? static_cast<AbTestFeatureType>(*test.Feature) : AbTestFeatureType::Logging,
+       .FeatureEnabled = test.FeatureEnabled.value_or(false),
+       .FeaturePayload = test.FeaturePayload,
+       .MainResponse = test.MainResponse,
+       .TargetResponseValue = test.TargetResponseValue,
+       .TargetSampleSize = test.TargetSampleSize,
+       .SignificanceCriteria = test.SignificanceCriteria,
+       .UpdateNumber = test.UpdateNumber,
+       .TimeOfArrival = {now}});
 }
 
 ActiveAbTestModel::ActiveAbTestModel(AbTestPushNotificationPersistence& persistence, IDispatcher& dispatcher,

@@ -22,7 +22,10 @@ class PlayerTestsTest : public testing::Test {
   }
 
   AbTestDto Spring(std::string type, std::string data, double seconds = 60) {
-    return {.AbTestGroup = "B", .AbTestName = "Spring", .AbTestType = type, .AdditionalData = data,
+    return {.AbTestGroup = "B",
+            .AbTestName = "Spring",
+            .AbTestType = type,
+            .AdditionalData = data,
             .SecondsRemaining = seconds};
   }
 

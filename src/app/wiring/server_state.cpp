@@ -1,3 +1,4 @@
+#include "standins/backend/server_state.h"
 #include "app/wiring.h"
 #include "backend/features/initial_server_state_service.h"
 #include "backend/features/item_tickets.h"
@@ -11,7 +12,6 @@
 #include "player_services/active_ab_test.h"
 #include "player_services/player_tests.h"
 #include "player_services/remote_custom_attributes.h"
-#include "standins/backend/server_state.h"
 
 // What the backend decides for the player, and what the game tells it: the server state, tickets, segments,
 // time-limited offers, version blocking, statistics, and the player tests with their reports.

@@ -69,9 +69,7 @@ class InitialServerState final : public Implements<IInitialServerState, ICheatIn
   ReadOnlyProperty<std::optional<std::vector<ItemTicketDto>>> ItemTickets() const override { return itemTickets_; }
   ReadOnlyProperty<Json> ActiveEvent() const override { return activeEvent_; }
   ReadOnlyProperty<Json> EventSeasons() const override { return eventSeasons_; }
-  ReadOnlyProperty<std::optional<std::vector<AssetBundleEntry>>> AssetBundles() const override {
-    return assetBundles_;
-  }
+  ReadOnlyProperty<std::optional<std::vector<AssetBundleEntry>>> AssetBundles() const override { return assetBundles_; }
   ReadOnlyProperty<std::optional<lw::AssetBundlesToDownload>> AssetBundlesToDownload() const override {
     return assetBundlesToDownload_;
   }

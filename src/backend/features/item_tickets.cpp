@@ -7,8 +7,7 @@
 
 namespace lw {
 
-Promise<std::vector<ItemTicketDto>> ItemTicketConnection::RedeemItemTickets(
-    const std::vector<std::string>& ticketIds) {
+Promise<std::vector<ItemTicketDto>> ItemTicketConnection::RedeemItemTickets(const std::vector<std::string>& ticketIds) {
   return Call("redeemItemTickets", RedeemItemTicketRequest{ticketIds});
 }
 
@@ -35,17 +34,16 @@ ItemTicketBackend::ItemTicketBackend(IItemTicketConnection& connection, ILoginSe
 }
 
 Promise<Unit> ItemTicketBackend::RedeemItemTickets(const std::vector<std::string>& ticketIds) {
-  return connection_.RedeemItemTickets(ticketIds).ThenSelect(
-      disposer_, [this, ticketIds](const std::vector<ItemTicketDto>& open) {
-        redeemed_.insert(ticketIds.begin(), ticketIds.end());
-        Replace(open);
-        return Unit{};
-      });
+  return connection_.RedeemItemTickets(ticketIds).ThenSelect(disposer_,
+                                                             [this, ticketIds](const std::vector<ItemTicketDto>& open) {
+                                                               redeemed_.insert(ticketIds.begin(), ticketIds.end());
+                                                               Replace(open);
+                                                               return Unit{};
+                                                             });
 }
 
 Promise<Unit> ItemTicketBackend::GrantItemTickets(const std::vector<ItemDto>& ticketGrants) {
-  return login_
-      .DoOnNextLogin(disposer_, [this, ticketGrants] { return connection_.GrantItemTickets(ticketGrants); })
+  return login_.DoOnNextLogin(disposer_, [this, ticketGrants] { return connection_.GrantItemTickets(ticketGrants); })
       .ThenSelect(disposer_, [this](const std::vector<ItemTicketDto>& open) {
         Replace(open);
         return Unit{};

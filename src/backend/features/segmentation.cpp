@@ -49,8 +49,7 @@ std::vector<std::string> Ids(const std::vector<Dto>& answer, const std::optional
 
 void SegmentationBackend::UpdatedLocal(const SegmentationDataDto& answer) {
   const auto same = [](const std::string& a, const std::string& b) { return a == b; };
-  UpdateWithNewValues(offers_, Ids(answer.Offers, server_.SegmentedOffers().Value(), &SegmentedOfferDto::ItemId),
-                      same);
+  UpdateWithNewValues(offers_, Ids(answer.Offers, server_.SegmentedOffers().Value(), &SegmentedOfferDto::ItemId), same);
   UpdateWithNewValues(
       features_, Ids(answer.Features, server_.SegmentedFeatures().Value(), &SegmentedFeatureDto::FeatureName), same);
 }

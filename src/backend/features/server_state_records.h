@@ -73,8 +73,8 @@ struct TimeLimitedOfferDto {
   std::optional<double> SecondsRemainingToRegularSaleStart;  // absent for an offer without a regular sale
   std::int64_t AvailableStock = 0;
   bool ShowOnceOnStart = false;
-  LW_FIELDS(StoreId, SecondsRemainingToStart, SecondsRemainingToEnd, SecondsRemainingToRegularSaleStart,
-            AvailableStock, ShowOnceOnStart)
+  LW_FIELDS(StoreId, SecondsRemainingToStart, SecondsRemainingToEnd, SecondsRemainingToRegularSaleStart, AvailableStock,
+            ShowOnceOnStart)
   bool operator==(const TimeLimitedOfferDto&) const = default;
 };
 

@@ -7,8 +7,8 @@
 
 namespace lw {
 
-// The moment that lies `seconds` after `now`, as the backend's remaining seconds are read: nothing when the number is not
-// finite, or the moment would leave the years 1 to 9999. A record with such a time is dropped, not clamped.
+// The moment that lies `seconds` after `now`, as the backend's remaining seconds are read: nothing when the number is
+// not finite, or the moment would leave the years 1 to 9999. A record with such a time is dropped, not clamped.
 inline std::optional<DateTime> TimeAfter(DateTime now, double seconds) {
   if (!std::isfinite(seconds)) return std::nullopt;
   const long double ticks =

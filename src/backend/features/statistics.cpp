@@ -96,8 +96,8 @@ Observable<Unit> LogAndTimeoutStatisticsConnection::SetDailyExpeditionsCompleted
 }
 
 Promise<Unit> LogAndTimeoutStatisticsConnection::UpdatePlayerStatistics(const PlayerStatisticsData& statistics) {
-  return connection_.UpdatePlayerStatistics(statistics).Timeout(disposer_, BackendConfig::BackendTimeout,
-                                                                TimeBase::Unscaled);
+  return connection_.UpdatePlayerStatistics(statistics)
+      .Timeout(disposer_, BackendConfig::BackendTimeout, TimeBase::Unscaled);
 }
 
 StatisticsBackend::StatisticsBackend(IStatisticsConnection& connection, ILoginService& login, IDisposer& disposer,
@@ -149,8 +149,8 @@ Observable<Unit> StatisticsBackend::UpdatePlayerLevel(int level) {
 
 Observable<Unit> StatisticsBackend::UpdateMineStatistics(int highestUnlockedMineNumber, int highestUnlockedMineShaft) {
   if (highestUnlockedMineNumber < 0 || highestUnlockedMineNumber > 100)
-    return Refuse(Format("mine number is smaller than 0 or greater than 100. Level value: {0}",
-                         highestUnlockedMineNumber));
+    return Refuse(
+        Format("mine number is smaller than 0 or greater than 100. Level value: {0}", highestUnlockedMineNumber));
   if (highestUnlockedMineShaft < 0 || highestUnlockedMineShaft > 30)
     return Refuse(Format("shaft is smaller than 0 or greater than 30. Level value: {0}", highestUnlockedMineShaft));
   return login_.DoOnNextLogin(connection_.SetMineStatistics(highestUnlockedMineNumber, highestUnlockedMineShaft));
@@ -158,8 +158,8 @@ Observable<Unit> StatisticsBackend::UpdateMineStatistics(int highestUnlockedMine
 
 Observable<Unit> StatisticsBackend::UpdateEventMineStatistics(int currentEventMine, int highestEventMineShaft) {
   if (currentEventMine < 0 || currentEventMine > 1000)
-    return Refuse(Format("event mine number is smaller than 0 or greater than 1000. Level value: {0}",
-                         currentEventMine));
+    return Refuse(
+        Format("event mine number is smaller than 0 or greater than 1000. Level value: {0}", currentEventMine));
   if (highestEventMineShaft < 0 || highestEventMineShaft > 30)
     return Refuse(Format("shaft is smaller than 0 or greater than 30. Level value: {0}", highestEventMineShaft));
   return login_.DoOnNextLogin(connection_.SetEventMineStatistics(currentEventMine, highestEventMineShaft));

@@ -56,7 +56,7 @@ void PlayerBlockingService::ShowPanel() {
 }
 
 Promise<bool> VersionMatchingBackend::CheckIfVersionMatchesPattern(const std::string& version,
-                                                                 const std::string& pattern) {
+                                                                   const std::string& pattern) {
   return GetRequest<VersionMatchesPatternDto>(disposer_, "checkVersionMatchesPattern",
                                               VersionMatchesPatternRequest{version, pattern})
       .ThenSelect(disposer_, [](const VersionMatchesPatternDto& answer) { return answer.IsMatch; });

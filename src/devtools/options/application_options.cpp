@@ -17,9 +17,9 @@
 #include "savegame/model/savegame_provider.h"
 #include "savegame/storage/savegame_files.h"
 #include "ui/input/haptics.h"
+#include "utility/collections/version_comparer.h"
 #include "utility/logging/crash_reporter.h"
 #include "utility/logging/log_sinks.h"
-#include "utility/collections/version_comparer.h"
 #include "utility/logging/logger.h"
 
 namespace lw {
@@ -188,7 +188,8 @@ DebugOptionsVersionBlocking::DebugOptionsVersionBlocking(const CurrentVersion& v
 // Both versions are asked about independently; only a disagreement is logged.
 void DebugOptionsVersionBlocking::TestVersionMatching() {
   const IVersionComparer& versions = GetRegisteredInstance<IVersionComparer>();
-  if (!versions.IsValidPattern(versionPattern_)) throw ArgumentError("'" + versionPattern_ + "' is not a valid Pattern");
+  if (!versions.IsValidPattern(versionPattern_))
+    throw ArgumentError("'" + versionPattern_ + "' is not a valid Pattern");
   const auto check = [this, &versions](const char* which, const std::string& version) {
     const bool clientMatch = versions.FitsVersionPatterns(version, versionPattern_);
     GetRegisteredInstance<IVersionMatchingBackend>()

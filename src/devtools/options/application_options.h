@@ -9,7 +9,6 @@ namespace lw {
 class ILogger;
 struct CurrentVersion;
 
-
 class IScreenShotService;
 
 class DebugOptionsApplicationContainer final : public AbstractDebugOptionsContainer {

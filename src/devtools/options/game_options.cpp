@@ -1,6 +1,7 @@
 #include "devtools/options/game_options.h"
 
 #include "analytics/events/sessions.h"
+#include "backend/features/item_tickets.h"
 #include "devtools/debug_options.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/numeric.h"
@@ -9,7 +10,6 @@
 #include "managers/model/manager_pool.h"
 #include "mine/economy/offline_timer.h"
 #include "mine/production/tier/tier_model.h"
-#include "backend/features/item_tickets.h"
 #include "player_services/ab_tests.h"
 
 namespace lw {

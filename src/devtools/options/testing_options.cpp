@@ -102,9 +102,9 @@ void DebugOptionsTestingContainer::AddPictureOptions(ICheatPlayerPrefs& prefs) {
 
 void DebugOptionsTestingContainer::AddGameOptions() {
   AddAction("ReloadGame", &SafeReloadGame);
-  AddValue<std::string>("CurrentAbTestingGroup",
-                        [] { return GetRegisteredInstance<IAbTestingService>().AssignedTestingGroup().Value(); })
-      .Sorted(10);
+  AddValue<std::string>("CurrentAbTestingGroup", [] {
+    return GetRegisteredInstance<IAbTestingService>().AssignedTestingGroup().Value();
+  }).Sorted(10);
   AddAction("ForceInitializeCall", [] { GetRegisteredInstance<ICheatInitialServerState>().ForceInitializeCall(); });
   AddValue<bool>(
       "EnableAncientContinent",

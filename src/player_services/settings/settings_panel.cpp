@@ -77,10 +77,9 @@ void SettingsController::BindPlayerInfo() {
   });
   // The connection line carries the test info, when there is one. It follows the plain line of the account area,
   // which was bound first.
-  CombineLatest(account_.ConnectionLine(), testInfo_.ActiveTestInfo(),
-                [](const std::string& connected, const std::string& testInfo) {
-                  return std::pair(connected, testInfo);
-                })
+  CombineLatest(
+      account_.ConnectionLine(), testInfo_.ActiveTestInfo(),
+      [](const std::string& connected, const std::string& testInfo) { return std::pair(connected, testInfo); })
       .Subscribe(Disposer(), [this](const std::pair<std::string, std::string>& line) {
         connected_ = line.first;
         Panel().ConnectionInfoText.SetText(ConnectedText(line.first, line.second));

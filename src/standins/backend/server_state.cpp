@@ -100,10 +100,10 @@ StandInServerState::StandInServerState(StandInBackend& backend) : backend_(backe
 
   backend.Handle("getTimeLimitedOffers", [this](const StandInRequest&) {
     const Json offers = ListOf(backend_.Schedule("ServerState"), "TimeLimitedOffers");
-    return StandInReply{Json::Object({{"Offers", EachRemaining(offers, {{"Start", "SecondsRemainingToStart"},
-                                                                        {"End", "SecondsRemainingToEnd"},
-                                                                        {"RegularSaleStart",
-                                                                         "SecondsRemainingToRegularSaleStart"}})}})};
+    return StandInReply{Json::Object(
+        {{"Offers", EachRemaining(offers, {{"Start", "SecondsRemainingToStart"},
+                                           {"End", "SecondsRemainingToEnd"},
+                                           {"RegularSaleStart", "SecondsRemainingToRegularSaleStart"}})}})};
   });
 
   backend.Handle("checkVersionMatchesPattern", [](const StandInRequest& call) {
@@ -123,8 +123,8 @@ StandInServerState::StandInServerState(StandInBackend& backend) : backend_(backe
   }
   // The heartbeat and any other event of the player's: only the time of the last one is kept.
   backend.Handle("writePlayerEvent", [this](const StandInRequest& call) {
-    Record(call.Player, "LastPlayerEvent", Json::Object({{"EventName", Text(call.Argument, "EventName")},
-                                                         {"Time", Clock::UtcNow().ToIso()}}));
+    Record(call.Player, "LastPlayerEvent",
+           Json::Object({{"EventName", Text(call.Argument, "EventName")}, {"Time", Clock::UtcNow().ToIso()}}));
     return StandInReply{};
   });
 }
@@ -160,7 +160,7 @@ Json StandInServerState::InitialState(const StandInRequest& call) const {
                                                                      {"Collect", "SecondsRemainingToCollect"}})}}));
   state.Set("VersionBlocking", Json::Object({{"BlockedVersions", scheduled("BlockedVersions")}}));
   const std::initializer_list<std::pair<const char*, const char*>> window = {{"Start", "RemainingSecondsToStart"},
-                                                                              {"End", "RemainingSecondsToEnd"}};
+                                                                             {"End", "RemainingSecondsToEnd"}};
   state.Set("LuckyDraws", Json::Object({{"LuckyDraws", EachRemaining(scheduled("LuckyDraws"), window)}}));
   state.Set("LuckyWheels", Json::Object({{"LuckyWheels", EachRemaining(scheduled("LuckyWheels"), window)}}));
   state.Set("FeatureTests", EachRemaining(scheduled("FeatureTests"), {{"SampleStart", "SecondsToSampleStart"},

@@ -30,8 +30,8 @@ class FeatureBackendsTest : public BackendFixture {
     segmentConnection_ = std::make_unique<SegmentationConnection>(*client_, analytics_, log_, build_);
     segments_ = std::make_unique<SegmentationBackend>(*segmentConnection_, login_, game_, *state_, owner_);
     offerConnection_ = std::make_unique<TimeLimitedOffersConnection>(*client_, analytics_, log_, build_);
-    offers_ = std::make_unique<TimeLimitedOffersBackend>(*offerConnection_, login_, game_, dispatcher_, *state_,
-                                                          owner_, log_);
+    offers_ = std::make_unique<TimeLimitedOffersBackend>(*offerConnection_, login_, game_, dispatcher_, *state_, owner_,
+                                                         log_);
   }
 
   std::vector<std::string> TicketIds() const {
@@ -59,7 +59,8 @@ Json Ticket(const char* id, int item) {
 // An answer of the server state that was under way while a ticket was redeemed lists it again; it must not come back,
 // or the game would pay it twice.
 TEST_F(FeatureBackendsTest, ARedeemedTicketStaysGoneWhenAnOlderAnswerListsItAgain) {
-  Start(Json::Object({{"ServerState", Json::Object({{"ItemTickets", Json::Array({Ticket("a", 3), Ticket("b", 4)})}})}}));
+  Start(
+      Json::Object({{"ServerState", Json::Object({{"ItemTickets", Json::Array({Ticket("a", 3), Ticket("b", 4)})}})}}));
   LogIn();
   RunFrames(2);
   ASSERT_EQ(TicketIds(), (std::vector<std::string>{"a", "b"}));
@@ -107,15 +108,15 @@ TEST_F(FeatureBackendsTest, SegmentsComeFromTheAnswerThenTheServerStateEachOnce)
 }
 
 TEST_F(FeatureBackendsTest, AnOfferWhoseTimesAreNoTimeIsLeftOutWithALine) {
-  Start(Json::Object({{"ServerState",
-                       Json::Object({{"TimeLimitedOffers",
-                                      Json::Array({Json::Object({{"StoreId", "window"},
-                                                                 {"Start", In(-100)},
-                                                                 {"End", In(3500)},
-                                                                 {"AvailableStock", 2}}),
-                                                   Json::Object({{"StoreId", "broken"},
-                                                                 {"SecondsRemainingToStart", 0},
-                                                                 {"SecondsRemainingToEnd", 1e300}})})}})}}));
+  Start(Json::Object(
+      {{"ServerState",
+        Json::Object(
+            {{"TimeLimitedOffers",
+              Json::Array(
+                  {Json::Object({{"StoreId", "window"}, {"Start", In(-100)}, {"End", In(3500)}, {"AvailableStock", 2}}),
+                   Json::Object({{"StoreId", "broken"},
+                                 {"SecondsRemainingToStart", 0},
+                                 {"SecondsRemainingToEnd", 1e300}})})}})}}));
   LogIn();
   RunFrames(2);
   ASSERT_EQ(offers_->AvailableTimeLimitedOffers().Count(), 1);
@@ -123,7 +124,8 @@ TEST_F(FeatureBackendsTest, AnOfferWhoseTimesAreNoTimeIsLeftOutWithALine) {
   EXPECT_EQ(offer.StoreId, "window");
   EXPECT_EQ(offer.EndTime - offer.StartTime, TimeSpan::FromSeconds(3600));
   EXPECT_FALSE(offer.RegularSaleStartTime);
-  EXPECT_EQ(log_.Lines, std::vector<std::string>{"Left out the time-limited offers broken, whose times are out of range"});
+  EXPECT_EQ(log_.Lines,
+            std::vector<std::string>{"Left out the time-limited offers broken, whose times are out of range"});
 
   offers_->ToggleCheatOffers(true, {.Offers = {{.StoreId = "cheat", .SecondsRemainingToEnd = 60}}});
   state_->ForceInitializeCall();

@@ -66,13 +66,14 @@ TEST_F(InitialServerStateTest, TheFirstLoginWithASavegameLoadedAsksTwice) {
 TEST_F(InitialServerStateTest, EachAnswerRepublishesItsFieldsFromTheScheduleAndTheClock) {
   Start(Json::Object(
       {{"ServerState",
-        Json::Object({{"AbTest", Json::Object({{"AbTestName", "Spring"}, {"AbTestType", "ShopReduction"},
-                                               {"End", In(3600)}})},
-                      {"BlockedVersions", "1.0-1.2"},
-                      {"SegmentedOffers", Json::Array({"p1"})},
-                      {"LuckyDraws", Json::Array({Json::Object({{"Id", 1}, {"Start", In(-60)}, {"End", In(3600)}}),
-                                                  Json::Object({{"Id", 2}, {"RemainingSecondsToStart", 1e300},
-                                                                {"RemainingSecondsToEnd", 0}})})}})}}));
+        Json::Object(
+            {{"AbTest", Json::Object({{"AbTestName", "Spring"}, {"AbTestType", "ShopReduction"}, {"End", In(3600)}})},
+             {"BlockedVersions", "1.0-1.2"},
+             {"SegmentedOffers", Json::Array({"p1"})},
+             {"LuckyDraws",
+              Json::Array(
+                  {Json::Object({{"Id", 1}, {"Start", In(-60)}, {"End", In(3600)}}),
+                   Json::Object({{"Id", 2}, {"RemainingSecondsToStart", 1e300}, {"RemainingSecondsToEnd", 0}})})}})}}));
   int versionAnswers = 0;
   state_->VersionBlocking().SkipLatestValueOnSubscribe().Subscribe(owner_, [&] { ++versionAnswers; });
   std::vector<bool> initialized;

@@ -17,13 +17,14 @@ class ServerStateOverHttp : public BackendFixture {
   ServerStateOverHttp() {
     Stage(Json::Object(
         {{"ServerState",
-          Json::Object({{"AbTest", Json::Object({{"AbTestName", "Spring"}, {"AbTestGroup", "B"}, {"End", In(600)}})},
-                        {"ItemTickets", Json::Array({Json::Object({{"TicketId", "welcome"}, {"Items", Json::Array()}})})},
-                        {"BlockedVersions", "-2"}})}}));
+          Json::Object(
+              {{"AbTest", Json::Object({{"AbTestName", "Spring"}, {"AbTestGroup", "B"}, {"End", In(600)}})},
+               {"ItemTickets", Json::Array({Json::Object({{"TicketId", "welcome"}, {"Items", Json::Array()}})})},
+               {"BlockedVersions", "-2"}})}}));
     loopback_ = std::make_unique<StandInBackendServer>(*server_);
-    http_ = std::make_unique<HttpBackendClient>(
-        curl_, loopback_->Url(), network_, revision_,
-        Lazy<ILoginProvider>([this]() -> ILoginProvider& { return login_; }), owner_);
+    http_ = std::make_unique<HttpBackendClient>(curl_, loopback_->Url(), network_, revision_,
+                                                Lazy<ILoginProvider>([this]() -> ILoginProvider& { return login_; }),
+                                                owner_);
     stateConnection_ = std::make_unique<InitialServerStateConnection>(*http_, analytics_, log_);
     state_ = std::make_unique<InitialServerState>(login_, *stateConnection_, savegames_, build_, owner_, log_);
     ticketConnection_ = std::make_unique<ItemTicketConnection>(*http_, analytics_, log_, owner_);

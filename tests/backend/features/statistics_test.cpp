@@ -15,7 +15,8 @@ class StatisticsTest : public BackendFixture {
   // Whether the stream failed with an argument error, and not with the authentication error.
   bool Refused(const Observable<Unit>& stream) {
     std::optional<Failure> failure;
-    stream.Subscribe(owner_, [] {}, [&failure](const Failure& error) { failure = error; });
+    stream.Subscribe(
+        owner_, [] {}, [&failure](const Failure& error) { failure = error; });
     return failure && failure->Is<ArgumentError>();
   }
 
@@ -49,7 +50,8 @@ TEST_F(StatisticsTest, ValuesOutOfRangeFailTheirStreams) {
   EXPECT_TRUE(Refused(backend_->UpdateEventMineStatistics(1001, 0)));
   EXPECT_TRUE(Refused(backend_->UpdatePlayerLevel(-1)));
   std::optional<Failure> loggedOut;
-  backend_->UpdatePlayerLevel(0).Subscribe(owner_, [] {}, [&loggedOut](const Failure& error) { loggedOut = error; });
+  backend_->UpdatePlayerLevel(0).Subscribe(
+      owner_, [] {}, [&loggedOut](const Failure& error) { loggedOut = error; });
   EXPECT_TRUE(loggedOut && loggedOut->Is<BackendAuthenticationException>());
 }
 

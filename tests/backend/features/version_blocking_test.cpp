@@ -76,7 +76,8 @@ TEST_F(VersionBlockingTest, AnInvalidPatternIsNoneWithALineAndIsNotKept) {
   EXPECT_EQ(panels_, 0);
   EXPECT_FALSE(prefs_.BlockedClientVersions.Exists());
   EXPECT_EQ(service_.WillBlockVersion("3.11"), std::nullopt);
-  EXPECT_EQ(log_.Lines, std::vector<std::string>{"The blocked versions \"3.10--3.12\" are no pattern, and count as none"});
+  EXPECT_EQ(log_.Lines,
+            std::vector<std::string>{"The blocked versions \"3.10--3.12\" are no pattern, and count as none"});
 
   Answer("");
   EXPECT_TRUE(prefs_.BlockedClientVersions.Exists());
