@@ -1,8 +1,7 @@
 #include "player_services/active_ab_test.h"
 
-#include "analytics/events/metadata_providers.h"
-#include "backend/features/initial_server_state.h"
-#include "backend/features/server_times.h"
+#include "analytics/events/metadata_interfaces.h"
+#include "backend/features/server_state_interfaces.h"
 #include "engine/clock/clock.h"
 #include "engine/container/container.h"
 #include "engine/json/mapping.h"
@@ -13,6 +12,7 @@
 #include "utility/logging/logger.h"
 #include "utility/reactive/reactive_extensions.h"
 #include "utility/text/cipher_service.h"
+#include "utility/timers/server_times.h"
 #include "utility/timers/synced_timers.h"
 
 namespace lw {

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "backend/features/initial_server_state.h"
-#include "backend/features/server_times.h"
 #include "engine/clock/clock.h"
 #include "engine/container/container.h"
 #include "engine/json/mapping.h"
@@ -11,26 +9,31 @@
 #include "framework/events/dispatcher.h"
 #include "framework/lifetime/disposer.h"
 #include "savegame/model/player_records.h"
-#include "savegame/model/savegame.h"
-#include "savegame/model/savegame_provider.h"
 #include "utility/logging/logger.h"
+#include "utility/timers/server_times.h"
 
 namespace lw {
 
-AbTestingService::AbTestingService(IInitialServerState& server, ISavegameProvider& savegames, IDispatcher& dispatcher,
-                                   ICustomLifecycle& endTimer, IDisposer& disposer, ILogger& logger)
-    : savegames_(savegames), endTimer_(endTimer), logger_(logger) {
+AbTestingService::AbTestingService(IInitialServerState& server, IDispatcher& dispatcher, ICustomLifecycle& endTimer,
+                                   IDisposer& disposer, ILogger& logger)
+    : server_(server), endTimer_(endTimer), logger_(logger) {
   server.IsInitialized().IfTrue().Subscribe(disposer, [this, &server] {
     if (server.AbTestGroup().Value()) Receive(*server.AbTestGroup().Value());
-  });
-  savegames.Savegame().IfNotNull().Subscribe(disposer, [this, &server](const std::shared_ptr<Savegame>& savegame) {
-    const PlayerDataSavegame& player = *savegame->PlayerData;
-    if (!server.IsInitialized().Value() && player.EndTime.Time > Clock::LocalNow()) SetUp(player);
   });
   // Game time stands still in the background, the wall clock does not.
   dispatcher.OnApplicationPauseLeave().Subscribe(disposer, [this] {
     if (end_ != DateTime{}) ArmEndTimer();
   });
+}
+
+void AbTestingService::UseSavegame(PlayerDataSavegame* player) {
+  player_ = player;
+  if (!player) return;
+  if (waiting_) {
+    Receive(*std::exchange(waiting_, std::nullopt));
+  } else if (!server_.IsInitialized().Value() && player->EndTime.Time > Clock::LocalNow()) {
+    SetUp(*player);
+  }
 }
 
 void AbTestingService::Receive(const AbTestDto& assignment) {
@@ -46,9 +49,11 @@ void AbTestingService::Receive(const AbTestDto& assignment) {
                     assignment.AbTestName, assignment.SecondsRemaining);
     return;
   }
-  std::shared_ptr<Savegame> savegame = savegames_.Savegame().Value();
-  if (!savegame) return;
-  PlayerDataSavegame& player = *savegame->PlayerData;
+  if (!player_) {
+    waiting_ = assignment;
+    return;
+  }
+  PlayerDataSavegame& player = *player_;
   player.EndTime.Time = *end;
   player.AbTestType = *type;
   player.AbTestGroup = assignment.AbTestGroup;
@@ -59,6 +64,7 @@ void AbTestingService::Receive(const AbTestDto& assignment) {
 
 void AbTestingService::SetUp(const PlayerDataSavegame& player) {
   end_ = player.EndTime.Time;
+  data_ = player.AdditionalData;
   group_.Set(player.AbTestName + "_" + player.AbTestGroup);
   current_.Set(player.AbTestType);
   ArmEndTimer();
@@ -73,11 +79,10 @@ void AbTestingService::ArmEndTimer() {
   });
 }
 
-void AbTestBase::Follow(AbTestingTypes type, IAbTestingService& tests, ISavegameProvider& savegames,
-                        IDisposer& disposer) {
-  tests.CurrentTest().Subscribe(disposer, [this, type, &savegames](AbTestingTypes current) {
+void AbTestBase::Follow(AbTestingTypes type, IAbTestingService& tests, IDisposer& disposer) {
+  tests.CurrentTest().Subscribe(disposer, [this, type, &tests](AbTestingTypes current) {
     if (current == type) {
-      InitializeTest(savegames.Current().PlayerData->AdditionalData);
+      InitializeTest(tests.CurrentTestData());
     } else {
       FinalizeTest();
     }
@@ -114,10 +119,9 @@ struct StarterPackageInterstitialData {
 
 }  // namespace
 
-ShopReductionAbTest::ShopReductionAbTest(IAbTestingService& tests, ISavegameProvider& savegames, IDisposer& disposer,
-                                         ILogger& logger)
+ShopReductionAbTest::ShopReductionAbTest(IAbTestingService& tests, IDisposer& disposer, ILogger& logger)
     : Implements(logger) {
-  Follow(AbTestingTypes::ShopReduction, tests, savegames, disposer);
+  Follow(AbTestingTypes::ShopReduction, tests, disposer);
 }
 
 void ShopReductionAbTest::InitializeTest(const std::string& data) {
@@ -125,25 +129,28 @@ void ShopReductionAbTest::InitializeTest(const std::string& data) {
   for (const std::string& storeId : ReadData<ShopReductionData>(data).OffersToHide) disabled_.Add(storeId);
 }
 
-ExpeditionRemovalAbTest::ExpeditionRemovalAbTest(IAbTestingService& tests, ISavegameProvider& savegames,
-                                                 IDisposer& disposer, ILogger& logger)
+ExpeditionRemovalAbTest::ExpeditionRemovalAbTest(IAbTestingService& tests, IDisposer& disposer, ILogger& logger)
     : Implements(logger) {
-  Follow(AbTestingTypes::ExpeditionRemoval, tests, savegames, disposer);
+  Follow(AbTestingTypes::ExpeditionRemoval, tests, disposer);
 }
 
 void ExpeditionRemovalAbTest::InitializeTest(const std::string& data) {
   disabled_.Set(ReadData<ExpeditionRemovalData>(data).ExpeditionsDisabled);
 }
 
-StarterPackageInterstitialAbTest::StarterPackageInterstitialAbTest(IAbTestingService& tests,
-                                                                   ISavegameProvider& savegames, IDisposer& disposer,
+StarterPackageInterstitialAbTest::StarterPackageInterstitialAbTest(IAbTestingService& tests, IDisposer& disposer,
                                                                    ILogger& logger)
     : Implements(logger) {
-  Follow(AbTestingTypes::StarterPackageInterstitial, tests, savegames, disposer);
+  Follow(AbTestingTypes::StarterPackageInterstitial, tests, disposer);
 }
 
 void StarterPackageInterstitialAbTest::InitializeTest(const std::string& data) {
   repeating_.Set(ReadData<StarterPackageInterstitialData>(data).StarterPackageInterstitial);
+}
+
+PlayerTestSavegame::PlayerTestSavegame(AbTestingService& tests, PlayerDataSavegame& player, IDisposer& disposer) {
+  tests.UseSavegame(&player);
+  disposer.OnDisposal([&tests] { tests.UseSavegame(nullptr); });
 }
 
 void InstallPlayerTests(Container& project) {

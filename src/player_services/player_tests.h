@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "backend/features/server_state_interfaces.h"
 #include "domain/service_types.h"
 #include "engine/container/inject.h"
 #include "engine/reactive/collection.h"
@@ -18,8 +19,6 @@ class ICustomLifecycle;
 class IDispatcher;
 class IInitialServerState;
 class ILogger;
-class ISavegameProvider;
-struct AbTestDto;
 struct PlayerDataSavegame;
 
 class IAbTestingService {
@@ -30,28 +29,37 @@ class IAbTestingService {
   virtual ReadOnlyProperty<std::string> AssignedTestingGroup() const = 0;
   // None while no test runs.
   virtual ReadOnlyProperty<AbTestingTypes> CurrentTest() const = 0;
+  // The data of the test set up last, a JSON object as the backend sent it.
+  virtual const std::string& CurrentTestData() const = 0;
 };
 
 // Takes the backend's assignment with its first answer of the run, and a stored one at start while the backend has not
 // answered yet. An assignment of an unknown type, or with an end that is no time, is logged and changes nothing.
-// The end is stored as the device's local wall-clock time.
+// The end is stored as the device's local wall-clock time. An answer that comes before the savegame is kept for it.
 class AbTestingService final : public Implements<IAbTestingService> {
  public:
-  LW_INJECT(AbTestingService(IInitialServerState& server, ISavegameProvider& savegames, IDispatcher& dispatcher,
-                             ICustomLifecycle& endTimer, IDisposer& disposer, ILogger& logger));
+  LW_INJECT(AbTestingService(IInitialServerState& server, IDispatcher& dispatcher, ICustomLifecycle& endTimer,
+                             IDisposer& disposer, ILogger& logger));
 
   ReadOnlyProperty<std::string> AssignedTestingGroup() const override { return group_; }
   ReadOnlyProperty<AbTestingTypes> CurrentTest() const override { return current_; }
+  const std::string& CurrentTestData() const override { return data_; }
+
+  // The player record of the loaded savegame, where the test is kept; null while no savegame level stands.
+  void UseSavegame(PlayerDataSavegame* player);
 
  private:
   void Receive(const AbTestDto& assignment);
   void SetUp(const PlayerDataSavegame& player);
   void ArmEndTimer();
 
-  ISavegameProvider& savegames_;
+  IInitialServerState& server_;
   ICustomLifecycle& endTimer_;
   ILogger& logger_;
+  PlayerDataSavegame* player_ = nullptr;
+  std::optional<AbTestDto> waiting_;
   DateTime end_;
+  std::string data_;
   ReactiveProperty<std::string> group_;
   ReactiveProperty<AbTestingTypes> current_{AbTestingTypes::None};
 };
@@ -72,9 +80,9 @@ class AbTestBase : public Implements<IAbTest> {
  protected:
   explicit AbTestBase(ILogger& logger) : logger_(logger) {}
 
-  // Applies this behaviour while the current test is `type`, with the stored data, and withdraws it at every other
-  // value, also at the first. Called last by each constructor.
-  void Follow(AbTestingTypes type, IAbTestingService& tests, ISavegameProvider& savegames, IDisposer& disposer);
+  // Applies this behaviour while the current test is `type`, with its data, and withdraws it at every other value,
+  // also at the first. Called last by each constructor.
+  void Follow(AbTestingTypes type, IAbTestingService& tests, IDisposer& disposer);
 
   // Reads the assignment's data as `Record`, or as an object without keys.
   template <class Record>
@@ -93,8 +101,7 @@ class IShopReductionAbTest {
 
 class ShopReductionAbTest final : public Implements<AbTestBase, IShopReductionAbTest> {
  public:
-  LW_INJECT(ShopReductionAbTest(IAbTestingService& tests, ISavegameProvider& savegames, IDisposer& disposer,
-                                ILogger& logger));
+  LW_INJECT(ShopReductionAbTest(IAbTestingService& tests, IDisposer& disposer, ILogger& logger));
 
   void InitializeTest(const std::string& data) override;
   void FinalizeTest() override { disabled_.Clear(); }
@@ -121,8 +128,7 @@ class ICheatExpeditionRemovalAbTest {
 class ExpeditionRemovalAbTest final
     : public Implements<AbTestBase, IExpeditionRemovalAbTest, ICheatExpeditionRemovalAbTest> {
  public:
-  LW_INJECT(ExpeditionRemovalAbTest(IAbTestingService& tests, ISavegameProvider& savegames, IDisposer& disposer,
-                                    ILogger& logger));
+  LW_INJECT(ExpeditionRemovalAbTest(IAbTestingService& tests, IDisposer& disposer, ILogger& logger));
 
   void InitializeTest(const std::string& data) override;
   void FinalizeTest() override { disabled_.Set(false); }
@@ -155,8 +161,7 @@ class ICheatStarterPackageInterstitialAbTest {
 class StarterPackageInterstitialAbTest final
     : public Implements<AbTestBase, IStarterPackageInterstitialAbTest, ICheatStarterPackageInterstitialAbTest> {
  public:
-  LW_INJECT(StarterPackageInterstitialAbTest(IAbTestingService& tests, ISavegameProvider& savegames,
-                                             IDisposer& disposer, ILogger& logger));
+  LW_INJECT(StarterPackageInterstitialAbTest(IAbTestingService& tests, IDisposer& disposer, ILogger& logger));
 
   void InitializeTest(const std::string& data) override;
   void FinalizeTest() override { repeating_.Set(false); }
@@ -172,6 +177,12 @@ class StarterPackageInterstitialAbTest final
   ReactiveProperty<bool> repeating_{false};
   int panelDelaySeconds_ = 3;
   int repeatDelayMinutes_ = 60;
+};
+
+// Lends the service the savegame's player record while the savegame level lasts. Bound at that level.
+class PlayerTestSavegame final {
+ public:
+  LW_INJECT(PlayerTestSavegame(AbTestingService& tests, PlayerDataSavegame& player, IDisposer& disposer));
 };
 
 // Binds the service and the three behaviours at the project level, and makes them at once.

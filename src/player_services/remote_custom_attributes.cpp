@@ -2,11 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/clock/clock.h"
 #include "engine/container/container.h"
-#include "items/super_cash.h"
-#include "map/model/mine_unlock.h"
-#include "savegame/model/selected_savegame_service.h"
 #include "savegame/model/service_records.h"
 
 namespace lw {
@@ -93,27 +89,9 @@ void RemoteCustomAttributeModel::AddOfferPurchase(const std::string& offerName) 
   if (!persistence_.ContainsArrayElement(Key, offerName)) persistence_.AddElementToArrayCustomAttribute(Key, offerName);
 }
 
-void HighestUnlockedMineRemoteCustomAttributeService::Initialize() {
-  MergeAsUnit(unlocks_.NormalMineUnlocked(), unlocks_.NewContinentMineUnlocked())
-      .StartWith({})
-      .Subscribe(disposer_, [this] { attributes_.SetHighestUnlockedMine(selected_.HighestUnlockedMineNumber()); });
-}
-
-void RemoteSuperCashCurrencyCustomAttributeService::Initialize() {
-  superCash_.SuperCash().Subscribe(disposer_, [this](double balance) {
-    SerializableTimestamp& last = persistence_.LastSuperCashBalanceSend();
-    const DateTime now = Clock::UtcNow();
-    if (last.Time + TimeSpan::FromDays(1) > now) return;
-    last.Time = now;
-    attributes_.SetSuperCashBalance(static_cast<float>(balance));
-  });
-}
-
 void InstallRemoteCustomAttributes(Container& savegame) {
   savegame.BindSingle<RemoteCustomAttributePersistence>();
   savegame.BindSingle<RemoteCustomAttributeModel>();
-  savegame.BindSingle<HighestUnlockedMineRemoteCustomAttributeService>();
-  savegame.BindSingle<RemoteSuperCashCurrencyCustomAttributeService>();
 }
 
 }  // namespace lw

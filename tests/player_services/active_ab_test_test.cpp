@@ -1,6 +1,6 @@
 #include "player_services/active_ab_test.h"
 
-#include "analytics/events/metadata_providers.h"
+#include "analytics/events/metadata_interfaces.h"
 #include "engine/clock/clock.h"
 #include "framework/events/dispatcher.h"
 #include "framework/lifetime/disposer.h"

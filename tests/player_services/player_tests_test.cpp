@@ -5,8 +5,6 @@
 #include "framework/events/dispatcher.h"
 #include "framework/lifetime/disposer.h"
 #include "savegame/model/player_records.h"
-#include "savegame/model/savegame.h"
-#include "savegame/model/savegame_provider.h"
 #include "support/fake_server_state.h"
 #include "support/log_lines.h"
 #include "support/test_support.h"
@@ -18,7 +16,7 @@ class PlayerTestsTest : public testing::Test {
  protected:
   PlayerTestsTest() {
     Clock::UseVirtual(DateTime::FromCivil(2026, 1, 5, 10));
-    savegames_.SetSavegame(savegame_);
+    tests_.UseSavegame(&player_);
   }
 
   AbTestDto Spring(std::string type, std::string data, double seconds = 60) {
@@ -34,12 +32,11 @@ class PlayerTestsTest : public testing::Test {
   CompositeDisposable owner_;
   LogLines log_;
   FakeServerState server_;
-  std::shared_ptr<Savegame> savegame_ = std::make_shared<Savegame>();
-  SavegameService savegames_;
+  PlayerDataSavegame player_;
   ReactiveDispatcher dispatcher_;
-  AbTestingService tests_{server_, savegames_, dispatcher_, CustomLifecycle::Create(owner_), owner_, log_};
-  ShopReductionAbTest shop_{tests_, savegames_, owner_, log_};
-  ExpeditionRemovalAbTest expeditions_{tests_, savegames_, owner_, log_};
+  AbTestingService tests_{server_, dispatcher_, CustomLifecycle::Create(owner_), owner_, log_};
+  ShopReductionAbTest shop_{tests_, owner_, log_};
+  ExpeditionRemovalAbTest expeditions_{tests_, owner_, log_};
 };
 
 TEST_F(PlayerTestsTest, AnAssignmentIsStoredAndRunsUntilItsEnd) {
@@ -47,8 +44,8 @@ TEST_F(PlayerTestsTest, AnAssignmentIsStoredAndRunsUntilItsEnd) {
   EXPECT_EQ(tests_.CurrentTest().Value(), AbTestingTypes::ShopReduction);
   EXPECT_EQ(tests_.AssignedTestingGroup().Value(), "Spring_B");
   EXPECT_EQ(Hidden(), (std::vector<std::string>{"starter", "gems"}));
-  EXPECT_EQ(savegame_->PlayerData->EndTime.Time, Clock::LocalNow() + TimeSpan::FromSeconds(60));
-  EXPECT_EQ(savegame_->PlayerData->AbTestName, "Spring");
+  EXPECT_EQ(player_.EndTime.Time, Clock::LocalNow() + TimeSpan::FromSeconds(60));
+  EXPECT_EQ(player_.AbTestName, "Spring");
 
   RunSeconds(59);
   EXPECT_EQ(tests_.CurrentTest().Value(), AbTestingTypes::ShopReduction);
@@ -70,8 +67,8 @@ TEST_F(PlayerTestsTest, AnUnknownTypeOrAnEndThatIsNoTimeIsLoggedAndChangesNothin
 
   EXPECT_EQ(heard, (std::vector<bool>{false, true, false, true}));
   EXPECT_EQ(tests_.CurrentTest().Value(), AbTestingTypes::None);
-  EXPECT_EQ(savegame_->PlayerData->AbTestType, AbTestingTypes::None);
-  EXPECT_TRUE(savegame_->PlayerData->AbTestName.empty());
+  EXPECT_EQ(player_.AbTestType, AbTestingTypes::None);
+  EXPECT_TRUE(player_.AbTestName.empty());
   EXPECT_EQ(log_.Lines, (std::vector<std::string>{
                             "The player test Spring is of the unknown type \"ShopRemoval\", and was left out",
                             "The player test Spring ends after 1E+300 seconds, which is no time, and was left out"}));
@@ -95,14 +92,14 @@ TEST_F(PlayerTestsTest, DataThatCannotBeReadCountsAsAnObjectWithoutKeys) {
 }
 
 TEST_F(PlayerTestsTest, AStoredTestIsTakenUpAtStartWhileItRuns) {
-  PlayerDataSavegame& player = *savegame_->PlayerData;
+  PlayerDataSavegame& player = player_;
   player = {.EndTime = {Clock::LocalNow() + TimeSpan::FromHours(1)},
             .AbTestGroup = "A",
             .AbTestType = AbTestingTypes::ExpeditionRemoval,
             .AdditionalData = R"({"ExpeditionsDisabled": true})",
             .AbTestName = "Autumn"};
-  savegames_.SetSavegame(std::make_shared<Savegame>());
-  savegames_.SetSavegame(savegame_);
+  tests_.UseSavegame(nullptr);
+  tests_.UseSavegame(&player_);
   EXPECT_EQ(tests_.CurrentTest().Value(), AbTestingTypes::ExpeditionRemoval);
   EXPECT_TRUE(expeditions_.ExpeditionsDisabled().Value());
 
@@ -117,9 +114,20 @@ TEST_F(PlayerTestsTest, AStoredTestIsTakenUpAtStartWhileItRuns) {
   // Once the backend has answered, a stored test is no longer taken up.
   server_.Initialized.Set(true);
   player.EndTime.Time = Clock::LocalNow() + TimeSpan::FromHours(1);
-  savegames_.SetSavegame(std::make_shared<Savegame>());
-  savegames_.SetSavegame(savegame_);
+  tests_.UseSavegame(nullptr);
+  tests_.UseSavegame(&player_);
   EXPECT_EQ(tests_.CurrentTest().Value(), AbTestingTypes::None);
+}
+
+// The login can answer before the savegame level stands; its test waits for the savegame.
+TEST_F(PlayerTestsTest, AnAnswerBeforeTheSavegameIsKeptForIt) {
+  tests_.UseSavegame(nullptr);
+  server_.Answer(Spring("ShopReduction", R"({"OffersToHide": ["starter"]})"));
+  EXPECT_EQ(tests_.CurrentTest().Value(), AbTestingTypes::None);
+  tests_.UseSavegame(&player_);
+  EXPECT_EQ(tests_.CurrentTest().Value(), AbTestingTypes::ShopReduction);
+  EXPECT_EQ(player_.AbTestName, "Spring");
+  EXPECT_EQ(Hidden(), std::vector<std::string>{"starter"});
 }
 
 }  // namespace

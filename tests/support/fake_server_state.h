@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/features/initial_server_state.h"
+#include "backend/features/server_state_interfaces.h"
 
 namespace lw {
 

@@ -16,8 +16,6 @@
 #include "engine/reactive/timers.h"
 #include "framework/platform/build_info.h"
 #include "savegame/model/mine_records.h"
-#include "savegame/model/savegame.h"
-#include "savegame/model/savegame_provider.h"
 #include "standins/backend/server_state.h"
 #include "standins/network.h"
 #include "support/log_lines.h"
@@ -107,9 +105,8 @@ class BackendFixture : public testing::Test {
   // The login comes first, so that only the first tick asks for the server state.
   void LogIn() {
     login_.SetBackendId("player-1");
-    auto savegame = std::make_shared<Savegame>();
-    AddRecord(savegame->Mines)->MineNumber = 1;
-    savegames_.SetSavegame(savegame);
+    if (mines_.empty()) AddRecord(mines_)->MineNumber = 1;
+    if (useMines_) useMines_(&mines_);
   }
 
   static std::string In(double seconds) { return (Begin + TimeSpan::FromSeconds(seconds)).ToIso(); }
@@ -127,7 +124,9 @@ class BackendFixture : public testing::Test {
   LogLines log_;
   FixedConnection online_;
   LoginService login_{online_, owner_};
-  SavegameService savegames_;
+  RecordList<MineSavegame> mines_;
+  // How the savegame's mines reach what is tested.
+  Callback<void(const RecordList<MineSavegame>*)> useMines_;
   FixedBuild build_;
 };
 

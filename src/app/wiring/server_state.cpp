@@ -9,6 +9,8 @@
 #include "engine/container/container.h"
 #include "framework/contexts/config_binding.h"
 #include "framework/views/view_bindings.h"
+#include "items/super_cash_attribute.h"
+#include "map/model/highest_mine_attribute.h"
 #include "player_services/active_ab_test.h"
 #include "player_services/player_tests.h"
 #include "player_services/remote_custom_attributes.h"
@@ -60,7 +62,11 @@ void WireServerState(Wiring& wiring) {
   wiring.Create(Phase::Project, [](Container& project) { project.Resolve<StandInServerState>(); });
 
   wiring.Bind(Phase::Savegame, [](Container& savegame) {
+    savegame.BindSingle<InitialServerStateSavegame>().NonLazy();
+    savegame.BindSingle<PlayerTestSavegame>().NonLazy();
     InstallRemoteCustomAttributes(savegame);
+    savegame.BindSingle<HighestUnlockedMineRemoteCustomAttributeService>();
+    savegame.BindSingle<RemoteSuperCashCurrencyCustomAttributeService>();
     InstallActiveAbTest(savegame);
   });
 

@@ -1,31 +1,23 @@
 #include "backend/features/initial_server_state_service.h"
 
-#include "backend/features/server_times.h"
 #include "engine/clock/clock.h"
 #include "engine/platform/platform.h"
 #include "engine/reactive/timers.h"
 #include "framework/platform/build_info.h"
 #include "savegame/model/mine_records.h"
-#include "savegame/model/savegame.h"
-#include "savegame/model/savegame_provider.h"
 #include "utility/reactive/reactive_extensions.h"
 #include "utility/text/format.h"
+#include "utility/timers/server_times.h"
 
 namespace lw {
 
 InitialServerState::InitialServerState(ILoginService& login, IInitialServerStateConnection& connection,
-                                       ISavegameProvider& savegames, const IBuildInfoProvider& build,
-                                       IDisposer& disposer, ILogger& logger)
-    : login_(login),
-      connection_(connection),
-      savegames_(savegames),
-      build_(build),
-      disposer_(disposer),
-      logger_(logger) {}
+                                       const IBuildInfoProvider& build, IDisposer& disposer, ILogger& logger)
+    : login_(login), connection_(connection), build_(build), disposer_(disposer), logger_(logger) {}
 
 void InitialServerState::Initialize() {
   const Observable<bool> savegameAvailable =
-      savegames_.Savegame().Select([](const std::shared_ptr<Savegame>& savegame) { return savegame != nullptr; });
+      mines_.Select([](const RecordList<MineSavegame>* mines) { return mines != nullptr; });
   CombineUsingAnd(login_.IsConnectedAndLoggedIn(), savegameAvailable)
       .IfTrue()
       .First()
@@ -41,9 +33,9 @@ void InitialServerState::Initialize() {
       .Subscribe(disposer_, [this] { RequestInitialValues(); });
 }
 
-bool InitialServerState::ExcludedFromAbTest(const Savegame& savegame) {
-  if (savegame.Mines.size() > 1) return true;
-  for (const auto& mine : savegame.Mines) {
+bool InitialServerState::ExcludedFromAbTest(const RecordList<MineSavegame>& mines) {
+  if (mines.size() > 1) return true;
+  for (const auto& mine : mines) {
     if (mine->MineNumber == 1) return static_cast<int>(mine->Tier.Corridors.size()) > ShaftsBeforeExclusion;
   }
   return false;
@@ -51,10 +43,10 @@ bool InitialServerState::ExcludedFromAbTest(const Savegame& savegame) {
 
 // A trigger without a savegame, or while the player is offline or logged out, asks nothing: the next one will.
 void InitialServerState::RequestInitialValues() {
-  const std::shared_ptr<Savegame> savegame = savegames_.Savegame().Value();
-  if (!savegame || !login_.IsConnectedAndLoggedIn().Value()) return;
+  const RecordList<MineSavegame>* mines = mines_.Value();
+  if (!mines || !login_.IsConnectedAndLoggedIn().Value()) return;
   const InitialStateRequest request{.Platform = EnumName(Platform::Get().Kind),
-                                    .ExcludedFromAbTest = ExcludedFromAbTest(*savegame),
+                                    .ExcludedFromAbTest = ExcludedFromAbTest(*mines),
                                     .Version = build_.Version()};
   connection_.GetInitialState(request).Subscribe(disposer_, [this](const InitializeResult& answer) { Apply(answer); });
 }
@@ -97,6 +89,12 @@ std::optional<std::vector<TimeWindowData>> InitialServerState::Windows(const std
   }
   if (!dropped.empty()) logger_.Warning("Left out {0} {1} whose times are out of range", dropped, what);
   return converted;
+}
+
+InitialServerStateSavegame::InitialServerStateSavegame(InitialServerState& state, const RecordList<MineSavegame>& mines,
+                                                       IDisposer& disposer) {
+  state.UseMines(&mines);
+  disposer.OnDisposal([&state] { state.UseMines(nullptr); });
 }
 
 template <class T>

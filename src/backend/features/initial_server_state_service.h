@@ -2,13 +2,13 @@
 
 #include "backend/connections/backend_connection.h"
 #include "backend/connections/login.h"
-#include "backend/features/initial_server_state.h"
+#include "backend/features/server_state_interfaces.h"
+#include "savegame/model/record.h"
 
 namespace lw {
 
 class IBuildInfoProvider;
-class ISavegameProvider;
-struct Savegame;
+struct MineSavegame;
 
 // What the game tells the backend when it asks for the values.
 struct InitialStateRequest {
@@ -44,16 +44,18 @@ class InitialServerState final : public Implements<IInitialServerState, ICheatIn
   static constexpr double RepeatSeconds = 300;
 
   LW_INJECT(InitialServerState(ILoginService& login, IInitialServerStateConnection& connection,
-                               ISavegameProvider& savegames, const IBuildInfoProvider& build, IDisposer& disposer,
-                               ILogger& logger));
+                               const IBuildInfoProvider& build, IDisposer& disposer, ILogger& logger));
 
   void Initialize() override;
   void ForceInitializeCall() override { RequestInitialValues(); }
 
+  // The mines of the loaded savegame, which the request needs; null while no savegame level stands.
+  void UseMines(const RecordList<MineSavegame>* mines) { mines_.Set(mines); }
+
   // Whether a savegame keeps the player out of player tests: one past its first mine, or with more than this many
   // shafts in it.
   static constexpr int ShaftsBeforeExclusion = 10;
-  static bool ExcludedFromAbTest(const Savegame& savegame);
+  static bool ExcludedFromAbTest(const RecordList<MineSavegame>& mines);
 
   ReadOnlyProperty<bool> IsInitialized() const override { return isInitialized_; }
   ReadOnlyProperty<std::optional<AbTestDto>> AbTestGroup() const override { return abTestGroup_; }
@@ -94,7 +96,7 @@ class InitialServerState final : public Implements<IInitialServerState, ICheatIn
 
   ILoginService& login_;
   IInitialServerStateConnection& connection_;
-  ISavegameProvider& savegames_;
+  ReactiveProperty<const RecordList<MineSavegame>*> mines_{nullptr};
   const IBuildInfoProvider& build_;
   IDisposer& disposer_;
   ILogger& logger_;
@@ -116,6 +118,13 @@ class InitialServerState final : public Implements<IInitialServerState, ICheatIn
   ReactiveProperty<std::optional<std::vector<TimeWindowData>>> luckyWheels_;
   ReactiveProperty<std::optional<FriendReferralDto>> friendReferrals_;
   ReactiveProperty<std::optional<std::vector<FeatureTestDto>>> featureTests_;
+};
+
+// Lends the server state the savegame's mines while the savegame level lasts. Bound at that level.
+class InitialServerStateSavegame final {
+ public:
+  LW_INJECT(InitialServerStateSavegame(InitialServerState& state, const RecordList<MineSavegame>& mines,
+                                       IDisposer& disposer));
 };
 
 }  // namespace lw

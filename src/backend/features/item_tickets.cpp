@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "backend/features/initial_server_state.h"
+#include "backend/features/server_state_interfaces.h"
 #include "utility/reactive/reactive_extensions.h"
 
 namespace lw {

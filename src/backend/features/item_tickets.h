@@ -6,7 +6,7 @@
 
 #include "backend/connections/backend_connection.h"
 #include "backend/connections/login.h"
-#include "backend/features/server_state_records.h"
+#include "backend/features/server_state_interfaces.h"
 
 // Item tickets: items that wait on the server until the game redeems them. The game pays out the items of every ticket
 // that leaves the list of open tickets.

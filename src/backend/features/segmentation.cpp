@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "backend/features/initial_server_state.h"
+#include "backend/features/server_state_interfaces.h"
 #include "engine/reactive/timers.h"
 #include "framework/platform/build_info.h"
 #include "framework/scenes/game_state.h"

@@ -5,7 +5,7 @@
 
 #include "backend/connections/backend_connection.h"
 #include "backend/connections/login.h"
-#include "backend/features/server_state_records.h"
+#include "backend/features/server_state_interfaces.h"
 #include "engine/reactive/collection.h"
 
 // The segments that the backend puts the player in: which segmented offers the shop may show, by store id, and which

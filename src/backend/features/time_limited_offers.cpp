@@ -1,7 +1,6 @@
 #include "backend/features/time_limited_offers.h"
 
-#include "backend/features/initial_server_state.h"
-#include "backend/features/server_times.h"
+#include "backend/features/server_state_interfaces.h"
 #include "engine/clock/clock.h"
 #include "engine/reactive/timers.h"
 #include "framework/events/dispatcher.h"
@@ -9,6 +8,7 @@
 #include "framework/scenes/game_state.h"
 #include "utility/reactive/collection_extensions.h"
 #include "utility/reactive/reactive_extensions.h"
+#include "utility/timers/server_times.h"
 
 namespace lw {
 

@@ -6,7 +6,7 @@
 
 #include "backend/connections/backend_connection.h"
 #include "backend/connections/login.h"
-#include "backend/features/server_state_records.h"
+#include "backend/features/server_state_interfaces.h"
 #include "engine/clock/date_time.h"
 #include "engine/reactive/collection.h"
 

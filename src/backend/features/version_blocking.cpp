@@ -1,6 +1,6 @@
 #include "backend/features/version_blocking.h"
 
-#include "backend/features/initial_server_state.h"
+#include "backend/features/server_state_interfaces.h"
 #include "engine/platform/desktop.h"
 #include "engine/platform/platform.h"
 #include "framework/platform/build_info.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "backend/connections/backend_connection.h"
-#include "backend/features/server_state_records.h"
+#include "backend/features/server_state_interfaces.h"
 #include "engine/container/inject.h"
 #include "engine/reactive/property.h"
 #include "engine/reactive/subject.h"

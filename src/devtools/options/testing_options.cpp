@@ -4,7 +4,7 @@
 #include "analytics/events/benchmark.h"
 #include "analytics/events/facades.h"
 #include "analytics/milestone_tracking.h"
-#include "backend/features/initial_server_state.h"
+#include "backend/features/server_state_interfaces.h"
 #include "devtools/debug_console.h"
 #include "devtools/diagnostics/analysers.h"
 #include "devtools/diagnostics/exception_display.h"

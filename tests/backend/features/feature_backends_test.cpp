@@ -23,7 +23,8 @@ class FeatureBackendsTest : public BackendFixture {
   void Start(const Json& schedule) {
     Stage(schedule);
     stateConnection_ = std::make_unique<InitialServerStateConnection>(*client_, analytics_, log_);
-    state_ = std::make_unique<InitialServerState>(login_, *stateConnection_, savegames_, build_, owner_, log_);
+    state_ = std::make_unique<InitialServerState>(login_, *stateConnection_, build_, owner_, log_);
+    useMines_ = [this](const RecordList<MineSavegame>* mines) { state_->UseMines(mines); };
     state_->Initialize();
     ticketConnection_ = std::make_unique<ItemTicketConnection>(*client_, analytics_, log_, owner_);
     tickets_ = std::make_unique<ItemTicketBackend>(*ticketConnection_, login_, *state_, owner_);

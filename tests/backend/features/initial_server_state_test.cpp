@@ -1,6 +1,6 @@
 #include "backend/features/initial_server_state_service.h"
-#include "backend/features/server_times.h"
 #include "support/server_state_fixture.h"
+#include "utility/timers/server_times.h"
 
 namespace lw {
 namespace {
@@ -10,7 +10,8 @@ class InitialServerStateTest : public BackendFixture {
   void Start(const Json& schedule = Json::Object()) {
     Stage(schedule);
     connection_ = std::make_unique<InitialServerStateConnection>(*client_, analytics_, log_);
-    state_ = std::make_unique<InitialServerState>(login_, *connection_, savegames_, build_, owner_, log_);
+    state_ = std::make_unique<InitialServerState>(login_, *connection_, build_, owner_, log_);
+    useMines_ = [this](const RecordList<MineSavegame>* mines) { state_->UseMines(mines); };
     state_->Initialize();
   }
   int Asks() const { return client_->CallsOf("getInitialState"); }
@@ -55,9 +56,8 @@ TEST_F(InitialServerStateTest, AsksAfterLoginWithASavegameThenEveryFiveMinutesWh
 
 TEST_F(InitialServerStateTest, TheFirstLoginWithASavegameLoadedAsksTwice) {
   Start();
-  auto savegame = std::make_shared<Savegame>();
-  AddRecord(savegame->Mines)->MineNumber = 1;
-  savegames_.SetSavegame(savegame);
+  AddRecord(mines_)->MineNumber = 1;
+  state_->UseMines(&mines_);
   login_.SetBackendId("player-1");
   RunFrames(2);
   EXPECT_EQ(Asks(), 2);
@@ -99,15 +99,16 @@ TEST_F(InitialServerStateTest, EachAnswerRepublishesItsFieldsFromTheScheduleAndT
 
 TEST_F(InitialServerStateTest, APlayerPastTheStartIsLeftOutOfPlayerTests) {
   Start(Json::Object({{"ServerState", Json::Object({{"AbTest", Json::Object({{"AbTestName", "Spring"}})}})}}));
-  Savegame savegame;
-  AddRecord(savegame.Mines)->MineNumber = 1;
-  EXPECT_FALSE(InitialServerState::ExcludedFromAbTest(savegame));
+  RecordList<MineSavegame> mines;
+  AddRecord(mines)->MineNumber = 1;
+  EXPECT_FALSE(InitialServerState::ExcludedFromAbTest(mines));
   for (int tier = 1; tier <= InitialServerState::ShaftsBeforeExclusion + 1; ++tier)
-    AddRecord(savegame.Mines[0]->Tier.Corridors, tier);
-  EXPECT_TRUE(InitialServerState::ExcludedFromAbTest(savegame));
+    AddRecord(mines[0]->Tier.Corridors, tier);
+  EXPECT_TRUE(InitialServerState::ExcludedFromAbTest(mines));
 
+  AddRecord(mines_)->MineNumber = 1;
+  AddRecord(mines_)->MineNumber = 2;
   LogIn();
-  AddRecord(savegames_.Current().Mines)->MineNumber = 2;
   RunFrames(2);
   EXPECT_TRUE(state_->IsInitialized().Value());
   EXPECT_FALSE(state_->AbTestGroup().Value());

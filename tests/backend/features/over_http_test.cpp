@@ -26,7 +26,8 @@ class ServerStateOverHttp : public BackendFixture {
                                                 Lazy<ILoginProvider>([this]() -> ILoginProvider& { return login_; }),
                                                 owner_);
     stateConnection_ = std::make_unique<InitialServerStateConnection>(*http_, analytics_, log_);
-    state_ = std::make_unique<InitialServerState>(login_, *stateConnection_, savegames_, build_, owner_, log_);
+    state_ = std::make_unique<InitialServerState>(login_, *stateConnection_, build_, owner_, log_);
+    useMines_ = [this](const RecordList<MineSavegame>* mines) { state_->UseMines(mines); };
     ticketConnection_ = std::make_unique<ItemTicketConnection>(*http_, analytics_, log_, owner_);
     tickets_ = std::make_unique<ItemTicketBackend>(*ticketConnection_, login_, *state_, owner_);
     state_->Initialize();

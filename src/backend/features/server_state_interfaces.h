@@ -5,13 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/clock/date_time.h"
+#include "engine/container/inject.h"
 #include "engine/json/fields.h"
 #include "engine/json/json.h"
+#include "engine/reactive/property.h"
 
 // What the backend decides for one player, as its answer after login carries it. The keys are the field names; a
 // member that the answer leaves out keeps its default. Times come as seconds from the moment of the answer, and each
-// reader turns them into times itself (see server_times.h). They are doubles, so that a number too large for a time
-// reaches the check instead of failing the whole answer.
+// reader turns them into times itself (utility/timers/server_times.h). They are doubles, so that a number too large for
+// a time reaches the check instead of failing the whole answer.
 
 namespace lw {
 
@@ -187,6 +190,52 @@ struct InitializeResult {
             AssetBundles, AssetBundlesToDownload, ForgingState, VersionBlocking, Statistics, LuckyDraws, LuckyWheels,
             FriendReferrals, FeatureTests)
   bool operator==(const InitializeResult&) const = default;
+};
+
+// A lucky draw's or wheel's window, in UTC.
+struct TimeWindowData {
+  int Id = 0;
+  DateTime Start;
+  DateTime End;
+  bool operator==(const TimeWindowData&) const = default;
+};
+
+// One property per field of the answer; each is empty until an answer has carried it. Every answer sets every field
+// anew, so a reader hears of each answer even when nothing changed, and a field that it leaves out becomes empty.
+// The answer's fields are set in the order below, and IsInitialized last: who waits for it finds the rest in place.
+class IInitialServerState {
+ public:
+  virtual ~IInitialServerState() = default;
+
+  // False until the first answer has been applied, then true for the rest of the run.
+  virtual ReadOnlyProperty<bool> IsInitialized() const = 0;
+
+  virtual ReadOnlyProperty<std::optional<AbTestDto>> AbTestGroup() const = 0;
+  virtual ReadOnlyProperty<std::optional<std::vector<SegmentedOfferDto>>> SegmentedOffers() const = 0;
+  virtual ReadOnlyProperty<std::optional<std::vector<SegmentedFeatureDto>>> SegmentedFeatures() const = 0;
+  virtual ReadOnlyProperty<std::optional<std::vector<TimeLimitedOfferDto>>> TimeLimitedOffers() const = 0;
+  virtual ReadOnlyProperty<std::optional<std::vector<ItemTicketDto>>> ItemTickets() const = 0;
+  // Null when the answer carried none.
+  virtual ReadOnlyProperty<Json> ActiveEvent() const = 0;
+  virtual ReadOnlyProperty<Json> EventSeasons() const = 0;
+  virtual ReadOnlyProperty<std::optional<std::vector<AssetBundleEntry>>> AssetBundles() const = 0;
+  virtual ReadOnlyProperty<std::optional<lw::AssetBundlesToDownload>> AssetBundlesToDownload() const = 0;
+  virtual ReadOnlyProperty<std::optional<ForgingStateDto>> ForgingState() const = 0;
+  virtual ReadOnlyProperty<std::optional<ClientVersionBlockingDto>> VersionBlocking() const = 0;
+  virtual ReadOnlyProperty<std::optional<BackendStatisticsDto>> Statistics() const = 0;
+  // Converted on receipt; a window whose times cannot be is left out.
+  virtual ReadOnlyProperty<std::optional<std::vector<TimeWindowData>>> LuckyDraws() const = 0;
+  virtual ReadOnlyProperty<std::optional<std::vector<TimeWindowData>>> LuckyWheels() const = 0;
+  virtual ReadOnlyProperty<std::optional<FriendReferralDto>> FriendReferrals() const = 0;
+  virtual ReadOnlyProperty<std::optional<std::vector<FeatureTestDto>>> FeatureTests() const = 0;
+};
+
+// For the developer tools.
+class ICheatInitialServerState {
+ public:
+  virtual ~ICheatInitialServerState() = default;
+  // Asks for the values at once, if the player is logged in and a savegame is loaded.
+  virtual void ForceInitializeCall() = 0;
 };
 
 }  // namespace lw
