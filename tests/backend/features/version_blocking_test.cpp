@@ -86,3 +86,21 @@ TEST_F(VersionBlockingTest, AnInvalidPatternIsNoneWithALineAndIsNotKept) {
 
 }  // namespace
 }  // namespace lw
+
+namespace lw {
+namespace {
+
+TEST(PlatformStore, IsTheStorePageOfTheDeviceOrNone) {
+  const AppStoreConfig store{.IosStoreUrl = "https://apps.example/lodeworks", .DesktopDownloadUrl = ""};
+  const PlatformKind before = Platform::Get().Kind;
+  Platform::Get().Kind = PlatformKind::Android;
+  EXPECT_EQ(PlatformStoreAddress(store, "org.lodeworks.game"), "market://details?id=org.lodeworks.game");
+  Platform::Get().Kind = PlatformKind::Ios;
+  EXPECT_EQ(PlatformStoreAddress(store, "org.lodeworks.game"), store.IosStoreUrl);
+  Platform::Get().Kind = PlatformKind::Desktop;
+  EXPECT_EQ(PlatformStoreAddress(store, "org.lodeworks.game"), "");  // and the update button stays hidden
+  Platform::Get().Kind = before;
+}
+
+}  // namespace
+}  // namespace lw
