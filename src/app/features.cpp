@@ -21,7 +21,8 @@
   FEATURE(Map)               \
   FEATURE(Hud)               \
   FEATURE(EconomyScreens)    \
-  FEATURE(PlayerServices)
+  FEATURE(PlayerServices)    \
+  FEATURE(ServerState)
 
 namespace lw {
 

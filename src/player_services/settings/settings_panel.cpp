@@ -6,6 +6,7 @@
 #include "framework/platform/build_info.h"
 #include "localization/script_localization.h"
 #include "player_services/ab_test_features.h"
+#include "player_services/active_ab_test.h"
 #include "player_services/notification_service.h"
 #include "player_services/settings/email_service.h"
 #include "player_services/settings/settings_config.h"
@@ -29,7 +30,7 @@ SettingsController::SettingsController(ViewMaker<SettingsView> createView, const
                                        IPlayerPrefs& prefs, INotificationPermissionModel& notifications,
                                        const IBuildInfoProvider& build, const Savegame& savegame,
                                        ICopyToClipboardService& clipboard, const DummyAbTestFeature& abTest,
-                                       SettingsAccountArea& account)
+                                       SettingsAccountArea& account, IActiveAbTestInfoModel& testInfo)
     : LegacyLazyPanelController(std::move(createView)),
       entries_(entries),
       prefs_(prefs),
@@ -38,7 +39,8 @@ SettingsController::SettingsController(ViewMaker<SettingsView> createView, const
       savegame_(savegame),
       clipboard_(clipboard),
       abTest_(abTest),
-      account_(account) {
+      account_(account),
+      testInfo_(testInfo) {
   Subscribe<OpenSettingsMenuCommand>([this] { OpenOrCloseWithAnimationWhenAlreadyOpen(); });
 }
 
@@ -73,8 +75,19 @@ void SettingsController::BindPlayerInfo() {
   abTest_.PlayerInfoColor().Subscribe(Disposer(), [&text, usual = text.GetColor()](Color color) {
     text.SetColor(color == Color{1, 1, 1} ? usual : color);
   });
+  // The connection line carries the test info, when there is one. It follows the plain line of the account area,
+  // which was bound first.
+  CombineLatest(
+      account_.ConnectionLine(), testInfo_.ActiveTestInfo(),
+      [](const std::string& connected, const std::string& testInfo) { return std::pair(connected, testInfo); })
+      .Subscribe(Disposer(), [this](const std::pair<std::string, std::string>& line) {
+        connected_ = line.first;
+        Panel().ConnectionInfoText.SetText(ConnectedText(line.first, line.second));
+      });
+  // Always three parts: the test info is empty without a test.
   Panel().PlayerInfoCopyButton.OnClick().Subscribe(Disposer(), [this] {
-    clipboard_.CopyToClipboard(Panel().PlayerInfoText.Text() + " " + Panel().ConnectionInfoText.Text());
+    clipboard_.CopyToClipboard(
+        Format("{0} {1} {2}", Panel().PlayerInfoText.Text(), connected_, testInfo_.ActiveTestInfo().Value()));
     Publish(OpenTextBannerEvent{ScriptLocalization::Get("PlayerIdCopied")});
   });
 }

@@ -11,6 +11,7 @@
 namespace lw {
 
 class DummyAbTestFeature;
+class IActiveAbTestInfoModel;
 class IBuildInfoProvider;
 class ICopyToClipboardService;
 class IEmailService;
@@ -48,7 +49,8 @@ class SettingsController final : public LegacyLazyPanelController<SettingsView> 
   LW_INJECT(SettingsController(ViewMaker<SettingsView> createView, const SettingsEntries& entries, IPlayerPrefs& prefs,
                                INotificationPermissionModel& notifications, const IBuildInfoProvider& build,
                                const Savegame& savegame, ICopyToClipboardService& clipboard,
-                               const DummyAbTestFeature& abTest, SettingsAccountArea& account));
+                               const DummyAbTestFeature& abTest, SettingsAccountArea& account,
+                               IActiveAbTestInfoModel& testInfo));
 
  private:
   void InitializeView() override;
@@ -63,6 +65,8 @@ class SettingsController final : public LegacyLazyPanelController<SettingsView> 
   ICopyToClipboardService& clipboard_;
   const DummyAbTestFeature& abTest_;
   SettingsAccountArea& account_;
+  IActiveAbTestInfoModel& testInfo_;
+  std::string connected_;
 };
 
 // Adds the support mail and the maker's pages, as far as the build has their addresses.
