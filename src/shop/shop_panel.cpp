@@ -18,8 +18,9 @@ void SuperCashPackageView::Show(const ShopConfig::SuperCashPackageSettings& sett
   Child<Label>("Name").SetText(ScriptLocalization::Get(settings.LocalizationKey));
   Child("Ribbon").SetActive(settings.FeaturedOffer != FeaturedOffer::None);
   if (settings.FeaturedOffer != FeaturedOffer::None) {
-    Child<Label>("Ribbon/Text").SetText(ScriptLocalization::Get(
-        settings.FeaturedOffer == FeaturedOffer::BestValue ? "ShopBestValue" : "ShopMostPopular"));
+    Child<Label>("Ribbon/Text")
+        .SetText(ScriptLocalization::Get(settings.FeaturedOffer == FeaturedOffer::BestValue ? "ShopBestValue"
+                                                                                            : "ShopMostPopular"));
   }
 }
 
@@ -34,14 +35,13 @@ void IapShopView::SetState(IapState state) {
   const bool waiting = state == IapState::None || state == IapState::Initializing;
   Child("Loading").SetActive(state != IapState::Initialized);
   Child("Loading/Spinner").SetActive(waiting);
-  Child<Label>("Loading/Text").SetText(
-      ScriptLocalization::Get(waiting ? "Connecting to store" : "Could not connect to store."));
+  Child<Label>("Loading/Text")
+      .SetText(ScriptLocalization::Get(waiting ? "Connecting to store" : "Could not connect to store."));
 }
 
 IapShopController::IapShopController(ViewMaker<IapShopView> createView, IIapModel& store, IIapService& iapService,
                                      IIapOfferModelProvider& offers, const ShopConfig& config,
-                                     IPurchaseInteractionTrackingService& interactions,
-                                     IItemShopTileFactory* itemTiles)
+                                     IPurchaseInteractionTrackingService& interactions, IItemShopTileFactory* itemTiles)
     : LegacyLazyPanelController(std::move(createView)),
       store_(store),
       iapService_(iapService),
@@ -82,7 +82,8 @@ void IapShopController::AddSuperCashSection(ShopSectionView& section) {
     });
     tile.Buy.OnClick().Subscribe(Disposer(), [this, offer] {
       iapService_.PurchaseProduct(*offer);
-      Publish(IapImpressionEvent{offer->Product(), store_.GetMetaData(*offer), EnumName(IapImpressionType::ClickToBuy)});
+      Publish(
+          IapImpressionEvent{offer->Product(), store_.GetMetaData(*offer), EnumName(IapImpressionType::ClickToBuy)});
     });
     shown.push_back(offer->Enabled());
   }

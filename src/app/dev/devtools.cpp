@@ -36,7 +36,8 @@ class StandInStoreOptions final : public AbstractDebugOptionsContainer {
  public:
   LW_INJECT(StandInStoreOptions(StandInStore& store)) : AbstractDebugOptionsContainer("Store") {
     AddValue<StandInStoreMode>(
-        "StandInStoreMode", [&store] { return store.Mode(); }, [&store](StandInStoreMode mode) { store.SetMode(mode); });
+        "StandInStoreMode", [&store] { return store.Mode(); },
+        [&store](StandInStoreMode mode) { store.SetMode(mode); });
     AddAction("ReleaseDeferredPurchases", [&store] { store.ReleaseDeferredPurchases(); });
     AddValue<std::string>(
         "PurchaseStoreId", [] { return std::string(); },
