@@ -69,23 +69,26 @@ void IapShopController::InitializeView() {
 }
 
 void IapShopController::AddSuperCashSection(ShopSectionView& section) {
-  std::vector<ReadOnlyProperty<bool>> shown;
+  std::vector<Observable<bool>> shown;
   for (IIapOffer* offer : offers_.IapOffers()) {
     auto* package = dynamic_cast<SuperCashIapItemModel*>(offer);
     if (!package) continue;
     auto& tile = Instantiate<SuperCashPackageView>("shop/package", section.Items);
     tile.GetNode().DestroyWith(Disposer());
     tile.Show(config_.Package(offer->IapId()), NumberFormatter::MinifySuperCash(package->SuperCash()));
-    offer->Enabled().Subscribe(Disposer(), [this, &tile, offer](bool enabled) {
-      tile.GetNode().SetActive(enabled);
-      if (enabled) tile.SetPrice(store_.GetMetaData(*offer).LocalizedPriceString);
+    // A package that the store does not price is not for sale.
+    const Observable<bool> forSale = offer->Enabled().Select(
+        [this, offer](bool enabled) { return enabled && !store_.GetMetaData(*offer).LocalizedPriceString.empty(); });
+    forSale.Subscribe(Disposer(), [this, &tile, offer](bool sold) {
+      tile.GetNode().SetActive(sold);
+      if (sold) tile.SetPrice(store_.GetMetaData(*offer).LocalizedPriceString);
     });
     tile.Buy.OnClick().Subscribe(Disposer(), [this, offer] {
       iapService_.PurchaseProduct(*offer);
       Publish(
           IapImpressionEvent{offer->Product(), store_.GetMetaData(*offer), EnumName(IapImpressionType::ClickToBuy)});
     });
-    shown.push_back(offer->Enabled());
+    shown.push_back(forSale);
   }
   CombineLatest(shown).Subscribe(Disposer(), [&section](const std::vector<bool>& enabled) {
     section.GetNode().SetActive(std::ranges::find(enabled, true) != enabled.end());
