@@ -47,7 +47,4 @@ struct OpenShopCommand {
   int CategoryId = 0;
 };
 
-// The store cannot be reached: says so in a banner.
-struct ConnectivityIssuesBannerEvent {};
-
 }  // namespace lw
