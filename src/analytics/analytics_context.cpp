@@ -21,6 +21,10 @@ AnalyticsContext AdWatched(RewardedVideoType type) {
   return {Entry(Key::ReasonForAd, type)};
 }
 
+AnalyticsContext Iap(int iapId, const std::string& storeId, const std::string& transactionId) {
+  return {Entry(Key::IapId, iapId), Entry(Key::StoreId, storeId), Entry(Key::TransactionId, transactionId)};
+}
+
 AnalyticsContext Gems(GemType gemType) {
   static constexpr const char* Names[] = {"Green", "Blue", "Red"};
   return {Entry(Key::GemType, IsDefined(gemType) ? Names[static_cast<int>(gemType)] : EnumName(gemType))};

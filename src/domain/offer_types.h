@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/enum.h"
 
 namespace lw {
@@ -14,5 +16,24 @@ LW_ENUM(ShopCategoryType, SuperCash = 0, Chest = 1, Skillpoint = 2, Boost = 3, E
         InstantCash = 40, Decorations = 50, MostPopular = 60, Gems = 70, ImpossibleIslandOffers = 80, DailyDeals = 90,
         Generic = 99);
 LW_ENUM(OfferHudPresenceType, None = 0, Bubble = 1, Widget = 2);
+
+// A product of the catalogue. Its Id is the negated table id, which keeps money offers apart from the items of the item
+// shop; every comparison of offer ids compares absolute values.
+struct IapProduct {
+  int Id = 0;
+  std::string StoreId;
+  lw::IapType IapType = lw::IapType::SuperCashPackage;
+  int ValueFactor = 1;
+
+  int IapId() const { return Id < 0 ? -Id : Id; }
+};
+
+// What the store says of a product: its price as the store formats it, with its currency.
+struct IapMetaData {
+  std::string LocalizedDescription;
+  std::string LocalizedPriceString;
+  double LocalizedPrice = 0;
+  std::string IsoCurrencyCode;
+};
 
 }  // namespace lw

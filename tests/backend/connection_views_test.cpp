@@ -8,8 +8,10 @@
 #include "backend/connections/connectivity.h"
 #include "backend/connections/login.h"
 #include "backend/connections/player_data.h"
+#include "engine/core/errors.h"
 #include "framework/events/event_bus.h"
 #include "framework/events/ui_events.h"
+#include "shop/shop_interfaces.h"
 #include "support/test_support.h"
 #include "utility/preferences/player_prefs.h"
 
@@ -23,8 +25,13 @@ struct FakeConnection final : IConnectionService {
   ReactiveProperty<lw::ConnectionState> State{lw::ConnectionState::Connected};
 };
 
+// A store that only says whether it can sell; the banner asks no more of it.
 struct FakeStore final : IIapService {
   ReadOnlyProperty<bool> Initialized() const override { return Ready; }
+  IapMetaData GetIapMetaData(const std::string&) const override { return {}; }
+  const IapProduct& GetIapProduct(int) const override { throw ArgumentOutOfRangeError("no products"); }
+  std::vector<IapProduct> GetAllIapProductsOfType(IapType) const override { return {}; }
+  void PurchaseProduct(const IIapOffer&) override {}
   ReactiveProperty<bool> Ready{false};
 };
 

@@ -21,6 +21,7 @@
 #include "standins/ad_network.h"
 #include "standins/backend/bundles.h"
 #include "standins/backend/standin_backend.h"
+#include "standins/store.h"
 
 namespace lw {
 namespace {
@@ -58,6 +59,20 @@ class StandInBackendOptions final : public AbstractDebugOptionsContainer {
   }
 };
 
+// How the stand-in store answers, and purchases past the shop's panels.
+class StandInStoreOptions final : public AbstractDebugOptionsContainer {
+ public:
+  LW_INJECT(StandInStoreOptions(StandInStore& store)) : AbstractDebugOptionsContainer("Store") {
+    AddValue<StandInStoreMode>(
+        "StandInStoreMode", [&store] { return store.Mode(); },
+        [&store](StandInStoreMode mode) { store.SetMode(mode); });
+    AddAction("ReleaseDeferredPurchases", [&store] { store.ReleaseDeferredPurchases(); });
+    AddValue<std::string>(
+        "PurchaseStoreId", [] { return std::string(); },
+        [&store](const std::string& storeId) { store.PurchaseStoreId(storeId); });
+  }
+};
+
 template <class TContainer>
 DebugOption& Register(Container& project, std::string actionName) {
   return project.Resolve<DebugOptions>().Register(std::move(actionName), project.Instantiate<TContainer>());
@@ -77,6 +92,7 @@ void RegisterOptionContainers(Container& project) {
   Register<DebugOptionsManagerContainer>(project, "Managers").Sorted(130);
   Register<DebugOptionsPlayWithFriendsContainer>(project, "PlayWithFriends").Sorted(150);
   Register<DebugOptionsProfilerContainer>(project, "Profiler").Sorted(160);
+  Register<StandInStoreOptions>(project, "Store").Sorted(180);
   Register<DebugOptionsTestingContainer>(project, "Testing").Sorted(190);
   Register<DebugOptionsDebugTimeContainer>(project, "Time").Sorted(200);
   Register<DebugOptionsIosTechContainer>(project, "IosTechFeedback").Sorted(210).ShownAs("iOS Tech");

@@ -6,6 +6,7 @@
 #include "framework/events/event_bus.h"
 #include "framework/events/ui_events.h"
 #include "localization/script_localization.h"
+#include "shop/shop_interfaces.h"
 #include "ui/widgets/vtl_button.h"
 
 namespace lw {

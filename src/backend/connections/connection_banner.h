@@ -12,14 +12,8 @@ namespace lw {
 
 class IEventBus;
 class ILoginProvider;
+class IIapService;
 class Node;
-
-// Whether the purchase store is ready. The shop binds it; without a shop, nothing can be bought and nothing is missing.
-class IIapService {
- public:
-  virtual ~IIapService() = default;
-  virtual ReadOnlyProperty<bool> Initialized() const = 0;
-};
 
 // Answers every ConnectivityIssuesBannerEvent with one text banner that names the likely cause: no internet; not
 // logged in to the backend (code 1); the store not ready (code 2); and otherwise no internet again.

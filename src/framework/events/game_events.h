@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "domain/mine_types.h"
+#include "domain/offer_types.h"
 
 namespace lw {
 
@@ -32,9 +35,13 @@ struct MineRegionUnlockNewRegionEvent {
 struct MineRegionUnlockedEvent {};
 struct CheatFastForwardMineRegionUnlockEvent {};
 
-// The store has finished a purchase, one way or the other.
+// A purchase has been granted and the savegame is to be saved at once (Successful); the shop publishes it only after
+// the grant.
 struct IapPurchaseCompletedEvent {
+  lw::IapProduct IapProduct;
+  lw::IapMetaData IapMetaData;
   bool Successful = false;
+  std::string TransactionId;
 };
 
 }  // namespace lw

@@ -8,6 +8,7 @@
 #include "map/drawers/map_drawer.h"
 #include "map/model/map_model.h"
 #include "map/view/continents.h"
+#include "map/view/map_building.h"
 #include "map/view/map_mines.h"
 #include "map/view/mine_enter_panel.h"
 #include "ui/hud/resource_bar.h"
@@ -124,6 +125,7 @@ void MapInstaller::Install(Container& context) {
   context.Create<ContinentInitializer>();
   context.Create<MapMineInitializer>();
   context.BindSingle<MapDrawerInitializer>();
+  context.Create<MapBuildingsController>();
 }
 
 MapInitializer::MapInitializer(IViewContextFactory<MapInstaller>& maps, IEventBus& bus, IDisposer& disposer)

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "items/items_interfaces.h"
+#include "utility/promises/promise.h"
+
+namespace lw {
+
+// Asks for the not-enough-super-cash flow. The resolver, if any, is settled once: true when the balance reaches the
+// amount while its panel is open, false when the panel closes otherwise. While the store is not ready only a banner
+// shows, and the resolver is left alone.
+struct OpenNotEnoughSuperCashPanelEvent {
+  double RequiredSuperCash = 0;
+  std::optional<PromiseFacade<bool>> Resolver;
+};
+
+// The HUD's item button or the warehouse's boost slot was tapped: the inventory opens.
+struct OpenItemShopButtonClickedEvent {};
+
+// The stored items changed: the inventory lays out its tiles again.
+struct UpdateItemShopEvent {};
+
+// A boost was bought with super cash.
+struct ShopItemBoughtEvent {
+  int ItemId = 0;
+};
+
+// Asks for the use (or purchase) confirmation of an item; the panel of its kind answers.
+struct OpenInventoryItemConfirmationPanelEvent {
+  lw::ConfirmType ConfirmType = ConfirmType::Use;
+  IConsumableItem* ConsumableItem = nullptr;
+  std::string IconImage;  // sprite name
+  std::string Description;
+  std::string Confirmation;
+};
+
+// An item was bought or used: its feedback popup opens.
+struct BoostShopItemUsedEvent {
+  IConsumableItem* ConsumableItem = nullptr;
+  int Amount = 1;
+};
+struct InstantCashShopItemBoughtEvent {
+  IConsumableItem* ConsumableItem = nullptr;
+};
+struct InstantCashShopItemUsedEvent {
+  IConsumableItem* ConsumableItem = nullptr;
+};
+
+// A boost slot without a boost in stock was tapped.
+struct OpenInsufficientBoostsPanelCommand {
+  int ConsumableId = 0;
+};
+
+}  // namespace lw

@@ -1,0 +1,143 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "domain/offer_types.h"
+#include "engine/core/enum.h"
+#include "engine/reactive/property.h"
+#include "items/items_interfaces.h"
+
+// What other features see of the shop: its offers, the purchase hand-off, the store's state and the catalogue.
+namespace lw {
+
+class IDisposer;
+
+// One item line of a product: so many of an item of the item table ("IapToItems").
+struct IapPackageLine {
+  int ItemId = 0;
+  int Amount = 0;
+  int Type = 0;  // the item's kind
+};
+
+// A finalized purchase: the product and the store's id of the transaction.
+struct IapProductTransaction {
+  lw::IapProduct IapProduct;
+  std::string TransactionId;
+};
+
+// An offer bought with money. Its Id is negative (IapProduct); Buy grants its content and throws when an item cannot be
+// granted.
+class IIapOffer : public IShopItem {
+ public:
+  virtual const lw::IapProduct& Product() const = 0;
+  int IapId() const { return Product().IapId(); }
+  lw::IapType IapType() const { return Product().IapType; }
+  const std::string& StoreId() const { return Product().StoreId; }
+
+  // It may be shown and sold now: every rule of its kind allows it and the store is ready.
+  virtual ReadOnlyProperty<bool> Enabled() const = 0;
+  virtual ReadOnlyProperty<bool> IsPurchasable() const = 0;
+  virtual ReadOnlyProperty<bool> IsAlreadyBought() const = 0;
+  virtual std::string LocalizedName() const = 0;
+  virtual const std::vector<IapPackageLine>& Packages() const = 0;
+  // The discount in percent that its value factor stands for.
+  double DiscountValue() const { return 100.0 * (1.0 - 1.0 / Product().ValueFactor); }
+};
+
+// True when some id of the list has the absolute value of offerId.
+bool ContainsOfferId(const std::vector<int>& list, int offerId);
+
+// All offers of the game level, in the order in which they were made.
+class IIapOfferModelProvider {
+ public:
+  virtual ~IIapOfferModelProvider() = default;
+
+  virtual const std::vector<IIapOffer*>& IapOffers() const = 0;
+  // By either sign of its id; null when there is none.
+  virtual IIapOffer* GetIapOffer(int id) const = 0;
+  bool OfferExists(int id) const { return GetIapOffer(id) != nullptr; }
+};
+
+// The catalogue: the tables "Iap" and "IapToItems".
+class IIapData {
+ public:
+  virtual ~IIapData() = default;
+
+  // By either sign of the id.
+  virtual bool ContainsIapProduct(int iapId) const = 0;
+  // One per row of "Iap", in table order.
+  virtual std::vector<lw::IapProduct> GetIapProducts() const = 0;
+  virtual std::vector<int> GetIapsOfType(lw::IapType type) const = 0;
+  // The item lines of a product, in table order.
+  virtual std::vector<IapPackageLine> GetAllPackages(int iapId) const = 0;
+};
+
+// The purchase hand-off: the one way to the store. Outside input (the store's answers) is checked before it touches
+// the savegame.
+class IIapService {
+ public:
+  virtual ~IIapService() = default;
+
+  // True while the store can sell.
+  virtual ReadOnlyProperty<bool> Initialized() const = 0;
+  // The store's price of a product; empty when it does not sell it.
+  virtual lw::IapMetaData GetIapMetaData(const std::string& storeId) const = 0;
+  // By either sign of the id; throws for an id that the catalogue lacks.
+  virtual const lw::IapProduct& GetIapProduct(int id) const = 0;
+  virtual std::vector<lw::IapProduct> GetAllIapProductsOfType(lw::IapType type) const = 0;
+
+  // Publishes IapBuyButtonClickedEvent, then either IapPurchaseFailed or IapPurchaseInitiatingEvent and starts the
+  // store's purchase. Its outcome comes on a later frame.
+  virtual void PurchaseProduct(const IIapOffer& offer) = 0;
+};
+
+// Takes a finalized purchase in the game level that grants it: there is at most one at a time.
+class IPurchaseReceiver {
+ public:
+  virtual ~IPurchaseReceiver() = default;
+
+  enum class Outcome { Granted, AlreadyGranted, NotGranted };
+  // Granted and stored in the savegame, or found stored there; otherwise the transaction stays open.
+  virtual Outcome Receive(const IapProductTransaction& transaction) = 0;
+};
+
+// For the game level: it receives the purchases while it lives.
+class IPurchaseReceiverRegistry {
+ public:
+  virtual ~IPurchaseReceiverRegistry() = default;
+  // Delivers the store's unfinished transactions to the receiver.
+  virtual void SetReceiver(IDisposer& owner, IPurchaseReceiver& receiver) = 0;
+};
+
+LW_ENUM(IapState, None = 0, Initializing = 1, Initialized = 2, Timeout = 3);
+
+// The game's view of the store: Initializing until it is ready, Timeout when that takes more than 15 s.
+class IIapModel {
+ public:
+  virtual ~IIapModel() = default;
+
+  virtual ReadOnlyProperty<lw::IapState> State() const = 0;
+  virtual ReadOnlyProperty<bool> IsInitialized() const = 0;
+  // Watches the store's state anew, with a new timeout.
+  virtual void LoadIap() = 0;
+  virtual lw::IapMetaData GetMetaData(const IIapOffer& offer) const = 0;
+};
+
+// The permanent doublers, as stored in the bought offers (ids 1 and 2, of either sign).
+class IIapSavegamePersistence {
+ public:
+  virtual ~IIapSavegamePersistence() = default;
+
+  static constexpr int DoubleIdleOfferId = 1;
+  static constexpr int DoubleCashOfferId = 2;
+
+  virtual ReadOnlyProperty<bool> IsDoubleIdleOfferBought() const = 0;
+  virtual ReadOnlyProperty<bool> IsDoubleCashOfferBought() const = 0;
+  virtual void SetDoubleIdleOfferBought(bool value) = 0;
+  virtual void SetDoubleCashOfferBought(bool value) = 0;
+  virtual ReadOnlyProperty<bool> HasBoughtAnything() const = 0;
+};
+
+}  // namespace lw
