@@ -13,6 +13,7 @@
 #include "engine/scene/stage.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/view.h"
 #include "localization/script_localization.h"
 #include "standins/network.h"
 #include "utility/logging/logger.h"
