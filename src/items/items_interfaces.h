@@ -9,6 +9,7 @@
 #include "engine/core/enum.h"
 #include "engine/core/ordered_map.h"
 #include "engine/reactive/property.h"
+#include "shop/shop_interfaces.h"
 
 namespace lw {
 
@@ -54,6 +55,8 @@ class IConsumable : public IConsumableData {
   virtual bool IsDaily() const = 0;
   // For logs and the developer tools: "FreeIncomeBoost_2X_1H", "InstantCash_1H", "SuperCash_100", ...
   virtual std::string Name() const = 0;
+  // What it does, for the player, in the current language: "For 30m, all your mines earn 2x as much."
+  virtual std::string Description() const = 0;
 };
 
 // An income boost for every mine: it adds its factor for so many seconds.
@@ -91,15 +94,6 @@ class IRefundable {
  public:
   virtual ~IRefundable() = default;
   virtual void Refund() = 0;
-};
-
-// Something for sale: an item of the item shop, or an offer of the shop. The transaction id names a store purchase.
-class IShopItem {
- public:
-  virtual ~IShopItem() = default;
-
-  virtual int Id() const = 0;
-  virtual void Buy(const std::string& transactionId) = 0;
 };
 
 // An item as the shops, offers and the inventory show it: with its price in super cash. Buy charges that price,
