@@ -36,6 +36,10 @@ AnalyticsContext InstantCash(int id, std::int64_t productionSeconds) {
   return {Entry(Key::InstantCashId, id), Entry(Key::ProductionTimeSeconds, std::to_string(productionSeconds))};
 }
 
+AnalyticsContext Iap(int iapId, const std::string& storeId, const std::string& transactionId) {
+  return {Entry(Key::IapId, iapId), Entry(Key::StoreId, storeId), Entry(Key::TransactionId, transactionId)};
+}
+
 AnalyticsContext Gems(GemType gemType) {
   static constexpr const char* Names[] = {"Green", "Blue", "Red"};
   return {Entry(Key::GemType, IsDefined(gemType) ? Names[static_cast<int>(gemType)] : EnumName(gemType))};

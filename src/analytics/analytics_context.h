@@ -39,6 +39,8 @@ AnalyticsContext Boost(int id, const std::string& buffType, double factor, std::
 AnalyticsContext GenericId(int id);
 AnalyticsContext InstantCash(int id, std::int64_t productionSeconds);
 AnalyticsContext Gems(GemType gemType);
+// A purchase with money: the product's table id, its store id and the store's transaction.
+AnalyticsContext Iap(int iapId, const std::string& storeId, const std::string& transactionId);
 AnalyticsContext Mine(int mineId, const std::string& mineName);
 AnalyticsContext Prestige(int mineId, int prestigeLevel);
 AnalyticsContext RemoveBarrier(int barrierId, int mineId, int prestigeLevel);

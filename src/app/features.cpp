@@ -17,6 +17,7 @@
   FEATURE(Managers)          \
   FEATURE(Ads)               \
   FEATURE(Map)               \
+  FEATURE(Shop)              \
   FEATURE(Hud)               \
   FEATURE(EconomyScreens)    \
   FEATURE(PlayerServices)

@@ -7,6 +7,7 @@
 #include "domain/offer_types.h"
 #include "engine/core/enum.h"
 #include "engine/reactive/property.h"
+#include "items/items_interfaces.h"
 
 // What other features see of the shop: its offers, the purchase hand-off, the store's state and the catalogue.
 namespace lw {
@@ -26,17 +27,8 @@ struct IapProductTransaction {
   std::string TransactionId;
 };
 
-// Anything that can be bought. The id of an offer is negative (IapProduct), that of an item of the item shop positive.
-class IShopItem {
- public:
-  virtual ~IShopItem() = default;
-
-  virtual int Id() const = 0;
-  // Grants what was bought. Throws when an item cannot be granted; what was granted before stays.
-  virtual void Buy(const std::string& transactionId) = 0;
-};
-
-// An offer bought with money.
+// An offer bought with money. Its Id is negative (IapProduct); Buy grants its content and throws when an item cannot be
+// granted.
 class IIapOffer : public IShopItem {
  public:
   virtual const lw::IapProduct& Product() const = 0;

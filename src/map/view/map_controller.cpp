@@ -1,5 +1,6 @@
 #include "map/view/map_controller.h"
 
+#include "map/view/map_building.h"
 #include "engine/tween/node_tweens.h"
 #include "framework/lifetime/disposer.h"
 #include "framework/views/view_bindings.h"
@@ -124,6 +125,7 @@ void MapInstaller::Install(Container& context) {
   context.Create<ContinentInitializer>();
   context.Create<MapMineInitializer>();
   context.BindSingle<MapDrawerInitializer>();
+  context.Create<MapBuildingsController>();
 }
 
 MapInitializer::MapInitializer(IViewContextFactory<MapInstaller>& maps, IEventBus& bus, IDisposer& disposer)

@@ -9,6 +9,7 @@
 #include "framework/events/game_events.h"
 #include "savegame/model/savegame.h"
 #include "savegame/model/savegame_provider.h"
+#include "shop/shop_events.h"
 #include "utility/timers/time_utility.h"
 
 namespace lw {
@@ -17,6 +18,9 @@ OfflineTimer::OfflineTimer(ISavegameProvider& savegames, IDispatcher& dispatcher
     : bus_(bus) {
   bus.OnEvent<StartPlayingVideoEvent>().Subscribe(disposer, [this] { isVideoPlaying_ = true; });
   bus.OnEvent<EndPlayingVideoEvent, VideoClosedEvent>().Subscribe(disposer, [this] { isVideoPlaying_ = false; });
+  // The store's purchase takes the player out of the game too.
+  bus.OnEvent<IapPurchaseInitiatingEvent>().Subscribe(disposer, [this] { isPurchasing_ = true; });
+  bus.OnEvent<IapPurchaseFailed, IapPurchaseCompletedEvent>().Subscribe(disposer, [this] { isPurchasing_ = false; });
   // Unlike a video, the fallback ad goes with the scene.
   bus.OnEvent<OpenFallbackAdCommand>().Subscribe(disposer, [this] { isFallbackAdOpen_ = true; });
   bus.OnEvent<EndPlayingFallbackAdEvent, MineSwitchedEvent>().Subscribe(disposer,
@@ -24,7 +28,7 @@ OfflineTimer::OfflineTimer(ISavegameProvider& savegames, IDispatcher& dispatcher
 
   dispatcher.OnApplicationPauseEnter().Subscribe(disposer, [this] {
     pausedAt_ = pausedAt_.value_or(Clock::UtcNow());
-    wasPausedForVideo_ = isVideoPlaying_ || isFallbackAdOpen_;
+    wasPausedForVideo_ = isVideoPlaying_ || isFallbackAdOpen_ || isPurchasing_;
   });
   dispatcher.OnApplicationPauseLeave().Subscribe(disposer, [this] { OnResume(); });
 

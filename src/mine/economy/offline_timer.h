@@ -15,7 +15,8 @@ class IEventBus;
 class ISavegameProvider;
 
 // Publishes OfflineTimerEvent on every resume, and when the first scene of a savegame is complete. A video takes the
-// player out of the game too, so during one, or the fallback ad in its place, only a long absence counts.
+// player out of the game too, so during one, the fallback ad in its place, or a purchase in the store, only a long
+// absence counts.
 class OfflineTimer {
  public:
   LW_INJECT(OfflineTimer(ISavegameProvider& savegames, IDispatcher& dispatcher, IEventBus& bus, IDisposer& disposer));
@@ -28,6 +29,7 @@ class OfflineTimer {
   std::optional<DateTime> savedAt_;
   bool isVideoPlaying_ = false;
   bool isFallbackAdOpen_ = false;
+  bool isPurchasing_ = false;
   bool wasPausedForVideo_ = false;
 };
 

@@ -111,6 +111,8 @@ struct IapSavegame {
   std::vector<int> ImpossibleMinesOffersBought;
   int GameStartInterstitialOfferRotation = 0;
   LocalTimestamp GameStartInterstitialLastDisplay;
+  // The store's transactions that have been granted, so that one delivered again is granted only once.
+  std::vector<std::string> GrantedTransactionIds;
   LW_FIELDS(CurrentLimitedOfferIds, LastTimeLimitedOfferBought, LastTimeRandomOfferGenerated, LimitedOfferCycleOffset,
             LastSuperManagerOfferStarted, LastSuperManagerOfferIapId, BoughtOfferIds, BoughtPackagesIds,
             ShortTermTempOfferIds, ScheduledOfferImpressions, AvailableSegmentedOffers, PurchaseBonusItemReceived,
@@ -118,7 +120,7 @@ struct IapSavegame {
             OffersAlreadyShownAtStartUp, OfferCalendars, TargetChestRotationSavegame, DismissedOfferIds,
             VisualizedOffers, DailyDeals, LastTimeDailyDealsRefreshed, MysteryRewardSavegameList, TriggerOffers,
             RemoteOffers, ImpossibleMinesOffersBought, GameStartInterstitialOfferRotation,
-            GameStartInterstitialLastDisplay)
+            GameStartInterstitialLastDisplay, GrantedTransactionIds)
 };
 
 }  // namespace lw

@@ -1,0 +1,56 @@
+#include "app/wiring.h"
+#include "framework/contexts/config_binding.h"
+#include "framework/loading/loading_foreground.h"
+#include "framework/views/view_bindings.h"
+#include "player_services/settings/settings_panel.h"
+#include "shop/iap_importer.h"
+#include "shop/iap_model.h"
+#include "shop/iap_persistence.h"
+#include "shop/iap_service.h"
+#include "shop/offers/iap_offer_model.h"
+#include "shop/purchase_processor.h"
+#include "shop/purchase_reporting.h"
+#include "shop/shop_entries.h"
+#include "shop/shop_events.h"
+#include "shop/shop_panel.h"
+#include "standins/store.h"
+#include "ui/hud/hud_view.h"
+
+namespace lw {
+
+void WireShop(Wiring& wiring) {
+  wiring.Bind(Phase::Project, [](Container& project) {
+    BindConfig<StandInStoreConfig>(project, "stand_in_store");
+    BindConfig<ShopConfig>(project, "shop");
+    project.BindSingle<IapImporter>();
+    project.BindSingle<StandInStore>();
+    project.BindSingle<IapService>();
+    project.BindSingle<PurchaseReporting>().NonLazy();
+  });
+  wiring.Create(Phase::Init, [](Container& project) { project.Resolve<IapService>().Start(); });
+  wiring.Bind(Phase::Savegame, [](Container& level) { level.BindSingle<IapSavegamePersistence>(); });
+
+  wiring.Bind(Phase::FeaturePanels, [](Container& game) {
+    game.BindSingle<IapOfferModelPool>();
+    game.BindSingle<PurchaseProcessor>();
+    game.BindSingle<IapModel>();
+    game.BindSingle<ShopBuilding>();
+  });
+  wiring.Create(Phase::FeaturePanels, [](Container& game) { game.Resolve<IIapModel>(); });
+  wiring.Create(Phase::GeneralViews, [](Container& game) {
+    IEventBus& bus = GlobalBus();
+    auto& overlay = game.Resolve<LoadingForegroundController>();
+    overlay.ShowOn(bus.OnEvent<IapBuyButtonClickedEvent>().AsUnit());
+    overlay.CloseOn(bus.OnEvent<IapPurchaseFailed, IapPurchaseCompletedEvent>());
+  });
+  wiring.Create(Phase::Hud, [](Container& game) {
+    game.Instantiate<IapShopController>(LazyView<IapShopView>(game, "shop/panel", GameRoots::Shared));
+    game.Instantiate<IapShopButtonController>(
+        CreateView<IapShopButtonView>(game, "shop/hud_button", game.Resolve<HudView>().Place("IapShopPlace")));
+    // Closing the settings tries the store again.
+    ForPanel<SettingsView>(GlobalBus().OnEvent<ClosePanelEvent>())
+        .Subscribe(game.Resolve<IDisposer>(), [&store = game.Resolve<IIapModel>()] { store.LoadIap(); });
+  });
+}
+
+}  // namespace lw

@@ -1,0 +1,129 @@
+#include "shop/iap_service.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/core/errors.h"
+#include "engine/reactive/timers.h"
+#include "framework/events/event_bus.h"
+#include "shop/shop_config.h"
+#include "shop/store.h"
+#include "utility/logging/logger.h"
+#include "utility/text/format.h"
+
+namespace lw {
+
+const ShopConfig::SuperCashPackageSettings& ShopConfig::Package(int iapId) const {
+  const auto found = std::ranges::find(SuperCashPackages, std::abs(iapId), &SuperCashPackageSettings::ItemId);
+  if (found == SuperCashPackages.end()) throw ContentError("config/shop.json", 0, Format("no super cash package settings for {0}", iapId));
+  return *found;
+}
+
+IapService::IapService(IStore& store, IIapData& catalogue, IEventBus& bus, ILogger& logger, IDisposer& disposer)
+    : store_(store), bus_(bus), logger_(logger), disposer_(disposer), products_(catalogue.GetIapProducts()) {
+  store_.Events().Subscribe(disposer_, [this](const StoreEvent& event) { OnStoreEvent(event); });
+  // A level's initializables have run, and its saves are allowed, when its first frame comes.
+  bus_.OnEvent<GameSceneInitializedEvent>().Subscribe(disposer_, [this] {
+    Post(disposer_, [this] { DeliverUnfinished(); });
+  });
+}
+
+void IapService::Start() {
+  std::vector<std::string> storeIds;
+  for (const lw::IapProduct& product : products_) storeIds.push_back(product.StoreId);
+  store_.Initialize(storeIds);
+}
+
+lw::IapMetaData IapService::GetIapMetaData(const std::string& storeId) const {
+  const std::optional<StoreProduct> product = store_.Product(storeId);
+  if (!product) return {};
+  return {product->LocalizedTitle, product->LocalizedPriceString, product->LocalizedPrice, product->IsoCurrencyCode};
+}
+
+const lw::IapProduct& IapService::GetIapProduct(int id) const {
+  const auto found = std::ranges::find(products_, std::abs(id), &lw::IapProduct::IapId);
+  if (found == products_.end()) throw KeyNotFoundError(Format("IapId {0} not found.", id));
+  return *found;
+}
+
+std::vector<lw::IapProduct> IapService::GetAllIapProductsOfType(lw::IapType type) const {
+  std::vector<lw::IapProduct> products;
+  std::ranges::copy_if(products_, std::back_inserter(products),
+                       [type](const lw::IapProduct& product) { return product.IapType == type; });
+  return products;
+}
+
+const lw::IapProduct* IapService::FindByStoreId(const std::string& storeId) const {
+  const auto found = std::ranges::find(products_, storeId, &lw::IapProduct::StoreId);
+  return found == products_.end() ? nullptr : &*found;
+}
+
+void IapService::PurchaseProduct(const IIapOffer& offer) {
+  bus_.Publish(IapBuyButtonClickedEvent{});
+  if (!store_.IsReady() || !store_.Product(offer.StoreId())) {
+    logger_.Warning("The store does not sell {0} now", offer.StoreId());
+    return Fail(offer.Product(), store_.IsReady() ? StorePurchaseFailure::ProductUnavailable
+                                                   : StorePurchaseFailure::StoreUnavailable,
+                "");
+  }
+  bus_.Publish(IapPurchaseInitiatingEvent{});
+  store_.Purchase(offer.StoreId());
+}
+
+void IapService::SetReceiver(IDisposer& owner, IPurchaseReceiver& receiver) {
+  receiver_ = &receiver;
+  owner.OnDisposal([this, &receiver] {
+    if (receiver_ == &receiver) receiver_ = nullptr;
+  });
+}
+
+void IapService::OnStoreEvent(const StoreEvent& event) {
+  switch (event.What) {
+    case StoreEvent::Kind::Ready:
+      return initialized_.Set(true);
+    case StoreEvent::Kind::Unavailable:
+      return initialized_.Set(false);
+    case StoreEvent::Kind::Approved:
+      return Deliver(event.Transaction);
+    case StoreEvent::Kind::Failed: {
+      const lw::IapProduct* product = FindByStoreId(event.Transaction.StoreId);
+      return Fail(product ? *product : lw::IapProduct{.StoreId = event.Transaction.StoreId}, event.Failure,
+                  event.Transaction.TransactionId);
+    }
+  }
+}
+
+void IapService::DeliverUnfinished() {
+  for (const StoreTransaction& transaction : store_.UnfinishedTransactions()) Deliver(transaction);
+}
+
+void IapService::Deliver(const StoreTransaction& transaction) {
+  const lw::IapProduct* product = FindByStoreId(transaction.StoreId);
+  if (!product || transaction.TransactionId.empty()) {
+    logger_.Warning("The store approved {0} as '{1}', which the catalogue does not sell; it stays unfinished",
+                    transaction.TransactionId, transaction.StoreId);
+    return Fail(lw::IapProduct{.StoreId = transaction.StoreId}, StorePurchaseFailure::Unknown,
+                transaction.TransactionId);
+  }
+  const auto outcome = receiver_ ? receiver_->Receive({*product, transaction.TransactionId})
+                                 : IPurchaseReceiver::Outcome::NotGranted;
+  switch (outcome) {
+    case IPurchaseReceiver::Outcome::Granted:
+      // Saves the savegame before the store forgets the purchase.
+      bus_.Publish(IapPurchaseCompletedEvent{*product, GetIapMetaData(product->StoreId), true,
+                                             transaction.TransactionId});
+      return store_.FinishTransaction(transaction.TransactionId);
+    case IPurchaseReceiver::Outcome::AlreadyGranted:
+      return store_.FinishTransaction(transaction.TransactionId);
+    case IPurchaseReceiver::Outcome::NotGranted:
+      logger_.Warning("Purchase {0} of {1} was not granted now; it comes again after the next game build",
+                      transaction.TransactionId, product->StoreId);
+      return Fail(*product, StorePurchaseFailure::Unknown, transaction.TransactionId);
+  }
+}
+
+void IapService::Fail(const lw::IapProduct& product, StorePurchaseFailure reason, const std::string& transactionId) {
+  bus_.Publish(IapPurchaseFailed{product, GetIapMetaData(product.StoreId), reason, transactionId});
+}
+
+}  // namespace lw

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/container/inject.h"
+#include "shop/shop_events.h"
+#include "shop/shop_interfaces.h"
+
+namespace lw {
+
+class IEventBus;
+class ILogger;
+class IStore;
+
+// The purchase hand-off over the store. An approved purchase goes to the receiver of the game level; it is finished in
+// the store only once the receiver has granted it and the savegame has been saved, or found it granted already. One
+// that cannot be granted now (no game level, no offer, an item that throws) stays unfinished and comes again after the
+// next game build.
+class IapService final : public Implements<IIapService, IPurchaseReceiverRegistry> {
+ public:
+  LW_INJECT(IapService(IStore& store, IIapData& catalogue, IEventBus& bus, ILogger& logger, IDisposer& disposer));
+
+  // Starts the store with every product of the catalogue.
+  void Start();
+
+  ReadOnlyProperty<bool> Initialized() const override { return initialized_; }
+  lw::IapMetaData GetIapMetaData(const std::string& storeId) const override;
+  const lw::IapProduct& GetIapProduct(int id) const override;
+  std::vector<lw::IapProduct> GetAllIapProductsOfType(lw::IapType type) const override;
+  void PurchaseProduct(const IIapOffer& offer) override;
+
+  void SetReceiver(IDisposer& owner, IPurchaseReceiver& receiver) override;
+
+ private:
+  void OnStoreEvent(const StoreEvent& event);
+  void Deliver(const StoreTransaction& transaction);
+  void DeliverUnfinished();
+  void Fail(const lw::IapProduct& product, StorePurchaseFailure reason, const std::string& transactionId);
+  const lw::IapProduct* FindByStoreId(const std::string& storeId) const;
+
+  IStore& store_;
+  IEventBus& bus_;
+  ILogger& logger_;
+  IDisposer& disposer_;
+  std::vector<lw::IapProduct> products_;
+  ReactiveProperty<bool> initialized_{false};
+  IPurchaseReceiver* receiver_ = nullptr;
+};
+
+}  // namespace lw

@@ -1,0 +1,37 @@
+#include "shop/purchase_processor.h"
+
+#include <algorithm>
+
+#include "framework/events/event_bus.h"
+#include "savegame/model/offer_records.h"
+#include "shop/shop_events.h"
+#include "utility/logging/logger.h"
+
+namespace lw {
+
+PurchaseProcessor::PurchaseProcessor(IIapOfferModelProvider& offers, IapSavegame& record, IEventBus& bus,
+                                     ILogger& logger)
+    : offers_(offers), record_(record), bus_(bus), logger_(logger) {}
+
+IPurchaseReceiver::Outcome PurchaseProcessor::Receive(const IapProductTransaction& transaction) {
+  if (std::ranges::find(record_.GrantedTransactionIds, transaction.TransactionId) !=
+      record_.GrantedTransactionIds.end()) {
+    return Outcome::AlreadyGranted;
+  }
+  IIapOffer* offer = offers_.GetIapOffer(transaction.IapProduct.Id);
+  if (!offer) {
+    logger_.Warning("The IapOffer {0} does not exist", transaction.IapProduct.Id);
+    return Outcome::NotGranted;
+  }
+  try {
+    offer->Buy(transaction.TransactionId);
+  } catch (const std::exception& error) {
+    logger_.Error(error, "Purchase {0} of offer {1} could not be granted", transaction.TransactionId, offer->Id());
+    return Outcome::NotGranted;
+  }
+  record_.GrantedTransactionIds.push_back(transaction.TransactionId);
+  bus_.Publish(IapItemBoughtEvent{offer});
+  return Outcome::Granted;
+}
+
+}  // namespace lw

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/container/inject.h"
+#include "shop/shop_interfaces.h"
+
+namespace lw {
+
+class IEventBus;
+class ILogger;
+struct IapSavegame;
+
+// Grants a finalized purchase to its offer, in the game level, and notes its transaction in the savegame in the same
+// step, so that a purchase that the store delivers again is recognised.
+class PurchaseProcessor final : public Implements<IPurchaseReceiver> {
+ public:
+  LW_INJECT(PurchaseProcessor(IIapOfferModelProvider& offers, IapSavegame& record, IEventBus& bus, ILogger& logger));
+
+  Outcome Receive(const IapProductTransaction& transaction) override;
+
+ private:
+  IIapOfferModelProvider& offers_;
+  IapSavegame& record_;
+  IEventBus& bus_;
+  ILogger& logger_;
+};
+
+}  // namespace lw

@@ -1,0 +1,34 @@
+#include "shop/shop_entries.h"
+
+#include "analytics/purchase_interaction.h"
+#include "features/tutorials/tutorial_flags.h"
+#include "shop/shop_events.h"
+#include "ui/audio/sound_service.h"
+
+namespace lw {
+
+void ShopBuilding::Attach(const Observable<Unit>& taps, IDisposer& owner) {
+  taps.Subscribe(owner, [this] {
+    OpenShop();
+    SoundService::PlaySfxButtonGeneral();
+  });
+}
+
+void ShopBuilding::OpenShop() {
+  bus_.Publish(OpenShopCommand{ShopCategoryType::None, 0});
+  interactions_.StartRecording(InteractionAccessPoint::ShopIsland, {});
+}
+
+IapShopButtonController::IapShopButtonController(IapShopButtonView& view, ITutorialModel& tutorial,
+                                                 IPurchaseInteractionTrackingService& interactions) {
+  Button& button = view.IapShopButton;
+  tutorial.CurrentTier().Subscribe(Disposer(), [&button, &tutorial] {
+    button.GetNode().SetActive(tutorial.ShopUnlocked());
+  });
+  button.OnClick().Subscribe(Disposer(), [this, &interactions] {
+    Publish(OpenShopCommand{ShopCategoryType::None, 0});
+    interactions.StartRecording(InteractionAccessPoint::ShopButton, {});
+  });
+}
+
+}  // namespace lw

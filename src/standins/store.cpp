@@ -1,0 +1,207 @@
+#include "standins/store.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/clock/clock.h"
+#include "engine/files/files.h"
+#include "engine/json/mapping.h"
+#include "engine/platform/platform.h"
+#include "engine/reactive/timers.h"
+#include "engine/runtime/app_events.h"
+#include "engine/scene/stage.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "localization/script_localization.h"
+#include "standins/network.h"
+#include "utility/logging/logger.h"
+#include "utility/text/format.h"
+
+namespace lw {
+namespace {
+
+constexpr auto LedgerFileName = "store_ledger.json";
+// Finished purchases are only kept so that finishing one twice is harmless.
+constexpr std::size_t FinishedKept = 50;
+constexpr double NetworkCheckSeconds = 0.1;
+
+// "$1.99", "1,99 $": the price in the current language.
+std::string FormatPrice(double dollars) {
+  const auto cents = static_cast<long long>(std::llround(dollars * 100));
+  const std::string hundredths = std::to_string(cents % 100);
+  return ScriptLocalization::Get("StandInStorePrice", cents / 100, std::string(2 - hundredths.size(), '0') + hundredths);
+}
+
+// Asks the player whether to buy: once, by Confirm, Cancel or the back key.
+class StoreSheetView final : public View {
+ public:
+  void Ask(const StoreProduct& product, const Callback<void(bool confirmed)>& onAnswer) {
+    Child<Label>("Title").SetText(product.LocalizedTitle);
+    Child<Label>("Price").SetText(product.LocalizedPriceString);
+    const auto answer = [this, onAnswer](bool confirmed) {
+      if (std::exchange(answered_, true)) return;
+      GetNode().Destroy();
+      onAnswer(confirmed);
+    };
+    Child<Button>("Confirm").OnClick().Subscribe(*this, [answer] { answer(true); });
+    Child<Button>("Cancel").OnClick().Subscribe(*this, [answer] { answer(false); });
+    AppEvents::Get().OnBackKey().Subscribe(*this, [answer] { answer(false); });
+  }
+
+ private:
+  bool answered_ = false;
+};
+
+}  // namespace
+
+StandInStore::StandInStore(const StandInStoreConfig& config, StandInNetwork& network, ILogger& logger,
+                           IDisposer& disposer)
+    : config_(config), network_(network), logger_(logger), disposer_(disposer) {
+  disposer.Add(Disposable::Of(becomingReady_));
+  LoadLedger();
+}
+
+std::string StandInStore::LedgerPath() {
+  return Platform::Get().DataDir + '/' + LedgerFileName;
+}
+
+void StandInStore::LoadLedger() {
+  try {
+    if (const auto text = files::ReadIfExists(LedgerPath())) ledger_ = FromJson<StoreLedger>(Json::Parse(*text));
+  } catch (const std::exception& error) {
+    const std::string aside = files::SetAside(LedgerPath(), Platform::Get().DataDir, "damaged");
+    logger_.Warning(error, "The store's ledger could not be read; it is kept as {0}, and the store starts anew", aside);
+    ledger_ = {};
+  }
+  if (ledger_.Started == 0) ledger_.Started = Clock::UtcNow().Ticks;
+  // What was deferred is approved at the next start.
+  for (StoreLedger::Entry& entry : ledger_.Transactions) {
+    if (entry.State == StoreLedgerState::Deferred) entry.State = StoreLedgerState::Approved;
+  }
+  WriteLedger();
+}
+
+void StandInStore::WriteLedger() {
+  std::vector<StoreLedger::Entry>& entries = ledger_.Transactions;
+  const auto finished = std::ranges::count(entries, StoreLedgerState::Finished, &StoreLedger::Entry::State);
+  auto surplus = finished - static_cast<std::ptrdiff_t>(FinishedKept);
+  std::erase_if(entries, [&surplus](const StoreLedger::Entry& entry) {
+    return entry.State == StoreLedgerState::Finished && surplus-- > 0;
+  });
+  files::Replace(LedgerPath(), ToJsonText(ledger_));
+}
+
+StoreLedger::Entry& StandInStore::Record(const std::string& storeId, StoreLedgerState state) {
+  const std::string id = Format("{0}-{1}", ledger_.Started, ledger_.NextNumber++);
+  ledger_.Transactions.push_back({id, storeId, state});
+  WriteLedger();
+  return ledger_.Transactions.back();
+}
+
+void StandInStore::Initialize(const std::vector<std::string>&) {
+  if (std::exchange(isInitialized_, true)) return;
+  Every(disposer_, NetworkCheckSeconds, [this] { WatchNetwork(); });
+  WatchNetwork();
+}
+
+void StandInStore::WatchNetwork() {
+  const bool reachable = network_.CheckIfReachable() && Mode() != StandInStoreMode::NeverReady;
+  if (!reachable) {
+    becomingReady_.Clear();
+    if (std::exchange(isReady_, false)) Tell({.What = StoreEvent::Kind::Unavailable});
+    return;
+  }
+  if (isReady_ || becomingReady_.IsRunning()) return;
+  becomingReady_.Add(After(disposer_, config_.ReadySeconds, [this] {
+    isReady_ = true;
+    Tell({.What = StoreEvent::Kind::Ready});
+  }));
+}
+
+std::optional<StoreProduct> StandInStore::Product(const std::string& storeId) const {
+  if (Mode() == StandInStoreMode::NotForSale) return std::nullopt;
+  const auto price = std::ranges::find(config_.Prices, storeId, &StandInStoreConfig::Price::StoreId);
+  if (price == config_.Prices.end()) return std::nullopt;
+  return StoreProduct{.StoreId = storeId,
+                      .LocalizedTitle = ScriptLocalization::Get(price->Title),
+                      .LocalizedPriceString = FormatPrice(price->Dollars),
+                      .LocalizedPrice = price->Dollars,
+                      .IsoCurrencyCode = "USD"};
+}
+
+void StandInStore::Purchase(const std::string& storeId) {
+  const std::optional<StoreProduct> product = Product(storeId);
+  if (!isReady_ || !product) {
+    return FailLater(storeId, isReady_ ? StorePurchaseFailure::ProductUnavailable
+                                       : StorePurchaseFailure::StoreUnavailable);
+  }
+  auto& sheet = Instantiate<StoreSheetView>("standins/store_sheet", Stage::Get().Persistent());
+  sheet.GetNode().DestroyWith(disposer_);
+  sheet.Ask(*product, [this, storeId](bool confirmed) {
+    confirmed ? OnConfirmed(storeId) : FailLater(storeId, StorePurchaseFailure::UserCancelled);
+  });
+}
+
+void StandInStore::OnConfirmed(const std::string& storeId) {
+  switch (Mode()) {
+    case StandInStoreMode::Declines:
+      return FailLater(storeId, StorePurchaseFailure::PaymentDeclined);
+    case StandInStoreMode::Defers:
+      Record(storeId, StoreLedgerState::Deferred);
+      return FailLater(storeId, StorePurchaseFailure::Deferred);
+    default: {
+      const StoreLedger::Entry& entry = Record(storeId, StoreLedgerState::Approved);
+      ApproveLater({entry.TransactionId, entry.StoreId});
+    }
+  }
+}
+
+void StandInStore::ApproveLater(const StoreTransaction& transaction) {
+  After(disposer_, config_.AnswerSeconds, [this, transaction] {
+    Tell({.What = StoreEvent::Kind::Approved, .Transaction = transaction});
+  });
+}
+
+void StandInStore::FailLater(const std::string& storeId, StorePurchaseFailure failure) {
+  const double seconds = failure == StorePurchaseFailure::PaymentDeclined ? config_.AnswerSeconds : 0;
+  After(disposer_, seconds, [this, storeId, failure] {
+    Tell({.What = StoreEvent::Kind::Failed, .Transaction = {"", storeId}, .Failure = failure});
+  });
+}
+
+std::vector<StoreTransaction> StandInStore::UnfinishedTransactions() const {
+  std::vector<StoreTransaction> unfinished;
+  for (const StoreLedger::Entry& entry : ledger_.Transactions) {
+    if (entry.State == StoreLedgerState::Approved) unfinished.push_back({entry.TransactionId, entry.StoreId});
+  }
+  return unfinished;
+}
+
+void StandInStore::FinishTransaction(const std::string& transactionId) {
+  const auto entry = std::ranges::find(ledger_.Transactions, transactionId, &StoreLedger::Entry::TransactionId);
+  if (entry == ledger_.Transactions.end() || entry->State != StoreLedgerState::Approved) return;
+  entry->State = StoreLedgerState::Finished;
+  WriteLedger();
+}
+
+void StandInStore::ReleaseDeferredPurchases() {
+  bool released = false;
+  for (StoreLedger::Entry& entry : ledger_.Transactions) {
+    if (entry.State != StoreLedgerState::Deferred) continue;
+    entry.State = StoreLedgerState::Approved;
+    released = true;
+  }
+  if (!released) return;
+  WriteLedger();
+  for (const StoreLedger::Entry& entry : ledger_.Transactions) {
+    if (entry.State == StoreLedgerState::Approved) ApproveLater({entry.TransactionId, entry.StoreId});
+  }
+}
+
+void StandInStore::PurchaseStoreId(const std::string& storeId) {
+  const StoreLedger::Entry& entry = Record(storeId, StoreLedgerState::Approved);
+  ApproveLater({entry.TransactionId, entry.StoreId});
+}
+
+}  // namespace lw
