@@ -9,7 +9,6 @@
 #include "engine/core/enum.h"
 #include "engine/core/ordered_map.h"
 #include "engine/reactive/property.h"
-#include "shop/shop_interfaces.h"
 
 namespace lw {
 
@@ -94,6 +93,15 @@ class IRefundable {
  public:
   virtual ~IRefundable() = default;
   virtual void Refund() = 0;
+};
+
+// Something for sale: an item of the item shop, or an offer of the shop. The transaction id names a store purchase.
+class IShopItem {
+ public:
+  virtual ~IShopItem() = default;
+
+  virtual int Id() const = 0;
+  virtual void Buy(const std::string& transactionId) = 0;
 };
 
 // An item as the shops, offers and the inventory show it: with its price in super cash. Buy charges that price,

@@ -77,8 +77,9 @@ std::string GetDescription(const IConsumable& item) {
     case ConsumableType::SuperCash: return GetShortSuperCashText(AsSuperCash(item));
     case ConsumableType::DoubleCash: return ScriptLocalization::Get("ForeverIncome", 2);
     case ConsumableType::SkillPoint:
-      return ScriptLocalization::Get("SkillPoints" + EnumName(static_cast<SkillType>(AsSkillPoints(item).SkillType())));
+      return ScriptLocalization::Get(EnumName(static_cast<SkillType>(AsSkillPoints(item).SkillType())) + " Skillpoint");
     case ConsumableType::NoAds: return ScriptLocalization::Get("NoAdsOfferDescription");
+    case ConsumableType::GemDescription: return ScriptLocalization::Get("Gems");
     default: return Unsupported("Description", item.Type());
   }
 }

@@ -9,6 +9,7 @@
 #include "items/inventory/inventory_config.h"
 #include "items/items_events.h"
 #include "mine/economy/boosts.h"
+#include "utility/formatting/factor_text.h"
 #include "utility/formatting/number_formatter.h"
 #include "utility/text/inline_sprites.h"
 
@@ -61,8 +62,9 @@ ActiveBoostModelPool::ActiveBoostModelPool(IConsumableItemModelPool& items, ICur
   }
 }
 
-void ActiveBoostSlotView::SetIcon(Sprite icon) {
+void ActiveBoostSlotView::SetBoost(Sprite icon, double factor) {
   Child<Image>("BoostIcon").SetSprite(icon);
+  Child<Label>("Factor").SetText(FactorText(factor));
 }
 
 void ActiveBoostSlotView::SetTimeLeft(std::int64_t seconds) {
@@ -81,7 +83,7 @@ ActiveBoostSlotController::ActiveBoostSlotController(ActiveBoostInventoryModel& 
                                                      IConsumableNotificationPersistence& markers, IEventBus& bus,
                                                      IDisposer& disposer)
     : model_(model), sprites_(sprites), items_(items), markers_(markers), bus_(bus), isHidden_(config.IsHidden(model.Factor())) {
-  view.SetIcon(Sprite::Named(sprites.GetConsumableSprite(model.Id())));
+  view.SetBoost(Sprite::Named(sprites.GetConsumableSprite(model.Id())), model.Factor());
   model.TimeLeft().Subscribe(disposer, [&view](std::int64_t seconds) { view.SetTimeLeft(seconds); });
   if (isHidden_) model.IsActive().Subscribe(disposer, [&view](bool active) { view.SetActive(active); });
   view.Slot.OnClick().Subscribe(disposer, [this] { OnClick(); });

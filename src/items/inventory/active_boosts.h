@@ -57,7 +57,7 @@ class ActiveBoostSlotView final : public View {
  public:
   VtlButton& Slot = Child<VtlButton>("Slot");
 
-  void SetIcon(Sprite icon);
+  void SetBoost(Sprite icon, double factor);
   // Below 1 the slot shows that it is inactive; the largest value is forever.
   void SetTimeLeft(std::int64_t seconds);
 };

@@ -44,9 +44,8 @@ void InventoryView::SetFactor(double factor, Color color, bool timedBoostRuns) {
   total.GetNode().SetActive(factor > 1);
   total.SetText(FactorText(factor));
   Child<Label>("SelectBoostText").GetNode().SetActive(factor <= 1);
-  Image& boost = Child<Image>("BoostImage");
-  boost.GetNode().SetActive(factor > 1);
-  boost.SetColor(color);
+  Child("BoostImage").SetActive(factor > 1);
+  Child<Image>("Ring/Rays").SetColor(color);
   Child("Ring").SetActive(timedBoostRuns);
 }
 

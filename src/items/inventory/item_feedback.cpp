@@ -32,9 +32,9 @@ void ShopItemFeedbackController::ShowBoosts(const IConsumableItem& entry, int am
   const auto& boost = dynamic_cast<const IBoostConsumable&>(entry.Consumable());
   ShopItemFeedbackView& view = Panel();
   view.ConsumableSprite.SetSprite(sprites_.GetConsumableSprite(entry.Id()));
-  const std::string name = NumberFormatter::ToInvariantCultureString(boost.CompleteIncomeIncreaseFactor()) + "x " +
-                           ScriptLocalization::Get("Income Boost");
-  view.Name.SetText(amount > 1 ? ScriptLocalization::Get("{0}x", amount) + " " + name : name);
+  const auto seconds = static_cast<double>(boost.ActiveTimeSeconds() * amount);
+  view.Name.SetText(NumberFormatter::ToInvariantCultureString(boost.CompleteIncomeIncreaseFactor()) + "x " +
+                    ScriptLocalization::Get("Income Boost") + "\n" + NumberFormatter::ConvertTimeToString(seconds));
   OpenPanel();
   SoundService::PlaySfxBuyFromShop();
 }

@@ -11,7 +11,7 @@ Sprite ContinentIconProxy::GetContinentSpecificConsumableIconSprite(InstantCashI
   const bool ownIcons = static_cast<int>(continent_) <= static_cast<int>(ContinentType::Ancient);
   std::string continent = EnumName(ownIcons ? continent_ : ContinentType::Regular);
   for (char& letter : continent) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-  return Sprite::Named(Format("items/instant_cash_{0}_{1}", continent, static_cast<int>(type) + 1));
+  return Sprite::Named(Format("items/instant_cash_{0}_{1}", static_cast<int>(type) + 1, continent));
 }
 
 Sprite ContinentIconProxy::GetContinentSpecificHudIconSprite(CashType type) const {

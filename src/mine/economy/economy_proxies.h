@@ -6,7 +6,7 @@
 
 namespace lw {
 
-// The game level binds the open mine's. The instant cash pictures are "items/instant_cash_<continent>_<n>", n from 1
+// The game level binds the open mine's. The instant cash pictures are "items/instant_cash_<n>_<continent>", n from 1
 // to 4; a continent without its own (events, the island) shows those of the first one.
 class ContinentIconProxy final : public Implements<IInstantCashProxy, IHudIconProxy> {
  public:
