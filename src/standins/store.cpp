@@ -164,7 +164,9 @@ void StandInStore::ApproveLater(const StoreTransaction& transaction) {
 }
 
 void StandInStore::FailLater(const std::string& storeId, StorePurchaseFailure failure) {
-  const double seconds = failure == StorePurchaseFailure::PaymentDeclined ? config_.AnswerSeconds : 0;
+  const double seconds = failure == StorePurchaseFailure::PaymentDeclined ? config_.AnswerSeconds
+                         : failure == StorePurchaseFailure::UserCancelled ? config_.SheetCloseSeconds
+                                                                           : 0;
   After(disposer_, seconds, [this, storeId, failure] {
     Tell({.What = StoreEvent::Kind::Failed, .Transaction = {"", storeId}, .Failure = failure});
   });

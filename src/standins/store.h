@@ -27,8 +27,10 @@ struct StandInStoreConfig {
 
   double ReadySeconds = 1;
   double AnswerSeconds = 1;
+  // The sheet takes this long to go away when it is cancelled.
+  double SheetCloseSeconds = 0.3;
   std::vector<Price> Prices;
-  LW_FIELDS(ReadySeconds, AnswerSeconds, Prices)
+  LW_FIELDS(ReadySeconds, AnswerSeconds, SheetCloseSeconds, Prices)
 };
 
 LW_ENUM(StandInStoreMode, Working, Declines, Defers, NeverReady, NotForSale);

@@ -15,6 +15,7 @@
 #include "framework/platform/build_info.h"
 #include "framework/views/view_bindings.h"
 #include "standins/ad_network.h"
+#include "standins/store.h"
 
 namespace lw {
 namespace {
@@ -27,6 +28,19 @@ class StandInAdsOptions final : public DebugOptionsAdsContainer {
     AddValue<StandInAdMode>(
         "StandInAdMode", [&network] { return network.Mode(); },
         [&network](StandInAdMode mode) { network.SetMode(mode); });
+  }
+};
+
+// How the stand-in store answers, and purchases past the shop's panels.
+class StandInStoreOptions final : public AbstractDebugOptionsContainer {
+ public:
+  LW_INJECT(StandInStoreOptions(StandInStore& store)) : AbstractDebugOptionsContainer("Store") {
+    AddValue<StandInStoreMode>(
+        "StandInStoreMode", [&store] { return store.Mode(); }, [&store](StandInStoreMode mode) { store.SetMode(mode); });
+    AddAction("ReleaseDeferredPurchases", [&store] { store.ReleaseDeferredPurchases(); });
+    AddValue<std::string>(
+        "PurchaseStoreId", [] { return std::string(); },
+        [&store](const std::string& storeId) { store.PurchaseStoreId(storeId); });
   }
 };
 
@@ -46,6 +60,7 @@ void RegisterOptionContainers(Container& project) {
   Register<DebugOptionsManagerContainer>(project, "Managers").Sorted(130);
   Register<DebugOptionsPlayWithFriendsContainer>(project, "PlayWithFriends").Sorted(150);
   Register<DebugOptionsProfilerContainer>(project, "Profiler").Sorted(160);
+  Register<StandInStoreOptions>(project, "Store").Sorted(180);
   Register<DebugOptionsTestingContainer>(project, "Testing").Sorted(190);
   Register<DebugOptionsDebugTimeContainer>(project, "Time").Sorted(200);
   Register<DebugOptionsIosTechContainer>(project, "IosTechFeedback").Sorted(210).ShownAs("iOS Tech");

@@ -28,6 +28,7 @@ std::span<const Step> Steps60To84();
 std::span<const Step> Steps85To110();
 std::span<const Step> Steps111To135();
 std::span<const Step> Steps136To163();
+std::span<const Step> Steps164To188();
 
 inline void NoChange(Node) {}
 

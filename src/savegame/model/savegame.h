@@ -68,7 +68,7 @@ struct RemoteCustomAttributeSavegame;
 // only declared here, so that a feature includes just the header of its own; none of the pointers is ever null.
 struct Savegame {
   // The format that this program writes, and the newest that it reads.
-  static constexpr int CurrentVersion = 163;
+  static constexpr int CurrentVersion = 164;
 
   // Every record at its defaults, with no id and no mine; SavegameFactory makes a new game.
   Savegame();

@@ -111,6 +111,7 @@ const StepCase StepCases[] = {
   {162, R"({"/Mines/0/Tier/Corridors": [{"Tier": 2, "Level": 5}, {"Tier": 1, "Level": 6}]})",
         R"({"/ProgressionSavegames": [{"MineId": 1, "ElevatorLevel": 12, "WarehouseLevel": 9, "CorridorLevels": [6, 5]}],
             "/DailyReward/CyclePos": 1, "/PlayerData/EventSequenceNumber": -1})"},
+  {164, R"({"/Iaps/BoughtPackagesIds": [3]})", R"({"/Iaps/GrantedTransactionIds": [], "/Iaps/BoughtPackagesIds": [3]})"},
 };
 // clang-format on
 
@@ -175,20 +176,20 @@ TEST_F(Migrations, AFailingStepIsLoggedOnceWithTheMissingMember) {
   Json document = OldestSaveAt(90);
   document.At("Data").At("Iaps").Remove("CurrentLimitedOfferId");
   try {
-    MigrateTo(document, 163);
+    MigrateTo(document, 164);
     FAIL();
   } catch (const SavegameLoadingMigrationError& error) {
-    EXPECT_TRUE(error.Text().starts_with("Migration failed while migrating from version 90 to 163.\r\n"));
+    EXPECT_TRUE(error.Text().starts_with("Migration failed while migrating from version 90 to 164.\r\n"));
   }
   EXPECT_EQ(diagnostics_->Errors,
             std::vector<std::string>{"Migration 93 failed because property CurrentLimitedOfferId does not exist! "
-                                     "SavegameVersion 90, Target SavegameVersion 163"});
+                                     "SavegameVersion 90, Target SavegameVersion 164"});
 }
 
 TEST_F(Migrations, VersionsWithoutAStepAreRefused) {
-  Json document = OldestSaveAt(163);
-  EXPECT_THROW(MigrateFromVersion034().Migrate(document, 163, 164), SavegameLoadingMigrationError);
-  EXPECT_THROW(MigrateFromVersion034().Migrate(document, 164, 163), SavegameLoadingMigrationError);
+  Json document = OldestSaveAt(164);
+  EXPECT_THROW(MigrateFromVersion034().Migrate(document, 164, 165), SavegameLoadingMigrationError);
+  EXPECT_THROW(MigrateFromVersion034().Migrate(document, 165, 164), SavegameLoadingMigrationError);
   EXPECT_THROW(MigrateFromVersion001().Migrate(document, -5, 34), SavegameLoadingMigrationError);
   EXPECT_TRUE(diagnostics_->Errors.empty());
 }

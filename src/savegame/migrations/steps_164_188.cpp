@@ -1,0 +1,17 @@
+#include "savegame/migrations/steps.h"
+
+namespace lw::migration {
+
+std::span<const Step> Steps164To188() {
+  // clang-format off
+  static constexpr Step Steps[] = {
+    // The store's transactions that were granted; those of older versions were all finished.
+    {164, [](Node data) {
+      if (data.Exists("Iaps")) data["Iaps"].Add("GrantedTransactionIds", Json::Array());
+    }},
+  };
+  // clang-format on
+  return Steps;
+}
+
+}  // namespace lw::migration

@@ -1,0 +1,107 @@
+#include <algorithm>
+
+#include "engine/files/files.h"
+#include "framework/events/event_bus.h"
+#include "items/super_cash.h"
+#include "savegame/model/offer_records.h"
+#include "shop/shop_events.h"
+#include "shop/shop_interfaces.h"
+#include "standins/store.h"
+#include "support/game_test.h"
+
+namespace lw {
+namespace {
+
+// The game from a savegame with two mines, five shafts and 20 super cash, the shop open.
+class PurchaseTest : public GameTest {
+ protected:
+  PurchaseTest() { UseSavegame("shop_two_mines.json"); }
+
+  double SuperCash() { return Resolve<IPremiumCurrencyProvider>().SuperCash().Value(); }
+  StandInStore& Store() { return GameLevel().Resolve<StandInStore>(); }
+  std::size_t Unfinished() { return Store().UnfinishedTransactions().size(); }
+  std::string Read(const char* file) { return files::Read(dataFolder_.File(file)); }
+  void Write(const char* file, const std::string& content) { files::Replace(dataFolder_.File(file), content); }
+};
+
+TEST_F(PurchaseTest, EveryCatalogueProductIsGrantedOnceInANewGame) {
+  UseSavegame("version_164.json");
+  Play("ready\nwait 2");
+  const double before = SuperCash();
+  for (const IapProduct& product : GameLevel().Resolve<IIapData>().GetIapProducts()) {
+    Store().PurchaseStoreId(product.StoreId);
+  }
+  Wait(2);
+  EXPECT_EQ(SuperCash(), before + 100 + 500 + 1200);
+  auto& doublers = Resolve<IIapSavegamePersistence>();
+  EXPECT_TRUE(doublers.IsDoubleCashOfferBought().Value());
+  EXPECT_TRUE(doublers.IsDoubleIdleOfferBought().Value());
+  const IapSavegame& record = Resolve<IapSavegame>();
+  EXPECT_EQ(record.BoughtPackagesIds, (std::vector<int>{3, 4, 5}));
+  EXPECT_EQ(record.GrantedTransactionIds.size(), 5u);
+  EXPECT_EQ(Unfinished(), 0u);
+  Restart();
+  Play("ready\nwait 3");
+  EXPECT_EQ(SuperCash(), before + 1800);
+}
+
+// A kill is a restart on files as they were at that moment: the savegame of the last save, and the ledger.
+TEST_F(PurchaseTest, AKillAtAnyMomentOfAPurchaseGrantsItOnce) {
+  Play("ready\nwait 2\ntap IapShopButton\nwait 1\ntap \"$4.99\"\nwait 0.5\ntap Confirm\nwait 0.1");
+  EXPECT_EQ(SuperCash(), 20);
+  const std::string savedBefore = Read("savegame.json");
+  const std::string confirmed = Read("store_ledger.json");
+  Wait(2);
+  EXPECT_EQ(SuperCash(), 520);
+  const std::string savedAfter = Read("savegame.json");
+  const std::string finished = Read("store_ledger.json");
+  Restart();
+
+  const struct {
+    const char* Moment;
+    const std::string& Savegame;
+    const std::string& Ledger;
+  } kills[] = {{"confirmed, or granted but not saved", savedBefore, confirmed},
+               {"saved, not finished in the store", savedAfter, confirmed},
+               {"finished", savedAfter, finished}};
+  for (const auto& kill : kills) {
+    SCOPED_TRACE(kill.Moment);
+    Write("savegame.json", kill.Savegame);
+    files::Remove(dataFolder_.File("savegame_bkp.json"));
+    Write("store_ledger.json", kill.Ledger);
+    Play("ready\nwait 3");
+    EXPECT_EQ(SuperCash(), 520);
+    EXPECT_EQ(Unfinished(), 0u);
+    Restart();
+    Play("ready\nwait 3");
+    EXPECT_EQ(SuperCash(), 520);
+    Restart();
+  }
+}
+
+TEST_F(PurchaseTest, ADamagedLedgerIsSetAsideAndTheStoreStartsAnew) {
+  Write("store_ledger.json", "{\"Transactions\": [tru");
+  Play("ready\nwait 2\ntap IapShopButton\nwait 1\ntap \"$0.99\"\nwait 0.5\ntap Confirm\nwait 2");
+  EXPECT_EQ(SuperCash(), 120);
+  EXPECT_TRUE(files::Exists(dataFolder_.File("store_ledger.json.damaged-1")));
+  EXPECT_EQ(Store().Ledger().Transactions.size(), 1u);
+}
+
+// A purchase that the game level cannot grant (here: no offer has its store id) is reported as failed and delivered
+// again after the next game build.
+TEST_F(PurchaseTest, WhatCannotBeGrantedStaysUnfinished) {
+  Play("ready\nwait 2");
+  std::vector<StorePurchaseFailure> failures;
+  GlobalBus().OnEvent<IapPurchaseFailed>().Subscribe(GameLevel().Resolve<IDisposer>(), [&](const IapPurchaseFailed& f) {
+    failures.push_back(f.PurchaseFailureReason);
+  });
+  Store().PurchaseStoreId("lodeworks.unknown");
+  Wait(2);
+  EXPECT_EQ(failures, std::vector{StorePurchaseFailure::Unknown});
+  EXPECT_EQ(SuperCash(), 20);
+  EXPECT_EQ(Unfinished(), 1u);
+  EXPECT_TRUE(Resolve<IapSavegame>().GrantedTransactionIds.empty());
+}
+
+}  // namespace
+}  // namespace lw
