@@ -17,8 +17,7 @@
 namespace lw {
 
 InstantCashShopItemController::InstantCashShopItemController(ShopItemView& tile, InstantCashShopItemModel& entry,
-                                                             ConfirmType mode, IHudIconProxy& hudIcons,
-                                                             CashType cashType,
+                                                             ConfirmType mode, CashType cashType,
                                                              IConsumableNotificationPersistence* inventoryMarkers,
                                                              IDisposer& disposer) {
   const IInstantCashConsumable& instantCash = entry.InstantCash();
@@ -36,9 +35,9 @@ InstantCashShopItemController::InstantCashShopItemController(ShopItemView& tile,
       tile.Notification.SetActive(inventoryMarkers->Contains(entry.Id()));
     });
   }
-  const Sprite coin = hudIcons.GetContinentSpecificHudIconSprite(cashType);
+  const std::string coin = InLineStringSpriteService::GetCashSymbolIcon(cashType);
   instantCash.MoneyToGetByInstantCash().Subscribe(disposer, [&tile, coin](double money) {
-    tile.SetValueInfo(coin, "+" + NumberFormatter::MinifyFormat(money));
+    tile.SetValueInfo("+" + coin + NumberFormatter::MinifyFormat(money));
   });
 
   tile.BuyButton.OnClick().Subscribe(disposer, [&tile, &entry, mode, inventoryMarkers] {
@@ -55,13 +54,12 @@ InstantCashShopItemController::InstantCashShopItemController(ShopItemView& tile,
 }
 
 ItemShopTileFactory::ItemShopTileFactory(IConsumableItemModelPool& items, IViewPool<ShopItemView>& tiles,
-                                         IConsumableSpriteService& sprites, IHudIconProxy& hudIcons,
+                                         IConsumableSpriteService& sprites,
                                          IConsumableNotificationPersistence& markers, const InventoryConfig& config,
                                          CashType cashType)
     : items_(items),
       tiles_(tiles),
       sprites_(sprites),
-      hudIcons_(hudIcons),
       markers_(markers),
       config_(config),
       cashType_(cashType) {}
@@ -78,7 +76,7 @@ void ItemShopTileFactory::CreateInstantCashItemPackages(Node& parent, IDisposer&
   for (InstantCashShopItemModel* entry : entries) {
     ShopItemView& tile = SpawnTile(*entry, parent, disposer);
     tile.SetColors(ParseConfigColor(config_.InstantCashPrimaryColor), ParseConfigColor(config_.InstantCashSecondaryColor));
-    Make<InstantCashShopItemController>(disposer, tile, *entry, ConfirmType::Buy, hudIcons_, cashType_, nullptr,
+    Make<InstantCashShopItemController>(disposer, tile, *entry, ConfirmType::Buy, cashType_, nullptr,
                                         disposer);
   }
 }
@@ -86,7 +84,7 @@ void ItemShopTileFactory::CreateInstantCashItemPackages(Node& parent, IDisposer&
 ShopItemView& ItemShopTileFactory::CreateInventoryTile(InstantCashShopItemModel& entry, Node& parent,
                                                        IDisposer& disposer) {
   ShopItemView& tile = SpawnTile(entry, parent, disposer);
-  Make<InstantCashShopItemController>(disposer, tile, entry, ConfirmType::Use, hudIcons_, cashType_, &markers_,
+  Make<InstantCashShopItemController>(disposer, tile, entry, ConfirmType::Use, cashType_, &markers_,
                                       disposer);
   return tile;
 }

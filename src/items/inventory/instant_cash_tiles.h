@@ -9,7 +9,6 @@
 
 namespace lw {
 
-class IHudIconProxy;
 class InstantCashShopItemModel;
 class ShopItemView;
 struct InventoryConfig;
@@ -18,8 +17,7 @@ struct InventoryConfig;
 // "2 left" and asks whether to use one.
 class InstantCashShopItemController {
  public:
-  InstantCashShopItemController(ShopItemView& tile, InstantCashShopItemModel& entry, ConfirmType mode,
-                                IHudIconProxy& hudIcons, CashType cashType,
+  InstantCashShopItemController(ShopItemView& tile, InstantCashShopItemModel& entry, ConfirmType mode, CashType cashType,
                                 IConsumableNotificationPersistence* inventoryMarkers, IDisposer& disposer);
 };
 
@@ -27,7 +25,7 @@ class InstantCashShopItemController {
 class ItemShopTileFactory final : public Implements<IItemShopTileFactory> {
  public:
   LW_INJECT(ItemShopTileFactory(IConsumableItemModelPool& items, IViewPool<ShopItemView>& tiles,
-                                IConsumableSpriteService& sprites, IHudIconProxy& hudIcons,
+                                IConsumableSpriteService& sprites,
                                 IConsumableNotificationPersistence& markers, const InventoryConfig& config,
                                 CashType cashType));
 
@@ -41,7 +39,6 @@ class ItemShopTileFactory final : public Implements<IItemShopTileFactory> {
   const IConsumableItemModelPool& items_;
   IViewPool<ShopItemView>& tiles_;
   const IConsumableSpriteService& sprites_;
-  IHudIconProxy& hudIcons_;
   IConsumableNotificationPersistence& markers_;
   const InventoryConfig& config_;
   CashType cashType_;

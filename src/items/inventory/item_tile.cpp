@@ -7,8 +7,7 @@ void ShopItemView::SetOwnedAmount(std::string text) {
   owned_.SetActive(true);
 }
 
-void ShopItemView::SetValueInfo(Sprite icon, std::string text) {
-  Child<Image>("ValueInfoIcon").SetSprite(icon);
+void ShopItemView::SetValueInfo(std::string text) {
   Child<Label>("ValueInfoText").SetText(std::move(text));
   valueInfo_.SetActive(true);
 }

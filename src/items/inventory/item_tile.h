@@ -23,7 +23,8 @@ class ShopItemView final : public View, public IPooledView {
   Node& TutorialArrow = Child("TutorialArrow");
 
   void SetOwnedAmount(std::string text);
-  void SetValueInfo(Sprite icon, std::string text);
+  // What the item brings, with its icon's tag in the text.
+  void SetValueInfo(std::string text);
   void SetColors(Color primary, Color secondary);
   void ResetView() override;
 
