@@ -7,6 +7,7 @@
 #include "devtools/diagnostics/fps_display.h"
 #include "devtools/diagnostics/system_info.h"
 #include "devtools/diagnostics/testing_tools.h"
+#include "devtools/options/consumables_options.h"
 #include "devtools/options/ads_options.h"
 #include "devtools/options/application_options.h"
 #include "devtools/options/game_options.h"
@@ -56,6 +57,7 @@ void RegisterOptionContainers(Container& project) {
   Register<DebugOptionsBarrierContainer>(project, "Barrier").Sorted(30);
   Register<DebugOptionsAbTestContainer>(project, "AbTests").Sorted(32);
   Register<DebugOptionsCashContainer>(project, "Cash").Sorted(40);
+  Register<DebugOptionsConsumablesContainer>(project, "Consumables").Sorted(50);
   Register<DebugOptionsCrashReportingContainer>(project, "CrashReportingLogging").Sorted(75);
   Register<DebugOptionsManagerContainer>(project, "Managers").Sorted(130);
   Register<DebugOptionsPlayWithFriendsContainer>(project, "PlayWithFriends").Sorted(150);
