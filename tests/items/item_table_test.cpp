@@ -1,5 +1,5 @@
-#include "items/consumable_notifications.h"
 #include "items/item_table.h"
+#include "items/consumable_notifications.h"
 
 #include <gtest/gtest.h>
 
@@ -19,9 +19,10 @@ ItemShopImporter Items(const std::string& rows) {
   return ItemShopImporter(Table("Items.csv", Columns + rows));
 }
 
-const std::string Rows = "1,1,20,1800,2,0,false,true,false,0,0,0\n"
-                         "100,2,40,0,0,3600,true,false,false,0,0,0\n"
-                         "3001,3,0,0,0,0,false,true,false,100,0,0\n";
+const std::string Rows =
+    "1,1,20,1800,2,0,false,true,false,0,0,0\n"
+    "100,2,40,0,0,3600,true,false,false,0,0,0\n"
+    "3001,3,0,0,0,0,false,true,false,100,0,0\n";
 
 TEST(ItemTable, ReadsItsRowsAndRefusesWhatItCannotExplain) {
   const ItemShopImporter items = Items(Rows);
@@ -33,8 +34,9 @@ TEST(ItemTable, ReadsItsRowsAndRefusesWhatItCannotExplain) {
   EXPECT_FALSE(items.Contains(-2));
   EXPECT_THROW(items.GetConsumableType(7), ContentError);
 
-  for (const std::string& bad : std::vector<std::string>{Rows + "1,1,20,1800,2,0,false,true,false,0,0,0\n",  // a second row of item 1
-                                "5,99,0,0,0,0,false,false,false,0,0,0\n",          // no such kind
+  for (const std::string& bad :
+       std::vector<std::string>{Rows + "1,1,20,1800,2,0,false,true,false,0,0,0\n",  // a second row of item 1
+                                "5,99,0,0,0,0,false,false,false,0,0,0\n",           // no such kind
                                 "6,1,10,1800,1,0,false,false,false,0,0,0\n"}) {     // a boost that adds nothing
     EXPECT_THROW(Items(bad), ContentError) << bad;
   }

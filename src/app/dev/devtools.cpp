@@ -7,9 +7,9 @@
 #include "devtools/diagnostics/fps_display.h"
 #include "devtools/diagnostics/system_info.h"
 #include "devtools/diagnostics/testing_tools.h"
-#include "devtools/options/consumables_options.h"
 #include "devtools/options/ads_options.h"
 #include "devtools/options/application_options.h"
+#include "devtools/options/consumables_options.h"
 #include "devtools/options/game_options.h"
 #include "devtools/options/testing_options.h"
 #include "devtools/savegame_cheat_panel.h"
@@ -37,7 +37,8 @@ class StandInStoreOptions final : public AbstractDebugOptionsContainer {
  public:
   LW_INJECT(StandInStoreOptions(StandInStore& store)) : AbstractDebugOptionsContainer("Store") {
     AddValue<StandInStoreMode>(
-        "StandInStoreMode", [&store] { return store.Mode(); }, [&store](StandInStoreMode mode) { store.SetMode(mode); });
+        "StandInStoreMode", [&store] { return store.Mode(); },
+        [&store](StandInStoreMode mode) { store.SetMode(mode); });
     AddAction("ReleaseDeferredPurchases", [&store] { store.ReleaseDeferredPurchases(); });
     AddValue<std::string>(
         "PurchaseStoreId", [] { return std::string(); },

@@ -29,8 +29,7 @@ DebugOptionsConsumablesContainer::DebugOptionsConsumablesContainer() : AbstractD
   AddAction("GiveMe10OfAllConsumables", [] {
     ForEachItem([](IConsumable& item) {
       const ConsumableType type = item.Type();
-      if (type == ConsumableType::Boost || type == ConsumableType::InstantCash ||
-          type == ConsumableType::MysteryReward)
+      if (type == ConsumableType::Boost || type == ConsumableType::InstantCash || type == ConsumableType::MysteryReward)
         item.StoredAmount().Set(item.StoredAmount().Value() + 10);
     });
   });

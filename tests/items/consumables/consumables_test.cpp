@@ -55,7 +55,7 @@ TEST_F(ConsumablesTest, ABoostFromTheInventoryStartsInEveryMineAndAMarkerComesOn
 }
 
 TEST_F(ConsumablesTest, APurchaseWithSuperCashTakesNoMoreThanTheBalanceHoldsAndGrantsOnlyWhatWasPaid) {
-  IConsumableItem& boost = Entry(1);       // 20 super cash
+  IConsumableItem& boost = Entry(1);          // 20 super cash
   IConsumableItem& instantCash = Entry(101);  // 140 super cash
   const CashBalance cash = Resolve<ICashModel>().ActiveCash();
   const double cashBefore = cash.Value();
@@ -98,7 +98,8 @@ TEST_F(ConsumablesTest, TheItemsKnowTheirKindsNamesAndLines) {
   EXPECT_EQ(merged[0].Amount, 3);
   EXPECT_EQ(merged[0].Context->At("BoostId"), "1");
 
-  const auto packages = Resolve<IConsumableItemModelPool>().GetConsumablePackages(OrderedMap<int, int>{{5, 3}, {3001, 1}});
+  const auto packages =
+      Resolve<IConsumableItemModelPool>().GetConsumablePackages(OrderedMap<int, int>{{5, 3}, {3001, 1}});
   ASSERT_EQ(packages.size(), 2u);
   EXPECT_EQ(packages[0].Amount, 3);
   EXPECT_EQ(packages[1].Consumable->Type(), ConsumableType::SuperCash);

@@ -78,11 +78,11 @@ TEST_F(InventoryTest, WithoutTheStoreOnlyABannerShowsAndTheAnswerWaits) {
 TEST_F(InventoryTest, UsingBoostsTakesAtMostTheStoredOnesAndTellsTheInventoryFirst) {
   const Recorder<std::string> events(
       Merge(GlobalBus().OnEvent<UpdateItemShopEvent>().Select([] { return std::string("update"); }),
-                  GlobalBus().OnEvent<BoostShopItemUsedEvent>().Select([](const BoostShopItemUsedEvent& used) {
-                    return "used " + std::to_string(used.Amount);
-                  })));
-  Play("tap ItemShopPlace/Button\nwait 1\ntap \"Use\"\nwait 1\ntap Increase\ntap Increase\ntap Increase\nwait 0.5\n"
-       "see \"2/2\"\ntap UseButton\nwait 1");
+            GlobalBus().OnEvent<BoostShopItemUsedEvent>().Select(
+                [](const BoostShopItemUsedEvent& used) { return "used " + std::to_string(used.Amount); })));
+  Play(
+      "tap ItemShopPlace/Button\nwait 1\ntap \"Use\"\nwait 1\ntap Increase\ntap Increase\ntap Increase\nwait 0.5\n"
+      "see \"2/2\"\ntap UseButton\nwait 1");
   EXPECT_EQ(events.Values, (std::vector<std::string>{"update", "used 2"}));
   EXPECT_EQ(Resolve<IConsumableItemModelPool>().GetConsumableItem(1)->Consumable().StoredAmount().Value(), 0);
 }
