@@ -63,9 +63,8 @@ void MigrateFromVersion001::Migrate(Json& document, int savegameVersion, int max
 
 void MigrateFromVersion034::Migrate(Json& document, int savegameVersion, int maxVersion) const {
   using namespace migration;
-  RunSteps({Steps35To59(), Steps60To84(), Steps85To110(), Steps111To135(), Steps136To163(), Steps164To188()},
-           document, savegameVersion,
-           maxVersion, LogFailedStep);
+  RunSteps({Steps35To59(), Steps60To84(), Steps85To110(), Steps111To135(), Steps136To163(), Steps164To188()}, document,
+           savegameVersion, maxVersion, LogFailedStep);
 }
 
 void MigrateToCurrentVersion(const All<IMigrator>& migrators, Json& document, int savegameVersion) {
