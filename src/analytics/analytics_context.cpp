@@ -1,5 +1,7 @@
 #include "analytics/analytics_context.h"
 
+#include "utility/formatting/number_formatter.h"
+
 namespace lw::AnalyticsContextGenerator {
 namespace {
 
@@ -19,6 +21,19 @@ AnalyticsContext::Entry Entry(Key key, NamedEnum auto value) {
 
 AnalyticsContext AdWatched(RewardedVideoType type) {
   return {Entry(Key::ReasonForAd, type)};
+}
+
+AnalyticsContext Boost(int id, const std::string& buffType, double factor, std::int64_t activeSeconds) {
+  return {Entry(Key::BoostId, id), Entry(Key::BoostFactor, NumberFormatter::ToInvariantCultureString(factor)),
+          Entry(Key::BoostType, buffType), Entry(Key::ActiveTimeSeconds, std::to_string(activeSeconds))};
+}
+
+AnalyticsContext GenericId(int id) {
+  return {Entry(Key::Id, id)};
+}
+
+AnalyticsContext InstantCash(int id, std::int64_t productionSeconds) {
+  return {Entry(Key::InstantCashId, id), Entry(Key::ProductionTimeSeconds, std::to_string(productionSeconds))};
 }
 
 AnalyticsContext Iap(int iapId, const std::string& storeId, const std::string& transactionId) {

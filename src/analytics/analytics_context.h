@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "domain/ad_types.h"
@@ -33,6 +34,10 @@ using AnalyticsContext = OrderedMap<std::string, std::string>;
 namespace AnalyticsContextGenerator {
 
 AnalyticsContext AdWatched(RewardedVideoType type);
+// An item boost, with the name of its kind of combination ("Additive"); an item by its id alone.
+AnalyticsContext Boost(int id, const std::string& buffType, double factor, std::int64_t activeSeconds);
+AnalyticsContext GenericId(int id);
+AnalyticsContext InstantCash(int id, std::int64_t productionSeconds);
 AnalyticsContext Gems(GemType gemType);
 // A purchase with money: the product's table id, its store id and the store's transaction.
 AnalyticsContext Iap(int iapId, const std::string& storeId, const std::string& transactionId);

@@ -30,7 +30,7 @@ void Monkey::Play(int steps) {
 void Monkey::Act() {
   const int percent = random_.Range(0, 100);
   const Vec2 point = percent < 60 ? AnyButton() : AnyPoint();
-  if (PressWouldReach(point, "ConfirmQuit")) {
+  if (IsOffLimits(point)) {
     player_.GoBack();
   } else if (percent < 4) {
     player_.Hold(point, random_.Range(0.3, 2.0));
@@ -67,10 +67,16 @@ void Monkey::FindWayBack() {
     if (tries == MostTries) throw PlaytestFailure("this screen cannot be left");
     const bool tapsAButton = tries >= TriesWithBackKeyAlone && tries % 4 == 0;
     const Vec2 point = tapsAButton ? AnyButton() : Vec2{};
-    tapsAButton && !PressWouldReach(point, "ConfirmQuit") ? player_.Tap(point) : player_.GoBack();
+    tapsAButton && !IsOffLimits(point) ? player_.Tap(point) : player_.GoBack();
     Dawdle(0.6);
     Check();
   }
+}
+
+// Quitting, and the developer console: its options reach past what a player can do, and some of them are refused
+// on purpose, with the log line that a refusal brings.
+bool Monkey::IsOffLimits(Vec2 point) {
+  return PressWouldReach(point, "ConfirmQuit") || PressWouldReach(point, "OpenConsole");
 }
 
 void Monkey::Check() {

@@ -10,7 +10,7 @@ namespace lw {
 class IPlayedGame;
 class Player;
 
-// Plays by chance, but never confirms quitting.
+// Plays by chance, but never confirms quitting nor opens the developer console.
 class Monkey {
  public:
   Monkey(IPlayedGame& game, Player& player, std::uint64_t seed) : game_(game), player_(player), random_(~seed) {}
@@ -24,6 +24,7 @@ class Monkey {
   void Dawdle(double seconds);
   void FindWayBack();
   void Check();
+  static bool IsOffLimits(Vec2 point);
 
   Vec2 AnyPoint();
   Vec2 AnyButton();

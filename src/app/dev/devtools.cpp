@@ -13,6 +13,7 @@
 #include "devtools/options/ads_options.h"
 #include "devtools/options/application_options.h"
 #include "devtools/options/asset_bundle_options.h"
+#include "devtools/options/consumables_options.h"
 #include "devtools/options/game_options.h"
 #include "devtools/options/testing_options.h"
 #include "devtools/savegame_cheat_panel.h"
@@ -87,6 +88,7 @@ void RegisterOptionContainers(Container& project) {
   Register<DebugOptionsBarrierContainer>(project, "Barrier").Sorted(30);
   Register<DebugOptionsAbTestContainer>(project, "AbTests").Sorted(32);
   Register<DebugOptionsCashContainer>(project, "Cash").Sorted(40);
+  Register<DebugOptionsConsumablesContainer>(project, "Consumables").Sorted(50);
   Register<DebugOptionsCrashReportingContainer>(project, "CrashReportingLogging").Sorted(75);
   Register<DebugOptionsItemTicketsContainer>(project, "ItemTickets").Sorted(110);
   Register<DebugOptionsManagerContainer>(project, "Managers").Sorted(130);

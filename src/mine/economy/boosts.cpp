@@ -8,8 +8,8 @@
 #include "engine/reactive/timers.h"
 #include "framework/events/dispatcher.h"
 #include "framework/events/event_bus.h"
-#include "savegame/model/offer_records.h"
 #include "savegame/model/savegame.h"
+#include "shop/shop_interfaces.h"
 
 namespace lw {
 namespace {
@@ -35,9 +35,13 @@ std::shared_ptr<BuffSavegame> BoostFactory::CreateItemBuffSavegame(std::int64_t 
 }
 
 ProductionIncreaseBoostManager::ProductionIncreaseBoostManager(std::shared_ptr<MineSavegame> mine,
-                                                               const IapSavegame& purchases, IEventBus& bus)
-    : mine_(std::move(mine)), purchases_(purchases), bus_(bus) {
+                                                               const IIapSavegamePersistence& doublers, IEventBus& bus,
+                                                               IDisposer& owner)
+    : mine_(std::move(mine)), doublers_(doublers), bus_(bus) {
   Synchronize();
+  MergeAsUnit(doublers.IsDoubleCashOfferBought().SkipLatestValueOnSubscribe(),
+              doublers.IsDoubleIdleOfferBought().SkipLatestValueOnSubscribe())
+      .Subscribe(owner, [this] { Synchronize(); });
 }
 
 void ProductionIncreaseBoostManager::AddBoost(std::shared_ptr<BuffSavegame> boost) {
@@ -111,8 +115,8 @@ std::vector<BoostGroup> ProductionIncreaseBoostManager::AdvanceRecords(DateTime 
 }
 
 void ProductionIncreaseBoostManager::UpdateFactors(const BoostFactors& factors) {
-  const double permanent = purchases_.DoubleCashOfferBought() ? DoublerFactor : 0;
-  const double permanentIdle = purchases_.DoubleIdleOfferBought() ? DoublerFactor : 0;
+  const double permanent = doublers_.IsDoubleCashOfferBought().Value() ? DoublerFactor : 0;
+  const double permanentIdle = doublers_.IsDoubleIdleOfferBought().Value() ? DoublerFactor : 0;
   const double sum = factors.Sum + permanent;
 
   permanentFactor_.Set(permanent);
@@ -138,9 +142,16 @@ void ProductionIncreaseBoostManager::UpdateTimesLeft(const BoostTimeline& timeli
 }
 
 ProductionIncreaseBoostManagerPool::ProductionIncreaseBoostManagerPool(Savegame& savegame, MineSavegame& selectedMine,
-                                                                       IMineIdentifierData& mines, IEventBus& bus,
-                                                                       IDispatcher& dispatcher, IDisposer& disposer)
-    : savegame_(savegame), selectedMineId_(selectedMine.MineNumber), mines_(mines), bus_(bus) {
+                                                                       IMineIdentifierData& mines,
+                                                                       IIapSavegamePersistence& doublers,
+                                                                       IEventBus& bus, IDispatcher& dispatcher,
+                                                                       IDisposer& disposer)
+    : savegame_(savegame),
+      selectedMineId_(selectedMine.MineNumber),
+      mines_(mines),
+      doublers_(doublers),
+      bus_(bus),
+      disposer_(disposer) {
   MergeAsUnit(Interval(1, TimeBase::Unscaled), dispatcher.OnApplicationPauseLeave()).Subscribe(disposer, [this] {
     for (ProductionIncreaseBoostManager* manager : GetAllBoostManagers()) manager->Synchronize();
   });
@@ -156,7 +167,7 @@ ProductionIncreaseBoostManager& ProductionIncreaseBoostManagerPool::GetBoostMana
   auto mine = FindRecord(savegame_.Mines, &MineSavegame::MineNumber, mineId);
   if (!mine) throw KeyNotFoundError("The player has no mine " + std::to_string(mineId));
   return *managers_.Set(mineId,
-                        std::make_unique<ProductionIncreaseBoostManager>(std::move(mine), *savegame_.Iaps, bus_));
+                        std::make_unique<ProductionIncreaseBoostManager>(std::move(mine), doublers_, bus_, disposer_));
 }
 
 std::vector<ProductionIncreaseBoostManager*> ProductionIncreaseBoostManagerPool::GetAllBoostManagers() {

@@ -15,8 +15,8 @@ namespace lw {
 
 class IDispatcher;
 class IEventBus;
+class IIapSavegamePersistence;
 class IMineIdentifierData;
-struct IapSavegame;
 struct Savegame;
 
 // A boost is its record. These make new ones, for AddBoost.
@@ -63,7 +63,9 @@ class ICurrentProductionBoostProvider {
 
 class ProductionIncreaseBoostManager final : public ICurrentProductionBoostProvider {
  public:
-  ProductionIncreaseBoostManager(std::shared_ptr<MineSavegame> mine, const IapSavegame& purchases, IEventBus& bus);
+  // The doublers count from the moment that they are bought or refunded.
+  ProductionIncreaseBoostManager(std::shared_ptr<MineSavegame> mine, const IIapSavegamePersistence& doublers,
+                                 IEventBus& bus, IDisposer& owner);
 
   void AddBoost(std::shared_ptr<BuffSavegame> boost) override;
 
@@ -96,7 +98,7 @@ class ProductionIncreaseBoostManager final : public ICurrentProductionBoostProvi
   void UpdateTimesLeft(const BoostTimeline& timeline, DateTime now);
 
   std::shared_ptr<MineSavegame> mine_;
-  const IapSavegame& purchases_;
+  const IIapSavegamePersistence& doublers_;
   IEventBus& bus_;
 
   ReactiveProperty<double> increaseFactor_;
@@ -126,8 +128,8 @@ class IProductionIncreaseBoostManagerPool {
 class ProductionIncreaseBoostManagerPool final : public Implements<IProductionIncreaseBoostManagerPool> {
  public:
   LW_INJECT(ProductionIncreaseBoostManagerPool(Savegame& savegame, MineSavegame& selectedMine,
-                                               IMineIdentifierData& mines, IEventBus& bus, IDispatcher& dispatcher,
-                                               IDisposer& disposer));
+                                               IMineIdentifierData& mines, IIapSavegamePersistence& doublers,
+                                               IEventBus& bus, IDispatcher& dispatcher, IDisposer& disposer));
 
   ProductionIncreaseBoostManager& GetBoostManager(int mineId) override;
   ProductionIncreaseBoostManager& GetBoostManagerForSelectedMine() override { return GetBoostManager(selectedMineId_); }
@@ -138,7 +140,9 @@ class ProductionIncreaseBoostManagerPool final : public Implements<IProductionIn
   Savegame& savegame_;
   int selectedMineId_;
   const IMineIdentifierData& mines_;
+  const IIapSavegamePersistence& doublers_;
   IEventBus& bus_;
+  IDisposer& disposer_;
   OrderedMap<int, std::unique_ptr<ProductionIncreaseBoostManager>> managers_;
 };
 

@@ -1,6 +1,7 @@
 #include "savegame/model/records.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace lw {
 namespace {
@@ -78,11 +79,12 @@ OrderedMap<int, int> RemoteOfferSavegame::GetConsumables() const {
   return amounts;
 }
 
+// Either sign of an offer's id stands for it.
 bool IapSavegame::DoubleCashOfferBought() const {
-  return std::ranges::count(BoughtOfferIds, DoubleCashOfferId) > 0;
+  return std::ranges::any_of(BoughtOfferIds, [](int id) { return std::abs(id) == DoubleCashOfferId; });
 }
 bool IapSavegame::DoubleIdleOfferBought() const {
-  return std::ranges::count(BoughtOfferIds, DoubleIdleOfferId) > 0;
+  return std::ranges::any_of(BoughtOfferIds, [](int id) { return std::abs(id) == DoubleIdleOfferId; });
 }
 
 void EventSavegame::SetSchedule(DateTime start, DateTime end) {

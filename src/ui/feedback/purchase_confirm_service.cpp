@@ -2,8 +2,10 @@
 
 #include "analytics/purchase_interaction.h"
 #include "framework/events/ui_events.h"
+#include "items/items_events.h"
 #include "items/super_cash.h"
 #include "localization/script_localization.h"
+#include "mine/economy/economy_interfaces.h"
 #include "utility/formatting/number_formatter.h"
 #include "utility/text/inline_sprites.h"
 #include "utility/text/text_helpers.h"
@@ -29,15 +31,17 @@ ConfirmPopupVto GenericPurchaseConfirmPopupVto(std::string confirmBuyText, Sprit
 Promise<ConfirmationPopupResult> PurchaseConfirmPopupService::ConfirmUnlockMineshaftWithSuperCash(
     double superCashCost) {
   const std::string text = ScriptLocalization::ConfirmShaftUnlock(UnbrokenPrice(superCashCost, true));
-  return OpenWithTracking(SuperCashInteractionType::MineshaftUnlock,
-                          GenericPurchaseConfirmPopupVto(text, Sprite::Named(config_.MineshaftSprite)), superCashCost);
+  return OpenWithTracking(
+      InteractionPointDataGenerator::SuperCashFeatureInteractionData(SuperCashInteractionType::MineshaftUnlock),
+      GenericPurchaseConfirmPopupVto(text, Sprite::Named(config_.MineshaftSprite)), superCashCost);
 }
 
 Promise<ConfirmationPopupResult> PurchaseConfirmPopupService::ConfirmRegionUnlockWithSuperCash(double superCashCost) {
   const std::string text = ScriptLocalization::RemoveThisBarrierInstantlyFor(
       UnbrokenPrice(superCashCost, false), InLineStringSpriteService::GetSuperCashIconInlineString());
-  return OpenWithTracking(SuperCashInteractionType::RegionUnlock,
-                          GenericPurchaseConfirmPopupVto(text, Sprite::Named(config_.BarrierSprite)), superCashCost);
+  return OpenWithTracking(
+      InteractionPointDataGenerator::SuperCashFeatureInteractionData(SuperCashInteractionType::RegionUnlock),
+      GenericPurchaseConfirmPopupVto(text, Sprite::Named(config_.BarrierSprite)), superCashCost);
 }
 
 Promise<ConfirmationPopupResult> PurchaseConfirmPopupService::ConfirmTripleIdleCash(double superCashCost,
@@ -49,10 +53,32 @@ Promise<ConfirmationPopupResult> PurchaseConfirmPopupService::ConfirmTripleIdleC
   });
 }
 
-Promise<ConfirmationPopupResult> PurchaseConfirmPopupService::OpenWithTracking(SuperCashInteractionType type,
+Promise<ConfirmationPopupResult> PurchaseConfirmPopupService::ConfirmConsumablePurchaseWithSuperCash(
+    IConsumableItem& item, std::optional<CashType> cashType) {
+  const double cost = item.Costs();
+  ConfirmPopupVto question =
+      GenericPurchaseConfirmPopupVto(ScriptLocalization::Get("BuyForX", UnbrokenPrice(cost, true)),
+                                     Sprite::Named(sprites_.GetConsumableSprite(item.Id())));
+  if (item.Consumable().Type() == ConsumableType::InstantCash) {
+    if (!cashType) throw NullReferenceError("No Cash Type provided for Instant Cash consumable");
+    question.ItemPreview = hudIcons_.GetContinentSpecificHudIconSprite(*cashType);
+  }
+  question.Description = item.Consumable().Description();
+  AnalyticsContext about =
+      InteractionPointDataGenerator::SuperCashFeatureInteractionData(SuperCashInteractionType::ConsumablePurchase);
+  about.Set("ConsumableName", item.Consumable().Name());
+  // A player who lacks the super cash and buys none was never asked, and nothing is reported.
+  return EnsureSuperCash(cost).ThenContinueWith(
+      disposer_, [this, about, question, cost](bool enough) mutable -> Promise<ConfirmationPopupResult> {
+        if (!enough) return Promise<ConfirmationPopupResult>::Resolved(ConfirmationPopupResult::Dismissed);
+        return OpenWithTracking(std::move(about), std::move(question), cost);
+      });
+}
+
+Promise<ConfirmationPopupResult> PurchaseConfirmPopupService::OpenWithTracking(AnalyticsContext about,
                                                                                ConfirmPopupVto question, double cost) {
   using namespace InteractionPointDataGenerator;
-  funnel_.Record(InteractionMidPoint::BuyConfirmationPopupOpen, SuperCashFeatureInteractionData(type));
+  funnel_.Record(InteractionMidPoint::BuyConfirmationPopupOpen, std::move(about));
   return OpenConfirmationPopup(std::move(question), cost).Then(disposer_, [this, cost](ConfirmationPopupResult result) {
     if (result == ConfirmationPopupResult::Confirmed) {
       funnel_.EndRecording(InteractionExitPoint::Purchase, SuperCashSpentInteractionData(cost));
@@ -66,15 +92,25 @@ Promise<ConfirmationPopupResult> PurchaseConfirmPopupService::OpenConfirmationPo
                                                                                     double cost) {
   const PromiseFacade<ConfirmationPopupResult> answer;
   popups_.Create(answer, std::move(question));
-  return answer.ThenSelect(
+  return answer.ThenContinueWith(
       disposer_, [this, cost](ConfirmationPopupResult result) { return TestForEnoughSuperCash(result, cost); });
 }
 
-ConfirmationPopupResult PurchaseConfirmPopupService::TestForEnoughSuperCash(ConfirmationPopupResult result,
-                                                                            double cost) const {
-  if (result == ConfirmationPopupResult::Dismissed || superCash_.SuperCash().Value() >= cost) return result;
-  bus_.Publish(OpenTextBannerEvent{ScriptLocalization::NotEnoughSuperCash()});
-  return ConfirmationPopupResult::Dismissed;
+Promise<ConfirmationPopupResult> PurchaseConfirmPopupService::TestForEnoughSuperCash(ConfirmationPopupResult result,
+                                                                                     double cost) {
+  if (result == ConfirmationPopupResult::Dismissed) return Promise<ConfirmationPopupResult>::Resolved(result);
+  return EnsureSuperCash(cost).ThenSelect(disposer_, [](bool enough) {
+    return enough ? ConfirmationPopupResult::Confirmed : ConfirmationPopupResult::Dismissed;
+  });
+}
+
+Promise<bool> PurchaseConfirmPopupService::EnsureSuperCash(double cost) {
+  if (superCash_.SuperCash().Value() >= cost) return Promise<bool>::Resolved(true);
+  const PromiseFacade<bool> bought;
+  bus_.Publish(OpenNotEnoughSuperCashPanelEvent{.RequiredSuperCash = cost, .Resolver = bought});
+  // The flow settles with true once the balance covers the cost; a later spend elsewhere is caught by the caller's
+  // checked spend.
+  return bought;
 }
 
 }  // namespace lw

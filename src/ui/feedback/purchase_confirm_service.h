@@ -1,11 +1,14 @@
 #pragma once
 
+#include "analytics/analytics_context.h"
 #include "engine/json/fields.h"
 #include "ui/feedback/confirm_popup.h"
 
 namespace lw {
 
+class IConsumableSpriteService;
 class IEventBus;
+class IHudIconProxy;
 class IPurchaseInteractionTrackingService;
 enum class SuperCashInteractionType;
 
@@ -22,24 +25,38 @@ class PurchaseConfirmPopupService final : public Implements<IPurchaseConfirmPopu
  public:
   LW_INJECT(PurchaseConfirmPopupService(IViewContextFactory<GenericConfirmPopupInstaller>& popups,
                                         const ConfirmPopupConfig& config, IPremiumCurrencyProvider& superCash,
-                                        IPurchaseInteractionTrackingService& funnel, IEventBus& bus,
-                                        IDisposer& disposer))
-      : popups_(popups), config_(config), superCash_(superCash), funnel_(funnel), bus_(bus), disposer_(disposer) {}
+                                        IPurchaseInteractionTrackingService& funnel, IConsumableSpriteService& sprites,
+                                        IHudIconProxy& hudIcons, IEventBus& bus, IDisposer& disposer))
+      : popups_(popups),
+        config_(config),
+        superCash_(superCash),
+        funnel_(funnel),
+        sprites_(sprites),
+        hudIcons_(hudIcons),
+        bus_(bus),
+        disposer_(disposer) {}
 
   Promise<ConfirmationPopupResult> ConfirmUnlockMineshaftWithSuperCash(double superCashCost) override;
   Promise<ConfirmationPopupResult> ConfirmRegionUnlockWithSuperCash(double superCashCost) override;
   Promise<ConfirmationPopupResult> ConfirmTripleIdleCash(double superCashCost, Action onTransactionAccepted) override;
+  Promise<ConfirmationPopupResult> ConfirmConsumablePurchaseWithSuperCash(IConsumableItem& item,
+                                                                          std::optional<CashType> cashType) override;
 
  private:
-  Promise<ConfirmationPopupResult> OpenWithTracking(SuperCashInteractionType type, ConfirmPopupVto question,
-                                                    double cost);
+  // The funnel: the popup opened with what it is about, then either paid or closed.
+  Promise<ConfirmationPopupResult> OpenWithTracking(AnalyticsContext about, ConfirmPopupVto question, double cost);
+  // Asks; a "Yes" that the balance does not cover offers super cash, and stands if the player then has enough.
   Promise<ConfirmationPopupResult> OpenConfirmationPopup(ConfirmPopupVto question, double cost);
-  ConfirmationPopupResult TestForEnoughSuperCash(ConfirmationPopupResult result, double cost) const;
+  Promise<ConfirmationPopupResult> TestForEnoughSuperCash(ConfirmationPopupResult result, double cost);
+  // Confirmed at once while the balance covers the cost; otherwise when the player buys enough super cash.
+  Promise<bool> EnsureSuperCash(double cost);
 
   IViewContextFactory<GenericConfirmPopupInstaller>& popups_;
   const ConfirmPopupConfig& config_;
   const IPremiumCurrencyProvider& superCash_;
   IPurchaseInteractionTrackingService& funnel_;
+  const IConsumableSpriteService& sprites_;
+  const IHudIconProxy& hudIcons_;
   IEventBus& bus_;
   IDisposer& disposer_;
 };

@@ -1,15 +1,21 @@
 #pragma once
 
+#include <optional>
+
+#include "domain/cash_type.h"
 #include "engine/core/enum.h"
 #include "utility/promises/promise.h"
 
 namespace lw {
 
+class IConsumableItem;
+
 LW_ENUM(ConfirmationPopupResult, Confirmed = 0, Dismissed = 1);
 
-// Asks the player before super cash is spent. It spends nothing: the caller does, on Confirmed.
-// Every promise settles. It is Confirmed only while the balance covers the cost, and Dismissed however else the popup
-// ends; a player who lacks the super cash is told so.
+// Asks the player before super cash is spent. It spends nothing: the caller does, on Confirmed, through the balance's
+// checked spend. A player who lacks the super cash is offered it first (the not-enough-super-cash flow), and asked only
+// once the balance covers the cost; one who buys none gets Dismissed. The answer is Confirmed only while the balance
+// covers the cost. While the store is not ready the flow shows only a banner, and the promise does not settle.
 class IPurchaseConfirmPopupService {
  public:
   virtual ~IPurchaseConfirmPopupService() = default;
@@ -19,6 +25,9 @@ class IPurchaseConfirmPopupService {
   // The action runs on Confirmed, before the caller's continuations.
   virtual Promise<ConfirmationPopupResult> ConfirmTripleIdleCash(double superCashCost,
                                                                  Action onTransactionAccepted) = 0;
+  // An item at its price. Instant cash shows the coin of `cashType`, which it needs.
+  virtual Promise<ConfirmationPopupResult> ConfirmConsumablePurchaseWithSuperCash(IConsumableItem& item,
+                                                                                  std::optional<CashType> cashType) = 0;
 };
 
 }  // namespace lw

@@ -1,6 +1,7 @@
 #include "utility/text/inline_sprites.h"
 
 #include "engine/core/errors.h"
+#include "utility/logging/logger.h"
 #include "utility/text/format.h"
 
 namespace lw {
@@ -57,6 +58,26 @@ std::string InLineStringSpriteService::GetGemsIcon(GemType gemType) {
 std::string InLineStringSpriteService::GetSkillpointIcon(SkillType skillType) {
   using enum SkillType;
   return IconOf(skillType, "skillType", {{Regular, 30}, {Ice, 29}, {Fire, 31}, {Dawn, 67}, {Dusk, 78}, {Ancient, 79}});
+}
+
+}  // namespace lw
+
+namespace lw {
+
+std::string InLineStringSpriteService::GetConsumableInlineSprite(int consumableId) {
+  struct Range {
+    int First, Last, SpriteId;
+  };
+  static constexpr Range Ranges[] = {{1, 7, 48},       {10, 12, 53},     {201, 201, 53},   {203, 203, 53},
+                                     {20, 23, 52},     {30, 31, 54},     {202, 202, 54},   {204, 204, 54},
+                                     {40, 40, 57},     {90, 91, 57},     {50, 51, 58},     {60, 61, 49},
+                                     {70, 70, 56},     {80, 80, 59},     {100, 106, 42},   {205, 207, 42},
+                                     {1001, 1002, 71}, {1003, 1003, 70}, {2000, 2001, 39}, {2112, 2112, 39}};
+  for (const Range& range : Ranges) {
+    if (consumableId >= range.First && consumableId <= range.Last) return Sprite(range.SpriteId);
+  }
+  QORLogger::Error("Consumable sprite for id {0} doesnt exist in spritesheet", consumableId);
+  return GetSuperCashIconInlineString();
 }
 
 }  // namespace lw

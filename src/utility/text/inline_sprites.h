@@ -34,6 +34,10 @@ class InLineStringSpriteService {
   static std::string GetResourceIcon(MineResource mineResource);
   static std::string GetGemsIcon(GemType gemType);
   static std::string GetSkillpointIcon(SkillType skillType);
+
+  // The icon of a boost, instant cash or mystery item by its id. One that has none logs an Error and gives the super
+  // cash icon.
+  static std::string GetConsumableInlineSprite(int consumableId);
 };
 
 }  // namespace lw

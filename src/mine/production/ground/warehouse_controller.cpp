@@ -1,6 +1,7 @@
 #include "mine/production/ground/warehouse_controller.h"
 
 #include "features/tutorials/tutorial_flags.h"
+#include "items/items_events.h"
 #include "mine/production/ground/ground_events.h"
 #include "mine/production/ground/ground_model.h"
 #include "mine/production/ground/warehouse_model.h"
@@ -22,6 +23,7 @@ GroundWarehouseController::GroundWarehouseController(GroundWarehouseModel& model
   ground.LevelRxReadonly().Subscribe(Disposer(), [&view](int level) { view.SetLevel(level); });
   BindBoosts();
   BindDeliveries();
+  view.BoostButton.OnClick().Subscribe(Disposer(), [] { Publish<OpenItemShopButtonClickedEvent>(); });
 
   CombineUsingOr(arrowRequested_, hiringTutorial.WarehouseManagerHiringTutorialActive())
       .Subscribe(Disposer(), [&view](bool visible) { view.SetManagerTutorialArrowVisible(visible); });

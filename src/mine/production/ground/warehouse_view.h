@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/ui/view.h"
+#include "ui/widgets/vtl_button.h"
 
 namespace lw {
 
@@ -34,6 +35,9 @@ class GroundWarehouseView final : public View {
  public:
   GroundWarehouseView();
   void Inject(const ContinentResourceEntity& continent);
+
+  // The plate of the boosts, which leads to the inventory.
+  VtlButton& BoostButton = Child<VtlButton>("BoostButton");
 
   // The building grows with it.
   void SetLevel(int level);

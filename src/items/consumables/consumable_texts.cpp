@@ -1,0 +1,162 @@
+#include "items/consumables/consumable_texts.h"
+
+#include "engine/core/errors.h"
+#include "items/consumables/consumables.h"
+#include "localization/script_localization.h"
+#include "mine/economy/cash_model.h"
+#include "utility/formatting/number_formatter.h"
+#include "utility/logging/logger.h"
+#include "utility/text/format.h"
+#include "utility/text/inline_sprites.h"
+#include "utility/text/text_helpers.h"
+
+namespace lw::ConsumableTexts {
+namespace {
+
+const IBoostConsumable& AsBoost(const IConsumable& item) {
+  return dynamic_cast<const IBoostConsumable&>(item);
+}
+const IInstantCashConsumable& AsInstantCash(const IConsumable& item) {
+  return dynamic_cast<const IInstantCashConsumable&>(item);
+}
+const ISuperCashConsumable& AsSuperCash(const IConsumable& item) {
+  return dynamic_cast<const ISuperCashConsumable&>(item);
+}
+const SkillPointConsumable& AsSkillPoints(const IConsumable& item) {
+  return dynamic_cast<const SkillPointConsumable&>(item);
+}
+
+std::string Duration(std::int64_t seconds, bool longForm) {
+  const auto value = static_cast<double>(seconds);
+  return longForm ? NumberFormatter::ConvertTimeToLongString(value) : NumberFormatter::ConvertTimeToString(value);
+}
+
+std::string Unsupported(const char* text, ConsumableType type) {
+  QORLogger::Error("{0} is not implemented for consumable of type {1}", text, EnumName(type));
+  return {};
+}
+
+[[noreturn]] void Refuse(const char* what, ConsumableType type) {
+  throw ArgumentOutOfRangeError(Format("{0} for type {1} has not been defined.", what, EnumName(type)));
+}
+
+}  // namespace
+
+std::string GetBoostDuration(const IBoostConsumable& boost, bool longForm) {
+  return Duration(boost.ActiveTimeSeconds(), longForm);
+}
+
+std::string GetInstantCashDuration(const IInstantCashConsumable& instantCash, bool longForm) {
+  return Duration(instantCash.ProductionTimeInSeconds(), longForm);
+}
+
+std::string GetInstantCashDurationDescription(const IInstantCashConsumable& instantCash, bool longForm) {
+  return ScriptLocalization::Get("InstantCashDuration", GetInstantCashDuration(instantCash, longForm));
+}
+
+std::string GetLongInstantCashDescription(const IInstantCashConsumable& instantCash, CashType cashType) {
+  return ScriptLocalization::Get("Instant Cash Item Description", GetInstantCashDuration(instantCash),
+                                 GetLocalizedCashName(cashType));
+}
+
+std::string GetBoostFactor(const IBoostConsumable& boost) {
+  return ScriptLocalization::Get("{0}x Boost",
+                                 NumberFormatter::ToInvariantCultureString(boost.CompleteIncomeIncreaseFactor()));
+}
+
+std::string GetShortSuperCashText(const ISuperCashConsumable& superCash, int count) {
+  return NumberFormatter::MinifySuperCash(superCash.SuperCashAmount() * count, false) + " " +
+         ScriptLocalization::Get("Super Cash");
+}
+
+std::string GetDescription(const IConsumable& item) {
+  switch (item.Type()) {
+    case ConsumableType::Boost:
+      return ScriptLocalization::Get(
+          "GlobalIncreaseBoostDescription", GetBoostDuration(AsBoost(item)),
+          NumberFormatter::ToInvariantCultureString(AsBoost(item).CompleteIncomeIncreaseFactor()));
+    case ConsumableType::InstantCash: return GetInstantCashDurationDescription(AsInstantCash(item), true);
+    case ConsumableType::SuperCash: return GetShortSuperCashText(AsSuperCash(item));
+    case ConsumableType::DoubleCash: return ScriptLocalization::Get("ForeverIncome", 2);
+    case ConsumableType::SkillPoint:
+      return ScriptLocalization::Get(EnumName(static_cast<SkillType>(AsSkillPoints(item).SkillType())) + " Skillpoint");
+    case ConsumableType::NoAds: return ScriptLocalization::Get("NoAdsOfferDescription");
+    case ConsumableType::GemDescription: return ScriptLocalization::Get("Gems");
+    default: return Unsupported("Description", item.Type());
+  }
+}
+
+std::string GetSimpleDescription(const IConsumable& item) {
+  switch (item.Type()) {
+    case ConsumableType::Boost: return GetBoostDuration(AsBoost(item));
+    case ConsumableType::InstantCash: return GetInstantCashDuration(AsInstantCash(item));
+    case ConsumableType::SuperCash: return GetShortSuperCashText(AsSuperCash(item));
+    case ConsumableType::SkillPoint: return ScriptLocalization::Get("{0}x", 0);
+    case ConsumableType::DoubleCash:
+    case ConsumableType::DoubleIdleCash:
+      return InLineStringSpriteService::GetClockIcon() + InLineStringSpriteService::GetInfinityIcon();
+    case ConsumableType::NoAds: return ScriptLocalization::Get("NoAdsOfferDescription");
+    default: return Unsupported("GetSimpleDescription", item.Type());
+  }
+}
+
+std::string GetBoostIncomeFactorDescription(const IConsumable& item) {
+  return InLineStringSpriteService::GetIncomeFactorIcon() + GetDescription(item);
+}
+
+std::string GetGenericRewardPopupDescription(const IConsumable& item, double amount) {
+  switch (item.Type()) {
+    case ConsumableType::Boost: return GetDescription(item);
+    case ConsumableType::InstantCash:
+      return GetInstantCashDuration(AsInstantCash(item)) + " " + ScriptLocalization::Get("Instant Cash Item");
+    case ConsumableType::SuperCash:
+      return NumberFormatter::MinifySuperCash(static_cast<double>(static_cast<std::int64_t>(amount)), false) + " " +
+             ScriptLocalization::Get("Super Cash");
+    case ConsumableType::SkillPoint:
+      return NumberFormatter::ToInvariantCultureString(amount) + "x " + GetDescription(item);
+    default:
+      throw ArgumentOutOfRangeError("Localization for reward of type " + EnumName(item.Type()) +
+                                    " is not supported yet");
+  }
+}
+
+std::string GetInlineSprite(const IConsumable& item) {
+  switch (item.Type()) {
+    case ConsumableType::Boost:
+    case ConsumableType::InstantCash:
+    case ConsumableType::MysteryReward: return InLineStringSpriteService::GetConsumableInlineSprite(item.Id());
+    case ConsumableType::SuperCash: return InLineStringSpriteService::GetSuperCashIconInlineString();
+    case ConsumableType::SkillPoint:
+      return InLineStringSpriteService::GetSkillpointIcon(static_cast<SkillType>(AsSkillPoints(item).SkillType()));
+    default: Refuse("Inline sprite", item.Type());
+  }
+}
+
+std::string GetInlineSprite(const IConsumable& item, int size) {
+  return RichTextStringHelper::ResizeProportional(GetInlineSprite(item), size);
+}
+
+double GetConsumableAmount(const IConsumable& item) {
+  switch (item.Type()) {
+    case ConsumableType::SuperCash: return AsSuperCash(item).SuperCashAmount();
+    case ConsumableType::SkillPoint: return static_cast<double>(AsSkillPoints(item).SkillPointAmount());
+    default: return 1;
+  }
+}
+
+double GetGenericAmount(const IConsumable& item, int count) {
+  switch (item.Type()) {
+    case ConsumableType::Boost: return AsBoost(item).CompleteIncomeIncreaseFactor();
+    case ConsumableType::InstantCash:
+    case ConsumableType::MysteryReward: return count;
+    case ConsumableType::SuperCash: return AsSuperCash(item).SuperCashAmount() * count;
+    case ConsumableType::SkillPoint: return static_cast<double>(AsSkillPoints(item).SkillPointAmount()) * count;
+    default: Refuse("Amount", item.Type());
+  }
+}
+
+double GetConsumableStrength(const IConsumable& item) {
+  return item.Type() == ConsumableType::Boost ? AsBoost(item).CompleteIncomeIncreaseFactor() : -1;
+}
+
+}  // namespace lw::ConsumableTexts

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "domain/cash_type.h"
+#include "items/items_interfaces.h"
+
+namespace lw {
+
+// What the panels, popups and offers say of an item, in the current language at the moment of the call. A kind that
+// a text does not fit logs an Error and gives the empty text; the amounts throw ArgumentOutOfRangeError for it.
+namespace ConsumableTexts {
+
+// Durations: the short form has at most two units, the long one three.
+std::string GetBoostDuration(const IBoostConsumable& boost, bool longForm = false);
+std::string GetInstantCashDuration(const IInstantCashConsumable& instantCash, bool longForm = false);
+// "1h of income".
+std::string GetInstantCashDurationDescription(const IInstantCashConsumable& instantCash, bool longForm = false);
+std::string GetLongInstantCashDescription(const IInstantCashConsumable& instantCash, CashType cashType);
+// "2x Boost"; "100 Super Cash".
+std::string GetBoostFactor(const IBoostConsumable& boost);
+std::string GetShortSuperCashText(const ISuperCashConsumable& superCash, int count = 1);
+
+std::string GetDescription(const IConsumable& item);
+std::string GetSimpleDescription(const IConsumable& item);
+// The income factor icon before the description.
+std::string GetBoostIncomeFactorDescription(const IConsumable& item);
+std::string GetGenericRewardPopupDescription(const IConsumable& item, double amount);
+
+// The tag of the item's icon inside a text, optionally resized (in percent).
+std::string GetInlineSprite(const IConsumable& item);
+std::string GetInlineSprite(const IConsumable& item, int size);
+
+// How much one item stands for in a transaction; and what `count` of them come to as an amount.
+double GetConsumableAmount(const IConsumable& item);
+double GetGenericAmount(const IConsumable& item, int count);
+// A boost's factor, -1 for any other kind.
+double GetConsumableStrength(const IConsumable& item);
+
+}  // namespace ConsumableTexts
+
+}  // namespace lw

@@ -1,0 +1,229 @@
+#include "items/inventory/inventory_panel.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "ads/boost/ad_boost.h"
+#include "ads/boost/ad_boost_events.h"
+#include "analytics/purchase_interaction.h"
+#include "engine/ui/scroll_view.h"
+#include "framework/events/event_bus.h"
+#include "framework/events/ui_events.h"
+#include "items/consumables/item_pool.h"
+#include "items/inventory/active_boosts.h"
+#include "items/inventory/instant_cash_tiles.h"
+#include "items/inventory/inventory_config.h"
+#include "items/inventory/item_tile.h"
+#include "items/items_events.h"
+#include "localization/script_localization.h"
+#include "mine/economy/boosts.h"
+#include "shop/shop_events.h"
+#include "ui/widgets/progress_bar.h"
+#include "utility/formatting/factor_text.h"
+#include "utility/formatting/number_formatter.h"
+#include "utility/text/inline_sprites.h"
+#include "utility/text/text_helpers.h"
+
+namespace lw {
+namespace {
+
+// Boosts of these strengths come as rewards alone, and take no place among the slots.
+bool HasSlot(double factor) {
+  return factor != 100 && factor != 500 && factor != 1000;
+}
+
+const IBoostConsumable& BoostOf(const IConsumable& item) {
+  return dynamic_cast<const IBoostConsumable&>(item);
+}
+
+}  // namespace
+
+void InventoryView::SetFactor(double factor, Color color, bool timedBoostRuns) {
+  Child("SelectBoost").SetActive(factor <= 1);
+  Label& total = Child<Label>("TotalBoost");
+  total.GetNode().SetActive(factor > 1);
+  total.SetText(FactorText(factor));
+  Child<Label>("SelectBoostText").GetNode().SetActive(factor <= 1);
+  Child("BoostImage").SetActive(factor > 1);
+  Child<Image>("Ring/Rays").SetColor(color);
+  Child("Ring").SetActive(timedBoostRuns);
+}
+
+void InventoryView::SetTimeLeft(std::int64_t seconds) {
+  Child("Inactive").SetActive(seconds < 1);
+  Label& text = Child<Label>("TimeLeft");
+  text.GetNode().SetActive(seconds > 0);
+  text.SetText(seconds == std::numeric_limits<std::int64_t>::max()
+                   ? InLineStringSpriteService::GetInfinityIcon()
+                   : NumberFormatter::ConvertTimeToString(static_cast<double>(seconds)));
+}
+
+void InventoryView::SetAdBoost(std::int64_t secondsLeft, std::int64_t maxSeconds, std::string prompt) {
+  Child<Label>("AdBoostPrompt").SetText(std::move(prompt));
+  Child<ProgressBar>("AdBoostProgress")
+      .SetProgress(maxSeconds > 0 ? static_cast<double>(secondsLeft) / static_cast<double>(maxSeconds) : 0);
+  Child<Label>("AdBoostTimeLeft")
+      .SetText(secondsLeft > 0 ? NumberFormatter::ConvertTimeToString(static_cast<double>(secondsLeft))
+                               : ScriptLocalization::Get("Inactive"));
+}
+
+void InventoryView::SetSections(bool anyBoost, bool anyInstantCash) {
+  Child("BoostsHeader").SetActive(anyBoost);
+  OwnedBoosts.SetActive(anyBoost);
+  Child("InstantCashHeader").SetActive(anyInstantCash);
+  OwnedInstantCash.SetActive(anyInstantCash);
+  Child("NothingStored").SetActive(!anyBoost && !anyInstantCash);
+}
+
+void InventoryView::ScrollToTop() {
+  Child<ScrollView>("Scroll").SetOffset({0, 0});
+}
+
+void InventoryModel::OpenShop() {
+  bus_.Publish(OpenShopCommand{.ShopCategoryType = ShopCategoryType::Boost});
+  funnel_.StartRecording(InteractionAccessPoint::LinkBoost, {});
+}
+
+InventoryController::InventoryController(ViewMaker<InventoryView> createView, IConsumableItemModelPool& items,
+                                         ActiveBoostModelPool& slots, IViewFactory<ActiveBoostSlotView>& slotViews,
+                                         IViewPool<ShopItemView>& tiles, ItemShopTileFactory& instantCashTiles,
+                                         ICurrentProductionBoostProvider& boosts, IAdBoostModel& adBoost,
+                                         IConsumableNotificationPersistence& markers, IConsumableSpriteService& sprites,
+                                         InventoryModel& model, const InventoryConfig& config)
+    : LegacyLazyPanelController(std::move(createView)),
+      items_(items),
+      slots_(slots),
+      slotViews_(slotViews),
+      tiles_(tiles),
+      instantCashTiles_(instantCashTiles),
+      boosts_(boosts),
+      adBoost_(adBoost),
+      markers_(markers),
+      sprites_(sprites),
+      model_(model),
+      config_(config) {
+  Disposer().Add(Disposable::Of(tileLifetime_));
+  Subscribe<OpenItemShopButtonClickedEvent>([this] { OpenPanel(); });
+}
+
+void InventoryController::OpenPanel() {
+  Panel();
+  LegacyLazyPanelController::OpenPanel();
+  RefillShopItems();
+  Panel().ScrollToTop();
+}
+
+void InventoryController::InitializeView() {
+  InventoryView& view = Panel();
+  BuildSlots();
+  OnEvent<UpdateItemShopEvent, IapItemBoughtEvent>().Subscribe(Disposer(), [this] { RefillShopItems(); });
+  view.InfoButton.OnClick().Subscribe(Disposer(), [] { GlobalBus().Publish(OpenBoostOverviewButtonClickedEvent{}); });
+  view.OpenShop.OnClick().Subscribe(Disposer(), [this] { model_.OpenShop(); });
+  view.AdBoostInfoButton.OnClick().Subscribe(Disposer(), [] { GlobalBus().Publish<BoundAdBoostButtonCommand>(); });
+
+  MergeAsUnit(boosts_.CurrentIncreaseFactor(), boosts_.LeastTimeLeft(), boosts_.PermanentFactor())
+      .Subscribe(Disposer(), [this] {
+        const double factor = boosts_.CurrentIncreaseFactor().Value();
+        const bool timedRuns =
+            std::ranges::any_of(slots_.AllActiveModels(), [](const auto& slot) { return slot->IsActive().Value(); });
+        Panel().SetFactor(factor, config_.GetColor(factor), timedRuns);
+        const std::int64_t left = boosts_.LeastTimeLeft().Value();
+        Panel().SetTimeLeft(boosts_.PermanentFactor().Value() > 1 && left < 1 ? std::numeric_limits<std::int64_t>::max()
+                                                                              : left);
+      });
+  MergeAsUnit(adBoost_.AdBoostTimeLeft(), adBoost_.AdBoostIncreaseFactor(), boosts_.CurrentIncreaseFactor())
+      .Subscribe(Disposer(), [this] {
+        const std::int64_t left = adBoost_.AdBoostTimeLeft().Value();
+        const std::string open = RichTextStringHelper::GetColorTagOpen("2470c9");
+        const std::string close = RichTextStringHelper::GetColorTagClose();
+        const double factor = adBoost_.AdBoostIncreaseFactor().Value();
+        const std::string prompt = left > 0
+                                       ? ScriptLocalization::Get("AdBoostAdWatchPromptExtend", open, close)
+                                       : ScriptLocalization::Get("AdBoostAdWatchPromptGet", open,
+                                                                 NumberFormatter::MinifyIncomeFactor(factor), close);
+        Panel().SetAdBoost(left, adBoost_.AdBoostMaxDuration().Value(), prompt);
+      });
+}
+
+void InventoryController::BuildSlots() {
+  for (const auto& model : slots_.AllActiveModels()) {
+    if (!HasSlot(model->Factor())) continue;
+    ActiveBoostSlotView& view = slotViews_.Instantiate(Panel().ActiveBoostList);
+    Make<ActiveBoostSlotController>(Disposer(), *model, view, config_, sprites_, items_, markers_, GlobalBus(),
+                                    Disposer());
+    shownSlots_.emplace_back(model.get(), &view);
+    model->IsActive().Subscribe(Disposer(), [this] { SortSlots(); });
+  }
+  SortSlots();
+}
+
+void InventoryController::SortSlots() {
+  auto order = shownSlots_;
+  std::ranges::stable_sort(order, std::greater{}, [](const auto& slot) { return slot.first->Factor(); });
+  std::ranges::stable_sort(order, std::greater{}, [](const auto& slot) { return slot.first->IsActive().Value(); });
+  for (int index = 0; index < static_cast<int>(order.size()); ++index)
+    order[index].second->GetNode().SetSiblingIndex(index);
+}
+
+void InventoryController::RefillShopItems() {
+  tileLifetime_.Clear();
+  std::vector<IConsumableItem*> boosts;
+  std::vector<InstantCashShopItemModel*> instantCash;
+  for (IConsumableItem* entry : items_.ConsumableItems()) {
+    const IConsumable& item = entry->Consumable();
+    if (item.StoredAmount().Value() < 1) continue;
+    if (item.Type() == ConsumableType::Boost) boosts.push_back(entry);
+    if (item.Type() == ConsumableType::InstantCash)
+      instantCash.push_back(&dynamic_cast<InstantCashShopItemModel&>(*entry));
+  }
+  std::ranges::stable_sort(boosts, [](const IConsumableItem* a, const IConsumableItem* b) {
+    const IBoostConsumable& first = BoostOf(a->Consumable());
+    const IBoostConsumable& second = BoostOf(b->Consumable());
+    if (first.CompleteIncomeIncreaseFactor() != second.CompleteIncomeIncreaseFactor())
+      return first.CompleteIncomeIncreaseFactor() > second.CompleteIncomeIncreaseFactor();
+    return first.ActiveTimeSeconds() > second.ActiveTimeSeconds();
+  });
+  std::ranges::stable_sort(instantCash, std::greater{}, [](const InstantCashShopItemModel* entry) {
+    return entry->InstantCash().ProductionTimeInSeconds();
+  });
+
+  const Color primary = ParseConfigColor(config_.PrimaryBoostColor);
+  const Color secondary = ParseConfigColor(config_.SecondaryBoostColor);
+  for (IConsumableItem* entry : boosts) CreateBoostTile(*entry);
+  for (InstantCashShopItemModel* entry : instantCash) {
+    ShopItemView& tile = instantCashTiles_.CreateInventoryTile(*entry, Panel().OwnedInstantCash, tileLifetime_);
+    tile.Glow.SetActive(false);
+    tile.SetColors(primary, secondary);
+  }
+  Panel().SetSections(!boosts.empty(), !instantCash.empty());
+}
+
+void InventoryController::CreateBoostTile(IConsumableItem& entry) {
+  ShopItemView& tile = tiles_.Spawn(tileLifetime_, Panel().OwnedBoosts);
+  tile.ItemImage.SetSprite(sprites_.GetConsumableSprite(entry.Id()));
+  Make<InventoryItemController>(tileLifetime_, tile, entry, markers_, tileLifetime_);
+  tile.Glow.SetActive(false);
+  tile.SetColors(ParseConfigColor(config_.PrimaryBoostColor), ParseConfigColor(config_.SecondaryBoostColor));
+}
+
+InventoryItemController::InventoryItemController(ShopItemView& tile, IConsumableItem& entry,
+                                                 IConsumableNotificationPersistence& markers, IDisposer& disposer) {
+  const IBoostConsumable& boost = BoostOf(entry.Consumable());
+  tile.Name.SetText(ScriptLocalization::Get(
+                        "{0}x Boost", NumberFormatter::ToInvariantCultureString(boost.CompleteIncomeIncreaseFactor())) +
+                    "\n" + NumberFormatter::ConvertTimeToString(static_cast<double>(boost.ActiveTimeSeconds())));
+  tile.Price.SetTerm("Use");
+  entry.Consumable().StoredAmount().Subscribe(
+      disposer, [&tile](int amount) { tile.SetOwnedAmount(ScriptLocalization::Get("{0} Left", amount)); });
+  markers.ActiveNotifications().Subscribe(
+      disposer, [&tile, &entry, &markers] { tile.Notification.SetActive(markers.Contains(entry.Id())); });
+  tile.BuyButton.OnClick().Subscribe(disposer, [&tile, &entry, &markers] {
+    GlobalBus().Publish(OpenInventoryItemConfirmationPanelEvent{.ConfirmType = ConfirmType::Use,
+                                                                .ConsumableItem = &entry,
+                                                                .IconImage = tile.ItemImage.GetSprite().Name(),
+                                                                .Description = entry.Consumable().Description()});
+    markers.DismissNotificationForId(entry.Id());
+  });
+}
+
+}  // namespace lw

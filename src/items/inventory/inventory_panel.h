@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "framework/panels/panel_controller.h"
+#include "framework/views/view_factory.h"
+#include "framework/views/view_pool.h"
+#include "items/items_interfaces.h"
+#include "ui/widgets/vtl_button.h"
+
+namespace lw {
+
+class ActiveBoostInventoryModel;
+class ActiveBoostModelPool;
+class ActiveBoostSlotView;
+class IAdBoostModel;
+class ICurrentProductionBoostProvider;
+class ItemShopTileFactory;
+class IPurchaseInteractionTrackingService;
+class ShopItemView;
+struct InventoryConfig;
+
+class InventoryView final : public PanelView {
+ public:
+  Node& ActiveBoostList = Child("ActiveBoostList");
+  Node& OwnedBoosts = Child("OwnedBoosts");
+  Node& OwnedInstantCash = Child("OwnedInstantCash");
+  VtlButton& OpenShop = Child<VtlButton>("OpenShop");
+  VtlButton& InfoButton = Child<VtlButton>("InfoButton");
+  VtlButton& AdBoostInfoButton = Child<VtlButton>("AdBoostInfoButton");
+
+  // The total factor of the open mine, its colour, and whether a timed boost runs.
+  void SetFactor(double factor, Color color, bool timedBoostRuns);
+  // Below 1 nothing runs; the largest value is forever.
+  void SetTimeLeft(std::int64_t seconds);
+  void SetAdBoost(std::int64_t secondsLeft, std::int64_t maxSeconds, std::string prompt);
+  // Which of the headers and the empty notice go with the tiles.
+  void SetSections(bool anyBoost, bool anyInstantCash);
+  void ScrollToTop();
+};
+
+// Opens the shop at its boosts, and reports the way there.
+class InventoryModel {
+ public:
+  LW_INJECT(InventoryModel(IPurchaseInteractionTrackingService& funnel, IEventBus& bus)) : funnel_(funnel), bus_(bus) {}
+
+  void OpenShop();
+
+ private:
+  IPurchaseInteractionTrackingService& funnel_;
+  IEventBus& bus_;
+};
+
+// The player's items. It opens for the HUD's item button and the warehouse's boost slot, shows the open mine's
+// boosts, one slot per strength (none for 100x, 500x and 1000x), and the stored boosts and instant cash as tiles,
+// which it lays out anew on every opening and whenever the stored items change.
+class InventoryController final : public LegacyLazyPanelController<InventoryView> {
+ public:
+  LW_INJECT(InventoryController(ViewMaker<InventoryView> createView, IConsumableItemModelPool& items,
+                                ActiveBoostModelPool& slots, IViewFactory<ActiveBoostSlotView>& slotViews,
+                                IViewPool<ShopItemView>& tiles, ItemShopTileFactory& instantCashTiles,
+                                ICurrentProductionBoostProvider& boosts, IAdBoostModel& adBoost,
+                                IConsumableNotificationPersistence& markers, IConsumableSpriteService& sprites,
+                                InventoryModel& model, const InventoryConfig& config));
+
+  void OpenPanel() override;
+
+ private:
+  void InitializeView() override;
+  void BuildSlots();
+  void SortSlots();
+  void RefillShopItems();
+  void CreateBoostTile(IConsumableItem& entry);
+
+  IConsumableItemModelPool& items_;
+  ActiveBoostModelPool& slots_;
+  IViewFactory<ActiveBoostSlotView>& slotViews_;
+  IViewPool<ShopItemView>& tiles_;
+  ItemShopTileFactory& instantCashTiles_;
+  ICurrentProductionBoostProvider& boosts_;
+  IAdBoostModel& adBoost_;
+  IConsumableNotificationPersistence& markers_;
+  IConsumableSpriteService& sprites_;
+  InventoryModel& model_;
+  const InventoryConfig& config_;
+  std::vector<std::pair<ActiveBoostInventoryModel*, ActiveBoostSlotView*>> shownSlots_;
+  CompositeDisposable tileLifetime_;
+};
+
+// A stored boost's tile: its time, "2 left", its dot, and a tap that asks how many to use.
+class InventoryItemController {
+ public:
+  InventoryItemController(ShopItemView& tile, IConsumableItem& entry, IConsumableNotificationPersistence& markers,
+                          IDisposer& disposer);
+};
+
+}  // namespace lw

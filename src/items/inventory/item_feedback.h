@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/container/inject.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "framework/panels/panel_controller.h"
+#include "items/items_interfaces.h"
+#include "ui/widgets/vtl_button.h"
+
+namespace lw {
+
+class RewardFlights;
+
+class ShopItemFeedbackView final : public PanelView {
+ public:
+  Image& ConsumableSprite = Child<Image>("ConsumableSprite");
+  Label& Name = Child<Label>("Name");
+  VtlButton& Collect = Child<VtlButton>("Collect");
+};
+
+// Says what was just used or bought: the boosts that now run, or the instant cash that flies to the counter.
+class ShopItemFeedbackController final : public LegacyLazyPanelController<ShopItemFeedbackView> {
+ public:
+  LW_INJECT(ShopItemFeedbackController(ViewMaker<ShopItemFeedbackView> createView, IConsumableSpriteService& sprites,
+                                       RewardFlights& flights));
+
+ private:
+  void InitializeView() override;
+  void ShowBoosts(const IConsumableItem& entry, int amount);
+  void ShowInstantCash(const IConsumableItem& entry);
+
+  IConsumableSpriteService& sprites_;
+  RewardFlights& flights_;
+};
+
+}  // namespace lw

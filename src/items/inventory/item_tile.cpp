@@ -1,0 +1,29 @@
+#include "items/inventory/item_tile.h"
+
+namespace lw {
+
+void ShopItemView::SetOwnedAmount(std::string text) {
+  Child<Label>("OwnedAmount").SetText(std::move(text));
+  owned_.SetActive(true);
+}
+
+void ShopItemView::SetValueInfo(std::string text) {
+  Child<Label>("ValueInfoText").SetText(std::move(text));
+  valueInfo_.SetActive(true);
+}
+
+void ShopItemView::SetColors(Color primary, Color secondary) {
+  Child<Image>("PrimaryColor").SetColor(primary);
+  Child<Image>("SecondaryColor").SetColor(secondary);
+}
+
+void ShopItemView::ResetView() {
+  TutorialArrow.SetActive(false);
+  owned_.SetActive(false);
+  valueInfo_.SetActive(false);
+  Notification.SetActive(false);
+  Glow.SetActive(true);
+  BuyButton.SetInteractable(true);
+}
+
+}  // namespace lw

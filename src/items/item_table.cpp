@@ -1,0 +1,42 @@
+#include "items/item_table.h"
+
+#include "engine/core/errors.h"
+#include "engine/tables/table.h"
+#include "utility/text/format.h"
+
+namespace lw {
+
+ItemShopImporter::ItemShopImporter() : ItemShopImporter(Table::Load("Items")) {}
+
+ItemShopImporter::ItemShopImporter(const Table& table) {
+  for (const TableRow row : table) {
+    const int id = row.Int("id");
+    if (rows_.contains(id)) row.Fail("duplicate id");
+    const int type = row.Int("Type");
+    if (!IsDefined(static_cast<ConsumableType>(type))) row.Fail(Format("unknown Type {0}", type));
+    const double factor = row.Double("CompleteIncomeIncreaseFactor");
+    const auto seconds = static_cast<std::int64_t>(row.Double("ActiveTimeSeconds"));
+    if (type == static_cast<int>(ConsumableType::Boost) && (factor <= 1 || seconds < 1))
+      row.Fail("a boost needs a factor above 1 and a time");
+    rows_.emplace(id, ItemRow{.Type = static_cast<ConsumableType>(type),
+                              .SuperCashCost = row.Double("SuperCashCost"),
+                              .ActiveTimeSeconds = seconds,
+                              .IncomeFactor = factor,
+                              .InstantCashTime = static_cast<std::int64_t>(row.Double("InstantCashTime")),
+                              .InItemShop = row.Bool("CanBeBoughtInItemShop"),
+                              .InIapShop = row.Bool("CanBeBoughtInIapShop"),
+                              .IsDaily = row.Bool("IsDaily"),
+                              .SuperCashAmount = row.Double("SuperCashAmount"),
+                              .SkillPointAmount = static_cast<std::int64_t>(row.Double("SkillPointAmount")),
+                              .SkillPathId = row.Int("SkillPathID")});
+    ids_.push_back(id);
+  }
+}
+
+const ItemShopImporter::ItemRow& ItemShopImporter::Row(int id) const {
+  const auto row = rows_.find(id);
+  if (row == rows_.end()) throw ContentError("tables/Items.csv", 0, Format("No consumable with id: {0}", id));
+  return row->second;
+}
+
+}  // namespace lw

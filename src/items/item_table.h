@@ -1,0 +1,55 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/container/inject.h"
+#include "items/items_interfaces.h"
+
+namespace lw {
+
+class Table;
+
+// content/tables/Items.csv: one row per item, read once per run. Its ids are unique and its kinds are known; a row
+// that breaks either fails with its line.
+class ItemShopImporter final : public Implements<IItemShopData> {
+ public:
+  ItemShopImporter();
+  explicit ItemShopImporter(const Table& table);
+
+  const std::vector<int>& Items() const override { return ids_; }
+  bool Contains(int id) const override { return rows_.contains(id); }
+  ConsumableType GetConsumableType(int id) const override { return Row(id).Type; }
+  std::int64_t ActiveTimeSeconds(int id) const override { return Row(id).ActiveTimeSeconds; }
+  double CompleteIncomeIncreaseFactor(int id) const override { return Row(id).IncomeFactor; }
+  double SuperCashCost(int id) const override { return Row(id).SuperCashCost; }
+  std::int64_t InstantCashTime(int id) const override { return Row(id).InstantCashTime; }
+  bool IsDaily(int id) const override { return Row(id).IsDaily; }
+  bool CanBeBoughtInItemShop(int id) const override { return Row(id).InItemShop; }
+  bool CanBeBoughtInIapShop(int id) const override { return Row(id).InIapShop; }
+  double SuperCashAmount(int id) const override { return Row(id).SuperCashAmount; }
+  std::int64_t SkillPointAmount(int id) const override { return Row(id).SkillPointAmount; }
+  int SkillPathId(int id) const override { return Row(id).SkillPathId; }
+
+ private:
+  struct ItemRow {
+    ConsumableType Type;
+    double SuperCashCost;
+    std::int64_t ActiveTimeSeconds;
+    double IncomeFactor;
+    std::int64_t InstantCashTime;
+    bool InItemShop;
+    bool InIapShop;
+    bool IsDaily;
+    double SuperCashAmount;
+    std::int64_t SkillPointAmount;
+    int SkillPathId;
+  };
+
+  const ItemRow& Row(int id) const;
+
+  std::vector<int> ids_;
+  std::map<int, ItemRow> rows_;
+};
+
+}  // namespace lw
