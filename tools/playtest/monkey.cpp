@@ -60,12 +60,14 @@ void Monkey::Dawdle(double seconds) {
 }
 
 // The back key, and buttons where that does not help. No absence, which closes some panels: a player would not try it.
+// A panel that only a choice closes (which savegame to keep) may have many buttons beside its two choices, so the
+// buttons get as many tries as the back key.
 void Monkey::FindWayBack() {
   constexpr int TriesWithBackKeyAlone = 20;
-  constexpr int MostTries = 120;
+  constexpr int MostTries = 220;
   for (int tries = 0; !game_.IsBackInPlay(); ++tries) {
     if (tries == MostTries) throw PlaytestFailure("this screen cannot be left");
-    const bool tapsAButton = tries >= TriesWithBackKeyAlone && tries % 4 == 0;
+    const bool tapsAButton = tries >= TriesWithBackKeyAlone && tries % 2 == 0;
     const Vec2 point = tapsAButton ? AnyButton() : Vec2{};
     tapsAButton && !IsOffLimits(point) ? player_.Tap(point) : player_.GoBack();
     Dawdle(0.6);
