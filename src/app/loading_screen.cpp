@@ -38,15 +38,6 @@ void ReportLoadFailure(IEventBus& bus, const std::exception& error) {
   if (dynamic_cast<const ContentError*>(&error)) AppEvents::Get().QuitWithFailure(error.what());
 }
 
-std::string ComposeSaveGameIDString(const IBuildInfoProvider& build, const std::string& savegameId,
-                                    const std::optional<std::string>& backendId) {
-  std::string line = Format("{0} {1}{2}", build.Version(), build.BuildNumber(), build.Token());
-  for (const std::string& part : {savegameId, backendId.value_or("")}) {
-    if (!part.empty()) line += " " + part;
-  }
-  return line;
-}
-
 std::string LoadProgressText(float share, const std::string& description, bool showsStep) {
   const int percent = static_cast<int>(share * 100);
   return showsStep ? Format("{0} % {1}", percent, description) : Format("{0} %", percent);

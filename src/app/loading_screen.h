@@ -26,16 +26,11 @@ class LoadingscreentipHelper {
   static std::string GetNextTip(std::optional<int> number = std::nullopt);
 };
 
-// The line that names the build, the savegame and the account, for a player who writes to us: the version, the build
-// number with the build's token, the savegame's id and the latest backend id, each left out while there is none.
-std::string ComposeSaveGameIDString(const IBuildInfoProvider& build, const std::string& savegameId,
-                                    const std::optional<std::string>& backendId);
-
 // The progress as the loading screen writes it: "40 %", and in a development build "40 % Managers".
 std::string LoadProgressText(float share, const std::string& description, bool showsStep);
 
-// The loading screen: a tip, the progress of the game build, or what stopped it, and the line that names the build
-// and the savegame. It starts at 0 again when a game scene has been built, ready for the next.
+// The loading screen: a tip, the progress of the game build, or what stopped it, and the line that names the build,
+// the savegame and the latest account (ComposeSaveGameIDString). It starts at 0 again when a game scene has been built, ready for the next.
 class AssetLoadingView final : public View {
  public:
   AssetLoadingView();
