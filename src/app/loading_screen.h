@@ -30,7 +30,8 @@ class LoadingscreentipHelper {
 std::string LoadProgressText(float share, const std::string& description, bool showsStep);
 
 // The loading screen: a tip, the progress of the game build, or what stopped it, and the line that names the build,
-// the savegame and the latest account (ComposeSaveGameIDString). It starts at 0 again when a game scene has been built, ready for the next.
+// the savegame and the latest account (ComposeSaveGameIDString). It starts at 0 again when a game scene has been built,
+// ready for the next.
 class AssetLoadingView final : public View {
  public:
   AssetLoadingView();

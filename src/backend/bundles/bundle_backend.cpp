@@ -33,7 +33,7 @@ void AssetBundleConnection::WriteToEventStream(const std::string& eventName, con
 Observable<lw::AssetBundlesToDownload> AssetBundleConnection::GetAssetBundlesToDownload(
     const std::string& platform, const std::string& clientVersion) {
   return SendRequest<lw::AssetBundlesToDownload>("getAssetBundlesToDownload",
-                                                GetAssetBundlesToDownloadRequest{clientVersion, platform});
+                                                 GetAssetBundlesToDownloadRequest{clientVersion, platform});
 }
 
 AssetBundleBackend::AssetBundleBackend(IAssetBundleConnection& connection, IPlayerPrefs& prefs,
@@ -49,10 +49,10 @@ AssetBundleBackend::AssetBundleBackend(IAssetBundleConnection& connection, IPlay
       bundles_(bundles),
       version_(version),
       disposer_(disposer) {
-  serverState.AssetBundlesToDownload().Subscribe(
-      disposer_, [this](const std::optional<lw::AssetBundlesToDownload>& list) {
-        if (list) toDownload_.Set(*list);
-      });
+  serverState.AssetBundlesToDownload().Subscribe(disposer_,
+                                                 [this](const std::optional<lw::AssetBundlesToDownload>& list) {
+                                                   if (list) toDownload_.Set(*list);
+                                                 });
   Every(
       disposer_, IntervalForRequestingAssetBundlesToDownload, [this] { RefreshToDownload(); }, TimeBase::Unscaled);
 }

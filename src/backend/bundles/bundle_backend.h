@@ -51,7 +51,7 @@ class IAssetBundleConnection {
                                                                      uint32_t bundleVersion, bool useCDN) = 0;
   virtual void WriteToEventStream(const std::string& eventName, const Json& eventBody) = 0;
   virtual Observable<lw::AssetBundlesToDownload> GetAssetBundlesToDownload(const std::string& platform,
-                                                                          const std::string& clientVersion) = 0;
+                                                                           const std::string& clientVersion) = 0;
 };
 
 class AssetBundleConnection final : public AbstractBackendConnection, public Implements<IAssetBundleConnection> {
@@ -69,7 +69,7 @@ class AssetBundleConnection final : public AbstractBackendConnection, public Imp
                                                              uint32_t bundleVersion, bool useCDN) override;
   void WriteToEventStream(const std::string& eventName, const Json& eventBody) override;
   Observable<lw::AssetBundlesToDownload> GetAssetBundlesToDownload(const std::string& platform,
-                                                                  const std::string& clientVersion) override;
+                                                                   const std::string& clientVersion) override;
 
  private:
   IBackend& backend_;
@@ -121,7 +121,8 @@ class AssetBundleBackend final : public Implements<IAssetBundleBackend, ICheatAs
   VersionedBundleCache& bundles_;
   const CurrentVersion& version_;
   IDisposer& disposer_;
-  ReactiveProperty<lw::AssetBundlesToDownload> toDownload_ = ReactiveProperty<lw::AssetBundlesToDownload>::WithoutValue();
+  ReactiveProperty<lw::AssetBundlesToDownload> toDownload_ =
+      ReactiveProperty<lw::AssetBundlesToDownload>::WithoutValue();
 };
 
 }  // namespace lw

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "backend/features/server_state_interfaces.h"
 #include "engine/container/inject.h"
 #include "engine/core/enum.h"
 #include "engine/core/errors.h"
 #include "engine/core/ordered_map.h"
 #include "engine/json/fields.h"
-#include "backend/features/server_state_interfaces.h"
 #include "engine/reactive/subject.h"
 #include "utility/progress/operation_progress.h"
 

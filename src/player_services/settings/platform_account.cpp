@@ -34,7 +34,9 @@ PlatformSpecificStoreController::PlatformSpecificStoreController(PlatformSpecifi
                                                  [this](bool connected) { UpdatePlatformConnectionState(connected); });
   CombineLatest(Observable<ConnectionState>(connection.ConnectionState()),
                 Observable<bool>(platform.LoginProcessOngoing()),
-                [](ConnectionState state, bool signingIn) { return std::pair{state, signingIn}; })
+                [](ConnectionState state, bool signingIn) {
+                  return std::pair{state, signingIn};
+                })
       .Subscribe(disposer, [this](const std::pair<ConnectionState, bool>& shown) {
         UpdateConnectionState(shown.first, shown.second);
       });

@@ -42,9 +42,9 @@ class StandInBundleServer final : public IBundleTransport {
 };
 
 // The server's bundle calls, "getAssetBundleUrl", "getAssetBundlesToDownload" and "writeToEventStream", over the
-// content build's bundles/index.json, and the server state's fields "AssetBundles" and "AssetBundlesToDownload". The schedule's part "Bundles" gives the address
-// of the download server (`local://bundles`, this stand-in's) and the event mines' bundles to fetch ahead; the events
-// written go to the part "BundleEvents" of the state, the last 50 of them.
+// content build's bundles/index.json, and the server state's fields "AssetBundles" and "AssetBundlesToDownload". The
+// schedule's part "Bundles" gives the address of the download server (`local://bundles`, this stand-in's) and the event
+// mines' bundles to fetch ahead; the events written go to the part "BundleEvents" of the state, the last 50 of them.
 void HandleBundleCalls(StandInBackend& backend, StandInServerState& serverState);
 
 }  // namespace lw

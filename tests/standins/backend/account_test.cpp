@@ -4,6 +4,7 @@
 #include <string>
 
 #include "analytics/analytics_bus.h"
+#include "backend/backend_events.h"
 #include "backend/connections/backend_config.h"
 #include "backend/connections/http_backend_client.h"
 #include "backend/connections/login.h"
@@ -13,7 +14,6 @@
 #include "engine/files/files.h"
 #include "engine/http/curl_http_client.h"
 #include "engine/platform/platform.h"
-#include "backend/backend_events.h"
 #include "framework/events/event_bus.h"
 #include "framework/platform/application_services.h"
 #include "framework/platform/build_info.h"

@@ -10,7 +10,6 @@
 #include "backend/connections/login.h"
 #include "backend/server_calls/backend.h"
 #include "backend/server_calls/server_call_logger.h"
-#include "support/fake_server_state.h"
 #include "engine/core/content_files.h"
 #include "engine/files/files.h"
 #include "engine/http/curl_http_client.h"
@@ -20,6 +19,7 @@
 #include "standins/backend/server_state.h"
 #include "standins/backend/standin_backend.h"
 #include "standins/network.h"
+#include "support/fake_server_state.h"
 #include "support/log_lines.h"
 #include "support/standin_backend_server.h"
 #include "support/test_support.h"
@@ -154,8 +154,8 @@ TEST_F(BundlesOverHttp, TheServerStateListsThePackedBundles) {
   const Json state = HttpBackendClient::Interpret("getInitialState", *response).Result;
   const auto result = FromJson<InitializeResult>(state);
   ASSERT_TRUE(result.AssetBundles && result.AssetBundlesToDownload) << state.ToString();
-  EXPECT_TRUE(std::count(result.AssetBundles->begin(), result.AssetBundles->end(),
-                         AssetBundleEntry{"event_lanterns", "1"}));
+  EXPECT_TRUE(
+      std::count(result.AssetBundles->begin(), result.AssetBundles->end(), AssetBundleEntry{"event_lanterns", "1"}));
 }
 
 TEST_F(BundlesOverHttp, AWrongChecksumOrAnAddressThatIsNoFileNameStoresNothing) {

@@ -29,8 +29,8 @@ TEST(LoginSwitchedTracker, ReportsAMoveFromOneAccountToAnotherAndNothingElse) {
   EXPECT_TRUE(analytics.Sent.empty());
   login.Id.Set("1D000002");
   login.Id.Set("1D000002");
-  EXPECT_EQ(analytics.Sent, std::vector<std::string>{
-                                R"(BackendAccountSwitch {"oldBackendId":"1D000001","newBackendId":"1D000002"})"});
+  EXPECT_EQ(analytics.Sent,
+            std::vector<std::string>{R"(BackendAccountSwitch {"oldBackendId":"1D000001","newBackendId":"1D000002"})"});
   owner.Dispose();
 }
 
