@@ -1,5 +1,6 @@
 #include "app/loading_screen.h"
 
+#include "backend/connections/login.h"
 #include "engine/core/errors.h"
 #include "engine/core/random.h"
 #include "engine/platform/platform.h"
@@ -7,8 +8,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "framework/events/event_bus.h"
+#include "framework/events/game_events.h"
 #include "framework/loading/loading_progress.h"
+#include "framework/platform/build_info.h"
 #include "localization/script_localization.h"
+#include "savegame/model/cloud_conflict.h"
+#include "savegame/model/savegame_provider.h"
 
 namespace lw {
 
@@ -33,24 +38,43 @@ void ReportLoadFailure(IEventBus& bus, const std::exception& error) {
   if (dynamic_cast<const ContentError*>(&error)) AppEvents::Get().QuitWithFailure(error.what());
 }
 
-AssetLoadingView::AssetLoadingView() : fill_(Child("Fill")), progressMessage_(Child<Label>("ProgressMessage")) {
+std::string LoadProgressText(float share, const std::string& description, bool showsStep) {
+  const int percent = static_cast<int>(share * 100);
+  return showsStep ? Format("{0} % {1}", percent, description) : Format("{0} %", percent);
+}
+
+AssetLoadingView::AssetLoadingView() {
   // Every mine switch shows the backdrop again, after the mine has made the atlas let go of it.
   Child<Image>("Backdrop").GetSprite().KeepPixels();
-  Child<Label>("TipMessageText").SetText(LoadingscreentipHelper::GetNextTip());
+  TipMessageText.SetText(LoadingscreentipHelper::GetNextTip());
   ShowProgress(0, "START");
-  GlobalBus().OnEvent<LoadProgressEvent>().Subscribe(
-      *this, [this](const LoadProgressEvent& event) { ShowProgress(event.Percentage, event.Description); });
+  GlobalBus().OnEvent<LoadProgressEvent>().Subscribe(*this, [this](const LoadProgressEvent& event) {
+    ShowProgress(event.Percentage, event.Description);
+    ComposeSaveGameID();
+  });
+  GlobalBus().OnEvent<GameSceneInitializedEvent>().Subscribe(*this, [this] { ShowProgress(0, "START"); });
   GlobalBus().OnEvent<LoadFailedEvent>().Subscribe(*this,
                                                    [this](const LoadFailedEvent& event) { ShowFailure(event.Reason); });
 }
 
+void AssetLoadingView::Inject(const IBuildInfoProvider& build, ISavegameProvider& savegames, ILoginProvider& login) {
+  build_ = &build;
+  savegames_ = &savegames;
+  login_ = &login;
+  ComposeSaveGameID();
+}
+
 void AssetLoadingView::ShowProgress(float share, const std::string& description) {
-  fill_.SetActive(share > 0);
-  fill_.SetAnchors({0, 0}, {share, 1});
-  fill_.SetMargins({});
-  const int percent = static_cast<int>(share * 100);
-  const bool showsStep = Platform::Get().IsDevelopmentBuild();
-  progressMessage_.SetText(showsStep ? Format("{0} % {1}", percent, description) : Format("{0} %", percent));
+  ProgressSlider.SetProgress(share);
+  ProgressMessage.SetText(LoadProgressText(share, description, Platform::Get().IsDevelopmentBuild()));
+}
+
+// The savegame comes during the first build, and the account may change at any time, so each step writes it anew.
+void AssetLoadingView::ComposeSaveGameID() {
+  if (!build_) return;
+  const std::shared_ptr<Savegame>& savegame = savegames_->Savegame().Value();
+  SaveGameIDText.SetText(
+      ComposeSaveGameIDString(*build_, savegame ? IdOf(*savegame) : std::string(), login_->LatestBackendId().Value()));
 }
 
 void AssetLoadingView::ShowFailure(const std::string& reason) {

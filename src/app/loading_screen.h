@@ -4,12 +4,16 @@
 #include <optional>
 #include <string>
 
+#include "engine/ui/label.h"
 #include "engine/ui/view.h"
+#include "ui/widgets/progress_bar.h"
 
 namespace lw {
 
+class IBuildInfoProvider;
 class IEventBus;
-class Label;
+class ILoginProvider;
+class ISavegameProvider;
 
 // The tips of the loading screen. Tip 0, about signing in to the platform's games service, is for phones only.
 class LoadingscreentipHelper {
@@ -22,17 +26,30 @@ class LoadingscreentipHelper {
   static std::string GetNextTip(std::optional<int> number = std::nullopt);
 };
 
-// The loading screen: a tip and the progress of the game build, or what stopped it.
+// The progress as the loading screen writes it: "40 %", and in a development build "40 % Managers".
+std::string LoadProgressText(float share, const std::string& description, bool showsStep);
+
+// The loading screen: a tip, the progress of the game build, or what stopped it, and the line that names the build,
+// the savegame and the latest account (ComposeSaveGameIDString). It starts at 0 again when a game scene has been built,
+// ready for the next.
 class AssetLoadingView final : public View {
  public:
   AssetLoadingView();
+  void Inject(const IBuildInfoProvider& build, ISavegameProvider& savegames, ILoginProvider& login);
+
+  ProgressBar& ProgressSlider = Child<ProgressBar>("ProgressSlider");
+  Label& ProgressMessage = Child<Label>("ProgressMessage");
+  Label& TipMessageText = Child<Label>("TipMessageText");
+  Label& SaveGameIDText = Child<Label>("SaveGameIDText");
 
  private:
   void ShowProgress(float share, const std::string& description);
   void ShowFailure(const std::string& reason);
+  void ComposeSaveGameID();
 
-  Node& fill_;
-  Label& progressMessage_;
+  const IBuildInfoProvider* build_ = nullptr;
+  ISavegameProvider* savegames_ = nullptr;
+  ILoginProvider* login_ = nullptr;
 };
 
 // Shows on the loading screen why loading has stopped. Broken content is nothing that a player could put right there,

@@ -31,10 +31,13 @@ TEST_F(BackendWiring, CallsTheStandInOnceLoggedIn) {
   });
   Wait(1);
   EXPECT_FALSE(stored);  // nobody is logged in yet
+  int profiles = 0;
+  Resolve<IEventBus>().OnEvent<GotAccountInfoEvent>().Subscribe(owner, [&profiles] { ++profiles; });
   Resolve<ILoginUpdater>().SetBackendId("42");
   Wait(1);
   EXPECT_EQ(stored, "Grace" + std::string(20, ' '));
   EXPECT_EQ(Resolve<IPlayerProfileBackend>().Profile().Value()->DisplayName, *stored);
+  EXPECT_EQ(profiles, 1) << "the new login's profile is announced";
   owner.Dispose();
 }
 

@@ -141,5 +141,13 @@ TEST(LeakWatch, CountsLongLivedLevelsWhileItIsOn) {
   EXPECT_TRUE(watch.Report().ends_with(": 2\n")) << watch.Report();
 }
 
+TEST(BuildInfo, TheSaveGameIdLineNamesTheBuildTheSavegameAndTheAccountLeavingOutWhatIsNotThere) {
+  const BuildInfoProvider build(CurrentVersion{.Version = "1.4.0", .BuildNumber = 52});
+  const std::string token = build.Token();
+  EXPECT_EQ(ComposeSaveGameIDString(build, "0b6e-41", std::string("1D000003")),
+            "1.4.0 52" + token + " 0b6e-41 1D000003");
+  EXPECT_EQ(ComposeSaveGameIDString(build, "", std::nullopt), "1.4.0 52" + token);
+}
+
 }  // namespace
 }  // namespace lw

@@ -20,8 +20,10 @@ struct FakeServerState final : Implements<IInitialServerState> {
   ReadOnlyProperty<std::optional<std::vector<ItemTicketDto>>> ItemTickets() const override { return {}; }
   ReadOnlyProperty<Json> ActiveEvent() const override { return {}; }
   ReadOnlyProperty<Json> EventSeasons() const override { return {}; }
-  ReadOnlyProperty<std::optional<std::vector<AssetBundleEntry>>> AssetBundles() const override { return {}; }
-  ReadOnlyProperty<std::optional<lw::AssetBundlesToDownload>> AssetBundlesToDownload() const override { return {}; }
+  ReadOnlyProperty<std::optional<std::vector<AssetBundleEntry>>> AssetBundles() const override { return Bundles; }
+  ReadOnlyProperty<std::optional<lw::AssetBundlesToDownload>> AssetBundlesToDownload() const override {
+    return ToDownload;
+  }
   ReadOnlyProperty<std::optional<ForgingStateDto>> ForgingState() const override { return {}; }
   ReadOnlyProperty<std::optional<ClientVersionBlockingDto>> VersionBlocking() const override { return Versions; }
   ReadOnlyProperty<std::optional<BackendStatisticsDto>> Statistics() const override { return {}; }
@@ -34,6 +36,8 @@ struct FakeServerState final : Implements<IInitialServerState> {
   ReactiveProperty<std::optional<AbTestDto>> AbTest;
   ReactiveProperty<std::optional<std::vector<FeatureTestDto>>> Features;
   ReactiveProperty<std::optional<ClientVersionBlockingDto>> Versions;
+  ReactiveProperty<std::optional<std::vector<AssetBundleEntry>>> Bundles;
+  ReactiveProperty<std::optional<lw::AssetBundlesToDownload>> ToDownload;
 };
 
 }  // namespace lw

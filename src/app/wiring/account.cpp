@@ -22,6 +22,7 @@ void BindAccounts(Container& project) {
   project.BindSingle<AuthenticationBackend>();
   project.BindSingle<LinkTransferTracker>();
   project.BindSingle<BackendAccountFactory>();
+  project.BindSingle<LoginSwitchedTracker>().NonLazy();
   project.BindSingle<LoginFlow>();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/http/curl_http_client.h"
 #include "engine/platform/platform.h"
 #include "framework/views/view_bindings.h"
+#include "standins/backend/server_state.h"
 #include "standins/backend/standin_backend.h"
 
 namespace lw {
@@ -35,7 +36,6 @@ void BindBundles(Container& project) {
   project.BindSingle<AssetBundleCallExecutor>();
   project.BindSingle<AssetBundlePlatformProvider>();
   project.BindSingle<AssetBundleConnection>();
-  project.BindSingle<ServerBundleList>();
   project.BindSingle<AssetBundleBackend>();
   project.BindSingle<AssetBundleServerKeyProvider>();
   project.BindSingle<AssetBundleLocalLoader>();
@@ -47,8 +47,8 @@ void BindBundles(Container& project) {
 void WireBundles(Wiring& wiring) {
   wiring.Bind(Phase::Project, BindBundles);
   wiring.Create(Phase::Project, [](Container& project) {
-    HandleBundleCalls(project.Resolve<StandInBackend>());
-    // Both follow the server's lists from the start.
+    HandleBundleCalls(project.Resolve<StandInBackend>(), project.Resolve<StandInServerState>());
+    // Both follow the server state's lists from the start.
     project.Resolve<IAssetBundleServerKeyProvider>();
     project.Resolve<IAssetBundleBackend>();
   });

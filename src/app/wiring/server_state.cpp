@@ -38,6 +38,8 @@ void BindVersionBlocking(Container& project) {
   project.BindSingle<ClientVersionBlockingSanitizer>();
   project.BindSingle<PlayerBlockingServerState>();
   project.BindSingle<PlayerBlockingService>();
+  project.BindSingle<AppStoreHelper>();
+  project.BindSingle<VersionMatchingConnection>().WhenInjectedInto<VersionMatchingBackend>();
   project.BindSingle<VersionMatchingBackend>();
 }
 

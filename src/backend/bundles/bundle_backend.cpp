@@ -4,7 +4,6 @@
 
 #include "backend/bundles/asset_bundle.h"
 #include "backend/bundles/bundle_cache.h"
-#include "backend/connections/login.h"
 #include "backend/server_calls/backend.h"
 #include "backend/server_calls/server_call_extensions.h"
 #include "engine/reactive/timers.h"
@@ -31,39 +30,16 @@ void AssetBundleConnection::WriteToEventStream(const std::string& eventName, con
       .Subscribe(disposer_, [] {});
 }
 
-Observable<AssetBundlesToDownloadDto> AssetBundleConnection::GetAssetBundlesToDownload(
+Observable<lw::AssetBundlesToDownload> AssetBundleConnection::GetAssetBundlesToDownload(
     const std::string& platform, const std::string& clientVersion) {
-  return SendRequest<AssetBundlesToDownloadDto>("getAssetBundlesToDownload",
-                                                GetAssetBundlesToDownloadRequest{clientVersion, platform});
-}
-
-Observable<AssetBundleListDto> AssetBundleConnection::GetAssetBundles(const std::string& platform) {
-  return SendRequest<AssetBundleListDto>("getAssetBundles", GetAssetBundlesRequest{platform});
-}
-
-ServerBundleList::ServerBundleList(IAssetBundleConnection& connection, IAssetBundlePlatformProvider& platform,
-                                   ILoginService& login, IDisposer& disposer)
-    : connection_(connection), platform_(platform), login_(login), disposer_(disposer) {
-  login_.CurrentBackendId().Subscribe(disposer_, [this](const std::optional<std::string>& id) {
-    if (id) Ask();
-  });
-  Every(
-      disposer_, RefreshSeconds, [this] { Ask(); }, TimeBase::Unscaled);
-}
-
-void ServerBundleList::Ask() {
-  login_.DoOnNextLogin(connection_.GetAssetBundles(platform_.Platform()))
-      .First()
-      .Subscribe(disposer_, [this](const AssetBundleListDto& answer) {
-        bundles_.OnNext(answer.AssetBundles);
-        toDownload_.OnNext(answer.AssetBundlesToDownload);
-      });
+  return SendRequest<lw::AssetBundlesToDownload>("getAssetBundlesToDownload",
+                                                 GetAssetBundlesToDownloadRequest{clientVersion, platform});
 }
 
 AssetBundleBackend::AssetBundleBackend(IAssetBundleConnection& connection, IPlayerPrefs& prefs,
                                        IAssetBundlePlatformProvider& platform, ILogger& logger,
                                        IAssetBundleDownloadCache& cache, VersionedBundleCache& bundles,
-                                       IServerBundleInfo& serverInfo, const CurrentVersion& version,
+                                       IInitialServerState& serverState, const CurrentVersion& version,
                                        IDisposer& disposer)
     : connection_(connection),
       prefs_(prefs),
@@ -73,7 +49,10 @@ AssetBundleBackend::AssetBundleBackend(IAssetBundleConnection& connection, IPlay
       bundles_(bundles),
       version_(version),
       disposer_(disposer) {
-  toDownload_.Follow(disposer_, serverInfo.AssetBundlesToDownload());
+  serverState.AssetBundlesToDownload().Subscribe(disposer_,
+                                                 [this](const std::optional<lw::AssetBundlesToDownload>& list) {
+                                                   if (list) toDownload_.Set(*list);
+                                                 });
   Every(
       disposer_, IntervalForRequestingAssetBundlesToDownload, [this] { RefreshToDownload(); }, TimeBase::Unscaled);
 }
@@ -140,7 +119,7 @@ void AssetBundleBackend::Report(const std::string& eventName, const std::string&
 void AssetBundleBackend::RefreshToDownload() {
   connection_.GetAssetBundlesToDownload(platform_.Platform(), version_.Version)
       .Subscribe(
-          disposer_, [this](const AssetBundlesToDownloadDto& list) { toDownload_.Set(list); },
+          disposer_, [this](const lw::AssetBundlesToDownload& list) { toDownload_.Set(list); },
           [this](const Failure& error) {
             logger_.Error("Error while requesting the Asset Bundles to Download: {0}", error.Message());
           });

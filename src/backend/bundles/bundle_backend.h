@@ -13,7 +13,6 @@
 namespace lw {
 
 class IBackend;
-class ILoginService;
 class IPlayerPrefs;
 struct CurrentVersion;
 
@@ -39,17 +38,6 @@ struct GetAssetBundlesToDownloadRequest {
   LW_FIELDS(ClientVersion, Platform)
 };
 
-// The server's list of its bundles, and of those to fetch ahead.
-struct GetAssetBundlesRequest {
-  std::string Platform;
-  LW_FIELDS(Platform)
-};
-struct AssetBundleListDto {
-  std::vector<AssetBundleEntryDto> AssetBundles;
-  AssetBundlesToDownloadDto AssetBundlesToDownload;
-  LW_FIELDS(AssetBundles, AssetBundlesToDownload)
-};
-
 // The bundle calls. Downloads go through the server-call queue: a transfer that stalls for 10 s is tried again every
 // 30 s, for as long as it takes. The others are plain calls of named functions.
 class IAssetBundleConnection {
@@ -62,9 +50,8 @@ class IAssetBundleConnection {
                                                                      const std::string& platform,
                                                                      uint32_t bundleVersion, bool useCDN) = 0;
   virtual void WriteToEventStream(const std::string& eventName, const Json& eventBody) = 0;
-  virtual Observable<AssetBundlesToDownloadDto> GetAssetBundlesToDownload(const std::string& platform,
-                                                                          const std::string& clientVersion) = 0;
-  virtual Observable<AssetBundleListDto> GetAssetBundles(const std::string& platform) = 0;
+  virtual Observable<lw::AssetBundlesToDownload> GetAssetBundlesToDownload(const std::string& platform,
+                                                                           const std::string& clientVersion) = 0;
 };
 
 class AssetBundleConnection final : public AbstractBackendConnection, public Implements<IAssetBundleConnection> {
@@ -81,9 +68,8 @@ class AssetBundleConnection final : public AbstractBackendConnection, public Imp
   OperationProgress<AssetBundleDataResult> GetAssetBundleUrl(const std::string& key, const std::string& platform,
                                                              uint32_t bundleVersion, bool useCDN) override;
   void WriteToEventStream(const std::string& eventName, const Json& eventBody) override;
-  Observable<AssetBundlesToDownloadDto> GetAssetBundlesToDownload(const std::string& platform,
-                                                                  const std::string& clientVersion) override;
-  Observable<AssetBundleListDto> GetAssetBundles(const std::string& platform) override;
+  Observable<lw::AssetBundlesToDownload> GetAssetBundlesToDownload(const std::string& platform,
+                                                                   const std::string& clientVersion) override;
 
  private:
   IBackend& backend_;
@@ -100,32 +86,10 @@ class ICheatAssetBundleBackend {
   virtual void SetUseCDN(bool use) = 0;
 };
 
-// The server's bundle lists, asked for after each login and then every 5 minutes while logged in.
-class ServerBundleList final : public Implements<IServerBundleInfo> {
- public:
-  static constexpr double RefreshSeconds = 300;
-
-  LW_INJECT(ServerBundleList(IAssetBundleConnection& connection, IAssetBundlePlatformProvider& platform,
-                             ILoginService& login, IDisposer& disposer));
-
-  Observable<std::vector<AssetBundleEntryDto>> AssetBundles() const override { return bundles_; }
-  Observable<AssetBundlesToDownloadDto> AssetBundlesToDownload() const override { return toDownload_; }
-
- private:
-  void Ask();
-
-  IAssetBundleConnection& connection_;
-  IAssetBundlePlatformProvider& platform_;
-  ILoginService& login_;
-  IDisposer& disposer_;
-  Subject<std::vector<AssetBundleEntryDto>> bundles_;
-  Subject<AssetBundlesToDownloadDto> toDownload_;
-};
-
 // Fetches bundles from the server: it asks for a download address, downloads the file through the queue, records it
 // in the download cache, keeps only the newest version of it on the device, and tells the server's event stream of
 // each start, success and deletion. An address that does not end in the key asked for is refused. It also keeps the
-// server's list of bundles to fetch ahead, from the server's lists and, every 10 minutes, by asking.
+// server's list of bundles to fetch ahead, from each server state that carries one and, every 10 minutes, by asking.
 class AssetBundleBackend final : public Implements<IAssetBundleBackend, ICheatAssetBundleBackend> {
  public:
   static constexpr double IntervalForRequestingAssetBundlesToDownload = 600;
@@ -133,10 +97,10 @@ class AssetBundleBackend final : public Implements<IAssetBundleBackend, ICheatAs
   LW_INJECT(AssetBundleBackend(IAssetBundleConnection& connection, IPlayerPrefs& prefs,
                                IAssetBundlePlatformProvider& platform, ILogger& logger,
                                IAssetBundleDownloadCache& cache, VersionedBundleCache& bundles,
-                               IServerBundleInfo& serverInfo, const CurrentVersion& version, IDisposer& disposer));
+                               IInitialServerState& serverState, const CurrentVersion& version, IDisposer& disposer));
 
   AssetBundleOperation RequestAssetBundle(const std::string& key, uint32_t version) override;
-  ReadOnlyProperty<AssetBundlesToDownloadDto> AssetBundlesToDownload() const override { return toDownload_; }
+  ReadOnlyProperty<lw::AssetBundlesToDownload> AssetBundlesToDownload() const override { return toDownload_; }
 
   bool UseCDN() const override;
   void SetUseCDN(bool use) override;
@@ -157,7 +121,8 @@ class AssetBundleBackend final : public Implements<IAssetBundleBackend, ICheatAs
   VersionedBundleCache& bundles_;
   const CurrentVersion& version_;
   IDisposer& disposer_;
-  ReactiveProperty<AssetBundlesToDownloadDto> toDownload_ = ReactiveProperty<AssetBundlesToDownloadDto>::WithoutValue();
+  ReactiveProperty<lw::AssetBundlesToDownload> toDownload_ =
+      ReactiveProperty<lw::AssetBundlesToDownload>::WithoutValue();
 };
 
 }  // namespace lw

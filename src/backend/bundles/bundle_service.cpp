@@ -20,11 +20,13 @@ AssetBundleOperation Failed(const std::string& reason) {
 
 }  // namespace
 
-AssetBundleServerKeyProvider::AssetBundleServerKeyProvider(IServerBundleInfo& server, ILogger& logger,
+AssetBundleServerKeyProvider::AssetBundleServerKeyProvider(IInitialServerState& server, ILogger& logger,
                                                            IDisposer& disposer)
     : logger_(logger) {
-  server.AssetBundles().Subscribe(disposer, [this](const std::vector<AssetBundleEntryDto>& entries) {
-    entries_ = entries;
+  // Every answer counts, not only the first; one that lists nothing keeps the list before it.
+  server.AssetBundles().Subscribe(disposer, [this](const std::optional<std::vector<AssetBundleEntry>>& entries) {
+    if (!entries) return;
+    entries_ = *entries;
     updated_.OnNext();
   });
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/features/server_state_interfaces.h"
 #include "engine/container/inject.h"
 #include "engine/core/enum.h"
 #include "engine/core/errors.h"
@@ -27,37 +28,13 @@ LW_ERROR(AssetBundleError, Error);
 
 using AssetBundleOperation = OperationProgress<std::shared_ptr<AssetBundle>>;
 
-// A bundle on the server: its key, and its version as unsigned decimal text.
-struct AssetBundleEntryDto {
-  std::string Key;
-  std::string Version;
-  LW_FIELDS(Key, Version)
-};
-
-// The bundles that the server wants this device to fetch before they are needed: the event mines'.
-struct AssetBundlesToDownloadDto {
-  std::vector<std::string> EventMines;
-
-  bool operator==(const AssetBundlesToDownloadDto&) const = default;
-  LW_FIELDS(EventMines)
-};
-
-// What the server says of its bundles, with each answer of its state: the bundles that it has, and those to fetch
-// ahead. Every answer counts, not only the first.
-class IServerBundleInfo {
- public:
-  virtual ~IServerBundleInfo() = default;
-  virtual Observable<std::vector<AssetBundleEntryDto>> AssetBundles() const = 0;
-  virtual Observable<AssetBundlesToDownloadDto> AssetBundlesToDownload() const = 0;
-};
-
 // Fetches a bundle of a version from the server and records it as downloaded.
 class IAssetBundleBackend {
  public:
   virtual ~IAssetBundleBackend() = default;
   virtual AssetBundleOperation RequestAssetBundle(const std::string& key, uint32_t version) = 0;
   // Without a value until the server has sent a list.
-  virtual ReadOnlyProperty<AssetBundlesToDownloadDto> AssetBundlesToDownload() const = 0;
+  virtual ReadOnlyProperty<lw::AssetBundlesToDownload> AssetBundlesToDownload() const = 0;
 };
 
 // What the server says of its bundles: which keys it has, in which versions.
@@ -71,10 +48,11 @@ class IAssetBundleServerKeyProvider {
   virtual Observable<Unit> UpdatedVersion() const = 0;
 };
 
-// Knows the server's bundles from its latest list; each list replaces the one before and is announced.
+// Knows the server's bundles from the latest server state that listed them; each list replaces the one before and is
+// announced. Until the first, only what the device holds can be loaded.
 class AssetBundleServerKeyProvider final : public Implements<IAssetBundleServerKeyProvider> {
  public:
-  LW_INJECT(AssetBundleServerKeyProvider(IServerBundleInfo& server, ILogger& logger, IDisposer& disposer));
+  LW_INJECT(AssetBundleServerKeyProvider(IInitialServerState& server, ILogger& logger, IDisposer& disposer));
 
   bool AssetBundleInfoAvailableOnServer(const std::string& key) const override;
   std::optional<uint32_t> GetServerVersion(const std::string& key) const override;
@@ -85,7 +63,7 @@ class AssetBundleServerKeyProvider final : public Implements<IAssetBundleServerK
 
  private:
   ILogger& logger_;
-  std::optional<std::vector<AssetBundleEntryDto>> entries_;
+  std::optional<std::vector<AssetBundleEntry>> entries_;
   Subject<Unit> updated_;
 };
 

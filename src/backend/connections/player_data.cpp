@@ -2,6 +2,7 @@
 
 #include "backend/connections/login.h"
 #include "engine/core/strings.h"
+#include "framework/events/event_bus.h"
 #include "utility/preferences/player_prefs.h"
 
 namespace lw {
@@ -100,8 +101,9 @@ Observable<PlayerProfile> PlayerProfileConnection::GetPlayerProfile() {
   return SendRequest<PlayerProfile>("getPlayerProfile");
 }
 
-PlayerProfileBackend::PlayerProfileBackend(ILoginService& login, IProfileConnection& connection, IDisposer& disposer)
-    : login_(login), connection_(connection) {
+PlayerProfileBackend::PlayerProfileBackend(ILoginService& login, IProfileConnection& connection, IEventBus& bus,
+                                           IDisposer& disposer)
+    : login_(login), connection_(connection), bus_(bus) {
   disposer.Add(Disposable::Of(update_));
   login.CurrentBackendId()
       .SkipLatestValueOnSubscribe()
@@ -113,6 +115,7 @@ PlayerProfileBackend::PlayerProfileBackend(ILoginService& login, IProfileConnect
 void PlayerProfileBackend::UpdatePlayerProfile() {
   login_.DoOnNextLogin(connection_.GetPlayerProfile()).Subscribe(update_, [this](const PlayerProfile& profile) {
     profile_.Set(profile);
+    bus_.Publish(GotAccountInfoEvent{});
   });
 }
 

@@ -13,6 +13,7 @@
 // class that receives its connection.
 namespace lw {
 
+class IEventBus;
 class ILoginService;
 
 // Server functions: "updateDisplayName" {DisplayName} and "updateAvatarUrl" {AvatarUrl}, each answered by the text now
@@ -130,9 +131,11 @@ class IPlayerProfileBackend {
   virtual ReadOnlyProperty<std::optional<PlayerProfile>> Profile() const = 0;
 };
 
+// Each profile that arrives is announced with GotAccountInfoEvent.
 class PlayerProfileBackend final : public Implements<IPlayerProfileBackend> {
  public:
-  LW_INJECT(PlayerProfileBackend(ILoginService& login, IProfileConnection& connection, IDisposer& disposer));
+  LW_INJECT(PlayerProfileBackend(ILoginService& login, IProfileConnection& connection, IEventBus& bus,
+                                 IDisposer& disposer));
 
   ReadOnlyProperty<std::optional<PlayerProfile>> Profile() const override { return profile_; }
   void UpdatePlayerProfile();
@@ -140,6 +143,7 @@ class PlayerProfileBackend final : public Implements<IPlayerProfileBackend> {
  private:
   ILoginService& login_;
   IProfileConnection& connection_;
+  IEventBus& bus_;
   SerialDisposable update_;
   ReactiveProperty<std::optional<PlayerProfile>> profile_;
 };

@@ -1,6 +1,8 @@
 #include "backend/features/version_blocking.h"
 
+#include "backend/connections/login.h"
 #include "backend/features/server_state_interfaces.h"
+#include "backend/features/statistics.h"
 #include "engine/platform/desktop.h"
 #include "engine/platform/platform.h"
 #include "framework/platform/build_info.h"
@@ -29,11 +31,24 @@ void PlayerBlockingServerState::Initialize() {
 
 void PlayerBlockingService::Initialize() {
   state_.BlockedVersions().Subscribe(disposer_, [this](const std::optional<std::string>& pattern) {
-    if (pattern) prefs_.BlockedClientVersions.Set(*pattern);
-    if (blocked_ || !AffectsVersion(build_.Version(), pattern)) return;
-    blocked_ = true;
-    ShowPanel();
+    if (pattern) SaveInfo(*pattern);
+    if (!blocked_ && AffectsVersion(build_.Version(), pattern)) BlockPlayer();
   });
+}
+
+void PlayerBlockingService::SaveInfo(const std::string& pattern) {
+  prefs_.BlockedClientVersions.Set(pattern);
+}
+
+// Once a run: later patterns are not looked at again.
+void PlayerBlockingService::BlockPlayer() {
+  blocked_ = true;
+  LogToBackend();
+  ShowPanel();
+}
+
+void PlayerBlockingService::LogToBackend() {
+  backend_.ReportBlockedPlay();
 }
 
 std::optional<bool> PlayerBlockingService::WillBlockVersion(const std::string& version) const {
@@ -55,11 +70,24 @@ void PlayerBlockingService::ShowPanel() {
   });
 }
 
+Promise<VersionMatchesPatternDto> VersionMatchingConnection::CheckVersionMatchesPattern(const std::string& version,
+                                                                                        const std::string& pattern) {
+  return GetRequest<VersionMatchesPatternDto>(disposer_, "checkVersionMatchesPattern",
+                                              VersionMatchesPatternRequest{version, pattern});
+}
+
+Observable<Unit> VersionMatchingConnection::WriteBlockedPlay() {
+  return SendRequest<Unit>("writePlayerEvent", PlayerEventDto{BlockedPlayEvent});
+}
+
 Promise<bool> VersionMatchingBackend::CheckIfVersionMatchesPattern(const std::string& version,
                                                                    const std::string& pattern) {
-  return GetRequest<VersionMatchesPatternDto>(disposer_, "checkVersionMatchesPattern",
-                                              VersionMatchesPatternRequest{version, pattern})
+  return connection_.CheckVersionMatchesPattern(version, pattern)
       .ThenSelect(disposer_, [](const VersionMatchesPatternDto& answer) { return answer.IsMatch; });
+}
+
+void VersionMatchingBackend::ReportBlockedPlay() {
+  login_.DoOnNextLogin(connection_.WriteBlockedPlay()).Subscribe(disposer_, [] {});
 }
 
 std::string PlatformStoreAddress(const AppStoreConfig& store, const std::string& bundleIdentifier) {
@@ -71,18 +99,23 @@ std::string PlatformStoreAddress(const AppStoreConfig& store, const std::string&
   return {};
 }
 
+AppStoreHelper::AppStoreHelper(const AppStoreConfig& store, const CurrentVersion& version)
+    : address_(PlatformStoreAddress(store, version.BundleIdentifier)) {}
+
+void AppStoreHelper::OpenPlatformStore() const {
+  if (HasPlatformStore()) OpenAddress(address_);
+}
+
 VersionOutdatedController::VersionOutdatedController(ViewMaker<VersionOutdatedView> createView,
-                                                     IPlayerBlockingService& blocking, const AppStoreConfig& store,
-                                                     const CurrentVersion& version)
-    : LegacyLazyPanelController(std::move(createView)),
-      storeAddress_(PlatformStoreAddress(store, version.BundleIdentifier)) {
+                                                     IPlayerBlockingService& blocking, const AppStoreHelper& store)
+    : LegacyLazyPanelController(std::move(createView)), store_(store) {
   blocking.OnShowPanel().Subscribe(Disposer(), [this] { OpenPanel(); });
 }
 
 void VersionOutdatedController::InitializeView() {
   VersionOutdatedView& view = Panel();
-  view.UpdateRow.SetActive(!storeAddress_.empty());
-  view.UpdateButton.OnClick().Subscribe(Disposer(), [this] { OpenAddress(storeAddress_); });
+  view.UpdateRow.SetActive(store_.HasPlatformStore());
+  view.UpdateButton.OnClick().Subscribe(Disposer(), [this] { store_.OpenPlatformStore(); });
 }
 
 }  // namespace lw

@@ -19,6 +19,7 @@ namespace lw {
 class IBuildInfoProvider;
 class IInitialServerState;
 class ILogger;
+class ILoginService;
 class IPanelQueueService;
 class IPlayerPrefs;
 class IVersionComparer;
@@ -68,6 +69,68 @@ class PlayerBlockingServerState final : public Implements<IPlayerBlockingServerS
   ReactiveProperty<std::optional<std::string>> blockedVersions_;
 };
 
+struct VersionMatchesPatternRequest {
+  std::string Version;
+  std::string Pattern;
+  LW_FIELDS(Version, Pattern)
+};
+
+struct VersionMatchesPatternDto {
+  bool IsMatch = false;
+  LW_FIELDS(IsMatch)
+};
+
+// The calls about client versions: "checkVersionMatchesPattern", and the player event of a run that plays a blocked
+// version ("writePlayerEvent" with "plays_blocked_version"). A failed call rejects, or ends without a value.
+class IVersionMatchingConnection {
+ public:
+  virtual ~IVersionMatchingConnection() = default;
+  virtual Promise<VersionMatchesPatternDto> CheckVersionMatchesPattern(const std::string& version,
+                                                                       const std::string& pattern) = 0;
+  virtual Observable<Unit> WriteBlockedPlay() = 0;
+};
+
+class VersionMatchingConnection final : public Implements<AbstractBackendConnection, IVersionMatchingConnection> {
+ public:
+  static constexpr const char* BlockedPlayEvent = "plays_blocked_version";
+
+  LW_INJECT(VersionMatchingConnection(IBackendClient& client, IAnalyticsBus& analytics, ILogger& logger,
+                                      IDisposer& disposer))
+      : Implements(client, analytics, logger), disposer_(disposer) {}
+
+  Promise<VersionMatchesPatternDto> CheckVersionMatchesPattern(const std::string& version,
+                                                               const std::string& pattern) override;
+  Observable<Unit> WriteBlockedPlay() override;
+
+ private:
+  IDisposer& disposer_;
+};
+
+// Asks the backend whether a version fits a pattern, for the developer tools to compare with the game's own verdict,
+// and tells it of a run that plays a blocked version.
+class IVersionMatchingBackend {
+ public:
+  virtual ~IVersionMatchingBackend() = default;
+  // A failed call rejects the promise.
+  virtual Promise<bool> CheckIfVersionMatchesPattern(const std::string& version, const std::string& pattern) = 0;
+  // Once logged in and online; nobody waits for it.
+  virtual void ReportBlockedPlay() = 0;
+};
+
+class VersionMatchingBackend final : public Implements<IVersionMatchingBackend> {
+ public:
+  LW_INJECT(VersionMatchingBackend(IVersionMatchingConnection& connection, ILoginService& login, IDisposer& disposer))
+      : connection_(connection), login_(login), disposer_(disposer) {}
+
+  Promise<bool> CheckIfVersionMatchesPattern(const std::string& version, const std::string& pattern) override;
+  void ReportBlockedPlay() override;
+
+ private:
+  IVersionMatchingConnection& connection_;
+  ILoginService& login_;
+  IDisposer& disposer_;
+};
+
 class IPlayerBlockingService {
  public:
   virtual ~IPlayerBlockingService() = default;
@@ -83,14 +146,20 @@ class IPlayerBlockingCheats {
   virtual std::optional<bool> WillBlockVersion(const std::string& version) const = 0;
 };
 
-// Keeps each received pattern in the device preference "cvb", and asks for the update panel's turn, in the queue of
-// popups, the first time that a pattern blocks the build's version.
+// Keeps each received pattern in the device preference "cvb". The first time that a pattern blocks the build's version,
+// it tells the backend, and asks for the update panel's turn in the queue of popups.
 class PlayerBlockingService final : public Implements<IPlayerBlockingService, IPlayerBlockingCheats, IInitializable> {
  public:
-  LW_INJECT(PlayerBlockingService(IPlayerBlockingServerState& state, IPanelQueueService& panels,
-                                  const IVersionComparer& versions, IPlayerPrefs& prefs,
+  LW_INJECT(PlayerBlockingService(IPlayerBlockingServerState& state, IVersionMatchingBackend& backend,
+                                  IPanelQueueService& panels, const IVersionComparer& versions, IPlayerPrefs& prefs,
                                   const IBuildInfoProvider& build, IDisposer& disposer))
-      : state_(state), panels_(panels), versions_(versions), prefs_(prefs), build_(build), disposer_(disposer) {}
+      : state_(state),
+        backend_(backend),
+        panels_(panels),
+        versions_(versions),
+        prefs_(prefs),
+        build_(build),
+        disposer_(disposer) {}
 
   void Initialize() override;
   Observable<Unit> OnShowPanel() const override { return showPanel_; }
@@ -100,9 +169,13 @@ class PlayerBlockingService final : public Implements<IPlayerBlockingService, IP
   bool AffectsVersion(const std::string& version, const std::optional<std::string>& pattern) const;
 
  private:
+  void SaveInfo(const std::string& pattern);
+  void BlockPlayer();
   void ShowPanel();
+  void LogToBackend();
 
   IPlayerBlockingServerState& state_;
+  IVersionMatchingBackend& backend_;
   IPanelQueueService& panels_;
   const IVersionComparer& versions_;
   IPlayerPrefs& prefs_;
@@ -110,38 +183,6 @@ class PlayerBlockingService final : public Implements<IPlayerBlockingService, IP
   IDisposer& disposer_;
   Subject<Unit> showPanel_;
   bool blocked_ = false;
-};
-
-struct VersionMatchesPatternRequest {
-  std::string Version;
-  std::string Pattern;
-  LW_FIELDS(Version, Pattern)
-};
-
-struct VersionMatchesPatternDto {
-  bool IsMatch = false;
-  LW_FIELDS(IsMatch)
-};
-
-// Asks the backend whether a version fits a pattern, for the developer tools to compare with the game's own verdict.
-// A failed call rejects the promise.
-class IVersionMatchingBackend {
- public:
-  virtual ~IVersionMatchingBackend() = default;
-  virtual Promise<bool> CheckIfVersionMatchesPattern(const std::string& version, const std::string& pattern) = 0;
-};
-
-class VersionMatchingBackend final : public Implements<AbstractBackendConnection, IVersionMatchingBackend> {
- public:
-  LW_INJECT(VersionMatchingBackend(IBackendClient& client, IAnalyticsBus& analytics, ILogger& logger,
-                                   IDisposer& disposer))
-      : Implements(client, analytics, logger), disposer_(disposer) {}
-
-  // "checkVersionMatchesPattern".
-  Promise<bool> CheckIfVersionMatchesPattern(const std::string& version, const std::string& pattern) override;
-
- private:
-  IDisposer& disposer_;
 };
 
 // Where the update button leads on each kind of device; on Android the store page of the app's package.
@@ -154,6 +195,19 @@ struct AppStoreConfig {
 // The address of the store page on this device, or the empty text where there is none.
 std::string PlatformStoreAddress(const AppStoreConfig& store, const std::string& bundleIdentifier);
 
+// The app's page in the store of this device.
+class AppStoreHelper {
+ public:
+  LW_INJECT(AppStoreHelper(const AppStoreConfig& store, const CurrentVersion& version));
+
+  // Whether this device has a store page to open.
+  bool HasPlatformStore() const { return !address_.empty(); }
+  void OpenPlatformStore() const;
+
+ private:
+  std::string address_;
+};
+
 // Asks the player to update. The update button is there where the device has a store page.
 class VersionOutdatedView final : public PanelView {
  public:
@@ -164,12 +218,12 @@ class VersionOutdatedView final : public PanelView {
 class VersionOutdatedController final : public LegacyLazyPanelController<VersionOutdatedView> {
  public:
   LW_INJECT(VersionOutdatedController(ViewMaker<VersionOutdatedView> createView, IPlayerBlockingService& blocking,
-                                      const AppStoreConfig& store, const CurrentVersion& version));
+                                      const AppStoreHelper& store));
 
  private:
   void InitializeView() override;
 
-  std::string storeAddress_;
+  const AppStoreHelper& store_;
 };
 
 }  // namespace lw

@@ -30,4 +30,13 @@ void BuildInfoProvider::SetCheatVersion(const std::string& version) {
   PreferencesStore::Get().SetString(CheatVersionKey, version);
 }
 
+std::string ComposeSaveGameIDString(const IBuildInfoProvider& build, const std::string& savegameId,
+                                    const std::optional<std::string>& backendId) {
+  std::string line = Format("{0} {1}{2}", build.Version(), build.BuildNumber(), build.Token());
+  for (const std::string& part : {savegameId, backendId.value_or("")}) {
+    if (!part.empty()) line += " " + part;
+  }
+  return line;
+}
+
 }  // namespace lw

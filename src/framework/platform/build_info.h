@@ -71,4 +71,9 @@ class BuildInfoProvider final : public Implements<IBuildInfoProvider, ICheatBuil
   CurrentVersion version_;
 };
 
+// The line that names the build, the savegame and the account, for a player who writes to us: the version, the build
+// number with the build's token, the savegame's id and the backend id, each left out while there is none.
+std::string ComposeSaveGameIDString(const IBuildInfoProvider& build, const std::string& savegameId,
+                                    const std::optional<std::string>& backendId = std::nullopt);
+
 }  // namespace lw

@@ -9,14 +9,16 @@
 
 namespace lw {
 
-void PlatformSpecificStoreView::SetConnected(bool connected) {
-  Mark(GooglePlayConnectButton, connected, "Disconnected");
-  Mark(GameCenterConnectButton, connected, "Disconnected");
-  Mark(EditorPlatformConnectButton, connected, "Connect");
+std::string PlatformSpecificStoreView::GreenButtonSprite() const {
+  return Data().Text("green-button");
+}
+
+std::string PlatformSpecificStoreView::RedButtonSprite() const {
+  return Data().Text("red-button");
 }
 
 void PlatformSpecificStoreView::Mark(ConnectionButtonView& button, bool connected, const char* signedOutTerm) {
-  SetButtonSprite(button.Button, Data().Text(connected ? "green-button" : "red-button"));
+  SetButtonSprite(button.Button, connected ? GreenButtonSprite() : RedButtonSprite());
   button.Label.Get<Label>()->SetTerm(connected ? "Connected" : signedOutTerm);
 }
 
@@ -25,30 +27,45 @@ PlatformSpecificStoreController::PlatformSpecificStoreController(PlatformSpecifi
                                                                  IConnectionService& connection,
                                                                  ISocialPlatformService& platform,
                                                                  ISocialAuthenticationModel& authentication,
-                                                                 ISyncWithCloudService& sync, IDisposer& disposer) {
-  view.GooglePlayArea.SetActive(runtime.IsAndroid());
-  view.GameCenterArea.SetActive(runtime.IsIphone());
-  view.EditorPlatformArea.SetActive(!runtime.IsMobilePlatform());
-
-  authentication.ConnectedToPlatform().Subscribe(disposer, [&view](bool connected) { view.SetConnected(connected); });
-  // A sign-in that runs shows as a connection that is being made.
-  const Observable<ConnectionState> shown = CombineLatest(
-      Observable<ConnectionState>(connection.ConnectionState()), Observable<bool>(platform.LoginProcessOngoing()),
-      [](ConnectionState state, bool signingIn) { return signingIn ? ConnectionState::Connecting : state; });
-  shown.Subscribe(disposer, [&view](ConnectionState state) {
-    for (ConnectionButtonView* button :
-         {&view.GooglePlayConnectButton, &view.GameCenterConnectButton, &view.EditorPlatformConnectButton}) {
-      button->SetConnectionState(state);
-    }
-  });
-  for (ConnectionButtonView* button :
-       {&view.GooglePlayConnectButton, &view.GameCenterConnectButton, &view.EditorPlatformConnectButton}) {
+                                                                 ISyncWithCloudService& sync, IDisposer& disposer)
+    : view_(view) {
+  SetupPlatformSpecifics(runtime);
+  authentication.ConnectedToPlatform().Subscribe(disposer,
+                                                 [this](bool connected) { UpdatePlatformConnectionState(connected); });
+  CombineLatest(Observable<ConnectionState>(connection.ConnectionState()),
+                Observable<bool>(platform.LoginProcessOngoing()),
+                [](ConnectionState state, bool signingIn) {
+                  return std::pair{state, signingIn};
+                })
+      .Subscribe(disposer, [this](const std::pair<ConnectionState, bool>& shown) {
+        UpdateConnectionState(shown.first, shown.second);
+      });
+  // A button that is not interactable sends no clicks.
+  for (ConnectionButtonView* button : view.ConnectButtons()) {
     button->Button.OnClick().Subscribe(disposer, [&platform] { platform.ChangeSocialPlatformState(); });
   }
 
   sync.Interactable().Subscribe(disposer,
                                 [&view](bool interactable) { view.SyncButton.SetInteractable(interactable); });
   view.SyncButton.OnClick().Subscribe(disposer, [&sync] { sync.SyncWithCloud(); });
+}
+
+void PlatformSpecificStoreController::SetupPlatformSpecifics(const IRuntimePlatformService& runtime) {
+  view_.GooglePlayArea.SetActive(runtime.IsAndroid());
+  view_.GameCenterArea.SetActive(runtime.IsIphone());
+  view_.EditorPlatformArea.SetActive(!runtime.IsMobilePlatform());
+}
+
+void PlatformSpecificStoreController::UpdatePlatformConnectionState(bool connected) {
+  view_.SetGooglePlayConnected(connected);
+  view_.SetGameCenterLinked(connected);
+  view_.SetEditorPlatformConnected(connected);
+}
+
+void PlatformSpecificStoreController::UpdateConnectionState(ConnectionState state, bool signingIn) {
+  for (ConnectionButtonView* button : view_.ConnectButtons()) {
+    button->SetConnectionState(signingIn ? ConnectionState::Connecting : state);
+  }
 }
 
 Observable<std::string> SettingsAccountArea::BackendIdText() const {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <string>
+
 #include "backend/connections/connection_banner.h"
 #include "backend/connections/connectivity.h"
 #include "engine/ui/label.h"
@@ -26,21 +29,41 @@ class PlatformSpecificStoreView final : public View {
   ConnectionButtonView& EditorPlatformConnectButton = Attach<ConnectionButtonView>("EditorPlatformConnectButton");
   VtlButton& SyncButton = Child<VtlButton>("SyncButton");
 
+  // The button's backgrounds while signed in and signed out; the engine draws each from its high-definition twin where
+  // that is in use.
+  std::string GreenButtonSprite() const;
+  std::string RedButtonSprite() const;
+
   // Green with "Connected" while signed in; red otherwise, with "Disconnected" on a phone and "Connect" elsewhere.
-  void SetConnected(bool connected);
+  void SetGooglePlayConnected(bool connected) { Mark(GooglePlayConnectButton, connected, "Disconnected"); }
+  void SetGameCenterLinked(bool linked) { Mark(GameCenterConnectButton, linked, "Disconnected"); }
+  void SetEditorPlatformConnected(bool connected) { Mark(EditorPlatformConnectButton, connected, "Connect"); }
+
+  // All three connect buttons, of which only the running platform's shows.
+  std::array<ConnectionButtonView*, 3> ConnectButtons() {
+    return {&GooglePlayConnectButton, &GameCenterConnectButton, &EditorPlatformConnectButton};
+  }
 
  private:
   void Mark(ConnectionButtonView& button, bool connected, const char* signedOutTerm);
 };
 
-// Shows the area of the platform that runs, follows the sign-in and the connection on its buttons, and turns their
-// taps into a sign-in or out, and the sync button's into a save to the cloud.
+// Shows the area of the platform that runs (a computer's is the generic one), follows the sign-in and the connection
+// on its buttons, and turns their taps into a sign-in or out, and the sync button's into a save to the cloud.
 class PlatformSpecificStoreController {
  public:
   PlatformSpecificStoreController(PlatformSpecificStoreView& view, const IRuntimePlatformService& runtime,
                                   IConnectionService& connection, ISocialPlatformService& platform,
                                   ISocialAuthenticationModel& authentication, ISyncWithCloudService& sync,
                                   IDisposer& disposer);
+
+ private:
+  void SetupPlatformSpecifics(const IRuntimePlatformService& runtime);
+  void UpdatePlatformConnectionState(bool connected);
+  // A sign-in that runs shows as a connection that is being made.
+  void UpdateConnectionState(ConnectionState state, bool signingIn);
+
+  PlatformSpecificStoreView& view_;
 };
 
 // What the settings show of the account: the connection line, with the backend's id for the player, and the platform

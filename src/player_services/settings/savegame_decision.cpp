@@ -94,8 +94,7 @@ void SavegameDecisionController::Initialize() {
   SetUpColumn({view_.RemoteSummaryView, *remote_, *local_, true, context.Remote.PlayFabId.value_or("New")});
   Colour(CompareProgress(*local_, *remote_));
 
-  view_.PlayerInfoText.SetText(Format("ID: {0} {1}{2} {3}", build_.Version(), build_.BuildNumber(), build_.Token(),
-                                      IdOf(*context.Local.Savegame)));
+  view_.PlayerInfoText.SetText("ID: " + ComposeSaveGameIDString(build_, IdOf(*context.Local.Savegame)));
   platform_.ConnectedToPlatform().Subscribe(disposer_, [this](bool connected) {
     view_.ConnectionStateText.SetText(ScriptLocalization::Get(connected ? "Connected" : "Disconnected"));
   });

@@ -68,8 +68,7 @@ void SettingsController::BindSwitch(Toggle& toggle, bool isOn, Callback<void(boo
 void SettingsController::BindPlayerInfo() {
   Label& text = Panel().PlayerInfoText;
   account_.BackendIdText().Subscribe(Disposer(), [this, &text](const std::string& backendId) {
-    text.SetText(Format("ID: {0} {1}{2} {3} {4}", build_.Version(), build_.BuildNumber(), build_.Token(), savegame_.Id,
-                        backendId));
+    text.SetText("ID: " + ComposeSaveGameIDString(build_, savegame_.Id, backendId));
   });
   // White stands for no test, and could not be read on the panel.
   abTest_.PlayerInfoColor().Subscribe(Disposer(), [&text, usual = text.GetColor()](Color color) {

@@ -7,6 +7,7 @@
 #include "engine/clock/clock.h"
 #include "engine/core/content_files.h"
 #include "engine/reactive/timers.h"
+#include "standins/backend/server_state.h"
 #include "standins/backend/standin_backend.h"
 #include "standins/network.h"
 
@@ -47,14 +48,16 @@ std::vector<PackedBundle> PackedBundles() {
 
 constexpr size_t KeptEvents = 50;
 
-StandInReply ListBundles(StandInBackend& backend) {
+Json ListBundles() {
   Json bundles = Json::Array();
   for (const PackedBundle& bundle : PackedBundles()) {
     bundles.Append(Json::Object({{"Key", bundle.Key}, {"Version", std::to_string(bundle.Version)}}));
   }
-  const auto schedule = backend.ReadSchedule<BundleSchedule>("Bundles");
-  return {Json::Object(
-      {{"AssetBundles", bundles}, {"AssetBundlesToDownload", ToJson(AssetBundlesToDownloadDto{schedule.EventMines})}})};
+  return bundles;
+}
+
+Json ToDownload(StandInBackend& backend) {
+  return ToJson(AssetBundlesToDownload{backend.ReadSchedule<BundleSchedule>("Bundles").EventMines});
 }
 
 StandInReply AddressOf(StandInBackend& backend, const StandInRequest& call) {
@@ -82,11 +85,12 @@ StandInReply WriteEvent(StandInBackend& backend, const StandInRequest& call) {
 
 }  // namespace
 
-void HandleBundleCalls(StandInBackend& backend) {
-  backend.Handle("getAssetBundles", [&backend](const StandInRequest&) { return ListBundles(backend); });
-  backend.Handle("getAssetBundlesToDownload", [&backend](const StandInRequest&) {
-    return StandInReply{ToJson(AssetBundlesToDownloadDto{backend.ReadSchedule<BundleSchedule>("Bundles").EventMines})};
-  });
+void HandleBundleCalls(StandInBackend& backend, StandInServerState& serverState) {
+  serverState.AddInitialStateField("AssetBundles", [](const StandInRequest&) { return ListBundles(); });
+  serverState.AddInitialStateField("AssetBundlesToDownload",
+                                   [&backend](const StandInRequest&) { return ToDownload(backend); });
+  backend.Handle("getAssetBundlesToDownload",
+                 [&backend](const StandInRequest&) { return StandInReply{ToDownload(backend)}; });
   backend.Handle("getAssetBundleUrl", [&backend](const StandInRequest& call) { return AddressOf(backend, call); });
   backend.Handle("writeToEventStream", [&backend](const StandInRequest& call) { return WriteEvent(backend, call); });
 }

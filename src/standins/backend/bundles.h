@@ -11,6 +11,7 @@ namespace lw {
 
 class StandInBackend;
 class StandInNetwork;
+class StandInServerState;
 
 // How the stand-in serves bundles: as it should; with one byte wrong, so the checksum fails; not at all ("not found");
 // or stopping halfway and sending nothing more.
@@ -40,10 +41,10 @@ class StandInBundleServer final : public IBundleTransport {
   Preference<std::string> mode_{"StandIn.Bundles"};
 };
 
-// The server's bundle calls, "getAssetBundles", "getAssetBundleUrl", "getAssetBundlesToDownload" and
-// "writeToEventStream", over the content build's bundles/index.json. The schedule's part "Bundles" gives the address
-// of the download server (`local://bundles`, this stand-in's) and the event mines' bundles to fetch ahead; the events
-// written go to the part "BundleEvents" of the state, the last 50 of them.
-void HandleBundleCalls(StandInBackend& backend);
+// The server's bundle calls, "getAssetBundleUrl", "getAssetBundlesToDownload" and "writeToEventStream", over the
+// content build's bundles/index.json, and the server state's fields "AssetBundles" and "AssetBundlesToDownload". The
+// schedule's part "Bundles" gives the address of the download server (`local://bundles`, this stand-in's) and the event
+// mines' bundles to fetch ahead; the events written go to the part "BundleEvents" of the state, the last 50 of them.
+void HandleBundleCalls(StandInBackend& backend, StandInServerState& serverState);
 
 }  // namespace lw

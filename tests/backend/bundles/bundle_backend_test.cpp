@@ -6,6 +6,7 @@
 #include "backend/server_calls/server_call_state_machine.h"
 #include "engine/core/content_files.h"
 #include "framework/platform/build_info.h"
+#include "support/fake_server_state.h"
 #include "support/log_lines.h"
 #include "support/test_support.h"
 #include "utility/preferences/player_prefs.h"
@@ -32,10 +33,9 @@ struct FakeConnection final : IAssetBundleConnection {
   void WriteToEventStream(const std::string& name, const Json& body) override {
     Events.push_back(name + " " + body.ToString());
   }
-  Observable<AssetBundlesToDownloadDto> GetAssetBundlesToDownload(const std::string&, const std::string&) override {
+  Observable<lw::AssetBundlesToDownload> GetAssetBundlesToDownload(const std::string&, const std::string&) override {
     return {};
   }
-  Observable<AssetBundleListDto> GetAssetBundles(const std::string&) override { return {}; }
 
   IServerCallLogger& Logger;
   Progression<AssetBundleDataResult> Address;
@@ -43,12 +43,6 @@ struct FakeConnection final : IAssetBundleConnection {
   std::vector<AssetBundleRequestData> Downloads;
   std::vector<std::unique_ptr<SingleServerCall<Bundle>>> Calls;
   std::vector<std::string> Events;
-};
-
-struct NoLists final : IServerBundleInfo {
-  Observable<std::vector<AssetBundleEntryDto>> AssetBundles() const override { return {}; }
-  Observable<AssetBundlesToDownloadDto> AssetBundlesToDownload() const override { return Lists; }
-  Subject<AssetBundlesToDownloadDto> Lists;
 };
 
 }  // namespace
@@ -65,7 +59,7 @@ class BundleBackendTest : public testing::Test {
   AssetBundlePlatformProvider platform_;
   AssetBundleDownloadCache cache_{folder_.File(AssetBundleDownloadCache::FileName), log_};
   VersionedBundleCache bundles_{VersionedBundleCache::FolderIn(folder_.Path())};
-  NoLists lists_;
+  FakeServerState lists_;
   CurrentVersion version_{.Version = "1.2.0"};
   AssetBundleBackend backend_{
       connection_, PlayerPrefsManager::Instance(), platform_, log_, cache_, bundles_, lists_, version_, project_};
@@ -125,7 +119,7 @@ TEST_F(BundleBackendTest, AnAddressThatDoesNotNameTheBundleIsRefused) {
 
 TEST_F(BundleBackendTest, KeepsTheServersListOfBundlesToFetchAhead) {
   EXPECT_FALSE(backend_.AssetBundlesToDownload().HasValue());
-  lists_.Lists.OnNext({{"em_7"}});
+  lists_.ToDownload.Set(lw::AssetBundlesToDownload{{"em_7"}});
   EXPECT_EQ(backend_.AssetBundlesToDownload().Value().EventMines, std::vector<std::string>{"em_7"});
   backend_.SetUseCDN(false);
   EXPECT_FALSE(backend_.UseCDN());

@@ -5,6 +5,7 @@
 #include "backend/bundles/bundle_request.h"
 #include "backend/bundles/bundle_transport.h"
 #include "engine/core/content_files.h"
+#include "support/fake_server_state.h"
 #include "support/log_lines.h"
 #include "support/test_support.h"
 
@@ -13,19 +14,13 @@ namespace {
 
 using Bundle = std::shared_ptr<AssetBundle>;
 
-struct FakeServerInfo final : IServerBundleInfo {
-  Observable<std::vector<AssetBundleEntryDto>> AssetBundles() const override { return Lists; }
-  Observable<AssetBundlesToDownloadDto> AssetBundlesToDownload() const override { return {}; }
-  Subject<std::vector<AssetBundleEntryDto>> Lists;
-};
-
 // A server whose downloads the test finishes by hand.
 struct FakeBackend final : IAssetBundleBackend {
   AssetBundleOperation RequestAssetBundle(const std::string& key, uint32_t version) override {
     Requests.emplace_back(key, version);
     return Pending.emplace_back();
   }
-  ReadOnlyProperty<AssetBundlesToDownloadDto> AssetBundlesToDownload() const override { return {}; }
+  ReadOnlyProperty<lw::AssetBundlesToDownload> AssetBundlesToDownload() const override { return {}; }
 
   std::vector<std::pair<std::string, uint32_t>> Requests;
   std::vector<Progression<Bundle>> Pending;
@@ -48,7 +43,7 @@ class BundleServiceTest : public testing::Test {
   Bundle MakeBundle(uint32_t version) {
     return std::make_shared<AssetBundle>("em_7", version, ReadContent("bundles/event_lanterns"));
   }
-  void ServerLists(std::vector<AssetBundleEntryDto> entries) { server_.Lists.OnNext(entries); }
+  void ServerLists(std::vector<AssetBundleEntry> entries) { server_.Bundles.SetValueAndForceNotify(entries); }
   template <class T>
   static std::optional<T> ValueOf(const Observable<T>& stream) {
     std::optional<T> value;
@@ -62,7 +57,7 @@ class BundleServiceTest : public testing::Test {
   CompositeDisposable project_;
   AssetBundleDownloadCache cache_{folder_.File(AssetBundleDownloadCache::FileName), log_};
   VersionedBundleCache bundles_{VersionedBundleCache::FolderIn(folder_.Path())};
-  FakeServerInfo server_;
+  FakeServerState server_;
   FakeBackend backend_;
   FakeLocalLoader local_;
   AssetBundleServerKeyProvider keys_{server_, log_, project_};

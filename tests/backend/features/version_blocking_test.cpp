@@ -19,6 +19,14 @@ struct OpenQueue final : Implements<IPanelQueueService> {
   std::vector<std::pair<PanelQueuePriority, float>> Asked;
 };
 
+struct CountedReports final : Implements<IVersionMatchingBackend> {
+  Promise<bool> CheckIfVersionMatchesPattern(const std::string&, const std::string&) override {
+    return Promise<bool>::Resolved(false);
+  }
+  void ReportBlockedPlay() override { ++Reports; }
+  int Reports = 0;
+};
+
 class VersionBlockingTest : public testing::Test {
  protected:
   VersionBlockingTest() {
@@ -42,7 +50,8 @@ class VersionBlockingTest : public testing::Test {
   IPlayerPrefs& prefs_ = PlayerPrefsManager::Instance();
   ClientVersionBlockingSanitizer sanitizer_{versions_, log_};
   PlayerBlockingServerState state_{server_, sanitizer_, owner_};
-  PlayerBlockingService service_{state_, queue_, versions_, prefs_, build_, owner_};
+  CountedReports backend_;
+  PlayerBlockingService service_{state_, backend_, queue_, versions_, prefs_, build_, owner_};
   int panels_ = 0;
 };
 
@@ -52,6 +61,7 @@ TEST_F(VersionBlockingTest, ABlockedVersionAsksForThePanelOnceARun) {
   Answer("3.10-3.12");
   Answer("-4");
   EXPECT_EQ(panels_, 1);
+  EXPECT_EQ(backend_.Reports, 1) << "the backend hears of the blocked play once";
   ASSERT_EQ(queue_.Asked.size(), 1u);
   EXPECT_EQ(queue_.Asked[0].first, PanelQueuePriority::PlayerBlocking);
   EXPECT_EQ(queue_.Asked[0].second, 1);

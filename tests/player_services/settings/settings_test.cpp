@@ -3,6 +3,8 @@
 #include "engine/platform/desktop.h"
 #include "engine/runtime/app_events.h"
 #include "engine/scene/stage.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "framework/events/game_events.h"
 #include "mine/economy/mine_region.h"
 #include "player_services/ab_test_features.h"
@@ -53,6 +55,29 @@ TEST_F(SettingsTest, ADummyTestColoursThePlayerInformationWhileItLasts) {
   EXPECT_EQ(info.GetColor(), (Color{1, 0, 0}));
   Resolve<DummyAbTestFeature>().DeactivateFeature();
   EXPECT_EQ(info.GetColor(), usual);
+}
+
+TEST_F(SettingsTest, ThePlatformAreaShowsOnlyTheRunningPlatformsPartSignedOutInRed) {
+  const std::string area = "Game/SharedRoot/Settings/panel/img_content_parent/PlatformArea/";
+  const struct {
+    PlatformKind Platform;
+    const char* Shown;
+    const char* Button;
+    const char* SignedOut;
+  } cases[] = {{PlatformKind::Android, "GooglePlayArea", "GooglePlayConnectButton", "Disconnected"},
+               {PlatformKind::Ios, "GameCenterArea", "GameCenterConnectButton", "Disconnected"},
+               {PlatformKind::Desktop, "EditorPlatformArea", "EditorPlatformConnectButton", "Connect"}};
+  for (const auto& each : cases) {
+    options_.EngineSetup.Platform = each.Platform;
+    Restart();
+    OpenSettings();
+    for (const char* part : {"GooglePlayArea", "GameCenterArea", "EditorPlatformArea"}) {
+      EXPECT_EQ(Stage::Get().Find(area + part)->IsActiveSelf(), std::string(part) == each.Shown) << part;
+    }
+    const std::string button = area + each.Shown + "/" + each.Button;
+    EXPECT_EQ(Stage::Get().Find(button + "/Label")->Get<Label>()->Text(), each.SignedOut) << each.Shown;
+    EXPECT_EQ(Stage::Get().Find(button)->Get<Image>()->GetSprite().Name(), "ui/button_small_red") << each.Shown;
+  }
 }
 
 TEST_F(SettingsTest, OnlyAddressesThatExistGetAButton) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "analytics/analytics_bus.h"
+#include "backend/backend_events.h"
 #include "backend/connections/backend_config.h"
 #include "backend/connections/http_backend_client.h"
 #include "backend/connections/login.h"
@@ -13,6 +14,7 @@
 #include "engine/files/files.h"
 #include "engine/http/curl_http_client.h"
 #include "engine/platform/platform.h"
+#include "framework/events/event_bus.h"
 #include "framework/platform/application_services.h"
 #include "framework/platform/build_info.h"
 #include "standins/backend/account.h"
@@ -104,7 +106,8 @@ class AccountsOverHttp : public testing::Test {
   TestDevice device_;
   TestPlatform platform_;
   TestRuntime runtime_;
-  AuthenticationBackend authentication_{client_, analytics_, log_, device_, platform_, owner_};
+  ReactiveEventBus bus_;
+  AuthenticationBackend authentication_{client_, analytics_, log_, device_, platform_, bus_, owner_};
   LinkTransferTracker transfers_{client_, analytics_, log_, runtime_, owner_};
   BackendAccountFactory accounts_{authentication_, transfers_, log_, owner_};
   CloudSaveBackend cloud_{client_, analytics_, log_, device_, owner_};
@@ -142,6 +145,28 @@ TEST_F(AccountsOverHttp, ReportAComputerThatLeavesItsAccountAsACustomDevice) {
     runtime_.Kind = kind;
     EXPECT_EQ(TransferAccountType(runtime_), name);
   }
+}
+
+TEST_F(AccountsOverHttp, AnnounceEachLinkAndUnlinkThatTheServerConfirms) {
+  std::vector<std::string> heard;
+  bus_.OnEvent<DeviceLinkedEvent>().Subscribe(owner_, [&] { heard.push_back("linked"); });
+  bus_.OnEvent<UnlinkedDeviceIdEvent>().Subscribe(owner_, [&] { heard.push_back("device unlinked"); });
+  bus_.OnEvent<UnlinkedPlatformEvent>().Subscribe(owner_, [&] { heard.push_back("platform unlinked"); });
+  login_.Id.Set(Await(accounts_.Create()));
+  EXPECT_EQ(Await(authentication_.TryToLinkWithDevice()), true);
+  device_.Id = "phone-2";
+  login_.Id.Set(Await(authentication_.ForceLoginWithDevice()));
+  device_.Id = "phone-1";
+  EXPECT_EQ(Await(authentication_.TryToLinkWithDevice()), false) << "another account has it";
+  EXPECT_TRUE(Succeeds(authentication_.ForceLinkWithDevice()));
+  EXPECT_TRUE(Succeeds(authentication_.UnlinkDevice()));
+  EXPECT_TRUE(Succeeds(authentication_.LinkWithPlatform()));
+  EXPECT_TRUE(Succeeds(authentication_.UnlinkPlatform()));
+  EXPECT_EQ(heard, (std::vector<std::string>{"linked", "linked", "device unlinked", "platform unlinked"}));
+
+  server_.Override = [](const HttpRequest&) { return LoopbackServer::Http(500, "{}"); };
+  EXPECT_FALSE(Succeeds(authentication_.UnlinkDevice()));
+  EXPECT_EQ(heard.size(), 4U) << "a failed call announces nothing";
 }
 
 TEST_F(AccountsOverHttp, KeepOneCloudSavegameThatOnlyTheDeviceWithTheAuthorityWrites) {

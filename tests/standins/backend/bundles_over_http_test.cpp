@@ -16,8 +16,10 @@
 #include "engine/platform/platform.h"
 #include "framework/platform/build_info.h"
 #include "standins/backend/bundles.h"
+#include "standins/backend/server_state.h"
 #include "standins/backend/standin_backend.h"
 #include "standins/network.h"
+#include "support/fake_server_state.h"
 #include "support/log_lines.h"
 #include "support/standin_backend_server.h"
 #include "support/test_support.h"
@@ -41,11 +43,6 @@ struct BundleServerOnline final : IConnectionProvider {
   ReadOnlyProperty<bool> IsConnected() const override { return ReadOnlyProperty<bool>::Constant(true); }
 };
 
-struct NoBundleLists final : IServerBundleInfo {
-  Observable<std::vector<AssetBundleEntryDto>> AssetBundles() const override { return {}; }
-  Observable<AssetBundlesToDownloadDto> AssetBundlesToDownload() const override { return {}; }
-};
-
 // The bundle calls and the download of the file, both from the stand-in over a socket, by the real client, queue and
 // transfer. The stand-in's schedule points its download addresses at the same socket.
 class BundlesOverHttp : public testing::Test {
@@ -54,7 +51,8 @@ class BundlesOverHttp : public testing::Test {
     const Json staged = Json::Object({{"Bundles", Json::Object({{"Address", server_.Url() + "/bundles"}})}});
     files::Replace(folder_.File(StandInBackend::StateFile), Json::Object({{"Schedule", staged}}).ToString());
     standIn_.emplace(network_, log_);
-    HandleBundleCalls(*standIn_);
+    serverState_.emplace(*standIn_);
+    HandleBundleCalls(*standIn_, *serverState_);
     server_.Override = [this](const HttpRequest& request) { return Serve(request); };
     transports_.Add("http", web_);
   }
@@ -103,6 +101,7 @@ class BundlesOverHttp : public testing::Test {
   StandInBackend socketOwner_{network_, log_};
   StandInBackendServer server_{socketOwner_};
   std::optional<StandInBackend> standIn_;
+  std::optional<StandInServerState> serverState_;
   CompositeDisposable owner_;
   CurlHttpClient curl_;
   BundleLogin login_;
@@ -124,7 +123,7 @@ class BundlesOverHttp : public testing::Test {
   AssetBundleConnection connection_{client_, analytics_, log_, calls_, executor_, owner_};
   AssetBundlePlatformProvider platform_;
   AssetBundleDownloadCache cache_{folder_.File(AssetBundleDownloadCache::FileName), log_};
-  NoBundleLists lists_;
+  FakeServerState lists_;
   AssetBundleBackend backend_{
       connection_, PlayerPrefsManager::Instance(), platform_, log_, cache_, bundles_, lists_, version_, owner_};
 };
@@ -145,6 +144,18 @@ TEST_F(BundlesOverHttp, DownloadsABundleOverASocketAndRecordsIt) {
     usleep(1000);
   }
   EXPECT_TRUE(eventsWritten()) << "the server's event stream hears of it";
+}
+
+TEST_F(BundlesOverHttp, TheServerStateListsThePackedBundles) {
+  const Json body = Json::Object({{"Player", "7"}, {"Revision", 497}, {"Argument", Json::Object()}});
+  const std::optional<HttpResponse> response =
+      standIn_->Answer({.Method = "POST", .Url = "/getInitialState", .Body = body.ToString()});
+  ASSERT_TRUE(response);
+  const Json state = HttpBackendClient::Interpret("getInitialState", *response).Result;
+  const auto result = FromJson<InitializeResult>(state);
+  ASSERT_TRUE(result.AssetBundles && result.AssetBundlesToDownload) << state.ToString();
+  EXPECT_TRUE(
+      std::count(result.AssetBundles->begin(), result.AssetBundles->end(), AssetBundleEntry{"event_lanterns", "1"}));
 }
 
 TEST_F(BundlesOverHttp, AWrongChecksumOrAnAddressThatIsNoFileNameStoresNothing) {

@@ -1,6 +1,8 @@
 #include "backend/features/account/account_connections.h"
 
+#include "backend/backend_events.h"
 #include "backend/features/account/platform_games.h"
+#include "framework/events/event_bus.h"
 #include "framework/platform/application_services.h"
 
 namespace lw {
@@ -40,13 +42,22 @@ Promise<OptionalId> AuthenticationBackend::TryToLoginWithPlatform() {
   return LoginWithPlatform(false);
 }
 
+template <class Event>
+Promise<> AuthenticationBackend::Announcing(const Promise<>& call) {
+  return call.Then(disposer_, [this] { bus_.Publish(Event{}); });
+}
+
 Promise<> AuthenticationBackend::ForceLinkWithDevice() {
-  return GetRequest<LinkResult>(disposer_, "linkDevice", LinkDeviceRequest{devices_.DeviceId(), true}).ToUnitPromise();
+  return Announcing<DeviceLinkedEvent>(
+      GetRequest<LinkResult>(disposer_, "linkDevice", LinkDeviceRequest{devices_.DeviceId(), true}).ToUnitPromise());
 }
 
 Promise<bool> AuthenticationBackend::TryToLinkWithDevice() {
   return GetRequest<LinkResult>(disposer_, "linkDevice", LinkDeviceRequest{devices_.DeviceId(), false})
-      .ThenSelect(disposer_, [](const LinkResult& result) { return result.Linked; });
+      .ThenSelect(disposer_, [this](const LinkResult& result) {
+        if (result.Linked) bus_.Publish(DeviceLinkedEvent{});
+        return result.Linked;
+      });
 }
 
 Promise<> AuthenticationBackend::LinkWithPlatform() {
@@ -56,11 +67,12 @@ Promise<> AuthenticationBackend::LinkWithPlatform() {
 }
 
 Promise<> AuthenticationBackend::UnlinkDevice() {
-  return GetRequest<Unit>(disposer_, "unlinkDevice", LinkDeviceRequest{devices_.DeviceId(), false}).ToUnitPromise();
+  return Announcing<UnlinkedDeviceIdEvent>(
+      GetRequest<Unit>(disposer_, "unlinkDevice", LinkDeviceRequest{devices_.DeviceId(), false}).ToUnitPromise());
 }
 
 Promise<> AuthenticationBackend::UnlinkPlatform() {
-  return GetRequest<Unit>(disposer_, "unlinkPlatform").ToUnitPromise();
+  return Announcing<UnlinkedPlatformEvent>(GetRequest<Unit>(disposer_, "unlinkPlatform").ToUnitPromise());
 }
 
 std::string TransferAccountType(const IRuntimePlatformService& platform) {

@@ -12,6 +12,7 @@
 namespace lw {
 
 class IDeviceIdProvider;
+class IEventBus;
 class IRuntimePlatformService;
 class ISocialAuthenticationService;
 
@@ -85,15 +86,17 @@ struct UploadSavegameRequest {
   LW_FIELDS(DeviceId, SavegameId, Savegame)
 };
 
-// Login, linking and unlinking, by the device's id and by the platform account's token.
+// Login, linking and unlinking, by the device's id and by the platform account's token. A link or unlink that the
+// server confirms is announced on the bus (DeviceLinkedEvent, UnlinkedDeviceIdEvent, UnlinkedPlatformEvent).
 class AuthenticationBackend final : public AbstractBackendConnection, public Implements<IAuthenticationBackend> {
  public:
   LW_INJECT(AuthenticationBackend(IBackendClient& client, IAnalyticsBus& analytics, ILogger& logger,
-                                  IDeviceIdProvider& devices, ISocialAuthenticationService& platform,
+                                  IDeviceIdProvider& devices, ISocialAuthenticationService& platform, IEventBus& bus,
                                   IDisposer& disposer))
       : AbstractBackendConnection(client, analytics, logger),
         devices_(devices),
         platform_(platform),
+        bus_(bus),
         disposer_(disposer) {}
 
   Promise<std::string> ForceLoginWithDevice() override;
@@ -111,9 +114,13 @@ class AuthenticationBackend final : public AbstractBackendConnection, public Imp
   Promise<OptionalId> LoginWithPlatform(bool create);
   // An account that the server should have made, and did not name.
   Promise<std::string> Created(const Promise<OptionalId>& login);
+  // Publishes the event once the call has succeeded.
+  template <class Event>
+  Promise<> Announcing(const Promise<>& call);
 
   IDeviceIdProvider& devices_;
   ISocialAuthenticationService& platform_;
+  IEventBus& bus_;
   IDisposer& disposer_;
 };
 

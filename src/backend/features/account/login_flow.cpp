@@ -1,5 +1,6 @@
 #include "backend/features/account/login_flow.h"
 
+#include "analytics/analytics_bus.h"
 #include "backend/connections/connectivity.h"
 #include "backend/features/account/platform_games.h"
 #include "utility/logging/logger.h"
@@ -118,6 +119,19 @@ void LoginFlow::SwitchTo(const std::string& platformAccount) {
 // The connection has written the warning of a bad answer already.
 void LoginFlow::Warn(const char* step, const Failure& failure) {
   logger_.Debug("{0} failed: {1}", step, failure.Message());
+}
+
+void LoginSwitchedTracker::Initialize() {
+  Observable<OptionalId>(login_.LatestBackendId())
+      .DistinctUntilChanged()
+      .Pairwise()
+      .Subscribe(disposer_, [this](const Change<OptionalId>& change) {
+        if (change.Previous && change.Current) SendAccountSwitchEvent(*change.Previous, *change.Current);
+      });
+}
+
+void LoginSwitchedTracker::SendAccountSwitchEvent(const std::string& oldBackendId, const std::string& newBackendId) {
+  analytics_.Publish(EventName, Json::Object({{"oldBackendId", oldBackendId}, {"newBackendId", newBackendId}}));
 }
 
 }  // namespace lw

@@ -6,6 +6,7 @@
 
 namespace lw {
 
+class IAnalyticsBus;
 class IConnectionProvider;
 class ILogger;
 class ISocialAuthenticationModel;
@@ -24,6 +25,25 @@ class BackendAccountFactory final : public Implements<IBackendAccountFactory> {
   IAuthenticationBackend& authentication_;
   ILinkTransferTracker& transfers_;
   ILogger& logger_;
+  IDisposer& disposer_;
+};
+
+// Tells the analytics when this device goes from one backend account to another: each change of the latest id from one
+// id to another, also across a restart (the stored "backend.lastId" against the first login). A first login, and a
+// logout, are no switch.
+class LoginSwitchedTracker final : public Implements<IInitializable> {
+ public:
+  static constexpr const char* EventName = "BackendAccountSwitch";
+
+  LW_INJECT(LoginSwitchedTracker(ILoginProvider& login, IAnalyticsBus& analytics, IDisposer& disposer))
+      : login_(login), analytics_(analytics), disposer_(disposer) {}
+
+  void Initialize() override;
+  void SendAccountSwitchEvent(const std::string& oldBackendId, const std::string& newBackendId);
+
+ private:
+  ILoginProvider& login_;
+  IAnalyticsBus& analytics_;
   IDisposer& disposer_;
 };
 
