@@ -90,6 +90,8 @@ class BackendFixture : public testing::Test {
     Clock::UseVirtual(Begin);
     Platform::Get().DataDir = folder_.Path();
   }
+  // A fixture that makes services over `owner_` disposes it in its own destructor, before they go.
+  ~BackendFixture() override { owner_.Dispose(); }
 
   // Replaces the schedule's parts, as a journey does with the state file.
   void Stage(const Json& schedule) {

@@ -102,7 +102,12 @@ class AssetBundleRequestExecution final : public AssetBundleExecution {
   const std::shared_ptr<AssetBundle>& Response() const override { return response_; }
   void OnComplete(Action handler) override;
   void OnProgress(Callback<void(float)> handler) override;
-  void Abort() override { transfer_.Dispose(); }
+  // An aborted transfer never completes, so its handlers go too: they may hold the transfer itself.
+  void Abort() override {
+    transfer_.Dispose();
+    progressed_.clear();
+    completed_.clear();
+  }
 
   bool IsComplete() const { return complete_; }
 

@@ -32,6 +32,8 @@ class ServerStateOverHttp : public BackendFixture {
     tickets_ = std::make_unique<ItemTicketBackend>(*ticketConnection_, login_, *state_, owner_);
     state_->Initialize();
   }
+  // Its services registered in `owner_`, which outlives them.
+  ~ServerStateOverHttp() override { owner_.Dispose(); }
 
   // Runs frames and serves the socket until `done` holds.
   template <class F>

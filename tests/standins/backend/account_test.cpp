@@ -64,6 +64,8 @@ class AccountsOverHttp : public testing::Test {
     AddAccountHandlers(standIn_);
     client_.TimeoutSeconds = 0.3;
   }
+  // What the client and the backends registered goes before they do.
+  ~AccountsOverHttp() override { owner_.Dispose(); }
 
   template <class T>
   std::optional<T> Await(const Promise<T>& promise) {

@@ -58,6 +58,8 @@ class StandInFixture : public testing::Test {
 class BackendOverHttp : public StandInFixture {
  protected:
   BackendOverHttp() { client_.TimeoutSeconds = 0.3; }
+  // What the client registered goes before the client does.
+  ~BackendOverHttp() override { owner_.Dispose(); }
 
   template <class T>
   std::optional<T> Await(const Observable<T>& stream) {
