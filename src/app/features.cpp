@@ -10,6 +10,8 @@
   FEATURE(Cameras)           \
   FEATURE(Ui)                \
   FEATURE(Items)             \
+  FEATURE(Cosmetics)         \
+  FEATURE(Decorations)       \
   FEATURE(Tutorials)         \
   FEATURE(Economy)           \
   FEATURE(Production)        \
