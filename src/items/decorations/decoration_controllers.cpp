@@ -91,7 +91,6 @@ void DecorationSelectionPanelController::InitializeView() {
     tileViews_.emplace(id, &tile);
     Make<DecorationTileController>(Disposer(), tile, *model, selection_, config_, tutorial_, builder_, Disposer());
   }
-  tutorial_.IsTutorialActive().Subscribe(Disposer(), [&view](bool active) { view.TutorialArrow.SetActive(active); });
   selection_.Active().Subscribe(Disposer(), [this, &view](int id) {
     const auto tile = tileViews_.find(id);
     if (tile == tileViews_.end()) return view.CheckMark.SetActive(false);
@@ -126,6 +125,13 @@ void DecorationSelectionPanelController::ShowSelected(int id) {
       state = DecorationState::Available;
     view.SetState(static_cast<int>(state));
   });
+  // While the tutorial runs, its arrow points at the button that puts an owned decoration in use.
+  const auto arrow = [this, &view, &model] {
+    view.TutorialArrow.SetActive(tutorial_.IsTutorialActive().Value() &&
+                                 model.State().Value() == DecorationState::Available);
+  };
+  model.State().Subscribe(selected_, arrow);
+  tutorial_.IsTutorialActive().Subscribe(selected_, arrow);
   if (!model.UnlockableWithSuperCash()) return;
   IConsumableItem* item = items_.GetConsumableItem(model.ConsumableId());
   if (!item) return;
