@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "ads/ad_network.h"
-#include "backend/connection.h"
+#include "backend/connections/connectivity.h"
 #include "engine/core/process_wide.h"
 #include "framework/events/dispatcher.h"
 #include "framework/lifetime/disposer.h"

@@ -2,7 +2,7 @@
 
 #include "ads/ads_persistence.h"
 #include "ads/video_adapter.h"
-#include "backend/connection.h"
+#include "backend/connections/connectivity.h"
 #include "framework/events/dispatcher.h"
 #include "framework/events/event_bus.h"
 #include "framework/lifetime/disposer.h"

@@ -5,6 +5,8 @@
   FEATURE(Framework)         \
   FEATURE(Analytics)         \
   FEATURE(Backend)           \
+  FEATURE(Account)           \
+  FEATURE(Bundles)           \
   FEATURE(Savegame)          \
   FEATURE(Localization)      \
   FEATURE(Cameras)           \
@@ -22,7 +24,8 @@
   FEATURE(Shop)              \
   FEATURE(Hud)               \
   FEATURE(EconomyScreens)    \
-  FEATURE(PlayerServices)
+  FEATURE(PlayerServices)    \
+  FEATURE(ServerState)
 
 namespace lw {
 

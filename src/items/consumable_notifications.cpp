@@ -8,8 +8,8 @@
 
 namespace lw {
 
-ConsumableNotificationPersistence::ConsumableNotificationPersistence(InventorySavegame& inventory,
-                                                                     IItemShopData& items, ILogger& logger)
+ConsumableNotificationPersistence::ConsumableNotificationPersistence(InventorySavegame& inventory, IItemShopData& items,
+                                                                     ILogger& logger)
     : stored_(inventory.ConsumableInventory.ConsumableNotifications), items_(items) {
   std::vector<int> kept;
   for (const int id : stored_) {

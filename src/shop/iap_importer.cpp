@@ -31,9 +31,8 @@ IapImporter::IapImporter() {
 }
 
 bool IapImporter::ContainsIapProduct(int iapId) const {
-  return std::ranges::any_of(products_, [iapId](const lw::IapProduct& product) {
-    return product.IapId() == std::abs(iapId);
-  });
+  return std::ranges::any_of(products_,
+                             [iapId](const lw::IapProduct& product) { return product.IapId() == std::abs(iapId); });
 }
 
 std::vector<int> IapImporter::GetIapsOfType(lw::IapType type) const {

@@ -15,7 +15,8 @@ namespace lw {
 
 const ShopConfig::SuperCashPackageSettings& ShopConfig::Package(int iapId) const {
   const auto found = std::ranges::find(SuperCashPackages, std::abs(iapId), &SuperCashPackageSettings::ItemId);
-  if (found == SuperCashPackages.end()) throw ContentError("config/shop.json", 0, Format("no super cash package settings for {0}", iapId));
+  if (found == SuperCashPackages.end())
+    throw ContentError("config/shop.json", 0, Format("no super cash package settings for {0}", iapId));
   return *found;
 }
 
@@ -23,9 +24,8 @@ IapService::IapService(IStore& store, IIapData& catalogue, IEventBus& bus, ILogg
     : store_(store), bus_(bus), logger_(logger), disposer_(disposer), products_(catalogue.GetIapProducts()) {
   store_.Events().Subscribe(disposer_, [this](const StoreEvent& event) { OnStoreEvent(event); });
   // A level's initializables have run, and its saves are allowed, when its first frame comes.
-  bus_.OnEvent<GameSceneInitializedEvent>().Subscribe(disposer_, [this] {
-    Post(disposer_, [this] { DeliverUnfinished(); });
-  });
+  bus_.OnEvent<GameSceneInitializedEvent>().Subscribe(disposer_,
+                                                      [this] { Post(disposer_, [this] { DeliverUnfinished(); }); });
 }
 
 void IapService::Start() {
@@ -62,8 +62,8 @@ void IapService::PurchaseProduct(const IIapOffer& offer) {
   bus_.Publish(IapBuyButtonClickedEvent{});
   if (!store_.IsReady() || !store_.Product(offer.StoreId())) {
     logger_.Warning("The store does not sell {0} now", offer.StoreId());
-    return Fail(offer.Product(), store_.IsReady() ? StorePurchaseFailure::ProductUnavailable
-                                                   : StorePurchaseFailure::StoreUnavailable,
+    return Fail(offer.Product(),
+                store_.IsReady() ? StorePurchaseFailure::ProductUnavailable : StorePurchaseFailure::StoreUnavailable,
                 "");
   }
   bus_.Publish(IapPurchaseInitiatingEvent{});
@@ -79,12 +79,9 @@ void IapService::SetReceiver(IDisposer& owner, IPurchaseReceiver& receiver) {
 
 void IapService::OnStoreEvent(const StoreEvent& event) {
   switch (event.What) {
-    case StoreEvent::Kind::Ready:
-      return initialized_.Set(true);
-    case StoreEvent::Kind::Unavailable:
-      return initialized_.Set(false);
-    case StoreEvent::Kind::Approved:
-      return Deliver(event.Transaction);
+    case StoreEvent::Kind::Ready: return initialized_.Set(true);
+    case StoreEvent::Kind::Unavailable: return initialized_.Set(false);
+    case StoreEvent::Kind::Approved: return Deliver(event.Transaction);
     case StoreEvent::Kind::Failed: {
       const lw::IapProduct* product = FindByStoreId(event.Transaction.StoreId);
       return Fail(product ? *product : lw::IapProduct{.StoreId = event.Transaction.StoreId}, event.Failure,
@@ -105,16 +102,15 @@ void IapService::Deliver(const StoreTransaction& transaction) {
     return Fail(lw::IapProduct{.StoreId = transaction.StoreId}, StorePurchaseFailure::Unknown,
                 transaction.TransactionId);
   }
-  const auto outcome = receiver_ ? receiver_->Receive({*product, transaction.TransactionId})
-                                 : IPurchaseReceiver::Outcome::NotGranted;
+  const auto outcome =
+      receiver_ ? receiver_->Receive({*product, transaction.TransactionId}) : IPurchaseReceiver::Outcome::NotGranted;
   switch (outcome) {
     case IPurchaseReceiver::Outcome::Granted:
       // Saves the savegame before the store forgets the purchase.
-      bus_.Publish(IapPurchaseCompletedEvent{*product, GetIapMetaData(product->StoreId), true,
-                                             transaction.TransactionId});
+      bus_.Publish(
+          IapPurchaseCompletedEvent{*product, GetIapMetaData(product->StoreId), true, transaction.TransactionId});
       return store_.FinishTransaction(transaction.TransactionId);
-    case IPurchaseReceiver::Outcome::AlreadyGranted:
-      return store_.FinishTransaction(transaction.TransactionId);
+    case IPurchaseReceiver::Outcome::AlreadyGranted: return store_.FinishTransaction(transaction.TransactionId);
     case IPurchaseReceiver::Outcome::NotGranted:
       logger_.Warning("Purchase {0} of {1} was not granted now; it comes again after the next game build",
                       transaction.TransactionId, product->StoreId);

@@ -6,6 +6,7 @@
 #include "engine/container/inject.h"
 #include "shop/shop_events.h"
 #include "shop/shop_interfaces.h"
+#include "shop/store.h"
 
 namespace lw {
 

@@ -22,9 +22,8 @@ void ShopBuilding::OpenShop() {
 IapShopButtonController::IapShopButtonController(IapShopButtonView& view, ITutorialModel& tutorial,
                                                  IPurchaseInteractionTrackingService& interactions) {
   Button& button = view.IapShopButton;
-  tutorial.CurrentTier().Subscribe(Disposer(), [&button, &tutorial] {
-    button.GetNode().SetActive(tutorial.ShopUnlocked());
-  });
+  tutorial.CurrentTier().Subscribe(Disposer(),
+                                   [&button, &tutorial] { button.GetNode().SetActive(tutorial.ShopUnlocked()); });
   button.OnClick().Subscribe(Disposer(), [this, &interactions] {
     Publish(OpenShopCommand{ShopCategoryType::None, 0});
     interactions.StartRecording(InteractionAccessPoint::ShopButton, {});

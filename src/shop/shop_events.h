@@ -3,14 +3,18 @@
 #include <string>
 
 #include "domain/offer_types.h"
+#include "engine/core/enum.h"
 #include "framework/events/game_events.h"
-#include "shop/store.h"
 
 // The course of a purchase with money: the button, the store's purchase, then either IapPurchaseFailed or, once the
 // items have been granted, IapItemBoughtEvent and IapPurchaseCompletedEvent (framework/events/game_events.h).
 namespace lw {
 
 class IIapOffer;
+
+// Why the store did not complete a purchase.
+LW_ENUM(StorePurchaseFailure, UserCancelled = 0, PaymentDeclined, ProductUnavailable, StoreUnavailable, Deferred,
+        Unknown);
 
 // First thing of every purchase: the loading overlay blocks the screen until the purchase fails or completes.
 struct IapBuyButtonClickedEvent {};
@@ -42,8 +46,5 @@ struct OpenShopCommand {
   lw::ShopCategoryType ShopCategoryType = lw::ShopCategoryType::None;
   int CategoryId = 0;
 };
-
-// The store cannot be reached: says so in a banner.
-struct ConnectivityIssuesBannerEvent {};
 
 }  // namespace lw

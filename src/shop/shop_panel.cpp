@@ -18,8 +18,9 @@ void SuperCashPackageView::Show(const ShopConfig::SuperCashPackageSettings& sett
   Child<Label>("Name").SetText(ScriptLocalization::Get(settings.LocalizationKey));
   Child("Ribbon").SetActive(settings.FeaturedOffer != FeaturedOffer::None);
   if (settings.FeaturedOffer != FeaturedOffer::None) {
-    Child<Label>("Ribbon/Text").SetText(ScriptLocalization::Get(
-        settings.FeaturedOffer == FeaturedOffer::BestValue ? "ShopBestValue" : "ShopMostPopular"));
+    Child<Label>("Ribbon/Text")
+        .SetText(ScriptLocalization::Get(settings.FeaturedOffer == FeaturedOffer::BestValue ? "ShopBestValue"
+                                                                                            : "ShopMostPopular"));
   }
 }
 
@@ -34,14 +35,13 @@ void IapShopView::SetState(IapState state) {
   const bool waiting = state == IapState::None || state == IapState::Initializing;
   Child("Loading").SetActive(state != IapState::Initialized);
   Child("Loading/Spinner").SetActive(waiting);
-  Child<Label>("Loading/Text").SetText(
-      ScriptLocalization::Get(waiting ? "Connecting to store" : "Could not connect to store."));
+  Child<Label>("Loading/Text")
+      .SetText(ScriptLocalization::Get(waiting ? "Connecting to store" : "Could not connect to store."));
 }
 
 IapShopController::IapShopController(ViewMaker<IapShopView> createView, IIapModel& store, IIapService& iapService,
                                      IIapOfferModelProvider& offers, const ShopConfig& config,
-                                     IPurchaseInteractionTrackingService& interactions,
-                                     IItemShopTileFactory* itemTiles)
+                                     IPurchaseInteractionTrackingService& interactions, IItemShopTileFactory* itemTiles)
     : LegacyLazyPanelController(std::move(createView)),
       store_(store),
       iapService_(iapService),
@@ -69,22 +69,26 @@ void IapShopController::InitializeView() {
 }
 
 void IapShopController::AddSuperCashSection(ShopSectionView& section) {
-  std::vector<ReadOnlyProperty<bool>> shown;
+  std::vector<Observable<bool>> shown;
   for (IIapOffer* offer : offers_.IapOffers()) {
     auto* package = dynamic_cast<SuperCashIapItemModel*>(offer);
     if (!package) continue;
     auto& tile = Instantiate<SuperCashPackageView>("shop/package", section.Items);
     tile.GetNode().DestroyWith(Disposer());
     tile.Show(config_.Package(offer->IapId()), NumberFormatter::MinifySuperCash(package->SuperCash()));
-    offer->Enabled().Subscribe(Disposer(), [this, &tile, offer](bool enabled) {
-      tile.GetNode().SetActive(enabled);
-      if (enabled) tile.SetPrice(store_.GetMetaData(*offer).LocalizedPriceString);
+    // A package that the store does not price is not for sale.
+    const Observable<bool> forSale = offer->Enabled().Select(
+        [this, offer](bool enabled) { return enabled && !store_.GetMetaData(*offer).LocalizedPriceString.empty(); });
+    forSale.Subscribe(Disposer(), [this, &tile, offer](bool sold) {
+      tile.GetNode().SetActive(sold);
+      if (sold) tile.SetPrice(store_.GetMetaData(*offer).LocalizedPriceString);
     });
     tile.Buy.OnClick().Subscribe(Disposer(), [this, offer] {
       iapService_.PurchaseProduct(*offer);
-      Publish(IapImpressionEvent{offer->Product(), store_.GetMetaData(*offer), EnumName(IapImpressionType::ClickToBuy)});
+      Publish(
+          IapImpressionEvent{offer->Product(), store_.GetMetaData(*offer), EnumName(IapImpressionType::ClickToBuy)});
     });
-    shown.push_back(offer->Enabled());
+    shown.push_back(forSale);
   }
   CombineLatest(shown).Subscribe(Disposer(), [&section](const std::vector<bool>& enabled) {
     section.GetNode().SetActive(std::ranges::find(enabled, true) != enabled.end());

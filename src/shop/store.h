@@ -4,14 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/enum.h"
 #include "engine/reactive/observable.h"
+#include "shop/shop_events.h"
 
 namespace lw {
-
-// Why the store did not complete a purchase.
-LW_ENUM(StorePurchaseFailure, UserCancelled = 0, PaymentDeclined, ProductUnavailable, StoreUnavailable, Deferred,
-        Unknown);
 
 // A product as the store sells it. A product that it does not sell has none.
 struct StoreProduct {

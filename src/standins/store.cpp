@@ -13,6 +13,7 @@
 #include "engine/scene/stage.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/view.h"
 #include "localization/script_localization.h"
 #include "standins/network.h"
 #include "utility/logging/logger.h"
@@ -30,7 +31,8 @@ constexpr double NetworkCheckSeconds = 0.1;
 std::string FormatPrice(double dollars) {
   const auto cents = static_cast<long long>(std::llround(dollars * 100));
   const std::string hundredths = std::to_string(cents % 100);
-  return ScriptLocalization::Get("StandInStorePrice", cents / 100, std::string(2 - hundredths.size(), '0') + hundredths);
+  return ScriptLocalization::Get("StandInStorePrice", cents / 100,
+                                 std::string(2 - hundredths.size(), '0') + hundredths);
 }
 
 // Asks the player whether to buy: once, by Confirm, Cancel or the back key.
@@ -133,8 +135,8 @@ std::optional<StoreProduct> StandInStore::Product(const std::string& storeId) co
 void StandInStore::Purchase(const std::string& storeId) {
   const std::optional<StoreProduct> product = Product(storeId);
   if (!isReady_ || !product) {
-    return FailLater(storeId, isReady_ ? StorePurchaseFailure::ProductUnavailable
-                                       : StorePurchaseFailure::StoreUnavailable);
+    return FailLater(storeId,
+                     isReady_ ? StorePurchaseFailure::ProductUnavailable : StorePurchaseFailure::StoreUnavailable);
   }
   auto& sheet = Instantiate<StoreSheetView>("standins/store_sheet", Stage::Get().Persistent());
   sheet.GetNode().DestroyWith(disposer_);
@@ -145,8 +147,7 @@ void StandInStore::Purchase(const std::string& storeId) {
 
 void StandInStore::OnConfirmed(const std::string& storeId) {
   switch (Mode()) {
-    case StandInStoreMode::Declines:
-      return FailLater(storeId, StorePurchaseFailure::PaymentDeclined);
+    case StandInStoreMode::Declines: return FailLater(storeId, StorePurchaseFailure::PaymentDeclined);
     case StandInStoreMode::Defers:
       Record(storeId, StoreLedgerState::Deferred);
       return FailLater(storeId, StorePurchaseFailure::Deferred);
@@ -158,15 +159,14 @@ void StandInStore::OnConfirmed(const std::string& storeId) {
 }
 
 void StandInStore::ApproveLater(const StoreTransaction& transaction) {
-  After(disposer_, config_.AnswerSeconds, [this, transaction] {
-    Tell({.What = StoreEvent::Kind::Approved, .Transaction = transaction});
-  });
+  After(disposer_, config_.AnswerSeconds,
+        [this, transaction] { Tell({.What = StoreEvent::Kind::Approved, .Transaction = transaction}); });
 }
 
 void StandInStore::FailLater(const std::string& storeId, StorePurchaseFailure failure) {
   const double seconds = failure == StorePurchaseFailure::PaymentDeclined ? config_.AnswerSeconds
                          : failure == StorePurchaseFailure::UserCancelled ? config_.SheetCloseSeconds
-                                                                           : 0;
+                                                                          : 0;
   After(disposer_, seconds, [this, storeId, failure] {
     Tell({.What = StoreEvent::Kind::Failed, .Transaction = {"", storeId}, .Failure = failure});
   });

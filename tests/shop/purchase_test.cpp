@@ -103,5 +103,19 @@ TEST_F(PurchaseTest, WhatCannotBeGrantedStaysUnfinished) {
   EXPECT_TRUE(Resolve<IapSavegame>().GrantedTransactionIds.empty());
 }
 
+// The store knows no such product: the purchase fails at once, and nothing is left waiting.
+TEST_F(PurchaseTest, AProductThatTheStoreDoesNotSellFails) {
+  Play("ready\nwait 2");
+  std::vector<StorePurchaseFailure> failures;
+  GlobalBus().OnEvent<IapPurchaseFailed>().Subscribe(GameLevel().Resolve<IDisposer>(), [&](const IapPurchaseFailed& f) {
+    failures.push_back(f.PurchaseFailureReason);
+  });
+  Store().SetMode(StandInStoreMode::NotForSale);
+  Resolve<IIapService>().PurchaseProduct(*Resolve<IIapOfferModelProvider>().GetIapOffer(3));
+  Play("wait 1\nno LoadingForeground\nno StoreSheet");
+  EXPECT_EQ(failures, std::vector{StorePurchaseFailure::ProductUnavailable});
+  Store().SetMode(StandInStoreMode::Working);
+}
+
 }  // namespace
 }  // namespace lw

@@ -4,7 +4,8 @@
 
 #include "ads/video_events.h"
 #include "analytics/data_platform/data_platform_sdk.h"
-#include "backend/connection.h"
+#include "backend/connections/connectivity.h"
+#include "backend/connections/player_data.h"
 #include "domain/mine_identifier.h"
 #include "framework/events/event_bus.h"
 #include "map/model/map_events.h"
@@ -68,7 +69,7 @@ void AnalyticsBus::Publish(const std::string& eventName, Json payload) {
 AnalyticsService::AnalyticsService(const AnalyticsConfig& config, IAnalyticsBus& analytics,
                                    IAppAnalyticsService& appAnalytics, IAttributionSdk& attributionSdk,
                                    Factory<AttributionAnalyticsProvider()> providers, IAdvertisingIdSource& advertising,
-                                   IConnectionProvider& connection, IBackendIdProvider* login,
+                                   IConnectionProvider& connection, IBackendIdProvider* login, IToolingBackend& tooling,
                                    IMineIdentifierData& mines, IPlayerPrefs& prefs, IEventBus& bus, IDisposer& disposer)
     : config_(config),
       analytics_(analytics),
@@ -81,10 +82,14 @@ AnalyticsService::AnalyticsService(const AnalyticsConfig& config, IAnalyticsBus&
   SubscribeToInstallAttribution();
   SubscribeToProgress(bus, mines);
 
-  connection.IsConnected().IfTrue().First().Subscribe(disposer, [this, providers, &advertising] {
+  connection.IsConnected().IfTrue().First().Subscribe(disposer, [this, providers, &advertising, &tooling] {
     StartAttribution(providers.Create());
-    advertising.RequestAdvertisingId(disposer_, [this](const std::string& id, bool trackingEnabled) {
-      if (!id.empty() && trackingEnabled) prefs_.AdvertisingId.Set(id);
+    advertising.RequestAdvertisingId(disposer_, [this, &tooling](const std::string& id, bool trackingEnabled) {
+      if (id.empty() || !trackingEnabled) return;
+      // The backend hears of it at the next login; whatever it answers changes nothing here.
+      tooling.SetAdId(id).Subscribe(
+          disposer_, [] {}, [](const Failure&) {});
+      prefs_.AdvertisingId.Set(id);
     });
   });
   if (login) SubscribeIfPresent(disposer, login->CurrentBackendId(), &CrashReporterWrapper::SetUserIdentifier);

@@ -6,6 +6,7 @@
 namespace lw {
 
 class IBackendIdProvider;
+class IToolingBackend;
 class IConnectionProvider;
 class IDataPlatformSdk;
 class IEventBus;
@@ -43,8 +44,8 @@ class AnalyticsService {
   LW_INJECT(AnalyticsService(const AnalyticsConfig& config, IAnalyticsBus& analytics,
                              IAppAnalyticsService& appAnalytics, IAttributionSdk& attributionSdk,
                              Factory<AttributionAnalyticsProvider()> providers, IAdvertisingIdSource& advertising,
-                             IConnectionProvider& connection, IBackendIdProvider* login, IMineIdentifierData& mines,
-                             IPlayerPrefs& prefs, IEventBus& bus, IDisposer& disposer));
+                             IConnectionProvider& connection, IBackendIdProvider* login, IToolingBackend& tooling,
+                             IMineIdentifierData& mines, IPlayerPrefs& prefs, IEventBus& bus, IDisposer& disposer));
 
   // The metadata is for the attribution service alone. An event that is to be sent once on this device waits for that
   // service, and counts as sent only when it has it.

@@ -7,7 +7,7 @@
 #include "analytics/data_platform/data_platform_sdk.h"
 #include "analytics/events/outside_services.h"
 #include "analytics/events/performance.h"
-#include "backend/connection.h"
+#include "backend/connections/connectivity.h"
 #include "domain/mine_identifier.h"
 #include "engine/scene/stage.h"
 #include "framework/contexts/config_binding.h"

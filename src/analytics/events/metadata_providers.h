@@ -1,19 +1,12 @@
 #pragma once
 
 #include "analytics/data_platform/metadata.h"
-#include "savegame/model/service_records.h"
+#include "analytics/events/metadata_interfaces.h"
 
 // The game's answers to what the data platform asks with every event.
 namespace lw {
 
 class Container;
-
-// Takes the feature test that the player is in, for as long as `owner` lasts.
-class IAbTestMetadataServiceUpdater {
- public:
-  virtual ~IAbTestMetadataServiceUpdater() = default;
-  virtual void FollowActiveAbTest(IDisposer& owner, const Observable<std::optional<AbTestDataSavegame>>& test) = 0;
-};
 
 // Whether the player is signed in to the phone's game services. Where nothing is bound as this, nobody is.
 class IPlatformSignInStatus {

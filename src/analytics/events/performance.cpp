@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "analytics/analytics_bus.h"
-#include "backend/connection.h"
+#include "backend/connections/connectivity.h"
 #include "engine/core/frame_loop.h"
 #include "engine/platform/platform.h"
 #include "engine/runtime/app_events.h"

@@ -1,20 +1,27 @@
 #include "app/dev/devtools.h"
 
 #include "app/application.h"
+#include "backend/connections/backend_config.h"
+#include "backend/connections/http_backend_client.h"
 #include "devtools/debug_console.h"
 #include "devtools/debug_options.h"
 #include "devtools/diagnostics/exception_display.h"
 #include "devtools/diagnostics/fps_display.h"
+#include "devtools/diagnostics/request_counting.h"
 #include "devtools/diagnostics/system_info.h"
 #include "devtools/diagnostics/testing_tools.h"
 #include "devtools/options/ads_options.h"
 #include "devtools/options/application_options.h"
+#include "devtools/options/asset_bundle_options.h"
+#include "devtools/options/consumables_options.h"
 #include "devtools/options/game_options.h"
 #include "devtools/options/testing_options.h"
 #include "devtools/savegame_cheat_panel.h"
 #include "framework/platform/build_info.h"
 #include "framework/views/view_bindings.h"
 #include "standins/ad_network.h"
+#include "standins/backend/bundles.h"
+#include "standins/backend/standin_backend.h"
 #include "standins/store.h"
 
 namespace lw {
@@ -31,12 +38,35 @@ class StandInAdsOptions final : public DebugOptionsAdsContainer {
   }
 };
 
+// How the stand-in server misbehaves, and which server-script revision a development build asks for.
+class StandInAssetBundlesOptions final : public DebugOptionsAssetBundlesContainer {
+ public:
+  LW_INJECT(StandInAssetBundlesOptions(StandInBundleServer& server)) {
+    AddValue<StandInBundleMode>(
+        "StandInBundleMode", [&server] { return server.Mode(); },
+        [&server](StandInBundleMode mode) { server.SetMode(mode); })
+        .Sorted(40);
+  }
+};
+
+class StandInBackendOptions final : public AbstractDebugOptionsContainer {
+ public:
+  LW_INJECT(StandInBackendOptions(StandInBackend& backend)) : AbstractDebugOptionsContainer("Backend") {
+    AddValue<StandInBackendMode>(
+        "StandInBackendMode", [&backend] { return backend.Mode(); },
+        [&backend](StandInBackendMode mode) { backend.SetMode(mode); });
+    AddValue<int>("UseCloudScriptVersion", &BackendConfig::CurrentCloudScriptDebugVersion,
+                  &BackendConfig::SetCurrentCloudScriptDebugVersion);
+  }
+};
+
 // How the stand-in store answers, and purchases past the shop's panels.
 class StandInStoreOptions final : public AbstractDebugOptionsContainer {
  public:
   LW_INJECT(StandInStoreOptions(StandInStore& store)) : AbstractDebugOptionsContainer("Store") {
     AddValue<StandInStoreMode>(
-        "StandInStoreMode", [&store] { return store.Mode(); }, [&store](StandInStoreMode mode) { store.SetMode(mode); });
+        "StandInStoreMode", [&store] { return store.Mode(); },
+        [&store](StandInStoreMode mode) { store.SetMode(mode); });
     AddAction("ReleaseDeferredPurchases", [&store] { store.ReleaseDeferredPurchases(); });
     AddValue<std::string>(
         "PurchaseStoreId", [] { return std::string(); },
@@ -53,10 +83,14 @@ DebugOption& Register(Container& project, std::string actionName) {
 void RegisterOptionContainers(Container& project) {
   Register<StandInAdsOptions>(project, "Ads").Sorted(10);
   Register<DebugOptionsApplicationContainer>(project, "Application").Sorted(20);
+  Register<StandInAssetBundlesOptions>(project, "AssetBundle").Sorted(22);
+  Register<StandInBackendOptions>(project, "Backend").Sorted(25);
   Register<DebugOptionsBarrierContainer>(project, "Barrier").Sorted(30);
   Register<DebugOptionsAbTestContainer>(project, "AbTests").Sorted(32);
   Register<DebugOptionsCashContainer>(project, "Cash").Sorted(40);
+  Register<DebugOptionsConsumablesContainer>(project, "Consumables").Sorted(50);
   Register<DebugOptionsCrashReportingContainer>(project, "CrashReportingLogging").Sorted(75);
+  Register<DebugOptionsItemTicketsContainer>(project, "ItemTickets").Sorted(110);
   Register<DebugOptionsManagerContainer>(project, "Managers").Sorted(130);
   Register<DebugOptionsPlayWithFriendsContainer>(project, "PlayWithFriends").Sorted(150);
   Register<DebugOptionsProfilerContainer>(project, "Profiler").Sorted(160);
@@ -77,8 +111,17 @@ void BindTools(Container& project) {
   project.BindSingle<ExceptionDisplayController>();
 }
 
+// While the preference is on, every call to the server is counted.
+void CountBackendRequests(Container& project) {
+  project.Resolve<HttpBackendClient>().Calls().Subscribe(project, [](const BackendCall& call) {
+    if (BackendConfig::CountBackendRequests())
+      RequestCountingService::Get().AddPlayerUpdateRequest(call.Function, call.AmountOfPlayerUpdates);
+  });
+}
+
 void CreateTools(Container& project) {
   RegisterOptionContainers(project);
+  CountBackendRequests(project);
   project.Instantiate<SystemInfoService>();
   project.Resolve<RemoteControl>().UseOption = [&options = project.Resolve<DebugOptions>()](
                                                    const std::string& category, const std::string& name,

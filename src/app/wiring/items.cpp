@@ -69,8 +69,8 @@ void WireInventory(Wiring& wiring) {
     game.Instantiate<ShopItemFeedbackController>(
         LazyView<ShopItemFeedbackView>(game, "items/feedback", GameRoots::Shared));
     game.Instantiate<NotEnoughSuperCashContextController>();
-    game.Instantiate<ItemShopButtonController>(CreateView<ItemShopButtonView>(
-        game, "items/item_shop_button", game.Resolve<HudView>().Place("ItemShopPlace")));
+    game.Instantiate<ItemShopButtonController>(
+        CreateView<ItemShopButtonView>(game, "items/item_shop_button", game.Resolve<HudView>().Place("ItemShopPlace")));
   });
 }
 

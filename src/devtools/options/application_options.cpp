@@ -1,6 +1,7 @@
 #include "devtools/options/application_options.h"
 
 #include "analytics/events/benchmark.h"
+#include "backend/features/version_blocking.h"
 #include "engine/assets/picture.h"
 #include "engine/core/engine_log.h"
 #include "engine/core/numeric.h"
@@ -16,6 +17,7 @@
 #include "savegame/model/savegame_provider.h"
 #include "savegame/storage/savegame_files.h"
 #include "ui/input/haptics.h"
+#include "utility/collections/version_comparer.h"
 #include "utility/logging/crash_reporter.h"
 #include "utility/logging/log_sinks.h"
 #include "utility/logging/logger.h"
@@ -169,10 +171,44 @@ DebugOptionsPlayWithFriendsContainer::DebugOptionsPlayWithFriendsContainer(IScre
   }).ClosingTheConsole();
 }
 
-DebugOptionsVersionBlocking::DebugOptionsVersionBlocking() : AbstractDebugOptionsContainer("Version Backend Matching") {
+DebugOptionsVersionBlocking::DebugOptionsVersionBlocking(const CurrentVersion& version, IDisposer& disposer,
+                                                         ILogger& logger)
+    : AbstractDebugOptionsContainer("Version Backend Matching"),
+      version_(version),
+      disposer_(disposer),
+      logger_(logger),
+      versionPattern_(version.Version) {
+  AddField("TestPattern", versionPattern_);
   AddValue<std::string>(
       "CheatVersion", [] { return GetRegisteredInstance<ICheatBuildInfoUpdater>().CheatVersion().value_or(""); },
       [](const std::string& version) { GetRegisteredInstance<ICheatBuildInfoUpdater>().SetCheatVersion(version); });
+  AddAction("TestVersionMatching", [this] { TestVersionMatching(); });
+}
+
+// Both versions are asked about independently; only a disagreement is logged.
+void DebugOptionsVersionBlocking::TestVersionMatching() {
+  const IVersionComparer& versions = GetRegisteredInstance<IVersionComparer>();
+  if (!versions.IsValidPattern(versionPattern_))
+    throw ArgumentError("'" + versionPattern_ + "' is not a valid Pattern");
+  const auto check = [this, &versions](const char* which, const std::string& version) {
+    const bool clientMatch = versions.FitsVersionPatterns(version, versionPattern_);
+    GetRegisteredInstance<IVersionMatchingBackend>()
+        .CheckIfVersionMatchesPattern(version, versionPattern_)
+        .Then(
+            disposer_,
+            [this, which, version, pattern = versionPattern_, clientMatch](bool backendMatch) {
+              if (backendMatch == clientMatch) return;
+              logger_.Error(
+                  "Backend: {0} Version {1} for custom pattern {2} is a mismatch. Client match == {3}, Backend match "
+                  "is == {4}",
+                  which, version, pattern, clientMatch, backendMatch);
+            },
+            [this, which](const Failure& failure) {
+              logger_.Warning("Backend: the check of the {0} version failed: {1}", which, failure.Message());
+            });
+  };
+  check("Cheat", GetRegisteredInstance<ICheatBuildInfoUpdater>().CheatVersion().value_or(""));
+  check("App", version_.Version);
 }
 
 }  // namespace lw

@@ -6,6 +6,9 @@
 
 namespace lw {
 
+class ILogger;
+struct CurrentVersion;
+
 class IScreenShotService;
 
 class DebugOptionsApplicationContainer final : public AbstractDebugOptionsContainer {
@@ -45,9 +48,18 @@ class DebugOptionsPlayWithFriendsContainer final : public AbstractDebugOptionsCo
   LW_INJECT(DebugOptionsPlayWithFriendsContainer(IScreenShotService& screenshots, IDisposer& disposer));
 };
 
+// Compares the game's own verdict on a version pattern with the backend's.
 class DebugOptionsVersionBlocking final : public AbstractDebugOptionsContainer {
  public:
-  DebugOptionsVersionBlocking();
+  LW_INJECT(DebugOptionsVersionBlocking(const CurrentVersion& version, IDisposer& disposer, ILogger& logger));
+
+ private:
+  void TestVersionMatching();
+
+  const CurrentVersion& version_;
+  IDisposer& disposer_;
+  ILogger& logger_;
+  std::string versionPattern_;
 };
 
 }  // namespace lw

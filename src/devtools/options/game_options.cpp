@@ -1,6 +1,7 @@
 #include "devtools/options/game_options.h"
 
 #include "analytics/events/sessions.h"
+#include "backend/features/item_tickets.h"
 #include "devtools/debug_options.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/numeric.h"
@@ -74,6 +75,17 @@ DebugOptionsAbTestContainer::DebugOptionsAbTestContainer() : AbstractDebugOption
   AddAction("Activate",
             [this] { GetRegisteredInstance<ICheatAbTestFeatureService>().ActivateFeature(feature_, payload_); });
   AddAction("Deactivate", [this] { GetRegisteredInstance<ICheatAbTestFeatureService>().DeactivateFeature(feature_); });
+}
+
+DebugOptionsItemTicketsContainer::DebugOptionsItemTicketsContainer(IDisposer& disposer)
+    : AbstractDebugOptionsContainer("Item Tickets") {
+  AddField("TicketItemId", ticketItemId_).Sorted(0);
+  AddField("TicketItemAmount", ticketItemAmount_).Sorted(1);
+  AddAction("GrantItemTicket", [this, &disposer] {
+    GetRegisteredInstance<IItemTicketBackend>()
+        .GrantItemTickets({{.ItemId = ticketItemId_, .Amount = ticketItemAmount_}})
+        .Handle(disposer, [] {});
+  }).Sorted(2);
 }
 
 MostUsedCheatsContainer::MostUsedCheatsContainer(const DebugOptions& root)

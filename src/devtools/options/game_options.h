@@ -70,6 +70,16 @@ class DebugOptionsAbTestContainer final : public AbstractDebugOptionsContainer {
   std::string payload_;
 };
 
+// Asks the backend for an item ticket of one item.
+class DebugOptionsItemTicketsContainer final : public AbstractDebugOptionsContainer {
+ public:
+  LW_INJECT(DebugOptionsItemTicketsContainer(IDisposer& disposer));
+
+ private:
+  int ticketItemId_ = 1;
+  int ticketItemAmount_ = 1;
+};
+
 // Shortcuts to options of other containers, which must be registered first.
 class MostUsedCheatsContainer final : public AbstractDebugOptionsContainer {
  public:

@@ -4,6 +4,7 @@
 #include "analytics/events/benchmark.h"
 #include "analytics/events/facades.h"
 #include "analytics/milestone_tracking.h"
+#include "backend/features/server_state_interfaces.h"
 #include "devtools/debug_console.h"
 #include "devtools/diagnostics/analysers.h"
 #include "devtools/diagnostics/exception_display.h"
@@ -17,6 +18,7 @@
 #include "engine/platform/desktop.h"
 #include "map/model/map_config.h"
 #include "mine/bonus/bonus_tree.h"
+#include "player_services/player_tests.h"
 #include "savegame/storage/savegame_path.h"
 #include "savegame/storage/string_compressor.h"
 #include "ui/hud/hud_view.h"
@@ -100,6 +102,10 @@ void DebugOptionsTestingContainer::AddPictureOptions(ICheatPlayerPrefs& prefs) {
 
 void DebugOptionsTestingContainer::AddGameOptions() {
   AddAction("ReloadGame", &SafeReloadGame);
+  AddValue<std::string>("CurrentAbTestingGroup", [] {
+    return GetRegisteredInstance<IAbTestingService>().AssignedTestingGroup().Value();
+  }).Sorted(10);
+  AddAction("ForceInitializeCall", [] { GetRegisteredInstance<ICheatInitialServerState>().ForceInitializeCall(); });
   AddValue<bool>(
       "EnableAncientContinent",
       [] { return GetRegisteredInstance<ContinentConfig>().IsContinentEnabled(ContinentType::Ancient); },

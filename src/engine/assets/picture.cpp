@@ -83,6 +83,15 @@ Bitmap LoadPng(const std::string& file) {
   return bitmap;
 }
 
+Bitmap DecodePng(std::string_view bytes, const std::string& name) {
+  PngImage png;
+  if (!png_image_begin_read_from_memory(&png.Image, bytes.data(), bytes.size())) png.Fail(name);
+  png.Image.format = PNG_FORMAT_RGBA;
+  Bitmap bitmap(static_cast<int>(png.Image.width), static_cast<int>(png.Image.height));
+  if (!png_image_finish_read(&png.Image, nullptr, bitmap.Pixels.data(), 0, nullptr)) png.Fail(name);
+  return bitmap;
+}
+
 void SavePng(const Bitmap& bitmap, const std::string& file) {
   PngWriter png(file, bitmap.Width, bitmap.Height);
   png.Write(bitmap);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/geometry.h"
@@ -35,6 +36,8 @@ struct Bitmap {
 // Both throw, naming the file, when it cannot be read or written.
 Bitmap LoadPng(const std::string& file);
 void SavePng(const Bitmap& bitmap, const std::string& file);
+// A PNG file's bytes; `name` is for the message when they are not one.
+Bitmap DecodePng(std::string_view bytes, const std::string& name);
 
 // Writes a PNG file a band of rows at a time, so that a large picture need not be held whole. Each step throws IoError,
 // naming the file, when it cannot be written.

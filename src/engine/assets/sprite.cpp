@@ -32,13 +32,18 @@ Rendition RenditionFor(float scale, Vec2 size) {
 
 class SpritePicture final : public Picture {
  public:
-  SpritePicture(std::string name, Rendition rendition, bool greyscale, const bool& keepsPixels)
-      : name_(std::move(name)), rendition_(rendition), greyscale_(greyscale), keepsPixels_(keepsPixels) {}
+  SpritePicture(std::string name, Rendition rendition, bool greyscale, const bool& keepsPixels,
+                std::shared_ptr<const SpriteSource> source)
+      : name_(std::move(name)),
+        rendition_(rendition),
+        greyscale_(greyscale),
+        keepsPixels_(keepsPixels),
+        source_(std::move(source)) {}
 
   Bitmap Load() const override {
     if (kept_) return *kept_;
-    Bitmap bitmap = ReadFile();
-    for (int step = StandardDefinition; step < rendition_; ++step) bitmap = Halved(bitmap);
+    Bitmap bitmap = source_ ? source_->HighDefinition() : ReadFile();
+    for (int step = source_ ? HighDefinition : StandardDefinition; step < rendition_; ++step) bitmap = Halved(bitmap);
     if (greyscale_) MakeGreyscale(bitmap);
     BleedColours(bitmap);
     if (keepsPixels_) kept_ = bitmap;
@@ -61,6 +66,7 @@ class SpritePicture final : public Picture {
   bool greyscale_;
   // The sprite's own flag, which may be set after its renditions were made.
   const bool& keepsPixels_;
+  std::shared_ptr<const SpriteSource> source_;
   mutable bool twinMissing_ = false;
   mutable std::optional<Bitmap> kept_;
 };
@@ -85,13 +91,21 @@ struct alignas(64) Sprite::Entry {
   Vec2 Pivot;
   std::string Name;
   bool KeepsPixels = false;
+  std::shared_ptr<const SpriteSource> Source;
 };
 
 class SpriteCatalogue {
  public:
   static SpriteCatalogue& Get() { return ProcessWide<SpriteCatalogue>(); }
 
-  bool Contains(std::string_view name) const { return metrics_.contains(name); }
+  bool Contains(std::string_view name) const { return metrics_.contains(name) || entries_.contains(name); }
+
+  Sprite Provide(const std::string& name, std::string_view metrics, std::shared_ptr<const SpriteSource> source) {
+    if (const auto known = entries_.find(name); known != entries_.end()) return Sprite(&known->second);
+    Sprite::Entry& entry = Add(name, std::string(metrics));
+    entry.Source = std::move(source);
+    return Sprite(&entry);
+  }
 
   Sprite Find(std::string_view name) {
     if (const auto known = entries_.find(name); known != entries_.end()) return Sprite(&known->second);
@@ -136,6 +150,10 @@ bool Sprite::Exists(std::string_view name) {
   return SpriteCatalogue::Get().Contains(name);
 }
 
+Sprite Sprite::Provide(const std::string& name, std::string_view metrics, std::shared_ptr<const SpriteSource> source) {
+  return SpriteCatalogue::Get().Provide(name, metrics, std::move(source));
+}
+
 Sprite Sprite::Inline(std::string_view key) {
   return SpriteCatalogue::Get().FindInline(key);
 }
@@ -176,7 +194,7 @@ std::shared_ptr<const Picture> Sprite::PictureFor(float scale, bool greyscale) c
   const Picture*& picture = (greyscale ? entry_->Grey : entry_->Coloured)[rendition];
   if (!picture) {
     picture = SpriteCatalogue::Get().Keep(
-        std::make_unique<SpritePicture>(entry_->Name, rendition, greyscale, entry_->KeepsPixels));
+        std::make_unique<SpritePicture>(entry_->Name, rendition, greyscale, entry_->KeepsPixels, entry_->Source));
   }
   // Shares in the ownership of nothing.
   return {std::shared_ptr<const Picture>(), picture};

@@ -9,12 +9,21 @@
 namespace lw {
 
 class Picture;
+struct Bitmap;
 
 // The borders of a nine-slice sprite, which keep their size when it is stretched.
 struct SpriteSlice {
   float Left = 0, Top = 0, Right = 0, Bottom = 0;
 
   bool operator==(const SpriteSlice&) const = default;
+};
+
+// The pixels of a sprite that comes from elsewhere than content/art, such as a downloaded bundle: its high-definition
+// rendition, twice its size in design pixels. Asked for on the main thread, when the sprite is first drawn.
+class SpriteSource {
+ public:
+  virtual ~SpriteSource() = default;
+  virtual Bitmap HighDefinition() const = 0;
 };
 
 // A picture from content/art, by name. It is as cheap to copy as a pointer and valid as long as the application object.
@@ -28,6 +37,9 @@ class Sprite {
   static bool Exists(std::string_view name);
   // The sprite of a text's <sprite=...> tag: a key of content/config/inline_sprites.json, or else a sprite's name.
   static Sprite Inline(std::string_view key);
+  // Adds a sprite whose pixels come from `source`, with its metrics as art/index.tsv writes them ("width height left
+  // top right bottom pivotX pivotY"). A name that is taken keeps its first sprite. Valid as long as the application.
+  static Sprite Provide(const std::string& name, std::string_view metrics, std::shared_ptr<const SpriteSource> source);
 
   explicit operator bool() const { return entry_ != nullptr; }
   bool operator==(const Sprite&) const = default;

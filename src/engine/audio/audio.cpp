@@ -30,6 +30,10 @@ void Audio::SetGroupVolume(const std::string& group, float decibels) {
   }
 }
 
+void Audio::ProvideClip(const std::string& name, std::string_view wav) {
+  AudioMixer::Get()->Provide(name, wav);
+}
+
 void Audio::Listen(IDisposer& owner, Callback<void(const PlayedSound&)> listener) {
   AudioMixer::Get()->Listeners.Add(owner, std::move(listener));
 }

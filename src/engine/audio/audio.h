@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/disposable.h"
 
@@ -30,6 +31,10 @@ class Audio {
   // Every source plays in a mixer group, which is just a name. Groups start at 0 dB, and changes act at once.
   static float GroupVolume(const std::string& group);
   static void SetGroupVolume(const std::string& group, float decibels);
+
+  // Adds the clip NAME from the bytes of a WAV file (16-bit, mono or stereo), as if it were the content's
+  // audio/NAME.wav. A name that is taken keeps its first clip. Throws ContentError when the bytes are no such file.
+  static void ProvideClip(const std::string& name, std::string_view wav);
 
   // Reports every clip that starts to play, heard or not.
   static void Listen(IDisposer& owner, Callback<void(const PlayedSound&)> listener);

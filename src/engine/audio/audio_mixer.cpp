@@ -75,12 +75,22 @@ std::shared_ptr<const AudioClip> AudioMixer::Clip(const std::string& name) {
   return entry->second;
 }
 
+void AudioMixer::Provide(const std::string& name, std::string_view wav) {
+  if (clips_.contains(name)) return;
+  clips_[name] = Decode(name, name, SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())));
+}
+
 std::shared_ptr<const AudioClip> AudioMixer::Load(const std::string& name) const {
   const std::string file = "audio/" + name + ".wav";
+  return Decode(name, file, SDL_RWFromFile(ContentPath(file).c_str(), "rb"));
+}
+
+std::shared_ptr<const AudioClip> AudioMixer::Decode(const std::string& name, const std::string& file,
+                                                    SDL_RWops* wav) const {
   SDL_AudioSpec format{};
   Uint8* samples = nullptr;
   Uint32 size = 0;
-  if (!SDL_LoadWAV(ContentPath(file).c_str(), &format, &samples, &size)) {
+  if (!wav || !SDL_LoadWAV_RW(wav, 1, &format, &samples, &size)) {
     throw ContentError(file, 0, SDL_GetError());
   }
   const std::unique_ptr<Uint8, void (*)(Uint8*)> ownedSamples(samples, SDL_FreeWAV);

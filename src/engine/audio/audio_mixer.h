@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/audio.h"
@@ -10,6 +11,7 @@
 
 struct ALCcontext_struct;
 struct ALCdevice_struct;
+struct SDL_RWops;
 
 namespace lw {
 
@@ -38,6 +40,7 @@ class AudioMixer {
 
   // Null when the clip is missing or broken.
   std::shared_ptr<const AudioClip> Clip(const std::string& name);
+  void Provide(const std::string& name, std::string_view wav);
 
   std::map<std::string, float> GroupDecibels;
   std::vector<AudioSource*> Sources;
@@ -45,6 +48,8 @@ class AudioMixer {
 
  private:
   std::shared_ptr<const AudioClip> Load(const std::string& name) const;
+  // Takes the stream, and closes it.
+  std::shared_ptr<const AudioClip> Decode(const std::string& name, const std::string& file, SDL_RWops* wav) const;
 
   ALCdevice_struct* device_ = nullptr;
   ALCcontext_struct* context_ = nullptr;

@@ -17,7 +17,9 @@ struct AnalyticsSettings {
 
 struct NetworkSettings {
   std::string CouponValidationEndpoint;
-  LW_FIELDS(CouponValidationEndpoint)
+  // The game's server; empty for the stand-in inside the game.
+  std::string BackendEndpoint;
+  LW_FIELDS(CouponValidationEndpoint, BackendEndpoint)
 };
 
 struct CurrentVersion {

@@ -8,7 +8,8 @@ namespace lw {
 
 BoostTimeReductionImporter::BoostTimeReductionImporter() {
   for (const TableRow row : Table::Load("BoostTimeReduction")) {
-    if (!seconds_.emplace(row.Int("ConsumableId"), static_cast<std::int64_t>(row.Double("TimeReductionSeconds"))).second)
+    if (!seconds_.emplace(row.Int("ConsumableId"), static_cast<std::int64_t>(row.Double("TimeReductionSeconds")))
+             .second)
       row.Fail("duplicate ConsumableId");
   }
 }

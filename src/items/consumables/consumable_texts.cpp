@@ -60,7 +60,8 @@ std::string GetLongInstantCashDescription(const IInstantCashConsumable& instantC
 }
 
 std::string GetBoostFactor(const IBoostConsumable& boost) {
-  return ScriptLocalization::Get("{0}x Boost", NumberFormatter::ToInvariantCultureString(boost.CompleteIncomeIncreaseFactor()));
+  return ScriptLocalization::Get("{0}x Boost",
+                                 NumberFormatter::ToInvariantCultureString(boost.CompleteIncomeIncreaseFactor()));
 }
 
 std::string GetShortSuperCashText(const ISuperCashConsumable& superCash, int count) {
@@ -71,8 +72,9 @@ std::string GetShortSuperCashText(const ISuperCashConsumable& superCash, int cou
 std::string GetDescription(const IConsumable& item) {
   switch (item.Type()) {
     case ConsumableType::Boost:
-      return ScriptLocalization::Get("GlobalIncreaseBoostDescription", GetBoostDuration(AsBoost(item)),
-                                     NumberFormatter::ToInvariantCultureString(AsBoost(item).CompleteIncomeIncreaseFactor()));
+      return ScriptLocalization::Get(
+          "GlobalIncreaseBoostDescription", GetBoostDuration(AsBoost(item)),
+          NumberFormatter::ToInvariantCultureString(AsBoost(item).CompleteIncomeIncreaseFactor()));
     case ConsumableType::InstantCash: return GetInstantCashDurationDescription(AsInstantCash(item), true);
     case ConsumableType::SuperCash: return GetShortSuperCashText(AsSuperCash(item));
     case ConsumableType::DoubleCash: return ScriptLocalization::Get("ForeverIncome", 2);

@@ -99,8 +99,7 @@ void BoostConsumable::Activate(ConsumableContext context) {
 
 InstantCashConsumable::InstantCashConsumable(int id, IItemShopData& items, ICashModel& cash,
                                              IInstantCashModel& instantCash, IMineModelContainer& mines,
-                                             InventorySavegame& inventory,
-                                             IConsumableNotificationPersistence& markers,
+                                             InventorySavegame& inventory, IConsumableNotificationPersistence& markers,
                                              ITransactionHandlerService& reports, ItemTransactionLines& lines,
                                              MineSavegame& openMine, CashType cashType, IDisposer& disposer)
     : Implements(id, inventory),
@@ -130,10 +129,9 @@ void InstantCashConsumable::Activate(ConsumableContext context) {
   const CashBalance balance = cash_.ActiveCash();
   balance.Add(amount);
   if (context != ConsumableContext::Inventory) return;
-  reports_.OnTransactionBatch(TransactionSource::UseInventoryItem,
-                              {lines_.CreateInstantCashTransactionData(Id(), cashType_, seconds_)},
-                              {lines_.Currencies().CreateSoftCurrencyTransactionData(amount, cashType_)},
-                              PrestigeContext(openMine_));
+  reports_.OnTransactionBatch(
+      TransactionSource::UseInventoryItem, {lines_.CreateInstantCashTransactionData(Id(), cashType_, seconds_)},
+      {lines_.Currencies().CreateSoftCurrencyTransactionData(amount, cashType_)}, PrestigeContext(openMine_));
 }
 
 SuperCashConsumable::SuperCashConsumable(int id, IItemShopData& items, IPremiumCurrencyUpdater& superCash,

@@ -29,7 +29,8 @@ std::vector<IConsumable*> ConsumableItemModelPool::GetAllConsumables() const {
   return items;
 }
 
-std::vector<ConsumablePackage> ConsumableItemModelPool::GetConsumablePackages(const OrderedMap<int, int>& amounts) const {
+std::vector<ConsumablePackage> ConsumableItemModelPool::GetConsumablePackages(
+    const OrderedMap<int, int>& amounts) const {
   std::vector<ConsumablePackage> packages;
   for (const auto& [id, amount] : amounts) {
     const IConsumableItem* entry = GetConsumableItem(id);
@@ -113,11 +114,10 @@ Promise<bool> InstantCashShopItemModel::ConfirmPurchase() {
 }
 
 bool InstantCashShopItemModel::Charge() {
-  const SpendReason reason{
-      .Source = TransactionSource::BuyInstantCash,
-      .Context = AnalyticsContextGenerator::InstantCash(Id(), item_.ProductionTimeInSeconds()),
-      .Received = {lines_.Currencies().CreateSoftCurrencyTransactionData(item_.MoneyToGetByInstantCash().Value(),
-                                                                         cashType_)}};
+  const SpendReason reason{.Source = TransactionSource::BuyInstantCash,
+                           .Context = AnalyticsContextGenerator::InstantCash(Id(), item_.ProductionTimeInSeconds()),
+                           .Received = {lines_.Currencies().CreateSoftCurrencyTransactionData(
+                               item_.MoneyToGetByInstantCash().Value(), cashType_)}};
   return superCash_.SuperCash().TrySpend(costs_, reason);
 }
 
@@ -131,20 +131,19 @@ void CreateShopItems(Container& game, ConsumableItemModelPool& pool) {
     const bool inItemShop = items.CanBeBoughtInItemShop(id);
     switch (items.GetConsumableType(id)) {
       case ConsumableType::Boost:
-        pool.Emplace<BoostShopItemModel>(game.Instantiate<BoostConsumable>(id), costs, inItemShop,
-                                                      superCash, lines, bus);
+        pool.Emplace<BoostShopItemModel>(game.Instantiate<BoostConsumable>(id), costs, inItemShop, superCash, lines,
+                                         bus);
         break;
       case ConsumableType::InstantCash:
-        pool.Emplace<InstantCashShopItemModel>(
-            game.Instantiate<InstantCashConsumable>(id), costs, inItemShop, game.Resolve<CashType>(), superCash,
-            game.Resolve<IPurchaseConfirmPopupService>(), lines, bus, game);
+        pool.Emplace<InstantCashShopItemModel>(game.Instantiate<InstantCashConsumable>(id), costs, inItemShop,
+                                               game.Resolve<CashType>(), superCash,
+                                               game.Resolve<IPurchaseConfirmPopupService>(), lines, bus, game);
         break;
       case ConsumableType::SuperCash:
         pool.Emplace<GrantingShopItemModel>(game.Instantiate<SuperCashConsumable>(id), false);
         break;
       case ConsumableType::SkillPoint:
-        pool.Emplace<GrantingShopItemModel>(game.Instantiate<SkillPointConsumable>(id),
-                                                         items.CanBeBoughtInIapShop(id));
+        pool.Emplace<GrantingShopItemModel>(game.Instantiate<SkillPointConsumable>(id), items.CanBeBoughtInIapShop(id));
         break;
       case ConsumableType::NoAds:
         pool.Emplace<GrantingShopItemModel>(game.Instantiate<NoAdsConsumable>(id), false);
@@ -156,9 +155,9 @@ void CreateShopItems(Container& game, ConsumableItemModelPool& pool) {
         pool.Emplace<GrantingShopItemModel>(game.Instantiate<GemDescriptionConsumable>(id), false);
         break;
       default:
-        throw ContentError("tables/Items.csv", 0,
-                           Format("item {0}: the kind {1} is not in the game yet", id,
-                                  EnumName(items.GetConsumableType(id))));
+        throw ContentError(
+            "tables/Items.csv", 0,
+            Format("item {0}: the kind {1} is not in the game yet", id, EnumName(items.GetConsumableType(id))));
     }
   }
 }

@@ -41,7 +41,8 @@ std::optional<AnalyticsContext> InstantCashContext(const IConsumable& item) {
 }
 
 std::optional<AnalyticsContext> SkillContext(const IConsumable& item) {
-  return AnalyticsContextGenerator::Skill(static_cast<SkillType>(dynamic_cast<const SkillPointConsumable&>(item).SkillType()));
+  return AnalyticsContextGenerator::Skill(
+      static_cast<SkillType>(dynamic_cast<const SkillPointConsumable&>(item).SkillType()));
 }
 
 std::optional<AnalyticsContext> IdContext(const IConsumable& item) {
@@ -75,9 +76,8 @@ void ConsumableConversionService::Add(std::unique_ptr<IConsumableConversionStrat
 }
 
 bool ConsumableConversionService::CanConvert(const IConsumable* item) const {
-  return item && std::ranges::any_of(strategies_, [item](const auto& strategy) {
-           return strategy->TypeToConvert() == item->Type();
-         });
+  return item && std::ranges::any_of(
+                     strategies_, [item](const auto& strategy) { return strategy->TypeToConvert() == item->Type(); });
 }
 
 std::optional<AnalyticsContext> ConsumableConversionService::ConvertToMetadata(const IConsumable& item) const {
@@ -90,7 +90,8 @@ std::optional<AnalyticsContext> ConsumableConversionService::ConvertToMetadata(c
 TransactionData ItemTransactionLines::ConsumableToTransactionData(const IConsumable& item) const {
   const std::string type =
       item.Type() == ConsumableType::SuperCash ? std::string("PremiumCurrency") : EnumName(item.Type());
-  return {.Amount = ConsumableTexts::GetConsumableAmount(item), .Type = type,
+  return {.Amount = ConsumableTexts::GetConsumableAmount(item),
+          .Type = type,
           .Context = conversions_.ConvertToMetadata(item)};
 }
 
@@ -99,9 +100,8 @@ TransactionLines ItemTransactionLines::ConsumablesToTransactionData(
   TransactionLines lines;
   for (const IConsumable* item : items) {
     TransactionData line = ConsumableToTransactionData(*item);
-    const auto same = std::ranges::find_if(lines, [&](const TransactionData& known) {
-      return Matches(known, line.Type, line.Context);
-    });
+    const auto same = std::ranges::find_if(
+        lines, [&](const TransactionData& known) { return Matches(known, line.Type, line.Context); });
     if (same != lines.end()) {
       same->Amount += line.Amount;
     } else {

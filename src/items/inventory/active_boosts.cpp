@@ -73,7 +73,8 @@ void ActiveBoostSlotView::SetTimeLeft(std::int64_t seconds) {
   Child("Inactive").SetActive(!active);
   Label& text = Child<Label>("TimeLeft");
   text.GetNode().SetActive(active);
-  if (seconds == std::numeric_limits<std::int64_t>::max()) return text.SetText(InLineStringSpriteService::GetInfinityIcon());
+  if (seconds == std::numeric_limits<std::int64_t>::max())
+    return text.SetText(InLineStringSpriteService::GetInfinityIcon());
   text.SetText(NumberFormatter::ConvertTimeToString(static_cast<double>(seconds)));
 }
 
@@ -82,7 +83,12 @@ ActiveBoostSlotController::ActiveBoostSlotController(ActiveBoostInventoryModel& 
                                                      IConsumableItemModelPool& items,
                                                      IConsumableNotificationPersistence& markers, IEventBus& bus,
                                                      IDisposer& disposer)
-    : model_(model), sprites_(sprites), items_(items), markers_(markers), bus_(bus), isHidden_(config.IsHidden(model.Factor())) {
+    : model_(model),
+      sprites_(sprites),
+      items_(items),
+      markers_(markers),
+      bus_(bus),
+      isHidden_(config.IsHidden(model.Factor())) {
   view.SetBoost(Sprite::Named(sprites.GetConsumableSprite(model.Id())), model.Factor());
   model.TimeLeft().Subscribe(disposer, [&view](std::int64_t seconds) { view.SetTimeLeft(seconds); });
   if (isHidden_) model.IsActive().Subscribe(disposer, [&view](bool active) { view.SetActive(active); });

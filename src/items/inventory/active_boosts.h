@@ -6,8 +6,8 @@
 
 #include "engine/assets/sprite.h"
 #include "engine/container/inject.h"
-#include "engine/ui/view.h"
 #include "engine/ui/label.h"
+#include "engine/ui/view.h"
 #include "items/items_interfaces.h"
 #include "ui/widgets/vtl_button.h"
 

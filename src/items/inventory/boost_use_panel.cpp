@@ -43,7 +43,8 @@ BoostConfirmUsePanelController::BoostConfirmUsePanelController(ViewMaker<BoostCo
 
 void BoostConfirmUsePanelController::InitializeView() {
   BoostConfirmUsePanelView& view = Panel();
-  const auto canIncrease = MergeAsUnit(selected_, stored_).Select([this] { return boost_ && selected_.Value() < stored_.Value(); });
+  const auto canIncrease =
+      MergeAsUnit(selected_, stored_).Select([this] { return boost_ && selected_.Value() < stored_.Value(); });
   const auto canDecrease = selected_.Select([this](int selected) { return boost_ && selected > 1; });
   const HapticReactiveForceTouchCommand increase(Disposer(), canIncrease);
   const HapticReactiveForceTouchCommand decrease(Disposer(), canDecrease);
@@ -76,10 +77,10 @@ void BoostConfirmUsePanelController::ShowAmount(int selected) {
   BoostConfirmUsePanelView& view = Panel();
   view.SetAmount(selected, stored_.Value());
   const auto seconds = static_cast<double>(boost_->ActiveTimeSeconds() * selected);
-  view.SetDescription(InLineStringSpriteService::GetIncomeFactorIcon() +
-                      ScriptLocalization::Get("GlobalIncreaseBoostDescription",
-                                              NumberFormatter::ConvertTimeToString(seconds),
-                                              NumberFormatter::ToInvariantCultureString(boost_->CompleteIncomeIncreaseFactor())));
+  view.SetDescription(
+      InLineStringSpriteService::GetIncomeFactorIcon() +
+      ScriptLocalization::Get("GlobalIncreaseBoostDescription", NumberFormatter::ConvertTimeToString(seconds),
+                              NumberFormatter::ToInvariantCultureString(boost_->CompleteIncomeIncreaseFactor())));
 }
 
 void BoostConfirmUsePanelController::Use() {

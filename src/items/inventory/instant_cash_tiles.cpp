@@ -36,9 +36,8 @@ InstantCashShopItemController::InstantCashShopItemController(ShopItemView& tile,
     });
   }
   const std::string coin = InLineStringSpriteService::GetCashSymbolIcon(cashType);
-  instantCash.MoneyToGetByInstantCash().Subscribe(disposer, [&tile, coin](double money) {
-    tile.SetValueInfo("+" + coin + NumberFormatter::MinifyFormat(money));
-  });
+  instantCash.MoneyToGetByInstantCash().Subscribe(
+      disposer, [&tile, coin](double money) { tile.SetValueInfo("+" + coin + NumberFormatter::MinifyFormat(money)); });
 
   tile.BuyButton.OnClick().Subscribe(disposer, [&tile, &entry, mode, inventoryMarkers] {
     if (mode == ConfirmType::Buy) {
@@ -54,15 +53,9 @@ InstantCashShopItemController::InstantCashShopItemController(ShopItemView& tile,
 }
 
 ItemShopTileFactory::ItemShopTileFactory(IConsumableItemModelPool& items, IViewPool<ShopItemView>& tiles,
-                                         IConsumableSpriteService& sprites,
-                                         IConsumableNotificationPersistence& markers, const InventoryConfig& config,
-                                         CashType cashType)
-    : items_(items),
-      tiles_(tiles),
-      sprites_(sprites),
-      markers_(markers),
-      config_(config),
-      cashType_(cashType) {}
+                                         IConsumableSpriteService& sprites, IConsumableNotificationPersistence& markers,
+                                         const InventoryConfig& config, CashType cashType)
+    : items_(items), tiles_(tiles), sprites_(sprites), markers_(markers), config_(config), cashType_(cashType) {}
 
 void ItemShopTileFactory::CreateInstantCashItemPackages(Node& parent, IDisposer& disposer) {
   std::vector<InstantCashShopItemModel*> entries;
@@ -75,17 +68,16 @@ void ItemShopTileFactory::CreateInstantCashItemPackages(Node& parent, IDisposer&
   });
   for (InstantCashShopItemModel* entry : entries) {
     ShopItemView& tile = SpawnTile(*entry, parent, disposer);
-    tile.SetColors(ParseConfigColor(config_.InstantCashPrimaryColor), ParseConfigColor(config_.InstantCashSecondaryColor));
-    Make<InstantCashShopItemController>(disposer, tile, *entry, ConfirmType::Buy, cashType_, nullptr,
-                                        disposer);
+    tile.SetColors(ParseConfigColor(config_.InstantCashPrimaryColor),
+                   ParseConfigColor(config_.InstantCashSecondaryColor));
+    Make<InstantCashShopItemController>(disposer, tile, *entry, ConfirmType::Buy, cashType_, nullptr, disposer);
   }
 }
 
 ShopItemView& ItemShopTileFactory::CreateInventoryTile(InstantCashShopItemModel& entry, Node& parent,
                                                        IDisposer& disposer) {
   ShopItemView& tile = SpawnTile(entry, parent, disposer);
-  Make<InstantCashShopItemController>(disposer, tile, entry, ConfirmType::Use, cashType_, &markers_,
-                                      disposer);
+  Make<InstantCashShopItemController>(disposer, tile, entry, ConfirmType::Use, cashType_, &markers_, disposer);
   return tile;
 }
 

@@ -17,17 +17,17 @@ struct InventoryConfig;
 // "2 left" and asks whether to use one.
 class InstantCashShopItemController {
  public:
-  InstantCashShopItemController(ShopItemView& tile, InstantCashShopItemModel& entry, ConfirmType mode, CashType cashType,
-                                IConsumableNotificationPersistence* inventoryMarkers, IDisposer& disposer);
+  InstantCashShopItemController(ShopItemView& tile, InstantCashShopItemModel& entry, ConfirmType mode,
+                                CashType cashType, IConsumableNotificationPersistence* inventoryMarkers,
+                                IDisposer& disposer);
 };
 
 // The tiles of instant cash, for the shop (the item shop's entries, shortest first) and for the inventory.
 class ItemShopTileFactory final : public Implements<IItemShopTileFactory> {
  public:
   LW_INJECT(ItemShopTileFactory(IConsumableItemModelPool& items, IViewPool<ShopItemView>& tiles,
-                                IConsumableSpriteService& sprites,
-                                IConsumableNotificationPersistence& markers, const InventoryConfig& config,
-                                CashType cashType));
+                                IConsumableSpriteService& sprites, IConsumableNotificationPersistence& markers,
+                                const InventoryConfig& config, CashType cashType));
 
   void CreateInstantCashItemPackages(Node& parent, IDisposer& disposer) override;
   // A stored instant cash item's tile in the inventory.
@@ -52,8 +52,7 @@ class ItemShopConfirmPanelView final : public PanelView {
 };
 
 // Uses one stored instant cash item: the popup first, then the count goes down and the open mine is paid.
-class InstantCashShopItemUseConfirmPanelController final
-    : public LegacyLazyPanelController<ItemShopConfirmPanelView> {
+class InstantCashShopItemUseConfirmPanelController final : public LegacyLazyPanelController<ItemShopConfirmPanelView> {
  public:
   LW_INJECT(InstantCashShopItemUseConfirmPanelController(ViewMaker<ItemShopConfirmPanelView> createView));
 

@@ -6,6 +6,7 @@
 #include "ads/boost/ad_boost.h"
 #include "ads/boost/ad_boost_events.h"
 #include "analytics/purchase_interaction.h"
+#include "engine/ui/scroll_view.h"
 #include "framework/events/event_bus.h"
 #include "framework/events/ui_events.h"
 #include "items/consumables/item_pool.h"
@@ -17,7 +18,6 @@
 #include "localization/script_localization.h"
 #include "mine/economy/boosts.h"
 #include "shop/shop_events.h"
-#include "engine/ui/scroll_view.h"
 #include "ui/widgets/progress_bar.h"
 #include "utility/formatting/factor_text.h"
 #include "utility/formatting/number_formatter.h"
@@ -88,9 +88,8 @@ InventoryController::InventoryController(ViewMaker<InventoryView> createView, IC
                                          ActiveBoostModelPool& slots, IViewFactory<ActiveBoostSlotView>& slotViews,
                                          IViewPool<ShopItemView>& tiles, ItemShopTileFactory& instantCashTiles,
                                          ICurrentProductionBoostProvider& boosts, IAdBoostModel& adBoost,
-                                         IConsumableNotificationPersistence& markers,
-                                         IConsumableSpriteService& sprites, InventoryModel& model,
-                                         const InventoryConfig& config)
+                                         IConsumableNotificationPersistence& markers, IConsumableSpriteService& sprites,
+                                         InventoryModel& model, const InventoryConfig& config)
     : LegacyLazyPanelController(std::move(createView)),
       items_(items),
       slots_(slots),
@@ -125,12 +124,12 @@ void InventoryController::InitializeView() {
   MergeAsUnit(boosts_.CurrentIncreaseFactor(), boosts_.LeastTimeLeft(), boosts_.PermanentFactor())
       .Subscribe(Disposer(), [this] {
         const double factor = boosts_.CurrentIncreaseFactor().Value();
-        const bool timedRuns = std::ranges::any_of(slots_.AllActiveModels(),
-                                                   [](const auto& slot) { return slot->IsActive().Value(); });
+        const bool timedRuns =
+            std::ranges::any_of(slots_.AllActiveModels(), [](const auto& slot) { return slot->IsActive().Value(); });
         Panel().SetFactor(factor, config_.GetColor(factor), timedRuns);
         const std::int64_t left = boosts_.LeastTimeLeft().Value();
         Panel().SetTimeLeft(boosts_.PermanentFactor().Value() > 1 && left < 1 ? std::numeric_limits<std::int64_t>::max()
-                                                                             : left);
+                                                                              : left);
       });
   MergeAsUnit(adBoost_.AdBoostTimeLeft(), adBoost_.AdBoostIncreaseFactor(), boosts_.CurrentIncreaseFactor())
       .Subscribe(Disposer(), [this] {
@@ -138,9 +137,10 @@ void InventoryController::InitializeView() {
         const std::string open = RichTextStringHelper::GetColorTagOpen("2470c9");
         const std::string close = RichTextStringHelper::GetColorTagClose();
         const double factor = adBoost_.AdBoostIncreaseFactor().Value();
-        const std::string prompt = left > 0 ? ScriptLocalization::Get("AdBoostAdWatchPromptExtend", open, close)
-                                            : ScriptLocalization::Get("AdBoostAdWatchPromptGet", open,
-                                                                      NumberFormatter::MinifyIncomeFactor(factor), close);
+        const std::string prompt = left > 0
+                                       ? ScriptLocalization::Get("AdBoostAdWatchPromptExtend", open, close)
+                                       : ScriptLocalization::Get("AdBoostAdWatchPromptGet", open,
+                                                                 NumberFormatter::MinifyIncomeFactor(factor), close);
         Panel().SetAdBoost(left, adBoost_.AdBoostMaxDuration().Value(), prompt);
       });
 }
@@ -149,8 +149,8 @@ void InventoryController::BuildSlots() {
   for (const auto& model : slots_.AllActiveModels()) {
     if (!HasSlot(model->Factor())) continue;
     ActiveBoostSlotView& view = slotViews_.Instantiate(Panel().ActiveBoostList);
-    Make<ActiveBoostSlotController>(Disposer(), *model, view, config_, sprites_,
-                                    items_, markers_, GlobalBus(), Disposer());
+    Make<ActiveBoostSlotController>(Disposer(), *model, view, config_, sprites_, items_, markers_, GlobalBus(),
+                                    Disposer());
     shownSlots_.emplace_back(model.get(), &view);
     model->IsActive().Subscribe(Disposer(), [this] { SortSlots(); });
   }
@@ -161,7 +161,8 @@ void InventoryController::SortSlots() {
   auto order = shownSlots_;
   std::ranges::stable_sort(order, std::greater{}, [](const auto& slot) { return slot.first->Factor(); });
   std::ranges::stable_sort(order, std::greater{}, [](const auto& slot) { return slot.first->IsActive().Value(); });
-  for (int index = 0; index < static_cast<int>(order.size()); ++index) order[index].second->GetNode().SetSiblingIndex(index);
+  for (int index = 0; index < static_cast<int>(order.size()); ++index)
+    order[index].second->GetNode().SetSiblingIndex(index);
 }
 
 void InventoryController::RefillShopItems() {
@@ -172,7 +173,8 @@ void InventoryController::RefillShopItems() {
     const IConsumable& item = entry->Consumable();
     if (item.StoredAmount().Value() < 1) continue;
     if (item.Type() == ConsumableType::Boost) boosts.push_back(entry);
-    if (item.Type() == ConsumableType::InstantCash) instantCash.push_back(&dynamic_cast<InstantCashShopItemModel&>(*entry));
+    if (item.Type() == ConsumableType::InstantCash)
+      instantCash.push_back(&dynamic_cast<InstantCashShopItemModel&>(*entry));
   }
   std::ranges::stable_sort(boosts, [](const IConsumableItem* a, const IConsumableItem* b) {
     const IBoostConsumable& first = BoostOf(a->Consumable());
@@ -207,20 +209,19 @@ void InventoryController::CreateBoostTile(IConsumableItem& entry) {
 InventoryItemController::InventoryItemController(ShopItemView& tile, IConsumableItem& entry,
                                                  IConsumableNotificationPersistence& markers, IDisposer& disposer) {
   const IBoostConsumable& boost = BoostOf(entry.Consumable());
-  tile.Name.SetText(ScriptLocalization::Get("{0}x Boost", NumberFormatter::ToInvariantCultureString(
-                                                              boost.CompleteIncomeIncreaseFactor())) +
+  tile.Name.SetText(ScriptLocalization::Get(
+                        "{0}x Boost", NumberFormatter::ToInvariantCultureString(boost.CompleteIncomeIncreaseFactor())) +
                     "\n" + NumberFormatter::ConvertTimeToString(static_cast<double>(boost.ActiveTimeSeconds())));
   tile.Price.SetTerm("Use");
   entry.Consumable().StoredAmount().Subscribe(
       disposer, [&tile](int amount) { tile.SetOwnedAmount(ScriptLocalization::Get("{0} Left", amount)); });
-  markers.ActiveNotifications().Subscribe(disposer,
-                                          [&tile, &entry, &markers] { tile.Notification.SetActive(markers.Contains(entry.Id())); });
+  markers.ActiveNotifications().Subscribe(
+      disposer, [&tile, &entry, &markers] { tile.Notification.SetActive(markers.Contains(entry.Id())); });
   tile.BuyButton.OnClick().Subscribe(disposer, [&tile, &entry, &markers] {
-    GlobalBus().Publish(OpenInventoryItemConfirmationPanelEvent{
-        .ConfirmType = ConfirmType::Use,
-        .ConsumableItem = &entry,
-        .IconImage = tile.ItemImage.GetSprite().Name(),
-        .Description = entry.Consumable().Description()});
+    GlobalBus().Publish(OpenInventoryItemConfirmationPanelEvent{.ConfirmType = ConfirmType::Use,
+                                                                .ConsumableItem = &entry,
+                                                                .IconImage = tile.ItemImage.GetSprite().Name(),
+                                                                .Description = entry.Consumable().Description()});
     markers.DismissNotificationForId(entry.Id());
   });
 }

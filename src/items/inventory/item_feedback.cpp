@@ -1,12 +1,12 @@
 #include "items/inventory/item_feedback.h"
 
 #include "framework/events/event_bus.h"
+#include "items/consumables/consumable_texts.h"
 #include "items/items_events.h"
 #include "localization/script_localization.h"
 #include "ui/audio/sound_service.h"
 #include "ui/feedback/particle_targets.h"
 #include "utility/formatting/number_formatter.h"
-#include "items/consumables/consumable_texts.h"
 
 namespace lw {
 

@@ -100,17 +100,18 @@ void NotEnoughSuperCashInstaller::Install(Container& context) {
 
 NotEnoughSuperCashContextController::NotEnoughSuperCashContextController(
     IIapService& store, IIapOfferModelProvider& offers, IViewContextFactory<NotEnoughSuperCashInstaller>& panels) {
-  Subscribe<OpenNotEnoughSuperCashPanelEvent>([&store, &offers, &panels](const OpenNotEnoughSuperCashPanelEvent& event) {
-    const bool anyForSale = std::ranges::any_of(offers.IapOffers(), [](const IIapOffer* offer) {
-      return offer->IapType() == IapType::SuperCashPackage && offer->Enabled().Value();
-    });
-    if (store.Initialized().Value() && anyForSale) {
-      panels.Create(event);
-      return;
-    }
-    GlobalBus().Publish(OpenTextBannerEvent{ScriptLocalization::NotEnoughSuperCash()});
-    if (store.Initialized().Value() && event.Resolver) event.Resolver->Resolve(false);
-  });
+  Subscribe<OpenNotEnoughSuperCashPanelEvent>(
+      [&store, &offers, &panels](const OpenNotEnoughSuperCashPanelEvent& event) {
+        const bool anyForSale = std::ranges::any_of(offers.IapOffers(), [](const IIapOffer* offer) {
+          return offer->IapType() == IapType::SuperCashPackage && offer->Enabled().Value();
+        });
+        if (store.Initialized().Value() && anyForSale) {
+          panels.Create(event);
+          return;
+        }
+        GlobalBus().Publish(OpenTextBannerEvent{ScriptLocalization::NotEnoughSuperCash()});
+        if (store.Initialized().Value() && event.Resolver) event.Resolver->Resolve(false);
+      });
 }
 
 }  // namespace lw

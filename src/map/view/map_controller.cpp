@@ -1,6 +1,5 @@
 #include "map/view/map_controller.h"
 
-#include "map/view/map_building.h"
 #include "engine/tween/node_tweens.h"
 #include "framework/lifetime/disposer.h"
 #include "framework/views/view_bindings.h"
@@ -9,6 +8,7 @@
 #include "map/drawers/map_drawer.h"
 #include "map/model/map_model.h"
 #include "map/view/continents.h"
+#include "map/view/map_building.h"
 #include "map/view/map_mines.h"
 #include "map/view/mine_enter_panel.h"
 #include "ui/hud/resource_bar.h"

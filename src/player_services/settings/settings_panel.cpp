@@ -6,6 +6,7 @@
 #include "framework/platform/build_info.h"
 #include "localization/script_localization.h"
 #include "player_services/ab_test_features.h"
+#include "player_services/active_ab_test.h"
 #include "player_services/notification_service.h"
 #include "player_services/settings/email_service.h"
 #include "player_services/settings/settings_config.h"
@@ -28,7 +29,8 @@ Button& SettingsView::AddEntry(const SettingsEntry& entry) {
 SettingsController::SettingsController(ViewMaker<SettingsView> createView, const SettingsEntries& entries,
                                        IPlayerPrefs& prefs, INotificationPermissionModel& notifications,
                                        const IBuildInfoProvider& build, const Savegame& savegame,
-                                       ICopyToClipboardService& clipboard, const DummyAbTestFeature& abTest)
+                                       ICopyToClipboardService& clipboard, const DummyAbTestFeature& abTest,
+                                       SettingsAccountArea& account, IActiveAbTestInfoModel& testInfo)
     : LegacyLazyPanelController(std::move(createView)),
       entries_(entries),
       prefs_(prefs),
@@ -36,7 +38,9 @@ SettingsController::SettingsController(ViewMaker<SettingsView> createView, const
       build_(build),
       savegame_(savegame),
       clipboard_(clipboard),
-      abTest_(abTest) {
+      abTest_(abTest),
+      account_(account),
+      testInfo_(testInfo) {
   Subscribe<OpenSettingsMenuCommand>([this] { OpenOrCloseWithAnimationWhenAlreadyOpen(); });
 }
 
@@ -51,6 +55,7 @@ void SettingsController::InitializeView() {
 
   for (const SettingsEntry& entry : entries_.InOrder())
     view.AddEntry(entry).OnClick().Subscribe(Disposer(), entry.OnTap);
+  account_.Bind(view.PlatformArea, view.ConnectionInfoText, Disposer());
   BindPlayerInfo();
 }
 
@@ -61,16 +66,28 @@ void SettingsController::BindSwitch(Toggle& toggle, bool isOn, Callback<void(boo
 
 // What the support needs to know about a player.
 void SettingsController::BindPlayerInfo() {
-  const std::string info = Format("ID: {0} {1}{2} {3} {4}", build_.Version(), build_.BuildNumber(), build_.Token(),
-                                  savegame_.Id, prefs_.LastBackendId.Get());
   Label& text = Panel().PlayerInfoText;
-  text.SetText(info);
+  account_.BackendIdText().Subscribe(Disposer(), [this, &text](const std::string& backendId) {
+    text.SetText(Format("ID: {0} {1}{2} {3} {4}", build_.Version(), build_.BuildNumber(), build_.Token(), savegame_.Id,
+                        backendId));
+  });
   // White stands for no test, and could not be read on the panel.
   abTest_.PlayerInfoColor().Subscribe(Disposer(), [&text, usual = text.GetColor()](Color color) {
     text.SetColor(color == Color{1, 1, 1} ? usual : color);
   });
-  Panel().PlayerInfoCopyButton.OnClick().Subscribe(Disposer(), [this, info] {
-    clipboard_.CopyToClipboard(info);
+  // The connection line carries the test info, when there is one. It follows the plain line of the account area,
+  // which was bound first.
+  CombineLatest(
+      account_.ConnectionLine(), testInfo_.ActiveTestInfo(),
+      [](const std::string& connected, const std::string& testInfo) { return std::pair(connected, testInfo); })
+      .Subscribe(Disposer(), [this](const std::pair<std::string, std::string>& line) {
+        connected_ = line.first;
+        Panel().ConnectionInfoText.SetText(ConnectedText(line.first, line.second));
+      });
+  // Always three parts: the test info is empty without a test.
+  Panel().PlayerInfoCopyButton.OnClick().Subscribe(Disposer(), [this] {
+    clipboard_.CopyToClipboard(
+        Format("{0} {1} {2}", Panel().PlayerInfoText.Text(), connected_, testInfo_.ActiveTestInfo().Value()));
     Publish(OpenTextBannerEvent{ScriptLocalization::Get("PlayerIdCopied")});
   });
 }

@@ -5,11 +5,13 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
 #include "framework/panels/panel_controller.h"
+#include "player_services/settings/platform_account.h"
 #include "player_services/settings/settings_entries.h"
 
 namespace lw {
 
 class DummyAbTestFeature;
+class IActiveAbTestInfoModel;
 class IBuildInfoProvider;
 class ICopyToClipboardService;
 class IEmailService;
@@ -27,7 +29,9 @@ class SettingsView final : public PanelView {
   // It is on for high performance, and off to save the battery.
   Toggle& BatterySaverToggle = Child<Toggle>("BatterySaverToggle");
 
+  PlatformSpecificStoreView& PlatformArea = Attach<PlatformSpecificStoreView>("PlatformArea");
   Label& PlayerInfoText = Child<Label>("PlayerInfoText");
+  Label& ConnectionInfoText = Child<Label>("ConnectionInfoText");
   Button& PlayerInfoCopyButton = Child<Button>("PlayerInfoCopyButton");
 
   Button& AddEntry(const SettingsEntry& entry);
@@ -45,7 +49,8 @@ class SettingsController final : public LegacyLazyPanelController<SettingsView> 
   LW_INJECT(SettingsController(ViewMaker<SettingsView> createView, const SettingsEntries& entries, IPlayerPrefs& prefs,
                                INotificationPermissionModel& notifications, const IBuildInfoProvider& build,
                                const Savegame& savegame, ICopyToClipboardService& clipboard,
-                               const DummyAbTestFeature& abTest));
+                               const DummyAbTestFeature& abTest, SettingsAccountArea& account,
+                               IActiveAbTestInfoModel& testInfo));
 
  private:
   void InitializeView() override;
@@ -59,6 +64,9 @@ class SettingsController final : public LegacyLazyPanelController<SettingsView> 
   const Savegame& savegame_;
   ICopyToClipboardService& clipboard_;
   const DummyAbTestFeature& abTest_;
+  SettingsAccountArea& account_;
+  IActiveAbTestInfoModel& testInfo_;
+  std::string connected_;
 };
 
 // Adds the support mail and the maker's pages, as far as the build has their addresses.

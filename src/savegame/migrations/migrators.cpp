@@ -51,6 +51,8 @@ void LogFailedStep(const std::exception& failure, int step, int savegameVersion)
   } else if (const auto* error = dynamic_cast<const PropertyDoesNotExistMigrationException*>(&failure)) {
     cause = fmt::format(" because property {} does not exist", error->MissingPropertyName);
   }
+  // A savegame from elsewhere is its reader's to report.
+  if (ForeignSavegameRead::Active()) return;
   QORLogger::Critical(failure, "Migration {0} failed{1}! SavegameVersion {2}, Target SavegameVersion {3}", step, cause,
                       savegameVersion, Savegame::CurrentVersion);
 }
@@ -63,9 +65,8 @@ void MigrateFromVersion001::Migrate(Json& document, int savegameVersion, int max
 
 void MigrateFromVersion034::Migrate(Json& document, int savegameVersion, int maxVersion) const {
   using namespace migration;
-  RunSteps({Steps35To59(), Steps60To84(), Steps85To110(), Steps111To135(), Steps136To163(), Steps164To188()},
-           document, savegameVersion,
-           maxVersion, LogFailedStep);
+  RunSteps({Steps35To59(), Steps60To84(), Steps85To110(), Steps111To135(), Steps136To163(), Steps164To188()}, document,
+           savegameVersion, maxVersion, LogFailedStep);
 }
 
 void MigrateToCurrentVersion(const All<IMigrator>& migrators, Json& document, int savegameVersion) {

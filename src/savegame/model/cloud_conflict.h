@@ -29,6 +29,13 @@ struct ConflictDecision {
   lw::ResultAction ResultAction = lw::ResultAction::UseLocal;
 };
 
+// What the cloud save reads of a savegame, which it otherwise moves as one piece.
+const std::string& IdOf(const Savegame& savegame);
+// The backend account that the savegame was last played with, if any.
+std::optional<std::string> LastBackendIdOf(const Savegame& savegame);
+// Whether this game reads a savegame of that version.
+bool IsReadableSavegameVersion(int version);
+
 class IConflictSafeCloudSaver {
  public:
   virtual ~IConflictSafeCloudSaver() = default;

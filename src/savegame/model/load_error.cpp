@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/process_wide.h"
 #include "engine/core/type_name.h"
 #include "engine/json/json.h"
 #include "utility/logging/crash_reporter.h"
@@ -15,7 +16,23 @@ std::string Because(const std::exception& cause) {
   return "\r\n" + DescribeException(cause);
 }
 
+struct ForeignReads {
+  int Depth = 0;
+};
+
 }  // namespace
+
+ForeignSavegameRead::ForeignSavegameRead() {
+  ++ProcessWide<ForeignReads>().Depth;
+}
+
+ForeignSavegameRead::~ForeignSavegameRead() {
+  --ProcessWide<ForeignReads>().Depth;
+}
+
+bool ForeignSavegameRead::Active() {
+  return ProcessWide<ForeignReads>().Depth > 0;
+}
 
 void LoadError::LogToCrashReporter(LoadingContext context) const {
   CrashReporterWrapper::RecordCustomException(TypeName(typeid(*this)),

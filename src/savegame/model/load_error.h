@@ -71,4 +71,16 @@ class SavegameLoadingDtoCreationError : public LoadError {
   SavegameLoadingDtoCreationError(const Json& document, const std::exception& cause);
 };
 
+// While one lives, a savegame from elsewhere (the cloud's) is being read. Its faults are an outside answer, which its
+// reader reports in one line: the loading's own reports of them stay at the Debug level.
+class ForeignSavegameRead {
+ public:
+  ForeignSavegameRead();
+  ~ForeignSavegameRead();
+  ForeignSavegameRead(const ForeignSavegameRead&) = delete;
+  ForeignSavegameRead& operator=(const ForeignSavegameRead&) = delete;
+
+  static bool Active();
+};
+
 }  // namespace lw

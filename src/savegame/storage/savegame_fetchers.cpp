@@ -93,4 +93,9 @@ SavegameFetchResult CompressedSavegameFetcher::LoadSavegame() const {
   return FillInSavegameVersion(std::move(json));
 }
 
+SavegameFetchResult TextSavegameFetcher::LoadSavegame() const {
+  if (json_.empty()) throw FetchingError::EmptyJson();
+  return FillInSavegameVersion(json_);
+}
+
 }  // namespace lw

@@ -70,4 +70,14 @@ class CompressedSavegameFetcher final : public ISavegameFetcher {
   std::string toDecompress_;
 };
 
+// For a savegame's text that came from elsewhere, as from the cloud.
+class TextSavegameFetcher final : public ISavegameFetcher {
+ public:
+  explicit TextSavegameFetcher(std::string json) : json_(std::move(json)) {}
+  SavegameFetchResult LoadSavegame() const override;
+
+ private:
+  std::string json_;
+};
+
 }  // namespace lw

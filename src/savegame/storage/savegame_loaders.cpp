@@ -35,6 +35,14 @@ std::shared_ptr<Savegame> Finalize(std::shared_ptr<Savegame> savegame) {
 }  // namespace
 
 std::shared_ptr<Savegame> SavegameLoaderService::LoadSavegame(const ISavegameFetcher& fetcher) {
+  return Finalize(ReadSavegame(fetcher));
+}
+
+std::shared_ptr<Savegame> SavegameLoaderService::Adopt(std::shared_ptr<Savegame> savegame) {
+  return Finalize(std::move(savegame));
+}
+
+std::shared_ptr<Savegame> SavegameLoaderService::ReadSavegame(const ISavegameFetcher& fetcher) {
   try {
     CrashReporterWrapper::SetKeyValue("LastSaveVersion", PlayerPrefsManager::Instance().LastSavegameVersion.Get());
     return JsonFileLoaded(Fetch(fetcher));
@@ -60,7 +68,7 @@ std::shared_ptr<Savegame> SavegameLoaderService::JsonFileLoaded(SavegameFetchRes
   }
   bus_.Publish<SavegameIdReceivedEvent>();
   MigrateToCurrentVersion(migrators_, result.Document, result.Version);
-  return Finalize(dtoCreator_.Create(result.Document));
+  return dtoCreator_.Create(result.Document);
 }
 
 std::shared_ptr<Savegame> LocalSavegameLoader::Load() {

@@ -27,8 +27,12 @@ class SavegameLoaderService {
                                   SavegameFactory& factory, IEventBus& bus))
       : migrators_(std::move(migrators)), dtoCreator_(dtoCreator), factory_(factory), bus_(bus) {}
 
-  // Whatever goes wrong is thrown as a LoadError.
+  // Whatever goes wrong is thrown as a LoadError. The savegame is noted as the device's.
   std::shared_ptr<Savegame> LoadSavegame(const ISavegameFetcher& fetcher);
+  // The same checks and migrations, for a savegame that is only to be looked at.
+  std::shared_ptr<Savegame> ReadSavegame(const ISavegameFetcher& fetcher);
+  // Notes a savegame that was only read as the device's.
+  std::shared_ptr<Savegame> Adopt(std::shared_ptr<Savegame> savegame);
 
   // The last resort, when every source has failed.
   std::shared_ptr<Savegame> CreateNewSavegame();

@@ -1,6 +1,7 @@
 #include "savegame/storage/savegame_loading_service.h"
 
 #include "framework/events/event_bus.h"
+#include "savegame/model/load_error.h"
 #include "savegame/model/player_records.h"
 #include "savegame/model/savegame.h"
 #include "savegame/model/savegame_events.h"
@@ -29,6 +30,16 @@ SavegamePromise SavegameLoadingService::LoadCompressed(const std::string& compre
     error.LogToCrashReporter(LoadingContext::Compressed);
     return SavegamePromise::Rejected(Failure::Current());
   }
+}
+
+std::shared_ptr<Savegame> SavegameLoadingService::ReadForeign(const std::string& json) {
+  const ForeignSavegameRead foreign;
+  return loaderService_.ReadSavegame(TextSavegameFetcher(json));
+}
+
+void SavegameLoadingService::AdoptForeign(std::shared_ptr<Savegame> savegame) {
+  bus_.Publish<SavegameLoadedEvent>();
+  updater_.SetSavegame(loaderService_.Adopt(std::move(savegame)));
 }
 
 }  // namespace lw

@@ -25,6 +25,12 @@ class ISavegameLoadingService {
 
   // From a text of StringCompressor's. It is rejected with a LoadError, and then the current savegame stays.
   virtual Promise<std::shared_ptr<Savegame>> LoadCompressed(const std::string& compressed) = 0;
+
+  // Reads a savegame's text from elsewhere as a file is read, checked and migrated, without making it current or
+  // telling anyone. It throws a LoadError.
+  virtual std::shared_ptr<Savegame> ReadForeign(const std::string& json) = 0;
+  // Makes such a savegame the device's, and the current one.
+  virtual void AdoptForeign(std::shared_ptr<Savegame> savegame) = 0;
 };
 
 class SavegameLoadingService final : public Implements<ISavegameLoadingService> {
@@ -35,6 +41,8 @@ class SavegameLoadingService final : public Implements<ISavegameLoadingService> 
 
   Promise<std::shared_ptr<Savegame>> LoadLocal() override;
   Promise<std::shared_ptr<Savegame>> LoadCompressed(const std::string& compressed) override;
+  std::shared_ptr<Savegame> ReadForeign(const std::string& json) override;
+  void AdoptForeign(std::shared_ptr<Savegame> savegame) override;
 
  private:
   LocalSavegameLoader& localLoader_;

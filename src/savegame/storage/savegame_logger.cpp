@@ -3,15 +3,32 @@
 #include "savegame/model/load_error.h"
 #include "utility/logging/logger.h"
 #include "utility/preferences/player_prefs.h"
+#include "utility/text/format.h"
 
 namespace lw {
+
+namespace {
+
+// A savegame from elsewhere is its reader's to report.
+template <class... Values>
+void Report(const std::exception& error, std::string_view message, const Values&... values) {
+  if (ForeignSavegameRead::Active()) return Logger().Debug("{0}: {1}", Format(message, values...), error.what());
+  QORLogger::Critical(error, message, values...);
+}
+
+void Report(std::string_view message) {
+  if (ForeignSavegameRead::Active()) return Logger().Debug(message);
+  QORLogger::Critical(message);
+}
+
+}  // namespace
 
 bool IsNewPlayer() {
   return PlayerPrefsManager::Instance().SavegameId.Get().empty();
 }
 
 void SavegameLogger::LogPathError(const std::exception& error) {
-  QORLogger::Critical(error, "{0}", error.what());
+  Report(error, "{0}", error.what());
 }
 
 void SavegameLogger::LogNoSavegameFoundError(const std::string& text) {
@@ -19,7 +36,7 @@ void SavegameLogger::LogNoSavegameFoundError(const std::string& text) {
 }
 
 void SavegameLogger::LogReadingFileError(const std::exception& error) {
-  QORLogger::Critical(error, "Could not read file!");
+  Report(error, "Could not read file!");
 }
 
 void SavegameLogger::LogReadingFileError(const std::string& text) {
@@ -27,28 +44,28 @@ void SavegameLogger::LogReadingFileError(const std::string& text) {
 }
 
 void SavegameLogger::LogParseError(const std::exception& error) {
-  QORLogger::Critical(error, "Can't parse json into JObject");
+  Report(error, "Can't parse json into JObject");
 }
 
 void SavegameLogger::LogDtoCreationError(const std::exception& error) {
-  QORLogger::Critical(error, "Can't create DTO from json");
+  Report(error, "Can't create DTO from json");
 }
 
 void SavegameLogger::LogLoadingSaveGameError(const LoadError& error) {
-  if (error.Reason() != LoadErrorReason::NoFile) QORLogger::Critical(error, "Loading Savegame failed with Error");
+  if (error.Reason() != LoadErrorReason::NoFile) Report(error, "Loading Savegame failed with Error");
 }
 
 void SavegameLogger::LogFatalLoadingException(const std::exception& error) {
   const FatalSavegameException fatal("Fatal Savegame Loading Exception: " + DescribeException(error));
-  QORLogger::Critical(fatal, "FATAL: No more savegame fallbacks!Have to create new savegame");
+  Report(fatal, "FATAL: No more savegame fallbacks!Have to create new savegame");
 }
 
 void SavegameLogger::LogNonExistingSavegameError() {
-  QORLogger::Critical("A Savegame id in the player prefs exists, but couldn't find any file.");
+  Report("A Savegame id in the player prefs exists, but couldn't find any file.");
 }
 
 void SavegameLogger::LogWritingFileError(const std::exception& error) {
-  QORLogger::Critical(error, "Error while writing savegame to file");
+  Report(error, "Error while writing savegame to file");
 }
 
 void SavegameLogger::LogSetAside(const std::string& path, const std::string& newPath) {

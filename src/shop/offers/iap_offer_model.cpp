@@ -20,7 +20,8 @@ IapOfferModel::IapOfferModel(lw::IapProduct product, std::vector<IapPackageLine>
       packages_(std::move(packages)),
       name_(std::move(name)),
       reports_(reports),
-      enabled_(store.Initialized().Select([offerEnabled](bool ready) { return ready && offerEnabled; })
+      enabled_(store.Initialized()
+                   .Select([offerEnabled](bool ready) { return ready && offerEnabled; })
                    .ToReadOnlyProperty(disposer)) {}
 
 void IapOfferModel::SendEconomyTransaction(const TransactionLines& received, const std::string& transactionId) const {
@@ -42,13 +43,13 @@ void SuperCashIapItemModel::Buy(const std::string& transactionId) {
   record_.BoughtPackagesIds.push_back(IapId());
 }
 
-DoublerOfferModel::DoublerOfferModel(const SuperCashIapItemModel::Dependencies& with,
-                                     IIapSavegamePersistence& doublers, int iapId, std::string name)
+DoublerOfferModel::DoublerOfferModel(const SuperCashIapItemModel::Dependencies& with, IIapSavegamePersistence& doublers,
+                                     int iapId, std::string name)
     : IapOfferModel(with.Store.GetIapProduct(iapId), with.Catalogue.GetAllPackages(iapId), std::move(name), false,
                     with.Store, with.Reports, with.Disposer),
       doublers_(doublers),
       isAlreadyBought_(IapType() == IapType::DoubleCash ? doublers.IsDoubleCashOfferBought()
-                                                         : doublers.IsDoubleIdleOfferBought()),
+                                                        : doublers.IsDoubleIdleOfferBought()),
       isPurchasable_(CombineLatest(Enabled(), isAlreadyBought_, [](bool enabled, bool bought) {
                        return enabled && !bought;
                      }).ToReadOnlyProperty(disposer_)) {}
@@ -70,24 +71,23 @@ IapOfferModelPool::IapOfferModelPool(IIapService& store, IIapData& catalogue, co
   const SuperCashIapItemModel::Dependencies with{store, catalogue, superCash, lines, reports, record, disposer};
   for (const int id : catalogue.GetIapsOfType(IapType::SuperCashPackage)) {
     const ShopConfig::SuperCashPackageSettings& settings = config.Package(id);
-    owned_.push_back(std::make_unique<SuperCashIapItemModel>(with, id, ScriptLocalization::Get(settings.LocalizationKey),
-                                                             settings.SuperCash));
+    owned_.push_back(std::make_unique<SuperCashIapItemModel>(
+        with, id, ScriptLocalization::Get(settings.LocalizationKey), settings.SuperCash));
   }
   for (const int id : catalogue.GetIapsOfType(IapType::DoubleCash)) {
-    owned_.push_back(std::make_unique<DoublerOfferModel>(with, doublers, id,
-                                                         ScriptLocalization::Get("IncomeMultiplierOffer", 2)));
+    owned_.push_back(
+        std::make_unique<DoublerOfferModel>(with, doublers, id, ScriptLocalization::Get("IncomeMultiplierOffer", 2)));
   }
   for (const int id : catalogue.GetIapsOfType(IapType::DoubleIdleCash)) {
-    owned_.push_back(std::make_unique<DoublerOfferModel>(with, doublers, id,
-                                                         ScriptLocalization::Get("IdleCashMultiplierOffer", 2)));
+    owned_.push_back(
+        std::make_unique<DoublerOfferModel>(with, doublers, id, ScriptLocalization::Get("IdleCashMultiplierOffer", 2)));
   }
   for (const auto& offer : owned_) offers_.push_back(offer.get());
 }
 
 IIapOffer* IapOfferModelPool::GetIapOffer(int id) const {
-  const auto found = std::ranges::find_if(offers_, [id](const IIapOffer* offer) {
-    return std::abs(offer->Id()) == std::abs(id);
-  });
+  const auto found =
+      std::ranges::find_if(offers_, [id](const IIapOffer* offer) { return std::abs(offer->Id()) == std::abs(id); });
   return found == offers_.end() ? nullptr : *found;
 }
 

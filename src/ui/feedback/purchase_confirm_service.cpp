@@ -4,8 +4,8 @@
 #include "framework/events/ui_events.h"
 #include "items/items_events.h"
 #include "items/super_cash.h"
-#include "mine/economy/economy_interfaces.h"
 #include "localization/script_localization.h"
+#include "mine/economy/economy_interfaces.h"
 #include "utility/formatting/number_formatter.h"
 #include "utility/text/inline_sprites.h"
 #include "utility/text/text_helpers.h"
@@ -56,8 +56,9 @@ Promise<ConfirmationPopupResult> PurchaseConfirmPopupService::ConfirmTripleIdleC
 Promise<ConfirmationPopupResult> PurchaseConfirmPopupService::ConfirmConsumablePurchaseWithSuperCash(
     IConsumableItem& item, std::optional<CashType> cashType) {
   const double cost = item.Costs();
-  ConfirmPopupVto question = GenericPurchaseConfirmPopupVto(ScriptLocalization::Get("BuyForX", UnbrokenPrice(cost, true)),
-                                                            Sprite::Named(sprites_.GetConsumableSprite(item.Id())));
+  ConfirmPopupVto question =
+      GenericPurchaseConfirmPopupVto(ScriptLocalization::Get("BuyForX", UnbrokenPrice(cost, true)),
+                                     Sprite::Named(sprites_.GetConsumableSprite(item.Id())));
   if (item.Consumable().Type() == ConsumableType::InstantCash) {
     if (!cashType) throw NullReferenceError("No Cash Type provided for Instant Cash consumable");
     question.ItemPreview = hudIcons_.GetContinentSpecificHudIconSprite(*cashType);
@@ -91,8 +92,8 @@ Promise<ConfirmationPopupResult> PurchaseConfirmPopupService::OpenConfirmationPo
                                                                                     double cost) {
   const PromiseFacade<ConfirmationPopupResult> answer;
   popups_.Create(answer, std::move(question));
-  return answer.ThenContinueWith(disposer_,
-                             [this, cost](ConfirmationPopupResult result) { return TestForEnoughSuperCash(result, cost); });
+  return answer.ThenContinueWith(
+      disposer_, [this, cost](ConfirmationPopupResult result) { return TestForEnoughSuperCash(result, cost); });
 }
 
 Promise<ConfirmationPopupResult> PurchaseConfirmPopupService::TestForEnoughSuperCash(ConfirmationPopupResult result,

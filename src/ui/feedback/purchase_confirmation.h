@@ -26,8 +26,8 @@ class IPurchaseConfirmPopupService {
   virtual Promise<ConfirmationPopupResult> ConfirmTripleIdleCash(double superCashCost,
                                                                  Action onTransactionAccepted) = 0;
   // An item at its price. Instant cash shows the coin of `cashType`, which it needs.
-  virtual Promise<ConfirmationPopupResult> ConfirmConsumablePurchaseWithSuperCash(
-      IConsumableItem& item, std::optional<CashType> cashType) = 0;
+  virtual Promise<ConfirmationPopupResult> ConfirmConsumablePurchaseWithSuperCash(IConsumableItem& item,
+                                                                                  std::optional<CashType> cashType) = 0;
 };
 
 }  // namespace lw

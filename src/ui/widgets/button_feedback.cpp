@@ -75,4 +75,9 @@ void ButtonBackground::Show() {
   image_.SetSprite(button_.Interactable() ? normal_ : disabled_);
 }
 
+void SetButtonSprite(Button& button, std::string_view name) {
+  if (auto* background = button.GetNode().Get<ButtonBackground>()) return background->SetSprite(name);
+  if (auto* image = button.GetNode().Get<Image>()) image->SetSprite(name);
+}
+
 }  // namespace lw

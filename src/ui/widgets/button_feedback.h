@@ -48,4 +48,7 @@ class ButtonBackground final : public Component {
   Sprite disabled_;
 };
 
+// Gives a button another background for while it is interactable, whether or not it has one for the other case.
+void SetButtonSprite(Button& button, std::string_view name);
+
 }  // namespace lw

@@ -68,10 +68,10 @@ std::string InLineStringSpriteService::GetConsumableInlineSprite(int consumableI
   struct Range {
     int First, Last, SpriteId;
   };
-  static constexpr Range Ranges[] = {{1, 7, 48},      {10, 12, 53},     {201, 201, 53},   {203, 203, 53},
-                                     {20, 23, 52},    {30, 31, 54},     {202, 202, 54},   {204, 204, 54},
-                                     {40, 40, 57},    {90, 91, 57},     {50, 51, 58},     {60, 61, 49},
-                                     {70, 70, 56},    {80, 80, 59},     {100, 106, 42},   {205, 207, 42},
+  static constexpr Range Ranges[] = {{1, 7, 48},       {10, 12, 53},     {201, 201, 53},   {203, 203, 53},
+                                     {20, 23, 52},     {30, 31, 54},     {202, 202, 54},   {204, 204, 54},
+                                     {40, 40, 57},     {90, 91, 57},     {50, 51, 58},     {60, 61, 49},
+                                     {70, 70, 56},     {80, 80, 59},     {100, 106, 42},   {205, 207, 42},
                                      {1001, 1002, 71}, {1003, 1003, 70}, {2000, 2001, 39}, {2112, 2112, 39}};
   for (const Range& range : Ranges) {
     if (consumableId >= range.First && consumableId <= range.Last) return Sprite(range.SpriteId);

@@ -15,8 +15,10 @@
 #include "mine/economy/mine_models.h"
 #include "mine/economy/offline_timer.h"
 #include "player_services/local_notifications.h"
+#include "savegame/model/offer_records.h"
 #include "savegame/model/records.h"
 #include "savegame/model/savegame_provider.h"
+#include "shop/shop_interfaces.h"
 #include "support/analytics_recorder.h"
 #include "support/recorder.h"
 #include "support/test_support.h"
@@ -32,6 +34,21 @@ struct BarrierNotifications final : Implements<ILocalNotificationService> {
   void CancelDailyRewardNotification() override {}
 
   OrderedMap<int, DateTime> Pending;
+};
+
+// The doublers as the savegame held them when the mine was opened.
+struct RecordedDoublers final : Implements<IIapSavegamePersistence> {
+  explicit RecordedDoublers(const IapSavegame& record)
+      : cash_(record.DoubleCashOfferBought()), idle_(record.DoubleIdleOfferBought()) {}
+
+  ReadOnlyProperty<bool> IsDoubleIdleOfferBought() const override { return idle_; }
+  ReadOnlyProperty<bool> IsDoubleCashOfferBought() const override { return cash_; }
+  void SetDoubleIdleOfferBought(bool value) override { idle_.Set(value); }
+  void SetDoubleCashOfferBought(bool value) override { cash_.Set(value); }
+  ReadOnlyProperty<bool> HasBoughtAnything() const override { return ReadOnlyProperty<bool>::Constant(false); }
+
+  ReactiveProperty<bool> cash_;
+  ReactiveProperty<bool> idle_;
 };
 
 // The economy's models on the real tables, without a scene. A test shapes the savegame, then opens a mine.
@@ -73,6 +90,7 @@ class EconomyTest : public testing::Test {
     for (const auto& mine : savegame_->Mines) mine->Selected = mine->MineNumber == mineId;
     game_->BindInstance(*game_->BindValue(FindRecord(savegame_->Mines, &MineSavegame::MineNumber, mineId)).Resolve());
     game_->BindValue(project_.Resolve<IMineIdentifierData>().GetCashType(mineId));
+    game_->BindInstance<IIapSavegamePersistence>(Make<RecordedDoublers>(*game_, *savegame_->Iaps));
     InstallOpenMine(*game_);
     InstallEconomyModels(*game_);
     Get<INetworthProvider>();

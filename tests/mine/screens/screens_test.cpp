@@ -69,7 +69,10 @@ TEST_F(IdleCashPanelTest, AReloadPaysOnce) {
 
 TEST_F(IdleCashPanelTest, TooLittleSuperCashLeavesTheOffer) {
   Resolve<IPremiumCurrencyUpdater>().SubtractSuperCash(51);
-  Play("tap CollectTriple\nwait 0.5\ntap Confirm\nwait 1\nno IdleBonusPanel\ntap Collect\nwait 1");
+  Play(
+      "tap CollectTriple\nwait 0.5\ntap Confirm\nwait 1\nsee \"You need\"\nback\nwait 1\nno IdleBonusPanel\ntap "
+      "Collect\n"
+      "wait 1");
   ExpectPaid(1);
   EXPECT_EQ(Resolve<IPremiumCurrencyProvider>().SuperCash().Value(), 199);
 }

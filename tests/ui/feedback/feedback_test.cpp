@@ -140,11 +140,14 @@ TEST_F(FeedbackTest, ConfirmingNeedsTheBalanceAtThatMoment) {
   Play("tap Confirm\nwait 0.5\nno ConfirmPurchase");
   EXPECT_EQ(answers_, std::vector{Confirmed});
 
+  // Short by then, the player is offered super cash; one who buys none has not confirmed.
   AskForAShaft(40);
   Resolve<IPremiumCurrencyUpdater>().SubtractSuperCash(1);
   Play(R"(tap "Yes"
           wait 0.5
-          see "Not enough Super Cash")");
+          see "You need"
+          back
+          wait 0.5)");
   EXPECT_EQ(answers_, std::vector{Dismissed});
 }
 

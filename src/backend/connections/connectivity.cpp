@@ -1,4 +1,4 @@
-#include "backend/connection.h"
+#include "backend/connections/connectivity.h"
 
 #include "framework/events/dispatcher.h"
 

@@ -29,6 +29,13 @@ class IInternetCheckProvider {
   virtual bool CheckIfReachable() const = 0;
 };
 
+// Whether the device itself has a network at all.
+class IDeviceNetwork {
+ public:
+  virtual ~IDeviceNetwork() = default;
+  virtual bool IsOnline() const = 0;
+};
+
 // Checks every second, and on each return from the background.
 class ReachabilityConnectionService final : public Implements<IConnectionService> {
  public:

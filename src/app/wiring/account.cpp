@@ -1,0 +1,62 @@
+#include "standins/backend/account.h"
+#include "app/wiring.h"
+#include "backend/features/account/account_connections.h"
+#include "backend/features/account/account_events.h"
+#include "backend/features/account/cloud_save_services.h"
+#include "backend/features/account/login_flow.h"
+#include "engine/container/container.h"
+#include "framework/events/event_bus.h"
+#include "framework/views/view_bindings.h"
+#include "player_services/settings/platform_account.h"
+#include "player_services/settings/savegame_decision.h"
+#include "standins/backend/standin_backend.h"
+#include "standins/platform_games.h"
+#include "ui/savegame_panels/savegame_panels.h"
+
+namespace lw {
+namespace {
+
+void BindAccounts(Container& project) {
+  project.BindSingle<StandInPlatformGames>();
+  project.BindSingle<BackendIdOfLogin>();
+  project.BindSingle<AuthenticationBackend>();
+  project.BindSingle<LinkTransferTracker>();
+  project.BindSingle<BackendAccountFactory>();
+  project.BindSingle<LoginFlow>();
+}
+
+void BindCloudSave(Container& project) {
+  project.BindSingle<CloudSaveBackend>();
+  project.BindSingle<ConflictDecisionService>();
+  project.BindSingle<SavegameReloader>();
+  project.BindSingle<CloudSaveSynchronizer>().NonLazy();
+  project.BindSingle<SyncWithCloudService>();
+}
+
+// The panels of the cloud save open on the game level that is current.
+void OpenCloudSavePanels(Container& game) {
+  OpenViewContextOn<SavegameDecisionInstaller, OpenSavegameDecisionCommand>(game);
+  auto& synchronized = game.Resolve<IViewContextFactory<ProgressSynchronizedInstaller>>();
+  GlobalBus().OnEvent<CloudSaveSynchronizedEvent>().Subscribe(game, [&synchronized] { synchronized.Create(); });
+}
+
+}  // namespace
+
+void WireAccount(Wiring& wiring) {
+  wiring.Bind(Phase::Project, [](Container& project) {
+    BindAccounts(project);
+    BindCloudSave(project);
+  });
+  wiring.Create(Phase::Project, [](Container& project) { AddAccountHandlers(project.Resolve<StandInBackend>()); });
+  // The player has consented by now.
+  wiring.Create(Phase::Init, [](Container& project) { project.Resolve<LoginFlow>().Start(); });
+
+  wiring.Bind(Phase::Persistence, [](Container& game) { game.BindSingle<SettingsAccountArea>(); });
+  wiring.Bind(Phase::GeneralViews, [](Container& game) {
+    BindViewContext<SavegameDecisionView, SavegameDecisionInstaller>(game, "settings/savegame_decision");
+    BindViewContext<LogoutWarningView, LogoutWarningInstaller>(game, "settings/logout_warning");
+  });
+  wiring.Create(Phase::GeneralViews, OpenCloudSavePanels);
+}
+
+}  // namespace lw

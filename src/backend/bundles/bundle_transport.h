@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/container/inject.h"
+#include "engine/core/callback.h"
+#include "engine/core/disposable.h"
+
+namespace lw {
+
+class IHttpClient;
+
+// How one transfer of a bundle's bytes ended.
+struct BundleTransfer {
+  enum class Outcome { Received, ConnectionFailed, Refused };
+
+  Outcome Result = Outcome::Received;
+  // The whole file, when received; else why not ("404", "timed out", ...).
+  std::string Bytes;
+  std::string Error;
+};
+
+// The way a bundle's file comes from its download address: the stand-in's, or the web's. `progress` gets shares in 0..1
+// as the bytes come in, `done` the outcome once, both on the main thread in later frames. Ending `owner` aborts the
+// transfer: nothing is called after that.
+class IBundleTransport {
+ public:
+  virtual ~IBundleTransport() = default;
+  virtual void Fetch(IDisposer& owner, const std::string& url, Callback<void(float)> progress,
+                     Callback<void(const BundleTransfer&)> done) = 0;
+};
+
+// Over HTTP: a GET of the address, whose progress jumps from 0 to 1.
+class HttpBundleTransport final : public Implements<IBundleTransport> {
+ public:
+  LW_INJECT(HttpBundleTransport(IHttpClient& http)) : http_(http) {}
+
+  void Fetch(IDisposer& owner, const std::string& url, Callback<void(float)> progress,
+             Callback<void(const BundleTransfer&)> done) override;
+
+ private:
+  IHttpClient& http_;
+};
+
+// Hands each address to the transport of its scheme: "local" for the stand-in's server, "https" for the web, and so on.
+// An address of any other scheme, or a bare key, is refused.
+class BundleTransportByScheme final : public Implements<IBundleTransport> {
+ public:
+  void Add(std::string scheme, IBundleTransport& transport) { transports_.emplace_back(std::move(scheme), &transport); }
+
+  void Fetch(IDisposer& owner, const std::string& url, Callback<void(float)> progress,
+             Callback<void(const BundleTransfer&)> done) override;
+
+ private:
+  std::vector<std::pair<std::string, IBundleTransport*>> transports_;
+};
+
+}  // namespace lw

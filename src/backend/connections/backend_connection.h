@@ -1,0 +1,207 @@
+#pragma once
+
+#include <concepts>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "analytics/analytics_bus.h"
+#include "backend/connections/backend_client.h"
+#include "backend/connections/backend_exceptions.h"
+#include "engine/json/mapping.h"
+#include "engine/reactive/observable.h"
+#include "utility/logging/logger.h"
+#include "utility/promises/promise.h"
+
+namespace lw {
+
+// How a call's answer becomes what its stream emits.
+template <class TResultDto>
+struct RequestOptions {
+  // Asks the server to note the call in the player's event stream; every call of the game does.
+  bool GeneratePlayStreamEvent = true;
+  // When given, it decides what the stream emits for the parsed answer; the base then emits nothing itself.
+  Callback<void(const Observer<TResultDto>&, const TResultDto&)> CallOnNextManually;
+  // Together, and only together: an answer that IsErroneous marks fails the stream with CreateException's failure.
+  Callback<bool(const TResultDto&)> IsErroneous;
+  Callback<Failure(const TResultDto&)> CreateException;
+  // How many changes of the player's stored data the call makes.
+  int AmountOfPlayerUpdates = 0;
+};
+
+// The base of a feature's connection: each operation is one call of a named server function with one JSON argument
+// (a record with LW_FIELDS, a Json, or nothing), and its answer is parsed into a record with LW_FIELDS, or Unit.
+//
+// A stream from SendRequest emits at most one value and completes. A call that the server refused, that could not
+// reach it, or whose answer is not of the record's shape, writes one warning and completes without a value: the
+// feature keeps what it had. Unsubscribing abandons the call.
+class AbstractBackendConnection {
+ public:
+  virtual ~AbstractBackendConnection() = default;
+
+  IAnalyticsBus& AnalyticsBus() const { return analytics_; }
+
+ protected:
+  AbstractBackendConnection(IBackendClient& client, IAnalyticsBus& analytics, ILogger& logger)
+      : client_(client), analytics_(analytics), logger_(logger) {}
+
+  template <class TResultDto, class Args = std::nullptr_t>
+  Observable<TResultDto> SendRequest(std::string functionName, const Args& args = nullptr,
+                                     RequestOptions<TResultDto> options = {}) const {
+    BackendCall call{std::move(functionName), ArgumentJson(args), options.GeneratePlayStreamEvent,
+                     options.AmountOfPlayerUpdates};
+    return Observable<TResultDto>::Create([this, call, options](const Observer<TResultDto>& observer) {
+      client_.Call(observer.Owner(), call, [this, call, options, observer](const BackendAnswer& answer) {
+        HandleResult(call.Function, answer, options, observer);
+      });
+    });
+  }
+
+  // The first value of SendRequest; a call that ends without one rejects the promise.
+  template <class TResultDto, class Args = std::nullptr_t>
+  Promise<TResultDto> GetRequest(IDisposer& owner, std::string functionName, const Args& args = nullptr,
+                                 RequestOptions<TResultDto> options = {}) const {
+    return FirstToPromise(owner, SendRequest<TResultDto>(std::move(functionName), args, std::move(options)));
+  }
+
+  // A function whose answer is a FailableCall: a present failure fails the stream with the failure record's own
+  // exception, otherwise the result is emitted (or handed to `callOnNextManually`).
+  template <class TFailibleCall, class TResultDto, class TFailureDto, class Args = std::nullptr_t>
+  requires std::derived_from<TFailureDto, ICloudScriptFailureDto> Observable<TResultDto> SendFailibleRequest(
+      std::string functionName, const Args& args = nullptr, bool generatePlayStreamEvent = true,
+      Callback<void(const Observer<TResultDto>&, const TResultDto&)> callOnNextManually = {},
+      int amountOfPlayerUpdates = 0)
+  const {
+    RequestOptions<TFailibleCall> options{
+        .GeneratePlayStreamEvent = generatePlayStreamEvent,
+        .IsErroneous = [](const TFailibleCall& answer) { return answer.Failure.has_value(); },
+        .CreateException = [](const TFailibleCall& answer) { return answer.Failure->CreateException(); },
+        .AmountOfPlayerUpdates = amountOfPlayerUpdates};
+    const Observable<TFailibleCall> answers = SendRequest<TFailibleCall>(std::move(functionName), args, options);
+    const auto resultOf = [](const TFailibleCall& answer) { return answer.Result.value_or(TResultDto{}); };
+    if (!callOnNextManually) return answers.Select(resultOf);
+    return Observable<TResultDto>::Create([answers, resultOf, callOnNextManually](const Observer<TResultDto>& out) {
+      answers.Subscribe(
+          out.Owner(), [=](const TFailibleCall& answer) { callOnNextManually(out, resultOf(answer)); },
+          [out](const Failure& failure) { out.OnError(failure); }, [out] { out.OnCompleted(); });
+    });
+  }
+
+  ILogger& Logger() const { return logger_; }
+
+ private:
+  template <class Args>
+  static Json ArgumentJson(const Args& args) {
+    if constexpr (std::same_as<Args, std::nullptr_t>) {
+      return Json();
+    } else if constexpr (std::same_as<Args, Json>) {
+      return args;
+    } else {
+      return ToJson(args);
+    }
+  }
+
+  template <class TResultDto>
+  void HandleResult(const std::string& functionName, const BackendAnswer& answer,
+                    const RequestOptions<TResultDto>& options, const Observer<TResultDto>& observer) const {
+    LogBackendLogs(functionName, answer.Logs, answer.Error.has_value());
+    if (answer.Error) {
+      HandlePlayFabError(*answer.Error);
+      observer.OnCompleted();
+      return;
+    }
+    ParseAndEmitResult(functionName, answer.Result, options, observer);
+    observer.OnCompleted();
+  }
+
+  template <class TResultDto>
+  void ParseAndEmitResult(const std::string& functionName, const Json& result,
+                          const RequestOptions<TResultDto>& options, const Observer<TResultDto>& observer) const {
+    if constexpr (std::same_as<TResultDto, Unit>) {
+      observer.OnNext(Unit{});
+    } else {
+      std::optional<TResultDto> parsed;
+      try {
+        parsed = FromJson<TResultDto>(result);
+      } catch (const JsonError& error) {
+        LogMalformedAnswer(functionName, error);
+        return;
+      }
+      if (options.IsErroneous && options.CreateException && options.IsErroneous(*parsed)) {
+        observer.OnError(options.CreateException(*parsed));
+      } else if (options.CallOnNextManually) {
+        options.CallOnNextManually(observer, *parsed);
+      } else {
+        observer.OnNext(*parsed);
+      }
+    }
+  }
+
+  void HandlePlayFabError(const BackendError& error) const;
+  void LogMalformedAnswer(const std::string& functionName, const JsonError& error) const;
+  void LogBackendLogs(const std::string& functionName, const std::vector<std::string>& logs, bool failed) const;
+  static std::string ExtractErrorLog(const std::string& functionName) {
+    return "Backend error log for " + functionName;
+  }
+
+  IBackendClient& client_;
+  IAnalyticsBus& analytics_;
+  ILogger& logger_;
+};
+
+// The argument of a hashed call: the hash of the answer that the client holds, and the call's own argument.
+struct HashedRequest {
+  std::optional<std::string> OldHash;
+  Json Args;
+  LW_FIELDS(OldHash, Args)
+};
+
+// The answer of a hashed call: the result only when it changed since the hash that was sent.
+template <class TResultDto>
+struct HashedDto {
+  bool Changed = false;
+  std::string NewHash;
+  std::optional<TResultDto> Result;
+  LW_FIELDS(Changed, NewHash, Result)
+};
+
+// A connection whose large answers come only when they changed: it sends the hash of the last accepted answer of each
+// function, and an unchanged answer emits nothing.
+class HashedBackendConnection : public AbstractBackendConnection {
+ protected:
+  using AbstractBackendConnection::AbstractBackendConnection;
+
+  template <class TResultDto, class Args = std::nullptr_t>
+  Observable<TResultDto> SendHashedRequest(std::string functionName, const Args& args = nullptr,
+                                           bool generatePlayStreamEvent = true) {
+    HashedRequest request;
+    if (const auto found = hashes_.find(functionName); found != hashes_.end()) request.OldHash = found->second;
+    if constexpr (std::same_as<Args, Json>) {
+      request.Args = args;
+    } else if constexpr (!std::same_as<Args, std::nullptr_t>) {
+      request.Args = ToJson(args);
+    }
+    RequestOptions<HashedDto<TResultDto>> options{
+        .GeneratePlayStreamEvent = generatePlayStreamEvent,
+        .CallOnNextManually = [this, functionName](const Observer<HashedDto<TResultDto>>& observer,
+                                                   const HashedDto<TResultDto>& answer) {
+          UpdateHashes(functionName, answer.Changed, answer.NewHash, answer.Result.has_value(),
+                       [&] { observer.OnNext(answer); });
+        }};
+    return SendRequest<HashedDto<TResultDto>>(functionName, request, std::move(options))
+        .Select([](const HashedDto<TResultDto>& answer) { return *answer.Result; });
+  }
+
+  // Forgets the hash of one function, so that its next call asks for the whole answer.
+  void ClearHash(const std::string& functionName) { hashes_.erase(functionName); }
+
+ private:
+  // A changed answer without a result is refused, and keeps the hash.
+  void UpdateHashes(const std::string& functionName, bool changed, const std::string& newHash, bool hasResult,
+                    const Action& emit);
+
+  std::unordered_map<std::string, std::string> hashes_;
+};
+
+}  // namespace lw

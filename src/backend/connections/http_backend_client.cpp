@@ -1,0 +1,105 @@
+#include "backend/connections/http_backend_client.h"
+
+#include "backend/connections/backend_config.h"
+#include "backend/connections/login.h"
+#include "engine/reactive/timers.h"
+
+namespace lw {
+namespace {
+
+constexpr std::size_t LongestQuotedBody = 200;
+
+BackendAnswer Failed(const std::string& function, BackendFailure kind, int status, std::string message) {
+  return {.Error = BackendError{kind, status, std::move(message), function}};
+}
+
+// The server's own word on a refusal, or the start of whatever it sent.
+std::string RefusalMessage(const std::string& body) {
+  try {
+    const Json json = Json::Parse(body);
+    if (const Json* error = json.Find("Error"); error && error->IsString()) return error->AsString();
+  } catch (const JsonError&) {
+  }
+  return body.substr(0, LongestQuotedBody);
+}
+
+}  // namespace
+
+HttpBackendClient::HttpBackendClient(IHttpClient& http, std::string address, IDeviceNetwork& device,
+                                     const CloudScriptRevisionProvider& revision, Lazy<ILoginProvider> login,
+                                     IDisposer& disposer)
+    : http_(http),
+      address_(std::move(address)),
+      device_(device),
+      revision_(revision),
+      login_(std::move(login)),
+      disposer_(disposer) {
+  disposer_.Add(Disposable::Of(probing_));
+}
+
+void HttpBackendClient::Call(IDisposer& owner, const BackendCall& call, Callback<void(const BackendAnswer&)> done) {
+  const Json body = Json::Object({{"Player", login_->CurrentBackendId().Value().value_or("")},
+                                  {"Revision", revision_.CloudScriptRevisionToUse()},
+                                  {"Argument", call.Argument}});
+  const HttpRequest request{.Method = "POST",
+                            .Url = address_ + "/" + EscapeUrlPiece(call.Function),
+                            .Headers = {{"Content-Type", "application/json"}},
+                            .Body = body.ToString(),
+                            .TimeoutSeconds = TimeoutSeconds};
+  calls_.OnNext(call);
+  http_.Send(owner, request, [this, function = call.Function, done](const HttpResponse& response) {
+    const BackendAnswer answer = Interpret(function, response);
+    if (answer.Error && answer.Error->Kind == BackendFailure::CannotConnect) LostServer();
+    done(answer);
+  });
+}
+
+BackendAnswer HttpBackendClient::Interpret(const std::string& function, const HttpResponse& response) {
+  if (response.Status == 0) {
+    const bool timedOut =
+        response.Error.find("imeout") != std::string::npos || response.Error.find("timed out") != std::string::npos;
+    return Failed(function, timedOut ? BackendFailure::TimedOut : BackendFailure::CannotConnect, 0, response.Error);
+  }
+  if (!response.IsSuccess())
+    return Failed(function, BackendFailure::Refused, response.Status, RefusalMessage(response.Body));
+  Json envelope;
+  try {
+    envelope = Json::Parse(response.Body);
+  } catch (const JsonError& error) {
+    return Failed(function, BackendFailure::Malformed, response.Status,
+                  std::string("the answer is not JSON: ") + error.what());
+  }
+  const Json* result = envelope.Find("Result");
+  const Json* logs = envelope.Find("Logs");
+  bool logsAreTexts = !logs || logs->IsNull() || logs->IsArray();
+  if (logs && logs->IsArray()) {
+    for (const Json& line : logs->Elements()) logsAreTexts = logsAreTexts && line.IsString();
+  }
+  if (!result || !logsAreTexts)
+    return Failed(function, BackendFailure::Malformed, response.Status,
+                  "the answer is not {\"Result\", \"Logs\"}: " + response.Body.substr(0, LongestQuotedBody));
+  BackendAnswer answer{.Result = *result};
+  if (logs && logs->IsArray()) {
+    for (const Json& line : logs->Elements()) answer.Logs.push_back(line.AsString());
+  }
+  return answer;
+}
+
+// Until one request gets through, the server counts as out of reach, and is asked again now and then.
+void HttpBackendClient::LostServer() {
+  if (!serverIsReachable_) return;
+  serverIsReachable_ = false;
+  Every(
+      probing_, ProbeIntervalSeconds,
+      [this] {
+        http_.Send(probing_, {.Url = address_, .TimeoutSeconds = BackendConfig::BackendTimeout},
+                   [this](const HttpResponse& response) {
+                     if (response.Status == 0) return;
+                     serverIsReachable_ = true;
+                     probing_.Clear();
+                   });
+      },
+      TimeBase::Unscaled);
+}
+
+}  // namespace lw

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+
+#include "backend/connections/backend_client.h"
+#include "backend/connections/backend_config.h"
+#include "backend/connections/connectivity.h"
+#include "engine/container/inject.h"
+#include "engine/http/http.h"
+#include "engine/reactive/subject.h"
+
+namespace lw {
+
+class ILoginProvider;
+
+// The game's server over HTTP:
+//
+//   POST <address>/<function>   {"Player": "<backend id, or empty>", "Revision": 497, "Argument": <JSON>}
+//   200                         {"Result": <JSON>, "Logs": ["...", ...]}
+//   any other status            an error; a body {"Error": "..."} gives its message
+//
+// An answer that is not JSON, or not of that shape, is Malformed. It also tells whether the server can be reached:
+// it can until a request cannot connect, and is then asked again every 10 seconds.
+class HttpBackendClient final : public Implements<IBackendClient, IInternetCheckProvider> {
+ public:
+  static constexpr double ProbeIntervalSeconds = 10;
+
+  LW_INJECT(HttpBackendClient(IHttpClient& http, std::string address, IDeviceNetwork& device,
+                              const CloudScriptRevisionProvider& revision, Lazy<ILoginProvider> login,
+                              IDisposer& disposer));
+
+  void Call(IDisposer& owner, const BackendCall& call, Callback<void(const BackendAnswer&)> done) override;
+
+  // The device is online, and the server was not found missing.
+  bool CheckIfReachable() const override { return device_.IsOnline() && serverIsReachable_; }
+
+  // How long a call may take before it counts as timed out.
+  double TimeoutSeconds = BackendConfig::BackendTimeout;
+
+  // Every call as it is sent, for the request counter of the developer tools.
+  Observable<BackendCall> Calls() const { return calls_; }
+
+  // What a response means; the function names the error.
+  static BackendAnswer Interpret(const std::string& function, const HttpResponse& response);
+
+ private:
+  void LostServer();
+
+  IHttpClient& http_;
+  std::string address_;
+  IDeviceNetwork& device_;
+  const CloudScriptRevisionProvider& revision_;
+  Lazy<ILoginProvider> login_;
+  IDisposer& disposer_;
+  CompositeDisposable probing_;
+  Subject<BackendCall> calls_;
+  bool serverIsReachable_ = true;
+};
+
+}  // namespace lw

@@ -1,0 +1,100 @@
+#include "backend/features/account/account_connections.h"
+
+#include "backend/features/account/platform_games.h"
+#include "framework/platform/application_services.h"
+
+namespace lw {
+
+Promise<OptionalId> AuthenticationBackend::LoginWithDevice(bool create) {
+  return GetRequest<LoginResult>(disposer_, "loginWithDevice", DeviceLoginRequest{devices_.DeviceId(), create})
+      .ThenSelect(disposer_, [](const LoginResult& result) { return result.PlayerId; });
+}
+
+Promise<OptionalId> AuthenticationBackend::LoginWithPlatform(bool create) {
+  return platform_.GetAuthenticationToken().ThenContinueWith(disposer_, [this, create](const std::string& token) {
+    return GetRequest<LoginResult>(disposer_, "loginWithPlatform", PlatformLoginRequest{token, create})
+        .ThenSelect(disposer_, [](const LoginResult& result) { return result.PlayerId; });
+  });
+}
+
+Promise<std::string> AuthenticationBackend::Created(const Promise<OptionalId>& login) {
+  return login.ThenContinueWith(disposer_, [](const OptionalId& id) {
+    if (!id || id->empty()) return Promise<std::string>::Rejected(BackendException("The server made no account"));
+    return Promise<std::string>::Resolved(*id);
+  });
+}
+
+Promise<std::string> AuthenticationBackend::ForceLoginWithDevice() {
+  return Created(LoginWithDevice(true));
+}
+
+Promise<OptionalId> AuthenticationBackend::TryToLoginWithDevice() {
+  return LoginWithDevice(false);
+}
+
+Promise<std::string> AuthenticationBackend::ForceLoginWithPlatform() {
+  return Created(LoginWithPlatform(true));
+}
+
+Promise<OptionalId> AuthenticationBackend::TryToLoginWithPlatform() {
+  return LoginWithPlatform(false);
+}
+
+Promise<> AuthenticationBackend::ForceLinkWithDevice() {
+  return GetRequest<LinkResult>(disposer_, "linkDevice", LinkDeviceRequest{devices_.DeviceId(), true}).ToUnitPromise();
+}
+
+Promise<bool> AuthenticationBackend::TryToLinkWithDevice() {
+  return GetRequest<LinkResult>(disposer_, "linkDevice", LinkDeviceRequest{devices_.DeviceId(), false})
+      .ThenSelect(disposer_, [](const LinkResult& result) { return result.Linked; });
+}
+
+Promise<> AuthenticationBackend::LinkWithPlatform() {
+  return platform_.GetAuthenticationToken().ThenContinueWith(disposer_, [this](const std::string& token) {
+    return GetRequest<LinkResult>(disposer_, "linkPlatform", LinkPlatformRequest{token}).ToUnitPromise();
+  });
+}
+
+Promise<> AuthenticationBackend::UnlinkDevice() {
+  return GetRequest<Unit>(disposer_, "unlinkDevice", LinkDeviceRequest{devices_.DeviceId(), false}).ToUnitPromise();
+}
+
+Promise<> AuthenticationBackend::UnlinkPlatform() {
+  return GetRequest<Unit>(disposer_, "unlinkPlatform").ToUnitPromise();
+}
+
+std::string TransferAccountType(const IRuntimePlatformService& platform) {
+  if (platform.IsAndroid()) return "Android Device";
+  if (platform.IsIphone()) return "iOS Device";
+  // A computer, and whatever else is not a phone, is known to the backend by the device id that the game made.
+  return "Custom Device";
+}
+
+Promise<> LinkTransferTracker::TrackAccountTransfer(const std::string& oldPlayFabId, const std::string& newPlayFabId) {
+  const TrackLinkTransferRequest request{oldPlayFabId, newPlayFabId, TransferAccountType(platform_)};
+  return GetRequest<TrackLinkTransferResult>(disposer_, "trackLinkTransfer", request).ToUnitPromise();
+}
+
+Promise<bool> CloudSaveBackend::ConflictingSavegameExists(const std::string& savegameId) {
+  const ConflictingSavegameExistsRequest request{savegameId, devices_.DeviceId(), devices_.LegacyCloudSaveId()};
+  return GetRequest<ConflictingSavegameExistsResult>(disposer_, "conflictingSavegameExists", request)
+      .ThenSelect(disposer_, [](const ConflictingSavegameExistsResult& result) { return result.ConflictExists; });
+}
+
+Promise<> CloudSaveBackend::TakeCloudSaveAuthority(const std::string& savegameId) {
+  return GetRequest<Unit>(disposer_, "takeCloudSaveAuthority",
+                          TakeCloudSaveAuthorityDto{devices_.DeviceId(), savegameId})
+      .ToUnitPromise();
+}
+
+Promise<std::optional<std::string>> CloudSaveBackend::DownloadSavegame() {
+  return GetRequest<CloudSavegameResult>(disposer_, "getCloudSavegame")
+      .ThenSelect(disposer_, [](const CloudSavegameResult& result) { return result.Savegame; });
+}
+
+Promise<> CloudSaveBackend::UploadSavegame(const std::string& savegameId, const std::string& savegameJson) {
+  const UploadSavegameRequest request{devices_.DeviceId(), savegameId, savegameJson};
+  return GetRequest<Unit>(disposer_, "saveCloudSavegame", request, {.AmountOfPlayerUpdates = 1}).ToUnitPromise();
+}
+
+}  // namespace lw

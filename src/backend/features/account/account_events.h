@@ -1,0 +1,18 @@
+#pragma once
+
+#include "savegame/model/cloud_conflict.h"
+#include "utility/promises/promise.h"
+
+namespace lw {
+
+// Asks the player which of two savegames to keep; the choice settles `Choice`. The game level that is current opens
+// the panel.
+struct OpenSavegameDecisionCommand {
+  ConflictContext Context;
+  PromiseFacade<ResultAction> Choice;
+};
+
+// The player's sync has saved the progress to the cloud.
+struct CloudSaveSynchronizedEvent {};
+
+}  // namespace lw

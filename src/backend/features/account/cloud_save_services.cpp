@@ -1,0 +1,254 @@
+#include "backend/features/account/cloud_save_services.h"
+
+#include "backend/features/account/account_events.h"
+#include "backend/features/account/accounts.h"
+#include "backend/features/account/platform_games.h"
+#include "engine/core/strings.h"
+#include "engine/reactive/timers.h"
+#include "framework/events/dispatcher.h"
+#include "framework/events/event_bus.h"
+#include "framework/events/ui_events.h"
+#include "framework/scenes/game_state.h"
+#include "localization/script_localization.h"
+#include "savegame/model/load_error.h"
+#include "savegame/model/savegame_events.h"
+#include "savegame/model/savegame_provider.h"
+#include "savegame/storage/savegame_fetchers.h"
+#include "savegame/storage/savegame_json.h"
+#include "savegame/storage/savegame_loading_service.h"
+#include "utility/logging/logger.h"
+
+namespace lw {
+namespace {
+
+int ReadVersion(const std::string& text) {
+  const ForeignSavegameRead foreign;
+  return FillInSavegameVersion(text).Version;
+}
+
+// The texts of load errors quote whole documents.
+std::string Shortened(const std::string& text) {
+  constexpr int Length = 160;
+  return CharacterCount(text) <= Length ? text : std::string(FirstCharacters(text, Length)) + "…";
+}
+
+}  // namespace
+
+bool IConflictDecisionService::IsSavegameLoadable(int remoteVersion) {
+  return IsReadableSavegameVersion(remoteVersion);
+}
+
+Promise<> ConflictDecisionService::WhenInitialized() {
+  return FirstToPromise(disposer_, Observable<bool>(gameState_.Initialized()).IfTrue()).ToUnitPromise();
+}
+
+Promise<ConflictDecision> ConflictDecisionService::AskForUserDecision(const ConflictContext& context) {
+  const PromiseFacade<ConflictDecision> decision;
+  WhenInitialized().Then(disposer_, [this, context, decision] {
+    ShowComparisonPanel(context).Then(
+        disposer_,
+        [context, decision](ResultAction action) {
+          decision.Resolve({context, action});
+        },
+        [decision](const Failure& failure) { decision.Reject(failure); });
+  });
+  return decision;
+}
+
+Promise<ResultAction> ConflictDecisionService::ShowComparisonPanel(const ConflictContext& context) {
+  const PromiseFacade<ResultAction> choice;
+  bus_.Publish(OpenSavegameDecisionCommand{context, choice});
+  return choice;
+}
+
+Promise<ResultAction> ConflictDecisionService::ShowSavegameNotLoadableError() {
+  bus_.Publish(AlertEvent{ScriptLocalization::CloudSaveNotLoadableErrorHeadline(),
+                          ScriptLocalization::CloudSavegameVersionTooHigh()});
+  return Promise<ResultAction>::Resolved(ResultAction::UseLocal);
+}
+
+Promise<> SavegameReloader::ReloadSceneWithNewSavegame(std::shared_ptr<Savegame> savegame) {
+  if (!gameState_.Initialized().Value()) {
+    return Promise<>::Rejected(InvalidOperationError("Tried to reload Savegame during Loading Screen"));
+  }
+  const std::string id = IdOf(*savegame);
+  loading_.AdoptForeign(std::move(savegame));
+  const PromiseFacade<> done;
+  cloud_.TakeCloudSaveAuthority(id).Then(
+      disposer_, [done] { done.Resolve(); },
+      [this, done](const Failure& failure) {
+        logger_.Critical("Unable to take CloudSave authority: {0}", failure.Message());
+        done.Reject(failure);
+      });
+  return done;
+}
+
+CloudSaveSynchronizer::CloudSaveSynchronizer(ILoginService& login, ICloudSaveBackend& cloud,
+                                             IConflictDecisionService& decisions, ISavegameReloader& reloader,
+                                             ISavegameProvider& savegames, ISavegameLoadingService& loading,
+                                             ISerializer& serializer, IDispatcher& dispatcher, IEventBus& bus,
+                                             ILogger& logger, IDisposer& disposer)
+    : login_(login),
+      cloud_(cloud),
+      decisions_(decisions),
+      reloader_(reloader),
+      savegames_(savegames),
+      loading_(loading),
+      serializer_(serializer),
+      bus_(bus),
+      logger_(logger) {
+  Disposable::Of(synchronization_).AddTo(disposer);
+  // A new account starts afresh; a login that returns, as after a lost connection, tries again what did not succeed.
+  login.CurrentBackendId().Subscribe(disposer, [this](const OptionalId&) { Restart(); });
+  login.IsConnectedAndLoggedIn().IfTrue().Subscribe(disposer, [this] {
+    if (!authority_) Restart();
+  });
+  Every(disposer, UploadSeconds, [this] { UploadInBackground(); });
+  dispatcher.OnApplicationPauseEnter().Subscribe(disposer, [this] { UploadInBackground(); });
+  dispatcher.OnApplicationQuit().Subscribe(disposer, [this] { UploadInBackground(); });
+}
+
+Promise<bool> CloudSaveSynchronizer::SaveLocalSavegame() {
+  const std::shared_ptr<Savegame> local = savegames_.Savegame().Value();
+  if (!local || !login_.IsConnectedAndLoggedIn().Value()) return Promise<bool>::Resolved(false);
+  if (authority_ == IdOf(*local)) {
+    const PromiseFacade<bool> saved;
+    Upload().Then(
+        synchronization_, [saved] { saved.Resolve(true); },
+        [this, saved](const Failure& failure) {
+          Warn("The upload of the savegame", failure);
+          saved.Resolve(false);
+        });
+    return saved;
+  }
+  // Without the authority, the cloud may hold progress that an upload would destroy: the player chooses first.
+  Restart();
+  return Promise<bool>::Resolved(false);
+}
+
+void CloudSaveSynchronizer::Restart() {
+  synchronization_.Clear();
+  authority_.reset();
+  if (login_.IsConnectedAndLoggedIn().Value()) Synchronize();
+}
+
+void CloudSaveSynchronizer::Synchronize() {
+  const std::shared_ptr<Savegame> local = savegames_.Savegame().Value();
+  if (!local) return;
+  cloud_.ConflictingSavegameExists(IdOf(*local))
+      .Then(
+          synchronization_,
+          [this, local](bool conflict) {
+            if (conflict) return ResolveConflict(local);
+            TakeAuthority(IdOf(*local));
+          },
+          [this](const Failure& failure) { Warn("The check for a conflicting cloud savegame", failure); });
+}
+
+void CloudSaveSynchronizer::ResolveConflict(std::shared_ptr<Savegame> local) {
+  cloud_.DownloadSavegame().Then(
+      synchronization_,
+      [this, local](const std::optional<std::string>& text) {
+        if (!text) return TakeAuthority(IdOf(*local));
+        int version = 0;
+        std::shared_ptr<Savegame> remote;
+        try {
+          version = ReadVersion(*text);
+          if (!IConflictDecisionService::IsSavegameLoadable(version)) {
+            // The device's game keeps going, and the cloud keeps the newer progress for an updated game.
+            decisions_.ShowSavegameNotLoadableError();
+            return;
+          }
+          remote = loading_.ReadForeign(*text);
+          if (IdOf(*remote).empty()) throw SavegameLoadingFetchingError(LoadErrorReason::BadServerResponse, "No id");
+        } catch (const LoadError& error) {
+          logger_.Warning("The cloud savegame is refused: {0}: {1}", error.Reason(), Shortened(error.Text()));
+          bus_.Publish(ServerSavegameLoadedEvent(error.Reason()));
+          return;
+        }
+        bus_.Publish(ServerSavegameLoadedEvent(remote));
+        Decide(local, remote);
+      },
+      [this](const Failure& failure) { Warn("The download of the cloud savegame", failure); });
+}
+
+void CloudSaveSynchronizer::Decide(std::shared_ptr<Savegame> local, std::shared_ptr<Savegame> remote) {
+  const ConflictContext context{.Local = {local, LastBackendIdOf(*local)},
+                                .Remote = {remote, login_.CurrentBackendId().Value()}};
+  decisions_.AskForUserDecision(context).Then(
+      synchronization_,
+      [this](const ConflictDecision& decision) {
+        const ConflictOption& kept =
+            decision.ResultAction == ResultAction::UseRemote ? decision.Context.Remote : decision.Context.Local;
+        if (decision.ResultAction == ResultAction::UseLocal) return TakeAuthority(IdOf(*kept.Savegame));
+        const std::string id = IdOf(*kept.Savegame);
+        reloader_.ReloadSceneWithNewSavegame(kept.Savegame)
+            .Then(
+                synchronization_, [this, id] { authority_ = id; },
+                [this](const Failure& failure) { Warn("The switch to the cloud savegame", failure); });
+      },
+      [this](const Failure& failure) { Warn("The choice of a savegame", failure); });
+}
+
+void CloudSaveSynchronizer::TakeAuthority(const std::string& savegameId) {
+  cloud_.TakeCloudSaveAuthority(savegameId)
+      .Then(
+          synchronization_,
+          [this, savegameId] {
+            authority_ = savegameId;
+            UploadInBackground();
+          },
+          [this](const Failure& failure) { Warn("Taking the cloud save authority", failure); });
+}
+
+Promise<> CloudSaveSynchronizer::Upload() {
+  const std::shared_ptr<Savegame> local = savegames_.Savegame().Value();
+  if (!local || authority_ != IdOf(*local))
+    return Promise<>::Rejected(InvalidOperationError("No cloud save authority"));
+  const std::optional<std::string> json = serializer_.Serialize(*local);
+  if (!json) return Promise<>::Rejected(InvalidOperationError("The savegame could not be written"));
+  return cloud_.UploadSavegame(IdOf(*local), *json);
+}
+
+void CloudSaveSynchronizer::UploadInBackground() {
+  const std::shared_ptr<Savegame> local = savegames_.Savegame().Value();
+  if (!local || authority_ != IdOf(*local) || !login_.IsConnectedAndLoggedIn().Value()) return;
+  Upload().Handle(synchronization_, [this](const Failure& failure) { Warn("The upload of the savegame", failure); });
+}
+
+// The connection has written the warning of a bad answer already.
+void CloudSaveSynchronizer::Warn(const char* step, const Failure& failure) {
+  logger_.Debug("{0} failed: {1}", step, failure.Message());
+}
+
+SyncWithCloudService::SyncWithCloudService(ISocialAuthenticationService& authentication,
+                                           ISocialPlatformService& platform, ILoginService& login,
+                                           IConflictSafeCloudSaver& saver, IEventBus& bus, IDisposer& disposer)
+    : authentication_(authentication), platform_(platform), saver_(saver), bus_(bus), disposer_(disposer) {
+  CombineLatest(Observable<bool>(login.IsConnectedAndLoggedIn()), Observable<bool>(syncing_),
+                [](bool online, bool syncing) { return online && !syncing; })
+      .Subscribe(disposer, [this](bool interactable) { interactable_.Set(interactable); });
+}
+
+void SyncWithCloudService::SyncWithCloud() {
+  if (syncing_.Value()) return;
+  syncing_.Set(true);
+  authentication_.IsAuthenticated().Then(
+      disposer_,
+      [this](bool signedIn) {
+        if (!signedIn) {
+          syncing_.Set(false);
+          return platform_.ChangeSocialPlatformState();
+        }
+        saver_.SaveLocalSavegame().Then(
+            disposer_,
+            [this](bool saved) {
+              syncing_.Set(false);
+              if (saved) bus_.Publish<CloudSaveSynchronizedEvent>();
+            },
+            [this] { syncing_.Set(false); });
+      },
+      [this] { syncing_.Set(false); });
+}
+
+}  // namespace lw

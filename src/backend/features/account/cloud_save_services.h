@@ -1,0 +1,125 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "backend/features/account/cloud_save.h"
+#include "engine/container/inject.h"
+#include "engine/core/disposable.h"
+
+namespace lw {
+
+class IConnectionProvider;
+class IDispatcher;
+class IEventBus;
+class IGameStateProvider;
+class ILogger;
+class ILoginService;
+class ISavegameLoadingService;
+class ISavegameProvider;
+class ISerializer;
+class ISocialAuthenticationService;
+class ISocialPlatformService;
+
+// Opens the panels of the choice on the game level that is current.
+class ConflictDecisionService final : public Implements<IConflictDecisionService> {
+ public:
+  LW_INJECT(ConflictDecisionService(IEventBus& bus, IGameStateProvider& gameState, IDisposer& disposer))
+      : bus_(bus), gameState_(gameState), disposer_(disposer) {}
+
+  // Once the game scene is built, the comparison panel.
+  Promise<ConflictDecision> AskForUserDecision(const ConflictContext& context) override;
+  Promise<ResultAction> ShowComparisonPanel(const ConflictContext& context) override;
+  Promise<ResultAction> ShowSavegameNotLoadableError() override;
+
+ private:
+  Promise<> WhenInitialized();
+
+  IEventBus& bus_;
+  IGameStateProvider& gameState_;
+  IDisposer& disposer_;
+};
+
+class SavegameReloader final : public Implements<ISavegameReloader> {
+ public:
+  LW_INJECT(SavegameReloader(ISavegameLoadingService& loading, ICloudSaveBackend& cloud, IGameStateProvider& gameState,
+                             ILogger& logger, IDisposer& disposer))
+      : loading_(loading), cloud_(cloud), gameState_(gameState), logger_(logger), disposer_(disposer) {}
+
+  Promise<> ReloadSceneWithNewSavegame(std::shared_ptr<Savegame> savegame) override;
+
+ private:
+  ISavegameLoadingService& loading_;
+  ICloudSaveBackend& cloud_;
+  IGameStateProvider& gameState_;
+  ILogger& logger_;
+  IDisposer& disposer_;
+};
+
+// Settles after every login which savegame the account keeps, and then keeps the cloud's copy current: every five
+// minutes, at a pause and at the quit, while this device holds the authority. A cloud savegame is read as any savegame
+// file is, and a bad answer of the backend changes nothing: the next login asks again.
+class CloudSaveSynchronizer final : public Implements<IConflictSafeCloudSaver> {
+ public:
+  static constexpr double UploadSeconds = 5 * 60;
+
+  LW_INJECT(CloudSaveSynchronizer(ILoginService& login, ICloudSaveBackend& cloud, IConflictDecisionService& decisions,
+                                  ISavegameReloader& reloader, ISavegameProvider& savegames,
+                                  ISavegameLoadingService& loading, ISerializer& serializer, IDispatcher& dispatcher,
+                                  IEventBus& bus, ILogger& logger, IDisposer& disposer));
+
+  // Uploads when no other savegame or device stands in the cloud, and says whether it did.
+  Promise<bool> SaveLocalSavegame() override;
+
+  // Whether this device writes the cloud's savegame now.
+  bool HasAuthority() const { return authority_.has_value(); }
+
+ private:
+  void Restart();
+  void Synchronize();
+  void ResolveConflict(std::shared_ptr<Savegame> local);
+  void Decide(std::shared_ptr<Savegame> local, std::shared_ptr<Savegame> remote);
+  void TakeAuthority(const std::string& savegameId);
+  Promise<> Upload();
+  void UploadInBackground();
+  // Logs a failed step of the synchronization; nothing else changes.
+  void Warn(const char* step, const Failure& failure);
+
+  ILoginService& login_;
+  ICloudSaveBackend& cloud_;
+  IConflictDecisionService& decisions_;
+  ISavegameReloader& reloader_;
+  ISavegameProvider& savegames_;
+  ISavegameLoadingService& loading_;
+  ISerializer& serializer_;
+  IEventBus& bus_;
+  ILogger& logger_;
+  // One login's steps; the next login drops them.
+  CompositeDisposable synchronization_;
+  // The savegame over which this device holds the authority.
+  std::optional<std::string> authority_;
+};
+
+// The settings' sync button: saves the progress to the cloud, and says so.
+class SyncWithCloudService final : public Implements<ISyncWithCloudService> {
+ public:
+  LW_INJECT(SyncWithCloudService(ISocialAuthenticationService& authentication, ISocialPlatformService& platform,
+                                 ILoginService& login, IConflictSafeCloudSaver& saver, IEventBus& bus,
+                                 IDisposer& disposer));
+
+  ReadOnlyProperty<bool> Interactable() const override { return interactable_; }
+  // Not signed in to the platform's game services, it signs in instead: the cloud savegame belongs to that account.
+  void SyncWithCloud() override;
+
+ private:
+  ISocialAuthenticationService& authentication_;
+  ISocialPlatformService& platform_;
+  IConflictSafeCloudSaver& saver_;
+  IEventBus& bus_;
+  IDisposer& disposer_;
+  ReactiveProperty<bool> syncing_;
+  ReactiveProperty<bool> interactable_;
+};
+
+}  // namespace lw

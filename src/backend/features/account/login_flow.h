@@ -1,0 +1,61 @@
+#pragma once
+
+#include "backend/features/account/accounts.h"
+#include "engine/container/inject.h"
+#include "engine/core/disposable.h"
+
+namespace lw {
+
+class IConnectionProvider;
+class ILogger;
+class ISocialAuthenticationModel;
+
+// Makes a fresh account for the device. With a previous account, the device leaves that one first, and the move is
+// reported; a step that fails fails the whole, with a log line.
+class BackendAccountFactory final : public Implements<IBackendAccountFactory> {
+ public:
+  LW_INJECT(BackendAccountFactory(IAuthenticationBackend& authentication, ILinkTransferTracker& transfers,
+                                  ILogger& logger, IDisposer& disposer))
+      : authentication_(authentication), transfers_(transfers), logger_(logger), disposer_(disposer) {}
+
+  Promise<std::string> Create(const OptionalId& previousAccount = std::nullopt) override;
+
+ private:
+  IAuthenticationBackend& authentication_;
+  ILinkTransferTracker& transfers_;
+  ILogger& logger_;
+  IDisposer& disposer_;
+};
+
+// Logs the device in once the player has consented, and again whenever the connection comes back: with the account
+// that has the device, else a new one. A sign-in to the platform's game services links the platform to that account,
+// or, when the platform has an account already, moves the device there.
+class LoginFlow {
+ public:
+  LW_INJECT(LoginFlow(IAuthenticationBackend& authentication, IBackendAccountFactory& accounts, ILoginUpdater& updater,
+                      ILoginService& login, IConnectionProvider& connection, ISocialAuthenticationModel& platform,
+                      ILogger& logger, IDisposer& disposer));
+
+  // For the start, after the consent.
+  void Start();
+
+ private:
+  void LogIn();
+  void LinkPlatform();
+  void SwitchTo(const std::string& platformAccount);
+  void Warn(const char* step, const Failure& failure);
+
+  IAuthenticationBackend& authentication_;
+  IBackendAccountFactory& accounts_;
+  ILoginUpdater& updater_;
+  ILoginService& login_;
+  IConnectionProvider& connection_;
+  ISocialAuthenticationModel& platform_;
+  ILogger& logger_;
+  IDisposer& disposer_;
+  bool started_ = false;
+  bool loggingIn_ = false;
+  bool linking_ = false;
+};
+
+}  // namespace lw

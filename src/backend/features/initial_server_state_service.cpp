@@ -1,0 +1,115 @@
+#include "backend/features/initial_server_state_service.h"
+
+#include "engine/clock/clock.h"
+#include "engine/platform/platform.h"
+#include "engine/reactive/timers.h"
+#include "framework/platform/build_info.h"
+#include "savegame/model/mine_records.h"
+#include "utility/reactive/reactive_extensions.h"
+#include "utility/text/format.h"
+#include "utility/timers/server_times.h"
+
+namespace lw {
+
+InitialServerState::InitialServerState(ILoginService& login, IInitialServerStateConnection& connection,
+                                       const IBuildInfoProvider& build, IDisposer& disposer, ILogger& logger)
+    : login_(login), connection_(connection), build_(build), disposer_(disposer), logger_(logger) {}
+
+void InitialServerState::Initialize() {
+  const Observable<bool> savegameAvailable =
+      mines_.Select([](const RecordList<MineSavegame>* mines) { return mines != nullptr; });
+  CombineUsingAnd(login_.IsConnectedAndLoggedIn(), savegameAvailable)
+      .IfTrue()
+      .First()
+      .SelectMany([](bool) { return Timer(0, RepeatSeconds); })
+      .Subscribe(disposer_, [this] {
+        if (login_.IsConnectedAndLoggedIn().Value()) RequestInitialValues();
+      });
+  // The id changes before the login counts as complete.
+  login_.CurrentBackendId()
+      .SkipLatestValueOnSubscribe()
+      .Where([](const std::optional<std::string>& id) { return id.has_value(); })
+      .SelectMany([this] { return login_.IsConnectedAndLoggedIn().IfTrue().First(); })
+      .Subscribe(disposer_, [this] { RequestInitialValues(); });
+}
+
+bool InitialServerState::ExcludedFromAbTest(const RecordList<MineSavegame>& mines) {
+  if (mines.size() > 1) return true;
+  for (const auto& mine : mines) {
+    if (mine->MineNumber == 1) return static_cast<int>(mine->Tier.Corridors.size()) > ShaftsBeforeExclusion;
+  }
+  return false;
+}
+
+// A trigger without a savegame, or while the player is offline or logged out, asks nothing: the next one will.
+void InitialServerState::RequestInitialValues() {
+  const RecordList<MineSavegame>* mines = mines_.Value();
+  if (!mines || !login_.IsConnectedAndLoggedIn().Value()) return;
+  const InitialStateRequest request{.Platform = EnumName(Platform::Get().Kind),
+                                    .ExcludedFromAbTest = ExcludedFromAbTest(*mines),
+                                    .Version = build_.Version()};
+  connection_.GetInitialState(request).Subscribe(disposer_, [this](const InitializeResult& answer) { Apply(answer); });
+}
+
+void InitialServerState::Apply(const InitializeResult& answer) {
+  Republish("AbTestGroup", abTestGroup_, answer.AbTestGroup);
+  Republish("SegmentedOffers", segmentedOffers_, answer.SegmentedOffers);
+  Republish("SegmentedFeatures", segmentedFeatures_, answer.SegmentedFeatures);
+  Republish("TimeLimitedOffers", timeLimitedOffers_, answer.TimeLimitedOffers);
+  Republish("ItemTickets", itemTickets_, answer.ItemTickets);
+  Republish("ActiveEvent", activeEvent_, answer.ActiveEvent);
+  Republish("EventSeasons", eventSeasons_, answer.EventSeasons);
+  Republish("AssetBundles", assetBundles_, answer.AssetBundles);
+  Republish("AssetBundlesToDownload", assetBundlesToDownload_, answer.AssetBundlesToDownload);
+  Republish("ForgingState", forgingState_, answer.ForgingState);
+  Republish("VersionBlocking", versionBlocking_, answer.VersionBlocking);
+  Republish("Statistics", statistics_, answer.Statistics);
+  Republish("LuckyDraws", luckyDraws_,
+            Windows(answer.LuckyDraws ? &answer.LuckyDraws->LuckyDraws : nullptr, "lucky draws"));
+  Republish("LuckyWheels", luckyWheels_,
+            Windows(answer.LuckyWheels ? &answer.LuckyWheels->LuckyWheels : nullptr, "lucky wheels"));
+  Republish("FriendReferrals", friendReferrals_, answer.FriendReferrals);
+  Republish("FeatureTests", featureTests_, answer.FeatureTests);
+  Republish("IsInitialized", isInitialized_, true);
+}
+
+std::optional<std::vector<TimeWindowData>> InitialServerState::Windows(const std::vector<TimeWindowDto>* windows,
+                                                                       const char* what) {
+  if (!windows) return std::nullopt;
+  std::vector<TimeWindowData> converted;
+  std::string dropped;
+  for (const TimeWindowDto& window : *windows) {
+    const std::optional<DateTime> start = TimeAfter(Clock::UtcNow(), window.RemainingSecondsToStart);
+    const std::optional<DateTime> end = TimeAfter(Clock::UtcNow(), window.RemainingSecondsToEnd);
+    if (start && end) {
+      converted.push_back({window.Id, *start, *end});
+    } else {
+      dropped += (dropped.empty() ? "" : ", ") + std::to_string(window.Id);
+    }
+  }
+  if (!dropped.empty()) logger_.Warning("Left out {0} {1} whose times are out of range", dropped, what);
+  return converted;
+}
+
+InitialServerStateSavegame::InitialServerStateSavegame(InitialServerState& state, const RecordList<MineSavegame>& mines,
+                                                       IDisposer& disposer) {
+  state.UseMines(&mines);
+  disposer.OnDisposal([&state] { state.UseMines(nullptr); });
+}
+
+template <class T>
+void InitialServerState::Republish(const char* field, const ReactiveProperty<T>& property, const T& value) {
+  try {
+    if constexpr (std::same_as<T, bool>) {
+      property.Set(value);
+    } else if constexpr (std::same_as<T, Json>) {
+      if (!value.IsNull() || !property.Value().IsNull()) property.SetValueAndForceNotify(value);
+    } else {
+      if (value || property.Value()) property.SetValueAndForceNotify(value);
+    }
+  } catch (const std::exception& error) {
+    logger_.Log(LogLevel::Error, Format("A reader of the server state's {0} failed", field), &error);
+  }
+}
+
+}  // namespace lw

@@ -1,0 +1,58 @@
+#include "backend/features/item_tickets.h"
+
+#include <algorithm>
+
+#include "backend/features/server_state_interfaces.h"
+#include "utility/reactive/reactive_extensions.h"
+
+namespace lw {
+
+Promise<std::vector<ItemTicketDto>> ItemTicketConnection::RedeemItemTickets(const std::vector<std::string>& ticketIds) {
+  return Call("redeemItemTickets", RedeemItemTicketRequest{ticketIds});
+}
+
+Promise<std::vector<ItemTicketDto>> ItemTicketConnection::GrantItemTickets(const std::vector<ItemDto>& ticketGrants) {
+  return Call("grantItemTickets", GrantItemTicketsRequest{ticketGrants});
+}
+
+template <class Request>
+Promise<std::vector<ItemTicketDto>> ItemTicketConnection::Call(const char* function, const Request& request) {
+  return GetRequest<ItemTicketsResult>(disposer_, function, request)
+      .Timeout(disposer_, Timeout)
+      .ThenContinueWith(disposer_, [this, function](const ItemTicketsResult& result) {
+        if (result.ItemTickets) return Promise<std::vector<ItemTicketDto>>::Resolved(*result.ItemTickets);
+        Logger().Warning("The answer of {0} lists no tickets, and changes nothing", function);
+        return Promise<std::vector<ItemTicketDto>>::Rejected(BackendException("No item tickets in the answer"));
+      });
+}
+
+ItemTicketBackend::ItemTicketBackend(IItemTicketConnection& connection, ILoginService& login,
+                                     IInitialServerState& server, IDisposer& disposer)
+    : connection_(connection), login_(login), disposer_(disposer) {
+  SubscribeIfPresent(disposer, server.ItemTickets(),
+                     [this](const std::vector<ItemTicketDto>& tickets) { Replace(tickets); });
+}
+
+Promise<Unit> ItemTicketBackend::RedeemItemTickets(const std::vector<std::string>& ticketIds) {
+  return connection_.RedeemItemTickets(ticketIds).ThenSelect(disposer_,
+                                                             [this, ticketIds](const std::vector<ItemTicketDto>& open) {
+                                                               redeemed_.insert(ticketIds.begin(), ticketIds.end());
+                                                               Replace(open);
+                                                               return Unit{};
+                                                             });
+}
+
+Promise<Unit> ItemTicketBackend::GrantItemTickets(const std::vector<ItemDto>& ticketGrants) {
+  return login_.DoOnNextLogin(disposer_, [this, ticketGrants] { return connection_.GrantItemTickets(ticketGrants); })
+      .ThenSelect(disposer_, [this](const std::vector<ItemTicketDto>& open) {
+        Replace(open);
+        return Unit{};
+      });
+}
+
+void ItemTicketBackend::Replace(std::vector<ItemTicketDto> tickets) {
+  std::erase_if(tickets, [this](const ItemTicketDto& ticket) { return redeemed_.contains(ticket.TicketId); });
+  itemTickets_.SetValueAndForceNotify(std::move(tickets));
+}
+
+}  // namespace lw

@@ -1,0 +1,241 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/clock/date_time.h"
+#include "engine/container/inject.h"
+#include "engine/json/fields.h"
+#include "engine/json/json.h"
+#include "engine/reactive/property.h"
+
+// What the backend decides for one player, as its answer after login carries it. The keys are the field names; a
+// member that the answer leaves out keeps its default. Times come as seconds from the moment of the answer, and each
+// reader turns them into times itself (utility/timers/server_times.h). They are doubles, so that a number too large for
+// a time reaches the check instead of failing the whole answer.
+
+namespace lw {
+
+// The player test that the backend assigned. The type is a name of AbTestingTypes; the data a JSON object whose shape
+// depends on it.
+struct AbTestDto {
+  std::string AbTestGroup;
+  std::string AbTestName;
+  std::string AbTestType;
+  std::string AdditionalData;
+  double SecondsRemaining = 0;
+  LW_FIELDS(AbTestGroup, AbTestName, AbTestType, AdditionalData, SecondsRemaining)
+  bool operator==(const AbTestDto&) const = default;
+};
+
+// A feature test, as the player-relationship side hands it out. The feature is a number of AbTestFeatureType.
+struct FeatureTestDto {
+  std::string Name;
+  std::string Group;
+  double SecondsToSampleStart = 0;
+  double SecondsToSampleEnd = 0;
+  double SecondsToStart = 0;
+  bool StartImmediately = false;
+  double SecondsToEnd = 0;
+  bool DisableFeatureOnEnd = false;
+  std::optional<int> Feature;
+  std::optional<bool> FeatureEnabled;
+  std::string FeaturePayload;
+  std::string MainResponse;
+  std::string TargetResponseValue;
+  std::string TargetSampleSize;
+  std::string SignificanceCriteria;
+  int UpdateNumber = 0;
+  LW_FIELDS(Name, Group, SecondsToSampleStart, SecondsToSampleEnd, SecondsToStart, StartImmediately, SecondsToEnd,
+            DisableFeatureOnEnd, Feature, FeatureEnabled, FeaturePayload, MainResponse, TargetResponseValue,
+            TargetSampleSize, SignificanceCriteria, UpdateNumber)
+  bool operator==(const FeatureTestDto&) const = default;
+};
+
+// The store id of an offer that the player's segment may see.
+struct SegmentedOfferDto {
+  std::string ItemId;
+  LW_FIELDS(ItemId)
+  bool operator==(const SegmentedOfferDto&) const = default;
+};
+
+// The name of a feature that is on for the player's segment.
+struct SegmentedFeatureDto {
+  std::string FeatureName;
+  LW_FIELDS(FeatureName)
+  bool operator==(const SegmentedFeatureDto&) const = default;
+};
+
+// A window in which an offer is sold.
+struct TimeLimitedOfferDto {
+  std::string StoreId;
+  double SecondsRemainingToStart = 0;
+  double SecondsRemainingToEnd = 0;
+  std::optional<double> SecondsRemainingToRegularSaleStart;  // absent for an offer without a regular sale
+  std::int64_t AvailableStock = 0;
+  bool ShowOnceOnStart = false;
+  LW_FIELDS(StoreId, SecondsRemainingToStart, SecondsRemainingToEnd, SecondsRemainingToRegularSaleStart, AvailableStock,
+            ShowOnceOnStart)
+  bool operator==(const TimeLimitedOfferDto&) const = default;
+};
+
+// An amount of one item of the item table.
+struct ItemDto {
+  int ItemId = 0;
+  int Amount = 0;
+  LW_FIELDS(ItemId, Amount)
+  bool operator==(const ItemDto&) const = default;
+};
+
+// Items that wait on the server until the game redeems them.
+struct ItemTicketDto {
+  std::string TicketId;
+  std::vector<ItemDto> Items;
+  LW_FIELDS(TicketId, Items)
+  bool operator==(const ItemTicketDto&) const = default;
+};
+
+// A content bundle on the server. The version is an unsigned decimal number.
+struct AssetBundleEntry {
+  std::string Key;
+  std::string Version;
+  LW_FIELDS(Key, Version)
+  bool operator==(const AssetBundleEntry&) const = default;
+};
+
+struct AssetBundlesToDownload {
+  std::vector<std::string> EventMines;
+  LW_FIELDS(EventMines)
+  bool operator==(const AssetBundlesToDownload&) const = default;
+};
+
+struct ForgingProcessDto {
+  int KeyType = 0;
+  std::int64_t TotalDurationInSeconds = 0;
+  double RemainingSeconds = 0;
+  LW_FIELDS(KeyType, TotalDurationInSeconds, RemainingSeconds)
+  bool operator==(const ForgingProcessDto&) const = default;
+};
+
+struct ForgingStateDto {
+  std::optional<ForgingProcessDto> RunningProcess;
+  int BronzeKeys = 0;
+  int SilverKeys = 0;
+  int GoldKeys = 0;
+  LW_FIELDS(RunningProcess, BronzeKeys, SilverKeys, GoldKeys)
+  bool operator==(const ForgingStateDto&) const = default;
+};
+
+// The pattern of client versions that should update, such as "3.10-3.12,4.1". Null for none.
+struct ClientVersionBlockingDto {
+  std::optional<std::string> BlockedVersions;
+  LW_FIELDS(BlockedVersions)
+  bool operator==(const ClientVersionBlockingDto&) const = default;
+};
+
+struct BackendStatisticsDto {
+  int LastPurchasedEventSeasonPass = 0;
+  LW_FIELDS(LastPurchasedEventSeasonPass)
+  bool operator==(const BackendStatisticsDto&) const = default;
+};
+
+// The window of a lucky draw or a lucky wheel.
+struct TimeWindowDto {
+  int Id = 0;
+  double RemainingSecondsToStart = 0;
+  double RemainingSecondsToEnd = 0;
+  LW_FIELDS(Id, RemainingSecondsToStart, RemainingSecondsToEnd)
+  bool operator==(const TimeWindowDto&) const = default;
+};
+
+struct LuckyDrawsDto {
+  std::vector<TimeWindowDto> LuckyDraws;
+  LW_FIELDS(LuckyDraws)
+  bool operator==(const LuckyDrawsDto&) const = default;
+};
+
+struct LuckyWheelsDto {
+  std::vector<TimeWindowDto> LuckyWheels;
+  LW_FIELDS(LuckyWheels)
+  bool operator==(const LuckyWheelsDto&) const = default;
+};
+
+struct FriendReferralDto {
+  int ReferredFriendsAmount = 0;
+  LW_FIELDS(ReferredFriendsAmount)
+  bool operator==(const FriendReferralDto&) const = default;
+};
+
+// The whole answer. The active event and the seasons stay JSON until their features read them.
+struct InitializeResult {
+  std::optional<AbTestDto> AbTestGroup;
+  std::optional<std::vector<SegmentedOfferDto>> SegmentedOffers;
+  std::optional<std::vector<SegmentedFeatureDto>> SegmentedFeatures;
+  std::optional<std::vector<TimeLimitedOfferDto>> TimeLimitedOffers;
+  std::optional<std::vector<ItemTicketDto>> ItemTickets;
+  Json ActiveEvent;
+  Json EventSeasons;
+  std::optional<std::vector<AssetBundleEntry>> AssetBundles;
+  std::optional<lw::AssetBundlesToDownload> AssetBundlesToDownload;
+  std::optional<ForgingStateDto> ForgingState;
+  std::optional<ClientVersionBlockingDto> VersionBlocking;
+  std::optional<BackendStatisticsDto> Statistics;
+  std::optional<LuckyDrawsDto> LuckyDraws;
+  std::optional<LuckyWheelsDto> LuckyWheels;
+  std::optional<FriendReferralDto> FriendReferrals;
+  std::optional<std::vector<FeatureTestDto>> FeatureTests;
+  LW_FIELDS(AbTestGroup, SegmentedOffers, SegmentedFeatures, TimeLimitedOffers, ItemTickets, ActiveEvent, EventSeasons,
+            AssetBundles, AssetBundlesToDownload, ForgingState, VersionBlocking, Statistics, LuckyDraws, LuckyWheels,
+            FriendReferrals, FeatureTests)
+  bool operator==(const InitializeResult&) const = default;
+};
+
+// A lucky draw's or wheel's window, in UTC.
+struct TimeWindowData {
+  int Id = 0;
+  DateTime Start;
+  DateTime End;
+  bool operator==(const TimeWindowData&) const = default;
+};
+
+// One property per field of the answer; each is empty until an answer has carried it. Every answer sets every field
+// anew, so a reader hears of each answer even when nothing changed, and a field that it leaves out becomes empty.
+// The answer's fields are set in the order below, and IsInitialized last: who waits for it finds the rest in place.
+class IInitialServerState {
+ public:
+  virtual ~IInitialServerState() = default;
+
+  // False until the first answer has been applied, then true for the rest of the run.
+  virtual ReadOnlyProperty<bool> IsInitialized() const = 0;
+
+  virtual ReadOnlyProperty<std::optional<AbTestDto>> AbTestGroup() const = 0;
+  virtual ReadOnlyProperty<std::optional<std::vector<SegmentedOfferDto>>> SegmentedOffers() const = 0;
+  virtual ReadOnlyProperty<std::optional<std::vector<SegmentedFeatureDto>>> SegmentedFeatures() const = 0;
+  virtual ReadOnlyProperty<std::optional<std::vector<TimeLimitedOfferDto>>> TimeLimitedOffers() const = 0;
+  virtual ReadOnlyProperty<std::optional<std::vector<ItemTicketDto>>> ItemTickets() const = 0;
+  // Null when the answer carried none.
+  virtual ReadOnlyProperty<Json> ActiveEvent() const = 0;
+  virtual ReadOnlyProperty<Json> EventSeasons() const = 0;
+  virtual ReadOnlyProperty<std::optional<std::vector<AssetBundleEntry>>> AssetBundles() const = 0;
+  virtual ReadOnlyProperty<std::optional<lw::AssetBundlesToDownload>> AssetBundlesToDownload() const = 0;
+  virtual ReadOnlyProperty<std::optional<ForgingStateDto>> ForgingState() const = 0;
+  virtual ReadOnlyProperty<std::optional<ClientVersionBlockingDto>> VersionBlocking() const = 0;
+  virtual ReadOnlyProperty<std::optional<BackendStatisticsDto>> Statistics() const = 0;
+  // Converted on receipt; a window whose times cannot be is left out.
+  virtual ReadOnlyProperty<std::optional<std::vector<TimeWindowData>>> LuckyDraws() const = 0;
+  virtual ReadOnlyProperty<std::optional<std::vector<TimeWindowData>>> LuckyWheels() const = 0;
+  virtual ReadOnlyProperty<std::optional<FriendReferralDto>> FriendReferrals() const = 0;
+  virtual ReadOnlyProperty<std::optional<std::vector<FeatureTestDto>>> FeatureTests() const = 0;
+};
+
+// For the developer tools.
+class ICheatInitialServerState {
+ public:
+  virtual ~ICheatInitialServerState() = default;
+  // Asks for the values at once, if the player is logged in and a savegame is loaded.
+  virtual void ForceInitializeCall() = 0;
+};
+
+}  // namespace lw

@@ -1,0 +1,179 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "backend/features/account/account_events.h"
+#include "domain/cash_type.h"
+#include "engine/core/enum.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "framework/contexts/view_context.h"
+#include "savegame/model/savegame_progress.h"
+#include "ui/widgets/vtl_button.h"
+
+namespace lw {
+
+class IBuildInfoProvider;
+class IMineIdentifierData;
+class IRuntimePlatformService;
+class ISocialAuthenticationModel;
+class LogoutWarningInstaller;
+class TooltipPanelInstaller;
+struct ContinentConfig;
+
+// Which of the two savegames holds more progress: the total of each, and for equal totals the longer play time.
+LW_ENUM(SavegameDifference, Same = 0, BetterLocal = 1, BetterRemote = 2);
+SavegameDifference CompareProgress(const ISavegameProgressCalculator& local, const ISavegameProgressCalculator& remote);
+
+// A savegame's net worth in one currency. A list too short for it, as from an older or a damaged savegame, has none.
+double NetWorthAt(const std::vector<double>& netWorths, CashType cash);
+
+// One row of a column: a value, its icon, and a tap for the tooltip.
+class SavegameDecisionSummaryItemView final : public View {
+ public:
+  Button& TooltipButton = Child<Button>("");
+  Image& Icon = Child<Image>("Icon");
+  Label& Value = Child<Label>("Value");
+
+  void SetText(std::string text) { Value.SetText(std::move(text)); }
+  void SetColor(Color color) { Value.SetColor(color); }
+  void SetVisible(bool visible) { SetActive(visible); }
+};
+
+// One of the two columns.
+class SavegameDecisionSummaryView final : public View {
+ public:
+  Label& LastSaveTimeText = Child<Label>("LastSaveTimeText");
+  Node& NetWorthItemList = Child("NetWorthItemList");
+  SavegameDecisionSummaryItemView& BadgesItem = Attach<SavegameDecisionSummaryItemView>("BadgesItem");
+  SavegameDecisionSummaryItemView& MainlandStarsItem = Attach<SavegameDecisionSummaryItemView>("MainlandStarsItem");
+  SavegameDecisionSummaryItemView& SuperManagersItem = Attach<SavegameDecisionSummaryItemView>("SuperManagersItem");
+  SavegameDecisionSummaryItemView& IapsItem = Attach<SavegameDecisionSummaryItemView>("IapsItem");
+  SavegameDecisionSummaryItemView& MedalsItem = Attach<SavegameDecisionSummaryItemView>("MedalsItem");
+  VtlButton& ChooseButton = Child<VtlButton>("ChooseButton");
+  Button& HeaderTooltipButton = Child<Button>("HeaderTooltipButton");
+  Image& HeaderBackground = Child<Image>("HeaderBackground");
+  Image& BodyBackground = Child<Image>("BodyBackground");
+  Image& SeasonPassImage = Child<Image>("SeasonPassImage");
+
+  // Adds a net worth row for a currency, below those already there.
+  SavegameDecisionSummaryItemView& AddNetWorthItem(CashType cash, Sprite icon);
+  const std::vector<std::pair<CashType, SavegameDecisionSummaryItemView*>>& NetWorthItems() const { return netWorths_; }
+
+ private:
+  std::vector<std::pair<CashType, SavegameDecisionSummaryItemView*>> netWorths_;
+};
+
+// content/views/settings/savegame_decision.xml. Its data attributes hold the sprites of the choose buttons, the
+// colours of the columns' backgrounds, and those of a value that is equal to, more or less than the other column's.
+class SavegameDecisionView final : public PanelView {
+ public:
+  SavegameDecisionSummaryView& LocalSummaryView = Attach<SavegameDecisionSummaryView>("LocalSummary");
+  SavegameDecisionSummaryView& RemoteSummaryView = Attach<SavegameDecisionSummaryView>("RemoteSummary");
+  Label& PlayerInfoText = Child<Label>("PlayerInfoText");
+  Label& ConnectionStateText = Child<Label>("ConnectionStateText");
+
+  std::string GreenButtonSprite() const { return Data().Text("green-button"); }
+  std::string BlueButtonSprite() const { return Data().Text("blue-button"); }
+  Color RecommendedColor() const { return Data().Colour("recommended-color"); }
+  Color NeutralColor() const { return Data().Colour("neutral-color"); }
+  Color DiscouragedColor() const { return Data().Colour("discouraged-color"); }
+  Color EqualValueColor() const { return Data().Colour("equal-color"); }
+  Color MoreValueColor() const { return Data().Colour("more-color"); }
+  Color LessValueColor() const { return Data().Colour("less-color"); }
+};
+
+// Lays out the two savegames side by side, recommends the richer one and settles the choice, which it asks to confirm
+// before the cloud's copy is dropped. Neither the back key nor another panel closes it; a panel torn down without a
+// choice rejects it.
+class SavegameDecisionController final : public Implements<PanelController<SavegameDecisionView>, IInitializable> {
+ public:
+  LW_INJECT(SavegameDecisionController(SavegameDecisionView& view, const OpenSavegameDecisionCommand& command,
+                                       const IMineIdentifierData& mines, const ContinentConfig& continents,
+                                       const ISocialAuthenticationModel& platform, const IBuildInfoProvider& build,
+                                       IViewContextFactory<LogoutWarningInstaller>& warnings,
+                                       IViewContextFactory<TooltipPanelInstaller>& tooltips, IDisposer& disposer));
+  void Initialize() override;
+
+ private:
+  struct Column {
+    SavegameDecisionSummaryView& View;
+    const ISavegameProgressCalculator& Own;
+    const ISavegameProgressCalculator& Other;
+    bool IsCloud;
+    std::string IdText;
+  };
+
+  void OnBackButtonPressed() override {}
+  void OnShouldCloseWhenOtherPanelOpens() override {}
+
+  void SetUpColumn(const Column& column);
+  void SetUpNetWorths(const Column& column);
+  void SetUpCount(SavegameDecisionSummaryItemView& item, int own, int other, const char* term);
+  void Colour(SavegameDifference difference);
+  Color ValueColor(double own, double other) const;
+  void KeepLocal();
+  void Decide(ResultAction action);
+
+  SavegameDecisionView& view_;
+  OpenSavegameDecisionCommand command_;
+  const ContinentConfig& continents_;
+  const ISocialAuthenticationModel& platform_;
+  const IBuildInfoProvider& build_;
+  IViewContextFactory<LogoutWarningInstaller>& warnings_;
+  IViewContextFactory<TooltipPanelInstaller>& tooltips_;
+  IDisposer& disposer_;
+  std::unique_ptr<ISavegameProgressCalculator> local_;
+  std::unique_ptr<ISavegameProgressCalculator> remote_;
+};
+
+// Asks to confirm that the cloud's progress is to be dropped. `Confirmed` is settled whenever the panel closes: true
+// by the confirm button alone.
+struct LogoutWarningRequest {
+  PromiseFacade<bool> Confirmed;
+};
+
+class LogoutWarningView final : public PanelView {
+ public:
+  VtlButton& ConfirmButton = Child<VtlButton>("ConfirmButton");
+  VtlButton& CancelButton = Child<VtlButton>("CancelButton");
+  Label& GooglePlayText = Child<Label>("GooglePlayText");
+  Label& GameCenterText = Child<Label>("GameCenterText");
+};
+
+class LogoutWarningController final : public Implements<PanelController<LogoutWarningView>, IInitializable> {
+ public:
+  LW_INJECT(LogoutWarningController(LogoutWarningView& view, const LogoutWarningRequest& request,
+                                    const IRuntimePlatformService& platform, IDisposer& disposer));
+
+  void Initialize() override;
+
+ private:
+  void OnBackButtonPressed() override { ClosePanel(); }
+  void OnPanelClosed() override;
+
+  LogoutWarningView& view_;
+  LogoutWarningRequest request_;
+  const IRuntimePlatformService& platform_;
+  IDisposer& disposer_;
+};
+
+class LogoutWarningInstaller final : public UiViewInstaller<LogoutWarningView> {
+ public:
+  using Arguments = TypeList<LogoutWarningRequest>;
+
+ private:
+  void Install(Container& context) override { context.BindSingle<LogoutWarningController>(); }
+};
+
+class SavegameDecisionInstaller final : public UiViewInstaller<SavegameDecisionView> {
+ public:
+  using Arguments = TypeList<OpenSavegameDecisionCommand>;
+
+ private:
+  void Install(Container& context) override { context.BindSingle<SavegameDecisionController>(); }
+};
+
+}  // namespace lw

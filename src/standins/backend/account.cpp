@@ -1,0 +1,243 @@
+#include "standins/backend/account.h"
+
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "backend/features/account/account_connections.h"
+#include "standins/backend/standin_backend.h"
+
+namespace lw {
+namespace {
+
+constexpr auto Part = "Accounts";
+
+// The cloud savegame of one account, and the device that may write it.
+struct StandInCloudSave {
+  std::string SavegameId;
+  std::string Device;
+  Json Savegame;
+  LW_FIELDS(SavegameId, Device, Savegame)
+};
+
+struct StandInAccount {
+  std::string Id;
+  std::vector<std::string> Devices;
+  // The platform account's token; empty while none is linked.
+  std::string Platform;
+  std::optional<StandInCloudSave> CloudSave;
+  LW_FIELDS(Id, Devices, Platform, CloudSave)
+};
+
+struct StandInAccounts {
+  std::vector<StandInAccount> Accounts;
+  std::vector<TrackLinkTransferRequest> Transfers;
+  LW_FIELDS(Accounts, Transfers)
+};
+
+// Each call reads the part, changes it, and writes it back when it has changed it.
+class Accounts {
+ public:
+  explicit Accounts(StandInBackend& standIn) : standIn_(standIn), data_(standIn.ReadState<StandInAccounts>(Part)) {}
+  void Save() { standIn_.WriteState(Part, data_); }
+
+  StandInAccount* WithDevice(const std::string& device) {
+    return Find([&](const StandInAccount& account) { return std::ranges::count(account.Devices, device) > 0; });
+  }
+  StandInAccount* WithPlatform(const std::string& token) {
+    return Find([&](const StandInAccount& account) { return account.Platform == token; });
+  }
+  StandInAccount* WithId(const std::string& id) {
+    return Find([&](const StandInAccount& account) { return account.Id == id; });
+  }
+  StandInAccount& Of(const StandInRequest& call) {
+    StandInAccount* account = WithId(call.Player);
+    if (!account) throw StandInRefusal(404, "No such account");
+    return *account;
+  }
+  StandInAccount& Create() {
+    // Ids count up in the state, as a real server hands them out.
+    const std::int64_t number = standIn_.NextNumber("Account");
+    data_.Accounts.push_back({.Id = fmt::format("{:08X}", 0x1D000000 + number)});
+    return data_.Accounts.back();
+  }
+  void Record(TrackLinkTransferRequest transfer) { data_.Transfers.push_back(std::move(transfer)); }
+
+ private:
+  template <class F>
+  StandInAccount* Find(F matches) {
+    const auto found = std::ranges::find_if(data_.Accounts, matches);
+    return found == data_.Accounts.end() ? nullptr : &*found;
+  }
+
+  StandInBackend& standIn_;
+  StandInAccounts data_;
+};
+
+template <class T>
+T Argument(const StandInRequest& call) {
+  try {
+    T value{};
+    ReadJson(call.Argument, value);
+    return value;
+  } catch (const JsonError& error) {
+    throw StandInRefusal(400, error.what());
+  }
+}
+
+void Require(bool condition, const char* problem) {
+  if (!condition) throw StandInRefusal(400, problem);
+}
+
+StandInReply Answer(const auto& result) {
+  return {ToJson(result), {}};
+}
+
+void RemoveDevice(StandInAccount& account, const std::string& device) {
+  std::erase(account.Devices, device);
+}
+
+void AddLoginHandlers(StandInBackend& standIn) {
+  const StandInHandlerOptions anybody{.NeedsPlayer = false};
+  standIn.Handle(
+      "loginWithDevice",
+      [&standIn](const StandInRequest& call) {
+        const auto request = Argument<DeviceLoginRequest>(call);
+        Require(!request.DeviceId.empty(), "No device");
+        Accounts accounts(standIn);
+        StandInAccount* account = accounts.WithDevice(request.DeviceId);
+        if (!account && request.Create) {
+          account = &accounts.Create();
+          account->Devices.push_back(request.DeviceId);
+          accounts.Save();
+        }
+        return Answer(LoginResult{account ? OptionalId(account->Id) : std::nullopt});
+      },
+      anybody);
+  standIn.Handle(
+      "loginWithPlatform",
+      [&standIn](const StandInRequest& call) {
+        const auto request = Argument<PlatformLoginRequest>(call);
+        Require(!request.PlatformToken.empty(), "No platform account");
+        Accounts accounts(standIn);
+        StandInAccount* account = accounts.WithPlatform(request.PlatformToken);
+        if (!account && request.Create) {
+          account = &accounts.Create();
+          account->Platform = request.PlatformToken;
+          accounts.Save();
+        }
+        return Answer(LoginResult{account ? OptionalId(account->Id) : std::nullopt});
+      },
+      anybody);
+}
+
+void AddLinkHandlers(StandInBackend& standIn) {
+  standIn.Handle("linkDevice", [&standIn](const StandInRequest& call) {
+    const auto request = Argument<LinkDeviceRequest>(call);
+    Require(!request.DeviceId.empty(), "No device");
+    Accounts accounts(standIn);
+    StandInAccount* holder = accounts.WithDevice(request.DeviceId);
+    StandInAccount& account = accounts.Of(call);
+    if (holder && holder->Id != account.Id) {
+      if (!request.Force) return Answer(LinkResult{false});
+      RemoveDevice(*holder, request.DeviceId);
+    }
+    if (!holder || holder->Id != account.Id) account.Devices.push_back(request.DeviceId);
+    accounts.Save();
+    return Answer(LinkResult{true});
+  });
+  standIn.Handle("linkPlatform", [&standIn](const StandInRequest& call) {
+    const auto request = Argument<LinkPlatformRequest>(call);
+    Require(!request.PlatformToken.empty(), "No platform account");
+    Accounts accounts(standIn);
+    StandInAccount* holder = accounts.WithPlatform(request.PlatformToken);
+    StandInAccount& account = accounts.Of(call);
+    if (holder && holder->Id != account.Id) throw StandInRefusal(409, "The platform account has another account");
+    account.Platform = request.PlatformToken;
+    accounts.Save();
+    return Answer(LinkResult{true});
+  });
+  standIn.Handle("unlinkDevice", [&standIn](const StandInRequest& call) {
+    const auto request = Argument<LinkDeviceRequest>(call);
+    Accounts accounts(standIn);
+    RemoveDevice(accounts.Of(call), request.DeviceId);
+    accounts.Save();
+    return StandInReply{};
+  });
+  standIn.Handle("unlinkPlatform", [&standIn](const StandInRequest& call) {
+    Accounts accounts(standIn);
+    accounts.Of(call).Platform.clear();
+    accounts.Save();
+    return StandInReply{};
+  });
+  standIn.Handle("trackLinkTransfer", [&standIn](const StandInRequest& call) {
+    auto request = Argument<TrackLinkTransferRequest>(call);
+    static constexpr std::string_view Kinds[] = {"Android Device", "iOS Device", "Custom Device"};
+    Require(std::ranges::count(Kinds, request.AccountType) > 0, "Unknown account type");
+    Accounts accounts(standIn);
+    // An account that nothing leads to any more.
+    const StandInAccount* previous = accounts.WithId(request.PreviousAccount);
+    const bool zombie = previous && previous->Devices.empty() && previous->Platform.empty();
+    accounts.Record(std::move(request));
+    accounts.Save();
+    return Answer(TrackLinkTransferResult{zombie});
+  });
+}
+
+void AddCloudSaveHandlers(StandInBackend& standIn) {
+  standIn.Handle("conflictingSavegameExists", [&standIn](const StandInRequest& call) {
+    const auto request = Argument<ConflictingSavegameExistsRequest>(call);
+    Accounts accounts(standIn);
+    const std::optional<StandInCloudSave>& cloud = accounts.Of(call).CloudSave;
+    ConflictingSavegameExistsResult result;
+    if (cloud && !cloud->Savegame.IsNull()) {
+      result.ConflictingSavegame = cloud->SavegameId != request.SavegameId;
+      result.ConflictingDevice = cloud->Device != request.DeviceId;
+      result.ConflictExists = result.ConflictingSavegame || result.ConflictingDevice;
+    }
+    return Answer(result);
+  });
+  standIn.Handle("takeCloudSaveAuthority", [&standIn](const StandInRequest& call) {
+    const auto request = Argument<TakeCloudSaveAuthorityDto>(call);
+    Require(!request.DeviceId.empty() && !request.SavegameId.empty(), "No device or savegame");
+    Accounts accounts(standIn);
+    std::optional<StandInCloudSave>& cloud = accounts.Of(call).CloudSave;
+    // The stored savegame stays while it is the same one; another one replaces it at its first upload.
+    const bool same = cloud && cloud->SavegameId == request.SavegameId;
+    cloud = StandInCloudSave{request.SavegameId, request.DeviceId, same ? cloud->Savegame : Json()};
+    accounts.Save();
+    return StandInReply{};
+  });
+  standIn.Handle("getCloudSavegame", [&standIn](const StandInRequest& call) {
+    Accounts accounts(standIn);
+    const std::optional<StandInCloudSave>& cloud = accounts.Of(call).CloudSave;
+    CloudSavegameResult result;
+    if (cloud && !cloud->Savegame.IsNull()) result.Savegame = cloud->Savegame.ToString();
+    return Answer(result);
+  });
+  standIn.Handle("saveCloudSavegame", [&standIn](const StandInRequest& call) {
+    const auto request = Argument<UploadSavegameRequest>(call);
+    Accounts accounts(standIn);
+    std::optional<StandInCloudSave>& cloud = accounts.Of(call).CloudSave;
+    if (!cloud || cloud->Device != request.DeviceId || cloud->SavegameId != request.SavegameId) {
+      throw StandInRefusal(409, "Another device holds the cloud save authority");
+    }
+    try {
+      cloud->Savegame = Json::Parse(request.Savegame);
+    } catch (const JsonError& error) {
+      throw StandInRefusal(400, error.what());
+    }
+    accounts.Save();
+    return StandInReply{};
+  });
+}
+
+}  // namespace
+
+void AddAccountHandlers(StandInBackend& standIn) {
+  AddLoginHandlers(standIn);
+  AddLinkHandlers(standIn);
+  AddCloudSaveHandlers(standIn);
+}
+
+}  // namespace lw

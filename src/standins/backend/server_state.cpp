@@ -1,0 +1,201 @@
+#include "standins/backend/server_state.h"
+
+#include <cmath>
+
+#include "engine/clock/clock.h"
+#include "utility/collections/version_comparer.h"
+
+namespace lw {
+namespace {
+
+// The entry with each of its times (ISO 8601) replaced by the seconds from now to it, rounded to whole seconds. An
+// entry that gives the seconds itself keeps them, so that a test can stage a number that is no time at all.
+Json Remaining(const Json& entry, std::initializer_list<std::pair<const char*, const char*>> times) {
+  if (!entry.IsObject()) return entry;
+  Json sent = entry;
+  for (const auto& [timeKey, secondsKey] : times) {
+    const Json* time = entry.Find(timeKey);
+    if (!time) continue;
+    const std::optional<DateTime> moment = time->IsString() ? DateTime::ParseIso(time->AsString()) : std::nullopt;
+    if (!moment) throw StandInRefusal(500, std::string("The schedule's ") + timeKey + " is no time");
+    sent.Remove(timeKey);
+    sent.Set(secondsKey, std::round((*moment - Clock::UtcNow()).TotalSeconds()));
+  }
+  return sent;
+}
+
+Json EachRemaining(const Json& list, std::initializer_list<std::pair<const char*, const char*>> times) {
+  Json sent = Json::Array();
+  if (!list.IsArray()) return sent;
+  for (const Json& entry : list.Elements()) sent.Append(Remaining(entry, times));
+  return sent;
+}
+
+// ["a", "b"] as [{key: "a"}, {key: "b"}].
+Json NamedEntries(const Json& list, const char* key) {
+  Json sent = Json::Array();
+  if (!list.IsArray()) return sent;
+  for (const Json& name : list.Elements()) sent.Append(Json::Object({{key, name}}));
+  return sent;
+}
+
+const Json* Member(const Json& object, std::string_view key) {
+  return object.IsObject() ? object.Find(key) : nullptr;
+}
+
+std::string Text(const Json& argument, std::string_view key) {
+  const Json* found = Member(argument, key);
+  return found && found->IsString() ? found->AsString() : std::string();
+}
+
+Json Player(const Json& perPlayer, const std::string& player) {
+  const Json* found = Member(perPlayer, player);
+  return found && found->IsObject() ? *found : Json::Object();
+}
+
+Json ListOf(const Json& object, std::string_view key) {
+  const Json* found = Member(object, key);
+  return found && found->IsArray() ? *found : Json::Array();
+}
+
+}  // namespace
+
+StandInServerState::StandInServerState(StandInBackend& backend) : backend_(backend) {
+  backend.Handle("getInitialState", [this](const StandInRequest& call) { return StandInReply{InitialState(call)}; });
+
+  backend.Handle("redeemItemTickets", [this](const StandInRequest& call) {
+    Json tickets = backend_.State("ItemTickets").IsObject() ? backend_.State("ItemTickets") : Json::Object();
+    Json mine = Player(tickets, call.Player);
+    Json redeemed = ListOf(mine, "Redeemed");
+    const Json open = OpenTickets(call.Player);
+    const Json asked = ListOf(call.Argument, "TicketIds");
+    for (const Json& id : asked.Elements()) {
+      for (const Json& ticket : open.Elements()) {
+        if (ticket.At("TicketId") == id) redeemed.Append(id);
+      }
+    }
+    mine.Set("Redeemed", std::move(redeemed));
+    tickets.Set(call.Player, std::move(mine));
+    backend_.SetState("ItemTickets", std::move(tickets));
+    return StandInReply{Json::Object({{"ItemTickets", OpenTickets(call.Player)}})};
+  });
+
+  backend.Handle("grantItemTickets", [this](const StandInRequest& call) {
+    Json tickets = backend_.State("ItemTickets").IsObject() ? backend_.State("ItemTickets") : Json::Object();
+    Json mine = Player(tickets, call.Player);
+    Json granted = ListOf(mine, "Granted");
+    const std::string id = "granted-" + std::to_string(backend_.NextNumber("ItemTicket"));
+    granted.Append(Json::Object({{"TicketId", id}, {"Items", ListOf(call.Argument, "Items")}}));
+    mine.Set("Granted", std::move(granted));
+    tickets.Set(call.Player, std::move(mine));
+    backend_.SetState("ItemTickets", std::move(tickets));
+    return StandInReply{Json::Object({{"ItemTickets", OpenTickets(call.Player)}}), {"Granted the item ticket " + id}};
+  });
+
+  backend.Handle("getSegmentedData", [this](const StandInRequest&) {
+    const Json& segments = backend_.Schedule("Segments");
+    return StandInReply{Json::Object({{"Offers", NamedEntries(ListOf(segments, "Offers"), "ItemId")},
+                                      {"Features", NamedEntries(ListOf(segments, "Features"), "FeatureName")}})};
+  });
+
+  backend.Handle("getTimeLimitedOffers", [this](const StandInRequest&) {
+    const Json offers = ListOf(backend_.Schedule("ServerState"), "TimeLimitedOffers");
+    return StandInReply{Json::Object(
+        {{"Offers", EachRemaining(offers, {{"Start", "SecondsRemainingToStart"},
+                                           {"End", "SecondsRemainingToEnd"},
+                                           {"RegularSaleStart", "SecondsRemainingToRegularSaleStart"}})}})};
+  });
+
+  backend.Handle("checkVersionMatchesPattern", [](const StandInRequest& call) {
+    const VersionComparer versions;
+    const std::string pattern = Text(call.Argument, "Pattern");
+    if (!versions.IsValidPattern(pattern)) throw StandInRefusal(400, "'" + pattern + "' is not a valid Pattern");
+    return StandInReply{
+        Json::Object({{"IsMatch", versions.FitsVersionPatterns(Text(call.Argument, "Version"), pattern)}})};
+  });
+
+  for (const char* function : {"setPlayerLevel", "setMineStatistics", "setEventMineStatistics",
+                               "setExpeditionsCompletedDaily", "updatePlayerStatistics"}) {
+    backend.Handle(function, [this, function](const StandInRequest& call) {
+      Record(call.Player, function, call.Argument);
+      return StandInReply{};
+    });
+  }
+  // The heartbeat and any other event of the player's: only the time of the last one is kept.
+  backend.Handle("writePlayerEvent", [this](const StandInRequest& call) {
+    Record(call.Player, "LastPlayerEvent",
+           Json::Object({{"EventName", Text(call.Argument, "EventName")}, {"Time", Clock::UtcNow().ToIso()}}));
+    return StandInReply{};
+  });
+}
+
+void StandInServerState::AddInitialStateField(std::string name, Callback<Json(const StandInRequest&)> field) {
+  fields_.emplace_back(std::move(name), std::move(field));
+}
+
+Json StandInServerState::InitialState(const StandInRequest& call) const {
+  const Json& schedule = backend_.Schedule("ServerState");
+  const auto scheduled = [&schedule](std::string_view key) {
+    const Json* found = Member(schedule, key);
+    return found ? *found : Json();
+  };
+  Json state = Json::Object();
+  const Json* excluded = Member(call.Argument, "ExcludedFromAbTest");
+  if (const Json test = scheduled("AbTest"); test.IsObject() && !(excluded && excluded->IsBool() && excluded->AsBool()))
+    state.Set("AbTestGroup", Remaining(test, {{"End", "SecondsRemaining"}}));
+  state.Set("SegmentedOffers", NamedEntries(scheduled("SegmentedOffers"), "ItemId"));
+  state.Set("SegmentedFeatures", NamedEntries(scheduled("SegmentedFeatures"), "FeatureName"));
+  state.Set("TimeLimitedOffers", EachRemaining(scheduled("TimeLimitedOffers"),
+                                               {{"Start", "SecondsRemainingToStart"},
+                                                {"End", "SecondsRemainingToEnd"},
+                                                {"RegularSaleStart", "SecondsRemainingToRegularSaleStart"}}));
+  state.Set("ItemTickets", OpenTickets(call.Player));
+  if (const Json event = scheduled("ActiveEvent"); event.IsObject())
+    state.Set("ActiveEvent",
+              Remaining(event, {{"Start", "SecondsRemainingToStart"}, {"End", "SecondsRemainingToEnd"}}));
+  state.Set("EventSeasons", Json::Object({{"Seasons", EachRemaining(scheduled("EventSeasons"),
+                                                                    {{"Announcement", "SecondsRemainingToAnnouncement"},
+                                                                     {"Start", "SecondsRemainingToStart"},
+                                                                     {"End", "SecondsRemainingToEnd"},
+                                                                     {"Collect", "SecondsRemainingToCollect"}})}}));
+  state.Set("VersionBlocking", Json::Object({{"BlockedVersions", scheduled("BlockedVersions")}}));
+  const std::initializer_list<std::pair<const char*, const char*>> window = {{"Start", "RemainingSecondsToStart"},
+                                                                             {"End", "RemainingSecondsToEnd"}};
+  state.Set("LuckyDraws", Json::Object({{"LuckyDraws", EachRemaining(scheduled("LuckyDraws"), window)}}));
+  state.Set("LuckyWheels", Json::Object({{"LuckyWheels", EachRemaining(scheduled("LuckyWheels"), window)}}));
+  state.Set("FeatureTests", EachRemaining(scheduled("FeatureTests"), {{"SampleStart", "SecondsToSampleStart"},
+                                                                      {"SampleEnd", "SecondsToSampleEnd"},
+                                                                      {"Start", "SecondsToStart"},
+                                                                      {"End", "SecondsToEnd"}}));
+  for (const auto& [name, field] : fields_) state.Set(name, field(call));
+  return state;
+}
+
+// The scheduled tickets and those granted to the player, less those that the player has redeemed.
+Json StandInServerState::OpenTickets(const std::string& player) const {
+  const Json mine = Player(backend_.State("ItemTickets"), player);
+  const Json redeemed = ListOf(mine, "Redeemed");
+  Json open = Json::Array();
+  const auto add = [&](const Json& tickets) {
+    for (const Json& ticket : tickets.Elements()) {
+      const Json* id = Member(ticket, "TicketId");
+      if (!id) continue;
+      bool isRedeemed = false;
+      for (const Json& done : redeemed.Elements()) isRedeemed = isRedeemed || done == *id;
+      if (!isRedeemed) open.Append(ticket);
+    }
+  };
+  add(ListOf(backend_.Schedule("ServerState"), "ItemTickets"));
+  add(ListOf(mine, "Granted"));
+  return open;
+}
+
+void StandInServerState::Record(const std::string& player, const char* what, Json value) {
+  Json statistics = backend_.State("Statistics").IsObject() ? backend_.State("Statistics") : Json::Object();
+  Json mine = Player(statistics, player);
+  mine.Set(what, std::move(value));
+  statistics.Set(player, std::move(mine));
+  backend_.SetState("Statistics", std::move(statistics));
+}
+
+}  // namespace lw

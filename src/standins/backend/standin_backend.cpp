@@ -1,0 +1,162 @@
+#include "standins/backend/standin_backend.h"
+
+#include "engine/core/engine_log.h"
+#include "engine/files/files.h"
+#include "engine/json/config.h"
+#include "engine/platform/platform.h"
+#include "engine/reactive/timers.h"
+#include "standins/network.h"
+#include "utility/logging/logger.h"
+
+namespace lw {
+namespace {
+
+std::string StatePath() {
+  return Platform::Get().DataDir + "/" + StandInBackend::StateFile;
+}
+
+HttpResponse Status(int status, const std::string& message) {
+  return {.Status = status, .Body = ToJsonText(Json::Object({{"Error", message}}))};
+}
+
+const Json& Null() {
+  static const Json null;
+  return null;
+}
+
+}  // namespace
+
+StandInBackend::StandInBackend(StandInNetwork& network, ILogger& logger) : network_(network), logger_(logger) {
+  Load();
+}
+
+void StandInBackend::Handle(const std::string& function, StandInHandler handler, StandInHandlerOptions options) {
+  handlers_[function] = {std::move(handler), options};
+}
+
+const Json& StandInBackend::State(std::string_view part) const {
+  const Json* found = state_.Find(part);
+  return found ? *found : Null();
+}
+
+void StandInBackend::SetState(std::string_view part, Json value) {
+  state_.Set(part, std::move(value));
+  Save();
+}
+
+const Json& StandInBackend::Schedule(std::string_view part) const {
+  if (const Json* staged = scheduleOverrides_.Find(part)) return *staged;
+  const Json* found = schedule_.Find(part);
+  return found ? *found : Null();
+}
+
+std::int64_t StandInBackend::NextNumber(std::string_view counter) {
+  Json counters = State("Counters").IsObject() ? State("Counters") : Json::Object();
+  const Json* last = counters.Find(counter);
+  const std::int64_t next = (last && last->IsNumber() ? last->AsInt64() : 0) + 1;
+  counters.Set(counter, next);
+  SetState("Counters", std::move(counters));
+  return next;
+}
+
+StandInBackendMode StandInBackend::Mode() const {
+  return ParseEnum<StandInBackendMode>(mode_.Get()).value_or(StandInBackendMode::Working);
+}
+
+void StandInBackend::Send(IDisposer& owner, const HttpRequest& request, Callback<void(const HttpResponse&)> done) {
+  // Cut off, or refusing connections: the client hears so in the next frame, as it would from a closed port.
+  if (!network_.CheckIfReachable() || Mode() == StandInBackendMode::Down) {
+    Post(owner, [done] { done({.Error = "Could not connect to the stand-in backend"}); });
+    return;
+  }
+  Post(owner, [this, &owner, request, done] {
+    if (std::optional<HttpResponse> response = Answer(request)) {
+      done(*response);
+      return;
+    }
+    // Silent: the request runs out of time, as a real one would.
+    After(
+        owner, request.TimeoutSeconds, [done] { done({.Error = "Timeout was reached"}); }, TimeBase::Unscaled);
+  });
+}
+
+std::optional<HttpResponse> StandInBackend::Answer(const HttpRequest& request) {
+  const StandInBackendMode mode = Mode();
+  if (mode == StandInBackendMode::Down || mode == StandInBackendMode::Silent) return std::nullopt;
+  if (mode == StandInBackendMode::Rubbish) return Rubbish();
+  if (request.Method != "POST") return Status(405, "Only POST is served");
+  const std::string_view url = request.Url;
+  const std::size_t slash = url.rfind('/');
+  if (slash == std::string_view::npos) return Status(404, "No function named");
+  return Serve(std::string(url.substr(slash + 1)), request.Body);
+}
+
+HttpResponse StandInBackend::Serve(const std::string& function, const std::string& body) {
+  const auto found = handlers_.find(function);
+  if (found == handlers_.end()) return Status(404, "No function " + function);
+  StandInRequest call{.Function = function};
+  try {
+    const Json envelope = Json::Parse(body);
+    if (!envelope.IsObject()) envelope.ThrowExpected("an object");
+    if (const Json* player = envelope.Find("Player"); player && !player->IsNull()) call.Player = player->AsString();
+    if (const Json* revision = envelope.Find("Revision"); revision && !revision->IsNull())
+      call.Revision = revision->AsInt();
+    if (const Json* argument = envelope.Find("Argument")) call.Argument = *argument;
+  } catch (const JsonError& error) {
+    return Status(400, std::string("The body is not a call: ") + error.what());
+  }
+  if (found->second.Options.NeedsPlayer && call.Player.empty()) return Status(401, "Nobody is logged in");
+  try {
+    const StandInReply reply = found->second.Handler(call);
+    Json logs = Json::Array();
+    for (const std::string& line : reply.Logs) logs.Append(line);
+    return {.Status = 200, .Body = Json::Object({{"Result", reply.Result}, {"Logs", std::move(logs)}}).ToString()};
+  } catch (const StandInRefusal& refusal) {
+    return Status(refusal.Status, refusal.what());
+  } catch (const JsonError& error) {
+    return Status(400, std::string("Bad argument: ") + error.what());
+  }
+}
+
+// Three kinds in turn: not JSON at all, JSON that is no answer, and an answer whose result has the wrong type.
+HttpResponse StandInBackend::Rubbish() {
+  static constexpr const char* Bodies[] = {"<html>502 Bad Gateway</html>", R"({"Answer": [1, 2, 3]})",
+                                           R"({"Result": "rubbish", "Logs": []})"};
+  return {.Status = 200, .Body = Bodies[rubbishServed_++ % 3]};
+}
+
+void StandInBackend::Load() {
+  schedule_ = LoadConfig<Json>("standin_backend");
+  if (!schedule_.IsObject()) schedule_ = Json::Object();
+  const std::string path = StatePath();
+  std::optional<std::string> text;
+  try {
+    text = files::ReadIfExists(path);
+  } catch (const IoError& error) {
+    logger_.Warning("Cannot read {0}: {1}", path, error.what());
+  }
+  if (!text) return;
+  try {
+    Json stored = Json::Parse(*text);
+    if (!stored.IsObject()) stored.ThrowExpected("an object");
+    const Json* state = stored.Find("State");
+    const Json* schedule = stored.Find("Schedule");
+    if ((state && !state->IsObject() && !state->IsNull()) || (schedule && !schedule->IsObject() && !schedule->IsNull()))
+      stored.ThrowExpected("objects for State and Schedule");
+    if (state && state->IsObject()) state_ = *state;
+    if (schedule && schedule->IsObject()) scheduleOverrides_ = *schedule;
+  } catch (const JsonError& error) {
+    Guarded([&] {
+      const std::string aside = files::SetAside(path, Platform::Get().DataDir, "damaged");
+      logger_.Warning("{0} is damaged ({1}); it is set aside as {2}, and the stand-in backend starts empty", path,
+                      error.what(), aside);
+    });
+  }
+}
+
+void StandInBackend::Save() {
+  const Json stored = Json::Object({{"State", state_}, {"Schedule", scheduleOverrides_}});
+  Guarded([&] { files::Replace(StatePath(), stored.ToIndentedString()); });
+}
+
+}  // namespace lw

@@ -1,0 +1,189 @@
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analytics/analytics_bus.h"
+#include "backend/connections/backend_config.h"
+#include "backend/connections/backend_connection.h"
+#include "engine/reactive/timers.h"
+#include "framework/platform/build_info.h"
+#include "support/test_support.h"
+#include "utility/logging/logger.h"
+
+namespace lw {
+namespace {
+
+struct Sample {
+  int Count = 0;
+  std::string Name;
+  LW_FIELDS(Count, Name)
+  bool operator==(const Sample&) const = default;
+};
+
+struct FullFailure;
+struct FullDto final : AbstractCloudScriptFailureDto<FullFailure, FullDto> {
+  bool ExpeditionIsFull = false;
+  LW_FIELDS(ExpeditionIsFull)
+};
+struct FullFailure final : AbstractCloudScriptFailure<FullDto, FullFailure> {};
+using JoinAnswer = FailableCall<Sample, FullDto>;
+
+// Answers every call in the next frame with what the test put in.
+struct ScriptedClient final : IBackendClient {
+  void Call(IDisposer& owner, const BackendCall& call, Callback<void(const BackendAnswer&)> done) override {
+    Calls.push_back(call);
+    Post(owner, [done, answer = Next] { done(answer); });
+  }
+  BackendAnswer Next;
+  std::vector<BackendCall> Calls;
+};
+
+struct NoAnalytics final : IAnalyticsBus {
+  void Publish(const std::string&, Json) override {}
+};
+
+struct Lines final : ILogger {
+  void Log(LogLevel level, const std::string& message, const std::exception*) override {
+    if (level >= LogLevel::Warning) Warnings.push_back(message);
+  }
+  bool LogEnabled(LogLevel) const override { return true; }
+  std::vector<std::string> Warnings;
+};
+
+class SampleConnection final : public HashedBackendConnection {
+ public:
+  SampleConnection(IBackendClient& client, IAnalyticsBus& analytics, ILogger& logger)
+      : HashedBackendConnection(client, analytics, logger) {}
+
+  using AbstractBackendConnection::GetRequest;
+  using AbstractBackendConnection::SendFailibleRequest;
+  using AbstractBackendConnection::SendRequest;
+  using HashedBackendConnection::ClearHash;
+  using HashedBackendConnection::SendHashedRequest;
+};
+
+class Connections : public testing::Test {
+ protected:
+  template <class T>
+  std::vector<T> Collect(const Observable<T>& stream) {
+    std::vector<T> values;
+    ended_ = false;
+    failure_.reset();
+    stream.Subscribe(
+        owner_, [&values](const T& value) { values.push_back(value); },
+        [this](const Failure& failure) { failure_ = failure.Message(); }, [this] { ended_ = true; });
+    RunFrames(2);
+    return values;
+  }
+
+  ScriptedClient client_;
+  NoAnalytics analytics_;
+  Lines log_;
+  SampleConnection connection_{client_, analytics_, log_};
+  CompositeDisposable owner_;
+  bool ended_ = false;
+  std::optional<std::string> failure_;
+};
+
+TEST_F(Connections, ParseTheAnswerAndSendTheArgument) {
+  client_.Next.Result = Json::Object({{"Count", 3}, {"Name", "x"}});
+  EXPECT_EQ(Collect(connection_.SendRequest<Sample>("getSample", Sample{7, "arg"})), (std::vector<Sample>{{3, "x"}}));
+  EXPECT_TRUE(ended_);
+  EXPECT_EQ(client_.Calls.at(0).Function, "getSample");
+  EXPECT_EQ(client_.Calls.at(0).Argument, Json::Object({{"Count", 7}, {"Name", "arg"}}));
+
+  client_.Next.Result = Json("anything");
+  EXPECT_EQ(Collect(connection_.SendRequest<Unit>("setSample")).size(), 1U);
+}
+
+TEST_F(Connections, EndWithoutAValueAndOneWarningOnABadAnswer) {
+  for (const BackendAnswer& answer :
+       {BackendAnswer{.Error = BackendError{.Kind = BackendFailure::Refused, .Status = 500}},
+        BackendAnswer{.Result = Json("rubbish")}, BackendAnswer{.Result = Json::Object({{"Count", "seven"}})}}) {
+    client_.Next = answer;
+    log_.Warnings.clear();
+    EXPECT_TRUE(Collect(connection_.SendRequest<Sample>("getSample")).empty());
+    EXPECT_TRUE(ended_);
+    EXPECT_FALSE(failure_);
+    EXPECT_EQ(log_.Warnings.size(), 1U);
+  }
+  std::string reason;
+  connection_.GetRequest<Sample>(owner_, "getSample").Handle(owner_, [&](const Failure& failure) {
+    reason = failure.Message();
+  });
+  RunFrames(2);
+  EXPECT_EQ(reason, "IObservable was completed without any result. Promise could not be resolved.");
+}
+
+TEST_F(Connections, ApplyTheErrorRuleOnlyWithBothHalves) {
+  client_.Next.Result = Json::Object({{"Count", -1}});
+  const auto negative = [](const Sample& sample) { return sample.Count < 0; };
+  const auto refuse = [](const Sample&) -> Failure { return Error("negative"); };
+  EXPECT_EQ(Collect(connection_.SendRequest<Sample>("s", nullptr, {.IsErroneous = negative})).size(), 1U);
+  EXPECT_EQ(Collect(connection_.SendRequest<Sample>("s", nullptr, {.CreateException = refuse})).size(), 1U);
+
+  int handled = 0;
+  const auto manual = [&handled](const Observer<Sample>&, const Sample&) { ++handled; };
+  EXPECT_TRUE(
+      Collect(connection_.SendRequest<Sample>(
+                  "s", nullptr, {.CallOnNextManually = manual, .IsErroneous = negative, .CreateException = refuse}))
+          .empty());
+  EXPECT_EQ(failure_, "negative");
+  EXPECT_EQ(handled, 0);
+}
+
+TEST_F(Connections, LetAFailureRecordWin) {
+  client_.Next.Result =
+      Json::Object({{"Result", Json::Object({{"Count", 2}})}, {"Failure", Json::Object({{"ExpeditionIsFull", true}})}});
+  EXPECT_TRUE(Collect(connection_.SendFailibleRequest<JoinAnswer, Sample, FullDto>("join")).empty());
+  EXPECT_EQ(failure_, "FullFailure: {\"ExpeditionIsFull\":true}");
+
+  client_.Next.Result = Json::Object({{"Result", nullptr}});
+  EXPECT_EQ(Collect(connection_.SendFailibleRequest<JoinAnswer, Sample, FullDto>("join")), (std::vector<Sample>{{}}));
+  EXPECT_EQ(std::string(FullFailure().what()), "FullFailure: ");
+}
+
+TEST_F(Connections, SkipUnchangedHashedAnswers) {
+  const auto hashOfCall = [this](std::size_t index) { return client_.Calls.at(index).Argument.At("OldHash"); };
+  client_.Next.Result = Json::Object({{"Changed", true}, {"NewHash", "h1"}, {"Result", Json::Object({{"Count", 1}})}});
+  EXPECT_EQ(Collect(connection_.SendHashedRequest<Sample>("list", 5)).size(), 1U);
+  EXPECT_TRUE(hashOfCall(0).IsNull());
+  EXPECT_EQ(client_.Calls.at(0).Argument.At("Args"), Json(5));
+
+  client_.Next.Result = Json::Object({{"Changed", false}, {"NewHash", "h2"}});
+  EXPECT_TRUE(Collect(connection_.SendHashedRequest<Sample>("list")).empty());
+  EXPECT_EQ(hashOfCall(1), Json("h1"));
+  Collect(connection_.SendHashedRequest<Sample>("list"));
+  EXPECT_EQ(hashOfCall(2), Json("h1"));
+  Collect(connection_.SendHashedRequest<Sample>("other"));
+  EXPECT_TRUE(hashOfCall(3).IsNull());
+
+  connection_.ClearHash("list");
+  Collect(connection_.SendHashedRequest<Sample>("list"));
+  EXPECT_TRUE(hashOfCall(4).IsNull());
+}
+
+}  // namespace
+}  // namespace lw
+
+namespace lw {
+namespace {
+
+TEST(CloudScriptRevision, FollowsTheBackendConfigurationAndTheDeveloperTools) {
+  CurrentVersion version;
+  const CloudScriptRevisionProvider provider(version);
+  for (const auto& [configuration, revision] : std::vector<std::pair<const char*, int>>{{"production", 829},
+                                                                                        {"PRODUCTION", 829},
+                                                                                        {"Production", 829},
+                                                                                        {"development", 497},
+                                                                                        {"", 497},
+                                                                                        {"prod", 497}}) {
+    version.BackendConfiguration = configuration;
+    EXPECT_EQ(provider.CloudScriptRevisionToUse(), revision) << configuration;
+  }
+  BackendConfig::SetCurrentCloudScriptDebugVersion(512);
+  EXPECT_EQ(provider.CloudScriptRevisionToUse(), 512);
+}
+
+}  // namespace
+}  // namespace lw

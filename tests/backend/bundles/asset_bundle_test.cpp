@@ -1,0 +1,60 @@
+#include "backend/bundles/asset_bundle.h"
+
+#include "engine/assets/picture.h"
+#include "engine/core/content_files.h"
+#include "engine/json/json.h"
+#include "support/test_support.h"
+
+namespace lw {
+
+TEST(AssetBundle, TheChecksumIsTheStandardCrc32) {
+  EXPECT_EQ(BundleCrc("123456789"), 0xCBF43926U);
+  EXPECT_EQ(BundleCrc(""), 0U);
+}
+
+TEST(AssetBundle, OnlyPlainFileNamesAreKeys) {
+  for (const char* key : {"event_lanterns", "em_7", "Season-2.v3"}) EXPECT_TRUE(IsBundleKey(key)) << key;
+  for (const char* key : {"", "/", "a/b", "..", "../savegame.json", "a..b", ".hidden", "a\\b", "c:x", "tab\there"}) {
+    EXPECT_FALSE(IsBundleKey(key)) << key;
+  }
+  EXPECT_EQ(BundleKeyOfUrl("https://cdn.example/x/em_7?sig=a/b#c"), "em_7");
+  EXPECT_EQ(BundleKeyOfUrl("em_7"), "em_7");
+  EXPECT_EQ(BundleKeyOfUrl("https://cdn.example/x/.."), "");
+  EXPECT_EQ(BundleKeyOfUrl("https://cdn.example/x/"), "");
+}
+
+// The content build's own bundle, which the game downloads from the stand-in.
+TEST(AssetBundle, ReadsTheBuiltBundleWhoseChecksumTheIndexGives) {
+  const std::string bytes = ReadContent("bundles/event_lanterns");
+  const Json index = Json::Parse(ReadContent("bundles/index.json"));
+  ASSERT_EQ(index.Size(), 1U);
+  const Json& entry = index.At(size_t{0});
+  EXPECT_EQ(entry.At("Key").AsString(), "event_lanterns");
+  EXPECT_EQ(entry.At("Crc").AsInt64(), BundleCrc(bytes));
+
+  AssetBundle bundle("event_lanterns", 1, bytes);
+  EXPECT_EQ(Json::Parse(bundle.Record("event")).At("Title").At("en").AsString(), "Lantern Festival");
+  EXPECT_EQ(bundle.Sound("lanterns_lit"), "bundles/event_lanterns/1/lanterns_lit");
+  EXPECT_EQ(bundle.Sound("nothing"), "");
+  const Sprite banner = bundle.Image("banner");
+  EXPECT_EQ(banner.Name(), "bundles/event_lanterns/1/banner");
+  EXPECT_EQ(banner.Size(), (Vec2{320, 140}));
+  EXPECT_FALSE(bundle.Image("nothing"));
+  EXPECT_THROW(bundle.Record("nothing"), KeyNotFoundError);
+
+  bundle.Unload();
+  EXPECT_THROW(bundle.Record("event"), InvalidOperationError);
+  EXPECT_EQ(banner.PictureFor(2, false)->Load().Width, 640) << "a sprite taken before the unload still draws";
+}
+
+TEST(AssetBundle, BytesThatAreNoWholeBundleAreRefused) {
+  const std::string bytes = ReadContent("bundles/event_lanterns");
+  for (const size_t length : {size_t{0}, size_t{7}, size_t{15}, size_t{40}, bytes.size() / 2, bytes.size() - 1}) {
+    EXPECT_THROW(AssetBundle("k", 1, bytes.substr(0, length)), BundleFormatError) << length;
+  }
+  std::string otherFormat = bytes;
+  otherFormat[8] = 2;
+  EXPECT_THROW(AssetBundle("k", 1, otherFormat), BundleFormatError);
+}
+
+}  // namespace lw

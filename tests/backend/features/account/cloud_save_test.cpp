@@ -1,0 +1,107 @@
+#include <string>
+
+#include "backend/connections/login.h"
+#include "backend/features/account/accounts.h"
+#include "backend/features/account/cloud_save_services.h"
+#include "engine/files/files.h"
+#include "engine/json/json.h"
+#include "engine/scene/stage.h"
+#include "engine/ui/label.h"
+#include "savegame/model/player_records.h"
+#include "savegame/model/savegame.h"
+#include "savegame/model/savegame_provider.h"
+#include "standins/backend/standin_backend.h"
+#include "support/game_test.h"
+#include "support/source_path.h"
+
+namespace lw {
+namespace {
+
+// The platform's account has a cloud savegame from another phone, staged in the stand-in's state.
+class CloudSaveTest : public GameTest {
+ protected:
+  void StageCloudSavegame(const Json& savegame) {
+    Json staged = Json::Parse(files::Read(SourcePath("tests/saves/standin_cloud_richer.json")));
+    Json account = staged.At("State").At("Accounts").At("Accounts").At(0);
+    Json cloud = account.At("CloudSave");
+    cloud.Set("Savegame", savegame);
+    account.Set("CloudSave", cloud);
+    Json accounts = Json::Object({{"Accounts", Json::Array({account})}});
+    Json state = staged.At("State");
+    state.Set("Accounts", accounts);
+    staged.Set("State", state);
+    files::Replace(dataFolder_.File(StandInBackend::StateFile), staged.ToIndentedString());
+  }
+  Json StagedRicherSavegame() const {
+    return Json::Parse(files::Read(SourcePath("tests/saves/standin_cloud_richer.json")))
+        .At("State")
+        .At("Accounts")
+        .At("Accounts")
+        .At(0)
+        .At("CloudSave")
+        .At("Savegame");
+  }
+  std::string CloudSavegameNow() const {
+    const Json state = Json::Parse(files::Read(dataFolder_.File(StandInBackend::StateFile)));
+    return state.At("State").At("Accounts").At("Accounts").At(0).At("CloudSave").At("Savegame").ToString();
+  }
+  void Connect() { Play("ready\nwait 1\ntap SettingsButton\nwait 0.5\ntap EditorPlatformConnectButton\nwait 2"); }
+  std::string Text(const std::string& path) { return Stage::Get().Find(path)->Get<Label>()->Text(); }
+};
+
+TEST_F(CloudSaveTest, ShowTheCloudsNetWorthsAsFarAsItHasThemAndNoneBeyond) {
+  StageCloudSavegame(StagedRicherSavegame());  // three of the six
+  Connect();
+  Play("see \"Which Progress?\"");
+  EXPECT_EQ(Text("RemoteSummary/BodyBackground/NetWorthItemList/NetWorthRegular/Value"), "100K");
+  EXPECT_EQ(Text("RemoteSummary/BodyBackground/NetWorthItemList/NetWorthFire/Value"), "0");
+  EXPECT_EQ(Text("RemoteSummary/BodyBackground/NetWorthItemList/NetWorthAncient/Value"), "0");
+  EXPECT_EQ(Text("LocalSummary/BodyBackground/NetWorthItemList/NetWorthRegular/Value"), "10");
+}
+
+TEST_F(CloudSaveTest, LeaveTheGameAndTheCloudAsTheyAreForACloudSavegameThatIsNoSavegame) {
+  Json noVersion = StagedRicherSavegame();
+  noVersion.Set("Version", 0);
+  Json wrongShape = StagedRicherSavegame();
+  wrongShape.Set("Data", Json::Array({1, 2}));
+  for (const Json& staged : {noVersion, wrongShape, Json::Array({1, 2, 3})}) {
+    StageCloudSavegame(staged);
+    Play("ready");
+    const std::string local = Resolve<ISavegameProvider>().Current().Id;
+    Connect();
+    Play("no \"Which Progress?\"");
+    EXPECT_EQ(Resolve<ISavegameProvider>().Current().Id, local);
+    EXPECT_EQ(Resolve<ISavegameProvider>().Current().Statistics->NetWorths.at(0), 10) << staged.ToString();
+    EXPECT_FALSE(Resolve<CloudSaveSynchronizer>().HasAuthority()) << staged.ToString();
+    EXPECT_EQ(CloudSavegameNow(), staged.ToString());
+    Restart();
+  }
+}
+
+TEST_F(CloudSaveTest, KeepANewerGamesCloudSavegameForWhenTheGameIsUpdated) {
+  Json newer = StagedRicherSavegame();
+  newer.Set("Version", Savegame::CurrentVersion + 1);
+  StageCloudSavegame(newer);
+  Connect();
+  Play("see \"Cloud progress could not be loaded\"\nno \"Which Progress?\"");
+  Wait(CloudSaveSynchronizer::UploadSeconds + 1);
+  EXPECT_FALSE(Resolve<CloudSaveSynchronizer>().HasAuthority());
+  EXPECT_EQ(CloudSavegameNow(), newer.ToString());
+}
+
+TEST_F(GameTest, LogInWithOneAccountAcrossReconnectionsAndRestarts) {
+  Play("ready\nwait 1");
+  const OptionalId first = Resolve<ILoginProvider>().CurrentBackendId().Value();
+  EXPECT_EQ(first, "1D000001");
+  Play("offline\nwait 3\nonline\nwait 3");
+  EXPECT_EQ(Resolve<ILoginProvider>().CurrentBackendId().Value(), first);
+  Restart();
+  Play("ready\nwait 1");
+  EXPECT_EQ(Resolve<ILoginProvider>().CurrentBackendId().Value(), first);
+  const Json state = Json::Parse(files::Read(dataFolder_.File(StandInBackend::StateFile)));
+  EXPECT_EQ(state.At("State").At("Accounts").At("Accounts").Size(), 1U);
+  EXPECT_TRUE(Resolve<CloudSaveSynchronizer>().HasAuthority());
+}
+
+}  // namespace
+}  // namespace lw

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/errors.h"
+#include "framework/events/event_bus.h"
+#include "items/consumables/consumable_texts.h"
+#include "items/consumables/item_pool.h"
+#include "items/consumables/item_transactions.h"
+#include "items/items_events.h"
+#include "items/super_cash.h"
+#include "mine/economy/boosts.h"
+#include "mine/economy/cash_model.h"
+#include "support/game_test.h"
+#include "support/recorder.h"
+
+namespace lw {
+namespace {
+
+// Two mines, 20 super cash, two 2x boosts of half an hour and an hour of instant cash.
+class ConsumablesTest : public GameTest {
+ protected:
+  ConsumablesTest() {
+    UseSavegame("items_two_mines.json");
+    Play("ready");
+  }
+
+  IConsumableItem& Entry(int id) { return *Resolve<IConsumableItemModelPool>().GetConsumableItem(id); }
+  IConsumable& Item(int id) { return Entry(id).Consumable(); }
+  double SuperCash() { return Resolve<IPremiumCurrencyProvider>().SuperCash().Value(); }
+  std::size_t BoostsIn(int mineId) {
+    return Resolve<IProductionIncreaseBoostManagerPool>().GetBoostManager(mineId).ActiveGroups().size();
+  }
+};
+
+TEST_F(ConsumablesTest, ABoostFromTheInventoryStartsInEveryMineAndAMarkerComesOnlyWithTheFirst) {
+  auto& markers = Resolve<IConsumableNotificationPersistence>();
+  IConsumable& boost = Item(20);  // 5x for an hour
+  boost.StoredAmount().Set(2);
+  boost.StoredAmount().Set(1);
+  boost.StoredAmount().Set(3);
+  EXPECT_TRUE(markers.Contains(20));
+  markers.DismissNotificationForId(20);
+  boost.StoredAmount().Set(5);
+  EXPECT_FALSE(markers.Contains(20));
+
+  boost.Activate(ConsumableContext::Inventory);
+  EXPECT_EQ(BoostsIn(1), 1u);
+  EXPECT_EQ(BoostsIn(2), 1u);
+  EXPECT_EQ(boost.StoredAmount().Value(), 5) << "the one who uses it lowers the count";
+  EXPECT_DOUBLE_EQ(Resolve<ICurrentProductionBoostProvider>().CurrentIncreaseFactor().Value(), 5);
+
+  Restart();
+  Play("ready");
+  EXPECT_EQ(Item(20).StoredAmount().Value(), 5);
+  EXPECT_EQ(BoostsIn(1), 1u);
+}
+
+TEST_F(ConsumablesTest, APurchaseWithSuperCashTakesNoMoreThanTheBalanceHoldsAndGrantsOnlyWhatWasPaid) {
+  IConsumableItem& boost = Entry(1);          // 20 super cash
+  IConsumableItem& instantCash = Entry(101);  // 140 super cash
+  const CashBalance cash = Resolve<ICashModel>().ActiveCash();
+  const double cashBefore = cash.Value();
+  const Recorder<Unit> updates(GlobalBus().OnEvent<UpdateItemShopEvent>().AsUnit());
+
+  instantCash.Buy("");
+  EXPECT_EQ(SuperCash(), 20);
+  EXPECT_EQ(cash.Value(), cashBefore);
+
+  boost.Buy("");
+  EXPECT_EQ(SuperCash(), 0);
+  EXPECT_EQ(boost.Consumable().StoredAmount().Value(), 3);
+  EXPECT_EQ(updates.Values.size(), 1u);
+  boost.Buy("");
+  EXPECT_EQ(SuperCash(), 0);
+  EXPECT_EQ(boost.Consumable().StoredAmount().Value(), 3);
+
+  Resolve<IPremiumCurrencyUpdater>().AddSuperCash(140);
+  instantCash.Buy("");
+  EXPECT_EQ(SuperCash(), 0);
+  EXPECT_NEAR(cash.Value() - cashBefore,
+              dynamic_cast<IInstantCashConsumable&>(instantCash.Consumable()).MoneyToGetByInstantCash().Value(), 1);
+}
+
+TEST_F(ConsumablesTest, TheItemsKnowTheirKindsNamesAndLines) {
+  EXPECT_EQ(Item(5).Name(), "FreeIncomeBoost_2X_1H");
+  EXPECT_EQ(Item(23).Name(), "IncomeBoost_5X_30m");
+  EXPECT_EQ(Item(101).Name(), "InstantCash_4H");
+  EXPECT_EQ(Item(3002).Name(), "SuperCash_500");
+  EXPECT_EQ(Item(1).Description(), "For 30m, all your mines earn 2x as much.");
+  EXPECT_EQ(Item(100).Description(), "1h of income");
+
+  const auto& lines = Resolve<ItemTransactionLines>();
+  const TransactionData superCash = lines.ConsumableToTransactionData(Item(3001));
+  EXPECT_EQ(superCash.Type, "PremiumCurrency");
+  EXPECT_EQ(superCash.Amount, 100);
+  EXPECT_FALSE(superCash.Context);
+  const TransactionLines merged = lines.ConsumablesToTransactionData({&Item(1), &Item(1), &Item(20), &Item(1)});
+  ASSERT_EQ(merged.size(), 2u);
+  EXPECT_EQ(merged[0].Amount, 3);
+  EXPECT_EQ(merged[0].Context->At("BoostId"), "1");
+
+  const auto packages =
+      Resolve<IConsumableItemModelPool>().GetConsumablePackages(OrderedMap<int, int>{{5, 3}, {3001, 1}});
+  ASSERT_EQ(packages.size(), 2u);
+  EXPECT_EQ(packages[0].Amount, 3);
+  EXPECT_EQ(packages[1].Consumable->Type(), ConsumableType::SuperCash);
+  EXPECT_THROW(Resolve<IConsumableItemModelPool>().GetConsumablePackages(OrderedMap<int, int>{{999, 1}}), ContentError);
+}
+
+TEST_F(ConsumablesTest, ClaimingAnItemStoresItAndSuperCashIsPaidOnceWhateverTheCount) {
+  auto& provider = Resolve<IConsumableProvider>();
+  provider.ClaimConsumable(1, ConsumableContext::ConsumableAdBoostReward, TransactionSource::WatchAd);
+  EXPECT_EQ(Item(1).StoredAmount().Value(), 3);
+  Item(3002).Receive(ConsumableContext::IapOffer);
+  EXPECT_EQ(SuperCash(), 520);
+  EXPECT_EQ(Item(3002).StoredAmount().Value(), 0);
+}
+
+}  // namespace
+}  // namespace lw

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "framework/events/event_bus.h"
+#include "framework/events/ui_events.h"
+#include "items/consumables/item_pool.h"
+#include "items/inventory/not_enough_super_cash.h"
+#include "items/items_events.h"
+#include "items/super_cash.h"
+#include "shop/shop_interfaces.h"
+#include "support/game_test.h"
+#include "support/recorder.h"
+
+namespace lw {
+namespace {
+
+// Two mines, 20 super cash, two 2x boosts of half an hour and an hour of instant cash; the store is ready.
+class InventoryTest : public GameTest {
+ protected:
+  InventoryTest() {
+    UseSavegame("items_two_mines.json");
+    Play("ready\nwait 2");
+  }
+
+  // Asks for the flow, and gives what its resolver said, if anything.
+  std::shared_ptr<std::optional<bool>> AskForSuperCash(double required) {
+    auto answer = std::make_shared<std::optional<bool>>();
+    const PromiseFacade<bool> resolver;
+    resolver.Then(owner_, [answer](bool enough) { *answer = enough; });
+    GlobalBus().Publish(OpenNotEnoughSuperCashPanelEvent{.RequiredSuperCash = required, .Resolver = resolver});
+    Wait(0.5);
+    return answer;
+  }
+
+  CompositeDisposable owner_;
+};
+
+TEST_F(InventoryTest, TheBestPackageIsTheSmallestThatCoversWhatIsMissingElseTheLargest) {
+  auto& offers = Resolve<IIapOfferModelProvider>();
+  auto& items = Resolve<IItemShopData>();
+  auto& superCash = Resolve<IPremiumCurrencyProvider>();
+  const struct {
+    double Required;
+    double Offered;
+  } cases[] = {{470, 500}, {520, 500}, {521, 1200}, {5000, 1200}, {21, 100}};
+  for (const auto& test : cases) {
+    const OpenNotEnoughSuperCashPanelEvent request{.RequiredSuperCash = test.Required};
+    NotEnoughSuperCashModel model(request, offers, items, superCash, owner_);
+    ASSERT_NE(model.BestSuitablePackage(), nullptr);
+    EXPECT_EQ(model.SuperCashAmount(*model.BestSuitablePackage()), test.Offered) << test.Required;
+  }
+}
+
+TEST_F(InventoryTest, TheFlowSaysOnceWhetherThePlayerNowHasEnough) {
+  const auto closed = AskForSuperCash(40);
+  Play("see \"You need\"\nback\nwait 1\nno \"You need\"");
+  EXPECT_EQ(*closed, false);
+
+  const auto bought = AskForSuperCash(40);
+  Play("tap BuyButton\nwait 1\ntap Confirm\nwait 3\nno \"You need\"");
+  EXPECT_EQ(*bought, true);
+  EXPECT_EQ(Resolve<IPremiumCurrencyProvider>().SuperCash().Value(), 120);
+
+  // Already enough: it opens, closes, and says so once.
+  const auto enough = AskForSuperCash(100);
+  Wait(1);
+  EXPECT_EQ(*enough, true);
+  EXPECT_EQ(OpenPanels(), 0);
+}
+
+TEST_F(InventoryTest, WithoutTheStoreOnlyABannerShowsAndTheAnswerWaits) {
+  Restart();
+  Play("offline\nready\nwait 2");
+  const auto answer = AskForSuperCash(40);
+  Play("see \"Not enough Super Cash\"\nno \"You need\"");
+  EXPECT_FALSE(answer->has_value());
+}
+
+TEST_F(InventoryTest, UsingBoostsTakesAtMostTheStoredOnesAndTellsTheInventoryFirst) {
+  const Recorder<std::string> events(
+      Merge(GlobalBus().OnEvent<UpdateItemShopEvent>().Select([] { return std::string("update"); }),
+            GlobalBus().OnEvent<BoostShopItemUsedEvent>().Select(
+                [](const BoostShopItemUsedEvent& used) { return "used " + std::to_string(used.Amount); })));
+  Play(
+      "tap ItemShopPlace/Button\nwait 1\ntap \"Use\"\nwait 1\ntap Increase\ntap Increase\ntap Increase\nwait 0.5\n"
+      "see \"2/2\"\ntap UseButton\nwait 1");
+  EXPECT_EQ(events.Values, (std::vector<std::string>{"update", "used 2"}));
+  EXPECT_EQ(Resolve<IConsumableItemModelPool>().GetConsumableItem(1)->Consumable().StoredAmount().Value(), 0);
+}
+
+}  // namespace
+}  // namespace lw

@@ -1,0 +1,186 @@
+#include <unistd.h>
+
+#include <optional>
+#include <string>
+
+#include "analytics/analytics_bus.h"
+#include "backend/connections/backend_config.h"
+#include "backend/connections/http_backend_client.h"
+#include "backend/connections/login.h"
+#include "backend/features/account/account_connections.h"
+#include "backend/features/account/login_flow.h"
+#include "backend/features/account/platform_games.h"
+#include "engine/files/files.h"
+#include "engine/http/curl_http_client.h"
+#include "engine/platform/platform.h"
+#include "framework/platform/application_services.h"
+#include "framework/platform/build_info.h"
+#include "standins/backend/account.h"
+#include "standins/backend/standin_backend.h"
+#include "standins/network.h"
+#include "support/log_lines.h"
+#include "support/standin_backend_server.h"
+#include "support/test_support.h"
+
+namespace lw {
+namespace {
+
+// Whoever the test says is logged in.
+struct TestLogin final : ILoginProvider {
+  ReadOnlyProperty<std::optional<std::string>> CurrentBackendId() const override { return Id; }
+  ReadOnlyProperty<std::optional<std::string>> LatestBackendId() const override { return Id; }
+  ReadOnlyProperty<bool> IsLoggedIn() const override { return ReadOnlyProperty<bool>::Constant(true); }
+  ReactiveProperty<std::optional<std::string>> Id;
+};
+
+struct TestDevice final : IDeviceIdProvider {
+  std::string DeviceId() override { return Id; }
+  std::string AnalyticsDeviceId() override { return Id; }
+  std::string LegacyCloudSaveId() override { return Id; }
+  std::string Id = "phone-1";
+};
+
+struct TestPlatform final : ISocialAuthenticationService {
+  Promise<bool> IsAuthenticated() override { return Promise<bool>::Resolved(true); }
+  Promise<std::string> GetAuthenticationToken() override { return Promise<std::string>::Resolved("platform-7"); }
+};
+
+struct TestRuntime final : IRuntimePlatformService {
+  PlatformKind RuntimePlatform() const override { return Kind; }
+  PlatformKind Kind = PlatformKind::Desktop;
+};
+
+struct UnheardAnalytics final : IAnalyticsBus {
+  void Publish(const std::string&, Json) override {}
+};
+
+// The account calls of the real client, over a socket, against the stand-in's handlers in a fresh data folder.
+class AccountsOverHttp : public testing::Test {
+ protected:
+  AccountsOverHttp() {
+    Platform::Get().DataDir = folder_.Path();
+    AddAccountHandlers(standIn_);
+    client_.TimeoutSeconds = 0.3;
+  }
+
+  template <class T>
+  std::optional<T> Await(const Promise<T>& promise) {
+    std::optional<T> value;
+    bool settled = false;
+    promise.Then(
+        owner_,
+        [&](const T& result) {
+          value = result;
+          settled = true;
+        },
+        [&settled] { settled = true; });
+    for (int i = 0; i < 5'000 && !settled; ++i) {
+      RunFrames();
+      server_.Poll();
+      usleep(1000);
+    }
+    EXPECT_TRUE(settled) << "the call is still waiting";
+    return value;
+  }
+  bool Succeeds(const Promise<>& promise) { return Await(promise).has_value(); }
+
+  Json Accounts() const { return Json::Parse(files::Read(folder_.File(StandInBackend::StateFile))).At("State"); }
+
+  TemporaryFolder folder_;
+  StandInNetwork network_;
+  LogLines standInLog_;
+  StandInBackend standIn_{network_, standInLog_};
+  StandInBackendServer server_{standIn_};
+  CurlHttpClient curl_;
+  TestLogin login_;
+  CurrentVersion version_;
+  CloudScriptRevisionProvider revision_{version_};
+  CompositeDisposable owner_;
+  HttpBackendClient client_{
+      curl_, server_.Url(), network_, revision_, Lazy<ILoginProvider>([this]() -> ILoginProvider& { return login_; }),
+      owner_};
+  UnheardAnalytics analytics_;
+  LogLines log_;
+  TestDevice device_;
+  TestPlatform platform_;
+  TestRuntime runtime_;
+  AuthenticationBackend authentication_{client_, analytics_, log_, device_, platform_, owner_};
+  LinkTransferTracker transfers_{client_, analytics_, log_, runtime_, owner_};
+  BackendAccountFactory accounts_{authentication_, transfers_, log_, owner_};
+  CloudSaveBackend cloud_{client_, analytics_, log_, device_, owner_};
+};
+
+TEST_F(AccountsOverHttp, LogInWithTheAccountOfTheDeviceAndMakeOneOnlyWhenThereIsNone) {
+  EXPECT_EQ(Await(authentication_.TryToLoginWithDevice()), std::optional<OptionalId>(OptionalId()));
+  EXPECT_EQ(Await(accounts_.Create()), "1D000001");
+  EXPECT_EQ(Await(authentication_.TryToLoginWithDevice()), std::optional<OptionalId>("1D000001"));
+  EXPECT_EQ(Await(authentication_.ForceLoginWithDevice()), "1D000001");
+  device_.Id = "phone-2";
+  EXPECT_EQ(Await(authentication_.ForceLoginWithDevice()), "1D000002");
+  EXPECT_EQ(Accounts().At("Counters").At("Account").AsInt(), 2);
+
+  // The platform's account is linked to the one logged in, and then logs in to it.
+  login_.Id.Set("1D000002");
+  EXPECT_TRUE(Succeeds(authentication_.LinkWithPlatform()));
+  EXPECT_EQ(Await(authentication_.TryToLoginWithPlatform()), std::optional<OptionalId>("1D000002"));
+  EXPECT_TRUE(log_.Lines.empty());
+}
+
+TEST_F(AccountsOverHttp, ReportAComputerThatLeavesItsAccountAsACustomDevice) {
+  const std::optional<std::string> first = Await(accounts_.Create());
+  login_.Id.Set(first);
+  EXPECT_EQ(Await(accounts_.Create(first)), "1D000002");
+  const Json state = Accounts();
+  const Json& transfers = state.At("Accounts").At("Transfers");
+  ASSERT_EQ(transfers.Size(), 1U);
+  EXPECT_EQ(transfers.At(0).At("AccountType").AsString(), "Custom Device");
+  EXPECT_EQ(transfers.At(0).At("PreviousAccount").AsString(), "1D000001");
+
+  for (const auto& [kind, name] :
+       {std::pair{PlatformKind::Android, "Android Device"}, std::pair{PlatformKind::Ios, "iOS Device"},
+        std::pair{PlatformKind::Desktop, "Custom Device"}}) {
+    runtime_.Kind = kind;
+    EXPECT_EQ(TransferAccountType(runtime_), name);
+  }
+}
+
+TEST_F(AccountsOverHttp, KeepOneCloudSavegameThatOnlyTheDeviceWithTheAuthorityWrites) {
+  login_.Id.Set(Await(accounts_.Create()));
+  EXPECT_EQ(Await(cloud_.ConflictingSavegameExists("S1")), false);
+  EXPECT_EQ(Await(cloud_.DownloadSavegame()), std::optional<OptionalId>(OptionalId()));
+  EXPECT_TRUE(Succeeds(cloud_.TakeCloudSaveAuthority("S1")));
+  const std::string savegame = R"({"Id":"S1","Data":{},"Version":163})";
+  EXPECT_TRUE(Succeeds(cloud_.UploadSavegame("S1", savegame)));
+  EXPECT_EQ(Json::Parse(**Await(cloud_.DownloadSavegame())), Json::Parse(savegame));
+  EXPECT_EQ(Await(cloud_.ConflictingSavegameExists("S1")), false);
+  EXPECT_EQ(Await(cloud_.ConflictingSavegameExists("S2")), true);
+  EXPECT_TRUE(log_.Lines.empty());
+
+  // Another device of the same account sees the conflict, and may not write over the savegame.
+  device_.Id = "phone-2";
+  EXPECT_EQ(Await(cloud_.ConflictingSavegameExists("S1")), true);
+  EXPECT_FALSE(Succeeds(cloud_.UploadSavegame("S1", R"({"Id":"S1","Data":{},"Version":1})")));
+  EXPECT_EQ(log_.Lines.size(), 1U);
+  EXPECT_EQ(Json::Parse(**Await(cloud_.DownloadSavegame())), Json::Parse(savegame));
+}
+
+TEST_F(AccountsOverHttp, EndEveryCallWithoutAValueOnABadAnswer) {
+  const std::vector<std::pair<const char*, LoopbackServer::Reply>> cases{
+      {"silent", std::nullopt},
+      {"500", LoopbackServer::Http(500, R"({"Error": "the server fell over"})")},
+      {"401", LoopbackServer::Http(401, "who are you")},
+      {"not JSON", LoopbackServer::Http(200, "<html>")},
+      {"a result of the wrong shape", LoopbackServer::Http(200, R"({"Result": 12, "Logs": []})")},
+  };
+  for (const auto& [name, reply] : cases) {
+    server_.Override = [&reply](const HttpRequest&) { return reply; };
+    log_.Lines.clear();
+    EXPECT_FALSE(Await(authentication_.TryToLoginWithDevice())) << name;
+    EXPECT_FALSE(Await(cloud_.DownloadSavegame())) << name;
+    EXPECT_EQ(log_.Lines.size(), 2U) << name;
+  }
+  EXPECT_FALSE(files::Exists(folder_.File(StandInBackend::StateFile)));
+}
+
+}  // namespace
+}  // namespace lw

@@ -1,0 +1,254 @@
+#include <unistd.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analytics/analytics_bus.h"
+#include "backend/connections/backend_config.h"
+#include "backend/connections/http_backend_client.h"
+#include "backend/connections/login.h"
+#include "backend/connections/player_data.h"
+#include "engine/files/files.h"
+#include "engine/http/curl_http_client.h"
+#include "engine/platform/platform.h"
+#include "framework/platform/build_info.h"
+#include "standins/backend/player_data.h"
+#include "standins/backend/standin_backend.h"
+#include "standins/network.h"
+#include "support/log_lines.h"
+#include "support/standin_backend_server.h"
+#include "support/test_support.h"
+
+namespace lw {
+namespace {
+
+struct FixedLogin final : ILoginProvider {
+  ReadOnlyProperty<std::optional<std::string>> CurrentBackendId() const override { return Id; }
+  ReadOnlyProperty<std::optional<std::string>> LatestBackendId() const override { return Id; }
+  ReadOnlyProperty<bool> IsLoggedIn() const override { return ReadOnlyProperty<bool>::Constant(true); }
+  ReactiveProperty<std::optional<std::string>> Id{std::optional<std::string>("7")};
+};
+
+struct NoAnalytics final : IAnalyticsBus {
+  void Publish(const std::string&, Json) override {}
+};
+
+// The stand-in in a fresh data folder, as the game makes it.
+class StandInFixture : public testing::Test {
+ protected:
+  StandInFixture() { Platform::Get().DataDir = folder_.Path(); }
+
+  StandInBackend& StandIn() {
+    if (!standIn_) {
+      standIn_.emplace(network_, standInLog_);
+      HandlePlayerDataCalls(*standIn_);
+    }
+    return *standIn_;
+  }
+  std::string StoredText() const { return files::ReadIfExists(folder_.File(StandInBackend::StateFile)).value_or(""); }
+
+  TemporaryFolder folder_;
+  StandInNetwork network_;
+  LogLines standInLog_;
+  std::optional<StandInBackend> standIn_;
+};
+
+// The real client over a socket, against the stand-in's handler.
+class BackendOverHttp : public StandInFixture {
+ protected:
+  BackendOverHttp() { client_.TimeoutSeconds = 0.3; }
+
+  template <class T>
+  std::optional<T> Await(const Observable<T>& stream) {
+    std::optional<T> value;
+    bool ended = false;
+    stream.Subscribe(
+        owner_, [&value](const T& result) { value = result; }, [&ended](const Failure&) { ended = true; },
+        [&ended] { ended = true; });
+    for (int i = 0; i < 5'000 && !ended; ++i) {
+      RunFrames();
+      server_.Poll();
+      usleep(1000);
+    }
+    EXPECT_TRUE(ended) << "the call is still waiting";
+    return value;
+  }
+
+  StandInBackendServer server_{StandIn()};
+  CurlHttpClient curl_;
+  FixedLogin login_;
+  CurrentVersion version_;
+  CloudScriptRevisionProvider revision_{version_};
+  CompositeDisposable owner_;
+  HttpBackendClient client_{
+      curl_, server_.Url(), network_, revision_, Lazy<ILoginProvider>([this]() -> ILoginProvider& { return login_; }),
+      owner_};
+  NoAnalytics analytics_;
+  LogLines log_;
+  ToolingConnection tooling_{client_, analytics_, log_};
+  UserDataConnection userData_{client_, analytics_, log_};
+};
+
+TEST_F(BackendOverHttp, CallsAFunctionOverASocket) {
+  std::optional<std::string> stored;
+  userData_.UpdateDisplayName(owner_, "Ada").Then(owner_, [&](const std::string& name) { stored = name; });
+  Await(Observable<Unit>::Empty());
+  for (int i = 0; i < 5'000 && !stored; ++i) {
+    RunFrames();
+    server_.Poll();
+    usleep(1000);
+  }
+  EXPECT_EQ(stored, "Ada" + std::string(22, ' '));
+  ASSERT_EQ(server_.Requests.size(), 1U);
+
+  const HttpRequest& sent = server_.Requests.at(0);
+  EXPECT_EQ(sent.Method, "POST");
+  EXPECT_EQ(sent.Url, "/updateDisplayName");
+  EXPECT_EQ(Json::Parse(sent.Body), Json::Object({{"Player", "7"},
+                                                  {"Revision", BackendConfig::DefaultCloudScriptDebugVersion},
+                                                  {"Argument", Json::Object({{"DisplayName", *stored}})}}));
+  EXPECT_NE(StoredText().find(*stored), std::string::npos);
+  EXPECT_TRUE(log_.Lines.empty());
+}
+
+TEST_F(BackendOverHttp, GivesOneLineForEachBadAnswerAndEndsTheCall) {
+  struct Case {
+    const char* Name;
+    LoopbackServer::Reply Reply;
+  };
+  const std::vector<Case> cases{
+      {"silent", std::nullopt},
+      {"500", LoopbackServer::Http(500, R"({"Error": "the server fell over"})")},
+      {"401", LoopbackServer::Http(401, "who are you")},
+      {"not JSON", LoopbackServer::Http(200, "<html>")},
+      {"no answer's shape", LoopbackServer::Http(200, R"({"Answer": 1})")},
+      {"a result of the wrong shape", LoopbackServer::Http(200, R"({"Result": {"Time": 12}, "Logs": []})")},
+      {"a time that is no date", LoopbackServer::Http(200, R"({"Result": {"Time": "10000-01-01T00:00:00Z"}})")},
+  };
+  const std::string before = StoredText();
+  for (const Case& test : cases) {
+    server_.Override = [&test](const HttpRequest&) { return test.Reply; };
+    log_.Lines.clear();
+    EXPECT_FALSE(Await(tooling_.GetServerTime())) << test.Name;
+    EXPECT_EQ(log_.Lines.size(), 1U) << test.Name;
+  }
+  EXPECT_EQ(StoredText(), before);
+}
+
+TEST_F(BackendOverHttp, FindsTheServerGoneUntilAProbeGetsThrough) {
+  CompositeDisposable clients;  // ends before they do
+  HttpBackendClient lost{curl_,
+                         "http://127.0.0.1:1",
+                         network_,
+                         revision_,
+                         Lazy<ILoginProvider>([this]() -> ILoginProvider& { return login_; }),
+                         clients};
+  ToolingConnection connection{lost, analytics_, log_};
+  EXPECT_TRUE(lost.CheckIfReachable());
+  Await(connection.SetAdId("ad"));
+  EXPECT_FALSE(lost.CheckIfReachable());
+
+  server_.Override = [](const HttpRequest&) { return LoopbackServer::Http(404); };
+  HttpBackendClient found{
+      curl_,  server_.Url(), network_, revision_, Lazy<ILoginProvider>([this]() -> ILoginProvider& { return login_; }),
+      clients};
+  ToolingConnection probed{found, analytics_, log_};
+  server_.Override = [](const HttpRequest&) { return std::optional<std::string>(""); };  // hangs up at once
+  Await(probed.SetAdId("ad"));
+  EXPECT_FALSE(found.CheckIfReachable());
+  server_.Override = [](const HttpRequest&) { return LoopbackServer::Http(405); };
+  for (int i = 0; i < 15'000 && !found.CheckIfReachable(); ++i) {
+    RunFrames();
+    server_.Poll();
+    usleep(1000);
+  }
+  EXPECT_TRUE(found.CheckIfReachable());
+  clients.Dispose();
+}
+
+TEST_F(StandInFixture, AnswersInALaterFrameAndNotAtAllWhenCutOff) {
+  CompositeDisposable owner;
+  std::vector<HttpResponse> responses;
+  const auto send = [&](bool hasPlayer) {
+    const Json body = Json::Object({{"Player", hasPlayer ? "7" : ""}, {"Argument", nullptr}});
+    StandIn().Send(owner, {.Method = "POST", .Url = "local://backend/getServerTime", .Body = body.ToString()},
+                   [&](const HttpResponse& response) { responses.push_back(response); });
+  };
+  send(true);
+  EXPECT_TRUE(responses.empty());
+  RunFrames(2);
+  ASSERT_EQ(responses.size(), 1U);
+  EXPECT_EQ(responses[0].Status, 200);
+
+  send(false);
+  RunFrames(2);
+  EXPECT_EQ(responses.at(1).Status, 401);
+
+  network_.SetOnline(false);
+  send(true);
+  RunFrames(2);
+  EXPECT_EQ(responses.at(2).Status, 0);
+  network_.SetOnline(true);
+
+  StandIn().SetMode(StandInBackendMode::Down);
+  send(true);
+  RunFrames(2);
+  EXPECT_EQ(responses.at(3).Status, 0);
+
+  StandIn().SetMode(StandInBackendMode::Silent);
+  StandIn().Send(owner, {.Method = "POST", .Url = "local://backend/getServerTime", .TimeoutSeconds = 1},
+                 [&](const HttpResponse& response) { responses.push_back(response); });
+  RunSeconds(0.9);
+  EXPECT_EQ(responses.size(), 4U);
+  RunSeconds(0.2);
+  ASSERT_EQ(responses.size(), 5U);
+  EXPECT_EQ(HttpBackendClient::Interpret("getServerTime", responses[4]).Error->Kind, BackendFailure::TimedOut);
+}
+
+TEST_F(StandInFixture, TalksRubbishOfEachKindInTurn) {
+  StandIn().SetMode(StandInBackendMode::Rubbish);
+  std::vector<std::string> seen;
+  for (int i = 0; i < 3; ++i) {
+    const BackendAnswer answer = HttpBackendClient::Interpret("f", *StandIn().Answer({.Method = "POST", .Url = "/f"}));
+    seen.push_back(answer.Error ? EnumName(answer.Error->Kind) : answer.Result.ToString());
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"Malformed", "Malformed", "\"rubbish\""}));
+}
+
+TEST_F(StandInFixture, KeepsItsStateAndCountsUp) {
+  EXPECT_EQ(StandIn().NextNumber("Accounts"), 1);
+  EXPECT_EQ(StandIn().NextNumber("Accounts"), 2);
+  StandIn().SetState("Tickets", Json::Array({1, 2}));
+  EXPECT_FALSE(files::Exists(folder_.File(std::string(StandInBackend::StateFile) + ".tmp")));
+  standIn_.reset();
+  EXPECT_EQ(StandIn().NextNumber("Accounts"), 3);
+  EXPECT_EQ(StandIn().State("Tickets"), Json::Array({1, 2}));
+  EXPECT_TRUE(StandIn().State("Missing").IsNull());
+}
+
+TEST_F(StandInFixture, SetsADamagedFileAsideAndStartsEmpty) {
+  for (const char* damaged : {"{\"State\": [", "[1, 2]", "{\"State\": 3}"}) {
+    files::Replace(folder_.File(StandInBackend::StateFile), damaged);
+    standIn_.reset();
+    standInLog_.Lines.clear();
+    EXPECT_EQ(StandIn().NextNumber("Accounts"), 1) << damaged;
+    EXPECT_EQ(standInLog_.Lines.size(), 1U) << damaged;
+  }
+  int setAside = 0;
+  for (const char* suffix : {".damaged-1", ".damaged-2", ".damaged-3"})
+    setAside += files::Exists(folder_.File(std::string(StandInBackend::StateFile) + suffix));
+  EXPECT_EQ(setAside, 3);
+}
+
+TEST_F(StandInFixture, LetsTheDataFolderStageScheduleParts) {
+  files::Replace(folder_.File(StandInBackend::StateFile), R"({"Schedule": {"VersionPattern": "0-1.2", "Events": []}})");
+  EXPECT_EQ(StandIn().Schedule("VersionPattern"), Json("0-1.2"));
+  EXPECT_EQ(StandIn().Schedule("Events"), Json::Array());
+  StandIn().NextNumber("Accounts");  // saving keeps the staged parts
+  standIn_.reset();
+  EXPECT_EQ(StandIn().Schedule("VersionPattern"), Json("0-1.2"));
+}
+
+}  // namespace
+}  // namespace lw

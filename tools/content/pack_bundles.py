@@ -1,0 +1,92 @@
+"""pack_bundles.py BUNDLES_FOLDER ART_INSTRUMENTS_JSON OUTPUT_FOLDER
+
+Packs each folder <key>/ of content bundles into the one file <key>, and lists them all in index.json as
+[{"Key", "Version", "Crc"}], the CRC-32 of each file. A folder holds bundle.json ({"Version": n}), pictures (*.svg, as in
+content/art, drawn at twice their size), sounds (sounds.json, recipes as in content/audio/sfx.json) and records (any
+other *.json). src/backend/bundles/asset_bundle.h describes the file.
+"""
+
+import json
+import re
+import struct
+import zlib
+
+import synthesiser
+from build_art import rasterise, read_metrics, with_shared_files
+from build_cache import ContentError, read_json, run, write_if_changed
+
+MAGIC = b"LWBUNDLE"
+FORMAT = 1
+IMAGE, SOUND, RECORD = 0, 1, 2
+KEY = re.compile(r"[A-Za-z0-9_-][A-Za-z0-9_.-]*")
+
+
+def pack(entries):
+    """The bytes of a bundle file of [(kind, name, info, data)]."""
+    names = [(name.encode(), info.encode()) for _, name, info, _ in entries]
+    table_size = 16 + sum(13 + len(name) + len(info) for name, info in names)
+    table, blobs, offset = [], [], table_size
+    for (kind, _, _, data), (name, info) in zip(entries, names):
+        table.append(struct.pack("<BHHII", kind, len(name), len(info), offset, len(data)) + name + info)
+        blobs.append(data)
+        offset += len(data)
+    return MAGIC + struct.pack("<II", FORMAT, len(entries)) + b"".join(table) + b"".join(blobs)
+
+
+def images_of(folder):
+    shared = {path.name: path.read_text() for path in folder.glob("_*") if path.suffix in (".svg", ".css")}
+    for path in sorted(folder.glob("[!_]*.svg")):
+        files = with_shared_files(path.name, path.read_text(), shared)
+        metrics = read_metrics(path, files[path.name])
+        info = " ".join(f"{number:g}" for number in metrics)
+        yield IMAGE, path.stem, info, rasterise(path, files, round(metrics[0] * 2), round(metrics[1] * 2))
+
+
+def sounds_of(folder, instruments):
+    path = folder / "sounds.json"
+    for name, recipe in (read_json(path) if path.exists() else {}).items():
+        try:
+            yield SOUND, name, "", synthesiser.make_effect(recipe, instruments)
+        except (KeyError, ValueError, IndexError, TypeError) as error:
+            raise ContentError(f"{path}: {name}: {error}") from None
+
+
+def records_of(folder):
+    for path in sorted(folder.glob("*.json")):
+        if path.name not in ("bundle.json", "sounds.json"):
+            read_json(path)
+            yield RECORD, path.stem, "", path.read_bytes()
+
+
+def version_of(folder):
+    path = folder / "bundle.json"
+    if not path.exists():
+        raise ContentError(f"{path}: is missing")
+    version = read_json(path).get("Version")
+    if not isinstance(version, int) or isinstance(version, bool) or not 0 <= version < 2**32:
+        raise ContentError(f"{path}: Version must be a whole number from 0 to {2**32 - 1}")
+    return version
+
+
+def build(bundles, instruments_path, output):
+    instruments = read_json(instruments_path)
+    index = []
+    folders = sorted(path for path in bundles.iterdir() if path.is_dir()) if bundles.exists() else []
+    for folder in folders:
+        if not KEY.fullmatch(folder.name) or ".." in folder.name:
+            raise ContentError(f"{folder}: a bundle's name is a plain file name of letters, digits, '_', '-' and '.'")
+        entries = [*images_of(folder), *sounds_of(folder, instruments), *records_of(folder)]
+        data = pack(entries)
+        path = output / folder.name
+        if not path.exists() or path.read_bytes() != data:
+            output.mkdir(parents=True, exist_ok=True)
+            path.write_bytes(data)
+        index.append({"Key": folder.name, "Version": version_of(folder), "Crc": zlib.crc32(data)})
+    for stale in output.glob("*") if output.exists() else []:
+        if stale.name != "index.json" and stale.name not in {entry["Key"] for entry in index}:
+            stale.unlink()
+    write_if_changed(output / "index.json", json.dumps(index, indent=2) + "\n")
+
+
+if __name__ == "__main__":
+    run(build)
