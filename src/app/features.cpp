@@ -14,6 +14,7 @@
   FEATURE(Items)             \
   FEATURE(Cosmetics)         \
   FEATURE(Decorations)       \
+  FEATURE(ItemTickets)       \
   FEATURE(Tutorials)         \
   FEATURE(Economy)           \
   FEATURE(Production)        \

@@ -32,6 +32,9 @@ WarehouseDecorationsController::WarehouseDecorationsController(WarehouseDecorati
                                                                IDecorationsConfig& config,
                                                                IDecorationTutorialModel& tutorial,
                                                                DecorationBuilder& builder) {
+  // The tap leads somewhere only once the decorations are open to the player: until then there is no button.
+  tutorial.IsFeatureUnlocked().Subscribe(Disposer(),
+                                         [&view](bool unlocked) { view.SetDecorationButtonActive(unlocked); });
   view.DecorationButton.OnClick().Subscribe(Disposer(), [this, &tutorial] {
     if (tutorial.IsFeatureUnlocked().Value()) Publish<OpenDecorationsInventoryPanelCommand>();
   });
@@ -113,6 +116,7 @@ void DecorationSelectionPanelController::ShowSelected(int id) {
   selected_.Clear();
   view.SelectionGlow.SetParent(tile->second->Button.GetNode());
   view.SelectionGlow.SetSiblingIndex(0);
+  view.SelectionGlow.SetActive(true);
   view.Name.SetText(model.Name());
   builder_.Build(model.Entry(), model.Entry().Kind() == CosmeticType::Static ? view.StaticAnchor : view.FlagAnchor,
                  selected_);

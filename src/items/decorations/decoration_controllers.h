@@ -28,7 +28,8 @@ class DecorationBuilder {
 };
 
 // The decoration in use at the warehouse of every mine but an event mine; a tap on it opens the panel once the
-// decorations are open to the player. Its button stays for kind None, which shows nothing: it is the only way in.
+// decorations are open to the player (before, it has no button). The button stays for kind None, which shows
+// nothing: it is the only way into the panel.
 class WarehouseDecorationsController final : public AbstractController {
  public:
   LW_INJECT(WarehouseDecorationsController(WarehouseDecorationsView& view, IDecorationSelectionModel& selection,
