@@ -65,7 +65,7 @@ void Monkey::FindWayBack() {
   constexpr int MostTries = 120;
   for (int tries = 0; !game_.IsBackInPlay(); ++tries) {
     if (tries == MostTries) throw PlaytestFailure("this screen cannot be left");
-    const bool tapsAButton = tries >= TriesWithBackKeyAlone && tries % 4 == 0;
+    const bool tapsAButton = tries >= TriesWithBackKeyAlone && tries % 2 == 0;
     const Vec2 point = tapsAButton ? AnyButton() : Vec2{};
     tapsAButton && !IsOffLimits(point) ? player_.Tap(point) : player_.GoBack();
     Dawdle(0.6);

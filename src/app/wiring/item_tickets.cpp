@@ -1,6 +1,6 @@
+#include "items/tickets/item_tickets.h"
 #include "app/wiring.h"
 #include "engine/container/container.h"
-#include "items/tickets/item_tickets.h"
 
 namespace lw {
 

@@ -41,7 +41,8 @@ WarehouseDecorationsController::WarehouseDecorationsController(WarehouseDecorati
   selection.Active().Subscribe(Disposer(), [this, &view, &config, &builder](int id) {
     shown_.Clear();
     const IDecorationConfigEntry* entry = config.GetDecorationData(id);
-    if (!entry) throw ContentError("config/decorations.json", 0, Format("Decorations config for ID {0} is not set up yet.", id));
+    if (!entry)
+      throw ContentError("config/decorations.json", 0, Format("Decorations config for ID {0} is not set up yet.", id));
     builder.Build(*entry, view.Decoration, shown_);
   });
 }
@@ -49,8 +50,7 @@ WarehouseDecorationsController::WarehouseDecorationsController(WarehouseDecorati
 DecorationTileController::DecorationTileController(DecorationTileView& tile, WarehouseDecorationModel& model,
                                                    IDecorationSelectionModel& selection,
                                                    const IDecorationsConfig& config, IDecorationTutorialModel& tutorial,
-                                                   DecorationBuilder& builder,
-                                                   IDisposer& disposer) {
+                                                   DecorationBuilder& builder, IDisposer& disposer) {
   builder.Build(model.Entry(), tile.Preview, disposer);
   tile.Button.OnClick().Subscribe(disposer, [&model] { model.OnSelected(); });
   model.IsUnlocked().Subscribe(disposer, [&tile](bool unlocked) { tile.SetLocked(!unlocked); });
@@ -150,8 +150,8 @@ void DecorationSelectionPanelController::OnPanelClosed() {
 
 std::string GetUnlockConditions(const WarehouseDecorationModel& model, const IConsumableItemModelPool& items) {
   const std::string color = model.IsUnlocked().Value() ? "#3fc23a" : "#ffc72e";
-  const std::string header = Format("<color={0}>{1}</color>", color,
-                                    ScriptLocalization::Get("AvatarSelectionUnlockRequirements"));
+  const std::string header =
+      Format("<color={0}>{1}</color>", color, ScriptLocalization::Get("AvatarSelectionUnlockRequirements"));
   std::string criteria = ScriptLocalization::Get(model.UnlockCriteriaTerm());
   if (model.UnlockableWithSuperCash()) {
     if (const IConsumableItem* item = items.GetConsumableItem(model.ConsumableId()))

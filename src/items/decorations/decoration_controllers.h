@@ -64,8 +64,8 @@ class DecorationSelectionPanelController final : public LegacyLazyPanelControlle
                                                IDecorationData& data, IDecorationsConfig& config,
                                                DecorationModelPool& models, IDecorationSelectionModel& selection,
                                                IDecorationTutorialModel& tutorial, DecorationPurchase& purchase,
-                                               IConsumableItemModelPool& items,
-                                               IViewFactory<DecorationTileView>& tiles, DecorationBuilder& builder));
+                                               IConsumableItemModelPool& items, IViewFactory<DecorationTileView>& tiles,
+                                               DecorationBuilder& builder));
 
  private:
   void InitializeView() override;

@@ -65,7 +65,8 @@ bool DecorationsConfig::IsProgressionDecoration(int id) const {
 
 const DecorationItemDescription& DecorationsConfig::Description(int itemId) const {
   const auto entry = std::ranges::find(ItemDescriptions, itemId, &DecorationItemDescription::ItemId);
-  if (entry == ItemDescriptions.end()) throw ContentError(DecorationsFile, 0, Format("No description of item {0}", itemId));
+  if (entry == ItemDescriptions.end())
+    throw ContentError(DecorationsFile, 0, Format("No description of item {0}", itemId));
   return *entry;
 }
 

@@ -101,13 +101,12 @@ std::unique_ptr<ICosmeticUnlockState> CosmeticUnlockStateFactory::CreateDefault(
   return std::make_unique<DefaultCosmeticUnlockState>();
 }
 
-std::unique_ptr<ICosmeticUnlockState> CosmeticUnlockStateFactory::CreateForItem(int itemId,
-                                                                                Callback<bool()> alsoOwned,
+std::unique_ptr<ICosmeticUnlockState> CosmeticUnlockStateFactory::CreateForItem(int itemId, Callback<bool()> alsoOwned,
                                                                                 const Observable<Unit>& recheck) const {
   IConsumableItem* item = items_.GetConsumableItem(itemId);
   if (!item) throw ContentError("tables/Items.csv", 0, Format("No consumable with id: {0}", itemId));
-  return std::make_unique<ConsumableCosmeticUnlockState>(item->Consumable(), std::move(alsoOwned), recheck,
-                                                         cosmetics_, disposer_);
+  return std::make_unique<ConsumableCosmeticUnlockState>(item->Consumable(), std::move(alsoOwned), recheck, cosmetics_,
+                                                         disposer_);
 }
 
 DecorationUnlockStateFactory::DecorationUnlockStateFactory(IDecorationData& data, IDecorationsConfig& config,
@@ -132,13 +131,13 @@ std::unique_ptr<ICosmeticUnlockState> DecorationUnlockStateFactory::Create(int i
           data_.GetItemId(id), [this, id] { return decorations_.IsUnlocked(id); },
           decorations_.DecorationUnlocked().AsUnit());
     case CosmeticUnlockType::Progress:
-      return std::make_unique<ProgressDecorationUnlockState>(id, config_.GetUnlockMineId(id), decorations_,
-                                                             progress_, unlocks_, disposer_);
+      return std::make_unique<ProgressDecorationUnlockState>(id, config_.GetUnlockMineId(id), decorations_, progress_,
+                                                             unlocks_, disposer_);
     case CosmeticUnlockType::Reward: return std::make_unique<RewardDecorationUnlockState>(id, decorations_, disposer_);
     default:
-      throw ContentError("tables/Decorations.csv", 0,
-                         Format("Decoration {0}: the unlock {1} is not in the game yet", id,
-                                EnumName(data_.UnlockType(id))));
+      throw ContentError(
+          "tables/Decorations.csv", 0,
+          Format("Decoration {0}: the unlock {1} is not in the game yet", id, EnumName(data_.UnlockType(id))));
   }
 }
 
@@ -172,8 +171,8 @@ DecorationTutorialModel::DecorationTutorialModel(IDecorationPersistence& decorat
                                                  CorridorTutorialModel& corridors, IMineIdentifierData& mines,
                                                  MineSavegame& openMine, IDisposer& disposer) {
   const int mine = openMine.MineNumber;
-  const bool openHere = mines.IsNormalMine(mine) &&
-                        (openMine.PrestigeCount > 0 || (!mines.IsCoalMine(mine) && !mines.IsGoldMine(mine)));
+  const bool openHere =
+      mines.IsNormalMine(mine) && (openMine.PrestigeCount > 0 || (!mines.IsCoalMine(mine) && !mines.IsGoldMine(mine)));
   ReactiveProperty<bool> stored = decorations.FeatureUnlocked();
   unlocked_.Set(stored.Value() || openHere);
   unlocked_.Subscribe(disposer, [stored](bool value) { stored.Set(value); });

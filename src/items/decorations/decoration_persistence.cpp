@@ -57,10 +57,10 @@ void DecorationPersistence::Sanitize(const IDecorationsConfig& config, ILogger& 
   record_.UnlockedDecorations = std::move(kept);
 
   const int active = record_.ActiveDecoration;
-  const char* problem = !data_.Contains(active)                    ? "is no decoration"
-                        : !IsUnlocked(active)                      ? "is not unlocked"
+  const char* problem = !data_.Contains(active)                       ? "is no decoration"
+                        : !IsUnlocked(active)                         ? "is not unlocked"
                         : config.GetDecorationData(active) == nullptr ? "has no looks"
-                                                                   : nullptr;
+                                                                      : nullptr;
   if (!problem) return;
   logger.Warning("The decoration in use, {0}, {1}; the default one takes its place", active, problem);
   record_.ActiveDecoration = config.DefaultDecorationId();
@@ -80,9 +80,8 @@ void DecorationPersistence::UnlockFlag(int id, bool isFromMineUnlock) {
   record_.UnlockedDecorations.push_back(id);
   unlocked_.OnNext(id);
   if (!isFromMineUnlock) return;
-  const TransactionData line{.Amount = 1,
-                             .Type = "WarehouseDecoration",
-                             .Context = AnalyticsContext{{"DecorationId", std::to_string(id)}}};
+  const TransactionData line{
+      .Amount = 1, .Type = "WarehouseDecoration", .Context = AnalyticsContext{{"DecorationId", std::to_string(id)}}};
   reports_.OnTransactionBatch(TransactionSource::UnlockPostOffice, {}, {line}, std::nullopt);
 }
 

@@ -51,7 +51,8 @@ ItemTicketServerStateModel::ItemTicketServerStateModel(IItemTicketBackend& backe
     std::vector<std::string> ids;
     for (const auto& ticket : record_.Redeeming) ids.push_back(ticket.TicketId);
     login_.DoOnNextLogin(disposer_, [this, ids] { return backend_.RedeemItemTickets(ids); })
-        .Then(disposer_, [this] { Settle(); }, [](const auto&) {});
+        .Then(
+            disposer_, [this] { Settle(); }, [](const auto&) {});
   });
 }
 
@@ -59,7 +60,8 @@ Observable<bool> ItemTicketServerStateModel::CanRedeemItems() const {
   const ReadOnlyProperty<bool> online = login_.IsConnectedAndLoggedIn();
   return lines_.Select([](const std::vector<ItemTicketModel>& lines) { return lines.size(); })
       .Pairwise()
-      .Select([online](const Change<std::size_t>& change) { return change.Current > change.Previous && online.Value(); })
+      .Select(
+          [online](const Change<std::size_t>& change) { return change.Current > change.Previous && online.Value(); })
       .StartWith(!lines_.Value().empty() && online.Value());
 }
 
@@ -68,8 +70,9 @@ Promise<Unit> ItemTicketServerStateModel::RedeemItemTickets() {
   for (const ItemTicketModel& line : lines_.Value()) {
     if (Holds(ids, line.TicketId)) continue;
     ids.push_back(line.TicketId);
-    const bool stored = std::ranges::any_of(
-        record_.Redeeming, [&line](const RedeemingItemTicketSavegame& ticket) { return ticket.TicketId == line.TicketId; });
+    const bool stored = std::ranges::any_of(record_.Redeeming, [&line](const RedeemingItemTicketSavegame& ticket) {
+      return ticket.TicketId == line.TicketId;
+    });
     if (stored) continue;
     RedeemingItemTicketSavegame ticket{.TicketId = line.TicketId};
     for (const ItemTicketModel& item : lines_.Value()) {
@@ -163,9 +166,7 @@ void ItemTicketServerStateModel::Grant(const ItemTicketModel& line) {
       logger_.Error("Ticket {0} grants gems, which only a gems offer can: its line is left out", line.TicketId);
       return;
     case ConsumableType::InstantCash:
-    case ConsumableType::MysteryReward:
-      item.StoredAmount().Set(item.StoredAmount().Value() + line.Amount);
-      break;
+    case ConsumableType::MysteryReward: item.StoredAmount().Set(item.StoredAmount().Value() + line.Amount); break;
     default:
       // Boosts go to the inventory; the kinds without a stored count (ad removal, the doublers, the season pass) and
       // the decorations and avatars apply or unlock themselves as they are received.

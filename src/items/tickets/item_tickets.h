@@ -33,10 +33,9 @@ struct ItemTicketModel {
 class ItemTicketServerStateModel {
  public:
   LW_INJECT(ItemTicketServerStateModel(IItemTicketBackend& backend, IConsumableItemModelPool& items,
-                                       ItemTicketSavegame& record, IGameStateProvider& gameState,
-                                       ILoginService& login, ITransactionHandlerService& reports,
-                                       ItemTransactionLines& lines, IEventBus& bus, ILogger& logger,
-                                       IDisposer& disposer));
+                                       ItemTicketSavegame& record, IGameStateProvider& gameState, ILoginService& login,
+                                       ITransactionHandlerService& reports, ItemTransactionLines& lines, IEventBus& bus,
+                                       ILogger& logger, IDisposer& disposer));
 
   ReadOnlyProperty<std::vector<ItemTicketModel>> ItemTickets() const { return lines_; }
   // True when lines have come while online and logged in (and at once when there are some), false otherwise.

@@ -32,9 +32,9 @@ TEST_F(Decorations, ABadStoredChoiceGivesWayToTheDefault) {
     std::vector<int> Unlocked;
   };
   for (const Case& stored : {
-           Case{R"({"ActiveDecoration": 999})", 0, {1}},
-           Case{R"({"ActiveDecoration": 10})", 0, {1}},
-           Case{R"({"ActiveDecoration": 11, "UnlockedDecorations": [11, 777, 11]})", 11, {11, 1}},
+           Case{R"({"ActiveDecoration": 999})", 0, {}},
+           Case{R"({"ActiveDecoration": 10})", 0, {}},
+           Case{R"({"ActiveDecoration": 11, "UnlockedDecorations": [11, 777, 11]})", 11, {11}},
        }) {
     SCOPED_TRACE(stored.Cosmetics);
     StartWith(stored.Cosmetics);
@@ -51,7 +51,7 @@ TEST_F(Decorations, AGrantedDecorationIsOwnedAndPutUp) {
   StartWith("{}");
   Resolve<IConsumableProvider>().ClaimConsumable(5011, ConsumableContext::ItemTicket,
                                                  TransactionSource::CollectItemTicket);
-  EXPECT_EQ(Record().UnlockedDecorations, (std::vector<int>{1, 11}));
+  EXPECT_EQ(Record().UnlockedDecorations, std::vector<int>{11});
   EXPECT_EQ(Record().ActiveDecoration, 11);
   EXPECT_TRUE(Resolve<IDecorationPersistence>().IsUnlocked(11));
 }
@@ -64,7 +64,7 @@ TEST_F(Decorations, ALockedDecorationCannotBePutUp) {
   EXPECT_EQ(Record().ActiveDecoration, 0);
   decorations.UnlockFlag(12, false);
   decorations.UnlockFlag(12, false);
-  EXPECT_EQ(Record().UnlockedDecorations, (std::vector<int>{1, 12}));
+  EXPECT_EQ(Record().UnlockedDecorations, std::vector<int>{12});
 }
 
 // Buying with too little super cash takes nothing and unlocks nothing.

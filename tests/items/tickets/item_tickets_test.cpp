@@ -35,7 +35,8 @@ struct FakeTicketBackend final : Implements<IItemTicketBackend> {
   bool answers = true;
 };
 
-const ItemTicketDto Welcome{.TicketId = "welcome", .Items = {{.ItemId = 3001, .Amount = 2}, {.ItemId = 1, .Amount = 3}}};
+const ItemTicketDto Welcome{.TicketId = "welcome",
+                            .Items = {{.ItemId = 3001, .Amount = 2}, {.ItemId = 1, .Amount = 3}}};
 
 class ItemTickets : public GameTest {
  protected:
