@@ -12,6 +12,9 @@
   FEATURE(Cameras)           \
   FEATURE(Ui)                \
   FEATURE(Items)             \
+  FEATURE(Cosmetics)         \
+  FEATURE(Decorations)       \
+  FEATURE(ItemTickets)       \
   FEATURE(Tutorials)         \
   FEATURE(Economy)           \
   FEATURE(Production)        \

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "items/decorations/decorations_interfaces.h"
 #include "items/items_events.h"
 #include "mine/economy/boosts.h"
 
@@ -44,6 +45,7 @@ DebugOptionsConsumablesContainer::DebugOptionsConsumablesContainer() : AbstractD
       if (item.Type() == ConsumableType::MysteryReward) item.StoredAmount().Set(0);
     });
   });
+  AddAction("UnlockAllDecorations", [] { GetRegisteredInstance<ICheatDecoration>().UnlockAllDecorations(); });
   AddField("IncreaseFactor", increaseFactor_);
   AddField("DurationInSeconds", durationInSeconds_);
   AddAction("GiveAndActivateCustomBoost", [this] { GiveAndActivateCustomBoost(); });

@@ -6,7 +6,9 @@
 #include "analytics/analytics_context.h"
 #include "items/consumables/boost_time_reduction.h"
 #include "items/consumables/item_transactions.h"
+#include "items/decorations/decorations_interfaces.h"
 #include "items/super_cash.h"
+#include "localization/script_localization.h"
 #include "mine/economy/boosts.h"
 #include "mine/economy/cash_model.h"
 #include "mine/economy/mine_models.h"
@@ -178,6 +180,29 @@ void SkillPointConsumable::Activate(ConsumableContext) {
 
 void NoAdsConsumable::Activate(ConsumableContext) {
   noAds_.SetAdsDisabled(true);
+}
+
+DecorationConsumable::DecorationConsumable(int id, InventorySavegame& inventory, IDecorationPersistence& decorations,
+                                           IDecorationsConfig& config, IDecorationData& data, IDisposer& disposer)
+    : Implements(id, inventory), decorations_(decorations), config_(config), data_(data) {
+  StoreAmount(disposer, nullptr);
+}
+
+std::string DecorationConsumable::Name() const {
+  return Format("WarehouseDecoration_{0}", DecorationId());
+}
+
+std::string DecorationConsumable::Description() const {
+  return ScriptLocalization::Get(config_.GetItemDescription(Id()));
+}
+
+int DecorationConsumable::DecorationId() const {
+  return data_.GetDecorationIdFromItem(Id());
+}
+
+void DecorationConsumable::Activate(ConsumableContext) {
+  decorations_.UnlockItem(Id());
+  AbstractConsumable::Receive(ConsumableContext::Unused);
 }
 
 }  // namespace lw

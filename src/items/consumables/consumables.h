@@ -12,6 +12,9 @@
 namespace lw {
 
 class IBoostTimeReductionData;
+class IDecorationData;
+class IDecorationPersistence;
+class IDecorationsConfig;
 class ICashModel;
 class IInstantCashModel;
 class IMineModelContainer;
@@ -152,6 +155,27 @@ class SkillPointConsumable final : public Implements<AbstractConsumable, ISkillP
   std::int64_t amount_;
   int skillType_;
   bool isDaily_;
+};
+
+// A warehouse decoration: granting it, in either way, first unlocks the decoration and then counts it, so that the
+// decoration is owned by the time the count changes.
+class DecorationConsumable final : public Implements<AbstractConsumable> {
+ public:
+  LW_INJECT(DecorationConsumable(int id, InventorySavegame& inventory, IDecorationPersistence& decorations,
+                                 IDecorationsConfig& config, IDecorationData& data, IDisposer& disposer));
+
+  ConsumableType Type() const override { return ConsumableType::WarehouseDecoration; }
+  bool IsDaily() const override { return false; }
+  std::string Name() const override;
+  std::string Description() const override;
+  int DecorationId() const;
+  void Activate(ConsumableContext context) override;
+  void Receive(ConsumableContext context) override { Activate(context); }
+
+ private:
+  IDecorationPersistence& decorations_;
+  const IDecorationsConfig& config_;
+  const IDecorationData& data_;
 };
 
 // The ad removal, for good.

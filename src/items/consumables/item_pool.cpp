@@ -66,6 +66,13 @@ void BoostShopItemModel::Buy(const std::string&) {
   bus_.Publish<UpdateItemShopEvent>();
 }
 
+void DecorationShopItemModel::Buy(const std::string&) {
+  const SpendReason reason{.Source = TransactionSource::BuyWarehouseDecoration,
+                           .Received = {lines_.ConsumableToTransactionData(item_)}};
+  if (!superCash_.SuperCash().TrySpend(costs_, reason)) return;
+  item_.Activate(ConsumableContext::BoughtWithSuperCash);
+}
+
 InstantCashShopItemModel::InstantCashShopItemModel(InstantCashConsumable& item, double costs, bool inItemShop,
                                                    CashType cashType, IPremiumCurrencyProvider& superCash,
                                                    IPurchaseConfirmPopupService& confirmations,
@@ -140,6 +147,9 @@ void CreateShopItems(Container& game, ConsumableItemModelPool& pool) {
         break;
       case ConsumableType::NoAds:
         pool.Emplace<GrantingShopItemModel>(game.Instantiate<NoAdsConsumable>(id), false);
+        break;
+      case ConsumableType::WarehouseDecoration:
+        pool.Emplace<DecorationShopItemModel>(game.Instantiate<DecorationConsumable>(id), costs, superCash, lines);
         break;
       case ConsumableType::GemDescription:
         pool.Emplace<GrantingShopItemModel>(game.Instantiate<GemDescriptionConsumable>(id), false);

@@ -96,6 +96,27 @@ class BoostShopItemModel final : public Implements<IConsumableItem> {
   IEventBus& bus_;
 };
 
+// A warehouse decoration for super cash: paid through the balance's checked spend, then granted, which unlocks it.
+class DecorationShopItemModel final : public Implements<IConsumableItem> {
+ public:
+  DecorationShopItemModel(IConsumable& item, double costs, IPremiumCurrencyProvider& superCash,
+                          ItemTransactionLines& lines)
+      : item_(item), costs_(costs), superCash_(superCash), lines_(lines) {}
+
+  int Id() const override { return item_.Id(); }
+  // Nothing happens unless the balance covers the price.
+  void Buy(const std::string& transactionId) override;
+  IConsumable& Consumable() const override { return item_; }
+  bool CanBeBoughtInItemShop() const override { return false; }
+  double Costs() const override { return costs_; }
+
+ private:
+  IConsumable& item_;
+  double costs_;
+  IPremiumCurrencyProvider& superCash_;
+  const ItemTransactionLines& lines_;
+};
+
 // Instant cash for super cash: paid into the open mine at once.
 class InstantCashShopItemModel final : public Implements<IConsumableItem> {
  public:

@@ -116,6 +116,27 @@ struct CosmeticSavegame {
             UnDismissedAvatarNotifications)
 };
 
+// An item line of a ticket that is being redeemed.
+struct ItemTicketLineSavegame {
+  int ItemId = 0;
+  int Amount = 0;
+  LW_FIELDS(ItemId, Amount)
+};
+
+struct RedeemingItemTicketSavegame {
+  std::string TicketId;
+  std::vector<ItemTicketLineSavegame> Items;
+  LW_FIELDS(TicketId, Items)
+};
+
+// The item tickets on their way from the server: those asked to be redeemed, written before the server is asked, and
+// those paid, so that each is paid once even when the game ends in between.
+struct ItemTicketSavegame {
+  std::vector<RedeemingItemTicketSavegame> Redeeming;
+  std::vector<std::string> GrantedTicketIds;
+  LW_FIELDS(Redeeming, GrantedTicketIds)
+};
+
 struct SessionSavegame {
   int64_t SessionStartTimestampTicks = 0;
   int64_t SessionEndTimestampTicks = 0;

@@ -39,7 +39,8 @@ Savegame::Savegame()
       RemoteCustomAttributeSavegame(std::make_shared<lw::RemoteCustomAttributeSavegame>()),
       OneTimeGiftSavegame(std::make_shared<lw::OneTimeGiftSavegame>()),
       PushSavegame(std::make_shared<PushNotificationSystemSavegame>()),
-      NoAdsSavegame(std::make_shared<lw::NoAdsSavegame>()) {}
+      NoAdsSavegame(std::make_shared<lw::NoAdsSavegame>()),
+      ItemTickets(std::make_shared<ItemTicketSavegame>()) {}
 
 void CorridorSavegame::AddWorker(std::shared_ptr<CorridorWorkerSavegame> worker) {
   CorridorWorkers.push_back(std::move(worker));

@@ -14,6 +14,7 @@ struct MineSavegame;
 struct AchievementSavegame;
 struct AdvertisementSavegame;
 struct CosmeticSavegame;
+struct ItemTicketSavegame;
 struct DailyRewardSavegame;
 struct InventorySavegame;
 struct NoAdsSavegame;
@@ -127,6 +128,7 @@ struct Savegame {
   RecordList<AbTestDataSavegame> AbTests;
   std::shared_ptr<lw::NoAdsSavegame> NoAdsSavegame;
   RecordList<MineProgressionSavegame> ProgressionSavegames;
+  std::shared_ptr<ItemTicketSavegame> ItemTickets;
 
   LW_FIELDS(Mines, SuperManagers, SuperManagerSales, Events, EventSeasons, EventSeasonSystemState, BadgeOrder,
             Statistics, Resources, Achievements, DailyReward, Iaps, UpdateInfo, SavedTimestamp, AppQuitTimestamp,
@@ -136,7 +138,7 @@ struct Savegame {
             SuperFeatureSavegame, PlayerData, Session, UnlockedManagerFilters, Cosmetics, KeyForge, ImpossibleIsland,
             LuckyDrawSavegames, LuckyWheelSavegames, Advertisements, FirstTimeUserExperienceSavegame,
             RemoteCustomAttributeSavegame, OneTimeGiftSavegame, PushSavegame, AbTests, NoAdsSavegame,
-            ProgressionSavegames)
+            ProgressionSavegames, ItemTickets)
 };
 
 }  // namespace lw

@@ -25,6 +25,9 @@ struct ServerSavegameLoadedEvent {
   LoadErrorReason ErrorReason;
 };
 
+// Writes the savegame now, where saving is allowed: for a change that must not be lost to a crash.
+struct SaveSavegameNowCommand {};
+
 struct SocialServiceLoggedOutEvent {};
 struct OpenSavegameMenuButtonClicked {};
 

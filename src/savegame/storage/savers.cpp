@@ -8,6 +8,7 @@
 #include "framework/events/game_events.h"
 #include "savegame/model/mine_records.h"
 #include "savegame/model/savegame.h"
+#include "savegame/model/savegame_events.h"
 #include "savegame/model/savegame_provider.h"
 #include "savegame/storage/savegame_files.h"
 #include "savegame/storage/savegame_json.h"
@@ -51,6 +52,7 @@ void SavegameScheduler::Initialize() {
     SaveDefaults();
   });
   bus_.OnEvent<GameSceneInitializedEvent>().Subscribe(disposer_, [this] { isSavingAllowed_ = true; });
+  bus_.OnEvent<SaveSavegameNowCommand>().Subscribe(disposer_, [this] { SaveDefaults(); });
   bus_.OnEvent<IapPurchaseCompletedEvent>().Subscribe(disposer_, [this](const IapPurchaseCompletedEvent& purchase) {
     if (purchase.Successful) SaveDefaults();
   });

@@ -1,0 +1,188 @@
+#include "items/tickets/item_tickets.h"
+
+#include <algorithm>
+#include <set>
+
+#include "analytics/transactions.h"
+#include "backend/connections/login.h"
+#include "backend/features/item_tickets.h"
+#include "framework/events/event_bus.h"
+#include "framework/scenes/game_state.h"
+#include "items/consumables/item_transactions.h"
+#include "savegame/model/player_records.h"
+#include "savegame/model/savegame_events.h"
+#include "utility/logging/logger.h"
+
+namespace lw {
+namespace {
+
+bool Holds(const std::vector<std::string>& ids, const std::string& id) {
+  return std::ranges::find(ids, id) != ids.end();
+}
+
+bool ListsTicket(const std::vector<ItemTicketDto>& tickets, const std::string& id) {
+  return std::ranges::any_of(tickets, [&id](const ItemTicketDto& ticket) { return ticket.TicketId == id; });
+}
+
+}  // namespace
+
+ItemTicketServerStateModel::ItemTicketServerStateModel(IItemTicketBackend& backend, IConsumableItemModelPool& items,
+                                                       ItemTicketSavegame& record, IGameStateProvider& gameState,
+                                                       ILoginService& login, ITransactionHandlerService& reports,
+                                                       ItemTransactionLines& lines, IEventBus& bus, ILogger& logger,
+                                                       IDisposer& disposer)
+    : backend_(backend),
+      items_(items),
+      record_(record),
+      login_(login),
+      reports_(reports),
+      transactionLines_(lines),
+      bus_(bus),
+      logger_(logger),
+      disposer_(disposer) {
+  gameState.Initialized().Subscribe(disposer, [this, &gameState](bool initialized) {
+    if (!initialized) return;
+    backend_.ItemTickets().Subscribe(disposer_, [this, &gameState](const std::vector<ItemTicketDto>& tickets) {
+      if (gameState.Initialized().Value()) Receive(tickets);
+    });
+    // Tickets asked to be redeemed before the game last ended: the server may have taken them without the answer
+    // arriving. Asking again settles it either way.
+    if (record_.Redeeming.empty()) return;
+    std::vector<std::string> ids;
+    for (const auto& ticket : record_.Redeeming) ids.push_back(ticket.TicketId);
+    login_.DoOnNextLogin(disposer_, [this, ids] { return backend_.RedeemItemTickets(ids); })
+        .Then(
+            disposer_, [this] { Settle(); }, [](const auto&) {});
+  });
+}
+
+Observable<bool> ItemTicketServerStateModel::CanRedeemItems() const {
+  const ReadOnlyProperty<bool> online = login_.IsConnectedAndLoggedIn();
+  return lines_.Select([](const std::vector<ItemTicketModel>& lines) { return lines.size(); })
+      .Pairwise()
+      .Select(
+          [online](const Change<std::size_t>& change) { return change.Current > change.Previous && online.Value(); })
+      .StartWith(!lines_.Value().empty() && online.Value());
+}
+
+Promise<Unit> ItemTicketServerStateModel::RedeemItemTickets() {
+  std::vector<std::string> ids;
+  for (const ItemTicketModel& line : lines_.Value()) {
+    if (Holds(ids, line.TicketId)) continue;
+    ids.push_back(line.TicketId);
+    const bool stored = std::ranges::any_of(record_.Redeeming, [&line](const RedeemingItemTicketSavegame& ticket) {
+      return ticket.TicketId == line.TicketId;
+    });
+    if (stored) continue;
+    RedeemingItemTicketSavegame ticket{.TicketId = line.TicketId};
+    for (const ItemTicketModel& item : lines_.Value()) {
+      if (item.TicketId == line.TicketId) ticket.Items.push_back({.ItemId = item.Item->Id(), .Amount = item.Amount});
+    }
+    record_.Redeeming.push_back(std::move(ticket));
+  }
+  // Written before the server is asked, so that a ticket that it takes is paid even if its answer never arrives.
+  bus_.Publish<SaveSavegameNowCommand>();
+  return backend_.RedeemItemTickets(ids).ThenSelect(disposer_, [this] {
+    Settle();
+    return Unit{};
+  });
+}
+
+void ItemTicketServerStateModel::Receive(const std::vector<ItemTicketDto>& tickets) {
+  std::vector<ItemTicketModel> next;
+  for (const ItemTicketDto& ticket : tickets) {
+    if (Holds(record_.GrantedTicketIds, ticket.TicketId)) continue;  // an answer older than its payment
+    for (const ItemDto& item : ticket.Items) {
+      IConsumableItem* entry = items_.GetConsumableItem(item.ItemId);
+      if (!entry) {
+        logger_.Warning("Ticket {0} holds item {1}, which is no item; it is left out", ticket.TicketId, item.ItemId);
+        continue;
+      }
+      next.push_back({.TicketId = ticket.TicketId, .Item = &entry->Consumable(), .Amount = item.Amount});
+    }
+  }
+  const std::vector<ItemTicketModel> before = lines_.Value();
+  lines_.Set(next);
+
+  bool paid = false;
+  std::vector<std::string> gone;
+  for (const ItemTicketModel& line : before) {
+    if (std::ranges::count(next, line) == 0 && !Holds(gone, line.TicketId)) gone.push_back(line.TicketId);
+  }
+  for (const std::string& id : gone) {
+    std::vector<ItemTicketModel> removed;
+    for (const ItemTicketModel& line : before) {
+      if (line.TicketId == id && std::ranges::count(next, line) == 0) removed.push_back(line);
+    }
+    const bool whole = !ListsTicket(tickets, id);
+    if (whole) {
+      Collect(id, removed);
+    } else {
+      for (const ItemTicketModel& line : removed) Grant(line);
+    }
+    paid = true;
+  }
+  if (paid) bus_.Publish<SaveSavegameNowCommand>();
+}
+
+void ItemTicketServerStateModel::Settle() {
+  const std::vector<ItemTicketDto>& open = backend_.ItemTickets().Value();
+  bool paid = false;
+  for (const RedeemingItemTicketSavegame& ticket : std::vector(record_.Redeeming)) {
+    if (ListsTicket(open, ticket.TicketId)) continue;
+    std::vector<ItemTicketModel> stored;
+    for (const ItemTicketLineSavegame& item : ticket.Items) {
+      if (IConsumableItem* entry = items_.GetConsumableItem(item.ItemId))
+        stored.push_back({.TicketId = ticket.TicketId, .Item = &entry->Consumable(), .Amount = item.Amount});
+    }
+    Collect(ticket.TicketId, stored);
+    paid = true;
+  }
+  if (paid) bus_.Publish<SaveSavegameNowCommand>();
+}
+
+void ItemTicketServerStateModel::Collect(const std::string& ticketId, const std::vector<ItemTicketModel>& lines) {
+  std::erase_if(record_.Redeeming, [&ticketId](const auto& ticket) { return ticket.TicketId == ticketId; });
+  if (Holds(record_.GrantedTicketIds, ticketId)) return;
+  record_.GrantedTicketIds.push_back(ticketId);
+  std::vector<const IConsumable*> received;
+  for (const ItemTicketModel& line : lines) {
+    Grant(line);
+    for (int i = 0; i < line.Amount; ++i) received.push_back(line.Item);
+  }
+  reports_.OnTransactionBatch(TransactionSource::CollectItemTicket, {},
+                              transactionLines_.ConsumablesToTransactionData(received),
+                              AnalyticsContext{{"ItemTicketId", ticketId}});
+}
+
+void ItemTicketServerStateModel::Grant(const ItemTicketModel& line) {
+  IConsumable& item = *line.Item;
+  switch (item.Type()) {
+    case ConsumableType::SuperCash:
+    case ConsumableType::SkillPoint:
+      for (int i = 0; i < line.Amount; ++i) item.Activate(ConsumableContext::ItemTicket);
+      break;
+    case ConsumableType::Gems:
+      logger_.Error("Ticket {0} grants gems, which only a gems offer can: its line is left out", line.TicketId);
+      return;
+    case ConsumableType::InstantCash:
+    case ConsumableType::MysteryReward: item.StoredAmount().Set(item.StoredAmount().Value() + line.Amount); break;
+    default:
+      // Boosts go to the inventory; the kinds without a stored count (ad removal, the doublers, the season pass) and
+      // the decorations and avatars apply or unlock themselves as they are received.
+      for (int i = 0; i < line.Amount; ++i) item.Receive(ConsumableContext::ItemTicket);
+      break;
+  }
+  collected_.OnNext(line);
+}
+
+ItemTicketCollector::ItemTicketCollector(ItemTicketServerStateModel& tickets, ILogger& logger, IDisposer& disposer) {
+  tickets.CanRedeemItems().Subscribe(disposer, [&tickets, &logger, &disposer](bool canRedeem) {
+    if (!canRedeem) return;
+    tickets.RedeemItemTickets().Handle(disposer, [&logger](const auto&) {
+      logger.Warning("The item tickets could not be redeemed; they stay until the next try");
+    });
+  });
+}
+
+}  // namespace lw
