@@ -1,6 +1,7 @@
 #include "items/consumables/consumable_texts.h"
 
 #include "engine/core/errors.h"
+#include "engine/core/strings.h"
 #include "items/consumables/consumables.h"
 #include "localization/script_localization.h"
 #include "mine/economy/cash_model.h"
@@ -31,9 +32,19 @@ std::string Duration(std::int64_t seconds, bool longForm) {
   return longForm ? NumberFormatter::ConvertTimeToLongString(value) : NumberFormatter::ConvertTimeToString(value);
 }
 
-std::string Unsupported(const char* text, ConsumableType type) {
+// A kind that has no such text: the empty text, and a line that names the kind.
+std::string WithoutText(const char* text, ConsumableType type) {
   QORLogger::Error("{0} is not implemented for consumable of type {1}", text, EnumName(type));
   return {};
+}
+
+std::string Forever() {
+  return InLineStringSpriteService::GetClockIcon() + InLineStringSpriteService::GetInfinityIcon();
+}
+
+// A term whose one blank stays empty, without the spaces around it.
+std::string WithEmptyBlank(const std::string& term) {
+  return std::string(Trim(ScriptLocalization::Get(term, std::string())));
 }
 
 [[noreturn]] void Refuse(const char* what, ConsumableType type) {
@@ -81,8 +92,23 @@ std::string GetDescription(const IConsumable& item) {
     case ConsumableType::SkillPoint:
       return ScriptLocalization::Get(EnumName(static_cast<SkillType>(AsSkillPoints(item).SkillType())) + " Skillpoint");
     case ConsumableType::NoAds: return ScriptLocalization::Get("NoAdsOfferDescription");
+    case ConsumableType::WarehouseDecoration: return item.Description();
     case ConsumableType::GemDescription: return ScriptLocalization::Get("Gems");
-    default: return Unsupported("Description", item.Type());
+    default: return WithoutText("Description", item.Type());
+  }
+}
+
+std::string GetFeaturedOfferPreviewItemDescription(const IConsumable& item, int count) {
+  switch (item.Type()) {
+    case ConsumableType::Boost: return InLineStringSpriteService::GetClockIcon() + GetBoostDuration(AsBoost(item));
+    case ConsumableType::SuperCash: return GetShortSuperCashText(AsSuperCash(item));
+    case ConsumableType::DoubleIdleCash:
+    case ConsumableType::DoubleCash: return Forever();
+    case ConsumableType::SkillPoint: return ScriptLocalization::Get("{0}x", count);
+    case ConsumableType::WarehouseDecoration: return ScriptLocalization::Get("{0}x", 1);
+    case ConsumableType::GemDescription: return ScriptLocalization::Get("Gems");
+    case ConsumableType::NoAds: return ScriptLocalization::Get("NoAdsOfferDescription");
+    default: return WithoutText("GetFeaturedOfferPreviewItemDescription", item.Type());
   }
 }
 
@@ -90,13 +116,8 @@ std::string GetSimpleDescription(const IConsumable& item) {
   switch (item.Type()) {
     case ConsumableType::Boost: return GetBoostDuration(AsBoost(item));
     case ConsumableType::InstantCash: return GetInstantCashDuration(AsInstantCash(item));
-    case ConsumableType::SuperCash: return GetShortSuperCashText(AsSuperCash(item));
-    case ConsumableType::SkillPoint: return ScriptLocalization::Get("{0}x", 0);
-    case ConsumableType::DoubleCash:
-    case ConsumableType::DoubleIdleCash:
-      return InLineStringSpriteService::GetClockIcon() + InLineStringSpriteService::GetInfinityIcon();
-    case ConsumableType::NoAds: return ScriptLocalization::Get("NoAdsOfferDescription");
-    default: return Unsupported("GetSimpleDescription", item.Type());
+    case ConsumableType::WarehouseDecoration: return WithEmptyBlank("ImpossibleIslandDecorationReward");
+    default: return GetFeaturedOfferPreviewItemDescription(item, 0);
   }
 }
 

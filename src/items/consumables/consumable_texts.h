@@ -22,6 +22,9 @@ std::string GetBoostFactor(const IBoostConsumable& boost);
 std::string GetShortSuperCashText(const ISuperCashConsumable& superCash, int count = 1);
 
 std::string GetDescription(const IConsumable& item);
+// What an offer's preview shows of `count` items; a kind without one gives the empty text and an error line.
+std::string GetFeaturedOfferPreviewItemDescription(const IConsumable& item, int count);
+// The preview's text with no count, but for the kinds that have a shorter one of their own.
 std::string GetSimpleDescription(const IConsumable& item);
 // The income factor icon before the description.
 std::string GetBoostIncomeFactorDescription(const IConsumable& item);

@@ -11,6 +11,7 @@
 #include "mine/economy/cash_model.h"
 #include "support/game_test.h"
 #include "support/recorder.h"
+#include "utility/text/inline_sprites.h"
 
 namespace lw {
 namespace {
@@ -104,6 +105,26 @@ TEST_F(ConsumablesTest, TheItemsKnowTheirKindsNamesAndLines) {
   EXPECT_EQ(packages[0].Amount, 3);
   EXPECT_EQ(packages[1].Consumable->Type(), ConsumableType::SuperCash);
   EXPECT_THROW(Resolve<IConsumableItemModelPool>().GetConsumablePackages(OrderedMap<int, int>{{999, 1}}), ContentError);
+}
+
+// An offer's preview and the simple text, kind by kind; the simple text is the preview's with no count, but where a
+// kind has a shorter one of its own.
+TEST_F(ConsumablesTest, EachKindPreviewsAndDescribesItselfBriefly) {
+  struct Case {
+    int Id;
+    std::string Preview;
+    std::string Simple;
+  };
+  const std::string clock = InLineStringSpriteService::GetClockIcon();
+  for (const Case& kind : std::vector<Case>{{1, clock + "30m", "30m"},
+                                            {3001, "100 Super Cash", "100 Super Cash"},
+                                            {3101, "3x", "0x"},
+                                            {5000, "1x", "Decoration:"}}) {
+    SCOPED_TRACE(kind.Id);
+    EXPECT_EQ(ConsumableTexts::GetFeaturedOfferPreviewItemDescription(Item(kind.Id), 3), kind.Preview);
+    EXPECT_EQ(ConsumableTexts::GetSimpleDescription(Item(kind.Id)), kind.Simple);
+  }
+  EXPECT_EQ(ConsumableTexts::GetSimpleDescription(Item(100)), "1h");
 }
 
 TEST_F(ConsumablesTest, ClaimingAnItemStoresItAndSuperCashIsPaidOnceWhateverTheCount) {
