@@ -1,6 +1,7 @@
 #include "engine/http/curl_http_client.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <optional>
 
@@ -25,43 +26,108 @@ bool HasLineBreakInHead(const HttpRequest& request) {
 
 }  // namespace
 
+// libcurl is loaded for the first request: the game mostly talks to stand-ins in its own process, and the
+// library brings some twenty more with it, which cost memory and time at every start.
+struct CurlHttpClient::Library {
+  static const Library* Get() {
+    static const std::optional<Library> loaded = Load();
+    return loaded ? &*loaded : nullptr;
+  }
+
+  decltype(&curl_global_init) GlobalInit;
+  decltype(&curl_easy_init) EasyInit;
+  decltype(&curl_easy_cleanup) EasyCleanup;
+  decltype(&curl_easy_setopt) EasySetopt;
+  decltype(&curl_easy_getinfo) EasyGetinfo;
+  decltype(&curl_easy_strerror) EasyStrerror;
+  decltype(&curl_slist_append) SlistAppend;
+  decltype(&curl_slist_free_all) SlistFreeAll;
+  decltype(&curl_multi_init) MultiInit;
+  decltype(&curl_multi_cleanup) MultiCleanup;
+  decltype(&curl_multi_add_handle) MultiAddHandle;
+  decltype(&curl_multi_remove_handle) MultiRemoveHandle;
+  decltype(&curl_multi_perform) MultiPerform;
+  decltype(&curl_multi_info_read) MultiInfoRead;
+
+ private:
+  static std::optional<Library> Load() {
+    void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
+      EngineLog::Error(std::string("The network library cannot be loaded: ") + dlerror());
+      return std::nullopt;
+    }
+    Library curl;
+    bool complete = true;
+    const auto find = [&]<typename Function>(Function*& function, const char* name) {
+      function = reinterpret_cast<Function*>(dlsym(library, name));
+      complete = complete && function;
+    };
+    find(curl.GlobalInit, "curl_global_init");
+    find(curl.EasyInit, "curl_easy_init");
+    find(curl.EasyCleanup, "curl_easy_cleanup");
+    find(curl.EasySetopt, "curl_easy_setopt");
+    find(curl.EasyGetinfo, "curl_easy_getinfo");
+    find(curl.EasyStrerror, "curl_easy_strerror");
+    find(curl.SlistAppend, "curl_slist_append");
+    find(curl.SlistFreeAll, "curl_slist_free_all");
+    find(curl.MultiInit, "curl_multi_init");
+    find(curl.MultiCleanup, "curl_multi_cleanup");
+    find(curl.MultiAddHandle, "curl_multi_add_handle");
+    find(curl.MultiRemoveHandle, "curl_multi_remove_handle");
+    find(curl.MultiPerform, "curl_multi_perform");
+    find(curl.MultiInfoRead, "curl_multi_info_read");
+    if (!complete) {
+      EngineLog::Error("The network library lacks functions that the game needs");
+      return std::nullopt;
+    }
+    // Once, for the whole process: cleaning up while another client lives would break it.
+    curl.GlobalInit(CURL_GLOBAL_DEFAULT);
+    return curl;
+  }
+};
+
 struct CurlHttpClient::Transfer {
+  // Without the library, it only carries the error.
+  explicit Transfer(const Library* library) : Curl(library), Easy(library ? library->EasyInit() : nullptr) {}
   ~Transfer() {
-    curl_easy_cleanup(Easy);
-    curl_slist_free_all(Headers);
+    if (!Curl) return;
+    Curl->EasyCleanup(Easy);
+    Curl->SlistFreeAll(Headers);
   }
 
   void Configure(const HttpRequest& request) {
     for (const auto& [name, value] : request.Headers)
-      Headers = curl_slist_append(Headers, (name + ": " + value).c_str());
-    curl_easy_setopt(Easy, CURLOPT_HTTPHEADER, Headers);
-    curl_easy_setopt(Easy, CURLOPT_URL, request.Url.c_str());
-    curl_easy_setopt(Easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(Easy, CURLOPT_CUSTOMREQUEST, request.Method.c_str());
+      Headers = Curl->SlistAppend(Headers, (name + ": " + value).c_str());
+    const auto set = [this](CURLoption option, auto value) { Curl->EasySetopt(Easy, option, value); };
+    set(CURLOPT_HTTPHEADER, Headers);
+    set(CURLOPT_URL, request.Url.c_str());
+    set(CURLOPT_PROTOCOLS_STR, "http,https");
+    set(CURLOPT_CUSTOMREQUEST, request.Method.c_str());
     if (request.Method == "HEAD") {
-      curl_easy_setopt(Easy, CURLOPT_NOBODY, 1L);
+      set(CURLOPT_NOBODY, 1L);
     } else if (request.Method != "GET") {
-      curl_easy_setopt(Easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.Body.size()));
-      curl_easy_setopt(Easy, CURLOPT_COPYPOSTFIELDS, request.Body.data());
+      set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.Body.size()));
+      set(CURLOPT_COPYPOSTFIELDS, request.Body.data());
     }
-    curl_easy_setopt(Easy, CURLOPT_TIMEOUT_MS, Saturate<long>(request.TimeoutSeconds * 1000));
-    curl_easy_setopt(Easy, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(Easy, CURLOPT_NOSIGNAL, 1L);
+    set(CURLOPT_TIMEOUT_MS, Saturate<long>(request.TimeoutSeconds * 1000));
+    set(CURLOPT_ACCEPT_ENCODING, "");
+    set(CURLOPT_NOSIGNAL, 1L);
     // Otherwise giving up on a request waits for its name lookup.
-    curl_easy_setopt(Easy, CURLOPT_QUICK_EXIT, 1L);
-    curl_easy_setopt(Easy, CURLOPT_WRITEFUNCTION, AppendToBody);
-    curl_easy_setopt(Easy, CURLOPT_WRITEDATA, &Received);
-    curl_easy_setopt(Easy, CURLOPT_PRIVATE, this);
+    set(CURLOPT_QUICK_EXIT, 1L);
+    set(CURLOPT_WRITEFUNCTION, AppendToBody);
+    set(CURLOPT_WRITEDATA, &Received);
+    set(CURLOPT_PRIVATE, this);
   }
 
   void Finish(CURLcode result) {
     long status = 0;
-    curl_easy_getinfo(Easy, CURLINFO_RESPONSE_CODE, &status);
+    Curl->EasyGetinfo(Easy, CURLINFO_RESPONSE_CODE, &status);
     Response = result == CURLE_OK ? HttpResponse{static_cast<int>(status), std::move(Received)}
-                                  : HttpResponse{.Error = curl_easy_strerror(result)};
+                                  : HttpResponse{.Error = Curl->EasyStrerror(result)};
   }
 
-  CURL* Easy = curl_easy_init();
+  const Library* Curl;
+  CURL* Easy;
   curl_slist* Headers = nullptr;
   std::string Received;
   std::optional<HttpResponse> Response;
@@ -70,42 +136,42 @@ struct CurlHttpClient::Transfer {
 };
 
 CurlHttpClient::CurlHttpClient() {
-  curl_global_init(CURL_GLOBAL_DEFAULT);
-  multi_ = curl_multi_init();
   FrameLoop::Add(subscriptions_, FramePhase::Begin, [this] { Advance(); });
 }
 
 CurlHttpClient::~CurlHttpClient() {
   subscriptions_.Dispose();
-  curl_multi_cleanup(multi_);
-  curl_global_cleanup();
+  if (curl_) curl_->MultiCleanup(multi_);
 }
 
 void CurlHttpClient::Send(IDisposer& owner, const HttpRequest& request, Callback<void(const HttpResponse&)> done) {
-  const std::shared_ptr<Transfer> transfer = transfers_.emplace_back(std::make_shared<Transfer>());
+  if (!multi_ && (curl_ = Library::Get())) multi_ = curl_->MultiInit();
+  const std::shared_ptr<Transfer> transfer = transfers_.emplace_back(std::make_shared<Transfer>(curl_));
   transfer->Done = std::move(done);
-  if (HasLineBreakInHead(request)) {
+  if (!curl_) {
+    transfer->Response = HttpResponse{.Error = "The network library could not be loaded"};
+  } else if (HasLineBreakInHead(request)) {
     transfer->Response = HttpResponse{.Error = "A header of the request contains a line break"};
   } else {
     transfer->Configure(request);
-    curl_multi_add_handle(multi_, transfer->Easy);
+    curl_->MultiAddHandle(multi_, transfer->Easy);
   }
   transfer->Tie = Disposable([this, &dropped = *transfer] { Drop(dropped); });
   transfer->Tie.AddTo(subscriptions_).AddTo(owner);
 }
 
 void CurlHttpClient::Drop(Transfer& transfer) {
-  curl_multi_remove_handle(multi_, transfer.Easy);
+  if (curl_) curl_->MultiRemoveHandle(multi_, transfer.Easy);
   std::erase_if(transfers_, [&](const auto& entry) { return entry.get() == &transfer; });
 }
 
 void CurlHttpClient::Advance() {
   if (transfers_.empty()) return;
   int count = 0;
-  curl_multi_perform(multi_, &count);
-  while (const CURLMsg* message = curl_multi_info_read(multi_, &count)) {
+  if (curl_) curl_->MultiPerform(multi_, &count);
+  while (const CURLMsg* message = curl_ ? curl_->MultiInfoRead(multi_, &count) : nullptr) {
     Transfer* transfer = nullptr;
-    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+    curl_->EasyGetinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
     transfer->Finish(message->data.result);
   }
   // A copy, because a handler may send or abandon other requests.

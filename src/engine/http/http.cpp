@@ -1,14 +1,30 @@
 #include "engine/http/http.h"
 
-#include <curl/curl.h>
+#include <fmt/format.h>
+
+#include <iterator>
 
 namespace lw {
+namespace {
+
+bool IsUnreserved(unsigned char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+         c == '_' || c == '~';
+}
+
+}  // namespace
 
 std::string EscapeUrlPiece(std::string_view text) {
-  if (text.empty()) return {};
-  const std::unique_ptr<char, void (*)(void*)> escaped(
-      curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), curl_free);
-  return escaped.get();
+  std::string escaped;
+  escaped.reserve(text.size());
+  for (const unsigned char c : text) {
+    if (IsUnreserved(c)) {
+      escaped += static_cast<char>(c);
+    } else {
+      fmt::format_to(std::back_inserter(escaped), "%{:02X}", c);
+    }
+  }
+  return escaped;
 }
 
 }  // namespace lw

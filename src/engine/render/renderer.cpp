@@ -10,6 +10,7 @@
 #include <limits>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "engine/core/errors.h"
 #include "engine/render/draw_list.h"
@@ -389,12 +390,17 @@ void Renderer::Draw(const DrawList& list, Color background) {
 
 void Renderer::Prepare(const DrawList& list) {
   const SDL_Point size = OutputSize(target_);
+  bool restarted = false;
   state_->Atlas.Trim(state_->TexturesInUse());
-  state_->ForgetLastRegion();
-  state_->Begin(list);
-  state_->Sorter.Begin(size.x, size.y);
-  const std::span polygons = state_->UncoveredPolygons();
-  state_->AddAll(polygons);
+  std::span<const DrawList::Polygon> polygons;
+  // The atlas may start afresh while the list is being worked out, once: then the work done before that is redone.
+  do {
+    state_->ForgetLastRegion();
+    state_->Begin(list);
+    state_->Sorter.Begin(size.x, size.y);
+    polygons = state_->UncoveredPolygons();
+    state_->AddAll(polygons);
+  } while (state_->Atlas.StartedAfresh() && !std::exchange(restarted, true));
   statistics_ = {static_cast<int>(state_->Sorter.Batches().size()), static_cast<int>(polygons.size()),
                  state_->Atlas.PageCount()};
 }

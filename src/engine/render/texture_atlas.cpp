@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -53,6 +54,7 @@ const TextureAtlas::Region& TextureAtlas::RegionOf(const Picture& picture, std::
 }
 
 void TextureAtlas::Trim(std::span<SDL_Texture* const> lastFrame) {
+  startedAfresh_ = false;
   if (pixels_ > PixelsIn(lastFrame) + SparePixels) LetGoOfPagesNotIn(lastFrame);
 }
 
@@ -61,6 +63,7 @@ void TextureAtlas::Clear() {
   pages_.clear();
   regions_.Clear();
   pixels_ = 0;
+  blank_.reset();
 }
 
 TextureAtlas::Region TextureAtlas::Store(const Bitmap& bitmap, std::span<const DrawList::Polygon> frame) {
@@ -78,8 +81,17 @@ TextureAtlas::Region TextureAtlas::Store(const Bitmap& bitmap, std::span<const D
 }
 
 TextureAtlas::Page& TextureAtlas::AddPage(int width, int height, std::span<const DrawList::Polygon> frame) {
-  // When one screen gives way to another, the pages of the first would otherwise stay until the frame after.
-  if (const std::vector needed = TexturesOf(frame); pixels_ + long{width} * height > PixelsIn(needed) + SparePixels) {
+  const std::vector needed = TexturesOf(frame);
+  if (!startedAfresh_ && PixelsIn(needed) > PixelsTakenBy(frame) + SparePixels) {
+    // Pictures are packed in the order in which they are first asked for, so over a long game the few that a screen
+    // shares with earlier ones, such as the HUD's, come to be spread over pages that hold mostly other screens'
+    // pictures, and keep them all. Packing the frame afresh costs loading its pictures again, but only when it needs a
+    // new page anyway.
+    Clear();
+    ReleaseLetGoPages();
+    startedAfresh_ = true;
+  } else if (pixels_ + long{width} * height > PixelsIn(needed) + SparePixels) {
+    // When one screen gives way to another, the pages of the first would otherwise stay until the frame after.
     LetGoOfPagesNotIn(needed);
   }
   Page page{{SDL_CreateTexture(target_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height), {}},
@@ -121,7 +133,49 @@ void TextureAtlas::LetGoOfPagesNotIn(std::span<SDL_Texture* const> textures) {
   regions_.RemoveIf([&](std::uint64_t, const Region& region) { return region.Texture && isUnused(region.Texture); });
   std::erase_if(pages_, [&](const Page& page) { return isUnused(page.Texture.get()); });
   pixels_ = PixelsIn(textures);
-  // The driver keeps textures on the heap, which would otherwise hold on to the pages' memory.
+  ReleaseLetGoPages();
+}
+
+// What the pictures of the frame that the atlas holds take up of their pages, each counted once with its frame.
+long TextureAtlas::PixelsTakenBy(std::span<const DrawList::Polygon> frame) const {
+  std::vector<std::uint64_t> ids;
+  for (const DrawList::Polygon& polygon : frame) {
+    if (ids.empty() || ids.back() != polygon.Source->Id()) ids.push_back(polygon.Source->Id());
+  }
+  std::ranges::sort(ids);
+  const auto [end, last] = std::ranges::unique(ids);
+  ids.erase(end, last);
+  long pixels = 0;
+  for (const std::uint64_t id : ids) {
+    const Region* known = regions_.Find(id);
+    const Page* page = known ? PageOf(known->Texture) : nullptr;
+    if (!page) continue;
+    pixels += (std::lround(known->Uv.Width() * static_cast<float>(page->Width)) + 2) *
+              (std::lround(known->Uv.Height() * static_cast<float>(page->Height)) + 2);
+  }
+  return pixels;
+}
+
+const TextureAtlas::Page* TextureAtlas::PageOf(const SDL_Texture* texture) const {
+  if (!texture) return nullptr;
+  const auto page = std::ranges::find_if(pages_, [texture](const Page& each) { return each.Texture.get() == texture; });
+  return page == pages_.end() ? nullptr : &*page;
+}
+
+// The driver frees a destroyed texture only once a draw binds another in its place, which would be well after the
+// pages that the frame needs instead are made: drawing one clear pixel of a texture of its own, which the frame then
+// clears, frees them now. The driver keeps textures on the heap, which would still hold on to their memory.
+void TextureAtlas::ReleaseLetGoPages() {
+  if (!blank_) {
+    blank_.reset(SDL_CreateTexture(target_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1));
+    if (!blank_) return;
+    constexpr Pixel clear;
+    SDL_UpdateTexture(blank_.get(), nullptr, &clear, sizeof clear);
+    SDL_SetTextureBlendMode(blank_.get(), SDL_BLENDMODE_BLEND);
+  }
+  constexpr SDL_Rect corner{0, 0, 1, 1};
+  SDL_RenderCopy(target_, blank_.get(), nullptr, &corner);
+  SDL_RenderFlush(target_);
   malloc_trim(0);
 }
 

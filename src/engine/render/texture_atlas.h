@@ -37,6 +37,10 @@ class TextureAtlas {
   // Call between frames, with the textures that the last frame drew from. Once the atlas has grown well beyond what
   // that frame needed, it lets go of the pages that the frame did not use, and of the pictures in them.
   void Trim(std::span<SDL_Texture* const> lastFrame);
+  // True when, since the last Trim, the atlas forgot every region because the pages that the frame drew from held
+  // mostly other pictures: whatever was worked out for the frame must then be worked out again. It does so at most
+  // once a frame.
+  bool StartedAfresh() const { return startedAfresh_; }
   void Clear();
 
  private:
@@ -64,6 +68,9 @@ class TextureAtlas {
   Page& AddPage(int width, int height, std::span<const DrawList::Polygon> frame);
   std::vector<SDL_Texture*> TexturesOf(std::span<const DrawList::Polygon> frame);
   long PixelsIn(std::span<SDL_Texture* const> textures) const;
+  long PixelsTakenBy(std::span<const DrawList::Polygon> frame) const;
+  const Page* PageOf(const SDL_Texture* texture) const;
+  void ReleaseLetGoPages();
   void LetGoOfPagesNotIn(std::span<SDL_Texture* const> textures);
   Region Upload(const Page& page, Spot spot, const Bitmap& bitmap);
 
@@ -77,6 +84,8 @@ class TextureAtlas {
   OpenTable<std::uint64_t, Region, IdHash> regions_;
   long pixels_ = 0;
   std::uint64_t layout_;
+  bool startedAfresh_ = false;
+  std::unique_ptr<SDL_Texture, TextureDeleter> blank_;
 };
 
 }  // namespace lw

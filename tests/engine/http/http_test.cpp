@@ -71,5 +71,12 @@ TEST_F(Http, AbandonsARequestWithItsOwner) {
   EXPECT_FALSE(response_);
 }
 
+TEST(EscapeUrlPiece, KeepsOnlyUnreservedCharacters) {
+  EXPECT_EQ(EscapeUrlPiece(""), "");
+  EXPECT_EQ(EscapeUrlPiece("Az09-._~"), "Az09-._~");
+  EXPECT_EQ(EscapeUrlPiece("a b&c/d?e=f%"), "a%20b%26c%2Fd%3Fe%3Df%25");
+  EXPECT_EQ(EscapeUrlPiece("\xC3\xBC"), "%C3%BC");
+}
+
 }  // namespace
 }  // namespace lw
