@@ -3,15 +3,15 @@
 #include <cmath>
 
 #include "analytics/analytics_bus.h"
+#include "engine/clock/clock.h"
 #include "engine/container/container.h"
 #include "framework/contexts/level.h"
-#include "engine/clock/clock.h"
 #include "framework/events/event_bus.h"
 #include "items/super_cash_attribute.h"
 #include "player_services/remote_custom_attributes.h"
-#include "savegame/model/service_records.h"
 #include "savegame/model/records.h"
 #include "savegame/model/savegame_provider.h"
+#include "savegame/model/service_records.h"
 #include "support/recorder.h"
 #include "support/test_support.h"
 #include "support/transaction_log.h"
