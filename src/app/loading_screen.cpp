@@ -50,7 +50,8 @@ AssetLoadingView::AssetLoadingView() {
   ShowProgress(0, "START");
   GlobalBus().OnEvent<LoadProgressEvent>().Subscribe(*this, [this](const LoadProgressEvent& event) {
     ShowProgress(event.Percentage, event.Description);
-    ComposeSaveGameID();
+    // The savegame comes during the first build, and the account may change at any time.
+    SaveGameId.ComposeSaveGameIDString();
   });
   GlobalBus().OnEvent<GameSceneInitializedEvent>().Subscribe(*this, [this] { ShowProgress(0, "START"); });
   GlobalBus().OnEvent<LoadFailedEvent>().Subscribe(*this,
@@ -58,10 +59,8 @@ AssetLoadingView::AssetLoadingView() {
 }
 
 void AssetLoadingView::Inject(const IBuildInfoProvider& build, ISavegameProvider& savegames, ILoginProvider& login) {
-  build_ = &build;
-  savegames_ = &savegames;
-  login_ = &login;
-  ComposeSaveGameID();
+  SaveGameId.Inject(build, savegames, login);
+  SaveGameId.ComposeSaveGameIDString();
 }
 
 void AssetLoadingView::ShowProgress(float share, const std::string& description) {
@@ -69,12 +68,17 @@ void AssetLoadingView::ShowProgress(float share, const std::string& description)
   ProgressMessage.SetText(LoadProgressText(share, description, Platform::Get().IsDevelopmentBuild()));
 }
 
-// The savegame comes during the first build, and the account may change at any time, so each step writes it anew.
-void AssetLoadingView::ComposeSaveGameID() {
+void SaveGameID::Inject(const IBuildInfoProvider& build, ISavegameProvider& savegames, ILoginProvider& login) {
+  build_ = &build;
+  savegames_ = &savegames;
+  login_ = &login;
+}
+
+void SaveGameID::ComposeSaveGameIDString() {
   if (!build_) return;
   const std::shared_ptr<Savegame>& savegame = savegames_->Savegame().Value();
-  SaveGameIDText.SetText(
-      ComposeSaveGameIDString(*build_, savegame ? IdOf(*savegame) : std::string(), login_->LatestBackendId().Value()));
+  SaveGameIDText.SetText(lw::ComposeSaveGameIDString(*build_, savegame ? IdOf(*savegame) : std::string(),
+                                                     login_->LatestBackendId().Value()));
 }
 
 void AssetLoadingView::ShowFailure(const std::string& reason) {

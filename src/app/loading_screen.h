@@ -29,9 +29,23 @@ class LoadingscreentipHelper {
 // The progress as the loading screen writes it: "40 %", and in a development build "40 % Managers".
 std::string LoadProgressText(float share, const std::string& description, bool showsStep);
 
-// The loading screen: a tip, the progress of the game build, or what stopped it, and the line that names the build,
-// the savegame and the latest account (ComposeSaveGameIDString). It starts at 0 again when a game scene has been built,
-// ready for the next.
+// The line that names the build, the savegame and the latest account, for a player who writes to us. It is written
+// when it is asked to, and not before it has what it names.
+class SaveGameID final : public View {
+ public:
+  void Inject(const IBuildInfoProvider& build, ISavegameProvider& savegames, ILoginProvider& login);
+  void ComposeSaveGameIDString();
+
+  Label& SaveGameIDText = Child<Label>("");
+
+ private:
+  const IBuildInfoProvider* build_ = nullptr;
+  ISavegameProvider* savegames_ = nullptr;
+  ILoginProvider* login_ = nullptr;
+};
+
+// The loading screen: a tip, the progress of the game build, or what stopped it, and the SaveGameID line. It starts at
+// 0 again when a game scene has been built, ready for the next.
 class AssetLoadingView final : public View {
  public:
   AssetLoadingView();
@@ -40,16 +54,11 @@ class AssetLoadingView final : public View {
   ProgressBar& ProgressSlider = Child<ProgressBar>("ProgressSlider");
   Label& ProgressMessage = Child<Label>("ProgressMessage");
   Label& TipMessageText = Child<Label>("TipMessageText");
-  Label& SaveGameIDText = Child<Label>("SaveGameIDText");
+  SaveGameID& SaveGameId = Attach<SaveGameID>("SaveGameIDText");
 
  private:
   void ShowProgress(float share, const std::string& description);
   void ShowFailure(const std::string& reason);
-  void ComposeSaveGameID();
-
-  const IBuildInfoProvider* build_ = nullptr;
-  ISavegameProvider* savegames_ = nullptr;
-  ILoginProvider* login_ = nullptr;
 };
 
 // Shows on the loading screen why loading has stopped. Broken content is nothing that a player could put right there,

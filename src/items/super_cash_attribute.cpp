@@ -9,12 +9,17 @@ namespace lw {
 
 void RemoteSuperCashCurrencyCustomAttributeService::Initialize() {
   superCash_.SuperCash().Subscribe(disposer_, [this](double balance) {
-    SerializableTimestamp& last = persistence_.LastSuperCashBalanceSend();
-    const DateTime now = Clock::UtcNow();
-    if (last.Time + TimeSpan::FromDays(1) > now) return;
-    last.Time = now;
-    attributes_.SetSuperCashBalance(static_cast<float>(balance));
+    if (CanUpdateSuperCashBalance()) SendSuperCashBalance(balance);
   });
+}
+
+bool RemoteSuperCashCurrencyCustomAttributeService::CanUpdateSuperCashBalance() const {
+  return (persistence_.LastSuperCashBalanceSend().Time + TimeSpan::FromDays(1) - Clock::UtcNow()).TotalSeconds() <= 0;
+}
+
+void RemoteSuperCashCurrencyCustomAttributeService::SendSuperCashBalance(double balance) {
+  persistence_.LastSuperCashBalanceSend().Time = Clock::UtcNow();
+  attributes_.SetSuperCashBalance(static_cast<float>(balance));
 }
 
 }  // namespace lw

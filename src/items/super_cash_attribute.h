@@ -21,6 +21,11 @@ class RemoteSuperCashCurrencyCustomAttributeService final : public Implements<II
   void Initialize() override;
 
  private:
+  // A day has passed since the balance was last recorded.
+  bool CanUpdateSuperCashBalance() const;
+  // Notes the moment first, then the balance.
+  void SendSuperCashBalance(double balance);
+
   IRemoteCustomAttributeModel& attributes_;
   IRemoteCustomAttributePersistence& persistence_;
   IPremiumCurrencyProvider& superCash_;

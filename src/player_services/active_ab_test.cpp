@@ -111,7 +111,7 @@ std::string ActiveAbTestInfoStringService::MapToInfo(const std::optional<AbTestP
   return cipher_.Encrypt(GetInfoString(*test), config_.PassPhrase, 128, CipherMode::ECB);
 }
 
-std::string ActiveAbTestInfoStringService::GetInfoString(const AbTestPushNotificationData& test) {
+std::string ActiveAbTestInfoStringService::GetInfoString(const AbTestPushNotificationData& test) const {
   return "\"" + test.Name + "\" \"" + test.Group + "\"";
 }
 
@@ -125,7 +125,7 @@ std::string ConnectedText(const std::string& connected, const std::string& testI
   return testInfo.empty() ? connected : connected + " | " + testInfo;
 }
 
-void InstallActiveAbTest(Container& savegame) {
+void AbTestInstaller::InstallBindings(Container& savegame) {
   savegame.BindSingle<FeatureTestDelivery>();
   savegame.BindSingle<ActiveAbTestModel>();
   savegame.BindSingle<AbTestCustomAttributeModel>();

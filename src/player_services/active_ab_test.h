@@ -106,13 +106,22 @@ struct AbTestInfoConfig {
 
 // The test info: the test's name and group, "\"Spring\" \"B\"", encrypted with AES-128 in ECB mode and zero padding,
 // as Base64. The empty text for no test.
-class ActiveAbTestInfoStringService final {
+class IActiveAbTestInfoStringService {
+ public:
+  virtual ~IActiveAbTestInfoStringService() = default;
+
+  virtual std::string MapToInfo(const std::optional<AbTestPushNotificationData>& test) const = 0;
+  // The text before it is encrypted.
+  virtual std::string GetInfoString(const AbTestPushNotificationData& test) const = 0;
+};
+
+class ActiveAbTestInfoStringService final : public Implements<IActiveAbTestInfoStringService> {
  public:
   LW_INJECT(ActiveAbTestInfoStringService(ICipherService& cipher, const AbTestInfoConfig& config))
       : cipher_(cipher), config_(config) {}
 
-  std::string MapToInfo(const std::optional<AbTestPushNotificationData>& test) const;
-  static std::string GetInfoString(const AbTestPushNotificationData& test);
+  std::string MapToInfo(const std::optional<AbTestPushNotificationData>& test) const override;
+  std::string GetInfoString(const AbTestPushNotificationData& test) const override;
 
  private:
   ICipherService& cipher_;
@@ -128,7 +137,7 @@ class IActiveAbTestInfoModel {
 
 class ActiveAbTestInfoModel final : public Implements<IActiveAbTestInfoModel, IInitializable> {
  public:
-  LW_INJECT(ActiveAbTestInfoModel(const ActiveAbTestInfoStringService& strings, IActiveAbTestModel& tests,
+  LW_INJECT(ActiveAbTestInfoModel(const IActiveAbTestInfoStringService& strings, IActiveAbTestModel& tests,
                                   IDisposer& disposer))
       : strings_(strings), tests_(tests), disposer_(disposer) {}
 
@@ -136,7 +145,7 @@ class ActiveAbTestInfoModel final : public Implements<IActiveAbTestInfoModel, II
   ReadOnlyProperty<std::string> ActiveTestInfo() const override { return info_; }
 
  private:
-  const ActiveAbTestInfoStringService& strings_;
+  const IActiveAbTestInfoStringService& strings_;
   IActiveAbTestModel& tests_;
   IDisposer& disposer_;
   ReactiveProperty<std::string> info_;
@@ -146,6 +155,9 @@ class ActiveAbTestInfoModel final : public Implements<IActiveAbTestInfoModel, II
 std::string ConnectedText(const std::string& connected, const std::string& testInfo);
 
 // Binds all of this at the savegame level, in the order in which it is initialized.
-void InstallActiveAbTest(Container& savegame);
+class AbTestInstaller final {
+ public:
+  void InstallBindings(Container& savegame);
+};
 
 }  // namespace lw

@@ -4,6 +4,7 @@
 
 #include "engine/clock/clock.h"
 #include "engine/container/container.h"
+#include "engine/core/errors.h"
 #include "engine/json/mapping.h"
 #include "engine/reactive/timers.h"
 #include "framework/events/dispatcher.h"
@@ -13,6 +14,14 @@
 #include "utility/timers/server_times.h"
 
 namespace lw {
+
+AbTestingTypes ToAbTestingTypes(std::string_view name) {
+  for (const AbTestingTypes type :
+       {AbTestingTypes::ShopReduction, AbTestingTypes::ExpeditionRemoval, AbTestingTypes::StarterPackageInterstitial}) {
+    if (EnumName(type) == name) return type;
+  }
+  throw ArgumentError("AbTesting Type not found");
+}
 
 AbTestingService::AbTestingService(IInitialServerState& server, IDispatcher& dispatcher, ICustomLifecycle& endTimer,
                                    IDisposer& disposer, ILogger& logger)
@@ -37,8 +46,11 @@ void AbTestingService::UseSavegame(PlayerDataSavegame* player) {
 }
 
 void AbTestingService::Receive(const AbTestDto& assignment) {
-  const std::optional<AbTestingTypes> type = ParseEnum<AbTestingTypes>(assignment.AbTestType);
-  if (!type || *type == AbTestingTypes::None) {
+  // A type that this version does not know must not keep the answer from those who read it after this service.
+  AbTestingTypes type = AbTestingTypes::None;
+  try {
+    type = ToAbTestingTypes(assignment.AbTestType);
+  } catch (const ArgumentError&) {
     logger_.Warning("The player test {0} is of the unknown type \"{1}\", and was left out", assignment.AbTestName,
                     assignment.AbTestType);
     return;
@@ -55,7 +67,7 @@ void AbTestingService::Receive(const AbTestDto& assignment) {
   }
   PlayerDataSavegame& player = *player_;
   player.EndTime.Time = *end;
-  player.AbTestType = *type;
+  player.AbTestType = type;
   player.AbTestGroup = assignment.AbTestGroup;
   player.AdditionalData = assignment.AdditionalData;
   player.AbTestName = assignment.AbTestName;
@@ -100,25 +112,6 @@ Record AbTestBase::ReadData(const std::string& data) const {
   }
 }
 
-namespace {
-
-struct ShopReductionData {
-  std::vector<std::string> OffersToHide;
-  LW_FIELDS(OffersToHide)
-};
-
-struct ExpeditionRemovalData {
-  bool ExpeditionsDisabled = false;
-  LW_FIELDS(ExpeditionsDisabled)
-};
-
-struct StarterPackageInterstitialData {
-  bool StarterPackageInterstitial = false;
-  LW_FIELDS(StarterPackageInterstitial)
-};
-
-}  // namespace
-
 ShopReductionAbTest::ShopReductionAbTest(IAbTestingService& tests, IDisposer& disposer, ILogger& logger)
     : Implements(logger) {
   Follow(AbTestingTypes::ShopReduction, tests, disposer);
@@ -126,7 +119,7 @@ ShopReductionAbTest::ShopReductionAbTest(IAbTestingService& tests, IDisposer& di
 
 void ShopReductionAbTest::InitializeTest(const std::string& data) {
   disabled_.Clear();
-  for (const std::string& storeId : ReadData<ShopReductionData>(data).OffersToHide) disabled_.Add(storeId);
+  for (const std::string& storeId : ReadData<ShopReductionDataDeserializer>(data).OffersToHide) disabled_.Add(storeId);
 }
 
 ExpeditionRemovalAbTest::ExpeditionRemovalAbTest(IAbTestingService& tests, IDisposer& disposer, ILogger& logger)
@@ -135,7 +128,7 @@ ExpeditionRemovalAbTest::ExpeditionRemovalAbTest(IAbTestingService& tests, IDisp
 }
 
 void ExpeditionRemovalAbTest::InitializeTest(const std::string& data) {
-  disabled_.Set(ReadData<ExpeditionRemovalData>(data).ExpeditionsDisabled);
+  disabled_.Set(ReadData<ExpeditionRemovalDataDeserializer>(data).ExpeditionsDisabled);
 }
 
 StarterPackageInterstitialAbTest::StarterPackageInterstitialAbTest(IAbTestingService& tests, IDisposer& disposer,
@@ -145,7 +138,7 @@ StarterPackageInterstitialAbTest::StarterPackageInterstitialAbTest(IAbTestingSer
 }
 
 void StarterPackageInterstitialAbTest::InitializeTest(const std::string& data) {
-  repeating_.Set(ReadData<StarterPackageInterstitialData>(data).StarterPackageInterstitial);
+  repeating_.Set(ReadData<StarterPackageInterstitialDataDeserializer>(data).StarterPackageInterstitial);
 }
 
 PlayerTestSavegame::PlayerTestSavegame(AbTestingService& tests, PlayerDataSavegame& player, IDisposer& disposer) {
@@ -153,7 +146,7 @@ PlayerTestSavegame::PlayerTestSavegame(AbTestingService& tests, PlayerDataSavega
   disposer.OnDisposal([&tests] { tests.UseSavegame(nullptr); });
 }
 
-void InstallPlayerTests(Container& project) {
+void AbTestingInstaller::InstallBindings(Container& project) {
   project.BindSingle<AbTestingService>().NonLazy();
   project.BindSingle<ShopReductionAbTest>().NonLazy();
   project.BindSingle<ExpeditionRemovalAbTest>().NonLazy();

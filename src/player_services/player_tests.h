@@ -1,12 +1,16 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "backend/features/server_state_interfaces.h"
 #include "domain/service_types.h"
 #include "engine/container/inject.h"
+#include "engine/json/fields.h"
 #include "engine/reactive/collection.h"
 #include "engine/reactive/property.h"
+#include "player_services/player_test_interfaces.h"
 
 // The player test that the backend assigns after login: one at a time, with a type, a name, a group, test data and an
 // end. It is kept in the savegame's player record, restored at start while it runs, and switches one of the behaviours
@@ -20,6 +24,10 @@ class IDispatcher;
 class IInitialServerState;
 class ILogger;
 struct PlayerDataSavegame;
+
+// The type that the backend names: "ShopReduction", "ExpeditionRemoval" or "StarterPackageInterstitial", exactly. Any
+// other text throws ArgumentError.
+AbTestingTypes ToAbTestingTypes(std::string_view name);
 
 class IAbTestingService {
  public:
@@ -64,6 +72,22 @@ class AbTestingService final : public Implements<IAbTestingService> {
   ReactiveProperty<AbTestingTypes> current_{AbTestingTypes::None};
 };
 
+// The shapes of the tests' data. Other keys are ignored, and a key that is missing keeps its default.
+struct ShopReductionDataDeserializer {
+  std::vector<std::string> OffersToHide;  // store ids
+  LW_FIELDS(OffersToHide)
+};
+
+struct ExpeditionRemovalDataDeserializer {
+  bool ExpeditionsDisabled = false;
+  LW_FIELDS(ExpeditionsDisabled)
+};
+
+struct StarterPackageInterstitialDataDeserializer {
+  bool StarterPackageInterstitial = false;
+  LW_FIELDS(StarterPackageInterstitial)
+};
+
 // One behaviour that a player test switches: applied while the current test is of its type, withdrawn otherwise.
 class IAbTest {
  public:
@@ -92,13 +116,6 @@ class AbTestBase : public Implements<IAbTest> {
   ILogger& logger_;
 };
 
-class IShopReductionAbTest {
- public:
-  virtual ~IShopReductionAbTest() = default;
-  // Store ids of the offers that the shop leaves out.
-  virtual ReadOnlyCollection<std::string> DisabledOffers() const = 0;
-};
-
 class ShopReductionAbTest final : public Implements<AbTestBase, IShopReductionAbTest> {
  public:
   LW_INJECT(ShopReductionAbTest(IAbTestingService& tests, IDisposer& disposer, ILogger& logger));
@@ -109,20 +126,6 @@ class ShopReductionAbTest final : public Implements<AbTestBase, IShopReductionAb
 
  private:
   ReactiveCollection<std::string> disabled_;
-};
-
-class IExpeditionRemovalAbTest {
- public:
-  virtual ~IExpeditionRemovalAbTest() = default;
-  // While it is true the expeditions count as locked and are not shown.
-  virtual ReadOnlyProperty<bool> ExpeditionsDisabled() const = 0;
-};
-
-// For the developer tools: changes the value until the current test next changes.
-class ICheatExpeditionRemovalAbTest {
- public:
-  virtual ~ICheatExpeditionRemovalAbTest() = default;
-  virtual void SetExpeditionsDisabled(bool disabled) = 0;
 };
 
 class ExpeditionRemovalAbTest final
@@ -139,25 +142,6 @@ class ExpeditionRemovalAbTest final
   ReactiveProperty<bool> disabled_{false};
 };
 
-class IStarterPackageInterstitialAbTest {
- public:
-  virtual ~IStarterPackageInterstitialAbTest() = default;
-  // While it is true, the starter package's full-screen offer repeats: it asks for its turn after the first delay,
-  // and again after each pause.
-  virtual ReadOnlyProperty<bool> UsesRepeatingInterstitial() const = 0;
-  virtual int SecondsToShowInterstitial() const = 0;
-  virtual int MinutesToDelayInterstitialRepeat() const = 0;
-};
-
-// For the developer tools. None of these touches the savegame or the current test.
-class ICheatStarterPackageInterstitialAbTest {
- public:
-  virtual ~ICheatStarterPackageInterstitialAbTest() = default;
-  virtual void SetIsGroupB(bool repeating) = 0;
-  virtual void SetPanelDelaySeconds(int seconds) = 0;
-  virtual void SetRepeatDelayMinutes(int minutes) = 0;
-};
-
 class StarterPackageInterstitialAbTest final
     : public Implements<AbTestBase, IStarterPackageInterstitialAbTest, ICheatStarterPackageInterstitialAbTest> {
  public:
@@ -169,9 +153,9 @@ class StarterPackageInterstitialAbTest final
   int SecondsToShowInterstitial() const override { return panelDelaySeconds_; }
   int MinutesToDelayInterstitialRepeat() const override { return repeatDelayMinutes_; }
 
-  void SetIsGroupB(bool repeating) override { repeating_.Set(repeating); }
-  void SetPanelDelaySeconds(int seconds) override { panelDelaySeconds_ = seconds; }
-  void SetRepeatDelayMinutes(int minutes) override { repeatDelayMinutes_ = minutes; }
+  void IsGroupB(bool repeating) override { repeating_.Set(repeating); }
+  void PanelDelaySeconds(int seconds) override { panelDelaySeconds_ = seconds; }
+  void RepeatDelayMinutes(int minutes) override { repeatDelayMinutes_ = minutes; }
 
  private:
   ReactiveProperty<bool> repeating_{false};
@@ -186,6 +170,9 @@ class PlayerTestSavegame final {
 };
 
 // Binds the service and the three behaviours at the project level, and makes them at once.
-void InstallPlayerTests(Container& project);
+class AbTestingInstaller final {
+ public:
+  void InstallBindings(Container& project);
+};
 
 }  // namespace lw

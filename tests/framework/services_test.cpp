@@ -143,10 +143,11 @@ TEST(LeakWatch, CountsLongLivedLevelsWhileItIsOn) {
 
 TEST(BuildInfo, TheSaveGameIdLineNamesTheBuildTheSavegameAndTheAccountLeavingOutWhatIsNotThere) {
   const BuildInfoProvider build(CurrentVersion{.Version = "1.4.0", .BuildNumber = 52});
-  const std::string token = build.Token();
-  EXPECT_EQ(ComposeSaveGameIDString(build, "0b6e-41", std::string("1D000003")),
-            "1.4.0 52" + token + " 0b6e-41 1D000003");
-  EXPECT_EQ(ComposeSaveGameIDString(build, "", std::nullopt), "1.4.0 52" + token);
+  EXPECT_EQ(ComposeSaveGameIDString(build, "0b6e-41", std::string("1D000003")), "1.4.0 52ar 0b6e-41 1D000003");
+  EXPECT_EQ(ComposeSaveGameIDString(build, "", std::nullopt), "1.4.0 52ar");
+  Platform::Get().Build = BuildKind::Development;
+  EXPECT_EQ(SystemToken::Token(), "ad");
+  EXPECT_EQ(ComposeSaveGameIDString(build, "", std::nullopt), "1.4.0 52ad");
 }
 
 }  // namespace

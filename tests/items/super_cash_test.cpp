@@ -3,11 +3,15 @@
 #include <cmath>
 
 #include "analytics/analytics_bus.h"
+#include "engine/clock/clock.h"
 #include "engine/container/container.h"
 #include "framework/contexts/level.h"
 #include "framework/events/event_bus.h"
+#include "items/super_cash_attribute.h"
+#include "player_services/remote_custom_attributes.h"
 #include "savegame/model/records.h"
 #include "savegame/model/savegame_provider.h"
+#include "savegame/model/service_records.h"
 #include "support/recorder.h"
 #include "support/test_support.h"
 #include "support/transaction_log.h"
@@ -98,6 +102,38 @@ TEST_F(SuperCash, TheBalanceOfAnEarlierSavegameSpendsNothing) {
   EXPECT_EQ(first->Resources->SuperCash, 50);
   EXPECT_EQ(second->Resources->SuperCash, 20);
   EXPECT_TRUE(log_.Reports.empty());
+}
+
+// The balance goes to the custom attributes at most once a day: its first value after a day has passed.
+TEST_F(SuperCash, TheBalanceIsRecordedAsAnAttributeAtMostOnceADay) {
+  Clock::UseVirtual(DateTime::FromCivil(2026, 1, 5, 10));
+  const auto savegame = std::make_shared<Savegame>();
+  savegame->Resources->SuperCash = 20;
+  savegames_.SetSavegame(savegame);
+  RemoteCustomAttributeSavegame record;
+  RemoteCustomAttributePersistence persistence(record);
+  RemoteCustomAttributeModel attributes(persistence);
+  RemoteSuperCashCurrencyCustomAttributeService sender(attributes, persistence, *superCash_, owner_);
+  sender.Initialize();
+  const auto recorded = [&record] { return record.FloatCustomAttributes.at(0)->Value; };
+  EXPECT_EQ(recorded(), 20);
+  EXPECT_EQ(record.LastSuperCashBalanceSend.Time, Clock::UtcNow());
+
+  Clock::UseVirtual(Clock::UtcNow() + TimeSpan::FromHours(23));
+  superCash_->AddSuperCash(5);
+  EXPECT_EQ(recorded(), 20);
+  Clock::UseVirtual(Clock::UtcNow() + TimeSpan::FromHours(1));
+  EXPECT_EQ(recorded(), 20);  // not when the day runs out, only at the next value
+  superCash_->AddSuperCash(5);
+  EXPECT_EQ(recorded(), 30);
+  EXPECT_EQ(record.LastSuperCashBalanceSend.Time, Clock::UtcNow());
+
+  // The moment moves on also for a balance that is recorded already.
+  Clock::UseVirtual(Clock::UtcNow() + TimeSpan::FromDays(2));
+  superCash_->AddSuperCash(0.0000001);
+  EXPECT_EQ(record.FloatCustomAttributes.size(), 1u);
+  EXPECT_EQ(record.LastSuperCashBalanceSend.Time, Clock::UtcNow());
+  owner_.Dispose();
 }
 
 }  // namespace

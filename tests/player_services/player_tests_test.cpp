@@ -1,6 +1,7 @@
 #include "player_services/player_tests.h"
 
 #include "engine/clock/clock.h"
+#include "engine/core/errors.h"
 #include "engine/runtime/app_events.h"
 #include "framework/events/dispatcher.h"
 #include "framework/lifetime/disposer.h"
@@ -37,7 +38,22 @@ class PlayerTestsTest : public testing::Test {
   AbTestingService tests_{server_, dispatcher_, CustomLifecycle::Create(owner_), owner_, log_};
   ShopReductionAbTest shop_{tests_, owner_, log_};
   ExpeditionRemovalAbTest expeditions_{tests_, owner_, log_};
+  StarterPackageInterstitialAbTest starter_{tests_, owner_, log_};
 };
+
+TEST(PlayerTestTypes, OnlyTheExactNameOfATestTypeIsOne) {
+  EXPECT_EQ(ToAbTestingTypes("ShopReduction"), AbTestingTypes::ShopReduction);
+  EXPECT_EQ(ToAbTestingTypes("ExpeditionRemoval"), AbTestingTypes::ExpeditionRemoval);
+  EXPECT_EQ(ToAbTestingTypes("StarterPackageInterstitial"), AbTestingTypes::StarterPackageInterstitial);
+  for (const char* name : {"", "None", "shopReduction", "ShopReduction ", "10"}) {
+    try {
+      ToAbTestingTypes(name);
+      ADD_FAILURE() << name;
+    } catch (const ArgumentError& error) {
+      EXPECT_STREQ(error.what(), "AbTesting Type not found");
+    }
+  }
+}
 
 TEST_F(PlayerTestsTest, AnAssignmentIsStoredAndRunsUntilItsEnd) {
   server_.Answer(Spring("ShopReduction", R"({"OffersToHide": ["starter", "gems"]})"));
@@ -117,6 +133,25 @@ TEST_F(PlayerTestsTest, AStoredTestIsTakenUpAtStartWhileItRuns) {
   tests_.UseSavegame(nullptr);
   tests_.UseSavegame(&player_);
   EXPECT_EQ(tests_.CurrentTest().Value(), AbTestingTypes::None);
+}
+
+TEST_F(PlayerTestsTest, TheDevelopersHooksHoldUntilTheCurrentTestNextChanges) {
+  starter_.IsGroupB(true);
+  starter_.PanelDelaySeconds(7);
+  starter_.RepeatDelayMinutes(2);
+  EXPECT_TRUE(starter_.UsesRepeatingInterstitial().Value());
+  EXPECT_EQ(tests_.CurrentTest().Value(), AbTestingTypes::None);
+
+  server_.Answer(Spring("ShopReduction", "{}"));
+  EXPECT_FALSE(starter_.UsesRepeatingInterstitial().Value());
+  server_.Initialized.Set(false);
+  server_.Answer(Spring("StarterPackageInterstitial", R"({"StarterPackageInterstitial": true})"));
+  EXPECT_TRUE(starter_.UsesRepeatingInterstitial().Value());
+  // The data does not carry the timing.
+  EXPECT_EQ(starter_.SecondsToShowInterstitial(), 7);
+  EXPECT_EQ(starter_.MinutesToDelayInterstitialRepeat(), 2);
+  RunSeconds(61);
+  EXPECT_FALSE(starter_.UsesRepeatingInterstitial().Value());
 }
 
 // The login can answer before the savegame level stands; its test waits for the savegame.

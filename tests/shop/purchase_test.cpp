@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/files/files.h"
 #include "framework/events/event_bus.h"
@@ -101,6 +102,30 @@ TEST_F(PurchaseTest, WhatCannotBeGrantedStaysUnfinished) {
   EXPECT_EQ(SuperCash(), 20);
   EXPECT_EQ(Unfinished(), 1u);
   EXPECT_TRUE(Resolve<IapSavegame>().GrantedTransactionIds.empty());
+}
+
+// The backend's player test names the store ids that the shop leaves out while it runs.
+TEST_F(PurchaseTest, APlayerTestHidesTheOffersThatItNamesWhileItRuns) {
+  std::filesystem::remove(dataFolder_.File("savegame.json"));  // a player of two mines takes part in no test
+  Write("standin_backend.json", R"({"Schedule": {"ServerState": {"AbTest": {
+      "AbTestName": "Lean", "AbTestGroup": "B", "AbTestType": "ShopReduction",
+      "AdditionalData": "{\"OffersToHide\": [\"lodeworks.super_cash_500\"]}", "End": "2026-02-01T00:00:00Z"}}}})");
+  const auto shown = [this] {
+    std::vector<std::string> storeIds;
+    for (const IIapOffer* offer : Resolve<IIapOfferModelProvider>().IapOffers()) {
+      if (offer->Enabled().Value()) storeIds.push_back(offer->StoreId());
+    }
+    return storeIds;
+  };
+  Play("ready\nwait 3");
+  const std::vector<std::string> during = shown();
+  EXPECT_EQ(std::ranges::count(during, "lodeworks.super_cash_500"), 0);
+  EXPECT_EQ(std::ranges::count(during, "lodeworks.super_cash_100"), 1);
+
+  Play("away 2700000\nwait 1");
+  const std::vector<std::string> after = shown();
+  EXPECT_EQ(after.size(), during.size() + 1);
+  EXPECT_EQ(std::ranges::count(after, "lodeworks.super_cash_500"), 1);
 }
 
 // The store knows no such product: the purchase fails at once, and nothing is left waiting.

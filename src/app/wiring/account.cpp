@@ -5,6 +5,7 @@
 #include "backend/features/account/cloud_save_services.h"
 #include "backend/features/account/login_flow.h"
 #include "engine/container/container.h"
+#include "framework/contexts/config_binding.h"
 #include "framework/events/event_bus.h"
 #include "framework/views/view_bindings.h"
 #include "player_services/settings/platform_account.h"
@@ -47,6 +48,7 @@ void WireAccount(Wiring& wiring) {
   wiring.Bind(Phase::Project, [](Container& project) {
     BindAccounts(project);
     BindCloudSave(project);
+    BindConfig<SavegameDecisionInfoConfig>(project, "savegame_decision_info");
   });
   wiring.Create(Phase::Project, [](Container& project) { AddAccountHandlers(project.Resolve<StandInBackend>()); });
   // The player has consented by now.
@@ -56,6 +58,8 @@ void WireAccount(Wiring& wiring) {
   wiring.Bind(Phase::GeneralViews, [](Container& game) {
     BindViewContext<SavegameDecisionView, SavegameDecisionInstaller>(game, "settings/savegame_decision");
     BindViewContext<LogoutWarningView, LogoutWarningInstaller>(game, "settings/logout_warning");
+    BindViewContext<SavegameDecisionInfoView, SavegameDecisionInfoViewInstaller>(game,
+                                                                                 "settings/savegame_decision_info");
   });
   wiring.Create(Phase::GeneralViews, OpenCloudSavePanels);
 }

@@ -57,7 +57,7 @@ void WireServerState(Wiring& wiring) {
     BindVersionBlocking(project);
     BindStatistics(project);
     BindConfig<AbTestInfoConfig>(project, "ab_test_info");
-    InstallPlayerTests(project);
+    AbTestingInstaller().InstallBindings(project);
     project.BindSingle<StandInServerState>();
   });
   // The stand-in answers from the start, whether it is the server in use or not.
@@ -69,7 +69,7 @@ void WireServerState(Wiring& wiring) {
     InstallRemoteCustomAttributes(savegame);
     savegame.BindSingle<HighestUnlockedMineRemoteCustomAttributeService>();
     savegame.BindSingle<RemoteSuperCashCurrencyCustomAttributeService>();
-    InstallActiveAbTest(savegame);
+    AbTestInstaller().InstallBindings(savegame);
   });
 
   wiring.Create(Phase::GeneralViews, [](Container& game) {

@@ -11,6 +11,10 @@ constexpr std::string_view CheatVersionKey = "PersistentCheatVersion";
 
 }  // namespace
 
+std::string SystemToken::Token() {
+  return Platform::Get().IsDevelopmentBuild() ? "ad" : "ar";
+}
+
 bool CurrentVersion::IsProductionBackend() const {
   return ToLower(BackendConfiguration) == "production";
 }

@@ -33,6 +33,12 @@ struct CurrentVersion {
   LW_FIELDS(BundleIdentifier, Version, BuildNumber, BackendConfiguration)
 };
 
+// The token of the build: "a", then "d" in a development build or "r" in a release build.
+class SystemToken {
+ public:
+  static std::string Token();
+};
+
 class IBuildInfoProvider {
  public:
   virtual ~IBuildInfoProvider() = default;
@@ -42,8 +48,7 @@ class IBuildInfoProvider {
   virtual int BuildNumber() const = 0;
   // The developer's override, if there is one.
   virtual std::string Version() const = 0;
-  // "ad" in a development build, "ar" in a release build.
-  std::string Token() const { return IsDebugBuild() ? "ad" : "ar"; }
+  std::string Token() const { return SystemToken::Token(); }
 };
 
 // Lets a development build pretend to be another version, across restarts. The empty text ends that.

@@ -4,6 +4,10 @@
 
 #include "backend/features/account/platform_games.h"
 #include "domain/mine_identifier.h"
+#include "engine/reactive/timers.h"
+#include "engine/tween/node_tweens.h"
+#include "engine/ui/pointer.h"
+#include "framework/lifetime/disposer.h"
 #include "framework/platform/application_services.h"
 #include "framework/platform/build_info.h"
 #include "localization/script_localization.h"
@@ -25,11 +29,6 @@ constexpr CashType LastRegularCash = CashType::Ancient;
 std::string ShortDateAndTime(DateTime time) {
   return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}", time.Year(), time.Month(), time.Day(), time.Hour(),
                      time.Minute());
-}
-
-TooltipVto DecisionTooltip(std::string text) {
-  return {
-      .Text = std::move(text), .TooltipTimeOut = 5, .TooltipAnimationTimeIn = 0.5f, .TooltipAnimationTimeOut = 0.5f};
 }
 
 }  // namespace
@@ -63,8 +62,8 @@ SavegameDecisionSummaryItemView& SavegameDecisionSummaryView::AddNetWorthItem(Ca
 SavegameDecisionController::SavegameDecisionController(
     SavegameDecisionView& view, const OpenSavegameDecisionCommand& command, const IMineIdentifierData& mines,
     const ContinentConfig& continents, const ISocialAuthenticationModel& platform, const IBuildInfoProvider& build,
-    IViewContextFactory<LogoutWarningInstaller>& warnings, IViewContextFactory<TooltipPanelInstaller>& tooltips,
-    IDisposer& disposer)
+    IViewContextFactory<LogoutWarningInstaller>& warnings,
+    IViewContextFactory<SavegameDecisionInfoViewInstaller>& tooltips, IDisposer& disposer)
     : Implements<PanelController<SavegameDecisionView>, IInitializable>(view, disposer),
       view_(view),
       command_(command),
@@ -113,7 +112,7 @@ void SavegameDecisionController::SetUpColumn(const Column& column) {
 
   std::string header = ScriptLocalization::Get(column.IsCloud ? "CloudsaveCloudTooltip" : "CloudsaveLocalTooltip");
   if (build_.IsDebugBuild()) header += "\nId: " + column.IdText;
-  AddTooltip(disposer_, column.View.HeaderTooltipButton, DecisionTooltip(std::move(header)), tooltips_);
+  AddTooltip(column.View.HeaderTooltipButton, column.View.HeaderTooltipButton.GetNode(), std::move(header));
   column.View.SeasonPassImage.GetNode().SetActive(column.Own.SeasonPassActive());
 }
 
@@ -126,7 +125,7 @@ void SavegameDecisionController::SetUpNetWorths(const Column& column) {
     item.SetText(NumberFormatter::MinifyFormat(own));
     item.SetColor(ValueColor(own, NetWorthAt(column.Other.NetWorths(), entry.Cash)));
     item.SetVisible(continents_.IsContinentEnabled(entry.Continent));
-    AddTooltip(disposer_, item.TooltipButton, DecisionTooltip(GetLocalizedCashName(entry.Cash)), tooltips_);
+    AddTooltip(item.TooltipButton, item.Icon.GetNode(), GetLocalizedCashName(entry.Cash));
   }
 }
 
@@ -135,7 +134,13 @@ void SavegameDecisionController::SetUpCount(SavegameDecisionSummaryItemView& ite
   item.SetText(std::to_string(own));
   item.SetColor(ValueColor(own, other));
   item.SetVisible(own != other);
-  AddTooltip(disposer_, item.TooltipButton, DecisionTooltip(ScriptLocalization::Get(term)), tooltips_);
+  AddTooltip(item.TooltipButton, item.Icon.GetNode(), ScriptLocalization::Get(term));
+}
+
+void SavegameDecisionController::AddTooltip(Button& button, const Node& target, std::string text) {
+  button.OnClick().Subscribe(disposer_, [this, &target, text = std::move(text)] {
+    tooltips_.Create(SavegameDecisionInfo{text, target.ScreenRect().Center()});
+  });
 }
 
 Color SavegameDecisionController::ValueColor(double own, double other) const {
@@ -182,6 +187,43 @@ void SavegameDecisionController::Decide(ResultAction action) {
   view_.ClosePanelWithAnimation();
 }
 
+SavegameDecisionInfoController::SavegameDecisionInfoController(SavegameDecisionInfoView& view,
+                                                               const SavegameDecisionInfo& info,
+                                                               const ISavegameDecisionInfoConfig& config,
+                                                               ICustomLifecycle& whileOpen, IDisposer& disposer)
+    : Implements<PanelController<SavegameDecisionInfoView>, IInitializable>(view, disposer),
+      view_(view),
+      info_(info),
+      config_(config),
+      whileOpen_(whileOpen),
+      disposer_(disposer) {}
+
+void SavegameDecisionInfoController::Initialize() {
+  view_.InfoText.SetText(info_.Text);
+  view_.AnimationTransform.SetScale(0);
+  NextFrame().Subscribe(whileOpen_, [this] { Open(); });
+  After(whileOpen_, config_.TooltipTimeOut(), [this] { Close(); });
+}
+
+void SavegameDecisionInfoController::Open() {
+  PointTooltipAt(view_.AnimationTransform, view_.Bubble, info_.Position, TooltipArrowPosition::Center);
+  TweenScale(whileOpen_, view_.AnimationTransform, 1, config_.TooltipAnimationTime())
+      .SetEase(config_.TooltipSpawnAnimationEase());
+  // The press that opened the tooltip has gone by; the next one closes it.
+  EveryUpdate().Subscribe(whileOpen_, [this] {
+    if (Pointer::Get().WentDown()) Close();
+  });
+}
+
+void SavegameDecisionInfoController::Close() {
+  if (std::exchange(closing_, true)) return;
+  whileOpen_.Reset();
+  TweenScale(disposer_, view_.AnimationTransform, 0, config_.TooltipAnimationTime())
+      .SetEase(config_.TooltipDespawnAnimationEase())
+      .CompleteOnDispose()
+      .OnComplete([this] { view_.OnCloseButtonPressed(); });
+}
+
 LogoutWarningController::LogoutWarningController(LogoutWarningView& view, const LogoutWarningRequest& request,
                                                  const IRuntimePlatformService& platform, IDisposer& disposer)
     : Implements<PanelController<LogoutWarningView>, IInitializable>(view, disposer),
@@ -192,8 +234,8 @@ LogoutWarningController::LogoutWarningController(LogoutWarningView& view, const 
 
 void LogoutWarningController::Initialize() {
   // A computer answers as the phones' development machines do, with the texts of the one without Game Center.
-  view_.GooglePlayText.GetNode().SetActive(!platform_.IsIphone());
-  view_.GameCenterText.GetNode().SetActive(platform_.IsIphone());
+  view_.ShowGooglePlayText(!platform_.IsIphone());
+  view_.ShowGameCenterText(platform_.IsIphone());
   view_.ConfirmButton.OnClick().Subscribe(disposer_, [this] {
     request_.Confirmed.Resolve(true);
     view_.OnCloseButtonPressed();

@@ -7,6 +7,8 @@
 #include "backend/features/account/account_events.h"
 #include "domain/cash_type.h"
 #include "engine/core/enum.h"
+#include "engine/json/fields.h"
+#include "engine/tween/ease.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "framework/contexts/view_context.h"
@@ -15,12 +17,13 @@
 
 namespace lw {
 
+class ICustomLifecycle;
 class IBuildInfoProvider;
 class IMineIdentifierData;
 class IRuntimePlatformService;
 class ISocialAuthenticationModel;
 class LogoutWarningInstaller;
-class TooltipPanelInstaller;
+class SavegameDecisionInfoViewInstaller;
 struct ContinentConfig;
 
 // Which of the two savegames holds more progress: the total of each, and for equal totals the longer play time.
@@ -94,7 +97,8 @@ class SavegameDecisionController final : public Implements<PanelController<Saveg
                                        const IMineIdentifierData& mines, const ContinentConfig& continents,
                                        const ISocialAuthenticationModel& platform, const IBuildInfoProvider& build,
                                        IViewContextFactory<LogoutWarningInstaller>& warnings,
-                                       IViewContextFactory<TooltipPanelInstaller>& tooltips, IDisposer& disposer));
+                                       IViewContextFactory<SavegameDecisionInfoViewInstaller>& tooltips,
+                                       IDisposer& disposer));
   void Initialize() override;
 
  private:
@@ -112,6 +116,8 @@ class SavegameDecisionController final : public Implements<PanelController<Saveg
   void SetUpColumn(const Column& column);
   void SetUpNetWorths(const Column& column);
   void SetUpCount(SavegameDecisionSummaryItemView& item, int own, int other, const char* term);
+  // Each tap of the button shows the text, pointing at the middle of `target`.
+  void AddTooltip(Button& button, const Node& target, std::string text);
   void Colour(SavegameDifference difference);
   Color ValueColor(double own, double other) const;
   void KeepLocal();
@@ -123,7 +129,7 @@ class SavegameDecisionController final : public Implements<PanelController<Saveg
   const ISocialAuthenticationModel& platform_;
   const IBuildInfoProvider& build_;
   IViewContextFactory<LogoutWarningInstaller>& warnings_;
-  IViewContextFactory<TooltipPanelInstaller>& tooltips_;
+  IViewContextFactory<SavegameDecisionInfoViewInstaller>& tooltips_;
   IDisposer& disposer_;
   std::unique_ptr<ISavegameProgressCalculator> local_;
   std::unique_ptr<ISavegameProgressCalculator> remote_;
@@ -139,8 +145,14 @@ class LogoutWarningView final : public PanelView {
  public:
   VtlButton& ConfirmButton = Child<VtlButton>("ConfirmButton");
   VtlButton& CancelButton = Child<VtlButton>("CancelButton");
-  Label& GooglePlayText = Child<Label>("GooglePlayText");
-  Label& GameCenterText = Child<Label>("GameCenterText");
+
+  // The warning in the words of one platform's games service or the other's.
+  void ShowGooglePlayText(bool show) { googlePlayText_.GetNode().SetActive(show); }
+  void ShowGameCenterText(bool show) { gameCenterText_.GetNode().SetActive(show); }
+
+ private:
+  Label& googlePlayText_ = Child<Label>("GooglePlayText");
+  Label& gameCenterText_ = Child<Label>("GameCenterText");
 };
 
 class LogoutWarningController final : public Implements<PanelController<LogoutWarningView>, IInitializable> {
@@ -166,6 +178,77 @@ class LogoutWarningInstaller final : public UiViewInstaller<LogoutWarningView> {
 
  private:
   void Install(Container& context) override { context.BindSingle<LogoutWarningController>(); }
+};
+
+// How the panel's tooltips come and go: content/config/savegame_decision_info.json.
+class ISavegameDecisionInfoConfig {
+ public:
+  virtual ~ISavegameDecisionInfoConfig() = default;
+
+  // A tooltip closes by itself after this many seconds.
+  virtual double TooltipTimeOut() const = 0;
+  // The seconds that it takes to grow, and again to shrink.
+  virtual double TooltipAnimationTime() const = 0;
+  virtual Ease TooltipSpawnAnimationEase() const = 0;
+  virtual Ease TooltipDespawnAnimationEase() const = 0;
+};
+
+struct SavegameDecisionInfoConfig final : Implements<ISavegameDecisionInfoConfig> {
+  double TimeOut = 5;
+  double AnimationTime = 0.5;
+  Ease SpawnAnimationEase = Ease::OutBack;
+  Ease DespawnAnimationEase = Ease::InQuad;
+  LW_FIELDS(TimeOut, AnimationTime, SpawnAnimationEase, DespawnAnimationEase)
+
+  double TooltipTimeOut() const override { return TimeOut; }
+  double TooltipAnimationTime() const override { return AnimationTime; }
+  Ease TooltipSpawnAnimationEase() const override { return SpawnAnimationEase; }
+  Ease TooltipDespawnAnimationEase() const override { return DespawnAnimationEase; }
+};
+
+// What a tooltip of the panel says, and the point of the screen that it points at.
+struct SavegameDecisionInfo {
+  std::string Text;
+  Vec2 Position;
+};
+
+// content/views/settings/savegame_decision_info.xml: a bubble whose tail ends in AnimationTransform's origin.
+class SavegameDecisionInfoView final : public BasePanelView {
+ public:
+  Label& InfoText = Child<Label>("InfoText");
+  Node& AnimationTransform = Child("Tip");
+  Node& Bubble = Child("Bubble");
+};
+
+// Grows the tooltip at its point on the frame after it opens, and shrinks and closes it at the next press of the
+// pointer, on the back key or when its time is up. A shrink that the panel's end cuts short still closes the panel.
+class SavegameDecisionInfoController final
+    : public Implements<PanelController<SavegameDecisionInfoView>, IInitializable> {
+ public:
+  LW_INJECT(SavegameDecisionInfoController(SavegameDecisionInfoView& view, const SavegameDecisionInfo& info,
+                                           const ISavegameDecisionInfoConfig& config, ICustomLifecycle& whileOpen,
+                                           IDisposer& disposer));
+  void Initialize() override;
+
+ private:
+  void OnBackButtonPressed() override { Close(); }
+  void Open();
+  void Close();
+
+  SavegameDecisionInfoView& view_;
+  SavegameDecisionInfo info_;
+  const ISavegameDecisionInfoConfig& config_;
+  ICustomLifecycle& whileOpen_;
+  IDisposer& disposer_;
+  bool closing_ = false;
+};
+
+class SavegameDecisionInfoViewInstaller final : public UiViewInstaller<SavegameDecisionInfoView> {
+ public:
+  using Arguments = TypeList<SavegameDecisionInfo>;
+
+ private:
+  void Install(Container& context) override { context.BindSingle<SavegameDecisionInfoController>(); }
 };
 
 class SavegameDecisionInstaller final : public UiViewInstaller<SavegameDecisionView> {

@@ -6,6 +6,7 @@
 #include "analytics/analytics_context.h"
 #include "items/super_cash.h"
 #include "localization/script_localization.h"
+#include "player_services/player_test_interfaces.h"
 #include "savegame/model/offer_records.h"
 #include "shop/shop_config.h"
 #include "utility/text/format.h"
@@ -13,16 +14,19 @@
 namespace lw {
 
 IapOfferModel::IapOfferModel(lw::IapProduct product, std::vector<IapPackageLine> packages, std::string name,
-                             bool offerEnabled, IIapService& store, ITransactionHandlerService& reports,
-                             IDisposer& disposer)
-    : disposer_(disposer),
+                             bool offerEnabled, const IapOfferDependencies& with)
+    : disposer_(with.Disposer),
       product_(std::move(product)),
       packages_(std::move(packages)),
       name_(std::move(name)),
-      reports_(reports),
-      enabled_(store.Initialized()
-                   .Select([offerEnabled](bool ready) { return ready && offerEnabled; })
-                   .ToReadOnlyProperty(disposer)) {}
+      reports_(with.Reports) {
+  const ReadOnlyCollection<std::string> hidden = with.HiddenOffers.DisabledOffers();
+  const Observable<bool> shown = hidden.ObserveCountChanged(true).Select(
+      [hidden, storeId = product_.StoreId](int) { return !hidden.Contains(storeId); });
+  enabled_ = CombineLatest(with.Store.Initialized(), shown, [offerEnabled](bool ready, bool notHidden) {
+               return ready && notHidden && offerEnabled;
+             }).ToReadOnlyProperty(disposer_);
+}
 
 void IapOfferModel::SendEconomyTransaction(const TransactionLines& received, const std::string& transactionId) const {
   reports_.OnTransactionBatch(TransactionSource::BuyIap, {}, received,
@@ -30,8 +34,7 @@ void IapOfferModel::SendEconomyTransaction(const TransactionLines& received, con
 }
 
 SuperCashIapItemModel::SuperCashIapItemModel(const Dependencies& with, int iapId, std::string name, double superCash)
-    : IapOfferModel(with.Store.GetIapProduct(iapId), with.Catalogue.GetAllPackages(iapId), std::move(name), true,
-                    with.Store, with.Reports, with.Disposer),
+    : IapOfferModel(with.Store.GetIapProduct(iapId), with.Catalogue.GetAllPackages(iapId), std::move(name), true, with),
       currency_(with.SuperCash),
       lines_(with.Lines),
       record_(with.Record),
@@ -43,10 +46,10 @@ void SuperCashIapItemModel::Buy(const std::string& transactionId) {
   record_.BoughtPackagesIds.push_back(IapId());
 }
 
-DoublerOfferModel::DoublerOfferModel(const SuperCashIapItemModel::Dependencies& with, IIapSavegamePersistence& doublers,
-                                     int iapId, std::string name)
+DoublerOfferModel::DoublerOfferModel(const IapOfferDependencies& with, IIapSavegamePersistence& doublers, int iapId,
+                                     std::string name)
     : IapOfferModel(with.Store.GetIapProduct(iapId), with.Catalogue.GetAllPackages(iapId), std::move(name), false,
-                    with.Store, with.Reports, with.Disposer),
+                    with),
       doublers_(doublers),
       isAlreadyBought_(IapType() == IapType::DoubleCash ? doublers.IsDoubleCashOfferBought()
                                                         : doublers.IsDoubleIdleOfferBought()),
@@ -67,8 +70,9 @@ void DoublerOfferModel::Buy(const std::string& transactionId) {
 IapOfferModelPool::IapOfferModelPool(IIapService& store, IIapData& catalogue, const ShopConfig& config,
                                      IPremiumCurrencyUpdater& superCash, ITransactionDataGenerator& lines,
                                      ITransactionHandlerService& reports, IapSavegame& record,
-                                     IIapSavegamePersistence& doublers, IDisposer& disposer) {
-  const SuperCashIapItemModel::Dependencies with{store, catalogue, superCash, lines, reports, record, disposer};
+                                     IIapSavegamePersistence& doublers, const IShopReductionAbTest& hiddenOffers,
+                                     IDisposer& disposer) {
+  const IapOfferDependencies with{store, catalogue, superCash, lines, reports, record, hiddenOffers, disposer};
   for (const int id : catalogue.GetIapsOfType(IapType::SuperCashPackage)) {
     const ShopConfig::SuperCashPackageSettings& settings = config.Package(id);
     owned_.push_back(std::make_unique<SuperCashIapItemModel>(

@@ -11,12 +11,26 @@
 namespace lw {
 
 class IPremiumCurrencyUpdater;
+class IShopReductionAbTest;
 class ITransactionHandlerService;
 struct IapSavegame;
 struct ShopConfig;
 
-// What every offer shares: its product, content and name, and Enabled, which holds while the offer's settings allow it
-// and the store is ready. A kind grants its content in Buy and reports it with SendEconomyTransaction.
+// What the offers need, one set for all of them.
+struct IapOfferDependencies {
+  IIapService& Store;
+  IIapData& Catalogue;
+  IPremiumCurrencyUpdater& SuperCash;
+  ITransactionDataGenerator& Lines;
+  ITransactionHandlerService& Reports;
+  IapSavegame& Record;
+  const IShopReductionAbTest& HiddenOffers;
+  IDisposer& Disposer;
+};
+
+// What every offer shares: its product, content and name, and Enabled, which holds while the offer's settings allow it,
+// the store is ready and the player test does not hide it. A kind grants its content in Buy and reports it with
+// SendEconomyTransaction.
 class IapOfferModel : public IIapOffer {
  public:
   int Id() const override { return product_.Id; }
@@ -27,7 +41,7 @@ class IapOfferModel : public IIapOffer {
 
  protected:
   IapOfferModel(lw::IapProduct product, std::vector<IapPackageLine> packages, std::string name, bool offerEnabled,
-                IIapService& store, ITransactionHandlerService& reports, IDisposer& disposer);
+                const IapOfferDependencies& with);
 
   // One report of the purchase, source BuyIap, with what it gave.
   void SendEconomyTransaction(const TransactionLines& received, const std::string& transactionId) const;
@@ -45,15 +59,7 @@ class IapOfferModel : public IIapOffer {
 // A package of super cash: sold again and again, and noted among the bought packages.
 class SuperCashIapItemModel final : public IapOfferModel {
  public:
-  struct Dependencies {
-    IIapService& Store;
-    IIapData& Catalogue;
-    IPremiumCurrencyUpdater& SuperCash;
-    ITransactionDataGenerator& Lines;
-    ITransactionHandlerService& Reports;
-    IapSavegame& Record;
-    IDisposer& Disposer;
-  };
+  using Dependencies = IapOfferDependencies;
   SuperCashIapItemModel(const Dependencies& with, int iapId, std::string name, double superCash);
 
   ReadOnlyProperty<bool> IsPurchasable() const override { return Enabled(); }
@@ -72,8 +78,7 @@ class SuperCashIapItemModel final : public IapOfferModel {
 // shop (disabled), but a purchase that the store delivers is still granted.
 class DoublerOfferModel final : public IapOfferModel {
  public:
-  DoublerOfferModel(const SuperCashIapItemModel::Dependencies& with, IIapSavegamePersistence& doublers, int iapId,
-                    std::string name);
+  DoublerOfferModel(const IapOfferDependencies& with, IIapSavegamePersistence& doublers, int iapId, std::string name);
 
   ReadOnlyProperty<bool> IsPurchasable() const override { return isPurchasable_; }
   ReadOnlyProperty<bool> IsAlreadyBought() const override { return isAlreadyBought_; }
@@ -92,7 +97,8 @@ class IapOfferModelPool final : public Implements<IIapOfferModelProvider> {
   LW_INJECT(IapOfferModelPool(IIapService& store, IIapData& catalogue, const ShopConfig& config,
                               IPremiumCurrencyUpdater& superCash, ITransactionDataGenerator& lines,
                               ITransactionHandlerService& reports, IapSavegame& record,
-                              IIapSavegamePersistence& doublers, IDisposer& disposer));
+                              IIapSavegamePersistence& doublers, const IShopReductionAbTest& hiddenOffers,
+                              IDisposer& disposer));
 
   const std::vector<IIapOffer*>& IapOffers() const override { return offers_; }
   IIapOffer* GetIapOffer(int id) const override;

@@ -8,15 +8,15 @@
 
 namespace lw {
 
-void TooltipPanelView::PointAt(Vec2 point, TooltipArrowPosition arrowPosition) {
+void PointTooltipAt(Node& tip, Node& bubble, Vec2 point, TooltipArrowPosition arrowPosition) {
   constexpr float TailInset = 38;
-  const float half = bubble_.Size().X / 2;
+  const float half = bubble.Size().X / 2;
   const float side = arrowPosition == TooltipArrowPosition::Left    ? 1
                      : arrowPosition == TooltipArrowPosition::Right ? -1
                                                                     : 0;
   const float centre = std::clamp(point.X + side * (half - TailInset), half, Screen::Width - half);
-  AnimationTransform.SetScreenPosition(point);
-  bubble_.SetX(centre - point.X);
+  tip.SetScreenPosition(point);
+  bubble.SetX(centre - point.X);
 }
 
 TooltipPanelController::TooltipPanelController(TooltipPanelView& view, const TooltipVto& tooltip, IDisposer& disposer)

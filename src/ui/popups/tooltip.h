@@ -10,6 +10,10 @@ namespace lw {
 // Where along its lower edge the bubble has its tail.
 enum class TooltipArrowPosition { Left, Center, Right };
 
+// Puts the tip of a tooltip's tail, `tip`, on a point of the screen, with the bubble above it along the tail's side.
+// The bubble gives way to the screen's sides.
+void PointTooltipAt(Node& tip, Node& bubble, Vec2 point, TooltipArrowPosition arrowPosition);
+
 struct TooltipVto {
   std::string Text;
   TooltipArrowPosition ArrowPosition = TooltipArrowPosition::Left;
@@ -23,8 +27,9 @@ struct TooltipVto {
 class TooltipPanelView final : public BasePanelView {
  public:
   void SetInfoText(std::string text) { infoText_.SetText(std::move(text)); }
-  // Puts the tip of the tail on a point of the screen. The bubble gives way to the screen's sides.
-  void PointAt(Vec2 point, TooltipArrowPosition arrowPosition);
+  void PointAt(Vec2 point, TooltipArrowPosition arrowPosition) {
+    PointTooltipAt(AnimationTransform, bubble_, point, arrowPosition);
+  }
 
   // Scales about the tip of the tail.
   Node& AnimationTransform = Child("Tip");

@@ -59,6 +59,21 @@ TEST_F(CloudSaveTest, ShowTheCloudsNetWorthsAsFarAsItHasThemAndNoneBeyond) {
   EXPECT_EQ(Text("LocalSummary/BodyBackground/NetWorthItemList/NetWorthRegular/Value"), "10");
 }
 
+TEST_F(CloudSaveTest, ATooltipPointsAtWhatWasTappedAndGoesAtTheNextPressOrAfterFiveSeconds) {
+  StageCloudSavegame(StagedRicherSavegame());
+  Connect();
+  const std::string row = "RemoteSummary/BodyBackground/NetWorthItemList/NetWorthIce";
+  Play("tap " + row + "\nwait 1\nsee \"Ice Cash\"");
+  const Vec2 tip = Stage::Get().Find("SavegameDecisionInfo/Tip")->ScreenPosition();
+  const Vec2 icon = Stage::Get().Find(row + "/Icon")->ScreenRect().Center();
+  EXPECT_NEAR(tip.X, icon.X, 0.5);
+  EXPECT_NEAR(tip.Y, icon.Y, 0.5);
+  Play("wait 3.5\nsee \"Ice Cash\"\nwait 1\nno \"Ice Cash\"");
+
+  Play("tap RemoteSummary/HeaderBackground/HeaderTooltipButton\nwait 1\nsee \"This progress is saved in the cloud.\"");
+  Play("tap 270 5\nwait 0.6\nno \"This progress is saved in the cloud.\"\nsee \"Which Progress?\"");
+}
+
 TEST_F(CloudSaveTest, LeaveTheGameAndTheCloudAsTheyAreForACloudSavegameThatIsNoSavegame) {
   Json noVersion = StagedRicherSavegame();
   noVersion.Set("Version", 0);
