@@ -35,6 +35,23 @@ AnalyticsContext SuperCashSpentInteractionData(double amount) {
 
 }  // namespace InteractionPointDataGenerator
 
+void SuperCashInteractionService::ConfirmationOpened(AnalyticsContext about) {
+  funnel_.Record(InteractionMidPoint::BuyConfirmationPopupOpen, std::move(about));
+}
+
+void SuperCashInteractionService::SuperCashSpent(double amount) {
+  funnel_.EndRecording(InteractionExitPoint::Purchase,
+                       InteractionPointDataGenerator::SuperCashSpentInteractionData(amount));
+}
+
+void SuperCashInteractionService::MidPointSuperCashSpent(double amount) {
+  funnel_.Record(InteractionMidPoint::Purchase, InteractionPointDataGenerator::SuperCashSpentInteractionData(amount));
+}
+
+void SuperCashInteractionService::ConfirmationClosed() {
+  funnel_.EndRecording(InteractionExitPoint::BuyConfirmationPopupClose, {});
+}
+
 PurchaseInteractionTrackingService::PurchaseInteractionTrackingService(IAnalyticsBus& analytics, IEventBus& bus,
                                                                        IDisposer& disposer)
     : analytics_(analytics) {

@@ -50,6 +50,55 @@ class IPurchaseInteractionTrackingService {
   virtual void EndRecording(InteractionExitPoint point, AnalyticsContext data) = 0;
 };
 
+// The funnel of a purchase with super cash: its confirmation opened (with what it is about), then either the super
+// cash spent or the confirmation closed. A spend in the middle of a longer flow (a mystery reward) keeps the flow open.
+class ISuperCashInteractionService {
+ public:
+  virtual ~ISuperCashInteractionService() = default;
+
+  virtual void ConfirmationOpened(AnalyticsContext about) = 0;
+  virtual void SuperCashSpent(double amount) = 0;
+  virtual void MidPointSuperCashSpent(double amount) = 0;
+  virtual void ConfirmationClosed() = 0;
+};
+
+class SuperCashInteractionService final : public Implements<ISuperCashInteractionService> {
+ public:
+  LW_INJECT(SuperCashInteractionService(IPurchaseInteractionTrackingService& funnel)) : funnel_(funnel) {}
+
+  void ConfirmationOpened(AnalyticsContext about) override;
+  void SuperCashSpent(double amount) override;
+  void MidPointSuperCashSpent(double amount) override;
+  void ConfirmationClosed() override;
+
+ private:
+  IPurchaseInteractionTrackingService& funnel_;
+};
+
+// The funnel through the popups that lead to the shop: not enough super cash, not enough boosts.
+class IPopupOfferInteractionModel {
+ public:
+  virtual ~IPopupOfferInteractionModel() = default;
+
+  virtual void ReportInteractionAccessPoint(InteractionAccessPoint point) = 0;
+  virtual void ReportNotEnoughSuperCashOpen() = 0;
+  virtual void ReportShopOpen() = 0;
+  virtual void ReportInteractionExitPoint() = 0;
+};
+
+class PopupOfferInteractionModel final : public Implements<IPopupOfferInteractionModel> {
+ public:
+  LW_INJECT(PopupOfferInteractionModel(IPurchaseInteractionTrackingService& funnel)) : funnel_(funnel) {}
+
+  void ReportInteractionAccessPoint(InteractionAccessPoint point) override { funnel_.StartRecording(point, {}); }
+  void ReportNotEnoughSuperCashOpen() override { funnel_.Record(InteractionMidPoint::PopupNotEnoughSuperCash, {}); }
+  void ReportShopOpen() override { funnel_.Record(InteractionMidPoint::GoToShop, {}); }
+  void ReportInteractionExitPoint() override { funnel_.EndRecording(InteractionExitPoint::ClosePopup, {}); }
+
+ private:
+  IPurchaseInteractionTrackingService& funnel_;
+};
+
 // An absence of 15 seconds also ends the flow.
 class PurchaseInteractionTrackingService final : public Implements<IPurchaseInteractionTrackingService> {
  public:

@@ -18,9 +18,8 @@ struct ShopConfig {
     std::string LocalizationKey;
     lw::FeaturedOffer FeaturedOffer = FeaturedOffer::None;
     int Priority = 0;
-    double SuperCash = 0;  // granted once per purchase
     std::string Sprite;
-    LW_FIELDS(ItemId, LocalizationKey, FeaturedOffer, Priority, SuperCash, Sprite)
+    LW_FIELDS(ItemId, LocalizationKey, FeaturedOffer, Priority, Sprite)
   };
 
   // One section of the shop; higher priorities stand higher.

@@ -2,6 +2,7 @@
 
 #include "analytics/purchase_interaction.h"
 #include "features/tutorials/tutorial_flags.h"
+#include "items/items_interfaces.h"
 #include "shop/shop_events.h"
 #include "ui/audio/sound_service.h"
 
@@ -20,7 +21,10 @@ void ShopBuilding::OpenShop() {
 }
 
 IapShopButtonController::IapShopButtonController(IapShopButtonView& view, ITutorialModel& tutorial,
+                                                 IConsumableNotificationPersistence& markers,
                                                  IPurchaseInteractionTrackingService& interactions) {
+  markers.ActiveNotifications().Subscribe(
+      Disposer(), [&view, &markers] { view.Notification.SetActive(markers.Contains(ConsumableType::MysteryReward)); });
   Button& button = view.IapShopButton;
   tutorial.CurrentTier().Subscribe(Disposer(),
                                    [&button, &tutorial] { button.GetNode().SetActive(tutorial.ShopUnlocked()); });

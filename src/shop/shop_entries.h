@@ -8,6 +8,7 @@
 
 namespace lw {
 
+class IConsumableNotificationPersistence;
 class IPurchaseInteractionTrackingService;
 class ITutorialModel;
 
@@ -29,12 +30,15 @@ class ShopBuilding final : public Implements<IMapBuilding> {
 class IapShopButtonView final : public View {
  public:
   Button& IapShopButton = Child<Button>("IapShopButton");
+  Node& Notification = Child("IapShopButton/Notification");
 };
 
-// The HUD's shop button, shown once the tutorial has unlocked the shop.
+// The HUD's shop button, shown once the tutorial has unlocked the shop. Its dot shows while the shop holds new mystery
+// rewards, which closing the shop marks as seen.
 class IapShopButtonController final : public AbstractController {
  public:
   LW_INJECT(IapShopButtonController(IapShopButtonView& view, ITutorialModel& tutorial,
+                                    IConsumableNotificationPersistence& markers,
                                     IPurchaseInteractionTrackingService& interactions));
 };
 

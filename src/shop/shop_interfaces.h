@@ -125,6 +125,27 @@ class IIapModel {
   virtual lw::IapMetaData GetMetaData(const IIapOffer& offer) const = 0;
 };
 
+// One category of the shop. Its section decides whether it is shown; the navigation bar and others follow that.
+class IShopCategoryModel {
+ public:
+  virtual ~IShopCategoryModel() = default;
+
+  virtual lw::ShopCategoryType CategoryType() const = 0;
+  virtual int CategoryId() const = 0;
+  // Whether its section is shown now. False until the shop's panel has been built.
+  virtual ReadOnlyProperty<bool> Visible() const = 0;
+};
+
+// The categories of the game level, in the order in which the shop shows them: higher priority first.
+class IShopCategoryModelPool {
+ public:
+  virtual ~IShopCategoryModelPool() = default;
+
+  virtual const std::vector<IShopCategoryModel*>& ShopCategoryModels() const = 0;
+  // The first of that type; null when there is none.
+  virtual IShopCategoryModel* GetCategoryModel(lw::ShopCategoryType type) const = 0;
+};
+
 // The permanent doublers, as stored in the bought offers (ids 1 and 2, of either sign).
 class IIapSavegamePersistence {
  public:

@@ -3,11 +3,15 @@
 #include <algorithm>
 
 #include "analytics/purchase_interaction.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/view.h"
+#include "framework/events/event_bus.h"
 #include "items/items_interfaces.h"
 #include "localization/script_localization.h"
 #include "shop/offers/iap_offer_model.h"
+#include "shop/shop_categories.h"
 #include "shop/shop_events.h"
+#include "ui/lists/scroll_helpers.h"
 #include "utility/formatting/number_formatter.h"
 
 namespace lw {
@@ -24,11 +28,22 @@ void SuperCashPackageView::Show(const ShopConfig::SuperCashPackageSettings& sett
   }
 }
 
-ShopSectionView& IapShopView::AddSection(IDisposer& owner, const std::string& title) {
-  auto& section = Instantiate<ShopSectionView>("shop/section", Child("Rows"));
+ShopSectionView& IapShopView::AddSection(IDisposer& owner, const IShopCategoryModel& category,
+                                         const std::string& title) {
+  auto& section = Instantiate<ShopSectionView>("shop/section", rows_);
   section.GetNode().DestroyWith(owner);
   section.SetTitle(title);
+  section.CategoryType = category.CategoryType();
+  section.ShopCategoryId = category.CategoryId();
+  sections_.push_back(&section);
   return section;
+}
+
+ShopSectionView* IapShopView::GetCategoryView(lw::ShopCategoryType type, int categoryId) const {
+  const auto found = std::ranges::find_if(sections_, [type, categoryId](const ShopSectionView* section) {
+    return section->CategoryType == type && section->ShopCategoryId == categoryId;
+  });
+  return found == sections_.end() ? nullptr : *found;
 }
 
 void IapShopView::SetState(IapState state) {
@@ -39,36 +54,84 @@ void IapShopView::SetState(IapState state) {
       .SetText(ScriptLocalization::Get(waiting ? "Connecting to store" : "Could not connect to store."));
 }
 
+void IapShopView::JumpToCategory(lw::ShopCategoryType type, int categoryId) {
+  scroll_.StopMovement();
+  ShopSectionView* section = GetCategoryView(type, categoryId);
+  if (section) {
+    JumpTo(section->GetNode());
+  } else {
+    JumpToFirstActiveCategory();
+  }
+}
+
+void IapShopView::JumpToFirstActiveCategory() {
+  for (Node* child : rows_.Children()) {
+    if (child->IsActiveSelf()) {
+      JumpTo(*child);
+      return;
+    }
+  }
+}
+
+void IapShopView::JumpTo(Node& target) {
+  if (!target.IsActiveSelf()) {
+    JumpToFirstActiveCategory();
+    return;
+  }
+  jump_.Kill();
+  jump_ = TweenScrollToChildVertical(*this, scroll_, target, 0.5).SetEase(Ease::InOutBack);
+}
+
 IapShopController::IapShopController(ViewMaker<IapShopView> createView, IIapModel& store, IIapService& iapService,
                                      IIapOfferModelProvider& offers, const ShopConfig& config,
-                                     IPurchaseInteractionTrackingService& interactions, IItemShopTileFactory* itemTiles)
+                                     ShopCategoryModelPool& categories, IConsumableNotificationPersistence& markers,
+                                     IPurchaseInteractionTrackingService& interactions, CashType cashType,
+                                     IItemShopTileFactory* itemTiles, IInstantCashProxy* instantCashIcons)
     : LegacyLazyPanelController(std::move(createView)),
       store_(store),
       iapService_(iapService),
       offers_(offers),
       config_(config),
+      categories_(categories),
+      markers_(markers),
       interactions_(interactions),
-      itemTiles_(itemTiles) {
-  Subscribe<OpenShopCommand>([this] { OpenPanel(); });
+      cashType_(cashType),
+      itemTiles_(itemTiles),
+      instantCashIcons_(instantCashIcons) {
+  Subscribe<OpenShopCommand>(
+      [this](const OpenShopCommand& command) { OpenShop(command.ShopCategoryType, command.CategoryId); });
+}
+
+void IapShopController::OpenShop(lw::ShopCategoryType type, int categoryId) {
+  using enum ShopCategoryType;
+  if (type == SpecialOffers && cashType_ == CashType::Event) type = Events;
+  OpenPanel();
+  if (type == Info || type == None || type == SuperManager || type == SuperManagerPreSale) {
+    Panel().JumpToFirstActiveCategory();
+  } else {
+    Panel().JumpToCategory(type, categoryId);
+  }
 }
 
 void IapShopController::InitializeView() {
   IapShopView& view = Panel();
   store_.State().Subscribe(Disposer(), [&view](IapState state) { view.SetState(state); });
-  std::vector<ShopConfig::CategoryConfig> categories = config_.Categories;
-  std::ranges::stable_sort(categories, std::ranges::greater{}, &ShopConfig::CategoryConfig::Priority);
-  for (const ShopConfig::CategoryConfig& category : categories) {
-    if (category.Hidden) continue;
-    const std::string title = ScriptLocalization::Get(category.LocalizationTerm);
-    if (category.ShopCategoryType == ShopCategoryType::SuperCash) {
-      AddSuperCashSection(view.AddSection(Disposer(), title));
-    } else if (category.ShopCategoryType == ShopCategoryType::InstantCash && itemTiles_) {
-      itemTiles_->CreateInstantCashItemPackages(view.AddSection(Disposer(), title).Items, Disposer());
+  for (ShopCategoryModel* category : categories_.Models()) {
+    ShopSectionView& section =
+        view.AddSection(Disposer(), *category, ScriptLocalization::Get(category->Config().LocalizationTerm));
+    Observable<bool> offersShown = Observable<bool>::Return(false);
+    if (category->CategoryType() == ShopCategoryType::SuperCash) {
+      offersShown = AddSuperCashPackages(section);
+    } else if (category->CategoryType() == ShopCategoryType::InstantCash && itemTiles_) {
+      itemTiles_->CreateInstantCashItemPackages(section.Items, Disposer());
     }
+    FollowVisibility(section, *category, offersShown);
   }
+  navigation_ = std::make_unique<ShopNavigationController>(view, categories_, markers_, instantCashIcons_, GlobalBus(),
+                                                           Disposer());
 }
 
-void IapShopController::AddSuperCashSection(ShopSectionView& section) {
+Observable<bool> IapShopController::AddSuperCashPackages(ShopSectionView& section) {
   std::vector<Observable<bool>> shown;
   for (IIapOffer* offer : offers_.IapOffers()) {
     auto* package = dynamic_cast<SuperCashIapItemModel*>(offer);
@@ -90,8 +153,19 @@ void IapShopController::AddSuperCashSection(ShopSectionView& section) {
     });
     shown.push_back(forSale);
   }
-  CombineLatest(shown).Subscribe(Disposer(), [&section](const std::vector<bool>& enabled) {
-    section.GetNode().SetActive(std::ranges::find(enabled, true) != enabled.end());
+  return CombineLatest(shown).Select(
+      [](const std::vector<bool>& enabled) { return std::ranges::find(enabled, true) != enabled.end(); });
+}
+
+// A section shows while it sells something, or holds tiles of items; the super cash section only while a package is
+// for sale.
+void IapShopController::FollowVisibility(ShopSectionView& section, ShopCategoryModel& category,
+                                         const Observable<bool>& offersShown) {
+  offersShown.Subscribe(Disposer(), [&section, &category](bool anyOffer) {
+    const bool hasItems = category.CategoryType() != ShopCategoryType::SuperCash && section.Items.ChildCount() > 0;
+    const bool shown = !category.Config().Hidden && (anyOffer || hasItems);
+    section.SetActive(shown);
+    category.SetVisible(shown);
   });
 }
 

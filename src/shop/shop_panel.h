@@ -1,18 +1,28 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <vector>
 
+#include "domain/cash_type.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
 #include "framework/panels/panel_controller.h"
 #include "shop/shop_config.h"
 #include "shop/shop_interfaces.h"
+#include "shop/shop_navigation.h"
 
 namespace lw {
 
+class IConsumableNotificationPersistence;
+class IInstantCashProxy;
 class IItemShopTileFactory;
 class IPurchaseInteractionTrackingService;
+class ShopCategoryModel;
+class ShopCategoryModelPool;
 struct OpenShopCommand;
 
 // A super cash package: its picture, its amount, and a button with its price.
@@ -27,40 +37,71 @@ class SuperCashPackageView final : public View {
   Label& price_ = Child<Label>("Buy/Price");
 };
 
-// One category of the shop: a title over a grid of tiles.
+// One category of the shop: a title over its offers and a grid of tiles.
 class ShopSectionView final : public View {
  public:
   void SetTitle(const std::string& title) { Child<Label>("Title").SetText(title); }
+
+  lw::ShopCategoryType CategoryType = lw::ShopCategoryType::SuperCash;
+  int ShopCategoryId = 0;
+  Node& Offers = Child("Offers");
   Node& Items = Child("Items");
 };
 
-// The shop: its sections, one under the other, and a banner while the store is not ready.
+// The shop: the navigation bar, and the sections one under the other, with a banner while the store is not ready.
 class IapShopView final : public PanelView {
  public:
-  ShopSectionView& AddSection(IDisposer& owner, const std::string& title);
+  ShopSectionView& AddSection(IDisposer& owner, const IShopCategoryModel& category, const std::string& title);
+  // The section of that category; null when the configuration has none.
+  ShopSectionView* GetCategoryView(lw::ShopCategoryType type, int categoryId) const;
   // Connecting with a spinner, or that the store could not be reached; nothing when it is ready.
   void SetState(IapState state);
+
+  // Scrolls to the section of that category; to the first shown section while that one is hidden.
+  void JumpToCategory(lw::ShopCategoryType type, int categoryId);
+  void JumpToFirstActiveCategory();
+
+  ShopNavigationView& Navigation = Attach<ShopNavigationView>("Navigation");
+
+ private:
+  void JumpTo(Node& target);
+
+  Node& rows_ = Child("Rows");
+  ScrollView& scroll_ = Child<ScrollView>("Scroll");
+  std::vector<ShopSectionView*> sections_;
+  Tween jump_;
 };
 
-// Opens the shop on OpenShopCommand, fills it once, and shows the store's state. The super cash section shows while
-// the store sells its packages; the sections of offers that do not exist yet are not made.
+// Opens the shop on OpenShopCommand at the category it names, fills it once, and shows the store's state. Every
+// category has a section, shown while it has something to sell (the super cash packages while the store sells them);
+// the categories of offers that do not exist yet stay hidden.
 class IapShopController final : public LegacyLazyPanelController<IapShopView> {
  public:
   LW_INJECT(IapShopController(ViewMaker<IapShopView> createView, IIapModel& store, IIapService& iapService,
                               IIapOfferModelProvider& offers, const ShopConfig& config,
-                              IPurchaseInteractionTrackingService& interactions, IItemShopTileFactory* itemTiles));
+                              ShopCategoryModelPool& categories, IConsumableNotificationPersistence& markers,
+                              IPurchaseInteractionTrackingService& interactions, CashType cashType,
+                              IItemShopTileFactory* itemTiles, IInstantCashProxy* instantCashIcons));
 
  private:
   void InitializeView() override;
-  void AddSuperCashSection(ShopSectionView& section);
+  void OpenShop(lw::ShopCategoryType type, int categoryId);
+  // Whether any package is for sale.
+  Observable<bool> AddSuperCashPackages(ShopSectionView& section);
+  void FollowVisibility(ShopSectionView& section, ShopCategoryModel& category, const Observable<bool>& offersShown);
   void OnPanelClosed() override;
 
   IIapModel& store_;
   IIapService& iapService_;
   IIapOfferModelProvider& offers_;
   const ShopConfig& config_;
+  ShopCategoryModelPool& categories_;
+  IConsumableNotificationPersistence& markers_;
   IPurchaseInteractionTrackingService& interactions_;
+  CashType cashType_;
   IItemShopTileFactory* itemTiles_;
+  IInstantCashProxy* instantCashIcons_;
+  std::unique_ptr<ShopNavigationController> navigation_;
 };
 
 }  // namespace lw

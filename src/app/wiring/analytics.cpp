@@ -61,6 +61,8 @@ void WireAnalytics(Wiring& wiring) {
               project.BindSingle<AnalyticsBus>();
               InstallTransactions(project);
               project.BindSingle<PurchaseInteractionTrackingService>();
+              project.BindSingle<SuperCashInteractionService>();
+              project.BindSingle<PopupOfferInteractionModel>();
               project.BindSingle<SessionSavegameProxy>();
               project.BindSingle<SessionService>().NonLazy();
               project.BindSingle<AppAnalyticsEventSanitizer>();

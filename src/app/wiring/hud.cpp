@@ -67,6 +67,8 @@ void WireResourceHud(Wiring& wiring) {
     game.BindSingle<ResourceHudModel>();
     game.BindSingle<IdleCashHudItemSubscriptionStrategy>();
     game.BindSingle<SuperCashHudItemSubscriptionStrategy>();
+    game.BindSingle<CurrentCashHudItemSubscriptionStrategy>();
+    game.BindSingle<ResourceHudItemModel>();
     game.BindSingle<CashBoostController>();
     game.BindSingle<ResourceItemController>();
   });

@@ -10,6 +10,7 @@
 #include "shop/offers/iap_offer_model.h"
 #include "shop/purchase_processor.h"
 #include "shop/purchase_reporting.h"
+#include "shop/shop_categories.h"
 #include "shop/shop_entries.h"
 #include "shop/shop_events.h"
 #include "shop/shop_panel.h"
@@ -32,6 +33,7 @@ void WireShop(Wiring& wiring) {
 
   wiring.Bind(Phase::FeaturePanels, [](Container& game) {
     game.BindSingle<IapOfferModelPool>();
+    game.BindSingle<ShopCategoryModelPool>();
     game.BindSingle<PurchaseProcessor>();
     game.BindSingle<IapModel>();
     game.BindSingle<ShopBuilding>();

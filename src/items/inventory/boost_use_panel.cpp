@@ -99,13 +99,13 @@ void BoostConfirmUsePanelController::Use() {
 
 InsufficientBoostPanelController::InsufficientBoostPanelController(ViewMaker<InsufficientBoostPanelView> createView,
                                                                    IConsumableSpriteService& sprites,
-                                                                   IPurchaseInteractionTrackingService& funnel)
+                                                                   IPopupOfferInteractionModel& funnel)
     : LegacyLazyPanelController(std::move(createView)), funnel_(funnel) {
   Subscribe<OpenInsufficientBoostsPanelCommand>([this, &sprites](const OpenInsufficientBoostsPanelCommand& command) {
     toShop_ = false;
     Panel().ItemSprite.SetSprite(sprites.GetConsumableSprite(command.ConsumableId));
     OpenPanel();
-    funnel_.StartRecording(InteractionAccessPoint::PopupInsufficientBoost, {});
+    funnel_.ReportInteractionAccessPoint(InteractionAccessPoint::PopupInsufficientBoost);
   });
 }
 
@@ -114,11 +114,11 @@ void InsufficientBoostPanelController::InitializeView() {
   view.ShopButton.OnClick().Subscribe(Disposer(), [this] {
     toShop_ = true;
     Panel().ClosePanelWithAnimation();
-    funnel_.Record(InteractionMidPoint::GoToShop, {});
+    funnel_.ReportShopOpen();
     Publish(OpenShopCommand{.ShopCategoryType = ShopCategoryType::Boost});
   });
   view.OnPanelClosedCallback().Subscribe(Disposer(), [this] {
-    if (!std::exchange(toShop_, false)) funnel_.EndRecording(InteractionExitPoint::ClosePopup, {});
+    if (!std::exchange(toShop_, false)) funnel_.ReportInteractionExitPoint();
   });
 }
 

@@ -9,7 +9,7 @@
 
 namespace lw {
 
-class IPurchaseInteractionTrackingService;
+class IPopupOfferInteractionModel;
 struct OpenInventoryItemConfirmationPanelEvent;
 
 class BoostConfirmUsePanelView final : public PanelView {
@@ -53,13 +53,12 @@ class InsufficientBoostPanelView final : public PanelView {
 class InsufficientBoostPanelController final : public LegacyLazyPanelController<InsufficientBoostPanelView> {
  public:
   LW_INJECT(InsufficientBoostPanelController(ViewMaker<InsufficientBoostPanelView> createView,
-                                             IConsumableSpriteService& sprites,
-                                             IPurchaseInteractionTrackingService& funnel));
+                                             IConsumableSpriteService& sprites, IPopupOfferInteractionModel& funnel));
 
  private:
   void InitializeView() override;
 
-  IPurchaseInteractionTrackingService& funnel_;
+  IPopupOfferInteractionModel& funnel_;
   bool toShop_ = false;
 };
 

@@ -49,8 +49,7 @@ void NotEnoughCashView::ShowPackage(const std::string& sprite, double superCash,
 NotEnoughSuperCashController::NotEnoughSuperCashController(NotEnoughCashView& view, NotEnoughSuperCashModel& model,
                                                            const OpenNotEnoughSuperCashPanelEvent& request,
                                                            IIapService& store, IConsumableSpriteService& sprites,
-                                                           IPurchaseInteractionTrackingService& funnel,
-                                                           IDisposer& disposer)
+                                                           IPopupOfferInteractionModel& funnel, IDisposer& disposer)
     : resolver_(request.Resolver) {
   CloseOnBackButton(disposer, view);
   model.MissingSuperCash().Subscribe(disposer, [this, &view, &model, &store, &sprites](double missing) {
@@ -67,11 +66,11 @@ NotEnoughSuperCashController::NotEnoughSuperCashController(NotEnoughCashView& vi
     if (IIapOffer* best = model.BestSuitablePackage()) store.PurchaseProduct(*best);
   });
   view.OnPanelClosedCallback().Subscribe(disposer, [this, &funnel] {
-    funnel.EndRecording(InteractionExitPoint::ClosePopup, {});
+    funnel.ReportInteractionExitPoint();
     Settle(false);
   });
 
-  funnel.Record(InteractionMidPoint::PopupNotEnoughSuperCash, {});
+  funnel.ReportNotEnoughSuperCashOpen();
   // The context shows the panel as it starts; watched from the next frame, what is already so closes it after it has
   // opened, and still answers.
   After(disposer, 0, [this, &view, &model, &disposer, watched] {

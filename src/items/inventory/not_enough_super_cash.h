@@ -16,7 +16,7 @@ class IIapOfferModelProvider;
 class IIapService;
 class IItemShopData;
 class IPremiumCurrencyProvider;
-class IPurchaseInteractionTrackingService;
+class IPopupOfferInteractionModel;
 
 // What is missing of a price, and the super cash package that covers it best: the smallest that is enough, or else
 // the largest. Only packages that can be sold now count.
@@ -52,7 +52,7 @@ class NotEnoughSuperCashController {
  public:
   LW_INJECT(NotEnoughSuperCashController(NotEnoughCashView& view, NotEnoughSuperCashModel& model,
                                          const OpenNotEnoughSuperCashPanelEvent& request, IIapService& store,
-                                         IConsumableSpriteService& sprites, IPurchaseInteractionTrackingService& funnel,
+                                         IConsumableSpriteService& sprites, IPopupOfferInteractionModel& funnel,
                                          IDisposer& disposer));
 
  private:

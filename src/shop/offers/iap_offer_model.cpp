@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "analytics/analytics_context.h"
-#include "items/super_cash.h"
 #include "localization/script_localization.h"
 #include "player_services/player_test_interfaces.h"
 #include "savegame/model/offer_records.h"
@@ -33,16 +32,35 @@ void IapOfferModel::SendEconomyTransaction(const TransactionLines& received, con
                               AnalyticsContextGenerator::Iap(product_.IapId(), product_.StoreId, transactionId));
 }
 
-SuperCashIapItemModel::SuperCashIapItemModel(const Dependencies& with, int iapId, std::string name, double superCash)
+SuperCashIapItemModel::SuperCashIapItemModel(const Dependencies& with, int iapId, std::string name)
     : IapOfferModel(with.Store.GetIapProduct(iapId), with.Catalogue.GetAllPackages(iapId), std::move(name), true, with),
-      currency_(with.SuperCash),
+      items_(with.Items),
+      itemTable_(with.ItemTable),
       lines_(with.Lines),
-      record_(with.Record),
-      superCash_(superCash) {}
+      record_(with.Record) {
+  if (Packages().empty()) throw ContentError("IapToItems", 0, Format("super cash package {0} has no item", iapId));
+}
 
+double SuperCashIapItemModel::SuperCash() const {
+  return itemTable_.SuperCashAmount(Packages().front().ItemId);
+}
+
+// The items are looked up when the purchase is granted: the item pool fills in the same build step as the offers.
+// Every line is checked before the first one grants, so that a grant that throws has given nothing.
 void SuperCashIapItemModel::Buy(const std::string& transactionId) {
-  if (!currency_.AddSuperCash(superCash_)) throw InvalidOperationError(Format("Offer {0} grants no super cash", Id()));
-  SendEconomyTransaction({lines_.CreateSupercashTransactionData(superCash_)}, transactionId);
+  std::vector<IConsumable*> grants;
+  double superCash = 0;
+  for (const IapPackageLine& line : Packages()) {
+    IConsumableItem* item = items_.GetConsumableItem(line.ItemId);
+    auto* content = item ? dynamic_cast<ISuperCashConsumable*>(&item->Consumable()) : nullptr;
+    if (!content || content->SuperCashAmount() <= 0) {
+      throw InvalidOperationError(Format("Offer {0} grants no super cash with item {1}", Id(), line.ItemId));
+    }
+    grants.push_back(&item->Consumable());
+    superCash += content->SuperCashAmount();
+  }
+  for (IConsumable* grant : grants) grant->Activate(ConsumableContext::IapOffer);
+  SendEconomyTransaction({lines_.CreateSupercashTransactionData(superCash)}, transactionId);
   record_.BoughtPackagesIds.push_back(IapId());
 }
 
@@ -68,15 +86,15 @@ void DoublerOfferModel::Buy(const std::string& transactionId) {
 }
 
 IapOfferModelPool::IapOfferModelPool(IIapService& store, IIapData& catalogue, const ShopConfig& config,
-                                     IPremiumCurrencyUpdater& superCash, ITransactionDataGenerator& lines,
-                                     ITransactionHandlerService& reports, IapSavegame& record,
-                                     IIapSavegamePersistence& doublers, const IShopReductionAbTest& hiddenOffers,
-                                     IDisposer& disposer) {
-  const IapOfferDependencies with{store, catalogue, superCash, lines, reports, record, hiddenOffers, disposer};
+                                     IConsumableItemModelPool& items, IItemShopData& itemTable,
+                                     ITransactionDataGenerator& lines, ITransactionHandlerService& reports,
+                                     IapSavegame& record, IIapSavegamePersistence& doublers,
+                                     const IShopReductionAbTest& hiddenOffers, IDisposer& disposer) {
+  const IapOfferDependencies with{store, catalogue, items, itemTable, lines, reports, record, hiddenOffers, disposer};
   for (const int id : catalogue.GetIapsOfType(IapType::SuperCashPackage)) {
     const ShopConfig::SuperCashPackageSettings& settings = config.Package(id);
-    owned_.push_back(std::make_unique<SuperCashIapItemModel>(
-        with, id, ScriptLocalization::Get(settings.LocalizationKey), settings.SuperCash));
+    owned_.push_back(
+        std::make_unique<SuperCashIapItemModel>(with, id, ScriptLocalization::Get(settings.LocalizationKey)));
   }
   for (const int id : catalogue.GetIapsOfType(IapType::DoubleCash)) {
     owned_.push_back(

@@ -10,7 +10,6 @@
 
 namespace lw {
 
-class IPremiumCurrencyUpdater;
 class IShopReductionAbTest;
 class ITransactionHandlerService;
 struct IapSavegame;
@@ -20,7 +19,8 @@ struct ShopConfig;
 struct IapOfferDependencies {
   IIapService& Store;
   IIapData& Catalogue;
-  IPremiumCurrencyUpdater& SuperCash;
+  IConsumableItemModelPool& Items;
+  IItemShopData& ItemTable;
   ITransactionDataGenerator& Lines;
   ITransactionHandlerService& Reports;
   IapSavegame& Record;
@@ -56,22 +56,24 @@ class IapOfferModel : public IIapOffer {
   ReadOnlyProperty<bool> enabled_;
 };
 
-// A package of super cash: sold again and again, and noted among the bought packages.
+// A package of super cash: sold again and again, and noted among the bought packages. It grants through its super
+// cash item (of the item table), once per purchase whatever the line's amount.
 class SuperCashIapItemModel final : public IapOfferModel {
  public:
   using Dependencies = IapOfferDependencies;
-  SuperCashIapItemModel(const Dependencies& with, int iapId, std::string name, double superCash);
+  SuperCashIapItemModel(const Dependencies& with, int iapId, std::string name);
 
   ReadOnlyProperty<bool> IsPurchasable() const override { return Enabled(); }
   ReadOnlyProperty<bool> IsAlreadyBought() const override { return ReadOnlyProperty<bool>::Constant(false); }
   void Buy(const std::string& transactionId) override;
-  double SuperCash() const { return superCash_; }
+  // What its first item adds to the balance.
+  double SuperCash() const;
 
  private:
-  IPremiumCurrencyUpdater& currency_;
+  IConsumableItemModelPool& items_;
+  IItemShopData& itemTable_;
   ITransactionDataGenerator& lines_;
   IapSavegame& record_;
-  double superCash_;
 };
 
 // A permanent doubler of cash or of idle cash, bought once. Until its full-screen offer exists it is not sold in the
@@ -95,10 +97,10 @@ class DoublerOfferModel final : public IapOfferModel {
 class IapOfferModelPool final : public Implements<IIapOfferModelProvider> {
  public:
   LW_INJECT(IapOfferModelPool(IIapService& store, IIapData& catalogue, const ShopConfig& config,
-                              IPremiumCurrencyUpdater& superCash, ITransactionDataGenerator& lines,
-                              ITransactionHandlerService& reports, IapSavegame& record,
-                              IIapSavegamePersistence& doublers, const IShopReductionAbTest& hiddenOffers,
-                              IDisposer& disposer));
+                              IConsumableItemModelPool& items, IItemShopData& itemTable,
+                              ITransactionDataGenerator& lines, ITransactionHandlerService& reports,
+                              IapSavegame& record, IIapSavegamePersistence& doublers,
+                              const IShopReductionAbTest& hiddenOffers, IDisposer& disposer));
 
   const std::vector<IIapOffer*>& IapOffers() const override { return offers_; }
   IIapOffer* GetIapOffer(int id) const override;

@@ -67,25 +67,29 @@ Promise<ConfirmationPopupResult> PurchaseConfirmPopupService::ConfirmConsumableP
   AnalyticsContext about =
       InteractionPointDataGenerator::SuperCashFeatureInteractionData(SuperCashInteractionType::ConsumablePurchase);
   about.Set("ConsumableName", item.Consumable().Name());
+  const bool midPoint = item.Consumable().Type() == ConsumableType::MysteryReward;
   // A player who lacks the super cash and buys none was never asked, and nothing is reported.
   return EnsureSuperCash(cost).ThenContinueWith(
-      disposer_, [this, about, question, cost](bool enough) mutable -> Promise<ConfirmationPopupResult> {
+      disposer_, [this, about, question, cost, midPoint](bool enough) mutable -> Promise<ConfirmationPopupResult> {
         if (!enough) return Promise<ConfirmationPopupResult>::Resolved(ConfirmationPopupResult::Dismissed);
-        return OpenWithTracking(std::move(about), std::move(question), cost);
+        return OpenWithTracking(std::move(about), std::move(question), cost, midPoint);
       });
 }
 
 Promise<ConfirmationPopupResult> PurchaseConfirmPopupService::OpenWithTracking(AnalyticsContext about,
-                                                                               ConfirmPopupVto question, double cost) {
-  using namespace InteractionPointDataGenerator;
-  funnel_.Record(InteractionMidPoint::BuyConfirmationPopupOpen, std::move(about));
-  return OpenConfirmationPopup(std::move(question), cost).Then(disposer_, [this, cost](ConfirmationPopupResult result) {
-    if (result == ConfirmationPopupResult::Confirmed) {
-      funnel_.EndRecording(InteractionExitPoint::Purchase, SuperCashSpentInteractionData(cost));
-    } else {
-      funnel_.EndRecording(InteractionExitPoint::BuyConfirmationPopupClose, {});
-    }
-  });
+                                                                               ConfirmPopupVto question, double cost,
+                                                                               bool midPoint) {
+  funnel_.ConfirmationOpened(std::move(about));
+  return OpenConfirmationPopup(std::move(question), cost)
+      .Then(disposer_, [this, cost, midPoint](ConfirmationPopupResult result) {
+        if (result != ConfirmationPopupResult::Confirmed) {
+          funnel_.ConfirmationClosed();
+        } else if (midPoint) {
+          funnel_.MidPointSuperCashSpent(cost);
+        } else {
+          funnel_.SuperCashSpent(cost);
+        }
+      });
 }
 
 Promise<ConfirmationPopupResult> PurchaseConfirmPopupService::OpenConfirmationPopup(ConfirmPopupVto question,

@@ -9,7 +9,7 @@ namespace lw {
 class IConsumableSpriteService;
 class IEventBus;
 class IHudIconProxy;
-class IPurchaseInteractionTrackingService;
+class ISuperCashInteractionService;
 enum class SuperCashInteractionType;
 
 // content/config/confirm_popup.json: the picture of each kind of purchase.
@@ -25,7 +25,7 @@ class PurchaseConfirmPopupService final : public Implements<IPurchaseConfirmPopu
  public:
   LW_INJECT(PurchaseConfirmPopupService(IViewContextFactory<GenericConfirmPopupInstaller>& popups,
                                         const ConfirmPopupConfig& config, IPremiumCurrencyProvider& superCash,
-                                        IPurchaseInteractionTrackingService& funnel, IConsumableSpriteService& sprites,
+                                        ISuperCashInteractionService& funnel, IConsumableSpriteService& sprites,
                                         IHudIconProxy& hudIcons, IEventBus& bus, IDisposer& disposer))
       : popups_(popups),
         config_(config),
@@ -44,7 +44,9 @@ class PurchaseConfirmPopupService final : public Implements<IPurchaseConfirmPopu
 
  private:
   // The funnel: the popup opened with what it is about, then either paid or closed.
-  Promise<ConfirmationPopupResult> OpenWithTracking(AnalyticsContext about, ConfirmPopupVto question, double cost);
+  // A spend in the middle of a longer flow keeps the funnel open.
+  Promise<ConfirmationPopupResult> OpenWithTracking(AnalyticsContext about, ConfirmPopupVto question, double cost,
+                                                    bool midPoint = false);
   // Asks; a "Yes" that the balance does not cover offers super cash, and stands if the player then has enough.
   Promise<ConfirmationPopupResult> OpenConfirmationPopup(ConfirmPopupVto question, double cost);
   Promise<ConfirmationPopupResult> TestForEnoughSuperCash(ConfirmationPopupResult result, double cost);
@@ -54,7 +56,7 @@ class PurchaseConfirmPopupService final : public Implements<IPurchaseConfirmPopu
   IViewContextFactory<GenericConfirmPopupInstaller>& popups_;
   const ConfirmPopupConfig& config_;
   const IPremiumCurrencyProvider& superCash_;
-  IPurchaseInteractionTrackingService& funnel_;
+  ISuperCashInteractionService& funnel_;
   const IConsumableSpriteService& sprites_;
   const IHudIconProxy& hudIcons_;
   IEventBus& bus_;

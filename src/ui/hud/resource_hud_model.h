@@ -29,8 +29,10 @@ struct ResourceConfig {
   // Whether it shows the boosts on its kind of cash; whether it is dimmed.
   bool BoostLayout = false;
   bool IsDisplayedDisabled = false;
+  // Whether its button leads to the shop.
+  bool Monetize = false;
 
-  LW_FIELDS(Resource, Row, BoostLayout, IsDisplayedDisabled)
+  LW_FIELDS(Resource, Row, BoostLayout, IsDisplayedDisabled, Monetize)
 };
 
 struct ResourceHudBarConfig {

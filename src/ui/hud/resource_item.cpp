@@ -35,6 +35,7 @@ void ResourceItemView::Setup(const CashViewConfig& look, const ResourceConfig& r
   name.SetText(HudResourceTypeMethods::GetLocalizedName(look.Currencies));
   name.SetColor(Color::Parse(look.CashNameColor).value_or(VTLColor::White));
   BoostButton.GetNode().SetActive(resource.BoostLayout);
+  GoToButton.GetNode().SetActive(false);
   SetBoosted(false);
   SetVisibleGroup(true);
 }

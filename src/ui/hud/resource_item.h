@@ -29,6 +29,8 @@ class ResourceItemView final : public View {
 
   Image& Icon = Child<Image>("Icon");
   Button& BoostButton = Child<Button>("Boost");
+  // The monetize button: a way to the shop, hidden unless a strategy leads somewhere with it.
+  Button& GoToButton = Child<Button>("GoTo");
 
  private:
   Label& amount_ = Child<Label>("Amount");

@@ -1,11 +1,13 @@
 #include "ui/hud/resource_item_strategies.h"
 
+#include "analytics/purchase_interaction.h"
 #include "features/tutorials/tutorial_flags.h"
 #include "framework/events/event_bus.h"
 #include "framework/events/ui_events.h"
 #include "mine/bonus/bonus_tree.h"
 #include "mine/economy/boosts.h"
 #include "mine/economy/idle_cash.h"
+#include "shop/shop_events.h"
 #include "utility/formatting/factor_text.h"
 #include "utility/formatting/number_formatter.h"
 
@@ -19,7 +21,24 @@ std::string BoostChipText(double factor, std::int64_t secondsLeft) {
   return times + "  " + NumberFormatter::ConvertTimeToString(static_cast<double>(secondsLeft));
 }
 
+void LeadToShop(IDisposer& itemLifecycle, ResourceItemView& view, ResourceHudItemModel& items,
+                ShopCategoryType category) {
+  view.GoToButton.GetNode().SetActive(true);
+  view.GoToButton.OnClick().Subscribe(itemLifecycle, [&items, category] { items.OpenShop(category); });
+}
+
 }  // namespace
+
+void ResourceHudItemModel::OpenShop(ShopCategoryType category) {
+  bus_.Publish(OpenShopCommand{.ShopCategoryType = category});
+  funnel_.StartRecording(InteractionAccessPoint::HudButton, {{"ShopCategory", EnumName(category)}});
+}
+
+void CurrentCashHudItemSubscriptionStrategy::SetupSubscriptions(IDisposer& itemLifecycle, ResourceItemView& view,
+                                                                const ResourceConfig& resource) {
+  if (resource.Resource != HudResourceType::ActiveCash || !resource.Monetize) return;
+  LeadToShop(itemLifecycle, view, items_, ShopCategoryType::InstantCash);
+}
 
 void IdleCashHudItemSubscriptionStrategy::SetupSubscriptions(IDisposer& itemLifecycle, ResourceItemView& view,
                                                              const ResourceConfig& resource) {
@@ -34,6 +53,7 @@ void SuperCashHudItemSubscriptionStrategy::SetupSubscriptions(IDisposer& itemLif
   if (resource.Resource != HudResourceType::SuperCash) return;
   tutorial_.CurrentTier().Subscribe(itemLifecycle,
                                     [this, &view] { view.SetVisibleGroup(tutorial_.SuperCashUnlocked()); });
+  if (resource.Monetize) LeadToShop(itemLifecycle, view, items_, ShopCategoryType::SuperCash);
 }
 
 void CashBoostController::SetupSubscriptions(IDisposer& itemLifecycle, ResourceItemView& view,

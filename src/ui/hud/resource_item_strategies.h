@@ -1,12 +1,38 @@
 #pragma once
 
+#include "domain/offer_types.h"
 #include "ui/hud/resource_item.h"
 
 namespace lw {
 
 class IBonusTree;
 class ICurrentProductionBoostProvider;
+class IPurchaseInteractionTrackingService;
 class ITutorialModel;
+
+// Opens the shop at a category for a counter's monetize button, and starts the purchase funnel there.
+class ResourceHudItemModel {
+ public:
+  LW_INJECT(ResourceHudItemModel(IPurchaseInteractionTrackingService& funnel, IEventBus& bus))
+      : funnel_(funnel), bus_(bus) {}
+
+  void OpenShop(ShopCategoryType category);
+
+ private:
+  IPurchaseInteractionTrackingService& funnel_;
+  IEventBus& bus_;
+};
+
+// The open mine's cash: where it may lead to the shop, its button opens the instant cash.
+class CurrentCashHudItemSubscriptionStrategy final : public Implements<IHudResourceItemSubscriptionStrategy> {
+ public:
+  LW_INJECT(CurrentCashHudItemSubscriptionStrategy(ResourceHudItemModel& items)) : items_(items) {}
+
+  void SetupSubscriptions(IDisposer& itemLifecycle, ResourceItemView& view, const ResourceConfig& resource) override;
+
+ private:
+  ResourceHudItemModel& items_;
+};
 
 // Idle cash shows once the mine works by itself, in yellow while it has a bonus.
 class IdleCashHudItemSubscriptionStrategy final : public Implements<IHudResourceItemSubscriptionStrategy> {
@@ -22,15 +48,17 @@ class IdleCashHudItemSubscriptionStrategy final : public Implements<IHudResource
   const ITutorialModel& tutorial_;
 };
 
-// Super cash shows once the tutorial has unlocked it.
+// Super cash shows once the tutorial has unlocked it; where it may lead to the shop, its button opens the packages.
 class SuperCashHudItemSubscriptionStrategy final : public Implements<IHudResourceItemSubscriptionStrategy> {
  public:
-  LW_INJECT(SuperCashHudItemSubscriptionStrategy(ITutorialModel& tutorial)) : tutorial_(tutorial) {}
+  LW_INJECT(SuperCashHudItemSubscriptionStrategy(ITutorialModel& tutorial, ResourceHudItemModel& items))
+      : tutorial_(tutorial), items_(items) {}
 
   void SetupSubscriptions(IDisposer& itemLifecycle, ResourceItemView& view, const ResourceConfig& resource) override;
 
  private:
   const ITutorialModel& tutorial_;
+  ResourceHudItemModel& items_;
 };
 
 // A counter with the boost layout shows the factor on cash or idle cash while there is one, with the time until that

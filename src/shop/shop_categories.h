@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/container/inject.h"
+#include "shop/shop_config.h"
+#include "shop/shop_interfaces.h"
+
+namespace lw {
+
+// A category of content/config/shop.json. The shop's panel writes whether its section is shown.
+class ShopCategoryModel final : public IShopCategoryModel {
+ public:
+  explicit ShopCategoryModel(ShopConfig::CategoryConfig config) : config_(std::move(config)) {}
+
+  lw::ShopCategoryType CategoryType() const override { return config_.ShopCategoryType; }
+  int CategoryId() const override { return config_.ShopCategoryId; }
+  ReadOnlyProperty<bool> Visible() const override { return visible_; }
+
+  const ShopConfig::CategoryConfig& Config() const { return config_; }
+  void SetVisible(bool visible) { visible_.Set(visible); }
+
+ private:
+  ShopConfig::CategoryConfig config_;
+  ReactiveProperty<bool> visible_;
+};
+
+// The categories in display order: by priority, higher first; equal priorities keep the order of the configuration.
+class ShopCategoryModelPool final : public Implements<IShopCategoryModelPool> {
+ public:
+  LW_INJECT(ShopCategoryModelPool(const ShopConfig& config));
+
+  const std::vector<IShopCategoryModel*>& ShopCategoryModels() const override { return shown_; }
+  IShopCategoryModel* GetCategoryModel(lw::ShopCategoryType type) const override;
+  const std::vector<ShopCategoryModel*>& Models() const { return models_; }
+
+ private:
+  std::vector<std::unique_ptr<ShopCategoryModel>> owned_;
+  std::vector<ShopCategoryModel*> models_;
+  std::vector<IShopCategoryModel*> shown_;
+};
+
+}  // namespace lw
