@@ -5,6 +5,7 @@
 
 #include "engine/core/enum.h"
 #include "engine/core/geometry.h"
+#include "shop/offers/offers_interfaces.h"
 
 // How offers ask to be shown, and what their panels tell. Whoever shows an offer publishes one of these commands and
 // never calls a panel. Every offer id may be given with either sign: offers are looked up by absolute value, and an id
@@ -19,9 +20,6 @@ class Node;
 LW_ENUM(OfferPanelOpeningReason, Manually = 0, Interstitially = 1);
 // Why the interstitial panel (and the offer set panel) opens. Note the order, opposite to the one above.
 LW_ENUM(InterstitialOpeningReason, Automatically = 0, Manually = 1);
-// The moment of play that arms a trigger offer, and so when its interstitial may open.
-LW_ENUM(TriggerOfferType, None = 0, BoostOffer = 1, ChestOffer = 2, ResearchPointOffer = 3,
-        SmallMysteryRewardOffer = 4, BigMysteryRewardOffer = 5, MysteryRewardOffer = 6);
 // The panels that hold a toaster; also the number of its purchase funnel's access point.
 LW_ENUM(OfferToasterType, EventMine = 0, IdleCash = 1, AdBoost = 2);
 
