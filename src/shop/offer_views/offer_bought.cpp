@@ -63,9 +63,9 @@ void OfferBoughtController::Show(const IIapOffer& offer, const std::string& head
   // Super cash flies to its counter, which counts it up as it arrives; the doublers act at once, without particles.
   if (const auto* package = dynamic_cast<const SuperCashIapItemModel*>(&offer)) {
     flights_.Launch(view.ItemImage.GetNode(), {.Resource = HudResourceType::SuperCash,
-                                              .Amount = package->SuperCash(),
-                                              .ReleaseDelay = 1.5,
-                                              .ReleaseOn = view.OnPanelClosedCallback()});
+                                               .Amount = package->SuperCash(),
+                                               .ReleaseDelay = 1.5,
+                                               .ReleaseOn = view.OnPanelClosedCallback()});
   }
 }
 

@@ -66,7 +66,8 @@ void OfferPanelModel::OnOfferPanelClosedByUser(int offerId) {
   if (*reason_ == OfferPanelOpeningReason::Interstitially) {
     interstitials_.EndRecording(offerId);
   } else {
-    tracking_.EndRecording(InteractionExitPoint::OfferClose, InteractionPointDataGenerator::OfferInteractionData(offerId));
+    tracking_.EndRecording(InteractionExitPoint::OfferClose,
+                           InteractionPointDataGenerator::OfferInteractionData(offerId));
   }
   reason_.reset();
 }
@@ -125,7 +126,8 @@ void IapShopOfferView::SetPurchaseBonusTagVisible(bool visible) {
 }
 
 void IapShopOfferView::SetRemainingTime(std::int64_t seconds) {
-  Child<Label>("Countdown/RemainingTime").SetText(NumberFormatter::ConvertTimeToLongString(static_cast<double>(seconds)));
+  Child<Label>("Countdown/RemainingTime")
+      .SetText(NumberFormatter::ConvertTimeToLongString(static_cast<double>(seconds)));
 }
 
 OfferItemLineView& IapShopOfferView::AddItem() {
@@ -196,14 +198,15 @@ OfferPanelController::OfferPanelController(ViewMaker<IapShopOfferView> createVie
       clocks_(clocks),
       logger_(logger),
       offerLifecycle_(CustomLifecycle::Create(Disposer())) {
-  AbstractController::Subscribe<OpenFullscreenOfferPanelCommand>([this](const OpenFullscreenOfferPanelCommand& command) {
-    IIapOffer* offer = offers_.GetIapOffer(command.Id);
-    if (!offer) {
-      logger_.Warning("No offer {0} to show in the full-screen panel", command.Id);
-      return;
-    }
-    Open(*offer, command.OpenReason);
-  });
+  AbstractController::Subscribe<OpenFullscreenOfferPanelCommand>(
+      [this](const OpenFullscreenOfferPanelCommand& command) {
+        IIapOffer* offer = offers_.GetIapOffer(command.Id);
+        if (!offer) {
+          logger_.Warning("No offer {0} to show in the full-screen panel", command.Id);
+          return;
+        }
+        Open(*offer, command.OpenReason);
+      });
 }
 
 void OfferPanelController::InitializeView() {
@@ -232,8 +235,8 @@ void OfferPanelController::Setup(IIapOffer& offer) {
   Subscribe(offer, view);
   view.ClearConsumableViews();
   lines_.CreateConsumableViews(offer, cashType_, images, view);
-  const bool timerVisible = dynamic_cast<ITimeLimitedOffer*>(&offer) &&
-                            !(offerData_ && offerData_->GetOfferData(offer.Id()).HideTimer);
+  const bool timerVisible =
+      dynamic_cast<ITimeLimitedOffer*>(&offer) && !(offerData_ && offerData_->GetOfferData(offer.Id()).HideTimer);
   view.Setup(BuildPayload(offer, images, timerVisible));
   if (timerVisible) SetupTimer(offer, view);
   SetupStock(offer, view);
@@ -244,7 +247,8 @@ void OfferPanelController::Subscribe(IIapOffer& offer, IapShopOfferView& view) {
                                                                  [&view](bool owned) { view.SetOwned(owned); });
   Merge(view.BuyButton.OnPointerUpAsObservable(), view.BuyButton.OnPointerUpNonInteractableAsObservable())
       .Subscribe(offerLifecycle_, [this] {
-        if (!store_.IsInitialized().Value() && !iapService_.Initialized().Value()) Publish(ConnectivityIssuesBannerEvent{});
+        if (!store_.IsInitialized().Value() && !iapService_.Initialized().Value())
+          Publish(ConnectivityIssuesBannerEvent{});
       });
   offer.IsPurchasable().SkipLatestValueOnSubscribe().Subscribe(offerLifecycle_, [&view, &offer](bool purchasable) {
     view.BuyButton.SetInteractable(purchasable && !offer.IsAlreadyBought().Value());
@@ -295,24 +299,24 @@ OfferPanelViewPayload OfferPanelController::BuildPayload(const IIapOffer& offer,
       .IsPurchasable = offer.IsPurchasable().Value(),
       .SecondaryTagColor = ColorOr(look.ExtraBadgeColor, Color::FromBytes(0xff, 0x93, 0x30)),
   };
-  const std::string extraBadge = look.ExtraBadgeLocaTerm.empty() ? "" : ScriptLocalization::Get(look.ExtraBadgeLocaTerm);
+  const std::string extraBadge =
+      look.ExtraBadgeLocaTerm.empty() ? "" : ScriptLocalization::Get(look.ExtraBadgeLocaTerm);
   const bool valueTag = offer.Product().ValueFactor > 1 || !look.CustomBadgeLocaTerm.empty();
   payload.SecondaryTagText = extraBadge;
   switch (offer.IapType()) {
     case IapType::DoubleIdleCash:
     case IapType::DoubleCash:
       payload.PrimaryTagText = Upper(ScriptLocalization::Get("ActiveInAllMines"));
-      payload.InfoText = ScriptLocalization::Get(offer.IapType() == IapType::DoubleIdleCash
-                                                     ? "IdleCashMultiplierExplanation"
-                                                     : "IncomeMultiplierExplanation");
+      payload.InfoText = ScriptLocalization::Get(
+          offer.IapType() == IapType::DoubleIdleCash ? "IdleCashMultiplierExplanation" : "IncomeMultiplierExplanation");
       break;
     case IapType::DailyDeliveryPackage:
     case IapType::NoAdsOffer: payload.PrimaryTagText = extraBadge; break;
     default:
       if (valueTag) {
-        payload.PrimaryTagText = Format("<line-height=80%><size=+10>{0}</size>\n{1}",
-                                        ScriptLocalization::Get("{0}x", offer.Product().ValueFactor),
-                                        ScriptLocalization::Get("Value"));
+        payload.PrimaryTagText =
+            Format("<line-height=80%><size=+10>{0}</size>\n{1}",
+                   ScriptLocalization::Get("{0}x", offer.Product().ValueFactor), ScriptLocalization::Get("Value"));
       }
   }
   return payload;

@@ -66,26 +66,25 @@ Observable<bool> OfferPreviews::CreateOfferTiles(ShopCategoryType category, Node
     Fill(card, *offer);
     const bool stays = StaysWhenBought(*offer);
     // Moved to the end of the frame, so that a purchase settles all three flags first.
-    const Observable<bool> visible =
-        CombineLatest(offer->IsPurchasable(), offer->IsAlreadyBought(), offer->Enabled(),
-                      [stays](bool purchasable, bool bought, bool enabled) {
-                        return purchasable || (stays && bought && enabled);
-                      })
-            .DistinctUntilChanged();
+    const Observable<bool> visible = CombineLatest(offer->IsPurchasable(), offer->IsAlreadyBought(), offer->Enabled(),
+                                                   [stays](bool purchasable, bool bought, bool enabled) {
+                                                     return purchasable || (stays && bought && enabled);
+                                                   })
+                                         .DistinctUntilChanged();
     visible.Subscribe(disposer, [&card, offer](bool show) {
       card.GetNode().SetActive(show);
       card.SetIsBoughtState(offer->IsAlreadyBought().Value());
     });
     card.SpecialItemButton.OnClick().Subscribe(disposer, [this, offer] {
       GlobalBus().Publish(OpenFullscreenOfferPanelCommand{offer->Id(), OfferPanelOpeningReason::Manually});
-      tracking_.Record(InteractionMidPoint::OfferBanner, InteractionPointDataGenerator::OfferInteractionData(offer->Id()));
+      tracking_.Record(InteractionMidPoint::OfferBanner,
+                       InteractionPointDataGenerator::OfferInteractionData(offer->Id()));
     });
     shown.push_back(visible);
   }
   if (shown.empty()) return Observable<bool>::Return(false);
-  return CombineLatest(shown).Select([](const std::vector<bool>& each) {
-    return std::ranges::find(each, true) != each.end();
-  });
+  return CombineLatest(shown).Select(
+      [](const std::vector<bool>& each) { return std::ranges::find(each, true) != each.end(); });
 }
 
 void OfferPreviews::Fill(ShopOfferView& card, const IIapOffer& offer) const {

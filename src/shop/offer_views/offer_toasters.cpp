@@ -117,7 +117,11 @@ void OfferToasterView::SlideIn() {
 OfferToasterHost::OfferToasterHost(IOfferToasterModel& model, const OfferViewsConfig& config,
                                    IOfferImagesService* images, IConsumableSpriteService& sprites,
                                    IIdleCashCalculationProvider* idleCash, CashType cashType)
-    : model_(model), config_(config), pictures_(config, images), sprites_(sprites), idleCash_(idleCash),
+    : model_(model),
+      config_(config),
+      pictures_(config, images),
+      sprites_(sprites),
+      idleCash_(idleCash),
       cashType_(cashType) {}
 
 void OfferToasterHost::Attach(IDisposer& panelLifetime, OfferToasterType place, Node& anchor) {
@@ -141,7 +145,8 @@ void OfferToasterHost::Fill(OfferToasterView& view, IIapOffer& offer, OfferToast
   view.SetColors(pictures_.Find(offer.Id()));
   const bool doubler = offer.IapType() == IapType::DoubleCash || offer.IapType() == IapType::DoubleIdleCash;
   if (place == OfferToasterType::IdleCash && doubler && idleCash_) {
-    idleCash_->PermanentBoostActive().Subscribe(lifetime, [this, &view, &offer] { view.ShowLongText(IdleCashText(offer)); });
+    idleCash_->PermanentBoostActive().Subscribe(lifetime,
+                                                [this, &view, &offer] { view.ShowLongText(IdleCashText(offer)); });
     return;
   }
   const auto& packages = offer.Packages();
@@ -153,7 +158,7 @@ void OfferToasterHost::Fill(OfferToasterView& view, IIapOffer& offer, OfferToast
   const auto over = std::ranges::find(config_.ShortTextOverrides, offer.IapId(),
                                       &OfferViewsConfig::ToasterOfferTextOverride::OfferId);
   view.ShowItems(sprites, ScriptLocalization::Get(over != config_.ShortTextOverrides.end() ? over->LocaOverride
-                                                                                          : "ToasterOfferPrompt"));
+                                                                                           : "ToasterOfferPrompt"));
 }
 
 std::string OfferToasterHost::IdleCashText(const IIapOffer& offer) const {

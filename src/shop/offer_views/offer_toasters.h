@@ -26,8 +26,7 @@ enum class CashType : int;
 class OfferToasterModel final : public Implements<IOfferToasterModel> {
  public:
   LW_INJECT(OfferToasterModel(IIapOfferModelProvider& offers, ITutorialModel& tutorial, const OfferViewsConfig& config,
-                              IIapService& store, IPurchaseInteractionTrackingService& tracking,
-                              IDisposer& disposer));
+                              IIapService& store, IPurchaseInteractionTrackingService& tracking, IDisposer& disposer));
 
   ReadOnlyProperty<IIapOffer*> Get(OfferToasterType place) const override { return current_.at(place); }
   void OpenOffer(OfferToasterType place) override;
