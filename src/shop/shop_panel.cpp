@@ -8,6 +8,7 @@
 #include "framework/events/event_bus.h"
 #include "items/items_interfaces.h"
 #include "localization/script_localization.h"
+#include "shop/offer_views/offer_views_interfaces.h"
 #include "shop/offers/iap_offer_model.h"
 #include "shop/shop_categories.h"
 #include "shop/shop_events.h"
@@ -86,7 +87,8 @@ IapShopController::IapShopController(ViewMaker<IapShopView> createView, IIapMode
                                      IIapOfferModelProvider& offers, const ShopConfig& config,
                                      ShopCategoryModelPool& categories, IConsumableNotificationPersistence& markers,
                                      IPurchaseInteractionTrackingService& interactions, CashType cashType,
-                                     IItemShopTileFactory* itemTiles, IInstantCashProxy* instantCashIcons)
+                                     IItemShopTileFactory* itemTiles, IInstantCashProxy* instantCashIcons,
+                                     IShopOfferTileFactory* offerTiles)
     : LegacyLazyPanelController(std::move(createView)),
       store_(store),
       iapService_(iapService),
@@ -97,7 +99,8 @@ IapShopController::IapShopController(ViewMaker<IapShopView> createView, IIapMode
       interactions_(interactions),
       cashType_(cashType),
       itemTiles_(itemTiles),
-      instantCashIcons_(instantCashIcons) {
+      instantCashIcons_(instantCashIcons),
+      offerTiles_(offerTiles) {
   Subscribe<OpenShopCommand>(
       [this](const OpenShopCommand& command) { OpenShop(command.ShopCategoryType, command.CategoryId); });
 }
@@ -124,6 +127,8 @@ void IapShopController::InitializeView() {
       offersShown = AddSuperCashPackages(section);
     } else if (category->CategoryType() == ShopCategoryType::InstantCash && itemTiles_) {
       itemTiles_->CreateInstantCashItemPackages(section.Items, Disposer());
+    } else if (offerTiles_) {
+      offersShown = offerTiles_->CreateOfferTiles(category->CategoryType(), section.Items, Disposer());
     }
     FollowVisibility(section, *category, offersShown);
   }
@@ -162,7 +167,8 @@ Observable<bool> IapShopController::AddSuperCashPackages(ShopSectionView& sectio
 void IapShopController::FollowVisibility(ShopSectionView& section, ShopCategoryModel& category,
                                          const Observable<bool>& offersShown) {
   offersShown.Subscribe(Disposer(), [&section, &category](bool anyOffer) {
-    const bool hasItems = category.CategoryType() != ShopCategoryType::SuperCash && section.Items.ChildCount() > 0;
+    // Item tiles are always for sale; offer cards say themselves whether they show.
+    const bool hasItems = category.CategoryType() == ShopCategoryType::InstantCash && section.Items.ChildCount() > 0;
     const bool shown = !category.Config().Hidden && (anyOffer || hasItems);
     section.SetActive(shown);
     category.SetVisible(shown);

@@ -20,6 +20,7 @@ namespace lw {
 class IConsumableNotificationPersistence;
 class IInstantCashProxy;
 class IItemShopTileFactory;
+class IShopOfferTileFactory;
 class IPurchaseInteractionTrackingService;
 class ShopCategoryModel;
 class ShopCategoryModelPool;
@@ -73,15 +74,16 @@ class IapShopView final : public PanelView {
 };
 
 // Opens the shop on OpenShopCommand at the category it names, fills it once, and shows the store's state. Every
-// category has a section, shown while it has something to sell (the super cash packages while the store sells them);
-// the categories of offers that do not exist yet stay hidden.
+// category has a section, shown while it has something to sell: the super cash packages while the store sells them, a
+// section of offers while one of its cards shows; the categories of offers that do not exist yet stay hidden.
 class IapShopController final : public LegacyLazyPanelController<IapShopView> {
  public:
   LW_INJECT(IapShopController(ViewMaker<IapShopView> createView, IIapModel& store, IIapService& iapService,
                               IIapOfferModelProvider& offers, const ShopConfig& config,
                               ShopCategoryModelPool& categories, IConsumableNotificationPersistence& markers,
                               IPurchaseInteractionTrackingService& interactions, CashType cashType,
-                              IItemShopTileFactory* itemTiles, IInstantCashProxy* instantCashIcons));
+                              IItemShopTileFactory* itemTiles, IInstantCashProxy* instantCashIcons,
+                              IShopOfferTileFactory* offerTiles));
 
  private:
   void InitializeView() override;
@@ -101,6 +103,7 @@ class IapShopController final : public LegacyLazyPanelController<IapShopView> {
   CashType cashType_;
   IItemShopTileFactory* itemTiles_;
   IInstantCashProxy* instantCashIcons_;
+  IShopOfferTileFactory* offerTiles_;
   std::unique_ptr<ShopNavigationController> navigation_;
 };
 

@@ -66,8 +66,7 @@ void SuperCashIapItemModel::Buy(const std::string& transactionId) {
 
 DoublerOfferModel::DoublerOfferModel(const IapOfferDependencies& with, IIapSavegamePersistence& doublers, int iapId,
                                      std::string name)
-    : IapOfferModel(with.Store.GetIapProduct(iapId), with.Catalogue.GetAllPackages(iapId), std::move(name), false,
-                    with),
+    : IapOfferModel(with.Store.GetIapProduct(iapId), with.Catalogue.GetAllPackages(iapId), std::move(name), true, with),
       doublers_(doublers),
       isAlreadyBought_(IapType() == IapType::DoubleCash ? doublers.IsDoubleCashOfferBought()
                                                         : doublers.IsDoubleIdleOfferBought()),

@@ -56,7 +56,7 @@ TEST_F(InventoryTest, TheFlowSaysOnceWhetherThePlayerNowHasEnough) {
   EXPECT_EQ(*closed, false);
 
   const auto bought = AskForSuperCash(40);
-  Play("tap BuyButton\nwait 1\ntap Confirm\nwait 3\nno \"You need\"");
+  Play("tap BuyButton\nwait 1\ntap Confirm\nwait 3\nno \"You need\"\ntap CollectButton\nwait 1");
   EXPECT_EQ(*bought, true);
   EXPECT_EQ(Resolve<IPremiumCurrencyProvider>().SuperCash().Value(), 120);
 

@@ -1,0 +1,279 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "domain/offer_types.h"
+#include "engine/core/enum.h"
+#include "engine/core/ordered_map.h"
+#include "engine/json/fields.h"
+#include "engine/reactive/collection.h"
+#include "engine/reactive/property.h"
+
+// What the views, the deliveries and the developer tools read of the offer kinds: their countdowns and stocks, their
+// settings and pictures, the daily cycle of limited and progress offers, and the offers that messages bring.
+namespace lw {
+
+// An offer that ends: the seconds until it does, for countdowns. 0 once it has ended, or while it has not begun.
+class ITimeLimitedOffer {
+ public:
+  virtual ~ITimeLimitedOffer() = default;
+  virtual ReadOnlyProperty<std::int64_t> RemainingSeconds() const = 0;
+};
+
+// An offer that can be bought a number of times in its window.
+class ILimitedStockOffer {
+ public:
+  virtual ~ILimitedStockOffer() = default;
+
+  // More than one can be bought.
+  virtual bool HasStock() const = 0;
+  virtual ReadOnlyProperty<std::int64_t> CurrentStock() const = 0;
+  virtual std::int64_t AvailableStock() const = 0;
+};
+
+// How an offer shows itself besides the shop, and how it behaves. Part of its settings in content/config/offers.json.
+struct OfferData {
+  bool Enabled = true;              // it may be shown at all
+  bool Segmented = false;           // only for the player segments that the backend grants it
+  bool TimeLimited = false;         // sold only in a window that the backend sends
+  bool AlwaysDisplayStock = false;  // the preview shows the stock also when it is 1
+  bool HideTimer = false;           // no countdown on bubble, panel and preview
+  int Priority = 0;                 // higher first, in categories, sets and the HUD bubble
+  lw::OfferHudPresenceType HudPresenceType = OfferHudPresenceType::Bubble;
+  int UnlockMineIdCondition = 0;  // the mine whose progress unlocks a progress offer
+  bool ShouldStayInShopWhenPurchased = false;
+  bool IsInstantBuyOffer = false;  // a tile that buys at once, instead of opening the full-screen panel
+  bool ShowDiscount = false;
+  bool ShowOneTimeDeal = false;
+  int CanBePurchasedAfterOfferId = 0;  // an offer that must have been bought first; 0 for none
+  bool IsFree = false;
+  bool IsDismissible = false;
+  bool ShowNotification = false;  // the new-offer dot
+  int TimeToDisplay = 10;         // seconds in the HUD carousel
+  LW_FIELDS(Enabled, Segmented, TimeLimited, AlwaysDisplayStock, HideTimer, Priority, HudPresenceType,
+            UnlockMineIdCondition, ShouldStayInShopWhenPurchased, IsInstantBuyOffer, ShowDiscount, ShowOneTimeDeal,
+            CanBePurchasedAfterOfferId, IsFree, IsDismissible, ShowNotification, TimeToDisplay)
+};
+
+// The pictures and colours of an offer. Sprites are names under content/art, loaded only when a view sets them; an
+// empty name is no picture. Colours are "#rrggbb" or "#rrggbbaa".
+struct OfferImages {
+  int EmphasizedItems = 1;          // how many of the first item lines are drawn large
+  std::string CustomBadgeLocaTerm;  // a badge with its own text, when not empty
+  std::string ExtraBadgeLocaTerm;   // a second badge, when not empty
+  std::string ExtraBadgeColor;
+  double CharacterScale = 1, CharacterXPosition = 0, CharacterYPosition = 0;                 // in the full panel
+  double CharacterOfferScale = 1, CharacterOfferXPosition = 0, CharacterOfferYPosition = 0;  // in the shop tile
+  std::string HeaderSprite;                                                                  // the character picture
+  std::string ShopPanelSprite;            // the character of an instant-buy tile
+  std::string BackgroundSprite;           // the panel's background
+  std::string BackgroundShopPanelSprite;  // the tile's background
+  std::string BubbleSprite;               // the HUD bubble; the header sprite when empty
+  std::string WidgetSprite;               // the HUD carousel's widget
+  std::string BorderColor, HeaderColor, BgGradientColor, BgGradientOfferColor, MiddleGradientColor, ShopGlowColor;
+  LW_FIELDS(EmphasizedItems, CustomBadgeLocaTerm, ExtraBadgeLocaTerm, ExtraBadgeColor, CharacterScale,
+            CharacterXPosition, CharacterYPosition, CharacterOfferScale, CharacterOfferXPosition,
+            CharacterOfferYPosition, HeaderSprite, ShopPanelSprite, BackgroundSprite, BackgroundShopPanelSprite,
+            BubbleSprite, WidgetSprite, BorderColor, HeaderColor, BgGradientColor, BgGradientOfferColor,
+            MiddleGradientColor, ShopGlowColor)
+};
+
+// The pictures of the interstitial panel of a progress offer or the starter package.
+struct ProgressOfferExtraConfig {
+  int Id = 0;
+  std::string ConsumableLeft, ConsumableRight, ConsumableCenter;
+  std::string GradientColor, BackgroundColor, RaysColor;
+  LW_FIELDS(Id, ConsumableLeft, ConsumableRight, ConsumableCenter, GradientColor, BackgroundColor, RaysColor)
+};
+
+// The settings of an offer of the catalogue, or of one that a message described.
+struct OfferSettings {
+  int Id = 0;  // the table id, positive
+  std::string LocalizationKey;
+  lw::ShopCategoryType Category = ShopCategoryType::SpecialOffers;
+  OfferData Data;
+  OfferImages Images;
+  LW_FIELDS(Id, LocalizationKey, Category, Data, Images)
+};
+
+// One place for the settings, name, kind, store id and category of any offer id, of either sign: the catalogue's or a
+// message's.
+class IOfferDataService {
+ public:
+  virtual ~IOfferDataService() = default;
+
+  virtual lw::IapType GetIapType(int offerId) const = 0;
+  virtual std::string GetStoreId(int offerId) const = 0;
+  // Defaults, with the absolute id as priority, for an offer without settings.
+  virtual OfferData GetOfferData(int offerId) const = 0;
+  // The text of its term, or the term when that has no text.
+  virtual std::string GetLocalizedOfferName(int offerId) const = 0;
+  // The name that a message gave it; none for the catalogue's.
+  virtual std::optional<std::string> GetOfferNameIdentifier(int offerId) const = 0;
+  virtual lw::ShopCategoryType GetOfferCategory(int offerId) const = 0;
+  // categoryId 0 asks for the type alone.
+  virtual bool IsOfferInCategory(int offerId, lw::ShopCategoryType type, int categoryId = 0) const = 0;
+  // The catalogue's ids, then those of messages; positive.
+  virtual std::vector<int> GetIapsOfType(lw::IapType type) const = 0;
+};
+
+// The pictures of any offer id, of either sign. Null, or empty names, where an offer has none.
+class IOfferImagesService {
+ public:
+  virtual ~IOfferImagesService() = default;
+
+  virtual const OfferImages* GetOfferImages(int offerId) const = 0;
+  virtual std::string GetCharacterSprite(int offerId) const = 0;
+  virtual std::string GetInstantBuyCharacterSprite(int offerId) const = 0;
+  virtual std::string GetBackgroundSprite(int offerId) const = 0;
+  // The header sprite for an offer without a bubble picture.
+  virtual std::string GetBubbleSprite(int offerId) const = 0;
+  virtual std::string GetWidgetSprite(int offerId) const = 0;
+  // The pictures of its interstitial panel; the fallback's when it has none.
+  virtual const ProgressOfferExtraConfig& GetNonFullscreenOfferExtraConfig(int offerId) const = 0;
+};
+
+// Each local day brings either progress offers or limited offers: the first day of play progress, the next limited,
+// and so on; unlocking a progress offer on a limited day makes that day a progress day.
+class IOfferCycler {
+ public:
+  virtual ~IOfferCycler() = default;
+  // ProgressOffer or LimitedOffer.
+  virtual ReadOnlyProperty<lw::IapType> OfferTypeOfTheDay() const = 0;
+};
+
+// The limited offers of a limited-offer day: all of one value factor, drawn at the first look of the day.
+class ILimitedOfferChooser {
+ public:
+  virtual ~ILimitedOfferChooser() = default;
+
+  // Their ids (negative), in catalogue order; empty on a progress day.
+  virtual ReadOnlyCollection<int> CurrentOffer() const = 0;
+  virtual ReadOnlyProperty<bool> IsLimitedOffersActive() const = 0;
+};
+
+// The progress offer of a progress-offer day: the unbought offer of the most advanced mine that unlocked one.
+class IProgressOfferChooser {
+ public:
+  virtual ~IProgressOfferChooser() = default;
+
+  // Its id (negative), or none.
+  virtual ReadOnlyProperty<std::optional<int>> CurrentOffer() const = 0;
+  // An offer of the open mine has just been unlocked.
+  virtual Observable<Unit> OnOfferUnlocked() const = 0;
+  // Until local midnight.
+  virtual ReadOnlyProperty<std::int64_t> RemainingSeconds() const = 0;
+};
+
+// The segmented offers that the backend granted, kept from its last answer, so that they count before it answers.
+class ISegmentedOffersDataModel {
+ public:
+  virtual ~ISegmentedOffersDataModel() = default;
+  virtual ReadOnlyCollection<std::string> AvailableSegmentedOffers() const = 0;
+};
+
+// One rule of whether an offer may be sold. An offer is enabled while all of them say yes and the store is ready.
+class IOfferAvailabilityStrategy {
+ public:
+  virtual ~IOfferAvailabilityStrategy() = default;
+  virtual Observable<bool> OfferAvailable(int offerId, const std::string& storeId) const = 0;
+};
+
+class IIapOffer;
+
+// Adds offers to the pool of the game level after it was built (those of messages), or announces a changed one.
+class IIapOfferModelPoolUpdater {
+ public:
+  virtual ~IIapOfferModelPoolUpdater() = default;
+
+  virtual void Add(IIapOffer& offer) = 0;
+  virtual void Update(IIapOffer& offer) = 0;
+  // At each Add and Update, with the offer.
+  virtual Observable<IIapOffer*> OnPoolChanged() const = 0;
+};
+
+// An offer that a message described, as its panels read it.
+class IRemoteOfferModel {
+ public:
+  virtual ~IRemoteOfferModel() = default;
+
+  virtual bool ShowAsPopup() const = 0;
+  // The full-screen panel, or else the remote offer's own panel.
+  virtual bool IsFullscreen() const = 0;
+};
+
+// The text extras of one in-app message: key to value.
+using InAppMessage = std::map<std::string, std::string>;
+
+// What a message said of its offer besides product and settings.
+struct RemoteOfferMetaData {
+  std::string AssetId;  // selects its pictures
+  std::string OfferName;
+  int Duration = 0;  // minutes from its first receipt
+  bool ShowAsPopup = false;
+  bool IsFullscreen = true;
+  OrderedMap<int, int> ConsumablePackages;  // item id to amount, in the message's order
+  lw::IapType OfferType = IapType::RemoteOffer;
+};
+
+// The offers that messages of the messaging service describe, kept by absolute id for the run.
+class IRemoteOfferDataService {
+ public:
+  virtual ~IRemoteOfferDataService() = default;
+
+  // One message, on the main thread. A malformed one, or one that breaks the limits, is refused before anything is
+  // stored, and says so in the log.
+  virtual void HandleInAppMessage(const InAppMessage& message) = 0;
+
+  virtual bool IsOfferDataAvailable(int offerId) const = 0;
+  // Each throws for an id that is not available.
+  virtual const OfferSettings& GetOfferData(int offerId) const = 0;
+  virtual const lw::IapProduct& GetIapProduct(int offerId) const = 0;
+  virtual const RemoteOfferMetaData& GetMetaData(int offerId) const = 0;
+  virtual std::vector<int> GetIapsOfType(lw::IapType type) const = 0;
+  // Each offer as it is stored, replaced or rebuilt.
+  virtual Observable<int> ReceivedOfferData() const = 0;
+};
+
+LW_ENUM(TriggerOfferType, None = 0, BoostOffer = 1, ChestOffer = 2, ResearchPointOffer = 3, SmallMysteryRewardOffer = 4,
+        BigMysteryRewardOffer = 5, MysteryRewardOffer = 6);
+
+// A moment of play that arms a trigger offer: each unit means that it has come.
+class ITriggerStrategy {
+ public:
+  virtual ~ITriggerStrategy() = default;
+  virtual Observable<Unit> Trigger() const = 0;
+};
+
+// The offer settings of the special families, from content/config/offers.json. Ids of either sign.
+class IIapOfferConfig {
+ public:
+  virtual ~IIapOfferConfig() = default;
+
+  virtual bool IsOfferSettingsAvailable(int offerId) const = 0;
+  // Throws ContentError for an id without settings.
+  virtual const OfferSettings& GetOfferSettings(int offerId) const = 0;
+
+  // Trigger offers. Each throws ContentError for an offer without a trigger record.
+  virtual lw::TriggerOfferType GetTriggerType(int offerId) const = 0;
+  virtual std::int64_t GetTriggerOfferDuration(int offerId) const = 0;
+  // The term of the text that its panel shows.
+  virtual std::string GetTriggerOfferContentKey(int offerId) const = 0;
+
+  // The game-start interstitial's rotations of offer ids.
+  virtual int GetGameStartInterstitialRotations() const = 0;
+  virtual const std::vector<int>& GetGameStartInterstitialOfferIds(int rotation) const = 0;
+};
+
+// Opens one offer's full-screen panel as a popup, at most once per local day, from the rotations in turn.
+class IGameStartOfferInterstitialService {
+ public:
+  virtual ~IGameStartOfferInterstitialService() = default;
+  virtual void TryShowOffer() = 0;
+};
+
+}  // namespace lw
