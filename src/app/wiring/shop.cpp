@@ -20,6 +20,7 @@
 #include "shop/shop_entries.h"
 #include "shop/shop_events.h"
 #include "shop/shop_panel.h"
+#include "standins/messaging.h"
 #include "standins/store.h"
 #include "ui/hud/hud_view.h"
 
@@ -33,6 +34,7 @@ void WireShop(Wiring& wiring) {
     project.BindSingle<RemoteOfferDataService>();
     project.BindSingle<OfferDataService>();
     project.BindSingle<OfferImagesService>();
+    project.BindSingle<StandInMessaging>().NonLazy();
     project.BindSingle<IapImporter>();
     project.BindSingle<StandInStore>();
     project.BindSingle<IapService>();
