@@ -33,6 +33,16 @@ AnalyticsContext SuperCashSpentInteractionData(double amount) {
   return {{"SuperCashAmount", fmt::format("{:.15G}", amount)}};
 }
 
+AnalyticsContext OfferInteractionData(int offerId, const std::string& transactionId) {
+  AnalyticsContext data{{"IapId", std::to_string(IapProduct{offerId}.IapId())}};
+  if (!transactionId.empty()) data["TransactionId"] = transactionId;
+  return data;
+}
+
+AnalyticsContext ShopCategoryData(ShopCategoryType category) {
+  return {{"ShopCategory", EnumName(category)}};
+}
+
 }  // namespace InteractionPointDataGenerator
 
 PurchaseInteractionTrackingService::PurchaseInteractionTrackingService(IAnalyticsBus& analytics, IEventBus& bus,

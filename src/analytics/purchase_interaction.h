@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "analytics/analytics_context.h"
+#include "domain/offer_types.h"
 #include "engine/container/inject.h"
 #include "engine/core/disposable.h"
 
@@ -34,6 +35,9 @@ namespace InteractionPointDataGenerator {
 
 AnalyticsContext SuperCashFeatureInteractionData(SuperCashInteractionType type);
 AnalyticsContext SuperCashSpentInteractionData(double amount);
+// The offer, by its positive id, and, when it is known, the store's transaction.
+AnalyticsContext OfferInteractionData(int offerId, const std::string& transactionId = {});
+AnalyticsContext ShopCategoryData(ShopCategoryType category);
 
 }  // namespace InteractionPointDataGenerator
 

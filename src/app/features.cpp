@@ -23,6 +23,7 @@
   FEATURE(Ads)               \
   FEATURE(Map)               \
   FEATURE(Shop)              \
+  FEATURE(OfferViews)        \
   FEATURE(Hud)               \
   FEATURE(EconomyScreens)    \
   FEATURE(PlayerServices)    \

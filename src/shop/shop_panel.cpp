@@ -6,6 +6,7 @@
 #include "engine/ui/view.h"
 #include "items/items_interfaces.h"
 #include "localization/script_localization.h"
+#include "shop/offer_views/offer_views_interfaces.h"
 #include "shop/offers/iap_offer_model.h"
 #include "shop/shop_events.h"
 #include "utility/formatting/number_formatter.h"
@@ -41,14 +42,16 @@ void IapShopView::SetState(IapState state) {
 
 IapShopController::IapShopController(ViewMaker<IapShopView> createView, IIapModel& store, IIapService& iapService,
                                      IIapOfferModelProvider& offers, const ShopConfig& config,
-                                     IPurchaseInteractionTrackingService& interactions, IItemShopTileFactory* itemTiles)
+                                     IPurchaseInteractionTrackingService& interactions, IItemShopTileFactory* itemTiles,
+                                     IShopOfferTileFactory* offerTiles)
     : LegacyLazyPanelController(std::move(createView)),
       store_(store),
       iapService_(iapService),
       offers_(offers),
       config_(config),
       interactions_(interactions),
-      itemTiles_(itemTiles) {
+      itemTiles_(itemTiles),
+      offerTiles_(offerTiles) {
   Subscribe<OpenShopCommand>([this] { OpenPanel(); });
 }
 
@@ -64,6 +67,10 @@ void IapShopController::InitializeView() {
       AddSuperCashSection(view.AddSection(Disposer(), title));
     } else if (category.ShopCategoryType == ShopCategoryType::InstantCash && itemTiles_) {
       itemTiles_->CreateInstantCashItemPackages(view.AddSection(Disposer(), title).Items, Disposer());
+    } else if (offerTiles_) {
+      ShopSectionView& section = view.AddSection(Disposer(), title);
+      offerTiles_->CreateOfferTiles(category.ShopCategoryType, section.Items, Disposer())
+          .Subscribe(Disposer(), [&section](bool shown) { section.GetNode().SetActive(shown); });
     }
   }
 }

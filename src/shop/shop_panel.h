@@ -12,6 +12,7 @@
 namespace lw {
 
 class IItemShopTileFactory;
+class IShopOfferTileFactory;
 class IPurchaseInteractionTrackingService;
 struct OpenShopCommand;
 
@@ -43,12 +44,13 @@ class IapShopView final : public PanelView {
 };
 
 // Opens the shop on OpenShopCommand, fills it once, and shows the store's state. The super cash section shows while
-// the store sells its packages; the sections of offers that do not exist yet are not made.
+// the store sells its packages; a section of offers shows while one of its cards does.
 class IapShopController final : public LegacyLazyPanelController<IapShopView> {
  public:
   LW_INJECT(IapShopController(ViewMaker<IapShopView> createView, IIapModel& store, IIapService& iapService,
                               IIapOfferModelProvider& offers, const ShopConfig& config,
-                              IPurchaseInteractionTrackingService& interactions, IItemShopTileFactory* itemTiles));
+                              IPurchaseInteractionTrackingService& interactions, IItemShopTileFactory* itemTiles,
+                              IShopOfferTileFactory* offerTiles));
 
  private:
   void InitializeView() override;
@@ -61,6 +63,7 @@ class IapShopController final : public LegacyLazyPanelController<IapShopView> {
   const ShopConfig& config_;
   IPurchaseInteractionTrackingService& interactions_;
   IItemShopTileFactory* itemTiles_;
+  IShopOfferTileFactory* offerTiles_;
 };
 
 }  // namespace lw

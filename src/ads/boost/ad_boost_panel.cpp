@@ -9,6 +9,7 @@
 #include "localization/script_localization.h"
 #include "mine/economy/mine_resources.h"
 #include "savegame/model/mine_records.h"
+#include "shop/offer_views/offer_views_interfaces.h"
 #include "ui/widgets/progress_bar.h"
 #include "utility/formatting/number_formatter.h"
 #include "utility/logging/logger.h"
@@ -43,9 +44,10 @@ AdBoostPanelController::AdBoostPanelController(AdBoostPanelView& view, IAdBoostM
                                                IAdBoostTutorialModel& reach, IRewardedVideoService& videos,
                                                INoAdsPersistence& noAds, IMineIdentifierData& mines, MineSavegame& mine,
                                                MineResourceEntity& resources, IPlayerPrefs& preferences,
-                                               IDisposer& disposer)
+                                               IOfferToasterHost* toasters, IDisposer& disposer)
     : view_(view), model_(model), mines_(mines), currentMineId_(mine.MineNumber), adBoostType_(ChooseReach(reach)) {
   CloseOnBackButton(disposer, view);
+  if (toasters) toasters->Attach(disposer, OfferToasterType::AdBoost, view.PanelParent());
   view.SetResourceImage(adBoostType_ == AdBoostType::BoostMine ? resources.Icon : Sprite::Named("icons/map"));
   MergeAsUnit(model.AdBoostTimeLeft(), model.AdBoostDuration(), model.AdBoostMaxDuration(),
               model.AdBoostIncreaseFactor())

@@ -12,6 +12,7 @@ namespace lw {
 
 class IMineIdentifierData;
 class INoAdsPersistence;
+class IOfferToasterHost;
 class IPlayerPrefs;
 class IRewardedVideoService;
 struct MineResourceEntity;
@@ -31,13 +32,13 @@ class AdBoostPanelView final : public PanelView {
   void SetBonusAvailable(bool available);
 };
 
-// The reach of its videos is the widest that the player has when it opens.
+// The reach of its videos is the widest that the player has when it opens. The toaster of its place hangs below.
 class AdBoostPanelController {
  public:
   LW_INJECT(AdBoostPanelController(AdBoostPanelView& view, IAdBoostModel& model, IAdBoostTutorialModel& reach,
                                    IRewardedVideoService& videos, INoAdsPersistence& noAds, IMineIdentifierData& mines,
                                    MineSavegame& mine, MineResourceEntity& resources, IPlayerPrefs& preferences,
-                                   IDisposer& disposer));
+                                   IOfferToasterHost* toasters, IDisposer& disposer));
 
  private:
   AdBoostType ChooseReach(const IAdBoostTutorialModel& reach) const;

@@ -6,6 +6,7 @@
 #include "mine/economy/idle_cash.h"
 #include "mine/economy/mine_resources.h"
 #include "mine/screens/video_offers.h"
+#include "shop/offer_views/offer_views_interfaces.h"
 #include "ui/feedback/particle_targets.h"
 #include "ui/feedback/purchase_confirmation.h"
 #include "utility/formatting/factor_text.h"
@@ -59,9 +60,11 @@ void IdleCashView::SetSuperCashOffer(double factor, double price) {
 
 IdleCashPanelController::IdleCashPanelController(IdleCashView& view, IdleCashModel& model, IIdleData& data,
                                                  VideoOffers& videos, IPurchaseConfirmPopupService& confirmations,
-                                                 RewardFlights& flights, IDisposer& disposer)
+                                                 RewardFlights& flights, IOfferToasterHost* toasters,
+                                                 IDisposer& disposer)
     : view_(view), model_(model), flights_(flights) {
   CloseOnBackButton(disposer, view);
+  if (toasters) toasters->Attach(disposer, OfferToasterType::IdleCash, view.PanelParent());
   model.IdleCashStored().Subscribe(disposer,
                                    [this](double cash) { cash > 0 ? Show(cash) : view_.ClosePanelWithAnimation(); });
   MergeAsUnit(view.CollectButton.OnClick(), view.OnPanelClosedCallback()).Subscribe(disposer, [this] { Collect(); });

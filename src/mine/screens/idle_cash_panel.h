@@ -8,6 +8,7 @@ namespace lw {
 
 class IdleCashModel;
 class IIdleData;
+class IOfferToasterHost;
 class IPurchaseConfirmPopupService;
 class RewardFlights;
 class VideoOffers;
@@ -35,12 +36,13 @@ class IdleCashView final : public AbstractIdleCashView {
   VtlButton& SuperCashButton = Child<VtlButton>("CollectTriple");
 };
 
-// Offers the open mine's idle cash. It closes when that has been paid, and pays it when it closes.
+// Offers the open mine's idle cash, with the toaster of its place below. It closes when that has been paid, and pays it
+// when it closes.
 class IdleCashPanelController {
  public:
   LW_INJECT(IdleCashPanelController(IdleCashView& view, IdleCashModel& model, IIdleData& data, VideoOffers& videos,
                                     IPurchaseConfirmPopupService& confirmations, RewardFlights& flights,
-                                    IDisposer& disposer));
+                                    IOfferToasterHost* toasters, IDisposer& disposer));
 
  private:
   void Show(double cash);

@@ -4,6 +4,7 @@
 
 #include "domain/offer_types.h"
 #include "engine/core/callback.h"
+#include "engine/reactive/observable.h"
 #include "engine/reactive/property.h"
 #include "shop/offer_views/offer_views_events.h"
 
@@ -71,12 +72,12 @@ class IOfferToasterModel {
 };
 
 // How a panel holds a toaster: its installer attaches one for as long as the panel's context lives. The toaster hangs
-// under `anchor`, slides in while its place has an offer, and moves `panel` (the panel's body) to make room for itself.
+// just below `anchor` (the panel's body), and slides in while its place has an offer.
 class IOfferToasterHost {
  public:
   virtual ~IOfferToasterHost() = default;
 
-  virtual void Attach(IDisposer& panelLifetime, OfferToasterType place, Node& anchor, Node& panel) = 0;
+  virtual void Attach(IDisposer& panelLifetime, OfferToasterType place, Node& anchor) = 0;
 };
 
 // The offer that the HUD's banner bubble advertises, or null; the shop's category bubbles leave it to the banner.
@@ -85,6 +86,14 @@ class IBannerBubbleOfferProvider {
   virtual ~IBannerBubbleOfferProvider() = default;
 
   virtual ReadOnlyProperty<IIapOffer*> CurrentOffer() const = 0;
+};
+
+// Fills a shop category with the cards of its offers, which last as long as `disposer`; says whether any is shown.
+class IShopOfferTileFactory {
+ public:
+  virtual ~IShopOfferTileFactory() = default;
+
+  virtual Observable<bool> CreateOfferTiles(ShopCategoryType category, Node& parent, IDisposer& disposer) = 0;
 };
 
 // Ends the purchase funnel of a free offer that was collected from a card.

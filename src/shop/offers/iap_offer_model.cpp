@@ -45,7 +45,7 @@ void SuperCashIapItemModel::Buy(const std::string& transactionId) {
 
 DoublerOfferModel::DoublerOfferModel(const SuperCashIapItemModel::Dependencies& with, IIapSavegamePersistence& doublers,
                                      int iapId, std::string name)
-    : IapOfferModel(with.Store.GetIapProduct(iapId), with.Catalogue.GetAllPackages(iapId), std::move(name), false,
+    : IapOfferModel(with.Store.GetIapProduct(iapId), with.Catalogue.GetAllPackages(iapId), std::move(name), true,
                     with.Store, with.Reports, with.Disposer),
       doublers_(doublers),
       isAlreadyBought_(IapType() == IapType::DoubleCash ? doublers.IsDoubleCashOfferBought()

@@ -70,8 +70,8 @@ class SuperCashIapItemModel final : public IapOfferModel {
   double superCash_;
 };
 
-// A permanent doubler of cash or of idle cash, bought once. Until its full-screen offer exists it is not sold in the
-// shop (disabled), but a purchase that the store delivers is still granted.
+// A permanent doubler of cash or of idle cash, bought once, through its full-screen panel. A purchase that the store
+// delivers when it is owned already is still granted.
 class DoublerOfferModel final : public IapOfferModel {
  public:
   DoublerOfferModel(const SuperCashIapItemModel::Dependencies& with, IIapSavegamePersistence& doublers, int iapId,

@@ -1,0 +1,337 @@
+#include "shop/offer_views/offer_panel.h"
+
+#include "analytics/purchase_interaction.h"
+#include "backend/backend_events.h"
+#include "engine/ui/view.h"
+#include "framework/lifetime/disposer.h"
+#include "items/consumables/consumable_texts.h"
+#include "localization/script_localization.h"
+#include "shop/shop_events.h"
+#include "ui/widgets/ui_clock.h"
+#include "utility/formatting/number_formatter.h"
+#include "utility/logging/logger.h"
+#include "utility/text/format.h"
+
+namespace lw {
+namespace {
+
+Color ColorOr(const std::string& text, Color fallback) {
+  return Color::Parse(text).value_or(fallback);
+}
+
+std::string Upper(std::string text) {
+  // The terms are ASCII in English and German; other scripts have no case.
+  for (char& c : text) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return text;
+}
+
+}  // namespace
+
+void InterstitialOfferInteractionModel::StartRecording(int offerId) {
+  tracking_.StartRecording(InteractionAccessPoint::Interstitial,
+                           InteractionPointDataGenerator::OfferInteractionData(offerId));
+}
+
+void InterstitialOfferInteractionModel::EndRecording(int offerId) {
+  tracking_.EndRecording(InteractionExitPoint::InterstitialClose,
+                         InteractionPointDataGenerator::OfferInteractionData(offerId));
+}
+
+void InterstitialOfferInteractionModel::EndRecording(ShopCategoryType shopCategory) {
+  tracking_.EndRecording(InteractionExitPoint::InterstitialClose,
+                         InteractionPointDataGenerator::ShopCategoryData(shopCategory));
+}
+
+void InterstitialOfferInteractionModel::EndRecording(SuperCashInteractionType featureType) {
+  tracking_.EndRecording(InteractionExitPoint::InterstitialClose,
+                         InteractionPointDataGenerator::SuperCashFeatureInteractionData(featureType));
+}
+
+OfferPanelModel::OfferPanelModel(IPurchaseInteractionTrackingService& tracking, ILogger& logger,
+                                 IInterstitialOfferInteractionModel& interstitials)
+    : tracking_(tracking), logger_(logger), interstitials_(interstitials) {}
+
+void OfferPanelModel::OnPanelOpen(OfferPanelOpeningReason reason, int offerId) {
+  reason_ = reason;
+  if (reason == OfferPanelOpeningReason::Interstitially) interstitials_.StartRecording(offerId);
+}
+
+void OfferPanelModel::OnOfferPanelClosedByUser(int offerId) {
+  if (!reason_) {
+    logger_.Error("Closing full screen offer panel for offer {0} without known open reason", offerId);
+    return;
+  }
+  if (*reason_ == OfferPanelOpeningReason::Interstitially) {
+    interstitials_.EndRecording(offerId);
+  } else {
+    tracking_.EndRecording(InteractionExitPoint::OfferClose,
+                           InteractionPointDataGenerator::OfferInteractionData(offerId));
+  }
+  reason_.reset();
+}
+
+void OfferItemLineView::Show(const std::string& sprite, const std::string& description, const std::string& amount) {
+  Child<Image>("Picture").SetSprite(sprite);
+  Child<Label>("Description").SetText(description);
+  Child<Label>("Amount").SetText(amount);
+  Child("Amount").SetActive(!amount.empty());
+}
+
+void OfferItemLineView::SetEmphasized(bool emphasized) {
+  GetNode().SetHeight(emphasized ? 84 : 60);
+  Child("Picture").SetScale(emphasized ? 1.0f : 0.75f);
+  Child("Glow").SetActive(emphasized);
+}
+
+void IapShopOfferView::Setup(const OfferPanelViewPayload& payload) {
+  Child("Background").SetActive(!payload.BackgroundSprite.empty());
+  if (!payload.BackgroundSprite.empty()) Child<Image>("Background").SetSprite(payload.BackgroundSprite);
+  auto& character = Child<Image>("Character");
+  character.GetNode().SetActive(!payload.HeaderSprite.empty());
+  if (!payload.HeaderSprite.empty()) character.SetSprite(payload.HeaderSprite);
+  Child<Image>("HeaderBand").SetColor(payload.HeaderColor);
+  Child<Image>("BgGradient").SetColor(payload.BgGradientColor);
+  if (Label* headline = Headline()) headline->SetText(payload.HeaderText);
+  Child<Label>("BuyButton/Price").SetText(payload.Price);
+  SetCountdownTimerVisible(payload.CountDownTimerVisible);
+  bonusTag_ = payload.PurchaseBonusTagVisible;
+  SetOwned(payload.OwnedOffer);
+  BuyButton.SetInteractable(!payload.OwnedOffer && payload.IsPurchasable);
+  SetTag("PrimaryTag", payload.PrimaryTagText);
+  SetTag("SecondaryTag", payload.SecondaryTagText);
+  Child<Image>("SecondaryTag").SetColor(payload.SecondaryTagColor);
+  SetTag("InfoTextParent", payload.InfoText);
+  SetTag("FlavorTextParent", payload.FlavorText);
+  character.GetNode().SetScale(payload.CustomCharacterScale != 0 ? payload.CustomCharacterScale
+                                                                 : DefaultCharacterScale);
+  character.GetNode().SetY(payload.CustomCharacterYPosition != 0 ? payload.CustomCharacterYPosition
+                                                                 : DefaultCharacterYPosition);
+  for (const auto& line : lines_) {
+    if (line) line->SetOutlineColor(payload.HeaderColor);
+  }
+}
+
+void IapShopOfferView::SetOwned(bool owned) {
+  owned_ = owned;
+  if (owned) Child<Label>("BuyButton/Price").SetText(ScriptLocalization::Get("Owned"));
+  if (owned) BuyButton.SetInteractable(false);
+  SetPurchaseBonusTagVisible(bonusTag_);
+}
+
+void IapShopOfferView::SetPurchaseBonusTagVisible(bool visible) {
+  bonusTag_ = visible;
+  PurchaseBonusButton.GetNode().SetActive(visible && !owned_);
+}
+
+void IapShopOfferView::SetRemainingTime(std::int64_t seconds) {
+  Child<Label>("Countdown/RemainingTime")
+      .SetText(NumberFormatter::ConvertTimeToLongString(static_cast<double>(seconds)));
+}
+
+OfferItemLineView& IapShopOfferView::AddItem() {
+  auto& line = Instantiate<OfferItemLineView>("offers/item_line", items_);
+  line.SetEmphasized(false);
+  lines_.emplace_back(line);
+  return line;
+}
+
+void IapShopOfferView::ClearConsumableViews() {
+  for (const auto& line : lines_) {
+    if (line) line->GetNode().Destroy();
+  }
+  lines_.clear();
+}
+
+void IapShopOfferView::EmphasizeFirst(int count) {
+  for (int index = 0; index < static_cast<int>(lines_.size()); ++index) {
+    if (lines_[index]) lines_[index]->SetEmphasized(index < count);
+  }
+}
+
+void IapShopOfferView::SetTag(std::string_view name, const std::string& text) {
+  Child(name).SetActive(!text.empty());
+  if (!text.empty()) Child<Label>(std::string(name) + "/Text").SetText(text);
+}
+
+void IapOfferFactory::CreateConsumableViews(const IIapOffer& offer, CashType cashType, const OfferImages* images,
+                                            IapShopOfferView& view) const {
+  const auto idleCashLine = [&] {
+    view.AddItem().Show(sprites_.GetConsumableSprite(DoubleIdleCashItemId),
+                        ScriptLocalization::Get("DoubleIdleCashForeverDescription", 2), "");
+  };
+  for (const IapPackageLine& package : offer.Packages()) {
+    const auto type = static_cast<ConsumableType>(package.Type);
+    if (type == ConsumableType::DoubleIdleCash) {
+      idleCashLine();
+    } else if (type == ConsumableType::DoubleCash) {
+      view.AddItem().Show(sprites_.GetConsumableSprite(DoubleCashItemId), ScriptLocalization::Get("ForeverIncome", 2),
+                          "");
+      idleCashLine();
+    } else if (IConsumableItem* entry = items_.GetConsumableItem(package.ItemId)) {
+      const IConsumable& item = entry->Consumable();
+      const auto* instantCash = dynamic_cast<const IInstantCashConsumable*>(&item);
+      view.AddItem().Show(sprites_.GetConsumableSprite(item.Id()),
+                          instantCash ? ConsumableTexts::GetLongInstantCashDescription(*instantCash, cashType)
+                                      : ConsumableTexts::GetDescription(item),
+                          package.Amount < 1 ? "" : "x " + std::to_string(package.Amount));
+    }
+  }
+  view.EmphasizeFirst(images ? images->EmphasizedItems : 0);
+}
+
+OfferPanelController::OfferPanelController(ViewMaker<IapShopOfferView> createView, OfferPanelModel& model,
+                                           IIapModel& store, IIapService& iapService, IapOfferFactory& lines,
+                                           CashType cashType, IIapOfferModelProvider& offers,
+                                           const OfferViewsConfig& config, IOfferImagesService* images,
+                                           IOfferDataService* offerData, IUiClockPool& clocks, ILogger& logger)
+    : LegacyLazyPanelController(std::move(createView)),
+      model_(model),
+      store_(store),
+      iapService_(iapService),
+      lines_(lines),
+      cashType_(cashType),
+      offers_(offers),
+      pictures_(config, images),
+      offerData_(offerData),
+      clocks_(clocks),
+      logger_(logger),
+      offerLifecycle_(CustomLifecycle::Create(Disposer())) {
+  AbstractController::Subscribe<OpenFullscreenOfferPanelCommand>(
+      [this](const OpenFullscreenOfferPanelCommand& command) {
+        IIapOffer* offer = offers_.GetIapOffer(command.Id);
+        if (!offer) {
+          logger_.Warning("No offer {0} to show in the full-screen panel", command.Id);
+          return;
+        }
+        Open(*offer, command.OpenReason);
+      });
+}
+
+void OfferPanelController::InitializeView() {
+  IapShopOfferView& view = Panel();
+  view.LeftNavButton.GetNode().SetActive(false);
+  view.RightNavButton.GetNode().SetActive(false);
+  if (Button* close = view.CloseButton()) {
+    close->OnClick().Subscribe(Disposer(), [this] {
+      if (offer_) model_.OnOfferPanelClosedByUser(offer_->Id());
+    });
+  }
+}
+
+void OfferPanelController::Open(IIapOffer& offer, OfferPanelOpeningReason reason) {
+  model_.OnPanelOpen(reason, offer.Id());
+  Setup(offer);
+  OpenPanel();
+  Publish(IapImpressionEvent{offer.Product(), store_.GetMetaData(offer), EnumName(IapImpressionType::Fullscreen)});
+}
+
+void OfferPanelController::Setup(IIapOffer& offer) {
+  IapShopOfferView& view = Panel();
+  offerLifecycle_.Reset();
+  offer_ = &offer;
+  const OfferImages* images = pictures_.Find(offer.Id());
+  Subscribe(offer, view);
+  view.ClearConsumableViews();
+  lines_.CreateConsumableViews(offer, cashType_, images, view);
+  const bool timerVisible =
+      dynamic_cast<ITimeLimitedOffer*>(&offer) && !(offerData_ && offerData_->GetOfferData(offer.Id()).HideTimer);
+  view.Setup(BuildPayload(offer, images, timerVisible));
+  if (timerVisible) SetupTimer(offer, view);
+  SetupStock(offer, view);
+}
+
+void OfferPanelController::Subscribe(IIapOffer& offer, IapShopOfferView& view) {
+  offer.IsAlreadyBought().SkipLatestValueOnSubscribe().Subscribe(offerLifecycle_,
+                                                                 [&view](bool owned) { view.SetOwned(owned); });
+  Merge(view.BuyButton.OnPointerUpAsObservable(), view.BuyButton.OnPointerUpNonInteractableAsObservable())
+      .Subscribe(offerLifecycle_, [this] {
+        if (!store_.IsInitialized().Value() && !iapService_.Initialized().Value())
+          Publish(ConnectivityIssuesBannerEvent{});
+      });
+  offer.IsPurchasable().SkipLatestValueOnSubscribe().Subscribe(offerLifecycle_, [&view, &offer](bool purchasable) {
+    view.BuyButton.SetInteractable(purchasable && !offer.IsAlreadyBought().Value());
+  });
+  view.BuyButton.OnClick().Subscribe(offerLifecycle_, [this, &offer] { iapService_.PurchaseProduct(offer); });
+  OnEvent<IapItemBoughtEvent>().Subscribe(offerLifecycle_, [this, &offer](const IapItemBoughtEvent& bought) {
+    if (bought.IapOffer && IapProduct{bought.IapOffer->Id()}.IapId() == offer.IapId() && Panel().Visible()) {
+      Panel().ClosePanelWithAnimation();
+    }
+  });
+}
+
+void OfferPanelController::SetupTimer(IIapOffer& offer, IapShopOfferView& view) {
+  auto& limited = dynamic_cast<ITimeLimitedOffer&>(offer);
+  IUiClock& clock = clocks_.GetClock(view.ClockParent, false, Ease::OutBounce, 0.36f);
+  limited.RemainingSeconds().Subscribe(offerLifecycle_, [&view](std::int64_t seconds) {
+    view.SetRemainingTime(seconds);
+    view.SetCountdownTimerVisible(seconds > 0);
+  });
+  limited.RemainingSeconds().SkipLatestValueOnSubscribe().Subscribe(offerLifecycle_, [&clock] { clock.Tick(); });
+}
+
+void OfferPanelController::SetupStock(IIapOffer& offer, IapShopOfferView& view) {
+  auto* limited = dynamic_cast<ILimitedStockOffer*>(&offer);
+  view.SetOfferStockVisible(limited && limited->HasStock());
+  if (!limited || !limited->HasStock()) return;
+  limited->CurrentStock().Subscribe(offerLifecycle_, [&view, limited](std::int64_t stock) {
+    view.SetStockText(ScriptLocalization::Get("OfferStock", stock, limited->AvailableStock()));
+  });
+}
+
+OfferPanelViewPayload OfferPanelController::BuildPayload(const IIapOffer& offer, const OfferImages* images,
+                                                         bool timerVisible) const {
+  static const OfferImages none;
+  const OfferImages& look = images ? *images : none;
+  OfferPanelViewPayload payload{
+      .HeaderSprite = look.HeaderSprite,
+      .BackgroundSprite = look.BackgroundSprite,
+      .HeaderColor = ColorOr(look.HeaderColor, Color::FromBytes(0xa1, 0x63, 0xee)),
+      .BgGradientColor = ColorOr(look.BgGradientColor, Color::FromBytes(0xd3, 0xa4, 0xff)),
+      .CustomCharacterScale = static_cast<float>(look.CharacterScale == 1 ? 0 : look.CharacterScale),
+      .CustomCharacterYPosition = static_cast<float>(look.CharacterYPosition),
+      .HeaderText = offer.LocalizedName(),
+      .Price = store_.GetMetaData(offer).LocalizedPriceString,
+      .CountDownTimerVisible = timerVisible,
+      .OwnedOffer = offer.IsAlreadyBought().Value(),
+      .PurchaseBonusTagVisible = false,  // the first-purchase bonus promotion is never shown
+      .IsPurchasable = offer.IsPurchasable().Value(),
+      .SecondaryTagColor = ColorOr(look.ExtraBadgeColor, Color::FromBytes(0xff, 0x93, 0x30)),
+  };
+  const std::string extraBadge =
+      look.ExtraBadgeLocaTerm.empty() ? "" : ScriptLocalization::Get(look.ExtraBadgeLocaTerm);
+  const bool valueTag = offer.Product().ValueFactor > 1 || !look.CustomBadgeLocaTerm.empty();
+  payload.SecondaryTagText = extraBadge;
+  switch (offer.IapType()) {
+    case IapType::DoubleIdleCash:
+    case IapType::DoubleCash:
+      payload.PrimaryTagText = Upper(ScriptLocalization::Get("ActiveInAllMines"));
+      payload.InfoText = ScriptLocalization::Get(
+          offer.IapType() == IapType::DoubleIdleCash ? "IdleCashMultiplierExplanation" : "IncomeMultiplierExplanation");
+      break;
+    case IapType::DailyDeliveryPackage:
+    case IapType::NoAdsOffer: payload.PrimaryTagText = extraBadge; break;
+    default:
+      if (valueTag) {
+        payload.PrimaryTagText =
+            Format("<line-height=80%><size=+10>{0}</size>\n{1}",
+                   ScriptLocalization::Get("{0}x", offer.Product().ValueFactor), ScriptLocalization::Get("Value"));
+      }
+  }
+  return payload;
+}
+
+void OfferPanelController::OnBackButtonPressed() {
+  if (offer_) model_.OnOfferPanelClosedByUser(offer_->Id());
+  LegacyLazyPanelController::OnBackButtonPressed();
+}
+
+void OfferPanelController::OnPanelClosed() {
+  LegacyLazyPanelController::OnPanelClosed();
+  Panel().ClearConsumableViews();
+  offerLifecycle_.Reset();
+  offer_ = nullptr;
+}
+
+}  // namespace lw

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/container/inject.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/view.h"
+#include "shop/offer_views/offer_images.h"
+#include "shop/offer_views/offer_views_interfaces.h"
+#include "ui/widgets/vtl_button.h"
+
+namespace lw {
+
+class IIapOffer;
+class IConsumableSpriteService;
+class IIapOfferModelProvider;
+class IPurchaseInteractionTrackingService;
+
+// An offer's card in a shop category: its picture, name and first item, a compact bought state, and a tap that opens
+// its full-screen panel.
+class ShopOfferView final : public View {
+ public:
+  void SetupContent(const OfferImages& images);
+  void SetTitle(const std::string& title) { Child<Label>("Title").SetText(title); }
+  void SetFeatured(const std::string& sprite, const std::string& text);
+  void SetBadgeDescription(const std::string& text);
+  void SetIsBoughtState(bool bought);
+
+  VtlButton& SpecialItemButton = Child<VtlButton>("");  // the card itself
+
+ private:
+  bool owned_ = false;
+};
+
+// Fills a shop category with the cards of its offers. A card is there while its offer can be bought, or, where its
+// settings keep it in the shop once bought, while it is owned.
+class OfferPreviews final : public Implements<IShopOfferTileFactory> {
+ public:
+  LW_INJECT(OfferPreviews(IIapOfferModelProvider& offers, const OfferViewsConfig& config, IOfferImagesService* images,
+                          IOfferDataService* offerData, IConsumableSpriteService& sprites,
+                          IPurchaseInteractionTrackingService& tracking));
+
+  Observable<bool> CreateOfferTiles(ShopCategoryType category, Node& parent, IDisposer& disposer) override;
+
+ private:
+  ShopCategoryType CategoryOf(const IIapOffer& offer) const;
+  bool StaysWhenBought(const IIapOffer& offer) const;
+  void Fill(ShopOfferView& card, const IIapOffer& offer) const;
+
+  IIapOfferModelProvider& offers_;
+  OfferPictureLookup pictures_;
+  IOfferDataService* offerData_;
+  IConsumableSpriteService& sprites_;
+  IPurchaseInteractionTrackingService& tracking_;
+};
+
+}  // namespace lw

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <map>
+
+#include "engine/container/inject.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/view.h"
+#include "framework/lifetime/base_classes.h"
+#include "shop/offer_views/offer_images.h"
+#include "shop/offer_views/offer_views_interfaces.h"
+#include "ui/widgets/vtl_button.h"
+
+namespace lw {
+
+class IConsumableSpriteService;
+class IIapOfferModelProvider;
+class IIapService;
+class IIdleCashCalculationProvider;
+class IPurchaseInteractionTrackingService;
+class ITutorialModel;
+enum class CashType : int;
+
+// Keeps, for each place, the first offer of its configured list that can be bought now. Toasters show nowhere on the
+// first mine before its first prestige until it has the configured number of shafts.
+class OfferToasterModel final : public Implements<IOfferToasterModel> {
+ public:
+  LW_INJECT(OfferToasterModel(IIapOfferModelProvider& offers, ITutorialModel& tutorial, const OfferViewsConfig& config,
+                              IIapService& store, IPurchaseInteractionTrackingService& tracking, IDisposer& disposer));
+
+  ReadOnlyProperty<IIapOffer*> Get(OfferToasterType place) const override { return current_.at(place); }
+  void OpenOffer(OfferToasterType place) override;
+
+ private:
+  bool IsUnlocked(const ITutorialModel& tutorial, const OfferViewsConfig& config) const;
+
+  IIapService& store_;
+  IPurchaseInteractionTrackingService& tracking_;
+  std::map<OfferToasterType, ReactiveProperty<IIapOffer*>> current_;
+  ReactiveProperty<bool> unlocked_;
+};
+
+// A strip inside a panel: an offer's items and a short prompt, or a line of text.
+class OfferToasterView final : public View {
+ public:
+  void ShowItems(const std::vector<std::string>& sprites, const std::string& text);
+  void ShowLongText(const std::string& text);
+  void SetColors(const OfferImages* images);
+  // Drops in from one toaster height above its place.
+  void SlideIn();
+  float Height() const { return GetNode().Size().Y; }
+
+  VtlButton& ToasterButton = Child<VtlButton>("ToasterButton");
+};
+
+// Attaches the toaster of a place to a host panel, for as long as the panel's context lives.
+class OfferToasterHost final : public Implements<IOfferToasterHost> {
+ public:
+  LW_INJECT(OfferToasterHost(IOfferToasterModel& model, const OfferViewsConfig& config, IOfferImagesService* images,
+                             IConsumableSpriteService& sprites, IIdleCashCalculationProvider* idleCash,
+                             CashType cashType));
+
+  void Attach(IDisposer& panelLifetime, OfferToasterType place, Node& anchor) override;
+
+ private:
+  void Fill(OfferToasterView& view, IIapOffer& offer, OfferToasterType place, IDisposer& lifetime) const;
+  std::string IdleCashText(const IIapOffer& offer) const;
+
+  IOfferToasterModel& model_;
+  const OfferViewsConfig& config_;
+  OfferPictureLookup pictures_;
+  IConsumableSpriteService& sprites_;
+  IIdleCashCalculationProvider* idleCash_;
+  CashType cashType_;
+};
+
+}  // namespace lw
