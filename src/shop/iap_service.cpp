@@ -23,7 +23,13 @@ const ShopConfig::SuperCashPackageSettings& ShopConfig::Package(int iapId) const
 
 IapService::IapService(IStore& store, IIapData& catalogue, const IapOfferConfig& offers,
                        IRemoteOfferDataService& remote, IEventBus& bus, ILogger& logger, IDisposer& disposer)
-    : store_(store), offers_(offers), remote_(remote), bus_(bus), logger_(logger), disposer_(disposer), products_(catalogue.GetIapProducts()) {
+    : store_(store),
+      offers_(offers),
+      remote_(remote),
+      bus_(bus),
+      logger_(logger),
+      disposer_(disposer),
+      products_(catalogue.GetIapProducts()) {
   store_.Events().Subscribe(disposer_, [this](const StoreEvent& event) { OnStoreEvent(event); });
   // A level's initializables have run, and its saves are allowed, when its first frame comes.
   bus_.OnEvent<GameSceneInitializedEvent>().Subscribe(disposer_,

@@ -19,8 +19,8 @@ struct IapOfferConfig;
 // The purchase hand-off over the store. An approved purchase goes to the receiver of the game level; it is finished in
 // the store only once the receiver has granted it and the savegame has been saved, or found it granted already. One
 // that cannot be granted now (no game level, no offer, an item that throws) stays unfinished and comes again after the
-// next game build. Besides the catalogue's products it sells those of offers that messages describe, under the store ids
-// that the offer config allows them.
+// next game build. Besides the catalogue's products it sells those of offers that messages describe, under the store
+// ids that the offer config allows them.
 class IapService final : public Implements<IIapService, IPurchaseReceiverRegistry> {
  public:
   LW_INJECT(IapService(IStore& store, IIapData& catalogue, const IapOfferConfig& offers,

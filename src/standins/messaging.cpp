@@ -38,11 +38,13 @@ StandInMessaging::StandInMessaging(IRemoteOfferDataService& offers, IEventBus& b
                                    IDisposer& disposer)
     : offers_(offers), logger_(logger), disposer_(disposer) {
   try {
-    if (const auto text = files::ReadIfExists(DataPath(HandedFile))) handed_ = FromJson<std::vector<std::string>>(Json::Parse(*text));
+    if (const auto text = files::ReadIfExists(DataPath(HandedFile)))
+      handed_ = FromJson<std::vector<std::string>>(Json::Parse(*text));
   } catch (const std::exception& error) {
     logger_.Warning(error, "The handed messages could not be read; all messages count as new");
   }
-  bus.OnEvent<GameSceneInitializedEvent>().Subscribe(disposer, [this] { Post(disposer_, [this] { HandNewEntries(); }); });
+  bus.OnEvent<GameSceneInitializedEvent>().Subscribe(disposer,
+                                                     [this] { Post(disposer_, [this] { HandNewEntries(); }); });
 }
 
 void StandInMessaging::HandNewEntries() {

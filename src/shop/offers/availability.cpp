@@ -27,9 +27,8 @@ Observable<bool> TimeLimitedOfferStrategy::OfferAvailable(int offerId, const std
   if (!data.TimeLimited) return Observable<bool>::Return(true);
   const ReadOnlyCollection<TimeLimitedOfferData> windows = windows_.AvailableTimeLimitedOffers();
   const auto listed = [windows, storeId] {
-    return std::ranges::any_of(windows, [&storeId](const TimeLimitedOfferData& window) {
-      return window.StoreId == storeId;
-    });
+    return std::ranges::any_of(windows,
+                               [&storeId](const TimeLimitedOfferData& window) { return window.StoreId == storeId; });
   };
   // Once listed, it stays available for the game level.
   return windows.ObserveCountChanged(true).Select([listed](int) { return listed(); }).IfTrue().First().StartWith(false);

@@ -1,8 +1,8 @@
 #include "shop/offers/catalogue_offer.h"
 
+#include <algorithm>
 #include "analytics/analytics_context.h"
 #include "analytics/transactions.h"
-#include <algorithm>
 #include "engine/core/errors.h"
 #include "items/consumables/item_transactions.h"
 #include "items/items_interfaces.h"
@@ -21,10 +21,8 @@ bool GivesItsOwnAmount(ConsumableType type) {
     case ConsumableType::DoubleIdleCash:
     case ConsumableType::DoubleCash:
     case ConsumableType::SuperManager:
-    case ConsumableType::NoAds:
-      return true;
-    default:
-      return false;
+    case ConsumableType::NoAds: return true;
+    default: return false;
   }
 }
 

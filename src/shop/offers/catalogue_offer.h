@@ -23,9 +23,9 @@ struct IapSavegame;
 
 // What every offer kind of the game level is made with.
 struct OfferModelServices {
-  LW_INJECT(OfferModelServices(IIapService& store, IIapData& catalogue, IOfferDataService& offers, const IapOfferConfig& config,
-                               IConsumableItemModelPool& items, ItemTransactionLines& lines,
-                               ITransactionHandlerService& reports, IapSavegame& record,
+  LW_INJECT(OfferModelServices(IIapService& store, IIapData& catalogue, IOfferDataService& offers,
+                               const IapOfferConfig& config, IConsumableItemModelPool& items,
+                               ItemTransactionLines& lines, ITransactionHandlerService& reports, IapSavegame& record,
                                All<IOfferAvailabilityStrategy> strategies, ITutorialModel& tutorial,
                                IPanelQueueService& queue, IDispatcher& dispatcher, IEventBus& bus, IDisposer& disposer,
                                IInterstitialOfferInteractionModel* interactions,

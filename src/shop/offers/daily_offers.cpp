@@ -33,12 +33,13 @@ std::int64_t SecondsToLocalMidnight() {
   return (now.Date().AddDays(1) - now).Ticks / TimeSpan::TicksPerSecond;
 }
 
-OfferCycler::OfferCycler(const AppFirstStartedTime& firstStart, IapSavegame& record, IDispatcher& dispatcher, IEventBus& bus,
-                         IDisposer& disposer)
+OfferCycler::OfferCycler(const AppFirstStartedTime& firstStart, IapSavegame& record, IDispatcher& dispatcher,
+                         IEventBus& bus, IDisposer& disposer)
     : firstStart_(firstStart.Local), record_(record), offerTypeOfTheDay_(GetOfferTypeOfTheDay()) {
   dispatcher.OnApplicationPauseLeave().Subscribe(disposer, [this] { Evaluate(); });
   bus.OnEvent<ProgressOfferUnlockedEvent>().Subscribe(disposer, [this] {
-    if (GetOfferTypeOfTheDay() == IapType::LimitedOffer) record_.LimitedOfferCycleOffset = !record_.LimitedOfferCycleOffset;
+    if (GetOfferTypeOfTheDay() == IapType::LimitedOffer)
+      record_.LimitedOfferCycleOffset = !record_.LimitedOfferCycleOffset;
     Evaluate();
   });
 }
@@ -254,7 +255,8 @@ bool ProgressOfferChooser::IsMineConditionSatisfied(int mineId) const {
 
 bool ProgressOfferChooser::CurrentMineHasProgressOffers() const {
   const int mine = tutorial_.CurrentMineNumber();
-  return mine != IMineIdentifierData::CoalMineId && std::ranges::find(unlocks_, mine, &Unlock::MineId) != unlocks_.end();
+  return mine != IMineIdentifierData::CoalMineId &&
+         std::ranges::find(unlocks_, mine, &Unlock::MineId) != unlocks_.end();
 }
 
 bool ProgressOfferChooser::IsCurrentMineUnprestiged() const {

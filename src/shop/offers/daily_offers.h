@@ -24,8 +24,8 @@ struct ProgressOfferData;
 // on a limited day flips it, so that the day becomes a progress day at once.
 class OfferCycler final : public Implements<IOfferCycler> {
  public:
-  LW_INJECT(OfferCycler(const AppFirstStartedTime& firstStart, IapSavegame& record, IDispatcher& dispatcher, IEventBus& bus,
-                        IDisposer& disposer));
+  LW_INJECT(OfferCycler(const AppFirstStartedTime& firstStart, IapSavegame& record, IDispatcher& dispatcher,
+                        IEventBus& bus, IDisposer& disposer));
 
   ReadOnlyProperty<lw::IapType> OfferTypeOfTheDay() const override { return offerTypeOfTheDay_; }
   // For the developer tools, after they flipped the offset.

@@ -28,7 +28,8 @@ bool SameAssetId(const std::string& a, const std::string& b) {
 
 const ProgressOfferExtraConfig& ProgressOfferData::GetExtraConfig(int offerId) const {
   const auto found = std::ranges::find(ExtraConfigs, std::abs(offerId), &ProgressOfferExtraConfig::Id);
-  if (found == ExtraConfigs.end()) throw OfferContentError(Format("No extra progress offer config for offer id: {0}", offerId));
+  if (found == ExtraConfigs.end())
+    throw OfferContentError(Format("No extra progress offer config for offer id: {0}", offerId));
   return *found;
 }
 
@@ -128,8 +129,8 @@ std::string OfferDataService::GetStoreId(int offerId) const {
 }
 
 OfferData OfferDataService::GetOfferData(int offerId) const {
-  const auto package = std::ranges::find(shop_.SuperCashPackages, std::abs(offerId),
-                                         &ShopConfig::SuperCashPackageSettings::ItemId);
+  const auto package =
+      std::ranges::find(shop_.SuperCashPackages, std::abs(offerId), &ShopConfig::SuperCashPackageSettings::ItemId);
   if (package != shop_.SuperCashPackages.end()) return {.Priority = package->Priority};
   if (const OfferSettings* settings = Settings(offerId)) return settings->Data;
   return {.Priority = std::abs(offerId)};
@@ -176,7 +177,8 @@ OfferImagesService::OfferImagesService(const IapOfferConfig& config, IRemoteOffe
     : config_(config), remote_(remote) {}
 
 const OfferImages* OfferImagesService::GetOfferImages(int offerId) const {
-  if (remote_.IsOfferDataAvailable(offerId)) return &config_.Remote.GetOfferImages(remote_.GetMetaData(offerId).AssetId);
+  if (remote_.IsOfferDataAvailable(offerId))
+    return &config_.Remote.GetOfferImages(remote_.GetMetaData(offerId).AssetId);
   if (!config_.IsOfferSettingsAvailable(offerId)) return nullptr;
   return &config_.GetOfferSettings(offerId).Images;
 }

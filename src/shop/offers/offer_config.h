@@ -15,10 +15,10 @@ struct ShopConfig;
 
 // When progress opens the starter package and the progress offers.
 struct ProgressOfferData {
-  int TierToShowStarterPackage = 3;     // the first mine's shaft counts at which a barrier activates it
+  int TierToShowStarterPackage = 3;  // the first mine's shaft counts at which a barrier activates it
   int MaxTierToShowStarterPackage = 8;
   int AdditionalTierToShowStarterPackage = 10;
-  int TierToShowOtherOffers = 5;        // the shaft whose creation unlocks a mine's progress offer
+  int TierToShowOtherOffers = 5;                 // the shaft whose creation unlocks a mine's progress offer
   std::int64_t StarterPackageDuration = 432000;  // seconds on sale from its activation
   std::vector<ProgressOfferExtraConfig> ExtraConfigs;
   LW_FIELDS(TierToShowStarterPackage, MaxTierToShowStarterPackage, AdditionalTierToShowStarterPackage,

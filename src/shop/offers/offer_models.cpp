@@ -27,8 +27,8 @@ OfferModels::OfferModels(const OfferModelServices& with, IIapData& catalogue, IL
     offers_.push_back(std::make_unique<ProgressOfferModel>(with, progress, id));
   }
   for (const int id : catalogue.GetIapsOfType(IapType::StarterPackage)) {
-    offers_.push_back(std::make_unique<StarterPackageOfferModel>(with, with.Store.GetIapProduct(id),
-                                                                 catalogue.GetAllPackages(id)));
+    offers_.push_back(
+        std::make_unique<StarterPackageOfferModel>(with, with.Store.GetIapProduct(id), catalogue.GetAllPackages(id)));
   }
   for (const int id : catalogue.GetIapsOfType(IapType::ScheduledOffer)) {
     offers_.push_back(
@@ -49,8 +49,9 @@ GameStartOfferInterstitialService::GameStartOfferInterstitialService(const Offer
                                                                      IGameStateProvider& gameState)
     : with_(with), pool_(pool), shop_(shop) {
   gameState.OnFirstGameStart().First().Subscribe(with.Disposer, [this] {
-    with_.Queue.OnPanelOpenOpportunity(PanelQueuePriority::ForcedInterstitial, 1).First().Subscribe(
-        with_.Disposer, [this] { TryShowOffer(); });
+    with_.Queue.OnPanelOpenOpportunity(PanelQueuePriority::ForcedInterstitial, 1)
+        .First()
+        .Subscribe(with_.Disposer, [this] { TryShowOffer(); });
   });
 }
 
@@ -82,7 +83,8 @@ void GameStartOfferInterstitialService::ShowOffer() {
     with_.Record.GameStartInterstitialOfferRotation = 0;
   }
   while (!IsValidRotation(with_.Record.GameStartInterstitialOfferRotation)) CycleRotation();
-  const std::vector<int>& ids = with_.Config.GetGameStartInterstitialOfferIds(with_.Record.GameStartInterstitialOfferRotation);
+  const std::vector<int>& ids =
+      with_.Config.GetGameStartInterstitialOfferIds(with_.Record.GameStartInterstitialOfferRotation);
   const int offerId = *std::ranges::find_if(ids, [this](int id) { return OfferPurchasableInShop(id); });
   with_.Bus.Publish(OpenFullscreenOfferPanelCommand{offerId, OfferPanelOpeningReason::Interstitially});
   if (with_.Interactions) with_.Interactions->StartRecording(offerId);

@@ -96,7 +96,8 @@ std::optional<std::string> RemoteOfferDataService::Refusal(const InAppMessage& m
     return "it lacks its id, store id or items";
   }
   const std::string storeId = ValueOf(message, StoreId);
-  if (storeId.empty() || std::ranges::find(config_.Remote.OfferStoreIds, storeId) == config_.Remote.OfferStoreIds.end()) {
+  if (storeId.empty() ||
+      std::ranges::find(config_.Remote.OfferStoreIds, storeId) == config_.Remote.OfferStoreIds.end()) {
     return "its store id is not one that messages may use";
   }
   const std::optional<int> id = ParseInt(ValueOf(message, Id));
@@ -106,7 +107,8 @@ std::optional<std::string> RemoteOfferDataService::Refusal(const InAppMessage& m
   const IapType type = EnumOr(message, OfferType, IapType::RemoteOffer);
   if (!MayUseId(std::abs(*id), type)) return "its id belongs to a catalogue offer of another kind";
   if (!MayUseStoreId(std::abs(*id), storeId)) return "its store id belongs to another offer";
-  if (type == IapType::ScheduledOffer && !config_.GetScheduledOfferData(*id)) return "it is a scheduled offer without a schedule";
+  if (type == IapType::ScheduledOffer && !config_.GetScheduledOfferData(*id))
+    return "it is a scheduled offer without a schedule";
   return std::nullopt;
 }
 

@@ -33,7 +33,8 @@ inline constexpr int MaxRemoteOfferAmount = 1000;
 // records. A message is refused, before anything is kept, when it lacks its id, store id or items, when its id is 0
 // or the lowest int, when its store id is not one that messages may use, when an item is unknown or its amount lies
 // outside 1 to 1000, when its id is a catalogue offer's of another kind, when its store id is another offer's (of
-// the catalogue or of a message), or when it is a scheduled offer without a schedule. Its other values take their defaults when they do not parse.
+// the catalogue or of a message), or when it is a scheduled offer without a schedule. Its other values take their
+// defaults when they do not parse.
 class RemoteOfferDataService final : public Implements<IRemoteOfferDataService> {
  public:
   LW_INJECT(RemoteOfferDataService(const IapOfferConfig& config, IIapData& catalogue, IItemShopData& items,

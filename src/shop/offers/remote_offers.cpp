@@ -139,9 +139,11 @@ void RemoteOfferCreationModel::CreateOrUpdate(int offerId) {
   if (IIapOffer* existing = pool_.GetIapOffer(offerId)) {
     if (auto* remote = dynamic_cast<RemoteOfferModel*>(existing); remote && type == IapType::RemoteOffer) {
       remote->Update(product, std::move(packages), record.OfferEndDate.Time, meta.ShowAsPopup, meta.IsFullscreen);
-    } else if (auto* scheduled = dynamic_cast<ScheduledOfferModel*>(existing); scheduled && type == IapType::ScheduledOffer) {
+    } else if (auto* scheduled = dynamic_cast<ScheduledOfferModel*>(existing);
+               scheduled && type == IapType::ScheduledOffer) {
       scheduled->Update(product, std::move(packages));
-    } else if (auto* starter = dynamic_cast<StarterPackageOfferModel*>(existing); starter && type == IapType::StarterPackage) {
+    } else if (auto* starter = dynamic_cast<StarterPackageOfferModel*>(existing);
+               starter && type == IapType::StarterPackage) {
       starter->Update(product, std::move(packages));
     } else {
       logger_.Warning("The offer {0} of a message is already another kind of offer; it is not changed", offerId);

@@ -45,19 +45,19 @@ StarterPackageOfferModel::StarterPackageOfferModel(const OfferModelServices& wit
       expired_(endTimer_.TimeLeftSeconds()
                    .Select([](std::int64_t seconds) { return seconds < 1; })
                    .ToReadOnlyProperty(with.Disposer)),
-      isPurchasable_(CombineLatest(active_, Enabled(), [](bool active, bool enabled) {
-                       return active && enabled;
-                     }).ToReadOnlyProperty(with.Disposer, false)),
+      isPurchasable_(CombineLatest(active_, Enabled(), [](bool active, bool enabled) { return active && enabled; })
+                         .ToReadOnlyProperty(with.Disposer, false)),
       lastChance_(CustomLifecycle::Create(with.Disposer)) {
   InitializeTimer();
   with.Dispatcher.OnApplicationPauseLeave().Subscribe(with.Disposer, [this] { InitializeTimer(); });
   with.Bus.OnEvent<MineRegionUnlockedEvent>().Subscribe(with.Disposer, [this] {
     if (ShouldActivateStarterPackage()) ActivateOffer();
   });
-  CombineLatest(expired_, isPurchasable_, [](bool, bool purchasable) { return purchasable; })
-      .Subscribe(with.Disposer, [this](bool purchasable) {
-        if (purchasable && ShouldShowLastChance()) ScheduleLastChanceInterstitial();
-      });
+  CombineLatest(expired_, isPurchasable_, [](bool, bool purchasable) {
+    return purchasable;
+  }).Subscribe(with.Disposer, [this](bool purchasable) {
+    if (purchasable && ShouldShowLastChance()) ScheduleLastChanceInterstitial();
+  });
 }
 
 std::int64_t StarterPackageOfferModel::RemainingDuration() const {
@@ -110,17 +110,19 @@ void StarterPackageOfferModel::InitializeTimer() {
 
 void StarterPackageOfferModel::ScheduleLastChanceInterstitial() {
   lastChance_.Reset();
-  with_.Queue.OnPanelOpenOpportunity(PanelQueuePriority::ProgressInterstitial, 1).First().Subscribe(lastChance_, [this] {
-    if (!isPurchasable_.Value() || !ShouldShowLastChance()) return;
-    // The last chance is over once its panel closes, whatever closed it.
-    with_.Bus.OnEvent<ProgressOfferPanelClosedEvent>()
-        .First([this](const ProgressOfferPanelClosedEvent& event) { return std::abs(event.OfferId) == IapId(); })
-        .Subscribe(lastChance_, [this] {
-          with_.Record.OffersAlreadyShownAtStartUp.push_back(IapId());
-          InitializeTimer();
-        });
-    with_.Bus.Publish(OpenStarterPackageOfferPanelCommand{IapId(), InterstitialOpeningReason::Automatically});
-  });
+  with_.Queue.OnPanelOpenOpportunity(PanelQueuePriority::ProgressInterstitial, 1)
+      .First()
+      .Subscribe(lastChance_, [this] {
+        if (!isPurchasable_.Value() || !ShouldShowLastChance()) return;
+        // The last chance is over once its panel closes, whatever closed it.
+        with_.Bus.OnEvent<ProgressOfferPanelClosedEvent>()
+            .First([this](const ProgressOfferPanelClosedEvent& event) { return std::abs(event.OfferId) == IapId(); })
+            .Subscribe(lastChance_, [this] {
+              with_.Record.OffersAlreadyShownAtStartUp.push_back(IapId());
+              InitializeTimer();
+            });
+        with_.Bus.Publish(OpenStarterPackageOfferPanelCommand{IapId(), InterstitialOpeningReason::Automatically});
+      });
 }
 
 void StarterPackageOfferModel::Buy(const std::string& transactionId) {
@@ -143,7 +145,8 @@ ScheduledOfferModel::ScheduledOfferModel(const OfferModelServices& with, IapProd
     : CatalogueOfferModel(with, std::move(product), std::move(packages)),
       schedule_([&]() -> const ScheduledOfferData& {
         const ScheduledOfferData* schedule = with.Config.GetScheduledOfferData(Id());
-        if (!schedule) throw ContentError("config/offers.json", 0, Format("The scheduled offer {0} has no schedule", IapId()));
+        if (!schedule)
+          throw ContentError("config/offers.json", 0, Format("The scheduled offer {0} has no schedule", IapId()));
         return *schedule;
       }()),
       isAlreadyBought_(LastImpression() && LastImpression()->Bought),
