@@ -41,14 +41,16 @@ void IapShopView::SetState(IapState state) {
 
 IapShopController::IapShopController(ViewMaker<IapShopView> createView, IIapModel& store, IIapService& iapService,
                                      IIapOfferModelProvider& offers, const ShopConfig& config,
-                                     IPurchaseInteractionTrackingService& interactions, IItemShopTileFactory* itemTiles)
+                                     IPurchaseInteractionTrackingService& interactions, IItemShopTileFactory* itemTiles,
+                                     All<IShopSectionContent> contents)
     : LegacyLazyPanelController(std::move(createView)),
       store_(store),
       iapService_(iapService),
       offers_(offers),
       config_(config),
       interactions_(interactions),
-      itemTiles_(itemTiles) {
+      itemTiles_(itemTiles),
+      contents_(std::move(contents)) {
   Subscribe<OpenShopCommand>([this] { OpenPanel(); });
 }
 
@@ -64,6 +66,13 @@ void IapShopController::InitializeView() {
       AddSuperCashSection(view.AddSection(Disposer(), title));
     } else if (category.ShopCategoryType == ShopCategoryType::InstantCash && itemTiles_) {
       itemTiles_->CreateInstantCashItemPackages(view.AddSection(Disposer(), title).Items, Disposer());
+    }
+    for (IShopSectionContent* content : contents_) {
+      if (content->Category() != category.ShopCategoryType) continue;
+      ShopSectionView& section = view.AddSection(Disposer(), title);
+      content->Fill(section, Disposer()).Subscribe(Disposer(), [&section](bool shown) {
+        section.GetNode().SetActive(shown);
+      });
     }
   }
 }

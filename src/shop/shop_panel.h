@@ -34,6 +34,16 @@ class ShopSectionView final : public View {
   Node& Items = Child("Items");
 };
 
+// What a feature puts into the section of its category. The section shows while the answer is true.
+class IShopSectionContent {
+ public:
+  virtual ~IShopSectionContent() = default;
+
+  virtual ShopCategoryType Category() const = 0;
+  // Its tiles end with the owner.
+  virtual Observable<bool> Fill(ShopSectionView& section, IDisposer& owner) = 0;
+};
+
 // The shop: its sections, one under the other, and a banner while the store is not ready.
 class IapShopView final : public PanelView {
  public:
@@ -43,12 +53,14 @@ class IapShopView final : public PanelView {
 };
 
 // Opens the shop on OpenShopCommand, fills it once, and shows the store's state. The super cash section shows while
-// the store sells its packages; the sections of offers that do not exist yet are not made.
+// the store sells its packages; a section that a feature fills shows while that says so; the sections of offers that
+// do not exist yet are not made.
 class IapShopController final : public LegacyLazyPanelController<IapShopView> {
  public:
   LW_INJECT(IapShopController(ViewMaker<IapShopView> createView, IIapModel& store, IIapService& iapService,
                               IIapOfferModelProvider& offers, const ShopConfig& config,
-                              IPurchaseInteractionTrackingService& interactions, IItemShopTileFactory* itemTiles));
+                              IPurchaseInteractionTrackingService& interactions, IItemShopTileFactory* itemTiles,
+                              All<IShopSectionContent> contents));
 
  private:
   void InitializeView() override;
@@ -61,6 +73,7 @@ class IapShopController final : public LegacyLazyPanelController<IapShopView> {
   const ShopConfig& config_;
   IPurchaseInteractionTrackingService& interactions_;
   IItemShopTileFactory* itemTiles_;
+  All<IShopSectionContent> contents_;
 };
 
 }  // namespace lw

@@ -3,10 +3,13 @@
 #include "framework/loading/loading_foreground.h"
 #include "framework/views/view_bindings.h"
 #include "player_services/settings/settings_panel.h"
+#include "shop/deliveries/daily_delivery_offer.h"
+#include "shop/deliveries/delivery_tile.h"
 #include "shop/iap_importer.h"
 #include "shop/iap_model.h"
 #include "shop/iap_persistence.h"
 #include "shop/iap_service.h"
+#include "shop/no_ads/no_ads_offer.h"
 #include "shop/offers/iap_offer_model.h"
 #include "shop/purchase_processor.h"
 #include "shop/purchase_reporting.h"
@@ -35,6 +38,7 @@ void WireShop(Wiring& wiring) {
     game.BindSingle<PurchaseProcessor>();
     game.BindSingle<IapModel>();
     game.BindSingle<ShopBuilding>();
+    game.BindSingle<DailyDeliverySectionContent>();
   });
   wiring.Create(Phase::FeaturePanels, [](Container& game) { game.Resolve<IIapModel>(); });
   wiring.Create(Phase::GeneralViews, [](Container& game) {

@@ -7,6 +7,8 @@
 #include "items/super_cash.h"
 #include "localization/script_localization.h"
 #include "savegame/model/offer_records.h"
+#include "shop/deliveries/daily_delivery_offer.h"
+#include "shop/no_ads/no_ads_offer.h"
 #include "shop/shop_config.h"
 #include "utility/text/format.h"
 
@@ -67,7 +69,9 @@ void DoublerOfferModel::Buy(const std::string& transactionId) {
 IapOfferModelPool::IapOfferModelPool(IIapService& store, IIapData& catalogue, const ShopConfig& config,
                                      IPremiumCurrencyUpdater& superCash, ITransactionDataGenerator& lines,
                                      ITransactionHandlerService& reports, IapSavegame& record,
-                                     IIapSavegamePersistence& doublers, IDisposer& disposer) {
+                                     IIapSavegamePersistence& doublers,
+                                     Factory<DailyDeliveryOfferModel(int)> deliveries,
+                                     Factory<NoAdsOfferModel(int)> noAds, IDisposer& disposer) {
   const SuperCashIapItemModel::Dependencies with{store, catalogue, superCash, lines, reports, record, disposer};
   for (const int id : catalogue.GetIapsOfType(IapType::SuperCashPackage)) {
     const ShopConfig::SuperCashPackageSettings& settings = config.Package(id);
@@ -83,6 +87,9 @@ IapOfferModelPool::IapOfferModelPool(IIapService& store, IIapData& catalogue, co
         std::make_unique<DoublerOfferModel>(with, doublers, id, ScriptLocalization::Get("IdleCashMultiplierOffer", 2)));
   }
   for (const auto& offer : owned_) offers_.push_back(offer.get());
+  // These two belong to the level, which made them.
+  for (const int id : catalogue.GetIapsOfType(IapType::DailyDeliveryPackage)) offers_.push_back(&deliveries.Create(id));
+  for (const int id : catalogue.GetIapsOfType(IapType::NoAdsOffer)) offers_.push_back(&noAds.Create(id));
 }
 
 IIapOffer* IapOfferModelPool::GetIapOffer(int id) const {

@@ -10,8 +10,10 @@
 
 namespace lw {
 
+class DailyDeliveryOfferModel;
 class IPremiumCurrencyUpdater;
 class ITransactionHandlerService;
+class NoAdsOfferModel;
 struct IapSavegame;
 struct ShopConfig;
 
@@ -85,14 +87,15 @@ class DoublerOfferModel final : public IapOfferModel {
   ReadOnlyProperty<bool> isPurchasable_;
 };
 
-// The offers of the game level: the super cash packages, then the cash doubler and the idle cash doubler. The other
-// kinds of the catalogue come with their offers.
+// The offers of the game level: the super cash packages, the cash doubler and the idle cash doubler, the daily
+// deliveries and the removal of ads. The other kinds of the catalogue come with their offers.
 class IapOfferModelPool final : public Implements<IIapOfferModelProvider> {
  public:
   LW_INJECT(IapOfferModelPool(IIapService& store, IIapData& catalogue, const ShopConfig& config,
                               IPremiumCurrencyUpdater& superCash, ITransactionDataGenerator& lines,
                               ITransactionHandlerService& reports, IapSavegame& record,
-                              IIapSavegamePersistence& doublers, IDisposer& disposer));
+                              IIapSavegamePersistence& doublers, Factory<DailyDeliveryOfferModel(int)> deliveries,
+                              Factory<NoAdsOfferModel(int)> noAds, IDisposer& disposer));
 
   const std::vector<IIapOffer*>& IapOffers() const override { return offers_; }
   IIapOffer* GetIapOffer(int id) const override;
