@@ -1,0 +1,98 @@
+#pragma once
+
+#include <string>
+
+#include "domain/offer_types.h"
+#include "engine/core/callback.h"
+#include "engine/reactive/property.h"
+#include "shop/offer_views/offer_views_events.h"
+
+// What the offer models and the other features see of the offer views.
+namespace lw {
+
+class ICustomLifecycle;
+class IDisposer;
+class IIapOffer;
+class IapProgressOfferView;
+class Node;
+enum class SuperCashInteractionType : int;  // analytics/purchase_interaction.h
+
+// The purchase funnel of a popup that the game opened by itself: it starts when the popup opens and ends when the
+// player closes it. An end without a start is ignored.
+class IInterstitialOfferInteractionModel {
+ public:
+  virtual ~IInterstitialOfferInteractionModel() = default;
+
+  virtual void StartRecording(int offerId) = 0;
+  virtual void EndRecording(int offerId) = 0;
+  virtual void EndRecording(ShopCategoryType shopCategory) = 0;
+  virtual void EndRecording(SuperCashInteractionType featureType) = 0;
+};
+
+// One kind of offer in the interstitial panel. The panel's controller owns the view and each showing; the strategy
+// says when its panel opens and what it shows. Every subscription of a showing goes into the lifecycle it is given,
+// which ends with the showing. Bind a strategy as IProgressPanelSetupStrategy at the game level before Phase::Hud.
+class IProgressPanelSetupStrategy {
+ public:
+  virtual ~IProgressPanelSetupStrategy() = default;
+
+  using OpenAction = Callback<void(int offerId, InterstitialOpeningReason reason)>;
+
+  // Once: follows the strategy's open command and calls `open` whenever its panel is to open.
+  virtual void SetupOpenPanelSubscription(OpenAction open) = 0;
+  // The main button of the offer on display.
+  virtual void SetupButtonClickSubscription(IapProgressOfferView& view, IIapOffer& offer,
+                                            ICustomLifecycle& lifecycle) = 0;
+  // Pictures, texts and the timer.
+  virtual void SetupVisuals(IapProgressOfferView& view, IIapOffer& offer, ICustomLifecycle& lifecycle) = 0;
+  // The item slots, where the kind shows slots rather than three pictures.
+  virtual void CreateConsumables(IapProgressOfferView& view, IIapOffer& offer, ICustomLifecycle& lifecycle) = 0;
+};
+
+// Fills the item slots of an offer view of the type TView, and keeps what it makes in the lifecycle; the caller resets
+// that before it calls again. An item's info button opens its tooltip, kept inside `tooltipBoundary` when given.
+template <class TView>
+class IConsumableCreationStrategy {
+ public:
+  virtual ~IConsumableCreationStrategy() = default;
+
+  virtual void CreateConsumables(const IIapOffer& offer, TView& view, const Node* tooltipBoundary,
+                                 ICustomLifecycle& lifecycle) = 0;
+};
+
+// The offer that each toaster place shows: the first of its configured list that can be bought now, or null.
+class IOfferToasterModel {
+ public:
+  virtual ~IOfferToasterModel() = default;
+
+  virtual ReadOnlyProperty<IIapOffer*> Get(OfferToasterType place) const = 0;
+  // Opens the place's offer in its full-screen panel, or tells that the store cannot be reached.
+  virtual void OpenOffer(OfferToasterType place) = 0;
+};
+
+// How a panel holds a toaster: its installer attaches one for as long as the panel's context lives. The toaster hangs
+// under `anchor`, slides in while its place has an offer, and moves `panel` (the panel's body) to make room for itself.
+class IOfferToasterHost {
+ public:
+  virtual ~IOfferToasterHost() = default;
+
+  virtual void Attach(IDisposer& panelLifetime, OfferToasterType place, Node& anchor, Node& panel) = 0;
+};
+
+// The offer that the HUD's banner bubble advertises, or null; the shop's category bubbles leave it to the banner.
+class IBannerBubbleOfferProvider {
+ public:
+  virtual ~IBannerBubbleOfferProvider() = default;
+
+  virtual ReadOnlyProperty<IIapOffer*> CurrentOffer() const = 0;
+};
+
+// Ends the purchase funnel of a free offer that was collected from a card.
+class IInstantBuyOfferPanelModel {
+ public:
+  virtual ~IInstantBuyOfferPanelModel() = default;
+
+  virtual void OnFreeCalendarOfferClaimed(int offerId) = 0;
+};
+
+}  // namespace lw
