@@ -5,6 +5,7 @@
 #include "player_services/settings/settings_panel.h"
 #include "shop/deliveries/daily_delivery_offer.h"
 #include "shop/deliveries/delivery_tile.h"
+#include "shop/deliveries/offer_popups.h"
 #include "shop/iap_importer.h"
 #include "shop/iap_model.h"
 #include "shop/iap_persistence.h"
@@ -49,6 +50,10 @@ void WireShop(Wiring& wiring) {
   });
   wiring.Create(Phase::Hud, [](Container& game) {
     game.Instantiate<IapShopController>(LazyView<IapShopView>(game, "shop/panel", GameRoots::Shared));
+    game.Instantiate<NoAdsOfferPopupController>(LazyView<OfferPopupView>(game, "shop/offer_popup", GameRoots::Shared));
+    game.Instantiate<DailyDeliveryReminderController>(
+        LazyView<OfferPopupView>(game, "shop/offer_popup", GameRoots::Shared));
+    game.Instantiate<DailyDeliveryBubbleController>();
     game.Instantiate<IapShopButtonController>(
         CreateView<IapShopButtonView>(game, "shop/hud_button", game.Resolve<HudView>().Place("IapShopPlace")));
     // Closing the settings tries the store again.
