@@ -24,6 +24,7 @@ IapShopButtonController::IapShopButtonController(IapShopButtonView& view, ITutor
   Button& button = view.IapShopButton;
   tutorial.CurrentTier().Subscribe(Disposer(),
                                    [&button, &tutorial] { button.GetNode().SetActive(tutorial.ShopUnlocked()); });
+  tutorial.ShopTutorialActive().Subscribe(Disposer(), [&view](bool shown) { view.TutorialArrow.SetActive(shown); });
   button.OnClick().Subscribe(Disposer(), [this, &interactions] {
     Publish(OpenShopCommand{ShopCategoryType::None, 0});
     interactions.StartRecording(InteractionAccessPoint::ShopButton, {});

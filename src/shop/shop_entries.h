@@ -29,9 +29,10 @@ class ShopBuilding final : public Implements<IMapBuilding> {
 class IapShopButtonView final : public View {
  public:
   Button& IapShopButton = Child<Button>("IapShopButton");
+  Node& TutorialArrow = Child("TutorialArrow");
 };
 
-// The HUD's shop button, shown once the tutorial has unlocked the shop.
+// The HUD's shop button, shown once the tutorial has unlocked the shop, with its arrow while the shop tutorial runs.
 class IapShopButtonController final : public AbstractController {
  public:
   LW_INJECT(IapShopButtonController(IapShopButtonView& view, ITutorialModel& tutorial,

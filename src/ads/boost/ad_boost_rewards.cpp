@@ -3,8 +3,8 @@
 #include "ads/ads_persistence.h"
 #include "ads/boost/ad_boost.h"
 #include "ads/boost/ad_boost_model.h"
-#include "items/items_interfaces.h"
 #include "domain/mine_identifier.h"
+#include "items/items_interfaces.h"
 #include "localization/script_localization.h"
 #include "savegame/model/mine_records.h"
 
@@ -28,8 +28,8 @@ FeedbackVto AdBoostCollectFeedbackStrategy::GetFeedbackVto() const {
           .ItemSprite = Sprite::Named(config_.AdBoostCollectSprite)};
 }
 
-AdBoostBonusCollector::AdBoostBonusCollector(IAdBoostModel& boost, INoAdsPersistence& noAds,
-                                             IConsumableProvider& items, IDisposer& disposer) {
+AdBoostBonusCollector::AdBoostBonusCollector(IAdBoostModel& boost, INoAdsPersistence& noAds, IConsumableProvider& items,
+                                             IDisposer& disposer) {
   const auto claim = [&items](int id) {
     items.ClaimConsumable(id, ConsumableContext::ConsumableAdBoostReward, TransactionSource::WatchAd);
   };

@@ -6,6 +6,7 @@
 #include "shop/deliveries/daily_delivery_offer.h"
 #include "shop/deliveries/delivery_tile.h"
 #include "shop/deliveries/offer_popups.h"
+#include "shop/deliveries/purchase_bonus.h"
 #include "shop/iap_importer.h"
 #include "shop/iap_model.h"
 #include "shop/iap_persistence.h"
@@ -40,6 +41,7 @@ void WireShop(Wiring& wiring) {
     game.BindSingle<IapModel>();
     game.BindSingle<ShopBuilding>();
     game.BindSingle<DailyDeliverySectionContent>();
+    game.BindSingle<IapPurchaseBonusModel>();
   });
   wiring.Create(Phase::FeaturePanels, [](Container& game) { game.Resolve<IIapModel>(); });
   wiring.Create(Phase::GeneralViews, [](Container& game) {

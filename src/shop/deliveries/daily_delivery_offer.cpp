@@ -63,7 +63,8 @@ ConsumablePackage DailyDeliveryOfferModel::PackageWhere(bool daily) const {
   const auto found = std::ranges::find_if(
       contents_, [daily](const ConsumablePackage& package) { return package.Consumable->IsDaily() == daily; });
   if (found == contents_.end()) {
-    throw ContentError("IapToItems", 0, Format("The daily delivery offer {0} has no {1} item", Id(), daily ? "daily" : "first-time"));
+    throw ContentError("IapToItems", 0,
+                       Format("The daily delivery offer {0} has no {1} item", Id(), daily ? "daily" : "first-time"));
   }
   return *found;
 }

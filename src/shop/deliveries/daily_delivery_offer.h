@@ -17,8 +17,8 @@ class IPurchaseInteractionTrackingService;
 // purchase adds its days to those that remain.
 class DailyDeliveryOfferModel final : public IapOfferModel, public IDailyDeliveryOfferModel {
  public:
-  LW_INJECT(DailyDeliveryOfferModel(int iapId, IIapService& store, IIapData& catalogue,
-                                    IConsumableItemModelPool& items, IapSavegame& record,
+  LW_INJECT(DailyDeliveryOfferModel(int iapId, IIapService& store, IIapData& catalogue, IConsumableItemModelPool& items,
+                                    IapSavegame& record,
                                     Factory<SuperCashDelivery(int, std::vector<IConsumable*>)> deliveries,
                                     ITransactionHandlerService& reports, IPurchaseInteractionTrackingService& tracking,
                                     IEventBus& bus, IDisposer& disposer));

@@ -63,15 +63,14 @@ SuperCashDeliveryPackageController::SuperCashDeliveryPackageController(DailyDeli
       disposer, [&] { view.PriceText.SetText(storeState.GetMetaData(offer).LocalizedPriceString); });
   view.BuyButton.OnClick().Subscribe(disposer, [&] {
     store.PurchaseProduct(offer);
-    bus.Publish(IapImpressionEvent{offer.Product(), storeState.GetMetaData(offer),
-                                   EnumName(IapImpressionType::ClickToBuy)});
+    bus.Publish(
+        IapImpressionEvent{offer.Product(), storeState.GetMetaData(offer), EnumName(IapImpressionType::ClickToBuy)});
   });
 
   delivery.CanCollect().Subscribe(disposer, [&view](bool can) { view.CollectButton.SetInteractable(can); });
   view.CollectButton.OnClick().Subscribe(disposer, [this] { Collect(); });
-  view.CollectButton.OnPointerDownNonInteractableAsObservable().Subscribe(disposer, [&bus] {
-    bus.Publish(OpenTextBannerEvent{ScriptLocalization::Get("DailyRewardAlreadyCollected")});
-  });
+  view.CollectButton.OnPointerDownNonInteractableAsObservable().Subscribe(
+      disposer, [&bus] { bus.Publish(OpenTextBannerEvent{ScriptLocalization::Get("DailyRewardAlreadyCollected")}); });
   CombineLatest(delivery.HasBought(), delivery.SecondsUntilAvailable(), &ButtonCaption)
       .Subscribe(disposer, [&view](const std::string& caption) { view.ButtonText.SetText(caption); });
 
@@ -132,15 +131,13 @@ Observable<bool> DailyDeliverySectionContent::Fill(ShopSectionView& section, IDi
     // The controller lives as long as the subscriptions that it makes with the owner.
     owner.Add(Disposable([controller = std::make_shared<SuperCashDeliveryPackageController>(
                               *offer, view, store_, storeState_, flights_, bus_, owner)] {}));
-    shown.push_back(CombineLatest(store_.Initialized(), offer->HasCashToCollect(), offer->IsPurchasable(),
-                                  [](bool ready, bool toCollect, bool purchasable) {
-                                    return (ready && purchasable) || toCollect;
-                                  }));
+    shown.push_back(CombineLatest(
+        store_.Initialized(), offer->HasCashToCollect(), offer->IsPurchasable(),
+        [](bool ready, bool toCollect, bool purchasable) { return (ready && purchasable) || toCollect; }));
   }
   if (shown.empty()) return ReadOnlyProperty<bool>::Constant(false);
-  return CombineLatest(shown).Select([](const std::vector<bool>& each) {
-    return std::ranges::find(each, true) != each.end();
-  });
+  return CombineLatest(shown).Select(
+      [](const std::vector<bool>& each) { return std::ranges::find(each, true) != each.end(); });
 }
 
 }  // namespace lw

@@ -45,8 +45,8 @@ class SuperCashDeliveryPackageView final : public View {
 class SuperCashDeliveryPackageController {
  public:
   SuperCashDeliveryPackageController(DailyDeliveryOfferModel& offer, SuperCashDeliveryPackageView& view,
-                                     IIapService& store, IIapModel& storeState, RewardFlights& flights,
-                                     IEventBus& bus, IDisposer& disposer);
+                                     IIapService& store, IIapModel& storeState, RewardFlights& flights, IEventBus& bus,
+                                     IDisposer& disposer);
 
   // "View" before the purchase, "Collect" while a day is due, else the time to local midnight as hh:mm:ss.
   static std::string ButtonCaption(bool bought, std::int64_t secondsLeft);

@@ -83,8 +83,8 @@ void DailyDeliveryReminderController::Open(DailyDeliveryOfferModel& offer) {
   offer.Enabled().IfFalse().Subscribe(showing_, close);
   view.BuyButton.OnClick().First().Subscribe(showing_, [this, &offer] {
     store_.PurchaseProduct(offer);
-    Publish(IapImpressionEvent{offer.Product(), storeState_.GetMetaData(offer),
-                               EnumName(IapImpressionType::ClickToBuy)});
+    Publish(
+        IapImpressionEvent{offer.Product(), storeState_.GetMetaData(offer), EnumName(IapImpressionType::ClickToBuy)});
   });
   OpenPanel();
 }

@@ -16,18 +16,19 @@ namespace lw {
 namespace {
 
 IConsumable& FirstWhere(const std::vector<IConsumable*>& consumables, bool daily, int offerId) {
-  const auto found = std::ranges::find_if(consumables, [daily](const IConsumable* item) {
-    return item && item->IsDaily() == daily;
-  });
+  const auto found =
+      std::ranges::find_if(consumables, [daily](const IConsumable* item) { return item && item->IsDaily() == daily; });
   if (found == consumables.end()) {
-    throw ContentError("IapToItems", 0, Format("The daily delivery {0} has no {1} item", offerId, daily ? "daily" : "first-time"));
+    throw ContentError("IapToItems", 0,
+                       Format("The daily delivery {0} has no {1} item", offerId, daily ? "daily" : "first-time"));
   }
   return **found;
 }
 
 double SuperCashOf(const IConsumable& item) {
   const auto* superCash = dynamic_cast<const ISuperCashConsumable*>(&item);
-  if (!superCash) throw ContentError("IapToItems", 0, Format("Package must contain a SuperCash Consumable: item {0}", item.Id()));
+  if (!superCash)
+    throw ContentError("IapToItems", 0, Format("Package must contain a SuperCash Consumable: item {0}", item.Id()));
   return superCash->SuperCashAmount();
 }
 
@@ -50,10 +51,10 @@ SuperCashDelivery::SuperCashDelivery(int offerId, std::vector<IConsumable*> cons
   canInteract_ = CombineLatest(hasBought_, canCollect_, [](bool bought, bool collect) {
                    return !bought || collect;
                  }).ToReadOnlyProperty(disposer);
-  totalRemaining_ = remaining.Select([this](int days) { return dailySuperCash_ * std::max(days, 0); })
-                        .ToReadOnlyProperty(disposer);
-  collectable_ = passedDaysSinceCollect_.Select([this](int days) { return dailySuperCash_ * days; })
-                     .ToReadOnlyProperty(disposer);
+  totalRemaining_ =
+      remaining.Select([this](int days) { return dailySuperCash_ * std::max(days, 0); }).ToReadOnlyProperty(disposer);
+  collectable_ =
+      passedDaysSinceCollect_.Select([this](int days) { return dailySuperCash_ * days; }).ToReadOnlyProperty(disposer);
 
   bus.OnEvent<ToggleDailyDeliveryCheatEvent>().Subscribe(disposer, [this] { ToggleCanCollectCheat(); });
   bus.OnEvent<SkipDeliveriesToLastDayCheatEvent>().Subscribe(disposer, [this] { SkipDeliveriesToLastDay(); });
