@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "ads/ads_persistence.h"
 #include "engine/files/files.h"
 #include "framework/events/event_bus.h"
 #include "items/super_cash.h"
@@ -32,17 +33,19 @@ TEST_F(PurchaseTest, EveryCatalogueProductIsGrantedOnceInANewGame) {
     Store().PurchaseStoreId(product.StoreId);
   }
   Wait(2);
-  EXPECT_EQ(SuperCash(), before + 100 + 500 + 1200);
+  // The daily delivery pays its first 100 at once.
+  EXPECT_EQ(SuperCash(), before + 100 + 500 + 1200 + 100);
   auto& doublers = Resolve<IIapSavegamePersistence>();
   EXPECT_TRUE(doublers.IsDoubleCashOfferBought().Value());
   EXPECT_TRUE(doublers.IsDoubleIdleOfferBought().Value());
   const IapSavegame& record = Resolve<IapSavegame>();
   EXPECT_EQ(record.BoughtPackagesIds, (std::vector<int>{3, 4, 5}));
-  EXPECT_EQ(record.GrantedTransactionIds.size(), 5u);
+  EXPECT_EQ(record.GrantedTransactionIds.size(), 7u);
+  EXPECT_TRUE(Resolve<INoAdsPersistence>().AreAdsDisabled().Value());
   EXPECT_EQ(Unfinished(), 0u);
   Restart();
   Play("ready\nwait 3");
-  EXPECT_EQ(SuperCash(), before + 1800);
+  EXPECT_EQ(SuperCash(), before + 1900);
 }
 
 // A kill is a restart on files as they were at that moment: the savegame of the last save, and the ledger.

@@ -43,7 +43,8 @@ void WireShop(Wiring& wiring) {
     game.BindSingle<DailyDeliverySectionContent>();
     game.BindSingle<IapPurchaseBonusModel>();
   });
-  wiring.Create(Phase::FeaturePanels, [](Container& game) { game.Resolve<IIapModel>(); });
+  // The offers read the items, which the items' own step makes.
+  wiring.Create(Phase::FeaturePanels, [](Container& game) { game.Resolve<IIapModel>(); }).After("Items");
   wiring.Create(Phase::GeneralViews, [](Container& game) {
     IEventBus& bus = GlobalBus();
     auto& overlay = game.Resolve<LoadingForegroundController>();

@@ -25,12 +25,15 @@ void WireTutorials(Wiring& wiring) {
   });
   // The shop tutorial counts the items of the shop, which come with the feature panels.
   wiring.Bind(Phase::FeaturePanels, [](Container& game) { game.BindSingle<ShopTutorialModel>(); });
-  wiring.Create(Phase::FeaturePanels, [](Container& game) {
-    auto& shop = game.Resolve<ShopTutorialModel>();
-    auto& flags = game.Resolve<FeatureTutorialFlags>();
-    flags.ShopTutorialActive.Follow(game, shop.ShopTutorialActive());
-    flags.InventoryTutorialActive.Follow(game, shop.InventoryTutorialActive());
-  });
+  wiring
+      .Create(Phase::FeaturePanels,
+              [](Container& game) {
+                auto& shop = game.Resolve<ShopTutorialModel>();
+                auto& flags = game.Resolve<FeatureTutorialFlags>();
+                flags.ShopTutorialActive.Follow(game, shop.ShopTutorialActive());
+                flags.InventoryTutorialActive.Follow(game, shop.InventoryTutorialActive());
+              })
+      .After("Items");
 }
 
 }  // namespace lw
