@@ -88,7 +88,7 @@ IapShopController::IapShopController(ViewMaker<IapShopView> createView, IIapMode
                                      ShopCategoryModelPool& categories, IConsumableNotificationPersistence& markers,
                                      IPurchaseInteractionTrackingService& interactions, CashType cashType,
                                      IItemShopTileFactory* itemTiles, IInstantCashProxy* instantCashIcons,
-                                     IShopOfferTileFactory* offerTiles)
+                                     IShopOfferTileFactory* offerTiles, All<IShopSectionContent> contents)
     : LegacyLazyPanelController(std::move(createView)),
       store_(store),
       iapService_(iapService),
@@ -100,7 +100,8 @@ IapShopController::IapShopController(ViewMaker<IapShopView> createView, IIapMode
       cashType_(cashType),
       itemTiles_(itemTiles),
       instantCashIcons_(instantCashIcons),
-      offerTiles_(offerTiles) {
+      offerTiles_(offerTiles),
+      contents_(std::move(contents)) {
   Subscribe<OpenShopCommand>(
       [this](const OpenShopCommand& command) { OpenShop(command.ShopCategoryType, command.CategoryId); });
 }
@@ -123,7 +124,10 @@ void IapShopController::InitializeView() {
     ShopSectionView& section =
         view.AddSection(Disposer(), *category, ScriptLocalization::Get(category->Config().LocalizationTerm));
     Observable<bool> offersShown = Observable<bool>::Return(false);
-    if (category->CategoryType() == ShopCategoryType::SuperCash) {
+    const auto content = std::ranges::find(contents_, category->CategoryType(), &IShopSectionContent::Category);
+    if (content != contents_.end()) {
+      offersShown = (*content)->Fill(section, Disposer());
+    } else if (category->CategoryType() == ShopCategoryType::SuperCash) {
       offersShown = AddSuperCashPackages(section);
     } else if (category->CategoryType() == ShopCategoryType::InstantCash && itemTiles_) {
       itemTiles_->CreateInstantCashItemPackages(section.Items, Disposer());

@@ -49,6 +49,16 @@ class ShopSectionView final : public View {
   Node& Items = Child("Items");
 };
 
+// What a feature puts into the section of its category. The section shows while the answer is true.
+class IShopSectionContent {
+ public:
+  virtual ~IShopSectionContent() = default;
+
+  virtual ShopCategoryType Category() const = 0;
+  // Its tiles end with the owner.
+  virtual Observable<bool> Fill(ShopSectionView& section, IDisposer& owner) = 0;
+};
+
 // The shop: the navigation bar, and the sections one under the other, with a banner while the store is not ready.
 class IapShopView final : public PanelView {
  public:
@@ -75,7 +85,8 @@ class IapShopView final : public PanelView {
 
 // Opens the shop on OpenShopCommand at the category it names, fills it once, and shows the store's state. Every
 // category has a section, shown while it has something to sell: the super cash packages while the store sells them, a
-// section of offers while one of its cards shows; the categories of offers that do not exist yet stay hidden.
+// section of offers while one of its cards shows, a section that a feature fills while that says so; the categories of
+// offers that do not exist yet stay hidden.
 class IapShopController final : public LegacyLazyPanelController<IapShopView> {
  public:
   LW_INJECT(IapShopController(ViewMaker<IapShopView> createView, IIapModel& store, IIapService& iapService,
@@ -83,7 +94,7 @@ class IapShopController final : public LegacyLazyPanelController<IapShopView> {
                               ShopCategoryModelPool& categories, IConsumableNotificationPersistence& markers,
                               IPurchaseInteractionTrackingService& interactions, CashType cashType,
                               IItemShopTileFactory* itemTiles, IInstantCashProxy* instantCashIcons,
-                              IShopOfferTileFactory* offerTiles));
+                              IShopOfferTileFactory* offerTiles, All<IShopSectionContent> contents));
 
  private:
   void InitializeView() override;
@@ -105,6 +116,7 @@ class IapShopController final : public LegacyLazyPanelController<IapShopView> {
   IInstantCashProxy* instantCashIcons_;
   IShopOfferTileFactory* offerTiles_;
   std::unique_ptr<ShopNavigationController> navigation_;
+  All<IShopSectionContent> contents_;
 };
 
 }  // namespace lw

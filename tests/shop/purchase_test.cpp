@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "ads/ads_persistence.h"
 #include "engine/files/files.h"
 #include "framework/events/event_bus.h"
 #include "items/super_cash.h"
@@ -35,7 +36,8 @@ TEST_F(PurchaseTest, EveryCatalogueProductIsGrantedOnceInANewGame) {
   Wait(2);
   // The packages' super cash, and that of the special offers, each of which holds one super cash item. A paid offer
   // is granted, whether or not it is on sale now.
-  const double offers = 100 + 500 + 100 + 500 + 100 + 100 + 500 + 500 + 1200 + 500 + 500 + 100 + 100;
+  // The daily delivery pays its first 100 at once.
+  const double offers = 100 + 500 + 100 + 500 + 100 + 100 + 500 + 500 + 1200 + 500 + 500 + 100 + 100 + 100;
   EXPECT_EQ(SuperCash(), before + 100 + 500 + 1200 + offers);
   auto& doublers = Resolve<IIapSavegamePersistence>();
   EXPECT_TRUE(doublers.IsDoubleCashOfferBought().Value());
@@ -43,6 +45,7 @@ TEST_F(PurchaseTest, EveryCatalogueProductIsGrantedOnceInANewGame) {
   const IapSavegame& record = Resolve<IapSavegame>();
   EXPECT_EQ(record.BoughtPackagesIds, (std::vector<int>{3, 4, 5}));
   EXPECT_EQ(record.GrantedTransactionIds.size(), GameLevel().Resolve<IIapData>().GetIapProducts().size());
+  EXPECT_TRUE(Resolve<INoAdsPersistence>().AreAdsDisabled().Value());
   EXPECT_EQ(Unfinished(), 0u);
   Restart();
   Play("ready\nwait 3");

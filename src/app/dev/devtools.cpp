@@ -15,6 +15,7 @@
 #include "devtools/options/asset_bundle_options.h"
 #include "devtools/options/consumables_options.h"
 #include "devtools/options/game_options.h"
+#include "devtools/options/shop_offer_options.h"
 #include "devtools/options/testing_options.h"
 #include "devtools/savegame_cheat_panel.h"
 #include "framework/platform/build_info.h"
@@ -101,11 +102,13 @@ void RegisterOptionContainers(Container& project) {
   Register<DebugOptionsCashContainer>(project, "Cash").Sorted(40);
   Register<DebugOptionsConsumablesContainer>(project, "Consumables").Sorted(50);
   Register<DebugOptionsCrashReportingContainer>(project, "CrashReportingLogging").Sorted(75);
+  Register<DebugOptionsDailyDeliveryContainer>(project, "Daily").Sorted(80);
   Register<DebugOptionsItemTicketsContainer>(project, "ItemTickets").Sorted(110);
   Register<DebugOptionsManagerContainer>(project, "Managers").Sorted(130);
   Register<StandInMessagingOptions>(project, "Messaging").Sorted(140);
   Register<DebugOptionsPlayWithFriendsContainer>(project, "PlayWithFriends").Sorted(150);
   Register<DebugOptionsProfilerContainer>(project, "Profiler").Sorted(160);
+  Register<DebugOptionsShopOffersContainer>(project, "ShopOffers").Sorted(170);
   Register<StandInStoreOptions>(project, "Store").Sorted(180);
   Register<DebugOptionsTestingContainer>(project, "Testing").Sorted(190);
   Register<DebugOptionsDebugTimeContainer>(project, "Time").Sorted(200);

@@ -3,10 +3,15 @@
 #include "framework/loading/loading_foreground.h"
 #include "framework/views/view_bindings.h"
 #include "player_services/settings/settings_panel.h"
+#include "shop/deliveries/daily_delivery_offer.h"
+#include "shop/deliveries/delivery_tile.h"
+#include "shop/deliveries/offer_popups.h"
+#include "shop/deliveries/purchase_bonus.h"
 #include "shop/iap_importer.h"
 #include "shop/iap_model.h"
 #include "shop/iap_persistence.h"
 #include "shop/iap_service.h"
+#include "shop/no_ads/no_ads_offer.h"
 #include "shop/offers/availability.h"
 #include "shop/offers/daily_offers.h"
 #include "shop/offers/iap_offer_model.h"
@@ -62,14 +67,20 @@ void WireShop(Wiring& wiring) {
     game.BindSingle<PurchaseProcessor>();
     game.BindSingle<IapModel>();
     game.BindSingle<ShopBuilding>();
+    game.BindSingle<DailyDeliverySectionContent>();
+    game.BindSingle<IapPurchaseBonusModel>();
   });
-  wiring.Create(Phase::FeaturePanels, [](Container& game) {
-    // The offers exist before the store's purchases reach them.
-    game.Resolve<OfferModels>();
-    game.Resolve<RemoteOfferCreationModel>();
-    game.Resolve<GameStartOfferInterstitialService>();
-    game.Resolve<IIapModel>();
-  });
+  wiring
+      .Create(Phase::FeaturePanels,
+              [](Container& game) {
+                // The offers exist before the store's purchases reach them, and read the items, which the items' own
+                // step makes.
+                game.Resolve<OfferModels>();
+                game.Resolve<RemoteOfferCreationModel>();
+                game.Resolve<GameStartOfferInterstitialService>();
+                game.Resolve<IIapModel>();
+              })
+      .After("Items");
   wiring.Create(Phase::GeneralViews, [](Container& game) {
     IEventBus& bus = GlobalBus();
     auto& overlay = game.Resolve<LoadingForegroundController>();
@@ -78,6 +89,10 @@ void WireShop(Wiring& wiring) {
   });
   wiring.Create(Phase::Hud, [](Container& game) {
     game.Instantiate<IapShopController>(LazyView<IapShopView>(game, "shop/panel", GameRoots::Shared));
+    game.Instantiate<NoAdsOfferPopupController>(LazyView<OfferPopupView>(game, "shop/offer_popup", GameRoots::Shared));
+    game.Instantiate<DailyDeliveryReminderController>(
+        LazyView<OfferPopupView>(game, "shop/offer_popup", GameRoots::Shared));
+    game.Instantiate<DailyDeliveryBubbleController>();
     game.Instantiate<IapShopButtonController>(
         CreateView<IapShopButtonView>(game, "shop/hud_button", game.Resolve<HudView>().Place("IapShopPlace")));
     // Closing the settings tries the store again.
