@@ -23,6 +23,7 @@
   FEATURE(Ads)               \
   FEATURE(Map)               \
   FEATURE(Shop)              \
+  FEATURE(DailyRewards)      \
   FEATURE(Hud)               \
   FEATURE(EconomyScreens)    \
   FEATURE(PlayerServices)    \

@@ -39,16 +39,28 @@ void IapShopView::SetState(IapState state) {
       .SetText(ScriptLocalization::Get(waiting ? "Connecting to store" : "Could not connect to store."));
 }
 
+bool ShopCategoryEntries::Has(ShopCategoryType category) const {
+  return std::ranges::any_of(entries_, [category](const auto& entry) { return entry.first == category; });
+}
+
+void ShopCategoryEntries::FillCategory(ShopCategoryType category, Node& items, IDisposer& owner) const {
+  for (const auto& [type, fill] : entries_) {
+    if (type == category) fill(items, owner);
+  }
+}
+
 IapShopController::IapShopController(ViewMaker<IapShopView> createView, IIapModel& store, IIapService& iapService,
                                      IIapOfferModelProvider& offers, const ShopConfig& config,
-                                     IPurchaseInteractionTrackingService& interactions, IItemShopTileFactory* itemTiles)
+                                     IPurchaseInteractionTrackingService& interactions, IItemShopTileFactory* itemTiles,
+                                     const ShopCategoryEntries& entries)
     : LegacyLazyPanelController(std::move(createView)),
       store_(store),
       iapService_(iapService),
       offers_(offers),
       config_(config),
       interactions_(interactions),
-      itemTiles_(itemTiles) {
+      itemTiles_(itemTiles),
+      entries_(entries) {
   Subscribe<OpenShopCommand>([this] { OpenPanel(); });
 }
 
@@ -64,6 +76,8 @@ void IapShopController::InitializeView() {
       AddSuperCashSection(view.AddSection(Disposer(), title));
     } else if (category.ShopCategoryType == ShopCategoryType::InstantCash && itemTiles_) {
       itemTiles_->CreateInstantCashItemPackages(view.AddSection(Disposer(), title).Items, Disposer());
+    } else if (entries_.Has(category.ShopCategoryType)) {
+      entries_.FillCategory(category.ShopCategoryType, view.AddSection(Disposer(), title).Items, Disposer());
     }
   }
 }

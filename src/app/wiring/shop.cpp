@@ -35,6 +35,7 @@ void WireShop(Wiring& wiring) {
     game.BindSingle<PurchaseProcessor>();
     game.BindSingle<IapModel>();
     game.BindSingle<ShopBuilding>();
+    game.BindSingle<ShopCategoryEntries>();
   });
   wiring.Create(Phase::FeaturePanels, [](Container& game) { game.Resolve<IIapModel>(); });
   wiring.Create(Phase::GeneralViews, [](Container& game) {
