@@ -24,6 +24,8 @@
   FEATURE(Map)               \
   FEATURE(Shop)              \
   FEATURE(DailyRewards)      \
+  FEATURE(ConversionAd)      \
+  FEATURE(RewardChances)     \
   FEATURE(Hud)               \
   FEATURE(EconomyScreens)    \
   FEATURE(PlayerServices)    \

@@ -14,6 +14,7 @@
 #include "devtools/options/application_options.h"
 #include "devtools/options/asset_bundle_options.h"
 #include "devtools/options/consumables_options.h"
+#include "devtools/options/daily_options.h"
 #include "devtools/options/game_options.h"
 #include "devtools/options/testing_options.h"
 #include "devtools/savegame_cheat_panel.h"
@@ -90,6 +91,7 @@ void RegisterOptionContainers(Container& project) {
   Register<DebugOptionsCashContainer>(project, "Cash").Sorted(40);
   Register<DebugOptionsConsumablesContainer>(project, "Consumables").Sorted(50);
   Register<DebugOptionsCrashReportingContainer>(project, "CrashReportingLogging").Sorted(75);
+  Register<DebugOptionsDailyFeaturesContainer>(project, "DailyFeatures").Sorted(80);
   Register<DebugOptionsItemTicketsContainer>(project, "ItemTickets").Sorted(110);
   Register<DebugOptionsManagerContainer>(project, "Managers").Sorted(130);
   Register<DebugOptionsPlayWithFriendsContainer>(project, "PlayWithFriends").Sorted(150);
