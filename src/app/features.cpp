@@ -26,6 +26,7 @@
   FEATURE(DailyRewards)      \
   FEATURE(ConversionAd)      \
   FEATURE(RewardChances)     \
+  FEATURE(Coupons)           \
   FEATURE(Hud)               \
   FEATURE(EconomyScreens)    \
   FEATURE(PlayerServices)    \

@@ -22,6 +22,7 @@
 #include "framework/views/view_bindings.h"
 #include "standins/ad_network.h"
 #include "standins/backend/bundles.h"
+#include "standins/coupons.h"
 #include "standins/backend/standin_backend.h"
 #include "standins/store.h"
 
@@ -75,6 +76,16 @@ class StandInStoreOptions final : public AbstractDebugOptionsContainer {
   }
 };
 
+// How the stand-in coupon service answers.
+class StandInCouponOptions final : public AbstractDebugOptionsContainer {
+ public:
+  LW_INJECT(StandInCouponOptions(StandInCouponService& coupons)) : AbstractDebugOptionsContainer("Coupons") {
+    AddValue<StandInCouponMode>(
+        "StandInCouponMode", [&coupons] { return coupons.Mode(); },
+        [&coupons](StandInCouponMode mode) { coupons.SetMode(mode); });
+  }
+};
+
 template <class TContainer>
 DebugOption& Register(Container& project, std::string actionName) {
   return project.Resolve<DebugOptions>().Register(std::move(actionName), project.Instantiate<TContainer>());
@@ -90,6 +101,7 @@ void RegisterOptionContainers(Container& project) {
   Register<DebugOptionsAbTestContainer>(project, "AbTests").Sorted(32);
   Register<DebugOptionsCashContainer>(project, "Cash").Sorted(40);
   Register<DebugOptionsConsumablesContainer>(project, "Consumables").Sorted(50);
+  Register<StandInCouponOptions>(project, "Coupons").Sorted(60);
   Register<DebugOptionsCrashReportingContainer>(project, "CrashReportingLogging").Sorted(75);
   Register<DebugOptionsDailyFeaturesContainer>(project, "DailyFeatures").Sorted(80);
   Register<DebugOptionsItemTicketsContainer>(project, "ItemTickets").Sorted(110);
