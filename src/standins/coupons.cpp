@@ -41,6 +41,7 @@ HttpResponse StandInCouponService::Answer(const HttpRequest& request) {
     case StandInCouponMode::Garbage: return {200, "<html>coupons</html>"};
     case StandInCouponMode::ServerError: return {500, "", "Internal Server Error"};
     case StandInCouponMode::Unverified: return {200, Status(2, 0)};
+    case StandInCouponMode::NegativeAmount: return {200, Status(1, -Amount)};
     default: break;
   }
   std::string code;
@@ -51,7 +52,6 @@ HttpResponse StandInCouponService::Answer(const HttpRequest& request) {
     return {400};
   }
   if (code != Code || TakenCodes().contains(code)) return {200, Status(0, 0)};
-  if (Mode() == StandInCouponMode::NegativeAmount) return {200, Status(1, -Amount)};
   Take(code);
   return {200, Status(1, Amount)};
 }

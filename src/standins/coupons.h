@@ -14,7 +14,7 @@ class ILogger;
 class StandInNetwork;
 
 // How the stand-in coupon service answers: as it should, with a body that is no JSON, with HTTP 500, with a negative
-// amount for a good code, or that it could not check the code.
+// amount as a valid answer to any code, or that it could not check the code.
 LW_ENUM(StandInCouponMode, Working, Garbage, ServerError, NegativeAmount, Unverified);
 
 // The coupon service as it runs in this process, at local://coupons. It takes one code, GOLDRUSH, which is worth 1500
