@@ -22,8 +22,8 @@
 #include "framework/views/view_bindings.h"
 #include "standins/ad_network.h"
 #include "standins/backend/bundles.h"
-#include "standins/coupons.h"
 #include "standins/backend/standin_backend.h"
+#include "standins/coupons.h"
 #include "standins/store.h"
 
 namespace lw {

@@ -1,10 +1,10 @@
+#include "rewards/coupons/coupons.h"
 #include "app/wiring.h"
 #include "engine/container/container.h"
 #include "engine/http/curl_http_client.h"
 #include "framework/platform/build_info.h"
 #include "framework/views/view_bindings.h"
 #include "player_services/settings/settings_entries.h"
-#include "rewards/coupons/coupons.h"
 #include "standins/coupons.h"
 #include "ui/feedback/feedback_factory.h"
 

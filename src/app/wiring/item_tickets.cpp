@@ -1,7 +1,7 @@
+#include "items/tickets/item_tickets.h"
 #include "app/wiring.h"
 #include "engine/container/container.h"
 #include "framework/views/view_bindings.h"
-#include "items/tickets/item_tickets.h"
 #include "rewards/gifts/targeted_gifts.h"
 
 namespace lw {

@@ -1,7 +1,7 @@
+#include "rewards/chances/reward_chances.h"
 #include "app/wiring.h"
 #include "engine/container/container.h"
 #include "framework/views/view_bindings.h"
-#include "rewards/chances/reward_chances.h"
 
 namespace lw {
 

@@ -66,5 +66,4 @@ class ItemTicketServerStateModel {
   Subject<ItemTicketModel> collected_;
 };
 
-
 }  // namespace lw

@@ -76,8 +76,8 @@ std::string AccumulatedChanceText(float sum) {
 
 std::string IndividualChanceText(float probability) {
   const float percent = probability * 100;
-  return ScriptLocalization::Get("Chance",
-                                 NumberFormatter::ToInvariantCultureString(Round(static_cast<double>(percent) * 100) / 100));
+  return ScriptLocalization::Get(
+      "Chance", NumberFormatter::ToInvariantCultureString(Round(static_cast<double>(percent) * 100) / 100));
 }
 
 std::array<std::string, 4> AccumulatedRewardChanceDisplayStrategy::RarityHeaders(
@@ -101,9 +101,9 @@ std::array<std::string, 4> IndividualRewardChanceDisplayStrategy::RarityHeaders(
 }
 
 std::string IndividualRewardChanceDisplayStrategy::GetRewardDescription(const RewardChancesPayload& reward) const {
-  const std::string chance =
-      reward.IsCollected ? RichTextStringHelper::Colorize(ScriptLocalization::Get("Collected"), "#5cc43d")
-                         : IndividualChanceText(reward.Probability);
+  const std::string chance = reward.IsCollected
+                                 ? RichTextStringHelper::Colorize(ScriptLocalization::Get("Collected"), "#5cc43d")
+                                 : IndividualChanceText(reward.Probability);
   return Describe(reward) + "\n" + chance;
 }
 

@@ -84,8 +84,7 @@ class RewardChancesPanelView final : public PanelView {
 class RewardChancesPanelController {
  public:
   LW_INJECT(RewardChancesPanelController(RewardChancesPanelView& view, const OpenRewardChancesPanelCommand& command,
-                                         IConsumableSpriteService& sprites,
-                                         IDisposer& disposer));
+                                         IConsumableSpriteService& sprites, IDisposer& disposer));
 };
 
 class RewardChancesPanelInstaller final : public UiViewInstaller<RewardChancesPanelView> {

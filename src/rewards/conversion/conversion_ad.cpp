@@ -51,8 +51,8 @@ void ConversionAdSegment::ResetCooldown() {
 }
 
 ConversionAdSystem::ConversionAdSystem(IAdvertisementsPersistence& persistence, ConversionAdSegment& segment,
-                                       const ConversionAdConfig& config, IConsumableItemModelPool& items,
-                                       IAdModel& ads, IConsumableSpriteService& sprites,
+                                       const ConversionAdConfig& config, IConsumableItemModelPool& items, IAdModel& ads,
+                                       IConsumableSpriteService& sprites,
                                        Factory<IFeedbackStrategy(ConversionAdFeedback)> feedbacks,
                                        GenericFeedbackFactory& popups, IEventBus& bus, IDisposer& disposer)
     : persistence_(persistence),
@@ -66,10 +66,9 @@ ConversionAdSystem::ConversionAdSystem(IAdvertisementsPersistence& persistence, 
       bus_(bus),
       disposer_(disposer) {
   Gift();  // a gift that is no instant cash fails the build, naming the configuration
-  isAvailable_ =
-      CombineLatest(segment.IsWithinSegment(), ads.VideoIsReady(), [](bool inSegment, bool ready) {
-        return inSegment && ready;
-      }).ToReadOnlyProperty(disposer, false);
+  isAvailable_ = CombineLatest(segment.IsWithinSegment(), ads.VideoIsReady(), [](bool inSegment, bool ready) {
+                   return inSegment && ready;
+                 }).ToReadOnlyProperty(disposer, false);
   bus.OnEvent<CorridorUnlockEvent>().Subscribe(disposer, [this] {
     if (isAvailable_.Value()) panelTrigger_.OnNext();
   });
@@ -117,7 +116,8 @@ void ConversionAdSystem::Grant() {
   const double cash = GiftCash();
   Gift().Activate(ConsumableContext::ConversionAd);
   persistence_.SetConversionAdWatched();
-  popups_.Enqueue(feedbacks_.Create(ConversionAdFeedback{cash, config_.ParticleAmount, sprites_.GetConsumableSprite(config_.AdRewardId)}));
+  popups_.Enqueue(feedbacks_.Create(
+      ConversionAdFeedback{cash, config_.ParticleAmount, sprites_.GetConsumableSprite(config_.AdRewardId)}));
   bus_.Publish(SaveSavegameNowCommand{});
 }
 
@@ -142,9 +142,9 @@ ConversionAdPanelController::ConversionAdPanelController(ConversionAdPanelView& 
   CloseOnBackButton(disposer, view);
   system.ResetConsumableInstantCashValue();
   view.InstantCashAmountText.SetText(NumberFormatter::MoneyMinifyFormat(system.GiftCash()));
-  view.ValueText.SetText(ScriptLocalization::Get(
-      "PriceTagWorth", InLineStringSpriteService::GetSuperCashIconInlineString() +
-                           NumberFormatter::MinifySuperCash(config.WorthInSuperCash, false)));
+  view.ValueText.SetText(
+      ScriptLocalization::Get("PriceTagWorth", InLineStringSpriteService::GetSuperCashIconInlineString() +
+                                                   NumberFormatter::MinifySuperCash(config.WorthInSuperCash, false)));
   view.RewardImage.SetSprite(sprites.GetConsumableSprite(system.ConversionAdReward().Id()));
   view.WatchAdButton.SetRewardText(ScriptLocalization::Get("watch"));
   BindVideoButton(disposer, videos.VideoState(), view.WatchAdButton, {.Ready = [this, &bus] {

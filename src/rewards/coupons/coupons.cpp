@@ -118,8 +118,7 @@ FeedbackVto CouponClaimedFeedbackStrategy::GetFeedbackVto() const {
 }
 
 CouponClaimedController::CouponClaimedController(IPremiumCurrencyUpdater& superCash,
-                                                 ITransactionHandlerService& reports,
-                                                 ITransactionDataGenerator& lines,
+                                                 ITransactionHandlerService& reports, ITransactionDataGenerator& lines,
                                                  Factory<IFeedbackStrategy(CouponClaimedFeedback)> feedbacks,
                                                  GenericFeedbackFactory& popups, IEventBus& bus, IDisposer& disposer) {
   bus.OnEvent<CouponRedeemSucceededEvent>().Subscribe(

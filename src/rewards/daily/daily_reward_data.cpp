@@ -21,7 +21,8 @@ bool HasAmount(ConsumableType type) {
 int CheckedItem(const TableRow& row, std::string_view column, const IItemShopData& items) {
   const int id = row.Int(column);
   if (!items.Contains(id)) row.Fail(Format("item {0} is not in the item table", id));
-  if (!HasAmount(items.GetConsumableType(id))) row.Fail(Format("item {0} is of a kind that the calendar cannot show", id));
+  if (!HasAmount(items.GetConsumableType(id)))
+    row.Fail(Format("item {0} is of a kind that the calendar cannot show", id));
   return id;
 }
 

@@ -19,13 +19,10 @@ DailyRewardBubbleController::DailyRewardBubbleController(HudBubble& bubble, IDai
   bubble.Button().OnClick().Subscribe(disposer, [&model] { model.VisitDailyReward(); });
 }
 
-DailyRewardShopController::DailyRewardShopController(DailyRewardShopView& view, IDailyRewardModel& model,
-                                                     IDailyRewardConsumableProvider& provider,
-                                                     ISuperCashReductionAbTestFeature& reduction,
-                                                     ITutorialModel& tutorial, IConsumableSpriteService& sprites,
-                                                     IUiClockPool& clocks,
-                                                     IViewContextFactory<DailyRewardPanelInstaller>& panels,
-                                                     IEventBus& bus, IDisposer& disposer) {
+DailyRewardShopController::DailyRewardShopController(
+    DailyRewardShopView& view, IDailyRewardModel& model, IDailyRewardConsumableProvider& provider,
+    ISuperCashReductionAbTestFeature& reduction, ITutorialModel& tutorial, IConsumableSpriteService& sprites,
+    IUiClockPool& clocks, IViewContextFactory<DailyRewardPanelInstaller>& panels, IEventBus& bus, IDisposer& disposer) {
   IUiClock& clock = clocks.GetClock(view.ClockParent, false, Ease::OutBounce, 0.36f);
   tutorial.DailyRewardsEnabled().Subscribe(disposer, [&view](bool enabled) { view.SetActive(enabled); });
   model.CanClaimReward().Subscribe(disposer, [&view](bool claimable) {

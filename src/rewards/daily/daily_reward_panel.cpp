@@ -23,7 +23,8 @@ void DailyRewardPreviewView::Show(int day, const std::string& sprite, const std:
 }
 
 void DailyRewardPreviewView::SetState(DailyRewardPreviewState state) {
-  const bool current = state == DailyRewardPreviewState::CurrentLocked || state == DailyRewardPreviewState::CurrentUnlock;
+  const bool current =
+      state == DailyRewardPreviewState::CurrentLocked || state == DailyRewardPreviewState::CurrentUnlock;
   collected_.SetActive(state == DailyRewardPreviewState::Collected);
   highlight_.SetActive(current);
   background_.SetColor(current ? Data().Colour("active") : plain_);
@@ -33,7 +34,8 @@ void DailyRewardPreviewView::SetState(DailyRewardPreviewState state) {
 std::string DailyRewardAmountText(const IConsumable& item) {
   const double amount = ConsumableTexts::GetGenericAmount(item, 1);
   switch (item.Type()) {
-    case ConsumableType::SuperCash: return ConsumableTexts::GetInlineSprite(item) + NumberFormatter::MinifyFormat(amount);
+    case ConsumableType::SuperCash:
+      return ConsumableTexts::GetInlineSprite(item) + NumberFormatter::MinifyFormat(amount);
     case ConsumableType::SkillPoint:
     case ConsumableType::MysteryReward:
       return Format("{0} {1}", ConsumableTexts::GetInlineSprite(item), NumberFormatter::MinifyFormat(amount));
@@ -55,9 +57,10 @@ DailyRewardFeedbackStrategy::DailyRewardFeedbackStrategy(DailyRewardFeedback req
 }
 
 FeedbackVto DailyRewardFeedbackStrategy::GetFeedbackVto() const {
-  return {.Header = ScriptLocalization::Get("Daily Reward"),
-          .Footer = ConsumableTexts::GetGenericRewardPopupDescription(item_, ConsumableTexts::GetGenericAmount(item_, 1)),
-          .ItemSprite = Sprite::Named(sprites_.GetConsumableSprite(item_.Id()))};
+  return {
+      .Header = ScriptLocalization::Get("Daily Reward"),
+      .Footer = ConsumableTexts::GetGenericRewardPopupDescription(item_, ConsumableTexts::GetGenericAmount(item_, 1)),
+      .ItemSprite = Sprite::Named(sprites_.GetConsumableSprite(item_.Id()))};
 }
 
 DailyRewardFeedbackController::DailyRewardFeedbackController(IConsumableItemModelPool& items,
@@ -99,9 +102,9 @@ DailyRewardController::DailyRewardController(DailyRewardView& view, IDailyReward
     bus.Publish(OpenTextBannerEvent{ScriptLocalization::Get("DailyRewardAlreadyCollected")});
   });
 
-  view.VideoButton.SetRewardText(
-      Format("{1} x{0}", NumberFormatter::ToInvariantCultureString(VideoMultiplicationFactor),
-             ScriptLocalization::Get("Collect")));
+  view.VideoButton.SetRewardText(Format("{1} x{0}",
+                                        NumberFormatter::ToInvariantCultureString(VideoMultiplicationFactor),
+                                        ScriptLocalization::Get("Collect")));
   BindTo(disposer, model.CollectRewardCommand(), view.CollectTodaysReward);
   model.CanClaimReward().Subscribe(disposer, [&view](bool claimable) {
     view.CollectButtons.SetActive(claimable);

@@ -46,9 +46,8 @@ void TargetedGiftsCollectionPanelController::InitializeView() {
 
 void TargetedGiftsCollectionPanelController::TryOpenPanel() {
   pending_.Clear();
-  login_.IsConnectedAndLoggedIn().SkipLatestValueOnSubscribe().IfFalse().Subscribe(pending_, [this] {
-    pending_.Clear();
-  });
+  login_.IsConnectedAndLoggedIn().SkipLatestValueOnSubscribe().IfFalse().Subscribe(pending_,
+                                                                                   [this] { pending_.Clear(); });
   queue_.OnPanelOpenOpportunity(PanelQueuePriority::TargetedGifting, 1.0f).First().Subscribe(pending_, [this] {
     ShowPanel();
   });

@@ -29,7 +29,8 @@ class TargetedGiftsCollectionPanelView final : public PanelView {
 // Shows the gifts of new item tickets in a popup that opens by itself while the player is online and logged in.
 // Collecting redeems them at the server; the ticket model pays them as they leave the server's list, once. A failed
 // redemption closes the popup with the connection banner, and the gifts are shown again with the next ticket.
-class TargetedGiftsCollectionPanelController final : public LegacyLazyPanelController<TargetedGiftsCollectionPanelView> {
+class TargetedGiftsCollectionPanelController final
+    : public LegacyLazyPanelController<TargetedGiftsCollectionPanelView> {
  public:
   LW_INJECT(TargetedGiftsCollectionPanelController(ViewMaker<TargetedGiftsCollectionPanelView> createView,
                                                    ItemTicketServerStateModel& tickets, IPanelQueueService& queue,
