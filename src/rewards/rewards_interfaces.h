@@ -8,6 +8,7 @@
 #include "engine/reactive/command.h"
 #include "engine/reactive/property.h"
 #include "items/items_interfaces.h"
+#include "rewards/rewards_events.h"
 
 // What other features see of the daily reward, the reward chances and the social reward values.
 namespace lw {
@@ -67,25 +68,6 @@ class ICheatDailyReward {
   virtual void CheatForceEnableCanClaim(bool enabled) = 0;
   // Stores a last claim (local time) and the next position, and opens the claim.
   virtual void SetRewardRotation(DateTime lastClaimLocal, int position) = 0;
-};
-
-// The rarity groups of the reward chances panel.
-LW_ENUM(RewardChancesRarityType, Common = 1, Rare = 2, Epic = 3, Legendary = 4);
-// The summed chance of each rarity (the mystery reward, the lucky wheel), or each reward's own (the lucky draw).
-LW_ENUM(RewardChancePresentationType, AccumulatedProbabilities = 0, IndividualProbabilities = 1);
-
-// One line of the reward chances panel. The probability is a fraction of 1.
-struct RewardChancesPayload {
-  IConsumable* Consumable = nullptr;
-  float Probability = 0;
-  RewardChancesRarityType ChancesRarity = RewardChancesRarityType::Common;
-  bool IsCollected = false;
-};
-
-// Opens the reward chances panel over a draw's rewards.
-struct OpenRewardChancesPanelCommand {
-  std::vector<RewardChancesPayload> Rewards;
-  RewardChancePresentationType PresentationType = RewardChancePresentationType::AccumulatedProbabilities;
 };
 
 // The rewards tied to the player's social networks, from the table "Misc". A missing key throws ContentError.
