@@ -24,6 +24,10 @@
   FEATURE(Map)               \
   FEATURE(Shop)              \
   FEATURE(OfferViews)        \
+  FEATURE(DailyRewards)      \
+  FEATURE(ConversionAd)      \
+  FEATURE(RewardChances)     \
+  FEATURE(Coupons)           \
   FEATURE(Hud)               \
   FEATURE(EconomyScreens)    \
   FEATURE(PlayerServices)    \

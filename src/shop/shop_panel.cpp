@@ -124,9 +124,9 @@ void IapShopController::InitializeView() {
     ShopSectionView& section =
         view.AddSection(Disposer(), *category, ScriptLocalization::Get(category->Config().LocalizationTerm));
     Observable<bool> offersShown = Observable<bool>::Return(false);
-    const auto content = std::ranges::find(contents_, category->CategoryType(), &IShopSectionContent::Category);
-    if (content != contents_.end()) {
-      offersShown = (*content)->Fill(section, Disposer());
+    if (std::vector<Observable<bool>> filled = FillFromFeatures(section, category->CategoryType()); !filled.empty()) {
+      offersShown = CombineLatest(filled).Select(
+          [](const std::vector<bool>& shown) { return std::ranges::find(shown, true) != shown.end(); });
     } else if (category->CategoryType() == ShopCategoryType::SuperCash) {
       offersShown = AddSuperCashPackages(section);
     } else if (category->CategoryType() == ShopCategoryType::InstantCash && itemTiles_) {
@@ -138,6 +138,14 @@ void IapShopController::InitializeView() {
   }
   navigation_ = std::make_unique<ShopNavigationController>(view, categories_, markers_, instantCashIcons_, GlobalBus(),
                                                            Disposer());
+}
+
+std::vector<Observable<bool>> IapShopController::FillFromFeatures(ShopSectionView& section, ShopCategoryType category) {
+  std::vector<Observable<bool>> filled;
+  for (IShopSectionContent* content : contents_) {
+    if (content->Category() == category) filled.push_back(content->Fill(section.GetNode(), section.Items, Disposer()));
+  }
+  return filled;
 }
 
 Observable<bool> IapShopController::AddSuperCashPackages(ShopSectionView& section) {

@@ -4,12 +4,6 @@
 
 namespace lw {
 
-// The daily deliveries: each to its last day, or collectable whatever its countdown says.
-class DebugOptionsDailyDeliveryContainer final : public AbstractDebugOptionsContainer {
- public:
-  DebugOptionsDailyDeliveryContainer();
-};
-
 // The shop's offers; for now the first-purchase bonus.
 class DebugOptionsShopOffersContainer final : public AbstractDebugOptionsContainer {
  public:
