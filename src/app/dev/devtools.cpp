@@ -22,6 +22,7 @@
 #include "standins/ad_network.h"
 #include "standins/backend/bundles.h"
 #include "standins/backend/standin_backend.h"
+#include "standins/messaging.h"
 #include "standins/store.h"
 
 namespace lw {
@@ -74,6 +75,16 @@ class StandInStoreOptions final : public AbstractDebugOptionsContainer {
   }
 };
 
+// Hands a typed message to the offers, as the messaging service would.
+class StandInMessagingOptions final : public AbstractDebugOptionsContainer {
+ public:
+  LW_INJECT(StandInMessagingOptions(StandInMessaging& messaging)) : AbstractDebugOptionsContainer("Messaging") {
+    AddValue<std::string>(
+        "SendInAppMessage", [] { return std::string(); },
+        [&messaging](const std::string& message) { messaging.Send(message); });
+  }
+};
+
 template <class TContainer>
 DebugOption& Register(Container& project, std::string actionName) {
   return project.Resolve<DebugOptions>().Register(std::move(actionName), project.Instantiate<TContainer>());
@@ -92,6 +103,7 @@ void RegisterOptionContainers(Container& project) {
   Register<DebugOptionsCrashReportingContainer>(project, "CrashReportingLogging").Sorted(75);
   Register<DebugOptionsItemTicketsContainer>(project, "ItemTickets").Sorted(110);
   Register<DebugOptionsManagerContainer>(project, "Managers").Sorted(130);
+  Register<StandInMessagingOptions>(project, "Messaging").Sorted(140);
   Register<DebugOptionsPlayWithFriendsContainer>(project, "PlayWithFriends").Sorted(150);
   Register<DebugOptionsProfilerContainer>(project, "Profiler").Sorted(160);
   Register<StandInStoreOptions>(project, "Store").Sorted(180);

@@ -7,13 +7,21 @@
 #include "shop/iap_model.h"
 #include "shop/iap_persistence.h"
 #include "shop/iap_service.h"
+#include "shop/offers/availability.h"
+#include "shop/offers/daily_offers.h"
 #include "shop/offers/iap_offer_model.h"
+#include "shop/offers/offer_config.h"
+#include "shop/offers/offer_models.h"
+#include "shop/offers/remote_offer_data.h"
+#include "shop/offers/remote_offers.h"
+#include "shop/offers/special_offers.h"
 #include "shop/purchase_processor.h"
 #include "shop/purchase_reporting.h"
 #include "shop/shop_categories.h"
 #include "shop/shop_entries.h"
 #include "shop/shop_events.h"
 #include "shop/shop_panel.h"
+#include "standins/messaging.h"
 #include "standins/store.h"
 #include "ui/hud/hud_view.h"
 
@@ -23,6 +31,11 @@ void WireShop(Wiring& wiring) {
   wiring.Bind(Phase::Project, [](Container& project) {
     BindConfig<StandInStoreConfig>(project, "stand_in_store");
     BindConfig<ShopConfig>(project, "shop");
+    BindConfig<IapOfferConfig>(project, "offers");
+    project.BindSingle<RemoteOfferDataService>();
+    project.BindSingle<OfferDataService>();
+    project.BindSingle<OfferImagesService>();
+    project.BindSingle<StandInMessaging>().NonLazy();
     project.BindSingle<IapImporter>();
     project.BindSingle<StandInStore>();
     project.BindSingle<IapService>();
@@ -34,11 +47,29 @@ void WireShop(Wiring& wiring) {
   wiring.Bind(Phase::FeaturePanels, [](Container& game) {
     game.BindSingle<IapOfferModelPool>();
     game.BindSingle<ShopCategoryModelPool>();
+    game.BindSingle<OfferAbTestingStrategy>();
+    game.BindSingle<OfferSegmentationStrategy>();
+    game.BindSingle<TimeLimitedOfferStrategy>();
+    game.BindSingle<SegmentedOffersDataModel>();
+    game.BindSingle<OfferModelServices>();
+    game.BindSingle<OfferCycler>();
+    game.BindSingle<LimitedOfferChooser>();
+    game.BindSingle<ProgressOfferChooser>();
+    game.BindSingle<TriggerStrategyFactory>();
+    game.BindSingle<OfferModels>();
+    game.BindSingle<RemoteOfferCreationModel>();
+    game.BindSingle<GameStartOfferInterstitialService>();
     game.BindSingle<PurchaseProcessor>();
     game.BindSingle<IapModel>();
     game.BindSingle<ShopBuilding>();
   });
-  wiring.Create(Phase::FeaturePanels, [](Container& game) { game.Resolve<IIapModel>(); });
+  wiring.Create(Phase::FeaturePanels, [](Container& game) {
+    // The offers exist before the store's purchases reach them.
+    game.Resolve<OfferModels>();
+    game.Resolve<RemoteOfferCreationModel>();
+    game.Resolve<GameStartOfferInterstitialService>();
+    game.Resolve<IIapModel>();
+  });
   wiring.Create(Phase::GeneralViews, [](Container& game) {
     IEventBus& bus = GlobalBus();
     auto& overlay = game.Resolve<LoadingForegroundController>();

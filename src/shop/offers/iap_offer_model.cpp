@@ -106,6 +106,12 @@ IapOfferModelPool::IapOfferModelPool(IIapService& store, IIapData& catalogue, co
   for (const auto& offer : owned_) offers_.push_back(offer.get());
 }
 
+void IapOfferModelPool::Add(IIapOffer& offer) {
+  if (GetIapOffer(offer.Id())) return;
+  offers_.push_back(&offer);
+  changed_.OnNext(&offer);
+}
+
 IIapOffer* IapOfferModelPool::GetIapOffer(int id) const {
   const auto found =
       std::ranges::find_if(offers_, [id](const IIapOffer* offer) { return std::abs(offer->Id()) == std::abs(id); });
