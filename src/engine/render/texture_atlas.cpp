@@ -82,11 +82,7 @@ TextureAtlas::Region TextureAtlas::Store(const Bitmap& bitmap, std::span<const D
 
 TextureAtlas::Page& TextureAtlas::AddPage(int width, int height, std::span<const DrawList::Polygon> frame) {
   const std::vector needed = TexturesOf(frame);
-  if (!startedAfresh_ && PixelsIn(needed) > PixelsTakenBy(frame) + SparePixels) {
-    // Pictures are packed in the order in which they are first asked for, so over a long game the few that a screen
-    // shares with earlier ones, such as the HUD's, come to be spread over pages that hold mostly other screens'
-    // pictures, and keep them all. Packing the frame afresh costs loading its pictures again, but only when it needs a
-    // new page anyway.
+  if (!startedAfresh_ && IsWorthStartingAfresh(PixelsIn(needed), PixelsTakenBy(frame))) {
     Clear();
     ReleaseLetGoPages();
     startedAfresh_ = true;
@@ -134,6 +130,14 @@ void TextureAtlas::LetGoOfPagesNotIn(std::span<SDL_Texture* const> textures) {
   std::erase_if(pages_, [&](const Page& page) { return isUnused(page.Texture.get()); });
   pixels_ = PixelsIn(textures);
   ReleaseLetGoPages();
+}
+
+// Pictures are packed in the order in which they are first asked for, so over a long game the few that a screen shares
+// with earlier ones, such as the HUD's, come to be spread over pages that hold mostly other screens' pictures, and keep
+// them all. Packing the frame afresh costs loading again the pictures that it shares with them, and so it is done when
+// those are few (a quarter of their pages or less) and it frees more than a page.
+bool TextureAtlas::IsWorthStartingAfresh(long neededPixels, long takenPixels) {
+  return takenPixels * 4 < neededPixels && neededPixels - takenPixels > SparePixels;
 }
 
 // What the pictures of the frame that the atlas holds take up of their pages, each counted once with its frame.

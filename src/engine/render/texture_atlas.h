@@ -68,6 +68,7 @@ class TextureAtlas {
   Page& AddPage(int width, int height, std::span<const DrawList::Polygon> frame);
   std::vector<SDL_Texture*> TexturesOf(std::span<const DrawList::Polygon> frame);
   long PixelsIn(std::span<SDL_Texture* const> textures) const;
+  static bool IsWorthStartingAfresh(long neededPixels, long takenPixels);
   long PixelsTakenBy(std::span<const DrawList::Polygon> frame) const;
   const Page* PageOf(const SDL_Texture* texture) const;
   void ReleaseLetGoPages();

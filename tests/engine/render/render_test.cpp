@@ -534,6 +534,31 @@ TEST_F(RendererTest, LetsGoOfTheLastScreenBeforeGrowingForTheNext) {
   EXPECT_EQ(sharedLoads, 1);
 }
 
+// A screen whose few shared pictures lie spread over pages full of another screen's: the atlas packs the frame afresh
+// rather than keep those pages, and draws it rightly.
+TEST_F(RendererTest, PacksAFrameAfreshWhenItsPagesHoldMostlyOtherPictures) {
+  int firstLoads = 0, secondLoads = 0;
+  const auto first = std::make_shared<CountedPicture>(330, firstLoads);
+  const auto second = std::make_shared<CountedPicture>(330, secondLoads);
+  // Twelve such pictures fill a page: each shared one comes first in a page of its own screen's.
+  const auto drawScreen = [&](Pixel colour) {
+    list_.Clear();
+    for (const auto& shared : {first, second}) {
+      list_.DrawPicture(shared, {{0, 0}, {10, 10}}, {});
+      for (int i = 0; i < 11; ++i) list_.DrawPicture(MakeFlag(colour, colour, 330), {{20, 0}, {30, 10}}, {});
+    }
+    const Bitmap shown = Render();
+    EXPECT_EQ(shown.At(25, 5), colour);
+  };
+  drawScreen(Red);
+  EXPECT_EQ(renderer_.LastFrame().AtlasPages, 2);
+  drawScreen(Black);
+  // Not the first screen's two pages beside the second's.
+  EXPECT_EQ(renderer_.LastFrame().AtlasPages, 2);
+  EXPECT_EQ(firstLoads, 2);
+  EXPECT_EQ(secondLoads, 2);
+}
+
 // Each atlas packs the picture in a place of its own, and the one that drew it last must not mislead the other.
 TEST_F(RendererTest, DrawsAPictureThatTwoRenderersShareWhereEachHoldsIt) {
   const auto shared = MakeFlag(Blue, Blue);
