@@ -5,6 +5,7 @@
 #include "backend/features/time_limited_offers.h"
 #include "engine/clock/clock.h"
 #include "engine/files/files.h"
+#include "player_services/player_test_interfaces.h"
 #include "savegame/model/offer_records.h"
 #include "savegame/model/savegame_factory.h"
 #include "savegame/model/savegame_provider.h"
@@ -138,6 +139,29 @@ TEST_F(OfferModelsTest, TheStarterPackagesLastChanceComesOnlyWhileItCanBeBought)
   EXPECT_TRUE(Contains(Iaps().OffersAlreadyShownAtStartUp, StarterPackage));
   Reload();
   Play("ready\nwait 3\nno IapProgressOffer");
+}
+
+// With the player test on, the starter package on sale opens its panel at the first turn after an info panel of the
+// mine has closed, and again so once the test's pause has passed; not once its sale has run out.
+TEST_F(OfferModelsTest, ThePlayerTestRepeatsTheStarterPackagesPanelAfterEachPause) {
+  Play("ready\nwait 2");
+  Iaps().StarterPackageUnlocked = true;
+  Iaps().StarterPackageOfferStart.Time = Clock::LocalNow();
+  auto& test = Resolve<ICheatStarterPackageInterstitialAbTest>();
+  test.IsGroupB(true);
+  test.PanelDelaySeconds(2);
+  test.RepeatDelayMinutes(60);
+  Reload();
+  const char* closeInfoPanel = "tap \"Level\"\nwait 1\nsee ElevatorPanel\ntap btn_close\nwait 1\n";
+  Play(std::string("ready\nwait 3\nno IapProgressOffer\n") + closeInfoPanel + "wait 3\nsee IapProgressOffer\n" +
+       "see \"Starter Package\"\ntap btn_close\nwait 1\n" + closeInfoPanel + "wait 3\nno IapProgressOffer");
+  Play(std::string("away 3700\nwait 61\n") + closeInfoPanel + "wait 3\nsee IapProgressOffer\ntap btn_close\nwait 1");
+
+  test.RepeatDelayMinutes(1);
+  Play("away 260000\nwait 3");
+  // The sale's end brings the last chance instead.
+  Play("see IapProgressOffer\ntap MissOutButton\nwait 1");
+  Play(std::string("away 120\nwait 61\n") + closeInfoPanel + "wait 3\nno IapProgressOffer");
 }
 
 // A time-limited offer that the backend lists opens once at start-up and once more as its last chance, which comes

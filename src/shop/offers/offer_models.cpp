@@ -18,8 +18,9 @@
 namespace lw {
 
 OfferModels::OfferModels(const OfferModelServices& with, IIapData& catalogue, ILimitedOfferChooser& limited,
-                         IProgressOfferChooser& progress, ITimeLimitedOffersBackend& windows,
-                         const TriggerStrategyFactory& triggers, IIapOfferModelPoolUpdater& pool, ILogger& logger) {
+                         IProgressOfferChooser& progress, const StarterPackagePrompt& prompt,
+                         ITimeLimitedOffersBackend& windows, const TriggerStrategyFactory& triggers,
+                         IIapOfferModelPoolUpdater& pool, ILogger& logger) {
   with.Config.Check(catalogue);
   for (const int id : catalogue.GetIapsOfType(IapType::LimitedOffer)) {
     offers_.push_back(std::make_unique<LimitedOfferModel>(with, limited, id));
@@ -28,8 +29,8 @@ OfferModels::OfferModels(const OfferModelServices& with, IIapData& catalogue, IL
     offers_.push_back(std::make_unique<ProgressOfferModel>(with, progress, id));
   }
   for (const int id : catalogue.GetIapsOfType(IapType::StarterPackage)) {
-    offers_.push_back(
-        std::make_unique<StarterPackageOfferModel>(with, with.Store.GetIapProduct(id), catalogue.GetAllPackages(id)));
+    offers_.push_back(std::make_unique<StarterPackageOfferModel>(with, prompt, with.Store.GetIapProduct(id),
+                                                                 catalogue.GetAllPackages(id)));
   }
   for (const int id : catalogue.GetIapsOfType(IapType::ScheduledOffer)) {
     offers_.push_back(

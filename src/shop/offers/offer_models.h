@@ -12,6 +12,7 @@ class IGameStateProvider;
 class ILogger;
 class ITimeLimitedOffersBackend;
 class TriggerStrategyFactory;
+struct StarterPackagePrompt;
 struct ShopConfig;
 
 // Makes the offers of the catalogue's special kinds, in this order, and adds them to the pool of the game level:
@@ -20,8 +21,9 @@ struct ShopConfig;
 class OfferModels {
  public:
   LW_INJECT(OfferModels(const OfferModelServices& with, IIapData& catalogue, ILimitedOfferChooser& limited,
-                        IProgressOfferChooser& progress, ITimeLimitedOffersBackend& windows,
-                        const TriggerStrategyFactory& triggers, IIapOfferModelPoolUpdater& pool, ILogger& logger));
+                        IProgressOfferChooser& progress, const StarterPackagePrompt& prompt,
+                        ITimeLimitedOffersBackend& windows, const TriggerStrategyFactory& triggers,
+                        IIapOfferModelPoolUpdater& pool, ILogger& logger));
 
  private:
   std::vector<std::unique_ptr<IIapOffer>> offers_;
