@@ -135,7 +135,9 @@ TEST_F(OfferModelsTest, TheStarterPackagesLastChanceComesOnlyWhileItCanBeBought)
 
   Play("online");
   Reload();
-  Play("ready\nwait 3\nsee IapProgressOffer\nsee \"Starter Package\"\nshot /tmp/om2/starter_last.png\ntap MissOutButton\nwait 1");
+  Play(
+      "ready\nwait 3\nsee IapProgressOffer\nsee \"Starter Package\"\nshot /tmp/om2/starter_last.png\ntap "
+      "MissOutButton\nwait 1");
   EXPECT_TRUE(Contains(Iaps().OffersAlreadyShownAtStartUp, StarterPackage));
   Reload();
   Play("ready\nwait 3\nno IapProgressOffer");

@@ -169,8 +169,8 @@ void DebugOptionsOfferModelsContainer::AddTimeLimitedOffer() {
                          endTime_);
   }
   std::erase_if(cheatOffers_, [&storeId](const TimeLimitedOfferData& offer) { return offer.StoreId == storeId; });
-  cheatOffers_.push_back({storeId, *start, *end, hasRegularSale_ ? regularSale : std::nullopt, availableStock_,
-                          shouldShowOnStartup_});
+  cheatOffers_.push_back(
+      {storeId, *start, *end, hasRegularSale_ ? regularSale : std::nullopt, availableStock_, shouldShowOnStartup_});
   SendCheatOffers();
 }
 
@@ -221,7 +221,8 @@ void DebugOptionsOfferModelsContainer::AddSpecialOfferOptions() {
       })
       .Sorted(10);
   AddValue<int>(
-      "LimitedOfferValueFactor", [] { return GetRegisteredInstance<LimitedOfferChooser>().CheatLimitedOfferValueFactor; },
+      "LimitedOfferValueFactor",
+      [] { return GetRegisteredInstance<LimitedOfferChooser>().CheatLimitedOfferValueFactor; },
       [](int factor) { GetRegisteredInstance<LimitedOfferChooser>().CheatLimitedOfferValueFactor = factor; })
       .Within(2, 8)
       .Sorted(30);

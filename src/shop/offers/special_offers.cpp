@@ -166,8 +166,9 @@ void StarterPackageOfferModel::SetupRepeatingInterstitial() {
 void StarterPackageOfferModel::ScheduleInterstitialTrigger() {
   repeatingPrompt_.Reset();
   prompt_.InfoPanelClosed.First([this](Unit) { return IsActive(); }).Subscribe(repeatingPrompt_, [this] {
-    with_.Queue.OnPanelOpenOpportunity(PanelQueuePriority::ProgressInterstitial,
-                                       static_cast<float>(prompt_.Test.SecondsToShowInterstitial()))
+    with_.Queue
+        .OnPanelOpenOpportunity(PanelQueuePriority::ProgressInterstitial,
+                                static_cast<float>(prompt_.Test.SecondsToShowInterstitial()))
         .First()
         .Subscribe(repeatingPrompt_, [this] {
           OpenPanelByItself();

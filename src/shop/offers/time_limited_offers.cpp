@@ -31,9 +31,8 @@ AbstractTimeLimitedOfferModel::AbstractTimeLimitedOfferModel(const OfferModelSer
       backend_(backend),
       currentStock_(std::ranges::find(with.Record.BoughtOfferIds, Id()) != with.Record.BoughtOfferIds.end() ? 0 : 1),
       alreadyBought_(AllStocksBought()),
-      isPurchasable_(CombineLatest(active_, Enabled(), [](bool active, bool enabled) {
-                       return active && enabled;
-                     }).ToReadOnlyProperty(with.Disposer, false)),
+      isPurchasable_(CombineLatest(active_, Enabled(), [](bool active, bool enabled) { return active && enabled; })
+                         .ToReadOnlyProperty(with.Disposer, false)),
       startTimer_(with.Disposer, [this] { UpdateState(); }),
       endTimer_(with.Disposer, [this] { UpdateState(); }) {}
 
@@ -51,8 +50,8 @@ void AbstractTimeLimitedOfferModel::Start() {
 
 void AbstractTimeLimitedOfferModel::UpdateOfferData() {
   const ReadOnlyCollection<TimeLimitedOfferData> windows = backend_.AvailableTimeLimitedOffers();
-  const auto entry = std::ranges::find_if(
-      windows, [this](const TimeLimitedOfferData& window) { return window.StoreId == StoreId(); });
+  const auto entry =
+      std::ranges::find_if(windows, [this](const TimeLimitedOfferData& window) { return window.StoreId == StoreId(); });
   data_ = entry == windows.end() ? std::nullopt : std::optional(*entry);
   UpdateStocks();
   UpdateState();
@@ -132,9 +131,8 @@ bool TimeLimitedOfferModel::IsSegmentedTimeLimited() const {
 
 void TimeLimitedOfferModel::SetupStartUpInterstitial() {
   IsPurchasable()
-      .First([this](bool purchasable) {
-        return purchasable && Data() && Data()->ShowOnceOnStart && !WasShownAtStartUp();
-      })
+      .First(
+          [this](bool purchasable) { return purchasable && Data() && Data()->ShowOnceOnStart && !WasShownAtStartUp(); })
       .Subscribe(startUp_, [this] {
         with_.Queue.OnPanelOpenOpportunity(PanelQueuePriority::TimeLimitedOffers, 0)
             .First()
@@ -161,17 +159,19 @@ void TimeLimitedOfferModel::OpenOfferInterstitially() {
 // of the countdown, so an offer shown at start-up has its last chance once that panel has closed.
 void TimeLimitedOfferModel::SetupLastChance() {
   if (!IsSegmentedTimeLimited()) return;
-  CombineLatest(RemainingSeconds(), IsPurchasable(), [](std::int64_t, bool purchasable) { return purchasable; })
-      .First([this](bool purchasable) { return purchasable && WasShownAtStartUp(); })
-      .Subscribe(lastChance_, [this] {
-        with_.Store.Initialized().IfTrue().First().Subscribe(lastChance_, [this] {
-          with_.Queue.OnPanelOpenOpportunity(PanelQueuePriority::TimeLimitedOffers, 0)
-              .First()
-              .Subscribe(lastChance_, [this] {
-                if (IsPurchasable().Value()) with_.Bus.Publish(OpenSegmentedOfferPanelCommand{IapId()});
-              });
-        });
-      });
+  CombineLatest(RemainingSeconds(), IsPurchasable(), [](std::int64_t, bool purchasable) {
+    return purchasable;
+  }).First([this](bool purchasable) {
+      return purchasable && WasShownAtStartUp();
+    }).Subscribe(lastChance_, [this] {
+    with_.Store.Initialized().IfTrue().First().Subscribe(lastChance_, [this] {
+      with_.Queue.OnPanelOpenOpportunity(PanelQueuePriority::TimeLimitedOffers, 0)
+          .First()
+          .Subscribe(lastChance_, [this] {
+            if (IsPurchasable().Value()) with_.Bus.Publish(OpenSegmentedOfferPanelCommand{IapId()});
+          });
+    });
+  });
 }
 
 void TimeLimitedOfferModel::Buy(const std::string& transactionId) {
