@@ -16,6 +16,7 @@
 #include "devtools/options/consumables_options.h"
 #include "devtools/options/daily_options.h"
 #include "devtools/options/game_options.h"
+#include "devtools/options/offer_model_options.h"
 #include "devtools/options/offer_panel_options.h"
 #include "devtools/options/shop_offer_options.h"
 #include "devtools/options/testing_options.h"
@@ -124,6 +125,7 @@ void RegisterOptionContainers(Container& project) {
   Register<DebugOptionsPlayWithFriendsContainer>(project, "PlayWithFriends").Sorted(150);
   Register<DebugOptionsProfilerContainer>(project, "Profiler").Sorted(160);
   Register<DebugOptionsShopOffersContainer>(project, "ShopOffers").Sorted(170);
+  Register<DebugOptionsOfferModelsContainer>(project, "ShopOfferModels").Sorted(171).ShownAs("Shop Offer Models");
   Register<StandInStoreOptions>(project, "Store").Sorted(180);
   Register<DebugOptionsTestingContainer>(project, "Testing").Sorted(190);
   Register<DebugOptionsDebugTimeContainer>(project, "Time").Sorted(200);

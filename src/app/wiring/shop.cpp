@@ -2,6 +2,8 @@
 #include "framework/contexts/config_binding.h"
 #include "framework/loading/loading_foreground.h"
 #include "framework/views/view_bindings.h"
+#include "mine/production/info_panel/info_panel_view.h"
+#include "player_services/player_test_interfaces.h"
 #include "player_services/settings/settings_panel.h"
 #include "shop/deliveries/daily_delivery_offer.h"
 #include "shop/deliveries/delivery_tile.h"
@@ -57,6 +59,12 @@ void WireShop(Wiring& wiring) {
     game.BindSingle<TimeLimitedOfferStrategy>();
     game.BindSingle<SegmentedOffersDataModel>();
     game.BindSingle<OfferModelServices>();
+    game.BindFunction<StarterPackagePrompt>([](Container& level) -> StarterPackagePrompt& {
+          return Make<StarterPackagePrompt>(
+              level, level.Resolve<IStarterPackageInterstitialAbTest>(),
+              ForPanel<MineStatsInfoPanelView>(GlobalBus().OnEvent<ClosePanelEvent>()).AsUnit());
+        })
+        .Needs<IStarterPackageInterstitialAbTest>();
     game.BindSingle<OfferCycler>();
     game.BindSingle<LimitedOfferChooser>();
     game.BindSingle<ProgressOfferChooser>();

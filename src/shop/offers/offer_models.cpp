@@ -10,6 +10,7 @@
 #include "shop/offers/daily_offers.h"
 #include "shop/offers/offer_config.h"
 #include "shop/offers/special_offers.h"
+#include "shop/offers/time_limited_offers.h"
 #include "shop/shop_config.h"
 #include "ui/panels/panel_queue_service.h"
 #include "utility/timers/time_utility.h"
@@ -17,8 +18,9 @@
 namespace lw {
 
 OfferModels::OfferModels(const OfferModelServices& with, IIapData& catalogue, ILimitedOfferChooser& limited,
-                         IProgressOfferChooser& progress, const TriggerStrategyFactory& triggers,
-                         IIapOfferModelPoolUpdater& pool) {
+                         IProgressOfferChooser& progress, const StarterPackagePrompt& prompt,
+                         ITimeLimitedOffersBackend& windows, const TriggerStrategyFactory& triggers,
+                         IIapOfferModelPoolUpdater& pool, ILogger& logger) {
   with.Config.Check(catalogue);
   for (const int id : catalogue.GetIapsOfType(IapType::LimitedOffer)) {
     offers_.push_back(std::make_unique<LimitedOfferModel>(with, limited, id));
@@ -27,8 +29,8 @@ OfferModels::OfferModels(const OfferModelServices& with, IIapData& catalogue, IL
     offers_.push_back(std::make_unique<ProgressOfferModel>(with, progress, id));
   }
   for (const int id : catalogue.GetIapsOfType(IapType::StarterPackage)) {
-    offers_.push_back(
-        std::make_unique<StarterPackageOfferModel>(with, with.Store.GetIapProduct(id), catalogue.GetAllPackages(id)));
+    offers_.push_back(std::make_unique<StarterPackageOfferModel>(with, prompt, with.Store.GetIapProduct(id),
+                                                                 catalogue.GetAllPackages(id)));
   }
   for (const int id : catalogue.GetIapsOfType(IapType::ScheduledOffer)) {
     offers_.push_back(
@@ -36,6 +38,9 @@ OfferModels::OfferModels(const OfferModelServices& with, IIapData& catalogue, IL
   }
   for (const ShortTermOfferData& offer : with.Config.ShortTermOffers) {
     offers_.push_back(std::make_unique<ShortTermOfferModel>(with, offer.IapId));
+  }
+  for (const int id : catalogue.GetIapsOfType(IapType::TimeLimitedOffer)) {
+    offers_.push_back(std::make_unique<TimeLimitedOfferModel>(with, windows, logger, id));
   }
   for (const int id : catalogue.GetIapsOfType(IapType::TriggerOffer)) {
     offers_.push_back(std::make_unique<TriggerOfferModel>(with, triggers, id));

@@ -9,17 +9,21 @@
 namespace lw {
 
 class IGameStateProvider;
+class ILogger;
+class ITimeLimitedOffersBackend;
 class TriggerStrategyFactory;
+struct StarterPackagePrompt;
 struct ShopConfig;
 
 // Makes the offers of the catalogue's special kinds, in this order, and adds them to the pool of the game level:
-// limited offers, progress offers, starter packages, scheduled offers, the short-term offers of the config, trigger
-// offers.
+// limited offers, progress offers, starter packages, scheduled offers, the short-term offers of the config,
+// time-limited offers, trigger offers.
 class OfferModels {
  public:
   LW_INJECT(OfferModels(const OfferModelServices& with, IIapData& catalogue, ILimitedOfferChooser& limited,
-                        IProgressOfferChooser& progress, const TriggerStrategyFactory& triggers,
-                        IIapOfferModelPoolUpdater& pool));
+                        IProgressOfferChooser& progress, const StarterPackagePrompt& prompt,
+                        ITimeLimitedOffersBackend& windows, const TriggerStrategyFactory& triggers,
+                        IIapOfferModelPoolUpdater& pool, ILogger& logger));
 
  private:
   std::vector<std::unique_ptr<IIapOffer>> offers_;

@@ -7,8 +7,10 @@
 #include "engine/core/errors.h"
 #include "engine/core/strings.h"
 #include "engine/json/json.h"
+#include "framework/lifetime/disposer.h"
 #include "items/items_interfaces.h"
 #include "savegame/model/offer_records.h"
+#include "savegame/model/savegame_provider.h"
 #include "shop/offers/offer_config.h"
 #include "shop/shop_interfaces.h"
 #include "utility/logging/logger.h"
@@ -52,8 +54,15 @@ std::optional<int> AbsoluteId(int id) {
 }  // namespace
 
 RemoteOfferDataService::RemoteOfferDataService(const IapOfferConfig& config, IIapData& catalogue, IItemShopData& items,
-                                               ILogger& logger)
-    : config_(config), catalogue_(catalogue), items_(items), logger_(logger) {}
+                                               ISavegameProvider& savegames, IDisposer& disposer, ILogger& logger)
+    : config_(config), catalogue_(catalogue), items_(items), logger_(logger) {
+  // Messages that come before the first savegame is loaded are that savegame's.
+  savegames.Savegame()
+      .IfNotNull()
+      .Pairwise()
+      .Where([](const auto& change) { return change.Previous != change.Current; })
+      .Subscribe(disposer, [this] { offers_.clear(); });
+}
 
 std::optional<OrderedMap<int, int>> RemoteOfferDataService::GetConsumableMapping(const std::string& json) const {
   OrderedMap<int, int> mapping;

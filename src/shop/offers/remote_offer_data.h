@@ -11,9 +11,11 @@
 
 namespace lw {
 
+class IDisposer;
 class IIapData;
 class IItemShopData;
 class ILogger;
+class ISavegameProvider;
 struct IapOfferConfig;
 struct RemoteOfferSavegame;
 
@@ -34,11 +36,12 @@ inline constexpr int MaxRemoteOfferAmount = 1000;
 // or the lowest int, when its store id is not one that messages may use, when an item is unknown or its amount lies
 // outside 1 to 1000, when its id is a catalogue offer's of another kind, when its store id is another offer's (of
 // the catalogue or of a message), or when it is a scheduled offer without a schedule. Its other values take their
-// defaults when they do not parse.
+// defaults when they do not parse. The offers belong to the savegame that is current: when another one becomes
+// current, all are let go, and that savegame's own records bring back its offers.
 class RemoteOfferDataService final : public Implements<IRemoteOfferDataService> {
  public:
   LW_INJECT(RemoteOfferDataService(const IapOfferConfig& config, IIapData& catalogue, IItemShopData& items,
-                                   ILogger& logger));
+                                   ISavegameProvider& savegames, IDisposer& disposer, ILogger& logger));
 
   void HandleInAppMessage(const InAppMessage& message) override;
 

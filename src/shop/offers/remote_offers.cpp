@@ -95,10 +95,10 @@ void RemoteOfferModel::Update(IapProduct product, std::vector<IapPackageLine> pa
   RefreshName();
 }
 
-RemoteOfferCreationModel::RemoteOfferCreationModel(const OfferModelServices& with, RemoteOfferDataService& data,
-                                                   IIapOfferModelProvider& pool, IIapOfferModelPoolUpdater& updater,
-                                                   ILogger& logger)
-    : with_(with), data_(data), pool_(pool), updater_(updater), logger_(logger) {
+RemoteOfferCreationModel::RemoteOfferCreationModel(const OfferModelServices& with, const StarterPackagePrompt& prompt,
+                                                   RemoteOfferDataService& data, IIapOfferModelProvider& pool,
+                                                   IIapOfferModelPoolUpdater& updater, ILogger& logger)
+    : with_(with), prompt_(prompt), data_(data), pool_(pool), updater_(updater), logger_(logger) {
   RecordList<RemoteOfferSavegame>& records = with.Record.RemoteOffers;
   std::vector<const RemoteOfferSavegame*> required;
   std::vector<int> expired;
@@ -159,7 +159,7 @@ void RemoteOfferCreationModel::CreateOrUpdate(int offerId) {
   } else if (type == IapType::ScheduledOffer) {
     model = std::make_unique<ScheduledOfferModel>(with_, product, std::move(packages));
   } else {
-    model = std::make_unique<StarterPackageOfferModel>(with_, product, std::move(packages));
+    model = std::make_unique<StarterPackageOfferModel>(with_, prompt_, product, std::move(packages));
   }
   updater_.Add(*model);
   models_.push_back(std::move(model));

@@ -16,6 +16,7 @@ class ILogger;
 class IRemoteCustomAttributeModel;
 class RemoteOfferDataService;
 struct RemoteOfferSavegame;
+struct StarterPackagePrompt;
 
 // An offer that a message described: on sale until its end, once, from the time-limited offers' tier (or the gold
 // mine) on. With ShowAsPopup it opens its panel by itself, once per received offer.
@@ -53,9 +54,9 @@ class RemoteOfferModel final : public CatalogueOfferModel, public ITimeLimitedOf
 // without a schedule) is skipped; an offer with an item that this game does not know is dropped.
 class RemoteOfferCreationModel {
  public:
-  LW_INJECT(RemoteOfferCreationModel(const OfferModelServices& with, RemoteOfferDataService& data,
-                                     IIapOfferModelProvider& pool, IIapOfferModelPoolUpdater& updater,
-                                     ILogger& logger));
+  LW_INJECT(RemoteOfferCreationModel(const OfferModelServices& with, const StarterPackagePrompt& prompt,
+                                     RemoteOfferDataService& data, IIapOfferModelProvider& pool,
+                                     IIapOfferModelPoolUpdater& updater, ILogger& logger));
 
  private:
   void CreateOrUpdate(int offerId);
@@ -63,6 +64,7 @@ class RemoteOfferCreationModel {
   bool HasExpired(const RemoteOfferSavegame& record) const;
 
   const OfferModelServices& with_;
+  const StarterPackagePrompt& prompt_;
   RemoteOfferDataService& data_;
   IIapOfferModelProvider& pool_;
   IIapOfferModelPoolUpdater& updater_;

@@ -7,12 +7,14 @@
 #include "engine/core/errors.h"
 #include "engine/core/numeric.h"
 #include "engine/core/process_wide.h"
+#include "engine/reactive/timers.h"
 #include "features/tutorials/tutorial_flags.h"
 #include "framework/events/dispatcher.h"
 #include "framework/events/event_bus.h"
 #include "framework/events/game_events.h"
 #include "framework/lifetime/disposer.h"
 #include "mine/economy/boosts.h"
+#include "player_services/player_test_interfaces.h"
 #include "savegame/model/offer_records.h"
 #include "shop/offer_views/offer_views_events.h"
 #include "shop/offers/offer_config.h"
@@ -36,9 +38,10 @@ int DayOfWeek(DateTime date) {
 
 }  // namespace
 
-StarterPackageOfferModel::StarterPackageOfferModel(const OfferModelServices& with, IapProduct product,
-                                                   std::vector<IapPackageLine> packages)
+StarterPackageOfferModel::StarterPackageOfferModel(const OfferModelServices& with, const StarterPackagePrompt& prompt,
+                                                   IapProduct product, std::vector<IapPackageLine> packages)
     : CatalogueOfferModel(with, std::move(product), std::move(packages)),
+      prompt_(prompt),
       isAlreadyBought_(IsInBoughtOffers()),
       active_(IsActive()),
       endTimer_(with.Disposer),
@@ -47,7 +50,8 @@ StarterPackageOfferModel::StarterPackageOfferModel(const OfferModelServices& wit
                    .ToReadOnlyProperty(with.Disposer)),
       isPurchasable_(CombineLatest(active_, Enabled(), [](bool active, bool enabled) { return active && enabled; })
                          .ToReadOnlyProperty(with.Disposer, false)),
-      lastChance_(CustomLifecycle::Create(with.Disposer)) {
+      lastChance_(CustomLifecycle::Create(with.Disposer)),
+      repeatingPrompt_(CustomLifecycle::Create(with.Disposer)) {
   InitializeTimer();
   with.Dispatcher.OnApplicationPauseLeave().Subscribe(with.Disposer, [this] { InitializeTimer(); });
   with.Bus.OnEvent<MineRegionUnlockedEvent>().Subscribe(with.Disposer, [this] {
@@ -58,6 +62,7 @@ StarterPackageOfferModel::StarterPackageOfferModel(const OfferModelServices& wit
   }).Subscribe(with.Disposer, [this](bool purchasable) {
     if (purchasable && ShouldShowLastChance()) ScheduleLastChanceInterstitial();
   });
+  SetupInterstitialAbTest();
 }
 
 std::int64_t StarterPackageOfferModel::RemainingDuration() const {
@@ -94,7 +99,11 @@ void StarterPackageOfferModel::ActivateOffer() {
   const bool wasUnlocked = std::exchange(record.StarterPackageUnlocked, true);
   if (!wasUnlocked) record.StarterPackageOfferStart.Time = Clock::LocalNow();
   InitializeTimer();
-  if (!wasUnlocked && isPurchasable_.Value()) {
+  if (!wasUnlocked) OpenPanelByItself();
+}
+
+void StarterPackageOfferModel::OpenPanelByItself() {
+  if (isPurchasable_.Value()) {
     with_.Bus.Publish(OpenStarterPackageOfferPanelCommand{IapId(), InterstitialOpeningReason::Automatically});
   }
 }
@@ -131,6 +140,52 @@ void StarterPackageOfferModel::Buy(const std::string& transactionId) {
   isAlreadyBought_.Set(true);
   active_.Set(IsActive());
   lastChance_.Reset();
+}
+
+// The prompt stops for good once the offer is bought or its sale has run out (the last chance takes over then).
+void StarterPackageOfferModel::SetupInterstitialAbTest() {
+  if (isAlreadyBought_.Value()) return;
+  prompt_.Test.UsesRepeatingInterstitial().Subscribe(with_.Disposer, [this](bool repeating) {
+    if (repeating) {
+      SetupRepeatingInterstitial();
+    } else {
+      repeatingPrompt_.Reset();
+    }
+  });
+  Merge(isAlreadyBought_.IfTrue().AsUnit(), expired_.Skip(1).IfTrue().AsUnit()).Subscribe(with_.Disposer, [this] {
+    repeatingPrompt_.Reset();
+  });
+}
+
+void StarterPackageOfferModel::SetupRepeatingInterstitial() {
+  if (active_.Value()) return ScheduleInterstitialTrigger();
+  repeatingPrompt_.Reset();
+  active_.IfTrue().First().Subscribe(repeatingPrompt_, [this] { ScheduleDelayForNextInterstitialTrigger(); });
+}
+
+void StarterPackageOfferModel::ScheduleInterstitialTrigger() {
+  repeatingPrompt_.Reset();
+  prompt_.InfoPanelClosed.First([this](Unit) { return IsActive(); }).Subscribe(repeatingPrompt_, [this] {
+    with_.Queue
+        .OnPanelOpenOpportunity(PanelQueuePriority::ProgressInterstitial,
+                                static_cast<float>(prompt_.Test.SecondsToShowInterstitial()))
+        .First()
+        .Subscribe(repeatingPrompt_, [this] {
+          OpenPanelByItself();
+          ScheduleDelayForNextInterstitialTrigger();
+        });
+  });
+}
+
+// Counted on the clock, so that time away counts: checked every minute and at every return to the game.
+void StarterPackageOfferModel::ScheduleDelayForNextInterstitialTrigger() {
+  repeatingPrompt_.Reset();
+  const DateTime repeatAt = Clock::UtcNow() + TimeSpan::FromMinutes(prompt_.Test.MinutesToDelayInterstitialRepeat());
+  const auto check = [this, repeatAt] {
+    if (Clock::UtcNow() >= repeatAt) ScheduleInterstitialTrigger();
+  };
+  Every(repeatingPrompt_, 60, check);
+  with_.Dispatcher.OnApplicationPauseLeave().Subscribe(repeatingPrompt_, check);
 }
 
 bool& ScheduledOfferModel::SimulateCorrectDayOfWeek() {

@@ -11,18 +11,27 @@ namespace lw {
 
 class ICurrentProductionBoostProvider;
 class ICustomLifecycle;
+class IStarterPackageInterstitialAbTest;
 struct ScheduledOfferImpression;
 struct ScheduledOfferData;
 struct ShortTermOfferData;
+
+// What the starter package's repeating prompt follows: the player test that switches it on, and the moments at which
+// it may ask for its turn, each close of a mine area's info panel (which the wiring knows).
+struct StarterPackagePrompt {
+  IStarterPackageInterstitialAbTest& Test;
+  Observable<Unit> InfoPanelClosed;
+};
 
 // The one-time offer for new players. A barrier opened in the unprestiged first mine, with between
 // TierToShowStarterPackage and MaxTierToShowStarterPackage shafts, activates it and opens its panel; it is then on sale
 // for StarterPackageDuration seconds of the local clock. When they have run out unbought it is offered once more, as a
 // last chance, at the panel queue's next turn; closing that panel ends it for good. Activating it again never restarts
-// the sale.
+// the sale. While the player test says so, its panel also opens by itself while it is on sale: at the first turn after
+// a mine area's info panel has closed, and again so after each pause of the test's minutes.
 class StarterPackageOfferModel final : public CatalogueOfferModel, public ITimeLimitedOffer {
  public:
-  StarterPackageOfferModel(const OfferModelServices& with, lw::IapProduct product,
+  StarterPackageOfferModel(const OfferModelServices& with, const StarterPackagePrompt& prompt, lw::IapProduct product,
                            std::vector<IapPackageLine> packages);
 
   ReadOnlyProperty<bool> IsPurchasable() const override { return isPurchasable_; }
@@ -45,13 +54,20 @@ class StarterPackageOfferModel final : public CatalogueOfferModel, public ITimeL
   void ActivateOffer();
   void InitializeTimer();
   void ScheduleLastChanceInterstitial();
+  void OpenPanelByItself();
+  void SetupInterstitialAbTest();
+  void SetupRepeatingInterstitial();
+  void ScheduleInterstitialTrigger();
+  void ScheduleDelayForNextInterstitialTrigger();
 
+  const StarterPackagePrompt& prompt_;
   ReactiveProperty<bool> isAlreadyBought_;
   ReactiveProperty<bool> active_;
   CountdownTimer endTimer_;
   ReadOnlyProperty<bool> expired_;
   ReadOnlyProperty<bool> isPurchasable_;
   ICustomLifecycle& lastChance_;
+  ICustomLifecycle& repeatingPrompt_;
 };
 
 // A weekly offer. The first look on its local weekday notes an impression; from it the offer is on sale for its

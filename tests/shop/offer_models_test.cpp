@@ -1,0 +1,219 @@
+#include <algorithm>
+#include <climits>
+#include <string>
+
+#include "backend/features/time_limited_offers.h"
+#include "engine/clock/clock.h"
+#include "engine/files/files.h"
+#include "player_services/player_test_interfaces.h"
+#include "savegame/model/offer_records.h"
+#include "savegame/model/savegame_factory.h"
+#include "savegame/model/savegame_provider.h"
+#include "shop/offers/offers_interfaces.h"
+#include "shop/shop_interfaces.h"
+#include "standins/store.h"
+#include "support/game_test.h"
+
+namespace lw {
+namespace {
+
+constexpr int WeekendHaul = 60;
+constexpr int StarterPackage = 30;
+
+bool Contains(const std::vector<int>& ids, int id) {
+  return std::ranges::find(ids, id) != ids.end();
+}
+
+// The game from a savegame with two mines, the gold mine among them, and 20 super cash.
+class OfferModelsTest : public GameTest {
+ protected:
+  OfferModelsTest() { UseSavegame("shop_two_mines.json"); }
+
+  IapSavegame& Iaps() { return Resolve<IapSavegame>(); }
+  IRemoteOfferDataService& Messages() { return Resolve<IRemoteOfferDataService>(); }
+  // The backend's schedule of the Weekend Haul, a segmented time-limited offer, for the next start.
+  void ScheduleWeekendHaul(const char* start, const char* end, int stock = 1) {
+    files::Replace(dataFolder_.File("standin_backend.json"),
+                   std::string(R"({"Schedule": {"ServerState": {"SegmentedOffers": ["lodeworks.weekend_haul"],
+                       "TimeLimitedOffers": [{"StoreId": "lodeworks.weekend_haul", "ShowOnceOnStart": true, "Start": ")") +
+                       start + R"(", "End": ")" + end + R"(", "AvailableStock": )" + std::to_string(stock) + "}]}}}");
+  }
+  void Buy(const char* storeId) { GameLevel().Resolve<StandInStore>().PurchaseStoreId(storeId); }
+};
+
+InAppMessage Message(std::string id, std::string items, std::string storeId = "lodeworks.remote_offer_small",
+                     std::string type = "RemoteOffer") {
+  return {{"Id", std::move(id)},
+          {"StoreId", std::move(storeId)},
+          {"ConsumableIds", "{\"Content\": [" + std::move(items) + "]}"},
+          {"OfferType", std::move(type)},
+          {"Duration", "60"}};
+}
+
+// A message is refused before anything of it is kept, and the shop goes on building; a sound one becomes an offer with
+// its record. A starter package or scheduled offer may reuse the id of the catalogue's offer of its own kind.
+TEST_F(OfferModelsTest, MessagesOutsideTheLimitsAreRefusedBeforeAnythingIsStored) {
+  Play("ready\nwait 2");
+  const struct {
+    const char* Case;
+    InAppMessage Message;
+  } refused[] = {
+      {"id 0", Message("0", R"("3001:1")")},
+      {"the lowest int", Message(std::to_string(INT_MIN), R"("3001:1")")},
+      {"an id that is no number", Message("seventy", R"("3001:1")")},
+      {"amount 0", Message("71", R"("3001:0")")},
+      {"a negative amount", Message("72", R"("3001:-5")")},
+      {"amount 1001", Message("73", R"("3001:1001")")},
+      {"an unknown item", Message("74", R"("987654:1")")},
+      {"an entry without its amount", Message("75", R"("3001")")},
+      {"a limited offer's id", Message("10", R"("3001:1")")},
+      {"a progress offer's id, negative", Message("-20", R"("3001:1")")},
+      {"a catalogue offer's store id", Message("76", R"("3001:1")", "lodeworks.starter_package")},
+      {"a store id that messages may not use", Message("77", R"("3001:1")", "lodeworks.anything")},
+  };
+  for (const auto& [name, message] : refused) {
+    SCOPED_TRACE(name);
+    Messages().HandleInAppMessage(message);
+    EXPECT_TRUE(Messages().HeldOfferIds().empty());
+    EXPECT_TRUE(Iaps().RemoteOffers.empty());
+  }
+
+  Messages().HandleInAppMessage(Message("-78", R"("3002:1", "2:1000")"));
+  Messages().HandleInAppMessage(Message("30", R"("3001:2")", "lodeworks.remote_offer_large", "starterpackage"));
+  EXPECT_EQ(Messages().HeldOfferIds(), (std::vector<int>{78, 30}));
+  ASSERT_EQ(Iaps().RemoteOffers.size(), 2u);
+  EXPECT_EQ(Iaps().RemoteOffers[0]->OfferId, 78);
+  // A second message with the id of another one's store id is refused too.
+  Messages().HandleInAppMessage(Message("79", R"("3001:1")", "lodeworks.remote_offer_large"));
+  EXPECT_FALSE(Messages().IsOfferDataAvailable(79));
+  Reload();
+  Play("ready\nwait 1");
+  EXPECT_NE(Resolve<IIapOfferModelProvider>().GetIapOffer(78), nullptr);
+}
+
+// A stored scheduled offer without a schedule cannot be offered: it is skipped at every build, and the rest sells.
+TEST_F(OfferModelsTest, AStoredScheduledOfferWithoutAScheduleIsSkipped) {
+  UseSavegame("offers_stored_records.json");
+  Play("ready\nwait 2");
+  EXPECT_FALSE(Messages().IsOfferDataAvailable(99));
+  EXPECT_EQ(Resolve<IIapOfferModelProvider>().GetIapOffer(99), nullptr);
+  EXPECT_NE(Resolve<IIapOfferModelProvider>().GetIapOffer(98), nullptr);
+  Reload();
+  Play("ready\nwait 1");
+  EXPECT_EQ(Resolve<IIapOfferModelProvider>().GetIapOffer(99), nullptr);
+  // Nor does a message bring it in.
+  Messages().HandleInAppMessage(Message("99", R"("3001:1")", "lodeworks.remote_offer_small", "ScheduledOffer"));
+  EXPECT_FALSE(Messages().IsOfferDataAvailable(99));
+}
+
+// The offers of messages belong to their savegame: another one that becomes current brings only its own.
+TEST_F(OfferModelsTest, AnotherSavegameLetsGoTheOffersOfMessages) {
+  Play("ready\nwait 2");
+  Messages().HandleInAppMessage(Message("78", R"("3002:1")"));
+  ASSERT_TRUE(Messages().IsOfferDataAvailable(78));
+  Resolve<ISavegameUpdater>().SetSavegame(Resolve<SavegameFactory>().Create());
+  Play("ready\nwait 2");
+  EXPECT_FALSE(Messages().IsOfferDataAvailable(78));
+  EXPECT_EQ(Resolve<IIapOfferModelProvider>().GetIapOffer(78), nullptr);
+  EXPECT_TRUE(Iaps().RemoteOffers.empty());
+}
+
+// The last chance of the starter package opens only while it can be bought, and ends with its panel.
+TEST_F(OfferModelsTest, TheStarterPackagesLastChanceComesOnlyWhileItCanBeBought) {
+  Play("ready\nwait 2");
+  Iaps().StarterPackageUnlocked = true;
+  Iaps().StarterPackageOfferStart.Time = Clock::LocalNow().AddDays(-4);
+  Iaps().BoughtOfferIds.push_back(-StarterPackage);
+  Reload();
+  Play("ready\nwait 3\nno IapProgressOffer");
+
+  Iaps().BoughtOfferIds.clear();
+  Play("offline");
+  Reload();
+  Play("ready\nwait 3\nno IapProgressOffer");
+  EXPECT_FALSE(Contains(Iaps().OffersAlreadyShownAtStartUp, StarterPackage));
+
+  Play("online");
+  Reload();
+  Play(
+      "ready\nwait 3\nsee IapProgressOffer\nsee \"Starter Package\"\nshot /tmp/om2/starter_last.png\ntap "
+      "MissOutButton\nwait 1");
+  EXPECT_TRUE(Contains(Iaps().OffersAlreadyShownAtStartUp, StarterPackage));
+  Reload();
+  Play("ready\nwait 3\nno IapProgressOffer");
+}
+
+// With the player test on, the starter package on sale opens its panel at the first turn after an info panel of the
+// mine has closed, and again so once the test's pause has passed; not once its sale has run out.
+TEST_F(OfferModelsTest, ThePlayerTestRepeatsTheStarterPackagesPanelAfterEachPause) {
+  Play("ready\nwait 2");
+  Iaps().StarterPackageUnlocked = true;
+  Iaps().StarterPackageOfferStart.Time = Clock::LocalNow();
+  auto& test = Resolve<ICheatStarterPackageInterstitialAbTest>();
+  test.IsGroupB(true);
+  test.PanelDelaySeconds(2);
+  test.RepeatDelayMinutes(60);
+  Reload();
+  const char* closeInfoPanel = "tap \"Level\"\nwait 1\nsee ElevatorPanel\ntap btn_close\nwait 1\n";
+  Play(std::string("ready\nwait 3\nno IapProgressOffer\n") + closeInfoPanel + "wait 3\nsee IapProgressOffer\n" +
+       "see \"Starter Package\"\ntap btn_close\nwait 1\n" + closeInfoPanel + "wait 3\nno IapProgressOffer");
+  Play(std::string("away 3700\nwait 61\n") + closeInfoPanel + "wait 3\nsee IapProgressOffer\ntap btn_close\nwait 1");
+
+  test.RepeatDelayMinutes(1);
+  Play("away 260000\nwait 3");
+  // The sale's end brings the last chance instead.
+  Play("see IapProgressOffer\ntap MissOutButton\nwait 1");
+  Play(std::string("away 120\nwait 61\n") + closeInfoPanel + "wait 3\nno IapProgressOffer");
+}
+
+// A time-limited offer that the backend lists opens once at start-up and once more as its last chance, which comes
+// again at the next build while it can be bought.
+TEST_F(OfferModelsTest, ATimeLimitedOfferHasItsLastChanceWhileItIsListedAndCanBeBought) {
+  ScheduleWeekendHaul("2026-01-05T00:00:00Z", "2026-01-06T00:00:00Z");
+  Play("ready\nwait 3\nsee IapProgressOffer\nsee \"Welcome Back!\"\ntap btn_close\nwait 3");
+  EXPECT_TRUE(Contains(Iaps().OffersAlreadyShownAtStartUp, WeekendHaul));
+  Play("see IapProgressOffer\ntap btn_close\nwait 3\nno IapProgressOffer");
+  Reload();
+  Play("ready\nwait 3\nsee IapProgressOffer\ntap btn_close\nwait 3\nno IapProgressOffer");
+
+  // No longer listed.
+  Resolve<ICheatTimeLimitedOffersBackend>().ToggleCheatOffers(true, {});
+  Reload();
+  Play("ready\nwait 3\nno IapProgressOffer");
+}
+
+TEST_F(OfferModelsTest, AnEndedTimeLimitedOfferStillListedHasNoLastChance) {
+  ScheduleWeekendHaul("2026-01-04T00:00:00Z", "2026-01-05T09:00:00Z");
+  Play("ready\nwait 2");
+  Iaps().OffersAlreadyShownAtStartUp.push_back(WeekendHaul);
+  Reload();
+  Play("ready\nwait 3\nno IapProgressOffer");
+  EXPECT_FALSE(Resolve<IIapOfferModelProvider>().GetIapOffer(WeekendHaul)->IsPurchasable().Value());
+}
+
+// A stock of two sells twice, then the offer is sold out, also after a restart, and has no last chance.
+TEST_F(OfferModelsTest, ATimeLimitedOfferSellsItsStockOnceEach) {
+  ScheduleWeekendHaul("2026-01-05T00:00:00Z", "2026-01-06T00:00:00Z", 2);
+  Play("ready\nwait 3\ntap btn_close\nwait 3\ntap btn_close\nwait 1");
+  const auto offer = [this] {
+    return dynamic_cast<ILimitedStockOffer*>(Resolve<IIapOfferModelProvider>().GetIapOffer(WeekendHaul));
+  };
+  ASSERT_TRUE(offer());
+  EXPECT_TRUE(offer()->HasStock());
+  EXPECT_EQ(offer()->CurrentStock().Value(), 2);
+  Buy("lodeworks.weekend_haul");
+  Wait(3);
+  EXPECT_EQ(offer()->CurrentStock().Value(), 1);
+  EXPECT_TRUE(Resolve<IIapOfferModelProvider>().GetIapOffer(WeekendHaul)->IsPurchasable().Value());
+  Buy("lodeworks.weekend_haul");
+  Wait(3);
+  EXPECT_EQ(offer()->CurrentStock().Value(), 0);
+  EXPECT_EQ(std::ranges::count(Iaps().BoughtOfferIds, -WeekendHaul), 2);
+  Restart();
+  Play("ready\nwait 3\nno IapProgressOffer");
+  EXPECT_TRUE(Resolve<IIapOfferModelProvider>().GetIapOffer(WeekendHaul)->IsAlreadyBought().Value());
+  EXPECT_EQ(std::ranges::count(Iaps().BoughtOfferIds, -WeekendHaul), 2);
+}
+
+}  // namespace
+}  // namespace lw
