@@ -1,6 +1,7 @@
 #include "app/wiring.h"
 #include "framework/contexts/config_binding.h"
 #include "framework/views/view_bindings.h"
+#include "shop/offer_views/multiplier_badge.h"
 #include "shop/offer_views/offer_bought.h"
 #include "shop/offer_views/offer_panel.h"
 #include "shop/offer_views/offer_previews.h"
@@ -16,6 +17,7 @@ void WireOfferViews(Wiring& wiring) {
   wiring.Bind(Phase::FeaturePanels, [](Container& game) {
     game.BindSingle<OfferPanelModel>();
     game.BindSingle<IapOfferFactory>();
+    game.BindSingle<MultiplierBadgeFactory>();
     game.BindSingle<OfferPreviews>();
     game.BindSingle<OfferToasterModel>();
     game.BindSingle<OfferToasterHost>();
