@@ -1,6 +1,5 @@
 #include "shop/offer_views/multiplier_badge.h"
 
-#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
 #include "localization/script_localization.h"
@@ -10,7 +9,6 @@
 namespace lw {
 
 void MultiplierBadgeView::SetBigBadge(bool big) {
-  big_ = big;
   auto& layout = Child<LineLayout>("Layout");
   LayoutSettings settings = layout.Settings();
   settings.Spacing.Y = big ? SpacingBigBadge : SpacingSmallBadge;
@@ -21,28 +19,12 @@ void MultiplierBadgeView::SetMultiplier(const std::string& text) {
   Child<Label>("MultiplierText").SetText(text);
 }
 
-void MultiplierBadgeView::SetDescription(const std::string& text) {
+void MultiplierBadgeView::SetOfferDescription(const std::string& text) {
   Child("MultiplierText").SetActive(false);
   Child("ValueText").SetActive(false);
-  auto& description = Child<Label>("DescriptionText");
+  auto& description = Child<Label>("OfferDescriptionText");
   description.GetNode().SetActive(true);
   description.SetText(text);
-}
-
-void MultiplierBadgeView::SetOfferDescription(const std::string& text) {
-  auto& description = Child<Label>("OfferDescriptionText");
-  ShowOnly(description);
-  description.SetText(text);
-}
-
-void MultiplierBadgeView::SetBadgeColor(Color color) {
-  Child<Image>("BadgeImage").SetColor(color);
-}
-
-void MultiplierBadgeView::ShowOnly(Label& text) {
-  for (const char* name : {"MultiplierText", "ValueText", "DescriptionText", "OfferDescriptionText"}) {
-    Child(name).SetActive(&Child<Label>(name) == &text);
-  }
 }
 
 MultiplierBadgeView& MultiplierBadgeFactory::CreateMultiplierBadge(bool bigBadge, const IIapOffer& offer,
@@ -50,7 +32,7 @@ MultiplierBadgeView& MultiplierBadgeFactory::CreateMultiplierBadge(bool bigBadge
   auto& badge = Instantiate<MultiplierBadgeView>("offers/multiplier_badge", parent);
   badge.SetBigBadge(bigBadge);
   if (offer.IapType() == IapType::DailyDeliveryPackage || offer.IapType() == IapType::NoAdsOffer) {
-    const OfferImages* images = images_ ? images_->GetOfferImages(offer.Id()) : nullptr;
+    const OfferImages* images = pictures_.Find(offer.Id());
     const std::string term = images ? images->CustomBadgeLocaTerm : std::string();
     badge.SetOfferDescription(term.empty() ? std::string() : ScriptLocalization::Get(term));
   } else {

@@ -42,7 +42,7 @@ struct FakeImages final : IOfferImagesService {
   std::string GetWidgetSprite(int) const override { return {}; }
   const ProgressOfferExtraConfig& GetNonFullscreenOfferExtraConfig(int) const override { return extra; }
 
-  OfferImages images{.CustomBadgeLocaTerm = "NoAdsOfferSkipAllAds"};
+  OfferImages images{.CustomBadgeLocaTerm = "NoAdsOfferSkipAllAds", .HeaderSprite = "offers/limited"};
   ProgressOfferExtraConfig extra;
 };
 
@@ -53,7 +53,7 @@ class MultiplierBadges : public GameTest {
   // The texts that the badge shows, as "name=text".
   static std::vector<std::string> Shown(const MultiplierBadgeView& badge) {
     std::vector<std::string> shown;
-    for (const char* name : {"MultiplierText", "ValueText", "DescriptionText", "OfferDescriptionText"}) {
+    for (const char* name : {"MultiplierText", "ValueText", "OfferDescriptionText"}) {
       const Node* node = badge.GetNode().Find(std::string("Layout/") + name);
       if (node->IsActiveSelf()) shown.push_back(std::string(name) + "=" + node->Get<Label>()->Text());
     }
@@ -62,7 +62,8 @@ class MultiplierBadges : public GameTest {
 
   Node& parent_ = Stage::Get().Persistent();
   FakeImages images_;
-  MultiplierBadgeFactory factory_{&images_};
+  OfferViewsConfig config_;
+  MultiplierBadgeFactory factory_{config_, &images_};
 };
 
 TEST_F(MultiplierBadges, ShowTheValueFactorOrTheOffersOwnLabel) {
@@ -82,7 +83,7 @@ TEST_F(MultiplierBadges, ShowTheValueFactorOrTheOffersOwnLabel) {
   }
 }
 
-TEST_F(MultiplierBadges, ADescriptionTakesThePlaceOfTheMultiplierAndASmallBadgeSpacesItsLinesWider) {
+TEST_F(MultiplierBadges, ASmallBadgeSpacesItsLinesWider) {
   const FakeOffer offer({.Id = -12, .IapType = IapType::LimitedOffer, .ValueFactor = 3});
   MultiplierBadgeView& badge = factory_.CreateMultiplierBadge(false, offer, parent_);
   EXPECT_EQ(badge.GetNode().Find("Layout")->Get<LineLayout>()->Settings().Spacing.Y,
@@ -90,8 +91,6 @@ TEST_F(MultiplierBadges, ADescriptionTakesThePlaceOfTheMultiplierAndASmallBadgeS
   badge.SetBigBadge(true);
   EXPECT_EQ(badge.GetNode().Find("Layout")->Get<LineLayout>()->Settings().Spacing.Y,
             MultiplierBadgeView::SpacingBigBadge);
-  badge.SetDescription("Best deal");
-  EXPECT_EQ(Shown(badge), (std::vector<std::string>{"DescriptionText=Best deal"}));
 }
 
 TEST_F(MultiplierBadges, ACardHoldsOneBadgeAtATime) {
