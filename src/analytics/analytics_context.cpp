@@ -36,6 +36,10 @@ AnalyticsContext GenericId(int id) {
   return {Entry(Key::Id, id)};
 }
 
+AnalyticsContext DecorationId(int id) {
+  return {Entry(Key::DecorationId, id)};
+}
+
 AnalyticsContext InstantCash(int id, std::int64_t productionSeconds) {
   return {Entry(Key::InstantCashId, id), Entry(Key::ProductionTimeSeconds, std::to_string(productionSeconds))};
 }

@@ -39,6 +39,7 @@ AnalyticsContext DailyReward(int day);
 // An item boost, with the name of its kind of combination ("Additive"); an item by its id alone.
 AnalyticsContext Boost(int id, const std::string& buffType, double factor, std::int64_t activeSeconds);
 AnalyticsContext GenericId(int id);
+AnalyticsContext DecorationId(int id);
 AnalyticsContext InstantCash(int id, std::int64_t productionSeconds);
 AnalyticsContext Gems(GemType gemType);
 // A purchase with money: the product's table id, its store id and the store's transaction.

@@ -175,6 +175,28 @@ class IConsumableNotificationPersistence {
   virtual bool Contains(ConsumableType type) const = 0;
 };
 
+// Describes an item for the analytics (an AnalyticsContext): each kind has one strategy, which makes its context or,
+// for the kinds that need none (super cash, the doublers), nothing.
+class IConsumableConversionStrategy {
+ public:
+  virtual ~IConsumableConversionStrategy() = default;
+
+  virtual ConsumableType TypeToConvert() const = 0;
+  // Throws std::bad_cast for an item that is not of its kind.
+  virtual std::optional<OrderedMap<std::string, std::string>> ConvertToContext(const IConsumable& item) const = 0;
+};
+
+// The strategies of the kinds that the game has, one for each.
+class IConsumableConversionService {
+ public:
+  virtual ~IConsumableConversionService() = default;
+
+  // False for null, and for a kind without a strategy.
+  virtual bool CanConvert(const IConsumable* item) const = 0;
+  // Throws ArgumentError for a kind without a strategy.
+  virtual std::optional<OrderedMap<std::string, std::string>> ConvertToMetadata(const IConsumable& item) const = 0;
+};
+
 // The picture of an item, as a sprite name (content/art). Throws ContentError for an id without one.
 class IConsumableSpriteService {
  public:

@@ -29,6 +29,7 @@ void WireItemModels(Wiring& wiring) {
     project.BindSingle<SuperCashCurrencyService>().NonLazy();
     project.BindSingle<ItemShopImporter>();
     project.BindSingle<BoostTimeReductionImporter>();
+    InstallConsumableConversion(project);
     project.BindSingle<ItemTransactionLines>();
     BindConfig<ConsumableSpritesConfig>(project, "consumable_sprites");
   });

@@ -6,6 +6,7 @@
 #include "shop/offer_views/consumable_tooltip.h"
 #include "shop/offer_views/interstitial_panel.h"
 #include "shop/offer_views/interstitial_strategies.h"
+#include "shop/offer_views/multiplier_badge.h"
 #include "shop/offer_views/offer_bought.h"
 #include "shop/offer_views/offer_panel.h"
 #include "shop/offer_views/offer_previews.h"
@@ -22,6 +23,7 @@ void WireOfferViews(Wiring& wiring) {
   wiring.Bind(Phase::FeaturePanels, [](Container& game) {
     game.BindSingle<OfferPanelModel>();
     game.BindSingle<IapOfferFactory>();
+    game.BindSingle<MultiplierBadgeFactory>();
     game.BindSingle<OfferPreviews>();
     game.BindSingle<OfferToasterModel>();
     game.BindSingle<OfferToasterHost>();

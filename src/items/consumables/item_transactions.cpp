@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analytics/analytics_context.h"
+#include "engine/container/container.h"
 #include "engine/core/errors.h"
 #include "items/consumables/consumable_texts.h"
 #include "items/consumables/consumables.h"
@@ -10,44 +11,6 @@
 
 namespace lw {
 namespace {
-
-using Convert = std::optional<AnalyticsContext> (*)(const IConsumable& item);
-
-class Strategy final : public IConsumableConversionStrategy {
- public:
-  Strategy(ConsumableType type, Convert convert) : type_(type), convert_(convert) {}
-
-  ConsumableType TypeToConvert() const override { return type_; }
-  std::optional<AnalyticsContext> ConvertToContext(const IConsumable& item) const override { return convert_(item); }
-
- private:
-  ConsumableType type_;
-  Convert convert_;
-};
-
-std::optional<AnalyticsContext> NoContext(const IConsumable&) {
-  return std::nullopt;
-}
-
-std::optional<AnalyticsContext> BoostContext(const IConsumable& item) {
-  const auto& boost = dynamic_cast<const IBoostConsumable&>(item);
-  return AnalyticsContextGenerator::Boost(item.Id(), "Additive", boost.CompleteIncomeIncreaseFactor(),
-                                          boost.ActiveTimeSeconds());
-}
-
-std::optional<AnalyticsContext> InstantCashContext(const IConsumable& item) {
-  return AnalyticsContextGenerator::InstantCash(
-      item.Id(), dynamic_cast<const IInstantCashConsumable&>(item).ProductionTimeInSeconds());
-}
-
-std::optional<AnalyticsContext> SkillContext(const IConsumable& item) {
-  return AnalyticsContextGenerator::Skill(
-      static_cast<SkillType>(dynamic_cast<const SkillPointConsumable&>(item).SkillType()));
-}
-
-std::optional<AnalyticsContext> IdContext(const IConsumable& item) {
-  return AnalyticsContextGenerator::GenericId(item.Id());
-}
 
 bool Matches(const TransactionData& line, const std::string& type, const std::optional<AnalyticsContext>& context) {
   if (line.Type != type) return false;
@@ -57,34 +20,67 @@ bool Matches(const TransactionData& line, const std::string& type, const std::op
 
 }  // namespace
 
-ConsumableConversionService::ConsumableConversionService() {
-  Add(std::make_unique<Strategy>(ConsumableType::DoubleIdleCash, &NoContext));
-  Add(std::make_unique<Strategy>(ConsumableType::DoubleCash, &NoContext));
-  Add(std::make_unique<Strategy>(ConsumableType::SuperCash, &NoContext));
-  Add(std::make_unique<Strategy>(ConsumableType::Boost, &BoostContext));
-  Add(std::make_unique<Strategy>(ConsumableType::InstantCash, &InstantCashContext));
-  Add(std::make_unique<Strategy>(ConsumableType::SkillPoint, &SkillContext));
-  Add(std::make_unique<Strategy>(ConsumableType::NoAds, &IdContext));
-  Add(std::make_unique<Strategy>(ConsumableType::WarehouseDecoration, &IdContext));
+std::optional<AnalyticsContext> BoostConsumableConversionStrategy::ConvertToContext(const IConsumable& item) const {
+  const auto& boost = dynamic_cast<const IBoostConsumable&>(item);
+  return AnalyticsContextGenerator::Boost(item.Id(), "Additive", boost.CompleteIncomeIncreaseFactor(),
+                                          boost.ActiveTimeSeconds());
 }
 
-void ConsumableConversionService::Add(std::unique_ptr<IConsumableConversionStrategy> strategy) {
-  const ConsumableType type = strategy->TypeToConvert();
-  if (std::ranges::any_of(strategies_, [type](const auto& known) { return known->TypeToConvert() == type; }))
-    throw ArgumentError(Format("Trying to add multiple strategies for consumable type {0}", EnumName(type)));
-  strategies_.push_back(std::move(strategy));
+std::optional<AnalyticsContext> InstantCashConsumableConversionStrategy::ConvertToContext(
+    const IConsumable& item) const {
+  return AnalyticsContextGenerator::InstantCash(
+      item.Id(), dynamic_cast<const IInstantCashConsumable&>(item).ProductionTimeInSeconds());
+}
+
+std::optional<AnalyticsContext> SkillpointConsumableConversionStrategy::ConvertToContext(
+    const IConsumable& item) const {
+  return AnalyticsContextGenerator::Skill(
+      static_cast<SkillType>(dynamic_cast<const SkillPointConsumable&>(item).SkillType()));
+}
+
+std::optional<AnalyticsContext> NoAdsConsumableConversionStrategy::ConvertToContext(const IConsumable& item) const {
+  return AnalyticsContextGenerator::GenericId(dynamic_cast<const NoAdsConsumable&>(item).Id());
+}
+
+std::optional<AnalyticsContext> WarehouseDecorationConsumableConversionStrategy::ConvertToContext(
+    const IConsumable& item) const {
+  return AnalyticsContextGenerator::DecorationId(dynamic_cast<const DecorationConsumable&>(item).Id());
+}
+
+ConsumableConversionService::ConsumableConversionService(All<IConsumableConversionStrategy> strategies) {
+  for (const IConsumableConversionStrategy* strategy : strategies) {
+    if (Find(strategy->TypeToConvert()))
+      throw ArgumentError(
+          Format("Trying to add multiple strategies for consumable type {0}", EnumName(strategy->TypeToConvert())));
+    strategies_.push_back(strategy);
+  }
+}
+
+const IConsumableConversionStrategy* ConsumableConversionService::Find(ConsumableType type) const {
+  const auto found = std::ranges::find_if(
+      strategies_, [type](const IConsumableConversionStrategy* strategy) { return strategy->TypeToConvert() == type; });
+  return found == strategies_.end() ? nullptr : *found;
 }
 
 bool ConsumableConversionService::CanConvert(const IConsumable* item) const {
-  return item && std::ranges::any_of(
-                     strategies_, [item](const auto& strategy) { return strategy->TypeToConvert() == item->Type(); });
+  return item && Find(item->Type());
 }
 
 std::optional<AnalyticsContext> ConsumableConversionService::ConvertToMetadata(const IConsumable& item) const {
-  for (const auto& strategy : strategies_) {
-    if (strategy->TypeToConvert() == item.Type()) return strategy->ConvertToContext(item);
-  }
+  if (const IConsumableConversionStrategy* strategy = Find(item.Type())) return strategy->ConvertToContext(item);
   throw ArgumentError(Format("Consumable type {0} does not have a GetMetaData strategy", EnumName(item.Type())));
+}
+
+void InstallConsumableConversion(Container& level) {
+  level.BindSingle<ConsumableConversionService>();
+  for (const ConsumableType type :
+       {ConsumableType::DoubleIdleCash, ConsumableType::DoubleCash, ConsumableType::SuperCash})
+    level.BindSingle<EmptyConsumableConversionStrategy>(type);
+  level.BindSingle<BoostConsumableConversionStrategy>();
+  level.BindSingle<InstantCashConsumableConversionStrategy>();
+  level.BindSingle<SkillpointConsumableConversionStrategy>();
+  level.BindSingle<WarehouseDecorationConsumableConversionStrategy>();
+  level.BindSingle<NoAdsConsumableConversionStrategy>();
 }
 
 TransactionData ItemTransactionLines::ConsumableToTransactionData(const IConsumable& item) const {

@@ -11,34 +11,76 @@
 
 namespace lw {
 
-// Describes an item for the analytics: each kind has one strategy, which makes its context (or none).
-class IConsumableConversionStrategy {
- public:
-  virtual ~IConsumableConversionStrategy() = default;
+class Container;
 
-  virtual ConsumableType TypeToConvert() const = 0;
-  virtual std::optional<AnalyticsContext> ConvertToContext(const IConsumable& item) const = 0;
+// The strategies of the kinds that the game has now. A kind that comes later brings its own.
+class BoostConsumableConversionStrategy final : public Implements<IConsumableConversionStrategy> {
+ public:
+  ConsumableType TypeToConvert() const override { return ConsumableType::Boost; }
+  // Its id, the kind of combination ("Additive"), the factor and the seconds.
+  std::optional<AnalyticsContext> ConvertToContext(const IConsumable& item) const override;
 };
 
-// The strategies of the kinds that the game has. Two for one kind fail its construction.
-class ConsumableConversionService {
+class InstantCashConsumableConversionStrategy final : public Implements<IConsumableConversionStrategy> {
  public:
-  ConsumableConversionService();
+  ConsumableType TypeToConvert() const override { return ConsumableType::InstantCash; }
+  // Its id and the seconds of production that it pays.
+  std::optional<AnalyticsContext> ConvertToContext(const IConsumable& item) const override;
+};
 
-  bool CanConvert(const IConsumable* item) const;
-  // Throws ArgumentError for a kind without a strategy.
-  std::optional<AnalyticsContext> ConvertToMetadata(const IConsumable& item) const;
+class SkillpointConsumableConversionStrategy final : public Implements<IConsumableConversionStrategy> {
+ public:
+  ConsumableType TypeToConvert() const override { return ConsumableType::SkillPoint; }
+  // The skill path that the points are for.
+  std::optional<AnalyticsContext> ConvertToContext(const IConsumable& item) const override;
+};
+
+class NoAdsConsumableConversionStrategy final : public Implements<IConsumableConversionStrategy> {
+ public:
+  ConsumableType TypeToConvert() const override { return ConsumableType::NoAds; }
+  std::optional<AnalyticsContext> ConvertToContext(const IConsumable& item) const override;
+};
+
+class WarehouseDecorationConsumableConversionStrategy final : public Implements<IConsumableConversionStrategy> {
+ public:
+  ConsumableType TypeToConvert() const override { return ConsumableType::WarehouseDecoration; }
+  std::optional<AnalyticsContext> ConvertToContext(const IConsumable& item) const override;
+};
+
+// For a kind that the analytics know by its amount alone: super cash and the doublers.
+class EmptyConsumableConversionStrategy final : public Implements<IConsumableConversionStrategy> {
+ public:
+  LW_INJECT(EmptyConsumableConversionStrategy(ConsumableType type)) : type_(type) {}
+
+  ConsumableType TypeToConvert() const override { return type_; }
+  std::optional<AnalyticsContext> ConvertToContext(const IConsumable&) const override { return std::nullopt; }
 
  private:
-  void Add(std::unique_ptr<IConsumableConversionStrategy> strategy);
-
-  std::vector<std::unique_ptr<IConsumableConversionStrategy>> strategies_;
+  ConsumableType type_;
 };
+
+// Looks the strategy of an item's kind up. Two strategies for one kind fail the construction with ArgumentError.
+class ConsumableConversionService final : public Implements<IConsumableConversionService> {
+ public:
+  LW_INJECT(ConsumableConversionService(All<IConsumableConversionStrategy> strategies));
+
+  bool CanConvert(const IConsumable* item) const override;
+  std::optional<AnalyticsContext> ConvertToMetadata(const IConsumable& item) const override;
+
+ private:
+  const IConsumableConversionStrategy* Find(ConsumableType type) const;
+
+  std::vector<const IConsumableConversionStrategy*> strategies_;
+};
+
+// Binds the service and the strategies of the kinds that the game has.
+void InstallConsumableConversion(Container& level);
 
 // The transaction lines of items, beside those of the currencies.
 class ItemTransactionLines {
  public:
-  LW_INJECT(ItemTransactionLines(ITransactionDataGenerator& currencies)) : currencies_(currencies) {}
+  LW_INJECT(ItemTransactionLines(ITransactionDataGenerator& currencies, IConsumableConversionService& conversions))
+      : currencies_(currencies), conversions_(conversions) {}
 
   // One item: as many as it stands for, its kind (or "PremiumCurrency" for super cash), and its context.
   TransactionData ConsumableToTransactionData(const IConsumable& item) const;
@@ -51,7 +93,7 @@ class ItemTransactionLines {
 
  private:
   const ITransactionDataGenerator& currencies_;
-  ConsumableConversionService conversions_;
+  const IConsumableConversionService& conversions_;
 };
 
 }  // namespace lw

@@ -6,6 +6,7 @@
 #include "analytics/purchase_interaction.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "features/tutorials/tutorial_flags.h"
 #include "items/items_events.h"
 #include "localization/script_localization.h"
 #include "shop/shop_events.h"
@@ -32,8 +33,9 @@ void BoostConfirmUsePanelView::SetAmount(int selected, int stored) {
 }
 
 BoostConfirmUsePanelController::BoostConfirmUsePanelController(ViewMaker<BoostConfirmUsePanelView> createView,
-                                                               const ForceTouchConfig& forceTouch)
-    : LegacyLazyPanelController(std::move(createView)), forceTouch_(forceTouch) {
+                                                               const ForceTouchConfig& forceTouch,
+                                                               const ITutorialModel& tutorial)
+    : LegacyLazyPanelController(std::move(createView)), forceTouch_(forceTouch), tutorial_(tutorial) {
   Subscribe<OpenInventoryItemConfirmationPanelEvent>([this](const OpenInventoryItemConfirmationPanelEvent& event) {
     if (event.ConsumableItem && event.ConfirmType == ConfirmType::Use &&
         event.ConsumableItem->Consumable().Type() == ConsumableType::Boost)
@@ -67,6 +69,8 @@ void BoostConfirmUsePanelController::Open(const OpenInventoryItemConfirmationPan
   stored_.Set(entry_->Consumable().StoredAmount().Value());
   selected_.SetValueAndForceNotify(1);
   view.UseButton.SetInteractable(true);
+  view.SetTutorialArrowVisible(tutorial_.InventoryTutorialActive().Value() &&
+                               tutorial_.IsTutorialInventoryItem(entry_->Id()));
   view.SetItem(event.IconImage, boost_->ActiveTimeSeconds());
   view.SetDescription(event.Description);
   OpenPanel();

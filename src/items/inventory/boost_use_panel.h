@@ -10,6 +10,7 @@
 namespace lw {
 
 class IPopupOfferInteractionModel;
+class ITutorialModel;
 struct OpenInventoryItemConfirmationPanelEvent;
 
 class BoostConfirmUsePanelView final : public PanelView {
@@ -21,14 +22,16 @@ class BoostConfirmUsePanelView final : public PanelView {
   void SetItem(const std::string& sprite, std::int64_t boostSeconds);
   void SetDescription(std::string text);
   void SetAmount(int selected, int stored);
+  void SetTutorialArrowVisible(bool visible) { Child("UseButton/TutorialArrow").SetActive(visible); }
 };
 
 // How many stored boosts of one kind to use at once: from 1 to all that are stored, so a use never takes more. Using
-// lowers the count first and then starts one boost per item, in each mine, one after the other.
+// lowers the count first and then starts one boost per item, in each mine, one after the other. While the inventory
+// tutorial runs, an arrow points at the use of its boost.
 class BoostConfirmUsePanelController final : public LegacyLazyPanelController<BoostConfirmUsePanelView> {
  public:
   LW_INJECT(BoostConfirmUsePanelController(ViewMaker<BoostConfirmUsePanelView> createView,
-                                           const ForceTouchConfig& forceTouch));
+                                           const ForceTouchConfig& forceTouch, const ITutorialModel& tutorial));
 
  private:
   void InitializeView() override;
@@ -37,6 +40,7 @@ class BoostConfirmUsePanelController final : public LegacyLazyPanelController<Bo
   void Use();
 
   const ForceTouchConfig& forceTouch_;
+  const ITutorialModel& tutorial_;
   ReactiveProperty<int> selected_{1};
   ReactiveProperty<int> stored_{0};
   IConsumableItem* entry_ = nullptr;

@@ -6,6 +6,7 @@
 #include "framework/events/event_bus.h"
 #include "items/consumables/consumable_texts.h"
 #include "localization/script_localization.h"
+#include "shop/offer_views/multiplier_badge.h"
 #include "shop/shop_interfaces.h"
 #include "utility/text/colors.h"
 #include "utility/text/text_helpers.h"
@@ -41,6 +42,14 @@ void ShopOfferView::SetBadgeDescription(const std::string& text) {
   Child<Label>("Badge/Text").SetText(text);
 }
 
+void ShopOfferView::SetMultiplierBadge(MultiplierBadgeView* badge) {
+  Node& slot = Child("EmptyMultiplierBadge");
+  for (Node* child : slot.Children()) {
+    if (!badge || child != &badge->GetNode()) child->Destroy();
+  }
+  if (badge) badge->GetNode().SetParent(slot);
+}
+
 void ShopOfferView::SetIsBoughtState(bool bought) {
   if (bought == owned_) return;
   owned_ = bought;
@@ -48,13 +57,20 @@ void ShopOfferView::SetIsBoughtState(bool bought) {
   Child("Character").SetActive(!bought);
   Child("Featured").SetActive(!bought);
   Child("Badge").SetActive(!bought);
+  Child("EmptyMultiplierBadge").SetActive(!bought);
   Child("Bought").SetActive(bought);
 }
 
 OfferPreviews::OfferPreviews(IIapOfferModelProvider& offers, const OfferViewsConfig& config,
                              IOfferImagesService* images, IOfferDataService* offerData,
-                             IConsumableSpriteService& sprites, IPurchaseInteractionTrackingService& tracking)
-    : offers_(offers), pictures_(config, images), offerData_(offerData), sprites_(sprites), tracking_(tracking) {}
+                             IConsumableSpriteService& sprites, IPurchaseInteractionTrackingService& tracking,
+                             IMultiplierBadgeFactory& badges)
+    : offers_(offers),
+      pictures_(config, images),
+      offerData_(offerData),
+      sprites_(sprites),
+      tracking_(tracking),
+      badges_(badges) {}
 
 ShopCategoryType OfferPreviews::CategoryOf(const IIapOffer& offer) const {
   if (const auto* entry = pictures_.Entry(offer.Id())) return entry->Category;
@@ -121,6 +137,13 @@ void OfferPreviews::Fill(ShopOfferView& card, const IIapOffer& offer) const {
                      "x " + std::to_string(offer.Packages()[0].Amount));
   }
   card.SetBadgeDescription(doubler ? ScriptLocalization::Get("ActiveInAllMines") : "");
+  card.SetMultiplierBadge(ShowsBadge(offer) ? &badges_.CreateMultiplierBadge(true, offer, card.GetNode()) : nullptr);
+}
+
+bool OfferPreviews::ShowsBadge(const IIapOffer& offer) const {
+  if (offer.Product().ValueFactor > 1) return true;
+  const OfferImages* images = pictures_.Find(offer.Id());
+  return images && !images->CustomBadgeLocaTerm.empty();
 }
 
 }  // namespace lw

@@ -11,6 +11,7 @@
 namespace lw {
 
 class IIapOffer;
+class IMultiplierBadgeFactory;
 class IConsumableSpriteService;
 class IIapOfferModelProvider;
 class IPurchaseInteractionTrackingService;
@@ -23,6 +24,8 @@ class ShopOfferView final : public View {
   void SetTitle(const std::string& title) { Child<Label>("Title").SetText(title); }
   void SetFeatured(const std::string& sprite, const std::string& text);
   void SetBadgeDescription(const std::string& text);
+  // Takes the place of the badge before it; null leaves the card without one.
+  void SetMultiplierBadge(MultiplierBadgeView* badge);
   void SetIsBoughtState(bool bought);
   void SetStockText(const std::string& text) { Child<Label>("StockTextBackground/StockText").SetText(text); }
   void SetStockTextActive(bool active) { Child("StockTextBackground").SetActive(active); }
@@ -42,7 +45,7 @@ class OfferPreviews final : public Implements<IShopOfferTileFactory> {
  public:
   LW_INJECT(OfferPreviews(IIapOfferModelProvider& offers, const OfferViewsConfig& config, IOfferImagesService* images,
                           IOfferDataService* offerData, IConsumableSpriteService& sprites,
-                          IPurchaseInteractionTrackingService& tracking));
+                          IPurchaseInteractionTrackingService& tracking, IMultiplierBadgeFactory& badges));
 
   Observable<bool> CreateOfferTiles(ShopCategoryType category, Node& parent, IDisposer& disposer) override;
 
@@ -51,12 +54,15 @@ class OfferPreviews final : public Implements<IShopOfferTileFactory> {
   bool StaysWhenBought(const IIapOffer& offer) const;
   void Fill(ShopOfferView& card, const IIapOffer& offer) const;
   void FollowStock(ShopOfferView& card, IIapOffer& offer, IDisposer& disposer) const;
+  // An offer worth more than its price, or with a label of its own, wears a big badge.
+  bool ShowsBadge(const IIapOffer& offer) const;
 
   IIapOfferModelProvider& offers_;
   OfferPictureLookup pictures_;
   IOfferDataService* offerData_;
   IConsumableSpriteService& sprites_;
   IPurchaseInteractionTrackingService& tracking_;
+  IMultiplierBadgeFactory& badges_;
 };
 
 }  // namespace lw

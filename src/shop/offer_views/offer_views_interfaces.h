@@ -15,6 +15,7 @@ class ICustomLifecycle;
 class IDisposer;
 class IIapOffer;
 class IapProgressOfferView;
+class MultiplierBadgeView;
 class Node;
 enum class SuperCashInteractionType : int;  // analytics/purchase_interaction.h
 
@@ -94,6 +95,15 @@ class IShopOfferTileFactory {
   virtual ~IShopOfferTileFactory() = default;
 
   virtual Observable<bool> CreateOfferTiles(ShopCategoryType category, Node& parent, IDisposer& disposer) = 0;
+};
+
+// Makes the badge that tells how much more an offer gives, as the last child of `parent`: its own label for a daily
+// delivery or the no-ads offer, its value factor ("3x") for any other.
+class IMultiplierBadgeFactory {
+ public:
+  virtual ~IMultiplierBadgeFactory() = default;
+
+  virtual MultiplierBadgeView& CreateMultiplierBadge(bool bigBadge, const IIapOffer& offer, Node& parent) = 0;
 };
 
 // Ends the purchase funnel of a free offer that was collected from a card.

@@ -3,6 +3,7 @@
 #include "analytics/purchase_interaction.h"
 #include "framework/events/ui_events.h"
 #include "items/items_events.h"
+#include "items/items_interfaces.h"
 #include "items/super_cash.h"
 #include "localization/script_localization.h"
 #include "mine/economy/economy_interfaces.h"
@@ -16,6 +17,14 @@ namespace {
 // A price has a blank before its last three digits, at which a line must not break.
 std::string UnbrokenPrice(double superCash, bool withIcon) {
   return RichTextStringHelper::NonBreaking(NumberFormatter::MinifySuperCash(superCash, withIcon));
+}
+
+// What the funnel says of an item bought with super cash: the item's own context and its kind.
+AnalyticsContext SuperCashConsumableInteractionData(const IConsumableConversionService& conversions,
+                                                    const IConsumable& item) {
+  AnalyticsContext data = conversions.ConvertToMetadata(item).value_or(AnalyticsContext{});
+  data.Set("Type", EnumName(item.Type()));
+  return data;
 }
 
 }  // namespace
@@ -64,9 +73,7 @@ Promise<ConfirmationPopupResult> PurchaseConfirmPopupService::ConfirmConsumableP
     question.ItemPreview = hudIcons_.GetContinentSpecificHudIconSprite(*cashType);
   }
   question.Description = item.Consumable().Description();
-  AnalyticsContext about =
-      InteractionPointDataGenerator::SuperCashFeatureInteractionData(SuperCashInteractionType::ConsumablePurchase);
-  about.Set("ConsumableName", item.Consumable().Name());
+  AnalyticsContext about = SuperCashConsumableInteractionData(conversions_, item.Consumable());
   const bool midPoint = item.Consumable().Type() == ConsumableType::MysteryReward;
   // A player who lacks the super cash and buys none was never asked, and nothing is reported.
   return EnsureSuperCash(cost).ThenContinueWith(

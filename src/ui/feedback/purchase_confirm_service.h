@@ -6,6 +6,7 @@
 
 namespace lw {
 
+class IConsumableConversionService;
 class IConsumableSpriteService;
 class IEventBus;
 class IHudIconProxy;
@@ -25,12 +26,15 @@ class PurchaseConfirmPopupService final : public Implements<IPurchaseConfirmPopu
  public:
   LW_INJECT(PurchaseConfirmPopupService(IViewContextFactory<GenericConfirmPopupInstaller>& popups,
                                         const ConfirmPopupConfig& config, IPremiumCurrencyProvider& superCash,
-                                        ISuperCashInteractionService& funnel, IConsumableSpriteService& sprites,
-                                        IHudIconProxy& hudIcons, IEventBus& bus, IDisposer& disposer))
+                                        ISuperCashInteractionService& funnel,
+                                        const IConsumableConversionService& conversions,
+                                        IConsumableSpriteService& sprites, IHudIconProxy& hudIcons, IEventBus& bus,
+                                        IDisposer& disposer))
       : popups_(popups),
         config_(config),
         superCash_(superCash),
         funnel_(funnel),
+        conversions_(conversions),
         sprites_(sprites),
         hudIcons_(hudIcons),
         bus_(bus),
@@ -57,6 +61,7 @@ class PurchaseConfirmPopupService final : public Implements<IPurchaseConfirmPopu
   const ConfirmPopupConfig& config_;
   const IPremiumCurrencyProvider& superCash_;
   ISuperCashInteractionService& funnel_;
+  const IConsumableConversionService& conversions_;
   const IConsumableSpriteService& sprites_;
   const IHudIconProxy& hudIcons_;
   IEventBus& bus_;

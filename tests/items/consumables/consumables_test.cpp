@@ -138,3 +138,39 @@ TEST_F(ConsumablesTest, ClaimingAnItemStoresItAndSuperCashIsPaidOnceWhateverTheC
 
 }  // namespace
 }  // namespace lw
+
+namespace lw {
+namespace {
+
+// Each kind that the game has converts to its own context; super cash, which the analytics count alone, to none.
+TEST_F(ConsumablesTest, EachKindDescribesItselfToTheAnalyticsByItsOwnKeys) {
+  const auto& conversions = Resolve<IConsumableConversionService>();
+  struct Case {
+    int Id;
+    std::optional<AnalyticsContext> Context;
+  };
+  for (const Case& c : {
+           Case{1,
+                AnalyticsContext{
+                    {"BoostId", "1"}, {"BoostFactor", "2"}, {"BoostType", "Additive"}, {"ActiveTimeSeconds", "1800"}}},
+           Case{100, AnalyticsContext{{"InstantCashId", "100"}, {"ProductionTimeSeconds", "3600"}}},
+           Case{3101, AnalyticsContext{{"SkillPointType", "Regular"}}},
+           Case{4000, AnalyticsContext{{"Id", "4000"}}},
+           Case{5000, AnalyticsContext{{"DecorationId", "5000"}}},
+           Case{3001, std::nullopt},
+       }) {
+    EXPECT_TRUE(conversions.CanConvert(&Item(c.Id))) << c.Id;
+    EXPECT_EQ(conversions.ConvertToMetadata(Item(c.Id)), c.Context) << c.Id;
+  }
+
+  // The gem description stands for gems that are shown, not granted.
+  EXPECT_FALSE(conversions.CanConvert(&Item(4100)));
+  EXPECT_THROW(conversions.ConvertToMetadata(Item(4100)), ArgumentError);
+  EXPECT_FALSE(conversions.CanConvert(nullptr));
+
+  EmptyConsumableConversionStrategy superCash(ConsumableType::SuperCash), again(ConsumableType::SuperCash);
+  EXPECT_THROW(ConsumableConversionService(All<IConsumableConversionStrategy>{&superCash, &again}), ArgumentError);
+}
+
+}  // namespace
+}  // namespace lw
