@@ -316,9 +316,9 @@ OfferPanelViewPayload OfferPanelController::BuildPayload(const IIapOffer& offer,
     case IapType::NoAdsOffer: payload.PrimaryTagText = extraBadge; break;
     default:
       if (valueTag) {
-        payload.PrimaryTagText =
-            Format("<line-height=80%><size=+10>{0}</size>\n{1}",
-                   ScriptLocalization::Get("{0}x", offer.Product().ValueFactor), ScriptLocalization::Get("Value"));
+        // One line: the tag is as tall as one.
+        payload.PrimaryTagText = Format("{0} {1}", ScriptLocalization::Get("{0}x", offer.Product().ValueFactor),
+                                        ScriptLocalization::Get("Value"));
       }
   }
   return payload;
