@@ -9,6 +9,7 @@
 #include "items/consumables/consumable_texts.h"
 #include "localization/script_localization.h"
 #include "shop/shop_events.h"
+#include "shop/shop_interfaces.h"
 #include "ui/widgets/ui_clock.h"
 #include "utility/formatting/number_formatter.h"
 #include "utility/logging/logger.h"

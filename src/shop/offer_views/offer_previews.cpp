@@ -1,5 +1,6 @@
 #include "shop/offer_views/offer_previews.h"
 
+#include "shop/offer_views/instant_buy.h"
 #include <algorithm>
 
 #include "analytics/purchase_interaction.h"
@@ -53,8 +54,16 @@ void ShopOfferView::SetIsBoughtState(bool bought) {
 
 OfferPreviews::OfferPreviews(IIapOfferModelProvider& offers, const OfferViewsConfig& config,
                              IOfferImagesService* images, IOfferDataService* offerData,
-                             IConsumableSpriteService& sprites, IPurchaseInteractionTrackingService& tracking)
-    : offers_(offers), pictures_(config, images), offerData_(offerData), sprites_(sprites), tracking_(tracking) {}
+                             IConsumableSpriteService& sprites, IPurchaseInteractionTrackingService& tracking,
+                             const InstantBuyOfferServices& instantBuy,
+                             IConsumableCreationStrategy<InstantBuyShopOfferView>& instantBuySlots)
+    : offers_(offers),
+      pictures_(config, images),
+      offerData_(offerData),
+      sprites_(sprites),
+      tracking_(tracking),
+      instantBuy_(instantBuy),
+      instantBuySlots_(instantBuySlots) {}
 
 ShopCategoryType OfferPreviews::CategoryOf(const IIapOffer& offer) const {
   if (const auto* entry = pictures_.Entry(offer.Id())) return entry->Category;
@@ -66,35 +75,53 @@ bool OfferPreviews::StaysWhenBought(const IIapOffer& offer) const {
   return offerData_ && offerData_->GetOfferData(offer.Id()).ShouldStayInShopWhenPurchased;
 }
 
-Observable<bool> OfferPreviews::CreateOfferTiles(ShopCategoryType category, Node& parent, IDisposer& disposer) {
+bool OfferPreviews::IsInstantBuy(const IIapOffer& offer) const {
+  // The offers of the configuration's pictures (the doublers) sell through their full-screen panel.
+  return !pictures_.Entry(offer.Id()) && offerData_ && offerData_->GetOfferData(offer.Id()).IsInstantBuyOffer;
+}
+
+Observable<bool> OfferPreviews::CreateOfferTiles(ShopCategoryType category, Node& offers, Node& items,
+                                                 IDisposer& disposer) {
   std::vector<Observable<bool>> shown;
   for (IIapOffer* offer : offers_.IapOffers()) {
     if (CategoryOf(*offer) != category) continue;
-    auto& card = Instantiate<ShopOfferView>("offers/card", parent);
-    card.GetNode().DestroyWith(disposer);
-    Fill(card, *offer);
-    const bool stays = StaysWhenBought(*offer);
-    // Moved to the end of the frame, so that a purchase settles all three flags first.
-    const Observable<bool> visible = CombineLatest(offer->IsPurchasable(), offer->IsAlreadyBought(), offer->Enabled(),
-                                                   [stays](bool purchasable, bool bought, bool enabled) {
-                                                     return purchasable || (stays && bought && enabled);
-                                                   })
-                                         .DistinctUntilChanged();
-    visible.Subscribe(disposer, [&card, offer](bool show) {
-      card.GetNode().SetActive(show);
-      card.SetIsBoughtState(offer->IsAlreadyBought().Value());
-    });
-    card.SpecialItemButton.OnClick().Subscribe(disposer, [this, offer] {
-      GlobalBus().Publish(OpenFullscreenOfferPanelCommand{offer->Id(), OfferPanelOpeningReason::Manually});
-      tracking_.Record(InteractionMidPoint::OfferBanner,
-                       InteractionPointDataGenerator::OfferInteractionData(offer->Id()));
-    });
-    FollowStock(card, *offer, disposer);
-    shown.push_back(visible);
+    shown.push_back(IsInstantBuy(*offer) ? CreateInstantBuyCard(*offer, offers, disposer)
+                                         : CreateCard(*offer, items, disposer));
   }
   if (shown.empty()) return Observable<bool>::Return(false);
   return CombineLatest(shown).Select(
       [](const std::vector<bool>& each) { return std::ranges::find(each, true) != each.end(); });
+}
+
+Observable<bool> OfferPreviews::CreateInstantBuyCard(IIapOffer& offer, Node& parent, IDisposer& disposer) {
+  auto& card = Instantiate<InstantBuyShopOfferView>("offers/instant_card", parent);
+  card.GetNode().DestroyWith(disposer);
+  auto& controller = Make<InstantBuyOfferController<InstantBuyShopOfferView>>(disposer, instantBuy_, instantBuySlots_,
+                                                                              offer, card, nullptr, disposer);
+  return controller.Visibility();
+}
+
+Observable<bool> OfferPreviews::CreateCard(IIapOffer& offer, Node& parent, IDisposer& disposer) {
+  auto& card = Instantiate<ShopOfferView>("offers/card", parent);
+  card.GetNode().DestroyWith(disposer);
+  Fill(card, offer);
+  const bool stays = StaysWhenBought(offer);
+  // Moved to the end of the frame, so that a purchase settles all three flags first.
+  const Observable<bool> visible = CombineLatest(offer.IsPurchasable(), offer.IsAlreadyBought(), offer.Enabled(),
+                                                 [stays](bool purchasable, bool bought, bool enabled) {
+                                                   return purchasable || (stays && bought && enabled);
+                                                 })
+                                       .DistinctUntilChanged();
+  visible.Subscribe(disposer, [&card, &offer](bool show) {
+    card.GetNode().SetActive(show);
+    card.SetIsBoughtState(offer.IsAlreadyBought().Value());
+  });
+  card.SpecialItemButton.OnClick().Subscribe(disposer, [this, &offer] {
+    GlobalBus().Publish(OpenFullscreenOfferPanelCommand{offer.Id(), OfferPanelOpeningReason::Manually});
+    tracking_.Record(InteractionMidPoint::OfferBanner, InteractionPointDataGenerator::OfferInteractionData(offer.Id()));
+  });
+  FollowStock(card, offer, disposer);
+  return visible;
 }
 
 void OfferPreviews::FollowStock(ShopOfferView& card, IIapOffer& offer, IDisposer& disposer) const {

@@ -12,6 +12,8 @@ namespace lw {
 
 class IIapOffer;
 class IConsumableSpriteService;
+class InstantBuyShopOfferView;
+struct InstantBuyOfferServices;
 class IIapOfferModelProvider;
 class IPurchaseInteractionTrackingService;
 
@@ -37,18 +39,24 @@ class ShopOfferView final : public View {
 std::string PreviewStockText(std::int64_t currentStock, std::int64_t availableStock);
 
 // Fills a shop category with the cards of its offers. A card is there while its offer can be bought, or, where its
-// settings keep it in the shop once bought, while it is owned.
+// settings keep it in the shop once bought, while it is owned. An offer whose settings make it instant-buy has a wide
+// card that buys it at once; any other a card that opens its full-screen panel.
 class OfferPreviews final : public Implements<IShopOfferTileFactory> {
  public:
   LW_INJECT(OfferPreviews(IIapOfferModelProvider& offers, const OfferViewsConfig& config, IOfferImagesService* images,
                           IOfferDataService* offerData, IConsumableSpriteService& sprites,
-                          IPurchaseInteractionTrackingService& tracking));
+                          IPurchaseInteractionTrackingService& tracking, const InstantBuyOfferServices& instantBuy,
+                          IConsumableCreationStrategy<InstantBuyShopOfferView>& instantBuySlots));
 
-  Observable<bool> CreateOfferTiles(ShopCategoryType category, Node& parent, IDisposer& disposer) override;
+  Observable<bool> CreateOfferTiles(ShopCategoryType category, Node& offers, Node& items,
+                                    IDisposer& disposer) override;
 
  private:
   ShopCategoryType CategoryOf(const IIapOffer& offer) const;
   bool StaysWhenBought(const IIapOffer& offer) const;
+  bool IsInstantBuy(const IIapOffer& offer) const;
+  Observable<bool> CreateCard(IIapOffer& offer, Node& parent, IDisposer& disposer);
+  Observable<bool> CreateInstantBuyCard(IIapOffer& offer, Node& parent, IDisposer& disposer);
   void Fill(ShopOfferView& card, const IIapOffer& offer) const;
   void FollowStock(ShopOfferView& card, IIapOffer& offer, IDisposer& disposer) const;
 
@@ -57,6 +65,8 @@ class OfferPreviews final : public Implements<IShopOfferTileFactory> {
   IOfferDataService* offerData_;
   IConsumableSpriteService& sprites_;
   IPurchaseInteractionTrackingService& tracking_;
+  const InstantBuyOfferServices& instantBuy_;
+  IConsumableCreationStrategy<InstantBuyShopOfferView>& instantBuySlots_;
 };
 
 }  // namespace lw
