@@ -13,6 +13,7 @@
 #include "shop/strike_through_price.h"
 #include "ui/widgets/ui_clock.h"
 #include "utility/formatting/number_formatter.h"
+#include "utility/text/format.h"
 #include "utility/text/inline_sprites.h"
 
 namespace lw {
@@ -34,7 +35,7 @@ void SetCardPicture(Image& image, const std::string& sprite) {
 }
 
 std::string ForeverText() {
-  return ScriptLocalization::Get("{1}x {0}", InLineStringSpriteService::GetInfinityIcon(), PermanentMultiplier);
+  return Format("{1}x {0}", InLineStringSpriteService::GetInfinityIcon(), PermanentMultiplier);
 }
 
 // The amount that a slot shows of `amount` of the item.
