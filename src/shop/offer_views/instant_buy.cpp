@@ -64,7 +64,8 @@ void InstantBuyShopOfferView::SetIsBoughtState(bool owned) {
   Child("Character").SetActive(!owned && hasCharacter_);
   Child("Shiny").SetActive(!owned);
   if (owned) {
-    for (const char* marker : {"Badge", "DiscountRibbon", "OneTimeDeal", "StockTextBackground"}) Child(marker).SetActive(false);
+    for (const char* marker : {"Badge", "DiscountRibbon", "OneTimeDeal", "StockTextBackground"})
+      Child(marker).SetActive(false);
   }
   Child("Owned").SetActive(owned);
   Child("DarkenedHeader").SetActive(owned);
@@ -166,8 +167,7 @@ std::vector<InstantBuyGridConsumableViewData> InstantBuyConsumableCreationStrate
 }
 
 void InstantBuyConsumableCreationStrategy::CreateConsumables(const IIapOffer& offer, InstantBuyShopOfferView& view,
-                                                             const Node* tooltipBoundary,
-                                                             ICustomLifecycle& lifecycle) {
+                                                             const Node* tooltipBoundary, ICustomLifecycle& lifecycle) {
   const std::vector<Entry> entries = Entries(offer);
   view.SetConsumableCount(static_cast<int>(entries.size()));
   view.MediumGrid.SetActive(false);
@@ -218,10 +218,9 @@ InstantBuyOfferController<TPreviewView>::InstantBuyOfferController(const Instant
       disposer_(disposer),
       consumableLifecycle_(CustomLifecycle::Create(disposer)) {
   const bool stays = with_.OfferData && with_.OfferData->GetOfferData(offer.Id()).ShouldStayInShopWhenPurchased;
-  const Observable<bool> flags = CombineLatest(offer.IsPurchasable(), offer.IsAlreadyBought(), offer.Enabled(),
-                                               [stays](bool purchasable, bool bought, bool enabled) {
-                                                 return purchasable || (stays && bought && enabled);
-                                               });
+  const Observable<bool> flags = CombineLatest(
+      offer.IsPurchasable(), offer.IsAlreadyBought(), offer.Enabled(),
+      [stays](bool purchasable, bool bought, bool enabled) { return purchasable || (stays && bought && enabled); });
   visible_ = flags.DistinctUntilChanged();
   SetupSubscriptions();
   // At every change of a flag, also one that keeps the card: a bought offer that stays turns into its owned card.
@@ -277,8 +276,9 @@ void InstantBuyOfferController<TPreviewView>::SetupSubscriptions() {
     view_.ShowTimeLimit(false);
   }
   auto* limitedStock = dynamic_cast<ILimitedStockOffer*>(&offer_);
-  const bool stockShown = limitedStock && (limitedStock->HasStock() ||
-                                           (with_.OfferData && with_.OfferData->GetOfferData(offer_.Id()).AlwaysDisplayStock));
+  const bool stockShown =
+      limitedStock &&
+      (limitedStock->HasStock() || (with_.OfferData && with_.OfferData->GetOfferData(offer_.Id()).AlwaysDisplayStock));
   view_.SetStockTextActive(stockShown);
   if (stockShown) {
     limitedStock->CurrentStock().Subscribe(disposer_, [this, limitedStock](std::int64_t stock) {
@@ -319,9 +319,9 @@ void InstantBuyOfferController<TPreviewView>::SetupDiscount() {
     view_.SetDiscount(false, "", "");
     return;
   }
-  view_.SetDiscount(
-      true, ScriptLocalization::Get("ShopDiscount", static_cast<int>(std::nearbyint(offer_.DiscountValue()))),
-      GetStrikeThroughPrice(with_.Store.GetMetaData(offer_), offer_.Product().ValueFactor));
+  view_.SetDiscount(true,
+                    ScriptLocalization::Get("ShopDiscount", static_cast<int>(std::nearbyint(offer_.DiscountValue()))),
+                    GetStrikeThroughPrice(with_.Store.GetMetaData(offer_), offer_.Product().ValueFactor));
 }
 
 template class InstantBuyOfferController<InstantBuyShopOfferView>;

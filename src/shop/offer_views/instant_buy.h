@@ -187,8 +187,7 @@ template <class TPreviewView>
 class InstantBuyOfferController {
  public:
   InstantBuyOfferController(const InstantBuyOfferServices& with, IConsumableCreationStrategy<TPreviewView>& slots,
-                            IIapOffer& offer, TPreviewView& view, const Node* tooltipBoundary,
-                            IDisposer& disposer);
+                            IIapOffer& offer, TPreviewView& view, const Node* tooltipBoundary, IDisposer& disposer);
 
   // Offer system and purchase hand-off are both ready.
   bool CanBuy() const;

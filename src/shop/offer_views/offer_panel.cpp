@@ -214,9 +214,10 @@ void IapOfferFactory::CreateSuperCashDeliveryLines(const IIapOffer& offer, IapSh
       continue;
     }
     const std::string amount = NumberFormatter::MinifySuperCashValue(superCash->SuperCashAmount());
-    line.Show(sprites_.GetConsumableSprite(item.Id()),
-              item.IsDaily() ? ScriptLocalization::SuperCashEveryDay(amount, days) : ScriptLocalization::SuperCashNow(amount),
-              "");
+    line.Show(
+        sprites_.GetConsumableSprite(item.Id()),
+        item.IsDaily() ? ScriptLocalization::SuperCashEveryDay(amount, days) : ScriptLocalization::SuperCashNow(amount),
+        "");
   }
 }
 

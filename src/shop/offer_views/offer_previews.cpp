@@ -1,7 +1,7 @@
 #include "shop/offer_views/offer_previews.h"
 
-#include "shop/offer_views/instant_buy.h"
 #include <algorithm>
+#include "shop/offer_views/instant_buy.h"
 
 #include "analytics/purchase_interaction.h"
 #include "framework/events/event_bus.h"

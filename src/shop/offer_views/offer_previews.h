@@ -48,8 +48,7 @@ class OfferPreviews final : public Implements<IShopOfferTileFactory> {
                           IPurchaseInteractionTrackingService& tracking, const InstantBuyOfferServices& instantBuy,
                           IConsumableCreationStrategy<InstantBuyShopOfferView>& instantBuySlots));
 
-  Observable<bool> CreateOfferTiles(ShopCategoryType category, Node& offers, Node& items,
-                                    IDisposer& disposer) override;
+  Observable<bool> CreateOfferTiles(ShopCategoryType category, Node& offers, Node& items, IDisposer& disposer) override;
 
  private:
   ShopCategoryType CategoryOf(const IIapOffer& offer) const;

@@ -11,11 +11,11 @@
 #include "shop/offer_views/instant_buy.h"
 #include "shop/offer_views/offer_panel.h"
 #include "shop/offer_views/offer_views_events.h"
-#include "ui/widgets/ui_clock.h"
 #include "shop/shop_events.h"
 #include "shop/shop_interfaces.h"
 #include "support/game_test.h"
 #include "support/recorder.h"
+#include "ui/widgets/ui_clock.h"
 
 namespace lw {
 namespace {
