@@ -275,16 +275,12 @@ void InstantBuyOfferController<TPreviewView>::SetupSubscriptions() {
   } else {
     view_.ShowTimeLimit(false);
   }
-  auto* limitedStock = dynamic_cast<ILimitedStockOffer*>(&offer_);
-  const bool stockShown =
-      limitedStock &&
-      (limitedStock->HasStock() || (with_.OfferData && with_.OfferData->GetOfferData(offer_.Id()).AlwaysDisplayStock));
-  view_.SetStockTextActive(stockShown);
-  if (stockShown) {
-    limitedStock->CurrentStock().Subscribe(disposer_, [this, limitedStock](std::int64_t stock) {
-      view_.SetStockText(PreviewStockText(stock, limitedStock->AvailableStock()));
-    });
-  }
+  ILimitedStockOffer* limitedStock = PreviewStock(offer_, with_.OfferData);
+  view_.SetStockTextActive(limitedStock != nullptr);
+  if (!limitedStock) return;
+  limitedStock->CurrentStock().Subscribe(disposer_, [this, limitedStock](std::int64_t stock) {
+    view_.SetStockText(PreviewStockText(stock, limitedStock->AvailableStock()));
+  });
 }
 
 template <class TPreviewView>

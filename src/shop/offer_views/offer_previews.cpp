@@ -18,6 +18,13 @@ std::string PreviewStockText(std::int64_t currentStock, std::int64_t availableSt
       "OfferStock", RichTextStringHelper::Colorize(std::to_string(currentStock), VTLColor::Yellow), availableStock);
 }
 
+ILimitedStockOffer* PreviewStock(IIapOffer& offer, const IOfferDataService* offerData) {
+  auto* limited = dynamic_cast<ILimitedStockOffer*>(&offer);
+  const bool shown =
+      limited && (limited->HasStock() || (offerData && offerData->GetOfferData(offer.Id()).AlwaysDisplayStock));
+  return shown ? limited : nullptr;
+}
+
 void ShopOfferView::SetupContent(const OfferImages& images) {
   if (auto border = Color::Parse(images.BorderColor)) Child<Image>("Border").SetColor(*border);
   if (auto header = Color::Parse(images.HeaderColor)) Child<Image>("TitleImage").SetColor(*header);
@@ -125,11 +132,9 @@ Observable<bool> OfferPreviews::CreateCard(IIapOffer& offer, Node& parent, IDisp
 }
 
 void OfferPreviews::FollowStock(ShopOfferView& card, IIapOffer& offer, IDisposer& disposer) const {
-  auto* limited = dynamic_cast<ILimitedStockOffer*>(&offer);
-  const bool shown =
-      limited && (limited->HasStock() || (offerData_ && offerData_->GetOfferData(offer.Id()).AlwaysDisplayStock));
-  card.SetStockTextActive(shown);
-  if (!shown) return;
+  ILimitedStockOffer* limited = PreviewStock(offer, offerData_);
+  card.SetStockTextActive(limited != nullptr);
+  if (!limited) return;
   limited->CurrentStock().Subscribe(disposer, [&card, limited](std::int64_t stock) {
     card.SetStockText(PreviewStockText(stock, limited->AvailableStock()));
   });

@@ -37,6 +37,8 @@ class ShopOfferView final : public View {
 
 // A card's stock line: how many are left, in yellow, of how many the offer has.
 std::string PreviewStockText(std::int64_t currentStock, std::int64_t availableStock);
+// The offer's stock where its card shows one: more than one can be bought, or its settings always show it; else null.
+ILimitedStockOffer* PreviewStock(IIapOffer& offer, const IOfferDataService* offerData);
 
 // Fills a shop category with the cards of its offers. A card is there while its offer can be bought, or, where its
 // settings keep it in the shop once bought, while it is owned. An offer whose settings make it instant-buy has a wide
