@@ -132,7 +132,7 @@ void IapShopController::InitializeView() {
     } else if (category->CategoryType() == ShopCategoryType::InstantCash && itemTiles_) {
       itemTiles_->CreateInstantCashItemPackages(section.Items, Disposer());
     } else if (offerTiles_) {
-      offersShown = offerTiles_->CreateOfferTiles(category->CategoryType(), section.Items, Disposer());
+      offersShown = offerTiles_->CreateOfferTiles(category->CategoryType(), section.Offers, section.Items, Disposer());
     }
     FollowVisibility(section, *category, offersShown);
   }

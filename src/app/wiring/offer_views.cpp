@@ -4,6 +4,7 @@
 #include "shop/offer_views/banner_bubble.h"
 #include "shop/offer_views/consumable_slots.h"
 #include "shop/offer_views/consumable_tooltip.h"
+#include "shop/offer_views/instant_buy.h"
 #include "shop/offer_views/interstitial_panel.h"
 #include "shop/offer_views/interstitial_strategies.h"
 #include "shop/offer_views/multiplier_badge.h"
@@ -24,6 +25,9 @@ void WireOfferViews(Wiring& wiring) {
     game.BindSingle<OfferPanelModel>();
     game.BindSingle<IapOfferFactory>();
     game.BindSingle<MultiplierBadgeFactory>();
+    game.BindSingle<InstantBuyOfferPanelModel>();
+    game.BindSingle<InstantBuyConsumableCreationStrategy>();
+    game.BindSingle<InstantBuyOfferServices>();
     game.BindSingle<OfferPreviews>();
     game.BindSingle<OfferToasterModel>();
     game.BindSingle<OfferToasterHost>();

@@ -26,6 +26,7 @@ class InstantBuyGridConsumableView final : public View {
  public:
   void SetDuration(const std::string& text);
 
+  Image& Frame = Child<Image>("Frame");
   Image& ConsumableVisual = Child<Image>("ConsumableVisual");
   Label& AmountText = Child<Label>("AmountText");
   Label& DurationText = Child<Label>("Duration/DurationText");

@@ -1,6 +1,8 @@
 #include "shop/offer_views/offer_panel.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "analytics/purchase_interaction.h"
 #include "backend/backend_events.h"
@@ -8,6 +10,7 @@
 #include "framework/lifetime/disposer.h"
 #include "items/consumables/consumable_texts.h"
 #include "localization/script_localization.h"
+#include "shop/deliveries/deliveries_interfaces.h"
 #include "shop/shop_events.h"
 #include "shop/shop_interfaces.h"
 #include "ui/widgets/ui_clock.h"
@@ -160,6 +163,15 @@ void IapShopOfferView::SetTag(std::string_view name, const std::string& text) {
 
 void IapOfferFactory::CreateConsumableViews(const IIapOffer& offer, CashType cashType, const OfferImages* images,
                                             IapShopOfferView& view) const {
+  if (offer.IapType() == IapType::DailyDeliveryPackage) {
+    CreateSuperCashDeliveryLines(offer, view);
+  } else {
+    CreatePackageLines(offer, cashType, view);
+  }
+  view.EmphasizeFirst(images ? images->EmphasizedItems : 0);
+}
+
+void IapOfferFactory::CreatePackageLines(const IIapOffer& offer, CashType cashType, IapShopOfferView& view) const {
   const auto idleCashLine = [&] {
     view.AddItem().Show(sprites_.GetConsumableSprite(DoubleIdleCashItemId),
                         ScriptLocalization::Get("DoubleIdleCashForeverDescription", 2), "");
@@ -181,7 +193,32 @@ void IapOfferFactory::CreateConsumableViews(const IIapOffer& offer, CashType cas
                           package.Amount < 1 ? "" : "x " + std::to_string(package.Amount));
     }
   }
-  view.EmphasizeFirst(images ? images->EmphasizedItems : 0);
+}
+
+void IapOfferFactory::CreateSuperCashDeliveryLines(const IIapOffer& offer, IapShopOfferView& view) const {
+  if (!dynamic_cast<const IDailyDeliveryOfferModel*>(&offer)) return;
+  std::vector<std::pair<const IConsumable*, int>> packages;
+  for (const IapPackageLine& package : offer.Packages()) {
+    if (IConsumableItem* entry = items_.GetConsumableItem(package.ItemId))
+      packages.emplace_back(&entry->Consumable(), package.Amount);
+  }
+  // The daily part first: the text of what comes at once goes on from it ("and 100 Super Cash right away").
+  std::ranges::stable_partition(packages, [](const auto& package) { return package.first->IsDaily(); });
+  for (const auto& [itemPointer, days] : packages) {
+    const IConsumable& item = *itemPointer;
+    OfferItemLineView& line = view.AddItem();
+    const auto* superCash = dynamic_cast<const ISuperCashConsumable*>(&item);
+    if (!superCash) {
+      logger_.Error("SuperCash Consumable is null for consumable {0}", item.Id());
+      line.Show(sprites_.GetConsumableSprite(item.Id()), "", "");
+      continue;
+    }
+    const std::string amount = NumberFormatter::MinifySuperCashValue(superCash->SuperCashAmount());
+    line.Show(
+        sprites_.GetConsumableSprite(item.Id()),
+        item.IsDaily() ? ScriptLocalization::SuperCashEveryDay(amount, days) : ScriptLocalization::SuperCashNow(amount),
+        "");
+  }
 }
 
 OfferPanelController::OfferPanelController(ViewMaker<IapShopOfferView> createView, OfferPanelModel& model,

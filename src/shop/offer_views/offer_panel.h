@@ -124,17 +124,23 @@ class IapShopOfferView final : public PanelView {
 };
 
 // Builds the item lines of an offer: one per item, the doublers with a line for the idle cash that they double too.
+// A daily delivery says what it pays at once and what every day; super managers, which the game does not have yet,
+// get no line.
 class IapOfferFactory {
  public:
-  LW_INJECT(IapOfferFactory(IConsumableItemModelPool& items, IConsumableSpriteService& sprites))
-      : items_(items), sprites_(sprites) {}
+  LW_INJECT(IapOfferFactory(IConsumableItemModelPool& items, IConsumableSpriteService& sprites, ILogger& logger))
+      : items_(items), sprites_(sprites), logger_(logger) {}
 
   void CreateConsumableViews(const IIapOffer& offer, CashType cashType, const OfferImages* images,
                              IapShopOfferView& view) const;
 
  private:
+  void CreatePackageLines(const IIapOffer& offer, CashType cashType, IapShopOfferView& view) const;
+  void CreateSuperCashDeliveryLines(const IIapOffer& offer, IapShopOfferView& view) const;
+
   IConsumableItemModelPool& items_;
   IConsumableSpriteService& sprites_;
+  ILogger& logger_;
 };
 
 // Fills the full-screen panel on OpenFullscreenOfferPanelCommand, starts the purchase, and closes it when the offer

@@ -1,6 +1,7 @@
 #include "shop/offer_views/offer_previews.h"
 
 #include <algorithm>
+#include "shop/offer_views/instant_buy.h"
 
 #include "analytics/purchase_interaction.h"
 #include "framework/events/event_bus.h"
@@ -16,6 +17,13 @@ namespace lw {
 std::string PreviewStockText(std::int64_t currentStock, std::int64_t availableStock) {
   return ScriptLocalization::Get(
       "OfferStock", RichTextStringHelper::Colorize(std::to_string(currentStock), VTLColor::Yellow), availableStock);
+}
+
+ILimitedStockOffer* PreviewStock(IIapOffer& offer, const IOfferDataService* offerData) {
+  auto* limited = dynamic_cast<ILimitedStockOffer*>(&offer);
+  const bool shown =
+      limited && (limited->HasStock() || (offerData && offerData->GetOfferData(offer.Id()).AlwaysDisplayStock));
+  return shown ? limited : nullptr;
 }
 
 void ShopOfferView::SetupContent(const OfferImages& images) {
@@ -64,13 +72,16 @@ void ShopOfferView::SetIsBoughtState(bool bought) {
 OfferPreviews::OfferPreviews(IIapOfferModelProvider& offers, const OfferViewsConfig& config,
                              IOfferImagesService* images, IOfferDataService* offerData,
                              IConsumableSpriteService& sprites, IPurchaseInteractionTrackingService& tracking,
-                             IMultiplierBadgeFactory& badges)
+                             IMultiplierBadgeFactory& badges, const InstantBuyOfferServices& instantBuy,
+                             IConsumableCreationStrategy<InstantBuyShopOfferView>& instantBuySlots)
     : offers_(offers),
       pictures_(config, images),
       offerData_(offerData),
       sprites_(sprites),
       tracking_(tracking),
-      badges_(badges) {}
+      badges_(badges),
+      instantBuy_(instantBuy),
+      instantBuySlots_(instantBuySlots) {}
 
 ShopCategoryType OfferPreviews::CategoryOf(const IIapOffer& offer) const {
   if (const auto* entry = pictures_.Entry(offer.Id())) return entry->Category;
@@ -82,43 +93,59 @@ bool OfferPreviews::StaysWhenBought(const IIapOffer& offer) const {
   return offerData_ && offerData_->GetOfferData(offer.Id()).ShouldStayInShopWhenPurchased;
 }
 
-Observable<bool> OfferPreviews::CreateOfferTiles(ShopCategoryType category, Node& parent, IDisposer& disposer) {
+bool OfferPreviews::IsInstantBuy(const IIapOffer& offer) const {
+  // The offers of the configuration's pictures (the doublers) sell through their full-screen panel.
+  return !pictures_.Entry(offer.Id()) && offerData_ && offerData_->GetOfferData(offer.Id()).IsInstantBuyOffer;
+}
+
+Observable<bool> OfferPreviews::CreateOfferTiles(ShopCategoryType category, Node& offers, Node& items,
+                                                 IDisposer& disposer) {
   std::vector<Observable<bool>> shown;
   for (IIapOffer* offer : offers_.IapOffers()) {
     if (CategoryOf(*offer) != category) continue;
-    auto& card = Instantiate<ShopOfferView>("offers/card", parent);
-    card.GetNode().DestroyWith(disposer);
-    Fill(card, *offer);
-    const bool stays = StaysWhenBought(*offer);
-    // Moved to the end of the frame, so that a purchase settles all three flags first.
-    const Observable<bool> visible = CombineLatest(offer->IsPurchasable(), offer->IsAlreadyBought(), offer->Enabled(),
-                                                   [stays](bool purchasable, bool bought, bool enabled) {
-                                                     return purchasable || (stays && bought && enabled);
-                                                   })
-                                         .DistinctUntilChanged();
-    visible.Subscribe(disposer, [&card, offer](bool show) {
-      card.GetNode().SetActive(show);
-      card.SetIsBoughtState(offer->IsAlreadyBought().Value());
-    });
-    card.SpecialItemButton.OnClick().Subscribe(disposer, [this, offer] {
-      GlobalBus().Publish(OpenFullscreenOfferPanelCommand{offer->Id(), OfferPanelOpeningReason::Manually});
-      tracking_.Record(InteractionMidPoint::OfferBanner,
-                       InteractionPointDataGenerator::OfferInteractionData(offer->Id()));
-    });
-    FollowStock(card, *offer, disposer);
-    shown.push_back(visible);
+    shown.push_back(IsInstantBuy(*offer) ? CreateInstantBuyCard(*offer, offers, disposer)
+                                         : CreateCard(*offer, items, disposer));
   }
   if (shown.empty()) return Observable<bool>::Return(false);
   return CombineLatest(shown).Select(
       [](const std::vector<bool>& each) { return std::ranges::find(each, true) != each.end(); });
 }
 
+Observable<bool> OfferPreviews::CreateInstantBuyCard(IIapOffer& offer, Node& parent, IDisposer& disposer) {
+  auto& card = Instantiate<InstantBuyShopOfferView>("offers/instant_card", parent);
+  card.GetNode().DestroyWith(disposer);
+  auto& controller = Make<InstantBuyOfferController<InstantBuyShopOfferView>>(disposer, instantBuy_, instantBuySlots_,
+                                                                              offer, card, nullptr, disposer);
+  return controller.Visibility();
+}
+
+Observable<bool> OfferPreviews::CreateCard(IIapOffer& offer, Node& parent, IDisposer& disposer) {
+  auto& card = Instantiate<ShopOfferView>("offers/card", parent);
+  card.GetNode().DestroyWith(disposer);
+  Fill(card, offer);
+  const bool stays = StaysWhenBought(offer);
+  // Moved to the end of the frame, so that a purchase settles all three flags first.
+  const Observable<bool> visible = CombineLatest(offer.IsPurchasable(), offer.IsAlreadyBought(), offer.Enabled(),
+                                                 [stays](bool purchasable, bool bought, bool enabled) {
+                                                   return purchasable || (stays && bought && enabled);
+                                                 })
+                                       .DistinctUntilChanged();
+  visible.Subscribe(disposer, [&card, &offer](bool show) {
+    card.GetNode().SetActive(show);
+    card.SetIsBoughtState(offer.IsAlreadyBought().Value());
+  });
+  card.SpecialItemButton.OnClick().Subscribe(disposer, [this, &offer] {
+    GlobalBus().Publish(OpenFullscreenOfferPanelCommand{offer.Id(), OfferPanelOpeningReason::Manually});
+    tracking_.Record(InteractionMidPoint::OfferBanner, InteractionPointDataGenerator::OfferInteractionData(offer.Id()));
+  });
+  FollowStock(card, offer, disposer);
+  return visible;
+}
+
 void OfferPreviews::FollowStock(ShopOfferView& card, IIapOffer& offer, IDisposer& disposer) const {
-  auto* limited = dynamic_cast<ILimitedStockOffer*>(&offer);
-  const bool shown =
-      limited && (limited->HasStock() || (offerData_ && offerData_->GetOfferData(offer.Id()).AlwaysDisplayStock));
-  card.SetStockTextActive(shown);
-  if (!shown) return;
+  ILimitedStockOffer* limited = PreviewStock(offer, offerData_);
+  card.SetStockTextActive(limited != nullptr);
+  if (!limited) return;
   limited->CurrentStock().Subscribe(disposer, [&card, limited](std::int64_t stock) {
     card.SetStockText(PreviewStockText(stock, limited->AvailableStock()));
   });

@@ -13,6 +13,8 @@ namespace lw {
 class IIapOffer;
 class IMultiplierBadgeFactory;
 class IConsumableSpriteService;
+class InstantBuyShopOfferView;
+struct InstantBuyOfferServices;
 class IIapOfferModelProvider;
 class IPurchaseInteractionTrackingService;
 
@@ -38,20 +40,28 @@ class ShopOfferView final : public View {
 
 // A card's stock line: how many are left, in yellow, of how many the offer has.
 std::string PreviewStockText(std::int64_t currentStock, std::int64_t availableStock);
+// The offer's stock where its card shows one: more than one can be bought, or its settings always show it; else null.
+ILimitedStockOffer* PreviewStock(IIapOffer& offer, const IOfferDataService* offerData);
 
 // Fills a shop category with the cards of its offers. A card is there while its offer can be bought, or, where its
-// settings keep it in the shop once bought, while it is owned.
+// settings keep it in the shop once bought, while it is owned. An offer whose settings make it instant-buy has a wide
+// card that buys it at once; any other a card that opens its full-screen panel.
 class OfferPreviews final : public Implements<IShopOfferTileFactory> {
  public:
   LW_INJECT(OfferPreviews(IIapOfferModelProvider& offers, const OfferViewsConfig& config, IOfferImagesService* images,
                           IOfferDataService* offerData, IConsumableSpriteService& sprites,
-                          IPurchaseInteractionTrackingService& tracking, IMultiplierBadgeFactory& badges));
+                          IPurchaseInteractionTrackingService& tracking, IMultiplierBadgeFactory& badges,
+                          const InstantBuyOfferServices& instantBuy,
+                          IConsumableCreationStrategy<InstantBuyShopOfferView>& instantBuySlots));
 
-  Observable<bool> CreateOfferTiles(ShopCategoryType category, Node& parent, IDisposer& disposer) override;
+  Observable<bool> CreateOfferTiles(ShopCategoryType category, Node& offers, Node& items, IDisposer& disposer) override;
 
  private:
   ShopCategoryType CategoryOf(const IIapOffer& offer) const;
   bool StaysWhenBought(const IIapOffer& offer) const;
+  bool IsInstantBuy(const IIapOffer& offer) const;
+  Observable<bool> CreateCard(IIapOffer& offer, Node& parent, IDisposer& disposer);
+  Observable<bool> CreateInstantBuyCard(IIapOffer& offer, Node& parent, IDisposer& disposer);
   void Fill(ShopOfferView& card, const IIapOffer& offer) const;
   void FollowStock(ShopOfferView& card, IIapOffer& offer, IDisposer& disposer) const;
   // An offer worth more than its price, or with a label of its own, wears a big badge.
@@ -63,6 +73,8 @@ class OfferPreviews final : public Implements<IShopOfferTileFactory> {
   IConsumableSpriteService& sprites_;
   IPurchaseInteractionTrackingService& tracking_;
   IMultiplierBadgeFactory& badges_;
+  const InstantBuyOfferServices& instantBuy_;
+  IConsumableCreationStrategy<InstantBuyShopOfferView>& instantBuySlots_;
 };
 
 }  // namespace lw

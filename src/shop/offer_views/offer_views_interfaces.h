@@ -90,11 +90,13 @@ class IBannerBubbleOfferProvider {
 };
 
 // Fills a shop category with the cards of its offers, which last as long as `disposer`; says whether any is shown.
+// Instant-buy cards are as wide as the shop and go under `offers`, the others into the grid `items`.
 class IShopOfferTileFactory {
  public:
   virtual ~IShopOfferTileFactory() = default;
 
-  virtual Observable<bool> CreateOfferTiles(ShopCategoryType category, Node& parent, IDisposer& disposer) = 0;
+  virtual Observable<bool> CreateOfferTiles(ShopCategoryType category, Node& offers, Node& items,
+                                            IDisposer& disposer) = 0;
 };
 
 // Makes the badge that tells how much more an offer gives, as the last child of `parent`: its own label for a daily
