@@ -32,6 +32,10 @@ AnalyticsContext GenericId(int id) {
   return {Entry(Key::Id, id)};
 }
 
+AnalyticsContext MysteryReward(int mysteryId, AnalyticsContextTypes buyType) {
+  return {Entry(Key::MysteryRewardId, mysteryId), Entry(Key::ButtonPressed, buyType)};
+}
+
 AnalyticsContext InstantCash(int id, std::int64_t productionSeconds) {
   return {Entry(Key::InstantCashId, id), Entry(Key::ProductionTimeSeconds, std::to_string(productionSeconds))};
 }

@@ -88,7 +88,7 @@ IapShopController::IapShopController(ViewMaker<IapShopView> createView, IIapMode
                                      ShopCategoryModelPool& categories, IConsumableNotificationPersistence& markers,
                                      IPurchaseInteractionTrackingService& interactions, CashType cashType,
                                      IItemShopTileFactory* itemTiles, IInstantCashProxy* instantCashIcons,
-                                     IShopOfferTileFactory* offerTiles)
+                                     IShopOfferTileFactory* offerTiles, All<IShopCategoryContent> contents)
     : LegacyLazyPanelController(std::move(createView)),
       store_(store),
       iapService_(iapService),
@@ -100,7 +100,8 @@ IapShopController::IapShopController(ViewMaker<IapShopView> createView, IIapMode
       cashType_(cashType),
       itemTiles_(itemTiles),
       instantCashIcons_(instantCashIcons),
-      offerTiles_(offerTiles) {
+      offerTiles_(offerTiles),
+      contents_(std::move(contents)) {
   Subscribe<OpenShopCommand>(
       [this](const OpenShopCommand& command) { OpenShop(command.ShopCategoryType, command.CategoryId); });
 }
@@ -130,10 +131,20 @@ void IapShopController::InitializeView() {
     } else if (offerTiles_) {
       offersShown = offerTiles_->CreateOfferTiles(category->CategoryType(), section.Items, Disposer());
     }
-    FollowVisibility(section, *category, offersShown);
+    FollowVisibility(section, *category, AddContents(section, offersShown));
   }
   navigation_ = std::make_unique<ShopNavigationController>(view, categories_, markers_, instantCashIcons_, GlobalBus(),
                                                            Disposer());
+}
+
+Observable<bool> IapShopController::AddContents(ShopSectionView& section, Observable<bool> shown) {
+  std::vector<Observable<bool>> all{std::move(shown)};
+  for (IShopCategoryContent* content : contents_) {
+    if (content->Category() == section.CategoryType) all.push_back(content->Fill(section.Offers, section.Items, Disposer()));
+  }
+  if (all.size() == 1) return all.front();
+  return CombineLatest(all).Select(
+      [](const std::vector<bool>& each) { return std::ranges::find(each, true) != each.end(); });
 }
 
 Observable<bool> IapShopController::AddSuperCashPackages(ShopSectionView& section) {

@@ -83,11 +83,13 @@ class IapShopController final : public LegacyLazyPanelController<IapShopView> {
                               ShopCategoryModelPool& categories, IConsumableNotificationPersistence& markers,
                               IPurchaseInteractionTrackingService& interactions, CashType cashType,
                               IItemShopTileFactory* itemTiles, IInstantCashProxy* instantCashIcons,
-                              IShopOfferTileFactory* offerTiles));
+                              IShopOfferTileFactory* offerTiles, All<IShopCategoryContent> contents));
 
  private:
   void InitializeView() override;
   void OpenShop(lw::ShopCategoryType type, int categoryId);
+  // Whether any tile of the other features' contents shows, besides `shown`.
+  Observable<bool> AddContents(ShopSectionView& section, Observable<bool> shown);
   // Whether any package is for sale.
   Observable<bool> AddSuperCashPackages(ShopSectionView& section);
   void FollowVisibility(ShopSectionView& section, ShopCategoryModel& category, const Observable<bool>& offersShown);
@@ -104,6 +106,7 @@ class IapShopController final : public LegacyLazyPanelController<IapShopView> {
   IItemShopTileFactory* itemTiles_;
   IInstantCashProxy* instantCashIcons_;
   IShopOfferTileFactory* offerTiles_;
+  All<IShopCategoryContent> contents_;
   std::unique_ptr<ShopNavigationController> navigation_;
 };
 
