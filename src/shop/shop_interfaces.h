@@ -6,7 +6,6 @@
 
 #include "domain/offer_types.h"
 #include "engine/core/enum.h"
-#include "engine/reactive/observable.h"
 #include "engine/reactive/property.h"
 #include "items/items_interfaces.h"
 
@@ -14,7 +13,6 @@
 namespace lw {
 
 class IDisposer;
-class Node;
 
 // One item line of a product: so many of an item of the item table ("IapToItems").
 struct IapPackageLine {
@@ -136,17 +134,6 @@ class IShopCategoryModel {
   virtual int CategoryId() const = 0;
   // Whether its section is shown now. False until the shop's panel has been built.
   virtual ReadOnlyProperty<bool> Visible() const = 0;
-};
-
-// The tiles that another feature shows in a category of the shop, such as the boosts' daily deals. The shop fills each
-// once, when its panel is built: `offers` is the column above the category's grid of `items`. The tiles last as long
-// as `disposer`; the category shows while any content says that it shows something.
-class IShopCategoryContent {
- public:
-  virtual ~IShopCategoryContent() = default;
-
-  virtual lw::ShopCategoryType Category() const = 0;
-  virtual Observable<bool> Fill(Node& offers, Node& items, IDisposer& disposer) = 0;
 };
 
 // The categories of the game level, in the order in which the shop shows them: higher priority first.

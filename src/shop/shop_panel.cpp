@@ -88,7 +88,7 @@ IapShopController::IapShopController(ViewMaker<IapShopView> createView, IIapMode
                                      ShopCategoryModelPool& categories, IConsumableNotificationPersistence& markers,
                                      IPurchaseInteractionTrackingService& interactions, CashType cashType,
                                      IItemShopTileFactory* itemTiles, IInstantCashProxy* instantCashIcons,
-                                     IShopOfferTileFactory* offerTiles, All<IShopCategoryContent> contents)
+                                     IShopOfferTileFactory* offerTiles, All<IShopSectionContent> contents)
     : LegacyLazyPanelController(std::move(createView)),
       store_(store),
       iapService_(iapService),
@@ -139,8 +139,8 @@ void IapShopController::InitializeView() {
 
 Observable<bool> IapShopController::AddContents(ShopSectionView& section, Observable<bool> shown) {
   std::vector<Observable<bool>> all{std::move(shown)};
-  for (IShopCategoryContent* content : contents_) {
-    if (content->Category() == section.CategoryType) all.push_back(content->Fill(section.Offers, section.Items, Disposer()));
+  for (IShopSectionContent* content : contents_) {
+    if (content->Category() == section.CategoryType) all.push_back(content->Fill(section, Disposer()));
   }
   if (all.size() == 1) return all.front();
   return CombineLatest(all).Select(

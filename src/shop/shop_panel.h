@@ -49,6 +49,16 @@ class ShopSectionView final : public View {
   Node& Items = Child("Items");
 };
 
+// What a feature puts into the section of its category. The section shows while the answer is true.
+class IShopSectionContent {
+ public:
+  virtual ~IShopSectionContent() = default;
+
+  virtual ShopCategoryType Category() const = 0;
+  // Its tiles end with the owner.
+  virtual Observable<bool> Fill(ShopSectionView& section, IDisposer& owner) = 0;
+};
+
 // The shop: the navigation bar, and the sections one under the other, with a banner while the store is not ready.
 class IapShopView final : public PanelView {
  public:
@@ -83,12 +93,12 @@ class IapShopController final : public LegacyLazyPanelController<IapShopView> {
                               ShopCategoryModelPool& categories, IConsumableNotificationPersistence& markers,
                               IPurchaseInteractionTrackingService& interactions, CashType cashType,
                               IItemShopTileFactory* itemTiles, IInstantCashProxy* instantCashIcons,
-                              IShopOfferTileFactory* offerTiles, All<IShopCategoryContent> contents));
+                              IShopOfferTileFactory* offerTiles, All<IShopSectionContent> contents));
 
  private:
   void InitializeView() override;
   void OpenShop(lw::ShopCategoryType type, int categoryId);
-  // Whether any tile of the other features' contents shows, besides `shown`.
+  // Whether any tile of the features' contents of the section shows, besides `shown`.
   Observable<bool> AddContents(ShopSectionView& section, Observable<bool> shown);
   // Whether any package is for sale.
   Observable<bool> AddSuperCashPackages(ShopSectionView& section);
@@ -106,7 +116,7 @@ class IapShopController final : public LegacyLazyPanelController<IapShopView> {
   IItemShopTileFactory* itemTiles_;
   IInstantCashProxy* instantCashIcons_;
   IShopOfferTileFactory* offerTiles_;
-  All<IShopCategoryContent> contents_;
+  All<IShopSectionContent> contents_;
   std::unique_ptr<ShopNavigationController> navigation_;
 };
 

@@ -158,8 +158,8 @@ DailyDealsShopContent::DailyDealsShopContent(IDailyDealModel& deals, IConsumable
                                              IPurchaseConfirmPopupService& confirmations, IEventBus& bus)
     : deals_(deals), items_(items), headers_(headers), tiles_(tiles), sprites_(sprites), confirmations_(confirmations), bus_(bus) {}
 
-Observable<bool> DailyDealsShopContent::Fill(Node& offers, Node&, IDisposer& disposer) {
-  auto& header = headers_.Instantiate(offers);
+Observable<bool> DailyDealsShopContent::Fill(ShopSectionView& section, IDisposer& disposer) {
+  auto& header = headers_.Instantiate(section.Offers);
   header.GetNode().DestroyWith(disposer);
   header.Header.SetTerm("DailyDealsNewBoosts");
   deals_.RefreshInSeconds().Subscribe(disposer, [&header](std::int64_t seconds) {

@@ -10,7 +10,7 @@
 #include "framework/panels/panel_controller.h"
 #include "framework/lifetime/base_classes.h"
 #include "shop/specials/specials_interfaces.h"
-#include "shop/shop_interfaces.h"
+#include "shop/shop_panel.h"
 #include "ui/widgets/vtl_button.h"
 #include "utility/timers/countdown_timer.h"
 
@@ -85,7 +85,7 @@ class DailyDealCategoryShopView final : public View {
 // The daily deals at the head of the shop's boosts: each tile shows its boost's time, picture and price, and buys it
 // after the confirmation, which opens the top-up first when the balance is short. What the player confirmed is bought:
 // a tile whose slot was drawn anew meanwhile buys nothing.
-class DailyDealsShopContent final : public Implements<IShopCategoryContent> {
+class DailyDealsShopContent final : public Implements<IShopSectionContent> {
  public:
   LW_INJECT(DailyDealsShopContent(IDailyDealModel& deals, IConsumableItemModelPool& items,
                                   IViewFactory<DailyDealCategoryShopView>& headers, IViewPool<ShopItemView>& tiles,
@@ -93,7 +93,7 @@ class DailyDealsShopContent final : public Implements<IShopCategoryContent> {
                                   IPurchaseConfirmPopupService& confirmations, IEventBus& bus));
 
   lw::ShopCategoryType Category() const override { return ShopCategoryType::Boost; }
-  Observable<bool> Fill(Node& offers, Node& items, IDisposer& disposer) override;
+  Observable<bool> Fill(ShopSectionView& section, IDisposer& disposer) override;
 
  private:
   void SetUpTile(ShopItemView& tile, int slotIndex, IDisposer& disposer);

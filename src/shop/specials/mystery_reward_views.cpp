@@ -46,12 +46,12 @@ MysteryRewardShopContent::MysteryRewardShopContent(IConsumableItemModelPool& ite
                                                    IConsumableNotificationPersistence& markers, IEventBus& bus)
     : items_(items), tiles_(tiles), config_(config), markers_(markers), bus_(bus) {}
 
-Observable<bool> MysteryRewardShopContent::Fill(Node& offers, Node&, IDisposer& disposer) {
+Observable<bool> MysteryRewardShopContent::Fill(ShopSectionView& section, IDisposer& disposer) {
   bool any = false;
   for (IConsumableItem* entry : items_.ConsumableItems()) {
     auto* item = dynamic_cast<IMysteryRewardShopItem*>(entry);
     if (!item || !item->CanBeBoughtInItemShop()) continue;
-    MysteryRewardShopView& tile = tiles_.Instantiate(offers);
+    MysteryRewardShopView& tile = tiles_.Instantiate(section.Offers);
     tile.GetNode().DestroyWith(disposer);
     SetUp(tile, *item, disposer);
     any = true;

@@ -6,7 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "framework/panels/panel_controller.h"
-#include "shop/shop_interfaces.h"
+#include "shop/shop_panel.h"
 #include "shop/specials/specials_interfaces.h"
 #include "ui/widgets/vtl_button.h"
 
@@ -36,14 +36,14 @@ class MysteryRewardShopView final : public View {
 // The mystery rewards' tiles in the shop's boosts. A tap opens one: with a ticket at once, otherwise after the
 // confirmation of its price (which offers super cash first when the balance is short). The info button lists what it
 // may bring.
-class MysteryRewardShopContent final : public Implements<IShopCategoryContent> {
+class MysteryRewardShopContent final : public Implements<IShopSectionContent> {
  public:
   LW_INJECT(MysteryRewardShopContent(IConsumableItemModelPool& items, IViewFactory<MysteryRewardShopView>& tiles,
                                      const MysteryRewardConfig& config, IConsumableNotificationPersistence& markers,
                                      IEventBus& bus));
 
   lw::ShopCategoryType Category() const override { return ShopCategoryType::Boost; }
-  Observable<bool> Fill(Node& offers, Node& items, IDisposer& disposer) override;
+  Observable<bool> Fill(ShopSectionView& section, IDisposer& disposer) override;
 
  private:
   void SetUp(MysteryRewardShopView& tile, IMysteryRewardShopItem& item, IDisposer& disposer);

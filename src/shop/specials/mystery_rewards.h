@@ -85,6 +85,7 @@ class MysteryRewardConsumable final : public Implements<AbstractConsumable, IMys
   ConsumableType Type() const override { return ConsumableType::MysteryReward; }
   bool IsDaily() const override { return false; }
   std::string Name() const override { return "Mystery Reward"; }
+  std::string Description() const override { return config_.GetMysteryBoostDescription(Id()); }
   // Only reports the use; the count is the caller's.
   void Activate(ConsumableContext context) override;
 
