@@ -6,6 +6,7 @@
 #include "engine/core/errors.h"
 #include "engine/reactive/timers.h"
 #include "framework/events/event_bus.h"
+#include "shop/offers/offer_config.h"
 #include "shop/shop_config.h"
 #include "shop/store.h"
 #include "utility/logging/logger.h"
@@ -20,8 +21,15 @@ const ShopConfig::SuperCashPackageSettings& ShopConfig::Package(int iapId) const
   return *found;
 }
 
-IapService::IapService(IStore& store, IIapData& catalogue, IEventBus& bus, ILogger& logger, IDisposer& disposer)
-    : store_(store), bus_(bus), logger_(logger), disposer_(disposer), products_(catalogue.GetIapProducts()) {
+IapService::IapService(IStore& store, IIapData& catalogue, const IapOfferConfig& offers,
+                       IRemoteOfferDataService& remote, IEventBus& bus, ILogger& logger, IDisposer& disposer)
+    : store_(store),
+      offers_(offers),
+      remote_(remote),
+      bus_(bus),
+      logger_(logger),
+      disposer_(disposer),
+      products_(catalogue.GetIapProducts()) {
   store_.Events().Subscribe(disposer_, [this](const StoreEvent& event) { OnStoreEvent(event); });
   // A level's initializables have run, and its saves are allowed, when its first frame comes.
   bus_.OnEvent<GameSceneInitializedEvent>().Subscribe(disposer_,
@@ -31,6 +39,9 @@ IapService::IapService(IStore& store, IIapData& catalogue, IEventBus& bus, ILogg
 void IapService::Start() {
   std::vector<std::string> storeIds;
   for (const lw::IapProduct& product : products_) storeIds.push_back(product.StoreId);
+  for (const std::string& storeId : offers_.Remote.OfferStoreIds) {
+    if (std::ranges::find(storeIds, storeId) == storeIds.end()) storeIds.push_back(storeId);
+  }
   store_.Initialize(storeIds);
 }
 
@@ -55,7 +66,12 @@ std::vector<lw::IapProduct> IapService::GetAllIapProductsOfType(lw::IapType type
 
 const lw::IapProduct* IapService::FindByStoreId(const std::string& storeId) const {
   const auto found = std::ranges::find(products_, storeId, &lw::IapProduct::StoreId);
-  return found == products_.end() ? nullptr : &*found;
+  if (found != products_.end()) return &*found;
+  // A message's offer; messages never share a store id.
+  for (const int id : remote_.HeldOfferIds()) {
+    if (remote_.GetIapProduct(id).StoreId == storeId) return &remote_.GetIapProduct(id);
+  }
+  return nullptr;
 }
 
 void IapService::PurchaseProduct(const IIapOffer& offer) {

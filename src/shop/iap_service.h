@@ -12,15 +12,19 @@ namespace lw {
 
 class IEventBus;
 class ILogger;
+class IRemoteOfferDataService;
 class IStore;
+struct IapOfferConfig;
 
 // The purchase hand-off over the store. An approved purchase goes to the receiver of the game level; it is finished in
 // the store only once the receiver has granted it and the savegame has been saved, or found it granted already. One
 // that cannot be granted now (no game level, no offer, an item that throws) stays unfinished and comes again after the
-// next game build.
+// next game build. Besides the catalogue's products it sells those of offers that messages describe, under the store
+// ids that the offer config allows them.
 class IapService final : public Implements<IIapService, IPurchaseReceiverRegistry> {
  public:
-  LW_INJECT(IapService(IStore& store, IIapData& catalogue, IEventBus& bus, ILogger& logger, IDisposer& disposer));
+  LW_INJECT(IapService(IStore& store, IIapData& catalogue, const IapOfferConfig& offers,
+                       IRemoteOfferDataService& remote, IEventBus& bus, ILogger& logger, IDisposer& disposer));
 
   // Starts the store with every product of the catalogue.
   void Start();
@@ -41,6 +45,8 @@ class IapService final : public Implements<IIapService, IPurchaseReceiverRegistr
   const lw::IapProduct* FindByStoreId(const std::string& storeId) const;
 
   IStore& store_;
+  const IapOfferConfig& offers_;
+  IRemoteOfferDataService& remote_;
   IEventBus& bus_;
   ILogger& logger_;
   IDisposer& disposer_;

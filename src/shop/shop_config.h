@@ -37,7 +37,8 @@ struct ShopConfig {
 
   std::vector<SuperCashPackageSettings> SuperCashPackages;
   std::vector<CategoryConfig> Categories;
-  LW_FIELDS(SuperCashPackages, Categories)
+  int PurchaseBonusItemId = 0;  // the boost of a first purchase
+  LW_FIELDS(SuperCashPackages, Categories, PurchaseBonusItemId)
 };
 
 }  // namespace lw

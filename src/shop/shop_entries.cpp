@@ -28,8 +28,11 @@ IapShopButtonController::IapShopButtonController(IapShopButtonView& view, ITutor
   Button& button = view.IapShopButton;
   tutorial.CurrentTier().Subscribe(Disposer(),
                                    [&button, &tutorial] { button.GetNode().SetActive(tutorial.ShopUnlocked()); });
-  button.OnClick().Subscribe(Disposer(), [this, &interactions] {
-    Publish(OpenShopCommand{ShopCategoryType::None, 0});
+  tutorial.ShopTutorialActive().Subscribe(Disposer(), [&view](bool shown) { view.TutorialArrow.SetActive(shown); });
+  button.OnClick().Subscribe(Disposer(), [this, &tutorial, &interactions] {
+    // During the shop tutorial the shop opens where the tutorial item, an hour of instant cash, lies.
+    const bool leading = tutorial.ShopTutorialActive().Value();
+    Publish(OpenShopCommand{leading ? ShopCategoryType::InstantCash : ShopCategoryType::None, 0});
     interactions.StartRecording(InteractionAccessPoint::ShopButton, {});
   });
 }

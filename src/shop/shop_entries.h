@@ -31,10 +31,11 @@ class IapShopButtonView final : public View {
  public:
   Button& IapShopButton = Child<Button>("IapShopButton");
   Node& Notification = Child("IapShopButton/Notification");
+  Node& TutorialArrow = Child("TutorialArrow");
 };
 
-// The HUD's shop button, shown once the tutorial has unlocked the shop. Its dot shows while the shop holds new mystery
-// rewards, which closing the shop marks as seen.
+// The HUD's shop button, shown once the tutorial has unlocked the shop, with its arrow while the shop tutorial runs.
+// Its dot shows while the shop holds new mystery rewards, which closing the shop marks as seen.
 class IapShopButtonController final : public AbstractController {
  public:
   LW_INJECT(IapShopButtonController(IapShopButtonView& view, ITutorialModel& tutorial,

@@ -124,21 +124,23 @@ void IapShopController::InitializeView() {
     ShopSectionView& section =
         view.AddSection(Disposer(), *category, ScriptLocalization::Get(category->Config().LocalizationTerm));
     Observable<bool> offersShown = Observable<bool>::Return(false);
-    if (category->CategoryType() == ShopCategoryType::SuperCash) {
+    if (std::ranges::find(contents_, category->CategoryType(), &IShopSectionContent::Category) != contents_.end()) {
+      offersShown = AddContents(section);
+    } else if (category->CategoryType() == ShopCategoryType::SuperCash) {
       offersShown = AddSuperCashPackages(section);
     } else if (category->CategoryType() == ShopCategoryType::InstantCash && itemTiles_) {
       itemTiles_->CreateInstantCashItemPackages(section.Items, Disposer());
     } else if (offerTiles_) {
       offersShown = offerTiles_->CreateOfferTiles(category->CategoryType(), section.Items, Disposer());
     }
-    FollowVisibility(section, *category, AddContents(section, offersShown));
+    FollowVisibility(section, *category, offersShown);
   }
   navigation_ = std::make_unique<ShopNavigationController>(view, categories_, markers_, instantCashIcons_, GlobalBus(),
                                                            Disposer());
 }
 
-Observable<bool> IapShopController::AddContents(ShopSectionView& section, Observable<bool> shown) {
-  std::vector<Observable<bool>> all{std::move(shown)};
+Observable<bool> IapShopController::AddContents(ShopSectionView& section) {
+  std::vector<Observable<bool>> all;
   for (IShopSectionContent* content : contents_) {
     if (content->Category() == section.CategoryType) all.push_back(content->Fill(section, Disposer()));
   }

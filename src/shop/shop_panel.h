@@ -85,7 +85,8 @@ class IapShopView final : public PanelView {
 
 // Opens the shop on OpenShopCommand at the category it names, fills it once, and shows the store's state. Every
 // category has a section, shown while it has something to sell: the super cash packages while the store sells them, a
-// section of offers while one of its cards shows; the categories of offers that do not exist yet stay hidden.
+// section of offers while one of its cards shows, a section that a feature fills while that says so; the categories of
+// offers that do not exist yet stay hidden.
 class IapShopController final : public LegacyLazyPanelController<IapShopView> {
  public:
   LW_INJECT(IapShopController(ViewMaker<IapShopView> createView, IIapModel& store, IIapService& iapService,
@@ -98,8 +99,8 @@ class IapShopController final : public LegacyLazyPanelController<IapShopView> {
  private:
   void InitializeView() override;
   void OpenShop(lw::ShopCategoryType type, int categoryId);
-  // Whether any tile of the features' contents of the section shows, besides `shown`.
-  Observable<bool> AddContents(ShopSectionView& section, Observable<bool> shown);
+  // Every content of the section's category fills it, in the order of their bindings; whether any shows.
+  Observable<bool> AddContents(ShopSectionView& section);
   // Whether any package is for sale.
   Observable<bool> AddSuperCashPackages(ShopSectionView& section);
   void FollowVisibility(ShopSectionView& section, ShopCategoryModel& category, const Observable<bool>& offersShown);

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "ads/ads_persistence.h"
 #include "engine/files/files.h"
 #include "framework/events/event_bus.h"
 #include "items/super_cash.h"
@@ -33,17 +34,22 @@ TEST_F(PurchaseTest, EveryCatalogueProductIsGrantedOnceInANewGame) {
     Store().PurchaseStoreId(product.StoreId);
   }
   Wait(2);
-  EXPECT_EQ(SuperCash(), before + 100 + 500 + 1200);
+  // The packages' super cash, and that of the special offers, each of which holds one super cash item. A paid offer
+  // is granted, whether or not it is on sale now.
+  // The daily delivery pays its first 100 at once.
+  const double offers = 100 + 500 + 100 + 500 + 100 + 100 + 500 + 500 + 1200 + 500 + 500 + 100 + 100 + 100;
+  EXPECT_EQ(SuperCash(), before + 100 + 500 + 1200 + offers);
   auto& doublers = Resolve<IIapSavegamePersistence>();
   EXPECT_TRUE(doublers.IsDoubleCashOfferBought().Value());
   EXPECT_TRUE(doublers.IsDoubleIdleOfferBought().Value());
   const IapSavegame& record = Resolve<IapSavegame>();
   EXPECT_EQ(record.BoughtPackagesIds, (std::vector<int>{3, 4, 5}));
-  EXPECT_EQ(record.GrantedTransactionIds.size(), 5u);
+  EXPECT_EQ(record.GrantedTransactionIds.size(), GameLevel().Resolve<IIapData>().GetIapProducts().size());
+  EXPECT_TRUE(Resolve<INoAdsPersistence>().AreAdsDisabled().Value());
   EXPECT_EQ(Unfinished(), 0u);
   Restart();
   Play("ready\nwait 3");
-  EXPECT_EQ(SuperCash(), before + 1800);
+  EXPECT_EQ(SuperCash(), before + 1800 + offers);
 }
 
 // A kill is a restart on files as they were at that moment: the savegame of the last save, and the ledger.

@@ -12,6 +12,7 @@
 namespace lw {
 
 class IAdBoostModel;
+class IConsumableProvider;
 class IGenericFeedbackFactory;
 class IMineIdentifierData;
 class INoAdsPersistence;
@@ -43,11 +44,12 @@ class AdBoostCollectFeedbackStrategy final : public IFeedbackStrategy {
   const AdBoostFeedbackConfig& config_;
 };
 
-// Takes the bonus of every fourth video, wherever that was started, and keeps count of the items that the player is
-// owed. A player without ads earns none.
+// Takes the bonus of every fourth video, wherever that was started, and grants its item at once. Items that an older
+// version only counted are granted once, when the game level is built. A player without ads earns none.
 class AdBoostBonusCollector {
  public:
-  LW_INJECT(AdBoostBonusCollector(IAdBoostModel& boost, INoAdsPersistence& noAds, IDisposer& disposer));
+  LW_INJECT(AdBoostBonusCollector(IAdBoostModel& boost, INoAdsPersistence& noAds, IConsumableProvider& items,
+                                  IDisposer& disposer));
 
   int ItemsOwed() const { return itemsOwed_.Get(); }
 

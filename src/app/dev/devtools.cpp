@@ -15,6 +15,8 @@
 #include "devtools/options/asset_bundle_options.h"
 #include "devtools/options/consumables_options.h"
 #include "devtools/options/game_options.h"
+#include "devtools/options/offer_panel_options.h"
+#include "devtools/options/shop_offer_options.h"
 #include "devtools/options/testing_options.h"
 #include "devtools/savegame_cheat_panel.h"
 #include "framework/platform/build_info.h"
@@ -22,6 +24,7 @@
 #include "standins/ad_network.h"
 #include "standins/backend/bundles.h"
 #include "standins/backend/standin_backend.h"
+#include "standins/messaging.h"
 #include "standins/store.h"
 
 namespace lw {
@@ -74,6 +77,16 @@ class StandInStoreOptions final : public AbstractDebugOptionsContainer {
   }
 };
 
+// Hands a typed message to the offers, as the messaging service would.
+class StandInMessagingOptions final : public AbstractDebugOptionsContainer {
+ public:
+  LW_INJECT(StandInMessagingOptions(StandInMessaging& messaging)) : AbstractDebugOptionsContainer("Messaging") {
+    AddValue<std::string>(
+        "SendInAppMessage", [] { return std::string(); },
+        [&messaging](const std::string& message) { messaging.Send(message); });
+  }
+};
+
 template <class TContainer>
 DebugOption& Register(Container& project, std::string actionName) {
   return project.Resolve<DebugOptions>().Register(std::move(actionName), project.Instantiate<TContainer>());
@@ -90,10 +103,14 @@ void RegisterOptionContainers(Container& project) {
   Register<DebugOptionsCashContainer>(project, "Cash").Sorted(40);
   Register<DebugOptionsConsumablesContainer>(project, "Consumables").Sorted(50);
   Register<DebugOptionsCrashReportingContainer>(project, "CrashReportingLogging").Sorted(75);
+  Register<DebugOptionsDailyDeliveryContainer>(project, "Daily").Sorted(80);
   Register<DebugOptionsItemTicketsContainer>(project, "ItemTickets").Sorted(110);
   Register<DebugOptionsManagerContainer>(project, "Managers").Sorted(130);
+  Register<StandInMessagingOptions>(project, "Messaging").Sorted(140);
+  Register<DebugOptionsOfferPanelsContainer>(project, "OfferPanels").Sorted(145);
   Register<DebugOptionsPlayWithFriendsContainer>(project, "PlayWithFriends").Sorted(150);
   Register<DebugOptionsProfilerContainer>(project, "Profiler").Sorted(160);
+  Register<DebugOptionsShopOffersContainer>(project, "ShopOffers").Sorted(170);
   Register<StandInStoreOptions>(project, "Store").Sorted(180);
   Register<DebugOptionsTestingContainer>(project, "Testing").Sorted(190);
   Register<DebugOptionsDebugTimeContainer>(project, "Time").Sorted(200);

@@ -3,17 +3,30 @@
 #include "framework/loading/loading_foreground.h"
 #include "framework/views/view_bindings.h"
 #include "player_services/settings/settings_panel.h"
+#include "shop/deliveries/daily_delivery_offer.h"
+#include "shop/deliveries/delivery_tile.h"
+#include "shop/deliveries/offer_popups.h"
+#include "shop/deliveries/purchase_bonus.h"
 #include "shop/iap_importer.h"
 #include "shop/iap_model.h"
 #include "shop/iap_persistence.h"
 #include "shop/iap_service.h"
+#include "shop/no_ads/no_ads_offer.h"
+#include "shop/offers/availability.h"
+#include "shop/offers/daily_offers.h"
 #include "shop/offers/iap_offer_model.h"
+#include "shop/offers/offer_config.h"
+#include "shop/offers/offer_models.h"
+#include "shop/offers/remote_offer_data.h"
+#include "shop/offers/remote_offers.h"
+#include "shop/offers/special_offers.h"
 #include "shop/purchase_processor.h"
 #include "shop/purchase_reporting.h"
 #include "shop/shop_categories.h"
 #include "shop/shop_entries.h"
 #include "shop/shop_events.h"
 #include "shop/shop_panel.h"
+#include "standins/messaging.h"
 #include "standins/store.h"
 #include "ui/hud/hud_view.h"
 
@@ -23,6 +36,11 @@ void WireShop(Wiring& wiring) {
   wiring.Bind(Phase::Project, [](Container& project) {
     BindConfig<StandInStoreConfig>(project, "stand_in_store");
     BindConfig<ShopConfig>(project, "shop");
+    BindConfig<IapOfferConfig>(project, "offers");
+    project.BindSingle<RemoteOfferDataService>();
+    project.BindSingle<OfferDataService>();
+    project.BindSingle<OfferImagesService>();
+    project.BindSingle<StandInMessaging>().NonLazy();
     project.BindSingle<IapImporter>();
     project.BindSingle<StandInStore>();
     project.BindSingle<IapService>();
@@ -34,11 +52,35 @@ void WireShop(Wiring& wiring) {
   wiring.Bind(Phase::FeaturePanels, [](Container& game) {
     game.BindSingle<IapOfferModelPool>();
     game.BindSingle<ShopCategoryModelPool>();
+    game.BindSingle<OfferAbTestingStrategy>();
+    game.BindSingle<OfferSegmentationStrategy>();
+    game.BindSingle<TimeLimitedOfferStrategy>();
+    game.BindSingle<SegmentedOffersDataModel>();
+    game.BindSingle<OfferModelServices>();
+    game.BindSingle<OfferCycler>();
+    game.BindSingle<LimitedOfferChooser>();
+    game.BindSingle<ProgressOfferChooser>();
+    game.BindSingle<TriggerStrategyFactory>();
+    game.BindSingle<OfferModels>();
+    game.BindSingle<RemoteOfferCreationModel>();
+    game.BindSingle<GameStartOfferInterstitialService>();
     game.BindSingle<PurchaseProcessor>();
     game.BindSingle<IapModel>();
     game.BindSingle<ShopBuilding>();
+    game.BindSingle<DailyDeliverySectionContent>();
+    game.BindSingle<IapPurchaseBonusModel>();
   });
-  wiring.Create(Phase::FeaturePanels, [](Container& game) { game.Resolve<IIapModel>(); });
+  wiring
+      .Create(Phase::FeaturePanels,
+              [](Container& game) {
+                // The offers exist before the store's purchases reach them, and read the items, which the items' own
+                // step makes.
+                game.Resolve<OfferModels>();
+                game.Resolve<RemoteOfferCreationModel>();
+                game.Resolve<GameStartOfferInterstitialService>();
+                game.Resolve<IIapModel>();
+              })
+      .After("Items");
   wiring.Create(Phase::GeneralViews, [](Container& game) {
     IEventBus& bus = GlobalBus();
     auto& overlay = game.Resolve<LoadingForegroundController>();
@@ -47,6 +89,10 @@ void WireShop(Wiring& wiring) {
   });
   wiring.Create(Phase::Hud, [](Container& game) {
     game.Instantiate<IapShopController>(LazyView<IapShopView>(game, "shop/panel", GameRoots::Shared));
+    game.Instantiate<NoAdsOfferPopupController>(LazyView<OfferPopupView>(game, "shop/offer_popup", GameRoots::Shared));
+    game.Instantiate<DailyDeliveryReminderController>(
+        LazyView<OfferPopupView>(game, "shop/offer_popup", GameRoots::Shared));
+    game.Instantiate<DailyDeliveryBubbleController>();
     game.Instantiate<IapShopButtonController>(
         CreateView<IapShopButtonView>(game, "shop/hud_button", game.Resolve<HudView>().Place("IapShopPlace")));
     // Closing the settings tries the store again.

@@ -1,4 +1,5 @@
 #include "app/wiring.h"
+#include "features/tutorials/shop_tutorial.h"
 #include "features/tutorials/tutorial_model.h"
 #include "framework/contexts/config_binding.h"
 
@@ -22,6 +23,17 @@ void WireTutorials(Wiring& wiring) {
     game.Resolve<ElevatorTutorialModel>();
     game.Resolve<ManagerHiringTutorialModel>();
   });
+  // The shop tutorial counts the items of the shop, which come with the feature panels.
+  wiring.Bind(Phase::FeaturePanels, [](Container& game) { game.BindSingle<ShopTutorialModel>(); });
+  wiring
+      .Create(Phase::FeaturePanels,
+              [](Container& game) {
+                auto& shop = game.Resolve<ShopTutorialModel>();
+                auto& flags = game.Resolve<FeatureTutorialFlags>();
+                flags.ShopTutorialActive.Follow(game, shop.ShopTutorialActive());
+                flags.InventoryTutorialActive.Follow(game, shop.InventoryTutorialActive());
+              })
+      .After("Items");
 }
 
 }  // namespace lw

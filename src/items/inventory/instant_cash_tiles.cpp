@@ -1,5 +1,7 @@
 #include "items/inventory/instant_cash_tiles.h"
 
+#include "features/tutorials/tutorial_flags.h"
+
 #include <algorithm>
 
 #include "framework/events/event_bus.h"
@@ -54,8 +56,14 @@ InstantCashShopItemController::InstantCashShopItemController(ShopItemView& tile,
 
 ItemShopTileFactory::ItemShopTileFactory(IConsumableItemModelPool& items, IViewPool<ShopItemView>& tiles,
                                          IConsumableSpriteService& sprites, IConsumableNotificationPersistence& markers,
-                                         const InventoryConfig& config, CashType cashType)
-    : items_(items), tiles_(tiles), sprites_(sprites), markers_(markers), config_(config), cashType_(cashType) {}
+                                         const InventoryConfig& config, ITutorialModel& tutorial, CashType cashType)
+    : items_(items),
+      tiles_(tiles),
+      sprites_(sprites),
+      markers_(markers),
+      config_(config),
+      tutorial_(tutorial),
+      cashType_(cashType) {}
 
 void ItemShopTileFactory::CreateInstantCashItemPackages(Node& parent, IDisposer& disposer) {
   std::vector<InstantCashShopItemModel*> entries;
@@ -71,6 +79,9 @@ void ItemShopTileFactory::CreateInstantCashItemPackages(Node& parent, IDisposer&
     tile.SetColors(ParseConfigColor(config_.InstantCashPrimaryColor),
                    ParseConfigColor(config_.InstantCashSecondaryColor));
     Make<InstantCashShopItemController>(disposer, tile, *entry, ConfirmType::Buy, cashType_, nullptr, disposer);
+    if (tutorial_.IsTutorialShopItem(entry->Id())) {
+      tutorial_.ShopTutorialActive().Subscribe(disposer, [&tile](bool shown) { tile.TutorialArrow.SetActive(shown); });
+    }
   }
 }
 

@@ -9,6 +9,8 @@
 
 namespace lw {
 
+class ITutorialModel;
+
 class InstantCashShopItemModel;
 class ShopItemView;
 struct InventoryConfig;
@@ -22,12 +24,13 @@ class InstantCashShopItemController {
                                 IDisposer& disposer);
 };
 
-// The tiles of instant cash, for the shop (the item shop's entries, shortest first) and for the inventory.
+// The tiles of instant cash, for the shop (the item shop's entries, shortest first, the shop tutorial's with its arrow
+// while that runs) and for the inventory.
 class ItemShopTileFactory final : public Implements<IItemShopTileFactory> {
  public:
   LW_INJECT(ItemShopTileFactory(IConsumableItemModelPool& items, IViewPool<ShopItemView>& tiles,
                                 IConsumableSpriteService& sprites, IConsumableNotificationPersistence& markers,
-                                const InventoryConfig& config, CashType cashType));
+                                const InventoryConfig& config, ITutorialModel& tutorial, CashType cashType));
 
   void CreateInstantCashItemPackages(Node& parent, IDisposer& disposer) override;
   // A stored instant cash item's tile in the inventory.
@@ -41,6 +44,7 @@ class ItemShopTileFactory final : public Implements<IItemShopTileFactory> {
   const IConsumableSpriteService& sprites_;
   IConsumableNotificationPersistence& markers_;
   const InventoryConfig& config_;
+  ITutorialModel& tutorial_;
   CashType cashType_;
 };
 

@@ -1,11 +1,15 @@
 #include "items/inventory/item_shop_button.h"
 
+#include "features/tutorials/tutorial_flags.h"
 #include "items/items_events.h"
 
 namespace lw {
 
 ItemShopButtonController::ItemShopButtonController(ItemShopButtonView& view,
-                                                   IConsumableNotificationPersistence& markers) {
+                                                   IConsumableNotificationPersistence& markers,
+                                                   ITutorialModel& tutorial) {
+  tutorial.InventoryTutorialActive().Subscribe(Disposer(),
+                                               [&view](bool shown) { view.TutorialArrow.SetActive(shown); });
   view.Button.OnClick().Subscribe(Disposer(), [] { Publish<OpenItemShopButtonClickedEvent>(); });
   markers.ActiveNotifications().Subscribe(Disposer(), [&view, &markers] {
     view.Notification.SetActive(markers.Contains(ConsumableType::Boost) ||

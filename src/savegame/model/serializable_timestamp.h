@@ -16,4 +16,9 @@ struct SerializableTimestamp {
 // The same, for a field that holds the local wall clock. The file does not say which is which, and nothing converts.
 using LocalTimestamp = SerializableTimestamp;
 
+// When the current savegame was made, on the local clock. The savegame level binds it for those who count days of play.
+struct AppFirstStartedTime {
+  DateTime Local;
+};
+
 }  // namespace lw

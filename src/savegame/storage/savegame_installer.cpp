@@ -83,6 +83,7 @@ void InstallSavegameSystem(Container& project, SavegameFolders folders) {
 void InstallSavegameRecords(Container& level) {
   level.Resolve<Savegame>().VisitFields([&level](auto&... fields) { (BindIfRecord(level, fields), ...); });
   level.BindValue(InterSceneStateModel{});
+  level.BindValue(AppFirstStartedTime{level.Resolve<Savegame>().AppFirstStartedTimeStamp.Time});
 }
 
 }  // namespace lw

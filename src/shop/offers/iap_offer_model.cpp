@@ -7,6 +7,8 @@
 #include "localization/script_localization.h"
 #include "player_services/player_test_interfaces.h"
 #include "savegame/model/offer_records.h"
+#include "shop/deliveries/daily_delivery_offer.h"
+#include "shop/no_ads/no_ads_offer.h"
 #include "shop/shop_config.h"
 #include "utility/text/format.h"
 
@@ -14,15 +16,21 @@ namespace lw {
 
 IapOfferModel::IapOfferModel(lw::IapProduct product, std::vector<IapPackageLine> packages, std::string name,
                              bool offerEnabled, const IapOfferDependencies& with)
-    : disposer_(with.Disposer),
+    : IapOfferModel(std::move(product), std::move(packages), std::move(name), offerEnabled, with.Store, with.Reports,
+                    with.HiddenOffers, with.Disposer) {}
+
+IapOfferModel::IapOfferModel(lw::IapProduct product, std::vector<IapPackageLine> packages, std::string name,
+                             bool offerEnabled, IIapService& store, ITransactionHandlerService& reports,
+                             const IShopReductionAbTest& hiddenOffers, IDisposer& disposer)
+    : disposer_(disposer),
       product_(std::move(product)),
       packages_(std::move(packages)),
       name_(std::move(name)),
-      reports_(with.Reports) {
-  const ReadOnlyCollection<std::string> hidden = with.HiddenOffers.DisabledOffers();
+      reports_(reports) {
+  const ReadOnlyCollection<std::string> hidden = hiddenOffers.DisabledOffers();
   const Observable<bool> shown = hidden.ObserveCountChanged(true).Select(
       [hidden, storeId = product_.StoreId](int) { return !hidden.Contains(storeId); });
-  enabled_ = CombineLatest(with.Store.Initialized(), shown, [offerEnabled](bool ready, bool notHidden) {
+  enabled_ = CombineLatest(store.Initialized(), shown, [offerEnabled](bool ready, bool notHidden) {
                return ready && notHidden && offerEnabled;
              }).ToReadOnlyProperty(disposer_);
 }
@@ -88,7 +96,9 @@ IapOfferModelPool::IapOfferModelPool(IIapService& store, IIapData& catalogue, co
                                      IConsumableItemModelPool& items, IItemShopData& itemTable,
                                      ITransactionDataGenerator& lines, ITransactionHandlerService& reports,
                                      IapSavegame& record, IIapSavegamePersistence& doublers,
-                                     const IShopReductionAbTest& hiddenOffers, IDisposer& disposer) {
+                                     const IShopReductionAbTest& hiddenOffers,
+                                     Factory<DailyDeliveryOfferModel(int)> deliveries,
+                                     Factory<NoAdsOfferModel(int)> noAds, IDisposer& disposer) {
   const IapOfferDependencies with{store, catalogue, items, itemTable, lines, reports, record, hiddenOffers, disposer};
   for (const int id : catalogue.GetIapsOfType(IapType::SuperCashPackage)) {
     const ShopConfig::SuperCashPackageSettings& settings = config.Package(id);
@@ -104,6 +114,15 @@ IapOfferModelPool::IapOfferModelPool(IIapService& store, IIapData& catalogue, co
         std::make_unique<DoublerOfferModel>(with, doublers, id, ScriptLocalization::Get("IdleCashMultiplierOffer", 2)));
   }
   for (const auto& offer : owned_) offers_.push_back(offer.get());
+  // These two belong to the level, which made them.
+  for (const int id : catalogue.GetIapsOfType(IapType::DailyDeliveryPackage)) offers_.push_back(&deliveries.Create(id));
+  for (const int id : catalogue.GetIapsOfType(IapType::NoAdsOffer)) offers_.push_back(&noAds.Create(id));
+}
+
+void IapOfferModelPool::Add(IIapOffer& offer) {
+  if (GetIapOffer(offer.Id())) return;
+  offers_.push_back(&offer);
+  changed_.OnNext(&offer);
 }
 
 IIapOffer* IapOfferModelPool::GetIapOffer(int id) const {

@@ -6,12 +6,16 @@
 
 #include "analytics/transactions.h"
 #include "engine/container/inject.h"
+#include "engine/reactive/subject.h"
+#include "shop/offers/offers_interfaces.h"
 #include "shop/shop_interfaces.h"
 
 namespace lw {
 
+class DailyDeliveryOfferModel;
 class IShopReductionAbTest;
 class ITransactionHandlerService;
+class NoAdsOfferModel;
 struct IapSavegame;
 struct ShopConfig;
 
@@ -42,6 +46,9 @@ class IapOfferModel : public IIapOffer {
  protected:
   IapOfferModel(lw::IapProduct product, std::vector<IapPackageLine> packages, std::string name, bool offerEnabled,
                 const IapOfferDependencies& with);
+  IapOfferModel(lw::IapProduct product, std::vector<IapPackageLine> packages, std::string name, bool offerEnabled,
+                IIapService& store, ITransactionHandlerService& reports, const IShopReductionAbTest& hiddenOffers,
+                IDisposer& disposer);
 
   // One report of the purchase, source BuyIap, with what it gave.
   void SendEconomyTransaction(const TransactionLines& received, const std::string& transactionId) const;
@@ -92,22 +99,29 @@ class DoublerOfferModel final : public IapOfferModel {
   ReadOnlyProperty<bool> isPurchasable_;
 };
 
-// The offers of the game level: the super cash packages, then the cash doubler and the idle cash doubler. The other
-// kinds of the catalogue come with their offers.
-class IapOfferModelPool final : public Implements<IIapOfferModelProvider> {
+// The offers of the game level: the super cash packages, then the cash doubler and the idle cash doubler, the daily
+// deliveries and the removal of ads; the other
+// kinds are added by those who make them (OfferModels, and the offers of messages). It owns only its own.
+class IapOfferModelPool final : public Implements<IIapOfferModelProvider, IIapOfferModelPoolUpdater> {
  public:
-  LW_INJECT(IapOfferModelPool(IIapService& store, IIapData& catalogue, const ShopConfig& config,
-                              IConsumableItemModelPool& items, IItemShopData& itemTable,
-                              ITransactionDataGenerator& lines, ITransactionHandlerService& reports,
-                              IapSavegame& record, IIapSavegamePersistence& doublers,
-                              const IShopReductionAbTest& hiddenOffers, IDisposer& disposer));
+  LW_INJECT(IapOfferModelPool(
+      IIapService& store, IIapData& catalogue, const ShopConfig& config, IConsumableItemModelPool& items,
+      IItemShopData& itemTable, ITransactionDataGenerator& lines, ITransactionHandlerService& reports,
+      IapSavegame& record, IIapSavegamePersistence& doublers, const IShopReductionAbTest& hiddenOffers,
+      Factory<DailyDeliveryOfferModel(int)> deliveries, Factory<NoAdsOfferModel(int)> noAds, IDisposer& disposer));
 
   const std::vector<IIapOffer*>& IapOffers() const override { return offers_; }
   IIapOffer* GetIapOffer(int id) const override;
 
+  // An offer of an id that the pool holds already is not added.
+  void Add(IIapOffer& offer) override;
+  void Update(IIapOffer& offer) override { changed_.OnNext(&offer); }
+  Observable<IIapOffer*> OnPoolChanged() const override { return changed_; }
+
  private:
   std::vector<std::unique_ptr<IIapOffer>> owned_;
   std::vector<IIapOffer*> offers_;
+  Subject<IIapOffer*> changed_;
 };
 
 }  // namespace lw

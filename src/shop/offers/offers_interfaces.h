@@ -225,8 +225,8 @@ class IRemoteOfferDataService {
  public:
   virtual ~IRemoteOfferDataService() = default;
 
-  // One message, on the main thread. A malformed one, or one that breaks the limits, is refused before anything is
-  // stored, and says so in the log.
+  // One message, on the main thread. A malformed one, one that breaks the limits, or one whose id or store id
+  // collides with another offer's, is refused before anything is stored, and says so in the log.
   virtual void HandleInAppMessage(const InAppMessage& message) = 0;
 
   virtual bool IsOfferDataAvailable(int offerId) const = 0;
@@ -235,6 +235,8 @@ class IRemoteOfferDataService {
   virtual const lw::IapProduct& GetIapProduct(int offerId) const = 0;
   virtual const RemoteOfferMetaData& GetMetaData(int offerId) const = 0;
   virtual std::vector<int> GetIapsOfType(lw::IapType type) const = 0;
+  // The absolute ids of all offers held, in the order they came.
+  virtual std::vector<int> HeldOfferIds() const = 0;
   // Each offer as it is stored, replaced or rebuilt.
   virtual Observable<int> ReceivedOfferData() const = 0;
 };

@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "ads/ads_persistence.h"
+#include "ads/boost/ad_boost_model.h"
 #include "ads/boost/ad_boost_rewards.h"
 #include "ads/video_adapter.h"
+#include "items/items_interfaces.h"
 #include "map/model/map_events.h"
 #include "mine/economy/boosts.h"
 #include "mine/production/ground/warehouse_model.h"
@@ -37,7 +39,14 @@ class AdBoostTest : public ArrangedMineTest {
     return std::round(static_cast<double>(mine.AdBoostTimeLeft().Value()) / Hour * 10) / 10;
   }
   Preference<int> Count(int mineId) { return Resolve<IPlayerPrefs>().MineAdsCount(mineId); }
-  int ItemsOwed() { return Resolve<AdBoostBonusCollector>().ItemsOwed(); }
+  // The bonus items in the inventory.
+  int BonusItems() {
+    return Resolve<IConsumableItemModelPool>()
+        .GetConsumableItem(AdBoostModel::ConsumableRewardId)
+        ->Consumable()
+        .StoredAmount()
+        .Value();
+  }
 };
 
 TEST_F(AdBoostTest, DoublesDeliveriesAndAddsTimeUpToTheCap) {
@@ -66,12 +75,12 @@ TEST_F(AdBoostTest, EveryFourthWatchedVideoEarnsOneBonusWithNoPanelOpen) {
 
   for (int video = 0; video < 5; ++video) Watch();
   EXPECT_EQ(counts.Take(), (std::vector{1, 2, 3, 0, 1}));
-  EXPECT_EQ(ItemsOwed(), 1);
+  EXPECT_EQ(BonusItems(), 1);
 
   Resolve<INoAdsPersistence>().SetAdsDisabled(true);
   for (int video = 0; video < 4; ++video) Watch();
   EXPECT_EQ(counts.Take(), (std::vector{2, 3, 0, 1}));
-  EXPECT_EQ(ItemsOwed(), 1);
+  EXPECT_EQ(BonusItems(), 1);
 
   GlobalBus().Publish<SavegameLoadedEvent>();
   EXPECT_FALSE(Count(1).Exists());
@@ -95,7 +104,7 @@ TEST_F(AdBoostTest, AWholeContinentSharesItsVideosAndTheirCount) {
     EXPECT_EQ(HoursLeft(mineId), 4) << mineId;
     EXPECT_EQ(Count(mineId).Get(), 0) << mineId;
   }
-  EXPECT_EQ(ItemsOwed(), 1);
+  EXPECT_EQ(BonusItems(), 1);
 }
 
 TEST_F(AdBoostTest, MultipliersAccumulateAndCarryARunningBoostAlong) {

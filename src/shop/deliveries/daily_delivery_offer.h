@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/container/inject.h"
+#include "shop/deliveries/super_cash_delivery.h"
+#include "shop/offers/iap_offer_model.h"
+
+namespace lw {
+
+class IEventBus;
+class IPurchaseInteractionTrackingService;
+
+// An offer that sells a daily delivery. The delivery grants what it contains; the offer stays purchasable while days
+// remain to be collected, also when it is no longer sold, and is never "already bought", so that it can be renewed. A
+// purchase adds its days to those that remain.
+class DailyDeliveryOfferModel final : public IapOfferModel, public IDailyDeliveryOfferModel {
+ public:
+  LW_INJECT(DailyDeliveryOfferModel(int iapId, IIapService& store, IIapData& catalogue, IConsumableItemModelPool& items,
+                                    IapSavegame& record,
+                                    Factory<SuperCashDelivery(int, std::vector<IConsumable*>)> deliveries,
+                                    ITransactionHandlerService& reports, IPurchaseInteractionTrackingService& tracking,
+                                    IEventBus& bus, const IShopReductionAbTest& hiddenOffers, IDisposer& disposer));
+
+  ReadOnlyProperty<bool> IsPurchasable() const override { return isPurchasable_; }
+  ReadOnlyProperty<bool> IsAlreadyBought() const override { return ReadOnlyProperty<bool>::Constant(false); }
+  void Buy(const std::string& transactionId) override;
+
+  ReadOnlyProperty<bool> HasCashToCollect() const override { return hasCashToCollect_; }
+  ISuperCashDelivery& InspectedDelivery() const override { return delivery_; }
+  ConsumablePackage FirstTimePackage() const override;
+  ConsumablePackage DailyPackage() const override;
+
+  void OpenShop() override;
+  void TrackFullScreenOfferOpen(bool openedWithinShop) override;
+  void TrackOfferDisplayed() override;
+  void TrackReminderDismissed() override;
+
+ private:
+  ConsumablePackage PackageWhere(bool daily) const;
+
+  std::vector<ConsumablePackage> contents_;
+  IapSavegame& record_;
+  IPurchaseInteractionTrackingService& tracking_;
+  IEventBus& bus_;
+  SuperCashDelivery& delivery_;
+  ReadOnlyProperty<bool> hasCashToCollect_;
+  ReadOnlyProperty<bool> isPurchasable_;
+};
+
+}  // namespace lw

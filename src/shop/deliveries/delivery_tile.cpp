@@ -1,0 +1,143 @@
+#include "shop/deliveries/delivery_tile.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include <fmt/core.h>
+
+#include "domain/hud_resource_type.h"
+#include "framework/events/event_bus.h"
+#include "framework/events/ui_events.h"
+#include "localization/script_localization.h"
+#include "shop/deliveries/daily_delivery_offer.h"
+#include "shop/shop_events.h"
+#include "ui/feedback/particle_targets.h"
+#include "utility/formatting/number_formatter.h"
+#include "utility/text/format.h"
+#include "utility/text/inline_sprites.h"
+
+namespace lw {
+namespace {
+
+void SetRibbon(Node& ribbon, Label& text, const std::string& value) {
+  text.SetText(value);
+  ribbon.SetActive(!value.empty());
+}
+
+std::string Plain(double amount) {
+  return NumberFormatter::ToInvariantCultureString(amount);
+}
+
+}  // namespace
+
+void SuperCashDeliveryPackageView::SetHasBought(bool bought) {
+  Child("Collection").SetActive(bought);
+  CollectButton.GetNode().SetActive(bought);
+  Child("Contents").SetActive(!bought);
+  BuyButton.GetNode().SetActive(!bought);
+}
+
+void SuperCashDeliveryPackageView::SetFirstConsumableRibbonText(const std::string& text) {
+  SetRibbon(Child("Contents/FirstRibbon"), Child<Label>("Contents/FirstRibbon/Text"), text);
+}
+
+void SuperCashDeliveryPackageView::SetSecondConsumableRibbonText(const std::string& text) {
+  SetRibbon(Child("Contents/SecondRibbon"), Child<Label>("Contents/SecondRibbon/Text"), text);
+}
+
+SuperCashDeliveryPackageController::SuperCashDeliveryPackageController(DailyDeliveryOfferModel& offer,
+                                                                       SuperCashDeliveryPackageView& view,
+                                                                       IIapService& store, IIapModel& storeState,
+                                                                       RewardFlights& flights, IEventBus& bus,
+                                                                       IDisposer& disposer)
+    : offer_(offer), view_(view), flights_(flights) {
+  ISuperCashDelivery& delivery = offer.InspectedDelivery();
+  view.Header.SetText(offer.LocalizedName());
+  SetUpContents();
+
+  CombineLatest(store.Initialized(), offer.HasCashToCollect(), offer.IsPurchasable(),
+                [](bool ready, bool toCollect, bool purchasable) { return (ready && purchasable) || toCollect; })
+      .Subscribe(disposer, [&view](bool shown) { view.SetActive(shown); });
+  store.Initialized().IfTrue().Subscribe(
+      disposer, [&] { view.PriceText.SetText(storeState.GetMetaData(offer).LocalizedPriceString); });
+  view.BuyButton.OnClick().Subscribe(disposer, [&] {
+    store.PurchaseProduct(offer);
+    bus.Publish(
+        IapImpressionEvent{offer.Product(), storeState.GetMetaData(offer), EnumName(IapImpressionType::ClickToBuy)});
+  });
+
+  delivery.CanCollect().Subscribe(disposer, [&view](bool can) { view.CollectButton.SetInteractable(can); });
+  view.CollectButton.OnClick().Subscribe(disposer, [this] { Collect(); });
+  view.CollectButton.OnPointerDownNonInteractableAsObservable().Subscribe(
+      disposer, [&bus] { bus.Publish(OpenTextBannerEvent{ScriptLocalization::Get("DailyRewardAlreadyCollected")}); });
+  CombineLatest(delivery.HasBought(), delivery.SecondsUntilAvailable(), &ButtonCaption)
+      .Subscribe(disposer, [&view](const std::string& caption) { view.ButtonText.SetText(caption); });
+
+  delivery.HasBought().Subscribe(disposer, [&view](bool bought) { view.SetHasBought(bought); });
+  delivery.CollectableSuperCash().Subscribe(disposer, [&view](double amount) {
+    view.DailyAmount.SetText(InLineStringSpriteService::GetSuperCashIconInlineString() + Plain(amount));
+  });
+  delivery.TotalRemainingSuperCash().Subscribe(disposer, [&view](double amount) {
+    view.TotalAmount.SetText(InLineStringSpriteService::GetSuperCashIconInlineString() + Plain(amount));
+  });
+  delivery.CanInteract().Subscribe(disposer, [&view](bool live) { view.Shiny.SetActive(live); });
+}
+
+std::string SuperCashDeliveryPackageController::ButtonCaption(bool bought, std::int64_t secondsLeft) {
+  if (!bought) return ScriptLocalization::Get("View");
+  if (secondsLeft < 1) return ScriptLocalization::Get("Collect");
+  // Whole hours, also beyond a day.
+  return fmt::format("{:02}:{:02}:{:02}", secondsLeft / 3600, secondsLeft / 60 % 60, secondsLeft % 60);
+}
+
+void SuperCashDeliveryPackageController::SetUpContents() {
+  // The first line is the daily super cash, the second what comes at once.
+  const ConsumablePackage daily = offer_.DailyPackage();
+  const ConsumablePackage first = offer_.FirstTimePackage();
+  const double perDay = offer_.InspectedDelivery().DailySuperCash();
+  view_.FirstConsumableImage.SetSprite(Sprite::Named("icons/super_cash"));
+  view_.FirstConsumableText.SetText(
+      ScriptLocalization::Get("DailySuperCashDeliveryDescription", Plain(perDay), daily.Amount));
+  view_.SetFirstConsumableRibbonText(Format("{0} {1}{2}", ScriptLocalization::Get("Total"),
+                                            InLineStringSpriteService::GetSuperCashIconInlineString(),
+                                            Plain(perDay * daily.Amount)));
+  const auto* oneTime = dynamic_cast<const ISuperCashConsumable*>(first.Consumable);
+  view_.SecondConsumableImage.SetSprite(Sprite::Named("shop/super_cash_small"));
+  view_.SecondConsumableText.SetText(
+      oneTime ? ScriptLocalization::Get("OneTimeSuperCashDeliveryDescription", Plain(oneTime->SuperCashAmount()))
+              : first.Consumable->Description());
+  view_.SetSecondConsumableRibbonText("");
+}
+
+void SuperCashDeliveryPackageController::Collect() {
+  ISuperCashDelivery& delivery = offer_.InspectedDelivery();
+  const double paid = delivery.CollectableSuperCash().Value();
+  delivery.TryCollect();
+  flights_.Launch(view_.CollectButton.GetNode(), {.Resource = HudResourceType::SuperCash, .Amount = paid});
+}
+
+DailyDeliverySectionContent::DailyDeliverySectionContent(IIapOfferModelProvider& offers, IIapService& store,
+                                                         IIapModel& storeState, RewardFlights& flights, IEventBus& bus)
+    : offers_(offers), store_(store), storeState_(storeState), flights_(flights), bus_(bus) {}
+
+Observable<bool> DailyDeliverySectionContent::Fill(ShopSectionView& section, IDisposer& owner) {
+  std::vector<Observable<bool>> shown;
+  for (IIapOffer* each : offers_.IapOffers()) {
+    auto* offer = dynamic_cast<DailyDeliveryOfferModel*>(each);
+    if (!offer) continue;
+    auto& view = Instantiate<SuperCashDeliveryPackageView>("shop/delivery_tile", section.GetNode());
+    view.GetNode().DestroyWith(owner);
+    // The controller lives as long as the subscriptions that it makes with the owner.
+    owner.Add(Disposable([controller = std::make_shared<SuperCashDeliveryPackageController>(
+                              *offer, view, store_, storeState_, flights_, bus_, owner)] {}));
+    shown.push_back(CombineLatest(
+        store_.Initialized(), offer->HasCashToCollect(), offer->IsPurchasable(),
+        [](bool ready, bool toCollect, bool purchasable) { return (ready && purchasable) || toCollect; }));
+  }
+  if (shown.empty()) return ReadOnlyProperty<bool>::Constant(false);
+  return CombineLatest(shown).Select(
+      [](const std::vector<bool>& each) { return std::ranges::find(each, true) != each.end(); });
+}
+
+}  // namespace lw

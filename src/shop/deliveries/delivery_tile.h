@@ -1,0 +1,80 @@
+#pragma once
+
+#include <string>
+
+#include "engine/container/inject.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/view.h"
+#include "shop/shop_panel.h"
+#include "ui/widgets/vtl_button.h"
+
+namespace lw {
+
+class DailyDeliveryOfferModel;
+class IIapModel;
+class IEventBus;
+class RewardFlights;
+
+// A daily delivery in the shop (content/views/shop/delivery_tile.xml): for sale, its price and what it brings; once
+// bought, the collect button with its countdown, what it pays today and what is still to come.
+class SuperCashDeliveryPackageView final : public View {
+ public:
+  VtlButton& BuyButton = Child<VtlButton>("BuyButton");
+  VtlButton& CollectButton = Child<VtlButton>("CollectButton");
+  Label& Header = Child<Label>("Header");
+  Label& PriceText = Child<Label>("BuyButton/Price");
+  Label& ButtonText = Child<Label>("CollectButton/Caption");
+  Label& DailyAmount = Child<Label>("Collection/Today/Amount");
+  Label& TotalAmount = Child<Label>("Collection/Left/Amount");
+  Image& FirstConsumableImage = Child<Image>("Contents/First/Image");
+  Label& FirstConsumableText = Child<Label>("Contents/First/Text");
+  Image& SecondConsumableImage = Child<Image>("Contents/Second/Image");
+  Label& SecondConsumableText = Child<Label>("Contents/Second/Text");
+  Node& Shiny = Child("Shiny");
+
+  // Bought: the collection is shown instead of the contents and the price.
+  void SetHasBought(bool bought);
+  void SetFirstConsumableRibbonText(const std::string& text);
+  void SetSecondConsumableRibbonText(const std::string& text);
+};
+
+// Drives one delivery tile: buying through the store, collecting once a day with the flight of the super cash, and the
+// text banner for a tap on the collect button while there is nothing to collect.
+class SuperCashDeliveryPackageController {
+ public:
+  SuperCashDeliveryPackageController(DailyDeliveryOfferModel& offer, SuperCashDeliveryPackageView& view,
+                                     IIapService& store, IIapModel& storeState, RewardFlights& flights, IEventBus& bus,
+                                     IDisposer& disposer);
+
+  // "View" before the purchase, "Collect" while a day is due, else the time to local midnight as hh:mm:ss.
+  static std::string ButtonCaption(bool bought, std::int64_t secondsLeft);
+
+ private:
+  void SetUpContents();
+  void Collect();
+
+  DailyDeliveryOfferModel& offer_;
+  SuperCashDeliveryPackageView& view_;
+  RewardFlights& flights_;
+};
+
+// The shop's section of daily deliveries: one tile for each delivery offer.
+class DailyDeliverySectionContent final : public Implements<IShopSectionContent> {
+ public:
+  LW_INJECT(DailyDeliverySectionContent(IIapOfferModelProvider& offers, IIapService& store, IIapModel& storeState,
+                                        RewardFlights& flights, IEventBus& bus));
+
+  ShopCategoryType Category() const override { return ShopCategoryType::DailyDelivery; }
+  Observable<bool> Fill(ShopSectionView& section, IDisposer& owner) override;
+
+ private:
+  IIapOfferModelProvider& offers_;
+  IIapService& store_;
+  IIapModel& storeState_;
+  RewardFlights& flights_;
+  IEventBus& bus_;
+};
+
+}  // namespace lw

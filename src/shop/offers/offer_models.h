@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/container/inject.h"
+#include "shop/offers/catalogue_offer.h"
+
+namespace lw {
+
+class IGameStateProvider;
+class TriggerStrategyFactory;
+struct ShopConfig;
+
+// Makes the offers of the catalogue's special kinds, in this order, and adds them to the pool of the game level:
+// limited offers, progress offers, starter packages, scheduled offers, the short-term offers of the config, trigger
+// offers.
+class OfferModels {
+ public:
+  LW_INJECT(OfferModels(const OfferModelServices& with, IIapData& catalogue, ILimitedOfferChooser& limited,
+                        IProgressOfferChooser& progress, const TriggerStrategyFactory& triggers,
+                        IIapOfferModelPoolUpdater& pool));
+
+ private:
+  std::vector<std::unique_ptr<IIapOffer>> offers_;
+};
+
+// Opens one offer's full-screen panel by itself at most once per local day, taking the offers of the configured
+// rotations in turn: the first offer of the next rotation that can be bought in the shop. It tries at the queue's
+// first turn after the first game start of each run.
+class GameStartOfferInterstitialService final : public Implements<IGameStartOfferInterstitialService> {
+ public:
+  LW_INJECT(GameStartOfferInterstitialService(const OfferModelServices& with, IIapOfferModelProvider& pool,
+                                              const ShopConfig& shop, IGameStateProvider& gameState));
+
+  void TryShowOffer() override;
+
+ private:
+  bool OfferPurchasableInShop(int offerId) const;
+  bool IsValidRotation(int rotation) const;
+  void ShowOffer();
+  void CycleRotation();
+
+  const OfferModelServices& with_;
+  IIapOfferModelProvider& pool_;
+  const ShopConfig& shop_;
+};
+
+}  // namespace lw

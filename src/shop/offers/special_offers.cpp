@@ -1,0 +1,352 @@
+#include "shop/offers/special_offers.h"
+
+#include <algorithm>
+
+#include "domain/mine_identifier.h"
+#include "engine/clock/clock.h"
+#include "engine/core/errors.h"
+#include "engine/core/numeric.h"
+#include "engine/core/process_wide.h"
+#include "features/tutorials/tutorial_flags.h"
+#include "framework/events/dispatcher.h"
+#include "framework/events/event_bus.h"
+#include "framework/events/game_events.h"
+#include "framework/lifetime/disposer.h"
+#include "mine/economy/boosts.h"
+#include "savegame/model/offer_records.h"
+#include "shop/offer_views/offer_views_events.h"
+#include "shop/offers/offer_config.h"
+#include "shop/offers/offers_events.h"
+#include "ui/panels/panel_queue_service.h"
+#include "utility/collections/comparers.h"
+#include "utility/text/format.h"
+#include "utility/timers/time_utility.h"
+
+namespace lw {
+namespace {
+
+std::int64_t WholeSeconds(TimeSpan span) {
+  return span.Ticks / TimeSpan::TicksPerSecond;
+}
+
+// Sunday 0 to Saturday 6; 0001-01-01 was a Monday.
+int DayOfWeek(DateTime date) {
+  return static_cast<int>((date.Ticks / TimeSpan::TicksPerDay + 1) % 7);
+}
+
+}  // namespace
+
+StarterPackageOfferModel::StarterPackageOfferModel(const OfferModelServices& with, IapProduct product,
+                                                   std::vector<IapPackageLine> packages)
+    : CatalogueOfferModel(with, std::move(product), std::move(packages)),
+      isAlreadyBought_(IsInBoughtOffers()),
+      active_(IsActive()),
+      endTimer_(with.Disposer),
+      expired_(endTimer_.TimeLeftSeconds()
+                   .Select([](std::int64_t seconds) { return seconds < 1; })
+                   .ToReadOnlyProperty(with.Disposer)),
+      isPurchasable_(CombineLatest(active_, Enabled(), [](bool active, bool enabled) { return active && enabled; })
+                         .ToReadOnlyProperty(with.Disposer, false)),
+      lastChance_(CustomLifecycle::Create(with.Disposer)) {
+  InitializeTimer();
+  with.Dispatcher.OnApplicationPauseLeave().Subscribe(with.Disposer, [this] { InitializeTimer(); });
+  with.Bus.OnEvent<MineRegionUnlockedEvent>().Subscribe(with.Disposer, [this] {
+    if (ShouldActivateStarterPackage()) ActivateOffer();
+  });
+  CombineLatest(expired_, isPurchasable_, [](bool, bool purchasable) {
+    return purchasable;
+  }).Subscribe(with.Disposer, [this](bool purchasable) {
+    if (purchasable && ShouldShowLastChance()) ScheduleLastChanceInterstitial();
+  });
+}
+
+std::int64_t StarterPackageOfferModel::RemainingDuration() const {
+  const IapSavegame& record = with_.Record;
+  return with_.Config.ProgressOffer.StarterPackageDuration -
+         TimeUtility::GetLocalTimeSecondsSince(record.StarterPackageOfferStart.Time);
+}
+
+bool StarterPackageOfferModel::ShouldShowLastChance() const {
+  const std::vector<int>& shown = with_.Record.OffersAlreadyShownAtStartUp;
+  return RemainingDuration() < 1 && std::ranges::find(shown, IapId()) == shown.end() && Settings().Enabled;
+}
+
+bool StarterPackageOfferModel::IsActive() const {
+  return with_.Record.StarterPackageUnlocked && !isAlreadyBought_.Value() &&
+         (RemainingDuration() > 0 || ShouldShowLastChance());
+}
+
+bool StarterPackageOfferModel::IsFirstMineUnprestiged() const {
+  const ITutorialModel& tutorial = with_.Tutorial;
+  return tutorial.CurrentMineNumber() == IMineIdentifierData::CoalMineId &&
+         tutorial.GetPrestigeCountForMine(IMineIdentifierData::CoalMineId) < 1;
+}
+
+bool StarterPackageOfferModel::ShouldActivateStarterPackage() const {
+  const int shafts = with_.Tutorial.CurrentTier().Value();
+  const ProgressOfferData& data = with_.Config.ProgressOffer;
+  return data.TierToShowStarterPackage <= shafts && shafts <= data.MaxTierToShowStarterPackage && Settings().Enabled &&
+         IsFirstMineUnprestiged();
+}
+
+void StarterPackageOfferModel::ActivateOffer() {
+  IapSavegame& record = with_.Record;
+  const bool wasUnlocked = std::exchange(record.StarterPackageUnlocked, true);
+  if (!wasUnlocked) record.StarterPackageOfferStart.Time = Clock::LocalNow();
+  InitializeTimer();
+  if (!wasUnlocked && isPurchasable_.Value()) {
+    with_.Bus.Publish(OpenStarterPackageOfferPanelCommand{IapId(), InterstitialOpeningReason::Automatically});
+  }
+}
+
+void StarterPackageOfferModel::InitializeTimer() {
+  active_.Set(IsActive());
+  if (RemainingDuration() < 1 || !with_.Record.StarterPackageUnlocked) {
+    endTimer_.Stop();
+  } else {
+    endTimer_.Update(RemainingDuration());
+  }
+}
+
+void StarterPackageOfferModel::ScheduleLastChanceInterstitial() {
+  lastChance_.Reset();
+  with_.Queue.OnPanelOpenOpportunity(PanelQueuePriority::ProgressInterstitial, 1)
+      .First()
+      .Subscribe(lastChance_, [this] {
+        if (!isPurchasable_.Value() || !ShouldShowLastChance()) return;
+        // The last chance is over once its panel closes, whatever closed it.
+        with_.Bus.OnEvent<ProgressOfferPanelClosedEvent>()
+            .First([this](const ProgressOfferPanelClosedEvent& event) { return std::abs(event.OfferId) == IapId(); })
+            .Subscribe(lastChance_, [this] {
+              with_.Record.OffersAlreadyShownAtStartUp.push_back(IapId());
+              InitializeTimer();
+            });
+        with_.Bus.Publish(OpenStarterPackageOfferPanelCommand{IapId(), InterstitialOpeningReason::Automatically});
+      });
+}
+
+void StarterPackageOfferModel::Buy(const std::string& transactionId) {
+  Grant(transactionId);
+  AddToBoughtOffers();
+  isAlreadyBought_.Set(true);
+  active_.Set(IsActive());
+  lastChance_.Reset();
+}
+
+bool& ScheduledOfferModel::SimulateCorrectDayOfWeek() {
+  struct Switch {
+    bool On = false;
+  };
+  return ProcessWide<Switch>().On;
+}
+
+ScheduledOfferModel::ScheduledOfferModel(const OfferModelServices& with, IapProduct product,
+                                         std::vector<IapPackageLine> packages)
+    : CatalogueOfferModel(with, std::move(product), std::move(packages)),
+      schedule_([&]() -> const ScheduledOfferData& {
+        const ScheduledOfferData* schedule = with.Config.GetScheduledOfferData(Id());
+        if (!schedule)
+          throw ContentError("config/offers.json", 0, Format("The scheduled offer {0} has no schedule", IapId()));
+        return *schedule;
+      }()),
+      isAlreadyBought_(LastImpression() && LastImpression()->Bought),
+      active_(IsActive()),
+      startTimer_(with.Disposer, [this] { Refresh(); }),
+      endTimer_(with.Disposer, [this] { Refresh(); }),
+      // There is no skill tutorial yet, so RequiresSkillTutorial keeps nothing from sale.
+      isPurchasable_(CombineLatest(active_, Enabled(), [](bool active, bool enabled) {
+                       return active && enabled;
+                     }).ToReadOnlyProperty(with.Disposer, false)) {
+  RemoveOutdatedImpressions();
+  AddImpressionIfNecessary();
+  UpdateState();
+  with.Dispatcher.OnApplicationPauseLeave().Subscribe(with.Disposer, [this] { Refresh(); });
+  with.Bus.OnEvent<CheatResetAllScheduledOffersEvent>().Subscribe(with.Disposer, [this] {
+    std::erase_if(with_.Record.ScheduledOfferImpressions,
+                  [this](const auto& impression) { return impression->IapId == Id(); });
+    Refresh();
+  });
+}
+
+ScheduledOfferImpression* ScheduledOfferModel::LastImpression() const {
+  return FindRecord(with_.Record.ScheduledOfferImpressions, &ScheduledOfferImpression::IapId, Id()).get();
+}
+
+bool ScheduledOfferModel::IsCorrectDayOfTheWeek(DateTime localDate) const {
+  return SimulateCorrectDayOfWeek() || DayOfWeek(localDate) == schedule_.DayOfTheWeek;
+}
+
+bool ScheduledOfferModel::IsActive() const {
+  const ScheduledOfferImpression* impression = LastImpression();
+  const DateTime now = Clock::LocalNow();
+  const bool inRange = impression ? now - impression->Time.Time < TimeSpan::FromMinutes(schedule_.DurationInMinutes)
+                                  : IsCorrectDayOfTheWeek(now);
+  return with_.Tutorial.IsGoldMineUnlocked() && inRange && !(impression && impression->Bought);
+}
+
+DateTime ScheduledOfferModel::OfferStartTime() const {
+  const ScheduledOfferImpression* impression = LastImpression();
+  DateTime date = TimeUtility::LocalDateNow();
+  for (int day = 0; day < 8; ++day, date = date.AddDays(1)) {
+    if (IsCorrectDayOfTheWeek(date) && !(impression && impression->Time.Time.Date() == date)) return date;
+  }
+  return date;
+}
+
+void ScheduledOfferModel::Refresh() {
+  RemoveOutdatedImpressions();
+  AddImpressionIfNecessary();
+  UpdateState();
+}
+
+void ScheduledOfferModel::RemoveOutdatedImpressions() {
+  const ScheduledOfferImpression* impression = LastImpression();
+  if (!impression || Clock::LocalNow() - impression->Time.Time <= TimeSpan::FromDays(1)) return;
+  std::erase_if(with_.Record.ScheduledOfferImpressions, [this](const auto& each) { return each->IapId == Id(); });
+  std::erase_if(with_.Record.VisualizedOffers, [this](int id) { return id == IapId(); });
+}
+
+void ScheduledOfferModel::AddImpressionIfNecessary() {
+  if (LastImpression() || !IsCorrectDayOfTheWeek(Clock::LocalNow())) return;
+  AddRecord(with_.Record.ScheduledOfferImpressions, ScheduledOfferImpression{Id(), {Clock::LocalNow()}, false});
+}
+
+void ScheduledOfferModel::UpdateState() {
+  AdjustTimers();
+  active_.Set(IsActive());
+  isAlreadyBought_.Set(LastImpression() && LastImpression()->Bought);
+}
+
+void ScheduledOfferModel::AdjustTimers() {
+  const DateTime now = Clock::LocalNow();
+  if (IsActive()) {
+    startTimer_.Stop();
+    const ScheduledOfferImpression* impression = LastImpression();
+    const std::int64_t seconds =
+        impression ? WholeSeconds(impression->Time.Time + TimeSpan::FromMinutes(schedule_.DurationInMinutes) - now)
+                   : std::int64_t{schedule_.DurationInMinutes} * 60;
+    endTimer_.Start(std::max<std::int64_t>(1, seconds));
+  } else {
+    endTimer_.Stop();
+    startTimer_.Start(std::max<std::int64_t>(1, WholeSeconds(OfferStartTime() - now)));
+  }
+}
+
+void ScheduledOfferModel::Buy(const std::string& transactionId) {
+  Grant(transactionId);
+  // A purchase that the store finishes after the impression was dropped has none to mark.
+  if (ScheduledOfferImpression* impression = LastImpression()) impression->Bought = true;
+  AddToBoughtOffers();
+  UpdateState();
+}
+
+ShortTermOfferModel::ShortTermOfferModel(const OfferModelServices& with, int offerId)
+    : CatalogueOfferModel(with, offerId),
+      window_(*with.Config.GetShortTermOfferData(offerId)),
+      isAlreadyBought_(IsBought()),
+      active_(IsActive()),
+      endTimer_(with.Disposer, [this] { UpdateState(); }),
+      isPurchasable_(CombineLatest(active_, Enabled(), [](bool active, bool enabled) {
+                       return active && enabled;
+                     }).ToReadOnlyProperty(with.Disposer, false)) {
+  UpdateState();
+  with.Dispatcher.OnApplicationPauseLeave().Subscribe(with.Disposer, [this] { UpdateState(); });
+}
+
+bool ShortTermOfferModel::IsBought() const {
+  return std::ranges::find(with_.Record.ShortTermTempOfferIds, Id()) != with_.Record.ShortTermTempOfferIds.end();
+}
+
+bool ShortTermOfferModel::IsActive() const {
+  return with_.Tutorial.IsStarterPackageUnlocked() &&
+         TimeUtility::IsWithinTimeFrame(window_.StartTime, window_.EndTime) && !IsBought();
+}
+
+void ShortTermOfferModel::UpdateState() {
+  if (IsActive()) {
+    endTimer_.Start(std::max<std::int64_t>(1, WholeSeconds(window_.EndTime - Clock::LocalNow())));
+  } else {
+    endTimer_.Stop();
+  }
+  isAlreadyBought_.Set(IsBought());
+  active_.Set(IsActive());
+}
+
+void ShortTermOfferModel::Buy(const std::string& transactionId) {
+  Grant(transactionId);
+  AddToBoughtOffers();
+  with_.Record.ShortTermTempOfferIds.push_back(Id());
+  UpdateState();
+}
+
+BoostOfferTriggerStrategy::BoostOfferTriggerStrategy(ICurrentProductionBoostProvider& boosts)
+    : trigger_(boosts.ConsumableBoostTotal()
+                   .Pairwise()
+                   .First([](const Change<double>& change) {
+                     return change.Previous > 0 && DoubleComparer::AlmostEqual(change.Current, 0);
+                   })
+                   .AsUnit()) {}
+
+std::unique_ptr<ITriggerStrategy> TriggerStrategyFactory::CreateOfferTriggerStrategy(int offerId) const {
+  const TriggerOfferType type = config_.GetTriggerType(offerId);
+  if (type == TriggerOfferType::BoostOffer) return std::make_unique<BoostOfferTriggerStrategy>(boosts_);
+  throw ArgumentOutOfRangeError(Format("triggerOfferType: {0} is not armed in this game", EnumName(type)));
+}
+
+TriggerOfferModel::TriggerOfferModel(const OfferModelServices& with, const TriggerStrategyFactory& strategies,
+                                     int offerId)
+    : CatalogueOfferModel(with, offerId),
+      isAlreadyBought_(std::ranges::find(with.Record.BoughtOfferIds, Id()) != with.Record.BoughtOfferIds.end()),
+      activeTimer_(with.Disposer),
+      isPurchasable_(CombineLatest(activeTimer_.TimeLeftSeconds(), Enabled(), isAlreadyBought_,
+                                   [](std::int64_t seconds, bool enabled, bool bought) {
+                                     return seconds > 0 && enabled && !bought;
+                                   })
+                         .ToReadOnlyProperty(with.Disposer, false)) {
+  with.Dispatcher.OnApplicationPauseLeave().Subscribe(with.Disposer, [this] {
+    if (HasFired()) UpdateTimer();
+  });
+  if (HasFired()) {
+    UpdateTimer();
+  } else {
+    SetupTrigger(strategies);
+  }
+}
+
+bool TriggerOfferModel::HasFired() const {
+  return FindRecord(with_.Record.TriggerOffers, &TriggerOfferSavegame::OfferId, IapId()) != nullptr;
+}
+
+void TriggerOfferModel::SetupTrigger(const TriggerStrategyFactory& strategies) {
+  strategy_ = strategies.CreateOfferTriggerStrategy(IapId());
+  strategy_->Trigger().First().Subscribe(with_.Disposer, [this] {
+    if (!HasFired()) AddRecord(with_.Record.TriggerOffers, TriggerOfferSavegame{IapId(), {Clock::UtcNow()}});
+    UpdateTimer();
+    TryTriggeringInterstitialPanel();
+  });
+}
+
+void TriggerOfferModel::UpdateTimer() {
+  const auto record = FindRecord(with_.Record.TriggerOffers, &TriggerOfferSavegame::OfferId, IapId());
+  const double elapsed = (Clock::UtcNow() - record->OfferStartDate.Time).TotalSeconds();
+  const double remaining = static_cast<double>(with_.Config.GetTriggerOfferDuration(IapId())) - elapsed;
+  if (remaining > 0) {
+    activeTimer_.Update(Saturate<std::int64_t>(remaining));
+  } else {
+    activeTimer_.Stop();
+  }
+}
+
+void TriggerOfferModel::TryTriggeringInterstitialPanel() {
+  if (!isPurchasable_.Value()) return;
+  with_.Bus.Publish(OpenTriggerOfferPanelCommand{IapId(), with_.Config.GetTriggerType(IapId()),
+                                                 InterstitialOpeningReason::Automatically});
+}
+
+void TriggerOfferModel::Buy(const std::string& transactionId) {
+  Grant(transactionId);
+  AddToBoughtOffers();
+  isAlreadyBought_.Set(true);
+}
+
+}  // namespace lw

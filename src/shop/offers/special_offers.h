@@ -1,0 +1,164 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/container/inject.h"
+#include "shop/offers/catalogue_offer.h"
+#include "utility/timers/countdown_timer.h"
+
+namespace lw {
+
+class ICurrentProductionBoostProvider;
+class ICustomLifecycle;
+struct ScheduledOfferImpression;
+struct ScheduledOfferData;
+struct ShortTermOfferData;
+
+// The one-time offer for new players. A barrier opened in the unprestiged first mine, with between
+// TierToShowStarterPackage and MaxTierToShowStarterPackage shafts, activates it and opens its panel; it is then on sale
+// for StarterPackageDuration seconds of the local clock. When they have run out unbought it is offered once more, as a
+// last chance, at the panel queue's next turn; closing that panel ends it for good. Activating it again never restarts
+// the sale.
+class StarterPackageOfferModel final : public CatalogueOfferModel, public ITimeLimitedOffer {
+ public:
+  StarterPackageOfferModel(const OfferModelServices& with, lw::IapProduct product,
+                           std::vector<IapPackageLine> packages);
+
+  ReadOnlyProperty<bool> IsPurchasable() const override { return isPurchasable_; }
+  ReadOnlyProperty<bool> IsAlreadyBought() const override { return isAlreadyBought_; }
+  ReadOnlyProperty<std::int64_t> RemainingSeconds() const override { return endTimer_.TimeLeftSeconds(); }
+  void Buy(const std::string& transactionId) override;
+
+  // A message's new content.
+  void Update(lw::IapProduct product, std::vector<IapPackageLine> packages) { UpdateOfferContent(product, packages); }
+  // For the developer tools, after they moved the start.
+  void Initialize() { InitializeTimer(); }
+  // Its sale has run out unbought, and its last chance is still to come: its panel says so.
+  bool ShouldShowLastChance() const;
+
+ private:
+  std::int64_t RemainingDuration() const;
+  bool IsActive() const;
+  bool IsFirstMineUnprestiged() const;
+  bool ShouldActivateStarterPackage() const;
+  void ActivateOffer();
+  void InitializeTimer();
+  void ScheduleLastChanceInterstitial();
+
+  ReactiveProperty<bool> isAlreadyBought_;
+  ReactiveProperty<bool> active_;
+  CountdownTimer endTimer_;
+  ReadOnlyProperty<bool> expired_;
+  ReadOnlyProperty<bool> isPurchasable_;
+  ICustomLifecycle& lastChance_;
+};
+
+// A weekly offer. The first look on its local weekday notes an impression; from it the offer is on sale for its
+// duration, once. A day later the impression is dropped, so that it comes again the next week. It is sold only once
+// the gold mine is open.
+class ScheduledOfferModel final : public CatalogueOfferModel, public ITimeLimitedOffer {
+ public:
+  // Every day counts as every offer's weekday, for the developer tools.
+  static bool& SimulateCorrectDayOfWeek();
+
+  // Throws ContentError for an offer without a schedule.
+  ScheduledOfferModel(const OfferModelServices& with, lw::IapProduct product, std::vector<IapPackageLine> packages);
+
+  ReadOnlyProperty<bool> IsPurchasable() const override { return isPurchasable_; }
+  ReadOnlyProperty<bool> IsAlreadyBought() const override { return isAlreadyBought_; }
+  ReadOnlyProperty<std::int64_t> RemainingSeconds() const override { return endTimer_.TimeLeftSeconds(); }
+  void Buy(const std::string& transactionId) override;
+
+  void Update(lw::IapProduct product, std::vector<IapPackageLine> packages) { UpdateOfferContent(product, packages); }
+
+ private:
+  ScheduledOfferImpression* LastImpression() const;
+  bool IsCorrectDayOfTheWeek(DateTime localDate) const;
+  bool IsActive() const;
+  DateTime OfferStartTime() const;
+  void Refresh();
+  void RemoveOutdatedImpressions();
+  void AddImpressionIfNecessary();
+  void UpdateState();
+  void AdjustTimers();
+
+  const ScheduledOfferData& schedule_;
+  ReactiveProperty<bool> isAlreadyBought_;
+  ReactiveProperty<bool> active_;
+  CountdownTimer startTimer_;
+  CountdownTimer endTimer_;
+  ReadOnlyProperty<bool> isPurchasable_;
+};
+
+// An offer on sale between two local times of its record, once per player, from the starter package's tier on.
+class ShortTermOfferModel final : public CatalogueOfferModel, public ITimeLimitedOffer {
+ public:
+  ShortTermOfferModel(const OfferModelServices& with, int offerId);
+
+  ReadOnlyProperty<bool> IsPurchasable() const override { return isPurchasable_; }
+  ReadOnlyProperty<bool> IsAlreadyBought() const override { return isAlreadyBought_; }
+  ReadOnlyProperty<std::int64_t> RemainingSeconds() const override { return endTimer_.TimeLeftSeconds(); }
+  void Buy(const std::string& transactionId) override;
+
+ private:
+  bool IsBought() const;
+  bool IsActive() const;
+  void UpdateState();
+
+  const ShortTermOfferData& window_;
+  ReactiveProperty<bool> isAlreadyBought_;
+  ReactiveProperty<bool> active_;
+  CountdownTimer endTimer_;
+  ReadOnlyProperty<bool> isPurchasable_;
+};
+
+// Fires once when the summed factor of the active boost items falls from above 0 to 0. A total of 0 when it is made
+// must first rise.
+class BoostOfferTriggerStrategy final : public ITriggerStrategy {
+ public:
+  explicit BoostOfferTriggerStrategy(ICurrentProductionBoostProvider& boosts);
+  Observable<Unit> Trigger() const override { return trigger_; }
+
+ private:
+  Observable<Unit> trigger_;
+};
+
+// Makes the strategy of a trigger offer's kind. Throws ArgumentOutOfRangeError for a kind that this game does not arm.
+class TriggerStrategyFactory {
+ public:
+  LW_INJECT(TriggerStrategyFactory(const IapOfferConfig& config, ICurrentProductionBoostProvider& boosts))
+      : config_(config), boosts_(boosts) {}
+
+  std::unique_ptr<ITriggerStrategy> CreateOfferTriggerStrategy(int offerId) const;
+
+ private:
+  const IapOfferConfig& config_;
+  ICurrentProductionBoostProvider& boosts_;
+};
+
+// A money offer that waits for a moment of play. When its strategy fires, the moment is stored, the offer sells for
+// its duration from then on, and its panel opens once. The stored moment keeps it from firing again in this savegame;
+// later game levels only resume its countdown.
+class TriggerOfferModel final : public CatalogueOfferModel, public ITimeLimitedOffer {
+ public:
+  TriggerOfferModel(const OfferModelServices& with, const TriggerStrategyFactory& strategies, int offerId);
+
+  ReadOnlyProperty<bool> IsPurchasable() const override { return isPurchasable_; }
+  ReadOnlyProperty<bool> IsAlreadyBought() const override { return isAlreadyBought_; }
+  ReadOnlyProperty<std::int64_t> RemainingSeconds() const override { return activeTimer_.TimeLeftSeconds(); }
+  void Buy(const std::string& transactionId) override;
+
+ private:
+  void SetupTrigger(const TriggerStrategyFactory& strategies);
+  void UpdateTimer();
+  void TryTriggeringInterstitialPanel();
+  bool HasFired() const;
+
+  ReactiveProperty<bool> isAlreadyBought_;
+  CountdownTimer activeTimer_;
+  ReadOnlyProperty<bool> isPurchasable_;
+  std::unique_ptr<ITriggerStrategy> strategy_;
+};
+
+}  // namespace lw

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/container/inject.h"
+
+namespace lw {
+
+class IDisposer;
+class IEventBus;
+class ILogger;
+class IRemoteOfferDataService;
+
+// The messaging service as it runs on this machine. Each entry of stand_in_messages.json in the data folder (an array
+// of objects of text extras) is handed to the offers once, on a later frame after a game level is ready; the entries
+// handed are remembered in stand_in_messages_handed.json, also across runs. A debug option hands a typed message.
+class StandInMessaging {
+ public:
+  LW_INJECT(StandInMessaging(IRemoteOfferDataService& offers, IEventBus& bus, ILogger& logger, IDisposer& disposer));
+
+  // A JSON object of text extras, handed on the next frame. One that does not parse is refused with a warning.
+  void Send(const std::string& message);
+
+ private:
+  void HandNewEntries();
+  void Hand(const std::string& entry);
+
+  IRemoteOfferDataService& offers_;
+  ILogger& logger_;
+  IDisposer& disposer_;
+  std::vector<std::string> handed_;
+};
+
+}  // namespace lw
