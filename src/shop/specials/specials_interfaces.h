@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/clock/date_time.h"
 #include "engine/core/callback.h"
 #include "engine/core/enum.h"
 #include "engine/core/ordered_map.h"
@@ -127,6 +128,40 @@ class ICheatDailyDealModel {
  public:
   virtual ~ICheatDailyDealModel() = default;
   virtual void ForceRefreshDailyDeals() = 0;
+};
+
+// One mystery calendar: a run of local days, each with its offer. Day 1 is the start date; a new day begins at each
+// local midnight; the calendar is active from day 1 to its last day. Offer ids may be given with either sign.
+class IMysteryCalendarModel {
+ public:
+  virtual ~IMysteryCalendarModel() = default;
+
+  virtual int CalendarId() const = 0;
+  virtual ReadOnlyProperty<bool> CalendarIsActive() const = 0;
+  // Below 1 before the start, above DurationInDays after the end.
+  virtual ReadOnlyProperty<int> CurrentDay() const = 0;
+  // Until the next local midnight while the calendar is active; 0 otherwise.
+  virtual ReadOnlyProperty<std::int64_t> CurrentOfferRemainingSeconds() const = 0;
+  virtual int DurationInDays() const = 0;
+  // The offer of the current day, or of a day: before the start the first day's, after the end the last day's.
+  virtual int GetCurrentOfferId() const = 0;
+  virtual int GetOfferIdAtDay(int day) const = 0;
+  virtual bool ContainsOffer(int offerId) const = 0;
+  virtual bool IsLastOffer(int offerId) const = 0;
+  // Notes the offer as bought or claimed, in the savegame.
+  virtual void ConsumeOffer(int offerId) = 0;
+  virtual bool IsOfferConsumed(int offerId) const = 0;
+  // The local date of a day; also for the days before and after the calendar.
+  virtual DateTime GetDate(int day) const = 0;
+};
+
+class IMysteryCalendarModelPool {
+ public:
+  virtual ~IMysteryCalendarModelPool() = default;
+
+  virtual const std::vector<IMysteryCalendarModel*>& Models() const = 0;
+  // The first calendar that holds the offer; null for an offer of none.
+  virtual IMysteryCalendarModel* GetMysteryCalendarModel(int offerId) const = 0;
 };
 
 }  // namespace lw
