@@ -66,6 +66,7 @@ ConsumableConversionService::ConsumableConversionService() {
   Add(std::make_unique<Strategy>(ConsumableType::SkillPoint, &SkillContext));
   Add(std::make_unique<Strategy>(ConsumableType::NoAds, &IdContext));
   Add(std::make_unique<Strategy>(ConsumableType::WarehouseDecoration, &IdContext));
+  Add(std::make_unique<Strategy>(ConsumableType::MysteryReward, &IdContext));
 }
 
 void ConsumableConversionService::Add(std::unique_ptr<IConsumableConversionStrategy> strategy) {
