@@ -190,7 +190,7 @@ TEST_F(SpecialsTest, ABoughtCalendarDayIsGrantedOnceAndStaysBoughtThroughARestar
   EXPECT_EQ(SuperCash(), 1500);
   EXPECT_EQ(StoredBoosts(), 2);
   EXPECT_TRUE(Resolve<IIapOfferModelProvider>().GetIapOffer(61)->IsAlreadyBought().Value());
-  Play("see \"Purchased\"");
+  Play("no \"Today's offer\"\ntap Carousel/Widget\nwait 1\nsee \"Purchased\"");
 }
 
 }  // namespace
