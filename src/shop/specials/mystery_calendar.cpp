@@ -147,7 +147,8 @@ bool MysteryCalendarModel::IsOfferConsumed(int offerId) const {
 }
 
 MysteryCalendarModelPool::MysteryCalendarModelPool(const MysteryCalendarConfig& config, IapSavegame& record,
-                                                   IDispatcher& dispatcher, IDisposer& disposer) {
+                                                   IDispatcher& dispatcher, IDisposer& disposer)
+    : record_(record) {
   for (const MysteryCalendarConfig::CalendarOfferData& calendar : config.Calendars)
     models_.push_back(&Make<MysteryCalendarModel>(disposer, calendar, record, dispatcher));
 }
@@ -156,6 +157,10 @@ IMysteryCalendarModel* MysteryCalendarModelPool::GetMysteryCalendarModel(int off
   const auto found =
       std::ranges::find_if(models_, [offerId](const IMysteryCalendarModel* model) { return model->ContainsOffer(offerId); });
   return found == models_.end() ? nullptr : *found;
+}
+
+void MysteryCalendarModelPool::ResetConsumedOffers() {
+  record_.OfferCalendars.clear();
 }
 
 CalendarOfferModel::CalendarOfferModel(const OfferModelServices& with, IMysteryCalendarModel& calendar, int offerId)

@@ -111,15 +111,17 @@ class MysteryCalendarModel final : public Implements<AbstractModel, IMysteryCale
 };
 
 // Every configured calendar, in the order of the configuration.
-class MysteryCalendarModelPool final : public Implements<IMysteryCalendarModelPool> {
+class MysteryCalendarModelPool final : public Implements<IMysteryCalendarModelPool, ICheatMysteryCalendarPool> {
  public:
   LW_INJECT(MysteryCalendarModelPool(const MysteryCalendarConfig& config, IapSavegame& record, IDispatcher& dispatcher,
                                      IDisposer& disposer));
 
   const std::vector<IMysteryCalendarModel*>& Models() const override { return models_; }
   IMysteryCalendarModel* GetMysteryCalendarModel(int offerId) const override;
+  void ResetConsumedOffers() override;
 
  private:
+  IapSavegame& record_;
   std::vector<IMysteryCalendarModel*> models_;
 };
 

@@ -164,4 +164,11 @@ class IMysteryCalendarModelPool {
   virtual IMysteryCalendarModel* GetMysteryCalendarModel(int offerId) const = 0;
 };
 
+// For the developer tools: forgets every bought or claimed calendar offer.
+class ICheatMysteryCalendarPool {
+ public:
+  virtual ~ICheatMysteryCalendarPool() = default;
+  virtual void ResetConsumedOffers() = 0;
+};
+
 }  // namespace lw
