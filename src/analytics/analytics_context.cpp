@@ -28,6 +28,10 @@ AnalyticsContext Boost(int id, const std::string& buffType, double factor, std::
           Entry(Key::BoostType, buffType), Entry(Key::ActiveTimeSeconds, std::to_string(activeSeconds))};
 }
 
+AnalyticsContext DailyReward(int day) {
+  return {Entry(Key::Day, day)};
+}
+
 AnalyticsContext GenericId(int id) {
   return {Entry(Key::Id, id)};
 }

@@ -34,6 +34,8 @@ using AnalyticsContext = OrderedMap<std::string, std::string>;
 namespace AnalyticsContextGenerator {
 
 AnalyticsContext AdWatched(RewardedVideoType type);
+// The day of the daily reward calendar that a claim was for.
+AnalyticsContext DailyReward(int day);
 // An item boost, with the name of its kind of combination ("Additive"); an item by its id alone.
 AnalyticsContext Boost(int id, const std::string& buffType, double factor, std::int64_t activeSeconds);
 AnalyticsContext GenericId(int id);

@@ -25,6 +25,10 @@
   FEATURE(Shop)              \
   FEATURE(OfferViews)        \
   FEATURE(ShopSpecials)      \
+  FEATURE(DailyRewards)      \
+  FEATURE(ConversionAd)      \
+  FEATURE(RewardChances)     \
+  FEATURE(Coupons)           \
   FEATURE(Hud)               \
   FEATURE(EconomyScreens)    \
   FEATURE(PlayerServices)    \

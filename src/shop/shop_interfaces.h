@@ -13,6 +13,7 @@
 namespace lw {
 
 class IDisposer;
+class Node;
 
 // One item line of a product: so many of an item of the item table ("IapToItems").
 struct IapPackageLine {
@@ -159,6 +160,17 @@ class IIapSavegamePersistence {
   virtual void SetDoubleIdleOfferBought(bool value) = 0;
   virtual void SetDoubleCashOfferBought(bool value) = 0;
   virtual ReadOnlyProperty<bool> HasBoughtAnything() const = 0;
+};
+
+// What a feature puts into the shop's section of its category, when the shop is first opened: under `items`, the
+// section's grid, or under `section` itself for a tile as wide as the shop. The section shows while one of its contents
+// says so. The tiles end with the owner.
+class IShopSectionContent {
+ public:
+  virtual ~IShopSectionContent() = default;
+
+  virtual lw::ShopCategoryType Category() const = 0;
+  virtual Observable<bool> Fill(Node& section, Node& items, IDisposer& owner) = 0;
 };
 
 }  // namespace lw

@@ -124,8 +124,9 @@ void IapShopController::InitializeView() {
     ShopSectionView& section =
         view.AddSection(Disposer(), *category, ScriptLocalization::Get(category->Config().LocalizationTerm));
     Observable<bool> offersShown = Observable<bool>::Return(false);
-    if (std::ranges::find(contents_, category->CategoryType(), &IShopSectionContent::Category) != contents_.end()) {
-      offersShown = AddContents(section);
+    if (std::vector<Observable<bool>> filled = FillFromFeatures(section, category->CategoryType()); !filled.empty()) {
+      offersShown = CombineLatest(filled).Select(
+          [](const std::vector<bool>& shown) { return std::ranges::find(shown, true) != shown.end(); });
     } else if (category->CategoryType() == ShopCategoryType::SuperCash) {
       offersShown = AddSuperCashPackages(section);
     } else if (category->CategoryType() == ShopCategoryType::InstantCash && itemTiles_) {
@@ -139,14 +140,12 @@ void IapShopController::InitializeView() {
                                                            Disposer());
 }
 
-Observable<bool> IapShopController::AddContents(ShopSectionView& section) {
-  std::vector<Observable<bool>> all;
+std::vector<Observable<bool>> IapShopController::FillFromFeatures(ShopSectionView& section, ShopCategoryType category) {
+  std::vector<Observable<bool>> filled;
   for (IShopSectionContent* content : contents_) {
-    if (content->Category() == section.CategoryType) all.push_back(content->Fill(section, Disposer()));
+    if (content->Category() == category) filled.push_back(content->Fill(section.GetNode(), section.Items, Disposer()));
   }
-  if (all.size() == 1) return all.front();
-  return CombineLatest(all).Select(
-      [](const std::vector<bool>& each) { return std::ranges::find(each, true) != each.end(); });
+  return filled;
 }
 
 Observable<bool> IapShopController::AddSuperCashPackages(ShopSectionView& section) {

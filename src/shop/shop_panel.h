@@ -26,6 +26,21 @@ class ShopCategoryModel;
 class ShopCategoryModelPool;
 struct OpenShopCommand;
 
+// The tiles that other features put at the head of a category. Each fills the category's grid when the shop is first
+// opened; the shop shows a category that it has no tiles of its own for once it has such tiles. Bound on the game
+// level, where features add theirs while the scene is built.
+class ShopCategoryEntries final {
+ public:
+  using Fill = Callback<void(Node& items, IDisposer& owner)>;
+
+  void Add(ShopCategoryType category, Fill fill) { entries_.emplace_back(category, std::move(fill)); }
+  bool Has(ShopCategoryType category) const;
+  void FillCategory(ShopCategoryType category, Node& items, IDisposer& owner) const;
+
+ private:
+  std::vector<std::pair<ShopCategoryType, Fill>> entries_;
+};
+
 // A super cash package: its picture, its amount, and a button with its price.
 class SuperCashPackageView final : public View {
  public:
@@ -47,16 +62,6 @@ class ShopSectionView final : public View {
   int ShopCategoryId = 0;
   Node& Offers = Child("Offers");
   Node& Items = Child("Items");
-};
-
-// What a feature puts into the section of its category. The section shows while the answer is true.
-class IShopSectionContent {
- public:
-  virtual ~IShopSectionContent() = default;
-
-  virtual ShopCategoryType Category() const = 0;
-  // Its tiles end with the owner.
-  virtual Observable<bool> Fill(ShopSectionView& section, IDisposer& owner) = 0;
 };
 
 // The shop: the navigation bar, and the sections one under the other, with a banner while the store is not ready.
@@ -99,8 +104,8 @@ class IapShopController final : public LegacyLazyPanelController<IapShopView> {
  private:
   void InitializeView() override;
   void OpenShop(lw::ShopCategoryType type, int categoryId);
-  // Every content of the section's category fills it, in the order of their bindings; whether any shows.
-  Observable<bool> AddContents(ShopSectionView& section);
+  // What other features put into the section, with whether each shows.
+  std::vector<Observable<bool>> FillFromFeatures(ShopSectionView& section, lw::ShopCategoryType category);
   // Whether any package is for sale.
   Observable<bool> AddSuperCashPackages(ShopSectionView& section);
   void FollowVisibility(ShopSectionView& section, ShopCategoryModel& category, const Observable<bool>& offersShown);
@@ -117,8 +122,8 @@ class IapShopController final : public LegacyLazyPanelController<IapShopView> {
   IItemShopTileFactory* itemTiles_;
   IInstantCashProxy* instantCashIcons_;
   IShopOfferTileFactory* offerTiles_;
-  All<IShopSectionContent> contents_;
   std::unique_ptr<ShopNavigationController> navigation_;
+  All<IShopSectionContent> contents_;
 };
 
 }  // namespace lw

@@ -102,6 +102,9 @@ bool Playtest::RunLooking(const std::string& command, ScriptLine& line) {
     const bool isWanted = command == "see";
     if (target.IsOnScreen() != isWanted)
       throw PlaytestFailure(target.Describe() + (isWanted ? " is not on screen" : " is on screen"));
+  } else if (command == "await") {
+    const Target target = Target::Read(line);
+    Await(target, line.Number("SECONDS"));
   } else if (command == "screen") {
     output_ << DescribeScreen() << std::flush;
   } else if (command == "shot") {
@@ -112,6 +115,17 @@ bool Playtest::RunLooking(const std::string& command, ScriptLine& line) {
     return false;
   }
   return true;
+}
+
+// Looked for a tenth of a second at a time, so that a script need not know when a moment drawn by chance comes.
+void Playtest::Await(const Target& target, double mostSeconds) {
+  constexpr double Step = 0.1;
+  for (double waited = 0; !target.IsOnScreen(); waited += Step) {
+    if (waited >= mostSeconds) {
+      throw PlaytestFailure(fmt::format("{} did not come on screen within {} s", target.Describe(), mostSeconds));
+    }
+    player_->Wait(Step);
+  }
 }
 
 bool Playtest::RunPlaying(const std::string& command, ScriptLine& line) {

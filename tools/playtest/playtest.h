@@ -14,6 +14,8 @@
 
 namespace lw {
 
+class Target;
+
 struct PlaytestOptions {
   EngineOptions EngineSetup{.Headless = true, .Now = DateTime::FromCivil(2026, 1, 5, 10), .Seed = 1};
   bool AllowErrors = false;
@@ -40,6 +42,8 @@ class Playtest {
  private:
   void RunLine(ScriptLine line);
   bool RunLooking(const std::string& command, ScriptLine& line);
+  // Runs frames until the target is on screen; fails after that many seconds.
+  void Await(const Target& target, double mostSeconds);
   bool RunPlaying(const std::string& command, ScriptLine& line);
   void AwaitReady();
   void CheckState(ScriptLine& line);

@@ -14,6 +14,7 @@
 #include "devtools/options/application_options.h"
 #include "devtools/options/asset_bundle_options.h"
 #include "devtools/options/consumables_options.h"
+#include "devtools/options/daily_options.h"
 #include "devtools/options/game_options.h"
 #include "devtools/options/offer_panel_options.h"
 #include "devtools/options/shop_offer_options.h"
@@ -24,6 +25,7 @@
 #include "standins/ad_network.h"
 #include "standins/backend/bundles.h"
 #include "standins/backend/standin_backend.h"
+#include "standins/coupons.h"
 #include "standins/messaging.h"
 #include "standins/store.h"
 
@@ -87,6 +89,16 @@ class StandInMessagingOptions final : public AbstractDebugOptionsContainer {
   }
 };
 
+// How the stand-in coupon service answers.
+class StandInCouponOptions final : public AbstractDebugOptionsContainer {
+ public:
+  LW_INJECT(StandInCouponOptions(StandInCouponService& coupons)) : AbstractDebugOptionsContainer("Coupons") {
+    AddValue<StandInCouponMode>(
+        "StandInCouponMode", [&coupons] { return coupons.Mode(); },
+        [&coupons](StandInCouponMode mode) { coupons.SetMode(mode); });
+  }
+};
+
 template <class TContainer>
 DebugOption& Register(Container& project, std::string actionName) {
   return project.Resolve<DebugOptions>().Register(std::move(actionName), project.Instantiate<TContainer>());
@@ -102,8 +114,9 @@ void RegisterOptionContainers(Container& project) {
   Register<DebugOptionsAbTestContainer>(project, "AbTests").Sorted(32);
   Register<DebugOptionsCashContainer>(project, "Cash").Sorted(40);
   Register<DebugOptionsConsumablesContainer>(project, "Consumables").Sorted(50);
+  Register<StandInCouponOptions>(project, "Coupons").Sorted(60);
   Register<DebugOptionsCrashReportingContainer>(project, "CrashReportingLogging").Sorted(75);
-  Register<DebugOptionsDailyDeliveryContainer>(project, "Daily").Sorted(80);
+  Register<DebugOptionsDailyFeaturesContainer>(project, "DailyFeatures").Sorted(80);
   Register<DebugOptionsItemTicketsContainer>(project, "ItemTickets").Sorted(110);
   Register<DebugOptionsManagerContainer>(project, "Managers").Sorted(130);
   Register<StandInMessagingOptions>(project, "Messaging").Sorted(140);

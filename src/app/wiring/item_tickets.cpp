@@ -1,14 +1,18 @@
 #include "items/tickets/item_tickets.h"
 #include "app/wiring.h"
 #include "engine/container/container.h"
+#include "framework/views/view_bindings.h"
+#include "rewards/gifts/targeted_gifts.h"
 
 namespace lw {
 
-// The server's item tickets, paid as they leave its list. Until the targeted gifts panel shows them, they are
-// redeemed as they come.
+// The server's item tickets, paid as they leave its list. The player collects them from the targeted gifts' popup.
 void WireItemTickets(Wiring& wiring) {
   wiring.Bind(Phase::SmallHuds, [](Container& game) { game.BindSingle<ItemTicketServerStateModel>(); });
-  wiring.Create(Phase::SmallHuds, [](Container& game) { game.Instantiate<ItemTicketCollector>(); });
+  wiring.Create(Phase::Hud, [](Container& game) {
+    game.Instantiate<TargetedGiftsCollectionPanelController>(
+        LazyView<TargetedGiftsCollectionPanelView>(game, "items/targeted_gifts", GameRoots::Shared));
+  });
 }
 
 }  // namespace lw

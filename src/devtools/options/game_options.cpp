@@ -6,6 +6,7 @@
 #include "engine/core/frame_loop.h"
 #include "engine/core/numeric.h"
 #include "framework/events/game_events.h"
+#include "framework/events/ui_events.h"
 #include "managers/model/manager_effect.h"
 #include "managers/model/manager_pool.h"
 #include "mine/economy/offline_timer.h"
@@ -61,6 +62,7 @@ DebugOptionsDebugTimeContainer::DebugOptionsDebugTimeContainer() : AbstractDebug
       "UniqueDaysPlayed", [] { return GetRegisteredInstance<ISessionSavegameProxy>().UniqueDaysPlayed().Value(); },
       [](int days) { GetRegisteredInstance<ICheatSessionSavegamePersistence>().SetUniqueDaysPlayed(days); })
       .Within(0, 30);
+  AddAction("OpenMailman", [] { Publish(MailmanCommand{}); });
 }
 
 void DebugOptionsDebugTimeContainer::AddOfflineTime(std::string name, int secondsPerUnit) {

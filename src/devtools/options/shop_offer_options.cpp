@@ -1,16 +1,9 @@
 #include "devtools/options/shop_offer_options.h"
 
-#include "shop/deliveries/deliveries_events.h"
 #include "shop/deliveries/purchase_bonus.h"
 #include "shop/specials/specials_interfaces.h"
 
 namespace lw {
-
-DebugOptionsDailyDeliveryContainer::DebugOptionsDailyDeliveryContainer()
-    : AbstractDebugOptionsContainer("Daily Delivery") {
-  AddAction("SkipToLastDay", [] { Publish<SkipDeliveriesToLastDayCheatEvent>(); });
-  AddAction("ToggleCanAlwaysCollect", [] { Publish<ToggleDailyDeliveryCheatEvent>(); });
-}
 
 DebugOptionsShopOffersContainer::DebugOptionsShopOffersContainer()
     : AbstractDebugOptionsContainer("Mystery Calendar") {

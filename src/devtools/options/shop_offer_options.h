@@ -4,12 +4,6 @@
 
 namespace lw {
 
-// The daily deliveries: each to its last day, or collectable whatever its countdown says.
-class DebugOptionsDailyDeliveryContainer final : public AbstractDebugOptionsContainer {
- public:
-  DebugOptionsDailyDeliveryContainer();
-};
-
 // The shop's offers: the mystery calendars' day, the daily deals' draw, the mystery rewards' pity, and the
 // first-purchase bonus. The values live for the run.
 class DebugOptionsShopOffersContainer final : public AbstractDebugOptionsContainer {

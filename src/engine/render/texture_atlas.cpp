@@ -171,7 +171,9 @@ void TextureAtlas::ReleaseLetGoPages() {
     if (!blank_) return;
     constexpr Pixel clear;
     SDL_UpdateTexture(blank_.get(), nullptr, &clear, sizeof clear);
+    // As the pages are drawn, so that the driver has the drawing ready and need not prepare another.
     SDL_SetTextureBlendMode(blank_.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(blank_.get(), SDL_ScaleModeLinear);
   }
   constexpr SDL_Rect corner{0, 0, 1, 1};
   SDL_RenderCopy(target_, blank_.get(), nullptr, &corner);

@@ -124,6 +124,11 @@ std::string InstantCashConsumable::Name() const {
   return "InstantCash_" + DurationName(seconds_);
 }
 
+void InstantCashConsumable::OverrideMoneyToGetByInstantCash(std::int64_t seconds) {
+  seconds_ = seconds;
+  money_.Set(instantCash_.CalcMoneyToGetByInstantCash(seconds_));
+}
+
 void InstantCashConsumable::Activate(ConsumableContext context) {
   const double amount = instantCash_.CalcMoneyToGetByInstantCash(seconds_);
   const CashBalance balance = cash_.ActiveCash();

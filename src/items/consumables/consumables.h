@@ -96,6 +96,8 @@ class InstantCashConsumable final : public Implements<AbstractConsumable, IInsta
   std::string Name() const override;
   ReadOnlyProperty<double> MoneyToGetByInstantCash() const override { return money_; }
   std::int64_t ProductionTimeInSeconds() const override { return seconds_; }
+  // Makes it worth another number of production seconds, for this game level; for a gift whose worth is drawn.
+  void OverrideMoneyToGetByInstantCash(std::int64_t seconds);
 
   // Pays the open mine. A use from the inventory is reported.
   void Activate(ConsumableContext context) override;

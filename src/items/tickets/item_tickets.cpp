@@ -176,13 +176,4 @@ void ItemTicketServerStateModel::Grant(const ItemTicketModel& line) {
   collected_.OnNext(line);
 }
 
-ItemTicketCollector::ItemTicketCollector(ItemTicketServerStateModel& tickets, ILogger& logger, IDisposer& disposer) {
-  tickets.CanRedeemItems().Subscribe(disposer, [&tickets, &logger, &disposer](bool canRedeem) {
-    if (!canRedeem) return;
-    tickets.RedeemItemTickets().Handle(disposer, [&logger](const auto&) {
-      logger.Warning("The item tickets could not be redeemed; they stay until the next try");
-    });
-  });
-}
-
 }  // namespace lw

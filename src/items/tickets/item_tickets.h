@@ -66,10 +66,4 @@ class ItemTicketServerStateModel {
   Subject<ItemTicketModel> collected_;
 };
 
-// Redeems the tickets as they come, until the targeted gifts panel shows them to the player.
-class ItemTicketCollector {
- public:
-  LW_INJECT(ItemTicketCollector(ItemTicketServerStateModel& tickets, ILogger& logger, IDisposer& disposer));
-};
-
 }  // namespace lw

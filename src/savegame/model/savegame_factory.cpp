@@ -28,7 +28,8 @@ std::shared_ptr<Savegame> SavegameFactory::Create() const {
   AddRecord(savegame->ProgressionSavegames, FirstMine);
 
   savegame->AppFirstStartedTimeStamp.Time = Clock::ToLocal(now);
-  savegame->DailyReward->LastRewardReceivedTimeStamp.Time = now;
+  // A local date, as the calendar counts days: the first claim waits for the next local midnight.
+  savegame->DailyReward->LastRewardReceivedTimeStamp.Time = Clock::ToLocal(now);
   savegame->PlayWithFriends->GameStartFriendInvitationIncentiveTime.Time = now;
   savegame->PlayerData->InstallTime.Time = now;
   savegame->PlayerData->VersionAtInstall = build_.Version();

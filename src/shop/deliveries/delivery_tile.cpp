@@ -121,12 +121,12 @@ DailyDeliverySectionContent::DailyDeliverySectionContent(IIapOfferModelProvider&
                                                          IIapModel& storeState, RewardFlights& flights, IEventBus& bus)
     : offers_(offers), store_(store), storeState_(storeState), flights_(flights), bus_(bus) {}
 
-Observable<bool> DailyDeliverySectionContent::Fill(ShopSectionView& section, IDisposer& owner) {
+Observable<bool> DailyDeliverySectionContent::Fill(Node& section, Node&, IDisposer& owner) {
   std::vector<Observable<bool>> shown;
   for (IIapOffer* each : offers_.IapOffers()) {
     auto* offer = dynamic_cast<DailyDeliveryOfferModel*>(each);
     if (!offer) continue;
-    auto& view = Instantiate<SuperCashDeliveryPackageView>("shop/delivery_tile", section.GetNode());
+    auto& view = Instantiate<SuperCashDeliveryPackageView>("shop/delivery_tile", section);
     view.GetNode().DestroyWith(owner);
     // The controller lives as long as the subscriptions that it makes with the owner.
     owner.Add(Disposable([controller = std::make_shared<SuperCashDeliveryPackageController>(

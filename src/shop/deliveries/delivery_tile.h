@@ -67,7 +67,7 @@ class DailyDeliverySectionContent final : public Implements<IShopSectionContent>
                                         RewardFlights& flights, IEventBus& bus));
 
   ShopCategoryType Category() const override { return ShopCategoryType::DailyDelivery; }
-  Observable<bool> Fill(ShopSectionView& section, IDisposer& owner) override;
+  Observable<bool> Fill(Node& section, Node& items, IDisposer& owner) override;
 
  private:
   IIapOfferModelProvider& offers_;

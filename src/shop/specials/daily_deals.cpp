@@ -158,8 +158,8 @@ DailyDealsShopContent::DailyDealsShopContent(IDailyDealModel& deals, IConsumable
                                              IPurchaseConfirmPopupService& confirmations, IEventBus& bus)
     : deals_(deals), items_(items), headers_(headers), tiles_(tiles), sprites_(sprites), confirmations_(confirmations), bus_(bus) {}
 
-Observable<bool> DailyDealsShopContent::Fill(ShopSectionView& section, IDisposer& disposer) {
-  auto& header = headers_.Instantiate(section.Offers);
+Observable<bool> DailyDealsShopContent::Fill(Node& section, Node&, IDisposer& disposer) {
+  auto& header = headers_.Instantiate(section);
   header.GetNode().DestroyWith(disposer);
   header.Header.SetTerm("DailyDealsNewBoosts");
   deals_.RefreshInSeconds().Subscribe(disposer, [&header](std::int64_t seconds) {
@@ -170,6 +170,9 @@ Observable<bool> DailyDealsShopContent::Fill(ShopSectionView& section, IDisposer
 }
 
 void DailyDealsShopContent::SetUpTile(ShopItemView& tile, int slotIndex, IDisposer& disposer) {
+  // "Deal1" to "Deal3", for the scripts that play the game; the pool's tile gets its own name back.
+  disposer.Add(Disposable([&node = tile.GetNode(), name = tile.GetNode().Name()] { node.SetName(name); }));
+  tile.GetNode().SetName("Deal" + std::to_string(slotIndex));
   deals_.Deals().Subscribe(disposer, [this, &tile, slotIndex](const std::vector<int>&) {
     ShowTile(tile, deals_.Offer(slotIndex).ItemId);
   });

@@ -10,7 +10,7 @@
 #include "framework/panels/panel_controller.h"
 #include "framework/lifetime/base_classes.h"
 #include "shop/specials/specials_interfaces.h"
-#include "shop/shop_panel.h"
+#include "shop/shop_interfaces.h"
 #include "ui/widgets/vtl_button.h"
 #include "utility/timers/countdown_timer.h"
 
@@ -93,7 +93,7 @@ class DailyDealsShopContent final : public Implements<IShopSectionContent> {
                                   IPurchaseConfirmPopupService& confirmations, IEventBus& bus));
 
   lw::ShopCategoryType Category() const override { return ShopCategoryType::Boost; }
-  Observable<bool> Fill(ShopSectionView& section, IDisposer& disposer) override;
+  Observable<bool> Fill(Node& section, Node& items, IDisposer& disposer) override;
 
  private:
   void SetUpTile(ShopItemView& tile, int slotIndex, IDisposer& disposer);

@@ -192,6 +192,8 @@ void MysteryCalendarPanelController::CreateDays() {
       if (!offer) continue;
     }
     MysteryCalendarDayView& cell = days_.Spawn(disposer_, view_.Days);
+    // "Day1" for the calendar's first day, for the scripts that play the game.
+    cell.GetNode().SetName("Day" + std::to_string(day));
     Make<MysteryCalendarDayController>(disposer_, cell, day, offer, *calendar_, config_, disposer_);
   }
 }

@@ -9,6 +9,7 @@
 #include "items/items_events.h"
 #include "items/super_cash.h"
 #include "localization/script_localization.h"
+#include "rewards/rewards_events.h"
 #include "shop/specials/mystery_rewards.h"
 #include "ui/audio/sound_service.h"
 #include "utility/formatting/number_formatter.h"
@@ -46,12 +47,12 @@ MysteryRewardShopContent::MysteryRewardShopContent(IConsumableItemModelPool& ite
                                                    IConsumableNotificationPersistence& markers, IEventBus& bus)
     : items_(items), tiles_(tiles), config_(config), markers_(markers), bus_(bus) {}
 
-Observable<bool> MysteryRewardShopContent::Fill(ShopSectionView& section, IDisposer& disposer) {
+Observable<bool> MysteryRewardShopContent::Fill(Node& section, Node&, IDisposer& disposer) {
   bool any = false;
   for (IConsumableItem* entry : items_.ConsumableItems()) {
     auto* item = dynamic_cast<IMysteryRewardShopItem*>(entry);
     if (!item || !item->CanBeBoughtInItemShop()) continue;
-    MysteryRewardShopView& tile = tiles_.Instantiate(section.Offers);
+    MysteryRewardShopView& tile = tiles_.Instantiate(section);
     tile.GetNode().DestroyWith(disposer);
     SetUp(tile, *item, disposer);
     any = true;
@@ -62,6 +63,7 @@ Observable<bool> MysteryRewardShopContent::Fill(ShopSectionView& section, IDispo
 void MysteryRewardShopContent::SetUp(MysteryRewardShopView& tile, IMysteryRewardShopItem& item,
                                      IDisposer& disposer) {
   const MysteryRewardConfig::MysteryRewardData& looks = config_.Get(item.Id());
+  tile.GetNode().SetName("MysteryReward" + std::to_string(item.Id()));
   tile.Header.SetTerm(looks.HeaderLocaKey);
   tile.Info.SetText(config_.GetMysteryBoostDescription(item.Id()));
   tile.Item.SetSprite(looks.ShopImage);
@@ -83,7 +85,15 @@ void MysteryRewardShopContent::SetUp(MysteryRewardShopView& tile, IMysteryReward
   tile.InfoButton.OnClick().Subscribe(disposer, [this, &item] { OpenRewardChances(item); });
 }
 
-void MysteryRewardShopContent::OpenRewardChances(const IMysteryRewardShopItem&) {}
+void MysteryRewardShopContent::OpenRewardChances(const IMysteryRewardShopItem& item) {
+  OpenRewardChancesPanelCommand command{.PresentationType = RewardChancePresentationType::AccumulatedProbabilities};
+  for (const MysteryRewardLoot& loot : item.MysteryRewardConsumable().GetLootTable()) {
+    command.Rewards.push_back({.Consumable = loot.Consumable,
+                               .Probability = loot.Probability,
+                               .ChancesRarity = static_cast<RewardChancesRarityType>(loot.Rarity)});
+  }
+  bus_.Publish(command);
+}
 
 MysteryRewardUnlockPopupController::MysteryRewardUnlockPopupController(
     ViewMaker<MysteryRewardUnlockPopupView> createView, IMysteryRewardData& data, const MysteryRewardConfig& config,

@@ -6,7 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "framework/panels/panel_controller.h"
-#include "shop/shop_panel.h"
+#include "shop/shop_interfaces.h"
 #include "shop/specials/specials_interfaces.h"
 #include "ui/widgets/vtl_button.h"
 
@@ -43,7 +43,7 @@ class MysteryRewardShopContent final : public Implements<IShopSectionContent> {
                                      IEventBus& bus));
 
   lw::ShopCategoryType Category() const override { return ShopCategoryType::Boost; }
-  Observable<bool> Fill(ShopSectionView& section, IDisposer& disposer) override;
+  Observable<bool> Fill(Node& section, Node& items, IDisposer& disposer) override;
 
  private:
   void SetUp(MysteryRewardShopView& tile, IMysteryRewardShopItem& item, IDisposer& disposer);

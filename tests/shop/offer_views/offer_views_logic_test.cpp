@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "localization/script_localization.h"
 #include "shop/offer_views/consumable_tooltip.h"
+#include "shop/offer_views/offer_previews.h"
 
 namespace lw {
 namespace {
@@ -22,6 +24,12 @@ TEST(TooltipTextPanelOffset, KeepsTheTextInsideItsBoundsByOneEdge) {
     SCOPED_TRACE(each.Case);
     EXPECT_EQ(GetTooltipTextPanelOffset(each.Box, bounds), each.Offset);
   }
+}
+
+// The card's stock names both numbers; the current one in yellow.
+TEST(PreviewStockText, NamesTheStockLeftAndTheWhole) {
+  EXPECT_EQ(PreviewStockText(3, 5), ScriptLocalization::Get("OfferStock", "<color=#FFF272>3</color>", 5));
+  EXPECT_NE(PreviewStockText(3, 5).find('5'), std::string::npos);
 }
 
 }  // namespace

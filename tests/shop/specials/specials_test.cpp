@@ -105,7 +105,7 @@ TEST_F(SpecialsTest, ADealWhoseSlotWasDrawnAnewSinceItsConfirmationOpenedBuysNot
   const DailyDealOffer seen = deals.Offer(2);
   ASSERT_NE(seen.ItemId, 0);
   // The confirmation opens, and midnight comes before the answer.
-  Play("tap IapShopButton\nwait 1.5\ntap Navigation/Boosts/Button\nwait 1.5\ntap 270 516\nwait 1\nsee \"Buy for\"");
+  Play("tap IapShopButton\nwait 1.5\ntap Navigation/Boosts/Button\nwait 1.5\ntap Deal2/BuyButton\nwait 1\nsee \"Buy for\"");
   Play("away 50400\nwait 2\ntap Confirm\nwait 1");
   EXPECT_EQ(SuperCash(), 1000);
   EXPECT_EQ(StoredBoosts(), 0);

@@ -1,0 +1,135 @@
+#include "rewards/coupons/coupons.h"
+
+#include <cmath>
+
+#include "analytics/transactions.h"
+#include "backend/connections/connectivity.h"
+#include "engine/http/http.h"
+#include "engine/json/json.h"
+#include "items/super_cash.h"
+#include "localization/script_localization.h"
+#include "savegame/model/savegame_events.h"
+#include "ui/feedback/feedback_factory.h"
+#include "utility/formatting/number_formatter.h"
+
+namespace lw {
+
+CouponRedeemSucceededEvent ReadCouponAnswer(const std::string& body) {
+  constexpr CouponRedeemSucceededEvent invalid{CouponValidationStatus::Invalid, 0};
+  try {
+    const Json answer = Json::Parse(body);
+    const Json* status = answer.IsObject() ? answer.Find("status") : nullptr;
+    if (!status || status->GetType() != Json::Type::Integer) return invalid;
+    const int64_t value = status->AsInt64();
+    if (value < 0 || value > 2) return invalid;
+    const auto read = static_cast<CouponValidationStatus>(value);
+    if (read != CouponValidationStatus::Valid) return {read, 0};
+    const Json* amount = answer.Find("superCashAmount");
+    if (!amount || !amount->IsNumber()) return invalid;
+    const double superCash = amount->AsDouble();
+    if (!std::isfinite(superCash) || superCash <= 0) return invalid;
+    return {CouponValidationStatus::Valid, superCash};
+  } catch (const std::exception&) {
+    return invalid;
+  }
+}
+
+void CouponService::ValidateCouponOnServer(const std::string& code) {
+  HttpRequest request{.Method = "POST", .Url = endpoint_, .Body = Json::Object({{"token", code}}).ToString()};
+  request.Headers.Set("Content-Type", "application/json");
+  http_.Send(disposer_, request, [this](const HttpResponse& response) { Answer(response); });
+}
+
+void CouponService::Answer(const HttpResponse& response) {
+  if (!response.IsSuccess()) return bus_.Publish(CouponRedeemFailedEvent{CouponValidationStatus::Unverified});
+  bus_.Publish(ReadCouponAnswer(response.Body));
+}
+
+void CouponRedeemView::SetWaiting(bool waiting) {
+  ClaimButton.SetInteractable(!waiting);
+  ButtonText.SetActive(!waiting);
+  ButtonIcon.SetActive(waiting);
+}
+
+void CouponRedeemView::ShowError(const std::string& text) {
+  InvalidText.SetText(text);
+}
+
+CouponRedeemController::CouponRedeemController(ViewMaker<CouponRedeemView> createView, CouponService& service,
+                                               IConnectionService& connection)
+    : LegacyLazyPanelController(std::move(createView)), service_(service), connection_(connection) {
+  Subscribe<OpenCouponPanelEvent>([this] {
+    OpenPanel();
+    Panel().InvalidText.SetText({});
+  });
+}
+
+void CouponRedeemController::InitializeView() {
+  CouponRedeemView& view = Panel();
+  Subscribe<CouponRedeemSucceededEvent>([this](const CouponRedeemSucceededEvent& answer) { OnAnswer(answer.Status); });
+  // Failed is Unverified, or else has no meaning but that the code was not taken.
+  Subscribe<CouponRedeemFailedEvent>([this](const CouponRedeemFailedEvent& failed) {
+    OnAnswer(failed.Status == CouponValidationStatus::Invalid ? CouponValidationStatus::Invalid
+                                                              : CouponValidationStatus::Unverified);
+  });
+  connection_.ConnectionState().Subscribe(Disposer(), [&view](ConnectionState state) {
+    const bool offline = state == ConnectionState::NoConnection;
+    const bool connecting = state == ConnectionState::Connecting;
+    view.ClaimButton.SetInteractable(!offline && !connecting);
+    view.LoadingIcon.SetActive(connecting);
+    view.CashIcon.SetActive(!offline && !connecting);
+    view.ConnectingText.SetActive(connecting);
+    view.DescriptionText.SetActive(!offline && !connecting);
+    view.NoConnectionText.SetActive(offline);
+  });
+  view.ClaimButton.OnClick().Subscribe(Disposer(), [this] { Claim(); });
+}
+
+void CouponRedeemController::Claim() {
+  const std::string code = Panel().InputField.Text().Value();
+  if (code.empty()) return Panel().ShowError(ScriptLocalization::Get("InvalidCode"));
+  Panel().InvalidText.SetText({});
+  service_.ValidateCouponOnServer(code);
+  Panel().SetWaiting(true);
+}
+
+void CouponRedeemController::OnAnswer(CouponValidationStatus status) {
+  CouponRedeemView& view = Panel();
+  view.SetWaiting(false);
+  view.ClaimButton.SetInteractable(connection_.ConnectionState().Value() != ConnectionState::NoConnection);
+  switch (status) {
+    case CouponValidationStatus::Valid: return view.ClosePanelWithAnimation();
+    case CouponValidationStatus::Unverified: return view.ShowError(ScriptLocalization::Get("CodeCheckTimeout"));
+    default: return view.ShowError(ScriptLocalization::Get("InvalidCode"));
+  }
+}
+
+CouponClaimedFeedbackStrategy::CouponClaimedFeedbackStrategy(CouponClaimedFeedback request,
+                                                             const RewardFlights& flights, PendingRewards& pending,
+                                                             const GenericFeedbackConfig& config)
+    : FlyingRewardFeedbackStrategy(flights, pending, config), superCash_(request.SuperCash) {
+  AddReward(HudResourceType::SuperCash, superCash_, 20);
+}
+
+FeedbackVto CouponClaimedFeedbackStrategy::GetFeedbackVto() const {
+  return {.Header = ScriptLocalization::Get("CouponRedeemed"),
+          .Footer = NumberFormatter::MinifySuperCash(superCash_),
+          .ItemSprite = Sprite::Named("shop/super_cash_medium")};
+}
+
+CouponClaimedController::CouponClaimedController(IPremiumCurrencyUpdater& superCash,
+                                                 ITransactionHandlerService& reports, ITransactionDataGenerator& lines,
+                                                 Factory<IFeedbackStrategy(CouponClaimedFeedback)> feedbacks,
+                                                 GenericFeedbackFactory& popups, IEventBus& bus, IDisposer& disposer) {
+  bus.OnEvent<CouponRedeemSucceededEvent>().Subscribe(
+      disposer, [&, feedbacks](const CouponRedeemSucceededEvent& answer) {
+        if (answer.Status != CouponValidationStatus::Valid) return;
+        if (!superCash.AddSuperCash(answer.SuperCashAmount)) return;
+        reports.OnTransaction(TransactionSource::RedeemCoupon, {},
+                              {lines.CreateSupercashTransactionData(answer.SuperCashAmount)}, std::nullopt);
+        popups.Enqueue(feedbacks.Create(CouponClaimedFeedback{answer.SuperCashAmount}));
+        bus.Publish(SaveSavegameNowCommand{});
+      });
+}
+
+}  // namespace lw

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/container/inject.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "framework/panels/panel_controller.h"
+#include "player_services/settings/settings_panel.h"
+#include "rewards/rewards_events.h"
+#include "ui/feedback/feedback_strategies.h"
+#include "ui/widgets/vtl_button.h"
+
+namespace lw {
+
+class GenericFeedbackFactory;
+class IConnectionService;
+class IHttpClient;
+class IPremiumCurrencyUpdater;
+class ITransactionDataGenerator;
+class ITransactionHandlerService;
+struct HttpResponse;
+
+// The coupon service's answer, as the panel takes it. The body is {"status": 0-2, "superCashAmount": n, ...}; a body
+// that does not read so, a status outside 0-2, and a Valid one without a positive, finite amount are all Invalid.
+CouponRedeemSucceededEvent ReadCouponAnswer(const std::string& body);
+
+// Sends a code to the coupon service: an HTTP POST of {"token": code} to its address. The answer comes as
+// CouponRedeemSucceededEvent, or, when no answer comes (no network, an HTTP error, the time-out), as
+// CouponRedeemFailedEvent. The device keeps no record of codes.
+class CouponService {
+ public:
+  LW_INJECT(CouponService(IHttpClient& http, std::string endpoint, IEventBus& bus, IDisposer& disposer))
+      : http_(http), endpoint_(std::move(endpoint)), bus_(bus), disposer_(disposer) {}
+
+  void ValidateCouponOnServer(const std::string& code);
+
+ private:
+  void Answer(const HttpResponse& response);
+
+  IHttpClient& http_;
+  std::string endpoint_;
+  IEventBus& bus_;
+  IDisposer& disposer_;
+};
+
+// content/views/settings/coupon.xml: the code's field and the claim button, with the connection's state.
+class CouponRedeemView final : public SettingsSubPanelView {
+ public:
+  Node& LoadingIcon = Child("LoadingIcon");
+  Node& CashIcon = Child("CashIcon");
+  Node& DescriptionText = Child("DescriptionText");
+  Node& ConnectingText = Child("ConnectingText");
+  Node& NoConnectionText = Child("NoConnectionText");
+  TextField& InputField = Child<TextField>("InputField");
+  VtlButton& ClaimButton = Child<VtlButton>("ClaimButton");
+  Node& ButtonText = Child("ClaimButton/Caption");
+  Node& ButtonIcon = Child("ClaimButton/Waiting");
+  Label& InvalidText = Child<Label>("InvalidText");
+
+  void SetWaiting(bool waiting);
+  // Writes the error line; the empty text clears it.
+  void ShowError(const std::string& text);
+};
+
+// Opens on OpenCouponPanelEvent from the settings. The panel stays open on every answer but a valid one, and says why.
+class CouponRedeemController final : public LegacyLazyPanelController<CouponRedeemView> {
+ public:
+  LW_INJECT(CouponRedeemController(ViewMaker<CouponRedeemView> createView, CouponService& service,
+                                   IConnectionService& connection));
+
+ private:
+  void InitializeView() override;
+  void Claim();
+  void OnAnswer(CouponValidationStatus status);
+
+  CouponService& service_;
+  IConnectionService& connection_;
+};
+
+// A redeemed coupon's popup: its super cash, which flies to its counter when the popup shows.
+struct CouponClaimedFeedback {
+  double SuperCash = 0;
+};
+
+class CouponClaimedFeedbackStrategy final : public FlyingRewardFeedbackStrategy {
+ public:
+  LW_INJECT(CouponClaimedFeedbackStrategy(CouponClaimedFeedback request, const RewardFlights& flights,
+                                          PendingRewards& pending, const GenericFeedbackConfig& config));
+
+  FeedbackVto GetFeedbackVto() const override;
+
+ private:
+  double superCash_;
+};
+
+// Pays a valid coupon once, as its answer comes, and saves at once.
+class CouponClaimedController {
+ public:
+  LW_INJECT(CouponClaimedController(IPremiumCurrencyUpdater& superCash, ITransactionHandlerService& reports,
+                                    ITransactionDataGenerator& lines,
+                                    Factory<IFeedbackStrategy(CouponClaimedFeedback)> feedbacks,
+                                    GenericFeedbackFactory& popups, IEventBus& bus, IDisposer& disposer));
+};
+
+}  // namespace lw

@@ -1,0 +1,58 @@
+#include "rewards/daily/daily_reward_entries.h"
+
+#include "features/tutorials/tutorial_flags.h"
+#include "framework/events/ui_events.h"
+#include "items/items_interfaces.h"
+#include "player_services/ab_test_features.h"
+#include "rewards/daily/daily_reward_panel.h"
+#include "ui/hud/hud_view.h"
+#include "ui/widgets/ui_clock.h"
+#include "utility/formatting/number_formatter.h"
+
+namespace lw {
+
+DailyRewardBubbleController::DailyRewardBubbleController(HudBubble& bubble, IDailyRewardModel& model,
+                                                         IDisposer& disposer) {
+  model.CanClaimReward().Subscribe(disposer, [&bubble](bool claimable) { bubble.SetVisible(claimable); });
+  model.ShouldShowDailyRewardNotification().Subscribe(disposer,
+                                                      [&bubble](bool shown) { bubble.SetNotification(shown); });
+  bubble.Button().OnClick().Subscribe(disposer, [&model] { model.VisitDailyReward(); });
+}
+
+DailyRewardShopController::DailyRewardShopController(
+    DailyRewardShopView& view, IDailyRewardModel& model, IDailyRewardConsumableProvider& provider,
+    ISuperCashReductionAbTestFeature& reduction, ITutorialModel& tutorial, IConsumableSpriteService& sprites,
+    IUiClockPool& clocks, IViewContextFactory<DailyRewardPanelInstaller>& panels, IEventBus& bus, IDisposer& disposer) {
+  IUiClock& clock = clocks.GetClock(view.ClockParent, false, Ease::OutBounce, 0.36f);
+  tutorial.DailyRewardsEnabled().Subscribe(disposer, [&view](bool enabled) { view.SetActive(enabled); });
+  model.CanClaimReward().Subscribe(disposer, [&view](bool claimable) {
+    view.RegularButtonContent.SetActive(claimable);
+    view.ClaimedButtonContent.SetActive(!claimable);
+  });
+  model.NextRewardSecondsRemaining().Subscribe(disposer, [&view, &clock](std::int64_t seconds) {
+    view.TimerText.SetText(NumberFormatter::ConvertTimeToLongString(static_cast<double>(seconds)));
+    clock.Tick();
+  });
+  CombineLatest(model.CyclePosition(), reduction.IsSCReductionFeatureEnabled(), [](int position, bool) {
+    return position;
+  }).Subscribe(disposer, [&view, &provider, &sprites](int position) {
+    view.RewardImage.SetSprite(sprites.GetConsumableSprite(provider.GetConsumable(position).Id()));
+  });
+  view.RewardInfoButton.OnClick().Subscribe(disposer, [&model, &provider, &bus] {
+    bus.Publish(OpenTextBannerEvent{provider.GetConsumable(model.CyclePosition().Value()).Description()});
+  });
+  // Interactable or not, a tap opens the calendar.
+  Merge(view.Button.OnClick(), view.Button.OnClickNonInteractableAsObservable()).Subscribe(disposer, [&panels] {
+    panels.Create();
+  });
+}
+
+Observable<bool> DailyRewardShopSectionContent::Fill(Node&, Node& items, IDisposer& owner) {
+  auto& view = Instantiate<DailyRewardShopView>("daily_reward/shop_entry", items);
+  view.GetNode().DestroyWith(owner);
+  view.GetNode().SetSiblingIndex(0);
+  controllers_.Create(view);
+  return Observable<bool>::Return(true);
+}
+
+}  // namespace lw

@@ -1,0 +1,142 @@
+#include "rewards/daily/daily_reward_panel.h"
+
+#include "ads/rewarded_video.h"
+#include "engine/container/container.h"
+#include "framework/events/ui_events.h"
+#include "items/consumables/consumable_texts.h"
+#include "localization/script_localization.h"
+#include "player_services/ab_test_features.h"
+#include "rewards/rewards_events.h"
+#include "ui/feedback/feedback_factory.h"
+#include "ui/widgets/ui_clock.h"
+#include "utility/formatting/number_formatter.h"
+
+namespace lw {
+
+void DailyRewardPreviewView::Show(int day, const std::string& sprite, const std::string& amount, bool big) {
+  picture_.SetSprite(sprite);
+  amount_.SetText(amount);
+  day_.SetText(Format("{0} {1}", ScriptLocalization::Get("day full"), day));
+  // The milestones of each week, and every other big day, have colours of their own.
+  const std::string colour = day == 7 || day == 14 || day == 21 ? Format("week-{0}", day / 7) : big ? "big" : "plain";
+  plain_ = Data().Colour(colour);
+}
+
+void DailyRewardPreviewView::SetState(DailyRewardPreviewState state) {
+  const bool current =
+      state == DailyRewardPreviewState::CurrentLocked || state == DailyRewardPreviewState::CurrentUnlock;
+  collected_.SetActive(state == DailyRewardPreviewState::Collected);
+  highlight_.SetActive(current);
+  background_.SetColor(current ? Data().Colour("active") : plain_);
+  Unlock.SetInteractable(state == DailyRewardPreviewState::CurrentUnlock);
+}
+
+std::string DailyRewardAmountText(const IConsumable& item) {
+  const double amount = ConsumableTexts::GetGenericAmount(item, 1);
+  switch (item.Type()) {
+    case ConsumableType::SuperCash:
+      return ConsumableTexts::GetInlineSprite(item) + NumberFormatter::MinifyFormat(amount);
+    case ConsumableType::SkillPoint:
+    case ConsumableType::MysteryReward:
+      return Format("{0} {1}", ConsumableTexts::GetInlineSprite(item), NumberFormatter::MinifyFormat(amount));
+    case ConsumableType::Boost: return ConsumableTexts::GetBoostFactor(dynamic_cast<const IBoostConsumable&>(item));
+    case ConsumableType::InstantCash:
+      return ConsumableTexts::GetInstantCashDuration(dynamic_cast<const IInstantCashConsumable&>(item));
+    default: return {};
+  }
+}
+
+DailyRewardFeedbackStrategy::DailyRewardFeedbackStrategy(DailyRewardFeedback request, IConsumableSpriteService& sprites,
+                                                         const RewardFlights& flights, PendingRewards& pending,
+                                                         const GenericFeedbackConfig& config)
+    : FlyingRewardFeedbackStrategy(flights, pending, config), item_(*request.Item), sprites_(sprites) {
+  if (item_.Type() == ConsumableType::SuperCash) {
+    const double amount = ConsumableTexts::GetGenericAmount(item_, 1);
+    AddReward(HudResourceType::SuperCash, amount, 20);
+  }
+}
+
+FeedbackVto DailyRewardFeedbackStrategy::GetFeedbackVto() const {
+  return {
+      .Header = ScriptLocalization::Get("Daily Reward"),
+      .Footer = ConsumableTexts::GetGenericRewardPopupDescription(item_, ConsumableTexts::GetGenericAmount(item_, 1)),
+      .ItemSprite = Sprite::Named(sprites_.GetConsumableSprite(item_.Id()))};
+}
+
+DailyRewardFeedbackController::DailyRewardFeedbackController(IConsumableItemModelPool& items,
+                                                             Factory<IFeedbackStrategy(DailyRewardFeedback)> feedbacks,
+                                                             GenericFeedbackFactory& popups, IEventBus& bus,
+                                                             IDisposer& disposer) {
+  bus.OnEvent<DailyRewardClaimedSuccessfulEvent>().Subscribe(
+      disposer, [&items, feedbacks, &popups](const DailyRewardClaimedSuccessfulEvent& claimed) {
+        IConsumableItem* entry = items.GetConsumableItem(claimed.ConsumableId);
+        if (!entry) return;
+        for (int popup = 0; popup < (claimed.IsDouble ? 2 : 1); ++popup) {
+          popups.Enqueue(feedbacks.Create(DailyRewardFeedback{&entry->Consumable()}));
+        }
+      });
+}
+
+DailyRewardController::DailyRewardController(DailyRewardView& view, IDailyRewardModel& model,
+                                             IDailyRewardConsumableProvider& provider, IDailyRewardData& data,
+                                             ISuperCashReductionAbTestFeature& reduction,
+                                             IConsumableSpriteService& sprites, IUiClockPool& clocks,
+                                             IRewardedVideoService& videos, IEventBus& bus, IDisposer& disposer)
+    : view_(view),
+      model_(model),
+      provider_(provider),
+      data_(data),
+      reduction_(reduction),
+      sprites_(sprites),
+      disposer_(disposer) {
+  CloseOnBackButton(disposer, view);
+  for (int day = 1; day <= data.MaxCycleIndex(); ++day) AddPreview(day);
+
+  IUiClock& clock = clocks.GetClock(view.ClockParent, false, Ease::OutBounce, 0.36f);
+  view.RemainingTimeButton.SetInteractable(false);
+  model.NextRewardSecondsRemaining().Subscribe(disposer, [&view, &clock](std::int64_t seconds) {
+    clock.Tick();
+    view.RemainingTimeText.SetText(NumberFormatter::ConvertTimeToLongString(static_cast<double>(seconds)));
+  });
+  view.RemainingTimeButton.On(ButtonEvent::Kind::Up, false).Subscribe(disposer, [&bus] {
+    bus.Publish(OpenTextBannerEvent{ScriptLocalization::Get("DailyRewardAlreadyCollected")});
+  });
+
+  view.VideoButton.SetRewardText(Format("{1} x{0}",
+                                        NumberFormatter::ToInvariantCultureString(VideoMultiplicationFactor),
+                                        ScriptLocalization::Get("Collect")));
+  BindTo(disposer, model.CollectRewardCommand(), view.CollectTodaysReward);
+  model.CanClaimReward().Subscribe(disposer, [&view](bool claimable) {
+    view.CollectButtons.SetActive(claimable);
+    view.RemainingTime.SetActive(!claimable);
+  });
+  BindVideoButton(disposer, videos.VideoState(), view.VideoButton, {.Ready = [this] { model_.ShowRewardVideo(); }});
+
+  bus.OnEvent<DailyRewardClaimedSuccessfulEvent>().Subscribe(disposer, [&view] { view.ClosePanelWithAnimation(); });
+}
+
+void DailyRewardController::AddPreview(int day) {
+  auto& preview = Instantiate<DailyRewardPreviewView>("daily_reward/day", view_.Previews);
+  preview.GetNode().DestroyWith(disposer_);
+  const auto show = [this, &preview, day] {
+    const IConsumable& item = provider_.GetConsumable(day);
+    preview.Show(day, sprites_.GetConsumableSprite(item.Id()), DailyRewardAmountText(item), data_.IsSpecialReward(day));
+    preview.SetState(model_.GetPreviewState(day));
+  };
+  reduction_.IsSCReductionFeatureEnabled().Subscribe(disposer_, [show](bool) { show(); });
+  BindTo(disposer_, model_.CollectRewardCommand(), preview.Unlock);
+  MergeAsUnit(model_.CanClaimReward(), model_.CyclePosition()).Subscribe(disposer_, [this, &preview, day] {
+    preview.SetState(model_.GetPreviewState(day));
+  });
+  // A day to come tells what it brings.
+  preview.Unlock.OnPointerUpNonInteractableAsObservable().Subscribe(disposer_, [this, day] {
+    if (model_.GetPreviewState(day) != DailyRewardPreviewState::Future) return;
+    GlobalBus().Publish(OpenTextBannerEvent{provider_.GetConsumable(day).Description()});
+  });
+}
+
+void DailyRewardPanelInstaller::Install(Container& context) {
+  context.Create<DailyRewardController>();
+}
+
+}  // namespace lw

@@ -1,0 +1,78 @@
+#include "standins/coupons.h"
+
+#include "engine/files/files.h"
+#include "engine/json/json.h"
+#include "engine/platform/platform.h"
+#include "engine/reactive/timers.h"
+#include "standins/network.h"
+#include "utility/logging/logger.h"
+
+namespace lw {
+namespace {
+
+std::string LedgerPath() {
+  return Platform::Get().DataDir + "/standin_coupons.json";
+}
+
+std::string Status(int status, double amount) {
+  return Json::Object({{"status", status}, {"superCashAmount", amount}, {"couponCode", ""}}).ToString();
+}
+
+}  // namespace
+
+StandInCouponMode StandInCouponService::Mode() const {
+  return ParseEnum<StandInCouponMode>(mode_.Get()).value_or(StandInCouponMode::Working);
+}
+
+void StandInCouponService::Send(IDisposer& owner, const HttpRequest& request,
+                                Callback<void(const HttpResponse&)> done) {
+  if (!network_.CheckIfReachable()) {
+    After(owner, 0.5, [done] { done({.Error = "No network"}); });
+    return;
+  }
+  // The answer is decided as the request arrives, and arrives a moment later.
+  const HttpResponse response = Answer(request);
+  After(owner, 0.5, [response, done] { done(response); });
+}
+
+HttpResponse StandInCouponService::Answer(const HttpRequest& request) {
+  if (request.Url != Url || request.Method != "POST") return {404};
+  switch (Mode()) {
+    case StandInCouponMode::Garbage: return {200, "<html>coupons</html>"};
+    case StandInCouponMode::ServerError: return {500, "", "Internal Server Error"};
+    case StandInCouponMode::Unverified: return {200, Status(2, 0)};
+    case StandInCouponMode::NegativeAmount: return {200, Status(1, -Amount)};
+    default: break;
+  }
+  std::string code;
+  try {
+    const Json body = Json::Parse(request.Body);
+    if (const Json* token = body.Find("token"); token && token->IsString()) code = token->AsString();
+  } catch (const std::exception&) {
+    return {400};
+  }
+  if (code != Code || TakenCodes().contains(code)) return {200, Status(0, 0)};
+  Take(code);
+  return {200, Status(1, Amount)};
+}
+
+std::set<std::string> StandInCouponService::TakenCodes() const {
+  std::set<std::string> codes;
+  try {
+    if (!files::Exists(LedgerPath())) return codes;
+    for (const Json& code : Json::Parse(files::Read(LedgerPath())).Elements()) codes.insert(code.AsString());
+  } catch (const std::exception& error) {
+    logger_.Warning("The stand-in coupon ledger cannot be read, and starts anew: {0}", error.what());
+  }
+  return codes;
+}
+
+void StandInCouponService::Take(const std::string& code) {
+  std::set<std::string> codes = TakenCodes();
+  codes.insert(code);
+  Json list = Json::Array();
+  for (const std::string& taken : codes) list.Append(Json(taken));
+  files::Replace(LedgerPath(), list.ToString());
+}
+
+}  // namespace lw

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "engine/container/inject.h"
+#include "engine/core/enum.h"
+#include "engine/http/http.h"
+#include "utility/preferences/player_prefs.h"
+
+namespace lw {
+
+class ILogger;
+class StandInNetwork;
+
+// How the stand-in coupon service answers: as it should, with a body that is no JSON, with HTTP 500, with a negative
+// amount as a valid answer to any code, or that it could not check the code.
+LW_ENUM(StandInCouponMode, Working, Garbage, ServerError, NegativeAmount, Unverified);
+
+// The coupon service as it runs in this process, at local://coupons. It takes one code, GOLDRUSH, which is worth 1500
+// super cash once per data folder; every other code is invalid. The codes that it has taken are kept in
+// standin_coupons.json. While the network is cut, no request reaches it.
+class StandInCouponService final : public IHttpClient {
+ public:
+  static constexpr auto Url = "local://coupons";
+  static constexpr auto Code = "GOLDRUSH";
+  static constexpr double Amount = 1500;
+
+  LW_INJECT(StandInCouponService(StandInNetwork& network, ILogger& logger)) : network_(network), logger_(logger) {}
+
+  void Send(IDisposer& owner, const HttpRequest& request, Callback<void(const HttpResponse&)> done) override;
+
+  // How it answers from now on, also in later runs: the preference "StandIn.Coupons".
+  StandInCouponMode Mode() const;
+  void SetMode(StandInCouponMode mode) { mode_.Set(EnumName(mode)); }
+
+ private:
+  HttpResponse Answer(const HttpRequest& request);
+  std::set<std::string> TakenCodes() const;
+  void Take(const std::string& code);
+
+  StandInNetwork& network_;
+  ILogger& logger_;
+  Preference<std::string> mode_{"StandIn.Coupons"};
+};
+
+}  // namespace lw

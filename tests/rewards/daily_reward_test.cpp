@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "engine/clock/date_time.h"
+#include "engine/core/errors.h"
+#include "engine/tables/table.h"
+#include "items/item_table.h"
+#include "rewards/daily/daily_reward_data.h"
+#include "rewards/daily/daily_reward_model.h"
+#include "support/game_test.h"
+
+namespace lw {
+namespace {
+
+const ItemShopImporter& Items() {
+  static const ItemShopImporter items(Table("Items.csv",
+                                            "id,Type,SuperCashCost,ActiveTimeSeconds,CompleteIncomeIncreaseFactor,"
+                                            "InstantCashTime,CanBeBoughtInItemShop,CanBeBoughtInIapShop,IsDaily,"
+                                            "SuperCashAmount,SkillPointAmount,SkillPathID\n"
+                                            "1,1,20,1800,2,0,false,true,false,0,0,0\n"
+                                            "100,2,40,0,0,3600,true,false,false,0,0,0\n"
+                                            "3001,3,0,0,0,0,false,true,false,100,0,0\n"
+                                            "4000,17,0,0,0,0,false,true,false,0,0,0\n"));
+  return items;
+}
+
+DailyRewardImporter Calendar(const std::string& rows) {
+  return DailyRewardImporter(Table("DailyReward.csv", "CycleCount,ItemID,IsBigReward,SuperCashReducedItemID\n" + rows),
+                             Items());
+}
+
+TEST(DailyRewardTable, ReadsTheDaysAndTheReducedItems) {
+  const DailyRewardImporter calendar = Calendar("1,100,false,100\n2,3001,true,1\n");
+  EXPECT_EQ(calendar.MaxCycleIndex(), 2);
+  EXPECT_EQ(calendar.ItemId(2, false), 3001);
+  EXPECT_EQ(calendar.ItemId(2, true), 1);
+  EXPECT_TRUE(calendar.IsSpecialReward(2));
+  EXPECT_THROW(calendar.ItemId(3, false), ArgumentOutOfRangeError);
+  EXPECT_THROW(calendar.ItemId(0, false), ArgumentOutOfRangeError);
+}
+
+TEST(DailyRewardTable, RefusesWhatTheCalendarCannotShowAtLoad) {
+  for (const char* rows : {"2,100,false,100\n",                   // a gap
+                           "1,100,false,100\n1,100,false,100\n",  // a repeated day
+                           "1,999,false,100\n",                   // no such item
+                           "1,100,false,4000\n",                  // a kind without an amount
+                           ""}) {
+    EXPECT_THROW(Calendar(rows), ContentError) << rows;
+  }
+}
+
+TEST(DailyRewardModel, TheNextClaimOpensOneSecondAfterLocalMidnight) {
+  EXPECT_EQ(DailyRewardModel::SecondsToNextClaim(DateTime::FromCivil(2026, 1, 5, 23, 59, 59)), 2);
+  EXPECT_EQ(DailyRewardModel::SecondsToNextClaim(DateTime::FromCivil(2026, 1, 5)), 86'401);
+}
+
+// A claim moves the position on and closes the day; the last day is followed by the first.
+TEST_F(GameTest, DailyRewardClaimsPayOncePerDayAndCycle) {
+  UseSavegame("daily_reward_today.json");
+  Play("ready\naway 50400\nwait 1");
+  auto& model = Resolve<IDailyRewardModel>();
+  auto& cheat = Resolve<ICheatDailyReward>();
+  ASSERT_TRUE(model.CanClaimReward().Value());
+  EXPECT_EQ(model.GetPreviewState(1), DailyRewardPreviewState::CurrentUnlock);
+  EXPECT_EQ(model.GetPreviewState(2), DailyRewardPreviewState::Future);
+  EXPECT_TRUE(model.CollectRewardCommand().Execute());
+  EXPECT_FALSE(model.CollectRewardCommand().Execute());
+  EXPECT_EQ(model.CyclePosition().Value(), 2);
+  EXPECT_EQ(model.GetPreviewState(1), DailyRewardPreviewState::Collected);
+  EXPECT_EQ(model.GetPreviewState(2), DailyRewardPreviewState::CurrentLocked);
+
+  cheat.SetRewardRotation(DateTime::FromCivil(2026, 1, 1), 30);
+  EXPECT_TRUE(model.CollectRewardCommand().Execute());
+  EXPECT_EQ(model.CyclePosition().Value(), 1);
+  EXPECT_FALSE(model.CanClaimReward().Value());
+}
+
+}  // namespace
+}  // namespace lw
