@@ -29,9 +29,10 @@ void WireShopSpecials(Wiring& wiring) {
     game.BindSingle<CalendarOffers>();
   });
   // The mystery rewards join the pool after the item table's other items.
-  wiring.Create(Phase::FeaturePanels, [](Container& game) {
-    CreateMysteryRewardItems(game, game.Resolve<ConsumableItemModelPool>());
-  }).After("Items");
+  wiring
+      .Create(Phase::FeaturePanels,
+              [](Container& game) { CreateMysteryRewardItems(game, game.Resolve<ConsumableItemModelPool>()); })
+      .After("Items");
   // The calendar days' offers join the shop's offers, before the store's purchases reach them.
   wiring.Create(Phase::FeaturePanels, [](Container& game) { game.Resolve<CalendarOffers>(); }).After("Shop");
   wiring.Bind(Phase::Hud, [](Container& game) {

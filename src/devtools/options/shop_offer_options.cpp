@@ -5,8 +5,7 @@
 
 namespace lw {
 
-DebugOptionsShopOffersContainer::DebugOptionsShopOffersContainer()
-    : AbstractDebugOptionsContainer("Mystery Calendar") {
+DebugOptionsShopOffersContainer::DebugOptionsShopOffersContainer() : AbstractDebugOptionsContainer("Mystery Calendar") {
   AddField("CalendarCheatsEnabled", calendarCheatsEnabled_).Sorted(200);
   AddField("CurrentCalendarDay", currentCalendarDay_).Sorted(201);
   AddAction("SendCheatData", [this] { SendCheatData(); }).Sorted(202);
@@ -18,8 +17,9 @@ DebugOptionsShopOffersContainer::DebugOptionsShopOffersContainer()
     SendCheatData();
   }).Sorted(203);
   StartCategory("Daily Deals");
-  AddAction("RefreshDailyDeals", [] { GetRegisteredInstance<ICheatDailyDealModel>().ForceRefreshDailyDeals(); })
-      .Sorted(204);
+  AddAction("RefreshDailyDeals", [] {
+    GetRegisteredInstance<ICheatDailyDealModel>().ForceRefreshDailyDeals();
+  }).Sorted(204);
   StartCategory("Mystery Rewards");
   AddValue<bool>(
       "TestPityMechanic", [this] { return testPityMechanic_; },

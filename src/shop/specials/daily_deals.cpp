@@ -156,7 +156,13 @@ DailyDealsShopContent::DailyDealsShopContent(IDailyDealModel& deals, IConsumable
                                              IViewFactory<DailyDealCategoryShopView>& headers,
                                              IViewPool<ShopItemView>& tiles, IConsumableSpriteService& sprites,
                                              IPurchaseConfirmPopupService& confirmations, IEventBus& bus)
-    : deals_(deals), items_(items), headers_(headers), tiles_(tiles), sprites_(sprites), confirmations_(confirmations), bus_(bus) {}
+    : deals_(deals),
+      items_(items),
+      headers_(headers),
+      tiles_(tiles),
+      sprites_(sprites),
+      confirmations_(confirmations),
+      bus_(bus) {}
 
 Observable<bool> DailyDealsShopContent::Fill(Node& section, Node&, IDisposer& disposer) {
   auto& header = headers_.Instantiate(section);
@@ -173,12 +179,12 @@ void DailyDealsShopContent::SetUpTile(ShopItemView& tile, int slotIndex, IDispos
   // "Deal1" to "Deal3", for the scripts that play the game; the pool's tile gets its own name back.
   disposer.Add(Disposable([&node = tile.GetNode(), name = tile.GetNode().Name()] { node.SetName(name); }));
   tile.GetNode().SetName("Deal" + std::to_string(slotIndex));
-  deals_.Deals().Subscribe(disposer, [this, &tile, slotIndex](const std::vector<int>&) {
-    ShowTile(tile, deals_.Offer(slotIndex).ItemId);
-  });
+  deals_.Deals().Subscribe(
+      disposer, [this, &tile, slotIndex](const std::vector<int>&) { ShowTile(tile, deals_.Offer(slotIndex).ItemId); });
   deals_.DailyDealShopItems().ObserveCountChanged().Subscribe(
       disposer, [this, &tile, slotIndex](int) { ShowTile(tile, deals_.Offer(slotIndex).ItemId); });
-  tile.BuyButton.OnClick().Subscribe(disposer, [this, slotIndex, &disposer] { OnBuyButtonClicked(slotIndex, disposer); });
+  tile.BuyButton.OnClick().Subscribe(disposer,
+                                     [this, slotIndex, &disposer] { OnBuyButtonClicked(slotIndex, disposer); });
 }
 
 void DailyDealsShopContent::ShowTile(ShopItemView& tile, int itemId) {
@@ -186,10 +192,10 @@ void DailyDealsShopContent::ShowTile(ShopItemView& tile, int itemId) {
   tile.GetNode().SetActive(entry != nullptr);
   if (!entry) return;
   const auto& boost = dynamic_cast<const IBoostConsumable&>(entry->Consumable());
-  tile.Name.SetText(
-      NumberFormatter::ToInvariantCultureString(boost.CompleteIncomeIncreaseFactor()) + "x " +
-      InLineStringSpriteService::GetClockIcon() + " " +
-      NumberFormatter::ConvertTimeToString(static_cast<double>(boost.ActiveTimeSeconds()), TimeSuffix::d, TimeSuffix::s));
+  tile.Name.SetText(NumberFormatter::ToInvariantCultureString(boost.CompleteIncomeIncreaseFactor()) + "x " +
+                    InLineStringSpriteService::GetClockIcon() + " " +
+                    NumberFormatter::ConvertTimeToString(static_cast<double>(boost.ActiveTimeSeconds()), TimeSuffix::d,
+                                                         TimeSuffix::s));
   tile.ItemImage.SetSprite(sprites_.GetConsumableSprite(itemId));
   const bool bought = deals_.DailyDealShopItems().Contains(itemId);
   tile.BuyButton.SetInteractable(!bought);
@@ -213,8 +219,7 @@ void DailyDealsShopContent::OnBuyButtonClicked(int slotIndex, IDisposer& dispose
 }
 
 DailyDealBoughtController::DailyDealBoughtController(ViewMaker<DailyDealBoughtView> createView,
-                                                     IConsumableItemModelPool& items,
-                                                     IConsumableSpriteService& sprites)
+                                                     IConsumableItemModelPool& items, IConsumableSpriteService& sprites)
     : LegacyLazyPanelController(std::move(createView)), items_(items), sprites_(sprites) {
   Subscribe<DailyDealBoughtEvent>([this](const DailyDealBoughtEvent& event) {
     IConsumableItem* entry = items_.GetConsumableItem(event.ItemId);

@@ -7,10 +7,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/view.h"
-#include "framework/panels/panel_controller.h"
 #include "framework/lifetime/base_classes.h"
-#include "shop/specials/specials_interfaces.h"
+#include "framework/panels/panel_controller.h"
 #include "shop/shop_interfaces.h"
+#include "shop/specials/specials_interfaces.h"
 #include "ui/widgets/vtl_button.h"
 #include "utility/timers/countdown_timer.h"
 
@@ -89,8 +89,8 @@ class DailyDealsShopContent final : public Implements<IShopSectionContent> {
  public:
   LW_INJECT(DailyDealsShopContent(IDailyDealModel& deals, IConsumableItemModelPool& items,
                                   IViewFactory<DailyDealCategoryShopView>& headers, IViewPool<ShopItemView>& tiles,
-                                  IConsumableSpriteService& sprites,
-                                  IPurchaseConfirmPopupService& confirmations, IEventBus& bus));
+                                  IConsumableSpriteService& sprites, IPurchaseConfirmPopupService& confirmations,
+                                  IEventBus& bus));
 
   lw::ShopCategoryType Category() const override { return ShopCategoryType::Boost; }
   Observable<bool> Fill(Node& section, Node& items, IDisposer& disposer) override;

@@ -5,11 +5,11 @@
 
 #include "engine/clock/clock.h"
 #include "engine/core/errors.h"
+#include "features/tutorials/tutorial_flags.h"
 #include "framework/events/dispatcher.h"
 #include "framework/events/event_bus.h"
 #include "framework/lifetime/disposer.h"
 #include "framework/panels/panel_view.h"
-#include "features/tutorials/tutorial_flags.h"
 #include "localization/script_localization.h"
 #include "savegame/model/offer_records.h"
 #include "savegame/model/savegame_events.h"
@@ -30,7 +30,8 @@ std::int64_t WholeSecondsUntil(DateTime later, DateTime now) {
 template <class Entry>
 const Entry& FindEntry(const std::vector<Entry>& entries, int calendarId, const char* what) {
   const auto found = std::ranges::find(entries, calendarId, &Entry::CalendarId);
-  if (found == entries.end()) throw ContentError(ConfigFile, 0, Format("the calendar {0} has no {1}", calendarId, what));
+  if (found == entries.end())
+    throw ContentError(ConfigFile, 0, Format("the calendar {0} has no {1}", calendarId, what));
   return *found;
 }
 
@@ -63,15 +64,14 @@ MysteryCalendarConfigCheck::MysteryCalendarConfigCheck(const MysteryCalendarConf
     for (const int id : calendar.OfferIds) {
       const std::vector<int> calendarOffers = catalogue.GetIapsOfType(IapType::CalendarOffer);
       if (!ContainsOfferId(calendarOffers, id))
-        throw ContentError(ConfigFile, 0,
-                           Format("the calendar {0} holds {1}, which is no calendar offer of the catalogue",
-                                  calendar.CalendarId, id));
+        throw ContentError(
+            ConfigFile, 0,
+            Format("the calendar {0} holds {1}, which is no calendar offer of the catalogue", calendar.CalendarId, id));
     }
   }
   for (const int id : catalogue.GetIapsOfType(IapType::CalendarOffer)) {
-    const bool inCalendar = std::ranges::any_of(config.Calendars, [id](const auto& calendar) {
-      return ContainsOfferId(calendar.OfferIds, id);
-    });
+    const bool inCalendar = std::ranges::any_of(
+        config.Calendars, [id](const auto& calendar) { return ContainsOfferId(calendar.OfferIds, id); });
     if (!inCalendar) throw ContentError("tables/Iap.csv", 0, Format("the calendar offer {0} is in no calendar", id));
   }
 }
@@ -154,8 +154,8 @@ MysteryCalendarModelPool::MysteryCalendarModelPool(const MysteryCalendarConfig& 
 }
 
 IMysteryCalendarModel* MysteryCalendarModelPool::GetMysteryCalendarModel(int offerId) const {
-  const auto found =
-      std::ranges::find_if(models_, [offerId](const IMysteryCalendarModel* model) { return model->ContainsOffer(offerId); });
+  const auto found = std::ranges::find_if(
+      models_, [offerId](const IMysteryCalendarModel* model) { return model->ContainsOffer(offerId); });
   return found == models_.end() ? nullptr : *found;
 }
 
@@ -179,27 +179,26 @@ CalendarOfferModel::CalendarOfferModel(const OfferModelServices& with, IMysteryC
   ForPanel<MysteryCalendarPanelView>(GlobalBus().OnEvent<ClosePanelEvent>()).Subscribe(with.Disposer, [this] {
     panelOpen_.Set(false);
   });
-  const Observable<bool> dayAvailable =
-      CombineLatest(calendar_.CurrentDay(), isAlreadyBought_, panelOpen_, [this, last](int, bool bought, bool open) {
-        return IsLimitedOfferPurchasable() && (!last || open || !bought);
-      });
-  isPurchasable_ = CombineLatest(dayAvailable, Enabled(), with.Tutorial.ShouldShowMysteryCalendar(),
-                                 [](bool available, bool enabled, bool unlocked) {
-                                   return available && enabled && unlocked;
-                                 })
-                       .ToReadOnlyProperty(with.Disposer, false);
+  const Observable<bool> dayAvailable = CombineLatest(
+      calendar_.CurrentDay(), isAlreadyBought_, panelOpen_,
+      [this, last](int, bool bought, bool open) { return IsLimitedOfferPurchasable() && (!last || open || !bought); });
+  isPurchasable_ =
+      CombineLatest(dayAvailable, Enabled(), with.Tutorial.ShouldShowMysteryCalendar(),
+                    [](bool available, bool enabled, bool unlocked) { return available && enabled && unlocked; })
+          .ToReadOnlyProperty(with.Disposer, false);
   remainingSeconds_ = CombineLatest(calendar_.CurrentOfferRemainingSeconds(), calendar_.CurrentDay(),
                                     [this](std::int64_t seconds, int) { return OfferActiveInCalendar() ? seconds : 0; })
                           .ToReadOnlyProperty(with.Disposer, std::int64_t{0});
-  CombineLatest(isPurchasable_, seen_, [this](bool purchasable, bool seen) {
-    return purchasable && Settings().ShowNotification && !seen;
-  }).DistinctUntilChanged().Subscribe(with.Disposer, [this](bool wanted) {
-    if (wanted) {
-      SchedulePanel();
-    } else {
-      interstitial_.Reset();
-    }
-  });
+  CombineLatest(isPurchasable_, seen_,
+                [this](bool purchasable, bool seen) { return purchasable && Settings().ShowNotification && !seen; })
+      .DistinctUntilChanged()
+      .Subscribe(with.Disposer, [this](bool wanted) {
+        if (wanted) {
+          SchedulePanel();
+        } else {
+          interstitial_.Reset();
+        }
+      });
 }
 
 void CalendarOfferModel::MarkSeen() {
@@ -222,12 +221,10 @@ bool CalendarOfferModel::IsLimitedOfferPurchasable() const {
 
 void CalendarOfferModel::SchedulePanel() {
   interstitial_.Reset();
-  with_.Queue.OnPanelOpenOpportunity(PanelQueuePriority::MysteryCalendar, 0)
-      .First()
-      .Subscribe(interstitial_, [this] {
-        with_.Bus.Publish(OpenMysteryCalendarPanelCommand{Id(), InterstitialOpeningReason::Automatically});
-        if (with_.Interactions) with_.Interactions->StartRecording(Id());
-      });
+  with_.Queue.OnPanelOpenOpportunity(PanelQueuePriority::MysteryCalendar, 0).First().Subscribe(interstitial_, [this] {
+    with_.Bus.Publish(OpenMysteryCalendarPanelCommand{Id(), InterstitialOpeningReason::Automatically});
+    if (with_.Interactions) with_.Interactions->StartRecording(Id());
+  });
 }
 
 void CalendarOfferModel::Buy(const std::string& transactionId) {

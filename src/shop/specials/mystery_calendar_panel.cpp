@@ -42,9 +42,9 @@ void MysteryCalendarDayView::UpdateDayVisuals(bool today, bool free) {
 void MysteryCalendarDayView::ShowAdditionalDay() {
   AdditionalDayOverlay.SetActive(true);
   Frame.GetNode().SetActive(true);
-  for (Node* hidden : {&ActiveDayBackground.GetNode(), &InactiveDayBackground.GetNode(), &PastDayOverlay,
-                       &BoughtCheckMark, &FreeDayFrame.GetNode(), &FreeDayFill.GetNode(),
-                       &FreeDayInactiveFill.GetNode(), &FreeDayImage.GetNode()})
+  for (Node* hidden :
+       {&ActiveDayBackground.GetNode(), &InactiveDayBackground.GetNode(), &PastDayOverlay, &BoughtCheckMark,
+        &FreeDayFrame.GetNode(), &FreeDayFill.GetNode(), &FreeDayInactiveFill.GetNode(), &FreeDayImage.GetNode()})
     hidden->SetActive(false);
 }
 
@@ -66,8 +66,8 @@ void MysteryCalendarPanelView::ClearItems() {
 }
 
 void MysteryCalendarPanelView::SetRemainingTime(std::int64_t seconds) {
-  RemainingTime.SetText(
-      ScriptLocalization::Get("MysteryCalendarNextIn", NumberFormatter::ConvertTimeToLongString(static_cast<double>(seconds))));
+  RemainingTime.SetText(ScriptLocalization::Get(
+      "MysteryCalendarNextIn", NumberFormatter::ConvertTimeToLongString(static_cast<double>(seconds))));
 }
 
 MysteryCalendarDayController::MysteryCalendarDayController(MysteryCalendarDayView& view, int day, IIapOffer* offer,
@@ -90,7 +90,8 @@ MysteryCalendarDayController::MysteryCalendarDayController(MysteryCalendarDayVie
     return;
   }
   calendar.CurrentDay().Subscribe(disposer, [this](int currentDay) { UpdateView(currentDay); });
-  if (offer_) offer_->IsAlreadyBought().Subscribe(disposer, [&view](bool bought) { view.BoughtCheckMark.SetActive(bought); });
+  if (offer_)
+    offer_->IsAlreadyBought().Subscribe(disposer, [&view](bool bought) { view.BoughtCheckMark.SetActive(bought); });
 }
 
 void MysteryCalendarDayController::UpdateView(int currentDay) {
@@ -147,16 +148,15 @@ MysteryCalendarPanelController::MysteryCalendarPanelController(
   SetUpLook(calendar_->CalendarId());
   CreateDays();
   calendar_->CurrentDay().Subscribe(disposer, [this](int day) { ShowOffer(day); });
-  calendar_->CurrentOfferRemainingSeconds().Subscribe(disposer,
-                                                      [&view](std::int64_t seconds) { view.SetRemainingTime(seconds); });
+  calendar_->CurrentOfferRemainingSeconds().Subscribe(
+      disposer, [&view](std::int64_t seconds) { view.SetRemainingTime(seconds); });
   view.BuyButton.OnClick().Subscribe(disposer, [this] { OnBuyButtonClicked(); });
   bus.OnEvent<AnimateCurrentOfferCommand>().Subscribe(disposer, [this] { AnimateCurrentOffer(); });
   // Opened by itself, the panel closes only by its button.
   if (Button* background = view.ClosingBackground())
     background->SetInteractable(command.OpeningReason == InterstitialOpeningReason::Manually);
-  view.OnPanelClosedCallback().Subscribe(disposer, [this, &interactions] {
-    interactions.EndRecording(calendar_->GetCurrentOfferId());
-  });
+  view.OnPanelClosedCallback().Subscribe(
+      disposer, [this, &interactions] { interactions.EndRecording(calendar_->GetCurrentOfferId()); });
   CloseOnBackButton(disposer, view);
   // A calendar that has ended, or a store that cannot sell, closes the panel; from the next frame, so that it opens
   // first.
@@ -243,9 +243,9 @@ void MysteryCalendarPanelController::AnimateCurrentOffer() {
   shine_.Reset();
   view_.Shine.SetActive(true);
   view_.Shine.SetAlpha(0);
-  TweenFade(shine_, view_.Shine, 1, config_.ShinyEffectDuration / 2)
-      .SetLoops(2, LoopType::Yoyo)
-      .OnComplete([this] { view_.Shine.SetActive(false); });
+  TweenFade(shine_, view_.Shine, 1, config_.ShinyEffectDuration / 2).SetLoops(2, LoopType::Yoyo).OnComplete([this] {
+    view_.Shine.SetActive(false);
+  });
 }
 
 void MysteryCalendarPanelInstaller::Install(Container& context) {
@@ -255,13 +255,13 @@ void MysteryCalendarPanelInstaller::Install(Container& context) {
 MysteryCalendarWidgets::MysteryCalendarWidgets(IMysteryCalendarModelPool& calendars, IIapOfferModelProvider& offers,
                                                const MysteryCalendarConfig& config, WidgetPool& widgets) {
   for (IMysteryCalendarModel* calendar : calendars.Models()) {
-    auto widget = std::make_shared<WidgetPayload>(WidgetPayload{
-        .Picture = Sprite::Named(config.Pictures(calendar->CalendarId()).WidgetGraphic),
-        .RemainingSeconds = calendar->CurrentOfferRemainingSeconds(),
-        .OnClickAction = [calendar] {
-          GlobalBus().Publish(
-              OpenMysteryCalendarPanelCommand{calendar->GetCurrentOfferId(), InterstitialOpeningReason::Manually});
-        }});
+    auto widget = std::make_shared<WidgetPayload>(
+        WidgetPayload{.Picture = Sprite::Named(config.Pictures(calendar->CalendarId()).WidgetGraphic),
+                      .RemainingSeconds = calendar->CurrentOfferRemainingSeconds(),
+                      .OnClickAction = [calendar] {
+                        GlobalBus().Publish(OpenMysteryCalendarPanelCommand{calendar->GetCurrentOfferId(),
+                                                                            InterstitialOpeningReason::Manually});
+                      }});
     auto& serial = Make<SerialDisposable>(Disposer());
     calendar->CurrentDay().Subscribe(Disposer(), [&offers, &widgets, &serial, calendar, widget](int) {
       serial.Clear();

@@ -83,9 +83,8 @@ class MysteryCalendarPanelView final : public PanelView {
 // what the day is, and makes today's open offer shine.
 class MysteryCalendarDayController {
  public:
-  MysteryCalendarDayController(MysteryCalendarDayView& view, int day, IIapOffer* offer,
-                               IMysteryCalendarModel& calendar, const MysteryCalendarConfig& config,
-                               IDisposer& disposer);
+  MysteryCalendarDayController(MysteryCalendarDayView& view, int day, IIapOffer* offer, IMysteryCalendarModel& calendar,
+                               const MysteryCalendarConfig& config, IDisposer& disposer);
 
  private:
   bool IsAdditionalDay() const { return day_ < 1 || day_ > calendar_.DurationInDays(); }
@@ -104,11 +103,11 @@ class MysteryCalendarDayController {
 // only by its button.
 class MysteryCalendarPanelController {
  public:
-  LW_INJECT(MysteryCalendarPanelController(MysteryCalendarPanelView& view, const OpenMysteryCalendarPanelCommand& command,
+  LW_INJECT(MysteryCalendarPanelController(MysteryCalendarPanelView& view,
+                                           const OpenMysteryCalendarPanelCommand& command,
                                            IMysteryCalendarModelPool& calendars, const MysteryCalendarConfig& config,
                                            IIapOfferModelProvider& offers, IIapService& store, IIapModel& storeState,
-                                           IConsumableSpriteService& sprites,
-                                           IViewPool<MysteryCalendarDayView>& days,
+                                           IConsumableSpriteService& sprites, IViewPool<MysteryCalendarDayView>& days,
                                            IInterstitialOfferInteractionModel& interactions, IEventBus& bus,
                                            ILogger& logger, IDisposer& disposer));
 

@@ -1,5 +1,6 @@
 #include "shop/specials/mystery_reward_views.h"
 
+#include "analytics/purchase_interaction.h"
 #include "engine/tween/node_tweens.h"
 #include "engine/tween/tween.h"
 #include "framework/events/event_bus.h"
@@ -60,8 +61,7 @@ Observable<bool> MysteryRewardShopContent::Fill(Node& section, Node&, IDisposer&
   return Observable<bool>::Return(any);
 }
 
-void MysteryRewardShopContent::SetUp(MysteryRewardShopView& tile, IMysteryRewardShopItem& item,
-                                     IDisposer& disposer) {
+void MysteryRewardShopContent::SetUp(MysteryRewardShopView& tile, IMysteryRewardShopItem& item, IDisposer& disposer) {
   const MysteryRewardConfig::MysteryRewardData& looks = config_.Get(item.Id());
   tile.GetNode().SetName("MysteryReward" + std::to_string(item.Id()));
   tile.Header.SetTerm(looks.HeaderLocaKey);
@@ -97,12 +97,13 @@ void MysteryRewardShopContent::OpenRewardChances(const IMysteryRewardShopItem& i
 
 MysteryRewardUnlockPopupController::MysteryRewardUnlockPopupController(
     ViewMaker<MysteryRewardUnlockPopupView> createView, IMysteryRewardData& data, const MysteryRewardConfig& config,
-    IConsumableSpriteService& sprites, IPremiumCurrencyProvider& superCash)
+    IConsumableSpriteService& sprites, IPremiumCurrencyProvider& superCash, IPurchaseInteractionTrackingService& funnel)
     : LegacyLazyPanelController(std::move(createView)),
       data_(data),
       config_(config),
       sprites_(sprites),
-      superCash_(superCash) {
+      superCash_(superCash),
+      funnel_(funnel) {
   Subscribe<MysteryRewardUnlockedEvent>([this](const MysteryRewardUnlockedEvent& event) {
     if (event.PurchasedShopItem && event.UnlockedConsumable) Open(event);
   });
@@ -123,6 +124,7 @@ void MysteryRewardUnlockPopupController::OnBackButtonPressed() {
 }
 
 void MysteryRewardUnlockPopupController::Close() {
+  funnel_.EndRecording(InteractionExitPoint::MysteryBoostClose, {});
   Panel().ClosePanelWithAnimation();
   Publish(OpenTextBannerEvent{ScriptLocalization::Get("BoostPlacedInInventory")});
 }
@@ -155,7 +157,8 @@ void MysteryRewardUnlockPopupController::Shuffle(const MysteryRewardUnlockedEven
       .SetEase(Ease::OutCubic)
       .OnComplete([this, event, rarity] { Reveal(event, rarity); });
   TweenScale(*opening_, view.ItemHolder, 1.0f, ShuffleSeconds);
-  TweenSequence(*opening_).Insert(ShuffleSeconds - FlashSeconds, TweenScale(*opening_, view.FlashHolder, 100.0f, FlashSeconds));
+  TweenSequence(*opening_).Insert(ShuffleSeconds - FlashSeconds,
+                                  TweenScale(*opening_, view.FlashHolder, 100.0f, FlashSeconds));
 }
 
 void MysteryRewardUnlockPopupController::Reveal(const MysteryRewardUnlockedEvent& event, int rarity) {

@@ -15,6 +15,7 @@ namespace lw {
 class ICustomLifecycle;
 class IConsumableSpriteService;
 class IPremiumCurrencyProvider;
+class IPurchaseInteractionTrackingService;
 struct MysteryRewardConfig;
 template <class TView>
 class IViewFactory;
@@ -81,8 +82,8 @@ class MysteryRewardUnlockPopupController final : public LegacyLazyPanelControlle
  public:
   LW_INJECT(MysteryRewardUnlockPopupController(ViewMaker<MysteryRewardUnlockPopupView> createView,
                                                IMysteryRewardData& data, const MysteryRewardConfig& config,
-                                               IConsumableSpriteService& sprites,
-                                               IPremiumCurrencyProvider& superCash));
+                                               IConsumableSpriteService& sprites, IPremiumCurrencyProvider& superCash,
+                                               IPurchaseInteractionTrackingService& funnel));
 
   static constexpr double ShuffleSeconds = 1.5;
   static constexpr double FlashSeconds = 0.25;
@@ -101,6 +102,7 @@ class MysteryRewardUnlockPopupController final : public LegacyLazyPanelControlle
   const MysteryRewardConfig& config_;
   const IConsumableSpriteService& sprites_;
   IPremiumCurrencyProvider& superCash_;
+  IPurchaseInteractionTrackingService& funnel_;
   ICustomLifecycle* opening_ = nullptr;
   ReactiveProperty<bool> shuffling_{false};
 };

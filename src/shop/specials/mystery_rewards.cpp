@@ -71,8 +71,7 @@ IConsumable* MysteryRewardModel::GiveReward(int mysteryId, const Callback<bool(c
   // The tutorial's mystery reward keeps no counters and always draws from the whole table.
   const std::shared_ptr<MysteryRewardSavegame> record =
       data_.IsTutorial(mysteryId) ? nullptr : FindOrAddRecord(mysteryId);
-  const int minRarity =
-      record ? data_.GetMinRarity(mysteryId, record->LowRollCount, record->HighRollCount) : 1;
+  const int minRarity = record ? data_.GetMinRarity(mysteryId, record->LowRollCount, record->HighRollCount) : 1;
   RandomGenerator<IConsumable*> draw(random_);
   for (const auto& [itemId, weight] : data_.GetPossibleRewardsWeights(mysteryId, minRarity, 4, false))
     draw.AddOutcome(&Consumable(itemId), weight);
@@ -154,6 +153,9 @@ void MysteryRewardShopItemModel::Buy(const std::string&) {
 }
 
 void MysteryRewardShopItemModel::OpenWithTicket() {
+  with_.Funnel.Record(buyType_ == AnalyticsContextTypes::BuyAgain ? InteractionMidPoint::BuyAgainMysteryBoostWithTicket
+                                                                  : InteractionMidPoint::BuyMysteryBoostWithTicket,
+                      {});
   const TransactionData spent = with_.Lines.ConsumableToTransactionData(ticket_);
   IConsumable* drawn = with_.Model.GiveReward(Id(), [this](const IConsumable&) {
     if (!ticket_.UseFreeCoupon()) return false;
@@ -180,6 +182,9 @@ void MysteryRewardShopItemModel::OpenWithSuperCash() {
 }
 
 void MysteryRewardShopItemModel::BuyAgain() {
+  if (!ticket_.HasFreeCoupons())
+    with_.Funnel.Record(InteractionMidPoint::BuyAgainMysteryBoost,
+                        AnalyticsContextGenerator::MysteryReward(Id(), AnalyticsContextTypes::BuyAgain));
   buyType_ = AnalyticsContextTypes::BuyAgain;
   Buy("");
   buyType_ = AnalyticsContextTypes::Buy;
@@ -194,22 +199,20 @@ void MysteryRewardShopItemModel::ConfirmPurchase() {
 
 void CreateMysteryRewardItems(Container& game, ConsumableItemModelPool& pool) {
   const IItemShopData& items = game.Resolve<IItemShopData>();
-  const MysteryRewardShopItemModel::Dependencies with{
-      .Data = game.Resolve<IMysteryRewardData>(),
-      .Model = game.Resolve<IMysteryRewardModel>(),
-      .SuperCash = game.Resolve<IPremiumCurrencyProvider>(),
-      .Confirmations = game.Resolve<IPurchaseConfirmPopupService>(),
-      .Funnel = game.Resolve<IPurchaseInteractionTrackingService>(),
-      .Reports = game.Resolve<ITransactionHandlerService>(),
-      .Lines = game.Resolve<ItemTransactionLines>(),
-      .Bus = game.Resolve<IEventBus>(),
-      .Disposer = game.Resolve<IDisposer>()};
+  const MysteryRewardShopItemModel::Dependencies with{.Data = game.Resolve<IMysteryRewardData>(),
+                                                      .Model = game.Resolve<IMysteryRewardModel>(),
+                                                      .SuperCash = game.Resolve<IPremiumCurrencyProvider>(),
+                                                      .Confirmations = game.Resolve<IPurchaseConfirmPopupService>(),
+                                                      .Funnel = game.Resolve<IPurchaseInteractionTrackingService>(),
+                                                      .Reports = game.Resolve<ITransactionHandlerService>(),
+                                                      .Lines = game.Resolve<ItemTransactionLines>(),
+                                                      .Bus = game.Resolve<IEventBus>(),
+                                                      .Disposer = game.Resolve<IDisposer>()};
   for (const int id : items.Items()) {
     if (items.GetConsumableType(id) != ConsumableType::MysteryReward) continue;
-    auto& ticket = Make<MysteryRewardConsumable>(with.Disposer, id, game.Resolve<InventorySavegame>(),
-                                                 game.Resolve<IConsumableNotificationPersistence>(), with.Model,
-                                                 game.Resolve<IMilestoneTrackingService>(),
-                                                 game.Resolve<MysteryRewardConfig>(), with.Disposer);
+    auto& ticket = Make<MysteryRewardConsumable>(
+        with.Disposer, id, game.Resolve<InventorySavegame>(), game.Resolve<IConsumableNotificationPersistence>(),
+        with.Model, game.Resolve<IMilestoneTrackingService>(), game.Resolve<MysteryRewardConfig>(), with.Disposer);
     pool.Emplace<MysteryRewardShopItemModel>(ticket, with);
   }
 }

@@ -44,7 +44,8 @@ MysteryRewardImporter::MysteryRewardImporter(const Table& configuration, const T
                            .ItemId = row.Int("ItemID"),
                            .Weight = row.Int("Weight"),
                            .Chance = row.Float("Chance")};
-    if (!config_.contains(reward.MysteryId)) row.Fail(Format("the mystery reward {0} is not configured", reward.MysteryId));
+    if (!config_.contains(reward.MysteryId))
+      row.Fail(Format("the mystery reward {0} is not configured", reward.MysteryId));
     if (reward.Rarity < 1 || reward.Rarity > 4) row.Fail(Format("the rarity {0} is not 1 to 4", reward.Rarity));
     if (!IsBoost(items, reward.ItemId)) row.Fail(Format("the reward {0} is no boost of the item table", reward.ItemId));
     if (reward.Weight < 0) row.Fail(Format("the weight {0} is negative", reward.Weight));
@@ -55,13 +56,15 @@ MysteryRewardImporter::MysteryRewardImporter(const Table& configuration, const T
   }
   for (const int id : ids_) {
     const auto found = rewards_.find(id);
-    if (found == rewards_.end()) throw ContentError(RewardsFile, 0, Format("the mystery reward {0} has no rewards", id));
+    if (found == rewards_.end())
+      throw ContentError(RewardsFile, 0, Format("the mystery reward {0} has no rewards", id));
     const int highest = GetMaxRarity(id);
     const bool drawable = std::ranges::any_of(
         found->second, [highest](const RewardRow& reward) { return reward.Rarity == highest && reward.Weight > 0; });
     if (!drawable)
-      throw ContentError(RewardsFile, 0,
-                         Format("the mystery reward {0} has no positive weight at its highest rarity {1}", id, highest));
+      throw ContentError(
+          RewardsFile, 0,
+          Format("the mystery reward {0} has no positive weight at its highest rarity {1}", id, highest));
   }
 }
 
@@ -120,7 +123,8 @@ int MysteryRewardImporter::GetStartingRoll(int mysteryId, bool isLow) const {
   return isLow ? config.StartingPityMin : config.StartingPityMax;
 }
 
-DailyDealImporter::DailyDealImporter(IItemShopData& items) : DailyDealImporter(Table::Load("DailyDealsLootTable"), items) {}
+DailyDealImporter::DailyDealImporter(IItemShopData& items)
+    : DailyDealImporter(Table::Load("DailyDealsLootTable"), items) {}
 
 DailyDealImporter::DailyDealImporter(const Table& table, const IItemShopData& items) {
   for (const TableRow row : table) {
@@ -131,7 +135,8 @@ DailyDealImporter::DailyDealImporter(const Table& table, const IItemShopData& it
     if (deal.Day < 0 || deal.Day > 6) row.Fail(Format("the weekday {0} is not 0 to 6", deal.Day));
     if (!IsBoost(items, deal.ItemId)) row.Fail(Format("{0} is no boost of the item table", deal.ItemId));
     if (std::ranges::any_of(deal.Slots, [](int weight) { return weight < 0; })) row.Fail("a weight is negative");
-    if (std::ranges::any_of(rows_, [&](const Row& other) { return other.Day == deal.Day && other.ItemId == deal.ItemId; }))
+    if (std::ranges::any_of(rows_,
+                            [&](const Row& other) { return other.Day == deal.Day && other.ItemId == deal.ItemId; }))
       row.Fail(Format("the item {0} stands twice on the weekday {1}", deal.ItemId, deal.Day));
     rows_.push_back(deal);
   }

@@ -24,13 +24,14 @@ TEST(MysteryCalendarContent, EveryCalendarOfferStandsInACalendarWithItsLookAndPi
   EXPECT_NO_THROW(MysteryCalendarConfigCheck(Calendar({60, 61, 62, 63, 64, 65, -66}), catalogue)) << "either sign";
 
   const MysteryCalendarConfig broken[] = {
-      Calendar(week, false),                             // no look
-      Calendar(week, true, false),                       // no pictures
-      Calendar({60, 61, 62, 63, 64, 65}),                // 66 in no calendar
-      Calendar({60, 61, 62, 63, 64, 65, 66, 10}),        // a limited offer as a day
-      Calendar({60, 61, 62, 63, 64, 65, 66, 4711}),      // no offer of the catalogue
+      Calendar(week, false),                         // no look
+      Calendar(week, true, false),                   // no pictures
+      Calendar({60, 61, 62, 63, 64, 65}),            // 66 in no calendar
+      Calendar({60, 61, 62, 63, 64, 65, 66, 10}),    // a limited offer as a day
+      Calendar({60, 61, 62, 63, 64, 65, 66, 4711}),  // no offer of the catalogue
   };
-  for (const MysteryCalendarConfig& config : broken) EXPECT_THROW(MysteryCalendarConfigCheck(config, catalogue), ContentError);
+  for (const MysteryCalendarConfig& config : broken)
+    EXPECT_THROW(MysteryCalendarConfigCheck(config, catalogue), ContentError);
   MysteryCalendarConfig empty = Calendar(week);
   empty.Calendars.push_back({.CalendarId = 2});
   empty.Looks.push_back({.CalendarId = 2});

@@ -58,14 +58,14 @@ TEST(MysteryRewardTables, AnswerByRarityAndRaiseTheLowestRarityAfterARunWithoutL
 
 TEST(MysteryRewardTables, RefuseWhatCouldNotBeDrawnOrShown) {
   const std::string unusable[][2] = {
-      {Configuration + "1001,150,false,5,30,0,0\n", Rewards},                     // two rows for one reward
-      {Configuration + "100,150,false,5,30,0,0\n", Rewards},                      // instant cash is no mystery reward
-      {Configuration, Rewards + "1002,1,1,1,1,10,0.1\n"},                         // a reward of no mystery reward
-      {Configuration, Rewards + "1001,5,2,1,1,10,0.1\n"},                         // a rarity above Legendary
+      {Configuration + "1001,150,false,5,30,0,0\n", Rewards},  // two rows for one reward
+      {Configuration + "100,150,false,5,30,0,0\n", Rewards},   // instant cash is no mystery reward
+      {Configuration, Rewards + "1002,1,1,1,1,10,0.1\n"},      // a reward of no mystery reward
+      {Configuration, Rewards + "1001,5,2,1,1,10,0.1\n"},      // a rarity above Legendary
       {Configuration, RewardColumns + "1001,1,1,1,1,60,0.6\n1001,1,100,1,1,30,0.3\n"},  // instant cash as a reward
-      {Configuration, Rewards + "1001,3,1,1,1,10,0.1\n"},                         // one reward twice
-      {Configuration, RewardColumns + "1001,1,1,1,1,60,0.6\n1001,3,2,1,1,0,0\n"},  // nothing to draw at the top
-      {Configuration, RewardColumns},                                             // no rewards at all
+      {Configuration, Rewards + "1001,3,1,1,1,10,0.1\n"},                               // one reward twice
+      {Configuration, RewardColumns + "1001,1,1,1,1,60,0.6\n1001,3,2,1,1,0,0\n"},       // nothing to draw at the top
+      {Configuration, RewardColumns},                                                   // no rewards at all
   };
   for (const auto& [configuration, rewards] : unusable)
     EXPECT_THROW(Mystery(configuration, rewards), ContentError) << configuration << rewards;
@@ -84,13 +84,14 @@ TEST(DailyDealsLootTable, GivesEachSlotsWeightsAndRefusesASlotWithoutOne) {
   EXPECT_THROW(table.GetPossibleRewardsWeights(4, 1), ArgumentOutOfRangeError);
 
   for (const char* bad : {"1,100,1,1,1\n",  // instant cash
-                                 "1,3,-1,0,0\n",   // a negative weight
-                                 "1,1,1,0,0\n",    // an item twice on one day
-                                 "7,3,1,1,1\n"})   // no such weekday
+                          "1,3,-1,0,0\n",   // a negative weight
+                          "1,1,1,0,0\n",    // an item twice on one day
+                          "7,3,1,1,1\n"})   // no such weekday
     EXPECT_THROW(Deals(bad), ContentError) << bad;
   // A weekday whose second slot has nothing to draw.
-  EXPECT_THROW(DailyDealImporter(Table("DailyDealsLootTable.csv", "Day,ItemID,Slot1,Slot2,Slot3\n0,1,1,0,1\n"), Items()),
-               ContentError);
+  EXPECT_THROW(
+      DailyDealImporter(Table("DailyDealsLootTable.csv", "Day,ItemID,Slot1,Slot2,Slot3\n0,1,1,0,1\n"), Items()),
+      ContentError);
 }
 
 }  // namespace

@@ -26,7 +26,9 @@ class SpecialsTest : public GameTest {
   IMysteryRewardShopItem& Mystery(int id) {
     return dynamic_cast<IMysteryRewardShopItem&>(*Resolve<IConsumableItemModelPool>().GetConsumableItem(id));
   }
-  int Stored(int id) { return Resolve<IConsumableItemModelPool>().GetConsumableItem(id)->Consumable().StoredAmount().Value(); }
+  int Stored(int id) {
+    return Resolve<IConsumableItemModelPool>().GetConsumableItem(id)->Consumable().StoredAmount().Value();
+  }
   int StoredBoosts() {
     int count = 0;
     for (const auto& item : Resolve<InventorySavegame>().ConsumableInventory.Consumables) {
@@ -41,11 +43,13 @@ TEST_F(SpecialsTest, AMysteryRewardIsChargedOnlyAfterItsDrawAndGrantsNothingWhen
   const Recorder<MysteryRewardUnlockedEvent> unlocked(GlobalBus().OnEvent<MysteryRewardUnlockedEvent>());
   auto& model = Resolve<IMysteryRewardModel>();
   int charges = 0;
-  EXPECT_EQ(model.GiveReward(1001, [&charges](const IConsumable& drawn) {
-    ++charges;
-    EXPECT_EQ(drawn.Type(), ConsumableType::Boost) << "the charge sees what was drawn";
-    return false;
-  }), nullptr);
+  EXPECT_EQ(model.GiveReward(1001,
+                             [&charges](const IConsumable& drawn) {
+                               ++charges;
+                               EXPECT_EQ(drawn.Type(), ConsumableType::Boost) << "the charge sees what was drawn";
+                               return false;
+                             }),
+            nullptr);
   EXPECT_EQ(charges, 1);
   EXPECT_EQ(StoredBoosts(), 0);
   EXPECT_EQ(model.UsedTicketCount(1001), 0);
@@ -105,7 +109,9 @@ TEST_F(SpecialsTest, ADealWhoseSlotWasDrawnAnewSinceItsConfirmationOpenedBuysNot
   const DailyDealOffer seen = deals.Offer(2);
   ASSERT_NE(seen.ItemId, 0);
   // The confirmation opens, and midnight comes before the answer.
-  Play("tap IapShopButton\nwait 1.5\ntap Navigation/Boosts/Button\nwait 1.5\ntap Deal2/BuyButton\nwait 1\nsee \"Buy for\"");
+  Play(
+      "tap IapShopButton\nwait 1.5\ntap Navigation/Boosts/Button\nwait 1.5\ntap Deal2/BuyButton\nwait 1\nsee \"Buy "
+      "for\"");
   Play("away 50400\nwait 2\ntap Confirm\nwait 1");
   EXPECT_EQ(SuperCash(), 1000);
   EXPECT_EQ(StoredBoosts(), 0);
@@ -136,7 +142,9 @@ TEST_F(SpecialsTest, StoredDealsThatAreNoBoostsOfThePoolAreDrawnAnewAndGoodOnesA
     const std::vector<int> loaded = Resolve<IDailyDealModel>().Deals().Value();
     if (damaged) {
       EXPECT_NE(loaded, stored);
-      for (const int id : loaded) EXPECT_EQ(Resolve<IConsumableItemModelPool>().GetConsumableItem(id)->Consumable().Type(), ConsumableType::Boost);
+      for (const int id : loaded)
+        EXPECT_EQ(Resolve<IConsumableItemModelPool>().GetConsumableItem(id)->Consumable().Type(),
+                  ConsumableType::Boost);
       EXPECT_EQ(Resolve<IDailyDealModel>().DailyDealShopItems().Count(), 0) << "a new draw starts unbought";
     } else {
       EXPECT_EQ(loaded, stored);
