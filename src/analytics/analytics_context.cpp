@@ -40,6 +40,10 @@ AnalyticsContext DecorationId(int id) {
   return {Entry(Key::DecorationId, id)};
 }
 
+AnalyticsContext MysteryReward(int mysteryId, AnalyticsContextTypes buyType) {
+  return {Entry(Key::MysteryRewardId, mysteryId), Entry(Key::ButtonPressed, buyType)};
+}
+
 AnalyticsContext InstantCash(int id, std::int64_t productionSeconds) {
   return {Entry(Key::InstantCashId, id), Entry(Key::ProductionTimeSeconds, std::to_string(productionSeconds))};
 }

@@ -45,6 +45,8 @@ AnalyticsContext Gems(GemType gemType);
 // A purchase with money: the product's table id, its store id and the store's transaction.
 AnalyticsContext Iap(int iapId, const std::string& storeId, const std::string& transactionId);
 AnalyticsContext Mine(int mineId, const std::string& mineName);
+// An opening of a mystery reward, bought or bought again.
+AnalyticsContext MysteryReward(int mysteryId, AnalyticsContextTypes buyType);
 AnalyticsContext Prestige(int mineId, int prestigeLevel);
 AnalyticsContext RemoveBarrier(int barrierId, int mineId, int prestigeLevel);
 AnalyticsContext Skill(SkillType skillType);

@@ -24,6 +24,7 @@
   FEATURE(Map)               \
   FEATURE(Shop)              \
   FEATURE(OfferViews)        \
+  FEATURE(ShopSpecials)      \
   FEATURE(DailyRewards)      \
   FEATURE(ConversionAd)      \
   FEATURE(RewardChances)     \

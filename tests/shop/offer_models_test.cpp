@@ -17,7 +17,7 @@
 namespace lw {
 namespace {
 
-constexpr int WeekendHaul = 60;
+constexpr int WeekendHaul = 67;
 constexpr int StarterPackage = 30;
 
 bool Contains(const std::vector<int>& ids, int id) {

@@ -1,13 +1,41 @@
 #include "devtools/options/shop_offer_options.h"
 
 #include "shop/deliveries/purchase_bonus.h"
+#include "shop/specials/specials_interfaces.h"
 
 namespace lw {
 
-DebugOptionsShopOffersContainer::DebugOptionsShopOffersContainer() : AbstractDebugOptionsContainer("Purchase Bonus") {
+DebugOptionsShopOffersContainer::DebugOptionsShopOffersContainer() : AbstractDebugOptionsContainer("Mystery Calendar") {
+  AddField("CalendarCheatsEnabled", calendarCheatsEnabled_).Sorted(200);
+  AddField("CurrentCalendarDay", currentCalendarDay_).Sorted(201);
+  AddAction("SendCheatData", [this] { SendCheatData(); }).Sorted(202);
+  // Forgets what the calendars sold, and makes them look at their day again.
+  AddAction("ResetConsumedOffers", [this] {
+    GetRegisteredInstance<ICheatMysteryCalendarPool>().ResetConsumedOffers();
+    Publish(CalendarCheatStateChangedCommand{.EnableCheats = true, .CurrentDay = currentCalendarDay_ - 1});
+    Publish(CalendarCheatStateChangedCommand{.EnableCheats = true, .CurrentDay = currentCalendarDay_});
+    SendCheatData();
+  }).Sorted(203);
+  StartCategory("Daily Deals");
+  AddAction("RefreshDailyDeals", [] {
+    GetRegisteredInstance<ICheatDailyDealModel>().ForceRefreshDailyDeals();
+  }).Sorted(204);
+  StartCategory("Mystery Rewards");
+  AddValue<bool>(
+      "TestPityMechanic", [this] { return testPityMechanic_; },
+      [this](bool on) {
+        testPityMechanic_ = on;
+        GetRegisteredInstance<ICheatMysteryRewardModel>().SetMultiplyHighRollsByTen(on);
+      })
+      .Sorted(205);
+  StartCategory("Purchase Bonus");
   AddAction("ResetIapFirstPurchaseBonus", [] {
     GetRegisteredInstance<IapPurchaseBonusModel>().ResetBonus();
   }).ShownAs("Reset First Purchase Bonus");
+}
+
+void DebugOptionsShopOffersContainer::SendCheatData() const {
+  Publish(CalendarCheatStateChangedCommand{.EnableCheats = calendarCheatsEnabled_, .CurrentDay = currentCalendarDay_});
 }
 
 }  // namespace lw

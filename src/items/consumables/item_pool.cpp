@@ -154,6 +154,7 @@ void CreateShopItems(Container& game, ConsumableItemModelPool& pool) {
       case ConsumableType::GemDescription:
         pool.Emplace<GrantingShopItemModel>(game.Instantiate<GemDescriptionConsumable>(id), false);
         break;
+      case ConsumableType::MysteryReward: break;  // the shop's specials add them, with their draws
       default:
         throw ContentError(
             "tables/Items.csv", 0,

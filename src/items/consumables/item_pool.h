@@ -150,7 +150,8 @@ class InstantCashShopItemModel final : public Implements<IConsumableItem> {
   IDisposer& disposer_;
 };
 
-// Makes an item and its entry for each row of the item table and adds them to the pool, in table order. A kind that
+// Makes an item and its entry for each row of the item table and adds them to the pool, in table order; the mystery
+// rewards are left to the shop's specials, which add theirs after these. A kind that
 // this game does not have yet fails with the row's id: the table is wrong, and this shows at the first game build.
 void CreateShopItems(Container& game, ConsumableItemModelPool& pool);
 

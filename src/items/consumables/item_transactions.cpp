@@ -47,6 +47,11 @@ std::optional<AnalyticsContext> WarehouseDecorationConsumableConversionStrategy:
   return AnalyticsContextGenerator::DecorationId(dynamic_cast<const DecorationConsumable&>(item).Id());
 }
 
+std::optional<AnalyticsContext> MysteryRewardConsumableConversionStrategy::ConvertToContext(
+    const IConsumable& item) const {
+  return AnalyticsContextGenerator::GenericId(item.Id());
+}
+
 ConsumableConversionService::ConsumableConversionService(All<IConsumableConversionStrategy> strategies) {
   for (const IConsumableConversionStrategy* strategy : strategies) {
     if (Find(strategy->TypeToConvert()))
@@ -81,6 +86,7 @@ void InstallConsumableConversion(Container& level) {
   level.BindSingle<SkillpointConsumableConversionStrategy>();
   level.BindSingle<WarehouseDecorationConsumableConversionStrategy>();
   level.BindSingle<NoAdsConsumableConversionStrategy>();
+  level.BindSingle<MysteryRewardConsumableConversionStrategy>();
 }
 
 TransactionData ItemTransactionLines::ConsumableToTransactionData(const IConsumable& item) const {

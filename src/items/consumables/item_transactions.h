@@ -41,6 +41,12 @@ class NoAdsConsumableConversionStrategy final : public Implements<IConsumableCon
   std::optional<AnalyticsContext> ConvertToContext(const IConsumable& item) const override;
 };
 
+class MysteryRewardConsumableConversionStrategy final : public Implements<IConsumableConversionStrategy> {
+ public:
+  ConsumableType TypeToConvert() const override { return ConsumableType::MysteryReward; }
+  std::optional<AnalyticsContext> ConvertToContext(const IConsumable& item) const override;
+};
+
 class WarehouseDecorationConsumableConversionStrategy final : public Implements<IConsumableConversionStrategy> {
  public:
   ConsumableType TypeToConvert() const override { return ConsumableType::WarehouseDecoration; }

@@ -88,6 +88,8 @@ TEST_F(IdleCashPanelTest, TheFallbackAdPaysLikeAVideo) {
 using EconomyScreensTest = ArrangedMineTest;
 
 TEST_F(EconomyScreensTest, TheBarrierOffersFourVideosAndItsPanelEndsWithTheWait) {
+  // After the mystery calendar's week, whose panel would open by itself in a mine this far.
+  options_.EngineSetup.Now = DateTime::FromCivil(2026, 2, 2, 10);
   Arrange(10, [](MineSavegame& mine) { mine.MineRegion.CurrentOrder = 1; });
   Play("wait 0.5\ntap ScrollToBottom\nwait 1.5\ntap RemoveBarrier\nsee \"Not enough\"\nno SpeedUpBarrier");
   auto& region = Resolve<IMineRegionModel>();

@@ -83,6 +83,8 @@ TEST_F(HudTest, TheCashCounterShowsABoostWhileItRuns) {
 }
 
 TEST_F(HudTest, TheCarouselTakesTapsAndIgnoresItsArrowsWhileItSlides) {
+  // After the mystery calendar's week, which would put its own entry into the carousel.
+  options_.EngineSetup.Now = DateTime::FromCivil(2026, 2, 2, 10);
   Arrange(10);
   Play("no Carousel");
   ASSERT_TRUE(Resolve<ITutorialModel>().ShouldShowWidgetOffer().Value());

@@ -1,0 +1,151 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/container/inject.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "framework/contexts/view_context.h"
+#include "framework/lifetime/base_classes.h"
+#include "framework/views/view_pool.h"
+#include "shop/specials/specials_interfaces.h"
+#include "ui/widgets/vtl_button.h"
+
+namespace lw {
+
+class CalendarOfferModel;
+class ICustomLifecycle;
+class IIapModel;
+class IIapOffer;
+class IIapOfferModelProvider;
+class IIapService;
+class IInterstitialOfferInteractionModel;
+class ILogger;
+struct MysteryCalendarConfig;
+struct WidgetPool;
+
+// content/views/specials/calendar_day.xml: one day of the calendar's grid.
+class MysteryCalendarDayView final : public View, public IPooledView {
+ public:
+  VtlButton& Button = Child<VtlButton>("Button");
+  Image& Frame = Child<Image>("Button/Frame");
+  Image& ActiveDayBackground = Child<Image>("Button/ActiveDayBackground");
+  Image& InactiveDayBackground = Child<Image>("Button/InactiveDayBackground");
+  Image& FreeDayFill = Child<Image>("Button/FreeDayFill");
+  Image& FreeDayInactiveFill = Child<Image>("Button/FreeDayInactiveFill");
+  Image& FreeDayFrame = Child<Image>("Button/FreeDayFrame");
+  Image& FreeDayImage = Child<Image>("Button/FreeDayImage");
+  Node& PastDayOverlay = Child("Button/PastDayOverlay");
+  Node& AdditionalDayOverlay = Child("Button/AdditionalDayOverlay");
+  Label& DayText = Child<Label>("Button/DayText");
+  Node& BoughtCheckMark = Child("Button/BoughtCheckMark");
+
+  // Each widget shows exactly in its state: today or another day, a free offer or not.
+  void UpdateDayVisuals(bool today, bool free);
+  // A day outside the calendar: its overlay and frame alone.
+  void ShowAdditionalDay();
+  void ResetView() override;
+};
+
+// content/views/specials/calendar_item.xml: an item of today's offer, with its count.
+class CalendarItemView final : public View {
+ public:
+  Image& Picture = Child<Image>("Picture");
+  Label& Amount = Child<Label>("Amount");
+};
+
+// content/views/specials/calendar_panel.xml: the calendar's title and picture, today's offer with its button, the
+// time until the next day, and the grid of days.
+class MysteryCalendarPanelView final : public PanelView {
+ public:
+  Image& HeaderGraphic = Child<Image>("HeaderGraphic");
+  Image& Border = Child<Image>("Body/Border");
+  Image& BackgroundTile = Child<Image>("Body/BackgroundTile");
+  Image& BackgroundGradient = Child<Image>("Body/BackgroundGradient");
+  Image& OfferHeader = Child<Image>("Body/Offer/OfferHeader");
+  Node& Items = Child("Body/Offer/Items");
+  Node& Shine = Child("Body/Offer/Shine");
+  VtlButton& BuyButton = Child<VtlButton>("Body/Offer/BuyButton");
+  Label& Price = Child<Label>("Body/Offer/BuyButton/Price");
+  Node& BoughtMark = Child("Body/Offer/Bought");
+  Label& RemainingTime = Child<Label>("Body/Remaining/Text");
+  Node& Days = Child("Body/Days");
+
+  // One line of today's offer: an item's picture and its count.
+  void AddItem(IDisposer& owner, const std::string& sprite, const std::string& amount);
+  void ClearItems();
+  // "Next offer in 5h 3m 2s".
+  void SetRemainingTime(std::int64_t seconds);
+};
+
+// The controller of one day's cell: its look follows the calendar's current day and the offer's purchase; a tap says
+// what the day is, and makes today's open offer shine.
+class MysteryCalendarDayController {
+ public:
+  MysteryCalendarDayController(MysteryCalendarDayView& view, int day, IIapOffer* offer, IMysteryCalendarModel& calendar,
+                               const MysteryCalendarConfig& config, IDisposer& disposer);
+
+ private:
+  bool IsAdditionalDay() const { return day_ < 1 || day_ > calendar_.DurationInDays(); }
+  void UpdateView(int currentDay);
+  void OnButtonClicked();
+
+  MysteryCalendarDayView& view_;
+  int day_;
+  IIapOffer* offer_;
+  IMysteryCalendarModel& calendar_;
+  const MysteryCalendarConfig& config_;
+};
+
+// Shows one calendar, from the command that opened it. Today's offer is bought through the store, or, when it is
+// free, claimed at once. The panel closes when the calendar ends or the store cannot sell; opened by itself, it closes
+// only by its button.
+class MysteryCalendarPanelController {
+ public:
+  LW_INJECT(MysteryCalendarPanelController(MysteryCalendarPanelView& view,
+                                           const OpenMysteryCalendarPanelCommand& command,
+                                           IMysteryCalendarModelPool& calendars, const MysteryCalendarConfig& config,
+                                           IIapOfferModelProvider& offers, IIapService& store, IIapModel& storeState,
+                                           IConsumableSpriteService& sprites, IViewPool<MysteryCalendarDayView>& days,
+                                           IInterstitialOfferInteractionModel& interactions, IEventBus& bus,
+                                           ILogger& logger, IDisposer& disposer));
+
+ private:
+  void SetUpLook(int calendarId);
+  void CreateDays();
+  void ShowOffer(int day);
+  void OnBuyButtonClicked();
+  void AnimateCurrentOffer();
+
+  MysteryCalendarPanelView& view_;
+  IMysteryCalendarModel* calendar_;
+  const MysteryCalendarConfig& config_;
+  IIapOfferModelProvider& offers_;
+  IIapService& store_;
+  IIapModel& storeState_;
+  const IConsumableSpriteService& sprites_;
+  IViewPool<MysteryCalendarDayView>& days_;
+  IEventBus& bus_;
+  IDisposer& disposer_;
+  ICustomLifecycle& shownOffer_;
+  ICustomLifecycle& shine_;
+  IIapOffer* offer_ = nullptr;
+};
+
+class MysteryCalendarPanelInstaller final : public UiViewInstaller<MysteryCalendarPanelView> {
+ public:
+  using Arguments = TypeList<OpenMysteryCalendarPanelCommand>;
+
+ private:
+  void Install(Container& context) override;
+};
+
+// Puts each calendar into the HUD's carousel while today's offer can be bought; a tap opens the calendar.
+class MysteryCalendarWidgets final : public AbstractController {
+ public:
+  LW_INJECT(MysteryCalendarWidgets(IMysteryCalendarModelPool& calendars, IIapOfferModelProvider& offers,
+                                   const MysteryCalendarConfig& config, WidgetPool& widgets));
+};
+
+}  // namespace lw
