@@ -37,7 +37,8 @@ TEST_F(PurchaseTest, EveryCatalogueProductIsGrantedOnceInANewGame) {
   // The packages' super cash, and that of the special offers, each of which holds one super cash item. A paid offer
   // is granted, whether or not it is on sale now.
   // The daily delivery pays its first 100 at once.
-  const double offers = 100 + 500 + 100 + 500 + 100 + 100 + 500 + 500 + 1200 + 500 + 500 + 100 + 100 + 100;
+  const double offers =
+      100 + 500 + 100 + 500 + 100 + 100 + 500 + 500 + 1200 + 500 + 500 + 100 + 100 + 100 + 500 + 1200 + 100;
   EXPECT_EQ(SuperCash(), before + 100 + 500 + 1200 + offers);
   auto& doublers = Resolve<IIapSavegamePersistence>();
   EXPECT_TRUE(doublers.IsDoubleCashOfferBought().Value());

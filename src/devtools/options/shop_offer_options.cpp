@@ -2,6 +2,9 @@
 
 #include "shop/deliveries/deliveries_events.h"
 #include "shop/deliveries/purchase_bonus.h"
+#include "shop/offer_views/offer_panel.h"
+#include "shop/offer_views/offer_previews.h"
+#include "shop/offers/offers_interfaces.h"
 
 namespace lw {
 
@@ -11,7 +14,27 @@ DebugOptionsDailyDeliveryContainer::DebugOptionsDailyDeliveryContainer()
   AddAction("ToggleCanAlwaysCollect", [] { Publish<ToggleDailyDeliveryCheatEvent>(); });
 }
 
-DebugOptionsShopOffersContainer::DebugOptionsShopOffersContainer() : AbstractDebugOptionsContainer("Purchase Bonus") {
+DebugOptionsShopOffersContainer::DebugOptionsShopOffersContainer() : AbstractDebugOptionsContainer("Shop Offer Cycle") {
+  // Both are read when the game scene is built, so each change builds it anew.
+  AddValue<bool>(
+      "FullscreenOfferCycling", [] { return OfferPanelController::FullScreenCheatEnabled(); },
+      [](bool on) {
+        OfferPanelController::FullScreenCheatEnabled() = on;
+        SafeReloadGame();
+      })
+      .Sorted(0);
+  AddValue<bool>(
+      "ForceEnabledOffers", [] { return OfferPreviews::ForceEnableOffers(); },
+      [](bool on) {
+        OfferPreviews::ForceEnableOffers() = on;
+        SafeReloadGame();
+      })
+      .Sorted(0);
+  AddAction("ShowNextGameStartOfferInterstitial", [] {
+    GetRegisteredInstance<ICheatGameStartOfferInterstitialService>().ShowOffer();
+  }).Sorted(1);
+
+  StartCategory("Purchase Bonus");
   AddAction("ResetIapFirstPurchaseBonus", [] {
     GetRegisteredInstance<IapPurchaseBonusModel>().ResetBonus();
   }).ShownAs("Reset First Purchase Bonus");

@@ -10,7 +10,8 @@ class DebugOptionsDailyDeliveryContainer final : public AbstractDebugOptionsCont
   DebugOptionsDailyDeliveryContainer();
 };
 
-// The shop's offers; for now the first-purchase bonus.
+// The shop's offers: the full-screen panel that steps through them, cards shown whatever their rules, the game-start
+// interstitial at once, and the first-purchase bonus.
 class DebugOptionsShopOffersContainer final : public AbstractDebugOptionsContainer {
  public:
   DebugOptionsShopOffersContainer();

@@ -79,6 +79,10 @@ void DailyDeliveryReminderController::Open(DailyDeliveryOfferModel& offer) {
   const auto close = [&view] {
     if (view.Visible()) view.ClosePanelWithAnimation();
   };
+  // The player's close ends the reminder's funnel; closing by itself does not.
+  if (Button* closeButton = view.CloseButton()) {
+    closeButton->OnClick().Subscribe(showing_, [&offer] { offer.TrackReminderDismissed(); });
+  }
   offer.HasCashToCollect().IfTrue().Subscribe(showing_, close);
   offer.Enabled().IfFalse().Subscribe(showing_, close);
   view.BuyButton.OnClick().First().Subscribe(showing_, [this, &offer] {

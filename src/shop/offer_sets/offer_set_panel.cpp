@@ -276,8 +276,11 @@ void IapOfferSetPanelController::UpdateHeaderTimer(const std::vector<IIapOffer*>
   }
   view.SetRemainingTimeVisible(followed != nullptr);
   if (!followed) return;
-  followed->RemainingSeconds().Subscribe(timerLifecycle_,
-                                         [&view](std::int64_t seconds) { view.SetRemainingTime(seconds); });
+  // Bought, it has no time left: an ended countdown is not shown.
+  followed->RemainingSeconds().Subscribe(timerLifecycle_, [&view](std::int64_t seconds) {
+    view.SetRemainingTime(seconds);
+    view.SetRemainingTimeVisible(seconds > 0);
+  });
   IUiClock& clock = clocks_.GetClock(view.ClockParent, false, Ease::OutBounce, 0.36f);
   followed->RemainingSeconds().SkipLatestValueOnSubscribe().Subscribe(timerLifecycle_, [&clock] { clock.Tick(); });
 }

@@ -1,6 +1,7 @@
 #include "shop/offer_views/offer_previews.h"
 
 #include "analytics/purchase_interaction.h"
+#include "engine/core/process_wide.h"
 #include "framework/events/event_bus.h"
 #include "items/consumables/consumable_texts.h"
 #include "localization/script_localization.h"
@@ -47,6 +48,13 @@ OfferPreviews::OfferPreviews(IIapOfferModelProvider& offers, const OfferViewsCon
                              IConsumableSpriteService& sprites, IPurchaseInteractionTrackingService& tracking)
     : offers_(offers), pictures_(config, images), offerData_(offerData), sprites_(sprites), tracking_(tracking) {}
 
+bool& OfferPreviews::ForceEnableOffers() {
+  struct Switch {
+    bool On = false;
+  };
+  return ProcessWide<Switch>().On;
+}
+
 ShopCategoryType OfferPreviews::CategoryOf(const IIapOffer& offer) const {
   if (const auto* entry = pictures_.Entry(offer.Id())) return entry->Category;
   return offerData_ ? offerData_->GetOfferCategory(offer.Id()) : ShopCategoryType::None;
@@ -65,12 +73,14 @@ Observable<bool> OfferPreviews::CreateOfferTiles(ShopCategoryType category, Node
     card.GetNode().DestroyWith(disposer);
     Fill(card, *offer);
     const bool stays = StaysWhenBought(*offer);
+    const bool forced = ForceEnableOffers() && offer->IapType() != IapType::SeasonPass;
     // Moved to the end of the frame, so that a purchase settles all three flags first.
-    const Observable<bool> visible = CombineLatest(offer->IsPurchasable(), offer->IsAlreadyBought(), offer->Enabled(),
-                                                   [stays](bool purchasable, bool bought, bool enabled) {
-                                                     return purchasable || (stays && bought && enabled);
-                                                   })
-                                         .DistinctUntilChanged();
+    const Observable<bool> visible =
+        CombineLatest(offer->IsPurchasable(), offer->IsAlreadyBought(), offer->Enabled(),
+                      [stays, forced](bool purchasable, bool bought, bool enabled) {
+                        return purchasable || (stays && bought && enabled) || (forced && enabled);
+                      })
+            .DistinctUntilChanged();
     visible.Subscribe(disposer, [&card, offer](bool show) {
       card.GetNode().SetActive(show);
       card.SetIsBoughtState(offer->IsAlreadyBought().Value());

@@ -293,4 +293,12 @@ class IGameStartOfferInterstitialService {
   virtual void TryShowOffer() = 0;
 };
 
+// For the developer tools: the next rotation's offer now, whatever the day; nothing while no rotation has an offer to
+// sell.
+class ICheatGameStartOfferInterstitialService {
+ public:
+  virtual ~ICheatGameStartOfferInterstitialService() = default;
+  virtual void ShowOffer() = 0;
+};
+
 }  // namespace lw
