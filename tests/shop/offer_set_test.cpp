@@ -25,20 +25,20 @@ class OfferSetTest : public GameTest {
 TEST_F(OfferSetTest, AnOfferOfTheSetOfEitherSignOpensItsPanelAndAnyOtherOpensNothing) {
   Play("ready\nwait 2");
   const IapOfferConfig& config = Resolve<IapOfferConfig>();
-  ASSERT_NE(config.GetOfferSetConfigForOfferId(-61), nullptr);
-  EXPECT_EQ(config.GetOfferSetConfigForOfferId(-61), config.GetOfferSetConfigForOfferId(62));
+  ASSERT_NE(config.GetOfferSetConfigForOfferId(-71), nullptr);
+  EXPECT_EQ(config.GetOfferSetConfigForOfferId(-71), config.GetOfferSetConfigForOfferId(72));
   EXPECT_FALSE(config.IsOfferSet(90));
 
   Open(90, InterstitialOpeningReason::Manually);
   EXPECT_EQ(OpenPanels(), 0);
-  Open(-61, InterstitialOpeningReason::Manually);
+  Open(-71, InterstitialOpeningReason::Manually);
   Play("see \"Weekend Set\"");
   EXPECT_EQ(OpenPanels(), 1);
 }
 
 TEST_F(OfferSetTest, TheEntriesStandInDescendingPriorityAndTheBackgroundClosesOnlyAManualOpening) {
   Play("ready\nwait 2");
-  Open(62, InterstitialOpeningReason::Automatically);
+  Open(72, InterstitialOpeningReason::Automatically);
   // The entries' prices, left to right: priorities 33, 32 and 31.
   const std::string screen = Play("screen");
   const auto small = screen.find("\"$1.99\"");
@@ -50,20 +50,20 @@ TEST_F(OfferSetTest, TheEntriesStandInDescendingPriorityAndTheBackgroundClosesOn
 
   Play("tap 270 940\nwait 1\nsee \"Weekend Set\"");
   Play("tap btn_close\nwait 1\nno \"Weekend Set\"");
-  Open(62, InterstitialOpeningReason::Manually);
+  Open(72, InterstitialOpeningReason::Manually);
   Play("tap 270 940\nwait 1\nno \"Weekend Set\"");
 }
 
 TEST_F(OfferSetTest, ThePanelClosesByItselfWhenTheSetsTimeRunsOutOrTheStoreStopsSelling) {
   Play("ready\nwait 2");
-  Open(60, InterstitialOpeningReason::Manually);
+  Open(70, InterstitialOpeningReason::Manually);
   Play("away 21600\nwait 1\nno \"Weekend Set\"");
   EXPECT_EQ(OpenPanels(), 0);
 
   Restart();
   options_.EngineSetup.Now = DateTime::FromCivil(2026, 1, 10, 10);
   Play("ready\nwait 2");
-  Open(60, InterstitialOpeningReason::Manually);
+  Open(70, InterstitialOpeningReason::Manually);
   Play("see \"Weekend Set\"\noffline\nwait 3\nno \"Weekend Set\"");
 }
 
