@@ -3,6 +3,7 @@
 #include "framework/events/event_bus.h"
 #include "shop/offer_views/offer_views_events.h"
 #include "shop/offers/offer_config.h"
+#include "shop/shop_events.h"
 #include "support/game_test.h"
 
 namespace lw {
@@ -65,6 +66,15 @@ TEST_F(OfferSetTest, ThePanelClosesByItselfWhenTheSetsTimeRunsOutOrTheStoreStops
   Play("ready\nwait 2");
   Open(70, InterstitialOpeningReason::Manually);
   Play("see \"Weekend Set\"\noffline\nwait 3\nno \"Weekend Set\"");
+}
+
+// The bonus is never promoted, so its tag stays hidden; its event still explains the bonus.
+TEST_F(OfferSetTest, TheBonusTagStaysHiddenAndItsEventOpensTheBonusInfo) {
+  Play("ready\nwait 2");
+  Open(70, InterstitialOpeningReason::Manually);
+  Play("no PurchaseBonusTag");
+  GlobalBus().Publish(OpenPurchaseBonusInfoPanelEvent{});
+  Play("wait 1\nsee \"First Purchase Bonus\"");
 }
 
 }  // namespace

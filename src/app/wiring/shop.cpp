@@ -107,6 +107,8 @@ void WireShop(Wiring& wiring) {
       bubble.GetNode().DestroyWith(game.Resolve<IDisposer>());
       game.Instantiate<ShopCategoryBubbleController>(bubble, static_cast<IShopCategoryModel&>(*category));
     }
+    game.Instantiate<PurchaseBonusInfoPanelController>(
+        LazyView<PurchaseBonusInfoPanelView>(game, "shop/purchase_bonus_info", GameRoots::Shared));
     game.Instantiate<IapOfferSetPanelController>(
         LazyView<IapOfferSetPanelView>(game, "offers/set_panel", GameRoots::Shared));
     game.Instantiate<IapShopButtonController>(
