@@ -60,7 +60,8 @@ TEST_F(GameSoundsTest, BreakingThroughABarrier) {
   ExpectSounds({
       {"tap ScrollToBottom\nwait 1.5\ntap RemoveBarrier", "sfx/start_unlocking_barrier"},
       {"away 400\nwait 1\ntap ClearBarrier", "sfx/sting_unlock_mine_barrier"},
-      {"tap MapButton\nwait 1", "sfx/button_open_map"},
+      // Past the starter package's panel, which the cleared barrier brings.
+      {"back\nwait 0.5\ntap MapButton\nwait 1", "sfx/button_open_map"},
   });
 }
 

@@ -15,6 +15,7 @@
 #include "devtools/options/asset_bundle_options.h"
 #include "devtools/options/consumables_options.h"
 #include "devtools/options/game_options.h"
+#include "devtools/options/offer_panel_options.h"
 #include "devtools/options/shop_offer_options.h"
 #include "devtools/options/testing_options.h"
 #include "devtools/savegame_cheat_panel.h"
@@ -106,6 +107,7 @@ void RegisterOptionContainers(Container& project) {
   Register<DebugOptionsItemTicketsContainer>(project, "ItemTickets").Sorted(110);
   Register<DebugOptionsManagerContainer>(project, "Managers").Sorted(130);
   Register<StandInMessagingOptions>(project, "Messaging").Sorted(140);
+  Register<DebugOptionsOfferPanelsContainer>(project, "OfferPanels").Sorted(145);
   Register<DebugOptionsPlayWithFriendsContainer>(project, "PlayWithFriends").Sorted(150);
   Register<DebugOptionsProfilerContainer>(project, "Profiler").Sorted(160);
   Register<DebugOptionsShopOffersContainer>(project, "ShopOffers").Sorted(170);

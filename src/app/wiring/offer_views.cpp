@@ -1,10 +1,16 @@
 #include "app/wiring.h"
 #include "framework/contexts/config_binding.h"
 #include "framework/views/view_bindings.h"
+#include "shop/offer_views/banner_bubble.h"
+#include "shop/offer_views/consumable_slots.h"
+#include "shop/offer_views/consumable_tooltip.h"
+#include "shop/offer_views/interstitial_panel.h"
+#include "shop/offer_views/interstitial_strategies.h"
 #include "shop/offer_views/offer_bought.h"
 #include "shop/offer_views/offer_panel.h"
 #include "shop/offer_views/offer_previews.h"
 #include "shop/offer_views/offer_toasters.h"
+#include "shop/offer_views/starter_package_bought.h"
 
 namespace lw {
 
@@ -19,10 +25,26 @@ void WireOfferViews(Wiring& wiring) {
     game.BindSingle<OfferPreviews>();
     game.BindSingle<OfferToasterModel>();
     game.BindSingle<OfferToasterHost>();
+    game.BindSingle<OfferSetConsumableCreationStrategy>();
+    game.BindSingle<InterstitialServices>();
+    // The interstitial panel asks its kinds in this order.
+    game.BindSingle<ProgressOfferPanelSetupStrategy>();
+    game.BindSingle<StarterPackageOfferPanelSetupStrategy>();
+    game.BindSingle<TriggerOfferPanelSetupStrategy>();
+    game.BindSingle<SegmentedOfferPanelSetupStrategy>();
+    game.BindSingle<RemoteOfferPanelSetupStrategy>();
+    game.BindSingle<BannerBubbleOfferModel>();
+    game.BindSingle<BannerBubbleOfferChooser>();
   });
   wiring.Create(Phase::Hud, [](Container& game) {
     game.Instantiate<OfferPanelController>(LazyView<IapShopOfferView>(game, "offers/panel", GameRoots::Shared));
     game.Instantiate<OfferBoughtController>(LazyView<ItemBoughtView>(game, "offers/bought", GameRoots::Shared));
+    game.Instantiate<StarterPackageBoughtController>(
+        LazyView<StarterPackageBoughtView>(game, "offers/starter_bought", GameRoots::Shared));
+    game.Instantiate<ProgressOfferPanelController>(
+        LazyView<IapProgressOfferView>(game, "offers/interstitial", GameRoots::Shared));
+    game.Instantiate<ConsumableInfoPanelController>(
+        LazyView<ConsumableInfoPanelView>(game, "offers/item_tooltip", GameRoots::Shared));
   });
 }
 

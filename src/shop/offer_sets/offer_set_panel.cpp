@@ -27,15 +27,6 @@ void SetColor(Image& image, const std::string& text) {
 
 }  // namespace
 
-Observable<Unit> GetClosingObservable(PanelView& panel, InterstitialOpeningReason reason) {
-  std::vector<Observable<Unit>> taps;
-  if (Button* close = panel.CloseButton()) taps.push_back(close->OnClick());
-  if (Button* background = panel.ClosingBackground(); background && reason == InterstitialOpeningReason::Manually) {
-    taps.push_back(background->OnClick());
-  }
-  return Merge(taps);
-}
-
 OfferSetCategory::OfferSetCategory(IIapOfferModelProvider& offers, IOfferDataService& offerData)
     : offerData_(offerData) {
   for (IIapOffer* offer : offers.IapOffers()) {
@@ -63,19 +54,24 @@ void OfferSetPreviewView::SetupContent(const OfferImages& images) {
 }
 
 void OfferSetPreviewView::SetConsumableCount(int count) {
-  for (int slot = 0; slot < Slots; ++slot) {
-    Child(Format("Consumables/Slot{0}", slot)).SetActive(slot < count);
-    if (slot > 0) Child(Format("Consumables/Plus{0}", slot)).SetActive(slot < count);
+  for (int plus = 1; plus < static_cast<int>(consumables_.size()); ++plus) {
+    Child(Format("Consumables/Plus{0}", plus)).SetActive(plus < count);
   }
 }
 
-void OfferSetPreviewView::SetItemVisuals(int slot, const std::string& sprite, const std::string& duration,
-                                         const std::string& amount) {
-  const std::string cell = Format("Consumables/Slot{0}/", slot);
-  Child<Image>(cell + "Picture").SetSprite(sprite);
-  Child<Label>(cell + "Duration/Text").SetText(duration);
-  Child(cell + "Duration").SetActive(!duration.empty());
-  Child<Label>(cell + "Amount").SetText(amount);
+void OfferSetPreviewView::SetItemVisuals(InstantBuyGridConsumableView& slot, const std::string& sprite,
+                                         const IConsumable& item, const IapPackageLine& package) const {
+  slot.ConsumableVisual.SetSprite(sprite);
+  std::string duration;
+  if (const auto* boost = dynamic_cast<const IBoostConsumable*>(&item)) {
+    duration = ConsumableTexts::GetBoostDuration(*boost);
+  } else if (const auto* instantCash = dynamic_cast<const IInstantCashConsumable*>(&item)) {
+    duration = ConsumableTexts::GetInstantCashDuration(*instantCash);
+  }
+  slot.SetDuration(duration);
+  const auto* superCash = dynamic_cast<const ISuperCashConsumable*>(&item);
+  slot.AmountText.SetText(superCash ? NumberFormatter::MinifySuperCash(superCash->SuperCashAmount() * package.Amount)
+                                    : Format("x {0}", package.Amount));
 }
 
 void OfferSetPreviewView::SetStockText(const std::string& text) {
@@ -107,11 +103,14 @@ void IapOfferSetPanelView::SetRemainingTime(std::int64_t seconds) {
       .SetText(NumberFormatter::ConvertTimeToLongString(static_cast<double>(seconds)));
 }
 
-IapOfferSetPanelController::IapOfferSetPanelController(
-    ViewMaker<IapOfferSetPanelView> createView, OfferSetCategory& category, IIapService& iapService,
-    IIapModel& storeState, IapPurchaseBonusModel& purchaseBonus, IOfferDataService& offerData,
-    IOfferImagesService& images, const IapOfferConfig& config, IUiClockPool& clocks, IConsumableItemModelPool& items,
-    IConsumableSpriteService& sprites, IIapOfferSetPanelModel& model, const ShopConfig& shop, ILogger& logger)
+IapOfferSetPanelController::IapOfferSetPanelController(ViewMaker<IapOfferSetPanelView> createView,
+                                                       OfferSetCategory& category, IIapService& iapService,
+                                                       IIapModel& storeState, IapPurchaseBonusModel& purchaseBonus,
+                                                       IOfferDataService& offerData, IOfferImagesService& images,
+                                                       const IapOfferConfig& config, IUiClockPool& clocks,
+                                                       IEventBus& bus, IConsumableItemModelPool& items,
+                                                       IConsumableSpriteService& sprites, IIapOfferSetPanelModel& model,
+                                                       const ShopConfig& shop, ILogger& logger)
     : LegacyLazyPanelController(std::move(createView)),
       category_(category),
       iapService_(iapService),
@@ -121,8 +120,7 @@ IapOfferSetPanelController::IapOfferSetPanelController(
       images_(images),
       config_(config),
       clocks_(clocks),
-      items_(items),
-      sprites_(sprites),
+      consumables_(bus, items, sprites),
       model_(model),
       hasHeaderTimer_(std::ranges::any_of(shop.Categories,
                                           [](const ShopConfig::CategoryConfig& each) {
@@ -187,7 +185,12 @@ void IapOfferSetPanelController::CreateEntry(IIapOffer& offer) {
   entry.IapId = offer.Id();
   entries_.push_back(&entry);
   if (const OfferImages* pictures = images_.GetOfferImages(offer.Id())) entry.SetupContent(*pictures);
-  FillItems(offer, entry);
+  const int count = consumables_.Fill(
+      offer, entry.Consumables(),
+      [&entry](InstantBuyGridConsumableView& slot, const std::string& sprite, const IConsumable& item,
+               const IapPackageLine& package) { entry.SetItemVisuals(slot, sprite, item, package); },
+      &Panel().TooltipBoundary, offerLifecycle_);
+  entry.SetConsumableCount(count);
   auto* stock = dynamic_cast<ILimitedStockOffer*>(&offer);
   const bool showStock = stock && (stock->HasStock() || offerData_.GetOfferData(offer.Id()).AlwaysDisplayStock);
   entry.SetStockTextActive(showStock);
@@ -209,27 +212,6 @@ void IapOfferSetPanelController::CreateEntry(IIapOffer& offer) {
     Publish(
         IapImpressionEvent{offer.Product(), storeState_.GetMetaData(offer), EnumName(IapImpressionType::ClickToBuy)});
   });
-}
-
-void IapOfferSetPanelController::FillItems(const IIapOffer& offer, OfferSetPreviewView& entry) const {
-  const int count = std::min(static_cast<int>(offer.Packages().size()), OfferSetPreviewView::Slots);
-  entry.SetConsumableCount(count);
-  for (int slot = 0; slot < count; ++slot) {
-    const IapPackageLine& package = offer.Packages()[static_cast<std::size_t>(slot)];
-    IConsumableItem* item = items_.GetConsumableItem(package.ItemId);
-    if (!item) continue;
-    const IConsumable& consumable = item->Consumable();
-    std::string duration;
-    if (const auto* boost = dynamic_cast<const IBoostConsumable*>(&consumable)) {
-      duration = ConsumableTexts::GetBoostDuration(*boost);
-    } else if (const auto* instantCash = dynamic_cast<const IInstantCashConsumable*>(&consumable)) {
-      duration = ConsumableTexts::GetInstantCashDuration(*instantCash);
-    }
-    const auto* superCash = dynamic_cast<const ISuperCashConsumable*>(&consumable);
-    entry.SetItemVisuals(slot, sprites_.GetConsumableSprite(consumable.Id()), duration,
-                         superCash ? NumberFormatter::MinifySuperCash(superCash->SuperCashAmount() * package.Amount)
-                                   : Format("x {0}", package.Amount));
-  }
 }
 
 // Closes a visible panel once no offer of the set has time left, or the store cannot sell. An offer without a

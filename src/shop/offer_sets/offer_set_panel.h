@@ -7,6 +7,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "framework/panels/panel_controller.h"
+#include "shop/offer_views/consumable_slots.h"
+#include "shop/offer_views/interstitial_panel.h"
 #include "shop/offer_views/offer_views_interfaces.h"
 #include "shop/offers/offer_config.h"
 #include "shop/shop_interfaces.h"
@@ -20,10 +22,6 @@ class IConsumableSpriteService;
 class IUiClockPool;
 class ILogger;
 struct ShopConfig;
-
-// The taps that close a panel that the game may have opened by itself: its close button, and the dim area around it
-// only when the player opened it.
-Observable<Unit> GetClosingObservable(PanelView& panel, InterstitialOpeningReason reason);
 
 // The offers of the shop's category "OfferSet", in the pool's order; and again in display order: purchasable first,
 // then by priority, higher first.
@@ -43,20 +41,25 @@ class OfferSetCategory {
 // that buys it at once. A bought offer is dimmed and checked.
 class OfferSetPreviewView final : public View {
  public:
-  static constexpr int Slots = 3;
-
   int IapId = 0;
   VtlButton& InstantBuyButton = Child<VtlButton>("InstantBuyButton");
   Label& PriceText = Child<Label>("InstantBuyButton/Price");
 
   void SetupContent(const OfferImages& images);
-  // The plus signs stand between the slots that are used; the others are hidden.
+  // The plus signs stand between the slots that are used.
   void SetConsumableCount(int count);
-  // `duration` is empty for an item without one.
-  void SetItemVisuals(int slot, const std::string& sprite, const std::string& duration, const std::string& amount);
+  // The picture, the duration of a boost or instant cash, and the amount: super cash as such, else "x n".
+  void SetItemVisuals(InstantBuyGridConsumableView& slot, const std::string& sprite, const IConsumable& item,
+                      const IapPackageLine& package) const;
+  const std::vector<InstantBuyGridConsumableView*>& Consumables() const { return consumables_; }
   void SetStockText(const std::string& text);
   void SetStockTextActive(bool active) { Child("Stock").SetActive(active); }
   void SetIsBoughtState(bool bought);
+
+ private:
+  std::vector<InstantBuyGridConsumableView*> consumables_ = {&Attach<InstantBuyGridConsumableView>("Slot0"),
+                                                             &Attach<InstantBuyGridConsumableView>("Slot1"),
+                                                             &Attach<InstantBuyGridConsumableView>("Slot2")};
 };
 
 // Records the interstitial funnel of the set panel: from an opening by the game itself to the player's close.
@@ -114,8 +117,9 @@ class IapOfferSetPanelController final : public LegacyLazyPanelController<IapOff
                                        IIapService& iapService, IIapModel& storeState,
                                        IapPurchaseBonusModel& purchaseBonus, IOfferDataService& offerData,
                                        IOfferImagesService& images, const IapOfferConfig& config, IUiClockPool& clocks,
-                                       IConsumableItemModelPool& items, IConsumableSpriteService& sprites,
-                                       IIapOfferSetPanelModel& model, const ShopConfig& shop, ILogger& logger));
+                                       IEventBus& bus, IConsumableItemModelPool& items,
+                                       IConsumableSpriteService& sprites, IIapOfferSetPanelModel& model,
+                                       const ShopConfig& shop, ILogger& logger));
 
  private:
   void SetupAndOpenPanel(int offerId, InterstitialOpeningReason reason);
@@ -123,7 +127,6 @@ class IapOfferSetPanelController final : public LegacyLazyPanelController<IapOff
   void InitializeView() override;
   void SetupOffers();
   void CreateEntry(IIapOffer& offer);
-  void FillItems(const IIapOffer& offer, OfferSetPreviewView& entry) const;
   void FollowSelfClosing();
   void Sort();
   void UpdateHeaderTimer(const std::vector<IIapOffer*>& ordered);
@@ -137,8 +140,7 @@ class IapOfferSetPanelController final : public LegacyLazyPanelController<IapOff
   IOfferImagesService& images_;
   const IapOfferConfig& config_;
   IUiClockPool& clocks_;
-  IConsumableItemModelPool& items_;
-  IConsumableSpriteService& sprites_;
+  OfferSetConsumableCreation consumables_;
   IIapOfferSetPanelModel& model_;
   bool hasHeaderTimer_;
   ILogger& logger_;

@@ -1,13 +1,22 @@
 #include "shop/offer_views/offer_previews.h"
 
+#include <algorithm>
+
 #include "analytics/purchase_interaction.h"
 #include "engine/core/process_wide.h"
 #include "framework/events/event_bus.h"
 #include "items/consumables/consumable_texts.h"
 #include "localization/script_localization.h"
 #include "shop/shop_interfaces.h"
+#include "utility/text/colors.h"
+#include "utility/text/text_helpers.h"
 
 namespace lw {
+
+std::string PreviewStockText(std::int64_t currentStock, std::int64_t availableStock) {
+  return ScriptLocalization::Get(
+      "OfferStock", RichTextStringHelper::Colorize(std::to_string(currentStock), VTLColor::Yellow), availableStock);
+}
 
 void ShopOfferView::SetupContent(const OfferImages& images) {
   if (auto border = Color::Parse(images.BorderColor)) Child<Image>("Border").SetColor(*border);
@@ -90,11 +99,23 @@ Observable<bool> OfferPreviews::CreateOfferTiles(ShopCategoryType category, Node
       tracking_.Record(InteractionMidPoint::OfferBanner,
                        InteractionPointDataGenerator::OfferInteractionData(offer->Id()));
     });
+    FollowStock(card, *offer, disposer);
     shown.push_back(visible);
   }
   if (shown.empty()) return Observable<bool>::Return(false);
   return CombineLatest(shown).Select(
       [](const std::vector<bool>& each) { return std::ranges::find(each, true) != each.end(); });
+}
+
+void OfferPreviews::FollowStock(ShopOfferView& card, IIapOffer& offer, IDisposer& disposer) const {
+  auto* limited = dynamic_cast<ILimitedStockOffer*>(&offer);
+  const bool shown =
+      limited && (limited->HasStock() || (offerData_ && offerData_->GetOfferData(offer.Id()).AlwaysDisplayStock));
+  card.SetStockTextActive(shown);
+  if (!shown) return;
+  limited->CurrentStock().Subscribe(disposer, [&card, limited](std::int64_t stock) {
+    card.SetStockText(PreviewStockText(stock, limited->AvailableStock()));
+  });
 }
 
 void OfferPreviews::Fill(ShopOfferView& card, const IIapOffer& offer) const {

@@ -24,12 +24,17 @@ class ShopOfferView final : public View {
   void SetFeatured(const std::string& sprite, const std::string& text);
   void SetBadgeDescription(const std::string& text);
   void SetIsBoughtState(bool bought);
+  void SetStockText(const std::string& text) { Child<Label>("StockTextBackground/StockText").SetText(text); }
+  void SetStockTextActive(bool active) { Child("StockTextBackground").SetActive(active); }
 
   VtlButton& SpecialItemButton = Child<VtlButton>("");  // the card itself
 
  private:
   bool owned_ = false;
 };
+
+// A card's stock line: how many are left, in yellow, of how many the offer has.
+std::string PreviewStockText(std::int64_t currentStock, std::int64_t availableStock);
 
 // Fills a shop category with the cards of its offers. A card is there while its offer can be bought, or, where its
 // settings keep it in the shop once bought, while it is owned.
@@ -48,6 +53,7 @@ class OfferPreviews final : public Implements<IShopOfferTileFactory> {
   ShopCategoryType CategoryOf(const IIapOffer& offer) const;
   bool StaysWhenBought(const IIapOffer& offer) const;
   void Fill(ShopOfferView& card, const IIapOffer& offer) const;
+  void FollowStock(ShopOfferView& card, IIapOffer& offer, IDisposer& disposer) const;
 
   IIapOfferModelProvider& offers_;
   OfferPictureLookup pictures_;

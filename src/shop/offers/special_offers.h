@@ -34,10 +34,11 @@ class StarterPackageOfferModel final : public CatalogueOfferModel, public ITimeL
   void Update(lw::IapProduct product, std::vector<IapPackageLine> packages) { UpdateOfferContent(product, packages); }
   // For the developer tools, after they moved the start.
   void Initialize() { InitializeTimer(); }
+  // Its sale has run out unbought, and its last chance is still to come: its panel says so.
+  bool ShouldShowLastChance() const;
 
  private:
   std::int64_t RemainingDuration() const;
-  bool ShouldShowLastChance() const;
   bool IsActive() const;
   bool IsFirstMineUnprestiged() const;
   bool ShouldActivateStarterPackage() const;

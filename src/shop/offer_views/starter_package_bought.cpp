@@ -1,0 +1,121 @@
+#include "shop/offer_views/starter_package_bought.h"
+
+#include "engine/core/errors.h"
+#include "framework/events/game_events.h"
+#include "framework/scenes/game_state.h"
+#include "items/consumables/consumable_texts.h"
+#include "items/items_interfaces.h"
+#include "localization/script_localization.h"
+#include "shop/shop_interfaces.h"
+#include "ui/audio/sound_service.h"
+#include "ui/feedback/particle_targets.h"
+#include "utility/formatting/number_formatter.h"
+#include "utility/text/format.h"
+
+namespace lw {
+
+void StarterPackageBoughtView::Show(const std::string& sprite, const std::string& description) {
+  ConsumableImage.SetSprite(sprite);
+  Child<Label>("Description").SetText(description);
+}
+
+void StarterPackageRewards::Add(const std::vector<std::pair<const IConsumable*, int>>& items) {
+  for (const auto& item : items) waiting_[item.first->Type()].push_back(item);
+}
+
+StarterPackageRewards::Reward StarterPackageRewards::TakeNext() {
+  auto& [type, items] = *waiting_.begin();
+  Reward reward{.First = items.front().first};
+  if (type == ConsumableType::SuperCash || type == ConsumableType::SkillPoint) {
+    // Shown as one sum; skill points have one kind in this game.
+    for (const auto& [item, amount] : items) {
+      const auto* superCash = dynamic_cast<const ISuperCashConsumable*>(item);
+      const auto* skillPoints = dynamic_cast<const ISkillPointConsumable*>(item);
+      reward.Amount += amount * (superCash     ? superCash->SuperCashAmount()
+                                 : skillPoints ? static_cast<double>(skillPoints->SkillPointAmount())
+                                               : 1);
+    }
+    items.clear();
+  } else {
+    reward.Amount = static_cast<double>(items.size());
+    items.erase(items.begin());
+  }
+  if (items.empty()) waiting_.Remove(ConsumableType{type});
+  return reward;
+}
+
+StarterPackageBoughtController::StarterPackageBoughtController(ViewMaker<StarterPackageBoughtView> createView,
+                                                               IIapOfferModelProvider& offers,
+                                                               IConsumableItemModelPool& items,
+                                                               IConsumableSpriteService& sprites,
+                                                               IGameStateProvider& gameState, RewardFlights& flights)
+    : LegacyLazyPanelController(std::move(createView)),
+      offers_(offers),
+      items_(items),
+      sprites_(sprites),
+      flights_(flights) {
+  const auto starterPurchases = OnEvent<IapPurchaseCompletedEvent>().Where([](const IapPurchaseCompletedEvent& event) {
+    return event.Successful && event.IapProduct.IapType == IapType::StarterPackage;
+  });
+  CombineLatest(starterPurchases, gameState.Initialized().Where([](bool ready) { return ready; }).Take(1),
+                [](const IapPurchaseCompletedEvent&, bool) { return Unit{}; })
+      .Subscribe(Disposer(), [this] { OnPurchase(); });
+}
+
+std::string StarterPackageBoughtController::RewardText(const IConsumable& item, double amount) {
+  switch (item.Type()) {
+    case ConsumableType::Boost:
+    case ConsumableType::InstantCash: return ConsumableTexts::GetDescription(item);
+    case ConsumableType::SkillPoint: return ConsumableTexts::GetGenericRewardPopupDescription(item, amount);
+    case ConsumableType::SuperCash:
+      return Format("{0} {1}", NumberFormatter::MinifySuperCash(amount, false), ScriptLocalization::Get("Super Cash"));
+    default:
+      throw ArgumentOutOfRangeError("Localization for consumable of type " + EnumName(item.Type()) +
+                                    " is not supported yet");
+  }
+}
+
+void StarterPackageBoughtController::InitializeView() {
+  Panel().CollectButton.OnClick().Subscribe(Disposer(), [this] { Panel().ClosePanelWithAnimation(); });
+}
+
+void StarterPackageBoughtController::OnPurchase() {
+  const IIapOffer* starter = nullptr;
+  for (const IIapOffer* offer : offers_.IapOffers()) {
+    if (offer->IapType() == IapType::StarterPackage) {
+      starter = offer;
+      break;
+    }
+  }
+  if (!starter) return;
+  std::vector<std::pair<const IConsumable*, int>> items;
+  for (const IapPackageLine& package : starter->Packages()) {
+    if (const IConsumableItem* item = items_.GetConsumableItem(package.ItemId)) {
+      items.emplace_back(&item->Consumable(), package.Amount);
+    }
+  }
+  const bool idle = rewards_.Empty() && !(IsInitialized().Value() && Panel().Visible());
+  rewards_.Add(items);
+  if (idle && !rewards_.Empty()) ShowNext();
+}
+
+void StarterPackageBoughtController::ShowNext() {
+  const StarterPackageRewards::Reward reward = rewards_.TakeNext();
+  StarterPackageBoughtView& view = Panel();
+  view.Show(sprites_.GetConsumableSprite(reward.First->Id()), RewardText(*reward.First, reward.Amount));
+  OpenPanel();
+  SoundService::PlaySfxBuyFromShop();
+  if (reward.First->Type() == ConsumableType::SuperCash) {
+    flights_.Launch(view.ConsumableImage.GetNode(), {.Resource = HudResourceType::SuperCash,
+                                                     .Amount = reward.Amount,
+                                                     .ReleaseDelay = 1.5,
+                                                     .ReleaseOn = view.OnPanelClosedCallback()});
+  }
+}
+
+void StarterPackageBoughtController::OnPanelClosed() {
+  LegacyLazyPanelController::OnPanelClosed();
+  if (!rewards_.Empty()) ShowNext();
+}
+
+}  // namespace lw
