@@ -13,6 +13,7 @@
 #include "shop/iap_service.h"
 #include "shop/no_ads/no_ads_offer.h"
 #include "shop/offer_sets/category_bubble.h"
+#include "shop/offer_sets/no_ads_interstitial.h"
 #include "shop/offer_sets/offer_set_panel.h"
 #include "shop/offer_sets/offer_widgets.h"
 #include "shop/offers/availability.h"
@@ -75,6 +76,7 @@ void WireShop(Wiring& wiring) {
     game.BindSingle<OfferSetCategory>();
     game.BindSingle<IapOfferSetPanelModel>();
     game.BindSingle<OfferWidgetPool>();
+    game.BindSingle<NoAdsOfferInterstitialSetupStrategy>();
   });
   wiring
       .Create(Phase::FeaturePanels,
@@ -96,7 +98,6 @@ void WireShop(Wiring& wiring) {
   });
   wiring.Create(Phase::Hud, [](Container& game) {
     game.Instantiate<IapShopController>(LazyView<IapShopView>(game, "shop/panel", GameRoots::Shared));
-    game.Instantiate<NoAdsOfferPopupController>(LazyView<OfferPopupView>(game, "shop/offer_popup", GameRoots::Shared));
     game.Instantiate<DailyDeliveryReminderController>(
         LazyView<OfferPopupView>(game, "shop/offer_popup", GameRoots::Shared));
     game.Instantiate<DailyDeliveryBubbleController>();
