@@ -6,6 +6,7 @@ namespace lw {
 
 class AnalyticsService;
 class IAnalyticsBus;
+class IDisposer;
 class IEventBus;
 class IPurchaseInteractionTrackingService;
 

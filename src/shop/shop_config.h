@@ -29,7 +29,9 @@ struct ShopConfig {
     int ShopCategoryId = 0;
     int Priority = 0;
     bool Hidden = false;
-    LW_FIELDS(LocalizationTerm, ShopCategoryType, ShopCategoryId, Priority, Hidden)
+    bool HasHeaderTimer = false;  // the time left of its first time-limited offer that can be bought
+    bool HasBubble = false;       // a HUD bubble for its best offer
+    LW_FIELDS(LocalizationTerm, ShopCategoryType, ShopCategoryId, Priority, Hidden, HasHeaderTimer, HasBubble)
   };
 
   // Throws ContentError for a product without settings.

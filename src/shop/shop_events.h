@@ -41,6 +41,9 @@ struct IapImpressionEvent {
   std::string ImpressionType;
 };
 
+// A tap on a first-purchase bonus tag: the panel that explains the bonus.
+struct OpenPurchaseBonusInfoPanelEvent {};
+
 // Opens the shop at the section of a category; None opens it at its first shown section.
 struct OpenShopCommand {
   lw::ShopCategoryType ShopCategoryType = lw::ShopCategoryType::None;

@@ -8,6 +8,7 @@
 #include "framework/events/event_bus.h"
 #include "items/items_interfaces.h"
 #include "localization/script_localization.h"
+#include "shop/deliveries/purchase_bonus.h"
 #include "shop/offer_views/offer_views_interfaces.h"
 #include "shop/offers/iap_offer_model.h"
 #include "shop/shop_categories.h"
@@ -88,7 +89,8 @@ IapShopController::IapShopController(ViewMaker<IapShopView> createView, IIapMode
                                      ShopCategoryModelPool& categories, IConsumableNotificationPersistence& markers,
                                      IPurchaseInteractionTrackingService& interactions, CashType cashType,
                                      IItemShopTileFactory* itemTiles, IInstantCashProxy* instantCashIcons,
-                                     IShopOfferTileFactory* offerTiles, All<IShopSectionContent> contents)
+                                     IShopOfferTileFactory* offerTiles, IapPurchaseBonusModel& purchaseBonus,
+                                     All<IShopSectionContent> contents)
     : LegacyLazyPanelController(std::move(createView)),
       store_(store),
       iapService_(iapService),
@@ -101,6 +103,7 @@ IapShopController::IapShopController(ViewMaker<IapShopView> createView, IIapMode
       itemTiles_(itemTiles),
       instantCashIcons_(instantCashIcons),
       offerTiles_(offerTiles),
+      purchaseBonus_(purchaseBonus),
       contents_(std::move(contents)) {
   Subscribe<OpenShopCommand>(
       [this](const OpenShopCommand& command) { OpenShop(command.ShopCategoryType, command.CategoryId); });
@@ -163,6 +166,8 @@ Observable<bool> IapShopController::AddSuperCashPackages(ShopSectionView& sectio
       tile.GetNode().SetActive(sold);
       if (sold) tile.SetPrice(store_.GetMetaData(*offer).LocalizedPriceString);
     });
+    purchaseBonus_.PurchaseBonusPromotionVisible().Subscribe(
+        Disposer(), [&tile](bool promoted) { tile.PurchaseBonusTag.SetActive(promoted); });
     tile.Buy.OnClick().Subscribe(Disposer(), [this, offer] {
       iapService_.PurchaseProduct(*offer);
       Publish(

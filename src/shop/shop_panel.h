@@ -18,6 +18,7 @@
 namespace lw {
 
 class IConsumableNotificationPersistence;
+class IapPurchaseBonusModel;
 class IInstantCashProxy;
 class IItemShopTileFactory;
 class IShopOfferTileFactory;
@@ -48,6 +49,7 @@ class SuperCashPackageView final : public View {
   void SetPrice(const std::string& price) { price_.SetText(price); }
 
   Button& Buy = Child<Button>("Buy");
+  Node& PurchaseBonusTag = Child("PurchaseBonusTag");  // shown while the first-purchase bonus is promoted
 
  private:
   Label& price_ = Child<Label>("Buy/Price");
@@ -99,7 +101,8 @@ class IapShopController final : public LegacyLazyPanelController<IapShopView> {
                               ShopCategoryModelPool& categories, IConsumableNotificationPersistence& markers,
                               IPurchaseInteractionTrackingService& interactions, CashType cashType,
                               IItemShopTileFactory* itemTiles, IInstantCashProxy* instantCashIcons,
-                              IShopOfferTileFactory* offerTiles, All<IShopSectionContent> contents));
+                              IShopOfferTileFactory* offerTiles, IapPurchaseBonusModel& purchaseBonus,
+                              All<IShopSectionContent> contents));
 
  private:
   void InitializeView() override;
@@ -122,6 +125,7 @@ class IapShopController final : public LegacyLazyPanelController<IapShopView> {
   IItemShopTileFactory* itemTiles_;
   IInstantCashProxy* instantCashIcons_;
   IShopOfferTileFactory* offerTiles_;
+  IapPurchaseBonusModel& purchaseBonus_;
   std::unique_ptr<ShopNavigationController> navigation_;
   All<IShopSectionContent> contents_;
 };

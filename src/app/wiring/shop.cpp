@@ -14,6 +14,10 @@
 #include "shop/iap_persistence.h"
 #include "shop/iap_service.h"
 #include "shop/no_ads/no_ads_offer.h"
+#include "shop/offer_sets/category_bubble.h"
+#include "shop/offer_sets/no_ads_interstitial.h"
+#include "shop/offer_sets/offer_set_panel.h"
+#include "shop/offer_sets/offer_widgets.h"
 #include "shop/offers/availability.h"
 #include "shop/offers/daily_offers.h"
 #include "shop/offers/iap_offer_model.h"
@@ -77,6 +81,10 @@ void WireShop(Wiring& wiring) {
     game.BindSingle<ShopBuilding>();
     game.BindSingle<DailyDeliverySectionContent>();
     game.BindSingle<IapPurchaseBonusModel>();
+    game.BindSingle<OfferSetCategory>();
+    game.BindSingle<IapOfferSetPanelModel>();
+    game.BindSingle<OfferWidgetPool>();
+    game.BindSingle<NoAdsOfferInterstitialSetupStrategy>();
   });
   wiring
       .Create(Phase::FeaturePanels,
@@ -87,6 +95,7 @@ void WireShop(Wiring& wiring) {
                 game.Resolve<RemoteOfferCreationModel>();
                 game.Resolve<GameStartOfferInterstitialService>();
                 game.Resolve<IIapModel>();
+                game.Resolve<OfferWidgetPool>();
               })
       .After("Items");
   wiring.Create(Phase::GeneralViews, [](Container& game) {
@@ -97,10 +106,20 @@ void WireShop(Wiring& wiring) {
   });
   wiring.Create(Phase::Hud, [](Container& game) {
     game.Instantiate<IapShopController>(LazyView<IapShopView>(game, "shop/panel", GameRoots::Shared));
-    game.Instantiate<NoAdsOfferPopupController>(LazyView<OfferPopupView>(game, "shop/offer_popup", GameRoots::Shared));
     game.Instantiate<DailyDeliveryReminderController>(
         LazyView<OfferPopupView>(game, "shop/offer_popup", GameRoots::Shared));
     game.Instantiate<DailyDeliveryBubbleController>();
+    for (ShopCategoryModel* category : game.Resolve<ShopCategoryModelPool>().Models()) {
+      if (!category->Config().HasBubble) continue;
+      auto& bubble =
+          Instantiate<ShopCategoryBubble>("shop/category_bubble", game.Resolve<HudView>().HudBubblesLayoutGroup);
+      bubble.GetNode().DestroyWith(game.Resolve<IDisposer>());
+      game.Instantiate<ShopCategoryBubbleController>(bubble, static_cast<IShopCategoryModel&>(*category));
+    }
+    game.Instantiate<PurchaseBonusInfoPanelController>(
+        LazyView<PurchaseBonusInfoPanelView>(game, "shop/purchase_bonus_info", GameRoots::Shared));
+    game.Instantiate<IapOfferSetPanelController>(
+        LazyView<IapOfferSetPanelView>(game, "offers/set_panel", GameRoots::Shared));
     game.Instantiate<IapShopButtonController>(
         CreateView<IapShopButtonView>(game, "shop/hud_button", game.Resolve<HudView>().Place("IapShopPlace")));
     // Closing the settings tries the store again.

@@ -4,7 +4,8 @@
 
 namespace lw {
 
-// The shop's offers: the mystery calendars' day, the daily deals' draw, the mystery rewards' pity, and the
+// The shop's offers: the mystery calendars' day, the daily deals' draw, the mystery rewards' pity, the full-screen
+// panel that steps through the offers, cards shown whatever their rules, the game-start interstitial at once, and the
 // first-purchase bonus. The values live for the run.
 class DebugOptionsShopOffersContainer final : public AbstractDebugOptionsContainer {
  public:

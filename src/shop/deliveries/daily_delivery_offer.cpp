@@ -8,6 +8,7 @@
 #include "framework/events/event_bus.h"
 #include "localization/script_localization.h"
 #include "savegame/model/offer_records.h"
+#include "shop/offer_views/offer_views_interfaces.h"
 #include "shop/shop_events.h"
 #include "utility/text/format.h"
 
@@ -44,7 +45,8 @@ DailyDeliveryOfferModel::DailyDeliveryOfferModel(int iapId, IIapService& store, 
                                                  IConsumableItemModelPool& items, IapSavegame& record,
                                                  Factory<SuperCashDelivery(int, std::vector<IConsumable*>)> deliveries,
                                                  ITransactionHandlerService& reports,
-                                                 IPurchaseInteractionTrackingService& tracking, IEventBus& bus,
+                                                 IPurchaseInteractionTrackingService& tracking,
+                                                 IInterstitialOfferInteractionModel& interstitials, IEventBus& bus,
                                                  const IShopReductionAbTest& hiddenOffers, IDisposer& disposer)
     : IapOfferModel(store.GetIapProduct(iapId), catalogue.GetAllPackages(iapId),
                     ScriptLocalization::Get("DailySuperCashDeliveryName"), true, store, reports, hiddenOffers,
@@ -52,6 +54,7 @@ DailyDeliveryOfferModel::DailyDeliveryOfferModel(int iapId, IIapService& store, 
       contents_(ContentsOf(Packages(), items)),
       record_(record),
       tracking_(tracking),
+      interstitials_(interstitials),
       bus_(bus),
       delivery_(deliveries.Create(Id(), ConsumablesOf(contents_))),
       hasCashToCollect_(delivery_.TotalRemainingSuperCash()
@@ -115,7 +118,7 @@ void DailyDeliveryOfferModel::TrackOfferDisplayed() {
 }
 
 void DailyDeliveryOfferModel::TrackReminderDismissed() {
-  if (!hasCashToCollect_.Value()) tracking_.EndRecording(InteractionExitPoint::InterstitialClose, OfferContext(Id()));
+  if (!hasCashToCollect_.Value()) interstitials_.EndRecording(Id());
 }
 
 }  // namespace lw

@@ -10,6 +10,7 @@
 namespace lw {
 
 class IEventBus;
+class IInterstitialOfferInteractionModel;
 class IPurchaseInteractionTrackingService;
 
 // An offer that sells a daily delivery. The delivery grants what it contains; the offer stays purchasable while days
@@ -21,7 +22,8 @@ class DailyDeliveryOfferModel final : public IapOfferModel, public IDailyDeliver
                                     IapSavegame& record,
                                     Factory<SuperCashDelivery(int, std::vector<IConsumable*>)> deliveries,
                                     ITransactionHandlerService& reports, IPurchaseInteractionTrackingService& tracking,
-                                    IEventBus& bus, const IShopReductionAbTest& hiddenOffers, IDisposer& disposer));
+                                    IInterstitialOfferInteractionModel& interstitials, IEventBus& bus,
+                                    const IShopReductionAbTest& hiddenOffers, IDisposer& disposer));
 
   ReadOnlyProperty<bool> IsPurchasable() const override { return isPurchasable_; }
   ReadOnlyProperty<bool> IsAlreadyBought() const override { return ReadOnlyProperty<bool>::Constant(false); }
@@ -43,6 +45,7 @@ class DailyDeliveryOfferModel final : public IapOfferModel, public IDailyDeliver
   std::vector<ConsumablePackage> contents_;
   IapSavegame& record_;
   IPurchaseInteractionTrackingService& tracking_;
+  IInterstitialOfferInteractionModel& interstitials_;
   IEventBus& bus_;
   SuperCashDelivery& delivery_;
   ReadOnlyProperty<bool> hasCashToCollect_;

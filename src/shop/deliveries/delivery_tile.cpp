@@ -11,6 +11,8 @@
 #include "framework/events/ui_events.h"
 #include "localization/script_localization.h"
 #include "shop/deliveries/daily_delivery_offer.h"
+#include "shop/deliveries/purchase_bonus.h"
+#include "shop/offer_views/offer_views_events.h"
 #include "shop/shop_events.h"
 #include "ui/feedback/particle_targets.h"
 #include "utility/formatting/number_formatter.h"
@@ -33,6 +35,7 @@ std::string Plain(double amount) {
 
 void SuperCashDeliveryPackageView::SetHasBought(bool bought) {
   Child("Collection").SetActive(bought);
+  OpenButton.GetNode().SetActive(!bought);
   CollectButton.GetNode().SetActive(bought);
   Child("Contents").SetActive(!bought);
   BuyButton.GetNode().SetActive(!bought);
@@ -46,11 +49,9 @@ void SuperCashDeliveryPackageView::SetSecondConsumableRibbonText(const std::stri
   SetRibbon(Child("Contents/SecondRibbon"), Child<Label>("Contents/SecondRibbon/Text"), text);
 }
 
-SuperCashDeliveryPackageController::SuperCashDeliveryPackageController(DailyDeliveryOfferModel& offer,
-                                                                       SuperCashDeliveryPackageView& view,
-                                                                       IIapService& store, IIapModel& storeState,
-                                                                       RewardFlights& flights, IEventBus& bus,
-                                                                       IDisposer& disposer)
+SuperCashDeliveryPackageController::SuperCashDeliveryPackageController(
+    DailyDeliveryOfferModel& offer, SuperCashDeliveryPackageView& view, IIapService& store, IIapModel& storeState,
+    IapPurchaseBonusModel& purchaseBonus, RewardFlights& flights, IEventBus& bus, IDisposer& disposer)
     : offer_(offer), view_(view), flights_(flights) {
   ISuperCashDelivery& delivery = offer.InspectedDelivery();
   view.Header.SetText(offer.LocalizedName());
@@ -66,6 +67,15 @@ SuperCashDeliveryPackageController::SuperCashDeliveryPackageController(DailyDeli
     bus.Publish(
         IapImpressionEvent{offer.Product(), storeState.GetMetaData(offer), EnumName(IapImpressionType::ClickToBuy)});
   });
+
+  view.OpenButton.OnClick().Subscribe(disposer, [&offer, &delivery, &bus] {
+    if (delivery.HasBought().Value()) return;
+    bus.Publish(OpenFullscreenOfferPanelCommand{offer.Id(), OfferPanelOpeningReason::Manually});
+    offer.TrackFullScreenOfferOpen(true);
+  });
+  CombineLatest(purchaseBonus.PurchaseBonusPromotionVisible(), delivery.HasBought(), [](bool promoted, bool bought) {
+    return promoted && !bought;
+  }).Subscribe(disposer, [&view](bool shown) { view.PurchaseBonusTag.SetActive(shown); });
 
   delivery.CanCollect().Subscribe(disposer, [&view](bool can) { view.CollectButton.SetInteractable(can); });
   view.CollectButton.OnClick().Subscribe(disposer, [this] { Collect(); });
@@ -118,8 +128,14 @@ void SuperCashDeliveryPackageController::Collect() {
 }
 
 DailyDeliverySectionContent::DailyDeliverySectionContent(IIapOfferModelProvider& offers, IIapService& store,
-                                                         IIapModel& storeState, RewardFlights& flights, IEventBus& bus)
-    : offers_(offers), store_(store), storeState_(storeState), flights_(flights), bus_(bus) {}
+                                                         IIapModel& storeState, IapPurchaseBonusModel& purchaseBonus,
+                                                         RewardFlights& flights, IEventBus& bus)
+    : offers_(offers),
+      store_(store),
+      storeState_(storeState),
+      purchaseBonus_(purchaseBonus),
+      flights_(flights),
+      bus_(bus) {}
 
 Observable<bool> DailyDeliverySectionContent::Fill(Node& section, Node&, IDisposer& owner) {
   std::vector<Observable<bool>> shown;
@@ -130,7 +146,7 @@ Observable<bool> DailyDeliverySectionContent::Fill(Node& section, Node&, IDispos
     view.GetNode().DestroyWith(owner);
     // The controller lives as long as the subscriptions that it makes with the owner.
     owner.Add(Disposable([controller = std::make_shared<SuperCashDeliveryPackageController>(
-                              *offer, view, store_, storeState_, flights_, bus_, owner)] {}));
+                              *offer, view, store_, storeState_, purchaseBonus_, flights_, bus_, owner)] {}));
     shown.push_back(CombineLatest(
         store_.Initialized(), offer->HasCashToCollect(), offer->IsPurchasable(),
         [](bool ready, bool toCollect, bool purchasable) { return (ready && purchasable) || toCollect; }));

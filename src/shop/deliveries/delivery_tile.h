@@ -13,6 +13,7 @@
 namespace lw {
 
 class DailyDeliveryOfferModel;
+class IapPurchaseBonusModel;
 class IIapModel;
 class IEventBus;
 class RewardFlights;
@@ -23,6 +24,8 @@ class SuperCashDeliveryPackageView final : public View {
  public:
   VtlButton& BuyButton = Child<VtlButton>("BuyButton");
   VtlButton& CollectButton = Child<VtlButton>("CollectButton");
+  VtlButton& OpenButton = Child<VtlButton>("OpenButton");  // the offer's full-screen panel
+  Node& PurchaseBonusTag = Child("PurchaseBonusTag");
   Label& Header = Child<Label>("Header");
   Label& PriceText = Child<Label>("BuyButton/Price");
   Label& ButtonText = Child<Label>("CollectButton/Caption");
@@ -40,13 +43,14 @@ class SuperCashDeliveryPackageView final : public View {
   void SetSecondConsumableRibbonText(const std::string& text);
 };
 
-// Drives one delivery tile: buying through the store, collecting once a day with the flight of the super cash, and the
-// text banner for a tap on the collect button while there is nothing to collect.
+// Drives one delivery tile: buying through the store, the offer's full-screen panel from the info button before the
+// purchase, collecting once a day with the flight of the super cash, and the text banner for a tap on the collect
+// button while there is nothing to collect.
 class SuperCashDeliveryPackageController {
  public:
   SuperCashDeliveryPackageController(DailyDeliveryOfferModel& offer, SuperCashDeliveryPackageView& view,
-                                     IIapService& store, IIapModel& storeState, RewardFlights& flights, IEventBus& bus,
-                                     IDisposer& disposer);
+                                     IIapService& store, IIapModel& storeState, IapPurchaseBonusModel& purchaseBonus,
+                                     RewardFlights& flights, IEventBus& bus, IDisposer& disposer);
 
   // "View" before the purchase, "Collect" while a day is due, else the time to local midnight as hh:mm:ss.
   static std::string ButtonCaption(bool bought, std::int64_t secondsLeft);
@@ -64,7 +68,7 @@ class SuperCashDeliveryPackageController {
 class DailyDeliverySectionContent final : public Implements<IShopSectionContent> {
  public:
   LW_INJECT(DailyDeliverySectionContent(IIapOfferModelProvider& offers, IIapService& store, IIapModel& storeState,
-                                        RewardFlights& flights, IEventBus& bus));
+                                        IapPurchaseBonusModel& purchaseBonus, RewardFlights& flights, IEventBus& bus));
 
   ShopCategoryType Category() const override { return ShopCategoryType::DailyDelivery; }
   Observable<bool> Fill(Node& section, Node& items, IDisposer& owner) override;
@@ -73,6 +77,7 @@ class DailyDeliverySectionContent final : public Implements<IShopSectionContent>
   IIapOfferModelProvider& offers_;
   IIapService& store_;
   IIapModel& storeState_;
+  IapPurchaseBonusModel& purchaseBonus_;
   RewardFlights& flights_;
   IEventBus& bus_;
 };

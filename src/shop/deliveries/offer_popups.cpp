@@ -9,7 +9,6 @@
 #include "engine/ui/view.h"
 #include "localization/script_localization.h"
 #include "shop/deliveries/daily_delivery_offer.h"
-#include "shop/no_ads/no_ads_offer.h"
 #include "shop/shop_events.h"
 #include "ui/hud/hud_view.h"
 
@@ -21,36 +20,6 @@ void OfferPopupView::Show(const std::string& title, const std::string& picture, 
   Picture.SetSprite(Sprite::Named(picture));
   Description.SetText(description);
   Caption.SetText(caption);
-}
-
-NoAdsOfferPopupController::NoAdsOfferPopupController(ViewMaker<OfferPopupView> createView,
-                                                     IIapOfferModelProvider& offers, INoAdsPersistence& noAds,
-                                                     IIapService& store, IIapModel& storeState,
-                                                     IPanelQueueService& queue)
-    : LegacyLazyPanelController(std::move(createView)), store_(store), storeState_(storeState) {
-  Disposer().Add(Disposable::Of(showing_));
-  const auto found = std::ranges::find_if(
-      offers.IapOffers(), [](const IIapOffer* offer) { return offer->IapType() == IapType::NoAdsOffer; });
-  if (found == offers.IapOffers().end()) return;
-  IIapOffer& offer = **found;
-  prompt_ = std::make_unique<NoAdsOfferPrompt>(offer, noAds, store, queue, GlobalBus(), Disposer(),
-                                               [this, &offer](int) { Open(offer); });
-}
-
-NoAdsOfferPopupController::~NoAdsOfferPopupController() = default;
-
-void NoAdsOfferPopupController::Open(IIapOffer& offer) {
-  OfferPopupView& view = Panel();
-  view.Show(offer.LocalizedName(), "items/no_ads",
-            ScriptLocalization::Get("NoAdsOfferInterstitialDescription", "<color=#ffc72e>", "</color>"),
-            storeState_.GetMetaData(offer).LocalizedPriceString);
-  view.BuyButton.SetInteractable(offer.IsPurchasable().Value());
-  showing_.Clear();
-  view.BuyButton.OnClick().First().Subscribe(showing_, [this, &offer, &view] {
-    store_.PurchaseProduct(offer);
-    view.ClosePanelWithAnimation();
-  });
-  OpenPanel();
 }
 
 DailyDeliveryReminderController::DailyDeliveryReminderController(ViewMaker<OfferPopupView> createView,
@@ -79,6 +48,10 @@ void DailyDeliveryReminderController::Open(DailyDeliveryOfferModel& offer) {
   const auto close = [&view] {
     if (view.Visible()) view.ClosePanelWithAnimation();
   };
+  // The player's close ends the reminder's funnel; closing by itself does not.
+  if (Button* closeButton = view.CloseButton()) {
+    closeButton->OnClick().Subscribe(showing_, [&offer] { offer.TrackReminderDismissed(); });
+  }
   offer.HasCashToCollect().IfTrue().Subscribe(showing_, close);
   offer.Enabled().IfFalse().Subscribe(showing_, close);
   view.BuyButton.OnClick().First().Subscribe(showing_, [this, &offer] {

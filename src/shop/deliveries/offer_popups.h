@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "engine/container/inject.h"
@@ -17,10 +16,7 @@ class DailyDeliveryOfferModel;
 class HudBubble;
 class HudView;
 class IIapOfferModelProvider;
-class INoAdsPersistence;
-class IPanelQueueService;
 class IPurchaseInteractionTrackingService;
-class NoAdsOfferPrompt;
 
 // A popup of one offer (content/views/shop/offer_popup.xml): headline, picture, text and one button.
 class OfferPopupView final : public PanelView {
@@ -32,23 +28,6 @@ class OfferPopupView final : public PanelView {
 
   void Show(const std::string& title, const std::string& picture, const std::string& description,
             const std::string& caption);
-};
-
-// Offers the removal of ads by itself after so many videos (NoAdsOfferPrompt); its button buys through the store.
-class NoAdsOfferPopupController final : public LegacyLazyPanelController<OfferPopupView> {
- public:
-  LW_INJECT(NoAdsOfferPopupController(ViewMaker<OfferPopupView> createView, IIapOfferModelProvider& offers,
-                                      INoAdsPersistence& noAds, IIapService& store, IIapModel& storeState,
-                                      IPanelQueueService& queue));
-  ~NoAdsOfferPopupController() override;
-
- private:
-  void Open(IIapOffer& offer);
-
-  IIapService& store_;
-  IIapModel& storeState_;
-  CompositeDisposable showing_;
-  std::unique_ptr<NoAdsOfferPrompt> prompt_;
 };
 
 // When a delivery has paid its last day, offers it again at once: "Renew" buys it through the store; buying it, or the

@@ -8,6 +8,7 @@
 #include "items/items_events.h"
 #include "savegame/model/offer_records.h"
 #include "shop/shop_config.h"
+#include "shop/shop_events.h"
 
 namespace lw {
 
@@ -27,6 +28,11 @@ void IapPurchaseBonusModel::GiveBonusItemToPlayer(const IapProduct& product, con
                               AnalyticsContextGenerator::Iap(std::abs(product.Id), product.StoreId, transactionId));
   received_.Set(true);
   bus_.Publish<UpdateItemShopEvent>();
+}
+
+PurchaseBonusInfoPanelController::PurchaseBonusInfoPanelController(ViewMaker<PurchaseBonusInfoPanelView> createView)
+    : LegacyLazyPanelController(std::move(createView)) {
+  Subscribe<OpenPurchaseBonusInfoPanelEvent>([this] { OpenPanel(); });
 }
 
 }  // namespace lw

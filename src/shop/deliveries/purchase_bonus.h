@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/container/inject.h"
+#include "framework/panels/panel_controller.h"
 #include "shop/shop_interfaces.h"
 
 namespace lw {
@@ -35,6 +36,15 @@ class IapPurchaseBonusModel {
   ITransactionHandlerService& reports_;
   IEventBus& bus_;
   ReactiveProperty<bool> received_;
+};
+
+// What the first-purchase bonus is (content/views/shop/purchase_bonus_info.xml).
+class PurchaseBonusInfoPanelView final : public PanelView {};
+
+// Explains the bonus on OpenPurchaseBonusInfoPanelEvent, which a tap on a bonus tag publishes.
+class PurchaseBonusInfoPanelController final : public LegacyLazyPanelController<PurchaseBonusInfoPanelView> {
+ public:
+  LW_INJECT(PurchaseBonusInfoPanelController(ViewMaker<PurchaseBonusInfoPanelView> createView));
 };
 
 }  // namespace lw

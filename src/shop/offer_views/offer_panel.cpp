@@ -6,6 +6,7 @@
 
 #include "analytics/purchase_interaction.h"
 #include "backend/backend_events.h"
+#include "engine/core/process_wide.h"
 #include "engine/ui/view.h"
 #include "framework/lifetime/disposer.h"
 #include "items/consumables/consumable_texts.h"
@@ -256,6 +257,39 @@ void OfferPanelController::InitializeView() {
   if (Button* close = view.CloseButton()) {
     close->OnClick().Subscribe(Disposer(), [this] { ReportClosedByUser(); });
   }
+  if (FullScreenCheatEnabled()) SetupOfferCycling(view);
+}
+
+bool& OfferPanelController::FullScreenCheatEnabled() {
+  struct Switch {
+    bool On = false;
+  };
+  return ProcessWide<Switch>().On;
+}
+
+// The enabled offers but the packages, the season pass, trigger and calendar offers, in the pool's order, wrapping at
+// both ends. A step shows the offer without an impression and keeps the reason of the opening.
+void OfferPanelController::SetupOfferCycling(IapShopOfferView& view) {
+  view.LeftNavButton.GetNode().SetActive(true);
+  view.RightNavButton.GetNode().SetActive(true);
+  const auto step = [this](int direction) {
+    std::vector<IIapOffer*> cycled;
+    for (IIapOffer* offer : offers_.IapOffers()) {
+      using enum IapType;
+      const IapType type = offer->IapType();
+      if (offer->Enabled().Value() && type != SuperCashPackage && type != SeasonPass && type != TriggerOffer &&
+          type != CalendarOffer) {
+        cycled.push_back(offer);
+      }
+    }
+    if (cycled.empty()) return;
+    const auto count = static_cast<int>(cycled.size());
+    const auto current = std::ranges::find(cycled, offer_);
+    const int index = current == cycled.end() ? 0 : static_cast<int>(current - cycled.begin());
+    Setup(*cycled[static_cast<std::size_t>((index + direction + count) % count)]);
+  };
+  view.LeftNavButton.OnClick().Subscribe(Disposer(), [step] { step(-1); });
+  view.RightNavButton.OnClick().Subscribe(Disposer(), [step] { step(1); });
 }
 
 void OfferPanelController::Open(IIapOffer& offer, OfferPanelOpeningReason reason) {

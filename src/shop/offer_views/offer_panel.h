@@ -147,6 +147,9 @@ class IapOfferFactory {
 // has been bought. A second command while it is open only refills it.
 class OfferPanelController final : public LegacyLazyPanelController<IapShopOfferView> {
  public:
+  // For the developer tools, read when the panel is made: two buttons step through the offers that are enabled.
+  static bool& FullScreenCheatEnabled();
+
   LW_INJECT(OfferPanelController(ViewMaker<IapShopOfferView> createView, OfferPanelModel& model, IIapModel& store,
                                  IIapService& iapService, IapOfferFactory& lines, CashType cashType,
                                  IIapOfferModelProvider& offers, const OfferViewsConfig& config,
@@ -155,6 +158,7 @@ class OfferPanelController final : public LegacyLazyPanelController<IapShopOffer
 
  private:
   void InitializeView() override;
+  void SetupOfferCycling(IapShopOfferView& view);
   void Open(IIapOffer& offer, OfferPanelOpeningReason reason);
   // Once per opening: a second close, as the back key pressed while the panel closes, is the same close.
   void ReportClosedByUser();

@@ -1,9 +1,11 @@
 #include "shop/offer_views/offer_previews.h"
 
 #include <algorithm>
+
 #include "shop/offer_views/instant_buy.h"
 
 #include "analytics/purchase_interaction.h"
+#include "engine/core/process_wide.h"
 #include "framework/events/event_bus.h"
 #include "items/consumables/consumable_texts.h"
 #include "localization/script_localization.h"
@@ -83,6 +85,13 @@ OfferPreviews::OfferPreviews(IIapOfferModelProvider& offers, const OfferViewsCon
       instantBuy_(instantBuy),
       instantBuySlots_(instantBuySlots) {}
 
+bool& OfferPreviews::ForceEnableOffers() {
+  struct Switch {
+    bool On = false;
+  };
+  return ProcessWide<Switch>().On;
+}
+
 ShopCategoryType OfferPreviews::CategoryOf(const IIapOffer& offer) const {
   if (const auto* entry = pictures_.Entry(offer.Id())) return entry->Category;
   return offerData_ ? offerData_->GetOfferCategory(offer.Id()) : ShopCategoryType::None;
@@ -124,12 +133,14 @@ Observable<bool> OfferPreviews::CreateCard(IIapOffer& offer, Node& parent, IDisp
   card.GetNode().DestroyWith(disposer);
   Fill(card, offer);
   const bool stays = StaysWhenBought(offer);
+  const bool forced = ForceEnableOffers() && offer.IapType() != IapType::SeasonPass;
   // Moved to the end of the frame, so that a purchase settles all three flags first.
-  const Observable<bool> visible = CombineLatest(offer.IsPurchasable(), offer.IsAlreadyBought(), offer.Enabled(),
-                                                 [stays](bool purchasable, bool bought, bool enabled) {
-                                                   return purchasable || (stays && bought && enabled);
-                                                 })
-                                       .DistinctUntilChanged();
+  const Observable<bool> visible =
+      CombineLatest(offer.IsPurchasable(), offer.IsAlreadyBought(), offer.Enabled(),
+                    [stays, forced](bool purchasable, bool bought, bool enabled) {
+                      return purchasable || (stays && bought && enabled) || (forced && enabled);
+                    })
+          .DistinctUntilChanged();
   visible.Subscribe(disposer, [&card, &offer](bool show) {
     card.GetNode().SetActive(show);
     card.SetIsBoughtState(offer.IsAlreadyBought().Value());

@@ -56,6 +56,9 @@ class OfferPreviews final : public Implements<IShopOfferTileFactory> {
 
   Observable<bool> CreateOfferTiles(ShopCategoryType category, Node& offers, Node& items, IDisposer& disposer) override;
 
+  // For the developer tools, read when the shop is filled: a card shows whenever its offer is enabled.
+  static bool& ForceEnableOffers();
+
  private:
   ShopCategoryType CategoryOf(const IIapOffer& offer) const;
   bool StaysWhenBought(const IIapOffer& offer) const;

@@ -75,6 +75,12 @@ const std::vector<int>& IapOfferConfig::GetGameStartInterstitialOfferIds(int rot
   return GameStartInterstitials[static_cast<std::size_t>(rotation)].OfferIds;
 }
 
+const OffersSetData* IapOfferConfig::GetOfferSetConfigForOfferId(int offerId) const {
+  const auto found = std::ranges::find_if(
+      OfferSets, [id = std::abs(offerId)](const OffersSetData& set) { return ContainsOfferId(set.SetOffers, id); });
+  return found == OfferSets.end() ? nullptr : &*found;
+}
+
 const ScheduledOfferData* IapOfferConfig::GetScheduledOfferData(int offerId) const {
   const auto found = std::ranges::find(ScheduledOffers, std::abs(offerId), &ScheduledOfferData::Id);
   return found == ScheduledOffers.end() ? nullptr : &*found;
@@ -99,6 +105,12 @@ void IapOfferConfig::Check(const IIapData& catalogue) const {
   for (const ShortTermOfferData& offer : ShortTermOffers) {
     if (!catalogue.ContainsIapProduct(offer.IapId)) {
       throw OfferContentError(Format("The short-term offer {0} is not in the catalogue", offer.IapId));
+    }
+  }
+  for (const OffersSetData& set : OfferSets) {
+    for (int id : set.SetOffers) {
+      if (!catalogue.ContainsIapProduct(id))
+        throw OfferContentError(Format("The offer set's {0} is not in the catalogue", id));
     }
   }
 }

@@ -98,7 +98,9 @@ struct IapOfferConfig final : public IIapOfferConfig {
   std::vector<TriggerOfferData> TriggerOffers;
   std::vector<GameStartInterstitial> GameStartInterstitials;
   RemoteOfferConfig Remote;
-  LW_FIELDS(Offers, ProgressOffer, ScheduledOffers, ShortTermOffers, TriggerOffers, GameStartInterstitials, Remote)
+  std::vector<OffersSetData> OfferSets;
+  LW_FIELDS(Offers, ProgressOffer, ScheduledOffers, ShortTermOffers, TriggerOffers, GameStartInterstitials, Remote,
+            OfferSets)
 
   bool IsOfferSettingsAvailable(int offerId) const override { return Find(offerId) != nullptr; }
   const OfferSettings& GetOfferSettings(int offerId) const override;
@@ -108,6 +110,7 @@ struct IapOfferConfig final : public IIapOfferConfig {
   int GetGameStartInterstitialRotations() const override { return static_cast<int>(GameStartInterstitials.size()); }
   // Throws ArgumentOutOfRangeError for a rotation that does not exist.
   const std::vector<int>& GetGameStartInterstitialOfferIds(int rotation) const override;
+  const OffersSetData* GetOfferSetConfigForOfferId(int offerId) const override;
 
   // None for an offer without one.
   const ScheduledOfferData* GetScheduledOfferData(int offerId) const;

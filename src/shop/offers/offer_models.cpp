@@ -83,10 +83,13 @@ void GameStartOfferInterstitialService::TryShowOffer() {
 }
 
 void GameStartOfferInterstitialService::ShowOffer() {
+  const int rotations = with_.Config.GetGameStartInterstitialRotations();
+  // Without an offer to sell, the search for a rotation would never end.
+  bool anyValid = false;
+  for (int rotation = 0; rotation < rotations && !anyValid; ++rotation) anyValid = IsValidRotation(rotation);
+  if (!anyValid) return;
   // A stored rotation beyond the configured ones starts again at the first.
-  if (with_.Record.GameStartInterstitialOfferRotation >= with_.Config.GetGameStartInterstitialRotations()) {
-    with_.Record.GameStartInterstitialOfferRotation = 0;
-  }
+  if (with_.Record.GameStartInterstitialOfferRotation >= rotations) with_.Record.GameStartInterstitialOfferRotation = 0;
   while (!IsValidRotation(with_.Record.GameStartInterstitialOfferRotation)) CycleRotation();
   const std::vector<int>& ids =
       with_.Config.GetGameStartInterstitialOfferIds(with_.Record.GameStartInterstitialOfferRotation);

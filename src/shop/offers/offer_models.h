@@ -32,17 +32,18 @@ class OfferModels {
 // Opens one offer's full-screen panel by itself at most once per local day, taking the offers of the configured
 // rotations in turn: the first offer of the next rotation that can be bought in the shop. It tries at the queue's
 // first turn after the first game start of each run.
-class GameStartOfferInterstitialService final : public Implements<IGameStartOfferInterstitialService> {
+class GameStartOfferInterstitialService final
+    : public Implements<IGameStartOfferInterstitialService, ICheatGameStartOfferInterstitialService> {
  public:
   LW_INJECT(GameStartOfferInterstitialService(const OfferModelServices& with, IIapOfferModelProvider& pool,
                                               const ShopConfig& shop, IGameStateProvider& gameState));
 
   void TryShowOffer() override;
+  void ShowOffer() override;
 
  private:
   bool OfferPurchasableInShop(int offerId) const;
   bool IsValidRotation(int rotation) const;
-  void ShowOffer();
   void CycleRotation();
 
   const OfferModelServices& with_;

@@ -251,6 +251,17 @@ class ITriggerStrategy {
   virtual Observable<Unit> Trigger() const = 0;
 };
 
+// A set of money offers that show side by side in one panel, and the look of that panel. Sprites are names under
+// content/art; colours "#rrggbb". The offers are positive table ids, in the set's order.
+struct OffersSetData {
+  std::vector<int> SetOffers;
+  std::string HeaderImage, HeaderBottomImage, BackgroundImage;
+  std::string BackgroundColor, FrameColor, GradientColor;
+  std::string LocalizationTerm;  // the panel's title
+  LW_FIELDS(SetOffers, HeaderImage, HeaderBottomImage, BackgroundImage, BackgroundColor, FrameColor, GradientColor,
+            LocalizationTerm)
+};
+
 // The offer settings of the special families, from content/config/offers.json. Ids of either sign.
 class IIapOfferConfig {
  public:
@@ -269,6 +280,10 @@ class IIapOfferConfig {
   // The game-start interstitial's rotations of offer ids.
   virtual int GetGameStartInterstitialRotations() const = 0;
   virtual const std::vector<int>& GetGameStartInterstitialOfferIds(int rotation) const = 0;
+
+  // The first set that holds the offer; null when none does.
+  virtual const OffersSetData* GetOfferSetConfigForOfferId(int offerId) const = 0;
+  bool IsOfferSet(int offerId) const { return GetOfferSetConfigForOfferId(offerId) != nullptr; }
 };
 
 // Opens one offer's full-screen panel as a popup, at most once per local day, from the rotations in turn.
@@ -276,6 +291,14 @@ class IGameStartOfferInterstitialService {
  public:
   virtual ~IGameStartOfferInterstitialService() = default;
   virtual void TryShowOffer() = 0;
+};
+
+// For the developer tools: the next rotation's offer now, whatever the day; nothing while no rotation has an offer to
+// sell.
+class ICheatGameStartOfferInterstitialService {
+ public:
+  virtual ~ICheatGameStartOfferInterstitialService() = default;
+  virtual void ShowOffer() = 0;
 };
 
 }  // namespace lw

@@ -1,0 +1,132 @@
+#include "shop/offer_sets/category_bubble.h"
+
+#include <algorithm>
+
+#include "analytics/purchase_interaction.h"
+#include "engine/ui/label.h"
+#include "framework/lifetime/disposer.h"
+#include "savegame/model/offer_records.h"
+#include "shop/offer_views/offer_views_events.h"
+#include "shop/offer_views/offer_views_interfaces.h"
+#include "shop/shop_events.h"
+#include "utility/formatting/number_formatter.h"
+
+namespace lw {
+
+void ShopCategoryBubble::SetRemainingTime(std::int64_t seconds) {
+  Child<Label>("Timer/Text").SetText(NumberFormatter::ConvertTimeToShortString(static_cast<double>(seconds)));
+}
+
+ShopCategoryBubbleOffer::ShopCategoryBubbleOffer(lw::ShopCategoryType category, IIapOfferModelProvider& offers,
+                                                 IOfferDataService& offerData, const IapSavegame& record,
+                                                 IDisposer& disposer)
+    : offerData_(offerData), record_(record) {
+  for (IIapOffer* offer : offers.IapOffers()) {
+    if (offerData.IsOfferInCategory(offer->Id(), category)) offers_.push_back(offer);
+  }
+  best_.Set(Best());
+  for (IIapOffer* offer : offers_) {
+    offer->IsPurchasable().Subscribe(disposer, [this] { best_.Set(Best()); });
+  }
+}
+
+IIapOffer* ShopCategoryBubbleOffer::Best() const {
+  IIapOffer* best = nullptr;
+  int bestPriority = 0;
+  for (IIapOffer* offer : offers_) {
+    if (!offer->IsPurchasable().Value() || ContainsOfferId(record_.DismissedOfferIds, offer->Id())) continue;
+    const int priority = offerData_.GetOfferData(offer->Id()).Priority;
+    if (!best || priority > bestPriority) {
+      best = offer;
+      bestPriority = priority;
+    }
+  }
+  return best;
+}
+
+ShopCategoryBubbleController::ShopCategoryBubbleController(ShopCategoryBubble& bubble, IShopCategoryModel& category,
+                                                           IIapOfferModelProvider& offers, IOfferDataService& offerData,
+                                                           IOfferImagesService& images, IapSavegame& record,
+                                                           IPurchaseInteractionTrackingService& tracking,
+                                                           IBannerBubbleOfferProvider* banner)
+    : bubble_(bubble),
+      category_(category),
+      offer_(category.CategoryType(), offers, offerData, record, Disposer()),
+      offerData_(offerData),
+      images_(images),
+      record_(record),
+      tracking_(tracking),
+      timerLifecycle_(CustomLifecycle::Create(Disposer())) {
+  bubble.SetVisible(false);
+  bubble.Button().OnClick().Subscribe(Disposer(), [this] { OnBubbleClicked(); });
+  const ReadOnlyProperty<IIapOffer*> bannerOffer =
+      banner ? banner->CurrentOffer() : ReadOnlyProperty<IIapOffer*>::Constant(nullptr);
+  CombineLatest(bannerOffer, offer_.HighestPriorityBubbleOffer(), [](IIapOffer* shown, IIapOffer* best) {
+    return shown == best ? nullptr : best;
+  }).Subscribe(Disposer(), [this](IIapOffer* best) {
+    bubble_.SetVisible(false);
+    if (!best) return;
+    SetupBubbleForNewOffer(*best);
+    // The event's content is there once its offers exist.
+    if (IsEventOffer(*best)) bubble_.SetVisible(true);
+  });
+}
+
+bool ShopCategoryBubbleController::IsEventOffer(const IIapOffer& offer) {
+  return offer.IapType() == IapType::EventOffer;
+}
+
+void ShopCategoryBubbleController::SetupBubbleForNewOffer(IIapOffer& offer) {
+  current_ = &offer;
+  const std::string sprite = images_.GetBubbleSprite(offer.Id());
+  if (!sprite.empty()) bubble_.SetButtonImage(Sprite::Named(sprite));
+  timerLifecycle_.Reset();
+  auto* limited = dynamic_cast<ITimeLimitedOffer*>(&offer);
+  const OfferData data = offerData_.GetOfferData(offer.Id());
+  bubble_.SetTimerVisible(false);
+  if (limited && !data.HideTimer) {
+    limited->RemainingSeconds().Subscribe(timerLifecycle_, [this](std::int64_t seconds) {
+      bubble_.SetRemainingTime(seconds);
+      bubble_.SetTimerVisible(seconds > 0);
+    });
+  }
+  bubble_.SetNotification(data.ShowNotification);
+}
+
+void ShopCategoryBubbleController::OnBubbleClicked() {
+  if (!current_) return;
+  IIapOffer& offer = *current_;
+  tracking_.StartRecording(InteractionAccessPoint::Bubble,
+                           InteractionPointDataGenerator::OfferInteractionData(offer.IapId()));
+  switch (offer.IapType()) {
+    using enum IapType;
+    case SuperManagerOffer:
+    case ProgressOffer:
+    case MainlandGemsOffer:
+    case ScheduledOffer:
+    case TimeLimitedOffer:
+    case ImpossibleIslandOffer:
+    case SuperManagerPreSaleOffer:  // the mainland and its panel come later
+      Publish(OpenFullscreenOfferPanelCommand{offer.Id()});
+      break;
+    case StarterPackage:
+      Publish(OpenStarterPackageOfferPanelCommand{offer.Id(), InterstitialOpeningReason::Manually});
+      break;
+    case TriggerOffer:
+      Publish(OpenTriggerOfferPanelCommand{offer.Id(), TriggerOfferType::None, InterstitialOpeningReason::Manually});
+      break;
+    default: Publish(OpenShopCommand{category_.CategoryType(), category_.CategoryId()});
+  }
+  if (BubbleShouldBeDismissed()) {
+    record_.DismissedOfferIds.push_back(offer.Id());
+    bubble_.SetVisible(false);
+  }
+}
+
+bool ShopCategoryBubbleController::BubbleShouldBeDismissed() const {
+  if (current_->IapType() == IapType::EventOffer) return false;
+  if (ContainsOfferId(record_.DismissedOfferIds, current_->Id())) return false;
+  return offerData_.GetOfferData(current_->Id()).IsDismissible;
+}
+
+}  // namespace lw

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/container/inject.h"
+#include "framework/lifetime/base_classes.h"
+#include "shop/offers/offers_interfaces.h"
+#include "shop/shop_interfaces.h"
+#include "ui/hud/hud_view.h"
+
+namespace lw {
+
+class IBannerBubbleOfferProvider;
+class ICustomLifecycle;
+class IPurchaseInteractionTrackingService;
+struct IapSavegame;
+
+// The HUD bubble of a shop category (content/views/shop/category_bubble.xml): the best offer's picture, its countdown
+// and its new-offer dot.
+class ShopCategoryBubble final : public HudBubble {
+ public:
+  void SetTimerVisible(bool visible) { Child("Timer").SetActive(visible); }
+  void SetRemainingTime(std::int64_t seconds);
+};
+
+// The best offer of a category for its bubble: of those that can be bought now and were not dismissed, the highest
+// priority; null when there is none.
+class ShopCategoryBubbleOffer {
+ public:
+  ShopCategoryBubbleOffer(lw::ShopCategoryType category, IIapOfferModelProvider& offers, IOfferDataService& offerData,
+                          const IapSavegame& record, IDisposer& disposer);
+
+  ReadOnlyProperty<IIapOffer*> HighestPriorityBubbleOffer() const { return best_; }
+
+ private:
+  IIapOffer* Best() const;
+
+  std::vector<IIapOffer*> offers_;
+  IOfferDataService& offerData_;
+  const IapSavegame& record_;
+  ReactiveProperty<IIapOffer*> best_;
+};
+
+// Drives the bubble of one category that asks for one (HasBubble). It shows only the offers of a running event, once
+// the event's content has loaded, and never the offer that the banner bubble shows already. A tap opens the offer's
+// own panel, or the shop at the category, and dismisses a dismissible offer for good.
+class ShopCategoryBubbleController final : public AbstractController {
+ public:
+  LW_INJECT(ShopCategoryBubbleController(ShopCategoryBubble& bubble, IShopCategoryModel& category,
+                                         IIapOfferModelProvider& offers, IOfferDataService& offerData,
+                                         IOfferImagesService& images, IapSavegame& record,
+                                         IPurchaseInteractionTrackingService& tracking,
+                                         IBannerBubbleOfferProvider* banner));
+
+  // An offer of the running event: there are none before the event mines come.
+  static bool IsEventOffer(const IIapOffer& offer);
+
+ private:
+  void SetupBubbleForNewOffer(IIapOffer& offer);
+  void OnBubbleClicked();
+  bool BubbleShouldBeDismissed() const;
+
+  ShopCategoryBubble& bubble_;
+  const IShopCategoryModel& category_;
+  ShopCategoryBubbleOffer offer_;
+  IOfferDataService& offerData_;
+  IOfferImagesService& images_;
+  IapSavegame& record_;
+  IPurchaseInteractionTrackingService& tracking_;
+  ICustomLifecycle& timerLifecycle_;
+  IIapOffer* current_ = nullptr;
+};
+
+}  // namespace lw

@@ -1,0 +1,79 @@
+#include "shop/offer_sets/offer_widgets.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "framework/events/event_bus.h"
+#include "shop/offer_views/offer_views_events.h"
+
+namespace lw {
+
+OfferWidgetPool::OfferWidgetPool(WidgetPool& pool, IIapOfferModelProvider& offers, IOfferDataService& offerData,
+                                 IOfferImagesService& images, const IapOfferConfig& config, IEventBus& bus,
+                                 IDisposer& disposer)
+    : pool_(pool), offerData_(offerData), images_(images), config_(config), bus_(bus) {
+  for (IIapOffer* offer : offers.IapOffers()) {
+    if (offerData.GetOfferData(offer->Id()).HudPresenceType == OfferHudPresenceType::Widget) offers_.push_back(offer);
+  }
+  for (IIapOffer* offer : offers_) {
+    offer->IsPurchasable().Subscribe(disposer,
+                                     [this, offer](bool purchasable) { UpdatePayloadCollection(purchasable, *offer); });
+  }
+}
+
+void OfferWidgetPool::UpdatePayloadCollection(bool isPurchasable, IIapOffer& offer) {
+  const auto found = widgets_.find(offer.Id());
+  if (found != widgets_.end()) {
+    if (isPurchasable) return;
+    pool_.AvailableWidgetPayloads.Remove(found->second);
+    widgets_.erase(found);
+    if (config_.IsOfferSet(offer.Id())) CheckIfNeedsToAddOtherOffer(offer.Id());
+    return;
+  }
+  if (!IsPurchasableOffer(offer)) return;
+  Widget widget = CreateWidget(offer);
+  widgets_.emplace(offer.Id(), widget);
+  pool_.AvailableWidgetPayloads.Add(std::move(widget));
+}
+
+// Of a set, only its first member that can be bought now.
+bool OfferWidgetPool::IsPurchasableOffer(const IIapOffer& offer) const {
+  if (!offer.IsPurchasable().Value()) return false;
+  const OffersSetData* set = config_.GetOfferSetConfigForOfferId(offer.Id());
+  if (!set) return true;
+  const auto first = std::ranges::find_if(offers_, [set](const IIapOffer* each) {
+    return ContainsOfferId(set->SetOffers, each->Id()) && each->IsPurchasable().Value();
+  });
+  return first != offers_.end() && (*first)->Id() == offer.Id();
+}
+
+// The shown member of a set has gone: the next one that can be bought takes its place.
+void OfferWidgetPool::CheckIfNeedsToAddOtherOffer(int offerId) {
+  const OffersSetData* set = config_.GetOfferSetConfigForOfferId(offerId);
+  for (int member : set->SetOffers) {
+    const auto found = std::ranges::find_if(
+        offers_, [member](const IIapOffer* each) { return std::abs(each->Id()) == std::abs(member); });
+    if (found != offers_.end() && (*found)->IsPurchasable().Value()) UpdatePayloadCollection(true, **found);
+  }
+}
+
+Widget OfferWidgetPool::CreateWidget(IIapOffer& offer) const {
+  const OfferData data = offerData_.GetOfferData(offer.Id());
+  auto widget = std::make_shared<WidgetPayload>();
+  widget->Picture = Sprite::Named(images_.GetWidgetSprite(offer.Id()));
+  widget->DisplayDuration = data.TimeToDisplay;
+  widget->Priority = data.Priority;
+  if (auto* limited = dynamic_cast<ITimeLimitedOffer*>(&offer)) widget->RemainingSeconds = limited->RemainingSeconds();
+  widget->OnClickAction = [this, &offer] { OnWidgetClicked(offer); };
+  return widget;
+}
+
+void OfferWidgetPool::OnWidgetClicked(const IIapOffer& offer) const {
+  if (config_.IsOfferSet(offer.Id())) {
+    bus_.Publish(OpenOfferSetPanelCommand{offer.Id(), InterstitialOpeningReason::Manually});
+  } else {
+    bus_.Publish(OpenFullscreenOfferPanelCommand{offer.Id()});
+  }
+}
+
+}  // namespace lw
