@@ -104,10 +104,11 @@ class MysteryCalendarModel final : public Implements<AbstractModel, IMysteryCale
   const MysteryCalendarConfig::CalendarOfferData& data_;
   IapSavegame& record_;
   std::unique_ptr<CountdownTimer> startTimer_, endTimer_, timerToMidnight_;
-  ReactiveProperty<int> currentDay_;
-  ReadOnlyProperty<bool> isActive_;
+  // Before the day, which is worked out from them.
   bool cheatsEnabled_ = false;
   int currentCheatDay_ = 0;
+  ReactiveProperty<int> currentDay_;
+  ReadOnlyProperty<bool> isActive_;
 };
 
 // Every configured calendar, in the order of the configuration.
