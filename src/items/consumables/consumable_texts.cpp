@@ -32,7 +32,9 @@ std::string Duration(std::int64_t seconds, bool longForm) {
   return longForm ? NumberFormatter::ConvertTimeToLongString(value) : NumberFormatter::ConvertTimeToString(value);
 }
 
-// A kind that has no such text: the empty text, and a line that names the kind.
+// A kind that has no such text: the empty text, and a line that names the kind. Of the kinds that exist, the doubler of
+// idle cash has no description and instant cash no preview text, as their tables say; the rest are kinds that later
+// features bring (super managers, chests, gems, avatars, the season pass).
 std::string WithoutText(const char* text, ConsumableType type) {
   QORLogger::Error("{0} is not implemented for consumable of type {1}", text, EnumName(type));
   return {};
@@ -94,6 +96,7 @@ std::string GetDescription(const IConsumable& item) {
     case ConsumableType::NoAds: return ScriptLocalization::Get("NoAdsOfferDescription");
     case ConsumableType::WarehouseDecoration: return item.Description();
     case ConsumableType::GemDescription: return ScriptLocalization::Get("Gems");
+    case ConsumableType::MysteryReward: return WithEmptyBlank("MysteryBoostTicket");
     default: return WithoutText("Description", item.Type());
   }
 }
@@ -108,6 +111,7 @@ std::string GetFeaturedOfferPreviewItemDescription(const IConsumable& item, int 
     case ConsumableType::WarehouseDecoration: return ScriptLocalization::Get("{0}x", 1);
     case ConsumableType::GemDescription: return ScriptLocalization::Get("Gems");
     case ConsumableType::NoAds: return ScriptLocalization::Get("NoAdsOfferDescription");
+    case ConsumableType::MysteryReward: return ScriptLocalization::Get("{0}x", count);
     default: return WithoutText("GetFeaturedOfferPreviewItemDescription", item.Type());
   }
 }
@@ -117,6 +121,7 @@ std::string GetSimpleDescription(const IConsumable& item) {
     case ConsumableType::Boost: return GetBoostDuration(AsBoost(item));
     case ConsumableType::InstantCash: return GetInstantCashDuration(AsInstantCash(item));
     case ConsumableType::WarehouseDecoration: return WithEmptyBlank("ImpossibleIslandDecorationReward");
+    case ConsumableType::MysteryReward: return WithEmptyBlank("MysteryBoostTicket");
     default: return GetFeaturedOfferPreviewItemDescription(item, 0);
   }
 }
