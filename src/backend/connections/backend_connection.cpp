@@ -1,5 +1,7 @@
 #include "backend/connections/backend_connection.h"
 
+#include "framework/platform/build_info.h"
+
 namespace lw {
 
 std::string BackendError::DebugString() const {
@@ -34,6 +36,10 @@ void HashedBackendConnection::UpdateHashes(const std::string& functionName, bool
   }
   hashes_[functionName] = newHash;
   emit();
+}
+
+std::string VersionedBackendConnection::BuildVersion() const {
+  return build_.Version();
 }
 
 }  // namespace lw

@@ -16,6 +16,8 @@
 
 namespace lw {
 
+class IBuildInfoProvider;
+
 // How a call's answer becomes what its stream emits.
 template <class TResultDto>
 struct RequestOptions {
@@ -202,6 +204,25 @@ class HashedBackendConnection : public AbstractBackendConnection {
                     const Action& emit);
 
   std::unordered_map<std::string, std::string> hashes_;
+};
+
+// A connection whose calls send only the version of the build, in a request record whose one field is `Version`: the
+// server answers what that version may see.
+class VersionedBackendConnection : public AbstractBackendConnection {
+ protected:
+  VersionedBackendConnection(IBackendClient& client, IAnalyticsBus& analytics, ILogger& logger,
+                             const IBuildInfoProvider& build)
+      : AbstractBackendConnection(client, analytics, logger), build_(build) {}
+
+  template <class TResultDto, class TRequestDto>
+  Observable<TResultDto> SendVersionRequest(std::string functionName) const {
+    return SendRequest<TResultDto>(std::move(functionName), TRequestDto{BuildVersion()});
+  }
+
+ private:
+  std::string BuildVersion() const;
+
+  const IBuildInfoProvider& build_;
 };
 
 }  // namespace lw

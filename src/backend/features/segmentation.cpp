@@ -10,10 +10,6 @@
 
 namespace lw {
 
-Observable<SegmentationDataDto> SegmentationConnection::GetSegmentationData() {
-  return SendRequest<SegmentationDataDto>("getSegmentedData", GetSegmentedDataRequestDto{build_.Version()});
-}
-
 SegmentationBackend::SegmentationBackend(ISegmentationConnection& connection, ILoginService& login,
                                          IGameStateProvider& gameState, IInitialServerState& server,
                                          IDisposer& disposer)

@@ -53,16 +53,15 @@ class ISegmentationConnection {
   virtual Observable<SegmentationDataDto> GetSegmentationData() = 0;
 };
 
-class SegmentationConnection final : public Implements<AbstractBackendConnection, ISegmentationConnection> {
+class SegmentationConnection final : public Implements<VersionedBackendConnection, ISegmentationConnection> {
  public:
   LW_INJECT(SegmentationConnection(IBackendClient& client, IAnalyticsBus& analytics, ILogger& logger,
                                    const IBuildInfoProvider& build))
-      : Implements(client, analytics, logger), build_(build) {}
+      : Implements(client, analytics, logger, build) {}
 
-  Observable<SegmentationDataDto> GetSegmentationData() override;
-
- private:
-  const IBuildInfoProvider& build_;
+  Observable<SegmentationDataDto> GetSegmentationData() override {
+    return SendVersionRequest<SegmentationDataDto, GetSegmentedDataRequestDto>("getSegmentedData");
+  }
 };
 
 // Asks once the player has logged in and the game is playable, then every 5 minutes counted from its making, at most

@@ -12,11 +12,6 @@
 
 namespace lw {
 
-Observable<TimeLimitedOfferCollectionDto> TimeLimitedOffersConnection::GetTimeLimitedOffers() {
-  return SendRequest<TimeLimitedOfferCollectionDto>("getTimeLimitedOffers",
-                                                    GetTimeLimitedOffersRequestDto{build_.Version()});
-}
-
 TimeLimitedOffersBackend::TimeLimitedOffersBackend(ITimeLimitedOffersConnection& connection, ILoginService& login,
                                                    IGameStateProvider& gameState, IDispatcher& dispatcher,
                                                    IInitialServerState& server, IDisposer& disposer, ILogger& logger)

@@ -62,16 +62,15 @@ class ITimeLimitedOffersConnection {
   virtual Observable<TimeLimitedOfferCollectionDto> GetTimeLimitedOffers() = 0;
 };
 
-class TimeLimitedOffersConnection final : public Implements<AbstractBackendConnection, ITimeLimitedOffersConnection> {
+class TimeLimitedOffersConnection final : public Implements<VersionedBackendConnection, ITimeLimitedOffersConnection> {
  public:
   LW_INJECT(TimeLimitedOffersConnection(IBackendClient& client, IAnalyticsBus& analytics, ILogger& logger,
                                         const IBuildInfoProvider& build))
-      : Implements(client, analytics, logger), build_(build) {}
+      : Implements(client, analytics, logger, build) {}
 
-  Observable<TimeLimitedOfferCollectionDto> GetTimeLimitedOffers() override;
-
- private:
-  const IBuildInfoProvider& build_;
+  Observable<TimeLimitedOfferCollectionDto> GetTimeLimitedOffers() override {
+    return SendVersionRequest<TimeLimitedOfferCollectionDto, GetTimeLimitedOffersRequestDto>("getTimeLimitedOffers");
+  }
 };
 
 // Takes the lists of the server state, and fetches its own at every login and return to the game once the game has

@@ -20,37 +20,37 @@ bool Matches(const TransactionData& line, const std::string& type, const std::op
 
 }  // namespace
 
-std::optional<AnalyticsContext> BoostConsumableConversionStrategy::ConvertToContext(const IConsumable& item) const {
+namespace conversion_contexts {
+
+std::optional<AnalyticsContext> Boost(const IConsumable& item) {
   const auto& boost = dynamic_cast<const IBoostConsumable&>(item);
   return AnalyticsContextGenerator::Boost(item.Id(), "Additive", boost.CompleteIncomeIncreaseFactor(),
                                           boost.ActiveTimeSeconds());
 }
 
-std::optional<AnalyticsContext> InstantCashConsumableConversionStrategy::ConvertToContext(
-    const IConsumable& item) const {
+std::optional<AnalyticsContext> InstantCash(const IConsumable& item) {
   return AnalyticsContextGenerator::InstantCash(
       item.Id(), dynamic_cast<const IInstantCashConsumable&>(item).ProductionTimeInSeconds());
 }
 
-std::optional<AnalyticsContext> SkillpointConsumableConversionStrategy::ConvertToContext(
-    const IConsumable& item) const {
+std::optional<AnalyticsContext> Skillpoint(const IConsumable& item) {
   return AnalyticsContextGenerator::Skill(
       static_cast<SkillType>(dynamic_cast<const SkillPointConsumable&>(item).SkillType()));
 }
 
-std::optional<AnalyticsContext> NoAdsConsumableConversionStrategy::ConvertToContext(const IConsumable& item) const {
+std::optional<AnalyticsContext> NoAds(const IConsumable& item) {
   return AnalyticsContextGenerator::GenericId(dynamic_cast<const NoAdsConsumable&>(item).Id());
 }
 
-std::optional<AnalyticsContext> WarehouseDecorationConsumableConversionStrategy::ConvertToContext(
-    const IConsumable& item) const {
+std::optional<AnalyticsContext> WarehouseDecoration(const IConsumable& item) {
   return AnalyticsContextGenerator::DecorationId(dynamic_cast<const DecorationConsumable&>(item).Id());
 }
 
-std::optional<AnalyticsContext> MysteryRewardConsumableConversionStrategy::ConvertToContext(
-    const IConsumable& item) const {
+std::optional<AnalyticsContext> MysteryReward(const IConsumable& item) {
   return AnalyticsContextGenerator::GenericId(item.Id());
 }
+
+}  // namespace conversion_contexts
 
 ConsumableConversionService::ConsumableConversionService(All<IConsumableConversionStrategy> strategies) {
   for (const IConsumableConversionStrategy* strategy : strategies) {

@@ -13,45 +13,38 @@ namespace lw {
 
 class Container;
 
-// The strategies of the kinds that the game has now. A kind that comes later brings its own.
-class BoostConsumableConversionStrategy final : public Implements<IConsumableConversionStrategy> {
+// The contexts of the kinds that the game has now, one function per kind. A kind that comes later brings its own.
+// Those that read fields of their kind throw std::bad_cast for an item of another kind.
+namespace conversion_contexts {
+// Its id, the kind of combination ("Additive"), the factor and the seconds.
+std::optional<AnalyticsContext> Boost(const IConsumable& item);
+// Its id and the seconds of production that it pays.
+std::optional<AnalyticsContext> InstantCash(const IConsumable& item);
+// The skill path that the points are for.
+std::optional<AnalyticsContext> Skillpoint(const IConsumable& item);
+std::optional<AnalyticsContext> NoAds(const IConsumable& item);
+std::optional<AnalyticsContext> MysteryReward(const IConsumable& item);
+std::optional<AnalyticsContext> WarehouseDecoration(const IConsumable& item);
+}  // namespace conversion_contexts
+
+// The strategy of one kind whose context one of the functions above makes.
+template <ConsumableType Kind, std::optional<AnalyticsContext> (*Context)(const IConsumable&)>
+class ContextConversionStrategy final : public Implements<IConsumableConversionStrategy> {
  public:
-  ConsumableType TypeToConvert() const override { return ConsumableType::Boost; }
-  // Its id, the kind of combination ("Additive"), the factor and the seconds.
-  std::optional<AnalyticsContext> ConvertToContext(const IConsumable& item) const override;
+  ConsumableType TypeToConvert() const override { return Kind; }
+  std::optional<AnalyticsContext> ConvertToContext(const IConsumable& item) const override { return Context(item); }
 };
 
-class InstantCashConsumableConversionStrategy final : public Implements<IConsumableConversionStrategy> {
- public:
-  ConsumableType TypeToConvert() const override { return ConsumableType::InstantCash; }
-  // Its id and the seconds of production that it pays.
-  std::optional<AnalyticsContext> ConvertToContext(const IConsumable& item) const override;
-};
-
-class SkillpointConsumableConversionStrategy final : public Implements<IConsumableConversionStrategy> {
- public:
-  ConsumableType TypeToConvert() const override { return ConsumableType::SkillPoint; }
-  // The skill path that the points are for.
-  std::optional<AnalyticsContext> ConvertToContext(const IConsumable& item) const override;
-};
-
-class NoAdsConsumableConversionStrategy final : public Implements<IConsumableConversionStrategy> {
- public:
-  ConsumableType TypeToConvert() const override { return ConsumableType::NoAds; }
-  std::optional<AnalyticsContext> ConvertToContext(const IConsumable& item) const override;
-};
-
-class MysteryRewardConsumableConversionStrategy final : public Implements<IConsumableConversionStrategy> {
- public:
-  ConsumableType TypeToConvert() const override { return ConsumableType::MysteryReward; }
-  std::optional<AnalyticsContext> ConvertToContext(const IConsumable& item) const override;
-};
-
-class WarehouseDecorationConsumableConversionStrategy final : public Implements<IConsumableConversionStrategy> {
- public:
-  ConsumableType TypeToConvert() const override { return ConsumableType::WarehouseDecoration; }
-  std::optional<AnalyticsContext> ConvertToContext(const IConsumable& item) const override;
-};
+using BoostConsumableConversionStrategy = ContextConversionStrategy<ConsumableType::Boost, &conversion_contexts::Boost>;
+using InstantCashConsumableConversionStrategy =
+    ContextConversionStrategy<ConsumableType::InstantCash, &conversion_contexts::InstantCash>;
+using SkillpointConsumableConversionStrategy =
+    ContextConversionStrategy<ConsumableType::SkillPoint, &conversion_contexts::Skillpoint>;
+using NoAdsConsumableConversionStrategy = ContextConversionStrategy<ConsumableType::NoAds, &conversion_contexts::NoAds>;
+using MysteryRewardConsumableConversionStrategy =
+    ContextConversionStrategy<ConsumableType::MysteryReward, &conversion_contexts::MysteryReward>;
+using WarehouseDecorationConsumableConversionStrategy =
+    ContextConversionStrategy<ConsumableType::WarehouseDecoration, &conversion_contexts::WarehouseDecoration>;
 
 // For a kind that the analytics know by its amount alone: super cash and the doublers.
 class EmptyConsumableConversionStrategy final : public Implements<IConsumableConversionStrategy> {
