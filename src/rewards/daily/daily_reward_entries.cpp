@@ -4,8 +4,8 @@
 #include "framework/events/ui_events.h"
 #include "items/items_interfaces.h"
 #include "player_services/ab_test_features.h"
-#include "shop/offer_views/offer_views_events.h"
 #include "rewards/daily/daily_reward_panel.h"
+#include "shop/offer_views/offer_views_events.h"
 #include "ui/hud/hud_view.h"
 #include "ui/widgets/ui_clock.h"
 #include "utility/formatting/number_formatter.h"
@@ -20,10 +20,13 @@ DailyRewardBubbleController::DailyRewardBubbleController(HudBubble& bubble, IDai
   bubble.Button().OnClick().Subscribe(disposer, [&model] { model.VisitDailyReward(); });
 }
 
-DailyRewardShopController::DailyRewardShopController(
-    DailyRewardShopView& view, const Node* tooltipBoundary, IDailyRewardModel& model, IDailyRewardConsumableProvider& provider,
-    ISuperCashReductionAbTestFeature& reduction, ITutorialModel& tutorial, IConsumableSpriteService& sprites,
-    IUiClockPool& clocks, IViewContextFactory<DailyRewardPanelInstaller>& panels, IEventBus& bus, IDisposer& disposer) {
+DailyRewardShopController::DailyRewardShopController(DailyRewardShopView& view, const Node* tooltipBoundary,
+                                                     IDailyRewardModel& model, IDailyRewardConsumableProvider& provider,
+                                                     ISuperCashReductionAbTestFeature& reduction,
+                                                     ITutorialModel& tutorial, IConsumableSpriteService& sprites,
+                                                     IUiClockPool& clocks,
+                                                     IViewContextFactory<DailyRewardPanelInstaller>& panels,
+                                                     IEventBus& bus, IDisposer& disposer) {
   IUiClock& clock = clocks.GetClock(view.ClockParent, false, Ease::OutBounce, 0.36f);
   tutorial.DailyRewardsEnabled().Subscribe(disposer, [&view](bool enabled) { view.SetActive(enabled); });
   model.CanClaimReward().Subscribe(disposer, [&view](bool claimable) {

@@ -54,7 +54,8 @@ class DailyRewardShopController {
 // The daily reward's tile, at the head of the shop's daily deals.
 class DailyRewardShopSectionContent final : public Implements<IShopSectionContent> {
  public:
-  LW_INJECT(DailyRewardShopSectionContent(Factory<DailyRewardShopController(DailyRewardShopView&, const Node*)> controllers))
+  LW_INJECT(
+      DailyRewardShopSectionContent(Factory<DailyRewardShopController(DailyRewardShopView&, const Node*)> controllers))
       : controllers_(std::move(controllers)) {}
 
   lw::ShopCategoryType Category() const override { return ShopCategoryType::DailyDeals; }

@@ -73,8 +73,8 @@ void TargetedGiftsCollectionPanelController::PublishImpression(const std::vector
                                                                bool redeemed) {
   Json tickets = Json::Array();
   for (const ItemTicketModel& line : lines) {
-    tickets.Append(Json::Object(
-        {{"TicketId", line.TicketId}, {"ConsumableId", line.Item->Id()}, {"Amount", line.Amount}}));
+    tickets.Append(
+        Json::Object({{"TicketId", line.TicketId}, {"ConsumableId", line.Item->Id()}, {"Amount", line.Amount}}));
   }
   Publish(TargetedGiftsImpressionEvent{.Metadata = {{"itemTickets", tickets.ToString()}}, .IsRedeemed = redeemed});
 }
@@ -119,11 +119,12 @@ void TargetedGiftsCollectionPanelController::PrepareParticles(const std::vector<
       case ConsumableType::Boost:
       case ConsumableType::InstantCash:
       case ConsumableType::SkillPoint:
-        Publish(PlayParticleAttractorAnimationEvent{.ParticleType = ParticleType::Other,
-                                                    .Particles = line.Amount,
-                                                    .Sprite = Sprite::Named(sprites_.GetConsumableSprite(line.Item->Id())),
-                                                    .Source = origin,
-                                                    .Destination = shopButton_});
+        Publish(
+            PlayParticleAttractorAnimationEvent{.ParticleType = ParticleType::Other,
+                                                .Particles = line.Amount,
+                                                .Sprite = Sprite::Named(sprites_.GetConsumableSprite(line.Item->Id())),
+                                                .Source = origin,
+                                                .Destination = shopButton_});
         break;
       default: break;
     }
