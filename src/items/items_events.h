@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -14,6 +15,14 @@ namespace lw {
 struct OpenNotEnoughSuperCashPanelEvent {
   double RequiredSuperCash = 0;
   std::optional<PromiseFacade<bool>> Resolver;
+};
+
+// The targeted gifts' popup has shown its item tickets (IsRedeemed false), or they have been collected (true). Metadata
+// holds one entry, "itemTickets": a JSON array of {"TicketId", "ConsumableId", "Amount"}, one per line, in the
+// popup's order. Analytics hears of it.
+struct TargetedGiftsImpressionEvent {
+  std::map<std::string, std::string> Metadata;
+  bool IsRedeemed = false;
 };
 
 // The HUD's item button or the warehouse's boost slot was tapped: the inventory opens.

@@ -8,6 +8,7 @@
 #include "backend/connections/player_data.h"
 #include "domain/mine_identifier.h"
 #include "framework/events/event_bus.h"
+#include "items/items_events.h"
 #include "map/model/map_events.h"
 #include "mine/production/tier/tier_events.h"
 #include "savegame/model/player_data_savegame_manager.h"
@@ -79,6 +80,7 @@ AnalyticsService::AnalyticsService(const AnalyticsConfig& config, IAnalyticsBus&
       disposer_(disposer) {
   disposer.Add(Disposable::Of(receipt_));
   SubscribeToVideos(bus);
+  SubscribeToGifts(bus);
   SubscribeToInstallAttribution();
   SubscribeToProgress(bus, mines);
 
@@ -105,6 +107,15 @@ void AnalyticsService::SubscribeToProgress(IEventBus& bus, const IMineIdentifier
     if (event.Tier == 5) Track(AnalyticsEventType::ReachedCoalShaft5);
     if (event.Tier == 10) Track(AnalyticsEventType::ReachedCoalShaft10);
     if (event.Tier == 20) Track(AnalyticsEventType::ReachedCoalShaft20);
+  });
+}
+
+void AnalyticsService::SubscribeToGifts(IEventBus& bus) {
+  bus.OnEvent<TargetedGiftsImpressionEvent>().Subscribe(disposer_, [this](const TargetedGiftsImpressionEvent& gifts) {
+    AnalyticsContext metadata;
+    for (const auto& [key, value] : gifts.Metadata) metadata.Set(key, value);
+    Track(gifts.IsRedeemed ? AnalyticsEventType::ItemTicketRedeemed : AnalyticsEventType::ItemTicketImpression,
+          metadata);
   });
 }
 

@@ -58,6 +58,7 @@ class AnalyticsService {
  private:
   void SubscribeToProgress(IEventBus& bus, const IMineIdentifierData& mines);
   void SubscribeToVideos(IEventBus& bus);
+  void SubscribeToGifts(IEventBus& bus);
   void SubscribeToInstallAttribution();
   void StartAttribution(AttributionAnalyticsProvider& provider);
   void HandOverReceipt(const PurchaseReport& purchase);

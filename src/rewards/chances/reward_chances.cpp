@@ -12,6 +12,7 @@
 #include "items/consumables/consumable_texts.h"
 #include "localization/script_localization.h"
 #include "utility/formatting/number_formatter.h"
+#include "utility/text/colors.h"
 #include "utility/text/text_helpers.h"
 
 namespace lw {
@@ -102,14 +103,14 @@ std::array<std::string, 4> IndividualRewardChanceDisplayStrategy::RarityHeaders(
 
 std::string IndividualRewardChanceDisplayStrategy::GetRewardDescription(const RewardChancesPayload& reward) const {
   const std::string chance = reward.IsCollected
-                                 ? RichTextStringHelper::Colorize(ScriptLocalization::Get("Collected"), "#5cc43d")
+                                 ? RichTextStringHelper::Colorize(ScriptLocalization::Get("Collected"), VTLColor::Green)
                                  : IndividualChanceText(reward.Probability);
   return Describe(reward) + "\n" + chance;
 }
 
 void RewardChancesLineView::Show(const std::string& sprite, const std::string& description, bool collected) {
   picture_.SetSprite(sprite);
-  picture_.SetColor(collected ? Color{0.55f, 0.55f, 0.6f, 1} : Color{});
+  picture_.SetColor(collected ? VTLColor::InactiveManagerEffectColor : VTLColor::White);
   description_.SetText(description);
 }
 

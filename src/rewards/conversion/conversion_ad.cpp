@@ -150,10 +150,14 @@ ConversionAdPanelController::ConversionAdPanelController(ConversionAdPanelView& 
   BindVideoButton(disposer, videos.VideoState(), view.WatchAdButton, {.Ready = [this, &bus] {
                     watching_ = true;
                     bus.Publish(ConversionAdShowVideoEvent{});
-                    system_.WatchAd([this] { view_.ClosePanelWithAnimation(); });
+                    // The panel may have been closed by another while the video played.
+                    system_.WatchAd([this, open = std::weak_ptr<bool>(open_)] {
+                      if (!open.expired()) view_.ClosePanelWithAnimation();
+                    });
                   }});
   // Closed without a video, by any way: a refusal. Either way the mailman may come again.
   disposer.OnDisposal([this, &bus] {
+    open_.reset();
     if (!watching_) system_.NotConverted();
     bus.Publish(CloseMailmanPopupEvent{});
   });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "ads/video_button.h"
@@ -140,6 +141,7 @@ class ConversionAdPanelController {
   ConversionAdPanelView& view_;
   ConversionAdSystem& system_;
   bool watching_ = false;
+  std::shared_ptr<bool> open_ = std::make_shared<bool>(true);
 };
 
 class ConversionAdPanelInstaller final : public UiViewInstaller<ConversionAdPanelView> {

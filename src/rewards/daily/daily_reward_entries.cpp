@@ -5,6 +5,7 @@
 #include "items/items_interfaces.h"
 #include "player_services/ab_test_features.h"
 #include "rewards/daily/daily_reward_panel.h"
+#include "shop/offer_views/offer_views_events.h"
 #include "ui/hud/hud_view.h"
 #include "ui/widgets/ui_clock.h"
 #include "utility/formatting/number_formatter.h"
@@ -19,14 +20,19 @@ DailyRewardBubbleController::DailyRewardBubbleController(HudBubble& bubble, IDai
   bubble.Button().OnClick().Subscribe(disposer, [&model] { model.VisitDailyReward(); });
 }
 
-DailyRewardShopController::DailyRewardShopController(
-    DailyRewardShopView& view, IDailyRewardModel& model, IDailyRewardConsumableProvider& provider,
-    ISuperCashReductionAbTestFeature& reduction, ITutorialModel& tutorial, IConsumableSpriteService& sprites,
-    IUiClockPool& clocks, IViewContextFactory<DailyRewardPanelInstaller>& panels, IEventBus& bus, IDisposer& disposer) {
+DailyRewardShopController::DailyRewardShopController(DailyRewardShopView& view, const Node* tooltipBoundary,
+                                                     IDailyRewardModel& model, IDailyRewardConsumableProvider& provider,
+                                                     ISuperCashReductionAbTestFeature& reduction,
+                                                     ITutorialModel& tutorial, IConsumableSpriteService& sprites,
+                                                     IUiClockPool& clocks,
+                                                     IViewContextFactory<DailyRewardPanelInstaller>& panels,
+                                                     IEventBus& bus, IDisposer& disposer) {
   IUiClock& clock = clocks.GetClock(view.ClockParent, false, Ease::OutBounce, 0.36f);
   tutorial.DailyRewardsEnabled().Subscribe(disposer, [&view](bool enabled) { view.SetActive(enabled); });
   model.CanClaimReward().Subscribe(disposer, [&view](bool claimable) {
+    view.Button.SetInteractable(claimable);
     view.RegularButtonContent.SetActive(claimable);
+    view.ClaimedCheckMark.SetActive(!claimable);
     view.ClaimedButtonContent.SetActive(!claimable);
   });
   model.NextRewardSecondsRemaining().Subscribe(disposer, [&view, &clock](std::int64_t seconds) {
@@ -38,8 +44,10 @@ DailyRewardShopController::DailyRewardShopController(
   }).Subscribe(disposer, [&view, &provider, &sprites](int position) {
     view.RewardImage.SetSprite(sprites.GetConsumableSprite(provider.GetConsumable(position).Id()));
   });
-  view.RewardInfoButton.OnClick().Subscribe(disposer, [&model, &provider, &bus] {
-    bus.Publish(OpenTextBannerEvent{provider.GetConsumable(model.CyclePosition().Value()).Description()});
+  view.RewardInfoButton.OnClick().Subscribe(disposer, [&view, tooltipBoundary, &model, &provider, &bus] {
+    bus.Publish(ConsumableInfoButtonClickedEvent{.TooltipBoundaries = tooltipBoundary,
+                                                 .ArrowPosition = view.InfoPanelArrowParent.WorldPosition(),
+                                                 .Consumable = &provider.GetConsumable(model.CyclePosition().Value())});
   });
   // Interactable or not, a tap opens the calendar.
   Merge(view.Button.OnClick(), view.Button.OnClickNonInteractableAsObservable()).Subscribe(disposer, [&panels] {
@@ -47,11 +55,11 @@ DailyRewardShopController::DailyRewardShopController(
   });
 }
 
-Observable<bool> DailyRewardShopSectionContent::Fill(Node&, Node& items, IDisposer& owner) {
+Observable<bool> DailyRewardShopSectionContent::Fill(Node& section, Node& items, IDisposer& owner) {
   auto& view = Instantiate<DailyRewardShopView>("daily_reward/shop_entry", items);
   view.GetNode().DestroyWith(owner);
   view.GetNode().SetSiblingIndex(0);
-  controllers_.Create(view);
+  controllers_.Create(view, &section);
   return Observable<bool>::Return(true);
 }
 

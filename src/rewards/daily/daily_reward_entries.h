@@ -32,14 +32,18 @@ class DailyRewardShopView final : public View {
   Image& RewardImage = Child<Image>("Button/Picture");
   Node& RegularButtonContent = Child("Button/Regular");
   Node& ClaimedButtonContent = Child("Button/Claimed");
+  Node& ClaimedCheckMark = Child("Button/CheckMark");
   Node& ClockParent = Child("Button/Claimed/Clock");
   Label& TimerText = Child<Label>("Button/Claimed/Timer");
+  // Where the item tooltip's tail points.
+  Node& InfoPanelArrowParent = Child("InfoArrow");
 };
 
-// Drives the tile for as long as the shop lives; a tap opens the calendar, also once today's reward is taken.
+// Drives the tile for as long as the shop lives; a tap opens the calendar, also once today's reward is taken. The info
+// button's tooltip stays inside the shop's list.
 class DailyRewardShopController {
  public:
-  LW_INJECT(DailyRewardShopController(DailyRewardShopView& view, IDailyRewardModel& model,
+  LW_INJECT(DailyRewardShopController(DailyRewardShopView& view, const Node* tooltipBoundary, IDailyRewardModel& model,
                                       IDailyRewardConsumableProvider& provider,
                                       ISuperCashReductionAbTestFeature& reduction, ITutorialModel& tutorial,
                                       IConsumableSpriteService& sprites, IUiClockPool& clocks,
@@ -50,14 +54,15 @@ class DailyRewardShopController {
 // The daily reward's tile, at the head of the shop's daily deals.
 class DailyRewardShopSectionContent final : public Implements<IShopSectionContent> {
  public:
-  LW_INJECT(DailyRewardShopSectionContent(Factory<DailyRewardShopController(DailyRewardShopView&)> controllers))
+  LW_INJECT(
+      DailyRewardShopSectionContent(Factory<DailyRewardShopController(DailyRewardShopView&, const Node*)> controllers))
       : controllers_(std::move(controllers)) {}
 
   lw::ShopCategoryType Category() const override { return ShopCategoryType::DailyDeals; }
   Observable<bool> Fill(Node& section, Node& items, IDisposer& owner) override;
 
  private:
-  Factory<DailyRewardShopController(DailyRewardShopView&)> controllers_;
+  Factory<DailyRewardShopController(DailyRewardShopView&, const Node*)> controllers_;
 };
 
 }  // namespace lw

@@ -7,6 +7,7 @@
 #include "localization/script_localization.h"
 #include "player_services/ab_test_features.h"
 #include "rewards/rewards_events.h"
+#include "shop/offer_views/offer_views_events.h"
 #include "ui/feedback/feedback_factory.h"
 #include "ui/widgets/ui_clock.h"
 #include "utility/formatting/number_formatter.h"
@@ -129,9 +130,11 @@ void DailyRewardController::AddPreview(int day) {
     preview.SetState(model_.GetPreviewState(day));
   });
   // A day to come tells what it brings.
-  preview.Unlock.OnPointerUpNonInteractableAsObservable().Subscribe(disposer_, [this, day] {
+  preview.Unlock.OnPointerUpNonInteractableAsObservable().Subscribe(disposer_, [this, &preview, day] {
     if (model_.GetPreviewState(day) != DailyRewardPreviewState::Future) return;
-    GlobalBus().Publish(OpenTextBannerEvent{provider_.GetConsumable(day).Description()});
+    GlobalBus().Publish(ConsumableInfoButtonClickedEvent{.TooltipBoundaries = &view_.TooltipBoundary,
+                                                         .ArrowPosition = preview.TooltipArrowRoot.WorldPosition(),
+                                                         .Consumable = &provider_.GetConsumable(day)});
   });
 }
 

@@ -25,6 +25,8 @@ class IUiClockPool;
 class DailyRewardPreviewView final : public View {
  public:
   VtlButton& Unlock = Child<VtlButton>("Unlock");
+  // Where the item tooltip's tail points.
+  Node& TooltipArrowRoot = Child("TooltipArrow");
 
   // The item's picture and amount, the day's number, and whether it is one of the big days.
   void Show(int day, const std::string& sprite, const std::string& amount, bool big);
@@ -45,6 +47,8 @@ class DailyRewardPreviewView final : public View {
 class DailyRewardView final : public PanelView {
  public:
   Node& Previews = Child("Previews");
+  // The item tooltips of the days stay inside it.
+  Node& TooltipBoundary = Child("TooltipBoundary");
   Node& CollectButtons = Child("CollectButtons");
   VtlButton& CollectTodaysReward = Child<VtlButton>("CollectButtons/Collect");
   VideoButtonView& VideoButton = Attach<VideoButtonView>("CollectButtons/Video");

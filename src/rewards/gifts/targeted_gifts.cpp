@@ -4,10 +4,14 @@
 
 #include "backend/backend_events.h"
 #include "backend/connections/login.h"
+#include "engine/json/json.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "items/consumables/consumable_texts.h"
+#include "items/items_events.h"
+#include "ui/feedback/particle_events.h"
 #include "ui/feedback/particle_targets.h"
+#include "ui/hud/hud_view.h"
 #include "ui/panels/panel_queue_service.h"
 #include "utility/formatting/number_formatter.h"
 
@@ -21,13 +25,15 @@ void TargetedGiftsCollectionPanelView::SetLoading(bool loading) {
 
 TargetedGiftsCollectionPanelController::TargetedGiftsCollectionPanelController(
     ViewMaker<TargetedGiftsCollectionPanelView> createView, ItemTicketServerStateModel& tickets,
-    IPanelQueueService& queue, ILoginService& login, IConsumableSpriteService& sprites, RewardFlights& flights)
+    IPanelQueueService& queue, ILoginService& login, IConsumableSpriteService& sprites, RewardFlights& flights,
+    HudView& hud)
     : LegacyLazyPanelController(std::move(createView)),
       tickets_(tickets),
       queue_(queue),
       login_(login),
       sprites_(sprites),
-      flights_(flights) {
+      flights_(flights),
+      shopButton_(hud.Place("ItemShopPlace")) {
   Disposer().OnDisposal([this] { pending_.Dispose(); });
   tickets.ItemTickets().Subscribe(Disposer(), [this](const std::vector<ItemTicketModel>& lines) {
     for (const ItemTicketModel& line : lines) {
@@ -60,6 +66,17 @@ void TargetedGiftsCollectionPanelController::ShowPanel() {
   for (const ItemTicketModel& line : shown_) AddLine(line);
   view.SetLoading(false);
   OpenPanel();
+  PublishImpression(shown_, false);
+}
+
+void TargetedGiftsCollectionPanelController::PublishImpression(const std::vector<ItemTicketModel>& lines,
+                                                               bool redeemed) {
+  Json tickets = Json::Array();
+  for (const ItemTicketModel& line : lines) {
+    tickets.Append(
+        Json::Object({{"TicketId", line.TicketId}, {"ConsumableId", line.Item->Id()}, {"Amount", line.Amount}}));
+  }
+  Publish(TargetedGiftsImpressionEvent{.Metadata = {{"itemTickets", tickets.ToString()}}, .IsRedeemed = redeemed});
 }
 
 void TargetedGiftsCollectionPanelController::AddLine(const ItemTicketModel& line) {
@@ -77,13 +94,9 @@ void TargetedGiftsCollectionPanelController::CollectItems() {
       Disposer(),
       [this, collected] {
         collecting_ = false;
+        PublishImpression(collected, true);
         shown_.clear();
-        // The ticket model has paid them: super cash flies to its counter.
-        for (const ItemTicketModel& line : collected) {
-          if (line.Item->Type() != ConsumableType::SuperCash) continue;
-          const double amount = ConsumableTexts::GetGenericAmount(*line.Item, line.Amount);
-          flights_.Launch(Panel().ParticleEffectOrigin, {.Resource = HudResourceType::SuperCash, .Amount = amount});
-        }
+        PrepareParticles(collected);
         Panel().ClosePanelWithAnimation();
       },
       [this](const auto&) {
@@ -91,6 +104,31 @@ void TargetedGiftsCollectionPanelController::CollectItems() {
         Panel().ClosePanelWithAnimation();
         Publish(ConnectivityIssuesBannerEvent{});
       });
+}
+
+// The ticket model has paid them; they fly to where they went.
+void TargetedGiftsCollectionPanelController::PrepareParticles(const std::vector<ItemTicketModel>& collected) {
+  Node& origin = Panel().ParticleEffectOrigin;
+  for (const ItemTicketModel& line : collected) {
+    switch (line.Item->Type()) {
+      case ConsumableType::SuperCash:
+        flights_.Launch(origin, {.Resource = HudResourceType::SuperCash,
+                                 .Amount = ConsumableTexts::GetGenericAmount(*line.Item, line.Amount),
+                                 .Particles = line.Amount});
+        break;
+      case ConsumableType::Boost:
+      case ConsumableType::InstantCash:
+      case ConsumableType::SkillPoint:
+        Publish(
+            PlayParticleAttractorAnimationEvent{.ParticleType = ParticleType::Other,
+                                                .Particles = line.Amount,
+                                                .Sprite = Sprite::Named(sprites_.GetConsumableSprite(line.Item->Id())),
+                                                .Source = origin,
+                                                .Destination = shopButton_});
+        break;
+      default: break;
+    }
+  }
 }
 
 }  // namespace lw

@@ -10,6 +10,7 @@
 
 namespace lw {
 
+class HudView;
 class IConsumableSpriteService;
 class ILoginService;
 class IPanelQueueService;
@@ -27,15 +28,16 @@ class TargetedGiftsCollectionPanelView final : public PanelView {
 };
 
 // Shows the gifts of new item tickets in a popup that opens by itself while the player is online and logged in.
-// Collecting redeems them at the server; the ticket model pays them as they leave the server's list, once. A failed
-// redemption closes the popup with the connection banner, and the gifts are shown again with the next ticket.
+// Collecting redeems them at the server; the ticket model pays them as they leave the server's list, once. Then super
+// cash flies to its counter, and boosts, instant cash and skill points to the HUD's item button. A failed redemption
+// closes the popup with the connection banner, and the gifts are shown again with the next ticket.
 class TargetedGiftsCollectionPanelController final
     : public LegacyLazyPanelController<TargetedGiftsCollectionPanelView> {
  public:
   LW_INJECT(TargetedGiftsCollectionPanelController(ViewMaker<TargetedGiftsCollectionPanelView> createView,
                                                    ItemTicketServerStateModel& tickets, IPanelQueueService& queue,
                                                    ILoginService& login, IConsumableSpriteService& sprites,
-                                                   RewardFlights& flights));
+                                                   RewardFlights& flights, HudView& hud));
 
  private:
   void InitializeView() override;
@@ -44,12 +46,15 @@ class TargetedGiftsCollectionPanelController final
   void ShowPanel();
   void CollectItems();
   void AddLine(const ItemTicketModel& line);
+  void PrepareParticles(const std::vector<ItemTicketModel>& collected);
+  void PublishImpression(const std::vector<ItemTicketModel>& lines, bool redeemed);
 
   ItemTicketServerStateModel& tickets_;
   IPanelQueueService& queue_;
   ILoginService& login_;
   IConsumableSpriteService& sprites_;
   RewardFlights& flights_;
+  Node& shopButton_;
   std::vector<ItemTicketModel> shown_;
   SerialDisposable pending_;
   bool collecting_ = false;
