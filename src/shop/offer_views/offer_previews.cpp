@@ -35,8 +35,9 @@ ILimitedStockOffer* PreviewStock(IIapOffer& offer, const IOfferDataService* offe
 Observable<bool> PreviewVisibility(IIapOffer& offer, bool staysWhenBought, bool inOfferSet, bool forced) {
   auto* limited = dynamic_cast<ITimeLimitedOffer*>(&offer);
   const Observable<bool> hasTime =
-      limited ? limited->RemainingSeconds().Select([](std::int64_t seconds) { return seconds > 0; }).DistinctUntilChanged()
-              : Observable<bool>::Return(true);
+      limited
+          ? limited->RemainingSeconds().Select([](std::int64_t seconds) { return seconds > 0; }).DistinctUntilChanged()
+          : Observable<bool>::Return(true);
   return CombineLatest(offer.IsPurchasable(), offer.IsAlreadyBought(), offer.Enabled(), hasTime,
                        [=](bool purchasable, bool bought, bool enabled, bool timeLeft) {
                          if (forced && enabled) return true;
