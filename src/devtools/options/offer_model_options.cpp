@@ -41,9 +41,6 @@ bool IsSegmented(const OfferData& data) {
 DebugOptionsOfferModelsContainer::DebugOptionsOfferModelsContainer(ILogger& logger)
     : AbstractDebugOptionsContainer("Shop Offer Cycle"), logger_(logger) {
   SetTimes(Clock::LocalNow(), Clock::LocalNow() + TimeSpan::FromSeconds(24 * 3600 + 10));
-  AddAction("ShowNextGameStartOfferInterstitial", [] {
-    GetRegisteredInstance<IGameStartOfferInterstitialService>().TryShowOffer();
-  }).Sorted(1);
   AddTimeLimitedOfferOptions();
   AddStarterPackageTestOptions();
   AddSegmentedOfferOptions();

@@ -11,7 +11,7 @@ namespace lw {
 class ILogger;
 struct OfferData;
 
-// The offer models of the shop: the game-start interstitial, time-limited offers simulated in place of the backend's,
+// The offer models of the shop: time-limited offers simulated in place of the backend's,
 // segmented offers and features, the special offer of the day and the limited offers, the starter package's end and
 // its player test, and the scheduled offers. Times are local, written "2026-01-05T10:00:00".
 class DebugOptionsOfferModelsContainer final : public AbstractDebugOptionsContainer {

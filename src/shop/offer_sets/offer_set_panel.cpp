@@ -27,15 +27,23 @@ void SetColor(Image& image, const std::string& text) {
 
 }  // namespace
 
-OfferSetCategory::OfferSetCategory(IIapOfferModelProvider& offers, IOfferDataService& offerData)
-    : offerData_(offerData) {
-  for (IIapOffer* offer : offers.IapOffers()) {
-    if (offerData.IsOfferInCategory(offer->Id(), ShopCategoryType::OfferSet)) offers_.push_back(offer);
+OfferSetCategory::OfferSetCategory(IIapOfferModelProvider& offers, IIapOfferModelPoolUpdater& pool,
+                                   IOfferDataService& offerData, IDisposer& disposer)
+    : pool_(offers), offerData_(offerData), offers_(Collect()) {
+  // The same offers again are no change: the panel is rebuilt only for another list.
+  pool.OnPoolChanged().Subscribe(disposer, [this] { offers_.Set(Collect()); });
+}
+
+std::vector<IIapOffer*> OfferSetCategory::Collect() const {
+  std::vector<IIapOffer*> offers;
+  for (IIapOffer* offer : pool_.IapOffers()) {
+    if (offerData_.IsOfferInCategory(offer->Id(), ShopCategoryType::OfferSet)) offers.push_back(offer);
   }
+  return offers;
 }
 
 std::vector<IIapOffer*> OfferSetCategory::OrderedOfferModels() const {
-  std::vector<IIapOffer*> ordered = offers_;
+  std::vector<IIapOffer*> ordered = offers_.Value();
   std::ranges::stable_sort(ordered, [this](const IIapOffer* a, const IIapOffer* b) {
     const bool aFirst = a->IsPurchasable().Value();
     if (aFirst != b->IsPurchasable().Value()) return aFirst;
@@ -164,18 +172,20 @@ void IapOfferSetPanelController::ApplyLook(const OffersSetData& set) {
 
 void IapOfferSetPanelController::InitializeView() {
   IapOfferSetPanelView& view = Panel();
-  SetupOffers();
+  // Whether the panel shows or not, its entries follow the category's list.
+  category_.IapOfferModels().Subscribe(Disposer(),
+                                       [this](const std::vector<IIapOffer*>& offers) { SetupOffers(offers); });
   purchaseBonus_.PurchaseBonusPromotionVisible().Subscribe(
       Disposer(), [&view](bool visible) { view.SetPurchaseBonusVisible(visible); });
   view.PurchaseBonusTag.OnClick().Subscribe(Disposer(), [this] { Publish(OpenPurchaseBonusInfoPanelEvent{}); });
 }
 
-void IapOfferSetPanelController::SetupOffers() {
+void IapOfferSetPanelController::SetupOffers(const std::vector<IIapOffer*>& offers) {
   offerLifecycle_.Reset();
   entries_.clear();
-  for (IIapOffer* offer : category_.IapOfferModels()) CreateEntry(*offer);
+  for (IIapOffer* offer : offers) CreateEntry(*offer);
   Sort();
-  FollowSelfClosing();
+  FollowSelfClosing(offers);
 }
 
 void IapOfferSetPanelController::CreateEntry(IIapOffer& offer) {
@@ -216,9 +226,9 @@ void IapOfferSetPanelController::CreateEntry(IIapOffer& offer) {
 
 // Closes a visible panel once no offer of the set has time left, or the store cannot sell. An offer without a
 // countdown counts as one without time.
-void IapOfferSetPanelController::FollowSelfClosing() {
+void IapOfferSetPanelController::FollowSelfClosing(const std::vector<IIapOffer*>& offers) {
   std::vector<Observable<bool>> hasTime;
-  for (IIapOffer* offer : category_.IapOfferModels()) {
+  for (IIapOffer* offer : offers) {
     if (auto* limited = dynamic_cast<ITimeLimitedOffer*>(offer)) {
       hasTime.push_back(limited->RemainingSeconds().Select([](std::int64_t seconds) { return seconds > 0; }));
     } else {

@@ -27,14 +27,19 @@ struct ShopConfig;
 // then by priority, higher first.
 class OfferSetCategory {
  public:
-  LW_INJECT(OfferSetCategory(IIapOfferModelProvider& offers, IOfferDataService& offerData));
+  LW_INJECT(OfferSetCategory(IIapOfferModelProvider& offers, IIapOfferModelPoolUpdater& pool,
+                             IOfferDataService& offerData, IDisposer& disposer));
 
-  const std::vector<IIapOffer*>& IapOfferModels() const { return offers_; }
+  // The list now, and again whenever the pool gains or loses an offer of the set.
+  ReadOnlyProperty<std::vector<IIapOffer*>> IapOfferModels() const { return offers_; }
   std::vector<IIapOffer*> OrderedOfferModels() const;
 
  private:
+  std::vector<IIapOffer*> Collect() const;
+
+  IIapOfferModelProvider& pool_;
   IOfferDataService& offerData_;
-  std::vector<IIapOffer*> offers_;
+  ReactiveProperty<std::vector<IIapOffer*>> offers_;
 };
 
 // One offer of a set (content/views/offers/set_entry.xml): its items one under the other, its stock, and a button
@@ -125,9 +130,9 @@ class IapOfferSetPanelController final : public LegacyLazyPanelController<IapOff
   void SetupAndOpenPanel(int offerId, InterstitialOpeningReason reason);
   void ApplyLook(const OffersSetData& set);
   void InitializeView() override;
-  void SetupOffers();
+  void SetupOffers(const std::vector<IIapOffer*>& offers);
   void CreateEntry(IIapOffer& offer);
-  void FollowSelfClosing();
+  void FollowSelfClosing(const std::vector<IIapOffer*>& offers);
   void Sort();
   void UpdateHeaderTimer(const std::vector<IIapOffer*>& ordered);
   void OnClose();

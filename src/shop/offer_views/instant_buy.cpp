@@ -218,9 +218,9 @@ InstantBuyOfferController<TPreviewView>::InstantBuyOfferController(const Instant
       disposer_(disposer),
       consumableLifecycle_(CustomLifecycle::Create(disposer)) {
   const bool stays = with_.OfferData && with_.OfferData->GetOfferData(offer.Id()).ShouldStayInShopWhenPurchased;
-  const Observable<bool> flags = CombineLatest(
-      offer.IsPurchasable(), offer.IsAlreadyBought(), offer.Enabled(),
-      [stays](bool purchasable, bool bought, bool enabled) { return purchasable || (stays && bought && enabled); });
+  const bool inOfferSet =
+      with_.OfferData && with_.OfferData->GetOfferCategory(offer.Id()) == ShopCategoryType::OfferSet;
+  const Observable<bool> flags = PreviewVisibility(offer, stays, inOfferSet, PreviewForcedVisible(offer));
   visible_ = flags.DistinctUntilChanged();
   SetupSubscriptions();
   // At every change of a flag, also one that keeps the card: a bought offer that stays turns into its owned card.

@@ -8,9 +8,13 @@
 #include "engine/core/process_wide.h"
 #include "framework/events/event_bus.h"
 #include "items/consumables/consumable_texts.h"
+#include "items/items_interfaces.h"
 #include "localization/script_localization.h"
 #include "shop/offer_views/multiplier_badge.h"
 #include "shop/shop_interfaces.h"
+#include "ui/widgets/ui_clock.h"
+#include "utility/formatting/number_formatter.h"
+#include "utility/logging/logger.h"
 #include "utility/text/colors.h"
 #include "utility/text/text_helpers.h"
 
@@ -26,6 +30,25 @@ ILimitedStockOffer* PreviewStock(IIapOffer& offer, const IOfferDataService* offe
   const bool shown =
       limited && (limited->HasStock() || (offerData && offerData->GetOfferData(offer.Id()).AlwaysDisplayStock));
   return shown ? limited : nullptr;
+}
+
+Observable<bool> PreviewVisibility(IIapOffer& offer, bool staysWhenBought, bool inOfferSet, bool forced) {
+  auto* limited = dynamic_cast<ITimeLimitedOffer*>(&offer);
+  const Observable<bool> hasTime =
+      limited
+          ? limited->RemainingSeconds().Select([](std::int64_t seconds) { return seconds > 0; }).DistinctUntilChanged()
+          : Observable<bool>::Return(true);
+  return CombineLatest(offer.IsPurchasable(), offer.IsAlreadyBought(), offer.Enabled(), hasTime,
+                       [=](bool purchasable, bool bought, bool enabled, bool timeLeft) {
+                         if (forced && enabled) return true;
+                         if (purchasable) return true;
+                         if (!staysWhenBought || !bought) return false;
+                         return enabled ? timeLeft : !inOfferSet;
+                       });
+}
+
+bool PreviewForcedVisible(const IIapOffer& offer) {
+  return OfferPreviews::ForceEnableOffers() && offer.IapType() != IapType::SeasonPass;
 }
 
 void ShopOfferView::SetupContent(const OfferImages& images) {
@@ -47,6 +70,26 @@ void ShopOfferView::SetFeatured(const std::string& sprite, const std::string& te
   Child<Label>("Featured/Text").SetText(text);
 }
 
+void ShopOfferView::SetSecondConsumable(const std::string& sprite, const std::string& text) {
+  SetSlot("Consumables/SecondConsumable", sprite, text);
+}
+
+void ShopOfferView::SetThirdConsumable(const std::string& sprite, const std::string& text) {
+  SetSlot("Consumables/ThirdConsumable", sprite, text);
+}
+
+void ShopOfferView::SetSlot(const char* name, const std::string& sprite, const std::string& text) {
+  Node& slot = Child(name);
+  slot.SetActive(!sprite.empty());
+  if (sprite.empty()) return;
+  Child<Image>(std::string(name) + "/Picture").SetSprite(sprite);
+  Child<Label>(std::string(name) + "/Text").SetText(text);
+}
+
+void ShopOfferView::SetRemainingTime(std::int64_t seconds) {
+  Child<Label>("Timer/RemainingTime").SetText(NumberFormatter::ConvertTimeToLongString(static_cast<double>(seconds)));
+}
+
 void ShopOfferView::SetBadgeDescription(const std::string& text) {
   Child("Badge").SetActive(!text.empty());
   Child<Label>("Badge/Text").SetText(text);
@@ -63,9 +106,11 @@ void ShopOfferView::SetMultiplierBadge(MultiplierBadgeView* badge) {
 void ShopOfferView::SetIsBoughtState(bool bought) {
   if (bought == owned_) return;
   owned_ = bought;
-  GetNode().SetHeight(bought ? 36 : 171);
+  GetNode().SetHeight(bought ? 36 : defaultHeight_);
   Child("Character").SetActive(!bought);
   Child("Featured").SetActive(!bought);
+  Child("Consumables").SetActive(!bought);
+  if (bought) Child("Timer").SetActive(false);
   Child("Badge").SetActive(!bought);
   Child("EmptyMultiplierBadge").SetActive(!bought);
   Child("Bought").SetActive(bought);
@@ -75,7 +120,8 @@ OfferPreviews::OfferPreviews(IIapOfferModelProvider& offers, const OfferViewsCon
                              IOfferImagesService* images, IOfferDataService* offerData,
                              IConsumableSpriteService& sprites, IPurchaseInteractionTrackingService& tracking,
                              IMultiplierBadgeFactory& badges, const InstantBuyOfferServices& instantBuy,
-                             IConsumableCreationStrategy<InstantBuyShopOfferView>& instantBuySlots)
+                             IConsumableCreationStrategy<InstantBuyShopOfferView>& instantBuySlots,
+                             IConsumableItemModelPool& items, IUiClockPool& clocks, ILogger& logger)
     : offers_(offers),
       pictures_(config, images),
       offerData_(offerData),
@@ -83,7 +129,10 @@ OfferPreviews::OfferPreviews(IIapOfferModelProvider& offers, const OfferViewsCon
       tracking_(tracking),
       badges_(badges),
       instantBuy_(instantBuy),
-      instantBuySlots_(instantBuySlots) {}
+      instantBuySlots_(instantBuySlots),
+      items_(items),
+      clocks_(clocks),
+      logger_(logger) {}
 
 bool& OfferPreviews::ForceEnableOffers() {
   struct Switch {
@@ -132,14 +181,9 @@ Observable<bool> OfferPreviews::CreateCard(IIapOffer& offer, Node& parent, IDisp
   auto& card = Instantiate<ShopOfferView>("offers/card", parent);
   card.GetNode().DestroyWith(disposer);
   Fill(card, offer);
-  const bool stays = StaysWhenBought(offer);
-  const bool forced = ForceEnableOffers() && offer.IapType() != IapType::SeasonPass;
-  // Moved to the end of the frame, so that a purchase settles all three flags first.
   const Observable<bool> visible =
-      CombineLatest(offer.IsPurchasable(), offer.IsAlreadyBought(), offer.Enabled(),
-                    [stays, forced](bool purchasable, bool bought, bool enabled) {
-                      return purchasable || (stays && bought && enabled) || (forced && enabled);
-                    })
+      PreviewVisibility(offer, StaysWhenBought(offer), CategoryOf(offer) == ShopCategoryType::OfferSet,
+                        PreviewForcedVisible(offer))
           .DistinctUntilChanged();
   visible.Subscribe(disposer, [&card, &offer](bool show) {
     card.GetNode().SetActive(show);
@@ -149,8 +193,24 @@ Observable<bool> OfferPreviews::CreateCard(IIapOffer& offer, Node& parent, IDisp
     GlobalBus().Publish(OpenFullscreenOfferPanelCommand{offer.Id(), OfferPanelOpeningReason::Manually});
     tracking_.Record(InteractionMidPoint::OfferBanner, InteractionPointDataGenerator::OfferInteractionData(offer.Id()));
   });
+  FollowCountdown(card, offer, disposer);
   FollowStock(card, offer, disposer);
   return visible;
+}
+
+// While the offer has time left; the clock ticks with each second after the first.
+void OfferPreviews::FollowCountdown(ShopOfferView& card, IIapOffer& offer, IDisposer& disposer) const {
+  auto* limited = dynamic_cast<ITimeLimitedOffer*>(&offer);
+  if (!limited || (offerData_ && offerData_->GetOfferData(offer.Id()).HideTimer)) {
+    card.ShowTimeLimit(false);
+    return;
+  }
+  limited->RemainingSeconds().Subscribe(disposer, [&card](std::int64_t seconds) {
+    card.SetRemainingTime(seconds);
+    card.ShowTimeLimit(seconds > 0);
+  });
+  IUiClock& clock = clocks_.GetClock(card.ClockParent, false, Ease::OutBounce, 0.36f);
+  limited->RemainingSeconds().SkipLatestValueOnSubscribe().Subscribe(disposer, [&clock] { clock.Tick(); });
 }
 
 void OfferPreviews::FollowStock(ShopOfferView& card, IIapOffer& offer, IDisposer& disposer) const {
@@ -167,15 +227,41 @@ void OfferPreviews::Fill(ShopOfferView& card, const IIapOffer& offer) const {
   card.SetTitle(offer.LocalizedName());
   const bool doubler = offer.IapType() == IapType::DoubleCash || offer.IapType() == IapType::DoubleIdleCash;
   if (offer.Packages().empty()) {
+    logger_.Error("Offer with Id:{0} doesn't have any consumables", offer.Id());
     card.SetFeatured("", "");
-  } else if (doubler) {
-    card.SetFeatured(sprites_.GetConsumableSprite(offer.Packages()[0].ItemId), ScriptLocalization::Get("BoostForever"));
   } else {
-    card.SetFeatured(sprites_.GetConsumableSprite(offer.Packages()[0].ItemId),
-                     "x " + std::to_string(offer.Packages()[0].Amount));
+    const IapPackageLine& first = offer.Packages()[0];
+    // The doublers have no item of the table: they last for ever.
+    const IConsumableItem* item = doubler ? nullptr : items_.GetConsumableItem(first.ItemId);
+    card.SetFeatured(sprites_.GetConsumableSprite(first.ItemId),
+                     item ? ConsumableTexts::GetFeaturedOfferPreviewItemDescription(item->Consumable(), first.Amount)
+                     : doubler ? ScriptLocalization::Get("BoostForever")
+                               : "x " + std::to_string(first.Amount));
   }
+  FillConsumables(card, offer);
   card.SetBadgeDescription(doubler ? ScriptLocalization::Get("ActiveInAllMines") : "");
   card.SetMultiplierBadge(ShowsBadge(offer) ? &badges_.CreateMultiplierBadge(true, offer, card.GetNode()) : nullptr);
+}
+
+// The second and third items, each with its amount; a doubler shows none, and an offer of two items no third.
+void OfferPreviews::FillConsumables(ShopOfferView& card, const IIapOffer& offer) const {
+  const auto& packages = offer.Packages();
+  const bool one = packages.size() == 1 || offer.IapType() == IapType::DoubleIdleCash;
+  const bool two = packages.size() == 2 || offer.IapType() == IapType::DoubleCash;
+  const auto slot = [&](std::size_t index) -> std::pair<std::string, std::string> {
+    if (one || index >= packages.size() || (two && index == 2)) return {};
+    const IConsumableItem* item = items_.GetConsumableItem(packages[index].ItemId);
+    if (!item) return {};
+    const IConsumable& consumable = item->Consumable();
+    const bool timed = consumable.Type() == ConsumableType::Boost || consumable.Type() == ConsumableType::InstantCash;
+    return {sprites_.GetConsumableSprite(consumable.Id()),
+            timed ? ConsumableTexts::GetSimpleDescription(consumable) + " x" + std::to_string(packages[index].Amount)
+                  : ConsumableTexts::GetFeaturedOfferPreviewItemDescription(consumable, packages[index].Amount)};
+  };
+  const auto [secondSprite, secondText] = slot(1);
+  card.SetSecondConsumable(secondSprite, secondText);
+  const auto [thirdSprite, thirdText] = slot(2);
+  card.SetThirdConsumable(thirdSprite, thirdText);
 }
 
 bool OfferPreviews::ShowsBadge(const IIapOffer& offer) const {

@@ -10,8 +10,11 @@
 
 namespace lw {
 
+class IConsumableItemModelPool;
 class IIapOffer;
+class ILogger;
 class IMultiplierBadgeFactory;
+class IUiClockPool;
 class IConsumableSpriteService;
 class InstantBuyShopOfferView;
 struct InstantBuyOfferServices;
@@ -25,16 +28,25 @@ class ShopOfferView final : public View {
   void SetupContent(const OfferImages& images);
   void SetTitle(const std::string& title) { Child<Label>("Title").SetText(title); }
   void SetFeatured(const std::string& sprite, const std::string& text);
+  // The second and third items beside the first; an empty sprite hides the slot.
+  void SetSecondConsumable(const std::string& sprite, const std::string& text);
+  void SetThirdConsumable(const std::string& sprite, const std::string& text);
   void SetBadgeDescription(const std::string& text);
   // Takes the place of the badge before it; null leaves the card without one.
   void SetMultiplierBadge(MultiplierBadgeView* badge);
   void SetIsBoughtState(bool bought);
   void SetStockText(const std::string& text) { Child<Label>("StockTextBackground/StockText").SetText(text); }
   void SetStockTextActive(bool active) { Child("StockTextBackground").SetActive(active); }
+  void ShowTimeLimit(bool visible) { Child("Timer").SetActive(visible && !owned_); }
+  void SetRemainingTime(std::int64_t seconds);
 
   VtlButton& SpecialItemButton = Child<VtlButton>("");  // the card itself
+  Node& ClockParent = Child("Timer/ClockParent");
 
  private:
+  void SetSlot(const char* name, const std::string& sprite, const std::string& text);
+
+  float defaultHeight_ = GetNode().Size().Y;
   bool owned_ = false;
 };
 
@@ -42,6 +54,13 @@ class ShopOfferView final : public View {
 std::string PreviewStockText(std::int64_t currentStock, std::int64_t availableStock);
 // The offer's stock where its card shows one: more than one can be bought, or its settings always show it; else null.
 ILimitedStockOffer* PreviewStock(IIapOffer& offer, const IOfferDataService* offerData);
+
+// Whether an offer's card is in the shop: while the offer can be bought; else, where its settings keep it once bought,
+// while it is owned and enabled with time left, or owned and switched off outside the offer sets. `forced` shows it
+// whenever it is enabled.
+Observable<bool> PreviewVisibility(IIapOffer& offer, bool staysWhenBought, bool inOfferSet, bool forced);
+// The developer tools' switch, read when the shop is filled: a card shows whenever its offer is enabled.
+bool PreviewForcedVisible(const IIapOffer& offer);
 
 // Fills a shop category with the cards of its offers. A card is there while its offer can be bought, or, where its
 // settings keep it in the shop once bought, while it is owned. An offer whose settings make it instant-buy has a wide
@@ -52,7 +71,8 @@ class OfferPreviews final : public Implements<IShopOfferTileFactory> {
                           IOfferDataService* offerData, IConsumableSpriteService& sprites,
                           IPurchaseInteractionTrackingService& tracking, IMultiplierBadgeFactory& badges,
                           const InstantBuyOfferServices& instantBuy,
-                          IConsumableCreationStrategy<InstantBuyShopOfferView>& instantBuySlots));
+                          IConsumableCreationStrategy<InstantBuyShopOfferView>& instantBuySlots,
+                          IConsumableItemModelPool& items, IUiClockPool& clocks, ILogger& logger));
 
   Observable<bool> CreateOfferTiles(ShopCategoryType category, Node& offers, Node& items, IDisposer& disposer) override;
 
@@ -66,7 +86,9 @@ class OfferPreviews final : public Implements<IShopOfferTileFactory> {
   Observable<bool> CreateCard(IIapOffer& offer, Node& parent, IDisposer& disposer);
   Observable<bool> CreateInstantBuyCard(IIapOffer& offer, Node& parent, IDisposer& disposer);
   void Fill(ShopOfferView& card, const IIapOffer& offer) const;
+  void FillConsumables(ShopOfferView& card, const IIapOffer& offer) const;
   void FollowStock(ShopOfferView& card, IIapOffer& offer, IDisposer& disposer) const;
+  void FollowCountdown(ShopOfferView& card, IIapOffer& offer, IDisposer& disposer) const;
   // An offer worth more than its price, or with a label of its own, wears a big badge.
   bool ShowsBadge(const IIapOffer& offer) const;
 
@@ -78,6 +100,9 @@ class OfferPreviews final : public Implements<IShopOfferTileFactory> {
   IMultiplierBadgeFactory& badges_;
   const InstantBuyOfferServices& instantBuy_;
   IConsumableCreationStrategy<InstantBuyShopOfferView>& instantBuySlots_;
+  IConsumableItemModelPool& items_;
+  IUiClockPool& clocks_;
+  ILogger& logger_;
 };
 
 }  // namespace lw

@@ -10,6 +10,7 @@
 #include "framework/lifetime/disposer.h"
 #include "localization/script_localization.h"
 #include "mine/economy/idle_cash.h"
+#include "shop/offers/offers_interfaces.h"
 #include "shop/shop_interfaces.h"
 #include "utility/formatting/number_formatter.h"
 #include "utility/text/format.h"
@@ -39,28 +40,36 @@ InteractionAccessPoint AccessPointOf(OfferToasterType place) {
 
 }  // namespace
 
-OfferToasterModel::OfferToasterModel(IIapOfferModelProvider& offers, ITutorialModel& tutorial,
-                                     const OfferViewsConfig& config, IIapService& store,
-                                     IPurchaseInteractionTrackingService& tracking, IDisposer& disposer)
-    : store_(store), tracking_(tracking) {
+OfferToasterModel::OfferToasterModel(IIapOfferModelProvider& offers, IIapOfferModelPoolUpdater& pool,
+                                     ITutorialModel& tutorial, const OfferViewsConfig& config, IIapService& store,
+                                     IPurchaseInteractionTrackingService& tracking, ICustomLifecycle& offerLifecycle,
+                                     IDisposer& disposer)
+    : offers_(offers), config_(config), offerLifecycle_(offerLifecycle), store_(store), tracking_(tracking) {
   unlocked_.Set(IsUnlocked(tutorial, config));
   if (!unlocked_.Value()) {
     tutorial.CurrentTier().Subscribe(disposer, [this, &tutorial, &config] {
       if (IsUnlocked(tutorial, config)) unlocked_.Set(true);
     });
   }
+  ChooseOffers();
+  pool.OnPoolChanged().Subscribe(disposer, [this] { ChooseOffers(); });
+}
+
+void OfferToasterModel::ChooseOffers() {
+  offerLifecycle_.Reset();
   for (const OfferToasterType place : EnumValues<OfferToasterType>()) {
     ReactiveProperty<IIapOffer*>& current = current_[place];
+    current.Set(nullptr);
     std::vector<IIapOffer*> listed;
-    for (const int id : OffersOf(config, place)) {
-      if (IIapOffer* offer = offers.GetIapOffer(id)) listed.push_back(offer);
+    for (const int id : OffersOf(config_, place)) {
+      if (IIapOffer* offer = offers_.GetIapOffer(id)) listed.push_back(offer);
     }
     if (listed.empty()) continue;
     std::vector<Observable<bool>> purchasable;
     for (IIapOffer* offer : listed) purchasable.push_back(offer->IsPurchasable());
     CombineLatest(CombineLatest(purchasable), unlocked_, [](const std::vector<bool>& each, bool unlocked) {
       return std::make_pair(each, unlocked);
-    }).Subscribe(disposer, [&current, listed](const std::pair<std::vector<bool>, bool>& state) {
+    }).Subscribe(offerLifecycle_, [&current, listed](const std::pair<std::vector<bool>, bool>& state) {
       if (!state.second) return current.Set(nullptr);
       const auto first = std::ranges::find(state.first, true);
       current.Set(first == state.first.end() ? nullptr : listed[first - state.first.begin()]);

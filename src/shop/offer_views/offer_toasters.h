@@ -14,6 +14,8 @@
 namespace lw {
 
 class IConsumableSpriteService;
+class ICustomLifecycle;
+class IIapOfferModelPoolUpdater;
 class IIapOfferModelProvider;
 class IIapService;
 class IIdleCashCalculationProvider;
@@ -25,15 +27,22 @@ enum class CashType : int;
 // first mine before its first prestige until it has the configured number of shafts.
 class OfferToasterModel final : public Implements<IOfferToasterModel> {
  public:
-  LW_INJECT(OfferToasterModel(IIapOfferModelProvider& offers, ITutorialModel& tutorial, const OfferViewsConfig& config,
-                              IIapService& store, IPurchaseInteractionTrackingService& tracking, IDisposer& disposer));
+  LW_INJECT(OfferToasterModel(IIapOfferModelProvider& offers, IIapOfferModelPoolUpdater& pool, ITutorialModel& tutorial,
+                              const OfferViewsConfig& config, IIapService& store,
+                              IPurchaseInteractionTrackingService& tracking, ICustomLifecycle& offerLifecycle,
+                              IDisposer& disposer));
 
   ReadOnlyProperty<IIapOffer*> Get(OfferToasterType place) const override { return current_.at(place); }
   void OpenOffer(OfferToasterType place) override;
 
  private:
   bool IsUnlocked(const ITutorialModel& tutorial, const OfferViewsConfig& config) const;
+  // Follows, for each place, the offers of its list that the pool holds now.
+  void ChooseOffers();
 
+  IIapOfferModelProvider& offers_;
+  const OfferViewsConfig& config_;
+  ICustomLifecycle& offerLifecycle_;
   IIapService& store_;
   IPurchaseInteractionTrackingService& tracking_;
   std::map<OfferToasterType, ReactiveProperty<IIapOffer*>> current_;

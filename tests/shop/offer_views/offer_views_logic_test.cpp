@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "framework/lifetime/disposer.h"
 #include "localization/script_localization.h"
 #include "shop/offer_views/consumable_tooltip.h"
 #include "shop/offer_views/offer_previews.h"
@@ -30,6 +31,73 @@ TEST(TooltipTextPanelOffset, KeepsTheTextInsideItsBoundsByOneEdge) {
 TEST(PreviewStockText, NamesTheStockLeftAndTheWhole) {
   EXPECT_EQ(PreviewStockText(3, 5), ScriptLocalization::Get("OfferStock", "<color=#FFF272>3</color>", 5));
   EXPECT_NE(PreviewStockText(3, 5).find('5'), std::string::npos);
+}
+
+// An offer that ends, with flags that a test sets.
+class TimedOffer final : public IIapOffer, public ITimeLimitedOffer {
+ public:
+  int Id() const override { return 10; }
+  void Buy(const std::string&) override {}
+  const IapProduct& Product() const override { return product_; }
+  ReadOnlyProperty<bool> Enabled() const override { return EnabledFlag; }
+  ReadOnlyProperty<bool> IsPurchasable() const override { return Purchasable; }
+  ReadOnlyProperty<bool> IsAlreadyBought() const override { return Bought; }
+  std::string LocalizedName() const override { return ""; }
+  const std::vector<IapPackageLine>& Packages() const override { return packages_; }
+  ReadOnlyProperty<std::int64_t> RemainingSeconds() const override { return Remaining; }
+
+  ReactiveProperty<bool> EnabledFlag{true};
+  ReactiveProperty<bool> Purchasable{false};
+  ReactiveProperty<bool> Bought{true};
+  ReactiveProperty<std::int64_t> Remaining{60};
+
+ private:
+  IapProduct product_{.Id = 10, .IapType = IapType::LimitedOffer};
+  std::vector<IapPackageLine> packages_;
+};
+
+TEST(PreviewVisibility, ABoughtOfferStaysWhileItHasTimeOrIsSwitchedOffOutsideTheSets) {
+  const struct {
+    const char* Case;
+    bool Purchasable, Stays, Enabled, InOfferSet, Forced;
+    std::int64_t Remaining;
+    bool Visible;
+  } cases[] = {
+      {"purchasable", true, false, true, false, false, 0, true},
+      {"bought, not kept", false, false, true, false, false, 60, false},
+      {"bought, kept, time left", false, true, true, false, false, 60, true},
+      {"bought, kept, time over", false, true, true, false, false, 0, false},
+      {"bought, kept, switched off", false, true, false, false, false, 0, true},
+      {"bought, kept, switched off, in a set", false, true, false, true, false, 60, false},
+      {"forced", false, false, true, false, true, 0, true},
+      {"forced but switched off", false, false, false, false, true, 0, false},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.Case);
+    CompositeDisposable lifetime;
+    TimedOffer offer;
+    offer.Purchasable.Set(each.Purchasable);
+    offer.EnabledFlag.Set(each.Enabled);
+    offer.Remaining.Set(each.Remaining);
+    std::optional<bool> visible;
+    PreviewVisibility(offer, each.Stays, each.InOfferSet, each.Forced).Subscribe(lifetime, [&](bool shown) {
+      visible = shown;
+    });
+    EXPECT_EQ(visible, each.Visible);
+    lifetime.Dispose();
+  }
+}
+
+// The card of a bought offer that stays goes when its time runs out.
+TEST(PreviewVisibility, FollowsTheRemainingTime) {
+  CompositeDisposable lifetime;
+  TimedOffer offer;
+  std::vector<bool> seen;
+  PreviewVisibility(offer, true, false, false).Subscribe(lifetime, [&](bool shown) { seen.push_back(shown); });
+  offer.Remaining.Set(30);
+  offer.Remaining.Set(0);
+  EXPECT_EQ(seen, (std::vector<bool>{true, false}));
+  lifetime.Dispose();
 }
 
 }  // namespace
