@@ -58,15 +58,17 @@ void StandInMessaging::HandNewEntries() {
   } catch (const std::exception& error) {
     return logger_.Warning(error, "{0} could not be read; no message is handed", MessagesFile);
   }
-  bool changed = false;
+  std::vector<std::string> fresh;
   for (const Json& entry : entries.Elements()) {
     const std::string key = entry.ToString();
-    if (std::ranges::find(handed_, key) != handed_.end()) continue;
-    handed_.push_back(key);
-    changed = true;
-    Hand(key);
+    if (std::ranges::find(handed_, key) != handed_.end() || std::ranges::find(fresh, key) != fresh.end()) continue;
+    fresh.push_back(key);
   }
-  if (changed) files::Replace(DataPath(HandedFile), ToJsonText(handed_));
+  if (fresh.empty()) return;
+  // Noted before they are handed: a message whose offer fails is not handed again at every start.
+  handed_.insert(handed_.end(), fresh.begin(), fresh.end());
+  files::Replace(DataPath(HandedFile), ToJsonText(handed_));
+  for (const std::string& entry : fresh) Hand(entry);
 }
 
 void StandInMessaging::Send(const std::string& message) {

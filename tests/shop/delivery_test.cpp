@@ -1,9 +1,14 @@
 #include <string>
 
+#include "analytics/purchase_interaction.h"
+#include "engine/core/disposable.h"
 #include "engine/files/files.h"
+#include "framework/events/event_bus.h"
 #include "items/super_cash.h"
 #include "savegame/model/player_records.h"
 #include "shop/deliveries/daily_delivery_offer.h"
+#include "shop/deliveries/offer_popups.h"
+#include "shop/shop_events.h"
 #include "standins/store.h"
 #include "support/game_test.h"
 
@@ -54,6 +59,9 @@ TEST_F(DeliveryTest, MissedDaysArePaidTogetherButNeverMoreThanRemain) {
   Wait(3);
   Delivery().TryCollect();
   EXPECT_EQ(SuperCash(), 170);
+  Delivery().TryCollect();  // a second tap in the same frame
+  EXPECT_EQ(SuperCash(), 170);
+  EXPECT_EQ(Delivery().RemainingDeliveries().Value(), 29);
   Play("away 432000\nwait 1");
   EXPECT_EQ(Delivery().CollectableDays().Value(), 5);
   EXPECT_EQ(Delivery().CollectableSuperCash().Value(), 250);
@@ -67,6 +75,30 @@ TEST_F(DeliveryTest, MissedDaysArePaidTogetherButNeverMoreThanRemain) {
   EXPECT_EQ(SuperCash(), 420 + 24 * 50);
   EXPECT_FALSE(Delivery().HasBought().Value());
   EXPECT_TRUE(Inventory().DeliveryInventory.Deliveries.empty());
+}
+
+TEST_F(DeliveryTest, TheBubbleStandsForADeliveryWhileItCanBeCollected) {
+  Play("ready\nwait 2");
+  auto& offer = dynamic_cast<DailyDeliveryOfferModel&>(*Resolve<IIapOfferModelProvider>().GetIapOffer(90));
+  CompositeDisposable owner;
+  DailyDeliveryBubbleModel bubble({&offer}, Resolve<IPurchaseInteractionTrackingService>(), GlobalBus(), owner);
+  EXPECT_FALSE(bubble.BubbleVisible().Value());
+  Buy();
+  Wait(3);
+  EXPECT_TRUE(bubble.BubbleVisible().Value());
+  EXPECT_EQ(bubble.CollectibleDeliveryOfferModel().Value(), &offer);
+  Delivery().TryCollect();
+  EXPECT_FALSE(bubble.BubbleVisible().Value());
+  EXPECT_EQ(bubble.CollectibleDeliveryOfferModel().Value(), nullptr);
+  Play("away 90000\nwait 1");
+  EXPECT_TRUE(bubble.BubbleVisible().Value());
+
+  bool opened = false;
+  GlobalBus().OnEvent<OpenShopCommand>().Subscribe(owner, [&opened](const OpenShopCommand& command) {
+    opened = command.ShopCategoryType == ShopCategoryType::DailyDelivery;
+  });
+  bubble.OnBubbleClicked();
+  EXPECT_TRUE(opened);
 }
 
 // A kill is a restart on the files of the last save: a collection made after it is not there, nor what it paid.

@@ -16,7 +16,8 @@ class IDelivery {
 
   // The offer's id, negative; the key of the delivery's stored record.
   virtual int Id() const = 0;
-  // Pays the days that are due and returns whether more can be collected now (false in normal play).
+  // Pays the days that are due, while it can be collected, and returns whether more can be collected now (false in
+  // normal play).
   virtual bool TryCollect() = 0;
   // At each purchase: grants the first-time item and starts the days, keeping a running delivery's last collection.
   virtual void ActivateFirstTime() = 0;

@@ -9,6 +9,8 @@
 #include "engine/ui/view.h"
 #include "localization/script_localization.h"
 #include "shop/deliveries/daily_delivery_offer.h"
+#include "shop/offer_views/offer_views_events.h"
+#include "shop/offers/offers_interfaces.h"
 #include "shop/shop_events.h"
 #include "ui/hud/hud_view.h"
 
@@ -17,15 +19,21 @@ namespace lw {
 void OfferPopupView::Show(const std::string& title, const std::string& picture, const std::string& description,
                           const std::string& caption) {
   if (Label* headline = Headline()) headline->SetText(title);
-  Picture.SetSprite(Sprite::Named(picture));
+  // An offer without a picture keeps the template's.
+  if (!picture.empty()) Picture.SetSprite(Sprite::Named(picture));
   Description.SetText(description);
   Caption.SetText(caption);
 }
 
 DailyDeliveryReminderController::DailyDeliveryReminderController(ViewMaker<OfferPopupView> createView,
                                                                  IIapOfferModelProvider& offers, IIapService& store,
-                                                                 IIapModel& storeState)
-    : LegacyLazyPanelController(std::move(createView)), store_(store), storeState_(storeState) {
+                                                                 IIapModel& storeState, IOfferDataService& offerData,
+                                                                 IOfferImagesService& images)
+    : LegacyLazyPanelController(std::move(createView)),
+      store_(store),
+      storeState_(storeState),
+      offerData_(offerData),
+      images_(images) {
   Disposer().Add(Disposable::Of(showing_));
   for (IIapOffer* each : offers.IapOffers()) {
     auto* offer = dynamic_cast<DailyDeliveryOfferModel*>(each);
@@ -42,9 +50,8 @@ void DailyDeliveryReminderController::Open(DailyDeliveryOfferModel& offer) {
   OfferPopupView& view = Panel();
   showing_.Clear();
   shown_ = &offer;
-  view.Show(ScriptLocalization::Get("DailyDeliveryExpiredHeader"), "shop/delivery_crate",
+  view.Show(ScriptLocalization::Get("DailyDeliveryExpiredHeader"), images_.GetCharacterSprite(offer.Id()),
             ScriptLocalization::Get("DailyDeliveryExpiredBody"), ScriptLocalization::Get("RenewButton"));
-  offer.TrackOfferDisplayed();
   const auto close = [&view] {
     if (view.Visible()) view.ClosePanelWithAnimation();
   };
@@ -54,12 +61,24 @@ void DailyDeliveryReminderController::Open(DailyDeliveryOfferModel& offer) {
   }
   offer.HasCashToCollect().IfTrue().Subscribe(showing_, close);
   offer.Enabled().IfFalse().Subscribe(showing_, close);
-  view.BuyButton.OnClick().First().Subscribe(showing_, [this, &offer] {
-    store_.PurchaseProduct(offer);
+  // A purchase that failed or was cancelled leaves the popup open, to be tried again.
+  view.BuyButton.OnClick().Subscribe(showing_, [this, &offer] { OnRenewClicked(offer); });
+  if (storeState_.IsInitialized().Value()) {
     Publish(
-        IapImpressionEvent{offer.Product(), storeState_.GetMetaData(offer), EnumName(IapImpressionType::ClickToBuy)});
-  });
+        IapImpressionEvent{offer.Product(), storeState_.GetMetaData(offer), EnumName(IapImpressionType::Interstitial)});
+  }
+  offer.TrackOfferDisplayed();
   OpenPanel();
+}
+
+void DailyDeliveryReminderController::OnRenewClicked(DailyDeliveryOfferModel& offer) {
+  if (offerData_.GetOfferData(offer.Id()).IsFree) {
+    offer.Buy("");
+    Publish(FreeOfferCollectedEvent{&offer});
+    return;
+  }
+  store_.PurchaseProduct(offer);
+  Publish(IapImpressionEvent{offer.Product(), storeState_.GetMetaData(offer), EnumName(IapImpressionType::ClickToBuy)});
 }
 
 void DailyDeliveryReminderController::OnBackButtonPressed() {
@@ -67,28 +86,54 @@ void DailyDeliveryReminderController::OnBackButtonPressed() {
   LegacyLazyPanelController::OnBackButtonPressed();
 }
 
+DailyDeliveryBubbleModel::DailyDeliveryBubbleModel(std::vector<DailyDeliveryOfferModel*> offers,
+                                                   IPurchaseInteractionTrackingService& tracking, IEventBus& bus,
+                                                   IDisposer& disposer)
+    : tracking_(tracking), bus_(bus) {
+  std::ranges::stable_sort(offers, std::ranges::greater{},
+                           [](const DailyDeliveryOfferModel* offer) { return std::abs(offer->Id()); });
+  std::vector<Observable<bool>> collectable;
+  for (DailyDeliveryOfferModel* offer : offers) collectable.push_back(offer->InspectedDelivery().CanCollect());
+  collectible_ = offers.empty() ? ReadOnlyProperty<DailyDeliveryOfferModel*>::Constant(nullptr)
+                                : CombineLatest(collectable)
+                                      .Select([offers](const std::vector<bool>& each) -> DailyDeliveryOfferModel* {
+                                        for (std::size_t index = 0; index < each.size(); ++index) {
+                                          if (each[index]) return offers[index];
+                                        }
+                                        return nullptr;
+                                      })
+                                      .ToReadOnlyProperty(disposer, nullptr);
+  bubbleVisible_ = collectible_.Select([](const DailyDeliveryOfferModel* offer) { return offer != nullptr; })
+                       .ToReadOnlyProperty(disposer, false);
+}
+
+void DailyDeliveryBubbleModel::OnBubbleClicked() {
+  tracking_.StartRecording(InteractionAccessPoint::BubbleDailyDelivery,
+                           {{"ShopCategory", EnumName(ShopCategoryType::DailyDelivery)}});
+  bus_.Publish(OpenShopCommand{ShopCategoryType::DailyDelivery});
+}
+
 DailyDeliveryBubbleController::DailyDeliveryBubbleController(HudView& hud, IIapOfferModelProvider& offers,
+                                                             IOfferImagesService& images,
                                                              IPurchaseInteractionTrackingService& tracking) {
   std::vector<DailyDeliveryOfferModel*> deliveries;
   for (IIapOffer* each : offers.IapOffers()) {
     if (auto* offer = dynamic_cast<DailyDeliveryOfferModel*>(each)) deliveries.push_back(offer);
   }
   if (deliveries.empty()) return;
-  std::ranges::stable_sort(deliveries, std::ranges::greater{},
-                           [](const DailyDeliveryOfferModel* offer) { return std::abs(offer->Id()); });
-  auto& bubble = Instantiate<HudBubble>("hud/bubble", hud.HudBubblesLayoutGroup);
+  model_ = std::make_unique<DailyDeliveryBubbleModel>(std::move(deliveries), tracking, GlobalBus(), Disposer());
+  // The shop category bubble's template, whose countdown stays hidden: what can be collected now has no end to count
+  // down to.
+  auto& bubble = Instantiate<HudBubble>("shop/category_bubble", hud.HudBubblesLayoutGroup);
   bubble.GetNode().DestroyWith(Disposer());
-  bubble.SetButtonImage(Sprite::Named("shop/delivery_crate"));
-  std::vector<Observable<bool>> collectable;
-  for (DailyDeliveryOfferModel* offer : deliveries) collectable.push_back(offer->InspectedDelivery().CanCollect());
-  CombineLatest(collectable).Subscribe(Disposer(), [&bubble](const std::vector<bool>& each) {
-    bubble.SetVisible(std::ranges::find(each, true) != each.end());
+  model_->BubbleVisible().Subscribe(Disposer(), [&bubble](bool visible) { bubble.SetVisible(visible); });
+  model_->CollectibleDeliveryOfferModel().Subscribe(Disposer(), [&bubble, &images](DailyDeliveryOfferModel* offer) {
+    if (!offer) return;
+    if (const std::string sprite = images.GetBubbleSprite(offer->Id()); !sprite.empty()) {
+      bubble.SetButtonImage(Sprite::Named(sprite));
+    }
   });
-  bubble.Button().OnClick().Subscribe(Disposer(), [this, &tracking] {
-    tracking.StartRecording(InteractionAccessPoint::BubbleDailyDelivery,
-                            {{"ShopCategory", EnumName(ShopCategoryType::DailyDelivery)}});
-    Publish(OpenShopCommand{ShopCategoryType::DailyDelivery});
-  });
+  bubble.Button().OnClick().Subscribe(Disposer(), [this] { model_->OnBubbleClicked(); });
 }
 
 }  // namespace lw

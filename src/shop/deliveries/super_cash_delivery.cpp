@@ -134,7 +134,8 @@ void SuperCashDelivery::ActivateFirstTime() {
 bool SuperCashDelivery::TryCollect() {
   DeliverySavegame* record = Record();
   const ReactiveProperty<int> remaining = daily_.StoredAmount();
-  if (!record || remaining.Value() < 1) return CanCollect().Value();
+  // Only what is due: a second tap before the button has greyed pays nothing more.
+  if (!record || remaining.Value() < 1 || !canCollect_.Value()) return canCollect_.Value();
   // The collection is written before it is paid, all in one step between two saves: a game that ends before the
   // next save has neither, and one saved after it has both.
   const int days = std::min(passedDaysSinceCollect_.Value(), remaining.Value());
