@@ -67,8 +67,17 @@ def start_time(flags, otherwise):
     return datetime.fromisoformat(flags[flags.index("--now") + 1]) if "--now" in flags else otherwise
 
 
+def shots_folder(playtest):
+    """Where a journey's relative `shot` files go: beside the game, in the build, never in the sources."""
+    folder = Path(playtest).resolve().parent / "journey-shots"
+    folder.mkdir(exist_ok=True)
+    return folder
+
+
 def play(playtest, path, folder):
     shared, runs = read_journey(path)
+    shots = shots_folder(playtest)
+    playtest, path = str(Path(playtest).resolve()), path.resolve()
     now = start_time(shared, datetime.fromisoformat("2026-01-05T10:00:00Z"))
     for index, run in enumerate(runs):
         for source, name in run.saves:
@@ -76,7 +85,8 @@ def play(playtest, path, folder):
         now = start_time(run.flags, now)
         # Of a flag that is given twice, the last holds. The seed moves on, or each run would make the same ids.
         command = [playtest, "--seed", str(index + 1), *shared, *run.flags, "--now", now.isoformat(), "--data-dir", folder, "-"]
-        result = subprocess.run(command, input="\n".join(run.lines), capture_output=True, encoding="utf-8", errors="replace")
+        result = subprocess.run(command, input="\n".join(run.lines), capture_output=True, encoding="utf-8",
+                                errors="replace", cwd=shots)
         sys.stdout.write(result.stdout)
         sys.stderr.write(result.stderr.replace("<stdin>:", f"{path}:"))
         if result.returncode != 0 or UNMET_ANNOUNCEMENT in result.stderr:
