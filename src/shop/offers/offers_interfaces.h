@@ -276,6 +276,10 @@ class IIapOfferConfig {
   virtual std::int64_t GetTriggerOfferDuration(int offerId) const = 0;
   // The term of the text that its panel shows.
   virtual std::string GetTriggerOfferContentKey(int offerId) const = 0;
+  // Mystery reward trigger offers: the ticket kinds that count, and how many openings of each. Each throws
+  // ContentError for an offer without a ticket record.
+  virtual std::vector<lw::MysteryRewardTicketType> GetRequiredTicketTypes(int offerId) const = 0;
+  virtual int GetRequiredTickets(int offerId, lw::MysteryRewardTicketType type) const = 0;
 
   // The game-start interstitial's rotations of offer ids.
   virtual int GetGameStartInterstitialRotations() const = 0;

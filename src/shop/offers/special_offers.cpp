@@ -19,6 +19,7 @@
 #include "shop/offer_views/offer_views_events.h"
 #include "shop/offers/offer_config.h"
 #include "shop/offers/offers_events.h"
+#include "shop/specials/specials_interfaces.h"
 #include "ui/panels/panel_queue_service.h"
 #include "utility/collections/comparers.h"
 #include "utility/text/format.h"
@@ -342,9 +343,48 @@ BoostOfferTriggerStrategy::BoostOfferTriggerStrategy(ICurrentProductionBoostProv
                    })
                    .AsUnit()) {}
 
+MysteryRewardOfferTriggerStrategy::MysteryRewardOfferTriggerStrategy(int offerId, const ITutorialModel& tutorial,
+                                                                     const IapSavegame& record,
+                                                                     const IMysteryRewardConfig& mysteryRewards,
+                                                                     const IIapOfferConfig& config, IEventBus& bus)
+    : offerId_(offerId),
+      tutorial_(tutorial),
+      record_(record),
+      mysteryRewards_(mysteryRewards),
+      config_(config),
+      trigger_(bus.OnEvent<MysteryRewardUnlockedEvent>()
+                   .First([this](const MysteryRewardUnlockedEvent& event) { return Accepts(event); })
+                   .AsUnit()) {}
+
+bool MysteryRewardOfferTriggerStrategy::Accepts(const MysteryRewardUnlockedEvent& event) const {
+  if (tutorial_.InventoryTutorialActive().Value() || !event.PurchasedShopItem) return false;
+  const std::vector<MysteryRewardTicketType> required = config_.GetRequiredTicketTypes(offerId_);
+  const std::optional<MysteryRewardTicketType> opened = mysteryRewards_.GetTicketType(event.PurchasedShopItem->Id());
+  if (!opened || std::ranges::find(required, *opened) == required.end()) return false;
+  return std::ranges::any_of(required, [this](MysteryRewardTicketType type) { return HasUsedEnough(type); });
+}
+
+// The first record of a mystery reward of that kind counts; a kind without one has not been opened.
+bool MysteryRewardOfferTriggerStrategy::HasUsedEnough(MysteryRewardTicketType type) const {
+  for (const auto& record : record_.MysteryRewardSavegameList) {
+    if (!record || mysteryRewards_.GetTicketType(record->MysteryId) != type) continue;
+    return record->UsedTicketCount >= config_.GetRequiredTickets(offerId_, type);
+  }
+  return false;
+}
+
+// Chests, skills and the friends' incentives come with later features; until then their kinds are not armed.
 std::unique_ptr<ITriggerStrategy> TriggerStrategyFactory::CreateOfferTriggerStrategy(int offerId) const {
   const TriggerOfferType type = config_.GetTriggerType(offerId);
-  if (type == TriggerOfferType::BoostOffer) return std::make_unique<BoostOfferTriggerStrategy>(boosts_);
+  switch (type) {
+    case TriggerOfferType::BoostOffer: return std::make_unique<BoostOfferTriggerStrategy>(boosts_);
+    case TriggerOfferType::SmallMysteryRewardOffer:
+    case TriggerOfferType::BigMysteryRewardOffer:
+    case TriggerOfferType::MysteryRewardOffer:
+      return std::make_unique<MysteryRewardOfferTriggerStrategy>(offerId, tutorial_, record_, mysteryRewards_, config_,
+                                                                 bus_);
+    default: break;
+  }
   throw ArgumentOutOfRangeError(Format("triggerOfferType: {0} is not armed in this game", EnumName(type)));
 }
 

@@ -11,7 +11,9 @@ namespace lw {
 
 class ICurrentProductionBoostProvider;
 class ICustomLifecycle;
+class IMysteryRewardConfig;
 class IStarterPackageInterstitialAbTest;
+struct MysteryRewardUnlockedEvent;
 struct ScheduledOfferImpression;
 struct ScheduledOfferData;
 struct ShortTermOfferData;
@@ -140,17 +142,50 @@ class BoostOfferTriggerStrategy final : public ITriggerStrategy {
   Observable<Unit> trigger_;
 };
 
+// Fires once, at the opening of a mystery reward of a ticket kind that the offer counts, when the mystery rewards of
+// one of its kinds have been opened at least as often as it requires of that kind (counted over the whole savegame).
+// Openings while the inventory tutorial runs do not fire it.
+class MysteryRewardOfferTriggerStrategy final : public ITriggerStrategy {
+ public:
+  MysteryRewardOfferTriggerStrategy(int offerId, const ITutorialModel& tutorial, const IapSavegame& record,
+                                    const IMysteryRewardConfig& mysteryRewards, const IIapOfferConfig& config,
+                                    IEventBus& bus);
+  Observable<Unit> Trigger() const override { return trigger_; }
+
+ private:
+  bool Accepts(const MysteryRewardUnlockedEvent& event) const;
+  bool HasUsedEnough(lw::MysteryRewardTicketType type) const;
+
+  int offerId_;
+  const ITutorialModel& tutorial_;
+  const IapSavegame& record_;
+  const IMysteryRewardConfig& mysteryRewards_;
+  const IIapOfferConfig& config_;
+  Observable<Unit> trigger_;
+};
+
 // Makes the strategy of a trigger offer's kind. Throws ArgumentOutOfRangeError for a kind that this game does not arm.
 class TriggerStrategyFactory {
  public:
-  LW_INJECT(TriggerStrategyFactory(const IapOfferConfig& config, ICurrentProductionBoostProvider& boosts))
-      : config_(config), boosts_(boosts) {}
+  LW_INJECT(TriggerStrategyFactory(const IapOfferConfig& config, ICurrentProductionBoostProvider& boosts,
+                                   ITutorialModel& tutorial, IapSavegame& record,
+                                   const IMysteryRewardConfig& mysteryRewards, IEventBus& bus))
+      : config_(config),
+        boosts_(boosts),
+        tutorial_(tutorial),
+        record_(record),
+        mysteryRewards_(mysteryRewards),
+        bus_(bus) {}
 
   std::unique_ptr<ITriggerStrategy> CreateOfferTriggerStrategy(int offerId) const;
 
  private:
   const IapOfferConfig& config_;
   ICurrentProductionBoostProvider& boosts_;
+  ITutorialModel& tutorial_;
+  IapSavegame& record_;
+  const IMysteryRewardConfig& mysteryRewards_;
+  IEventBus& bus_;
 };
 
 // A money offer that waits for a moment of play. When its strategy fires, the moment is stored, the offer sells for
