@@ -217,7 +217,9 @@ ScheduledOfferModel::ScheduledOfferModel(const OfferModelServices& with, IapProd
   AddImpressionIfNecessary();
   UpdateState();
   with.Dispatcher.OnApplicationPauseLeave().Subscribe(with.Disposer, [this] { Refresh(); });
+  // Only a model with an impression has something to reset.
   with.Bus.OnEvent<CheatResetAllScheduledOffersEvent>().Subscribe(with.Disposer, [this] {
+    if (!LastImpression()) return;
     std::erase_if(with_.Record.ScheduledOfferImpressions,
                   [this](const auto& impression) { return impression->IapId == Id(); });
     Refresh();
