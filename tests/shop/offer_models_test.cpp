@@ -11,8 +11,8 @@
 #include "savegame/model/savegame_factory.h"
 #include "savegame/model/savegame_provider.h"
 #include "shop/offers/offers_interfaces.h"
-#include "shop/specials/specials_interfaces.h"
 #include "shop/shop_interfaces.h"
+#include "shop/specials/specials_interfaces.h"
 #include "standins/store.h"
 #include "support/game_test.h"
 

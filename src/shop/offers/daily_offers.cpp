@@ -79,7 +79,7 @@ void LimitedOfferChooser::UpdateOffers(bool force) {
 std::vector<int> LimitedOfferChooser::ChooseIapIds(bool force) {
   if (force) {
     ClearDismissedNotifications();
-    return SelectIapIdsByValueFactor(CheatLimitedOfferValueFactor);
+    return SelectIapIdsByValueFactor(cheatValueFactor_);
   }
   if (cycler_.OfferTypeOfTheDay().Value() != IapType::LimitedOffer) {
     ClearDismissedNotifications();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -156,6 +157,30 @@ class ILimitedOfferChooser {
   virtual ReadOnlyProperty<bool> IsLimitedOffersActive() const = 0;
 };
 
+// For the developer tools: works the day's kind out again, after they flipped the stored offset.
+class ICheatOfferCycler {
+ public:
+  virtual ~ICheatOfferCycler() = default;
+  virtual void CheatForceUpdateOfferCycle() = 0;
+};
+
+// For the developer tools: the limited offers of a value factor, on any day.
+class ICheatLimitedOfferChooser {
+ public:
+  virtual ~ICheatLimitedOfferChooser() = default;
+  virtual int CheatLimitedOfferValueFactor() const = 0;
+  virtual void SetCheatLimitedOfferValueFactor(int valueFactor) = 0;
+  // Draws the set of that value factor now.
+  virtual void CheatUpdateOffers() = 0;
+};
+
+// For the developer tools: the starter package reads its stored start again, after they moved it.
+class ICheatStarterPackageModel {
+ public:
+  virtual ~ICheatStarterPackageModel() = default;
+  virtual void Initialize() = 0;
+};
+
 // The progress offer of a progress-offer day: the unbought offer of the most advanced mine that unlocked one.
 class IProgressOfferChooser {
  public:
@@ -249,6 +274,13 @@ class ITriggerStrategy {
  public:
   virtual ~ITriggerStrategy() = default;
   virtual Observable<Unit> Trigger() const = 0;
+};
+
+// Makes a new strategy for each trigger offer, after the kind of its record.
+class ITriggerStrategyFactory {
+ public:
+  virtual ~ITriggerStrategyFactory() = default;
+  virtual std::unique_ptr<ITriggerStrategy> CreateOfferTriggerStrategy(int offerId) const = 0;
 };
 
 // A set of money offers that show side by side in one panel, and the look of that panel. Sprites are names under

@@ -122,17 +122,19 @@ void StarterPackageOfferModel::ScheduleLastChanceInterstitial() {
   lastChance_.Reset();
   with_.Queue.OnPanelOpenOpportunity(PanelQueuePriority::ProgressInterstitial, 1)
       .First()
+      .Subscribe(lastChance_, [this] { OpenLastChanceInterstitial(); });
+}
+
+void StarterPackageOfferModel::OpenLastChanceInterstitial() {
+  if (!isPurchasable_.Value() || !ShouldShowLastChance()) return;
+  // The last chance is over once its panel closes, whatever closed it.
+  with_.Bus.OnEvent<ProgressOfferPanelClosedEvent>()
+      .First([this](const ProgressOfferPanelClosedEvent& event) { return std::abs(event.OfferId) == IapId(); })
       .Subscribe(lastChance_, [this] {
-        if (!isPurchasable_.Value() || !ShouldShowLastChance()) return;
-        // The last chance is over once its panel closes, whatever closed it.
-        with_.Bus.OnEvent<ProgressOfferPanelClosedEvent>()
-            .First([this](const ProgressOfferPanelClosedEvent& event) { return std::abs(event.OfferId) == IapId(); })
-            .Subscribe(lastChance_, [this] {
-              with_.Record.OffersAlreadyShownAtStartUp.push_back(IapId());
-              InitializeTimer();
-            });
-        with_.Bus.Publish(OpenStarterPackageOfferPanelCommand{IapId(), InterstitialOpeningReason::Automatically});
+        with_.Record.OffersAlreadyShownAtStartUp.push_back(IapId());
+        InitializeTimer();
       });
+  with_.Bus.Publish(OpenStarterPackageOfferPanelCommand{IapId(), InterstitialOpeningReason::Automatically});
 }
 
 void StarterPackageOfferModel::Buy(const std::string& transactionId) {
@@ -150,12 +152,16 @@ void StarterPackageOfferModel::SetupInterstitialAbTest() {
     if (repeating) {
       SetupRepeatingInterstitial();
     } else {
-      repeatingPrompt_.Reset();
+      StopRepeatingInterstitial();
     }
   });
   Merge(isAlreadyBought_.IfTrue().AsUnit(), expired_.Skip(1).IfTrue().AsUnit()).Subscribe(with_.Disposer, [this] {
-    repeatingPrompt_.Reset();
+    StopRepeatingInterstitial();
   });
+}
+
+void StarterPackageOfferModel::StopRepeatingInterstitial() {
+  repeatingPrompt_.Reset();
 }
 
 void StarterPackageOfferModel::SetupRepeatingInterstitial() {
@@ -217,9 +223,7 @@ ScheduledOfferModel::ScheduledOfferModel(const OfferModelServices& with, IapProd
   AddImpressionIfNecessary();
   UpdateState();
   with.Dispatcher.OnApplicationPauseLeave().Subscribe(with.Disposer, [this] { Refresh(); });
-  // Only a model with an impression has something to reset.
   with.Bus.OnEvent<CheatResetAllScheduledOffersEvent>().Subscribe(with.Disposer, [this] {
-    if (!LastImpression()) return;
     std::erase_if(with_.Record.ScheduledOfferImpressions,
                   [this](const auto& impression) { return impression->IapId == Id(); });
     Refresh();
@@ -234,11 +238,17 @@ bool ScheduledOfferModel::IsCorrectDayOfTheWeek(DateTime localDate) const {
   return SimulateCorrectDayOfWeek() || DayOfWeek(localDate) == schedule_.DayOfTheWeek;
 }
 
+bool ScheduledOfferModel::LastImpressionStillActive(const ScheduledOfferImpression& impression) const {
+  return Clock::LocalNow() - impression.Time.Time < TimeSpan::FromMinutes(schedule_.DurationInMinutes);
+}
+
+DateTime ScheduledOfferModel::OfferEndTime(const ScheduledOfferImpression& impression) const {
+  return impression.Time.Time + TimeSpan::FromMinutes(schedule_.DurationInMinutes);
+}
+
 bool ScheduledOfferModel::IsActive() const {
   const ScheduledOfferImpression* impression = LastImpression();
-  const DateTime now = Clock::LocalNow();
-  const bool inRange = impression ? now - impression->Time.Time < TimeSpan::FromMinutes(schedule_.DurationInMinutes)
-                                  : IsCorrectDayOfTheWeek(now);
+  const bool inRange = impression ? LastImpressionStillActive(*impression) : IsCorrectDayOfTheWeek(Clock::LocalNow());
   return with_.Tutorial.IsGoldMineUnlocked() && inRange && !(impression && impression->Bought);
 }
 
@@ -281,8 +291,7 @@ void ScheduledOfferModel::AdjustTimers() {
     startTimer_.Stop();
     const ScheduledOfferImpression* impression = LastImpression();
     const std::int64_t seconds =
-        impression ? WholeSeconds(impression->Time.Time + TimeSpan::FromMinutes(schedule_.DurationInMinutes) - now)
-                   : std::int64_t{schedule_.DurationInMinutes} * 60;
+        impression ? WholeSeconds(OfferEndTime(*impression) - now) : std::int64_t{schedule_.DurationInMinutes} * 60;
     endTimer_.Start(std::max<std::int64_t>(1, seconds));
   } else {
     endTimer_.Stop();
@@ -390,7 +399,7 @@ std::unique_ptr<ITriggerStrategy> TriggerStrategyFactory::CreateOfferTriggerStra
   throw ArgumentOutOfRangeError(Format("triggerOfferType: {0} is not armed in this game", EnumName(type)));
 }
 
-TriggerOfferModel::TriggerOfferModel(const OfferModelServices& with, const TriggerStrategyFactory& strategies,
+TriggerOfferModel::TriggerOfferModel(const OfferModelServices& with, const ITriggerStrategyFactory& strategies,
                                      int offerId)
     : CatalogueOfferModel(with, offerId),
       isAlreadyBought_(std::ranges::find(with.Record.BoughtOfferIds, Id()) != with.Record.BoughtOfferIds.end()),
@@ -414,13 +423,19 @@ bool TriggerOfferModel::HasFired() const {
   return FindRecord(with_.Record.TriggerOffers, &TriggerOfferSavegame::OfferId, IapId()) != nullptr;
 }
 
-void TriggerOfferModel::SetupTrigger(const TriggerStrategyFactory& strategies) {
+void TriggerOfferModel::SetupTrigger(const ITriggerStrategyFactory& strategies) {
   strategy_ = strategies.CreateOfferTriggerStrategy(IapId());
   strategy_->Trigger().First().Subscribe(with_.Disposer, [this] {
-    if (!HasFired()) AddRecord(with_.Record.TriggerOffers, TriggerOfferSavegame{IapId(), {Clock::UtcNow()}});
+    if (!HasFired()) return StartTimerWithNewSavegame();
     UpdateTimer();
     TryTriggeringInterstitialPanel();
   });
+}
+
+void TriggerOfferModel::StartTimerWithNewSavegame() {
+  AddRecord(with_.Record.TriggerOffers, TriggerOfferSavegame{IapId(), {Clock::UtcNow()}});
+  UpdateTimer();
+  TryTriggeringInterstitialPanel();
 }
 
 void TriggerOfferModel::UpdateTimer() {

@@ -31,7 +31,9 @@ struct StarterPackagePrompt {
 // last chance, at the panel queue's next turn; closing that panel ends it for good. Activating it again never restarts
 // the sale. While the player test says so, its panel also opens by itself while it is on sale: at the first turn after
 // a mine area's info panel has closed, and again so after each pause of the test's minutes.
-class StarterPackageOfferModel final : public CatalogueOfferModel, public ITimeLimitedOffer {
+class StarterPackageOfferModel final : public CatalogueOfferModel,
+                                       public ITimeLimitedOffer,
+                                       public ICheatStarterPackageModel {
  public:
   StarterPackageOfferModel(const OfferModelServices& with, const StarterPackagePrompt& prompt, lw::IapProduct product,
                            std::vector<IapPackageLine> packages);
@@ -43,8 +45,7 @@ class StarterPackageOfferModel final : public CatalogueOfferModel, public ITimeL
 
   // A message's new content.
   void Update(lw::IapProduct product, std::vector<IapPackageLine> packages) { UpdateOfferContent(product, packages); }
-  // For the developer tools, after they moved the start.
-  void Initialize() { InitializeTimer(); }
+  void Initialize() override { InitializeTimer(); }
   // Its sale has run out unbought, and its last chance is still to come: its panel says so.
   bool ShouldShowLastChance() const;
 
@@ -56,11 +57,13 @@ class StarterPackageOfferModel final : public CatalogueOfferModel, public ITimeL
   void ActivateOffer();
   void InitializeTimer();
   void ScheduleLastChanceInterstitial();
+  void OpenLastChanceInterstitial();
   void OpenPanelByItself();
   void SetupInterstitialAbTest();
   void SetupRepeatingInterstitial();
   void ScheduleInterstitialTrigger();
   void ScheduleDelayForNextInterstitialTrigger();
+  void StopRepeatingInterstitial();
 
   const StarterPackagePrompt& prompt_;
   ReactiveProperty<bool> isAlreadyBought_;
@@ -93,6 +96,8 @@ class ScheduledOfferModel final : public CatalogueOfferModel, public ITimeLimite
  private:
   ScheduledOfferImpression* LastImpression() const;
   bool IsCorrectDayOfTheWeek(DateTime localDate) const;
+  bool LastImpressionStillActive(const ScheduledOfferImpression& impression) const;
+  DateTime OfferEndTime(const ScheduledOfferImpression& impression) const;
   bool IsActive() const;
   DateTime OfferStartTime() const;
   void Refresh();
@@ -165,7 +170,7 @@ class MysteryRewardOfferTriggerStrategy final : public ITriggerStrategy {
 };
 
 // Makes the strategy of a trigger offer's kind. Throws ArgumentOutOfRangeError for a kind that this game does not arm.
-class TriggerStrategyFactory {
+class TriggerStrategyFactory final : public Implements<ITriggerStrategyFactory> {
  public:
   LW_INJECT(TriggerStrategyFactory(const IapOfferConfig& config, ICurrentProductionBoostProvider& boosts,
                                    ITutorialModel& tutorial, IapSavegame& record,
@@ -177,7 +182,7 @@ class TriggerStrategyFactory {
         mysteryRewards_(mysteryRewards),
         bus_(bus) {}
 
-  std::unique_ptr<ITriggerStrategy> CreateOfferTriggerStrategy(int offerId) const;
+  std::unique_ptr<ITriggerStrategy> CreateOfferTriggerStrategy(int offerId) const override;
 
  private:
   const IapOfferConfig& config_;
@@ -193,7 +198,7 @@ class TriggerStrategyFactory {
 // later game levels only resume its countdown.
 class TriggerOfferModel final : public CatalogueOfferModel, public ITimeLimitedOffer {
  public:
-  TriggerOfferModel(const OfferModelServices& with, const TriggerStrategyFactory& strategies, int offerId);
+  TriggerOfferModel(const OfferModelServices& with, const ITriggerStrategyFactory& strategies, int offerId);
 
   ReadOnlyProperty<bool> IsPurchasable() const override { return isPurchasable_; }
   ReadOnlyProperty<bool> IsAlreadyBought() const override { return isAlreadyBought_; }
@@ -201,7 +206,8 @@ class TriggerOfferModel final : public CatalogueOfferModel, public ITimeLimitedO
   void Buy(const std::string& transactionId) override;
 
  private:
-  void SetupTrigger(const TriggerStrategyFactory& strategies);
+  void SetupTrigger(const ITriggerStrategyFactory& strategies);
+  void StartTimerWithNewSavegame();
   void UpdateTimer();
   void TryTriggeringInterstitialPanel();
   bool HasFired() const;
