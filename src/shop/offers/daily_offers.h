@@ -62,6 +62,7 @@ class LimitedOfferChooser final : public Implements<ILimitedOfferChooser, ICheat
   bool HasActiveOffers() const;
   bool SameOfferCycle() const;
   bool CanBuyOffer() const;
+  bool AllOffersBoughtToday() const;
   std::optional<int> GetRandomValueFactor() const;
   std::vector<int> SelectIapIdsByValueFactor(int valueFactor);
   void ClearDismissedNotifications();

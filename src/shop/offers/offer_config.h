@@ -103,7 +103,7 @@ struct RemoteOfferConfig {
 // content/config/offers.json: the settings of every offer of the catalogue but the super cash packages, and the
 // records of the special families. Ids are the positive table ids; look-ups take either sign.
 struct IapOfferConfig final : public IIapOfferConfig {
-  struct GameStartInterstitial {
+  struct GameStartOfferInterstitialData {
     std::vector<int> OfferIds;
     LW_FIELDS(OfferIds)
   };
@@ -114,7 +114,7 @@ struct IapOfferConfig final : public IIapOfferConfig {
   std::vector<ShortTermOfferData> ShortTermOffers;
   std::vector<TriggerOfferData> TriggerOffers;
   std::vector<MysteryBoostAdditionalTriggerData> MysteryBoostAdditionalTriggers;
-  std::vector<GameStartInterstitial> GameStartInterstitials;
+  std::vector<GameStartOfferInterstitialData> GameStartInterstitials;
   RemoteOfferConfig Remote;
   std::vector<OffersSetData> OfferSets;
   LW_FIELDS(Offers, ProgressOffer, ScheduledOffers, ShortTermOffers, TriggerOffers, MysteryBoostAdditionalTriggers,
