@@ -16,6 +16,8 @@ LW_ENUM(ShopCategoryType, SuperCash = 0, Chest = 1, Skillpoint = 2, Boost = 3, E
         InstantCash = 40, Decorations = 50, MostPopular = 60, Gems = 70, ImpossibleIslandOffers = 80, DailyDeals = 90,
         Generic = 99);
 LW_ENUM(OfferHudPresenceType, None = 0, Bubble = 1, Widget = 2);
+// How a mystery reward is granted, which says why its boost came (ConsumableContext).
+LW_ENUM(MysteryRewardTicketType, Tutorial = 0, Small = 10, Big = 20);
 
 // A product of the catalogue. Its Id is the negated table id, which keeps money offers apart from the items of the item
 // shop; every comparison of offer ids compares absolute values.

@@ -63,14 +63,14 @@ TEST_F(DeliveryTest, MissedDaysArePaidTogetherButNeverMoreThanRemain) {
   EXPECT_EQ(SuperCash(), 170);
   EXPECT_EQ(Delivery().RemainingDeliveries().Value(), 29);
   Play("away 432000\nwait 1");
-  EXPECT_EQ(Delivery().CollectableDays().Value(), 5);
+  EXPECT_EQ(Delivery().PassedDaysSinceCollect().Value(), 5);
   EXPECT_EQ(Delivery().CollectableSuperCash().Value(), 250);
   Delivery().TryCollect();
   EXPECT_EQ(SuperCash(), 420);
   EXPECT_EQ(Delivery().RemainingDeliveries().Value(), 24);
 
   Play("away 8640000\nwait 1");
-  EXPECT_EQ(Delivery().CollectableDays().Value(), 24);
+  EXPECT_EQ(Delivery().PassedDaysSinceCollect().Value(), 24);
   Delivery().TryCollect();
   EXPECT_EQ(SuperCash(), 420 + 24 * 50);
   EXPECT_FALSE(Delivery().HasBought().Value());

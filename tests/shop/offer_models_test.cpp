@@ -5,12 +5,14 @@
 #include "backend/features/time_limited_offers.h"
 #include "engine/clock/clock.h"
 #include "engine/files/files.h"
+#include "features/tutorials/tutorial_model.h"
 #include "player_services/player_test_interfaces.h"
 #include "savegame/model/offer_records.h"
 #include "savegame/model/savegame_factory.h"
 #include "savegame/model/savegame_provider.h"
 #include "shop/offers/offers_interfaces.h"
 #include "shop/shop_interfaces.h"
+#include "shop/specials/specials_interfaces.h"
 #include "standins/store.h"
 #include "support/game_test.h"
 
@@ -19,6 +21,9 @@ namespace {
 
 constexpr int WeekendHaul = 67;
 constexpr int StarterPackage = 30;
+constexpr int MysteryTrigger = 51;
+constexpr int SmallMysteryBoost = 1001;
+constexpr int SuperMysteryBoost = 1003;
 
 bool Contains(const std::vector<int>& ids, int id) {
   return std::ranges::find(ids, id) != ids.end();
@@ -213,6 +218,61 @@ TEST_F(OfferModelsTest, ATimeLimitedOfferSellsItsStockOnceEach) {
   Play("ready\nwait 3\nno IapProgressOffer");
   EXPECT_TRUE(Resolve<IIapOfferModelProvider>().GetIapOffer(WeekendHaul)->IsAlreadyBought().Value());
   EXPECT_EQ(std::ranges::count(Iaps().BoughtOfferIds, -WeekendHaul), 2);
+}
+
+// The mystery trigger offer waits for 3 openings of small mystery boosts or 2 of super ones. An opening of either kind
+// fires it once one kind has been opened often enough; not during the inventory tutorial, and only once per savegame.
+TEST_F(OfferModelsTest, TheMysteryTriggerOfferFiresOnceEnoughMysteryRewardsHaveBeenOpened) {
+  const struct {
+    const char* Case;
+    int SmallOpenedBefore, SuperOpenedBefore;
+    int Opening;
+    bool InventoryTutorial;
+    bool Fires;
+  } cases[] = {
+      {"neither kind opened often enough", 1, 1, SmallMysteryBoost, false, false},
+      {"the third small one", 2, 0, SmallMysteryBoost, false, true},
+      {"a small one, after two super ones", 0, 2, SmallMysteryBoost, false, true},
+      {"a super one, after three small ones", 3, 0, SuperMysteryBoost, false, true},
+      {"during the inventory tutorial", 5, 5, SmallMysteryBoost, true, false},
+  };
+  // An opening for free: it counts, and announces its boost; the inventory tutorial runs only where a case says so.
+  const auto open = [this](int mysteryId, bool inventoryTutorial = false) {
+    const ReactiveProperty<bool> tutorial(inventoryTutorial);
+    Resolve<FeatureTutorialFlags>().InventoryTutorialActive.Follow(GameLevel(), tutorial);
+    ASSERT_NE(Resolve<IMysteryRewardModel>().GiveReward(mysteryId, [](const IConsumable&) { return true; }), nullptr);
+    Wait(1);
+  };
+  Play("ready\nwait 2");
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.Case);
+    Iaps().TriggerOffers.clear();
+    Iaps().MysteryRewardSavegameList.clear();
+    for (const auto& [id, opened] :
+         {std::pair{SmallMysteryBoost, test.SmallOpenedBefore}, std::pair{SuperMysteryBoost, test.SuperOpenedBefore}}) {
+      Iaps().MysteryRewardSavegameList.push_back(
+          std::make_shared<MysteryRewardSavegame>(MysteryRewardSavegame{.MysteryId = id, .UsedTicketCount = opened}));
+    }
+    Reload();
+    Play("ready\nwait 1");
+    open(test.Opening, test.InventoryTutorial);
+    const IIapOffer* offer = Resolve<IIapOfferModelProvider>().GetIapOffer(MysteryTrigger);
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->IsPurchasable().Value(), test.Fires);
+    EXPECT_EQ(Iaps().TriggerOffers.size(), test.Fires ? 1u : 0u);
+  }
+
+  // Fired once, it only resumes its countdown: a later opening, in a later game level, brings no second record.
+  Iaps().TriggerOffers.clear();
+  Reload();
+  Play("ready\nwait 1");
+  open(SmallMysteryBoost);
+  ASSERT_EQ(Iaps().TriggerOffers.size(), 1u);
+  Reload();
+  Play("ready\nwait 1");
+  open(SmallMysteryBoost);
+  EXPECT_EQ(Iaps().TriggerOffers.size(), 1u);
+  EXPECT_TRUE(Resolve<IIapOfferModelProvider>().GetIapOffer(MysteryTrigger)->IsPurchasable().Value());
 }
 
 }  // namespace

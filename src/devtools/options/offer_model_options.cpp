@@ -214,16 +214,18 @@ void DebugOptionsOfferModelsContainer::AddSpecialOfferOptions() {
       [](IapType) {
         IapSavegame& iaps = GetRegisteredInstance<IapSavegame>();
         iaps.LimitedOfferCycleOffset = !iaps.LimitedOfferCycleOffset;
-        GetRegisteredInstance<OfferCycler>().CheatForceUpdateOfferCycle();
+        GetRegisteredInstance<ICheatOfferCycler>().CheatForceUpdateOfferCycle();
       })
       .Sorted(10);
   AddValue<int>(
       "LimitedOfferValueFactor",
-      [] { return GetRegisteredInstance<LimitedOfferChooser>().CheatLimitedOfferValueFactor; },
-      [](int factor) { GetRegisteredInstance<LimitedOfferChooser>().CheatLimitedOfferValueFactor = factor; })
+      [] { return GetRegisteredInstance<ICheatLimitedOfferChooser>().CheatLimitedOfferValueFactor(); },
+      [](int factor) { GetRegisteredInstance<ICheatLimitedOfferChooser>().SetCheatLimitedOfferValueFactor(factor); })
       .Within(2, 8)
       .Sorted(30);
-  AddAction("CreateLimitedOffers", [] { GetRegisteredInstance<LimitedOfferChooser>().CheatUpdateOffers(); }).Sorted(40);
+  AddAction("CreateLimitedOffers", [] {
+    GetRegisteredInstance<ICheatLimitedOfferChooser>().CheatUpdateOffers();
+  }).Sorted(40);
   // Five seconds before the end of its sale, whatever the configured duration.
   AddAction("FiveSecondsToStarterPackageEnd", [] {
     IapSavegame& iaps = GetRegisteredInstance<IapSavegame>();
@@ -231,7 +233,7 @@ void DebugOptionsOfferModelsContainer::AddSpecialOfferOptions() {
     iaps.StarterPackageUnlocked = true;
     iaps.StarterPackageOfferStart.Time = Clock::LocalNow() - TimeSpan::FromSeconds(static_cast<double>(duration - 5));
     for (IIapOffer* offer : GetRegisteredInstance<IIapOfferModelProvider>().IapOffers()) {
-      if (auto* starter = dynamic_cast<StarterPackageOfferModel*>(offer)) starter->Initialize();
+      if (auto* starter = dynamic_cast<ICheatStarterPackageModel*>(offer)) starter->Initialize();
     }
   }).Sorted(50);
 }

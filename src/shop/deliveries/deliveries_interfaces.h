@@ -4,6 +4,7 @@
 
 #include "engine/reactive/property.h"
 #include "items/items_interfaces.h"
+#include "utility/timers/countdown_timer.h"
 
 // What the shop's tiles, the HUD bubble and the reminder read of a bought daily delivery and its offer.
 namespace lw {
@@ -22,8 +23,8 @@ class IDelivery {
   // At each purchase: grants the first-time item and starts the days, keeping a running delivery's last collection.
   virtual void ActivateFirstTime() = 0;
 
-  // The seconds until the next local midnight after the last collection; 0 once it has passed.
-  virtual ReadOnlyProperty<std::int64_t> SecondsUntilAvailable() const = 0;
+  // Counts down to the next local midnight after the last collection; at 0 once it has passed.
+  virtual const CountdownTimer& AvailabilityTimer() const = 0;
   // Days remain and the countdown has run out, or the developer tools say so.
   virtual ReadOnlyProperty<bool> CanCollect() const = 0;
   // Days remain to be collected.
@@ -32,7 +33,7 @@ class IDelivery {
   virtual ReadOnlyProperty<bool> CanInteract() const = 0;
   virtual ReadOnlyProperty<int> RemainingDeliveries() const = 0;
   // The days that the next collection pays.
-  virtual ReadOnlyProperty<int> CollectableDays() const = 0;
+  virtual ReadOnlyProperty<int> PassedDaysSinceCollect() const = 0;
 };
 
 // A delivery whose daily item is super cash.

@@ -81,7 +81,7 @@ SuperCashDeliveryPackageController::SuperCashDeliveryPackageController(
   view.CollectButton.OnClick().Subscribe(disposer, [this] { Collect(); });
   view.CollectButton.OnPointerDownNonInteractableAsObservable().Subscribe(
       disposer, [&bus] { bus.Publish(OpenTextBannerEvent{ScriptLocalization::Get("DailyRewardAlreadyCollected")}); });
-  CombineLatest(delivery.HasBought(), delivery.SecondsUntilAvailable(), &ButtonCaption)
+  CombineLatest(delivery.HasBought(), delivery.AvailabilityTimer().TimeLeftSeconds(), &ButtonCaption)
       .Subscribe(disposer, [&view](const std::string& caption) { view.ButtonText.SetText(caption); });
 
   delivery.HasBought().Subscribe(disposer, [&view](bool bought) { view.SetHasBought(bought); });

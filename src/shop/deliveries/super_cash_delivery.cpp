@@ -41,7 +41,7 @@ SuperCashDelivery::SuperCashDelivery(int offerId, std::vector<IConsumable*> cons
       firstTime_(FirstWhere(consumables, false, offerId)),
       dailySuperCash_(SuperCashOf(daily_)),
       inventory_(inventory),
-      timer_(disposer, [this] { passedDaysSinceCollect_.Set(DaysDue()); }) {
+      timer_(disposer, [this] { passedDaysSinceCollect_.Set(CollectableDays()); }) {
   MendRecords(logger);
   const ReadOnlyProperty<int> remaining = daily_.StoredAmount();
   hasBought_ = remaining.Select([](int days) { return days > 0; }).ToReadOnlyProperty(disposer);
@@ -101,11 +101,11 @@ int SuperCashDelivery::PassedDaysSinceLastCollect() const {
   return (Clock::LocalNow().Date() - LastCollected().Date()).Days();
 }
 
-int SuperCashDelivery::DaysDue() const {
+int SuperCashDelivery::CollectableDays() const {
   return std::max(std::min(PassedDaysSinceLastCollect(), daily_.StoredAmount().Value()), 1);
 }
 
-std::int64_t SuperCashDelivery::SecondsUntilNextDay() const {
+std::int64_t SuperCashDelivery::SecondsUntilAvailable() const {
   const TimeSpan left = LastCollected().Date().AddDays(1) - Clock::LocalNow();
   return std::max<std::int64_t>(left.Ticks / TimeSpan::TicksPerSecond, 0);
 }
@@ -115,8 +115,8 @@ void SuperCashDelivery::RestartTimer() {
     timer_.Stop();
     return;
   }
-  passedDaysSinceCollect_.Set(DaysDue());
-  timer_.Update(SecondsUntilNextDay());
+  passedDaysSinceCollect_.Set(CollectableDays());
+  timer_.Update(SecondsUntilAvailable());
 }
 
 void SuperCashDelivery::ActivateFirstTime() {

@@ -31,12 +31,12 @@ class SuperCashDelivery final : public Implements<ISuperCashDelivery> {
   bool TryCollect() override;
   void ActivateFirstTime() override;
 
-  ReadOnlyProperty<std::int64_t> SecondsUntilAvailable() const override { return timer_.TimeLeftSeconds(); }
+  const CountdownTimer& AvailabilityTimer() const override { return timer_; }
   ReadOnlyProperty<bool> CanCollect() const override { return canCollect_; }
   ReadOnlyProperty<bool> HasBought() const override { return hasBought_; }
   ReadOnlyProperty<bool> CanInteract() const override { return canInteract_; }
   ReadOnlyProperty<int> RemainingDeliveries() const override { return daily_.StoredAmount(); }
-  ReadOnlyProperty<int> CollectableDays() const override { return passedDaysSinceCollect_; }
+  ReadOnlyProperty<int> PassedDaysSinceCollect() const override { return passedDaysSinceCollect_; }
 
   ReadOnlyProperty<double> TotalRemainingSuperCash() const override { return totalRemaining_; }
   ReadOnlyProperty<double> CollectableSuperCash() const override { return collectable_; }
@@ -45,8 +45,10 @@ class SuperCashDelivery final : public Implements<ISuperCashDelivery> {
   // The day arithmetic, on the local clock.
   DateTime LastCollected() const;
   int PassedDaysSinceLastCollect() const;
-  int DaysDue() const;
-  std::int64_t SecondsUntilNextDay() const;
+  // The days since the last collection, at least 1 and at most the days that remain.
+  int CollectableDays() const;
+  // Until the first local midnight after the last collection, at least 0.
+  std::int64_t SecondsUntilAvailable() const;
 
   // Recounts the days due and restarts the countdown; at the start, at each return and after each change.
   void RestartTimer();

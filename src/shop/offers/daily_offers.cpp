@@ -79,7 +79,7 @@ void LimitedOfferChooser::UpdateOffers(bool force) {
 std::vector<int> LimitedOfferChooser::ChooseIapIds(bool force) {
   if (force) {
     ClearDismissedNotifications();
-    return SelectIapIdsByValueFactor(CheatLimitedOfferValueFactor);
+    return SelectIapIdsByValueFactor(cheatValueFactor_);
   }
   if (cycler_.OfferTypeOfTheDay().Value() != IapType::LimitedOffer) {
     ClearDismissedNotifications();
@@ -110,9 +110,12 @@ bool LimitedOfferChooser::SameOfferCycle() const {
 }
 
 bool LimitedOfferChooser::CanBuyOffer() const {
-  const bool allBoughtToday = TimeUtility::GetLocalTimeDaysSince(record_.LastTimeLimitedOfferBought.Time) == 0 &&
-                              record_.CurrentLimitedOfferIds.empty();
-  return tutorial_.IsLimitedOfferUnlocked() && !allBoughtToday;
+  return tutorial_.IsLimitedOfferUnlocked() && !AllOffersBoughtToday();
+}
+
+bool LimitedOfferChooser::AllOffersBoughtToday() const {
+  return TimeUtility::GetLocalTimeDaysSince(record_.LastTimeLimitedOfferBought.Time) == 0 &&
+         record_.CurrentLimitedOfferIds.empty();
 }
 
 std::optional<int> LimitedOfferChooser::GetRandomValueFactor() const {

@@ -22,14 +22,13 @@ struct ProgressOfferData;
 // The day's kind: progress on the first calendar day of play and every second one after it (and on days before it, as
 // after a clock set back), limited on the others. The stored offset shifts that by a day; unlocking a progress offer
 // on a limited day flips it, so that the day becomes a progress day at once.
-class OfferCycler final : public Implements<IOfferCycler> {
+class OfferCycler final : public Implements<IOfferCycler, ICheatOfferCycler> {
  public:
   LW_INJECT(OfferCycler(const AppFirstStartedTime& firstStart, IapSavegame& record, IDispatcher& dispatcher,
                         IEventBus& bus, IDisposer& disposer));
 
   ReadOnlyProperty<lw::IapType> OfferTypeOfTheDay() const override { return offerTypeOfTheDay_; }
-  // For the developer tools, after they flipped the offset.
-  void CheatForceUpdateOfferCycle() { Evaluate(); }
+  void CheatForceUpdateOfferCycle() override { Evaluate(); }
 
  private:
   lw::IapType GetOfferTypeOfTheDay() const;
@@ -43,7 +42,7 @@ class OfferCycler final : public Implements<IOfferCycler> {
 // The limited offers of a limited day: at the first look of the day one value factor is drawn among those of the
 // offers that the player may see, and every limited offer of that factor is the day's set. The set is stored, so that
 // a restart on the same day shows it again; buying all of it leaves none until the next limited day.
-class LimitedOfferChooser final : public Implements<ILimitedOfferChooser> {
+class LimitedOfferChooser final : public Implements<ILimitedOfferChooser, ICheatLimitedOfferChooser> {
  public:
   LW_INJECT(LimitedOfferChooser(IIapService& store, IOfferDataService& offers, ISegmentedOffersDataModel& segments,
                                 IOfferCycler& cycler, IapSavegame& record, ITutorialModel& tutorial,
@@ -52,9 +51,9 @@ class LimitedOfferChooser final : public Implements<ILimitedOfferChooser> {
   ReadOnlyCollection<int> CurrentOffer() const override { return currentOffer_; }
   ReadOnlyProperty<bool> IsLimitedOffersActive() const override { return isLimitedOffersActive_; }
 
-  // For the developer tools: the set of this value factor, on any day.
-  int CheatLimitedOfferValueFactor = 2;
-  void CheatUpdateOffers() { UpdateOffers(true); }
+  int CheatLimitedOfferValueFactor() const override { return cheatValueFactor_; }
+  void SetCheatLimitedOfferValueFactor(int valueFactor) override { cheatValueFactor_ = valueFactor; }
+  void CheatUpdateOffers() override { UpdateOffers(true); }
 
  private:
   void UpdateOffers(bool force);
@@ -63,6 +62,7 @@ class LimitedOfferChooser final : public Implements<ILimitedOfferChooser> {
   bool HasActiveOffers() const;
   bool SameOfferCycle() const;
   bool CanBuyOffer() const;
+  bool AllOffersBoughtToday() const;
   std::optional<int> GetRandomValueFactor() const;
   std::vector<int> SelectIapIdsByValueFactor(int valueFactor);
   void ClearDismissedNotifications();
@@ -77,6 +77,7 @@ class LimitedOfferChooser final : public Implements<ILimitedOfferChooser> {
   std::vector<lw::IapProduct> products_;
   ReactiveCollection<int> currentOffer_;
   ReactiveProperty<bool> isLimitedOffersActive_{false};
+  int cheatValueFactor_ = 2;
 };
 
 // One limited offer: purchasable while it belongs to the day's set, until local midnight. One that is not in the set

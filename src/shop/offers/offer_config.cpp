@@ -20,6 +20,11 @@ ContentError OfferContentError(const std::string& problem) {
   return ContentError(OfferConfigFile, 0, problem);
 }
 
+bool IsMysteryRewardTrigger(TriggerOfferType type) {
+  return type == TriggerOfferType::SmallMysteryRewardOffer || type == TriggerOfferType::BigMysteryRewardOffer ||
+         type == TriggerOfferType::MysteryRewardOffer;
+}
+
 bool SameAssetId(const std::string& a, const std::string& b) {
   return ToLower(a) == ToLower(b);
 }
@@ -68,6 +73,29 @@ const TriggerOfferData& IapOfferConfig::Trigger(int offerId) const {
   return *found;
 }
 
+const MysteryBoostAdditionalTriggerData& IapOfferConfig::MysteryTrigger(int offerId) const {
+  const auto found =
+      std::ranges::find(MysteryBoostAdditionalTriggers, std::abs(offerId), &MysteryBoostAdditionalTriggerData::OfferId);
+  if (found == MysteryBoostAdditionalTriggers.end())
+    throw OfferContentError(Format("The mystery reward trigger offer {0} has no ticket record", offerId));
+  return *found;
+}
+
+std::vector<MysteryRewardTicketType> MysteryBoostAdditionalTriggerData::RequiredTicketTypes() const {
+  std::vector<MysteryRewardTicketType> types;
+  for (const TicketRequirement& requirement : TicketRequirements) types.push_back(requirement.TicketType);
+  return types;
+}
+
+int MysteryBoostAdditionalTriggerData::GetRequiredTicketAmount(MysteryRewardTicketType type) const {
+  const auto found = std::ranges::find(TicketRequirements, type, &TicketRequirement::TicketType);
+  if (found == TicketRequirements.end()) {
+    throw ArgumentOutOfRangeError(
+        Format("The mystery reward trigger offer {0} does not require {1} tickets", OfferId, EnumName(type)));
+  }
+  return found->RequiredTickets;
+}
+
 const std::vector<int>& IapOfferConfig::GetGameStartInterstitialOfferIds(int rotation) const {
   if (rotation < 0 || rotation >= GetGameStartInterstitialRotations()) {
     throw ArgumentOutOfRangeError(Format("There is no game-start interstitial rotation {0}", rotation));
@@ -96,7 +124,7 @@ void IapOfferConfig::Check(const IIapData& catalogue) const {
     const IapType type = product.IapType;
     if (type == IapType::SuperCashPackage || type == IapType::DoubleCash || type == IapType::DoubleIdleCash) continue;
     if (!Find(product.Id)) throw OfferContentError(Format("The offer {0} has no settings", product.IapId()));
-    if (type == IapType::TriggerOffer) Trigger(product.Id);
+    if (type == IapType::TriggerOffer && IsMysteryRewardTrigger(Trigger(product.Id).Type)) MysteryTrigger(product.Id);
     if (type == IapType::ScheduledOffer && !GetScheduledOfferData(product.Id)) {
       throw OfferContentError(Format("The scheduled offer {0} has no schedule", product.IapId()));
     }

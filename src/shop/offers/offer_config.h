@@ -54,6 +54,23 @@ struct TriggerOfferData {
   LW_FIELDS(OfferId, Type, OfferDurationInSeconds, OfferContentKey)
 };
 
+// What a mystery reward trigger offer waits for: so many openings of a mystery reward of one of these ticket kinds.
+struct MysteryBoostAdditionalTriggerData {
+  struct TicketRequirement {
+    lw::MysteryRewardTicketType TicketType = MysteryRewardTicketType::Small;
+    int RequiredTickets = 0;
+    LW_FIELDS(TicketType, RequiredTickets)
+  };
+
+  int OfferId = 0;
+  std::vector<TicketRequirement> TicketRequirements;
+  LW_FIELDS(OfferId, TicketRequirements)
+
+  std::vector<lw::MysteryRewardTicketType> RequiredTicketTypes() const;
+  // Throws ArgumentOutOfRangeError for a kind that it does not require.
+  int GetRequiredTicketAmount(lw::MysteryRewardTicketType type) const;
+};
+
 // The offers that messages may bring: the store ids they may use, the title term when theirs has no text, and their
 // pictures by asset id (letter case ignored), with fallbacks.
 struct RemoteOfferConfig {
@@ -86,7 +103,7 @@ struct RemoteOfferConfig {
 // content/config/offers.json: the settings of every offer of the catalogue but the super cash packages, and the
 // records of the special families. Ids are the positive table ids; look-ups take either sign.
 struct IapOfferConfig final : public IIapOfferConfig {
-  struct GameStartInterstitial {
+  struct GameStartOfferInterstitialData {
     std::vector<int> OfferIds;
     LW_FIELDS(OfferIds)
   };
@@ -96,17 +113,24 @@ struct IapOfferConfig final : public IIapOfferConfig {
   std::vector<ScheduledOfferData> ScheduledOffers;
   std::vector<ShortTermOfferData> ShortTermOffers;
   std::vector<TriggerOfferData> TriggerOffers;
-  std::vector<GameStartInterstitial> GameStartInterstitials;
+  std::vector<MysteryBoostAdditionalTriggerData> MysteryBoostAdditionalTriggers;
+  std::vector<GameStartOfferInterstitialData> GameStartInterstitials;
   RemoteOfferConfig Remote;
   std::vector<OffersSetData> OfferSets;
-  LW_FIELDS(Offers, ProgressOffer, ScheduledOffers, ShortTermOffers, TriggerOffers, GameStartInterstitials, Remote,
-            OfferSets)
+  LW_FIELDS(Offers, ProgressOffer, ScheduledOffers, ShortTermOffers, TriggerOffers, MysteryBoostAdditionalTriggers,
+            GameStartInterstitials, Remote, OfferSets)
 
   bool IsOfferSettingsAvailable(int offerId) const override { return Find(offerId) != nullptr; }
   const OfferSettings& GetOfferSettings(int offerId) const override;
   lw::TriggerOfferType GetTriggerType(int offerId) const override { return Trigger(offerId).Type; }
   std::int64_t GetTriggerOfferDuration(int offerId) const override { return Trigger(offerId).OfferDurationInSeconds; }
   std::string GetTriggerOfferContentKey(int offerId) const override { return Trigger(offerId).OfferContentKey; }
+  std::vector<lw::MysteryRewardTicketType> GetRequiredTicketTypes(int offerId) const override {
+    return MysteryTrigger(offerId).RequiredTicketTypes();
+  }
+  int GetRequiredTickets(int offerId, lw::MysteryRewardTicketType type) const override {
+    return MysteryTrigger(offerId).GetRequiredTicketAmount(type);
+  }
   int GetGameStartInterstitialRotations() const override { return static_cast<int>(GameStartInterstitials.size()); }
   // Throws ArgumentOutOfRangeError for a rotation that does not exist.
   const std::vector<int>& GetGameStartInterstitialOfferIds(int rotation) const override;
@@ -121,6 +145,7 @@ struct IapOfferConfig final : public IIapOfferConfig {
  private:
   const OfferSettings* Find(int offerId) const;
   const TriggerOfferData& Trigger(int offerId) const;
+  const MysteryBoostAdditionalTriggerData& MysteryTrigger(int offerId) const;
 };
 
 // The settings, names and kinds of offers: of the catalogue (the super cash packages from the shop's config), or of

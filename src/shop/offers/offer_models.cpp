@@ -19,7 +19,7 @@ namespace lw {
 
 OfferModels::OfferModels(const OfferModelServices& with, IIapData& catalogue, ILimitedOfferChooser& limited,
                          IProgressOfferChooser& progress, const StarterPackagePrompt& prompt,
-                         ITimeLimitedOffersBackend& windows, const TriggerStrategyFactory& triggers,
+                         ITimeLimitedOffersBackend& windows, const ITriggerStrategyFactory& triggers,
                          IIapOfferModelPoolUpdater& pool, ILogger& logger) {
   with.Config.Check(catalogue);
   for (const int id : catalogue.GetIapsOfType(IapType::LimitedOffer)) {

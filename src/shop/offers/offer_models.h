@@ -11,7 +11,6 @@ namespace lw {
 class IGameStateProvider;
 class ILogger;
 class ITimeLimitedOffersBackend;
-class TriggerStrategyFactory;
 struct StarterPackagePrompt;
 struct ShopConfig;
 
@@ -22,7 +21,7 @@ class OfferModels {
  public:
   LW_INJECT(OfferModels(const OfferModelServices& with, IIapData& catalogue, ILimitedOfferChooser& limited,
                         IProgressOfferChooser& progress, const StarterPackagePrompt& prompt,
-                        ITimeLimitedOffersBackend& windows, const TriggerStrategyFactory& triggers,
+                        ITimeLimitedOffersBackend& windows, const ITriggerStrategyFactory& triggers,
                         IIapOfferModelPoolUpdater& pool, ILogger& logger));
 
  private:

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -156,6 +157,30 @@ class ILimitedOfferChooser {
   virtual ReadOnlyProperty<bool> IsLimitedOffersActive() const = 0;
 };
 
+// For the developer tools: works the day's kind out again, after they flipped the stored offset.
+class ICheatOfferCycler {
+ public:
+  virtual ~ICheatOfferCycler() = default;
+  virtual void CheatForceUpdateOfferCycle() = 0;
+};
+
+// For the developer tools: the limited offers of a value factor, on any day.
+class ICheatLimitedOfferChooser {
+ public:
+  virtual ~ICheatLimitedOfferChooser() = default;
+  virtual int CheatLimitedOfferValueFactor() const = 0;
+  virtual void SetCheatLimitedOfferValueFactor(int valueFactor) = 0;
+  // Draws the set of that value factor now.
+  virtual void CheatUpdateOffers() = 0;
+};
+
+// For the developer tools: the starter package reads its stored start again, after they moved it.
+class ICheatStarterPackageModel {
+ public:
+  virtual ~ICheatStarterPackageModel() = default;
+  virtual void Initialize() = 0;
+};
+
 // The progress offer of a progress-offer day: the unbought offer of the most advanced mine that unlocked one.
 class IProgressOfferChooser {
  public:
@@ -251,6 +276,13 @@ class ITriggerStrategy {
   virtual Observable<Unit> Trigger() const = 0;
 };
 
+// Makes a new strategy for each trigger offer, after the kind of its record.
+class ITriggerStrategyFactory {
+ public:
+  virtual ~ITriggerStrategyFactory() = default;
+  virtual std::unique_ptr<ITriggerStrategy> CreateOfferTriggerStrategy(int offerId) const = 0;
+};
+
 // A set of money offers that show side by side in one panel, and the look of that panel. Sprites are names under
 // content/art; colours "#rrggbb". The offers are positive table ids, in the set's order.
 struct OffersSetData {
@@ -276,6 +308,10 @@ class IIapOfferConfig {
   virtual std::int64_t GetTriggerOfferDuration(int offerId) const = 0;
   // The term of the text that its panel shows.
   virtual std::string GetTriggerOfferContentKey(int offerId) const = 0;
+  // Mystery reward trigger offers: the ticket kinds that count, and how many openings of each. Each throws
+  // ContentError for an offer without a ticket record.
+  virtual std::vector<lw::MysteryRewardTicketType> GetRequiredTicketTypes(int offerId) const = 0;
+  virtual int GetRequiredTickets(int offerId, lw::MysteryRewardTicketType type) const = 0;
 
   // The game-start interstitial's rotations of offer ids.
   virtual int GetGameStartInterstitialRotations() const = 0;

@@ -19,6 +19,7 @@
 #include "shop/offer_views/offer_views_events.h"
 #include "shop/offers/offer_config.h"
 #include "shop/offers/offers_events.h"
+#include "shop/specials/specials_interfaces.h"
 #include "ui/panels/panel_queue_service.h"
 #include "utility/collections/comparers.h"
 #include "utility/text/format.h"
@@ -121,17 +122,19 @@ void StarterPackageOfferModel::ScheduleLastChanceInterstitial() {
   lastChance_.Reset();
   with_.Queue.OnPanelOpenOpportunity(PanelQueuePriority::ProgressInterstitial, 1)
       .First()
+      .Subscribe(lastChance_, [this] { OpenLastChanceInterstitial(); });
+}
+
+void StarterPackageOfferModel::OpenLastChanceInterstitial() {
+  if (!isPurchasable_.Value() || !ShouldShowLastChance()) return;
+  // The last chance is over once its panel closes, whatever closed it.
+  with_.Bus.OnEvent<ProgressOfferPanelClosedEvent>()
+      .First([this](const ProgressOfferPanelClosedEvent& event) { return std::abs(event.OfferId) == IapId(); })
       .Subscribe(lastChance_, [this] {
-        if (!isPurchasable_.Value() || !ShouldShowLastChance()) return;
-        // The last chance is over once its panel closes, whatever closed it.
-        with_.Bus.OnEvent<ProgressOfferPanelClosedEvent>()
-            .First([this](const ProgressOfferPanelClosedEvent& event) { return std::abs(event.OfferId) == IapId(); })
-            .Subscribe(lastChance_, [this] {
-              with_.Record.OffersAlreadyShownAtStartUp.push_back(IapId());
-              InitializeTimer();
-            });
-        with_.Bus.Publish(OpenStarterPackageOfferPanelCommand{IapId(), InterstitialOpeningReason::Automatically});
+        with_.Record.OffersAlreadyShownAtStartUp.push_back(IapId());
+        InitializeTimer();
       });
+  with_.Bus.Publish(OpenStarterPackageOfferPanelCommand{IapId(), InterstitialOpeningReason::Automatically});
 }
 
 void StarterPackageOfferModel::Buy(const std::string& transactionId) {
@@ -149,12 +152,16 @@ void StarterPackageOfferModel::SetupInterstitialAbTest() {
     if (repeating) {
       SetupRepeatingInterstitial();
     } else {
-      repeatingPrompt_.Reset();
+      StopRepeatingInterstitial();
     }
   });
   Merge(isAlreadyBought_.IfTrue().AsUnit(), expired_.Skip(1).IfTrue().AsUnit()).Subscribe(with_.Disposer, [this] {
-    repeatingPrompt_.Reset();
+    StopRepeatingInterstitial();
   });
+}
+
+void StarterPackageOfferModel::StopRepeatingInterstitial() {
+  repeatingPrompt_.Reset();
 }
 
 void StarterPackageOfferModel::SetupRepeatingInterstitial() {
@@ -231,11 +238,17 @@ bool ScheduledOfferModel::IsCorrectDayOfTheWeek(DateTime localDate) const {
   return SimulateCorrectDayOfWeek() || DayOfWeek(localDate) == schedule_.DayOfTheWeek;
 }
 
+bool ScheduledOfferModel::LastImpressionStillActive(const ScheduledOfferImpression& impression) const {
+  return Clock::LocalNow() - impression.Time.Time < TimeSpan::FromMinutes(schedule_.DurationInMinutes);
+}
+
+DateTime ScheduledOfferModel::OfferEndTime(const ScheduledOfferImpression& impression) const {
+  return impression.Time.Time + TimeSpan::FromMinutes(schedule_.DurationInMinutes);
+}
+
 bool ScheduledOfferModel::IsActive() const {
   const ScheduledOfferImpression* impression = LastImpression();
-  const DateTime now = Clock::LocalNow();
-  const bool inRange = impression ? now - impression->Time.Time < TimeSpan::FromMinutes(schedule_.DurationInMinutes)
-                                  : IsCorrectDayOfTheWeek(now);
+  const bool inRange = impression ? LastImpressionStillActive(*impression) : IsCorrectDayOfTheWeek(Clock::LocalNow());
   return with_.Tutorial.IsGoldMineUnlocked() && inRange && !(impression && impression->Bought);
 }
 
@@ -278,8 +291,7 @@ void ScheduledOfferModel::AdjustTimers() {
     startTimer_.Stop();
     const ScheduledOfferImpression* impression = LastImpression();
     const std::int64_t seconds =
-        impression ? WholeSeconds(impression->Time.Time + TimeSpan::FromMinutes(schedule_.DurationInMinutes) - now)
-                   : std::int64_t{schedule_.DurationInMinutes} * 60;
+        impression ? WholeSeconds(OfferEndTime(*impression) - now) : std::int64_t{schedule_.DurationInMinutes} * 60;
     endTimer_.Start(std::max<std::int64_t>(1, seconds));
   } else {
     endTimer_.Stop();
@@ -342,13 +354,52 @@ BoostOfferTriggerStrategy::BoostOfferTriggerStrategy(ICurrentProductionBoostProv
                    })
                    .AsUnit()) {}
 
+MysteryRewardOfferTriggerStrategy::MysteryRewardOfferTriggerStrategy(int offerId, const ITutorialModel& tutorial,
+                                                                     const IapSavegame& record,
+                                                                     const IMysteryRewardConfig& mysteryRewards,
+                                                                     const IIapOfferConfig& config, IEventBus& bus)
+    : offerId_(offerId),
+      tutorial_(tutorial),
+      record_(record),
+      mysteryRewards_(mysteryRewards),
+      config_(config),
+      trigger_(bus.OnEvent<MysteryRewardUnlockedEvent>()
+                   .First([this](const MysteryRewardUnlockedEvent& event) { return Accepts(event); })
+                   .AsUnit()) {}
+
+bool MysteryRewardOfferTriggerStrategy::Accepts(const MysteryRewardUnlockedEvent& event) const {
+  if (tutorial_.InventoryTutorialActive().Value() || !event.PurchasedShopItem) return false;
+  const std::vector<MysteryRewardTicketType> required = config_.GetRequiredTicketTypes(offerId_);
+  const std::optional<MysteryRewardTicketType> opened = mysteryRewards_.GetTicketType(event.PurchasedShopItem->Id());
+  if (!opened || std::ranges::find(required, *opened) == required.end()) return false;
+  return std::ranges::any_of(required, [this](MysteryRewardTicketType type) { return HasUsedEnough(type); });
+}
+
+// The first record of a mystery reward of that kind counts; a kind without one has not been opened.
+bool MysteryRewardOfferTriggerStrategy::HasUsedEnough(MysteryRewardTicketType type) const {
+  for (const auto& record : record_.MysteryRewardSavegameList) {
+    if (!record || mysteryRewards_.GetTicketType(record->MysteryId) != type) continue;
+    return record->UsedTicketCount >= config_.GetRequiredTickets(offerId_, type);
+  }
+  return false;
+}
+
+// Chests, skills and the friends' incentives come with later features; until then their kinds are not armed.
 std::unique_ptr<ITriggerStrategy> TriggerStrategyFactory::CreateOfferTriggerStrategy(int offerId) const {
   const TriggerOfferType type = config_.GetTriggerType(offerId);
-  if (type == TriggerOfferType::BoostOffer) return std::make_unique<BoostOfferTriggerStrategy>(boosts_);
+  switch (type) {
+    case TriggerOfferType::BoostOffer: return std::make_unique<BoostOfferTriggerStrategy>(boosts_);
+    case TriggerOfferType::SmallMysteryRewardOffer:
+    case TriggerOfferType::BigMysteryRewardOffer:
+    case TriggerOfferType::MysteryRewardOffer:
+      return std::make_unique<MysteryRewardOfferTriggerStrategy>(offerId, tutorial_, record_, mysteryRewards_, config_,
+                                                                 bus_);
+    default: break;
+  }
   throw ArgumentOutOfRangeError(Format("triggerOfferType: {0} is not armed in this game", EnumName(type)));
 }
 
-TriggerOfferModel::TriggerOfferModel(const OfferModelServices& with, const TriggerStrategyFactory& strategies,
+TriggerOfferModel::TriggerOfferModel(const OfferModelServices& with, const ITriggerStrategyFactory& strategies,
                                      int offerId)
     : CatalogueOfferModel(with, offerId),
       isAlreadyBought_(std::ranges::find(with.Record.BoughtOfferIds, Id()) != with.Record.BoughtOfferIds.end()),
@@ -372,13 +423,19 @@ bool TriggerOfferModel::HasFired() const {
   return FindRecord(with_.Record.TriggerOffers, &TriggerOfferSavegame::OfferId, IapId()) != nullptr;
 }
 
-void TriggerOfferModel::SetupTrigger(const TriggerStrategyFactory& strategies) {
+void TriggerOfferModel::SetupTrigger(const ITriggerStrategyFactory& strategies) {
   strategy_ = strategies.CreateOfferTriggerStrategy(IapId());
   strategy_->Trigger().First().Subscribe(with_.Disposer, [this] {
-    if (!HasFired()) AddRecord(with_.Record.TriggerOffers, TriggerOfferSavegame{IapId(), {Clock::UtcNow()}});
+    if (!HasFired()) return StartTimerWithNewSavegame();
     UpdateTimer();
     TryTriggeringInterstitialPanel();
   });
+}
+
+void TriggerOfferModel::StartTimerWithNewSavegame() {
+  AddRecord(with_.Record.TriggerOffers, TriggerOfferSavegame{IapId(), {Clock::UtcNow()}});
+  UpdateTimer();
+  TryTriggeringInterstitialPanel();
 }
 
 void TriggerOfferModel::UpdateTimer() {

@@ -11,7 +11,9 @@ namespace lw {
 
 class ICurrentProductionBoostProvider;
 class ICustomLifecycle;
+class IMysteryRewardConfig;
 class IStarterPackageInterstitialAbTest;
+struct MysteryRewardUnlockedEvent;
 struct ScheduledOfferImpression;
 struct ScheduledOfferData;
 struct ShortTermOfferData;
@@ -29,7 +31,9 @@ struct StarterPackagePrompt {
 // last chance, at the panel queue's next turn; closing that panel ends it for good. Activating it again never restarts
 // the sale. While the player test says so, its panel also opens by itself while it is on sale: at the first turn after
 // a mine area's info panel has closed, and again so after each pause of the test's minutes.
-class StarterPackageOfferModel final : public CatalogueOfferModel, public ITimeLimitedOffer {
+class StarterPackageOfferModel final : public CatalogueOfferModel,
+                                       public ITimeLimitedOffer,
+                                       public ICheatStarterPackageModel {
  public:
   StarterPackageOfferModel(const OfferModelServices& with, const StarterPackagePrompt& prompt, lw::IapProduct product,
                            std::vector<IapPackageLine> packages);
@@ -41,8 +45,7 @@ class StarterPackageOfferModel final : public CatalogueOfferModel, public ITimeL
 
   // A message's new content.
   void Update(lw::IapProduct product, std::vector<IapPackageLine> packages) { UpdateOfferContent(product, packages); }
-  // For the developer tools, after they moved the start.
-  void Initialize() { InitializeTimer(); }
+  void Initialize() override { InitializeTimer(); }
   // Its sale has run out unbought, and its last chance is still to come: its panel says so.
   bool ShouldShowLastChance() const;
 
@@ -54,11 +57,13 @@ class StarterPackageOfferModel final : public CatalogueOfferModel, public ITimeL
   void ActivateOffer();
   void InitializeTimer();
   void ScheduleLastChanceInterstitial();
+  void OpenLastChanceInterstitial();
   void OpenPanelByItself();
   void SetupInterstitialAbTest();
   void SetupRepeatingInterstitial();
   void ScheduleInterstitialTrigger();
   void ScheduleDelayForNextInterstitialTrigger();
+  void StopRepeatingInterstitial();
 
   const StarterPackagePrompt& prompt_;
   ReactiveProperty<bool> isAlreadyBought_;
@@ -91,6 +96,8 @@ class ScheduledOfferModel final : public CatalogueOfferModel, public ITimeLimite
  private:
   ScheduledOfferImpression* LastImpression() const;
   bool IsCorrectDayOfTheWeek(DateTime localDate) const;
+  bool LastImpressionStillActive(const ScheduledOfferImpression& impression) const;
+  DateTime OfferEndTime(const ScheduledOfferImpression& impression) const;
   bool IsActive() const;
   DateTime OfferStartTime() const;
   void Refresh();
@@ -140,17 +147,50 @@ class BoostOfferTriggerStrategy final : public ITriggerStrategy {
   Observable<Unit> trigger_;
 };
 
-// Makes the strategy of a trigger offer's kind. Throws ArgumentOutOfRangeError for a kind that this game does not arm.
-class TriggerStrategyFactory {
+// Fires once, at the opening of a mystery reward of a ticket kind that the offer counts, when the mystery rewards of
+// one of its kinds have been opened at least as often as it requires of that kind (counted over the whole savegame).
+// Openings while the inventory tutorial runs do not fire it.
+class MysteryRewardOfferTriggerStrategy final : public ITriggerStrategy {
  public:
-  LW_INJECT(TriggerStrategyFactory(const IapOfferConfig& config, ICurrentProductionBoostProvider& boosts))
-      : config_(config), boosts_(boosts) {}
+  MysteryRewardOfferTriggerStrategy(int offerId, const ITutorialModel& tutorial, const IapSavegame& record,
+                                    const IMysteryRewardConfig& mysteryRewards, const IIapOfferConfig& config,
+                                    IEventBus& bus);
+  Observable<Unit> Trigger() const override { return trigger_; }
 
-  std::unique_ptr<ITriggerStrategy> CreateOfferTriggerStrategy(int offerId) const;
+ private:
+  bool Accepts(const MysteryRewardUnlockedEvent& event) const;
+  bool HasUsedEnough(lw::MysteryRewardTicketType type) const;
+
+  int offerId_;
+  const ITutorialModel& tutorial_;
+  const IapSavegame& record_;
+  const IMysteryRewardConfig& mysteryRewards_;
+  const IIapOfferConfig& config_;
+  Observable<Unit> trigger_;
+};
+
+// Makes the strategy of a trigger offer's kind. Throws ArgumentOutOfRangeError for a kind that this game does not arm.
+class TriggerStrategyFactory final : public Implements<ITriggerStrategyFactory> {
+ public:
+  LW_INJECT(TriggerStrategyFactory(const IapOfferConfig& config, ICurrentProductionBoostProvider& boosts,
+                                   ITutorialModel& tutorial, IapSavegame& record,
+                                   const IMysteryRewardConfig& mysteryRewards, IEventBus& bus))
+      : config_(config),
+        boosts_(boosts),
+        tutorial_(tutorial),
+        record_(record),
+        mysteryRewards_(mysteryRewards),
+        bus_(bus) {}
+
+  std::unique_ptr<ITriggerStrategy> CreateOfferTriggerStrategy(int offerId) const override;
 
  private:
   const IapOfferConfig& config_;
   ICurrentProductionBoostProvider& boosts_;
+  ITutorialModel& tutorial_;
+  IapSavegame& record_;
+  const IMysteryRewardConfig& mysteryRewards_;
+  IEventBus& bus_;
 };
 
 // A money offer that waits for a moment of play. When its strategy fires, the moment is stored, the offer sells for
@@ -158,7 +198,7 @@ class TriggerStrategyFactory {
 // later game levels only resume its countdown.
 class TriggerOfferModel final : public CatalogueOfferModel, public ITimeLimitedOffer {
  public:
-  TriggerOfferModel(const OfferModelServices& with, const TriggerStrategyFactory& strategies, int offerId);
+  TriggerOfferModel(const OfferModelServices& with, const ITriggerStrategyFactory& strategies, int offerId);
 
   ReadOnlyProperty<bool> IsPurchasable() const override { return isPurchasable_; }
   ReadOnlyProperty<bool> IsAlreadyBought() const override { return isAlreadyBought_; }
@@ -166,7 +206,8 @@ class TriggerOfferModel final : public CatalogueOfferModel, public ITimeLimitedO
   void Buy(const std::string& transactionId) override;
 
  private:
-  void SetupTrigger(const TriggerStrategyFactory& strategies);
+  void SetupTrigger(const ITriggerStrategyFactory& strategies);
+  void StartTimerWithNewSavegame();
   void UpdateTimer();
   void TryTriggeringInterstitialPanel();
   bool HasFired() const;

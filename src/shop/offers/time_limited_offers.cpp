@@ -163,13 +163,13 @@ void TimeLimitedOfferModel::SetupLastChance() {
     return purchasable;
   }).First([this](bool purchasable) {
       return purchasable && WasShownAtStartUp();
-    }).Subscribe(lastChance_, [this] {
-    with_.Store.Initialized().IfTrue().First().Subscribe(lastChance_, [this] {
-      with_.Queue.OnPanelOpenOpportunity(PanelQueuePriority::TimeLimitedOffers, 0)
-          .First()
-          .Subscribe(lastChance_, [this] {
-            if (IsPurchasable().Value()) with_.Bus.Publish(OpenSegmentedOfferPanelCommand{IapId()});
-          });
+    }).Subscribe(lastChance_, [this] { OpenOfferAsLastChance(); });
+}
+
+void TimeLimitedOfferModel::OpenOfferAsLastChance() {
+  with_.Store.Initialized().IfTrue().First().Subscribe(lastChance_, [this] {
+    with_.Queue.OnPanelOpenOpportunity(PanelQueuePriority::TimeLimitedOffers, 0).First().Subscribe(lastChance_, [this] {
+      if (IsPurchasable().Value()) with_.Bus.Publish(OpenSegmentedOfferPanelCommand{IapId()});
     });
   });
 }

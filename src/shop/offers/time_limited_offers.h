@@ -76,6 +76,8 @@ class TimeLimitedOfferModel final : public AbstractTimeLimitedOfferModel {
   bool IsSegmentedTimeLimited() const;
   void SetupStartUpInterstitial();
   void SetupLastChance();
+  // Once the store is ready, at the queue's next turn.
+  void OpenOfferAsLastChance();
   void OpenOfferInterstitially();
 
   ILogger& logger_;

@@ -127,6 +127,8 @@ void MysteryRewardUnlockPopupController::Close() {
   funnel_.EndRecording(InteractionExitPoint::MysteryBoostClose, {});
   Panel().ClosePanelWithAnimation();
   Publish(OpenTextBannerEvent{ScriptLocalization::Get("BoostPlacedInInventory")});
+  // A mystery reward trigger offer that the opening has armed opens now.
+  Publish(MysteryRewardUnlockPopupClosedEvent{});
 }
 
 void MysteryRewardUnlockPopupController::Open(const MysteryRewardUnlockedEvent& event) {

@@ -28,6 +28,12 @@ const MysteryRewardConfig::MysteryRewardData& MysteryRewardConfig::Get(int itemI
   return *found;
 }
 
+std::optional<MysteryRewardTicketType> MysteryRewardConfig::GetTicketType(int itemId) const {
+  const auto found = std::ranges::find(MysteryRewards, itemId, &MysteryRewardData::ItemId);
+  if (found == MysteryRewards.end()) return std::nullopt;
+  return found->TicketType;
+}
+
 std::string MysteryRewardConfig::GetMysteryBoostDescription(int itemId) const {
   const MysteryRewardData& data = Get(itemId);
   return ScriptLocalization::Get("MysteryBoostDescription", data.Min, data.Max);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,7 @@ struct IapSavegame;
 struct MysteryRewardSavegame;
 
 // content/config/mystery_rewards.json: how each mystery reward looks, and the colour of each rarity.
-struct MysteryRewardConfig {
+struct MysteryRewardConfig final : public Implements<IMysteryRewardConfig> {
   struct MysteryRewardData {
     int ItemId = 0;
     lw::MysteryRewardTicketType TicketType = MysteryRewardTicketType::Small;
@@ -39,6 +40,7 @@ struct MysteryRewardConfig {
 
   // Throws ContentError for a mystery reward without an entry.
   const MysteryRewardData& Get(int itemId) const;
+  std::optional<lw::MysteryRewardTicketType> GetTicketType(int itemId) const override;
   std::string GetMysteryBoostDescription(int itemId) const;
   // "#rrggbb" by rarity value 1 to 4; white for any other.
   std::string GetRarityColor(int rarity) const;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "domain/offer_types.h"
 #include "engine/clock/date_time.h"
 #include "engine/core/callback.h"
 #include "engine/core/enum.h"
@@ -17,8 +19,6 @@
 namespace lw {
 
 LW_ENUM(MysteryRewardRarityType, Common = 1, Rare = 2, Epic = 3, Legendary = 4);
-// How a mystery reward is granted, which says why its boost came (ConsumableContext).
-LW_ENUM(MysteryRewardTicketType, Tutorial = 0, Small = 10, Big = 20);
 
 // One possible reward of a mystery reward, as the player is shown it. Probability is the table's "Chance", a fraction
 // of 1; the draw goes by the weights instead.
@@ -53,6 +53,14 @@ class IMysteryRewardData {
   virtual int GetMinRarity(int mysteryId, int lowRollCount, int highRollCount) const = 0;
   // The counter that a new record starts with: the low one, or the high one.
   virtual int GetStartingRoll(int mysteryId, bool isLow) const = 0;
+};
+
+// content/config/mystery_rewards.json as the other features read it.
+class IMysteryRewardConfig {
+ public:
+  virtual ~IMysteryRewardConfig() = default;
+  // The ticket kind of a mystery reward; none for an item that is no mystery reward.
+  virtual std::optional<lw::MysteryRewardTicketType> GetTicketType(int itemId) const = 0;
 };
 
 // The draws of the mystery rewards, with their pity counters. A run of openings without a reward of the two highest
