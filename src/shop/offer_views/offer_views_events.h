@@ -70,8 +70,7 @@ struct SegmentedOfferImpressionEvent {
 
 // A chain of reward popups has ended; a chest trigger offer waits for it. The chests' opening will publish it.
 struct PopupChainCompletedEvent {};
-// The unlock popup of a mystery reward has closed; the mystery reward trigger offers wait for it. The mystery rewards
-// will publish it.
+// The unlock popup of a mystery reward has closed; the mystery reward trigger offers wait for it.
 struct MysteryRewardUnlockPopupClosedEvent {};
 
 // What an event season's reward adds to its tooltip: the level that unlocks it.

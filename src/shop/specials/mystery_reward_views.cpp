@@ -11,6 +11,7 @@
 #include "items/super_cash.h"
 #include "localization/script_localization.h"
 #include "rewards/rewards_events.h"
+#include "shop/offer_views/offer_views_events.h"
 #include "shop/specials/mystery_rewards.h"
 #include "ui/audio/sound_service.h"
 #include "utility/formatting/number_formatter.h"
@@ -121,6 +122,11 @@ void MysteryRewardUnlockPopupController::InitializeView() {
 
 void MysteryRewardUnlockPopupController::OnBackButtonPressed() {
   Close();
+}
+
+void MysteryRewardUnlockPopupController::OnPanelClosed() {
+  LegacyLazyPanelController::OnPanelClosed();
+  Publish(MysteryRewardUnlockPopupClosedEvent{});
 }
 
 void MysteryRewardUnlockPopupController::Close() {
