@@ -11,6 +11,7 @@
 #include "localization/script_localization.h"
 #include "shop/deliveries/deliveries_interfaces.h"
 #include "shop/offer_views/offer_views_events.h"
+#include "shop/shop_config.h"
 #include "shop/shop_interfaces.h"
 #include "ui/audio/sound_service.h"
 #include "ui/feedback/particle_events.h"
@@ -81,12 +82,13 @@ OfferParticleType GetOfferParticleType(const IIapOffer& offer, bool toSuperCashC
 
 OfferBoughtController::OfferBoughtController(ViewMaker<ItemBoughtView> createView, IIapOfferModelProvider& offers,
                                              IGameStateProvider& gameState, const OfferViewsConfig& config,
-                                             IOfferImagesService* images, IConsumableItemModelPool& items,
-                                             IConsumableSpriteService& sprites, RewardFlights& flights,
-                                             IParticleTargetService& targets, HudView* hud)
+                                             const ShopConfig& shop, IOfferImagesService* images,
+                                             IConsumableItemModelPool& items, IConsumableSpriteService& sprites,
+                                             RewardFlights& flights, IParticleTargetService& targets, HudView* hud)
     : LegacyLazyPanelController(std::move(createView)),
       offers_(offers),
       pictures_(config, images),
+      shop_(shop),
       items_(items),
       sprites_(sprites),
       flights_(flights),
@@ -183,6 +185,12 @@ std::string OfferBoughtController::ParticleSprite(const IIapOffer& offer) const 
 }
 
 std::string OfferBoughtController::PopupSprite(const IIapOffer& offer) const {
+  // A super cash package shows its picture from the shop.
+  if (offer.IapType() == IapType::SuperCashPackage) {
+    const auto package =
+        std::ranges::find(shop_.SuperCashPackages, offer.IapId(), &ShopConfig::SuperCashPackageSettings::ItemId);
+    if (package != shop_.SuperCashPackages.end() && !package->Sprite.empty()) return package->Sprite;
+  }
   if (const OfferImages* images = pictures_.Find(offer.Id()); images && !images->HeaderSprite.empty()) {
     return images->HeaderSprite;
   }

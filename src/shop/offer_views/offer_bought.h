@@ -21,6 +21,7 @@ class IIapOffer;
 class IIapOfferModelProvider;
 class IParticleTargetService;
 class RewardFlights;
+struct ShopConfig;
 struct FreeOfferCollectedEvent;
 struct IapPackageLine;
 struct IapPurchaseCompletedEvent;
@@ -59,7 +60,7 @@ PlayParticleAttractorAnimationEvent PictureFlight(ParticleType type, const std::
 class OfferBoughtController final : public LegacyLazyPanelController<ItemBoughtView> {
  public:
   LW_INJECT(OfferBoughtController(ViewMaker<ItemBoughtView> createView, IIapOfferModelProvider& offers,
-                                  IGameStateProvider& gameState, const OfferViewsConfig& config,
+                                  IGameStateProvider& gameState, const OfferViewsConfig& config, const ShopConfig& shop,
                                   IOfferImagesService* images, IConsumableItemModelPool& items,
                                   IConsumableSpriteService& sprites, RewardFlights& flights,
                                   IParticleTargetService& targets, HudView* hud));
@@ -79,6 +80,7 @@ class OfferBoughtController final : public LegacyLazyPanelController<ItemBoughtV
 
   IIapOfferModelProvider& offers_;
   OfferPictureLookup pictures_;
+  const ShopConfig& shop_;
   IConsumableItemModelPool& items_;
   IConsumableSpriteService& sprites_;
   RewardFlights& flights_;
