@@ -36,7 +36,8 @@ Observable<T> WhenInitialized(const Observable<T>& events, IGameStateProvider& g
 }  // namespace
 
 Node* ShownItemShopButton(const HudView* hud) {
-  if (!hud) return nullptr;
+  // The buttons that float over the mine fade out while it scrolls deep down.
+  if (!hud || !hud->UpdateFastScrollButtonsVisibility().Value()) return nullptr;
   for (Node* button : hud->Place("ItemShopPlace").Children()) {
     if (button->IsActiveInHierarchy()) return button;
   }
