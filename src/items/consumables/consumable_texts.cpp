@@ -82,6 +82,12 @@ std::string GetShortSuperCashText(const ISuperCashConsumable& superCash, int cou
          ScriptLocalization::Get("Super Cash");
 }
 
+std::string GetTotalSuperCashDeliveryRibbonText(const ISuperCashConsumable& daily, int days) {
+  return Format("{0} {1} {2}", ScriptLocalization::Get("Total"),
+                InLineStringSpriteService::GetSuperCashIconInlineString(),
+                NumberFormatter::ToInvariantCultureString(daily.SuperCashAmount() * days));
+}
+
 std::string GetDescription(const IConsumable& item) {
   switch (item.Type()) {
     case ConsumableType::Boost:

@@ -20,6 +20,8 @@ std::string GetLongInstantCashDescription(const IInstantCashConsumable& instantC
 // "2x Boost"; "100 Super Cash".
 std::string GetBoostFactor(const IBoostConsumable& boost);
 std::string GetShortSuperCashText(const ISuperCashConsumable& superCash, int count = 1);
+// "Total", the super cash icon and what `days` deliveries of a daily super cash item come to.
+std::string GetTotalSuperCashDeliveryRibbonText(const ISuperCashConsumable& daily, int days);
 
 std::string GetDescription(const IConsumable& item);
 // What an offer's preview shows of `count` items; a kind without one gives the empty text and an error line.

@@ -6,6 +6,7 @@
 #include "items/consumables/consumable_texts.h"
 #include "items/items_interfaces.h"
 #include "localization/script_localization.h"
+#include "shop/deliveries/purchase_bonus.h"
 #include "shop/offers/offers_events.h"
 #include "shop/shop_events.h"
 #include "shop/shop_interfaces.h"
@@ -136,12 +137,13 @@ ProgressOfferPanelController::ProgressOfferPanelController(ViewMaker<IapProgress
                                                            IIapModel& store, IIapService& iapService,
                                                            IIapOfferModelProvider& offers,
                                                            IInterstitialOfferInteractionModel& interactions,
-                                                           ILogger& logger)
+                                                           IapPurchaseBonusModel& purchaseBonus, ILogger& logger)
     : LegacyLazyPanelController(std::move(createView)),
       store_(store),
       iapService_(iapService),
       offers_(offers),
       interactions_(interactions),
+      purchaseBonus_(purchaseBonus),
       logger_(logger),
       showing_(CustomLifecycle::Create(Disposer())) {
   for (IProgressPanelSetupStrategy* strategy : strategies) {
@@ -153,6 +155,7 @@ ProgressOfferPanelController::ProgressOfferPanelController(ViewMaker<IapProgress
 void ProgressOfferPanelController::InitializeView() {
   IapProgressOfferView& view = Panel();
   view.MissOutButton.OnClick().Subscribe(Disposer(), [this] { Panel().ClosePanelWithAnimation(); });
+  view.PurchaseBonusTag.OnClick().Subscribe(Disposer(), [this] { Publish(OpenPurchaseBonusInfoPanelEvent{}); });
 }
 
 void ProgressOfferPanelController::Open(int offerId, InterstitialOpeningReason reason,
@@ -183,8 +186,8 @@ void ProgressOfferPanelController::Setup(InterstitialOpeningReason reason, IIapO
   view.ResetToDefaults();
   strategy.SetupVisuals(view, offer, showing_);
   strategy.CreateConsumables(view, offer, showing_);
-  // The first-purchase bonus promotion is never shown.
-  view.SetPurchaseBonusTagVisible(false);
+  // As it is at the opening; the tag does not follow it.
+  view.SetPurchaseBonusTagVisible(purchaseBonus_.PurchaseBonusPromotionVisible().Value());
   view.SetBadgeMultiplier(ScriptLocalization::Get("{0}x", offer.Product().ValueFactor));
 }
 

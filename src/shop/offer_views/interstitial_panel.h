@@ -18,6 +18,7 @@ class IIapModel;
 class IIapOfferModelProvider;
 class IIapService;
 class ILogger;
+class IapPurchaseBonusModel;
 struct IapPackageLine;
 
 // One item of an offer in a row of slots: its picture, its amount, the duration of a boost on a ribbon, and an info
@@ -110,7 +111,8 @@ class ProgressOfferPanelController final : public LegacyLazyPanelController<IapP
   LW_INJECT(ProgressOfferPanelController(ViewMaker<IapProgressOfferView> createView,
                                          All<IProgressPanelSetupStrategy> strategies, IIapModel& store,
                                          IIapService& iapService, IIapOfferModelProvider& offers,
-                                         IInterstitialOfferInteractionModel& interactions, ILogger& logger));
+                                         IInterstitialOfferInteractionModel& interactions,
+                                         IapPurchaseBonusModel& purchaseBonus, ILogger& logger));
 
  private:
   void InitializeView() override;
@@ -124,6 +126,7 @@ class ProgressOfferPanelController final : public LegacyLazyPanelController<IapP
   IIapService& iapService_;
   IIapOfferModelProvider& offers_;
   IInterstitialOfferInteractionModel& interactions_;
+  IapPurchaseBonusModel& purchaseBonus_;
   ILogger& logger_;
   ICustomLifecycle& showing_;
   IIapOffer* shown_ = nullptr;

@@ -1,13 +1,22 @@
 #include "shop/offer_views/offer_bought.h"
 
+#include <algorithm>
+#include <optional>
+
+#include "engine/reactive/timers.h"
 #include "framework/events/game_events.h"
+#include "framework/lifetime/disposer.h"
 #include "framework/scenes/game_state.h"
+#include "items/items_interfaces.h"
 #include "localization/script_localization.h"
+#include "shop/deliveries/deliveries_interfaces.h"
 #include "shop/offer_views/offer_views_events.h"
-#include "shop/offers/iap_offer_model.h"
+#include "shop/shop_config.h"
 #include "shop/shop_interfaces.h"
 #include "ui/audio/sound_service.h"
+#include "ui/feedback/particle_events.h"
 #include "ui/feedback/particle_targets.h"
+#include "ui/hud/hud_view.h"
 
 namespace lw {
 namespace {
@@ -26,15 +35,67 @@ Observable<T> WhenInitialized(const Observable<T>& events, IGameStateProvider& g
 
 }  // namespace
 
+Node* ShownItemShopButton(const HudView* hud) {
+  // The buttons that float over the mine fade out while it scrolls deep down.
+  if (!hud || !hud->UpdateFastScrollButtonsVisibility().Value()) return nullptr;
+  for (Node* button : hud->Place("ItemShopPlace").Children()) {
+    if (button->IsActiveInHierarchy()) return button;
+  }
+  return nullptr;
+}
+
+PlayParticleAttractorAnimationEvent PictureFlight(ParticleType type, const std::string& sprite, Node& source,
+                                                  Node& target, int particles, float sizeFactor) {
+  PlayParticleAttractorAnimationEvent flight;
+  flight.ParticleType = type;
+  flight.Particles = particles;
+  flight.Sprite = Sprite::Named(sprite);
+  flight.Source = source;
+  flight.SourceScreenPosition = source.ScreenPosition();
+  flight.Destination = target;
+  flight.Spread = 240;
+  flight.InitialSizeFactor = sizeFactor;
+  return flight;
+}
+
+bool HasSuperCash(const IIapOffer& offer) {
+  return std::ranges::any_of(offer.Packages(), [](const IapPackageLine& package) {
+    return static_cast<ConsumableType>(package.Type) == ConsumableType::SuperCash;
+  });
+}
+
+OfferParticleType GetOfferParticleType(const IIapOffer& offer, bool toSuperCashCounter) {
+  using enum IapType;
+  switch (offer.IapType()) {
+    case StarterPackage:
+    case ChestOffer:
+    case DoubleCash:
+    case DoubleIdleCash:
+    case SeasonPass:
+    case NoAdsOffer: return OfferParticleType::Custom;
+    case DailyDeliveryPackage: return OfferParticleType::DailyDelivery;
+    default: break;
+  }
+  if ((offer.IapType() == EventOffer || HasSuperCash(offer)) && toSuperCashCounter) return OfferParticleType::SuperCash;
+  if (offer.IapType() != ScheduledOffer || HasSuperCash(offer)) return OfferParticleType::Default;
+  return OfferParticleType::ScheduledWithNoSuperCash;
+}
+
 OfferBoughtController::OfferBoughtController(ViewMaker<ItemBoughtView> createView, IIapOfferModelProvider& offers,
                                              IGameStateProvider& gameState, const OfferViewsConfig& config,
-                                             IOfferImagesService* images, IConsumableSpriteService& sprites,
-                                             RewardFlights& flights)
+                                             const ShopConfig& shop, IOfferImagesService* images,
+                                             IConsumableItemModelPool& items, IConsumableSpriteService& sprites,
+                                             RewardFlights& flights, IParticleTargetService& targets, HudView* hud)
     : LegacyLazyPanelController(std::move(createView)),
       offers_(offers),
       pictures_(config, images),
+      shop_(shop),
+      items_(items),
       sprites_(sprites),
-      flights_(flights) {
+      flights_(flights),
+      targets_(targets),
+      hud_(hud),
+      showing_(CustomLifecycle::Create(Disposer())) {
   WhenInitialized(OnEvent<IapPurchaseCompletedEvent>(), gameState)
       .Subscribe(Disposer(), [this](const IapPurchaseCompletedEvent& purchase) { OnPurchase(purchase); });
   WhenInitialized(OnEvent<FreeOfferCollectedEvent>(), gameState)
@@ -58,18 +119,79 @@ void OfferBoughtController::Show(const IIapOffer& offer, const std::string& head
   view.SetDescription(offer.LocalizedName());
   view.SetItemSprite(PopupSprite(offer));
   view.SetItemSpriteScale(1);
+  const std::optional<OwnFlight> ownFlight = LaunchParticles(offer, view);
+  const bool opening = !view.Visible();
   OpenPanel();
   SoundService::PlaySfxBuyFromShop();
-  // Super cash flies to its counter, which counts it up as it arrives; the doublers act at once, without particles.
-  if (const auto* package = dynamic_cast<const SuperCashIapItemModel*>(&offer)) {
-    flights_.Launch(view.ItemImage.GetNode(), {.Resource = HudResourceType::SuperCash,
-                                               .Amount = package->SuperCash(),
-                                               .ReleaseDelay = 1.5,
-                                               .ReleaseOn = view.OnPanelClosedCallback()});
+  // A popup that is open already only takes the new texts: its picture flew when it opened.
+  if (!opening || !ownFlight) return;
+  // Its target is looked for when it starts: the panel that sold the offer may still cover the HUD now.
+  After(showing_, 1, [this, &view, to = *ownFlight, sprite = ParticleSprite(offer)] {
+    Image* counter = to == OwnFlight::ToDefaultTarget ? targets_.GetTarget(HudResourceType::SuperCash) : nullptr;
+    Node* target = counter ? &counter->GetNode() : ShownItemShopButton(hud_);
+    // Fewer than a counter's swarm: they are the offer's picture.
+    if (target) Publish(PictureFlight(ParticleType::Other, sprite, view.ItemImage.GetNode(), *target, 12));
+  });
+}
+
+std::optional<OfferBoughtController::OwnFlight> OfferBoughtController::LaunchParticles(const IIapOffer& offer,
+                                                                                       ItemBoughtView& view) const {
+  const bool toCounter = targets_.GetTarget(HudResourceType::SuperCash) != nullptr;
+  switch (GetOfferParticleType(offer, toCounter)) {
+    case OfferParticleType::Custom: return std::nullopt;
+    case OfferParticleType::Default: return OwnFlight::ToDefaultTarget;
+    case OfferParticleType::ScheduledWithNoSuperCash: return OwnFlight::ToItemShop;
+    case OfferParticleType::DailyDelivery: {
+      // What comes at once; the days come with each collection. A delivery of super managers flies nothing.
+      const auto* delivery = dynamic_cast<const IDailyDeliveryOfferModel*>(&offer);
+      const auto* superCash =
+          delivery ? dynamic_cast<const ISuperCashConsumable*>(delivery->FirstTimePackage().Consumable) : nullptr;
+      if (superCash) {
+        flights_.Launch(
+            view.ItemImage.GetNode(),
+            {.Resource = HudResourceType::SuperCash, .Amount = superCash->SuperCashAmount(), .ReleaseDelay = 1});
+      }
+      return std::nullopt;
+    }
+    case OfferParticleType::SuperCash:
+      // Each super cash item flies to its counter, which counts it up as it arrives.
+      for (const IapPackageLine& package : offer.Packages()) {
+        if (static_cast<ConsumableType>(package.Type) != ConsumableType::SuperCash) continue;
+        flights_.Launch(view.ItemImage.GetNode(), {.Resource = HudResourceType::SuperCash,
+                                                   .Amount = SuperCashOf(package),
+                                                   .ReleaseDelay = 1.5,
+                                                   .ReleaseOn = view.OnPanelClosedCallback()});
+      }
+      return std::nullopt;
   }
+  return std::nullopt;
+}
+
+double OfferBoughtController::SuperCashOf(const IapPackageLine& package) const {
+  const IConsumableItem* item = items_.GetConsumableItem(package.ItemId);
+  const auto* superCash = item ? dynamic_cast<const ISuperCashConsumable*>(&item->Consumable()) : nullptr;
+  return superCash ? superCash->SuperCashAmount() * std::max(1, package.Amount) : 0;
+}
+
+void OfferBoughtController::OnPanelClosed() {
+  LegacyLazyPanelController::OnPanelClosed();
+  showing_.Reset();
+}
+
+std::string OfferBoughtController::ParticleSprite(const IIapOffer& offer) const {
+  if (const OfferImages* images = pictures_.Find(offer.Id())) {
+    if (!images->BubbleSprite.empty()) return images->BubbleSprite;
+  }
+  return PopupSprite(offer);
 }
 
 std::string OfferBoughtController::PopupSprite(const IIapOffer& offer) const {
+  // A super cash package shows its picture from the shop.
+  if (offer.IapType() == IapType::SuperCashPackage) {
+    const auto package =
+        std::ranges::find(shop_.SuperCashPackages, offer.IapId(), &ShopConfig::SuperCashPackageSettings::ItemId);
+    if (package != shop_.SuperCashPackages.end() && !package->Sprite.empty()) return package->Sprite;
+  }
   if (const OfferImages* images = pictures_.Find(offer.Id()); images && !images->HeaderSprite.empty()) {
     return images->HeaderSprite;
   }

@@ -7,16 +7,23 @@
 #include "engine/ui/label.h"
 #include "framework/panels/panel_controller.h"
 #include "shop/offer_views/offer_images.h"
+#include "ui/feedback/particle_events.h"
 #include "ui/widgets/vtl_button.h"
 
 namespace lw {
 
+class HudView;
+class IConsumableItemModelPool;
 class IConsumableSpriteService;
+class ICustomLifecycle;
 class IGameStateProvider;
 class IIapOffer;
 class IIapOfferModelProvider;
+class IParticleTargetService;
 class RewardFlights;
+struct ShopConfig;
 struct FreeOfferCollectedEvent;
+struct IapPackageLine;
 struct IapPurchaseCompletedEvent;
 
 // The popup after a purchase: a headline, the offer's name and its picture, from which its super cash flies off.
@@ -31,26 +38,56 @@ class ItemBoughtView final : public PanelView {
   VtlButton& CollectButton = Child<VtlButton>("CollectButton");
 };
 
+// How the goods of a bought offer fly from its popup. Custom: the offer's own feedback sends them, or nothing flies;
+// Default: the popup's picture flies to the super cash counter, or to the item shop's button when that is not shown;
+// DailyDelivery: what the delivery pays at once flies to the super cash counter; SuperCash: each super cash item of
+// the offer does; ScheduledWithNoSuperCash: the popup's picture flies to the item shop's button.
+LW_ENUM(OfferParticleType, Default = 0, DailyDelivery = 2, Custom = 3, SuperCash = 4, ScheduledWithNoSuperCash = 5);
+
+// `toSuperCashCounter`: the super cash counter is shown, so that particles need not fly to the item shop's button.
+OfferParticleType GetOfferParticleType(const IIapOffer& offer, bool toSuperCashCounter);
+bool HasSuperCash(const IIapOffer& offer);
+
+// The HUD's item shop button while it is shown, else null.
+Node* ShownItemShopButton(const HudView* hud);
+// A popup's own flight: a few copies of its picture fly from it to `target`.
+PlayParticleAttractorAnimationEvent PictureFlight(ParticleType type, const std::string& sprite, Node& source,
+                                                  Node& target, int particles, float sizeFactor = 1);
+
 // Confirms each completed purchase and each collected free offer with one popup. The starter package and the super
 // manager offers confirm themselves. What completes while the mine is still loading waits for it, and of that only
 // the latest purchase is shown.
 class OfferBoughtController final : public LegacyLazyPanelController<ItemBoughtView> {
  public:
   LW_INJECT(OfferBoughtController(ViewMaker<ItemBoughtView> createView, IIapOfferModelProvider& offers,
-                                  IGameStateProvider& gameState, const OfferViewsConfig& config,
-                                  IOfferImagesService* images, IConsumableSpriteService& sprites,
-                                  RewardFlights& flights));
+                                  IGameStateProvider& gameState, const OfferViewsConfig& config, const ShopConfig& shop,
+                                  IOfferImagesService* images, IConsumableItemModelPool& items,
+                                  IConsumableSpriteService& sprites, RewardFlights& flights,
+                                  IParticleTargetService& targets, HudView* hud));
 
  private:
   void InitializeView() override;
   void OnPurchase(const IapPurchaseCompletedEvent& purchase);
   void Show(const IIapOffer& offer, const std::string& headlineTerm);
+  // Where the popup's picture flies: the super cash counter, or the item shop's button where that is not shown.
+  enum class OwnFlight { ToDefaultTarget, ToItemShop };
+  // Sends what flies to a counter; says whether and whereto the popup flies its own picture.
+  std::optional<OwnFlight> LaunchParticles(const IIapOffer& offer, ItemBoughtView& view) const;
   std::string PopupSprite(const IIapOffer& offer) const;
+  std::string ParticleSprite(const IIapOffer& offer) const;
+  double SuperCashOf(const IapPackageLine& package) const;
+  void OnPanelClosed() override;
 
   IIapOfferModelProvider& offers_;
   OfferPictureLookup pictures_;
+  const ShopConfig& shop_;
+  IConsumableItemModelPool& items_;
   IConsumableSpriteService& sprites_;
   RewardFlights& flights_;
+  IParticleTargetService& targets_;
+  HudView* hud_;
+  // The popup's own flight, which waits a second after it has opened.
+  ICustomLifecycle& showing_;
 };
 
 }  // namespace lw

@@ -12,12 +12,15 @@
 #include "items/consumables/consumable_texts.h"
 #include "localization/script_localization.h"
 #include "shop/deliveries/deliveries_interfaces.h"
+#include "shop/deliveries/purchase_bonus.h"
 #include "shop/shop_events.h"
 #include "shop/shop_interfaces.h"
 #include "ui/widgets/ui_clock.h"
 #include "utility/formatting/number_formatter.h"
 #include "utility/logging/logger.h"
+#include "utility/text/colors.h"
 #include "utility/text/format.h"
+#include "utility/text/text_helpers.h"
 
 namespace lw {
 namespace {
@@ -32,6 +35,15 @@ std::string Upper(std::string text) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   }
   return text;
+}
+
+// The whole of what a delivery pays over its days, on its ribbon; empty for an offer that is no delivery.
+std::string DeliveryRibbon(const IIapOffer& offer) {
+  const auto* delivery = dynamic_cast<const IDailyDeliveryOfferModel*>(&offer);
+  if (!delivery) return "";
+  const ConsumablePackage daily = delivery->DailyPackage();
+  const auto* superCash = dynamic_cast<const ISuperCashConsumable*>(daily.Consumable);
+  return superCash ? ConsumableTexts::GetTotalSuperCashDeliveryRibbonText(*superCash, daily.Amount) : "";
 }
 
 }  // namespace
@@ -226,7 +238,8 @@ OfferPanelController::OfferPanelController(ViewMaker<IapShopOfferView> createVie
                                            IIapModel& store, IIapService& iapService, IapOfferFactory& lines,
                                            CashType cashType, IIapOfferModelProvider& offers,
                                            const OfferViewsConfig& config, IOfferImagesService* images,
-                                           IOfferDataService* offerData, IUiClockPool& clocks, ILogger& logger)
+                                           IOfferDataService* offerData, IUiClockPool& clocks,
+                                           IapPurchaseBonusModel& purchaseBonus, ILogger& logger)
     : LegacyLazyPanelController(std::move(createView)),
       model_(model),
       store_(store),
@@ -237,6 +250,7 @@ OfferPanelController::OfferPanelController(ViewMaker<IapShopOfferView> createVie
       pictures_(config, images),
       offerData_(offerData),
       clocks_(clocks),
+      purchaseBonus_(purchaseBonus),
       logger_(logger),
       offerLifecycle_(CustomLifecycle::Create(Disposer())) {
   AbstractController::Subscribe<OpenFullscreenOfferPanelCommand>(
@@ -257,6 +271,7 @@ void OfferPanelController::InitializeView() {
   if (Button* close = view.CloseButton()) {
     close->OnClick().Subscribe(Disposer(), [this] { ReportClosedByUser(); });
   }
+  view.PurchaseBonusButton.OnClick().Subscribe(Disposer(), [this] { Publish(OpenPurchaseBonusInfoPanelEvent{}); });
   if (FullScreenCheatEnabled()) SetupOfferCycling(view);
 }
 
@@ -316,6 +331,8 @@ void OfferPanelController::Setup(IIapOffer& offer) {
 }
 
 void OfferPanelController::Subscribe(IIapOffer& offer, IapShopOfferView& view) {
+  purchaseBonus_.PurchaseBonusPromotionVisible().SkipLatestValueOnSubscribe().Subscribe(
+      offerLifecycle_, [&view](bool visible) { view.SetPurchaseBonusTagVisible(visible); });
   offer.IsAlreadyBought().SkipLatestValueOnSubscribe().Subscribe(offerLifecycle_,
                                                                  [&view](bool owned) { view.SetOwned(owned); });
   Merge(view.BuyButton.OnPointerUpAsObservable(), view.BuyButton.OnPointerUpNonInteractableAsObservable())
@@ -368,7 +385,7 @@ OfferPanelViewPayload OfferPanelController::BuildPayload(const IIapOffer& offer,
       .Price = store_.GetMetaData(offer).LocalizedPriceString,
       .CountDownTimerVisible = timerVisible,
       .OwnedOffer = offer.IsAlreadyBought().Value(),
-      .PurchaseBonusTagVisible = false,  // the first-purchase bonus promotion is never shown
+      .PurchaseBonusTagVisible = purchaseBonus_.PurchaseBonusPromotionVisible().Value(),
       .IsPurchasable = offer.IsPurchasable().Value(),
       .SecondaryTagColor = ColorOr(look.ExtraBadgeColor, Color::FromBytes(0xff, 0x93, 0x30)),
   };
@@ -384,7 +401,16 @@ OfferPanelViewPayload OfferPanelController::BuildPayload(const IIapOffer& offer,
           offer.IapType() == IapType::DoubleIdleCash ? "IdleCashMultiplierExplanation" : "IncomeMultiplierExplanation");
       break;
     case IapType::DailyDeliveryPackage:
-    case IapType::NoAdsOffer: payload.PrimaryTagText = extraBadge; break;
+      payload.PrimaryTagText = extraBadge;
+      payload.SecondaryTagText = DeliveryRibbon(offer);
+      break;
+    case IapType::NoAdsOffer:
+      // Its badge shows once, as the first tag.
+      payload.PrimaryTagText = extraBadge;
+      payload.SecondaryTagText.clear();
+      payload.InfoText = ScriptLocalization::Get("NoAdsOfferInfo", ToTmpColorTag(VTLColor::Golden),
+                                                 RichTextStringHelper::GetColorTagClose());
+      break;
     default:
       if (valueTag) {
         // One line: the tag is as tall as one.

@@ -21,6 +21,7 @@ class IIapOffer;
 class IIapOfferModelProvider;
 class IIapService;
 class ILogger;
+class IapPurchaseBonusModel;
 class IPurchaseInteractionTrackingService;
 class IUiClockPool;
 enum class CashType : int;
@@ -154,7 +155,7 @@ class OfferPanelController final : public LegacyLazyPanelController<IapShopOffer
                                  IIapService& iapService, IapOfferFactory& lines, CashType cashType,
                                  IIapOfferModelProvider& offers, const OfferViewsConfig& config,
                                  IOfferImagesService* images, IOfferDataService* offerData, IUiClockPool& clocks,
-                                 ILogger& logger));
+                                 IapPurchaseBonusModel& purchaseBonus, ILogger& logger));
 
  private:
   void InitializeView() override;
@@ -179,6 +180,7 @@ class OfferPanelController final : public LegacyLazyPanelController<IapShopOffer
   OfferPictureLookup pictures_;
   IOfferDataService* offerData_;
   IUiClockPool& clocks_;
+  IapPurchaseBonusModel& purchaseBonus_;
   ILogger& logger_;
   ICustomLifecycle& offerLifecycle_;
   IIapOffer* offer_ = nullptr;

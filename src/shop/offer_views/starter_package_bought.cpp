@@ -1,14 +1,21 @@
 #include "shop/offer_views/starter_package_bought.h"
 
+#include <algorithm>
+
 #include "engine/core/errors.h"
+#include "engine/reactive/timers.h"
 #include "framework/events/game_events.h"
+#include "framework/lifetime/disposer.h"
 #include "framework/scenes/game_state.h"
 #include "items/consumables/consumable_texts.h"
 #include "items/items_interfaces.h"
 #include "localization/script_localization.h"
+#include "shop/offer_views/offer_bought.h"
 #include "shop/shop_interfaces.h"
 #include "ui/audio/sound_service.h"
+#include "ui/feedback/particle_events.h"
 #include "ui/feedback/particle_targets.h"
+#include "ui/hud/hud_view.h"
 #include "utility/formatting/number_formatter.h"
 #include "utility/text/format.h"
 
@@ -44,16 +51,16 @@ StarterPackageRewards::Reward StarterPackageRewards::TakeNext() {
   return reward;
 }
 
-StarterPackageBoughtController::StarterPackageBoughtController(ViewMaker<StarterPackageBoughtView> createView,
-                                                               IIapOfferModelProvider& offers,
-                                                               IConsumableItemModelPool& items,
-                                                               IConsumableSpriteService& sprites,
-                                                               IGameStateProvider& gameState, RewardFlights& flights)
+StarterPackageBoughtController::StarterPackageBoughtController(
+    ViewMaker<StarterPackageBoughtView> createView, IIapOfferModelProvider& offers, IConsumableItemModelPool& items,
+    IConsumableSpriteService& sprites, IGameStateProvider& gameState, RewardFlights& flights, HudView* hud)
     : LegacyLazyPanelController(std::move(createView)),
       offers_(offers),
       items_(items),
       sprites_(sprites),
-      flights_(flights) {
+      flights_(flights),
+      hud_(hud),
+      showing_(CustomLifecycle::Create(Disposer())) {
   const auto starterPurchases = OnEvent<IapPurchaseCompletedEvent>().Where([](const IapPurchaseCompletedEvent& event) {
     return event.Successful && event.IapProduct.IapType == IapType::StarterPackage;
   });
@@ -110,11 +117,26 @@ void StarterPackageBoughtController::ShowNext() {
                                                      .Amount = reward.Amount,
                                                      .ReleaseDelay = 1.5,
                                                      .ReleaseOn = view.OnPanelClosedCallback()});
+  } else {
+    FlyToItemShop(*reward.First, reward.Amount);
   }
+}
+
+void StarterPackageBoughtController::FlyToItemShop(const IConsumable& item, double amount) {
+  const bool cash = item.Type() == ConsumableType::InstantCash;
+  const int particles = static_cast<int>(std::clamp(amount, 0.0, 1e9));
+  After(showing_, 1, [this, cash, particles, sprite = sprites_.GetConsumableSprite(item.Id())] {
+    // One picture per item, a little larger than a swarm's.
+    if (Node* button = ShownItemShopButton(hud_)) {
+      Publish(PictureFlight(cash ? ParticleType::Cash : ParticleType::Other, sprite, Panel().ConsumableImage.GetNode(),
+                            *button, particles, cash ? 1.0f : 1.5f));
+    }
+  });
 }
 
 void StarterPackageBoughtController::OnPanelClosed() {
   LegacyLazyPanelController::OnPanelClosed();
+  showing_.Reset();
   if (!rewards_.Empty()) ShowNext();
 }
 

@@ -13,7 +13,9 @@ namespace lw {
 
 class IConsumable;
 class IConsumableItemModelPool;
+class HudView;
 class IConsumableSpriteService;
+class ICustomLifecycle;
 class IGameStateProvider;
 class IIapOffer;
 class IIapOfferModelProvider;
@@ -55,7 +57,7 @@ class StarterPackageBoughtController final : public LegacyLazyPanelController<St
   LW_INJECT(StarterPackageBoughtController(ViewMaker<StarterPackageBoughtView> createView,
                                            IIapOfferModelProvider& offers, IConsumableItemModelPool& items,
                                            IConsumableSpriteService& sprites, IGameStateProvider& gameState,
-                                           RewardFlights& flights));
+                                           RewardFlights& flights, HudView* hud));
 
   // The popup's text of a reward. Throws ArgumentOutOfRangeError for a kind that a starter package cannot hold.
   static std::string RewardText(const IConsumable& item, double amount);
@@ -64,12 +66,16 @@ class StarterPackageBoughtController final : public LegacyLazyPanelController<St
   void InitializeView() override;
   void OnPurchase();
   void ShowNext();
+  // Boosts and instant cash go to the item shop's button, a second after the popup has opened.
+  void FlyToItemShop(const IConsumable& item, double amount);
   void OnPanelClosed() override;
 
   IIapOfferModelProvider& offers_;
   IConsumableItemModelPool& items_;
   IConsumableSpriteService& sprites_;
   RewardFlights& flights_;
+  HudView* hud_;
+  ICustomLifecycle& showing_;
   StarterPackageRewards rewards_;
 };
 

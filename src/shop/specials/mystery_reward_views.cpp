@@ -11,6 +11,7 @@
 #include "items/super_cash.h"
 #include "localization/script_localization.h"
 #include "rewards/rewards_events.h"
+#include "shop/offer_views/offer_views_events.h"
 #include "shop/specials/mystery_rewards.h"
 #include "ui/audio/sound_service.h"
 #include "utility/formatting/number_formatter.h"
@@ -123,12 +124,16 @@ void MysteryRewardUnlockPopupController::OnBackButtonPressed() {
   Close();
 }
 
+void MysteryRewardUnlockPopupController::OnPanelClosed() {
+  LegacyLazyPanelController::OnPanelClosed();
+  // However the popup closed, a mystery reward trigger offer that the opening has armed opens now.
+  Publish(MysteryRewardUnlockPopupClosedEvent{});
+}
+
 void MysteryRewardUnlockPopupController::Close() {
   funnel_.EndRecording(InteractionExitPoint::MysteryBoostClose, {});
   Panel().ClosePanelWithAnimation();
   Publish(OpenTextBannerEvent{ScriptLocalization::Get("BoostPlacedInInventory")});
-  // A mystery reward trigger offer that the opening has armed opens now.
-  Publish(MysteryRewardUnlockPopupClosedEvent{});
 }
 
 void MysteryRewardUnlockPopupController::Open(const MysteryRewardUnlockedEvent& event) {

@@ -91,6 +91,8 @@ class MysteryRewardUnlockPopupController final : public LegacyLazyPanelControlle
  private:
   void InitializeView() override;
   void OnBackButtonPressed() override;
+  // Tells the trigger offers that wait for the popup to close.
+  void OnPanelClosed() override;
   void Open(const MysteryRewardUnlockedEvent& event);
   void Shuffle(const MysteryRewardUnlockedEvent& event, int rarity);
   void Reveal(const MysteryRewardUnlockedEvent& event, int rarity);

@@ -4,6 +4,7 @@
 #include "items/super_cash.h"
 #include "savegame/model/offer_records.h"
 #include "savegame/model/player_records.h"
+#include "shop/offer_views/offer_views_events.h"
 #include "shop/specials/mystery_calendar.h"
 #include "shop/specials/specials_interfaces.h"
 #include "standins/store.h"
@@ -69,6 +70,17 @@ TEST_F(SpecialsTest, AMysteryRewardIsChargedOnlyAfterItsDrawAndGrantsNothingWhen
   EXPECT_EQ(model.UsedTicketCount(1001), 1);
   ASSERT_EQ(unlocked.Values.size(), 1u);
   EXPECT_EQ(unlocked.Values[0].PurchasedShopItem, &Mystery(1001));
+}
+
+TEST_F(SpecialsTest, TheUnlockPopupTellsTheOffersThatWaitForItWhenItCloses) {
+  Play("ready\nwait 1");
+  const Recorder<MysteryRewardUnlockPopupClosedEvent> closed(
+      GlobalBus().OnEvent<MysteryRewardUnlockPopupClosedEvent>());
+  Mystery(1001).Buy("");
+  Play("wait 3\nsee MysteryRewardUnlock");
+  EXPECT_TRUE(closed.Values.empty());
+  Play("back\nwait 1.5");
+  EXPECT_EQ(closed.Values.size(), 1u);
 }
 
 TEST_F(SpecialsTest, ATicketOpensForFreeAndThePityNarrowsTheDrawAfterARunWithoutLuck) {
