@@ -4,6 +4,7 @@
 
 #include "engine/tween/node_tweens.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/layout.h"
 #include "framework/events/event_bus.h"
 #include "framework/events/ui_events.h"
 #include "framework/lifetime/disposer.h"
@@ -68,6 +69,13 @@ void MysteryCalendarPanelView::ClearItems() {
 void MysteryCalendarPanelView::SetRemainingTime(std::int64_t seconds) {
   RemainingTime.SetText(ScriptLocalization::Get(
       "MysteryCalendarNextIn", NumberFormatter::ConvertTimeToLongString(static_cast<double>(seconds))));
+}
+
+void MysteryCalendarPanelView::DaysPerRow(int days) {
+  GridLayout* grid = Days.Get<GridLayout>();
+  if (!grid || days < 1) return;
+  const auto cell = static_cast<float>(TotalCellSize / days);
+  grid->SetCells({cell, cell}, days);
 }
 
 MysteryCalendarDayController::MysteryCalendarDayController(MysteryCalendarDayView& view, int day, IIapOffer* offer,
@@ -179,6 +187,7 @@ void MysteryCalendarPanelController::SetUpLook(int calendarId) {
   view_.BackgroundGradient.SetColor(Colour(look.BackgroundGradientColor));
   view_.OfferHeader.SetColor(Colour(look.OfferHeaderColor));
   view_.Border.SetColor(Colour(look.BorderColor));
+  view_.DaysPerRow(look.DaysPerRow);
 }
 
 void MysteryCalendarPanelController::CreateDays() {

@@ -77,6 +77,11 @@ class MysteryCalendarPanelView final : public PanelView {
   void ClearItems();
   // "Next offer in 5h 3m 2s".
   void SetRemainingTime(std::int64_t seconds);
+  // The grid takes so many days a row, in square cells that share one width whatever their number.
+  void DaysPerRow(int days);
+
+  // The width of a row of day cells, without their spacing.
+  static constexpr int TotalCellSize = 434;
 };
 
 // The controller of one day's cell: its look follows the calendar's current day and the offer's purchase; a tap says

@@ -3,6 +3,7 @@
 #include "analytics/purchase_interaction.h"
 #include "engine/tween/node_tweens.h"
 #include "engine/tween/tween.h"
+#include "features/tutorials/tutorial_flags.h"
 #include "framework/events/event_bus.h"
 #include "framework/events/ui_events.h"
 #include "framework/lifetime/disposer.h"
@@ -44,9 +45,10 @@ std::string MysteryRewardPriceText(const IMysteryRewardShopItem& item) {
 
 MysteryRewardShopContent::MysteryRewardShopContent(IConsumableItemModelPool& items,
                                                    IViewFactory<MysteryRewardShopView>& tiles,
-                                                   const MysteryRewardConfig& config,
+                                                   const MysteryRewardConfig& config, IMysteryRewardData& data,
+                                                   ITutorialModel& tutorial,
                                                    IConsumableNotificationPersistence& markers, IEventBus& bus)
-    : items_(items), tiles_(tiles), config_(config), markers_(markers), bus_(bus) {}
+    : items_(items), tiles_(tiles), config_(config), data_(data), tutorial_(tutorial), markers_(markers), bus_(bus) {}
 
 Observable<bool> MysteryRewardShopContent::Fill(Node& section, Node&, IDisposer& disposer) {
   bool any = false;
@@ -83,6 +85,17 @@ void MysteryRewardShopContent::SetUp(MysteryRewardShopView& tile, IMysteryReward
     }
   });
   tile.InfoButton.OnClick().Subscribe(disposer, [this, &item] { OpenRewardChances(item); });
+  FollowShopTutorial(tile, item.Id(), disposer);
+}
+
+void MysteryRewardShopContent::FollowShopTutorial(MysteryRewardShopView& tile, int itemId, IDisposer& disposer) {
+  const bool tutorialItem = data_.IsTutorial(itemId);
+  const bool replacedItem = tutorial_.IsTutorialShopItemReplacedItem(itemId);
+  if (!tutorialItem && !replacedItem) return;
+  tutorial_.ShopTutorialActive().Subscribe(disposer, [&tile, tutorialItem](bool active) {
+    tile.TutorialArrow.SetActive(active);
+    tile.GetNode().SetActive(tutorialItem == active);
+  });
 }
 
 void MysteryRewardShopContent::OpenRewardChances(const IMysteryRewardShopItem& item) {

@@ -16,6 +16,7 @@ class ICustomLifecycle;
 class IConsumableSpriteService;
 class IPremiumCurrencyProvider;
 class IPurchaseInteractionTrackingService;
+class ITutorialModel;
 struct MysteryRewardConfig;
 template <class TView>
 class IViewFactory;
@@ -32,6 +33,7 @@ class MysteryRewardShopView final : public View {
   Node& TicketBadge = Child("TicketBadge");
   Label& TicketCount = Child<Label>("TicketBadge/Count");
   Node& Notification = Child("Notification");
+  Node& TutorialArrow = Child("BuyButton/TutorialArrow");
 };
 
 // The mystery rewards' tiles in the shop's boosts. A tap opens one: with a ticket at once, otherwise after the
@@ -40,7 +42,8 @@ class MysteryRewardShopView final : public View {
 class MysteryRewardShopContent final : public Implements<IShopSectionContent> {
  public:
   LW_INJECT(MysteryRewardShopContent(IConsumableItemModelPool& items, IViewFactory<MysteryRewardShopView>& tiles,
-                                     const MysteryRewardConfig& config, IConsumableNotificationPersistence& markers,
+                                     const MysteryRewardConfig& config, IMysteryRewardData& data,
+                                     ITutorialModel& tutorial, IConsumableNotificationPersistence& markers,
                                      IEventBus& bus));
 
   lw::ShopCategoryType Category() const override { return ShopCategoryType::Boost; }
@@ -48,11 +51,16 @@ class MysteryRewardShopContent final : public Implements<IShopSectionContent> {
 
  private:
   void SetUp(MysteryRewardShopView& tile, IMysteryRewardShopItem& item, IDisposer& disposer);
+  // The tutorial's mystery reward shows, with its arrow, only while the shop tutorial runs; the item whose place it
+  // takes shows only when it does not.
+  void FollowShopTutorial(MysteryRewardShopView& tile, int itemId, IDisposer& disposer);
   void OpenRewardChances(const IMysteryRewardShopItem& item);
 
   const IConsumableItemModelPool& items_;
   IViewFactory<MysteryRewardShopView>& tiles_;
   const MysteryRewardConfig& config_;
+  const IMysteryRewardData& data_;
+  const ITutorialModel& tutorial_;
   IConsumableNotificationPersistence& markers_;
   IEventBus& bus_;
 };

@@ -32,6 +32,9 @@ TEST(MysteryCalendarContent, EveryCalendarOfferStandsInACalendarWithItsLookAndPi
   };
   for (const MysteryCalendarConfig& config : broken)
     EXPECT_THROW(MysteryCalendarConfigCheck(config, catalogue), ContentError);
+  MysteryCalendarConfig noColumns = Calendar(week);
+  noColumns.Looks[0].DaysPerRow = 0;
+  EXPECT_THROW(MysteryCalendarConfigCheck(noColumns, catalogue), ContentError) << "a grid without columns";
   MysteryCalendarConfig empty = Calendar(week);
   empty.Calendars.push_back({.CalendarId = 2});
   empty.Looks.push_back({.CalendarId = 2});
