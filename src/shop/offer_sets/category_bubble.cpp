@@ -9,6 +9,7 @@
 #include "shop/offer_views/offer_views_events.h"
 #include "shop/offer_views/offer_views_interfaces.h"
 #include "shop/shop_events.h"
+#include "shop/specials/specials_events.h"
 #include "utility/formatting/number_formatter.h"
 
 namespace lw {
@@ -111,6 +112,9 @@ void ShopCategoryBubbleController::OnBubbleClicked() {
       break;
     case StarterPackage:
       Publish(OpenStarterPackageOfferPanelCommand{offer.Id(), InterstitialOpeningReason::Manually});
+      break;
+    case CalendarOffer:
+      Publish(OpenMysteryCalendarPanelCommand{offer.Id(), InterstitialOpeningReason::Manually});
       break;
     case TriggerOffer:
       Publish(OpenTriggerOfferPanelCommand{offer.Id(), TriggerOfferType::None, InterstitialOpeningReason::Manually});
