@@ -8,6 +8,7 @@
 #include "framework/events/ui_events.h"
 #include "framework/lifetime/disposer.h"
 #include "framework/views/view_factory.h"
+#include "items/inventory/inventory_config.h"
 #include "items/items_events.h"
 #include "items/super_cash.h"
 #include "localization/script_localization.h"
@@ -16,6 +17,7 @@
 #include "ui/audio/sound_service.h"
 #include "utility/formatting/number_formatter.h"
 #include "utility/text/inline_sprites.h"
+#include "utility/text/text_helpers.h"
 
 namespace lw {
 namespace {
@@ -43,12 +45,19 @@ std::string MysteryRewardPriceText(const IMysteryRewardShopItem& item) {
          NumberFormatter::MinifySuperCash(item.Costs(), false);
 }
 
-MysteryRewardShopContent::MysteryRewardShopContent(IConsumableItemModelPool& items,
-                                                   IViewFactory<MysteryRewardShopView>& tiles,
-                                                   const MysteryRewardConfig& config, IMysteryRewardData& data,
-                                                   ITutorialModel& tutorial,
-                                                   IConsumableNotificationPersistence& markers, IEventBus& bus)
-    : items_(items), tiles_(tiles), config_(config), data_(data), tutorial_(tutorial), markers_(markers), bus_(bus) {}
+MysteryRewardShopContent::MysteryRewardShopContent(
+    IConsumableItemModelPool& items, IViewFactory<MysteryRewardShopView>& tiles, const MysteryRewardConfig& config,
+    IMysteryRewardData& data, ITutorialModel& tutorial, IConsumableNotificationPersistence& markers,
+    IConsumableSpriteService& sprites, const InventoryConfig& colors, IEventBus& bus)
+    : items_(items),
+      tiles_(tiles),
+      config_(config),
+      data_(data),
+      tutorial_(tutorial),
+      markers_(markers),
+      sprites_(sprites),
+      colors_(colors),
+      bus_(bus) {}
 
 Observable<bool> MysteryRewardShopContent::Fill(Node& section, Node&, IDisposer& disposer) {
   bool any = false;
@@ -69,6 +78,11 @@ void MysteryRewardShopContent::SetUp(MysteryRewardShopView& tile, IMysteryReward
   tile.Header.SetTerm(looks.HeaderLocaKey);
   tile.Info.SetText(config_.GetMysteryBoostDescription(item.Id()));
   tile.Item.SetSprite(looks.ShopImage);
+  tile.Background.SetSprite(looks.BackgroundImage);
+  tile.Ticket.SetSprite(sprites_.GetConsumableSprite(item.Id()));
+  // The colours of the shop's boosts.
+  tile.PrimaryColor.SetColor(ParseConfigColor(colors_.PrimaryBoostColor));
+  tile.SecondaryColor.SetColor(ParseConfigColor(colors_.SecondaryBoostColor));
   item.Consumable().StoredAmount().Subscribe(disposer, [&tile, &item](int tickets) {
     tile.Price.SetText(MysteryRewardPriceText(item));
     tile.TicketBadge.SetActive(tickets > 0);
@@ -183,7 +197,7 @@ void MysteryRewardUnlockPopupController::Reveal(const MysteryRewardUnlockedEvent
   SoundService::PlaySfxPopupGeneral();
   const std::string term = RarityTerm(rarity);
   if (!term.empty()) {
-    view.Rarity.SetText(ScriptLocalization::Get(term));
+    view.Rarity.SetText(ToUpperText(ScriptLocalization::Get(term)));
     view.Rarity.SetColor(RarityColour(config_, rarity));
   }
   TweenFade(*opening_, view.FlashHolder, 0, 0.5).OnComplete([this, &view] {

@@ -17,6 +17,7 @@ class IConsumableSpriteService;
 class IPremiumCurrencyProvider;
 class IPurchaseInteractionTrackingService;
 class ITutorialModel;
+struct InventoryConfig;
 struct MysteryRewardConfig;
 template <class TView>
 class IViewFactory;
@@ -27,6 +28,10 @@ class MysteryRewardShopView final : public View {
   Label& Header = Child<Label>("Header");
   Label& Info = Child<Label>("Info");
   Image& Item = Child<Image>("Item");
+  Image& Background = Child<Image>("Background");
+  Image& PrimaryColor = Child<Image>("PrimaryColor");
+  Image& SecondaryColor = Child<Image>("SecondaryColor");
+  Image& Ticket = Child<Image>("TicketBadge/Ticket");
   Label& Price = Child<Label>("Price");
   VtlButton& BuyButton = Child<VtlButton>("BuyButton");
   VtlButton& InfoButton = Child<VtlButton>("InfoButton");
@@ -44,7 +49,7 @@ class MysteryRewardShopContent final : public Implements<IShopSectionContent> {
   LW_INJECT(MysteryRewardShopContent(IConsumableItemModelPool& items, IViewFactory<MysteryRewardShopView>& tiles,
                                      const MysteryRewardConfig& config, IMysteryRewardData& data,
                                      ITutorialModel& tutorial, IConsumableNotificationPersistence& markers,
-                                     IEventBus& bus));
+                                     IConsumableSpriteService& sprites, const InventoryConfig& colors, IEventBus& bus));
 
   lw::ShopCategoryType Category() const override { return ShopCategoryType::Boost; }
   Observable<bool> Fill(Node& section, Node& items, IDisposer& disposer) override;
@@ -62,6 +67,8 @@ class MysteryRewardShopContent final : public Implements<IShopSectionContent> {
   const IMysteryRewardData& data_;
   const ITutorialModel& tutorial_;
   IConsumableNotificationPersistence& markers_;
+  const IConsumableSpriteService& sprites_;
+  const InventoryConfig& colors_;
   IEventBus& bus_;
 };
 
