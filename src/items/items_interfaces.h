@@ -58,6 +58,13 @@ class IConsumable : public IConsumableData {
   virtual std::string Description() const = 0;
 };
 
+// An item that the player knows by a name of its own, as the ticket of a mystery reward: the term of that name.
+class INamedConsumable {
+ public:
+  virtual ~INamedConsumable() = default;
+  virtual std::string LocalizationKey() const = 0;
+};
+
 // An income boost for every mine: it adds its factor for so many seconds.
 class IBoostConsumable {
  public:

@@ -1,3 +1,6 @@
+#include <string_view>
+#include <vector>
+
 #include "support/test_support.h"
 #include "utility/formatting/number_formatter.h"
 #include "utility/text/cipher_service.h"
@@ -51,6 +54,20 @@ TEST(TextHelpers, CutAndCheckTexts) {
   EXPECT_EQ(TryParseGuid("{0123456789ABCDEF0123456789abcdef}"), "01234567-89ab-cdef-0123-456789abcdef");
   EXPECT_FALSE(TryParseGuid("0123-456789abcdef0123456789abcdef"));
   EXPECT_EQ(TextFormatting::PadElementsInLines({{"ö", "b"}, {"ccc", "d"}}, 1), "ö   b \nccc d ");
+}
+
+TEST(TextHelpers, CapitalsCoverAccentedLatinLettersAndLeaveOtherScriptsAlone) {
+  struct Case {
+    std::string_view Text, Upper;
+  };
+  for (const Case& each : std::vector<Case>{{"Legendary", "LEGENDARY"},
+                                            {"Legendär, Größe, übel", "LEGENDÄR, GRÖSSE, ÜBEL"},
+                                            {"çà éñø ÿ", "ÇÀ ÉÑØ Ÿ"},
+                                            {"łódź ćma ŝ ĳ", "ŁÓDŹ ĆMA Ŝ Ĳ"},
+                                            {"÷ × ĸ ŉ", "÷ × ĸ ŉ"},
+                                            {"レジェンド 1x", "レジェンド 1X"}}) {
+    EXPECT_EQ(ToUpperText(each.Text), each.Upper) << each.Text;
+  }
 }
 
 TEST(CipherService, IsAesWithZeroPadding) {

@@ -119,6 +119,12 @@ void LineLayout::SizeChildren(const std::vector<Node*>& children) const {
 GridLayout::GridLayout(Vec2 cellSize, int columns, const LayoutSettings& settings)
     : LayoutGroup(settings), cellSize_(cellSize), columns_(columns) {}
 
+void GridLayout::SetCells(Vec2 cellSize, int columns) {
+  cellSize_ = cellSize;
+  columns_ = columns;
+  SetSettings(Settings());
+}
+
 void GridLayout::Arrange() {
   const std::vector<Node*> children = ArrangedChildren();
   const Vec2 spacing = Settings().Spacing;

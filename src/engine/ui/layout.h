@@ -88,6 +88,11 @@ class GridLayout final : public LayoutGroup {
  public:
   GridLayout(Vec2 cellSize, int columns, const LayoutSettings& settings);
 
+  int Columns() const { return columns_; }
+  Vec2 CellSize() const { return cellSize_; }
+  // Arranges the children anew in cells of this size and so many columns.
+  void SetCells(Vec2 cellSize, int columns);
+
  private:
   void Arrange() override;
   Axes AxesSizedFor(const Node&) const override { return {true, true}; }

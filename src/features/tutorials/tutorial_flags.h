@@ -61,6 +61,8 @@ class ITutorialModel {
   virtual bool ShopUnlocked() const = 0;
   virtual bool ShouldShowIapTutorial() const = 0;
   virtual bool IsTutorialShopItem(int itemId) const = 0;
+  // The item whose place the tutorial's item takes in the shop while the tutorial runs.
+  virtual bool IsTutorialShopItemReplacedItem(int itemId) const = 0;
   virtual bool IsTutorialInventoryItem(int itemId) const = 0;
   virtual ReadOnlyProperty<bool> ShopTutorialActive() const = 0;
   virtual ReadOnlyProperty<bool> InventoryTutorialActive() const = 0;

@@ -69,6 +69,9 @@ class TutorialModel final : public Implements<ITutorialModel> {
   bool ShopUnlocked() const override { return IsUnlockedAt(config_.TierUnlocksIapShop); }
   bool ShouldShowIapTutorial() const override;
   bool IsTutorialShopItem(int itemId) const override { return itemId == config_.TutorialShopItemId; }
+  bool IsTutorialShopItemReplacedItem(int itemId) const override {
+    return itemId == config_.TutorialShopItemReplacesItemId;
+  }
   bool IsTutorialInventoryItem(int itemId) const override { return itemId == config_.TutorialInventoryItemId; }
   ReadOnlyProperty<bool> ShopTutorialActive() const override { return features_.ShopTutorialActive; }
   ReadOnlyProperty<bool> InventoryTutorialActive() const override { return features_.InventoryTutorialActive; }

@@ -49,6 +49,13 @@ std::string WithEmptyBlank(const std::string& term) {
   return std::string(Trim(ScriptLocalization::Get(term, std::string())));
 }
 
+// "Super Mystery Boost Ticket": the ticket's term, with the name of its mystery reward.
+std::string TicketName(const IConsumable& item) {
+  const auto* named = dynamic_cast<const INamedConsumable*>(&item);
+  if (!named) return WithEmptyBlank("MysteryBoostTicket");
+  return ScriptLocalization::Get("MysteryBoostTicket", ScriptLocalization::Get(named->LocalizationKey()));
+}
+
 [[noreturn]] void Refuse(const char* what, ConsumableType type) {
   throw ArgumentOutOfRangeError(Format("{0} for type {1} has not been defined.", what, EnumName(type)));
 }
@@ -102,7 +109,7 @@ std::string GetDescription(const IConsumable& item) {
     case ConsumableType::NoAds: return ScriptLocalization::Get("NoAdsOfferDescription");
     case ConsumableType::WarehouseDecoration: return item.Description();
     case ConsumableType::GemDescription: return ScriptLocalization::Get("Gems");
-    case ConsumableType::MysteryReward: return WithEmptyBlank("MysteryBoostTicket");
+    case ConsumableType::MysteryReward: return TicketName(item);
     default: return WithoutText("Description", item.Type());
   }
 }

@@ -18,6 +18,7 @@
 #include "shop/specials/specials_tables.h"
 #include "ui/audio/sound_service.h"
 #include "ui/feedback/purchase_confirmation.h"
+#include "ui/widgets/ui_clock.h"
 #include "utility/formatting/number_formatter.h"
 #include "utility/logging/logger.h"
 #include "utility/random/weighted_random.h"
@@ -155,13 +156,15 @@ void DailyDealModel::InitializeCountdownTimer() {
 DailyDealsShopContent::DailyDealsShopContent(IDailyDealModel& deals, IConsumableItemModelPool& items,
                                              IViewFactory<DailyDealCategoryShopView>& headers,
                                              IViewPool<ShopItemView>& tiles, IConsumableSpriteService& sprites,
-                                             IPurchaseConfirmPopupService& confirmations, IEventBus& bus)
+                                             IPurchaseConfirmPopupService& confirmations, IUiClockPool& clocks,
+                                             IEventBus& bus)
     : deals_(deals),
       items_(items),
       headers_(headers),
       tiles_(tiles),
       sprites_(sprites),
       confirmations_(confirmations),
+      clocks_(clocks),
       bus_(bus) {}
 
 Observable<bool> DailyDealsShopContent::Fill(Node& section, Node&, IDisposer& disposer) {
@@ -171,6 +174,8 @@ Observable<bool> DailyDealsShopContent::Fill(Node& section, Node&, IDisposer& di
   deals_.RefreshInSeconds().Subscribe(disposer, [&header](std::int64_t seconds) {
     header.Timer.SetText(NumberFormatter::ConvertTimeToLongString(static_cast<double>(seconds)));
   });
+  IUiClock& clock = clocks_.GetClock(header.ClockParent, true, Ease::OutBounce, 0.36f);
+  deals_.RefreshInSeconds().SkipLatestValueOnSubscribe().Subscribe(disposer, [&clock] { clock.Tick(); });
   for (int slot = 1; slot <= 3; ++slot) SetUpTile(tiles_.Spawn(disposer, header.Tiles), slot, disposer);
   return Observable<bool>::Return(true);
 }

@@ -22,6 +22,7 @@ class ILogger;
 class IPremiumCurrencyProvider;
 class IPurchaseConfirmPopupService;
 class IRandomRangeProvider;
+class IUiClockPool;
 class IConsumableSpriteService;
 class ItemTransactionLines;
 class ShopItemView;
@@ -78,7 +79,7 @@ class DailyDealCategoryShopView final : public View {
  public:
   Label& Header = Child<Label>("Header");
   Label& Timer = Child<Label>("Timer");
-  Node& ClockParent = Child("Clock");
+  Node& ClockParent = Child("ClockParent");
   Node& Tiles = Child("Tiles");
 };
 
@@ -90,7 +91,7 @@ class DailyDealsShopContent final : public Implements<IShopSectionContent> {
   LW_INJECT(DailyDealsShopContent(IDailyDealModel& deals, IConsumableItemModelPool& items,
                                   IViewFactory<DailyDealCategoryShopView>& headers, IViewPool<ShopItemView>& tiles,
                                   IConsumableSpriteService& sprites, IPurchaseConfirmPopupService& confirmations,
-                                  IEventBus& bus));
+                                  IUiClockPool& clocks, IEventBus& bus));
 
   lw::ShopCategoryType Category() const override { return ShopCategoryType::Boost; }
   Observable<bool> Fill(Node& section, Node& items, IDisposer& disposer) override;
@@ -106,6 +107,7 @@ class DailyDealsShopContent final : public Implements<IShopSectionContent> {
   IViewPool<ShopItemView>& tiles_;
   const IConsumableSpriteService& sprites_;
   IPurchaseConfirmPopupService& confirmations_;
+  IUiClockPool& clocks_;
   IEventBus& bus_;
 };
 

@@ -59,7 +59,11 @@ MysteryCalendarConfigCheck::MysteryCalendarConfigCheck(const MysteryCalendarConf
   for (const MysteryCalendarConfig::CalendarOfferData& calendar : config.Calendars) {
     if (calendar.OfferIds.empty())
       throw ContentError(ConfigFile, 0, Format("the calendar {0} has no days", calendar.CalendarId));
-    config.Look(calendar.CalendarId);
+    const MysteryCalendarConfig::MysteryCalendarData& look = config.Look(calendar.CalendarId);
+    if (look.DaysPerRow < 1)
+      throw ContentError(ConfigFile, 0, Format("the calendar {0} has no days per row", calendar.CalendarId));
+    if (!(look.CalendarPreferredHeight > 0))
+      throw ContentError(ConfigFile, 0, Format("the calendar {0} has a grid without height", calendar.CalendarId));
     config.Pictures(calendar.CalendarId);
     for (const int id : calendar.OfferIds) {
       const std::vector<int> calendarOffers = catalogue.GetIapsOfType(IapType::CalendarOffer);

@@ -35,17 +35,21 @@ struct MysteryCalendarConfig {
     int CalendarId = 0;
     std::string TitleKey;
     int DaysPerRow = 7;
+    // The height of the window on the grid; when the days can scroll, the grid may be taller and opens at today's row.
+    float CalendarPreferredHeight = 57;
+    bool CanScrollDays = false;
     int AdditionalDaysBefore = 0, AdditionalDaysAfter = 0;
     std::string AdditionalDayBannerKey, PastMissedDayBannerKey, PastBoughtDayBannerKey, CurrentAvailableDayBannerKey,
         CurrentBoughtDayBannerKey, FutureDayBannerKey;
     std::string BorderColor, BackgroundGradientColor, BackgroundTileColor, OfferHeaderColor, DayFrameColor,
         DayFreeFrameColor, ActiveDayColor, InactiveDayColor, FreeActiveDayColor, FreeInactiveDayColor,
         ActiveDayTextColor = "#ffffff", InactiveDayTextColor = "#cfecf0";
-    LW_FIELDS(CalendarId, TitleKey, DaysPerRow, AdditionalDaysBefore, AdditionalDaysAfter, AdditionalDayBannerKey,
-              PastMissedDayBannerKey, PastBoughtDayBannerKey, CurrentAvailableDayBannerKey, CurrentBoughtDayBannerKey,
-              FutureDayBannerKey, BorderColor, BackgroundGradientColor, BackgroundTileColor, OfferHeaderColor,
-              DayFrameColor, DayFreeFrameColor, ActiveDayColor, InactiveDayColor, FreeActiveDayColor,
-              FreeInactiveDayColor, ActiveDayTextColor, InactiveDayTextColor)
+    LW_FIELDS(CalendarId, TitleKey, DaysPerRow, CalendarPreferredHeight, CanScrollDays, AdditionalDaysBefore,
+              AdditionalDaysAfter, AdditionalDayBannerKey, PastMissedDayBannerKey, PastBoughtDayBannerKey,
+              CurrentAvailableDayBannerKey, CurrentBoughtDayBannerKey, FutureDayBannerKey, BorderColor,
+              BackgroundGradientColor, BackgroundTileColor, OfferHeaderColor, DayFrameColor, DayFreeFrameColor,
+              ActiveDayColor, InactiveDayColor, FreeActiveDayColor, FreeInactiveDayColor, ActiveDayTextColor,
+              InactiveDayTextColor)
   };
   struct MysteryCalendarSprites {
     int CalendarId = 0;

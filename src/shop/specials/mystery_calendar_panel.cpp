@@ -4,6 +4,7 @@
 
 #include "engine/tween/node_tweens.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/layout.h"
 #include "framework/events/event_bus.h"
 #include "framework/events/ui_events.h"
 #include "framework/lifetime/disposer.h"
@@ -12,7 +13,9 @@
 #include "shop/offer_views/offer_views_interfaces.h"
 #include "shop/shop_interfaces.h"
 #include "shop/specials/mystery_calendar.h"
+#include "ui/feedback/particle_targets.h"
 #include "ui/hud/carousel_model.h"
+#include "ui/widgets/ui_clock.h"
 #include "utility/formatting/number_formatter.h"
 #include "utility/logging/logger.h"
 
@@ -68,6 +71,37 @@ void MysteryCalendarPanelView::ClearItems() {
 void MysteryCalendarPanelView::SetRemainingTime(std::int64_t seconds) {
   RemainingTime.SetText(ScriptLocalization::Get(
       "MysteryCalendarNextIn", NumberFormatter::ConvertTimeToLongString(static_cast<double>(seconds))));
+}
+
+void MysteryCalendarPanelView::DaysPerRow(int days) {
+  GridLayout* grid = Days.Get<GridLayout>();
+  if (!grid || days < 1) return;
+  const auto cell = static_cast<float>(TotalCellSize / days);
+  grid->SetCells({cell, cell}, days);
+}
+
+void MysteryCalendarPanelView::CalendarPreferredHeight(float height) {
+  DaysScroll.GetNode().SetHeight(height);
+}
+
+void MysteryCalendarPanelView::CanScrollDays(bool canScroll) {
+  DaysScroll.SetEnabled(canScroll);
+}
+
+void MysteryCalendarPanelView::StopScrollMovement() {
+  enableScroll_.Clear();
+  DaysScroll.StopMovement();
+  DaysScroll.SetEnabled(false);
+  DaysScroll.SetOffset({});
+}
+
+void MysteryCalendarPanelView::ScrollToCurrentDay(int cellIndex) {
+  const GridLayout* grid = Days.Get<GridLayout>();
+  if (!grid || cellIndex < 0) return;
+  const int row = cellIndex / grid->Columns();
+  DaysScroll.SetOffset({0, (grid->CellSize().Y + grid->Settings().Spacing.Y) * static_cast<float>(row)});
+  After(
+      enableScroll_, ScrollEnableDelayTimeInSeconds, [this] { DaysScroll.SetEnabled(true); }, TimeBase::Unscaled);
 }
 
 MysteryCalendarDayController::MysteryCalendarDayController(MysteryCalendarDayView& view, int day, IIapOffer* offer,
@@ -126,8 +160,8 @@ MysteryCalendarPanelController::MysteryCalendarPanelController(
     MysteryCalendarPanelView& view, const OpenMysteryCalendarPanelCommand& command,
     IMysteryCalendarModelPool& calendars, const MysteryCalendarConfig& config, IIapOfferModelProvider& offers,
     IIapService& store, IIapModel& storeState, IConsumableSpriteService& sprites,
-    IViewPool<MysteryCalendarDayView>& days, IInterstitialOfferInteractionModel& interactions, IEventBus& bus,
-    ILogger& logger, IDisposer& disposer)
+    IViewPool<MysteryCalendarDayView>& days, IInterstitialOfferInteractionModel& interactions, IUiClockPool& clocks,
+    ITransformTargetService& targets, IEventBus& bus, ILogger& logger, IDisposer& disposer)
     : view_(view),
       calendar_(calendars.GetMysteryCalendarModel(command.OfferId)),
       config_(config),
@@ -150,6 +184,12 @@ MysteryCalendarPanelController::MysteryCalendarPanelController(
   calendar_->CurrentDay().Subscribe(disposer, [this](int day) { ShowOffer(day); });
   calendar_->CurrentOfferRemainingSeconds().Subscribe(
       disposer, [&view](std::int64_t seconds) { view.SetRemainingTime(seconds); });
+  IUiClock& clock = clocks.GetClock(view.ClockParent, false, Ease::OutBounce, 0.36f);
+  calendar_->CurrentOfferRemainingSeconds().SkipLatestValueOnSubscribe().Subscribe(disposer,
+                                                                                   [&clock] { clock.Tick(); });
+  ScrollDays();
+  // Closing, the panel flies to the HUD's offer widget, where the player finds the calendar again.
+  view.Target = targets.GetTarget(TransformTargetType::Widget);
   view.BuyButton.OnClick().Subscribe(disposer, [this] { OnBuyButtonClicked(); });
   bus.OnEvent<AnimateCurrentOfferCommand>().Subscribe(disposer, [this] { AnimateCurrentOffer(); });
   // Opened by itself, the panel closes only by its button.
@@ -179,11 +219,18 @@ void MysteryCalendarPanelController::SetUpLook(int calendarId) {
   view_.BackgroundGradient.SetColor(Colour(look.BackgroundGradientColor));
   view_.OfferHeader.SetColor(Colour(look.OfferHeaderColor));
   view_.Border.SetColor(Colour(look.BorderColor));
+  view_.DaysPerRow(look.DaysPerRow);
+  view_.CalendarPreferredHeight(look.CalendarPreferredHeight);
+  view_.CanScrollDays(false);
 }
 
 void MysteryCalendarPanelController::CreateDays() {
+  view_.StopScrollMovement();
   const MysteryCalendarConfig::MysteryCalendarData& look = config_.Look(calendar_->CalendarId());
   const int last = calendar_->DurationInDays() + look.AdditionalDaysAfter;
+  const int today = calendar_->CurrentDay().Value();
+  currentDayCell_ = 0;
+  int cells = 0;
   for (int day = 1 - look.AdditionalDaysBefore; day <= last; ++day) {
     IIapOffer* offer = nullptr;
     if (day >= 1 && day <= calendar_->DurationInDays()) {
@@ -191,11 +238,20 @@ void MysteryCalendarPanelController::CreateDays() {
       // A day whose offer does not exist has no cell.
       if (!offer) continue;
     }
+    if (day <= today) currentDayCell_ = cells;
+    ++cells;
     MysteryCalendarDayView& cell = days_.Spawn(disposer_, view_.Days);
     // "Day1" for the calendar's first day, for the scripts that play the game.
     cell.GetNode().SetName("Day" + std::to_string(day));
     Make<MysteryCalendarDayController>(disposer_, cell, day, offer, *calendar_, config_, disposer_);
   }
+}
+
+void MysteryCalendarPanelController::ScrollDays() {
+  const bool canScroll = config_.Look(calendar_->CalendarId()).CanScrollDays;
+  view_.CanScrollDays(canScroll);
+  // Otherwise the grid stays still, as CreateDays left it.
+  if (canScroll) view_.ScrollToCurrentDay(currentDayCell_);
 }
 
 void MysteryCalendarPanelController::ShowOffer(int day) {

@@ -6,6 +6,7 @@
 #include "engine/container/inject.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
 #include "framework/contexts/view_context.h"
 #include "framework/lifetime/base_classes.h"
 #include "framework/views/view_pool.h"
@@ -22,6 +23,8 @@ class IIapOfferModelProvider;
 class IIapService;
 class IInterstitialOfferInteractionModel;
 class ILogger;
+class ITransformTargetService;
+class IUiClockPool;
 struct MysteryCalendarConfig;
 struct WidgetPool;
 
@@ -70,13 +73,33 @@ class MysteryCalendarPanelView final : public PanelView {
   Label& Price = Child<Label>("Body/Offer/BuyButton/Price");
   Node& BoughtMark = Child("Body/Offer/Bought");
   Label& RemainingTime = Child<Label>("Body/Remaining/Text");
-  Node& Days = Child("Body/Days");
+  Node& ClockParent = Child("Body/Remaining/ClockParent");
+  ScrollView& DaysScroll = Child<ScrollView>("Body/DaysScroll");
+  Node& Days = Child("Body/DaysScroll/Days");
 
   // One line of today's offer: an item's picture and its count.
   void AddItem(IDisposer& owner, const std::string& sprite, const std::string& amount);
   void ClearItems();
   // "Next offer in 5h 3m 2s".
   void SetRemainingTime(std::int64_t seconds);
+  // The grid takes so many days a row, in square cells that share one width whatever their number.
+  void DaysPerRow(int days);
+  // The height of the window on the grid.
+  void CalendarPreferredHeight(float height);
+  // Whether the player may scroll the grid.
+  void CanScrollDays(bool canScroll);
+  // Stops and disables the grid's scrolling, at its top.
+  void StopScrollMovement();
+  // Scrolls the row of the grid's cell at that index (0 for its first) to the top, and lets the player scroll again
+  // a moment later.
+  void ScrollToCurrentDay(int cellIndex);
+
+  // The width of a row of day cells, without their spacing.
+  static constexpr int TotalCellSize = 400;
+  static constexpr double ScrollEnableDelayTimeInSeconds = 0.1;
+
+ private:
+  SerialDisposable enableScroll_;
 };
 
 // The controller of one day's cell: its look follows the calendar's current day and the offer's purchase; a tap says
@@ -103,17 +126,18 @@ class MysteryCalendarDayController {
 // only by its button.
 class MysteryCalendarPanelController {
  public:
-  LW_INJECT(MysteryCalendarPanelController(MysteryCalendarPanelView& view,
-                                           const OpenMysteryCalendarPanelCommand& command,
-                                           IMysteryCalendarModelPool& calendars, const MysteryCalendarConfig& config,
-                                           IIapOfferModelProvider& offers, IIapService& store, IIapModel& storeState,
-                                           IConsumableSpriteService& sprites, IViewPool<MysteryCalendarDayView>& days,
-                                           IInterstitialOfferInteractionModel& interactions, IEventBus& bus,
-                                           ILogger& logger, IDisposer& disposer));
+  LW_INJECT(MysteryCalendarPanelController(
+      MysteryCalendarPanelView& view, const OpenMysteryCalendarPanelCommand& command,
+      IMysteryCalendarModelPool& calendars, const MysteryCalendarConfig& config, IIapOfferModelProvider& offers,
+      IIapService& store, IIapModel& storeState, IConsumableSpriteService& sprites,
+      IViewPool<MysteryCalendarDayView>& days, IInterstitialOfferInteractionModel& interactions, IUiClockPool& clocks,
+      ITransformTargetService& targets, IEventBus& bus, ILogger& logger, IDisposer& disposer));
 
  private:
   void SetUpLook(int calendarId);
   void CreateDays();
+  // A grid that can scroll opens at the row of today.
+  void ScrollDays();
   void ShowOffer(int day);
   void OnBuyButtonClicked();
   void AnimateCurrentOffer();
@@ -131,6 +155,8 @@ class MysteryCalendarPanelController {
   ICustomLifecycle& shownOffer_;
   ICustomLifecycle& shine_;
   IIapOffer* offer_ = nullptr;
+  // The place of today's cell in the grid, counting the days before the calendar.
+  int currentDayCell_ = 0;
 };
 
 class MysteryCalendarPanelInstaller final : public UiViewInstaller<MysteryCalendarPanelView> {

@@ -3,10 +3,12 @@
 #include "analytics/purchase_interaction.h"
 #include "engine/tween/node_tweens.h"
 #include "engine/tween/tween.h"
+#include "features/tutorials/tutorial_flags.h"
 #include "framework/events/event_bus.h"
 #include "framework/events/ui_events.h"
 #include "framework/lifetime/disposer.h"
 #include "framework/views/view_factory.h"
+#include "items/inventory/inventory_config.h"
 #include "items/items_events.h"
 #include "items/super_cash.h"
 #include "localization/script_localization.h"
@@ -16,6 +18,7 @@
 #include "ui/audio/sound_service.h"
 #include "utility/formatting/number_formatter.h"
 #include "utility/text/inline_sprites.h"
+#include "utility/text/text_helpers.h"
 
 namespace lw {
 namespace {
@@ -43,11 +46,19 @@ std::string MysteryRewardPriceText(const IMysteryRewardShopItem& item) {
          NumberFormatter::MinifySuperCash(item.Costs(), false);
 }
 
-MysteryRewardShopContent::MysteryRewardShopContent(IConsumableItemModelPool& items,
-                                                   IViewFactory<MysteryRewardShopView>& tiles,
-                                                   const MysteryRewardConfig& config,
-                                                   IConsumableNotificationPersistence& markers, IEventBus& bus)
-    : items_(items), tiles_(tiles), config_(config), markers_(markers), bus_(bus) {}
+MysteryRewardShopContent::MysteryRewardShopContent(
+    IConsumableItemModelPool& items, IViewFactory<MysteryRewardShopView>& tiles, const MysteryRewardConfig& config,
+    IMysteryRewardData& data, ITutorialModel& tutorial, IConsumableNotificationPersistence& markers,
+    IConsumableSpriteService& sprites, const InventoryConfig& colors, IEventBus& bus)
+    : items_(items),
+      tiles_(tiles),
+      config_(config),
+      data_(data),
+      tutorial_(tutorial),
+      markers_(markers),
+      sprites_(sprites),
+      colors_(colors),
+      bus_(bus) {}
 
 Observable<bool> MysteryRewardShopContent::Fill(Node& section, Node&, IDisposer& disposer) {
   bool any = false;
@@ -68,6 +79,11 @@ void MysteryRewardShopContent::SetUp(MysteryRewardShopView& tile, IMysteryReward
   tile.Header.SetTerm(looks.HeaderLocaKey);
   tile.Info.SetText(config_.GetMysteryBoostDescription(item.Id()));
   tile.Item.SetSprite(looks.ShopImage);
+  tile.Background.SetSprite(looks.BackgroundImage);
+  tile.Ticket.SetSprite(sprites_.GetConsumableSprite(item.Id()));
+  // The colours of the shop's boosts.
+  tile.PrimaryColor.SetColor(ParseConfigColor(colors_.PrimaryBoostColor));
+  tile.SecondaryColor.SetColor(ParseConfigColor(colors_.SecondaryBoostColor));
   item.Consumable().StoredAmount().Subscribe(disposer, [&tile, &item](int tickets) {
     tile.Price.SetText(MysteryRewardPriceText(item));
     tile.TicketBadge.SetActive(tickets > 0);
@@ -84,6 +100,17 @@ void MysteryRewardShopContent::SetUp(MysteryRewardShopView& tile, IMysteryReward
     }
   });
   tile.InfoButton.OnClick().Subscribe(disposer, [this, &item] { OpenRewardChances(item); });
+  FollowShopTutorial(tile, item.Id(), disposer);
+}
+
+void MysteryRewardShopContent::FollowShopTutorial(MysteryRewardShopView& tile, int itemId, IDisposer& disposer) {
+  const bool tutorialItem = data_.IsTutorial(itemId);
+  const bool replacedItem = tutorial_.IsTutorialShopItemReplacedItem(itemId);
+  if (!tutorialItem && !replacedItem) return;
+  tutorial_.ShopTutorialActive().Subscribe(disposer, [&tile, tutorialItem](bool active) {
+    tile.TutorialArrow.SetActive(active);
+    tile.GetNode().SetActive(tutorialItem == active);
+  });
 }
 
 void MysteryRewardShopContent::OpenRewardChances(const IMysteryRewardShopItem& item) {
@@ -177,7 +204,7 @@ void MysteryRewardUnlockPopupController::Reveal(const MysteryRewardUnlockedEvent
   SoundService::PlaySfxPopupGeneral();
   const std::string term = RarityTerm(rarity);
   if (!term.empty()) {
-    view.Rarity.SetText(ScriptLocalization::Get(term));
+    view.Rarity.SetText(ToUpperText(ScriptLocalization::Get(term)));
     view.Rarity.SetColor(RarityColour(config_, rarity));
   }
   TweenFade(*opening_, view.FlashHolder, 0, 0.5).OnComplete([this, &view] {

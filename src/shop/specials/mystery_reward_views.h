@@ -16,6 +16,8 @@ class ICustomLifecycle;
 class IConsumableSpriteService;
 class IPremiumCurrencyProvider;
 class IPurchaseInteractionTrackingService;
+class ITutorialModel;
+struct InventoryConfig;
 struct MysteryRewardConfig;
 template <class TView>
 class IViewFactory;
@@ -26,12 +28,17 @@ class MysteryRewardShopView final : public View {
   Label& Header = Child<Label>("Header");
   Label& Info = Child<Label>("Info");
   Image& Item = Child<Image>("Item");
+  Image& Background = Child<Image>("Background");
+  Image& PrimaryColor = Child<Image>("PrimaryColor");
+  Image& SecondaryColor = Child<Image>("SecondaryColor");
+  Image& Ticket = Child<Image>("TicketBadge/Ticket");
   Label& Price = Child<Label>("Price");
   VtlButton& BuyButton = Child<VtlButton>("BuyButton");
   VtlButton& InfoButton = Child<VtlButton>("InfoButton");
   Node& TicketBadge = Child("TicketBadge");
   Label& TicketCount = Child<Label>("TicketBadge/Count");
   Node& Notification = Child("Notification");
+  Node& TutorialArrow = Child("BuyButton/TutorialArrow");
 };
 
 // The mystery rewards' tiles in the shop's boosts. A tap opens one: with a ticket at once, otherwise after the
@@ -40,20 +47,28 @@ class MysteryRewardShopView final : public View {
 class MysteryRewardShopContent final : public Implements<IShopSectionContent> {
  public:
   LW_INJECT(MysteryRewardShopContent(IConsumableItemModelPool& items, IViewFactory<MysteryRewardShopView>& tiles,
-                                     const MysteryRewardConfig& config, IConsumableNotificationPersistence& markers,
-                                     IEventBus& bus));
+                                     const MysteryRewardConfig& config, IMysteryRewardData& data,
+                                     ITutorialModel& tutorial, IConsumableNotificationPersistence& markers,
+                                     IConsumableSpriteService& sprites, const InventoryConfig& colors, IEventBus& bus));
 
   lw::ShopCategoryType Category() const override { return ShopCategoryType::Boost; }
   Observable<bool> Fill(Node& section, Node& items, IDisposer& disposer) override;
 
  private:
   void SetUp(MysteryRewardShopView& tile, IMysteryRewardShopItem& item, IDisposer& disposer);
+  // The tutorial's mystery reward shows, with its arrow, only while the shop tutorial runs; the item whose place it
+  // takes shows only when it does not.
+  void FollowShopTutorial(MysteryRewardShopView& tile, int itemId, IDisposer& disposer);
   void OpenRewardChances(const IMysteryRewardShopItem& item);
 
   const IConsumableItemModelPool& items_;
   IViewFactory<MysteryRewardShopView>& tiles_;
   const MysteryRewardConfig& config_;
+  const IMysteryRewardData& data_;
+  const ITutorialModel& tutorial_;
   IConsumableNotificationPersistence& markers_;
+  const IConsumableSpriteService& sprites_;
+  const InventoryConfig& colors_;
   IEventBus& bus_;
 };
 

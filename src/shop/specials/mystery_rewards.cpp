@@ -182,7 +182,10 @@ void MysteryRewardShopItemModel::OpenWithSuperCash() {
     const SpendReason reason{.Source = TransactionSource::BuyMysteryBoost,
                              .Context = AnalyticsContextGenerator::MysteryReward(Id(), buyType_),
                              .Received = {with_.Lines.ConsumableToTransactionData(reward)}};
-    return with_.SuperCash.SuperCash().TrySpend(price, reason);
+    if (!with_.SuperCash.SuperCash().TrySpend(price, reason)) return false;
+    // A paid opening uses the ticket once, for the milestones, though none is held.
+    ticket_.Activate(ConsumableContext::BoughtWithSuperCash);
+    return true;
   });
   if (drawn) with_.Bus.Publish(ShopItemBoughtEvent{Id()});
 }

@@ -86,14 +86,11 @@ class ICheatMysteryRewardModel {
 };
 
 // The ticket of a mystery reward: the inventory counts them, and each opens the mystery reward once for free.
-class IMysteryRewardConsumable {
+// Its LocalizationKey is the term of the mystery reward's header.
+class IMysteryRewardConsumable : public INamedConsumable {
  public:
-  virtual ~IMysteryRewardConsumable() = default;
-
   virtual std::vector<MysteryRewardLoot> GetLootTable() const = 0;
   virtual bool HasFreeCoupons() const = 0;
-  // The header's term.
-  virtual std::string LocalizationKey() const = 0;
 };
 
 // A mystery reward in the shop: Buy opens it with a ticket, or else for its super cash through the balance's checked

@@ -66,6 +66,41 @@ std::string FirstCharToUpper(std::string_view text) {
   return text.empty() ? "" : ToUpper(text.substr(0, 1)).append(text.substr(1));
 }
 
+namespace {
+
+// The capital of a letter of Latin-1 or Latin Extended-A, or the character itself.
+char32_t UpperLatinLetter(char32_t c) {
+  if (c >= U'a' && c <= U'z') return c - 0x20;
+  if (c == U'\u00b5') return U'\u039c';  // the micro sign's capital is the Greek mu
+  if (c >= U'\u00e0' && c <= U'\u00fe' && c != U'\u00f7') return c - 0x20;
+  if (c == U'\u00ff') return U'\u0178';
+  if (c == U'\u0131') return U'I';  // dotless i
+  if (c == U'\u017f') return U'S';  // long s
+  // Latin Extended-A pairs a capital with its small letter, capital first, but from U+0139 to U+0148 and from U+0179
+  // on, the capital stands on the odd place; U+0138 and U+0149 have no capital.
+  const bool oddCapitals = (c >= U'\u0139' && c <= U'\u0148') || (c >= U'\u0179' && c <= U'\u017e');
+  const bool evenCapitals = (c >= U'\u0100' && c <= U'\u0137') || (c >= U'\u014a' && c <= U'\u0177');
+  if (oddCapitals && c % 2 == 0) return c - 1;
+  if (evenCapitals && c % 2 == 1) return c - 1;
+  return c;
+}
+
+}  // namespace
+
+std::string ToUpperText(std::string_view text) {
+  std::string upper;
+  upper.reserve(text.size());
+  for (std::size_t offset = 0; offset < text.size();) {
+    const char32_t c = NextCharacter(text, offset);
+    if (c == U'\u00df') {
+      upper += "SS";
+    } else {
+      AppendCharacter(upper, UpperLatinLetter(c));
+    }
+  }
+  return upper;
+}
+
 std::string ToPlayerInitials(std::string_view fullName) {
   const std::vector<std::string_view> words = Split(Trim(fullName), ' ');
   std::string initials(FirstCharacters(words.front(), 1));

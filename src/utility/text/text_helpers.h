@@ -30,6 +30,10 @@ bool IsUrl(std::string_view text);
 
 std::string FirstCharToLower(std::string_view text);
 std::string FirstCharToUpper(std::string_view text);
+// The text in capitals, for a heading: the letters of the Latin alphabets of our languages with their accents (as
+// far as Latin Extended-A), not only ASCII. "ß" becomes "SS", as German writes it in capitals, since the capital
+// sharp s is rare and missing from many fonts. Every other character, Japanese among them, stays as it is.
+std::string ToUpperText(std::string_view text);
 
 // The first characters of the first and the last word.
 std::string ToPlayerInitials(std::string_view fullName);

@@ -119,12 +119,14 @@ TEST_F(ConsumablesTest, EachKindPreviewsAndDescribesItselfBriefly) {
   for (const Case& kind : std::vector<Case>{{1, clock + "30m", "30m"},
                                             {3001, "100 Super Cash", "100 Super Cash"},
                                             {3101, "3x", "0x"},
-                                            {5000, "1x", "Decoration:"}}) {
+                                            {5000, "1x", "Decoration:"},
+                                            {1003, "3x", "Ticket"}}) {
     SCOPED_TRACE(kind.Id);
     EXPECT_EQ(ConsumableTexts::GetFeaturedOfferPreviewItemDescription(Item(kind.Id), 3), kind.Preview);
     EXPECT_EQ(ConsumableTexts::GetSimpleDescription(Item(kind.Id)), kind.Simple);
   }
   EXPECT_EQ(ConsumableTexts::GetSimpleDescription(Item(100)), "1h");
+  EXPECT_EQ(ConsumableTexts::GetDescription(Item(1003)), "Super Mystery Boost Ticket") << "named by its mystery reward";
 }
 
 TEST_F(ConsumablesTest, ClaimingAnItemStoresItAndSuperCashIsPaidOnceWhateverTheCount) {

@@ -32,6 +32,12 @@ TEST(MysteryCalendarContent, EveryCalendarOfferStandsInACalendarWithItsLookAndPi
   };
   for (const MysteryCalendarConfig& config : broken)
     EXPECT_THROW(MysteryCalendarConfigCheck(config, catalogue), ContentError);
+  MysteryCalendarConfig noColumns = Calendar(week);
+  noColumns.Looks[0].DaysPerRow = 0;
+  EXPECT_THROW(MysteryCalendarConfigCheck(noColumns, catalogue), ContentError) << "a grid without columns";
+  MysteryCalendarConfig flat = Calendar(week);
+  flat.Looks[0].CalendarPreferredHeight = 0;
+  EXPECT_THROW(MysteryCalendarConfigCheck(flat, catalogue), ContentError) << "a grid without height";
   MysteryCalendarConfig empty = Calendar(week);
   empty.Calendars.push_back({.CalendarId = 2});
   empty.Looks.push_back({.CalendarId = 2});

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+
 #include "framework/events/event_bus.h"
 #include "items/super_cash.h"
 #include "savegame/model/offer_records.h"
@@ -211,6 +214,30 @@ TEST_F(SpecialsTest, ABoughtCalendarDayIsGrantedOnceAndStaysBoughtThroughARestar
   EXPECT_EQ(StoredBoosts(), 2);
   EXPECT_TRUE(Resolve<IIapOfferModelProvider>().GetIapOffer(61)->IsAlreadyBought().Value());
   Play("no \"Today's offer\"\ntap Carousel/Widget\nwait 1\nsee \"Purchased\"");
+}
+
+// The authored week fits one row that stands still; a look of three days a row, one row high, scrolls and opens at the
+// row of today (the sixth day: the second row, not the third) and lets the player scroll on a moment later.
+TEST_F(SpecialsTest, ACalendarGridThatCanScrollOpensAtTodaysRow) {
+  options_.EngineSetup.Now = DateTime::FromCivil(2026, 1, 10, 10);
+  UseSavegame("specials_rich.json");
+  Play("ready\nwait 3\nsee \"Today's offer\"\nsee Day1/Button\nsee Day7/Button\nback\nwait 1");
+
+  MysteryCalendarConfig::MysteryCalendarData& look = Resolve<MysteryCalendarConfig>().Looks[0];
+  look.DaysPerRow = 3;
+  look.CalendarPreferredHeight = 400 / 3;
+  look.CanScrollDays = true;
+  GlobalBus().Publish(OpenMysteryCalendarPanelCommand{65, InterstitialOpeningReason::Manually});
+  Play("wait 1\nsee Day4/Button\nsee Day6/Button\nno Day3/Button\nno Day7/Button");
+
+  const std::string screen = Play("screen");
+  const auto cell = screen.find("Day5/Button on");
+  ASSERT_NE(cell, std::string::npos);
+  std::istringstream line(screen.substr(screen.rfind("button ", cell) + 7));
+  int x = 0, y = 0;
+  line >> x >> y;
+  Play("drag " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(x) + " " + std::to_string(y - 200) +
+       "\nwait 1\nsee Day7/Button\nno Day4/Button");
 }
 
 }  // namespace
