@@ -30,10 +30,11 @@ void DailyDeliveryReminderPanelView::DisplayInstantBuyOffer(bool shown) {
   OfferParent.SetActive(shown);
 }
 
-DailyDeliveryReminderController::DailyDeliveryReminderController(
-    ViewMaker<DailyDeliveryReminderPanelView> createView, IIapOfferModelProvider& offers, IIapService& store,
-    IIapModel& storeState, IOfferDataService& offerData, IOfferImagesService& images,
-    IDailyDeliveryInstantBuyControllerFactory& cards)
+DailyDeliveryReminderController::DailyDeliveryReminderController(ViewMaker<DailyDeliveryReminderPanelView> createView,
+                                                                 IIapOfferModelProvider& offers, IIapService& store,
+                                                                 IIapModel& storeState, IOfferDataService& offerData,
+                                                                 IOfferImagesService& images,
+                                                                 IDailyDeliveryInstantBuyControllerFactory& cards)
     : LegacyLazyPanelController(std::move(createView)),
       store_(store),
       storeState_(storeState),

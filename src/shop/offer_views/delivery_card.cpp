@@ -92,8 +92,7 @@ void DailyDeliveryConsumableCreationStrategy::CreateConsumables(const IIapOffer&
   }
 }
 
-Observable<bool> DailyDeliveryInstantBuyControllerFactory::Create(IIapOffer& offer, Node& parent,
-                                                                  IDisposer& disposer) {
+Observable<bool> DailyDeliveryInstantBuyControllerFactory::Create(IIapOffer& offer, Node& parent, IDisposer& disposer) {
   auto& card = Instantiate<SuperCashDeliveryInstantBuyView>("offers/delivery_card", parent);
   card.GetNode().DestroyWith(disposer);
   auto& controller = Make<InstantBuyOfferController<SuperCashDeliveryInstantBuyView>>(disposer, services_, slots_,

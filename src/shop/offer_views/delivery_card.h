@@ -54,8 +54,7 @@ class SuperCashDeliveryInstantBuyView final : public View, public IInstantBuySho
 class DailyDeliveryConsumableCreationStrategy final
     : public Implements<IConsumableCreationStrategy<SuperCashDeliveryInstantBuyView>> {
  public:
-  LW_INJECT(DailyDeliveryConsumableCreationStrategy(IConsumableItemModelPool& items,
-                                                    IConsumableSpriteService& sprites))
+  LW_INJECT(DailyDeliveryConsumableCreationStrategy(IConsumableItemModelPool& items, IConsumableSpriteService& sprites))
       : items_(items), sprites_(sprites) {}
 
   void CreateConsumables(const IIapOffer& offer, SuperCashDeliveryInstantBuyView& view, const Node* tooltipBoundary,

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/core/errors.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/label.h"
 #include "engine/ui/view.h"
@@ -8,7 +9,6 @@
 #include "framework/lifetime/disposer.h"
 #include "items/items_interfaces.h"
 #include "localization/script_localization.h"
-#include "engine/core/errors.h"
 #include "shop/offer_views/delivery_card.h"
 #include "shop/offer_views/instant_buy.h"
 #include "shop/offer_views/offer_panel.h"
