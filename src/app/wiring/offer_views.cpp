@@ -4,6 +4,7 @@
 #include "shop/offer_views/banner_bubble.h"
 #include "shop/offer_views/consumable_slots.h"
 #include "shop/offer_views/consumable_tooltip.h"
+#include "shop/offer_views/delivery_card.h"
 #include "shop/offer_views/instant_buy.h"
 #include "shop/offer_views/interstitial_panel.h"
 #include "shop/offer_views/interstitial_strategies.h"
@@ -32,6 +33,8 @@ void WireOfferViews(Wiring& wiring) {
     game.BindSingle<OfferToasterModel>();
     game.BindSingle<OfferToasterHost>();
     game.BindSingle<OfferSetConsumableCreationStrategy>();
+    game.BindSingle<DailyDeliveryConsumableCreationStrategy>();
+    game.BindSingle<DailyDeliveryInstantBuyControllerFactory>();
     game.BindSingle<InterstitialServices>();
     // The interstitial panel asks its kinds in this order.
     game.BindSingle<ProgressOfferPanelSetupStrategy>();

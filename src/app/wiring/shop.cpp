@@ -107,7 +107,7 @@ void WireShop(Wiring& wiring) {
   wiring.Create(Phase::Hud, [](Container& game) {
     game.Instantiate<IapShopController>(LazyView<IapShopView>(game, "shop/panel", GameRoots::Shared));
     game.Instantiate<DailyDeliveryReminderController>(
-        LazyView<OfferPopupView>(game, "shop/offer_popup", GameRoots::Shared));
+        LazyView<DailyDeliveryReminderPanelView>(game, "shop/delivery_reminder", GameRoots::Shared));
     game.Instantiate<DailyDeliveryBubbleController>();
     for (ShopCategoryModel* category : game.Resolve<ShopCategoryModelPool>().Models()) {
       if (!category->Config().HasBubble) continue;

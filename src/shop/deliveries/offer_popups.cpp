@@ -10,30 +10,37 @@
 #include "localization/script_localization.h"
 #include "shop/deliveries/daily_delivery_offer.h"
 #include "shop/offer_views/offer_views_events.h"
+#include "shop/offer_views/offer_views_interfaces.h"
 #include "shop/offers/offers_interfaces.h"
 #include "shop/shop_events.h"
 #include "ui/hud/hud_view.h"
 
 namespace lw {
 
-void OfferPopupView::Show(const std::string& title, const std::string& picture, const std::string& description,
-                          const std::string& caption) {
-  if (Label* headline = Headline()) headline->SetText(title);
-  // An offer without a picture keeps the template's.
-  if (!picture.empty()) Picture.SetSprite(Sprite::Named(picture));
-  Description.SetText(description);
-  Caption.SetText(caption);
+void DailyDeliveryReminderPanelView::SetTitleText(const std::string& text) {
+  if (Label* headline = Headline()) headline->SetText(text);
 }
 
-DailyDeliveryReminderController::DailyDeliveryReminderController(ViewMaker<OfferPopupView> createView,
+void DailyDeliveryReminderPanelView::SetOfferSprite(const std::string& sprite) {
+  if (!sprite.empty()) OfferImage.SetSprite(Sprite::Named(sprite));
+}
+
+void DailyDeliveryReminderPanelView::DisplayInstantBuyOffer(bool shown) {
+  Child("OfferImage").SetActive(!shown);
+  OfferParent.SetActive(shown);
+}
+
+DailyDeliveryReminderController::DailyDeliveryReminderController(ViewMaker<DailyDeliveryReminderPanelView> createView,
                                                                  IIapOfferModelProvider& offers, IIapService& store,
                                                                  IIapModel& storeState, IOfferDataService& offerData,
-                                                                 IOfferImagesService& images)
+                                                                 IOfferImagesService& images,
+                                                                 IDailyDeliveryInstantBuyControllerFactory& cards)
     : LegacyLazyPanelController(std::move(createView)),
       store_(store),
       storeState_(storeState),
       offerData_(offerData),
-      images_(images) {
+      images_(images),
+      cards_(cards) {
   Disposer().Add(Disposable::Of(showing_));
   for (IIapOffer* each : offers.IapOffers()) {
     auto* offer = dynamic_cast<DailyDeliveryOfferModel*>(each);
@@ -47,11 +54,9 @@ DailyDeliveryReminderController::DailyDeliveryReminderController(ViewMaker<Offer
 }
 
 void DailyDeliveryReminderController::Open(DailyDeliveryOfferModel& offer) {
-  OfferPopupView& view = Panel();
+  DailyDeliveryReminderPanelView& view = Panel();
   showing_.Clear();
   shown_ = &offer;
-  view.Show(ScriptLocalization::Get("DailyDeliveryExpiredHeader"), images_.GetCharacterSprite(offer.Id()),
-            ScriptLocalization::Get("DailyDeliveryExpiredBody"), ScriptLocalization::Get("RenewButton"));
   const auto close = [&view] {
     if (view.Visible()) view.ClosePanelWithAnimation();
   };
@@ -62,13 +67,25 @@ void DailyDeliveryReminderController::Open(DailyDeliveryOfferModel& offer) {
   offer.HasCashToCollect().IfTrue().Subscribe(showing_, close);
   offer.Enabled().IfFalse().Subscribe(showing_, close);
   // A purchase that failed or was cancelled leaves the popup open, to be tried again.
-  view.BuyButton.OnClick().Subscribe(showing_, [this, &offer] { OnRenewClicked(offer); });
+  view.RenewButton.OnClick().Subscribe(showing_, [this, &offer] { OnRenewClicked(offer); });
   if (storeState_.IsInitialized().Value()) {
     Publish(
         IapImpressionEvent{offer.Product(), storeState_.GetMetaData(offer), EnumName(IapImpressionType::Interstitial)});
   }
+  DisplayExpiredOffer(offer);
   offer.TrackOfferDisplayed();
   OpenPanel();
+}
+
+// The reminder opens once the last day is collected, so there is nothing to collect: the card sells the delivery.
+void DailyDeliveryReminderController::DisplayExpiredOffer(DailyDeliveryOfferModel& offer) {
+  DailyDeliveryReminderPanelView& view = Panel();
+  view.SetTitleText(ScriptLocalization::Get("DailyDeliveryExpiredHeader"));
+  view.SetDescription(ScriptLocalization::Get("DailyDeliveryExpiredBody"));
+  view.SetRenewButtonText(ScriptLocalization::Get("RenewButton"));
+  view.SetOfferSprite(images_.GetCharacterSprite(offer.Id()));
+  view.DisplayInstantBuyOffer(true);
+  cards_.Create(offer, view.OfferParent, showing_);
 }
 
 void DailyDeliveryReminderController::OnRenewClicked(DailyDeliveryOfferModel& offer) {
@@ -84,6 +101,12 @@ void DailyDeliveryReminderController::OnRenewClicked(DailyDeliveryOfferModel& of
 void DailyDeliveryReminderController::OnBackButtonPressed() {
   if (shown_) shown_->TrackReminderDismissed();
   LegacyLazyPanelController::OnBackButtonPressed();
+}
+
+void DailyDeliveryReminderController::OnPanelClosed() {
+  showing_.Clear();
+  shown_ = nullptr;
+  LegacyLazyPanelController::OnPanelClosed();
 }
 
 DailyDeliveryBubbleModel::DailyDeliveryBubbleModel(std::vector<DailyDeliveryOfferModel*> offers,

@@ -16,41 +16,54 @@ namespace lw {
 
 class DailyDeliveryOfferModel;
 class HudView;
+class IDailyDeliveryInstantBuyControllerFactory;
 class IEventBus;
 class IIapOfferModelProvider;
 class IOfferDataService;
 class IOfferImagesService;
 class IPurchaseInteractionTrackingService;
 
-// A popup of one offer (content/views/shop/offer_popup.xml): headline, picture, text and one button.
-class OfferPopupView final : public PanelView {
+// The reminder that a delivery has ended (content/views/shop/delivery_reminder.xml): headline, the offer's character or
+// its instant-buy card, a text and the renew button.
+class DailyDeliveryReminderPanelView final : public PanelView {
  public:
-  VtlButton& BuyButton = Child<VtlButton>("BuyButton");
-  Label& Caption = Child<Label>("BuyButton/Caption");
-  Label& Description = Child<Label>("Description");
-  Image& Picture = Child<Image>("Showcase/Picture");
+  void SetTitleText(const std::string& text);
+  void SetDescription(const std::string& text) { DescriptionText.SetText(text); }
+  void SetRenewButtonText(const std::string& text) { RenewButtonText.SetText(text); }
+  // An offer without a picture keeps the template's.
+  void SetOfferSprite(const std::string& sprite);
+  // True: the card under OfferParent takes the place of the character; false: the reverse.
+  void DisplayInstantBuyOffer(bool shown);
 
-  void Show(const std::string& title, const std::string& picture, const std::string& description,
-            const std::string& caption);
+  VtlButton& RenewButton = Child<VtlButton>("RenewButton");
+  Label& RenewButtonText = Child<Label>("RenewButton/Caption");
+  Label& DescriptionText = Child<Label>("Description");
+  Image& OfferImage = Child<Image>("OfferImage/Showcase/Picture");
+  Node& OfferParent = Child("OfferParent");
 };
 
-// When a delivery has paid its last day, offers it again at once, with the offer's picture: "Renew" buys it through
-// the store (a free one is granted on the spot); buying it, or the offer ceasing to be sold, closes the popup.
-class DailyDeliveryReminderController final : public LegacyLazyPanelController<OfferPopupView> {
+// When a delivery has paid its last day, offers it again at once, with its instant-buy card: the card's button and
+// "Renew" both buy it through the store (a free one is granted on the spot); buying it, or the offer ceasing to be
+// sold, closes the popup. The card ends with the popup.
+class DailyDeliveryReminderController final : public LegacyLazyPanelController<DailyDeliveryReminderPanelView> {
  public:
-  LW_INJECT(DailyDeliveryReminderController(ViewMaker<OfferPopupView> createView, IIapOfferModelProvider& offers,
-                                            IIapService& store, IIapModel& storeState, IOfferDataService& offerData,
-                                            IOfferImagesService& images));
+  LW_INJECT(DailyDeliveryReminderController(ViewMaker<DailyDeliveryReminderPanelView> createView,
+                                            IIapOfferModelProvider& offers, IIapService& store, IIapModel& storeState,
+                                            IOfferDataService& offerData, IOfferImagesService& images,
+                                            IDailyDeliveryInstantBuyControllerFactory& cards));
 
  private:
   void Open(DailyDeliveryOfferModel& offer);
   void OnRenewClicked(DailyDeliveryOfferModel& offer);
+  void DisplayExpiredOffer(DailyDeliveryOfferModel& offer);
   void OnBackButtonPressed() override;
+  void OnPanelClosed() override;
 
   IIapService& store_;
   IIapModel& storeState_;
   IOfferDataService& offerData_;
   IOfferImagesService& images_;
+  IDailyDeliveryInstantBuyControllerFactory& cards_;
   DailyDeliveryOfferModel* shown_ = nullptr;
   CompositeDisposable showing_;
 };

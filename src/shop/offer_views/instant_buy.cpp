@@ -8,6 +8,7 @@
 #include "framework/lifetime/disposer.h"
 #include "items/consumables/consumable_texts.h"
 #include "localization/script_localization.h"
+#include "shop/offer_views/delivery_card.h"
 #include "shop/offer_views/offer_previews.h"
 #include "shop/shop_events.h"
 #include "shop/strike_through_price.h"
@@ -304,22 +305,26 @@ void InstantBuyOfferController<TPreviewView>::SetupView() {
   } else {
     view_.SetBadgeDescription("");
   }
-  if constexpr (std::is_same_v<TPreviewView, InstantBuyShopOfferView>) SetupDiscount();
+  SetupDiscount();
 }
 
 template <class TPreviewView>
 void InstantBuyOfferController<TPreviewView>::SetupDiscount() {
-  const OfferData data = with_.OfferData ? with_.OfferData->GetOfferData(offer_.Id()) : OfferData{};
-  view_.SetOneTimeDealVisible(data.ShowOneTimeDeal && !offer_.IsAlreadyBought().Value());
-  if (!data.ShowDiscount) {
-    view_.SetDiscount(false, "", "");
-    return;
+  // Only the shop's card has a discount ribbon.
+  if constexpr (std::is_same_v<TPreviewView, InstantBuyShopOfferView>) {
+    const OfferData data = with_.OfferData ? with_.OfferData->GetOfferData(offer_.Id()) : OfferData{};
+    view_.SetOneTimeDealVisible(data.ShowOneTimeDeal && !offer_.IsAlreadyBought().Value());
+    if (!data.ShowDiscount) {
+      view_.SetDiscount(false, "", "");
+      return;
+    }
+    view_.SetDiscount(true,
+                      ScriptLocalization::Get("ShopDiscount", static_cast<int>(std::nearbyint(offer_.DiscountValue()))),
+                      GetStrikeThroughPrice(with_.Store.GetMetaData(offer_), offer_.Product().ValueFactor));
   }
-  view_.SetDiscount(true,
-                    ScriptLocalization::Get("ShopDiscount", static_cast<int>(std::nearbyint(offer_.DiscountValue()))),
-                    GetStrikeThroughPrice(with_.Store.GetMetaData(offer_), offer_.Product().ValueFactor));
 }
 
 template class InstantBuyOfferController<InstantBuyShopOfferView>;
+template class InstantBuyOfferController<SuperCashDeliveryInstantBuyView>;
 
 }  // namespace lw

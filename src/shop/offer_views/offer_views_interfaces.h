@@ -99,6 +99,16 @@ class IShopOfferTileFactory {
                                             IDisposer& disposer) = 0;
 };
 
+// Makes the instant-buy card of a daily delivery as the last child of `parent`, for as long as `disposer` lives: what
+// the delivery pays, and a buy button with the store's price that buys it at once. Tells whether the card is shown:
+// while the offer can be bought.
+class IDailyDeliveryInstantBuyControllerFactory {
+ public:
+  virtual ~IDailyDeliveryInstantBuyControllerFactory() = default;
+
+  virtual Observable<bool> Create(IIapOffer& offer, Node& parent, IDisposer& disposer) = 0;
+};
+
 // Makes the badge that tells how much more an offer gives, as the last child of `parent`: its own label for a daily
 // delivery or the no-ads offer, its value factor ("3x") for any other.
 class IMultiplierBadgeFactory {

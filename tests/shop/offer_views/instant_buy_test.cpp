@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/core/errors.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/label.h"
 #include "engine/ui/view.h"
@@ -8,6 +9,7 @@
 #include "framework/lifetime/disposer.h"
 #include "items/items_interfaces.h"
 #include "localization/script_localization.h"
+#include "shop/offer_views/delivery_card.h"
 #include "shop/offer_views/instant_buy.h"
 #include "shop/offer_views/offer_panel.h"
 #include "shop/offer_views/offer_views_events.h"
@@ -16,6 +18,7 @@
 #include "support/game_test.h"
 #include "support/recorder.h"
 #include "ui/widgets/ui_clock.h"
+#include "utility/text/inline_sprites.h"
 
 namespace lw {
 namespace {
@@ -210,6 +213,35 @@ TEST_F(InstantBuy, ADiscountShowsTheCrossedOutPriceInsteadOfTheBadge) {
   EXPECT_TRUE(Active(card, "OneTimeDeal"));
   EXPECT_TRUE(Active(card, "Sellable/StrikeThroughPriceText"));
   EXPECT_FALSE(Active(card, "Badge"));
+}
+
+// A delivery's card: a slot per package in the offer's order, the daily one with its total; what is not super cash is
+// refused, and a slot without a package stays hidden.
+TEST_F(InstantBuy, ADeliverysCardSaysWhatItPaysAtOnceAndEveryDay) {
+  auto& slots = Resolve<DailyDeliveryConsumableCreationStrategy>();
+  auto& card = Instantiate<SuperCashDeliveryInstantBuyView>("offers/delivery_card", Stage::Get().Persistent());
+  card.GetNode().DestroyWith(lifetime_);
+  ICustomLifecycle& lifecycle = CustomLifecycle::Create(lifetime_);
+  TestOffer delivery({Line(3001, 1, ConsumableType::SuperCash), Line(3100, 30, ConsumableType::SuperCash)},
+                     IapType::DailyDeliveryPackage);
+  slots.CreateConsumables(delivery, card, nullptr, lifecycle);
+  const auto& shown = card.Consumables();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0]->AmountText.Text(), "100 Super Cash right away");
+  EXPECT_FALSE(shown[0]->DurationText.GetNode().IsActiveInHierarchy());
+  EXPECT_EQ(shown[1]->AmountText.Text(), "50 Super Cash a day for 30 days");
+  EXPECT_EQ(shown[1]->DurationText.Text(), ScriptLocalization::Get("Total") + " " +
+                                               InLineStringSpriteService::GetSuperCashIconInlineString() + " 1500");
+  EXPECT_TRUE(shown[1]->DurationText.GetNode().IsActiveInHierarchy());
+
+  TestOffer single({Line(3100, 30, ConsumableType::SuperCash)}, IapType::DailyDeliveryPackage);
+  lifecycle.Reset();
+  slots.CreateConsumables(single, card, nullptr, lifecycle);
+  EXPECT_TRUE(shown[0]->GetNode().IsActiveSelf());
+  EXPECT_FALSE(shown[1]->GetNode().IsActiveSelf());
+
+  TestOffer boost({Line(2, 1, ConsumableType::Boost)}, IapType::DailyDeliveryPackage);
+  EXPECT_THROW(slots.CreateConsumables(boost, card, nullptr, lifecycle), ArgumentOutOfRangeError);
 }
 
 // The full-screen panel of a daily delivery: what comes every day first, then what comes at once.
