@@ -121,6 +121,8 @@ void IapShopOfferView::Setup(const OfferPanelViewPayload& payload) {
   SetTag("PrimaryTag", payload.PrimaryTagText);
   SetTag("SecondaryTag", payload.SecondaryTagText);
   Child<Image>("SecondaryTag").SetColor(payload.SecondaryTagColor);
+  // The band carries the tags; without one it would be an empty stripe across the picture.
+  Child("HeaderBand").SetActive(!payload.PrimaryTagText.empty() || !payload.SecondaryTagText.empty());
   SetTag("InfoTextParent", payload.InfoText);
   SetTag("FlavorTextParent", payload.FlavorText);
   character.GetNode().SetScale(payload.CustomCharacterScale != 0 ? payload.CustomCharacterScale
