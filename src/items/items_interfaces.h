@@ -211,6 +211,9 @@ class IConsumableSpriteService {
 
   virtual std::string GetConsumableSprite(int id) const = 0;
   virtual std::string GetGenericConsumableSprite(ConsumableType type) const = 0;
+  // The picture of an item in the daily reward, which may differ from its own, and again while the super cash
+  // reduction test is on.
+  virtual std::string GetDailyRewardConsumableSprite(int id, bool superCashReductionEnabled) const = 0;
 };
 
 // Builds the item tiles that the shop shows in its categories. They return to their pool when the disposer ends.

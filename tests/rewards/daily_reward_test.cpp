@@ -2,8 +2,11 @@
 
 #include "engine/clock/date_time.h"
 #include "engine/core/errors.h"
+#include "engine/scene/stage.h"
 #include "engine/tables/table.h"
+#include "engine/ui/image.h"
 #include "items/item_table.h"
+#include "player_services/ab_tests.h"
 #include "rewards/daily/daily_reward_data.h"
 #include "rewards/daily/daily_reward_model.h"
 #include "support/game_test.h"
@@ -72,6 +75,31 @@ TEST_F(GameTest, DailyRewardClaimsPayOncePerDayAndCycle) {
   EXPECT_TRUE(model.CollectRewardCommand().Execute());
   EXPECT_EQ(model.CyclePosition().Value(), 1);
   EXPECT_FALSE(model.CanClaimReward().Value());
+}
+
+// Day 7 pays super cash, which the super cash reduction test replaces with instant cash: the shop's tile, the calendar
+// and the claim's popup show that item in its daily reward picture, and the other days their usual ones.
+TEST_F(GameTest, DailyRewardPicturesFollowTheSuperCashReduction) {
+  UseSavegame("daily_reward_today.json");
+  Play("ready\naway 50400\nwait 1");
+  Resolve<ICheatDailyReward>().SetRewardRotation(DateTime::FromCivil(2026, 1, 1), 7);
+  Play("tap DailyRewardHud/Button\nwait 1.5");
+  const auto sprite = [](const Node& node) { return node.Find("Picture")->Get<Image>()->GetSprite().Name(); };
+  const Node& tile = *Stage::Get().Find("DailyRewardShop/Button");
+  EXPECT_EQ(sprite(tile), "shop/super_cash_small");
+
+  Resolve<ICheatAbTestFeatureService>().ActivateFeature(AbTestFeatureType::SuperCashReduction, "");
+  EXPECT_EQ(sprite(tile), "items/daily_cash_crate");
+  Play("tap \"Daily Reward\"\nwait 1.5");
+  const std::vector<Node*> days = Stage::Get().Find("Previews")->Children();
+  ASSERT_EQ(days.size(), 30u);
+  EXPECT_EQ(sprite(*days[6]), "items/daily_cash_crate");
+  EXPECT_EQ(sprite(*days[1]), "icons/boost_item_blue");
+  EXPECT_EQ(sprite(*days[29]), "items/daily_cash_crate");
+
+  Resolve<ICheatAbTestFeatureService>().DeactivateFeature(AbTestFeatureType::SuperCashReduction);
+  EXPECT_EQ(sprite(*days[6]), "shop/super_cash_small");
+  EXPECT_EQ(sprite(*days[29]), "shop/super_cash_medium");
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ void WireConversionAd(Wiring& wiring) {
     BindConfig<MailmanConfig>(project, "mailman");
   });
   wiring.Bind(Phase::Hud, [](Container& game) {
+    game.BindSingle<ConversionAdTriggers>();
     game.BindSingle<ConversionAdSegment>();
     game.BindSingle<ConversionAdSystem>();
     BindFeedbackStrategy<ConversionAdFeedback, ConversionAdFeedbackStrategy>(game);

@@ -143,7 +143,8 @@ void AddLayoutElements(ElementRegistry& registry) {
   registry.AddElement("Grid", [](Node& node, Attributes& attributes) {
     if (!attributes.Has("cell")) attributes.Fail("cell", "is missing");
     const LayoutSettings settings = ReadLayout(node, attributes, {0.5f, 1});
-    node.Add<GridLayout>(attributes.Pair("cell"), attributes.Int("columns"), settings);
+    node.Add<GridLayout>(attributes.Pair("cell"), attributes.Int("columns"), settings,
+                         attributes.Bool("center-last-row"));
   });
   registry.AddElement("ScrollView", [](Node& node, Attributes& attributes) {
     if (node.ChildCount() == 0) attributes.Fail("content", "is missing: it is the first child");

@@ -116,8 +116,8 @@ void LineLayout::SizeChildren(const std::vector<Node*>& children) const {
   }
 }
 
-GridLayout::GridLayout(Vec2 cellSize, int columns, const LayoutSettings& settings)
-    : LayoutGroup(settings), cellSize_(cellSize), columns_(columns) {}
+GridLayout::GridLayout(Vec2 cellSize, int columns, const LayoutSettings& settings, bool centerLastRow)
+    : LayoutGroup(settings), cellSize_(cellSize), columns_(columns), centerLastRow_(centerLastRow) {}
 
 void GridLayout::SetCells(Vec2 cellSize, int columns) {
   cellSize_ = cellSize;
@@ -137,9 +137,12 @@ void GridLayout::Arrange() {
 
   const std::size_t rows = (children.size() + columns - 1) / columns;
   const Vec2 corner = FrameContent(rows == 0 ? Vec2{0, 0} : cellAt(columns, rows) - spacing);
+  const std::size_t lastRowStart = rows == 0 ? 0 : (rows - 1) * columns;
+  const float lastRowIndent = centerLastRow_ ? cellAt(columns - (children.size() - lastRowStart), 0).X / 2 : 0;
   for (std::size_t i = 0; i < children.size(); ++i) {
+    const float indent = i >= lastRowStart ? lastRowIndent : 0;
     children[i]->SetSize(cellSize_);
-    PlaceTopLeft(*children[i], corner + cellAt(i % columns, i / columns) * Vec2{1, -1});
+    PlaceTopLeft(*children[i], corner + Vec2{indent, 0} + cellAt(i % columns, i / columns) * Vec2{1, -1});
   }
 }
 

@@ -83,10 +83,11 @@ class LineLayout final : public LayoutGroup {
   bool stretch_;
 };
 
-// Rows of cells of one size, which the children take. With 0 columns there are as many as fit.
+// Rows of cells of one size, which the children take. With 0 columns there are as many as fit. A last row that is not
+// full starts at the left, or with `centerLastRow` sits in the middle of the rows above it.
 class GridLayout final : public LayoutGroup {
  public:
-  GridLayout(Vec2 cellSize, int columns, const LayoutSettings& settings);
+  GridLayout(Vec2 cellSize, int columns, const LayoutSettings& settings, bool centerLastRow = false);
 
   int Columns() const { return columns_; }
   Vec2 CellSize() const { return cellSize_; }
@@ -99,6 +100,7 @@ class GridLayout final : public LayoutGroup {
 
   Vec2 cellSize_;
   int columns_;
+  bool centerLastRow_;
 };
 
 }  // namespace lw

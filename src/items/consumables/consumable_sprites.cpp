@@ -30,4 +30,11 @@ std::string ConsumableSpriteService::GetGenericConsumableSprite(ConsumableType t
   return Lookup(config_.GenericConsumableSprites, EnumName(type));
 }
 
+std::string ConsumableSpriteService::GetDailyRewardConsumableSprite(int id, bool superCashReductionEnabled) const {
+  const auto& overrides =
+      superCashReductionEnabled ? config_.SuperCashReductionDailyRewardOverrides : config_.DailyRewardOverrides;
+  const auto sprite = overrides.find(std::to_string(id));
+  return sprite != overrides.end() && !sprite->second.empty() ? sprite->second : GetConsumableSprite(id);
+}
+
 }  // namespace lw

@@ -12,12 +12,16 @@ namespace lw {
 class IInstantCashProxy;
 
 // content/config/consumable_sprites.json: the picture of each item by id, of each kind where one stands for all, and
-// which heap of its continent's instant cash an instant cash item shows (X1, X2, X3, X5).
+// which heap of its continent's instant cash an instant cash item shows (X1, X2, X3, X5). The daily reward shows some
+// items with pictures of their own, and others again while the super cash reduction test is on.
 struct ConsumableSpritesConfig {
   std::map<std::string, std::string> ConsumableSprites;
   std::map<std::string, std::string> GenericConsumableSprites;
   std::map<std::string, std::string> ContinentSpecificConsumables;
-  LW_FIELDS(ConsumableSprites, GenericConsumableSprites, ContinentSpecificConsumables)
+  std::map<std::string, std::string> DailyRewardOverrides;
+  std::map<std::string, std::string> SuperCashReductionDailyRewardOverrides;
+  LW_FIELDS(ConsumableSprites, GenericConsumableSprites, ContinentSpecificConsumables, DailyRewardOverrides,
+            SuperCashReductionDailyRewardOverrides)
 };
 
 // Instant cash shows its heap in the open continent's currency; every other item its own picture.
@@ -29,6 +33,8 @@ class ConsumableSpriteService final : public Implements<IConsumableSpriteService
 
   std::string GetConsumableSprite(int id) const override;
   std::string GetGenericConsumableSprite(ConsumableType type) const override;
+  // An item without a picture of its own in the daily reward shows its usual one.
+  std::string GetDailyRewardConsumableSprite(int id, bool superCashReductionEnabled) const override;
 
  private:
   const ConsumableSpritesConfig& config_;

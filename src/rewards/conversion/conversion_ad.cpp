@@ -21,6 +21,10 @@
 
 namespace lw {
 
+ConversionAdTriggers::ConversionAdTriggers(IEventBus& bus, IDisposer& disposer) {
+  bus.OnEvent<CorridorUnlockEvent>().Subscribe(disposer, [this] { trigger_.OnNext(); });
+}
+
 ConversionAdSegment::ConversionAdSegment(ISegmentationBackend& segments, IAdvertisementsPersistence& persistence,
                                          const ConversionAdConfig& config, ISessionSavegameProxy& sessions,
                                          IIapSavegamePersistence& purchases, IDisposer& disposer)
@@ -51,7 +55,8 @@ void ConversionAdSegment::ResetCooldown() {
 }
 
 ConversionAdSystem::ConversionAdSystem(IAdvertisementsPersistence& persistence, ConversionAdSegment& segment,
-                                       const ConversionAdConfig& config, IConsumableItemModelPool& items, IAdModel& ads,
+                                       const ConversionAdTriggers& triggers, const ConversionAdConfig& config,
+                                       IConsumableItemModelPool& items, IAdModel& ads,
                                        IConsumableSpriteService& sprites,
                                        Factory<IFeedbackStrategy(ConversionAdFeedback)> feedbacks,
                                        GenericFeedbackFactory& popups, IEventBus& bus, IDisposer& disposer)
@@ -69,7 +74,7 @@ ConversionAdSystem::ConversionAdSystem(IAdvertisementsPersistence& persistence, 
   isAvailable_ = CombineLatest(segment.IsWithinSegment(), ads.VideoIsReady(), [](bool inSegment, bool ready) {
                    return inSegment && ready;
                  }).ToReadOnlyProperty(disposer, false);
-  bus.OnEvent<CorridorUnlockEvent>().Subscribe(disposer, [this] {
+  triggers.OnTriggered().Subscribe(disposer, [this] {
     if (isAvailable_.Value()) panelTrigger_.OnNext();
   });
 }

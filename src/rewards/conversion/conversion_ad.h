@@ -38,6 +38,17 @@ struct ConversionAdConfig {
   LW_FIELDS(AdRewardId, AdCooldown, WorthInSuperCash, ParticleAmount, MinSecondsRange, MaxSecondsRange)
 };
 
+// The moments at which the gift may be offered: each new shaft.
+class ConversionAdTriggers {
+ public:
+  LW_INJECT(ConversionAdTriggers(IEventBus& bus, IDisposer& disposer));
+
+  Observable<Unit> OnTriggered() const { return trigger_; }
+
+ private:
+  Subject<> trigger_;
+};
+
 // The players that the gift is meant for: in the backend's segment "conversionAd", who never took it, never finished a
 // video and never bought anything, and whose last refusal lies the cool-down's days played back.
 class ConversionAdSegment {
@@ -70,13 +81,13 @@ struct ConversionAdFeedback {
   std::string Sprite;
 };
 
-// The gift for one video. Nothing else opens its panel than the mailman: a new shaft only announces the chance
-// (PanelTrigger), and nobody acts on that.
+// The gift for one video. Nothing else opens its panel than the mailman: a trigger while the gift is available only
+// announces the chance (PanelTrigger), and nobody acts on that.
 class ConversionAdSystem {
  public:
   LW_INJECT(ConversionAdSystem(IAdvertisementsPersistence& persistence, ConversionAdSegment& segment,
-                               const ConversionAdConfig& config, IConsumableItemModelPool& items, IAdModel& ads,
-                               IConsumableSpriteService& sprites,
+                               const ConversionAdTriggers& triggers, const ConversionAdConfig& config,
+                               IConsumableItemModelPool& items, IAdModel& ads, IConsumableSpriteService& sprites,
                                Factory<IFeedbackStrategy(ConversionAdFeedback)> feedbacks,
                                GenericFeedbackFactory& popups, IEventBus& bus, IDisposer& disposer));
 

@@ -39,11 +39,11 @@ DailyRewardShopController::DailyRewardShopController(DailyRewardShopView& view, 
     view.TimerText.SetText(NumberFormatter::ConvertTimeToLongString(static_cast<double>(seconds)));
     clock.Tick();
   });
-  CombineLatest(model.CyclePosition(), reduction.IsSCReductionFeatureEnabled(), [](int position, bool) {
-    return position;
-  }).Subscribe(disposer, [&view, &provider, &sprites](int position) {
-    view.RewardImage.SetSprite(sprites.GetConsumableSprite(provider.GetConsumable(position).Id()));
-  });
+  CombineLatest(model.CyclePosition(), reduction.IsSCReductionFeatureEnabled(),
+                [&provider, &sprites](int position, bool reduced) {
+                  return sprites.GetDailyRewardConsumableSprite(provider.GetConsumable(position).Id(), reduced);
+                })
+      .Subscribe(disposer, [&view](const std::string& sprite) { view.RewardImage.SetSprite(sprite); });
   view.RewardInfoButton.OnClick().Subscribe(disposer, [&view, tooltipBoundary, &model, &provider, &bus] {
     bus.Publish(ConsumableInfoButtonClickedEvent{.TooltipBoundaries = tooltipBoundary,
                                                  .ArrowPosition = view.InfoPanelArrowParent.WorldPosition(),

@@ -48,9 +48,12 @@ std::string DailyRewardAmountText(const IConsumable& item) {
 }
 
 DailyRewardFeedbackStrategy::DailyRewardFeedbackStrategy(DailyRewardFeedback request, IConsumableSpriteService& sprites,
+                                                         const ISuperCashReductionAbTestFeature& reduction,
                                                          const RewardFlights& flights, PendingRewards& pending,
                                                          const GenericFeedbackConfig& config)
-    : FlyingRewardFeedbackStrategy(flights, pending, config), item_(*request.Item), sprites_(sprites) {
+    : FlyingRewardFeedbackStrategy(flights, pending, config),
+      item_(*request.Item),
+      sprite_(sprites.GetDailyRewardConsumableSprite(item_.Id(), reduction.IsSCReductionFeatureEnabled().Value())) {
   if (item_.Type() == ConsumableType::SuperCash) {
     const double amount = ConsumableTexts::GetGenericAmount(item_, 1);
     AddReward(HudResourceType::SuperCash, amount, 20);
@@ -61,7 +64,7 @@ FeedbackVto DailyRewardFeedbackStrategy::GetFeedbackVto() const {
   return {
       .Header = ScriptLocalization::Get("Daily Reward"),
       .Footer = ConsumableTexts::GetGenericRewardPopupDescription(item_, ConsumableTexts::GetGenericAmount(item_, 1)),
-      .ItemSprite = Sprite::Named(sprites_.GetConsumableSprite(item_.Id()))};
+      .ItemSprite = Sprite::Named(sprite_)};
 }
 
 DailyRewardFeedbackController::DailyRewardFeedbackController(IConsumableItemModelPool& items,
@@ -119,12 +122,12 @@ DailyRewardController::DailyRewardController(DailyRewardView& view, IDailyReward
 void DailyRewardController::AddPreview(int day) {
   auto& preview = Instantiate<DailyRewardPreviewView>("daily_reward/day", view_.Previews);
   preview.GetNode().DestroyWith(disposer_);
-  const auto show = [this, &preview, day] {
+  reduction_.IsSCReductionFeatureEnabled().Subscribe(disposer_, [this, &preview, day](bool reduced) {
     const IConsumable& item = provider_.GetConsumable(day);
-    preview.Show(day, sprites_.GetConsumableSprite(item.Id()), DailyRewardAmountText(item), data_.IsSpecialReward(day));
+    preview.Show(day, sprites_.GetDailyRewardConsumableSprite(item.Id(), reduced), DailyRewardAmountText(item),
+                 data_.IsSpecialReward(day));
     preview.SetState(model_.GetPreviewState(day));
-  };
-  reduction_.IsSCReductionFeatureEnabled().Subscribe(disposer_, [show](bool) { show(); });
+  });
   BindTo(disposer_, model_.CollectRewardCommand(), preview.Unlock);
   MergeAsUnit(model_.CanClaimReward(), model_.CyclePosition()).Subscribe(disposer_, [this, &preview, day] {
     preview.SetState(model_.GetPreviewState(day));

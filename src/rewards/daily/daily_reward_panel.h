@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "ads/video_button.h"
@@ -69,14 +70,14 @@ struct DailyRewardFeedback {
 class DailyRewardFeedbackStrategy final : public FlyingRewardFeedbackStrategy {
  public:
   LW_INJECT(DailyRewardFeedbackStrategy(DailyRewardFeedback request, IConsumableSpriteService& sprites,
-                                        const RewardFlights& flights, PendingRewards& pending,
-                                        const GenericFeedbackConfig& config));
+                                        const ISuperCashReductionAbTestFeature& reduction, const RewardFlights& flights,
+                                        PendingRewards& pending, const GenericFeedbackConfig& config));
 
   FeedbackVto GetFeedbackVto() const override;
 
  private:
   IConsumable& item_;
-  IConsumableSpriteService& sprites_;
+  std::string sprite_;
 };
 
 // Celebrates every claim: one popup, and a second for a doubled one. It belongs to the game level, so that the

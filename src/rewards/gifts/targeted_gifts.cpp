@@ -62,7 +62,7 @@ void TargetedGiftsCollectionPanelController::TryOpenPanel() {
 void TargetedGiftsCollectionPanelController::ShowPanel() {
   if (shown_.empty()) return;
   TargetedGiftsCollectionPanelView& view = Panel();
-  for (Node* child : view.ItemsParent.Children()) child->Destroy();
+  ClearItemViews();
   for (const ItemTicketModel& line : shown_) AddLine(line);
   view.SetLoading(false);
   OpenPanel();
@@ -85,6 +85,10 @@ void TargetedGiftsCollectionPanelController::AddLine(const ItemTicketModel& line
   item.Find("Amount")->Get<Label>()->SetText("x" + NumberFormatter::MinifyFormat(line.Amount));
 }
 
+void TargetedGiftsCollectionPanelController::ClearItemViews() {
+  for (Node* child : Panel().ItemsParent.Children()) child->Destroy();
+}
+
 void TargetedGiftsCollectionPanelController::CollectItems() {
   if (collecting_) return;
   collecting_ = true;
@@ -96,7 +100,14 @@ void TargetedGiftsCollectionPanelController::CollectItems() {
         collecting_ = false;
         PublishImpression(collected, true);
         shown_.clear();
-        PrepareParticles(collected);
+        // The gifts fly once the popup has gone, from where they stood.
+        ForPanel<TargetedGiftsCollectionPanelView>(OnEvent<ClosePanelEvent>())
+            .First()
+            .AsUnit()
+            .Subscribe(Disposer(), [this, collected] {
+              PrepareParticles(collected);
+              ClearItemViews();
+            });
         Panel().ClosePanelWithAnimation();
       },
       [this](const auto&) {

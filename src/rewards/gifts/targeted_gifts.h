@@ -28,9 +28,10 @@ class TargetedGiftsCollectionPanelView final : public PanelView {
 };
 
 // Shows the gifts of new item tickets in a popup that opens by itself while the player is online and logged in.
-// Collecting redeems them at the server; the ticket model pays them as they leave the server's list, once. Then super
-// cash flies to its counter, and boosts, instant cash and skill points to the HUD's item button. A failed redemption
-// closes the popup with the connection banner, and the gifts are shown again with the next ticket.
+// Collecting redeems them at the server; the ticket model pays them as they leave the server's list, once. Once the
+// popup has closed, super cash flies to its counter, and boosts, instant cash and skill points to the HUD's item
+// button. A failed redemption closes the popup with the connection banner, and the gifts are shown again with the next
+// ticket.
 class TargetedGiftsCollectionPanelController final
     : public LegacyLazyPanelController<TargetedGiftsCollectionPanelView> {
  public:
@@ -46,6 +47,7 @@ class TargetedGiftsCollectionPanelController final
   void ShowPanel();
   void CollectItems();
   void AddLine(const ItemTicketModel& line);
+  void ClearItemViews();
   void PrepareParticles(const std::vector<ItemTicketModel>& collected);
   void PublishImpression(const std::vector<ItemTicketModel>& lines, bool redeemed);
 

@@ -32,6 +32,22 @@ TEST_F(LayoutTest, AGridWrapsAndFitsItsRows) {
   EXPECT_EQ(AreaOf("G").Height(), 110);
 }
 
+// Full rows stay where they were; only the short last row moves in, by half the cells it lacks.
+TEST_F(LayoutTest, AGridCanCenterItsLastRowWhenItIsNotFull) {
+  Show(R"(<Grid name="G" anchor="top-left" width="340" cell="100 50" columns="3" spacing="20" align="top-left"
+                center-last-row="true">
+            <Node name="First"/><Node/><Node/><Node name="Fourth"/><Node name="Fifth"/>
+          </Grid>)");
+  EXPECT_EQ(AreaOf("First"), (Rect{{0, 0}, {100, 50}}));
+  EXPECT_EQ(AreaOf("Fourth"), (Rect{{60, 70}, {160, 120}}));
+  EXPECT_EQ(AreaOf("Fifth"), (Rect{{180, 70}, {280, 120}}));
+
+  canvas_.Find("Fourth")->SetActive(false);
+  canvas_.Find("Fifth")->SetActive(false);
+  RunFrames();
+  EXPECT_EQ(AreaOf("First"), (Rect{{0, 0}, {100, 50}}));
+}
+
 TEST_F(LayoutTest, WrappedTextGrowsNestedGroupsEvenIfItChangedWhileHidden) {
   const EngineErrors errors;
   Node& root = Show(R"(<Column width="200" padding="10" stretch="true">
