@@ -1,6 +1,13 @@
 #include "shop/offers/offer_notification.h"
 
 namespace lw {
+namespace {
+
+bool ShouldShowNotification(bool wanted, const ReadOnlyCollection<int>& visualized, int iapId) {
+  return wanted && !ContainsOfferId(visualized.Items(), iapId);
+}
+
+}  // namespace
 
 OfferNotification::OfferNotification(const IapProduct& product, const OfferData& settings,
                                      IOfferModelNotificationPersistence& seen, IDisposer& disposer)
@@ -9,7 +16,7 @@ OfferNotification::OfferNotification(const IapProduct& product, const OfferData&
   const bool wanted = asksForIt_ || product.IapType == IapType::EventOffer;
   const ReadOnlyCollection<int> visualized = seen.VisualizedOffers();
   visualized.ObserveCountChanged(true).Subscribe(disposer, [shown = shown_, visualized, wanted, id = iapId_](int) {
-    shown.Set(wanted && !ContainsOfferId(visualized.Items(), id));
+    shown.Set(ShouldShowNotification(wanted, visualized, id));
   });
 }
 
