@@ -28,4 +28,24 @@ void IapSavegamePersistence::SetBought(int offerId, bool value) {
   Refresh();
 }
 
+OfferModelNotificationPersistence::OfferModelNotificationPersistence(IapSavegame& record)
+    : record_(record), visualized_(record.VisualizedOffers) {}
+
+void OfferModelNotificationPersistence::AddOffer(int iapId) {
+  if (ContainsOfferId(visualized_.Items(), iapId)) return;
+  record_.VisualizedOffers.push_back(std::abs(iapId));
+  visualized_.Add(std::abs(iapId));
+}
+
+void OfferModelNotificationPersistence::Remove(int iapId) {
+  std::erase_if(record_.VisualizedOffers, [iapId](int id) { return std::abs(id) == std::abs(iapId); });
+  for (int index = visualized_.Count() - 1; index >= 0; --index) {
+    if (std::abs(visualized_[index]) == std::abs(iapId)) visualized_.RemoveAt(index);
+  }
+}
+
+void OfferModelNotificationPersistence::RemoveAll(const std::vector<int>& offerIds) {
+  for (const int id : offerIds) Remove(id);
+}
+
 }  // namespace lw

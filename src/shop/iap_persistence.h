@@ -31,4 +31,21 @@ class IapSavegamePersistence final : public Implements<IIapSavegamePersistence> 
   ReactiveProperty<bool> hasBoughtAnything_;
 };
 
+// The seen offers of the savegame's record, for the savegame level: the record's list and a collection that starts as
+// its copy change together. Removing an id takes every entry of its absolute value, so that a list written with
+// either sign, or twice, lets the dot show again.
+class OfferModelNotificationPersistence final : public Implements<IOfferModelNotificationPersistence> {
+ public:
+  LW_INJECT(OfferModelNotificationPersistence(IapSavegame& record));
+
+  ReadOnlyCollection<int> VisualizedOffers() const override { return visualized_; }
+  void AddOffer(int iapId) override;
+  void Remove(int iapId) override;
+  void RemoveAll(const std::vector<int>& offerIds) override;
+
+ private:
+  IapSavegame& record_;
+  ReactiveCollection<int> visualized_;
+};
+
 }  // namespace lw

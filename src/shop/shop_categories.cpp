@@ -2,13 +2,46 @@
 
 #include <algorithm>
 
+#include "shop/offers/offers_interfaces.h"
+
 namespace lw {
 
-ShopCategoryModelPool::ShopCategoryModelPool(const ShopConfig& config) {
+ShopCategoryModel::ShopCategoryModel(ShopConfig::CategoryConfig config, const IIapOfferModelProvider& offers,
+                                     const IOfferDataService& offerData)
+    : config_(std::move(config)), offers_(offers), offerData_(offerData) {}
+
+std::vector<IIapOffer*> ShopCategoryModel::IapOfferModels() const {
+  std::vector<IIapOffer*> held;
+  for (IIapOffer* offer : offers_.IapOffers()) {
+    if (Holds(*offer)) held.push_back(offer);
+  }
+  return held;
+}
+
+bool ShopCategoryModel::Holds(const IIapOffer& offer) const {
+  if (CategoryType() != ShopCategoryType::Events) {
+    return offerData_.IsOfferInCategory(offer.Id(), CategoryType(), CategoryId());
+  }
+  // The decoration bundles of an event come with the event mines.
+  switch (offer.IapType()) {
+    case IapType::EventOffer: return true;
+    case IapType::RemoteOffer: return offerData_.IsOfferInCategory(offer.Id(), ShopCategoryType::Events, CategoryId());
+    default: return false;
+  }
+}
+
+void ShopCategoryModel::DismissAllNotifications(lw::IapType type) {
+  for (IIapOffer* offer : IapOfferModels()) {
+    if (offer->IapType() == type && offer->ShowNotification().Value()) offer->SetOfferVisualized();
+  }
+}
+
+ShopCategoryModelPool::ShopCategoryModelPool(const ShopConfig& config, const IIapOfferModelProvider& offers,
+                                             const IOfferDataService& offerData) {
   std::vector<ShopConfig::CategoryConfig> categories = config.Categories;
   std::ranges::stable_sort(categories, std::ranges::greater{}, &ShopConfig::CategoryConfig::Priority);
   for (ShopConfig::CategoryConfig& category : categories) {
-    owned_.push_back(std::make_unique<ShopCategoryModel>(std::move(category)));
+    owned_.push_back(std::make_unique<ShopCategoryModel>(std::move(category), offers, offerData));
     models_.push_back(owned_.back().get());
     shown_.push_back(owned_.back().get());
   }

@@ -9,27 +9,39 @@
 
 namespace lw {
 
+class IOfferDataService;
+
 // A category of content/config/shop.json. The shop's panel writes whether its section is shown.
 class ShopCategoryModel final : public IShopCategoryModel {
  public:
-  explicit ShopCategoryModel(ShopConfig::CategoryConfig config) : config_(std::move(config)) {}
+  ShopCategoryModel(ShopConfig::CategoryConfig config, const IIapOfferModelProvider& offers,
+                    const IOfferDataService& offerData);
 
   lw::ShopCategoryType CategoryType() const override { return config_.ShopCategoryType; }
   int CategoryId() const override { return config_.ShopCategoryId; }
   ReadOnlyProperty<bool> Visible() const override { return visible_; }
+  void DismissAllNotifications(lw::IapType type) override;
 
   const ShopConfig::CategoryConfig& Config() const { return config_; }
   void SetVisible(bool visible) { visible_.Set(visible); }
+  // The offers that belong to it now, in the order of the offer pool: by their settings' category, and in the events'
+  // category every event offer.
+  std::vector<IIapOffer*> IapOfferModels() const;
 
  private:
+  bool Holds(const IIapOffer& offer) const;
+
   ShopConfig::CategoryConfig config_;
+  const IIapOfferModelProvider& offers_;
+  const IOfferDataService& offerData_;
   ReactiveProperty<bool> visible_;
 };
 
 // The categories in display order: by priority, higher first; equal priorities keep the order of the configuration.
 class ShopCategoryModelPool final : public Implements<IShopCategoryModelPool> {
  public:
-  LW_INJECT(ShopCategoryModelPool(const ShopConfig& config));
+  LW_INJECT(ShopCategoryModelPool(const ShopConfig& config, const IIapOfferModelProvider& offers,
+                                  const IOfferDataService& offerData));
 
   const std::vector<IShopCategoryModel*>& ShopCategoryModels() const override { return shown_; }
   IShopCategoryModel* GetCategoryModel(lw::ShopCategoryType type) const override;

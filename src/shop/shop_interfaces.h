@@ -6,6 +6,7 @@
 
 #include "domain/offer_types.h"
 #include "engine/core/enum.h"
+#include "engine/reactive/collection.h"
 #include "engine/reactive/property.h"
 #include "items/items_interfaces.h"
 
@@ -43,12 +44,30 @@ class IIapOffer : public IShopItem {
   virtual ReadOnlyProperty<bool> IsAlreadyBought() const = 0;
   virtual std::string LocalizedName() const = 0;
   virtual const std::vector<IapPackageLine>& Packages() const = 0;
+  // The new-offer dot: on while its settings ask for it and the player has not seen the offer.
+  virtual ReadOnlyProperty<bool> ShowNotification() const = 0;
+  // The player has seen it: the dot goes, and stays gone where its settings ask for the dot.
+  virtual void SetOfferVisualized() = 0;
   // The discount in percent that its value factor stands for.
   double DiscountValue() const { return 100.0 * (1.0 - 1.0 / Product().ValueFactor); }
 };
 
 // True when some id of the list has the absolute value of offerId.
 bool ContainsOfferId(const std::vector<int>& list, int offerId);
+
+// The offers whose new-offer dot the player has seen, kept in the savegame by absolute id. Every id given is compared,
+// and stored, by its absolute value.
+class IOfferModelNotificationPersistence {
+ public:
+  virtual ~IOfferModelNotificationPersistence() = default;
+
+  virtual ReadOnlyCollection<int> VisualizedOffers() const = 0;
+  // Once per offer.
+  virtual void AddOffer(int iapId) = 0;
+  // The offer's dot may show again.
+  virtual void Remove(int iapId) = 0;
+  virtual void RemoveAll(const std::vector<int>& offerIds) = 0;
+};
 
 // All offers of the game level, in the order in which they were made.
 class IIapOfferModelProvider {
@@ -135,6 +154,8 @@ class IShopCategoryModel {
   virtual int CategoryId() const = 0;
   // Whether its section is shown now. False until the shop's panel has been built.
   virtual ReadOnlyProperty<bool> Visible() const = 0;
+  // Marks every offer of the category of that kind whose new-offer dot is on as seen.
+  virtual void DismissAllNotifications(lw::IapType type) = 0;
 };
 
 // The categories of the game level, in the order in which the shop shows them: higher priority first.

@@ -53,7 +53,10 @@ void WireShop(Wiring& wiring) {
     project.BindSingle<PurchaseReporting>().NonLazy();
   });
   wiring.Create(Phase::Init, [](Container& project) { project.Resolve<IapService>().Start(); });
-  wiring.Bind(Phase::Savegame, [](Container& level) { level.BindSingle<IapSavegamePersistence>(); });
+  wiring.Bind(Phase::Savegame, [](Container& level) {
+    level.BindSingle<IapSavegamePersistence>();
+    level.BindSingle<OfferModelNotificationPersistence>();
+  });
 
   wiring.Bind(Phase::FeaturePanels, [](Container& game) {
     game.BindSingle<IapOfferModelPool>();

@@ -41,16 +41,15 @@ AnalyticsContext DailyDeliveryCategory() {
 
 }  // namespace
 
-DailyDeliveryOfferModel::DailyDeliveryOfferModel(int iapId, IIapService& store, IIapData& catalogue,
-                                                 IConsumableItemModelPool& items, IapSavegame& record,
-                                                 Factory<SuperCashDelivery(int, std::vector<IConsumable*>)> deliveries,
-                                                 ITransactionHandlerService& reports,
-                                                 IPurchaseInteractionTrackingService& tracking,
-                                                 IInterstitialOfferInteractionModel& interstitials, IEventBus& bus,
-                                                 const IShopReductionAbTest& hiddenOffers, IDisposer& disposer)
+DailyDeliveryOfferModel::DailyDeliveryOfferModel(
+    int iapId, IIapService& store, IIapData& catalogue, IConsumableItemModelPool& items, IapSavegame& record,
+    Factory<SuperCashDelivery(int, std::vector<IConsumable*>)> deliveries, ITransactionHandlerService& reports,
+    IPurchaseInteractionTrackingService& tracking, IInterstitialOfferInteractionModel& interstitials, IEventBus& bus,
+    const IShopReductionAbTest& hiddenOffers, IOfferDataService& offers,
+    IOfferModelNotificationPersistence& notificationPersistence, IDisposer& disposer)
     : IapOfferModel(store.GetIapProduct(iapId), catalogue.GetAllPackages(iapId),
-                    ScriptLocalization::Get("DailySuperCashDeliveryName"), true, store, reports, hiddenOffers,
-                    disposer),
+                    ScriptLocalization::Get("DailySuperCashDeliveryName"), true, store, reports, hiddenOffers, offers,
+                    notificationPersistence, disposer),
       contents_(ContentsOf(Packages(), items)),
       record_(record),
       tracking_(tracking),

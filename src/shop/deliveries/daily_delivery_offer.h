@@ -23,7 +23,8 @@ class DailyDeliveryOfferModel final : public IapOfferModel, public IDailyDeliver
                                     Factory<SuperCashDelivery(int, std::vector<IConsumable*>)> deliveries,
                                     ITransactionHandlerService& reports, IPurchaseInteractionTrackingService& tracking,
                                     IInterstitialOfferInteractionModel& interstitials, IEventBus& bus,
-                                    const IShopReductionAbTest& hiddenOffers, IDisposer& disposer));
+                                    const IShopReductionAbTest& hiddenOffers, IOfferDataService& offers,
+                                    IOfferModelNotificationPersistence& notificationPersistence, IDisposer& disposer));
 
   ReadOnlyProperty<bool> IsPurchasable() const override { return isPurchasable_; }
   ReadOnlyProperty<bool> IsAlreadyBought() const override { return ReadOnlyProperty<bool>::Constant(false); }

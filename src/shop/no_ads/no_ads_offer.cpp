@@ -14,9 +14,11 @@ namespace lw {
 
 NoAdsOfferModel::NoAdsOfferModel(int iapId, IIapService& store, IIapData& catalogue, IConsumableItemModelPool& items,
                                  IapSavegame& record, ITransactionHandlerService& reports,
-                                 const IShopReductionAbTest& hiddenOffers, IDisposer& disposer)
+                                 const IShopReductionAbTest& hiddenOffers, IOfferDataService& offers,
+                                 IOfferModelNotificationPersistence& notificationPersistence, IDisposer& disposer)
     : IapOfferModel(store.GetIapProduct(iapId), catalogue.GetAllPackages(iapId),
-                    ScriptLocalization::Get("NoAdsOfferSkipAllAds"), true, store, reports, hiddenOffers, disposer),
+                    ScriptLocalization::Get("NoAdsOfferSkipAllAds"), true, store, reports, hiddenOffers, offers,
+                    notificationPersistence, disposer),
       items_(items),
       record_(record),
       isAlreadyBought_(ContainsOfferId(record.BoughtOfferIds, Id())),

@@ -17,7 +17,8 @@ class NoAdsOfferModel final : public IapOfferModel {
  public:
   LW_INJECT(NoAdsOfferModel(int iapId, IIapService& store, IIapData& catalogue, IConsumableItemModelPool& items,
                             IapSavegame& record, ITransactionHandlerService& reports,
-                            const IShopReductionAbTest& hiddenOffers, IDisposer& disposer));
+                            const IShopReductionAbTest& hiddenOffers, IOfferDataService& offers,
+                            IOfferModelNotificationPersistence& notificationPersistence, IDisposer& disposer));
 
   ReadOnlyProperty<bool> IsPurchasable() const override { return isPurchasable_; }
   ReadOnlyProperty<bool> IsAlreadyBought() const override { return isAlreadyBought_; }

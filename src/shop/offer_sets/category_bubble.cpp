@@ -57,7 +57,8 @@ ShopCategoryBubbleController::ShopCategoryBubbleController(ShopCategoryBubble& b
       images_(images),
       record_(record),
       tracking_(tracking),
-      timerLifecycle_(CustomLifecycle::Create(Disposer())) {
+      timerLifecycle_(CustomLifecycle::Create(Disposer())),
+      notificationLifecycle_(CustomLifecycle::Create(Disposer())) {
   bubble.SetVisible(false);
   bubble.Button().OnClick().Subscribe(Disposer(), [this] { OnBubbleClicked(); });
   const ReadOnlyProperty<IIapOffer*> bannerOffer =
@@ -91,7 +92,8 @@ void ShopCategoryBubbleController::SetupBubbleForNewOffer(IIapOffer& offer) {
       bubble_.SetTimerVisible(seconds > 0);
     });
   }
-  bubble_.SetNotification(data.ShowNotification);
+  notificationLifecycle_.Reset();
+  offer.ShowNotification().Subscribe(notificationLifecycle_, [this](bool shown) { bubble_.SetNotification(shown); });
 }
 
 void ShopCategoryBubbleController::OnBubbleClicked() {
@@ -125,6 +127,13 @@ void ShopCategoryBubbleController::OnBubbleClicked() {
     record_.DismissedOfferIds.push_back(offer.Id());
     bubble_.SetVisible(false);
   }
+  DismissNotifications(offer);
+}
+
+// The event's own note of its seen offers comes with the event mines.
+void ShopCategoryBubbleController::DismissNotifications(const IIapOffer& offer) {
+  const IapType type = offer.IapType();
+  if (type == IapType::LimitedOffer || type == IapType::EventOffer) category_.DismissAllNotifications(type);
 }
 
 bool ShopCategoryBubbleController::BubbleShouldBeDismissed() const {

@@ -42,8 +42,9 @@ class ShopCategoryBubbleOffer {
 };
 
 // Drives the bubble of one category that asks for one (HasBubble). It shows only the offers of a running event, once
-// the event's content has loaded, and never the offer that the banner bubble shows already. A tap opens the offer's
-// own panel, or the shop at the category, and dismisses a dismissible offer for good.
+// the event's content has loaded, and never the offer that the banner bubble shows already. Its dot follows the
+// offer's new-offer dot. A tap opens the offer's own panel, or the shop at the category, dismisses a dismissible offer
+// for good, and marks the category's limited or event offers seen.
 class ShopCategoryBubbleController final : public AbstractController {
  public:
   LW_INJECT(ShopCategoryBubbleController(ShopCategoryBubble& bubble, IShopCategoryModel& category,
@@ -59,15 +60,17 @@ class ShopCategoryBubbleController final : public AbstractController {
   void SetupBubbleForNewOffer(IIapOffer& offer);
   void OnBubbleClicked();
   bool BubbleShouldBeDismissed() const;
+  void DismissNotifications(const IIapOffer& offer);
 
   ShopCategoryBubble& bubble_;
-  const IShopCategoryModel& category_;
+  IShopCategoryModel& category_;
   ShopCategoryBubbleOffer offer_;
   IOfferDataService& offerData_;
   IOfferImagesService& images_;
   IapSavegame& record_;
   IPurchaseInteractionTrackingService& tracking_;
   ICustomLifecycle& timerLifecycle_;
+  ICustomLifecycle& notificationLifecycle_;
   IIapOffer* current_ = nullptr;
 };
 

@@ -4,19 +4,36 @@
 #include <cstdlib>
 
 #include "framework/events/event_bus.h"
+#include "framework/lifetime/disposer.h"
 #include "shop/offer_views/offer_views_events.h"
+#include "shop/specials/specials_events.h"
 
 namespace lw {
 
-OfferWidgetPool::OfferWidgetPool(WidgetPool& pool, IIapOfferModelProvider& offers, IOfferDataService& offerData,
-                                 IOfferImagesService& images, const IapOfferConfig& config, IEventBus& bus,
-                                 IDisposer& disposer)
-    : pool_(pool), offerData_(offerData), images_(images), config_(config), bus_(bus) {
-  for (IIapOffer* offer : offers.IapOffers()) {
-    if (offerData.GetOfferData(offer->Id()).HudPresenceType == OfferHudPresenceType::Widget) offers_.push_back(offer);
+OfferWidgetPool::OfferWidgetPool(WidgetPool& pool, IIapOfferModelProvider& offers, IIapOfferModelPoolUpdater& updater,
+                                 IOfferDataService& offerData, IOfferImagesService& images,
+                                 const IapOfferConfig& config, IEventBus& bus, IDisposer& disposer)
+    : pool_(pool),
+      allOffers_(offers),
+      offerData_(offerData),
+      images_(images),
+      config_(config),
+      bus_(bus),
+      offerLifecycle_(CustomLifecycle::Create(disposer)) {
+  UpdateOfferSubscriptions();
+  updater.OnPoolChanged().Subscribe(disposer, [this] { UpdateOfferSubscriptions(); });
+}
+
+void OfferWidgetPool::UpdateOfferSubscriptions() {
+  offerLifecycle_.Reset();
+  for (const auto& [id, widget] : widgets_) pool_.AvailableWidgetPayloads.Remove(widget);
+  widgets_.clear();
+  offers_.clear();
+  for (IIapOffer* offer : allOffers_.IapOffers()) {
+    if (offerData_.GetOfferData(offer->Id()).HudPresenceType == OfferHudPresenceType::Widget) offers_.push_back(offer);
   }
   for (IIapOffer* offer : offers_) {
-    offer->IsPurchasable().Subscribe(disposer,
+    offer->IsPurchasable().Subscribe(offerLifecycle_,
                                      [this, offer](bool purchasable) { UpdatePayloadCollection(purchasable, *offer); });
   }
 }
@@ -64,16 +81,25 @@ Widget OfferWidgetPool::CreateWidget(IIapOffer& offer) const {
   widget->DisplayDuration = data.TimeToDisplay;
   widget->Priority = data.Priority;
   if (auto* limited = dynamic_cast<ITimeLimitedOffer*>(&offer)) widget->RemainingSeconds = limited->RemainingSeconds();
+  widget->ShowNotification = offer.ShowNotification();
   widget->OnClickAction = [this, &offer] { OnWidgetClicked(offer); };
   return widget;
 }
 
-void OfferWidgetPool::OnWidgetClicked(const IIapOffer& offer) const {
+void OfferWidgetPool::OnWidgetClicked(IIapOffer& offer) const {
   if (config_.IsOfferSet(offer.Id())) {
     bus_.Publish(OpenOfferSetPanelCommand{offer.Id(), InterstitialOpeningReason::Manually});
+  } else if (offer.IapType() == IapType::CalendarOffer) {
+    bus_.Publish(OpenMysteryCalendarPanelCommand{offer.Id(), InterstitialOpeningReason::Manually});
   } else {
     bus_.Publish(OpenFullscreenOfferPanelCommand{offer.Id()});
   }
+  DismissNotification(offer);
+}
+
+// The tap itself clears the dot only of an offer that ends.
+void OfferWidgetPool::DismissNotification(IIapOffer& offer) {
+  if (dynamic_cast<ITimeLimitedOffer*>(&offer)) offer.SetOfferVisualized();
 }
 
 }  // namespace lw

@@ -330,6 +330,7 @@ void OfferPanelController::Setup(IIapOffer& offer) {
   view.Setup(BuildPayload(offer, images, timerVisible));
   if (timerVisible) SetupTimer(offer, view);
   SetupStock(offer, view);
+  offer.SetOfferVisualized();
 }
 
 void OfferPanelController::Subscribe(IIapOffer& offer, IapShopOfferView& view) {

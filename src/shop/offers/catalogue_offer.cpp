@@ -60,7 +60,8 @@ CatalogueOfferModel::CatalogueOfferModel(const OfferModelServices& with, IapProd
       packages_(std::move(packages)),
       name_(with.Offers.GetLocalizedOfferName(product_.Id)),
       settings_(with.Offers.GetOfferData(product_.Id)),
-      enabled_(EnabledOf(with, product_, settings_.Enabled)) {}
+      enabled_(EnabledOf(with, product_, settings_.Enabled)),
+      notification_(product_, settings_, with.NotificationPersistence, with.Disposer) {}
 
 void CatalogueOfferModel::Grant(const std::string& transactionId) {
   std::vector<std::pair<IConsumable*, int>> grants;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/container/inject.h"
+#include "shop/offers/offer_notification.h"
 #include "shop/offers/offers_interfaces.h"
 #include "shop/shop_interfaces.h"
 
@@ -26,6 +27,7 @@ struct OfferModelServices {
   LW_INJECT(OfferModelServices(IIapService& store, IIapData& catalogue, IOfferDataService& offers,
                                const IapOfferConfig& config, IConsumableItemModelPool& items,
                                ItemTransactionLines& lines, ITransactionHandlerService& reports, IapSavegame& record,
+                               IOfferModelNotificationPersistence& notificationPersistence,
                                All<IOfferAvailabilityStrategy> strategies, ITutorialModel& tutorial,
                                IPanelQueueService& queue, IDispatcher& dispatcher, IEventBus& bus, IDisposer& disposer,
                                IInterstitialOfferInteractionModel* interactions,
@@ -38,6 +40,7 @@ struct OfferModelServices {
         Lines(lines),
         Reports(reports),
         Record(record),
+        NotificationPersistence(notificationPersistence),
         Strategies(std::move(strategies)),
         Tutorial(tutorial),
         Queue(queue),
@@ -55,6 +58,7 @@ struct OfferModelServices {
   ItemTransactionLines& Lines;
   ITransactionHandlerService& Reports;
   IapSavegame& Record;
+  IOfferModelNotificationPersistence& NotificationPersistence;
   All<IOfferAvailabilityStrategy> Strategies;
   ITutorialModel& Tutorial;
   IPanelQueueService& Queue;
@@ -66,9 +70,9 @@ struct OfferModelServices {
   IRemoteCustomAttributeModel* CustomAttributes;
 };
 
-// The base of the offers of the catalogue and of messages: product, item lines, name and settings, Enabled (every
-// availability rule says yes and the store is ready), and the grant of the items. A kind decides when it is
-// purchasable and what it notes of a purchase, and calls Grant from its Buy.
+// The base of the offers of the catalogue and of messages: product, item lines, name and settings, the new-offer dot,
+// Enabled (every availability rule says yes and the store is ready), and the grant of the items. A kind decides when it
+// is purchasable and what it notes of a purchase, and calls Grant from its Buy.
 class CatalogueOfferModel : public IIapOffer {
  public:
   int Id() const override { return product_.Id; }
@@ -77,6 +81,8 @@ class CatalogueOfferModel : public IIapOffer {
   std::string LocalizedName() const override { return name_; }
   const std::vector<IapPackageLine>& Packages() const override { return packages_; }
   const OfferData& Settings() const { return settings_; }
+  ReadOnlyProperty<bool> ShowNotification() const override { return notification_.ShowNotification(); }
+  void SetOfferVisualized() override { notification_.SetOfferVisualized(); }
 
  protected:
   // The product, lines, name and settings of the catalogue's offer of that id.
@@ -101,6 +107,7 @@ class CatalogueOfferModel : public IIapOffer {
   std::string name_;
   OfferData settings_;
   ReadOnlyProperty<bool> enabled_;
+  OfferNotification notification_;
 };
 
 // The item lines of a message's items, with their kinds from the item table.

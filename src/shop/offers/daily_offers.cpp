@@ -20,13 +20,6 @@
 #include "utility/timers/time_utility.h"
 
 namespace lw {
-namespace {
-
-void RemoveVisualized(IapSavegame& record, const std::vector<int>& offerIds) {
-  std::erase_if(record.VisualizedOffers, [&offerIds](int id) { return ContainsOfferId(offerIds, id); });
-}
-
-}  // namespace
 
 std::int64_t SecondsToLocalMidnight() {
   const DateTime now = Clock::LocalNow();
@@ -51,12 +44,14 @@ IapType OfferCycler::GetOfferTypeOfTheDay() const {
 
 LimitedOfferChooser::LimitedOfferChooser(IIapService& store, IOfferDataService& offers,
                                          ISegmentedOffersDataModel& segments, IOfferCycler& cycler, IapSavegame& record,
+                                         IOfferModelNotificationPersistence& notificationPersistence,
                                          ITutorialModel& tutorial, IDispatcher& dispatcher, IEventBus& bus,
                                          IDisposer& disposer)
     : offers_(offers),
       segments_(segments),
       cycler_(cycler),
       record_(record),
+      notificationPersistence_(notificationPersistence),
       tutorial_(tutorial),
       bus_(bus),
       products_(store.GetAllIapProductsOfType(IapType::LimitedOffer)) {
@@ -153,7 +148,7 @@ std::vector<int> LimitedOfferChooser::SelectIapIdsByValueFactor(int valueFactor)
 void LimitedOfferChooser::ClearDismissedNotifications() {
   std::vector<int> ids;
   for (const IapProduct& product : products_) ids.push_back(product.Id);
-  RemoveVisualized(record_, ids);
+  notificationPersistence_.RemoveAll(ids);
 }
 
 void LimitedOfferChooser::PublishImpressions() {
@@ -201,11 +196,14 @@ void LimitedOfferModel::Buy(const std::string& transactionId) {
 }
 
 ProgressOfferChooser::ProgressOfferChooser(IIapService& store, IOfferDataService& offers, const IapOfferConfig& config,
-                                           IOfferCycler& cycler, IapSavegame& record, ITutorialModel& tutorial,
-                                           IDispatcher& dispatcher, IEventBus& bus, IDisposer& disposer)
+                                           IOfferCycler& cycler, IapSavegame& record,
+                                           IOfferModelNotificationPersistence& notificationPersistence,
+                                           ITutorialModel& tutorial, IDispatcher& dispatcher, IEventBus& bus,
+                                           IDisposer& disposer)
     : store_(store),
       cycler_(cycler),
       record_(record),
+      notificationPersistence_(notificationPersistence),
       tutorial_(tutorial),
       bus_(bus),
       data_(config.ProgressOffer),
@@ -237,7 +235,7 @@ std::optional<int> ProgressOfferChooser::ChooseNewProgressOffer() {
   if (cycler_.OfferTypeOfTheDay().Value() != IapType::ProgressOffer) return std::nullopt;
   std::vector<int> ids;
   for (const Unlock& unlock : unlocks_) ids.push_back(unlock.OfferId);
-  RemoveVisualized(record_, ids);
+  notificationPersistence_.RemoveAll(ids);
   record_.CurrentLimitedOfferIds.clear();
   std::vector<Unlock> candidates;
   for (const Unlock& unlock : unlocks_) {

@@ -45,7 +45,8 @@ class OfferCycler final : public Implements<IOfferCycler, ICheatOfferCycler> {
 class LimitedOfferChooser final : public Implements<ILimitedOfferChooser, ICheatLimitedOfferChooser> {
  public:
   LW_INJECT(LimitedOfferChooser(IIapService& store, IOfferDataService& offers, ISegmentedOffersDataModel& segments,
-                                IOfferCycler& cycler, IapSavegame& record, ITutorialModel& tutorial,
+                                IOfferCycler& cycler, IapSavegame& record,
+                                IOfferModelNotificationPersistence& notificationPersistence, ITutorialModel& tutorial,
                                 IDispatcher& dispatcher, IEventBus& bus, IDisposer& disposer));
 
   ReadOnlyCollection<int> CurrentOffer() const override { return currentOffer_; }
@@ -72,6 +73,7 @@ class LimitedOfferChooser final : public Implements<ILimitedOfferChooser, ICheat
   ISegmentedOffersDataModel& segments_;
   IOfferCycler& cycler_;
   IapSavegame& record_;
+  IOfferModelNotificationPersistence& notificationPersistence_;
   ITutorialModel& tutorial_;
   IEventBus& bus_;
   std::vector<lw::IapProduct> products_;
@@ -108,7 +110,8 @@ class LimitedOfferModel final : public CatalogueOfferModel, public ITimeLimitedO
 class ProgressOfferChooser final : public Implements<IProgressOfferChooser> {
  public:
   LW_INJECT(ProgressOfferChooser(IIapService& store, IOfferDataService& offers, const IapOfferConfig& config,
-                                 IOfferCycler& cycler, IapSavegame& record, ITutorialModel& tutorial,
+                                 IOfferCycler& cycler, IapSavegame& record,
+                                 IOfferModelNotificationPersistence& notificationPersistence, ITutorialModel& tutorial,
                                  IDispatcher& dispatcher, IEventBus& bus, IDisposer& disposer));
 
   ReadOnlyProperty<std::optional<int>> CurrentOffer() const override { return currentOffer_; }
@@ -131,6 +134,7 @@ class ProgressOfferChooser final : public Implements<IProgressOfferChooser> {
   IIapService& store_;
   IOfferCycler& cycler_;
   IapSavegame& record_;
+  IOfferModelNotificationPersistence& notificationPersistence_;
   ITutorialModel& tutorial_;
   IEventBus& bus_;
   const ProgressOfferData& data_;

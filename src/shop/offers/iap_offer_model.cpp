@@ -17,16 +17,18 @@ namespace lw {
 IapOfferModel::IapOfferModel(lw::IapProduct product, std::vector<IapPackageLine> packages, std::string name,
                              bool offerEnabled, const IapOfferDependencies& with)
     : IapOfferModel(std::move(product), std::move(packages), std::move(name), offerEnabled, with.Store, with.Reports,
-                    with.HiddenOffers, with.Disposer) {}
+                    with.HiddenOffers, with.Offers, with.NotificationPersistence, with.Disposer) {}
 
 IapOfferModel::IapOfferModel(lw::IapProduct product, std::vector<IapPackageLine> packages, std::string name,
                              bool offerEnabled, IIapService& store, ITransactionHandlerService& reports,
-                             const IShopReductionAbTest& hiddenOffers, IDisposer& disposer)
+                             const IShopReductionAbTest& hiddenOffers, IOfferDataService& offers,
+                             IOfferModelNotificationPersistence& notificationPersistence, IDisposer& disposer)
     : disposer_(disposer),
       product_(std::move(product)),
       packages_(std::move(packages)),
       name_(std::move(name)),
-      reports_(reports) {
+      reports_(reports),
+      notification_(product_, offers.GetOfferData(product_.Id), notificationPersistence, disposer) {
   const ReadOnlyCollection<std::string> hidden = hiddenOffers.DisabledOffers();
   const Observable<bool> shown = hidden.ObserveCountChanged(true).Select(
       [hidden, storeId = product_.StoreId](int) { return !hidden.Contains(storeId); });
@@ -96,10 +98,13 @@ IapOfferModelPool::IapOfferModelPool(IIapService& store, IIapData& catalogue, co
                                      IConsumableItemModelPool& items, IItemShopData& itemTable,
                                      ITransactionDataGenerator& lines, ITransactionHandlerService& reports,
                                      IapSavegame& record, IIapSavegamePersistence& doublers,
-                                     const IShopReductionAbTest& hiddenOffers,
+                                     const IShopReductionAbTest& hiddenOffers, IOfferDataService& offers,
+                                     IOfferModelNotificationPersistence& notificationPersistence,
                                      Factory<DailyDeliveryOfferModel(int)> deliveries,
                                      Factory<NoAdsOfferModel(int)> noAds, IDisposer& disposer) {
-  const IapOfferDependencies with{store, catalogue, items, itemTable, lines, reports, record, hiddenOffers, disposer};
+  const IapOfferDependencies with{store,   catalogue, items,        itemTable, lines,
+                                  reports, record,    hiddenOffers, offers,    notificationPersistence,
+                                  disposer};
   for (const int id : catalogue.GetIapsOfType(IapType::SuperCashPackage)) {
     const ShopConfig::SuperCashPackageSettings& settings = config.Package(id);
     owned_.push_back(

@@ -7,6 +7,7 @@
 #include "analytics/transactions.h"
 #include "engine/container/inject.h"
 #include "engine/reactive/subject.h"
+#include "shop/offers/offer_notification.h"
 #include "shop/offers/offers_interfaces.h"
 #include "shop/shop_interfaces.h"
 
@@ -29,12 +30,14 @@ struct IapOfferDependencies {
   ITransactionHandlerService& Reports;
   IapSavegame& Record;
   const IShopReductionAbTest& HiddenOffers;
+  IOfferDataService& Offers;
+  IOfferModelNotificationPersistence& NotificationPersistence;
   IDisposer& Disposer;
 };
 
-// What every offer shares: its product, content and name, and Enabled, which holds while the offer's settings allow it,
-// the store is ready and the player test does not hide it. A kind grants its content in Buy and reports it with
-// SendEconomyTransaction.
+// What every offer shares: its product, content and name, its new-offer dot, and Enabled, which holds while the offer's
+// settings allow it, the store is ready and the player test does not hide it. A kind grants its content in Buy and
+// reports it with SendEconomyTransaction.
 class IapOfferModel : public IIapOffer {
  public:
   int Id() const override { return product_.Id; }
@@ -42,12 +45,15 @@ class IapOfferModel : public IIapOffer {
   ReadOnlyProperty<bool> Enabled() const override { return enabled_; }
   std::string LocalizedName() const override { return name_; }
   const std::vector<IapPackageLine>& Packages() const override { return packages_; }
+  ReadOnlyProperty<bool> ShowNotification() const override { return notification_.ShowNotification(); }
+  void SetOfferVisualized() override { notification_.SetOfferVisualized(); }
 
  protected:
   IapOfferModel(lw::IapProduct product, std::vector<IapPackageLine> packages, std::string name, bool offerEnabled,
                 const IapOfferDependencies& with);
   IapOfferModel(lw::IapProduct product, std::vector<IapPackageLine> packages, std::string name, bool offerEnabled,
                 IIapService& store, ITransactionHandlerService& reports, const IShopReductionAbTest& hiddenOffers,
+                IOfferDataService& offers, IOfferModelNotificationPersistence& notificationPersistence,
                 IDisposer& disposer);
 
   // One report of the purchase, source BuyIap, with what it gave.
@@ -61,6 +67,7 @@ class IapOfferModel : public IIapOffer {
   std::string name_;
   ITransactionHandlerService& reports_;
   ReadOnlyProperty<bool> enabled_;
+  OfferNotification notification_;
 };
 
 // A package of super cash: sold again and again, and noted among the bought packages. It grants through its super
@@ -108,6 +115,7 @@ class IapOfferModelPool final : public Implements<IIapOfferModelProvider, IIapOf
       IIapService& store, IIapData& catalogue, const ShopConfig& config, IConsumableItemModelPool& items,
       IItemShopData& itemTable, ITransactionDataGenerator& lines, ITransactionHandlerService& reports,
       IapSavegame& record, IIapSavegamePersistence& doublers, const IShopReductionAbTest& hiddenOffers,
+      IOfferDataService& offers, IOfferModelNotificationPersistence& notificationPersistence,
       Factory<DailyDeliveryOfferModel(int)> deliveries, Factory<NoAdsOfferModel(int)> noAds, IDisposer& disposer));
 
   const std::vector<IIapOffer*>& IapOffers() const override { return offers_; }

@@ -171,7 +171,7 @@ RemoteOfferSavegame& RemoteOfferCreationModel::UpdateRemoteOfferSavegame(int off
   std::shared_ptr<RemoteOfferSavegame> record = FindRecord(iaps.RemoteOffers, &RemoteOfferSavegame::OfferId, id);
   if (!record) {
     std::erase_if(iaps.OffersAlreadyShownAtStartUp, [id](int shown) { return std::abs(shown) == id; });
-    std::erase_if(iaps.VisualizedOffers, [id](int seen) { return std::abs(seen) == id; });
+    with_.NotificationPersistence.Remove(id);
     record = AddRecord(iaps.RemoteOffers);
     record->OfferId = id;
     record->OfferEndDate.Time = endUtc;

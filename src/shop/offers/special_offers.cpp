@@ -271,7 +271,7 @@ void ScheduledOfferModel::RemoveOutdatedImpressions() {
   const ScheduledOfferImpression* impression = LastImpression();
   if (!impression || Clock::LocalNow() - impression->Time.Time <= TimeSpan::FromDays(1)) return;
   std::erase_if(with_.Record.ScheduledOfferImpressions, [this](const auto& each) { return each->IapId == Id(); });
-  std::erase_if(with_.Record.VisualizedOffers, [this](int id) { return id == IapId(); });
+  with_.NotificationPersistence.Remove(IapId());
 }
 
 void ScheduledOfferModel::AddImpressionIfNecessary() {

@@ -168,10 +168,7 @@ void MysteryCalendarModelPool::ResetConsumedOffers() {
 }
 
 CalendarOfferModel::CalendarOfferModel(const OfferModelServices& with, IMysteryCalendarModel& calendar, int offerId)
-    : CatalogueOfferModel(with, offerId),
-      calendar_(calendar),
-      interstitial_(CustomLifecycle::Create(with.Disposer)),
-      seen_(ContainsOfferId(with.Record.VisualizedOffers, offerId)) {
+    : CatalogueOfferModel(with, offerId), calendar_(calendar), interstitial_(CustomLifecycle::Create(with.Disposer)) {
   calendar_.CurrentDay().Subscribe(with.Disposer, [this](int) {
     isAlreadyBought_.Set(calendar_.CalendarIsActive().Value() && calendar_.IsOfferConsumed(IapId()));
   });
@@ -193,8 +190,7 @@ CalendarOfferModel::CalendarOfferModel(const OfferModelServices& with, IMysteryC
   remainingSeconds_ = CombineLatest(calendar_.CurrentOfferRemainingSeconds(), calendar_.CurrentDay(),
                                     [this](std::int64_t seconds, int) { return OfferActiveInCalendar() ? seconds : 0; })
                           .ToReadOnlyProperty(with.Disposer, std::int64_t{0});
-  CombineLatest(isPurchasable_, seen_,
-                [this](bool purchasable, bool seen) { return purchasable && Settings().ShowNotification && !seen; })
+  CombineLatest(isPurchasable_, ShowNotification(), [](bool purchasable, bool unseen) { return purchasable && unseen; })
       .DistinctUntilChanged()
       .Subscribe(with.Disposer, [this](bool wanted) {
         if (wanted) {
@@ -203,16 +199,6 @@ CalendarOfferModel::CalendarOfferModel(const OfferModelServices& with, IMysteryC
           interstitial_.Reset();
         }
       });
-}
-
-void CalendarOfferModel::MarkSeen() {
-  if (seen_.Value()) return;
-  with_.Record.VisualizedOffers.push_back(std::abs(Id()));
-  seen_.Set(true);
-}
-
-bool CalendarOfferModel::ShowNotification() const {
-  return Settings().ShowNotification && !seen_.Value();
 }
 
 bool CalendarOfferModel::OfferActiveInCalendar() const {

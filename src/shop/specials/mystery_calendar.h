@@ -131,8 +131,9 @@ class MysteryCalendarModelPool final : public Implements<IMysteryCalendarModelPo
 };
 
 // The offer of one calendar day. It sells only on its day, while the calendar feature is open to the player; the
-// last day's offer stays for sale until the calendar's panel closes. While it can be bought and has not been seen,
-// it asks the panel queue to open the calendar by itself. A free day is claimed with Buy and no transaction.
+// last day's offer stays for sale until the calendar's panel closes. While it can be bought and its new-offer dot is
+// on, it asks the panel queue to open the calendar by itself; the panel marks the day's offer seen. A free day is
+// claimed with Buy and no transaction.
 class CalendarOfferModel final : public CatalogueOfferModel, public ITimeLimitedOffer {
  public:
   CalendarOfferModel(const OfferModelServices& with, IMysteryCalendarModel& calendar, int offerId);
@@ -143,10 +144,6 @@ class CalendarOfferModel final : public CatalogueOfferModel, public ITimeLimited
   void Buy(const std::string& transactionId) override;
 
   bool IsFree() const { return Settings().IsFree; }
-  // The offer asks for the dot and the player has not seen it since.
-  bool ShowNotification() const;
-  // Its day has been shown to the player: it opens the calendar by itself no more.
-  void MarkSeen();
 
  private:
   bool OfferActiveInCalendar() const;
@@ -157,7 +154,6 @@ class CalendarOfferModel final : public CatalogueOfferModel, public ITimeLimited
   ICustomLifecycle& interstitial_;
   ReactiveProperty<bool> isAlreadyBought_;
   ReactiveProperty<bool> panelOpen_;
-  ReactiveProperty<bool> seen_;
   ReadOnlyProperty<bool> isPurchasable_;
   ReadOnlyProperty<std::int64_t> remainingSeconds_;
 };

@@ -181,7 +181,10 @@ MysteryCalendarPanelController::MysteryCalendarPanelController(
   }
   SetUpLook(calendar_->CalendarId());
   CreateDays();
-  calendar_->CurrentDay().Subscribe(disposer, [this](int day) { ShowOffer(day); });
+  calendar_->CurrentDay().Subscribe(disposer, [this](int day) {
+    DismissOfferNotification(day);
+    ShowOffer(day);
+  });
   calendar_->CurrentOfferRemainingSeconds().Subscribe(
       disposer, [&view](std::int64_t seconds) { view.SetRemainingTime(seconds); });
   IUiClock& clock = clocks.GetClock(view.ClockParent, false, Ease::OutBounce, 0.36f);
@@ -254,13 +257,16 @@ void MysteryCalendarPanelController::ScrollDays() {
   if (canScroll) view_.ScrollToCurrentDay(currentDayCell_);
 }
 
+// Seen: the day's offer opens the calendar by itself no more.
+void MysteryCalendarPanelController::DismissOfferNotification(int day) {
+  if (IIapOffer* offer = offers_.GetIapOffer(calendar_->GetOfferIdAtDay(day))) offer->SetOfferVisualized();
+}
+
 void MysteryCalendarPanelController::ShowOffer(int day) {
   shownOffer_.Reset();
   view_.ClearItems();
   offer_ = offers_.GetIapOffer(calendar_->GetOfferIdAtDay(day));
   if (!offer_) return;
-  // Seen: it opens the calendar by itself no more.
-  if (CalendarOfferModel* calendarOffer = AsCalendarOffer(offer_)) calendarOffer->MarkSeen();
   for (const IapPackageLine& line : offer_->Packages())
     view_.AddItem(shownOffer_, sprites_.GetConsumableSprite(line.ItemId), "x" + std::to_string(line.Amount));
   const CalendarOfferModel* calendarOffer = AsCalendarOffer(offer_);

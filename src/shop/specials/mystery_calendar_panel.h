@@ -138,6 +138,7 @@ class MysteryCalendarPanelController {
   void CreateDays();
   // A grid that can scroll opens at the row of today.
   void ScrollDays();
+  void DismissOfferNotification(int day);
   void ShowOffer(int day);
   void OnBuyButtonClicked();
   void AnimateCurrentOffer();

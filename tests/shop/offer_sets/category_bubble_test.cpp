@@ -15,6 +15,7 @@ class CalendarCategory final : public IShopCategoryModel {
   lw::ShopCategoryType CategoryType() const override { return ShopCategoryType::MysteryCalendar; }
   int CategoryId() const override { return 0; }
   ReadOnlyProperty<bool> Visible() const override { return ReadOnlyProperty<bool>::Constant(true); }
+  void DismissAllNotifications(lw::IapType) override {}
 };
 
 class CategoryBubbleTest : public GameTest {

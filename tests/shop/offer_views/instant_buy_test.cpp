@@ -42,6 +42,8 @@ class TestOffer final : public IIapOffer {
   ReadOnlyProperty<bool> IsAlreadyBought() const override { return bought_; }
   std::string LocalizedName() const override { return "Test Offer"; }
   const std::vector<IapPackageLine>& Packages() const override { return packages_; }
+  ReadOnlyProperty<bool> ShowNotification() const override { return ReadOnlyProperty<bool>::Constant(false); }
+  void SetOfferVisualized() override {}
 
   int Bought = 0;
 

@@ -25,6 +25,8 @@ struct FakeOffer final : IIapOffer {
   ReadOnlyProperty<bool> IsAlreadyBought() const override { return no_; }
   std::string LocalizedName() const override { return "Offer"; }
   const std::vector<IapPackageLine>& Packages() const override { return lines_; }
+  ReadOnlyProperty<bool> ShowNotification() const override { return no_; }
+  void SetOfferVisualized() override {}
 
  private:
   IapProduct product_;

@@ -111,6 +111,16 @@ TEST_F(OfferPanel, BoughtOffersFlyTheirGoodsByKind) {
   }
 }
 
+// Shown in the panel, an offer counts as seen: its new-offer dot goes, by whichever sign of its id the panel opened.
+TEST_F(OfferPanel, MarksItsOfferSeen) {
+  IIapOffer& offer = *Resolve<IIapOfferModelProvider>().GetIapOffer(-11);
+  ASSERT_TRUE(offer.ShowNotification().Value());
+  GlobalBus().Publish(OpenFullscreenOfferPanelCommand{11});
+  Play("wait 1\nsee IapShopOffer");
+  EXPECT_FALSE(offer.ShowNotification().Value());
+  EXPECT_TRUE(ContainsOfferId(Resolve<IOfferModelNotificationPersistence>().VisualizedOffers().Items(), 11));
+}
+
 TEST_F(OfferPanel, KindsThatFlyNothingOfTheirOwnAreCustom) {
   const auto kind = [this](int offerId, bool toCounter) {
     return GetOfferParticleType(*Resolve<IIapOfferModelProvider>().GetIapOffer(offerId), toCounter);

@@ -44,6 +44,8 @@ class TimedOffer final : public IIapOffer, public ITimeLimitedOffer {
   ReadOnlyProperty<bool> IsAlreadyBought() const override { return Bought; }
   std::string LocalizedName() const override { return ""; }
   const std::vector<IapPackageLine>& Packages() const override { return packages_; }
+  ReadOnlyProperty<bool> ShowNotification() const override { return ReadOnlyProperty<bool>::Constant(false); }
+  void SetOfferVisualized() override {}
   ReadOnlyProperty<std::int64_t> RemainingSeconds() const override { return Remaining; }
 
   ReactiveProperty<bool> EnabledFlag{true};
