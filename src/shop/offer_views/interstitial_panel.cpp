@@ -189,6 +189,8 @@ void ProgressOfferPanelController::Setup(InterstitialOpeningReason reason, IIapO
   // As it is at the opening; the tag does not follow it.
   view.SetPurchaseBonusTagVisible(purchaseBonus_.PurchaseBonusPromotionVisible().Value());
   view.SetBadgeMultiplier(ScriptLocalization::Get("{0}x", offer.Product().ValueFactor));
+  // An offer worth just its price has nothing to boast of: "1x" would read as a flaw.
+  if (offer.Product().ValueFactor <= 1) view.SetBadgeMultiplierVisible(false);
 }
 
 void ProgressOfferPanelController::CloseByPlayer(const IIapOffer& offer) {
