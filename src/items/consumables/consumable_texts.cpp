@@ -32,9 +32,9 @@ std::string Duration(std::int64_t seconds, bool longForm) {
   return longForm ? NumberFormatter::ConvertTimeToLongString(value) : NumberFormatter::ConvertTimeToString(value);
 }
 
-// A kind that has no such text: the empty text, and a line that names the kind. Of the kinds that exist, the doubler of
-// idle cash has no description and instant cash no preview text, as their tables say; the rest are kinds that later
-// features bring (super managers, chests, gems, avatars, the season pass).
+// A kind that has no such text: the empty text, and a line that names the kind. Every kind whose items exist has its
+// texts; this is reached only by the kinds whose items later features bring (super managers, chests, gems, avatars,
+// the season pass and its experience), should one of them turn up in content before its feature does.
 std::string WithoutText(const char* text, ConsumableType type) {
   QORLogger::Error("{0} is not implemented for consumable of type {1}", text, EnumName(type));
   return {};
@@ -104,6 +104,7 @@ std::string GetDescription(const IConsumable& item) {
     case ConsumableType::InstantCash: return GetInstantCashDurationDescription(AsInstantCash(item), true);
     case ConsumableType::SuperCash: return GetShortSuperCashText(AsSuperCash(item));
     case ConsumableType::DoubleCash: return ScriptLocalization::Get("ForeverIncome", 2);
+    case ConsumableType::DoubleIdleCash: return ScriptLocalization::Get("DoubleIdleCashForeverDescription", 2);
     case ConsumableType::SkillPoint:
       return ScriptLocalization::Get(EnumName(static_cast<SkillType>(AsSkillPoints(item).SkillType())) + " Skillpoint");
     case ConsumableType::NoAds: return ScriptLocalization::Get("NoAdsOfferDescription");
@@ -117,6 +118,9 @@ std::string GetDescription(const IConsumable& item) {
 std::string GetFeaturedOfferPreviewItemDescription(const IConsumable& item, int count) {
   switch (item.Type()) {
     case ConsumableType::Boost: return InLineStringSpriteService::GetClockIcon() + GetBoostDuration(AsBoost(item));
+    // Like a boost's: the hours of income that it pays, beside a clock.
+    case ConsumableType::InstantCash:
+      return InLineStringSpriteService::GetClockIcon() + GetInstantCashDuration(AsInstantCash(item));
     case ConsumableType::SuperCash: return GetShortSuperCashText(AsSuperCash(item));
     case ConsumableType::DoubleIdleCash:
     case ConsumableType::DoubleCash: return Forever();

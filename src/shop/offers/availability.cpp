@@ -6,32 +6,42 @@
 #include "savegame/model/offer_records.h"
 
 namespace lw {
+namespace {
+
+// Whether a list from elsewhere holds what an offer needs: at once, and whenever the list's size changes.
+template <class T, class Holds>
+Observable<bool> WhileListHolds(ReadOnlyCollection<T> list, Holds holds) {
+  return list.ObserveCountChanged(true).Select([list, holds](int) { return holds(list); });
+}
+
+}  // namespace
 
 Observable<bool> OfferAbTestingStrategy::OfferAvailable(int offerId, const std::string& storeId) const {
   if (!offers_.GetOfferData(offerId).Enabled) return Observable<bool>::Return(false);
-  const ReadOnlyCollection<std::string> disabled = experiment_.DisabledOffers();
-  return disabled.ObserveCountChanged(true).Select([disabled, storeId](int) { return !disabled.Contains(storeId); });
+  return WhileListHolds(experiment_.DisabledOffers(), [storeId](const ReadOnlyCollection<std::string>& disabled) {
+    return !disabled.Contains(storeId);
+  });
 }
 
 Observable<bool> OfferSegmentationStrategy::OfferAvailable(int offerId, const std::string& storeId) const {
   const OfferData data = offers_.GetOfferData(offerId);
   if (!data.Enabled) return Observable<bool>::Return(false);
   if (!data.Segmented) return Observable<bool>::Return(true);
-  const ReadOnlyCollection<std::string> granted = segments_.AvailableSegmentedOffers();
-  return granted.ObserveCountChanged(true).Select([granted, storeId](int) { return granted.Contains(storeId); });
+  return WhileListHolds(
+      segments_.AvailableSegmentedOffers(),
+      [storeId](const ReadOnlyCollection<std::string>& granted) { return granted.Contains(storeId); });
 }
 
 Observable<bool> TimeLimitedOfferStrategy::OfferAvailable(int offerId, const std::string& storeId) const {
   const OfferData data = offers_.GetOfferData(offerId);
   if (!data.Enabled) return Observable<bool>::Return(false);
   if (!data.TimeLimited) return Observable<bool>::Return(true);
-  const ReadOnlyCollection<TimeLimitedOfferData> windows = windows_.AvailableTimeLimitedOffers();
-  const auto listed = [windows, storeId] {
+  const auto listed = [storeId](const ReadOnlyCollection<TimeLimitedOfferData>& windows) {
     return std::ranges::any_of(windows,
                                [&storeId](const TimeLimitedOfferData& window) { return window.StoreId == storeId; });
   };
   // Once listed, it stays available for the game level.
-  return windows.ObserveCountChanged(true).Select([listed](int) { return listed(); }).IfTrue().First().StartWith(false);
+  return WhileListHolds(windows_.AvailableTimeLimitedOffers(), listed).IfTrue().First().StartWith(false);
 }
 
 SegmentedOffersDataModel::SegmentedOffersDataModel(IapSavegame& record, ISegmentationBackend& segments,

@@ -117,6 +117,7 @@ TEST_F(ConsumablesTest, EachKindPreviewsAndDescribesItselfBriefly) {
   };
   const std::string clock = InLineStringSpriteService::GetClockIcon();
   for (const Case& kind : std::vector<Case>{{1, clock + "30m", "30m"},
+                                            {100, clock + "1h", "1h"},
                                             {3001, "100 Super Cash", "100 Super Cash"},
                                             {3101, "3x", "0x"},
                                             {5000, "1x", "Decoration:"},
@@ -125,7 +126,6 @@ TEST_F(ConsumablesTest, EachKindPreviewsAndDescribesItselfBriefly) {
     EXPECT_EQ(ConsumableTexts::GetFeaturedOfferPreviewItemDescription(Item(kind.Id), 3), kind.Preview);
     EXPECT_EQ(ConsumableTexts::GetSimpleDescription(Item(kind.Id)), kind.Simple);
   }
-  EXPECT_EQ(ConsumableTexts::GetSimpleDescription(Item(100)), "1h");
   EXPECT_EQ(ConsumableTexts::GetDescription(Item(1003)), "Super Mystery Boost Ticket") << "named by its mystery reward";
 }
 
