@@ -7,7 +7,6 @@
 #include "rewards/daily/daily_reward_panel.h"
 #include "rewards/player_interaction_rewards.h"
 #include "shop/shop_panel.h"
-#include "ui/feedback/feedback_factory.h"
 #include "ui/hud/hud_view.h"
 
 namespace lw {
@@ -26,7 +25,6 @@ void WireDailyRewards(Wiring& wiring) {
     game.BindSingle<DailyRewardShopSectionContent>();
   });
   wiring.Bind(Phase::Hud, [](Container& game) {
-    BindFeedbackStrategy<DailyRewardFeedback, DailyRewardFeedbackStrategy>(game);
     BindViewContext<DailyRewardView, DailyRewardPanelInstaller>(game, "daily_reward/panel");
   });
   wiring.Create(Phase::Hud, [](Container& game) {

@@ -4,6 +4,7 @@
 #include "framework/views/view_bindings.h"
 #include "items/consumable_notifications.h"
 #include "items/consumables/boost_time_reduction.h"
+#include "items/consumables/consumable_feedback.h"
 #include "items/consumables/consumable_sprites.h"
 #include "items/consumables/item_pool.h"
 #include "items/consumables/item_transactions.h"
@@ -19,6 +20,7 @@
 #include "items/item_table.h"
 #include "items/super_cash.h"
 #include "mine/economy/economy_proxies.h"
+#include "ui/feedback/feedback_factory.h"
 #include "ui/hud/hud_view.h"
 
 namespace lw {
@@ -52,6 +54,7 @@ void WireItemModels(Wiring& wiring) {
 void WireInventory(Wiring& wiring) {
   wiring.Bind(Phase::Project, [](Container& project) { BindConfig<InventoryConfig>(project, "inventory"); });
   wiring.Bind(Phase::Hud, [](Container& game) {
+    BindFeedbackStrategy<ConsumableFeedback, ConsumableFeedbackStrategy>(game);
     BindViewPool<ShopItemView>(game, "items/tile");
     BindViewFactory<ActiveBoostSlotView>(game, "items/boost_slot");
     game.BindSingle<ActiveBoostModelPool>();

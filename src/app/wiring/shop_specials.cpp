@@ -46,8 +46,6 @@ void WireShopSpecials(Wiring& wiring) {
   wiring.Create(Phase::Hud, [](Container& game) {
     game.Instantiate<MysteryRewardUnlockPopupController>(
         LazyView<MysteryRewardUnlockPopupView>(game, "specials/mystery_unlock", GameRoots::Shared));
-    game.Instantiate<DailyDealBoughtController>(
-        LazyView<DailyDealBoughtView>(game, "specials/deal_bought", GameRoots::Shared));
     OpenViewContextOn<MysteryCalendarPanelInstaller, OpenMysteryCalendarPanelCommand>(game);
     game.Instantiate<MysteryCalendarWidgets>();
   });

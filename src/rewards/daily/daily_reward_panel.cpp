@@ -2,13 +2,14 @@
 
 #include "ads/rewarded_video.h"
 #include "engine/container/container.h"
+#include "engine/core/numeric.h"
 #include "framework/events/ui_events.h"
 #include "items/consumables/consumable_texts.h"
 #include "localization/script_localization.h"
 #include "player_services/ab_test_features.h"
 #include "rewards/rewards_events.h"
 #include "shop/offer_views/offer_views_events.h"
-#include "ui/feedback/feedback_factory.h"
+#include "ui/feedback/generic_feedback.h"
 #include "ui/widgets/ui_clock.h"
 #include "utility/formatting/number_formatter.h"
 
@@ -47,36 +48,17 @@ std::string DailyRewardAmountText(const IConsumable& item) {
   }
 }
 
-DailyRewardFeedbackStrategy::DailyRewardFeedbackStrategy(DailyRewardFeedback request, IConsumableSpriteService& sprites,
-                                                         const ISuperCashReductionAbTestFeature& reduction,
-                                                         const RewardFlights& flights, PendingRewards& pending,
-                                                         const GenericFeedbackConfig& config)
-    : FlyingRewardFeedbackStrategy(flights, pending, config),
-      item_(*request.Item),
-      sprite_(sprites.GetDailyRewardConsumableSprite(item_.Id(), reduction.IsSCReductionFeatureEnabled().Value())) {
-  if (item_.Type() == ConsumableType::SuperCash) {
-    const double amount = ConsumableTexts::GetGenericAmount(item_, 1);
-    AddReward(HudResourceType::SuperCash, amount, 20);
-  }
-}
-
-FeedbackVto DailyRewardFeedbackStrategy::GetFeedbackVto() const {
-  return {
-      .Header = ScriptLocalization::Get("Daily Reward"),
-      .Footer = ConsumableTexts::GetGenericRewardPopupDescription(item_, ConsumableTexts::GetGenericAmount(item_, 1)),
-      .ItemSprite = Sprite::Named(sprite_)};
-}
-
 DailyRewardFeedbackController::DailyRewardFeedbackController(IConsumableItemModelPool& items,
-                                                             Factory<IFeedbackStrategy(DailyRewardFeedback)> feedbacks,
-                                                             GenericFeedbackFactory& popups, IEventBus& bus,
+                                                             IGenericFeedbackFactory& popups, IEventBus& bus,
                                                              IDisposer& disposer) {
   bus.OnEvent<DailyRewardClaimedSuccessfulEvent>().Subscribe(
-      disposer, [&items, feedbacks, &popups](const DailyRewardClaimedSuccessfulEvent& claimed) {
+      disposer, [&items, &popups](const DailyRewardClaimedSuccessfulEvent& claimed) {
         IConsumableItem* entry = items.GetConsumableItem(claimed.ConsumableId);
         if (!entry) return;
+        IConsumable& item = entry->Consumable();
+        const int amount = FloorToInt(ConsumableTexts::GetGenericAmount(item, 1));
         for (int popup = 0; popup < (claimed.IsDouble ? 2 : 1); ++popup) {
-          popups.Enqueue(feedbacks.Create(DailyRewardFeedback{&entry->Consumable()}));
+          popups.ShowFeedbackForConsumable(item, ScriptLocalization::Get("Daily Reward"), amount, true);
         }
       });
 }

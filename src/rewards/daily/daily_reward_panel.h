@@ -10,12 +10,11 @@
 #include "engine/ui/label.h"
 #include "framework/contexts/view_context.h"
 #include "rewards/rewards_interfaces.h"
-#include "ui/feedback/feedback_strategies.h"
 #include "ui/widgets/vtl_button.h"
 
 namespace lw {
 
-class GenericFeedbackFactory;
+class IGenericFeedbackFactory;
 class IConsumableItemModelPool;
 class IConsumableSpriteService;
 class IRewardedVideoService;
@@ -62,31 +61,12 @@ class DailyRewardView final : public PanelView {
 // What a day's cell says of its item: the amount for the kinds that have one, the duration for the others.
 std::string DailyRewardAmountText(const IConsumable& item);
 
-// The claimed reward's popup. Super cash flies to its counter when the popup shows it.
-struct DailyRewardFeedback {
-  IConsumable* Item = nullptr;
-};
-
-class DailyRewardFeedbackStrategy final : public FlyingRewardFeedbackStrategy {
- public:
-  LW_INJECT(DailyRewardFeedbackStrategy(DailyRewardFeedback request, IConsumableSpriteService& sprites,
-                                        const ISuperCashReductionAbTestFeature& reduction, const RewardFlights& flights,
-                                        PendingRewards& pending, const GenericFeedbackConfig& config));
-
-  FeedbackVto GetFeedbackVto() const override;
-
- private:
-  IConsumable& item_;
-  std::string sprite_;
-};
-
 // Celebrates every claim: one popup, and a second for a doubled one. It belongs to the game level, so that the
 // popups outlive the calendar, which a claim closes.
 class DailyRewardFeedbackController {
  public:
-  LW_INJECT(DailyRewardFeedbackController(IConsumableItemModelPool& items,
-                                          Factory<IFeedbackStrategy(DailyRewardFeedback)> feedbacks,
-                                          GenericFeedbackFactory& popups, IEventBus& bus, IDisposer& disposer));
+  LW_INJECT(DailyRewardFeedbackController(IConsumableItemModelPool& items, IGenericFeedbackFactory& popups,
+                                          IEventBus& bus, IDisposer& disposer));
 };
 
 // Fills the calendar when it opens, and closes it at a claim.

@@ -17,6 +17,7 @@
 #include "savegame/model/savegame_events.h"
 #include "shop/specials/specials_tables.h"
 #include "ui/audio/sound_service.h"
+#include "ui/feedback/generic_feedback.h"
 #include "ui/feedback/purchase_confirmation.h"
 #include "ui/widgets/ui_clock.h"
 #include "utility/formatting/number_formatter.h"
@@ -157,7 +158,7 @@ DailyDealsShopContent::DailyDealsShopContent(IDailyDealModel& deals, IConsumable
                                              IViewFactory<DailyDealCategoryShopView>& headers,
                                              IViewPool<ShopItemView>& tiles, IConsumableSpriteService& sprites,
                                              IPurchaseConfirmPopupService& confirmations, IUiClockPool& clocks,
-                                             IEventBus& bus)
+                                             IGenericFeedbackFactory& feedback)
     : deals_(deals),
       items_(items),
       headers_(headers),
@@ -165,7 +166,7 @@ DailyDealsShopContent::DailyDealsShopContent(IDailyDealModel& deals, IConsumable
       sprites_(sprites),
       confirmations_(confirmations),
       clocks_(clocks),
-      bus_(bus) {}
+      feedback_(feedback) {}
 
 Observable<bool> DailyDealsShopContent::Fill(Node& section, Node&, IDisposer& disposer) {
   auto& header = headers_.Instantiate(section);
@@ -217,28 +218,12 @@ void DailyDealsShopContent::OnBuyButtonClicked(int slotIndex, IDisposer& dispose
   IConsumableItem* entry = items_.GetConsumableItem(offer.ItemId);
   if (!entry || deals_.DailyDealShopItems().Contains(offer.ItemId)) return;
   confirmations_.ConfirmConsumablePurchaseWithSuperCash(*entry, std::nullopt)
-      .Then(disposer, [this, offer](ConfirmationPopupResult result) {
-        if (result != ConfirmationPopupResult::Confirmed) return;
-        if (deals_.Buy(offer)) bus_.Publish(DailyDealBoughtEvent{offer.ItemId});
+      .Then(disposer, [this, offer, entry](ConfirmationPopupResult result) {
+        if (result != ConfirmationPopupResult::Confirmed || !deals_.Buy(offer)) return;
+        SoundService::PlaySfxBuyFromShop();
+        // The boost as the daily reward calendar pictures it.
+        feedback_.ShowFeedbackForConsumable(entry->Consumable(), ScriptLocalization::Get("You bought:"), 1, true);
       });
-}
-
-DailyDealBoughtController::DailyDealBoughtController(ViewMaker<DailyDealBoughtView> createView,
-                                                     IConsumableItemModelPool& items, IConsumableSpriteService& sprites)
-    : LegacyLazyPanelController(std::move(createView)), items_(items), sprites_(sprites) {
-  Subscribe<DailyDealBoughtEvent>([this](const DailyDealBoughtEvent& event) {
-    IConsumableItem* entry = items_.GetConsumableItem(event.ItemId);
-    if (!entry) return;
-    DailyDealBoughtView& view = Panel();
-    view.ItemImage.SetSprite(sprites_.GetConsumableSprite(event.ItemId));
-    view.Description.SetText(entry->Consumable().Description());
-    OpenPanel();
-    SoundService::PlaySfxBuyFromShop();
-  });
-}
-
-void DailyDealBoughtController::InitializeView() {
-  Panel().CollectButton.OnClick().Subscribe(Disposer(), [this] { Panel().ClosePanelWithAnimation(); });
 }
 
 }  // namespace lw

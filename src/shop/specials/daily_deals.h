@@ -4,20 +4,18 @@
 #include <vector>
 
 #include "engine/container/inject.h"
-#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/view.h"
 #include "framework/lifetime/base_classes.h"
-#include "framework/panels/panel_controller.h"
 #include "shop/shop_interfaces.h"
 #include "shop/specials/specials_interfaces.h"
-#include "ui/widgets/vtl_button.h"
 #include "utility/timers/countdown_timer.h"
 
 namespace lw {
 
 class DailyDealImporter;
 class IDispatcher;
+class IGenericFeedbackFactory;
 class ILogger;
 class IPremiumCurrencyProvider;
 class IPurchaseConfirmPopupService;
@@ -85,13 +83,13 @@ class DailyDealCategoryShopView final : public View {
 
 // The daily deals at the head of the shop's boosts: each tile shows its boost's time, picture and price, and buys it
 // after the confirmation, which opens the top-up first when the balance is short. What the player confirmed is bought:
-// a tile whose slot was drawn anew meanwhile buys nothing.
+// a tile whose slot was drawn anew meanwhile buys nothing. The reward popup shows what was bought.
 class DailyDealsShopContent final : public Implements<IShopSectionContent> {
  public:
   LW_INJECT(DailyDealsShopContent(IDailyDealModel& deals, IConsumableItemModelPool& items,
                                   IViewFactory<DailyDealCategoryShopView>& headers, IViewPool<ShopItemView>& tiles,
                                   IConsumableSpriteService& sprites, IPurchaseConfirmPopupService& confirmations,
-                                  IUiClockPool& clocks, IEventBus& bus));
+                                  IUiClockPool& clocks, IGenericFeedbackFactory& feedback));
 
   lw::ShopCategoryType Category() const override { return ShopCategoryType::Boost; }
   Observable<bool> Fill(Node& section, Node& items, IDisposer& disposer) override;
@@ -108,28 +106,7 @@ class DailyDealsShopContent final : public Implements<IShopSectionContent> {
   const IConsumableSpriteService& sprites_;
   IPurchaseConfirmPopupService& confirmations_;
   IUiClockPool& clocks_;
-  IEventBus& bus_;
-};
-
-// What a daily deal brought: "You bought:" over the boost's picture and time.
-class DailyDealBoughtView final : public PanelView {
- public:
-  Image& ItemImage = Child<Image>("ItemImage");
-  Label& Description = Child<Label>("Description");
-  VtlButton& CollectButton = Child<VtlButton>("CollectButton");
-};
-
-// Opens on DailyDealBoughtEvent.
-class DailyDealBoughtController final : public LegacyLazyPanelController<DailyDealBoughtView> {
- public:
-  LW_INJECT(DailyDealBoughtController(ViewMaker<DailyDealBoughtView> createView, IConsumableItemModelPool& items,
-                                      IConsumableSpriteService& sprites));
-
- private:
-  void InitializeView() override;
-
-  const IConsumableItemModelPool& items_;
-  const IConsumableSpriteService& sprites_;
+  IGenericFeedbackFactory& feedback_;
 };
 
 }  // namespace lw

@@ -22,11 +22,6 @@ struct DailyDealsRefreshedEvent {
   std::vector<int> DailyDealShopItems;
 };
 
-// A daily deal has been bought: its confirmation shows it.
-struct DailyDealBoughtEvent {
-  int ItemId = 0;
-};
-
 // Opens the panel of the calendar that holds the offer (of either sign).
 struct OpenMysteryCalendarPanelCommand {
   int OfferId = 0;

@@ -33,6 +33,20 @@ void GenericFeedbackFactory::ShowFeedbackForBoostCollect(std::string boostElemen
   EnqueueStrategyFor(BoostCollectFeedback{std::move(boostElement)});
 }
 
+void GenericFeedbackFactory::ShowFeedbackForConsumable(IConsumable& consumable, std::string header, int amount,
+                                                       bool isDailyReward) {
+  ShowFeedbackForConsumable(consumable, std::move(header), amount, Action{}, isDailyReward);
+}
+
+void GenericFeedbackFactory::ShowFeedbackForConsumable(IConsumable& consumable, std::string header, int amount,
+                                                       Action onPopupClosed, bool isDailyReward) {
+  EnqueueStrategyFor(ConsumableFeedback{.Consumable = consumable,
+                                        .Header = std::move(header),
+                                        .Amount = amount,
+                                        .OnPopupClosed = std::move(onPopupClosed),
+                                        .IsDailyReward = isDailyReward});
+}
+
 void GenericFeedbackFactory::Enqueue(IFeedbackStrategy& strategy) {
   feedbackQueue_.push_back(&strategy);
   TryDequeue();

@@ -32,6 +32,9 @@ class GenericFeedbackFactory final : public Implements<AbstractController, IGene
   void ShowFeedbackForCollectBoostTutorial(CollectBoostTutorialType type) override;
   void ShowFeedbackMapMineCollect(std::vector<CollectAllIdleCashEvent> cachedEvents) override;
   void ShowFeedbackForBoostCollect(std::string boostElement) override;
+  void ShowFeedbackForConsumable(IConsumable& consumable, std::string header, int amount, bool isDailyReward) override;
+  void ShowFeedbackForConsumable(IConsumable& consumable, std::string header, int amount, Action onPopupClosed,
+                                 bool isDailyReward) override;
 
   // The strategy must last as long as the game scene.
   void Enqueue(IFeedbackStrategy& strategy);

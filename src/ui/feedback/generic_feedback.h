@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "domain/mine_types.h"
+#include "engine/core/callback.h"
 #include "engine/core/enum.h"
 #include "map/model/map_events.h"
 
 namespace lw {
 
+class IConsumable;
 class IPrestigeModel;
 
 // Whose "collect all" and "boost all" buttons have become available.
@@ -35,6 +37,15 @@ struct MapMineCollectFeedback {
 struct BoostCollectFeedback {
   std::string BoostedElement;
 };
+// An item that was granted or bought. A daily reward shows the item's picture of the daily reward calendar.
+struct ConsumableFeedback {
+  IConsumable& Consumable;
+  std::string Header;
+  int Amount = 0;
+  // Runs once, when the popup moves on from the item; may be empty.
+  Action OnPopupClosed;
+  bool IsDailyReward = false;
+};
 
 // Celebrates rewards and unlocks: one popup at a time, in the order of the requests. A reward is paid before its
 // feedback is requested; the popup only flies it to its counter.
@@ -51,6 +62,12 @@ class IGenericFeedbackFactory {
   // The rewards of videos. `boostElement` names what was boosted.
   virtual void ShowFeedbackMapMineCollect(std::vector<CollectAllIdleCashEvent> cachedEvents) = 0;
   virtual void ShowFeedbackForBoostCollect(std::string boostElement) = 0;
+
+  // Items: `header` stands above the item's picture, `amount` is what its text counts (super cash, skill points).
+  virtual void ShowFeedbackForConsumable(IConsumable& consumable, std::string header, int amount,
+                                         bool isDailyReward) = 0;
+  virtual void ShowFeedbackForConsumable(IConsumable& consumable, std::string header, int amount, Action onPopupClosed,
+                                         bool isDailyReward) = 0;
 };
 
 }  // namespace lw

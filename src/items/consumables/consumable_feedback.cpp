@@ -1,0 +1,49 @@
+#include "items/consumables/consumable_feedback.h"
+
+#include <utility>
+
+#include "items/consumables/consumable_texts.h"
+#include "items/items_interfaces.h"
+#include "player_services/ab_test_features.h"
+
+namespace lw {
+
+ConsumableFeedbackStrategy::ConsumableFeedbackStrategy(ConsumableFeedback request,
+                                                       const IConsumableSpriteService& sprites,
+                                                       const ISuperCashReductionAbTestFeature& reduction,
+                                                       const RewardFlights& flights, PendingRewards& pending,
+                                                       const GenericFeedbackConfig& config)
+    : FlyingRewardFeedbackStrategy(flights, pending, config),
+      consumable_(request.Consumable),
+      header_(std::move(request.Header)),
+      amount_(request.Amount),
+      onPopupClosed_(std::move(request.OnPopupClosed)),
+      isDailyReward_(request.IsDailyReward),
+      sprites_(sprites),
+      reduction_(reduction) {
+  if (consumable_.Type() != ConsumableType::SuperCash) return;
+  // What one item pays: the amount of the text may count several.
+  const auto* superCash = dynamic_cast<const ISuperCashConsumable*>(&consumable_);
+  AddReward(HudResourceType::SuperCash, superCash ? superCash->SuperCashAmount() : consumable_.StoredAmount().Value(),
+            20);
+}
+
+FeedbackVto ConsumableFeedbackStrategy::GetFeedbackVto() const {
+  return {.Header = header_,
+          .Footer = ConsumableTexts::GetGenericRewardPopupDescription(consumable_, amount_),
+          .ItemSprite = Sprite::Named(SpriteName()),
+          .ShowNextFeedbackAfterTime = 4};
+}
+
+void ConsumableFeedbackStrategy::CloseFeedback() {
+  FlyingRewardFeedbackStrategy::CloseFeedback();
+  if (onPopupClosed_) onPopupClosed_();
+}
+
+// The calendar has pictures of its own for its items, and others again while the super cash reduction test is on.
+std::string ConsumableFeedbackStrategy::SpriteName() const {
+  if (!isDailyReward_) return sprites_.GetConsumableSprite(consumable_.Id());
+  return sprites_.GetDailyRewardConsumableSprite(consumable_.Id(), reduction_.IsSCReductionFeatureEnabled().Value());
+}
+
+}  // namespace lw
