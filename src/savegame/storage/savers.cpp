@@ -58,14 +58,21 @@ void SavegameScheduler::Initialize() {
   });
 }
 
-void SavegameScheduler::Save(ISavegameSaver& saver) {
-  if (!CanSave()) return;
+bool SavegameScheduler::Save(ISavegameSaver& saver) {
+  if (!CanSave()) return false;
   AdjustSaveTimestamps(*savegame_);
-  Guarded([&] { saver.Save(*savegame_); });
+  bool saved = false;
+  Guarded([&] {
+    saver.Save(*savegame_);
+    saved = true;
+  });
+  return saved;
 }
 
-void SavegameScheduler::SaveDefaults() {
-  for (ISavegameSaver* saver : savers_) Save(*saver);
+bool SavegameScheduler::SaveDefaults() {
+  bool all = true;
+  for (ISavegameSaver* saver : savers_) all = Save(*saver) && all;
+  return all;
 }
 
 void SavegameScheduler::SaveOnExit() {

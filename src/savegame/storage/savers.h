@@ -4,6 +4,7 @@
 
 #include "engine/clock/date_time.h"
 #include "engine/container/inject.h"
+#include "savegame/model/savegame_interfaces.h"
 
 namespace lw {
 
@@ -20,6 +21,7 @@ class ISavegameSaver {
  public:
   virtual ~ISavegameSaver() = default;
 
+  // Throws when the file could not be written.
   virtual void Save(const Savegame& savegame) = 0;
 
   // The first save is due this long after the start, and then one every interval.
@@ -55,20 +57,21 @@ class BackupSaver final : public AbstractSaver {
   TimeSpan DueTime() const override { return TimeSpan::FromSeconds(30); }
 };
 
-// Runs each saver on its own timer, and all of them on pause, on quit, after a purchase and when the savegame is
-// replaced. Nothing is written before the game scene has been built once. A saver that fails is logged and holds up
-// neither the others nor its own next turn.
-class SavegameScheduler final : public IInitializable {
+// Runs each saver on its own timer, and all of them on pause, on quit, after a purchase, when asked and when the
+// savegame is replaced. Nothing is written before the game scene has been built once. A saver that fails is logged and
+// holds up neither the others nor its own next turn.
+class SavegameScheduler final : public Implements<ISavegameSaving, IInitializable> {
  public:
   LW_INJECT(SavegameScheduler(All<ISavegameSaver> savers, IEventBus& bus, ISavegameProvider& provider,
                               IDispatcher& dispatcher, IDisposer& disposer));
 
   void Initialize() override;
+  bool SaveNow() override { return SaveDefaults(); }
 
  private:
   bool CanSave() const { return isSavingAllowed_ && savegame_; }
-  void Save(ISavegameSaver& saver);
-  void SaveDefaults();
+  bool Save(ISavegameSaver& saver);
+  bool SaveDefaults();
   void SaveOnExit();
 
   All<ISavegameSaver> savers_;
