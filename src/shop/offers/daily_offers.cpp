@@ -157,7 +157,7 @@ void LimitedOfferChooser::PublishImpressions() {
 }
 
 LimitedOfferModel::LimitedOfferModel(const OfferModelServices& with, ILimitedOfferChooser& chooser, int offerId)
-    : CatalogueOfferModel(with, offerId),
+    : IapOfferModel(with, offerId),
       chooser_(chooser),
       active_(IsLimitedOfferPurchasable()),
       timer_(with.Disposer, [this] { active_.Set(false); }),
@@ -279,7 +279,7 @@ void ProgressOfferChooser::StartEndOfDayCountdown() {
 }
 
 ProgressOfferModel::ProgressOfferModel(const OfferModelServices& with, IProgressOfferChooser& chooser, int offerId)
-    : CatalogueOfferModel(with, offerId),
+    : IapOfferModel(with, offerId),
       chooser_(chooser),
       isAlreadyBought_(IsInBoughtOffers()),
       isPurchasable_(CombineLatest(chooser.CurrentOffer(), Enabled(), isAlreadyBought_,

@@ -32,7 +32,7 @@ ReadOnlyProperty<bool> UnlockedOf(const OfferModelServices& with) {
 RemoteOfferModel::RemoteOfferModel(const OfferModelServices& with, IapProduct product,
                                    std::vector<IapPackageLine> packages, DateTime endUtc, bool showAsPopup,
                                    bool isFullscreen)
-    : CatalogueOfferModel(with, std::move(product), std::move(packages)),
+    : IapOfferModel(with, std::move(product), std::move(packages)),
       endUtc_(endUtc),
       showAsPopup_(showAsPopup),
       isFullscreen_(isFullscreen),

@@ -41,7 +41,7 @@ int DayOfWeek(DateTime date) {
 
 StarterPackageOfferModel::StarterPackageOfferModel(const OfferModelServices& with, const StarterPackagePrompt& prompt,
                                                    IapProduct product, std::vector<IapPackageLine> packages)
-    : CatalogueOfferModel(with, std::move(product), std::move(packages)),
+    : IapOfferModel(with, std::move(product), std::move(packages)),
       prompt_(prompt),
       isAlreadyBought_(IsInBoughtOffers()),
       active_(IsActive()),
@@ -204,7 +204,7 @@ bool& ScheduledOfferModel::SimulateCorrectDayOfWeek() {
 
 ScheduledOfferModel::ScheduledOfferModel(const OfferModelServices& with, IapProduct product,
                                          std::vector<IapPackageLine> packages)
-    : CatalogueOfferModel(with, std::move(product), std::move(packages)),
+    : IapOfferModel(with, std::move(product), std::move(packages)),
       schedule_([&]() -> const ScheduledOfferData& {
         const ScheduledOfferData* schedule = with.Config.GetScheduledOfferData(Id());
         if (!schedule)
@@ -308,7 +308,7 @@ void ScheduledOfferModel::Buy(const std::string& transactionId) {
 }
 
 ShortTermOfferModel::ShortTermOfferModel(const OfferModelServices& with, int offerId)
-    : CatalogueOfferModel(with, offerId),
+    : IapOfferModel(with, offerId),
       window_(*with.Config.GetShortTermOfferData(offerId)),
       isAlreadyBought_(IsBought()),
       active_(IsActive()),
@@ -401,7 +401,7 @@ std::unique_ptr<ITriggerStrategy> TriggerStrategyFactory::CreateOfferTriggerStra
 
 TriggerOfferModel::TriggerOfferModel(const OfferModelServices& with, const ITriggerStrategyFactory& strategies,
                                      int offerId)
-    : CatalogueOfferModel(with, offerId),
+    : IapOfferModel(with, offerId),
       isAlreadyBought_(std::ranges::find(with.Record.BoughtOfferIds, Id()) != with.Record.BoughtOfferIds.end()),
       activeTimer_(with.Disposer),
       isPurchasable_(CombineLatest(activeTimer_.TimeLeftSeconds(), Enabled(), isAlreadyBought_,

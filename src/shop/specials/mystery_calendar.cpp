@@ -168,7 +168,7 @@ void MysteryCalendarModelPool::ResetConsumedOffers() {
 }
 
 CalendarOfferModel::CalendarOfferModel(const OfferModelServices& with, IMysteryCalendarModel& calendar, int offerId)
-    : CatalogueOfferModel(with, offerId), calendar_(calendar), interstitial_(CustomLifecycle::Create(with.Disposer)) {
+    : IapOfferModel(with, offerId), calendar_(calendar), interstitial_(CustomLifecycle::Create(with.Disposer)) {
   calendar_.CurrentDay().Subscribe(with.Disposer, [this](int) {
     isAlreadyBought_.Set(calendar_.CalendarIsActive().Value() && calendar_.IsOfferConsumed(IapId()));
   });
