@@ -106,8 +106,7 @@ DailyRewardModel::DailyRewardModel(DailyRewardPersistence& persistence, IDailyRe
 }
 
 std::int64_t DailyRewardModel::SecondsToNextClaim(DateTime localNow) {
-  const TimeSpan untilMidnight = localNow.Date().AddDays(1) - localNow;
-  return untilMidnight.Ticks / TimeSpan::TicksPerSecond + 1;
+  return localNow.UntilMidnight().WholeSeconds() + 1;
 }
 
 void DailyRewardModel::Evaluate() {

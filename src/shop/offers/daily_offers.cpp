@@ -21,11 +21,6 @@
 
 namespace lw {
 
-std::int64_t SecondsToLocalMidnight() {
-  const DateTime now = Clock::LocalNow();
-  return (now.Date().AddDays(1) - now).Ticks / TimeSpan::TicksPerSecond;
-}
-
 OfferCycler::OfferCycler(const AppFirstStartedTime& firstStart, IapSavegame& record, IDispatcher& dispatcher,
                          IEventBus& bus, IDisposer& disposer)
     : firstStart_(firstStart.Local), record_(record), offerTypeOfTheDay_(GetOfferTypeOfTheDay()) {
@@ -183,7 +178,7 @@ bool LimitedOfferModel::IsLimitedOfferPurchasable() const {
 }
 
 void LimitedOfferModel::AdjustTimer() {
-  timer_.Start(SecondsToLocalMidnight() + 1);
+  timer_.Start(Clock::SecondsToLocalMidnight() + 1);
 }
 
 void LimitedOfferModel::Buy(const std::string& transactionId) {
@@ -275,7 +270,7 @@ void ProgressOfferChooser::UnlockOffer() {
 }
 
 void ProgressOfferChooser::StartEndOfDayCountdown() {
-  endOfDay_.Start(SecondsToLocalMidnight());
+  endOfDay_.Start(Clock::SecondsToLocalMidnight());
 }
 
 ProgressOfferModel::ProgressOfferModel(const OfferModelServices& with, IProgressOfferChooser& chooser, int offerId)

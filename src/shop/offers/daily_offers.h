@@ -161,7 +161,4 @@ class ProgressOfferModel final : public IapOfferModel, public ITimeLimitedOffer 
   ReadOnlyProperty<bool> isPurchasable_;
 };
 
-// Whole seconds from the local clock's now to the next local midnight.
-std::int64_t SecondsToLocalMidnight();
-
 }  // namespace lw

@@ -50,7 +50,7 @@ RemoteOfferModel::RemoteOfferModel(const OfferModelServices& with, IapProduct pr
 }
 
 void RemoteOfferModel::UpdateTimer() {
-  const std::int64_t seconds = (endUtc_ - Clock::UtcNow()).Ticks / TimeSpan::TicksPerSecond;
+  const std::int64_t seconds = (endUtc_ - Clock::UtcNow()).WholeSeconds();
   if (seconds < 1) {
     endTimer_.Stop();
   } else {
