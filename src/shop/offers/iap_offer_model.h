@@ -160,8 +160,8 @@ class DoublerOfferModel final : public IapOfferModel {
 };
 
 // The offers of the game level: the super cash packages, then the cash doubler and the idle cash doubler, the daily
-// deliveries and the removal of ads; the other
-// kinds are added by those who make them (OfferModels, and the offers of messages). It owns only its own.
+// deliveries and the removal of ads; the other kinds are added by those who make them (OfferModels, and the offers of
+// messages). It owns only its own.
 class IapOfferModelPool final : public Implements<IIapOfferModelProvider, IIapOfferModelPoolUpdater> {
  public:
   LW_INJECT(IapOfferModelPool(const OfferModelServices& with, const ShopConfig& config, IItemShopData& itemTable,
