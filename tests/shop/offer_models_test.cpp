@@ -220,6 +220,26 @@ TEST_F(OfferModelsTest, ATimeLimitedOfferSellsItsStockOnceEach) {
   EXPECT_EQ(std::ranges::count(Iaps().BoughtOfferIds, -WeekendHaul), 2);
 }
 
+// Every kind of offer is sold under the same rules: what the shop-reduction test hides is not enabled, a super cash
+// package, a doubler and the removal of ads as much as an offer of the catalogue's special kinds.
+TEST_F(OfferModelsTest, TheShopReductionTestHidesOffersOfEveryKind) {
+  UseSavegame("version_164.json");  // a beginner, whom player tests still take in
+  const char* hidden =
+      R"(\"lodeworks.super_cash_500\", \"lodeworks.double_cash\", \"lodeworks.no_ads\", \"lodeworks.weekend_set_large\")";
+  files::Replace(dataFolder_.File("standin_backend.json"),
+                 std::string(R"({"Schedule": {"ServerState": {"AbTest": {"AbTestName": "Lean", "AbTestGroup": "B",
+                     "AbTestType": "ShopReduction", "End": "2026-02-01T00:00:00Z",
+                     "AdditionalData": "{\"OffersToHide\": [)") +
+                     hidden + R"(]}"}}}})");
+  Play("ready\nwait 3");
+  const auto enabled = [this](int id) {
+    const IIapOffer* offer = Resolve<IIapOfferModelProvider>().GetIapOffer(id);
+    return offer && offer->Enabled().Value();
+  };
+  for (const int id : {4, 2, 91, 72}) EXPECT_FALSE(enabled(id)) << id;
+  for (const int sold : {3, 1, 90}) EXPECT_TRUE(enabled(sold)) << sold;
+}
+
 // The mystery trigger offer waits for 3 openings of small mystery boosts or 2 of super ones. An opening of either kind
 // fires it once one kind has been opened often enough; not during the inventory tutorial, and only once per savegame.
 TEST_F(OfferModelsTest, TheMysteryTriggerOfferFiresOnceEnoughMysteryRewardsHaveBeenOpened) {

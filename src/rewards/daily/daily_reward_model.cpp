@@ -57,11 +57,7 @@ IConsumable& DailyRewardConsumableProvider::GetConsumable(int position) const {
 void DailyRewardConsumableProvider::ClaimConsumable(int position, bool doubled) {
   IConsumable& item = GetConsumable(position);
   item.Receive(ConsumableContext::DailyReward);
-  std::vector<const IConsumable*> received{&item};
-  if (doubled) {
-    item.Receive(ConsumableContext::DailyReward);
-    received.push_back(&item);
-  }
+  if (doubled) item.Receive(ConsumableContext::DailyReward);
   const AnalyticsContext context = AnalyticsContextGenerator::DailyReward(position);
   if (doubled) {
     reports_.OnTransactionBatch(TransactionSource::CollectDailyRewardAd, {},
@@ -106,8 +102,7 @@ DailyRewardModel::DailyRewardModel(DailyRewardPersistence& persistence, IDailyRe
 }
 
 std::int64_t DailyRewardModel::SecondsToNextClaim(DateTime localNow) {
-  const TimeSpan untilMidnight = localNow.Date().AddDays(1) - localNow;
-  return untilMidnight.Ticks / TimeSpan::TicksPerSecond + 1;
+  return localNow.UntilMidnight().WholeSeconds() + 1;
 }
 
 void DailyRewardModel::Evaluate() {

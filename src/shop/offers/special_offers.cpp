@@ -26,22 +26,11 @@
 #include "utility/timers/time_utility.h"
 
 namespace lw {
-namespace {
-
-std::int64_t WholeSeconds(TimeSpan span) {
-  return span.Ticks / TimeSpan::TicksPerSecond;
-}
-
-// Sunday 0 to Saturday 6; 0001-01-01 was a Monday.
-int DayOfWeek(DateTime date) {
-  return static_cast<int>((date.Ticks / TimeSpan::TicksPerDay + 1) % 7);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 StarterPackageOfferModel::StarterPackageOfferModel(const OfferModelServices& with, const StarterPackagePrompt& prompt,
                                                    IapProduct product, std::vector<IapPackageLine> packages)
-    : CatalogueOfferModel(with, std::move(product), std::move(packages)),
+    : IapOfferModel(with, std::move(product), std::move(packages)),
       prompt_(prompt),
       isAlreadyBought_(IsInBoughtOffers()),
       active_(IsActive()),
@@ -204,7 +193,7 @@ bool& ScheduledOfferModel::SimulateCorrectDayOfWeek() {
 
 ScheduledOfferModel::ScheduledOfferModel(const OfferModelServices& with, IapProduct product,
                                          std::vector<IapPackageLine> packages)
-    : CatalogueOfferModel(with, std::move(product), std::move(packages)),
+    : IapOfferModel(with, std::move(product), std::move(packages)),
       schedule_([&]() -> const ScheduledOfferData& {
         const ScheduledOfferData* schedule = with.Config.GetScheduledOfferData(Id());
         if (!schedule)
@@ -235,7 +224,7 @@ ScheduledOfferImpression* ScheduledOfferModel::LastImpression() const {
 }
 
 bool ScheduledOfferModel::IsCorrectDayOfTheWeek(DateTime localDate) const {
-  return SimulateCorrectDayOfWeek() || DayOfWeek(localDate) == schedule_.DayOfTheWeek;
+  return SimulateCorrectDayOfWeek() || localDate.DayOfWeek() == schedule_.DayOfTheWeek;
 }
 
 bool ScheduledOfferModel::LastImpressionStillActive(const ScheduledOfferImpression& impression) const {
@@ -291,11 +280,11 @@ void ScheduledOfferModel::AdjustTimers() {
     startTimer_.Stop();
     const ScheduledOfferImpression* impression = LastImpression();
     const std::int64_t seconds =
-        impression ? WholeSeconds(OfferEndTime(*impression) - now) : std::int64_t{schedule_.DurationInMinutes} * 60;
+        impression ? (OfferEndTime(*impression) - now).WholeSeconds() : std::int64_t{schedule_.DurationInMinutes} * 60;
     endTimer_.Start(std::max<std::int64_t>(1, seconds));
   } else {
     endTimer_.Stop();
-    startTimer_.Start(std::max<std::int64_t>(1, WholeSeconds(OfferStartTime() - now)));
+    startTimer_.Start(std::max<std::int64_t>(1, (OfferStartTime() - now).WholeSeconds()));
   }
 }
 
@@ -308,7 +297,7 @@ void ScheduledOfferModel::Buy(const std::string& transactionId) {
 }
 
 ShortTermOfferModel::ShortTermOfferModel(const OfferModelServices& with, int offerId)
-    : CatalogueOfferModel(with, offerId),
+    : IapOfferModel(with, offerId),
       window_(*with.Config.GetShortTermOfferData(offerId)),
       isAlreadyBought_(IsBought()),
       active_(IsActive()),
@@ -331,7 +320,7 @@ bool ShortTermOfferModel::IsActive() const {
 
 void ShortTermOfferModel::UpdateState() {
   if (IsActive()) {
-    endTimer_.Start(std::max<std::int64_t>(1, WholeSeconds(window_.EndTime - Clock::LocalNow())));
+    endTimer_.Start(std::max<std::int64_t>(1, (window_.EndTime - Clock::LocalNow()).WholeSeconds()));
   } else {
     endTimer_.Stop();
   }
@@ -401,7 +390,7 @@ std::unique_ptr<ITriggerStrategy> TriggerStrategyFactory::CreateOfferTriggerStra
 
 TriggerOfferModel::TriggerOfferModel(const OfferModelServices& with, const ITriggerStrategyFactory& strategies,
                                      int offerId)
-    : CatalogueOfferModel(with, offerId),
+    : IapOfferModel(with, offerId),
       isAlreadyBought_(std::ranges::find(with.Record.BoughtOfferIds, Id()) != with.Record.BoughtOfferIds.end()),
       activeTimer_(with.Disposer),
       isPurchasable_(CombineLatest(activeTimer_.TimeLeftSeconds(), Enabled(), isAlreadyBought_,
