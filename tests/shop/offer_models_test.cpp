@@ -112,6 +112,36 @@ TEST_F(OfferModelsTest, AStoredScheduledOfferWithoutAScheduleIsSkipped) {
 }
 
 // The offers of messages belong to their savegame: another one that becomes current brings only its own.
+// The Sunday offer, seen on a Sunday ten years ahead, and then the clock goes back to a Sunday or a Monday: its window
+// never lasts longer than its four hours from now, and it is not on sale outside its weekday.
+TEST_F(OfferModelsTest, AScheduledOffersWindowIsNeverLongerThanItsScheduleFromNow) {
+  constexpr double Day = 86'400;
+  constexpr double TenYears = 522 * 7 * Day;  // whole weeks, so a Sunday stays a Sunday
+  constexpr std::int64_t Window = 240 * 60;
+  Play("ready\nwait 2");
+  const auto sunday = [this] {
+    IIapOffer& offer = *Resolve<IIapOfferModelProvider>().GetIapOffer(40);
+    return std::pair(offer.IsPurchasable().Value(), dynamic_cast<ITimeLimitedOffer&>(offer).RemainingSeconds().Value());
+  };
+  EXPECT_FALSE(sunday().first);  // a Monday
+  const struct {
+    double Seconds;
+    bool OnSale;
+  } moves[] = {{6 * Day, true}, {TenYears, true}, {-TenYears, true}, {Day, false}, {-TenYears + 6 * Day, true}};
+  for (const auto& move : moves) {
+    Play("away " + std::to_string(move.Seconds) + "\nwait 1");
+    const auto [onSale, seconds] = sunday();
+    EXPECT_EQ(onSale, move.OnSale) << move.Seconds;
+    if (onSale) {
+      EXPECT_LE(seconds, Window) << move.Seconds;
+    }
+  }
+  Restart();
+  Play("ready\nwait 1");
+  EXPECT_LE(sunday().second, Window);
+  EXPECT_LE(Iaps().ScheduledOfferImpressions.size(), 1u);
+}
+
 TEST_F(OfferModelsTest, AnotherSavegameLetsGoTheOffersOfMessages) {
   Play("ready\nwait 2");
   Messages().HandleInAppMessage(Message("78", R"("3002:1")"));

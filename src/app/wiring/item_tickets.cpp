@@ -1,6 +1,7 @@
 #include "items/tickets/item_tickets.h"
 #include "app/wiring.h"
 #include "engine/container/container.h"
+#include "framework/contexts/config_binding.h"
 #include "framework/views/view_bindings.h"
 #include "rewards/gifts/targeted_gifts.h"
 
@@ -8,6 +9,7 @@ namespace lw {
 
 // The server's item tickets, paid as they leave its list. The player collects them from the targeted gifts' popup.
 void WireItemTickets(Wiring& wiring) {
+  wiring.Bind(Phase::Project, [](Container& project) { BindConfig<ItemTicketConfig>(project, "item_tickets"); });
   wiring.Bind(Phase::SmallHuds, [](Container& game) { game.BindSingle<ItemTicketServerStateModel>(); });
   wiring.Create(Phase::Hud, [](Container& game) {
     game.Instantiate<TargetedGiftsCollectionPanelController>(

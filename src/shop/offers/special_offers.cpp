@@ -228,7 +228,8 @@ bool ScheduledOfferModel::IsCorrectDayOfTheWeek(DateTime localDate) const {
 }
 
 bool ScheduledOfferModel::LastImpressionStillActive(const ScheduledOfferImpression& impression) const {
-  return Clock::LocalNow() - impression.Time.Time < TimeSpan::FromMinutes(schedule_.DurationInMinutes);
+  const TimeSpan since = Clock::LocalNow() - impression.Time.Time;
+  return since >= TimeSpan{} && since < TimeSpan::FromMinutes(schedule_.DurationInMinutes);
 }
 
 DateTime ScheduledOfferModel::OfferEndTime(const ScheduledOfferImpression& impression) const {
@@ -258,7 +259,10 @@ void ScheduledOfferModel::Refresh() {
 
 void ScheduledOfferModel::RemoveOutdatedImpressions() {
   const ScheduledOfferImpression* impression = LastImpression();
-  if (!impression || Clock::LocalNow() - impression->Time.Time <= TimeSpan::FromDays(1)) return;
+  // One that lies ahead of now was made while the clock or the zone was ahead: kept, its window would last until the
+  // clock came back to it, years maybe. Dropped, the weekday makes a new one from now.
+  const TimeSpan since = impression ? Clock::LocalNow() - impression->Time.Time : TimeSpan{};
+  if (!impression || (since >= TimeSpan{} && since <= TimeSpan::FromDays(1))) return;
   std::erase_if(with_.Record.ScheduledOfferImpressions, [this](const auto& each) { return each->IapId == Id(); });
   with_.NotificationPersistence.Remove(IapId());
 }
@@ -279,9 +283,10 @@ void ScheduledOfferModel::AdjustTimers() {
   if (IsActive()) {
     startTimer_.Stop();
     const ScheduledOfferImpression* impression = LastImpression();
-    const std::int64_t seconds =
-        impression ? (OfferEndTime(*impression) - now).WholeSeconds() : std::int64_t{schedule_.DurationInMinutes} * 60;
-    endTimer_.Start(std::max<std::int64_t>(1, seconds));
+    const std::int64_t duration = std::int64_t{schedule_.DurationInMinutes} * 60;
+    const std::int64_t seconds = impression ? (OfferEndTime(*impression) - now).WholeSeconds() : duration;
+    // Never longer than its schedule from now, whatever the stored impression says.
+    endTimer_.Start(std::clamp<std::int64_t>(seconds, 1, std::max<std::int64_t>(1, duration)));
   } else {
     endTimer_.Stop();
     startTimer_.Start(std::max<std::int64_t>(1, (OfferStartTime() - now).WholeSeconds()));

@@ -76,8 +76,9 @@ class StarterPackageOfferModel final : public IapOfferModel,
 };
 
 // A weekly offer. The first look on its local weekday notes an impression; from it the offer is on sale for its
-// duration, once. A day later the impression is dropped, so that it comes again the next week. It is sold only once
-// the gold mine is open.
+// duration, once. A day later the impression is dropped, so that it comes again the next week; so is one that lies
+// ahead of now, after the clock went back, and a window never lasts longer than its duration from now. It is sold
+// only once the gold mine is open.
 class ScheduledOfferModel final : public IapOfferModel, public ITimeLimitedOffer {
  public:
   // Every day counts as every offer's weekday, for the developer tools.
