@@ -11,8 +11,8 @@ class IMineSavegameFactory;
 struct Savegame;
 
 // Repairs a savegame as it is constructed, before any feature reads it: adds the normal mines that are missing below
-// the highest one, drops a mine's later duplicates, and lifts negative cash, net worth and ore to 0. The first two are
-// reported.
+// the highest one, drops a mine's later duplicates, and lifts negative cash, net worth, ore and super cash to 0. All
+// but cash, net worth and ore are reported.
 class SavegameConsistencyEnforcer {
  public:
   LW_INJECT(SavegameConsistencyEnforcer(Savegame& savegame, IMineIdentifierData& identity,
