@@ -39,7 +39,7 @@ IapService::IapService(IStore& store, IIapData& catalogue, const IapOfferConfig&
   // A level's initializables have run, and its saves are allowed, when its first frame comes.
   bus_.OnEvent<GameSceneInitializedEvent>().Subscribe(disposer_,
                                                       [this] { Post(disposer_, [this] { DeliverUnfinished(); }); });
-  bus_.OnEvent<SavegameSavedAgainEvent>().Subscribe(disposer_, [this] { FinishSaved(); });
+  bus_.OnEvent<SavegameSavedAgainEvent>().Subscribe(disposer_, [this] { Post(disposer_, [this] { FinishSaved(); }); });
 }
 
 void IapService::Start() {
@@ -152,8 +152,14 @@ void IapService::FinishWhenSaved(const std::string& transactionId) {
                   transactionId);
 }
 
+// The receiver is asked again rather than trusted from before: the savegame may have been replaced since the grant, as
+// by the cloud's, and then the purchase is granted anew.
 void IapService::FinishSaved() {
-  for (const std::string& transactionId : std::exchange(unsaved_, {})) store_.FinishTransaction(transactionId);
+  if (!receiver_) return;  // the next game build delivers them
+  const std::vector<std::string> waiting = std::exchange(unsaved_, {});
+  for (const StoreTransaction& transaction : store_.UnfinishedTransactions()) {
+    if (std::ranges::find(waiting, transaction.TransactionId) != waiting.end()) Deliver(transaction);
+  }
 }
 
 void IapService::Fail(const lw::IapProduct& product, StorePurchaseFailure reason, const std::string& transactionId) {

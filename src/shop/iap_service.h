@@ -47,6 +47,7 @@ class IapService final : public Implements<IIapService, IPurchaseReceiverRegistr
   void DeliverUnfinished();
   // Finishes a granted purchase once the savegame holds it on disk.
   void FinishWhenSaved(const std::string& transactionId);
+  // After failed saves, delivers again what waited for a save that holds it.
   void FinishSaved();
   void Fail(const lw::IapProduct& product, StorePurchaseFailure reason, const std::string& transactionId);
   const lw::IapProduct* FindByStoreId(const std::string& storeId) const;
