@@ -92,12 +92,31 @@ TEST_F(PurchaseTest, TheGameStartsAndSellsOnADiskWhereNothingCanBeWritten) {
   EXPECT_EQ(Read("savegame.json"), before);
 }
 
+// A balance stored below zero is 0 as the savegame loads, so a package brings all of its super cash.
+TEST_F(PurchaseTest, ANegativeSuperCashBalanceIsRepairedBeforeAPurchase) {
+  std::string savegame = Read("savegame.json");
+  const std::string stored = "\"SuperCash\": 20";
+  ASSERT_NE(savegame.find(stored), std::string::npos);
+  savegame.replace(savegame.find(stored), stored.size(), "\"SuperCash\": -300");
+  Write("savegame.json", savegame);
+  Play("expect-error \"super cash was -300\"\nready\nwait 2");
+  EXPECT_EQ(SuperCash(), 0);
+  Store().PurchaseStoreId("lodeworks.super_cash_100");
+  Wait(2);
+  EXPECT_EQ(SuperCash(), 100);
+}
+
 // An approved purchase without a transaction id could never be told apart from another: it is refused, and says why.
 TEST_F(PurchaseTest, AnApprovedPurchaseWithAnEmptyIdIsRefusedForThat) {
   Write("store_ledger.json", R"({"Started": 1, "Series": "s", "NextNumber": 2, "Transactions": [
       {"TransactionId": "", "StoreId": "lodeworks.super_cash_100", "State": 0}]})");
-  const auto lines = std::make_shared<LogLines>();
-  QORLogger::Factory().AddLogger(lines);
+  // The process keeps one sink of a class, so this one lives as long as the test program.
+  static const auto lines = [] {
+    auto sink = std::make_shared<LogLines>();
+    QORLogger::Factory().AddLogger(sink);
+    return sink;
+  }();
+  lines->Lines.clear();
   Play("ready\nwait 2");
   EXPECT_EQ(SuperCash(), 20);
   EXPECT_EQ(Unfinished(), 1u);
