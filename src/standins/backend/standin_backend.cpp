@@ -1,5 +1,7 @@
 #include "standins/backend/standin_backend.h"
 
+#include <utility>
+
 #include "engine/core/engine_log.h"
 #include "engine/files/files.h"
 #include "engine/json/config.h"
@@ -159,8 +161,17 @@ void StandInBackend::Load() {
 }
 
 void StandInBackend::Save() {
-  const Json stored = Json::Object({{"State", state_}, {"Schedule", scheduleOverrides_}});
-  Guarded([&] { files::Replace(StatePath(), stored.ToIndentedString()); });
+  std::string text = Json::Object({{"State", state_}, {"Schedule", scheduleOverrides_}}).ToIndentedString();
+  if (text == written_) return;
+  try {
+    files::Replace(StatePath(), text);
+  } catch (const IoError& error) {
+    // A full disk fails every write until there is room; the next change tries again.
+    if (!std::exchange(isFailing_, true)) logger_.Warning(error, "{0} could not be written", StatePath());
+    return;
+  }
+  written_ = std::move(text);
+  isFailing_ = false;
 }
 
 }  // namespace lw
