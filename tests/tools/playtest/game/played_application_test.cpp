@@ -1,5 +1,6 @@
 #include <cmath>
 #include <filesystem>
+#include <regex>
 
 #include "savegame/model/player_records.h"
 #include "savegame/model/savegame.h"
@@ -26,7 +27,9 @@ TEST_F(GameTest, TheSameScriptSeedAndStartGiveTheSameSavegame) {
     options_ = start;
     const std::string result = Play("ready\nmonkey 200\nstate \"\"");
     Restart();
-    return result;
+    // The store's transaction ids carry a part drawn by the store itself, as a real store's do, so that a new ledger
+    // never repeats an old one's ids.
+    return std::regex_replace(result, std::regex("-[0-9a-f]{16}-"), "-series-");
   };
   for (const char* savegame : {"", "late.json"}) EXPECT_EQ(playFrom(savegame), playFrom(savegame));
 }
