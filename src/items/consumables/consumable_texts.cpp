@@ -84,9 +84,12 @@ std::string GetBoostFactor(const IBoostConsumable& boost) {
                                  NumberFormatter::ToInvariantCultureString(boost.CompleteIncomeIncreaseFactor()));
 }
 
+std::string GetMinifiedSuperCashAmount(const ISuperCashConsumable& superCash, int count) {
+  return NumberFormatter::MinifySuperCash(superCash.SuperCashAmount() * count, false);
+}
+
 std::string GetShortSuperCashText(const ISuperCashConsumable& superCash, int count) {
-  return NumberFormatter::MinifySuperCash(superCash.SuperCashAmount() * count, false) + " " +
-         ScriptLocalization::Get("Super Cash");
+  return Format("{0} {1}", GetMinifiedSuperCashAmount(superCash, count), ScriptLocalization::Get("Super Cash"));
 }
 
 std::string GetTotalSuperCashDeliveryRibbonText(const ISuperCashConsumable& daily, int days) {

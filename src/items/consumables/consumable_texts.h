@@ -19,6 +19,8 @@ std::string GetInstantCashDurationDescription(const IInstantCashConsumable& inst
 std::string GetLongInstantCashDescription(const IInstantCashConsumable& instantCash, CashType cashType);
 // "2x Boost"; "100 Super Cash".
 std::string GetBoostFactor(const IBoostConsumable& boost);
+// What `count` items pay, without the icon; and that with the words "Super Cash".
+std::string GetMinifiedSuperCashAmount(const ISuperCashConsumable& superCash, int count = 1);
 std::string GetShortSuperCashText(const ISuperCashConsumable& superCash, int count = 1);
 // "Total", the super cash icon and what `days` deliveries of a daily super cash item come to.
 std::string GetTotalSuperCashDeliveryRibbonText(const ISuperCashConsumable& daily, int days);

@@ -127,6 +127,10 @@ TEST_F(ConsumablesTest, EachKindPreviewsAndDescribesItselfBriefly) {
     EXPECT_EQ(ConsumableTexts::GetSimpleDescription(Item(kind.Id)), kind.Simple);
   }
   EXPECT_EQ(ConsumableTexts::GetDescription(Item(1003)), "Super Mystery Boost Ticket") << "named by its mystery reward";
+  // The short super cash text counts items, not super cash.
+  const auto& superCash = dynamic_cast<const ISuperCashConsumable&>(Item(3001));
+  EXPECT_EQ(ConsumableTexts::GetShortSuperCashText(superCash, 3), "300 Super Cash");
+  EXPECT_EQ(ConsumableTexts::GetMinifiedSuperCashAmount(superCash, 30), "3 000");
 }
 
 TEST_F(ConsumablesTest, ClaimingAnItemStoresItAndSuperCashIsPaidOnceWhateverTheCount) {
