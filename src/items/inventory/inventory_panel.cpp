@@ -11,6 +11,7 @@
 #include "features/tutorials/tutorial_flags.h"
 #include "framework/events/event_bus.h"
 #include "framework/events/ui_events.h"
+#include "items/consumables/consumable_texts.h"
 #include "items/consumables/item_pool.h"
 #include "items/inventory/active_boosts.h"
 #include "items/inventory/instant_cash_tiles.h"
@@ -278,10 +279,8 @@ void InventoryController::CreateBoostTile(IConsumableItem& entry) {
 
 InventoryItemController::InventoryItemController(ShopItemView& tile, IConsumableItem& entry,
                                                  IConsumableNotificationPersistence& markers, IDisposer& disposer) {
-  const IBoostConsumable& boost = BoostOf(entry.Consumable());
-  tile.Name.SetText(ScriptLocalization::Get(
-                        "{0}x Boost", NumberFormatter::ToInvariantCultureString(boost.CompleteIncomeIncreaseFactor())) +
-                    "\n" + NumberFormatter::ConvertTimeToString(static_cast<double>(boost.ActiveTimeSeconds())));
+  tile.Name.SetText(ConsumableTexts::GetBoostFactor(entry.Consumable()) + "\n" +
+                    ConsumableTexts::GetConsumableDuration(entry.Consumable()));
   tile.Price.SetTerm("Use");
   entry.Consumable().StoredAmount().Subscribe(
       disposer, [&tile](int amount) { tile.SetOwnedAmount(ScriptLocalization::Get("{0} Left", amount)); });

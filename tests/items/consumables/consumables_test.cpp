@@ -133,6 +133,22 @@ TEST_F(ConsumablesTest, EachKindPreviewsAndDescribesItselfBriefly) {
   EXPECT_EQ(ConsumableTexts::GetMinifiedSuperCashAmount(superCash, 30), "3 000");
 }
 
+// The texts that take any item choose by its kind; a kind without a duration has none.
+TEST_F(ConsumablesTest, TheTextsOfAnyItemChooseByItsKind) {
+  for (const auto& [id, duration] : std::vector<std::pair<int, std::string>>{{1, "30m"}, {100, "1h"}, {3001, ""}}) {
+    SCOPED_TRACE(id);
+    EXPECT_EQ(ConsumableTexts::GetDurationIfTimed(Item(id)), duration);
+  }
+  Play("expect-error \"Consumable is not of type boost or instant cash\"");
+  EXPECT_EQ(ConsumableTexts::GetConsumableDuration(Item(3001)), "") << "and an error line, which the game expects";
+  EXPECT_EQ(ConsumableTexts::GetDescriptionInCash(Item(100), CashType::Regular),
+            ConsumableTexts::GetLongInstantCashDescription(dynamic_cast<const IInstantCashConsumable&>(Item(100)),
+                                                           CashType::Regular));
+  EXPECT_EQ(ConsumableTexts::GetDescriptionInCash(Item(1), CashType::Regular),
+            ConsumableTexts::GetDescription(Item(1)));
+  EXPECT_THROW(ConsumableTexts::GetBoostFactor(Item(100)), std::bad_cast);
+}
+
 TEST_F(ConsumablesTest, ClaimingAnItemStoresItAndSuperCashIsPaidOnceWhateverTheCount) {
   auto& provider = Resolve<IConsumableProvider>();
   provider.ClaimConsumable(1, ConsumableContext::ConsumableAdBoostReward, TransactionSource::WatchAd);
