@@ -104,6 +104,13 @@ TEST_F(InventoryTest, AfterABoostIsUsedItsSlotScrollsIntoViewOnceThePopupHasClos
   EXPECT_EQ(scroll.Offset().X, 0);
 }
 
+// The ad boost's prompt tells what the mine would earn with it, on top of the boosts that run.
+TEST_F(InventoryTest, TheAdBoostPromptMultipliesByTheRunningBoost) {
+  EXPECT_NE(Play("tap ItemShopPlace/Button\nwait 1\nscreen").find("Watch a video for 2x income!"), std::string::npos);
+  Play("tap \"Use\"\nwait 1\ntap UseButton\nwait 1.5\ntap Collect\nwait 1");
+  EXPECT_NE(Play("screen").find("Watch a video for 4x income!"), std::string::npos);
+}
+
 TEST_F(InventoryTest, TheDoublerLeadsToItsOfferOrTellsThatTheStoreIsAway) {
   const Recorder<std::string> events(
       Merge(GlobalBus().OnEvent<OpenFullscreenOfferPanelCommand>().Select(
