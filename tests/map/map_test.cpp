@@ -127,12 +127,10 @@ TEST_F(MapTest, SwitchingAgainAndAgainDoublesNoSoundAndNoPayment) {
 
 // Art that is loaded after the first frame depends on the driver's state surviving the upload.
 TEST_F(MapTest, TheSeaIsBlueWhenTheMapIsDrawnAfterTheMine) {
-  const TemporaryFolder shots;
-  const std::string shoot = "shot " + shots.File("frame.png");
-  Play("ready\n" + shoot);
+  Play("ready\nshot frame.png");
   OpenMap(MapFocus::ActiveMine);
-  Play(shoot);
-  const Pixel sea = LoadPng(shots.File("frame.png")).At(300, 930);
+  Play("shot frame.png");
+  const Pixel sea = LoadPng(dataFolder_.File("frame.png")).At(300, 930);
   EXPECT_GT(sea.B, sea.R + 100);
 }
 

@@ -11,7 +11,7 @@
 namespace lw {
 
 GameTest::GameTest() {
-  options_.EngineSetup.DataDir = dataFolder_.Path();
+  options_.EngineSetup.DataDir = options_.ShotFolder = dataFolder_.Path();
 }
 
 void GameTest::TearDown() {

@@ -207,10 +207,10 @@ void Memory(State& state, Play play) {
   state.SetLabel(play == Play::Monkey ? "monkey" : play == Play::Tour ? "with screenshots" : "monkey and screenshots");
   for ([[maybe_unused]] auto iteration : state) {
     const LateFolder folder;
-    files::Replace(folder.Path() + "/script", MemoryScript(play, folder.Path() + "/shot.png"));
-    state.counters["Memory"] =
-        PeakResidentMegabytes(Program("playtest") + "--data-dir " + ShellWord("BENCH_DATA", folder.Path()) +
-                              ShellWord("BENCH_SCRIPT", folder.Path() + "/script"));
+    files::Replace(folder.Path() + "/script", MemoryScript(play, "shot.png"));
+    state.counters["Memory"] = PeakResidentMegabytes(
+        Program("playtest") + "--data-dir " + ShellWord("BENCH_DATA", folder.Path()) + "--shots " +
+        ShellWord("BENCH_SHOTS", folder.Path()) + ShellWord("BENCH_SCRIPT", folder.Path() + "/script"));
   }
 }
 

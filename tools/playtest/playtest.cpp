@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <compare>
+#include <filesystem>
 #include <ostream>
 
 #include "engine/core/strings.h"
@@ -108,7 +109,7 @@ bool Playtest::RunLooking(const std::string& command, ScriptLine& line) {
   } else if (command == "screen") {
     output_ << DescribeScreen() << std::flush;
   } else if (command == "shot") {
-    game_->GetEngine().SaveScreenshot(line.Word("a file name").Text);
+    game_->GetEngine().SaveScreenshot(ShotPath(line.Word("a file name").Text));
   } else if (command == "state") {
     CheckState(line);
   } else {
@@ -126,6 +127,18 @@ void Playtest::Await(const Target& target, double mostSeconds) {
     }
     player_->Wait(Step);
   }
+}
+
+std::string Playtest::ShotPath(const std::string& name) const {
+  if (options_.ShotFolder.empty()) throw PlaytestFailure("this run has no folder for shots");
+  const std::filesystem::path relative = std::filesystem::path(name).lexically_normal();
+  if (relative.is_absolute() || relative.empty() || *relative.begin() == "..") {
+    throw PlaytestFailure(fmt::format("a shot's name is a file inside the shots folder {}: {} is not",
+                                      options_.ShotFolder, Quoted(name)));
+  }
+  const std::filesystem::path path = std::filesystem::path(options_.ShotFolder) / relative;
+  std::filesystem::create_directories(path.parent_path());
+  return path.string();
 }
 
 bool Playtest::RunPlaying(const std::string& command, ScriptLine& line) {

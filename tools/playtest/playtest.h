@@ -19,6 +19,9 @@ class Target;
 struct PlaytestOptions {
   EngineOptions EngineSetup{.Headless = true, .Now = DateTime::FromCivil(2026, 1, 5, 10), .Seed = 1};
   bool AllowErrors = false;
+  // Where `shot` writes. A shot's name is relative to it and stays inside it, so that a script cannot write over
+  // sources or other files of the machine.
+  std::string ShotFolder;
 };
 
 // One run of a game, played by script. docs/playtest.md describes the language.
@@ -44,6 +47,7 @@ class Playtest {
   bool RunLooking(const std::string& command, ScriptLine& line);
   // Runs frames until the target is on screen; fails after that many seconds.
   void Await(const Target& target, double mostSeconds);
+  std::string ShotPath(const std::string& name) const;
   bool RunPlaying(const std::string& command, ScriptLine& line);
   void AwaitReady();
   void CheckState(ScriptLine& line);

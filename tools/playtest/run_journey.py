@@ -84,7 +84,8 @@ def play(playtest, path, folder):
             shutil.copyfile(SAVES / source, Path(folder, name))
         now = start_time(run.flags, now)
         # Of a flag that is given twice, the last holds. The seed moves on, or each run would make the same ids.
-        command = [playtest, "--seed", str(index + 1), *shared, *run.flags, "--now", now.isoformat(), "--data-dir", folder, "-"]
+        command = [playtest, "--seed", str(index + 1), *shared, *run.flags, "--now", now.isoformat(), "--data-dir", folder,
+                   "--shots", str(shots), "-"]
         result = subprocess.run(command, input="\n".join(run.lines), capture_output=True, encoding="utf-8",
                                 errors="replace", cwd=shots)
         sys.stdout.write(result.stdout)

@@ -74,7 +74,7 @@ class Scripts : public testing::Test {
   // What the script printed, followed by its failure if there was one.
   std::string Play(const std::string& script) {
     std::ostringstream output;
-    options_.EngineSetup.DataDir = folder_.Path();
+    options_.EngineSetup.DataDir = options_.ShotFolder = folder_.Path();
     Playtest playtest(
         options_, [](const EngineOptions& options) { return std::make_unique<ToyGame>(options); }, output);
     try {
@@ -157,10 +157,16 @@ TEST_F(Scripts, TheMonkeyReportsUnsoundBalancesAndDeadEnds) {
 TEST_F(Scripts, AShotShowsTheFrameAtTheChosenSize) {
   options_.EngineSetup.Width = 270;
   options_.EngineSetup.Height = 480;
-  EXPECT_EQ(Play("shot " + folder_.File("shot.png")), "");
-  const Bitmap shot = LoadPng(folder_.File("shot.png"));
+  EXPECT_EQ(Play("shot frames/shot.png"), "");
+  const Bitmap shot = LoadPng(folder_.File("frames/shot.png"));
   EXPECT_EQ(shot.Width, 270);
   EXPECT_EQ(shot.At(90, 180), (Pixel{255, 0, 0, 255}));
+}
+
+TEST_F(Scripts, AShotStaysInsideItsFolder) {
+  for (const std::string& name :
+       {folder_.File("shot.png"), std::string("../shot.png"), std::string("a/../../shot.png")})
+    EXPECT_THAT(Play("shot " + name), HasSubstr("is a file inside the shots folder")) << name;
 }
 
 }  // namespace

@@ -38,6 +38,8 @@ void DeclareFlags(CLI::App& flags, PlaytestOptions& options, std::optional<std::
   flags.add_flag_callback(
       "--dev", [&engine] { engine.Build = BuildKind::Development; }, "Play the development build");
   flags.add_flag("--allow-errors", options.AllowErrors, "Do not fail when an error is logged");
+  flags.add_option("--shots", options.ShotFolder, "Where `shot` writes (default: journey-shots beside playtest)")
+      ->type_name("DIR");
   flags.add_option("--shuffle-wiring", shuffledWiring, "Wire the features in an order drawn from this seed")
       ->type_name("N");
   flags.add_option("SCRIPT", scriptFile, "The script, or - for standard input")->required();
@@ -78,6 +80,7 @@ void PlayScript(PlaytestOptions options, std::optional<std::uint64_t> shuffledWi
 
 int main(int argc, char** argv) {
   lw::PlaytestOptions options;
+  options.ShotFolder = (std::filesystem::canonical("/proc/self/exe").parent_path() / "journey-shots").string();
   std::optional<std::uint64_t> shuffledWiring;
   std::string scriptFile;
   CLI::App flags("Plays Lodeworks by script, without a display. docs/playtest.md describes the commands.", "playtest");
