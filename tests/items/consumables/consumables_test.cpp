@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "currency/super_cash.h"
 #include "engine/core/errors.h"
 #include "framework/events/event_bus.h"
 #include "items/consumables/consumable_texts.h"
 #include "items/consumables/item_pool.h"
 #include "items/consumables/item_transactions.h"
 #include "items/items_events.h"
-#include "items/super_cash.h"
 #include "mine/economy/boosts.h"
 #include "mine/economy/cash_model.h"
 #include "support/game_test.h"

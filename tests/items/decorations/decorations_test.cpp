@@ -1,10 +1,10 @@
 #include <fstream>
 
+#include "currency/super_cash.h"
 #include "engine/core/errors.h"
 #include "items/decorations/decoration_models.h"
 #include "items/decorations/decoration_persistence.h"
 #include "items/items_interfaces.h"
-#include "items/super_cash.h"
 #include "savegame/model/player_records.h"
 #include "shop/shop_interfaces.h"
 #include "support/game_test.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "backend/backend_events.h"
+#include "currency/super_cash.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/events/event_bus.h"
@@ -9,7 +10,6 @@
 #include "items/inventory/active_boosts.h"
 #include "items/inventory/not_enough_super_cash.h"
 #include "items/items_events.h"
-#include "items/super_cash.h"
 #include "shop/offer_views/offer_views_events.h"
 #include "shop/shop_interfaces.h"
 #include "support/game_test.h"
