@@ -3,6 +3,7 @@
 #include "backend/backend_events.h"
 #include "currency/super_cash.h"
 #include "engine/scene/stage.h"
+#include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/events/event_bus.h"
 #include "framework/events/ui_events.h"
@@ -123,6 +124,18 @@ TEST_F(InventoryTest, TheDoublerLeadsToItsOfferOrTellsThatTheStoreIsAway) {
   Play("tap ItemShopPlace/Button\nwait 1\ntap UsePermanentBoost\nwait 1\nback\nwait 1\noffline\nwait 1");
   Play("tap ItemShopPlace/Button\nwait 1\ntap UsePermanentBoost\nwait 1");
   EXPECT_EQ(events.Values, (std::vector<std::string>{"offer -2", "banner"}));
+}
+
+// Once owned, the doubler's slot leads the list and runs for good, and its button is gone.
+TEST_F(InventoryTest, AnOwnedDoublerLeadsTheListForeverAndItsButtonGoes) {
+  Resolve<IIapSavegamePersistence>().SetDoubleCashOfferBought(true);
+  Wait(1);
+  IActiveBoostInventoryModel& doubler = *Resolve<ActiveBoostModelPool>().PermanentBoostModel();
+  EXPECT_TRUE(doubler.IsActive().Value());
+  EXPECT_EQ(doubler.TimeLeft().Value(), std::numeric_limits<std::int64_t>::max());
+  Play("tap ItemShopPlace/Button\nwait 1\nno UsePermanentBoost");
+  const Node& list = Stage::Get().Find("InventoryPanel/panel/img_content_parent/ActiveBoostScroll")->ChildAt(0);
+  EXPECT_EQ(list.ChildAt(0).Find("BoostIcon")->Get<Image>()->GetSprite().Name(), "icons/income_factor");
 }
 
 }  // namespace
