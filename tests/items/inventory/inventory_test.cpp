@@ -15,6 +15,7 @@
 #include "shop/shop_interfaces.h"
 #include "support/game_test.h"
 #include "support/recorder.h"
+#include "ui/feedback/particle_events.h"
 
 namespace lw {
 namespace {
@@ -136,6 +137,19 @@ TEST_F(InventoryTest, AnOwnedDoublerLeadsTheListForeverAndItsButtonGoes) {
   Play("tap ItemShopPlace/Button\nwait 1\nno UsePermanentBoost");
   const Node& list = Stage::Get().Find("InventoryPanel/panel/img_content_parent/ActiveBoostScroll")->ChildAt(0);
   EXPECT_EQ(list.ChildAt(0).Find("BoostIcon")->Get<Image>()->GetSprite().Name(), "icons/income_factor");
+}
+
+// The popup of used instant cash sends its cash flying on the frame after it opens, once the use has paid.
+TEST_F(InventoryTest, UsedInstantCashFliesOnTheNextFrame) {
+  const Recorder<double> flights(GlobalBus().OnEvent<PlayBufferedParticleAttractorAnimation>().Select(
+      [](const PlayBufferedParticleAttractorAnimation& flight) { return flight.Amount; }));
+  IConsumableItem* entry = Resolve<IConsumableItemModelPool>().GetConsumableItem(100);
+  GlobalBus().Publish(InstantCashShopItemUsedEvent{entry});
+  EXPECT_TRUE(flights.Values.empty());
+  Wait(0.1);
+  ASSERT_EQ(flights.Values.size(), 1u);
+  EXPECT_EQ(flights.Values[0],
+            dynamic_cast<const IInstantCashConsumable&>(entry->Consumable()).MoneyToGetByInstantCash().Value());
 }
 
 }  // namespace
