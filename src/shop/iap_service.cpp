@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "engine/core/errors.h"
 #include "engine/reactive/timers.h"
 #include "framework/events/event_bus.h"
+#include "savegame/model/savegame_events.h"
+#include "savegame/model/savegame_interfaces.h"
 #include "shop/offers/offer_config.h"
 #include "shop/shop_config.h"
 #include "shop/store.h"
@@ -22,10 +25,12 @@ const ShopConfig::SuperCashPackageSettings& ShopConfig::Package(int iapId) const
 }
 
 IapService::IapService(IStore& store, IIapData& catalogue, const IapOfferConfig& offers,
-                       IRemoteOfferDataService& remote, IEventBus& bus, ILogger& logger, IDisposer& disposer)
+                       IRemoteOfferDataService& remote, ISavegameSaving& saving, IEventBus& bus, ILogger& logger,
+                       IDisposer& disposer)
     : store_(store),
       offers_(offers),
       remote_(remote),
+      saving_(saving),
       bus_(bus),
       logger_(logger),
       disposer_(disposer),
@@ -34,6 +39,7 @@ IapService::IapService(IStore& store, IIapData& catalogue, const IapOfferConfig&
   // A level's initializables have run, and its saves are allowed, when its first frame comes.
   bus_.OnEvent<GameSceneInitializedEvent>().Subscribe(disposer_,
                                                       [this] { Post(disposer_, [this] { DeliverUnfinished(); }); });
+  bus_.OnEvent<SavegameSavedAgainEvent>().Subscribe(disposer_, [this] { Post(disposer_, [this] { FinishSaved(); }); });
 }
 
 void IapService::Start() {
@@ -112,9 +118,14 @@ void IapService::DeliverUnfinished() {
 
 void IapService::Deliver(const StoreTransaction& transaction) {
   const lw::IapProduct* product = FindByStoreId(transaction.StoreId);
-  if (!product || transaction.TransactionId.empty()) {
-    logger_.Warning("The store approved {0} as '{1}', which the catalogue does not sell; it stays unfinished",
-                    transaction.TransactionId, transaction.StoreId);
+  if (transaction.TransactionId.empty() || !product) {
+    if (transaction.TransactionId.empty()) {
+      logger_.Warning("The store approved '{0}' with an empty transaction id; it stays unfinished",
+                      transaction.StoreId);
+    } else {
+      logger_.Warning("The store approved {0} as '{1}', which the catalogue does not sell; it stays unfinished",
+                      transaction.TransactionId, transaction.StoreId);
+    }
     return Fail(lw::IapProduct{.StoreId = transaction.StoreId}, StorePurchaseFailure::Unknown,
                 transaction.TransactionId);
   }
@@ -122,15 +133,32 @@ void IapService::Deliver(const StoreTransaction& transaction) {
       receiver_ ? receiver_->Receive({*product, transaction.TransactionId}) : IPurchaseReceiver::Outcome::NotGranted;
   switch (outcome) {
     case IPurchaseReceiver::Outcome::Granted:
-      // Saves the savegame before the store forgets the purchase.
       bus_.Publish(
           IapPurchaseCompletedEvent{*product, GetIapMetaData(product->StoreId), true, transaction.TransactionId});
-      return store_.FinishTransaction(transaction.TransactionId);
-    case IPurchaseReceiver::Outcome::AlreadyGranted: return store_.FinishTransaction(transaction.TransactionId);
+      return FinishWhenSaved(transaction.TransactionId);
+    case IPurchaseReceiver::Outcome::AlreadyGranted: return FinishWhenSaved(transaction.TransactionId);
     case IPurchaseReceiver::Outcome::NotGranted:
       logger_.Warning("Purchase {0} of {1} was not granted now; it comes again after the next game build",
                       transaction.TransactionId, product->StoreId);
       return Fail(*product, StorePurchaseFailure::Unknown, transaction.TransactionId);
+  }
+}
+
+void IapService::FinishWhenSaved(const std::string& transactionId) {
+  if (saving_.SaveNow()) return store_.FinishTransaction(transactionId);
+  if (std::ranges::find(unsaved_, transactionId) != unsaved_.end()) return;
+  unsaved_.push_back(transactionId);
+  logger_.Warning("Purchase {0} is granted, but no save holds it yet; it stays unfinished until one does",
+                  transactionId);
+}
+
+// The receiver is asked again rather than trusted from before: the savegame may have been replaced since the grant, as
+// by the cloud's, and then the purchase is granted anew.
+void IapService::FinishSaved() {
+  if (!receiver_) return;  // the next game build delivers them
+  const std::vector<std::string> waiting = std::exchange(unsaved_, {});
+  for (const StoreTransaction& transaction : store_.UnfinishedTransactions()) {
+    if (std::ranges::find(waiting, transaction.TransactionId) != waiting.end()) Deliver(transaction);
   }
 }
 

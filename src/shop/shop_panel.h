@@ -27,21 +27,6 @@ class ShopCategoryModel;
 class ShopCategoryModelPool;
 struct OpenShopCommand;
 
-// The tiles that other features put at the head of a category. Each fills the category's grid when the shop is first
-// opened; the shop shows a category that it has no tiles of its own for once it has such tiles. Bound on the game
-// level, where features add theirs while the scene is built.
-class ShopCategoryEntries final {
- public:
-  using Fill = Callback<void(Node& items, IDisposer& owner)>;
-
-  void Add(ShopCategoryType category, Fill fill) { entries_.emplace_back(category, std::move(fill)); }
-  bool Has(ShopCategoryType category) const;
-  void FillCategory(ShopCategoryType category, Node& items, IDisposer& owner) const;
-
- private:
-  std::vector<std::pair<ShopCategoryType, Fill>> entries_;
-};
-
 // A super cash package: its picture, its amount, and a button with its price.
 class SuperCashPackageView final : public View {
  public:

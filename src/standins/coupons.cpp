@@ -4,6 +4,7 @@
 #include "engine/json/json.h"
 #include "engine/platform/platform.h"
 #include "engine/reactive/timers.h"
+#include "standins/damaged_files.h"
 #include "standins/network.h"
 #include "utility/logging/logger.h"
 
@@ -51,25 +52,29 @@ HttpResponse StandInCouponService::Answer(const HttpRequest& request) {
   } catch (const std::exception&) {
     return {400};
   }
-  if (code != Code || TakenCodes().contains(code)) return {200, Status(0, 0)};
-  Take(code);
+  if (code != Code) return {200, Status(0, 0)};
+  std::optional<std::set<std::string>> codes = TakenCodes();
+  // A ledger that cannot be read is not written over: the code cannot be checked.
+  if (!codes) return {200, Status(2, 0)};
+  if (codes->contains(code)) return {200, Status(0, 0)};
+  codes->insert(code);
+  Take(*codes);
   return {200, Status(1, Amount)};
 }
 
-std::set<std::string> StandInCouponService::TakenCodes() const {
+std::optional<std::set<std::string>> StandInCouponService::TakenCodes() const {
   std::set<std::string> codes;
-  try {
-    if (!files::Exists(LedgerPath())) return codes;
-    for (const Json& code : Json::Parse(files::Read(LedgerPath())).Elements()) codes.insert(code.AsString());
-  } catch (const std::exception& error) {
-    logger_.Warning("The stand-in coupon ledger cannot be read, and starts anew: {0}", error.what());
-  }
+  const StandInFileRead read =
+      ReadOrSetAside(LedgerPath(), "The stand-in coupon ledger", logger_, [&codes](const std::string& text) {
+        const Json list = Json::Parse(text);
+        if (!list.IsArray()) list.ThrowExpected("an array of codes");
+        for (const Json& code : list.Elements()) codes.insert(code.AsString());
+      });
+  if (read == StandInFileRead::Unreadable) return std::nullopt;
   return codes;
 }
 
-void StandInCouponService::Take(const std::string& code) {
-  std::set<std::string> codes = TakenCodes();
-  codes.insert(code);
+void StandInCouponService::Take(const std::set<std::string>& codes) {
   Json list = Json::Array();
   for (const std::string& taken : codes) list.Append(Json(taken));
   files::Replace(LedgerPath(), list.ToString());

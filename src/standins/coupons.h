@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 
@@ -19,7 +20,8 @@ LW_ENUM(StandInCouponMode, Working, Garbage, ServerError, NegativeAmount, Unveri
 
 // The coupon service as it runs in this process, at local://coupons. It takes one code, GOLDRUSH, which is worth 1500
 // super cash once per data folder; every other code is invalid. The codes that it has taken are kept in
-// standin_coupons.json. While the network is cut, no request reaches it.
+// standin_coupons.json; a damaged one is set aside, and one that cannot be read leaves every code unverified. While the
+// network is cut, no request reaches it.
 class StandInCouponService final : public IHttpClient {
  public:
   static constexpr auto Url = "local://coupons";
@@ -36,8 +38,9 @@ class StandInCouponService final : public IHttpClient {
 
  private:
   HttpResponse Answer(const HttpRequest& request);
-  std::set<std::string> TakenCodes() const;
-  void Take(const std::string& code);
+  // None when the ledger cannot be read; a damaged one is set aside, and starts empty.
+  std::optional<std::set<std::string>> TakenCodes() const;
+  void Take(const std::set<std::string>& codes);
 
   StandInNetwork& network_;
   ILogger& logger_;

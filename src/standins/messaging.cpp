@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/errors.h"
 #include "engine/files/files.h"
 #include "engine/json/json.h"
 #include "engine/json/mapping.h"
@@ -10,6 +11,7 @@
 #include "framework/events/event_bus.h"
 #include "framework/events/game_events.h"
 #include "shop/offers/offers_interfaces.h"
+#include "standins/damaged_files.h"
 #include "utility/logging/logger.h"
 
 namespace lw {
@@ -37,17 +39,17 @@ InAppMessage ToMessage(const Json& entry) {
 StandInMessaging::StandInMessaging(IRemoteOfferDataService& offers, IEventBus& bus, ILogger& logger,
                                    IDisposer& disposer)
     : offers_(offers), logger_(logger), disposer_(disposer) {
-  try {
-    if (const auto text = files::ReadIfExists(DataPath(HandedFile)))
-      handed_ = FromJson<std::vector<std::string>>(Json::Parse(*text));
-  } catch (const std::exception& error) {
-    logger_.Warning(error, "The handed messages could not be read; all messages count as new");
-  }
+  // Damaged, it is set aside, and all messages count as new: the offers take a message again as the same offer.
+  handedReadable_ =
+      ReadOrSetAside(DataPath(HandedFile), "The list of handed messages", logger_, [this](const std::string& text) {
+        handed_ = FromJson<std::vector<std::string>>(Json::Parse(text));
+      }) != StandInFileRead::Unreadable;
   bus.OnEvent<GameSceneInitializedEvent>().Subscribe(disposer,
                                                      [this] { Post(disposer_, [this] { HandNewEntries(); }); });
 }
 
 void StandInMessaging::HandNewEntries() {
+  if (!handedReadable_) return;  // which were handed is not known: none is handed twice
   std::optional<std::string> text;
   Json entries;
   try {
@@ -64,25 +66,39 @@ void StandInMessaging::HandNewEntries() {
     if (std::ranges::find(handed_, key) != handed_.end() || std::ranges::find(fresh, key) != fresh.end()) continue;
     fresh.push_back(key);
   }
-  if (fresh.empty()) return;
-  // Noted before they are handed: a message whose offer fails is not handed again at every start.
-  handed_.insert(handed_.end(), fresh.begin(), fresh.end());
-  files::Replace(DataPath(HandedFile), ToJsonText(handed_));
-  for (const std::string& entry : fresh) Hand(entry);
+  // A message is noted as handed once the game has taken it: refused, or its offer written to disk. One whose save
+  // failed comes again at the next start.
+  const std::size_t before = handed_.size();
+  for (const std::string& entry : fresh) {
+    if (Hand(entry)) handed_.push_back(entry);
+  }
+  if (handed_.size() == before) return;
+  try {
+    files::Replace(DataPath(HandedFile), ToJsonText(handed_));
+  } catch (const IoError& error) {
+    logger_.Warning(error, "The list of handed messages could not be written");
+  }
 }
 
 void StandInMessaging::Send(const std::string& message) {
   Post(disposer_, [this, message] { Hand(message); });
 }
 
-void StandInMessaging::Hand(const std::string& entry) {
+bool StandInMessaging::Hand(const std::string& entry) {
   InAppMessage message;
   try {
     message = ToMessage(Json::Parse(entry));
   } catch (const std::exception& error) {
-    return logger_.Warning(error, "A message that is no object of text extras was not handed");
+    logger_.Warning(error, "A message that is no object of text extras was not handed");
+    return true;
   }
-  offers_.HandleInAppMessage(message);
+  try {
+    return offers_.HandleInAppMessage(message);
+  } catch (const std::exception& error) {
+    // Counted as taken, so that it does not fail again at every start.
+    logger_.Warning(error, "A message could not be taken by the offers");
+    return true;
+  }
 }
 
 }  // namespace lw

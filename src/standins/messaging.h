@@ -13,8 +13,9 @@ class ILogger;
 class IRemoteOfferDataService;
 
 // The messaging service as it runs on this machine. Each entry of stand_in_messages.json in the data folder (an array
-// of objects of text extras) is handed to the offers once, on a later frame after a game level is ready; the entries
-// handed are remembered in stand_in_messages_handed.json, also across runs. A debug option hands a typed message.
+// of objects of text extras) is handed to the offers on a later frame after a game level is ready, until the game has
+// taken it; the entries taken are remembered in stand_in_messages_handed.json, also across runs (a damaged one is set
+// aside). A debug option hands a typed message.
 class StandInMessaging {
  public:
   LW_INJECT(StandInMessaging(IRemoteOfferDataService& offers, IEventBus& bus, ILogger& logger, IDisposer& disposer));
@@ -24,12 +25,14 @@ class StandInMessaging {
 
  private:
   void HandNewEntries();
-  void Hand(const std::string& entry);
+  // Whether the game has taken the entry.
+  bool Hand(const std::string& entry);
 
   IRemoteOfferDataService& offers_;
   ILogger& logger_;
   IDisposer& disposer_;
   std::vector<std::string> handed_;
+  bool handedReadable_ = true;
 };
 
 }  // namespace lw

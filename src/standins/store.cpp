@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <random>
 #include <utility>
+
+#include <fmt/core.h>
 
 #include "engine/clock/clock.h"
 #include "engine/files/files.h"
@@ -26,6 +30,14 @@ constexpr auto LedgerFileName = "store_ledger.json";
 // Finished purchases are only kept so that finishing one twice is harmless.
 constexpr std::size_t FinishedKept = 50;
 constexpr double NetworkCheckSeconds = 0.1;
+constexpr double LedgerRetrySeconds = 10;
+
+// Random, so that a new ledger never takes up the series of an old one.
+std::string NewSeries() {
+  std::random_device device;
+  const std::uint64_t series = (static_cast<std::uint64_t>(device()) << 32) | device();
+  return fmt::format("{:016x}", series);
+}
 
 // "$1.99", "1,99 $": the price in the current language.
 std::string FormatPrice(double dollars) {
@@ -62,6 +74,9 @@ StandInStore::StandInStore(const StandInStoreConfig& config, StandInNetwork& net
     : config_(config), network_(network), logger_(logger), disposer_(disposer) {
   disposer.Add(Disposable::Of(becomingReady_));
   LoadLedger();
+  Every(disposer_, LedgerRetrySeconds, [this] {
+    if (isUnwritten_) WriteLedger();
+  });
 }
 
 std::string StandInStore::LedgerPath() {
@@ -69,19 +84,46 @@ std::string StandInStore::LedgerPath() {
 }
 
 void StandInStore::LoadLedger() {
+  bool changed = false;
   try {
-    if (const auto text = files::ReadIfExists(LedgerPath())) ledger_ = FromJson<StoreLedger>(Json::Parse(*text));
+    if (const auto text = files::ReadIfExists(LedgerPath())) {
+      Json stored = Json::Parse(*text);
+      changed = RefuseUnusableEntries(stored);
+      ledger_ = FromJson<StoreLedger>(stored);
+    }
   } catch (const std::exception& error) {
     const std::string aside = files::SetAside(LedgerPath(), Platform::Get().DataDir, "damaged");
     logger_.Warning(error, "The store's ledger could not be read; it is kept as {0}, and the store starts anew", aside);
     ledger_ = {};
   }
   if (ledger_.Started == 0) ledger_.Started = Clock::UtcNow().Ticks;
+  if (ledger_.Series.empty()) {
+    ledger_.Series = NewSeries();
+    changed = true;
+  }
   // What was deferred is approved at the next start.
   for (StoreLedger::Entry& entry : ledger_.Transactions) {
-    if (entry.State == StoreLedgerState::Deferred) entry.State = StoreLedgerState::Approved;
+    if (entry.State != StoreLedgerState::Deferred) continue;
+    entry.State = StoreLedgerState::Approved;
+    changed = true;
   }
-  WriteLedger();
+  if (changed) WriteLedger();
+}
+
+bool StandInStore::RefuseUnusableEntries(Json& stored) {
+  Json* entries = stored.Find("Transactions");
+  if (!entries || !entries->IsArray()) return false;
+  bool refused = false;
+  entries->RemoveIf([this, &refused](const Json& entry) {
+    try {
+      if (IsDefined(FromJson<StoreLedger::Entry>(entry).State)) return false;
+    } catch (const std::exception&) {
+    }
+    logger_.Warning("The store's ledger holds an entry of an unknown state or shape, which it leaves out: {0}",
+                    entry.ToString());
+    return refused = true;
+  });
+  return refused;
 }
 
 void StandInStore::WriteLedger() {
@@ -91,11 +133,20 @@ void StandInStore::WriteLedger() {
   std::erase_if(entries, [&surplus](const StoreLedger::Entry& entry) {
     return entry.State == StoreLedgerState::Finished && surplus-- > 0;
   });
-  files::Replace(LedgerPath(), ToJsonText(ledger_));
+  try {
+    files::Replace(LedgerPath(), ToJsonText(ledger_));
+  } catch (const IoError& error) {
+    if (!std::exchange(isUnwritten_, true)) {
+      logger_.Warning(error, "The store's ledger could not be written; it is tried again every {0} s",
+                      LedgerRetrySeconds);
+    }
+    return;
+  }
+  if (std::exchange(isUnwritten_, false)) logger_.Info("The store's ledger is written again");
 }
 
 StoreLedger::Entry& StandInStore::Record(const std::string& storeId, StoreLedgerState state) {
-  const std::string id = Format("{0}-{1}", ledger_.Started, ledger_.NextNumber++);
+  const std::string id = Format("{0}-{1}-{2}", ledger_.Started, ledger_.Series, ledger_.NextNumber++);
   ledger_.Transactions.push_back({id, storeId, state});
   WriteLedger();
   return ledger_.Transactions.back();

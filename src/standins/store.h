@@ -14,6 +14,7 @@
 namespace lw {
 
 class ILogger;
+class Json;
 class StandInNetwork;
 
 // content/config/stand_in_store.json: the price in dollars of each store id. An id without one is not for sale.
@@ -45,17 +46,19 @@ struct StoreLedger {
     LW_FIELDS(TransactionId, StoreId, State)
   };
 
-  // Tells apart the transaction ids of two ledgers, as after a damaged one.
+  // Tell apart the transaction ids of two ledgers, as after a damaged one: the time alone repeats when both start on
+  // the same tick of a fixed clock, the random series does not.
   std::int64_t Started = 0;
+  std::string Series;
   int NextNumber = 1;
   std::vector<Entry> Transactions;
-  LW_FIELDS(Started, NextNumber, Transactions)
+  LW_FIELDS(Started, Series, NextNumber, Transactions)
 };
 
 // A store inside the game. Its sheet, shown above everything else, asks the player to confirm a purchase. A confirmed
 // purchase is in its ledger before the click returns, and is approved a second later; it is delivered until the game
 // finishes it, also in later runs. The store is ready a second after it has been reachable, and not while the network
-// is cut.
+// is cut. The ledger is written when it changes; a write that fails (a full disk) is logged once and tried again.
 class StandInStore final : public Implements<IStore> {
  public:
   LW_INJECT(StandInStore(const StandInStoreConfig& config, StandInNetwork& network, ILogger& logger,
@@ -82,6 +85,8 @@ class StandInStore final : public Implements<IStore> {
 
  private:
   void LoadLedger();
+  // Leaves out, with a line each, the entries of the stored ledger that it cannot use. Tells whether there were any.
+  bool RefuseUnusableEntries(Json& stored);
   void WriteLedger();
   StoreLedger::Entry& Record(const std::string& storeId, StoreLedgerState state);
   void WatchNetwork();
@@ -98,6 +103,8 @@ class StandInStore final : public Implements<IStore> {
   SerialDisposable becomingReady_;
   Preference<std::string> mode_{"StandIn.Store"};
   StoreLedger ledger_;
+  // The ledger in memory is newer than its file, whose last write failed.
+  bool isUnwritten_ = false;
   bool isInitialized_ = false;
   bool isReady_ = false;
 };

@@ -77,7 +77,8 @@ TEST_F(DevtoolsTest, TheBonusTreeIsCopiedAsAGraph) {
 }
 
 TEST_F(DevtoolsTest, ABlockedSavegameCannotBeWritten) {
-  Play("ready\nexpect-error \"blocked\"\noption Application SavegameWriteAccessBlocked true");
+  // The writer throws, and leaves the report to its caller.
+  Play("ready\noption Application SavegameWriteAccessBlocked true");
   EXPECT_THROW(Resolve<ISavegameFileWriter>().WriteJsonFile(App().SavegameJson()), IoError);
   Use("Application", "SavegameWriteAccessBlocked", "false");
   EXPECT_NO_THROW(Resolve<ISavegameFileWriter>().WriteJsonFile(App().SavegameJson()));

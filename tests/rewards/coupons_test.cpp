@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
+
+#include "engine/files/files.h"
 #include "rewards/coupons/coupons.h"
+#include "support/game_test.h"
 
 namespace lw {
 namespace {
@@ -31,6 +36,42 @@ TEST(CouponAnswer, ReadsOnlyAWellFormedValidAnswerAsValid) {
     EXPECT_EQ(read.Status, answer.Status) << answer.Body;
     EXPECT_EQ(read.SuperCashAmount, answer.Amount) << answer.Body;
   }
+}
+
+// Files of more than a few bytes cannot be written while it lives, as on a full disk.
+class FullDisk {
+ public:
+  FullDisk() : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &usual_);
+    const rlimit tight{100, usual_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &tight);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &usual_);
+    std::signal(SIGXFSZ, handler_);
+  }
+
+ private:
+  rlimit usual_{};
+  void (*handler_)(int);
+};
+
+// The service takes a code as it answers: while the game cannot be saved the code is not sent, and the player keeps
+// it for later, when it pays once.
+TEST_F(GameTest, ACouponIsNotSentWhileTheGameCannotBeSaved) {
+  UseSavegame("daily_reward_today.json");
+  Play(
+      "ready\nwait 1\ntap SettingsButton\nwait 1\ntap \"Redeem a code\"\nwait 1\ntap InputField\ntype \"GOLDRUSH\"\n"
+      "expect-error \"Error while writing savegame\"\nexpect-error \"File too large\"");
+  {
+    const FullDisk full;
+    Play("tap ClaimButton");
+  }
+  Play(
+      "wait 2\nsee \"The game could not be saved, so the code was not sent. Please try again later.\"\n"
+      "state /Data/Resources/SuperCash == 20");
+  EXPECT_FALSE(files::Exists(dataFolder_.File("standin_coupons.json")));
+  Play("tap ClaimButton\nwait 2\nsee \"Coupon redeemed!\"\nstate /Data/Resources/SuperCash == 1520");
 }
 
 }  // namespace

@@ -1,5 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "app/application.h"
+#include "engine/clock/clock.h"
+#include "engine/runtime/engine.h"
+
 #include "engine/clock/date_time.h"
 #include "engine/core/errors.h"
 #include "engine/scene/stage.h"
@@ -51,10 +59,70 @@ TEST(DailyRewardTable, RefusesWhatTheCalendarCannotShowAtLoad) {
   }
 }
 
-TEST(DailyRewardModel, TheNextClaimOpensOneSecondAfterLocalMidnight) {
-  EXPECT_EQ(DailyRewardModel::SecondsToNextClaim(DateTime::FromCivil(2026, 1, 5, 23, 59, 59)), 2);
-  EXPECT_EQ(DailyRewardModel::SecondsToNextClaim(DateTime::FromCivil(2026, 1, 5)), 86'401);
+TEST(DailyRewardModel, TheNextClaimOpensOneSecondAfterTheMidnightThatEndsTheLastClaimsDay) {
+  const DateTime claimed = DateTime::FromCivil(2026, 1, 5);
+  EXPECT_EQ(DailyRewardModel::SecondsToNextClaim(DateTime::FromCivil(2026, 1, 5, 23, 59, 59), claimed), 2);
+  EXPECT_EQ(DailyRewardModel::SecondsToNextClaim(DateTime::FromCivil(2026, 1, 5), claimed), 86'401);
+  EXPECT_EQ(DailyRewardModel::SecondsToNextClaim(DateTime::FromCivil(2026, 1, 9, 12), claimed), 43'201);
+  // The clock went back two days and a half after the claim: it waits for the claim's day to pass.
+  EXPECT_EQ(DailyRewardModel::SecondsToNextClaim(DateTime::FromCivil(2026, 1, 3, 12), claimed), 216'001);
 }
+
+constexpr double Hour = 3600;
+constexpr double Day = 24 * Hour;
+constexpr double TenYears = 3652 * Day;
+
+// A move of the clock while the game is paused, or of its zone (to hours ahead of UTC).
+struct ClockMove {
+  double Seconds = 0;
+  std::optional<double> ZoneHours;
+};
+
+struct ClockMoves {
+  const char* Name;
+  std::vector<ClockMove> Moves;
+  // Claims made after the moves, beside the first one before them.
+  int Claims;
+};
+
+void PrintTo(const ClockMoves& row, std::ostream* out) {
+  *out << row.Name;
+}
+
+class DailyRewardClock : public GameTest, public testing::WithParamInterface<ClockMoves> {};
+
+// The game starts just after local midnight on a claimable day, and the day is claimed. After each move the player
+// tries to claim: the day of every claim is another local day, and no move of the clock or its zone pays a day twice.
+TEST_P(DailyRewardClock, PaysAtMostOncePerLocalDay) {
+  UseSavegame("daily_reward_today.json");
+  Play("ready\naway 50400\nwait 1");
+  auto& model = Resolve<IDailyRewardModel>();
+  VirtualClock& clock = *App().GetEngine().GetVirtualClock();
+  std::vector<DateTime> days;
+  const auto tryToClaim = [&] {
+    if (model.CollectRewardCommand().Execute()) days.push_back(Clock::LocalNow().Date());
+  };
+  tryToClaim();
+  ASSERT_EQ(days.size(), 1u);
+  for (const ClockMove& move : GetParam().Moves) {
+    if (move.ZoneHours) clock.SetUtcOffset(TimeSpan::FromHours(*move.ZoneHours));
+    Play("away " + std::to_string(move.Seconds) + "\nwait 1");
+    tryToClaim();
+  }
+  EXPECT_EQ(static_cast<int>(days.size()) - 1, GetParam().Claims);
+  std::ranges::sort(days);
+  EXPECT_EQ(std::ranges::adjacent_find(days), days.end()) << "a local day was paid twice";
+  EXPECT_FALSE(model.CanClaimReward().Value());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, DailyRewardClock,
+    testing::Values(
+        ClockMoves{"ADayBackAndForth", {{-Day}, {Day}}, 0},
+        ClockMoves{"AcrossMidnight", {{Day - 20}, {30}, {-30}, {30}}, 1},
+        ClockMoves{"TenYearsAheadAndBack", {{TenYears}, {-TenYears}, {Day}, {-Day}}, 1},
+        ClockMoves{"UtcMinus12ToUtcPlus14", {{12 * Hour}, {0, -12}, {0, 14}, {0, -12}, {0, 14}, {0, -12}, {0, 14}}, 1}),
+    [](const testing::TestParamInfo<ClockMoves>& info) { return std::string(info.param.Name); });
 
 // A claim moves the position on and closes the day; the last day is followed by the first.
 TEST_F(GameTest, DailyRewardClaimsPayOncePerDayAndCycle) {

@@ -112,6 +112,36 @@ TEST_F(OfferModelsTest, AStoredScheduledOfferWithoutAScheduleIsSkipped) {
 }
 
 // The offers of messages belong to their savegame: another one that becomes current brings only its own.
+// The Sunday offer, seen on a Sunday ten years ahead, and then the clock goes back to a Sunday or a Monday: its window
+// never lasts longer than its four hours from now, and it is not on sale outside its weekday.
+TEST_F(OfferModelsTest, AScheduledOffersWindowIsNeverLongerThanItsScheduleFromNow) {
+  constexpr double Day = 86'400;
+  constexpr double TenYears = 522 * 7 * Day;  // whole weeks, so a Sunday stays a Sunday
+  constexpr std::int64_t Window = 240 * 60;
+  Play("ready\nwait 2");
+  const auto sunday = [this] {
+    IIapOffer& offer = *Resolve<IIapOfferModelProvider>().GetIapOffer(40);
+    return std::pair(offer.IsPurchasable().Value(), dynamic_cast<ITimeLimitedOffer&>(offer).RemainingSeconds().Value());
+  };
+  EXPECT_FALSE(sunday().first);  // a Monday
+  const struct {
+    double Seconds;
+    bool OnSale;
+  } moves[] = {{6 * Day, true}, {TenYears, true}, {-TenYears, true}, {Day, false}, {-TenYears + 6 * Day, true}};
+  for (const auto& move : moves) {
+    Play("away " + std::to_string(move.Seconds) + "\nwait 1");
+    const auto [onSale, seconds] = sunday();
+    EXPECT_EQ(onSale, move.OnSale) << move.Seconds;
+    if (onSale) {
+      EXPECT_LE(seconds, Window) << move.Seconds;
+    }
+  }
+  Restart();
+  Play("ready\nwait 1");
+  EXPECT_LE(sunday().second, Window);
+  EXPECT_LE(Iaps().ScheduledOfferImpressions.size(), 1u);
+}
+
 TEST_F(OfferModelsTest, AnotherSavegameLetsGoTheOffersOfMessages) {
   Play("ready\nwait 2");
   Messages().HandleInAppMessage(Message("78", R"("3002:1")"));
@@ -218,6 +248,26 @@ TEST_F(OfferModelsTest, ATimeLimitedOfferSellsItsStockOnceEach) {
   Play("ready\nwait 3\nno IapProgressOffer");
   EXPECT_TRUE(Resolve<IIapOfferModelProvider>().GetIapOffer(WeekendHaul)->IsAlreadyBought().Value());
   EXPECT_EQ(std::ranges::count(Iaps().BoughtOfferIds, -WeekendHaul), 2);
+}
+
+// Every kind of offer is sold under the same rules: what the shop-reduction test hides is not enabled, a super cash
+// package, a doubler and the removal of ads as much as an offer of the catalogue's special kinds.
+TEST_F(OfferModelsTest, TheShopReductionTestHidesOffersOfEveryKind) {
+  UseSavegame("version_164.json");  // a beginner, whom player tests still take in
+  const char* hidden =
+      R"(\"lodeworks.super_cash_500\", \"lodeworks.double_cash\", \"lodeworks.no_ads\", \"lodeworks.weekend_set_large\")";
+  files::Replace(dataFolder_.File("standin_backend.json"),
+                 std::string(R"({"Schedule": {"ServerState": {"AbTest": {"AbTestName": "Lean", "AbTestGroup": "B",
+                     "AbTestType": "ShopReduction", "End": "2026-02-01T00:00:00Z",
+                     "AdditionalData": "{\"OffersToHide\": [)") +
+                     hidden + R"(]}"}}}})");
+  Play("ready\nwait 3");
+  const auto enabled = [this](int id) {
+    const IIapOffer* offer = Resolve<IIapOfferModelProvider>().GetIapOffer(id);
+    return offer && offer->Enabled().Value();
+  };
+  for (const int id : {4, 2, 91, 72}) EXPECT_FALSE(enabled(id)) << id;
+  for (const int sold : {3, 1, 90}) EXPECT_TRUE(enabled(sold)) << sold;
 }
 
 // The mystery trigger offer waits for 3 openings of small mystery boosts or 2 of super ones. An opening of either kind

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 
 #include "ads/ads_persistence.h"
 #include "currency/super_cash.h"
@@ -10,6 +11,8 @@
 #include "shop/shop_interfaces.h"
 #include "standins/store.h"
 #include "support/game_test.h"
+#include "support/log_lines.h"
+#include "utility/logging/logger.h"
 
 namespace lw {
 namespace {
@@ -24,7 +27,106 @@ class PurchaseTest : public GameTest {
   std::size_t Unfinished() { return Store().UnfinishedTransactions().size(); }
   std::string Read(const char* file) { return files::Read(dataFolder_.File(file)); }
   void Write(const char* file, const std::string& content) { files::Replace(dataFolder_.File(file), content); }
+
+  // As on a full disk, for these files of the data folder: a write of one cannot make its temporary file, and fails.
+  void BlockWrites(const std::vector<const char*>& names, bool blocked = true) {
+    for (const char* name : names) {
+      const std::string temporary = dataFolder_.File(std::string(name) + ".tmp");
+      blocked ? files::CreateFolder(temporary) : static_cast<void>(std::filesystem::remove(temporary));
+    }
+  }
+  const std::vector<const char*> SavegameFiles = {"savegame.json", "savegame_bkp.json"};
 };
+
+// With 8 KB left on the disk: the small ledger is written, the savegame is not. The store is not told of a purchase
+// until a save holds it: a kill meanwhile loses nothing, and the purchase is granted once at the next start.
+TEST_F(PurchaseTest, APurchaseIsFinishedOnlyOnceASaveHoldsIt) {
+  Play("ready\nwait 2");
+  BlockWrites(SavegameFiles);
+  const std::string expectFailedSave = "expect-error \"Error while writing savegame to file\"\n";
+  Play(expectFailedSave + "tap IapShopButton\nwait 1\ntap \"$4.99\"\nwait 0.5\ntap Confirm\nwait 2");
+  // In turn, after what the purchase brought and the shop.
+  Play(
+      "tap CollectButton\nwait 2\nno \"Progress Not Saved\"\nback\nwait 2\n"
+      "see \"Progress Not Saved\"\nsee \"Please free some space.\"\ntap Ok\nwait 1");
+  // The starter package and a daily delivery take the same road.
+  Store().PurchaseStoreId("lodeworks.starter_package");
+  Store().PurchaseStoreId("lodeworks.daily_super_cash");
+  Play("wait 70\nno \"Progress Not Saved\"");
+  const double granted = SuperCash();
+  EXPECT_GE(granted, 20 + 500 + 100);
+  EXPECT_EQ(Unfinished(), 3u);
+
+  // The savegame on the disk is the one from before the purchases, as after a kill.
+  Restart();
+  Play(expectFailedSave + "ready\nwait 3");
+  EXPECT_EQ(SuperCash(), granted);
+  EXPECT_EQ(Resolve<IapSavegame>().GrantedTransactionIds.size(), 3u);
+  EXPECT_EQ(Unfinished(), 3u);
+
+  // Some room again: the next timed save holds the grants, and the store hears of them, without a second grant.
+  BlockWrites(SavegameFiles, false);
+  Wait(61);
+  EXPECT_EQ(Unfinished(), 0u);
+  EXPECT_EQ(SuperCash(), granted);
+  Restart();
+  Play("ready\nwait 3");
+  EXPECT_EQ(SuperCash(), granted);
+  EXPECT_EQ(Unfinished(), 0u);
+}
+
+// A disk too full for any file: the game starts, plays and sells, and writes nothing, with a line for each kind of file
+// rather than one per write.
+TEST_F(PurchaseTest, TheGameStartsAndSellsOnADiskWhereNothingCanBeWritten) {
+  Play("ready\nwait 2");
+  Restart();
+  BlockWrites({"savegame.json", "savegame_bkp.json", "store_ledger.json", "preferences.json", "standin_backend.json"});
+  const std::string before = Read("savegame.json");
+  Play(
+      "expect-error \"Error while writing savegame to file\"\n"
+      "ready\nwait 2\ntap IapShopButton\nwait 1\ntap \"$4.99\"\nwait 0.5\ntap Confirm\nwait 2\n"
+      "tap CollectButton\nwait 2\nback\nwait 2\n"
+      "see \"Progress Not Saved\"\ntap Ok\nwait 125\nno \"Progress Not Saved\"");
+  EXPECT_EQ(SuperCash(), 520);
+  EXPECT_EQ(Unfinished(), 1u);
+  EXPECT_EQ(Read("savegame.json"), before);
+}
+
+// A balance stored below zero is 0 as the savegame loads, so a package brings all of its super cash.
+TEST_F(PurchaseTest, ANegativeSuperCashBalanceIsRepairedBeforeAPurchase) {
+  std::string savegame = Read("savegame.json");
+  const std::string stored = "\"SuperCash\": 20";
+  ASSERT_NE(savegame.find(stored), std::string::npos);
+  savegame.replace(savegame.find(stored), stored.size(), "\"SuperCash\": -300");
+  Write("savegame.json", savegame);
+  Play("expect-error \"super cash was -300\"\nready\nwait 2");
+  EXPECT_EQ(SuperCash(), 0);
+  Store().PurchaseStoreId("lodeworks.super_cash_100");
+  Wait(2);
+  EXPECT_EQ(SuperCash(), 100);
+}
+
+// An approved purchase without a transaction id could never be told apart from another: it is refused, and says why.
+TEST_F(PurchaseTest, AnApprovedPurchaseWithAnEmptyIdIsRefusedForThat) {
+  Write("store_ledger.json", R"({"Started": 1, "Series": "s", "NextNumber": 2, "Transactions": [
+      {"TransactionId": "", "StoreId": "lodeworks.super_cash_100", "State": 0}]})");
+  // The process keeps one sink of a class, so this one lives as long as the test program.
+  static const auto lines = [] {
+    auto sink = std::make_shared<LogLines>();
+    QORLogger::Factory().AddLogger(sink);
+    return sink;
+  }();
+  lines->Lines.clear();
+  Play("ready\nwait 2");
+  EXPECT_EQ(SuperCash(), 20);
+  EXPECT_EQ(Unfinished(), 1u);
+  EXPECT_EQ(std::ranges::count_if(lines->Lines,
+                                  [](const std::string& line) {
+                                    return line.find("with an empty transaction id") != std::string::npos &&
+                                           line.find("catalogue") == std::string::npos;
+                                  }),
+            1);
+}
 
 TEST_F(PurchaseTest, EveryCatalogueProductIsGrantedOnceInANewGame) {
   UseSavegame("version_164.json");

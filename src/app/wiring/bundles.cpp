@@ -9,6 +9,7 @@
 #include "engine/container/container.h"
 #include "engine/http/curl_http_client.h"
 #include "engine/platform/platform.h"
+#include "framework/platform/build_info.h"
 #include "framework/views/view_bindings.h"
 #include "standins/backend/server_state.h"
 #include "standins/backend/standin_backend.h"
@@ -16,13 +17,15 @@
 namespace lw {
 namespace {
 
-// The stand-in's download server for its own addresses, the web for the others.
+// The stand-in's download server for its own addresses, the web over https for the others. Plain http only to the
+// backend that the settings name, where a person put it.
 BundleTransportByScheme& MakeTransports(Container& project) {
   auto& transports = Make<BundleTransportByScheme>(project);
   transports.Add("local", project.Resolve<StandInBundleServer>());
   auto& web = Make<HttpBundleTransport>(project, Make<CurlHttpClient>(project));
-  transports.Add("http", web);
   transports.Add("https", web);
+  if (const std::string& backend = project.Resolve<NetworkSettings>().BackendEndpoint; backend.starts_with("http://"))
+    transports.AddOrigin(backend, web);
   return transports;
 }
 
@@ -31,7 +34,7 @@ void BindBundles(Container& project) {
   project.BindSingle<VersionedBundleCache>(VersionedBundleCache::FolderIn(data));
   project.BindSingle<AssetBundleDownloadCache>(data + '/' + AssetBundleDownloadCache::FileName);
   project.BindSingle<StandInBundleServer>();
-  project.BindFunction<BundleTransportByScheme>(&MakeTransports).Needs<StandInBundleServer>();
+  project.BindFunction<BundleTransportByScheme>(&MakeTransports).Needs<StandInBundleServer, NetworkSettings>();
   project.BindSingle<WebRequestFactory>();
   project.BindSingle<AssetBundleCallExecutor>();
   project.BindSingle<AssetBundlePlatformProvider>();

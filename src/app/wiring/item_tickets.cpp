@@ -10,6 +10,7 @@ namespace lw {
 
 // The server's item tickets, paid as they leave its list. The player collects them from the targeted gifts' popup.
 void WireItemTickets(Wiring& wiring) {
+  wiring.Bind(Phase::Project, [](Container& project) { BindConfig<ItemTicketConfig>(project, "item_tickets"); });
   wiring.Bind(Phase::Project,
               [](Container& project) { BindConfig<TargetedGiftsCollectionConfig>(project, "targeted_gifts"); });
   wiring.Bind(Phase::SmallHuds, [](Container& game) { game.BindSingle<ItemTicketServerStateModel>(); });

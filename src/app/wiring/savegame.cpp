@@ -2,8 +2,10 @@
 #include "app/wiring.h"
 #include "engine/container/container.h"
 #include "engine/platform/platform.h"
+#include "framework/events/ui_events.h"
 #include "framework/loading/loading_foreground.h"
 #include "framework/views/view_bindings.h"
+#include "localization/script_localization.h"
 #include "savegame/model/player_data_savegame_manager.h"
 #include "savegame/model/savegame_consistency_enforcer.h"
 #include "savegame/model/savegame_events.h"
@@ -13,9 +15,15 @@
 #include "savegame/storage/savegame_json.h"
 #include "savegame/storage/savegame_loading_service.h"
 #include "savegame/storage/savegame_path.h"
+#include "ui/panels/panel_queue_service.h"
 #include "ui/savegame_panels/savegame_panels.h"
 
 namespace lw {
+namespace {
+
+constexpr float SavegameNotSavedDelaySeconds = 0.5f;
+
+}  // namespace
 
 void WireSavegame(Wiring& wiring) {
   wiring.Bind(Phase::Project, [](Container& project) {
@@ -41,6 +49,16 @@ void WireSavegame(Wiring& wiring) {
   wiring.Create(Phase::GeneralViews, [](Container& game) {
     game.Resolve<SaveGameFeedbackPanelController>();
     game.Resolve<LoadingForegroundController>().CloseOn(GlobalBus().OnEvent<ServerSavegameLoadedEvent>().AsUnit());
+    // Said once until a save succeeds again, whatever could not be written. It waits its turn: a panel that opens after
+    // it, as the reward of the purchase whose save failed, would close it unread.
+    GlobalBus().OnEvent<SavegameNotSavedEvent>().Subscribe(game, [&game] {
+      game.Resolve<IPanelQueueService>()
+          .OnPanelOpenOpportunity(PanelQueuePriority::SavegameNotSaved, SavegameNotSavedDelaySeconds)
+          .Subscribe(game, [] {
+            GlobalBus().Publish(AlertEvent{ScriptLocalization::SavegameNotSavedHeadline(),
+                                           ScriptLocalization::SavegameNotSavedMessage()});
+          });
+    });
   });
 }
 

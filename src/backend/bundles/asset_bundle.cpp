@@ -8,6 +8,7 @@
 #include "engine/assets/picture.h"
 #include "engine/audio/audio.h"
 #include "engine/core/engine_log.h"
+#include "engine/json/json.h"
 
 namespace lw {
 namespace {
@@ -61,6 +62,26 @@ class BundleImage final : public SpriteSource {
   std::string name_;
 };
 
+constexpr std::string_view PngSignature = "\x89PNG\r\n\x1a\n";
+
+// Why an entry cannot be what its kind says, or empty. A picture has to be a PNG and a record JSON; a sound is checked
+// as it is first played.
+std::string Defect(const AssetBundle::Entry& entry) {
+  switch (entry.Kind) {
+    case BundleEntryKind::Image:
+      return entry.Data.starts_with(PngSignature) ? std::string() : std::string("is no PNG picture");
+    case BundleEntryKind::Record:
+      try {
+        Json::Parse(entry.Data);
+        return {};
+      } catch (const JsonError& error) {
+        return fmt::format("is no JSON record ({})", error.what());
+      }
+    case BundleEntryKind::Sound: return {};
+  }
+  return {};
+}
+
 }  // namespace
 
 uint32_t BundleCrc(std::string_view bytes) {
@@ -110,6 +131,13 @@ AssetBundle::AssetBundle(std::string key, uint32_t version, std::string bytes)
     entry.Info = reader.Take(infoLength);
     entry.Data = reader.Slice(offset, size);
   }
+  // A bundle comes from outside: an entry that is not what its kind says is left out, with one line.
+  std::erase_if(entries_, [this](const Entry& entry) {
+    const std::string defect = Defect(entry);
+    if (!defect.empty())
+      EngineLog::Warning(fmt::format("The bundle {}'s entry {} {}; it is left out", key_, entry.Name, defect));
+    return !defect.empty();
+  });
 }
 
 const AssetBundle::Entry* AssetBundle::Find(BundleEntryKind kind, std::string_view name) const {

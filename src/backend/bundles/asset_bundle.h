@@ -43,7 +43,8 @@ class AssetBundle {
     std::string_view Data;
   };
 
-  // Throws BundleFormatError naming the key when the bytes are not a bundle file.
+  // Throws BundleFormatError naming the key when the bytes are not a bundle file. A picture that is no PNG and a
+  // record that is no JSON are left out of the entries, with one warning each.
   AssetBundle(std::string key, uint32_t version, std::string bytes);
 
   const std::string& Key() const { return key_; }

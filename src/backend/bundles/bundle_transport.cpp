@@ -21,8 +21,26 @@ void HttpBundleTransport::Fetch(IDisposer& owner, const std::string& url, Callba
   });
 }
 
+std::string OriginOf(const std::string& address) {
+  const size_t scheme = address.find("://");
+  if (scheme == std::string::npos || scheme == 0) return {};
+  const size_t path = address.find_first_of("/?#", scheme + 3);
+  const std::string origin = address.substr(0, path);
+  return origin.size() > scheme + 3 ? origin + '/' : std::string();
+}
+
+void BundleTransportByScheme::AddOrigin(const std::string& address, IBundleTransport& transport) {
+  if (std::string origin = OriginOf(address); !origin.empty()) origins_.emplace_back(std::move(origin), &transport);
+}
+
 void BundleTransportByScheme::Fetch(IDisposer& owner, const std::string& url, Callback<void(float)> progress,
                                     Callback<void(const BundleTransfer&)> done) {
+  for (const auto& [origin, transport] : origins_) {
+    if (url.starts_with(origin)) {
+      transport->Fetch(owner, url, std::move(progress), std::move(done));
+      return;
+    }
+  }
   const std::string scheme = url.substr(0, url.find("://"));
   for (const auto& [known, transport] : transports_) {
     if (known == scheme && url.size() > scheme.size()) {

@@ -45,16 +45,23 @@ class HttpBundleTransport final : public Implements<IBundleTransport> {
 };
 
 // Hands each address to the transport of its scheme: "local" for the stand-in's server, "https" for the web, and so on.
-// An address of any other scheme, or a bare key, is refused.
+// An address of any other scheme, or a bare key, is refused. The addresses come from the server: plain "http" is
+// fetched only under an origin that a person wrote into the settings, such as a backend on this machine.
 class BundleTransportByScheme final : public Implements<IBundleTransport> {
  public:
   void Add(std::string scheme, IBundleTransport& transport) { transports_.emplace_back(std::move(scheme), &transport); }
+  // Addresses that start with the origin of `address` ("http://host:port/"), of any scheme.
+  void AddOrigin(const std::string& address, IBundleTransport& transport);
 
   void Fetch(IDisposer& owner, const std::string& url, Callback<void(float)> progress,
              Callback<void(const BundleTransfer&)> done) override;
 
  private:
   std::vector<std::pair<std::string, IBundleTransport*>> transports_;
+  std::vector<std::pair<std::string, IBundleTransport*>> origins_;
 };
+
+// The origin of an address, "scheme://host[:port]/", or empty when it has none.
+std::string OriginOf(const std::string& address);
 
 }  // namespace lw

@@ -74,13 +74,4 @@ class UnsafeCallExecutor final : public ICallExecutor<TRequest, TResult> {
   ICallExecutor<TRequest, TResult>& wrapped_;
 };
 
-// Reads a JSON answer into a record, members by their names.
-class JsonResultParser {
- public:
-  template <class TResult>
-  TResult Parse(const std::string& text) const {
-    return FromJson<TResult>(Json::Parse(text));
-  }
-};
-
 }  // namespace lw

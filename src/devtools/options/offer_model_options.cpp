@@ -25,7 +25,7 @@ std::string TimeText(DateTime localTime) {
 }
 
 std::int64_t SecondsUntil(DateTime localTime) {
-  return (localTime - Clock::LocalNow()).Ticks / TimeSpan::TicksPerSecond;
+  return (localTime - Clock::LocalNow()).WholeSeconds();
 }
 
 bool IsTimeLimited(const OfferData& data) {

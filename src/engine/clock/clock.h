@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/clock/date_time.h"
@@ -40,6 +41,8 @@ class Clock {
   static DateTime LocalNow() { return ToLocal(UtcNow()); }
   static DateTime ToLocal(DateTime utc);
   static DateTime ToUtc(DateTime local);
+  // The whole seconds until the next local midnight: 0 in its last second.
+  static std::int64_t SecondsToLocalMidnight() { return LocalNow().UntilMidnight().WholeSeconds(); }
 
   static void Use(std::unique_ptr<IClock> clock);
   static VirtualClock& UseVirtual(DateTime start);

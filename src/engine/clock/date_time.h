@@ -31,6 +31,8 @@ struct TimeSpan {
   constexpr double TotalMilliseconds() const { return static_cast<double>(Ticks) / TicksPerMillisecond; }
   constexpr double TotalSeconds() const { return static_cast<double>(Ticks) / TicksPerSecond; }
   constexpr double TotalHours() const { return static_cast<double>(Ticks) / TicksPerHour; }
+  // The whole seconds, cut toward zero, without a detour through a double.
+  constexpr std::int64_t WholeSeconds() const { return Ticks / TicksPerSecond; }
 
   // Its components, as on a countdown.
   constexpr int Days() const { return static_cast<int>(Ticks / TicksPerDay); }
@@ -80,6 +82,10 @@ struct DateTime {
   constexpr int Second() const { return TimeOfDay().Seconds(); }
   constexpr TimeSpan TimeOfDay() const { return {Ticks % TimeSpan::TicksPerDay}; }
   constexpr DateTime Date() const { return {Ticks - TimeOfDay().Ticks}; }
+  // Sunday 0 to Saturday 6; 0001-01-01 was a Monday.
+  constexpr int DayOfWeek() const { return static_cast<int>((Ticks / TimeSpan::TicksPerDay + 1) % 7); }
+  // What is left of its day, until the next midnight; a whole day at midnight.
+  constexpr TimeSpan UntilMidnight() const { return Date() + TimeSpan{TimeSpan::TicksPerDay} - *this; }
 
   constexpr DateTime AddSeconds(double count) const { return *this + TimeSpan::FromSeconds(count); }
   constexpr DateTime AddHours(double count) const { return *this + TimeSpan::FromHours(count); }

@@ -1,6 +1,7 @@
 #include "engine/platform/preferences_store.h"
 
 #include <filesystem>
+#include <utility>
 
 #include "engine/core/engine_log.h"
 #include "engine/core/process_wide.h"
@@ -46,8 +47,12 @@ void PreferencesStore::Save() {
   try {
     files::Replace(path_, file.ToIndentedString());
     changed_ = false;
+    if (std::exchange(isFailing_, false)) EngineLog::Info("The preferences are saved again");
   } catch (const IoError& error) {
-    EngineLog::Error(std::string("The preferences could not be saved: ") + error.what());
+    // A full disk fails every save until there is room again: once is enough to say so.
+    if (!std::exchange(isFailing_, true)) {
+      EngineLog::Error(std::string("The preferences could not be saved: ") + error.what());
+    }
   }
 }
 

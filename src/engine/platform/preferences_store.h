@@ -16,7 +16,8 @@ class PreferencesStore {
 
   // Replaces the content with that of the file, if there is one. A damaged file is set aside, and the store is empty.
   void Open(const std::string& path);
-  // Writes the file if anything has changed. A failure is logged, and the next Save tries again.
+  // Writes the file if anything has changed. A failure is logged, the first of a row of them alone, and the next Save
+  // tries again.
   void Save();
 
   // A key that is missing, or holds another kind of value, gives the fallback.
@@ -45,6 +46,7 @@ class PreferencesStore {
   std::map<std::string, Value, std::less<>> values_;
   std::string path_;
   bool changed_ = false;
+  bool isFailing_ = false;
   std::uint64_t revision_ = 0;
 };
 

@@ -6,11 +6,13 @@
 #include "analytics/transactions.h"
 #include "backend/connections/login.h"
 #include "backend/features/item_tickets.h"
+#include "currency/super_cash.h"
 #include "framework/events/event_bus.h"
 #include "framework/scenes/game_state.h"
 #include "items/consumables/item_transactions.h"
 #include "savegame/model/player_records.h"
 #include "savegame/model/savegame_events.h"
+#include "savegame/model/savegame_interfaces.h"
 #include "utility/logging/logger.h"
 
 namespace lw {
@@ -24,22 +26,51 @@ bool ListsTicket(const std::vector<ItemTicketDto>& tickets, const std::string& i
   return std::ranges::any_of(tickets, [&id](const ItemTicketDto& ticket) { return ticket.TicketId == id; });
 }
 
+// What the lines of one ticket grant, for its report: one line per kind of item, with the amounts summed.
+TransactionLines Received(const ItemTransactionLines& lines, const std::vector<ItemTicketModel>& items) {
+  TransactionLines received;
+  for (const ItemTicketModel& item : items) {
+    TransactionData line = lines.ConsumableToTransactionData(*item.Item);
+    line.Amount *= item.Amount;
+    const auto same = std::ranges::find_if(received, [&line](const TransactionData& known) {
+      return known.Type == line.Type && known.Context == line.Context;
+    });
+    if (same == received.end()) {
+      received.push_back(std::move(line));
+    } else {
+      same->Amount += line.Amount;
+    }
+  }
+  return received;
+}
+
 }  // namespace
 
+bool ItemTicketConfig::Allows(ConsumableType type, std::int64_t amount) const {
+  return std::ranges::any_of(AmountRanges, [type, amount](const ItemTicketAmountRange& range) {
+    return range.Type == type && amount >= range.Min && amount <= range.Max;
+  });
+}
+
 ItemTicketServerStateModel::ItemTicketServerStateModel(IItemTicketBackend& backend, IConsumableItemModelPool& items,
-                                                       ItemTicketSavegame& record, IGameStateProvider& gameState,
-                                                       ILoginService& login, ITransactionHandlerService& reports,
-                                                       ItemTransactionLines& lines, IEventBus& bus, ILogger& logger,
-                                                       IDisposer& disposer)
+                                                       ItemTicketSavegame& record, const ItemTicketConfig& config,
+                                                       IGameStateProvider& gameState, ILoginService& login,
+                                                       ISavegameSaving& saving, IPremiumCurrencyUpdater& superCash,
+                                                       ITransactionHandlerService& reports, ItemTransactionLines& lines,
+                                                       IEventBus& bus, ILogger& logger, IDisposer& disposer)
     : backend_(backend),
       items_(items),
       record_(record),
+      config_(config),
       login_(login),
+      saving_(saving),
+      superCash_(superCash),
       reports_(reports),
       transactionLines_(lines),
       bus_(bus),
       logger_(logger),
       disposer_(disposer) {
+  DropStoredOutOfRange();
   gameState.Initialized().Subscribe(disposer, [this, &gameState](bool initialized) {
     if (!initialized) return;
     backend_.ItemTickets().Subscribe(disposer_, [this, &gameState](const std::vector<ItemTicketDto>& tickets) {
@@ -67,6 +98,7 @@ Observable<bool> ItemTicketServerStateModel::CanRedeemItems() const {
 
 Promise<Unit> ItemTicketServerStateModel::RedeemItemTickets() {
   std::vector<std::string> ids;
+  std::vector<std::string> added;
   for (const ItemTicketModel& line : lines_.Value()) {
     if (Holds(ids, line.TicketId)) continue;
     ids.push_back(line.TicketId);
@@ -79,9 +111,15 @@ Promise<Unit> ItemTicketServerStateModel::RedeemItemTickets() {
       if (item.TicketId == line.TicketId) ticket.Items.push_back({.ItemId = item.Item->Id(), .Amount = item.Amount});
     }
     record_.Redeeming.push_back(std::move(ticket));
+    added.push_back(line.TicketId);
   }
-  // Written before the server is asked, so that a ticket that it takes is paid even if its answer never arrives.
-  bus_.Publish<SaveSavegameNowCommand>();
+  // Written before the server is asked, so that a ticket that it takes is paid even if its answer never arrives. Not
+  // written, the server is not asked: the tickets stay open, and come again.
+  if (!saving_.SaveNow()) {
+    std::erase_if(record_.Redeeming, [&added](const auto& ticket) { return Holds(added, ticket.TicketId); });
+    logger_.Warning("The item tickets were not redeemed, since the savegame could not be written");
+    return Promise<Unit>::Rejected(IoError("The savegame could not be written"));
+  }
   return backend_.RedeemItemTickets(ids).ThenSelect(disposer_, [this] {
     Settle();
     return Unit{};
@@ -92,14 +130,8 @@ void ItemTicketServerStateModel::Receive(const std::vector<ItemTicketDto>& ticke
   std::vector<ItemTicketModel> next;
   for (const ItemTicketDto& ticket : tickets) {
     if (Holds(record_.GrantedTicketIds, ticket.TicketId)) continue;  // an answer older than its payment
-    for (const ItemDto& item : ticket.Items) {
-      IConsumableItem* entry = items_.GetConsumableItem(item.ItemId);
-      if (!entry) {
-        logger_.Warning("Ticket {0} holds item {1}, which is no item; it is left out", ticket.TicketId, item.ItemId);
-        continue;
-      }
-      next.push_back({.TicketId = ticket.TicketId, .Item = &entry->Consumable(), .Amount = item.Amount});
-    }
+    if (std::optional<std::vector<ItemTicketModel>> lines = LinesOf(ticket))
+      next.insert(next.end(), lines->begin(), lines->end());
   }
   const std::vector<ItemTicketModel> before = lines_.Value();
   lines_.Set(next);
@@ -125,6 +157,42 @@ void ItemTicketServerStateModel::Receive(const std::vector<ItemTicketDto>& ticke
   if (paid) bus_.Publish<SaveSavegameNowCommand>();
 }
 
+std::optional<std::vector<ItemTicketModel>> ItemTicketServerStateModel::LinesOf(const ItemTicketDto& ticket) {
+  const bool known = refused_.contains(ticket.TicketId);
+  std::vector<ItemTicketModel> lines;
+  for (const ItemDto& item : ticket.Items) {
+    IConsumableItem* entry = items_.GetConsumableItem(item.ItemId);
+    if (!entry) {
+      if (!known)
+        logger_.Warning("Ticket {0} holds item {1}, which is no item; it is left out", ticket.TicketId, item.ItemId);
+      continue;
+    }
+    IConsumable& consumable = entry->Consumable();
+    if (!config_.Allows(consumable.Type(), item.Amount)) {
+      if (refused_.insert(ticket.TicketId).second) {
+        logger_.Warning("Ticket {0} grants {1} of item {2}, which no ticket may; it is refused", ticket.TicketId,
+                        item.Amount, item.ItemId);
+      }
+      return std::nullopt;
+    }
+    lines.push_back({.TicketId = ticket.TicketId, .Item = &consumable, .Amount = item.Amount});
+  }
+  return lines;
+}
+
+void ItemTicketServerStateModel::DropStoredOutOfRange() {
+  std::erase_if(record_.Redeeming, [this](const RedeemingItemTicketSavegame& ticket) {
+    for (const ItemTicketLineSavegame& item : ticket.Items) {
+      const IConsumableItem* entry = items_.GetConsumableItem(item.ItemId);
+      if (!entry || config_.Allows(entry->Consumable().Type(), item.Amount)) continue;
+      logger_.Warning("The stored redemption of ticket {0} grants {1} of item {2}, which no ticket may; it is dropped",
+                      ticket.TicketId, item.Amount, item.ItemId);
+      return true;
+    }
+    return false;
+  });
+}
+
 void ItemTicketServerStateModel::Settle() {
   const std::vector<ItemTicketDto>& open = backend_.ItemTickets().Value();
   bool paid = false;
@@ -145,32 +213,28 @@ void ItemTicketServerStateModel::Collect(const std::string& ticketId, const std:
   std::erase_if(record_.Redeeming, [&ticketId](const auto& ticket) { return ticket.TicketId == ticketId; });
   if (Holds(record_.GrantedTicketIds, ticketId)) return;
   record_.GrantedTicketIds.push_back(ticketId);
-  std::vector<const IConsumable*> received;
-  for (const ItemTicketModel& line : lines) {
-    Grant(line);
-    for (int i = 0; i < line.Amount; ++i) received.push_back(line.Item);
-  }
-  reports_.OnTransactionBatch(TransactionSource::CollectItemTicket, {},
-                              transactionLines_.ConsumablesToTransactionData(received),
+  for (const ItemTicketModel& line : lines) Grant(line);
+  reports_.OnTransactionBatch(TransactionSource::CollectItemTicket, {}, Received(transactionLines_, lines),
                               AnalyticsContext{{"ItemTicketId", ticketId}});
 }
 
 void ItemTicketServerStateModel::Grant(const ItemTicketModel& line) {
   IConsumable& item = *line.Item;
+  // Each kind is paid in one step, whatever the amount, which the content's ranges bound.
   switch (item.Type()) {
     case ConsumableType::SuperCash:
-    case ConsumableType::SkillPoint:
-      for (int i = 0; i < line.Amount; ++i) item.Activate(ConsumableContext::ItemTicket);
+      superCash_.AddSuperCash(dynamic_cast<const ISuperCashConsumable&>(item).SuperCashAmount() * line.Amount);
       break;
     case ConsumableType::Gems:
       logger_.Error("Ticket {0} grants gems, which only a gems offer can: its line is left out", line.TicketId);
       return;
+    case ConsumableType::Boost:
     case ConsumableType::InstantCash:
     case ConsumableType::MysteryReward: item.StoredAmount().Set(item.StoredAmount().Value() + line.Amount); break;
     default:
-      // Boosts go to the inventory; the kinds without a stored count (ad removal, the doublers, the season pass) and
-      // the decorations and avatars apply or unlock themselves as they are received.
-      for (int i = 0; i < line.Amount; ++i) item.Receive(ConsumableContext::ItemTicket);
+      // Skill points, and the kinds without a stored count (ad removal, the doublers, the season pass, decorations
+      // and avatars), apply or unlock themselves as they are received; their ranges allow one.
+      item.Receive(ConsumableContext::ItemTicket);
       break;
   }
   collected_.OnNext(line);

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/container/inject.h"
+#include "engine/json/fields.h"
 #include "engine/reactive/subject.h"
 #include "items/items_interfaces.h"
 #include "utility/promises/promise.h"
@@ -15,9 +18,27 @@ class IGameStateProvider;
 class IItemTicketBackend;
 class ILogger;
 class ILoginService;
+class IPremiumCurrencyUpdater;
+class ISavegameSaving;
 class ITransactionHandlerService;
 class ItemTransactionLines;
 struct ItemTicketSavegame;
+
+// How many of an item of one kind a line of a ticket may grant.
+struct ItemTicketAmountRange {
+  ConsumableType Type = ConsumableType::Boost;
+  int Min = 1;
+  int Max = 1;
+  LW_FIELDS(Type, Min, Max)
+};
+
+// content/config/item_tickets.json. A kind without a range is granted by no ticket.
+struct ItemTicketConfig {
+  std::vector<ItemTicketAmountRange> AmountRanges;
+  LW_FIELDS(AmountRanges)
+
+  bool Allows(ConsumableType type, std::int64_t amount) const;
+};
 
 // One item line of one ticket.
 struct ItemTicketModel {
@@ -29,24 +50,33 @@ struct ItemTicketModel {
 
 // The server's item tickets as lines of known items, from the game's first build on. Every line that leaves the
 // server's list is paid, whatever removed it; each ticket once, also when the game ends between the server's answer
-// and the next save: a ticket to redeem is stored before the server is asked, and one paid is stored as paid.
+// and the next save: a ticket to redeem is written to disk before the server is asked (when that fails, it is not
+// asked, and the ticket stays open), and one paid is stored as paid. A ticket with a line whose amount lies outside
+// its kind's range is refused with one line: it is neither shown, nor kept, nor redeemed.
 class ItemTicketServerStateModel {
  public:
   LW_INJECT(ItemTicketServerStateModel(IItemTicketBackend& backend, IConsumableItemModelPool& items,
-                                       ItemTicketSavegame& record, IGameStateProvider& gameState, ILoginService& login,
-                                       ITransactionHandlerService& reports, ItemTransactionLines& lines, IEventBus& bus,
-                                       ILogger& logger, IDisposer& disposer));
+                                       ItemTicketSavegame& record, const ItemTicketConfig& config,
+                                       IGameStateProvider& gameState, ILoginService& login, ISavegameSaving& saving,
+                                       IPremiumCurrencyUpdater& superCash, ITransactionHandlerService& reports,
+                                       ItemTransactionLines& lines, IEventBus& bus, ILogger& logger,
+                                       IDisposer& disposer));
 
   ReadOnlyProperty<std::vector<ItemTicketModel>> ItemTickets() const { return lines_; }
   // True when lines have come while online and logged in (and at once when there are some), false otherwise.
   Observable<bool> CanRedeemItems() const;
-  // Redeems every ticket shown. Resolves once the server has confirmed, and the tickets are paid.
+  // Redeems every ticket shown. Resolves once the server has confirmed, and the tickets are paid. Rejected, without a
+  // word to the server, when the savegame cannot be written.
   Promise<Unit> RedeemItemTickets();
   // Each line once it is paid.
   Observable<ItemTicketModel> OnItemTicketCollected() const { return collected_; }
 
  private:
   void Receive(const std::vector<struct ItemTicketDto>& tickets);
+  // The ticket's lines of known items, or none when one of its amounts is out of range, which is said once a run.
+  std::optional<std::vector<ItemTicketModel>> LinesOf(const ItemTicketDto& ticket);
+  // Stored redemptions from before a limit was set or from a changed savegame: out of range, they are dropped.
+  void DropStoredOutOfRange();
   // Pays what one ticket grants and stores it as paid; a ticket paid before is skipped.
   void Collect(const std::string& ticketId, const std::vector<ItemTicketModel>& lines);
   void Grant(const ItemTicketModel& line);
@@ -56,7 +86,10 @@ class ItemTicketServerStateModel {
   IItemTicketBackend& backend_;
   IConsumableItemModelPool& items_;
   ItemTicketSavegame& record_;
+  const ItemTicketConfig& config_;
   ILoginService& login_;
+  ISavegameSaving& saving_;
+  IPremiumCurrencyUpdater& superCash_;
   ITransactionHandlerService& reports_;
   const ItemTransactionLines& transactionLines_;
   IEventBus& bus_;
@@ -64,6 +97,7 @@ class ItemTicketServerStateModel {
   IDisposer& disposer_;
   ReactiveProperty<std::vector<ItemTicketModel>> lines_;
   Subject<ItemTicketModel> collected_;
+  std::set<std::string> refused_;
 };
 
 }  // namespace lw

@@ -93,14 +93,18 @@ void SavegameDecisionController::Initialize() {
   SetUpColumn({view_.RemoteSummaryView, *remote_, *local_, true, context.Remote.PlayFabId.value_or("New")});
   Colour(CompareProgress(*local_, *remote_));
 
-  view_.PlayerInfoText.SetText("ID: " + ComposeSaveGameIDString(build_, IdOf(*context.Local.Savegame)));
+  view_.LocalPurchasesWarning.GetNode().SetActive(
+      HoldsPurchasesMissingFrom(*context.Local.Savegame, *context.Remote.Savegame));
+  if (build_.IsDebugBuild()) {
+    view_.PlayerInfoText.SetText("ID: " + ComposeSaveGameIDString(build_, IdOf(*context.Local.Savegame)));
+  }
   platform_.ConnectedToPlatform().Subscribe(disposer_, [this](bool connected) {
     view_.ConnectionStateText.SetText(ScriptLocalization::Get(connected ? "Connected" : "Disconnected"));
   });
 }
 
 void SavegameDecisionController::SetUpColumn(const Column& column) {
-  column.View.LastSaveTimeText.SetText(column.IsCloud ? ShortDateAndTime(column.Own.LastSavedTime()) : "");
+  column.View.LastSaveTimeText.SetText(ShortDateAndTime(column.Own.LastSavedTime()));
   SetUpNetWorths(column);
   SetUpCount(column.View.BadgesItem, column.Own.EventBadgesCount(), column.Other.EventBadgesCount(), "Event Badges");
   SetUpCount(column.View.MainlandStarsItem, column.Own.MainlandStarsAcquired(), column.Other.MainlandStarsAcquired(),

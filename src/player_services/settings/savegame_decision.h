@@ -75,6 +75,9 @@ class SavegameDecisionView final : public PanelView {
  public:
   SavegameDecisionSummaryView& LocalSummaryView = Attach<SavegameDecisionSummaryView>("LocalSummary");
   SavegameDecisionSummaryView& RemoteSummaryView = Attach<SavegameDecisionSummaryView>("RemoteSummary");
+  // Shown only when the device's savegame holds purchases that the cloud's lacks.
+  Label& LocalPurchasesWarning = Child<Label>("LocalPurchasesWarning");
+  // The savegame's id and the build, for a development build alone.
   Label& PlayerInfoText = Child<Label>("PlayerInfoText");
   Label& ConnectionStateText = Child<Label>("ConnectionStateText");
 
@@ -88,9 +91,10 @@ class SavegameDecisionView final : public PanelView {
   Color LessValueColor() const { return Data().Colour("less-color"); }
 };
 
-// Lays out the two savegames side by side, recommends the richer one and settles the choice, which it asks to confirm
-// before the cloud's copy is dropped. Neither the back key nor another panel closes it; a panel torn down without a
-// choice rejects it.
+// Lays out the two savegames side by side, each with the time of its last save, recommends the richer one and settles
+// the choice, which it asks to confirm before the cloud's copy is dropped. When the device holds purchases that the
+// cloud's savegame lacks, it says so, since keeping the cloud's would drop them. Neither the back key nor another panel
+// closes it; a panel torn down without a choice rejects it.
 class SavegameDecisionController final : public Implements<PanelController<SavegameDecisionView>, IInitializable> {
  public:
   LW_INJECT(SavegameDecisionController(SavegameDecisionView& view, const OpenSavegameDecisionCommand& command,

@@ -9,6 +9,7 @@
 #include "engine/json/json.h"
 #include "localization/script_localization.h"
 #include "savegame/model/savegame_events.h"
+#include "savegame/model/savegame_interfaces.h"
 #include "ui/feedback/feedback_factory.h"
 #include "utility/formatting/number_formatter.h"
 
@@ -56,8 +57,8 @@ void CouponRedeemView::ShowError(const std::string& text) {
 }
 
 CouponRedeemController::CouponRedeemController(ViewMaker<CouponRedeemView> createView, CouponService& service,
-                                               IConnectionService& connection)
-    : LegacyLazyPanelController(std::move(createView)), service_(service), connection_(connection) {
+                                               IConnectionService& connection, ISavegameSaving& saving)
+    : LegacyLazyPanelController(std::move(createView)), service_(service), connection_(connection), saving_(saving) {
   Subscribe<OpenCouponPanelEvent>([this] {
     OpenPanel();
     Panel().InvalidText.SetText({});
@@ -89,6 +90,7 @@ void CouponRedeemController::Claim() {
   const std::string code = Panel().InputField.Text().Value();
   if (code.empty()) return Panel().ShowError(ScriptLocalization::Get("InvalidCode"));
   Panel().InvalidText.SetText({});
+  if (!saving_.SaveNow()) return Panel().ShowError(ScriptLocalization::Get("CodeNotSentUnsaved"));
   service_.ValidateCouponOnServer(code);
   Panel().SetWaiting(true);
 }

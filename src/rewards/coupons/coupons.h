@@ -19,6 +19,7 @@ class GenericFeedbackFactory;
 class IConnectionService;
 class IHttpClient;
 class IPremiumCurrencyUpdater;
+class ISavegameSaving;
 class ITransactionDataGenerator;
 class ITransactionHandlerService;
 struct HttpResponse;
@@ -66,10 +67,12 @@ class CouponRedeemView final : public SettingsSubPanelView {
 };
 
 // Opens on OpenCouponPanelEvent from the settings. The panel stays open on every answer but a valid one, and says why.
+// The service takes a code as it answers, before the grant can be saved: a code is sent only once a save has just
+// succeeded, so that a full disk does not cost the player the code.
 class CouponRedeemController final : public LegacyLazyPanelController<CouponRedeemView> {
  public:
   LW_INJECT(CouponRedeemController(ViewMaker<CouponRedeemView> createView, CouponService& service,
-                                   IConnectionService& connection));
+                                   IConnectionService& connection, ISavegameSaving& saving));
 
  private:
   void InitializeView() override;
@@ -78,6 +81,7 @@ class CouponRedeemController final : public LegacyLazyPanelController<CouponRede
 
   CouponService& service_;
   IConnectionService& connection_;
+  ISavegameSaving& saving_;
 };
 
 // A redeemed coupon's popup: its super cash, which flies to its counter when the popup shows.

@@ -1,5 +1,7 @@
 #include "rewards/daily/daily_reward_model.h"
 
+#include <algorithm>
+
 #include "ads/rewarded_video.h"
 #include "analytics/analytics_context.h"
 #include "analytics/purchase_interaction.h"
@@ -57,11 +59,7 @@ IConsumable& DailyRewardConsumableProvider::GetConsumable(int position) const {
 void DailyRewardConsumableProvider::ClaimConsumable(int position, bool doubled) {
   IConsumable& item = GetConsumable(position);
   item.Receive(ConsumableContext::DailyReward);
-  std::vector<const IConsumable*> received{&item};
-  if (doubled) {
-    item.Receive(ConsumableContext::DailyReward);
-    received.push_back(&item);
-  }
+  if (doubled) item.Receive(ConsumableContext::DailyReward);
   const AnalyticsContext context = AnalyticsContextGenerator::DailyReward(position);
   if (doubled) {
     reports_.OnTransactionBatch(TransactionSource::CollectDailyRewardAd, {},
@@ -105,19 +103,20 @@ DailyRewardModel::DailyRewardModel(DailyRewardPersistence& persistence, IDailyRe
   dispatcher.OnApplicationPauseLeave().Subscribe(Disposer(), [this] { Evaluate(); });
 }
 
-std::int64_t DailyRewardModel::SecondsToNextClaim(DateTime localNow) {
-  const TimeSpan untilMidnight = localNow.Date().AddDays(1) - localNow;
-  return untilMidnight.Ticks / TimeSpan::TicksPerSecond + 1;
+std::int64_t DailyRewardModel::SecondsToNextClaim(DateTime localNow, DateTime lastClaimLocal) {
+  const DateTime day = std::max(localNow.Date(), lastClaimLocal.Date());
+  return (day.AddDays(1) - localNow).WholeSeconds() + 1;
 }
 
 void DailyRewardModel::Evaluate() {
   const DateTime now = Clock::LocalNow();
-  // The device's clock was turned back: the next claim waits for the midnight after now.
-  if (persistence_.LastRewardReceived() > now) persistence_.SetLastRewardReceived(now);
-  const bool claimable = DailyRewardDebugCheat() || (tutorial_.DailyRewardsEnabled().Value() &&
-                                                     persistence_.LastRewardReceived().Date() < now.Date());
+  // A last claim that lies ahead (the clock or the zone went back) stays as it is: were it moved to now, the day would
+  // pay again once the clock came forward. The next claim waits until local now has passed the claim's day.
+  const DateTime last = persistence_.LastRewardReceived();
+  const bool claimable =
+      DailyRewardDebugCheat() || (tutorial_.DailyRewardsEnabled().Value() && last.Date() < now.Date());
   canClaim_.Set(claimable);
-  timer_->Start(SecondsToNextClaim(now));
+  timer_->Start(SecondsToNextClaim(now, last));
 }
 
 void DailyRewardModel::Claim(bool doubled) {

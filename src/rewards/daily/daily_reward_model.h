@@ -58,7 +58,8 @@ class DailyRewardConsumableProvider final : public Implements<IDailyRewardConsum
 };
 
 // The rules of the calendar. A claim is possible once the local date has moved past that of the last claim, and
-// the countdown runs to one second after the next local midnight. A claim stores its date, grants the item and moves
+// the countdown runs to one second after the midnight that ends the later of both days: at most one claim per local
+// day, whatever the clock and its zone do. A claim stores its date, grants the item and moves
 // the position on in one step, and the savegame is written at once: a reward is paid once, whenever the game ends.
 class DailyRewardModel final : public Implements<AbstractModel, IDailyRewardModel, ICheatDailyReward> {
  public:
@@ -79,8 +80,9 @@ class DailyRewardModel final : public Implements<AbstractModel, IDailyRewardMode
   void CheatForceEnableCanClaim(bool enabled) override;
   void SetRewardRotation(DateTime lastClaimLocal, int position) override;
 
-  // The seconds from a local time to one second after the next local midnight.
-  static std::int64_t SecondsToNextClaim(DateTime localNow);
+  // The seconds from a local time to one second after the midnight that ends the later of its day and that of the
+  // last claim.
+  static std::int64_t SecondsToNextClaim(DateTime localNow, DateTime lastClaimLocal);
 
  private:
   void Evaluate();

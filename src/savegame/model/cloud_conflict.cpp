@@ -1,5 +1,8 @@
 #include "savegame/model/cloud_conflict.h"
 
+#include <algorithm>
+
+#include "savegame/model/offer_records.h"
 #include "savegame/model/player_records.h"
 #include "savegame/model/savegame.h"
 
@@ -16,6 +19,15 @@ std::optional<std::string> LastBackendIdOf(const Savegame& savegame) {
 
 bool IsReadableSavegameVersion(int version) {
   return version <= Savegame::CurrentVersion;
+}
+
+bool HoldsPurchasesMissingFrom(const Savegame& own, const Savegame& other) {
+  if (!own.Iaps) return false;
+  const std::vector<std::string> none;
+  const std::vector<std::string>& others = other.Iaps ? other.Iaps->GrantedTransactionIds : none;
+  return std::ranges::any_of(own.Iaps->GrantedTransactionIds, [&others](const std::string& id) {
+    return std::ranges::find(others, id) == others.end();
+  });
 }
 
 }  // namespace lw

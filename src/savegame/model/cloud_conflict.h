@@ -35,6 +35,8 @@ const std::string& IdOf(const Savegame& savegame);
 std::optional<std::string> LastBackendIdOf(const Savegame& savegame);
 // Whether this game reads a savegame of that version.
 bool IsReadableSavegameVersion(int version);
+// Whether `own` holds store purchases that `other` lacks, which choosing `other` would drop.
+bool HoldsPurchasesMissingFrom(const Savegame& own, const Savegame& other);
 
 class IConflictSafeCloudSaver {
  public:

@@ -65,6 +65,14 @@ void ReportRepair(ILogger& logger, const std::vector<int>& mineNumbers, const ch
 
 }  // namespace
 
+// A balance below zero, from a damaged file or an old fault, would stay below zero through every grant, and a purchase
+// would seem to have brought nothing.
+void RepairBalances(Savegame& savegame, ILogger& logger) {
+  if (!savegame.Resources || savegame.Resources->SuperCash >= 0) return;
+  logger.Error("Savegame Consistency Enforcer, super cash was {0}, and is 0 now", savegame.Resources->SuperCash);
+  savegame.Resources->SuperCash = 0;
+}
+
 SavegameConsistencyEnforcer::SavegameConsistencyEnforcer(Savegame& savegame, IMineIdentifierData& identity,
                                                          IMineSavegameFactory& mineFactory,
                                                          IMineProgressionPersistence& progression, ILogger& logger) {
@@ -77,6 +85,7 @@ SavegameConsistencyEnforcer::SavegameConsistencyEnforcer(Savegame& savegame, IMi
   ReportRepair(logger, RemoveDuplicateMines(savegame.Mines), "removed duplicate mine savegames",
                "Duplicate mine savegames:");
   LiftNegativeAmounts(savegame);
+  RepairBalances(savegame, logger);
 }
 
 }  // namespace lw

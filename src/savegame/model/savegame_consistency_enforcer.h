@@ -10,9 +10,13 @@ class IMineProgressionPersistence;
 class IMineSavegameFactory;
 struct Savegame;
 
+// Repairs what services of the whole run read as soon as the savegame is current, before any savegame level exists: a
+// super cash balance below 0 becomes 0, with a line. The loading runs it on every savegame it makes current.
+void RepairBalances(Savegame& savegame, ILogger& logger);
+
 // Repairs a savegame as it is constructed, before any feature reads it: adds the normal mines that are missing below
-// the highest one, drops a mine's later duplicates, and lifts negative cash, net worth and ore to 0. The first two are
-// reported.
+// the highest one, drops a mine's later duplicates, and lifts negative cash, net worth, ore and super cash to 0. All
+// but cash, net worth and ore are reported.
 class SavegameConsistencyEnforcer {
  public:
   LW_INJECT(SavegameConsistencyEnforcer(Savegame& savegame, IMineIdentifierData& identity,

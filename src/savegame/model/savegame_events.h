@@ -28,6 +28,13 @@ struct ServerSavegameLoadedEvent {
 // Writes the savegame now, where saving is allowed: for a change that must not be lost to a crash.
 struct SaveSavegameNowCommand {};
 
+// A save has failed, as on a full disk, after the last one that succeeded: what changed since is in memory alone. Said
+// once, and again only after a save has succeeded in between.
+struct SavegameNotSavedEvent {};
+// After a failure, every file of the savegame has been written whole again, the last of them just now: what the
+// savegame held at that moment outlives a kill.
+struct SavegameSavedAgainEvent {};
+
 struct SocialServiceLoggedOutEvent {};
 struct OpenSavegameMenuButtonClicked {};
 

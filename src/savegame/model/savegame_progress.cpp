@@ -81,7 +81,7 @@ double SavegameProgress::OverallPlayTimeInHours() const {
 }
 
 int SavegameProgress::OverallPlayTimeInSeconds() const {
-  return Saturate<int>(savegame_.Session->OverallPlayTimeTicks / TimeSpan::TicksPerSecond);
+  return Saturate<int>(TimeSpan{savegame_.Session->OverallPlayTimeTicks}.WholeSeconds());
 }
 
 }  // namespace lw

@@ -109,9 +109,10 @@ void SavegameFileWriter::Write(const std::string& json, const std::string& file,
   try {
     Replace(json, file, retry);
   } catch (const IoError& error) {
-    SavegameLogger::LogWritingFileError(error);
     if (!retry) throw;
-    return Write(json, file, false);
+    // A failure that the retry mends is logged here; one that it does not is the caller's to report, once.
+    Write(json, file, false);
+    return SavegameLogger::LogWritingFileError(error);
   }
   PlayerPrefsManager::Instance().LastSavegameVersion.Set(fmt::format("{}:{}", build_.Version(), build_.BuildNumber()));
 }

@@ -81,8 +81,8 @@ class ISavegameFileWriter {
  public:
   virtual ~ISavegameFileWriter() = default;
 
-  // The file holds the old text or the new one, whatever happens meanwhile. A failure is logged and tried again once;
-  // a second one is thrown. An empty text is an ArgumentError.
+  // The file holds the old text or the new one, whatever happens meanwhile. A failure is tried again once: one that
+  // the retry mends is logged, a second one is thrown for the caller to report. An empty text is an ArgumentError.
   virtual void WriteJsonFile(const std::string& json) = 0;
   virtual void WriteBackupFile(const std::string& json) = 0;
 };

@@ -3,6 +3,7 @@
 #include "framework/events/event_bus.h"
 #include "savegame/migrations/migrators.h"
 #include "savegame/model/savegame.h"
+#include "savegame/model/savegame_consistency_enforcer.h"
 #include "savegame/model/savegame_events.h"
 #include "savegame/model/savegame_factory.h"
 #include "savegame/storage/savegame_fetchers.h"
@@ -10,6 +11,7 @@
 #include "savegame/storage/savegame_json.h"
 #include "savegame/storage/savegame_logger.h"
 #include "utility/logging/crash_reporter.h"
+#include "utility/logging/logger.h"
 #include "utility/preferences/player_prefs.h"
 
 namespace lw {
@@ -25,6 +27,8 @@ SavegameFetchResult Fetch(const ISavegameFetcher& fetcher) {
 }
 
 std::shared_ptr<Savegame> Finalize(std::shared_ptr<Savegame> savegame) {
+  Logger logger("SavegameConsistencyEnforcer");
+  RepairBalances(*savegame, logger);
   CrashReporterWrapper::SetKeyValue("SavegameId", savegame->Id);
   if (const std::string backendId = PlayerPrefsManager::Instance().LastBackendId.Get(); !backendId.empty())
     CrashReporterWrapper::SetUserIdentifier(backendId);

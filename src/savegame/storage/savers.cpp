@@ -1,5 +1,7 @@
 #include "savegame/storage/savers.h"
 
+#include <algorithm>
+
 #include "engine/clock/clock.h"
 #include "engine/core/engine_log.h"
 #include "engine/reactive/timers.h"
@@ -12,6 +14,7 @@
 #include "savegame/model/savegame_provider.h"
 #include "savegame/storage/savegame_files.h"
 #include "savegame/storage/savegame_json.h"
+#include "savegame/storage/savegame_logger.h"
 
 namespace lw {
 namespace {
@@ -61,12 +64,28 @@ void SavegameScheduler::Initialize() {
 bool SavegameScheduler::Save(ISavegameSaver& saver) {
   if (!CanSave()) return false;
   AdjustSaveTimestamps(*savegame_);
-  bool saved = false;
-  Guarded([&] {
+  try {
     saver.Save(*savegame_);
-    saved = true;
-  });
-  return saved;
+  } catch (const std::exception& error) {
+    OnFailed(saver, error);
+    return false;
+  }
+  OnSaved(saver);
+  return true;
+}
+
+void SavegameScheduler::OnFailed(ISavegameSaver& saver, const std::exception& error) {
+  const bool wasSaving = failing_.empty();
+  if (std::ranges::find(failing_, &saver) == failing_.end()) failing_.push_back(&saver);
+  if (!wasSaving) return;
+  SavegameLogger::LogWritingFileError(error);
+  bus_.Publish(SavegameNotSavedEvent{});
+}
+
+void SavegameScheduler::OnSaved(ISavegameSaver& saver) {
+  if (std::erase(failing_, &saver) == 0 || !failing_.empty()) return;
+  EngineLog::Info("The savegame is written again");
+  bus_.Publish(SavegameSavedAgainEvent{});
 }
 
 bool SavegameScheduler::SaveDefaults() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <exception>
 #include <memory>
+#include <vector>
 
 #include "engine/clock/date_time.h"
 #include "engine/container/inject.h"
@@ -58,8 +60,9 @@ class BackupSaver final : public AbstractSaver {
 };
 
 // Runs each saver on its own timer, and all of them on pause, on quit, after a purchase, when asked and when the
-// savegame is replaced. Nothing is written before the game scene has been built once. A saver that fails is logged and
-// holds up neither the others nor its own next turn.
+// savegame is replaced. Nothing is written before the game scene has been built once. A saver that fails holds up
+// neither the others nor its own next turn. The first failure after a good save is logged and told the player
+// (SavegameNotSavedEvent); those that follow it are not, until a save succeeds again.
 class SavegameScheduler final : public Implements<ISavegameSaving, IInitializable> {
  public:
   LW_INJECT(SavegameScheduler(All<ISavegameSaver> savers, IEventBus& bus, ISavegameProvider& provider,
@@ -73,6 +76,8 @@ class SavegameScheduler final : public Implements<ISavegameSaving, IInitializabl
   bool Save(ISavegameSaver& saver);
   bool SaveDefaults();
   void SaveOnExit();
+  void OnFailed(ISavegameSaver& saver, const std::exception& error);
+  void OnSaved(ISavegameSaver& saver);
 
   All<ISavegameSaver> savers_;
   IEventBus& bus_;
@@ -81,6 +86,8 @@ class SavegameScheduler final : public Implements<ISavegameSaving, IInitializabl
   IDisposer& disposer_;
   std::shared_ptr<Savegame> savegame_;
   bool isSavingAllowed_ = false;
+  // The savers whose last write failed.
+  std::vector<ISavegameSaver*> failing_;
 };
 
 }  // namespace lw

@@ -1,12 +1,10 @@
 #include "shop/deliveries/daily_delivery_offer.h"
-#include "player_services/player_test_interfaces.h"
 
 #include <algorithm>
 
 #include "analytics/purchase_interaction.h"
 #include "engine/core/errors.h"
 #include "framework/events/event_bus.h"
-#include "localization/script_localization.h"
 #include "savegame/model/offer_records.h"
 #include "shop/offer_views/offer_views_interfaces.h"
 #include "shop/shop_events.h"
@@ -41,27 +39,21 @@ AnalyticsContext DailyDeliveryCategory() {
 
 }  // namespace
 
-DailyDeliveryOfferModel::DailyDeliveryOfferModel(
-    int iapId, IIapService& store, IIapData& catalogue, IConsumableItemModelPool& items, IapSavegame& record,
-    Factory<SuperCashDelivery(int, std::vector<IConsumable*>)> deliveries, ITransactionHandlerService& reports,
-    IPurchaseInteractionTrackingService& tracking, IInterstitialOfferInteractionModel& interstitials, IEventBus& bus,
-    const IShopReductionAbTest& hiddenOffers, IOfferDataService& offers,
-    IOfferModelNotificationPersistence& notificationPersistence, IDisposer& disposer)
-    : IapOfferModel(store.GetIapProduct(iapId), catalogue.GetAllPackages(iapId),
-                    ScriptLocalization::Get("DailySuperCashDeliveryName"), true, store, reports, hiddenOffers, offers,
-                    notificationPersistence, disposer),
-      contents_(ContentsOf(Packages(), items)),
-      record_(record),
+DailyDeliveryOfferModel::DailyDeliveryOfferModel(int iapId, const OfferModelServices& with,
+                                                 Factory<SuperCashDelivery(int, std::vector<IConsumable*>)> deliveries,
+                                                 IPurchaseInteractionTrackingService& tracking,
+                                                 IInterstitialOfferInteractionModel& interstitials)
+    : IapOfferModel(with, iapId),
+      contents_(ContentsOf(Packages(), with.Items)),
       tracking_(tracking),
       interstitials_(interstitials),
-      bus_(bus),
       delivery_(deliveries.Create(Id(), ConsumablesOf(contents_))),
       hasCashToCollect_(delivery_.TotalRemainingSuperCash()
                             .Select([](double superCash) { return superCash > 0; })
-                            .ToReadOnlyProperty(disposer)),
+                            .ToReadOnlyProperty(with.Disposer)),
       isPurchasable_(CombineLatest(Enabled(), hasCashToCollect_, [](bool enabled, bool toCollect) {
                        return enabled || toCollect;
-                     }).ToReadOnlyProperty(disposer)) {}
+                     }).ToReadOnlyProperty(with.Disposer)) {}
 
 ConsumablePackage DailyDeliveryOfferModel::PackageWhere(bool daily) const {
   const auto found = std::ranges::find_if(
@@ -89,7 +81,7 @@ void DailyDeliveryOfferModel::Buy(const std::string& transactionId) {
     days.Set(std::max(days.Value(), 0) + package.Amount);
   }
   delivery_.ActivateFirstTime();
-  record_.BoughtOfferIds.push_back(Id());
+  AddToBoughtOffers();
   // Super cash is reported as it arrives, by the delivery; the rest here.
   TransactionLines received;
   for (const ConsumablePackage& package : contents_) {
@@ -100,7 +92,7 @@ void DailyDeliveryOfferModel::Buy(const std::string& transactionId) {
 }
 
 void DailyDeliveryOfferModel::OpenShop() {
-  bus_.Publish(OpenShopCommand{ShopCategoryType::DailyDelivery});
+  with_.Bus.Publish(OpenShopCommand{ShopCategoryType::DailyDelivery});
   tracking_.StartRecording(InteractionAccessPoint::LinkDeliveryReady, DailyDeliveryCategory());
 }
 

@@ -9,7 +9,6 @@
 
 namespace lw {
 
-class IEventBus;
 class IInterstitialOfferInteractionModel;
 class IPurchaseInteractionTrackingService;
 
@@ -18,13 +17,10 @@ class IPurchaseInteractionTrackingService;
 // purchase adds its days to those that remain.
 class DailyDeliveryOfferModel final : public IapOfferModel, public IDailyDeliveryOfferModel {
  public:
-  LW_INJECT(DailyDeliveryOfferModel(int iapId, IIapService& store, IIapData& catalogue, IConsumableItemModelPool& items,
-                                    IapSavegame& record,
+  LW_INJECT(DailyDeliveryOfferModel(int iapId, const OfferModelServices& with,
                                     Factory<SuperCashDelivery(int, std::vector<IConsumable*>)> deliveries,
-                                    ITransactionHandlerService& reports, IPurchaseInteractionTrackingService& tracking,
-                                    IInterstitialOfferInteractionModel& interstitials, IEventBus& bus,
-                                    const IShopReductionAbTest& hiddenOffers, IOfferDataService& offers,
-                                    IOfferModelNotificationPersistence& notificationPersistence, IDisposer& disposer));
+                                    IPurchaseInteractionTrackingService& tracking,
+                                    IInterstitialOfferInteractionModel& interstitials));
 
   ReadOnlyProperty<bool> IsPurchasable() const override { return isPurchasable_; }
   ReadOnlyProperty<bool> IsAlreadyBought() const override { return ReadOnlyProperty<bool>::Constant(false); }
@@ -44,10 +40,8 @@ class DailyDeliveryOfferModel final : public IapOfferModel, public IDailyDeliver
   ConsumablePackage PackageWhere(bool daily) const;
 
   std::vector<ConsumablePackage> contents_;
-  IapSavegame& record_;
   IPurchaseInteractionTrackingService& tracking_;
   IInterstitialOfferInteractionModel& interstitials_;
-  IEventBus& bus_;
   SuperCashDelivery& delivery_;
   ReadOnlyProperty<bool> hasCashToCollect_;
   ReadOnlyProperty<bool> isPurchasable_;

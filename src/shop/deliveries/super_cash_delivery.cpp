@@ -107,7 +107,7 @@ int SuperCashDelivery::CollectableDays() const {
 
 std::int64_t SuperCashDelivery::SecondsUntilAvailable() const {
   const TimeSpan left = LastCollected().Date().AddDays(1) - Clock::LocalNow();
-  return std::max<std::int64_t>(left.Ticks / TimeSpan::TicksPerSecond, 0);
+  return std::max<std::int64_t>(left.WholeSeconds(), 0);
 }
 
 void SuperCashDelivery::RestartTimer() {

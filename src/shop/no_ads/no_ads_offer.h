@@ -15,10 +15,7 @@ class IPanelQueueService;
 // say, so it holds across restarts.
 class NoAdsOfferModel final : public IapOfferModel {
  public:
-  LW_INJECT(NoAdsOfferModel(int iapId, IIapService& store, IIapData& catalogue, IConsumableItemModelPool& items,
-                            IapSavegame& record, ITransactionHandlerService& reports,
-                            const IShopReductionAbTest& hiddenOffers, IOfferDataService& offers,
-                            IOfferModelNotificationPersistence& notificationPersistence, IDisposer& disposer));
+  LW_INJECT(NoAdsOfferModel(int iapId, const OfferModelServices& with));
 
   ReadOnlyProperty<bool> IsPurchasable() const override { return isPurchasable_; }
   ReadOnlyProperty<bool> IsAlreadyBought() const override { return isAlreadyBought_; }
@@ -26,8 +23,6 @@ class NoAdsOfferModel final : public IapOfferModel {
   void Buy(const std::string& transactionId) override;
 
  private:
-  IConsumableItemModelPool& items_;
-  IapSavegame& record_;
   ReactiveProperty<bool> isAlreadyBought_;
   ReadOnlyProperty<bool> isPurchasable_;
 };

@@ -21,11 +21,6 @@
 
 namespace lw {
 
-std::int64_t SecondsToLocalMidnight() {
-  const DateTime now = Clock::LocalNow();
-  return (now.Date().AddDays(1) - now).Ticks / TimeSpan::TicksPerSecond;
-}
-
 OfferCycler::OfferCycler(const AppFirstStartedTime& firstStart, IapSavegame& record, IDispatcher& dispatcher,
                          IEventBus& bus, IDisposer& disposer)
     : firstStart_(firstStart.Local), record_(record), offerTypeOfTheDay_(GetOfferTypeOfTheDay()) {
@@ -157,7 +152,7 @@ void LimitedOfferChooser::PublishImpressions() {
 }
 
 LimitedOfferModel::LimitedOfferModel(const OfferModelServices& with, ILimitedOfferChooser& chooser, int offerId)
-    : CatalogueOfferModel(with, offerId),
+    : IapOfferModel(with, offerId),
       chooser_(chooser),
       active_(IsLimitedOfferPurchasable()),
       timer_(with.Disposer, [this] { active_.Set(false); }),
@@ -183,7 +178,7 @@ bool LimitedOfferModel::IsLimitedOfferPurchasable() const {
 }
 
 void LimitedOfferModel::AdjustTimer() {
-  timer_.Start(SecondsToLocalMidnight() + 1);
+  timer_.Start(Clock::SecondsToLocalMidnight() + 1);
 }
 
 void LimitedOfferModel::Buy(const std::string& transactionId) {
@@ -275,11 +270,11 @@ void ProgressOfferChooser::UnlockOffer() {
 }
 
 void ProgressOfferChooser::StartEndOfDayCountdown() {
-  endOfDay_.Start(SecondsToLocalMidnight());
+  endOfDay_.Start(Clock::SecondsToLocalMidnight());
 }
 
 ProgressOfferModel::ProgressOfferModel(const OfferModelServices& with, IProgressOfferChooser& chooser, int offerId)
-    : CatalogueOfferModel(with, offerId),
+    : IapOfferModel(with, offerId),
       chooser_(chooser),
       isAlreadyBought_(IsInBoughtOffers()),
       isPurchasable_(CombineLatest(chooser.CurrentOffer(), Enabled(), isAlreadyBought_,

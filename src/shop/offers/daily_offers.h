@@ -7,7 +7,7 @@
 #include "engine/clock/date_time.h"
 #include "engine/container/inject.h"
 #include "engine/reactive/subject.h"
-#include "shop/offers/catalogue_offer.h"
+#include "shop/offers/iap_offer_model.h"
 #include "utility/timers/countdown_timer.h"
 
 namespace lw {
@@ -84,7 +84,7 @@ class LimitedOfferChooser final : public Implements<ILimitedOfferChooser, ICheat
 
 // One limited offer: purchasable while it belongs to the day's set, until local midnight. One that is not in the set
 // reads as bought.
-class LimitedOfferModel final : public CatalogueOfferModel, public ITimeLimitedOffer {
+class LimitedOfferModel final : public IapOfferModel, public ITimeLimitedOffer {
  public:
   LimitedOfferModel(const OfferModelServices& with, ILimitedOfferChooser& chooser, int offerId);
 
@@ -146,7 +146,7 @@ class ProgressOfferChooser final : public Implements<IProgressOfferChooser> {
 
 // One progress offer: purchasable while it is the chooser's, and not bought. Its panel opens when it has just been
 // unlocked in the open mine.
-class ProgressOfferModel final : public CatalogueOfferModel, public ITimeLimitedOffer {
+class ProgressOfferModel final : public IapOfferModel, public ITimeLimitedOffer {
  public:
   ProgressOfferModel(const OfferModelServices& with, IProgressOfferChooser& chooser, int offerId);
 
@@ -160,8 +160,5 @@ class ProgressOfferModel final : public CatalogueOfferModel, public ITimeLimited
   ReactiveProperty<bool> isAlreadyBought_;
   ReadOnlyProperty<bool> isPurchasable_;
 };
-
-// Whole seconds from the local clock's now to the next local midnight.
-std::int64_t SecondsToLocalMidnight();
 
 }  // namespace lw

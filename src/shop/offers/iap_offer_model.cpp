@@ -4,50 +4,128 @@
 #include <cstdlib>
 
 #include "analytics/analytics_context.h"
+#include "engine/core/errors.h"
+#include "items/consumables/item_transactions.h"
+#include "items/items_interfaces.h"
 #include "localization/script_localization.h"
-#include "player_services/player_test_interfaces.h"
 #include "savegame/model/offer_records.h"
 #include "shop/deliveries/daily_delivery_offer.h"
 #include "shop/no_ads/no_ads_offer.h"
+#include "shop/offers/offer_config.h"
+#include "shop/offers/remote_offer_data.h"
 #include "shop/shop_config.h"
 #include "utility/text/format.h"
 
 namespace lw {
+namespace {
 
-IapOfferModel::IapOfferModel(lw::IapProduct product, std::vector<IapPackageLine> packages, std::string name,
-                             bool offerEnabled, const IapOfferDependencies& with)
-    : IapOfferModel(std::move(product), std::move(packages), std::move(name), offerEnabled, with.Store, with.Reports,
-                    with.HiddenOffers, with.Offers, with.NotificationPersistence, with.Disposer) {}
+// The kinds whose item says itself how much it gives: one activation, whatever the amount.
+bool GivesItsOwnAmount(ConsumableType type) {
+  switch (type) {
+    case ConsumableType::SuperCash:
+    case ConsumableType::DoubleIdleCash:
+    case ConsumableType::DoubleCash:
+    case ConsumableType::SuperManager:
+    case ConsumableType::NoAds: return true;
+    default: return false;
+  }
+}
 
-IapOfferModel::IapOfferModel(lw::IapProduct product, std::vector<IapPackageLine> packages, std::string name,
-                             bool offerEnabled, IIapService& store, ITransactionHandlerService& reports,
-                             const IShopReductionAbTest& hiddenOffers, IOfferDataService& offers,
-                             IOfferModelNotificationPersistence& notificationPersistence, IDisposer& disposer)
-    : disposer_(disposer),
+ReadOnlyProperty<bool> EnabledOf(const OfferModelServices& with, const IapProduct& product, bool offerEnabled) {
+  std::vector<Observable<bool>> rules{with.Store.Initialized()};
+  for (const IOfferAvailabilityStrategy* strategy : with.Strategies) {
+    rules.push_back(strategy->OfferAvailable(product.Id, product.StoreId));
+  }
+  return CombineLatest(rules)
+      .Select([offerEnabled](const std::vector<bool>& answers) {
+        return offerEnabled && std::ranges::all_of(answers, [](bool yes) { return yes; });
+      })
+      .ToReadOnlyProperty(with.Disposer, false);
+}
+
+}  // namespace
+
+std::vector<IapPackageLine> PackagesOf(const IConsumableItemModelPool& items, const OrderedMap<int, int>& amounts) {
+  std::vector<IapPackageLine> lines;
+  for (const auto& [itemId, amount] : amounts) {
+    const IConsumableItem* item = items.GetConsumableItem(itemId);
+    if (!item) throw ContentError("config/offers.json", 0, Format("The item {0} does not exist", itemId));
+    lines.push_back({itemId, amount, static_cast<int>(item->Consumable().Type())});
+  }
+  return lines;
+}
+
+IapOfferModel::IapOfferModel(const OfferModelServices& with, int offerId)
+    : IapOfferModel(with, with.Store.GetIapProduct(offerId), with.Catalogue.GetAllPackages(offerId)) {}
+
+IapOfferModel::IapOfferModel(const OfferModelServices& with, int offerId, std::string name)
+    : IapOfferModel(with, with.Store.GetIapProduct(offerId), with.Catalogue.GetAllPackages(offerId), std::move(name)) {}
+
+IapOfferModel::IapOfferModel(const OfferModelServices& with, IapProduct product, std::vector<IapPackageLine> packages)
+    : IapOfferModel(with, product, std::move(packages), with.Offers.GetLocalizedOfferName(product.Id)) {}
+
+IapOfferModel::IapOfferModel(const OfferModelServices& with, IapProduct product, std::vector<IapPackageLine> packages,
+                             std::string name)
+    : with_(with),
       product_(std::move(product)),
       packages_(std::move(packages)),
       name_(std::move(name)),
-      reports_(reports),
-      notification_(product_, offers.GetOfferData(product_.Id), notificationPersistence, disposer) {
-  const ReadOnlyCollection<std::string> hidden = hiddenOffers.DisabledOffers();
-  const Observable<bool> shown = hidden.ObserveCountChanged(true).Select(
-      [hidden, storeId = product_.StoreId](int) { return !hidden.Contains(storeId); });
-  enabled_ = CombineLatest(store.Initialized(), shown, [offerEnabled](bool ready, bool notHidden) {
-               return ready && notHidden && offerEnabled;
-             }).ToReadOnlyProperty(disposer_);
+      settings_(with.Offers.GetOfferData(product_.Id)),
+      enabled_(EnabledOf(with, product_, settings_.Enabled)),
+      notification_(product_, settings_, with.NotificationPersistence, with.Disposer) {}
+
+void IapOfferModel::Grant(const std::string& transactionId) {
+  std::vector<std::pair<IConsumable*, int>> grants;
+  for (const IapPackageLine& line : packages_) {
+    IConsumableItem* item = with_.Items.GetConsumableItem(line.ItemId);
+    if (!item) throw InvalidOperationError(Format("Offer {0} holds the unknown item {1}", Id(), line.ItemId));
+    if (line.Amount < 1 || line.Amount > MaxRemoteOfferAmount) {
+      throw InvalidOperationError(Format("Offer {0} gives {1} of item {2}", Id(), line.Amount, line.ItemId));
+    }
+    grants.emplace_back(&item->Consumable(), line.Amount);
+  }
+  std::vector<const IConsumable*> received;
+  for (const auto& [consumable, amount] : grants) {
+    const ConsumableType type = consumable->Type();
+    if (GivesItsOwnAmount(type)) {
+      consumable->Activate(ConsumableContext::IapOffer);
+    } else if (type == ConsumableType::Boost) {
+      for (int count = 0; count < amount; ++count) consumable->Receive(ConsumableContext::IapOffer);
+    } else if (type == ConsumableType::SkillPoint || type == ConsumableType::Chest || type == ConsumableType::Gems) {
+      for (int count = 0; count < amount; ++count) consumable->Activate(ConsumableContext::IapOffer);
+    } else {
+      consumable->StoredAmount().Set(consumable->StoredAmount().Value() + amount);
+    }
+    for (int count = 0; count < amount; ++count) received.push_back(consumable);
+  }
+  SendEconomyTransaction(with_.Lines.ConsumablesToTransactionData(received), transactionId);
 }
 
 void IapOfferModel::SendEconomyTransaction(const TransactionLines& received, const std::string& transactionId) const {
-  reports_.OnTransactionBatch(TransactionSource::BuyIap, {}, received,
-                              AnalyticsContextGenerator::Iap(product_.IapId(), product_.StoreId, transactionId));
+  with_.Reports.OnTransactionBatch(TransactionSource::BuyIap, {}, received,
+                                   AnalyticsContextGenerator::Iap(IapId(), StoreId(), transactionId));
 }
 
-SuperCashIapItemModel::SuperCashIapItemModel(const Dependencies& with, int iapId, std::string name)
-    : IapOfferModel(with.Store.GetIapProduct(iapId), with.Catalogue.GetAllPackages(iapId), std::move(name), true, with),
-      items_(with.Items),
-      itemTable_(with.ItemTable),
-      lines_(with.Lines),
-      record_(with.Record) {
+void IapOfferModel::UpdateOfferContent(IapProduct product, std::vector<IapPackageLine> packages) {
+  product_ = std::move(product);
+  packages_ = std::move(packages);
+}
+
+void IapOfferModel::RefreshName() {
+  name_ = with_.Offers.GetLocalizedOfferName(product_.Id);
+}
+
+bool IapOfferModel::IsInBoughtOffers() const {
+  return ContainsOfferId(with_.Record.BoughtOfferIds, Id());
+}
+
+void IapOfferModel::AddToBoughtOffers() {
+  with_.Record.BoughtOfferIds.push_back(Id());
+}
+
+SuperCashIapItemModel::SuperCashIapItemModel(const OfferModelServices& with, IItemShopData& itemTable, int iapId,
+                                             std::string name)
+    : IapOfferModel(with, iapId, std::move(name)), itemTable_(itemTable) {
   if (Packages().empty()) throw ContentError("IapToItems", 0, Format("super cash package {0} has no item", iapId));
 }
 
@@ -56,36 +134,31 @@ double SuperCashIapItemModel::SuperCash() const {
 }
 
 // The items are looked up when the purchase is granted: the item pool fills in the same build step as the offers.
-// Every line is checked before the first one grants, so that a grant that throws has given nothing.
+// A package that would give anything but super cash gives nothing.
 void SuperCashIapItemModel::Buy(const std::string& transactionId) {
-  std::vector<IConsumable*> grants;
-  double superCash = 0;
   for (const IapPackageLine& line : Packages()) {
-    IConsumableItem* item = items_.GetConsumableItem(line.ItemId);
+    IConsumableItem* item = with_.Items.GetConsumableItem(line.ItemId);
     auto* content = item ? dynamic_cast<ISuperCashConsumable*>(&item->Consumable()) : nullptr;
     if (!content || content->SuperCashAmount() <= 0) {
       throw InvalidOperationError(Format("Offer {0} grants no super cash with item {1}", Id(), line.ItemId));
     }
-    grants.push_back(&item->Consumable());
-    superCash += content->SuperCashAmount();
   }
-  for (IConsumable* grant : grants) grant->Activate(ConsumableContext::IapOffer);
-  SendEconomyTransaction({lines_.CreateSupercashTransactionData(superCash)}, transactionId);
-  record_.BoughtPackagesIds.push_back(IapId());
+  Grant(transactionId);
+  with_.Record.BoughtPackagesIds.push_back(IapId());
 }
 
-DoublerOfferModel::DoublerOfferModel(const IapOfferDependencies& with, IIapSavegamePersistence& doublers, int iapId,
+DoublerOfferModel::DoublerOfferModel(const OfferModelServices& with, IIapSavegamePersistence& doublers, int iapId,
                                      std::string name)
-    : IapOfferModel(with.Store.GetIapProduct(iapId), with.Catalogue.GetAllPackages(iapId), std::move(name), true, with),
+    : IapOfferModel(with, iapId, std::move(name)),
       doublers_(doublers),
       isAlreadyBought_(IapType() == IapType::DoubleCash ? doublers.IsDoubleCashOfferBought()
                                                         : doublers.IsDoubleIdleOfferBought()),
       isPurchasable_(CombineLatest(Enabled(), isAlreadyBought_, [](bool enabled, bool bought) {
                        return enabled && !bought;
-                     }).ToReadOnlyProperty(disposer_)) {}
+                     }).ToReadOnlyProperty(with.Disposer)) {}
 
+// The doubler is no item: its purchase is its stored flag, and the report lists nothing received.
 void DoublerOfferModel::Buy(const std::string& transactionId) {
-  // The doubler records its own purchase among the bought offers.
   if (IapType() == IapType::DoubleCash) {
     doublers_.SetDoubleCashOfferBought(true);
   } else {
@@ -94,21 +167,15 @@ void DoublerOfferModel::Buy(const std::string& transactionId) {
   SendEconomyTransaction({}, transactionId);
 }
 
-IapOfferModelPool::IapOfferModelPool(IIapService& store, IIapData& catalogue, const ShopConfig& config,
-                                     IConsumableItemModelPool& items, IItemShopData& itemTable,
-                                     ITransactionDataGenerator& lines, ITransactionHandlerService& reports,
-                                     IapSavegame& record, IIapSavegamePersistence& doublers,
-                                     const IShopReductionAbTest& hiddenOffers, IOfferDataService& offers,
-                                     IOfferModelNotificationPersistence& notificationPersistence,
+IapOfferModelPool::IapOfferModelPool(const OfferModelServices& with, const ShopConfig& config, IItemShopData& itemTable,
+                                     IIapSavegamePersistence& doublers,
                                      Factory<DailyDeliveryOfferModel(int)> deliveries,
-                                     Factory<NoAdsOfferModel(int)> noAds, IDisposer& disposer) {
-  const IapOfferDependencies with{store,   catalogue, items,        itemTable, lines,
-                                  reports, record,    hiddenOffers, offers,    notificationPersistence,
-                                  disposer};
+                                     Factory<NoAdsOfferModel(int)> noAds) {
+  IIapData& catalogue = with.Catalogue;
   for (const int id : catalogue.GetIapsOfType(IapType::SuperCashPackage)) {
     const ShopConfig::SuperCashPackageSettings& settings = config.Package(id);
-    owned_.push_back(
-        std::make_unique<SuperCashIapItemModel>(with, id, ScriptLocalization::Get(settings.LocalizationKey)));
+    owned_.push_back(std::make_unique<SuperCashIapItemModel>(with, itemTable, id,
+                                                             ScriptLocalization::Get(settings.LocalizationKey)));
   }
   for (const int id : catalogue.GetIapsOfType(IapType::DoubleCash)) {
     owned_.push_back(

@@ -14,29 +14,71 @@
 namespace lw {
 
 class DailyDeliveryOfferModel;
-class IShopReductionAbTest;
+class IConsumableItemModelPool;
+class IDispatcher;
+class IEventBus;
+class IInterstitialOfferInteractionModel;
+class IPanelQueueService;
+class IRemoteCustomAttributeModel;
 class ITransactionHandlerService;
+class ITutorialModel;
+class ItemTransactionLines;
 class NoAdsOfferModel;
+struct IapOfferConfig;
 struct IapSavegame;
 struct ShopConfig;
 
-// What the offers need, one set for all of them.
-struct IapOfferDependencies {
+// What every offer kind of the game level is made with.
+struct OfferModelServices {
+  LW_INJECT(OfferModelServices(IIapService& store, IIapData& catalogue, IOfferDataService& offers,
+                               const IapOfferConfig& config, IConsumableItemModelPool& items,
+                               ItemTransactionLines& lines, ITransactionHandlerService& reports, IapSavegame& record,
+                               IOfferModelNotificationPersistence& notificationPersistence,
+                               All<IOfferAvailabilityStrategy> strategies, ITutorialModel& tutorial,
+                               IPanelQueueService& queue, IDispatcher& dispatcher, IEventBus& bus, IDisposer& disposer,
+                               IInterstitialOfferInteractionModel* interactions,
+                               IRemoteCustomAttributeModel* customAttributes))
+      : Store(store),
+        Catalogue(catalogue),
+        Offers(offers),
+        Config(config),
+        Items(items),
+        Lines(lines),
+        Reports(reports),
+        Record(record),
+        NotificationPersistence(notificationPersistence),
+        Strategies(std::move(strategies)),
+        Tutorial(tutorial),
+        Queue(queue),
+        Dispatcher(dispatcher),
+        Bus(bus),
+        Disposer(disposer),
+        Interactions(interactions),
+        CustomAttributes(customAttributes) {}
+
   IIapService& Store;
   IIapData& Catalogue;
+  IOfferDataService& Offers;
+  const IapOfferConfig& Config;
   IConsumableItemModelPool& Items;
-  IItemShopData& ItemTable;
-  ITransactionDataGenerator& Lines;
+  ItemTransactionLines& Lines;
   ITransactionHandlerService& Reports;
   IapSavegame& Record;
-  const IShopReductionAbTest& HiddenOffers;
-  IOfferDataService& Offers;
   IOfferModelNotificationPersistence& NotificationPersistence;
+  All<IOfferAvailabilityStrategy> Strategies;
+  ITutorialModel& Tutorial;
+  IPanelQueueService& Queue;
+  IDispatcher& Dispatcher;
+  IEventBus& Bus;
   IDisposer& Disposer;
+  // Absent in tests that build the offers alone.
+  IInterstitialOfferInteractionModel* Interactions;
+  IRemoteCustomAttributeModel* CustomAttributes;
 };
 
-// What every offer shares: its product, content and name, its new-offer dot, and Enabled, which holds while the offer's
-// settings allow it, the store is ready and the player test does not hide it. A kind grants its content in Buy and
+// What every offer shares: its product, item lines, name and settings, the new-offer dot, Enabled (every
+// availability rule says yes and the store is ready), and the grant of its items. A kind decides when it is
+// purchasable and what it notes of a purchase, and calls Grant from its Buy, or gives its content its own way and
 // reports it with SendEconomyTransaction.
 class IapOfferModel : public IIapOffer {
  public:
@@ -45,37 +87,51 @@ class IapOfferModel : public IIapOffer {
   ReadOnlyProperty<bool> Enabled() const override { return enabled_; }
   std::string LocalizedName() const override { return name_; }
   const std::vector<IapPackageLine>& Packages() const override { return packages_; }
+  const OfferData& Settings() const { return settings_; }
   ReadOnlyProperty<bool> ShowNotification() const override { return notification_.ShowNotification(); }
   void SetOfferVisualized() override { notification_.SetOfferVisualized(); }
 
  protected:
-  IapOfferModel(lw::IapProduct product, std::vector<IapPackageLine> packages, std::string name, bool offerEnabled,
-                const IapOfferDependencies& with);
-  IapOfferModel(lw::IapProduct product, std::vector<IapPackageLine> packages, std::string name, bool offerEnabled,
-                IIapService& store, ITransactionHandlerService& reports, const IShopReductionAbTest& hiddenOffers,
-                IOfferDataService& offers, IOfferModelNotificationPersistence& notificationPersistence,
-                IDisposer& disposer);
+  // The product, lines, name and settings of the catalogue's offer of that id.
+  IapOfferModel(const OfferModelServices& with, int offerId);
+  // The same, under a name of the kind's own.
+  IapOfferModel(const OfferModelServices& with, int offerId, std::string name);
+  IapOfferModel(const OfferModelServices& with, lw::IapProduct product, std::vector<IapPackageLine> packages);
 
+  // Gives each line's item: once for the kinds that define their own amount, Amount times (1 to 1000) for the others,
+  // and reports one transaction. Lines outside those limits, or of an unknown item, throw before anything is given.
+  void Grant(const std::string& transactionId);
   // One report of the purchase, source BuyIap, with what it gave.
   void SendEconomyTransaction(const TransactionLines& received, const std::string& transactionId) const;
+  // For kinds whose content changes while they live; Enabled keeps the rules' answers for the first product.
+  void UpdateOfferContent(lw::IapProduct product, std::vector<IapPackageLine> packages);
+  void RefreshName();
+  // The offer has been noted as bought (by either sign of its id).
+  bool IsInBoughtOffers() const;
+  void AddToBoughtOffers();
 
-  IDisposer& disposer_;
+  const OfferModelServices& with_;
 
  private:
+  IapOfferModel(const OfferModelServices& with, lw::IapProduct product, std::vector<IapPackageLine> packages,
+                std::string name);
+
   lw::IapProduct product_;
   std::vector<IapPackageLine> packages_;
   std::string name_;
-  ITransactionHandlerService& reports_;
+  OfferData settings_;
   ReadOnlyProperty<bool> enabled_;
   OfferNotification notification_;
 };
+
+// The item lines of a message's items, with their kinds from the item table.
+std::vector<IapPackageLine> PackagesOf(const IConsumableItemModelPool& items, const OrderedMap<int, int>& amounts);
 
 // A package of super cash: sold again and again, and noted among the bought packages. It grants through its super
 // cash item (of the item table), once per purchase whatever the line's amount.
 class SuperCashIapItemModel final : public IapOfferModel {
  public:
-  using Dependencies = IapOfferDependencies;
-  SuperCashIapItemModel(const Dependencies& with, int iapId, std::string name);
+  SuperCashIapItemModel(const OfferModelServices& with, IItemShopData& itemTable, int iapId, std::string name);
 
   ReadOnlyProperty<bool> IsPurchasable() const override { return Enabled(); }
   ReadOnlyProperty<bool> IsAlreadyBought() const override { return ReadOnlyProperty<bool>::Constant(false); }
@@ -84,17 +140,14 @@ class SuperCashIapItemModel final : public IapOfferModel {
   double SuperCash() const;
 
  private:
-  IConsumableItemModelPool& items_;
   IItemShopData& itemTable_;
-  ITransactionDataGenerator& lines_;
-  IapSavegame& record_;
 };
 
 // A permanent doubler of cash or of idle cash, bought once, through its full-screen panel. A purchase that the store
 // delivers when it is owned already is still granted.
 class DoublerOfferModel final : public IapOfferModel {
  public:
-  DoublerOfferModel(const IapOfferDependencies& with, IIapSavegamePersistence& doublers, int iapId, std::string name);
+  DoublerOfferModel(const OfferModelServices& with, IIapSavegamePersistence& doublers, int iapId, std::string name);
 
   ReadOnlyProperty<bool> IsPurchasable() const override { return isPurchasable_; }
   ReadOnlyProperty<bool> IsAlreadyBought() const override { return isAlreadyBought_; }
@@ -107,16 +160,13 @@ class DoublerOfferModel final : public IapOfferModel {
 };
 
 // The offers of the game level: the super cash packages, then the cash doubler and the idle cash doubler, the daily
-// deliveries and the removal of ads; the other
-// kinds are added by those who make them (OfferModels, and the offers of messages). It owns only its own.
+// deliveries and the removal of ads; the other kinds are added by those who make them (OfferModels, and the offers of
+// messages). It owns only its own.
 class IapOfferModelPool final : public Implements<IIapOfferModelProvider, IIapOfferModelPoolUpdater> {
  public:
-  LW_INJECT(IapOfferModelPool(
-      IIapService& store, IIapData& catalogue, const ShopConfig& config, IConsumableItemModelPool& items,
-      IItemShopData& itemTable, ITransactionDataGenerator& lines, ITransactionHandlerService& reports,
-      IapSavegame& record, IIapSavegamePersistence& doublers, const IShopReductionAbTest& hiddenOffers,
-      IOfferDataService& offers, IOfferModelNotificationPersistence& notificationPersistence,
-      Factory<DailyDeliveryOfferModel(int)> deliveries, Factory<NoAdsOfferModel(int)> noAds, IDisposer& disposer));
+  LW_INJECT(IapOfferModelPool(const OfferModelServices& with, const ShopConfig& config, IItemShopData& itemTable,
+                              IIapSavegamePersistence& doublers, Factory<DailyDeliveryOfferModel(int)> deliveries,
+                              Factory<NoAdsOfferModel(int)> noAds));
 
   const std::vector<IIapOffer*>& IapOffers() const override { return offers_; }
   IIapOffer* GetIapOffer(int id) const override;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/container/inject.h"
-#include "shop/offers/catalogue_offer.h"
+#include "shop/offers/iap_offer_model.h"
 
 namespace lw {
 

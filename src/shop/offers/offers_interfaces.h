@@ -251,8 +251,10 @@ class IRemoteOfferDataService {
   virtual ~IRemoteOfferDataService() = default;
 
   // One message, on the main thread. A malformed one, one that breaks the limits, or one whose id or store id
-  // collides with another offer's, is refused before anything is stored, and says so in the log.
-  virtual void HandleInAppMessage(const InAppMessage& message) = 0;
+  // collides with another offer's, is refused before anything is stored, and says so in the log. True when the
+  // message is done with: refused, or its offer kept and the savegame that holds it written. False when the save
+  // failed: the messaging service should hand it again, at the next start.
+  virtual bool HandleInAppMessage(const InAppMessage& message) = 0;
 
   virtual bool IsOfferDataAvailable(int offerId) const = 0;
   // Each throws for an id that is not available.

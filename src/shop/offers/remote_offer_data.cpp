@@ -1,5 +1,7 @@
 #include "shop/offers/remote_offer_data.h"
 
+#include "savegame/model/savegame_interfaces.h"
+
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
@@ -54,8 +56,9 @@ std::optional<int> AbsoluteId(int id) {
 }  // namespace
 
 RemoteOfferDataService::RemoteOfferDataService(const IapOfferConfig& config, IIapData& catalogue, IItemShopData& items,
-                                               ISavegameProvider& savegames, IDisposer& disposer, ILogger& logger)
-    : config_(config), catalogue_(catalogue), items_(items), logger_(logger) {
+                                               ISavegameProvider& savegames, ISavegameSaving& saving,
+                                               IDisposer& disposer, ILogger& logger)
+    : config_(config), catalogue_(catalogue), items_(items), saving_(saving), logger_(logger) {
   // Messages that come before the first savegame is loaded are that savegame's.
   savegames.Savegame()
       .IfNotNull()
@@ -121,11 +124,11 @@ std::optional<std::string> RemoteOfferDataService::Refusal(const InAppMessage& m
   return std::nullopt;
 }
 
-void RemoteOfferDataService::HandleInAppMessage(const InAppMessage& message) {
+bool RemoteOfferDataService::HandleInAppMessage(const InAppMessage& message) {
   using namespace RemoteOfferKeys;
   if (const std::optional<std::string> refusal = Refusal(message)) {
     logger_.Warning("An in-app message was refused: {0}", *refusal);
-    return;
+    return true;
   }
   const int id = *ParseInt(ValueOf(message, Id));
   const IapType type = EnumOr(message, OfferType, IapType::RemoteOffer);
@@ -150,6 +153,8 @@ void RemoteOfferDataService::HandleInAppMessage(const InAppMessage& message) {
                     .ConsumablePackages = *GetConsumableMapping(ValueOf(message, ConsumableIds)),
                     .OfferType = type};
   Store(std::move(offer));
+  // The offer's record is in the savegame now; only once it is on disk is the message taken.
+  return saving_.SaveNow();
 }
 
 std::vector<int> RemoteOfferDataService::AddRequiredOffers(const std::vector<const RemoteOfferSavegame*>& records) {

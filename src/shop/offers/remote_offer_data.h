@@ -16,6 +16,7 @@ class IIapData;
 class IItemShopData;
 class ILogger;
 class ISavegameProvider;
+class ISavegameSaving;
 struct IapOfferConfig;
 struct RemoteOfferSavegame;
 
@@ -41,9 +42,10 @@ inline constexpr int MaxRemoteOfferAmount = 1000;
 class RemoteOfferDataService final : public Implements<IRemoteOfferDataService> {
  public:
   LW_INJECT(RemoteOfferDataService(const IapOfferConfig& config, IIapData& catalogue, IItemShopData& items,
-                                   ISavegameProvider& savegames, IDisposer& disposer, ILogger& logger));
+                                   ISavegameProvider& savegames, ISavegameSaving& saving, IDisposer& disposer,
+                                   ILogger& logger));
 
-  void HandleInAppMessage(const InAppMessage& message) override;
+  bool HandleInAppMessage(const InAppMessage& message) override;
 
   bool IsOfferDataAvailable(int offerId) const override { return Find(offerId) != nullptr; }
   const OfferSettings& GetOfferData(int offerId) const override { return Get(offerId).Settings; }
@@ -79,6 +81,7 @@ class RemoteOfferDataService final : public Implements<IRemoteOfferDataService> 
   const IapOfferConfig& config_;
   IIapData& catalogue_;
   IItemShopData& items_;
+  ISavegameSaving& saving_;
   ILogger& logger_;
   // Held by pointer, so that what the getters gave stays while others come.
   std::vector<std::unique_ptr<Offer>> offers_;

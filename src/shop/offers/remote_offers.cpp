@@ -32,7 +32,7 @@ ReadOnlyProperty<bool> UnlockedOf(const OfferModelServices& with) {
 RemoteOfferModel::RemoteOfferModel(const OfferModelServices& with, IapProduct product,
                                    std::vector<IapPackageLine> packages, DateTime endUtc, bool showAsPopup,
                                    bool isFullscreen)
-    : CatalogueOfferModel(with, std::move(product), std::move(packages)),
+    : IapOfferModel(with, std::move(product), std::move(packages)),
       endUtc_(endUtc),
       showAsPopup_(showAsPopup),
       isFullscreen_(isFullscreen),
@@ -50,7 +50,7 @@ RemoteOfferModel::RemoteOfferModel(const OfferModelServices& with, IapProduct pr
 }
 
 void RemoteOfferModel::UpdateTimer() {
-  const std::int64_t seconds = (endUtc_ - Clock::UtcNow()).Ticks / TimeSpan::TicksPerSecond;
+  const std::int64_t seconds = (endUtc_ - Clock::UtcNow()).WholeSeconds();
   if (seconds < 1) {
     endTimer_.Stop();
   } else {

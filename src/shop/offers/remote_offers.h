@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/container/inject.h"
-#include "shop/offers/catalogue_offer.h"
+#include "shop/offers/iap_offer_model.h"
 #include "utility/timers/countdown_timer.h"
 
 namespace lw {
@@ -20,7 +20,7 @@ struct StarterPackagePrompt;
 
 // An offer that a message described: on sale until its end, once, from the time-limited offers' tier (or the gold
 // mine) on. With ShowAsPopup it opens its panel by itself, once per received offer.
-class RemoteOfferModel final : public CatalogueOfferModel, public ITimeLimitedOffer, public IRemoteOfferModel {
+class RemoteOfferModel final : public IapOfferModel, public ITimeLimitedOffer, public IRemoteOfferModel {
  public:
   RemoteOfferModel(const OfferModelServices& with, lw::IapProduct product, std::vector<IapPackageLine> packages,
                    DateTime endUtc, bool showAsPopup, bool isFullscreen);

@@ -26,22 +26,11 @@
 #include "utility/timers/time_utility.h"
 
 namespace lw {
-namespace {
-
-std::int64_t WholeSeconds(TimeSpan span) {
-  return span.Ticks / TimeSpan::TicksPerSecond;
-}
-
-// Sunday 0 to Saturday 6; 0001-01-01 was a Monday.
-int DayOfWeek(DateTime date) {
-  return static_cast<int>((date.Ticks / TimeSpan::TicksPerDay + 1) % 7);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 StarterPackageOfferModel::StarterPackageOfferModel(const OfferModelServices& with, const StarterPackagePrompt& prompt,
                                                    IapProduct product, std::vector<IapPackageLine> packages)
-    : CatalogueOfferModel(with, std::move(product), std::move(packages)),
+    : IapOfferModel(with, std::move(product), std::move(packages)),
       prompt_(prompt),
       isAlreadyBought_(IsInBoughtOffers()),
       active_(IsActive()),
@@ -204,7 +193,7 @@ bool& ScheduledOfferModel::SimulateCorrectDayOfWeek() {
 
 ScheduledOfferModel::ScheduledOfferModel(const OfferModelServices& with, IapProduct product,
                                          std::vector<IapPackageLine> packages)
-    : CatalogueOfferModel(with, std::move(product), std::move(packages)),
+    : IapOfferModel(with, std::move(product), std::move(packages)),
       schedule_([&]() -> const ScheduledOfferData& {
         const ScheduledOfferData* schedule = with.Config.GetScheduledOfferData(Id());
         if (!schedule)
@@ -235,11 +224,12 @@ ScheduledOfferImpression* ScheduledOfferModel::LastImpression() const {
 }
 
 bool ScheduledOfferModel::IsCorrectDayOfTheWeek(DateTime localDate) const {
-  return SimulateCorrectDayOfWeek() || DayOfWeek(localDate) == schedule_.DayOfTheWeek;
+  return SimulateCorrectDayOfWeek() || localDate.DayOfWeek() == schedule_.DayOfTheWeek;
 }
 
 bool ScheduledOfferModel::LastImpressionStillActive(const ScheduledOfferImpression& impression) const {
-  return Clock::LocalNow() - impression.Time.Time < TimeSpan::FromMinutes(schedule_.DurationInMinutes);
+  const TimeSpan since = Clock::LocalNow() - impression.Time.Time;
+  return since >= TimeSpan{} && since < TimeSpan::FromMinutes(schedule_.DurationInMinutes);
 }
 
 DateTime ScheduledOfferModel::OfferEndTime(const ScheduledOfferImpression& impression) const {
@@ -269,7 +259,10 @@ void ScheduledOfferModel::Refresh() {
 
 void ScheduledOfferModel::RemoveOutdatedImpressions() {
   const ScheduledOfferImpression* impression = LastImpression();
-  if (!impression || Clock::LocalNow() - impression->Time.Time <= TimeSpan::FromDays(1)) return;
+  // One that lies ahead of now was made while the clock or the zone was ahead: kept, its window would last until the
+  // clock came back to it, years maybe. Dropped, the weekday makes a new one from now.
+  const TimeSpan since = impression ? Clock::LocalNow() - impression->Time.Time : TimeSpan{};
+  if (!impression || (since >= TimeSpan{} && since <= TimeSpan::FromDays(1))) return;
   std::erase_if(with_.Record.ScheduledOfferImpressions, [this](const auto& each) { return each->IapId == Id(); });
   with_.NotificationPersistence.Remove(IapId());
 }
@@ -290,12 +283,13 @@ void ScheduledOfferModel::AdjustTimers() {
   if (IsActive()) {
     startTimer_.Stop();
     const ScheduledOfferImpression* impression = LastImpression();
-    const std::int64_t seconds =
-        impression ? WholeSeconds(OfferEndTime(*impression) - now) : std::int64_t{schedule_.DurationInMinutes} * 60;
-    endTimer_.Start(std::max<std::int64_t>(1, seconds));
+    const std::int64_t duration = std::int64_t{schedule_.DurationInMinutes} * 60;
+    const std::int64_t seconds = impression ? (OfferEndTime(*impression) - now).WholeSeconds() : duration;
+    // Never longer than its schedule from now, whatever the stored impression says.
+    endTimer_.Start(std::clamp<std::int64_t>(seconds, 1, std::max<std::int64_t>(1, duration)));
   } else {
     endTimer_.Stop();
-    startTimer_.Start(std::max<std::int64_t>(1, WholeSeconds(OfferStartTime() - now)));
+    startTimer_.Start(std::max<std::int64_t>(1, (OfferStartTime() - now).WholeSeconds()));
   }
 }
 
@@ -308,7 +302,7 @@ void ScheduledOfferModel::Buy(const std::string& transactionId) {
 }
 
 ShortTermOfferModel::ShortTermOfferModel(const OfferModelServices& with, int offerId)
-    : CatalogueOfferModel(with, offerId),
+    : IapOfferModel(with, offerId),
       window_(*with.Config.GetShortTermOfferData(offerId)),
       isAlreadyBought_(IsBought()),
       active_(IsActive()),
@@ -331,7 +325,7 @@ bool ShortTermOfferModel::IsActive() const {
 
 void ShortTermOfferModel::UpdateState() {
   if (IsActive()) {
-    endTimer_.Start(std::max<std::int64_t>(1, WholeSeconds(window_.EndTime - Clock::LocalNow())));
+    endTimer_.Start(std::max<std::int64_t>(1, (window_.EndTime - Clock::LocalNow()).WholeSeconds()));
   } else {
     endTimer_.Stop();
   }
@@ -401,7 +395,7 @@ std::unique_ptr<ITriggerStrategy> TriggerStrategyFactory::CreateOfferTriggerStra
 
 TriggerOfferModel::TriggerOfferModel(const OfferModelServices& with, const ITriggerStrategyFactory& strategies,
                                      int offerId)
-    : CatalogueOfferModel(with, offerId),
+    : IapOfferModel(with, offerId),
       isAlreadyBought_(std::ranges::find(with.Record.BoughtOfferIds, Id()) != with.Record.BoughtOfferIds.end()),
       activeTimer_(with.Disposer),
       isPurchasable_(CombineLatest(activeTimer_.TimeLeftSeconds(), Enabled(), isAlreadyBought_,

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/container/inject.h"
-#include "shop/offers/catalogue_offer.h"
+#include "shop/offers/iap_offer_model.h"
 #include "utility/timers/countdown_timer.h"
 
 namespace lw {
@@ -31,7 +31,7 @@ struct StarterPackagePrompt {
 // last chance, at the panel queue's next turn; closing that panel ends it for good. Activating it again never restarts
 // the sale. While the player test says so, its panel also opens by itself while it is on sale: at the first turn after
 // a mine area's info panel has closed, and again so after each pause of the test's minutes.
-class StarterPackageOfferModel final : public CatalogueOfferModel,
+class StarterPackageOfferModel final : public IapOfferModel,
                                        public ITimeLimitedOffer,
                                        public ICheatStarterPackageModel {
  public:
@@ -76,9 +76,10 @@ class StarterPackageOfferModel final : public CatalogueOfferModel,
 };
 
 // A weekly offer. The first look on its local weekday notes an impression; from it the offer is on sale for its
-// duration, once. A day later the impression is dropped, so that it comes again the next week. It is sold only once
-// the gold mine is open.
-class ScheduledOfferModel final : public CatalogueOfferModel, public ITimeLimitedOffer {
+// duration, once. A day later the impression is dropped, so that it comes again the next week; so is one that lies
+// ahead of now, after the clock went back, and a window never lasts longer than its duration from now. It is sold
+// only once the gold mine is open.
+class ScheduledOfferModel final : public IapOfferModel, public ITimeLimitedOffer {
  public:
   // Every day counts as every offer's weekday, for the developer tools.
   static bool& SimulateCorrectDayOfWeek();
@@ -115,7 +116,7 @@ class ScheduledOfferModel final : public CatalogueOfferModel, public ITimeLimite
 };
 
 // An offer on sale between two local times of its record, once per player, from the starter package's tier on.
-class ShortTermOfferModel final : public CatalogueOfferModel, public ITimeLimitedOffer {
+class ShortTermOfferModel final : public IapOfferModel, public ITimeLimitedOffer {
  public:
   ShortTermOfferModel(const OfferModelServices& with, int offerId);
 
@@ -196,7 +197,7 @@ class TriggerStrategyFactory final : public Implements<ITriggerStrategyFactory> 
 // A money offer that waits for a moment of play. When its strategy fires, the moment is stored, the offer sells for
 // its duration from then on, and its panel opens once. The stored moment keeps it from firing again in this savegame;
 // later game levels only resume its countdown.
-class TriggerOfferModel final : public CatalogueOfferModel, public ITimeLimitedOffer {
+class TriggerOfferModel final : public IapOfferModel, public ITimeLimitedOffer {
  public:
   TriggerOfferModel(const OfferModelServices& with, const ITriggerStrategyFactory& strategies, int offerId);
 

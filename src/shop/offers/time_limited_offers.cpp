@@ -27,7 +27,7 @@ std::int64_t GetCountdownRemainingSeconds(std::int64_t minimum, TimeSpan span) {
 
 AbstractTimeLimitedOfferModel::AbstractTimeLimitedOfferModel(const OfferModelServices& with,
                                                              ITimeLimitedOffersBackend& backend, int offerId)
-    : CatalogueOfferModel(with, offerId),
+    : IapOfferModel(with, offerId),
       backend_(backend),
       currentStock_(std::ranges::find(with.Record.BoughtOfferIds, Id()) != with.Record.BoughtOfferIds.end() ? 0 : 1),
       alreadyBought_(AllStocksBought()),

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "backend/features/time_limited_offers.h"
-#include "shop/offers/catalogue_offer.h"
+#include "shop/offers/iap_offer_model.h"
 #include "utility/timers/countdown_timer.h"
 
 namespace lw {
@@ -15,7 +15,7 @@ class ILogger;
 // The base of the offers that the backend sells in windows. It follows the backend's entry of its store id, counts
 // the stock that is left of it, and counts down to the window's start and to its end. A kind says when it is available
 // (OfferAvailable) and what it does when the times change (UpdateState), and calls Start once it is built.
-class AbstractTimeLimitedOfferModel : public CatalogueOfferModel, public ITimeLimitedOffer, public ILimitedStockOffer {
+class AbstractTimeLimitedOfferModel : public IapOfferModel, public ITimeLimitedOffer, public ILimitedStockOffer {
  public:
   ReadOnlyProperty<bool> IsPurchasable() const override { return isPurchasable_; }
   ReadOnlyProperty<bool> IsAlreadyBought() const override { return alreadyBought_; }

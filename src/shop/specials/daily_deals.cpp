@@ -26,15 +26,6 @@
 #include "utility/text/inline_sprites.h"
 
 namespace lw {
-namespace {
-
-// 0 for Sunday to 6 for Saturday; the first day of the calendar was a Monday.
-int Weekday(DateTime local) {
-  return static_cast<int>((local.Ticks / TimeSpan::TicksPerDay + 1) % 7);
-}
-
-}  // namespace
-
 DailyDealModel::DailyDealModel(IapSavegame& record, DailyDealImporter& table, IConsumableItemModelPool& items,
                                IRandomRangeProvider& random, IPremiumCurrencyProvider& superCash,
                                ItemTransactionLines& lines, IDispatcher& dispatcher, ILogger& logger)
@@ -105,7 +96,7 @@ void DailyDealModel::TryCreateDeals(bool force) {
   }
   record_.DailyDeals.clear();
   for (int slot = 1; slot <= 3; ++slot)
-    AddRecord(record_.DailyDeals, GetRandomDailyDeal(slot, Weekday(Clock::LocalNow())));
+    AddRecord(record_.DailyDeals, GetRandomDailyDeal(slot, Clock::LocalNow().DayOfWeek()));
   record_.LastTimeDailyDealsRefreshed.Time = Clock::LocalNow().Date();
   ++draw_;
   AddDailyDealSaveGames();
@@ -146,7 +137,7 @@ bool DailyDealModel::DailyDealsCanBeRefreshed() const {
 }
 
 std::int64_t DailyDealModel::SecondsSinceDailyDealsRefreshed() const {
-  return (Clock::LocalNow() - record_.LastTimeDailyDealsRefreshed.Time).Ticks / TimeSpan::TicksPerSecond;
+  return (Clock::LocalNow() - record_.LastTimeDailyDealsRefreshed.Time).WholeSeconds();
 }
 
 void DailyDealModel::InitializeCountdownTimer() {

@@ -24,7 +24,7 @@ namespace {
 constexpr const char* ConfigFile = "config/mystery_calendar.json";
 
 std::int64_t WholeSecondsUntil(DateTime later, DateTime now) {
-  return std::max<std::int64_t>(1, (later - now).Ticks / TimeSpan::TicksPerSecond);
+  return std::max<std::int64_t>(1, (later - now).WholeSeconds());
 }
 
 template <class Entry>
@@ -114,7 +114,7 @@ void MysteryCalendarModel::AdjustTimers() {
   }
   if (days + 1 >= 1 && days + 1 <= DurationInDays()) {
     endTimer_->Start(WholeSecondsUntil(data_.StartTime.Date().AddDays(DurationInDays()), now));
-    timerToMidnight_->Start(WholeSecondsUntil(now.Date().AddDays(1), now));
+    timerToMidnight_->Start(std::max<std::int64_t>(1, now.UntilMidnight().WholeSeconds()));
   } else {
     endTimer_->Stop();
     timerToMidnight_->Stop();
@@ -168,7 +168,7 @@ void MysteryCalendarModelPool::ResetConsumedOffers() {
 }
 
 CalendarOfferModel::CalendarOfferModel(const OfferModelServices& with, IMysteryCalendarModel& calendar, int offerId)
-    : CatalogueOfferModel(with, offerId), calendar_(calendar), interstitial_(CustomLifecycle::Create(with.Disposer)) {
+    : IapOfferModel(with, offerId), calendar_(calendar), interstitial_(CustomLifecycle::Create(with.Disposer)) {
   calendar_.CurrentDay().Subscribe(with.Disposer, [this](int) {
     isAlreadyBought_.Set(calendar_.CalendarIsActive().Value() && calendar_.IsOfferConsumed(IapId()));
   });

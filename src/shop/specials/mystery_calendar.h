@@ -9,7 +9,7 @@
 #include "engine/container/inject.h"
 #include "engine/json/fields.h"
 #include "framework/lifetime/base_classes.h"
-#include "shop/offers/catalogue_offer.h"
+#include "shop/offers/iap_offer_model.h"
 #include "shop/specials/specials_interfaces.h"
 #include "utility/timers/countdown_timer.h"
 
@@ -134,7 +134,7 @@ class MysteryCalendarModelPool final : public Implements<IMysteryCalendarModelPo
 // last day's offer stays for sale until the calendar's panel closes. While it can be bought and its new-offer dot is
 // on, it asks the panel queue to open the calendar by itself; the panel marks the day's offer seen. A free day is
 // claimed with Buy and no transaction.
-class CalendarOfferModel final : public CatalogueOfferModel, public ITimeLimitedOffer {
+class CalendarOfferModel final : public IapOfferModel, public ITimeLimitedOffer {
  public:
   CalendarOfferModel(const OfferModelServices& with, IMysteryCalendarModel& calendar, int offerId);
 

@@ -1,10 +1,13 @@
 #include "standins/backend/standin_backend.h"
 
+#include <utility>
+
 #include "engine/core/engine_log.h"
 #include "engine/files/files.h"
 #include "engine/json/config.h"
 #include "engine/platform/platform.h"
 #include "engine/reactive/timers.h"
+#include "standins/damaged_files.h"
 #include "standins/network.h"
 #include "utility/logging/logger.h"
 
@@ -22,6 +25,22 @@ HttpResponse Status(int status, const std::string& message) {
 const Json& Null() {
   static const Json null;
   return null;
+}
+
+// The largest counter that a number of the state holds exactly, also where it is read as a double.
+constexpr std::int64_t MaxCounter = std::int64_t{1} << 53;
+
+// Counters that are no whole numbers from 0 to MaxCounter make the state damaged: one beyond them fails every call
+// that counts, such as each login, for good.
+void CheckCounters(const Json& state) {
+  const Json* counters = state.Find("Counters");
+  if (!counters || counters->IsNull()) return;
+  if (!counters->IsObject()) counters->ThrowExpected("an object of counters");
+  for (const JsonMember& counter : counters->Members()) {
+    const Json& value = counter.Value;
+    if (value.GetType() != Json::Type::Integer || value.AsInt64() < 0 || value.AsInt64() >= MaxCounter)
+      value.ThrowExpected("a counter from 0 to 2^53");
+  }
 }
 
 }  // namespace
@@ -128,35 +147,31 @@ HttpResponse StandInBackend::Rubbish() {
 void StandInBackend::Load() {
   schedule_ = LoadConfig<Json>("standin_backend");
   if (!schedule_.IsObject()) schedule_ = Json::Object();
-  const std::string path = StatePath();
-  std::optional<std::string> text;
-  try {
-    text = files::ReadIfExists(path);
-  } catch (const IoError& error) {
-    logger_.Warning("Cannot read {0}: {1}", path, error.what());
-  }
-  if (!text) return;
-  try {
-    Json stored = Json::Parse(*text);
+  ReadOrSetAside(StatePath(), "The stand-in backend's state", logger_, [this](const std::string& text) {
+    Json stored = Json::Parse(text);
     if (!stored.IsObject()) stored.ThrowExpected("an object");
     const Json* state = stored.Find("State");
     const Json* schedule = stored.Find("Schedule");
     if ((state && !state->IsObject() && !state->IsNull()) || (schedule && !schedule->IsObject() && !schedule->IsNull()))
       stored.ThrowExpected("objects for State and Schedule");
+    if (state && state->IsObject()) CheckCounters(*state);
     if (state && state->IsObject()) state_ = *state;
     if (schedule && schedule->IsObject()) scheduleOverrides_ = *schedule;
-  } catch (const JsonError& error) {
-    Guarded([&] {
-      const std::string aside = files::SetAside(path, Platform::Get().DataDir, "damaged");
-      logger_.Warning("{0} is damaged ({1}); it is set aside as {2}, and the stand-in backend starts empty", path,
-                      error.what(), aside);
-    });
-  }
+  });
 }
 
 void StandInBackend::Save() {
-  const Json stored = Json::Object({{"State", state_}, {"Schedule", scheduleOverrides_}});
-  Guarded([&] { files::Replace(StatePath(), stored.ToIndentedString()); });
+  std::string text = Json::Object({{"State", state_}, {"Schedule", scheduleOverrides_}}).ToIndentedString();
+  if (text == written_) return;
+  try {
+    files::Replace(StatePath(), text);
+  } catch (const IoError& error) {
+    // A full disk fails every write until there is room; the next change tries again.
+    if (!std::exchange(isFailing_, true)) logger_.Warning(error, "{0} could not be written", StatePath());
+    return;
+  }
+  written_ = std::move(text);
+  isFailing_ = false;
 }
 
 }  // namespace lw

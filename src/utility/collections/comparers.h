@@ -16,12 +16,4 @@ class Mathd {
   static bool Approximately(double a, double b);
 };
 
-// Both ends belong to it.
-struct IntRange {
-  int MinValue = 0;
-  int MaxValue = 0;
-
-  constexpr bool IsInRange(int value) const { return MinValue <= value && value <= MaxValue; }
-};
-
 }  // namespace lw

@@ -35,13 +35,6 @@ struct VTLColor {
   static constexpr Color MainlandLevelFrameColor = Color::FromBytes(20, 89, 148);
 };
 
-struct UiColors {
-  static constexpr Color LockedColor = VTLColor::Red;
-  static constexpr Color UnLockedColor = VTLColor::White;
-  static constexpr Color ActiveCollectibleColor{0.25f, 0.8f, 0};
-  static constexpr Color ClickedCollectibleColor = VTLColor::White;
-};
-
 struct ColorHelper {
   static constexpr Color HardMineDifficultyColor{1, 0, 0};
   static constexpr Color MediumMineDifficultyColor{0, 1, 1};

@@ -42,7 +42,7 @@ void CountdownTimer::Expire() {
 
 void CountdownTimer::SyncPeriodic(DateTime endUtc, double intervalSeconds) {
   Timer(0, intervalSeconds)
-      .Select([endUtc] { return (endUtc - Clock::UtcNow()).Ticks / TimeSpan::TicksPerSecond; })
+      .Select([endUtc] { return (endUtc - Clock::UtcNow()).WholeSeconds(); })
       .TakeWhile([](std::int64_t seconds) { return seconds >= 1; })
       .Subscribe(sync_, [this](std::int64_t seconds) { Start(seconds); });
 }

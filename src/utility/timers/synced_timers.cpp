@@ -61,7 +61,7 @@ SyncedCountUpTimer::~SyncedCountUpTimer() {
 void SyncedCountUpTimer::SetReferenceTime(DateTime reference) {
   const Observable<std::int64_t> seconds =
       pauseChanged_.StartWith(false).SwitchMap([] { return Interval(1).StartWith(0); }).Select([reference] {
-        return (Clock::UtcNow() - reference).Ticks / TimeSpan::TicksPerSecond;
+        return (Clock::UtcNow() - reference).WholeSeconds();
       });
   secondsPassed_.Follow(run_, seconds);
 }

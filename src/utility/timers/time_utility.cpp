@@ -13,11 +13,11 @@ int GetUtcTimeHoursSince(DateTime utcStart) {
 
 std::int64_t SecondsUntilNow(DateTime utcStart) {
   if (utcStart == DateTime{}) return 0;
-  return std::max<std::int64_t>(0, (Clock::UtcNow() - utcStart).Ticks / TimeSpan::TicksPerSecond);
+  return std::max<std::int64_t>(0, (Clock::UtcNow() - utcStart).WholeSeconds());
 }
 
 int GetLocalTimeSecondsSince(DateTime start) {
-  return Saturate<int>((Clock::LocalNow() - start).Ticks / TimeSpan::TicksPerSecond);
+  return Saturate<int>((Clock::LocalNow() - start).WholeSeconds());
 }
 
 int GetLocalTimeDaysSince(DateTime start) {

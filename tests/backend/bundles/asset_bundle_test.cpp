@@ -1,8 +1,12 @@
 #include "backend/bundles/asset_bundle.h"
 
+#include <tuple>
 #include "engine/assets/picture.h"
+
 #include "engine/core/content_files.h"
+#include "engine/core/engine_log.h"
 #include "engine/json/json.h"
+#include "framework/lifetime/disposer.h"
 #include "support/test_support.h"
 
 namespace lw {
@@ -55,6 +59,59 @@ TEST(AssetBundle, BytesThatAreNoWholeBundleAreRefused) {
   std::string otherFormat = bytes;
   otherFormat[8] = 2;
   EXPECT_THROW(AssetBundle("k", 1, otherFormat), BundleFormatError);
+}
+
+namespace {
+
+// A bundle file of the given entries, laid out as the content build writes it.
+std::string BundleOf(const std::vector<std::tuple<BundleEntryKind, std::string, std::string>>& entries) {
+  std::string head = "LWBUNDLE";
+  const auto number = [](std::string& to, uint64_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) to += static_cast<char>((value >> (8 * i)) & 0xFF);
+  };
+  number(head, 1, 4);
+  number(head, entries.size(), 4);
+  size_t tableSize = head.size();
+  for (const auto& [kind, name, data] : entries) tableSize += 13 + name.size();
+  std::string table;
+  std::string body;
+  for (const auto& [kind, name, data] : entries) {
+    number(table, static_cast<uint8_t>(kind), 1);
+    number(table, name.size(), 2);
+    number(table, 0, 2);
+    number(table, tableSize + body.size(), 4);
+    number(table, data.size(), 4);
+    table += name;
+    body += data;
+  }
+  return head + table + body;
+}
+
+}  // namespace
+
+// A picture that is no PNG and a record that is no JSON are left out, with one line each; the rest stays.
+TEST(AssetBundle, EntriesThatAreNotWhatTheirKindSaysAreLeftOut) {
+  const std::string png = "\x89PNG\r\n\x1a\n and the rest";
+  const std::string bytes = BundleOf({{BundleEntryKind::Image, "fake", "GIF89a"},
+                                      {BundleEntryKind::Image, "real", png},
+                                      {BundleEntryKind::Record, "broken", "{\"Title\": "},
+                                      {BundleEntryKind::Record, "event", "{\"Title\": {}}"}});
+  const EngineErrors errors;
+  std::vector<std::string> warnings;
+  CompositeDisposable listening;
+  EngineLog::Listen(listening, [&warnings](EngineLogType type, const std::string& message) {
+    if (type == EngineLogType::Warning) warnings.push_back(message);
+  });
+  const AssetBundle bundle("k", 1, bytes);
+  listening.Dispose();
+  std::vector<std::string> kept;
+  for (const AssetBundle::Entry& entry : bundle.Entries()) kept.push_back(entry.Name);
+  EXPECT_EQ(kept, (std::vector<std::string>{"real", "event"}));
+  ASSERT_EQ(warnings.size(), 2u);
+  EXPECT_NE(warnings[0].find("fake"), std::string::npos);
+  EXPECT_NE(warnings[1].find("broken"), std::string::npos);
+  EXPECT_FALSE(bundle.Image("fake"));
+  EXPECT_THROW(bundle.Record("broken"), KeyNotFoundError);
 }
 
 }  // namespace lw

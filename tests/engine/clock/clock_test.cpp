@@ -33,6 +33,18 @@ TEST(DateTime, ArithmeticSaturatesAndKeepsEveryTick) {
   EXPECT_EQ((DateTime{DateTime::UnixEpochTicks + 1}.AddDays(20000) - DateTime::UnixEpoch()).Ticks % 10, 1);
 }
 
+TEST(DateTime, KnowsItsWeekdayAndWhatIsLeftOfItsDay) {
+  const std::pair<DateTime, int> weekdays[] = {{DateTime{}, 1},
+                                               {DateTime::FromCivil(2026, 1, 4, 23, 59, 59), 0},
+                                               {DateTime::FromCivil(2026, 1, 5), 1},
+                                               {DateTime::FromCivil(2026, 1, 10, 12), 6},
+                                               {DateTime::FromCivil(2024, 2, 29), 4}};
+  for (const auto& [date, weekday] : weekdays) EXPECT_EQ(date.DayOfWeek(), weekday) << date.ToIso();
+  EXPECT_EQ(DateTime::FromCivil(2026, 1, 5).UntilMidnight(), TimeSpan::FromDays(1));
+  EXPECT_EQ(DateTime::FromCivil(2026, 1, 5, 23, 59, 59).AddSeconds(0.5).UntilMidnight().WholeSeconds(), 0);
+  EXPECT_EQ(TimeSpan::FromSeconds(-1.9).WholeSeconds(), -1);
+}
+
 TEST(VirtualClock, FollowsTheFramesAndItsZone) {
   VirtualClock& clock = Clock::UseVirtual(DateTime::FromCivil(2026, 1, 5, 10));
   RunSeconds(90);
@@ -41,6 +53,8 @@ TEST(VirtualClock, FollowsTheFramesAndItsZone) {
   EXPECT_EQ(Clock::UtcNow(), DateTime::FromCivil(2026, 1, 5, 9, 1, 30));
   EXPECT_EQ(Clock::LocalNow().Hour(), 18);
   EXPECT_EQ(Clock::ToUtc(Clock::LocalNow()), Clock::UtcNow());
+  // Local midnight, not UTC's: 18:01:30 leaves 5 h 58 min 30 s.
+  EXPECT_EQ(Clock::SecondsToLocalMidnight(), 5 * 3600 + 58 * 60 + 30);
 }
 
 }  // namespace

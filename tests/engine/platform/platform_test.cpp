@@ -62,6 +62,27 @@ TEST(PreferencesStore, SetsADamagedFileAside) {
   }
 }
 
+// As on a full disk: every save fails until there is room, and says so once.
+TEST(PreferencesStore, SaysOnceThatItCannotSaveAndSavesWhenItCan) {
+  const TemporaryFolder folder;
+  const EngineErrors errors;
+  PreferencesStore store;
+  store.Open(folder.File("preferences.json"));
+  files::CreateFolder(folder.File("preferences.json.tmp"));
+  for (int count = 1; count <= 3; ++count) {
+    store.SetInt("count", count);
+    store.Save();
+  }
+  EXPECT_EQ(errors.Messages.size(), 1u);
+  EXPECT_FALSE(files::Exists(folder.File("preferences.json")));
+
+  std::filesystem::remove(folder.File("preferences.json.tmp"));
+  store.Save();
+  store.Open(folder.File("preferences.json"));
+  EXPECT_EQ(store.GetInt("count"), 3);
+  EXPECT_EQ(errors.Messages.size(), 1u);
+}
+
 TEST(OpenAddress, PassesWebAddressesUntouchedAndRefusesTheRest) {
   const TemporaryFolder folder;
   files::Replace(folder.File("xdg-open"), "#!/bin/sh\nprintf %s \"$1\" > \"$0.got\"\n");

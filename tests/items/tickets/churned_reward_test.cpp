@@ -3,12 +3,14 @@
 #include "analytics/transactions.h"
 #include "backend/connections/login.h"
 #include "backend/features/item_tickets.h"
+#include "currency/super_cash.h"
 #include "framework/events/event_bus.h"
 #include "framework/scenes/game_state.h"
 #include "items/consumables/item_transactions.h"
 #include "items/items_events.h"
 #include "items/tickets/item_tickets.h"
 #include "savegame/model/player_records.h"
+#include "savegame/model/savegame_interfaces.h"
 #include "support/game_test.h"
 #include "support/log_lines.h"
 #include "support/recorder.h"
@@ -46,9 +48,10 @@ TEST_F(ChurnedReward, EachCollectedLineOfTheGiftIsToldOnce) {
                        {.TicketId = "other", .Items = {{.ItemId = 1, .Amount = 1}}},
                        {.TicketId = "again", .Items = {{.ItemId = 3001, .Amount = 1}}}});
   ItemTicketServerStateModel tickets(backend, Resolve<IConsumableItemModelPool>(), Resolve<ItemTicketSavegame>(),
-                                     Resolve<IGameStateProvider>(), Resolve<ILoginService>(),
-                                     Resolve<ITransactionHandlerService>(), Resolve<ItemTransactionLines>(),
-                                     Resolve<IEventBus>(), log_, disposer_);
+                                     Resolve<ItemTicketConfig>(), Resolve<IGameStateProvider>(),
+                                     Resolve<ILoginService>(), Resolve<ISavegameSaving>(),
+                                     Resolve<IPremiumCurrencyUpdater>(), Resolve<ITransactionHandlerService>(),
+                                     Resolve<ItemTransactionLines>(), Resolve<IEventBus>(), log_, disposer_);
   const TargetedGiftsCollectionConfig config{.PlayerChurnedRewardItemId = 3001};
   PlayerChurnedRewardCollectedEmitter emitter(tickets, config, Resolve<IEventBus>(), disposer_);
   const Recorder<Unit> told(GlobalBus().OnEvent<PlayerChurnedRewardCollectedEvent>().AsUnit());

@@ -1,6 +1,8 @@
 #include "domain/mine_progression.h"
 #include "engine/clock/clock.h"
+#include "savegame/model/cloud_conflict.h"
 #include "savegame/model/mine_savegame_factory.h"
+#include "savegame/model/offer_records.h"
 #include "savegame/model/player_data_savegame_manager.h"
 #include "savegame/model/records.h"
 #include "savegame/model/savegame_consistency_enforcer.h"
@@ -80,6 +82,51 @@ TEST_F(SavegameModel, RepairFillsGapsDropsDuplicatesAndLiftsNegativeCash) {
                                       "Savegame Consistency Enforcer, removed duplicate mine savegames: 5 , 1 , "}));
   EXPECT_TRUE(diagnostics->Reported("name: Missing mines savegame:\nreason: 3 , 4 , "));
   EXPECT_EQ(savegame_->Statistics->NetWorths[0], 0);
+}
+
+// A negative balance would swallow the next purchase's super cash.
+TEST_F(SavegameModel, RepairLiftsNegativeSuperCashWithOneLine) {
+  const struct {
+    double Stored;
+    double Repaired;
+    std::size_t Lines;
+  } cases[] = {{-250, 0, 1}, {-0.5, 0, 1}, {0, 0, 0}, {35, 35, 0}};
+  const auto diagnostics = Diagnostics::Listen();
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.Stored);
+    diagnostics->Errors.clear();
+    GiveMines({1}, {1});
+    savegame_->Resources->SuperCash = row.Stored;
+    ProgressionSpy progression;
+    Logger logger;
+    SavegameConsistencyEnforcer(*savegame_, identity_, mineFactory_, progression, logger);
+    EXPECT_EQ(savegame_->Resources->SuperCash, row.Repaired);
+    ASSERT_EQ(diagnostics->Errors.size(), row.Lines);
+    if (row.Lines > 0) {
+      EXPECT_NE(diagnostics->Errors[0].find("super cash"), std::string::npos);
+    }
+  }
+}
+
+// Keeping the other savegame would drop what only this one was granted.
+TEST(CloudConflict, FindsThePurchasesThatTheOtherSavegameLacks) {
+  using Ids = std::vector<std::string>;
+  const struct {
+    Ids Own, Other;
+    bool Missing;
+  } cases[] = {{{}, {}, false},
+               {{"a"}, {}, true},
+               {{"a", "b"}, {"b", "a"}, false},
+               {{"a"}, {"a", "b"}, false},
+               {{"a", "c"}, {"a", "b"}, true}};
+  for (const auto& row : cases) {
+    Savegame own, other;
+    own.Iaps = std::make_shared<IapSavegame>();
+    other.Iaps = std::make_shared<IapSavegame>();
+    own.Iaps->GrantedTransactionIds = row.Own;
+    other.Iaps->GrantedTransactionIds = row.Other;
+    EXPECT_EQ(HoldsPurchasesMissingFrom(own, other), row.Missing) << row.Own.size() << " against " << row.Other.size();
+  }
 }
 
 TEST_F(SavegameModel, TheSelectedMineIsTheFirstFlaggedOneThatCanBeOpened) {

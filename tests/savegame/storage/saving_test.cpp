@@ -4,7 +4,9 @@
 #include "engine/platform/preferences_store.h"
 #include "engine/runtime/app_events.h"
 #include "framework/events/game_events.h"
+#include "savegame/model/savegame_events.h"
 #include "savegame/model/savegame_factory.h"
+#include "savegame/model/savegame_interfaces.h"
 #include "savegame/storage/savegame_files.h"
 #include "savegame/storage/storage_fixture.h"
 
@@ -87,7 +89,53 @@ TEST_F(SavegameSaving, AFailingLocalWriteKeepsTheOldFileAndStillWritesTheBackup)
   Purchase(true);
   EXPECT_EQ(Stored(Local), before);
   EXPECT_EQ(Stored(Backup), TextOf(Current()));
-  EXPECT_EQ(diagnostics_->Errors, std::vector<std::string>(2, "Error while writing savegame to file"));
+  EXPECT_EQ(diagnostics_->Errors, std::vector<std::string>{"Error while writing savegame to file"});
+}
+
+// As on a full disk: no file can be written until some space is freed.
+TEST_F(SavegameSaving, AFailingSaveSaysSoOnceAndKeepsTryingUntilBothFilesAreWritten) {
+  Start();
+  FinishGameScene();
+  int notSaved = 0;
+  int savedAgain = 0;
+  GlobalBus().OnEvent<SavegameNotSavedEvent>().Subscribe(*project_, [&notSaved] { ++notSaved; });
+  GlobalBus().OnEvent<SavegameSavedAgainEvent>().Subscribe(*project_, [&savedAgain] { ++savedAgain; });
+  ISavegameSaving& saving = project_->Resolve<ISavegameSaving>();
+  EXPECT_TRUE(saving.SaveNow());
+  const auto before = Stored(Local);
+  const auto backupBefore = Stored(Backup);
+
+  const auto block = [this](const char* file) { files::CreateFolder(folder_.File(std::string(file) + ".tmp")); };
+  const auto unblock = [this](const char* file) { std::filesystem::remove(folder_.File(std::string(file) + ".tmp")); };
+  block(Local);
+  block(Backup);
+  Current().Resources->SuperCash = 5;
+  EXPECT_FALSE(saving.SaveNow());
+  EXPECT_FALSE(saving.SaveNow());
+  RunSeconds(180);
+  EXPECT_EQ(Stored(Local), before);
+  EXPECT_EQ(notSaved, 1);
+  EXPECT_EQ(diagnostics_->Errors, std::vector<std::string>{"Error while writing savegame to file"});
+  EXPECT_TRUE(engineErrors_.Messages.empty());
+
+  // Space for one file is not enough: the backup still holds the old savegame.
+  unblock(Local);
+  RunSeconds(60);
+  EXPECT_NE(Stored(Local), before);
+  EXPECT_EQ(Stored(Backup), backupBefore);
+  EXPECT_EQ(savedAgain, 0);
+  unblock(Backup);
+  RunSeconds(60);
+  EXPECT_NE(Stored(Backup), backupBefore);
+  EXPECT_EQ(savedAgain, 1);
+  EXPECT_TRUE(saving.SaveNow());
+  EXPECT_EQ(savedAgain, 1);
+
+  // A new failure after a good save is said again.
+  block(Backup);
+  EXPECT_FALSE(saving.SaveNow());
+  EXPECT_EQ(notSaved, 2);
+  EXPECT_EQ(diagnostics_->Errors.size(), 2u);
 }
 
 TEST_F(SavegameSaving, ARetryThatSucceedsIsASuccess) {

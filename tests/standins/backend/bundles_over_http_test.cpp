@@ -54,7 +54,7 @@ class BundlesOverHttp : public testing::Test {
     serverState_.emplace(*standIn_);
     HandleBundleCalls(*standIn_, *serverState_);
     server_.Override = [this](const HttpRequest& request) { return Serve(request); };
-    transports_.Add("http", web_);
+    transports_.AddOrigin(server_.Url(), web_);
   }
   ~BundlesOverHttp() override {
     queue_.Dispose();

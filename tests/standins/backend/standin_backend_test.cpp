@@ -230,7 +230,15 @@ TEST_F(StandInFixture, KeepsItsStateAndCountsUp) {
 }
 
 TEST_F(StandInFixture, SetsADamagedFileAsideAndStartsEmpty) {
-  for (const char* damaged : {"{\"State\": [", "[1, 2]", "{\"State\": 3}"}) {
+  // Beside what does not read as a state, counters that no login could count on from: beyond 2^64, negative, or no
+  // number.
+  const char* kinds[] = {"{\"State\": [",
+                         "[1, 2]",
+                         "{\"State\": 3}",
+                         R"({"State": {"Counters": {"Accounts": 18446744073709551616}}})",
+                         R"({"State": {"Counters": {"Accounts": -4}}})",
+                         R"({"State": {"Counters": {"Accounts": "7"}}})"};
+  for (const char* damaged : kinds) {
     files::Replace(folder_.File(StandInBackend::StateFile), damaged);
     standIn_.reset();
     standInLog_.Lines.clear();
@@ -238,9 +246,10 @@ TEST_F(StandInFixture, SetsADamagedFileAsideAndStartsEmpty) {
     EXPECT_EQ(standInLog_.Lines.size(), 1U) << damaged;
   }
   int setAside = 0;
-  for (const char* suffix : {".damaged-1", ".damaged-2", ".damaged-3"})
-    setAside += files::Exists(folder_.File(std::string(StandInBackend::StateFile) + suffix));
-  EXPECT_EQ(setAside, 3);
+  for (int number = 1; number <= 6; ++number)
+    setAside +=
+        files::Exists(folder_.File(std::string(StandInBackend::StateFile) + ".damaged-" + std::to_string(number)));
+  EXPECT_EQ(setAside, 6);
 }
 
 TEST_F(StandInFixture, LetsTheDataFolderStageScheduleParts) {

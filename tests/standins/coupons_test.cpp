@@ -1,0 +1,64 @@
+#include "standins/coupons.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/files/files.h"
+#include "engine/json/json.h"
+#include "engine/platform/platform.h"
+#include "framework/lifetime/disposer.h"
+#include "standins/network.h"
+#include "support/log_lines.h"
+#include "support/test_support.h"
+
+namespace lw {
+namespace {
+
+class StandInCoupons : public testing::Test {
+ protected:
+  StandInCoupons() { Platform::Get().DataDir = folder_.Path(); }
+  ~StandInCoupons() override { owner_.Dispose(); }
+
+  // The answer's status: 0 invalid, 1 valid, 2 not checked.
+  std::int64_t Redeem(const std::string& code) {
+    std::optional<HttpResponse> answer;
+    coupons_.Send(
+        owner_,
+        {.Method = "POST", .Url = StandInCouponService::Url, .Body = Json::Object({{"token", code}}).ToString()},
+        [&answer](const HttpResponse& response) { answer = response; });
+    RunSeconds(1);
+    EXPECT_TRUE(answer);
+    return answer ? Json::Parse(answer->Body).At("status").AsInt64() : -1;
+  }
+  std::string Ledger() const { return folder_.File("standin_coupons.json"); }
+
+  TemporaryFolder folder_;
+  StandInNetwork network_;
+  LogLines log_;
+  StandInCouponService coupons_{network_, log_};
+  CompositeDisposable owner_;
+};
+
+// A damaged ledger is kept aside with what it held, not written over; the code is taken anew, and once.
+TEST_F(StandInCoupons, SetADamagedLedgerAside) {
+  for (const char* damaged : {"[\"GOLDRUSH\"", "{\"GOLDRUSH\": true}", "[7]"}) {
+    files::Remove(Ledger());
+    files::Replace(Ledger(), damaged);
+    log_.Lines.clear();
+    EXPECT_EQ(Redeem(StandInCouponService::Code), 1) << damaged;
+    EXPECT_EQ(Redeem(StandInCouponService::Code), 0) << damaged;
+    EXPECT_EQ(log_.Lines.size(), 1u) << damaged;
+  }
+  EXPECT_EQ(files::Read(Ledger() + ".damaged-1"), "[\"GOLDRUSH\"");
+  EXPECT_EQ(files::Read(Ledger() + ".damaged-3"), "[7]");
+}
+
+// A ledger that cannot be read at all stays as it is, and no code can be checked.
+TEST_F(StandInCoupons, CheckNoCodeWhileTheLedgerCannotBeRead) {
+  files::CreateFolder(Ledger());
+  EXPECT_EQ(Redeem(StandInCouponService::Code), 2);
+  EXPECT_EQ(Redeem(StandInCouponService::Code), 2);
+  EXPECT_FALSE(files::Exists(Ledger() + ".damaged-1"));
+}
+
+}  // namespace
+}  // namespace lw

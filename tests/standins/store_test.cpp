@@ -1,0 +1,119 @@
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "engine/clock/clock.h"
+#include "engine/core/disposable.h"
+#include "engine/files/files.h"
+#include "engine/json/mapping.h"
+#include "engine/platform/platform.h"
+#include "standins/network.h"
+#include "standins/store.h"
+#include "support/log_lines.h"
+#include "support/test_support.h"
+
+namespace lw {
+namespace {
+
+// The stand-in store's ledger in a data folder of its own, on a clock that stands still unless the test runs it.
+class StandInStoreLedger : public testing::Test {
+ protected:
+  StandInStoreLedger() { Platform::Get().DataDir = folder_.Path(); }
+  ~StandInStoreLedger() override { Close(); }
+
+  // A start of the game: the store reads its ledger.
+  StandInStore& Open() {
+    Close();
+    owner_ = std::make_unique<CompositeDisposable>();
+    return store_.emplace(config_, network_, log_, *owner_);
+  }
+  void Close() {
+    if (owner_) owner_->Dispose();
+    store_.reset();
+  }
+
+  std::string Buy() {
+    store_->PurchaseStoreId("lodeworks.super_cash_100");
+    return store_->Ledger().Transactions.back().TransactionId;
+  }
+  void Put(const std::string& text) { files::Replace(LedgerFile(), text); }
+  std::optional<std::string> Stored() const { return files::ReadIfExists(LedgerFile()); }
+  std::string LedgerFile() const { return folder_.File("store_ledger.json"); }
+  // As on a full disk: the ledger's temporary file cannot be made, so no write of it succeeds.
+  void BlockWrites(bool blocked) {
+    const std::string temporary = LedgerFile() + ".tmp";
+    blocked ? files::CreateFolder(temporary) : static_cast<void>(std::filesystem::remove(temporary));
+  }
+
+  VirtualClock& clock_ = Clock::UseVirtual(DateTime::FromCivil(2026, 1, 5, 10));
+  TemporaryFolder folder_;
+  StandInStoreConfig config_;
+  StandInNetwork network_;
+  LogLines log_;
+  std::unique_ptr<CompositeDisposable> owner_;
+  std::optional<StandInStore> store_;
+};
+
+}  // namespace
+
+// A fixed clock, as in the playtest: a ledger that starts anew on the same tick must not hand out the ids of the one
+// before, which the savegame holds as granted.
+TEST_F(StandInStoreLedger, ANewLedgerOnTheSameTickGivesNewTransactionIds) {
+  Open();
+  const std::string first = Buy();
+  const std::string second = Buy();
+  EXPECT_NE(first, second);
+  Close();
+  files::Remove(LedgerFile());
+  Open();
+  EXPECT_NE(Buy(), first);
+}
+
+TEST_F(StandInStoreLedger, EntriesOfAnUnknownStateAreLeftOutWithALineEach) {
+  Put(R"({"Started": 5, "Series": "s", "NextNumber": 5, "Transactions": [
+      {"TransactionId": "5-s-1", "StoreId": "a", "State": 0},
+      {"TransactionId": "5-s-2", "StoreId": "b", "State": 7},
+      {"TransactionId": "5-s-3", "StoreId": "c", "State": "Refunded"},
+      {"TransactionId": "5-s-4", "StoreId": "d", "State": 2}]})");
+  const StandInStore& store = Open();
+  ASSERT_EQ(store.Ledger().Transactions.size(), 2u);
+  EXPECT_EQ(store.Ledger().Transactions[0].TransactionId, "5-s-1");
+  EXPECT_EQ(store.Ledger().Transactions[1].TransactionId, "5-s-4");
+  ASSERT_EQ(log_.Lines.size(), 2u);
+  for (const std::string& line : log_.Lines) EXPECT_NE(line.find("unknown state"), std::string::npos) << line;
+  EXPECT_EQ(store.UnfinishedTransactions().size(), 1u);
+  // Written without them, and neither counts as damage.
+  EXPECT_EQ(FromJson<StoreLedger>(Json::Parse(*Stored())).Transactions.size(), 2u);
+  EXPECT_FALSE(files::Exists(LedgerFile() + ".damaged-1"));
+}
+
+// On a full disk the game still starts: a ledger that has not changed is not written, one that has is kept in memory
+// and written once there is room, with one line in between.
+TEST_F(StandInStoreLedger, AFullDiskNeitherStopsTheStartNorLosesThePurchases) {
+  Open();
+  Buy();
+  Close();
+  const std::optional<std::string> unchanged = Stored();
+  BlockWrites(true);
+  Open();
+  EXPECT_EQ(Stored(), unchanged);
+  EXPECT_TRUE(log_.Lines.empty());
+
+  const std::string bought = Buy();
+  Buy();
+  RunSeconds(25);
+  EXPECT_EQ(Stored(), unchanged);
+  ASSERT_EQ(log_.Lines.size(), 1u);
+  EXPECT_NE(log_.Lines[0].find("could not be written"), std::string::npos);
+  EXPECT_EQ(store_->UnfinishedTransactions().size(), 3u);
+
+  BlockWrites(false);
+  RunSeconds(10);
+  EXPECT_EQ(FromJson<StoreLedger>(Json::Parse(*Stored())).Transactions.size(), 3u);
+  EXPECT_EQ(log_.Lines.size(), 2u);
+  Close();
+  Open().FinishTransaction(bought);
+  EXPECT_EQ(store_->UnfinishedTransactions().size(), 2u);
+}
+
+}  // namespace lw
