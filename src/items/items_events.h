@@ -25,6 +25,9 @@ struct TargetedGiftsImpressionEvent {
   bool IsRedeemed = false;
 };
 
+// A returning player has collected the server's gift for coming back. Analytics tells the attribution service.
+struct PlayerChurnedRewardCollectedEvent {};
+
 // The HUD's item button or the warehouse's boost slot was tapped: the inventory opens.
 struct OpenItemShopButtonClickedEvent {};
 

@@ -24,7 +24,7 @@ WHOLE_SAVEGAME = {Path("savegame/model/savegame.h"), Path("savegame/model/record
 WHOLE_SAVEGAME_INCLUDERS = {Path(name) for name in """
     ads/boost/ad_boost_model.cpp analytics/events/metadata_providers.cpp analytics/events/sessions.cpp
     analytics/milestones/first_time_user.cpp analytics/milestones/milestone_service.cpp app/scene_management_service.cpp
-    features/tutorials/tutorial_model.cpp items/super_cash.cpp managers/model/manager_persistence.cpp
+    currency/super_cash.cpp features/tutorials/tutorial_model.cpp managers/model/manager_persistence.cpp
     managers/model/manager_pool.cpp map/drawers/map_drawer.cpp map/drawers/prestige_drawer.cpp map/model/map_model.cpp
     map/model/mine_switch.cpp map/model/mine_unlock.cpp map/view/notifications.cpp mine/economy/boosts.cpp
     mine/economy/cash_model.cpp mine/economy/economy_installer.cpp mine/economy/gems.cpp mine/economy/mine_models.cpp

@@ -1,10 +1,10 @@
 #include <string>
 
 #include "analytics/purchase_interaction.h"
+#include "currency/super_cash.h"
 #include "engine/core/disposable.h"
 #include "engine/files/files.h"
 #include "framework/events/event_bus.h"
-#include "items/super_cash.h"
 #include "savegame/model/player_records.h"
 #include "shop/deliveries/daily_delivery_offer.h"
 #include "shop/deliveries/offer_popups.h"

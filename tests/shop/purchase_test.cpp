@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "ads/ads_persistence.h"
+#include "currency/super_cash.h"
 #include "engine/files/files.h"
 #include "framework/events/event_bus.h"
-#include "items/super_cash.h"
 #include "savegame/model/offer_records.h"
 #include "shop/shop_events.h"
 #include "shop/shop_interfaces.h"

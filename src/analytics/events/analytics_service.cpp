@@ -117,6 +117,8 @@ void AnalyticsService::SubscribeToGifts(IEventBus& bus) {
     Track(gifts.IsRedeemed ? AnalyticsEventType::ItemTicketRedeemed : AnalyticsEventType::ItemTicketImpression,
           metadata);
   });
+  bus.OnEvent<PlayerChurnedRewardCollectedEvent>().Subscribe(
+      disposer_, [this] { Track(AnalyticsEventType::PlayerChurnedRewardCollected); });
 }
 
 void AnalyticsService::SubscribeToVideos(IEventBus& bus) {

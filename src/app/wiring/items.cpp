@@ -1,4 +1,5 @@
 #include "app/wiring.h"
+#include "currency/super_cash.h"
 #include "engine/container/container.h"
 #include "framework/contexts/config_binding.h"
 #include "framework/views/view_bindings.h"
@@ -18,7 +19,6 @@
 #include "items/inventory/item_tile.h"
 #include "items/inventory/not_enough_super_cash.h"
 #include "items/item_table.h"
-#include "items/super_cash.h"
 #include "mine/economy/economy_proxies.h"
 #include "ui/feedback/feedback_factory.h"
 #include "ui/hud/hud_view.h"

@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "currency/super_cash.h"
 #include "features/tutorials/tutorial_model.h"
-#include "items/super_cash.h"
 #include "map/model/mine_unlock.h"
 #include "mine/economy/cash_model.h"
 #include "mine/economy/gems.h"

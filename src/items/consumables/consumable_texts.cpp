@@ -70,6 +70,23 @@ std::string GetInstantCashDuration(const IInstantCashConsumable& instantCash, bo
   return Duration(instantCash.ProductionTimeInSeconds(), longForm);
 }
 
+std::string GetConsumableDuration(const IConsumable& item) {
+  switch (item.Type()) {
+    case ConsumableType::Boost: return GetBoostDuration(AsBoost(item));
+    case ConsumableType::InstantCash: return GetInstantCashDuration(AsInstantCash(item));
+    default:
+      QORLogger::Error(
+          "Consumable is not of type boost or instant cash, please use different extension method for type {0}",
+          EnumName(item.Type()));
+      return {};
+  }
+}
+
+std::string GetDurationIfTimed(const IConsumable& item) {
+  const bool timed = item.Type() == ConsumableType::Boost || item.Type() == ConsumableType::InstantCash;
+  return timed ? GetConsumableDuration(item) : std::string();
+}
+
 std::string GetInstantCashDurationDescription(const IInstantCashConsumable& instantCash, bool longForm) {
   return ScriptLocalization::Get("InstantCashDuration", GetInstantCashDuration(instantCash, longForm));
 }
@@ -79,14 +96,30 @@ std::string GetLongInstantCashDescription(const IInstantCashConsumable& instantC
                                  GetLocalizedCashName(cashType));
 }
 
+std::string GetDescriptionInCash(const IConsumable& item, CashType cashType) {
+  if (item.Type() == ConsumableType::InstantCash) return GetLongInstantCashDescription(AsInstantCash(item), cashType);
+  return GetDescription(item);
+}
+
 std::string GetBoostFactor(const IBoostConsumable& boost) {
   return ScriptLocalization::Get("{0}x Boost",
                                  NumberFormatter::ToInvariantCultureString(boost.CompleteIncomeIncreaseFactor()));
 }
 
+std::string GetBoostFactor(const IConsumable& boost) {
+  return GetBoostFactor(AsBoost(boost));
+}
+
+std::string GetMinifiedSuperCashAmount(const ISuperCashConsumable& superCash, int count) {
+  return NumberFormatter::MinifySuperCash(superCash.SuperCashAmount() * count, false);
+}
+
 std::string GetShortSuperCashText(const ISuperCashConsumable& superCash, int count) {
-  return NumberFormatter::MinifySuperCash(superCash.SuperCashAmount() * count, false) + " " +
-         ScriptLocalization::Get("Super Cash");
+  return Format("{0} {1}", GetMinifiedSuperCashAmount(superCash, count), ScriptLocalization::Get("Super Cash"));
+}
+
+std::string GetShortSuperCashText(const IConsumable& superCash, int count) {
+  return GetShortSuperCashText(AsSuperCash(superCash), count);
 }
 
 std::string GetTotalSuperCashDeliveryRibbonText(const ISuperCashConsumable& daily, int days) {

@@ -11,15 +11,26 @@ namespace lw {
 // a text does not fit logs an Error and gives the empty text; the amounts throw ArgumentOutOfRangeError for it.
 namespace ConsumableTexts {
 
-// Durations: the short form has at most two units, the long one three.
+// Durations: the short form has at most two units, the long one three. An item of another kind than the one named
+// throws std::bad_cast.
 std::string GetBoostDuration(const IBoostConsumable& boost, bool longForm = false);
 std::string GetInstantCashDuration(const IInstantCashConsumable& instantCash, bool longForm = false);
+// The short duration of a boost or of instant cash; any other kind gives the empty text and an error line.
+std::string GetConsumableDuration(const IConsumable& item);
+// The same for the kinds that last, and the empty text, quietly, for the others.
+std::string GetDurationIfTimed(const IConsumable& item);
 // "1h of income".
 std::string GetInstantCashDurationDescription(const IInstantCashConsumable& instantCash, bool longForm = false);
 std::string GetLongInstantCashDescription(const IInstantCashConsumable& instantCash, CashType cashType);
+// Instant cash's long description in the open mine's cash, and the description of any other kind.
+std::string GetDescriptionInCash(const IConsumable& item, CashType cashType);
 // "2x Boost"; "100 Super Cash".
 std::string GetBoostFactor(const IBoostConsumable& boost);
+std::string GetBoostFactor(const IConsumable& boost);
+// What `count` items pay, without the icon; and that with the words "Super Cash".
+std::string GetMinifiedSuperCashAmount(const ISuperCashConsumable& superCash, int count = 1);
 std::string GetShortSuperCashText(const ISuperCashConsumable& superCash, int count = 1);
+std::string GetShortSuperCashText(const IConsumable& superCash, int count = 1);
 // "Total", the super cash icon and what `days` deliveries of a daily super cash item come to.
 std::string GetTotalSuperCashDeliveryRibbonText(const ISuperCashConsumable& daily, int days);
 

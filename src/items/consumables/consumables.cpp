@@ -4,10 +4,10 @@
 
 #include "ads/ads_persistence.h"
 #include "analytics/analytics_context.h"
+#include "currency/super_cash.h"
 #include "items/consumables/boost_time_reduction.h"
 #include "items/consumables/item_transactions.h"
 #include "items/decorations/decorations_interfaces.h"
-#include "items/super_cash.h"
 #include "localization/script_localization.h"
 #include "mine/economy/boosts.h"
 #include "mine/economy/cash_model.h"

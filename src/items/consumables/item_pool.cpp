@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "analytics/analytics_context.h"
+#include "currency/super_cash.h"
 #include "engine/container/container.h"
 #include "engine/core/errors.h"
 #include "framework/events/event_bus.h"
 #include "items/consumables/consumables.h"
 #include "items/consumables/item_transactions.h"
 #include "items/items_events.h"
-#include "items/super_cash.h"
 #include "ui/feedback/purchase_confirmation.h"
 #include "utility/text/format.h"
 

@@ -1,8 +1,10 @@
 #include "items/decorations/decoration_controllers.h"
 
 #include "engine/core/errors.h"
+#include "framework/events/event_bus.h"
 #include "items/decorations/decorations_events.h"
 #include "localization/script_localization.h"
+#include "shop/offer_views/offer_views_events.h"
 #include "utility/formatting/number_formatter.h"
 #include "utility/text/format.h"
 
@@ -136,6 +138,12 @@ void DecorationSelectionPanelController::ShowSelected(int id) {
   };
   model.State().Subscribe(selected_, arrow);
   tutorial_.IsTutorialActive().Subscribe(selected_, arrow);
+  if (model.OfferId() != 0) {
+    view.BuyText.SetText(ScriptLocalization::Get("Buy"));
+    view.BuyButton.OnClick().Subscribe(
+        selected_, [offer = model.OfferId()] { GlobalBus().Publish(OpenFullscreenOfferPanelCommand{offer}); });
+    return;
+  }
   if (!model.UnlockableWithSuperCash()) return;
   IConsumableItem* item = items_.GetConsumableItem(model.ConsumableId());
   if (!item) return;

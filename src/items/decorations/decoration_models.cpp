@@ -11,6 +11,7 @@
 #include "map/model/map_model.h"
 #include "map/model/mine_unlock.h"
 #include "savegame/model/mine_records.h"
+#include "shop/shop_interfaces.h"
 #include "ui/feedback/purchase_confirmation.h"
 #include "utility/text/format.h"
 
@@ -32,6 +33,24 @@ ConsumableCosmeticUnlockState::ConsumableCosmeticUnlockState(IConsumable& item, 
 
 void ConsumableCosmeticUnlockState::DismissNewNotification() {
   cosmetics_.DismissAvatarNotificationForId(itemId_);
+}
+
+OfferDecorationUnlockState::OfferDecorationUnlockState(int id, const IIapOffer& offer,
+                                                       IDecorationPersistence& decorations,
+                                                       ICosmeticPersistence& cosmetics, IDisposer& disposer)
+    : id_(id), cosmetics_(cosmetics), unlocked_(offer.IsAlreadyBought()) {
+  unlocked_.Subscribe(disposer, [this, &decorations](bool bought) {
+    if (bought) decorations.UnlockFlag(id_, false);
+  });
+  const auto check = [this] {
+    isNew_.Set(unlocked_.Value() && std::ranges::count(cosmetics_.UnDismissedAvatarNotifications().Value(), id_));
+  };
+  unlocked_.Subscribe(disposer, check);
+  cosmetics.UnDismissedAvatarNotifications().Subscribe(disposer, check);
+}
+
+void OfferDecorationUnlockState::DismissNewNotification() {
+  cosmetics_.DismissAvatarNotificationForId(id_);
 }
 
 ProgressDecorationUnlockState::ProgressDecorationUnlockState(int id, int unlockMineId,
@@ -63,6 +82,7 @@ WarehouseDecorationModel::WarehouseDecorationModel(int id, std::unique_ptr<ICosm
     : id_(id),
       itemId_(data.GetItemId(id)),
       unlockableWithSuperCash_(data.UnlockType(id) == CosmeticUnlockType::SuperCash),
+      offerId_(data.UnlockType(id) == CosmeticUnlockType::Iap ? data.GetOfferId(id) : 0),
       unlock_(std::move(unlock)),
       entry_(entry),
       selection_(selection) {
@@ -74,7 +94,8 @@ WarehouseDecorationModel::WarehouseDecorationModel(int id, std::unique_ptr<ICosm
     } else if (unlocked) {
       state_.Set(DecorationState::Available);
     } else {
-      state_.Set(unlock_->IsItemUnlock() ? DecorationState::Purchasable : DecorationState::Unavailable);
+      const bool forSale = unlock_->IsItemUnlock() || unlock_->IsOfferUnlock();
+      state_.Set(forSale ? DecorationState::Purchasable : DecorationState::Unavailable);
     }
   };
   update();
@@ -113,13 +134,16 @@ DecorationUnlockStateFactory::DecorationUnlockStateFactory(IDecorationData& data
                                                            IDecorationPersistence& decorations,
                                                            CosmeticUnlockStateFactory& cosmetics,
                                                            IHighestContinentTypeProvider& progress,
-                                                           IMineUnlockProvider& unlocks, IDisposer& disposer)
+                                                           IMineUnlockProvider& unlocks, IIapOfferModelProvider& offers,
+                                                           ICosmeticPersistence& cosmeticRecord, IDisposer& disposer)
     : data_(data),
       config_(config),
       decorations_(decorations),
       cosmetics_(cosmetics),
       progress_(progress),
       unlocks_(unlocks),
+      offers_(offers),
+      cosmeticRecord_(cosmeticRecord),
       disposer_(disposer) {}
 
 std::unique_ptr<ICosmeticUnlockState> DecorationUnlockStateFactory::Create(int id) {
@@ -134,6 +158,13 @@ std::unique_ptr<ICosmeticUnlockState> DecorationUnlockStateFactory::Create(int i
       return std::make_unique<ProgressDecorationUnlockState>(id, config_.GetUnlockMineId(id), decorations_, progress_,
                                                              unlocks_, disposer_);
     case CosmeticUnlockType::Reward: return std::make_unique<RewardDecorationUnlockState>(id, decorations_, disposer_);
+    case CosmeticUnlockType::Iap: {
+      const IIapOffer* offer = offers_.GetIapOffer(data_.GetOfferId(id));
+      if (!offer)
+        throw ContentError("tables/Decorations.csv", 0,
+                           Format("Decoration {0}: no offer {1}", id, data_.GetOfferId(id)));
+      return std::make_unique<OfferDecorationUnlockState>(id, *offer, decorations_, cosmeticRecord_, disposer_);
+    }
     default:
       throw ContentError(
           "tables/Decorations.csv", 0,

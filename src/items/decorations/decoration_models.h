@@ -15,6 +15,8 @@ namespace lw {
 class CorridorTutorialModel;
 class IEventBus;
 class IHighestContinentTypeProvider;
+class IIapOffer;
+class IIapOfferModelProvider;
 class IMineIdentifierData;
 class IMineUnlockProvider;
 class IPurchaseConfirmPopupService;
@@ -30,6 +32,8 @@ class ICosmeticUnlockState {
   virtual void DismissNewNotification() = 0;
   // Owned through an item, which can be bought: a locked one is for sale.
   virtual bool IsItemUnlock() const { return false; }
+  // Owned through an offer bought with money: a locked one is for sale there.
+  virtual bool IsOfferUnlock() const { return false; }
 };
 
 // Always owned.
@@ -57,6 +61,25 @@ class ConsumableCosmeticUnlockState final : public ICosmeticUnlockState {
   Callback<bool()> alsoOwned_;
   ICosmeticPersistence& cosmetics_;
   ReactiveProperty<bool> unlocked_;
+  ReactiveProperty<bool> isNew_;
+};
+
+// Owned while its offer is bought, and stored each time it is seen bought. Its marker shows while the cosmetic record
+// lists the decoration.
+class OfferDecorationUnlockState final : public ICosmeticUnlockState {
+ public:
+  OfferDecorationUnlockState(int id, const IIapOffer& offer, IDecorationPersistence& decorations,
+                             ICosmeticPersistence& cosmetics, IDisposer& disposer);
+
+  ReadOnlyProperty<bool> IsUnlocked() const override { return unlocked_; }
+  ReadOnlyProperty<bool> ShowIsNewNotification() const override { return isNew_; }
+  void DismissNewNotification() override;
+  bool IsOfferUnlock() const override { return true; }
+
+ private:
+  int id_;
+  ICosmeticPersistence& cosmetics_;
+  ReadOnlyProperty<bool> unlocked_;
   ReactiveProperty<bool> isNew_;
 };
 
@@ -106,6 +129,8 @@ class WarehouseDecorationModel {
   int Id() const { return id_; }
   int ConsumableId() const { return itemId_; }
   bool UnlockableWithSuperCash() const { return unlockableWithSuperCash_; }
+  // The offer that sells it, for one owned through an offer; 0 otherwise.
+  int OfferId() const { return offerId_; }
   const IDecorationConfigEntry& Entry() const { return entry_; }
   ReadOnlyProperty<bool> IsUnlocked() const { return unlock_->IsUnlocked(); }
   ReadOnlyProperty<bool> IsNew() const { return unlock_->ShowIsNewNotification(); }
@@ -119,6 +144,7 @@ class WarehouseDecorationModel {
   int id_;
   int itemId_;
   bool unlockableWithSuperCash_;
+  int offerId_;
   std::unique_ptr<ICosmeticUnlockState> unlock_;
   const IDecorationConfigEntry& entry_;
   IDecorationSelectionModel& selection_;
@@ -149,9 +175,10 @@ class DecorationUnlockStateFactory {
   LW_INJECT(DecorationUnlockStateFactory(IDecorationData& data, IDecorationsConfig& config,
                                          IDecorationPersistence& decorations, CosmeticUnlockStateFactory& cosmetics,
                                          IHighestContinentTypeProvider& progress, IMineUnlockProvider& unlocks,
+                                         IIapOfferModelProvider& offers, ICosmeticPersistence& cosmeticRecord,
                                          IDisposer& disposer));
 
-  // Throws ContentError for a rule whose feature the game does not have yet, or an item that is no item.
+  // Throws ContentError for a rule whose feature the game does not have yet, or an item or offer that is unknown.
   std::unique_ptr<ICosmeticUnlockState> Create(int id);
 
  private:
@@ -161,6 +188,8 @@ class DecorationUnlockStateFactory {
   const CosmeticUnlockStateFactory& cosmetics_;
   const IHighestContinentTypeProvider& progress_;
   IMineUnlockProvider& unlocks_;
+  const IIapOfferModelProvider& offers_;
+  ICosmeticPersistence& cosmeticRecord_;
   IDisposer& disposer_;
 };
 

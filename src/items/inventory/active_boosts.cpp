@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <limits>
 
+#include "backend/backend_events.h"
 #include "engine/ui/image.h"
 #include "framework/events/event_bus.h"
 #include "items/consumables/consumable_texts.h"
 #include "items/inventory/inventory_config.h"
 #include "items/items_events.h"
 #include "mine/economy/boosts.h"
+#include "shop/offer_views/offer_views_events.h"
+#include "shop/shop_interfaces.h"
 #include "utility/formatting/factor_text.h"
 #include "utility/formatting/number_formatter.h"
 #include "utility/text/inline_sprites.h"
@@ -29,10 +32,6 @@ ActiveBoostInventoryModel::ActiveBoostInventoryModel(double factor, std::vector<
   timeLeft_.Subscribe(disposer, [this](std::int64_t seconds) { isActive_.Set(seconds > 0); });
 }
 
-bool ActiveBoostInventoryModel::AnyBoostsInInventory() const {
-  return ShortestStoredBoost() != nullptr;
-}
-
 bool ActiveBoostInventoryModel::ContainsBoostWithId(int id) const {
   return std::ranges::any_of(boosts_, [id](const IConsumable* boost) { return boost->Id() == id; });
 }
@@ -46,8 +45,17 @@ IConsumable* ActiveBoostInventoryModel::ShortestStoredBoost() const {
   return shortest;
 }
 
-ActiveBoostModelPool::ActiveBoostModelPool(IConsumableItemModelPool& items, ICurrentProductionBoostProvider& mine,
-                                           IDisposer& disposer) {
+ActivePermaBoostInventoryModel::ActivePermaBoostInventoryModel(int itemId, ICurrentProductionBoostProvider& mine,
+                                                               IDisposer& disposer)
+    : itemId_(itemId) {
+  mine.PermanentFactor().Subscribe(disposer, [this](double factor) {
+    isActive_.Set(factor > 1);
+    timeLeft_.Set(factor > 1 ? std::numeric_limits<std::int64_t>::max() : 0);
+  });
+}
+
+ActiveBoostModelPool::ActiveBoostModelPool(IConsumableItemModelPool& items, IIapOfferModelProvider& offers,
+                                           ICurrentProductionBoostProvider& mine, IDisposer& disposer) {
   std::vector<std::pair<double, std::vector<IConsumable*>>> groups;
   for (const IConsumableItem* entry : items.ConsumableItems()) {
     IConsumable& item = entry->Consumable();
@@ -59,6 +67,12 @@ ActiveBoostModelPool::ActiveBoostModelPool(IConsumableItemModelPool& items, ICur
   }
   for (auto& [factor, boosts] : groups) {
     models_.push_back(std::make_unique<ActiveBoostInventoryModel>(factor, std::move(boosts), mine, disposer));
+  }
+  for (const IIapOffer* offer : offers.IapOffers()) {
+    if (offer->Packages().empty() || offer->Packages().front().Type != static_cast<int>(ConsumableType::DoubleCash))
+      continue;
+    permanent_ = std::make_unique<ActivePermaBoostInventoryModel>(offer->Packages().front().ItemId, mine, disposer);
+    break;
   }
 }
 
@@ -78,15 +92,16 @@ void ActiveBoostSlotView::SetTimeLeft(std::int64_t seconds) {
   text.SetText(NumberFormatter::ConvertTimeToString(static_cast<double>(seconds)));
 }
 
-ActiveBoostSlotController::ActiveBoostSlotController(ActiveBoostInventoryModel& model, ActiveBoostSlotView& view,
+ActiveBoostSlotController::ActiveBoostSlotController(IActiveBoostInventoryModel& model, ActiveBoostSlotView& view,
                                                      const InventoryConfig& config, IConsumableSpriteService& sprites,
                                                      IConsumableItemModelPool& items,
-                                                     IConsumableNotificationPersistence& markers, IEventBus& bus,
-                                                     IDisposer& disposer)
+                                                     IConsumableNotificationPersistence& markers, IIapService& store,
+                                                     IEventBus& bus, IDisposer& disposer)
     : model_(model),
       sprites_(sprites),
       items_(items),
       markers_(markers),
+      store_(store),
       bus_(bus),
       isHidden_(config.IsHidden(model.Factor())) {
   view.SetBoost(Sprite::Named(sprites.GetConsumableSprite(model.Id())), model.Factor());
@@ -105,7 +120,14 @@ void ActiveBoostSlotController::OnClick() {
     return markers_.DismissNotificationForId(model_.Id());
   }
   if (isHidden_) return;
+  if (model_.IsPermanent()) return OpenDoublerOffer();
   bus_.Publish(OpenInsufficientBoostsPanelCommand{model_.Id()});
+}
+
+void ActiveBoostSlotController::OpenDoublerOffer() {
+  if (store_.Initialized().Value()) return bus_.Publish(OpenFullscreenOfferPanelCommand{model_.Id()});
+  // Owned, it has nothing to sell: only a player who could buy it hears that the store is away.
+  if (!model_.IsActive().Value()) bus_.Publish(ConnectivityIssuesBannerEvent{});
 }
 
 }  // namespace lw

@@ -6,19 +6,27 @@
 #include "ads/boost/ad_boost.h"
 #include "ads/boost/ad_boost_events.h"
 #include "analytics/purchase_interaction.h"
+#include "backend/backend_events.h"
 #include "engine/ui/scroll_view.h"
+#include "features/tutorials/tutorial_flags.h"
 #include "framework/events/event_bus.h"
 #include "framework/events/ui_events.h"
+#include "items/consumables/consumable_texts.h"
 #include "items/consumables/item_pool.h"
 #include "items/inventory/active_boosts.h"
 #include "items/inventory/instant_cash_tiles.h"
 #include "items/inventory/inventory_config.h"
+#include "items/inventory/item_feedback.h"
 #include "items/inventory/item_tile.h"
 #include "items/items_events.h"
 #include "localization/script_localization.h"
 #include "mine/economy/boosts.h"
+#include "shop/offer_views/offer_views_events.h"
 #include "shop/shop_events.h"
+#include "shop/shop_interfaces.h"
+#include "ui/lists/scroll_helpers.h"
 #include "ui/widgets/progress_bar.h"
+#include "utility/collections/comparers.h"
 #include "utility/formatting/factor_text.h"
 #include "utility/formatting/number_formatter.h"
 #include "utility/text/inline_sprites.h"
@@ -34,6 +42,16 @@ bool HasSlot(double factor) {
 
 const IBoostConsumable& BoostOf(const IConsumable& item) {
   return dynamic_cast<const IBoostConsumable&>(item);
+}
+
+// While the ad boost runs the video extends it; otherwise it tells what the mine would earn with it, on top of the
+// boosts that run.
+std::string AdBoostPrompt(std::int64_t secondsLeft, double adBoostFactor, double boostFactor) {
+  const std::string open = RichTextStringHelper::GetColorTagOpen("2470c9");
+  const std::string close = RichTextStringHelper::GetColorTagClose();
+  if (secondsLeft > 0) return ScriptLocalization::Get("AdBoostAdWatchPromptExtend", open, close);
+  const double factor = DoubleComparer::AlmostEqual(boostFactor, 0) ? adBoostFactor : adBoostFactor * boostFactor;
+  return ScriptLocalization::Get("AdBoostAdWatchPromptGet", open, NumberFormatter::MinifyIncomeFactor(factor), close);
 }
 
 }  // namespace
@@ -89,7 +107,8 @@ InventoryController::InventoryController(ViewMaker<InventoryView> createView, IC
                                          IViewPool<ShopItemView>& tiles, ItemShopTileFactory& instantCashTiles,
                                          ICurrentProductionBoostProvider& boosts, IAdBoostModel& adBoost,
                                          IConsumableNotificationPersistence& markers, IConsumableSpriteService& sprites,
-                                         InventoryModel& model, const InventoryConfig& config)
+                                         ITutorialModel& tutorial, IIapService& store, InventoryModel& model,
+                                         const InventoryConfig& config)
     : LegacyLazyPanelController(std::move(createView)),
       items_(items),
       slots_(slots),
@@ -100,9 +119,12 @@ InventoryController::InventoryController(ViewMaker<InventoryView> createView, IC
       adBoost_(adBoost),
       markers_(markers),
       sprites_(sprites),
+      tutorial_(tutorial),
+      store_(store),
       model_(model),
       config_(config) {
   Disposer().Add(Disposable::Of(tileLifetime_));
+  Disposer().Add(Disposable::Of(pendingScroll_));
   Subscribe<OpenItemShopButtonClickedEvent>([this] { OpenPanel(); });
 }
 
@@ -119,7 +141,10 @@ void InventoryController::InitializeView() {
   OnEvent<UpdateItemShopEvent, IapItemBoughtEvent>().Subscribe(Disposer(), [this] { RefillShopItems(); });
   view.InfoButton.OnClick().Subscribe(Disposer(), [] { GlobalBus().Publish(OpenBoostOverviewButtonClickedEvent{}); });
   view.OpenShop.OnClick().Subscribe(Disposer(), [this] { model_.OpenShop(); });
-  view.AdBoostInfoButton.OnClick().Subscribe(Disposer(), [] { GlobalBus().Publish<BoundAdBoostButtonCommand>(); });
+  BindDoublerButton();
+  Subscribe<BoostShopItemUsedEvent>([this](const BoostShopItemUsedEvent& event) {
+    if (event.ConsumableItem) ScrollToSlotAfterPopup(event.ConsumableItem->Id());
+  });
 
   MergeAsUnit(boosts_.CurrentIncreaseFactor(), boosts_.LeastTimeLeft(), boosts_.PermanentFactor())
       .Subscribe(Disposer(), [this] {
@@ -131,38 +156,84 @@ void InventoryController::InitializeView() {
         Panel().SetTimeLeft(boosts_.PermanentFactor().Value() > 1 && left < 1 ? std::numeric_limits<std::int64_t>::max()
                                                                               : left);
       });
+  BindAdBoost();
+}
+
+void InventoryController::BindDoublerButton() {
+  VtlButton& button = Panel().UsePermanentBoost;
+  IActiveBoostInventoryModel* doubler = slots_.PermanentBoostModel();
+  if (!doubler) return button.GetNode().SetActive(false);
+  doubler->IsActive().Subscribe(Disposer(), [&button](bool owned) { button.GetNode().SetActive(!owned); });
+  store_.Initialized().Subscribe(Disposer(), [&button](bool ready) { button.SetInteractable(ready); });
+  button.OnPointerUpNonInteractableAsObservable().Subscribe(
+      Disposer(), [] { GlobalBus().Publish(ConnectivityIssuesBannerEvent{}); });
+  button.OnClick().Subscribe(Disposer(),
+                             [doubler] { GlobalBus().Publish(OpenFullscreenOfferPanelCommand{doubler->Id()}); });
+}
+
+void InventoryController::BindAdBoost() {
+  Panel().AdBoostInfoButton.OnClick().Subscribe(Disposer(), [] { GlobalBus().Publish<BoundAdBoostButtonCommand>(); });
   MergeAsUnit(adBoost_.AdBoostTimeLeft(), adBoost_.AdBoostIncreaseFactor(), boosts_.CurrentIncreaseFactor())
       .Subscribe(Disposer(), [this] {
         const std::int64_t left = adBoost_.AdBoostTimeLeft().Value();
-        const std::string open = RichTextStringHelper::GetColorTagOpen("2470c9");
-        const std::string close = RichTextStringHelper::GetColorTagClose();
-        const double factor = adBoost_.AdBoostIncreaseFactor().Value();
-        const std::string prompt = left > 0
-                                       ? ScriptLocalization::Get("AdBoostAdWatchPromptExtend", open, close)
-                                       : ScriptLocalization::Get("AdBoostAdWatchPromptGet", open,
-                                                                 NumberFormatter::MinifyIncomeFactor(factor), close);
-        Panel().SetAdBoost(left, adBoost_.AdBoostMaxDuration().Value(), prompt);
+        Panel().SetAdBoost(
+            left, adBoost_.AdBoostMaxDuration().Value(),
+            AdBoostPrompt(left, adBoost_.AdBoostIncreaseFactor().Value(), boosts_.CurrentIncreaseFactor().Value()));
       });
+  ShowAdBoostOnceUnlocked();
+}
+
+void InventoryController::ShowAdBoostOnceUnlocked() {
+  Node& adBoost = Panel().AdBoost;
+  adBoost.SetActive(tutorial_.AdBoostUnlocked());
+  if (tutorial_.AdBoostUnlocked()) return;
+  tutorial_.CurrentTier()
+      .SkipLatestValueOnSubscribe()
+      .First([this](int) { return tutorial_.AdBoostUnlocked(); })
+      .Subscribe(Disposer(), [&adBoost] { adBoost.SetActive(true); });
 }
 
 void InventoryController::BuildSlots() {
   for (const auto& model : slots_.AllActiveModels()) {
-    if (!HasSlot(model->Factor())) continue;
-    ActiveBoostSlotView& view = slotViews_.Instantiate(Panel().ActiveBoostList);
-    Make<ActiveBoostSlotController>(Disposer(), *model, view, config_, sprites_, items_, markers_, GlobalBus(),
-                                    Disposer());
-    shownSlots_.emplace_back(model.get(), &view);
-    model->IsActive().Subscribe(Disposer(), [this] { SortSlots(); });
+    if (HasSlot(model->Factor())) AddSlot(*model);
   }
+  if (IActiveBoostInventoryModel* doubler = slots_.PermanentBoostModel()) AddSlot(*doubler);
   SortSlots();
 }
 
+void InventoryController::AddSlot(IActiveBoostInventoryModel& model) {
+  ActiveBoostSlotView& view = slotViews_.Instantiate(Panel().ActiveBoostList);
+  Make<ActiveBoostSlotController>(Disposer(), model, view, config_, sprites_, items_, markers_, store_, GlobalBus(),
+                                  Disposer());
+  shownSlots_.emplace_back(&model, &view);
+  model.IsActive().Subscribe(Disposer(), [this] { SortSlots(); });
+}
+
 void InventoryController::SortSlots() {
-  auto order = shownSlots_;
-  std::ranges::stable_sort(order, std::greater{}, [](const auto& slot) { return slot.first->Factor(); });
-  std::ranges::stable_sort(order, std::greater{}, [](const auto& slot) { return slot.first->IsActive().Value(); });
-  for (int index = 0; index < static_cast<int>(order.size()); ++index)
-    order[index].second->GetNode().SetSiblingIndex(index);
+  order_ = shownSlots_;
+  std::ranges::stable_sort(order_, std::greater{}, [](const Slot& slot) { return slot.first->Factor(); });
+  std::ranges::stable_sort(order_, std::greater{}, [](const Slot& slot) { return slot.first->IsActive().Value(); });
+  // The doubler leads while it is owned, and closes the list otherwise.
+  const auto doubler = std::ranges::find_if(order_, [](const Slot& slot) { return slot.first->IsPermanent(); });
+  if (doubler != order_.end()) {
+    const Slot permanent = *doubler;
+    order_.erase(doubler);
+    order_.insert(permanent.first->IsActive().Value() ? order_.begin() : order_.end(), permanent);
+  }
+  for (int index = 0; index < static_cast<int>(order_.size()); ++index)
+    order_[index].second->GetNode().SetSiblingIndex(index);
+}
+
+void InventoryController::ScrollToSlotAfterPopup(int itemId) {
+  ForPanel<ShopItemFeedbackView>(GlobalBus().OnEvent<ClosePanelEvent>())
+      .Take(1)
+      .Subscribe(pendingScroll_, [this, itemId] {
+        const auto slot = std::ranges::find_if(
+            order_, [itemId](const Slot& shown) { return shown.first->ContainsBoostWithId(itemId); });
+        if (slot == order_.end()) return;
+        TweenScrollToChildHorizontal(pendingScroll_, Panel().ActiveBoostScroll, slot->second->GetNode(), 0.5, -5)
+            .SetEase(Ease::OutBack);
+      });
 }
 
 void InventoryController::RefillShopItems() {
@@ -208,10 +279,8 @@ void InventoryController::CreateBoostTile(IConsumableItem& entry) {
 
 InventoryItemController::InventoryItemController(ShopItemView& tile, IConsumableItem& entry,
                                                  IConsumableNotificationPersistence& markers, IDisposer& disposer) {
-  const IBoostConsumable& boost = BoostOf(entry.Consumable());
-  tile.Name.SetText(ScriptLocalization::Get(
-                        "{0}x Boost", NumberFormatter::ToInvariantCultureString(boost.CompleteIncomeIncreaseFactor())) +
-                    "\n" + NumberFormatter::ConvertTimeToString(static_cast<double>(boost.ActiveTimeSeconds())));
+  tile.Name.SetText(ConsumableTexts::GetBoostFactor(entry.Consumable()) + "\n" +
+                    ConsumableTexts::GetConsumableDuration(entry.Consumable()));
   tile.Price.SetTerm("Use");
   entry.Consumable().StoredAmount().Subscribe(
       disposer, [&tile](int amount) { tile.SetOwnedAmount(ScriptLocalization::Get("{0} Left", amount)); });

@@ -6,6 +6,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
 #include "framework/panels/panel_controller.h"
 #include "framework/views/view_factory.h"
 #include "framework/views/view_pool.h"
@@ -14,11 +15,13 @@
 
 namespace lw {
 
-class ActiveBoostInventoryModel;
 class ActiveBoostModelPool;
+class IActiveBoostInventoryModel;
 class ActiveBoostSlotView;
 class IAdBoostModel;
 class ICurrentProductionBoostProvider;
+class IIapService;
+class ITutorialModel;
 class ItemShopTileFactory;
 class IPurchaseInteractionTrackingService;
 class ShopItemView;
@@ -32,6 +35,11 @@ class InventoryView final : public PanelView {
   VtlButton& OpenShop = Child<VtlButton>("OpenShop");
   VtlButton& InfoButton = Child<VtlButton>("InfoButton");
   VtlButton& AdBoostInfoButton = Child<VtlButton>("AdBoostInfoButton");
+  // Leads to the doubler's offer while it is not owned.
+  VtlButton& UsePermanentBoost = Child<VtlButton>("UsePermanentBoost");
+  // The ad boost's row, shown once the ad boost is unlocked.
+  Node& AdBoost = Child("AdBoost");
+  ScrollView& ActiveBoostScroll = Child<ScrollView>("ActiveBoostScroll");
 
   // The total factor of the open mine, its colour, and whether a timed boost runs.
   void SetFactor(double factor, Color color, bool timedBoostRuns);
@@ -56,8 +64,9 @@ class InventoryModel {
 };
 
 // The player's items. It opens for the HUD's item button and the warehouse's boost slot, shows the open mine's
-// boosts, one slot per strength (none for 100x, 500x and 1000x), and the stored boosts and instant cash as tiles,
-// which it lays out anew on every opening and whenever the stored items change.
+// boosts, one slot per strength (none for 100x, 500x and 1000x) and one for the permanent doubler, and the stored
+// boosts and instant cash as tiles, which it lays out anew on every opening and whenever the stored items change.
+// After a boost is used, the list scrolls to its slot once its popup has closed.
 class InventoryController final : public LegacyLazyPanelController<InventoryView> {
  public:
   LW_INJECT(InventoryController(ViewMaker<InventoryView> createView, IConsumableItemModelPool& items,
@@ -65,14 +74,20 @@ class InventoryController final : public LegacyLazyPanelController<InventoryView
                                 IViewPool<ShopItemView>& tiles, ItemShopTileFactory& instantCashTiles,
                                 ICurrentProductionBoostProvider& boosts, IAdBoostModel& adBoost,
                                 IConsumableNotificationPersistence& markers, IConsumableSpriteService& sprites,
-                                InventoryModel& model, const InventoryConfig& config));
+                                ITutorialModel& tutorial, IIapService& store, InventoryModel& model,
+                                const InventoryConfig& config));
 
   void OpenPanel() override;
 
  private:
   void InitializeView() override;
   void BuildSlots();
+  void AddSlot(IActiveBoostInventoryModel& model);
   void SortSlots();
+  void BindDoublerButton();
+  void BindAdBoost();
+  void ShowAdBoostOnceUnlocked();
+  void ScrollToSlotAfterPopup(int itemId);
   void RefillShopItems();
   void CreateBoostTile(IConsumableItem& entry);
 
@@ -85,10 +100,16 @@ class InventoryController final : public LegacyLazyPanelController<InventoryView
   IAdBoostModel& adBoost_;
   IConsumableNotificationPersistence& markers_;
   IConsumableSpriteService& sprites_;
+  ITutorialModel& tutorial_;
+  IIapService& store_;
   InventoryModel& model_;
   const InventoryConfig& config_;
-  std::vector<std::pair<ActiveBoostInventoryModel*, ActiveBoostSlotView*>> shownSlots_;
+  using Slot = std::pair<IActiveBoostInventoryModel*, ActiveBoostSlotView*>;
+  std::vector<Slot> shownSlots_;
+  // The slots as the list shows them.
+  std::vector<Slot> order_;
   CompositeDisposable tileLifetime_;
+  SerialDisposable pendingScroll_;
 };
 
 // A stored boost's tile: its time, "2 left", its dot, and a tap that asks how many to use.

@@ -1,18 +1,29 @@
 #include "items/inventory/item_feedback.h"
 
+#include "engine/core/errors.h"
+#include "engine/reactive/timers.h"
 #include "framework/events/event_bus.h"
 #include "items/consumables/consumable_texts.h"
+#include "items/decorations/decorations_events.h"
+#include "items/decorations/decorations_interfaces.h"
 #include "items/items_events.h"
 #include "localization/script_localization.h"
 #include "ui/audio/sound_service.h"
 #include "ui/feedback/particle_targets.h"
 #include "utility/formatting/number_formatter.h"
+#include "utility/text/format.h"
 
 namespace lw {
 
 ShopItemFeedbackController::ShopItemFeedbackController(ViewMaker<ShopItemFeedbackView> createView,
-                                                       IConsumableSpriteService& sprites, RewardFlights& flights)
-    : LegacyLazyPanelController(std::move(createView)), sprites_(sprites), flights_(flights) {
+                                                       IConsumableSpriteService& sprites, RewardFlights& flights,
+                                                       const IDecorationData& decorations,
+                                                       const IDecorationsConfig& looks)
+    : LegacyLazyPanelController(std::move(createView)),
+      sprites_(sprites),
+      flights_(flights),
+      decorations_(decorations),
+      looks_(looks) {
   Subscribe<BoostShopItemUsedEvent>([this](const BoostShopItemUsedEvent& event) {
     if (event.ConsumableItem) ShowBoosts(*event.ConsumableItem, event.Amount);
   });
@@ -22,34 +33,49 @@ ShopItemFeedbackController::ShopItemFeedbackController(ViewMaker<ShopItemFeedbac
   Subscribe<InstantCashShopItemBoughtEvent>([this](const InstantCashShopItemBoughtEvent& event) {
     if (event.ConsumableItem) ShowInstantCash(*event.ConsumableItem);
   });
+  Subscribe<WarehouseDecorationShopItemBoughtEvent>([this](const WarehouseDecorationShopItemBoughtEvent& event) {
+    if (event.ConsumableItem) ShowDecoration(*event.ConsumableItem);
+  });
 }
 
 void ShopItemFeedbackController::InitializeView() {
   Panel().Collect.OnClick().Subscribe(Disposer(), [this] { Panel().ClosePanelWithAnimation(); });
 }
 
-void ShopItemFeedbackController::ShowBoosts(const IConsumableItem& entry, int amount) {
-  const auto& boost = dynamic_cast<const IBoostConsumable&>(entry.Consumable());
+void ShopItemFeedbackController::Open(const std::string& sprite, const std::string& text) {
   ShopItemFeedbackView& view = Panel();
-  view.ConsumableSprite.SetSprite(sprites_.GetConsumableSprite(entry.Id()));
-  const auto seconds = static_cast<double>(boost.ActiveTimeSeconds() * amount);
-  view.Name.SetText(NumberFormatter::ToInvariantCultureString(boost.CompleteIncomeIncreaseFactor()) + "x " +
-                    ScriptLocalization::Get("Income Boost") + "\n" + NumberFormatter::ConvertTimeToString(seconds));
+  view.ConsumableSprite.SetSprite(sprite);
+  view.Name.SetText(text);
   OpenPanel();
   SoundService::PlaySfxBuyFromShop();
 }
 
+void ShopItemFeedbackController::ShowBoosts(const IConsumableItem& entry, int amount) {
+  const auto& boost = dynamic_cast<const IBoostConsumable&>(entry.Consumable());
+  const auto seconds = static_cast<double>(boost.ActiveTimeSeconds() * amount);
+  Open(sprites_.GetConsumableSprite(entry.Id()),
+       NumberFormatter::ToInvariantCultureString(boost.CompleteIncomeIncreaseFactor()) + "x " +
+           ScriptLocalization::Get("Income Boost") + "\n" + NumberFormatter::ConvertTimeToString(seconds));
+}
+
 void ShopItemFeedbackController::ShowInstantCash(const IConsumableItem& entry) {
   const auto& instantCash = dynamic_cast<const IInstantCashConsumable&>(entry.Consumable());
-  ShopItemFeedbackView& view = Panel();
-  view.ConsumableSprite.SetSprite(sprites_.GetConsumableSprite(entry.Id()));
-  view.Name.SetText(ConsumableTexts::GetInstantCashDurationDescription(instantCash) + "\n+" +
-                    NumberFormatter::MinifyFormat(instantCash.MoneyToGetByInstantCash().Value()));
-  OpenPanel();
-  SoundService::PlaySfxBuyFromShop();
-  flights_.Launch(view.ConsumableSprite.GetNode(), {.Amount = instantCash.MoneyToGetByInstantCash().Value(),
-                                                    .ReleaseDelay = 1.5,
-                                                    .ReleaseOn = view.OnPanelClosedCallback()});
+  Open(sprites_.GetConsumableSprite(entry.Id()),
+       ConsumableTexts::GetInstantCashDurationDescription(instantCash) + "\n+" +
+           NumberFormatter::MinifyFormat(instantCash.MoneyToGetByInstantCash().Value()));
+  // A use pays the cash only after it has told of itself: the flight takes the amount on the next frame.
+  NextFrame().Subscribe(Disposer(), [this, &instantCash] {
+    ShopItemFeedbackView& view = Panel();
+    flights_.Launch(view.ConsumableSprite.GetNode(), {.Amount = instantCash.MoneyToGetByInstantCash().Value(),
+                                                      .ReleaseDelay = 1.5,
+                                                      .ReleaseOn = view.OnPanelClosedCallback()});
+  });
+}
+
+void ShopItemFeedbackController::ShowDecoration(const IConsumableItem& entry) {
+  const IDecorationConfigEntry* looks = looks_.GetDecorationData(decorations_.GetDecorationIdFromItem(entry.Id()));
+  if (!looks) throw ContentError("config/decorations.json", 0, Format("No decoration for the item {0}", entry.Id()));
+  Open(looks->FlagSprite(), ScriptLocalization::Get(looks->NameTerm()));
 }
 
 }  // namespace lw

@@ -9,6 +9,8 @@
 
 namespace lw {
 
+class IDecorationData;
+class IDecorationsConfig;
 class RewardFlights;
 
 class ShopItemFeedbackView final : public PanelView {
@@ -18,19 +20,25 @@ class ShopItemFeedbackView final : public PanelView {
   VtlButton& Collect = Child<VtlButton>("Collect");
 };
 
-// Says what was just used or bought: the boosts that now run, or the instant cash that flies to the counter.
+// Says what was just used or bought: the boosts that now run, the instant cash that flies to the counter (on the frame
+// after, once the use has paid it), or the decoration that now stands at the warehouse.
 class ShopItemFeedbackController final : public LegacyLazyPanelController<ShopItemFeedbackView> {
  public:
   LW_INJECT(ShopItemFeedbackController(ViewMaker<ShopItemFeedbackView> createView, IConsumableSpriteService& sprites,
-                                       RewardFlights& flights));
+                                       RewardFlights& flights, const IDecorationData& decorations,
+                                       const IDecorationsConfig& looks));
 
  private:
   void InitializeView() override;
   void ShowBoosts(const IConsumableItem& entry, int amount);
   void ShowInstantCash(const IConsumableItem& entry);
+  void ShowDecoration(const IConsumableItem& entry);
+  void Open(const std::string& sprite, const std::string& text);
 
   IConsumableSpriteService& sprites_;
   RewardFlights& flights_;
+  const IDecorationData& decorations_;
+  const IDecorationsConfig& looks_;
 };
 
 }  // namespace lw

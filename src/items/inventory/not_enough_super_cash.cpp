@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "analytics/purchase_interaction.h"
+#include "currency/super_cash.h"
 #include "engine/container/container.h"
 #include "engine/ui/image.h"
 #include "framework/events/ui_events.h"
-#include "items/super_cash.h"
 #include "localization/script_localization.h"
 #include "shop/shop_interfaces.h"
 #include "utility/formatting/number_formatter.h"

@@ -1,9 +1,9 @@
 #include "mine/economy/economy_installer.h"
 
+#include "currency/super_cash.h"
 #include "engine/container/container.h"
 #include "framework/events/dispatcher.h"
 #include "framework/events/event_bus.h"
-#include "items/super_cash.h"
 #include "mine/bonus/bonus_tree_installer.h"
 #include "mine/economy/boosts.h"
 #include "mine/economy/difficulty_override.h"

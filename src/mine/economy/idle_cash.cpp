@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "currency/super_cash.h"
 #include "domain/mine_identifier.h"
 #include "engine/clock/clock.h"
 #include "engine/reactive/timers.h"
 #include "framework/events/event_bus.h"
 #include "framework/events/game_events.h"
-#include "items/super_cash.h"
 #include "mine/bonus/bonus_tree.h"
 #include "mine/economy/boosts.h"
 #include "mine/economy/economy_data.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "currency/super_cash.h"
 #include "domain/mine_identifier.h"
 #include "engine/clock/clock.h"
 #include "engine/reactive/timers.h"
@@ -10,7 +11,6 @@
 #include "framework/events/event_bus.h"
 #include "framework/events/game_events.h"
 #include "framework/tables/abstract_importer.h"
-#include "items/super_cash.h"
 #include "mine/bonus/bonus_tree.h"
 #include "mine/economy/area_data.h"
 #include "mine/economy/economy_ledger.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "currency/super_cash.h"
 #include "domain/mine_identifier.h"
 #include "framework/events/event_bus.h"
-#include "items/super_cash.h"
 #include "mine/bonus/bonus_tree.h"
 #include "mine/economy/economy_data.h"
 #include "mine/economy/economy_ledger.h"

@@ -4,9 +4,9 @@
 
 #include "analytics/transactions.h"
 #include "backend/connections/connectivity.h"
+#include "currency/super_cash.h"
 #include "engine/http/http.h"
 #include "engine/json/json.h"
-#include "items/super_cash.h"
 #include "localization/script_localization.h"
 #include "savegame/model/savegame_events.h"
 #include "savegame/model/savegame_interfaces.h"

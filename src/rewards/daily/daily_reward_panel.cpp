@@ -39,11 +39,12 @@ std::string DailyRewardAmountText(const IConsumable& item) {
     case ConsumableType::SuperCash:
       return ConsumableTexts::GetInlineSprite(item) + NumberFormatter::MinifyFormat(amount);
     case ConsumableType::SkillPoint:
-    case ConsumableType::MysteryReward:
       return Format("{0} {1}", ConsumableTexts::GetInlineSprite(item), NumberFormatter::MinifyFormat(amount));
-    case ConsumableType::Boost: return ConsumableTexts::GetBoostFactor(dynamic_cast<const IBoostConsumable&>(item));
-    case ConsumableType::InstantCash:
-      return ConsumableTexts::GetInstantCashDuration(dynamic_cast<const IInstantCashConsumable&>(item));
+    // A mystery reward's ticket reads with its count close behind it.
+    case ConsumableType::MysteryReward:
+      return Format(" {0}{1}", ConsumableTexts::GetInlineSprite(item), NumberFormatter::MinifyFormat(amount));
+    case ConsumableType::Boost: return ConsumableTexts::GetBoostFactor(item);
+    case ConsumableType::InstantCash: return ConsumableTexts::GetConsumableDuration(item);
     default: return {};
   }
 }

@@ -70,13 +70,7 @@ void OfferSetPreviewView::SetConsumableCount(int count) {
 void OfferSetPreviewView::SetItemVisuals(InstantBuyGridConsumableView& slot, const std::string& sprite,
                                          const IConsumable& item, const IapPackageLine& package) const {
   slot.ConsumableVisual.SetSprite(sprite);
-  std::string duration;
-  if (const auto* boost = dynamic_cast<const IBoostConsumable*>(&item)) {
-    duration = ConsumableTexts::GetBoostDuration(*boost);
-  } else if (const auto* instantCash = dynamic_cast<const IInstantCashConsumable*>(&item)) {
-    duration = ConsumableTexts::GetInstantCashDuration(*instantCash);
-  }
-  slot.SetDuration(duration);
+  slot.SetDuration(ConsumableTexts::GetDurationIfTimed(item));
   const auto* superCash = dynamic_cast<const ISuperCashConsumable*>(&item);
   slot.AmountText.SetText(superCash ? NumberFormatter::MinifySuperCash(superCash->SuperCashAmount() * package.Amount)
                                     : Format("x {0}", package.Amount));

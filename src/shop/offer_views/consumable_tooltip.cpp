@@ -64,9 +64,7 @@ void ConsumableInfoPanelController::Open(const ConsumableInfoButtonClickedEvent&
   view.SetEventSeasonRequirement(
       event.EventSeasonTooltipData ? std::optional(event.EventSeasonTooltipData->LevelRequirement) : std::nullopt);
   lastClicked_ = event.Consumable;
-  const auto* instantCash = dynamic_cast<const IInstantCashConsumable*>(event.Consumable);
-  view.SetDescription(instantCash ? ConsumableTexts::GetLongInstantCashDescription(*instantCash, cashType_)
-                                  : ConsumableTexts::GetDescription(*event.Consumable));
+  view.SetDescription(ConsumableTexts::GetDescriptionInCash(*event.Consumable, cashType_));
   view.PointAt(event.ArrowPosition);
   view.SetTextPanelOffset(0);
   if (event.TooltipBoundaries) {

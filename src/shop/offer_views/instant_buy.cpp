@@ -52,8 +52,7 @@ std::string AmountText(const IConsumable& item, int amount) {
 }
 
 std::string DurationText(const IConsumable& item) {
-  const auto* boost = dynamic_cast<const IBoostConsumable*>(&item);
-  return boost ? ConsumableTexts::GetBoostDuration(*boost) : std::string();
+  return item.Type() == ConsumableType::Boost ? ConsumableTexts::GetConsumableDuration(item) : std::string();
 }
 
 }  // namespace

@@ -116,17 +116,11 @@ void IapProgressOfferView::SetConsumableIconsVisible(bool visible) {
 void IapProgressOfferView::SetItemVisuals(InstantBuyGridConsumableView& slot, const std::string& sprite,
                                           const IConsumable& item, const IapPackageLine& package) const {
   SetPicture(slot.ConsumableVisual, sprite);
-  std::string duration;
-  if (const auto* boost = dynamic_cast<const IBoostConsumable*>(&item)) {
-    duration = ConsumableTexts::GetBoostDuration(*boost);
-  } else if (const auto* instantCash = dynamic_cast<const IInstantCashConsumable*>(&item)) {
-    duration = ConsumableTexts::GetInstantCashDuration(*instantCash);
-  }
-  slot.SetDuration(duration);
+  slot.SetDuration(ConsumableTexts::GetDurationIfTimed(item));
   if (item.Type() == ConsumableType::NoAds) {
     slot.AmountText.SetText(ScriptLocalization::Get("NoAdsOfferSkipAllAds"));
-  } else if (const auto* superCash = dynamic_cast<const ISuperCashConsumable*>(&item)) {
-    slot.AmountText.SetText(ConsumableTexts::GetShortSuperCashText(*superCash, std::max(1, package.Amount)));
+  } else if (item.Type() == ConsumableType::SuperCash) {
+    slot.AmountText.SetText(ConsumableTexts::GetShortSuperCashText(item, std::max(1, package.Amount)));
   } else {
     slot.AmountText.SetText("x " + std::to_string(package.Amount));
   }

@@ -201,10 +201,8 @@ void IapOfferFactory::CreatePackageLines(const IIapOffer& offer, CashType cashTy
       idleCashLine();
     } else if (IConsumableItem* entry = items_.GetConsumableItem(package.ItemId)) {
       const IConsumable& item = entry->Consumable();
-      const auto* instantCash = dynamic_cast<const IInstantCashConsumable*>(&item);
       view.AddItem().Show(sprites_.GetConsumableSprite(item.Id()),
-                          instantCash ? ConsumableTexts::GetLongInstantCashDescription(*instantCash, cashType)
-                                      : ConsumableTexts::GetDescription(item),
+                          ConsumableTexts::GetDescriptionInCash(item, cashType),
                           package.Amount < 1 ? "" : "x " + std::to_string(package.Amount));
     }
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analytics/analytics_context.h"
+#include "currency/super_cash.h"
 #include "engine/clock/clock.h"
 #include "framework/events/dispatcher.h"
 #include "framework/events/event_bus.h"
@@ -11,7 +12,6 @@
 #include "items/consumables/item_transactions.h"
 #include "items/inventory/item_tile.h"
 #include "items/items_events.h"
-#include "items/super_cash.h"
 #include "localization/script_localization.h"
 #include "savegame/model/offer_records.h"
 #include "savegame/model/savegame_events.h"

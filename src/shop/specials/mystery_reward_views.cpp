@@ -1,6 +1,7 @@
 #include "shop/specials/mystery_reward_views.h"
 
 #include "analytics/purchase_interaction.h"
+#include "currency/super_cash.h"
 #include "engine/tween/node_tweens.h"
 #include "engine/tween/tween.h"
 #include "features/tutorials/tutorial_flags.h"
@@ -10,7 +11,6 @@
 #include "framework/views/view_factory.h"
 #include "items/inventory/inventory_config.h"
 #include "items/items_events.h"
-#include "items/super_cash.h"
 #include "localization/script_localization.h"
 #include "rewards/rewards_events.h"
 #include "shop/offer_views/offer_views_events.h"

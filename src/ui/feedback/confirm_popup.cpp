@@ -1,8 +1,8 @@
 #include "ui/feedback/confirm_popup.h"
 
+#include "currency/super_cash.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "items/super_cash.h"
 #include "utility/formatting/number_formatter.h"
 
 namespace lw {

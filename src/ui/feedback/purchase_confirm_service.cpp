@@ -1,10 +1,10 @@
 #include "ui/feedback/purchase_confirm_service.h"
 
 #include "analytics/purchase_interaction.h"
+#include "currency/super_cash.h"
 #include "framework/events/ui_events.h"
 #include "items/items_events.h"
 #include "items/items_interfaces.h"
-#include "items/super_cash.h"
 #include "localization/script_localization.h"
 #include "mine/economy/economy_interfaces.h"
 #include "utility/formatting/number_formatter.h"

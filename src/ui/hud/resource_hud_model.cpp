@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "currency/super_cash.h"
 #include "framework/events/event_bus.h"
 #include "framework/panels/panel_view.h"
-#include "items/super_cash.h"
 #include "map/camera/camera_switch.h"
 #include "map/model/hud_resource_methods.h"
 #include "map/model/map_config.h"

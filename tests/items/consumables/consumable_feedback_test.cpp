@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "currency/super_cash.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/label.h"
 #include "items/consumables/item_pool.h"
-#include "items/super_cash.h"
 #include "player_services/ab_tests.h"
 #include "support/game_test.h"
 #include "ui/feedback/feedback_factory.h"

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "currency/super_cash.h"
 #include "engine/core/errors.h"
 #include "framework/events/event_bus.h"
 #include "items/consumables/consumable_texts.h"
 #include "items/consumables/item_pool.h"
 #include "items/consumables/item_transactions.h"
 #include "items/items_events.h"
-#include "items/super_cash.h"
 #include "mine/economy/boosts.h"
 #include "mine/economy/cash_model.h"
 #include "support/game_test.h"
@@ -127,6 +127,26 @@ TEST_F(ConsumablesTest, EachKindPreviewsAndDescribesItselfBriefly) {
     EXPECT_EQ(ConsumableTexts::GetSimpleDescription(Item(kind.Id)), kind.Simple);
   }
   EXPECT_EQ(ConsumableTexts::GetDescription(Item(1003)), "Super Mystery Boost Ticket") << "named by its mystery reward";
+  // The short super cash text counts items, not super cash.
+  const auto& superCash = dynamic_cast<const ISuperCashConsumable&>(Item(3001));
+  EXPECT_EQ(ConsumableTexts::GetShortSuperCashText(superCash, 3), "300 Super Cash");
+  EXPECT_EQ(ConsumableTexts::GetMinifiedSuperCashAmount(superCash, 30), "3 000");
+}
+
+// The texts that take any item choose by its kind; a kind without a duration has none.
+TEST_F(ConsumablesTest, TheTextsOfAnyItemChooseByItsKind) {
+  for (const auto& [id, duration] : std::vector<std::pair<int, std::string>>{{1, "30m"}, {100, "1h"}, {3001, ""}}) {
+    SCOPED_TRACE(id);
+    EXPECT_EQ(ConsumableTexts::GetDurationIfTimed(Item(id)), duration);
+  }
+  Play("expect-error \"Consumable is not of type boost or instant cash\"");
+  EXPECT_EQ(ConsumableTexts::GetConsumableDuration(Item(3001)), "") << "and an error line, which the game expects";
+  EXPECT_EQ(ConsumableTexts::GetDescriptionInCash(Item(100), CashType::Regular),
+            ConsumableTexts::GetLongInstantCashDescription(dynamic_cast<const IInstantCashConsumable&>(Item(100)),
+                                                           CashType::Regular));
+  EXPECT_EQ(ConsumableTexts::GetDescriptionInCash(Item(1), CashType::Regular),
+            ConsumableTexts::GetDescription(Item(1)));
+  EXPECT_THROW(ConsumableTexts::GetBoostFactor(Item(100)), std::bad_cast);
 }
 
 TEST_F(ConsumablesTest, ClaimingAnItemStoresItAndSuperCashIsPaidOnceWhateverTheCount) {

@@ -1,10 +1,12 @@
 #include <fstream>
 
+#include "currency/super_cash.h"
 #include "engine/core/errors.h"
+#include "items/decorations/decoration_models.h"
 #include "items/decorations/decoration_persistence.h"
 #include "items/items_interfaces.h"
-#include "items/super_cash.h"
 #include "savegame/model/player_records.h"
+#include "shop/shop_interfaces.h"
 #include "support/game_test.h"
 
 namespace lw {
@@ -54,6 +56,26 @@ TEST_F(Decorations, AGrantedDecorationIsOwnedAndPutUp) {
   EXPECT_EQ(Record().UnlockedDecorations, std::vector<int>{11});
   EXPECT_EQ(Record().ActiveDecoration, 11);
   EXPECT_TRUE(Resolve<IDecorationPersistence>().IsUnlocked(11));
+}
+
+// A decoration sold by an offer is owned while the offer is bought, and stored the moment it is seen bought, so that
+// it stays owned; its marker shows while the record lists it.
+TEST_F(Decorations, AnOfferDecorationIsOwnedAndStoredOnceItsOfferIsBought) {
+  StartWith(R"({"UnDismissedAvatarNotifications": [12]})");
+  CompositeDisposable disposer;
+  const IIapOffer& offer = *Resolve<IIapOfferModelProvider>().GetIapOffer(IIapSavegamePersistence::DoubleCashOfferId);
+  OfferDecorationUnlockState state(12, offer, Resolve<IDecorationPersistence>(), Resolve<ICosmeticPersistence>(),
+                                   disposer);
+  EXPECT_FALSE(state.IsUnlocked().Value());
+  EXPECT_FALSE(state.ShowIsNewNotification().Value()) << "not before it is owned";
+  EXPECT_TRUE(Record().UnlockedDecorations.empty());
+  Resolve<IIapSavegamePersistence>().SetDoubleCashOfferBought(true);
+  EXPECT_TRUE(state.IsUnlocked().Value());
+  EXPECT_EQ(Record().UnlockedDecorations, std::vector<int>{12});
+  EXPECT_TRUE(state.ShowIsNewNotification().Value());
+  state.DismissNewNotification();
+  EXPECT_FALSE(state.ShowIsNewNotification().Value());
+  disposer.Dispose();
 }
 
 // Putting a locked decoration in use refuses, and stores nothing; ownership only grows.

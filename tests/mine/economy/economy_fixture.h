@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analytics/transactions.h"
+#include "currency/super_cash.h"
 #include "engine/clock/clock.h"
 #include "engine/container/container.h"
 #include "engine/runtime/app_events.h"
@@ -8,7 +9,6 @@
 #include "framework/events/dispatcher.h"
 #include "framework/events/event_bus.h"
 #include "framework/events/game_events.h"
-#include "items/super_cash.h"
 #include "mine/bonus/bonus_tree.h"
 #include "mine/economy/boosts.h"
 #include "mine/economy/economy_installer.h"

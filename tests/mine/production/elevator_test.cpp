@@ -1,10 +1,10 @@
 #include "mine/production/elevator/elevator_model.h"
 
+#include "currency/super_cash.h"
 #include "domain/mine_progression.h"
 #include "engine/animation/animator.h"
 #include "engine/core/frame_loop.h"
 #include "engine/scene/node.h"
-#include "items/super_cash.h"
 #include "mine/bonus/bonus_tree.h"
 #include "mine/economy/cash_model.h"
 #include "mine/production/corridor/corridor_model.h"

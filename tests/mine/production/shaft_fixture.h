@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "items/super_cash.h"
+#include "currency/super_cash.h"
 #include "mine/bonus/bonus_tree.h"
 #include "mine/economy/cash_model.h"
 #include "mine/production/corridor/corridor_model.h"

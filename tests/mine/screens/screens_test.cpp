@@ -1,5 +1,5 @@
+#include "currency/super_cash.h"
 #include "framework/events/ui_events.h"
-#include "items/super_cash.h"
 #include "mine/economy/boosts.h"
 #include "mine/economy/idle_cash.h"
 #include "mine/economy/mine_region.h"

@@ -3,8 +3,8 @@
 #include <sstream>
 #include <string>
 
+#include "currency/super_cash.h"
 #include "framework/events/event_bus.h"
-#include "items/super_cash.h"
 #include "savegame/model/offer_records.h"
 #include "savegame/model/player_records.h"
 #include "shop/offer_views/offer_views_events.h"

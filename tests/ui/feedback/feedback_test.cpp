@@ -1,6 +1,6 @@
+#include "currency/super_cash.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/label.h"
-#include "items/super_cash.h"
 #include "mine/economy/cash_model.h"
 #include "support/mine_test.h"
 #include "ui/feedback/feedback_factory.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "currency/super_cash.h"
 #include "domain/mine_progression.h"
 #include "engine/clock/clock.h"
-#include "items/super_cash.h"
 #include "managers/area/manager_events.h"
 #include "mine/bonus/bonus_tree.h"
 #include "mine/economy/cash_model.h"

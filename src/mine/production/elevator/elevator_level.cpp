@@ -1,8 +1,8 @@
 #include "mine/production/elevator/elevator_level.h"
 
 #include "analytics/milestone_tracking.h"
+#include "currency/super_cash.h"
 #include "domain/mine_progression.h"
-#include "items/super_cash.h"
 #include "mine/economy/cash_model.h"
 #include "mine/economy/economy_ledger.h"
 #include "mine/production/elevator/elevator_events.h"

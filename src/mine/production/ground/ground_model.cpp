@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "currency/super_cash.h"
 #include "domain/mine_progression.h"
-#include "items/super_cash.h"
 #include "managers/area/manager_events.h"
 #include "mine/bonus/bonus_tree.h"
 #include "mine/economy/cash_model.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "currency/super_cash.h"
 #include "engine/core/numeric.h"
 #include "framework/scenes/game_state.h"
-#include "items/super_cash.h"
 #include "mine/bonus/bonus_tree.h"
 #include "mine/economy/economy_data.h"
 #include "mine/economy/economy_services.h"

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "currency/balance.h"
+#include "currency/super_cash_events.h"
 #include "engine/container/inject.h"
 #include "engine/reactive/property.h"
-#include "items/super_cash_events.h"
 
 namespace lw {
 

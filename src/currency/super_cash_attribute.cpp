@@ -1,7 +1,7 @@
-#include "items/super_cash_attribute.h"
+#include "currency/super_cash_attribute.h"
 
+#include "currency/super_cash.h"
 #include "engine/clock/clock.h"
-#include "items/super_cash.h"
 #include "player_services/remote_custom_attribute_interfaces.h"
 #include "savegame/model/serializable_timestamp.h"
 

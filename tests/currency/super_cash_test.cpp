@@ -1,13 +1,13 @@
-#include "items/super_cash.h"
+#include "currency/super_cash.h"
 
 #include <cmath>
 
 #include "analytics/analytics_bus.h"
+#include "currency/super_cash_attribute.h"
 #include "engine/clock/clock.h"
 #include "engine/container/container.h"
 #include "framework/contexts/level.h"
 #include "framework/events/event_bus.h"
-#include "items/super_cash_attribute.h"
 #include "player_services/remote_custom_attributes.h"
 #include "savegame/model/records.h"
 #include "savegame/model/savegame_provider.h"

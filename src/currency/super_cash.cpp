@@ -1,4 +1,4 @@
-#include "items/super_cash.h"
+#include "currency/super_cash.h"
 
 #include <cmath>
 
