@@ -26,7 +26,8 @@ struct FreeOfferCollectedEvent;
 struct IapPackageLine;
 struct IapPurchaseCompletedEvent;
 
-// The popup after a purchase: a headline, the offer's name and its picture, from which its super cash flies off.
+// The popup after a purchase: a headline, the offer's name and what it held, and its picture, from which its super
+// cash flies off.
 class ItemBoughtView final : public PanelView {
  public:
   void SetHeadline(const std::string& text) { Child<Label>("txt_headline").SetText(text); }

@@ -53,7 +53,7 @@ class MysteryCalendarDayView final : public View, public IPooledView {
   void ResetView() override;
 };
 
-// content/views/specials/calendar_item.xml: an item of today's offer, with its count.
+// content/views/specials/calendar_item.xml: an item of today's offer, with its count, its kind and its info button.
 class CalendarItemView final : public View {
  public:
   Image& Picture = Child<Image>("Picture");
