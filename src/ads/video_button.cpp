@@ -39,7 +39,7 @@ void VideoButtonView::SetNoInternet() {
 void VideoButtonView::SetVideoReady(bool preview) {
   ClearLook();
   button_.SetInteractable(!preview);
-  videoIcon_.SetActive(true);
+  videoIcon_.SetActive(!withoutVideo_);
   rewardText_.GetNode().SetActive(true);
   shinyEffect_.SetActive(!preview);
 }

@@ -16,6 +16,11 @@ class VideoButtonView : public View {
   VtlButton& ShowRewardVideoButton() const { return button_; }
   Label& ShowRewardVideoButtonText() const { return rewardText_; }
   void SetRewardText(std::string text) { rewardText_.SetText(std::move(text)); }
+  // Once no ads are bought, the button pays at once and shows no video icon.
+  void SetWithoutVideo(bool withoutVideo) {
+    withoutVideo_ = withoutVideo;
+    if (withoutVideo) videoIcon_.SetActive(false);
+  }
 
   // Takes the look of a state. A preview looks ready but cannot be pressed.
   void SetToVideoState(RewardedVideoState state, bool preview = false);
@@ -43,6 +48,7 @@ class VideoButtonView : public View {
   Label& failedText_ = Child<Label>("FailedText");
   Label& rewardText_ = Child<Label>("RewardText");
   Node& shinyEffect_ = Child("Shine");
+  bool withoutVideo_ = false;
 };
 
 // The barrier's button, which says so when no more videos can be watched.

@@ -40,7 +40,7 @@ void ReportLoadFailure(IEventBus& bus, const std::exception& error) {
 
 std::string LoadProgressText(float share, const std::string& description, bool showsStep) {
   const int percent = static_cast<int>(share * 100);
-  return showsStep ? Format("{0} % {1}", percent, description) : Format("{0} %", percent);
+  return showsStep ? Format("{0}% {1}", percent, description) : Format("{0}%", percent);
 }
 
 AssetLoadingView::AssetLoadingView() {

@@ -54,7 +54,7 @@ class IConsumable : public IConsumableData {
   virtual bool IsDaily() const = 0;
   // For logs and the developer tools: "FreeIncomeBoost_2X_1H", "InstantCash_1H", "SuperCash_100", ...
   virtual std::string Name() const = 0;
-  // What it does, for the player, in the current language: "For 30m, all your mines earn 2x as much."
+  // What it does, for the player, in the current language: "For 30 min, all your mines earn 2x as much."
   virtual std::string Description() const = 0;
 };
 

@@ -76,6 +76,8 @@ void InitialLanguageService::Initialize() {
     LocalizationStore::Get().SetCurrentLanguage(Languages::GetLanguageFromLocale(SystemLocale()));
   }
   NumberFormatter::SetLocalizedSuffixes([](TimeSuffix unit) { return LocalizedTimeSuffix(unit); });
+  NumberFormatter::SetLocalizedLoneMinutes(
+      [](std::int64_t minutes) { return ScriptLocalization::LoneMinutes(minutes); });
   FontAssetLocalizeService::LoadFontAssets();
 }
 

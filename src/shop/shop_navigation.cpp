@@ -21,8 +21,8 @@ struct NavigationTarget {
 constexpr NavigationTarget NavigationTargets[] = {
     {ShopNavigationType::Offers, ShopCategoryType::MostPopular},
     {ShopNavigationType::Supercash, ShopCategoryType::SuperCash},
-    {ShopNavigationType::Boosts, ShopCategoryType::Boost},
     {ShopNavigationType::InstantCash, ShopCategoryType::InstantCash},
+    {ShopNavigationType::Boosts, ShopCategoryType::Boost},
     {ShopNavigationType::Chests, ShopCategoryType::Chest},
     {ShopNavigationType::Skills, ShopCategoryType::Skillpoint},
 };

@@ -60,11 +60,12 @@ TEST_F(Banners, NameTheLikelyCause) {
     bool Online, LoggedIn, StoreReady;
     const char* Text;
   };
-  for (const Case& test : std::vector<Case>{{false, true, true, "No internet connection"},
-                                            {false, false, false, "No internet connection"},
-                                            {true, false, false, "Something went wrong (code 1). Please try again."},
-                                            {true, true, false, "Something went wrong (code 2). Please try again."},
-                                            {true, true, true, "No internet connection"}}) {
+  for (const Case& test :
+       std::vector<Case>{{false, true, true, "No internet connection"},
+                         {false, false, false, "No internet connection"},
+                         {true, false, false, "Something went wrong (code 1). Please try again."},
+                         {true, true, false, "The store is not available right now. Please try again later."},
+                         {true, true, true, "No internet connection"}}) {
     connection_.Connected.Set(test.Online);
     login_.SetBackendId(test.LoggedIn ? std::optional<std::string>("9") : std::nullopt);
     store_.Ready.Set(test.StoreReady);

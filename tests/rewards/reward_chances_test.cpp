@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "localization/script_localization.h"
 #include "rewards/chances/reward_chances.h"
 
@@ -10,18 +12,19 @@ std::string Chance(const std::string& number) {
   return ScriptLocalization::Get("Chance", number);
 }
 
-TEST(RewardChances, SummedChancesShowDecimalsOnlyWhenThereAreAny) {
-  EXPECT_EQ(AccumulatedChanceText(0.25f + 0.25f), Chance("50"));
-  EXPECT_EQ(AccumulatedChanceText(0.25f + 0.25f + 0.1f), Chance("60.0"));
-  EXPECT_EQ(AccumulatedChanceText(0.125f), Chance("12.5"));
-  EXPECT_EQ(AccumulatedChanceText(0.3333f), Chance("33.3"));
-  EXPECT_EQ(AccumulatedChanceText(0), Chance("0"));
-}
-
-TEST(RewardChances, OwnChancesHaveTwoDecimalsWithHalvesToEven) {
-  EXPECT_EQ(IndividualChanceText(0.125f), Chance("12.5"));
-  EXPECT_EQ(IndividualChanceText(0.33333f), Chance("33.33"));
-  EXPECT_EQ(IndividualChanceText(0.00125f), Chance("0.12"));
+// A rarity's sum and a reward's own chance read alike: whole numbers without decimals, else one; below 1 per cent two.
+TEST(RewardChances, SummedAndOwnChancesShareOneFormat) {
+  const std::pair<float, const char*> cases[] = {{0.25f + 0.25f, "50"},
+                                                 {0.25f + 0.25f + 0.1f, "60"},
+                                                 {0.125f, "12.5"},
+                                                 {0.3333f, "33.3"},
+                                                 {0.7f, "70"},
+                                                 {0.0025f, "0.25"},
+                                                 {0, "0"}};
+  for (const auto& [chance, number] : cases) {
+    EXPECT_EQ(AccumulatedChanceText(chance), Chance(number)) << chance;
+    EXPECT_EQ(IndividualChanceText(chance), Chance(number)) << chance;
+  }
 }
 
 TEST(RewardChances, EachRarityHasItsName) {

@@ -7,6 +7,7 @@
 #include "framework/events/event_bus.h"
 #include "savegame/model/player_records.h"
 #include "shop/deliveries/daily_delivery_offer.h"
+#include "shop/deliveries/delivery_tile.h"
 #include "shop/deliveries/offer_popups.h"
 #include "shop/shop_events.h"
 #include "standins/store.h"
@@ -99,6 +100,27 @@ TEST_F(DeliveryTest, TheBubbleStandsForADeliveryWhileItCanBeCollected) {
   });
   bubble.OnBubbleClicked();
   EXPECT_TRUE(opened);
+}
+
+// The tile counts what is left: today's super cash only while it waits, and after today what the days still bring.
+TEST(DeliveryTile, TodayAndStillToComeCountWhatIsLeft) {
+  const struct {
+    const char* Case;
+    bool CanCollect;
+    double Collectable, TotalRemaining, Today, StillToCome;
+  } cases[] = {
+      {"a day waits", true, 50, 1500, 50, 1450},
+      {"collected today", false, 50, 1450, 0, 1450},
+      {"three days wait", true, 150, 1300, 150, 1150},
+      {"the last days wait", true, 1300, 1300, 1300, 0},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.Case);
+    const auto [today, toCome] =
+        SuperCashDeliveryPackageController::TodayAndStillToCome(each.CanCollect, each.Collectable, each.TotalRemaining);
+    EXPECT_EQ(today, each.Today);
+    EXPECT_EQ(toCome, each.StillToCome);
+  }
 }
 
 // A kill is a restart on the files of the last save: a collection made after it is not there, nor what it paid.

@@ -34,11 +34,19 @@ TEST(NumberFormatter, DurationsSkipEmptyUnitsAndRoundUp) {
   EXPECT_EQ(NumberFormatter::ConvertTimeToLongString(90061), "1d 1h 1m");
   EXPECT_EQ(NumberFormatter::ConvertTimeToLongString(86700), "1d 5m");
   EXPECT_EQ(NumberFormatter::ConvertTimeToLongString(0), "0s");
-  EXPECT_EQ(NumberFormatter::ConvertTimeToShortString(3599, true), "60m");
-  EXPECT_EQ(NumberFormatter::ConvertTimeToShortString(120, true), "2m");
+  // Minutes alone are written out, not to be read as millions.
+  EXPECT_EQ(NumberFormatter::ConvertTimeToShortString(3599, true), "60 min");
+  EXPECT_EQ(NumberFormatter::ConvertTimeToShortString(120, true), "2 min");
+  EXPECT_EQ(NumberFormatter::ConvertTimeToString(1800, d, s, 1), "30 min");
   EXPECT_EQ(NumberFormatter::ConvertTimeToStringInHoursOrLess(30 * 3600 + 900), "30h 15m");
-  EXPECT_EQ(NumberFormatter::ConvertTimeToString(30, d, m), "0m");
+  EXPECT_EQ(NumberFormatter::ConvertTimeToString(30, d, m), "0 min");
   EXPECT_EQ(NumberFormatter::ConvertTimeToHoursMinuteSeconds(100000), "27:46:40");
+}
+
+TEST(NumberFormatter, PercentagesHaveOneDecimalAtMostAndTwoBelowOne) {
+  const std::pair<double, const char*> cases[] = {{40, "40"},     {12.5, "12.5"},  {33.333, "33.3"}, {59.96, "60"},
+                                                  {0.25, "0.25"}, {0.125, "0.13"}, {0, "0"}};
+  for (const auto& [percent, text] : cases) EXPECT_EQ(NumberFormatter::Percent(percent), text) << percent;
 }
 
 TEST(Format, FillsPlaceholdersAndRefusesMissingValues) {

@@ -53,7 +53,10 @@ AdBoostPanelController::AdBoostPanelController(AdBoostPanelView& view, IAdBoostM
               model.AdBoostIncreaseFactor())
       .Subscribe(disposer, [this] { RefreshTexts(); });
 
-  noAds.AreAdsDisabled().Subscribe(disposer, [&view](bool disabled) { view.SetBonusAvailable(!disabled); });
+  noAds.AreAdsDisabled().Subscribe(disposer, [&view](bool disabled) {
+    view.SetBonusAvailable(!disabled);
+    view.VideoButton.SetWithoutVideo(disabled);
+  });
   Merge(model.OnVideoFinishedCallback(), model.OnContinentFinishedCallback().Select(
                                              [](const ContinentBoostProperties& boosted) { return boosted.AdsCount; }))
       .StartWith(preferences.MineAdsCount(currentMineId_).Get())

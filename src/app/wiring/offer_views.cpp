@@ -13,6 +13,7 @@
 #include "shop/offer_views/offer_panel.h"
 #include "shop/offer_views/offer_previews.h"
 #include "shop/offer_views/offer_toasters.h"
+#include "shop/offer_views/purchase_failure_banner.h"
 #include "shop/offer_views/starter_package_bought.h"
 
 namespace lw {
@@ -44,6 +45,7 @@ void WireOfferViews(Wiring& wiring) {
     game.BindSingle<RemoteOfferPanelSetupStrategy>();
     game.BindSingle<BannerBubbleOfferModel>();
     game.BindSingle<BannerBubbleOfferChooser>();
+    game.BindSingle<PurchaseFailureBanner>().NonLazy();
   });
   wiring.Create(Phase::Hud, [](Container& game) {
     game.Instantiate<OfferPanelController>(LazyView<IapShopOfferView>(game, "offers/panel", GameRoots::Shared));

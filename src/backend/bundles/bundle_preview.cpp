@@ -45,7 +45,7 @@ void BundlePreviewView::ShowLoading(const std::string& key) {
 
 void BundlePreviewView::ShowProgress(float share) {
   Progress.SetProgress(share);
-  ProgressMessage.SetText(Format("{0} %", static_cast<int>(share * 100)));
+  ProgressMessage.SetText(Format("{0}%", static_cast<int>(share * 100)));
 }
 
 void BundlePreviewView::ShowBundle(const AssetBundle& bundle) {

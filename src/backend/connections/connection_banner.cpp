@@ -19,8 +19,7 @@ void ConnectionTextBannerService::Initialize() {
 std::string ConnectionTextBannerService::BannerText() const {
   if (!connection_.IsConnected().Value()) return ScriptLocalization::NoInternetConnection();
   if (!login_.IsLoggedIn().Value()) return ScriptLocalization::SomethingWentWrongBanner(NotLoggedInCode);
-  if (store_ && !store_->Initialized().Value())
-    return ScriptLocalization::SomethingWentWrongBanner(StoreNotInitializedCode);
+  if (store_ && !store_->Initialized().Value()) return ScriptLocalization::StoreUnavailable();
   return ScriptLocalization::NoInternetConnection();
 }
 

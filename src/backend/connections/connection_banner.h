@@ -16,11 +16,10 @@ class IIapService;
 class Node;
 
 // Answers every ConnectivityIssuesBannerEvent with one text banner that names the likely cause: no internet; not
-// logged in to the backend (code 1); the store not ready (code 2); and otherwise no internet again.
+// logged in to the backend (code 1); the store not available; and otherwise no internet again.
 class ConnectionTextBannerService final : public Implements<IInitializable> {
  public:
   static constexpr auto NotLoggedInCode = "1";
-  static constexpr auto StoreNotInitializedCode = "2";
 
   LW_INJECT(ConnectionTextBannerService(IEventBus& bus, IDisposer& disposer, IConnectionService& connection,
                                         ILoginProvider& login, IIapService* store))

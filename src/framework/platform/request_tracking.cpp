@@ -1,7 +1,6 @@
 #include "framework/platform/request_tracking.h"
 
 #include "framework/platform/application_services.h"
-#include "utility/logging/logger.h"
 
 namespace lw {
 namespace {
@@ -34,7 +33,6 @@ TrackingStatus RequestTrackingService::CurrentStatus() const {
 }
 
 Promise<TrackingStatus> RequestTrackingService::NextDesktopAnswer() {
-  if (Platform::Get().IsDevelopmentBuild()) Logger().Debug("REQUESTING ATT PROMPT IN EDITOR");
   if (CurrentStatus() != TrackingStatus::NotIos14) return Promise<TrackingStatus>::Resolved(ToStatus(++desktopStatus_));
   desktopStatus_ = -2;
   return Promise<TrackingStatus>::Rejected(Error("Test Reject"));

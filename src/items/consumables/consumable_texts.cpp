@@ -128,6 +128,12 @@ std::string GetTotalSuperCashDeliveryRibbonText(const ISuperCashConsumable& dail
                 NumberFormatter::ToInvariantCultureString(daily.SuperCashAmount() * days));
 }
 
+std::string GetKind(const IConsumable& item) {
+  if (item.Type() == ConsumableType::Boost)
+    return GetBoostFactor(AsBoost(item)) + " " + GetBoostDuration(AsBoost(item));
+  return GetDescription(item);
+}
+
 std::string GetDescription(const IConsumable& item) {
   switch (item.Type()) {
     case ConsumableType::Boost:

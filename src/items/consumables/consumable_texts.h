@@ -39,6 +39,8 @@ std::string GetDescription(const IConsumable& item);
 std::string GetFeaturedOfferPreviewItemDescription(const IConsumable& item, int count);
 // The preview's text with no count, but for the kinds that have a shorter one of their own.
 std::string GetSimpleDescription(const IConsumable& item);
+// What an item is, in a few words, beside its picture and count: "2x Boost 30 min", "100 Super Cash".
+std::string GetKind(const IConsumable& item);
 // The income factor icon before the description.
 std::string GetBoostIncomeFactorDescription(const IConsumable& item);
 std::string GetGenericRewardPopupDescription(const IConsumable& item, double amount);

@@ -32,13 +32,6 @@ bool IsOfType(const RewardChancesPayload& reward, ConsumableType type) {
   return reward.Consumable->Type() == type;
 }
 
-// The engine's tolerance for floats: relative, with the smallest float as its floor.
-bool Approximately(float a, float b) {
-  const float tolerance =
-      std::max(1e-6f * std::max(std::abs(a), std::abs(b)), std::numeric_limits<float>::denorm_min() * 8);
-  return std::abs(a - b) < tolerance;
-}
-
 std::string Describe(const RewardChancesPayload& reward) {
   const std::string description = reward.Consumable->Description();
   if (IsOfType(reward, ConsumableType::WarehouseDecoration))
@@ -69,16 +62,11 @@ std::vector<RewardChancesPayload> InDisplayOrder(std::vector<RewardChancesPayloa
 }
 
 std::string AccumulatedChanceText(float sum) {
-  const float percent = sum * 100;
-  const std::string number =
-      Approximately(std::fmod(percent, 1.0f), 0) ? fmt::format("{:.0f}", percent) : fmt::format("{:.1f}", percent);
-  return ScriptLocalization::Get("Chance", number);
+  return ScriptLocalization::Get("Chance", NumberFormatter::Percent(static_cast<double>(sum) * 100));
 }
 
 std::string IndividualChanceText(float probability) {
-  const float percent = probability * 100;
-  return ScriptLocalization::Get(
-      "Chance", NumberFormatter::ToInvariantCultureString(Round(static_cast<double>(percent) * 100) / 100));
+  return ScriptLocalization::Get("Chance", NumberFormatter::Percent(static_cast<double>(probability) * 100));
 }
 
 std::array<std::string, 4> AccumulatedRewardChanceDisplayStrategy::RarityHeaders(

@@ -18,7 +18,7 @@ namespace lw {
 void DailyRewardPreviewView::Show(int day, const std::string& sprite, const std::string& amount, bool big) {
   picture_.SetSprite(sprite);
   amount_.SetText(amount);
-  day_.SetText(Format("{0} {1}", ScriptLocalization::Get("day full"), day));
+  day_.SetText(ScriptLocalization::DayNumber(day));
   // The milestones of each week, and every other big day, have colours of their own.
   const std::string colour = day == 7 || day == 14 || day == 21 ? Format("week-{0}", day / 7) : big ? "big" : "plain";
   plain_ = Data().Colour(colour);

@@ -83,6 +83,7 @@ void TargetedGiftsCollectionPanelController::AddLine(const ItemTicketModel& line
   Node& item = BuildTemplate("items/targeted_gift", Panel().ItemsParent);
   item.Find("Picture")->Get<Image>()->SetSprite(sprites_.GetConsumableSprite(line.Item->Id()));
   item.Find("Amount")->Get<Label>()->SetText("x" + NumberFormatter::MinifyFormat(line.Amount));
+  item.Find("Kind")->Get<Label>()->SetText(ConsumableTexts::GetKind(*line.Item));
 }
 
 void TargetedGiftsCollectionPanelController::ClearItemViews() {

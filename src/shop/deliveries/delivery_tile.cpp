@@ -31,6 +31,11 @@ std::string Plain(double amount) {
   return NumberFormatter::ToInvariantCultureString(amount);
 }
 
+// A delivery for sale shows only while the store sells it, with its price; one bought shows while it pays.
+bool IsShown(bool ready, bool toCollect, bool purchasable, const IIapModel& storeState, const IIapOffer& offer) {
+  return toCollect || (ready && purchasable && !storeState.GetMetaData(offer).LocalizedPriceString.empty());
+}
+
 }  // namespace
 
 void SuperCashDeliveryPackageView::SetHasBought(bool bought) {
@@ -58,7 +63,9 @@ SuperCashDeliveryPackageController::SuperCashDeliveryPackageController(
   SetUpContents();
 
   CombineLatest(store.Initialized(), offer.HasCashToCollect(), offer.IsPurchasable(),
-                [](bool ready, bool toCollect, bool purchasable) { return (ready && purchasable) || toCollect; })
+                [&](bool ready, bool toCollect, bool purchasable) {
+                  return IsShown(ready, toCollect, purchasable, storeState, offer);
+                })
       .Subscribe(disposer, [&view](bool shown) { view.SetActive(shown); });
   store.Initialized().IfTrue().Subscribe(
       disposer, [&] { view.PriceText.SetText(storeState.GetMetaData(offer).LocalizedPriceString); });
@@ -83,15 +90,24 @@ SuperCashDeliveryPackageController::SuperCashDeliveryPackageController(
       disposer, [&bus] { bus.Publish(OpenTextBannerEvent{ScriptLocalization::Get("DailyRewardAlreadyCollected")}); });
   CombineLatest(delivery.HasBought(), delivery.AvailabilityTimer().TimeLeftSeconds(), &ButtonCaption)
       .Subscribe(disposer, [&view](const std::string& caption) { view.ButtonText.SetText(caption); });
+  CombineLatest(delivery.HasBought(), delivery.AvailabilityTimer().TimeLeftSeconds(),
+                [](bool bought, std::int64_t secondsLeft) { return bought && secondsLeft >= 1; })
+      .Subscribe(disposer, [&view](bool counting) { view.NextDeliveryLabel.SetActive(counting); });
 
   delivery.HasBought().Subscribe(disposer, [&view](bool bought) { view.SetHasBought(bought); });
-  delivery.CollectableSuperCash().Subscribe(disposer, [&view](double amount) {
-    view.DailyAmount.SetText(InLineStringSpriteService::GetSuperCashIconInlineString() + Plain(amount));
-  });
-  delivery.TotalRemainingSuperCash().Subscribe(disposer, [&view](double amount) {
-    view.TotalAmount.SetText(InLineStringSpriteService::GetSuperCashIconInlineString() + Plain(amount));
-  });
+  CombineLatest(delivery.CanCollect(), delivery.CollectableSuperCash(), delivery.TotalRemainingSuperCash(),
+                &TodayAndStillToCome)
+      .Subscribe(disposer, [&view](std::pair<double, double> left) {
+        view.DailyAmount.SetText(InLineStringSpriteService::GetSuperCashIconInlineString() + Plain(left.first));
+        view.TotalAmount.SetText(InLineStringSpriteService::GetSuperCashIconInlineString() + Plain(left.second));
+      });
   delivery.CanInteract().Subscribe(disposer, [&view](bool live) { view.Shiny.SetActive(live); });
+}
+
+std::pair<double, double> SuperCashDeliveryPackageController::TodayAndStillToCome(bool canCollect, double collectable,
+                                                                                  double totalRemaining) {
+  const double today = canCollect ? collectable : 0;
+  return {today, std::max(totalRemaining - today, 0.0)};
 }
 
 std::string SuperCashDeliveryPackageController::ButtonCaption(bool bought, std::int64_t secondsLeft) {
@@ -147,9 +163,10 @@ Observable<bool> DailyDeliverySectionContent::Fill(Node& section, Node&, IDispos
     // The controller lives as long as the subscriptions that it makes with the owner.
     owner.Add(Disposable([controller = std::make_shared<SuperCashDeliveryPackageController>(
                               *offer, view, store_, storeState_, purchaseBonus_, flights_, bus_, owner)] {}));
-    shown.push_back(CombineLatest(
-        store_.Initialized(), offer->HasCashToCollect(), offer->IsPurchasable(),
-        [](bool ready, bool toCollect, bool purchasable) { return (ready && purchasable) || toCollect; }));
+    shown.push_back(CombineLatest(store_.Initialized(), offer->HasCashToCollect(), offer->IsPurchasable(),
+                                  [this, offer](bool ready, bool toCollect, bool purchasable) {
+                                    return IsShown(ready, toCollect, purchasable, storeState_, *offer);
+                                  }));
   }
   if (shown.empty()) return ReadOnlyProperty<bool>::Constant(false);
   return CombineLatest(shown).Select(

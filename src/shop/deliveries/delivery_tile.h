@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "engine/container/inject.h"
 #include "engine/ui/button.h"
@@ -29,6 +30,7 @@ class SuperCashDeliveryPackageView final : public View {
   Label& Header = Child<Label>("Header");
   Label& PriceText = Child<Label>("BuyButton/Price");
   Label& ButtonText = Child<Label>("CollectButton/Caption");
+  Node& NextDeliveryLabel = Child("NextDelivery");  // above the countdown
   Label& DailyAmount = Child<Label>("Collection/Today/Amount");
   Label& TotalAmount = Child<Label>("Collection/Left/Amount");
   Image& FirstConsumableImage = Child<Image>("Contents/First/Image");
@@ -54,6 +56,8 @@ class SuperCashDeliveryPackageController {
 
   // "View" before the purchase, "Collect" while a day is due, else the time to local midnight as hh:mm:ss.
   static std::string ButtonCaption(bool bought, std::int64_t secondsLeft);
+  // What is left: today's super cash while it waits to be collected, else 0; and what comes after today.
+  static std::pair<double, double> TodayAndStillToCome(bool canCollect, double collectable, double totalRemaining);
 
  private:
   void SetUpContents();

@@ -149,7 +149,11 @@ DailyDeliveryBubbleController::DailyDeliveryBubbleController(HudView& hud, IIapO
   // down to.
   auto& bubble = Instantiate<HudBubble>("shop/category_bubble", hud.HudBubblesLayoutGroup);
   bubble.GetNode().DestroyWith(Disposer());
-  model_->BubbleVisible().Subscribe(Disposer(), [&bubble](bool visible) { bubble.SetVisible(visible); });
+  // It shows only while a delivery is ready, and then wears its dot, as the daily reward's bubble does.
+  model_->BubbleVisible().Subscribe(Disposer(), [&bubble](bool visible) {
+    bubble.SetVisible(visible);
+    bubble.SetNotification(visible);
+  });
   model_->CollectibleDeliveryOfferModel().Subscribe(Disposer(), [&bubble, &images](DailyDeliveryOfferModel* offer) {
     if (!offer) return;
     if (const std::string sprite = images.GetBubbleSprite(offer->Id()); !sprite.empty()) {

@@ -10,8 +10,10 @@
 #include "items/consumables/consumable_texts.h"
 #include "localization/script_localization.h"
 #include "shop/deliveries/purchase_bonus.h"
+#include "shop/offer_views/shown_price.h"
 #include "shop/shop_config.h"
 #include "shop/shop_events.h"
+#include "shop/shop_panel.h"
 #include "ui/widgets/ui_clock.h"
 #include "utility/formatting/number_formatter.h"
 #include "utility/logging/logger.h"
@@ -93,6 +95,10 @@ void IapOfferSetPanelModel::OnPanelOpen(int offerId, InterstitialOpeningReason r
 
 void IapOfferSetPanelModel::OnPanelClose() {
   interactions_.EndRecording(ShopCategoryType::OfferSet);
+}
+
+std::vector<std::type_index> IapOfferSetPanelView::ParentViewTypes() const {
+  return {typeid(IapShopView)};
 }
 
 void IapOfferSetPanelView::SetFrameColor(Color color) {
@@ -203,9 +209,8 @@ void IapOfferSetPanelController::CreateEntry(IIapOffer& offer) {
       entry.SetStockText(ScriptLocalization::Get("OfferStock", left, stock->AvailableStock()));
     });
   }
-  iapService_.Initialized().IfTrue().Subscribe(offerLifecycle_, [this, &entry, &offer] {
-    entry.PriceText.SetText(storeState_.GetMetaData(offer).LocalizedPriceString);
-  });
+  iapService_.Initialized().IfTrue().Subscribe(
+      offerLifecycle_, [this, &entry, &offer] { entry.PriceText.SetText(ShownPrice(storeState_.GetMetaData(offer))); });
   offer.IsAlreadyBought().Subscribe(offerLifecycle_, [&entry](bool bought) { entry.SetIsBoughtState(bought); });
   entry.InstantBuyButton.OnClick().Subscribe(offerLifecycle_, [this, &offer] {
     if (!offer.IsPurchasable().Value()) {

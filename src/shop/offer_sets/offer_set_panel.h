@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "engine/container/inject.h"
@@ -107,6 +108,8 @@ class IapOfferSetPanelView final : public PanelView {
   void SetRemainingTimeVisible(bool visible) { RemainingTimeParent.SetActive(visible); }
   void SetRemainingTime(std::int64_t seconds);
   void SetPurchaseBonusVisible(bool visible) { PurchaseBonusTag.GetNode().SetActive(visible); }
+  // Opened from the shop, it leaves the shop open beneath, so that closing it returns there.
+  std::vector<std::type_index> ParentViewTypes() const override;
 
  private:
   // The controller decides which taps close the panel.

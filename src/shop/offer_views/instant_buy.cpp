@@ -10,6 +10,7 @@
 #include "localization/script_localization.h"
 #include "shop/offer_views/delivery_card.h"
 #include "shop/offer_views/offer_previews.h"
+#include "shop/offer_views/shown_price.h"
 #include "shop/shop_events.h"
 #include "shop/strike_through_price.h"
 #include "ui/widgets/ui_clock.h"
@@ -289,7 +290,7 @@ void InstantBuyOfferController<TPreviewView>::SetupView() {
   view_.SetIsBoughtState(owned);
   view_.SetPriceText(owned      ? ScriptLocalization::Get("Owned")
                      : IsFree() ? ScriptLocalization::Get("Free")
-                                : with_.Store.GetMetaData(offer_).LocalizedPriceString);
+                                : ShownPrice(with_.Store.GetMetaData(offer_)));
   consumableLifecycle_.Reset();
   slots_.CreateConsumables(offer_, view_, tooltipBoundary_, consumableLifecycle_);
   view_.SetPurchaseBonusTagVisible(false);  // the first-purchase bonus promotion is never shown
@@ -317,8 +318,7 @@ void InstantBuyOfferController<TPreviewView>::SetupDiscount() {
       view_.SetDiscount(false, "", "");
       return;
     }
-    view_.SetDiscount(true,
-                      ScriptLocalization::Get("ShopDiscount", static_cast<int>(std::nearbyint(offer_.DiscountValue()))),
+    view_.SetDiscount(true, ScriptLocalization::Get("ShopDiscount", NumberFormatter::Percent(offer_.DiscountValue())),
                       GetStrikeThroughPrice(with_.Store.GetMetaData(offer_), offer_.Product().ValueFactor));
   }
 }

@@ -13,6 +13,7 @@
 #include "localization/script_localization.h"
 #include "savegame/model/mine_records.h"
 #include "shop/offer_views/interstitial_panel.h"
+#include "shop/offer_views/shown_price.h"
 #include "shop/offers/offer_config.h"
 #include "shop/offers/special_offers.h"
 #include "shop/shop_interfaces.h"
@@ -37,9 +38,8 @@ std::string MineText(const char* term, const IMineIdentifierData& mines, int min
   return ScriptLocalization::Get(term, Yellow(nonBreaking ? RichTextStringHelper::NonBreaking(name) : name));
 }
 
-// Rounded half to even, as the discount texts are.
 std::string DiscountText(const IIapOffer& offer) {
-  return ScriptLocalization::Get("ShopDiscount", static_cast<int>(std::nearbyint(offer.DiscountValue())));
+  return ScriptLocalization::Get("ShopDiscount", NumberFormatter::Percent(offer.DiscountValue()));
 }
 
 bool IsLastChance(const IIapOffer& offer) {
@@ -107,7 +107,7 @@ void InterstitialSetupStrategy::OpenFullscreen(IapProgressOfferView& view, const
 }
 
 std::string InterstitialSetupStrategy::StorePrice(const IIapOffer& offer) const {
-  return with_.Store.GetMetaData(offer).LocalizedPriceString;
+  return ShownPrice(with_.Store.GetMetaData(offer));
 }
 
 void ProgressOfferPanelSetupStrategy::SetupOpenPanelSubscription(OpenAction open) {
@@ -218,7 +218,9 @@ void SegmentedOfferPanelSetupStrategy::SetupOpenPanelSubscription(OpenAction ope
   with_.Bus.OnEvent<OpenSegmentedOfferPanelCommand>().Subscribe(
       disposer_, [this, open](const OpenSegmentedOfferPanelCommand& command) {
         lastShown_ = nullptr;
+        lastChance_ = command.LastChance;
         open(command.Id, InterstitialOpeningReason::Automatically);
+        lastChance_ = false;
         // The offer whose slots the opening has just filled.
         with_.Bus.Publish(SegmentedOfferImpressionEvent{ImpressionConsumables(lastShown_, items_)});
       });
@@ -234,7 +236,7 @@ void SegmentedOfferPanelSetupStrategy::SetupButtonClickSubscription(IapProgressO
 void SegmentedOfferPanelSetupStrategy::SetupVisuals(IapProgressOfferView& view, IIapOffer& offer,
                                                     ICustomLifecycle& lifecycle) {
   ShowLook(view, offer, false);
-  view.SetPriceText(with_.IapService.GetIapMetaData(offer.Product().StoreId).LocalizedPriceString);
+  view.SetPriceText(ShownPrice(with_.IapService.GetIapMetaData(offer.Product().StoreId)));
   view.SetTitle(ScriptLocalization::Get("RetargetingOfferPanelHeader"));
   view.SetDescriptionText(ScriptLocalization::Get("RetargetingOfferPanelBody"));
   view.SetFooterText(offer.Packages().size() >= 4 ? ScriptLocalization::Get("InterstitialOfferTextBottom") : "");
@@ -248,9 +250,10 @@ void SegmentedOfferPanelSetupStrategy::SetupVisuals(IapProgressOfferView& view, 
   SetupTimer(view, offer, lifecycle);
   // A deal that ends is closed like any other panel.
   if (dynamic_cast<ITimeLimitedOffer*>(&offer)) {
-    view.SetExtraBanner(true, ScriptLocalization::Get("OneTimeDeal"));
+    view.SetExtraBanner(true, ScriptLocalization::Get(lastChance_ ? "InterstitialLastChance" : "OneTimeDeal"));
     view.SetMissOutButtonVisible(false);
   }
+  if (lastChance_) view.SetDescriptionText(ScriptLocalization::Get("TimeLimitedLastChanceBody"));
 }
 
 void SegmentedOfferPanelSetupStrategy::CreateConsumables(IapProgressOfferView& view, IIapOffer& offer,

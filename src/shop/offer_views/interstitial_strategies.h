@@ -158,6 +158,8 @@ class SegmentedOfferPanelSetupStrategy final : public InterstitialSetupStrategy 
   IConsumableItemModelPool& items_;
   IDisposer& disposer_;
   const IIapOffer* lastShown_ = nullptr;
+  // Whether the showing that is being set up is the offer's last chance.
+  bool lastChance_ = false;
 };
 
 // Offers of messages that ask for this panel: an instant-buy one sells from it, any other leads to its full-screen

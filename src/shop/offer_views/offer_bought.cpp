@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <vector>
 
+#include "engine/core/strings.h"
 #include "engine/reactive/timers.h"
 #include "framework/events/game_events.h"
 #include "framework/lifetime/disposer.h"
 #include "framework/scenes/game_state.h"
+#include "items/consumables/consumable_texts.h"
 #include "items/items_interfaces.h"
 #include "localization/script_localization.h"
 #include "shop/deliveries/deliveries_interfaces.h"
@@ -17,6 +21,8 @@
 #include "ui/feedback/particle_events.h"
 #include "ui/feedback/particle_targets.h"
 #include "ui/hud/hud_view.h"
+#include "utility/formatting/number_formatter.h"
+#include "utility/text/format.h"
 
 namespace lw {
 namespace {
@@ -31,6 +37,19 @@ template <class T>
 Observable<T> WhenInitialized(const Observable<T>& events, IGameStateProvider& gameState) {
   return CombineLatest(events, gameState.Initialized().Where([](bool ready) { return ready; }).Take(1),
                        [](const T& event, bool) { return event; });
+}
+
+// One item of a bought offer. A super cash item pays its amount once, whatever the count of its line; a daily one is
+// paid day by day.
+std::string ContentLine(const IConsumable& item, int count) {
+  if (const auto* superCash = dynamic_cast<const ISuperCashConsumable*>(&item)) {
+    const std::string amount = NumberFormatter::MinifySuperCash(superCash->SuperCashAmount(), false);
+    return item.IsDaily() ? ScriptLocalization::Get("DailySuperCashDeliveryDescription", amount, count)
+                          : amount + " " + ScriptLocalization::Get("Super Cash");
+  }
+  std::string kind = ConsumableTexts::GetKind(item);
+  if (kind.empty() || count <= 1) return kind;
+  return Format("{0} x{1}", kind, count);
 }
 
 }  // namespace
@@ -117,6 +136,7 @@ void OfferBoughtController::Show(const IIapOffer& offer, const std::string& head
   ItemBoughtView& view = Panel();
   view.SetHeadline(ScriptLocalization::Get(headlineTerm));
   view.SetDescription(offer.LocalizedName());
+  view.SetContents(Contents(offer));
   view.SetItemSprite(PopupSprite(offer));
   view.SetItemSpriteScale(1);
   const std::optional<OwnFlight> ownFlight = LaunchParticles(offer, view);
@@ -132,6 +152,17 @@ void OfferBoughtController::Show(const IIapOffer& offer, const std::string& head
     // Fewer than a counter's swarm: they are the offer's picture.
     if (target) Publish(PictureFlight(ParticleType::Other, sprite, view.ItemImage.GetNode(), *target, 12));
   });
+}
+
+std::string OfferBoughtController::Contents(const IIapOffer& offer) const {
+  std::vector<std::string> lines;
+  for (const IapPackageLine& package : offer.Packages()) {
+    const IConsumableItem* entry = items_.GetConsumableItem(package.ItemId);
+    if (!entry) continue;
+    std::string line = ContentLine(entry->Consumable(), package.Amount);
+    if (!line.empty()) lines.push_back(std::move(line));
+  }
+  return Join(lines, "\n");
 }
 
 std::optional<OfferBoughtController::OwnFlight> OfferBoughtController::LaunchParticles(const IIapOffer& offer,

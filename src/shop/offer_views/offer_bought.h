@@ -26,11 +26,17 @@ struct FreeOfferCollectedEvent;
 struct IapPackageLine;
 struct IapPurchaseCompletedEvent;
 
-// The popup after a purchase: a headline, the offer's name and its picture, from which its super cash flies off.
+// The popup after a purchase: a headline, the offer's name and what it held, and its picture, from which its super
+// cash flies off.
 class ItemBoughtView final : public PanelView {
  public:
   void SetHeadline(const std::string& text) { Child<Label>("txt_headline").SetText(text); }
   void SetDescription(const std::string& text) { Child<Label>("Description").SetText(text); }
+  // What the offer held, a line an item; hidden when empty.
+  void SetContents(const std::string& text) {
+    Child("Contents").SetActive(!text.empty());
+    Child<Label>("Contents").SetText(text);
+  }
   void SetItemSprite(const std::string& sprite) { ItemImage.SetSprite(sprite); }
   void SetItemSpriteScale(float scale) { ItemImage.GetNode().SetScale(scale); }
 
@@ -74,6 +80,8 @@ class OfferBoughtController final : public LegacyLazyPanelController<ItemBoughtV
   // Sends what flies to a counter; says whether and whereto the popup flies its own picture.
   std::optional<OwnFlight> LaunchParticles(const IIapOffer& offer, ItemBoughtView& view) const;
   std::string PopupSprite(const IIapOffer& offer) const;
+  // "500 Super Cash", "2x Boost 4h x4", "50 Super Cash a day for 30 days": each item with its amount and kind.
+  std::string Contents(const IIapOffer& offer) const;
   std::string ParticleSprite(const IIapOffer& offer) const;
   double SuperCashOf(const IapPackageLine& package) const;
   void OnPanelClosed() override;

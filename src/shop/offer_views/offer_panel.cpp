@@ -13,8 +13,10 @@
 #include "localization/script_localization.h"
 #include "shop/deliveries/deliveries_interfaces.h"
 #include "shop/deliveries/purchase_bonus.h"
+#include "shop/offer_views/shown_price.h"
 #include "shop/shop_events.h"
 #include "shop/shop_interfaces.h"
+#include "shop/shop_panel.h"
 #include "ui/widgets/ui_clock.h"
 #include "utility/formatting/number_formatter.h"
 #include "utility/logging/logger.h"
@@ -132,6 +134,10 @@ void IapShopOfferView::Setup(const OfferPanelViewPayload& payload) {
   for (const auto& line : lines_) {
     if (line) line->SetOutlineColor(payload.HeaderColor);
   }
+}
+
+std::vector<std::type_index> IapShopOfferView::ParentViewTypes() const {
+  return {typeid(IapShopView)};
 }
 
 void IapShopOfferView::SetOwned(bool owned) {
@@ -383,7 +389,7 @@ OfferPanelViewPayload OfferPanelController::BuildPayload(const IIapOffer& offer,
       .CustomCharacterScale = static_cast<float>(look.CharacterScale == 1 ? 0 : look.CharacterScale),
       .CustomCharacterYPosition = static_cast<float>(look.CharacterYPosition),
       .HeaderText = offer.LocalizedName(),
-      .Price = store_.GetMetaData(offer).LocalizedPriceString,
+      .Price = ShownPrice(store_.GetMetaData(offer)),
       .CountDownTimerVisible = timerVisible,
       .OwnedOffer = offer.IsAlreadyBought().Value(),
       .PurchaseBonusTagVisible = purchaseBonus_.PurchaseBonusPromotionVisible().Value(),

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "engine/container/inject.h"
@@ -102,6 +103,9 @@ class IapShopOfferView final : public PanelView {
   void SetCountdownTimerVisible(bool visible) { Countdown.SetActive(visible); }
   void SetStockText(std::string text) { Child<Label>("Stock/Text").SetText(std::move(text)); }
   void SetOfferStockVisible(bool visible) { Child("Stock").SetActive(visible); }
+
+  // Opened from the shop, it leaves the shop open beneath, so that closing it returns there.
+  std::vector<std::type_index> ParentViewTypes() const override;
 
   OfferItemLineView& AddItem();
   // The first `count` lines are drawn large, the others small.

@@ -44,8 +44,10 @@ struct OpenTriggerOfferPanelCommand {
   lw::TriggerOfferType TriggerOfferType = TriggerOfferType::None;
   InterstitialOpeningReason OpeningReason = InterstitialOpeningReason::Automatically;
 };
+// A time-limited offer's second showing is its last chance, and says so.
 struct OpenSegmentedOfferPanelCommand {
   int Id = 0;
+  bool LastChance = false;
 };
 struct OpenRemoteOfferPanelCommand {
   int Id = 0;

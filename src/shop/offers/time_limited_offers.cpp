@@ -169,7 +169,7 @@ void TimeLimitedOfferModel::SetupLastChance() {
 void TimeLimitedOfferModel::OpenOfferAsLastChance() {
   with_.Store.Initialized().IfTrue().First().Subscribe(lastChance_, [this] {
     with_.Queue.OnPanelOpenOpportunity(PanelQueuePriority::TimeLimitedOffers, 0).First().Subscribe(lastChance_, [this] {
-      if (IsPurchasable().Value()) with_.Bus.Publish(OpenSegmentedOfferPanelCommand{IapId()});
+      if (IsPurchasable().Value()) with_.Bus.Publish(OpenSegmentedOfferPanelCommand{IapId(), true});
     });
   });
 }

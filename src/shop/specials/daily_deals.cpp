@@ -162,6 +162,8 @@ DailyDealsShopContent::DailyDealsShopContent(IDailyDealModel& deals, IConsumable
 Observable<bool> DailyDealsShopContent::Fill(Node& section, Node&, IDisposer& disposer) {
   auto& header = headers_.Instantiate(section);
   header.GetNode().DestroyWith(disposer);
+  // Right under the section's title, before what other features put into the section.
+  header.GetNode().SetSiblingIndex(1);
   header.Header.SetTerm("DailyDealsNewBoosts");
   deals_.RefreshInSeconds().Subscribe(disposer, [&header](std::int64_t seconds) {
     header.Timer.SetText(NumberFormatter::ConvertTimeToLongString(static_cast<double>(seconds)));

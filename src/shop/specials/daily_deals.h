@@ -81,9 +81,9 @@ class DailyDealCategoryShopView final : public View {
   Node& Tiles = Child("Tiles");
 };
 
-// The daily deals at the head of the shop's boosts: each tile shows its boost's time, picture and price, and buys it
-// after the confirmation, which opens the top-up first when the balance is short. What the player confirmed is bought:
-// a tile whose slot was drawn anew meanwhile buys nothing. The reward popup shows what was bought.
+// The daily deals, in the shop's section of that title: each tile shows its boost's time, picture and price, and buys
+// it after the confirmation, which opens the top-up first when the balance is short. What the player confirmed is
+// bought: a tile whose slot was drawn anew meanwhile buys nothing. The reward popup shows what was bought.
 class DailyDealsShopContent final : public Implements<IShopSectionContent> {
  public:
   LW_INJECT(DailyDealsShopContent(IDailyDealModel& deals, IConsumableItemModelPool& items,
@@ -91,7 +91,7 @@ class DailyDealsShopContent final : public Implements<IShopSectionContent> {
                                   IConsumableSpriteService& sprites, IPurchaseConfirmPopupService& confirmations,
                                   IUiClockPool& clocks, IGenericFeedbackFactory& feedback));
 
-  lw::ShopCategoryType Category() const override { return ShopCategoryType::Boost; }
+  lw::ShopCategoryType Category() const override { return ShopCategoryType::DailyDeals; }
   Observable<bool> Fill(Node& section, Node& items, IDisposer& disposer) override;
 
  private:

@@ -8,9 +8,13 @@
 #include "framework/events/event_bus.h"
 #include "framework/events/ui_events.h"
 #include "framework/lifetime/disposer.h"
+#include "items/consumables/consumable_texts.h"
+#include "items/items_interfaces.h"
 #include "localization/script_localization.h"
 #include "savegame/model/savegame_events.h"
+#include "shop/offer_views/offer_views_events.h"
 #include "shop/offer_views/offer_views_interfaces.h"
+#include "shop/offer_views/shown_price.h"
 #include "shop/shop_interfaces.h"
 #include "shop/specials/mystery_calendar.h"
 #include "ui/feedback/particle_targets.h"
@@ -57,11 +61,14 @@ void MysteryCalendarDayView::ResetView() {
   BoughtCheckMark.SetActive(false);
 }
 
-void MysteryCalendarPanelView::AddItem(IDisposer& owner, const std::string& sprite, const std::string& amount) {
+CalendarItemView& MysteryCalendarPanelView::AddItem(IDisposer& owner, const std::string& sprite,
+                                                    const std::string& amount, const std::string& kind) {
   auto& line = Instantiate<CalendarItemView>("specials/calendar_item", Items);
   line.GetNode().DestroyWith(owner);
   line.Picture.SetSprite(sprite);
   line.Amount.SetText(amount);
+  line.Kind.SetText(kind);
+  return line;
 }
 
 void MysteryCalendarPanelView::ClearItems() {
@@ -109,7 +116,7 @@ MysteryCalendarDayController::MysteryCalendarDayController(MysteryCalendarDayVie
                                                            const MysteryCalendarConfig& config, IDisposer& disposer)
     : view_(view), day_(day), offer_(offer), calendar_(calendar), config_(config) {
   view.Button.OnClick().Subscribe(disposer, [this] { OnButtonClicked(); });
-  view.DayText.SetText(std::to_string(calendar.GetDate(day).Day()));
+  view.DayText.SetText(ScriptLocalization::CalendarDayOfMonth(calendar.GetDate(day).Day()));
   const MysteryCalendarConfig::MysteryCalendarData& look = config.Look(calendar.CalendarId());
   view.DayText.SetColor(Colour(look.ActiveDayTextColor));
   view.Frame.SetColor(Colour(look.DayFrameColor));
@@ -159,7 +166,7 @@ void MysteryCalendarDayController::OnButtonClicked() {
 MysteryCalendarPanelController::MysteryCalendarPanelController(
     MysteryCalendarPanelView& view, const OpenMysteryCalendarPanelCommand& command,
     IMysteryCalendarModelPool& calendars, const MysteryCalendarConfig& config, IIapOfferModelProvider& offers,
-    IIapService& store, IIapModel& storeState, IConsumableSpriteService& sprites,
+    IIapService& store, IIapModel& storeState, IConsumableSpriteService& sprites, IConsumableItemModelPool& items,
     IViewPool<MysteryCalendarDayView>& days, IInterstitialOfferInteractionModel& interactions, IUiClockPool& clocks,
     ITransformTargetService& targets, IEventBus& bus, ILogger& logger, IDisposer& disposer)
     : view_(view),
@@ -169,6 +176,7 @@ MysteryCalendarPanelController::MysteryCalendarPanelController(
       store_(store),
       storeState_(storeState),
       sprites_(sprites),
+      items_(items),
       days_(days),
       bus_(bus),
       disposer_(disposer),
@@ -267,8 +275,7 @@ void MysteryCalendarPanelController::ShowOffer(int day) {
   view_.ClearItems();
   offer_ = offers_.GetIapOffer(calendar_->GetOfferIdAtDay(day));
   if (!offer_) return;
-  for (const IapPackageLine& line : offer_->Packages())
-    view_.AddItem(shownOffer_, sprites_.GetConsumableSprite(line.ItemId), "x" + std::to_string(line.Amount));
+  for (const IapPackageLine& line : offer_->Packages()) ShowItem(line);
   const CalendarOfferModel* calendarOffer = AsCalendarOffer(offer_);
   const bool free = calendarOffer && calendarOffer->IsFree();
   CombineLatest(offer_->IsPurchasable(), offer_->IsAlreadyBought(), [](bool purchasable, bool bought) {
@@ -282,8 +289,22 @@ void MysteryCalendarPanelController::ShowOffer(int day) {
     } else if (free) {
       view_.Price.SetTerm("Free");
     } else {
-      view_.Price.SetText(storeState_.GetMetaData(*offer_).LocalizedPriceString);
+      view_.Price.SetText(ShownPrice(storeState_.GetMetaData(*offer_)));
     }
+  });
+}
+
+void MysteryCalendarPanelController::ShowItem(const IapPackageLine& line) {
+  IConsumableItem* entry = items_.GetConsumableItem(line.ItemId);
+  // An item that this game does not know is not granted either.
+  if (!entry) return;
+  IConsumable& item = entry->Consumable();
+  CalendarItemView& view = view_.AddItem(shownOffer_, sprites_.GetConsumableSprite(line.ItemId),
+                                         "x" + std::to_string(line.Amount), ConsumableTexts::GetKind(item));
+  view.InfoButton.OnClick().Subscribe(shownOffer_, [this, &view, &item] {
+    bus_.Publish(ConsumableInfoButtonClickedEvent{.TooltipBoundaries = &view_.Items,
+                                                  .ArrowPosition = view.InfoButton.GetNode().WorldPosition(),
+                                                  .Consumable = &item});
   });
 }
 

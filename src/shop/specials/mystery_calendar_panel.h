@@ -16,6 +16,7 @@
 namespace lw {
 
 class CalendarOfferModel;
+class IConsumableItemModelPool;
 class ICustomLifecycle;
 class IIapModel;
 class IIapOffer;
@@ -25,6 +26,7 @@ class IInterstitialOfferInteractionModel;
 class ILogger;
 class ITransformTargetService;
 class IUiClockPool;
+struct IapPackageLine;
 struct MysteryCalendarConfig;
 struct WidgetPool;
 
@@ -51,11 +53,13 @@ class MysteryCalendarDayView final : public View, public IPooledView {
   void ResetView() override;
 };
 
-// content/views/specials/calendar_item.xml: an item of today's offer, with its count.
+// content/views/specials/calendar_item.xml: an item of today's offer, with its count, its kind and its info button.
 class CalendarItemView final : public View {
  public:
   Image& Picture = Child<Image>("Picture");
   Label& Amount = Child<Label>("Amount");
+  Label& Kind = Child<Label>("Kind");
+  VtlButton& InfoButton = Child<VtlButton>("InfoButton");
 };
 
 // content/views/specials/calendar_panel.xml: the calendar's title and picture, today's offer with its button, the
@@ -77,8 +81,9 @@ class MysteryCalendarPanelView final : public PanelView {
   ScrollView& DaysScroll = Child<ScrollView>("Body/DaysScroll");
   Node& Days = Child("Body/DaysScroll/Days");
 
-  // One line of today's offer: an item's picture and its count.
-  void AddItem(IDisposer& owner, const std::string& sprite, const std::string& amount);
+  // One line of today's offer: an item's picture, its count and what it is, with a button for its tooltip.
+  CalendarItemView& AddItem(IDisposer& owner, const std::string& sprite, const std::string& amount,
+                            const std::string& kind);
   void ClearItems();
   // "Next offer in 5h 3m 2s".
   void SetRemainingTime(std::int64_t seconds);
@@ -129,7 +134,7 @@ class MysteryCalendarPanelController {
   LW_INJECT(MysteryCalendarPanelController(
       MysteryCalendarPanelView& view, const OpenMysteryCalendarPanelCommand& command,
       IMysteryCalendarModelPool& calendars, const MysteryCalendarConfig& config, IIapOfferModelProvider& offers,
-      IIapService& store, IIapModel& storeState, IConsumableSpriteService& sprites,
+      IIapService& store, IIapModel& storeState, IConsumableSpriteService& sprites, IConsumableItemModelPool& items,
       IViewPool<MysteryCalendarDayView>& days, IInterstitialOfferInteractionModel& interactions, IUiClockPool& clocks,
       ITransformTargetService& targets, IEventBus& bus, ILogger& logger, IDisposer& disposer));
 
@@ -140,6 +145,7 @@ class MysteryCalendarPanelController {
   void ScrollDays();
   void DismissOfferNotification(int day);
   void ShowOffer(int day);
+  void ShowItem(const IapPackageLine& line);
   void OnBuyButtonClicked();
   void AnimateCurrentOffer();
 
@@ -150,6 +156,7 @@ class MysteryCalendarPanelController {
   IIapService& store_;
   IIapModel& storeState_;
   const IConsumableSpriteService& sprites_;
+  const IConsumableItemModelPool& items_;
   IViewPool<MysteryCalendarDayView>& days_;
   IEventBus& bus_;
   IDisposer& disposer_;

@@ -19,6 +19,9 @@ constexpr int SuffixCount = 82;
 
 struct FormatterSettings {
   Callback<std::string(TimeSuffix)> SuffixOf = [](TimeSuffix unit) { return EnumName(unit); };
+  Callback<std::string(std::int64_t)> LoneMinutes = [](std::int64_t minutes) {
+    return std::to_string(minutes) + " min";
+  };
   bool UseScientificNotation = false;
 };
 
@@ -122,6 +125,10 @@ double NumberFormatter::ConvertToDifferenceInPercent(double factor) {
   return Round(std::abs(factor - 1) * 100, 3);
 }
 
+std::string NumberFormatter::Percent(double percent) {
+  return WithDecimals(percent, std::abs(percent) < 1 ? 2 : 1);
+}
+
 std::string NumberFormatter::ConvertTimeToString(TimeSpan time, TimeSuffix largest, TimeSuffix smallest, int unitCount,
                                                  bool roundLastUnit) {
   auto counts = SplitDuration(time, largest);
@@ -134,9 +141,11 @@ std::string NumberFormatter::ConvertTimeToString(TimeSpan time, TimeSuffix large
   const auto isPositive = [](std::int64_t count) { return count > 0; };
   if (roundLastUnit && std::any_of(counts.begin() + units.back() + 1, counts.end(), isPositive)) ++counts[units.back()];
 
+  const auto& settings = ProcessWide<FormatterSettings>();
+  if (units.size() == 1 && TimeSuffix{units[0]} == TimeSuffix::m) return settings.LoneMinutes(counts[units[0]]);
   std::vector<std::string> parts;
   for (const int unit : units) {
-    parts.push_back(std::to_string(counts[unit]) + ProcessWide<FormatterSettings>().SuffixOf(TimeSuffix{unit}));
+    parts.push_back(std::to_string(counts[unit]) + settings.SuffixOf(TimeSuffix{unit}));
   }
   return Join(parts, " ");
 }
@@ -169,6 +178,10 @@ std::string NumberFormatter::ConvertTimeToHoursMinuteSeconds(double seconds) {
 
 void NumberFormatter::SetLocalizedSuffixes(Callback<std::string(TimeSuffix)> suffixOf) {
   ProcessWide<FormatterSettings>().SuffixOf = std::move(suffixOf);
+}
+
+void NumberFormatter::SetLocalizedLoneMinutes(Callback<std::string(std::int64_t)> minutesText) {
+  ProcessWide<FormatterSettings>().LoneMinutes = std::move(minutesText);
 }
 
 bool& NumberFormatter::UseScientificNotation() {

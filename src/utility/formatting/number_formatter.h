@@ -39,8 +39,12 @@ class NumberFormatter {
   static double Round(double value, int digits);
   // How far a factor is from 1, in per cent and to three digits: 25 for both 1.25 and 0.75.
   static double ConvertToDifferenceInPercent(double factor);
+  // The number of every percentage that the player reads (the texts set the sign): "40", "12.5", at most one decimal;
+  // below 1 two, "0.25", so that a rare chance does not read as none.
+  static std::string Percent(double percent);
 
   // "1h 5m": at most `unitCount` units, skipping those that are zero. Rounding makes the last one count what follows.
+  // Minutes alone are written out, "30 min", so that they do not read as the millions beside them, "30M".
   static std::string ConvertTimeToString(TimeSpan time, TimeSuffix largest, TimeSuffix smallest, int unitCount = 2,
                                          bool roundLastUnit = false);
   static std::string ConvertTimeToString(double seconds, TimeSuffix largest = TimeSuffix::d,
@@ -53,8 +57,9 @@ class NumberFormatter {
   static std::string ConvertTimeToHoursMinuteSeconds(TimeSpan time);
   static std::string ConvertTimeToHoursMinuteSeconds(double seconds);
 
-  // Localization supplies the unit marks; until then they are the English ones.
+  // Localization supplies the unit marks, and the text of minutes alone; until then they are the English ones.
   static void SetLocalizedSuffixes(Callback<std::string(TimeSuffix)> suffixOf);
+  static void SetLocalizedLoneMinutes(Callback<std::string(std::int64_t)> minutesText);
   // A development switch: amounts as 1.2E+015.
   static bool& UseScientificNotation();
 };

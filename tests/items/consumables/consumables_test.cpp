@@ -86,7 +86,7 @@ TEST_F(ConsumablesTest, TheItemsKnowTheirKindsNamesAndLines) {
   EXPECT_EQ(Item(23).Name(), "IncomeBoost_5X_30m");
   EXPECT_EQ(Item(101).Name(), "InstantCash_4H");
   EXPECT_EQ(Item(3002).Name(), "SuperCash_500");
-  EXPECT_EQ(Item(1).Description(), "For 30m, all your mines earn 2x as much.");
+  EXPECT_EQ(Item(1).Description(), "For 30 min, all your mines earn 2x as much.");
   EXPECT_EQ(Item(100).Description(), "1h of income");
 
   const auto& lines = Resolve<ItemTransactionLines>();
@@ -116,7 +116,7 @@ TEST_F(ConsumablesTest, EachKindPreviewsAndDescribesItselfBriefly) {
     std::string Simple;
   };
   const std::string clock = InLineStringSpriteService::GetClockIcon();
-  for (const Case& kind : std::vector<Case>{{1, clock + "30m", "30m"},
+  for (const Case& kind : std::vector<Case>{{1, clock + "30 min", "30 min"},
                                             {100, clock + "1h", "1h"},
                                             {3001, "100 Super Cash", "100 Super Cash"},
                                             {3101, "3x", "0x"},

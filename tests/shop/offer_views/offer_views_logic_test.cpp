@@ -4,6 +4,8 @@
 #include "localization/script_localization.h"
 #include "shop/offer_views/consumable_tooltip.h"
 #include "shop/offer_views/offer_previews.h"
+#include "shop/offer_views/purchase_failure_banner.h"
+#include "shop/shop_events.h"
 
 namespace lw {
 namespace {
@@ -24,6 +26,33 @@ TEST(TooltipTextPanelOffset, KeepsTheTextInsideItsBoundsByOneEdge) {
   for (const auto& each : cases) {
     SCOPED_TRACE(each.Case);
     EXPECT_EQ(GetTooltipTextPanelOffset(each.Box, bounds), each.Offset);
+  }
+}
+
+// A purchase that does not go through says why, in words; one that the player cancelled says nothing. One that the
+// store approved but the game could not grant yet must not ask to buy again.
+TEST(PurchaseFailureBanner, SaysWhyAPurchaseDidNotGoThrough) {
+  const struct {
+    StorePurchaseFailure Reason;
+    const char* TransactionId;
+    std::string Text;
+  } cases[] = {
+      {StorePurchaseFailure::UserCancelled, "", ""},
+      {StorePurchaseFailure::PaymentDeclined, "", "Your payment was declined. Nothing was charged."},
+      {StorePurchaseFailure::Deferred, "",
+       "Your purchase is waiting for approval. It arrives as soon as it is approved."},
+      {StorePurchaseFailure::StoreUnavailable, "", "The store is not available right now. Please try again later."},
+      {StorePurchaseFailure::ProductUnavailable, "", "This offer is not for sale right now."},
+      {StorePurchaseFailure::Unknown, "", "The purchase did not go through. Please try again."},
+      {StorePurchaseFailure::Unknown, "t-1",
+       "Your purchase could not be delivered yet. It will arrive by itself, without paying again."},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(EnumName(each.Reason));
+    IapPurchaseFailed failure;
+    failure.PurchaseFailureReason = each.Reason;
+    failure.TransactionId = each.TransactionId;
+    EXPECT_EQ(PurchaseFailureBanner::Text(failure), each.Text);
   }
 }
 

@@ -125,8 +125,8 @@ TEST_F(SpecialsTest, ADealWhoseSlotWasDrawnAnewSinceItsConfirmationOpenedBuysNot
   ASSERT_NE(seen.ItemId, 0);
   // The confirmation opens, and midnight comes before the answer.
   Play(
-      "tap IapShopButton\nwait 1.5\ntap Navigation/Boosts/Button\nwait 1.5\ntap Deal2/BuyButton\nwait 1\nsee \"Buy "
-      "for\"");
+      "tap IapShopButton\nwait 1.5\ntap Navigation/Boosts/Button\nwait 1.5\ndrag 270 250 270 750\nwait 1\ntap "
+      "Deal2/BuyButton\nwait 1\nsee \"Buy for\"");
   Play("away 50400\nwait 2\ntap Confirm\nwait 1");
   EXPECT_EQ(SuperCash(), 1000);
   EXPECT_EQ(StoredBoosts(), 0);
