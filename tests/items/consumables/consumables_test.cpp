@@ -135,7 +135,7 @@ TEST_F(ConsumablesTest, EachKindPreviewsAndDescribesItselfBriefly) {
 
 // The texts that take any item choose by its kind; a kind without a duration has none.
 TEST_F(ConsumablesTest, TheTextsOfAnyItemChooseByItsKind) {
-  for (const auto& [id, duration] : std::vector<std::pair<int, std::string>>{{1, "30m"}, {100, "1h"}, {3001, ""}}) {
+  for (const auto& [id, duration] : std::vector<std::pair<int, std::string>>{{1, "30 min"}, {100, "1h"}, {3001, ""}}) {
     SCOPED_TRACE(id);
     EXPECT_EQ(ConsumableTexts::GetDurationIfTimed(Item(id)), duration);
   }
