@@ -23,6 +23,8 @@ TEST(CouponAnswer, ReadsOnlyAWellFormedValidAnswerAsValid) {
       {R"({"status": 1, "superCashAmount": -5})", Invalid, 0},
       {R"({"status": 1, "superCashAmount": 0})", Invalid, 0},
       {R"({"status": 1, "superCashAmount": 1e999})", Invalid, 0},
+      {R"({"status": 1, "superCashAmount": 10000})", Valid, 10000},
+      {R"({"status": 1, "superCashAmount": 10001})", Invalid, 0},
       {R"({"status": 1})", Invalid, 0},
       {R"({"status": 3, "superCashAmount": 10})", Invalid, 0},
       {R"({"status": -1, "superCashAmount": 10})", Invalid, 0},
@@ -32,7 +34,7 @@ TEST(CouponAnswer, ReadsOnlyAWellFormedValidAnswerAsValid) {
       {"", Invalid, 0},
   };
   for (const auto& answer : cases) {
-    const CouponRedeemSucceededEvent read = ReadCouponAnswer(answer.Body);
+    const CouponRedeemSucceededEvent read = ReadCouponAnswer(answer.Body, 10000);
     EXPECT_EQ(read.Status, answer.Status) << answer.Body;
     EXPECT_EQ(read.SuperCashAmount, answer.Amount) << answer.Body;
   }

@@ -7,15 +7,17 @@
 #include "currency/super_cash.h"
 #include "engine/http/http.h"
 #include "engine/json/json.h"
+#include "framework/tables/abstract_importer.h"
 #include "localization/script_localization.h"
 #include "savegame/model/savegame_events.h"
 #include "savegame/model/savegame_interfaces.h"
 #include "ui/feedback/feedback_factory.h"
 #include "utility/formatting/number_formatter.h"
+#include "utility/logging/logger.h"
 
 namespace lw {
 
-CouponRedeemSucceededEvent ReadCouponAnswer(const std::string& body) {
+CouponRedeemSucceededEvent ReadCouponAnswer(const std::string& body, double mostSuperCash, ILogger* logger) {
   constexpr CouponRedeemSucceededEvent invalid{CouponValidationStatus::Invalid, 0};
   try {
     const Json answer = Json::Parse(body);
@@ -29,11 +31,29 @@ CouponRedeemSucceededEvent ReadCouponAnswer(const std::string& body) {
     if (!amount || !amount->IsNumber()) return invalid;
     const double superCash = amount->AsDouble();
     if (!std::isfinite(superCash) || superCash <= 0) return invalid;
+    if (superCash > mostSuperCash) {
+      if (logger) {
+        logger->Warning(
+            "The coupon service answered {0} super cash, more than the {1} that a code may give; the code "
+            "counts as invalid",
+            superCash, mostSuperCash);
+      }
+      return invalid;
+    }
     return {CouponValidationStatus::Valid, superCash};
   } catch (const std::exception&) {
     return invalid;
   }
 }
+
+CouponService::CouponService(IHttpClient& http, std::string endpoint, IEventBus& bus, ILogger& logger,
+                             IDisposer& disposer)
+    : http_(http),
+      endpoint_(std::move(endpoint)),
+      bus_(bus),
+      logger_(logger),
+      disposer_(disposer),
+      mostSuperCash_(AbstractImporter::MiscParam("CouponMostSuperCash")) {}
 
 void CouponService::ValidateCouponOnServer(const std::string& code) {
   HttpRequest request{.Method = "POST", .Url = endpoint_, .Body = Json::Object({{"token", code}}).ToString()};
@@ -43,7 +63,7 @@ void CouponService::ValidateCouponOnServer(const std::string& code) {
 
 void CouponService::Answer(const HttpResponse& response) {
   if (!response.IsSuccess()) return bus_.Publish(CouponRedeemFailedEvent{CouponValidationStatus::Unverified});
-  bus_.Publish(ReadCouponAnswer(response.Body));
+  bus_.Publish(ReadCouponAnswer(response.Body, mostSuperCash_, &logger_));
 }
 
 void CouponRedeemView::SetWaiting(bool waiting) {

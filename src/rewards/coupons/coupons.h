@@ -18,6 +18,7 @@ namespace lw {
 class GenericFeedbackFactory;
 class IConnectionService;
 class IHttpClient;
+class ILogger;
 class IPremiumCurrencyUpdater;
 class ISavegameSaving;
 class ITransactionDataGenerator;
@@ -25,16 +26,17 @@ class ITransactionHandlerService;
 struct HttpResponse;
 
 // The coupon service's answer, as the panel takes it. The body is {"status": 0-2, "superCashAmount": n, ...}; a body
-// that does not read so, a status outside 0-2, and a Valid one without a positive, finite amount are all Invalid.
-CouponRedeemSucceededEvent ReadCouponAnswer(const std::string& body);
+// that does not read so, a status outside 0-2, and a Valid one without a positive, finite amount of at most
+// `mostSuperCash` are all Invalid. An amount above that is told to the logger, when there is one.
+CouponRedeemSucceededEvent ReadCouponAnswer(const std::string& body, double mostSuperCash, ILogger* logger = nullptr);
 
 // Sends a code to the coupon service: an HTTP POST of {"token": code} to its address. The answer comes as
 // CouponRedeemSucceededEvent, or, when no answer comes (no network, an HTTP error, the time-out), as
 // CouponRedeemFailedEvent. The device keeps no record of codes.
 class CouponService {
  public:
-  LW_INJECT(CouponService(IHttpClient& http, std::string endpoint, IEventBus& bus, IDisposer& disposer))
-      : http_(http), endpoint_(std::move(endpoint)), bus_(bus), disposer_(disposer) {}
+  LW_INJECT(CouponService(IHttpClient& http, std::string endpoint, IEventBus& bus, ILogger& logger,
+                          IDisposer& disposer));
 
   void ValidateCouponOnServer(const std::string& code);
 
@@ -44,7 +46,10 @@ class CouponService {
   IHttpClient& http_;
   std::string endpoint_;
   IEventBus& bus_;
+  ILogger& logger_;
   IDisposer& disposer_;
+  // The most that one code may give (content/tables/Misc.csv), so that a wrong answer cannot flood the balance.
+  double mostSuperCash_;
 };
 
 // content/views/settings/coupon.xml: the code's field and the claim button, with the connection's state.
