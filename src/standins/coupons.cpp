@@ -58,7 +58,8 @@ HttpResponse StandInCouponService::Answer(const HttpRequest& request) {
   if (!codes) return {200, Status(2, 0)};
   if (codes->contains(code)) return {200, Status(0, 0)};
   codes->insert(code);
-  Take(*codes);
+  // A server that cannot note the code does not give it: it may still be used once the disk has room.
+  if (!Take(*codes)) return {200, Status(2, 0)};
   return {200, Status(1, Amount)};
 }
 
@@ -74,10 +75,16 @@ std::optional<std::set<std::string>> StandInCouponService::TakenCodes() const {
   return codes;
 }
 
-void StandInCouponService::Take(const std::set<std::string>& codes) {
+bool StandInCouponService::Take(const std::set<std::string>& codes) {
   Json list = Json::Array();
   for (const std::string& taken : codes) list.Append(Json(taken));
-  files::Replace(LedgerPath(), list.ToString());
+  try {
+    files::Replace(LedgerPath(), list.ToString());
+    return true;
+  } catch (const IoError& error) {
+    logger_.Warning(error, "The stand-in coupon ledger could not be written; the code stays unverified");
+    return false;
+  }
 }
 
 }  // namespace lw

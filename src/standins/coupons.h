@@ -40,7 +40,8 @@ class StandInCouponService final : public IHttpClient {
   HttpResponse Answer(const HttpRequest& request);
   // None when the ledger cannot be read; a damaged one is set aside, and starts empty.
   std::optional<std::set<std::string>> TakenCodes() const;
-  void Take(const std::set<std::string>& codes);
+  // False when the ledger could not be written.
+  bool Take(const std::set<std::string>& codes);
 
   StandInNetwork& network_;
   ILogger& logger_;
