@@ -75,17 +75,22 @@ TextureAtlas::Region TextureAtlas::Store(const Bitmap& bitmap, std::span<const D
       if (const auto spot = page.Reserve(width, height)) return Upload(page, *spot, bitmap);
     }
   }
-  Page& page = isBackdrop ? AddPage(width, height, frame) : AddPage(PageWidth, PageHeightFor(height, frame), frame);
+  Page& page = isBackdrop ? AddPage(width, height, frame, false) : AddPage(PageWidth, height, frame, true);
   return Upload(page, *page.Reserve(width, height), bitmap);
 }
 
-TextureAtlas::Page& TextureAtlas::AddPage(int width, int height, std::span<const DrawList::Polygon> frame) {
+// A page for pictures, rather than for one backdrop, is sized to the frame once the atlas knows what it holds for it.
+TextureAtlas::Page& TextureAtlas::AddPage(int width, int height, std::span<const DrawList::Polygon> frame,
+                                          bool isSizedToFrame) {
   const std::vector needed = TexturesOf(frame);
-  if (!startedAfresh_ && IsWorthStartingAfresh(PixelsIn(needed), PixelsTakenBy(frame))) {
+  const bool startsAfresh = !startedAfresh_ && IsWorthStartingAfresh(PixelsIn(needed), PixelsTakenBy(frame));
+  if (startsAfresh) {
     Clear();
     ReleaseLetGoPages();
     startedAfresh_ = true;
-  } else if (pixels_ + long{width} * height > PixelsIn(needed) + SparePixels) {
+  }
+  if (isSizedToFrame) height = PageHeightFor(height, frame);
+  if (!startsAfresh && pixels_ + long{width} * height > PixelsIn(needed) + SparePixels) {
     // When one screen gives way to another, the pages of the first would otherwise stay until the frame after.
     LetGoOfPagesNotIn(needed);
   }
@@ -104,13 +109,14 @@ bool TextureAtlas::IsBackdrop(int width, int height) {
   return width > PageWidth || height > PageHeight / 3;
 }
 
-// Once the atlas holds a full page, a new one is as tall as what the frame still has to load needs, in quarters of a
-// full one, so that a panel that opens over a screen adds a strip rather than another full page. The first page is
-// full, as a screen that follows the loading screen would otherwise be spread over its page and another, and take twice
-// the draw calls; so is one for a picture that cannot tell its size.
+// Once the atlas holds a full page, or has just started afresh for the frame, a new one is as tall as what the frame
+// still has to load needs, in quarters of a full one: a panel that opens over a screen adds a strip rather than another
+// full page, and a screen packed afresh takes what it needs. The first page of a run is full, as the screen that
+// follows the loading screen would otherwise be spread over the loading screen's page and another, and take twice the
+// draw calls; so is one for a picture that cannot tell its size.
 int TextureAtlas::PageHeightFor(int height, std::span<const DrawList::Polygon> frame) const {
   const auto isFull = [](const Page& page) { return page.Width == PageWidth && page.Height == PageHeight; };
-  if (std::ranges::none_of(pages_, isFull)) return PageHeight;
+  if (!startedAfresh_ && std::ranges::none_of(pages_, isFull)) return PageHeight;
   std::vector<const Picture*> unheld;
   for (const DrawList::Polygon& polygon : frame) {
     const Picture* picture = polygon.Source;

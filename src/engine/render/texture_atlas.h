@@ -74,7 +74,7 @@ class TextureAtlas {
   Region Store(const Bitmap& bitmap, std::span<const DrawList::Polygon> frame);
   static bool IsBackdrop(int width, int height);
   int PageHeightFor(int height, std::span<const DrawList::Polygon> frame) const;
-  Page& AddPage(int width, int height, std::span<const DrawList::Polygon> frame);
+  Page& AddPage(int width, int height, std::span<const DrawList::Polygon> frame, bool isSizedToFrame);
   std::vector<SDL_Texture*> TexturesOf(std::span<const DrawList::Polygon> frame);
   long PixelsIn(std::span<SDL_Texture* const> textures) const;
   static bool IsWorthStartingAfresh(long neededPixels, long takenPixels);
