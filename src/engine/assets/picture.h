@@ -19,6 +19,10 @@ struct Pixel {
   bool operator==(const Pixel&) const = default;
 };
 
+struct PixelSize {
+  int Width = 0, Height = 0;
+};
+
 // Pixels in memory, row by row from the top left.
 struct Bitmap {
   Bitmap() = default;
@@ -81,6 +85,8 @@ class alignas(64) Picture {
   // No other picture ever has the same one.
   std::uint64_t Id() const { return id_; }
   virtual Bitmap Load() const = 0;
+  // About the width and height that Load gives, found without loading; zero where that cannot be told.
+  virtual PixelSize ExpectedSize() const { return {}; }
 
   // An atlas notes here where it put the picture, so that drawing it finds that without a look-up. The note holds for
   // one layout of one atlas: layouts are numbered across all atlases, and an atlas that forgets regions takes a new

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <array>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <optional>
@@ -32,9 +33,10 @@ Rendition RenditionFor(float scale, Vec2 size) {
 
 class SpritePicture final : public Picture {
  public:
-  SpritePicture(std::string name, Rendition rendition, bool greyscale, const bool& keepsPixels,
+  SpritePicture(std::string name, Vec2 size, Rendition rendition, bool greyscale, const bool& keepsPixels,
                 std::shared_ptr<const SpriteSource> source)
       : name_(std::move(name)),
+        size_(size),
         rendition_(rendition),
         greyscale_(greyscale),
         keepsPixels_(keepsPixels),
@@ -50,6 +52,12 @@ class SpritePicture final : public Picture {
     return bitmap;
   }
 
+  // The files are drawn at twice the design size and at it, and each rendition after those halves the one before.
+  PixelSize ExpectedSize() const override {
+    const float scale = 2.f / static_cast<float>(1 << rendition_);
+    return {static_cast<int>(std::ceil(size_.X * scale)), static_cast<int>(std::ceil(size_.Y * scale))};
+  }
+
  private:
   Bitmap ReadFile() const {
     if (rendition_ == HighDefinition && !twinMissing_) {
@@ -62,6 +70,7 @@ class SpritePicture final : public Picture {
   }
 
   std::string name_;
+  Vec2 size_;
   Rendition rendition_;
   bool greyscale_;
   // The sprite's own flag, which may be set after its renditions were made.
@@ -193,8 +202,8 @@ std::shared_ptr<const Picture> Sprite::PictureFor(float scale, bool greyscale) c
   if (rendition == HighDefinition && !SpriteCatalogue::Get().HighDefinitionAllowed) rendition = StandardDefinition;
   const Picture*& picture = (greyscale ? entry_->Grey : entry_->Coloured)[rendition];
   if (!picture) {
-    picture = SpriteCatalogue::Get().Keep(
-        std::make_unique<SpritePicture>(entry_->Name, rendition, greyscale, entry_->KeepsPixels, entry_->Source));
+    picture = SpriteCatalogue::Get().Keep(std::make_unique<SpritePicture>(
+        entry_->Name, entry_->Size, rendition, greyscale, entry_->KeepsPixels, entry_->Source));
   }
   // Shares in the ownership of nothing.
   return {std::shared_ptr<const Picture>(), picture};

@@ -66,18 +66,33 @@ void AudioMixer::SetPaused(bool paused) {
 }
 
 std::shared_ptr<const AudioClip> AudioMixer::Clip(const std::string& name) {
-  const auto [entry, isNew] = clips_.try_emplace(name);
+  Known& known = clips_[name];
+  if (known.Kept || known.Failed) return known.Kept;
+  if (auto held = known.Held.lock()) return held;
   try {
-    if (isNew) entry->second = Load(name);
+    return Remember(known, Load(name));
   } catch (const ContentError& error) {
     EngineLog::Error(error.what());
+    known.Failed = true;
+    return nullptr;
   }
-  return entry->second;
 }
 
+// An effect is a second or two, and played again and again; music and ambience run for a minute and more.
+std::shared_ptr<const AudioClip> AudioMixer::Remember(Known& known, std::shared_ptr<const AudioClip> clip) const {
+  constexpr double LongestKept = 5;
+  if (clip->Seconds <= LongestKept) {
+    known.Kept = std::move(clip);
+    return known.Kept;
+  }
+  known.Held = clip;
+  return clip;
+}
+
+// A provided clip has no file to be read again from, and so is always kept.
 void AudioMixer::Provide(const std::string& name, std::string_view wav) {
   if (clips_.contains(name)) return;
-  clips_[name] = Decode(name, name, SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())));
+  clips_[name].Kept = Decode(name, name, SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())));
 }
 
 std::shared_ptr<const AudioClip> AudioMixer::Load(const std::string& name) const {

@@ -38,7 +38,8 @@ class AudioMixer {
   bool HasDevice() const { return context_ != nullptr; }
   void SetPaused(bool paused);
 
-  // Null when the clip is missing or broken.
+  // Null when the clip is missing or broken. Short clips stay loaded once they are; a long one, as music, only while
+  // something holds it, since each takes megabytes and only one or two play at a time.
   std::shared_ptr<const AudioClip> Clip(const std::string& name);
   void Provide(const std::string& name, std::string_view wav);
 
@@ -53,7 +54,16 @@ class AudioMixer {
 
   ALCdevice_struct* device_ = nullptr;
   ALCcontext_struct* context_ = nullptr;
-  std::map<std::string, std::shared_ptr<const AudioClip>> clips_;
+  struct Known {
+    // A clip that is kept, or one that could not be loaded, which is left at that: its error is logged once.
+    std::shared_ptr<const AudioClip> Kept;
+    std::weak_ptr<const AudioClip> Held;
+    bool Failed = false;
+  };
+
+  std::shared_ptr<const AudioClip> Remember(Known& known, std::shared_ptr<const AudioClip> clip) const;
+
+  std::map<std::string, Known> clips_;
 };
 
 }  // namespace lw

@@ -18,6 +18,7 @@ constexpr Rect WholePicture{{0, 0}, {1, 1}};
 class WhitePicture final : public Picture {
  public:
   Bitmap Load() const override { return {1, 1, {255, 255, 255, 255}}; }
+  PixelSize ExpectedSize() const override { return {1, 1}; }
 };
 
 struct SharedWhite {

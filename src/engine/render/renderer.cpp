@@ -402,7 +402,7 @@ void Renderer::Prepare(const DrawList& list) {
     state_->AddAll(polygons);
   } while (state_->Atlas.StartedAfresh() && !std::exchange(restarted, true));
   statistics_ = {static_cast<int>(state_->Sorter.Batches().size()), static_cast<int>(polygons.size()),
-                 state_->Atlas.PageCount()};
+                 state_->Atlas.PageCount(), state_->Atlas.Pixels()};
 }
 
 void Renderer::Submit(Color background) {

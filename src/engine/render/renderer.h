@@ -39,6 +39,7 @@ class Renderer {
     int DrawCalls = 0;
     int Polygons = 0;
     int AtlasPages = 0;
+    long AtlasPixels = 0;
   };
   Statistics LastFrame() const { return statistics_; }
 

@@ -69,24 +69,28 @@ void TextureAtlas::Clear() {
 TextureAtlas::Region TextureAtlas::Store(const Bitmap& bitmap, std::span<const DrawList::Polygon> frame) {
   if (bitmap.Pixels.empty()) return {};
   const int width = bitmap.Width + 2, height = bitmap.Height + 2;
-  // A backdrop would take the room of hundreds of sprites, so it gets a texture to itself.
-  const bool isBackdrop = width > PageWidth || height > PageHeight / 3;
+  const bool isBackdrop = IsBackdrop(width, height);
   if (!isBackdrop) {
     for (Page& page : pages_) {
       if (const auto spot = page.Reserve(width, height)) return Upload(page, *spot, bitmap);
     }
   }
-  Page& page = isBackdrop ? AddPage(width, height, frame) : AddPage(PageWidth, PageHeight, frame);
+  Page& page = isBackdrop ? AddPage(width, height, frame, false) : AddPage(PageWidth, height, frame, true);
   return Upload(page, *page.Reserve(width, height), bitmap);
 }
 
-TextureAtlas::Page& TextureAtlas::AddPage(int width, int height, std::span<const DrawList::Polygon> frame) {
+// A page for pictures, rather than for one backdrop, is sized to the frame once the atlas knows what it holds for it.
+TextureAtlas::Page& TextureAtlas::AddPage(int width, int height, std::span<const DrawList::Polygon> frame,
+                                          bool isSizedToFrame) {
   const std::vector needed = TexturesOf(frame);
-  if (!startedAfresh_ && IsWorthStartingAfresh(PixelsIn(needed), PixelsTakenBy(frame))) {
+  const bool startsAfresh = !startedAfresh_ && IsWorthStartingAfresh(PixelsIn(needed), PixelsTakenBy(frame));
+  if (startsAfresh) {
     Clear();
     ReleaseLetGoPages();
     startedAfresh_ = true;
-  } else if (pixels_ + long{width} * height > PixelsIn(needed) + SparePixels) {
+  }
+  if (isSizedToFrame) height = PageHeightFor(height, frame);
+  if (!startsAfresh && pixels_ + long{width} * height > PixelsIn(needed) + SparePixels) {
     // When one screen gives way to another, the pages of the first would otherwise stay until the frame after.
     LetGoOfPagesNotIn(needed);
   }
@@ -98,6 +102,40 @@ TextureAtlas::Page& TextureAtlas::AddPage(int width, int height, std::span<const
   SDL_SetTextureScaleMode(page.Texture.get(), SDL_ScaleModeLinear);
   pixels_ += page.Pixels();
   return pages_.emplace_back(std::move(page));
+}
+
+// A backdrop would take the room of hundreds of sprites, so it gets a texture to itself.
+bool TextureAtlas::IsBackdrop(int width, int height) {
+  return width > PageWidth || height > PageHeight / 3;
+}
+
+// Once the atlas holds a full page, or has just started afresh for the frame, a new one is as tall as what the frame
+// still has to load needs, in quarters of a full one: a panel that opens over a screen adds a strip rather than another
+// full page, and a screen packed afresh takes what it needs. The first page of a run is full, as the screen that
+// follows the loading screen would otherwise be spread over the loading screen's page and another, and take twice the
+// draw calls; so is one for a picture that cannot tell its size.
+int TextureAtlas::PageHeightFor(int height, std::span<const DrawList::Polygon> frame) const {
+  const auto isFull = [](const Page& page) { return page.Width == PageWidth && page.Height == PageHeight; };
+  if (!startedAfresh_ && std::ranges::none_of(pages_, isFull)) return PageHeight;
+  std::vector<const Picture*> unheld;
+  for (const DrawList::Polygon& polygon : frame) {
+    const Picture* picture = polygon.Source;
+    if ((unheld.empty() || unheld.back() != picture) && !regions_.Find(picture->Id())) unheld.push_back(picture);
+  }
+  std::ranges::sort(unheld);
+  const auto [end, last] = std::ranges::unique(unheld);
+  unheld.erase(end, last);
+  long pixels = 0;
+  for (const Picture* picture : unheld) {
+    const auto [pictureWidth, pictureHeight] = picture->ExpectedSize();
+    if (pictureWidth <= 0 || pictureHeight <= 0) return PageHeight;
+    if (!IsBackdrop(pictureWidth + 2, pictureHeight + 2)) pixels += long{pictureWidth + 2} * (pictureHeight + 2);
+  }
+  // Packed pictures leave some room between them.
+  constexpr long Slack = 4;
+  const long rows = std::max(long{height}, (pixels + pixels / Slack) / PageWidth + 1);
+  constexpr long Quarter = PageHeight / 4;
+  return static_cast<int>(std::min(long{PageHeight}, (rows + Quarter - 1) / Quarter * Quarter));
 }
 
 // The textures of the pictures in the frame that the atlas holds already.
@@ -213,19 +251,53 @@ TextureAtlas::Region TextureAtlas::Upload(const Page& page, Spot spot, const Bit
           std::ranges::all_of(bitmap.Pixels, [](Pixel pixel) { return pixel.A == SDL_ALPHA_OPAQUE; })};
 }
 
+// Each picture goes where its bottom edge lies highest, over the stretches of columns that it spans, and leftmost of
+// those. Rows of pictures of mixed heights then fill a page about twice as densely as shelves of one height each would.
 std::optional<TextureAtlas::Spot> TextureAtlas::Page::Reserve(int width, int height) {
-  Shelf* best = nullptr;
-  for (Shelf& shelf : Shelves) {
-    const bool fits = shelf.Height >= height && shelf.Free.X + width <= Width;
-    if (fits && (!best || shelf.Height < best->Height)) best = &shelf;
+  if (width > Width || height > Height) return std::nullopt;
+  if (Skyline.empty()) Skyline.push_back({0, Width, 0});
+  std::optional<std::size_t> best;
+  int bestTop = 0;
+  for (std::size_t first = 0; first < Skyline.size() && Skyline[first].X + width <= Width; ++first) {
+    const int top = TopOver(first, width);
+    if (top + height <= Height && (!best || top < bestTop)) {
+      best = first;
+      bestTop = top;
+    }
   }
-  const int top = Shelves.empty() ? 0 : Shelves.back().Free.Y + Shelves.back().Height;
-  const bool wasteful = !best || best->Height > height * 3 / 2 + 4;
-  if (wasteful && top + height <= Height && width <= Width) best = &Shelves.emplace_back(Shelf{{0, top}, height});
   if (!best) return std::nullopt;
-  const Spot spot = best->Free;
-  best->Free.X += width;
+  const Spot spot{Skyline[*best].X, bestTop};
+  Cover(*best, width, bestTop + height);
   return spot;
+}
+
+// The lowest row taken among the columns that a picture this wide, starting at that stretch, would span.
+int TextureAtlas::Page::TopOver(std::size_t first, int width) const {
+  int top = 0;
+  for (std::size_t next = first; width > 0; width -= Skyline[next++].Width) top = std::max(top, Skyline[next].Top);
+  return top;
+}
+
+// The columns that a picture spans are taken down to its bottom edge, as one stretch that joins its neighbours when
+// they reach as far.
+void TextureAtlas::Page::Cover(std::size_t first, int width, int bottom) {
+  const int left = Skyline[first].X, right = left + width;
+  auto covered = Skyline.begin() + static_cast<std::ptrdiff_t>(first);
+  auto end = covered;
+  while (end != Skyline.end() && end->X + end->Width <= right) ++end;
+  if (end != Skyline.end() && end->X < right) {
+    end->Width -= right - end->X;
+    end->X = right;
+  }
+  auto placed = Skyline.insert(Skyline.erase(covered, end), Segment{left, width, bottom});
+  if (const auto after = placed + 1; after != Skyline.end() && after->Top == bottom) {
+    placed->Width += after->Width;
+    placed = Skyline.erase(after) - 1;
+  }
+  if (placed != Skyline.begin() && (placed - 1)->Top == bottom) {
+    (placed - 1)->Width += placed->Width;
+    Skyline.erase(placed);
+  }
 }
 
 }  // namespace lw

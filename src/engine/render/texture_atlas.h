@@ -30,6 +30,8 @@ class TextureAtlas {
   // grows well beyond what `frame`, the polygons being drawn, need, it lets go of the pages that they do not use.
   const Region& RegionOf(const Picture& picture, std::span<const DrawList::Polygon> frame);
   int PageCount() const { return static_cast<int>(pages_.size()); }
+  // What the pages take together.
+  long Pixels() const { return pixels_; }
   // Changes whenever the atlas forgets regions. Until then, a region that it gave stays where it is. No two atlases
   // ever have the same layout, and none has 0.
   std::uint64_t Layout() const { return layout_; }
@@ -47,9 +49,9 @@ class TextureAtlas {
   struct Spot {
     int X = 0, Y = 0;
   };
-  struct Shelf {
-    Spot Free;
-    int Height = 0;
+  // A stretch of the page's columns, all filled down to the same row.
+  struct Segment {
+    int X = 0, Width = 0, Top = 0;
   };
   struct TextureDeleter {
     void operator()(SDL_Texture* texture) const;
@@ -61,11 +63,18 @@ class TextureAtlas {
 
     std::unique_ptr<SDL_Texture, TextureDeleter> Texture;
     int Width = 0, Height = 0;
-    std::vector<Shelf> Shelves;
+    // From left to right, how far down each stretch of columns is taken; empty while nothing is.
+    std::vector<Segment> Skyline;
+
+   private:
+    int TopOver(std::size_t first, int width) const;
+    void Cover(std::size_t first, int width, int bottom);
   };
 
   Region Store(const Bitmap& bitmap, std::span<const DrawList::Polygon> frame);
-  Page& AddPage(int width, int height, std::span<const DrawList::Polygon> frame);
+  static bool IsBackdrop(int width, int height);
+  int PageHeightFor(int height, std::span<const DrawList::Polygon> frame) const;
+  Page& AddPage(int width, int height, std::span<const DrawList::Polygon> frame, bool isSizedToFrame);
   std::vector<SDL_Texture*> TexturesOf(std::span<const DrawList::Polygon> frame);
   long PixelsIn(std::span<SDL_Texture* const> textures) const;
   static bool IsWorthStartingAfresh(long neededPixels, long takenPixels);

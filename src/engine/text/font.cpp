@@ -52,6 +52,8 @@ class GlyphPicture final : public Picture {
     return bitmap;
   }
 
+  PixelSize ExpectedSize() const override { return {width_ + 2, height_ + 2}; }
+
  private:
   int width_;
   int height_;

@@ -17,9 +17,14 @@ constexpr int MaxNesting = 24;
 
 using Parameters = std::map<std::string, std::string, std::less<>>;
 
+std::string_view LastingFileName(const std::string& name) {
+  static std::set<std::string, std::less<>> names;
+  return *names.insert(name).first;
+}
+
 class XmlFile {
  public:
-  XmlFile(std::string name, std::string_view text) : name_(std::move(name)), text_(text) {}
+  XmlFile(const std::string& name, std::string_view text) : name_(LastingFileName(name)), text_(text) {}
 
   TemplateElement Parse() const {
     pugi::xml_document document;
@@ -50,7 +55,7 @@ class XmlFile {
     return element;
   }
 
-  std::string name_;
+  std::string_view name_;
   std::string_view text_;
 };
 
@@ -125,7 +130,7 @@ void FillSlots(TemplateElement& element, SlotContent& content) {
 }  // namespace
 
 void SourcePlace::Fail(const std::string& problem) const {
-  throw ContentError(File, Line, problem);
+  throw ContentError(std::string(File), Line, problem);
 }
 
 const TemplateAttribute* TemplateElement::Find(std::string_view name) const {

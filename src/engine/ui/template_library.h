@@ -12,9 +12,10 @@
 
 namespace lw {
 
-// Where something stands in a content file.
+// Where something stands in a content file. Every element and attribute has one, so it names the file without a copy
+// of its own: the names of the files read last as long as the process.
 struct SourcePlace {
-  std::string File;
+  std::string_view File;
   int Line = 0;
 
   // Throws a content error that starts with the file and the line.

@@ -60,6 +60,29 @@ TEST(Audio, AGroupsVolumeHoldsForItsOwnSources) {
   EXPECT_EQ(gains, (std::vector{0.0f, 0.05f, 0.5f}));
 }
 
+// Music takes megabytes a piece, so a piece is held only while a source has it; an effect stays, as it plays often.
+TEST(Audio, KeepsShortClipsAndLongOnesOnlyWhileTheyAreHeld) {
+  ResetProcessWide();
+  setenv("ALSOFT_DRIVERS", "null", 1);
+  Audio::OpenDevice();
+  for (const auto& [clip, isKept] : {std::pair{Click, true}, {"music/regular", false}, {"ambience/cave", false}}) {
+    std::weak_ptr<const AudioClip> loaded;
+    {
+      AudioSource source("Effects");
+      source.SetClip(clip);
+      loaded = AudioMixer::Get()->Clip(clip);
+      ASSERT_NE(loaded.lock(), nullptr) << clip;
+      AudioSource another("Music");
+      another.SetClip(clip);
+      EXPECT_EQ(AudioMixer::Get()->Clip(clip), loaded.lock()) << clip << " is loaded once while it is held";
+    }
+    EXPECT_EQ(!loaded.expired(), isKept) << clip;
+    AudioSource again("Effects");
+    again.SetClip(clip);
+    EXPECT_TRUE(again.HasClip()) << clip;
+  }
+}
+
 TEST(Audio, AMissingClipIsOneErrorAndPlaysNothing) {
   const EngineErrors errors;
   AudioSource source("Effects");

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "engine/core/errors.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture_atlas.h"
 #include "support/test_support.h"
 
 namespace lw {
@@ -44,6 +46,21 @@ class CountedPicture final : public Picture {
  private:
   Flag flag_;
   int& loads_;
+};
+
+// One colour, in a rectangle, which tells its size before it is loaded or not.
+class Block final : public Picture {
+ public:
+  Block(int width, int height, bool tellsSize = true) : bitmap_(width, height, Blue), tellsSize_(tellsSize) {}
+
+  Bitmap Load() const override { return bitmap_; }
+  PixelSize ExpectedSize() const override {
+    return tellsSize_ ? PixelSize{bitmap_.Width, bitmap_.Height} : PixelSize{};
+  }
+
+ private:
+  Bitmap bitmap_;
+  bool tellsSize_;
 };
 
 std::shared_ptr<const Picture> MakeFlag(Pixel upper, Pixel lower, int side = 8) {
@@ -557,6 +574,53 @@ TEST_F(RendererTest, PacksAFrameAfreshWhenItsPagesHoldMostlyOtherPictures) {
   EXPECT_EQ(renderer_.LastFrame().AtlasPages, 2);
   EXPECT_EQ(firstLoads, 2);
   EXPECT_EQ(secondLoads, 2);
+}
+
+// Pictures of many heights share rows: shelves as high as each would have taken more than a page.
+TEST_F(RendererTest, PacksPicturesOfManyHeightsIntoOnePage) {
+  list_.Clear();
+  for (const int height : {330, 210, 135, 85, 54, 34, 21, 13, 8}) {
+    list_.DrawPicture(std::make_shared<Block>(100, height), {{0, 0}, {20, 20}}, {});
+  }
+  list_.DrawPicture(std::make_shared<Block>(1500, 200), {{20, 0}, {40, 20}}, {});
+  list_.DrawPicture(MakeFlag(Red, Red), {{40, 0}, {60, 20}}, {});
+  const Bitmap shown = Render();
+  EXPECT_EQ(shown.At(10, 10), Blue);
+  EXPECT_EQ(shown.At(30, 10), Blue);
+  EXPECT_EQ(shown.At(50, 10), Red);
+  EXPECT_EQ(renderer_.LastFrame().AtlasPages, 1);
+}
+
+// A panel that opens over a full page: the page added for it is as large as what it still has to load.
+TEST_F(RendererTest, AddsAPageAsLargeAsTheFrameStillNeeds) {
+  constexpr long Page = long{TextureAtlas::PageWidth} * TextureAtlas::PageHeight;
+  const struct {
+    const char* Panel;
+    std::vector<std::shared_ptr<const Picture>> Pictures;
+    long AddedPixels;
+  } cases[] = {
+      {"a few small pictures", {std::make_shared<Block>(40, 40), std::make_shared<Block>(60, 30)}, Page / 4},
+      {"a strip's worth", {std::make_shared<Block>(1400, 300), std::make_shared<Block>(1400, 300)}, Page * 3 / 4},
+      {"a picture that cannot tell its size", {std::make_shared<Block>(40, 40, false)}, Page},
+  };
+  // Three fill a page, framed as they are, to its last row but one.
+  std::vector<std::shared_ptr<const Picture>> mine;
+  for (int i = 0; i < 3; ++i) mine.push_back(std::make_shared<Block>(TextureAtlas::PageWidth - 2, 339));
+  for (const auto& [panel, pictures, addedPixels] : cases) {
+    SoftwareScreen screen;
+    DrawList list;
+    list.SetView({{1, 0}, {0, -1}, {0, 256}});
+    const auto show = [&](std::span<const std::shared_ptr<const Picture>> panelPictures) {
+      list.Clear();
+      for (const auto& picture : mine) list.DrawPicture(picture, {{0, 0}, {10, 10}}, {});
+      for (const auto& picture : panelPictures) list.DrawPicture(picture, {{20, 0}, {40, 20}}, {});
+      return screen.Show(list).At(30, 10);
+    };
+    show({});
+    ASSERT_EQ(screen.Shows.LastFrame().AtlasPixels, Page) << panel;
+    EXPECT_EQ(show(pictures), Blue) << panel;
+    EXPECT_EQ(screen.Shows.LastFrame().AtlasPixels, Page + addedPixels) << panel;
+  }
 }
 
 // Each atlas packs the picture in a place of its own, and the one that drew it last must not mislead the other.
