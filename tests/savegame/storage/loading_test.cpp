@@ -4,6 +4,7 @@
 #include "engine/platform/platform.h"
 #include "engine/platform/preferences_store.h"
 #include "savegame/model/load_error.h"
+#include "savegame/storage/savegame_logger.h"
 #include "savegame/storage/storage_fixture.h"
 #include "savegame/storage/string_compressor.h"
 #include "utility/text/base64.h"
@@ -182,6 +183,17 @@ TEST_F(SavegameStorage, ABadCompressedTextLeavesTheSavegame) {
     EXPECT_EQ(reason, expected) << text;
     EXPECT_EQ(&Current(), &before);
   }
+}
+
+TEST_F(SavegameStorage, WhatTheServerRefusedIsLoggedButALostConnectionIsNot) {
+  SavegameLogger::LogServerError("quota exceeded");
+  SavegameLogger::LogServerError({.Status = 500, .Message = "down"}, IoError("500"));
+  SavegameLogger::LogServerError({.Status = 418, .Message = "odd"}, IoError("418"));
+  SavegameLogger::LogServerError({.Message = "no route", .ConnectionLost = true}, IoError("offline"));
+  EXPECT_EQ(diagnostics_->Errors,
+            (std::vector<std::string>{"Server Error: quota exceeded",
+                                      "Network exception with status code: InternalServerError, message: down",
+                                      "Network exception with status code: 418, message: odd"}));
 }
 
 }  // namespace lw
