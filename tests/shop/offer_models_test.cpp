@@ -141,7 +141,7 @@ TEST_F(OfferModelsTest, TheStarterPackagesLastChanceComesOnlyWhileItCanBeBought)
   Play("online");
   Reload();
   Play(
-      "ready\nwait 3\nsee IapProgressOffer\nsee \"Starter Package\"\nshot /tmp/om2/starter_last.png\ntap "
+      "ready\nwait 3\nsee IapProgressOffer\nsee \"Starter Package\"\ntap "
       "MissOutButton\nwait 1");
   EXPECT_TRUE(Contains(Iaps().OffersAlreadyShownAtStartUp, StarterPackage));
   Reload();

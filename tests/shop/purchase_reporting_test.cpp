@@ -1,6 +1,7 @@
 #include "analytics/events/analytics_config.h"
 #include "framework/events/event_bus.h"
 #include "shop/offer_views/offer_views_events.h"
+#include "shop/offers/offers_interfaces.h"
 #include "standins/store.h"
 #include "support/analytics_test.h"
 
@@ -50,6 +51,38 @@ TEST_F(PurchaseReportingTest, ASpecialProductAlsoCountsAsItsEventOnce) {
   EXPECT_EQ(Attribution("purchase").size(), 3u);
   EXPECT_EQ(Attribution("twenty_dollar_purchase").size(), 1u) << "a once-only event";
   EXPECT_EQ(Heard(Service<StandInAppAnalytics>().Events, "twenty_dollar_purchase").size(), 0u);
+}
+
+// Each message of a campaign says which of its groups the player is in: a variant with its offer, or the control group
+// without one. A message of no campaign says nothing.
+TEST_F(PurchaseReportingTest, CampaignMessagesTellTheirGroup) {
+  Play("ready\nwait 1");
+  const auto message = [](std::string id, std::string storeId, std::string name, std::string variant) {
+    return InAppMessage{{"Id", std::move(id)},
+                        {"StoreId", std::move(storeId)},
+                        {"ConsumableIds", R"({"Content": ["3001:2"]})"},
+                        {"OfferName", "spring_sale"},
+                        {"Duration", "90"},
+                        {"GroupComparisonName", std::move(name)},
+                        {"GroupComparisonVariant", std::move(variant)}};
+  };
+  auto& messages = Service<IRemoteOfferDataService>();
+  messages.HandleInAppMessage(message("-81", "lodeworks.remote_offer_small", "spring", "b"));
+  messages.HandleInAppMessage(message("82", "", "spring", "control"));
+  messages.HandleInAppMessage(message("83", "lodeworks.remote_offer_large", "spring", ""));
+  messages.HandleInAppMessage(message("84", "", "", "control"));
+
+  const std::vector<EventDto> variants = Arrived("InAppMessageCampaignDetails");
+  ASSERT_EQ(variants.size(), 1u);
+  const Json& variant = variants[0].Payload;
+  EXPECT_EQ(variant.At("Name"), "spring");
+  EXPECT_EQ(variant.At("Variant"), "b");
+  EXPECT_EQ(variant.At("OfferId"), 81);
+  EXPECT_EQ(variant.At("OfferName"), "spring_sale");
+  EXPECT_EQ(variant.At("StoreId"), "lodeworks.remote_offer_small");
+  EXPECT_EQ(variant.At("Duration"), 90);
+  EXPECT_EQ(variant.At("Content"), Json::Object());
+  EXPECT_EQ(Arrived("ControlGroupDetails", "/Variant"), Names{"control"});
 }
 
 TEST(SpecialPurchaseEventConfig, GivesTheEventsOfExactlyThatStoreIdInOrder) {

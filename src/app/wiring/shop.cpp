@@ -23,6 +23,7 @@
 #include "shop/offers/iap_offer_model.h"
 #include "shop/offers/offer_config.h"
 #include "shop/offers/offer_models.h"
+#include "shop/offers/remote_offer_analytics.h"
 #include "shop/offers/remote_offer_data.h"
 #include "shop/offers/remote_offers.h"
 #include "shop/offers/special_offers.h"
@@ -43,6 +44,7 @@ void WireShop(Wiring& wiring) {
     BindConfig<StandInStoreConfig>(project, "stand_in_store");
     BindConfig<ShopConfig>(project, "shop");
     BindConfig<IapOfferConfig>(project, "offers");
+    project.BindSingle<RemoteOfferAnalyticsService>();
     project.BindSingle<RemoteOfferDataService>();
     project.BindSingle<OfferDataService>();
     project.BindSingle<OfferImagesService>();

@@ -12,6 +12,7 @@
 #include "savegame/model/offer_records.h"
 #include "savegame/model/savegame_provider.h"
 #include "shop/offers/offer_config.h"
+#include "shop/offers/remote_offer_analytics.h"
 #include "shop/shop_interfaces.h"
 #include "utility/logging/logger.h"
 #include "utility/text/format.h"
@@ -54,8 +55,9 @@ std::optional<int> AbsoluteId(int id) {
 }  // namespace
 
 RemoteOfferDataService::RemoteOfferDataService(const IapOfferConfig& config, IIapData& catalogue, IItemShopData& items,
-                                               ISavegameProvider& savegames, IDisposer& disposer, ILogger& logger)
-    : config_(config), catalogue_(catalogue), items_(items), logger_(logger) {
+                                               IRemoteOfferAnalyticsService& campaigns, ISavegameProvider& savegames,
+                                               IDisposer& disposer, ILogger& logger)
+    : config_(config), catalogue_(catalogue), items_(items), campaigns_(campaigns), logger_(logger) {
   // Messages that come before the first savegame is loaded are that savegame's.
   savegames.Savegame()
       .IfNotNull()
@@ -125,6 +127,7 @@ void RemoteOfferDataService::HandleInAppMessage(const InAppMessage& message) {
   using namespace RemoteOfferKeys;
   if (const std::optional<std::string> refusal = Refusal(message)) {
     logger_.Warning("An in-app message was refused: {0}", *refusal);
+    campaigns_.SendControlGroupData(message);
     return;
   }
   const int id = *ParseInt(ValueOf(message, Id));
@@ -149,6 +152,7 @@ void RemoteOfferDataService::HandleInAppMessage(const InAppMessage& message) {
                     .IsFullscreen = BoolOr(message, IsFullscreen, true),
                     .ConsumablePackages = *GetConsumableMapping(ValueOf(message, ConsumableIds)),
                     .OfferType = type};
+  campaigns_.SendGroupComparisonData(message, offer.Product, offer.MetaData);
   Store(std::move(offer));
 }
 
