@@ -114,11 +114,13 @@ void WireShop(Wiring& wiring) {
     game.Instantiate<DailyDeliveryReminderController>(
         LazyView<DailyDeliveryReminderPanelView>(game, "shop/delivery_reminder", GameRoots::Shared));
     game.Instantiate<DailyDeliveryBubbleController>();
+    int bubbles = 0;
     for (ShopCategoryModel* category : game.Resolve<ShopCategoryModelPool>().Models()) {
       if (!category->Config().HasBubble) continue;
       auto& bubble =
           Instantiate<ShopCategoryBubble>("shop/category_bubble", game.Resolve<HudView>().HudBubblesLayoutGroup);
       bubble.GetNode().DestroyWith(game.Resolve<IDisposer>());
+      bubble.SetIndex(bubbles++);
       game.Instantiate<ShopCategoryBubbleController>(bubble, static_cast<IShopCategoryModel&>(*category));
     }
     game.Instantiate<PurchaseBonusInfoPanelController>(
