@@ -119,9 +119,9 @@ void IapShopOfferView::Setup(const OfferPanelViewPayload& payload) {
   SetOwned(payload.OwnedOffer);
   BuyButton.SetInteractable(!payload.OwnedOffer && payload.IsPurchasable);
   SetTag("PrimaryTag", payload.PrimaryTagText);
-  // The value tag stands on two lines.
-  constexpr float OneLine = 36, TwoLines = 62;
-  Child("PrimaryTag").SetHeight(payload.PrimaryTagText.find('\n') == std::string::npos ? OneLine : TwoLines);
+  // The value tag stands on two lines, narrower.
+  const bool twoLines = payload.PrimaryTagText.find('\n') != std::string::npos;
+  Child("PrimaryTag").SetSize(twoLines ? Vec2{150, 62} : Vec2{216, 36});
   SetTag("SecondaryTag", payload.SecondaryTagText);
   Child<Image>("SecondaryTag").SetColor(payload.SecondaryTagColor);
   // The band carries the tags; without one it would be an empty stripe across the picture.
