@@ -186,7 +186,7 @@ IapShopController::IapShopController(ViewMaker<IapShopView> createView, IIapMode
                                      IPurchaseInteractionTrackingService& interactions, CashType cashType,
                                      IItemShopTileFactory* itemTiles, IInstantCashProxy* instantCashIcons,
                                      IShopOfferTileFactory* offerTiles, IapPurchaseBonusModel& purchaseBonus,
-                                     IOfferDataService& offerData, All<IShopSectionContent> contents)
+                                     All<IShopSectionContent> contents)
     : LegacyLazyPanelController(std::move(createView)),
       store_(store),
       iapService_(iapService),
@@ -200,7 +200,6 @@ IapShopController::IapShopController(ViewMaker<IapShopView> createView, IIapMode
       instantCashIcons_(instantCashIcons),
       offerTiles_(offerTiles),
       purchaseBonus_(purchaseBonus),
-      offerData_(offerData),
       contents_(std::move(contents)) {
   Subscribe<OpenShopCommand>(
       [this](const OpenShopCommand& command) { OpenShop(command.ShopCategoryType, command.CategoryId); });
@@ -297,14 +296,10 @@ void IapShopController::FollowVisibility(ShopSectionView& section, ShopCategoryM
 // The time left of the first time-limited offer of the category that can be bought, in display order: those that can
 // be bought first, then by priority.
 void IapShopController::FollowHeaderTimer(ShopSectionView& section, const ShopCategoryModel& category) {
-  const std::vector<IIapOffer*> offers = category.IapOfferModels();
   auto& timer = CustomLifecycle::Create(Disposer());
-  const auto update = [this, &section, &timer, offers] {
+  const auto update = [&section, &category, &timer] {
     timer.Reset();
-    std::vector<IIapOffer*> ordered = offers;
-    std::ranges::stable_sort(ordered, std::ranges::greater{},
-                             [this](IIapOffer* offer) { return offerData_.GetOfferData(offer->Id()).Priority; });
-    std::ranges::stable_partition(ordered, [](IIapOffer* offer) { return offer->IsPurchasable().Value(); });
+    const std::vector<IIapOffer*> ordered = category.OrderedOfferModels();
     const auto first = std::ranges::find_if(ordered, [](IIapOffer* offer) {
       return offer->IsPurchasable().Value() && dynamic_cast<ITimeLimitedOffer*>(offer) != nullptr;
     });
@@ -313,7 +308,9 @@ void IapShopController::FollowHeaderTimer(ShopSectionView& section, const ShopCa
         timer, [&section](std::int64_t seconds) { section.SetTimeLeft(seconds); });
   };
   update();
-  for (IIapOffer* offer : offers) offer->IsPurchasable().SkipLatestValueOnSubscribe().Subscribe(Disposer(), update);
+  for (IIapOffer* offer : category.IapOfferModels()) {
+    offer->IsPurchasable().SkipLatestValueOnSubscribe().Subscribe(Disposer(), update);
+  }
 }
 
 void IapShopController::OnPanelClosed() {

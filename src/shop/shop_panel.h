@@ -20,7 +20,6 @@ namespace lw {
 class IConsumableNotificationPersistence;
 class IapPurchaseBonusModel;
 class IInstantCashProxy;
-class IOfferDataService;
 class IItemShopTileFactory;
 class IShopOfferTileFactory;
 class IPurchaseInteractionTrackingService;
@@ -134,7 +133,7 @@ class IapShopController final : public LegacyLazyPanelController<IapShopView> {
                               IPurchaseInteractionTrackingService& interactions, CashType cashType,
                               IItemShopTileFactory* itemTiles, IInstantCashProxy* instantCashIcons,
                               IShopOfferTileFactory* offerTiles, IapPurchaseBonusModel& purchaseBonus,
-                              IOfferDataService& offerData, All<IShopSectionContent> contents));
+                              All<IShopSectionContent> contents));
 
  private:
   void InitializeView() override;
@@ -159,7 +158,6 @@ class IapShopController final : public LegacyLazyPanelController<IapShopView> {
   IInstantCashProxy* instantCashIcons_;
   IShopOfferTileFactory* offerTiles_;
   IapPurchaseBonusModel& purchaseBonus_;
-  IOfferDataService& offerData_;
   std::unique_ptr<ShopNavigationController> navigation_;
   All<IShopSectionContent> contents_;
 };
