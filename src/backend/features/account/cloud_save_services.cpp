@@ -1,6 +1,5 @@
 #include "backend/features/account/cloud_save_services.h"
 
-#include "backend/connections/backend_exceptions.h"
 #include "backend/features/account/account_events.h"
 #include "backend/features/account/accounts.h"
 #include "backend/features/account/platform_games.h"
@@ -17,7 +16,6 @@
 #include "savegame/storage/savegame_fetchers.h"
 #include "savegame/storage/savegame_json.h"
 #include "savegame/storage/savegame_loading_service.h"
-#include "savegame/storage/savegame_logger.h"
 #include "utility/logging/logger.h"
 
 namespace lw {
@@ -218,24 +216,9 @@ void CloudSaveSynchronizer::UploadInBackground() {
   Upload().Handle(synchronization_, [this](const Failure& failure) { Warn("The upload of the savegame", failure); });
 }
 
-// The connection has written the warning of a bad answer already; the savegame's own log counts what the server
-// refused, but not a lost connection.
+// The connection has written the warning of a bad answer already.
 void CloudSaveSynchronizer::Warn(const char* step, const Failure& failure) {
   logger_.Debug("{0} failed: {1}", step, failure.Message());
-  try {
-    failure.Throw();
-  } catch (const BackendException& error) {
-    const auto* report = dynamic_cast<const BackendErrorEvent*>(error.ErrorEvent());
-    if (!report) return;
-    const BackendFailure kind = report->Error().Kind;
-    SavegameLogger::LogServerError(
-        {.Status = report->Error().Status,
-         .Message = report->Error().Message,
-         .ConnectionLost = kind == BackendFailure::CannotConnect || kind == BackendFailure::TimedOut},
-        error);
-  } catch (...) {
-    // Not the server's doing.
-  }
 }
 
 SyncWithCloudService::SyncWithCloudService(ISocialAuthenticationService& authentication,
