@@ -106,8 +106,10 @@ Promise<std::optional<std::string>> CloudSaveBackend::DownloadSavegame() {
       .ThenSelect(disposer_, [](const CloudSavegameResult& result) { return result.Savegame; });
 }
 
+// A refusal carries the server's own word; anything else is a request that went wrong on its way.
 void CloudSaveBackend::HandlePlayFabError(const BackendError& error) const {
   AbstractBackendConnection::HandlePlayFabError(error);
+  if (error.Kind == BackendFailure::Refused) return SavegameLogger::LogServerError(error.DebugString());
   const bool connectionLost = error.Kind == BackendFailure::CannotConnect || error.Kind == BackendFailure::TimedOut;
   SavegameLogger::LogServerError({.Status = error.Status, .Message = error.Message, .ConnectionLost = connectionLost},
                                  BackendException(error));
