@@ -106,10 +106,15 @@ Promise<std::optional<std::string>> CloudSaveBackend::DownloadSavegame() {
       .ThenSelect(disposer_, [](const CloudSavegameResult& result) { return result.Savegame; });
 }
 
-// A refusal carries the server's own word; anything else is a request that went wrong on its way.
+// A refusal carries the server's own word. One of the request (no such account, nobody logged in) is a state that the
+// cloud save meets and leaves for the next login; one of the server's own fault (500 and up) is an error. Anything
+// else is a request that went wrong on its way.
 void CloudSaveBackend::HandlePlayFabError(const BackendError& error) const {
   AbstractBackendConnection::HandlePlayFabError(error);
-  if (error.Kind == BackendFailure::Refused) return SavegameLogger::LogServerError(error.DebugString());
+  if (error.Kind == BackendFailure::Refused) {
+    if (error.Status >= 500) SavegameLogger::LogServerError(error.DebugString());
+    return;
+  }
   const bool connectionLost = error.Kind == BackendFailure::CannotConnect || error.Kind == BackendFailure::TimedOut;
   SavegameLogger::LogServerError({.Status = error.Status, .Message = error.Message, .ConnectionLost = connectionLost},
                                  BackendException(error));
