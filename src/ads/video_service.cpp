@@ -92,8 +92,10 @@ void RewardedVideoService::ShowRewardedVideo(RewardedVideoType type, VideoResult
       .Subscribe(show_, [this, type] { OnShowTimeOut(type); });
   const Subject<RewardedVideoResult> reported;
   reported.Subscribe(show_, [this, type, handler](RewardedVideoResult result) {
-    EndShow();
+    // The caller hears first, while the game is still as the video left it: its reward comes before the music.
+    videoPlaying_.Set(false);
     handler(result);
+    EndShow();
     bus_.Publish(EndPlayingVideoEvent{result, type});
     videoResult_.OnNext(result);
   });

@@ -11,7 +11,8 @@ LW_ENUM(DataPlatformEventName, AdWatched = 0, Attribution, IapPurchaseSucceeded,
         PremiumCurrencyGained, PremiumCurrencySpent, SessionStart, ShopOpened, IapImpression, SubscriptionPurchase,
         EconomyTransaction);
 LW_ENUM(DataEventName, AppStartMetrics = 0, InventorySnapshot, KeyForgeStateChanged, ProgressionMilestone, MineSwitch,
-        BackendMigrationStatus, TechnicalHealthAlert, UiInteraction, PurchaseInteractionEvent, AssetBundleStatus);
+        BackendMigrationStatus, TechnicalHealthAlert, UiInteraction, PurchaseInteractionEvent, AssetBundleStatus,
+        InAppMessageCampaignDetails, ControlGroupDetails);
 
 // A record that names its event, and lists its members, if it has any, with LW_FIELDS.
 template <class T>

@@ -24,6 +24,12 @@ const ShopConfig::SuperCashPackageSettings& ShopConfig::Package(int iapId) const
   return *found;
 }
 
+const ShopConfig::CategoryConfig& ShopConfig::Category(lw::ShopCategoryType type) const {
+  static const CategoryConfig none;
+  const auto found = std::ranges::find(Categories, type, &CategoryConfig::ShopCategoryType);
+  return found == Categories.end() ? none : *found;
+}
+
 IapService::IapService(IStore& store, IIapData& catalogue, const IapOfferConfig& offers,
                        IRemoteOfferDataService& remote, ISavegameSaving& saving, IEventBus& bus, ILogger& logger,
                        IDisposer& disposer)

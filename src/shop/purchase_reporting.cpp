@@ -3,11 +3,13 @@
 #include "analytics/events/analytics_service.h"
 #include "analytics/purchase_interaction.h"
 #include "framework/events/event_bus.h"
+#include "shop/offer_views/offer_views_events.h"
 #include "shop/shop_events.h"
 
 namespace lw {
 
 PurchaseReporting::PurchaseReporting(AnalyticsService& analytics, IAnalyticsBus& dataPlatform,
+                                     const SpecialPurchaseEventConfig& specialPurchases,
                                      IPurchaseInteractionTrackingService& interactions, IEventBus& bus,
                                      IDisposer& disposer) {
   bus.OnEvent<IapPurchaseCompletedEvent>().Subscribe(disposer, [&](const IapPurchaseCompletedEvent& purchase) {
@@ -18,13 +20,22 @@ PurchaseReporting::PurchaseReporting(AnalyticsService& analytics, IAnalyticsBus&
                               .StoreId = purchase.IapProduct.StoreId,
                               .LocalPrice = purchase.IapMetaData.LocalizedPrice,
                               .CurrencyCode = purchase.IapMetaData.IsoCurrencyCode,
-                              .TransactionId = purchase.TransactionId});
+                              .TransactionId = purchase.TransactionId,
+                              .AdditionalEvents = specialPurchases.GetAdditionalEvents(purchase.IapProduct.StoreId)});
     interactions.EndRecording(InteractionExitPoint::Purchase, {});
   });
   bus.OnEvent<IapPurchaseFailed>().Subscribe(disposer, [&](const IapPurchaseFailed& failure) {
     analytics.ReportFailedPurchase(failure.PurchaseFailureReason == StorePurchaseFailure::UserCancelled);
     interactions.EndRecording(InteractionExitPoint::PurchaseFailed, {});
   });
+  bus.OnEvent<OpenFullscreenOfferPanelCommand>().Subscribe(
+      disposer, [&analytics] { analytics.Track(AnalyticsEventType::ShopOfferOpened); });
+  bus.OnEvent<SegmentedOfferImpressionEvent>().Subscribe(
+      disposer, [&analytics](const SegmentedOfferImpressionEvent& impression) {
+        AnalyticsContext metadata;
+        metadata.Set("consumables", impression.Consumables);
+        analytics.Track(AnalyticsEventType::SegmentedOfferImpression, metadata);
+      });
   bus.OnEvent<IapImpressionEvent>().Subscribe(disposer, [&](const IapImpressionEvent& impression) {
     dataPlatform.Publish(IapImpressionPayload{EnumName(impression.IapProduct.IapType), impression.ImpressionType,
                                               impression.IapProduct.StoreId, impression.IapMetaData.LocalizedPrice,

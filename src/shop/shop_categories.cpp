@@ -18,6 +18,23 @@ std::vector<IIapOffer*> ShopCategoryModel::IapOfferModels() const {
   return held;
 }
 
+std::vector<IIapOffer*> ShopCategoryModel::OrderedOfferModels() const {
+  std::vector<IIapOffer*> ordered = IapOfferModels();
+  std::ranges::stable_sort(ordered, [this](const IIapOffer* left, const IIapOffer* right) {
+    const bool leftSold = left->IsPurchasable().Value(), rightSold = right->IsPurchasable().Value();
+    if (leftSold != rightSold) return leftSold;
+    return offerData_.GetOfferData(left->Id()).Priority > offerData_.GetOfferData(right->Id()).Priority;
+  });
+  return ordered;
+}
+
+bool ShopCategoryModel::AnyOfferVisible() const {
+  return std::ranges::any_of(IapOfferModels(), [this](const IIapOffer* offer) {
+    return offer->IsPurchasable().Value() ||
+           (offer->IsAlreadyBought().Value() && offerData_.GetOfferData(offer->Id()).ShouldStayInShopWhenPurchased);
+  });
+}
+
 bool ShopCategoryModel::Holds(const IIapOffer& offer) const {
   if (CategoryType() != ShopCategoryType::Events) {
     return offerData_.IsOfferInCategory(offer.Id(), CategoryType(), CategoryId());

@@ -27,6 +27,11 @@ class ShopCategoryModel final : public IShopCategoryModel {
   // The offers that belong to it now, in the order of the offer pool: by their settings' category, and in the events'
   // category every event offer.
   std::vector<IIapOffer*> IapOfferModels() const;
+  // The same in display order: those that can be bought now first, then by priority, higher first; offers equal in
+  // both keep the pool's order.
+  std::vector<IIapOffer*> OrderedOfferModels() const;
+  // Some offer can be bought, or is bought and stays in the shop.
+  bool AnyOfferVisible() const;
 
  private:
   bool Holds(const IIapOffer& offer) const;

@@ -1,27 +1,56 @@
 #include "shop/shop_panel.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "analytics/purchase_interaction.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/view.h"
 #include "framework/events/event_bus.h"
+#include "framework/lifetime/disposer.h"
 #include "items/items_interfaces.h"
 #include "localization/script_localization.h"
 #include "shop/deliveries/purchase_bonus.h"
 #include "shop/offer_views/offer_views_interfaces.h"
 #include "shop/offers/iap_offer_model.h"
+#include "shop/offers/offers_interfaces.h"
 #include "shop/shop_categories.h"
 #include "shop/shop_events.h"
 #include "ui/lists/scroll_helpers.h"
 #include "utility/formatting/number_formatter.h"
+#include "utility/logging/logger.h"
+#include "utility/text/format.h"
+#include "utility/text/inline_sprites.h"
 
 namespace lw {
 
-void SuperCashPackageView::Show(const ShopConfig::SuperCashPackageSettings& settings, const std::string& amount) {
+namespace {
+
+// "<space=-7>" and the icon of its first item, then what it holds of super cash.
+std::string PackageName(const SuperCashIapItemModel& package) {
+  const IapPackageLine& first = package.Packages().front();
+  const std::string icon = static_cast<ConsumableType>(first.Type) == ConsumableType::SuperCash
+                               ? InLineStringSpriteService::GetSuperCashIconInlineString()
+                               : InLineStringSpriteService::GetConsumableInlineSprite(first.ItemId);
+  return Format("<space=-7>{0} {1}", icon, NumberFormatter::MinifySuperCashValue(package.SuperCash()));
+}
+
+Color ColorOr(const std::string& text, Color fallback) {
+  return Color::Parse(text).value_or(fallback);
+}
+
+// The top of the offer list leaves room for a header picture that hangs into it.
+constexpr float OffersTopWithPicture = 35, OffersTopWithout = 10;
+
+}  // namespace
+
+void SuperCashPackageView::Show(const ShopConfig::SuperCashPackageSettings& settings, const std::string& name,
+                                const ShopConfig::CategoryConfig& colours) {
   Child<Image>("Picture").SetSprite(settings.Sprite);
-  Child<Label>("Amount").SetText(amount);
-  Child<Label>("Name").SetText(ScriptLocalization::Get(settings.LocalizationKey));
+  Child<Label>("Name").SetText(name);
+  Child<Image>("").SetColor(ColorOr(colours.PrimaryColor, Color{}));
+  Child<Image>("Backdrop").SetColor(ColorOr(colours.SecondaryColor, Color{}));
   Child("Ribbon").SetActive(settings.FeaturedOffer != FeaturedOffer::None);
   if (settings.FeaturedOffer != FeaturedOffer::None) {
     Child<Label>("Ribbon/Text")
@@ -30,13 +59,80 @@ void SuperCashPackageView::Show(const ShopConfig::SuperCashPackageSettings& sett
   }
 }
 
-ShopSectionView& IapShopView::AddSection(IDisposer& owner, const IShopCategoryModel& category,
-                                         const std::string& title) {
+void ShopCategoryItemLayoutView::SetUp(const ShopConfig::ItemLayoutConfig& layout) {
+  const auto pair = [](const std::vector<float>& values, Vec2 fallback) {
+    return values.size() == 2 ? Vec2{values[0], values[1]} : fallback;
+  };
+  auto& grid = Child<GridLayout>("");
+  grid.SetCells(pair(layout.ItemGridSize, grid.CellSize()), std::max(1, layout.ItemsOnGrid));
+  LayoutSettings settings = grid.Settings();
+  settings.Spacing = pair(layout.ItemGridSpacing, settings.Spacing);
+  const Vec2 padding = pair(layout.TopBottomPadding, {0, 0});
+  settings.Padding = Margins{.Left = 0, .Top = std::round(padding.X), .Right = 0, .Bottom = std::round(padding.Y)};
+  grid.SetSettings(settings);
+}
+
+void ShopSectionView::SetUp(const ShopConfig::CategoryConfig& config, IDisposer& owner) {
+  CategoryType = config.ShopCategoryType;
+  ShopCategoryId = config.ShopCategoryId;
+  Child("Banner").SetActive(!config.HiddenTittle);
+  Child<Image>("Banner").SetColor(ColorOr(config.HeaderColor, Color{}));
+  const std::string title = ScriptLocalization::Get(config.LocalizationTerm);
+  Child<Label>("Title").SetText(title.empty() ? config.LocalizationTerm : title);
+  Child("HeaderTimer").SetActive(false);
+  // Item tiles need a grid; a category that lists none gets the usual one.
+  const std::vector<ShopConfig::ItemLayoutConfig> layouts =
+      config.ItemLayouts.empty() ? std::vector<ShopConfig::ItemLayoutConfig>{{}} : config.ItemLayouts;
+  for (std::size_t index = 0; index < layouts.size(); ++index) {
+    auto& grid = Instantiate<ShopCategoryItemLayoutView>("shop/item_grid", Child("ItemGrids"));
+    grid.GetNode().SetName(index == 0 ? "Items" : "Items" + std::to_string(index + 1));
+    grid.SetUp(layouts[index]);
+  }
+  SetHeaderImage(config.HeaderImage);
+  const bool described = !config.CategoryDescriptionTextLocaKey.empty();
+  Child("Description").SetActive(described);
+  if (described) Child<Label>("Description").SetText(ScriptLocalization::Get(config.CategoryDescriptionTextLocaKey));
+  if (config.ShouldHavePlaceHolderImage()) {
+    placeholder_ = &Instantiate<ShopPlaceholderView>("shop/placeholder", Offers);
+    placeholder_->GetNode().DestroyWith(owner);
+    placeholder_->SetPlaceHolderImage(config.PlaceHolderImage);
+    placeholder_->SetVisible(false);
+  }
+}
+
+void ShopSectionView::SetHeaderImage(const std::string& sprite) {
+  Child("HeaderImage").SetActive(!sprite.empty());
+  if (!sprite.empty()) Child<Image>("HeaderImage/Picture").SetSprite(sprite);
+  auto& offers = Child<LayoutGroup>("Offers");
+  LayoutSettings settings = offers.Settings();
+  settings.Padding.Top = sprite.empty() ? OffersTopWithout : OffersTopWithPicture;
+  offers.SetSettings(settings);
+}
+
+void ShopSectionView::SetTimeLeft(std::optional<std::int64_t> seconds) {
+  Child("HeaderTimer").SetActive(seconds.has_value());
+  if (seconds) Child<Label>("HeaderTimer/Text").SetText(NumberFormatter::ConvertTimeToLongString(*seconds));
+}
+
+void ShopSectionView::SetPlaceholderVisible(bool visible) {
+  if (placeholder_) placeholder_->SetVisible(visible);
+}
+
+Node& ShopSectionView::GetItemsTransform(std::size_t index) {
+  const std::vector<Node*> grids = AllItemsParents();
+  if (index < grids.size()) return *grids[index];
+  QORLogger::Critical(ArgumentOutOfRangeError("index"), "Cannot find Item Category");
+  return *grids.front();
+}
+
+bool ShopSectionView::HasItems() const {
+  return std::ranges::any_of(AllItemsParents(), [](const Node* grid) { return grid->ChildCount() > 0; });
+}
+
+ShopSectionView& IapShopView::AddSection(IDisposer& owner, const ShopConfig::CategoryConfig& category) {
   auto& section = Instantiate<ShopSectionView>("shop/section", rows_);
   section.GetNode().DestroyWith(owner);
-  section.SetTitle(title);
-  section.CategoryType = category.CategoryType();
-  section.ShopCategoryId = category.CategoryId();
+  section.SetUp(category, owner);
   sections_.push_back(&section);
   return section;
 }
@@ -124,8 +220,7 @@ void IapShopController::InitializeView() {
   IapShopView& view = Panel();
   store_.State().Subscribe(Disposer(), [&view](IapState state) { view.SetState(state); });
   for (ShopCategoryModel* category : categories_.Models()) {
-    ShopSectionView& section =
-        view.AddSection(Disposer(), *category, ScriptLocalization::Get(category->Config().LocalizationTerm));
+    ShopSectionView& section = view.AddSection(Disposer(), category->Config());
     Observable<bool> offersShown = Observable<bool>::Return(false);
     if (std::vector<Observable<bool>> filled = FillFromFeatures(section, category->CategoryType()); !filled.empty()) {
       offersShown = CombineLatest(filled).Select(
@@ -133,11 +228,13 @@ void IapShopController::InitializeView() {
     } else if (category->CategoryType() == ShopCategoryType::SuperCash) {
       offersShown = AddSuperCashPackages(section);
     } else if (category->CategoryType() == ShopCategoryType::InstantCash && itemTiles_) {
-      itemTiles_->CreateInstantCashItemPackages(section.Items, Disposer());
+      itemTiles_->CreateInstantCashItemPackages(section.Items(), Disposer());
     } else if (offerTiles_) {
-      offersShown = offerTiles_->CreateOfferTiles(category->CategoryType(), section.Offers, section.Items, Disposer());
+      offersShown =
+          offerTiles_->CreateOfferTiles(category->CategoryType(), section.Offers, section.Items(), Disposer());
     }
     FollowVisibility(section, *category, offersShown);
+    if (category->Config().HasHeaderTimer) FollowHeaderTimer(section, *category);
   }
   navigation_ = std::make_unique<ShopNavigationController>(view, categories_, markers_, instantCashIcons_, GlobalBus(),
                                                            Disposer());
@@ -146,7 +243,8 @@ void IapShopController::InitializeView() {
 std::vector<Observable<bool>> IapShopController::FillFromFeatures(ShopSectionView& section, ShopCategoryType category) {
   std::vector<Observable<bool>> filled;
   for (IShopSectionContent* content : contents_) {
-    if (content->Category() == category) filled.push_back(content->Fill(section.GetNode(), section.Items, Disposer()));
+    if (content->Category() == category)
+      filled.push_back(content->Fill(section.GetNode(), section.Items(), Disposer()));
   }
   return filled;
 }
@@ -156,9 +254,10 @@ Observable<bool> IapShopController::AddSuperCashPackages(ShopSectionView& sectio
   for (IIapOffer* offer : offers_.IapOffers()) {
     auto* package = dynamic_cast<SuperCashIapItemModel*>(offer);
     if (!package) continue;
-    auto& tile = Instantiate<SuperCashPackageView>("shop/package", section.Items);
+    if (offer->Packages().empty()) continue;
+    auto& tile = Instantiate<SuperCashPackageView>("shop/package", section.Items());
     tile.GetNode().DestroyWith(Disposer());
-    tile.Show(config_.Package(offer->IapId()), NumberFormatter::MinifySuperCash(package->SuperCash()));
+    tile.Show(config_.Package(offer->IapId()), PackageName(*package), config_.Category(ShopCategoryType::SuperCash));
     // A package that the store does not price is not for sale.
     const Observable<bool> forSale = offer->Enabled().Select(
         [this, offer](bool enabled) { return enabled && !store_.GetMetaData(*offer).LocalizedPriceString.empty(); });
@@ -180,16 +279,38 @@ Observable<bool> IapShopController::AddSuperCashPackages(ShopSectionView& sectio
 }
 
 // A section shows while it sells something, or holds tiles of items; the super cash section only while a package is
-// for sale.
+// for sale. Its placeholder shows while none of its offers does.
 void IapShopController::FollowVisibility(ShopSectionView& section, ShopCategoryModel& category,
                                          const Observable<bool>& offersShown) {
   offersShown.Subscribe(Disposer(), [&section, &category](bool anyOffer) {
     // Item tiles are always for sale; offer cards say themselves whether they show.
-    const bool hasItems = category.CategoryType() == ShopCategoryType::InstantCash && section.Items.ChildCount() > 0;
+    const bool hasItems = category.CategoryType() == ShopCategoryType::InstantCash && section.HasItems();
     const bool shown = !category.Config().Hidden && (anyOffer || hasItems);
+    section.SetPlaceholderVisible(!anyOffer);
+    section.Offers.SetActive(section.HasOffers());
     section.SetActive(shown);
     category.SetVisible(shown);
   });
+}
+
+// The time left of the first time-limited offer of the category that can be bought, in display order: those that can
+// be bought first, then by priority.
+void IapShopController::FollowHeaderTimer(ShopSectionView& section, const ShopCategoryModel& category) {
+  auto& timer = CustomLifecycle::Create(Disposer());
+  const auto update = [&section, &category, &timer] {
+    timer.Reset();
+    const std::vector<IIapOffer*> ordered = category.OrderedOfferModels();
+    const auto first = std::ranges::find_if(ordered, [](IIapOffer* offer) {
+      return offer->IsPurchasable().Value() && dynamic_cast<ITimeLimitedOffer*>(offer) != nullptr;
+    });
+    if (first == ordered.end()) return section.SetTimeLeft(std::nullopt);
+    dynamic_cast<ITimeLimitedOffer&>(**first).RemainingSeconds().Subscribe(
+        timer, [&section](std::int64_t seconds) { section.SetTimeLeft(seconds); });
+  };
+  update();
+  for (IIapOffer* offer : category.IapOfferModels()) {
+    offer->IsPurchasable().SkipLatestValueOnSubscribe().Subscribe(Disposer(), update);
+  }
 }
 
 void IapShopController::OnPanelClosed() {

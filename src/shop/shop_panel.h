@@ -30,7 +30,9 @@ struct OpenShopCommand;
 // A super cash package: its picture, its amount, and a button with its price.
 class SuperCashPackageView final : public View {
  public:
-  void Show(const ShopConfig::SuperCashPackageSettings& settings, const std::string& amount);
+  // The name is the item's icon and its amount.
+  void Show(const ShopConfig::SuperCashPackageSettings& settings, const std::string& name,
+            const ShopConfig::CategoryConfig& colours);
   void SetPrice(const std::string& price) { price_.SetText(price); }
 
   Button& Buy = Child<Button>("Buy");
@@ -40,21 +42,50 @@ class SuperCashPackageView final : public View {
   Label& price_ = Child<Label>("Buy/Price");
 };
 
-// One category of the shop: a title over its offers and a grid of tiles.
+// One grid of item tiles in a section, in its category's layout.
+class ShopCategoryItemLayoutView final : public View {
+ public:
+  void SetUp(const ShopConfig::ItemLayoutConfig& layout);
+};
+
+// The picture of a section while none of its offers is for sale. It stands in the offer list.
+class ShopPlaceholderView final : public View {
+ public:
+  void SetPlaceHolderImage(const std::string& sprite) { Child<Image>("Picture").SetSprite(sprite); }
+  void SetVisible(bool visible) { SetActive(visible); }
+};
+
+// One category of the shop: its title banner, header picture, timer and description line over its offers, and its
+// item grids, as its settings say.
 class ShopSectionView final : public View {
  public:
-  void SetTitle(const std::string& title) { Child<Label>("Title").SetText(title); }
+  // The title is the category's term in the current language, or the term itself where that has no text.
+  void SetUp(const ShopConfig::CategoryConfig& config, IDisposer& owner);
+  void SetTimeLeft(std::optional<std::int64_t> seconds);
+  void SetPlaceholderVisible(bool visible);
+
+  // The item grid at that index; the first one for an index beyond the last, which is a fault of the configuration.
+  Node& GetItemsTransform(std::size_t index);
+  Node& Items() { return GetItemsTransform(0); }
+  std::vector<Node*> AllItemsParents() const { return Child("ItemGrids").Children(); }
+  // With the placeholder, which counts as one of them.
+  bool HasOffers() const { return Offers.ChildCount() > 0; }
+  bool HasItems() const;
 
   lw::ShopCategoryType CategoryType = lw::ShopCategoryType::SuperCash;
   int ShopCategoryId = 0;
   Node& Offers = Child("Offers");
-  Node& Items = Child("Items");
+
+ private:
+  void SetHeaderImage(const std::string& sprite);
+
+  ShopPlaceholderView* placeholder_ = nullptr;
 };
 
 // The shop: the navigation bar, and the sections one under the other, with a banner while the store is not ready.
 class IapShopView final : public PanelView {
  public:
-  ShopSectionView& AddSection(IDisposer& owner, const IShopCategoryModel& category, const std::string& title);
+  ShopSectionView& AddSection(IDisposer& owner, const ShopConfig::CategoryConfig& category);
   // The section of that category; null when the configuration has none.
   ShopSectionView* GetCategoryView(lw::ShopCategoryType type, int categoryId) const;
   // Connecting with a spinner, or that the store could not be reached; nothing when it is ready.
@@ -97,6 +128,7 @@ class IapShopController final : public LegacyLazyPanelController<IapShopView> {
   // Whether any package is for sale.
   Observable<bool> AddSuperCashPackages(ShopSectionView& section);
   void FollowVisibility(ShopSectionView& section, ShopCategoryModel& category, const Observable<bool>& offersShown);
+  void FollowHeaderTimer(ShopSectionView& section, const ShopCategoryModel& category);
   void OnPanelClosed() override;
 
   IIapModel& store_;

@@ -29,7 +29,10 @@ class RewardedVideoTest : public ArrangedMineTest {
   void Show(bool shouldShowVideo = true) {
     Resolve<IAdModel>()
         .ShowVideo(RewardedVideoType::IdleDollar, shouldShowVideo)
-        .Then(GameLevel(), [this](Result result) { results_.push_back(result); });
+        .Then(GameLevel(), [this](Result result) {
+          results_.push_back(result);
+          mutedAtResult_.push_back(!IsMusicAudible());
+        });
   }
   State VideoState() { return Resolve<IRewardedVideoService>().VideoState().Value(); }
   bool IsMusicAudible() const { return Audio::GroupVolume(SoundService::MusicGroup) == musicVolume_; }
@@ -43,6 +46,7 @@ class RewardedVideoTest : public ArrangedMineTest {
   }
 
   Results results_;
+  std::vector<bool> mutedAtResult_;  // whether the music was still silent when the caller heard of each result
   float musicVolume_ = 0;
 };
 
@@ -68,6 +72,7 @@ TEST_F(RewardedVideoTest, EveryEndingReportsOnceAndRestoresTheGame) {
     Play(ending.Script);
     ExpectNothingStuck();
     EXPECT_EQ(std::exchange(results_, {}), Results{ending.Expected});
+    EXPECT_EQ(std::exchange(mutedAtResult_, {}), std::vector<bool>{true}) << "the caller hears before the music";
     EXPECT_EQ(ends.Values.size(), 1u);
     EXPECT_EQ(Resolve<IAdvertisementsPersistence>().LastVideoAdWatchedInHours().Value() > 0,
               ending.Expected == Result::Finished);

@@ -1,10 +1,13 @@
 #include "app/application.h"
 #include "devtools/debug_console.h"
 #include "devtools/debug_options.h"
+#include "devtools/options/application_options.h"
 #include "engine/core/engine_log.h"
 #include "engine/files/files.h"
 #include "engine/platform/desktop.h"
+#include "engine/platform/platform.h"
 #include "engine/scene/stage.h"
+#include "engine/ui/drag_settings.h"
 #include "managers/model/manager_effect.h"
 #include "mine/bonus/bonus_tree.h"
 #include "savegame/storage/savegame_files.h"
@@ -57,6 +60,31 @@ TEST_F(DevtoolsTest, ValuesAreCheckedAndShowTheRealState) {
   EXPECT_THROW(Use("Cash", "MaxOutMine", "1"), ArgumentError);
   EXPECT_THROW(Use("Testing", "ColorizedLogsWarning", "x"), ArgumentError);
   EXPECT_THROW(Use("Testing", "MaxOutMine"), KeyNotFoundError);
+}
+
+TEST(DragThreshold, IsScaledUpOnDenserScreens) {
+  const struct {
+    int Distance;
+    float DotsPerInch;
+    int Scaled;
+  } cases[] = {{39, 160, 39}, {39, 320, 78}, {39, 100, 39}, {39, 161, 39}, {10, 480, 30}, {0, 480, 0}};
+  for (const auto& test : cases) {
+    EXPECT_EQ(ScaledDragThreshold(test.Distance, test.DotsPerInch), test.Scaled)
+        << test.Distance << " at " << test.DotsPerInch;
+  }
+}
+
+TEST_F(DevtoolsTest, TheDragThresholdIsKeptAndReachesTheEngineWhenWritten) {
+  Play("ready");
+  const float engine = DragSettings::Get().Threshold;
+  const float dotsPerInch = Platform::Get().DotsPerInch;
+  EXPECT_EQ(Use("Application", "DragThreshold"), "39");
+  EXPECT_EQ(DragSettings::Get().Threshold, engine);
+  Platform::Get().DotsPerInch = 320;
+  EXPECT_EQ(Use("Application", "DragThreshold", "25"), "25");
+  EXPECT_EQ(DragSettings::Get().Threshold, 50);
+  Platform::Get().DotsPerInch = dotsPerInch;
+  DragSettings::Get().Threshold = engine;
 }
 
 TEST_F(DevtoolsTest, AnOptionOfTheGameFailsCleanlyWithoutOne) {

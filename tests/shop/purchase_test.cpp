@@ -156,6 +156,13 @@ TEST_F(PurchaseTest, EveryCatalogueProductIsGrantedOnceInANewGame) {
   EXPECT_EQ(SuperCash(), before + 1800 + offers);
 }
 
+// It says what came, and goes by itself; the player need not tap it away.
+TEST_F(PurchaseTest, TheBoughtPopupClosesItselfAfterItsTime) {
+  Play(
+      "ready\nwait 2\ntap IapShopButton\nwait 1\ntap \"$4.99\"\nwait 0.5\ntap Confirm\nwait 1\n"
+      "see \"You bought:\"\nwait 2\nsee \"You bought:\"\nwait 3\nno \"You bought:\"");
+}
+
 // A kill is a restart on files as they were at that moment: the savegame of the last save, and the ledger.
 TEST_F(PurchaseTest, AKillAtAnyMomentOfAPurchaseGrantsItOnce) {
   Play("ready\nwait 2\ntap IapShopButton\nwait 1\ntap \"$4.99\"\nwait 0.5\ntap Confirm\nwait 0.1");

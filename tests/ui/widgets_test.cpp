@@ -6,6 +6,7 @@
 #include "toolkit_fixture.h"
 #include "ui/widgets/force_touch.h"
 #include "ui/widgets/level_button_view.h"
+#include "ui/widgets/looping_effects.h"
 #include "ui/widgets/progress_bar.h"
 #include "ui/widgets/skeletal_animator.h"
 #include "ui/widgets/tab_group.h"
@@ -36,6 +37,17 @@ TEST_F(Widgets, AButtonSwellsAboutItsCentreAndComesBack) {
   RunSeconds(0.2);
   EXPECT_NEAR((AreaOf("B").Min - resting.Min).Length(), 0, 0.01);
   EXPECT_EQ(Heard(), Clips{"sfx/button_general"});
+}
+
+TEST_F(Widgets, StaggeredEffectsStartOneAfterTheOther) {
+  Show(
+      R"(<Node><Node name="First" size="40" tween-scale="1.5 2 0"/><Node name="Later" size="40" tween-scale="1.5 2 0"/></Node>)");
+  StaggerLoopingEffects(*canvas_.Find("Later"), 10);
+  RunSeconds(0.2);
+  EXPECT_GT(canvas_.Find("First")->Scale().X, 1.01f);
+  EXPECT_EQ(canvas_.Find("Later")->Scale().X, 1) << "it waits ten steps of 33 ms";
+  RunSeconds(0.3);
+  EXPECT_GT(canvas_.Find("Later")->Scale().X, 1.01f);
 }
 
 TEST_F(Widgets, ADisabledButtonIsGreyAndRefusesAudibly) {

@@ -14,4 +14,12 @@ AnalyticsEventConfig AnalyticsConfig::For(AnalyticsEventType type) const {
   return row == Events.end() ? AnalyticsEventConfig{type} : *row;
 }
 
+std::vector<AnalyticsEventType> SpecialPurchaseEventConfig::GetAdditionalEvents(std::string_view storeId) const {
+  std::vector<AnalyticsEventType> events;
+  for (const SpecialEvent& entry : Events) {
+    if (entry.StoreId == storeId) events.push_back(entry.SentEvent);
+  }
+  return events;
+}
+
 }  // namespace lw

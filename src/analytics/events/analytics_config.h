@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/enum.h"
@@ -33,6 +34,22 @@ struct AnalyticsConfig {
   std::string GooglePublicKey;
   std::vector<AnalyticsEventConfig> Events;
   LW_FIELDS(AttributionDeveloperKey, GooglePublicKey, Events)
+};
+
+// content/config/special_purchases.json: the products whose purchase the attribution service also hears of as an event
+// of its own, once on this device.
+struct SpecialPurchaseEventConfig {
+  struct SpecialEvent {
+    std::string StoreId;
+    AnalyticsEventType SentEvent{};
+    LW_FIELDS(StoreId, SentEvent)
+  };
+
+  // Those of the entries of exactly this store id, in list order.
+  std::vector<AnalyticsEventType> GetAdditionalEvents(std::string_view storeId) const;
+
+  std::vector<SpecialEvent> Events;
+  LW_FIELDS(Events)
 };
 
 }  // namespace lw

@@ -55,6 +55,7 @@ void WireAnalytics(Wiring& wiring) {
       .Bind(Phase::Project,
             [](Container& project) {
               BindConfig<AnalyticsConfig>(project, "analytics");
+              BindConfig<SpecialPurchaseEventConfig>(project, "special_purchases");
               BindConfig<SessionConfig>(project, "session");
               BindConfig<MilestoneTrackingConditionConfig>(project, "milestones");
               BindOutsideServices(project);

@@ -23,6 +23,7 @@
 #include "shop/offers/iap_offer_model.h"
 #include "shop/offers/offer_config.h"
 #include "shop/offers/offer_models.h"
+#include "shop/offers/remote_offer_analytics.h"
 #include "shop/offers/remote_offer_data.h"
 #include "shop/offers/remote_offers.h"
 #include "shop/offers/special_offers.h"
@@ -43,6 +44,7 @@ void WireShop(Wiring& wiring) {
     BindConfig<StandInStoreConfig>(project, "stand_in_store");
     BindConfig<ShopConfig>(project, "shop");
     BindConfig<IapOfferConfig>(project, "offers");
+    project.BindSingle<RemoteOfferAnalyticsService>();
     project.BindSingle<RemoteOfferDataService>();
     project.BindSingle<OfferDataService>();
     project.BindSingle<OfferImagesService>();
@@ -112,11 +114,13 @@ void WireShop(Wiring& wiring) {
     game.Instantiate<DailyDeliveryReminderController>(
         LazyView<DailyDeliveryReminderPanelView>(game, "shop/delivery_reminder", GameRoots::Shared));
     game.Instantiate<DailyDeliveryBubbleController>();
+    int bubbles = 0;
     for (ShopCategoryModel* category : game.Resolve<ShopCategoryModelPool>().Models()) {
       if (!category->Config().HasBubble) continue;
       auto& bubble =
           Instantiate<ShopCategoryBubble>("shop/category_bubble", game.Resolve<HudView>().HudBubblesLayoutGroup);
       bubble.GetNode().DestroyWith(game.Resolve<IDisposer>());
+      bubble.SetIndex(bubbles++);
       game.Instantiate<ShopCategoryBubbleController>(bubble, static_cast<IShopCategoryModel&>(*category));
     }
     game.Instantiate<PurchaseBonusInfoPanelController>(

@@ -140,7 +140,11 @@ class AbstractBackendConnection {
     }
   }
 
-  void HandlePlayFabError(const BackendError& error) const;
+ protected:
+  // Warns of the failure; a connection may say more of it where it is heard of.
+  virtual void HandlePlayFabError(const BackendError& error) const;
+
+ private:
   void LogMalformedAnswer(const std::string& functionName, const JsonError& error) const;
   void LogBackendLogs(const std::string& functionName, const std::vector<std::string>& logs, bool failed) const;
   static std::string ExtractErrorLog(const std::string& functionName) {

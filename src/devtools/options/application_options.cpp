@@ -1,10 +1,13 @@
 #include "devtools/options/application_options.h"
 
+#include <algorithm>
+
 #include "analytics/events/benchmark.h"
 #include "backend/features/version_blocking.h"
 #include "engine/assets/picture.h"
 #include "engine/core/engine_log.h"
 #include "engine/core/numeric.h"
+#include "engine/platform/platform.h"
 #include "engine/platform/preferences_store.h"
 #include "engine/runtime/app_events.h"
 #include "engine/ui/drag_settings.h"
@@ -49,6 +52,11 @@ Action CatchingTestError(Callback<void(const Error&)> handler) {
 
 }  // namespace
 
+int ScaledDragThreshold(int distance, float dotsPerInch) {
+  // The same distance for the finger on a dense screen as on one of 160 dots per inch; never less than asked for.
+  return std::max(distance, static_cast<int>(distance * static_cast<double>(dotsPerInch) / 160));
+}
+
 DebugOptionsApplicationContainer::DebugOptionsApplicationContainer(PlayerPrefsManager& prefs)
     : AbstractDebugOptionsContainer("Application") {
   AddDeviceOptions(prefs);
@@ -64,8 +72,11 @@ void DebugOptionsApplicationContainer::AddDeviceOptions(PlayerPrefsManager& pref
       [](int rate) { AppEvents::Get().SetTargetFrameRate(rate); })
       .Within(0, 60);
   AddValue<int>(
-      "DragThreshold", [] { return FloorToInt(DragSettings::Get().Threshold); },
-      [](int distance) { DragSettings::Get().Threshold = static_cast<float>(distance); });
+      "DragThreshold", [this] { return dragThreshold_; },
+      [this](int distance) {
+        dragThreshold_ = distance;
+        DragSettings::Get().Threshold = static_cast<float>(ScaledDragThreshold(distance, Platform::Get().DotsPerInch));
+      });
   AddPreference("WriteLoadingTimesToFile", prefs.WriteLoadingTimesToFile);
   AddPreference("GDPRConsentAccepted", prefs.GdprConsentProvided);
   AddAction("ClearPlayerPrefs", [] {

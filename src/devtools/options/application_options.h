@@ -11,6 +11,10 @@ struct CurrentVersion;
 
 class IScreenShotService;
 
+// The engine's drag threshold for a chosen one: larger on a screen denser than 160 dots per inch.
+int ScaledDragThreshold(int distance, float dotsPerInch);
+
+// Its drag threshold starts at 39 and reaches the engine with the first change.
 class DebugOptionsApplicationContainer final : public AbstractDebugOptionsContainer {
  public:
   LW_INJECT(DebugOptionsApplicationContainer(PlayerPrefsManager& prefs));
@@ -22,6 +26,7 @@ class DebugOptionsApplicationContainer final : public AbstractDebugOptionsContai
   void AddErrorTests();
 
   int secondsUntilQuit_ = 0;
+  int dragThreshold_ = 39;
 };
 
 class DebugOptionsCrashReportingContainer final : public AbstractDebugOptionsContainer {

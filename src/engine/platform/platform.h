@@ -20,6 +20,8 @@ struct Platform {
   std::string DataDir;
   // Without a window of its own the game leaves the desktop alone: no browser, no shared clipboard, no system locale.
   bool HasWindow = false;
+  // The density of the display, as its system tells it; 160 is the density that design pixels are meant for.
+  float DotsPerInch = 160;
 
   bool IsMobile() const { return Kind != PlatformKind::Desktop; }
   bool IsDevelopmentBuild() const { return Build == BuildKind::Development; }

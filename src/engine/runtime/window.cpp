@@ -7,6 +7,7 @@
 #include "engine/core/engine_log.h"
 #include "engine/core/errors.h"
 #include "engine/platform/desktop.h"
+#include "engine/platform/platform.h"
 #include "engine/render/renderer.h"
 #include "engine/runtime/app_events.h"
 #include "engine/runtime/frame_pacer.h"
@@ -38,7 +39,12 @@ SDL_Window* CreateSdlWindow(const EngineOptions& options) {
   SDL_Window* window =
       SDL_CreateWindow("Lodeworks", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (!window) FailToOpenWindow(SDL_GetError());
-  if (!options.Headless) SDL_SetWindowMinimumSize(window, 180, 320);
+  if (!options.Headless) {
+    SDL_SetWindowMinimumSize(window, 180, 320);
+    float dotsPerInch = 0;
+    if (SDL_GetDisplayDPI(0, &dotsPerInch, nullptr, nullptr) == 0 && dotsPerInch > 0)
+      Platform::Get().DotsPerInch = dotsPerInch;
+  }
   return window;
 }
 

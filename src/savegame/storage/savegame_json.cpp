@@ -7,6 +7,7 @@
 #include "savegame/model/records.h"
 #include "savegame/storage/playability.h"
 #include "savegame/storage/savegame_logger.h"
+#include "utility/text/text_helpers.h"
 
 namespace lw {
 namespace {
@@ -32,6 +33,9 @@ std::shared_ptr<Savegame> DtoCreatorFromVersion035::Create(const Json& document)
     SavegameDto<Savegame> dto{*savegame};
     ReadJson(document, dto);
     if (savegame->Id.empty()) savegame->Id = Random::NewGuid();
+    // The id goes to the preferences and names the savegame to the cloud; any other text there would name a savegame
+    // that nothing finds again. Such a file is refused like any other damage, and the next source is tried.
+    if (!TryParseGuid(savegame->Id)) throw FormatError("The savegame's Id is no GUID: " + savegame->Id);
     RequirePlayable(*savegame, identity_);
     return savegame;
   } catch (const ContentError&) {

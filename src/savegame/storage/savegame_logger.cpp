@@ -64,6 +64,35 @@ void SavegameLogger::LogNonExistingSavegameError() {
   Report("A Savegame id in the player prefs exists, but couldn't find any file.");
 }
 
+std::string StatusCodeName(int status) {
+  static const std::pair<int, const char*> names[] = {{400, "BadRequest"},
+                                                      {401, "Unauthorized"},
+                                                      {403, "Forbidden"},
+                                                      {404, "NotFound"},
+                                                      {408, "RequestTimeout"},
+                                                      {409, "Conflict"},
+                                                      {413, "RequestEntityTooLarge"},
+                                                      {429, "TooManyRequests"},
+                                                      {500, "InternalServerError"},
+                                                      {502, "BadGateway"},
+                                                      {503, "ServiceUnavailable"},
+                                                      {504, "GatewayTimeout"}};
+  for (const auto& [code, name] : names) {
+    if (code == status) return name;
+  }
+  return std::to_string(status);
+}
+
+void SavegameLogger::LogServerError(const std::string& text) {
+  Logger().Error("Server Error: {0}", text);
+}
+
+void SavegameLogger::LogServerError(const SavegameServerFailure& failure, const std::exception& error) {
+  if (failure.ConnectionLost) return;
+  Logger().Error(error, "Network exception with status code: {0}, message: {1}", StatusCodeName(failure.Status),
+                 failure.Message);
+}
+
 void SavegameLogger::LogWritingFileError(const std::exception& error) {
   Report(error, "Error while writing savegame to file");
 }

@@ -10,9 +10,14 @@
 #include "shop/offer_views/offer_views_interfaces.h"
 #include "shop/shop_events.h"
 #include "shop/specials/specials_events.h"
+#include "ui/widgets/looping_effects.h"
 #include "utility/formatting/number_formatter.h"
 
 namespace lw {
+
+void ShopCategoryBubble::SetIndex(int index) {
+  StaggerLoopingEffects(GetNode(), index);
+}
 
 void ShopCategoryBubble::SetRemainingTime(std::int64_t seconds) {
   Child<Label>("Timer/Text").SetText(NumberFormatter::ConvertTimeToShortString(static_cast<double>(seconds)));

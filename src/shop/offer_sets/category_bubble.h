@@ -21,6 +21,8 @@ class ShopCategoryBubble final : public HudBubble {
  public:
   void SetTimerVisible(bool visible) { Child("Timer").SetActive(visible); }
   void SetRemainingTime(std::int64_t seconds);
+  // Its place among the category bubbles, which staggers its swell and swing after those of the bubbles before it.
+  void SetIndex(int index);
 };
 
 // The best offer of a category for its bubble: of those that can be bought now and were not dismissed, the highest

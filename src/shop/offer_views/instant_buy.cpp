@@ -44,7 +44,7 @@ std::string ForeverText() {
 std::string AmountText(const IConsumable& item, int amount) {
   switch (item.Type()) {
     case ConsumableType::SuperCash:
-      return NumberFormatter::MinifySuperCashValue(ConsumableTexts::GetGenericAmount(item, amount));
+      return NumberFormatter::ToInvariantCultureString(ConsumableTexts::GetGenericAmount(item, amount));
     case ConsumableType::DoubleIdleCash:
     case ConsumableType::DoubleCash: return ForeverText();
     case ConsumableType::WarehouseDecoration: return ConsumableTexts::GetSimpleDescription(item);

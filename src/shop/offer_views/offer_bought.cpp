@@ -143,8 +143,10 @@ void OfferBoughtController::Show(const IIapOffer& offer, const std::string& head
   const bool opening = !view.Visible();
   OpenPanel();
   SoundService::PlaySfxBuyFromShop();
-  // A popup that is open already only takes the new texts: its picture flew when it opened.
-  if (!opening || !ownFlight) return;
+  // A popup that is open already only takes the new texts: its picture flew, and its closing was set, when it opened.
+  if (!opening) return;
+  After(showing_, VisibleSeconds, [this] { Panel().ClosePanelWithAnimation(); });
+  if (!ownFlight) return;
   // Its target is looked for when it starts: the panel that sold the offer may still cover the HUD now.
   After(showing_, 1, [this, &view, to = *ownFlight, sprite = ParticleSprite(offer)] {
     Image* counter = to == OwnFlight::ToDefaultTarget ? targets_.GetTarget(HudResourceType::SuperCash) : nullptr;

@@ -86,6 +86,9 @@ class OfferBoughtController final : public LegacyLazyPanelController<ItemBoughtV
   double SuperCashOf(const IapPackageLine& package) const;
   void OnPanelClosed() override;
 
+  // How long the popup stays before it closes itself; its button closes it sooner.
+  static constexpr double VisibleSeconds = 4;
+
   IIapOfferModelProvider& offers_;
   OfferPictureLookup pictures_;
   const ShopConfig& shop_;

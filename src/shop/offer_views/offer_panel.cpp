@@ -121,6 +121,9 @@ void IapShopOfferView::Setup(const OfferPanelViewPayload& payload) {
   SetOwned(payload.OwnedOffer);
   BuyButton.SetInteractable(!payload.OwnedOffer && payload.IsPurchasable);
   SetTag("PrimaryTag", payload.PrimaryTagText);
+  // The value tag stands on two lines, narrower.
+  const bool twoLines = payload.PrimaryTagText.find('\n') != std::string::npos;
+  Child("PrimaryTag").SetSize(twoLines ? Vec2{150, 62} : Vec2{216, 36});
   SetTag("SecondaryTag", payload.SecondaryTagText);
   Child<Image>("SecondaryTag").SetColor(payload.SecondaryTagColor);
   // The band carries the tags; without one it would be an empty stripe across the picture.
@@ -420,9 +423,10 @@ OfferPanelViewPayload OfferPanelController::BuildPayload(const IIapOffer& offer,
       break;
     default:
       if (valueTag) {
-        // One line: the tag is as tall as one.
-        payload.PrimaryTagText = Format("{0} {1}", ScriptLocalization::Get("{0}x", offer.Product().ValueFactor),
-                                        ScriptLocalization::Get("Value"));
+        // The factor large over the word; the tag grows to two lines for it.
+        payload.PrimaryTagText =
+            Format("<line-height=80%><size=+10>{0}</size>\n{1}",
+                   ScriptLocalization::Get("{0}x", offer.Product().ValueFactor), ScriptLocalization::Get("Value"));
       }
   }
   return payload;

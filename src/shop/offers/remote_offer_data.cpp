@@ -14,6 +14,7 @@
 #include "savegame/model/offer_records.h"
 #include "savegame/model/savegame_provider.h"
 #include "shop/offers/offer_config.h"
+#include "shop/offers/remote_offer_analytics.h"
 #include "shop/shop_interfaces.h"
 #include "utility/logging/logger.h"
 #include "utility/text/format.h"
@@ -56,9 +57,9 @@ std::optional<int> AbsoluteId(int id) {
 }  // namespace
 
 RemoteOfferDataService::RemoteOfferDataService(const IapOfferConfig& config, IIapData& catalogue, IItemShopData& items,
-                                               ISavegameProvider& savegames, ISavegameSaving& saving,
-                                               IDisposer& disposer, ILogger& logger)
-    : config_(config), catalogue_(catalogue), items_(items), saving_(saving), logger_(logger) {
+                                               IRemoteOfferAnalyticsService& campaigns, ISavegameProvider& savegames,
+                                               ISavegameSaving& saving, IDisposer& disposer, ILogger& logger)
+    : config_(config), catalogue_(catalogue), items_(items), campaigns_(campaigns), saving_(saving), logger_(logger) {
   // Messages that come before the first savegame is loaded are that savegame's.
   savegames.Savegame()
       .IfNotNull()
@@ -128,6 +129,7 @@ bool RemoteOfferDataService::HandleInAppMessage(const InAppMessage& message) {
   using namespace RemoteOfferKeys;
   if (const std::optional<std::string> refusal = Refusal(message)) {
     logger_.Warning("An in-app message was refused: {0}", *refusal);
+    campaigns_.SendControlGroupData(message);
     return true;
   }
   const int id = *ParseInt(ValueOf(message, Id));
@@ -152,6 +154,7 @@ bool RemoteOfferDataService::HandleInAppMessage(const InAppMessage& message) {
                     .IsFullscreen = BoolOr(message, IsFullscreen, true),
                     .ConsumablePackages = *GetConsumableMapping(ValueOf(message, ConsumableIds)),
                     .OfferType = type};
+  campaigns_.SendGroupComparisonData(message, offer.Product, offer.MetaData);
   Store(std::move(offer));
   // The offer's record is in the savegame now; only once it is on disk is the message taken.
   return saving_.SaveNow();

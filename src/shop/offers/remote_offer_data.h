@@ -14,6 +14,7 @@ namespace lw {
 class IDisposer;
 class IIapData;
 class IItemShopData;
+class IRemoteOfferAnalyticsService;
 class ILogger;
 class ISavegameProvider;
 class ISavegameSaving;
@@ -26,7 +27,8 @@ inline constexpr auto Id = "Id", StoreId = "StoreId", AssetId = "AssetId", Offer
                       OfferName = "OfferName", LocalizationTerm = "LocalizationTerm", ConsumableIds = "ConsumableIds",
                       Duration = "Duration", ShowAsPopup = "ShowAsPopup", IsFullscreen = "IsFullscreen",
                       HudPresenceType = "HudPresenceType", ValueFactor = "ValueFactor", IsInstantBuy = "IsInstantBuy",
-                      ShopCategory = "ShopCategory", Priority = "Priority";
+                      ShopCategory = "ShopCategory", Priority = "Priority", GroupComparisonName = "GroupComparisonName",
+                      GroupComparisonVariant = "GroupComparisonVariant";
 }
 
 // The most of one item that a message may give.
@@ -37,13 +39,14 @@ inline constexpr int MaxRemoteOfferAmount = 1000;
 // or the lowest int, when its store id is not one that messages may use, when an item is unknown or its amount lies
 // outside 1 to 1000, when its id is a catalogue offer's of another kind, when its store id is another offer's (of
 // the catalogue or of a message), or when it is a scheduled offer without a schedule. Its other values take their
-// defaults when they do not parse. The offers belong to the savegame that is current: when another one becomes
-// current, all are let go, and that savegame's own records bring back its offers.
+// defaults when they do not parse. A message of a campaign tells analytics which group it put the player in: a refused
+// one counts as the control group's, which carries no offer. The offers belong to the savegame that is current: when
+// another one becomes current, all are let go, and that savegame's own records bring back its offers.
 class RemoteOfferDataService final : public Implements<IRemoteOfferDataService> {
  public:
   LW_INJECT(RemoteOfferDataService(const IapOfferConfig& config, IIapData& catalogue, IItemShopData& items,
-                                   ISavegameProvider& savegames, ISavegameSaving& saving, IDisposer& disposer,
-                                   ILogger& logger));
+                                   IRemoteOfferAnalyticsService& campaigns, ISavegameProvider& savegames,
+                                   ISavegameSaving& saving, IDisposer& disposer, ILogger& logger));
 
   bool HandleInAppMessage(const InAppMessage& message) override;
 
@@ -81,6 +84,7 @@ class RemoteOfferDataService final : public Implements<IRemoteOfferDataService> 
   const IapOfferConfig& config_;
   IIapData& catalogue_;
   IItemShopData& items_;
+  IRemoteOfferAnalyticsService& campaigns_;
   ISavegameSaving& saving_;
   ILogger& logger_;
   // Held by pointer, so that what the getters gave stays while others come.

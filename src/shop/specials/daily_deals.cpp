@@ -23,6 +23,7 @@
 #include "utility/formatting/number_formatter.h"
 #include "utility/logging/logger.h"
 #include "utility/random/weighted_random.h"
+#include "utility/text/format.h"
 #include "utility/text/inline_sprites.h"
 
 namespace lw {
@@ -162,8 +163,9 @@ DailyDealsShopContent::DailyDealsShopContent(IDailyDealModel& deals, IConsumable
 Observable<bool> DailyDealsShopContent::Fill(Node& section, Node&, IDisposer& disposer) {
   auto& header = headers_.Instantiate(section);
   header.GetNode().DestroyWith(disposer);
-  // Right under the section's title, before what other features put into the section.
-  header.GetNode().SetSiblingIndex(1);
+  // Under the section's title and its picture, before what other features put into the section.
+  const Node* offers = section.Find("Offers");
+  header.GetNode().SetSiblingIndex(offers ? offers->SiblingIndex() : 1);
   header.Header.SetTerm("DailyDealsNewBoosts");
   deals_.RefreshInSeconds().Subscribe(disposer, [&header](std::int64_t seconds) {
     header.Timer.SetText(NumberFormatter::ConvertTimeToLongString(static_cast<double>(seconds)));
@@ -191,10 +193,10 @@ void DailyDealsShopContent::ShowTile(ShopItemView& tile, int itemId) {
   tile.GetNode().SetActive(entry != nullptr);
   if (!entry) return;
   const auto& boost = dynamic_cast<const IBoostConsumable&>(entry->Consumable());
-  tile.Name.SetText(NumberFormatter::ToInvariantCultureString(boost.CompleteIncomeIncreaseFactor()) + "x " +
-                    InLineStringSpriteService::GetClockIcon() + " " +
-                    NumberFormatter::ConvertTimeToString(static_cast<double>(boost.ActiveTimeSeconds()), TimeSuffix::d,
-                                                         TimeSuffix::s));
+  // The picture tells the boost's factor; the header tells how long it lasts.
+  tile.Name.SetText(Format("{0} {1}", "<size=125%>" + InLineStringSpriteService::GetClockIcon() + "</size>",
+                           NumberFormatter::ConvertTimeToString(static_cast<double>(boost.ActiveTimeSeconds()),
+                                                                TimeSuffix::d, TimeSuffix::s)));
   tile.ItemImage.SetSprite(sprites_.GetConsumableSprite(itemId));
   const bool bought = deals_.DailyDealShopItems().Contains(itemId);
   tile.BuyButton.SetInteractable(!bought);

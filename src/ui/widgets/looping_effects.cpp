@@ -1,5 +1,6 @@
 #include "ui/widgets/looping_effects.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/random.h"
@@ -18,15 +19,19 @@ class LoopingEffect final : public Component {
 
   explicit LoopingEffect(Pose pose) : pose_(std::move(pose)) {}
 
+  // It rests in its first pose for so long before it starts to move.
+  void SetDelay(double seconds) { delay_ = seconds; }
+
  private:
   void Start() override {
     pose_(GetNode(), 0);
     SetUpdating(true);
   }
-  void Update(float deltaSeconds) override { pose_(GetNode(), seconds_ += deltaSeconds); }
+  void Update(float deltaSeconds) override { pose_(GetNode(), std::max(0.0, (seconds_ += deltaSeconds) - delay_)); }
 
   Pose pose_;
   double seconds_ = 0;
+  double delay_ = 0;
 };
 
 using EffectValues = std::vector<float>;
@@ -83,6 +88,11 @@ LoopingEffect::Pose TweenSweep(const Node&, const EffectValues& values) {
 }
 
 }  // namespace
+
+void StaggerLoopingEffects(const Node& node, int index) {
+  constexpr double Step = 0.033;
+  for (LoopingEffect* effect : node.GetAllInChildren<LoopingEffect>()) effect->SetDelay(index * Step);
+}
 
 void RegisterLoopingEffects(ElementRegistry& registry) {
   const auto add = [&registry](const char* name, std::size_t valueCount, auto makePose) {

@@ -4,12 +4,19 @@
 #include "engine/platform/platform.h"
 #include "engine/platform/preferences_store.h"
 #include "savegame/model/load_error.h"
+#include "savegame/storage/savegame_logger.h"
 #include "savegame/storage/storage_fixture.h"
 #include "savegame/storage/string_compressor.h"
 #include "utility/text/base64.h"
 
 namespace lw {
 namespace {
+
+// The ids of these tests' savegames, told apart by their last digits.
+std::string Guid(int number) {
+  const std::string digits = std::to_string(number);
+  return "00000000-0000-4000-8000-" + std::string(12 - digits.size(), '0') + digits;
+}
 
 std::string OneMineSave(const std::string& id, const std::string& moreOfTheMine = "") {
   return R"({"Id":")" + id + R"(","Version":164,"Data":{"Mines":[{"MineNumber":1)" + moreOfTheMine + "}]}}";
@@ -75,7 +82,7 @@ TEST_F(SavegameStorage, EveryEraLoadsWithItsProgress) {
 TEST_F(SavegameStorage, ARefusedFileIsKeptAndTheBackupLoaded) {
   const std::pair<std::string, const char*> damaged[] = {
       {"", "Reason: file empty!"},
-      {OneMineSave("cut").substr(0, 40), "Error when parsing JSON string: {\"Id\":\"cut\""},
+      {OneMineSave(Guid(1)).substr(0, 40), "Error when parsing JSON string: {\"Id\":\"00000000-0000-4000"},
       {std::string("\0\xFF\x01", 3), "Error when parsing JSON string"},
       {std::string(100'000, '['), "nested deeper"},
       {"[1]", "expected an object"},
@@ -87,18 +94,19 @@ TEST_F(SavegameStorage, ARefusedFileIsKeptAndTheBackupLoaded) {
       {R"({"Version":-2147483648})", "There is no migration to version -2147483647"},
       {R"({"Version":90,"Data":{}})", "Migration failed while migrating from version 90 to 164."},
       {R"({"Version":164})", "has no normal mine"},
-      {OneMineSave("a", R"(,"Selected":"yes")"), "/Data/Mines/0/Selected: expected true or false"},
-      {OneMineSave("a", R"(,"DollarStored":1e999)"), "number overflow"},
-      {OneMineSave("a", R"(,"Ground":{"NumberOfWorkers":2000000000})"), "NumberOfWorkers is 2000000000"},
-      {OneMineSave("a", R"(,"Tier":{"Corridors":[{"Tier":1},{"Tier":3}]})"), "Tier is 3, not between 1 and 2"},
-      {OneMineSave("a", R"(,"Tier":{"Corridors":[{"Tier":1},{"Tier":1}]})"), "Two shafts have the Tier 1"},
+      {OneMineSave(Guid(1), R"(,"Selected":"yes")"), "/Data/Mines/0/Selected: expected true or false"},
+      {OneMineSave(Guid(1), R"(,"DollarStored":1e999)"), "number overflow"},
+      {OneMineSave(Guid(1), R"(,"Ground":{"NumberOfWorkers":2000000000})"), "NumberOfWorkers is 2000000000"},
+      {OneMineSave(Guid(1), R"(,"Tier":{"Corridors":[{"Tier":1},{"Tier":3}]})"), "Tier is 3, not between 1 and 2"},
+      {OneMineSave(Guid(1), R"(,"Tier":{"Corridors":[{"Tier":1},{"Tier":1}]})"), "Two shafts have the Tier 1"},
+      {OneMineSave("my savegame"), "The savegame's Id is no GUID: my savegame"},
   };
-  Put(Backup, OneMineSave("backup"));
+  Put(Backup, OneMineSave(Guid(2)));
   for (int number = 1; const auto& [content, report] : damaged) {
     SCOPED_TRACE(report);
     diagnostics_->Reports.clear();
     Put(Local, content);
-    EXPECT_EQ(Start().Id, "backup");
+    EXPECT_EQ(Start().Id, Guid(2));
     EXPECT_TRUE(diagnostics_->Reported(report));
     EXPECT_EQ(Stored("savegame.json.refused-" + std::to_string(number++)), content);
   }
@@ -116,8 +124,8 @@ TEST_F(SavegameStorage, WhenBothFilesFailANewGameStartsAndBothAreKept) {
 }
 
 TEST_F(SavegameStorage, AMissingFileIsReportedOnlyOnADeviceThatHadOne) {
-  Put(Backup, OneMineSave("backup"));
-  EXPECT_EQ(Start().Id, "backup");
+  Put(Backup, OneMineSave(Guid(2)));
+  EXPECT_EQ(Start().Id, Guid(2));
   EXPECT_TRUE(diagnostics_->Errors.empty() && diagnostics_->Reports.empty());
   Start();
   EXPECT_EQ(diagnostics_->Errors, std::vector<std::string>{"Could not read file!"});
@@ -129,15 +137,15 @@ TEST_F(SavegameStorage, AndroidReadsTheNewerOfTwoCopies) {
   // The platform has no answer for either folder, so both fall back.
   const SavegameFolders folders{[] { return std::string(); }, []() -> std::string { throw IoError("no storage"); },
                                 folder_.File("internal"), folder_.Path()};
-  Put(Local, OneMineSave("external"));
-  EXPECT_EQ(Start(folders).Id, "external");
+  Put(Local, OneMineSave(Guid(3)));
+  EXPECT_EQ(Start(folders).Id, Guid(3));
 
-  Put("internal/savegame.json", OneMineSave("internal"));
+  Put("internal/savegame.json", OneMineSave(Guid(4)));
   const auto internalTime = std::filesystem::last_write_time(folder_.File("internal/savegame.json"));
   std::filesystem::last_write_time(folder_.File(Local), internalTime);
-  EXPECT_EQ(Start(folders).Id, "internal");
+  EXPECT_EQ(Start(folders).Id, Guid(4));
   std::filesystem::last_write_time(folder_.File(Local), internalTime + std::chrono::seconds(1));
-  EXPECT_EQ(Start(folders).Id, "external");
+  EXPECT_EQ(Start(folders).Id, Guid(3));
 }
 
 TEST_F(SavegameStorage, ACompressedTextReplacesTheSavegameEvenWithoutAFile) {
@@ -175,6 +183,17 @@ TEST_F(SavegameStorage, ABadCompressedTextLeavesTheSavegame) {
     EXPECT_EQ(reason, expected) << text;
     EXPECT_EQ(&Current(), &before);
   }
+}
+
+TEST_F(SavegameStorage, WhatTheServerRefusedIsLoggedButALostConnectionIsNot) {
+  SavegameLogger::LogServerError("quota exceeded");
+  SavegameLogger::LogServerError({.Status = 500, .Message = "down"}, IoError("500"));
+  SavegameLogger::LogServerError({.Status = 418, .Message = "odd"}, IoError("418"));
+  SavegameLogger::LogServerError({.Message = "no route", .ConnectionLost = true}, IoError("offline"));
+  EXPECT_EQ(diagnostics_->Errors,
+            (std::vector<std::string>{"Server Error: quota exceeded",
+                                      "Network exception with status code: InternalServerError, message: down",
+                                      "Network exception with status code: 418, message: odd"}));
 }
 
 }  // namespace lw

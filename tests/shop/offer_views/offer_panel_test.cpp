@@ -53,7 +53,7 @@ TEST_F(OfferPanel, EachKindShowsItsTagsAndInfo) {
   };
   const std::vector<Case> cases = {
       {2, {"ACTIVE IN ALL MINES"}, {}, {"All your mines earn twice as much, always."}},
-      {-10, {"2x Value"}, {}, {}},
+      {-10, {R"(2x\nValue)"}, {}, {}},  // on two lines
       // The delivery's badge, and the whole of what its days pay (with the super cash icon between).
       {90, {"Every day"}, {"Total  1500"}, {}},
       // The no-ads offer's badge shows once.

@@ -1,9 +1,11 @@
 #include "backend/features/account/account_connections.h"
 
 #include "backend/backend_events.h"
+#include "backend/connections/backend_exceptions.h"
 #include "backend/features/account/platform_games.h"
 #include "framework/events/event_bus.h"
 #include "framework/platform/application_services.h"
+#include "savegame/storage/savegame_logger.h"
 
 namespace lw {
 
@@ -102,6 +104,20 @@ Promise<> CloudSaveBackend::TakeCloudSaveAuthority(const std::string& savegameId
 Promise<std::optional<std::string>> CloudSaveBackend::DownloadSavegame() {
   return GetRequest<CloudSavegameResult>(disposer_, "getCloudSavegame")
       .ThenSelect(disposer_, [](const CloudSavegameResult& result) { return result.Savegame; });
+}
+
+// A refusal carries the server's own word. One of the request (no such account, nobody logged in) is a state that the
+// cloud save meets and leaves for the next login; one of the server's own fault (500 and up) is an error. Anything
+// else is a request that went wrong on its way.
+void CloudSaveBackend::HandlePlayFabError(const BackendError& error) const {
+  AbstractBackendConnection::HandlePlayFabError(error);
+  if (error.Kind == BackendFailure::Refused) {
+    if (error.Status >= 500) SavegameLogger::LogServerError(error.DebugString());
+    return;
+  }
+  const bool connectionLost = error.Kind == BackendFailure::CannotConnect || error.Kind == BackendFailure::TimedOut;
+  SavegameLogger::LogServerError({.Status = error.Status, .Message = error.Message, .ConnectionLost = connectionLost},
+                                 BackendException(error));
 }
 
 Promise<> CloudSaveBackend::UploadSavegame(const std::string& savegameId, const std::string& savegameJson) {

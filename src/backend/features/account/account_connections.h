@@ -152,6 +152,10 @@ class CloudSaveBackend final : public AbstractBackendConnection, public Implemen
   Promise<> UploadSavegame(const std::string& savegameId, const std::string& savegameJson) override;
 
  private:
+  // The savegame's log counts what the server failed at ("Server Error: ...") or spoilt, but not a refusal of the
+  // request nor a lost connection.
+  void HandlePlayFabError(const BackendError& error) const override;
+
   IDeviceIdProvider& devices_;
   IDisposer& disposer_;
 };

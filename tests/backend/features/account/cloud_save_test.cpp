@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "backend/connections/login.h"
@@ -12,6 +13,7 @@
 #include "savegame/model/savegame_provider.h"
 #include "standins/backend/standin_backend.h"
 #include "support/game_test.h"
+#include "support/log_lines.h"
 #include "support/source_path.h"
 
 namespace lw {
@@ -102,6 +104,25 @@ TEST_F(CloudSaveTest, KeepANewerGamesCloudSavegameForWhenTheGameIsUpdated) {
   Wait(CloudSaveSynchronizer::UploadSeconds + 1);
   EXPECT_FALSE(Resolve<CloudSaveSynchronizer>().HasAuthority());
   EXPECT_EQ(CloudSavegameNow(), newer.ToString());
+}
+
+// The savegame's log names an upload that the server spoilt, but not one that found no server.
+TEST_F(CloudSaveTest, AnUploadThatTheServerSpoilsIsLoggedButALostConnectionIsNot) {
+  Connect();
+  ASSERT_TRUE(Resolve<CloudSaveSynchronizer>().HasAuthority());
+  auto log = std::make_shared<LogLines>();
+  QORLogger::Factory().AddLogger(log);
+  const auto networkErrors = [&log] {
+    return std::ranges::count_if(
+        log->Lines, [](const std::string& line) { return line.starts_with("Network exception with status code"); });
+  };
+  Resolve<StandInBackend>().SetMode(StandInBackendMode::Down);
+  Wait(CloudSaveSynchronizer::UploadSeconds + 1);
+  EXPECT_EQ(networkErrors(), 0);
+  Play("expect-error \"Network exception with status code\"");
+  Resolve<StandInBackend>().SetMode(StandInBackendMode::Rubbish);
+  Wait(CloudSaveSynchronizer::UploadSeconds + 1);
+  EXPECT_GE(networkErrors(), 1);
 }
 
 TEST_F(GameTest, LogInWithOneAccountAcrossReconnectionsAndRestarts) {
