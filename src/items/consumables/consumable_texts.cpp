@@ -32,9 +32,9 @@ std::string Duration(std::int64_t seconds, bool longForm) {
   return longForm ? NumberFormatter::ConvertTimeToLongString(value) : NumberFormatter::ConvertTimeToString(value);
 }
 
-// A kind that has no such text: the empty text, and a line that names the kind. Every kind whose items exist has its
-// texts; this is reached only by the kinds whose items later features bring (super managers, chests, gems, avatars,
-// the season pass and its experience), should one of them turn up in content before its feature does.
+// A kind that has no such text: the empty text, and a line that names the kind. The season's experience has neither
+// text, and instant gems no preview; chests and gems have texts that their own tables give (the chest's kind, the gem's
+// kind and amount), and so have none until those items exist.
 std::string WithoutText(const char* text, ConsumableType type) {
   QORLogger::Error("{0} is not implemented for consumable of type {1}", text, EnumName(type));
   return {};
@@ -47,6 +47,13 @@ std::string Forever() {
 // A term whose one blank stays empty, without the spaces around it.
 std::string WithEmptyBlank(const std::string& term) {
   return std::string(Trim(ScriptLocalization::Get(term, std::string())));
+}
+
+// An avatar's own name, or "Avatar" for one that has none.
+std::string AvatarName(const IConsumable& item) {
+  const auto* named = dynamic_cast<const INamedConsumable*>(&item);
+  const std::string name = named ? ScriptLocalization::Get(named->LocalizationKey()) : std::string();
+  return name.empty() ? ScriptLocalization::Get("Avatar") : name;
 }
 
 // "Super Mystery Boost Ticket": the ticket's term, with the name of its mystery reward.
@@ -150,6 +157,9 @@ std::string GetDescription(const IConsumable& item) {
     case ConsumableType::WarehouseDecoration: return item.Description();
     case ConsumableType::GemDescription: return ScriptLocalization::Get("Gems");
     case ConsumableType::MysteryReward: return TicketName(item);
+    case ConsumableType::SuperManager: return ScriptLocalization::Get("SuperManager");
+    case ConsumableType::Avatar: return AvatarName(item);
+    case ConsumableType::SeasonPass: return ScriptLocalization::Get("EventSeasonPassConsumable");
     default: return WithoutText("Description", item.Type());
   }
 }
@@ -168,6 +178,9 @@ std::string GetFeaturedOfferPreviewItemDescription(const IConsumable& item, int 
     case ConsumableType::GemDescription: return ScriptLocalization::Get("Gems");
     case ConsumableType::NoAds: return ScriptLocalization::Get("NoAdsOfferDescription");
     case ConsumableType::MysteryReward: return ScriptLocalization::Get("{0}x", count);
+    case ConsumableType::SuperManager: return ScriptLocalization::Get("SuperManager");
+    case ConsumableType::Avatar: return ScriptLocalization::Get("Avatar");
+    case ConsumableType::SeasonPass: return ScriptLocalization::Get("{0}x", 1);
     default: return WithoutText("GetFeaturedOfferPreviewItemDescription", item.Type());
   }
 }
@@ -195,7 +208,9 @@ std::string GetGenericRewardPopupDescription(const IConsumable& item, double amo
       return NumberFormatter::MinifySuperCash(static_cast<double>(static_cast<std::int64_t>(amount)), false) + " " +
              ScriptLocalization::Get("Super Cash");
     case ConsumableType::SkillPoint:
+    case ConsumableType::MysteryReward:
       return NumberFormatter::ToInvariantCultureString(amount) + "x " + GetDescription(item);
+    case ConsumableType::Avatar: return AvatarName(item);
     default:
       throw ArgumentOutOfRangeError("Localization for reward of type " + EnumName(item.Type()) +
                                     " is not supported yet");

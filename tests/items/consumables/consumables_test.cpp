@@ -149,6 +149,48 @@ TEST_F(ConsumablesTest, TheTextsOfAnyItemChooseByItsKind) {
   EXPECT_THROW(ConsumableTexts::GetBoostFactor(Item(100)), std::bad_cast);
 }
 
+// An item of a kind whose feature brings its items later, named or not.
+class ForeignItem final : public IConsumable, public INamedConsumable {
+ public:
+  ForeignItem(ConsumableType type, std::string key) : type_(type), key_(std::move(key)) {}
+  ConsumableType Type() const override { return type_; }
+  ReactiveProperty<int> StoredAmount() const override { return ReactiveProperty<int>(0); }
+  int Id() const override { return 0; }
+  void Activate(ConsumableContext) override {}
+  void Receive(ConsumableContext) override {}
+  bool IsDaily() const override { return false; }
+  std::string Name() const override { return EnumName(type_); }
+  std::string Description() const override { return {}; }
+  std::string LocalizationKey() const override { return key_; }
+
+ private:
+  ConsumableType type_;
+  std::string key_;
+};
+
+// The kinds that later features bring have their texts already, but for the season's experience, which has none.
+TEST_F(ConsumablesTest, KindsOfLaterFeaturesDescribeThemselvesByTheirTerms) {
+  Play("ready");
+  const struct {
+    ConsumableType Type;
+    std::string Key, Description, Preview;
+  } cases[] = {
+      {ConsumableType::SuperManager, "", "Super Manager", "Super Manager"},
+      {ConsumableType::SeasonPass, "", "Opens the premium rewards of this season.", "1x"},
+      {ConsumableType::Avatar, "", "Avatar", "Avatar"},
+      {ConsumableType::Avatar, "SuperManager", "Super Manager", "Avatar"},
+  };
+  for (const auto& kind : cases) {
+    SCOPED_TRACE(EnumName(kind.Type) + " " + kind.Key);
+    const ForeignItem item(kind.Type, kind.Key);
+    EXPECT_EQ(ConsumableTexts::GetDescription(item), kind.Description);
+    EXPECT_EQ(ConsumableTexts::GetFeaturedOfferPreviewItemDescription(item, 3), kind.Preview);
+  }
+  EXPECT_EQ(ConsumableTexts::GetGenericRewardPopupDescription(ForeignItem(ConsumableType::Avatar, ""), 1), "Avatar");
+  Play("expect-error \"Description is not implemented for consumable of type EventSeasonExperience\"");
+  EXPECT_EQ(ConsumableTexts::GetDescription(ForeignItem(ConsumableType::EventSeasonExperience, "")), "");
+}
+
 TEST_F(ConsumablesTest, ClaimingAnItemStoresItAndSuperCashIsPaidOnceWhateverTheCount) {
   auto& provider = Resolve<IConsumableProvider>();
   provider.ClaimConsumable(1, ConsumableContext::ConsumableAdBoostReward, TransactionSource::WatchAd);
