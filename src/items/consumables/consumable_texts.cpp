@@ -135,6 +135,12 @@ std::string GetTotalSuperCashDeliveryRibbonText(const ISuperCashConsumable& dail
                 NumberFormatter::ToInvariantCultureString(daily.SuperCashAmount() * days));
 }
 
+std::string GetSuperCashDeliveryConsumableText(const ISuperCashConsumable& superCash, int days, bool daily) {
+  const std::string amount = NumberFormatter::ToInvariantCultureString(superCash.SuperCashAmount());
+  return daily ? ScriptLocalization::Get("DailySuperCashDeliveryDescription", amount, days)
+               : ScriptLocalization::Get("OneTimeSuperCashDeliveryDescription", amount);
+}
+
 std::string GetKind(const IConsumable& item) {
   if (item.Type() == ConsumableType::Boost)
     return GetBoostFactor(AsBoost(item)) + " " + GetBoostDuration(AsBoost(item));

@@ -33,6 +33,9 @@ std::string GetShortSuperCashText(const ISuperCashConsumable& superCash, int cou
 std::string GetShortSuperCashText(const IConsumable& superCash, int count = 1);
 // "Total", the super cash icon and what `days` deliveries of a daily super cash item come to.
 std::string GetTotalSuperCashDeliveryRibbonText(const ISuperCashConsumable& daily, int days);
+// A delivery's line of super cash: "50 Super Cash a day for 30 days" for a daily item, "100 Super Cash right away"
+// for one paid at once.
+std::string GetSuperCashDeliveryConsumableText(const ISuperCashConsumable& superCash, int days, bool daily);
 
 std::string GetDescription(const IConsumable& item);
 // What an offer's preview shows of `count` items; a kind without one gives the empty text and an error line.

@@ -9,6 +9,7 @@
 #include "domain/hud_resource_type.h"
 #include "framework/events/event_bus.h"
 #include "framework/events/ui_events.h"
+#include "items/consumables/consumable_texts.h"
 #include "localization/script_localization.h"
 #include "shop/deliveries/daily_delivery_offer.h"
 #include "shop/deliveries/purchase_bonus.h"
@@ -131,7 +132,7 @@ void SuperCashDeliveryPackageController::SetUpContents() {
   const auto* oneTime = dynamic_cast<const ISuperCashConsumable*>(first.Consumable);
   view_.SecondConsumableImage.SetSprite(Sprite::Named("shop/super_cash_small"));
   view_.SecondConsumableText.SetText(
-      oneTime ? ScriptLocalization::Get("OneTimeSuperCashDeliveryDescription", Plain(oneTime->SuperCashAmount()))
+      oneTime ? ConsumableTexts::GetSuperCashDeliveryConsumableText(*oneTime, first.Amount, false)
               : first.Consumable->Description());
   view_.SetSecondConsumableRibbonText("");
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/errors.h"
 #include "framework/lifetime/disposer.h"
+#include "items/consumables/consumable_texts.h"
 #include "items/items_interfaces.h"
 #include "localization/script_localization.h"
 #include "shop/shop_interfaces.h"
@@ -10,13 +11,6 @@
 #include "utility/text/inline_sprites.h"
 
 namespace lw {
-namespace {
-
-std::string Plain(double amount) {
-  return NumberFormatter::ToInvariantCultureString(amount);
-}
-
-}  // namespace
 
 void SuperCashDeliveryInstantBuyView::SetupContent(const OfferImages& images) {
   if (auto border = Color::Parse(images.BorderColor)) {
@@ -60,18 +54,16 @@ std::optional<InstantBuyGridConsumableViewData> DailyDeliveryConsumableCreationS
     throw ArgumentOutOfRangeError(
         Format("No daily delivery setup for consumable of type {0} exists!", EnumName(item.Type())));
   }
-  const double amount = superCash->SuperCashAmount();
   if (!item.IsDaily()) {
     return InstantBuyGridConsumableViewData{
         .ConsumableSprite = sprites_.GetConsumableSprite(item.Id()),
-        .Description = ScriptLocalization::Get("OneTimeSuperCashDeliveryDescription", Plain(amount)),
+        .Description = ConsumableTexts::GetSuperCashDeliveryConsumableText(*superCash, package.Amount, false),
     };
   }
   return InstantBuyGridConsumableViewData{
       .ConsumableSprite = sprites_.GetConsumableSprite(item.Id()),
-      .Description = ScriptLocalization::Get("DailySuperCashDeliveryDescription", Plain(amount), package.Amount),
-      .Duration = Format("{0} {1} {2}", ScriptLocalization::Get("Total"),
-                         InLineStringSpriteService::GetSuperCashIconInlineString(), Plain(amount * package.Amount)),
+      .Description = ConsumableTexts::GetSuperCashDeliveryConsumableText(*superCash, package.Amount, true),
+      .Duration = ConsumableTexts::GetTotalSuperCashDeliveryRibbonText(*superCash, package.Amount),
   };
 }
 
