@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/assets/sprite.h"
+#include "mine/production/ground/ground_events.h"  // SuperManagerTeleportResourcesToWarehouseEvent, UnloadCashFromGroundAnimationEvent
+
+namespace lw {
+
+class ISuperManagerModel;
+
+// A new super manager has been added to the pool by a hire, a reroll or a grant.
+struct SuperManagerUnlockedEvent {
+  ISuperManagerModel* Model = nullptr;
+};
+
+// The player keeps the new super manager: its hire popup has closed (or the developer tools granted it).
+struct SuperManagerUnlockConfirmedEvent {
+  ISuperManagerModel* SuperManagerModel = nullptr;
+};
+
+struct SuperManagerPromotionEvent {
+  int SuperManagerId = 0;
+};
+
+struct SuperManagerLevelChangedEvent {
+  int ManagerId = 0;
+  int Level = 0;
+};
+
+// A rented super manager has been taken out of its mine and out of the pool.
+struct SuperManagerRentalEndedEvent {
+  int SuperManagerId = 0;
+};
+
+// A super manager has moved to another place, perhaps in another mine.
+struct SuperManagerReassignedEvent {};
+
+// The player has confirmed a reroll of the super manager just hired.
+struct RerollSuperManagerEvent {
+  ISuperManagerModel* SuperManagerModel = nullptr;
+};
+
+// Asks for the reroll's confirmation; the cost is in super cash.
+struct OpenSuperManagerRerollConfirmPanel {
+  ISuperManagerModel* SuperManagerModel = nullptr;
+  double RerollCost = 0;
+  lw::Sprite CharacterSprite;
+};
+
+}  // namespace lw
