@@ -22,6 +22,15 @@ if(LODEWORKS_SANITIZE)
   add_link_options(-Wl,--compress-debug-sections=zlib)
 endif()
 
+# The sanitizers' checks make every program large, so a sanitized build links each module once, as a shared library,
+# rather than into each of its many test programs.
+option(LODEWORKS_SHARED_MODULES "Link modules as shared libraries" ${LODEWORKS_SANITIZE})
+if(LODEWORKS_SHARED_MODULES)
+  set(LODEWORKS_MODULE_TYPE SHARED)
+else()
+  set(LODEWORKS_MODULE_TYPE STATIC)
+endif()
+
 # What the engine keeps from frame to frame is compared with what it would work out afresh, in every frame of a debug
 # build (the sanitized one included).
 if(CMAKE_BUILD_TYPE STREQUAL "Debug")
