@@ -6,6 +6,9 @@
 #include "mine/bonus/bonus_tree.h"
 #include "mine/economy/gems.h"
 #include "mine/economy/idle_cash.h"
+#include "mine/production/corridor/corridor_model.h"
+#include "mine/production/ground/ground_model.h"
+#include "mine/production/tier/tier_model.h"
 #include "savegame/model/mainland_records.h"
 #include "support/game_test.h"
 
@@ -106,6 +109,73 @@ TEST_F(SuperManagersTest, ARerollSpendsSuperCashAndSwapsTheFreshHire) {
   EXPECT_DOUBLE_EQ(Resolve<IPremiumCurrencyProvider>().SuperCash().Value(), superCash - rerollCost);
   EXPECT_EQ(unlock.AmountOfSuperManagerBoughtWithGems(), 1);
   EXPECT_EQ(unlock.GetRerollCost(), Resolve<ISuperManagerData>().GetRerollSuperCashCost(2));
+}
+
+TEST_F(SuperManagersTest, TheBeamSendsItsShareOfTheShaftsNewOreToTheWarehouseWhileItRunsAndThenStops) {
+  UseSavegame("super_managers_damaged.json");
+  Play("ready");
+  ISuperManagerModel& beam = Owned(static_cast<int>(SuperManagerType::Beam));
+  CorridorModel& shaft = *Resolve<TierModel>().CorridorModels()[1];
+  GroundModel& ground = Resolve<GroundModel>();
+  const auto mine = [&](double ore) {
+    const double pile = ground.GoldStored();
+    const double stock = shaft.Gold();
+    shaft.SetGold(stock + ore);
+    return std::pair{shaft.Gold() - stock, ground.GoldStored() - pile};
+  };
+
+  ASSERT_TRUE(beam.Manager().ActivateCommand().Execute());
+  const double share = beam.SuperManagerActiveStrength().Value();
+  const auto [kept, beamed] = mine(100);
+  EXPECT_DOUBLE_EQ(beamed, 100 * share);
+  EXPECT_DOUBLE_EQ(kept, 100 - beamed);
+
+  Play("wait " + std::to_string(Resolve<ISuperManagerData>().GetActiveDuration(beam.Id()) + 1));
+  EXPECT_EQ(beam.Manager().Effect().EffectState().Value(), EffectStateType::Cooldown);
+  EXPECT_EQ(mine(100), (std::pair{100.0, 0.0}));
+}
+
+TEST_F(SuperManagersTest, AShaftsBeamPassiveSendsTheShareAboveOneStraightToTheWarehouse) {
+  UseSavegame("super_managers_damaged.json");
+  Play("ready");
+  ISuperManagerModel& beam = Owned(static_cast<int>(SuperManagerType::Beam));
+  dynamic_cast<ICheatSuperManagerModel&>(beam).SetLevelAndPromotion(20, true);
+  const double share = Resolve<IBonusTree>().CompleteFactor(BonusNodeType::MineShaftBeamPassive) - 1;
+  const double strength = Resolve<ISuperManagerData>().GetPassiveStrength(SuperManagerPassiveType::MineShaftBeam,
+                                                                          SuperManagerRarity::Epic, 2);
+  EXPECT_DOUBLE_EQ(share, strength - 1);
+  CorridorModel& shaft = *Resolve<TierModel>().CorridorModels()[0];
+  GroundModel& ground = Resolve<GroundModel>();
+  const double pile = ground.GoldStored();
+  shaft.SetGold(shaft.Gold() + 100);
+  EXPECT_DOUBLE_EQ(ground.GoldStored() - pile, 100 * share);
+
+  // Unassigned, it beams nothing.
+  beam.Manager().Unassign();
+  const double before = ground.GoldStored();
+  shaft.SetGold(shaft.Gold() + 100);
+  EXPECT_EQ(ground.GoldStored(), before);
+}
+
+TEST_F(SuperManagersTest, MissingGemsAreBoughtForSuperCashAndTakeTheStepAtOnce) {
+  UseSavegame("two_mines_super_managers.json");
+  Play("ready");
+  ASSERT_TRUE(Resolve<ISuperManagerUnlockModel>().UnlockCommand().Execute());
+  const int id = OwnedIds()[0];
+  Resolve<IGemCurrencyModel>().GetGems(GemType::IceGem).Set(1);
+  auto& shop = Resolve<ISuperCashToGemsModel>();
+  const double missing = shop.GetMissingGemsForSuperManagerProgress(GemType::IceGem, id);
+  ASSERT_GT(missing, 0);
+  ASSERT_TRUE(shop.CanBuyGems(GemType::IceGem, id));
+  const int price = shop.GetGemCost(GemType::IceGem, missing);
+  const double superCash = Resolve<IPremiumCurrencyProvider>().SuperCash().Value();
+
+  EXPECT_TRUE(shop.BuyMissingGems(GemType::IceGem, id));
+  EXPECT_EQ(Owned(id).Level().Value(), 2);
+  EXPECT_DOUBLE_EQ(Gems(GemType::IceGem), 0);
+  EXPECT_DOUBLE_EQ(Resolve<IPremiumCurrencyProvider>().SuperCash().Value(), superCash - price);
+  EXPECT_FALSE(shop.CanBuyGems(GemType::FireGem, id));
+  EXPECT_THROW(shop.GetMissingGemsForSuperManagerProgress(GemType::RegularGem, id), ArgumentError);
 }
 
 }  // namespace
