@@ -59,6 +59,7 @@ Routine SceneManagementService::Run(Chain chain) {
   if (isReloadingTheSavegame_) bus_.Publish<ReloadGameSceneEvent>();
   game_.Unload();
   if (chain != Chain::GameReload) savegame_.Unload();
+  ReturnFreedMemoryAtFrameEnd();
   co_await Wait::NextFrame();
 
   if (!savegame_.Level) LoadSavegameScene();

@@ -128,6 +128,7 @@ class LazyPanelController : public AbstractPanelController {
     view_ = {};
     isInitialized_.Set(false);
     Stage::Get().LetGoOfUnshownPictures();
+    ReturnFreedMemoryAtFrameEnd();
   }
 
   ViewMaker<TView> createView_;
