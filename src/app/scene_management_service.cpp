@@ -57,6 +57,8 @@ Routine SceneManagementService::Run(Chain chain) {
   } while (!savegames_.Savegame().Value());
 
   if (isReloadingTheSavegame_) bus_.Publish<ReloadGameSceneEvent>();
+  // What the old levels freed is given back; the first load has none.
+  if (game_.Level) ReturnFreedMemoryAtFrameEnd();
   game_.Unload();
   if (chain != Chain::GameReload) savegame_.Unload();
   co_await Wait::NextFrame();

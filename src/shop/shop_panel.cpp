@@ -187,7 +187,7 @@ IapShopController::IapShopController(ViewMaker<IapShopView> createView, IIapMode
                                      IItemShopTileFactory* itemTiles, IInstantCashProxy* instantCashIcons,
                                      IShopOfferTileFactory* offerTiles, IapPurchaseBonusModel& purchaseBonus,
                                      All<IShopSectionContent> contents)
-    : LegacyLazyPanelController(std::move(createView)),
+    : LegacyLazyPanelController(std::move(createView), ClosedView::Released),
       store_(store),
       iapService_(iapService),
       offers_(offers),
@@ -218,9 +218,9 @@ void IapShopController::OpenShop(lw::ShopCategoryType type, int categoryId) {
 
 void IapShopController::InitializeView() {
   IapShopView& view = Panel();
-  store_.State().Subscribe(Disposer(), [&view](IapState state) { view.SetState(state); });
+  store_.State().Subscribe(ViewDisposer(), [&view](IapState state) { view.SetState(state); });
   for (ShopCategoryModel* category : categories_.Models()) {
-    ShopSectionView& section = view.AddSection(Disposer(), category->Config());
+    ShopSectionView& section = view.AddSection(ViewDisposer(), category->Config());
     Observable<bool> offersShown = Observable<bool>::Return(false);
     if (std::vector<Observable<bool>> filled = FillFromFeatures(section, category->CategoryType()); !filled.empty()) {
       offersShown = CombineLatest(filled).Select(
@@ -228,23 +228,23 @@ void IapShopController::InitializeView() {
     } else if (category->CategoryType() == ShopCategoryType::SuperCash) {
       offersShown = AddSuperCashPackages(section);
     } else if (category->CategoryType() == ShopCategoryType::InstantCash && itemTiles_) {
-      itemTiles_->CreateInstantCashItemPackages(section.Items(), Disposer());
+      itemTiles_->CreateInstantCashItemPackages(section.Items(), ViewDisposer());
     } else if (offerTiles_) {
       offersShown =
-          offerTiles_->CreateOfferTiles(category->CategoryType(), section.Offers, section.Items(), Disposer());
+          offerTiles_->CreateOfferTiles(category->CategoryType(), section.Offers, section.Items(), ViewDisposer());
     }
     FollowVisibility(section, *category, offersShown);
     if (category->Config().HasHeaderTimer) FollowHeaderTimer(section, *category);
   }
   navigation_ = std::make_unique<ShopNavigationController>(view, categories_, markers_, instantCashIcons_, GlobalBus(),
-                                                           Disposer());
+                                                           ViewDisposer());
 }
 
 std::vector<Observable<bool>> IapShopController::FillFromFeatures(ShopSectionView& section, ShopCategoryType category) {
   std::vector<Observable<bool>> filled;
   for (IShopSectionContent* content : contents_) {
     if (content->Category() == category)
-      filled.push_back(content->Fill(section.GetNode(), section.Items(), Disposer()));
+      filled.push_back(content->Fill(section.GetNode(), section.Items(), ViewDisposer()));
   }
   return filled;
 }
@@ -256,18 +256,18 @@ Observable<bool> IapShopController::AddSuperCashPackages(ShopSectionView& sectio
     if (!package) continue;
     if (offer->Packages().empty()) continue;
     auto& tile = Instantiate<SuperCashPackageView>("shop/package", section.Items());
-    tile.GetNode().DestroyWith(Disposer());
+    tile.GetNode().DestroyWith(ViewDisposer());
     tile.Show(config_.Package(offer->IapId()), PackageName(*package), config_.Category(ShopCategoryType::SuperCash));
     // A package that the store does not price is not for sale.
     const Observable<bool> forSale = offer->Enabled().Select(
         [this, offer](bool enabled) { return enabled && !store_.GetMetaData(*offer).LocalizedPriceString.empty(); });
-    forSale.Subscribe(Disposer(), [this, &tile, offer](bool sold) {
+    forSale.Subscribe(ViewDisposer(), [this, &tile, offer](bool sold) {
       tile.GetNode().SetActive(sold);
       if (sold) tile.SetPrice(store_.GetMetaData(*offer).LocalizedPriceString);
     });
     purchaseBonus_.PurchaseBonusPromotionVisible().Subscribe(
-        Disposer(), [&tile](bool promoted) { tile.PurchaseBonusTag.SetActive(promoted); });
-    tile.Buy.OnClick().Subscribe(Disposer(), [this, offer] {
+        ViewDisposer(), [&tile](bool promoted) { tile.PurchaseBonusTag.SetActive(promoted); });
+    tile.Buy.OnClick().Subscribe(ViewDisposer(), [this, offer] {
       iapService_.PurchaseProduct(*offer);
       Publish(
           IapImpressionEvent{offer->Product(), store_.GetMetaData(*offer), EnumName(IapImpressionType::ClickToBuy)});
@@ -282,7 +282,7 @@ Observable<bool> IapShopController::AddSuperCashPackages(ShopSectionView& sectio
 // for sale. Its placeholder shows while none of its offers does.
 void IapShopController::FollowVisibility(ShopSectionView& section, ShopCategoryModel& category,
                                          const Observable<bool>& offersShown) {
-  offersShown.Subscribe(Disposer(), [&section, &category](bool anyOffer) {
+  offersShown.Subscribe(ViewDisposer(), [&section, &category](bool anyOffer) {
     // Item tiles are always for sale; offer cards say themselves whether they show.
     const bool hasItems = category.CategoryType() == ShopCategoryType::InstantCash && section.HasItems();
     const bool shown = !category.Config().Hidden && (anyOffer || hasItems);
@@ -296,7 +296,7 @@ void IapShopController::FollowVisibility(ShopSectionView& section, ShopCategoryM
 // The time left of the first time-limited offer of the category that can be bought, in display order: those that can
 // be bought first, then by priority.
 void IapShopController::FollowHeaderTimer(ShopSectionView& section, const ShopCategoryModel& category) {
-  auto& timer = CustomLifecycle::Create(Disposer());
+  auto& timer = CustomLifecycle::Create(ViewDisposer());
   const auto update = [&section, &category, &timer] {
     timer.Reset();
     const std::vector<IIapOffer*> ordered = category.OrderedOfferModels();
@@ -309,8 +309,12 @@ void IapShopController::FollowHeaderTimer(ShopSectionView& section, const ShopCa
   };
   update();
   for (IIapOffer* offer : category.IapOfferModels()) {
-    offer->IsPurchasable().SkipLatestValueOnSubscribe().Subscribe(Disposer(), update);
+    offer->IsPurchasable().SkipLatestValueOnSubscribe().Subscribe(ViewDisposer(), update);
   }
+}
+
+void IapShopController::OnViewReleased() {
+  navigation_.reset();
 }
 
 void IapShopController::OnPanelClosed() {

@@ -106,10 +106,10 @@ class IapShopView final : public PanelView {
   Tween jump_;
 };
 
-// Opens the shop on OpenShopCommand at the category it names, fills it once, and shows the store's state. Every
-// category has a section, shown while it has something to sell: the super cash packages while the store sells them, a
-// section of offers while one of its cards shows, a section that a feature fills while that says so; the categories of
-// offers that do not exist yet stay hidden.
+// Opens the shop on OpenShopCommand at the category it names, fills it each time its view is made, and shows the
+// store's state; a closed shop lets go of its view. Every category has a section, shown while it has something to sell:
+// the super cash packages while the store sells them, a section of offers while one of its cards shows, a section that
+// a feature fills while that says so; the categories of offers that do not exist yet stay hidden.
 class IapShopController final : public LegacyLazyPanelController<IapShopView> {
  public:
   LW_INJECT(IapShopController(ViewMaker<IapShopView> createView, IIapModel& store, IIapService& iapService,
@@ -129,6 +129,7 @@ class IapShopController final : public LegacyLazyPanelController<IapShopView> {
   Observable<bool> AddSuperCashPackages(ShopSectionView& section);
   void FollowVisibility(ShopSectionView& section, ShopCategoryModel& category, const Observable<bool>& offersShown);
   void FollowHeaderTimer(ShopSectionView& section, const ShopCategoryModel& category);
+  void OnViewReleased() override;
   void OnPanelClosed() override;
 
   IIapModel& store_;

@@ -97,6 +97,59 @@ TEST_F(Panels, TheBackKeyClosesAtTheEndOfTheAnimation) {
   EXPECT_EQ(events, "+-");
 }
 
+// Counts what it tied to the view, and the views that it made.
+struct CountingController final : LazyPanelController<NoteView> {
+  CountingController(ViewMaker<NoteView> make, IDisposer& owner, Subject<>& ticks)
+      : LazyPanelController(std::move(make), owner, ClosedView::Released), Ticks(ticks) {}
+
+  void InitializeView() override {
+    ++Made;
+    NoteView& view = Panel();
+    view.Shown = Made;
+    Ticks.Subscribe(ViewDisposer(), [&view] { ++view.Closings; });
+  }
+
+  Subject<>& Ticks;
+  int Made = 0;
+};
+
+TEST_F(Panels, AClosedPanelLetsGoOfItsViewOnTheNextFrameAndMakesItAfresh) {
+  Subject<> ticks;
+  auto& panel = Make<CountingController>(
+      disposer, [this]() -> NoteView& { return CreateView<NoteView>(project, "note", SceneOf(project)); }, disposer,
+      ticks);
+  panel.OpenPanel();
+  Handle<NoteView> first = panel.Panel();
+  panel.ClosePanel();
+  // Opened again before the next frame, it keeps its view.
+  panel.OpenPanel();
+  RunFrames();
+  EXPECT_TRUE(first);
+  panel.ClosePanel();
+  EXPECT_TRUE(first);
+  RunFrames();
+  EXPECT_FALSE(first);
+  EXPECT_FALSE(panel.IsInitialized().Value());
+  EXPECT_TRUE(Stage::Get().TakeLetGoOfUnshownPictures());
+  // Nothing that was tied to the old view reaches it, and the new one is made and watched as the first was.
+  ticks.OnNext();
+  panel.OpenPanel();
+  EXPECT_EQ(panel.Made, 2);
+  EXPECT_EQ(panel.Panel().Shown, 2);
+  ticks.OnNext();
+  EXPECT_EQ(panel.Panel().Closings, 1);
+  panel.Panel().BackButtonCallback.Execute();
+  EXPECT_FALSE(panel.IsVisible());
+  EXPECT_EQ(events, "+-+-+-");
+  // A panel that keeps its view keeps it closed.
+  auto& kept = LazyPanel<NoteView>();
+  kept.OpenPanel();
+  Handle<NoteView> keptView = kept.Panel();
+  kept.ClosePanel();
+  RunFrames();
+  EXPECT_TRUE(keptView);
+}
+
 TEST_F(Panels, AViewContextAnnouncesOneClosingHoweverItEndsAndReusesItsView) {
   Container& game = project.CreateChild();
   RequestNewDisposer(game, DisposerType::Game);

@@ -1,5 +1,9 @@
 #include "engine/core/disposable.h"
 
+#include <malloc.h>
+
+#include <utility>
+
 #include "engine/core/engine_log.h"
 #include "engine/core/process_wide.h"
 
@@ -8,6 +12,7 @@ namespace {
 
 struct PendingReleases {
   std::vector<std::shared_ptr<void>> Objects;
+  bool ReturnsMemory = false;
 };
 
 }  // namespace
@@ -77,12 +82,19 @@ void ReleaseAtFrameEnd(std::shared_ptr<void> object) {
   ProcessWide<PendingReleases>().Objects.push_back(std::move(object));
 }
 
+void ReturnFreedMemoryAtFrameEnd() {
+  ProcessWide<PendingReleases>().ReturnsMemory = true;
+}
+
+// The allocator keeps freed memory for the process, and hands back only what lies at the top of the heap, beyond a
+// threshold; trimming gives back every free page wherever it lies.
 void ReleasePending() {
   PendingReleases* pending = ExistingProcessWide<PendingReleases>();
   while (pending && !pending->Objects.empty()) {
     const std::shared_ptr<void> last = std::move(pending->Objects.back());
     pending->Objects.pop_back();
   }
+  if (pending && std::exchange(pending->ReturnsMemory, false)) malloc_trim(0);
 }
 
 void detail::Adopt(IDisposer& owner, std::shared_ptr<void> object, IDisposable* disposable) {

@@ -94,6 +94,9 @@ class SerialDisposable : public IDisposer, public IDisposable {
 void ReleaseAtFrameEnd(std::shared_ptr<void> object);
 // Frees those objects, last first. The frame loop calls it.
 void ReleasePending();
+// Has the memory freed at the end of this frame go back to the system, rather than stay with the process for what
+// comes next: for when much has been let go of that will not come back soon, as a screen that has closed.
+void ReturnFreedMemoryAtFrameEnd();
 
 namespace detail {
 void Adopt(IDisposer& owner, std::shared_ptr<void> object, IDisposable* disposable);

@@ -454,6 +454,13 @@ void Renderer::ReadPixels(const Callback<void(const Bitmap& rows)>& readRows) co
   }
 }
 
+void Renderer::LetGoOfUnshownPictures() {
+  state_->ForgetLastRegion();
+  state_->Atlas.LetGoOfPagesOutside(state_->TexturesInUse());
+  statistics_.AtlasPages = state_->Atlas.PageCount();
+  statistics_.AtlasPixels = state_->Atlas.Pixels();
+}
+
 void Renderer::ReleaseTextures() {
   state_->ForgetLastRegion();
   state_->List = nullptr;

@@ -31,6 +31,9 @@ class Renderer {
   // band is valid during the call.
   void ReadPixels(const Callback<void(const Bitmap& rows)>& readRows) const;
 
+  // Lets go of the atlas pages that the prepared list does not draw from, and of their pictures, which otherwise stay
+  // while there is room for them. Call it between Prepare and Submit.
+  void LetGoOfUnshownPictures();
   // Frees all textures, for when memory is short or the device has lost them. They come back as they are needed.
   void ReleaseTextures();
 

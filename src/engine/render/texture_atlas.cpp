@@ -58,6 +58,10 @@ void TextureAtlas::Trim(std::span<SDL_Texture* const> lastFrame) {
   if (pixels_ > PixelsIn(lastFrame) + SparePixels) LetGoOfPagesNotIn(lastFrame);
 }
 
+void TextureAtlas::LetGoOfPagesOutside(std::span<SDL_Texture* const> frame) {
+  if (pixels_ > PixelsIn(frame)) LetGoOfPagesNotIn(frame);
+}
+
 void TextureAtlas::Clear() {
   layout_ = NewLayout();
   pages_.clear();

@@ -39,6 +39,9 @@ class TextureAtlas {
   // Call between frames, with the textures that the last frame drew from. Once the atlas has grown well beyond what
   // that frame needed, it lets go of the pages that the frame did not use, and of the pictures in them.
   void Trim(std::span<SDL_Texture* const> lastFrame);
+  // The same whatever room is left. It may also be given the textures of a frame just worked out and not yet drawn,
+  // whose regions it keeps.
+  void LetGoOfPagesOutside(std::span<SDL_Texture* const> frame);
   // True when, since the last Trim, the atlas forgot every region because the pages that the frame drew from held
   // mostly other pictures: whatever was worked out for the frame must then be worked out again. It does so at most
   // once a frame.

@@ -188,6 +188,7 @@ void Window::PrepareFrame() {
   DrawSurround(drawList_, Stage::Get().GetScreen());
   if (IOverlay* overlay = CurrentOverlay()) overlay->Draw(drawList_, PixelSize());
   renderer_->Prepare(drawList_);
+  if (Stage::Get().TakeLetGoOfUnshownPictures()) renderer_->LetGoOfUnshownPictures();
 }
 
 void Window::PresentFrame() {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/disposable.h"
@@ -90,6 +91,11 @@ class Stage {
   // The same without using or keeping anything of the last frame, as the check of what Draw copies.
   void DrawAfresh(DrawList& list);
 
+  // Asks whoever draws the stage to let go, as it draws the next frame, of the pictures that this one does not show, as
+  // when a panel that closed has let go of its view: otherwise they stay for a while, in case they come back.
+  void LetGoOfUnshownPictures() { letsGoOfUnshownPictures_ = true; }
+  bool TakeLetGoOfUnshownPictures() { return std::exchange(letsGoOfUnshownPictures_, false); }
+
  private:
   friend class Camera;
   friend class Component;
@@ -131,6 +137,7 @@ class Stage {
 
   Screen screen_;
   std::unique_ptr<Node> root_;
+  bool letsGoOfUnshownPictures_ = false;
   Node* nodeOfNewComponent_ = nullptr;
   std::vector<Space*> spaces_;
   // The same in the order of the tree, worked out again only after a space came or went or a node left its place.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/reactive/timers.h"
+#include "engine/scene/stage.h"
 #include "framework/lifetime/base_classes.h"
 #include "framework/panels/panel_view.h"
 
@@ -72,36 +74,69 @@ class ClosePanelWithBackButtonController final : public SimplePanelController<TV
 template <class TView>
 using ViewMaker = Callback<TView&()>;
 
+// Whether a lazy panel keeps its view once it has closed. A released view is made afresh, and InitializeView runs
+// again, when the panel is next needed: until then the panel holds no nodes, and the pictures that only it showed leave
+// the atlas. Keeping suits a panel that opens often and briefly, as the loading overlay.
+enum class ClosedView { Kept, Released };
+
 // The controller of a view that is made when it is first needed.
 template <class TView>
 class LazyPanelController : public AbstractPanelController {
  public:
-  LazyPanelController(ViewMaker<TView> createView, IDisposer& disposer)
-      : createView_(std::move(createView)), owner_(disposer) {}
+  LazyPanelController(ViewMaker<TView> createView, IDisposer& disposer, ClosedView closed = ClosedView::Kept)
+      : createView_(std::move(createView)), closed_(closed) {
+    disposer.Add(Disposable::Of(viewLifetime_));
+    disposer.Add(Disposable::Of(release_));
+  }
 
   TView& Panel() {
-    if (!isInitialized_.Value()) {
-      view_ = createView_();
-      isInitialized_.Set(true);
-      Watch(*view_, owner_);
-      InitializeView();
-    }
+    if (!isInitialized_.Value()) MakeView();
     return *view_;
   }
   // Whether the view exists.
   ReadOnlyProperty<bool> IsInitialized() const { return isInitialized_; }
 
  protected:
-  // Runs once, when the view has been made.
+  // Runs each time the view has been made. What it ties to ViewDisposer() ends when the view is released.
   virtual void InitializeView() {}
+  // Runs as a released view goes, once what was tied to ViewDisposer() has ended, for what the controller keeps of it.
+  virtual void OnViewReleased() {}
+  IDisposer& ViewDisposer() { return viewLifetime_; }
 
  private:
   BasePanelView& BasePanel() final { return Panel(); }
 
+  void MakeView() {
+    view_ = createView_();
+    isInitialized_.Set(true);
+    Watch(*view_, viewLifetime_);
+    // On the next frame, so that whoever hears of the closing is done with the view, and unless it opened again.
+    if (closed_ == ClosedView::Released) {
+      view_->AfterPanelClosed().Subscribe(viewLifetime_, [this] {
+        NextFrame().Subscribe(release_, [this] {
+          if (view_ && !view_->Visible()) ReleaseView();
+        });
+      });
+    }
+    InitializeView();
+  }
+
+  void ReleaseView() {
+    viewLifetime_.Clear();
+    OnViewReleased();
+    view_->GetNode().Destroy();
+    view_ = {};
+    isInitialized_.Set(false);
+    Stage::Get().LetGoOfUnshownPictures();
+    ReturnFreedMemoryAtFrameEnd();
+  }
+
   ViewMaker<TView> createView_;
-  IDisposer& owner_;
+  ClosedView closed_;
   ReactiveProperty<bool> isInitialized_;
   Handle<TView> view_;
+  CompositeDisposable viewLifetime_;
+  SerialDisposable release_;
 };
 
 // The same two as AbstractControllers: with Disposer(), Subscribe and Publish, and disposed by every reload.
@@ -114,8 +149,8 @@ class LegacyPanelController : public AbstractController, public PanelController<
 template <class TView>
 class LegacyLazyPanelController : public AbstractController, public LazyPanelController<TView> {
  public:
-  explicit LegacyLazyPanelController(ViewMaker<TView> createView)
-      : LazyPanelController<TView>(std::move(createView), Disposer()) {}
+  explicit LegacyLazyPanelController(ViewMaker<TView> createView, ClosedView closed = ClosedView::Kept)
+      : LazyPanelController<TView>(std::move(createView), Disposer(), closed) {}
 };
 
 }  // namespace lw

@@ -109,7 +109,7 @@ InventoryController::InventoryController(ViewMaker<InventoryView> createView, IC
                                          IConsumableNotificationPersistence& markers, IConsumableSpriteService& sprites,
                                          ITutorialModel& tutorial, IIapService& store, InventoryModel& model,
                                          const InventoryConfig& config)
-    : LegacyLazyPanelController(std::move(createView)),
+    : LegacyLazyPanelController(std::move(createView), ClosedView::Released),
       items_(items),
       slots_(slots),
       slotViews_(slotViews),
@@ -138,16 +138,17 @@ void InventoryController::OpenPanel() {
 void InventoryController::InitializeView() {
   InventoryView& view = Panel();
   BuildSlots();
-  OnEvent<UpdateItemShopEvent, IapItemBoughtEvent>().Subscribe(Disposer(), [this] { RefillShopItems(); });
-  view.InfoButton.OnClick().Subscribe(Disposer(), [] { GlobalBus().Publish(OpenBoostOverviewButtonClickedEvent{}); });
-  view.OpenShop.OnClick().Subscribe(Disposer(), [this] { model_.OpenShop(); });
+  OnEvent<UpdateItemShopEvent, IapItemBoughtEvent>().Subscribe(ViewDisposer(), [this] { RefillShopItems(); });
+  view.InfoButton.OnClick().Subscribe(ViewDisposer(),
+                                      [] { GlobalBus().Publish(OpenBoostOverviewButtonClickedEvent{}); });
+  view.OpenShop.OnClick().Subscribe(ViewDisposer(), [this] { model_.OpenShop(); });
   BindDoublerButton();
-  Subscribe<BoostShopItemUsedEvent>([this](const BoostShopItemUsedEvent& event) {
+  OnEvent<BoostShopItemUsedEvent>().Subscribe(ViewDisposer(), [this](const BoostShopItemUsedEvent& event) {
     if (event.ConsumableItem) ScrollToSlotAfterPopup(event.ConsumableItem->Id());
   });
 
   MergeAsUnit(boosts_.CurrentIncreaseFactor(), boosts_.LeastTimeLeft(), boosts_.PermanentFactor())
-      .Subscribe(Disposer(), [this] {
+      .Subscribe(ViewDisposer(), [this] {
         const double factor = boosts_.CurrentIncreaseFactor().Value();
         const bool timedRuns =
             std::ranges::any_of(slots_.AllActiveModels(), [](const auto& slot) { return slot->IsActive().Value(); });
@@ -159,22 +160,30 @@ void InventoryController::InitializeView() {
   BindAdBoost();
 }
 
+void InventoryController::OnViewReleased() {
+  tileLifetime_.Clear();
+  pendingScroll_.Clear();
+  shownSlots_.clear();
+  order_.clear();
+}
+
 void InventoryController::BindDoublerButton() {
   VtlButton& button = Panel().UsePermanentBoost;
   IActiveBoostInventoryModel* doubler = slots_.PermanentBoostModel();
   if (!doubler) return button.GetNode().SetActive(false);
-  doubler->IsActive().Subscribe(Disposer(), [&button](bool owned) { button.GetNode().SetActive(!owned); });
-  store_.Initialized().Subscribe(Disposer(), [&button](bool ready) { button.SetInteractable(ready); });
+  doubler->IsActive().Subscribe(ViewDisposer(), [&button](bool owned) { button.GetNode().SetActive(!owned); });
+  store_.Initialized().Subscribe(ViewDisposer(), [&button](bool ready) { button.SetInteractable(ready); });
   button.OnPointerUpNonInteractableAsObservable().Subscribe(
-      Disposer(), [] { GlobalBus().Publish(ConnectivityIssuesBannerEvent{}); });
-  button.OnClick().Subscribe(Disposer(),
+      ViewDisposer(), [] { GlobalBus().Publish(ConnectivityIssuesBannerEvent{}); });
+  button.OnClick().Subscribe(ViewDisposer(),
                              [doubler] { GlobalBus().Publish(OpenFullscreenOfferPanelCommand{doubler->Id()}); });
 }
 
 void InventoryController::BindAdBoost() {
-  Panel().AdBoostInfoButton.OnClick().Subscribe(Disposer(), [] { GlobalBus().Publish<BoundAdBoostButtonCommand>(); });
+  Panel().AdBoostInfoButton.OnClick().Subscribe(ViewDisposer(),
+                                                [] { GlobalBus().Publish<BoundAdBoostButtonCommand>(); });
   MergeAsUnit(adBoost_.AdBoostTimeLeft(), adBoost_.AdBoostIncreaseFactor(), boosts_.CurrentIncreaseFactor())
-      .Subscribe(Disposer(), [this] {
+      .Subscribe(ViewDisposer(), [this] {
         const std::int64_t left = adBoost_.AdBoostTimeLeft().Value();
         Panel().SetAdBoost(
             left, adBoost_.AdBoostMaxDuration().Value(),
@@ -190,7 +199,7 @@ void InventoryController::ShowAdBoostOnceUnlocked() {
   tutorial_.CurrentTier()
       .SkipLatestValueOnSubscribe()
       .First([this](int) { return tutorial_.AdBoostUnlocked(); })
-      .Subscribe(Disposer(), [&adBoost] { adBoost.SetActive(true); });
+      .Subscribe(ViewDisposer(), [&adBoost] { adBoost.SetActive(true); });
 }
 
 void InventoryController::BuildSlots() {
@@ -203,10 +212,10 @@ void InventoryController::BuildSlots() {
 
 void InventoryController::AddSlot(IActiveBoostInventoryModel& model) {
   ActiveBoostSlotView& view = slotViews_.Instantiate(Panel().ActiveBoostList);
-  Make<ActiveBoostSlotController>(Disposer(), model, view, config_, sprites_, items_, markers_, store_, GlobalBus(),
-                                  Disposer());
+  Make<ActiveBoostSlotController>(ViewDisposer(), model, view, config_, sprites_, items_, markers_, store_, GlobalBus(),
+                                  ViewDisposer());
   shownSlots_.emplace_back(&model, &view);
-  model.IsActive().Subscribe(Disposer(), [this] { SortSlots(); });
+  model.IsActive().Subscribe(ViewDisposer(), [this] { SortSlots(); });
 }
 
 void InventoryController::SortSlots() {

@@ -66,7 +66,8 @@ class InventoryModel {
 // The player's items. It opens for the HUD's item button and the warehouse's boost slot, shows the open mine's
 // boosts, one slot per strength (none for 100x, 500x and 1000x) and one for the permanent doubler, and the stored
 // boosts and instant cash as tiles, which it lays out anew on every opening and whenever the stored items change.
-// After a boost is used, the list scrolls to its slot once its popup has closed.
+// After a boost is used, the list scrolls to its slot once its popup has closed. A closed inventory lets go of its
+// view.
 class InventoryController final : public LegacyLazyPanelController<InventoryView> {
  public:
   LW_INJECT(InventoryController(ViewMaker<InventoryView> createView, IConsumableItemModelPool& items,
@@ -81,6 +82,7 @@ class InventoryController final : public LegacyLazyPanelController<InventoryView
 
  private:
   void InitializeView() override;
+  void OnViewReleased() override;
   void BuildSlots();
   void AddSlot(IActiveBoostInventoryModel& model);
   void SortSlots();

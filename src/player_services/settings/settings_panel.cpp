@@ -31,7 +31,7 @@ SettingsController::SettingsController(ViewMaker<SettingsView> createView, const
                                        const IBuildInfoProvider& build, const Savegame& savegame,
                                        ICopyToClipboardService& clipboard, const DummyAbTestFeature& abTest,
                                        SettingsAccountArea& account, IActiveAbTestInfoModel& testInfo)
-    : LegacyLazyPanelController(std::move(createView)),
+    : LegacyLazyPanelController(std::move(createView), ClosedView::Released),
       entries_(entries),
       prefs_(prefs),
       notifications_(notifications),
@@ -54,24 +54,24 @@ void SettingsController::InitializeView() {
              [this](bool on) { prefs_.EnableHighPerformanceMode.Set(on); });
 
   for (const SettingsEntry& entry : entries_.InOrder())
-    view.AddEntry(entry).OnClick().Subscribe(Disposer(), entry.OnTap);
-  account_.Bind(view.PlatformArea, view.ConnectionInfoText, Disposer());
+    view.AddEntry(entry).OnClick().Subscribe(ViewDisposer(), entry.OnTap);
+  account_.Bind(view.PlatformArea, view.ConnectionInfoText, ViewDisposer());
   BindPlayerInfo();
 }
 
 void SettingsController::BindSwitch(Toggle& toggle, bool isOn, Callback<void(bool)> onChanged) {
   toggle.SetOn(isOn);
-  toggle.IsOn().SkipLatestValueOnSubscribe().Subscribe(Disposer(), std::move(onChanged));
+  toggle.IsOn().SkipLatestValueOnSubscribe().Subscribe(ViewDisposer(), std::move(onChanged));
 }
 
 // What the support needs to know about a player.
 void SettingsController::BindPlayerInfo() {
   Label& text = Panel().PlayerInfoText;
-  account_.BackendIdText().Subscribe(Disposer(), [this, &text](const std::string& backendId) {
+  account_.BackendIdText().Subscribe(ViewDisposer(), [this, &text](const std::string& backendId) {
     text.SetText("ID: " + ComposeSaveGameIDString(build_, savegame_.Id, backendId));
   });
   // White stands for no test, and could not be read on the panel.
-  abTest_.PlayerInfoColor().Subscribe(Disposer(), [&text, usual = text.GetColor()](Color color) {
+  abTest_.PlayerInfoColor().Subscribe(ViewDisposer(), [&text, usual = text.GetColor()](Color color) {
     text.SetColor(color == Color{1, 1, 1} ? usual : color);
   });
   // The connection line carries the test info, when there is one. It follows the plain line of the account area,
@@ -79,12 +79,12 @@ void SettingsController::BindPlayerInfo() {
   CombineLatest(
       account_.ConnectionLine(), testInfo_.ActiveTestInfo(),
       [](const std::string& connected, const std::string& testInfo) { return std::pair(connected, testInfo); })
-      .Subscribe(Disposer(), [this](const std::pair<std::string, std::string>& line) {
+      .Subscribe(ViewDisposer(), [this](const std::pair<std::string, std::string>& line) {
         connected_ = line.first;
         Panel().ConnectionInfoText.SetText(ConnectedText(line.first, line.second));
       });
   // Always three parts: the test info is empty without a test.
-  Panel().PlayerInfoCopyButton.OnClick().Subscribe(Disposer(), [this] {
+  Panel().PlayerInfoCopyButton.OnClick().Subscribe(ViewDisposer(), [this] {
     clipboard_.CopyToClipboard(
         Format("{0} {1} {2}", Panel().PlayerInfoText.Text(), connected_, testInfo_.ActiveTestInfo().Value()));
     Publish(OpenTextBannerEvent{ScriptLocalization::Get("PlayerIdCopied")});

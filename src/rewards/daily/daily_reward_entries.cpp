@@ -59,7 +59,7 @@ Observable<bool> DailyRewardShopSectionContent::Fill(Node& section, Node& items,
   auto& view = Instantiate<DailyRewardShopView>("daily_reward/shop_entry", items);
   view.GetNode().DestroyWith(owner);
   view.GetNode().SetSiblingIndex(0);
-  controllers_.Create(view, &section);
+  controllers_.Create(view, &section, owner);
   return Observable<bool>::Return(true);
 }
 

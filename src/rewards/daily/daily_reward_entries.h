@@ -39,8 +39,8 @@ class DailyRewardShopView final : public View {
   Node& InfoPanelArrowParent = Child("InfoArrow");
 };
 
-// Drives the tile for as long as the shop lives; a tap opens the calendar, also once today's reward is taken. The info
-// button's tooltip stays inside the shop's list.
+// Drives the tile for as long as the shop's view lives; a tap opens the calendar, also once today's reward is taken.
+// The info button's tooltip stays inside the shop's list.
 class DailyRewardShopController {
  public:
   LW_INJECT(DailyRewardShopController(DailyRewardShopView& view, const Node* tooltipBoundary, IDailyRewardModel& model,
@@ -54,15 +54,15 @@ class DailyRewardShopController {
 // The daily reward's tile, at the head of the shop's daily deals.
 class DailyRewardShopSectionContent final : public Implements<IShopSectionContent> {
  public:
-  LW_INJECT(
-      DailyRewardShopSectionContent(Factory<DailyRewardShopController(DailyRewardShopView&, const Node*)> controllers))
+  LW_INJECT(DailyRewardShopSectionContent(
+      Factory<DailyRewardShopController(DailyRewardShopView&, const Node*, IDisposer&)> controllers))
       : controllers_(std::move(controllers)) {}
 
   lw::ShopCategoryType Category() const override { return ShopCategoryType::DailyDeals; }
   Observable<bool> Fill(Node& section, Node& items, IDisposer& owner) override;
 
  private:
-  Factory<DailyRewardShopController(DailyRewardShopView&, const Node*)> controllers_;
+  Factory<DailyRewardShopController(DailyRewardShopView&, const Node*, IDisposer&)> controllers_;
 };
 
 }  // namespace lw
