@@ -46,4 +46,9 @@ struct OpenSuperManagerRerollConfirmPanel {
   lw::Sprite CharacterSprite;
 };
 
+// The regular sale of a super manager sold before has started: from now on it can be hired with gems.
+struct SuperManagerRegularSaleStartedEvent {
+  int SuperManagerId = 0;
+};
+
 }  // namespace lw
