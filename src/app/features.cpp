@@ -25,6 +25,7 @@
   FEATURE(Shop)              \
   FEATURE(OfferViews)        \
   FEATURE(ShopSpecials)      \
+  FEATURE(SuperManagerShop)  \
   FEATURE(DailyRewards)      \
   FEATURE(ConversionAd)      \
   FEATURE(RewardChances)     \

@@ -1,0 +1,30 @@
+#include "app/wiring.h"
+#include "engine/container/container.h"
+#include "features/mainland/super_managers/super_manager_sales.h"
+#include "items/consumables/item_pool.h"
+#include "shop/offer_views/super_manager_cards.h"
+#include "shop/offers/super_manager_offers.h"
+
+namespace lw {
+
+// The super managers sold with money: their items, the sales before they can be hired, their offers and the shop's
+// sections of them.
+void WireSuperManagerShop(Wiring& wiring) {
+  wiring.Bind(Phase::Persistence, [](Container& game) { game.BindSingle<SuperManagerSalePoolPersistence>(); });
+  wiring.Bind(Phase::FeaturePanels, [](Container& game) {
+    game.BindSingle<SuperManagerOfferChooser>();
+    game.BindSingle<SuperManagerOffers>();
+  });
+  // The items grant through the super managers' hiring, and join after the other items.
+  wiring
+      .Create(Phase::FeaturePanels,
+              [](Container& game) { CreateSuperManagerItems(game, game.Resolve<ConsumableItemModelPool>()); })
+      .After("Items");
+  wiring.Create(Phase::FeaturePanels, [](Container& game) { game.Resolve<SuperManagerOffers>(); }).After("Shop");
+  wiring.Bind(Phase::Hud, [](Container& game) {
+    game.BindSingle<SuperManagerOffersSectionContent>();
+    game.BindSingle<SuperManagerPreSaleSectionContent>();
+  });
+}
+
+}  // namespace lw
