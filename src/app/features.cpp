@@ -20,6 +20,7 @@
   FEATURE(Production)        \
   FEATURE(Surface)           \
   FEATURE(Managers)          \
+  FEATURE(SuperManagers)     \
   FEATURE(Ads)               \
   FEATURE(Map)               \
   FEATURE(Shop)              \
