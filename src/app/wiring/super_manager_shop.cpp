@@ -15,12 +15,16 @@ void WireSuperManagerShop(Wiring& wiring) {
     game.BindSingle<SuperManagerOfferChooser>();
     game.BindSingle<SuperManagerOffers>();
   });
-  // The items grant through the super managers' hiring, and join after the other items.
+  // The items grant through the super managers' hiring. They join after the other items, and before the shop makes
+  // the deliveries that hold them; the offers are there before the store's purchases reach them.
   wiring
       .Create(Phase::FeaturePanels,
-              [](Container& game) { CreateSuperManagerItems(game, game.Resolve<ConsumableItemModelPool>()); })
-      .After("Items");
-  wiring.Create(Phase::FeaturePanels, [](Container& game) { game.Resolve<SuperManagerOffers>(); }).After("Shop");
+              [](Container& game) {
+                CreateSuperManagerItems(game, game.Resolve<ConsumableItemModelPool>());
+                game.Resolve<SuperManagerOffers>();
+              })
+      .After("Items")
+      .Before("Shop");
   wiring.Bind(Phase::Hud, [](Container& game) {
     game.BindSingle<SuperManagerOffersSectionContent>();
     game.BindSingle<SuperManagerPreSaleSectionContent>();
