@@ -84,6 +84,7 @@ void WireShop(Wiring& wiring) {
     game.BindSingle<PurchaseProcessor>();
     game.BindSingle<IapModel>();
     game.BindSingle<ShopBuilding>();
+    game.BindSingle<VipDeliveryServices>();
     game.BindSingle<DailyDeliverySectionContent>();
     game.BindSingle<IapPurchaseBonusModel>();
     game.BindSingle<OfferSetCategory>();
