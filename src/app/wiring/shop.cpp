@@ -44,6 +44,11 @@ void WireShop(Wiring& wiring) {
     BindConfig<StandInStoreConfig>(project, "stand_in_store");
     BindConfig<ShopConfig>(project, "shop");
     BindConfig<IapOfferConfig>(project, "offers");
+    // Also under its interface, for the features that see only that.
+    project
+        .BindFunction<IIapOfferConfig>(
+            [](Container& level) -> IIapOfferConfig& { return level.Resolve<IapOfferConfig>(); })
+        .Needs<IapOfferConfig>();
     project.BindSingle<RemoteOfferAnalyticsService>();
     project.BindSingle<RemoteOfferDataService>();
     project.BindSingle<OfferDataService>();

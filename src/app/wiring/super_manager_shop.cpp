@@ -12,11 +12,14 @@ namespace lw {
 // The super managers sold with money: their items, the sales before they can be hired, the rentals, their offers, the
 // shop's sections of them and the teasers of the super managers' panel.
 void WireSuperManagerShop(Wiring& wiring) {
-  wiring.Bind(Phase::Persistence, [](Container& game) { game.BindSingle<SuperManagerSalePoolPersistence>(); });
+  // Before the super managers' models, which read both.
+  wiring.Bind(Phase::Persistence, [](Container& game) {
+    game.BindSingle<SuperManagerSalePoolPersistence>();
+    game.BindSingle<RentableSuperManagerAvailability>();
+  });
   wiring.Bind(Phase::FeaturePanels, [](Container& game) {
     game.BindSingle<SuperManagerOfferChooser>();
     game.BindSingle<SuperManagerOffers>();
-    game.BindSingle<RentableSuperManagerAvailability>();
   });
   // The items grant through the super managers' hiring. They join after the other items, and before the shop makes
   // the deliveries that hold them; the offers are there before the store's purchases reach them.

@@ -1,5 +1,6 @@
 #include "features/mainland/super_managers/super_manager_rental.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/clock/clock.h"
@@ -9,7 +10,6 @@
 #include "framework/events/event_bus.h"
 #include "framework/lifetime/disposer.h"
 #include "managers/model/manager_model.h"
-#include "managers/model/manager_persistence.h"
 #include "managers/model/manager_pool.h"
 #include "shop/offers/offers_interfaces.h"
 
@@ -25,6 +25,10 @@ TimeSpan RentableSuperManagerAvailability::Remaining(DateTime hired) const {
 
 bool RentableSuperManagerAvailability::HasRentalTimeLeft(DateTime hired) const {
   return Remaining(hired).Ticks >= TimeSpan::TicksPerSecond;
+}
+
+std::int64_t RentableSuperManagerAvailability::SecondsOfRentalLeft(DateTime hired) const {
+  return std::max<std::int64_t>(0, Remaining(hired).WholeSeconds());
 }
 
 Promise<> RentableSuperManagerAvailability::SetupAvailabilitySubscription(DateTime hired) {
@@ -59,16 +63,9 @@ void RentableSuperManagerAvailability::ExpireRentalInSeconds(int seconds) {
 }
 
 RentableSuperManagerService::RentableSuperManagerService(ISuperManagerPoolModel& pool, IManagerPoolModel& managers,
-                                                         ManagerAssignmentSavegameService& assignments,
                                                          IRentableSuperManagerAvailability& availability,
                                                          ISuperManagerData& data, IEventBus& bus, IDisposer& disposer)
-    : pool_(pool),
-      managers_(managers),
-      assignments_(assignments),
-      availability_(availability),
-      data_(data),
-      bus_(bus),
-      disposer_(disposer) {
+    : pool_(pool), managers_(managers), availability_(availability), data_(data), bus_(bus), disposer_(disposer) {
   for (ISuperManagerModel* model : pool.Managers()) SetupRentableAvailability(*model);
   // Those that ran out while the game was closed end now, before the player can use them.
   std::vector<ISuperManagerModel*> ended;
@@ -96,25 +93,16 @@ void RentableSuperManagerService::SetupRentableAvailability(ISuperManagerModel& 
           [](const Failure&) {});
 }
 
+// The stored place counts, 1 for the elevator and the warehouse: the manager's own tier is known only in shafts.
 void RentableSuperManagerService::RemoveSuperManager(ISuperManagerModel& model) {
   const int id = model.Id();
-  if (model.CurrentAssignedMine() && model.AssignedTier()) ReplaceByNormalManager(model);
+  if (model.CurrentAssignedMine() && model.AssignedTier()) {
+    const bool inCurrentMine = model.CurrentTarget() && model.CurrentTarget()->IsAssignedInCurrentMine;
+    managers_.UnassignSuperManagerAndReplaceByNormalManager(id, inCurrentMine, model.Area(), *model.AssignedTier(),
+                                                            *model.CurrentAssignedMine());
+  }
   pool_.RemoveSuperManager(model);
   bus_.Publish(SuperManagerRentalEndedEvent{id});
-}
-
-// The stored place counts, 1 for the elevator and the warehouse: the manager's own tier is known only in shafts.
-void RentableSuperManagerService::ReplaceByNormalManager(ISuperManagerModel& model) {
-  const int mine = *model.CurrentAssignedMine();
-  const int tier = *model.AssignedTier();
-  const ManagerArea area = model.Area();
-  const bool inCurrentMine = model.CurrentTarget() && model.CurrentTarget()->IsAssignedInCurrentMine;
-  model.Manager().Unassign();
-  if (inCurrentMine) {
-    managers_.AssignRandomBasicManagerIfAvailable(area, tier);
-  } else {
-    assignments_.AssignRandomManagerInClosedMine(mine, area, tier);
-  }
 }
 
 }  // namespace lw

@@ -14,7 +14,6 @@ class IDisposer;
 class IEventBus;
 class IIapOfferConfig;
 class IManagerPoolModel;
-class ManagerAssignmentSavegameService;
 
 // The rental time of rented super managers: a rental ends its renting days after the hire.
 class RentableSuperManagerAvailability final
@@ -27,6 +26,7 @@ class RentableSuperManagerAvailability final
   // handle it.
   Promise<> SetupAvailabilitySubscription(DateTime hired) override;
   bool HasRentalTimeLeft(DateTime hired) const override;
+  std::int64_t SecondsOfRentalLeft(DateTime hired) const override;
   // Restarts every watched rental as if it had been hired so that it ends in that many seconds.
   void ExpireRentalInSeconds(int seconds) override;
 
@@ -46,18 +46,15 @@ class RentableSuperManagerAvailability final
 class RentableSuperManagerService {
  public:
   LW_INJECT(RentableSuperManagerService(ISuperManagerPoolModel& pool, IManagerPoolModel& managers,
-                                        ManagerAssignmentSavegameService& assignments,
                                         IRentableSuperManagerAvailability& availability, ISuperManagerData& data,
                                         IEventBus& bus, IDisposer& disposer));
 
  private:
   void SetupRentableAvailability(ISuperManagerModel& model);
   void RemoveSuperManager(ISuperManagerModel& model);
-  void ReplaceByNormalManager(ISuperManagerModel& model);
 
   ISuperManagerPoolModel& pool_;
   IManagerPoolModel& managers_;
-  ManagerAssignmentSavegameService& assignments_;
   IRentableSuperManagerAvailability& availability_;
   const ISuperManagerData& data_;
   IEventBus& bus_;

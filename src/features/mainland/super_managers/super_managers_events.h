@@ -32,6 +32,11 @@ struct SuperManagerRentalEndedEvent {
   int SuperManagerId = 0;
 };
 
+// The regular sale of a super manager has started: from now on hiring may draw it.
+struct SuperManagerRegularSaleStartedEvent {
+  int SuperManagerId = 0;
+};
+
 // A super manager has moved to another place, perhaps in another mine.
 struct SuperManagerReassignedEvent {};
 
@@ -54,11 +59,6 @@ struct OpenSuperManagerPreviewUpgradePanelCommand {
   const ISuperManagerPreSaleOffer* Offer = nullptr;
   bool ShouldBeOnTopOfOffer = false;
   int SuperManagerLevel = 1;
-};
-
-// The regular sale of a super manager sold before has started: from now on it can be hired with gems.
-struct SuperManagerRegularSaleStartedEvent {
-  int SuperManagerId = 0;
 };
 
 }  // namespace lw
