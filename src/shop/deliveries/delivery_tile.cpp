@@ -73,6 +73,7 @@ SuperCashDeliveryPackageController::SuperCashDeliveryPackageController(
   view.Header.SetText(offer.LocalizedName());
   SetUpContents();
   const std::optional<int> superManager = VipSuperManager(offer);
+  if (superManager) view.GetNode().SetName("VipDelivery");
   const Observable<std::int64_t> rentalLeft =
       superManager ? RentalSecondsLeft(*superManager) : Observable<std::int64_t>::Return(0);
   view.RentalTimeLeft.GetNode().SetActive(superManager.has_value());
