@@ -1,6 +1,7 @@
 #include "app/wiring.h"
 #include "engine/container/container.h"
 #include "features/mainland/super_managers/super_manager_importer.h"
+#include "features/mainland/super_managers/super_manager_installer.h"
 #include "features/mainland/super_mines/mainland_importer.h"
 
 namespace lw {
@@ -10,6 +11,14 @@ void WireSuperManagers(Wiring& wiring) {
     project.BindSingle<SuperManagerImporter>();
     project.BindSingle<MainlandImporter>();
     project.BindSingle<BuyMissingGemsImporter>();
+  });
+  // Before the managers ask who works where.
+  wiring.Bind(Phase::MineData, InstallSuperManagerPersistence);
+  wiring.Bind(Phase::Managers, InstallSuperManagerModels);
+  // The super managers take their places in the open mine beside the normal ones; hiring listens from then on.
+  wiring.Create(Phase::Managers, [](Container& game) {
+    game.Resolve<ISuperManagerPoolModel>();
+    game.Resolve<ISuperManagerUnlockModel>();
   });
 }
 

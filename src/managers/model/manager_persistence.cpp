@@ -4,7 +4,9 @@
 #include <set>
 
 #include "engine/core/errors.h"
+#include "features/mainland/super_managers/super_managers_interfaces.h"
 #include "managers/model/manager_data.h"
+#include "savegame/model/mainland_records.h"
 #include "savegame/model/mine_records.h"
 #include "savegame/model/savegame.h"
 #include "utility/logging/logger.h"
@@ -85,7 +87,15 @@ std::vector<int> ManagerPoolDataModel::IdsLeftToHire(const IManagerData& data, M
   return ids;
 }
 
+int SuperManagerTierOf(ManagerArea area, int tier) {
+  return area == ManagerArea::Corridor ? tier : 1;
+}
+
 void ManagerAssignmentSavegameService::Assign(const IManagerPersistence& manager, int tier) {
+  if (manager.IsSuperManager() && superManagers_) {
+    return superManagers_->Assign(manager.Id(), openMine_.MineNumber, manager.Area(),
+                                  SuperManagerTierOf(manager.Area(), tier));
+  }
   ManagerAreaSavegame& area = ManagerPoolDataModel(openMine_).Area(manager.Area());
   auto assignment = AssignmentOf(area, manager.Id());
   if (!assignment) assignment = AddRecord(area.Assignments);
@@ -93,6 +103,7 @@ void ManagerAssignmentSavegameService::Assign(const IManagerPersistence& manager
 }
 
 void ManagerAssignmentSavegameService::Unassign(const IManagerPersistence& manager) {
+  if (manager.IsSuperManager() && superManagers_) return superManagers_->Unassign(manager.Id());
   std::erase_if(ManagerPoolDataModel(openMine_).Area(manager.Area()).Assignments,
                 [&](const auto& assignment) { return assignment->ManagerId == manager.Id(); });
 }
@@ -108,15 +119,31 @@ void ManagerAssignmentSavegameService::AssignRandomManagerInClosedMine(int mineI
 
 bool ManagerAssignmentSavegameService::HasManagerAssignedInTier(int mineId, ManagerArea area, int tier) const {
   const auto mine = FindRecord(savegame_.Mines, &MineSavegame::MineNumber, mineId);
-  return mine && IsPlaceTaken(ManagerPoolDataModel(*mine).Area(area), tier);
+  if (!mine) return false;
+  if (superManagers_ && superManagers_->IsAnyManagerAssignedToArea(area, SuperManagerTierOf(area, tier), mineId)) {
+    return true;
+  }
+  return IsPlaceTaken(ManagerPoolDataModel(*mine).Area(area), tier);
 }
 
 int ManagerAssignmentSavegameService::AmountOfManagersInMine(int mineId) const {
   const auto mine = FindRecord(savegame_.Mines, &MineSavegame::MineNumber, mineId);
-  return mine ? ManagerPoolDataModel(*mine).AmountOfManagers() : 0;
+  if (!mine) return 0;
+  const int superManagers = superManagers_ ? superManagers_->AmountOfSuperManagersInMine(mineId) : 0;
+  return ManagerPoolDataModel(*mine).AmountOfManagers() + superManagers;
+}
+
+double ManagerAssignmentSavegameService::GetSuperManagerPassiveEffectFactor(int mineId, ManagerArea area,
+                                                                            int tier) const {
+  return superManagers_ ? superManagers_->SuperManagerPassiveEffectFactor(mineId, area, SuperManagerTierOf(area, tier))
+                        : 1.0;
 }
 
 void ManagerAssignmentIntegrityValidator::ValidateSavegame() {
+  if (superManagers_) {
+    RepairSuperManagers(*savegame_.SuperManagers);
+    RepairSuperManagerAssignments(*savegame_.SuperManagers);
+  }
   for (const auto& mine : savegame_.Mines) {
     for (const ManagerArea area : EnumValues<ManagerArea>()) {
       ManagerAreaSavegame& record = ManagerPoolDataModel(*mine).Area(area);
@@ -157,6 +184,11 @@ void ManagerAssignmentIntegrityValidator::RepairAssignments(const MineSavegame& 
         !FindRecord(mine.Tier.Corridors, &CorridorSavegame::Tier, assignment.Tier))
       return "the shaft is missing";
     if (AssignmentOf(area, assignment.ManagerId)) return "the manager works elsewhere";
+    const bool isSuperManagerThere = std::ranges::any_of(savegame_.SuperManagers->Assignments, [&](const auto& other) {
+      return other->MineNumber == mine.MineNumber && other->Area == area.Area &&
+             other->Tier == SuperManagerTierOf(area.Area, assignment.Tier);
+    });
+    if (isSuperManagerThere) return "a super manager has the place";
     return IsPlaceTaken(area, assignment.Tier) ? "the place is taken" : nullptr;
   };
 
@@ -166,6 +198,66 @@ void ManagerAssignmentIntegrityValidator::RepairAssignments(const MineSavegame& 
                       EnumName(area.Area), assignment->ManagerId, assignment->Tier, fault);
     } else {
       area.Assignments.push_back(assignment);
+    }
+  }
+}
+
+// A super manager that the tables do not know, or a second record of one, is dropped: nobody can take its place.
+// Levels and promotions that the tables cannot explain come into range, as near to the stored values as they can.
+void ManagerAssignmentIntegrityValidator::RepairSuperManagers(SuperManagerPoolSavegame& pool) {
+  const std::vector<int> known = superManagers_->GetSuperManagerIds();
+  std::set<int> seen;
+  for (const auto& manager : RecordList<SuperManagerSavegame>(pool.Managers)) {
+    const bool isKnown = std::ranges::find(known, manager->Id) != known.end();
+    if (!isKnown || !seen.insert(manager->Id).second) {
+      logger_.Warning("The {0} super manager {1} is removed", isKnown ? "duplicate" : "unknown", manager->Id);
+      std::erase(pool.Managers, manager);
+      continue;
+    }
+    const int id = manager->Id;
+    manager->Area = superManagers_->GetArea(id);
+    const int level = std::clamp(manager->Level, 1, superManagers_->GetMaxLevel(id));
+    const std::vector<int> milestones = superManagers_->GetPromotionLevels(id);
+    const auto below = static_cast<int>(std::ranges::count_if(milestones, [&](int m) { return m < level; }));
+    const auto reached = static_cast<int>(std::ranges::count_if(milestones, [&](int m) { return m <= level; }));
+    const int promotion =
+        std::clamp(manager->Promotion, below, std::min(reached, superManagers_->GetMaxPromotions(id)));
+    if (level != manager->Level || promotion != manager->Promotion) {
+      logger_.Warning("The super manager {0} at level {1} and promotion {2} is set to level {3} and promotion {4}", id,
+                      manager->Level, manager->Promotion, level, promotion);
+      manager->Level = level;
+      manager->Promotion = promotion;
+    }
+  }
+}
+
+void ManagerAssignmentIntegrityValidator::RepairSuperManagerAssignments(SuperManagerPoolSavegame& pool) {
+  const auto faultOf = [&](const SuperManagerAssignmentSavegame& assignment) -> const char* {
+    const auto manager = FindRecord(pool.Managers, &SuperManagerSavegame::Id, assignment.ManagerId);
+    if (!manager) return "the super manager is not owned";
+    if (manager->Area != assignment.Area) return "the super manager works in another area";
+    const auto mine = FindRecord(savegame_.Mines, &MineSavegame::MineNumber, assignment.MineNumber);
+    if (!mine) return "the mine is missing";
+    if (assignment.Area == ManagerArea::Corridor &&
+        !FindRecord(mine->Tier.Corridors, &CorridorSavegame::Tier, assignment.Tier))
+      return "the shaft is missing";
+    if (FindRecord(pool.Assignments, &SuperManagerAssignmentSavegame::ManagerId, assignment.ManagerId))
+      return "the super manager works elsewhere";
+    const bool isTaken = std::ranges::any_of(pool.Assignments, [&](const auto& other) {
+      return other->MineNumber == assignment.MineNumber && other->Area == assignment.Area &&
+             other->Tier == assignment.Tier;
+    });
+    return isTaken ? "the place is taken" : nullptr;
+  };
+
+  for (const auto& assignment : std::exchange(pool.Assignments, {})) {
+    // The elevator and the warehouse have one place each, stored as 1 whatever an older game wrote.
+    if (assignment->Area != ManagerArea::Corridor) assignment->Tier = 1;
+    if (const char* fault = faultOf(*assignment)) {
+      logger_.Warning("The super manager {0} loses its place in mine {1}, {2} {3}: {4}", assignment->ManagerId,
+                      assignment->MineNumber, EnumName(assignment->Area), assignment->Tier, fault);
+    } else {
+      pool.Assignments.push_back(assignment);
     }
   }
 }

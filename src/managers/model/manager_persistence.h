@@ -14,10 +14,13 @@ namespace lw {
 
 class ILogger;
 class IManagerData;
+class ISuperManagerData;
+class ISuperManagerPoolPersistence;
 struct ManagerAreaSavegame;
 struct ManagerSavegame;
 struct MineSavegame;
 struct Savegame;
+struct SuperManagerPoolSavegame;
 
 // The stored state of a timed effect. It is over when its duration has passed since `Started`, and ready again when
 // its cooldown has passed since `Ended`.
@@ -94,10 +97,13 @@ class IManagerMineTotalsProvider {
 };
 
 // Who works where, in all mines. The elevator and the warehouse have one place each, so their tier is not compared.
+// Super managers are the pool's, when the game has one: their places are stored there, with the tier 1 for the
+// elevator and the warehouse.
 class ManagerAssignmentSavegameService final : public Implements<IManagerMineTotalsProvider> {
  public:
-  LW_INJECT(ManagerAssignmentSavegameService(Savegame& savegame, MineSavegame& openMine))
-      : savegame_(savegame), openMine_(openMine) {}
+  LW_INJECT(ManagerAssignmentSavegameService(Savegame& savegame, MineSavegame& openMine,
+                                             ISuperManagerPoolPersistence* superManagers))
+      : savegame_(savegame), openMine_(openMine), superManagers_(superManagers) {}
 
   // In the open mine. A manager has one assignment at most.
   void Assign(const IManagerPersistence& manager, int tier);
@@ -109,26 +115,39 @@ class ManagerAssignmentSavegameService final : public Implements<IManagerMineTot
   bool HasManagerAssignedInTier(int mineId, ManagerArea area, int tier) const;
   int AmountOfManagersInMine(int mineId) const override;
 
+  // The factor on the idle production of a place from the super manager who works there: 1 without one.
+  double GetSuperManagerPassiveEffectFactor(int mineId, ManagerArea area, int tier) const;
+
  private:
   Savegame& savegame_;
   MineSavegame& openMine_;
+  ISuperManagerPoolPersistence* superManagers_;
 };
+
+// The tier under which a super manager's place is stored: a shaft's own, 1 for the elevator and the warehouse.
+int SuperManagerTierOf(ManagerArea area, int tier);
 
 // Repairs the managers of all mines, with a warning for each fault, so that no model has to doubt its record.
 class ManagerAssignmentIntegrityValidator final {
  public:
-  LW_INJECT(ManagerAssignmentIntegrityValidator(Savegame& savegame, IManagerData& data, ILogger& logger))
-      : savegame_(savegame), data_(data), logger_(logger) {}
+  LW_INJECT(ManagerAssignmentIntegrityValidator(Savegame& savegame, IManagerData& data, ILogger& logger,
+                                                ISuperManagerData* superManagers))
+      : savegame_(savegame), data_(data), logger_(logger), superManagers_(superManagers) {}
 
   void ValidateSavegame();
 
  private:
   void RepairManagers(MineSavegame& mine, ManagerAreaSavegame& area);
   void RepairAssignments(const MineSavegame& mine, ManagerAreaSavegame& area);
+  // Unknown and duplicate super managers go, levels and promotions come into their range, and an assignment stays
+  // only for an owned super manager, in its own area, at a place that exists and that nobody else holds.
+  void RepairSuperManagers(SuperManagerPoolSavegame& pool);
+  void RepairSuperManagerAssignments(SuperManagerPoolSavegame& pool);
 
   Savegame& savegame_;
   const IManagerData& data_;
   ILogger& logger_;
+  const ISuperManagerData* superManagers_;
 };
 
 }  // namespace lw

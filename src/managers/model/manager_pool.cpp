@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "features/mainland/super_managers/super_managers_interfaces.h"
 #include "managers/area/manager_events.h"
 #include "mine/economy/economy_data.h"
 #include "savegame/model/mine_records.h"
@@ -119,7 +120,13 @@ void BasicManagerPoolModel::SellManager(BasicManagerModel& manager, bool forFull
 
 std::vector<IManagerModel*> ManagerPoolModel::GetAllManagers() const {
   const std::vector<BasicManagerModel*>& basic = basicPool_.GetAllUnlockedUnsoldManagers();
-  return {basic.begin(), basic.end()};
+  std::vector<IManagerModel*> managers(basic.begin(), basic.end());
+  if (superManagers_) {
+    for (ISuperManagerModel* superManager : superManagers_->GetAllManagers(/*globally=*/true)) {
+      managers.push_back(&superManager->Manager());
+    }
+  }
+  return managers;
 }
 
 IManagerModel* ManagerPoolModel::GetAssignedManager(ManagerArea area, int tier) const {
@@ -145,6 +152,17 @@ void ManagerPoolModel::AssignRandomBasicManagerIfAvailable(ManagerArea area, int
   if (!place || place->HasManagerAssigned().Value()) return;
   for (BasicManagerModel* manager : basicPool_.GetAllUnlockedUnsoldManagers()) {
     if (manager->Area() == area && !manager->IsAssignedInAnyMine()) return manager->Assign(*place);
+  }
+}
+
+void ManagerPoolModel::UnassignSuperManagerAndReplaceByNormalManager(int superManagerId, bool inCurrentMine,
+                                                                     ManagerArea area, int tier, int mineId) {
+  ISuperManagerModel* superManager = superManagers_ ? superManagers_->GetSuperManager(superManagerId) : nullptr;
+  if (superManager && superManager->Manager().IsAssignedInAnyMine()) superManager->Manager().Unassign();
+  if (inCurrentMine) {
+    AssignRandomBasicManagerIfAvailable(area, tier);
+  } else {
+    assignments_.AssignRandomManagerInClosedMine(mineId, area, tier);
   }
 }
 

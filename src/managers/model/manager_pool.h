@@ -10,6 +10,7 @@
 namespace lw {
 
 class IManagerCostData;
+class ISuperManagerProvider;
 
 // What skills do to normal managers beside strengthening their effects, which they do in the bonus tree. Each game
 // level has its own. A manager takes the times' factors of the area when hired or loaded.
@@ -119,22 +120,32 @@ class IManagerPoolModel {
   virtual void Assign(IManagerModel& manager, int tier) = 0;
   // Gives a place that exists and is empty to the first of the area's normal managers who has none.
   virtual void AssignRandomBasicManagerIfAvailable(ManagerArea area, int tier) = 0;
+  // Takes the super manager from its place, which a normal manager of that mine then takes, if one is free: in the
+  // open mine through the models, in a closed one in its record.
+  virtual void UnassignSuperManagerAndReplaceByNormalManager(int superManagerId, bool inCurrentMine, ManagerArea area,
+                                                             int tier, int mineId) = 0;
 };
 
+// The normal managers of the open mine, and the super managers, who may work in any mine.
 class ManagerPoolModel final : public Implements<IManagerPoolModel> {
  public:
-  LW_INJECT(ManagerPoolModel(IBasicManagerPoolModel& basicPool, IManageableAreaProvider& areas))
-      : basicPool_(basicPool), areas_(areas) {}
+  LW_INJECT(ManagerPoolModel(IBasicManagerPoolModel& basicPool, IManageableAreaProvider& areas,
+                             ManagerAssignmentSavegameService& assignments, ISuperManagerProvider* superManagers))
+      : basicPool_(basicPool), areas_(areas), assignments_(assignments), superManagers_(superManagers) {}
 
   std::vector<IManagerModel*> GetAllManagers() const override;
   IManagerModel* GetAssignedManager(ManagerArea area, int tier) const override;
 
   void Assign(IManagerModel& manager, int tier) override;
   void AssignRandomBasicManagerIfAvailable(ManagerArea area, int tier) override;
+  void UnassignSuperManagerAndReplaceByNormalManager(int superManagerId, bool inCurrentMine, ManagerArea area, int tier,
+                                                     int mineId) override;
 
  private:
   const IBasicManagerPoolModel& basicPool_;
   const IManageableAreaProvider& areas_;
+  ManagerAssignmentSavegameService& assignments_;
+  ISuperManagerProvider* superManagers_;
 };
 
 // Fires the ready effects of all managers who are at work.

@@ -31,6 +31,11 @@ struct SuperManagerRentalEndedEvent {
   int SuperManagerId = 0;
 };
 
+// The regular sale of a super manager has started: from now on hiring may draw it.
+struct SuperManagerRegularSaleStartedEvent {
+  int SuperManagerId = 0;
+};
+
 // A super manager has moved to another place, perhaps in another mine.
 struct SuperManagerReassignedEvent {};
 

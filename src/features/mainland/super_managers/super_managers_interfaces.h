@@ -363,6 +363,8 @@ class IRentableSuperManagerAvailability {
   // Resolves when the rental of that hire runs out while watched; rejected when it had run out before.
   virtual Promise<> SetupAvailabilitySubscription(DateTime hired) = 0;
   virtual bool HasRentalTimeLeft(DateTime hired) const = 0;
+  // The whole seconds that the rental of that hire has left; 0 once it has run out.
+  virtual std::int64_t SecondsOfRentalLeft(DateTime hired) const = 0;
 };
 
 // For the developer tools.
