@@ -73,6 +73,15 @@ AnalyticsContext Skill(SkillType skillType) {
   return {Entry(Key::SkillPointType, skillType)};
 }
 
+AnalyticsContext SuperManager(int superManagerId, const std::string& rarity, const std::string& area) {
+  return {Entry(Key::SuperManagerId, superManagerId), Entry(Key::SuperManagerRarity, rarity),
+          Entry(Key::ManagerArea, area)};
+}
+
+AnalyticsContext RerollSuperManager(int rerollCount) {
+  return {Entry(Key::RerollCount, rerollCount)};
+}
+
 AnalyticsContext SoftCurrency(CashType cashType) {
   return {Entry(Key::CashType, cashType)};
 }

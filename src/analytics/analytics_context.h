@@ -50,6 +50,10 @@ AnalyticsContext MysteryReward(int mysteryId, AnalyticsContextTypes buyType);
 AnalyticsContext Prestige(int mineId, int prestigeLevel);
 AnalyticsContext RemoveBarrier(int barrierId, int mineId, int prestigeLevel);
 AnalyticsContext Skill(SkillType skillType);
+// A super manager: its id, and the names of its rarity and area.
+AnalyticsContext SuperManager(int superManagerId, const std::string& rarity, const std::string& area);
+// The rerolls made of one hire so far.
+AnalyticsContext RerollSuperManager(int rerollCount);
 AnalyticsContext SoftCurrency(CashType cashType);
 AnalyticsContext UnlockMineShaft(int shaftId, int mineId, int prestigeLevel);
 AnalyticsContext UpgradeMilestone(UpgradeMilestoneType type, int level, int mineId, int prestigeLevel);

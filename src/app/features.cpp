@@ -26,6 +26,7 @@
   FEATURE(Shop)              \
   FEATURE(OfferViews)        \
   FEATURE(ShopSpecials)      \
+  FEATURE(SuperManagerShop)  \
   FEATURE(DailyRewards)      \
   FEATURE(ConversionAd)      \
   FEATURE(RewardChances)     \

@@ -18,6 +18,11 @@ ItemShopImporter::ItemShopImporter(const Table& table) {
     const auto seconds = static_cast<std::int64_t>(row.Double("ActiveTimeSeconds"));
     if (type == static_cast<int>(ConsumableType::Boost) && (factor <= 1 || seconds < 1))
       row.Fail("a boost needs a factor above 1 and a time");
+    // The super managers' columns may be left out of a table without super managers.
+    const int superManager = table.HasColumn("SuperManagerId") ? row.Int("SuperManagerId") : 0;
+    const int startingLevel = table.HasColumn("StartingLevel") ? row.Int("StartingLevel") : 0;
+    if (type == static_cast<int>(ConsumableType::SuperManager) && (superManager < 1 || startingLevel < 1))
+      row.Fail("a super manager needs its SuperManagerId and a StartingLevel of at least 1");
     rows_.emplace(id, ItemRow{.Type = static_cast<ConsumableType>(type),
                               .SuperCashCost = row.Double("SuperCashCost"),
                               .ActiveTimeSeconds = seconds,
@@ -28,9 +33,19 @@ ItemShopImporter::ItemShopImporter(const Table& table) {
                               .IsDaily = row.Bool("IsDaily"),
                               .SuperCashAmount = row.Double("SuperCashAmount"),
                               .SkillPointAmount = static_cast<std::int64_t>(row.Double("SkillPointAmount")),
-                              .SkillPathId = row.Int("SkillPathID")});
+                              .SkillPathId = row.Int("SkillPathID"),
+                              .SuperManagerId = superManager,
+                              .StartingLevel = startingLevel});
     ids_.push_back(id);
   }
+}
+
+std::optional<int> ItemShopImporter::SuperManagerConsumableId(int superManagerId) const {
+  for (const int id : ids_) {
+    const ItemRow& row = rows_.at(id);
+    if (row.Type == ConsumableType::SuperManager && row.SuperManagerId == superManagerId) return id;
+  }
+  return std::nullopt;
 }
 
 const ItemShopImporter::ItemRow& ItemShopImporter::Row(int id) const {

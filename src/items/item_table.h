@@ -30,6 +30,9 @@ class ItemShopImporter final : public Implements<IItemShopData> {
   double SuperCashAmount(int id) const override { return Row(id).SuperCashAmount; }
   std::int64_t SkillPointAmount(int id) const override { return Row(id).SkillPointAmount; }
   int SkillPathId(int id) const override { return Row(id).SkillPathId; }
+  int SuperManagerId(int id) const override { return Row(id).SuperManagerId; }
+  int StartingLevel(int id) const override { return Row(id).StartingLevel; }
+  std::optional<int> SuperManagerConsumableId(int superManagerId) const override;
 
  private:
   struct ItemRow {
@@ -44,6 +47,8 @@ class ItemShopImporter final : public Implements<IItemShopData> {
     double SuperCashAmount;
     std::int64_t SkillPointAmount;
     int SkillPathId;
+    int SuperManagerId;
+    int StartingLevel;
   };
 
   const ItemRow& Row(int id) const;

@@ -166,6 +166,11 @@ class IItemShopData {
   virtual double SuperCashAmount(int id) const = 0;
   virtual std::int64_t SkillPointAmount(int id) const = 0;
   virtual int SkillPathId(int id) const = 0;
+  // An item of the kind SuperManager: whom it grants, and at which level.
+  virtual int SuperManagerId(int id) const = 0;
+  virtual int StartingLevel(int id) const = 0;
+  // The item that grants a super manager; none where no item does.
+  virtual std::optional<int> SuperManagerConsumableId(int superManagerId) const = 0;
 };
 
 // The "new" markers of the inventory, one per item id, kept in the savegame.

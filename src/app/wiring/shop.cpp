@@ -44,6 +44,11 @@ void WireShop(Wiring& wiring) {
     BindConfig<StandInStoreConfig>(project, "stand_in_store");
     BindConfig<ShopConfig>(project, "shop");
     BindConfig<IapOfferConfig>(project, "offers");
+    // Also under its interface, for the features that see only that.
+    project
+        .BindFunction<IIapOfferConfig>(
+            [](Container& level) -> IIapOfferConfig& { return level.Resolve<IapOfferConfig>(); })
+        .Needs<IapOfferConfig>();
     project.BindSingle<RemoteOfferAnalyticsService>();
     project.BindSingle<RemoteOfferDataService>();
     project.BindSingle<OfferDataService>();
@@ -84,6 +89,7 @@ void WireShop(Wiring& wiring) {
     game.BindSingle<PurchaseProcessor>();
     game.BindSingle<IapModel>();
     game.BindSingle<ShopBuilding>();
+    game.BindSingle<VipDeliveryServices>();
     game.BindSingle<DailyDeliverySectionContent>();
     game.BindSingle<IapPurchaseBonusModel>();
     game.BindSingle<OfferSetCategory>();

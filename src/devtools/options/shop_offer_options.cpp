@@ -1,12 +1,27 @@
 #include "devtools/options/shop_offer_options.h"
 
+#include <algorithm>
+#include <climits>
+
+#include "features/mainland/super_managers/super_managers_interfaces.h"
+#include "savegame/model/mainland_records.h"
 #include "shop/deliveries/purchase_bonus.h"
 #include "shop/offer_views/offer_panel.h"
 #include "shop/offer_views/offer_previews.h"
 #include "shop/offers/offers_interfaces.h"
+#include "shop/offers/super_manager_offers.h"
+#include "shop/shop_interfaces.h"
 #include "shop/specials/specials_interfaces.h"
+#include "utility/logging/logger.h"
 
 namespace lw {
+namespace {
+
+int SaturatingInt(std::int64_t value) {
+  return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
+}
+
+}  // namespace
 
 DebugOptionsShopOffersContainer::DebugOptionsShopOffersContainer() : AbstractDebugOptionsContainer("Mystery Calendar") {
   AddField("CalendarCheatsEnabled", calendarCheatsEnabled_).Sorted(200);
@@ -51,10 +66,72 @@ DebugOptionsShopOffersContainer::DebugOptionsShopOffersContainer() : AbstractDeb
     GetRegisteredInstance<ICheatGameStartOfferInterstitialService>().ShowOffer();
   }).Sorted(1);
 
+  StartCategory("Super Manager Offers");
+  // In whole seconds, as the console types them.
+  AddValue<int>(
+      "SecondsToShowOffer",
+      [] { return SaturatingInt(GetRegisteredInstance<ICheatSuperManagerOfferChooser>().CheatShowOfferForSeconds()); },
+      [](int seconds) { GetRegisteredInstance<ICheatSuperManagerOfferChooser>().SetCheatShowOfferForSeconds(seconds); })
+      .Sorted(90);
+  AddValue<int>(
+      "SecondsToHideOffer",
+      [] { return SaturatingInt(GetRegisteredInstance<ICheatSuperManagerOfferChooser>().CheatHideOfferForSeconds()); },
+      [](int seconds) { GetRegisteredInstance<ICheatSuperManagerOfferChooser>().SetCheatHideOfferForSeconds(seconds); })
+      .Sorted(90);
+  AddValue<int>(
+      "SuperManagerOfferId",
+      [this] {
+        const IIapOffer* offer = SelectedSuperManagerOffer();
+        return offer ? offer->Id() : 0;
+      },
+      [this](int shownId) { StepSuperManagerOffer(shownId); })
+      .Sorted(30);
+  AddValue<std::string>("SuperManagerName", [this] { return SelectedSuperManagerName(); }).Sorted(40);
+  AddAction("UnlockOffer", [this] { UnlockSelectedSuperManagerOffer(); }).Sorted(50);
+
   StartCategory("Purchase Bonus");
   AddAction("ResetIapFirstPurchaseBonus", [] {
     GetRegisteredInstance<IapPurchaseBonusModel>().ResetBonus();
   }).ShownAs("Reset First Purchase Bonus");
+}
+
+std::vector<IIapOffer*> DebugOptionsShopOffersContainer::SuperManagerOffers() {
+  std::vector<IIapOffer*> offers;
+  if (!CheatContainer::Instance().Get()) return offers;
+  for (IIapOffer* offer : GetRegisteredInstance<IIapOfferModelProvider>().IapOffers()) {
+    if (offer->IapType() == IapType::SuperManagerOffer && offer->Enabled().Value()) offers.push_back(offer);
+  }
+  return offers;
+}
+
+IIapOffer* DebugOptionsShopOffersContainer::SelectedSuperManagerOffer() const {
+  const std::vector<IIapOffer*> offers = SuperManagerOffers();
+  if (offers.empty()) return nullptr;
+  return offers[static_cast<std::size_t>(superManagerOfferIndex_) % offers.size()];
+}
+
+void DebugOptionsShopOffersContainer::StepSuperManagerOffer(int shownId) {
+  const auto count = static_cast<int>(SuperManagerOffers().size());
+  const IIapOffer* selected = SelectedSuperManagerOffer();
+  if (!selected || count == 0) return;
+  superManagerOfferIndex_ = (count + superManagerOfferIndex_ + (shownId < selected->Id() ? -1 : 1)) % count;
+}
+
+std::string DebugOptionsShopOffersContainer::SelectedSuperManagerName() const {
+  const auto* offer = dynamic_cast<const SuperManagerOfferModel*>(SelectedSuperManagerOffer());
+  if (!offer) return {};
+  const bool owned = OwnsSuperManager(GetRegisteredInstance<SuperManagerPoolSavegame>(), offer->SuperManagerId());
+  return EnumName(static_cast<SuperManagerType>(offer->SuperManagerId())) + (owned ? " (OWNED)" : "");
+}
+
+void DebugOptionsShopOffersContainer::UnlockSelectedSuperManagerOffer() const {
+  const auto* offer = dynamic_cast<const SuperManagerOfferModel*>(SelectedSuperManagerOffer());
+  if (!offer) return;
+  if (OwnsSuperManager(GetRegisteredInstance<SuperManagerPoolSavegame>(), offer->SuperManagerId())) {
+    QORLogger::Error("Cannot unlock offer {0}, you already own the SuperManager", offer->Id());
+    return;
+  }
+  GetRegisteredInstance<ICheatSuperManagerOfferChooser>().CheatUnlockOffer(offer->IapId());
 }
 
 void DebugOptionsShopOffersContainer::SendCheatData() const {

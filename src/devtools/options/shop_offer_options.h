@@ -1,12 +1,17 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "devtools/options_container.h"
 
 namespace lw {
 
+class IIapOffer;
+
 // The shop's offers: the mystery calendars' day, the daily deals' draw, the mystery rewards' pity, the full-screen
-// panel that steps through the offers, cards shown whatever their rules, the game-start interstitial at once, and the
-// first-purchase bonus. The values live for the run.
+// panel that steps through the offers, cards shown whatever their rules, the game-start interstitial at once, the
+// super manager offer shown and its phases, and the first-purchase bonus. The values live for the run.
 class DebugOptionsShopOffersContainer final : public AbstractDebugOptionsContainer {
  public:
   DebugOptionsShopOffersContainer();
@@ -14,10 +19,18 @@ class DebugOptionsShopOffersContainer final : public AbstractDebugOptionsContain
  private:
   // Every calendar takes the chosen day as today, or the date again.
   void SendCheatData() const;
+  // The super manager offers that the shop can sell, in its order; empty outside a game.
+  static std::vector<IIapOffer*> SuperManagerOffers();
+  IIapOffer* SelectedSuperManagerOffer() const;
+  // A value above the shown id steps forward, one below it back, wrapping at both ends.
+  void StepSuperManagerOffer(int shownId);
+  std::string SelectedSuperManagerName() const;
+  void UnlockSelectedSuperManagerOffer() const;
 
   bool calendarCheatsEnabled_ = false;
   int currentCalendarDay_ = 0;
   bool testPityMechanic_ = false;
+  int superManagerOfferIndex_ = 0;
 };
 
 }  // namespace lw

@@ -56,6 +56,13 @@ std::string AvatarName(const IConsumable& item) {
   return name.empty() ? ScriptLocalization::Get("Avatar") : name;
 }
 
+// A super manager's own name, or "Super Manager" for one without.
+std::string SuperManagerName(const IConsumable& item) {
+  const auto* named = dynamic_cast<const INamedConsumable*>(&item);
+  const std::string name = named ? ScriptLocalization::Get(named->LocalizationKey()) : std::string();
+  return name.empty() ? ScriptLocalization::Get("SuperManager") : name;
+}
+
 // "Super Mystery Boost Ticket": the ticket's term, with the name of its mystery reward.
 std::string TicketName(const IConsumable& item) {
   const auto* named = dynamic_cast<const INamedConsumable*>(&item);
@@ -184,7 +191,7 @@ std::string GetFeaturedOfferPreviewItemDescription(const IConsumable& item, int 
     case ConsumableType::GemDescription: return ScriptLocalization::Get("Gems");
     case ConsumableType::NoAds: return ScriptLocalization::Get("NoAdsOfferDescription");
     case ConsumableType::MysteryReward: return ScriptLocalization::Get("{0}x", count);
-    case ConsumableType::SuperManager: return ScriptLocalization::Get("SuperManager");
+    case ConsumableType::SuperManager: return SuperManagerName(item);
     case ConsumableType::Avatar: return ScriptLocalization::Get("Avatar");
     case ConsumableType::SeasonPass: return ScriptLocalization::Get("{0}x", 1);
     default: return WithoutText("GetFeaturedOfferPreviewItemDescription", item.Type());

@@ -5,6 +5,7 @@
 #include "ads/ads_persistence.h"
 #include "analytics/analytics_context.h"
 #include "currency/super_cash.h"
+#include "features/mainland/super_managers/super_managers_interfaces.h"
 #include "items/consumables/boost_time_reduction.h"
 #include "items/consumables/item_transactions.h"
 #include "items/decorations/decorations_interfaces.h"
@@ -181,6 +182,36 @@ void SkillPointConsumable::Activate(ConsumableContext) {
   skillPoints_.GetSkillPoints(type).Add(amount_);
   const ReactiveProperty<std::int64_t> rewarded = skillPoints_.GetDailyRewardSkillPoints(type);
   rewarded.Set(rewarded.Value() + amount_);
+}
+
+SuperManagerConsumable::SuperManagerConsumable(int id, IItemShopData& items, ISuperManagerData& superManagers,
+                                               ISuperManagerUnlockModel& unlocks)
+    : id_(id),
+      superManagerId_(items.SuperManagerId(id)),
+      startingLevel_(items.StartingLevel(id)),
+      isDaily_(items.IsDaily(id)),
+      superManagers_(superManagers),
+      unlocks_(unlocks) {}
+
+std::string SuperManagerConsumable::Name() const {
+  return Format("SuperManager_{0}", superManagerId_);
+}
+
+std::string SuperManagerConsumable::RarityName() const {
+  return EnumName(superManagers_.GetRarity(superManagerId_));
+}
+
+std::string SuperManagerConsumable::AreaName() const {
+  return EnumName(superManagers_.GetArea(superManagerId_));
+}
+
+std::string SuperManagerConsumable::LocalizationKey() const {
+  return superManagers_.GetNameTermKey(superManagerId_);
+}
+
+// One the player has already is not hired again: the unlock model logs it and changes nothing.
+void SuperManagerConsumable::Activate(ConsumableContext) {
+  unlocks_.CreateNewSuperManager(superManagerId_, false, startingLevel_);
 }
 
 void NoAdsConsumable::Activate(ConsumableContext) {

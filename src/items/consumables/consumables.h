@@ -22,6 +22,8 @@ class INoAdsPersistence;
 class IPremiumCurrencyUpdater;
 class IProductionIncreaseBoostManagerPool;
 class ISkillPointsModel;
+class ISuperManagerData;
+class ISuperManagerUnlockModel;
 class ITransactionHandlerService;
 class ItemTransactionLines;
 struct ConsumableInventorySavegame;
@@ -197,6 +199,39 @@ class NoAdsConsumable final : public Implements<IConsumable> {
  private:
   int id_;
   INoAdsPersistence& noAds_;
+  ReactiveProperty<int> none_;
+};
+
+// A super manager: granting it, in either way, hires it at its starting level, unless the player has it already. It
+// keeps no count: the super manager's own record is what was granted.
+class SuperManagerConsumable final : public Implements<IConsumable, INamedConsumable> {
+ public:
+  LW_INJECT(SuperManagerConsumable(int id, IItemShopData& items, ISuperManagerData& superManagers,
+                                   ISuperManagerUnlockModel& unlocks));
+
+  ConsumableType Type() const override { return ConsumableType::SuperManager; }
+  ReactiveProperty<int> StoredAmount() const override { return none_; }
+  int Id() const override { return id_; }
+  bool IsDaily() const override { return isDaily_; }
+  std::string Name() const override;
+  std::string Description() const override { return ConsumableTexts::GetDescription(*this); }
+  // The super manager's name.
+  std::string LocalizationKey() const override;
+  int SuperManagerId() const { return superManagerId_; }
+  int StartingLevel() const { return startingLevel_; }
+  // The names of its rarity and area, for the analytics.
+  std::string RarityName() const;
+  std::string AreaName() const;
+  void Activate(ConsumableContext context) override;
+  void Receive(ConsumableContext context) override { Activate(context); }
+
+ private:
+  int id_;
+  int superManagerId_;
+  int startingLevel_;
+  bool isDaily_;
+  const ISuperManagerData& superManagers_;
+  ISuperManagerUnlockModel& unlocks_;
   ReactiveProperty<int> none_;
 };
 

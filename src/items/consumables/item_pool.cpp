@@ -155,11 +155,20 @@ void CreateShopItems(Container& game, ConsumableItemModelPool& pool) {
         pool.Emplace<GrantingShopItemModel>(game.Instantiate<GemDescriptionConsumable>(id), false);
         break;
       case ConsumableType::MysteryReward: break;  // the shop's specials add them, with their draws
+      case ConsumableType::SuperManager: break;   // they join with the super managers, after these
       default:
         throw ContentError(
             "tables/Items.csv", 0,
             Format("item {0}: the kind {1} is not in the game yet", id, EnumName(items.GetConsumableType(id))));
     }
+  }
+}
+
+void CreateSuperManagerItems(Container& game, ConsumableItemModelPool& pool) {
+  const IItemShopData& items = game.Resolve<IItemShopData>();
+  for (const int id : items.Items()) {
+    if (items.GetConsumableType(id) != ConsumableType::SuperManager) continue;
+    pool.Emplace<GrantingShopItemModel>(game.Instantiate<SuperManagerConsumable>(id), false);
   }
 }
 

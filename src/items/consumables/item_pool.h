@@ -154,5 +154,8 @@ class InstantCashShopItemModel final : public Implements<IConsumableItem> {
 // rewards are left to the shop's specials, which add theirs after these. A kind that
 // this game does not have yet fails with the row's id: the table is wrong, and this shows at the first game build.
 void CreateShopItems(Container& game, ConsumableItemModelPool& pool);
+// The items of the super managers: each grants its super manager at its starting level. They need the super
+// managers' models, and join after the other items.
+void CreateSuperManagerItems(Container& game, ConsumableItemModelPool& pool);
 
 }  // namespace lw

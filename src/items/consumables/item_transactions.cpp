@@ -50,6 +50,12 @@ std::optional<AnalyticsContext> MysteryReward(const IConsumable& item) {
   return AnalyticsContextGenerator::GenericId(item.Id());
 }
 
+std::optional<AnalyticsContext> SuperManager(const IConsumable& item) {
+  const auto& superManager = dynamic_cast<const SuperManagerConsumable&>(item);
+  return AnalyticsContextGenerator::SuperManager(superManager.SuperManagerId(), superManager.RarityName(),
+                                                 superManager.AreaName());
+}
+
 }  // namespace conversion_contexts
 
 ConsumableConversionService::ConsumableConversionService(All<IConsumableConversionStrategy> strategies) {
@@ -87,6 +93,7 @@ void InstallConsumableConversion(Container& level) {
   level.BindSingle<WarehouseDecorationConsumableConversionStrategy>();
   level.BindSingle<NoAdsConsumableConversionStrategy>();
   level.BindSingle<MysteryRewardConsumableConversionStrategy>();
+  level.BindSingle<SuperManagerConsumableConversionStrategy>();
 }
 
 TransactionData ItemTransactionLines::ConsumableToTransactionData(const IConsumable& item) const {

@@ -25,6 +25,8 @@ std::optional<AnalyticsContext> Skillpoint(const IConsumable& item);
 std::optional<AnalyticsContext> NoAds(const IConsumable& item);
 std::optional<AnalyticsContext> MysteryReward(const IConsumable& item);
 std::optional<AnalyticsContext> WarehouseDecoration(const IConsumable& item);
+// The super manager's id, rarity and area.
+std::optional<AnalyticsContext> SuperManager(const IConsumable& item);
 }  // namespace conversion_contexts
 
 // The strategy of one kind whose context one of the functions above makes.
@@ -43,6 +45,8 @@ using SkillpointConsumableConversionStrategy =
 using NoAdsConsumableConversionStrategy = ContextConversionStrategy<ConsumableType::NoAds, &conversion_contexts::NoAds>;
 using MysteryRewardConsumableConversionStrategy =
     ContextConversionStrategy<ConsumableType::MysteryReward, &conversion_contexts::MysteryReward>;
+using SuperManagerConsumableConversionStrategy =
+    ContextConversionStrategy<ConsumableType::SuperManager, &conversion_contexts::SuperManager>;
 using WarehouseDecorationConsumableConversionStrategy =
     ContextConversionStrategy<ConsumableType::WarehouseDecoration, &conversion_contexts::WarehouseDecoration>;
 

@@ -29,6 +29,8 @@ class DailyDeliveryOfferModel final : public IapOfferModel, public IDailyDeliver
   ReadOnlyProperty<bool> HasCashToCollect() const override { return hasCashToCollect_; }
   ISuperCashDelivery& InspectedDelivery() const override { return delivery_; }
   ConsumablePackage FirstTimePackage() const override;
+  // Every item line, in the catalogue's order.
+  const std::vector<ConsumablePackage>& Contents() const { return contents_; }
   ConsumablePackage DailyPackage() const override;
 
   void OpenShop() override;

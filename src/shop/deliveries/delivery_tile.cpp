@@ -7,13 +7,16 @@
 #include <fmt/core.h>
 
 #include "domain/hud_resource_type.h"
+#include "features/mainland/super_managers/super_managers_interfaces.h"
 #include "framework/events/event_bus.h"
 #include "framework/events/ui_events.h"
 #include "items/consumables/consumable_texts.h"
+#include "items/consumables/consumables.h"
 #include "localization/script_localization.h"
 #include "shop/deliveries/daily_delivery_offer.h"
 #include "shop/deliveries/purchase_bonus.h"
 #include "shop/offer_views/offer_views_events.h"
+#include "shop/offers/offers_interfaces.h"
 #include "shop/shop_events.h"
 #include "ui/feedback/particle_targets.h"
 #include "utility/formatting/number_formatter.h"
@@ -37,6 +40,12 @@ bool IsShown(bool ready, bool toCollect, bool purchasable, const IIapModel& stor
   return toCollect || (ready && purchasable && !storeState.GetMetaData(offer).LocalizedPriceString.empty());
 }
 
+// The super manager that a VIP delivery brings at once; none for a delivery of super cash.
+std::optional<int> VipSuperManager(const DailyDeliveryOfferModel& offer) {
+  const auto* superManager = dynamic_cast<const SuperManagerConsumable*>(offer.FirstTimePackage().Consumable);
+  return superManager ? std::optional<int>(superManager->SuperManagerId()) : std::nullopt;
+}
+
 }  // namespace
 
 void SuperCashDeliveryPackageView::SetHasBought(bool bought) {
@@ -57,17 +66,27 @@ void SuperCashDeliveryPackageView::SetSecondConsumableRibbonText(const std::stri
 
 SuperCashDeliveryPackageController::SuperCashDeliveryPackageController(
     DailyDeliveryOfferModel& offer, SuperCashDeliveryPackageView& view, IIapService& store, IIapModel& storeState,
-    IapPurchaseBonusModel& purchaseBonus, RewardFlights& flights, IEventBus& bus, IDisposer& disposer)
-    : offer_(offer), view_(view), flights_(flights) {
+    IapPurchaseBonusModel& purchaseBonus, RewardFlights& flights, const VipDeliveryServices& vip, IEventBus& bus,
+    IDisposer& disposer)
+    : offer_(offer), vip_(vip), view_(view), flights_(flights) {
   ISuperCashDelivery& delivery = offer.InspectedDelivery();
   view.Header.SetText(offer.LocalizedName());
   SetUpContents();
+  const std::optional<int> superManager = VipSuperManager(offer);
+  const Observable<std::int64_t> rentalLeft =
+      superManager ? RentalSecondsLeft(*superManager) : Observable<std::int64_t>::Return(0);
+  view.RentalTimeLeft.GetNode().SetActive(superManager.has_value());
+  rentalLeft.Subscribe(disposer, [&view](std::int64_t seconds) {
+    view.RentalTimeLeft.SetText(
+        ScriptLocalization::Get("LeavesIn", NumberFormatter::ConvertTimeToString(static_cast<double>(seconds))));
+  });
 
-  CombineLatest(store.Initialized(), offer.HasCashToCollect(), offer.IsPurchasable(),
-                [&](bool ready, bool toCollect, bool purchasable) {
-                  return IsShown(ready, toCollect, purchasable, storeState, offer);
-                })
-      .Subscribe(disposer, [&view](bool shown) { view.SetActive(shown); });
+  shown_ = CombineLatest(store.Initialized(), offer.HasCashToCollect(), offer.IsPurchasable(), rentalLeft,
+                         [&](bool ready, bool toCollect, bool purchasable, std::int64_t rented) {
+                           return rented > 0 || IsShown(ready, toCollect, purchasable, storeState, offer);
+                         })
+               .ToReadOnlyProperty(disposer, false);
+  shown_.Subscribe(disposer, [&view](bool shown) { view.SetActive(shown); });
   store.Initialized().IfTrue().Subscribe(
       disposer, [&] { view.PriceText.SetText(storeState.GetMetaData(offer).LocalizedPriceString); });
   view.BuyButton.OnClick().Subscribe(disposer, [&] {
@@ -87,15 +106,21 @@ SuperCashDeliveryPackageController::SuperCashDeliveryPackageController(
 
   delivery.CanCollect().Subscribe(disposer, [&view](bool can) { view.CollectButton.SetInteractable(can); });
   view.CollectButton.OnClick().Subscribe(disposer, [this] { Collect(); });
-  view.CollectButton.OnPointerDownNonInteractableAsObservable().Subscribe(
-      disposer, [&bus] { bus.Publish(OpenTextBannerEvent{ScriptLocalization::Get("DailyRewardAlreadyCollected")}); });
+  view.CollectButton.OnPointerDownNonInteractableAsObservable().Subscribe(disposer, [&bus, &offer, superManager] {
+    const bool vipDone = superManager && !offer.HasCashToCollect().Value();
+    bus.Publish(OpenTextBannerEvent{
+        ScriptLocalization::Get(vipDone ? "ComeBackTomorrowVIPDelivery" : "DailyRewardAlreadyCollected")});
+  });
   CombineLatest(delivery.HasBought(), delivery.AvailabilityTimer().TimeLeftSeconds(), &ButtonCaption)
       .Subscribe(disposer, [&view](const std::string& caption) { view.ButtonText.SetText(caption); });
   CombineLatest(delivery.HasBought(), delivery.AvailabilityTimer().TimeLeftSeconds(),
                 [](bool bought, std::int64_t secondsLeft) { return bought && secondsLeft >= 1; })
       .Subscribe(disposer, [&view](bool counting) { view.NextDeliveryLabel.SetActive(counting); });
 
-  delivery.HasBought().Subscribe(disposer, [&view](bool bought) { view.SetHasBought(bought); });
+  // A VIP delivery stays bought while its super manager does.
+  CombineLatest(delivery.HasBought(), rentalLeft, [](bool bought, std::int64_t rented) {
+    return bought || rented > 0;
+  }).Subscribe(disposer, [&view](bool bought) { view.SetHasBought(bought); });
   CombineLatest(delivery.CanCollect(), delivery.CollectableSuperCash(), delivery.TotalRemainingSuperCash(),
                 &TodayAndStillToCome)
       .Subscribe(disposer, [&view](std::pair<double, double> left) {
@@ -135,6 +160,31 @@ void SuperCashDeliveryPackageController::SetUpContents() {
       oneTime ? ConsumableTexts::GetSuperCashDeliveryConsumableText(*oneTime, first.Amount, false)
               : first.Consumable->Description());
   view_.SetSecondConsumableRibbonText("");
+  if (const std::optional<int> superManager = VipSuperManager(offer_)) SetUpSuperManager(*superManager);
+}
+
+// The super manager takes the place of what comes at once: its portrait, its name and how long it stays.
+void SuperCashDeliveryPackageController::SetUpSuperManager(int superManagerId) {
+  const int itemId = offer_.FirstTimePackage().Consumable->Id();
+  view_.SecondConsumableImage.SetSprite(Sprite::Named(vip_.Sprites.GetConsumableSprite(itemId)));
+  view_.SecondConsumableText.SetText(ScriptLocalization::Get(vip_.Data.GetNameTermKey(superManagerId)));
+  view_.SetSecondConsumableRibbonText(
+      vip_.Data.IsRentable(superManagerId)
+          ? ScriptLocalization::Get("RentalForXDays", vip_.Config.SuperManagerRentingDays())
+          : std::string());
+}
+
+Observable<std::int64_t> SuperCashDeliveryPackageController::RentalSecondsLeft(int superManagerId) const {
+  const ReadOnlyCollection<ISuperManagerModel*> owned = vip_.Pool.Managers();
+  return Merge(owned.ObserveAdd().AsUnit(), owned.ObserveRemove().AsUnit(), owned.ObserveReset())
+      .StartWith(Unit{})
+      .Select([owned, superManagerId]() -> Observable<std::int64_t> {
+        for (ISuperManagerModel* model : owned) {
+          if (model->Id() == superManagerId) return model->SecondsUntilRentalExpires();
+        }
+        return Observable<std::int64_t>::Return(0);
+      })
+      .Switch();
 }
 
 void SuperCashDeliveryPackageController::Collect() {
@@ -146,12 +196,14 @@ void SuperCashDeliveryPackageController::Collect() {
 
 DailyDeliverySectionContent::DailyDeliverySectionContent(IIapOfferModelProvider& offers, IIapService& store,
                                                          IIapModel& storeState, IapPurchaseBonusModel& purchaseBonus,
-                                                         RewardFlights& flights, IEventBus& bus)
+                                                         RewardFlights& flights, const VipDeliveryServices& vip,
+                                                         IEventBus& bus)
     : offers_(offers),
       store_(store),
       storeState_(storeState),
       purchaseBonus_(purchaseBonus),
       flights_(flights),
+      vip_(vip),
       bus_(bus) {}
 
 Observable<bool> DailyDeliverySectionContent::Fill(Node& section, Node&, IDisposer& owner) {
@@ -162,12 +214,10 @@ Observable<bool> DailyDeliverySectionContent::Fill(Node& section, Node&, IDispos
     auto& view = Instantiate<SuperCashDeliveryPackageView>("shop/delivery_tile", section);
     view.GetNode().DestroyWith(owner);
     // The controller lives as long as the subscriptions that it makes with the owner.
-    owner.Add(Disposable([controller = std::make_shared<SuperCashDeliveryPackageController>(
-                              *offer, view, store_, storeState_, purchaseBonus_, flights_, bus_, owner)] {}));
-    shown.push_back(CombineLatest(store_.Initialized(), offer->HasCashToCollect(), offer->IsPurchasable(),
-                                  [this, offer](bool ready, bool toCollect, bool purchasable) {
-                                    return IsShown(ready, toCollect, purchasable, storeState_, *offer);
-                                  }));
+    const auto controller = std::make_shared<SuperCashDeliveryPackageController>(
+        *offer, view, store_, storeState_, purchaseBonus_, flights_, vip_, bus_, owner);
+    owner.Add(Disposable([controller] {}));
+    shown.push_back(controller->Shown());
   }
   if (shown.empty()) return ReadOnlyProperty<bool>::Constant(false);
   return CombineLatest(shown).Select(

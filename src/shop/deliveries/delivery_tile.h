@@ -15,6 +15,10 @@ namespace lw {
 
 class DailyDeliveryOfferModel;
 class IapPurchaseBonusModel;
+class IConsumableSpriteService;
+class IIapOfferConfig;
+class ISuperManagerData;
+class ISuperManagerPoolModel;
 class IIapModel;
 class IEventBus;
 class RewardFlights;
@@ -30,7 +34,8 @@ class SuperCashDeliveryPackageView final : public View {
   Label& Header = Child<Label>("Header");
   Label& PriceText = Child<Label>("BuyButton/Price");
   Label& ButtonText = Child<Label>("CollectButton/Caption");
-  Node& NextDeliveryLabel = Child("NextDelivery");  // above the countdown
+  Node& NextDeliveryLabel = Child("NextDelivery");            // above the countdown
+  Label& RentalTimeLeft = Child<Label>("Collection/Rental");  // of a VIP delivery's super manager
   Label& DailyAmount = Child<Label>("Collection/Today/Amount");
   Label& TotalAmount = Child<Label>("Collection/Left/Amount");
   Image& FirstConsumableImage = Child<Image>("Contents/First/Image");
@@ -45,14 +50,31 @@ class SuperCashDeliveryPackageView final : public View {
   void SetSecondConsumableRibbonText(const std::string& text);
 };
 
+// What a VIP delivery, one that brings a rented super manager, shows of it.
+struct VipDeliveryServices {
+  LW_INJECT(VipDeliveryServices(ISuperManagerPoolModel& pool, ISuperManagerData& data, IIapOfferConfig& config,
+                                IConsumableSpriteService& sprites))
+      : Pool(pool), Data(data), Config(config), Sprites(sprites) {}
+
+  ISuperManagerPoolModel& Pool;
+  const ISuperManagerData& Data;
+  const IIapOfferConfig& Config;
+  IConsumableSpriteService& Sprites;
+};
+
 // Drives one delivery tile: buying through the store, the offer's full-screen panel from the info button before the
 // purchase, collecting once a day with the flight of the super cash, and the text banner for a tap on the collect
-// button while there is nothing to collect.
+// button while there is nothing to collect. A VIP delivery shows its super manager's portrait, and keeps the bought
+// layout with the rental's time left while the super manager stays.
 class SuperCashDeliveryPackageController {
  public:
   SuperCashDeliveryPackageController(DailyDeliveryOfferModel& offer, SuperCashDeliveryPackageView& view,
                                      IIapService& store, IIapModel& storeState, IapPurchaseBonusModel& purchaseBonus,
-                                     RewardFlights& flights, IEventBus& bus, IDisposer& disposer);
+                                     RewardFlights& flights, const VipDeliveryServices& vip, IEventBus& bus,
+                                     IDisposer& disposer);
+
+  // While the store sells it, it has super cash to collect, or its super manager stays.
+  ReadOnlyProperty<bool> Shown() const { return shown_; }
 
   // "View" before the purchase, "Collect" while a day is due, else the time to local midnight as hh:mm:ss.
   static std::string ButtonCaption(bool bought, std::int64_t secondsLeft);
@@ -61,18 +83,24 @@ class SuperCashDeliveryPackageController {
 
  private:
   void SetUpContents();
+  void SetUpSuperManager(int superManagerId);
+  // The seconds that the rented super manager has left; 0 while the player does not have it.
+  Observable<std::int64_t> RentalSecondsLeft(int superManagerId) const;
   void Collect();
 
   DailyDeliveryOfferModel& offer_;
+  const VipDeliveryServices& vip_;
   SuperCashDeliveryPackageView& view_;
   RewardFlights& flights_;
+  ReadOnlyProperty<bool> shown_;
 };
 
 // The shop's section of daily deliveries: one tile for each delivery offer.
 class DailyDeliverySectionContent final : public Implements<IShopSectionContent> {
  public:
   LW_INJECT(DailyDeliverySectionContent(IIapOfferModelProvider& offers, IIapService& store, IIapModel& storeState,
-                                        IapPurchaseBonusModel& purchaseBonus, RewardFlights& flights, IEventBus& bus));
+                                        IapPurchaseBonusModel& purchaseBonus, RewardFlights& flights,
+                                        const VipDeliveryServices& vip, IEventBus& bus));
 
   ShopCategoryType Category() const override { return ShopCategoryType::DailyDelivery; }
   Observable<bool> Fill(Node& section, Node& items, IDisposer& owner) override;
@@ -83,6 +111,7 @@ class DailyDeliverySectionContent final : public Implements<IShopSectionContent>
   IIapModel& storeState_;
   IapPurchaseBonusModel& purchaseBonus_;
   RewardFlights& flights_;
+  const VipDeliveryServices& vip_;
   IEventBus& bus_;
 };
 

@@ -7,13 +7,18 @@
 #include "analytics/purchase_interaction.h"
 #include "engine/assets/sprite.h"
 #include "engine/ui/view.h"
+#include "features/mainland/super_managers/super_managers_events.h"
+#include "features/mainland/super_managers/super_managers_interfaces.h"
+#include "items/consumables/consumables.h"
 #include "localization/script_localization.h"
 #include "shop/deliveries/daily_delivery_offer.h"
+#include "shop/deliveries/delivery_tile.h"
 #include "shop/offer_views/offer_views_events.h"
 #include "shop/offer_views/offer_views_interfaces.h"
 #include "shop/offers/offers_interfaces.h"
 #include "shop/shop_events.h"
 #include "ui/hud/hud_view.h"
+#include "ui/panels/panel_queue_service.h"
 
 namespace lw {
 
@@ -30,27 +35,74 @@ void DailyDeliveryReminderPanelView::DisplayInstantBuyOffer(bool shown) {
   OfferParent.SetActive(shown);
 }
 
-DailyDeliveryReminderController::DailyDeliveryReminderController(ViewMaker<DailyDeliveryReminderPanelView> createView,
-                                                                 IIapOfferModelProvider& offers, IIapService& store,
-                                                                 IIapModel& storeState, IOfferDataService& offerData,
-                                                                 IOfferImagesService& images,
-                                                                 IDailyDeliveryInstantBuyControllerFactory& cards)
+DailyDeliveryReminderController::DailyDeliveryReminderController(
+    ViewMaker<DailyDeliveryReminderPanelView> createView, IIapOfferModelProvider& offers, IIapService& store,
+    IIapModel& storeState, IOfferDataService& offerData, IOfferImagesService& images,
+    IDailyDeliveryInstantBuyControllerFactory& cards, const VipDeliveryServices& vip, IPanelQueueService& queue)
     : LegacyLazyPanelController(std::move(createView)),
       store_(store),
       storeState_(storeState),
       offerData_(offerData),
       images_(images),
-      cards_(cards) {
+      cards_(cards),
+      vip_(vip),
+      queue_(queue) {
   Disposer().Add(Disposable::Of(showing_));
+  Disposer().Add(Disposable::Of(queued_));
   for (IIapOffer* each : offers.IapOffers()) {
     auto* offer = dynamic_cast<DailyDeliveryOfferModel*>(each);
     if (!offer) continue;
-    // The last day has just been collected: the super cash still to come went from some to none.
+    // The last day has just been collected: the super cash still to come went from some to none. A VIP delivery whose
+    // super manager still works reminds when the rental ends instead.
     offer->InspectedDelivery().TotalRemainingSuperCash().Pairwise().Subscribe(
         Disposer(), [this, offer](const Change<double>& change) {
-          if (change.Previous > 0 && change.Current <= 0 && offer->IsPurchasable().Value()) Open(*offer);
+          if (change.Previous > 0 && change.Current <= 0 && offer->IsPurchasable().Value() &&
+              !SuperManagerExists(*offer))
+            Open(*offer);
         });
+    if (const std::optional<int> superManager = SuperManagerOf(*offer)) {
+      Subscribe<SuperManagerRentalEndedEvent>(
+          [this, offer, id = *superManager](const SuperManagerRentalEndedEvent& ended) {
+            if (ended.SuperManagerId == id) QueueAfterRental(*offer);
+          });
+    }
   }
+}
+
+std::optional<int> DailyDeliveryReminderController::SuperManagerOf(const DailyDeliveryOfferModel& offer) const {
+  for (const ConsumablePackage& package : offer.Contents()) {
+    if (const auto* superManager = dynamic_cast<const SuperManagerConsumable*>(package.Consumable))
+      return superManager->SuperManagerId();
+  }
+  return std::nullopt;
+}
+
+bool DailyDeliveryReminderController::SuperManagerExists(const DailyDeliveryOfferModel& offer) const {
+  const std::optional<int> id = SuperManagerOf(offer);
+  if (!id) return false;
+  const ReadOnlyCollection<ISuperManagerModel*> owned = vip_.Pool.Managers();
+  return std::ranges::any_of(owned, [id](const ISuperManagerModel* model) { return model->Id() == *id; });
+}
+
+// With super cash still to come the reminder may come at once; otherwise once the delivery is for sale again. Another
+// reminder waiting is dropped, and super cash arriving to be collected cancels this one.
+void DailyDeliveryReminderController::QueueAfterRental(DailyDeliveryOfferModel& offer) {
+  queued_.Clear();
+  auto& waiting = Make<CompositeDisposable>(queued_);
+  const Observable<bool> canOpen = offer.InspectedDelivery().TotalRemainingSuperCash().Value() <= 0
+                                       ? Observable<bool>(offer.IsPurchasable())
+                                       : Observable<bool>::Return(true);
+  canOpen.IfTrue().First().Subscribe(waiting, [this, &offer, &waiting] {
+    queue_.OnPanelOpenOpportunity(PanelQueuePriority::DailyDeliveryReminder, 0)
+        .First()
+        .Subscribe(waiting, [this, &offer] {
+          queued_.Clear();
+          Open(offer);
+        });
+  });
+  offer.HasCashToCollect().Pairwise().Subscribe(waiting, [this](const Change<bool>& change) {
+    if (!change.Previous && change.Current) queued_.Clear();
+  });
 }
 
 void DailyDeliveryReminderController::Open(DailyDeliveryOfferModel& offer) {
@@ -64,8 +116,10 @@ void DailyDeliveryReminderController::Open(DailyDeliveryOfferModel& offer) {
   if (Button* closeButton = view.CloseButton()) {
     closeButton->OnClick().Subscribe(showing_, [&offer] { offer.TrackReminderDismissed(); });
   }
-  offer.HasCashToCollect().IfTrue().Subscribe(showing_, close);
-  offer.Enabled().IfFalse().Subscribe(showing_, close);
+  if (!offer.HasCashToCollect().Value()) {
+    offer.HasCashToCollect().IfTrue().Subscribe(showing_, close);
+    offer.Enabled().IfFalse().Subscribe(showing_, close);
+  }
   // A purchase that failed or was cancelled leaves the popup open, to be tried again.
   view.RenewButton.OnClick().Subscribe(showing_, [this, &offer] { OnRenewClicked(offer); });
   if (storeState_.IsInitialized().Value()) {
@@ -77,18 +131,32 @@ void DailyDeliveryReminderController::Open(DailyDeliveryOfferModel& offer) {
   OpenPanel();
 }
 
-// The reminder opens once the last day is collected, so there is nothing to collect: the card sells the delivery.
+// With nothing to collect the card sells the delivery again; a VIP delivery whose super manager left while super cash
+// still waits leads to the shop instead.
 void DailyDeliveryReminderController::DisplayExpiredOffer(DailyDeliveryOfferModel& offer) {
   DailyDeliveryReminderPanelView& view = Panel();
-  view.SetTitleText(ScriptLocalization::Get("DailyDeliveryExpiredHeader"));
-  view.SetDescription(ScriptLocalization::Get("DailyDeliveryExpiredBody"));
-  view.SetRenewButtonText(ScriptLocalization::Get("RenewButton"));
+  const bool waiting = offer.HasCashToCollect().Value();
+  const bool vip = SuperManagerOf(offer).has_value();
+  const char* header = waiting ? "VipDailyDeliveryWaitingHeader"
+                       : vip   ? "VipDailyDeliveryExpiredHeader"
+                               : "DailyDeliveryExpiredHeader";
+  const char* body = waiting ? "VipDailyDeliveryWaitingBody"
+                     : vip   ? "VipDailyDeliveryExpiredBody"
+                             : "DailyDeliveryExpiredBody";
+  view.SetTitleText(ScriptLocalization::Get(header));
+  view.SetDescription(ScriptLocalization::Get(body));
+  view.SetRenewButtonText(ScriptLocalization::Get(waiting ? "Collect" : "RenewButton"));
   view.SetOfferSprite(images_.GetCharacterSprite(offer.Id()));
-  view.DisplayInstantBuyOffer(true);
-  cards_.Create(offer, view.OfferParent, showing_);
+  view.DisplayInstantBuyOffer(!waiting);
+  if (!waiting) cards_.Create(offer, view.OfferParent, showing_);
 }
 
 void DailyDeliveryReminderController::OnRenewClicked(DailyDeliveryOfferModel& offer) {
+  if (offer.HasCashToCollect().Value()) {
+    Panel().ClosePanelWithAnimation();
+    offer.OpenShop();
+    return;
+  }
   if (offerData_.GetOfferData(offer.Id()).IsFree) {
     offer.Buy("");
     Publish(FreeOfferCollectedEvent{&offer});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,9 @@ class IEventBus;
 class IIapOfferModelProvider;
 class IOfferDataService;
 class IOfferImagesService;
+class IPanelQueueService;
 class IPurchaseInteractionTrackingService;
+struct VipDeliveryServices;
 
 // The reminder that a delivery has ended (content/views/shop/delivery_reminder.xml): headline, the offer's character or
 // its instant-buy card, a text and the renew button.
@@ -50,9 +53,16 @@ class DailyDeliveryReminderController final : public LegacyLazyPanelController<D
   LW_INJECT(DailyDeliveryReminderController(ViewMaker<DailyDeliveryReminderPanelView> createView,
                                             IIapOfferModelProvider& offers, IIapService& store, IIapModel& storeState,
                                             IOfferDataService& offerData, IOfferImagesService& images,
-                                            IDailyDeliveryInstantBuyControllerFactory& cards));
+                                            IDailyDeliveryInstantBuyControllerFactory& cards,
+                                            const VipDeliveryServices& vip, IPanelQueueService& queue));
 
  private:
+  // The super manager that the offer brings, where it is a VIP delivery.
+  std::optional<int> SuperManagerOf(const DailyDeliveryOfferModel& offer) const;
+  bool SuperManagerExists(const DailyDeliveryOfferModel& offer) const;
+  // Once the rental of a VIP delivery's super manager has ended: through the panel queue, when the offer can be bought
+  // again or has super cash waiting.
+  void QueueAfterRental(DailyDeliveryOfferModel& offer);
   void Open(DailyDeliveryOfferModel& offer);
   void OnRenewClicked(DailyDeliveryOfferModel& offer);
   void DisplayExpiredOffer(DailyDeliveryOfferModel& offer);
@@ -64,8 +74,11 @@ class DailyDeliveryReminderController final : public LegacyLazyPanelController<D
   IOfferDataService& offerData_;
   IOfferImagesService& images_;
   IDailyDeliveryInstantBuyControllerFactory& cards_;
+  const VipDeliveryServices& vip_;
+  IPanelQueueService& queue_;
   DailyDeliveryOfferModel* shown_ = nullptr;
   CompositeDisposable showing_;
+  SerialDisposable queued_;
 };
 
 // What the HUD bubble of the deliveries stands for: of the deliveries that can be collected now, the one with the

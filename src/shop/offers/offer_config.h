@@ -100,6 +100,13 @@ struct RemoteOfferConfig {
   std::string GetLocalization(const std::string& term) const;
 };
 
+// The cycle of the super manager offers: how long one shows, and how long none does after it.
+struct SuperManagerOfferData {
+  std::int64_t ShowOfferForSeconds = 86400;
+  std::int64_t HideOfferForSeconds = 172800;
+  LW_FIELDS(ShowOfferForSeconds, HideOfferForSeconds)
+};
+
 // content/config/offers.json: the settings of every offer of the catalogue but the super cash packages, and the
 // records of the special families. Ids are the positive table ids; look-ups take either sign.
 struct IapOfferConfig final : public IIapOfferConfig {
@@ -117,8 +124,10 @@ struct IapOfferConfig final : public IIapOfferConfig {
   std::vector<GameStartOfferInterstitialData> GameStartInterstitials;
   RemoteOfferConfig Remote;
   std::vector<OffersSetData> OfferSets;
+  lw::SuperManagerOfferData SuperManagerOffers;
+  int RentingDays = 3;  // how long a rented super manager stays
   LW_FIELDS(Offers, ProgressOffer, ScheduledOffers, ShortTermOffers, TriggerOffers, MysteryBoostAdditionalTriggers,
-            GameStartInterstitials, Remote, OfferSets)
+            GameStartInterstitials, Remote, OfferSets, SuperManagerOffers, RentingDays)
 
   bool IsOfferSettingsAvailable(int offerId) const override { return Find(offerId) != nullptr; }
   const OfferSettings& GetOfferSettings(int offerId) const override;
@@ -135,6 +144,7 @@ struct IapOfferConfig final : public IIapOfferConfig {
   // Throws ArgumentOutOfRangeError for a rotation that does not exist.
   const std::vector<int>& GetGameStartInterstitialOfferIds(int rotation) const override;
   const OffersSetData* GetOfferSetConfigForOfferId(int offerId) const override;
+  int SuperManagerRentingDays() const override { return RentingDays; }
 
   // None for an offer without one.
   const ScheduledOfferData* GetScheduledOfferData(int offerId) const;

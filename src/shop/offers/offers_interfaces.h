@@ -194,6 +194,41 @@ class IProgressOfferChooser {
   virtual ReadOnlyProperty<std::int64_t> RemainingSeconds() const = 0;
 };
 
+// Which super manager offer shows now: one at a time, in a cycle of a show phase and a hide phase.
+class ISuperManagerOfferChooser {
+ public:
+  virtual ~ISuperManagerOfferChooser() = default;
+
+  // The table id of the offer shown now; 0 for none.
+  virtual ReadOnlyProperty<int> CurrentOffer() const = 0;
+  // Until the current phase ends.
+  virtual ReadOnlyProperty<std::int64_t> CurrentRemainingSeconds() const = 0;
+};
+
+// For the developer tools: shows an offer now, and shortens the phases for this run.
+class ICheatSuperManagerOfferChooser {
+ public:
+  virtual ~ICheatSuperManagerOfferChooser() = default;
+
+  // The table id, positive.
+  virtual void CheatUnlockOffer(int offerId) = 0;
+  virtual std::int64_t CheatShowOfferForSeconds() const = 0;
+  virtual void SetCheatShowOfferForSeconds(std::int64_t seconds) = 0;
+  virtual std::int64_t CheatHideOfferForSeconds() const = 0;
+  virtual void SetCheatHideOfferForSeconds(std::int64_t seconds) = 0;
+};
+
+// A super manager sold for money before its regular sale, as its teaser reads it.
+class ISuperManagerPreSaleOffer {
+ public:
+  virtual ~ISuperManagerPreSaleOffer() = default;
+
+  virtual int SuperManagerId() const = 0;
+  // The offer's id, negative.
+  virtual int OfferId() const = 0;
+  virtual ReadOnlyProperty<bool> Purchasable() const = 0;
+};
+
 // The segmented offers that the backend granted, kept from its last answer, so that they count before it answers.
 class ISegmentedOffersDataModel {
  public:
@@ -321,6 +356,8 @@ class IIapOfferConfig {
 
   // The first set that holds the offer; null when none does.
   virtual const OffersSetData* GetOfferSetConfigForOfferId(int offerId) const = 0;
+  // How many days a rented super manager stays.
+  virtual int SuperManagerRentingDays() const = 0;
   bool IsOfferSet(int offerId) const { return GetOfferSetConfigForOfferId(offerId) != nullptr; }
 };
 

@@ -4,10 +4,12 @@
 #include <cstdlib>
 
 #include "engine/clock/clock.h"
+#include "features/mainland/super_managers/super_managers_interfaces.h"
 #include "features/tutorials/tutorial_flags.h"
 #include "framework/events/dispatcher.h"
 #include "framework/events/event_bus.h"
 #include "framework/lifetime/disposer.h"
+#include "items/consumables/consumables.h"
 #include "items/items_interfaces.h"
 #include "player_services/remote_custom_attribute_interfaces.h"
 #include "savegame/model/offer_records.h"
@@ -29,24 +31,43 @@ ReadOnlyProperty<bool> UnlockedOf(const OfferModelServices& with) {
 
 }  // namespace
 
-RemoteOfferModel::RemoteOfferModel(const OfferModelServices& with, IapProduct product,
-                                   std::vector<IapPackageLine> packages, DateTime endUtc, bool showAsPopup,
-                                   bool isFullscreen)
+RemoteOfferModel::RemoteOfferModel(const OfferModelServices& with, ISuperManagerPoolModel& superManagers,
+                                   IapProduct product, std::vector<IapPackageLine> packages, DateTime endUtc,
+                                   bool showAsPopup, bool isFullscreen)
     : IapOfferModel(with, std::move(product), std::move(packages)),
+      superManagers_(superManagers),
       endUtc_(endUtc),
       showAsPopup_(showAsPopup),
       isFullscreen_(isFullscreen),
       isAlreadyBought_(IsInBoughtOffers()),
+      allConsumablesPurchasable_(AllConsumablesPurchasable()),
       endTimer_(with.Disposer, [this] { UpdateTimer(); }),
-      isPurchasable_(CombineLatest(Enabled(), isAlreadyBought_, endTimer_.TimeLeftSeconds(), UnlockedOf(with),
-                                   [](bool enabled, bool bought, std::int64_t seconds, bool unlocked) {
-                                     return enabled && !bought && seconds > 0 && unlocked;
-                                   })
-                         .ToReadOnlyProperty(with.Disposer, false)),
+      isPurchasable_(
+          CombineLatest(Enabled(), isAlreadyBought_, allConsumablesPurchasable_, endTimer_.TimeLeftSeconds(),
+                        UnlockedOf(with),
+                        [](bool enabled, bool bought, bool purchasable, std::int64_t seconds, bool unlocked) {
+                          return enabled && !bought && purchasable && seconds > 0 && unlocked;
+                        })
+              .ToReadOnlyProperty(with.Disposer, false)),
       popup_(CustomLifecycle::Create(with.Disposer)) {
+  const ReadOnlyCollection<ISuperManagerModel*> owned = superManagers.Managers();
+  Merge(owned.ObserveAdd().AsUnit(), owned.ObserveRemove().AsUnit(), owned.ObserveReset())
+      .Subscribe(with.Disposer, [this] { allConsumablesPurchasable_.Set(AllConsumablesPurchasable()); });
   UpdateTimer();
   with.Dispatcher.OnApplicationPauseLeave().Subscribe(with.Disposer, [this] { UpdateTimer(); });
   isPurchasable_.DistinctUntilChanged().Subscribe(with.Disposer, [this](bool) { ArmPopup(); });
+}
+
+bool RemoteOfferModel::AllConsumablesPurchasable() const {
+  const ReadOnlyCollection<ISuperManagerModel*> owned = superManagers_.Managers();
+  for (const IapPackageLine& line : Packages()) {
+    const IConsumableItem* item = with_.Items.GetConsumableItem(line.ItemId);
+    const auto* superManager = item ? dynamic_cast<const SuperManagerConsumable*>(&item->Consumable()) : nullptr;
+    if (!superManager) continue;
+    const int id = superManager->SuperManagerId();
+    if (std::ranges::any_of(owned, [id](const ISuperManagerModel* model) { return model->Id() == id; })) return false;
+  }
+  return true;
 }
 
 void RemoteOfferModel::UpdateTimer() {
@@ -87,6 +108,7 @@ void RemoteOfferModel::Buy(const std::string& transactionId) {
 void RemoteOfferModel::Update(IapProduct product, std::vector<IapPackageLine> packages, DateTime endUtc,
                               bool showAsPopup, bool isFullscreen) {
   UpdateOfferContent(std::move(product), std::move(packages));
+  allConsumablesPurchasable_.Set(AllConsumablesPurchasable());
   showAsPopup_ = showAsPopup;
   isFullscreen_ = isFullscreen;
   ArmPopup();
@@ -97,8 +119,15 @@ void RemoteOfferModel::Update(IapProduct product, std::vector<IapPackageLine> pa
 
 RemoteOfferCreationModel::RemoteOfferCreationModel(const OfferModelServices& with, const StarterPackagePrompt& prompt,
                                                    RemoteOfferDataService& data, IIapOfferModelProvider& pool,
-                                                   IIapOfferModelPoolUpdater& updater, ILogger& logger)
-    : with_(with), prompt_(prompt), data_(data), pool_(pool), updater_(updater), logger_(logger) {
+                                                   IIapOfferModelPoolUpdater& updater,
+                                                   ISuperManagerPoolModel& superManagers, ILogger& logger)
+    : with_(with),
+      prompt_(prompt),
+      data_(data),
+      pool_(pool),
+      updater_(updater),
+      superManagers_(superManagers),
+      logger_(logger) {
   RecordList<RemoteOfferSavegame>& records = with.Record.RemoteOffers;
   std::vector<const RemoteOfferSavegame*> required;
   std::vector<int> expired;
@@ -154,8 +183,8 @@ void RemoteOfferCreationModel::CreateOrUpdate(int offerId) {
   }
   std::unique_ptr<IIapOffer> model;
   if (type == IapType::RemoteOffer) {
-    model = std::make_unique<RemoteOfferModel>(with_, product, std::move(packages), record.OfferEndDate.Time,
-                                               meta.ShowAsPopup, meta.IsFullscreen);
+    model = std::make_unique<RemoteOfferModel>(with_, superManagers_, product, std::move(packages),
+                                               record.OfferEndDate.Time, meta.ShowAsPopup, meta.IsFullscreen);
   } else if (type == IapType::ScheduledOffer) {
     model = std::make_unique<ScheduledOfferModel>(with_, product, std::move(packages));
   } else {

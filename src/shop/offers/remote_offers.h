@@ -14,16 +14,18 @@ class IIapOfferModelProvider;
 class IInterstitialOfferInteractionModel;
 class ILogger;
 class IRemoteCustomAttributeModel;
+class ISuperManagerPoolModel;
 class RemoteOfferDataService;
 struct RemoteOfferSavegame;
 struct StarterPackagePrompt;
 
 // An offer that a message described: on sale until its end, once, from the time-limited offers' tier (or the gold
-// mine) on. With ShowAsPopup it opens its panel by itself, once per received offer.
+// mine) on, and while the player has none of the super managers that it brings. With ShowAsPopup it opens its panel
+// by itself, once per received offer.
 class RemoteOfferModel final : public IapOfferModel, public ITimeLimitedOffer, public IRemoteOfferModel {
  public:
-  RemoteOfferModel(const OfferModelServices& with, lw::IapProduct product, std::vector<IapPackageLine> packages,
-                   DateTime endUtc, bool showAsPopup, bool isFullscreen);
+  RemoteOfferModel(const OfferModelServices& with, ISuperManagerPoolModel& superManagers, lw::IapProduct product,
+                   std::vector<IapPackageLine> packages, DateTime endUtc, bool showAsPopup, bool isFullscreen);
 
   ReadOnlyProperty<bool> IsPurchasable() const override { return isPurchasable_; }
   ReadOnlyProperty<bool> IsAlreadyBought() const override { return isAlreadyBought_; }
@@ -38,11 +40,15 @@ class RemoteOfferModel final : public IapOfferModel, public ITimeLimitedOffer, p
  private:
   void UpdateTimer();
   void ArmPopup();
+  // None of its items is a super manager that the player has.
+  bool AllConsumablesPurchasable() const;
 
+  ISuperManagerPoolModel& superManagers_;
   DateTime endUtc_;
   bool showAsPopup_;
   bool isFullscreen_;
   ReactiveProperty<bool> isAlreadyBought_;
+  ReactiveProperty<bool> allConsumablesPurchasable_;
   CountdownTimer endTimer_;
   ReadOnlyProperty<bool> isPurchasable_;
   ICustomLifecycle& popup_;
@@ -56,7 +62,8 @@ class RemoteOfferCreationModel {
  public:
   LW_INJECT(RemoteOfferCreationModel(const OfferModelServices& with, const StarterPackagePrompt& prompt,
                                      RemoteOfferDataService& data, IIapOfferModelProvider& pool,
-                                     IIapOfferModelPoolUpdater& updater, ILogger& logger));
+                                     IIapOfferModelPoolUpdater& updater, ISuperManagerPoolModel& superManagers,
+                                     ILogger& logger));
 
  private:
   void CreateOrUpdate(int offerId);
@@ -68,6 +75,7 @@ class RemoteOfferCreationModel {
   RemoteOfferDataService& data_;
   IIapOfferModelProvider& pool_;
   IIapOfferModelPoolUpdater& updater_;
+  ISuperManagerPoolModel& superManagers_;
   ILogger& logger_;
   std::vector<std::unique_ptr<IIapOffer>> models_;
 };

@@ -176,6 +176,7 @@ TEST_F(ConsumablesTest, KindsOfLaterFeaturesDescribeThemselvesByTheirTerms) {
     std::string Key, Description, Preview;
   } cases[] = {
       {ConsumableType::SuperManager, "", "Super Manager", "Super Manager"},
+      {ConsumableType::SuperManager, "SuperManagerName10011", "Super Manager", "Gus Lodger"},
       {ConsumableType::SeasonPass, "", "Opens the premium rewards of this season.", "1x"},
       {ConsumableType::Avatar, "", "Avatar", "Avatar"},
       {ConsumableType::Avatar, "SuperManager", "Super Manager", "Avatar"},

@@ -6,6 +6,7 @@
 namespace lw {
 
 class ISuperManagerModel;
+class ISuperManagerPreSaleOffer;
 
 // A new super manager has been added to the pool by a hire, a reroll or a grant.
 struct SuperManagerUnlockedEvent {
@@ -49,6 +50,15 @@ struct OpenSuperManagerRerollConfirmPanel {
   ISuperManagerModel* SuperManagerModel = nullptr;
   double RerollCost = 0;
   lw::Sprite CharacterSprite;
+};
+
+// Opens the upgrade panel as a preview of a super manager that the player does not own, at that level; from a
+// pre-sale offer, which it then sells.
+struct OpenSuperManagerPreviewUpgradePanelCommand {
+  int ManagerId = 0;
+  const ISuperManagerPreSaleOffer* Offer = nullptr;
+  bool ShouldBeOnTopOfOffer = false;
+  int SuperManagerLevel = 1;
 };
 
 }  // namespace lw

@@ -1,0 +1,42 @@
+#include "app/wiring.h"
+#include "engine/container/container.h"
+#include "features/mainland/super_managers/super_manager_rental.h"
+#include "features/mainland/super_managers/super_manager_sales.h"
+#include "features/mainland/super_managers/ui/super_manager_teasers.h"
+#include "items/consumables/item_pool.h"
+#include "shop/offer_views/super_manager_cards.h"
+#include "shop/offers/super_manager_offers.h"
+
+namespace lw {
+
+// The super managers sold with money: their items, the sales before they can be hired, the rentals, their offers, the
+// shop's sections of them and the teasers of the super managers' panel.
+void WireSuperManagerShop(Wiring& wiring) {
+  // Before the super managers' models, which read both.
+  wiring.Bind(Phase::Persistence, [](Container& game) {
+    game.BindSingle<SuperManagerSalePoolPersistence>();
+    game.BindSingle<RentableSuperManagerAvailability>();
+  });
+  wiring.Bind(Phase::FeaturePanels, [](Container& game) {
+    game.BindSingle<SuperManagerOfferChooser>();
+    game.BindSingle<SuperManagerOffers>();
+  });
+  // The items grant through the super managers' hiring. They join after the other items, and before the shop makes
+  // the deliveries that hold them; the offers are there before the store's purchases reach them.
+  wiring
+      .Create(Phase::FeaturePanels,
+              [](Container& game) {
+                CreateSuperManagerItems(game, game.Resolve<ConsumableItemModelPool>());
+                game.Resolve<SuperManagerOffers>();
+                game.Instantiate<RentableSuperManagerService>();
+              })
+      .After("Items")
+      .Before("Shop");
+  wiring.Bind(Phase::Hud, [](Container& game) {
+    game.BindSingle<SuperManagerOffersSectionContent>();
+    game.BindSingle<SuperManagerPreSaleSectionContent>();
+    game.BindSingle<SuperManagerTeasers>();
+  });
+}
+
+}  // namespace lw

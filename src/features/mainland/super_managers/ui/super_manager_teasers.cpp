@@ -1,0 +1,128 @@
+#include "features/mainland/super_managers/ui/super_manager_teasers.h"
+
+#include <algorithm>
+
+#include "backend/backend_events.h"
+#include "engine/ui/command_binding.h"
+#include "features/mainland/super_managers/super_managers_events.h"
+#include "features/mainland/super_managers/super_managers_interfaces.h"
+#include "framework/events/event_bus.h"
+#include "framework/events/ui_events.h"
+#include "framework/lifetime/disposer.h"
+#include "items/items_interfaces.h"
+#include "localization/script_localization.h"
+#include "shop/deliveries/deliveries_interfaces.h"
+#include "shop/offer_views/offer_views_events.h"
+#include "shop/offers/offers_interfaces.h"
+#include "shop/shop_interfaces.h"
+#include "utility/logging/logger.h"
+
+namespace lw {
+
+void SuperManagerRentalTeaserView::SetOfferBackground(const std::string& sprite) {
+  if (!sprite.empty()) Child<Image>("OfferBackground").SetSprite(sprite);
+}
+
+SuperManagerPreSaleController::SuperManagerPreSaleController(const ISuperManagerPreSaleOffer& offer,
+                                                             SuperManagerPreSaleView& view,
+                                                             const ISuperManagerData& data, const IItemShopData& items,
+                                                             IConsumableSpriteService& sprites, IEventBus& bus,
+                                                             IDisposer& panel)
+    : open_(panel, offer.Purchasable()) {
+  const int superManager = offer.SuperManagerId();
+  const std::optional<int> item = items.SuperManagerConsumableId(superManager);
+  view.SetPortraitImage(item ? sprites.GetConsumableSprite(*item)
+                             : sprites.GetGenericConsumableSprite(ConsumableType::SuperManager));
+  view.SetSuperManagerName(ScriptLocalization::Get(data.GetNameTermKey(superManager)));
+  view.SetSuperManagerDescription(ScriptLocalization::Get("Coming Soon"));
+  open_.Subscribe(panel, [&bus, id = offer.OfferId()] { bus.Publish(OpenFullscreenOfferPanelCommand{id}); });
+  BindTo(panel, open_, view.BuyButton);
+  open_.CanExecute().Subscribe(panel, [&view](bool purchasable) {
+    view.SetBuyButtonShinyEffectVisible(purchasable);
+    view.SetVisible(purchasable);
+  });
+  view.BuyButton.OnPointerUpNonInteractableAsObservable().Subscribe(panel, [&bus] {
+    bus.Publish(OpenTextBannerEvent{ScriptLocalization::Get("MakeSureYouHaveAnActiveInternetConnection")});
+  });
+  view.PortraitButton.OnPointerUpAsObservable().Subscribe(panel, [&bus, &offer, superManager] {
+    bus.Publish(OpenSuperManagerPreviewUpgradePanelCommand{
+        .ManagerId = superManager, .Offer = &offer, .ShouldBeOnTopOfOffer = false, .SuperManagerLevel = 1});
+  });
+}
+
+SuperManagerRentalTeaserController::SuperManagerRentalTeaserController(const ISuperManagerPreviewModel& superManager,
+                                                                       int offerId, IDailyDeliveryOfferModel& delivery,
+                                                                       SuperManagerRentalTeaserView& view,
+                                                                       IIapService& store, IOfferImagesService& images,
+                                                                       IEventBus& bus, IDisposer& panel) {
+  view.SetOfferImage(images.GetCharacterSprite(offerId));
+  view.SetOfferBackground(images.GetBackgroundSprite(offerId));
+  view.SetSuperManagerName(superManager.Name());
+  view.BuyButton.OnClick().Subscribe(panel, [&store, &delivery, &bus, offerId] {
+    if (!store.Initialized().Value()) return bus.Publish(ConnectivityIssuesBannerEvent{});
+    bus.Publish(OpenFullscreenOfferPanelCommand{offerId});
+    delivery.TrackFullScreenOfferOpen(false);
+  });
+  CombineLatest(superManager.IsUnlocked(), delivery.HasCashToCollect(), [](bool rented, bool waiting) {
+    return !rented && !waiting;
+  }).Subscribe(panel, [&view](bool shown) { view.SetVisible(shown); });
+}
+
+SuperManagerTeasers::SuperManagerTeasers(IIapOfferModelProvider& offers, IIapData& catalogue, IItemShopData& items,
+                                         ISuperManagerData& data, ISuperManagerPreviewModelPool& previews,
+                                         IConsumableSpriteService& sprites, IOfferImagesService& images,
+                                         IIapService& store, IEventBus& bus, ILogger& logger)
+    : offers_(offers),
+      catalogue_(catalogue),
+      items_(items),
+      data_(data),
+      previews_(previews),
+      sprites_(sprites),
+      images_(images),
+      store_(store),
+      bus_(bus),
+      logger_(logger) {}
+
+void SuperManagerTeasers::Create(Node& offerSlot, Node& rentalSlot, IDisposer& panel) {
+  CreatePreSaleTeasers(offerSlot, panel);
+  CreateRentalTeasers(rentalSlot, panel);
+}
+
+std::optional<int> SuperManagerTeasers::DeliveryOfferOf(int superManagerId) const {
+  const std::optional<int> item = items_.SuperManagerConsumableId(superManagerId);
+  if (!item) return std::nullopt;
+  for (const int offer : catalogue_.GetIapsOfType(IapType::DailyDeliveryPackage)) {
+    const std::vector<IapPackageLine> lines = catalogue_.GetAllPackages(offer);
+    if (std::ranges::any_of(lines, [&item](const IapPackageLine& line) { return line.ItemId == *item; })) return offer;
+  }
+  return std::nullopt;
+}
+
+void SuperManagerTeasers::CreatePreSaleTeasers(Node& slot, IDisposer& panel) {
+  for (IIapOffer* each : offers_.IapOffers()) {
+    const auto* offer = dynamic_cast<const ISuperManagerPreSaleOffer*>(each);
+    if (!offer) continue;
+    auto& view = Instantiate<SuperManagerPreSaleView>("super_managers/presale_teaser", slot);
+    view.GetNode().DestroyWith(panel);
+    Make<SuperManagerPreSaleController>(panel, *offer, view, data_, items_, sprites_, bus_, panel);
+  }
+}
+
+void SuperManagerTeasers::CreateRentalTeasers(Node& slot, IDisposer& panel) {
+  for (const int id : data_.GetSuperManagerIds()) {
+    if (!data_.IsRentable(id)) continue;
+    const std::optional<int> offerId = DeliveryOfferOf(id);
+    IIapOffer* offer = offerId ? offers_.GetIapOffer(*offerId) : nullptr;
+    auto* delivery = dynamic_cast<IDailyDeliveryOfferModel*>(offer);
+    if (!delivery) {
+      logger_.Warning("The rentable super manager {0} is in no delivery, and gets no teaser", id);
+      continue;
+    }
+    auto& view = Instantiate<SuperManagerRentalTeaserView>("super_managers/rental_teaser", slot);
+    view.GetNode().DestroyWith(panel);
+    Make<SuperManagerRentalTeaserController>(panel, previews_.GetPreviewModel(id), offer->Id(), *delivery, view, store_,
+                                             images_, bus_, panel);
+  }
+}
+
+}  // namespace lw

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/container/inject.h"
+#include "engine/reactive/command.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/view.h"
+#include "ui/widgets/vtl_button.h"
+
+namespace lw {
+
+class IConsumableSpriteService;
+class IDailyDeliveryOfferModel;
+class IDisposer;
+class IEventBus;
+class IIapData;
+class IIapOfferModelProvider;
+class IIapService;
+class ILogger;
+class IItemShopData;
+class IOfferImagesService;
+class ISuperManagerData;
+class ISuperManagerPreSaleOffer;
+class ISuperManagerPreviewModel;
+class ISuperManagerPreviewModelPool;
+class Node;
+
+// A super manager sold for money before its regular sale (content/views/super_managers/presale_teaser.xml).
+class SuperManagerPreSaleView final : public View {
+ public:
+  void SetPortraitImage(const std::string& sprite) { Child<Image>("PortraitButton/Portrait").SetSprite(sprite); }
+  void SetSuperManagerName(const std::string& name) { Child<Label>("Name").SetText(name); }
+  void SetSuperManagerDescription(const std::string& text) { Child<Label>("Description").SetText(text); }
+  void SetBuyButtonShinyEffectVisible(bool visible) { Child("BuyButton/Shiny").SetActive(visible); }
+  void SetVisible(bool visible) { SetActive(visible); }
+
+  VtlButton& BuyButton = Child<VtlButton>("BuyButton");
+  VtlButton& PortraitButton = Child<VtlButton>("PortraitButton");
+};
+
+// A rentable super manager, which its VIP delivery brings (content/views/super_managers/rental_teaser.xml).
+class SuperManagerRentalTeaserView final : public View {
+ public:
+  void SetOfferImage(const std::string& sprite) { Child<Image>("OfferImage").SetSprite(sprite); }
+  // The offer's background picture, where it has one; the teaser's own colour otherwise.
+  void SetOfferBackground(const std::string& sprite);
+  void SetSuperManagerName(const std::string& name) { Child<Label>("Name").SetText(name); }
+  void SetVisible(bool visible) { SetActive(visible); }
+
+  VtlButton& BuyButton = Child<VtlButton>("BuyButton");
+};
+
+// Sells the super manager of a pre-sale offer: the buy button opens the offer's full-screen panel while it can be
+// bought, and the portrait a preview of the super manager. The teaser shows exactly while the offer can be bought.
+class SuperManagerPreSaleController {
+ public:
+  SuperManagerPreSaleController(const ISuperManagerPreSaleOffer& offer, SuperManagerPreSaleView& view,
+                                const ISuperManagerData& data, const IItemShopData& items,
+                                IConsumableSpriteService& sprites, IEventBus& bus, IDisposer& panel);
+
+ private:
+  ReactiveCommand<> open_;
+};
+
+// Leads to the VIP delivery that brings a rentable super manager. The teaser shows while the super manager is neither
+// rented nor paid for and waiting in the delivery.
+class SuperManagerRentalTeaserController {
+ public:
+  SuperManagerRentalTeaserController(const ISuperManagerPreviewModel& superManager, int offerId,
+                                     IDailyDeliveryOfferModel& delivery, SuperManagerRentalTeaserView& view,
+                                     IIapService& store, IOfferImagesService& images, IEventBus& bus, IDisposer& panel);
+};
+
+// Makes the teasers of the super managers' panel when it builds its entries: one per pre-sale offer in the offer slot,
+// one per rentable super manager in the rentals slot. They go with the panel's disposer. A rentable super manager that
+// no delivery brings gets no teaser, and a warning.
+class SuperManagerTeasers {
+ public:
+  LW_INJECT(SuperManagerTeasers(IIapOfferModelProvider& offers, IIapData& catalogue, IItemShopData& items,
+                                ISuperManagerData& data, ISuperManagerPreviewModelPool& previews,
+                                IConsumableSpriteService& sprites, IOfferImagesService& images, IIapService& store,
+                                IEventBus& bus, ILogger& logger));
+
+  void Create(Node& offerSlot, Node& rentalSlot, IDisposer& panel);
+
+  // The delivery offer that brings the super manager; none when no delivery does.
+  std::optional<int> DeliveryOfferOf(int superManagerId) const;
+
+ private:
+  void CreatePreSaleTeasers(Node& slot, IDisposer& panel);
+  void CreateRentalTeasers(Node& slot, IDisposer& panel);
+
+  IIapOfferModelProvider& offers_;
+  const IIapData& catalogue_;
+  const IItemShopData& items_;
+  const ISuperManagerData& data_;
+  const ISuperManagerPreviewModelPool& previews_;
+  IConsumableSpriteService& sprites_;
+  IOfferImagesService& images_;
+  IIapService& store_;
+  IEventBus& bus_;
+  ILogger& logger_;
+};
+
+}  // namespace lw

@@ -1,0 +1,299 @@
+#include "shop/offers/super_manager_offers.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/clock/clock.h"
+#include "engine/core/errors.h"
+#include "engine/core/random.h"
+#include "features/mainland/super_managers/super_managers_events.h"
+#include "features/mainland/super_managers/super_managers_interfaces.h"
+#include "features/tutorials/tutorial_flags.h"
+#include "framework/events/dispatcher.h"
+#include "framework/events/event_bus.h"
+#include "framework/lifetime/disposer.h"
+#include "items/items_interfaces.h"
+#include "savegame/model/mainland_records.h"
+#include "savegame/model/offer_records.h"
+#include "shop/offers/offer_config.h"
+#include "utility/logging/logger.h"
+#include "utility/text/format.h"
+#include "utility/timers/time_utility.h"
+
+namespace lw {
+namespace {
+
+// The whole seconds of a span, rounded up, never below 0.
+std::int64_t SecondsUntil(TimeSpan span) {
+  if (span.Ticks <= 0) return 0;
+  return (span.Ticks + TimeSpan::TicksPerSecond - 1) / TimeSpan::TicksPerSecond;
+}
+
+}  // namespace
+
+int SuperManagerOfOffer(const IIapData& catalogue, const IItemShopData& items, int offerId) {
+  for (const IapPackageLine& line : catalogue.GetAllPackages(std::abs(offerId))) {
+    if (items.Contains(line.ItemId) && items.GetConsumableType(line.ItemId) == ConsumableType::SuperManager)
+      return items.SuperManagerId(line.ItemId);
+  }
+  throw ContentError("tables/IapToItems.csv", 0, Format("offer {0} sells no super manager", std::abs(offerId)));
+}
+
+bool OwnsSuperManager(const SuperManagerPoolSavegame& pool, int superManagerId) {
+  return std::ranges::any_of(pool.Managers,
+                             [superManagerId](const auto& owned) { return owned->Id == superManagerId; });
+}
+
+SuperManagerOfferChooser::SuperManagerOfferChooser(
+    IEventBus& bus, IDisposer& disposer, IDispatcher& dispatcher, IapSavegame& record, SuperManagerPoolSavegame& owned,
+    IIapData& catalogue, IItemShopData& items, ISuperManagerData& superManagers, const IapOfferConfig& config,
+    IOfferDataService& offers, IOfferModelNotificationPersistence& notificationPersistence, ILogger& logger)
+    : record_(record),
+      owned_(owned),
+      catalogue_(catalogue),
+      items_(items),
+      superManagers_(superManagers),
+      offers_(offers),
+      notificationPersistence_(notificationPersistence),
+      logger_(logger),
+      showSeconds_(config.SuperManagerOffers.ShowOfferForSeconds),
+      hideSeconds_(config.SuperManagerOffers.HideOfferForSeconds),
+      countdown_(disposer, [this] { UpdateOffer(); }) {
+  if (CycleSeconds() <= 0) throw ContentError("config/offers.json", 0, "the super manager offers need a cycle");
+  InitializeCountdownTimer();
+  dispatcher.OnApplicationPauseLeave().Subscribe(disposer, [this] { InitializeCountdownTimer(); });
+  bus.OnEvent<SuperManagerUnlockConfirmedEvent>().Subscribe(
+      disposer, [this](const SuperManagerUnlockConfirmedEvent& confirmed) { OnUnlockConfirmed(confirmed); });
+}
+
+int SuperManagerOfferChooser::SuperManagerId(int offerId) const {
+  if (!catalogue_.ContainsIapProduct(offerId)) {
+    logger_.Error("IapId: {0} doesn't exist", offerId);
+    return 0;
+  }
+  return SuperManagerOfOffer(catalogue_, items_, offerId);
+}
+
+DateTime SuperManagerOfferChooser::CycleStart() const {
+  const DateTime start = record_.LastSuperManagerOfferStarted.Time;
+  return start.Ticks == 0 ? TimeUtility::LocalDateNow() : start;
+}
+
+std::int64_t SuperManagerOfferChooser::SecondsSinceStart() const {
+  return TimeUtility::GetLocalTimeSecondsSince(CycleStart());
+}
+
+// Whole seconds, so that the phase does not drift however long ago the cycle began. A clock set back before the
+// start counts from the start.
+std::int64_t SuperManagerOfferChooser::SecondsIntoCycle() const {
+  const std::int64_t since = std::max<std::int64_t>(0, SecondsSinceStart());
+  return since % CycleSeconds();
+}
+
+bool SuperManagerOfferChooser::OwnsSuperManagerOf(int offerId) const {
+  const int superManager = SuperManagerId(offerId);
+  return superManager != 0 && OwnsSuperManager(owned_, superManager);
+}
+
+std::vector<int> SuperManagerOfferChooser::Candidates() const {
+  std::vector<int> candidates;
+  for (const int id : catalogue_.GetIapsOfType(IapType::SuperManagerOffer)) {
+    if (ContainsOfferId(record_.BoughtOfferIds, id)) continue;
+    if (OwnsSuperManagerOf(id)) continue;
+    if (!superManagers_.CanBeBoughtWithGems(SuperManagerId(id))) continue;
+    if (!offers_.GetOfferData(id).Enabled) continue;
+    candidates.push_back(id);
+  }
+  if (candidates.size() > 1) std::erase(candidates, record_.LastSuperManagerOfferIapId);
+  return candidates;
+}
+
+int SuperManagerOfferChooser::CreateNewOffer() {
+  notificationPersistence_.RemoveAll(catalogue_.GetIapsOfType(IapType::SuperManagerOffer));
+  const std::vector<int> candidates = Candidates();
+  int id = 0;
+  if (!candidates.empty()) id = candidates[Random::Range(0, static_cast<int>(candidates.size()))];
+  if (id != 0) record_.LastSuperManagerOfferIapId = id;
+  record_.LastSuperManagerOfferStarted.Time = TimeUtility::LocalDateNow();
+  currentOffer_.Set(id);
+  return id;
+}
+
+void SuperManagerOfferChooser::InitializeCountdownTimer() {
+  countdown_.Stop();
+  const bool cycleOver = SecondsSinceStart() >= CycleSeconds();
+  const int last = record_.LastSuperManagerOfferIapId;
+  int current = 0;
+  if (SecondsIntoCycle() > showSeconds_) {
+    showCycle_ = false;
+  } else if (ContainsOfferId(record_.BoughtOfferIds, -last) && last != 0) {
+    // The offer of this cycle was bought: nothing more shows before the next one.
+    showCycle_ = cycleOver;
+    if (cycleOver) current = CreateNewOffer();
+  } else {
+    showCycle_ = true;
+    current = cycleOver || last == 0 || OwnsSuperManagerOf(last) ? CreateNewOffer() : last;
+  }
+  currentOffer_.Set(current);
+  countdown_.Start((showCycle_ ? showSeconds_ : CycleSeconds()) - SecondsIntoCycle());
+}
+
+void SuperManagerOfferChooser::UpdateOffer() {
+  if (showCycle_) {
+    showCycle_ = false;
+    currentOffer_.Set(0);
+    countdown_.Start(hideSeconds_);
+  } else {
+    showCycle_ = true;
+    CreateNewOffer();
+    countdown_.Start(showSeconds_);
+  }
+}
+
+void SuperManagerOfferChooser::OnUnlockConfirmed(const SuperManagerUnlockConfirmedEvent& confirmed) {
+  const ISuperManagerModel* model = confirmed.SuperManagerModel;
+  if (!model || currentOffer_.Value() == 0 || SuperManagerId(currentOffer_.Value()) != model->Id()) return;
+  if (model->UnlockedWithGems()) {
+    CreateNewOffer();
+  } else {
+    currentOffer_.Set(0);
+  }
+}
+
+void SuperManagerOfferChooser::CheatUnlockOffer(int offerId) {
+  record_.LastSuperManagerOfferIapId = offerId;
+  record_.LastSuperManagerOfferStarted.Time = Clock::LocalNow();
+  InitializeCountdownTimer();
+  currentOffer_.Set(offerId);
+}
+
+void SuperManagerOfferChooser::SetCheatShowOfferForSeconds(std::int64_t seconds) {
+  if (seconds + hideSeconds_ <= 0) return;
+  showSeconds_ = seconds;
+  InitializeCountdownTimer();
+}
+
+void SuperManagerOfferChooser::SetCheatHideOfferForSeconds(std::int64_t seconds) {
+  if (showSeconds_ + seconds <= 0) return;
+  hideSeconds_ = seconds;
+  InitializeCountdownTimer();
+}
+
+SuperManagerOfferModel::SuperManagerOfferModel(const OfferModelServices& with, ISuperManagerOfferChooser& chooser,
+                                               IItemShopData& items, ILogger& logger, int offerId)
+    : IapOfferModel(with, offerId),
+      chooser_(chooser),
+      logger_(logger),
+      superManagerId_(SuperManagerOfOffer(with.Catalogue, items, offerId)),
+      isAlreadyBought_(std::ranges::find(with.Record.BoughtOfferIds, Id()) != with.Record.BoughtOfferIds.end()),
+      isActive_(IsOfferAvailable()),
+      remainingSeconds_(CombineLatest(isActive_, chooser.CurrentRemainingSeconds(),
+                                      [](bool active, std::int64_t seconds) { return active ? seconds : 0; })
+                            .ToReadOnlyProperty(with.Disposer, 0)),
+      isPurchasable_(CombineLatest(isActive_, Enabled(), [](bool active, bool enabled) {
+                       return active && enabled;
+                     }).ToReadOnlyProperty(with.Disposer, false)) {
+  Merge(chooser.CurrentOffer().AsUnit(), with.Tutorial.IsSuperManagerOfferUnlocked().AsUnit())
+      .Subscribe(with.Disposer, [this] { isActive_.Set(IsOfferAvailable()); });
+}
+
+bool SuperManagerOfferModel::IsOfferAvailable() const {
+  return chooser_.CurrentOffer().Value() == IapId() && with_.Tutorial.IsSuperManagerOfferUnlocked().Value();
+}
+
+void SuperManagerOfferModel::Buy(const std::string& transactionId) {
+  if (isAlreadyBought_.Value()) logger_.Critical("Super Manager Offer already owned. IapId: {0}", IapId());
+  Grant(transactionId);
+  AddToBoughtOffers();
+  isAlreadyBought_.Set(true);
+  isActive_.Set(false);
+}
+
+SuperManagerPreSaleOfferModel::SuperManagerPreSaleOfferModel(const OfferModelServices& with,
+                                                             ITimeLimitedOffersBackend& backend, IItemShopData& items,
+                                                             SuperManagerPoolSavegame& owned,
+                                                             ISuperManagerSalePoolPersistence& sales, ILogger& logger,
+                                                             int offerId)
+    : AbstractTimeLimitedOfferModel(with, backend, offerId),
+      owned_(owned),
+      sales_(sales),
+      logger_(logger),
+      writeBack_(CustomLifecycle::Create(with.Disposer)),
+      superManagerId_(SuperManagerOfOffer(with.Catalogue, items, offerId)),
+      regularSaleStartTimer_(with.Disposer, [this] { UpdateState(); }) {
+  Start();
+  Merge(with.Tutorial.IsSuperManagerOfferUnlocked().AsUnit(),
+        with.Bus.OnEvent<SuperManagerUnlockConfirmedEvent>().AsUnit())
+      .Subscribe(with.Disposer, [this] { UpdateState(); });
+  with.Store.Initialized().Skip(1).Subscribe(with.Disposer, [this](bool) { UpdateState(); });
+  with.Dispatcher.OnApplicationPauseLeave().Subscribe(with.Disposer, [this] { UpdateState(); });
+  ReinitializeOfferData();
+}
+
+bool SuperManagerPreSaleOfferModel::OfferAvailable() const {
+  return IsInDateRange() && !IsAlreadyBought().Value() && with_.Tutorial.IsSuperManagerOfferUnlocked().Value() &&
+         !OwnsSuperManager(owned_, superManagerId_);
+}
+
+void SuperManagerPreSaleOfferModel::ReinitializeOfferData() {
+  StartRegularSaleStartTimerFromSavegame();
+  UpdateState();
+}
+
+void SuperManagerPreSaleOfferModel::UpdateState() {
+  const DateTime now = Clock::LocalNow();
+  UpdateOfferEndTimer(now);
+  UpdateOfferStartTimer(now);
+  if (Data()) {
+    UpdateRegularSaleStartTimer(now);
+  } else {
+    StartRegularSaleStartTimerFromSavegame();
+  }
+}
+
+// The backend's start of the regular sale is taken only while the store is up: what it says then is current.
+void SuperManagerPreSaleOfferModel::UpdateRegularSaleStartTimer(DateTime localNow) {
+  if (!with_.Store.Initialized().Value() || !Data() || !Data()->RegularSaleStartTime) return;
+  const TimeSpan untilStart = *Data()->RegularSaleStartTime - localNow;
+  if (untilStart.Ticks <= 0) {
+    regularSaleStartTimer_.Stop();
+    sales_.AddSale(superManagerId_, 0);
+    writeBack_.Reset();
+    return;
+  }
+  sales_.AddSale(superManagerId_, SecondsUntil(untilStart));
+  StartRegularSaleStartTimerFromSavegame();
+}
+
+void SuperManagerPreSaleOfferModel::StartRegularSaleStartTimerFromSavegame() {
+  writeBack_.Reset();
+  ISuperManagerSalePersistence* sale = sales_.GetSale(superManagerId_);
+  if (!sale || sale->SecondsRemainingToRegularSaleStart().Value() <= 0) {
+    regularSaleStartTimer_.Stop();
+    return;
+  }
+  regularSaleStartTimer_.Start(sale->SecondsRemainingToRegularSaleStart().Value());
+  regularSaleStartTimer_.TimeLeftSeconds().Subscribe(
+      writeBack_, [sale](std::int64_t seconds) { sale->SecondsRemainingToRegularSaleStart().Set(seconds); });
+}
+
+void SuperManagerPreSaleOfferModel::Buy(const std::string& transactionId) {
+  if (IsAlreadyBought().Value()) logger_.Critical("Super Manager Offer already owned. IapId: {0}", IapId());
+  AbstractTimeLimitedOfferModel::Buy(transactionId);
+}
+
+SuperManagerOffers::SuperManagerOffers(const OfferModelServices& with, IIapData& catalogue,
+                                       ISuperManagerOfferChooser& chooser, ITimeLimitedOffersBackend& backend,
+                                       IItemShopData& items, SuperManagerPoolSavegame& owned,
+                                       ISuperManagerSalePoolPersistence& sales, IIapOfferModelPoolUpdater& pool,
+                                       ILogger& logger) {
+  for (const int id : catalogue.GetIapsOfType(IapType::SuperManagerOffer)) {
+    offers_.push_back(std::make_unique<SuperManagerOfferModel>(with, chooser, items, logger, id));
+  }
+  for (const int id : catalogue.GetIapsOfType(IapType::SuperManagerPreSaleOffer)) {
+    offers_.push_back(std::make_unique<SuperManagerPreSaleOfferModel>(with, backend, items, owned, sales, logger, id));
+  }
+  for (const auto& offer : offers_) pool.Add(*offer);
+}
+
+}  // namespace lw

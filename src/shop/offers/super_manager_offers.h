@@ -1,0 +1,147 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/container/inject.h"
+#include "shop/offers/iap_offer_model.h"
+#include "shop/offers/time_limited_offers.h"
+#include "utility/timers/countdown_timer.h"
+
+namespace lw {
+
+class ICustomLifecycle;
+class ILogger;
+class ISuperManagerData;
+class ISuperManagerSalePoolPersistence;
+struct SuperManagerPoolSavegame;
+struct SuperManagerUnlockConfirmedEvent;
+
+// The super manager that an offer sells: the first item of the kind SuperManager among its lines. Throws ContentError
+// for an offer without one.
+int SuperManagerOfOffer(const IIapData& catalogue, const IItemShopData& items, int offerId);
+// Whether the player has the super manager.
+bool OwnsSuperManager(const SuperManagerPoolSavegame& pool, int superManagerId);
+
+// Shows one super manager offer at a time, in an endless cycle of a show phase and a hide phase. Each show phase
+// draws one of the offers whose super manager the player may still get (not bought, not owned, hireable with gems,
+// enabled), never the same twice in a row while there is a choice. The cycle starts at the local midnight of the day
+// of the last pick, so it follows the wall clock while the game is closed.
+class SuperManagerOfferChooser final : public Implements<ISuperManagerOfferChooser, ICheatSuperManagerOfferChooser> {
+ public:
+  LW_INJECT(SuperManagerOfferChooser(IEventBus& bus, IDisposer& disposer, IDispatcher& dispatcher, IapSavegame& record,
+                                     SuperManagerPoolSavegame& owned, IIapData& catalogue, IItemShopData& items,
+                                     ISuperManagerData& superManagers, const IapOfferConfig& config,
+                                     IOfferDataService& offers,
+                                     IOfferModelNotificationPersistence& notificationPersistence, ILogger& logger));
+
+  ReadOnlyProperty<int> CurrentOffer() const override { return currentOffer_; }
+  ReadOnlyProperty<std::int64_t> CurrentRemainingSeconds() const override { return countdown_.TimeLeftSeconds(); }
+
+  void CheatUnlockOffer(int offerId) override;
+  std::int64_t CheatShowOfferForSeconds() const override { return showSeconds_; }
+  void SetCheatShowOfferForSeconds(std::int64_t seconds) override;
+  std::int64_t CheatHideOfferForSeconds() const override { return hideSeconds_; }
+  void SetCheatHideOfferForSeconds(std::int64_t seconds) override;
+
+  // The super manager of an offer; 0, with an error in the log, for an id that the catalogue lacks.
+  int SuperManagerId(int offerId) const;
+
+ private:
+  std::int64_t CycleSeconds() const { return showSeconds_ + hideSeconds_; }
+  DateTime CycleStart() const;
+  std::int64_t SecondsSinceStart() const;
+  std::int64_t SecondsIntoCycle() const;
+  bool OwnsSuperManagerOf(int offerId) const;
+  std::vector<int> Candidates() const;
+  int CreateNewOffer();
+  void InitializeCountdownTimer();
+  void UpdateOffer();
+  void OnUnlockConfirmed(const SuperManagerUnlockConfirmedEvent& confirmed);
+
+  IapSavegame& record_;
+  const SuperManagerPoolSavegame& owned_;
+  IIapData& catalogue_;
+  const IItemShopData& items_;
+  const ISuperManagerData& superManagers_;
+  IOfferDataService& offers_;
+  IOfferModelNotificationPersistence& notificationPersistence_;
+  ILogger& logger_;
+  ReactiveProperty<int> currentOffer_{0};
+  std::int64_t showSeconds_;
+  std::int64_t hideSeconds_;
+  bool showCycle_ = false;
+  CountdownTimer countdown_;
+};
+
+// One super manager offer: purchasable while it is the chooser's current offer, the super manager offers are
+// unlocked and the store sells it. It counts down the chooser's phase while it shows.
+class SuperManagerOfferModel final : public IapOfferModel, public ITimeLimitedOffer {
+ public:
+  SuperManagerOfferModel(const OfferModelServices& with, ISuperManagerOfferChooser& chooser, IItemShopData& items,
+                         ILogger& logger, int offerId);
+
+  int SuperManagerId() const { return superManagerId_; }
+  ReadOnlyProperty<bool> IsPurchasable() const override { return isPurchasable_; }
+  ReadOnlyProperty<bool> IsAlreadyBought() const override { return isAlreadyBought_; }
+  ReadOnlyProperty<std::int64_t> RemainingSeconds() const override { return remainingSeconds_; }
+  // A paid purchase is granted even when the offer was bought before, and logged.
+  void Buy(const std::string& transactionId) override;
+
+ private:
+  bool IsOfferAvailable() const;
+
+  ISuperManagerOfferChooser& chooser_;
+  ILogger& logger_;
+  int superManagerId_;
+  ReactiveProperty<bool> isAlreadyBought_;
+  ReactiveProperty<bool> isActive_;
+  ReadOnlyProperty<std::int64_t> remainingSeconds_;
+  ReadOnlyProperty<bool> isPurchasable_;
+};
+
+// A new super manager sold for money before it can be hired with gems. The backend announces the sale's window and
+// the start of the regular sale as a time-limited offer; until that start the model keeps the seconds left in the
+// super manager's sale record, counting them down while the game runs. From the start on the super manager is among
+// those that can be hired.
+class SuperManagerPreSaleOfferModel final : public AbstractTimeLimitedOfferModel, public ISuperManagerPreSaleOffer {
+ public:
+  SuperManagerPreSaleOfferModel(const OfferModelServices& with, ITimeLimitedOffersBackend& backend,
+                                IItemShopData& items, SuperManagerPoolSavegame& owned,
+                                ISuperManagerSalePoolPersistence& sales, ILogger& logger, int offerId);
+
+  int SuperManagerId() const override { return superManagerId_; }
+  ReadOnlyProperty<bool> Purchasable() const override { return IsPurchasable(); }
+  int OfferId() const override { return Id(); }
+  // A paid purchase is granted even when the offer was bought before, and logged.
+  void Buy(const std::string& transactionId) override;
+
+ private:
+  bool OfferAvailable() const override;
+  void UpdateState() override;
+  void ReinitializeOfferData();
+  void UpdateRegularSaleStartTimer(DateTime localNow);
+  void StartRegularSaleStartTimerFromSavegame();
+
+  const SuperManagerPoolSavegame& owned_;
+  ISuperManagerSalePoolPersistence& sales_;
+  ILogger& logger_;
+  ICustomLifecycle& writeBack_;
+  int superManagerId_;
+  CountdownTimer regularSaleStartTimer_;
+};
+
+// Makes the super manager offers and the pre-sale offers of the catalogue and adds them to the pool of the game level.
+class SuperManagerOffers {
+ public:
+  LW_INJECT(SuperManagerOffers(const OfferModelServices& with, IIapData& catalogue, ISuperManagerOfferChooser& chooser,
+                               ITimeLimitedOffersBackend& backend, IItemShopData& items,
+                               SuperManagerPoolSavegame& owned, ISuperManagerSalePoolPersistence& sales,
+                               IIapOfferModelPoolUpdater& pool, ILogger& logger));
+
+ private:
+  std::vector<std::unique_ptr<IIapOffer>> offers_;
+};
+
+}  // namespace lw
