@@ -52,6 +52,16 @@ std::string SuperManagerTexts::EffectDescription(int superManagerId, SuperManage
   return text;
 }
 
+bool SuperManagerTexts::IsPercentageEffect(int superManagerId) {
+  switch (static_cast<SuperManagerType>(superManagerId)) {
+    case SuperManagerType::Bargain:
+    case SuperManagerType::Thrift:
+    case SuperManagerType::Discount:
+    case SuperManagerType::Beam: return true;
+    default: return false;
+  }
+}
+
 std::string SuperManagerTexts::OneLiner(int superManagerId) {
   return ScriptLocalization::Get("SuperManagerOneLiner" + TwoDigits(superManagerId - 10000));
 }

@@ -19,6 +19,8 @@ struct SuperManagerTexts {
   // The text of that key filled with the values; empty where the language has none.
   static std::string EffectDescription(int superManagerId, SuperManagerDescriptionType type,
                                        const std::vector<std::string>& values);
+  // Cost reductions and the beam are shares of a whole, shown in percent; the other effects are factors.
+  static bool IsPercentageEffect(int superManagerId);
   // The one-line flavour text of a super manager.
   static std::string OneLiner(int superManagerId);
 

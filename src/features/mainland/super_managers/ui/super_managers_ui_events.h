@@ -9,4 +9,12 @@ struct OpenSuperManagersPanelCommand {
   CloseToDestination Destination = CloseToDestination::Map;
 };
 
+// Opens the info on the three colours of gems.
+struct OpenSuperManagersInfoPanelCommand {};
+
+// Opens the upgrade panel of an owned super manager.
+struct OpenSuperManagerUpgradePanelCommand {
+  int SuperManagerId = 0;
+};
+
 }  // namespace lw
