@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 #include "engine/container/container.h"
+#include "features/mainland/super_managers/super_manager_beams.h"
 #include "features/mainland/super_managers/super_manager_importer.h"
 #include "features/mainland/super_managers/super_manager_installer.h"
 #include "features/mainland/super_mines/mainland_importer.h"
@@ -15,8 +16,10 @@ void WireSuperManagers(Wiring& wiring) {
   // Before the managers ask who works where.
   wiring.Bind(Phase::MineData, InstallSuperManagerPersistence);
   wiring.Bind(Phase::Managers, InstallSuperManagerModels);
-  // The super managers take their places in the open mine beside the normal ones; hiring listens from then on.
+  // The super managers take their places in the open mine beside the normal ones, after the beams, whose place in the
+  // shafts an effect of theirs takes over; hiring listens from then on.
   wiring.Create(Phase::Managers, [](Container& game) {
+    game.Instantiate<SuperManagerBeamPassives>();
     game.Resolve<ISuperManagerPoolModel>();
     game.Resolve<ISuperManagerUnlockModel>();
   });

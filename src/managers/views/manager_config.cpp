@@ -1,5 +1,7 @@
 #include "managers/views/manager_config.h"
 
+#include <algorithm>
+
 #include "engine/core/errors.h"
 #include "engine/core/strings.h"
 #include "managers/model/manager_model.h"
@@ -10,6 +12,11 @@ namespace {
 
 ManagerRank RankOf(const IManagerModel& manager) {
   return static_cast<ManagerRank>(manager.Priority());
+}
+
+// Super managers rank above the normal ranks, and dress as the highest of them.
+ManagerRank LookRankOf(const IManagerModel& manager) {
+  return std::min(RankOf(manager), ManagerRank::Executive);
 }
 
 std::string LookOf(const IManagerModel& manager, int looksPerGender) {
@@ -24,11 +31,11 @@ const NormalManagerRankConfig::Look& NormalManagerRankConfig::Of(const IManagerM
 }
 
 std::string ManagerIconConfig::GetPortrait(const IManagerModel& manager) const {
-  return ToLower("portraits/" + LookOf(manager, LooksPerGender) + '_' + EnumName(RankOf(manager)));
+  return ToLower("portraits/" + LookOf(manager, LooksPerGender) + '_' + EnumName(LookRankOf(manager)));
 }
 
 std::string ManagerIconConfig::GetSkin(const IManagerModel& manager) const {
-  return EnumName(RankOf(manager)) + '-' + LookOf(manager, LooksPerGender);
+  return EnumName(LookRankOf(manager)) + '-' + LookOf(manager, LooksPerGender);
 }
 
 const std::string& ManagerIconConfig::GetEffectIcon(ManagerEffect effect) const {

@@ -6,6 +6,8 @@
 #include "domain/mine_identifier.h"
 #include "engine/clock/clock.h"
 #include "engine/reactive/timers.h"
+#include "features/mainland/super_managers/super_managers_events.h"
+#include "features/mainland/super_managers/super_managers_interfaces.h"
 #include "framework/events/event_bus.h"
 #include "framework/events/game_events.h"
 #include "mine/bonus/bonus_tree.h"
@@ -24,7 +26,8 @@ constexpr std::int64_t LeastSecondsForPanel = 30;
 
 }  // namespace
 
-IdleThroughput IdleThroughput::Of(const MineSavegame& mine, const MineData& data, const IBonusTree& bonuses) {
+IdleThroughput IdleThroughput::Of(const MineSavegame& mine, const MineData& data, const IBonusTree& bonuses,
+                                  const ISuperManagerPoolPersistence* superManagers) {
   using enum BonusNodeType;
   const auto factors = [&](BonusNodeType capacity, BonusNodeType loading) {
     return AreaFactors{bonuses.CompleteFactor(capacity, mine.MineNumber),
@@ -34,18 +37,33 @@ IdleThroughput IdleThroughput::Of(const MineSavegame& mine, const MineData& data
   const AreaFactors shaftFactors = factors(CorridorCapacity, CorridorGainPerSecond);
   const auto shaftCount = static_cast<int>(mine.Tier.Corridors.size());
 
+  // The elevator's and the warehouse's super managers are stored at the tier 1.
+  const auto superManagerAt = [&](ManagerArea area, int tier) {
+    return superManagers && superManagers->IsAnyManagerAssignedToArea(area, tier, mine.MineNumber);
+  };
+  const auto passiveFactor = [&](ManagerArea area, int tier) {
+    return superManagers ? superManagers->SuperManagerPassiveEffectFactor(mine.MineNumber, area, tier) : 1.0;
+  };
+
   IdleThroughput result;
   for (const auto& shaft : mine.Tier.Corridors) {
-    const double perSecond = CorridorThroughput(data, shaft->Level, shaft->Tier, shaftFactors);
+    const double perSecond = CorridorThroughput(data, shaft->Level, shaft->Tier, shaftFactors) *
+                             passiveFactor(ManagerArea::Corridor, shaft->Tier);
     result.Possible.Corridors += perSecond;
-    if (FindRecord(managers.Corridor.Assignments, &ManagerAssignmentSavegame::Tier, shaft->Tier))
+    if (FindRecord(managers.Corridor.Assignments, &ManagerAssignmentSavegame::Tier, shaft->Tier) ||
+        superManagerAt(ManagerArea::Corridor, shaft->Tier))
       result.Automated.Corridors += perSecond;
   }
   result.Possible.Elevator =
-      ElevatorThroughput(data, mine.Elevator.Level, shaftCount, factors(ElevatorCapacity, ElevatorLoadingSpeed));
-  result.Possible.Ground = GroundThroughput(data, mine.Ground.Level, factors(WarehouseCapacity, WarehouseLoadingSpeed));
-  if (!managers.Elevator.Assignments.empty()) result.Automated.Elevator = result.Possible.Elevator;
-  if (!managers.Ground.Assignments.empty()) result.Automated.Ground = result.Possible.Ground;
+      ElevatorThroughput(data, mine.Elevator.Level, shaftCount, factors(ElevatorCapacity, ElevatorLoadingSpeed)) *
+      passiveFactor(ManagerArea::Elevator, 1);
+  result.Possible.Ground =
+      GroundThroughput(data, mine.Ground.Level, factors(WarehouseCapacity, WarehouseLoadingSpeed)) *
+      passiveFactor(ManagerArea::Ground, 1);
+  if (!managers.Elevator.Assignments.empty() || superManagerAt(ManagerArea::Elevator, 1))
+    result.Automated.Elevator = result.Possible.Elevator;
+  if (!managers.Ground.Assignments.empty() || superManagerAt(ManagerArea::Ground, 1))
+    result.Automated.Ground = result.Possible.Ground;
   return result;
 }
 
@@ -53,19 +71,23 @@ IdleCashAdRewardModel::IdleCashAdRewardModel(IIdleData& data) : factor_(data.Idl
 
 AbstractIdleCashModel::AbstractIdleCashModel(std::shared_ptr<MineSavegame> mine, EconomyServices& services,
                                              IIdleData& idleData, IIdleCashAdRewardModel& adReward,
-                                             IProductionIncreaseBoostManagerPool& boosts, IDisposer& disposer)
+                                             IProductionIncreaseBoostManagerPool& boosts,
+                                             ISuperManagerPoolPersistence* superManagers, IDisposer& disposer)
     : mine_(std::move(mine)),
       services_(services),
       idleData_(idleData),
       cash_(services.Cash.GetCash(services.Mines.GetCashType(mine_->MineNumber))),
       adReward_(adReward),
-      boosts_(boosts.GetBoostManager(mine_->MineNumber)) {
+      boosts_(boosts.GetBoostManager(mine_->MineNumber)),
+      superManagers_(superManagers) {
   Recalculate();
   boostedRate_ = CombineLatest(plainRate_, boosts_.CurrentIdleIncreaseFactor(), [](double rate, double factor) {
                    return rate * factor;
                  }).ToReadOnlyProperty(disposer);
-  services.Bus.OnEvent<BonusTreeChangedUpdateIdleCashEvent, MineSwitchedEvent>().Subscribe(disposer,
-                                                                                           [this] { Recalculate(); });
+  services.Bus
+      .OnEvent<BonusTreeChangedUpdateIdleCashEvent, MineSwitchedEvent, SuperManagerPromotionEvent,
+               SuperManagerReassignedEvent, SuperManagerRentalEndedEvent>()
+      .Subscribe(disposer, [this] { Recalculate(); });
 }
 
 CashType AbstractIdleCashModel::CashType() const {
@@ -73,7 +95,7 @@ CashType AbstractIdleCashModel::CashType() const {
 }
 
 IdleThroughput AbstractIdleCashModel::Throughput() const {
-  return IdleThroughput::Of(*mine_, services_.Data[mine_->MineNumber], services_.Bonuses);
+  return IdleThroughput::Of(*mine_, services_.Data[mine_->MineNumber], services_.Bonuses, superManagers_);
 }
 
 void AbstractIdleCashModel::Recalculate() {
@@ -95,8 +117,8 @@ double AbstractIdleCashModel::Earnings(std::int64_t seconds, DateTime end) const
 
 IdleCashModel::IdleCashModel(std::shared_ptr<MineSavegame> mine, EconomyServices& services, IIdleData& idleData,
                              IIdleCashAdRewardModel& adReward, IProductionIncreaseBoostManagerPool& boosts,
-                             IDisposer& disposer)
-    : Implements(std::move(mine), services, idleData, adReward, boosts, disposer) {
+                             ISuperManagerPoolPersistence* superManagers, IDisposer& disposer)
+    : Implements(std::move(mine), services, idleData, adReward, boosts, superManagers, disposer) {
   hasIdleDoubler_ = BoostManager()
                         .PermanentIdleFactor()
                         .Select([](double factor) { return factor > 0; })
@@ -208,8 +230,9 @@ double IdleCashModel::Multiply(double factor, std::optional<TransactionSource> s
 
 ClosedIdleCashModel::ClosedIdleCashModel(std::shared_ptr<MineSavegame> mine, EconomyServices& services,
                                          IIdleData& idleData, IIdleCashAdRewardModel& adReward,
-                                         IProductionIncreaseBoostManagerPool& boosts, IDisposer& disposer)
-    : AbstractIdleCashModel(std::move(mine), services, idleData, adReward, boosts, disposer) {
+                                         IProductionIncreaseBoostManagerPool& boosts,
+                                         ISuperManagerPoolPersistence* superManagers, IDisposer& disposer)
+    : AbstractIdleCashModel(std::move(mine), services, idleData, adReward, boosts, superManagers, disposer) {
   SetStored(mine_->DollarStored + std::exchange(mine_->IdleSavegame.IdleDollarStored, 0));
   services.Bus.OnEvent<MineSwitchedEvent>()
       .SwitchMap([] { return Interval(1, TimeBase::Unscaled).StartWith(0); })

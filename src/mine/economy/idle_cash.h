@@ -17,6 +17,7 @@ namespace lw {
 class IBonusTree;
 class IIdleData;
 class IProductionIncreaseBoostManagerPool;
+class ISuperManagerPoolPersistence;
 class ProductionIncreaseBoostManager;
 struct EconomyServices;
 struct MineSavegame;
@@ -24,7 +25,9 @@ struct OfflineTimerEvent;
 
 // What a mine's areas move per second, worked out from its record, with all bonuses but the managers' timed effects.
 struct IdleThroughput {
-  static IdleThroughput Of(const MineSavegame& mine, const MineData& data, const IBonusTree& bonuses);
+  // A place with a super manager counts as managed, and its rate is multiplied by the super manager's idle factor.
+  static IdleThroughput Of(const MineSavegame& mine, const MineData& data, const IBonusTree& bonuses,
+                           const ISuperManagerPoolPersistence* superManagers = nullptr);
 
   // Counting only the areas that have a manager, and as if all had one.
   MineThroughput Automated;
@@ -88,7 +91,7 @@ class AbstractIdleCashModel : public Implements<IIdleCashPerSecondProvider> {
  protected:
   AbstractIdleCashModel(std::shared_ptr<MineSavegame> mine, EconomyServices& services, IIdleData& idleData,
                         IIdleCashAdRewardModel& adReward, IProductionIncreaseBoostManagerPool& boosts,
-                        IDisposer& disposer);
+                        ISuperManagerPoolPersistence* superManagers, IDisposer& disposer);
 
   // The idle cash of so many seconds up to `end`, each boost counting for the seconds that it ran.
   double Earnings(std::int64_t seconds, DateTime end) const;
@@ -101,6 +104,7 @@ class AbstractIdleCashModel : public Implements<IIdleCashPerSecondProvider> {
  private:
   const IIdleCashAdRewardModel& adReward_;
   ProductionIncreaseBoostManager& boosts_;
+  const ISuperManagerPoolPersistence* superManagers_;
   ReactiveProperty<bool> isAutomated_;
   ReactiveProperty<double> plainRate_;
   ReactiveProperty<double> possibleRate_;
@@ -126,7 +130,7 @@ class IdleCashModel final : public Implements<AbstractIdleCashModel, IIdleCashCa
  public:
   LW_INJECT(IdleCashModel(std::shared_ptr<MineSavegame> mine, EconomyServices& services, IIdleData& idleData,
                           IIdleCashAdRewardModel& adReward, IProductionIncreaseBoostManagerPool& boosts,
-                          IDisposer& disposer));
+                          ISuperManagerPoolPersistence* superManagers, IDisposer& disposer));
 
   // The offer, 0 when there is none, and the time away that it is for.
   ReadOnlyProperty<double> IdleCashStored() const { return stored_; }
@@ -163,7 +167,7 @@ class ClosedIdleCashModel final : public AbstractIdleCashModel {
  public:
   LW_INJECT(ClosedIdleCashModel(std::shared_ptr<MineSavegame> mine, EconomyServices& services, IIdleData& idleData,
                                 IIdleCashAdRewardModel& adReward, IProductionIncreaseBoostManagerPool& boosts,
-                                IDisposer& disposer));
+                                ISuperManagerPoolPersistence* superManagers, IDisposer& disposer));
 
   ReadOnlyProperty<double> IdleCashStored() const { return stored_; }
 

@@ -91,10 +91,11 @@ double SuperManagerEffect::Strength() const {
 
 std::string SuperManagerEffect::DescriptionShort() const {
   const double strength = Strength();
-  const double shown = FactorsOf(static_cast<SuperManagerType>(id_)).ReducesCost
-                           ? NumberFormatter::ConvertToDifferenceInPercent(1 - strength)
-                           : strength;
-  return ScriptLocalization::Get(fmt::format("SuperManagerEffect{}", id_), NumberFormatter::MinifyIncomeFactor(shown));
+  const bool isShare = FactorsOf(static_cast<SuperManagerType>(id_)).ReducesCost || id_ == static_cast<int>(Type::Beam);
+  const std::string shown = isShare
+                                ? NumberFormatter::Percent(NumberFormatter::ConvertToDifferenceInPercent(1 - strength))
+                                : NumberFormatter::MinifyIncomeFactor(strength);
+  return ScriptLocalization::Get(fmt::format("SuperManagerEffect{}", id_), shown);
 }
 
 Disposable SuperManagerEffect::Apply(AbstractManageableModel& target) {

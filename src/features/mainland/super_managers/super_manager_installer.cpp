@@ -1,6 +1,7 @@
 #include "features/mainland/super_managers/super_manager_installer.h"
 
 #include "engine/container/container.h"
+#include "features/mainland/super_managers/missing_gems.h"
 #include "features/mainland/super_managers/super_manager_pool.h"
 #include "features/mainland/super_managers/super_manager_unlock.h"
 
@@ -19,6 +20,7 @@ void InstallSuperManagerModels(Container& game) {
   game.BindSingle<SuperManagerRandomGenerator>();
   game.BindSingle<SuperManagerUnlockModel>();
   game.BindSingle<SuperManagerPreviewModelPool>();
+  game.BindSingle<SuperCashToGemsModel>();
 }
 
 }  // namespace lw

@@ -101,12 +101,15 @@ void PassiveEffect::DeActivatePassive() {
   applied_.Clear();
 }
 
-// The new bonuses come before the old ones go, so that the nodes never drop in between.
+// The new bonuses come before the old ones go, so that the nodes never drop in between. A beam's node adds up what it
+// is given, and its excess over 1 is the share beamed: so a beam adds its factor's excess, and 1.1 beams a tenth.
 void PassiveEffect::Apply() {
   if (!target_ || !isUnlocked_.Value()) return;
+  const bool isBeam = type_ == SuperManagerPassiveType::MineShaftBeam || type_ == SuperManagerPassiveType::ElevatorBeam;
+  const double bonus = isBeam ? factor_.Value() - 1 : factor_.Value();
   auto added = std::make_shared<CompositeDisposable>();
   for (IBonusNode* node : PassiveBonusNodes(type_, *target_, bonuses_, mines_)) {
-    added->Add(node->AddBonus(factor_.Value(), /*suppressIdleCashRecalculation=*/false));
+    added->Add(node->AddBonus(bonus, /*suppressIdleCashRecalculation=*/false));
   }
   applied_.Add(Disposable([added] { added->Dispose(); }));
 }

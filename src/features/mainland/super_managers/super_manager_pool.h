@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "features/mainland/super_managers/super_manager_model.h"
+#include "managers/views/manager_mine_view.h"
 
 namespace lw {
 
 class ILogger;
 class IMineIdentifierData;
-class ManagerMineViewController;
 
 // The owned super managers of the game level, one model each, in the order in which they were obtained. A mine that
 // is prestiged frees all its super managers.

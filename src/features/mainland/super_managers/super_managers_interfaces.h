@@ -355,6 +355,22 @@ class ISuperManagerRandomGenerator {
   virtual int RerollSuperManagerToDifferentFreeId(ISuperManagerModel& toReroll) = 0;
 };
 
+// Buying the gems that a super manager's next level (ice gems) or promotion (fire gems) lacks, for super cash.
+class ISuperCashToGemsModel {
+ public:
+  virtual ~ISuperCashToGemsModel() = default;
+
+  // What the step costs beyond the balance; 0 when the balance covers it. Throws ArgumentError for regular gems.
+  virtual double GetMissingGemsForSuperManagerProgress(GemType gemType, int superManagerId) const = 0;
+  // The price in super cash of so many gems, from the best super mine reached so far.
+  virtual int GetGemCost(GemType gemType, double amount) const = 0;
+  // Whether gems are missing, the best mine reached pays that kind, and the price is within the limit.
+  virtual bool CanBuyGems(GemType gemType, int superManagerId) const = 0;
+  // After the player has confirmed the price: pays it, adds the missing gems and takes the step, all or nothing.
+  // Without CanBuyGems, it shows that gems are lacking, and does nothing else.
+  virtual bool BuyMissingGems(GemType gemType, int superManagerId) = 0;
+};
+
 // The time that a rented super manager has left.
 class IRentableSuperManagerAvailability {
  public:
