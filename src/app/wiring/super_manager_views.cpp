@@ -2,9 +2,11 @@
 #include "engine/container/container.h"
 #include "features/mainland/super_managers/ui/mainland_on_map.h"
 #include "features/mainland/super_managers/ui/super_manager_unlock_popup.h"
+#include "features/mainland/super_managers/ui/super_manager_upgrade_panel.h"
 #include "features/mainland/super_managers/ui/super_managers_panel.h"
 #include "features/tutorials/mainland_tutorials.h"
 #include "framework/views/view_bindings.h"
+#include "ui/feedback/feedback_factory.h"
 
 namespace lw {
 
@@ -19,6 +21,7 @@ void WireSuperManagerViews(Wiring& wiring) {
     BindViewFactory<SuperManagerTileView>(game, "super_managers/tile");
     BindViewFactory<SuperManagerHireEntryView>(game, "super_managers/hire_entry");
     BindViewContext<SuperManagersPanelView, SuperManagersPanelInstaller>(game, "super_managers/panel");
+    BindFeedbackStrategy<SuperManagerPromotionFeedback, SuperManagerPromotionFeedbackStrategy>(game);
   });
   // Made at once, so that the purchase is stored whoever publishes it.
   wiring.Create(Phase::FeaturePanels, [](Container& game) {
@@ -28,6 +31,9 @@ void WireSuperManagerViews(Wiring& wiring) {
         LazyView<SuperManagersInfoPanelView>(game, "super_managers/info", GameRoots::Shared));
     game.Instantiate<SuperManagerUnlockPopupController>(
         LazyView<SuperManagerUnlockPopupView>(game, "super_managers/unlock_popup", GameRoots::Shared));
+    game.Instantiate<SuperManagerUpgradePanelController>(
+        LazyView<SuperManagerUpgradePanelView>(game, "super_managers/upgrade", GameRoots::Shared));
+    game.Instantiate<SuperManagerPromotionPopupController>();
     game.Instantiate<SuperManagerRerollConfirmController>(
         LazyView<SuperManagerRerollConfirmView>(game, "super_managers/reroll_confirm", GameRoots::Shared));
   });
