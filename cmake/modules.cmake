@@ -72,6 +72,14 @@ function(_lodeworks_batch variable target size)
   set(${variable} ${batches} PARENT_SCOPE)
 endfunction()
 
+# Declares a program. A sanitized one carries the sanitizers' hooks itself.
+function(lodeworks_program name)
+  add_executable(${name} ${ARGN})
+  if(LODEWORKS_SANITIZE)
+    target_link_libraries(${name} PRIVATE sanitizer_hooks)
+  endif()
+endfunction()
+
 # Declares the current folder as a module. src/mine/bonus becomes the library mine_bonus, and tests/mine/bonus the
 # program mine_bonus_tests.
 #   USES       modules that it includes and links, and with them all that those use. They never form a cycle
@@ -89,7 +97,7 @@ function(lodeworks_module)
   _lodeworks_sources(sources ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   if(sources)
     _lodeworks_batch(sources ${name} 8)
-    add_library(${name} STATIC ${sources})
+    add_library(${name} ${LODEWORKS_MODULE_TYPE} ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src PRIVATE ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_USES} PRIVATE ${ARG_LINKS} PkgConfig::fmt)
   else()
@@ -101,7 +109,7 @@ function(lodeworks_module)
   _lodeworks_sources(tests ${PROJECT_SOURCE_DIR}/tests/${path} ${CMAKE_CURRENT_SOURCE_DIR})
   if(tests)
     _lodeworks_batch(tests ${name}_tests 6)
-    add_executable(${name}_tests ${tests})
+    lodeworks_program(${name}_tests ${tests})
     target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_TEST_USES} test_support PkgConfig::fmt)
     target_link_options(${name}_tests PRIVATE ${LODEWORKS_TEST_LINK_OPTIONS})
     set_target_properties(${name}_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)

@@ -8,11 +8,27 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-c
 # In a unity batch every source is an included file, which GCC takes for a header.
 add_compile_options(-Wno-subobject-linkage)
 
+# A clean build has to fit on a small disk, so archives only point at their objects instead of holding copies.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qc --thin <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> q --thin <TARGET> <LINK_FLAGS> <OBJECTS>")
+
 if(LODEWORKS_SANITIZE)
   set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
   add_compile_options(${sanitizers} -fno-omit-frame-pointer)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(${sanitizers})
+  # Its line numbers are kept compressed, in the objects and in the programs.
+  add_compile_options(-gz=zlib)
+  add_link_options(-Wl,--compress-debug-sections=zlib)
+endif()
+
+# The sanitizers' checks make every program large, so a sanitized build links each module once, as a shared library,
+# rather than into each of its many test programs.
+option(LODEWORKS_SHARED_MODULES "Link modules as shared libraries" ${LODEWORKS_SANITIZE})
+if(LODEWORKS_SHARED_MODULES)
+  set(LODEWORKS_MODULE_TYPE SHARED)
+else()
+  set(LODEWORKS_MODULE_TYPE STATIC)
 endif()
 
 # What the engine keeps from frame to frame is compared with what it would work out afresh, in every frame of a debug
@@ -22,12 +38,13 @@ if(CMAKE_BUILD_TYPE STREQUAL "Debug")
 endif()
 
 # The programs of a release build are optimised across sources as they are linked. The objects keep their ordinary code
-# too, so that the test programs link as quickly as without.
+# too, so that the test programs link as quickly as without. The test programs keep no symbol table, which only a
+# debugger reads: debug one in the debug build.
 option(LODEWORKS_LTO "Optimise release programs across sources" ON)
 if(LODEWORKS_LTO AND CMAKE_BUILD_TYPE STREQUAL "Release" AND NOT LODEWORKS_SANITIZE)
   add_compile_options(-flto=auto -ffat-lto-objects)
   add_link_options(-flto=auto)
-  set(LODEWORKS_TEST_LINK_OPTIONS -fno-lto)
+  set(LODEWORKS_TEST_LINK_OPTIONS -fno-lto -s)
 endif()
 
 # Paths are made relative so that every checkout shares one cache.

@@ -4,6 +4,7 @@
 #include "framework/events/event_bus.h"
 #include "managers/model/manager_pool.h"
 #include "mine/bonus/bonus_tree.h"
+#include "mine/economy/economy_events.h"
 #include "mine/economy/gems.h"
 #include "mine/economy/idle_cash.h"
 #include "mine/production/corridor/corridor_model.h"
@@ -176,6 +177,23 @@ TEST_F(SuperManagersTest, MissingGemsAreBoughtForSuperCashAndTakeTheStepAtOnce) 
   EXPECT_DOUBLE_EQ(Resolve<IPremiumCurrencyProvider>().SuperCash().Value(), superCash - price);
   EXPECT_FALSE(shop.CanBuyGems(GemType::FireGem, id));
   EXPECT_THROW(shop.GetMissingGemsForSuperManagerProgress(GemType::RegularGem, id), ArgumentError);
+}
+
+TEST_F(SuperManagersTest, APrestigeFreesTheMinesSuperManagersAndAReplacementFreesOneInAnyMine) {
+  UseSavegame("super_managers_damaged.json");
+  Play("ready");
+  ISuperManagerModel& elevator = Owned(static_cast<int>(SuperManagerType::Overdrive));
+  Resolve<IManagerPoolModel>().UnassignSuperManagerAndReplaceByNormalManager(elevator.Id(), false,
+                                                                             ManagerArea::Elevator, 1, 2);
+  EXPECT_FALSE(elevator.CurrentAssignedMine());
+
+  // The prestige builds the scene anew; the super managers are freed before that.
+  SuperManagerPoolSavegame& pool = Resolve<SuperManagerPoolSavegame>();
+  ASSERT_EQ(pool.Assignments.size(), 1u);
+  Resolve<IEventBus>().Publish(OnPrestigeEvent{1, 1});
+  EXPECT_TRUE(pool.Assignments.empty());
+  Play("ready");
+  EXPECT_FALSE(Owned(static_cast<int>(SuperManagerType::Beam)).CurrentAssignedMine());
 }
 
 }  // namespace

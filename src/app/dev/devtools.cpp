@@ -19,6 +19,7 @@
 #include "devtools/options/offer_model_options.h"
 #include "devtools/options/offer_panel_options.h"
 #include "devtools/options/shop_offer_options.h"
+#include "devtools/options/super_manager_options.h"
 #include "devtools/options/testing_options.h"
 #include "devtools/savegame_cheat_panel.h"
 #include "framework/platform/build_info.h"
@@ -125,6 +126,7 @@ void RegisterOptionContainers(Container& project) {
   Register<DebugOptionsPlayWithFriendsContainer>(project, "PlayWithFriends").Sorted(150);
   Register<DebugOptionsProfilerContainer>(project, "Profiler").Sorted(160);
   Register<DebugOptionsShopOffersContainer>(project, "ShopOffers").Sorted(170);
+  Register<DebugOptionsSuperManagerContainer>(project, "SuperManagers").Sorted(175).ShownAs("Super Managers");
   Register<DebugOptionsOfferModelsContainer>(project, "ShopOfferModels").Sorted(171).ShownAs("Shop Offer Models");
   Register<StandInStoreOptions>(project, "Store").Sorted(180);
   Register<DebugOptionsTestingContainer>(project, "Testing").Sorted(190);

@@ -4,6 +4,7 @@
 #include "features/mainland/super_managers/super_manager_importer.h"
 #include "features/mainland/super_managers/super_manager_installer.h"
 #include "features/mainland/super_mines/mainland_importer.h"
+#include "features/mainland/super_mines/super_feature_persistence.h"
 
 namespace lw {
 
@@ -13,6 +14,7 @@ void WireSuperManagers(Wiring& wiring) {
     project.BindSingle<MainlandImporter>();
     project.BindSingle<BuyMissingGemsImporter>();
   });
+  wiring.Bind(Phase::Persistence, [](Container& game) { game.BindSingle<SuperFeatureSavegamePersistenceModel>(); });
   // Before the managers ask who works where.
   wiring.Bind(Phase::MineData, InstallSuperManagerPersistence);
   wiring.Bind(Phase::Managers, InstallSuperManagerModels);

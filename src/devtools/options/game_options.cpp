@@ -103,6 +103,7 @@ MostUsedCheatsContainer::MostUsedCheatsContainer(const DebugOptions& root)
   offer("Cash", "MaxOutMine");
   offer("Cash", "UnlockAllMinesInNormalContinents");
   offer("Managers", "BuyManagersForEverythingAndAssign");
+  offer("Super Managers", "UnlockAllSuperManagers");
 }
 
 }  // namespace lw

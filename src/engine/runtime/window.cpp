@@ -227,19 +227,3 @@ void Window::DrawUnshown() {
 }
 
 }  // namespace lw
-
-#ifdef __SANITIZE_ADDRESS__
-// What the graphics driver keeps for the life of the process looks leaked once SDL unloads it, so it stays loaded.
-extern "C" int dlclose(void*) noexcept {
-  return 0;
-}
-
-// SDL's connection to the desktop's message bus loses one buffer when there is no bus.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libdbus-1\n";
-}
-
-extern "C" const char* __lsan_default_options() {
-  return "print_suppressions=0";
-}
-#endif

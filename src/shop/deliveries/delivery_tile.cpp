@@ -73,10 +73,12 @@ SuperCashDeliveryPackageController::SuperCashDeliveryPackageController(
   view.Header.SetText(offer.LocalizedName());
   SetUpContents();
   const std::optional<int> superManager = VipSuperManager(offer);
+  if (superManager) view.GetNode().SetName("VipDelivery");
   const Observable<std::int64_t> rentalLeft =
       superManager ? RentalSecondsLeft(*superManager) : Observable<std::int64_t>::Return(0);
-  view.RentalTimeLeft.GetNode().SetActive(superManager.has_value());
+  // Only while the rented super manager stays.
   rentalLeft.Subscribe(disposer, [&view](std::int64_t seconds) {
+    view.RentalTimeLeft.GetNode().SetActive(seconds > 0);
     view.RentalTimeLeft.SetText(
         ScriptLocalization::Get("LeavesIn", NumberFormatter::ConvertTimeToString(static_cast<double>(seconds))));
   });

@@ -229,6 +229,12 @@ void IapOfferFactory::CreateSuperCashDeliveryLines(const IIapOffer& offer, IapSh
   for (const auto& [itemPointer, days] : packages) {
     const IConsumable& item = *itemPointer;
     OfferItemLineView& line = view.AddItem();
+    // A VIP delivery's super manager, by its portrait and name.
+    if (item.Type() == ConsumableType::SuperManager) {
+      line.Show(sprites_.GetConsumableSprite(item.Id()),
+                ConsumableTexts::GetFeaturedOfferPreviewItemDescription(item, 1), "");
+      continue;
+    }
     const auto* superCash = dynamic_cast<const ISuperCashConsumable*>(&item);
     if (!superCash) {
       logger_.Error("SuperCash Consumable is null for consumable {0}", item.Id());

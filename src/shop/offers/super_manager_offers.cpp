@@ -111,8 +111,11 @@ std::vector<int> SuperManagerOfferChooser::Candidates() const {
 int SuperManagerOfferChooser::CreateNewOffer() {
   notificationPersistence_.RemoveAll(catalogue_.GetIapsOfType(IapType::SuperManagerOffer));
   const std::vector<int> candidates = Candidates();
+  // A draw of its own, from the day and the offer before, so that the game's other chances do not depend on it.
+  RandomSource draw(static_cast<std::uint64_t>(TimeUtility::LocalDateNow().Ticks) * 31 +
+                    static_cast<std::uint64_t>(record_.LastSuperManagerOfferIapId));
   int id = 0;
-  if (!candidates.empty()) id = candidates[Random::Range(0, static_cast<int>(candidates.size()))];
+  if (!candidates.empty()) id = candidates[draw.Range(0, static_cast<int>(candidates.size()))];
   if (id != 0) record_.LastSuperManagerOfferIapId = id;
   record_.LastSuperManagerOfferStarted.Time = TimeUtility::LocalDateNow();
   currentOffer_.Set(id);
