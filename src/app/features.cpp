@@ -24,6 +24,7 @@
   FEATURE(Ads)               \
   FEATURE(Map)               \
   FEATURE(Shop)              \
+  FEATURE(SuperManagerViews) \
   FEATURE(OfferViews)        \
   FEATURE(ShopSpecials)      \
   FEATURE(SuperManagerShop)  \

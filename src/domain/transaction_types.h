@@ -16,7 +16,7 @@ LW_ENUM(TransactionSource, BoughtWithSuperCash = 0, BuyAvatar, BuyBoost, BuyChes
         ReceiveTutorialBoost, RedeemCoupon, RemoveBarrier, RerollExpeditions, RerollSuperManager, ResetSkillTree,
         SkipEventSeasonLevel, SpendSkillPoints, StartExpedition, UnlockImpossibleMine, UnlockMainlandMine,
         UnlockPostOffice, UnlockFloor, UpgradeMilestone, UseInventoryItem, WatchAd, MysteryBoostSmall, MysteryBoostBig,
-        SuperCashBundle, PrestigeMine, NoAdReward, CollectTripleIdleCash);
+        SuperCashBundle, PrestigeMine, NoAdReward, CollectTripleIdleCash, UnlockMainland);
 
 LW_ENUM(TransactionType, PremiumCurrency = 0, SoftCurrency = 1);
 

@@ -4,4 +4,7 @@ namespace lw {
 
 struct InviteFriendsButtonClickedEvent {};
 
+// The player has bought the mainland.
+struct MainLandUnlockedEvent {};
+
 }  // namespace lw

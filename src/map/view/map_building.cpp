@@ -7,14 +7,43 @@
 
 namespace lw {
 
-MapBuildingsController::MapBuildingsController(MapView& map, All<IMapBuilding> buildings, IDisposer& disposer) {
+void MapBuildingView::SetIsTutorialActive(bool active) {
+  if (tutorialArrow_) tutorialArrow_->SetActive(active);
+}
+
+void MapBuildingView::SetIsPadlockIconVisible(bool visible) {
+  if (padlock_) padlock_->SetActive(visible);
+}
+
+void MapBuildingView::SetHeaderColor(Color color) {
+  if (banner_) banner_->SetColor(color);
+}
+
+namespace {
+
+Node& MapNode(const MapView& map, const std::string& path) {
+  Node* node = map.GetNode().Find(path);
+  if (!node) throw ContentError("views/map/map.xml", 0, "the map has no node " + path);
+  return *node;
+}
+
+// The map's view is pooled: a second opening finds the building's view from the first.
+MapBuildingView& BuildingView(Node& node) {
+  if (auto* view = node.Get<MapBuildingView>()) return *view;
+  return node.Add<MapBuildingView>();
+}
+
+}  // namespace
+
+MapBuildingsController::MapBuildingsController(MapView& map, All<IMapBuilding> buildings, All<IMapArea> areas,
+                                               IDisposer& disposer) {
   for (IMapBuilding* building : buildings) {
-    Node* node = map.GetNode().Find("Buildings/" + std::string(building->NodeName()));
-    if (!node)
-      throw ContentError("views/map/map.xml", 0, "the map has no building " + std::string(building->NodeName()));
-    auto& view = node->Add<MapBuildingView>();
+    MapBuildingView& view = BuildingView(MapNode(map, "Buildings/" + std::string(building->NodeName())));
+    building->IsVisible().Subscribe(disposer, [&view](bool visible) { view.SetIsVisible(visible); });
+    building->Dress(view, disposer);
     building->Attach(MergeAsUnit(view.OpenButton.OnClick(), view.BuildingButton.OnClick()), disposer);
   }
+  for (IMapArea* area : areas) area->Attach(MapNode(map, std::string(area->NodeName())), disposer);
 }
 
 }  // namespace lw

@@ -1,6 +1,7 @@
 #include "map/view/map_controller.h"
 
 #include "engine/tween/node_tweens.h"
+#include "features/tutorials/mainland_tutorial_interfaces.h"
 #include "framework/lifetime/disposer.h"
 #include "framework/views/view_bindings.h"
 #include "map/camera/camera_switch.h"
@@ -128,13 +129,15 @@ void MapInstaller::Install(Container& context) {
   context.Create<MapBuildingsController>();
 }
 
-MapInitializer::MapInitializer(IViewContextFactory<MapInstaller>& maps, IEventBus& bus, IDisposer& disposer)
-    : maps_(maps) {
+MapInitializer::MapInitializer(IViewContextFactory<MapInstaller>& maps, const IMainlandUnlockTutorial* mainland,
+                               IEventBus& bus, IDisposer& disposer)
+    : maps_(maps), mainland_(mainland) {
   bus.OnEvent<RequestUnhideMapEvent>().Subscribe(disposer, [this] { Open(MapFocus::LastPosition); });
   bus.OnEvent<OpenMapCommand>().Subscribe(disposer, [this](const OpenMapCommand& command) { Open(command.MapFocus); });
 }
 
 void MapInitializer::Open(MapFocus focus) {
+  if (focus == MapFocus::ActiveMine && mainland_ && mainland_->CanUnlockMainland()) focus = MapFocus::EntireMap;
   if (map_.IsDisposed()) map_ = maps_.Create(focus);
 }
 

@@ -6,6 +6,7 @@
 namespace lw {
 
 class ICustomLifecycle;
+class IMainlandUnlockTutorial;
 class ILogger;
 class INotificationTransformUpdater;
 class MapCameraProxy;
@@ -58,12 +59,15 @@ class MapInstaller final : public UiViewInstaller<MapView> {
 // Opens the map on request, unless it is open.
 class MapInitializer {
  public:
-  LW_INJECT(MapInitializer(IViewContextFactory<MapInstaller>& maps, IEventBus& bus, IDisposer& disposer));
+  // While the mainland's hire tutorial runs, the map opens on the whole of it rather than on the open mine.
+  LW_INJECT(MapInitializer(IViewContextFactory<MapInstaller>& maps, const IMainlandUnlockTutorial* mainland,
+                           IEventBus& bus, IDisposer& disposer));
 
  private:
   void Open(MapFocus focus);
 
   IViewContextFactory<MapInstaller>& maps_;
+  const IMainlandUnlockTutorial* mainland_;
   SubContext map_;
 };
 

@@ -70,7 +70,8 @@ void MineUnlockedFeedbackStrategy::CloseFeedback() {
 FeedbackVto ContinentUnlockedFeedbackStrategy::GetFeedbackVto() const {
   return {.Header = ScriptLocalization::YouUnlocked(),
           .Footer = mines_.GetLocalizedContinentName(continent_),
-          .ItemSprite = continents_.GetContinentUnlockSprite(continent_),
+          .ItemSprite = continent_ == ContinentType::Super ? Sprite::Named(config_.MainlandUnlockSprite)
+                                                           : continents_.GetContinentUnlockSprite(continent_),
           .ItemScale = config_.ContinentItemScale};
 }
 

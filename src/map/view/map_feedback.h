@@ -24,10 +24,13 @@ struct MineSavegame;
 struct MapFeedbackConfig {
   std::string MapMineCollectSprite;
   std::string CollectBoostSprite;
+  // The mainland is no continent of the continents' configuration.
+  std::string MainlandUnlockSprite;
   float ContinentItemScale = 1;
   double CollectBoostShowNextFeedbackAfterTime = 0;
 
-  LW_FIELDS(MapMineCollectSprite, CollectBoostSprite, ContinentItemScale, CollectBoostShowNextFeedbackAfterTime)
+  LW_FIELDS(MapMineCollectSprite, CollectBoostSprite, MainlandUnlockSprite, ContinentItemScale,
+            CollectBoostShowNextFeedbackAfterTime)
 };
 
 // Celebrates a new mine, shortly after the player has first arrived there.

@@ -17,6 +17,10 @@ void GenericFeedbackFactory::ShowFeedbackForContinentUnlocked(ContinentType cont
   EnqueueStrategyFor(ContinentUnlockedFeedback{continentType});
 }
 
+void GenericFeedbackFactory::ShowFeedbackForSuperManagerPromotion(int superManagerId, Action onPopupClosed) {
+  EnqueueStrategyFor(SuperManagerPromotionFeedback{superManagerId, std::move(onPopupClosed)});
+}
+
 void GenericFeedbackFactory::ShowFeedbackForPrestige(int mineId, IPrestigeModel& selectedPrestigeModel) {
   EnqueueStrategyFor(PrestigeFeedback{mineId, selectedPrestigeModel});
 }

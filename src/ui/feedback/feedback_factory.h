@@ -28,6 +28,7 @@ class GenericFeedbackFactory final : public Implements<AbstractController, IGene
 
   void ShowFeedbackForMineUnlocked(int mineId) override;
   void ShowFeedbackForContinentUnlocked(ContinentType continentType) override;
+  void ShowFeedbackForSuperManagerPromotion(int superManagerId, Action onPopupClosed) override;
   void ShowFeedbackForPrestige(int mineId, IPrestigeModel& selectedPrestigeModel) override;
   void ShowFeedbackForCollectBoostTutorial(CollectBoostTutorialType type) override;
   void ShowFeedbackMapMineCollect(std::vector<CollectAllIdleCashEvent> cachedEvents) override;

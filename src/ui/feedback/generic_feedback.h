@@ -47,6 +47,12 @@ struct ConsumableFeedback {
   bool IsDailyReward = false;
 };
 
+// A super manager's promotion; the popup's end lights its new star.
+struct SuperManagerPromotionFeedback {
+  int SuperManagerId = 0;
+  Action OnPopupClosed;
+};
+
 // Celebrates rewards and unlocks: one popup at a time, in the order of the requests. A reward is paid before its
 // feedback is requested; the popup only flies it to its counter.
 class IGenericFeedbackFactory {
@@ -56,6 +62,7 @@ class IGenericFeedbackFactory {
   // Progress.
   virtual void ShowFeedbackForMineUnlocked(int mineId) = 0;
   virtual void ShowFeedbackForContinentUnlocked(ContinentType continentType) = 0;
+  virtual void ShowFeedbackForSuperManagerPromotion(int superManagerId, Action onPopupClosed) = 0;
   virtual void ShowFeedbackForPrestige(int mineId, IPrestigeModel& selectedPrestigeModel) = 0;
   virtual void ShowFeedbackForCollectBoostTutorial(CollectBoostTutorialType type) = 0;
 

@@ -53,6 +53,14 @@ Promise<ConfirmationPopupResult> PurchaseConfirmPopupService::ConfirmRegionUnloc
       GenericPurchaseConfirmPopupVto(text, Sprite::Named(config_.BarrierSprite)), superCashCost);
 }
 
+Promise<ConfirmationPopupResult> PurchaseConfirmPopupService::ConfirmSuperManagerUpgradeMissingGemsWithSuperCash(
+    double superCashCost, GemType gemType, double missingGems) {
+  const std::string text = ScriptLocalization::Get(
+      "BuyMissingGemsFor", NumberFormatter::GemsMinifyFormat(missingGems, gemType), UnbrokenPrice(superCashCost, true));
+  const std::string icon = gemType == GemType::FireGem ? "icons/gems_fire" : "icons/gems_ice";
+  return OpenConfirmationPopup(GenericPurchaseConfirmPopupVto(text, Sprite::Named(icon)), superCashCost);
+}
+
 Promise<ConfirmationPopupResult> PurchaseConfirmPopupService::ConfirmTripleIdleCash(double superCashCost,
                                                                                     Action onTransactionAccepted) {
   const ConfirmPopupVto question = GenericPurchaseConfirmPopupVto(ScriptLocalization::TripleIdleCashConfirmInfo(),

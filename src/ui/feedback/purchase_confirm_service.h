@@ -45,6 +45,9 @@ class PurchaseConfirmPopupService final : public Implements<IPurchaseConfirmPopu
   Promise<ConfirmationPopupResult> ConfirmTripleIdleCash(double superCashCost, Action onTransactionAccepted) override;
   Promise<ConfirmationPopupResult> ConfirmConsumablePurchaseWithSuperCash(IConsumableItem& item,
                                                                           std::optional<CashType> cashType) override;
+  Promise<ConfirmationPopupResult> ConfirmSuperManagerUpgradeMissingGemsWithSuperCash(double superCashCost,
+                                                                                      GemType gemType,
+                                                                                      double missingGems) override;
 
  private:
   // The funnel: the popup opened with what it is about, then either paid or closed.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "domain/gem_type.h"
+
 #include <optional>
 
 #include "domain/cash_type.h"
@@ -28,6 +30,10 @@ class IPurchaseConfirmPopupService {
   // An item at its price. Instant cash shows the coin of `cashType`, which it needs.
   virtual Promise<ConfirmationPopupResult> ConfirmConsumablePurchaseWithSuperCash(IConsumableItem& item,
                                                                                   std::optional<CashType> cashType) = 0;
+  // The gems that a super manager's next level-up or promotion lacks, at their price.
+  virtual Promise<ConfirmationPopupResult> ConfirmSuperManagerUpgradeMissingGemsWithSuperCash(double superCashCost,
+                                                                                              GemType gemType,
+                                                                                              double missingGems) = 0;
 };
 
 }  // namespace lw

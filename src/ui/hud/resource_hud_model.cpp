@@ -8,6 +8,7 @@
 #include "map/camera/camera_switch.h"
 #include "map/model/hud_resource_methods.h"
 #include "map/model/map_config.h"
+#include "mine/economy/gems.h"
 #include "mine/economy/idle_cash.h"
 #include "utility/text/format.h"
 
@@ -38,13 +39,15 @@ const CashViewConfig& ResourceHudConfig::GetCashViewConfig(HudResourceType resou
 
 ResourceHudModel::ResourceHudModel(const ResourceHudConfig& config, CashType activeCashType, ICashModel& cash,
                                    IdleCashModel& idleCash, IPremiumCurrencyProvider& superCash,
-                                   IAllUnlockedCashTypeProvider& unlockedCash, const ContinentConfig& continents,
-                                   MineViewVisibilityModel& mineVisibility, IEventBus& bus, IDisposer& disposer)
+                                   const IGemCurrencyModel& gems, IAllUnlockedCashTypeProvider& unlockedCash,
+                                   const ContinentConfig& continents, MineViewVisibilityModel& mineVisibility,
+                                   IEventBus& bus, IDisposer& disposer)
     : config_(config),
       activeCashType_(activeCashType),
       cash_(cash),
       idleCash_(idleCash),
       superCash_(superCash),
+      gems_(gems),
       unlockedCash_(unlockedCash),
       continents_(continents) {
   const auto update = [this](const BasePanelView* panel, bool open) {
@@ -84,6 +87,9 @@ ReadOnlyProperty<double> ResourceHudModel::RetrieveReactiveValue(HudResourceType
     case HudResourceType::ActiveCash: return cash_.ActiveCash();
     case HudResourceType::IdleCash: return idleCash_.IdleCashPerSec();
     case HudResourceType::SuperCash: return superCash_.SuperCash();
+    case HudResourceType::RegularGem: return gems_.GetGems(GemType::RegularGem);
+    case HudResourceType::IceGem: return gems_.GetGems(GemType::IceGem);
+    case HudResourceType::FireGem: return gems_.GetGems(GemType::FireGem);
     default: throw ArgumentOutOfRangeError(Format("resourceCurrencies: nothing counts {0}", type));
   }
 }

@@ -16,6 +16,7 @@ class IAllUnlockedCashTypeProvider;
 class ICashModel;
 class IdleCashModel;
 class IEventBus;
+class IGemCurrencyModel;
 class IPremiumCurrencyProvider;
 class MineViewVisibilityModel;
 struct ContinentConfig;
@@ -73,8 +74,9 @@ class ResourceHudModel {
  public:
   LW_INJECT(ResourceHudModel(const ResourceHudConfig& config, CashType activeCashType, ICashModel& cash,
                              IdleCashModel& idleCash, IPremiumCurrencyProvider& superCash,
-                             IAllUnlockedCashTypeProvider& unlockedCash, const ContinentConfig& continents,
-                             MineViewVisibilityModel& mineVisibility, IEventBus& bus, IDisposer& disposer));
+                             const IGemCurrencyModel& gems, IAllUnlockedCashTypeProvider& unlockedCash,
+                             const ContinentConfig& continents, MineViewVisibilityModel& mineVisibility, IEventBus& bus,
+                             IDisposer& disposer));
 
   // That of whatever came into view last and is still there.
   ReadOnlyProperty<std::optional<ResourceBarType>> ActiveResourceBar() const { return activeResourceBar_; }
@@ -92,6 +94,7 @@ class ResourceHudModel {
   const ICashModel& cash_;
   const IdleCashModel& idleCash_;
   const IPremiumCurrencyProvider& superCash_;
+  const IGemCurrencyModel& gems_;
   const IAllUnlockedCashTypeProvider& unlockedCash_;
   const ContinentConfig& continents_;
   std::vector<ResourceBarType> activeBars_;

@@ -1,0 +1,42 @@
+#include "app/wiring.h"
+#include "engine/container/container.h"
+#include "features/mainland/super_managers/ui/mainland_on_map.h"
+#include "features/mainland/super_managers/ui/super_manager_unlock_popup.h"
+#include "features/mainland/super_managers/ui/super_manager_upgrade_panel.h"
+#include "features/mainland/super_managers/ui/super_managers_panel.h"
+#include "features/tutorials/mainland_tutorials.h"
+#include "framework/views/view_bindings.h"
+#include "ui/feedback/feedback_factory.h"
+
+namespace lw {
+
+// The mainland's lock on the map, the super managers' building and panels, and the tutorials that lead there.
+void WireSuperManagerViews(Wiring& wiring) {
+  wiring.Bind(Phase::FeaturePanels, [](Container& game) {
+    game.BindSingle<SuperManagerTutorialModel>();
+    game.BindSingle<MainlandUnlockTutorialModel>();
+    game.BindSingle<MainlandUnlockModel>();
+    game.BindSingle<SuperManagerBuilding>();
+    game.BindSingle<MainlandUnlockController>();
+    BindViewFactory<SuperManagerTileView>(game, "super_managers/tile");
+    BindViewFactory<SuperManagerHireEntryView>(game, "super_managers/hire_entry");
+    BindViewContext<SuperManagersPanelView, SuperManagersPanelInstaller>(game, "super_managers/panel");
+    BindFeedbackStrategy<SuperManagerPromotionFeedback, SuperManagerPromotionFeedbackStrategy>(game);
+  });
+  // Made at once, so that the purchase is stored whoever publishes it.
+  wiring.Create(Phase::FeaturePanels, [](Container& game) {
+    game.Resolve<MainlandUnlockModel>();
+    game.Instantiate<SuperManagersPanelOpener>();
+    game.Instantiate<SuperManagersInfoPanelController>(
+        LazyView<SuperManagersInfoPanelView>(game, "super_managers/info", GameRoots::Shared));
+    game.Instantiate<SuperManagerUnlockPopupController>(
+        LazyView<SuperManagerUnlockPopupView>(game, "super_managers/unlock_popup", GameRoots::Shared));
+    game.Instantiate<SuperManagerUpgradePanelController>(
+        LazyView<SuperManagerUpgradePanelView>(game, "super_managers/upgrade", GameRoots::Shared));
+    game.Instantiate<SuperManagerPromotionPopupController>();
+    game.Instantiate<SuperManagerRerollConfirmController>(
+        LazyView<SuperManagerRerollConfirmView>(game, "super_managers/reroll_confirm", GameRoots::Shared));
+  });
+}
+
+}  // namespace lw

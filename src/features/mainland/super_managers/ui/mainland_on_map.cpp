@@ -1,0 +1,71 @@
+#include "features/mainland/super_managers/ui/mainland_on_map.h"
+
+#include "engine/core/errors.h"
+#include "features/mainland/super_managers/ui/super_managers_ui_events.h"
+#include "features/tutorials/mainland_tutorials.h"
+#include "framework/events/event_bus.h"
+#include "framework/events/ui_events.h"
+#include "localization/script_localization.h"
+#include "map/model/map_events.h"
+#include "map/view/map_building.h"
+#include "map/view/map_view.h"
+#include "mine/economy/cash_model.h"
+#include "ui/popups/tutorial_arrow_pool.h"
+
+namespace lw {
+
+namespace {
+
+// The map's view is pooled: a second opening finds the views of the first.
+template <class T>
+T& ViewOn(Node& node) {
+  if (T* view = node.Get<T>()) return *view;
+  return node.Add<T>();
+}
+
+Node& ChildOf(const Node& area, std::string_view path) {
+  Node* node = area.Find(path);
+  if (!node) throw ContentError("views/map/map.xml", 0, "the mainland has no " + std::string(path));
+  return *node;
+}
+
+}  // namespace
+
+ReadOnlyProperty<bool> SuperManagerBuilding::IsVisible() const {
+  return mainland_.IsMainlandUnlocked();
+}
+
+void SuperManagerBuilding::Dress(MapBuildingView& view, IDisposer& owner) {
+  view.SetIsTutorialActive(false);
+  mainland_.IsMainlandUnlocked().Subscribe(owner, [&view](bool unlocked) { view.SetIsPadlockIconVisible(!unlocked); });
+  mainland_.ShouldDisplaySuperManagerArrow().Subscribe(owner, [&view](bool shown) { view.SetIsTutorialActive(shown); });
+}
+
+void SuperManagerBuilding::Attach(const Observable<Unit>& taps, IDisposer& owner) {
+  taps.Where([this](Unit) { return mainland_.IsMainlandUnlocked().Value(); }).Subscribe(owner, [this] {
+    bus_.Publish(OpenSuperManagersPanelCommand{CloseToDestination::Map});
+  });
+}
+
+void MainlandUnlockController::Attach(Node& area, IDisposer& owner) {
+  auto& lock = ViewOn<ContinentUnlockView>(ChildOf(area, "Lock"));
+  lock.ContinentName.SetText(ScriptLocalization::Get("Mainland"));
+  lock.Padlock.SetUnlockCost(model_.UnlockCost(), CashType::Regular);
+  model_.IsMainlandUnlocked().Subscribe(owner, [&lock](bool unlocked) {
+    lock.SetActive(!unlocked);
+    lock.SetUiVisible(!unlocked);
+  });
+  bus_.OnEvent<MapDrawerStateChangedEvent>().Subscribe(owner, [this, &lock](const MapDrawerStateChangedEvent& drawer) {
+    lock.SetUiVisible(!drawer.IsOpen && !model_.IsMainlandUnlocked().Value());
+  });
+
+  const ReactiveCommand<> buy = model_.BuyMainlandCommand();
+  buy.CanExecute().Subscribe(owner, [&lock](bool possible) { lock.Padlock.SetUnlockPossible(possible); });
+  lock.Padlock.UnlockButton.OnClickInteractable().Subscribe(owner, [this, buy](bool possible) {
+    if (possible && buy.Execute()) return;
+    bus_.Publish(OpenTextBannerEvent{ScriptLocalization::NotEnoughCash(GetLocalizedCashName(CashType::Regular))});
+  });
+  arrows_.BindToBoolObservable(owner, model_.MainlandUnlockTutorialActive(), ChildOf(area, "Lock/Zoom/ArrowAnchor"));
+}
+
+}  // namespace lw

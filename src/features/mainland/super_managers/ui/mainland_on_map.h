@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/container/inject.h"
+#include "map/view/map_interfaces.h"
+
+namespace lw {
+
+class IEventBus;
+class IMainlandUnlockTutorial;
+class ITutorialArrowPool;
+class MainlandUnlockModel;
+
+// The super managers' building on the mainland. It stands on the map once the mainland is bought, with its arrow
+// while the first gem hire is due, and opens the super managers' panel.
+class SuperManagerBuilding final : public Implements<IMapBuilding> {
+ public:
+  LW_INJECT(SuperManagerBuilding(IMainlandUnlockTutorial& mainland, IEventBus& bus)) : mainland_(mainland), bus_(bus) {}
+
+  std::string_view NodeName() const override { return "SuperManagers"; }
+  ReadOnlyProperty<bool> IsVisible() const override;
+  void Dress(MapBuildingView& view, IDisposer& owner) override;
+  // Taps while the mainland is still locked open nothing.
+  void Attach(const Observable<Unit>& taps, IDisposer& owner) override;
+
+ private:
+  IMainlandUnlockTutorial& mainland_;
+  IEventBus& bus_;
+};
+
+// The mainland's fog and lock, shown until it is bought: its price in regular cash, its arrow while the player can
+// afford it, and its padlock, which buys it or says what is missing.
+class MainlandUnlockController final : public Implements<IMapArea> {
+ public:
+  LW_INJECT(MainlandUnlockController(MainlandUnlockModel& model, ITutorialArrowPool& arrows, IEventBus& bus))
+      : model_(model), arrows_(arrows), bus_(bus) {}
+
+  std::string_view NodeName() const override { return "Mainland"; }
+  void Attach(Node& area, IDisposer& owner) override;
+
+ private:
+  MainlandUnlockModel& model_;
+  ITutorialArrowPool& arrows_;
+  IEventBus& bus_;
+};
+
+}  // namespace lw

@@ -1,0 +1,180 @@
+#include "features/mainland/super_managers/ui/super_manager_unlock_popup.h"
+
+#include "currency/super_cash.h"
+#include "engine/core/random.h"
+#include "engine/tween/tween.h"
+#include "features/mainland/super_managers/super_managers_events.h"
+#include "features/mainland/super_managers/super_managers_interfaces.h"
+#include "features/mainland/super_managers/ui/super_manager_texts.h"
+#include "features/mainland/super_managers/ui/super_managers_panel.h"
+#include "items/items_events.h"
+#include "localization/script_localization.h"
+#include "managers/model/manager_model.h"
+#include "ui/audio/sound_service.h"
+#include "utility/formatting/number_formatter.h"
+#include "utility/text/inline_sprites.h"
+
+namespace lw {
+
+void SuperManagerUnlockPopupView::ShowShuffle(bool shown) {
+  shuffle_.SetActive(shown);
+}
+
+void SuperManagerUnlockPopupView::ShowPopup(bool shown) {
+  popup_.SetActive(shown);
+}
+
+void SuperManagerUnlockPopupView::SetRerollVisible(bool visible) {
+  superCash_.SetActive(visible);
+  RerollButton.GetNode().SetActive(visible);
+  keepCaption_.SetText(ScriptLocalization::Get(visible ? "Hire" : "Awesome"));
+}
+
+void SuperManagerUnlockPopupView::SetRerollPrice(double superCash) {
+  rerollPrice_.SetText(InLineStringSpriteService::GetSuperCashIconInlineString() + " " +
+                       NumberFormatter::MinifySuperCash(superCash, false));
+}
+
+void SuperManagerUnlockPopupView::SetSuperCash(double superCash) {
+  superCashAmount_.SetText(NumberFormatter::MinifySuperCash(superCash, false));
+}
+
+SuperManagerUnlockPopupController::SuperManagerUnlockPopupController(ViewMaker<SuperManagerUnlockPopupView> createView,
+                                                                     ISuperManagerUnlockModel& hiring,
+                                                                     ISuperManagerProvider& owned,
+                                                                     ISuperManagerData& data,
+                                                                     IPremiumCurrencyProvider& superCash)
+    : LegacyLazyPanelController(std::move(createView)),
+      hiring_(hiring),
+      owned_(owned),
+      data_(data),
+      superCash_(superCash),
+      shown_(CustomLifecycle::Create(Disposer())) {
+  Subscribe<SuperManagerUnlockedEvent>([this](const SuperManagerUnlockedEvent& unlocked) {
+    if (unlocked.Model) OnManagerUnlocked(*unlocked.Model);
+  });
+}
+
+std::vector<int> SuperManagerUnlockPopupController::ShuffleOrder(const std::vector<int>& candidates) {
+  std::vector<int> order;
+  if (candidates.empty()) return order;
+  int previous = -1;
+  for (int step = 0; step < ShuffleSteps; ++step) {
+    std::vector<int> choices;
+    for (const int id : candidates)
+      if (id != previous) choices.push_back(id);
+    if (choices.empty()) choices = candidates;
+    previous = choices[Random::Range<int>(0, static_cast<int>(choices.size()) - 1)];
+    order.push_back(previous);
+  }
+  return order;
+}
+
+void SuperManagerUnlockPopupController::InitializeView() {
+  SuperManagerUnlockPopupView& view = Panel();
+  superCash_.SuperCash().Subscribe(Disposer(), [&view](double amount) { view.SetSuperCash(amount); });
+}
+
+void SuperManagerUnlockPopupController::OnManagerUnlocked(ISuperManagerModel& model) {
+  ConfirmPending();
+  pending_ = model.Id();
+  Show(model);
+}
+
+void SuperManagerUnlockPopupController::ConfirmPending() {
+  if (!pending_) return;
+  // One that was rolled away has left the pool already; only one still owned is kept.
+  ISuperManagerModel* replaced = owned_.GetSuperManager(*pending_);
+  pending_.reset();
+  if (replaced) Publish(SuperManagerUnlockConfirmedEvent{replaced});
+}
+
+void SuperManagerUnlockPopupController::Show(ISuperManagerModel& model) {
+  SuperManagerUnlockPopupView& view = Panel();
+  shown_.Reset();
+  const int id = model.Id();
+  const SuperManagerRarity rarity = model.SuperManagerRarity();
+  const bool rentable = data_.IsRentable(id);
+  const bool allowReroll = model.UnlockedWithGems() && hiring_.IsRerollAllowed();
+
+  view.Header.SetText(model.Name());
+  const bool percentage = SuperManagerTexts::IsPercentageEffect(id);
+  const std::string strength =
+      SuperManagerTexts::ToStrengthFormatFloored(model.SuperManagerActiveStrength().Value(), percentage, false);
+  view.Description.SetText(SuperManagerTexts::EffectDescription(id, SuperManagerDescriptionType::Short, {strength}));
+  view.Rarity.SetText(SuperManagerTexts::RarityName(rarity));
+  view.Portrait.SetStats(Sprite::Named(SuperManagerPortrait(data_, id)), Sprite::Named(SuperManagerFrame(rarity)));
+  view.Level.SetText(rentable ? ScriptLocalization::Get("MAX")
+                              : ScriptLocalization::Get("Level {0}", model.Level().Value()));
+  view.SetRerollPrice(hiring_.GetRerollCost());
+  view.SetRerollVisible(allowReroll);
+
+  view.KeepButton.OnClick().Take(1).Subscribe(shown_, [this, &model] { Keep(model); });
+  if (allowReroll) view.RerollButton.OnClick().Subscribe(shown_, [this, &model] { Reroll(model); });
+
+  std::vector<int> candidates = hiring_.LockedSuperManagerIds();
+  candidates.push_back(id);
+  view.ShowPopup(false);
+  view.ShowShuffle(false);
+  OpenPanel();
+  const auto reveal = [&view] {
+    view.ShowShuffle(false);
+    view.ShowPopup(true);
+    SoundService::PlaySfxPopupGeneral();
+  };
+  if (!model.UnlockedWithGems() || candidates.size() < 2) return reveal();
+
+  view.ShowShuffle(true);
+  Sequence shuffle = TweenSequence(shown_);
+  for (const int shown : ShuffleOrder(candidates)) {
+    shuffle.AppendCallback([this, &view, shown] {
+      SoundService::PlaySfxChangeTab();
+      view.ShuffleImage.SetSprite(SuperManagerPortrait(data_, shown));
+      view.ShuffleRarity.SetText(SuperManagerTexts::RarityName(data_.GetRarity(shown)));
+    });
+    shuffle.AppendInterval(ShuffleSeconds / ShuffleSteps);
+  }
+  shuffle.AppendCallback(reveal);
+}
+
+void SuperManagerUnlockPopupController::Keep(ISuperManagerModel& model) {
+  shown_.Reset();
+  pending_.reset();
+  Publish(SuperManagerUnlockConfirmedEvent{&model});
+  SoundService::PlaySfxButtonHireManager();
+  Panel().ClosePanelWithAnimation();
+}
+
+void SuperManagerUnlockPopupController::Reroll(ISuperManagerModel& model) {
+  const double cost = hiring_.GetRerollCost();
+  if (!hiring_.EnoughSuperCashForRerolling()) return Publish(OpenNotEnoughSuperCashPanelEvent{cost, std::nullopt});
+  Publish(OpenSuperManagerRerollConfirmPanel{&model, cost, Sprite::Named(SuperManagerPortrait(data_, model.Id()))});
+}
+
+SuperManagerRerollConfirmController::SuperManagerRerollConfirmController(
+    ViewMaker<SuperManagerRerollConfirmView> createView)
+    : LegacyLazyPanelController(std::move(createView)) {
+  Subscribe<OpenSuperManagerRerollConfirmPanel>([this](const OpenSuperManagerRerollConfirmPanel& open) { Open(open); });
+}
+
+void SuperManagerRerollConfirmController::InitializeView() {
+  Panel().ConfirmButton.OnClick().Subscribe(Disposer(), [this] {
+    if (model_) Publish(RerollSuperManagerEvent{model_});
+    model_ = nullptr;
+    Panel().OnCloseButtonPressed();
+  });
+}
+
+void SuperManagerRerollConfirmController::Open(const OpenSuperManagerRerollConfirmPanel& request) {
+  if (!request.SuperManagerModel) return;
+  model_ = request.SuperManagerModel;
+  SuperManagerRerollConfirmView& view = Panel();
+  view.SuperManagerImage.SetSprite(request.CharacterSprite);
+  view.Instruction.SetText(ScriptLocalization::Get(
+      "Reroll Confirm",
+      InLineStringSpriteService::GetSuperCashIconInlineString() + NumberFormatter::MinifyFormat(request.RerollCost)));
+  view.Rarity.SetText(SuperManagerTexts::RarityName(model_->SuperManagerRarity()));
+  OpenPanel();
+}
+
+}  // namespace lw

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/container/inject.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "framework/lifetime/disposer.h"
+#include "framework/panels/panel_controller.h"
+#include "managers/views/manager_portrait_view.h"
+#include "ui/widgets/vtl_button.h"
+
+namespace lw {
+
+class IPremiumCurrencyProvider;
+class ISuperManagerData;
+class ISuperManagerModel;
+class ISuperManagerProvider;
+class ISuperManagerUnlockModel;
+struct OpenSuperManagerRerollConfirmPanel;
+struct SuperManagerUnlockedEvent;
+
+// Shows who has joined: first, after a gem hire, a quick shuffle through the candidates, then the new super manager
+// with its effect, and the buttons to keep it or to roll again for super cash.
+class SuperManagerUnlockPopupView final : public BasePanelView {
+ public:
+  void ShowShuffle(bool shown);
+  void ShowPopup(bool shown);
+  // The keep button reads "Hire" while a reroll is offered, "Awesome!" otherwise.
+  void SetRerollVisible(bool visible);
+  void SetRerollPrice(double superCash);
+  void SetSuperCash(double superCash);
+
+  Image& ShuffleImage = Child<Image>("ShuffleImage");
+  Label& ShuffleRarity = Child<Label>("ShuffleRarity");
+  ManagerPortraitView& Portrait = Attach<ManagerPortraitView>("Portrait");
+  Label& Header = Child<Label>("Header");
+  Label& Description = Child<Label>("Description");
+  Label& Rarity = Child<Label>("Rarity");
+  Label& Level = Child<Label>("Level");
+  VtlButton& KeepButton = Child<VtlButton>("KeepButton");
+  VtlButton& RerollButton = Child<VtlButton>("RerollButton");
+
+ private:
+  Node& shuffle_ = Child("Shuffle");
+  Node& popup_ = Child("Popup");
+  Node& superCash_ = Child("SuperCashGroup");
+  Label& superCashAmount_ = Child<Label>("SuperCashAmount");
+  Label& rerollPrice_ = Child<Label>("RerollPrice");
+  Label& keepCaption_ = Child<Label>("KeepCaption");
+};
+
+// Opens the popup for every super manager that joins the pool. A newer one replaces the one shown; the one replaced,
+// when it is still owned, is kept as if its button had been pressed, so that it comes to work all the same.
+class SuperManagerUnlockPopupController final : public LegacyLazyPanelController<SuperManagerUnlockPopupView> {
+ public:
+  static constexpr double ShuffleSeconds = 2;
+  static constexpr int ShuffleSteps = 10;
+
+  LW_INJECT(SuperManagerUnlockPopupController(ViewMaker<SuperManagerUnlockPopupView> createView,
+                                              ISuperManagerUnlockModel& hiring, ISuperManagerProvider& owned,
+                                              ISuperManagerData& data, IPremiumCurrencyProvider& superCash));
+
+  // The ids that a shuffle shows, ten of them, never the same twice in a row.
+  static std::vector<int> ShuffleOrder(const std::vector<int>& candidates);
+
+ private:
+  bool ShouldCloseOnOtherPanelOpened(const OpenPanelEvent&) override { return false; }
+  void OnBackButtonPressed() override {}
+  void InitializeView() override;
+
+  void OnManagerUnlocked(ISuperManagerModel& model);
+  void ConfirmPending();
+  void Show(ISuperManagerModel& model);
+  void Keep(ISuperManagerModel& model);
+  void Reroll(ISuperManagerModel& model);
+
+  ISuperManagerUnlockModel& hiring_;
+  ISuperManagerProvider& owned_;
+  ISuperManagerData& data_;
+  IPremiumCurrencyProvider& superCash_;
+  // The one shown or about to be, until it is kept.
+  std::optional<int> pending_;
+  ICustomLifecycle& shown_;
+};
+
+// The confirmation that a reroll costs super cash.
+class SuperManagerRerollConfirmView final : public PanelView {
+ public:
+  Image& SuperManagerImage = Child<Image>("SuperManagerImage");
+  Label& Instruction = Child<Label>("Instruction");
+  Label& Rarity = Child<Label>("Rarity");
+  Button& ConfirmButton = Child<Button>("ConfirmButton");
+};
+
+class SuperManagerRerollConfirmController final : public LegacyLazyPanelController<SuperManagerRerollConfirmView> {
+ public:
+  LW_INJECT(SuperManagerRerollConfirmController(ViewMaker<SuperManagerRerollConfirmView> createView));
+
+ private:
+  void InitializeView() override;
+  void Open(const OpenSuperManagerRerollConfirmPanel& request);
+
+  ISuperManagerModel* model_ = nullptr;
+};
+
+}  // namespace lw

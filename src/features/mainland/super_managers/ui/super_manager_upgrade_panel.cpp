@@ -1,0 +1,299 @@
+#include "features/mainland/super_managers/ui/super_manager_upgrade_panel.h"
+
+#include "domain/gem_type.h"
+#include "features/mainland/super_managers/super_managers_events.h"
+#include "features/mainland/super_managers/super_managers_interfaces.h"
+#include "features/mainland/super_managers/ui/super_manager_texts.h"
+#include "features/mainland/super_managers/ui/super_managers_panel.h"
+#include "features/mainland/super_managers/ui/super_managers_ui_events.h"
+#include "framework/events/event_bus.h"
+#include "framework/events/ui_events.h"
+#include "localization/script_localization.h"
+#include "managers/model/manager_model.h"
+#include "ui/audio/sound_service.h"
+#include "ui/feedback/generic_feedback.h"
+#include "ui/feedback/purchase_confirmation.h"
+#include "utility/formatting/number_formatter.h"
+#include "utility/text/colors.h"
+
+namespace lw {
+
+namespace {
+
+constexpr Color UnlockedPassiveColor = Color::FromBytes(53, 147, 58);
+constexpr Color LockedPassiveColor = Color::FromBytes(128, 112, 100);
+
+std::string StrengthText(double strength, bool percentage) {
+  return (percentage ? "-" : "") + SuperManagerTexts::ToStrengthFormatFloored(strength, percentage, true);
+}
+
+std::string AreaName(ManagerArea area) {
+  switch (area) {
+    case ManagerArea::Corridor: return ScriptLocalization::Get("Mine Shaft");
+    case ManagerArea::Elevator: return ScriptLocalization::Get("Elevator");
+    case ManagerArea::Ground: return ScriptLocalization::Get("Warehouse");
+  }
+  return "";
+}
+
+}  // namespace
+
+std::vector<std::type_index> SuperManagerUpgradePanelView::ParentViewTypes() const {
+  return {typeid(SuperManagersPanelView)};
+}
+
+void SuperManagerUpgradePanelView::SetStars(int lit, int shown) {
+  for (int i = 0; i < StarCount; ++i) {
+    stars_[i]->SetActive(i < shown);
+    litStars_[i]->SetActive(i < lit);
+  }
+}
+
+void SuperManagerUpgradePanelView::SetLocked(bool locked) {
+  progressGroup_.SetActive(!locked);
+  buttons_.SetActive(!locked);
+  Level.GetNode().SetActive(!locked);
+  maxLevel_.SetActive(false);
+}
+
+void SuperManagerUpgradePanelView::SetAtPromotion(bool atPromotion) {
+  UpgradeButton.GetNode().SetActive(!atPromotion);
+  PromoteButton.GetNode().SetActive(atPromotion);
+}
+
+void SuperManagerUpgradePanelView::SetAtMaxLevel() {
+  Level.SetText(ScriptLocalization::Get("MAX"));
+  Progress.SetProgress(1);
+  buttons_.SetActive(false);
+  maxLevel_.SetActive(true);
+  NextBoost.SetText(ScriptLocalization::Get("ManagerMaxLevel"));
+}
+
+SuperManagerUpgradePanelController::SuperManagerUpgradePanelController(
+    ViewMaker<SuperManagerUpgradePanelView> createView, ISuperManagerProvider& owned,
+    ISuperManagerPreviewModelPool& previews, ISuperManagerData& data, ISuperCashToGemsModel& missingGems,
+    IPurchaseConfirmPopupService& confirmations)
+    : LegacyLazyPanelController(std::move(createView)),
+      owned_(owned),
+      previews_(previews),
+      data_(data),
+      missingGems_(missingGems),
+      confirmations_(confirmations),
+      shown_(CustomLifecycle::Create(Disposer())) {
+  Subscribe<OpenSuperManagerUpgradePanelCommand>([this](const OpenSuperManagerUpgradePanelCommand& open) {
+    if (ISuperManagerModel* model = owned_.GetSuperManager(open.SuperManagerId)) ShowOwned(*model);
+  });
+  Subscribe<OpenSuperManagerPreviewUpgradePanelCommand>([this](const OpenSuperManagerPreviewUpgradePanelCommand& open) {
+    ShowPreview(previews_.GetPreviewModel(open.ManagerId), open.SuperManagerLevel);
+  });
+  // The model of a rental that has ended is gone: the panel must not stay on it.
+  Subscribe<SuperManagerRentalEndedEvent>([this](const SuperManagerRentalEndedEvent& ended) {
+    if (shownId_ == ended.SuperManagerId) ClosePanel();
+  });
+  Subscribe<SuperManagerUnlockedEvent>([this] {
+    if (IsInitialized().Value()) ClosePanel();
+  });
+  Subscribe<ClosePanelEvent>([this](const ClosePanelEvent& closed) {
+    if (IsInitialized().Value() && closed.ClosingPanel == &Panel()) {
+      shown_.Reset();
+      shownId_.reset();
+    }
+  });
+}
+
+void SuperManagerUpgradePanelController::ShowShared(int id, const std::string& name, SuperManagerRarity rarity,
+                                                    ManagerArea area) {
+  SuperManagerUpgradePanelView& view = Panel();
+  if (Label* headline = view.Headline()) headline->SetText(name);
+  view.Rarity.SetText(SuperManagerTexts::RarityName(rarity));
+  view.Area.SetText(AreaName(area));
+  view.FlavorText.SetText(SuperManagerTexts::OneLiner(id));
+}
+
+void SuperManagerUpgradePanelController::ShowOwned(ISuperManagerModel& model) {
+  SuperManagerUpgradePanelView& view = Panel();
+  shown_.Reset();
+  const int id = model.Id();
+  shownId_ = id;
+  ShowShared(id, model.Name(), model.SuperManagerRarity(), model.Area());
+  view.SetLocked(false);
+  view.Portrait.SetStats(Sprite::Named(SuperManagerPortrait(data_, id)),
+                         Sprite::Named(SuperManagerFrame(model.SuperManagerRarity())));
+  const bool percentage = SuperManagerTexts::IsPercentageEffect(id);
+  const int maxPromotions = std::min(data_.GetMaxPromotions(id), SuperManagerUpgradePanelView::StarCount);
+
+  model.SuperManagerActiveStrength().Subscribe(shown_, [&view, id, percentage](double strength) {
+    const std::string value = SuperManagerTexts::ToStrengthFormatFloored(strength, percentage, false);
+    view.EffectDescription.SetText(
+        SuperManagerTexts::EffectDescription(id, SuperManagerDescriptionType::Long, {value}));
+  });
+  const auto refresh = [this, &view, &model, percentage, maxPromotions] {
+    const int level = model.Level().Value();
+    view.SetStars(model.Promotion().Value(), maxPromotions);
+    view.Level.SetText(ScriptLocalization::Get("Level {0}", level));
+    view.UpgradeCost.SetText(NumberFormatter::GemsMinifyFormat(model.NextUpgradeCost().Value(), GemType::IceGem));
+    view.PromoteCost.SetText(NumberFormatter::GemsMinifyFormat(model.NextPromotionCost().Value(), GemType::FireGem));
+    view.Progress.SetProgress(model.GetProgressToNextPromotionAtLevel(level));
+    std::string strength = StrengthText(model.SuperManagerActiveStrength().Value(), percentage);
+    if (!model.AtPromotion().Value() && !model.AtMaxLevel().Value()) {
+      const double step = model.GetActiveStrengthIncrementAtLevel(level, percentage);
+      strength +=
+          Format("\n<color=#00FF00>{0}{1}</color>", percentage ? "-" : "+",
+                 SuperManagerTexts::ToStrengthFormatRounded(step / (percentage ? 100 : 1), percentage, percentage));
+    }
+    view.EffectStrength.SetText(strength);
+    const bool atPromotion = model.AtPromotion().Value();
+    view.SetAtPromotion(atPromotion);
+    const std::optional<int> next = model.NextPromotionLevel();
+    view.NextBoost.SetText(atPromotion ? ScriptLocalization::Get("PromotionAvailable")
+                           : next      ? ScriptLocalization::Get("Promotion at Level {0}", *next)
+                                       : "");
+    if (model.AtMaxLevel().Value() && model.AtMaxPromotion().Value()) {
+      view.SetAtMaxLevel();
+      view.SetStars(maxPromotions, maxPromotions);
+    }
+    ShowPassives(model);
+  };
+  MergeAsUnit(model.Level().AsUnit(), model.Promotion().AsUnit(), model.AtPromotion().AsUnit())
+      .Subscribe(shown_, [refresh] { refresh(); });
+  refresh();
+
+  BindStep(view.UpgradeButton, view.UpgradeCost, model.UpgradeSuperManager(), GemType::IceGem, id);
+  BindStep(view.PromoteButton, view.PromoteCost, model.PromoteSuperManager(), GemType::FireGem, id);
+  model.UpgradeSuperManager().Subscribe(shown_, [] { SoundService::PlaySfxLevelUpWorkers(); });
+  model.PromoteSuperManager().Subscribe(shown_, [] { SoundService::PlaySfxTreasureItemsAppear(); });
+
+  const bool rentable = data_.IsRentable(id);
+  view.RentalTime.GetNode().SetActive(rentable);
+  if (rentable) {
+    model.SecondsUntilRentalExpires().Subscribe(shown_, [&view](std::int64_t seconds) {
+      view.RentalTime.SetText(
+          ScriptLocalization::Get("LeavesIn", NumberFormatter::ConvertTimeToString(static_cast<double>(seconds))));
+    });
+  }
+  OpenPanel();
+}
+
+void SuperManagerUpgradePanelController::ShowPassives(ISuperManagerModel& model) {
+  SuperManagerUpgradePanelView& view = Panel();
+  const std::vector<IPassiveEffect*>& passives = model.PassiveEffects();
+  for (int i = 0; i < SuperManagerUpgradePanelView::PassiveLineCount; ++i) {
+    Label& line = *view.Passives[i];
+    const bool present = i < static_cast<int>(passives.size());
+    line.GetNode().SetActive(present);
+    if (!present) continue;
+    const IPassiveEffect& passive = *passives[i];
+    const bool percentage = SuperManagerTexts::IsPercentagePassive(passive.Type());
+    if (passive.IsUnlocked().Value()) {
+      const double factor = passive.Factor().Value();
+      const std::string strength = percentage ? SuperManagerTexts::ToStrengthFormatFloored(factor, true, false)
+                                              : SuperManagerTexts::ToStrengthFormatFloored(factor, false, true);
+      line.SetText(SuperManagerTexts::UnlockedPassive(passive.Type(), strength));
+      line.SetColor(UnlockedPassiveColor);
+    } else {
+      line.SetText(
+          SuperManagerTexts::LockedPassive(passive.Type()) + " - " +
+          ScriptLocalization::Get("Promotion at Level {0}",
+                                  data_.GetLevelMilestoneForPromotion(model.Id(), passive.PromotionLevelOfUnlock())));
+      line.SetColor(LockedPassiveColor);
+    }
+  }
+}
+
+void SuperManagerUpgradePanelController::ShowPreview(const ISuperManagerPreviewModel& preview, int level) {
+  SuperManagerUpgradePanelView& view = Panel();
+  shown_.Reset();
+  const int id = preview.Id();
+  shownId_ = id;
+  ShowShared(id, preview.Name(), preview.SuperManagerRarity(), preview.Area());
+  view.SetLocked(true);
+  view.SetStars(0, std::min(data_.GetMaxPromotions(id), SuperManagerUpgradePanelView::StarCount));
+  view.Portrait.SetStats(Sprite::Named(SuperManagerPortrait(data_, id)),
+                         Sprite::Named(SuperManagerFrame(preview.SuperManagerRarity())), false);
+  const bool percentage = SuperManagerTexts::IsPercentageEffect(id);
+  const double strength = preview.GetSuperManagerActiveStrength(level);
+  view.EffectDescription.SetText(
+      SuperManagerTexts::EffectDescription(id, SuperManagerDescriptionType::Long,
+                                           {SuperManagerTexts::ToStrengthFormatFloored(strength, percentage, false)}));
+  // Only the bargain reads as a reduction in a preview.
+  view.EffectStrength.SetText((id == static_cast<int>(SuperManagerType::Bargain) ? "-" : "") +
+                              SuperManagerTexts::ToStrengthFormatFloored(strength, percentage, true));
+  const std::vector<SuperManagerPassiveType> passives = data_.GetPassives(id);
+  for (int i = 0; i < SuperManagerUpgradePanelView::PassiveLineCount; ++i) {
+    Label& line = *view.Passives[i];
+    const bool present = i < static_cast<int>(passives.size());
+    line.GetNode().SetActive(present);
+    if (present) {
+      line.SetText(SuperManagerTexts::LockedPassive(passives[i]));
+      line.SetColor(LockedPassiveColor);
+    }
+  }
+  view.RentalTime.GetNode().SetActive(false);
+  OpenPanel();
+}
+
+void SuperManagerUpgradePanelController::BindStep(VtlButton& button, Label& cost, const ReactiveCommand<>& step,
+                                                  GemType gems, int id) {
+  step.CanExecute().Subscribe(shown_, [this, &button, &cost, gems, id](bool can) {
+    cost.SetColor(can ? VTLColor::White : VTLColor::Red);
+    button.SetInteractable(can || missingGems_.CanBuyGems(gems, id));
+  });
+  // A press counts also on a button that cannot be used, so that missing gems can be offered.
+  button.OnPointerDownAsObservable().Subscribe(shown_, [this, step, gems, id] {
+    if (!step.Execute()) BuyMissingGems(gems, id);
+  });
+  button.OnPointerDownNonInteractableAsObservable().Subscribe(shown_, [this, gems, id] { BuyMissingGems(gems, id); });
+}
+
+void SuperManagerUpgradePanelController::BuyMissingGems(GemType gems, int id) {
+  if (!missingGems_.CanBuyGems(gems, id)) {
+    // Without a price the model says what is lacking.
+    missingGems_.BuyMissingGems(gems, id);
+    return;
+  }
+  const double missing = missingGems_.GetMissingGemsForSuperManagerProgress(gems, id);
+  confirmations_
+      .ConfirmSuperManagerUpgradeMissingGemsWithSuperCash(missingGems_.GetGemCost(gems, missing), gems, missing)
+      .Then(shown_, [this, gems, id](ConfirmationPopupResult answer) {
+        if (answer == ConfirmationPopupResult::Confirmed) missingGems_.BuyMissingGems(gems, id);
+      });
+}
+
+SuperManagerPromotionPopupController::SuperManagerPromotionPopupController(ISuperManagerProvider& owned,
+                                                                           IGenericFeedbackFactory& feedback,
+                                                                           IEventBus& bus, IDisposer& disposer) {
+  bus.OnEvent<SuperManagerPromotionEvent>().Subscribe(
+      disposer, [&owned, &feedback](const SuperManagerPromotionEvent& promoted) {
+        ISuperManagerModel* model = owned.GetSuperManager(promoted.SuperManagerId);
+        if (!model) return;
+        const ReactiveCommand<> complete = model->PromotionCompleteSuperManager();
+        feedback.ShowFeedbackForSuperManagerPromotion(promoted.SuperManagerId, [complete] { complete.Execute(); });
+      });
+}
+
+}  // namespace lw
+
+namespace lw {
+
+FeedbackVto SuperManagerPromotionFeedbackStrategy::GetFeedbackVto() const {
+  const ISuperManagerModel* model = owned_.GetSuperManager(request_.SuperManagerId);
+  if (!model) return {};
+  std::string footer = ScriptLocalization::Get("Promotion") + " " + std::to_string(model->Promotion().Value());
+  for (const IPassiveEffect* passive : model->PassiveEffects()) {
+    if (passive->PromotionLevelOfUnlock() != model->Promotion().Value()) continue;
+    const bool percentage = SuperManagerTexts::IsPercentagePassive(passive->Type());
+    footer = SuperManagerTexts::UnlockedPassive(
+        passive->Type(),
+        SuperManagerTexts::ToStrengthFormatFloored(passive->Factor().Value(), percentage, !percentage));
+  }
+  return {.Header = ScriptLocalization::Get("Promoted!", model->Name()),
+          .Footer = footer,
+          .ItemSprite = Sprite::Named(SuperManagerPortrait(data_, request_.SuperManagerId)),
+          .ItemScale = 1.4f};
+}
+
+void SuperManagerPromotionFeedbackStrategy::CloseFeedback() {
+  if (request_.OnPopupClosed) request_.OnPopupClosed();
+}
+
+}  // namespace lw

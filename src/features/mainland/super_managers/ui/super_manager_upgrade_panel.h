@@ -1,0 +1,125 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "engine/container/inject.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "features/mainland/super_managers/super_managers_interfaces.h"
+#include "framework/lifetime/disposer.h"
+#include "framework/panels/panel_controller.h"
+#include "managers/views/manager_portrait_view.h"
+#include "ui/feedback/feedback_panel.h"
+#include "ui/feedback/generic_feedback.h"
+#include "ui/widgets/progress_bar.h"
+#include "ui/widgets/vtl_button.h"
+
+namespace lw {
+
+class IEventBus;
+class IGenericFeedbackFactory;
+class IPassiveEffect;
+class IPurchaseConfirmPopupService;
+class ISuperCashToGemsModel;
+class ISuperManagerData;
+class ISuperManagerModel;
+class ISuperManagerPreviewModel;
+class ISuperManagerPreviewModelPool;
+class ISuperManagerProvider;
+
+// The detail of one super manager: level, promotion stars, the way to the next promotion, its effect and passives,
+// and the buttons that level it up with blue gems or promote it with red ones.
+class SuperManagerUpgradePanelView final : public PanelView {
+ public:
+  static constexpr int StarCount = 5;
+  static constexpr int PassiveLineCount = 3;
+
+  std::vector<std::type_index> ParentViewTypes() const override;
+
+  void SetStars(int lit, int shown);
+  // Locked: greyed, without level, progress and buttons.
+  void SetLocked(bool locked);
+  // At a promotion the promote button stands in place of the level-up button.
+  void SetAtPromotion(bool atPromotion);
+  void SetAtMaxLevel();
+
+  ManagerPortraitView& Portrait = Attach<ManagerPortraitView>("Portrait");
+  Label& Rarity = Child<Label>("Rarity");
+  Image& RarityBackground = Child<Image>("RarityBackground");
+  Label& Area = Child<Label>("Area");
+  Label& Level = Child<Label>("Level");
+  ProgressBar& Progress = Child<ProgressBar>("Progress");
+  Label& NextBoost = Child<Label>("NextBoost");
+  Label& EffectDescription = Child<Label>("EffectDescription");
+  Label& EffectStrength = Child<Label>("EffectStrength");
+  Label& FlavorText = Child<Label>("FlavorText");
+  Label& RentalTime = Child<Label>("RentalTime");
+  std::array<Label*, PassiveLineCount> Passives{&Child<Label>("Passive1"), &Child<Label>("Passive2"),
+                                                &Child<Label>("Passive3")};
+  VtlButton& UpgradeButton = Child<VtlButton>("UpgradeButton");
+  Label& UpgradeCost = Child<Label>("UpgradeCost");
+  VtlButton& PromoteButton = Child<VtlButton>("PromoteButton");
+  Label& PromoteCost = Child<Label>("PromoteCost");
+
+ private:
+  std::array<Node*, StarCount> stars_{&Child("Star1"), &Child("Star2"), &Child("Star3"), &Child("Star4"),
+                                      &Child("Star5")};
+  std::array<Node*, StarCount> litStars_{&Child("Star1/Lit"), &Child("Star2/Lit"), &Child("Star3/Lit"),
+                                         &Child("Star4/Lit"), &Child("Star5/Lit")};
+  Node& progressGroup_ = Child("ProgressGroup");
+  Node& buttons_ = Child("Buttons");
+  Node& maxLevel_ = Child("MaxLevel");
+};
+
+// Opens the detail of an owned super manager, or the preview of one at a level. A press on a button whose gems are
+// missing offers them for super cash. It closes when the one shown leaves at the end of its rental, and when a new
+// one joins.
+class SuperManagerUpgradePanelController final : public LegacyLazyPanelController<SuperManagerUpgradePanelView> {
+ public:
+  LW_INJECT(SuperManagerUpgradePanelController(ViewMaker<SuperManagerUpgradePanelView> createView,
+                                               ISuperManagerProvider& owned, ISuperManagerPreviewModelPool& previews,
+                                               ISuperManagerData& data, ISuperCashToGemsModel& missingGems,
+                                               IPurchaseConfirmPopupService& confirmations));
+
+ private:
+  void ShowOwned(ISuperManagerModel& model);
+  void ShowPreview(const ISuperManagerPreviewModel& preview, int level);
+  void ShowShared(int id, const std::string& name, SuperManagerRarity rarity, ManagerArea area);
+  void ShowPassives(ISuperManagerModel& model);
+  void BindStep(VtlButton& button, Label& cost, const ReactiveCommand<>& step, GemType gems, int id);
+  void BuyMissingGems(GemType gems, int id);
+
+  ISuperManagerProvider& owned_;
+  ISuperManagerPreviewModelPool& previews_;
+  ISuperManagerData& data_;
+  ISuperCashToGemsModel& missingGems_;
+  IPurchaseConfirmPopupService& confirmations_;
+  ICustomLifecycle& shown_;
+  std::optional<int> shownId_;
+};
+
+// Celebrates a promotion with its feedback popup; the popup's close lights the new star.
+class SuperManagerPromotionPopupController {
+ public:
+  LW_INJECT(SuperManagerPromotionPopupController(ISuperManagerProvider& owned, IGenericFeedbackFactory& feedback,
+                                                 IEventBus& bus, IDisposer& disposer));
+};
+
+// The popup of a promotion: "Promoted!", the portrait, and the passive that the promotion has unlocked, if any.
+class SuperManagerPromotionFeedbackStrategy final : public IFeedbackStrategy {
+ public:
+  LW_INJECT(SuperManagerPromotionFeedbackStrategy(SuperManagerPromotionFeedback request, ISuperManagerProvider& owned,
+                                                  ISuperManagerData& data))
+      : request_(std::move(request)), owned_(owned), data_(data) {}
+
+  FeedbackVto GetFeedbackVto() const override;
+  void CloseFeedback() override;
+
+ private:
+  SuperManagerPromotionFeedback request_;
+  ISuperManagerProvider& owned_;
+  ISuperManagerData& data_;
+};
+
+}  // namespace lw

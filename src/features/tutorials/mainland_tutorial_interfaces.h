@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/reactive/property.h"
+
+// What the mainland's lock and the first super manager's hire tell the rest of the game.
+
+namespace lw {
+
+// Points the player at hiring a first super manager with gems.
+class ISuperManagerTutorialModel {
+ public:
+  virtual ~ISuperManagerTutorialModel() = default;
+
+  // While the regular gems cover the next hire and none has been bought with gems yet.
+  virtual ReadOnlyProperty<bool> SuperManagerHiringTutorialActive() const = 0;
+};
+
+// Whether the mainland has been bought, and whether the player can afford it and has not yet.
+class IMainlandUnlockTutorialModel {
+ public:
+  virtual ~IMainlandUnlockTutorialModel() = default;
+
+  virtual ReadOnlyProperty<bool> MainlandUnlocked() const = 0;
+  virtual ReadOnlyProperty<bool> MainlandUnlockTutorialActive() const = 0;
+};
+
+// The flags of the mainland that the map and the super managers' views read.
+class IMainlandUnlockTutorial {
+ public:
+  virtual ~IMainlandUnlockTutorial() = default;
+
+  virtual ReadOnlyProperty<bool> IsMainlandUnlocked() const = 0;
+  // The arrow on the super managers' hire entry: the hiring tutorial's flag.
+  virtual ReadOnlyProperty<bool> ShouldDisplaySuperManagerArrow() const = 0;
+  // The same flag as it is now; while it holds, the map opens on the whole map.
+  virtual bool CanUnlockMainland() const = 0;
+};
+
+}  // namespace lw

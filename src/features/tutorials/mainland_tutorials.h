@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/container/inject.h"
+#include "engine/reactive/command.h"
+#include "features/tutorials/mainland_tutorial_interfaces.h"
+
+namespace lw {
+
+class ICashModel;
+class IEventBus;
+class IGemCurrencyModel;
+class IGenericFeedbackFactory;
+class IMainlandData;
+class IMilestoneTrackingService;
+class ISuperManagerUnlockModel;
+struct SuperFeatureSavegame;
+
+// Active while the regular gems reach the next hire's price and no super manager has ever been bought with gems: the
+// first gem hire ends it for good.
+class SuperManagerTutorialModel final : public Implements<ISuperManagerTutorialModel> {
+ public:
+  LW_INJECT(SuperManagerTutorialModel(ISuperManagerUnlockModel& hiring, IGemCurrencyModel& gems, IDisposer& disposer));
+
+  ReadOnlyProperty<bool> SuperManagerHiringTutorialActive() const override { return active_; }
+
+ private:
+  ReadOnlyProperty<bool> active_;
+};
+
+// The mainland's purchase, kept in the record; and whether the regular cash would pay for it now.
+class MainlandUnlockTutorialModel final : public Implements<IMainlandUnlockTutorialModel> {
+ public:
+  LW_INJECT(MainlandUnlockTutorialModel(SuperFeatureSavegame& record, ICashModel& cash, IMainlandData& mainland,
+                                        IEventBus& bus, IDisposer& disposer));
+
+  ReadOnlyProperty<bool> MainlandUnlocked() const override { return unlocked_; }
+  ReadOnlyProperty<bool> MainlandUnlockTutorialActive() const override { return tutorialActive_; }
+
+ private:
+  ReactiveProperty<bool> unlocked_;
+  ReadOnlyProperty<bool> tutorialActive_;
+};
+
+// Buys the mainland for regular cash, and answers the flags that the map and the super managers read.
+class MainlandUnlockModel final : public Implements<IMainlandUnlockTutorial> {
+ public:
+  LW_INJECT(MainlandUnlockModel(IMainlandUnlockTutorialModel& unlock, ISuperManagerTutorialModel& hiring,
+                                IMainlandData& mainland, ICashModel& cash, IGenericFeedbackFactory& feedback,
+                                IMilestoneTrackingService& milestones, IEventBus& bus, IDisposer& disposer));
+
+  ReadOnlyProperty<bool> IsMainlandUnlocked() const override { return unlock_.MainlandUnlocked(); }
+  ReadOnlyProperty<bool> ShouldDisplaySuperManagerArrow() const override {
+    return hiring_.SuperManagerHiringTutorialActive();
+  }
+  bool CanUnlockMainland() const override { return hiring_.SuperManagerHiringTutorialActive().Value(); }
+
+  ReadOnlyProperty<bool> MainlandUnlockTutorialActive() const { return unlock_.MainlandUnlockTutorialActive(); }
+  double UnlockCost() const;
+  // Allowed while the player can afford the mainland and has not bought it.
+  ReactiveCommand<> BuyMainlandCommand() const { return buy_; }
+
+ private:
+  void Buy() const;
+
+  IMainlandUnlockTutorialModel& unlock_;
+  ISuperManagerTutorialModel& hiring_;
+  IMainlandData& mainland_;
+  ICashModel& cash_;
+  IGenericFeedbackFactory& feedback_;
+  IMilestoneTrackingService& milestones_;
+  IEventBus& bus_;
+  ReactiveCommand<> buy_;
+};
+
+}  // namespace lw

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "features/mainland/super_managers/super_managers_events.h"
+#include "features/mainland/super_managers/super_managers_interfaces.h"
+#include "features/mainland/super_managers/ui/super_manager_unlock_popup.h"
+#include "features/mainland/super_managers/ui/super_managers_ui_events.h"
+#include "features/tutorials/mainland_tutorials.h"
+#include "framework/events/event_bus.h"
+#include "mine/economy/cash_model.h"
+#include "savegame/model/mainland_records.h"
+#include "support/game_test.h"
+
+namespace lw {
+namespace {
+
+class SuperManagerPopupsTest : public GameTest {
+ protected:
+  SuperManagerPopupsTest() { UseSavegame("two_mines_super_managers.json"); }
+
+  std::vector<int> Confirmed() const { return confirmed_; }
+  void ListenForConfirmations() {
+    GlobalBus().OnEvent<SuperManagerUnlockConfirmedEvent>().Subscribe(
+        subscriptions_,
+        [this](const SuperManagerUnlockConfirmedEvent& e) { confirmed_.push_back(e.SuperManagerModel->Id()); });
+  }
+
+  CompositeDisposable subscriptions_;
+  std::vector<int> confirmed_;
+};
+
+TEST_F(SuperManagerPopupsTest, ASecondGrantWhileThePopupShowsKeepsTheFirstOne) {
+  Play("ready");
+  ListenForConfirmations();
+  auto& hiring = Resolve<ISuperManagerUnlockModel>();
+  hiring.CreateNewSuperManager(10001, false, 1);
+  Wait(0.5);
+  hiring.CreateNewSuperManager(10002, false, 1);
+  Wait(0.5);
+  EXPECT_EQ(Confirmed(), std::vector<int>{10001});
+  Play("tap KeepButton\nwait 1");
+  EXPECT_EQ(Confirmed(), (std::vector<int>{10001, 10002}));
+}
+
+TEST_F(SuperManagerPopupsTest, ARerolledHireIsNotKeptWhenItsSuccessorShows) {
+  Play("ready");
+  ListenForConfirmations();
+  Resolve<ISuperManagerUnlockModel>().UnlockCommand().Execute();
+  Wait(3);
+  Play("tap RerollButton\nwait 1\ntap ConfirmButton\nwait 3");
+  EXPECT_TRUE(Confirmed().empty());
+  EXPECT_EQ(Resolve<ISuperManagerPoolModel>().Managers().Count(), 1);
+}
+
+TEST_F(SuperManagerPopupsTest, TheUpgradePanelClosesWhenTheRentalOfTheOneShownEnds) {
+  Play("ready");
+  auto& hiring = Resolve<ISuperManagerUnlockModel>();
+  hiring.CreateNewSuperManager(10001, false, 1);
+  Play("wait 0.5\ntap KeepButton\nwait 1");
+  GlobalBus().Publish(OpenSuperManagerUpgradePanelCommand{10001});
+  Wait(1);
+  Play("see \"Level Up\"");
+  GlobalBus().Publish(SuperManagerRentalEndedEvent{10001});
+  Wait(1);
+  Play("no \"Level Up\"");
+}
+
+TEST_F(SuperManagerPopupsTest, TheMainlandCostsItsPriceOnceAndIsStoredAsBought) {
+  Play("ready");
+  auto& mainland = Resolve<MainlandUnlockModel>();
+  CashBalance cash = Resolve<ICashModel>().GetCash(CashType::Regular);
+  const double before = cash.Value();
+  EXPECT_TRUE(mainland.MainlandUnlockTutorialActive().Value());
+  EXPECT_TRUE(mainland.BuyMainlandCommand().Execute());
+  EXPECT_FALSE(mainland.BuyMainlandCommand().Execute());
+  EXPECT_EQ(cash.Value(), before - mainland.UnlockCost());
+  EXPECT_TRUE(mainland.IsMainlandUnlocked().Value());
+  EXPECT_TRUE(Resolve<SuperFeatureSavegame>().HasBoughtMainlandContinent);
+  EXPECT_FALSE(mainland.MainlandUnlockTutorialActive().Value());
+}
+
+TEST_F(SuperManagerPopupsTest, TheMainlandCannotBeBoughtWithoutTheCash) {
+  Play("ready");
+  auto& mainland = Resolve<MainlandUnlockModel>();
+  Resolve<ICashModel>().GetCash(CashType::Regular).Set(mainland.UnlockCost() - 1);
+  EXPECT_FALSE(mainland.MainlandUnlockTutorialActive().Value());
+  EXPECT_FALSE(mainland.BuyMainlandCommand().Execute());
+  EXPECT_FALSE(mainland.IsMainlandUnlocked().Value());
+}
+
+TEST(SuperManagerShuffle, NeverShowsOneTwiceInARow) {
+  for (const std::vector<int>& candidates : std::vector<std::vector<int>>{{1, 2}, {1, 2, 3, 4}}) {
+    const std::vector<int> order = SuperManagerUnlockPopupController::ShuffleOrder(candidates);
+    ASSERT_EQ(order.size(), 10u);
+    for (std::size_t i = 1; i < order.size(); ++i) EXPECT_NE(order[i], order[i - 1]);
+  }
+  EXPECT_EQ(SuperManagerUnlockPopupController::ShuffleOrder({7}), std::vector<int>(10, 7));
+}
+
+}  // namespace
+}  // namespace lw
