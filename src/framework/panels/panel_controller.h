@@ -85,9 +85,15 @@ class LazyPanelController : public AbstractPanelController {
  public:
   LazyPanelController(ViewMaker<TView> createView, IDisposer& disposer, ClosedView closed = ClosedView::Kept)
       : createView_(std::move(createView)), closed_(closed) {
-    disposer.Add(Disposable::Of(viewLifetime_));
-    disposer.Add(Disposable::Of(release_));
+    endsWithOwner_ = Disposable([this] {
+                       viewLifetime_.Dispose();
+                       release_.Dispose();
+                     }).AddTo(disposer);
   }
+  // The owner may outlive the controller, as the disposer of a legacy controller's other base does.
+  ~LazyPanelController() { endsWithOwner_.Dispose(); }
+  LazyPanelController(const LazyPanelController&) = delete;
+  LazyPanelController& operator=(const LazyPanelController&) = delete;
 
   TView& Panel() {
     if (!isInitialized_.Value()) MakeView();
@@ -142,6 +148,7 @@ class LazyPanelController : public AbstractPanelController {
   Handle<TView> view_;
   CompositeDisposable viewLifetime_;
   SerialDisposable release_;
+  Disposable endsWithOwner_;
 };
 
 // The same two as AbstractControllers: with Disposer(), Subscribe and Publish, and disposed by every reload.
