@@ -4,7 +4,6 @@
 
 #include "features/tutorials/tutorial_flags.h"
 #include "framework/events/ui_events.h"
-#include "framework/lifetime/disposer.h"
 #include "localization/script_localization.h"
 #include "managers/area/manager_events.h"
 #include "managers/model/manager_pool.h"
@@ -53,16 +52,16 @@ ManagerInfoPanelController::ManagerInfoPanelController(ViewMaker<ManagerInfoPane
                                                        ManagerStatServices& rows, IBasicManagerPoolModel& basicPool,
                                                        IManageableAreaProvider& areas, ManagerFilterDataModel& filters,
                                                        IManagerHiringTutorialModel& hiringTutorial,
-                                                       ISwipeMineAreaModel& swipeModel, ISwipeDetectionService& swipes,
-                                                       CashType cashType)
-    : LegacyLazyPanelController(std::move(createView), ClosedView::Released),
+                                                       ISwipeMineAreaModel& swipeModel,
+                                                       SwipeMineAreaController::Factory swipeFactory, CashType cashType)
+    : LegacyLazyPanelController(std::move(createView)),
       rows_(rows),
       basicPool_(basicPool),
       areas_(areas),
       filters_(filters),
       hiringTutorial_(hiringTutorial),
       swipeModel_(swipeModel),
-      swipes_(swipes),
+      swipeFactory_(std::move(swipeFactory)),
       cashType_(cashType) {
   Disposer().Add(Disposable::Of(shownPlace_));
   Subscribe<OpenManagerInfopanelEvent>([this](const OpenManagerInfopanelEvent& event) {
@@ -76,27 +75,17 @@ ManagerInfoPanelController::ManagerInfoPanelController(ViewMaker<ManagerInfoPane
 
 void ManagerInfoPanelController::InitializeView() {
   ManagerInfoPanelView& view = Panel();
-  // First, while the rows that the shown place clears are still there.
-  ViewDisposer().OnDisposal([this] { shownPlace_.Clear(); });
-  // The swipes end with the view that they read, rather than with the level.
-  swipe_ = &Make<SwipeMineAreaController>(ViewDisposer(), view, swipeModel_, swipes_,
-                                          CustomLifecycle::Create(ViewDisposer()));
+  swipe_ = &swipeFactory_.Create(view);
   activeRow_.emplace(view.ActiveManager.GetNode());
-  ViewDisposer().OnDisposal([this] { activeRow_->Free(); });
+  Disposer().OnDisposal([this] { activeRow_->Free(); });
   list_ = &Make<ReusableScrollController>(
-      ViewDisposer(), view.List,
+      Disposer(), view.List,
       [](Node& content) -> Node& { return Instantiate<ManagerStatView>("managers/row", content).GetNode(); },
       [this](IDisposer& owner, Node& row, IReusableModel& entry) {
         DriveRow(owner, *row.Get<ManagerStatView>(), *static_cast<Entry&>(entry).Manager);
       });
-  view.HireButton.OnClick().Subscribe(ViewDisposer(), [this] { Hire(); });
-  view.HireButton.OnClickNonInteractableAsObservable().Subscribe(ViewDisposer(), [this] { ExplainRefusal(); });
-}
-
-void ManagerInfoPanelController::OnViewReleased() {
-  swipe_ = nullptr;
-  list_ = nullptr;
-  activeRow_.reset();
+  view.HireButton.OnClick().Subscribe(Disposer(), [this] { Hire(); });
+  view.HireButton.OnClickNonInteractableAsObservable().Subscribe(Disposer(), [this] { ExplainRefusal(); });
 }
 
 void ManagerInfoPanelController::OnPanelClosed() {

@@ -119,7 +119,7 @@ IapOfferSetPanelController::IapOfferSetPanelController(ViewMaker<IapOfferSetPane
                                                        IEventBus& bus, IConsumableItemModelPool& items,
                                                        IConsumableSpriteService& sprites, IIapOfferSetPanelModel& model,
                                                        const ShopConfig& shop, ILogger& logger)
-    : LegacyLazyPanelController(std::move(createView), ClosedView::Released),
+    : LegacyLazyPanelController(std::move(createView)),
       category_(category),
       iapService_(iapService),
       storeState_(storeState),
@@ -172,20 +172,12 @@ void IapOfferSetPanelController::ApplyLook(const OffersSetData& set) {
 
 void IapOfferSetPanelController::InitializeView() {
   IapOfferSetPanelView& view = Panel();
-  // While the view lives, shown or not, its entries follow the category's list.
-  category_.IapOfferModels().Subscribe(ViewDisposer(),
+  // Whether the panel shows or not, its entries follow the category's list.
+  category_.IapOfferModels().Subscribe(Disposer(),
                                        [this](const std::vector<IIapOffer*>& offers) { SetupOffers(offers); });
   purchaseBonus_.PurchaseBonusPromotionVisible().Subscribe(
-      ViewDisposer(), [&view](bool visible) { view.SetPurchaseBonusVisible(visible); });
-  view.PurchaseBonusTag.OnClick().Subscribe(ViewDisposer(), [this] { Publish(OpenPurchaseBonusInfoPanelEvent{}); });
-}
-
-// The entries, their header timer and the closing go with the view, before its nodes.
-void IapOfferSetPanelController::OnViewReleased() {
-  panelLifecycle_.Reset();
-  timerLifecycle_.Reset();
-  offerLifecycle_.Reset();
-  entries_.clear();
+      Disposer(), [&view](bool visible) { view.SetPurchaseBonusVisible(visible); });
+  view.PurchaseBonusTag.OnClick().Subscribe(Disposer(), [this] { Publish(OpenPurchaseBonusInfoPanelEvent{}); });
 }
 
 void IapOfferSetPanelController::SetupOffers(const std::vector<IIapOffer*>& offers) {
