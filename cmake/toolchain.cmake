@@ -22,9 +22,10 @@ if(LODEWORKS_SANITIZE)
   add_link_options(-Wl,--compress-debug-sections=zlib)
 endif()
 
-# The sanitizers' checks make every program large, so a sanitized build links each module once, as a shared library,
-# rather than into each of its many test programs.
-option(LODEWORKS_SHARED_MODULES "Link modules as shared libraries" ${LODEWORKS_SANITIZE})
+# The sanitizers' checks make every program large, so a sanitized build could link each module once, as a shared
+# library, rather than into each of its many test programs: 1.7 GB instead of 16. It stays off, since the leak checker
+# of this compiler misreads the thread-local blocks of a program with so many libraries and crashes at some exits.
+option(LODEWORKS_SHARED_MODULES "Link modules as shared libraries" OFF)
 if(LODEWORKS_SHARED_MODULES)
   set(LODEWORKS_MODULE_TYPE SHARED)
 else()
