@@ -131,6 +131,11 @@ TEST_F(Panels, AClosedPanelLetsGoOfItsViewOnTheNextFrameAndMakesItAfresh) {
   EXPECT_FALSE(first);
   EXPECT_FALSE(panel.IsInitialized().Value());
   EXPECT_TRUE(Stage::Get().TakeLetGoOfUnshownPictures());
+  // Asking whether it shows, or closing it, makes no view.
+  EXPECT_FALSE(panel.IsVisible());
+  panel.ClosePanel();
+  EXPECT_FALSE(panel.IsInitialized().Value());
+  EXPECT_EQ(panel.Made, 1);
   // Nothing that was tied to the old view reaches it, and the new one is made and watched as the first was.
   ticks.OnNext();
   panel.OpenPanel();

@@ -101,6 +101,11 @@ class LazyPanelController : public AbstractPanelController {
   }
   // Whether the view exists.
   ReadOnlyProperty<bool> IsInitialized() const { return isInitialized_; }
+  // A panel without its view is closed: asking, or closing it, makes no view.
+  bool IsVisible() override { return isInitialized_.Value() && view_->Visible(); }
+  void ClosePanel() override {
+    if (isInitialized_.Value()) AbstractPanelController::ClosePanel();
+  }
 
  protected:
   // Runs each time the view has been made. What it ties to ViewDisposer() ends when the view is released.

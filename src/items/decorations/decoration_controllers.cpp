@@ -73,7 +73,7 @@ DecorationSelectionPanelController::DecorationSelectionPanelController(
     DecorationModelPool& models, IDecorationSelectionModel& selection, IDecorationTutorialModel& tutorial,
     DecorationPurchase& purchase, IConsumableItemModelPool& items, IViewFactory<DecorationTileView>& tiles,
     DecorationBuilder& builder)
-    : LegacyLazyPanelController(createView),
+    : LegacyLazyPanelController(createView, ClosedView::Released),
       data_(data),
       config_(config),
       models_(models),
@@ -88,26 +88,33 @@ DecorationSelectionPanelController::DecorationSelectionPanelController(
 
 void DecorationSelectionPanelController::InitializeView() {
   DecorationSelectionPanelView& view = Panel();
+  // The shown decoration's preview goes first, while the tiles and the view are whole.
+  ViewDisposer().OnDisposal([this] { selected_.Clear(); });
   for (const int id : data_.GetIds()) {
     WarehouseDecorationModel* model = models_.Get(id);
     if (!model || !model->Entry().IsEnabled()) continue;
     DecorationTileView& tile = tiles_.Instantiate(view.Tiles);
-    tile.GetNode().DestroyWith(Disposer());
+    tile.GetNode().DestroyWith(ViewDisposer());
     tileViews_.emplace(id, &tile);
-    Make<DecorationTileController>(Disposer(), tile, *model, selection_, config_, tutorial_, builder_, Disposer());
+    Make<DecorationTileController>(ViewDisposer(), tile, *model, selection_, config_, tutorial_, builder_,
+                                   ViewDisposer());
   }
-  selection_.Active().Subscribe(Disposer(), [this, &view](int id) {
+  selection_.Active().Subscribe(ViewDisposer(), [this, &view](int id) {
     const auto tile = tileViews_.find(id);
     if (tile == tileViews_.end()) return view.CheckMark.SetActive(false);
     view.CheckMark.SetParent(tile->second->Button.GetNode());
     view.CheckMark.SetActive(true);
   });
-  selection_.Selected().Subscribe(Disposer(), [this](int id) { ShowSelected(id); });
-  view.EquipButton.OnClick().Subscribe(Disposer(), [this] { selection_.ConfirmChoice(); });
-  view.UnequipButton.OnClick().Subscribe(Disposer(), [this] {
+  selection_.Selected().Subscribe(ViewDisposer(), [this](int id) { ShowSelected(id); });
+  view.EquipButton.OnClick().Subscribe(ViewDisposer(), [this] { selection_.ConfirmChoice(); });
+  view.UnequipButton.OnClick().Subscribe(ViewDisposer(), [this] {
     selection_.SetDecoration(config_.DefaultDecorationId());
     selection_.ConfirmChoice();
   });
+}
+
+void DecorationSelectionPanelController::OnViewReleased() {
+  tileViews_.clear();
 }
 
 void DecorationSelectionPanelController::ShowSelected(int id) {

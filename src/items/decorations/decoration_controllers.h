@@ -69,6 +69,7 @@ class DecorationSelectionPanelController final : public LegacyLazyPanelControlle
 
  private:
   void InitializeView() override;
+  void OnViewReleased() override;
   void OnPanelClosed() override;
   void ShowSelected(int id);
 

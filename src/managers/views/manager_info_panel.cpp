@@ -4,6 +4,7 @@
 
 #include "features/tutorials/tutorial_flags.h"
 #include "framework/events/ui_events.h"
+#include "framework/lifetime/disposer.h"
 #include "localization/script_localization.h"
 #include "managers/area/manager_events.h"
 #include "managers/model/manager_pool.h"
@@ -52,16 +53,16 @@ ManagerInfoPanelController::ManagerInfoPanelController(ViewMaker<ManagerInfoPane
                                                        ManagerStatServices& rows, IBasicManagerPoolModel& basicPool,
                                                        IManageableAreaProvider& areas, ManagerFilterDataModel& filters,
                                                        IManagerHiringTutorialModel& hiringTutorial,
-                                                       ISwipeMineAreaModel& swipeModel,
-                                                       SwipeMineAreaController::Factory swipeFactory, CashType cashType)
-    : LegacyLazyPanelController(std::move(createView)),
+                                                       ISwipeMineAreaModel& swipeModel, ISwipeDetectionService& swipes,
+                                                       CashType cashType)
+    : LegacyLazyPanelController(std::move(createView), ClosedView::Released),
       rows_(rows),
       basicPool_(basicPool),
       areas_(areas),
       filters_(filters),
       hiringTutorial_(hiringTutorial),
       swipeModel_(swipeModel),
-      swipeFactory_(std::move(swipeFactory)),
+      swipes_(swipes),
       cashType_(cashType) {
   Disposer().Add(Disposable::Of(shownPlace_));
   Subscribe<OpenManagerInfopanelEvent>([this](const OpenManagerInfopanelEvent& event) {
@@ -75,17 +76,27 @@ ManagerInfoPanelController::ManagerInfoPanelController(ViewMaker<ManagerInfoPane
 
 void ManagerInfoPanelController::InitializeView() {
   ManagerInfoPanelView& view = Panel();
-  swipe_ = &swipeFactory_.Create(view);
+  // First, while the rows that the shown place clears are still there.
+  ViewDisposer().OnDisposal([this] { shownPlace_.Clear(); });
+  // The swipes end with the view that they read, rather than with the level.
+  swipe_ = &Make<SwipeMineAreaController>(ViewDisposer(), view, swipeModel_, swipes_,
+                                          CustomLifecycle::Create(ViewDisposer()));
   activeRow_.emplace(view.ActiveManager.GetNode());
-  Disposer().OnDisposal([this] { activeRow_->Free(); });
+  ViewDisposer().OnDisposal([this] { activeRow_->Free(); });
   list_ = &Make<ReusableScrollController>(
-      Disposer(), view.List,
+      ViewDisposer(), view.List,
       [](Node& content) -> Node& { return Instantiate<ManagerStatView>("managers/row", content).GetNode(); },
       [this](IDisposer& owner, Node& row, IReusableModel& entry) {
         DriveRow(owner, *row.Get<ManagerStatView>(), *static_cast<Entry&>(entry).Manager);
       });
-  view.HireButton.OnClick().Subscribe(Disposer(), [this] { Hire(); });
-  view.HireButton.OnClickNonInteractableAsObservable().Subscribe(Disposer(), [this] { ExplainRefusal(); });
+  view.HireButton.OnClick().Subscribe(ViewDisposer(), [this] { Hire(); });
+  view.HireButton.OnClickNonInteractableAsObservable().Subscribe(ViewDisposer(), [this] { ExplainRefusal(); });
+}
+
+void ManagerInfoPanelController::OnViewReleased() {
+  swipe_ = nullptr;
+  list_ = nullptr;
+  activeRow_.reset();
 }
 
 void ManagerInfoPanelController::OnPanelClosed() {

@@ -58,13 +58,13 @@ class ManagerInfoPanelView final : public PanelView, public ISwipeNavigationView
 };
 
 // Opens on OpenManagerInfopanelEvent. The place's manager is on top, and the area's others are listed below: those in
-// reserve first, and better ones before lesser.
+// reserve first, and better ones before lesser. A closed list lets go of its view, with its rows and its swipes.
 class ManagerInfoPanelController final : public LegacyLazyPanelController<ManagerInfoPanelView> {
  public:
   LW_INJECT(ManagerInfoPanelController(ViewMaker<ManagerInfoPanelView> createView, ManagerStatServices& rows,
                                        IBasicManagerPoolModel& basicPool, IManageableAreaProvider& areas,
                                        ManagerFilterDataModel& filters, IManagerHiringTutorialModel& hiringTutorial,
-                                       ISwipeMineAreaModel& swipeModel, SwipeMineAreaController::Factory swipeFactory,
+                                       ISwipeMineAreaModel& swipeModel, ISwipeDetectionService& swipes,
                                        CashType cashType));
 
  private:
@@ -73,6 +73,7 @@ class ManagerInfoPanelController final : public LegacyLazyPanelController<Manage
   };
 
   void InitializeView() override;
+  void OnViewReleased() override;
   void OnPanelClosed() override;
 
   void ShowPlace(ManagerArea area, int tier);
@@ -91,10 +92,10 @@ class ManagerInfoPanelController final : public LegacyLazyPanelController<Manage
   ManagerFilterDataModel& filters_;
   const IManagerHiringTutorialModel& hiringTutorial_;
   ISwipeMineAreaModel& swipeModel_;
-  SwipeMineAreaController::Factory swipeFactory_;
+  ISwipeDetectionService& swipes_;
   CashType cashType_;
 
-  // These three come with the view.
+  // These three come and go with the view.
   SwipeMineAreaController* swipe_ = nullptr;
   ReusableScrollController* list_ = nullptr;
   std::optional<ReusableScrollItem> activeRow_;

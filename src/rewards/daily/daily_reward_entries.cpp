@@ -20,38 +20,31 @@ DailyRewardBubbleController::DailyRewardBubbleController(HudBubble& bubble, IDai
   bubble.Button().OnClick().Subscribe(disposer, [&model] { model.VisitDailyReward(); });
 }
 
-DailyRewardShopController::DailyRewardShopController(DailyRewardShopView& view, const Node* tooltipBoundary,
-                                                     IDailyRewardModel& model, IDailyRewardConsumableProvider& provider,
-                                                     ISuperCashReductionAbTestFeature& reduction,
-                                                     ITutorialModel& tutorial, IConsumableSpriteService& sprites,
-                                                     IUiClockPool& clocks,
-                                                     IViewContextFactory<DailyRewardPanelInstaller>& panels,
-                                                     IEventBus& bus, IDisposer& disposer) {
-  IUiClock& clock = clocks.GetClock(view.ClockParent, false, Ease::OutBounce, 0.36f);
-  tutorial.DailyRewardsEnabled().Subscribe(disposer, [&view](bool enabled) { view.SetActive(enabled); });
-  model.CanClaimReward().Subscribe(disposer, [&view](bool claimable) {
+void DailyRewardShopSectionContent::Drive(DailyRewardShopView& view, const Node* tooltipBoundary, IDisposer& disposer) {
+  IUiClock& clock = clocks_.GetClock(view.ClockParent, false, Ease::OutBounce, 0.36f);
+  tutorial_.DailyRewardsEnabled().Subscribe(disposer, [&view](bool enabled) { view.SetActive(enabled); });
+  model_.CanClaimReward().Subscribe(disposer, [&view](bool claimable) {
     view.Button.SetInteractable(claimable);
     view.RegularButtonContent.SetActive(claimable);
     view.ClaimedCheckMark.SetActive(!claimable);
     view.ClaimedButtonContent.SetActive(!claimable);
   });
-  model.NextRewardSecondsRemaining().Subscribe(disposer, [&view, &clock](std::int64_t seconds) {
+  model_.NextRewardSecondsRemaining().Subscribe(disposer, [&view, &clock](std::int64_t seconds) {
     view.TimerText.SetText(NumberFormatter::ConvertTimeToLongString(static_cast<double>(seconds)));
     clock.Tick();
   });
-  CombineLatest(model.CyclePosition(), reduction.IsSCReductionFeatureEnabled(),
-                [&provider, &sprites](int position, bool reduced) {
-                  return sprites.GetDailyRewardConsumableSprite(provider.GetConsumable(position).Id(), reduced);
-                })
-      .Subscribe(disposer, [&view](const std::string& sprite) { view.RewardImage.SetSprite(sprite); });
-  view.RewardInfoButton.OnClick().Subscribe(disposer, [&view, tooltipBoundary, &model, &provider, &bus] {
-    bus.Publish(ConsumableInfoButtonClickedEvent{.TooltipBoundaries = tooltipBoundary,
-                                                 .ArrowPosition = view.InfoPanelArrowParent.WorldPosition(),
-                                                 .Consumable = &provider.GetConsumable(model.CyclePosition().Value())});
+  CombineLatest(model_.CyclePosition(), reduction_.IsSCReductionFeatureEnabled(), [this](int position, bool reduced) {
+    return sprites_.GetDailyRewardConsumableSprite(provider_.GetConsumable(position).Id(), reduced);
+  }).Subscribe(disposer, [&view](const std::string& sprite) { view.RewardImage.SetSprite(sprite); });
+  view.RewardInfoButton.OnClick().Subscribe(disposer, [this, &view, tooltipBoundary] {
+    bus_.Publish(
+        ConsumableInfoButtonClickedEvent{.TooltipBoundaries = tooltipBoundary,
+                                         .ArrowPosition = view.InfoPanelArrowParent.WorldPosition(),
+                                         .Consumable = &provider_.GetConsumable(model_.CyclePosition().Value())});
   });
   // Interactable or not, a tap opens the calendar.
-  Merge(view.Button.OnClick(), view.Button.OnClickNonInteractableAsObservable()).Subscribe(disposer, [&panels] {
-    panels.Create();
+  Merge(view.Button.OnClick(), view.Button.OnClickNonInteractableAsObservable()).Subscribe(disposer, [this] {
+    panels_.Create();
   });
 }
 
@@ -59,7 +52,7 @@ Observable<bool> DailyRewardShopSectionContent::Fill(Node& section, Node& items,
   auto& view = Instantiate<DailyRewardShopView>("daily_reward/shop_entry", items);
   view.GetNode().DestroyWith(owner);
   view.GetNode().SetSiblingIndex(0);
-  controllers_.Create(view, &section, owner);
+  Drive(view, &section, owner);
   return Observable<bool>::Return(true);
 }
 

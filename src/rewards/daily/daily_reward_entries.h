@@ -39,30 +39,39 @@ class DailyRewardShopView final : public View {
   Node& InfoPanelArrowParent = Child("InfoArrow");
 };
 
-// Drives the tile for as long as the shop's view lives; a tap opens the calendar, also once today's reward is taken.
-// The info button's tooltip stays inside the shop's list.
-class DailyRewardShopController {
- public:
-  LW_INJECT(DailyRewardShopController(DailyRewardShopView& view, const Node* tooltipBoundary, IDailyRewardModel& model,
-                                      IDailyRewardConsumableProvider& provider,
-                                      ISuperCashReductionAbTestFeature& reduction, ITutorialModel& tutorial,
-                                      IConsumableSpriteService& sprites, IUiClockPool& clocks,
-                                      IViewContextFactory<DailyRewardPanelInstaller>& panels, IEventBus& bus,
-                                      IDisposer& disposer));
-};
-
-// The daily reward's tile, at the head of the shop's daily deals.
+// The daily reward's tile, at the head of the shop's daily deals. Each filling of the shop makes one, driven for as
+// long as the shop's view lives: a tap opens the calendar, also once today's reward is taken. The info button's tooltip
+// stays inside the shop's list.
 class DailyRewardShopSectionContent final : public Implements<IShopSectionContent> {
  public:
-  LW_INJECT(DailyRewardShopSectionContent(
-      Factory<DailyRewardShopController(DailyRewardShopView&, const Node*, IDisposer&)> controllers))
-      : controllers_(std::move(controllers)) {}
+  LW_INJECT(DailyRewardShopSectionContent(IDailyRewardModel& model, IDailyRewardConsumableProvider& provider,
+                                          ISuperCashReductionAbTestFeature& reduction, ITutorialModel& tutorial,
+                                          IConsumableSpriteService& sprites, IUiClockPool& clocks,
+                                          IViewContextFactory<DailyRewardPanelInstaller>& panels, IEventBus& bus))
+      : model_(model),
+        provider_(provider),
+        reduction_(reduction),
+        tutorial_(tutorial),
+        sprites_(sprites),
+        clocks_(clocks),
+        panels_(panels),
+        bus_(bus) {}
 
   lw::ShopCategoryType Category() const override { return ShopCategoryType::DailyDeals; }
   Observable<bool> Fill(Node& section, Node& items, IDisposer& owner) override;
 
  private:
-  Factory<DailyRewardShopController(DailyRewardShopView&, const Node*, IDisposer&)> controllers_;
+  // What drives a tile ends with `owner`, so that nothing stays with the level from one filling to the next.
+  void Drive(DailyRewardShopView& view, const Node* tooltipBoundary, IDisposer& owner);
+
+  IDailyRewardModel& model_;
+  IDailyRewardConsumableProvider& provider_;
+  ISuperCashReductionAbTestFeature& reduction_;
+  ITutorialModel& tutorial_;
+  IConsumableSpriteService& sprites_;
+  IUiClockPool& clocks_;
+  IViewContextFactory<DailyRewardPanelInstaller>& panels_;
+  IEventBus& bus_;
 };
 
 }  // namespace lw

@@ -119,7 +119,7 @@ IapOfferSetPanelController::IapOfferSetPanelController(ViewMaker<IapOfferSetPane
                                                        IEventBus& bus, IConsumableItemModelPool& items,
                                                        IConsumableSpriteService& sprites, IIapOfferSetPanelModel& model,
                                                        const ShopConfig& shop, ILogger& logger)
-    : LegacyLazyPanelController(std::move(createView)),
+    : LegacyLazyPanelController(std::move(createView), ClosedView::Released),
       category_(category),
       iapService_(iapService),
       storeState_(storeState),
@@ -172,12 +172,20 @@ void IapOfferSetPanelController::ApplyLook(const OffersSetData& set) {
 
 void IapOfferSetPanelController::InitializeView() {
   IapOfferSetPanelView& view = Panel();
-  // Whether the panel shows or not, its entries follow the category's list.
-  category_.IapOfferModels().Subscribe(Disposer(),
+  // While the view lives, shown or not, its entries follow the category's list.
+  category_.IapOfferModels().Subscribe(ViewDisposer(),
                                        [this](const std::vector<IIapOffer*>& offers) { SetupOffers(offers); });
   purchaseBonus_.PurchaseBonusPromotionVisible().Subscribe(
-      Disposer(), [&view](bool visible) { view.SetPurchaseBonusVisible(visible); });
-  view.PurchaseBonusTag.OnClick().Subscribe(Disposer(), [this] { Publish(OpenPurchaseBonusInfoPanelEvent{}); });
+      ViewDisposer(), [&view](bool visible) { view.SetPurchaseBonusVisible(visible); });
+  view.PurchaseBonusTag.OnClick().Subscribe(ViewDisposer(), [this] { Publish(OpenPurchaseBonusInfoPanelEvent{}); });
+}
+
+// The entries, their header timer and the closing go with the view, before its nodes.
+void IapOfferSetPanelController::OnViewReleased() {
+  panelLifecycle_.Reset();
+  timerLifecycle_.Reset();
+  offerLifecycle_.Reset();
+  entries_.clear();
 }
 
 void IapOfferSetPanelController::SetupOffers(const std::vector<IIapOffer*>& offers) {

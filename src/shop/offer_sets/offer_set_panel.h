@@ -133,6 +133,7 @@ class IapOfferSetPanelController final : public LegacyLazyPanelController<IapOff
   void SetupAndOpenPanel(int offerId, InterstitialOpeningReason reason);
   void ApplyLook(const OffersSetData& set);
   void InitializeView() override;
+  void OnViewReleased() override;
   void SetupOffers(const std::vector<IIapOffer*>& offers);
   void CreateEntry(IIapOffer& offer);
   void FollowSelfClosing(const std::vector<IIapOffer*>& offers);

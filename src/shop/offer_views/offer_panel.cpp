@@ -255,7 +255,7 @@ OfferPanelController::OfferPanelController(ViewMaker<IapShopOfferView> createVie
                                            const OfferViewsConfig& config, IOfferImagesService* images,
                                            IOfferDataService* offerData, IUiClockPool& clocks,
                                            IapPurchaseBonusModel& purchaseBonus, ILogger& logger)
-    : LegacyLazyPanelController(std::move(createView)),
+    : LegacyLazyPanelController(std::move(createView), ClosedView::Released),
       model_(model),
       store_(store),
       iapService_(iapService),
@@ -284,9 +284,9 @@ void OfferPanelController::InitializeView() {
   view.LeftNavButton.GetNode().SetActive(false);
   view.RightNavButton.GetNode().SetActive(false);
   if (Button* close = view.CloseButton()) {
-    close->OnClick().Subscribe(Disposer(), [this] { ReportClosedByUser(); });
+    close->OnClick().Subscribe(ViewDisposer(), [this] { ReportClosedByUser(); });
   }
-  view.PurchaseBonusButton.OnClick().Subscribe(Disposer(), [this] { Publish(OpenPurchaseBonusInfoPanelEvent{}); });
+  view.PurchaseBonusButton.OnClick().Subscribe(ViewDisposer(), [this] { Publish(OpenPurchaseBonusInfoPanelEvent{}); });
   if (FullScreenCheatEnabled()) SetupOfferCycling(view);
 }
 
@@ -318,8 +318,8 @@ void OfferPanelController::SetupOfferCycling(IapShopOfferView& view) {
     const int index = current == cycled.end() ? 0 : static_cast<int>(current - cycled.begin());
     Setup(*cycled[static_cast<std::size_t>((index + direction + count) % count)]);
   };
-  view.LeftNavButton.OnClick().Subscribe(Disposer(), [step] { step(-1); });
-  view.RightNavButton.OnClick().Subscribe(Disposer(), [step] { step(1); });
+  view.LeftNavButton.OnClick().Subscribe(ViewDisposer(), [step] { step(-1); });
+  view.RightNavButton.OnClick().Subscribe(ViewDisposer(), [step] { step(1); });
 }
 
 void OfferPanelController::Open(IIapOffer& offer, OfferPanelOpeningReason reason) {
