@@ -7,19 +7,19 @@ extern "C" int dlclose(void*) noexcept {
   return 0;
 }
 
-// SDL's connection to the desktop's message bus loses one buffer when there is no bus. The others are what the
-// dynamic loader and GLib keep per thread, which only the threads' own storage points to (see below).
+// SDL's connection to the desktop's message bus loses one buffer when there is no bus.
 extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libdbus-1\n"
-         "leak:libglib-2.0\n"
-         "leak:add_to_global_resize\n"
-         "leak:_dl_map_object_deps\n";
+  return "leak:libdbus-1\n";
 }
 
-// The leak checker reads each thread's dynamically allocated thread-local blocks, and the graphics driver's threads
-// leave such blocks half torn down at exit, which made the checker itself crash now and then. The game keeps nothing
-// in thread-local storage, so the checker skips it.
 extern "C" const char* __lsan_default_options() {
-  return "print_suppressions=0:use_tls=0";
+  return "print_suppressions=0";
+}
+
+// Followed into the graphics driver's threads, the thread-local blocks that libraries allocate at run time are left
+// half torn down at exit, and reading them made the leak checker itself crash now and then. Untracked, they are not
+// read: the game keeps nothing in thread-local storage.
+extern "C" const char* __asan_default_options() {
+  return "intercept_tls_get_addr=0";
 }
 #endif
