@@ -1,6 +1,5 @@
 #include "mine/production/corridor/corridor_controller.h"
 
-#include <functional>
 #include <utility>
 
 #include "features/tutorials/tutorial_flags.h"
@@ -64,7 +63,11 @@ void CorridorController::BindStorage(ITutorialModel& tutorial) {
 void CorridorController::BindManager(IManagerHiringTutorialModel& hiringTutorial) {
   ManagerSlotView& slot = view_.ManagerSlot();
   model_.HasManagerAssigned().Subscribe(Disposer(), [&slot](bool assigned) { slot.SetHasManagerAssigned(assigned); });
-  CombineLatest(hiringTutorial.CorridorManagerHiringTutorialActive(), managerArrowRequested_, std::logical_or())
+  // The hiring tutorial points at empty places only: a savegame without its record may start it over shafts that
+  // have their managers already.
+  CombineLatest(hiringTutorial.CorridorManagerHiringTutorialActive(), model_.HasManagerAssigned(),
+                managerArrowRequested_,
+                [](bool hiring, bool assigned, bool requested) { return (hiring && !assigned) || requested; })
       .Subscribe(Disposer(), [&slot](bool show) { slot.SetTutorialArrowVisible(show); });
   slot.OnClick().Subscribe(Disposer(), [this] { Publish(OpenManagerInfopanelEvent{ManagerArea::Corridor, Tier()}); });
 }
