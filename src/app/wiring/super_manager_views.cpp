@@ -1,6 +1,7 @@
 #include "app/wiring.h"
 #include "engine/container/container.h"
 #include "features/mainland/super_managers/ui/mainland_on_map.h"
+#include "features/mainland/super_managers/ui/super_manager_reassign_panel.h"
 #include "features/mainland/super_managers/ui/super_manager_unlock_popup.h"
 #include "features/mainland/super_managers/ui/super_manager_upgrade_panel.h"
 #include "features/mainland/super_managers/ui/super_managers_panel.h"
@@ -34,6 +35,8 @@ void WireSuperManagerViews(Wiring& wiring) {
     game.Instantiate<SuperManagerUpgradePanelController>(
         LazyView<SuperManagerUpgradePanelView>(game, "super_managers/upgrade", GameRoots::Shared));
     game.Instantiate<SuperManagerPromotionPopupController>();
+    game.Instantiate<SuperManagerReassignPanelController>(
+        LazyView<SuperManagerReassignPanelView>(game, "super_managers/reassign", GameRoots::Shared));
     game.Instantiate<SuperManagerRerollConfirmController>(
         LazyView<SuperManagerRerollConfirmView>(game, "super_managers/reroll_confirm", GameRoots::Shared));
   });

@@ -98,10 +98,22 @@ std::string SuperManagerEffect::DescriptionShort() const {
   return ScriptLocalization::Get(fmt::format("SuperManagerEffect{}", id_), shown);
 }
 
+bool SuperManagerEffect::TintsWorkers() const {
+  switch (static_cast<SuperManagerType>(id_)) {
+    case Type::Overdrive:
+    case Type::Express:
+    case Type::Frenzy:
+    case Type::Rush:
+    case Type::Stash: return true;
+    default: return false;
+  }
+}
+
 Disposable SuperManagerEffect::Apply(AbstractManageableModel& target) {
   auto life = std::make_shared<CompositeDisposable>();
   AddFactors(target, *life);
   StartWork(target, *life);
+  ShowInArea(target, *life);
   return Disposable([life] { life->Dispose(); });
 }
 
@@ -183,6 +195,19 @@ void SuperManagerEffect::StartWork(AbstractManageableModel& target, IDisposer& u
       return;
     }
     default: return;
+  }
+}
+
+void SuperManagerEffect::ShowInArea(AbstractManageableModel& target, IDisposer& until) {
+  const Type type = static_cast<Type>(id_);
+  if (type == Type::Overdrive) {
+    bus_.Publish(OverdriveEffectChangedEvent{true});
+    until.OnDisposal([this] { bus_.Publish(OverdriveEffectChangedEvent{false}); });
+  } else if (FactorsOf(type).ReducesCost) {
+    const ManagerArea area = superManager_.Area();
+    const int tier = area == ManagerArea::Corridor ? target.Id() : 0;
+    bus_.Publish(BargainEffectStateChangedEvent{area, true, tier});
+    until.OnDisposal([this, area, tier] { bus_.Publish(BargainEffectStateChangedEvent{area, false, tier}); });
   }
 }
 

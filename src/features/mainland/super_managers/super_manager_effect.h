@@ -22,6 +22,9 @@ class SuperManagerEffect final : public AbstractManagerEffect {
 
   std::string DescriptionShort() const override;
   double Strength() const;
+  // The operator of an effect on the elevator's speed, and the miners or the warehouse's workers of one on theirs,
+  // blink while it runs.
+  bool TintsWorkers() const override;
 
  private:
   int TableDuration() const override;
@@ -32,6 +35,8 @@ class SuperManagerEffect final : public AbstractManagerEffect {
   void AddFactors(AbstractManageableModel& target, IDisposer& until);
   // The effects that change how an area works, beside or instead of factors.
   void StartWork(AbstractManageableModel& target, IDisposer& until);
+  // What the area shows while it runs: the elevator's overdrive, the flame on a discounted level button.
+  void ShowInArea(AbstractManageableModel& target, IDisposer& until);
 
   int id_;
   const ISuperManagerPersistence& superManager_;
