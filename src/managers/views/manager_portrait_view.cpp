@@ -23,7 +23,8 @@ ManagerPortraitView::ManagerPortraitView()
       blueArrow_(Child("BlueArrow")),
       redArrow_(Child("RedArrow")),
       rental_(Child("Rental")),
-      rentalTime_(Child<Label>("RentalTime")) {}
+      rentalTime_(Child<Label>("RentalTime")),
+      markerY_(marker_.Position().Y) {}
 
 void ManagerPortraitView::SetStats(Sprite manager, Sprite frame, bool isUnlocked) {
   picture_.SetSprite(manager);
@@ -60,7 +61,7 @@ void ManagerPortraitView::SetStars(int lit, int shown) {
     starImages_[i]->GetNode().SetActive(i < shownStars_);
     starImages_[i]->SetSprite(Sprite::Named(i < lit ? "icons/star" : "icons/star_empty"));
   }
-  stars_.SetActive(shownStars_ > 0 && !showsRental_);
+  stars_.SetActive(shownStars_ > 0);
 }
 
 void ManagerPortraitView::SetUpgradeArrows(bool levelUp, bool promotion) {
@@ -72,7 +73,8 @@ void ManagerPortraitView::SetRentalSeconds(std::optional<std::int64_t> seconds) 
   showsRental_ = seconds.has_value();
   rental_.SetActive(showsRental_);
   if (seconds) rentalTime_.SetText(NumberFormatter::ConvertTimeToShortString(static_cast<double>(*seconds), true));
-  stars_.SetActive(shownStars_ > 0 && !showsRental_);
+  // The marker stands on the timer.
+  marker_.SetY(showsRental_ ? markerY_ + MarkerLiftOverRental : markerY_);
 }
 
 }  // namespace lw

@@ -33,7 +33,7 @@ class ManagerPortraitView final : public View {
   // `shown` stars, of which the first `lit`; none while `shown` is 0.
   void SetStars(int lit, int shown);
   void SetUpgradeArrows(bool levelUp, bool promotion);
-  // None hides the timer; it stands in place of the stars.
+  // None hides the timer, at the foot of the portrait.
   void SetRentalSeconds(std::optional<std::int64_t> seconds);
 
  private:
@@ -51,6 +51,8 @@ class ManagerPortraitView final : public View {
   Node& redArrow_;
   Node& rental_;
   Label& rentalTime_;
+  static constexpr float MarkerLiftOverRental = 24;
+  float markerY_;
   bool showsRental_ = false;
   int shownStars_ = 0;
 };
