@@ -251,5 +251,17 @@ TEST_F(SuperManagersTest, TheReassignPanelRefusesASuperManagerThatWorksNowhere) 
   Play("wait 1\nno ConfirmButton");
 }
 
+// A super manager of the configuration's list waits for a quiet moment of the panel queue; any other shows at once.
+TEST_F(SuperManagersTest, TheHirePopupOfAnInMineGrantWaitsForThePanelQueue) {
+  UseSavegame("two_mines_super_managers.json");
+  Play("ready\nwait 1\nback\nwait 1");
+  auto& unlock = Resolve<ISuperManagerUnlockModel>();
+  unlock.CreateNewSuperManager(10013, false, 1);
+  Play("wait 0.2\nsee KeepButton\ntap KeepButton\nwait 1");
+
+  unlock.CreateNewSuperManager(10016, false, 1);
+  Play("wait 0.5\nno KeepButton\nwait 1\nsee KeepButton");
+}
+
 }  // namespace
 }  // namespace lw

@@ -6,6 +6,7 @@
 #include "features/mainland/super_managers/ui/super_manager_upgrade_panel.h"
 #include "features/mainland/super_managers/ui/super_managers_panel.h"
 #include "features/tutorials/mainland_tutorials.h"
+#include "framework/contexts/config_binding.h"
 #include "framework/views/view_bindings.h"
 #include "ui/feedback/feedback_factory.h"
 
@@ -13,6 +14,8 @@ namespace lw {
 
 // The mainland's lock on the map, the super managers' building and panels, and the tutorials that lead there.
 void WireSuperManagerViews(Wiring& wiring) {
+  wiring.Bind(Phase::Project,
+              [](Container& project) { BindConfig<SuperManagerPopupConfig>(project, "super_manager_popup"); });
   wiring.Bind(Phase::FeaturePanels, [](Container& game) {
     game.BindSingle<SuperManagerTutorialModel>();
     game.BindSingle<MainlandUnlockTutorialModel>();
