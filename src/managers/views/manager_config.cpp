@@ -30,14 +30,15 @@ const NormalManagerRankConfig::Look& NormalManagerRankConfig::Of(const IManagerM
   }
 }
 
+// Each super manager wears a suit of its own colours.
 std::string ManagerIconConfig::GetPortrait(const IManagerModel& manager) const {
-  const std::string suit = manager.IsSuperManager() ? "super" : EnumName(RankOf(manager));
+  const std::string suit = manager.IsSuperManager() ? 's' + std::to_string(manager.Id()) : EnumName(RankOf(manager));
   return ToLower("portraits/" + LookOf(manager, LooksPerGender) + '_' + suit);
 }
 
 std::string ManagerIconConfig::GetSkin(const IManagerModel& manager) const {
-  const std::string suit = manager.IsSuperManager() ? std::to_string(manager.Priority()) : EnumName(RankOf(manager));
-  return suit + '-' + LookOf(manager, LooksPerGender);
+  if (manager.IsSuperManager()) return "Super-" + std::to_string(manager.Id());
+  return EnumName(RankOf(manager)) + '-' + LookOf(manager, LooksPerGender);
 }
 
 const std::string& ManagerIconConfig::GetEffectIcon(ManagerEffect effect) const {
