@@ -7,6 +7,7 @@
 #include "mine/economy/cash_model.h"
 #include "mine/production/corridor/corridor_model.h"
 #include "mine/production/ground/ground_model.h"
+#include "mine/production/ground/ground_worker_controller.h"
 #include "mine/production/tier/tier_model.h"
 #include "support/game_test.h"
 
@@ -96,8 +97,12 @@ TEST_F(SuperManagerEffectsTest, EachFactorEffectMultipliesItsAreasNodesWhileActi
     const double expected = effect.ReducesCost ? 1 - Strength(model) : Strength(model);
     for (std::size_t i = 0; i < before.size(); ++i) EXPECT_DOUBLE_EQ(factors()[i] / before[i], expected) << i;
 
+    const auto& carts = Resolve<GroundWorkerResourceSpriteOverrideService>().SpriteOverride();
+    EXPECT_EQ(carts.Value().has_value(), effect.Effect == Type::Santa || effect.Effect == Type::Veteran);
+
     RunToTheEnd(model);
     EXPECT_EQ(factors(), before);
+    EXPECT_FALSE(carts.Value());
     model.Manager().Unassign();
   }
 }
