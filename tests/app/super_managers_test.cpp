@@ -196,5 +196,72 @@ TEST_F(SuperManagersTest, APrestigeFreesTheMinesSuperManagersAndAReplacementFree
   EXPECT_FALSE(Owned(static_cast<int>(SuperManagerType::Beam)).CurrentAssignedMine());
 }
 
+TEST_F(SuperManagersTest, APassiveOffersNoNextStepAtTheLastPromotion) {
+  UseSavegame("two_mines_super_managers.json");
+  Play("ready");
+  ISuperManagerModel& model = Resolve<ISuperManagerPoolModel>().CreateNewSuperManagerModel(10003, true, 1);
+  auto& cheat = dynamic_cast<ICheatSuperManagerModel&>(model);
+  cheat.SetLevelAndPromotion(20, true);
+  const IPassiveEffect& first = *model.PassiveEffects()[0];
+  EXPECT_DOUBLE_EQ(*first.NextPromotionFactor(),
+                   Resolve<ISuperManagerData>().GetPassiveStrength(first.Type(), model.SuperManagerRarity(),
+                                                                   model.Promotion().Value() + 1));
+
+  cheat.SetLevelAndPromotion(Resolve<ISuperManagerData>().GetMaxLevel(10003), true);
+  ASSERT_TRUE(model.AtMaxPromotion().Value());
+  for (const IPassiveEffect* passive : model.PassiveEffects()) EXPECT_FALSE(passive->NextPromotionFactor());
+}
+
+// Moving a super manager from the second shaft to the first: the second gets the free normal manager.
+TEST_F(SuperManagersTest, TheReassignPanelHandsTheOldPlaceToANormalManagerAndAssignsTheSuperManagerAnew) {
+  UseSavegame("two_mines_super_managers.json");
+  Play("ready\nwait 1\nback\nwait 1");
+  IManagerPoolModel& managers = Resolve<IManagerPoolModel>();
+  IManagerModel* normal = managers.GetAssignedManager(ManagerArea::Corridor, 1);
+  ASSERT_TRUE(normal);
+  ISuperManagerModel& model = Resolve<ISuperManagerPoolModel>().CreateNewSuperManagerModel(10003, true, 1);
+  managers.Assign(model.Manager(), 2);
+  normal->Unassign();
+
+  bool assigned = false;
+  Resolve<IEventBus>().Publish(OpenSuperManagerReassignPanelEvent{&model, [&] {
+                                                                    managers.Assign(model.Manager(), 1);
+                                                                    assigned = true;
+                                                                  }});
+  Play("wait 1\nsee \"Ilse Glint is already working here: Mine Shaft 2.\"\ntap CancelButton\nwait 1");
+  EXPECT_FALSE(assigned);
+  EXPECT_EQ(managers.GetAssignedManager(ManagerArea::Corridor, 2), &model.Manager());
+
+  Resolve<IEventBus>().Publish(OpenSuperManagerReassignPanelEvent{&model, [&] {
+                                                                    managers.Assign(model.Manager(), 1);
+                                                                    assigned = true;
+                                                                  }});
+  Play("wait 1\ntap ConfirmButton\nwait 1");
+  EXPECT_TRUE(assigned);
+  EXPECT_EQ(managers.GetAssignedManager(ManagerArea::Corridor, 1), &model.Manager());
+  EXPECT_EQ(managers.GetAssignedManager(ManagerArea::Corridor, 2), normal);
+}
+
+// One that works nowhere cannot be reassigned: the panel stays closed.
+TEST_F(SuperManagersTest, TheReassignPanelRefusesASuperManagerThatWorksNowhere) {
+  UseSavegame("two_mines_super_managers.json");
+  Play("ready\nwait 1\nback\nwait 1");
+  ISuperManagerModel& model = Resolve<ISuperManagerPoolModel>().CreateNewSuperManagerModel(10003, true, 1);
+  EXPECT_THROW(Resolve<IEventBus>().Publish(OpenSuperManagerReassignPanelEvent{&model, [] {}}), InvalidOperationError);
+  Play("wait 1\nno ConfirmButton");
+}
+
+// A super manager of the configuration's list waits for a quiet moment of the panel queue; any other shows at once.
+TEST_F(SuperManagersTest, TheHirePopupOfAnInMineGrantWaitsForThePanelQueue) {
+  UseSavegame("two_mines_super_managers.json");
+  Play("ready\nwait 1\nback\nwait 1");
+  auto& unlock = Resolve<ISuperManagerUnlockModel>();
+  unlock.CreateNewSuperManager(10013, false, 1);
+  Play("wait 0.2\nsee KeepButton\ntap KeepButton\nwait 1");
+
+  unlock.CreateNewSuperManager(10016, false, 1);
+  Play("wait 0.5\nno KeepButton\nwait 1\nsee KeepButton");
+}
+
 }  // namespace
 }  // namespace lw

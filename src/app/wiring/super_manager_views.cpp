@@ -1,10 +1,12 @@
 #include "app/wiring.h"
 #include "engine/container/container.h"
 #include "features/mainland/super_managers/ui/mainland_on_map.h"
+#include "features/mainland/super_managers/ui/super_manager_reassign_panel.h"
 #include "features/mainland/super_managers/ui/super_manager_unlock_popup.h"
 #include "features/mainland/super_managers/ui/super_manager_upgrade_panel.h"
 #include "features/mainland/super_managers/ui/super_managers_panel.h"
 #include "features/tutorials/mainland_tutorials.h"
+#include "framework/contexts/config_binding.h"
 #include "framework/views/view_bindings.h"
 #include "ui/feedback/feedback_factory.h"
 
@@ -12,6 +14,8 @@ namespace lw {
 
 // The mainland's lock on the map, the super managers' building and panels, and the tutorials that lead there.
 void WireSuperManagerViews(Wiring& wiring) {
+  wiring.Bind(Phase::Project,
+              [](Container& project) { BindConfig<SuperManagerPopupConfig>(project, "super_manager_popup"); });
   wiring.Bind(Phase::FeaturePanels, [](Container& game) {
     game.BindSingle<SuperManagerTutorialModel>();
     game.BindSingle<MainlandUnlockTutorialModel>();
@@ -34,6 +38,8 @@ void WireSuperManagerViews(Wiring& wiring) {
     game.Instantiate<SuperManagerUpgradePanelController>(
         LazyView<SuperManagerUpgradePanelView>(game, "super_managers/upgrade", GameRoots::Shared));
     game.Instantiate<SuperManagerPromotionPopupController>();
+    game.Instantiate<SuperManagerReassignPanelController>(
+        LazyView<SuperManagerReassignPanelView>(game, "super_managers/reassign", GameRoots::Shared));
     game.Instantiate<SuperManagerRerollConfirmController>(
         LazyView<SuperManagerRerollConfirmView>(game, "super_managers/reroll_confirm", GameRoots::Shared));
   });

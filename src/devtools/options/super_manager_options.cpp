@@ -3,12 +3,17 @@
 #include <algorithm>
 #include <vector>
 
+#include <fmt/core.h>
+
+#include "engine/platform/desktop.h"
 #include "features/mainland/super_managers/super_manager_unlock.h"
 #include "features/mainland/super_managers/super_managers_events.h"
 #include "features/mainland/super_managers/super_managers_interfaces.h"
 #include "managers/model/manager_model.h"
 #include "managers/model/manager_pool.h"
+#include "mine/bonus/bonus_tree.h"
 #include "utility/logging/logger.h"
+#include "utility/text/text_helpers.h"
 
 namespace lw {
 
@@ -72,6 +77,15 @@ DebugOptionsSuperManagerContainer::DebugOptionsSuperManagerContainer()
       [] { return GetRegisteredInstance<SuperManagerRandomGenerator>().HighRollCheatEnabled; },
       [](bool on) { GetRegisteredInstance<SuperManagerRandomGenerator>().HighRollCheatEnabled = on; })
       .Sorted(109);
+  AddAction("PrintHiddenPassiveStrength", [] { Clipboard::SetText(HiddenPassiveTable()); }).Sorted(200);
+  AddValue<double>(
+      "SuperManagerCostReductionBonus",
+      [] { return GetRegisteredInstance<IBonusTree>().CompleteFactor(BonusNodeType::HiringSuperManagerCostReduction); },
+      [](double factor) {
+        IBonusNode* node = GetRegisteredInstance<IBonusTree>().GetNode(BonusNodeType::HiringSuperManagerCostReduction);
+        if (auto* cheat = dynamic_cast<ICheatBonusNode*>(node)) cheat->SetOwnBonusFactor(factor);
+      })
+      .Sorted(200);
   AddAction("RentSuperManager", [] { RentSuperManager(); }).Sorted(300);
   AddAction("ExpireRentableInFiveSeconds", [] { ExpireRentalInFiveSeconds(); }).Sorted(301);
 }
@@ -111,6 +125,18 @@ void DebugOptionsSuperManagerContainer::UnassignAllAndReplaceByNormalManagers() 
   for (ISuperManagerModel* model : elsewhere) replace(*model, false);
   for (ISuperManagerModel* model : here) replace(*model, true);
   Publish(SuperManagerReassignedEvent{});
+}
+
+// Each owned super manager's promotion and idle factor, as columns.
+std::string DebugOptionsSuperManagerContainer::HiddenPassiveTable() {
+  const auto& pool = GetRegisteredInstance<ISuperManagerPoolPersistence>();
+  std::vector<std::vector<std::string>> rows{{"[Name]:", "[Promotion]:", "[HiddenPassiveFactor]:"}};
+  for (const ISuperManagerPersistence* manager : pool.OwnedManagerData()) {
+    rows.push_back({EnumName(static_cast<SuperManagerType>(manager->Id())) + ": ",
+                    std::to_string(manager->Promotion().Value()),
+                    fmt::format("{}", pool.SuperManagerPassiveEffectFactor(manager->Id()))});
+  }
+  return TextFormatting::PadElementsInLines(rows, 1);
 }
 
 void DebugOptionsSuperManagerContainer::RentSuperManager() {

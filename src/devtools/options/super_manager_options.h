@@ -9,7 +9,8 @@ namespace lw {
 class ISuperManagerModel;
 
 // The super managers: all hired, levelled or reset at once; one hired or set to a level; all taken from their places,
-// or replaced by normal managers; the next hire rigged; the rentable one rented, and its rental ended soon.
+// or replaced by normal managers; the next hire rigged; the idle factors copied, the hiring discount set; the rentable
+// one rented, and its rental ended soon.
 class DebugOptionsSuperManagerContainer final : public AbstractDebugOptionsContainer {
  public:
   DebugOptionsSuperManagerContainer();
@@ -18,6 +19,7 @@ class DebugOptionsSuperManagerContainer final : public AbstractDebugOptionsConta
   // The owned model of the id, or a new one hired at that level and confirmed at once.
   static ISuperManagerModel& GetOrUnlock(int superManagerId, int startingLevel);
   static void UnassignAllAndReplaceByNormalManagers();
+  static std::string HiddenPassiveTable();
   static void RentSuperManager();
   static void ExpireRentalInFiveSeconds();
   void SetSuperManagerId(int id);

@@ -48,6 +48,8 @@ struct ElevatorManagerClickedEvent {};
 struct BargainEffectStateChangedEvent {
   lw::ManagerArea ManagerArea = lw::ManagerArea::Corridor;
   bool Active = false;
+  // A shaft's tier; 0 on the surface.
+  int Tier = 0;
 };
 struct OverdriveEffectChangedEvent {
   bool Active = false;

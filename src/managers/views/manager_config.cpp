@@ -1,7 +1,5 @@
 #include "managers/views/manager_config.h"
 
-#include <algorithm>
-
 #include "engine/core/errors.h"
 #include "engine/core/strings.h"
 #include "managers/model/manager_model.h"
@@ -14,11 +12,6 @@ ManagerRank RankOf(const IManagerModel& manager) {
   return static_cast<ManagerRank>(manager.Priority());
 }
 
-// Super managers rank above the normal ranks, and dress as the highest of them.
-ManagerRank LookRankOf(const IManagerModel& manager) {
-  return std::min(RankOf(manager), ManagerRank::Executive);
-}
-
 std::string LookOf(const IManagerModel& manager, int looksPerGender) {
   return (manager.Gender() == Gender::Female ? "Woman" : "Man") + std::to_string(1 + manager.Id() % looksPerGender);
 }
@@ -26,16 +19,26 @@ std::string LookOf(const IManagerModel& manager, int looksPerGender) {
 }  // namespace
 
 const NormalManagerRankConfig::Look& NormalManagerRankConfig::Of(const IManagerModel& manager) const {
-  const ManagerRank rank = RankOf(manager);
-  return rank == ManagerRank::Junior ? Junior : rank == ManagerRank::Senior ? Senior : Executive;
+  switch (manager.Priority()) {
+    case 1: return Junior;
+    case 2: return Senior;
+    case 3: return Executive;
+    case 4: return Common;
+    case 5: return Rare;
+    case 6: return Epic;
+    default: return Legendary;
+  }
 }
 
+// Each super manager wears a suit of its own colours.
 std::string ManagerIconConfig::GetPortrait(const IManagerModel& manager) const {
-  return ToLower("portraits/" + LookOf(manager, LooksPerGender) + '_' + EnumName(LookRankOf(manager)));
+  const std::string suit = manager.IsSuperManager() ? 's' + std::to_string(manager.Id()) : EnumName(RankOf(manager));
+  return ToLower("portraits/" + LookOf(manager, LooksPerGender) + '_' + suit);
 }
 
 std::string ManagerIconConfig::GetSkin(const IManagerModel& manager) const {
-  return EnumName(LookRankOf(manager)) + '-' + LookOf(manager, LooksPerGender);
+  if (manager.IsSuperManager()) return "Super-" + std::to_string(manager.Id());
+  return EnumName(RankOf(manager)) + '-' + LookOf(manager, LooksPerGender);
 }
 
 const std::string& ManagerIconConfig::GetEffectIcon(ManagerEffect effect) const {

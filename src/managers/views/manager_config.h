@@ -7,7 +7,8 @@
 #include "engine/json/fields.h"
 #include "managers/model/manager_data.h"
 
-// How normal managers look.
+// How managers look. Super managers rank above the normal ranks (4 to 7, Common to Legendary), each rank with its
+// frame, and wear a suit of their own.
 
 namespace lw {
 
@@ -24,7 +25,9 @@ struct NormalManagerRankConfig {
   const Look& Of(const IManagerModel& manager) const;
 
   Look Junior, Senior, Executive;
-  LW_FIELDS(Junior, Senior, Executive)
+  // The super managers' rarities.
+  Look Common, Rare, Epic, Legendary;
+  LW_FIELDS(Junior, Senior, Executive, Common, Rare, Epic, Legendary)
 };
 
 // content/config/manager_icons.json.

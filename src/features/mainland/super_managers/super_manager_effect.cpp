@@ -12,6 +12,7 @@
 #include "mine/economy/cash_model.h"
 #include "mine/production/corridor/corridor_model.h"
 #include "mine/production/ground/ground_model.h"
+#include "mine/production/ground/ground_worker_controller.h"
 #include "utility/formatting/number_formatter.h"
 
 namespace lw {
@@ -63,7 +64,8 @@ bool IsShaftNode(BonusNodeType node) {
 
 SuperManagerEffect::SuperManagerEffect(IManagerPersistence& persistence, const ISuperManagerPersistence& superManager,
                                        const ISuperManagerData& data, IBonusTree& bonuses, ICashModel& cash,
-                                       const IManageableAreaProvider& areas, IEventBus& bus)
+                                       const IManageableAreaProvider& areas, IEventBus& bus,
+                                       GroundWorkerResourceSpriteOverrideService& carts)
     : AbstractManagerEffect(persistence),
       id_(persistence.Id()),
       superManager_(superManager),
@@ -71,7 +73,8 @@ SuperManagerEffect::SuperManagerEffect(IManagerPersistence& persistence, const I
       bonuses_(bonuses),
       cash_(cash),
       areas_(areas),
-      bus_(bus) {
+      bus_(bus),
+      carts_(carts) {
   if (!IsDefined(static_cast<SuperManagerType>(id_))) {
     throw ArgumentOutOfRangeError(fmt::format("No effect implementation for SuperManager: {}", id_));
   }
@@ -98,10 +101,22 @@ std::string SuperManagerEffect::DescriptionShort() const {
   return ScriptLocalization::Get(fmt::format("SuperManagerEffect{}", id_), shown);
 }
 
+bool SuperManagerEffect::TintsWorkers() const {
+  switch (static_cast<SuperManagerType>(id_)) {
+    case Type::Overdrive:
+    case Type::Express:
+    case Type::Frenzy:
+    case Type::Rush:
+    case Type::Stash: return true;
+    default: return false;
+  }
+}
+
 Disposable SuperManagerEffect::Apply(AbstractManageableModel& target) {
   auto life = std::make_shared<CompositeDisposable>();
   AddFactors(target, *life);
   StartWork(target, *life);
+  ShowInArea(target, *life);
   return Disposable([life] { life->Dispose(); });
 }
 
@@ -186,11 +201,28 @@ void SuperManagerEffect::StartWork(AbstractManageableModel& target, IDisposer& u
   }
 }
 
+void SuperManagerEffect::ShowInArea(AbstractManageableModel& target, IDisposer& until) {
+  const Type type = static_cast<Type>(id_);
+  if (type == Type::Overdrive) {
+    bus_.Publish(OverdriveEffectChangedEvent{true});
+    until.OnDisposal([this] { bus_.Publish(OverdriveEffectChangedEvent{false}); });
+  } else if (type == Type::Santa || type == Type::Veteran) {
+    carts_.SetSpriteOverride(Sprite::Named(type == Type::Santa ? "icons/gift" : "icons/medal"));
+    until.OnDisposal([this] { carts_.SetSpriteOverride(std::nullopt); });
+  } else if (FactorsOf(type).ReducesCost) {
+    const ManagerArea area = superManager_.Area();
+    const int tier = area == ManagerArea::Corridor ? target.Id() : 0;
+    bus_.Publish(BargainEffectStateChangedEvent{area, true, tier});
+    until.OnDisposal([this, area, tier] { bus_.Publish(BargainEffectStateChangedEvent{area, false, tier}); });
+  }
+}
+
 SuperManagerEffect& SuperManagerEffectPool::GetOrCreateEffect(IManagerPersistence& persistence,
                                                               const ISuperManagerPersistence& superManager) {
   SuperManagerEffect*& effect = effects_[&persistence];
   if (!effect)
-    effect = &Make<SuperManagerEffect>(disposer_, persistence, superManager, data_, bonuses_, cash_, areas_, bus_);
+    effect =
+        &Make<SuperManagerEffect>(disposer_, persistence, superManager, data_, bonuses_, cash_, areas_, bus_, carts_);
   return *effect;
 }
 

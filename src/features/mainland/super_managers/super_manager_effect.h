@@ -9,6 +9,7 @@
 
 namespace lw {
 
+class GroundWorkerResourceSpriteOverrideService;
 class ICashModel;
 class IEventBus;
 
@@ -18,10 +19,14 @@ class SuperManagerEffect final : public AbstractManagerEffect {
  public:
   SuperManagerEffect(IManagerPersistence& persistence, const ISuperManagerPersistence& superManager,
                      const ISuperManagerData& data, IBonusTree& bonuses, ICashModel& cash,
-                     const IManageableAreaProvider& areas, IEventBus& bus);
+                     const IManageableAreaProvider& areas, IEventBus& bus,
+                     GroundWorkerResourceSpriteOverrideService& carts);
 
   std::string DescriptionShort() const override;
   double Strength() const;
+  // The operator of an effect on the elevator's speed, and the miners or the warehouse's workers of one on theirs,
+  // blink while it runs.
+  bool TintsWorkers() const override;
 
  private:
   int TableDuration() const override;
@@ -32,6 +37,9 @@ class SuperManagerEffect final : public AbstractManagerEffect {
   void AddFactors(AbstractManageableModel& target, IDisposer& until);
   // The effects that change how an area works, beside or instead of factors.
   void StartWork(AbstractManageableModel& target, IDisposer& until);
+  // What the area shows while it runs: the elevator's overdrive, the flame on a discounted level button, what the
+  // warehouse's carts carry.
+  void ShowInArea(AbstractManageableModel& target, IDisposer& until);
 
   int id_;
   const ISuperManagerPersistence& superManager_;
@@ -40,6 +48,7 @@ class SuperManagerEffect final : public AbstractManagerEffect {
   ICashModel& cash_;
   const IManageableAreaProvider& areas_;
   IEventBus& bus_;
+  GroundWorkerResourceSpriteOverrideService& carts_;
 };
 
 // One effect per stored super manager, made at its first request. A super manager rerolled away and drawn again has
@@ -47,8 +56,9 @@ class SuperManagerEffect final : public AbstractManagerEffect {
 class SuperManagerEffectPool final {
  public:
   LW_INJECT(SuperManagerEffectPool(ISuperManagerData& data, IBonusTree& bonuses, ICashModel& cash,
-                                   IManageableAreaProvider& areas, IEventBus& bus, IDisposer& disposer))
-      : data_(data), bonuses_(bonuses), cash_(cash), areas_(areas), bus_(bus), disposer_(disposer) {}
+                                   IManageableAreaProvider& areas, IEventBus& bus,
+                                   GroundWorkerResourceSpriteOverrideService& carts, IDisposer& disposer))
+      : data_(data), bonuses_(bonuses), cash_(cash), areas_(areas), bus_(bus), carts_(carts), disposer_(disposer) {}
 
   // Throws ArgumentOutOfRangeError for an id without an effect.
   SuperManagerEffect& GetOrCreateEffect(IManagerPersistence& persistence, const ISuperManagerPersistence& superManager);
@@ -61,6 +71,7 @@ class SuperManagerEffectPool final {
   ICashModel& cash_;
   const IManageableAreaProvider& areas_;
   IEventBus& bus_;
+  GroundWorkerResourceSpriteOverrideService& carts_;
   IDisposer& disposer_;
   std::map<const IManagerPersistence*, SuperManagerEffect*> effects_;
 };

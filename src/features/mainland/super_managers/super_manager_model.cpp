@@ -145,7 +145,8 @@ SuperManagerModel& SuperManagerModelFactory::Create(ISuperManagerPersistence& st
   std::vector<IPassiveEffect*> passives;
   for (SuperManagerPassiveType passive : data_.GetPassives(id)) {
     passives.push_back(&passives_.CreatePassiveEffect(persistence->Promotion(), data_.GetRarity(id), passive,
-                                                      data_.GetPromotionLevelOfPassiveUnlock(id, passive)));
+                                                      data_.GetPromotionLevelOfPassiveUnlock(id, passive),
+                                                      data_.GetMaxPromotions(id)));
   }
   SuperManagerEffect& effect = effects_.GetOrCreateEffect(*persistence, *persistence);
   auto& model = Make<SuperManagerModel>(disposer_, *persistence, effect, std::move(passives), data_, assignments_,

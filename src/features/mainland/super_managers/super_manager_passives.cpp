@@ -67,12 +67,14 @@ std::vector<IBonusNode*> PassiveBonusNodes(SuperManagerPassiveType type, const M
 }
 
 PassiveEffect::PassiveEffect(const ReadOnlyProperty<int>& promotion, SuperManagerRarity rarity,
-                             SuperManagerPassiveType type, int unlockPromotion, const ISuperManagerData& data,
-                             IBonusTree& bonuses, const IMineIdentifierData& mines, IDisposer& disposer)
+                             SuperManagerPassiveType type, int unlockPromotion, int maxPromotion,
+                             const ISuperManagerData& data, IBonusTree& bonuses, const IMineIdentifierData& mines,
+                             IDisposer& disposer)
     : promotion_(promotion),
       rarity_(rarity),
       type_(type),
       unlockPromotion_(unlockPromotion),
+      maxPromotion_(maxPromotion),
       data_(data),
       bonuses_(bonuses),
       mines_(mines) {
@@ -86,7 +88,7 @@ PassiveEffect::PassiveEffect(const ReadOnlyProperty<int>& promotion, SuperManage
 
 std::optional<double> PassiveEffect::NextPromotionFactor() const {
   const int next = promotion_.Value() + 1;
-  if (!data_.HasPassiveStrength(type_, next)) return std::nullopt;
+  if (next > maxPromotion_ || !data_.HasPassiveStrength(type_, next)) return std::nullopt;
   return data_.GetPassiveStrength(type_, rarity_, next);
 }
 
@@ -116,11 +118,13 @@ void PassiveEffect::Apply() {
 
 IPassiveEffect& SuperManagerPassiveEffectPool::CreatePassiveEffect(const ReadOnlyProperty<int>& promotion,
                                                                    SuperManagerRarity rarity,
-                                                                   SuperManagerPassiveType type, int unlockPromotion) {
+                                                                   SuperManagerPassiveType type, int unlockPromotion,
+                                                                   int maxPromotion) {
   if (!HasPassiveBonusNodes(type)) {
     logger_.Critical("Returning an EmptyPassiveEffectTarget for the passive {0}", EnumName(type));
   }
-  return Make<PassiveEffect>(disposer_, promotion, rarity, type, unlockPromotion, data_, bonuses_, mines_, disposer_);
+  return Make<PassiveEffect>(disposer_, promotion, rarity, type, unlockPromotion, maxPromotion, data_, bonuses_, mines_,
+                             disposer_);
 }
 
 }  // namespace lw

@@ -23,13 +23,14 @@ bool HasPassiveBonusNodes(SuperManagerPassiveType type);
 class PassiveEffect final : public IPassiveEffect {
  public:
   PassiveEffect(const ReadOnlyProperty<int>& promotion, SuperManagerRarity rarity, SuperManagerPassiveType type,
-                int unlockPromotion, const ISuperManagerData& data, IBonusTree& bonuses,
+                int unlockPromotion, int maxPromotion, const ISuperManagerData& data, IBonusTree& bonuses,
                 const IMineIdentifierData& mines, IDisposer& disposer);
 
   SuperManagerPassiveType Type() const override { return type_; }
   int PromotionLevelOfUnlock() const override { return unlockPromotion_; }
   ReadOnlyProperty<double> Factor() const override { return factor_; }
-  // None at the highest promotion that the tables hold a strength for.
+  // None at its owner's highest promotion, and where the tables hold no strength for the next: the tables' rows go on
+  // for owners who can be promoted further.
   std::optional<double> NextPromotionFactor() const override;
   ReadOnlyProperty<bool> IsUnlocked() const override { return isUnlocked_; }
 
@@ -43,6 +44,7 @@ class PassiveEffect final : public IPassiveEffect {
   SuperManagerRarity rarity_;
   SuperManagerPassiveType type_;
   int unlockPromotion_;
+  int maxPromotion_;
   const ISuperManagerData& data_;
   IBonusTree& bonuses_;
   const IMineIdentifierData& mines_;
@@ -61,7 +63,7 @@ class SuperManagerPassiveEffectPool final {
 
   // A kind that boosts nothing is logged.
   IPassiveEffect& CreatePassiveEffect(const ReadOnlyProperty<int>& promotion, SuperManagerRarity rarity,
-                                      SuperManagerPassiveType type, int unlockPromotion);
+                                      SuperManagerPassiveType type, int unlockPromotion, int maxPromotion);
 
  private:
   const ISuperManagerData& data_;

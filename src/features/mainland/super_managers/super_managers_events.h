@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/sprite.h"
+#include "engine/core/callback.h"
 #include "mine/production/ground/ground_events.h"  // SuperManagerTeleportResourcesToWarehouseEvent, UnloadCashFromGroundAnimationEvent
 
 namespace lw {
@@ -39,6 +40,13 @@ struct SuperManagerRegularSaleStartedEvent {
 
 // A super manager has moved to another place, perhaps in another mine.
 struct SuperManagerReassignedEvent {};
+
+// Asks before a super manager that works somewhere is given another place. On confirmation its old place goes to a
+// normal manager, and then the action assigns it anew.
+struct OpenSuperManagerReassignPanelEvent {
+  ISuperManagerModel* SuperManagerToReassign = nullptr;
+  Action AssignmentAction;
+};
 
 // The player has confirmed a reroll of the super manager just hired.
 struct RerollSuperManagerEvent {

@@ -1,6 +1,5 @@
 #include "mine/production/corridor/corridor_controller.h"
 
-#include <functional>
 #include <utility>
 
 #include "features/tutorials/tutorial_flags.h"
@@ -49,6 +48,10 @@ void CorridorController::BindLevel(CorridorInfoPanelController& infoPanel) {
       Disposer(), [this](int affordable) { view_.LevelButton().SetNumberOfAffordableLevelUpgrades(affordable); });
   model_.ShouldShowTutorial().Subscribe(Disposer(), [this](bool show) { view_.SetTutorialArrowVisible(show); });
   view_.LevelButton().GetButton().OnClick().Subscribe(Disposer(), [this, &infoPanel] { infoPanel.Show(model_); });
+  Subscribe<BargainEffectStateChangedEvent>([this](const BargainEffectStateChangedEvent& bargain) {
+    if (bargain.ManagerArea == ManagerArea::Corridor && bargain.Tier == Tier())
+      view_.LevelButton().SetBargainEffectActive(bargain.Active);
+  });
 }
 
 void CorridorController::BindStorage(ITutorialModel& tutorial) {
@@ -64,7 +67,11 @@ void CorridorController::BindStorage(ITutorialModel& tutorial) {
 void CorridorController::BindManager(IManagerHiringTutorialModel& hiringTutorial) {
   ManagerSlotView& slot = view_.ManagerSlot();
   model_.HasManagerAssigned().Subscribe(Disposer(), [&slot](bool assigned) { slot.SetHasManagerAssigned(assigned); });
-  CombineLatest(hiringTutorial.CorridorManagerHiringTutorialActive(), managerArrowRequested_, std::logical_or())
+  // The hiring tutorial points at empty places only: a savegame without its record may start it over shafts that
+  // have their managers already.
+  CombineLatest(hiringTutorial.CorridorManagerHiringTutorialActive(), model_.HasManagerAssigned(),
+                managerArrowRequested_,
+                [](bool hiring, bool assigned, bool requested) { return (hiring && !assigned) || requested; })
       .Subscribe(Disposer(), [&slot](bool show) { slot.SetTutorialArrowVisible(show); });
   slot.OnClick().Subscribe(Disposer(), [this] { Publish(OpenManagerInfopanelEvent{ManagerArea::Corridor, Tier()}); });
 }

@@ -1,5 +1,7 @@
 #include "features/mainland/super_managers/ui/super_manager_unlock_popup.h"
 
+#include <algorithm>
+
 #include "currency/super_cash.h"
 #include "engine/core/random.h"
 #include "engine/tween/tween.h"
@@ -39,17 +41,19 @@ void SuperManagerUnlockPopupView::SetSuperCash(double superCash) {
   superCashAmount_.SetText(NumberFormatter::MinifySuperCash(superCash, false));
 }
 
-SuperManagerUnlockPopupController::SuperManagerUnlockPopupController(ViewMaker<SuperManagerUnlockPopupView> createView,
-                                                                     ISuperManagerUnlockModel& hiring,
-                                                                     ISuperManagerProvider& owned,
-                                                                     ISuperManagerData& data,
-                                                                     IPremiumCurrencyProvider& superCash)
+SuperManagerUnlockPopupController::SuperManagerUnlockPopupController(
+    ViewMaker<SuperManagerUnlockPopupView> createView, ISuperManagerUnlockModel& hiring, ISuperManagerProvider& owned,
+    ISuperManagerData& data, IPremiumCurrencyProvider& superCash, IPanelQueueService& panelQueue,
+    SuperManagerPopupConfig& config)
     : LegacyLazyPanelController(std::move(createView)),
       hiring_(hiring),
       owned_(owned),
       data_(data),
       superCash_(superCash),
+      panelQueue_(panelQueue),
+      config_(config),
       shown_(CustomLifecycle::Create(Disposer())) {
+  Disposer().Add(Disposable::Of(waiting_));
   Subscribe<SuperManagerUnlockedEvent>([this](const SuperManagerUnlockedEvent& unlocked) {
     if (unlocked.Model) OnManagerUnlocked(*unlocked.Model);
   });
@@ -75,10 +79,22 @@ void SuperManagerUnlockPopupController::InitializeView() {
   superCash_.SuperCash().Subscribe(Disposer(), [&view](double amount) { view.SetSuperCash(amount); });
 }
 
+bool SuperManagerPopupConfig::WaitsForPanelQueue(int superManagerId) const {
+  return std::ranges::find(SuperManagersToShowInMine, superManagerId) != SuperManagersToShowInMine.end();
+}
+
 void SuperManagerUnlockPopupController::OnManagerUnlocked(ISuperManagerModel& model) {
   ConfirmPending();
-  pending_ = model.Id();
-  Show(model);
+  waiting_.Clear();
+  const int id = model.Id();
+  pending_ = id;
+  if (!config_.WaitsForPanelQueue(id)) return Show(model);
+  // The model is looked up again when the moment comes: it may have gone meanwhile.
+  panelQueue_.OnPanelOpenOpportunity(PanelQueuePriority::Random, WaitForPanelQueueSeconds)
+      .First()
+      .Subscribe(waiting_, [this, id] {
+        if (ISuperManagerModel* owned = owned_.GetSuperManager(id); owned && pending_ == id) Show(*owned);
+      });
 }
 
 void SuperManagerUnlockPopupController::ConfirmPending() {

@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "engine/container/inject.h"
+#include "engine/json/fields.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "framework/lifetime/disposer.h"
 #include "framework/panels/panel_controller.h"
 #include "managers/views/manager_portrait_view.h"
+#include "ui/panels/panel_queue_service.h"
 #include "ui/widgets/vtl_button.h"
 
 namespace lw {
@@ -51,16 +53,28 @@ class SuperManagerUnlockPopupView final : public BasePanelView {
   Label& keepCaption_ = Child<Label>("KeepCaption");
 };
 
-// Opens the popup for every super manager that joins the pool. A newer one replaces the one shown; the one replaced,
-// when it is still owned, is kept as if its button had been pressed, so that it comes to work all the same.
+// content/config/super_manager_popup.json: the super managers that join in the mine, by a purchase or a delivery,
+// whose popup waits for a moment without other panels.
+struct SuperManagerPopupConfig {
+  std::vector<int> SuperManagersToShowInMine;
+  LW_FIELDS(SuperManagersToShowInMine)
+
+  bool WaitsForPanelQueue(int superManagerId) const;
+};
+
+// Opens the popup for every super manager that joins the pool: at once, or, for those of the configuration, when the
+// panel queue grants a moment a second later. A newer one replaces the one shown or waiting; the one replaced, when it
+// is still owned, is kept as if its button had been pressed, so that it comes to work all the same.
 class SuperManagerUnlockPopupController final : public LegacyLazyPanelController<SuperManagerUnlockPopupView> {
  public:
   static constexpr double ShuffleSeconds = 2;
   static constexpr int ShuffleSteps = 10;
+  static constexpr float WaitForPanelQueueSeconds = 1;
 
   LW_INJECT(SuperManagerUnlockPopupController(ViewMaker<SuperManagerUnlockPopupView> createView,
                                               ISuperManagerUnlockModel& hiring, ISuperManagerProvider& owned,
-                                              ISuperManagerData& data, IPremiumCurrencyProvider& superCash));
+                                              ISuperManagerData& data, IPremiumCurrencyProvider& superCash,
+                                              IPanelQueueService& panelQueue, SuperManagerPopupConfig& config));
 
   // The ids that a shuffle shows, ten of them, never the same twice in a row.
   static std::vector<int> ShuffleOrder(const std::vector<int>& candidates);
@@ -80,6 +94,9 @@ class SuperManagerUnlockPopupController final : public LegacyLazyPanelController
   ISuperManagerProvider& owned_;
   ISuperManagerData& data_;
   IPremiumCurrencyProvider& superCash_;
+  IPanelQueueService& panelQueue_;
+  const SuperManagerPopupConfig& config_;
+  SerialDisposable waiting_;
   // The one shown or about to be, until it is kept.
   std::optional<int> pending_;
   ICustomLifecycle& shown_;

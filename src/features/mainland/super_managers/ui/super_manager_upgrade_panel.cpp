@@ -23,6 +23,11 @@ namespace {
 constexpr Color UnlockedPassiveColor = Color::FromBytes(53, 147, 58);
 constexpr Color LockedPassiveColor = Color::FromBytes(128, 112, 100);
 
+// The step to the next promotion's strength: "+0.10x" for a factor, a share's change in percent with its sign.
+std::string NextPromotionGain(double difference, bool percentage) {
+  return (difference >= 0 ? "+" : "") + SuperManagerTexts::ToStrengthFormatRounded(difference, percentage, true);
+}
+
 std::string StrengthText(double strength, bool percentage) {
   return (percentage ? "-" : "") + SuperManagerTexts::ToStrengthFormatFloored(strength, percentage, true);
 }
@@ -72,13 +77,14 @@ void SuperManagerUpgradePanelView::SetAtMaxLevel() {
 SuperManagerUpgradePanelController::SuperManagerUpgradePanelController(
     ViewMaker<SuperManagerUpgradePanelView> createView, ISuperManagerProvider& owned,
     ISuperManagerPreviewModelPool& previews, ISuperManagerData& data, ISuperCashToGemsModel& missingGems,
-    IPurchaseConfirmPopupService& confirmations)
+    IPurchaseConfirmPopupService& confirmations, IViewContextFactory<TooltipPanelInstaller>& tooltips)
     : LegacyLazyPanelController(std::move(createView)),
       owned_(owned),
       previews_(previews),
       data_(data),
       missingGems_(missingGems),
       confirmations_(confirmations),
+      tooltips_(tooltips),
       shown_(CustomLifecycle::Create(Disposer())) {
   Subscribe<OpenSuperManagerUpgradePanelCommand>([this](const OpenSuperManagerUpgradePanelCommand& open) {
     if (ISuperManagerModel* model = owned_.GetSuperManager(open.SuperManagerId)) ShowOwned(*model);
@@ -174,14 +180,31 @@ void SuperManagerUpgradePanelController::ShowOwned(ISuperManagerModel& model) {
   OpenPanel();
 }
 
+void SuperManagerUpgradePanelController::InitializeView() {
+  for (int i = 0; i < SuperManagerUpgradePanelView::PassiveLineCount; ++i) {
+    Panel().PassiveInfo[i]->OnClick().Subscribe(Disposer(), [this, i] {
+      if (const std::optional<SuperManagerPassiveType> passive = shownPassives_[i])
+        tooltips_.Create(TooltipVto{.Text = SuperManagerTexts::PassiveEffectDescription(*passive)});
+    });
+  }
+}
+
+void SuperManagerUpgradePanelController::ShowPassiveLine(int index, std::optional<SuperManagerPassiveType> passive) {
+  SuperManagerUpgradePanelView& view = Panel();
+  shownPassives_[index] = passive;
+  view.PassiveLines[index]->SetActive(passive.has_value());
+  view.PassiveNext[index]->SetText("");
+}
+
+// What the next promotion adds shows on the lines that it strengthens or unlocks; at the last promotion there is none.
 void SuperManagerUpgradePanelController::ShowPassives(ISuperManagerModel& model) {
   SuperManagerUpgradePanelView& view = Panel();
   const std::vector<IPassiveEffect*>& passives = model.PassiveEffects();
   for (int i = 0; i < SuperManagerUpgradePanelView::PassiveLineCount; ++i) {
-    Label& line = *view.Passives[i];
     const bool present = i < static_cast<int>(passives.size());
-    line.GetNode().SetActive(present);
+    ShowPassiveLine(i, present ? std::optional(passives[i]->Type()) : std::nullopt);
     if (!present) continue;
+    Label& line = *view.Passives[i];
     const IPassiveEffect& passive = *passives[i];
     const bool percentage = SuperManagerTexts::IsPercentagePassive(passive.Type());
     if (passive.IsUnlocked().Value()) {
@@ -197,6 +220,9 @@ void SuperManagerUpgradePanelController::ShowPassives(ISuperManagerModel& model)
                                   data_.GetLevelMilestoneForPromotion(model.Id(), passive.PromotionLevelOfUnlock())));
       line.SetColor(LockedPassiveColor);
     }
+    const bool nextCounts = model.Promotion().Value() + 1 >= passive.PromotionLevelOfUnlock();
+    if (const std::optional<double> next = passive.NextPromotionFactor(); next && nextCounts)
+      view.PassiveNext[i]->SetText(NextPromotionGain(*next - passive.Factor().Value(), percentage));
   }
 }
 
@@ -220,10 +246,10 @@ void SuperManagerUpgradePanelController::ShowPreview(const ISuperManagerPreviewM
                               SuperManagerTexts::ToStrengthFormatFloored(strength, percentage, true));
   const std::vector<SuperManagerPassiveType> passives = data_.GetPassives(id);
   for (int i = 0; i < SuperManagerUpgradePanelView::PassiveLineCount; ++i) {
-    Label& line = *view.Passives[i];
     const bool present = i < static_cast<int>(passives.size());
-    line.GetNode().SetActive(present);
+    ShowPassiveLine(i, present ? std::optional(passives[i]) : std::nullopt);
     if (present) {
+      Label& line = *view.Passives[i];
       line.SetText(SuperManagerTexts::LockedPassive(passives[i]));
       line.SetColor(LockedPassiveColor);
     }

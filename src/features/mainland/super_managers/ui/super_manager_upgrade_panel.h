@@ -12,6 +12,7 @@
 #include "managers/views/manager_portrait_view.h"
 #include "ui/feedback/feedback_panel.h"
 #include "ui/feedback/generic_feedback.h"
+#include "ui/popups/tooltip.h"
 #include "ui/widgets/progress_bar.h"
 #include "ui/widgets/vtl_button.h"
 
@@ -55,8 +56,15 @@ class SuperManagerUpgradePanelView final : public PanelView {
   Label& EffectStrength = Child<Label>("EffectStrength");
   Label& FlavorText = Child<Label>("FlavorText");
   Label& RentalTime = Child<Label>("RentalTime");
+  // Each passive's line: its text, what the next promotion adds, and the button of its explanation.
+  std::array<Node*, PassiveLineCount> PassiveLines{&Child("PassiveLine1"), &Child("PassiveLine2"),
+                                                   &Child("PassiveLine3")};
   std::array<Label*, PassiveLineCount> Passives{&Child<Label>("Passive1"), &Child<Label>("Passive2"),
                                                 &Child<Label>("Passive3")};
+  std::array<Label*, PassiveLineCount> PassiveNext{&Child<Label>("Passive1Next"), &Child<Label>("Passive2Next"),
+                                                   &Child<Label>("Passive3Next")};
+  std::array<Button*, PassiveLineCount> PassiveInfo{&Child<Button>("Passive1Info"), &Child<Button>("Passive2Info"),
+                                                    &Child<Button>("Passive3Info")};
   VtlButton& UpgradeButton = Child<VtlButton>("UpgradeButton");
   Label& UpgradeCost = Child<Label>("UpgradeCost");
   VtlButton& PromoteButton = Child<VtlButton>("PromoteButton");
@@ -73,20 +81,24 @@ class SuperManagerUpgradePanelView final : public PanelView {
 };
 
 // Opens the detail of an owned super manager, or the preview of one at a level. A press on a button whose gems are
-// missing offers them for super cash. It closes when the one shown leaves at the end of its rental, and when a new
-// one joins.
+// missing offers them for super cash; one on a passive's info button explains the passive in a bubble beside it. It
+// closes when the one shown leaves at the end of its rental, and when a new one joins.
 class SuperManagerUpgradePanelController final : public LegacyLazyPanelController<SuperManagerUpgradePanelView> {
  public:
   LW_INJECT(SuperManagerUpgradePanelController(ViewMaker<SuperManagerUpgradePanelView> createView,
                                                ISuperManagerProvider& owned, ISuperManagerPreviewModelPool& previews,
                                                ISuperManagerData& data, ISuperCashToGemsModel& missingGems,
-                                               IPurchaseConfirmPopupService& confirmations));
+                                               IPurchaseConfirmPopupService& confirmations,
+                                               IViewContextFactory<TooltipPanelInstaller>& tooltips));
 
  private:
+  void InitializeView() override;
   void ShowOwned(ISuperManagerModel& model);
   void ShowPreview(const ISuperManagerPreviewModel& preview, int level);
   void ShowShared(int id, const std::string& name, SuperManagerRarity rarity, ManagerArea area);
   void ShowPassives(ISuperManagerModel& model);
+  // Shows the line of a passive, or hides it without one.
+  void ShowPassiveLine(int index, std::optional<SuperManagerPassiveType> passive);
   void BindStep(VtlButton& button, Label& cost, const ReactiveCommand<>& step, GemType gems, int id);
   void BuyMissingGems(GemType gems, int id);
 
@@ -95,7 +107,9 @@ class SuperManagerUpgradePanelController final : public LegacyLazyPanelControlle
   ISuperManagerData& data_;
   ISuperCashToGemsModel& missingGems_;
   IPurchaseConfirmPopupService& confirmations_;
+  IViewContextFactory<TooltipPanelInstaller>& tooltips_;
   ICustomLifecycle& shown_;
+  std::array<std::optional<SuperManagerPassiveType>, SuperManagerUpgradePanelView::PassiveLineCount> shownPassives_;
   std::optional<int> shownId_;
 };
 

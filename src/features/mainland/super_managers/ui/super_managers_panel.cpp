@@ -47,7 +47,8 @@ void ShowRarity(SuperManagerTileView& tile, SuperManagerRarity rarity) {
 std::string SuperManagerPortrait(const ISuperManagerData& data, int superManagerId) {
   constexpr int LooksPerGender = 6;
   const std::string look = data.GetGender(superManagerId) == Gender::Female ? "woman" : "man";
-  return "portraits/" + look + std::to_string(1 + superManagerId % LooksPerGender) + "_super";
+  return "portraits/" + look + std::to_string(1 + superManagerId % LooksPerGender) + "_s" +
+         std::to_string(superManagerId);
 }
 
 std::string SuperManagerFrame(SuperManagerRarity rarity) {
