@@ -1,10 +1,12 @@
 #include "app/wiring.h"
 #include "engine/container/container.h"
 #include "features/mainland/super_managers/ui/mainland_on_map.h"
+#include "features/mainland/super_managers/ui/super_manager_rarity_config.h"
 #include "features/mainland/super_managers/ui/super_manager_unlock_popup.h"
 #include "features/mainland/super_managers/ui/super_manager_upgrade_panel.h"
 #include "features/mainland/super_managers/ui/super_managers_panel.h"
 #include "features/tutorials/mainland_tutorials.h"
+#include "framework/contexts/config_binding.h"
 #include "framework/views/view_bindings.h"
 #include "ui/feedback/feedback_factory.h"
 
@@ -12,6 +14,8 @@ namespace lw {
 
 // The mainland's lock on the map, the super managers' building and panels, and the tutorials that lead there.
 void WireSuperManagerViews(Wiring& wiring) {
+  wiring.Bind(Phase::Project,
+              [](Container& project) { BindConfig<SuperManagerRarityConfig>(project, "super_manager_rarities"); });
   wiring.Bind(Phase::FeaturePanels, [](Container& game) {
     game.BindSingle<SuperManagerTutorialModel>();
     game.BindSingle<MainlandUnlockTutorialModel>();

@@ -19,6 +19,7 @@ class ISuperManagerModel;
 class ISuperManagerProvider;
 class ISuperManagerUnlockModel;
 struct OpenSuperManagerRerollConfirmPanel;
+struct SuperManagerRarityConfig;
 struct SuperManagerUnlockedEvent;
 
 // Shows who has joined: first, after a gem hire, a quick shuffle through the candidates, then the new super manager
@@ -34,10 +35,12 @@ class SuperManagerUnlockPopupView final : public BasePanelView {
 
   Image& ShuffleImage = Child<Image>("ShuffleImage");
   Label& ShuffleRarity = Child<Label>("ShuffleRarity");
+  Image& ShuffleRarityBackground = Child<Image>("ShuffleRarityBackground");
   ManagerPortraitView& Portrait = Attach<ManagerPortraitView>("Portrait");
   Label& Header = Child<Label>("Header");
   Label& Description = Child<Label>("Description");
   Label& Rarity = Child<Label>("Rarity");
+  Image& RarityBackground = Child<Image>("RarityBackground");
   Label& Level = Child<Label>("Level");
   VtlButton& KeepButton = Child<VtlButton>("KeepButton");
   VtlButton& RerollButton = Child<VtlButton>("RerollButton");
@@ -60,7 +63,8 @@ class SuperManagerUnlockPopupController final : public LegacyLazyPanelController
 
   LW_INJECT(SuperManagerUnlockPopupController(ViewMaker<SuperManagerUnlockPopupView> createView,
                                               ISuperManagerUnlockModel& hiring, ISuperManagerProvider& owned,
-                                              ISuperManagerData& data, IPremiumCurrencyProvider& superCash));
+                                              ISuperManagerData& data, IPremiumCurrencyProvider& superCash,
+                                              const SuperManagerRarityConfig& rarities));
 
   // The ids that a shuffle shows, ten of them, never the same twice in a row.
   static std::vector<int> ShuffleOrder(const std::vector<int>& candidates);
@@ -80,6 +84,7 @@ class SuperManagerUnlockPopupController final : public LegacyLazyPanelController
   ISuperManagerProvider& owned_;
   ISuperManagerData& data_;
   IPremiumCurrencyProvider& superCash_;
+  const SuperManagerRarityConfig& rarities_;
   // The one shown or about to be, until it is kept.
   std::optional<int> pending_;
   ICustomLifecycle& shown_;
@@ -91,17 +96,20 @@ class SuperManagerRerollConfirmView final : public PanelView {
   Image& SuperManagerImage = Child<Image>("SuperManagerImage");
   Label& Instruction = Child<Label>("Instruction");
   Label& Rarity = Child<Label>("Rarity");
+  Image& RarityBackground = Child<Image>("RarityBackground");
   Button& ConfirmButton = Child<Button>("ConfirmButton");
 };
 
 class SuperManagerRerollConfirmController final : public LegacyLazyPanelController<SuperManagerRerollConfirmView> {
  public:
-  LW_INJECT(SuperManagerRerollConfirmController(ViewMaker<SuperManagerRerollConfirmView> createView));
+  LW_INJECT(SuperManagerRerollConfirmController(ViewMaker<SuperManagerRerollConfirmView> createView,
+                                                const SuperManagerRarityConfig& rarities));
 
  private:
   void InitializeView() override;
   void Open(const OpenSuperManagerRerollConfirmPanel& request);
 
+  const SuperManagerRarityConfig& rarities_;
   ISuperManagerModel* model_ = nullptr;
 };
 

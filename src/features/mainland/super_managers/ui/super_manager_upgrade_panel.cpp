@@ -3,6 +3,8 @@
 #include "domain/gem_type.h"
 #include "features/mainland/super_managers/super_managers_events.h"
 #include "features/mainland/super_managers/super_managers_interfaces.h"
+#include "features/mainland/super_managers/ui/super_manager_rarity_config.h"
+#include "features/mainland/super_managers/ui/super_manager_teasers.h"
 #include "features/mainland/super_managers/ui/super_manager_texts.h"
 #include "features/mainland/super_managers/ui/super_managers_panel.h"
 #include "features/mainland/super_managers/ui/super_managers_ui_events.h"
@@ -20,7 +22,6 @@ namespace lw {
 
 namespace {
 
-constexpr Color UnlockedPassiveColor = Color::FromBytes(53, 147, 58);
 constexpr Color LockedPassiveColor = Color::FromBytes(128, 112, 100);
 
 std::string StrengthText(double strength, bool percentage) {
@@ -61,6 +62,17 @@ void SuperManagerUpgradePanelView::SetAtPromotion(bool atPromotion) {
   PromoteButton.GetNode().SetActive(atPromotion);
 }
 
+void SuperManagerUpgradePanelView::SetPreSale(bool preSale) {
+  earlyAccess_.SetActive(preSale);
+}
+
+void SuperManagerUpgradePanelView::SetRarity(SuperManagerRarity rarity, const SuperManagerRarityConfig& rarities) {
+  Rarity.SetText(SuperManagerTexts::RarityName(rarity));
+  Rarity.SetColor(rarities.GetUpgradePanelTextColor(rarity));
+  RarityBackground.SetColor(rarities.GetLevelBackgroundColor(rarity));
+  topBackground_.SetColor(rarities.GetBrightBackgroundColor(rarity));
+}
+
 void SuperManagerUpgradePanelView::SetAtMaxLevel() {
   Level.SetText(ScriptLocalization::Get("MAX"));
   Progress.SetProgress(1);
@@ -72,19 +84,21 @@ void SuperManagerUpgradePanelView::SetAtMaxLevel() {
 SuperManagerUpgradePanelController::SuperManagerUpgradePanelController(
     ViewMaker<SuperManagerUpgradePanelView> createView, ISuperManagerProvider& owned,
     ISuperManagerPreviewModelPool& previews, ISuperManagerData& data, ISuperCashToGemsModel& missingGems,
-    IPurchaseConfirmPopupService& confirmations)
+    IPurchaseConfirmPopupService& confirmations, const SuperManagerRarityConfig& rarities, IEventBus& bus)
     : LegacyLazyPanelController(std::move(createView)),
       owned_(owned),
       previews_(previews),
       data_(data),
       missingGems_(missingGems),
       confirmations_(confirmations),
+      rarities_(rarities),
+      bus_(bus),
       shown_(CustomLifecycle::Create(Disposer())) {
   Subscribe<OpenSuperManagerUpgradePanelCommand>([this](const OpenSuperManagerUpgradePanelCommand& open) {
     if (ISuperManagerModel* model = owned_.GetSuperManager(open.SuperManagerId)) ShowOwned(*model);
   });
   Subscribe<OpenSuperManagerPreviewUpgradePanelCommand>([this](const OpenSuperManagerPreviewUpgradePanelCommand& open) {
-    ShowPreview(previews_.GetPreviewModel(open.ManagerId), open.SuperManagerLevel);
+    ShowPreview(previews_.GetPreviewModel(open.ManagerId), open.SuperManagerLevel, open.Offer);
   });
   // The model of a rental that has ended is gone: the panel must not stay on it.
   Subscribe<SuperManagerRentalEndedEvent>([this](const SuperManagerRentalEndedEvent& ended) {
@@ -105,7 +119,7 @@ void SuperManagerUpgradePanelController::ShowShared(int id, const std::string& n
                                                     ManagerArea area) {
   SuperManagerUpgradePanelView& view = Panel();
   if (Label* headline = view.Headline()) headline->SetText(name);
-  view.Rarity.SetText(SuperManagerTexts::RarityName(rarity));
+  view.SetRarity(rarity, rarities_);
   view.Area.SetText(AreaName(area));
   view.FlavorText.SetText(SuperManagerTexts::OneLiner(id));
 }
@@ -117,8 +131,9 @@ void SuperManagerUpgradePanelController::ShowOwned(ISuperManagerModel& model) {
   shownId_ = id;
   ShowShared(id, model.Name(), model.SuperManagerRarity(), model.Area());
   view.SetLocked(false);
+  view.SetPreSale(false);
   view.Portrait.SetStats(Sprite::Named(SuperManagerPortrait(data_, id)),
-                         Sprite::Named(SuperManagerFrame(model.SuperManagerRarity())));
+                         Sprite::Named(rarities_.GetFrameSprite(model.SuperManagerRarity())));
   const bool percentage = SuperManagerTexts::IsPercentageEffect(id);
   const int maxPromotions = std::min(data_.GetMaxPromotions(id), SuperManagerUpgradePanelView::StarCount);
 
@@ -189,7 +204,7 @@ void SuperManagerUpgradePanelController::ShowPassives(ISuperManagerModel& model)
       const std::string strength = percentage ? SuperManagerTexts::ToStrengthFormatFloored(factor, true, false)
                                               : SuperManagerTexts::ToStrengthFormatFloored(factor, false, true);
       line.SetText(SuperManagerTexts::UnlockedPassive(passive.Type(), strength));
-      line.SetColor(UnlockedPassiveColor);
+      line.SetColor(rarities_.GetPassivesTextColor(model.SuperManagerRarity()));
     } else {
       line.SetText(
           SuperManagerTexts::LockedPassive(passive.Type()) + " - " +
@@ -200,7 +215,8 @@ void SuperManagerUpgradePanelController::ShowPassives(ISuperManagerModel& model)
   }
 }
 
-void SuperManagerUpgradePanelController::ShowPreview(const ISuperManagerPreviewModel& preview, int level) {
+void SuperManagerUpgradePanelController::ShowPreview(const ISuperManagerPreviewModel& preview, int level,
+                                                     const ISuperManagerPreSaleOffer* offer) {
   SuperManagerUpgradePanelView& view = Panel();
   shown_.Reset();
   const int id = preview.Id();
@@ -209,7 +225,11 @@ void SuperManagerUpgradePanelController::ShowPreview(const ISuperManagerPreviewM
   view.SetLocked(true);
   view.SetStars(0, std::min(data_.GetMaxPromotions(id), SuperManagerUpgradePanelView::StarCount));
   view.Portrait.SetStats(Sprite::Named(SuperManagerPortrait(data_, id)),
-                         Sprite::Named(SuperManagerFrame(preview.SuperManagerRarity())), false);
+                         Sprite::Named(rarities_.GetFrameSprite(preview.SuperManagerRarity())), false);
+  // One that gems cannot hire yet may be bought early from the offer that sells it.
+  const bool earlyAccess = offer && !preview.CanBeBoughtWithGems();
+  view.SetPreSale(earlyAccess);
+  if (earlyAccess) BindPreSaleOfferButton(*offer, view.GetEarlyButton, view.GetEarlyButtonShinyEffect, bus_, shown_);
   const bool percentage = SuperManagerTexts::IsPercentageEffect(id);
   const double strength = preview.GetSuperManagerActiveStrength(level);
   view.EffectDescription.SetText(

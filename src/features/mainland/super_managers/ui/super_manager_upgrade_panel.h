@@ -26,7 +26,9 @@ class ISuperManagerData;
 class ISuperManagerModel;
 class ISuperManagerPreviewModel;
 class ISuperManagerPreviewModelPool;
+class ISuperManagerPreSaleOffer;
 class ISuperManagerProvider;
+struct SuperManagerRarityConfig;
 
 // The detail of one super manager: level, promotion stars, the way to the next promotion, its effect and passives,
 // and the buttons that level it up with blue gems or promote it with red ones.
@@ -43,6 +45,10 @@ class SuperManagerUpgradePanelView final : public PanelView {
   // At a promotion the promote button stands in place of the level-up button.
   void SetAtPromotion(bool atPromotion);
   void SetAtMaxLevel();
+  // A super manager that gems cannot hire yet, sold early: the button to its offer in place of the others.
+  void SetPreSale(bool preSale);
+  // The colours and frame of the rarity.
+  void SetRarity(SuperManagerRarity rarity, const SuperManagerRarityConfig& rarities);
 
   ManagerPortraitView& Portrait = Attach<ManagerPortraitView>("Portrait");
   Label& Rarity = Child<Label>("Rarity");
@@ -61,6 +67,8 @@ class SuperManagerUpgradePanelView final : public PanelView {
   Label& UpgradeCost = Child<Label>("UpgradeCost");
   VtlButton& PromoteButton = Child<VtlButton>("PromoteButton");
   Label& PromoteCost = Child<Label>("PromoteCost");
+  VtlButton& GetEarlyButton = Child<VtlButton>("GetEarlyButton");
+  Node& GetEarlyButtonShinyEffect = Child("GetEarlyButton/Shiny");
 
  private:
   std::array<Node*, StarCount> stars_{&Child("Star1"), &Child("Star2"), &Child("Star3"), &Child("Star4"),
@@ -70,6 +78,8 @@ class SuperManagerUpgradePanelView final : public PanelView {
   Node& progressGroup_ = Child("ProgressGroup");
   Node& buttons_ = Child("Buttons");
   Node& maxLevel_ = Child("MaxLevel");
+  Node& earlyAccess_ = Child("EarlyAccess");
+  Image& topBackground_ = Child<Image>("TopBackground");
 };
 
 // Opens the detail of an owned super manager, or the preview of one at a level. A press on a button whose gems are
@@ -80,11 +90,12 @@ class SuperManagerUpgradePanelController final : public LegacyLazyPanelControlle
   LW_INJECT(SuperManagerUpgradePanelController(ViewMaker<SuperManagerUpgradePanelView> createView,
                                                ISuperManagerProvider& owned, ISuperManagerPreviewModelPool& previews,
                                                ISuperManagerData& data, ISuperCashToGemsModel& missingGems,
-                                               IPurchaseConfirmPopupService& confirmations));
+                                               IPurchaseConfirmPopupService& confirmations,
+                                               const SuperManagerRarityConfig& rarities, IEventBus& bus));
 
  private:
   void ShowOwned(ISuperManagerModel& model);
-  void ShowPreview(const ISuperManagerPreviewModel& preview, int level);
+  void ShowPreview(const ISuperManagerPreviewModel& preview, int level, const ISuperManagerPreSaleOffer* offer);
   void ShowShared(int id, const std::string& name, SuperManagerRarity rarity, ManagerArea area);
   void ShowPassives(ISuperManagerModel& model);
   void BindStep(VtlButton& button, Label& cost, const ReactiveCommand<>& step, GemType gems, int id);
@@ -95,6 +106,8 @@ class SuperManagerUpgradePanelController final : public LegacyLazyPanelControlle
   ISuperManagerData& data_;
   ISuperCashToGemsModel& missingGems_;
   IPurchaseConfirmPopupService& confirmations_;
+  const SuperManagerRarityConfig& rarities_;
+  IEventBus& bus_;
   ICustomLifecycle& shown_;
   std::optional<int> shownId_;
 };

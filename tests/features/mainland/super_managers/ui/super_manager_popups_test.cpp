@@ -10,6 +10,9 @@
 #include "framework/events/event_bus.h"
 #include "mine/economy/cash_model.h"
 #include "savegame/model/mainland_records.h"
+#include "shop/offer_views/offer_views_events.h"
+#include "shop/offers/offers_interfaces.h"
+#include "shop/shop_interfaces.h"
 #include "support/game_test.h"
 
 namespace lw {
@@ -64,6 +67,26 @@ TEST_F(SuperManagerPopupsTest, TheUpgradePanelClosesWhenTheRentalOfTheOneShownEn
   GlobalBus().Publish(SuperManagerRentalEndedEvent{10001});
   Wait(1);
   Play("no \"Level Up\"");
+}
+
+// A super manager that gems cannot hire yet is previewed with the way to buy it early: the button opens its offer.
+TEST_F(SuperManagerPopupsTest, APreSalePreviewOffersTheEarlyPurchase) {
+  UseSavegame("shop_two_mines.json");  // far enough for the super managers' offers
+  Play("ready\nwait 2");
+  const ISuperManagerPreSaleOffer* offer = nullptr;
+  for (IIapOffer* each : Resolve<IIapOfferModelProvider>().IapOffers())
+    if (const auto* preSale = dynamic_cast<const ISuperManagerPreSaleOffer*>(each)) offer = preSale;
+  ASSERT_NE(offer, nullptr);
+  ASSERT_TRUE(offer->Purchasable().Value());
+  GlobalBus().Publish(OpenSuperManagerPreviewUpgradePanelCommand{
+      .ManagerId = offer->SuperManagerId(), .Offer = offer, .SuperManagerLevel = 1});
+  std::vector<int> opened;
+  GlobalBus().OnEvent<OpenFullscreenOfferPanelCommand>().Subscribe(
+      subscriptions_, [&opened](const OpenFullscreenOfferPanelCommand& open) { opened.push_back(open.Id); });
+  Play("wait 1\nsee GetEarlyButton\nno UpgradeButton\ntap GetEarlyButton\nwait 1");
+  EXPECT_EQ(opened, std::vector<int>{offer->OfferId()});
+  GlobalBus().Publish(OpenSuperManagerPreviewUpgradePanelCommand{.ManagerId = 10001, .SuperManagerLevel = 1});
+  Play("wait 1\nno GetEarlyButton");
 }
 
 TEST_F(SuperManagerPopupsTest, TheMainlandCostsItsPriceOnceAndIsStoredAsBought) {
