@@ -2,6 +2,7 @@
 #include "engine/container/container.h"
 #include "features/mainland/super_managers/ui/mainland_on_map.h"
 #include "features/mainland/super_managers/ui/super_manager_rarity_config.h"
+#include "features/mainland/super_managers/ui/super_manager_tutorial.h"
 #include "features/mainland/super_managers/ui/super_manager_unlock_popup.h"
 #include "features/mainland/super_managers/ui/super_manager_upgrade_panel.h"
 #include "features/mainland/super_managers/ui/super_managers_panel.h"
@@ -18,6 +19,7 @@ void WireSuperManagerViews(Wiring& wiring) {
               [](Container& project) { BindConfig<SuperManagerRarityConfig>(project, "super_manager_rarities"); });
   wiring.Bind(Phase::FeaturePanels, [](Container& game) {
     game.BindSingle<SuperManagerTutorialModel>();
+    game.BindSingle<SuperManagerAssignmentTutorialModel>();
     game.BindSingle<MainlandUnlockTutorialModel>();
     game.BindSingle<MainlandUnlockModel>();
     game.BindSingle<SuperManagerBuilding>();
@@ -30,6 +32,7 @@ void WireSuperManagerViews(Wiring& wiring) {
   // Made at once, so that the purchase is stored whoever publishes it.
   wiring.Create(Phase::FeaturePanels, [](Container& game) {
     game.Resolve<MainlandUnlockModel>();
+    CreateSuperManagerTutorial(game);
     game.Instantiate<SuperManagersPanelOpener>();
     game.Instantiate<SuperManagersInfoPanelController>(
         LazyView<SuperManagersInfoPanelView>(game, "super_managers/info", GameRoots::Shared));

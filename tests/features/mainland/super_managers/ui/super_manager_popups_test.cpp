@@ -8,6 +8,9 @@
 #include "features/mainland/super_managers/ui/super_managers_ui_events.h"
 #include "features/tutorials/mainland_tutorials.h"
 #include "framework/events/event_bus.h"
+#include "managers/area/manager_events.h"
+#include "managers/model/manager_model.h"
+#include "managers/model/manager_pool.h"
 #include "mine/economy/cash_model.h"
 #include "savegame/model/mainland_records.h"
 #include "shop/offer_views/offer_views_events.h"
@@ -87,6 +90,31 @@ TEST_F(SuperManagerPopupsTest, APreSalePreviewOffersTheEarlyPurchase) {
   EXPECT_EQ(opened, std::vector<int>{offer->OfferId()});
   GlobalBus().Publish(OpenSuperManagerPreviewUpgradePanelCommand{.ManagerId = 10001, .SuperManagerLevel = 1});
   Play("wait 1\nno GetEarlyButton");
+}
+
+// The first super manager points at the place that it can take until one is first assigned; the record keeps that.
+TEST_F(SuperManagerPopupsTest, TheFirstSuperManagerPointsAtItsAreaUntilOneIsAssigned) {
+  Play("ready\nwait 1\nno ManagerArrow");
+  auto& tutorial = Resolve<SuperManagerAssignmentTutorialModel>();
+  EXPECT_FALSE(tutorial.IsSuperManagerTutorialInProgress().Value());
+  Resolve<ISuperManagerUnlockModel>().CreateNewSuperManager(10004, false, 1);  // a shaft's
+  Play("wait 0.5\ntap KeepButton\nwait 1\nsee ManagerArrow\nno ElevatorManagerArrow");
+  ASSERT_EQ(tutorial.AreasWithAvailableSupermanagers().Items(), std::vector<ManagerArea>{ManagerArea::Corridor});
+
+  // A normal manager's post is no super manager's.
+  IManagerModel* normal = nullptr;
+  for (IManagerModel* manager : Resolve<IManagerPoolModel>().GetAllManagers())
+    if (!manager->IsSuperManager()) normal = manager;
+  ASSERT_NE(normal, nullptr);
+  GlobalBus().Publish(ManagerAssignedEvent{ManagerArea::Corridor, 1, normal});
+  EXPECT_TRUE(tutorial.IsSuperManagerTutorialInProgress().Value());
+
+  ISuperManagerModel* hired = Resolve<ISuperManagerProvider>().GetSuperManager(10004);
+  ASSERT_NE(hired, nullptr);
+  GlobalBus().Publish(ManagerAssignedEvent{ManagerArea::Corridor, 1, &hired->Manager()});
+  Play("wait 0.5\nno ManagerArrow");
+  EXPECT_TRUE(tutorial.IsSuperManagerTutorialComplete().Value());
+  EXPECT_TRUE(Resolve<SuperFeatureSavegame>().HasAssignedFirstSuperManager);
 }
 
 TEST_F(SuperManagerPopupsTest, TheMainlandCostsItsPriceOnceAndIsStoredAsBought) {
