@@ -1,6 +1,7 @@
 #include "app/wiring.h"
 #include "engine/container/container.h"
 #include "features/mainland/super_managers/ui/mainland_on_map.h"
+#include "features/mainland/super_managers/ui/super_manager_offer_line.h"
 #include "features/mainland/super_managers/ui/super_manager_rarity_config.h"
 #include "features/mainland/super_managers/ui/super_manager_tutorial.h"
 #include "features/mainland/super_managers/ui/super_manager_unlock_popup.h"
@@ -23,6 +24,7 @@ void WireSuperManagerViews(Wiring& wiring) {
     game.BindSingle<MainlandUnlockTutorialModel>();
     game.BindSingle<MainlandUnlockModel>();
     game.BindSingle<SuperManagerBuilding>();
+    game.BindSingle<SuperManagerOfferLines>();
     game.BindSingle<MainlandUnlockController>();
     BindViewFactory<SuperManagerTileView>(game, "super_managers/tile");
     BindViewFactory<SuperManagerHireEntryView>(game, "super_managers/hire_entry");

@@ -28,15 +28,6 @@ std::string StrengthText(double strength, bool percentage) {
   return (percentage ? "-" : "") + SuperManagerTexts::ToStrengthFormatFloored(strength, percentage, true);
 }
 
-std::string AreaName(ManagerArea area) {
-  switch (area) {
-    case ManagerArea::Corridor: return ScriptLocalization::Get("Mine Shaft");
-    case ManagerArea::Elevator: return ScriptLocalization::Get("Elevator");
-    case ManagerArea::Ground: return ScriptLocalization::Get("Warehouse");
-  }
-  return "";
-}
-
 }  // namespace
 
 std::vector<std::type_index> SuperManagerUpgradePanelView::ParentViewTypes() const {
@@ -120,7 +111,7 @@ void SuperManagerUpgradePanelController::ShowShared(int id, const std::string& n
   SuperManagerUpgradePanelView& view = Panel();
   if (Label* headline = view.Headline()) headline->SetText(name);
   view.SetRarity(rarity, rarities_);
-  view.Area.SetText(AreaName(area));
+  view.Area.SetText(SuperManagerTexts::AreaName(area));
   view.FlavorText.SetText(SuperManagerTexts::OneLiner(id));
 }
 

@@ -8,6 +8,7 @@
 #include "features/mainland/super_managers/ui/super_managers_ui_events.h"
 #include "features/tutorials/mainland_tutorials.h"
 #include "framework/events/event_bus.h"
+#include "items/items_interfaces.h"
 #include "managers/area/manager_events.h"
 #include "managers/model/manager_model.h"
 #include "managers/model/manager_pool.h"
@@ -115,6 +116,19 @@ TEST_F(SuperManagerPopupsTest, TheFirstSuperManagerPointsAtItsAreaUntilOneIsAssi
   Play("wait 0.5\nno ManagerArrow");
   EXPECT_TRUE(tutorial.IsSuperManagerTutorialComplete().Value());
   EXPECT_TRUE(Resolve<SuperFeatureSavegame>().HasAssignedFirstSuperManager);
+}
+
+// A super manager's item has no price in the item shop and is never sold there; an offer that buys it hires him.
+TEST_F(SuperManagerPopupsTest, ASuperManagersItemIsNotSoldInTheItemShopAndHiresWhenBought) {
+  Play("ready");
+  const std::optional<int> itemId = Resolve<IItemShopData>().SuperManagerConsumableId(10002);
+  ASSERT_TRUE(itemId);
+  IConsumableItem* item = Resolve<IConsumableItemModelPool>().GetConsumableItem(*itemId);
+  ASSERT_NE(item, nullptr);
+  EXPECT_FALSE(item->CanBeBoughtInItemShop());
+  EXPECT_EQ(item->Costs(), -1);
+  item->Buy("a-transaction");
+  EXPECT_NE(Resolve<ISuperManagerProvider>().GetSuperManager(10002), nullptr);
 }
 
 TEST_F(SuperManagerPopupsTest, TheMainlandCostsItsPriceOnceAndIsStoredAsBought) {
