@@ -24,8 +24,16 @@ namespace {
 
 constexpr Color LockedPassiveColor = Color::FromBytes(128, 112, 100);
 
-std::string StrengthText(double strength, bool percentage) {
-  return (percentage ? "-" : "") + SuperManagerTexts::ToStrengthFormatFloored(strength, percentage, true);
+// The cost reductions read as a minus; the beam, a share in percent too, sends more ore and reads as it is.
+bool IsReduction(int superManagerId) {
+  return SuperManagerTexts::IsPercentageEffect(superManagerId) &&
+         superManagerId != static_cast<int>(SuperManagerType::Beam);
+}
+
+std::string StrengthText(double strength, int superManagerId) {
+  return (IsReduction(superManagerId) ? "-" : "") +
+         SuperManagerTexts::ToStrengthFormatFloored(strength, SuperManagerTexts::IsPercentageEffect(superManagerId),
+                                                    true);
 }
 
 }  // namespace
@@ -140,11 +148,11 @@ void SuperManagerUpgradePanelController::ShowOwned(ISuperManagerModel& model) {
     view.UpgradeCost.SetText(NumberFormatter::GemsMinifyFormat(model.NextUpgradeCost().Value(), GemType::IceGem));
     view.PromoteCost.SetText(NumberFormatter::GemsMinifyFormat(model.NextPromotionCost().Value(), GemType::FireGem));
     view.Progress.SetProgress(model.GetProgressToNextPromotionAtLevel(level));
-    std::string strength = StrengthText(model.SuperManagerActiveStrength().Value(), percentage);
+    std::string strength = StrengthText(model.SuperManagerActiveStrength().Value(), model.Id());
     if (!model.AtPromotion().Value() && !model.AtMaxLevel().Value()) {
       const double step = model.GetActiveStrengthIncrementAtLevel(level, percentage);
       strength +=
-          Format("\n<color=#00FF00>{0}{1}</color>", percentage ? "-" : "+",
+          Format("\n<color=#00FF00>{0}{1}</color>", IsReduction(model.Id()) ? "-" : "+",
                  SuperManagerTexts::ToStrengthFormatRounded(step / (percentage ? 100 : 1), percentage, percentage));
     }
     view.EffectStrength.SetText(strength);

@@ -131,6 +131,25 @@ TEST_F(SuperManagerPopupsTest, ASuperManagersItemIsNotSoldInTheItemShopAndHiresW
   EXPECT_NE(Resolve<ISuperManagerProvider>().GetSuperManager(10002), nullptr);
 }
 
+// The beam's strength is a share of the ore sent on, not a reduction: only cost reductions read with a minus.
+TEST_F(SuperManagerPopupsTest, TheBeamsStrengthReadsWithoutAMinusAndABargainsWithOne) {
+  Play("ready");
+  auto& hiring = Resolve<ISuperManagerUnlockModel>();
+  hiring.CreateNewSuperManager(10003, false, 1);
+  Play("wait 0.5\ntap KeepButton\nwait 1");
+  hiring.CreateNewSuperManager(10002, false, 1);
+  Play("wait 0.5\ntap KeepButton\nwait 1");
+  for (const auto& [id, minus] : std::vector<std::pair<int, bool>>{{10003, false}, {10002, true}}) {
+    GlobalBus().Publish(OpenSuperManagerUpgradePanelCommand{id});
+    Wait(1);
+    const std::string screen = Play("screen");
+    const std::size_t line = screen.find("/EffectStrength \"");
+    ASSERT_NE(line, std::string::npos) << id;
+    EXPECT_EQ(screen.at(line + std::string("/EffectStrength \"").size()) == '-', minus) << id;
+    Play("back\nwait 1");
+  }
+}
+
 TEST_F(SuperManagerPopupsTest, TheMainlandCostsItsPriceOnceAndIsStoredAsBought) {
   Play("ready");
   auto& mainland = Resolve<MainlandUnlockModel>();
