@@ -136,8 +136,15 @@ TEST_F(GameReports, TheFirstSuperManagersStepsAreSentOnce) {
   hired = Resolve<ISuperManagerPoolModel>().Managers()[0];
   ASSERT_TRUE(hired->UpgradeSuperManager().Execute());
   GlobalBus().Publish(ManagerAssignedEvent{hired->Area(), 1, &hired->Manager()});
+  const std::string id = std::to_string(hired->Id());
   Reload();
   EXPECT_EQ(Milestones(), (Names{"FirstSuperManagerHired", "FirstSuperManagerUpgrade", "FirstSuperManagerAssigned"}));
+
+  // What was spent on it says which super manager, and the level that it reached.
+  Play("away 1");
+  EXPECT_EQ(Sources(), (Names{"HireSuperManager", "LevelUpSuperManager", "LevelUpSuperManager"}));
+  EXPECT_EQ(Arrived("EconomyTransaction", "/Received/0/Context/SuperManagerId").at(0), id);
+  EXPECT_EQ(Arrived("EconomyTransaction", "/SourceContext/SuperManagerLevel"), (Names{"", "2", "3"}));
 }
 
 TEST_F(GameReports, AVeteranHasNoFirstSteps) {
