@@ -114,25 +114,26 @@ SuperManagerUpgradePanelController::SuperManagerUpgradePanelController(
   });
 }
 
-void SuperManagerUpgradePanelController::ShowShared(int id, const std::string& name, SuperManagerRarity rarity,
-                                                    ManagerArea area) {
+SuperManagerUpgradePanelView& SuperManagerUpgradePanelController::ShowShared(int id, const std::string& name,
+                                                                             SuperManagerRarity rarity,
+                                                                             ManagerArea area, bool owned) {
   SuperManagerUpgradePanelView& view = Panel();
+  shown_.Reset();
+  shownId_ = id;
   if (Label* headline = view.Headline()) headline->SetText(name);
   view.SetRarity(rarity, rarities_);
   view.Area.SetText(SuperManagerTexts::AreaName(area));
   view.FlavorText.SetText(SuperManagerTexts::OneLiner(id));
+  view.SetLocked(!owned);
+  view.SetPreSale(false);
+  view.Portrait.SetStats(Sprite::Named(SuperManagerPortrait(data_, id)),
+                         Sprite::Named(rarities_.GetFrameSprite(rarity)), owned);
+  return view;
 }
 
 void SuperManagerUpgradePanelController::ShowOwned(ISuperManagerModel& model) {
-  SuperManagerUpgradePanelView& view = Panel();
-  shown_.Reset();
   const int id = model.Id();
-  shownId_ = id;
-  ShowShared(id, model.Name(), model.SuperManagerRarity(), model.Area());
-  view.SetLocked(false);
-  view.SetPreSale(false);
-  view.Portrait.SetStats(Sprite::Named(SuperManagerPortrait(data_, id)),
-                         Sprite::Named(rarities_.GetFrameSprite(model.SuperManagerRarity())));
+  SuperManagerUpgradePanelView& view = ShowShared(id, model.Name(), model.SuperManagerRarity(), model.Area(), true);
   const bool percentage = SuperManagerTexts::IsPercentageEffect(id);
   const int maxPromotions = std::min(data_.GetMaxPromotions(id), SuperManagerUpgradePanelView::StarCount);
 
@@ -216,15 +217,10 @@ void SuperManagerUpgradePanelController::ShowPassives(ISuperManagerModel& model)
 
 void SuperManagerUpgradePanelController::ShowPreview(const ISuperManagerPreviewModel& preview, int level,
                                                      const ISuperManagerPreSaleOffer* offer) {
-  SuperManagerUpgradePanelView& view = Panel();
-  shown_.Reset();
   const int id = preview.Id();
-  shownId_ = id;
-  ShowShared(id, preview.Name(), preview.SuperManagerRarity(), preview.Area());
-  view.SetLocked(true);
+  SuperManagerUpgradePanelView& view =
+      ShowShared(id, preview.Name(), preview.SuperManagerRarity(), preview.Area(), false);
   view.SetStars(0, std::min(data_.GetMaxPromotions(id), SuperManagerUpgradePanelView::StarCount));
-  view.Portrait.SetStats(Sprite::Named(SuperManagerPortrait(data_, id)),
-                         Sprite::Named(rarities_.GetFrameSprite(preview.SuperManagerRarity())), false);
   // One that gems cannot hire yet may be bought early from the offer that sells it.
   const bool earlyAccess = offer && !preview.CanBeBoughtWithGems();
   view.SetPreSale(earlyAccess);

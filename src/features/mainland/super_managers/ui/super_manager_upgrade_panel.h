@@ -96,7 +96,9 @@ class SuperManagerUpgradePanelController final : public LegacyLazyPanelControlle
  private:
   void ShowOwned(ISuperManagerModel& model);
   void ShowPreview(const ISuperManagerPreviewModel& preview, int level, const ISuperManagerPreSaleOffer* offer);
-  void ShowShared(int id, const std::string& name, SuperManagerRarity rarity, ManagerArea area);
+  // What an owned super manager and a preview share: headline, rarity, area, flavour, portrait; the rest locked or not.
+  SuperManagerUpgradePanelView& ShowShared(int id, const std::string& name, SuperManagerRarity rarity, ManagerArea area,
+                                           bool owned);
   void ShowPassives(ISuperManagerModel& model);
   void BindStep(VtlButton& button, Label& cost, const ReactiveCommand<>& step, GemType gems, int id);
   void BuyMissingGems(GemType gems, int id);
