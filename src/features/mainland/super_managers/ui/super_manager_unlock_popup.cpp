@@ -175,6 +175,7 @@ void SuperManagerRerollConfirmController::Open(const OpenSuperManagerRerollConfi
       "Reroll Confirm",
       InLineStringSpriteService::GetSuperCashIconInlineString() + NumberFormatter::MinifyFormat(request.RerollCost)));
   ShowHireRarity(view.Rarity, view.RarityBackground, model_->SuperManagerRarity(), rarities_);
+  view.Frame.SetSprite(rarities_.GetFrameSprite(model_->SuperManagerRarity()));
   OpenPanel();
 }
 

@@ -93,6 +93,7 @@ class SuperManagerUnlockPopupController final : public LegacyLazyPanelController
 // The confirmation that a reroll costs super cash.
 class SuperManagerRerollConfirmView final : public PanelView {
  public:
+  Image& Frame = Child<Image>("Frame");
   Image& SuperManagerImage = Child<Image>("SuperManagerImage");
   Label& Instruction = Child<Label>("Instruction");
   Label& Rarity = Child<Label>("Rarity");
