@@ -78,6 +78,14 @@ AnalyticsContext SuperManager(int superManagerId, const std::string& rarity, con
           Entry(Key::ManagerArea, area)};
 }
 
+AnalyticsContext SuperManagerWithLevel(int superManagerId, const std::string& rarity, const std::string& area,
+                                       int level) {
+  AnalyticsContext context = SuperManager(superManagerId, rarity, area);
+  const auto [key, value] = Entry(Key::SuperManagerLevel, level);
+  context.Set(key, value);
+  return context;
+}
+
 AnalyticsContext RerollSuperManager(int rerollCount) {
   return {Entry(Key::RerollCount, rerollCount)};
 }

@@ -52,6 +52,9 @@ AnalyticsContext RemoveBarrier(int barrierId, int mineId, int prestigeLevel);
 AnalyticsContext Skill(SkillType skillType);
 // A super manager: its id, and the names of its rarity and area.
 AnalyticsContext SuperManager(int superManagerId, const std::string& rarity, const std::string& area);
+// The same, with the level that it has reached, for what is spent on it.
+AnalyticsContext SuperManagerWithLevel(int superManagerId, const std::string& rarity, const std::string& area,
+                                       int level);
 // The rerolls made of one hire so far.
 AnalyticsContext RerollSuperManager(int rerollCount);
 AnalyticsContext SoftCurrency(CashType cashType);

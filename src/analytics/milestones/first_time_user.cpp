@@ -1,14 +1,18 @@
 #include "analytics/milestones/first_time_user.h"
 
 #include "ads/boost/ad_boost_panel.h"
+#include "features/mainland/super_managers/super_managers_interfaces.h"
 #include "features/tutorials/mine_tutorials.h"
 #include "features/tutorials/tutorial_persistence.h"
 #include "framework/events/event_bus.h"
+#include "framework/lifetime/disposer.h"
 #include "framework/panels/panel_view.h"
 #include "managers/area/manager_events.h"
+#include "managers/model/manager_model.h"
 #include "map/view/map_view.h"
 #include "mine/economy/skill_points.h"
 #include "mine/screens/prestige_panel.h"
+#include "savegame/model/mainland_records.h"
 #include "savegame/model/mine_records.h"
 #include "savegame/model/savegame.h"
 #include "savegame/model/tutorial_records.h"
@@ -58,7 +62,8 @@ ReactiveProperty<bool> FirstTimeUserExperiencePersistence::FlagOf(Milestone mile
 FirstTimeUserExperienceModel::FirstTimeUserExperienceModel(
     Savegame& savegame, FirstTimeUserExperiencePersistence& persistence, IMilestoneTrackingService& tracking,
     ITutorialModel& tutorial, CorridorTutorialModel& corridors, GeneralTutorialPersistence& general,
-    ISkillPointsModel& skillPoints, IEventBus& bus, IDisposer& disposer)
+    ISkillPointsModel& skillPoints, ISuperManagerUnlockModel& hiring, ISuperManagerPoolModel& superManagers,
+    IEventBus& bus, IDisposer& disposer)
     : persistence_(persistence),
       tracking_(tracking),
       tutorial_(tutorial),
@@ -80,6 +85,61 @@ FirstTimeUserExperienceModel::FirstTimeUserExperienceModel(
   WatchFlag(TutorialExpeditionStarted, tutorial.ExpeditionTutorialHasCompletedFirstStep());
   WatchFlag(TutorialExpeditionCollected, tutorial.ExpeditionTutorialHasCompletedSecondStep());
   WatchFlag(FirstDailyRewardBubbleUse, general.HasVisitedDailyRewardAtLeastOnce);
+  WatchFirstSuperManagerHire(hiring);
+  WatchFirstSuperManagerAssignment(savegame.SuperFeatureSavegame->HasAssignedFirstSuperManager);
+  WatchFirstSuperManagerProgress(superManagers);
+}
+
+// Only a hire for gems counts: a super manager from an offer or a delivery is no step of the player's own.
+void FirstTimeUserExperienceModel::WatchFirstSuperManagerHire(ISuperManagerUnlockModel& hiring) {
+  const ReadOnlyProperty<bool> hired =
+      hiring.UnlockedSuperManagerCount()
+          .Select([&hiring](int) { return hiring.AmountOfSuperManagerBoughtWithGems() > 0; })
+          .ToReadOnlyProperty(disposer_);
+  WatchFlag(Milestone::FirstSuperManagerHired, hired);
+}
+
+// The super managers' own flag says whether this was done; it is read as the scene is built.
+void FirstTimeUserExperienceModel::WatchFirstSuperManagerAssignment(bool assignedBefore) {
+  if (assignedBefore) return;
+  bus_.OnEvent<ManagerAssignedEvent>()
+      .First([](const ManagerAssignedEvent& e) { return e.ManagerModel && e.ManagerModel->IsSuperManager(); })
+      .Subscribe(disposer_, [this](const ManagerAssignedEvent& e) {
+        // Only a shaft has a number; the elevator's and the warehouse's managers send none.
+        const int mineId = tutorial_.CurrentMineNumber();
+        tracking_.SendFirstTimeUserExperienceEvent(
+            Milestone::FirstSuperManagerAssigned,
+            {.MineId = mineId,
+             .Prestige = tutorial_.GetPrestigeCountForMine(mineId),
+             .ShaftNumber = e.ManagerArea == ManagerArea::Corridor ? std::optional<int>(e.AreaId) : std::nullopt});
+      });
+}
+
+void FirstTimeUserExperienceModel::WatchFirstSuperManagerProgress(ISuperManagerPoolModel& superManagers) {
+  const ReadOnlyProperty<bool> upgraded = persistence_.IsComplete(Milestone::FirstSuperManagerUpgrade);
+  const ReadOnlyProperty<bool> promoted = persistence_.IsComplete(Milestone::FirstSuperManagerPromotion);
+  if (upgraded.Value() && promoted.Value()) return;
+  ICustomLifecycle& upgrades = CustomLifecycle::Create(disposer_);
+  ICustomLifecycle& promotions = CustomLifecycle::Create(disposer_);
+  const auto watch = [this, upgraded, promoted, &superManagers, &upgrades, &promotions](int) {
+    upgrades.Reset();
+    promotions.Reset();
+    const auto onFirst = [this](Milestone milestone, ICustomLifecycle& lifecycle) {
+      return [this, milestone, &lifecycle] {
+        if (persistence_.IsComplete(milestone).Value()) return;
+        Send(milestone);
+        persistence_.CompleteMilestone(milestone);
+        lifecycle.Reset();
+      };
+    };
+    for (ISuperManagerModel* model : superManagers.Managers()) {
+      if (!upgraded.Value())
+        model->UpgradeSuperManager().Subscribe(upgrades, onFirst(Milestone::FirstSuperManagerUpgrade, upgrades));
+      if (!promoted.Value())
+        model->PromoteSuperManager().Subscribe(promotions, onFirst(Milestone::FirstSuperManagerPromotion, promotions));
+    }
+  };
+  superManagers.Managers().ObserveCountChanged(true).Subscribe(disposer_, watch);
 }
 
 // No flag remembers this step: the first mine shows whether it has been taken.

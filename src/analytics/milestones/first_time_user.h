@@ -10,6 +10,8 @@ namespace lw {
 class CorridorTutorialModel;
 class IEventBus;
 class ISkillPointsModel;
+class ISuperManagerPoolModel;
+class ISuperManagerUnlockModel;
 class ITutorialModel;
 struct GeneralTutorialPersistence;
 struct Savegame;
@@ -45,11 +47,16 @@ class FirstTimeUserExperienceModel {
   LW_INJECT(FirstTimeUserExperienceModel(Savegame& savegame, FirstTimeUserExperiencePersistence& persistence,
                                          IMilestoneTrackingService& tracking, ITutorialModel& tutorial,
                                          CorridorTutorialModel& corridors, GeneralTutorialPersistence& general,
-                                         ISkillPointsModel& skillPoints, IEventBus& bus, IDisposer& disposer));
+                                         ISkillPointsModel& skillPoints, ISuperManagerUnlockModel& hiring,
+                                         ISuperManagerPoolModel& superManagers, IEventBus& bus, IDisposer& disposer));
 
  private:
   void WatchFirstShaftUpgrade(const Savegame& savegame);
   void WatchFirstManager(Milestone milestone, ManagerArea area);
+  void WatchFirstSuperManagerHire(ISuperManagerUnlockModel& hiring);
+  void WatchFirstSuperManagerAssignment(bool assignedBefore);
+  // The first level-up and the first promotion of any super manager, each watched anew whenever the pool changes.
+  void WatchFirstSuperManagerProgress(ISuperManagerPoolModel& superManagers);
   template <class TView>
   void WatchPanel(Milestone milestone);
   void WatchFirst(Milestone milestone, const Observable<Unit>& happenings);

@@ -1,7 +1,10 @@
 #include "app/wiring.h"
 #include "engine/container/container.h"
 #include "features/mainland/super_managers/ui/mainland_on_map.h"
+#include "features/mainland/super_managers/ui/super_manager_offer_line.h"
+#include "features/mainland/super_managers/ui/super_manager_rarity_config.h"
 #include "features/mainland/super_managers/ui/super_manager_reassign_panel.h"
+#include "features/mainland/super_managers/ui/super_manager_tutorial.h"
 #include "features/mainland/super_managers/ui/super_manager_unlock_popup.h"
 #include "features/mainland/super_managers/ui/super_manager_upgrade_panel.h"
 #include "features/mainland/super_managers/ui/super_managers_panel.h"
@@ -14,13 +17,17 @@ namespace lw {
 
 // The mainland's lock on the map, the super managers' building and panels, and the tutorials that lead there.
 void WireSuperManagerViews(Wiring& wiring) {
-  wiring.Bind(Phase::Project,
-              [](Container& project) { BindConfig<SuperManagerPopupConfig>(project, "super_manager_popup"); });
+  wiring.Bind(Phase::Project, [](Container& project) {
+    BindConfig<SuperManagerPopupConfig>(project, "super_manager_popup");
+    BindConfig<SuperManagerRarityConfig>(project, "super_manager_rarities");
+  });
   wiring.Bind(Phase::FeaturePanels, [](Container& game) {
     game.BindSingle<SuperManagerTutorialModel>();
+    game.BindSingle<SuperManagerAssignmentTutorialModel>();
     game.BindSingle<MainlandUnlockTutorialModel>();
     game.BindSingle<MainlandUnlockModel>();
     game.BindSingle<SuperManagerBuilding>();
+    game.BindSingle<SuperManagerOfferLines>();
     game.BindSingle<MainlandUnlockController>();
     BindViewFactory<SuperManagerTileView>(game, "super_managers/tile");
     BindViewFactory<SuperManagerHireEntryView>(game, "super_managers/hire_entry");
@@ -30,6 +37,7 @@ void WireSuperManagerViews(Wiring& wiring) {
   // Made at once, so that the purchase is stored whoever publishes it.
   wiring.Create(Phase::FeaturePanels, [](Container& game) {
     game.Resolve<MainlandUnlockModel>();
+    CreateSuperManagerTutorial(game);
     game.Instantiate<SuperManagersPanelOpener>();
     game.Instantiate<SuperManagersInfoPanelController>(
         LazyView<SuperManagersInfoPanelView>(game, "super_managers/info", GameRoots::Shared));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "domain/manager_types.h"
+#include "engine/reactive/collection.h"
 #include "engine/reactive/property.h"
 
 // What the mainland's lock and the first super manager's hire tell the rest of the game.
@@ -13,6 +15,18 @@ class ISuperManagerTutorialModel {
 
   // While the regular gems cover the next hire and none has been bought with gems yet.
   virtual ReadOnlyProperty<bool> SuperManagerHiringTutorialActive() const = 0;
+};
+
+// Once a first super manager is owned, points at the manager places of the areas that it can take, until a super
+// manager has been assigned once.
+class ISuperManagerTutorial {
+ public:
+  virtual ~ISuperManagerTutorial() = default;
+
+  // A super manager is owned, and none has ever been assigned.
+  virtual ReadOnlyProperty<bool> IsSuperManagerTutorialInProgress() const = 0;
+  // The areas, each once, for which the player owns a super manager.
+  virtual ReadOnlyCollection<ManagerArea> AreasWithAvailableSupermanagers() const = 0;
 };
 
 // Whether the mainland has been bought, and whether the player can afford it and has not yet.

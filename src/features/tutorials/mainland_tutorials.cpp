@@ -1,10 +1,13 @@
 #include "features/tutorials/mainland_tutorials.h"
 
 #include "analytics/milestone_tracking.h"
+#include "features/mainland/super_managers/super_managers_events.h"
 #include "features/mainland/super_managers/super_managers_interfaces.h"
 #include "features/mainland/super_mines/super_mines_interfaces.h"
 #include "features/tutorials/tutorial_events.h"
 #include "framework/events/event_bus.h"
+#include "managers/area/manager_events.h"
+#include "managers/model/manager_model.h"
 #include "mine/economy/cash_model.h"
 #include "mine/economy/gems.h"
 #include "savegame/model/mainland_records.h"
@@ -21,6 +24,33 @@ SuperManagerTutorialModel::SuperManagerTutorialModel(ISuperManagerUnlockModel& h
                       return regularGems >= nextCost && hiring.AmountOfSuperManagerBoughtWithGems() <= 0;
                     })
           .ToReadOnlyProperty(disposer);
+}
+
+SuperManagerAssignmentTutorialModel::SuperManagerAssignmentTutorialModel(SuperFeatureSavegame& record,
+                                                                         ISuperManagerPoolModel& pool, IEventBus& bus,
+                                                                         IDisposer& disposer)
+    : pool_(pool), hired_(pool.Managers().Count() > 0), assigned_(record.HasAssignedFirstSuperManager) {
+  UpdateAreas();
+  bus.OnEvent<SuperManagerUnlockConfirmedEvent>().Subscribe(disposer, [this] {
+    UpdateAreas();
+    hired_.Set(pool_.Managers().Count() > 0);
+  });
+  assigned_.Subscribe(disposer, [&record](bool assigned) { record.HasAssignedFirstSuperManager = assigned; });
+  if (!assigned_.Value()) {
+    bus.OnEvent<ManagerAssignedEvent>()
+        .Where([](const ManagerAssignedEvent& e) { return e.ManagerModel && e.ManagerModel->IsSuperManager(); })
+        .Take(1)
+        .Subscribe(disposer, [this] { assigned_.Set(true); });
+  }
+  inProgress_ = CombineLatest(hired_, assigned_, [](bool hired, bool assigned) {
+                  return hired && !assigned;
+                }).ToReadOnlyProperty(disposer);
+  complete_ = CombineLatest(hired_, assigned_, std::logical_and()).ToReadOnlyProperty(disposer);
+}
+
+void SuperManagerAssignmentTutorialModel::UpdateAreas() {
+  for (const ISuperManagerModel* model : pool_.Managers())
+    if (!areas_.Contains(model->Area())) areas_.Add(model->Area());
 }
 
 MainlandUnlockTutorialModel::MainlandUnlockTutorialModel(SuperFeatureSavegame& record, ICashModel& cash,

@@ -12,6 +12,7 @@ class IGemCurrencyModel;
 class IGenericFeedbackFactory;
 class IMainlandData;
 class IMilestoneTrackingService;
+class ISuperManagerPoolModel;
 class ISuperManagerUnlockModel;
 struct SuperFeatureSavegame;
 
@@ -25,6 +26,28 @@ class SuperManagerTutorialModel final : public Implements<ISuperManagerTutorialM
 
  private:
   ReadOnlyProperty<bool> active_;
+};
+
+// The assignment of a first super manager: in progress from the first hire until a super manager is first assigned,
+// which the record keeps.
+class SuperManagerAssignmentTutorialModel final : public Implements<ISuperManagerTutorial> {
+ public:
+  LW_INJECT(SuperManagerAssignmentTutorialModel(SuperFeatureSavegame& record, ISuperManagerPoolModel& pool,
+                                                IEventBus& bus, IDisposer& disposer));
+
+  ReadOnlyProperty<bool> IsSuperManagerTutorialInProgress() const override { return inProgress_; }
+  ReadOnlyProperty<bool> IsSuperManagerTutorialComplete() const { return complete_; }
+  ReadOnlyCollection<ManagerArea> AreasWithAvailableSupermanagers() const override { return areas_; }
+
+ private:
+  void UpdateAreas();
+
+  ISuperManagerPoolModel& pool_;
+  ReactiveCollection<ManagerArea> areas_;
+  ReactiveProperty<bool> hired_;
+  ReactiveProperty<bool> assigned_;
+  ReadOnlyProperty<bool> inProgress_;
+  ReadOnlyProperty<bool> complete_;
 };
 
 // The mainland's purchase, kept in the record; and whether the regular cash would pay for it now.

@@ -57,6 +57,18 @@ void GrantingShopItemModel::Buy(const std::string&) {
   }
 }
 
+int SuperManagerShopItemModel::Id() const {
+  return item_.Id();
+}
+
+void SuperManagerShopItemModel::Buy(const std::string&) {
+  item_.Activate(ConsumableContext::Unused);
+}
+
+IConsumable& SuperManagerShopItemModel::Consumable() const {
+  return item_;
+}
+
 void BoostShopItemModel::Buy(const std::string&) {
   const SpendReason reason{.Source = TransactionSource::BuyBoost,
                            .Received = {lines_.ConsumableToTransactionData(item_)}};
@@ -168,7 +180,7 @@ void CreateSuperManagerItems(Container& game, ConsumableItemModelPool& pool) {
   const IItemShopData& items = game.Resolve<IItemShopData>();
   for (const int id : items.Items()) {
     if (items.GetConsumableType(id) != ConsumableType::SuperManager) continue;
-    pool.Emplace<GrantingShopItemModel>(game.Instantiate<SuperManagerConsumable>(id), false);
+    pool.Emplace<SuperManagerShopItemModel>(game.Instantiate<SuperManagerConsumable>(id));
   }
 }
 

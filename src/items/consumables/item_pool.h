@@ -17,6 +17,7 @@ class IPurchaseConfirmPopupService;
 class ItemTransactionLines;
 class InstantCashConsumable;
 class ITransactionHandlerService;
+class SuperManagerConsumable;
 
 // The items of the game level, in the order in which they were added.
 class ConsumableItemModelPool final : public Implements<IConsumableItemModelPool> {
@@ -71,6 +72,22 @@ class GrantingShopItemModel final : public Implements<IConsumableItem> {
  private:
   IConsumable& item_;
   bool inItemShop_;
+};
+
+// The entry of a super manager's item: never on sale in the item shop and without a price there (-1); bought through
+// an offer, it hires the super manager.
+class SuperManagerShopItemModel final : public Implements<IConsumableItem> {
+ public:
+  explicit SuperManagerShopItemModel(SuperManagerConsumable& item) : item_(item) {}
+
+  int Id() const override;
+  void Buy(const std::string& transactionId) override;
+  IConsumable& Consumable() const override;
+  bool CanBeBoughtInItemShop() const override { return false; }
+  double Costs() const override { return -1; }
+
+ private:
+  SuperManagerConsumable& item_;
 };
 
 // A boost for super cash: it goes into the inventory.

@@ -28,9 +28,11 @@ struct MapFeedbackConfig {
   std::string MainlandUnlockSprite;
   float ContinentItemScale = 1;
   double CollectBoostShowNextFeedbackAfterTime = 0;
+  // The sign of the super managers' building once the mainland is bought, "#rrggbb"; the sign's own colour when empty.
+  std::string MainlandBuildingBannerColorUnlocked;
 
   LW_FIELDS(MapMineCollectSprite, CollectBoostSprite, MainlandUnlockSprite, ContinentItemScale,
-            CollectBoostShowNextFeedbackAfterTime)
+            CollectBoostShowNextFeedbackAfterTime, MainlandBuildingBannerColorUnlocked)
 };
 
 // Celebrates a new mine, shortly after the player has first arrived there.

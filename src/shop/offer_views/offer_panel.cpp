@@ -8,8 +8,10 @@
 #include "backend/backend_events.h"
 #include "engine/core/process_wide.h"
 #include "engine/ui/view.h"
+#include "features/mainland/super_managers/super_managers_interfaces.h"
 #include "framework/lifetime/disposer.h"
 #include "items/consumables/consumable_texts.h"
+#include "items/consumables/consumables.h"
 #include "localization/script_localization.h"
 #include "shop/deliveries/deliveries_interfaces.h"
 #include "shop/deliveries/purchase_bonus.h"
@@ -172,11 +174,13 @@ void IapShopOfferView::ClearConsumableViews() {
     if (line) line->GetNode().Destroy();
   }
   lines_.clear();
+  ownLines_.Clear();
+  leadingOwnLines_ = 0;
 }
 
 void IapShopOfferView::EmphasizeFirst(int count) {
   for (int index = 0; index < static_cast<int>(lines_.size()); ++index) {
-    if (lines_[index]) lines_[index]->SetEmphasized(index < count);
+    if (lines_[index]) lines_[index]->SetEmphasized(leadingOwnLines_ + index < count);
   }
 }
 
@@ -210,6 +214,10 @@ void IapOfferFactory::CreatePackageLines(const IIapOffer& offer, CashType cashTy
       idleCashLine();
     } else if (IConsumableItem* entry = items_.GetConsumableItem(package.ItemId)) {
       const IConsumable& item = entry->Consumable();
+      if (item.Type() == ConsumableType::SuperManager && superManagers_) {
+        CreateSuperManagerLine(item, true, view);
+        continue;
+      }
       view.AddItem().Show(sprites_.GetConsumableSprite(item.Id()),
                           ConsumableTexts::GetDescriptionInCash(item, cashType),
                           package.Amount < 1 ? "" : "x " + std::to_string(package.Amount));
@@ -228,8 +236,12 @@ void IapOfferFactory::CreateSuperCashDeliveryLines(const IIapOffer& offer, IapSh
   std::ranges::stable_partition(packages, [](const auto& package) { return package.first->IsDaily(); });
   for (const auto& [itemPointer, days] : packages) {
     const IConsumable& item = *itemPointer;
+    if (item.Type() == ConsumableType::SuperManager && superManagers_) {
+      CreateSuperManagerLine(item, false, view);
+      continue;
+    }
     OfferItemLineView& line = view.AddItem();
-    // A VIP delivery's super manager, by its portrait and name.
+    // Without the super managers' views, a VIP delivery's super manager by its picture and name.
     if (item.Type() == ConsumableType::SuperManager) {
       line.Show(sprites_.GetConsumableSprite(item.Id()),
                 ConsumableTexts::GetFeaturedOfferPreviewItemDescription(item, 1), "");
@@ -247,6 +259,16 @@ void IapOfferFactory::CreateSuperCashDeliveryLines(const IIapOffer& offer, IapSh
         item.IsDaily() ? ScriptLocalization::SuperCashEveryDay(amount, days) : ScriptLocalization::SuperCashNow(amount),
         "");
   }
+}
+
+void IapOfferFactory::CreateSuperManagerLine(const IConsumable& item, bool first, IapShopOfferView& view) const {
+  const auto* superManager = dynamic_cast<const SuperManagerConsumable*>(&item);
+  if (!superManager) return;
+  view.AddOwnLine(
+      [this, superManager](Node& list, IDisposer& owner) -> Node& {
+        return superManagers_->CreateLine(list, superManager->SuperManagerId(), superManager->StartingLevel(), owner);
+      },
+      first);
 }
 
 OfferPanelController::OfferPanelController(ViewMaker<IapShopOfferView> createView, OfferPanelModel& model,

@@ -24,6 +24,8 @@ class IIapService;
 class ILogger;
 class IapPurchaseBonusModel;
 class IPurchaseInteractionTrackingService;
+class ISuperManagerOfferLines;
+class IConsumable;
 class IUiClockPool;
 enum class CashType : int;
 
@@ -108,6 +110,16 @@ class IapShopOfferView final : public PanelView {
   std::vector<std::type_index> ParentViewTypes() const override;
 
   OfferItemLineView& AddItem();
+  // A line that a feature draws itself, first of all or after those so far: `make` gets the list to put it in and its
+  // owner, which ends at the next clear, and returns the line's node.
+  template <class Make>
+  void AddOwnLine(Make make, bool first) {
+    Node& line = make(items_, ownLines_);
+    if (first) {
+      line.SetSiblingIndex(0);
+      ++leadingOwnLines_;
+    }
+  }
   // The first `count` lines are drawn large, the others small.
   void EmphasizeFirst(int count);
   void ClearConsumableViews();
@@ -124,17 +136,20 @@ class IapShopOfferView final : public PanelView {
 
   Node& items_ = Child("Items");
   std::vector<Handle<OfferItemLineView>> lines_;
+  CompositeDisposable ownLines_;
+  int leadingOwnLines_ = 0;
   bool owned_ = false;
   bool bonusTag_ = false;
 };
 
 // Builds the item lines of an offer: one per item, the doublers with a line for the idle cash that they double too.
-// A daily delivery says what it pays at once and what every day; super managers, which the game does not have yet,
-// get no line.
+// A daily delivery says what it pays at once and what every day. A super manager has a line of its own, first, drawn
+// by its feature where the game has one.
 class IapOfferFactory {
  public:
-  LW_INJECT(IapOfferFactory(IConsumableItemModelPool& items, IConsumableSpriteService& sprites, ILogger& logger))
-      : items_(items), sprites_(sprites), logger_(logger) {}
+  LW_INJECT(IapOfferFactory(IConsumableItemModelPool& items, IConsumableSpriteService& sprites, ILogger& logger,
+                            ISuperManagerOfferLines* superManagers))
+      : items_(items), sprites_(sprites), logger_(logger), superManagers_(superManagers) {}
 
   void CreateConsumableViews(const IIapOffer& offer, CashType cashType, const OfferImages* images,
                              IapShopOfferView& view) const;
@@ -142,10 +157,12 @@ class IapOfferFactory {
  private:
   void CreatePackageLines(const IIapOffer& offer, CashType cashType, IapShopOfferView& view) const;
   void CreateSuperCashDeliveryLines(const IIapOffer& offer, IapShopOfferView& view) const;
+  void CreateSuperManagerLine(const IConsumable& item, bool first, IapShopOfferView& view) const;
 
   IConsumableItemModelPool& items_;
   IConsumableSpriteService& sprites_;
   ILogger& logger_;
+  ISuperManagerOfferLines* superManagers_;
 };
 
 // Fills the full-screen panel on OpenFullscreenOfferPanelCommand, starts the purchase, and closes it when the offer

@@ -1,5 +1,6 @@
 #include "standins/backend/server_state.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "engine/clock/clock.h"
@@ -8,15 +9,34 @@
 namespace lw {
 namespace {
 
-// The entry with each of its times (ISO 8601) replaced by the seconds from now to it, rounded to whole seconds. An
-// entry that gives the seconds itself keeps them, so that a test can stage a number that is no time at all.
-Json Remaining(const Json& entry, std::initializer_list<std::pair<const char*, const char*>> times) {
+// A time of the schedule: ISO 8601, or an offset from the stand-in's first day ("+3d", "+12h", "-30m", "+90s"), so
+// that a schedule reads sensibly on whatever day the game is first played.
+std::optional<DateTime> ScheduledTime(const Json& time, DateTime origin) {
+  if (!time.IsString()) return std::nullopt;
+  const std::string& text = time.AsString();
+  if (text.empty() || (text[0] != '+' && text[0] != '-')) return DateTime::ParseIso(text);
+  double count = 0;
+  const auto [unit, error] = std::from_chars(text.data() + 1, text.data() + text.size(), count);
+  if (error != std::errc() || unit + 1 != text.data() + text.size()) return std::nullopt;
+  const double sign = text[0] == '-' ? -1 : 1;
+  switch (*unit) {
+    case 'd': return origin + TimeSpan::FromDays(sign * count);
+    case 'h': return origin + TimeSpan::FromHours(sign * count);
+    case 'm': return origin + TimeSpan::FromMinutes(sign * count);
+    case 's': return origin + TimeSpan::FromSeconds(sign * count);
+    default: return std::nullopt;
+  }
+}
+
+// The entry with each of its times replaced by the seconds from now to it, rounded to whole seconds. An entry that
+// gives the seconds itself keeps them, so that a test can stage a number that is no time at all.
+Json Remaining(const Json& entry, std::initializer_list<std::pair<const char*, const char*>> times, DateTime origin) {
   if (!entry.IsObject()) return entry;
   Json sent = entry;
   for (const auto& [timeKey, secondsKey] : times) {
     const Json* time = entry.Find(timeKey);
     if (!time) continue;
-    const std::optional<DateTime> moment = time->IsString() ? DateTime::ParseIso(time->AsString()) : std::nullopt;
+    const std::optional<DateTime> moment = ScheduledTime(*time, origin);
     if (!moment) throw StandInRefusal(500, std::string("The schedule's ") + timeKey + " is no time");
     sent.Remove(timeKey);
     sent.Set(secondsKey, std::round((*moment - Clock::UtcNow()).TotalSeconds()));
@@ -24,10 +44,11 @@ Json Remaining(const Json& entry, std::initializer_list<std::pair<const char*, c
   return sent;
 }
 
-Json EachRemaining(const Json& list, std::initializer_list<std::pair<const char*, const char*>> times) {
+Json EachRemaining(const Json& list, std::initializer_list<std::pair<const char*, const char*>> times,
+                   DateTime origin) {
   Json sent = Json::Array();
   if (!list.IsArray()) return sent;
-  for (const Json& entry : list.Elements()) sent.Append(Remaining(entry, times));
+  for (const Json& entry : list.Elements()) sent.Append(Remaining(entry, times, origin));
   return sent;
 }
 
@@ -100,10 +121,12 @@ StandInServerState::StandInServerState(StandInBackend& backend) : backend_(backe
 
   backend.Handle("getTimeLimitedOffers", [this](const StandInRequest&) {
     const Json offers = ListOf(backend_.Schedule("ServerState"), "TimeLimitedOffers");
-    return StandInReply{Json::Object(
-        {{"Offers", EachRemaining(offers, {{"Start", "SecondsRemainingToStart"},
-                                           {"End", "SecondsRemainingToEnd"},
-                                           {"RegularSaleStart", "SecondsRemainingToRegularSaleStart"}})}})};
+    return StandInReply{
+        Json::Object({{"Offers", EachRemaining(offers,
+                                               {{"Start", "SecondsRemainingToStart"},
+                                                {"End", "SecondsRemainingToEnd"},
+                                                {"RegularSaleStart", "SecondsRemainingToRegularSaleStart"}},
+                                               Origin())}})};
   });
 
   backend.Handle("checkVersionMatchesPattern", [](const StandInRequest& call) {
@@ -133,7 +156,19 @@ void StandInServerState::AddInitialStateField(std::string name, Callback<Json(co
   fields_.emplace_back(std::move(name), std::move(field));
 }
 
+DateTime StandInServerState::Origin() const {
+  const Json& stored = backend_.State("ScheduleOrigin");
+  if (stored.IsString()) {
+    if (const std::optional<DateTime> origin = DateTime::ParseIso(stored.AsString())) return *origin;
+  }
+  const DateTime now = Clock::UtcNow();
+  const DateTime origin = now - now.TimeOfDay();
+  backend_.SetState("ScheduleOrigin", Json(origin.ToIso()));
+  return origin;
+}
+
 Json StandInServerState::InitialState(const StandInRequest& call) const {
+  const DateTime origin = Origin();
   const Json& schedule = backend_.Schedule("ServerState");
   const auto scheduled = [&schedule](std::string_view key) {
     const Json* found = Member(schedule, key);
@@ -142,31 +177,35 @@ Json StandInServerState::InitialState(const StandInRequest& call) const {
   Json state = Json::Object();
   const Json* excluded = Member(call.Argument, "ExcludedFromAbTest");
   if (const Json test = scheduled("AbTest"); test.IsObject() && !(excluded && excluded->IsBool() && excluded->AsBool()))
-    state.Set("AbTestGroup", Remaining(test, {{"End", "SecondsRemaining"}}));
+    state.Set("AbTestGroup", Remaining(test, {{"End", "SecondsRemaining"}}, origin));
   state.Set("SegmentedOffers", NamedEntries(scheduled("SegmentedOffers"), "ItemId"));
   state.Set("SegmentedFeatures", NamedEntries(scheduled("SegmentedFeatures"), "FeatureName"));
   state.Set("TimeLimitedOffers", EachRemaining(scheduled("TimeLimitedOffers"),
                                                {{"Start", "SecondsRemainingToStart"},
                                                 {"End", "SecondsRemainingToEnd"},
-                                                {"RegularSaleStart", "SecondsRemainingToRegularSaleStart"}}));
+                                                {"RegularSaleStart", "SecondsRemainingToRegularSaleStart"}},
+                                               origin));
   state.Set("ItemTickets", OpenTickets(call.Player));
   if (const Json event = scheduled("ActiveEvent"); event.IsObject())
     state.Set("ActiveEvent",
-              Remaining(event, {{"Start", "SecondsRemainingToStart"}, {"End", "SecondsRemainingToEnd"}}));
+              Remaining(event, {{"Start", "SecondsRemainingToStart"}, {"End", "SecondsRemainingToEnd"}}, origin));
   state.Set("EventSeasons", Json::Object({{"Seasons", EachRemaining(scheduled("EventSeasons"),
                                                                     {{"Announcement", "SecondsRemainingToAnnouncement"},
                                                                      {"Start", "SecondsRemainingToStart"},
                                                                      {"End", "SecondsRemainingToEnd"},
-                                                                     {"Collect", "SecondsRemainingToCollect"}})}}));
+                                                                     {"Collect", "SecondsRemainingToCollect"}},
+                                                                    origin)}}));
   state.Set("VersionBlocking", Json::Object({{"BlockedVersions", scheduled("BlockedVersions")}}));
   const std::initializer_list<std::pair<const char*, const char*>> window = {{"Start", "RemainingSecondsToStart"},
                                                                              {"End", "RemainingSecondsToEnd"}};
-  state.Set("LuckyDraws", Json::Object({{"LuckyDraws", EachRemaining(scheduled("LuckyDraws"), window)}}));
-  state.Set("LuckyWheels", Json::Object({{"LuckyWheels", EachRemaining(scheduled("LuckyWheels"), window)}}));
-  state.Set("FeatureTests", EachRemaining(scheduled("FeatureTests"), {{"SampleStart", "SecondsToSampleStart"},
-                                                                      {"SampleEnd", "SecondsToSampleEnd"},
-                                                                      {"Start", "SecondsToStart"},
-                                                                      {"End", "SecondsToEnd"}}));
+  state.Set("LuckyDraws", Json::Object({{"LuckyDraws", EachRemaining(scheduled("LuckyDraws"), window, origin)}}));
+  state.Set("LuckyWheels", Json::Object({{"LuckyWheels", EachRemaining(scheduled("LuckyWheels"), window, origin)}}));
+  state.Set("FeatureTests", EachRemaining(scheduled("FeatureTests"),
+                                          {{"SampleStart", "SecondsToSampleStart"},
+                                           {"SampleEnd", "SecondsToSampleEnd"},
+                                           {"Start", "SecondsToStart"},
+                                           {"End", "SecondsToEnd"}},
+                                          origin));
   for (const auto& [name, field] : fields_) state.Set(name, field(call));
   return state;
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/clock/date_time.h"
 #include "engine/container/inject.h"
 #include "standins/backend/standin_backend.h"
 
@@ -11,8 +12,9 @@ namespace lw {
 // The stand-in server's answers about what it decides for a player: the initial state after login, item tickets,
 // segments, time-limited offers, the version check and the statistics.
 //
-// What it decides comes from the schedule, where times are ISO 8601 and become seconds from the game's clock when they
-// are sent. The part "ServerState":
+// What it decides comes from the schedule, where times are ISO 8601, or offsets from the stand-in's first day ("+3d",
+// "+12h"; the day is kept in the state as "ScheduleOrigin"), and become seconds from the game's clock when they are
+// sent. The part "ServerState":
 //
 //   {"AbTest": {"AbTestName": "Spring", "AbTestGroup": "B", "AbTestType": "ShopReduction",
 //               "AdditionalData": "{\"OffersToHide\": [\"starter\"]}", "End": "2026-02-01T00:00:00Z"},
@@ -38,6 +40,8 @@ class StandInServerState final {
 
  private:
   Json InitialState(const StandInRequest& call) const;
+  // The start of the day on which the stand-in first answered; relative times of the schedule count from it.
+  DateTime Origin() const;
   Json OpenTickets(const std::string& player) const;
   void Record(const std::string& player, const char* what, Json value);
 

@@ -3,8 +3,10 @@
 #include "analytics/milestones/milestone_service.h"
 #include "currency/super_cash.h"
 #include "domain/mine_identifier.h"
+#include "features/mainland/super_managers/super_managers_interfaces.h"
 #include "framework/events/event_bus.h"
 #include "framework/events/game_events.h"
+#include "managers/area/manager_events.h"
 #include "mine/economy/cash_model.h"
 #include "savegame/model/savegame.h"
 #include "savegame/model/tutorial_records.h"
@@ -119,6 +121,30 @@ TEST_F(GameReports, AConditionIsSentByWhatMeetsItAlone) {
   tracking.UseConsumable(6);
   tracking.UseConsumable(7);
   EXPECT_EQ(takeSent(), Names{"Item"});
+}
+
+// A new player's first super manager: hired for gems, levelled up, assigned; each step is sent once, also after a
+// reload, and a second level-up sends nothing more.
+TEST_F(GameReports, TheFirstSuperManagersStepsAreSentOnce) {
+  PlayFrom("two_mines_super_managers.json", "");
+  auto& hiring = Resolve<ISuperManagerUnlockModel>();
+  ASSERT_TRUE(hiring.UnlockCommand().Execute());
+  Play("wait 3\ntap KeepButton\nwait 1");
+  ISuperManagerModel* hired = Resolve<ISuperManagerPoolModel>().Managers()[0];
+  ASSERT_TRUE(hired->UpgradeSuperManager().Execute());
+  Reload();
+  hired = Resolve<ISuperManagerPoolModel>().Managers()[0];
+  ASSERT_TRUE(hired->UpgradeSuperManager().Execute());
+  GlobalBus().Publish(ManagerAssignedEvent{hired->Area(), 1, &hired->Manager()});
+  const std::string id = std::to_string(hired->Id());
+  Reload();
+  EXPECT_EQ(Milestones(), (Names{"FirstSuperManagerHired", "FirstSuperManagerUpgrade", "FirstSuperManagerAssigned"}));
+
+  // What was spent on it says which super manager, and the level that it reached.
+  Play("away 1");
+  EXPECT_EQ(Sources(), (Names{"HireSuperManager", "LevelUpSuperManager", "LevelUpSuperManager"}));
+  EXPECT_EQ(Arrived("EconomyTransaction", "/Received/0/Context/SuperManagerId").at(0), id);
+  EXPECT_EQ(Arrived("EconomyTransaction", "/SourceContext/SuperManagerLevel"), (Names{"", "2", "3"}));
 }
 
 TEST_F(GameReports, AVeteranHasNoFirstSteps) {

@@ -134,5 +134,32 @@ TEST_F(FeatureBackendsTest, AnOfferWhoseTimesAreNoTimeIsLeftOutWithALine) {
   EXPECT_EQ(offers_->AvailableTimeLimitedOffers()[0].StoreId, "cheat");
 }
 
+// A schedule may count from the stand-in's first day, so that a pre-sale runs its few days whenever one starts to play;
+// the day is kept, so that a later answer does not move the window along.
+TEST_F(FeatureBackendsTest, RelativeTimesCountFromTheFirstDayOfTheStandIn) {
+  Clock::UseVirtual(Begin + TimeSpan::FromHours(10));
+  Start(Json::Object(
+      {{"ServerState",
+        Json::Object(
+            {{"TimeLimitedOffers",
+              Json::Array({Json::Object(
+                  {{"StoreId", "presale"}, {"Start", "-1d"}, {"End", "+3d"}, {"RegularSaleStart", "+84h"}})})}})}}));
+  LogIn();
+  RunFrames(2);
+  ASSERT_EQ(offers_->AvailableTimeLimitedOffers().Count(), 1);
+  const auto window = [this] { return offers_->AvailableTimeLimitedOffers()[0]; };
+  // What the game makes of the seconds sent is as exact as its frames.
+  const auto near = [](DateTime got, DateTime expected) { return std::abs((got - expected).TotalSeconds()) < 1; };
+  EXPECT_TRUE(near(window().StartTime, Begin - TimeSpan::FromDays(1)));
+  EXPECT_TRUE(near(window().EndTime, Begin + TimeSpan::FromDays(3)));
+  EXPECT_TRUE(near(window().RegularSaleStartTime.value(), Begin + TimeSpan::FromHours(84)));
+
+  Clock::UseVirtual(Begin + TimeSpan::FromDays(1) + TimeSpan::FromHours(10));
+  state_->ForceInitializeCall();
+  RunFrames(2);
+  ASSERT_EQ(offers_->AvailableTimeLimitedOffers().Count(), 1);
+  EXPECT_TRUE(near(window().EndTime, Begin + TimeSpan::FromDays(3)));
+}
+
 }  // namespace
 }  // namespace lw

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/clock/clock.h"
+#include "features/mainland/super_managers/super_manager_transactions.h"
 #include "mine/bonus/bonus_tree.h"
 #include "savegame/model/mainland_records.h"
 #include "savegame/model/mine_records.h"
@@ -71,13 +72,19 @@ void SuperManagerPersistence::Update() {
 }
 
 void SuperManagerPersistence::LevelUp() {
-  if (!iceGems_.TrySpend(nextUpgradeCost_.Value(), {TransactionSource::LevelUpSuperManager})) return;
+  if (!iceGems_.TrySpend(nextUpgradeCost_.Value(),
+                         {.Source = TransactionSource::LevelUpSuperManager,
+                          .Context = SuperManagerContextWithLevel(data_, Id(), level_.Value() + 1)}))
+    return;
   level_.Set(level_.Value() + 1);
   Publish(SuperManagerLevelChangedEvent{Id(), level_.Value()});
 }
 
 void SuperManagerPersistence::Promote() {
-  if (!fireGems_.TrySpend(nextPromotionCost_.Value(), {TransactionSource::PromoteSuperManager})) return;
+  if (!fireGems_.TrySpend(nextPromotionCost_.Value(),
+                          {.Source = TransactionSource::PromoteSuperManager,
+                           .Context = SuperManagerContextWithLevel(data_, Id(), level_.Value())}))
+    return;
   promotion_.Set(promotion_.Value() + 1);
   Publish(SuperManagerPromotionEvent{Id()});
 }

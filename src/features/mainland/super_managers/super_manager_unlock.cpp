@@ -4,6 +4,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/random.h"
+#include "features/mainland/super_managers/super_manager_transactions.h"
 #include "features/mainland/super_managers/super_managers_events.h"
 #include "mine/bonus/bonus_tree.h"
 #include "utility/logging/logger.h"
@@ -142,14 +143,20 @@ void SuperManagerUnlockModel::UnlockSuperManager() {
   rerollCount_ = 0;
   const double cost = nextUnlockCost_.Value();
   const int id = generator_.RollRandomFreeId();
-  if (!regularGems_.TrySpend(cost, {TransactionSource::HireSuperManager})) return;
+  if (!regularGems_.TrySpend(
+          cost, {.Source = TransactionSource::HireSuperManager, .Received = {SuperManagerTransactionData(data_, id)}}))
+    return;
   CreateNewSuperManager(id, /*unlockedWithGems=*/true, /*startingLevel=*/1);
 }
 
 void SuperManagerUnlockModel::RerollSuperManager(ISuperManagerModel& model) {
   if (!IsRerollAllowed()) return;
   const double cost = GetRerollCost();
-  if (!superCash_.SuperCash().TrySpend(cost, {TransactionSource::RerollSuperManager})) return;
+  // Paid first: the reroll lets the one rolled away go at once.
+  if (!superCash_.SuperCash().TrySpend(cost,
+                                       {.Source = TransactionSource::RerollSuperManager,
+                                        .Context = AnalyticsContextGenerator::RerollSuperManager(rerollCount_ + 1)}))
+    return;
   ++rerollCount_;
   const int id = generator_.RerollSuperManagerToDifferentFreeId(model);
   CreateNewSuperManager(id, /*unlockedWithGems=*/true, /*startingLevel=*/1);

@@ -19,8 +19,10 @@
 
 namespace lw {
 
+class IDisposer;
 class IManagerModel;
 class IMineIdentifierData;
+class Node;
 
 LW_ENUM(SuperManagerRarity, Common = 1, Rare = 2, Epic = 3, Legendary = 4);
 
@@ -410,6 +412,15 @@ class ISuperManagerSalePoolPersistence {
   virtual ISuperManagerSalePersistence* GetSale(int id) const = 0;
   virtual bool SaleStarted(int id) const = 0;
   virtual std::vector<int> ActiveRegularSales() const = 0;
+};
+
+// A super manager as an offer's panel lists it: portrait, name, rarity, area, level and effect. A tap on the portrait
+// previews the super manager over the offer. The line is made last under `parent` and goes with `owner`.
+class ISuperManagerOfferLines {
+ public:
+  virtual ~ISuperManagerOfferLines() = default;
+
+  virtual Node& CreateLine(Node& parent, int superManagerId, int startingLevel, IDisposer& owner) = 0;
 };
 
 }  // namespace lw

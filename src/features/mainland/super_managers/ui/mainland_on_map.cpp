@@ -8,6 +8,7 @@
 #include "localization/script_localization.h"
 #include "map/model/map_events.h"
 #include "map/view/map_building.h"
+#include "map/view/map_feedback.h"
 #include "map/view/map_view.h"
 #include "mine/economy/cash_model.h"
 #include "ui/popups/tutorial_arrow_pool.h"
@@ -37,6 +38,11 @@ ReadOnlyProperty<bool> SuperManagerBuilding::IsVisible() const {
 
 void SuperManagerBuilding::Dress(MapBuildingView& view, IDisposer& owner) {
   view.SetIsTutorialActive(false);
+  if (!map_.MainlandBuildingBannerColorUnlocked.empty()) {
+    const std::optional<Color> banner = Color::Parse(map_.MainlandBuildingBannerColorUnlocked);
+    if (!banner) throw ContentError("config/map_feedback.json", 0, "MainlandBuildingBannerColorUnlocked is no colour");
+    view.SetHeaderColor(*banner);
+  }
   mainland_.IsMainlandUnlocked().Subscribe(owner, [&view](bool unlocked) { view.SetIsPadlockIconVisible(!unlocked); });
   mainland_.ShouldDisplaySuperManagerArrow().Subscribe(owner, [&view](bool shown) { view.SetIsTutorialActive(shown); });
 }

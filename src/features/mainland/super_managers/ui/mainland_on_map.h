@@ -9,12 +9,14 @@ class IEventBus;
 class IMainlandUnlockTutorial;
 class ITutorialArrowPool;
 class MainlandUnlockModel;
+struct MapFeedbackConfig;
 
 // The super managers' building on the mainland. It stands on the map once the mainland is bought, with its arrow
-// while the first gem hire is due, and opens the super managers' panel.
+// while the first gem hire is due, and opens the super managers' panel. Its sign takes the mainland's colour.
 class SuperManagerBuilding final : public Implements<IMapBuilding> {
  public:
-  LW_INJECT(SuperManagerBuilding(IMainlandUnlockTutorial& mainland, IEventBus& bus)) : mainland_(mainland), bus_(bus) {}
+  LW_INJECT(SuperManagerBuilding(IMainlandUnlockTutorial& mainland, const MapFeedbackConfig& map, IEventBus& bus))
+      : mainland_(mainland), map_(map), bus_(bus) {}
 
   std::string_view NodeName() const override { return "SuperManagers"; }
   ReadOnlyProperty<bool> IsVisible() const override;
@@ -24,6 +26,7 @@ class SuperManagerBuilding final : public Implements<IMapBuilding> {
 
  private:
   IMainlandUnlockTutorial& mainland_;
+  const MapFeedbackConfig& map_;
   IEventBus& bus_;
 };
 

@@ -23,27 +23,31 @@ void SuperManagerRentalTeaserView::SetOfferBackground(const std::string& sprite)
   if (!sprite.empty()) Child<Image>("OfferBackground").SetSprite(sprite);
 }
 
+ReactiveCommand<> BindPreSaleOfferButton(const ISuperManagerPreSaleOffer& offer, VtlButton& button, Node& shine,
+                                         IEventBus& bus, IDisposer& owner) {
+  ReactiveCommand<> open(owner, offer.Purchasable());
+  open.Subscribe(owner, [&bus, id = offer.OfferId()] { bus.Publish(OpenFullscreenOfferPanelCommand{id}); });
+  BindTo(owner, open, button);
+  open.CanExecute().Subscribe(owner, [&shine](bool purchasable) { shine.SetActive(purchasable); });
+  button.OnPointerUpNonInteractableAsObservable().Subscribe(owner, [&bus] {
+    bus.Publish(OpenTextBannerEvent{ScriptLocalization::Get("MakeSureYouHaveAnActiveInternetConnection")});
+  });
+  return open;
+}
+
 SuperManagerPreSaleController::SuperManagerPreSaleController(const ISuperManagerPreSaleOffer& offer,
                                                              SuperManagerPreSaleView& view,
                                                              const ISuperManagerData& data, const IItemShopData& items,
                                                              IConsumableSpriteService& sprites, IEventBus& bus,
                                                              IDisposer& panel)
-    : open_(panel, offer.Purchasable()) {
+    : open_(BindPreSaleOfferButton(offer, view.BuyButton, view.BuyButtonShinyEffect, bus, panel)) {
   const int superManager = offer.SuperManagerId();
   const std::optional<int> item = items.SuperManagerConsumableId(superManager);
   view.SetPortraitImage(item ? sprites.GetConsumableSprite(*item)
                              : sprites.GetGenericConsumableSprite(ConsumableType::SuperManager));
   view.SetSuperManagerName(ScriptLocalization::Get(data.GetNameTermKey(superManager)));
   view.SetSuperManagerDescription(ScriptLocalization::Get("Coming Soon"));
-  open_.Subscribe(panel, [&bus, id = offer.OfferId()] { bus.Publish(OpenFullscreenOfferPanelCommand{id}); });
-  BindTo(panel, open_, view.BuyButton);
-  open_.CanExecute().Subscribe(panel, [&view](bool purchasable) {
-    view.SetBuyButtonShinyEffectVisible(purchasable);
-    view.SetVisible(purchasable);
-  });
-  view.BuyButton.OnPointerUpNonInteractableAsObservable().Subscribe(panel, [&bus] {
-    bus.Publish(OpenTextBannerEvent{ScriptLocalization::Get("MakeSureYouHaveAnActiveInternetConnection")});
-  });
+  open_.CanExecute().Subscribe(panel, [&view](bool purchasable) { view.SetVisible(purchasable); });
   view.PortraitButton.OnPointerUpAsObservable().Subscribe(panel, [&bus, &offer, superManager] {
     bus.Publish(OpenSuperManagerPreviewUpgradePanelCommand{
         .ManagerId = superManager, .Offer = &offer, .ShouldBeOnTopOfOffer = false, .SuperManagerLevel = 1});

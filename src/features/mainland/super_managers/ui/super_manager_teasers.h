@@ -28,16 +28,21 @@ class ISuperManagerPreviewModel;
 class ISuperManagerPreviewModelPool;
 class Node;
 
+// Binds a button that opens the pre-sale offer's full-screen panel: usable, and shining, while the offer can be bought;
+// a press while it cannot asks to check the connection. The command lives as long as `owner`.
+ReactiveCommand<> BindPreSaleOfferButton(const ISuperManagerPreSaleOffer& offer, VtlButton& button, Node& shine,
+                                         IEventBus& bus, IDisposer& owner);
+
 // A super manager sold for money before its regular sale (content/views/super_managers/presale_teaser.xml).
 class SuperManagerPreSaleView final : public View {
  public:
   void SetPortraitImage(const std::string& sprite) { Child<Image>("PortraitButton/Portrait").SetSprite(sprite); }
   void SetSuperManagerName(const std::string& name) { Child<Label>("Name").SetText(name); }
   void SetSuperManagerDescription(const std::string& text) { Child<Label>("Description").SetText(text); }
-  void SetBuyButtonShinyEffectVisible(bool visible) { Child("BuyButton/Shiny").SetActive(visible); }
   void SetVisible(bool visible) { SetActive(visible); }
 
   VtlButton& BuyButton = Child<VtlButton>("BuyButton");
+  Node& BuyButtonShinyEffect = Child("BuyButton/Shiny");
   VtlButton& PortraitButton = Child<VtlButton>("PortraitButton");
 };
 

@@ -35,6 +35,15 @@ std::string SuperManagerTexts::RarityName(SuperManagerRarity rarity) {
   throw ArgumentOutOfRangeError("rarity: " + std::to_string(static_cast<int>(rarity)));
 }
 
+std::string SuperManagerTexts::AreaName(ManagerArea area) {
+  switch (area) {
+    case ManagerArea::Corridor: return ScriptLocalization::Get("Mine Shaft");
+    case ManagerArea::Elevator: return ScriptLocalization::Get("Elevator");
+    case ManagerArea::Ground: return ScriptLocalization::Get("Warehouse");
+  }
+  return "";
+}
+
 std::string SuperManagerTexts::EffectDescriptionKey(int superManagerId, SuperManagerDescriptionType type) {
   return "SuperManagerEffectDescription" + EnumName(type) + TwoDigits(superManagerId - 10000);
 }

@@ -13,6 +13,8 @@ LW_ENUM(SuperManagerDescriptionType, Short = 0, Long = 1);
 struct SuperManagerTexts {
   // "Common" to "Legendary"; throws ArgumentOutOfRangeError for another value.
   static std::string RarityName(SuperManagerRarity rarity);
+  // "Mine Shaft", "Elevator" or "Warehouse".
+  static std::string AreaName(ManagerArea area);
 
   // "SuperManagerEffectDescriptionShort01" for 10001, and so on.
   static std::string EffectDescriptionKey(int superManagerId, SuperManagerDescriptionType type);

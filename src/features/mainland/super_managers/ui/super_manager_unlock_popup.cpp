@@ -7,6 +7,7 @@
 #include "engine/tween/tween.h"
 #include "features/mainland/super_managers/super_managers_events.h"
 #include "features/mainland/super_managers/super_managers_interfaces.h"
+#include "features/mainland/super_managers/ui/super_manager_rarity_config.h"
 #include "features/mainland/super_managers/ui/super_manager_texts.h"
 #include "features/mainland/super_managers/ui/super_managers_panel.h"
 #include "items/items_events.h"
@@ -44,7 +45,7 @@ void SuperManagerUnlockPopupView::SetSuperCash(double superCash) {
 SuperManagerUnlockPopupController::SuperManagerUnlockPopupController(
     ViewMaker<SuperManagerUnlockPopupView> createView, ISuperManagerUnlockModel& hiring, ISuperManagerProvider& owned,
     ISuperManagerData& data, IPremiumCurrencyProvider& superCash, IPanelQueueService& panelQueue,
-    SuperManagerPopupConfig& config)
+    SuperManagerPopupConfig& config, const SuperManagerRarityConfig& rarities)
     : LegacyLazyPanelController(std::move(createView)),
       hiring_(hiring),
       owned_(owned),
@@ -52,6 +53,7 @@ SuperManagerUnlockPopupController::SuperManagerUnlockPopupController(
       superCash_(superCash),
       panelQueue_(panelQueue),
       config_(config),
+      rarities_(rarities),
       shown_(CustomLifecycle::Create(Disposer())) {
   Disposer().Add(Disposable::Of(waiting_));
   Subscribe<SuperManagerUnlockedEvent>([this](const SuperManagerUnlockedEvent& unlocked) {
@@ -118,8 +120,9 @@ void SuperManagerUnlockPopupController::Show(ISuperManagerModel& model) {
   const std::string strength =
       SuperManagerTexts::ToStrengthFormatFloored(model.SuperManagerActiveStrength().Value(), percentage, false);
   view.Description.SetText(SuperManagerTexts::EffectDescription(id, SuperManagerDescriptionType::Short, {strength}));
-  view.Rarity.SetText(SuperManagerTexts::RarityName(rarity));
-  view.Portrait.SetStats(Sprite::Named(SuperManagerPortrait(data_, id)), Sprite::Named(SuperManagerFrame(rarity)));
+  ShowHireRarity(view.Rarity, view.RarityBackground, rarity, rarities_);
+  view.Portrait.SetStats(Sprite::Named(SuperManagerPortrait(data_, id)),
+                         Sprite::Named(rarities_.GetFrameSprite(rarity)));
   view.Level.SetText(rentable ? ScriptLocalization::Get("MAX")
                               : ScriptLocalization::Get("Level {0}", model.Level().Value()));
   view.SetRerollPrice(hiring_.GetRerollCost());
@@ -146,7 +149,7 @@ void SuperManagerUnlockPopupController::Show(ISuperManagerModel& model) {
     shuffle.AppendCallback([this, &view, shown] {
       SoundService::PlaySfxChangeTab();
       view.ShuffleImage.SetSprite(SuperManagerPortrait(data_, shown));
-      view.ShuffleRarity.SetText(SuperManagerTexts::RarityName(data_.GetRarity(shown)));
+      ShowHireRarity(view.ShuffleRarity, view.ShuffleRarityBackground, data_.GetRarity(shown), rarities_);
     });
     shuffle.AppendInterval(ShuffleSeconds / ShuffleSteps);
   }
@@ -168,8 +171,8 @@ void SuperManagerUnlockPopupController::Reroll(ISuperManagerModel& model) {
 }
 
 SuperManagerRerollConfirmController::SuperManagerRerollConfirmController(
-    ViewMaker<SuperManagerRerollConfirmView> createView)
-    : LegacyLazyPanelController(std::move(createView)) {
+    ViewMaker<SuperManagerRerollConfirmView> createView, const SuperManagerRarityConfig& rarities)
+    : LegacyLazyPanelController(std::move(createView)), rarities_(rarities) {
   Subscribe<OpenSuperManagerRerollConfirmPanel>([this](const OpenSuperManagerRerollConfirmPanel& open) { Open(open); });
 }
 
@@ -189,7 +192,8 @@ void SuperManagerRerollConfirmController::Open(const OpenSuperManagerRerollConfi
   view.Instruction.SetText(ScriptLocalization::Get(
       "Reroll Confirm",
       InLineStringSpriteService::GetSuperCashIconInlineString() + NumberFormatter::MinifyFormat(request.RerollCost)));
-  view.Rarity.SetText(SuperManagerTexts::RarityName(model_->SuperManagerRarity()));
+  ShowHireRarity(view.Rarity, view.RarityBackground, model_->SuperManagerRarity(), rarities_);
+  view.Frame.SetSprite(rarities_.GetFrameSprite(model_->SuperManagerRarity()));
   OpenPanel();
 }
 

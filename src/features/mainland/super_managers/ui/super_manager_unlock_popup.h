@@ -21,6 +21,7 @@ class ISuperManagerModel;
 class ISuperManagerProvider;
 class ISuperManagerUnlockModel;
 struct OpenSuperManagerRerollConfirmPanel;
+struct SuperManagerRarityConfig;
 struct SuperManagerUnlockedEvent;
 
 // Shows who has joined: first, after a gem hire, a quick shuffle through the candidates, then the new super manager
@@ -36,10 +37,12 @@ class SuperManagerUnlockPopupView final : public BasePanelView {
 
   Image& ShuffleImage = Child<Image>("ShuffleImage");
   Label& ShuffleRarity = Child<Label>("ShuffleRarity");
+  Image& ShuffleRarityBackground = Child<Image>("ShuffleRarityBackground");
   ManagerPortraitView& Portrait = Attach<ManagerPortraitView>("Portrait");
   Label& Header = Child<Label>("Header");
   Label& Description = Child<Label>("Description");
   Label& Rarity = Child<Label>("Rarity");
+  Image& RarityBackground = Child<Image>("RarityBackground");
   Label& Level = Child<Label>("Level");
   VtlButton& KeepButton = Child<VtlButton>("KeepButton");
   VtlButton& RerollButton = Child<VtlButton>("RerollButton");
@@ -74,7 +77,8 @@ class SuperManagerUnlockPopupController final : public LegacyLazyPanelController
   LW_INJECT(SuperManagerUnlockPopupController(ViewMaker<SuperManagerUnlockPopupView> createView,
                                               ISuperManagerUnlockModel& hiring, ISuperManagerProvider& owned,
                                               ISuperManagerData& data, IPremiumCurrencyProvider& superCash,
-                                              IPanelQueueService& panelQueue, SuperManagerPopupConfig& config));
+                                              IPanelQueueService& panelQueue, SuperManagerPopupConfig& config,
+                                              const SuperManagerRarityConfig& rarities));
 
   // The ids that a shuffle shows, ten of them, never the same twice in a row.
   static std::vector<int> ShuffleOrder(const std::vector<int>& candidates);
@@ -96,6 +100,7 @@ class SuperManagerUnlockPopupController final : public LegacyLazyPanelController
   IPremiumCurrencyProvider& superCash_;
   IPanelQueueService& panelQueue_;
   const SuperManagerPopupConfig& config_;
+  const SuperManagerRarityConfig& rarities_;
   SerialDisposable waiting_;
   // The one shown or about to be, until it is kept.
   std::optional<int> pending_;
@@ -105,20 +110,24 @@ class SuperManagerUnlockPopupController final : public LegacyLazyPanelController
 // The confirmation that a reroll costs super cash.
 class SuperManagerRerollConfirmView final : public PanelView {
  public:
+  Image& Frame = Child<Image>("Frame");
   Image& SuperManagerImage = Child<Image>("SuperManagerImage");
   Label& Instruction = Child<Label>("Instruction");
   Label& Rarity = Child<Label>("Rarity");
+  Image& RarityBackground = Child<Image>("RarityBackground");
   Button& ConfirmButton = Child<Button>("ConfirmButton");
 };
 
 class SuperManagerRerollConfirmController final : public LegacyLazyPanelController<SuperManagerRerollConfirmView> {
  public:
-  LW_INJECT(SuperManagerRerollConfirmController(ViewMaker<SuperManagerRerollConfirmView> createView));
+  LW_INJECT(SuperManagerRerollConfirmController(ViewMaker<SuperManagerRerollConfirmView> createView,
+                                                const SuperManagerRarityConfig& rarities));
 
  private:
   void InitializeView() override;
   void Open(const OpenSuperManagerRerollConfirmPanel& request);
 
+  const SuperManagerRarityConfig& rarities_;
   ISuperManagerModel* model_ = nullptr;
 };
 

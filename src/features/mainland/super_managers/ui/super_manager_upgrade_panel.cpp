@@ -3,6 +3,8 @@
 #include "domain/gem_type.h"
 #include "features/mainland/super_managers/super_managers_events.h"
 #include "features/mainland/super_managers/super_managers_interfaces.h"
+#include "features/mainland/super_managers/ui/super_manager_rarity_config.h"
+#include "features/mainland/super_managers/ui/super_manager_teasers.h"
 #include "features/mainland/super_managers/ui/super_manager_texts.h"
 #include "features/mainland/super_managers/ui/super_managers_panel.h"
 #include "features/mainland/super_managers/ui/super_managers_ui_events.h"
@@ -20,7 +22,6 @@ namespace lw {
 
 namespace {
 
-constexpr Color UnlockedPassiveColor = Color::FromBytes(53, 147, 58);
 constexpr Color LockedPassiveColor = Color::FromBytes(128, 112, 100);
 
 // The step to the next promotion's strength: "+0.10x" for a factor, a share's change in percent with its sign.
@@ -28,17 +29,16 @@ std::string NextPromotionGain(double difference, bool percentage) {
   return (difference >= 0 ? "+" : "") + SuperManagerTexts::ToStrengthFormatRounded(difference, percentage, true);
 }
 
-std::string StrengthText(double strength, bool percentage) {
-  return (percentage ? "-" : "") + SuperManagerTexts::ToStrengthFormatFloored(strength, percentage, true);
+// The cost reductions read as a minus; the beam, a share in percent too, sends more ore and reads as it is.
+bool IsReduction(int superManagerId) {
+  return SuperManagerTexts::IsPercentageEffect(superManagerId) &&
+         superManagerId != static_cast<int>(SuperManagerType::Beam);
 }
 
-std::string AreaName(ManagerArea area) {
-  switch (area) {
-    case ManagerArea::Corridor: return ScriptLocalization::Get("Mine Shaft");
-    case ManagerArea::Elevator: return ScriptLocalization::Get("Elevator");
-    case ManagerArea::Ground: return ScriptLocalization::Get("Warehouse");
-  }
-  return "";
+std::string StrengthText(double strength, int superManagerId) {
+  return (IsReduction(superManagerId) ? "-" : "") +
+         SuperManagerTexts::ToStrengthFormatFloored(strength, SuperManagerTexts::IsPercentageEffect(superManagerId),
+                                                    true);
 }
 
 }  // namespace
@@ -66,6 +66,17 @@ void SuperManagerUpgradePanelView::SetAtPromotion(bool atPromotion) {
   PromoteButton.GetNode().SetActive(atPromotion);
 }
 
+void SuperManagerUpgradePanelView::SetPreSale(bool preSale) {
+  earlyAccess_.SetActive(preSale);
+}
+
+void SuperManagerUpgradePanelView::SetRarity(SuperManagerRarity rarity, const SuperManagerRarityConfig& rarities) {
+  Rarity.SetText(SuperManagerTexts::RarityName(rarity));
+  Rarity.SetColor(rarities.GetUpgradePanelTextColor(rarity));
+  RarityBackground.SetColor(rarities.GetLevelBackgroundColor(rarity));
+  topBackground_.SetColor(rarities.GetBrightBackgroundColor(rarity));
+}
+
 void SuperManagerUpgradePanelView::SetAtMaxLevel() {
   Level.SetText(ScriptLocalization::Get("MAX"));
   Progress.SetProgress(1);
@@ -77,7 +88,8 @@ void SuperManagerUpgradePanelView::SetAtMaxLevel() {
 SuperManagerUpgradePanelController::SuperManagerUpgradePanelController(
     ViewMaker<SuperManagerUpgradePanelView> createView, ISuperManagerProvider& owned,
     ISuperManagerPreviewModelPool& previews, ISuperManagerData& data, ISuperCashToGemsModel& missingGems,
-    IPurchaseConfirmPopupService& confirmations, IViewContextFactory<TooltipPanelInstaller>& tooltips)
+    IPurchaseConfirmPopupService& confirmations, IViewContextFactory<TooltipPanelInstaller>& tooltips,
+    const SuperManagerRarityConfig& rarities, IEventBus& bus)
     : LegacyLazyPanelController(std::move(createView)),
       owned_(owned),
       previews_(previews),
@@ -85,12 +97,14 @@ SuperManagerUpgradePanelController::SuperManagerUpgradePanelController(
       missingGems_(missingGems),
       confirmations_(confirmations),
       tooltips_(tooltips),
+      rarities_(rarities),
+      bus_(bus),
       shown_(CustomLifecycle::Create(Disposer())) {
   Subscribe<OpenSuperManagerUpgradePanelCommand>([this](const OpenSuperManagerUpgradePanelCommand& open) {
     if (ISuperManagerModel* model = owned_.GetSuperManager(open.SuperManagerId)) ShowOwned(*model);
   });
   Subscribe<OpenSuperManagerPreviewUpgradePanelCommand>([this](const OpenSuperManagerPreviewUpgradePanelCommand& open) {
-    ShowPreview(previews_.GetPreviewModel(open.ManagerId), open.SuperManagerLevel);
+    ShowPreview(previews_.GetPreviewModel(open.ManagerId), open.SuperManagerLevel, open.Offer);
   });
   // The model of a rental that has ended is gone: the panel must not stay on it.
   Subscribe<SuperManagerRentalEndedEvent>([this](const SuperManagerRentalEndedEvent& ended) {
@@ -107,24 +121,26 @@ SuperManagerUpgradePanelController::SuperManagerUpgradePanelController(
   });
 }
 
-void SuperManagerUpgradePanelController::ShowShared(int id, const std::string& name, SuperManagerRarity rarity,
-                                                    ManagerArea area) {
+SuperManagerUpgradePanelView& SuperManagerUpgradePanelController::ShowShared(int id, const std::string& name,
+                                                                             SuperManagerRarity rarity,
+                                                                             ManagerArea area, bool owned) {
   SuperManagerUpgradePanelView& view = Panel();
+  shown_.Reset();
+  shownId_ = id;
   if (Label* headline = view.Headline()) headline->SetText(name);
-  view.Rarity.SetText(SuperManagerTexts::RarityName(rarity));
-  view.Area.SetText(AreaName(area));
+  view.SetRarity(rarity, rarities_);
+  view.Area.SetText(SuperManagerTexts::AreaName(area));
   view.FlavorText.SetText(SuperManagerTexts::OneLiner(id));
+  view.SetLocked(!owned);
+  view.SetPreSale(false);
+  view.Portrait.SetStats(Sprite::Named(SuperManagerPortrait(data_, id)),
+                         Sprite::Named(rarities_.GetFrameSprite(rarity)), owned);
+  return view;
 }
 
 void SuperManagerUpgradePanelController::ShowOwned(ISuperManagerModel& model) {
-  SuperManagerUpgradePanelView& view = Panel();
-  shown_.Reset();
   const int id = model.Id();
-  shownId_ = id;
-  ShowShared(id, model.Name(), model.SuperManagerRarity(), model.Area());
-  view.SetLocked(false);
-  view.Portrait.SetStats(Sprite::Named(SuperManagerPortrait(data_, id)),
-                         Sprite::Named(SuperManagerFrame(model.SuperManagerRarity())));
+  SuperManagerUpgradePanelView& view = ShowShared(id, model.Name(), model.SuperManagerRarity(), model.Area(), true);
   const bool percentage = SuperManagerTexts::IsPercentageEffect(id);
   const int maxPromotions = std::min(data_.GetMaxPromotions(id), SuperManagerUpgradePanelView::StarCount);
 
@@ -140,11 +156,11 @@ void SuperManagerUpgradePanelController::ShowOwned(ISuperManagerModel& model) {
     view.UpgradeCost.SetText(NumberFormatter::GemsMinifyFormat(model.NextUpgradeCost().Value(), GemType::IceGem));
     view.PromoteCost.SetText(NumberFormatter::GemsMinifyFormat(model.NextPromotionCost().Value(), GemType::FireGem));
     view.Progress.SetProgress(model.GetProgressToNextPromotionAtLevel(level));
-    std::string strength = StrengthText(model.SuperManagerActiveStrength().Value(), percentage);
+    std::string strength = StrengthText(model.SuperManagerActiveStrength().Value(), model.Id());
     if (!model.AtPromotion().Value() && !model.AtMaxLevel().Value()) {
       const double step = model.GetActiveStrengthIncrementAtLevel(level, percentage);
       strength +=
-          Format("\n<color=#00FF00>{0}{1}</color>", percentage ? "-" : "+",
+          Format("\n<color=#00FF00>{0}{1}</color>", IsReduction(model.Id()) ? "-" : "+",
                  SuperManagerTexts::ToStrengthFormatRounded(step / (percentage ? 100 : 1), percentage, percentage));
     }
     view.EffectStrength.SetText(strength);
@@ -212,7 +228,7 @@ void SuperManagerUpgradePanelController::ShowPassives(ISuperManagerModel& model)
       const std::string strength = percentage ? SuperManagerTexts::ToStrengthFormatFloored(factor, true, false)
                                               : SuperManagerTexts::ToStrengthFormatFloored(factor, false, true);
       line.SetText(SuperManagerTexts::UnlockedPassive(passive.Type(), strength));
-      line.SetColor(UnlockedPassiveColor);
+      line.SetColor(rarities_.GetPassivesTextColor(model.SuperManagerRarity()));
     } else {
       line.SetText(
           SuperManagerTexts::LockedPassive(passive.Type()) + " - " +
@@ -226,16 +242,16 @@ void SuperManagerUpgradePanelController::ShowPassives(ISuperManagerModel& model)
   }
 }
 
-void SuperManagerUpgradePanelController::ShowPreview(const ISuperManagerPreviewModel& preview, int level) {
-  SuperManagerUpgradePanelView& view = Panel();
-  shown_.Reset();
+void SuperManagerUpgradePanelController::ShowPreview(const ISuperManagerPreviewModel& preview, int level,
+                                                     const ISuperManagerPreSaleOffer* offer) {
   const int id = preview.Id();
-  shownId_ = id;
-  ShowShared(id, preview.Name(), preview.SuperManagerRarity(), preview.Area());
-  view.SetLocked(true);
+  SuperManagerUpgradePanelView& view =
+      ShowShared(id, preview.Name(), preview.SuperManagerRarity(), preview.Area(), false);
   view.SetStars(0, std::min(data_.GetMaxPromotions(id), SuperManagerUpgradePanelView::StarCount));
-  view.Portrait.SetStats(Sprite::Named(SuperManagerPortrait(data_, id)),
-                         Sprite::Named(SuperManagerFrame(preview.SuperManagerRarity())), false);
+  // One that gems cannot hire yet may be bought early from the offer that sells it.
+  const bool earlyAccess = offer && !preview.CanBeBoughtWithGems();
+  view.SetPreSale(earlyAccess);
+  if (earlyAccess) BindPreSaleOfferButton(*offer, view.GetEarlyButton, view.GetEarlyButtonShinyEffect, bus_, shown_);
   const bool percentage = SuperManagerTexts::IsPercentageEffect(id);
   const double strength = preview.GetSuperManagerActiveStrength(level);
   view.EffectDescription.SetText(

@@ -27,7 +27,9 @@ class ISuperManagerData;
 class ISuperManagerModel;
 class ISuperManagerPreviewModel;
 class ISuperManagerPreviewModelPool;
+class ISuperManagerPreSaleOffer;
 class ISuperManagerProvider;
+struct SuperManagerRarityConfig;
 
 // The detail of one super manager: level, promotion stars, the way to the next promotion, its effect and passives,
 // and the buttons that level it up with blue gems or promote it with red ones.
@@ -44,6 +46,10 @@ class SuperManagerUpgradePanelView final : public PanelView {
   // At a promotion the promote button stands in place of the level-up button.
   void SetAtPromotion(bool atPromotion);
   void SetAtMaxLevel();
+  // A super manager that gems cannot hire yet, sold early: the button to its offer in place of the others.
+  void SetPreSale(bool preSale);
+  // The colours and frame of the rarity.
+  void SetRarity(SuperManagerRarity rarity, const SuperManagerRarityConfig& rarities);
 
   ManagerPortraitView& Portrait = Attach<ManagerPortraitView>("Portrait");
   Label& Rarity = Child<Label>("Rarity");
@@ -69,6 +75,8 @@ class SuperManagerUpgradePanelView final : public PanelView {
   Label& UpgradeCost = Child<Label>("UpgradeCost");
   VtlButton& PromoteButton = Child<VtlButton>("PromoteButton");
   Label& PromoteCost = Child<Label>("PromoteCost");
+  VtlButton& GetEarlyButton = Child<VtlButton>("GetEarlyButton");
+  Node& GetEarlyButtonShinyEffect = Child("GetEarlyButton/Shiny");
 
  private:
   std::array<Node*, StarCount> stars_{&Child("Star1"), &Child("Star2"), &Child("Star3"), &Child("Star4"),
@@ -78,6 +86,8 @@ class SuperManagerUpgradePanelView final : public PanelView {
   Node& progressGroup_ = Child("ProgressGroup");
   Node& buttons_ = Child("Buttons");
   Node& maxLevel_ = Child("MaxLevel");
+  Node& earlyAccess_ = Child("EarlyAccess");
+  Image& topBackground_ = Child<Image>("TopBackground");
 };
 
 // Opens the detail of an owned super manager, or the preview of one at a level. A press on a button whose gems are
@@ -89,13 +99,16 @@ class SuperManagerUpgradePanelController final : public LegacyLazyPanelControlle
                                                ISuperManagerProvider& owned, ISuperManagerPreviewModelPool& previews,
                                                ISuperManagerData& data, ISuperCashToGemsModel& missingGems,
                                                IPurchaseConfirmPopupService& confirmations,
-                                               IViewContextFactory<TooltipPanelInstaller>& tooltips));
+                                               IViewContextFactory<TooltipPanelInstaller>& tooltips,
+                                               const SuperManagerRarityConfig& rarities, IEventBus& bus));
 
  private:
   void InitializeView() override;
   void ShowOwned(ISuperManagerModel& model);
-  void ShowPreview(const ISuperManagerPreviewModel& preview, int level);
-  void ShowShared(int id, const std::string& name, SuperManagerRarity rarity, ManagerArea area);
+  void ShowPreview(const ISuperManagerPreviewModel& preview, int level, const ISuperManagerPreSaleOffer* offer);
+  // What an owned super manager and a preview share: headline, rarity, area, flavour, portrait; the rest locked or not.
+  SuperManagerUpgradePanelView& ShowShared(int id, const std::string& name, SuperManagerRarity rarity, ManagerArea area,
+                                           bool owned);
   void ShowPassives(ISuperManagerModel& model);
   // Shows the line of a passive, or hides it without one.
   void ShowPassiveLine(int index, std::optional<SuperManagerPassiveType> passive);
@@ -108,6 +121,8 @@ class SuperManagerUpgradePanelController final : public LegacyLazyPanelControlle
   ISuperCashToGemsModel& missingGems_;
   IPurchaseConfirmPopupService& confirmations_;
   IViewContextFactory<TooltipPanelInstaller>& tooltips_;
+  const SuperManagerRarityConfig& rarities_;
+  IEventBus& bus_;
   ICustomLifecycle& shown_;
   std::array<std::optional<SuperManagerPassiveType>, SuperManagerUpgradePanelView::PassiveLineCount> shownPassives_;
   std::optional<int> shownId_;

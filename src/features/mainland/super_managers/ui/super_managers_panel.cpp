@@ -7,6 +7,7 @@
 #include "engine/core/strings.h"
 #include "features/mainland/super_managers/super_managers_events.h"
 #include "features/mainland/super_managers/super_managers_interfaces.h"
+#include "features/mainland/super_managers/ui/super_manager_rarity_config.h"
 #include "features/mainland/super_managers/ui/super_manager_teasers.h"
 #include "features/mainland/super_managers/ui/super_manager_texts.h"
 #include "features/tutorials/mainland_tutorial_interfaces.h"
@@ -27,19 +28,10 @@ namespace lw {
 
 namespace {
 
-Color RarityColor(SuperManagerRarity rarity) {
-  switch (rarity) {
-    case SuperManagerRarity::Common: return VTLColor::Common;
-    case SuperManagerRarity::Rare: return VTLColor::Rare;
-    case SuperManagerRarity::Epic: return VTLColor::Epic;
-    case SuperManagerRarity::Legendary: return VTLColor::Legendary;
-  }
-  return VTLColor::Common;
-}
-
-void ShowRarity(SuperManagerTileView& tile, SuperManagerRarity rarity) {
+void ShowRarity(SuperManagerTileView& tile, SuperManagerRarity rarity, const SuperManagerRarityConfig& rarities) {
   tile.Rarity.SetText(SuperManagerTexts::RarityName(rarity));
-  tile.RarityBackground.SetColor(RarityColor(rarity));
+  tile.Rarity.SetColor(rarities.GetCollectionEntryTextColor(rarity));
+  tile.RarityBackground.SetColor(rarities.GetCollectionEntryTextBackgroundColor(rarity));
 }
 
 }  // namespace
@@ -111,8 +103,8 @@ SuperManagersPanelController::SuperManagersPanelController(
     SuperManagersPanelView& view, const OpenSuperManagersPanelCommand& command, ISuperManagerUnlockModel& hiring,
     ISuperManagerPoolModel& pool, ISuperManagerPreviewModelPool& previews, ISuperManagerData& data,
     IMainlandUnlockTutorial& mainland, ITutorialArrowPool& arrows, IViewFactory<SuperManagerTileView>& tiles,
-    IViewFactory<SuperManagerHireEntryView>& hireEntries, SuperManagerTeasers& teasers, IScreenFadingService& fading,
-    IEventBus& bus, IDisposer& disposer)
+    IViewFactory<SuperManagerHireEntryView>& hireEntries, SuperManagerTeasers& teasers,
+    const SuperManagerRarityConfig& rarities, IScreenFadingService& fading, IEventBus& bus, IDisposer& disposer)
     : Implements(view, disposer),
       command_(command),
       hiring_(hiring),
@@ -124,6 +116,7 @@ SuperManagersPanelController::SuperManagersPanelController(
       tiles_(tiles),
       hireEntries_(hireEntries),
       teasers_(teasers),
+      rarities_(rarities),
       fading_(fading),
       bus_(bus),
       disposer_(disposer) {}
@@ -184,9 +177,9 @@ void SuperManagersPanelController::AddOwned(ISuperManagerModel& model) {
   if (hireEntry_) hireEntry_->SetSiblingIndex(static_cast<int>(view.Owned.Children().size()) - 1);
 
   tile.Portrait.SetStats(Sprite::Named(SuperManagerPortrait(data_, id)),
-                         Sprite::Named(SuperManagerFrame(model.SuperManagerRarity())));
+                         Sprite::Named(rarities_.GetFrameSprite(model.SuperManagerRarity())));
   tile.Name.SetText(model.Name());
-  ShowRarity(tile, model.SuperManagerRarity());
+  ShowRarity(tile, model.SuperManagerRarity(), rarities_);
   const bool rentable = data_.IsRentable(id);
   tile.VipRibbon.SetActive(false);
   tile.LevelPlate.SetActive(true);
@@ -216,7 +209,7 @@ void SuperManagersPanelController::RemoveOwned(int superManagerId) {
 void SuperManagersPanelController::AddPreview(const ISuperManagerPreviewModel& preview) {
   SuperManagerTileView& tile = NewTile(Panel().Locked, disposer_);
   const int id = preview.Id();
-  ShowRarity(tile, preview.SuperManagerRarity());
+  ShowRarity(tile, preview.SuperManagerRarity(), rarities_);
   tile.Name.SetText(preview.Name());
   tile.LevelPlate.SetActive(false);
   tile.BlueArrow.SetActive(false);
@@ -224,7 +217,7 @@ void SuperManagersPanelController::AddPreview(const ISuperManagerPreviewModel& p
   tile.RentalTimer.SetActive(false);
   tile.VipRibbon.SetActive(data_.IsRentable(id));
   tile.Portrait.SetStats(Sprite::Named(SuperManagerPortrait(data_, id)),
-                         Sprite::Named(SuperManagerFrame(preview.SuperManagerRarity())), false);
+                         Sprite::Named(rarities_.GetFrameSprite(preview.SuperManagerRarity())), false);
   preview.IsUnlocked().Subscribe(disposer_, [&tile](bool owned) { tile.GetNode().SetActive(!owned); });
   tile.OpenButton.OnClick().Subscribe(disposer_, [this, id] {
     bus_.Publish(OpenSuperManagerPreviewUpgradePanelCommand{.ManagerId = id, .SuperManagerLevel = 1});

@@ -28,6 +28,7 @@ class ISuperManagerPreviewModelPool;
 class ISuperManagerUnlockModel;
 class ITutorialArrowPool;
 class SuperManagerTeasers;
+struct SuperManagerRarityConfig;
 
 // One super manager of the collection: its portrait with name, rarity and level, and the arrows that say that a
 // level-up or a promotion can be paid.
@@ -120,8 +121,8 @@ class SuperManagersPanelController final : public Implements<PanelController<Sup
       SuperManagersPanelView& view, const OpenSuperManagersPanelCommand& command, ISuperManagerUnlockModel& hiring,
       ISuperManagerPoolModel& pool, ISuperManagerPreviewModelPool& previews, ISuperManagerData& data,
       IMainlandUnlockTutorial& mainland, ITutorialArrowPool& arrows, IViewFactory<SuperManagerTileView>& tiles,
-      IViewFactory<SuperManagerHireEntryView>& hireEntries, SuperManagerTeasers& teasers, IScreenFadingService& fading,
-      IEventBus& bus, IDisposer& disposer));
+      IViewFactory<SuperManagerHireEntryView>& hireEntries, SuperManagerTeasers& teasers,
+      const SuperManagerRarityConfig& rarities, IScreenFadingService& fading, IEventBus& bus, IDisposer& disposer));
 
   void Initialize() override;
 
@@ -147,6 +148,7 @@ class SuperManagersPanelController final : public Implements<PanelController<Sup
   IViewFactory<SuperManagerTileView>& tiles_;
   IViewFactory<SuperManagerHireEntryView>& hireEntries_;
   SuperManagerTeasers& teasers_;
+  const SuperManagerRarityConfig& rarities_;
   IScreenFadingService& fading_;
   IEventBus& bus_;
   IDisposer& disposer_;

@@ -8,8 +8,15 @@
 #include "features/mainland/super_managers/ui/super_managers_ui_events.h"
 #include "features/tutorials/mainland_tutorials.h"
 #include "framework/events/event_bus.h"
+#include "items/items_interfaces.h"
+#include "managers/area/manager_events.h"
+#include "managers/model/manager_model.h"
+#include "managers/model/manager_pool.h"
 #include "mine/economy/cash_model.h"
 #include "savegame/model/mainland_records.h"
+#include "shop/offer_views/offer_views_events.h"
+#include "shop/offers/offers_interfaces.h"
+#include "shop/shop_interfaces.h"
 #include "support/game_test.h"
 
 namespace lw {
@@ -64,6 +71,83 @@ TEST_F(SuperManagerPopupsTest, TheUpgradePanelClosesWhenTheRentalOfTheOneShownEn
   GlobalBus().Publish(SuperManagerRentalEndedEvent{10001});
   Wait(1);
   Play("no \"Level Up\"");
+}
+
+// A super manager that gems cannot hire yet is previewed with the way to buy it early: the button opens its offer.
+TEST_F(SuperManagerPopupsTest, APreSalePreviewOffersTheEarlyPurchase) {
+  UseSavegame("shop_two_mines.json");  // far enough for the super managers' offers
+  Play("ready\nwait 2");
+  const ISuperManagerPreSaleOffer* offer = nullptr;
+  for (IIapOffer* each : Resolve<IIapOfferModelProvider>().IapOffers())
+    if (const auto* preSale = dynamic_cast<const ISuperManagerPreSaleOffer*>(each)) offer = preSale;
+  ASSERT_NE(offer, nullptr);
+  ASSERT_TRUE(offer->Purchasable().Value());
+  GlobalBus().Publish(OpenSuperManagerPreviewUpgradePanelCommand{
+      .ManagerId = offer->SuperManagerId(), .Offer = offer, .SuperManagerLevel = 1});
+  std::vector<int> opened;
+  GlobalBus().OnEvent<OpenFullscreenOfferPanelCommand>().Subscribe(
+      subscriptions_, [&opened](const OpenFullscreenOfferPanelCommand& open) { opened.push_back(open.Id); });
+  Play("wait 1\nsee GetEarlyButton\nno UpgradeButton\ntap GetEarlyButton\nwait 1");
+  EXPECT_EQ(opened, std::vector<int>{offer->OfferId()});
+  GlobalBus().Publish(OpenSuperManagerPreviewUpgradePanelCommand{.ManagerId = 10001, .SuperManagerLevel = 1});
+  Play("wait 1\nno GetEarlyButton");
+}
+
+// The first super manager points at the place that it can take until one is first assigned; the record keeps that.
+TEST_F(SuperManagerPopupsTest, TheFirstSuperManagerPointsAtItsAreaUntilOneIsAssigned) {
+  Play("ready\nwait 1\nno ManagerArrow");
+  auto& tutorial = Resolve<SuperManagerAssignmentTutorialModel>();
+  EXPECT_FALSE(tutorial.IsSuperManagerTutorialInProgress().Value());
+  Resolve<ISuperManagerUnlockModel>().CreateNewSuperManager(10004, false, 1);  // a shaft's
+  Play("wait 0.5\ntap KeepButton\nwait 1\nsee ManagerArrow\nno ElevatorManagerArrow");
+  ASSERT_EQ(tutorial.AreasWithAvailableSupermanagers().Items(), std::vector<ManagerArea>{ManagerArea::Corridor});
+
+  // A normal manager's post is no super manager's.
+  IManagerModel* normal = nullptr;
+  for (IManagerModel* manager : Resolve<IManagerPoolModel>().GetAllManagers())
+    if (!manager->IsSuperManager()) normal = manager;
+  ASSERT_NE(normal, nullptr);
+  GlobalBus().Publish(ManagerAssignedEvent{ManagerArea::Corridor, 1, normal});
+  EXPECT_TRUE(tutorial.IsSuperManagerTutorialInProgress().Value());
+
+  ISuperManagerModel* hired = Resolve<ISuperManagerProvider>().GetSuperManager(10004);
+  ASSERT_NE(hired, nullptr);
+  GlobalBus().Publish(ManagerAssignedEvent{ManagerArea::Corridor, 1, &hired->Manager()});
+  Play("wait 0.5\nno ManagerArrow");
+  EXPECT_TRUE(tutorial.IsSuperManagerTutorialComplete().Value());
+  EXPECT_TRUE(Resolve<SuperFeatureSavegame>().HasAssignedFirstSuperManager);
+}
+
+// A super manager's item has no price in the item shop and is never sold there; an offer that buys it hires him.
+TEST_F(SuperManagerPopupsTest, ASuperManagersItemIsNotSoldInTheItemShopAndHiresWhenBought) {
+  Play("ready");
+  const std::optional<int> itemId = Resolve<IItemShopData>().SuperManagerConsumableId(10002);
+  ASSERT_TRUE(itemId);
+  IConsumableItem* item = Resolve<IConsumableItemModelPool>().GetConsumableItem(*itemId);
+  ASSERT_NE(item, nullptr);
+  EXPECT_FALSE(item->CanBeBoughtInItemShop());
+  EXPECT_EQ(item->Costs(), -1);
+  item->Buy("a-transaction");
+  EXPECT_NE(Resolve<ISuperManagerProvider>().GetSuperManager(10002), nullptr);
+}
+
+// The beam's strength is a share of the ore sent on, not a reduction: only cost reductions read with a minus.
+TEST_F(SuperManagerPopupsTest, TheBeamsStrengthReadsWithoutAMinusAndABargainsWithOne) {
+  Play("ready");
+  auto& hiring = Resolve<ISuperManagerUnlockModel>();
+  hiring.CreateNewSuperManager(10003, false, 1);
+  Play("wait 0.5\ntap KeepButton\nwait 1");
+  hiring.CreateNewSuperManager(10002, false, 1);
+  Play("wait 0.5\ntap KeepButton\nwait 1");
+  for (const auto& [id, minus] : std::vector<std::pair<int, bool>>{{10003, false}, {10002, true}}) {
+    GlobalBus().Publish(OpenSuperManagerUpgradePanelCommand{id});
+    Wait(1);
+    const std::string screen = Play("screen");
+    const std::size_t line = screen.find("/EffectStrength \"");
+    ASSERT_NE(line, std::string::npos) << id;
+    EXPECT_EQ(screen.at(line + std::string("/EffectStrength \"").size()) == '-', minus) << id;
+    Play("back\nwait 1");
+  }
 }
 
 TEST_F(SuperManagerPopupsTest, TheMainlandCostsItsPriceOnceAndIsStoredAsBought) {

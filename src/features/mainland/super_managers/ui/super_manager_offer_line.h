@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/container/inject.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/view.h"
+#include "features/mainland/super_managers/super_managers_interfaces.h"
+#include "managers/views/manager_portrait_view.h"
+
+namespace lw {
+
+class IEventBus;
+class IIapOfferConfig;
+struct SuperManagerRarityConfig;
+
+// A super manager in an offer's panel (content/views/super_managers/offer_line.xml).
+class SuperManagerOfferLineView final : public View {
+ public:
+  ManagerPortraitView& Portrait = Attach<ManagerPortraitView>("Portrait");
+  Button& PortraitButton = Child<Button>("PortraitButton");
+  Label& Level = Child<Label>("Level");
+  Label& Name = Child<Label>("Name");
+  Label& Rarity = Child<Label>("Rarity");
+  Image& RarityBackground = Child<Image>("RarityBackground");
+  Label& Area = Child<Label>("Area");
+  Label& Description = Child<Label>("Description");
+};
+
+// Fills an offer's line of a super manager at the level that the offer grants: a rentable one at its top level, for
+// the days of its rental.
+class SuperManagerOfferLines final : public Implements<ISuperManagerOfferLines> {
+ public:
+  LW_INJECT(SuperManagerOfferLines(ISuperManagerData& data, ISuperManagerPreviewModelPool& previews,
+                                   IIapOfferConfig& offers, const SuperManagerRarityConfig& rarities, IEventBus& bus))
+      : data_(data), previews_(previews), offers_(offers), rarities_(rarities), bus_(bus) {}
+
+  Node& CreateLine(Node& parent, int superManagerId, int startingLevel, IDisposer& owner) override;
+
+ private:
+  std::string AreaText(int superManagerId) const;
+
+  const ISuperManagerData& data_;
+  const ISuperManagerPreviewModelPool& previews_;
+  const IIapOfferConfig& offers_;
+  const SuperManagerRarityConfig& rarities_;
+  IEventBus& bus_;
+};
+
+}  // namespace lw

@@ -1,0 +1,86 @@
+#include "features/mainland/super_managers/ui/super_manager_rarity_config.h"
+
+#include <algorithm>
+
+#include "engine/core/errors.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "features/mainland/super_managers/ui/super_manager_texts.h"
+#include "utility/text/colors.h"
+
+namespace lw {
+
+namespace {
+
+constexpr const char* ConfigFile = "config/super_manager_rarities.json";
+
+Color ColorOf(const std::string& text, SuperManagerRarity rarity) {
+  const std::optional<Color> color = Color::Parse(text);
+  if (!color) throw ContentError(ConfigFile, 0, EnumName(rarity) + " has a colour that is none: '" + text + "'");
+  return *color;
+}
+
+}  // namespace
+
+const SuperManagerRarityLook& SuperManagerRarityConfig::GetEntry(SuperManagerRarity rarity) const {
+  const auto matches = [rarity](const SuperManagerRarityLook& look) { return look.Rarity == rarity; };
+  const auto found = std::ranges::find_if(Rarities, matches);
+  if (found == Rarities.end()) throw ContentError(ConfigFile, 0, "no look for the rarity " + EnumName(rarity));
+  if (std::ranges::count_if(Rarities, matches) > 1)
+    throw ContentError(ConfigFile, 0, "more than one look for the rarity " + EnumName(rarity));
+  return *found;
+}
+
+std::string SuperManagerRarityConfig::GetRarityTextColorHexCode() const {
+  const std::optional<Color> color = Color::Parse(InMineRarityTextColor);
+  if (!color) throw ContentError(ConfigFile, 0, "InMineRarityTextColor is no colour");
+  return ToHexString(*color);
+}
+
+Color SuperManagerRarityConfig::GetCollectionEntryTextColor(SuperManagerRarity rarity) const {
+  return ColorOf(GetEntry(rarity).CollectionEntryTextColor, rarity);
+}
+Color SuperManagerRarityConfig::GetCollectionEntryTextBackgroundColor(SuperManagerRarity rarity) const {
+  return ColorOf(GetEntry(rarity).CollectionEntryTextBackgroundColor, rarity);
+}
+Color SuperManagerRarityConfig::GetUpgradePanelTextColor(SuperManagerRarity rarity) const {
+  return ColorOf(GetEntry(rarity).UpgradePanelTextColor, rarity);
+}
+Color SuperManagerRarityConfig::GetPassivesTextColor(SuperManagerRarity rarity) const {
+  return ColorOf(GetEntry(rarity).UpgradePanelPassivesTextColor, rarity);
+}
+Color SuperManagerRarityConfig::GetDarkBackgroundColor(SuperManagerRarity rarity) const {
+  return ColorOf(GetEntry(rarity).UpgradePanelBackgroundDarkColor, rarity);
+}
+Color SuperManagerRarityConfig::GetBrightBackgroundColor(SuperManagerRarity rarity) const {
+  return ColorOf(GetEntry(rarity).UpgradePanelBackgroundBrightColor, rarity);
+}
+Color SuperManagerRarityConfig::GetLevelBackgroundColor(SuperManagerRarity rarity) const {
+  return ColorOf(GetEntry(rarity).UpgradePanelLevelBackground, rarity);
+}
+Color SuperManagerRarityConfig::GetOfferTextColor(SuperManagerRarity rarity) const {
+  return ColorOf(GetEntry(rarity).OfferTextColor, rarity);
+}
+Color SuperManagerRarityConfig::GetOfferHeaderColor(SuperManagerRarity rarity) const {
+  return ColorOf(GetEntry(rarity).OfferHeaderColor, rarity);
+}
+Color SuperManagerRarityConfig::GetBadgeColor(SuperManagerRarity rarity) const {
+  return ColorOf(GetEntry(rarity).OfferBadgeColor, rarity);
+}
+Color SuperManagerRarityConfig::GetHireTextColor(SuperManagerRarity rarity) const {
+  return ColorOf(GetEntry(rarity).HireTextColor, rarity);
+}
+Color SuperManagerRarityConfig::GetHireBackgroundColor(SuperManagerRarity rarity) const {
+  return ColorOf(GetEntry(rarity).HireBackgroundColor, rarity);
+}
+const std::string& SuperManagerRarityConfig::GetFrameSprite(SuperManagerRarity rarity) const {
+  return GetEntry(rarity).UpgradePanelFrame;
+}
+
+void ShowHireRarity(Label& name, Image& pill, SuperManagerRarity rarity, const SuperManagerRarityConfig& rarities) {
+  name.SetText(SuperManagerTexts::RarityName(rarity));
+  name.SetColor(rarities.GetHireTextColor(rarity));
+  pill.SetColor(rarities.GetHireBackgroundColor(rarity));
+}
+
+}  // namespace lw

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/geometry.h"
+#include "engine/json/fields.h"
+#include "features/mainland/super_managers/super_managers_interfaces.h"
+
+namespace lw {
+
+class Image;
+class Label;
+
+// The look of one rarity wherever a super manager shows: its collection tile, the upgrade panel, its offers and the
+// hiring popup. Colours are "#rrggbb" or "#rrggbbaa".
+struct SuperManagerRarityLook {
+  SuperManagerRarity Rarity = SuperManagerRarity::Common;
+  std::string CollectionEntryTextColor;
+  std::string CollectionEntryTextBackgroundColor;
+  std::string UpgradePanelTextColor;
+  std::string UpgradePanelPassivesTextColor;
+  std::string UpgradePanelBackgroundDarkColor;
+  std::string UpgradePanelBackgroundBrightColor;
+  std::string UpgradePanelLevelBackground;
+  std::string UpgradePanelFrame;
+  std::string OfferTextColor;
+  std::string OfferHeaderColor;
+  std::string OfferBadgeColor;
+  std::string HireTextColor;
+  std::string HireBackgroundColor;
+  LW_FIELDS(Rarity, CollectionEntryTextColor, CollectionEntryTextBackgroundColor, UpgradePanelTextColor,
+            UpgradePanelPassivesTextColor, UpgradePanelBackgroundDarkColor, UpgradePanelBackgroundBrightColor,
+            UpgradePanelLevelBackground, UpgradePanelFrame, OfferTextColor, OfferHeaderColor, OfferBadgeColor,
+            HireTextColor, HireBackgroundColor)
+};
+
+// content/config/super_manager_rarities.json: one look per rarity, and the colour of a rarity's name in the mine.
+struct SuperManagerRarityConfig {
+  std::vector<SuperManagerRarityLook> Rarities;
+  std::string InMineRarityTextColor;
+  LW_FIELDS(Rarities, InMineRarityTextColor)
+
+  // The single look of the rarity; throws ContentError where the file has none or several.
+  const SuperManagerRarityLook& GetEntry(SuperManagerRarity rarity) const;
+  // The in-mine colour as "#RRGGBB", each channel truncated, for a rich-text colour tag.
+  std::string GetRarityTextColorHexCode() const;
+
+  // Each of these is GetEntry's field, as a colour; a field that is no colour throws ContentError.
+  Color GetCollectionEntryTextColor(SuperManagerRarity rarity) const;
+  Color GetCollectionEntryTextBackgroundColor(SuperManagerRarity rarity) const;
+  Color GetUpgradePanelTextColor(SuperManagerRarity rarity) const;
+  Color GetPassivesTextColor(SuperManagerRarity rarity) const;
+  Color GetDarkBackgroundColor(SuperManagerRarity rarity) const;
+  Color GetBrightBackgroundColor(SuperManagerRarity rarity) const;
+  Color GetLevelBackgroundColor(SuperManagerRarity rarity) const;
+  Color GetOfferTextColor(SuperManagerRarity rarity) const;
+  Color GetOfferHeaderColor(SuperManagerRarity rarity) const;
+  Color GetBadgeColor(SuperManagerRarity rarity) const;
+  Color GetHireTextColor(SuperManagerRarity rarity) const;
+  Color GetHireBackgroundColor(SuperManagerRarity rarity) const;
+  // The portrait frame of the rarity.
+  const std::string& GetFrameSprite(SuperManagerRarity rarity) const;
+};
+
+// The rarity's name on its pill, in the colours of the hiring popups.
+void ShowHireRarity(Label& name, Image& pill, SuperManagerRarity rarity, const SuperManagerRarityConfig& rarities);
+
+}  // namespace lw
