@@ -25,7 +25,7 @@ void ResourceHudController::Rebuild() {
 
   const ResourceHudBarConfig& bar = config_.GetConfig(*barType);
   for (const ResourceConfig& resource : bar.ResourceConfigs) {
-    if (!model_.IsUnlocked(resource.Resource)) continue;
+    if (!model_.IsShown(resource)) continue;
     ResourceItemView& item = itemViews_.Spawn(shownBar_, view_.ResourceLine(resource.Row));
     item.GetNode().SetWidth(bar.CellWidth);
     items_.OnSpawn(shownBar_, item, resource);
