@@ -239,6 +239,17 @@ class IMainlandMineCompletionModel {
   virtual void EndMainlandMine() = 0;
 };
 
+// Starting and entering super mines from the mainland's panels.
+class IMainlandMineEntryModel {
+ public:
+  virtual ~IMainlandMineEntryModel() = default;
+
+  // Starts the super mine afresh with 10 of each shard and enters it; false, changing nothing, while another is active.
+  virtual bool StartMainlandMine(int superMineId) = 0;
+  // Back into the active super mine: closes the mine panels when the player is in it already.
+  virtual void EnterActiveMainlandMine() = 0;
+};
+
 struct ContinentResourceEntity;
 struct MineResourceEntity;
 
