@@ -78,6 +78,14 @@ AnalyticsContext SuperManager(int superManagerId, const std::string& rarity, con
           Entry(Key::ManagerArea, area)};
 }
 
+AnalyticsContext MainlandMineReward(int mainlandMineId, int tier) {
+  return {Entry(Key::MainlandMineId, mainlandMineId), Entry(Key::MainlandRewardTier, tier)};
+}
+
+AnalyticsContext MainlandBlockCompleted(int blockId) {
+  return {Entry(Key::MainlandBlockId, blockId)};
+}
+
 AnalyticsContext RerollSuperManager(int rerollCount) {
   return {Entry(Key::RerollCount, rerollCount)};
 }

@@ -44,6 +44,9 @@ AnalyticsContext InstantCash(int id, std::int64_t productionSeconds);
 AnalyticsContext Gems(GemType gemType);
 // A purchase with money: the product's table id, its store id and the store's transaction.
 AnalyticsContext Iap(int iapId, const std::string& storeId, const std::string& transactionId);
+// A reached reward tier of a super mine; a completed block of the mainland.
+AnalyticsContext MainlandMineReward(int mainlandMineId, int tier);
+AnalyticsContext MainlandBlockCompleted(int blockId);
 AnalyticsContext Mine(int mineId, const std::string& mineName);
 // An opening of a mystery reward, bought or bought again.
 AnalyticsContext MysteryReward(int mysteryId, AnalyticsContextTypes buyType);

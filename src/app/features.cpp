@@ -21,6 +21,7 @@
   FEATURE(Surface)           \
   FEATURE(Managers)          \
   FEATURE(SuperManagers)     \
+  FEATURE(SuperMines)        \
   FEATURE(Ads)               \
   FEATURE(Map)               \
   FEATURE(Shop)              \
