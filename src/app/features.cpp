@@ -26,6 +26,7 @@
   FEATURE(Map)               \
   FEATURE(Shop)              \
   FEATURE(SuperManagerViews) \
+  FEATURE(SuperMineViews)    \
   FEATURE(OfferViews)        \
   FEATURE(ShopSpecials)      \
   FEATURE(SuperManagerShop)  \

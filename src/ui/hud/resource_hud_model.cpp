@@ -79,7 +79,7 @@ bool ResourceHudModel::IsUnlocked(HudResourceType type) const {
 
 bool ResourceHudModel::IsShown(const ResourceConfig& resource) const {
   const bool inSuperMine = activeCashType_ >= CashType::RegularShards && activeCashType_ <= CashType::FireShards;
-  return IsUnlocked(resource.Resource) && (!resource.SuperMinesOnly || inSuperMine);
+  return IsUnlocked(resource.Resource) && (!resource.Toaster || inSuperMine);
 }
 
 const CashViewConfig& ResourceHudModel::RetrieveCashConfig(HudResourceType type) const {

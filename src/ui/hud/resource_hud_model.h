@@ -32,10 +32,10 @@ struct ResourceConfig {
   bool IsDisplayedDisabled = false;
   // Whether its button leads to the shop.
   bool Monetize = false;
-  // Shown only while a super mine is open, as the gems that its tiers pay.
-  bool SuperMinesOnly = false;
+  // A toaster stands only in a super mine, and there only while gems fly to the bar: the row slides in with them.
+  bool Toaster = false;
 
-  LW_FIELDS(Resource, Row, BoostLayout, IsDisplayedDisabled, Monetize, SuperMinesOnly)
+  LW_FIELDS(Resource, Row, BoostLayout, IsDisplayedDisabled, Monetize, Toaster)
 };
 
 struct ResourceHudBarConfig {

@@ -73,8 +73,8 @@ void MainlandMineLevelView::SetMineAndRewardOrientation(bool flipped) {
   background_.SetFlipped(flipped);
   // The mine stands left of the middle and the rewards right of it, or the other way round.
   const auto side = [](Node& node, bool left) { node.SetX((left ? -1.0f : 1.0f) * std::abs(node.Position().X)); };
-  side(mine_.GetNode(), !flipped);
-  side(rewards_, flipped);
+  for (Node* node : {&mine_.GetNode(), &padlock_, &unlockCost_.GetNode()}) side(*node, !flipped);
+  for (Node* node : {&rewards_, &gemsLayer_.GetNode()}) side(*node, flipped);
 }
 
 void MainlandMineLevelView::SetBlendingForImages(Color color) {
@@ -94,6 +94,7 @@ Disposable MainlandMineLevelView::AnimateLevelUnlock(Action onEnd, double unlock
   padlockOpened_.GetNode().SetActive(false);
   padlockOpened_.GetNode().SetAlpha(1);
   padlock_.SetActive(true);
+  padlockRest_ = padlock_.Position();
   ContextButton.GetNode().SetScale(0);
   SetBlendingForImages(Lightness(DimmedLightness));
 
@@ -103,14 +104,14 @@ Disposable MainlandMineLevelView::AnimateLevelUnlock(Action onEnd, double unlock
   if (firstMineInBlock) {
     unlock.AppendInterval(half).Append(TweenFade(unlock, padlockClosed_.GetNode(), 0, half));
   } else {
-    unlock.Append(TweenMoveY(unlock, padlock_, 30, half))
+    unlock.Append(TweenMoveY(unlock, padlock_, padlockRest_.Y + 30, half))
         .Join(TweenScale(unlock, padlock_, 2, half))
         .Join(ShakeRotation(unlock, padlock_, 90, half))
         .AppendCallback([this] {
           padlockClosed_.GetNode().SetActive(false);
           padlockOpened_.GetNode().SetActive(true);
         })
-        .Append(TweenMoveY(unlock, padlock_, -30, half))
+        .Append(TweenMoveY(unlock, padlock_, padlockRest_.Y - 30, half))
         .Join(TweenFade(unlock, padlockOpened_.GetNode(), 0, half));
   }
   unlock
@@ -128,7 +129,7 @@ Disposable MainlandMineLevelView::AnimateLevelUnlock(Action onEnd, double unlock
 }
 
 void MainlandMineLevelView::ResetAfterUnlock() {
-  padlock_.SetPosition({0, 0});
+  padlock_.SetPosition(padlockRest_);
   padlock_.SetScale(1);
   padlock_.SetRotation(0);
   padlockClosed_.GetNode().SetActive(true);
@@ -165,6 +166,7 @@ MainlandMineLevelController::MainlandMineLevelController(MainlandMineLevelView& 
   view.SetBackgroundLayer(look.BlockBackground(data.GetBlockNameByMineId(id)));
   const MainlandDifficultyLook* faces = look.Of(difficulty);
   view.SetGemsLayer(faces ? Sprite::Named(faces->GemsLayer) : Sprite());
+  view.GetNode().SetName("Level" + std::to_string(model.Level()));
   const bool flipped = model.Level() % 2 == 0;
   view.SetMineAndRewardOrientation(flipped);
   view.SetGemsLayerOrientation(flipped);

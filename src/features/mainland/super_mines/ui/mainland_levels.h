@@ -99,6 +99,7 @@ class MainlandMineLevelView final : public View {
   MainlandGemRewardView& green_ = Attach<MainlandGemRewardView>("Rewards/Green");
   MainlandGemRewardView& blue_ = Attach<MainlandGemRewardView>("Rewards/Blue");
   MainlandGemRewardView& red_ = Attach<MainlandGemRewardView>("Rewards/Red");
+  Vec2 padlockRest_;
 };
 
 // Keeps one level entry in step with its level, and turns its taps into buying, opening and entering it. When the

@@ -120,6 +120,7 @@ void MainlandMinePanelController::Initialize() {
 void MainlandMinePanelController::AddBlock(int blockId) {
   MainlandBlockView& block = blocks_.Instantiate(Panel().Blocks);
   block.GetNode().DestroyWith(disposer_);
+  block.GetNode().SetName("Block" + std::to_string(blockId));
   const MainlandBlockType type = data_.GetBlockName(blockId);
   block.Header.SetSprite(look_.BlockHeader(type));
   block.Title.SetText(ScriptLocalization::Get(EnumName(type)));
