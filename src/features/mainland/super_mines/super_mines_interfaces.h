@@ -250,6 +250,15 @@ class IMainlandMineEntryModel {
   virtual void EnterActiveMainlandMine() = 0;
 };
 
+// Every super mine's select model, by id.
+class IMainlandMineSelectModels {
+ public:
+  virtual ~IMainlandMineSelectModels() = default;
+
+  // Null for a mine that is no super mine.
+  virtual IMainlandMineSelectModel* Find(int superMineId) const = 0;
+};
+
 struct ContinentResourceEntity;
 struct MineResourceEntity;
 
