@@ -9,6 +9,7 @@
 #include "domain/mine_identifier.h"
 #include "engine/core/errors.h"
 #include "features/mainland/super_mines/mainland_rewards.h"
+#include "features/mainland/super_mines/mainland_texts.h"
 #include "features/mainland/super_mines/super_mines_events.h"
 #include "framework/events/event_bus.h"
 #include "map/model/mine_switch.h"
@@ -127,6 +128,21 @@ TEST_F(MainlandStateTest, ABlockRewardIsClaimedOnceAndStaysClaimed) {
   EXPECT_EQ(State().CompletionRewardModel(1).State().Value(), MainlandBlockCompletionRewardState::Collected);
   Play("expect-error \"Cannot collect reward\"");
   EXPECT_FALSE(State().CompletionRewardModel(1).ClaimReward());
+}
+
+TEST_F(MainlandStateTest, TheEnumerationsTurnIntoTextsIconsAndCountersOrThrow) {
+  Play("ready");
+  EXPECT_EQ(GemTypeExtensions::ToHudResourceType(GemType::FireGem), HudResourceType::FireGem);
+  EXPECT_EQ(GemTypeExtensions::GetAnalyticsGemTypeName(GemType::IceGem), "Blue");
+  EXPECT_EQ(GemTypeExtensions::GetLocalizedGemTypeName(GemType::RegularGem), "Green Gems");
+  EXPECT_EQ(MainlandDifficultiesExtensions::GetLocalizedColorizedString(MainlandDifficulty::Medium),
+            "<color=#00FFFF>Medium</color>");
+  EXPECT_EQ(MainlandDifficultiesExtensions::ToShardsType(MainlandDifficulty::Hard), CashType::FireShards);
+  EXPECT_EQ(SuperMineBlockExtensions::GetLocalizedString(MainlandBlockType::River), "River");
+  EXPECT_THROW(GemTypeExtensions::GetInlineSpriteString(static_cast<GemType>(3)), ArgumentOutOfRangeError);
+  EXPECT_THROW(MainlandDifficultiesExtensions::GetLocalizedString(static_cast<MainlandDifficulty>(-1)),
+               ArgumentOutOfRangeError);
+  EXPECT_EQ(GemTypeExtensions::GetAnalyticsGemTypeName(static_cast<GemType>(7)), "7");
 }
 
 // The tiers of the played super mine, over a mine record of the test's own.
