@@ -8,6 +8,7 @@
 #include "currency/super_cash.h"
 #include "domain/mine_identifier.h"
 #include "engine/core/errors.h"
+#include "features/mainland/super_mines/mainland_proxy.h"
 #include "features/mainland/super_mines/mainland_rewards.h"
 #include "features/mainland/super_mines/mainland_texts.h"
 #include "features/mainland/super_mines/super_mines_events.h"
@@ -237,6 +238,49 @@ TEST_F(MainlandTiersTest, TheGemBonusRescalesByFloorThenCeilAndReturnsToTheTable
   more.Dispose();
   bonus.Dispose();
   EXPECT_DOUBLE_EQ(container->GetTotalGemsForAllObjectives(GemType::RegularGem), 7);
+}
+
+}  // namespace
+}  // namespace lw
+
+namespace lw {
+namespace {
+
+TEST_F(MainlandStateTest, EveryBlockAndDifficultyHasItsArtAndNamesTheirSheetsWithOneUnderscore) {
+  UseSavegame("mainland_bought.json");
+  Play("ready");
+  auto& proxy = Resolve<MainlandProxyService>();
+  const auto& mainland = Resolve<IMainlandData>();
+  for (const int block : mainland.GetSuperMineBlockIds()) {
+    for (const MainlandDifficulty difficulty : EnumValues<MainlandDifficulty>()) {
+      SCOPED_TRACE(EnumName(mainland.GetBlockName(block)) + " " + EnumName(difficulty));
+      proxy.LoadSuperMineContinentConfig(mainland.GetFirstMineOfDifficulty(difficulty, block));
+      const ContinentResourceEntity* continent = proxy.CurrentSuperMineContinentResourceEntity();
+      const MineResourceEntity* ore = proxy.CurrentSuperMineResourceEntity();
+      ASSERT_TRUE(continent && ore);
+      for (const Sprite& sprite :
+           {continent->SkySprite, continent->LandScapeSprite, continent->Turf, continent->CorridorBackground,
+            continent->Barrier, continent->Warehouse[2], ore->Icon, ore->MineResourceSprite, ore->CorridorRock}) {
+        EXPECT_TRUE(sprite);
+        EXPECT_NO_THROW(MainlandSpriteManager::SheetNameOf(sprite.Name()));
+      }
+      EXPECT_TRUE(proxy.GetBackgroundForBlock(mainland.GetBlockName(block)));
+    }
+  }
+  EXPECT_EQ(MainlandSpriteManager::SheetNameOf("mine/Shaft_3"), "Shaft");
+  EXPECT_EQ(MainlandSpriteManager::SheetNameOf("mine/tunnel_end_coast"), "tunnel_end_coast");
+  EXPECT_THROW(MainlandSpriteManager::SheetNameOf("mine/Big_Shaft_3"), ArgumentError);
+}
+
+TEST_F(MainlandStateTest, AMissingSpriteIsReportedOnceAndShowsNothing) {
+  UseSavegame("mainland_bought.json");
+  Play("ready");
+  MainlandSpriteManager::SetEventMinePath("nowhere");
+  Play("expect-error \"Can't find hd sprite for sd sprite mine/sky_nowhere\"");
+  EXPECT_FALSE(MainlandSpriteManager::GetSpriteInRightQuality("mine/sky_*", AssetSource::DefaultFolder));
+  EXPECT_FALSE(MainlandSpriteManager::GetSpriteInRightQuality("mine/sky_*", AssetSource::DefaultFolder));
+  MainlandSpriteManager::SetEventMinePath("coast");
+  EXPECT_TRUE(MainlandSpriteManager::GetSpriteInRightQuality("mine/sky_*", AssetSource::DefaultFolder));
 }
 
 }  // namespace
