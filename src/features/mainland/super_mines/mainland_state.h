@@ -158,10 +158,11 @@ class MainlandMineSelectModel final : public IMainlandMineSelectModel {
 };
 
 // All super mines' select models, in level order.
-struct MainlandMineSelectModels {
+class MainlandMineSelectModels final : public Implements<IMainlandMineSelectModels> {
+ public:
   std::vector<std::unique_ptr<IMainlandMineSelectModel>> Models;
 
-  IMainlandMineSelectModel* Find(int superMineId) const;
+  IMainlandMineSelectModel* Find(int superMineId) const override;
 };
 
 // Ends the super mine being played, and starts or enters one from the mainland's panels.
