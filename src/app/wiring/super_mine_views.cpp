@@ -1,7 +1,6 @@
 #include "app/wiring.h"
 #include "domain/mine_identifier.h"
 #include "engine/container/container.h"
-#include "features/mainland/super_mines/mainland_state.h"
 #include "features/mainland/super_mines/super_mines_interfaces.h"
 #include "features/mainland/super_mines/ui/mainland_levels.h"
 #include "features/mainland/super_mines/ui/mainland_look.h"
@@ -18,21 +17,6 @@
 
 namespace lw {
 
-namespace {
-
-// What the views ask of the super mines' select models.
-class SelectModelsById final : public Implements<IMainlandMineSelectModels> {
- public:
-  LW_INJECT(SelectModelsById(MainlandMineSelectModels& models)) : models_(models) {}
-
-  IMainlandMineSelectModel* Find(int superMineId) const override { return models_.Find(superMineId); }
-
- private:
-  MainlandMineSelectModels& models_;
-};
-
-}  // namespace
-
 // The mainland's views: its building and helicopter on the map, its panel with the levels, the objectives of the super
 // mines, the reached tiers' cards, the invitation back, and the objectives on the HUD of a special mine.
 void WireSuperMineViews(Wiring& wiring) {
@@ -42,7 +26,6 @@ void WireSuperMineViews(Wiring& wiring) {
     BindConfig<MainlandReengagementConfig>(project, "mainland_reengagement");
   });
   wiring.Bind(Phase::FeaturePanels, [](Container& game) {
-    game.BindSingle<SelectModelsById>();
     game.BindSingle<MainlandMinesBuilding>();
     game.BindSingle<MainlandAreaController>();
     BindViewFactory<MainlandBlockView>(game, "mainland/block");

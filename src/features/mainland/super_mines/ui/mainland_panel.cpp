@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/container/container.h"
+#include "engine/reactive/timers.h"
 #include "engine/tween/node_tweens.h"
 #include "features/mainland/super_managers/ui/super_managers_ui_events.h"
 #include "features/mainland/super_mines/super_mines_events.h"
@@ -109,12 +110,15 @@ void MainlandMinePanelController::Initialize() {
   view.ScrollRect.OnScrolled().Subscribe(disposer_, [this](Vec2) { UpdateNavigation(); });
 
   OpenPanel();
-  if (interScene_.ShouldPlayBlockUnlockCelebration) {
-    PrepareUnlockView(true);
-  } else {
-    ScrollHome(true);
-  }
-  UpdateNavigation();
+  // Once the opened panel has been laid out.
+  NextFrame().Subscribe(disposer_, [this] {
+    if (interScene_.ShouldPlayBlockUnlockCelebration) {
+      PrepareUnlockView(true);
+    } else {
+      ScrollHome(true);
+    }
+    UpdateNavigation();
+  });
 }
 
 void MainlandMinePanelController::AddBlock(int blockId) {
@@ -234,9 +238,15 @@ MainlandPanelOpener::MainlandPanelOpener(IViewContextFactory<MainlandMinePanelIn
 
 void MainlandPanelOpener::Create(CloseToDestination destination) {
   if (!open_.IsDisposed()) return;
-  fading_.FadeOutFadeIn([this, destination] {
+  const auto open = [this, destination] {
     if (open_.IsDisposed()) open_ = panels_.Create(OpenMainlandPanelCommand{destination});
-  });
+  };
+  // A panel that leads here behind its own fade asks while the screen is dark.
+  if (fading_.FadeAnimating().Value()) {
+    open();
+  } else {
+    fading_.FadeOutFadeIn(open);
+  }
 }
 
 }  // namespace lw

@@ -47,6 +47,10 @@ class MainlandPanelView final : public PanelView {
   void SetInputBlockingOverlayActive(bool active) { Child("InputBlocker").SetActive(active); }
   // Scale to 1.3 and back, six times; disposing it ends the pulse at its rest.
   Disposable DoPunchHomeButtonScale();
+
+ private:
+  // The controller closes the panel behind a fade.
+  void OnCloseTapped() override {}
 };
 
 // What the mainland is about. It opens over the mainland panel.
