@@ -57,6 +57,12 @@ AnalyticsContext Gems(GemType gemType) {
   return {Entry(Key::GemType, IsDefined(gemType) ? Names[static_cast<int>(gemType)] : EnumName(gemType))};
 }
 
+AnalyticsContext InstantGems(GemType gemType, double amountOfGems) {
+  AnalyticsContext context = Gems(gemType);
+  context[EnumName(Key::AmountOfGems)] = NumberFormatter::ToInvariantCultureString(amountOfGems);
+  return context;
+}
+
 AnalyticsContext Mine(int mineId, const std::string& mineName) {
   return {Entry(Key::MineId, mineId), Entry(Key::MineName, mineName)};
 }

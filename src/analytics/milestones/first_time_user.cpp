@@ -1,6 +1,7 @@
 #include "analytics/milestones/first_time_user.h"
 
 #include "ads/boost/ad_boost_panel.h"
+#include "features/mainland/super_mines/super_mines_interfaces.h"
 #include "features/tutorials/mine_tutorials.h"
 #include "features/tutorials/tutorial_persistence.h"
 #include "framework/events/event_bus.h"
@@ -58,7 +59,7 @@ ReactiveProperty<bool> FirstTimeUserExperiencePersistence::FlagOf(Milestone mile
 FirstTimeUserExperienceModel::FirstTimeUserExperienceModel(
     Savegame& savegame, FirstTimeUserExperiencePersistence& persistence, IMilestoneTrackingService& tracking,
     ITutorialModel& tutorial, CorridorTutorialModel& corridors, GeneralTutorialPersistence& general,
-    ISkillPointsModel& skillPoints, IEventBus& bus, IDisposer& disposer)
+    ISkillPointsModel& skillPoints, ISuperFeatureSavegamePersistence& mainland, IEventBus& bus, IDisposer& disposer)
     : persistence_(persistence),
       tracking_(tracking),
       tutorial_(tutorial),
@@ -80,6 +81,9 @@ FirstTimeUserExperienceModel::FirstTimeUserExperienceModel(
   WatchFlag(TutorialExpeditionStarted, tutorial.ExpeditionTutorialHasCompletedFirstStep());
   WatchFlag(TutorialExpeditionCollected, tutorial.ExpeditionTutorialHasCompletedSecondStep());
   WatchFlag(FirstDailyRewardBubbleUse, general.HasVisitedDailyRewardAtLeastOnce);
+  // The mainland's first super mine: its start and its completion, as the mainland's record keeps them.
+  WatchFlag(FirstMainlandMineUnlocked, mainland.IsTutorialMainlandMineStarted());
+  WatchFlag(FirstMainlandMineFinished, mainland.IsTutorialMainlandMineCompleted());
 }
 
 // No flag remembers this step: the first mine shows whether it has been taken.

@@ -10,6 +10,7 @@ namespace lw {
 class CorridorTutorialModel;
 class IEventBus;
 class ISkillPointsModel;
+class ISuperFeatureSavegamePersistence;
 class ITutorialModel;
 struct GeneralTutorialPersistence;
 struct Savegame;
@@ -45,7 +46,8 @@ class FirstTimeUserExperienceModel {
   LW_INJECT(FirstTimeUserExperienceModel(Savegame& savegame, FirstTimeUserExperiencePersistence& persistence,
                                          IMilestoneTrackingService& tracking, ITutorialModel& tutorial,
                                          CorridorTutorialModel& corridors, GeneralTutorialPersistence& general,
-                                         ISkillPointsModel& skillPoints, IEventBus& bus, IDisposer& disposer));
+                                         ISkillPointsModel& skillPoints, ISuperFeatureSavegamePersistence& mainland,
+                                         IEventBus& bus, IDisposer& disposer));
 
  private:
   void WatchFirstShaftUpgrade(const Savegame& savegame);
