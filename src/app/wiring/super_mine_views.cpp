@@ -26,8 +26,8 @@ void WireSuperMineViews(Wiring& wiring) {
     BindConfig<MainlandReengagementConfig>(project, "mainland_reengagement");
   });
   wiring.Bind(Phase::FeaturePanels, [](Container& game) {
-    game.BindSingle<MainlandMinesBuilding>();
-    game.BindSingle<MainlandAreaController>();
+    game.BindSingle<MainlandBuildingController>();
+    game.BindSingle<ChopperOnMapController>();
     BindViewFactory<MainlandBlockView>(game, "mainland/block");
     BindViewFactory<MainlandMineLevelView>(game, "mainland/level");
     BindViewFactory<RewardPackageView>(game, "parts/reward_package");
@@ -38,7 +38,7 @@ void WireSuperMineViews(Wiring& wiring) {
     game.BindSingle<MainlandMineEnding>();
     game.BindSingle<MainlandReengagementModel>();
     game.BindSingle<MainlandReengagementInterstitialFactory>();
-    game.BindSingle<MainlandPanelOpener>();
+    game.BindSingle<MainlandPanelContextFactory>();
   });
   wiring.Create(Phase::FeaturePanels, [](Container& game) {
     game.Instantiate<MainlandObjectivePanelController>(
@@ -62,7 +62,7 @@ void WireSuperMineViews(Wiring& wiring) {
     game.Instantiate<MainlandReengagementBubbleController>(hud.Bubble("MainlandReengagement"));
   });
   // After MineSwitchedEvent, so that the panel that reopens after a super mine sees the mine it returns to.
-  wiring.Create(Phase::Ready, [](Container& game) { game.Resolve<MainlandPanelOpener>(); });
+  wiring.Create(Phase::Ready, [](Container& game) { game.Resolve<MainlandPanelContextFactory>(); });
 }
 
 }  // namespace lw

@@ -27,9 +27,10 @@ Node& MainlandChild(Node& area, std::string_view path) {
 
 }  // namespace
 
-MainlandMinesBuilding::MainlandMinesBuilding(IMainlandUnlockTutorial& mainland, const MainlandMapConfig& config,
-                                             INotificationTransformUpdater& anchors, IEventBus& bus,
-                                             IDisposer& disposer)
+MainlandBuildingController::MainlandBuildingController(IMainlandUnlockTutorial& mainland,
+                                                       const MainlandMapConfig& config,
+                                                       INotificationTransformUpdater& anchors, IEventBus& bus,
+                                                       IDisposer& disposer)
     : mainland_(mainland), config_(config), bus_(bus) {
   // The map sets its mines' places anew at each opening; the shards' go with the building.
   bus.OnEvent<MapViewCreatedEvent>().Subscribe(disposer, [&anchors](const MapViewCreatedEvent& created) {
@@ -40,24 +41,24 @@ MainlandMinesBuilding::MainlandMinesBuilding(IMainlandUnlockTutorial& mainland, 
   });
 }
 
-ReadOnlyProperty<bool> MainlandMinesBuilding::IsVisible() const {
+ReadOnlyProperty<bool> MainlandBuildingController::IsVisible() const {
   return mainland_.IsMainlandUnlocked();
 }
 
-void MainlandMinesBuilding::Dress(MapBuildingView& view, IDisposer& /*owner*/) {
+void MainlandBuildingController::Dress(MapBuildingView& view, IDisposer& /*owner*/) {
   view.SetHeaderColor(Color::Parse(config_.MainlandBuildingBannerColorUnlocked).value_or(VTLColor::White));
   // The first steps on the mainland are led by the level list's own arrow.
   view.SetIsTutorialActive(false);
 }
 
-void MainlandMinesBuilding::Attach(const Observable<Unit>& taps, IDisposer& owner) {
+void MainlandBuildingController::Attach(const Observable<Unit>& taps, IDisposer& owner) {
   taps.Where([this](Unit) { return mainland_.IsMainlandUnlocked().Value(); }).Subscribe(owner, [this] {
     SoundService::PlaySfxButtonGeneral();
     bus_.Publish(OpenMainlandPanelCommand{CloseToDestination::Map});
   });
 }
 
-void MainlandAreaController::Attach(Node& area, IDisposer& owner) {
+void ChopperOnMapController::Attach(Node& area, IDisposer& owner) {
   Node& chopper = MainlandChild(area, "Chopper");
   auto* chopperButton = MainlandChild(area, "Chopper/Button").Get<Button>();
   auto* land = MainlandChild(area, "LandButton").Get<Button>();
@@ -81,7 +82,7 @@ void MainlandAreaController::Attach(Node& area, IDisposer& owner) {
       .Subscribe(owner, [this] { OpenPanel(); });
 }
 
-void MainlandAreaController::Hover(Node& chopper, IDisposer& owner) const {
+void ChopperOnMapController::Hover(Node& chopper, IDisposer& owner) const {
   const Vec2 from = chopper.Position();
   const Vec2 to = from + Vec2{config_.ChopperMovementX, config_.ChopperMovementY};
   Sequence hover = TweenSequence(owner);
@@ -90,7 +91,7 @@ void MainlandAreaController::Hover(Node& chopper, IDisposer& owner) const {
   hover.SetLoops(Tween::Forever);
 }
 
-void MainlandAreaController::OpenPanel() const {
+void ChopperOnMapController::OpenPanel() const {
   SoundService::PlaySfxButtonGeneral();
   bus_.Publish(OpenMainlandPanelCommand{CloseToDestination::Map});
 }

@@ -26,10 +26,10 @@ struct MainlandMapConfig {
 
 // The super mines' building on the mainland, which opens the mainland panel. It stands there once the mainland is
 // bought; its notification root ("Buildings/MainlandMines/Notifications") takes the map's notes on the shards.
-class MainlandMinesBuilding final : public Implements<IMapBuilding> {
+class MainlandBuildingController final : public Implements<IMapBuilding> {
  public:
-  LW_INJECT(MainlandMinesBuilding(IMainlandUnlockTutorial& mainland, const MainlandMapConfig& config,
-                                  INotificationTransformUpdater& anchors, IEventBus& bus, IDisposer& disposer));
+  LW_INJECT(MainlandBuildingController(IMainlandUnlockTutorial& mainland, const MainlandMapConfig& config,
+                                       INotificationTransformUpdater& anchors, IEventBus& bus, IDisposer& disposer));
 
   std::string_view NodeName() const override { return "MainlandMines"; }
   ReadOnlyProperty<bool> IsVisible() const override;
@@ -44,9 +44,9 @@ class MainlandMinesBuilding final : public Implements<IMapBuilding> {
 
 // The helicopter that hovers over the mainland once it is bought, and a tap on the bought land: both open the
 // mainland panel. The helicopter goes back to where the map put it when the map closes.
-class MainlandAreaController final : public Implements<IMapArea> {
+class ChopperOnMapController final : public Implements<IMapArea> {
  public:
-  LW_INJECT(MainlandAreaController(IMainlandUnlockTutorial& mainland, const MainlandMapConfig& config, IEventBus& bus))
+  LW_INJECT(ChopperOnMapController(IMainlandUnlockTutorial& mainland, const MainlandMapConfig& config, IEventBus& bus))
       : mainland_(mainland), config_(config), bus_(bus) {}
 
   std::string_view NodeName() const override { return "Mainland"; }

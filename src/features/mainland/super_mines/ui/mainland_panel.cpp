@@ -227,16 +227,16 @@ void MainlandMinePanelInstaller::Install(Container& context) {
   context.BindSingle<MainlandMinePanelController>();
 }
 
-MainlandPanelOpener::MainlandPanelOpener(IViewContextFactory<MainlandMinePanelInstaller>& panels,
-                                         IScreenFadingService& fading, InterSceneStateModel& interScene, IEventBus& bus,
-                                         IDisposer& disposer)
+MainlandPanelContextFactory::MainlandPanelContextFactory(IViewContextFactory<MainlandMinePanelInstaller>& panels,
+                                                         IScreenFadingService& fading, InterSceneStateModel& interScene,
+                                                         IEventBus& bus, IDisposer& disposer)
     : panels_(panels), fading_(fading) {
   bus.OnEvent<OpenMainlandPanelCommand>().Subscribe(
       disposer, [this](const OpenMainlandPanelCommand& command) { Create(command.Destination); });
   if (std::exchange(interScene.ShouldOpenMainlandMinePanel, false)) Create(CloseToDestination::Map);
 }
 
-void MainlandPanelOpener::Create(CloseToDestination destination) {
+void MainlandPanelContextFactory::Create(CloseToDestination destination) {
   if (!open_.IsDisposed()) return;
   const auto open = [this, destination] {
     if (open_.IsDisposed()) open_ = panels_.Create(OpenMainlandPanelCommand{destination});

@@ -140,10 +140,11 @@ class MainlandMinePanelInstaller final : public UiViewInstaller<MainlandPanelVie
 };
 
 // Opens the mainland panel behind a fade on OpenMainlandPanelCommand, and by itself after a super mine has ended.
-class MainlandPanelOpener {
+class MainlandPanelContextFactory {
  public:
-  LW_INJECT(MainlandPanelOpener(IViewContextFactory<MainlandMinePanelInstaller>& panels, IScreenFadingService& fading,
-                                InterSceneStateModel& interScene, IEventBus& bus, IDisposer& disposer));
+  LW_INJECT(MainlandPanelContextFactory(IViewContextFactory<MainlandMinePanelInstaller>& panels,
+                                        IScreenFadingService& fading, InterSceneStateModel& interScene, IEventBus& bus,
+                                        IDisposer& disposer));
 
   void Create(CloseToDestination destination);
 
