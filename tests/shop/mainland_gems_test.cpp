@@ -6,6 +6,7 @@
 #include "framework/events/event_bus.h"
 #include "items/consumables/consumable_texts.h"
 #include "items/consumables/item_pool.h"
+#include "items/items_interfaces.h"
 #include "mine/bonus/bonus_tree.h"
 #include "mine/economy/gems.h"
 #include "player_services/remote_custom_attribute_interfaces.h"
@@ -101,15 +102,22 @@ TEST_F(MainlandGemsTest, ABoughtOfferGivesItsOwnGemsOnceAcrossARestart) {
   EXPECT_EQ(Current(), GemsOffer(2));
 }
 
-// The gems offer's description line names the mainland level whose completion unlocked it.
-TEST_F(MainlandGemsTest, TheDescriptionLineNamesTheLevelThatUnlockedTheOffer) {
+// The gem items say what the current gems offer holds, nothing before the first one; the offer's description line
+// names the mainland level whose completion unlocked it. The analytics know the gems by their colour.
+TEST_F(MainlandGemsTest, TheGemItemsDescribeTheCurrentOffer) {
+  const IConsumable& green = Resolve<IConsumableItemModelPool>().GetConsumableItem(7000)->Consumable();
+  EXPECT_EQ(ConsumableTexts::GetFeaturedOfferPreviewItemDescription(green, 1), "0");
   End(10005, true);
   const IConsumable& description = Resolve<IConsumableItemModelPool>().GetConsumableItem(4100)->Consumable();
   EXPECT_EQ(description.Description(), "Gems to celebrate mainland level 5");
   EXPECT_EQ(ConsumableTexts::GetFeaturedOfferPreviewItemDescription(description, 1), "Gems");
-  const IConsumable& green = Resolve<IConsumableItemModelPool>().GetConsumableItem(7000)->Consumable();
   EXPECT_EQ(green.Description(), "500 Green Gems");
   EXPECT_EQ(ConsumableTexts::GetFeaturedOfferPreviewItemDescription(green, 1), "500");
+
+  const auto& conversions = Resolve<IConsumableConversionService>();
+  EXPECT_EQ(conversions.ConvertToMetadata(green), (AnalyticsContext{{"GemType", "Green"}}));
+  const IConsumable& red = Resolve<IConsumableItemModelPool>().GetConsumableItem(7102)->Consumable();
+  EXPECT_EQ(conversions.ConvertToMetadata(red), (AnalyticsContext{{"GemType", "Red"}, {"AmountOfGems", "0"}}));
 }
 
 // Instant gems are worth what the best mine unlocked for their gem pays in all, with the gem bonus, and follow both at
