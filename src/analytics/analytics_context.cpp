@@ -57,6 +57,12 @@ AnalyticsContext Gems(GemType gemType) {
   return {Entry(Key::GemType, IsDefined(gemType) ? Names[static_cast<int>(gemType)] : EnumName(gemType))};
 }
 
+AnalyticsContext InstantGems(GemType gemType, double amountOfGems) {
+  AnalyticsContext context = Gems(gemType);
+  context[EnumName(Key::AmountOfGems)] = NumberFormatter::ToInvariantCultureString(amountOfGems);
+  return context;
+}
+
 AnalyticsContext Mine(int mineId, const std::string& mineName) {
   return {Entry(Key::MineId, mineId), Entry(Key::MineName, mineName)};
 }
@@ -84,6 +90,14 @@ AnalyticsContext SuperManagerWithLevel(int superManagerId, const std::string& ra
   const auto [key, value] = Entry(Key::SuperManagerLevel, level);
   context.Set(key, value);
   return context;
+}
+
+AnalyticsContext MainlandMineReward(int mainlandMineId, int tier) {
+  return {Entry(Key::MainlandMineId, mainlandMineId), Entry(Key::MainlandRewardTier, tier)};
+}
+
+AnalyticsContext MainlandBlockCompleted(int blockId) {
+  return {Entry(Key::MainlandBlockId, blockId)};
 }
 
 AnalyticsContext RerollSuperManager(int rerollCount) {

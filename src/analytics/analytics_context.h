@@ -21,7 +21,7 @@ LW_ENUM(AnalyticsContextKeys, SkillPointType = 0, SkillTreeResetType, ShaftId, B
         SeasonPass, SkillId, SkillLevel, Day, ReasonForAd, KeyType, Milestone, Level, MineshaftNumber, MainlandMineId,
         MainlandRewardTier, MainlandBlockId, CardRarity, CardId, TotalReductionTimeSeconds, SuperManagerLevel,
         MedalsEarned, TotalMedalsEarned, MysteryRewardType, ItemTicketId, EventSeasonLevel, DecorationId, AvatarId,
-        BoostId, InstantCashId, TransactionId);
+        BoostId, InstantCashId, TransactionId, AmountOfGems);
 
 // The kinds of things that a transaction line counts, where no currency or item type names them.
 LW_ENUM(AnalyticsContextTypes, SkillPoint = 0, InstantCash, ResetSkillTree, Gems, Boosts, EventMine, BuyAgain, Buy,
@@ -42,8 +42,13 @@ AnalyticsContext GenericId(int id);
 AnalyticsContext DecorationId(int id);
 AnalyticsContext InstantCash(int id, std::int64_t productionSeconds);
 AnalyticsContext Gems(GemType gemType);
+// Instant gems: the gem's analytics name and how many they were worth.
+AnalyticsContext InstantGems(GemType gemType, double amountOfGems);
 // A purchase with money: the product's table id, its store id and the store's transaction.
 AnalyticsContext Iap(int iapId, const std::string& storeId, const std::string& transactionId);
+// A reached reward tier of a super mine; a completed block of the mainland.
+AnalyticsContext MainlandMineReward(int mainlandMineId, int tier);
+AnalyticsContext MainlandBlockCompleted(int blockId);
 AnalyticsContext Mine(int mineId, const std::string& mineName);
 // An opening of a mystery reward, bought or bought again.
 AnalyticsContext MysteryReward(int mysteryId, AnalyticsContextTypes buyType);

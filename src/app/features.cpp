@@ -21,13 +21,16 @@
   FEATURE(Surface)           \
   FEATURE(Managers)          \
   FEATURE(SuperManagers)     \
+  FEATURE(SuperMines)        \
   FEATURE(Ads)               \
   FEATURE(Map)               \
   FEATURE(Shop)              \
   FEATURE(SuperManagerViews) \
+  FEATURE(SuperMineViews)    \
   FEATURE(OfferViews)        \
   FEATURE(ShopSpecials)      \
   FEATURE(SuperManagerShop)  \
+  FEATURE(MainlandShop)      \
   FEATURE(DailyRewards)      \
   FEATURE(ConversionAd)      \
   FEATURE(RewardChances)     \

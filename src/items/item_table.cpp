@@ -23,6 +23,9 @@ ItemShopImporter::ItemShopImporter(const Table& table) {
     const int startingLevel = table.HasColumn("StartingLevel") ? row.Int("StartingLevel") : 0;
     if (type == static_cast<int>(ConsumableType::SuperManager) && (superManager < 1 || startingLevel < 1))
       row.Fail("a super manager needs its SuperManagerId and a StartingLevel of at least 1");
+    // So may the gems' column.
+    const int gem = table.HasColumn("GemID") ? row.Int("GemID") : 0;
+    if (!IsDefined(static_cast<GemType>(gem))) row.Fail(Format("unknown GemID {0}", gem));
     rows_.emplace(id, ItemRow{.Type = static_cast<ConsumableType>(type),
                               .SuperCashCost = row.Double("SuperCashCost"),
                               .ActiveTimeSeconds = seconds,
@@ -35,7 +38,8 @@ ItemShopImporter::ItemShopImporter(const Table& table) {
                               .SkillPointAmount = static_cast<std::int64_t>(row.Double("SkillPointAmount")),
                               .SkillPathId = row.Int("SkillPathID"),
                               .SuperManagerId = superManager,
-                              .StartingLevel = startingLevel});
+                              .StartingLevel = startingLevel,
+                              .Gem = static_cast<GemType>(gem)});
     ids_.push_back(id);
   }
 }

@@ -32,6 +32,7 @@ class ItemShopImporter final : public Implements<IItemShopData> {
   int SkillPathId(int id) const override { return Row(id).SkillPathId; }
   int SuperManagerId(int id) const override { return Row(id).SuperManagerId; }
   int StartingLevel(int id) const override { return Row(id).StartingLevel; }
+  GemType GemId(int id) const override { return Row(id).Gem; }
   std::optional<int> SuperManagerConsumableId(int superManagerId) const override;
 
  private:
@@ -49,6 +50,7 @@ class ItemShopImporter final : public Implements<IItemShopData> {
     int SkillPathId;
     int SuperManagerId;
     int StartingLevel;
+    GemType Gem;
   };
 
   const ItemRow& Row(int id) const;

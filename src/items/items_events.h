@@ -59,6 +59,9 @@ struct InstantCashShopItemBoughtEvent {
 struct InstantCashShopItemUsedEvent {
   IConsumableItem* ConsumableItem = nullptr;
 };
+struct InstantGemShopItemBoughtEvent {
+  IConsumableItem* ConsumableItem = nullptr;
+};
 
 // A boost slot without a boost in stock was tapped.
 struct OpenInsufficientBoostsPanelCommand {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "domain/gem_type.h"
 #include "domain/transaction_types.h"
 #include "engine/core/enum.h"
 #include "engine/core/ordered_map.h"
@@ -95,6 +96,23 @@ class ISkillPointConsumable {
   virtual std::int64_t SkillPointAmount() const = 0;
 };
 
+// Gems of a gems offer: so many of one gem as the current gems offer holds.
+class IGemConsumable {
+ public:
+  virtual ~IGemConsumable() = default;
+  virtual lw::GemType GemType() const = 0;
+  virtual double AmountToReceive() const = 0;
+};
+
+// Gems of one kind for super cash: what the best super mine unlocked for that gem pays in all, with the gem bonus, so
+// it grows with the mainland. 0 until such a mine is unlocked.
+class IInstantGemConsumable {
+ public:
+  virtual ~IInstantGemConsumable() = default;
+  virtual lw::GemType GemType() const = 0;
+  virtual ReadOnlyProperty<double> AmountOfGems() const = 0;
+};
+
 // An item whose purchase can be taken back.
 class IRefundable {
  public:
@@ -169,6 +187,8 @@ class IItemShopData {
   // An item of the kind SuperManager: whom it grants, and at which level.
   virtual int SuperManagerId(int id) const = 0;
   virtual int StartingLevel(int id) const = 0;
+  // An item of the kind Gems or InstantGem: which gem it gives.
+  virtual GemType GemId(int id) const = 0;
   // The item that grants a super manager; none where no item does.
   virtual std::optional<int> SuperManagerConsumableId(int superManagerId) const = 0;
 };

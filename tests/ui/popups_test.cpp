@@ -4,6 +4,7 @@
 #include "framework/events/ui_events.h"
 #include "framework/panels/open_panel_count.h"
 #include "support/game_test.h"
+#include "ui/popups/feature_popups.h"
 #include "ui/popups/screen_fading.h"
 #include "ui/popups/tooltip.h"
 #include "ui/popups/tutorial_arrow_pool.h"
@@ -67,6 +68,31 @@ TEST_F(Popups, AFadeRefusesASecondAndSurvivesAReload) {
   Play("wait 0.25\nready");
   EXPECT_FALSE(fading.FadeAnimating().Value());
   EXPECT_FALSE(Stage::Get().Find("Veil"));
+}
+
+TEST_F(Popups, AFeaturePopupRunsItsActionOnlyFromItsButton) {
+  int clicks = 0;
+  auto& simple = Resolve<IViewContextFactory<SimpleInterstitialPanelInstaller>>();
+  SubContext kept = simple.Create(SimpleInterstitialVto{.Header = "Come back",
+                                                        .Description = "Pitch",
+                                                        .OnClickAction = [&clicks] { ++clicks; },
+                                                        .AutoCloseOnClick = false});
+  Play("wait 0.5\nsee \"Come back\"\ntap ContextButton\nwait 0.5\nsee \"Pitch\"");
+  EXPECT_EQ(clicks, 1);
+  Play("tap btn_close\nwait 0.5\nno \"Pitch\"");
+  SubContext closing =
+      simple.Create(SimpleInterstitialVto{.Header = "Again", .OnClickAction = [&clicks] { ++clicks; }});
+  Play("wait 0.5\ntap ContextButton\nwait 0.5\nno \"Again\"");
+  EXPECT_EQ(clicks, 2);
+
+  int ends = 0;
+  auto& question = Resolve<IViewContextFactory<PreamtureEndConfirmationInstaller>>();
+  SubContext dismissed = question.Create(PrematureEndConfirmationVto{"Sure?", "End it", [&ends] { ++ends; }});
+  Play("wait 0.5\nsee \"Sure?\"\nback\nwait 0.5\nno \"Sure?\"");
+  SubContext confirmed = question.Create(PrematureEndConfirmationVto{"Really?", "End it", [&ends] { ++ends; }});
+  Play("wait 0.5\ntap ConfirmButton\nwait 0.5\nno \"Really?\"");
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(OpenPanels(), 0);
 }
 
 TEST_F(Popups, ATooltipStaysUntilAPressOrItsTime) {

@@ -163,6 +163,60 @@ def factor_rows(prestige, mines):
             }
 
 
+def super_mine_ids(identities):
+    """The super mines' ids, which say their block, difficulty and place: 10000 + 300 (block - 1) + 100 difficulty + n."""
+    ids = [int(row["MineId"]) for row in identities if row["MineType"] == "Mainland"]
+    return sorted(ids)
+
+
+def super_mine_place(mine_id):
+    rest = mine_id - 10000
+    return rest // 300 + 1, rest % 300 // 100, rest % 100
+
+
+def super_mine_curves(curves):
+    """The normal curves with the super mines' entries put in."""
+    own = curves["super_mines"]
+    merged = {area: curves[area] | own.get(area, {}) for area in ("shafts", "elevator", "warehouse")}
+    return merged | {"barriers": curves["barriers"]}
+
+
+def super_mine_rows(curves, misc, identities):
+    own, ids = curves["super_mines"], super_mine_ids(identities)
+    mine_curves = super_mine_curves(curves)
+    shaft_count = misc["MaxCountTiers"]
+    difficulty = curve(own["difficulty"], len(ids))
+    time = curve(own["barrier_time"], len(ids))
+    builds = curve(mine_curves["shafts"]["build_price"], shaft_count)
+    difficulties, prices, rewards = [], [], []
+    for place, mine_id in enumerate(ids, 1):
+        block, kind, _ = super_mine_place(mine_id)
+        difficulties.append({"SuperMineId": mine_id, "Difficulty": difficulty[place], "TimeDifficulty": time[place],
+                             "DifficultyId": kind, "BlockId": block})
+        before = ids[place - 2] if place > 1 else None
+        price = builds[own["unlock_price_shaft"]] * difficulty[place - 1] if before else 0.0
+        shards = 20000 + (super_mine_place(before)[1] if before else 0)  # the CashType of the shards
+        prices.append({"SuperMineId": mine_id, "UnlockCost": price, "CashType": shards})
+        for tier, (wanted, gems) in enumerate(zip(own["tiers"], own["tier_gems"], strict=True), 1):
+            paid = [float(round(amount * own["block_gems"] ** (block - 1))) if gem <= kind else 0.0
+                    for gem, amount in enumerate(gems)]
+            rewards.append({"MineIdToReward": len(rewards) + 1, "MineId": mine_id, "TierId": tier,
+                            "GreenGems": paid[0], "BlueGems": paid[1], "RedGems": paid[2],
+                            "MinShaft": wanted["shafts"], "MinShaftLevel": wanted["level"],
+                            "TotalLevelRequired": wanted.get("total", 0)})
+    regions = [row | {"BarrierSkipCostFactor": own["barrier_skip_price_factor"]}
+               for row in region_rows(mine_curves, shaft_count, own["barrier_minutes"])]
+    return {
+        "SuperMineCorridor": list(shaft_rows(mine_curves["shafts"], shaft_count, misc["MaxCorridorLevel"])),
+        "SuperMineElevator": list(elevator_rows(mine_curves["elevator"], misc["MaxElevatorLevel"])),
+        "SuperMineGround": list(ground_rows(mine_curves["warehouse"], misc["MaxGroundLevel"])),
+        "SuperMineRegions": regions,
+        "SuperMineDifficulties": difficulties,
+        "SuperMineUnlockCosts": prices,
+        "SuperMineRewards": rewards,
+    }
+
+
 def make_tables(curves, misc, identities):
     shaft_count, prestige, impossible = misc["MaxCountTiers"], curves["prestige"], curves["impossible_mines"]
     if len(prestige["milestone_super_cash"]) != len(prestige["income"]) + 1:
@@ -176,6 +230,7 @@ def make_tables(curves, misc, identities):
         "Ground": list(ground_rows(curves["warehouse"], misc["MaxGroundLevel"])),
     }
     return {
+        **super_mine_rows(curves, misc, identities),
         **levels,
         **{f"ImpossibleMine{area}": rows for area, rows in levels.items()},
         **{f"{area}SuperCashReward": rewards for area in levels},
@@ -220,7 +275,10 @@ def main(source, output):
         tables = make_tables(tomllib.loads(path.read_text("utf-8")), misc, read_table(source / "MineIdentifier.csv"))
         for name, rows in tables.items():
             lines = [",".join(rows[0])] + [",".join(map(cell, row.values())) for row in rows]
-            (output / f"{name}.csv").write_text("\n".join(lines) + "\n", "utf-8")
+            target = output / f"{name}.csv"
+            # A table that was once hand-written may still be linked here: never write through the link.
+            target.unlink(missing_ok=True)
+            target.write_text("\n".join(lines) + "\n", "utf-8")
     except (KeyError, IndexError) as error:
         sys.exit(f"{path}: missing entry: {error}")
     except ValueError as error:

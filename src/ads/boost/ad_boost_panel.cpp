@@ -1,5 +1,8 @@
 #include "ads/boost/ad_boost_panel.h"
 
+#include "features/mainland/super_mines/super_mines_interfaces.h"
+#include "utility/text/format.h"
+
 #include "ads/ads_persistence.h"
 #include "ads/boost/ad_boost_model.h"
 #include "ads/rewarded_video.h"
@@ -42,10 +45,16 @@ void AdBoostPanelView::SetBonusAvailable(bool available) {
 
 AdBoostPanelController::AdBoostPanelController(AdBoostPanelView& view, IAdBoostModel& model,
                                                IAdBoostTutorialModel& reach, IRewardedVideoService& videos,
-                                               INoAdsPersistence& noAds, IMineIdentifierData& mines, MineSavegame& mine,
+                                               INoAdsPersistence& noAds, IMineIdentifierData& mines,
+                                               IMainlandData& mainland, MineSavegame& mine,
                                                MineResourceEntity& resources, IPlayerPrefs& preferences,
                                                IOfferToasterHost* toasters, IDisposer& disposer)
-    : view_(view), model_(model), mines_(mines), currentMineId_(mine.MineNumber), adBoostType_(ChooseReach(reach)) {
+    : view_(view),
+      model_(model),
+      mines_(mines),
+      mainland_(mainland),
+      currentMineId_(mine.MineNumber),
+      adBoostType_(ChooseReach(reach)) {
   CloseOnBackButton(disposer, view);
   if (toasters) toasters->Attach(disposer, OfferToasterType::AdBoost, view.PanelParent());
   view.SetResourceImage(adBoostType_ == AdBoostType::BoostMine ? resources.Icon : Sprite::Named("icons/map"));
@@ -97,8 +106,13 @@ std::string AdBoostPanelController::Description(bool expired) const {
     const std::string continent = mines_.GetLocalizedContinentName(mines_.GetContinentType(currentMineId_));
     return ScriptLocalization::Get(term + "WholeContinent", factor, continent, duration);
   }
-  return ScriptLocalization::Get(mines_.IsMainlandMine(currentMineId_) ? term + "Mainland" : term, factor,
-                                 mines_.GetMineName(currentMineId_), duration);
+  return ScriptLocalization::Get(mines_.IsMainlandMine(currentMineId_) ? term + "Mainland" : term, factor, MineName(),
+                                 duration);
+}
+
+std::string AdBoostPanelController::MineName() const {
+  if (!mines_.IsMainlandMine(currentMineId_)) return mines_.GetMineName(currentMineId_);
+  return Format("{0} {1}", ScriptLocalization::Get("MainlandLevel"), mainland_.GetMainlandLevel(currentMineId_));
 }
 
 void AdBoostPanelInstaller::Install(Container& context) {

@@ -10,6 +10,7 @@
 
 namespace lw {
 
+class IMainlandData;
 class IMineIdentifierData;
 class INoAdsPersistence;
 class IOfferToasterHost;
@@ -37,17 +38,20 @@ class AdBoostPanelController {
  public:
   LW_INJECT(AdBoostPanelController(AdBoostPanelView& view, IAdBoostModel& model, IAdBoostTutorialModel& reach,
                                    IRewardedVideoService& videos, INoAdsPersistence& noAds, IMineIdentifierData& mines,
-                                   MineSavegame& mine, MineResourceEntity& resources, IPlayerPrefs& preferences,
-                                   IOfferToasterHost* toasters, IDisposer& disposer));
+                                   IMainlandData& mainland, MineSavegame& mine, MineResourceEntity& resources,
+                                   IPlayerPrefs& preferences, IOfferToasterHost* toasters, IDisposer& disposer));
 
  private:
   AdBoostType ChooseReach(const IAdBoostTutorialModel& reach) const;
   void RefreshTexts();
   std::string Description(bool expired) const;
+  // "Mainland Level 3" for a super mine, the mine's own name for any other.
+  std::string MineName() const;
 
   AdBoostPanelView& view_;
   IAdBoostModel& model_;
   const IMineIdentifierData& mines_;
+  const IMainlandData& mainland_;
   int currentMineId_;
   AdBoostType adBoostType_;
 };

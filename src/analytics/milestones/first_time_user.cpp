@@ -2,6 +2,7 @@
 
 #include "ads/boost/ad_boost_panel.h"
 #include "features/mainland/super_managers/super_managers_interfaces.h"
+#include "features/mainland/super_mines/super_mines_interfaces.h"
 #include "features/tutorials/mine_tutorials.h"
 #include "features/tutorials/tutorial_persistence.h"
 #include "framework/events/event_bus.h"
@@ -63,7 +64,7 @@ FirstTimeUserExperienceModel::FirstTimeUserExperienceModel(
     Savegame& savegame, FirstTimeUserExperiencePersistence& persistence, IMilestoneTrackingService& tracking,
     ITutorialModel& tutorial, CorridorTutorialModel& corridors, GeneralTutorialPersistence& general,
     ISkillPointsModel& skillPoints, ISuperManagerUnlockModel& hiring, ISuperManagerPoolModel& superManagers,
-    IEventBus& bus, IDisposer& disposer)
+    ISuperFeatureSavegamePersistence& mainland, IEventBus& bus, IDisposer& disposer)
     : persistence_(persistence),
       tracking_(tracking),
       tutorial_(tutorial),
@@ -88,6 +89,9 @@ FirstTimeUserExperienceModel::FirstTimeUserExperienceModel(
   WatchFirstSuperManagerHire(hiring);
   WatchFirstSuperManagerAssignment(savegame.SuperFeatureSavegame->HasAssignedFirstSuperManager);
   WatchFirstSuperManagerProgress(superManagers);
+  // The mainland's first super mine: its start and its completion, as the mainland's record keeps them.
+  WatchFlag(FirstMainlandMineUnlocked, mainland.IsTutorialMainlandMineStarted());
+  WatchFlag(FirstMainlandMineFinished, mainland.IsTutorialMainlandMineCompleted());
 }
 
 // Only a hire for gems counts: a super manager from an offer or a delivery is no step of the player's own.

@@ -12,6 +12,7 @@ class IEventBus;
 class ISkillPointsModel;
 class ISuperManagerPoolModel;
 class ISuperManagerUnlockModel;
+class ISuperFeatureSavegamePersistence;
 class ITutorialModel;
 struct GeneralTutorialPersistence;
 struct Savegame;
@@ -44,11 +45,11 @@ class FirstTimeUserExperienceModel {
  public:
   using Milestone = FirstTimeUserExperienceMilestone;
 
-  LW_INJECT(FirstTimeUserExperienceModel(Savegame& savegame, FirstTimeUserExperiencePersistence& persistence,
-                                         IMilestoneTrackingService& tracking, ITutorialModel& tutorial,
-                                         CorridorTutorialModel& corridors, GeneralTutorialPersistence& general,
-                                         ISkillPointsModel& skillPoints, ISuperManagerUnlockModel& hiring,
-                                         ISuperManagerPoolModel& superManagers, IEventBus& bus, IDisposer& disposer));
+  LW_INJECT(FirstTimeUserExperienceModel(
+      Savegame& savegame, FirstTimeUserExperiencePersistence& persistence, IMilestoneTrackingService& tracking,
+      ITutorialModel& tutorial, CorridorTutorialModel& corridors, GeneralTutorialPersistence& general,
+      ISkillPointsModel& skillPoints, ISuperManagerUnlockModel& hiring, ISuperManagerPoolModel& superManagers,
+      ISuperFeatureSavegamePersistence& mainland, IEventBus& bus, IDisposer& disposer));
 
  private:
   void WatchFirstShaftUpgrade(const Savegame& savegame);

@@ -16,6 +16,7 @@
 #include "devtools/options/consumables_options.h"
 #include "devtools/options/daily_options.h"
 #include "devtools/options/game_options.h"
+#include "devtools/options/mainland_options.h"
 #include "devtools/options/offer_model_options.h"
 #include "devtools/options/offer_panel_options.h"
 #include "devtools/options/shop_offer_options.h"
@@ -120,6 +121,7 @@ void RegisterOptionContainers(Container& project) {
   Register<DebugOptionsCrashReportingContainer>(project, "CrashReportingLogging").Sorted(75);
   Register<DebugOptionsDailyFeaturesContainer>(project, "DailyFeatures").Sorted(80);
   Register<DebugOptionsItemTicketsContainer>(project, "ItemTickets").Sorted(110);
+  Register<DebugOptionsMainlandContainer>(project, "MainlandMines").Sorted(125).ShownAs("Mainland");
   Register<DebugOptionsManagerContainer>(project, "Managers").Sorted(130);
   Register<StandInMessagingOptions>(project, "Messaging").Sorted(140);
   Register<DebugOptionsOfferPanelsContainer>(project, "OfferPanels").Sorted(145);

@@ -13,6 +13,7 @@
 #include "ui/hud/recruiting_bubble.h"
 #include "ui/hud/resource_hud.h"
 #include "ui/hud/resource_item_strategies.h"
+#include "ui/popups/feature_popups.h"
 
 namespace lw {
 namespace {
@@ -30,6 +31,8 @@ void WireRewardFeedback(Wiring& wiring) {
     BindViewContext<GenericConfirmPopupView, GenericConfirmPopupInstaller>(game, "feedback/confirm");
     game.BindSingle<PurchaseConfirmPopupService>();
     BindViewContext<GenericFeedbackPanelView, GenericFeedbackPanelInstaller>(game, "feedback/popup");
+    BindViewContext<SimpleInterstitialPanelView, SimpleInterstitialPanelInstaller>(game, "ui/simple_interstitial");
+    BindViewContext<PrematureEndConfirmationView, PreamtureEndConfirmationInstaller>(game, "ui/premature_end");
     game.BindSingle<PendingRewards>();
     game.BindSingle<GenericFeedbackFactory>();
   });

@@ -89,10 +89,35 @@ DebugOptionsShopOffersContainer::DebugOptionsShopOffersContainer() : AbstractDeb
   AddValue<std::string>("SuperManagerName", [this] { return SelectedSuperManagerName(); }).Sorted(40);
   AddAction("UnlockOffer", [this] { UnlockSelectedSuperManagerOffer(); }).Sorted(50);
 
+  StartCategory("Mainland Progression Offers");
+  AddValue<int>(
+      "MainlandOfferNumber", [this] { return -70000 - mainlandGemOfferId_; },
+      [this](int number) { mainlandGemOfferId_ = -number - 70000; })
+      .Within(1, 100)
+      .Sorted(30);
+  AddValue<std::string>("GemOfferName", [this] {
+    const IIapOffer* offer = ChosenGemOffer();
+    return offer ? offer->LocalizedName() : std::string();
+  }).Sorted(40);
+  AddAction("UnlockGemOffer", [this] {
+    if (const IIapOffer* offer = ChosenGemOffer())
+      GetRegisteredInstance<IMainlandGemsOfferPersistence>().CheatUnlockOffer(offer->Id());
+  }).Sorted(50);
+
   StartCategory("Purchase Bonus");
   AddAction("ResetIapFirstPurchaseBonus", [] {
     GetRegisteredInstance<IapPurchaseBonusModel>().ResetBonus();
   }).ShownAs("Reset First Purchase Bonus");
+}
+
+IIapOffer* DebugOptionsShopOffersContainer::ChosenGemOffer() const {
+  Container* game = CheatContainer::Instance().Get();
+  const auto* offers = game ? game->TryResolve<IIapOfferModelProvider>() : nullptr;
+  if (!offers) return nullptr;
+  for (IIapOffer* offer : offers->IapOffers()) {
+    if (offer->IapType() == IapType::MainlandGemsOffer && offer->Id() == mainlandGemOfferId_) return offer;
+  }
+  return nullptr;
 }
 
 std::vector<IIapOffer*> DebugOptionsShopOffersContainer::SuperManagerOffers() {

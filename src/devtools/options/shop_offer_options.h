@@ -11,7 +11,8 @@ class IIapOffer;
 
 // The shop's offers: the mystery calendars' day, the daily deals' draw, the mystery rewards' pity, the full-screen
 // panel that steps through the offers, cards shown whatever their rules, the game-start interstitial at once, the
-// super manager offer shown and its phases, and the first-purchase bonus. The values live for the run.
+// super manager offer shown and its phases, a mainland gems offer made current, and the first-purchase bonus. The
+// values live for the run.
 class DebugOptionsShopOffersContainer final : public AbstractDebugOptionsContainer {
  public:
   DebugOptionsShopOffersContainer();
@@ -26,11 +27,14 @@ class DebugOptionsShopOffersContainer final : public AbstractDebugOptionsContain
   void StepSuperManagerOffer(int shownId);
   std::string SelectedSuperManagerName() const;
   void UnlockSelectedSuperManagerOffer() const;
+  // The gems offer of the chosen id; null when the shop has none.
+  IIapOffer* ChosenGemOffer() const;
 
   bool calendarCheatsEnabled_ = false;
   int currentCalendarDay_ = 0;
   bool testPityMechanic_ = false;
   int superManagerOfferIndex_ = 0;
+  int mainlandGemOfferId_ = -70000;  // the n-th gems offer is -70000 - n
 };
 
 }  // namespace lw

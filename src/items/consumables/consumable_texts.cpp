@@ -33,8 +33,8 @@ std::string Duration(std::int64_t seconds, bool longForm) {
 }
 
 // A kind that has no such text: the empty text, and a line that names the kind. The season's experience has neither
-// text, and instant gems no preview; chests and gems have texts that their own tables give (the chest's kind, the gem's
-// kind and amount), and so have none until those items exist.
+// text, and instant gems no preview; chests have texts that their own table gives (the chest's kind), and so have none
+// until those items exist.
 std::string WithoutText(const char* text, ConsumableType type) {
   QORLogger::Error("{0} is not implemented for consumable of type {1}", text, EnumName(type));
   return {};
@@ -70,11 +70,37 @@ std::string TicketName(const IConsumable& item) {
   return ScriptLocalization::Get("MysteryBoostTicket", ScriptLocalization::Get(named->LocalizationKey()));
 }
 
+const IGemConsumable& AsGems(const IConsumable& item) {
+  return dynamic_cast<const IGemConsumable&>(item);
+}
+const IInstantGemConsumable& AsInstantGems(const IConsumable& item) {
+  return dynamic_cast<const IInstantGemConsumable&>(item);
+}
+
+// "1.2K Green Gems".
+std::string GemAmountText(double amount, GemType gemType) {
+  return Format("{0} {1}", NumberFormatter::MinifyFormat(amount), GetLocalizedGemTypeName(gemType));
+}
+
+std::string GemDescriptionText(const IConsumable& item) {
+  const auto* description = dynamic_cast<const GemDescriptionConsumable*>(&item);
+  return ScriptLocalization::Get("MainlandLevelProgressionOfferDescription",
+                                 description ? description->LocalizedOfferMineName() : std::string());
+}
+
 [[noreturn]] void Refuse(const char* what, ConsumableType type) {
   throw ArgumentOutOfRangeError(Format("{0} for type {1} has not been defined.", what, EnumName(type)));
 }
 
 }  // namespace
+
+std::string GetLocalizedGemTypeName(GemType gemType) {
+  switch (gemType) {
+    case GemType::IceGem: return ScriptLocalization::Get("BlueGems");
+    case GemType::FireGem: return ScriptLocalization::Get("RedGems");
+    default: return ScriptLocalization::Get("GreenGems");
+  }
+}
 
 std::string GetBoostDuration(const IBoostConsumable& boost, bool longForm) {
   return Duration(boost.ActiveTimeSeconds(), longForm);
@@ -168,7 +194,10 @@ std::string GetDescription(const IConsumable& item) {
       return ScriptLocalization::Get(EnumName(static_cast<SkillType>(AsSkillPoints(item).SkillType())) + " Skillpoint");
     case ConsumableType::NoAds: return ScriptLocalization::Get("NoAdsOfferDescription");
     case ConsumableType::WarehouseDecoration: return item.Description();
-    case ConsumableType::GemDescription: return ScriptLocalization::Get("Gems");
+    case ConsumableType::GemDescription: return GemDescriptionText(item);
+    case ConsumableType::Gems: return GemAmountText(AsGems(item).AmountToReceive(), AsGems(item).GemType());
+    case ConsumableType::InstantGem:
+      return GemAmountText(AsInstantGems(item).AmountOfGems().Value(), AsInstantGems(item).GemType());
     case ConsumableType::MysteryReward: return TicketName(item);
     case ConsumableType::SuperManager: return ScriptLocalization::Get("SuperManager");
     case ConsumableType::Avatar: return AvatarName(item);
@@ -189,6 +218,7 @@ std::string GetFeaturedOfferPreviewItemDescription(const IConsumable& item, int 
     case ConsumableType::SkillPoint: return ScriptLocalization::Get("{0}x", count);
     case ConsumableType::WarehouseDecoration: return ScriptLocalization::Get("{0}x", 1);
     case ConsumableType::GemDescription: return ScriptLocalization::Get("Gems");
+    case ConsumableType::Gems: return NumberFormatter::MinifyFormat(AsGems(item).AmountToReceive());
     case ConsumableType::NoAds: return ScriptLocalization::Get("NoAdsOfferDescription");
     case ConsumableType::MysteryReward: return ScriptLocalization::Get("{0}x", count);
     case ConsumableType::SuperManager: return SuperManagerName(item);
@@ -250,6 +280,7 @@ double GetConsumableAmount(const IConsumable& item) {
   switch (item.Type()) {
     case ConsumableType::SuperCash: return AsSuperCash(item).SuperCashAmount();
     case ConsumableType::SkillPoint: return static_cast<double>(AsSkillPoints(item).SkillPointAmount());
+    case ConsumableType::Gems: return AsGems(item).AmountToReceive();
     default: return 1;
   }
 }

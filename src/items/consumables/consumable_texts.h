@@ -11,6 +11,9 @@ namespace lw {
 // a text does not fit logs an Error and gives the empty text; the amounts throw ArgumentOutOfRangeError for it.
 namespace ConsumableTexts {
 
+// "Green Gems", "Blue Gems", "Red Gems".
+std::string GetLocalizedGemTypeName(GemType gemType);
+
 // Durations: the short form has at most two units, the long one three. An item of another kind than the one named
 // throws std::bad_cast.
 std::string GetBoostDuration(const IBoostConsumable& boost, bool longForm = false);

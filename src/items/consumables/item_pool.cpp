@@ -133,6 +133,55 @@ bool InstantCashShopItemModel::Charge() {
   return superCash_.SuperCash().TrySpend(costs_, reason);
 }
 
+InstantGemShopItemModel::InstantGemShopItemModel(InstantGemConsumable& item, double costs, bool inItemShop,
+                                                 IPremiumCurrencyProvider& superCash,
+                                                 IPurchaseConfirmPopupService& confirmations,
+                                                 ItemTransactionLines& lines, IEventBus& bus, IDisposer& disposer)
+    : item_(item),
+      costs_(costs),
+      inItemShop_(inItemShop),
+      superCash_(superCash),
+      confirmations_(confirmations),
+      lines_(lines),
+      bus_(bus),
+      disposer_(disposer) {}
+
+int InstantGemShopItemModel::Id() const {
+  return item_.Id();
+}
+
+IConsumable& InstantGemShopItemModel::Consumable() const {
+  return item_;
+}
+
+const IInstantGemConsumable& InstantGemShopItemModel::InstantGems() const {
+  return item_;
+}
+
+void InstantGemShopItemModel::Buy(const std::string&) {
+  if (Charge()) item_.Activate(ConsumableContext::BoughtWithSuperCash);
+}
+
+Promise<bool> InstantGemShopItemModel::ConfirmPurchase() {
+  return confirmations_.ConfirmConsumablePurchaseWithSuperCash(*this, std::nullopt)
+      .ThenSelect(disposer_, [this](ConfirmationPopupResult answer) {
+        if (answer != ConfirmationPopupResult::Confirmed || !Charge()) return false;
+        item_.Activate(ConsumableContext::BoughtWithSuperCash);
+        bus_.Publish(InstantGemShopItemBoughtEvent{this});
+        return true;
+      });
+}
+
+// Nothing is sold for what is worth nothing: before the mainland pays that gem, the tile is locked, and a purchase
+// that reaches here anyway pays nothing.
+bool InstantGemShopItemModel::Charge() {
+  const double gems = item_.AmountOfGems().Value();
+  if (gems <= 0) return false;
+  const SpendReason reason{.Source = TransactionSource::BuyInstantGems,
+                           .Received = {lines_.Currencies().CreateGemsTransactionData(item_.GemType(), gems)}};
+  return superCash_.SuperCash().TrySpend(costs_, reason);
+}
+
 void CreateShopItems(Container& game, ConsumableItemModelPool& pool) {
   const IItemShopData& items = game.Resolve<IItemShopData>();
   IPremiumCurrencyProvider& superCash = game.Resolve<IPremiumCurrencyProvider>();
@@ -168,6 +217,8 @@ void CreateShopItems(Container& game, ConsumableItemModelPool& pool) {
         break;
       case ConsumableType::MysteryReward: break;  // the shop's specials add them, with their draws
       case ConsumableType::SuperManager: break;   // they join with the super managers, after these
+      case ConsumableType::Gems:
+      case ConsumableType::InstantGem: break;  // they join with the mainland, after these
       default:
         throw ContentError(
             "tables/Items.csv", 0,
@@ -181,6 +232,24 @@ void CreateSuperManagerItems(Container& game, ConsumableItemModelPool& pool) {
   for (const int id : items.Items()) {
     if (items.GetConsumableType(id) != ConsumableType::SuperManager) continue;
     pool.Emplace<SuperManagerShopItemModel>(game.Instantiate<SuperManagerConsumable>(id));
+  }
+}
+
+void CreateMainlandItems(Container& game, ConsumableItemModelPool& pool) {
+  const IItemShopData& items = game.Resolve<IItemShopData>();
+  for (const int id : items.Items()) {
+    switch (items.GetConsumableType(id)) {
+      case ConsumableType::Gems:
+        pool.Emplace<GrantingShopItemModel>(game.Instantiate<GemConsumable>(id), items.CanBeBoughtInItemShop(id));
+        break;
+      case ConsumableType::InstantGem:
+        pool.Emplace<InstantGemShopItemModel>(game.Instantiate<InstantGemConsumable>(id), items.SuperCashCost(id),
+                                              items.CanBeBoughtInItemShop(id), game.Resolve<IPremiumCurrencyProvider>(),
+                                              game.Resolve<IPurchaseConfirmPopupService>(),
+                                              game.Resolve<ItemTransactionLines>(), game.Resolve<IEventBus>(), game);
+        break;
+      default: break;
+    }
   }
 }
 

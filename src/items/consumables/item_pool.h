@@ -16,6 +16,7 @@ class IPremiumCurrencyProvider;
 class IPurchaseConfirmPopupService;
 class ItemTransactionLines;
 class InstantCashConsumable;
+class InstantGemConsumable;
 class ITransactionHandlerService;
 class SuperManagerConsumable;
 
@@ -167,6 +168,39 @@ class InstantCashShopItemModel final : public Implements<IConsumableItem> {
   IDisposer& disposer_;
 };
 
+// Instant gems for super cash: paid only after the confirmation, and only when the balance covers the price; the gems
+// come at once, worth what the tile showed.
+class InstantGemShopItemModel final : public Implements<IConsumableItem> {
+ public:
+  InstantGemShopItemModel(InstantGemConsumable& item, double costs, bool inItemShop,
+                          IPremiumCurrencyProvider& superCash, IPurchaseConfirmPopupService& confirmations,
+                          ItemTransactionLines& lines, IEventBus& bus, IDisposer& disposer);
+
+  int Id() const override;
+  // Pays and grants only when the balance covers the price.
+  void Buy(const std::string& transactionId) override;
+  IConsumable& Consumable() const override;
+  bool CanBeBoughtInItemShop() const override { return inItemShop_; }
+  double Costs() const override { return costs_; }
+  const IInstantGemConsumable& InstantGems() const;
+
+  // Asks first (and, when the balance is short, offers super cash); on "Yes" pays, grants and announces the purchase.
+  // The promise says whether it was bought.
+  Promise<bool> ConfirmPurchase();
+
+ private:
+  bool Charge();
+
+  InstantGemConsumable& item_;
+  double costs_;
+  bool inItemShop_;
+  IPremiumCurrencyProvider& superCash_;
+  IPurchaseConfirmPopupService& confirmations_;
+  const ItemTransactionLines& lines_;
+  IEventBus& bus_;
+  IDisposer& disposer_;
+};
+
 // Makes an item and its entry for each row of the item table and adds them to the pool, in table order; the mystery
 // rewards are left to the shop's specials, which add theirs after these. A kind that
 // this game does not have yet fails with the row's id: the table is wrong, and this shows at the first game build.
@@ -174,5 +208,8 @@ void CreateShopItems(Container& game, ConsumableItemModelPool& pool);
 // The items of the super managers: each grants its super manager at its starting level. They need the super
 // managers' models, and join after the other items.
 void CreateSuperManagerItems(Container& game, ConsumableItemModelPool& pool);
+// The items of the mainland: the gems of the gems offers, sold for money, and the instant gems, for super cash. They
+// need the mainland's state, and join after the other items.
+void CreateMainlandItems(Container& game, ConsumableItemModelPool& pool);
 
 }  // namespace lw

@@ -56,6 +56,15 @@ std::optional<AnalyticsContext> SuperManager(const IConsumable& item) {
                                                  superManager.AreaName());
 }
 
+std::optional<AnalyticsContext> Gem(const IConsumable& item) {
+  return AnalyticsContextGenerator::Gems(dynamic_cast<const IGemConsumable&>(item).GemType());
+}
+
+std::optional<AnalyticsContext> InstantGem(const IConsumable& item) {
+  const auto& gems = dynamic_cast<const IInstantGemConsumable&>(item);
+  return AnalyticsContextGenerator::InstantGems(gems.GemType(), gems.AmountOfGems().Value());
+}
+
 }  // namespace conversion_contexts
 
 ConsumableConversionService::ConsumableConversionService(All<IConsumableConversionStrategy> strategies) {
@@ -91,6 +100,8 @@ void InstallConsumableConversion(Container& level) {
   level.BindSingle<InstantCashConsumableConversionStrategy>();
   level.BindSingle<SkillpointConsumableConversionStrategy>();
   level.BindSingle<WarehouseDecorationConsumableConversionStrategy>();
+  level.BindSingle<InstantGemConsumableConversionStrategy>();
+  level.BindSingle<GemConsumableConversionStrategy>();
   level.BindSingle<NoAdsConsumableConversionStrategy>();
   level.BindSingle<MysteryRewardConsumableConversionStrategy>();
   level.BindSingle<SuperManagerConsumableConversionStrategy>();

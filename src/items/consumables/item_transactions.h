@@ -27,6 +27,9 @@ std::optional<AnalyticsContext> MysteryReward(const IConsumable& item);
 std::optional<AnalyticsContext> WarehouseDecoration(const IConsumable& item);
 // The super manager's id, rarity and area.
 std::optional<AnalyticsContext> SuperManager(const IConsumable& item);
+// The gem; and for instant gems also what they are worth now.
+std::optional<AnalyticsContext> Gem(const IConsumable& item);
+std::optional<AnalyticsContext> InstantGem(const IConsumable& item);
 }  // namespace conversion_contexts
 
 // The strategy of one kind whose context one of the functions above makes.
@@ -47,6 +50,9 @@ using MysteryRewardConsumableConversionStrategy =
     ContextConversionStrategy<ConsumableType::MysteryReward, &conversion_contexts::MysteryReward>;
 using SuperManagerConsumableConversionStrategy =
     ContextConversionStrategy<ConsumableType::SuperManager, &conversion_contexts::SuperManager>;
+using GemConsumableConversionStrategy = ContextConversionStrategy<ConsumableType::Gems, &conversion_contexts::Gem>;
+using InstantGemConsumableConversionStrategy =
+    ContextConversionStrategy<ConsumableType::InstantGem, &conversion_contexts::InstantGem>;
 using WarehouseDecorationConsumableConversionStrategy =
     ContextConversionStrategy<ConsumableType::WarehouseDecoration, &conversion_contexts::WarehouseDecoration>;
 

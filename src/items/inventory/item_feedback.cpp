@@ -9,11 +9,17 @@
 #include "items/items_events.h"
 #include "localization/script_localization.h"
 #include "ui/audio/sound_service.h"
+#include "ui/feedback/particle_events.h"
 #include "ui/feedback/particle_targets.h"
 #include "utility/formatting/number_formatter.h"
 #include "utility/text/format.h"
 
 namespace lw {
+namespace {
+
+constexpr int GemParticles = 20;
+
+}  // namespace
 
 ShopItemFeedbackController::ShopItemFeedbackController(ViewMaker<ShopItemFeedbackView> createView,
                                                        IConsumableSpriteService& sprites, RewardFlights& flights,
@@ -32,6 +38,9 @@ ShopItemFeedbackController::ShopItemFeedbackController(ViewMaker<ShopItemFeedbac
   });
   Subscribe<InstantCashShopItemBoughtEvent>([this](const InstantCashShopItemBoughtEvent& event) {
     if (event.ConsumableItem) ShowInstantCash(*event.ConsumableItem);
+  });
+  Subscribe<InstantGemShopItemBoughtEvent>([this](const InstantGemShopItemBoughtEvent& event) {
+    if (event.ConsumableItem) ShowInstantGems(*event.ConsumableItem);
   });
   Subscribe<WarehouseDecorationShopItemBoughtEvent>([this](const WarehouseDecorationShopItemBoughtEvent& event) {
     if (event.ConsumableItem) ShowDecoration(*event.ConsumableItem);
@@ -69,6 +78,30 @@ void ShopItemFeedbackController::ShowInstantCash(const IConsumableItem& entry) {
     flights_.Launch(view.ConsumableSprite.GetNode(), {.Amount = instantCash.MoneyToGetByInstantCash().Value(),
                                                       .ReleaseDelay = 1.5,
                                                       .ReleaseOn = view.OnPanelClosedCallback()});
+  });
+}
+
+// The gems are paid already; their particles leave the popup's picture on the next frame, once it has opened, for the
+// gem's counter where the HUD has one. Two purchases in quick succession each open the popup, and only the last one's
+// gems fly.
+void ShopItemFeedbackController::ShowInstantGems(const IConsumableItem& entry) {
+  const auto& gems = dynamic_cast<const IInstantGemConsumable&>(entry.Consumable());
+  const std::string sprite = sprites_.GetConsumableSprite(entry.Id());
+  const double amount = gems.AmountOfGems().Value();
+  Open(sprite, Format("{0} {1}", NumberFormatter::MinifyFormat(amount),
+                      ConsumableTexts::GetLocalizedGemTypeName(gems.GemType())));
+  const auto counter =
+      static_cast<HudResourceType>(static_cast<int>(HudResourceType::RegularGem) + static_cast<int>(gems.GemType()));
+  NextFrame().Subscribe(gemFlight_, [this, sprite, amount, counter] {
+    Node& source = Panel().ConsumableSprite.GetNode();
+    if (flights_.Launch(source, {.Resource = counter, .Amount = amount, .Particles = GemParticles})) return;
+    PlayParticleAttractorAnimationEvent flight;
+    flight.ParticleType = ParticleType::Gems;
+    flight.Particles = GemParticles;
+    flight.Sprite = Sprite::Named(sprite);
+    flight.Source = source;
+    flight.SourceScreenPosition = source.ScreenPosition();
+    Publish(flight);
   });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/container/inject.h"
+#include "engine/core/disposable.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "framework/panels/panel_controller.h"
@@ -33,12 +34,15 @@ class ShopItemFeedbackController final : public LegacyLazyPanelController<ShopIt
   void ShowBoosts(const IConsumableItem& entry, int amount);
   void ShowInstantCash(const IConsumableItem& entry);
   void ShowDecoration(const IConsumableItem& entry);
+  void ShowInstantGems(const IConsumableItem& entry);
   void Open(const std::string& sprite, const std::string& text);
 
   IConsumableSpriteService& sprites_;
   RewardFlights& flights_;
   const IDecorationData& decorations_;
   const IDecorationsConfig& looks_;
+  // The gems' flight of the last purchase, which a newer one replaces.
+  SerialDisposable gemFlight_;
 };
 
 }  // namespace lw

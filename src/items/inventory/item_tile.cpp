@@ -17,7 +17,18 @@ void ShopItemView::SetColors(Color primary, Color secondary) {
   Child<Image>("SecondaryColor").SetColor(secondary);
 }
 
+void ShopItemView::SetLocked(bool locked, const std::string& description) {
+  locked_.SetActive(locked);
+  BuyButton.GetNode().SetActive(!locked);
+  if (locked) {
+    Child<Label>("LockedDescription").SetText(description);
+    valueInfo_.SetActive(false);
+  }
+}
+
 void ShopItemView::ResetView() {
+  locked_.SetActive(false);
+  BuyButton.GetNode().SetActive(true);
   TutorialArrow.SetActive(false);
   owned_.SetActive(false);
   valueInfo_.SetActive(false);

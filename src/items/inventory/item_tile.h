@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/geometry.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "framework/views/view_pool.h"
@@ -21,16 +22,21 @@ class ShopItemView final : public View, public IPooledView {
   Node& Glow = Child("Glow");
   Node& Notification = Child("Notification");
   Node& TutorialArrow = Child("TutorialArrow");
+  // Over a locked item, which cannot be bought yet: a tap says why.
+  Button& LockedButton = Child<Button>("LockedButton");
 
   void SetOwnedAmount(std::string text);
   // What the item brings, with its icon's tag in the text.
   void SetValueInfo(std::string text);
   void SetColors(Color primary, Color secondary);
+  // Locked, the buy button and the value give way to the lock and its description.
+  void SetLocked(bool locked, const std::string& description = {});
   void ResetView() override;
 
  private:
   Node& owned_ = Child("Owned");
   Node& valueInfo_ = Child("ValueInfo");
+  Node& locked_ = Child("Locked");
 };
 
 }  // namespace lw

@@ -32,6 +32,8 @@ bool IsForNormalContinents(HudResourceType type) {
 CashType ToCashType(HudResourceType type) {
   if (IsContinentCash(type)) return static_cast<CashType>(Offset(type, RegularCash));
   if (type == ImpossibleCash) return CashType::ImpossibleCash;
+  if (type >= RegularShards && type <= FireShards)
+    return static_cast<CashType>(static_cast<int>(CashType::RegularShards) + Offset(type, RegularShards));
   throw ArgumentOutOfRangeError("cashType mapping not defined for: " + EnumName(type));
 }
 

@@ -1,5 +1,7 @@
 #include "map/view/notifications.h"
 
+#include "features/mainland/super_mines/super_mines_events.h"
+
 #include "engine/animation/animator.h"
 #include "engine/core/errors.h"
 #include "engine/core/random.h"
@@ -43,6 +45,7 @@ std::string MapNotification::Text() const {
 MapMineNotificationModel::MapMineNotificationModel(AbstractMineModel& mine, Savegame& savegame, ICashModel& cash,
                                                    IEventBus& bus, IDisposer& disposer)
     : mine_(mine.IsEventMine() ? nullptr : dynamic_cast<UnlockedMineModel*>(&mine)),
+      isSuperMine_(mine.IsSuperMine()),
       record_(FindRecord(savegame.Mines, &MineSavegame::MineNumber, mine.MineNumber())) {
   if (!mine_) return;
   const CashBalance balance = cash.GetCash(mine.CashType());
@@ -104,8 +107,14 @@ MapMineNotificationController::MapMineNotificationController(MapMineNotification
                                                              IDisposer& disposer) {
   MapMineNotificationView& view = views.Spawn(disposer, anchor);
   view.SetNotification({});
-  model.Notification().Subscribe(disposer,
-                                 [&view](const MapNotification& notification) { view.SetNotification(notification); });
+  const Disposable following = model.Notification().Subscribe(
+      disposer, [&view](const MapNotification& notification) { view.SetNotification(notification); });
+  if (!model.IsSuperMine()) return;
+  // The ended super mine's record is gone: nothing it said holds any more.
+  GlobalBus().OnEvent<MainlandMineEndedEvent>().Subscribe(disposer, [&view, following]() mutable {
+    following.Dispose();
+    view.SetNotification({});
+  });
 }
 
 ActiveMineNotificationDismissController::ActiveMineNotificationDismissController(ISelectedMineProvider& map,

@@ -43,6 +43,8 @@ class MapMineNotificationModel {
                                      IDisposer& disposer));
 
   ReadOnlyProperty<bool> NotificationVisible() const { return notificationVisible_; }
+  // A super mine's badge stands still, and goes once the super mine has ended.
+  bool IsSuperMine() const { return isSuperMine_; }
   // The present one at once, then every change, and every second of a barrier's countdown.
   Observable<MapNotification> Notification() const;
 
@@ -52,6 +54,7 @@ class MapMineNotificationModel {
   bool IsNotDismissed() const;
 
   const UnlockedMineModel* mine_;
+  bool isSuperMine_;
   std::shared_ptr<MineSavegame> record_;
   ReactiveProperty<bool> notificationVisible_;
   bool mineShaftAvailable_ = false;

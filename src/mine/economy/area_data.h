@@ -99,8 +99,12 @@ class IMineDifficultyProvider {
   // The factors on prices and on barrier times.
   virtual double Difficulty() const = 0;
   virtual double TimeDifficulty() const = 0;
-  // The factor on a shaft level's price. It eases in over the first shaft's first ten levels.
-  double GetScaledDifficulty(int level, int tier) const;
+  // The factor on a shaft level's price. It eases in over the first shaft's first ten levels, and is never below 1.
+  virtual double GetScaledDifficulty(int level, int tier) const;
+
+ protected:
+  // The ramp itself, from 1 at the first shaft's level 1 to the difficulty at level 10, in either direction.
+  static double EasedDifficulty(double difficulty, int level, int tier);
 };
 
 // All of the above for one mine.

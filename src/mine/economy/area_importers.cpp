@@ -14,7 +14,19 @@ namespace {
 constexpr int MostTiers = 1000;
 
 Table LoadTableOf(MineType kind, const std::string& name) {
-  return Table::Load(kind == MineType::Impossible ? "ImpossibleMine" + name : name);
+  switch (kind) {
+    case MineType::Impossible: return Table::Load("ImpossibleMine" + name);
+    case MineType::Mainland: return Table::Load("SuperMine" + name);
+    default: return Table::Load(name);
+  }
+}
+
+std::string RegionTableOf(MineType kind) {
+  switch (kind) {
+    case MineType::Impossible: return "ImpossibleMineRegion";
+    case MineType::Mainland: return "SuperMineRegions";
+    default: return "MineRegion";
+  }
 }
 
 void ReadStats(const TableRow& row, CorridorRow& level) {
@@ -110,17 +122,16 @@ template class AreaImporter<ElevatorRow>;
 template class AreaImporter<GroundRow>;
 
 MineRegionImporter::MineRegionImporter(MineType kind) {
-  const bool isImpossible = kind == MineType::Impossible;
-  regions_ =
-      IndexRows(Table::Load(isImpossible ? "ImpossibleMineRegion" : "MineRegion"), "Order", [&](const TableRow& row) {
-        return MineRegionRow{row.Int("FromTier"),
-                             row.Int("ToTier"),
-                             row.Double("Cost"),
-                             row.Double("BuildTimeInSeconds"),
-                             row.Int("SecondsReducedPerVideoWatched"),
-                             row.Int("MaxNumberOfVideosPerHour"),
-                             isImpossible ? row.Double("BarrierSkipCostFactor") : 1};
-      });
+  const bool hasSkipFactor = kind == MineType::Impossible || kind == MineType::Mainland;
+  regions_ = IndexRows(Table::Load(RegionTableOf(kind)), "Order", [&](const TableRow& row) {
+    return MineRegionRow{row.Int("FromTier"),
+                         row.Int("ToTier"),
+                         row.Double("Cost"),
+                         row.Double("BuildTimeInSeconds"),
+                         row.Int("SecondsReducedPerVideoWatched"),
+                         row.Int("MaxNumberOfVideosPerHour"),
+                         hasSkipFactor ? row.Double("BarrierSkipCostFactor") : 1};
+  });
 }
 
 const MineRegionRow& MineRegionImporter::At(int region) const {

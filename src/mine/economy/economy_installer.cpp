@@ -64,8 +64,8 @@ void InstallOpenMine(Container& game) {
   BindAreaData(game, data.ElevatorData);
   BindAreaData(game, data.GroundData);
   BindAreaData(game, data.GroundWorkerData);
-  game.BindValue(ContinentResourceEntity::Load(mine.Continent));
-  game.BindValue(MineResourceEntity::Load(mine.Resource));
+  game.BindValue(game.Instantiate<ContinentGraphicsProxy>().Get(mine));
+  game.BindValue(game.Instantiate<MineGraphicsProxy>().Get(mine));
 
   InstallBonusTree(game.BindSingle<BonusTree>().Resolve(), mines, KnownMineIds(game.Resolve<Savegame>(), mines),
                    mine.Id);

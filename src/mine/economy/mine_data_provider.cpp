@@ -1,6 +1,7 @@
 #include "mine/economy/mine_data_provider.h"
 
 #include "domain/mine_identifier.h"
+#include "features/mainland/super_mines/super_mines_interfaces.h"
 #include "framework/tables/abstract_importer.h"
 #include "mine/economy/area_importers.h"
 #include "mine/economy/difficulty_override.h"
@@ -133,15 +134,35 @@ class GroundImporterAdapter final : public SingleAreaAdapter<IGroundData, Ground
 }  // namespace
 
 double IMineDifficultyProvider::GetScaledDifficulty(int level, int tier) const {
-  constexpr int EasedLevels = 10;
   const double difficulty = Difficulty();
-  if (difficulty <= 1) return 1;
+  return difficulty <= 1 ? 1 : EasedDifficulty(difficulty, level, tier);
+}
+
+double IMineDifficultyProvider::EasedDifficulty(double difficulty, int level, int tier) {
+  constexpr int EasedLevels = 10;
   if (level > EasedLevels || tier != 1) return difficulty;
   return (difficulty - 1) / (EasedLevels - 1) * (level - 1) + 1;
 }
 
+MainlandMineDifficultyProvider::MainlandMineDifficultyProvider(const IMainlandData& mainland, int superMineId)
+    : mainland_(mainland), superMineId_(superMineId) {}
+
+double MainlandMineDifficultyProvider::Difficulty() const {
+  return mainland_.GetDifficulty(superMineId_);
+}
+
+double MainlandMineDifficultyProvider::TimeDifficulty() const {
+  return mainland_.GetTimeDifficulty(superMineId_);
+}
+
+double MainlandMineDifficultyProvider::GetScaledDifficulty(int level, int tier) const {
+  return EasedDifficulty(Difficulty(), level, tier);
+}
+
 struct MineDataProvider::Kind {
-  explicit Kind(MineType type) : Importers(type), Difficulties(ImportDifficulties(type)) {}
+  explicit Kind(MineType type)
+      : Importers(type),
+        Difficulties(type == MineType::Mainland ? decltype(Difficulties){} : ImportDifficulties(type)) {}
 
   AreaImporters Importers;
   std::map<int, TableDifficultyProvider> Difficulties;
@@ -160,13 +181,14 @@ struct MineDataProvider::Adapters {
   MineData Data;
 };
 
-MineDataProvider::MineDataProvider(IMineIdentifierData& mines, MineDifficultyOverride* overrides)
-    : mines_(mines), overrides_(overrides) {}
+MineDataProvider::MineDataProvider(IMineIdentifierData& mines, MineDifficultyOverride* overrides,
+                                   IMainlandData* mainland)
+    : mines_(mines), overrides_(overrides), mainland_(mainland) {}
 
 MineDataProvider::~MineDataProvider() = default;
 
 bool MineDataProvider::MineDataExistsForMineId(int mineId) const {
-  return mines_.IsNormalMine(mineId) || mines_.IsImpossibleMine(mineId);
+  return mines_.IsNormalMine(mineId) || mines_.IsImpossibleMine(mineId) || (mainland_ && mines_.IsMainlandMine(mineId));
 }
 
 const MineData& MineDataProvider::operator[](int mineId) const {
@@ -177,6 +199,11 @@ const MineData& MineDataProvider::operator[](int mineId) const {
   const MineType type = mines_.GetMineType(mineId);
   std::unique_ptr<Kind>& kind = kinds_[type];
   if (!kind) kind = std::make_unique<Kind>(type);
+  if (type == MineType::Mainland) {
+    auto& difficulty =
+        mainlandDifficulties_.emplace_back(std::make_unique<MainlandMineDifficultyProvider>(*mainland_, mineId));
+    return adapters_.emplace(mineId, std::make_unique<Adapters>(kind->Importers, *difficulty)).first->second->Data;
+  }
   auto adapters =
       std::make_unique<Adapters>(kind->Importers, RowAt(kind->Difficulties, mineId, "difficulty for the mine"));
   if (type == MineType::Normal)

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "domain/mine_types.h"
 #include "engine/container/inject.h"
@@ -9,14 +10,30 @@
 
 namespace lw {
 
+class IMainlandData;
 class IMineIdentifierData;
 class MineDifficultyOverride;
 
-// The area data of the normal and the impossible mines. All mines of a kind share one set of tables, which is read
-// when the first of them is asked for.
+// A super mine's factors, from the mainland's tables. Its ramp over the first shaft's first levels has no floor: a
+// difficulty below 1 lowers those prices too.
+class MainlandMineDifficultyProvider final : public IMineDifficultyProvider {
+ public:
+  MainlandMineDifficultyProvider(const IMainlandData& mainland, int superMineId);
+
+  double Difficulty() const override;
+  double TimeDifficulty() const override;
+  double GetScaledDifficulty(int level, int tier) const override;
+
+ private:
+  const IMainlandData& mainland_;
+  int superMineId_;
+};
+
+// The area data of the normal, impossible and super mines. All mines of a kind share one set of tables, which is read
+// when the first of them is asked for; super mines are served only where the mainland's tables are bound.
 class MineDataProvider final : public Implements<IMineDataProvider, ITierData> {
  public:
-  LW_INJECT(MineDataProvider(IMineIdentifierData& mines, MineDifficultyOverride* overrides));
+  LW_INJECT(MineDataProvider(IMineIdentifierData& mines, MineDifficultyOverride* overrides, IMainlandData* mainland));
   ~MineDataProvider() override;
 
   bool MineDataExistsForMineId(int mineId) const override;
@@ -29,6 +46,8 @@ class MineDataProvider final : public Implements<IMineDataProvider, ITierData> {
 
   const IMineIdentifierData& mines_;
   const MineDifficultyOverride* overrides_;
+  const IMainlandData* mainland_;
+  mutable std::vector<std::unique_ptr<MainlandMineDifficultyProvider>> mainlandDifficulties_;
   mutable std::map<MineType, std::unique_ptr<Kind>> kinds_;
   mutable std::map<int, std::unique_ptr<Adapters>> adapters_;
 };

@@ -1,5 +1,7 @@
 #include "mine/economy/mine_region.h"
 
+#include "features/mainland/super_mines/super_mines_events.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -54,6 +56,10 @@ MineRegionModel::MineRegionModel(std::shared_ptr<MineSavegame> mine, EconomyServ
       .Subscribe(disposer, [this] { Refresh(); });
   durationNode_.CompleteBonusFactor().Subscribe(disposer, [this] {
     if (record_.UnlockState == UnlockState::Unlocking) UpdateNotification();
+  });
+  // An ended super mine's record is deleted: a barrier that was being removed there will never be ready.
+  services.Bus.OnEvent<MainlandMineEndedEvent>().Subscribe(disposer, [this](const MainlandMineEndedEvent& event) {
+    if (event.MineId == identity_.Id) services_.Notifications.CancelBarrierNotification(identity_.Id);
   });
   services.Bus.OnEvent<CheatFastForwardMineRegionUnlockEvent>().Subscribe(disposer, [this] {
     if (IsIn(UnlockState::Unlocking)) MoveStart(EndTime() - Clock::UtcNow().AddSeconds(SecondsLeftAfterFastForward));

@@ -1,9 +1,11 @@
 #include "mine/economy/mine_resources.h"
 
+#include "domain/mine_identifier.h"
 #include "engine/core/ordered_map.h"
 #include "engine/core/process_wide.h"
 #include "engine/core/strings.h"
 #include "engine/json/config.h"
+#include "features/mainland/super_mines/super_mines_interfaces.h"
 
 namespace lw {
 namespace {
@@ -14,6 +16,11 @@ struct SpriteSet {
     const std::string& pattern = Sprites.At(slot);
     const std::string name = ReplaceAll(pattern, "*", ToLower(variant));
     return Sprite::Named(Sprite::Exists(name) ? name : ReplaceAll(pattern, "*", Default));
+  }
+  // Without a fallback: a missing name goes to `missing`.
+  Sprite Find(const std::string& slot, const std::string& variant, const MissingSprite& missing) const {
+    const std::string name = ReplaceAll(Sprites.At(slot), "*", ToLower(variant));
+    return Sprite::Exists(name) ? Sprite::Named(name) : missing(name);
   }
 
   std::string Default;
@@ -36,9 +43,14 @@ const MineResourcesConfig& SpriteSets() {
 }  // namespace
 
 ContinentResourceEntity ContinentResourceEntity::Load(ContinentType continent) {
-  const auto get = [continent](const std::string& slot) {
-    return SpriteSets().Continent.Get(slot, EnumName(continent));
-  };
+  return Build([continent](const std::string& slot) { return SpriteSets().Continent.Get(slot, EnumName(continent)); });
+}
+
+ContinentResourceEntity ContinentResourceEntity::LoadVariant(const std::string& variant, const MissingSprite& missing) {
+  return Build([&](const std::string& slot) { return SpriteSets().Continent.Find(slot, variant, missing); });
+}
+
+ContinentResourceEntity ContinentResourceEntity::Build(const Callback<Sprite(const std::string&)>& get) {
   const auto stages = [&](const std::string& slot) {
     return Stages{get(slot + '1'), get(slot + '2'), get(slot + '3')};
   };
@@ -68,9 +80,32 @@ ContinentResourceEntity ContinentResourceEntity::Load(ContinentType continent) {
 }
 
 MineResourceEntity MineResourceEntity::Load(MineResource resource) {
-  const auto get = [resource](const std::string& slot) { return SpriteSets().Ore.Get(slot, EnumName(resource)); };
+  return Build([resource](const std::string& slot) { return SpriteSets().Ore.Get(slot, EnumName(resource)); });
+}
+
+MineResourceEntity MineResourceEntity::LoadVariant(const std::string& variant, const MissingSprite& missing) {
+  return Build([&](const std::string& slot) { return SpriteSets().Ore.Find(slot, variant, missing); });
+}
+
+MineResourceEntity MineResourceEntity::Build(const Callback<Sprite(const std::string&)>& get) {
   return {get("Icon"), get("MineResourceSprite"), get("MineCorridorStash"), get("MineTransportResource"),
           get("CorridorRock")};
+}
+
+ContinentGraphicsProxy::ContinentGraphicsProxy(IMainlandProxyService* mainland) : mainland_(mainland) {}
+
+ContinentResourceEntity ContinentGraphicsProxy::Get(const MineIdentity& mine) const {
+  if (mine.Continent != ContinentType::Super || !mainland_) return ContinentResourceEntity::Load(mine.Continent);
+  mainland_->LoadSuperMineContinentConfig(mine.Id);
+  const ContinentResourceEntity* super = mainland_->CurrentSuperMineContinentResourceEntity();
+  return super ? *super : ContinentResourceEntity::Load(mine.Continent);
+}
+
+MineGraphicsProxy::MineGraphicsProxy(IMainlandProxyService* mainland) : mainland_(mainland) {}
+
+MineResourceEntity MineGraphicsProxy::Get(const MineIdentity& mine) const {
+  const MineResourceEntity* super = mainland_ ? mainland_->CurrentSuperMineResourceEntity() : nullptr;
+  return mine.Continent == ContinentType::Super && super ? *super : MineResourceEntity::Load(mine.Resource);
 }
 
 Sprite GetCashSprite(CashType type) {

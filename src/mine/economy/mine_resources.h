@@ -5,8 +5,16 @@
 #include "domain/cash_type.h"
 #include "domain/mine_types.h"
 #include "engine/assets/sprite.h"
+#include "engine/container/inject.h"
+#include "engine/core/callback.h"
 
 namespace lw {
+
+class IMainlandProxyService;
+struct MineIdentity;
+
+// What a look without a fallback shows for a sprite name that the art lacks.
+using MissingSprite = Callback<Sprite(const std::string& name)>;
 
 // The look of a continent and of an ore, from content/config/mine_resources.json. The game level binds the open
 // mine's. Sprites choose their own definition when they are drawn; docs/art.md says where each one goes.
@@ -16,6 +24,8 @@ struct ContinentResourceEntity {
   using Stages = std::array<Sprite, 3>;
 
   static ContinentResourceEntity Load(ContinentType continent);
+  // The look whose names carry `variant` ("coast") where the patterns have their '*', without the default look.
+  static ContinentResourceEntity LoadVariant(const std::string& variant, const MissingSprite& missing);
 
   Sprite SkySprite, CloudSprite, LandScapeSprite, Turf, Earth;
 
@@ -32,15 +42,44 @@ struct ContinentResourceEntity {
 
   // The picture of a cash reward.
   Sprite CashHeap;
+
+ private:
+  static ContinentResourceEntity Build(const Callback<Sprite(const std::string&)>& get);
 };
 
 struct MineResourceEntity {
   static MineResourceEntity Load(MineResource resource);
+  static MineResourceEntity LoadVariant(const std::string& variant, const MissingSprite& missing);
 
   // For panels and the map.
   Sprite Icon;
   // One lump; the heap in a crate, cart or cabin; what a miner carries; a shaft's rock face.
   Sprite MineResourceSprite, MineCorridorStash, MineTransportResource, CorridorRock;
+
+ private:
+  static MineResourceEntity Build(const Callback<Sprite(const std::string&)>& get);
+};
+
+// The open mine's continent look. On the Super continent it is that of the super mine's block, as the mainland's art
+// proxy loaded it for this scene.
+class ContinentGraphicsProxy {
+ public:
+  LW_INJECT(ContinentGraphicsProxy(IMainlandProxyService* mainland));
+  // Loads a super mine's art first.
+  ContinentResourceEntity Get(const MineIdentity& mine) const;
+
+ private:
+  IMainlandProxyService* mainland_;
+};
+
+// The open mine's ore. A super mine's comes from its difficulty's art, which ContinentGraphicsProxy::Get loaded.
+class MineGraphicsProxy {
+ public:
+  LW_INJECT(MineGraphicsProxy(IMainlandProxyService* mainland));
+  MineResourceEntity Get(const MineIdentity& mine) const;
+
+ private:
+  const IMainlandProxyService* mainland_;
 };
 
 // The coin of a currency.

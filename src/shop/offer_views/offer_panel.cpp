@@ -338,7 +338,10 @@ void OfferPanelController::SetupOfferCycling(IapShopOfferView& view) {
     const auto count = static_cast<int>(cycled.size());
     const auto current = std::ranges::find(cycled, offer_);
     const int index = current == cycled.end() ? 0 : static_cast<int>(current - cycled.begin());
-    Setup(*cycled[static_cast<std::size_t>((index + direction + count) % count)]);
+    IIapOffer& next = *cycled[static_cast<std::size_t>((index + direction + count) % count)];
+    // A gems offer shows only while it is the current one.
+    if (auto* gems = dynamic_cast<ICheatMainlandGemsOfferModel*>(&next)) gems->UnlockOffer();
+    Setup(next);
   };
   view.LeftNavButton.OnClick().Subscribe(ViewDisposer(), [step] { step(-1); });
   view.RightNavButton.OnClick().Subscribe(ViewDisposer(), [step] { step(1); });

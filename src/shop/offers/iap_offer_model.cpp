@@ -82,6 +82,8 @@ void IapOfferModel::Grant(const std::string& transactionId) {
     if (line.Amount < 1 || line.Amount > MaxRemoteOfferAmount) {
       throw InvalidOperationError(Format("Offer {0} gives {1} of item {2}", Id(), line.Amount, line.ItemId));
     }
+    // A description line shows in the offer and gives nothing, so it is neither granted nor reported.
+    if (item->Consumable().Type() == ConsumableType::GemDescription) continue;
     grants.emplace_back(&item->Consumable(), line.Amount);
   }
   std::vector<const IConsumable*> received;

@@ -129,6 +129,7 @@ void IapOfferConfig::Check(const IIapData& catalogue) const {
       throw OfferContentError(Format("The scheduled offer {0} has no schedule", product.IapId()));
     }
     if (type == IapType::ProgressOffer || type == IapType::StarterPackage) ProgressOffer.GetExtraConfig(product.Id);
+    if (type == IapType::MainlandGemsOffer) CheckGemsOffer(product);
   }
   for (const ShortTermOfferData& offer : ShortTermOffers) {
     if (!catalogue.ContainsIapProduct(offer.IapId)) {
@@ -141,6 +142,15 @@ void IapOfferConfig::Check(const IIapData& catalogue) const {
         throw OfferContentError(Format("The offer set's {0} is not in the catalogue", id));
     }
   }
+}
+
+// A gems offer is unlocked by a super mine, and its gem items read their amounts from its rewards entry.
+void IapOfferConfig::CheckGemsOffer(const IapProduct& product) const {
+  if (Find(product.Id)->Data.UnlockMineIdCondition == 0)
+    throw OfferContentError(Format("The gems offer {0} has no UnlockMineIdCondition", product.IapId()));
+  const auto& rewards = MainlandGemsOffers.OfferRewardsData;
+  if (std::ranges::none_of(rewards, [&](const auto& entry) { return entry.OfferId == product.IapId(); }))
+    throw OfferContentError(Format("The gems offer {0} has no gems in MainlandGemsOffers", product.IapId()));
 }
 
 OfferDataService::OfferDataService(const IapOfferConfig& config, const ShopConfig& shop, IIapData& catalogue,

@@ -126,8 +126,9 @@ struct IapOfferConfig final : public IIapOfferConfig {
   std::vector<OffersSetData> OfferSets;
   lw::SuperManagerOfferData SuperManagerOffers;
   int RentingDays = 3;  // how long a rented super manager stays
+  MainlandGemOffersData MainlandGemsOffers;
   LW_FIELDS(Offers, ProgressOffer, ScheduledOffers, ShortTermOffers, TriggerOffers, MysteryBoostAdditionalTriggers,
-            GameStartInterstitials, Remote, OfferSets, SuperManagerOffers, RentingDays)
+            GameStartInterstitials, Remote, OfferSets, SuperManagerOffers, RentingDays, MainlandGemsOffers)
 
   bool IsOfferSettingsAvailable(int offerId) const override { return Find(offerId) != nullptr; }
   const OfferSettings& GetOfferSettings(int offerId) const override;
@@ -145,6 +146,7 @@ struct IapOfferConfig final : public IIapOfferConfig {
   const std::vector<int>& GetGameStartInterstitialOfferIds(int rotation) const override;
   const OffersSetData* GetOfferSetConfigForOfferId(int offerId) const override;
   int SuperManagerRentingDays() const override { return RentingDays; }
+  const MainlandGemOffersData& MainlandGemsOfferData() const override { return MainlandGemsOffers; }
 
   // None for an offer without one.
   const ScheduledOfferData* GetScheduledOfferData(int offerId) const;
@@ -156,6 +158,7 @@ struct IapOfferConfig final : public IIapOfferConfig {
   const OfferSettings* Find(int offerId) const;
   const TriggerOfferData& Trigger(int offerId) const;
   const MysteryBoostAdditionalTriggerData& MysteryTrigger(int offerId) const;
+  void CheckGemsOffer(const lw::IapProduct& product) const;
 };
 
 // The settings, names and kinds of offers: of the catalogue (the super cash packages from the shop's config), or of

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "domain/gem_type.h"
 #include "domain/offer_types.h"
 #include "engine/core/enum.h"
 #include "engine/core/ordered_map.h"
@@ -331,6 +332,59 @@ struct OffersSetData {
             LocalizationTerm)
 };
 
+// What the mainland's gems offers hold: for each offer (its positive table id), so many gems of each kind. The gem
+// items of an offer give these amounts of the current gems offer.
+struct MainlandGemOffersData {
+  struct OfferGemReward {
+    lw::GemType GemType = GemType::RegularGem;
+    int Amount = 0;
+    LW_FIELDS(GemType, Amount)
+  };
+  struct GemOfferRewardsData {
+    int OfferId = 0;
+    std::vector<OfferGemReward> GemsAmount;
+    LW_FIELDS(OfferId, GemsAmount)
+  };
+
+  std::int64_t ShowOfferForSeconds = 0;  // not read: a gems offer stays until the next one is unlocked
+  std::vector<GemOfferRewardsData> OfferRewardsData;
+  LW_FIELDS(ShowOfferForSeconds, OfferRewardsData)
+
+  // The amount of a gem in the offer of that id, of either sign: its first entry's first reward of that gem; none
+  // when the offer or its gem has no entry.
+  std::optional<int> GemsOf(int offerId, lw::GemType gemType) const {
+    const int id = offerId < 0 ? -offerId : offerId;
+    for (const GemOfferRewardsData& offer : OfferRewardsData) {
+      if (offer.OfferId != id) continue;
+      for (const OfferGemReward& reward : offer.GemsAmount) {
+        if (reward.GemType == gemType) return reward.Amount;
+      }
+      return std::nullopt;
+    }
+    return std::nullopt;
+  }
+};
+
+// Which mainland gems offer is the current one: 0 before the first is unlocked, then the (negative) id of the last
+// unlocked. Written to the savegame at every change.
+class IMainlandGemsOfferPersistence {
+ public:
+  virtual ~IMainlandGemsOfferPersistence() = default;
+
+  virtual ReadOnlyProperty<int> CurrentMainlandGemsOffer() const = 0;
+  // The offer becomes the current one, not yet shown.
+  virtual void UnlockOffer(int offerId) = 0;
+  // For the developer tools: the same, and the offer counts as neither bought nor dismissed any more.
+  virtual void CheatUnlockOffer(int offerId) = 0;
+};
+
+// For the developer tools: a gems offer made current, as its super mine's completion would.
+class ICheatMainlandGemsOfferModel {
+ public:
+  virtual ~ICheatMainlandGemsOfferModel() = default;
+  virtual void UnlockOffer() = 0;
+};
+
 // The offer settings of the special families, from content/config/offers.json. Ids of either sign.
 class IIapOfferConfig {
  public:
@@ -358,6 +412,7 @@ class IIapOfferConfig {
   virtual const OffersSetData* GetOfferSetConfigForOfferId(int offerId) const = 0;
   // How many days a rented super manager stays.
   virtual int SuperManagerRentingDays() const = 0;
+  virtual const MainlandGemOffersData& MainlandGemsOfferData() const = 0;
   bool IsOfferSet(int offerId) const { return GetOfferSetConfigForOfferId(offerId) != nullptr; }
 };
 

@@ -46,6 +46,20 @@ Node* TransformTargetService::GetTarget(TransformTargetType type) const {
   return FirstTarget(targets_, type, [](const Node&) { return true; });
 }
 
+namespace {
+
+ParticleType FlightOf(HudResourceType resource) {
+  switch (resource) {
+    case HudResourceType::SuperCash: return ParticleType::SuperCash;
+    case HudResourceType::RegularGem:
+    case HudResourceType::IceGem:
+    case HudResourceType::FireGem: return ParticleType::Gems;
+    default: return ParticleType::Cash;
+  }
+}
+
+}  // namespace
+
 bool RewardFlights::Launch(Node& source, const Reward& reward) const {
   const Image* icon = targets_.GetTarget(reward.Resource);
   if (!icon) return false;
@@ -54,8 +68,7 @@ bool RewardFlights::Launch(Node& source, const Reward& reward) const {
   request.Amount = reward.Amount;
   request.ParticleReleaseDelay = reward.ReleaseDelay;
   request.ClosingUIViewObservable = reward.ReleaseOn;
-  request.Flight.ParticleType =
-      reward.Resource == HudResourceType::SuperCash ? ParticleType::SuperCash : ParticleType::Cash;
+  request.Flight.ParticleType = FlightOf(reward.Resource);
   request.Flight.Particles = reward.Particles;
   request.Flight.Sprite = icon->GetSprite();
   request.Flight.Source = source;

@@ -26,6 +26,8 @@ class ResourceHudController final : public AbstractController {
  private:
   void OnDispose() override { shownBar_.Dispose(); }
   void Rebuild();
+  // Keeps a row of toasters out, but while gems fly and for a moment after the last has landed.
+  void ToastRow(HudRow row);
 
   ResourceHudView& view_;
   const ResourceHudModel& model_;
@@ -33,6 +35,7 @@ class ResourceHudController final : public AbstractController {
   IViewPool<ResourceItemView>& itemViews_;
   const ResourceItemController& items_;
   CompositeDisposable shownBar_;
+  SerialDisposable toastOut_;
 };
 
 }  // namespace lw

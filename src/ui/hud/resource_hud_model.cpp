@@ -77,6 +77,11 @@ bool ResourceHudModel::IsUnlocked(HudResourceType type) const {
   return !IsCashOfAContinent(type) || unlockedCash_.HighestUnlockedCashType() >= ToCashType(type);
 }
 
+bool ResourceHudModel::IsShown(const ResourceConfig& resource) const {
+  const bool inSuperMine = activeCashType_ >= CashType::RegularShards && activeCashType_ <= CashType::FireShards;
+  return IsUnlocked(resource.Resource) && (!resource.Toaster || inSuperMine);
+}
+
 const CashViewConfig& ResourceHudModel::RetrieveCashConfig(HudResourceType type) const {
   return config_.GetCashViewConfig(type == HudResourceType::ActiveCash ? ToHudResourceType(activeCashType_) : type);
 }
@@ -90,6 +95,9 @@ ReadOnlyProperty<double> ResourceHudModel::RetrieveReactiveValue(HudResourceType
     case HudResourceType::RegularGem: return gems_.GetGems(GemType::RegularGem);
     case HudResourceType::IceGem: return gems_.GetGems(GemType::IceGem);
     case HudResourceType::FireGem: return gems_.GetGems(GemType::FireGem);
+    case HudResourceType::RegularShards:
+    case HudResourceType::IceShards:
+    case HudResourceType::FireShards: return cash_.GetCash(HudResourceTypeMethods::ToCashType(type));
     default: throw ArgumentOutOfRangeError(Format("resourceCurrencies: nothing counts {0}", type));
   }
 }

@@ -32,8 +32,10 @@ struct ResourceConfig {
   bool IsDisplayedDisabled = false;
   // Whether its button leads to the shop.
   bool Monetize = false;
+  // A toaster stands only in a super mine, and there only while gems fly to the bar: the row slides in with them.
+  bool Toaster = false;
 
-  LW_FIELDS(Resource, Row, BoostLayout, IsDisplayedDisabled, Monetize)
+  LW_FIELDS(Resource, Row, BoostLayout, IsDisplayedDisabled, Monetize, Toaster)
 };
 
 struct ResourceHudBarConfig {
@@ -84,6 +86,8 @@ class ResourceHudModel {
 
   // A continent's cash is shown once the player has a mine there.
   bool IsUnlocked(HudResourceType type) const;
+  // Unlocked, and in a super mine where it asks for one.
+  bool IsShown(const ResourceConfig& resource) const;
   const CashViewConfig& RetrieveCashConfig(HudResourceType type) const;
   // Throws ArgumentOutOfRangeError for a kind that nothing counts.
   ReadOnlyProperty<double> RetrieveReactiveValue(HudResourceType type) const;

@@ -10,6 +10,7 @@
 #include "features/mainland/super_managers/ui/super_manager_rarity_config.h"
 #include "features/mainland/super_managers/ui/super_manager_teasers.h"
 #include "features/mainland/super_managers/ui/super_manager_texts.h"
+#include "features/mainland/super_mines/ui/super_mines_ui_events.h"
 #include "features/tutorials/mainland_tutorial_interfaces.h"
 #include "framework/events/event_bus.h"
 #include "framework/events/ui_events.h"
@@ -139,6 +140,14 @@ void SuperManagersPanelController::Initialize() {
     backdrop->OnClick().Subscribe(disposer_, [this] { CloseWithFade(); });
   hiring_.UnlockedSuperManagerCount().Subscribe(disposer_, [this](int) { UpdateCounter(); });
   view.InfoButton.OnClick().Subscribe(disposer_, [this] { bus_.Publish<OpenSuperManagersInfoPanelCommand>(); });
+  // The mainland takes the collection's place, behind the same fade, and returns where the collection would have.
+  view.FooterMainlandButton.OnClick().Subscribe(disposer_, [this] {
+    if (!IsVisible() || fading_.FadeAnimating().Value()) return;
+    fading_.FadeOutFadeIn([this, destination = command_.Destination, &bus = bus_] {
+      ClosePanel();
+      bus.Publish(OpenMainlandPanelCommand{destination});
+    });
+  });
 
   CreateHireEntry();
   std::vector<ISuperManagerModel*> owned(pool_.Managers().begin(), pool_.Managers().end());

@@ -67,6 +67,7 @@ class SuperManagersPanelView final : public PanelView {
  public:
   Label& Counter = Child<Label>("Counter");
   Button& InfoButton = Child<Button>("InfoButton");
+  Button& FooterMainlandButton = Child<Button>("MainlandButton");
   Node& Offers = Child("Offers");
   Node& Owned = Child("Owned");
   Node& Rentals = Child("Rentals");

@@ -1,0 +1,31 @@
+#include "app/wiring.h"
+#include "engine/container/container.h"
+#include "items/consumables/item_pool.h"
+#include "map/model/highest_mine_attribute.h"
+#include "shop/offer_views/gems_section.h"
+#include "shop/offers/mainland_gems_offers.h"
+
+namespace lw {
+
+// What the mainland sells: the gems of its gems offers, for money, and instant gems, for super cash, with the shop's
+// Gems category; and the custom attribute of the highest unlocked super mine.
+void WireMainlandShop(Wiring& wiring) {
+  wiring.Bind(Phase::Persistence, [](Container& game) { game.BindSingle<MainlandGemsOfferPersistence>(); });
+  wiring.Bind(Phase::FeaturePanels, [](Container& game) { game.BindSingle<MainlandGemsOffers>(); });
+  // The items read the mainland's state. They join after the other items, the super managers' among them, which the
+  // offer pool's deliveries hold; the offers are there before the store's purchases reach them.
+  wiring
+      .Create(Phase::FeaturePanels,
+              [](Container& game) {
+                CreateMainlandItems(game, game.Resolve<ConsumableItemModelPool>());
+                game.Resolve<MainlandGemsOffers>();
+              })
+      .After("Items")
+      .After("SuperManagerShop")
+      .Before("Shop");
+  wiring.Bind(Phase::Hud, [](Container& game) { game.BindSingle<GemsShopSectionContent>(); });
+  wiring.Create(Phase::Ready,
+                [](Container& game) { game.Instantiate<HighestUnlockedMainlandMineRemoteCustomAttributeModel>(); });
+}
+
+}  // namespace lw

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "domain/cash_type.h"
+#include "domain/hud_resource_type.h"
+#include "domain/mainland_types.h"
+
+namespace lw {
+
+// The mainland's enumerations as texts, icon tags and HUD counters. A value outside its enumeration throws
+// ArgumentOutOfRangeError, except for the analytics name, which falls back to the enumeration's own name.
+
+namespace GemTypeExtensions {
+// "Green Gems", "Blue Gems", "Red Gems" in the current language.
+std::string GetLocalizedGemTypeName(GemType gemType);
+std::string GetInlineSpriteString(GemType gemType);
+HudResourceType ToHudResourceType(GemType gemType);
+// "Green", "Blue", "Red".
+std::string GetAnalyticsGemTypeName(GemType gemType);
+}  // namespace GemTypeExtensions
+
+namespace MainlandDifficultiesExtensions {
+std::string GetLocalizedString(MainlandDifficulty difficulty);
+// The name in its colour: green, cyan or red.
+std::string GetLocalizedColorizedString(MainlandDifficulty difficulty);
+// The icon of the difficulty's shards.
+std::string ToInLineCashSymbolIcon(MainlandDifficulty difficulty);
+CashType ToShardsType(MainlandDifficulty difficulty);
+std::string ToLocalizedShardsType(MainlandDifficulty difficulty);
+}  // namespace MainlandDifficultiesExtensions
+
+namespace SuperMineBlockExtensions {
+// The block's name in the current language: "Coast", "River", ...
+std::string GetLocalizedString(MainlandBlockType block);
+}  // namespace SuperMineBlockExtensions
+
+}  // namespace lw

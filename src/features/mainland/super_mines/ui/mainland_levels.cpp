@@ -1,0 +1,390 @@
+#include "features/mainland/super_mines/ui/mainland_levels.h"
+
+#include <cmath>
+
+#include "engine/core/errors.h"
+#include "engine/tween/node_tweens.h"
+#include "engine/tween/tween.h"
+#include "features/mainland/super_mines/super_mines_events.h"
+#include "features/mainland/super_mines/ui/mainland_look.h"
+#include "features/mainland/super_mines/ui/super_mines_ui_events.h"
+#include "framework/events/event_bus.h"
+#include "framework/events/ui_events.h"
+#include "localization/script_localization.h"
+#include "mine/economy/cash_model.h"
+#include "savegame/model/inter_scene_state.h"
+#include "ui/audio/sound_service.h"
+#include "ui/feedback/generic_feedback.h"
+#include "ui/popups/screen_fading.h"
+#include "ui/popups/tutorial_arrow_pool.h"
+#include "utility/formatting/number_formatter.h"
+#include "utility/text/colors.h"
+#include "utility/text/format.h"
+#include "utility/text/inline_sprites.h"
+
+namespace lw {
+
+namespace {
+
+constexpr float DimmedLightness = 0.5f;
+
+Color Lightness(double value) {
+  const auto l = static_cast<float>(value);
+  return {l, l, l, 1};
+}
+
+// Runs once no screen fade is playing: at once, or when the running one ends.
+void WhenNoFade(IScreenFadingService& fading, IDisposer& owner, Action action) {
+  fading.FadeAnimating().First([](bool animating) { return !animating; }).Subscribe(owner, [action](bool) {
+    action();
+  });
+}
+
+// Jerks the node's rotation to and fro, 20 times a second, dying down to where it began.
+Tween ShakeRotation(IDisposer& owner, Node& node, float degrees, double seconds) {
+  constexpr double Vibrato = 20;
+  return TweenWith(owner, seconds, [&node, degrees, seconds] {
+    const float start = node.Rotation();
+    return TweenStep([&node, degrees, seconds, start](double t) {
+      const double swing = std::sin(t * seconds * Vibrato * 2 * 3.14159265358979) * (1 - t);
+      node.SetRotation(start + degrees * static_cast<float>(swing));
+    });
+  });
+}
+
+CashType DifficultyCash(MainlandDifficulty difficulty) {
+  return static_cast<CashType>(static_cast<int>(CashType::RegularShards) + static_cast<int>(difficulty));
+}
+
+}  // namespace
+
+void MainlandGemRewardView::SetAmount(double amount, GemType gem) {
+  SetActive(amount > 0);
+  amount_.SetText(NumberFormatter::GemsMinifyFormat(amount, gem));
+}
+
+void MainlandMineLevelView::SetRewardsCollected(bool collected) {
+  for (std::string_view check : {"Rewards/Green/Check", "Rewards/Blue/Check", "Rewards/Red/Check"})
+    Child(check).SetActive(collected);
+}
+
+void MainlandMineLevelView::SetMineAndRewardOrientation(bool flipped) {
+  mine_.SetFlipped(flipped);
+  background_.SetFlipped(flipped);
+  // The mine stands left of the middle and the rewards right of it, or the other way round.
+  const auto side = [](Node& node, bool left) { node.SetX((left ? -1.0f : 1.0f) * std::abs(node.Position().X)); };
+  for (Node* node : {&mine_.GetNode(), &padlock_, &unlockCost_.GetNode()}) side(*node, !flipped);
+  for (Node* node : {&rewards_, &gemsLayer_.GetNode()}) side(*node, flipped);
+}
+
+void MainlandMineLevelView::SetBlendingForImages(Color color) {
+  for (Image* image : {&mine_, &background_, &gemsLayer_}) image->SetColor(color);
+  const Color frame = VTLColor::MainlandLevelFrameColor;
+  levelBackground_.SetColor({frame.R * color.R, frame.G * color.G, frame.B * color.B, frame.A * color.A});
+}
+
+void MainlandMineLevelView::SetReplayButtonIcon(bool active) {
+  objectivesIcon_.SetActive(active);
+  replayIcon_.SetActive(!active);
+}
+
+Disposable MainlandMineLevelView::AnimateLevelUnlock(Action onEnd, double unlockTime, double colorFadeInTime,
+                                                     double uiTime, bool firstMineInBlock) {
+  padlockClosed_.GetNode().SetActive(true);
+  padlockOpened_.GetNode().SetActive(false);
+  padlockOpened_.GetNode().SetAlpha(1);
+  padlock_.SetActive(true);
+  padlockRest_ = padlock_.Position();
+  ContextButton.GetNode().SetScale(0);
+  SetBlendingForImages(Lightness(DimmedLightness));
+
+  const double half = unlockTime / 2;
+  Sequence unlock = TweenSequence(*this);
+  SoundService::PlaySfx("open_treasure_chest_beginning");
+  if (firstMineInBlock) {
+    unlock.AppendInterval(half).Append(TweenFade(unlock, padlockClosed_.GetNode(), 0, half));
+  } else {
+    unlock.Append(TweenMoveY(unlock, padlock_, padlockRest_.Y + 30, half))
+        .Join(TweenScale(unlock, padlock_, 2, half))
+        .Join(ShakeRotation(unlock, padlock_, 90, half))
+        .AppendCallback([this] {
+          padlockClosed_.GetNode().SetActive(false);
+          padlockOpened_.GetNode().SetActive(true);
+        })
+        .Append(TweenMoveY(unlock, padlock_, padlockRest_.Y - 30, half))
+        .Join(TweenFade(unlock, padlockOpened_.GetNode(), 0, half));
+  }
+  unlock
+      .Append(TweenValue(unlock, DimmedLightness, 1.0, colorFadeInTime,
+                         [this](double l) { SetBlendingForImages(Lightness(l)); }))
+      .AppendCallback([] { SoundService::PlaySfx("organic_inventory_pickup"); })
+      .Append(TweenFade(unlock, unlockCost_.GetNode(), 0, uiTime))
+      .Join(TweenScale(unlock, ContextButton.GetNode(), 1, uiTime).SetEase(Ease::OutElastic))
+      .OnComplete([this, onEnd] {
+        ResetAfterUnlock();
+        if (onEnd) onEnd();
+      });
+  unlock.CompleteOnDispose();
+  return unlock.AsDisposable();
+}
+
+void MainlandMineLevelView::ResetAfterUnlock() {
+  padlock_.SetPosition(padlockRest_);
+  padlock_.SetScale(1);
+  padlock_.SetRotation(0);
+  padlockClosed_.GetNode().SetActive(true);
+  padlockOpened_.GetNode().SetActive(false);
+  padlockClosed_.GetNode().SetAlpha(1);
+  padlockOpened_.GetNode().SetAlpha(1);
+  padlock_.SetActive(false);
+  ContextButton.GetNode().SetScale(1);
+  unlockCost_.GetNode().SetAlpha(1);
+  unlockCost_.GetNode().SetActive(false);
+}
+
+MainlandMineLevelController::MainlandMineLevelController(MainlandMineLevelView& view, IMainlandLevelModel& model,
+                                                         IMainlandData& data, IMainlandSystemStateModel& mainland,
+                                                         const MainlandPanelLook& look, IScreenFadingService& fading,
+                                                         MainlandMinePanelViewContextModel& panel,
+                                                         InterSceneStateModel& interScene, ITutorialArrowPool& arrows,
+                                                         IEventBus& bus, IDisposer& disposer)
+    : view_(view),
+      model_(model),
+      data_(data),
+      look_(look),
+      fading_(fading),
+      panel_(panel),
+      interScene_(interScene),
+      bus_(bus),
+      disposer_(disposer),
+      animations_(Make<CompositeDisposable>(disposer)) {
+  const int id = model.MainlandMineId();
+  const MainlandDifficulty difficulty = data.GetDifficultyType(id);
+  view.SetMineLevelText(Format("<size=80%>{0}</size> {1}",
+                               InLineStringSpriteService::GetCashSymbolIcon(DifficultyCash(difficulty)),
+                               model.LevelName()));
+  view.SetBackgroundLayer(look.BlockBackground(data.GetBlockNameByMineId(id)));
+  const MainlandDifficultyLook* faces = look.Of(difficulty);
+  view.SetGemsLayer(faces ? Sprite::Named(faces->GemsLayer) : Sprite());
+  view.GetNode().SetName("Level" + std::to_string(model.Level()));
+  const bool flipped = model.Level() % 2 == 0;
+  view.SetMineAndRewardOrientation(flipped);
+  view.SetGemsLayerOrientation(flipped);
+
+  CombineLatest(model.State(), model.IsUnlockAffordable(), [](MainlandMineState state, bool affordable) {
+    return std::pair{state, affordable};
+  }).Subscribe(disposer, [this](std::pair<MainlandMineState, bool> shown) {
+    ShowContextButton(shown.first, shown.second);
+  });
+  view.ContextButton.OnClickInteractable().Subscribe(
+      disposer, [this](bool interactable) { OnTap(model_.State().Value(), interactable, false); });
+  view.WholeLevelButton.OnClickInteractable().Subscribe(
+      disposer, [this](bool interactable) { OnTap(model_.State().Value(), interactable, true); });
+  // The replay button of the running mine opens its objectives; elsewhere it does what the context button does.
+  view.ReplayButton.OnClickInteractable().Subscribe(disposer, [this](bool interactable) {
+    const MainlandMineState state = model_.State().Value();
+    OnTap(state, interactable, state == MainlandMineState::Active);
+  });
+  model.State().Subscribe(disposer, [this](MainlandMineState state) {
+    view_.SetRewardsCollected(state == MainlandMineState::Finished);
+    view_.SetReplayButtonIcon(state == MainlandMineState::Active);
+    view_.ShowReplayButton(state == MainlandMineState::Active || state == MainlandMineState::Finished);
+  });
+  CombineLatest(model.State(), mainland.ActiveSuperMineId(), [id](MainlandMineState state, int active) {
+    return active == 0 || state == MainlandMineState::Unlockable || active == id;
+  }).Subscribe(disposer, [this](bool interactable) {
+    for (VtlButton* button : {&view_.ContextButton, &view_.ReplayButton, &view_.WholeLevelButton})
+      button->SetInteractable(interactable);
+  });
+  model.IsUnlockAffordable().Subscribe(disposer, [this](bool affordable) {
+    view_.SetUnlockCost(Format("{0} {1}", ScriptLocalization::Get("Cost:"), UnlockCostText(affordable)));
+  });
+  model.State().Subscribe(disposer, [this](MainlandMineState state) {
+    if (state == MainlandMineState::Unlocked || state == MainlandMineState::Finished) {
+      if (const MainlandDifficultyLook* faces = look_.Of(data_.GetDifficultyType(model_.MainlandMineId())))
+        view_.SetMineSprite(Sprite::Named(faces->MineOpen));
+    } else if (const MainlandDifficultyLook* faces = look_.Of(data_.GetDifficultyType(model_.MainlandMineId()))) {
+      view_.SetMineSprite(Sprite::Named(state == MainlandMineState::Active ? faces->MineActive : faces->MineClosed));
+    }
+  });
+  const IMainlandMineRewards& gems = model.Rewards();
+  gems.GreenGems().Subscribe(disposer, [this](double amount) { view_.SetGreenGems(amount); });
+  gems.BlueGems().Subscribe(disposer, [this](double amount) { view_.SetBlueGems(amount); });
+  gems.RedGems().Subscribe(disposer, [this](double amount) { view_.SetRedGems(amount); });
+  model.State().Subscribe(disposer, [this](MainlandMineState state) { ShowLockedLook(state); });
+  if (id == data.OrderedSuperMinesIds().front()) {
+    arrows.BindToBoolObservable(disposer,
+                                CombineLatest(model.State(), mainland.ActiveSuperMineId(),
+                                              [](MainlandMineState state, int active) {
+                                                return state == MainlandMineState::Unlocked && active == 0;
+                                              }),
+                                view.ContextButtonTutorialArrowParent);
+  }
+}
+
+std::string MainlandMineLevelController::UnlockCostText(bool affordable) const {
+  const std::string cost = NumberFormatter::MoneyMinifyFormat(model_.UnlockCost(), model_.UnlockCurrency());
+  return Format("<color={0}>{1}</color>", ToHexString(affordable ? VTLColor::White : VTLColor::Red), cost);
+}
+
+void MainlandMineLevelController::ShowContextButton(MainlandMineState state, bool affordable) {
+  const auto show = [this](std::string text, const std::string& sprite) {
+    view_.ShowContextButton(true);
+    view_.SetContextButtonText(std::move(text));
+    view_.SetContextButtonSprite(Sprite::Named(sprite));
+  };
+  switch (state) {
+    case MainlandMineState::FutureMine:
+    case MainlandMineState::Finished: view_.ShowContextButton(false); return;
+    case MainlandMineState::Unlockable: show(UnlockCostText(affordable), look_.GreenButtonSprite); return;
+    case MainlandMineState::Unlocked: show(ScriptLocalization::Get("Open"), look_.BlueButtonSprite); return;
+    case MainlandMineState::Active: show(ScriptLocalization::Get("Enter"), look_.BlueButtonSprite); return;
+  }
+  throw ArgumentOutOfRangeError("state");
+}
+
+void MainlandMineLevelController::ShowLockedLook(MainlandMineState state) {
+  const bool celebrate = interScene_.ShouldPlayLevelUnlockCelebration && state == MainlandMineState::Unlockable;
+  const bool shown = celebrate || state == MainlandMineState::FutureMine;
+  view_.SetPadlockVisible(shown);
+  view_.ShowUnlockCost(shown);
+  view_.SetBlendingForImages(shown ? look_.GrayOn() : look_.GrayOff());
+  if (celebrate && !std::exchange(celebrated_, true)) WhenNoFade(fading_, disposer_, [this] { Celebrate(); });
+}
+
+void MainlandMineLevelController::Celebrate() {
+  panel_.BlockInput.Set(true);
+  const bool first = data_.GetPositionWithinBlock(model_.MainlandMineId()) == 0;
+  animations_.Add(view_.AnimateLevelUnlock(
+      [this] {
+        interScene_.ShouldPlayLevelUnlockCelebration = false;
+        panel_.BlockInput.Set(false);
+      },
+      look_.UnlockAnimationTime, look_.ColorFadeInAnimationTime, look_.UiAnimationTime, first));
+}
+
+void MainlandMineLevelController::OnTap(MainlandMineState state, bool interactable, bool wholeEntry) {
+  switch (state) {
+    case MainlandMineState::FutureMine:
+      if (wholeEntry) bus_.Publish(OpenTextBannerEvent{ScriptLocalization::Get("CompletePreviousLevels")});
+      return;
+    case MainlandMineState::Unlockable: TryUnlock(); return;
+    case MainlandMineState::Unlocked:
+    case MainlandMineState::Finished: OpenObjectives(interactable); return;
+    case MainlandMineState::Active:
+      if (wholeEntry) {
+        OpenObjectives(interactable);
+      } else {
+        model_.Enter();
+      }
+      return;
+  }
+}
+
+void MainlandMineLevelController::OpenObjectives(bool interactable) {
+  if (interactable) {
+    bus_.Publish(OpenSuperMineObjectivesPanelEvent{model_.MainlandMineId()});
+    return;
+  }
+  bus_.Publish(OpenTextBannerEvent{ScriptLocalization::Get("AnotherMineIsAlreadyActive")});
+  panel_.HomeButtonAlert.OnNext();
+}
+
+void MainlandMineLevelController::TryUnlock() {
+  const int id = model_.MainlandMineId();
+  if (!model_.Unlock()) {
+    bus_.Publish(OpenTextBannerEvent{ScriptLocalization::NotEnoughCash(GetLocalizedCashName(model_.UnlockCurrency()))});
+    return;
+  }
+  bus_.Publish(MainlandMineBoughtEvent{id, data_.GetBlockName(data_.GetBlockId(id)), data_.GetMineOrder(id),
+                                       model_.LevelName()});
+}
+
+void MainlandBlockCompletionRewardView::SetBlendingForImages(Color color) {
+  frame_.SetColor(color);
+  item_.SetColor(color);
+  activeTimeText_.SetColor(color);
+}
+
+void MainlandBlockCompletionRewardView::SetUnlockMessageVisible(bool visible) {
+  unlockMessage_.GetNode().SetActive(visible);
+  unlockMessage_.GetNode().SetAlpha(1);
+}
+
+Disposable MainlandBlockCompletionRewardView::AnimateRewardUnlock(double unlockTime, double colorFadeInTime,
+                                                                  double uiTime) {
+  ContextButton.GetNode().SetActive(true);
+  ContextButton.GetNode().SetScale(0);
+  SetBlendingForImages(Lightness(DimmedLightness));
+  Sequence unlock = TweenSequence(*this);
+  unlock.AppendInterval(unlockTime)
+      .Append(TweenValue(unlock, DimmedLightness, 1.0, colorFadeInTime,
+                         [this](double l) { SetBlendingForImages(Lightness(l)); }))
+      .Join(TweenFade(unlock, unlockMessage_.GetNode(), 0, uiTime))
+      .Append(TweenScale(unlock, ContextButton.GetNode(), 1, uiTime).SetEase(Ease::OutElastic))
+      .OnComplete([this] { unlockMessage_.GetNode().SetActive(false); });
+  unlock.CompleteOnDispose();
+  return unlock.AsDisposable();
+}
+
+MainlandBlockCompletionRewardController::MainlandBlockCompletionRewardController(
+    MainlandBlockCompletionRewardView& view, IMainlandBlockCompletionRewardModel& model, const MainlandPanelLook& look,
+    IConsumableSpriteService& sprites, InterSceneStateModel& interScene, IGenericFeedbackFactory& feedback,
+    IScreenFadingService& fading, IDisposer& disposer)
+    : view_(view),
+      model_(model),
+      look_(look),
+      sprites_(sprites),
+      interScene_(interScene),
+      feedback_(feedback),
+      fading_(fading),
+      disposer_(disposer) {
+  model.State().Subscribe(disposer, [this](MainlandBlockCompletionRewardState state) { Show(state); });
+  view.ContextButton.OnClick().Subscribe(disposer, [this] { Claim(); });
+  view.SetUnlockMessage(ScriptLocalization::Get("MainlandBlockBonusCompleteLevel", model.LevelRequirement()));
+  ShowItem();
+}
+
+void MainlandBlockCompletionRewardController::Show(MainlandBlockCompletionRewardState state) {
+  const bool locked = state == MainlandBlockCompletionRewardState::Locked;
+  const bool claimable = state == MainlandBlockCompletionRewardState::Unlocked;
+  view_.SetUnlockMessageVisible(locked);
+  view_.SetBlendingForImages(locked ? look_.GrayOn() : look_.GrayOff());
+  view_.ShowContextButton(claimable);
+  view_.SetClaimed(state == MainlandBlockCompletionRewardState::Collected);
+  // The celebration belongs to the moment the block is finished: once, and never for a reward already claimed.
+  if (!claimable || !interScene_.ShouldPlayBlockUnlockCelebration || std::exchange(celebrated_, true)) return;
+  WhenNoFade(fading_, disposer_, [this] {
+    if (model_.State().Value() != MainlandBlockCompletionRewardState::Unlocked) return;
+    disposer_.Add(
+        view_.AnimateRewardUnlock(look_.UnlockAnimationTime, look_.ColorFadeInAnimationTime, look_.UiAnimationTime));
+  });
+}
+
+void MainlandBlockCompletionRewardController::ShowItem() {
+  const MainlandBlockCompletionRewardData& reward = model_.RewardData();
+  view_.SetItemSprite(Sprite::Named(sprites_.GetConsumableSprite(reward.ItemId)));
+  const bool bare = reward.Type == ConsumableType::Gems || reward.Type == ConsumableType::SuperCash;
+  view_.SetItemDescription(bare ? std::to_string(reward.Amount) : "x" + std::to_string(reward.Amount));
+  IConsumable& item = model_.RewardConsumable();
+  std::int64_t seconds = 0;
+  if (const auto* boost = dynamic_cast<const IBoostConsumable*>(&item)) {
+    seconds = boost->ActiveTimeSeconds();
+  } else if (const auto* instant = dynamic_cast<const IInstantCashConsumable*>(&item)) {
+    seconds = instant->ProductionTimeInSeconds();
+  }
+  const bool timed = reward.Type == ConsumableType::Boost || reward.Type == ConsumableType::InstantCash;
+  view_.SetActiveTimeVisible(timed);
+  if (timed) view_.SetBoostActiveTime(NumberFormatter::ConvertTimeToShortString(static_cast<double>(seconds), true));
+}
+
+void MainlandBlockCompletionRewardController::Claim() {
+  if (model_.State().Value() != MainlandBlockCompletionRewardState::Unlocked) return;
+  // The block's celebration is over once its reward is taken.
+  interScene_.ShouldPlayBlockUnlockCelebration = false;
+  if (!model_.ClaimReward()) return;
+  feedback_.ShowFeedbackForConsumable(model_.RewardConsumable(), ScriptLocalization::Get("Reward"),
+                                      model_.RewardData().Amount, false);
+}
+
+}  // namespace lw

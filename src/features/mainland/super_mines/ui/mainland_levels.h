@@ -1,0 +1,198 @@
+#pragma once
+
+#include <string>
+
+#include "domain/gem_type.h"
+#include "engine/assets/sprite.h"
+#include "engine/container/inject.h"
+#include "engine/core/disposable.h"
+#include "engine/reactive/property.h"
+#include "engine/reactive/subject.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/view.h"
+#include "features/mainland/super_mines/super_mines_interfaces.h"
+#include "framework/lifetime/disposer.h"
+#include "ui/widgets/vtl_button.h"
+
+namespace lw {
+
+class IConsumableSpriteService;
+class IEventBus;
+class IGenericFeedbackFactory;
+class IMainlandBlockCompletionRewardModel;
+class IMainlandData;
+class IMainlandLevelModel;
+class IMainlandSystemStateModel;
+class IScreenFadingService;
+class ITutorialArrowPool;
+class IViewFactoryBase;
+struct InterSceneStateModel;
+struct MainlandPanelLook;
+
+// What the levels of one open mainland panel share: the input blocked while a celebration plays, and the home
+// button's pulse when a tap asks to play the running mine first.
+class MainlandMinePanelViewContextModel {
+ public:
+  ReactiveProperty<bool> BlockInput{false};
+  Subject<> HomeButtonAlert;
+};
+
+// One gem of a level's rewards: its icon and amount, hidden at 0.
+class MainlandGemRewardView final : public View {
+ public:
+  void SetAmount(double amount, GemType gem);
+
+ private:
+  Label& amount_ = Child<Label>("Amount");
+};
+
+// One super mine on the mainland panel: its number, picture, gems, padlock with price, and the buttons that buy,
+// open and enter it. Even levels are mirrored, so that the entries alternate sides down the block.
+class MainlandMineLevelView final : public View {
+ public:
+  VtlButton& ContextButton = Child<VtlButton>("Context");
+  VtlButton& ReplayButton = Child<VtlButton>("Replay");
+  VtlButton& WholeLevelButton = Child<VtlButton>("WholeLevel");
+  Node& ContextButtonTutorialArrowParent = Child("Context/ArrowPlace");
+
+  void SetMineLevelText(std::string text) { mineLevel_.SetText(std::move(text)); }
+  void SetContextButtonText(std::string text) { contextText_.SetText(std::move(text)); }
+  void SetContextButtonSprite(const Sprite& sprite) { contextImage_.SetSprite(sprite); }
+  void SetBackgroundLayer(const Sprite& sprite) { background_.SetSprite(sprite); }
+  void SetGemsLayer(const Sprite& sprite) { gemsLayer_.SetSprite(sprite); }
+  void SetMineSprite(const Sprite& sprite) { mine_.SetSprite(sprite); }
+  void ShowContextButton(bool shown) { ContextButton.GetNode().SetActive(shown); }
+  void ShowReplayButton(bool shown) { ReplayButton.GetNode().SetActive(shown); }
+  void ShowUnlockCost(bool shown) { unlockCost_.GetNode().SetActive(shown); }
+  void SetUnlockCost(std::string text) { unlockCost_.SetText(std::move(text)); }
+  void SetPadlockVisible(bool visible) { padlock_.SetActive(visible); }
+  void SetRewardsCollected(bool collected);
+  void SetGreenGems(double amount) { green_.SetAmount(amount, GemType::RegularGem); }
+  void SetBlueGems(double amount) { blue_.SetAmount(amount, GemType::IceGem); }
+  void SetRedGems(double amount) { red_.SetAmount(amount, GemType::FireGem); }
+  void SetMineAndRewardOrientation(bool flipped);
+  void SetGemsLayerOrientation(bool flipped) { gemsLayer_.SetFlipped(flipped); }
+  void SetBlendingForImages(Color color);
+  void SetReplayButtonIcon(bool active);
+  // Disposing it completes the animation at once, so that the level is reset and onEnd runs all the same.
+  Disposable AnimateLevelUnlock(Action onEnd, double unlockTime, double colorFadeInTime, double uiTime,
+                                bool firstMineInBlock);
+
+ private:
+  void ResetAfterUnlock();
+
+  Label& mineLevel_ = Child<Label>("LevelNumber/Text");
+  Image& levelBackground_ = Child<Image>("LevelNumber");
+  Label& contextText_ = Child<Label>("Context/Caption");
+  Image& contextImage_ = Child<Image>("Context");
+  Image& background_ = Child<Image>("Background");
+  Image& gemsLayer_ = Child<Image>("GemsLayer");
+  Image& mine_ = Child<Image>("Mine");
+  Node& rewards_ = Child("Rewards");
+  Node& padlock_ = Child("Padlock");
+  Image& padlockClosed_ = Child<Image>("Padlock/Closed");
+  Image& padlockOpened_ = Child<Image>("Padlock/Opened");
+  Label& unlockCost_ = Child<Label>("UnlockCost");
+  Node& replayIcon_ = Child("Replay/ReplayIcon");
+  Node& objectivesIcon_ = Child("Replay/ObjectivesIcon");
+  MainlandGemRewardView& green_ = Attach<MainlandGemRewardView>("Rewards/Green");
+  MainlandGemRewardView& blue_ = Attach<MainlandGemRewardView>("Rewards/Blue");
+  MainlandGemRewardView& red_ = Attach<MainlandGemRewardView>("Rewards/Red");
+  Vec2 padlockRest_;
+};
+
+// Keeps one level entry in step with its level, and turns its taps into buying, opening and entering it. When the
+// player comes back from completing the level before, the padlock breaks once.
+class MainlandMineLevelController {
+ public:
+  MainlandMineLevelController(MainlandMineLevelView& view, IMainlandLevelModel& model, IMainlandData& data,
+                              IMainlandSystemStateModel& mainland, const MainlandPanelLook& look,
+                              IScreenFadingService& fading, MainlandMinePanelViewContextModel& panel,
+                              InterSceneStateModel& interScene, ITutorialArrowPool& arrows, IEventBus& bus,
+                              IDisposer& disposer);
+
+ private:
+  void ShowContextButton(MainlandMineState state, bool affordable);
+  void ShowLockedLook(MainlandMineState state);
+  void Celebrate();
+  void OnTap(MainlandMineState asState, bool interactable, bool wholeEntry);
+  void OpenObjectives(bool interactable);
+  void TryUnlock();
+  std::string UnlockCostText(bool affordable) const;
+
+  MainlandMineLevelView& view_;
+  IMainlandLevelModel& model_;
+  IMainlandData& data_;
+  const MainlandPanelLook& look_;
+  IScreenFadingService& fading_;
+  MainlandMinePanelViewContextModel& panel_;
+  InterSceneStateModel& interScene_;
+  IEventBus& bus_;
+  IDisposer& disposer_;
+  CompositeDisposable& animations_;
+  bool celebrated_ = false;
+};
+
+// A block's completion reward: its item, the level that unlocks it, and the claim button.
+class MainlandBlockCompletionRewardView final : public View {
+ public:
+  VtlButton& ContextButton = Child<VtlButton>("Claim");
+
+  void SetBlendingForImages(Color color);
+  void ShowContextButton(bool shown) { ContextButton.GetNode().SetActive(shown); }
+  void SetUnlockMessageVisible(bool visible);
+  void SetUnlockMessage(std::string text) { unlockMessage_.SetText(std::move(text)); }
+  void SetItemSprite(const Sprite& sprite) { item_.SetSprite(sprite); }
+  void SetClaimed(bool claimed) { checkMark_.SetActive(claimed); }
+  void SetItemDescription(std::string text) { description_.SetText(std::move(text)); }
+  void SetActiveTimeVisible(bool visible) { activeTime_.SetActive(visible); }
+  void SetBoostActiveTime(std::string text) { activeTimeText_.SetText(std::move(text)); }
+  Disposable AnimateRewardUnlock(double unlockTime, double colorFadeInTime, double uiTime);
+
+ private:
+  Image& frame_ = Child<Image>("Frame");
+  Image& item_ = Child<Image>("Item");
+  Label& unlockMessage_ = Child<Label>("UnlockMessage");
+  Label& description_ = Child<Label>("Description");
+  Node& checkMark_ = Child("CheckMark");
+  Node& activeTime_ = Child("ActiveTime");
+  Label& activeTimeText_ = Child<Label>("ActiveTime/Text");
+};
+
+// Binds a block's reward to its view. The block's celebration plays once, and only while the reward waits to be
+// claimed; the reward's popup shows only when the claim paid.
+class MainlandBlockCompletionRewardController {
+ public:
+  MainlandBlockCompletionRewardController(MainlandBlockCompletionRewardView& view,
+                                          IMainlandBlockCompletionRewardModel& model, const MainlandPanelLook& look,
+                                          IConsumableSpriteService& sprites, InterSceneStateModel& interScene,
+                                          IGenericFeedbackFactory& feedback, IScreenFadingService& fading,
+                                          IDisposer& disposer);
+
+ private:
+  void Show(MainlandBlockCompletionRewardState state);
+  void ShowItem();
+  void Claim();
+
+  MainlandBlockCompletionRewardView& view_;
+  IMainlandBlockCompletionRewardModel& model_;
+  const MainlandPanelLook& look_;
+  IConsumableSpriteService& sprites_;
+  InterSceneStateModel& interScene_;
+  IGenericFeedbackFactory& feedback_;
+  IScreenFadingService& fading_;
+  IDisposer& disposer_;
+  bool celebrated_ = false;
+};
+
+// One block of the mainland panel: its header art and name, its levels, and its completion reward.
+class MainlandBlockView final : public View {
+ public:
+  Image& Header = Child<Image>("Header");
+  Label& Title = Child<Label>("Header/Title");
+  Node& Levels = Child("Levels");
+  MainlandBlockCompletionRewardView& Reward = Attach<MainlandBlockCompletionRewardView>("Reward");
+};
+
+}  // namespace lw

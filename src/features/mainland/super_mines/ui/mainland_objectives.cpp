@@ -1,0 +1,375 @@
+#include "features/mainland/super_mines/ui/mainland_objectives.h"
+
+#include <limits>
+
+#include "domain/mine_identifier.h"
+#include "features/mainland/super_mines/super_mines_events.h"
+#include "features/mainland/super_mines/super_mines_interfaces.h"
+#include "features/mainland/super_mines/ui/mainland_look.h"
+#include "features/mainland/super_mines/ui/mainland_panel.h"
+#include "features/mainland/super_mines/ui/super_mines_ui_events.h"
+#include "framework/events/event_bus.h"
+#include "framework/events/ui_events.h"
+#include "localization/script_localization.h"
+#include "map/model/map_events.h"
+#include "savegame/model/mine_records.h"
+#include "ui/audio/sound_service.h"
+#include "ui/feedback/particle_events.h"
+#include "ui/feedback/particle_targets.h"
+#include "ui/hud/resource_hud_model.h"
+#include "utility/formatting/number_formatter.h"
+#include "utility/text/format.h"
+#include "utility/text/inline_sprites.h"
+
+namespace lw {
+
+namespace {
+
+constexpr GemType GemOrder[] = {GemType::RegularGem, GemType::IceGem, GemType::FireGem};
+
+HudResourceType GemCounter(GemType gem) {
+  return static_cast<HudResourceType>(static_cast<int>(HudResourceType::RegularGem) + static_cast<int>(gem));
+}
+
+// The End button turns green once every tier is reached.
+void ShowEndButtonFace(VtlButton& end, bool allReached) {
+  if (auto* face = end.GetNode().Get<Image>()) face->SetSprite(allReached ? "ui/button_green" : "ui/button_red");
+}
+
+void Banner(IEventBus& bus, std::string_view term) {
+  bus.Publish(OpenTextBannerEvent{ScriptLocalization::Get(term)});
+}
+
+}  // namespace
+
+std::string MainlandRewardLineText(GemType gem, double amount) {
+  return Format("{0}{1}{2}{3}", "<size=150%><voffset=-0.25em>", InLineStringSpriteService::GetGemsIcon(gem),
+                "</voffset><size=100%>",
+                ScriptLocalization::Get("NumberOfGems", NumberFormatter::MinifyFormat(amount)));
+}
+
+std::string MainlandRewardInfoText(const IMineRewardModel& tier) {
+  if (tier.IsRewardUnlocked().Value()) return ScriptLocalization::Get("EndMineToClaimRewards");
+  if (tier.IsMaxEventReward()) return ScriptLocalization::Get("Max everything out to unlock Event Reward");
+  const std::string shaft =
+      tier.RequiredShaftLevel() > 1
+          ? Format("{0} {1} {2}", tier.RequiredShaft(), ScriptLocalization::Get("Level"), tier.RequiredShaftLevel())
+          : std::to_string(tier.RequiredShaft());
+  return ScriptLocalization::Get("Reach Shaft to unlock Event Reward", shaft);
+}
+
+std::vector<Node*> MainlandRewardPackages::Create(Node& layout, IMainlandRewardModelContainer& tiers,
+                                                  IDisposer& owner) {
+  std::vector<Node*> cards;
+  for (IMainlandMineRewardModel* tier : tiers.RewardModels()) {
+    RewardPackageView& package = packages_.Instantiate(layout);
+    package.GetNode().DestroyWith(owner);
+    Fill(package, *tier, owner);
+    tier->IsRewardUnlocked().Subscribe(owner, [&package](bool reached) { package.SetState(reached); });
+    cards.push_back(&package.GetNode());
+  }
+  return cards;
+}
+
+void MainlandRewardPackages::Fill(RewardPackageView& package, IMainlandMineRewardModel& tier, IDisposer& owner) {
+  package.SetTitles(tier.RequiredShaft(), tier.RequiredShaftLevel(), tier.RequiredTotalLevel());
+  package.InfoButton.OnClick().Subscribe(
+      owner, [this, &tier] { bus_.Publish(OpenTextBannerEvent{MainlandRewardInfoText(tier)}); });
+  // Lines are added newest first; the gems stand in their order, and follow the gem bonus at every opening.
+  std::vector<std::pair<GemType, EventRewardTextLineView*>> lines;
+  for (auto gem = std::rbegin(GemOrder); gem != std::rend(GemOrder); ++gem) {
+    if (tier.GemsRewards().at(*gem) <= 0) continue;
+    EventRewardTextLineView& line = lines_.Instantiate(package.GetNode());
+    line.GetNode().DestroyWith(owner);
+    package.AddReward(line.GetNode());
+    lines.emplace_back(*gem, &line);
+  }
+  const auto refresh = [&tier, lines] {
+    for (const auto& [gem, line] : lines) line->SetRewardText(MainlandRewardLineText(gem, tier.GemsRewards().at(gem)));
+  };
+  refresh();
+  MergeAsUnit(bus_.OnEvent<OpenSuperMineObjectivesPanelEvent>(), bus_.OnEvent<OpenMineObjectivesInMinePanelCommand>())
+      .Subscribe(owner, [refresh] { refresh(); });
+}
+
+std::vector<std::type_index> MainlandObjectivePanelView::ParentViewTypes() const {
+  return {typeid(MainlandPanelView)};
+}
+
+void MainlandObjectivePanelView::SwitchToMineStartLayout(bool anotherMineActive) {
+  StartMineButton.GetNode().SetActive(true);
+  EnterMineButton.GetNode().SetActive(false);
+  EndMineButton.GetNode().SetActive(false);
+  StartMineButton.SetInteractable(!anotherMineActive);
+  Child("EndOtherMineFirst").SetActive(anotherMineActive);
+}
+
+void MainlandObjectivePanelView::SwitchToMineEnterLayout() {
+  StartMineButton.GetNode().SetActive(false);
+  EnterMineButton.GetNode().SetActive(true);
+  EndMineButton.GetNode().SetActive(true);
+  Child("EndOtherMineFirst").SetActive(false);
+}
+
+void MainlandMineEnding::End(IMainlandRewardModelContainer& tiers) {
+  if (tiers.AllRewardsUnlocked()) {
+    completion_.EndMainlandMine();
+    return;
+  }
+  if (!question_.IsDisposed()) return;
+  question_ = confirmation_
+                  .Create(PrematureEndConfirmationVto{ScriptLocalization::Get("EndMineAreYouSure"),
+                                                      ScriptLocalization::Get("EndMine"),
+                                                      [this] { completion_.EndMainlandMine(); }})
+                  .AddTo(disposer_);
+}
+
+MainlandObjectivePanelController::MainlandObjectivePanelController(
+    ViewMaker<MainlandObjectivePanelView> createView, IMainlandSystemStateModel& mainland, IMainlandData& data,
+    IMainlandMineSelectModels& selects, IMainlandMineEntryModel& entry, MainlandMineEnding& ending,
+    MainlandRewardPackages& packages, ISuperFeatureSavegamePersistence& tutorial, const MainlandPanelLook& look,
+    IEventBus& bus)
+    : LegacyLazyPanelController(std::move(createView)),
+      mainland_(mainland),
+      data_(data),
+      selects_(selects),
+      entry_(entry),
+      ending_(ending),
+      packages_(packages),
+      tutorial_(tutorial),
+      look_(look),
+      bus_(bus),
+      cards_(Make<SerialDisposable>(Disposer())) {
+  Subscribe<OpenSuperMineObjectivesPanelEvent>([this](const OpenSuperMineObjectivesPanelEvent& open) {
+    if (selected_ && selected_->SuperMineId() == open.MineId) {
+      Panel().ObjectivesDescriptionText.SetText(GemDescription());
+    } else {
+      Select(open.MineId);
+    }
+    UpdateButtons();
+    OpenPanel();
+  });
+  Subscribe<MainlandMineEndedEvent>([this] {
+    if (!selected_) return;
+    Select(selected_->SuperMineId());
+    UpdateButtons();
+  });
+}
+
+void MainlandObjectivePanelController::InitializeView() {
+  MainlandObjectivePanelView& view = Panel();
+  IDisposer& owner = ViewDisposer();
+  tutorial_.IsTutorialMainlandMineStarted().Subscribe(
+      owner, [&view](bool started) { view.StartMineTutorialArrow.SetActive(!started); });
+  CombineLatest(tutorial_.IsTutorialMainlandMineStarted(), tutorial_.IsTutorialMainlandMineCompleted(),
+                tutorial_.IsTutorialMainlandMineEnded(),
+                [](bool started, bool completed, bool ended) { return started && completed && !ended; })
+      .Subscribe(owner, [&view](bool shown) { view.EndMineTutorialArrow.SetActive(shown); });
+  bus_.OnEvent<MainlandMineEndedEvent>().Subscribe(owner, [&view] { view.ClosePanelWithAnimation(); });
+
+  view.EnterMineButton.OnClick().Subscribe(owner, [this, &view] {
+    SoundService::PlaySfxButtonGeneral();
+    view.OnCloseButtonPressed();
+    entry_.EnterActiveMainlandMine();
+  });
+  view.EndMineButton.OnClickInteractable().Subscribe(owner, [this](bool interactable) {
+    if (!interactable) {
+      Banner(bus_, "CompleteObjectives");
+    } else if (selected_) {
+      ending_.End(selected_->RewardModelContainer());
+    }
+  });
+  view.StartMineButton.OnClickInteractable().Subscribe(owner, [this, &view](bool interactable) {
+    if (!interactable || mainland_.ActiveSuperMineId().Value() > 0 || !selected_) {
+      Banner(bus_, "AnotherMineIsAlreadyActive");
+      return;
+    }
+    view.OnCloseButtonPressed();
+    entry_.StartMainlandMine(selected_->SuperMineId());
+  });
+}
+
+void MainlandObjectivePanelController::Select(int mineId) {
+  selected_ = selects_.Find(mineId);
+  if (!selected_) return;
+  MainlandObjectivePanelView& view = Panel();
+  if (Label* headline = view.Headline()) headline->SetText(mainland_.Level(mineId).LevelName());
+  view.ObjectivesDescriptionText.SetText(GemDescription());
+  view.ObjectivesDescription2Text.SetText(NextLevelText());
+  cards_.Clear();
+  packages_.Create(view.RewardsLayout, selected_->RewardModelContainer(), Make<CompositeDisposable>(cards_));
+  const MainlandDifficultyLook* faces = look_.Of(data_.GetDifficultyType(mineId));
+  view.MineImage.SetSprite(faces ? Sprite::Named(faces->MineOpen) : Sprite());
+}
+
+bool MainlandObjectivePanelController::IsSelectedActive() const {
+  return selected_ && selected_->SuperMineId() == mainland_.ActiveSuperMineId().Value();
+}
+
+void MainlandObjectivePanelController::UpdateButtons() {
+  if (!selected_) return;
+  MainlandObjectivePanelView& view = Panel();
+  if (IsSelectedActive()) {
+    view.SwitchToMineEnterLayout();
+    const bool allReached = selected_->RewardModelContainer().AllRewardsUnlocked();
+    ShowEndButtonFace(view.EndMineButton, allReached);
+    view.ShowShineEffect(allReached);
+    view.EndMineButton.SetInteractable(tutorial_.IsTutorialMainlandMineCompleted().Value());
+  } else {
+    view.SwitchToMineStartLayout(mainland_.ActiveSuperMineId().Value() > 0);
+  }
+}
+
+std::string MainlandObjectivePanelController::GemDescription() const {
+  std::string text;
+  for (const GemType gem : GemOrder) {
+    const double total = selected_->RewardModelContainer().GetTotalGemsForAllObjectives(gem);
+    if (total <= 0) continue;
+    text += Format("{0}{1} {2}", text.empty() ? "" : "\n", NumberFormatter::GemsMinifyFormat(total, gem),
+                   ScriptLocalization::Get("Gems"));
+  }
+  return text;
+}
+
+std::string MainlandObjectivePanelController::NextLevelText() const {
+  const int id = selected_->SuperMineId();
+  const auto& tiers = selected_->RewardModelContainer().RewardModels();
+  const bool star = std::ranges::any_of(tiers, &IMainlandMineRewardModel::ShouldAwardAStar);
+  const bool next = std::ranges::any_of(tiers, &IMainlandMineRewardModel::ShouldAwardNextSuperMineUnlock);
+  if (!star || !next || id == data_.GetLastSuperMineId()) return {};
+  return Format("{0} {1}", InLineStringSpriteService::GetUnlockIcon(),
+                mainland_.Level(data_.GetNextSuperMineId(id)).LevelName());
+}
+
+MainlandObjectivesInMinePanelController::MainlandObjectivesInMinePanelController(
+    ViewMaker<MineObjectivesInMinePanelView> createView, IMainlandMineSelectModel& mine,
+    IMainlandSystemStateModel& mainland, MainlandMineEnding& ending, MainlandRewardPackages& packages,
+    ISuperFeatureSavegamePersistence& tutorial, IEventBus& bus)
+    : LegacyLazyPanelController(std::move(createView)),
+      mine_(mine),
+      mainland_(mainland),
+      ending_(ending),
+      packages_(packages),
+      tutorial_(tutorial),
+      bus_(bus) {
+  Subscribe<OpenMineObjectivesInMinePanelCommand>([this] {
+    MineObjectivesInMinePanelView& view = Panel();
+    if (Label* headline = view.Headline()) headline->SetText(mainland_.Level(mine_.SuperMineId()).LevelName());
+    view.ObjectivesDescriptionText.SetText(Format("{0}\n{1}", ScriptLocalization::Get("CompleteObjectives"),
+                                                  ScriptLocalization::Get("EndMineToClaimRewards")));
+    view.EndMineButton.SetInteractable(tutorial_.IsTutorialMainlandMineCompleted().Value());
+    const bool allReached = mine_.RewardModelContainer().AllRewardsUnlocked();
+    ShowEndButtonFace(view.EndMineButton, allReached);
+    OpenPanel();
+  });
+}
+
+void MainlandObjectivesInMinePanelController::InitializeView() {
+  MineObjectivesInMinePanelView& view = Panel();
+  IDisposer& owner = ViewDisposer();
+  packages_.Create(view.RewardsLayout, mine_.RewardModelContainer(), owner);
+  view.EndMineButton.OnClickInteractable().Subscribe(owner, [this](bool interactable) {
+    if (interactable) {
+      ending_.End(mine_.RewardModelContainer());
+    } else {
+      Banner(bus_, "CompleteObjectives");
+    }
+  });
+  CombineLatest(tutorial_.IsTutorialMainlandMineCompleted(), tutorial_.IsTutorialMainlandMineEnded(),
+                [](bool completed, bool ended) { return completed && !ended; })
+      .Subscribe(owner, [&view](bool shown) { view.TutorialArrow.SetActive(shown); });
+  bus_.OnEvent<MainlandMineEndedEvent>().Subscribe(owner, [&view] { view.ClosePanelWithAnimation(); });
+}
+
+MainlandObjectivesCompletedPanelController::MainlandObjectivesCompletedPanelController(
+    ViewMaker<MineObjectivesCompletedPanelView> createView, IMainlandMineCompletionModel& completion,
+    ISuperFeatureSavegamePersistence& tutorial)
+    : LegacyLazyPanelController(std::move(createView)), completion_(completion), tutorial_(tutorial) {
+  Subscribe<SuperMineRewardUnlockedEvent>([this](const SuperMineRewardUnlockedEvent& reached) {
+    if (!reached.MainlandMineRewardModel || !reached.MainlandMineRewardModel->IsMaxEventReward()) return;
+    Panel().Message.SetText(Format("{0}\n\n{1}", ScriptLocalization::Get("AllObjectivesCompleted"),
+                                   ScriptLocalization::Get("EndMineToClaimRewards")));
+    OpenPanel();
+  });
+}
+
+void MainlandObjectivesCompletedPanelController::InitializeView() {
+  MineObjectivesCompletedPanelView& view = Panel();
+  IDisposer& owner = ViewDisposer();
+  tutorial_.IsTutorialMainlandMineEnded().Subscribe(
+      owner, [&view](bool ended) { view.EndMineTutorialArrow.SetActive(!ended); });
+  view.EndMineButton.OnClick().Subscribe(owner, [this, &view] {
+    view.OnCloseButtonPressed();
+    completion_.EndMainlandMine();
+  });
+  view.ContinueButton.OnClick().Subscribe(owner, [&view] { view.ClosePanelWithAnimation(); });
+}
+
+EventRewardNotificationController::EventRewardNotificationController(ViewMaker<EventRewardNotificationView> createView,
+                                                                     MainlandRewardPackages& packages,
+                                                                     IParticleTargetService& targets,
+                                                                     const ResourceHudConfig& hud)
+    : LegacyLazyPanelController(std::move(createView)),
+      packages_(packages),
+      targets_(targets),
+      hud_(hud),
+      lines_(Make<SerialDisposable>(Disposer())) {
+  Subscribe<SuperMineRewardUnlockedEvent>([this](const SuperMineRewardUnlockedEvent& reached) {
+    if (reached.MainlandMineRewardModel) ShowSuperMineNotification(*reached.MainlandMineRewardModel);
+  });
+}
+
+void EventRewardNotificationController::InitializeView() {
+  EventRewardNotificationView& view = Panel();
+  ForPanel<MineObjectivesCompletedPanelView>(GlobalBus().OnEvent<ClosePanelEvent>())
+      .Subscribe(ViewDisposer(), [&view](auto*) {
+        if (view.Visible()) view.ClosePanelWithAnimation();
+      });
+}
+
+void EventRewardNotificationController::ShowSuperMineNotification(IMainlandMineRewardModel& tier) {
+  EventRewardNotificationView& view = Panel();
+  view.Package.Clear();
+  lines_.Clear();
+  packages_.Fill(view.Package, tier, Make<CompositeDisposable>(lines_));
+  view.Package.SetState(true);
+  if (view.GetNode().Parent() && view.GetNode().Parent()->IsActiveInHierarchy()) {
+    if (view.Visible()) view.OnCloseButtonPressed();
+    OpenPanel();
+  }
+  for (const auto& [gem, amount] : tier.GemsRewards()) FlyGems(amount, gem);
+}
+
+void EventRewardNotificationController::FlyGems(double amount, GemType gem) {
+  if (amount <= 0) return;
+  EventRewardNotificationView& view = Panel();
+  PlayParticleAttractorAnimationEvent flight;
+  flight.ParticleType = ParticleType::Gems;
+  flight.Particles =
+      amount >= std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(amount);
+  flight.Source = view.PanelCenter;
+  flight.SourceScreenPosition = view.PanelCenter.ScreenPosition();
+  flight.Sprite = Sprite::Named(hud_.GetCashViewConfig(GemCounter(gem)).HudIcon);
+  if (Image* counter = targets_.GetTarget(GemCounter(gem))) flight.Destination = counter->GetNode();
+  GlobalBus().Publish(PlayBufferedParticleAttractorAnimation{.Amount = amount, .Flight = flight});
+}
+
+MineObjectivesHudController::MineObjectivesHudController(MineObjectivesHudView& view, const MineSavegame& mine,
+                                                         const IMineIdentifierData& mines,
+                                                         IMainlandSystemStateModel& mainland,
+                                                         ISuperFeatureSavegamePersistence& tutorial) {
+  const int id = mine.MineNumber;
+  const ContinentType continent = mines.Find(id) ? mines.GetContinentType(id) : ContinentType::Regular;
+  const bool super = continent == ContinentType::Super;
+  // The event and impossible mines show theirs once they are played.
+  view.SetVisible(super);
+  view.SetMineNameVisible(super);
+  if (!super) return;
+  view.SetMineName(mainland.Level(id).LevelName());
+  view.ObjectivesButton.OnClick().Subscribe(Disposer(), [] { Publish<OpenMineObjectivesInMinePanelCommand>(); });
+  CombineLatest(tutorial.IsTutorialMainlandMineCompleted(), tutorial.IsTutorialMainlandMineEnded(),
+                [](bool completed, bool ended) { return completed && !ended; })
+      .Subscribe(Disposer(), [&view](bool shown) { view.SetTutorialArrowVisible(shown); });
+}
+
+}  // namespace lw

@@ -1,0 +1,223 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/container/inject.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "framework/contexts/view_context.h"
+#include "framework/lifetime/base_classes.h"
+#include "framework/panels/panel_controller.h"
+#include "framework/views/view_factory.h"
+#include "ui/popups/feature_popups.h"
+#include "ui/popups/popup_banner.h"
+#include "ui/widgets/reward_package_view.h"
+#include "ui/widgets/vtl_button.h"
+
+namespace lw {
+
+class HudView;
+class IEventBus;
+class IMainlandData;
+class IMainlandMineCompletionModel;
+class IMainlandMineEntryModel;
+class IMainlandMineRewardModel;
+class IMainlandMineSelectModel;
+class IMainlandMineSelectModels;
+class IMainlandRewardModelContainer;
+class IMainlandSystemStateModel;
+class IMineIdentifierData;
+class IParticleTargetService;
+class ISuperFeatureSavegamePersistence;
+class ITutorialArrowPool;
+struct MainlandPanelLook;
+struct MineSavegame;
+struct ResourceHudConfig;
+
+// Makes the cards of a super mine's tiers: the title of what each asks, a line per gem it pays, its state and its
+// info button. The cards and what keeps them current end with `owner`.
+class MainlandRewardPackages {
+ public:
+  LW_INJECT(MainlandRewardPackages(IViewFactory<RewardPackageView>& packages,
+                                   IViewFactory<EventRewardTextLineView>& lines, IEventBus& bus))
+      : packages_(packages), lines_(lines), bus_(bus) {}
+
+  std::vector<Node*> Create(Node& layout, IMainlandRewardModelContainer& tiers, IDisposer& owner);
+  // Fills a card for one tier, as reached; with the lines that follow the gem bonus.
+  void Fill(RewardPackageView& package, IMainlandMineRewardModel& tier, IDisposer& owner);
+
+ private:
+  IViewFactory<RewardPackageView>& packages_;
+  IViewFactory<EventRewardTextLineView>& lines_;
+  IEventBus& bus_;
+};
+
+// The text of one gem line of a tier: the gem's icon and "{0} Gems".
+std::string MainlandRewardLineText(GemType gem, double amount);
+// The info banner of a tier's card.
+std::string MainlandRewardInfoText(const IMineRewardModel& tier);
+
+// The objectives of a super mine over the mainland panel: its tiers and gems, Start for a mine not being played,
+// Enter and End for the one being played.
+class MainlandObjectivePanelView final : public PanelView {
+ public:
+  std::vector<std::type_index> ParentViewTypes() const override;
+
+  VtlButton& EnterMineButton = Child<VtlButton>("EnterButton");
+  VtlButton& StartMineButton = Child<VtlButton>("StartButton");
+  VtlButton& EndMineButton = Child<VtlButton>("EndButton");
+  Node& RewardsLayout = Child("Rewards");
+  Label& ObjectivesDescriptionText = Child<Label>("Gems");
+  Label& ObjectivesDescription2Text = Child<Label>("NextLevel");
+  Image& MineImage = Child<Image>("MineImage");
+  Node& StartMineTutorialArrow = Child("StartButton/Arrow");
+  Node& EndMineTutorialArrow = Child("EndButton/Arrow");
+
+  void ShowShineEffect(bool shown) { Child("EndButton/Shine").SetActive(shown); }
+  void SwitchToMineStartLayout(bool anotherMineActive);
+  void SwitchToMineEnterLayout();
+};
+
+// Ends the super mine being played: at once when all its tiers are reached, else after asking.
+class MainlandMineEnding {
+ public:
+  LW_INJECT(MainlandMineEnding(IMainlandMineCompletionModel& completion,
+                               IViewContextFactory<PreamtureEndConfirmationInstaller>& confirmation,
+                               IDisposer& disposer))
+      : completion_(completion), confirmation_(confirmation), disposer_(disposer) {}
+
+  void End(IMainlandRewardModelContainer& tiers);
+
+ private:
+  IMainlandMineCompletionModel& completion_;
+  IViewContextFactory<PreamtureEndConfirmationInstaller>& confirmation_;
+  IDisposer& disposer_;
+  SubContext question_;
+};
+
+class MainlandObjectivePanelController final : public LegacyLazyPanelController<MainlandObjectivePanelView> {
+ public:
+  LW_INJECT(MainlandObjectivePanelController(ViewMaker<MainlandObjectivePanelView> createView,
+                                             IMainlandSystemStateModel& mainland, IMainlandData& data,
+                                             IMainlandMineSelectModels& selects, IMainlandMineEntryModel& entry,
+                                             MainlandMineEnding& ending, MainlandRewardPackages& packages,
+                                             ISuperFeatureSavegamePersistence& tutorial, const MainlandPanelLook& look,
+                                             IEventBus& bus));
+
+ private:
+  void InitializeView() override;
+  void Select(int mineId);
+  void UpdateButtons();
+  std::string GemDescription() const;
+  std::string NextLevelText() const;
+  bool IsSelectedActive() const;
+
+  IMainlandSystemStateModel& mainland_;
+  IMainlandData& data_;
+  IMainlandMineSelectModels& selects_;
+  IMainlandMineEntryModel& entry_;
+  MainlandMineEnding& ending_;
+  MainlandRewardPackages& packages_;
+  ISuperFeatureSavegamePersistence& tutorial_;
+  const MainlandPanelLook& look_;
+  IEventBus& bus_;
+  IMainlandMineSelectModel* selected_ = nullptr;
+  SerialDisposable& cards_;
+};
+
+// The objectives of the super mine being played, from its HUD: its tiers and End.
+class MineObjectivesInMinePanelView final : public PanelView {
+ public:
+  VtlButton& EndMineButton = Child<VtlButton>("EndButton");
+  Node& RewardsLayout = Child("Rewards");
+  Label& ObjectivesDescriptionText = Child<Label>("Description");
+  Node& TutorialArrow = Child("EndButton/Arrow");
+};
+
+class MainlandObjectivesInMinePanelController final : public LegacyLazyPanelController<MineObjectivesInMinePanelView> {
+ public:
+  LW_INJECT(MainlandObjectivesInMinePanelController(ViewMaker<MineObjectivesInMinePanelView> createView,
+                                                    IMainlandMineSelectModel& mine, IMainlandSystemStateModel& mainland,
+                                                    MainlandMineEnding& ending, MainlandRewardPackages& packages,
+                                                    ISuperFeatureSavegamePersistence& tutorial, IEventBus& bus));
+
+ private:
+  void InitializeView() override;
+
+  IMainlandMineSelectModel& mine_;
+  IMainlandSystemStateModel& mainland_;
+  MainlandMineEnding& ending_;
+  MainlandRewardPackages& packages_;
+  ISuperFeatureSavegamePersistence& tutorial_;
+  IEventBus& bus_;
+};
+
+// Opens by itself inside a super mine once its last tier is reached: End, or go on playing.
+class MineObjectivesCompletedPanelView final : public PanelView {
+ public:
+  Label& Message = Child<Label>("Message");
+  VtlButton& EndMineButton = Child<VtlButton>("EndButton");
+  VtlButton& ContinueButton = Child<VtlButton>("ContinueButton");
+  Node& EndMineTutorialArrow = Child("EndButton/Arrow");
+};
+
+class MainlandObjectivesCompletedPanelController final
+    : public LegacyLazyPanelController<MineObjectivesCompletedPanelView> {
+ public:
+  LW_INJECT(MainlandObjectivesCompletedPanelController(ViewMaker<MineObjectivesCompletedPanelView> createView,
+                                                       IMainlandMineCompletionModel& completion,
+                                                       ISuperFeatureSavegamePersistence& tutorial));
+
+ private:
+  void InitializeView() override;
+
+  IMainlandMineCompletionModel& completion_;
+  ISuperFeatureSavegamePersistence& tutorial_;
+};
+
+// The card of a tier just reached, which drops in while the gems that it paid fly to their counters.
+class EventRewardNotificationView final : public PopupBannerView {
+ public:
+  RewardPackageView& Package = Attach<RewardPackageView>("panel/Package");
+  Node& PanelCenter = Child("panel");
+};
+
+class EventRewardNotificationController final : public LegacyLazyPanelController<EventRewardNotificationView> {
+ public:
+  LW_INJECT(EventRewardNotificationController(ViewMaker<EventRewardNotificationView> createView,
+                                              MainlandRewardPackages& packages, IParticleTargetService& targets,
+                                              const ResourceHudConfig& hud));
+
+  void ShowSuperMineNotification(IMainlandMineRewardModel& tier);
+
+ private:
+  void InitializeView() override;
+  void FlyGems(double amount, GemType gem);
+
+  MainlandRewardPackages& packages_;
+  IParticleTargetService& targets_;
+  const ResourceHudConfig& hud_;
+  SerialDisposable& lines_;
+};
+
+// The objectives button on the HUD of a special mine, with the super mine's level name.
+class MineObjectivesHudView final : public View {
+ public:
+  VtlButton& ObjectivesButton = Child<VtlButton>("ObjectivesButton");
+
+  void SetMineName(std::string name) { Child<Label>("NameBox/Text").SetText(std::move(name)); }
+  void SetVisible(bool visible) { SetActive(visible); }
+  void SetMineNameVisible(bool visible) { Child("NameBox").SetActive(visible); }
+  void SetTutorialArrowVisible(bool visible) { Child("ObjectivesButton/Arrow").SetActive(visible); }
+};
+
+// Shows the objectives button in the special mines. Of them, only the super mines open anything yet.
+class MineObjectivesHudController final : public AbstractController {
+ public:
+  LW_INJECT(MineObjectivesHudController(MineObjectivesHudView& view, const MineSavegame& mine,
+                                        const IMineIdentifierData& mines, IMainlandSystemStateModel& mainland,
+                                        ISuperFeatureSavegamePersistence& tutorial));
+};
+
+}  // namespace lw

@@ -1,0 +1,112 @@
+#include "shop/offers/mainland_gems_offers.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/core/errors.h"
+#include "features/mainland/super_mines/super_mines_events.h"
+#include "features/mainland/super_mines/super_mines_interfaces.h"
+#include "framework/events/event_bus.h"
+#include "items/consumables/item_transactions.h"
+#include "mine/economy/gems.h"
+#include "savegame/model/offer_records.h"
+#include "shop/offers/offer_config.h"
+#include "shop/offers/remote_offer_data.h"
+#include "utility/logging/logger.h"
+#include "utility/text/format.h"
+
+namespace lw {
+
+MainlandGemsOfferPersistence::MainlandGemsOfferPersistence(IapSavegame& record)
+    : record_(record), current_(record.CurrentMainlandGemsOffer) {}
+
+void MainlandGemsOfferPersistence::UnlockOffer(int offerId) {
+  record_.MainlandOfferShown = false;
+  record_.CurrentMainlandGemsOffer = offerId;
+  current_.Set(offerId);
+}
+
+void MainlandGemsOfferPersistence::CheatUnlockOffer(int offerId) {
+  const auto same = [offerId](int id) { return std::abs(id) == std::abs(offerId); };
+  std::erase_if(record_.BoughtOfferIds, same);
+  std::erase_if(record_.DismissedOfferIds, same);
+  UnlockOffer(offerId);
+}
+
+MainlandGemsOfferModel::MainlandGemsOfferModel(const OfferModelServices& with, IMainlandGemsOfferPersistence& current,
+                                               IMainlandSystemStateModel& superMines, IGemCurrencyModel& gems,
+                                               ILogger& logger, int offerId)
+    : IapOfferModel(with, offerId),
+      current_(current),
+      superMines_(superMines),
+      gems_(gems),
+      logger_(logger),
+      isAlreadyBought_(IsInBoughtOffers()),
+      isPurchasable_(CombineLatest(Enabled(), current.CurrentMainlandGemsOffer(), isAlreadyBought_,
+                                   [id = Id()](bool enabled, int currentOffer, bool bought) {
+                                     return enabled && std::abs(currentOffer) == std::abs(id) && !bought;
+                                   })
+                         .ToReadOnlyProperty(with.Disposer, false)) {
+  with.Bus.OnEvent<MainlandMineEndedEvent>().Subscribe(
+      with.Disposer, [this](const MainlandMineEndedEvent& ended) { OnMainlandMineEnded(ended); });
+}
+
+// Only the first completion of the mine counts, and only while no later mine is unlocked: replaying an old mine
+// brings no older offer back.
+void MainlandGemsOfferModel::OnMainlandMineEnded(const MainlandMineEndedEvent& ended) {
+  const int mine = UnlockMineId();
+  if (!ended.IsFirstTimeCompletion || mine != ended.MineId) return;
+  if (mine != superMines_.HighestUnlockedSuperMineId().Value()) return;
+  UnlockOffer();
+}
+
+void MainlandGemsOfferModel::UnlockOffer() {
+  current_.UnlockOffer(Id());
+}
+
+// The amounts are this offer's, not the current offer's: a purchase that the store delivers late, after a later mine
+// unlocked the next offer, still gives what was bought.
+std::vector<std::pair<GemType, double>> MainlandGemsOfferModel::GemsOfOffer() const {
+  std::vector<std::pair<GemType, double>> gems;
+  for (const IapPackageLine& line : Packages()) {
+    IConsumableItem* item = with_.Items.GetConsumableItem(line.ItemId);
+    if (!item) throw InvalidOperationError(Format("Offer {0} holds the unknown item {1}", Id(), line.ItemId));
+    const IConsumable& consumable = item->Consumable();
+    if (consumable.Type() == ConsumableType::GemDescription) continue;
+    const auto* gem = dynamic_cast<const IGemConsumable*>(&consumable);
+    if (!gem) throw InvalidOperationError(Format("The gems offer {0} holds item {1}, no gems", Id(), line.ItemId));
+    if (line.Amount < 1 || line.Amount > MaxRemoteOfferAmount)
+      throw InvalidOperationError(Format("Offer {0} gives {1} of item {2}", Id(), line.Amount, line.ItemId));
+    const std::optional<int> amount = with_.Config.MainlandGemsOffers.GemsOf(Id(), gem->GemType());
+    if (!amount) {
+      throw ContentError("config/offers.json", 0,
+                         Format("the gems offer {0} holds no {1}", IapId(), EnumName(gem->GemType())));
+    }
+    gems.emplace_back(gem->GemType(), static_cast<double>(*amount) * line.Amount);
+  }
+  return gems;
+}
+
+void MainlandGemsOfferModel::Buy(const std::string& transactionId) {
+  const std::vector<std::pair<GemType, double>> gems = GemsOfOffer();
+  if (isAlreadyBought_.Value()) logger_.Critical("Mainland Gems Offer owned. IapId: {0}", IapId());
+  if (!IsInBoughtOffers()) AddToBoughtOffers();
+  isAlreadyBought_.Set(true);
+  TransactionLines received;
+  for (const auto& [gemType, amount] : gems) {
+    gems_.GetGems(gemType).Add(amount);
+    received.push_back(with_.Lines.Currencies().CreateGemsTransactionData(gemType, amount));
+  }
+  SendEconomyTransaction(received, transactionId);
+}
+
+MainlandGemsOffers::MainlandGemsOffers(const OfferModelServices& with, IIapData& catalogue,
+                                       IMainlandGemsOfferPersistence& current, IMainlandSystemStateModel& superMines,
+                                       IGemCurrencyModel& gems, IIapOfferModelPoolUpdater& pool, ILogger& logger) {
+  for (const int id : catalogue.GetIapsOfType(IapType::MainlandGemsOffer)) {
+    offers_.push_back(std::make_unique<MainlandGemsOfferModel>(with, current, superMines, gems, logger, id));
+  }
+  for (const auto& offer : offers_) pool.Add(*offer);
+}
+
+}  // namespace lw

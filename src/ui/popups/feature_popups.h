@@ -1,0 +1,88 @@
+#pragma once
+
+#include <string>
+
+#include "engine/assets/sprite.h"
+#include "engine/core/callback.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "framework/contexts/view_context.h"
+#include "framework/panels/panel_controller.h"
+#include "ui/widgets/vtl_button.h"
+
+// Two small popups that features fill with their own texts: a picture with a headline, a description and one button,
+// and the question whether to end a special mine before its objectives are done.
+
+namespace lw {
+
+// What the simple popup shows, and what its button does.
+struct SimpleInterstitialVto {
+  std::string Header;
+  std::string Description;
+  Sprite HeaderSprite;
+  Sprite BackgroundSprite;
+  Callback<void()> OnClickAction;
+  bool AutoCloseOnClick = true;
+};
+
+class SimpleInterstitialPanelView final : public PanelView {
+ public:
+  void SetHeaderSprite(const Sprite& sprite) { headerImage_.SetSprite(sprite); }
+  void SetBackgroundSprite(const Sprite& sprite) { backgroundImage_.SetSprite(sprite); }
+  void SetHeaderText(std::string text);
+  void SetDescriptionText(std::string text) { description_.SetText(std::move(text)); }
+
+  VtlButton& ContextButton = Child<VtlButton>("ContextButton");
+
+ private:
+  Image& backgroundImage_ = Child<Image>("Background");
+  Image& headerImage_ = Child<Image>("HeaderPicture");
+  Label& description_ = Child<Label>("Description");
+};
+
+// The button runs the caller's action, after closing the popup at once when it asks so.
+class SimpleInterstitialPanelController final {
+ public:
+  LW_INJECT(SimpleInterstitialPanelController(SimpleInterstitialPanelView& view, const SimpleInterstitialVto& popup,
+                                              IDisposer& disposer));
+};
+
+// The view context's one argument is the SimpleInterstitialVto.
+class SimpleInterstitialPanelInstaller final : public UiViewInstaller<SimpleInterstitialPanelView> {
+ public:
+  using Arguments = TypeList<SimpleInterstitialVto>;
+
+ private:
+  void Install(Container& context) override { context.Create<SimpleInterstitialPanelController>(); }
+};
+
+// The question before a special mine ends with objectives still open.
+struct PrematureEndConfirmationVto {
+  std::string ExplanationText;
+  std::string PanelHeader;
+  Callback<void()> OnConfirm;
+};
+
+class PrematureEndConfirmationView final : public PanelView {
+ public:
+  VtlButton& ConfirmButton = Child<VtlButton>("ConfirmButton");
+  Label& ExplanationText = Child<Label>("Explanation");
+};
+
+// Confirming runs OnConfirm and closes; every other way out closes without it.
+class PrematureEndConfirmationController final {
+ public:
+  LW_INJECT(PrematureEndConfirmationController(PrematureEndConfirmationView& view,
+                                               const PrematureEndConfirmationVto& question, IDisposer& disposer));
+};
+
+// The view context's one argument is the PrematureEndConfirmationVto.
+class PreamtureEndConfirmationInstaller final : public UiViewInstaller<PrematureEndConfirmationView> {
+ public:
+  using Arguments = TypeList<PrematureEndConfirmationVto>;
+
+ private:
+  void Install(Container& context) override { context.Create<PrematureEndConfirmationController>(); }
+};
+
+}  // namespace lw
