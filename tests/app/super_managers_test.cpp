@@ -163,8 +163,6 @@ TEST_F(SuperManagersTest, MissingGemsAreBoughtForSuperCashAndTakeTheStepAtOnce) 
   Play("ready");
   ASSERT_TRUE(Resolve<ISuperManagerUnlockModel>().UnlockCommand().Execute());
   const int id = OwnedIds()[0];
-  // Blue gems are paid from the first medium super mine on.
-  Resolve<SuperMineSystemStateSavegame>().HighestUnlockedSuperMineId = 10101;
   Resolve<IGemCurrencyModel>().GetGems(GemType::IceGem).Set(1);
   auto& shop = Resolve<ISuperCashToGemsModel>();
   const double missing = shop.GetMissingGemsForSuperManagerProgress(GemType::IceGem, id);

@@ -64,7 +64,7 @@ void InstallOpenMine(Container& game) {
   BindAreaData(game, data.ElevatorData);
   BindAreaData(game, data.GroundData);
   BindAreaData(game, data.GroundWorkerData);
-  game.BindValue(game.Instantiate<ContinentGraphicsProxy>().Get(mine.Continent));
+  game.BindValue(game.Instantiate<ContinentGraphicsProxy>().Get(mine));
   game.BindValue(game.Instantiate<MineGraphicsProxy>().Get(mine));
 
   InstallBonusTree(game.BindSingle<BonusTree>().Resolve(), mines, KnownMineIds(game.Resolve<Savegame>(), mines),

@@ -94,9 +94,11 @@ MineResourceEntity MineResourceEntity::Build(const Callback<Sprite(const std::st
 
 ContinentGraphicsProxy::ContinentGraphicsProxy(IMainlandProxyService* mainland) : mainland_(mainland) {}
 
-ContinentResourceEntity ContinentGraphicsProxy::Get(ContinentType continent) const {
-  const ContinentResourceEntity* super = mainland_ ? mainland_->CurrentSuperMineContinentResourceEntity() : nullptr;
-  return continent == ContinentType::Super && super ? *super : ContinentResourceEntity::Load(continent);
+ContinentResourceEntity ContinentGraphicsProxy::Get(const MineIdentity& mine) const {
+  if (mine.Continent != ContinentType::Super || !mainland_) return ContinentResourceEntity::Load(mine.Continent);
+  mainland_->LoadSuperMineContinentConfig(mine.Id);
+  const ContinentResourceEntity* super = mainland_->CurrentSuperMineContinentResourceEntity();
+  return super ? *super : ContinentResourceEntity::Load(mine.Continent);
 }
 
 MineGraphicsProxy::MineGraphicsProxy(IMainlandProxyService* mainland) : mainland_(mainland) {}

@@ -65,13 +65,14 @@ struct MineResourceEntity {
 class ContinentGraphicsProxy {
  public:
   LW_INJECT(ContinentGraphicsProxy(IMainlandProxyService* mainland));
-  ContinentResourceEntity Get(ContinentType continent) const;
+  // Loads a super mine's art first.
+  ContinentResourceEntity Get(const MineIdentity& mine) const;
 
  private:
-  const IMainlandProxyService* mainland_;
+  IMainlandProxyService* mainland_;
 };
 
-// The open mine's ore. A super mine's comes from its difficulty's art.
+// The open mine's ore. A super mine's comes from its difficulty's art, which ContinentGraphicsProxy::Get loaded.
 class MineGraphicsProxy {
  public:
   LW_INJECT(MineGraphicsProxy(IMainlandProxyService* mainland));

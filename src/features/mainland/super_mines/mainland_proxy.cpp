@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <set>
+#include <utility>
 
 #include "domain/mine_identifier.h"
 #include "engine/core/errors.h"
@@ -74,11 +75,13 @@ MainlandProxyService::MainlandProxyService(IMineIdentifierData& mines, IMainland
 
 void MainlandProxyService::Setup() {
   GlobalBus().OnEvent<MineSwitchingEvent>().Subscribe(Disposer(), [this](const MineSwitchingEvent& event) {
-    if (mines_.IsMainlandMine(event.MineId)) LoadSuperMineContinentConfig(event.MineId);
+    if (!mines_.IsMainlandMine(event.MineId)) return;
+    if (std::exchange(loadedBeforeSwitch_, 0) != event.MineId) LoadSuperMineContinentConfig(event.MineId);
   });
 }
 
 void MainlandProxyService::LoadSuperMineContinentConfig(int mineId) {
+  loadedBeforeSwitch_ = mineId;
   const MineResource resource = mines_.GetMineResource(mineId);
   const MainlandBlockType block = mainland_.GetBlockName(mainland_.GetBlockId(mineId));
   const std::string blockVariant = ToLower(EnumName(block));

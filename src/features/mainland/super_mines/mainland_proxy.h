@@ -45,7 +45,7 @@ class MainlandProxyService final : public Implements<AbstractService, IMainlandP
   Sprite GetSkyForBlock(MainlandBlockType block) const override;
   Sprite GetManagerCharacterForDifficulty(MainlandDifficulty difficulty) const override;
 
-  void LoadSuperMineContinentConfig(int mineId);
+  void LoadSuperMineContinentConfig(int mineId) override;
 
  private:
   void Setup() override;
@@ -55,6 +55,8 @@ class MainlandProxyService final : public Implements<AbstractService, IMainlandP
   ILogger& logger_;
   std::optional<ContinentResourceEntity> continent_;
   std::optional<MineResourceEntity> ore_;
+  // The scene's look is asked for before its build announces the mine: that load stands for the announcement's.
+  int loadedBeforeSwitch_ = 0;
 };
 
 }  // namespace lw

@@ -269,6 +269,8 @@ class IMainlandProxyService {
  public:
   virtual ~IMainlandProxyService() = default;
 
+  // Loads the art of a super mine now, as the start of its scene's build does.
+  virtual void LoadSuperMineContinentConfig(int mineId) = 0;
   virtual const ContinentResourceEntity* CurrentSuperMineContinentResourceEntity() const = 0;
   virtual const MineResourceEntity* CurrentSuperMineResourceEntity() const = 0;
   // "Mainland/SharedResources/Normal/" and so on by shard resource; empty, with an Error line, for other resources.
