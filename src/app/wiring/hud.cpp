@@ -71,6 +71,7 @@ void WireResourceHud(Wiring& wiring) {
     game.BindSingle<IdleCashHudItemSubscriptionStrategy>();
     game.BindSingle<SuperCashHudItemSubscriptionStrategy>();
     game.BindSingle<CurrentCashHudItemSubscriptionStrategy>();
+    game.BindSingle<GemHudItemSubscriptionStrategy>();
     game.BindSingle<ResourceHudItemModel>();
     game.BindSingle<CashBoostController>();
     game.BindSingle<ResourceItemController>();

@@ -29,9 +29,9 @@ void LeadToShop(IDisposer& itemLifecycle, ResourceItemView& view, ResourceHudIte
 
 }  // namespace
 
-void ResourceHudItemModel::OpenShop(ShopCategoryType category) {
+void ResourceHudItemModel::OpenShop(ShopCategoryType category, InteractionAccessPoint from) {
   bus_.Publish(OpenShopCommand{.ShopCategoryType = category});
-  funnel_.StartRecording(InteractionAccessPoint::HudButton, {{"ShopCategory", EnumName(category)}});
+  funnel_.StartRecording(from, {{"ShopCategory", EnumName(category)}});
 }
 
 void CurrentCashHudItemSubscriptionStrategy::SetupSubscriptions(IDisposer& itemLifecycle, ResourceItemView& view,
@@ -54,6 +54,16 @@ void SuperCashHudItemSubscriptionStrategy::SetupSubscriptions(IDisposer& itemLif
   tutorial_.CurrentTier().Subscribe(itemLifecycle,
                                     [this, &view] { view.SetVisibleGroup(tutorial_.SuperCashUnlocked()); });
   if (resource.Monetize) LeadToShop(itemLifecycle, view, items_, ShopCategoryType::SuperCash);
+}
+
+void GemHudItemSubscriptionStrategy::SetupSubscriptions(IDisposer& itemLifecycle, ResourceItemView& view,
+                                                        const ResourceConfig& resource) {
+  switch (resource.Resource) {
+    case HudResourceType::RegularGem:
+    case HudResourceType::IceGem:
+    case HudResourceType::FireGem: return LeadToShop(itemLifecycle, view, items_, ShopCategoryType::Gems);
+    default: return;
+  }
 }
 
 void CashBoostController::SetupSubscriptions(IDisposer& itemLifecycle, ResourceItemView& view,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analytics/purchase_interaction.h"
 #include "domain/offer_types.h"
 #include "ui/hud/resource_item.h"
 
@@ -7,16 +8,16 @@ namespace lw {
 
 class IBonusTree;
 class ICurrentProductionBoostProvider;
-class IPurchaseInteractionTrackingService;
 class ITutorialModel;
 
-// Opens the shop at a category for a counter's monetize button, and starts the purchase funnel there.
+// Opens the shop at a category for a counter's monetize button, or another link to the shop, and starts the purchase
+// funnel there.
 class ResourceHudItemModel {
  public:
   LW_INJECT(ResourceHudItemModel(IPurchaseInteractionTrackingService& funnel, IEventBus& bus))
       : funnel_(funnel), bus_(bus) {}
 
-  void OpenShop(ShopCategoryType category);
+  void OpenShop(ShopCategoryType category, InteractionAccessPoint from = InteractionAccessPoint::HudButton);
 
  private:
   IPurchaseInteractionTrackingService& funnel_;
@@ -58,6 +59,17 @@ class SuperCashHudItemSubscriptionStrategy final : public Implements<IHudResourc
 
  private:
   const ITutorialModel& tutorial_;
+  ResourceHudItemModel& items_;
+};
+
+// A gem counter's button opens the shop's gems, wherever the counter stands.
+class GemHudItemSubscriptionStrategy final : public Implements<IHudResourceItemSubscriptionStrategy> {
+ public:
+  LW_INJECT(GemHudItemSubscriptionStrategy(ResourceHudItemModel& items)) : items_(items) {}
+
+  void SetupSubscriptions(IDisposer& itemLifecycle, ResourceItemView& view, const ResourceConfig& resource) override;
+
+ private:
   ResourceHudItemModel& items_;
 };
 

@@ -8,6 +8,7 @@
 #include "map/model/map_events.h"
 #include "mine/economy/boosts.h"
 #include "mine/economy/cash_model.h"
+#include "shop/shop_events.h"
 #include "support/mine_test.h"
 #include "ui/hud/carousel_model.h"
 #include "ui/hud/hud_view.h"
@@ -35,6 +36,19 @@ TEST_F(HudTest, APanelBringsItsBarWithOnlyTheUnlockedCashAndHandsBackOnClosing) 
           see ActiveCash
           no RegularCash
           no CloseBar)");
+}
+
+TEST_F(HudTest, AGemCounterLeadsToTheShopsGems) {
+  Arrange(3);
+  auto& panel = Instantiate<PanelView>("parts/panel", Stage::Get().Persistent());
+  panel.GetNode().Add<PanelResourceBar>(ResourceBarType::SuperManager);
+  std::vector<ShopCategoryType> opened;
+  GlobalBus().OnEvent<OpenShopCommand>().Subscribe(
+      panel, [&](const OpenShopCommand& open) { opened.push_back(open.ShopCategoryType); });
+
+  GlobalBus().Publish(OpenPanelEvent{&panel});
+  Play("tap IceGem/Group/GoTo");
+  EXPECT_THAT(opened, testing::ElementsAre(ShopCategoryType::Gems));
 }
 
 TEST_F(HudTest, APreviewCounterAnnouncesItsCashInSmallerLettersAndNeverANumber) {

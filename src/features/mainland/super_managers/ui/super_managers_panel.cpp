@@ -105,7 +105,8 @@ SuperManagersPanelController::SuperManagersPanelController(
     ISuperManagerPoolModel& pool, ISuperManagerPreviewModelPool& previews, ISuperManagerData& data,
     IMainlandUnlockTutorial& mainland, ITutorialArrowPool& arrows, IViewFactory<SuperManagerTileView>& tiles,
     IViewFactory<SuperManagerHireEntryView>& hireEntries, SuperManagerTeasers& teasers,
-    const SuperManagerRarityConfig& rarities, IScreenFadingService& fading, IEventBus& bus, IDisposer& disposer)
+    const SuperManagerRarityConfig& rarities, ResourceHudItemModel& shop, IScreenFadingService& fading, IEventBus& bus,
+    IDisposer& disposer)
     : Implements(view, disposer),
       command_(command),
       hiring_(hiring),
@@ -118,6 +119,7 @@ SuperManagersPanelController::SuperManagersPanelController(
       hireEntries_(hireEntries),
       teasers_(teasers),
       rarities_(rarities),
+      shop_(shop),
       fading_(fading),
       bus_(bus),
       disposer_(disposer) {}
@@ -140,6 +142,8 @@ void SuperManagersPanelController::Initialize() {
     backdrop->OnClick().Subscribe(disposer_, [this] { CloseWithFade(); });
   hiring_.UnlockedSuperManagerCount().Subscribe(disposer_, [this](int) { UpdateCounter(); });
   view.InfoButton.OnClick().Subscribe(disposer_, [this] { bus_.Publish<OpenSuperManagersInfoPanelCommand>(); });
+  view.InstantGemsButton.OnClick().Subscribe(
+      disposer_, [this] { shop_.OpenShop(ShopCategoryType::Gems, InteractionAccessPoint::LinkSuperManager); });
   // The mainland takes the collection's place, behind the same fade, and returns where the collection would have.
   view.FooterMainlandButton.OnClick().Subscribe(disposer_, [this] {
     if (!IsVisible() || fading_.FadeAnimating().Value()) return;

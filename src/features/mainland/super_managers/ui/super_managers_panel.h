@@ -13,6 +13,7 @@
 #include "framework/panels/panel_controller.h"
 #include "framework/views/view_factory.h"
 #include "managers/views/manager_portrait_view.h"
+#include "ui/hud/resource_item_strategies.h"
 #include "ui/widgets/vtl_button.h"
 
 namespace lw {
@@ -68,6 +69,7 @@ class SuperManagersPanelView final : public PanelView {
   Label& Counter = Child<Label>("Counter");
   Button& InfoButton = Child<Button>("InfoButton");
   Button& FooterMainlandButton = Child<Button>("MainlandButton");
+  Button& InstantGemsButton = Child<Button>("InstantGemsButton");
   Node& Offers = Child("Offers");
   Node& Owned = Child("Owned");
   Node& Rentals = Child("Rentals");
@@ -123,7 +125,8 @@ class SuperManagersPanelController final : public Implements<PanelController<Sup
       ISuperManagerPoolModel& pool, ISuperManagerPreviewModelPool& previews, ISuperManagerData& data,
       IMainlandUnlockTutorial& mainland, ITutorialArrowPool& arrows, IViewFactory<SuperManagerTileView>& tiles,
       IViewFactory<SuperManagerHireEntryView>& hireEntries, SuperManagerTeasers& teasers,
-      const SuperManagerRarityConfig& rarities, IScreenFadingService& fading, IEventBus& bus, IDisposer& disposer));
+      const SuperManagerRarityConfig& rarities, ResourceHudItemModel& shop, IScreenFadingService& fading,
+      IEventBus& bus, IDisposer& disposer));
 
   void Initialize() override;
 
@@ -150,6 +153,7 @@ class SuperManagersPanelController final : public Implements<PanelController<Sup
   IViewFactory<SuperManagerHireEntryView>& hireEntries_;
   SuperManagerTeasers& teasers_;
   const SuperManagerRarityConfig& rarities_;
+  ResourceHudItemModel& shop_;
   IScreenFadingService& fading_;
   IEventBus& bus_;
   IDisposer& disposer_;
