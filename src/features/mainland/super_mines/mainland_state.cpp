@@ -63,8 +63,11 @@ void MainlandSystemStateModel::MendUnknownIds(ILogger& logger) {
     record_.ActiveSuperMineId = 0;
   }
   if (!Contains(ids, record_.HighestUnlockedSuperMineId)) {
-    logger.Warning("The highest unlocked super mine {0} is unknown; it is the first one now",
-                   record_.HighestUnlockedSuperMineId);
+    // A savegame from before the mainland keeps none yet: it starts at the first without a word.
+    if (record_.HighestUnlockedSuperMineId != 0) {
+      logger.Warning("The highest unlocked super mine {0} is unknown; it is the first one now",
+                     record_.HighestUnlockedSuperMineId);
+    }
     record_.HighestUnlockedSuperMineId = ids.front();
     record_.WasLastUnlockedMineVisited = false;
     record_.WasLastUnlockedMineCompleted = false;

@@ -21,6 +21,7 @@
 #include "savegame/model/mainland_records.h"
 #include "savegame/model/mine_records.h"
 #include "support/game_test.h"
+#include "support/log_lines.h"
 
 namespace lw {
 namespace {
@@ -73,6 +74,16 @@ TEST_F(MainlandStateTest, UnknownStoredIdsLoadAsNoActiveMineAndTheFirstOne) {
   EXPECT_EQ(Resolve<SuperMineSystemStateSavegame>().ActiveSuperMineId, 0);
   // A start is possible again.
   EXPECT_EQ(State().CompletionRewardModel(1).State().Value(), MainlandBlockCompletionRewardState::Locked);
+}
+
+TEST_F(MainlandStateTest, ASavegameWithoutTheMainlandsRecordStartsAtItsFirstMineWithoutAWarning) {
+  UseSavegame("late.json");
+  auto log = std::make_shared<LogLines>();
+  QORLogger::Factory().AddLogger(log);
+  Play("ready");
+  EXPECT_EQ(State().HighestUnlockedSuperMineId().Value(), 10001);
+  EXPECT_FALSE(std::ranges::any_of(
+      log->Lines, [](const std::string& line) { return line.find("super mine") != std::string::npos; }));
 }
 
 TEST_F(MainlandStateTest, TheNextMineIsBoughtOnceWithTheShardsOfTheMineBefore) {
