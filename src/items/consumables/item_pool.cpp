@@ -85,91 +85,80 @@ void DecorationShopItemModel::Buy(const std::string&) {
   item_.Activate(ConsumableContext::BoughtWithSuperCash);
 }
 
+ConfirmedSuperCashItemModel::ConfirmedSuperCashItemModel(IConsumable& item, double costs, bool inItemShop,
+                                                         std::optional<CashType> shownCash,
+                                                         IPremiumCurrencyProvider& superCash,
+                                                         IPurchaseConfirmPopupService& confirmations, IEventBus& bus,
+                                                         IDisposer& disposer)
+    : item_(item),
+      costs_(costs),
+      inItemShop_(inItemShop),
+      shownCash_(shownCash),
+      superCash_(superCash),
+      confirmations_(confirmations),
+      bus_(bus),
+      disposer_(disposer) {}
+
+int ConfirmedSuperCashItemModel::Id() const {
+  return item_.Id();
+}
+
+IConsumable& ConfirmedSuperCashItemModel::Consumable() const {
+  return item_;
+}
+
+void ConfirmedSuperCashItemModel::Buy(const std::string&) {
+  if (Charge()) item_.Activate(ConsumableContext::BoughtWithSuperCash);
+}
+
+Promise<bool> ConfirmedSuperCashItemModel::ConfirmPurchase() {
+  return confirmations_.ConfirmConsumablePurchaseWithSuperCash(*this, shownCash_)
+      .ThenSelect(disposer_, [this](ConfirmationPopupResult answer) {
+        if (answer != ConfirmationPopupResult::Confirmed || !Charge()) return false;
+        item_.Activate(ConsumableContext::BoughtWithSuperCash);
+        AnnounceBought();
+        return true;
+      });
+}
+
+bool ConfirmedSuperCashItemModel::Spend(const SpendReason& reason) {
+  return superCash_.SuperCash().TrySpend(costs_, reason);
+}
+
 InstantCashShopItemModel::InstantCashShopItemModel(InstantCashConsumable& item, double costs, bool inItemShop,
                                                    CashType cashType, IPremiumCurrencyProvider& superCash,
                                                    IPurchaseConfirmPopupService& confirmations,
                                                    ItemTransactionLines& lines, IEventBus& bus, IDisposer& disposer)
-    : item_(item),
-      costs_(costs),
-      inItemShop_(inItemShop),
+    : ConfirmedSuperCashItemModel(item, costs, inItemShop, cashType, superCash, confirmations, bus, disposer),
+      item_(item),
       cashType_(cashType),
-      superCash_(superCash),
-      confirmations_(confirmations),
-      lines_(lines),
-      bus_(bus),
-      disposer_(disposer) {}
-
-int InstantCashShopItemModel::Id() const {
-  return item_.Id();
-}
-
-IConsumable& InstantCashShopItemModel::Consumable() const {
-  return item_;
-}
+      lines_(lines) {}
 
 const IInstantCashConsumable& InstantCashShopItemModel::InstantCash() const {
   return item_;
 }
 
-void InstantCashShopItemModel::Buy(const std::string&) {
-  if (Charge()) item_.Activate(ConsumableContext::BoughtWithSuperCash);
-}
-
-Promise<bool> InstantCashShopItemModel::ConfirmPurchase() {
-  return confirmations_.ConfirmConsumablePurchaseWithSuperCash(*this, cashType_)
-      .ThenSelect(disposer_, [this](ConfirmationPopupResult answer) {
-        if (answer != ConfirmationPopupResult::Confirmed || !Charge()) return false;
-        item_.Activate(ConsumableContext::BoughtWithSuperCash);
-        bus_.Publish(InstantCashShopItemBoughtEvent{this});
-        return true;
-      });
-}
-
 bool InstantCashShopItemModel::Charge() {
-  const SpendReason reason{.Source = TransactionSource::BuyInstantCash,
-                           .Context = AnalyticsContextGenerator::InstantCash(Id(), item_.ProductionTimeInSeconds()),
-                           .Received = {lines_.Currencies().CreateSoftCurrencyTransactionData(
-                               item_.MoneyToGetByInstantCash().Value(), cashType_)}};
-  return superCash_.SuperCash().TrySpend(costs_, reason);
+  return Spend({.Source = TransactionSource::BuyInstantCash,
+                .Context = AnalyticsContextGenerator::InstantCash(Id(), item_.ProductionTimeInSeconds()),
+                .Received = {lines_.Currencies().CreateSoftCurrencyTransactionData(
+                    item_.MoneyToGetByInstantCash().Value(), cashType_)}});
+}
+
+void InstantCashShopItemModel::AnnounceBought() {
+  Bus().Publish(InstantCashShopItemBoughtEvent{this});
 }
 
 InstantGemShopItemModel::InstantGemShopItemModel(InstantGemConsumable& item, double costs, bool inItemShop,
                                                  IPremiumCurrencyProvider& superCash,
                                                  IPurchaseConfirmPopupService& confirmations,
                                                  ItemTransactionLines& lines, IEventBus& bus, IDisposer& disposer)
-    : item_(item),
-      costs_(costs),
-      inItemShop_(inItemShop),
-      superCash_(superCash),
-      confirmations_(confirmations),
-      lines_(lines),
-      bus_(bus),
-      disposer_(disposer) {}
-
-int InstantGemShopItemModel::Id() const {
-  return item_.Id();
-}
-
-IConsumable& InstantGemShopItemModel::Consumable() const {
-  return item_;
-}
+    : ConfirmedSuperCashItemModel(item, costs, inItemShop, std::nullopt, superCash, confirmations, bus, disposer),
+      item_(item),
+      lines_(lines) {}
 
 const IInstantGemConsumable& InstantGemShopItemModel::InstantGems() const {
   return item_;
-}
-
-void InstantGemShopItemModel::Buy(const std::string&) {
-  if (Charge()) item_.Activate(ConsumableContext::BoughtWithSuperCash);
-}
-
-Promise<bool> InstantGemShopItemModel::ConfirmPurchase() {
-  return confirmations_.ConfirmConsumablePurchaseWithSuperCash(*this, std::nullopt)
-      .ThenSelect(disposer_, [this](ConfirmationPopupResult answer) {
-        if (answer != ConfirmationPopupResult::Confirmed || !Charge()) return false;
-        item_.Activate(ConsumableContext::BoughtWithSuperCash);
-        bus_.Publish(InstantGemShopItemBoughtEvent{this});
-        return true;
-      });
 }
 
 // Nothing is sold for what is worth nothing: before the mainland pays that gem, the tile is locked, and a purchase
@@ -177,9 +166,12 @@ Promise<bool> InstantGemShopItemModel::ConfirmPurchase() {
 bool InstantGemShopItemModel::Charge() {
   const double gems = item_.AmountOfGems().Value();
   if (gems <= 0) return false;
-  const SpendReason reason{.Source = TransactionSource::BuyInstantGems,
-                           .Received = {lines_.Currencies().CreateGemsTransactionData(item_.GemType(), gems)}};
-  return superCash_.SuperCash().TrySpend(costs_, reason);
+  return Spend({.Source = TransactionSource::BuyInstantGems,
+                .Received = {lines_.Currencies().CreateGemsTransactionData(item_.GemType(), gems)}});
+}
+
+void InstantGemShopItemModel::AnnounceBought() {
+  Bus().Publish(InstantGemShopItemBoughtEvent{this});
 }
 
 void CreateShopItems(Container& game, ConsumableItemModelPool& pool) {

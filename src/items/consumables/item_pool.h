@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "domain/cash_type.h"
@@ -19,6 +20,7 @@ class InstantCashConsumable;
 class InstantGemConsumable;
 class ITransactionHandlerService;
 class SuperManagerConsumable;
+struct SpendReason;
 
 // The items of the game level, in the order in which they were added.
 class ConsumableItemModelPool final : public Implements<IConsumableItemModelPool> {
@@ -135,70 +137,75 @@ class DecorationShopItemModel final : public Implements<IConsumableItem> {
   const ItemTransactionLines& lines_;
 };
 
+// Sold for super cash after a confirmation: asks first (and, when the balance is short, offers super cash); on "Yes"
+// pays and grants only when the balance covers the price, and announces the purchase.
+class ConfirmedSuperCashItemModel : public Implements<IConsumableItem> {
+ public:
+  int Id() const override;
+  // Pays and grants only when the balance covers the price.
+  void Buy(const std::string& transactionId) override;
+  IConsumable& Consumable() const override;
+  bool CanBeBoughtInItemShop() const override { return inItemShop_; }
+  double Costs() const override { return costs_; }
+
+  // The promise says whether it was bought.
+  Promise<bool> ConfirmPurchase();
+
+ protected:
+  ConfirmedSuperCashItemModel(IConsumable& item, double costs, bool inItemShop, std::optional<CashType> shownCash,
+                              IPremiumCurrencyProvider& superCash, IPurchaseConfirmPopupService& confirmations,
+                              IEventBus& bus, IDisposer& disposer);
+
+  bool Spend(const SpendReason& reason);
+  IEventBus& Bus() const { return bus_; }
+
+ private:
+  virtual bool Charge() = 0;
+  virtual void AnnounceBought() = 0;
+
+  IConsumable& item_;
+  double costs_;
+  bool inItemShop_;
+  std::optional<CashType> shownCash_;
+  IPremiumCurrencyProvider& superCash_;
+  IPurchaseConfirmPopupService& confirmations_;
+  IEventBus& bus_;
+  IDisposer& disposer_;
+};
+
 // Instant cash for super cash: paid into the open mine at once.
-class InstantCashShopItemModel final : public Implements<IConsumableItem> {
+class InstantCashShopItemModel final : public ConfirmedSuperCashItemModel {
  public:
   InstantCashShopItemModel(InstantCashConsumable& item, double costs, bool inItemShop, CashType cashType,
                            IPremiumCurrencyProvider& superCash, IPurchaseConfirmPopupService& confirmations,
                            ItemTransactionLines& lines, IEventBus& bus, IDisposer& disposer);
 
-  int Id() const override;
-  // Pays and grants only when the balance covers the price.
-  void Buy(const std::string& transactionId) override;
-  IConsumable& Consumable() const override;
-  bool CanBeBoughtInItemShop() const override { return inItemShop_; }
-  double Costs() const override { return costs_; }
   const IInstantCashConsumable& InstantCash() const;
 
-  // Asks first (and, when the balance is short, offers super cash); on "Yes" pays, and announces the purchase. The
-  // promise says whether it was bought.
-  Promise<bool> ConfirmPurchase();
-
  private:
-  bool Charge();
+  bool Charge() override;
+  void AnnounceBought() override;
 
   InstantCashConsumable& item_;
-  double costs_;
-  bool inItemShop_;
   CashType cashType_;
-  IPremiumCurrencyProvider& superCash_;
-  IPurchaseConfirmPopupService& confirmations_;
   const ItemTransactionLines& lines_;
-  IEventBus& bus_;
-  IDisposer& disposer_;
 };
 
-// Instant gems for super cash: paid only after the confirmation, and only when the balance covers the price; the gems
-// come at once, worth what the tile showed.
-class InstantGemShopItemModel final : public Implements<IConsumableItem> {
+// Instant gems for super cash: the gems come at once, worth what the tile showed.
+class InstantGemShopItemModel final : public ConfirmedSuperCashItemModel {
  public:
   InstantGemShopItemModel(InstantGemConsumable& item, double costs, bool inItemShop,
                           IPremiumCurrencyProvider& superCash, IPurchaseConfirmPopupService& confirmations,
                           ItemTransactionLines& lines, IEventBus& bus, IDisposer& disposer);
 
-  int Id() const override;
-  // Pays and grants only when the balance covers the price.
-  void Buy(const std::string& transactionId) override;
-  IConsumable& Consumable() const override;
-  bool CanBeBoughtInItemShop() const override { return inItemShop_; }
-  double Costs() const override { return costs_; }
   const IInstantGemConsumable& InstantGems() const;
 
-  // Asks first (and, when the balance is short, offers super cash); on "Yes" pays, grants and announces the purchase.
-  // The promise says whether it was bought.
-  Promise<bool> ConfirmPurchase();
-
  private:
-  bool Charge();
+  bool Charge() override;
+  void AnnounceBought() override;
 
   InstantGemConsumable& item_;
-  double costs_;
-  bool inItemShop_;
-  IPremiumCurrencyProvider& superCash_;
-  IPurchaseConfirmPopupService& confirmations_;
   const ItemTransactionLines& lines_;
-  IEventBus& bus_;
-  IDisposer& disposer_;
 };
 
 // Makes an item and its entry for each row of the item table and adds them to the pool, in table order; the mystery
