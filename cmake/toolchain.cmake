@@ -40,10 +40,12 @@ endif()
 # The programs of a release build are optimised across sources as they are linked. The objects keep their ordinary code
 # too, so that the test programs link as quickly as without. The test programs keep no symbol table, which only a
 # debugger reads: debug one in the debug build.
+# LODEWORKS_LTO_JOBS bounds the threads of each such link (several checkouts building at once); it changes no object.
 option(LODEWORKS_LTO "Optimise release programs across sources" ON)
+set(LODEWORKS_LTO_JOBS "auto" CACHE STRING "Threads of one optimising link: a number, or auto for all cores")
 if(LODEWORKS_LTO AND CMAKE_BUILD_TYPE STREQUAL "Release" AND NOT LODEWORKS_SANITIZE)
   add_compile_options(-flto=auto -ffat-lto-objects)
-  add_link_options(-flto=auto)
+  add_link_options(-flto=${LODEWORKS_LTO_JOBS})
   set(LODEWORKS_TEST_LINK_OPTIONS -fno-lto -s)
 endif()
 
