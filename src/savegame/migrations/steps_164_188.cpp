@@ -9,6 +9,11 @@ std::span<const Step> Steps164To188() {
     {164, [](Node data) {
       if (data.Exists("Iaps")) data["Iaps"].Add("GrantedTransactionIds", Json::Array());
     }},
+    // The badge order moves into the event mines' own record.
+    {165, [](Node data) {
+      Json order = data.Exists("BadgeOrder") ? data.Take("BadgeOrder") : Json::Array();
+      data.Add("EventMines", Json::Object({{"BadgeOrder", std::move(order)}}));
+    }},
   };
   // clang-format on
   return Steps;

@@ -49,6 +49,12 @@ struct EventSavegame {
             InterstitialOfferType, SmallOfferId, BigOfferId, HugeOfferId, DecorationOfferId)
 };
 
+// What the event mines keep beside their events.
+struct EventMinesSavegame {
+  std::vector<int> BadgeOrder;  // event ids as the backend ranks them, earlier first
+  LW_FIELDS(BadgeOrder)
+};
+
 struct EventSeasonSavegame {
   int SeasonId = 0;
   int ExperiencePoints = 0;

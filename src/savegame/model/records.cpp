@@ -15,6 +15,7 @@ Savegame::Savegame()
     : SuperManagers(std::make_shared<SuperManagerPoolSavegame>()),
       SuperManagerSales(std::make_shared<SuperManagerSalePoolSavegame>()),
       EventSeasonSystemState(std::make_shared<EventSeasonSystemStateSavegame>()),
+      EventMines(std::make_shared<EventMinesSavegame>()),
       Statistics(std::make_shared<StatisticsSavegame>()),
       Resources(std::make_shared<ResourcesSavegame>()),
       Achievements(std::make_shared<AchievementSavegame>()),

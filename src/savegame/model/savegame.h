@@ -31,6 +31,7 @@ struct UpdateInfoSavegame;
 struct IapSavegame;
 
 // event_records.h
+struct EventMinesSavegame;
 struct EventSavegame;
 struct EventSeasonSavegame;
 struct EventSeasonSystemStateSavegame;
@@ -69,7 +70,7 @@ struct RemoteCustomAttributeSavegame;
 // only declared here, so that a feature includes just the header of its own; none of the pointers is ever null.
 struct Savegame {
   // The format that this program writes, and the newest that it reads.
-  static constexpr int CurrentVersion = 164;
+  static constexpr int CurrentVersion = 165;
 
   // Every record at its defaults, with no id and no mine; SavegameFactory makes a new game.
   Savegame();
@@ -86,7 +87,7 @@ struct Savegame {
   RecordList<EventSavegame> Events;
   RecordList<EventSeasonSavegame> EventSeasons;
   std::shared_ptr<EventSeasonSystemStateSavegame> EventSeasonSystemState;
-  std::vector<int> BadgeOrder;  // EventMineResource values
+  std::shared_ptr<EventMinesSavegame> EventMines;
   std::shared_ptr<StatisticsSavegame> Statistics;
   std::shared_ptr<ResourcesSavegame> Resources;
   std::shared_ptr<AchievementSavegame> Achievements;
@@ -130,7 +131,7 @@ struct Savegame {
   RecordList<MineProgressionSavegame> ProgressionSavegames;
   std::shared_ptr<ItemTicketSavegame> ItemTickets;
 
-  LW_FIELDS(Mines, SuperManagers, SuperManagerSales, Events, EventSeasons, EventSeasonSystemState, BadgeOrder,
+  LW_FIELDS(Mines, SuperManagers, SuperManagerSales, Events, EventSeasons, EventSeasonSystemState, EventMines,
             Statistics, Resources, Achievements, DailyReward, Iaps, UpdateInfo, SavedTimestamp, AppQuitTimestamp,
             MineQuitTimestamp, AppFirstStartedTimeStamp, IsPrestigeUnlocked, SkillBuildingBought, SkillBranchesUnlocked,
             Skills, Collectibles, CollectibleRewardsSavegame, Chests, Inventory, GeneralTutorialSavegame, Notifiers,
