@@ -8,7 +8,6 @@
 #include "domain/mine_identifier.h"
 #include "engine/clock/clock.h"
 #include "engine/tables/table.h"
-#include "features/events/rewards/event_fakes.h"
 #include "features/events/rewards/event_reward_tables.h"
 #include "framework/events/event_bus.h"
 #include "items/consumables/item_transactions.h"
@@ -18,6 +17,7 @@
 #include "mine/production/tier/tier_events.h"
 #include "savegame/model/mine_records.h"
 #include "savegame/model/savegame_interfaces.h"
+#include "support/event_fakes.h"
 #include "support/game_test.h"
 #include "support/transaction_log.h"
 

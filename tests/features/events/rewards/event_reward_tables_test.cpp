@@ -8,7 +8,7 @@
 #include "engine/core/disposable.h"
 #include "engine/core/errors.h"
 #include "engine/tables/table.h"
-#include "features/events/rewards/event_fakes.h"
+#include "support/event_fakes.h"
 #include "support/test_support.h"
 
 namespace lw {

@@ -7,6 +7,8 @@
 #include "engine/core/errors.h"
 #include "engine/reactive/subject.h"
 #include "features/events/events_interfaces.h"
+#include "features/events/island/event_island_interfaces.h"
+#include "features/events/rewards/event_rewards_interfaces.h"
 #include "savegame/model/event_records.h"
 
 namespace lw {
@@ -107,6 +109,64 @@ class FakeEventProxy final : public IEventMineProxyService {
  private:
   std::string key_;
   ReactiveProperty<float> progress_{-1.f};
+};
+
+// The stored events: one, or none.
+class FakeEventService final : public IEventMineService {
+ public:
+  IEventDataModel* CurrentEvent() const override { return Current; }
+  Observable<IEventDataModel*> Changed() const override { return changed_; }
+  std::vector<IEventDataModel*> AllEvents() const override {
+    return Current ? std::vector<IEventDataModel*>{Current} : std::vector<IEventDataModel*>{};
+  }
+  Observable<EventMineDataDto> ReceivedEventMineData() const override { return received_; }
+  void OnEventStartCountdownReachesZero() override {}
+  void AddNewEventDataModel(int) override {}
+  const std::vector<int>& BadgeOrder() const override { return order_; }
+  int CompareBadgeOrder(int first, int second) const override { return second - first; }
+
+  void Change() { changed_.OnNext(Current); }
+
+  IEventDataModel* Current = nullptr;
+
+ private:
+  Subject<IEventDataModel*> changed_;
+  Subject<EventMineDataDto> received_;
+  std::vector<int> order_;
+};
+
+// An island whose state the test sets.
+class FakeIsland final : public IEventIslandModel {
+ public:
+  IEventExtraTimeService& EventExtraTimeService() const override { throw InvalidOperationError("no extra time"); }
+  ReadOnlyProperty<EventIslandState> CurrentState() const override { return State; }
+  ReadOnlyProperty<bool> CanEnter() const override { return canEnter_; }
+  bool CanStartEvent() const override { return true; }
+  ReadOnlyProperty<IEventRewardModelContainer*> EventRewards() const override { return Rewards; }
+  ReadOnlyProperty<int64_t> RemainingStartSeconds() const override { return StartSeconds; }
+  ReadOnlyProperty<int64_t> RemainingFinishedSeconds() const override { return EndSeconds; }
+  bool EventMineEntered() const override { return Event && Event->EventMineEntered(); }
+  bool IsInsideEventMine() const override { return false; }
+  EventMineRewardState RewardState() const override { return Reward; }
+  std::optional<lw::EventMineResource> EventMineResource() const override { return EventMineResource::Candy; }
+  IEventDataModel* EventDataModel() const override { return Event; }
+  std::shared_ptr<MineSavegame> EventMineSavegame() const override { return nullptr; }
+  void EnterEventMine() override { ++entered; }
+  std::vector<EventReward> CollectRewardsIfNotAlreadyCollected(bool immediately) override {
+    IEventRewardModelContainer* tiers = Rewards.Value();
+    return tiers ? tiers->CollectRewardsIfNotAlreadyCollected(immediately) : std::vector<EventReward>{};
+  }
+
+  ReactiveProperty<EventIslandState> State{EventIslandState::Unlocked};
+  ReactiveProperty<IEventRewardModelContainer*> Rewards{nullptr};
+  ReactiveProperty<int64_t> StartSeconds{0};
+  ReactiveProperty<int64_t> EndSeconds{3600};
+  EventMineRewardState Reward = EventMineRewardState::NoRewards;
+  IEventDataModel* Event = nullptr;
+  int entered = 0;
+
+ private:
+  ReactiveProperty<bool> canEnter_{true};
 };
 
 }  // namespace lw
