@@ -40,6 +40,12 @@ AnalyticsContext DecorationId(int id) {
   return {Entry(Key::DecorationId, id)};
 }
 
+AnalyticsContext EventMineRewards(int highestTier, const std::string& badge, int eventId,
+                                  const std::string& eventMineName) {
+  return {Entry(Key::EventRewardTier, highestTier), Entry(Key::EventBadgeType, badge), Entry(Key::EventId, eventId),
+          Entry(Key::EventMineName, eventMineName)};
+}
+
 AnalyticsContext MysteryReward(int mysteryId, AnalyticsContextTypes buyType) {
   return {Entry(Key::MysteryRewardId, mysteryId), Entry(Key::ButtonPressed, buyType)};
 }

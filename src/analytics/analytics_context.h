@@ -43,6 +43,9 @@ AnalyticsContext EventMine(const std::string& eventMineName);
 AnalyticsContext ExtendEventMine(const std::string& eventMineName, int numberOfContinuesPurchased);
 AnalyticsContext GenericId(int id);
 AnalyticsContext DecorationId(int id);
+// An event mine's collected rewards: the highest tier reached, the badge's name, the event and its theme's name.
+AnalyticsContext EventMineRewards(int highestTier, const std::string& badge, int eventId,
+                                  const std::string& eventMineName);
 AnalyticsContext InstantCash(int id, std::int64_t productionSeconds);
 AnalyticsContext Gems(GemType gemType);
 // Instant gems: the gem's analytics name and how many they were worth.
