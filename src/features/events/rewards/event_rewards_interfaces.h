@@ -103,4 +103,15 @@ class IEventRewardContainerFactory {
                                              IDisposer& owner) = 0;
 };
 
+class RewardPackageView;
+
+// Fills the card of a tier of the event mine just reached, as the reward notification shows it. The lines end with
+// `owner`.
+class IEventRewardCards {
+ public:
+  virtual ~IEventRewardCards() = default;
+
+  virtual void FillReachedCard(RewardPackageView& card, const EventRewardUnlockedEvent& reached, IDisposer& owner) = 0;
+};
+
 }  // namespace lw
