@@ -7,6 +7,7 @@
   FEATURE(Backend)           \
   FEATURE(Account)           \
   FEATURE(Bundles)           \
+  FEATURE(EventMines)        \
   FEATURE(Savegame)          \
   FEATURE(Localization)      \
   FEATURE(Cameras)           \

@@ -4,11 +4,13 @@
 #include "domain/continent_state.h"
 #include "domain/mine_identifier.h"
 #include "engine/runtime/app_events.h"
+#include "features/events/events_interfaces.h"
 #include "framework/contexts/level.h"
 #include "framework/events/game_events.h"
 #include "framework/loading/loading_progress.h"
 #include "framework/scenes/game_state.h"
 #include "framework/views/view_bindings.h"
+#include "savegame/model/mine_records.h"
 #include "savegame/model/selected_savegame_service.h"
 #include "utility/logging/logger.h"
 
@@ -70,6 +72,12 @@ void GameInitializer::Start() {
 Routine GameInitializer::Initialize() {
   for (const BuildState& step : BuildStates) {
     if (isAbandoned_) break;
+    if (step.State == Phase::SelectedMine) {
+      IEventMineAssetLoading* content = EventMineToLoad();
+      if (content) content->Check();
+      while (content && content->IsLoading() && !isAbandoned_) co_await Wait::EndOfFrame();
+      if (isAbandoned_) break;
+    }
     try {
       Build(step.State);
     } catch (const std::exception& error) {
@@ -82,6 +90,13 @@ Routine GameInitializer::Initialize() {
   }
   // Whichever way the build ends: a loading screen that stays to show what went wrong is drawn in paced frames.
   busy_.Dispose();
+}
+
+// The event mine's content, when the mine about to open is the event mine.
+IEventMineAssetLoading* GameInitializer::EventMineToLoad() {
+  const auto selected = FindRecord(game_.Resolve<RecordList<MineSavegame>>(), &MineSavegame::Selected, true);
+  if (!selected || !game_.Resolve<IMineIdentifierData>().IsEventMine(selected->MineNumber)) return nullptr;
+  return game_.TryResolve<IEventMineAssetLoading>();
 }
 
 void GameInitializer::Build(Phase state) {

@@ -8,6 +8,7 @@
 namespace lw {
 
 class IEventBus;
+class IEventMineAssetLoading;
 class IGameStateUpdater;
 class ILogger;
 class LoadingProgressBarService;
@@ -29,6 +30,7 @@ class GameInitializer {
 
   void CreateRoots();
   void SelectMine();
+  IEventMineAssetLoading* EventMineToLoad();
   void ReachReadyPoint();
 
   Container& game_;

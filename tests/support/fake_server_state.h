@@ -18,7 +18,7 @@ struct FakeServerState final : Implements<IInitialServerState> {
   ReadOnlyProperty<std::optional<std::vector<SegmentedFeatureDto>>> SegmentedFeatures() const override { return {}; }
   ReadOnlyProperty<std::optional<std::vector<TimeLimitedOfferDto>>> TimeLimitedOffers() const override { return {}; }
   ReadOnlyProperty<std::optional<std::vector<ItemTicketDto>>> ItemTickets() const override { return {}; }
-  ReadOnlyProperty<Json> ActiveEvent() const override { return {}; }
+  ReadOnlyProperty<std::optional<GetActiveEventResult>> ActiveEvent() const override { return Event; }
   ReadOnlyProperty<Json> EventSeasons() const override { return {}; }
   ReadOnlyProperty<std::optional<std::vector<AssetBundleEntry>>> AssetBundles() const override { return Bundles; }
   ReadOnlyProperty<std::optional<lw::AssetBundlesToDownload>> AssetBundlesToDownload() const override {
@@ -37,6 +37,7 @@ struct FakeServerState final : Implements<IInitialServerState> {
   ReactiveProperty<std::optional<std::vector<FeatureTestDto>>> Features;
   ReactiveProperty<std::optional<ClientVersionBlockingDto>> Versions;
   ReactiveProperty<std::optional<std::vector<AssetBundleEntry>>> Bundles;
+  ReactiveProperty<std::optional<GetActiveEventResult>> Event;
   ReactiveProperty<std::optional<lw::AssetBundlesToDownload>> ToDownload;
 };
 

@@ -217,6 +217,20 @@ def super_mine_rows(curves, misc, identities):
     }
 
 
+def event_mine_rows(curves, misc):
+    own, mine_curves = curves["event_mines"], super_mine_curves(curves)
+    shaft_count = misc["MaxCountTiers"]
+    barriers = mine_curves["barriers"] | {"shafts": own["barrier_shafts"]}
+    regions = [row | {"BarrierSkipCostFactor": own["barrier_skip_price_factor"]}
+               for row in region_rows(mine_curves | {"barriers": barriers}, shaft_count, own["barrier_minutes"])]
+    return {
+        "EventCorridor": list(shaft_rows(mine_curves["shafts"], shaft_count, misc["MaxCorridorLevel"])),
+        "EventElevator": list(elevator_rows(mine_curves["elevator"], misc["MaxElevatorLevel"])),
+        "EventGround": list(ground_rows(mine_curves["warehouse"], misc["MaxGroundLevel"])),
+        "EventMineRegion": regions,
+    }
+
+
 def make_tables(curves, misc, identities):
     shaft_count, prestige, impossible = misc["MaxCountTiers"], curves["prestige"], curves["impossible_mines"]
     if len(prestige["milestone_super_cash"]) != len(prestige["income"]) + 1:
@@ -231,6 +245,7 @@ def make_tables(curves, misc, identities):
     }
     return {
         **super_mine_rows(curves, misc, identities),
+        **event_mine_rows(curves, misc),
         **levels,
         **{f"ImpossibleMine{area}": rows for area, rows in levels.items()},
         **{f"{area}SuperCashReward": rewards for area in levels},

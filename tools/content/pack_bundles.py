@@ -4,8 +4,13 @@ Packs each folder <key>/ of content bundles into the one file <key>, and lists t
 [{"Key", "Version", "Crc"}], the CRC-32 of each file. A folder holds bundle.json ({"Version": n}), pictures (*.svg, as in
 content/art, drawn at twice their size), sounds (sounds.json, recipes as in content/audio/sfx.json) and records (any
 other *.json). src/backend/bundles/asset_bundle.h describes the file.
+
+A folder whose look.json names a look ({"Look": "candy"}) wears that look of _looks/looks.json besides: its pictures
+are drawn from sources of content/art with the look's palette, its sounds are the look's, and its record "event" is the
+look's. Folders whose names begin with "_" hold such shared sources and are no bundles.
 """
 
+import colorsys
 import json
 import re
 import struct
@@ -42,6 +47,69 @@ def images_of(folder):
         yield IMAGE, path.stem, info, rasterise(path, files, round(metrics[0] * 2), round(metrics[1] * 2))
 
 
+COLOUR = re.compile(r"#[0-9a-fA-F]{6}\b")
+
+
+def tinted(text, palette):
+    """Every colour of the text turned by the palette's hue and saturation; greys and the outline stay."""
+    hue, saturation = palette.get("Hue", 0) / 360, palette.get("Saturation", 1)
+
+    def turn(match):
+        red, green, blue = (int(match[0][i:i + 2], 16) / 255 for i in (1, 3, 5))
+        h, lightness, s = colorsys.rgb_to_hls(red, green, blue)
+        if s < 0.15 or lightness < 0.2:
+            return match[0]
+        red, green, blue = colorsys.hls_to_rgb((h + hue) % 1, lightness, min(1, s * saturation))
+        return "#" + "".join(f"{round(channel * 255):02x}" for channel in (red, green, blue))
+
+    return COLOUR.sub(turn, text)
+
+
+class Looks:
+    """The looks of _looks/looks.json, each picture drawn once however many bundles wear it."""
+
+    def __init__(self, bundles):
+        path = bundles / "_looks" / "looks.json"
+        self.path, self.art = path, bundles.parent / "art"
+        self.looks = read_json(path) if path.exists() else {}
+        self.drawn = {}
+
+    def look(self, folder):
+        path = folder / "look.json"
+        if not path.exists():
+            return None
+        name = read_json(path).get("Look")
+        if name not in self.looks or name in ("_", "Order"):
+            raise ContentError(f"{path}: there is no look {name!r} in {self.path}")
+        return name
+
+    def images(self, name):
+        look = self.looks[name]
+        for image, source in sorted(look["Images"].items()):
+            key = (name, image)
+            if key not in self.drawn:
+                path = self.art / f"{source}.svg"
+                if not path.exists():
+                    raise ContentError(f"{self.path}: {name}: there is no picture {source}")
+                shared = {p.name: p.read_text() for p in path.parent.glob("_*") if p.suffix in (".svg", ".css")}
+                files = with_shared_files(path.name, path.read_text(), shared)
+                files = {file: tinted(text, look.get("Palette", {})) for file, text in files.items()}
+                metrics = read_metrics(path, files[path.name])
+                info = " ".join(f"{number:g}" for number in metrics)
+                self.drawn[key] = (IMAGE, image, info, rasterise(path, files, round(metrics[0] * 2), round(metrics[1] * 2)))
+            yield self.drawn[key]
+
+    def sounds(self, name, instruments):
+        for sound, recipe in self.looks[name].get("Sounds", {}).items():
+            try:
+                yield SOUND, sound, "", synthesiser.make_effect(recipe, instruments)
+            except (KeyError, ValueError, IndexError, TypeError) as error:
+                raise ContentError(f"{self.path}: {name}: {sound}: {error}") from None
+
+    def record(self, name):
+        yield RECORD, "event", "", json.dumps(self.looks[name]["Record"] | {"Look": name}).encode()
+
+
 def sounds_of(folder, instruments):
     path = folder / "sounds.json"
     for name, recipe in (read_json(path) if path.exists() else {}).items():
@@ -53,7 +121,7 @@ def sounds_of(folder, instruments):
 
 def records_of(folder):
     for path in sorted(folder.glob("*.json")):
-        if path.name not in ("bundle.json", "sounds.json"):
+        if path.name not in ("bundle.json", "sounds.json", "look.json"):
             read_json(path)
             yield RECORD, path.stem, "", path.read_bytes()
 
@@ -71,11 +139,14 @@ def version_of(folder):
 def build(bundles, instruments_path, output):
     instruments = read_json(instruments_path)
     index = []
+    looks = Looks(bundles)
     folders = sorted(path for path in bundles.iterdir() if path.is_dir()) if bundles.exists() else []
-    for folder in folders:
+    for folder in (folder for folder in folders if not folder.name.startswith("_")):
         if not KEY.fullmatch(folder.name) or ".." in folder.name:
             raise ContentError(f"{folder}: a bundle's name is a plain file name of letters, digits, '_', '-' and '.'")
         entries = [*images_of(folder), *sounds_of(folder, instruments), *records_of(folder)]
+        if look := looks.look(folder):
+            entries += [*looks.images(look), *looks.sounds(look, instruments), *looks.record(look)]
         data = pack(entries)
         path = output / folder.name
         if not path.exists() or path.read_bytes() != data:

@@ -57,7 +57,7 @@ void InitialServerState::Apply(const InitializeResult& answer) {
   Republish("SegmentedFeatures", segmentedFeatures_, answer.SegmentedFeatures);
   Republish("TimeLimitedOffers", timeLimitedOffers_, answer.TimeLimitedOffers);
   Republish("ItemTickets", itemTickets_, answer.ItemTickets);
-  Republish("ActiveEvent", activeEvent_, answer.ActiveEvent);
+  Republish("ActiveEvent", activeEvent_, EventOf(answer.ActiveEvent));
   Republish("EventSeasons", eventSeasons_, answer.EventSeasons);
   Republish("AssetBundles", assetBundles_, answer.AssetBundles);
   Republish("AssetBundlesToDownload", assetBundlesToDownload_, answer.AssetBundlesToDownload);
@@ -71,6 +71,16 @@ void InitialServerState::Apply(const InitializeResult& answer) {
   Republish("FriendReferrals", friendReferrals_, answer.FriendReferrals);
   Republish("FeatureTests", featureTests_, answer.FeatureTests);
   Republish("IsInitialized", isInitialized_, true);
+}
+
+std::optional<GetActiveEventResult> InitialServerState::EventOf(const Json& event) {
+  if (event.IsNull()) return std::nullopt;
+  try {
+    return FromJson<GetActiveEventResult>(event);
+  } catch (const std::exception& error) {
+    logger_.Log(LogLevel::Warning, "Left out the active event, which is no event record", &error);
+    return std::nullopt;
+  }
 }
 
 std::optional<std::vector<TimeWindowData>> InitialServerState::Windows(const std::vector<TimeWindowDto>* windows,

@@ -69,7 +69,7 @@ class InitialServerState final : public Implements<IInitialServerState, ICheatIn
     return timeLimitedOffers_;
   }
   ReadOnlyProperty<std::optional<std::vector<ItemTicketDto>>> ItemTickets() const override { return itemTickets_; }
-  ReadOnlyProperty<Json> ActiveEvent() const override { return activeEvent_; }
+  ReadOnlyProperty<std::optional<GetActiveEventResult>> ActiveEvent() const override { return activeEvent_; }
   ReadOnlyProperty<Json> EventSeasons() const override { return eventSeasons_; }
   ReadOnlyProperty<std::optional<std::vector<AssetBundleEntry>>> AssetBundles() const override { return assetBundles_; }
   ReadOnlyProperty<std::optional<lw::AssetBundlesToDownload>> AssetBundlesToDownload() const override {
@@ -88,6 +88,7 @@ class InitialServerState final : public Implements<IInitialServerState, ICheatIn
  private:
   void RequestInitialValues();
   void Apply(const InitializeResult& answer);
+  std::optional<GetActiveEventResult> EventOf(const Json& event);
   std::optional<std::vector<TimeWindowData>> Windows(const std::vector<TimeWindowDto>* windows, const char* what);
   // Publishes the value even when it seems unchanged, except from none to none. What a reader throws is logged, so
   // that the readers of the later fields still hear of the answer.
@@ -107,7 +108,7 @@ class InitialServerState final : public Implements<IInitialServerState, ICheatIn
   ReactiveProperty<std::optional<std::vector<SegmentedFeatureDto>>> segmentedFeatures_;
   ReactiveProperty<std::optional<std::vector<TimeLimitedOfferDto>>> timeLimitedOffers_;
   ReactiveProperty<std::optional<std::vector<ItemTicketDto>>> itemTickets_;
-  ReactiveProperty<Json> activeEvent_;
+  ReactiveProperty<std::optional<GetActiveEventResult>> activeEvent_;
   ReactiveProperty<Json> eventSeasons_;
   ReactiveProperty<std::optional<std::vector<AssetBundleEntry>>> assetBundles_;
   ReactiveProperty<std::optional<lw::AssetBundlesToDownload>> assetBundlesToDownload_;

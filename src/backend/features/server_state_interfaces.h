@@ -168,7 +168,31 @@ struct FriendReferralDto {
   bool operator==(const FriendReferralDto&) const = default;
 };
 
-// The whole answer. The active event and the seasons stay JSON until their features read them.
+// The event mine that the backend names: the running one, or the next once it is announced. The badge order lists the
+// event ids as the backend ranks them.
+struct GetActiveEventResult {
+  int EventId = 0;
+  int Resource = 0;
+  std::string AssetBundleKey;
+  double SecondsRemainingToStart = 0;
+  double SecondsRemainingToEnd = 0;
+  std::optional<std::vector<int>> BadgeOrder;
+  double Difficulty = 1;
+  int RewardRotation = 0;
+  int EliteBadgeTime = 0;
+  int InterstitialOfferType = -1;
+  int SmallOfferId = 0;
+  int BigOfferId = 0;
+  int HugeOfferId = 0;
+  int DecorationOfferId = 0;
+  LW_FIELDS(EventId, Resource, AssetBundleKey, SecondsRemainingToStart, SecondsRemainingToEnd, BadgeOrder, Difficulty,
+            RewardRotation, EliteBadgeTime, InterstitialOfferType, SmallOfferId, BigOfferId, HugeOfferId,
+            DecorationOfferId)
+  bool operator==(const GetActiveEventResult&) const = default;
+};
+
+// The whole answer. The active event stays JSON here, so that a malformed one costs only itself (see
+// IInitialServerState::ActiveEvent); the seasons stay JSON until their feature reads them.
 struct InitializeResult {
   std::optional<AbTestDto> AbTestGroup;
   std::optional<std::vector<SegmentedOfferDto>> SegmentedOffers;
@@ -215,8 +239,8 @@ class IInitialServerState {
   virtual ReadOnlyProperty<std::optional<std::vector<SegmentedFeatureDto>>> SegmentedFeatures() const = 0;
   virtual ReadOnlyProperty<std::optional<std::vector<TimeLimitedOfferDto>>> TimeLimitedOffers() const = 0;
   virtual ReadOnlyProperty<std::optional<std::vector<ItemTicketDto>>> ItemTickets() const = 0;
-  // Null when the answer carried none.
-  virtual ReadOnlyProperty<Json> ActiveEvent() const = 0;
+  // None when the answer carried none, or one that is no such record (which is logged).
+  virtual ReadOnlyProperty<std::optional<GetActiveEventResult>> ActiveEvent() const = 0;
   virtual ReadOnlyProperty<Json> EventSeasons() const = 0;
   virtual ReadOnlyProperty<std::optional<std::vector<AssetBundleEntry>>> AssetBundles() const = 0;
   virtual ReadOnlyProperty<std::optional<lw::AssetBundlesToDownload>> AssetBundlesToDownload() const = 0;

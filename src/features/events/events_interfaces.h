@@ -263,6 +263,8 @@ class IEventMineProxyService {
   // Its content: null while not loaded; the download's progress as the loader tells it.
   virtual ReadOnlyProperty<std::shared_ptr<const IEventMineConfig>> EventMineConfig() const = 0;
   virtual ReadOnlyProperty<float> DownloadProgress() const = 0;
+  // The message of each failed load of the content.
+  virtual Observable<std::string> ContentLoadFailed() const = 0;
   // The badge icon of the theme, else the content's building; the content's island and water. Empty when not had.
   virtual Sprite GetEventBuildingSprite() const = 0;
   virtual Sprite GetEventIslandSprite() const = 0;
@@ -283,14 +285,6 @@ class IEventMineProxyService {
   virtual int RequiredTierForInterstitial() const = 0;
   virtual bool IsOfferVisualized() const = 0;
   virtual void SetOffersVisualized() = 0;
-};
-
-class ICheatEventMineProxyService {
- public:
-  virtual ~ICheatEventMineProxyService() = default;
-  // Takes the content from the game's own content instead of a bundle.
-  virtual bool LoadLocalForEditor() const = 0;
-  virtual void SetLoadLocalForEditor(bool local) = 0;
 };
 
 // Holds a game-scene build of the event mine until its content is there (savegame level). Without the bundle, or when

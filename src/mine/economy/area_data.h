@@ -107,6 +107,9 @@ class IMineDifficultyProvider {
   static double EasedDifficulty(double difficulty, int level, int tier);
 };
 
+// The event mine's factors, which follow the current event. Where none is bound, the event mine has no data.
+class IEventMineDifficultyProvider : public IMineDifficultyProvider {};
+
 // All of the above for one mine.
 struct MineData {
   const ICorridorData& CorridorData;

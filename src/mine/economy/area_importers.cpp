@@ -17,6 +17,7 @@ Table LoadTableOf(MineType kind, const std::string& name) {
   switch (kind) {
     case MineType::Impossible: return Table::Load("ImpossibleMine" + name);
     case MineType::Mainland: return Table::Load("SuperMine" + name);
+    case MineType::Event: return Table::Load("Event" + name);
     default: return Table::Load(name);
   }
 }
@@ -25,6 +26,7 @@ std::string RegionTableOf(MineType kind) {
   switch (kind) {
     case MineType::Impossible: return "ImpossibleMineRegion";
     case MineType::Mainland: return "SuperMineRegions";
+    case MineType::Event: return "EventMineRegion";
     default: return "MineRegion";
   }
 }

@@ -162,7 +162,8 @@ double MainlandMineDifficultyProvider::GetScaledDifficulty(int level, int tier) 
 struct MineDataProvider::Kind {
   explicit Kind(MineType type)
       : Importers(type),
-        Difficulties(type == MineType::Mainland ? decltype(Difficulties){} : ImportDifficulties(type)) {}
+        Difficulties(type == MineType::Mainland || type == MineType::Event ? decltype(Difficulties){}
+                                                                           : ImportDifficulties(type)) {}
 
   AreaImporters Importers;
   std::map<int, TableDifficultyProvider> Difficulties;
@@ -182,13 +183,14 @@ struct MineDataProvider::Adapters {
 };
 
 MineDataProvider::MineDataProvider(IMineIdentifierData& mines, MineDifficultyOverride* overrides,
-                                   IMainlandData* mainland)
-    : mines_(mines), overrides_(overrides), mainland_(mainland) {}
+                                   IMainlandData* mainland, IEventMineDifficultyProvider* eventDifficulty)
+    : mines_(mines), overrides_(overrides), mainland_(mainland), eventDifficulty_(eventDifficulty) {}
 
 MineDataProvider::~MineDataProvider() = default;
 
 bool MineDataProvider::MineDataExistsForMineId(int mineId) const {
-  return mines_.IsNormalMine(mineId) || mines_.IsImpossibleMine(mineId) || (mainland_ && mines_.IsMainlandMine(mineId));
+  return mines_.IsNormalMine(mineId) || mines_.IsImpossibleMine(mineId) ||
+         (mainland_ && mines_.IsMainlandMine(mineId)) || (eventDifficulty_ && mines_.IsEventMine(mineId));
 }
 
 const MineData& MineDataProvider::operator[](int mineId) const {
@@ -204,6 +206,9 @@ const MineData& MineDataProvider::operator[](int mineId) const {
         mainlandDifficulties_.emplace_back(std::make_unique<MainlandMineDifficultyProvider>(*mainland_, mineId));
     return adapters_.emplace(mineId, std::make_unique<Adapters>(kind->Importers, *difficulty)).first->second->Data;
   }
+  if (type == MineType::Event)
+    return adapters_.emplace(mineId, std::make_unique<Adapters>(kind->Importers, *eventDifficulty_))
+        .first->second->Data;
   auto adapters =
       std::make_unique<Adapters>(kind->Importers, RowAt(kind->Difficulties, mineId, "difficulty for the mine"));
   if (type == MineType::Normal)

@@ -29,11 +29,13 @@ class MainlandMineDifficultyProvider final : public IMineDifficultyProvider {
   int superMineId_;
 };
 
-// The area data of the normal, impossible and super mines. All mines of a kind share one set of tables, which is read
-// when the first of them is asked for; super mines are served only where the mainland's tables are bound.
+// The area data of the normal, impossible, super and event mines. All mines of a kind share one set of tables, which is
+// read when the first of them is asked for; super mines are served only where the mainland's tables are bound, and the
+// event mine only where its difficulty is.
 class MineDataProvider final : public Implements<IMineDataProvider, ITierData> {
  public:
-  LW_INJECT(MineDataProvider(IMineIdentifierData& mines, MineDifficultyOverride* overrides, IMainlandData* mainland));
+  LW_INJECT(MineDataProvider(IMineIdentifierData& mines, MineDifficultyOverride* overrides, IMainlandData* mainland,
+                             IEventMineDifficultyProvider* eventDifficulty));
   ~MineDataProvider() override;
 
   bool MineDataExistsForMineId(int mineId) const override;
@@ -47,6 +49,7 @@ class MineDataProvider final : public Implements<IMineDataProvider, ITierData> {
   const IMineIdentifierData& mines_;
   const MineDifficultyOverride* overrides_;
   const IMainlandData* mainland_;
+  const IEventMineDifficultyProvider* eventDifficulty_;
   mutable std::vector<std::unique_ptr<MainlandMineDifficultyProvider>> mainlandDifficulties_;
   mutable std::map<MineType, std::unique_ptr<Kind>> kinds_;
   mutable std::map<int, std::unique_ptr<Adapters>> adapters_;

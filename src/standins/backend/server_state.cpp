@@ -206,7 +206,10 @@ Json StandInServerState::InitialState(const StandInRequest& call) const {
                                            {"Start", "SecondsToStart"},
                                            {"End", "SecondsToEnd"}},
                                           origin));
-  for (const auto& [name, field] : fields_) state.Set(name, field(call));
+  // What the schedule stages itself stands.
+  for (const auto& [name, field] : fields_) {
+    if (!state.Has(name)) state.Set(name, field(call));
+  }
   return state;
 }
 

@@ -35,7 +35,8 @@ class StandInServerState final {
  public:
   LW_INJECT(StandInServerState(StandInBackend& backend));
 
-  // Another part of the stand-in adds a field of its own to every initial state, as `field` makes it.
+  // Another part of the stand-in adds a field of its own to every initial state, as `field` makes it, unless the
+  // schedule stages that field itself.
   void AddInitialStateField(std::string name, Callback<Json(const StandInRequest&)> field);
 
  private:

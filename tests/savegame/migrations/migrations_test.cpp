@@ -184,13 +184,13 @@ TEST_F(Migrations, AFailingStepIsLoggedOnceWithTheMissingMember) {
   }
   EXPECT_EQ(diagnostics_->Errors,
             std::vector<std::string>{"Migration 93 failed because property CurrentLimitedOfferId does not exist! "
-                                     "SavegameVersion 90, Target SavegameVersion 164"});
+                                     "SavegameVersion 90, Target SavegameVersion 165"});
 }
 
 TEST_F(Migrations, VersionsWithoutAStepAreRefused) {
-  Json document = OldestSaveAt(164);
-  EXPECT_THROW(MigrateFromVersion034().Migrate(document, 164, 165), SavegameLoadingMigrationError);
-  EXPECT_THROW(MigrateFromVersion034().Migrate(document, 165, 164), SavegameLoadingMigrationError);
+  Json document = OldestSaveAt(165);
+  EXPECT_THROW(MigrateFromVersion034().Migrate(document, 165, 166), SavegameLoadingMigrationError);
+  EXPECT_THROW(MigrateFromVersion034().Migrate(document, 166, 165), SavegameLoadingMigrationError);
   EXPECT_THROW(MigrateFromVersion001().Migrate(document, -5, 34), SavegameLoadingMigrationError);
   EXPECT_TRUE(diagnostics_->Errors.empty());
 }

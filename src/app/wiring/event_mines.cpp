@@ -1,0 +1,54 @@
+#include "app/wiring.h"
+#include "engine/container/container.h"
+#include "features/events/backend/event_mine_backend.h"
+#include "features/events/content/event_mine_asset_loading.h"
+#include "features/events/content/event_mine_difficulty.h"
+#include "features/events/content/event_mine_loader.h"
+#include "features/events/content/event_mine_proxy.h"
+#include "features/events/event_badges_config.h"
+#include "features/events/event_mine_service.h"
+#include "features/events/event_mines_state.h"
+#include "features/events/event_savegame_manager.h"
+#include "framework/contexts/config_binding.h"
+#include "standins/backend/events.h"
+#include "standins/backend/server_state.h"
+#include "standins/backend/standin_backend.h"
+
+// Event mines: the backend's events, their stored records, the current event's content and the event mine's data.
+
+namespace lw {
+namespace {
+
+void BindEventMines(Container& project) {
+  project.BindSingle<EventMineConnection>().WhenInjectedInto<EventMineBackend>();
+  project.BindSingle<EventMineBackend>();
+  project.BindSingle<EventMineService>();
+  project.BindSingle<EventMineLoader>();
+  BindConfig<EventBadgesConfigData>(project, "event_badges");
+  project.BindSingle<EventBadgesConfig>();
+  // Made at start, so that it follows the current event from the first savegame on.
+  project.BindSingle<EventMineProxyService>().NonLazy();
+  project.BindSingle<EventMineDifficultyProvider>();
+}
+
+}  // namespace
+
+void WireEventMines(Wiring& wiring) {
+  wiring.Bind(Phase::Project, BindEventMines);
+  wiring.Create(Phase::Project, [](Container& project) {
+    HandleEventCalls(project.Resolve<StandInBackend>(), project.Resolve<StandInServerState>());
+  });
+  wiring.Bind(Phase::Savegame, [](Container& savegame) {
+    savegame.BindSingle<EventMineServiceSavegame>().NonLazy();
+    savegame.BindSingle<EventMinesStateService>();
+    savegame.BindSingle<EventMineAssetLoading>();
+  });
+  // The first thing of every build, before the mine's looks are read: the current event, and its content anew.
+  wiring.Create(Phase::Persistence, [](Container& game) { game.Resolve<IEventMineProxyService>().CheckEventMine(); });
+  wiring.Create(Phase::Map, [](Container& game) { game.Instantiate<EventMinePreloader>(); });
+  // After the island, whose model collects what an event left when the next arrives.
+  wiring.Bind(Phase::Collectibles, [](Container& game) { game.BindSingle<EventSavegameManager>(); });
+  wiring.Create(Phase::Collectibles, [](Container& game) { game.Resolve<EventSavegameManager>(); });
+}
+
+}  // namespace lw
