@@ -69,6 +69,14 @@ AnalyticsContext InstantGems(GemType gemType, double amountOfGems) {
   return context;
 }
 
+AnalyticsContext EventMine(const std::string& eventMineName) {
+  return {Entry(Key::EventMineName, eventMineName)};
+}
+
+AnalyticsContext ExtendEventMine(const std::string& eventMineName, int numberOfContinuesPurchased) {
+  return {Entry(Key::EventMineName, eventMineName), Entry(Key::NumberOfContinuesPurchased, numberOfContinuesPurchased)};
+}
+
 AnalyticsContext Mine(int mineId, const std::string& mineName) {
   return {Entry(Key::MineId, mineId), Entry(Key::MineName, mineName)};
 }

@@ -39,6 +39,7 @@
   FEATURE(Hud)               \
   FEATURE(EconomyScreens)    \
   FEATURE(PlayerServices)    \
+  FEATURE(EventIsland)       \
   FEATURE(ServerState)
 
 namespace lw {
