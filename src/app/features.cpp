@@ -40,6 +40,7 @@
   FEATURE(EconomyScreens)    \
   FEATURE(PlayerServices)    \
   FEATURE(EventIsland)       \
+  FEATURE(EventRewards)      \
   FEATURE(ServerState)
 
 namespace lw {

@@ -89,6 +89,7 @@ class FakeEventProxy final : public IEventMineProxyService {
   bool CanCollectReward() const override { return false; }
   ReadOnlyProperty<std::shared_ptr<const IEventMineConfig>> EventMineConfig() const override { return Config; }
   ReadOnlyProperty<float> DownloadProgress() const override { return progress_; }
+  Observable<std::string> ContentLoadFailed() const override { return failed_; }
   Sprite GetEventBuildingSprite() const override { return {}; }
   Sprite GetEventIslandSprite() const override { return {}; }
   Sprite GetEventWaterSprite() const override { return {}; }
@@ -109,6 +110,7 @@ class FakeEventProxy final : public IEventMineProxyService {
  private:
   std::string key_;
   ReactiveProperty<float> progress_{-1.f};
+  Subject<std::string> failed_;
 };
 
 // The stored events: one, or none.

@@ -29,15 +29,20 @@ void WireEventRewards(Wiring& wiring) {
     game.BindSingle<EventRewardCards>();
     BindFeedbackStrategy<EventBadgeFeedback, BadgeFeedbackStrategy>(game);
   });
-  wiring.Create(Phase::FeaturePanels, [](Container& game) {
-    game.Instantiate<EventMineRewardPanelController>(
-        LazyView<EventMineRewardPanelView>(game, "events/reward_panel", GameRoots::Shared));
-    game.Instantiate<EventRewardCollectFeedbackController>();
-    if (game.Resolve<IMineIdentifierData>().IsEventMine(game.Resolve<MineSavegame>().MineNumber)) {
-      game.Instantiate<EventRewardNotificationController>(
-          LazyView<EventRewardNotificationView>(game, "mainland/reward_notification", GameRoots::Shared));
-    }
-  });
+  // The panel holds the offer toaster, which reads the shop's offers.
+  wiring
+      .Create(Phase::FeaturePanels,
+              [](Container& game) {
+                game.Instantiate<EventMineRewardPanelController>(
+                    LazyView<EventMineRewardPanelView>(game, "events/reward_panel", GameRoots::Shared));
+                if (game.Resolve<IMineIdentifierData>().IsEventMine(game.Resolve<MineSavegame>().MineNumber)) {
+                  game.Instantiate<EventRewardNotificationController>(
+                      LazyView<EventRewardNotificationView>(game, "mainland/reward_notification", GameRoots::Shared));
+                }
+              })
+      .After("Shop");
+  // The item popups are bound with the HUD.
+  wiring.Create(Phase::Hud, [](Container& game) { game.Instantiate<EventRewardCollectFeedbackController>(); });
 }
 
 }  // namespace lw

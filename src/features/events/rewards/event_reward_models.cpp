@@ -50,7 +50,7 @@ EventRewardModel::EventRewardModel(IEventDataModel& event, EventRewardTierData t
 std::vector<EventReward> EventRewardModel::EventRewards() const {
   std::vector<EventReward> rewards;
   for (const auto& [itemId, amount] : tier_.RewardAmountsById) {
-    IConsumableItem* item = services_.Items.GetConsumableItem(itemId);
+    IConsumableItem* item = services_.Items->GetConsumableItem(itemId);
     if (!item) throw ContentError("tables/EventRewards.csv", 0, Format("the item {0} is no item", itemId));
     rewards.push_back(EventReward{.Consumable = &item->Consumable(), .Amount = amount});
   }
@@ -221,14 +221,14 @@ void EventRewardModelContainer::Report(const std::vector<EventReward>& collected
 
 EventRewardContainerFactory::EventRewardContainerFactory(IEventRewardData& data, RecordList<MineSavegame>& mines,
                                                          const IMineIdentifierData& identities,
-                                                         IConsumableItemModelPool& items,
+                                                         Lazy<IConsumableItemModelPool> items,
                                                          IMineTierReachedService& tiers,
                                                          ITransactionHandlerService& reports,
                                                          ItemTransactionLines& lines, ISavegameSaving& saving)
     : data_(data),
       mines_(mines),
       identities_(identities),
-      services_{.Items = items, .Tiers = tiers, .Reports = reports, .Lines = lines, .Saving = saving} {}
+      services_{.Items = std::move(items), .Tiers = tiers, .Reports = reports, .Lines = lines, .Saving = saving} {}
 
 IEventRewardModelContainer& EventRewardContainerFactory::Create(IEventDataModel& event,
                                                                 Callback<void(bool)> collectedChanged,

@@ -19,9 +19,10 @@ class ITransactionHandlerService;
 class ItemTransactionLines;
 struct MineSavegame;
 
-// What the tiers and their container need to grant and report.
+// What the tiers and their container need to grant and report. The items are asked for only when a tier's rewards
+// are, so that an island made early in the build does not make them before their time.
 struct EventRewardServices {
-  IConsumableItemModelPool& Items;
+  Lazy<IConsumableItemModelPool> Items;
   IMineTierReachedService& Tiers;
   ITransactionHandlerService& Reports;
   const ItemTransactionLines& Lines;
@@ -105,7 +106,7 @@ class EventRewardModelContainer final : public Implements<AbstractModel, IEventR
 class EventRewardContainerFactory final : public Implements<IEventRewardContainerFactory> {
  public:
   LW_INJECT(EventRewardContainerFactory(IEventRewardData& data, RecordList<MineSavegame>& mines,
-                                        const IMineIdentifierData& identities, IConsumableItemModelPool& items,
+                                        const IMineIdentifierData& identities, Lazy<IConsumableItemModelPool> items,
                                         IMineTierReachedService& tiers, ITransactionHandlerService& reports,
                                         ItemTransactionLines& lines, ISavegameSaving& saving));
 

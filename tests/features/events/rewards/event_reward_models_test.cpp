@@ -66,8 +66,12 @@ class EventRewards : public GameTest {
         disposer_, [this](const EventRewardsCollectedEvent& event) { collectedEvents_.push_back(event); });
   }
 
+  Lazy<IConsumableItemModelPool> Items() {
+    return Lazy<IConsumableItemModelPool>(
+        [this]() -> IConsumableItemModelPool& { return Resolve<IConsumableItemModelPool>(); });
+  }
   EventRewardServices Services() {
-    return {.Items = Resolve<IConsumableItemModelPool>(),
+    return {.Items = Items(),
             .Tiers = tiers_,
             .Reports = reports_,
             .Lines = Resolve<ItemTransactionLines>(),
@@ -218,8 +222,7 @@ TEST_F(EventRewards, TheFactoryShowsAndPaysTheEventsOwnRotation) {
   tables_->UpdateBalancing(1);
   event_.Record.RewardRotation = 2;
   EventRewardContainerFactory factory(*tables_, Resolve<RecordList<MineSavegame>>(), Resolve<IMineIdentifierData>(),
-                                      Resolve<IConsumableItemModelPool>(), tiers_, reports_,
-                                      Resolve<ItemTransactionLines>(), saving_);
+                                      Items(), tiers_, reports_, Resolve<ItemTransactionLines>(), saving_);
   IEventRewardModelContainer& tiers = factory.Create(
       event_, [](bool) {}, disposer_);
   const std::vector<EventReward> rewards = tiers.EventRewardModels()[0]->EventRewards();
