@@ -40,6 +40,12 @@ AnalyticsContext DecorationId(int id) {
   return {Entry(Key::DecorationId, id)};
 }
 
+AnalyticsContext EventMineRewards(int highestTier, const std::string& badge, int eventId,
+                                  const std::string& eventMineName) {
+  return {Entry(Key::EventRewardTier, highestTier), Entry(Key::EventBadgeType, badge), Entry(Key::EventId, eventId),
+          Entry(Key::EventMineName, eventMineName)};
+}
+
 AnalyticsContext MysteryReward(int mysteryId, AnalyticsContextTypes buyType) {
   return {Entry(Key::MysteryRewardId, mysteryId), Entry(Key::ButtonPressed, buyType)};
 }
@@ -61,6 +67,14 @@ AnalyticsContext InstantGems(GemType gemType, double amountOfGems) {
   AnalyticsContext context = Gems(gemType);
   context[EnumName(Key::AmountOfGems)] = NumberFormatter::ToInvariantCultureString(amountOfGems);
   return context;
+}
+
+AnalyticsContext EventMine(const std::string& eventMineName) {
+  return {Entry(Key::EventMineName, eventMineName)};
+}
+
+AnalyticsContext ExtendEventMine(const std::string& eventMineName, int numberOfContinuesPurchased) {
+  return {Entry(Key::EventMineName, eventMineName), Entry(Key::NumberOfContinuesPurchased, numberOfContinuesPurchased)};
 }
 
 AnalyticsContext Mine(int mineId, const std::string& mineName) {

@@ -38,8 +38,14 @@ AnalyticsContext AdWatched(RewardedVideoType type);
 AnalyticsContext DailyReward(int day);
 // An item boost, with the name of its kind of combination ("Additive"); an item by its id alone.
 AnalyticsContext Boost(int id, const std::string& buffType, double factor, std::int64_t activeSeconds);
+// An event mine by its theme's name; an hour bought for it, with the number of hours bought so far, this one included.
+AnalyticsContext EventMine(const std::string& eventMineName);
+AnalyticsContext ExtendEventMine(const std::string& eventMineName, int numberOfContinuesPurchased);
 AnalyticsContext GenericId(int id);
 AnalyticsContext DecorationId(int id);
+// An event mine's collected rewards: the highest tier reached, the badge's name, the event and its theme's name.
+AnalyticsContext EventMineRewards(int highestTier, const std::string& badge, int eventId,
+                                  const std::string& eventMineName);
 AnalyticsContext InstantCash(int id, std::int64_t productionSeconds);
 AnalyticsContext Gems(GemType gemType);
 // Instant gems: the gem's analytics name and how many they were worth.

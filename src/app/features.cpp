@@ -39,6 +39,8 @@
   FEATURE(Hud)               \
   FEATURE(EconomyScreens)    \
   FEATURE(PlayerServices)    \
+  FEATURE(EventIsland)       \
+  FEATURE(EventRewards)      \
   FEATURE(ServerState)
 
 namespace lw {

@@ -20,6 +20,7 @@
 #include "shop/offer_sets/offer_widgets.h"
 #include "shop/offers/availability.h"
 #include "shop/offers/daily_offers.h"
+#include "shop/offers/event_offers.h"
 #include "shop/offers/iap_offer_model.h"
 #include "shop/offers/offer_config.h"
 #include "shop/offers/offer_models.h"
@@ -84,6 +85,7 @@ void WireShop(Wiring& wiring) {
     game.BindSingle<ProgressOfferChooser>();
     game.BindSingle<TriggerStrategyFactory>();
     game.BindSingle<OfferModels>();
+    game.BindSingle<EventOfferModels>();
     game.BindSingle<RemoteOfferCreationModel>();
     game.BindSingle<GameStartOfferInterstitialService>();
     game.BindSingle<PurchaseProcessor>();
@@ -103,6 +105,7 @@ void WireShop(Wiring& wiring) {
                 // The offers exist before the store's purchases reach them, and read the items, which the items' own
                 // step makes.
                 game.Resolve<OfferModels>();
+                game.Resolve<EventOfferModels>();
                 game.Resolve<RemoteOfferCreationModel>();
                 game.Resolve<GameStartOfferInterstitialService>();
                 game.Resolve<IIapModel>();

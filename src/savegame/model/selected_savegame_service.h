@@ -40,7 +40,7 @@ class ISelectedSavegameService {
 class IEventIslandStateProvider {
  public:
   virtual ~IEventIslandStateProvider() = default;
-  virtual EventIslandState GetEventIslandState(const Savegame& savegame, DateTime utcNow) const = 0;
+  virtual EventIslandState GetEventIslandState(const RecordList<MineSavegame>& mines, DateTime utcNow) const = 0;
 };
 
 // Follows the current savegame for the whole run.

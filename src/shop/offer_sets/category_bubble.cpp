@@ -4,6 +4,7 @@
 
 #include "analytics/purchase_interaction.h"
 #include "engine/ui/label.h"
+#include "features/events/events_interfaces.h"
 #include "framework/lifetime/disposer.h"
 #include "savegame/model/offer_records.h"
 #include "shop/offer_views/offer_views_events.h"
@@ -54,7 +55,8 @@ ShopCategoryBubbleController::ShopCategoryBubbleController(ShopCategoryBubble& b
                                                            IIapOfferModelProvider& offers, IOfferDataService& offerData,
                                                            IOfferImagesService& images, IapSavegame& record,
                                                            IPurchaseInteractionTrackingService& tracking,
-                                                           IBannerBubbleOfferProvider* banner)
+                                                           IBannerBubbleOfferProvider* banner,
+                                                           IEventMineProxyService* events)
     : bubble_(bubble),
       category_(category),
       offer_(category.CategoryType(), offers, offerData, record, Disposer()),
@@ -62,6 +64,7 @@ ShopCategoryBubbleController::ShopCategoryBubbleController(ShopCategoryBubble& b
       images_(images),
       record_(record),
       tracking_(tracking),
+      events_(events),
       timerLifecycle_(CustomLifecycle::Create(Disposer())),
       notificationLifecycle_(CustomLifecycle::Create(Disposer())) {
   bubble.SetVisible(false);
@@ -135,10 +138,11 @@ void ShopCategoryBubbleController::OnBubbleClicked() {
   DismissNotifications(offer);
 }
 
-// The event's own note of its seen offers comes with the event mines.
+// The event notes in its own record that its offers were seen, so the dot stays gone for the rest of the event.
 void ShopCategoryBubbleController::DismissNotifications(const IIapOffer& offer) {
   const IapType type = offer.IapType();
   if (type == IapType::LimitedOffer || type == IapType::EventOffer) category_.DismissAllNotifications(type);
+  if (type == IapType::EventOffer && events_) events_->SetOffersVisualized();
 }
 
 bool ShopCategoryBubbleController::BubbleShouldBeDismissed() const {

@@ -12,6 +12,7 @@ namespace lw {
 
 class IBannerBubbleOfferProvider;
 class ICustomLifecycle;
+class IEventMineProxyService;
 class IPurchaseInteractionTrackingService;
 struct IapSavegame;
 
@@ -53,9 +54,9 @@ class ShopCategoryBubbleController final : public AbstractController {
                                          IIapOfferModelProvider& offers, IOfferDataService& offerData,
                                          IOfferImagesService& images, IapSavegame& record,
                                          IPurchaseInteractionTrackingService& tracking,
-                                         IBannerBubbleOfferProvider* banner));
+                                         IBannerBubbleOfferProvider* banner, IEventMineProxyService* events));
 
-  // An offer of the running event: there are none before the event mines come.
+  // An offer of the running event, whose models exist only while the event runs.
   static bool IsEventOffer(const IIapOffer& offer);
 
  private:
@@ -71,6 +72,7 @@ class ShopCategoryBubbleController final : public AbstractController {
   IOfferImagesService& images_;
   IapSavegame& record_;
   IPurchaseInteractionTrackingService& tracking_;
+  IEventMineProxyService* events_;
   ICustomLifecycle& timerLifecycle_;
   ICustomLifecycle& notificationLifecycle_;
   IIapOffer* current_ = nullptr;

@@ -10,6 +10,8 @@
 
 namespace lw {
 
+class IEventMineProxyService;
+
 class IIapData;
 struct ShopConfig;
 
@@ -186,10 +188,12 @@ class OfferDataService final : public Implements<IOfferDataService> {
   IRemoteOfferDataService& remote_;
 };
 
-// The pictures of an offer: a message's by its asset id, else the catalogue's settings.
+// The pictures of an offer: a message's by its asset id, the running event's from its content for the event's offers,
+// else the catalogue's settings.
 class OfferImagesService final : public Implements<IOfferImagesService> {
  public:
-  LW_INJECT(OfferImagesService(const IapOfferConfig& config, IRemoteOfferDataService& remote));
+  LW_INJECT(OfferImagesService(const IapOfferConfig& config, IRemoteOfferDataService& remote,
+                               const IEventMineProxyService* events));
 
   const OfferImages* GetOfferImages(int offerId) const override;
   std::string GetCharacterSprite(int offerId) const override;
@@ -200,8 +204,11 @@ class OfferImagesService final : public Implements<IOfferImagesService> {
   const ProgressOfferExtraConfig& GetNonFullscreenOfferExtraConfig(int offerId) const override;
 
  private:
+  const OfferImages* EventOfferImages(int offerId) const;
+
   const IapOfferConfig& config_;
   IRemoteOfferDataService& remote_;
+  const IEventMineProxyService* events_;
 };
 
 }  // namespace lw

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "domain/event_types.h"
+#include "engine/json/fields.h"
 #include "engine/reactive/property.h"
 #include "features/events/island/event_island_events.h"
 #include "features/events/rewards/event_rewards_events.h"
@@ -22,13 +23,12 @@ class IEventRewardModelContainer;
 struct MineSavegame;
 
 // The price and length of the extra time (content/config/event_extra_time.json).
-class IEventExtraTimeConfig {
- public:
-  virtual ~IEventExtraTimeConfig() = default;
+struct EventExtraTimeConfig {
   // Super cash for the first hour of an event; each further hour costs twice the one before.
-  virtual int ExtraTimeBasePrice() const = 0;
+  int ExtraTimeBasePrice = 50;
   // How long after the scheduled end, in whole hours, time can still be bought.
-  virtual int HoursForExtraTimePurchase() const = 0;
+  int HoursForExtraTimePurchase = 24;
+  LW_FIELDS(ExtraTimeBasePrice, HoursForExtraTimePurchase)
 };
 
 // Sells an hour more of an ended event (project level; the island hands it the current event).

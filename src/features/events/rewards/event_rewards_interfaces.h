@@ -11,13 +11,13 @@
 #include "engine/reactive/property.h"
 #include "engine/reactive/stream.h"
 #include "features/events/events_events.h"
+#include "features/events/events_interfaces.h"
 #include "features/events/rewards/event_rewards_events.h"
 #include "features/mainland/super_mines/super_mines_interfaces.h"
 
 namespace lw {
 
 class IDisposer;
-class IEventDataModel;
 
 // A total-level requirement from which a tier asks for everything maxed out.
 inline constexpr int EventMaxRewardTotalLevel = 28800;
@@ -47,9 +47,7 @@ class IEventRewardData {
   // Throws KeyNotFoundError for a tier that RewardTiers lacks.
   virtual EventRewardTierData GetRewardData(int tier, EventMineResource theme) const = 0;
   // The tier of each badge, None first at -1; themes newer than the table share its newest row.
-  virtual const OrderedMap<EventBadgeType, int>& GetEventRewardBadgeTiers(EventMineResource theme) const = 0;
-  // The first badge, None to Elite, whose threshold is the tier; none when no badge lies there.
-  virtual std::optional<EventBadgeType> BadgeForTier(EventMineResource theme, int tier) const = 0;
+  virtual const EventBadgeTiers& GetEventRewardBadgeTiers(EventMineResource theme) const = 0;
   // Told after the rotation was set anew from the current event (not after UpdateBalancing).
   virtual Observable<Unit> Changed() const = 0;
 };
@@ -103,6 +101,17 @@ class IEventRewardContainerFactory {
   // record). The container and its tiers end with `owner`.
   virtual IEventRewardModelContainer& Create(IEventDataModel& event, Callback<void(bool)> collectedChanged,
                                              IDisposer& owner) = 0;
+};
+
+class RewardPackageView;
+
+// Fills the card of a tier of the event mine just reached, as the reward notification shows it. The lines end with
+// `owner`.
+class IEventRewardCards {
+ public:
+  virtual ~IEventRewardCards() = default;
+
+  virtual void FillReachedCard(RewardPackageView& card, const EventRewardUnlockedEvent& reached, IDisposer& owner) = 0;
 };
 
 }  // namespace lw

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "domain/mine_identifier.h"
+#include "engine/reactive/timers.h"
 #include "features/mainland/super_mines/super_mines_events.h"
 #include "features/mainland/super_mines/super_mines_interfaces.h"
 #include "features/mainland/super_mines/ui/mainland_look.h"
@@ -308,14 +309,24 @@ void MainlandObjectivesCompletedPanelController::InitializeView() {
 EventRewardNotificationController::EventRewardNotificationController(ViewMaker<EventRewardNotificationView> createView,
                                                                      MainlandRewardPackages& packages,
                                                                      IParticleTargetService& targets,
-                                                                     const ResourceHudConfig& hud)
+                                                                     const ResourceHudConfig& hud,
+                                                                     IEventRewardCards* eventCards)
     : LegacyLazyPanelController(std::move(createView)),
       packages_(packages),
       targets_(targets),
       hud_(hud),
+      eventCards_(eventCards),
       lines_(Make<SerialDisposable>(Disposer())) {
   Subscribe<SuperMineRewardUnlockedEvent>([this](const SuperMineRewardUnlockedEvent& reached) {
     if (reached.MainlandMineRewardModel) ShowSuperMineNotification(*reached.MainlandMineRewardModel);
+  });
+  if (!eventCards_) return;
+  Subscribe<EventRewardUnlockedEvent>([this](const EventRewardUnlockedEvent& reached) {
+    if (IsVisible()) {
+      eventQueue_.push_back(reached);
+    } else {
+      ShowEventMineNotification(reached);
+    }
   });
 }
 
@@ -325,6 +336,15 @@ void EventRewardNotificationController::InitializeView() {
       .Subscribe(ViewDisposer(), [&view](auto*) {
         if (view.Visible()) view.ClosePanelWithAnimation();
       });
+  // The next tier shows once the popup has closed for good, on the frame after.
+  view.OnPopupClosed.Subscribe(ViewDisposer(), [this] {
+    Post(ViewDisposer(), [this] {
+      if (eventQueue_.empty() || IsVisible()) return;
+      EventRewardUnlockedEvent next = std::move(eventQueue_.front());
+      eventQueue_.pop_front();
+      ShowEventMineNotification(next);
+    });
+  });
 }
 
 void EventRewardNotificationController::ShowSuperMineNotification(IMainlandMineRewardModel& tier) {
@@ -333,11 +353,23 @@ void EventRewardNotificationController::ShowSuperMineNotification(IMainlandMineR
   lines_.Clear();
   packages_.Fill(view.Package, tier, Make<CompositeDisposable>(lines_));
   view.Package.SetState(true);
-  if (view.GetNode().Parent() && view.GetNode().Parent()->IsActiveInHierarchy()) {
-    if (view.Visible()) view.OnCloseButtonPressed();
-    OpenPanel();
-  }
+  Reopen();
   for (const auto& [gem, amount] : tier.GemsRewards()) FlyGems(amount, gem);
+}
+
+void EventRewardNotificationController::ShowEventMineNotification(const EventRewardUnlockedEvent& reached) {
+  EventRewardNotificationView& view = Panel();
+  lines_.Clear();
+  eventCards_->FillReachedCard(view.Package, reached, Make<CompositeDisposable>(lines_));
+  Reopen();
+}
+
+void EventRewardNotificationController::Reopen() {
+  // A popup that cannot be seen is filled, but not opened.
+  EventRewardNotificationView& view = Panel();
+  if (!view.GetNode().Parent() || !view.GetNode().Parent()->IsActiveInHierarchy()) return;
+  if (view.Visible()) view.OnCloseButtonPressed();
+  OpenPanel();
 }
 
 void EventRewardNotificationController::FlyGems(double amount, GemType gem) {

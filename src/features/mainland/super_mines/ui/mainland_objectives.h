@@ -1,11 +1,13 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <vector>
 
 #include "engine/container/inject.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "features/events/rewards/event_rewards_interfaces.h"
 #include "framework/contexts/view_context.h"
 #include "framework/lifetime/base_classes.h"
 #include "framework/panels/panel_controller.h"
@@ -183,22 +185,27 @@ class EventRewardNotificationView final : public PopupBannerView {
   Node& PanelCenter = Child("panel");
 };
 
+// The tiers of the event mine reached while one shows wait, and follow one after another; a super mine's replaces it.
 class EventRewardNotificationController final : public LegacyLazyPanelController<EventRewardNotificationView> {
  public:
   LW_INJECT(EventRewardNotificationController(ViewMaker<EventRewardNotificationView> createView,
                                               MainlandRewardPackages& packages, IParticleTargetService& targets,
-                                              const ResourceHudConfig& hud));
+                                              const ResourceHudConfig& hud, IEventRewardCards* eventCards));
 
   void ShowSuperMineNotification(IMainlandMineRewardModel& tier);
+  void ShowEventMineNotification(const EventRewardUnlockedEvent& reached);
 
  private:
   void InitializeView() override;
+  void Reopen();
   void FlyGems(double amount, GemType gem);
 
   MainlandRewardPackages& packages_;
   IParticleTargetService& targets_;
   const ResourceHudConfig& hud_;
+  IEventRewardCards* eventCards_;
   SerialDisposable& lines_;
+  std::deque<EventRewardUnlockedEvent> eventQueue_;
 };
 
 // The objectives button on the HUD of a special mine, with the super mine's level name.

@@ -1,0 +1,58 @@
+#include "app/wiring.h"
+#include "engine/container/container.h"
+#include "features/events/badges/event_badge_views.h"
+#include "features/events/badges/event_badges.h"
+#include "features/events/island/event_extra_time.h"
+#include "features/events/island/event_island_hud.h"
+#include "features/events/island/event_island_interfaces.h"
+#include "features/events/island/event_island_map.h"
+#include "features/events/island/event_island_model.h"
+#include "features/events/island/event_island_panels.h"
+#include "features/events/island/event_island_state.h"
+#include "framework/contexts/config_binding.h"
+#include "framework/views/view_bindings.h"
+#include "ui/hud/hud_view.h"
+
+namespace lw {
+
+// The event island: its state for the choice of the open mine, its model, its place on the map, the panels at the
+// end of an event and the extra time, the HUD's countdown and announcement, and the badges of past events.
+void WireEventIsland(Wiring& wiring) {
+  wiring.Bind(Phase::Project, [](Container& project) {
+    BindConfig<EventExtraTimeConfig>(project, "event_extra_time");
+    project.BindSingle<EventExtraTimeService>();
+    project.BindSingle<EventIslandStateRule>();
+  });
+  wiring.Bind(Phase::Savegame, [](Container& savegame) {
+    savegame.BindSingle<EventBadgeAmountService>();
+    savegame.BindSingle<EventBadgesCollectedRemoteCustomAttributeService>();
+    savegame.BindSingle<EventMinesUnlockedRemoteCustomAttributeService>();
+  });
+  wiring.Bind(Phase::FeaturePanels, [](Container& game) {
+    game.BindSingle<EventIslandModel>();
+    game.BindSingle<EventIslandController>();
+    game.BindSingle<EventBadgesMapModel>();
+    game.BindSingle<EventBadgesBuilding>();
+    game.BindSingle<EventAnnouncementBubbleModel>();
+    BindViewFactory<EventBadgeView>(game, "events/badge_row");
+  });
+  wiring.Create(Phase::FeaturePanels, [](Container& game) {
+    game.Resolve<IEventIslandModel>();
+    game.Instantiate<EventExtraTimePurchaseConfirmController>(
+        LazyView<EventExtraTimePurchaseConfirmView>(game, "events/extra_time_confirm", GameRoots::Shared));
+    game.Instantiate<EventMineEndedController>(LazyView<EventMineEndedView>(game, "events/ended", GameRoots::Shared));
+    game.Instantiate<EventMineObjectivesCompletedPanelController>(
+        LazyView<MineObjectivesCompletedPanelView>(game, "mainland/objectives_completed", GameRoots::Shared));
+    game.Instantiate<EventMineTutorialPanelController>(
+        LazyView<EventMineTutorialPanelView>(game, "events/tutorial", GameRoots::Shared));
+    game.Instantiate<EventBadgesPanelController>(
+        LazyView<EventBadgesPanelView>(game, "events/badges", GameRoots::Shared));
+  });
+  wiring.Create(Phase::Hud, [](Container& game) {
+    HudView& hud = game.Resolve<HudView>();
+    game.Instantiate<MineHudCountdownController>(hud.Place("MineHudCountdown").Add<MineHudCountdownView>());
+    game.Instantiate<EventAnnouncementBubbleController>(hud.Bubble("EventMineIntroductionHud"));
+  });
+}
+
+}  // namespace lw

@@ -1,0 +1,95 @@
+#include "features/events/badges/event_badge_views.h"
+
+#include "engine/scene/node.h"
+#include "features/events/badges/event_badges_interfaces.h"
+#include "features/events/events_interfaces.h"
+#include "framework/events/event_bus.h"
+#include "map/view/map_building.h"
+#include "ui/audio/sound_service.h"
+#include "utility/text/colors.h"
+
+namespace lw {
+
+namespace {
+
+Color ColorOf(const std::string& text) {
+  return Color::Parse(text).value_or(VTLColor::White);
+}
+
+}  // namespace
+
+void EventBadgeView::SetUnlockedBadge(EventBadgeType badge) {
+  for (const EventBadgeType medal : {EventBadgeType::Participation, EventBadgeType::Bronze, EventBadgeType::Silver,
+                                     EventBadgeType::Gold, EventBadgeType::Elite}) {
+    Child(EnumName(medal)).SetActive(static_cast<int>(badge) >= static_cast<int>(medal));
+  }
+}
+
+EventBadgesPanelController::EventBadgesPanelController(ViewMaker<EventBadgesPanelView> createView,
+                                                       IEventBadgesMapModel& badges, const IEventBadgesConfig& config,
+                                                       IViewFactory<EventBadgeView>& rows)
+    : LegacyLazyPanelController(std::move(createView), ClosedView::Released),
+      badges_(badges),
+      config_(config),
+      rowFactory_(rows) {
+  Subscribe<OpenEventBadgesPanelCommand>([this] {
+    Panel();
+    badges_.SortBadges();
+    OpenPanel();
+    SoundService::PlaySfxButtonGeneral();
+  });
+}
+
+void EventBadgesPanelController::InitializeView() {
+  badges_.EventBadgeModels().Subscribe(ViewDisposer(), [this](const std::vector<IEventBadgeModel*>& badges) {
+    Fill(badges);
+  });
+}
+
+void EventBadgesPanelController::Fill(const std::vector<IEventBadgeModel*>& badges) {
+  Node& parent = Panel().Rows;
+  while (rows_.size() < badges.size()) rows_.push_back(&rowFactory_.Instantiate(parent, true));
+  for (std::size_t i = 0; i < badges.size(); ++i) {
+    IEventBadgeModel& badge = *badges[i];
+    EventBadgeView& row = *rows_[i];
+    // The rows keep the list's order.
+    row.GetNode().SetSiblingIndex(static_cast<int>(i));
+    row.GetNode().SetActive(badge.ShouldShowBadge());
+    if (!badge.ShouldShowBadge()) continue;
+    badge.UpdateBadge();
+    const EventBadgeType type = badge.EventBadgeType();
+    const EventMineResource theme = badge.EventMineResource();
+    const EventBadgeGraphics& look = config_.GetEventBadgeGraphic(type);
+    row.BadgeImage.SetSprite(look.BadgeSprite);
+    row.BadgeName.SetText(config_.GetLocalizedBadgeName(theme, type));
+    row.BadgeText.SetText(type == EventBadgeType::None ? GetLocalizedMineName(theme)
+                                                       : config_.GetLocalizedBadgeText(theme, type, badge.TimeToComplete()));
+    const bool earned = type != EventBadgeType::None;
+    row.EventMineImage.GetNode().SetActive(earned);
+    if (earned) row.EventMineImage.SetSprite(config_.GetEventMineBadgeIcon(theme));
+    row.Medals.SetActive(earned);
+    row.SetUnlockedBadge(type);
+  }
+}
+
+EventBadgesBuilding::EventBadgesBuilding(IEventBadgesMapModel& badges, IEventBus& bus, IDisposer& disposer)
+    : bus_(bus) {
+  badges.HasUnlockedBadgeCommand().Subscribe(disposer, [this] { shiny_.Set(true); });
+}
+
+void EventBadgesBuilding::Dress(MapBuildingView& view, IDisposer& owner) {
+  view.SetHeaderColor(ColorOf("#a163ee"));
+  view.SetIsTutorialActive(false);
+  Node* shiny = view.GetNode().Find("Shiny");
+  if (!shiny) return;
+  shiny_.Subscribe(owner, [shiny](bool shown) { shiny->SetActive(shown); });
+}
+
+void EventBadgesBuilding::Attach(const Observable<Unit>& taps, IDisposer& owner) {
+  taps.Subscribe(owner, [this] {
+    shiny_.Set(false);
+    bus_.Publish(OpenEventBadgesPanelCommand{});
+  });
+}
+
+}  // namespace lw

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "engine/container/inject.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/view.h"
+#include "framework/lifetime/base_classes.h"
+#include "framework/panels/panel_controller.h"
+#include "framework/panels/panel_view.h"
+#include "ui/hud/hud_view.h"
+#include "ui/widgets/vtl_button.h"
+
+namespace lw {
+
+class IEventIslandModel;
+class IEventMineProxyService;
+class IMineIdentifierData;
+class ISelectedMineProvider;
+struct GeneralTutorialPersistence;
+
+// The HUD's name and time left of a timed mine ("MineHudCountdown" of hud/mine.xml).
+class MineHudCountdownView final : public View {
+ public:
+  bool Visible() const { return GetNode().IsActiveSelf(); }
+  void SetVisible(bool visible) { SetActive(visible); }
+  void SetMineName(std::string name) { mineName_.SetText(std::move(name)); }
+  void SetTimeLeftVisible(bool visible) { timeLeft_.GetNode().SetActive(visible); }
+  void SetTimeLeftValue(std::string text) { timeLeft_.SetText(std::move(text)); }
+
+ private:
+  Label& mineName_ = Child<Label>("MineName");
+  Label& timeLeft_ = Child<Label>("TimeLeft");
+};
+
+// In the event mine, the time until the event ends; hidden in every other mine.
+class MineHudCountdownController final : public AbstractController {
+ public:
+  LW_INJECT(MineHudCountdownController(MineHudCountdownView& view, IEventIslandModel& island,
+                                       ISelectedMineProvider& selected, const IMineIdentifierData& mines));
+};
+
+// Announces the current event in the normal mines until the player has looked at it.
+class EventAnnouncementBubbleModel final : public AbstractModel {
+ public:
+  LW_INJECT(EventAnnouncementBubbleModel(IEventIslandModel& island, IEventMineProxyService& proxy,
+                                         GeneralTutorialPersistence& tutorials));
+
+  void TutorialCompleted();
+  ReadOnlyProperty<bool> ShouldShowBubble() const { return showBubble_; }
+  ReadOnlyProperty<bool> ShouldShowEventNotification() const { return showNotification_; }
+
+ private:
+  IEventIslandModel& island_;
+  GeneralTutorialPersistence& tutorials_;
+  ReactiveProperty<bool> showBubble_{false};
+  ReactiveProperty<bool> showNotification_{false};
+};
+
+// The bubble of the HUD's column ("EventMineIntroductionHud"); a tap opens the event's introduction.
+class EventAnnouncementBubbleController final : public AbstractController {
+ public:
+  LW_INJECT(EventAnnouncementBubbleController(HudBubble& bubble, EventAnnouncementBubbleModel& model,
+                                              IEventMineProxyService& proxy));
+};
+
+// The introduction of the current event: its dates, the time left, and the way to its island.
+class EventMineTutorialPanelView final : public PanelView {
+ public:
+  Image& EventMineBuildingImage = Child<Image>("EventMineBuildingImage");
+  Label& EventDescription = Child<Label>("EventDescription");
+  Label& RewardsDescription = Child<Label>("RewardsDescription");
+  Label& StartDate = Child<Label>("StartDate");
+  Label& EndDate = Child<Label>("EndDate");
+  Label& TimeLeft = Child<Label>("TimeLeft");
+  VtlButton& GoToEventMineButton = Child<VtlButton>("GoToEventMineButton");
+};
+
+class EventMineTutorialPanelController final : public LegacyLazyPanelController<EventMineTutorialPanelView> {
+ public:
+  LW_INJECT(EventMineTutorialPanelController(ViewMaker<EventMineTutorialPanelView> createView,
+                                             IEventIslandModel& island, IEventMineProxyService& proxy));
+
+ private:
+  void InitializeView() override;
+  void HandleState(EventIslandState state);
+  void UpdateTime();
+
+  IEventIslandModel& island_;
+  IEventMineProxyService& proxy_;
+};
+
+}  // namespace lw

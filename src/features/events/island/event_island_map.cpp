@@ -1,0 +1,192 @@
+#include "features/events/island/event_island_map.h"
+
+#include <cmath>
+
+#include "engine/core/errors.h"
+#include "engine/scene/node.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "features/events/events_interfaces.h"
+#include "features/events/island/event_island_interfaces.h"
+#include "features/events/rewards/event_rewards_events.h"
+#include "framework/events/event_bus.h"
+#include "framework/events/ui_events.h"
+#include "framework/lifetime/disposer.h"
+#include "localization/script_localization.h"
+#include "map/view/map_building.h"
+#include "mine/economy/mine_models.h"
+#include "ui/audio/sound_service.h"
+#include "utility/formatting/number_formatter.h"
+#include "utility/text/colors.h"
+
+namespace lw {
+
+namespace {
+
+template <class T>
+T& IslandPart(Node& island, std::string_view path) {
+  Node* node = island.Find(path);
+  T* part = node ? node->Get<T>() : nullptr;
+  if (!part) throw ContentError("views/map/map.xml", 0, "the event island has no " + std::string(path));
+  return *part;
+}
+
+Node& IslandNode(Node& island, std::string_view path) {
+  Node* node = island.Find(path);
+  if (!node) throw ContentError("views/map/map.xml", 0, "the event island has no " + std::string(path));
+  return *node;
+}
+
+// The event mine's model: the open mine, a closed one, or none while the savegame has no event mine.
+UnlockedMineModel* EventMineModel(const IMineModelContainer& mines) {
+  for (UnlockedMineModel* mine : mines.AllUnlockedMineModels())
+    if (mine->IsEventMine()) return mine;
+  return nullptr;
+}
+
+bool NeedsContent(EventIslandState state) {
+  return state == EventIslandState::Locked || state == EventIslandState::Unlocked ||
+         state == EventIslandState::Extendable || state == EventIslandState::Reward;
+}
+
+}  // namespace
+
+struct EventIslandController::Parts {
+  explicit Parts(Node& island)
+      : Picture(IslandPart<Image>(island, "Picture")),
+        EventBuilding(IslandPart<Image>(island, "Icon/EventBuilding")),
+        TimeLeft(IslandPart<Label>(island, "Icon/TimeLeft")),
+        StoredCash(IslandPart<Label>(island, "Icon/StoredCash")),
+        DisabledSymbol(IslandNode(island, "Icon/DisabledSymbol")),
+        Loading(IslandNode(island, "Icon/Loading")),
+        LoadingRing(IslandPart<Image>(island, "Icon/Loading/Progress")),
+        LoadingText(IslandPart<Label>(island, "Icon/Loading/Percent")),
+        DefaultIsland(Picture.GetSprite()) {}
+
+  Image& Picture;
+  Image& EventBuilding;
+  Label& TimeLeft;
+  Label& StoredCash;
+  Node& DisabledSymbol;
+  Node& Loading;
+  Image& LoadingRing;
+  Label& LoadingText;
+  Sprite DefaultIsland;
+};
+
+float EventIslandController::GetNormalizedProgress(float progress) {
+  return progress < 0.5f ? 0.0f : (progress - 0.4f) / 0.6f;
+}
+
+bool EventIslandController::EventMineLoading() const {
+  return NeedsContent(island_.CurrentState().Value()) && !EventMineLoaded();
+}
+
+bool EventIslandController::EventMineLoaded() const {
+  return proxy_.EventMineConfig().Value() != nullptr;
+}
+
+bool EventIslandController::GetTutorialArrowVisibility(EventIslandState state) const {
+  if (state == EventIslandState::Disabled) return false;
+  if (state == EventIslandState::Reward) return true;
+  if (island_.CanStartEvent() && !EventMineModel(mines_)) return true;
+  return island_.RewardState() == EventMineRewardState::AllUnlocked;
+}
+
+void EventIslandController::Dress(MapBuildingView& view, IDisposer& owner) {
+  auto& parts = Make<Parts>(owner, view.GetNode());
+  auto& progressLife = Make<SerialDisposable>(owner);
+  view.SetHeaderColor(Color::Parse("#ff9330").value_or(VTLColor::White));
+
+  UnlockedMineModel* eventMine = EventMineModel(mines_);
+  // The countdown of the state that has one: to the start while announced, to the end while it runs.
+  const auto writeTime = [this, &parts](EventIslandState when, int64_t seconds) {
+    if (island_.CurrentState().Value() != when) return;
+    parts.TimeLeft.SetText(NumberFormatter::ConvertTimeToString(TimeSpan::FromSeconds(static_cast<double>(seconds)),
+                                                                TimeSuffix::d, TimeSuffix::s, 2));
+  };
+  island_.RemainingStartSeconds().Subscribe(owner, [writeTime](int64_t left) { writeTime(EventIslandState::Locked, left); });
+  island_.RemainingFinishedSeconds().Subscribe(owner,
+                                               [writeTime](int64_t left) { writeTime(EventIslandState::Unlocked, left); });
+
+  const auto redraw = [this, &parts, &view, &progressLife] { UpdateViewState(parts, view, progressLife); };
+  MergeAsUnit(proxy_.EventMineConfig(), bus_.OnEvent<EventRewardUnlockedEvent>(),
+              bus_.OnEvent<EventRewardsCollectedEvent>(), island_.CurrentState())
+      .Subscribe(owner, redraw);
+
+  auto* closed = dynamic_cast<ClosedMineModel*>(eventMine);
+  parts.StoredCash.GetNode().SetActive(false);
+  if (closed) {
+    closed->DollarStored().Subscribe(owner, [&parts](double cash) {
+      parts.StoredCash.SetText(NumberFormatter::MoneyMinifyFormat(cash, CashType::Event));
+    });
+  }
+}
+
+void EventIslandController::UpdateViewState(Parts& parts, MapBuildingView& view, IDisposer& progressLife) {
+  const EventIslandState state = island_.CurrentState().Value();
+  progressLife.Add({});
+  parts.Loading.SetActive(false);
+  parts.DisabledSymbol.SetActive(false);
+
+  if (EventMineLoading()) {
+    // The content is on its way: the ring shows the download, the sign what it is for.
+    view.SetIsTutorialActive(false);
+    parts.TimeLeft.SetText(ScriptLocalization::EventMineLoadingShort());
+    parts.EventBuilding.GetNode().SetActive(false);
+    parts.StoredCash.GetNode().SetActive(false);
+    proxy_.DownloadProgress().Subscribe(progressLife, [&parts](float progress) {
+      const bool running = progress >= 0 && progress < 1;
+      parts.Loading.SetActive(running);
+      parts.DisabledSymbol.SetActive(!running);
+      if (!running) return;
+      const float shown = GetNormalizedProgress(progress);
+      parts.LoadingRing.SetFill(shown);
+      parts.LoadingText.SetText(ScriptLocalization::EventMineLoaded(static_cast<int>(std::nearbyint(shown * 100))));
+    });
+    return;
+  }
+
+  view.SetIsTutorialActive(GetTutorialArrowVisibility(state));
+  auto* closed = dynamic_cast<ClosedMineModel*>(EventMineModel(mines_));
+  const bool unlocked = state == EventIslandState::Unlocked || state == EventIslandState::Extendable;
+  parts.StoredCash.GetNode().SetActive(closed && unlocked && island_.EventMineSavegame() && island_.EventMineEntered());
+
+  switch (state) {
+    case EventIslandState::Disabled: parts.TimeLeft.SetText(ScriptLocalization::NoActiveEvents()); break;
+    case EventIslandState::Extendable: parts.TimeLeft.SetText(ScriptLocalization::EventIslandExtendable()); break;
+    case EventIslandState::Reward: parts.TimeLeft.SetText(ScriptLocalization::EventIslandEnded()); break;
+    default: break;  // the countdowns write it
+  }
+  if (state == EventIslandState::Locked) parts.TimeLeft.SetText(NumberFormatter::ConvertTimeToString(
+      TimeSpan::FromSeconds(static_cast<double>(island_.RemainingStartSeconds().Value())), TimeSuffix::d, TimeSuffix::s, 2));
+  if (state == EventIslandState::Unlocked) parts.TimeLeft.SetText(NumberFormatter::ConvertTimeToString(
+      TimeSpan::FromSeconds(static_cast<double>(island_.RemainingFinishedSeconds().Value())), TimeSuffix::d, TimeSuffix::s, 2));
+
+  if (state != EventIslandState::Disabled && EventMineLoaded()) {
+    const Sprite island = proxy_.GetEventIslandSprite();
+    parts.Picture.SetSprite(island ? island : parts.DefaultIsland);
+    parts.EventBuilding.SetSprite(proxy_.GetEventBuildingSprite());
+    parts.EventBuilding.GetNode().SetActive(true);
+  } else {
+    parts.Picture.SetSprite(parts.DefaultIsland);
+    parts.EventBuilding.GetNode().SetActive(false);
+  }
+}
+
+void EventIslandController::Attach(const Observable<Unit>& taps, IDisposer& owner) {
+  taps.Subscribe(owner, [this] { OnTap(); });
+}
+
+void EventIslandController::OnTap() {
+  if (island_.CurrentState().Value() == EventIslandState::Disabled) {
+    bus_.Publish(OpenTextBannerEvent{ScriptLocalization::NoActiveEvents()});
+    SoundService::PlaySfxButtonUnclickable();
+    return;
+  }
+  if (EventMineLoading()) return;
+  SoundService::PlaySfxButtonGeneral();
+  bus_.Publish(OpenEventRewardPanelCommand{false});
+}
+
+}  // namespace lw

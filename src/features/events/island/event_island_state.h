@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+
+#include "domain/event_types.h"
+#include "engine/clock/date_time.h"
+#include "engine/container/inject.h"
+#include "features/events/island/event_island_interfaces.h"
+#include "savegame/model/record.h"
+#include "savegame/model/selected_savegame_service.h"
+
+namespace lw {
+
+class IEventDataModel;
+class IEventMineService;
+class IMineIdentifierData;
+struct MineSavegame;
+
+// Event mines open once the first mine has five shafts, or has been prestiged.
+bool EventMinesAreUnlocked(const RecordList<MineSavegame>& mines, const IMineIdentifierData& identity);
+
+// The island's state of an event at `utcNow`, with the extra-time window of `windowHours` after its scheduled end.
+// Without an event, or while event mines are closed, Disabled.
+EventIslandState EventIslandStateOf(const IEventDataModel* event, bool eventMinesUnlocked, DateTime utcNow,
+                                    int windowHours);
+
+// Whether time can still be bought: fewer than `windowHours` hours since the scheduled end (bought time not counted).
+bool ExtraTimeWindowOpen(const IEventDataModel& event, DateTime utcNow, int windowHours);
+
+// Whole seconds from `utcNow` to `target`, rounded up, never below 0.
+std::int64_t SecondsUntil(DateTime utcNow, DateTime target);
+
+// The state rule for those who have a savegame but no island, such as the choice of the open mine (project level).
+class EventIslandStateRule final : public Implements<IEventIslandStateProvider> {
+ public:
+  LW_INJECT(EventIslandStateRule(IEventMineService& events, const IMineIdentifierData& identity,
+                                 const EventExtraTimeConfig& config))
+      : events_(events), identity_(identity), config_(config) {}
+
+  EventIslandState GetEventIslandState(const RecordList<MineSavegame>& mines, DateTime utcNow) const override;
+
+ private:
+  IEventMineService& events_;
+  const IMineIdentifierData& identity_;
+  const EventExtraTimeConfig& config_;
+};
+
+}  // namespace lw

@@ -1,0 +1,108 @@
+#include "features/events/rewards/event_reward_feedback.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "domain/skill_type.h"
+#include "features/events/island/event_island_interfaces.h"
+#include "framework/events/event_bus.h"
+#include "items/consumables/consumables.h"
+#include "items/items_interfaces.h"
+#include "localization/script_localization.h"
+#include "ui/feedback/feedback_factory.h"
+
+namespace lw {
+
+namespace {
+
+int Saturated(double amount) {
+  return static_cast<int>(std::clamp(amount, 0.0, static_cast<double>(std::numeric_limits<int>::max())));
+}
+
+std::vector<EventReward> OfType(const std::vector<EventReward>& rewards, ConsumableType type) {
+  std::vector<EventReward> group;
+  std::ranges::copy_if(rewards, std::back_inserter(group),
+                       [type](const EventReward& reward) { return reward.Consumable->Type() == type; });
+  return group;
+}
+
+}  // namespace
+
+BadgeFeedbackStrategy::BadgeFeedbackStrategy(EventBadgeFeedback request, const IEventBadgesConfig& badges)
+    : request_(request), badges_(badges) {}
+
+FeedbackVto BadgeFeedbackStrategy::GetFeedbackVto() const {
+  return {.Header = badges_.GetLocalizedBadgeName(request_.Theme, request_.Badge),
+          .ItemSprite = badges_.GetEventBadgeGraphic(request_.Badge).BadgeSprite};
+}
+
+EventRewardCollectFeedbackController::EventRewardCollectFeedbackController(
+    IEventBus& bus, IDisposer& disposer, GenericFeedbackFactory& popups, IEventIslandModel& island,
+    Factory<IFeedbackStrategy(ConsumableFeedback)> consumables, Factory<IFeedbackStrategy(EventBadgeFeedback)> badges)
+    : popups_(popups), island_(island), consumables_(std::move(consumables)), badges_(std::move(badges)) {
+  bus.OnEvent<CollectEventRewardsEvent>().Subscribe(disposer, [this](const CollectEventRewardsEvent& claim) {
+    for (IFeedbackStrategy* popup : Strategies(claim.CollectedEventRewards)) popups_.Enqueue(*popup);
+  });
+}
+
+std::vector<IFeedbackStrategy*> EventRewardCollectFeedbackController::Strategies(
+    const std::vector<EventReward>& collected) {
+  strategies_.clear();
+  // Chests, by item: the claim left them closed, so they open now.
+  std::vector<int> chestItems;
+  for (const EventReward& chest : OfType(collected, ConsumableType::Chest)) {
+    IConsumable& item = *chest.Consumable;
+    for (int i = 0; i < chest.Amount; ++i) item.Activate(ConsumableContext::EventMineReward);
+    item.StoredAmount().Set(std::max(item.StoredAmount().Value() - chest.Amount, 0));
+    if (std::ranges::count(chestItems, item.Id()) == 0) chestItems.push_back(item.Id());
+  }
+  for (int id : chestItems) {
+    int total = 0;
+    IConsumable* first = nullptr;
+    for (const EventReward& chest : OfType(collected, ConsumableType::Chest)) {
+      if (chest.Consumable->Id() != id) continue;
+      first = first ? first : chest.Consumable;
+      total += chest.Amount;
+    }
+    if (total >= 1) AddConsumable(*first, total);
+  }
+
+  const std::vector<EventReward> superCash = OfType(collected, ConsumableType::SuperCash);
+  if (!superCash.empty()) {
+    double total = 0;
+    for (const EventReward& reward : superCash) {
+      total += dynamic_cast<const ISuperCashConsumable&>(*reward.Consumable).SuperCashAmount() * reward.Amount;
+    }
+    AddConsumable(*superCash.front().Consumable, Saturated(total));
+  }
+
+  const std::vector<EventReward> skillPoints = OfType(collected, ConsumableType::SkillPoint);
+  for (SkillType type : EnumValues<SkillType>()) {
+    std::int64_t total = 0;
+    IConsumable* first = nullptr;
+    for (const EventReward& reward : skillPoints) {
+      const auto& points = dynamic_cast<const SkillPointConsumable&>(*reward.Consumable);
+      if (points.SkillType() != static_cast<int>(type)) continue;
+      first = first ? first : reward.Consumable;
+      total += points.SkillPointAmount() * reward.Amount;
+    }
+    if (first && total >= 1) AddConsumable(*first, Saturated(static_cast<double>(total)));
+  }
+
+  for (ConsumableType oneEach : {ConsumableType::MysteryReward, ConsumableType::Boost}) {
+    for (const EventReward& reward : OfType(collected, oneEach)) AddConsumable(*reward.Consumable, 1);
+  }
+
+  if (IEventRewardModelContainer* tiers = island_.EventRewards().Value();
+      tiers && tiers->CurrentBadge() != EventBadgeType::None) {
+    strategies_.push_back(&badges_.Create(EventBadgeFeedback{.Theme = tiers->Theme(), .Badge = tiers->CurrentBadge()}));
+  }
+  return strategies_;
+}
+
+void EventRewardCollectFeedbackController::AddConsumable(IConsumable& item, int amount) {
+  strategies_.push_back(&consumables_.Create(ConsumableFeedback{
+      .Consumable = item, .Header = ScriptLocalization::Get("Reward"), .Amount = amount, .IsDailyReward = false}));
+}
+
+}  // namespace lw

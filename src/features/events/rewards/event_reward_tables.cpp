@@ -1,0 +1,119 @@
+#include "features/events/rewards/event_reward_tables.h"
+
+#include <fmt/core.h>
+#include <algorithm>
+
+#include "engine/core/errors.h"
+#include "engine/tables/table.h"
+
+namespace lw {
+
+namespace {
+
+constexpr std::string_view TiersTable = "EventRewardTiers";
+constexpr std::string_view RewardsTable = "EventRewards";
+constexpr std::string_view BadgesTable = "EventRewardsBadges";
+
+Table LoadShipped(std::string_view name) {
+  return Table::Load(name);
+}
+
+}  // namespace
+
+EventRewardsImporter::EventRewardsImporter(IEventMineProxyService& proxy, IDisposer& disposer)
+    : EventRewardsImporter(proxy, disposer, LoadShipped) {}
+
+EventRewardsImporter::EventRewardsImporter(IEventMineProxyService& proxy, IDisposer& disposer, const TableLoader& load)
+    : proxy_(proxy) {
+  disposer.OnDisposal([changed = changed_] { changed.OnCompleted(); });
+  Read(load);
+  SetUp();
+  proxy_.EventMineConfig().Subscribe(disposer, [this](const std::shared_ptr<const IEventMineConfig>& config) {
+    if (config) SetUp();
+  });
+}
+
+void EventRewardsImporter::Read(const TableLoader& load) {
+  for (TableRow row : load(TiersTable)) {
+    const int tier = row.Int("RewardTier");
+    // The tier is also the card's position and is compared with stored counts, so the rows count 0, 1, 2, ...
+    if (tier != static_cast<int>(tierOrder_.size())) row.Fail(fmt::format("tier {} stands out of order", tier));
+    tierOrder_.push_back(tier);
+    tiers_[tier] = TierRow{.ShaftRequired = row.Int("MineShaftRequired"),
+                           .TotalLevelRequired = row.Int("TotalLevelRequired"),
+                           .ShaftLevelRequired = row.Int("MineLevelRequired"),
+                           .ItemsAmount = row.Int("ItemsAmount")};
+  }
+  std::map<int, bool> rewardIds;
+  for (TableRow row : load(RewardsTable)) {
+    if (!rewardIds.emplace(row.Int("RewardId"), true).second) row.Fail("the RewardId stands twice");
+    RewardRow reward{.Rotation = row.Int("RotationId"),
+                     .Tier = row.Int("RewardTier"),
+                     .ItemId = row.Int("ItemId"),
+                     .Amount = row.Int("Amount"),
+                     .Type = row.Text("Type")};
+    if (!tiers_.contains(reward.Tier)) row.Fail(fmt::format("tier {} has no row in {}", reward.Tier, TiersTable));
+    if (reward.Amount < 1) row.Fail("the Amount is below 1");
+    for (const RewardRow& earlier : rewards_) {
+      if (earlier.Rotation == reward.Rotation && earlier.Tier == reward.Tier && earlier.ItemId == reward.ItemId) {
+        row.Fail("the item stands twice in its tier and rotation");
+      }
+    }
+    rewards_.push_back(std::move(reward));
+  }
+  for (TableRow row : load(BadgesTable)) {
+    const int theme = row.Int("EventMineId");
+    EventBadgeTiers thresholds{
+        {EventBadgeType::None, NoUnlockedEventRewardTier}, {EventBadgeType::Participation, row.Int("Participation")},
+        {EventBadgeType::Bronze, row.Int("Bronze")},       {EventBadgeType::Silver, row.Int("Silver")},
+        {EventBadgeType::Gold, row.Int("Gold")},           {EventBadgeType::Elite, row.Int("Elite")}};
+    if (!badges_.emplace(ToInt(EventMineResourceFromInt(theme)), std::move(thresholds)).second) {
+      row.Fail("the EventMineId stands twice");
+    }
+  }
+  if (tierOrder_.empty()) throw ContentError(fmt::format("tables/{}.csv", TiersTable), 0, "the table has no row");
+  if (badges_.empty()) throw ContentError(fmt::format("tables/{}.csv", BadgesTable), 0, "the table has no row");
+}
+
+void EventRewardsImporter::SetUp() {
+  rotation_ = proxy_.RotationId();
+  changed_.OnNext();
+}
+
+const EventRewardsImporter::TierRow& EventRewardsImporter::Tier(int tier) const {
+  const auto found = tiers_.find(tier);
+  if (found == tiers_.end()) throw KeyNotFoundError(fmt::format("No event reward tier {}", tier));
+  return found->second;
+}
+
+EventRewardTierData EventRewardsImporter::GetRewardData(int tier, EventMineResource theme) const {
+  const TierRow& row = Tier(tier);
+  EventRewardTierData data{.Tier = tier,
+                           .ShaftUnlockRequirement = row.ShaftRequired,
+                           .ShaftLevelRequirement = row.ShaftLevelRequired,
+                           .TotalLevelRequirement = row.TotalLevelRequired,
+                           .Badge = BadgeForTier(GetEventRewardBadgeTiers(theme), tier)};
+  for (const RewardRow& reward : rewards_) {
+    if (reward.Tier == tier && reward.Rotation == rotation_) data.RewardAmountsById[reward.ItemId] = reward.Amount;
+  }
+  return data;
+}
+
+const EventBadgeTiers& EventRewardsImporter::GetEventRewardBadgeTiers(EventMineResource theme) const {
+  // Themes newer than the table share its newest row. An older theme without a row of its own earns no badge.
+  const int newest = badges_.rbegin()->first;
+  const auto found = badges_.find(std::min(ToInt(theme), newest));
+  return found == badges_.end() ? noBadges_ : found->second;
+}
+
+OrderedMap<int, int> EventRewardsImporter::Packages(int tier, std::string_view type) const {
+  OrderedMap<int, int> packages;
+  for (const RewardRow& reward : rewards_) {
+    if (reward.Tier == tier && reward.Rotation == rotation_ && reward.Type == type) {
+      packages[reward.ItemId] = reward.Amount;
+    }
+  }
+  return packages;
+}
+
+}  // namespace lw

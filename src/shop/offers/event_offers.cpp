@@ -1,0 +1,133 @@
+#include "shop/offers/event_offers.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "features/events/events_interfaces.h"
+#include "features/events/island/event_island_interfaces.h"
+#include "items/decorations/decorations_interfaces.h"
+#include "shop/shop_interfaces.h"
+
+namespace lw {
+
+bool EventOffersActive(const EventOfferServices& event) {
+  const EventIslandState state = event.Island.CurrentState().Value();
+  const IEventDataModel* current = event.Events.CurrentEvent();
+  return (state == EventIslandState::Unlocked || state == EventIslandState::Extendable) && current &&
+         current->EventMineEntered();
+}
+
+// --- The small, big and huge offers ---------------------------------------------------------------------------------
+
+namespace {
+
+std::string EventOfferName(const EventOfferServices* event, int offerId) {
+  return event && event->Proxy.IsEventActive() ? event->Proxy.EventLocalizedOffer(offerId) : std::string();
+}
+
+}  // namespace
+
+EventOfferModel::EventOfferModel(const OfferModelServices& with, const EventOfferServices* event, int offerId)
+    : IapOfferModel(with, offerId, EventOfferName(event, offerId)),
+      event_(event ? std::optional<EventOfferServices>(*event) : std::nullopt),
+      isActive_(Active()),
+      isAlreadyBought_(BoughtInCurrentEvent()),
+      isPurchasable_(CombineLatest(isAlreadyBought_, Enabled(), isActive_,
+                                   event ? event->Proxy.EventMineConfig().Select(
+                                               [](const std::shared_ptr<const IEventMineConfig>& content) {
+                                                 return content != nullptr;
+                                               })
+                                         : ReadOnlyProperty<bool>::Constant(false),
+                                   [](bool bought, bool enabled, bool active, bool loaded) {
+                                     return !bought && enabled && active && loaded;
+                                   })
+                         .ToReadOnlyProperty(with.Disposer, false)) {
+  if (!event_) return;
+  MergeAsUnit(event_->Events.ReceivedEventMineData(), event_->Island.CurrentState()).Subscribe(with.Disposer, [this] {
+    Recompute();
+  });
+  event_->Events.Changed().Subscribe(with.Disposer, [this] { isAlreadyBought_.Set(BoughtInCurrentEvent()); });
+}
+
+bool EventOfferModel::Active() const {
+  if (!event_ || !EventOffersActive(*event_)) return false;
+  const IEventDataModel* current = event_->Events.CurrentEvent();
+  return current && ContainsOfferId(current->EventOfferIds(), Id());
+}
+
+bool EventOfferModel::BoughtInCurrentEvent() const {
+  const IEventDataModel* current = event_ ? event_->Events.CurrentEvent() : nullptr;
+  return current && ContainsOfferId(current->PurchasedSpecialOfferIds(), Id());
+}
+
+void EventOfferModel::Recompute() {
+  isAlreadyBought_.Set(BoughtInCurrentEvent());
+  isActive_.Set(Active());
+  const IEventDataModel* current = event_->Events.CurrentEvent();
+  if (current && current->OffersVisualized()) SetOfferVisualized();
+}
+
+ReadOnlyProperty<std::int64_t> EventOfferModel::RemainingSeconds() const {
+  return event_ ? event_->Island.RemainingFinishedSeconds() : ReadOnlyProperty<std::int64_t>::Constant(0);
+}
+
+void EventOfferModel::Buy(const std::string& transactionId) {
+  Grant(transactionId);
+  // Stored with the grant, so that a reload in this event keeps it bought.
+  if (IEventDataModel* current = event_ ? event_->Events.CurrentEvent() : nullptr; current && !BoughtInCurrentEvent()) {
+    current->AddPurchasedOfferId(Id());
+  }
+  isAlreadyBought_.Set(true);
+}
+
+// --- Decoration bundles --------------------------------------------------------------------------------------------
+
+DecorationsBundleOfferModel::DecorationsBundleOfferModel(const OfferModelServices& with,
+                                                         IDecorationTutorialModel& decorations, int offerId,
+                                                         const EventOfferServices* event)
+    : IapOfferModel(with, offerId),
+      event_(event ? std::optional<EventOfferServices>(*event) : std::nullopt),
+      isAlreadyBought_(IsInBoughtOffers()),
+      isPurchasable_(CombineLatest(isAlreadyBought_, Enabled(), decorations.IsFeatureUnlocked(), isActive_,
+                                   [](bool bought, bool enabled, bool unlocked, bool active) {
+                                     return !bought && enabled && unlocked && active;
+                                   })
+                         .ToReadOnlyProperty(with.Disposer, false)) {
+  if (!event_) return;
+  isActive_.Set(EventOffersActive(*event_));
+  MergeAsUnit(event_->Events.ReceivedEventMineData(), event_->Island.CurrentState()).Subscribe(with.Disposer, [this] {
+    isActive_.Set(EventOffersActive(*event_));
+  });
+}
+
+ReadOnlyProperty<std::int64_t> DecorationsBundleOfferModel::RemainingSeconds() const {
+  return event_ ? event_->Island.RemainingFinishedSeconds() : ReadOnlyProperty<std::int64_t>::Constant(0);
+}
+
+void DecorationsBundleOfferModel::Buy(const std::string& transactionId) {
+  Grant(transactionId);
+  AddToBoughtOffers();
+  isAlreadyBought_.Set(true);
+}
+
+// --- Making them ---------------------------------------------------------------------------------------------------
+
+EventOfferModels::EventOfferModels(const OfferModelServices& with, IIapData& catalogue,
+                                   IDecorationTutorialModel& decorations, IIapOfferModelPoolUpdater& pool,
+                                   IEventMineService* events, IEventIslandModel* island,
+                                   IEventMineProxyService* proxy) {
+  if (events && island && proxy)
+    event_.emplace(EventOfferServices{.Events = *events, .Island = *island, .Proxy = *proxy});
+  const IEventDataModel* current = event_ ? event_->Events.CurrentEvent() : nullptr;
+  for (const int id : catalogue.GetIapsOfType(IapType::EventOffer)) {
+    offers_.push_back(std::make_unique<EventOfferModel>(with, event_ ? &*event_ : nullptr, id));
+  }
+  const int eventBundle = current ? std::abs(current->DecorationOfferId()) : 0;
+  for (const int id : catalogue.GetIapsOfType(IapType::DecorationsBundle)) {
+    const EventOfferServices* ofEvent = eventBundle != 0 && eventBundle == std::abs(id) ? &*event_ : nullptr;
+    offers_.push_back(std::make_unique<DecorationsBundleOfferModel>(with, decorations, id, ofEvent));
+  }
+  for (const auto& offer : offers_) pool.Add(*offer);
+}
+
+}  // namespace lw
