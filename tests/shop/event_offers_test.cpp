@@ -26,7 +26,7 @@ struct Content final : IEventMineConfig {
   const OfferImages& GetCurrentEventLimitedOfferImages(EventOfferType) const override {
     throw InvalidOperationError("");
   }
-  std::string InlineIcon(const std::string&) const override { return {}; }
+  Sprite InlineSprite(const std::string&) const override { return {}; }
   const std::string& EventMineSoundTrack() const override { return text; }
   const std::string& PrimaryColor() const override { return text; }
   const std::string& AccentColor() const override { return text; }

@@ -99,8 +99,10 @@ def words(name):
     return [word + (" " + year if year else "") for word in (english, german, japanese)]
 
 
-def badge_palette(value):
-    hue = (value * 47 % 360) / 360
+def badge_palette(look, value):
+    """The look's hue, turned a little further for each later theme of that look."""
+    turn = (value // 4) * 37 % 50
+    hue = ((look["BadgeHue"] + (turn if turn < 25 else turn - 50)) % 360) / 360
     def shade(lightness, saturation):
         red, green, blue = colorsys.hls_to_rgb(hue, lightness, saturation)
         return "#" + "".join(f"{round(channel * 255):02x}" for channel in (red, green, blue))
@@ -108,7 +110,8 @@ def badge_palette(value):
 
 
 def expected():
-    order = json.loads((ROOT / "content/bundles/_looks/looks.json").read_text())["Order"]
+    looks = json.loads((ROOT / "content/bundles/_looks/looks.json").read_text())
+    order = looks["Order"]
     files = {}
     variants = {}
     texts = {language: {} for language in LANGUAGES}
@@ -116,7 +119,7 @@ def expected():
         folder = ROOT / "content/bundles" / ("em" + name.lower())
         files[folder / "bundle.json"] = json.dumps({"Version": 1}) + "\n"
         files[folder / "look.json"] = json.dumps({"Look": order[value % 4], "Theme": value}) + "\n"
-        variants[name.lower()] = badge_palette(value)
+        variants[name.lower()] = badge_palette(looks[order[value % 4]], value)
         for language, word in zip(LANGUAGES, words(name)):
             for suffix, patterns in SUFFIXES.items():
                 texts[language][name + suffix] = patterns[LANGUAGES.index(language)].format(word)

@@ -22,7 +22,8 @@ namespace {
 void BindEventMines(Container& project) {
   project.BindSingle<EventMineConnection>().WhenInjectedInto<EventMineBackend>();
   project.BindSingle<EventMineBackend>();
-  project.BindSingle<EventMineService>();
+  // Made at start, so that it has each savegame's events before the savegame's open mine is chosen.
+  project.BindSingle<EventMineService>().NonLazy();
   project.BindSingle<EventMineLoader>();
   BindConfig<EventBadgesConfigData>(project, "event_badges");
   project.BindSingle<EventBadgesConfig>();
@@ -40,7 +41,6 @@ void WireEventMines(Wiring& wiring) {
     HandleEventCalls(project.Resolve<StandInBackend>(), project.Resolve<StandInServerState>());
   });
   wiring.Bind(Phase::Savegame, [](Container& savegame) {
-    savegame.BindSingle<EventMineServiceSavegame>().NonLazy();
     savegame.BindSingle<EventMinesStateService>();
     savegame.BindSingle<EventMineAssetLoading>();
   });

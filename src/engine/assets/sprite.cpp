@@ -123,7 +123,16 @@ class SpriteCatalogue {
     return {};
   }
 
+  void SetInline(const std::string& key, Sprite sprite) {
+    if (sprite) {
+      replaced_[key] = sprite;
+    } else {
+      replaced_.erase(key);
+    }
+  }
+
   Sprite FindInline(std::string_view key) {
+    if (const auto replaced = replaced_.find(key); replaced != replaced_.end()) return replaced->second;
     const auto row = inline_.find(key);
     return Find(row == inline_.end() ? key : row->second);
   }
@@ -146,6 +155,7 @@ class SpriteCatalogue {
 
   std::map<std::string, std::string, std::less<>> metrics_ = ReadSpriteList("art/index.tsv");
   std::map<std::string, std::string, std::less<>> inline_ = ReadSpriteList("art/inline.tsv");
+  std::map<std::string, Sprite, std::less<>> replaced_;
   std::map<std::string, Sprite::Entry, std::less<>> entries_;
   std::set<std::string> missing_;
   std::vector<std::unique_ptr<const Picture>> renditions_;
@@ -165,6 +175,10 @@ Sprite Sprite::Provide(const std::string& name, std::string_view metrics, std::s
 
 Sprite Sprite::Inline(std::string_view key) {
   return SpriteCatalogue::Get().FindInline(key);
+}
+
+void Sprite::SetInline(const std::string& key, Sprite sprite) {
+  SpriteCatalogue::Get().SetInline(key, sprite);
 }
 
 void Sprite::AllowHighDefinition(bool allowed) {

@@ -37,6 +37,9 @@ class Sprite {
   static bool Exists(std::string_view name);
   // The sprite of a text's <sprite=...> tag: a key of content/config/inline_sprites.json, or else a sprite's name.
   static Sprite Inline(std::string_view key);
+  // Lets an inline key stand for another sprite from now on, as content that arrives later brings its own icons; an
+  // empty sprite takes the key back to what the config says.
+  static void SetInline(const std::string& key, Sprite sprite);
   // Adds a sprite whose pixels come from `source`, with its metrics as art/index.tsv writes them ("width height left
   // top right bottom pivotX pivotY"). A name that is taken keeps its first sprite. Valid as long as the application.
   static Sprite Provide(const std::string& name, std::string_view metrics, std::shared_ptr<const SpriteSource> source);

@@ -6,13 +6,19 @@
 #include "framework/events/event_bus.h"
 #include "framework/lifetime/disposer.h"
 #include "savegame/model/event_records.h"
+#include "savegame/model/savegame_provider.h"
 #include "shop/shop_events.h"
 #include "shop/shop_interfaces.h"
 
 namespace lw {
 
-EventMineService::EventMineService(IEventMineBackend& backend, IEventBus& bus, IDisposer& disposer)
-    : backend_(backend), bus_(bus), lifecycle_(CustomLifecycle::Create(disposer)) {}
+EventMineService::EventMineService(IEventMineBackend& backend, ISavegameProvider& savegames, IEventBus& bus,
+                                   IDisposer& disposer)
+    : backend_(backend), bus_(bus), lifecycle_(CustomLifecycle::Create(disposer)) {
+  savegames.Savegame().Subscribe(disposer, [this](const std::shared_ptr<Savegame>& savegame) {
+    if (savegame) UseSavegame(&EventRecordsOf(*savegame), &EventMinesOf(*savegame));
+  });
+}
 
 void EventMineService::UseSavegame(RecordList<EventSavegame>* events, EventMinesSavegame* eventMines) {
   lifecycle_.Reset();
@@ -84,12 +90,6 @@ void EventMineService::OnOfferBought(const IIapOffer& offer) {
   const bool decoration =
       offer.IapType() == IapType::DecorationsBundle && offer.IapId() == std::abs(current->DecorationOfferId());
   if (offer.IapType() == IapType::EventOffer || decoration) current->AddPurchasedOfferId(offer.IapId());
-}
-
-EventMineServiceSavegame::EventMineServiceSavegame(EventMineService& service, RecordList<EventSavegame>& events,
-                                                   EventMinesSavegame& eventMines, IDisposer& disposer) {
-  service.UseSavegame(&events, &eventMines);
-  disposer.OnDisposal([&service] { service.UseSavegame(nullptr, nullptr); });
 }
 
 }  // namespace lw

@@ -16,16 +16,18 @@ class ICustomLifecycle;
 class IDisposer;
 class IEventBus;
 class IIapOffer;
+class ISavegameProvider;
 struct EventMinesSavegame;
 
-// Owns the models of the stored events for the whole run, made anew for each savegame that the savegame level lends it.
-// Only event data that arrives after a savegame was lent is passed on; an offer of the event bought is written to the
-// current event.
+// Owns the models of the stored events for the whole run, made anew for each savegame as soon as the provider has it,
+// before anything asks which mine opens. Only event data that arrives after a savegame was set is passed on; an offer
+// of the event bought is written to the current event.
 class EventMineService final : public Implements<IEventMineService, ICheatEventMineService> {
  public:
-  LW_INJECT(EventMineService(IEventMineBackend& backend, IEventBus& bus, IDisposer& disposer));
+  LW_INJECT(EventMineService(IEventMineBackend& backend, ISavegameProvider& savegames, IEventBus& bus,
+                             IDisposer& disposer));
 
-  // The savegame's events and their own record; null while no savegame level stands.
+  // The savegame's events and their own record; null without a savegame.
   void UseSavegame(RecordList<EventSavegame>* events, EventMinesSavegame* eventMines);
 
   IEventDataModel* CurrentEvent() const override;
@@ -54,13 +56,6 @@ class EventMineService final : public Implements<IEventMineService, ICheatEventM
   ReactiveProperty<std::optional<EventMineDataDto>> received_;
   Subject<IEventDataModel*> changed_;
   bool backendBlocked_ = false;
-};
-
-// Lends the service the savegame's events while the savegame level lasts. Bound at that level.
-class EventMineServiceSavegame final {
- public:
-  LW_INJECT(EventMineServiceSavegame(EventMineService& service, RecordList<EventSavegame>& events,
-                                     EventMinesSavegame& eventMines, IDisposer& disposer));
 };
 
 }  // namespace lw

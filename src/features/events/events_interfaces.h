@@ -220,8 +220,8 @@ class IEventMineConfig {
   virtual const MineResourceEntity& EventResourceConfig() const = 0;
   // The pictures of an offer kind. Throws ContentError unless the bundle has exactly one set for it.
   virtual const OfferImages& GetCurrentEventLimitedOfferImages(EventOfferType type) const = 0;
-  // A text's tag for one of the event's small icons, such as "cash"; empty for one the bundle lacks.
-  virtual std::string InlineIcon(const std::string& name) const = 0;
+  // One of the event's small icons for texts, such as "cash"; the empty sprite for one the bundle lacks.
+  virtual Sprite InlineSprite(const std::string& name) const = 0;
   // The soundtrack's clip name, for SoundService.
   virtual const std::string& EventMineSoundTrack() const = 0;
   // The palette's main colours, "#rrggbb": for texts and panels that wear the event's look.

@@ -55,6 +55,12 @@ struct EventMinesSavegame {
   LW_FIELDS(BadgeOrder)
 };
 
+struct Savegame;
+
+// For the project's event mine service, which must know a savegame's events before anything asks which mine opens.
+RecordList<EventSavegame>& EventRecordsOf(Savegame& savegame);
+EventMinesSavegame& EventMinesOf(Savegame& savegame);
+
 struct EventSeasonSavegame {
   int SeasonId = 0;
   int ExperiencePoints = 0;

@@ -89,6 +89,14 @@ bool IapSavegame::DoubleIdleOfferBought() const {
   return std::ranges::any_of(BoughtOfferIds, [](int id) { return std::abs(id) == DoubleIdleOfferId; });
 }
 
+RecordList<EventSavegame>& EventRecordsOf(Savegame& savegame) {
+  return savegame.Events;
+}
+
+EventMinesSavegame& EventMinesOf(Savegame& savegame) {
+  return *savegame.EventMines;
+}
+
 void EventSavegame::SetSchedule(DateTime start, DateTime end) {
   StartTimestamp.Time = ParticipationTimestamp.Time = start;
   EndTimestamp.Time = CompletionTimestamp.Time = end;

@@ -17,6 +17,7 @@
 #include "features/events/content/event_mine_loader.h"
 #include "features/events/event_data_model.h"
 #include "features/events/event_mine_service.h"
+#include "features/events/no_savegames.h"
 #include "framework/events/event_bus.h"
 #include "map/model/mine_switch.h"
 #include "savegame/model/event_records.h"
@@ -73,7 +74,8 @@ class OldBundles : public testing::Test {
   NoBundles bundles_;
   RecordList<EventSavegame> events_;
   EventMinesSavegame eventMines_;
-  EventMineService service_{backend_, bus_, owner_};
+  NoSavegames savegames_;
+  EventMineService service_{backend_, savegames_, bus_, owner_};
   EventMineLoader loader_{bundles_, cache_, server_, service_, owner_};
 };
 
@@ -166,7 +168,7 @@ struct NoContent final : IEventMineConfig {
   const ContinentResourceEntity& EventContinentConfig() const override { throw std::logic_error("not asked"); }
   const MineResourceEntity& EventResourceConfig() const override { throw std::logic_error("not asked"); }
   const OfferImages& GetCurrentEventLimitedOfferImages(EventOfferType) const override { throw std::logic_error("no"); }
-  std::string InlineIcon(const std::string&) const override { return ""; }
+  Sprite InlineSprite(const std::string&) const override { return {}; }
   const std::string& EventMineSoundTrack() const override { return text_; }
   const std::string& PrimaryColor() const override { return text_; }
   const std::string& AccentColor() const override { return text_; }

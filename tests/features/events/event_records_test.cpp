@@ -9,6 +9,7 @@
 #include "features/events/event_data_model.h"
 #include "features/events/event_mine_service.h"
 #include "features/events/event_savegame_manager.h"
+#include "features/events/no_savegames.h"
 #include "framework/events/event_bus.h"
 #include "savegame/model/event_records.h"
 #include "support/log_lines.h"
@@ -62,7 +63,8 @@ class EventRecords : public testing::Test {
   LogLines log_;
   RecordList<EventSavegame> events_;
   EventMinesSavegame eventMines_;
-  EventMineService service_{backend_, bus_, owner_};
+  NoSavegames savegames_;
+  EventMineService service_{backend_, savegames_, bus_, owner_};
   CompositeDisposable scene_;
   EventSavegameManager manager_{events_, eventMines_, nullptr, service_, log_, scene_};
 };

@@ -65,9 +65,9 @@ const OfferImages& EventMineConfig::GetCurrentEventLimitedOfferImages(EventOffer
   return found->second;
 }
 
-std::string EventMineConfig::InlineIcon(const std::string& name) const {
+Sprite EventMineConfig::InlineSprite(const std::string& name) const {
   const auto found = inline_.find(name);
-  return found == inline_.end() ? "" : "<sprite=" + found->second.Name() + ">";
+  return found == inline_.end() ? Sprite() : found->second;
 }
 
 }  // namespace lw

@@ -39,7 +39,7 @@ class EventMineConfig final : public IEventMineConfig {
   const ContinentResourceEntity& EventContinentConfig() const override { return continent_; }
   const MineResourceEntity& EventResourceConfig() const override { return ore_; }
   const OfferImages& GetCurrentEventLimitedOfferImages(EventOfferType type) const override;
-  std::string InlineIcon(const std::string& name) const override;
+  Sprite InlineSprite(const std::string& name) const override;
   const std::string& EventMineSoundTrack() const override { return soundTrack_; }
   const std::string& PrimaryColor() const override { return look_.PrimaryColor; }
   const std::string& AccentColor() const override { return look_.AccentColor; }

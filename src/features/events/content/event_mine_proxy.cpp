@@ -63,10 +63,15 @@ void EventMineProxyService::LoadContent() {
   const bool initialized = server_.IsInitialized().Value();
   loader_.Load(event.EventID(), event.AssetBundleKey())
       .Then(
-          lifecycle_, [this](const std::shared_ptr<const IEventMineConfig>& config) { content_.Set(config); },
+          lifecycle_,
+          [this](const std::shared_ptr<const IEventMineConfig>& config) {
+            // Texts show the event's own cash where they name the event currency.
+            Sprite::SetInline(EventCashInlineKey, config->InlineSprite("cash"));
+            content_.Set(config);
+          },
           [this, initialized](const Failure& failure) {
-            // Before the server state is in, only the device's copy can be had; the load is tried again then.
-            logger_.Log(initialized ? LogLevel::Error : LogLevel::Warning, "Failed to load: " + failure.Message());
+            // A failure of the download or of the device, not of the game: the island goes on showing that it loads.
+            logger_.Log(LogLevel::Warning, "Failed to load: " + failure.Message());
             failed_.OnNext(failure.Message());
             if (initialized) return;
             server_.IsInitialized().IfTrue().First().Subscribe(lifecycle_, [this] {

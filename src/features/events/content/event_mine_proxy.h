@@ -22,6 +22,8 @@ class ILogger;
 class EventMineProxyService final : public Implements<IEventMineProxyService> {
  public:
   static constexpr int InterstitialTier = 5;
+  // The inline key that texts write for the event currency (InLineStringSpriteService::GetCashSymbolIcon).
+  static constexpr const char* EventCashInlineKey = "U+FFFFF";
 
   LW_INJECT(EventMineProxyService(IEventMineService& events, IEventMineLoader& loader, const IEventBadgesConfig& badges,
                                   IInitialServerState& server, ILogger& logger, IDisposer& disposer));

@@ -79,7 +79,7 @@ TEST_F(EventRewardTables, TheRotationFollowsTheEventWhenItsContentLoadsButNotUpd
     const OfferImages& GetCurrentEventLimitedOfferImages(EventOfferType) const override {
       throw InvalidOperationError("");
     }
-    std::string InlineIcon(const std::string&) const override { return {}; }
+    Sprite InlineSprite(const std::string&) const override { return {}; }
     const std::string& EventMineSoundTrack() const override { return text; }
     const std::string& PrimaryColor() const override { return text; }
     const std::string& AccentColor() const override { return text; }
