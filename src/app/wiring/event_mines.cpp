@@ -29,6 +29,7 @@ void BindEventMines(Container& project) {
   // Made at start, so that it follows the current event from the first savegame on.
   project.BindSingle<EventMineProxyService>().NonLazy();
   project.BindSingle<EventMineDifficultyProvider>();
+  project.BindSingle<EventMineLook>();
 }
 
 }  // namespace

@@ -92,18 +92,22 @@ MineResourceEntity MineResourceEntity::Build(const Callback<Sprite(const std::st
           get("CorridorRock")};
 }
 
-ContinentGraphicsProxy::ContinentGraphicsProxy(IMainlandProxyService* mainland) : mainland_(mainland) {}
+ContinentGraphicsProxy::ContinentGraphicsProxy(IMainlandProxyService* mainland, IEventMineLook* event)
+    : mainland_(mainland), event_(event) {}
 
 ContinentResourceEntity ContinentGraphicsProxy::Get(const MineIdentity& mine) const {
+  if (mine.Continent == ContinentType::Event && event_ && event_->EventContinent()) return *event_->EventContinent();
   if (mine.Continent != ContinentType::Super || !mainland_) return ContinentResourceEntity::Load(mine.Continent);
   mainland_->LoadSuperMineContinentConfig(mine.Id);
   const ContinentResourceEntity* super = mainland_->CurrentSuperMineContinentResourceEntity();
   return super ? *super : ContinentResourceEntity::Load(mine.Continent);
 }
 
-MineGraphicsProxy::MineGraphicsProxy(IMainlandProxyService* mainland) : mainland_(mainland) {}
+MineGraphicsProxy::MineGraphicsProxy(IMainlandProxyService* mainland, IEventMineLook* event)
+    : mainland_(mainland), event_(event) {}
 
 MineResourceEntity MineGraphicsProxy::Get(const MineIdentity& mine) const {
+  if (mine.Continent == ContinentType::Event && event_ && event_->EventOre()) return *event_->EventOre();
   const MineResourceEntity* super = mainland_ ? mainland_->CurrentSuperMineResourceEntity() : nullptr;
   return mine.Continent == ContinentType::Super && super ? *super : MineResourceEntity::Load(mine.Resource);
 }

@@ -60,26 +60,37 @@ struct MineResourceEntity {
   static MineResourceEntity Build(const Callback<Sprite(const std::string&)>& get);
 };
 
+// The current event's look, from its content bundle: null while that is not loaded.
+class IEventMineLook {
+ public:
+  virtual ~IEventMineLook() = default;
+  virtual const ContinentResourceEntity* EventContinent() const = 0;
+  virtual const MineResourceEntity* EventOre() const = 0;
+};
+
 // The open mine's continent look. On the Super continent it is that of the super mine's block, as the mainland's art
-// proxy loaded it for this scene.
+// proxy loaded it for this scene; on the Event continent the current event's, once its content is there.
 class ContinentGraphicsProxy {
  public:
-  LW_INJECT(ContinentGraphicsProxy(IMainlandProxyService* mainland));
+  LW_INJECT(ContinentGraphicsProxy(IMainlandProxyService* mainland, IEventMineLook* event));
   // Loads a super mine's art first.
   ContinentResourceEntity Get(const MineIdentity& mine) const;
 
  private:
   IMainlandProxyService* mainland_;
+  const IEventMineLook* event_;
 };
 
-// The open mine's ore. A super mine's comes from its difficulty's art, which ContinentGraphicsProxy::Get loaded.
+// The open mine's ore. A super mine's comes from its difficulty's art, which ContinentGraphicsProxy::Get loaded; the
+// event mine's from the event's content.
 class MineGraphicsProxy {
  public:
-  LW_INJECT(MineGraphicsProxy(IMainlandProxyService* mainland));
+  LW_INJECT(MineGraphicsProxy(IMainlandProxyService* mainland, IEventMineLook* event));
   MineResourceEntity Get(const MineIdentity& mine) const;
 
  private:
   const IMainlandProxyService* mainland_;
+  const IEventMineLook* event_;
 };
 
 // The coin of a currency.

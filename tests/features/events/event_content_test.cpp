@@ -7,16 +7,25 @@
 
 #include "backend/bundles/bundle_cache.h"
 #include "backend/bundles/bundle_service.h"
+#include "domain/mine_identifier.h"
 #include "engine/clock/clock.h"
 #include "engine/core/disposable.h"
+#include "engine/core/frame_loop.h"
+#include "engine/reactive/subject.h"
+#include "features/events/content/event_mine_asset_loading.h"
 #include "features/events/content/event_mine_difficulty.h"
 #include "features/events/content/event_mine_loader.h"
 #include "features/events/event_data_model.h"
 #include "features/events/event_mine_service.h"
 #include "framework/events/event_bus.h"
+#include "map/model/mine_switch.h"
 #include "savegame/model/event_records.h"
+#include "savegame/model/mine_records.h"
+#include "savegame/model/selected_savegame_service.h"
 #include "standins/backend/events.h"
 #include "support/fake_server_state.h"
+#include "support/log_lines.h"
+#include "support/test_support.h"
 
 namespace lw {
 namespace {
@@ -98,9 +107,9 @@ struct FixedProxy final : IEventMineProxyService {
   const std::string& AssetBundleKey() const override { return key_; }
   double EventDifficulty() const override { return Difficulty; }
   bool CanCollectReward() const override { return false; }
-  ReadOnlyProperty<std::shared_ptr<const IEventMineConfig>> EventMineConfig() const override { return {}; }
-  ReadOnlyProperty<float> DownloadProgress() const override { return {}; }
-  Observable<std::string> ContentLoadFailed() const override { return Observable<std::string>::Never(); }
+  ReadOnlyProperty<std::shared_ptr<const IEventMineConfig>> EventMineConfig() const override { return Content; }
+  ReadOnlyProperty<float> DownloadProgress() const override { return Progress; }
+  Observable<std::string> ContentLoadFailed() const override { return Failed; }
   Sprite GetEventBuildingSprite() const override { return {}; }
   Sprite GetEventIslandSprite() const override { return {}; }
   Sprite GetEventWaterSprite() const override { return {}; }
@@ -116,8 +125,129 @@ struct FixedProxy final : IEventMineProxyService {
   void SetOffersVisualized() override {}
 
   double Difficulty = 1;
-  std::string key_;
+  std::string key_ = "emcandy";
+  ReactiveProperty<std::shared_ptr<const IEventMineConfig>> Content;
+  ReactiveProperty<float> Progress{-1};
+  Subject<std::string> Failed;
 };
+
+struct TwoMines final : IMineIdentifierData {
+  const std::vector<MineIdentity>& Mines() const override { return mines_; }
+  std::string GetMineName(int) const override { return ""; }
+  std::string GetLocalizedResourceName(MineResource) const override { return ""; }
+  std::string GetLocalizedContinentName(ContinentType) const override { return ""; }
+  std::string GetMineTypeLocalizedString(MineType) const override { return ""; }
+  std::vector<MineIdentity> mines_{{.Id = 1}, {.Id = 1000, .Type = MineType::Event, .Continent = ContinentType::Event}};
+};
+
+// The savegame's selection as the switch leaves it.
+struct Selection final : IMineSwitchService, ISelectedSavegameService {
+  void SwitchTo(MineResource mine, bool) override { Open = static_cast<int>(mine); }
+  void SwitchToMainlandMine(int, bool) override {}
+  Observable<int> MineClosedObservable() const override { return Observable<int>::Never(); }
+  void UpdateSelectedMine(std::optional<EventIslandState>) override {
+    selected_.Set(std::make_shared<MineSavegame>(MineSavegame{.MineNumber = Open}));
+  }
+  ReadOnlyProperty<std::shared_ptr<MineSavegame>> SelectedMineRx() const override { return selected_; }
+  int HighestUnlockedMineNumber() const override { return 1; }
+  int HighestUnlockedCorridor() const override { return 5; }
+  int HighestUnlockedSuperMineId() const override { return 0; }
+  RecordList<MineSavegame>& Mines() const override { throw std::logic_error("not asked"); }
+
+  int Open = 1000;
+  ReactiveProperty<std::shared_ptr<MineSavegame>> selected_;
+};
+
+struct NoContent final : IEventMineConfig {
+  Sprite EventMineBuildingSprite() const override { return {}; }
+  Sprite EventOfferIcon() const override { return {}; }
+  Sprite EventIslandSprite() const override { return {}; }
+  Sprite EventWaterSprite() const override { return {}; }
+  const ContinentResourceEntity& EventContinentConfig() const override { throw std::logic_error("not asked"); }
+  const MineResourceEntity& EventResourceConfig() const override { throw std::logic_error("not asked"); }
+  const OfferImages& GetCurrentEventLimitedOfferImages(EventOfferType) const override { throw std::logic_error("no"); }
+  std::string InlineIcon(const std::string&) const override { return ""; }
+  const std::string& EventMineSoundTrack() const override { return text_; }
+  const std::string& PrimaryColor() const override { return text_; }
+  const std::string& AccentColor() const override { return text_; }
+  const std::string& BundleKey() const override { return text_; }
+  std::string text_;
+};
+
+// The event mine about to open, its bundle recorded and stored on the device unless a test says otherwise.
+class EventContentCheck : public testing::Test {
+ public:
+  EventContentCheck() {
+    Clock::UseVirtual(DateTime::FromCivil(2026, 1, 5, 10));
+    cache_.Keys.push_back("emcandy");
+    bundles_.Store("emcandy", 1, "bytes");
+    bus_.OnEvent<EventMineContentFallbackEvent>().Subscribe(
+        owner_, [this](const EventMineContentFallbackEvent& event) { fallbacks_.push_back(event); });
+  }
+  void Frames(double seconds) {
+    for (int frame = 0; frame < seconds * 10; ++frame) FrameLoop::Step(0.1);
+  }
+
+  TemporaryFolder folder_;
+  CompositeDisposable owner_;
+  ReactiveEventBus bus_;
+  LogLines log_;
+  CachedKeys cache_;
+  VersionedBundleCache bundles_{folder_.Path()};
+  Selection selection_;
+  TwoMines mines_;
+  FixedProxy proxy_;
+  std::vector<EventMineContentFallbackEvent> fallbacks_;
+  EventMineAssetLoading check_{cache_, bundles_, selection_, selection_, mines_, proxy_, bus_, log_, owner_};
+};
+
+TEST_F(EventContentCheck, HoldsTheBuildUntilTheContentIsThere) {
+  check_.Check();
+  EXPECT_TRUE(check_.IsLoading());
+  proxy_.Content.Set(std::make_shared<NoContent>());
+  EXPECT_FALSE(check_.IsLoading());
+  EXPECT_EQ(selection_.Open, 1000);
+  EXPECT_TRUE(fallbacks_.empty());
+}
+
+TEST_F(EventContentCheck, OpensTheFirstMineWhenTheContentCannotBeHad) {
+  struct Case {
+    const char* Name;
+    Callback<void(EventContentCheck&)> Break;
+    bool TimedOut;
+  };
+  const Case cases[] = {
+      {"not on the device", [](EventContentCheck& test) { test.cache_.Keys.clear(); }, false},
+      {"lost by the engine's cache", [](EventContentCheck& test) { test.bundles_.ClearKey("emcandy"); }, false},
+      {"failing", [](EventContentCheck& test) { test.proxy_.Failed.OnNext("404 Not Found"); }, false},
+      {"standing still", [](EventContentCheck& test) { test.Frames(EventMineAssetLoading::StallSeconds + 1); }, true},
+  };
+  for (const Case& given : cases) {
+    SCOPED_TRACE(given.Name);
+    selection_.Open = 1000;
+    fallbacks_.clear();
+    cache_.Keys = {"emcandy"};
+    bundles_.Store("emcandy", 1, "bytes");
+    const bool beforeCheck = std::string(given.Name).starts_with("not") || std::string(given.Name).starts_with("lost");
+    if (beforeCheck) given.Break(*this);
+    check_.Check();
+    if (!beforeCheck) given.Break(*this);
+    EXPECT_FALSE(check_.IsLoading());
+    EXPECT_EQ(selection_.Open, 1);
+    ASSERT_EQ(fallbacks_.size(), 1u);
+    EXPECT_EQ(fallbacks_[0].TimedOut, given.TimedOut);
+  }
+}
+
+TEST_F(EventContentCheck, ADownloadThatMovesIsWaitedFor) {
+  check_.Check();
+  for (int step = 1; step <= 10; ++step) {
+    Frames(EventMineAssetLoading::StallSeconds - 5);
+    proxy_.Progress.Set(step / 10.0f);
+  }
+  EXPECT_TRUE(check_.IsLoading());
+  EXPECT_TRUE(fallbacks_.empty());
+}
 
 TEST(EventMineDifficulty, EasesInOverTheFirstShaftsFirstTenLevelsAndFollowsTheEvent) {
   FixedProxy proxy;

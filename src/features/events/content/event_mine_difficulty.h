@@ -3,6 +3,7 @@
 #include "engine/container/inject.h"
 #include "features/events/events_interfaces.h"
 #include "mine/economy/area_data.h"
+#include "mine/economy/mine_resources.h"
 
 namespace lw {
 
@@ -16,6 +17,24 @@ class EventMineDifficultyProvider final : public Implements<IEventMineDifficulty
   double Difficulty() const override { return proxy_.EventDifficulty(); }
   double TimeDifficulty() const override { return Difficulty(); }
   double GetScaledDifficulty(int level, int tier) const override { return EasedDifficulty(Difficulty(), level, tier); }
+
+ private:
+  const IEventMineProxyService& proxy_;
+};
+
+// The event mine wears the current event's look once its content is loaded.
+class EventMineLook final : public Implements<IEventMineLook> {
+ public:
+  LW_INJECT(EventMineLook(const IEventMineProxyService& proxy)) : proxy_(proxy) {}
+
+  const ContinentResourceEntity* EventContinent() const override {
+    const auto& content = proxy_.EventMineConfig().Value();
+    return content ? &content->EventContinentConfig() : nullptr;
+  }
+  const MineResourceEntity* EventOre() const override {
+    const auto& content = proxy_.EventMineConfig().Value();
+    return content ? &content->EventResourceConfig() : nullptr;
+  }
 
  private:
   const IEventMineProxyService& proxy_;
