@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "features/events/rewards/event_rewards_interfaces.h"
 #include "features/mainland/super_managers/ui/mainland_on_map.h"
 #include "features/mainland/super_mines/super_mines_interfaces.h"
 #include "features/mainland/super_mines/ui/mainland_objectives.h"
 #include "features/mainland/super_mines/ui/super_mines_ui_events.h"
 #include "features/tutorials/mainland_tutorials.h"
 #include "framework/events/event_bus.h"
+#include "framework/views/view_bindings.h"
 #include "savegame/model/inter_scene_state.h"
 #include "savegame/model/mainland_records.h"
 #include "support/game_test.h"
@@ -81,6 +83,29 @@ TEST_F(MainlandViewsTest, ATierCardSaysWhatItAsks) {
   EXPECT_EQ(title(), "Mine Shaft 7 Level 25");
   card.SetTitles(30, 800, RewardPackageView::MaxedOutCombinedLevels);
   EXPECT_EQ(title(), "Bring everything to the highest level.");
+}
+
+// Fills the notification's card with the tier's number alone.
+struct NumberedCards final : IEventRewardCards {
+  void FillReachedCard(RewardPackageView& card, const EventRewardUnlockedEvent& reached, IDisposer&) override {
+    card.SetRequirement("Tier " + std::to_string(reached.Tier));
+  }
+};
+
+TEST_F(MainlandViewsTest, TiersOfTheEventMineReachedTogetherAreAnnouncedOneAfterAnother) {
+  Play("ready\nwait 1\nback\nwait 1");
+  NumberedCards cards;
+  auto& notification = GameLevel().Instantiate<EventRewardNotificationController>(
+      LazyView<EventRewardNotificationView>(GameLevel(), "mainland/reward_notification", GameRoots::Shared),
+      static_cast<IEventRewardCards*>(&cards));
+  for (int tier : {0, 1, 2}) GlobalBus().Publish(EventRewardUnlockedEvent{.Tier = tier});
+  Play("wait 0.5\nsee \"Tier 0\"");
+  notification.Panel().OnCloseButtonPressed();
+  Play("wait 0.5\nsee \"Tier 1\"");
+  notification.Panel().OnCloseButtonPressed();
+  Play("wait 0.5\nsee \"Tier 2\"");
+  notification.Panel().OnCloseButtonPressed();
+  Play("wait 0.5\nno \"Tier 2\"");
 }
 
 }  // namespace
