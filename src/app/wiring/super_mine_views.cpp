@@ -22,7 +22,8 @@ namespace lw {
 void WireSuperMineViews(Wiring& wiring) {
   wiring.Bind(Phase::Project, [](Container& project) {
     BindConfig<MainlandMapConfig>(project, "mainland_map");
-    BindConfig<MainlandPanelLook>(project, "mainland_panel");
+    BindConfig<MainlandMineBlockLevelConfig>(project, "mainland_levels");
+    BindConfig<MainlandFactoryConfig>(project, "mainland_factory");
     BindConfig<MainlandReengagementConfig>(project, "mainland_reengagement");
   });
   wiring.Bind(Phase::FeaturePanels, [](Container& game) {
@@ -41,6 +42,7 @@ void WireSuperMineViews(Wiring& wiring) {
     game.BindSingle<MainlandPanelContextFactory>();
   });
   wiring.Create(Phase::FeaturePanels, [](Container& game) {
+    game.Resolve<MainlandPanelContextFactory>();
     game.Instantiate<MainlandObjectivePanelController>(
         LazyView<MainlandObjectivePanelView>(game, "mainland/objectives", GameRoots::Shared));
     game.Instantiate<SuperMineBoughtPopupController>(
@@ -62,7 +64,7 @@ void WireSuperMineViews(Wiring& wiring) {
     game.Instantiate<MainlandReengagementBubbleController>(hud.Bubble("MainlandReengagement"));
   });
   // After MineSwitchedEvent, so that the panel that reopens after a super mine sees the mine it returns to.
-  wiring.Create(Phase::Ready, [](Container& game) { game.Resolve<MainlandPanelContextFactory>(); });
+  wiring.Create(Phase::Ready, [](Container& game) { game.Instantiate<MainlandPanelInterSceneInitializer>(); });
 }
 
 }  // namespace lw

@@ -8,6 +8,7 @@
 #include "features/mainland/super_mines/super_mines_events.h"
 #include "features/mainland/super_mines/ui/mainland_look.h"
 #include "features/mainland/super_mines/ui/super_mines_ui_events.h"
+#include "features/tutorials/mainland_tutorial_interfaces.h"
 #include "framework/events/event_bus.h"
 #include "framework/events/ui_events.h"
 #include "localization/script_localization.h"
@@ -142,12 +143,11 @@ void MainlandMineLevelView::ResetAfterUnlock() {
   unlockCost_.GetNode().SetActive(false);
 }
 
-MainlandMineLevelController::MainlandMineLevelController(MainlandMineLevelView& view, IMainlandLevelModel& model,
-                                                         IMainlandData& data, IMainlandSystemStateModel& mainland,
-                                                         const MainlandPanelLook& look, IScreenFadingService& fading,
-                                                         MainlandMinePanelViewContextModel& panel,
-                                                         InterSceneStateModel& interScene, ITutorialArrowPool& arrows,
-                                                         IEventBus& bus, IDisposer& disposer)
+MainlandMineLevelController::MainlandMineLevelController(
+    MainlandMineLevelView& view, IMainlandLevelModel& model, IMainlandData& data, IMainlandSystemStateModel& mainland,
+    const MainlandMineBlockLevelConfig& look, IScreenFadingService& fading, MainlandMinePanelViewContextModel& panel,
+    InterSceneStateModel& interScene, IMainlandTutorialModel& tutorial, ITutorialArrowPool& arrows, IEventBus& bus,
+    IDisposer& disposer)
     : view_(view),
       model_(model),
       data_(data),
@@ -163,9 +163,9 @@ MainlandMineLevelController::MainlandMineLevelController(MainlandMineLevelView& 
   view.SetMineLevelText(Format("<size=80%>{0}</size> {1}",
                                InLineStringSpriteService::GetCashSymbolIcon(DifficultyCash(difficulty)),
                                model.LevelName()));
-  view.SetBackgroundLayer(look.BlockBackground(data.GetBlockNameByMineId(id)));
-  const MainlandDifficultyLook* faces = look.Of(difficulty);
-  view.SetGemsLayer(faces ? Sprite::Named(faces->GemsLayer) : Sprite());
+  const BlockLevelVisualsMapping* visuals = look.GetVisualsForBlockType(data.GetBlockNameByMineId(id));
+  view.SetBackgroundLayer(visuals ? Sprite::Named(visuals->Background) : Sprite());
+  view.SetGemsLayer(look.GetGemLayerForMineDifficulty(difficulty));
   view.GetNode().SetName("Level" + std::to_string(model.Level()));
   const bool flipped = model.Level() % 2 == 0;
   view.SetMineAndRewardOrientation(flipped);
@@ -199,12 +199,12 @@ MainlandMineLevelController::MainlandMineLevelController(MainlandMineLevelView& 
   model.IsUnlockAffordable().Subscribe(disposer, [this](bool affordable) {
     view_.SetUnlockCost(Format("{0} {1}", ScriptLocalization::Get("Cost:"), UnlockCostText(affordable)));
   });
-  model.State().Subscribe(disposer, [this](MainlandMineState state) {
+  model.State().Subscribe(disposer, [this, difficulty](MainlandMineState state) {
     if (state == MainlandMineState::Unlocked || state == MainlandMineState::Finished) {
-      if (const MainlandDifficultyLook* faces = look_.Of(data_.GetDifficultyType(model_.MainlandMineId())))
-        view_.SetMineSprite(Sprite::Named(faces->MineOpen));
-    } else if (const MainlandDifficultyLook* faces = look_.Of(data_.GetDifficultyType(model_.MainlandMineId()))) {
-      view_.SetMineSprite(Sprite::Named(state == MainlandMineState::Active ? faces->MineActive : faces->MineClosed));
+      view_.SetMineSprite(look_.MineOpen(difficulty));
+    } else {
+      view_.SetMineSprite(state == MainlandMineState::Active ? look_.MineActive(difficulty)
+                                                             : look_.MineClosed(difficulty));
     }
   });
   const IMainlandMineRewards& gems = model.Rewards();
@@ -213,11 +213,7 @@ MainlandMineLevelController::MainlandMineLevelController(MainlandMineLevelView& 
   gems.RedGems().Subscribe(disposer, [this](double amount) { view_.SetRedGems(amount); });
   model.State().Subscribe(disposer, [this](MainlandMineState state) { ShowLockedLook(state); });
   if (id == data.OrderedSuperMinesIds().front()) {
-    arrows.BindToBoolObservable(disposer,
-                                CombineLatest(model.State(), mainland.ActiveSuperMineId(),
-                                              [](MainlandMineState state, int active) {
-                                                return state == MainlandMineState::Unlocked && active == 0;
-                                              }),
+    arrows.BindToBoolObservable(disposer, tutorial.MainlandFeatureTutorialActive(),
                                 view.ContextButtonTutorialArrowParent);
   }
 }
@@ -328,9 +324,9 @@ Disposable MainlandBlockCompletionRewardView::AnimateRewardUnlock(double unlockT
 }
 
 MainlandBlockCompletionRewardController::MainlandBlockCompletionRewardController(
-    MainlandBlockCompletionRewardView& view, IMainlandBlockCompletionRewardModel& model, const MainlandPanelLook& look,
-    IConsumableSpriteService& sprites, InterSceneStateModel& interScene, IGenericFeedbackFactory& feedback,
-    IScreenFadingService& fading, IDisposer& disposer)
+    MainlandBlockCompletionRewardView& view, IMainlandBlockCompletionRewardModel& model,
+    const MainlandMineBlockLevelConfig& look, IConsumableSpriteService& sprites, InterSceneStateModel& interScene,
+    IGenericFeedbackFactory& feedback, IScreenFadingService& fading, IDisposer& disposer)
     : view_(view),
       model_(model),
       look_(look),

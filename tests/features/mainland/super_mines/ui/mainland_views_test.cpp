@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "features/mainland/super_managers/ui/mainland_on_map.h"
+#include "features/mainland/super_mines/super_mines_events.h"
 #include "features/mainland/super_mines/super_mines_interfaces.h"
 #include "features/mainland/super_mines/ui/mainland_objectives.h"
 #include "features/mainland/super_mines/ui/super_mines_ui_events.h"
@@ -68,6 +69,58 @@ TEST_F(MainlandViewsTest, TheInfoPanelOpensByItselfOnlyTheFirstTimeAndEachInfoBu
   OpenPanel();
   Play("no \"The Mainland\"\ntap InfoButton\nwait 1\nsee \"The Mainland\"");
   EXPECT_TRUE(Resolve<SuperFeatureSavegame>().HasSeenInfoPanel);
+}
+
+TEST_F(MainlandViewsTest, TheFeatureTutorialLeadsIntoTheFirstSuperMineAndOutOnceItsObjectivesAreDone) {
+  BuyMainland();
+  auto& tutorial = Resolve<IMainlandTutorialModel>();
+  const auto& record = Resolve<SuperFeatureSavegame>();
+  const auto active = [&tutorial] { return tutorial.MainlandFeatureTutorialActive().Value(); };
+  EXPECT_TRUE(active());
+
+  GlobalBus().Publish(StartSuperMineEvent{10001});
+  EXPECT_FALSE(active());
+  EXPECT_TRUE(record.HasStartedSuperMine);
+
+  // Ending before every objective is done leaves the tutorial where it was.
+  GlobalBus().Publish(MainlandMineEndedEvent{10001, false});
+  EXPECT_FALSE(record.HasEndedSuperMine);
+
+  IMainlandRewardModelContainer& tiers = Resolve<IMainlandMineSelectModels>().Find(10001)->RewardModelContainer();
+  GlobalBus().Publish(SuperMineRewardUnlockedEvent{tiers.RewardModels().front()});
+  EXPECT_FALSE(active());
+  GlobalBus().Publish(SuperMineRewardUnlockedEvent{tiers.RewardModels().back()});
+  EXPECT_TRUE(active());
+  EXPECT_TRUE(record.HasCompletedSuperMine);
+
+  GlobalBus().Publish(MainlandMineEndedEvent{10001, true});
+  EXPECT_FALSE(active());
+  EXPECT_TRUE(record.HasEndedSuperMine);
+}
+
+// The cards of the first block's tiers, by what their lines say.
+TEST_F(MainlandViewsTest, ATiersCardNamesWhatItOpensBesideItsGems) {
+  BuyMainland();
+  auto& packages = Resolve<MainlandRewardPackages>();
+  const auto lines = [&](int mine, std::size_t tier) {
+    IMainlandRewardModelContainer& tiers = Resolve<IMainlandMineSelectModels>().Find(mine)->RewardModelContainer();
+    RewardPackageView& card = Resolve<IViewFactory<RewardPackageView>>().Instantiate();
+    auto& owner = Make<CompositeDisposable>(Resolve<IDisposer>());
+    packages.Fill(card, *tiers.RewardModels().at(tier), owner);
+    std::string text;
+    for (const Label* label : card.GetNode().GetAllInChildren<Label>())
+      if (label->GetNode().Name() == "Text") text += label->Text() + "|";
+    return text;
+  };
+  const std::size_t last =
+      Resolve<IMainlandMineSelectModels>().Find(10001)->RewardModelContainer().RewardModels().size() - 1;
+  // Level 1's last tier opens level 2.
+  EXPECT_NE(lines(10001, last).find("Level 2"), std::string::npos) << lines(10001, last);
+  // The last easy mine of the coast opens the first medium one, and names the gem offer that it unlocks.
+  const std::string lastEasy = lines(10005, last);
+  EXPECT_NE(lastEasy.find("Level 6"), std::string::npos) << lastEasy;
+  EXPECT_NE(lastEasy.find("Coast Gem Bundle"), std::string::npos) << lastEasy;
+  EXPECT_EQ(lines(10001, last).find("Gem Bundle"), std::string::npos);
 }
 
 TEST_F(MainlandViewsTest, ATierCardSaysWhatItAsks) {
