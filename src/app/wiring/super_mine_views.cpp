@@ -52,10 +52,12 @@ void WireSuperMineViews(Wiring& wiring) {
     if (IMainlandMineSelectModel* superMine = game.Resolve<IMainlandMineSelectModels>().Find(mine)) {
       game.Instantiate<MainlandObjectivesInMinePanelController>(
           LazyView<MineObjectivesInMinePanelView>(game, "mainland/objectives_in_mine", GameRoots::Shared), *superMine);
-      game.Instantiate<MainlandObjectivesCompletedPanelController>(
-          LazyView<MineObjectivesCompletedPanelView>(game, "mainland/objectives_completed", GameRoots::Shared));
-      game.Instantiate<EventRewardNotificationController>(
+      // The card hears of a reached tier before the completed panel, which waits for it.
+      auto& notification = game.Instantiate<EventRewardNotificationController>(
           LazyView<EventRewardNotificationView>(game, "mainland/reward_notification", GameRoots::Shared));
+      game.Instantiate<MainlandObjectivesCompletedPanelController>(
+          LazyView<MineObjectivesCompletedPanelView>(game, "mainland/objectives_completed", GameRoots::Shared),
+          notification);
     }
   });
   wiring.Create(Phase::Hud, [](Container& game) {

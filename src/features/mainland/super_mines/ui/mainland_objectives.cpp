@@ -18,6 +18,7 @@
 #include "ui/audio/sound_service.h"
 #include "ui/feedback/particle_events.h"
 #include "ui/feedback/particle_targets.h"
+#include "ui/hud/hud_events.h"
 #include "ui/hud/resource_hud_model.h"
 #include "utility/formatting/number_formatter.h"
 #include "utility/text/format.h"
@@ -334,15 +335,20 @@ void MainlandObjectivesInMinePanelController::InitializeView() {
 }
 
 MainlandObjectivesCompletedPanelController::MainlandObjectivesCompletedPanelController(
-    ViewMaker<MineObjectivesCompletedPanelView> createView, IMainlandMineCompletionModel& completion,
-    IMainlandTutorialModel& tutorial)
+    ViewMaker<MineObjectivesCompletedPanelView> createView, EventRewardNotificationController& notification,
+    IMainlandMineCompletionModel& completion, IMainlandTutorialModel& tutorial)
     : LegacyLazyPanelController(std::move(createView)), completion_(completion), tutorial_(tutorial) {
-  Subscribe<SuperMineRewardUnlockedEvent>([this](const SuperMineRewardUnlockedEvent& reached) {
+  Subscribe<SuperMineRewardUnlockedEvent>([this, &notification](const SuperMineRewardUnlockedEvent& reached) {
     if (!reached.MainlandMineRewardModel || !reached.MainlandMineRewardModel->IsMaxEventReward()) return;
-    Panel().Message.SetText(Format("{0}\n\n{1}", ScriptLocalization::Get("AllObjectivesCompleted"),
-                                   ScriptLocalization::Get("EndMineToClaimRewards")));
-    OpenPanel();
+    // The last tier's card drops in first, while its gems fly; the panel would hide both.
+    notification.AfterNotification(Disposer(), [this] { Open(); });
   });
+}
+
+void MainlandObjectivesCompletedPanelController::Open() {
+  Panel().Message.SetText(Format("{0}\n\n{1}", ScriptLocalization::Get("AllObjectivesCompleted"),
+                                 ScriptLocalization::Get("EndMineToClaimRewards")));
+  OpenPanel();
 }
 
 void MainlandObjectivesCompletedPanelController::InitializeView() {
@@ -392,6 +398,14 @@ void EventRewardNotificationController::ShowSuperMineNotification(IMainlandMineR
   for (const auto& [gem, amount] : tier.GemsRewards()) FlyGems(amount, gem);
 }
 
+void EventRewardNotificationController::AfterNotification(IDisposer& owner, Action action) {
+  if (!IsVisible()) {
+    action();
+    return;
+  }
+  Panel().OnPopupClosed.First().Subscribe(owner, [action](Unit) { action(); });
+}
+
 void EventRewardNotificationController::FlyGems(double amount, GemType gem) {
   if (amount <= 0) return;
   EventRewardNotificationView& view = Panel();
@@ -402,6 +416,8 @@ void EventRewardNotificationController::FlyGems(double amount, GemType gem) {
   flight.Source = view.PanelCenter;
   flight.SourceScreenPosition = view.PanelCenter.ScreenPosition();
   flight.Sprite = Sprite::Named(hud_.GetCashViewConfig(GemCounter(gem)).HudIcon);
+  // In a mine the gem counters show only while gems fly to them.
+  if (!targets_.GetTarget(GemCounter(gem))) GlobalBus().Publish<RevealGemCountersCommand>();
   if (Image* counter = targets_.GetTarget(GemCounter(gem))) flight.Destination = counter->GetNode();
   GlobalBus().Publish(PlayBufferedParticleAttractorAnimation{.Amount = amount, .Flight = flight});
 }

@@ -173,7 +173,9 @@ class MainlandObjectivesInMinePanelController final : public LegacyLazyPanelCont
   IEventBus& bus_;
 };
 
-// Opens by itself inside a super mine once its last tier is reached: End, or go on playing.
+class EventRewardNotificationController;
+
+// Opens by itself inside a super mine once its last tier is reached, after that tier's card: End, or go on playing.
 class MineObjectivesCompletedPanelView final : public PanelView {
  public:
   Label& Message = Child<Label>("Message");
@@ -186,11 +188,13 @@ class MainlandObjectivesCompletedPanelController final
     : public LegacyLazyPanelController<MineObjectivesCompletedPanelView> {
  public:
   LW_INJECT(MainlandObjectivesCompletedPanelController(ViewMaker<MineObjectivesCompletedPanelView> createView,
+                                                       EventRewardNotificationController& notification,
                                                        IMainlandMineCompletionModel& completion,
                                                        IMainlandTutorialModel& tutorial));
 
  private:
   void InitializeView() override;
+  void Open();
 
   IMainlandMineCompletionModel& completion_;
   IMainlandTutorialModel& tutorial_;
@@ -210,6 +214,8 @@ class EventRewardNotificationController final : public LegacyLazyPanelController
                                               const ResourceHudConfig& hud));
 
   void ShowSuperMineNotification(IMainlandMineRewardModel& tier);
+  // Runs the action once the card that shows has gone, or at once when none shows.
+  void AfterNotification(IDisposer& owner, Action action);
 
  private:
   void InitializeView() override;
