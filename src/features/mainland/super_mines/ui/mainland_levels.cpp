@@ -383,4 +383,63 @@ void MainlandBlockCompletionRewardController::Claim() {
                                       model_.RewardData().Amount, false);
 }
 
+void MainlandBlockView::SetOverlayColor(Color color) {
+  Header.SetColor(color);
+  ribbon_.SetColor({ribbonColor_.R * color.R, ribbonColor_.G * color.G, ribbonColor_.B * color.B, ribbonColor_.A});
+}
+
+Disposable MainlandBlockView::AnimateLevelUnlock(Action onEnd, double colorFadeInTime, double padlockTime) {
+  padlockOpened_.GetNode().SetAlpha(1);
+  padlockClosed_.GetNode().SetActive(true);
+  padlockOpened_.GetNode().SetActive(false);
+  padlock_.SetActive(true);
+  const Vec2 rest = padlock_.Position();
+
+  const double half = padlockTime / 2;
+  SoundService::PlaySfx("open_treasure_chest_beginning");
+  Sequence unlock = TweenSequence(*this);
+  unlock.Append(TweenMoveY(unlock, padlock_, rest.Y + 30, half))
+      .Join(TweenScale(unlock, padlock_, 1.2f, half))
+      .Join(ShakeRotation(unlock, padlock_, 90, half))
+      .AppendCallback([this] {
+        padlockClosed_.GetNode().SetActive(false);
+        padlockOpened_.GetNode().SetActive(true);
+      })
+      .Append(TweenMoveY(unlock, padlock_, rest.Y - 30, half))
+      .Join(TweenFade(unlock, padlockOpened_.GetNode(), 0, half))
+      .Append(TweenValue(unlock, DimmedLightness, 1.0, colorFadeInTime,
+                         [this](double l) { SetOverlayColor(Lightness(l)); }))
+      .OnComplete([this, rest, onEnd] {
+        padlock_.SetPosition(rest);
+        padlock_.SetScale(1);
+        padlock_.SetRotation(0);
+        padlock_.SetActive(false);
+        padlockOpened_.GetNode().SetAlpha(1);
+        if (onEnd) onEnd();
+      });
+  unlock.CompleteOnDispose();
+  return unlock.AsDisposable();
+}
+
+MainlandBlockController::MainlandBlockController(MainlandBlockView& view, int blockId,
+                                                 IMainlandSystemStateModel& mainland,
+                                                 const MainlandMineBlockLevelConfig& look, IScreenFadingService& fading,
+                                                 InterSceneStateModel& interScene, IDisposer& disposer)
+    : view_(view), look_(look), fading_(fading), interScene_(interScene), disposer_(disposer) {
+  mainland.HighestUnlockedBlockId().Subscribe(disposer, [this, blockId](int highest) {
+    ShowUnlockState(highest >= blockId, highest == blockId && interScene_.ShouldPlayBlockUnlockCelebration);
+  });
+}
+
+void MainlandBlockController::ShowUnlockState(bool unlocked, bool celebrate) {
+  const bool lockedLook = !unlocked || celebrate;
+  view_.SetOverlayColor(lockedLook ? look_.GrayOn() : look_.GrayOff());
+  view_.SetPadlockVisible(lockedLook);
+  if (!celebrate || std::exchange(celebrated_, true)) return;
+  WhenNoFade(fading_, disposer_, [this] {
+    disposer_.Add(view_.AnimateLevelUnlock([this] { interScene_.ShouldPlayBlockUnlockCelebration = false; },
+                                           look_.ColorFadeInAnimationTime, look_.UnlockAnimationTime));
+  });
+}
+
 }  // namespace lw

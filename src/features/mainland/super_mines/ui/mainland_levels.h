@@ -194,10 +194,43 @@ class MainlandBlockView final : public View {
   Label& Title = Child<Label>("Header/Title");
   Node& Levels = Child("Levels");
 
+  MainlandBlockCompletionRewardView& Reward = Attach<MainlandBlockCompletionRewardView>("Reward");
+
   // The header keeps its width and takes the height; its art moves up or down by the offset.
   void SetHeaderSize(float height) { Header.GetNode().SetHeight(height); }
   void SetHeaderBackgroundPosition(float offset) { Header.GetNode().SetY(offset); }
-  MainlandBlockCompletionRewardView& Reward = Attach<MainlandBlockCompletionRewardView>("Reward");
+  // Tints the header's art and ribbon: grey while the block is locked.
+  void SetOverlayColor(Color color);
+  void SetPadlockVisible(bool visible) { padlock_.SetActive(visible); }
+  // The padlock jumps, shakes and opens, then the block brightens. Disposing it completes the animation at once, so
+  // that onEnd runs all the same.
+  Disposable AnimateLevelUnlock(Action onEnd, double colorFadeInTime, double padlockTime);
+
+ private:
+  Image& ribbon_ = Child<Image>("Header/Ribbon");
+  Node& padlock_ = Child("Header/Padlock");
+  Image& padlockClosed_ = Child<Image>("Header/Padlock/Closed");
+  Image& padlockOpened_ = Child<Image>("Header/Padlock/Opened");
+  Color ribbonColor_ = ribbon_.GetColor();
+};
+
+// Shows whether a block of the mainland panel is unlocked: grey with a padlock until it is. Coming back from the mine
+// that opened it, its padlock breaks once the screen has faded in.
+class MainlandBlockController {
+ public:
+  MainlandBlockController(MainlandBlockView& view, int blockId, IMainlandSystemStateModel& mainland,
+                          const MainlandMineBlockLevelConfig& look, IScreenFadingService& fading,
+                          InterSceneStateModel& interScene, IDisposer& disposer);
+
+ private:
+  void ShowUnlockState(bool unlocked, bool celebrate);
+
+  MainlandBlockView& view_;
+  const MainlandMineBlockLevelConfig& look_;
+  IScreenFadingService& fading_;
+  InterSceneStateModel& interScene_;
+  IDisposer& disposer_;
+  bool celebrated_ = false;
 };
 
 }  // namespace lw

@@ -135,6 +135,7 @@ void MainlandMinePanelController::AddBlock(int blockId) {
   block.SetHeaderSize(static_cast<float>(place.BackgroundHeight16x9));
   block.SetHeaderBackgroundPosition(static_cast<float>(place.BackgroundYPosition16x9));
   block.Title.SetText(ScriptLocalization::Get(EnumName(type)));
+  Make<MainlandBlockController>(disposer_, block, blockId, mainland_, look_, fading_, interScene_, disposer_);
   blockNodes_.push_back(&block.GetNode());
   for (const int mineId : data_.MainlandMineIdsOfBlock(blockId)) {
     MainlandMineLevelView& level = levels_.Instantiate(block.Levels);
