@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/core/errors.h"
 #include "features/mainland/super_managers/ui/mainland_on_map.h"
 #include "features/mainland/super_mines/super_mines_events.h"
 #include "features/mainland/super_mines/super_mines_interfaces.h"
+#include "features/mainland/super_mines/ui/mainland_look.h"
 #include "features/mainland/super_mines/ui/mainland_objectives.h"
 #include "features/mainland/super_mines/ui/super_mines_ui_events.h"
 #include "features/tutorials/mainland_tutorials.h"
@@ -121,6 +123,31 @@ TEST_F(MainlandViewsTest, ATiersCardNamesWhatItOpensBesideItsGems) {
   EXPECT_NE(lastEasy.find("Level 6"), std::string::npos) << lastEasy;
   EXPECT_NE(lastEasy.find("Coast Gem Bundle"), std::string::npos) << lastEasy;
   EXPECT_EQ(lines(10001, last).find("Gem Bundle"), std::string::npos);
+}
+
+// What the shipped blocks must not lack: a look, a place and a picture for each of their mines.
+TEST_F(MainlandViewsTest, EveryBlockHasItsLookPlaceAndPictures) {
+  Play("ready");
+  const auto& data = Resolve<IMainlandData>();
+  const auto& levels = Resolve<MainlandMineBlockLevelConfig>();
+  const auto& factory = Resolve<MainlandFactoryConfig>();
+  for (const int blockId : data.GetSuperMineBlockIds()) {
+    const MainlandBlockType block = data.GetBlockName(blockId);
+    const BlockLevelVisualsMapping* visuals = levels.GetVisualsForBlockType(block);
+    ASSERT_TRUE(visuals) << EnumName(block);
+    EXPECT_TRUE(Sprite::Exists(visuals->Background) && Sprite::Exists(visuals->Path)) << EnumName(block);
+    EXPECT_NO_THROW(factory.BlockConfig(block));
+    for (const int mine : data.MainlandMineIdsOfBlock(blockId)) {
+      const MainlandDifficulty difficulty = data.GetDifficultyType(mine);
+      EXPECT_TRUE(factory.SuperMineEntryConfig.MinesSprite(block, data.GetMineOrder(mine), difficulty)) << mine;
+      EXPECT_TRUE(levels.MineOpen(difficulty) && levels.MineActive(difficulty) && levels.MineClosed(difficulty));
+      EXPECT_TRUE(levels.GetGemLayerForMineDifficulty(difficulty));
+    }
+  }
+  EXPECT_FALSE(levels.GetVisualsForBlockType(MainlandBlockType::MysticCanyon));
+  EXPECT_THROW(factory.SuperMineEntryConfig.MinesSprite(MainlandBlockType::Coast, 5, MainlandDifficulty::Easy),
+               ArgumentOutOfRangeError);
+  EXPECT_EQ(factory.SuperMineEntryConfig.GetEndButtonSpriteBasedOnCompletion(false).Name(), "ui/button_red");
 }
 
 TEST_F(MainlandViewsTest, ATierCardSaysWhatItAsks) {
