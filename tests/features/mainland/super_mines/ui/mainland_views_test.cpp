@@ -63,6 +63,19 @@ TEST_F(MainlandViewsTest, ABlockRewardIsClaimedOnceAndItsCelebrationNeverReplays
   EXPECT_FALSE(Resolve<InterSceneStateModel>().ShouldPlayBlockUnlockCelebration);
 }
 
+TEST_F(MainlandViewsTest, ANewBlocksPadlockBreaksOnceTheScreenHasFadedInAndOnlyOnce) {
+  BuyMainland();
+  FinishFirstBlock();
+  auto& interScene = Resolve<InterSceneStateModel>();
+  OpenPanel();
+  Play("back\nwait 0.2");  // the info panel of the first opening
+  EXPECT_TRUE(interScene.ShouldPlayBlockUnlockCelebration);
+  Wait(3);
+  // Over without the reward being claimed: the block's own animation ends the celebration.
+  EXPECT_FALSE(interScene.ShouldPlayBlockUnlockCelebration);
+  EXPECT_TRUE(Resolve<SuperFeatureSavegame>().CollectedRewardsForBlockIds.empty());
+}
+
 TEST_F(MainlandViewsTest, TheInfoPanelOpensByItselfOnlyTheFirstTimeAndEachInfoButtonOpensItsOwn) {
   BuyMainland();
   OpenPanel();
