@@ -14,6 +14,8 @@
 #include "savegame/model/inter_scene_state.h"
 #include "savegame/model/mainland_records.h"
 #include "support/game_test.h"
+#include "ui/feedback/particle_targets.h"
+#include "ui/hud/hud_events.h"
 #include "ui/popups/screen_fading.h"
 #include "ui/widgets/reward_package_view.h"
 
@@ -161,6 +163,18 @@ TEST_F(MainlandViewsTest, EveryBlockHasItsLookPlaceAndPictures) {
   EXPECT_THROW(factory.SuperMineEntryConfig.MinesSprite(MainlandBlockType::Coast, 5, MainlandDifficulty::Easy),
                ArgumentOutOfRangeError);
   EXPECT_EQ(factory.SuperMineEntryConfig.GetEndButtonSpriteBasedOnCompletion(false).Name(), "ui/button_red");
+}
+
+// In a super mine, the gem counters show only while gems fly to them; they must be found before the flight starts.
+TEST_F(MainlandViewsTest, GemsAboutToFlyFindTheirCountersThatToastAndHideAgain) {
+  UseSavegame("mainland_last_easy_mine.json");
+  BuyMainland();
+  const auto& targets = Resolve<IParticleTargetService>();
+  ASSERT_FALSE(targets.GetTarget(HudResourceType::RegularGem));
+  GlobalBus().Publish<RevealGemCountersCommand>();
+  EXPECT_TRUE(targets.GetTarget(HudResourceType::RegularGem));
+  Wait(1);
+  EXPECT_FALSE(targets.GetTarget(HudResourceType::RegularGem));
 }
 
 TEST_F(MainlandViewsTest, ATierCardSaysWhatItAsks) {
