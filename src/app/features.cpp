@@ -39,6 +39,7 @@
   FEATURE(Hud)               \
   FEATURE(EconomyScreens)    \
   FEATURE(PlayerServices)    \
+  FEATURE(EventRewards)      \
   FEATURE(EventIsland)       \
   FEATURE(ServerState)
 

@@ -32,12 +32,13 @@ void WireEventRewards(Wiring& wiring) {
   wiring.Create(Phase::FeaturePanels, [](Container& game) {
     game.Instantiate<EventMineRewardPanelController>(
         LazyView<EventMineRewardPanelView>(game, "events/reward_panel", GameRoots::Shared));
-    game.Instantiate<EventRewardCollectFeedbackController>();
     if (game.Resolve<IMineIdentifierData>().IsEventMine(game.Resolve<MineSavegame>().MineNumber)) {
       game.Instantiate<EventRewardNotificationController>(
           LazyView<EventRewardNotificationView>(game, "mainland/reward_notification", GameRoots::Shared));
     }
   });
+  // The popups' strategies are bound with the HUD.
+  wiring.Create(Phase::Hud, [](Container& game) { game.Instantiate<EventRewardCollectFeedbackController>(); });
 }
 
 }  // namespace lw
