@@ -4,6 +4,7 @@
 
 #include "domain/mine_identifier.h"
 #include "engine/reactive/timers.h"
+#include "features/events/rewards/event_rewards_events.h"
 #include "features/mainland/super_mines/mainland_texts.h"
 #include "features/mainland/super_mines/super_mines_events.h"
 #include "features/mainland/super_mines/super_mines_interfaces.h"
@@ -461,9 +462,15 @@ MineObjectivesHudController::MineObjectivesHudController(MineObjectivesHudView& 
   const int id = mine.MineNumber;
   const ContinentType continent = mines.Find(id) ? mines.GetContinentType(id) : ContinentType::Regular;
   const bool super = continent == ContinentType::Super;
-  // The event and impossible mines show theirs once they are played.
-  view.SetVisible(super);
+  const bool event = continent == ContinentType::Event;
+  // The impossible mines show theirs once they are played.
+  view.SetVisible(super || event);
   view.SetMineNameVisible(super);
+  if (event) {
+    // The event's tiers, as an overview without the panel's buttons; the countdown names the mine.
+    view.ObjectivesButton.OnClick().Subscribe(Disposer(), [] { Publish(OpenEventRewardPanelCommand{true}); });
+    return;
+  }
   if (!super) return;
   view.SetMineName(mainland.Level(id).LevelName());
   view.ObjectivesButton.OnClick().Subscribe(Disposer(), [] { Publish<OpenMineObjectivesInMinePanelCommand>(); });

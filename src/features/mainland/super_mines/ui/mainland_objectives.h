@@ -245,7 +245,7 @@ class MineObjectivesHudView final : public View {
   void SetTutorialArrowVisible(bool visible) { Child("ObjectivesButton/Arrow").SetActive(visible); }
 };
 
-// Shows the objectives button in the special mines. Of them, only the super mines open anything yet.
+// Shows the objectives button in the special mines: the super mines' objectives, the event's tiers.
 class MineObjectivesHudController final : public AbstractController {
  public:
   LW_INJECT(MineObjectivesHudController(MineObjectivesHudView& view, const MineSavegame& mine,
