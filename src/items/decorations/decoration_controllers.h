@@ -10,6 +10,9 @@
 
 namespace lw {
 
+class IEventDataModel;
+class IEventMineService;
+class IIapService;
 class ILogger;
 
 // Builds a decoration by its kind under a parent: a flag, an ornament, or nothing for kind None. What it built goes
@@ -40,12 +43,25 @@ class WarehouseDecorationsController final : public AbstractController {
   CompositeDisposable shown_;
 };
 
-// An event mine's warehouse shows the decoration that its event sells; there are no events yet, so it shows nothing.
+// An event mine's warehouse shows the decoration that the current event sells, owned or not; while it is locked, a tap
+// opens the event's decoration offer (or, with the store not ready, says to check the connection).
 class EventMineWarehouseDecorationsController final : public AbstractController {
  public:
-  LW_INJECT(EventMineWarehouseDecorationsController(WarehouseDecorationsView& view)) {
-    view.SetDecorationButtonActive(false);
-  }
+  LW_INJECT(EventMineWarehouseDecorationsController(WarehouseDecorationsView& view, IEventMineService& events,
+                                                    IDecorationData& data, IDecorationsConfig& config,
+                                                    DecorationModelPool& models, IIapService& store,
+                                                    DecorationBuilder& builder));
+
+ private:
+  void Show(const IEventDataModel& event);
+
+  WarehouseDecorationsView& view_;
+  IDecorationData& data_;
+  IDecorationsConfig& config_;
+  DecorationModelPool& models_;
+  IIapService& store_;
+  DecorationBuilder& builder_;
+  CompositeDisposable shown_;
 };
 
 // One tile of the panel: its small preview, its lock and marker, and the tutorial's arrow on the tutorial's flag.

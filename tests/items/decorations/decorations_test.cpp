@@ -2,12 +2,16 @@
 
 #include "currency/super_cash.h"
 #include "engine/core/errors.h"
+#include "engine/ui/view.h"
+#include "items/decorations/decoration_controllers.h"
 #include "items/decorations/decoration_models.h"
 #include "items/decorations/decoration_persistence.h"
 #include "items/items_interfaces.h"
 #include "savegame/model/player_records.h"
 #include "shop/shop_interfaces.h"
+#include "support/event_fakes.h"
 #include "support/game_test.h"
+#include "ui/hud/hud_view.h"
 
 namespace lw {
 namespace {
@@ -99,6 +103,31 @@ TEST_F(Decorations, APurchaseNeedsTheWholePrice) {
   Resolve<IConsumableItemModelPool>().GetConsumableItem(5011)->Buy("");
   EXPECT_EQ(Resolve<IPremiumCurrencyProvider>().SuperCash().Value(), 50);
   EXPECT_EQ(Record().ActiveDecoration, 11);
+}
+
+}  // namespace
+}  // namespace lw
+
+namespace lw {
+namespace {
+
+// The event mine's warehouse, made beside the open mine's, shows the event's flag with its button; an event without a
+// bundle shows nothing.
+TEST_F(Decorations, AnEventMineShowsTheFlagThatItsEventSells) {
+  Play("ready");
+  FakeEvent event;
+  event.Record.DecorationOfferId = 80004;
+  FakeEventService events;
+  events.Current = &event;
+  auto& view = Instantiate<WarehouseDecorationsView>("decorations/warehouse", Resolve<HudView>().GetNode());
+  GameLevel().Instantiate<EventMineWarehouseDecorationsController>(view, static_cast<IEventMineService&>(events));
+  EXPECT_EQ(view.Decoration.Children().size(), 1u);
+  EXPECT_TRUE(view.DecorationButton.GetNode().IsActiveSelf());
+
+  event.Record.DecorationOfferId = 0;
+  events.Change();
+  EXPECT_TRUE(view.Decoration.Children().empty());
+  EXPECT_FALSE(view.DecorationButton.GetNode().IsActiveSelf());
 }
 
 }  // namespace

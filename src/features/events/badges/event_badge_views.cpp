@@ -41,9 +41,8 @@ EventBadgesPanelController::EventBadgesPanelController(ViewMaker<EventBadgesPane
 }
 
 void EventBadgesPanelController::InitializeView() {
-  badges_.EventBadgeModels().Subscribe(ViewDisposer(), [this](const std::vector<IEventBadgeModel*>& badges) {
-    Fill(badges);
-  });
+  badges_.EventBadgeModels().Subscribe(ViewDisposer(),
+                                       [this](const std::vector<IEventBadgeModel*>& badges) { Fill(badges); });
 }
 
 void EventBadgesPanelController::Fill(const std::vector<IEventBadgeModel*>& badges) {
@@ -62,8 +61,9 @@ void EventBadgesPanelController::Fill(const std::vector<IEventBadgeModel*>& badg
     const EventBadgeGraphics& look = config_.GetEventBadgeGraphic(type);
     row.BadgeImage.SetSprite(look.BadgeSprite);
     row.BadgeName.SetText(config_.GetLocalizedBadgeName(theme, type));
-    row.BadgeText.SetText(type == EventBadgeType::None ? GetLocalizedMineName(theme)
-                                                       : config_.GetLocalizedBadgeText(theme, type, badge.TimeToComplete()));
+    row.BadgeText.SetText(type == EventBadgeType::None
+                              ? GetLocalizedMineName(theme)
+                              : config_.GetLocalizedBadgeText(theme, type, badge.TimeToComplete()));
     const bool earned = type != EventBadgeType::None;
     row.EventMineImage.GetNode().SetActive(earned);
     if (earned) row.EventMineImage.SetSprite(config_.GetEventMineBadgeIcon(theme));

@@ -86,13 +86,17 @@ EventAnnouncementBubbleController::EventAnnouncementBubbleController(HudBubble& 
   });
   const auto inNormalMine = OnEvent<MineSwitchedEvent>().Select(
       [](const MineSwitchedEvent& switched) { return switched.MineType == MineType::Normal; });
-  CombineLatest(inNormalMine, model.ShouldShowBubble(), [](bool normal, bool show) { return normal && show; })
-      .Subscribe(Disposer(), [&bubble](bool shown) { bubble.SetVisible(shown); });
-  CombineLatest(inNormalMine, model.ShouldShowEventNotification(), [](bool normal, bool show) { return normal && show; })
-      .Subscribe(Disposer(), [&bubble](bool shown) { bubble.SetNotification(shown); });
-  proxy.EventMineConfig().IfNotNull().Subscribe(Disposer(), [&bubble](const std::shared_ptr<const IEventMineConfig>& content) {
-    if (Sprite icon = content->EventOfferIcon()) bubble.SetButtonImage(icon);
-  });
+  CombineLatest(inNormalMine, model.ShouldShowBubble(), [](bool normal, bool show) {
+    return normal && show;
+  }).Subscribe(Disposer(), [&bubble](bool shown) { bubble.SetVisible(shown); });
+  CombineLatest(inNormalMine, model.ShouldShowEventNotification(), [](bool normal, bool show) {
+    return normal && show;
+  }).Subscribe(Disposer(), [&bubble](bool shown) { bubble.SetNotification(shown); });
+  proxy.EventMineConfig().IfNotNull().Subscribe(Disposer(),
+                                                [&bubble](const std::shared_ptr<const IEventMineConfig>& content) {
+                                                  if (Sprite icon = content->EventOfferIcon())
+                                                    bubble.SetButtonImage(icon);
+                                                });
 }
 
 // --- Introduction panel ---------------------------------------------------------------------------------------------
@@ -111,10 +115,12 @@ EventMineTutorialPanelController::EventMineTutorialPanelController(ViewMaker<Eve
 void EventMineTutorialPanelController::InitializeView() {
   EventMineTutorialPanelView& view = Panel();
   IDisposer& owner = ViewDisposer();
-  proxy_.EventMineConfig().IfNotNull().Subscribe(owner, [this, &view](const std::shared_ptr<const IEventMineConfig>& content) {
-    view.EventMineBuildingImage.SetSprite(content->EventMineBuildingSprite());
-    if (Label* headline = view.Headline()) headline->SetText(ScriptLocalization::Get("WelcomeToThe", EventMineName(island_)));
-  });
+  proxy_.EventMineConfig().IfNotNull().Subscribe(
+      owner, [this, &view](const std::shared_ptr<const IEventMineConfig>& content) {
+        view.EventMineBuildingImage.SetSprite(content->EventMineBuildingSprite());
+        if (Label* headline = view.Headline())
+          headline->SetText(ScriptLocalization::Get("WelcomeToThe", EventMineName(island_)));
+      });
   island_.CurrentState().Subscribe(owner, [this](EventIslandState state) { HandleState(state); });
   island_.RemainingFinishedSeconds().Subscribe(owner, [this] { UpdateTime(); });
   view.GoToEventMineButton.OnClick().Subscribe(owner, [&view] {
@@ -148,7 +154,8 @@ void EventMineTutorialPanelController::UpdateTime() {
   view.EndDate.SetText(date(event->EndTime()));
   switch (island_.CurrentState().Value()) {
     case EventIslandState::Locked:
-      view.TimeLeft.SetText(ScriptLocalization::EventStartsIn() + " " + TwoUnits(island_.RemainingStartSeconds().Value()));
+      view.TimeLeft.SetText(ScriptLocalization::EventStartsIn() + " " +
+                            TwoUnits(island_.RemainingStartSeconds().Value()));
       break;
     case EventIslandState::Unlocked:
       view.StartDate.SetText(ScriptLocalization::EventStarted());

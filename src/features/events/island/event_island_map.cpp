@@ -105,9 +105,10 @@ void EventIslandController::Dress(MapBuildingView& view, IDisposer& owner) {
     parts.TimeLeft.SetText(NumberFormatter::ConvertTimeToString(TimeSpan::FromSeconds(static_cast<double>(seconds)),
                                                                 TimeSuffix::d, TimeSuffix::s, 2));
   };
-  island_.RemainingStartSeconds().Subscribe(owner, [writeTime](int64_t left) { writeTime(EventIslandState::Locked, left); });
-  island_.RemainingFinishedSeconds().Subscribe(owner,
-                                               [writeTime](int64_t left) { writeTime(EventIslandState::Unlocked, left); });
+  island_.RemainingStartSeconds().Subscribe(owner,
+                                            [writeTime](int64_t left) { writeTime(EventIslandState::Locked, left); });
+  island_.RemainingFinishedSeconds().Subscribe(
+      owner, [writeTime](int64_t left) { writeTime(EventIslandState::Unlocked, left); });
 
   const auto redraw = [this, &parts, &view, &progressLife] { UpdateViewState(parts, view, progressLife); };
   MergeAsUnit(proxy_.EventMineConfig(), bus_.OnEvent<EventRewardUnlockedEvent>(),
@@ -158,10 +159,14 @@ void EventIslandController::UpdateViewState(Parts& parts, MapBuildingView& view,
     case EventIslandState::Reward: parts.TimeLeft.SetText(ScriptLocalization::EventIslandEnded()); break;
     default: break;  // the countdowns write it
   }
-  if (state == EventIslandState::Locked) parts.TimeLeft.SetText(NumberFormatter::ConvertTimeToString(
-      TimeSpan::FromSeconds(static_cast<double>(island_.RemainingStartSeconds().Value())), TimeSuffix::d, TimeSuffix::s, 2));
-  if (state == EventIslandState::Unlocked) parts.TimeLeft.SetText(NumberFormatter::ConvertTimeToString(
-      TimeSpan::FromSeconds(static_cast<double>(island_.RemainingFinishedSeconds().Value())), TimeSuffix::d, TimeSuffix::s, 2));
+  if (state == EventIslandState::Locked)
+    parts.TimeLeft.SetText(NumberFormatter::ConvertTimeToString(
+        TimeSpan::FromSeconds(static_cast<double>(island_.RemainingStartSeconds().Value())), TimeSuffix::d,
+        TimeSuffix::s, 2));
+  if (state == EventIslandState::Unlocked)
+    parts.TimeLeft.SetText(NumberFormatter::ConvertTimeToString(
+        TimeSpan::FromSeconds(static_cast<double>(island_.RemainingFinishedSeconds().Value())), TimeSuffix::d,
+        TimeSuffix::s, 2));
 
   if (state != EventIslandState::Disabled && EventMineLoaded()) {
     const Sprite island = proxy_.GetEventIslandSprite();

@@ -18,12 +18,12 @@ enum class EventIslandState;
 
 // The event island on the map ("Buildings/EventMine" of map/map.xml): the state of the current event, the time to its
 // start or end, the event mine's stored cash, and the event's own building and island once its content is loaded. While
-// the content is missing the island shows its download; a tap then does nothing. Otherwise a tap opens the reward panel,
-// or says that no event runs.
+// the content is missing the island shows its download; a tap then does nothing. Otherwise a tap opens the reward
+// panel, or says that no event runs.
 class EventIslandController final : public Implements<IMapBuilding> {
  public:
-  LW_INJECT(EventIslandController(IEventIslandModel& island, IEventMineProxyService& proxy,
-                                  IMineModelContainer& mines, IEventBus& bus))
+  LW_INJECT(EventIslandController(IEventIslandModel& island, IEventMineProxyService& proxy, IMineModelContainer& mines,
+                                  IEventBus& bus))
       : island_(island), proxy_(proxy), mines_(mines), bus_(bus) {}
 
   std::string_view NodeName() const override { return "EventMine"; }

@@ -122,7 +122,8 @@ void EventMineEndedController::SetupView() {
              island_.CurrentState().Value() == EventIslandState::Extendable) {
     view.SetExtraTimeMode(true);
     view.Message.SetText(ScriptLocalization::EventEndedGetMoreTime());
-    const std::string first = ScriptLocalization::EventExtraTimeContinueButton(Duration(extraTime.ExtraTimeDuration()), "");
+    const std::string first =
+        ScriptLocalization::EventExtraTimeContinueButton(Duration(extraTime.ExtraTimeDuration()), "");
     const std::string second = Format("{0} {1}", InLineStringSpriteService::GetSuperCashIconInlineString(),
                                       NumberFormatter::MinifyFormat(extraTime.ExtraTimePrice()));
     view.GetExtraTimeText.SetText(Format("{0}\n{1}", first, second));

@@ -9,7 +9,8 @@ namespace lw {
 
 namespace {
 
-constexpr int LineIconSize = 12;
+// Percent of the line's text size.
+constexpr int LineIconSize = 120;
 
 }  // namespace
 
