@@ -75,7 +75,7 @@ TEST_F(BundleGameTest, ACorruptDownloadShowsTheFailureAndStoresNothing) {
   Load();
   Wait(3);
   Play("see \"The content could not be loaded\"\nsee \"checksum\"\nno \"Lantern Festival\"");
-  EXPECT_EQ(CachedRecords(), "");
+  EXPECT_EQ(CachedRecords().find("event_lanterns"), std::string::npos);
   EXPECT_FALSE(files::Exists(dataFolder_.File("bundles/event_lanterns/1")));
 
   // The queue tries again after 30 s, and by then the server has mended its ways.

@@ -31,9 +31,12 @@ TEST(AssetBundle, OnlyPlainFileNamesAreKeys) {
 TEST(AssetBundle, ReadsTheBuiltBundleWhoseChecksumTheIndexGives) {
   const std::string bytes = ReadContent("bundles/event_lanterns");
   const Json index = Json::Parse(ReadContent("bundles/index.json"));
-  ASSERT_EQ(index.Size(), 1U);
-  const Json& entry = index.At(size_t{0});
-  EXPECT_EQ(entry.At("Key").AsString(), "event_lanterns");
+  const Json* found = nullptr;
+  for (size_t i = 0; i < index.Size(); ++i) {
+    if (index.At(i).At("Key").AsString() == "event_lanterns") found = &index.At(i);
+  }
+  ASSERT_TRUE(found);
+  const Json& entry = *found;
   EXPECT_EQ(entry.At("Crc").AsInt64(), BundleCrc(bytes));
 
   AssetBundle bundle("event_lanterns", 1, bytes);

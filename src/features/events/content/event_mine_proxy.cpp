@@ -52,9 +52,10 @@ void EventMineProxyService::Switch() {
     content_.Set(nullptr);
     return;
   }
+  // The texts follow the event also when it has no bundle, as the records of old versions do not.
+  EventScriptLocalization::SetCurrentEventMine(EventMineResourceName(event->EventMineResource()));
   if (event->AssetBundleKey().empty()) return;
   content_.Set(nullptr);
-  EventScriptLocalization::SetCurrentEventMine(EventMineResourceName(event->EventMineResource()));
   LoadContent();
 }
 
