@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 #include "engine/container/inject.h"
@@ -40,6 +41,9 @@ class EventBadgeView final : public View {
 class EventBadgesPanelView final : public PanelView {
  public:
   Node& Rows = Child("Rows");
+
+  // It opens over the map, which stays.
+  std::vector<std::type_index> ParentViewTypes() const override;
 };
 
 class EventBadgesPanelController final : public LegacyLazyPanelController<EventBadgesPanelView> {
