@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/container/inject.h"
+#include "features/events/badges/event_badges_events.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/view.h"
@@ -20,9 +21,6 @@ class IEventBadgesConfig;
 class IEventBadgesMapModel;
 class IEventBus;
 enum class EventBadgeType;
-
-// Opens the list of event badges.
-struct OpenEventBadgesPanelCommand {};
 
 // One theme's badge.
 class EventBadgeView final : public View {
