@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "engine/container/inject.h"
-#include "features/events/badges/event_badges_events.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/view.h"
+#include "features/events/badges/event_badges_events.h"
 #include "framework/panels/panel_controller.h"
 #include "framework/panels/panel_view.h"
 #include "framework/views/view_factory.h"
