@@ -3,6 +3,7 @@
 #include "features/events/badges/event_badge_views.h"
 #include "features/events/badges/event_badges.h"
 #include "features/events/island/event_extra_time.h"
+#include "features/events/island/event_interstitial.h"
 #include "features/events/island/event_island_hud.h"
 #include "features/events/island/event_island_interfaces.h"
 #include "features/events/island/event_island_map.h"
@@ -38,6 +39,7 @@ void WireEventIsland(Wiring& wiring) {
   });
   wiring.Create(Phase::FeaturePanels, [](Container& game) {
     game.Resolve<IEventIslandModel>();
+    game.Instantiate<EventInterstitialModel>();
     game.Instantiate<EventExtraTimePurchaseConfirmController>(
         LazyView<EventExtraTimePurchaseConfirmView>(game, "events/extra_time_confirm", GameRoots::Shared));
     game.Instantiate<EventMineEndedController>(LazyView<EventMineEndedView>(game, "events/ended", GameRoots::Shared));

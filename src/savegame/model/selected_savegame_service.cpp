@@ -50,7 +50,8 @@ RecordList<MineSavegame>& SelectedSavegameService::Mines() const {
 
 bool SelectedSavegameService::CanBeOpened(int mineNumber, std::optional<EventIslandState> state) const {
   if (!identity_.IsEventMine(mineNumber)) return identity_.Find(mineNumber) != nullptr;
-  if (!state && eventIsland_) state = eventIsland_->GetEventIslandState(provider_.Current().Mines, Clock::UtcNow());
+  if (!state && eventIsland_)
+    state = eventIsland_->GetEventIslandState(provider_.Current().Mines, provider_.Current().Events, Clock::UtcNow());
   return state == EventIslandState::Unlocked || state == EventIslandState::Extendable;
 }
 

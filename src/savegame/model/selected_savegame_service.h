@@ -5,6 +5,7 @@
 #include "domain/event_types.h"
 #include "engine/container/inject.h"
 #include "engine/reactive/property.h"
+#include "savegame/model/event_records.h"
 #include "savegame/model/mine_records.h"
 
 namespace lw {
@@ -40,7 +41,8 @@ class ISelectedSavegameService {
 class IEventIslandStateProvider {
  public:
   virtual ~IEventIslandStateProvider() = default;
-  virtual EventIslandState GetEventIslandState(const RecordList<MineSavegame>& mines, DateTime utcNow) const = 0;
+  virtual EventIslandState GetEventIslandState(const RecordList<MineSavegame>& mines,
+                                               const RecordList<EventSavegame>& events, DateTime utcNow) const = 0;
 };
 
 // Follows the current savegame for the whole run.

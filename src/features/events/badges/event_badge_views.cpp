@@ -4,6 +4,7 @@
 #include "features/events/badges/event_badges_interfaces.h"
 #include "features/events/events_interfaces.h"
 #include "framework/events/event_bus.h"
+#include "map/drawers/map_drawer_view.h"
 #include "map/view/map_building.h"
 #include "ui/audio/sound_service.h"
 #include "utility/text/colors.h"
@@ -17,6 +18,10 @@ Color ColorOf(const std::string& text) {
 }
 
 }  // namespace
+
+std::vector<std::type_index> EventBadgesPanelView::ParentViewTypes() const {
+  return MapAndDrawerViewTypes();
+}
 
 void EventBadgeView::SetUnlockedBadge(EventBadgeType badge) {
   for (const EventBadgeType medal : {EventBadgeType::Participation, EventBadgeType::Bronze, EventBadgeType::Silver,

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 #include "engine/container/inject.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/view.h"
+#include "features/events/badges/event_badges_events.h"
 #include "framework/panels/panel_controller.h"
 #include "framework/panels/panel_view.h"
 #include "framework/views/view_factory.h"
@@ -19,9 +21,6 @@ class IEventBadgesConfig;
 class IEventBadgesMapModel;
 class IEventBus;
 enum class EventBadgeType;
-
-// Opens the list of event badges.
-struct OpenEventBadgesPanelCommand {};
 
 // One theme's badge.
 class EventBadgeView final : public View {
@@ -40,6 +39,9 @@ class EventBadgeView final : public View {
 class EventBadgesPanelView final : public PanelView {
  public:
   Node& Rows = Child("Rows");
+
+  // It opens over the map, which stays.
+  std::vector<std::type_index> ParentViewTypes() const override;
 };
 
 class EventBadgesPanelController final : public LegacyLazyPanelController<EventBadgesPanelView> {

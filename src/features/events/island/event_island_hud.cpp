@@ -9,6 +9,7 @@
 #include "features/tutorials/tutorial_persistence.h"
 #include "framework/events/game_events.h"
 #include "localization/script_localization.h"
+#include "map/drawers/map_drawer_view.h"
 #include "map/model/map_events.h"
 #include "map/model/map_model.h"
 #include "mine/economy/mine_models.h"
@@ -100,6 +101,10 @@ EventAnnouncementBubbleController::EventAnnouncementBubbleController(HudBubble& 
 }
 
 // --- Introduction panel ---------------------------------------------------------------------------------------------
+
+std::vector<std::type_index> EventMineTutorialPanelView::ParentViewTypes() const {
+  return MapAndDrawerViewTypes();
+}
 
 EventMineTutorialPanelController::EventMineTutorialPanelController(ViewMaker<EventMineTutorialPanelView> createView,
                                                                    IEventIslandModel& island,

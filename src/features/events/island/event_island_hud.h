@@ -1,5 +1,8 @@
 #pragma once
 
+#include <typeindex>
+#include <vector>
+
 #include "engine/container/inject.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -73,6 +76,9 @@ class EventMineTutorialPanelView final : public PanelView {
   Label& EndDate = Child<Label>("EndDate");
   Label& TimeLeft = Child<Label>("TimeLeft");
   VtlButton& GoToEventMineButton = Child<VtlButton>("GoToEventMineButton");
+
+  // It may open over the map, which stays.
+  std::vector<std::type_index> ParentViewTypes() const override;
 };
 
 class EventMineTutorialPanelController final : public LegacyLazyPanelController<EventMineTutorialPanelView> {

@@ -8,8 +8,8 @@
 #include "features/events/rewards/event_rewards_interfaces.h"
 #include "items/items_events.h"
 #include "localization/script_localization.h"
+#include "map/drawers/map_drawer_view.h"
 #include "map/model/mine_switch.h"
-#include "map/view/map_view.h"
 #include "mine/economy/mine_models.h"
 #include "savegame/model/mine_records.h"
 #include "utility/formatting/number_formatter.h"
@@ -78,7 +78,7 @@ void EventExtraTimePurchaseConfirmView::OnCloseTapped() {
 }
 
 std::vector<std::type_index> EventMineEndedView::ParentViewTypes() const {
-  return {typeid(MapView)};
+  return MapAndDrawerViewTypes();
 }
 
 void EventMineEndedView::SetExtraTimeMode(bool on) {

@@ -6,6 +6,7 @@
 #include "domain/mine_identifier.h"
 #include "features/events/events_interfaces.h"
 #include "features/events/island/event_island_interfaces.h"
+#include "savegame/model/event_records.h"
 #include "savegame/model/mine_records.h"
 
 namespace lw {
@@ -20,15 +21,36 @@ bool ExtraTimeWindowOpen(const IEventDataModel& event, DateTime utcNow, int wind
   return (utcNow - event.OriginalEndTime()).TotalHours() < windowHours;
 }
 
-EventIslandState EventIslandStateOf(const IEventDataModel* event, bool eventMinesUnlocked, DateTime utcNow,
+EventProgress ProgressOf(const IEventDataModel& event) {
+  return {event.StartTime(),        event.OriginalEndTime(), event.EndTime(),
+          event.RewardsCollected(), event.UnlockedRewards(), event.TotalRewards()};
+}
+
+EventProgress ProgressOf(const EventSavegame& event) {
+  const DateTime end = event.EndTimestamp.Time;
+  return {event.StartTimestamp.Time,
+          end,
+          end + TimeSpan::FromSeconds(static_cast<double>(event.ExtraSecondsPurchased)),
+          event.RewardsCollected,
+          event.UnlockedRewards,
+          event.TotalRewards};
+}
+
+EventIslandState EventIslandStateOf(const std::optional<EventProgress>& event, bool eventMinesUnlocked, DateTime utcNow,
                                     int windowHours) {
   if (!event || !eventMinesUnlocked) return EventIslandState::Disabled;
-  if (utcNow <= event->StartTime()) return EventIslandState::Locked;
-  if (utcNow < event->EndTime()) return EventIslandState::Unlocked;
-  if (event->RewardsCollected() || event->UnlockedRewards() == 0) return EventIslandState::Disabled;
-  const bool allUnlocked = event->UnlockedRewards() == event->TotalRewards();
-  return !allUnlocked && ExtraTimeWindowOpen(*event, utcNow, windowHours) ? EventIslandState::Extendable
-                                                                          : EventIslandState::Reward;
+  if (utcNow <= event->Start) return EventIslandState::Locked;
+  if (utcNow < event->End) return EventIslandState::Unlocked;
+  if (event->RewardsCollected || event->UnlockedRewards == 0) return EventIslandState::Disabled;
+  const bool allUnlocked = event->UnlockedRewards == event->TotalRewards;
+  const bool windowOpen = (utcNow - event->ScheduledEnd).TotalHours() < windowHours;
+  return !allUnlocked && windowOpen ? EventIslandState::Extendable : EventIslandState::Reward;
+}
+
+EventIslandState EventIslandStateOf(const IEventDataModel* event, bool eventMinesUnlocked, DateTime utcNow,
+                                    int windowHours) {
+  return EventIslandStateOf(event ? std::optional(ProgressOf(*event)) : std::nullopt, eventMinesUnlocked, utcNow,
+                            windowHours);
 }
 
 std::int64_t SecondsUntil(DateTime utcNow, DateTime target) {
@@ -39,8 +61,12 @@ std::int64_t SecondsUntil(DateTime utcNow, DateTime target) {
 }
 
 EventIslandState EventIslandStateRule::GetEventIslandState(const RecordList<MineSavegame>& mines,
+                                                           const RecordList<EventSavegame>& events,
                                                            DateTime utcNow) const {
-  return EventIslandStateOf(events_.CurrentEvent(), EventMinesAreUnlocked(mines, identity_), utcNow,
+  const auto current = std::ranges::max_element(events, {}, [](const auto& event) { return event->EventID; });
+  const std::optional<EventProgress> progress =
+      current == events.end() ? std::nullopt : std::optional(ProgressOf(**current));
+  return EventIslandStateOf(progress, EventMinesAreUnlocked(mines, identity_), utcNow,
                             config_.HoursForExtraTimePurchase);
 }
 

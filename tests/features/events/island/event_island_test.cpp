@@ -4,6 +4,7 @@
 #include "domain/mine_identifier.h"
 #include "engine/clock/clock.h"
 #include "features/events/island/event_extra_time.h"
+#include "features/events/island/event_interstitial.h"
 #include "features/events/island/event_island_model.h"
 #include "features/events/island/event_island_state.h"
 #include "features/events/island/fake_events.h"
@@ -51,6 +52,8 @@ TEST(EventIslandStateTest, FollowsTheEventsTimesAndProgress) {
     event.Record.RewardsCollected = c.collected;
     event.Record.ExtraSecondsPurchased = c.extraSeconds;
     EXPECT_EQ(EventIslandStateOf(&event, true, c.now, 24), c.expected);
+    // The choice of the open mine reads the stored record, and comes to the same.
+    EXPECT_EQ(EventIslandStateOf(ProgressOf(event.Record), true, c.now, 24), c.expected);
     EXPECT_EQ(EventIslandStateOf(&event, false, c.now, 24), EventIslandState::Disabled);
   }
   EXPECT_EQ(EventIslandStateOf(nullptr, true, Start, 24), EventIslandState::Disabled);
@@ -262,6 +265,29 @@ TEST_F(EventExtraTimeTest, AShortBalanceBuysNothing) {
   EXPECT_FALSE(Service().PurchaseExtraTime());
   EXPECT_EQ(event.ExtraSecondsPurchased(), 0);
   EXPECT_EQ(superCash_->Value(), before);
+}
+
+}  // namespace
+}  // namespace lw
+
+namespace lw {
+namespace {
+
+TEST(EventInterstitialTest, OffersTheSmallestUnboughtOfferFromTheEventsKindOn) {
+  FakeEvent event(2, Start, End);
+  event.Record.SmallOfferId = 11;
+  event.Record.BigOfferId = 12;
+  event.Record.HugeOfferId = 13;
+  event.Record.InterstitialOfferType = EventOfferType::BigOffer;
+  event.Record.PurchasedSpecialOfferIds = {12};
+  EXPECT_EQ(SmallestNonPurchasedEventOfferId(event), 13);
+  // A purchase stored with the other sign counts too; with everything bought nothing opens.
+  event.Record.PurchasedSpecialOfferIds = {12, -13};
+  EXPECT_EQ(SmallestNonPurchasedEventOfferId(event), std::nullopt);
+  event.Record.InterstitialOfferType = EventOfferType::SmallOffer;
+  EXPECT_EQ(SmallestNonPurchasedEventOfferId(event), 11);
+  event.Record.InterstitialOfferType = EventOfferType::NoOffer;
+  EXPECT_EQ(SmallestNonPurchasedEventOfferId(event), std::nullopt);
 }
 
 }  // namespace
