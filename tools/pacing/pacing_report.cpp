@@ -43,7 +43,7 @@ std::string Describe(const std::string& title, const PacingTimeline& timeline) {
 
 PacingReport PacingReport::Measure() {
   MineIdentifierImporter mines;
-  MineDataProvider data(mines, nullptr, nullptr);
+  MineDataProvider data(mines, nullptr, nullptr, nullptr);
   const MineLevelImporter levels;
   const ManagerCostImporter managers(data);
   const PacingTables tables{mines, data, levels, managers, data.MaxCountTiers(), IdleImporter().IdleFactor()};
