@@ -9,6 +9,14 @@ std::span<const Step> Steps164To188() {
     {164, [](Node data) {
       if (data.Exists("Iaps")) data["Iaps"].Add("GrantedTransactionIds", Json::Array());
     }},
+    // The skill building's flag and the revealed trees move from the root into a record of their own.
+    {165, [](Node data) {
+      Json tree = Json::Object();
+      tree.Set("SkillBuildingBought", data.Exists("SkillBuildingBought") ? data.Take("SkillBuildingBought") : Json(false));
+      tree.Set("SkillBranchesUnlocked",
+               data.Exists("SkillBranchesUnlocked") ? data.Take("SkillBranchesUnlocked") : Json::Array());
+      data.SetOrAdd("SkillTree", std::move(tree));
+    }},
   };
   // clang-format on
   return Steps;

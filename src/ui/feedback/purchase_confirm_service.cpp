@@ -14,6 +14,9 @@
 namespace lw {
 namespace {
 
+// One picture for the points of every tree.
+constexpr const char* SkillPointIcon = "icons/skill_point";
+
 // A price has a blank before its last three digits, at which a line must not break.
 std::string UnbrokenPrice(double superCash, bool withIcon) {
   return RichTextStringHelper::NonBreaking(NumberFormatter::MinifySuperCash(superCash, withIcon));
@@ -59,6 +62,19 @@ Promise<ConfirmationPopupResult> PurchaseConfirmPopupService::ConfirmSuperManage
       "BuyMissingGemsFor", NumberFormatter::GemsMinifyFormat(missingGems, gemType), UnbrokenPrice(superCashCost, true));
   const std::string icon = gemType == GemType::FireGem ? "icons/gems_fire" : "icons/gems_ice";
   return OpenConfirmationPopup(GenericPurchaseConfirmPopupVto(text, Sprite::Named(icon)), superCashCost);
+}
+
+Promise<ConfirmationPopupResult> PurchaseConfirmPopupService::ConfirmBuySkillPointWithSuperCash(
+    std::int64_t amount, double superCashCost, SkillType /*skillType*/) {
+  const std::string text = ScriptLocalization::Get("BuySkillpointsFor", amount, UnbrokenPrice(superCashCost, true));
+  return OpenConfirmationPopup(GenericPurchaseConfirmPopupVto(text, Sprite::Named(SkillPointIcon)), superCashCost);
+}
+
+Promise<ConfirmationPopupResult> PurchaseConfirmPopupService::ConfirmBuyMissingSkillpointsWithSuperCash(
+    std::int64_t amount, double superCashCost, SkillType /*skillType*/) {
+  const std::string text =
+      ScriptLocalization::Get("BuyMissingSkillpointsFor", amount, UnbrokenPrice(superCashCost, true));
+  return OpenConfirmationPopup(GenericPurchaseConfirmPopupVto(text, Sprite::Named(SkillPointIcon)), superCashCost);
 }
 
 Promise<ConfirmationPopupResult> PurchaseConfirmPopupService::ConfirmTripleIdleCash(double superCashCost,

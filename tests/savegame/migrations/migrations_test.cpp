@@ -112,6 +112,9 @@ const StepCase StepCases[] = {
         R"({"/ProgressionSavegames": [{"MineId": 1, "ElevatorLevel": 12, "WarehouseLevel": 9, "CorridorLevels": [6, 5]}],
             "/DailyReward/CyclePos": 1, "/PlayerData/EventSequenceNumber": -1})"},
   {164, R"({"/Iaps/BoughtPackagesIds": [3]})", R"({"/Iaps/GrantedTransactionIds": [], "/Iaps/BoughtPackagesIds": [3]})"},
+  {165, R"({"/SkillBuildingBought": true, "/SkillBranchesUnlocked": [0, 2]})",
+        R"({"/SkillTree": {"SkillBuildingBought": true, "SkillBranchesUnlocked": [0, 2]}, "/SkillBuildingBought": null,
+            "/SkillBranchesUnlocked": null})"},
 };
 // clang-format on
 
@@ -183,13 +186,13 @@ TEST_F(Migrations, AFailingStepIsLoggedOnceWithTheMissingMember) {
   }
   EXPECT_EQ(diagnostics_->Errors,
             std::vector<std::string>{"Migration 93 failed because property CurrentLimitedOfferId does not exist! "
-                                     "SavegameVersion 90, Target SavegameVersion 164"});
+                                     "SavegameVersion 90, Target SavegameVersion 165"});
 }
 
 TEST_F(Migrations, VersionsWithoutAStepAreRefused) {
-  Json document = OldestSaveAt(164);
-  EXPECT_THROW(MigrateFromVersion034().Migrate(document, 164, 165), SavegameLoadingMigrationError);
-  EXPECT_THROW(MigrateFromVersion034().Migrate(document, 165, 164), SavegameLoadingMigrationError);
+  Json document = OldestSaveAt(165);
+  EXPECT_THROW(MigrateFromVersion034().Migrate(document, 165, 166), SavegameLoadingMigrationError);
+  EXPECT_THROW(MigrateFromVersion034().Migrate(document, 166, 165), SavegameLoadingMigrationError);
   EXPECT_THROW(MigrateFromVersion001().Migrate(document, -5, 34), SavegameLoadingMigrationError);
   EXPECT_TRUE(diagnostics_->Errors.empty());
 }
