@@ -8,8 +8,7 @@
 namespace lw {
 
 SkillTreeBranchUnlockAnimationModel::SkillTreeBranchUnlockAnimationModel(SkillTreeSavegame& record,
-                                                                         ISkillPointsModel& points,
-                                                                         IDisposer& disposer)
+                                                                         ISkillPointsModel& points, IDisposer& disposer)
     : record_(record), points_(points), disposer_(disposer) {
   for ([[maybe_unused]] const SkillType type : EnumValues<SkillType>()) revealed_.emplace_back(false);
 }

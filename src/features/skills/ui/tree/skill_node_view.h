@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/animation/particle_emitter.h"
 #include "engine/core/disposable.h"
 #include "engine/core/geometry.h"
 #include "engine/tween/tween.h"
@@ -12,7 +13,6 @@
 
 namespace lw {
 
-class ParticleEmitter;
 class UiLine;
 struct SkillNodeColorScheme;
 struct SkillTreeUndiscoveredColorScheme;
@@ -24,9 +24,9 @@ struct SkillNodeColors {
   static SkillNodeColors From(const SkillNodeColorScheme& scheme);
 };
 
-// One node of a skill tree (content/views/skills/node.xml): its disc and ring in the tree's colours, its icon, the level
-// bar and text, the locks and the upgrade arrow. Its connection to the parent is a line in the tree's own layer, behind
-// all nodes. The description panel shows the selected node in one of these too.
+// One node of a skill tree (content/views/skills/node.xml): its disc and ring in the tree's colours, its icon, the
+// level bar and text, the locks and the upgrade arrow. Its connection to the parent is a line in the tree's own layer,
+// behind all nodes. The description panel shows the selected node in one of these too.
 class SkillNodeView final : public View {
  public:
   static constexpr float SkillSize = 47;

@@ -2,15 +2,14 @@
 
 // What the skill tree panel hears and says on the bus.
 
+#include "map/model/map_events.h"
+
 namespace lw {
 
 class ISkillNodeModel;
 struct SkillNodeConfig;
 
-// Where the player returns when the tree closes.
-enum class CloseToDestination { Map = 0, Mine = 1 };
-
-// Opens the skill tree panel: from the skill building on the map, or from the HUD.
+// Opens the skill tree panel: from the skill building on the map, or from the HUD; closed, it returns there.
 struct OpenSkillTreeCommand {
   CloseToDestination Destination = CloseToDestination::Map;
 };

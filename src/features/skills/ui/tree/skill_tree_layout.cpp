@@ -34,8 +34,7 @@ Vec2 GetOffset(SkillNodeAlignment alignment, int skipX, int skipY) {
 }
 
 std::vector<PlacedSkillNode> LayOutSkillTrees(const ISkillNodeData& nodes,
-                                              const Callback<Vec2(SkillType)>& treeRootPosition,
-                                              Vec2 rootPosition) {
+                                              const Callback<Vec2(SkillType)>& treeRootPosition, Vec2 rootPosition) {
   std::vector<PlacedSkillNode> placed;
   for (const SkillType type : EnumValues<SkillType>()) {
     PlaceChildren(nodes, -(static_cast<int>(type) + 1), treeRootPosition(type), rootPosition, placed);

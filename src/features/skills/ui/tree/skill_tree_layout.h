@@ -29,7 +29,6 @@ struct PlacedSkillNode {
 // Every node of the six trees, parents before their children, each tree from its root position. The root above all
 // trees stands at `rootPosition`.
 std::vector<PlacedSkillNode> LayOutSkillTrees(const ISkillNodeData& nodes,
-                                              const Callback<Vec2(SkillType)>& treeRootPosition,
-                                              Vec2 rootPosition);
+                                              const Callback<Vec2(SkillType)>& treeRootPosition, Vec2 rootPosition);
 
 }  // namespace lw
