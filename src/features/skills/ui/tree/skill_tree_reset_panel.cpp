@@ -1,5 +1,7 @@
 #include "features/skills/ui/tree/skill_tree_reset_panel.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "currency/super_cash.h"
@@ -14,6 +16,8 @@
 #include "mine/economy/skill_points.h"
 #include "ui/audio/sound_service.h"
 #include "ui/feedback/confirm_popup.h"
+#include "ui/feedback/particle_events.h"
+#include "ui/feedback/particle_targets.h"
 #include "utility/formatting/number_formatter.h"
 
 namespace lw {
@@ -26,6 +30,11 @@ std::string RowName(SkillTreeResetType type) {
 }
 
 }  // namespace
+
+int ResetParticleCount(std::int64_t spent, std::int64_t possessed) {
+  if (possessed <= 0) return 5;
+  return std::clamp(static_cast<int>(15 * spent / possessed), 5, 15);
+}
 
 SkillTreeResetRow SkillTreeResetPanelView::Row(SkillTreeResetType type) const {
   Node& row = Child(RowName(type));
@@ -45,7 +54,7 @@ std::vector<std::type_index> SkillTreeResetPanelView::ParentViewTypes() const {
 
 SkillTreeResetPanelController::SkillTreeResetPanelController(
     SkillTreeResetPanelView& view, ISkillTreeResetModel& model, IPremiumCurrencyProvider& superCash,
-    const ContinentConfig& continents, const GeneralSkillConfig& general,
+    const ContinentConfig& continents, const GeneralSkillConfig& general, IParticleTargetService& targets,
     IViewContextFactory<GenericConfirmPopupInstaller>& confirmations,
     Factory<SkillTreeResetConfirmModel(SkillTreeResetType)> resets, IEventBus& bus, IDisposer& disposer)
     : view_(view),
@@ -53,6 +62,7 @@ SkillTreeResetPanelController::SkillTreeResetPanelController(
       superCash_(superCash),
       continents_(continents),
       general_(general),
+      targets_(targets),
       confirmations_(confirmations),
       resets_(std::move(resets)),
       bus_(bus),
@@ -124,7 +134,31 @@ void SkillTreeResetPanelController::AskForConfirmation(SkillTreeResetType type) 
 }
 
 void SkillTreeResetPanelController::Reset(SkillTreeResetType type) {
-  if (resets_.Create(type).ResetSkillTree()) SoundService::PlaySfx("skill_tree_reset_points");
+  SkillTreeResetConfirmModel& reset = resets_.Create(type);
+  FlyPointsBack(reset, view_.Row(type).ResetButton.GetNode());
+  if (reset.ResetSkillTree()) SoundService::PlaySfx("skill_tree_reset_points");
+}
+
+// The counters hold the returning points back until their particles land.
+void SkillTreeResetPanelController::FlyPointsBack(const ISkillTreeResetConfirmModel& reset, Node& source) {
+  for (const SkillType type : EnumValues<SkillType>()) {
+    if (reset.ResetType() != SkillTreeResetType::All && static_cast<int>(reset.ResetType()) != static_cast<int>(type)) {
+      continue;
+    }
+    const std::int64_t spent = reset.GetSpentSkillPoints(type);
+    if (spent <= 0) continue;
+    PlayBufferedParticleAttractorAnimation flight{.Amount = static_cast<double>(spent)};
+    flight.Flight.ParticleType = ParticleType::Skillpoint;
+    flight.Flight.Particles = ResetParticleCount(spent, reset.GetPossessedSkillPoints(type));
+    flight.Flight.Sprite = continents_.GetSkillpointIcon(type);
+    flight.Flight.Source = Handle<Node>(source);
+    if (Image* target = targets_.GetTarget(ToResourceHudType(type))) {
+      flight.Flight.Destination = Handle<Node>(target->GetNode());
+    } else {
+      flight.Flight.Destination = Handle<Node>(view_.GetNode());
+    }
+    bus_.Publish(flight);
+  }
 }
 
 void SkillTreeResetPanelInstaller::Install(Container& context) {

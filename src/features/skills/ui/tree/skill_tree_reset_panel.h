@@ -15,6 +15,7 @@ namespace lw {
 class GenericConfirmPopupInstaller;
 class IDisposer;
 class IEventBus;
+class IParticleTargetService;
 class IPremiumCurrencyProvider;
 class ISkillTreeResetModel;
 class SkillTreeResetConfirmModel;
@@ -42,13 +43,16 @@ class SkillTreeResetPanelView final : public PanelView {
   std::vector<std::type_index> ParentViewTypes() const override;
 };
 
+// How many skill points fly back to their counter when `spent` of `possessed` return: 5 to 15.
+int ResetParticleCount(std::int64_t spent, std::int64_t possessed);
+
 // Fills the reset panel and asks before a reset: the confirmation when the super cash covers the price, the top-up
 // otherwise. The confirmation's Yes carries out the reset.
 class SkillTreeResetPanelController final : public Implements<IInitializable> {
  public:
   LW_INJECT(SkillTreeResetPanelController(SkillTreeResetPanelView& view, ISkillTreeResetModel& model,
                                           IPremiumCurrencyProvider& superCash, const ContinentConfig& continents,
-                                          const GeneralSkillConfig& general,
+                                          const GeneralSkillConfig& general, IParticleTargetService& targets,
                                           IViewContextFactory<GenericConfirmPopupInstaller>& confirmations,
                                           Factory<SkillTreeResetConfirmModel(SkillTreeResetType)> resets,
                                           IEventBus& bus, IDisposer& disposer));
@@ -59,12 +63,14 @@ class SkillTreeResetPanelController final : public Implements<IInitializable> {
   void SetUpRow(SkillTreeResetType type, ReadOnlyProperty<bool> interactable, int price);
   void AskForConfirmation(SkillTreeResetType type);
   void Reset(SkillTreeResetType type);
+  void FlyPointsBack(const ISkillTreeResetConfirmModel& reset, Node& source);
 
   SkillTreeResetPanelView& view_;
   ISkillTreeResetModel& model_;
   IPremiumCurrencyProvider& superCash_;
   const ContinentConfig& continents_;
   const GeneralSkillConfig& general_;
+  IParticleTargetService& targets_;
   IViewContextFactory<GenericConfirmPopupInstaller>& confirmations_;
   Factory<SkillTreeResetConfirmModel(SkillTreeResetType)> resets_;
   IEventBus& bus_;

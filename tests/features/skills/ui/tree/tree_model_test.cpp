@@ -2,6 +2,7 @@
 #include "features/skills/ui/tree/branch_reveal.h"
 #include "features/skills/ui/tree/skill_description.h"
 #include "features/skills/ui/tree/skill_tree_layout.h"
+#include "features/skills/ui/tree/skill_tree_reset_panel.h"
 #include "savegame/model/player_records.h"
 #include "support/test_support.h"
 #include "tree_fakes.h"
@@ -127,6 +128,12 @@ TEST(SkillDescription, TheValueAndTheNextLevelInPercent) {
   node.nextParamX = 0.9;
   EXPECT_EQ(SkillDescriptionText(text, true, node), "+10% income\n") << "locked, it tells what level 1 gives";
   EXPECT_EQ(SkillDescriptionText("The root of all research", false, node), "The root of all research\n");
+}
+
+TEST(SkillTreeReset, TheParticlesThatFlyBackGrowWithTheShareReturned) {
+  EXPECT_EQ(ResetParticleCount(30, 40), 11);
+  EXPECT_EQ(ResetParticleCount(1, 100), 5);
+  EXPECT_EQ(ResetParticleCount(40, 40), 15);
 }
 
 }  // namespace
