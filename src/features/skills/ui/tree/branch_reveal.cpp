@@ -72,8 +72,8 @@ void SkillTreeBranchUnlockAnimationController::StartAnimation() {
   const SkillTreeAnimationSkillConfig& camera = animation.GetConfigForSkillType(type);
   PinchableScrollRect& scroll = view_.TreeScroll;
   scroll.LockMove(true);
-  scroll.MoveTo(camera.StartAnchoredPosition, camera.StartZoom);
-  scroll.AnimateTo(camera.EndAnchoredPosition, camera.EndZoom, Ease::InOutSine, animation.MaxTime);
+  scroll.MoveTo(camera.StartAnchoredPosition(), camera.StartZoom);
+  scroll.AnimateTo(camera.EndAnchoredPosition(), camera.EndZoom, Ease::InOutSine, animation.MaxTime);
 
   std::vector<int> ids;
   for (const int id : nodes_.GetSkillIDs()) {
@@ -97,12 +97,12 @@ void SkillTreeBranchUnlockAnimationController::EndBranch(SkillType type) {
   PinchableScrollRect& scroll = view_.TreeScroll;
   if (!due.empty()) {
     const SkillTreeAnimationSkillConfig& next = general_.GetAnimationConfig().GetConfigForSkillType(due.front());
-    scroll.AnimateTo(next.StartAnchoredPosition, next.StartZoom, Ease::InOutQuart, CameraMoveSeconds);
+    scroll.AnimateTo(next.StartAnchoredPosition(), next.StartZoom, Ease::InOutQuart, CameraMoveSeconds);
     After(disposer_, DelayForCameraAnimation, [this] { StartAnimation(); });
     return;
   }
   const SkillTreeAnimationSkillConfig& own = general_.GetAnimationConfig().GetConfigForSkillType(type);
-  scroll.AnimateTo(own.StartAnchoredPosition, own.StartZoom, Ease::InOutQuad, CameraMoveSeconds);
+  scroll.AnimateTo(own.StartAnchoredPosition(), own.StartZoom, Ease::InOutQuad, CameraMoveSeconds);
   After(disposer_, DelayForCameraAnimation, [this] {
     view_.TreeScroll.LockMove(false);
     branches_.SetAnimationState(false);
