@@ -39,7 +39,8 @@ bool DescribesValue(const SkillNodeConfig* config) {
 std::string SkillDescriptionText(std::string description, bool describesValue, const ISkillNodeModel& model) {
   if (describesValue) {
     const double value = model.SkillLevel().Value() < 1 ? model.NextParamX() : model.ParamX();
-    description = FormatTexts(description, {PercentOf(value)});
+    // The texts leave the sign to the value, as the languages place it alike.
+    description = FormatTexts(description, {PercentOf(value) + "%"});
   }
   std::string next;
   if (model.CanBeUpgraded().Value() && model.SkillLevel().Value() > 0) {

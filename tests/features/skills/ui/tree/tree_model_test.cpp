@@ -116,7 +116,7 @@ TEST(SkillDescription, TheValueAndTheNextLevelInPercent) {
   node.level.Set(2);
   node.paramX = 1.25;
   node.nextParamX = 1.5;
-  const std::string text = "+{0}% income";
+  const std::string text = "+{0} income";
   EXPECT_EQ(SkillDescriptionText(text, true, node), "+25% income\n\n<color=#58c720>Next Level 50%</color>");
 
   node.canBeUpgraded.Set(false);
