@@ -119,9 +119,11 @@ void SkillTreePanelController::CloseSkillTree() {
 
 void SkillTreePanelInstaller::Install(Container& context) {
   context.BindSingle<SkillDescriptionController>();
+  // The discovery model before the node controllers, which read it as they start; the nodes before the reveal, which
+  // animates them.
   context.BindSingle<SkillTreeBranchUnlockAnimationModel>();
-  context.BindSingle<SkillTreeBranchUnlockAnimationController>();
   context.BindSingle<SkillNodesInitializer>();
+  context.BindSingle<SkillTreeBranchUnlockAnimationController>();
   context.BindSingle<SkillTreePanelController>();
 }
 
