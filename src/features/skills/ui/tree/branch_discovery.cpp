@@ -18,25 +18,25 @@ bool SkillTreeBranchUnlockAnimationModel::IsSaved(SkillType type) const {
   return std::find(saved.begin(), saved.end(), static_cast<int>(type)) != saved.end();
 }
 
-bool SkillTreeBranchUnlockAnimationModel::CountsAsUnlocked(SkillType type) const {
+bool SkillTreeBranchUnlockAnimationModel::IsSkillBranchUnlocked(SkillType type) const {
   return IsSaved(type) || points_.HasAnySkillPointsSpentOfType(type).Value();
 }
 
 void SkillTreeBranchUnlockAnimationModel::Initialize() {
   // Trees in which points were spent before the list was kept join it now.
   for (const SkillType type : EnumValues<SkillType>()) {
-    if (CountsAsUnlocked(type) && !IsSaved(type)) record_.SkillBranchesUnlocked.push_back(static_cast<int>(type));
+    if (IsSkillBranchUnlocked(type) && !IsSaved(type)) record_.SkillBranchesUnlocked.push_back(static_cast<int>(type));
   }
   animationPlaying_ = false;
   for (const SkillType type : EnumValues<SkillType>()) {
-    revealed_.at(static_cast<std::size_t>(type)).Set(CountsAsUnlocked(type));
-    if (!CountsAsUnlocked(type)) WatchPossessedPoints(type);
+    revealed_.at(static_cast<std::size_t>(type)).Set(IsSkillBranchUnlocked(type));
+    if (!IsSkillBranchUnlocked(type)) WatchPossessedPoints(type);
   }
 }
 
 void SkillTreeBranchUnlockAnimationModel::WatchPossessedPoints(SkillType type) {
   points_.GetPossessedSkillPoints(type).Subscribe(disposer_, [this, type](std::int64_t possessed) {
-    if (CountsAsUnlocked(type) || possessed < RequiredSkillPointsToUnlock) return;
+    if (IsSkillBranchUnlocked(type) || possessed < RequiredSkillPointsToUnlock) return;
     if (std::find(toAnimate_.begin(), toAnimate_.end(), type) == toAnimate_.end()) toAnimate_.push_back(type);
   });
 }

@@ -34,7 +34,7 @@ class SkillTreeBranchUnlockAnimationModel final
 
  private:
   bool IsSaved(SkillType type) const;
-  bool CountsAsUnlocked(SkillType type) const;
+  bool IsSkillBranchUnlocked(SkillType type) const;
   void WatchPossessedPoints(SkillType type);
 
   SkillTreeSavegame& record_;

@@ -17,6 +17,7 @@
 #include "map/model/map_events.h"
 #include "mine/economy/cash_model.h"
 #include "mine/economy/skill_points.h"
+#include "shop/shop_panel.h"
 #include "ui/hud/hud_events.h"
 #include "utility/formatting/number_formatter.h"
 
@@ -112,9 +113,25 @@ void SkillTreePanelController::SetUpLock() {
 
 void SkillTreePanelController::CloseSkillTree() {
   if (!view_.Visible()) return;
-  if (closeToDestination_ == CloseToDestination::Map) bus_.Publish(RequestUnhideMapEvent{});
+  GiveMapBack();
   bus_.Publish(HideSkillDescriptionEvent{});
   view_.ClosePanelWithAnimation();
+}
+
+void SkillTreePanelController::GiveMapBack() {
+  if (closeToDestination_ != CloseToDestination::Map || mapGivenBack_) return;
+  mapGivenBack_ = true;
+  bus_.Publish(RequestUnhideMapEvent{});
+}
+
+bool SkillTreePanelController::ShouldCloseOnOtherPanelOpened(const OpenPanelEvent& event) {
+  if (dynamic_cast<const IapShopView*>(event.OpeningPanel)) return false;
+  return PanelController::ShouldCloseOnOtherPanelOpened(event);
+}
+
+void SkillTreePanelController::OnPanelClosed() {
+  GiveMapBack();
+  PanelController::OnPanelClosed();
 }
 
 void SkillTreePanelInstaller::Install(Container& context) {

@@ -67,7 +67,12 @@ class SkillTreePanelController final : public Implements<PanelController<SkillTr
  private:
   void SetUpLock();
   void CloseSkillTree();
+  void GiveMapBack();
   void OnBackButtonPressed() override { CloseSkillTree(); }
+  // The shop opens over the tree, which reveals what its points opened once it closes.
+  bool ShouldCloseOnOtherPanelOpened(const OpenPanelEvent& event) override;
+  // However it closes, a tree opened from the map gives the map back.
+  void OnPanelClosed() override;
 
   SkillTreeView& view_;
   CloseToDestination closeToDestination_;
@@ -78,6 +83,7 @@ class SkillTreePanelController final : public Implements<PanelController<SkillTr
   IViewContextFactory<SkillTreeResetPanelInstaller>& resetPanels_;
   IEventBus& bus_;
   IDisposer& disposer_;
+  bool mapGivenBack_ = false;
 };
 
 class SkillTreePanelInstaller final : public UiViewInstaller<SkillTreeView> {

@@ -36,7 +36,9 @@ TEST_F(SkillTreePanel, ClosedItUnhidesTheMapOnlyWhenOpenedFromThereAndLetsGoOfIt
 TEST_F(SkillTreePanel, ANodeShowsItsDescriptionAndTheCloseButtonHidesIt) {
   Play("ready");
   Open(CloseToDestination::Map);
-  Play("tap Node2\nwait 0.5\nsee \"Unlock\"\nsee \"8\"\ntap CloseDescriptionButton\nwait 0.5\nno CloseDescriptionButton");
+  Play(
+      "tap Node2\nwait 0.5\nsee \"Unlock\"\nsee \"8\"\ntap CloseDescriptionButton\nwait 0.5\nno "
+      "CloseDescriptionButton");
 }
 
 }  // namespace
