@@ -31,6 +31,7 @@
   FEATURE(ShopSpecials)      \
   FEATURE(SuperManagerShop)  \
   FEATURE(MainlandShop)      \
+  FEATURE(Skills)            \
   FEATURE(DailyRewards)      \
   FEATURE(ConversionAd)      \
   FEATURE(RewardChances)     \

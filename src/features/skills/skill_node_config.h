@@ -102,11 +102,16 @@ struct SkillTreeUndiscoveredColorScheme {
 // Where the camera starts and ends when it flies over a tree that is being revealed.
 struct SkillTreeAnimationSkillConfig {
   lw::SkillType SkillType = lw::SkillType::Regular;
-  Vec2 StartAnchoredPosition;
+  float StartX = 0;
+  float StartY = 0;
   float StartZoom = 1;
-  Vec2 EndAnchoredPosition;
+  float EndX = 0;
+  float EndY = 0;
   float EndZoom = 1;
-  LW_FIELDS(SkillType, StartAnchoredPosition, StartZoom, EndAnchoredPosition, EndZoom)
+  LW_FIELDS(SkillType, StartX, StartY, StartZoom, EndX, EndY, EndZoom)
+
+  Vec2 StartAnchoredPosition() const { return {StartX, StartY}; }
+  Vec2 EndAnchoredPosition() const { return {EndX, EndY}; }
 };
 
 // In seconds: the reveal's bounds and one node's reveal.
