@@ -32,6 +32,7 @@
   FEATURE(SuperManagerShop)  \
   FEATURE(MainlandShop)      \
   FEATURE(Skills)            \
+  FEATURE(SkillShop)         \
   FEATURE(DailyRewards)      \
   FEATURE(ConversionAd)      \
   FEATURE(RewardChances)     \
