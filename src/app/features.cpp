@@ -33,6 +33,7 @@
   FEATURE(MainlandShop)      \
   FEATURE(Skills)            \
   FEATURE(SkillShop)         \
+  FEATURE(SkillTree)         \
   FEATURE(DailyRewards)      \
   FEATURE(ConversionAd)      \
   FEATURE(RewardChances)     \
