@@ -32,6 +32,7 @@
   FEATURE(SuperManagerShop)  \
   FEATURE(MainlandShop)      \
   FEATURE(Skills)            \
+  FEATURE(SkillTree)         \
   FEATURE(SkillShop)         \
   FEATURE(SkillTree)         \
   FEATURE(DailyRewards)      \

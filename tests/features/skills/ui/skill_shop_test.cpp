@@ -4,10 +4,12 @@
 #include "currency/super_cash.h"
 #include "features/skills/skills_events.h"
 #include "features/skills/skills_interfaces.h"
+#include "features/skills/ui/research_reset_texts.h"
 #include "features/skills/ui/skill_point_hud.h"
 #include "features/skills/ui/skill_point_shop.h"
 #include "features/tutorials/skill_tutorial.h"
 #include "framework/events/event_bus.h"
+#include "localization/script_localization.h"
 #include "mine/economy/cash_model.h"
 #include "mine/economy/skill_points.h"
 #include "shop/offer_views/offer_bought.h"
@@ -130,6 +132,14 @@ TEST_F(SkillShopTest, TheResearchOfferFiresAtASkillBoughtAfterTheTutorialsFirst)
   Play("wait 2");
   EXPECT_TRUE(offer.IsPurchasable().Value());
   EXPECT_EQ(GetOfferParticleType(offer, Resolve<IIapOfferConfig>(), true), OfferParticleType::Skill);
+}
+
+TEST_F(SkillShopTest, TheResetTextsNameTheTree) {
+  EXPECT_EQ(GetResetContinentResearchHeader(SkillTreeResetType::Ice),
+            ScriptLocalization::Get("ResetContinentResearchHeader", GetShortName(SkillTreeResetType::Ice)));
+  EXPECT_NE(GetResetContinentResearchBody(SkillTreeResetType::Ice).find(GetShortName(SkillTreeResetType::Ice)),
+            std::string::npos);
+  EXPECT_FALSE(GetShortName(SkillTreeResetType::Ice).empty());
 }
 
 // The tutorial counts the points toward ten that the money covers, as a running total.
