@@ -35,6 +35,8 @@ void PublishManagerSkillChanged(IEventBus& bus, ManagerArea area) {
 
 void BonusNodesSkillEffect::Apply(double oldValue, double newValue, bool) {
   const double ratio = newValue / oldValue;
+  // Most nodes stand at level 0 when the trees are built: they would only ask for the idle cash again.
+  if (ratio == 1) return;
   for (IBonusNode* node : nodes_) node->AddBonus(ratio, suppress_);
   if (announce_ && !nodes_.empty()) announce_->Publish(BonusTreeChangedUpdateIdleCashEvent{});
 }
@@ -53,6 +55,7 @@ MineNodesSkillEffect::MineNodesSkillEffect(Mines which, BonusNodeType kind, std:
 
 void MineNodesSkillEffect::Apply(double oldValue, double newValue, bool immediate) {
   const double ratio = newValue / oldValue;
+  if (ratio == 1) return;
   // The income nodes wait for the end of the build, which adds each mine's collected factor once.
   const bool defer = !immediate && kind_ == BonusNodeType::Mine && !which_.Continent;
   for (const int mine : mineNumbers_) {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "domain/gem_type.h"
+#include "domain/mainland_types.h"
 #include "domain/manager_types.h"
 #include "engine/core/errors.h"
 #include "engine/tables/table.h"
@@ -46,6 +48,13 @@ std::optional<std::string> TargetProblem(SkillNodeType kind, double paramY) {
   const bool namesArea = kind == SkillNodeType::ManagerEffectDuration || kind == SkillNodeType::ManagerCooldown ||
                          kind == SkillNodeType::MainlandAreaBoost;
   if (namesArea && !IsDefined(static_cast<ManagerArea>(static_cast<int>(paramY)))) return "ParamY names no area";
+  if (kind == SkillNodeType::MainlandDifficultyBoost &&
+      !IsDefined(static_cast<MainlandDifficulty>(static_cast<int>(paramY)))) {
+    return "ParamY names no mainland difficulty";
+  }
+  if (kind == SkillNodeType::GemRewardBoost && !IsDefined(static_cast<GemType>(static_cast<int>(paramY)))) {
+    return "ParamY names no gem";
+  }
   return std::nullopt;
 }
 
