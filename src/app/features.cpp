@@ -34,6 +34,7 @@
   FEATURE(Skills)            \
   FEATURE(SkillTree)         \
   FEATURE(SkillShop)         \
+  FEATURE(SkillTree)         \
   FEATURE(DailyRewards)      \
   FEATURE(ConversionAd)      \
   FEATURE(RewardChances)     \

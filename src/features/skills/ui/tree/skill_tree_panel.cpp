@@ -17,8 +17,12 @@
 #include "map/model/map_events.h"
 #include "mine/economy/cash_model.h"
 #include "mine/economy/skill_points.h"
+#include "shop/offer_views/offer_bought.h"
 #include "shop/shop_panel.h"
+#include "ui/feedback/confirm_popup.h"
+#include "ui/feedback/feedback_panel.h"
 #include "ui/hud/hud_events.h"
+#include "ui/popups/popup_banner.h"
 #include "utility/formatting/number_formatter.h"
 
 namespace lw {
@@ -125,12 +129,22 @@ void SkillTreePanelController::GiveMapBack() {
 }
 
 bool SkillTreePanelController::ShouldCloseOnOtherPanelOpened(const OpenPanelEvent& event) {
-  if (dynamic_cast<const IapShopView*>(event.OpeningPanel)) return false;
-  return PanelController::ShouldCloseOnOtherPanelOpened(event);
+  const BasePanelView* opening = event.OpeningPanel;
+  const bool overTheTree = dynamic_cast<const IapShopView*>(opening) || dynamic_cast<const PopupBannerView*>(opening) ||
+                           dynamic_cast<const GenericFeedbackPanelView*>(opening) ||
+                           dynamic_cast<const ItemBoughtView*>(opening) ||
+                           dynamic_cast<const GenericConfirmPopupView*>(opening);
+  return !overTheTree && PanelController::ShouldCloseOnOtherPanelOpened(event);
+}
+
+void SkillTreePanelController::OnShouldCloseWhenOtherPanelOpens() {
+  // The panel that takes the tree's place leads on from there; the map comes back only when the player closes the tree.
+  closedForOtherPanel_ = true;
+  ClosePanel();
 }
 
 void SkillTreePanelController::OnPanelClosed() {
-  GiveMapBack();
+  if (!closedForOtherPanel_) GiveMapBack();
   PanelController::OnPanelClosed();
 }
 

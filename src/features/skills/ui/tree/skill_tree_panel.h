@@ -69,9 +69,10 @@ class SkillTreePanelController final : public Implements<PanelController<SkillTr
   void CloseSkillTree();
   void GiveMapBack();
   void OnBackButtonPressed() override { CloseSkillTree(); }
-  // The shop opens over the tree, which reveals what its points opened once it closes.
+  // The shop, the popups and the banners open over the tree, which reveals what its points opened once they close.
   bool ShouldCloseOnOtherPanelOpened(const OpenPanelEvent& event) override;
-  // However it closes, a tree opened from the map gives the map back.
+  // Closed by the player, a tree opened from the map gives the map back.
+  void OnShouldCloseWhenOtherPanelOpens() override;
   void OnPanelClosed() override;
 
   SkillTreeView& view_;
@@ -84,6 +85,7 @@ class SkillTreePanelController final : public Implements<PanelController<SkillTr
   IEventBus& bus_;
   IDisposer& disposer_;
   bool mapGivenBack_ = false;
+  bool closedForOtherPanel_ = false;
 };
 
 class SkillTreePanelInstaller final : public UiViewInstaller<SkillTreeView> {
