@@ -34,7 +34,6 @@
   FEATURE(Skills)            \
   FEATURE(SkillTree)         \
   FEATURE(SkillShop)         \
-  FEATURE(SkillTree)         \
   FEATURE(DailyRewards)      \
   FEATURE(ConversionAd)      \
   FEATURE(RewardChances)     \
