@@ -134,6 +134,35 @@ TEST_F(SkillShopTest, TheResearchOfferFiresAtASkillBoughtAfterTheTutorialsFirst)
   EXPECT_EQ(GetOfferParticleType(offer, Resolve<IIapOfferConfig>(), true), OfferParticleType::Skill);
 }
 
+TEST_F(SkillShopTest, TheTutorialLeadsFromTheBuildingToTenPointsToAFirstSkill) {
+  const ISkillTutorialModel& tutorial = Resolve<ISkillTutorialModel>();
+  EXPECT_TRUE(tutorial.ShouldShowSkillBuildingTutorial().Value());
+  EXPECT_TRUE(tutorial.ShouldShowSkillTutorialArrow().Value());
+  RegularCash().Set(100);
+  EXPECT_FALSE(tutorial.ShouldShowSkillBuildingTutorial().Value());
+  EXPECT_FALSE(tutorial.ShouldShowSkillTutorialArrow().Value());
+
+  RegularCash().Set(300000);
+  Resolve<ISkillTreeModel>().BuyCommand().Execute();
+  EXPECT_TRUE(tutorial.HasUnlockedSkillBuilding().Value());
+  EXPECT_FALSE(tutorial.ShouldShowSkillBuildingTutorial().Value());
+  EXPECT_EQ(tutorial.PurchasableSkillpointsForShopTutorial().Value(), 10);
+  EXPECT_TRUE(tutorial.ShouldShowSkillTutorialArrow().Value());
+  EXPECT_FALSE(tutorial.ShouldShowCloseShopArrowTutorial().Value());
+
+  ASSERT_TRUE(Package(Cash, Ten).BuySkillpointCommand().Execute());
+  EXPECT_EQ(tutorial.PurchasableSkillpointsForShopTutorial().Value(), 0);
+  EXPECT_TRUE(tutorial.ShouldShowSkillUnlockTutorial().Value());
+  EXPECT_TRUE(tutorial.ShouldShowCloseShopArrowTutorial().Value());
+  EXPECT_TRUE(tutorial.ShouldShowSkillTutorialArrow().Value());
+
+  GlobalBus().Publish(SkillBoughtEvent{});
+  EXPECT_FALSE(tutorial.IsTutorialActive().Value());
+  EXPECT_FALSE(tutorial.ShouldShowSkillTutorialArrow().Value());
+  EXPECT_FALSE(tutorial.ShouldShowCloseShopArrowTutorial().Value());
+  EXPECT_EQ(Resolve<ISkillTutorialPersistence>().Progress().Value(), SkillTutorialProgress::FirstSkillBought);
+}
+
 TEST_F(SkillShopTest, TheResetTextsNameTheTree) {
   EXPECT_EQ(GetResetContinentResearchHeader(SkillTreeResetType::Ice),
             ScriptLocalization::Get("ResetContinentResearchHeader", GetShortName(SkillTreeResetType::Ice)));
