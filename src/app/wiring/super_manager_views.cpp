@@ -26,6 +26,7 @@ void WireSuperManagerViews(Wiring& wiring) {
     game.BindSingle<SuperManagerAssignmentTutorialModel>();
     game.BindSingle<MainlandUnlockTutorialModel>();
     game.BindSingle<MainlandUnlockModel>();
+    game.BindSingle<MainlandTutorialModel>();
     game.BindSingle<SuperManagerBuilding>();
     game.BindSingle<SuperManagerOfferLines>();
     game.BindSingle<MainlandUnlockController>();

@@ -22,7 +22,8 @@ namespace lw {
 void WireSuperMineViews(Wiring& wiring) {
   wiring.Bind(Phase::Project, [](Container& project) {
     BindConfig<MainlandMapConfig>(project, "mainland_map");
-    BindConfig<MainlandPanelLook>(project, "mainland_panel");
+    BindConfig<MainlandMineBlockLevelConfig>(project, "mainland_levels");
+    BindConfig<MainlandFactoryConfig>(project, "mainland_factory");
     BindConfig<MainlandReengagementConfig>(project, "mainland_reengagement");
   });
   wiring.Bind(Phase::FeaturePanels, [](Container& game) {
@@ -41,6 +42,7 @@ void WireSuperMineViews(Wiring& wiring) {
     game.BindSingle<MainlandPanelContextFactory>();
   });
   wiring.Create(Phase::FeaturePanels, [](Container& game) {
+    game.Resolve<MainlandPanelContextFactory>();
     game.Instantiate<MainlandObjectivePanelController>(
         LazyView<MainlandObjectivePanelView>(game, "mainland/objectives", GameRoots::Shared));
     game.Instantiate<SuperMineBoughtPopupController>(
@@ -50,10 +52,12 @@ void WireSuperMineViews(Wiring& wiring) {
     if (IMainlandMineSelectModel* superMine = game.Resolve<IMainlandMineSelectModels>().Find(mine)) {
       game.Instantiate<MainlandObjectivesInMinePanelController>(
           LazyView<MineObjectivesInMinePanelView>(game, "mainland/objectives_in_mine", GameRoots::Shared), *superMine);
-      game.Instantiate<MainlandObjectivesCompletedPanelController>(
-          LazyView<MineObjectivesCompletedPanelView>(game, "mainland/objectives_completed", GameRoots::Shared));
-      game.Instantiate<EventRewardNotificationController>(
+      // The card hears of a reached tier before the completed panel, which waits for it.
+      auto& notification = game.Instantiate<EventRewardNotificationController>(
           LazyView<EventRewardNotificationView>(game, "mainland/reward_notification", GameRoots::Shared));
+      game.Instantiate<MainlandObjectivesCompletedPanelController>(
+          LazyView<MineObjectivesCompletedPanelView>(game, "mainland/objectives_completed", GameRoots::Shared),
+          notification);
     }
   });
   wiring.Create(Phase::Hud, [](Container& game) {
@@ -62,7 +66,7 @@ void WireSuperMineViews(Wiring& wiring) {
     game.Instantiate<MainlandReengagementBubbleController>(hud.Bubble("MainlandReengagement"));
   });
   // After MineSwitchedEvent, so that the panel that reopens after a super mine sees the mine it returns to.
-  wiring.Create(Phase::Ready, [](Container& game) { game.Resolve<MainlandPanelContextFactory>(); });
+  wiring.Create(Phase::Ready, [](Container& game) { game.Instantiate<MainlandPanelInterSceneInitializer>(); });
 }
 
 }  // namespace lw

@@ -107,7 +107,9 @@ class SpriteCatalogue {
  public:
   static SpriteCatalogue& Get() { return ProcessWide<SpriteCatalogue>(); }
 
-  bool Contains(std::string_view name) const { return metrics_.contains(name) || entries_.contains(name); }
+  bool Contains(std::string_view name) const {
+    return metrics_.contains(name) || (entries_.contains(name) && !withheld_.contains(name));
+  }
 
   Sprite Provide(const std::string& name, std::string_view metrics, std::shared_ptr<const SpriteSource> source) {
     if (const auto known = entries_.find(name); known != entries_.end()) return Sprite(&known->second);
@@ -117,10 +119,16 @@ class SpriteCatalogue {
   }
 
   Sprite Find(std::string_view name) {
-    if (const auto known = entries_.find(name); known != entries_.end()) return Sprite(&known->second);
+    const auto known = entries_.find(name);
+    if (known != entries_.end() && !withheld_.contains(name)) return Sprite(&known->second);
     if (const auto row = metrics_.find(name); row != metrics_.end()) return Sprite(&Add(row->first, row->second));
     if (missing_.emplace(name).second) EngineLog::Error(fmt::format("There is no sprite \"{}\"", name));
     return {};
+  }
+
+  void Withhold(std::string_view name) {
+    if (const auto row = metrics_.find(name); row != metrics_.end()) metrics_.erase(row);
+    withheld_.emplace(name);
   }
 
   Sprite FindInline(std::string_view key) {
@@ -148,6 +156,7 @@ class SpriteCatalogue {
   std::map<std::string, std::string, std::less<>> inline_ = ReadSpriteList("art/inline.tsv");
   std::map<std::string, Sprite::Entry, std::less<>> entries_;
   std::set<std::string> missing_;
+  std::set<std::string, std::less<>> withheld_;
   std::vector<std::unique_ptr<const Picture>> renditions_;
 };
 
@@ -161,6 +170,10 @@ bool Sprite::Exists(std::string_view name) {
 
 Sprite Sprite::Provide(const std::string& name, std::string_view metrics, std::shared_ptr<const SpriteSource> source) {
   return SpriteCatalogue::Get().Provide(name, metrics, std::move(source));
+}
+
+void Sprite::Withhold(std::string_view name) {
+  SpriteCatalogue::Get().Withhold(name);
 }
 
 Sprite Sprite::Inline(std::string_view key) {

@@ -40,6 +40,9 @@ class Sprite {
   // Adds a sprite whose pixels come from `source`, with its metrics as art/index.tsv writes them ("width height left
   // top right bottom pivotX pivotY"). A name that is taken keeps its first sprite. Valid as long as the application.
   static Sprite Provide(const std::string& name, std::string_view metrics, std::shared_ptr<const SpriteSource> source);
+  // For a test of missing art: the sprite counts as absent until the process-wide state is reset. Sprites of that name
+  // already handed out stay valid.
+  static void Withhold(std::string_view name);
 
   explicit operator bool() const { return entry_ != nullptr; }
   bool operator==(const Sprite&) const = default;

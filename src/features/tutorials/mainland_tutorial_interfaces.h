@@ -3,6 +3,7 @@
 #include "domain/manager_types.h"
 #include "engine/reactive/collection.h"
 #include "engine/reactive/property.h"
+#include "features/mainland/super_mines/super_mines_interfaces.h"
 
 // What the mainland's lock and the first super manager's hire tell the rest of the game.
 
@@ -48,6 +49,14 @@ class IMainlandUnlockTutorial {
   virtual ReadOnlyProperty<bool> ShouldDisplaySuperManagerArrow() const = 0;
   // The same flag as it is now; while it holds, the map opens on the whole map.
   virtual bool CanUnlockMainland() const = 0;
+};
+
+// The mainland's feature tutorial, which leads the player through a first super mine: to the mainland, into the
+// mine, and back out once its objectives are done. It also answers the mainland's lock and first-time progress.
+class IMainlandTutorialModel : public IMainlandUnlockTutorial, public ISuperFeatureSavegamePersistence {
+ public:
+  // Before the first super mine is started, and again from its completion until it is ended.
+  virtual ReadOnlyProperty<bool> MainlandFeatureTutorialActive() const = 0;
 };
 
 }  // namespace lw

@@ -93,4 +93,14 @@ void MainlandUnlockModel::Buy() const {
   feedback_.ShowFeedbackForContinentUnlocked(ContinentType::Super);
 }
 
+MainlandTutorialModel::MainlandTutorialModel(IMainlandUnlockTutorial& unlock,
+                                             ISuperFeatureSavegamePersistence& progress, IDisposer& disposer)
+    : unlock_(unlock), progress_(progress) {
+  featureTutorialActive_ =
+      CombineLatest(progress.IsTutorialMainlandMineStarted(), progress.IsTutorialMainlandMineCompleted(),
+                    progress.IsTutorialMainlandMineEnded(),
+                    [](bool started, bool completed, bool ended) { return !started || (completed && !ended); })
+          .ToReadOnlyProperty(disposer);
+}
+
 }  // namespace lw

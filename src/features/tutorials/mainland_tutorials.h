@@ -95,4 +95,48 @@ class MainlandUnlockModel final : public Implements<IMainlandUnlockTutorial> {
   ReactiveCommand<> buy_;
 };
 
+// The mainland's feature tutorial over the lock and the first-time progress, whose every other answer it passes on.
+class MainlandTutorialModel final : public Implements<IMainlandTutorialModel> {
+ public:
+  LW_INJECT(MainlandTutorialModel(IMainlandUnlockTutorial& unlock, ISuperFeatureSavegamePersistence& progress,
+                                  IDisposer& disposer));
+
+  ReadOnlyProperty<bool> MainlandFeatureTutorialActive() const override { return featureTutorialActive_; }
+
+  ReadOnlyProperty<bool> IsMainlandUnlocked() const override { return unlock_.IsMainlandUnlocked(); }
+  ReadOnlyProperty<bool> ShouldDisplaySuperManagerArrow() const override {
+    return unlock_.ShouldDisplaySuperManagerArrow();
+  }
+  bool CanUnlockMainland() const override { return unlock_.CanUnlockMainland(); }
+
+  ReactiveProperty<bool> IsTutorialMainlandMineStarted() const override {
+    return progress_.IsTutorialMainlandMineStarted();
+  }
+  ReactiveProperty<bool> IsTutorialMainlandMineCompleted() const override {
+    return progress_.IsTutorialMainlandMineCompleted();
+  }
+  ReactiveProperty<bool> IsTutorialMainlandMineEnded() const override {
+    return progress_.IsTutorialMainlandMineEnded();
+  }
+  ReactiveProperty<bool> ShowReengagementBubble() const override { return progress_.ShowReengagementBubble(); }
+  ReadOnlyProperty<DateTime> LastEngagedTime() const override { return progress_.LastEngagedTime(); }
+  ReadOnlyProperty<DateTime> ReengagementPanelLastShownTimestamp() const override {
+    return progress_.ReengagementPanelLastShownTimestamp();
+  }
+  ReadOnlyCollection<int> CollectedRewardsForBlockIds() const override {
+    return progress_.CollectedRewardsForBlockIds();
+  }
+  ReadOnlyProperty<bool> HasAssignedFirstSuperManager() const override {
+    return progress_.HasAssignedFirstSuperManager();
+  }
+  void ResetLastEngagedTime() override { progress_.ResetLastEngagedTime(); }
+  void MarkReengagementPanelShown() override { progress_.MarkReengagementPanelShown(); }
+  void SetBlockCompletionRewardAsClaimed(int blockId) override { progress_.SetBlockCompletionRewardAsClaimed(blockId); }
+
+ private:
+  IMainlandUnlockTutorial& unlock_;
+  ISuperFeatureSavegamePersistence& progress_;
+  ReadOnlyProperty<bool> featureTutorialActive_;
+};
+
 }  // namespace lw

@@ -96,10 +96,11 @@ std::string GemDescriptionText(const IConsumable& item) {
 
 std::string GetLocalizedGemTypeName(GemType gemType) {
   switch (gemType) {
+    case GemType::RegularGem: return ScriptLocalization::Get("GreenGems");
     case GemType::IceGem: return ScriptLocalization::Get("BlueGems");
     case GemType::FireGem: return ScriptLocalization::Get("RedGems");
-    default: return ScriptLocalization::Get("GreenGems");
   }
+  throw ArgumentOutOfRangeError("gemType: " + std::to_string(static_cast<int>(gemType)));
 }
 
 std::string GetBoostDuration(const IBoostConsumable& boost, bool longForm) {

@@ -11,7 +11,8 @@ namespace lw {
 // a text does not fit logs an Error and gives the empty text; the amounts throw ArgumentOutOfRangeError for it.
 namespace ConsumableTexts {
 
-// "Green Gems", "Blue Gems", "Red Gems".
+// "Green Gems", "Blue Gems", "Red Gems"; the one name of the gems, which the mainland shows too. Throws
+// ArgumentOutOfRangeError for a value outside the enumeration.
 std::string GetLocalizedGemTypeName(GemType gemType);
 
 // Durations: the short form has at most two units, the long one three. An item of another kind than the one named

@@ -24,4 +24,8 @@ struct ResourceHudRequestCloseCommand {
   std::optional<lw::ResourceBarType> ResourceBarType;
 };
 
+// Gems are about to fly: a bar whose gem counters toast shows them now, so that the flight can find them. They hide
+// again a moment after the last gem has landed, or after this command if none flies.
+struct RevealGemCountersCommand {};
+
 }  // namespace lw

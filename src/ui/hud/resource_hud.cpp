@@ -48,12 +48,17 @@ void ResourceHudController::ToastRow(HudRow row) {
     view_.SetBackground(shown && row == HudRow::BottomRow);
   };
   show(false);
+  constexpr double SecondsAfterLastParticle = 0.5;
+  OnEvent<RevealGemCountersCommand>().Subscribe(shownBar_, [this, show] {
+    toastOut_.Clear();
+    show(true);
+    After(toastOut_, SecondsAfterLastParticle, [show] { show(false); });
+  });
   OnEvent<PlayBufferedParticleAttractorAnimation>()
       .Where([](const PlayBufferedParticleAttractorAnimation& flight) {
         return flight.Flight.ParticleType == ParticleType::Gems;
       })
       .Subscribe(shownBar_, [this, show](const PlayBufferedParticleAttractorAnimation& flight) {
-        constexpr double SecondsAfterLastParticle = 0.5;
         toastOut_.Clear();
         show(true);
         MergeAsUnit(flight.Flight.OnAllParticlesHit, flight.Flight.OnParticlesCancelled)

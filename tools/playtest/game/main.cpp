@@ -4,6 +4,7 @@
 #include <iostream>
 #include <iterator>
 
+#include "engine/assets/sprite.h"
 #include "engine/core/strings.h"
 #include "playtest/game/played_application.h"
 
@@ -40,6 +41,17 @@ void DeclareFlags(CLI::App& flags, PlaytestOptions& options, std::optional<std::
   flags.add_flag("--allow-errors", options.AllowErrors, "Do not fail when an error is logged");
   flags.add_option("--shots", options.ShotFolder, "Where `shot` writes (default: journey-shots beside playtest)")
       ->type_name("DIR");
+  flags
+      .add_option_function<std::vector<std::string>>(
+          "--without-sprite",
+          [&engine](const std::vector<std::string>& names) {
+            engine.BeforeGame = [names] {
+              for (const std::string& name : names) Sprite::Withhold(name);
+            };
+          },
+          "Play as if the art lacked this sprite (may be given more than once)")
+      ->type_name("NAME")
+      ->take_all();
   flags.add_option("--shuffle-wiring", shuffledWiring, "Wire the features in an order drawn from this seed")
       ->type_name("N");
   flags.add_option("SCRIPT", scriptFile, "The script, or - for standard input")->required();

@@ -35,11 +35,6 @@ const Value& ByDifficulty(MainlandDifficulty difficulty, const Value (&values)[C
 
 namespace GemTypeExtensions {
 
-std::string GetLocalizedGemTypeName(GemType gemType) {
-  static const char* const terms[] = {"GreenGems", "BlueGems", "RedGems"};
-  return ScriptLocalization::Get(ByGem(gemType, terms));
-}
-
 std::string GetInlineSpriteString(GemType gemType) {
   static const int sprites[] = {15, 16, 17};
   return InLineStringSpriteService::Sprite(ByGem(gemType, sprites));

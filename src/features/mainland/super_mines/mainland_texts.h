@@ -12,8 +12,7 @@ namespace lw {
 // ArgumentOutOfRangeError, except for the analytics name, which falls back to the enumeration's own name.
 
 namespace GemTypeExtensions {
-// "Green Gems", "Blue Gems", "Red Gems" in the current language.
-std::string GetLocalizedGemTypeName(GemType gemType);
+// The gems' names are ConsumableTexts::GetLocalizedGemTypeName.
 std::string GetInlineSpriteString(GemType gemType);
 HudResourceType ToHudResourceType(GemType gemType);
 // "Green", "Blue", "Red".

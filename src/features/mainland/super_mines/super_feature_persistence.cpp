@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/clock/clock.h"
+#include "features/mainland/super_mines/super_mines_events.h"
 #include "savegame/model/mainland_records.h"
 
 namespace lw {
@@ -38,6 +39,21 @@ SuperFeatureSavegamePersistenceModel::SuperFeatureSavegamePersistenceModel(Super
   claimedBlocks_.ObserveRemove().Subscribe(Disposer(), [this](const CollectionItem<int>& removed) {
     auto& stored = record_.CollectedRewardsForBlockIds;
     if (const auto found = std::ranges::find(stored, removed.Value); found != stored.end()) stored.erase(found);
+  });
+  FollowFirstSuperMine();
+}
+
+void SuperFeatureSavegamePersistenceModel::FollowFirstSuperMine() {
+  // The first super mine leads the player through: started, then every objective done, then ended after that.
+  Subscribe<StartSuperMineEvent>([this] {
+    if (!started_.Value()) StartMainlandMine();
+  });
+  Subscribe<SuperMineRewardUnlockedEvent>([this](const SuperMineRewardUnlockedEvent& reached) {
+    if (!completed_.Value() && reached.MainlandMineRewardModel && reached.MainlandMineRewardModel->IsMaxEventReward())
+      completed_.Set(true);
+  });
+  Subscribe<MainlandMineEndedEvent>([this] {
+    if (!ended_.Value() && completed_.Value()) ended_.Set(true);
   });
 }
 

@@ -27,6 +27,8 @@ class SuperFeatureSavegamePersistenceModel final : public Implements<AbstractMod
   void StartMainlandMine() { started_.Set(true); }
 
  private:
+  void FollowFirstSuperMine();
+
   SuperFeatureSavegame& record_;
   ReactiveProperty<bool> started_, completed_, ended_, bubble_;
   ReactiveProperty<DateTime> lastEngaged_, panelShown_;

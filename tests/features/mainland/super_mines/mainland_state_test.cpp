@@ -13,6 +13,7 @@
 #include "features/mainland/super_mines/mainland_texts.h"
 #include "features/mainland/super_mines/super_mines_events.h"
 #include "framework/events/event_bus.h"
+#include "items/consumables/consumable_texts.h"
 #include "map/model/mine_switch.h"
 #include "mine/bonus/bonus_tree.h"
 #include "mine/economy/cash_model.h"
@@ -146,7 +147,8 @@ TEST_F(MainlandStateTest, TheEnumerationsTurnIntoTextsIconsAndCountersOrThrow) {
   Play("ready");
   EXPECT_EQ(GemTypeExtensions::ToHudResourceType(GemType::FireGem), HudResourceType::FireGem);
   EXPECT_EQ(GemTypeExtensions::GetAnalyticsGemTypeName(GemType::IceGem), "Blue");
-  EXPECT_EQ(GemTypeExtensions::GetLocalizedGemTypeName(GemType::RegularGem), "Green Gems");
+  EXPECT_EQ(ConsumableTexts::GetLocalizedGemTypeName(GemType::RegularGem), "Green Gems");
+  EXPECT_THROW(ConsumableTexts::GetLocalizedGemTypeName(static_cast<GemType>(3)), ArgumentOutOfRangeError);
   EXPECT_EQ(MainlandDifficultiesExtensions::GetLocalizedColorizedString(MainlandDifficulty::Medium),
             "<color=#00FFFF>Medium</color>");
   EXPECT_EQ(MainlandDifficultiesExtensions::ToShardsType(MainlandDifficulty::Hard), CashType::FireShards);

@@ -103,7 +103,7 @@ void SuperManagersPanelInstaller::Install(Container& context) {
 SuperManagersPanelController::SuperManagersPanelController(
     SuperManagersPanelView& view, const OpenSuperManagersPanelCommand& command, ISuperManagerUnlockModel& hiring,
     ISuperManagerPoolModel& pool, ISuperManagerPreviewModelPool& previews, ISuperManagerData& data,
-    IMainlandUnlockTutorial& mainland, ITutorialArrowPool& arrows, IViewFactory<SuperManagerTileView>& tiles,
+    IMainlandTutorialModel& mainland, ITutorialArrowPool& arrows, IViewFactory<SuperManagerTileView>& tiles,
     IViewFactory<SuperManagerHireEntryView>& hireEntries, SuperManagerTeasers& teasers,
     const SuperManagerRarityConfig& rarities, ResourceHudItemModel& shop, IScreenFadingService& fading, IEventBus& bus,
     IDisposer& disposer)
@@ -152,6 +152,7 @@ void SuperManagersPanelController::Initialize() {
       bus.Publish(OpenMainlandPanelCommand{destination});
     });
   });
+  arrows_.BindToBoolObservable(disposer_, mainland_.MainlandFeatureTutorialActive(), view.MainlandTutorialArrowParent);
 
   CreateHireEntry();
   std::vector<ISuperManagerModel*> owned(pool_.Managers().begin(), pool_.Managers().end());

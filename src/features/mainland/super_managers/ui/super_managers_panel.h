@@ -19,7 +19,7 @@
 namespace lw {
 
 class IEventBus;
-class IMainlandUnlockTutorial;
+class IMainlandTutorialModel;
 class IScreenFadingService;
 class ISuperManagerData;
 class ISuperManagerModel;
@@ -69,6 +69,7 @@ class SuperManagersPanelView final : public PanelView {
   Label& Counter = Child<Label>("Counter");
   Button& InfoButton = Child<Button>("InfoButton");
   Button& FooterMainlandButton = Child<Button>("MainlandButton");
+  Node& MainlandTutorialArrowParent = Child("MainlandButton/ArrowPlace");
   Button& InstantGemsButton = Child<Button>("InstantGemsButton");
   Node& Offers = Child("Offers");
   Node& Owned = Child("Owned");
@@ -123,7 +124,7 @@ class SuperManagersPanelController final : public Implements<PanelController<Sup
   LW_INJECT(SuperManagersPanelController(
       SuperManagersPanelView& view, const OpenSuperManagersPanelCommand& command, ISuperManagerUnlockModel& hiring,
       ISuperManagerPoolModel& pool, ISuperManagerPreviewModelPool& previews, ISuperManagerData& data,
-      IMainlandUnlockTutorial& mainland, ITutorialArrowPool& arrows, IViewFactory<SuperManagerTileView>& tiles,
+      IMainlandTutorialModel& mainland, ITutorialArrowPool& arrows, IViewFactory<SuperManagerTileView>& tiles,
       IViewFactory<SuperManagerHireEntryView>& hireEntries, SuperManagerTeasers& teasers,
       const SuperManagerRarityConfig& rarities, ResourceHudItemModel& shop, IScreenFadingService& fading,
       IEventBus& bus, IDisposer& disposer));
@@ -147,7 +148,7 @@ class SuperManagersPanelController final : public Implements<PanelController<Sup
   ISuperManagerPoolModel& pool_;
   ISuperManagerPreviewModelPool& previews_;
   ISuperManagerData& data_;
-  IMainlandUnlockTutorial& mainland_;
+  IMainlandTutorialModel& mainland_;
   ITutorialArrowPool& arrows_;
   IViewFactory<SuperManagerTileView>& tiles_;
   IViewFactory<SuperManagerHireEntryView>& hireEntries_;

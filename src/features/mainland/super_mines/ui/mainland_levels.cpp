@@ -8,6 +8,7 @@
 #include "features/mainland/super_mines/super_mines_events.h"
 #include "features/mainland/super_mines/ui/mainland_look.h"
 #include "features/mainland/super_mines/ui/super_mines_ui_events.h"
+#include "features/tutorials/mainland_tutorial_interfaces.h"
 #include "framework/events/event_bus.h"
 #include "framework/events/ui_events.h"
 #include "localization/script_localization.h"
@@ -142,12 +143,11 @@ void MainlandMineLevelView::ResetAfterUnlock() {
   unlockCost_.GetNode().SetActive(false);
 }
 
-MainlandMineLevelController::MainlandMineLevelController(MainlandMineLevelView& view, IMainlandLevelModel& model,
-                                                         IMainlandData& data, IMainlandSystemStateModel& mainland,
-                                                         const MainlandPanelLook& look, IScreenFadingService& fading,
-                                                         MainlandMinePanelViewContextModel& panel,
-                                                         InterSceneStateModel& interScene, ITutorialArrowPool& arrows,
-                                                         IEventBus& bus, IDisposer& disposer)
+MainlandMineLevelController::MainlandMineLevelController(
+    MainlandMineLevelView& view, IMainlandLevelModel& model, IMainlandData& data, IMainlandSystemStateModel& mainland,
+    const MainlandMineBlockLevelConfig& look, IScreenFadingService& fading, MainlandMinePanelViewContextModel& panel,
+    InterSceneStateModel& interScene, IMainlandTutorialModel& tutorial, ITutorialArrowPool& arrows, IEventBus& bus,
+    IDisposer& disposer)
     : view_(view),
       model_(model),
       data_(data),
@@ -163,9 +163,9 @@ MainlandMineLevelController::MainlandMineLevelController(MainlandMineLevelView& 
   view.SetMineLevelText(Format("<size=80%>{0}</size> {1}",
                                InLineStringSpriteService::GetCashSymbolIcon(DifficultyCash(difficulty)),
                                model.LevelName()));
-  view.SetBackgroundLayer(look.BlockBackground(data.GetBlockNameByMineId(id)));
-  const MainlandDifficultyLook* faces = look.Of(difficulty);
-  view.SetGemsLayer(faces ? Sprite::Named(faces->GemsLayer) : Sprite());
+  const BlockLevelVisualsMapping* visuals = look.GetVisualsForBlockType(data.GetBlockNameByMineId(id));
+  view.SetBackgroundLayer(visuals ? Sprite::Named(visuals->Background) : Sprite());
+  view.SetGemsLayer(look.GetGemLayerForMineDifficulty(difficulty));
   view.GetNode().SetName("Level" + std::to_string(model.Level()));
   const bool flipped = model.Level() % 2 == 0;
   view.SetMineAndRewardOrientation(flipped);
@@ -199,12 +199,12 @@ MainlandMineLevelController::MainlandMineLevelController(MainlandMineLevelView& 
   model.IsUnlockAffordable().Subscribe(disposer, [this](bool affordable) {
     view_.SetUnlockCost(Format("{0} {1}", ScriptLocalization::Get("Cost:"), UnlockCostText(affordable)));
   });
-  model.State().Subscribe(disposer, [this](MainlandMineState state) {
+  model.State().Subscribe(disposer, [this, difficulty](MainlandMineState state) {
     if (state == MainlandMineState::Unlocked || state == MainlandMineState::Finished) {
-      if (const MainlandDifficultyLook* faces = look_.Of(data_.GetDifficultyType(model_.MainlandMineId())))
-        view_.SetMineSprite(Sprite::Named(faces->MineOpen));
-    } else if (const MainlandDifficultyLook* faces = look_.Of(data_.GetDifficultyType(model_.MainlandMineId()))) {
-      view_.SetMineSprite(Sprite::Named(state == MainlandMineState::Active ? faces->MineActive : faces->MineClosed));
+      view_.SetMineSprite(look_.MineOpen(difficulty));
+    } else {
+      view_.SetMineSprite(state == MainlandMineState::Active ? look_.MineActive(difficulty)
+                                                             : look_.MineClosed(difficulty));
     }
   });
   const IMainlandMineRewards& gems = model.Rewards();
@@ -213,11 +213,7 @@ MainlandMineLevelController::MainlandMineLevelController(MainlandMineLevelView& 
   gems.RedGems().Subscribe(disposer, [this](double amount) { view_.SetRedGems(amount); });
   model.State().Subscribe(disposer, [this](MainlandMineState state) { ShowLockedLook(state); });
   if (id == data.OrderedSuperMinesIds().front()) {
-    arrows.BindToBoolObservable(disposer,
-                                CombineLatest(model.State(), mainland.ActiveSuperMineId(),
-                                              [](MainlandMineState state, int active) {
-                                                return state == MainlandMineState::Unlocked && active == 0;
-                                              }),
+    arrows.BindToBoolObservable(disposer, tutorial.MainlandFeatureTutorialActive(),
                                 view.ContextButtonTutorialArrowParent);
   }
 }
@@ -328,9 +324,9 @@ Disposable MainlandBlockCompletionRewardView::AnimateRewardUnlock(double unlockT
 }
 
 MainlandBlockCompletionRewardController::MainlandBlockCompletionRewardController(
-    MainlandBlockCompletionRewardView& view, IMainlandBlockCompletionRewardModel& model, const MainlandPanelLook& look,
-    IConsumableSpriteService& sprites, InterSceneStateModel& interScene, IGenericFeedbackFactory& feedback,
-    IScreenFadingService& fading, IDisposer& disposer)
+    MainlandBlockCompletionRewardView& view, IMainlandBlockCompletionRewardModel& model,
+    const MainlandMineBlockLevelConfig& look, IConsumableSpriteService& sprites, InterSceneStateModel& interScene,
+    IGenericFeedbackFactory& feedback, IScreenFadingService& fading, IDisposer& disposer)
     : view_(view),
       model_(model),
       look_(look),
@@ -385,6 +381,65 @@ void MainlandBlockCompletionRewardController::Claim() {
   if (!model_.ClaimReward()) return;
   feedback_.ShowFeedbackForConsumable(model_.RewardConsumable(), ScriptLocalization::Get("Reward"),
                                       model_.RewardData().Amount, false);
+}
+
+void MainlandBlockView::SetOverlayColor(Color color) {
+  Header.SetColor(color);
+  ribbon_.SetColor({ribbonColor_.R * color.R, ribbonColor_.G * color.G, ribbonColor_.B * color.B, ribbonColor_.A});
+}
+
+Disposable MainlandBlockView::AnimateLevelUnlock(Action onEnd, double colorFadeInTime, double padlockTime) {
+  padlockOpened_.GetNode().SetAlpha(1);
+  padlockClosed_.GetNode().SetActive(true);
+  padlockOpened_.GetNode().SetActive(false);
+  padlock_.SetActive(true);
+  const Vec2 rest = padlock_.Position();
+
+  const double half = padlockTime / 2;
+  SoundService::PlaySfx("open_treasure_chest_beginning");
+  Sequence unlock = TweenSequence(*this);
+  unlock.Append(TweenMoveY(unlock, padlock_, rest.Y + 30, half))
+      .Join(TweenScale(unlock, padlock_, 1.2f, half))
+      .Join(ShakeRotation(unlock, padlock_, 90, half))
+      .AppendCallback([this] {
+        padlockClosed_.GetNode().SetActive(false);
+        padlockOpened_.GetNode().SetActive(true);
+      })
+      .Append(TweenMoveY(unlock, padlock_, rest.Y - 30, half))
+      .Join(TweenFade(unlock, padlockOpened_.GetNode(), 0, half))
+      .Append(TweenValue(unlock, DimmedLightness, 1.0, colorFadeInTime,
+                         [this](double l) { SetOverlayColor(Lightness(l)); }))
+      .OnComplete([this, rest, onEnd] {
+        padlock_.SetPosition(rest);
+        padlock_.SetScale(1);
+        padlock_.SetRotation(0);
+        padlock_.SetActive(false);
+        padlockOpened_.GetNode().SetAlpha(1);
+        if (onEnd) onEnd();
+      });
+  unlock.CompleteOnDispose();
+  return unlock.AsDisposable();
+}
+
+MainlandBlockController::MainlandBlockController(MainlandBlockView& view, int blockId,
+                                                 IMainlandSystemStateModel& mainland,
+                                                 const MainlandMineBlockLevelConfig& look, IScreenFadingService& fading,
+                                                 InterSceneStateModel& interScene, IDisposer& disposer)
+    : view_(view), look_(look), fading_(fading), interScene_(interScene), disposer_(disposer) {
+  mainland.HighestUnlockedBlockId().Subscribe(disposer, [this, blockId](int highest) {
+    ShowUnlockState(highest >= blockId, highest == blockId && interScene_.ShouldPlayBlockUnlockCelebration);
+  });
+}
+
+void MainlandBlockController::ShowUnlockState(bool unlocked, bool celebrate) {
+  const bool lockedLook = !unlocked || celebrate;
+  view_.SetOverlayColor(lockedLook ? look_.GrayOn() : look_.GrayOff());
+  view_.SetPadlockVisible(lockedLook);
+  if (!celebrate || std::exchange(celebrated_, true)) return;
+  WhenNoFade(fading_, disposer_, [this] {
+    disposer_.Add(view_.AnimateLevelUnlock([this] { interScene_.ShouldPlayBlockUnlockCelebration = false; },
+                                           look_.ColorFadeInAnimationTime, look_.UnlockAnimationTime));
+  });
 }
 
 }  // namespace lw

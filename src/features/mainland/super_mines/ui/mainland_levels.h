@@ -24,11 +24,12 @@ class IMainlandBlockCompletionRewardModel;
 class IMainlandData;
 class IMainlandLevelModel;
 class IMainlandSystemStateModel;
+class IMainlandTutorialModel;
 class IScreenFadingService;
 class ITutorialArrowPool;
 class IViewFactoryBase;
 struct InterSceneStateModel;
-struct MainlandPanelLook;
+struct MainlandMineBlockLevelConfig;
 
 // What the levels of one open mainland panel share: the input blocked while a celebration plays, and the home
 // button's pulse when a tap asks to play the running mine first.
@@ -107,10 +108,10 @@ class MainlandMineLevelView final : public View {
 class MainlandMineLevelController {
  public:
   MainlandMineLevelController(MainlandMineLevelView& view, IMainlandLevelModel& model, IMainlandData& data,
-                              IMainlandSystemStateModel& mainland, const MainlandPanelLook& look,
+                              IMainlandSystemStateModel& mainland, const MainlandMineBlockLevelConfig& look,
                               IScreenFadingService& fading, MainlandMinePanelViewContextModel& panel,
-                              InterSceneStateModel& interScene, ITutorialArrowPool& arrows, IEventBus& bus,
-                              IDisposer& disposer);
+                              InterSceneStateModel& interScene, IMainlandTutorialModel& tutorial,
+                              ITutorialArrowPool& arrows, IEventBus& bus, IDisposer& disposer);
 
  private:
   void ShowContextButton(MainlandMineState state, bool affordable);
@@ -124,7 +125,7 @@ class MainlandMineLevelController {
   MainlandMineLevelView& view_;
   IMainlandLevelModel& model_;
   IMainlandData& data_;
-  const MainlandPanelLook& look_;
+  const MainlandMineBlockLevelConfig& look_;
   IScreenFadingService& fading_;
   MainlandMinePanelViewContextModel& panel_;
   InterSceneStateModel& interScene_;
@@ -165,10 +166,10 @@ class MainlandBlockCompletionRewardView final : public View {
 class MainlandBlockCompletionRewardController {
  public:
   MainlandBlockCompletionRewardController(MainlandBlockCompletionRewardView& view,
-                                          IMainlandBlockCompletionRewardModel& model, const MainlandPanelLook& look,
-                                          IConsumableSpriteService& sprites, InterSceneStateModel& interScene,
-                                          IGenericFeedbackFactory& feedback, IScreenFadingService& fading,
-                                          IDisposer& disposer);
+                                          IMainlandBlockCompletionRewardModel& model,
+                                          const MainlandMineBlockLevelConfig& look, IConsumableSpriteService& sprites,
+                                          InterSceneStateModel& interScene, IGenericFeedbackFactory& feedback,
+                                          IScreenFadingService& fading, IDisposer& disposer);
 
  private:
   void Show(MainlandBlockCompletionRewardState state);
@@ -177,7 +178,7 @@ class MainlandBlockCompletionRewardController {
 
   MainlandBlockCompletionRewardView& view_;
   IMainlandBlockCompletionRewardModel& model_;
-  const MainlandPanelLook& look_;
+  const MainlandMineBlockLevelConfig& look_;
   IConsumableSpriteService& sprites_;
   InterSceneStateModel& interScene_;
   IGenericFeedbackFactory& feedback_;
@@ -192,7 +193,44 @@ class MainlandBlockView final : public View {
   Image& Header = Child<Image>("Header");
   Label& Title = Child<Label>("Header/Title");
   Node& Levels = Child("Levels");
+
   MainlandBlockCompletionRewardView& Reward = Attach<MainlandBlockCompletionRewardView>("Reward");
+
+  // The header keeps its width and takes the height; its art moves up or down by the offset.
+  void SetHeaderSize(float height) { Header.GetNode().SetHeight(height); }
+  void SetHeaderBackgroundPosition(float offset) { Header.GetNode().SetY(offset); }
+  // Tints the header's art and ribbon: grey while the block is locked.
+  void SetOverlayColor(Color color);
+  void SetPadlockVisible(bool visible) { padlock_.SetActive(visible); }
+  // The padlock jumps, shakes and opens, then the block brightens. Disposing it completes the animation at once, so
+  // that onEnd runs all the same.
+  Disposable AnimateLevelUnlock(Action onEnd, double colorFadeInTime, double padlockTime);
+
+ private:
+  Image& ribbon_ = Child<Image>("Header/Ribbon");
+  Node& padlock_ = Child("Header/Padlock");
+  Image& padlockClosed_ = Child<Image>("Header/Padlock/Closed");
+  Image& padlockOpened_ = Child<Image>("Header/Padlock/Opened");
+  Color ribbonColor_ = ribbon_.GetColor();
+};
+
+// Shows whether a block of the mainland panel is unlocked: grey with a padlock until it is. Coming back from the mine
+// that opened it, its padlock breaks once the screen has faded in.
+class MainlandBlockController {
+ public:
+  MainlandBlockController(MainlandBlockView& view, int blockId, IMainlandSystemStateModel& mainland,
+                          const MainlandMineBlockLevelConfig& look, IScreenFadingService& fading,
+                          InterSceneStateModel& interScene, IDisposer& disposer);
+
+ private:
+  void ShowUnlockState(bool unlocked, bool celebrate);
+
+  MainlandBlockView& view_;
+  const MainlandMineBlockLevelConfig& look_;
+  IScreenFadingService& fading_;
+  InterSceneStateModel& interScene_;
+  IDisposer& disposer_;
+  bool celebrated_ = false;
 };
 
 }  // namespace lw

@@ -27,7 +27,7 @@ Node& MainlandChild(Node& area, std::string_view path) {
 
 }  // namespace
 
-MainlandBuildingController::MainlandBuildingController(IMainlandUnlockTutorial& mainland,
+MainlandBuildingController::MainlandBuildingController(IMainlandTutorialModel& mainland,
                                                        const MainlandMapConfig& config,
                                                        INotificationTransformUpdater& anchors, IEventBus& bus,
                                                        IDisposer& disposer)
@@ -45,10 +45,10 @@ ReadOnlyProperty<bool> MainlandBuildingController::IsVisible() const {
   return mainland_.IsMainlandUnlocked();
 }
 
-void MainlandBuildingController::Dress(MapBuildingView& view, IDisposer& /*owner*/) {
+void MainlandBuildingController::Dress(MapBuildingView& view, IDisposer& owner) {
   view.SetHeaderColor(Color::Parse(config_.MainlandBuildingBannerColorUnlocked).value_or(VTLColor::White));
-  // The first steps on the mainland are led by the level list's own arrow.
-  view.SetIsTutorialActive(false);
+  mainland_.MainlandFeatureTutorialActive().Subscribe(owner,
+                                                      [&view](bool active) { view.SetIsTutorialActive(active); });
 }
 
 void MainlandBuildingController::Attach(const Observable<Unit>& taps, IDisposer& owner) {

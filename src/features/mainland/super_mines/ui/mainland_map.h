@@ -10,6 +10,7 @@
 namespace lw {
 
 class IEventBus;
+class IMainlandTutorialModel;
 class IMainlandUnlockTutorial;
 class INotificationTransformUpdater;
 
@@ -25,10 +26,11 @@ struct MainlandMapConfig {
 };
 
 // The super mines' building on the mainland, which opens the mainland panel. It stands there once the mainland is
-// bought; its notification root ("Buildings/MainlandMines/Notifications") takes the map's notes on the shards.
+// bought; its notification root ("Buildings/MainlandMines/Notifications") takes the map's notes on the shards. Its
+// arrow shows while the mainland's feature tutorial leads there.
 class MainlandBuildingController final : public Implements<IMapBuilding> {
  public:
-  LW_INJECT(MainlandBuildingController(IMainlandUnlockTutorial& mainland, const MainlandMapConfig& config,
+  LW_INJECT(MainlandBuildingController(IMainlandTutorialModel& mainland, const MainlandMapConfig& config,
                                        INotificationTransformUpdater& anchors, IEventBus& bus, IDisposer& disposer));
 
   std::string_view NodeName() const override { return "MainlandMines"; }
@@ -37,7 +39,7 @@ class MainlandBuildingController final : public Implements<IMapBuilding> {
   void Attach(const Observable<Unit>& taps, IDisposer& owner) override;
 
  private:
-  IMainlandUnlockTutorial& mainland_;
+  IMainlandTutorialModel& mainland_;
   const MainlandMapConfig& config_;
   IEventBus& bus_;
 };

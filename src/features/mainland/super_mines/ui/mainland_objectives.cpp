@@ -3,11 +3,13 @@
 #include <limits>
 
 #include "domain/mine_identifier.h"
+#include "features/mainland/super_mines/mainland_texts.h"
 #include "features/mainland/super_mines/super_mines_events.h"
 #include "features/mainland/super_mines/super_mines_interfaces.h"
 #include "features/mainland/super_mines/ui/mainland_look.h"
 #include "features/mainland/super_mines/ui/mainland_panel.h"
 #include "features/mainland/super_mines/ui/super_mines_ui_events.h"
+#include "features/tutorials/mainland_tutorial_interfaces.h"
 #include "framework/events/event_bus.h"
 #include "framework/events/ui_events.h"
 #include "localization/script_localization.h"
@@ -16,6 +18,7 @@
 #include "ui/audio/sound_service.h"
 #include "ui/feedback/particle_events.h"
 #include "ui/feedback/particle_targets.h"
+#include "ui/hud/hud_events.h"
 #include "ui/hud/resource_hud_model.h"
 #include "utility/formatting/number_formatter.h"
 #include "utility/text/format.h"
@@ -32,8 +35,8 @@ HudResourceType GemCounter(GemType gem) {
 }
 
 // The End button turns green once every tier is reached.
-void ShowEndButtonFace(VtlButton& end, bool allReached) {
-  if (auto* face = end.GetNode().Get<Image>()) face->SetSprite(allReached ? "ui/button_green" : "ui/button_red");
+void ShowEndButtonFace(const SuperMineEntryConfig& entries, VtlButton& end, bool allReached) {
+  if (auto* face = end.GetNode().Get<Image>()) face->SetSprite(entries.GetEndButtonSpriteBasedOnCompletion(allReached));
 }
 
 void Banner(IEventBus& bus, std::string_view term) {
@@ -71,10 +74,59 @@ std::vector<Node*> MainlandRewardPackages::Create(Node& layout, IMainlandRewardM
   return cards;
 }
 
+std::string CreateOfferRewardString(const std::string& blockName) {
+  return Format("{0} {1}", InLineStringSpriteService::GetGemsChest(),
+                ScriptLocalization::Get("GemOfferTitle", blockName));
+}
+
+std::string GetFormattedMineUnlockString(const std::string& text) {
+  return Format("{0}{1}{2}{3}", "<size=150%><voffset=-0.25em>", InLineStringSpriteService::GetUnlockIcon(),
+                "</voffset><size=100%>", text);
+}
+
+bool MainlandRewardPackages::ShouldAddRewardOffer(const IMainlandMineRewardModel& tier) const {
+  const int mine = tier.MineId();
+  const int block = data_.GetBlockId(mine);
+  if (data_.GetLastMineOfDifficulty(data_.GetDifficultyType(mine), block) != mine) return false;
+  return factory_.BlockConfig(data_.GetBlockName(block)).ShowRewardOffer;
+}
+
+void MainlandRewardPackages::AddLine(RewardPackageView& package, std::string text, IDisposer& owner) {
+  EventRewardTextLineView& line = lines_.Instantiate(package.GetNode());
+  line.GetNode().DestroyWith(owner);
+  line.SetRewardText(std::move(text));
+  package.AddReward(line.GetNode());
+}
+
+void MainlandRewardPackages::AddUnlockLines(RewardPackageView& package, const IMainlandMineRewardModel& tier,
+                                            IDisposer& owner) {
+  const int mine = tier.MineId();
+  if (tier.ShouldAwardAStar() && ShouldAddRewardOffer(tier))
+    AddLine(package,
+            CreateOfferRewardString(SuperMineBlockExtensions::GetLocalizedString(data_.GetBlockNameByMineId(mine))),
+            owner);
+  if (mine == data_.GetLastSuperMineId()) return;
+  const int next = data_.GetNextSuperMineId(mine);
+  if (tier.ShouldAwardNextSuperMineUnlock()) {
+    AddLine(package, GetFormattedMineUnlockString(mainland_.Level(next).LevelName()), owner);
+  } else if (tier.ShouldAwardAStar()) {
+    // A difficulty's last mine opens the next difficulty: of its own block, or after the hard mines of the next block.
+    const int named = data_.GetDifficultyType(mine) == MainlandDifficulty::Hard ? next : mine;
+    AddLine(package,
+            Format("{0} {1}",
+                   GetFormattedMineUnlockString(
+                       SuperMineBlockExtensions::GetLocalizedString(data_.GetBlockNameByMineId(named))),
+                   MainlandDifficultiesExtensions::GetLocalizedColorizedString(data_.GetDifficultyType(next))),
+            owner);
+  }
+}
+
 void MainlandRewardPackages::Fill(RewardPackageView& package, IMainlandMineRewardModel& tier, IDisposer& owner) {
   package.SetTitles(tier.RequiredShaft(), tier.RequiredShaftLevel(), tier.RequiredTotalLevel());
   package.InfoButton.OnClick().Subscribe(
       owner, [this, &tier] { bus_.Publish(OpenTextBannerEvent{MainlandRewardInfoText(tier)}); });
+  // Lines are added newest first: the gems in their order, then what the tier opens.
+  AddUnlockLines(package, tier, owner);
   // Lines are added newest first; the gems stand in their order, and follow the gem bonus at every opening.
   std::vector<std::pair<GemType, EventRewardTextLineView*>> lines;
   for (auto gem = std::rbegin(GemOrder); gem != std::rend(GemOrder); ++gem) {
@@ -127,7 +179,7 @@ void MainlandMineEnding::End(IMainlandRewardModelContainer& tiers) {
 MainlandObjectivePanelController::MainlandObjectivePanelController(
     ViewMaker<MainlandObjectivePanelView> createView, IMainlandSystemStateModel& mainland, IMainlandData& data,
     IMainlandMineSelectModels& selects, IMainlandMineEntryModel& entry, MainlandMineEnding& ending,
-    MainlandRewardPackages& packages, ISuperFeatureSavegamePersistence& tutorial, const MainlandPanelLook& look,
+    MainlandRewardPackages& packages, IMainlandTutorialModel& tutorial, const MainlandFactoryConfig& factory,
     IEventBus& bus)
     : LegacyLazyPanelController(std::move(createView)),
       mainland_(mainland),
@@ -137,7 +189,7 @@ MainlandObjectivePanelController::MainlandObjectivePanelController(
       ending_(ending),
       packages_(packages),
       tutorial_(tutorial),
-      look_(look),
+      entries_(factory.SuperMineEntryConfig),
       bus_(bus),
       cards_(Make<SerialDisposable>(Disposer())) {
   Subscribe<OpenSuperMineObjectivesPanelEvent>([this](const OpenSuperMineObjectivesPanelEvent& open) {
@@ -198,8 +250,8 @@ void MainlandObjectivePanelController::Select(int mineId) {
   view.ObjectivesDescription2Text.SetText(NextLevelText());
   cards_.Clear();
   packages_.Create(view.RewardsLayout, selected_->RewardModelContainer(), Make<CompositeDisposable>(cards_));
-  const MainlandDifficultyLook* faces = look_.Of(data_.GetDifficultyType(mineId));
-  view.MineImage.SetSprite(faces ? Sprite::Named(faces->MineOpen) : Sprite());
+  view.MineImage.SetSprite(
+      entries_.MinesSprite(selected_->GetBlockName(), selected_->SuperMineOrder(), data_.GetDifficultyType(mineId)));
 }
 
 bool MainlandObjectivePanelController::IsSelectedActive() const {
@@ -212,7 +264,7 @@ void MainlandObjectivePanelController::UpdateButtons() {
   if (IsSelectedActive()) {
     view.SwitchToMineEnterLayout();
     const bool allReached = selected_->RewardModelContainer().AllRewardsUnlocked();
-    ShowEndButtonFace(view.EndMineButton, allReached);
+    ShowEndButtonFace(entries_, view.EndMineButton, allReached);
     view.ShowShineEffect(allReached);
     view.EndMineButton.SetInteractable(tutorial_.IsTutorialMainlandMineCompleted().Value());
   } else {
@@ -244,13 +296,14 @@ std::string MainlandObjectivePanelController::NextLevelText() const {
 MainlandObjectivesInMinePanelController::MainlandObjectivesInMinePanelController(
     ViewMaker<MineObjectivesInMinePanelView> createView, IMainlandMineSelectModel& mine,
     IMainlandSystemStateModel& mainland, MainlandMineEnding& ending, MainlandRewardPackages& packages,
-    ISuperFeatureSavegamePersistence& tutorial, IEventBus& bus)
+    IMainlandTutorialModel& tutorial, const MainlandFactoryConfig& factory, IEventBus& bus)
     : LegacyLazyPanelController(std::move(createView)),
       mine_(mine),
       mainland_(mainland),
       ending_(ending),
       packages_(packages),
       tutorial_(tutorial),
+      entries_(factory.SuperMineEntryConfig),
       bus_(bus) {
   Subscribe<OpenMineObjectivesInMinePanelCommand>([this] {
     MineObjectivesInMinePanelView& view = Panel();
@@ -259,7 +312,7 @@ MainlandObjectivesInMinePanelController::MainlandObjectivesInMinePanelController
                                                   ScriptLocalization::Get("EndMineToClaimRewards")));
     view.EndMineButton.SetInteractable(tutorial_.IsTutorialMainlandMineCompleted().Value());
     const bool allReached = mine_.RewardModelContainer().AllRewardsUnlocked();
-    ShowEndButtonFace(view.EndMineButton, allReached);
+    ShowEndButtonFace(entries_, view.EndMineButton, allReached);
     OpenPanel();
   });
 }
@@ -282,15 +335,20 @@ void MainlandObjectivesInMinePanelController::InitializeView() {
 }
 
 MainlandObjectivesCompletedPanelController::MainlandObjectivesCompletedPanelController(
-    ViewMaker<MineObjectivesCompletedPanelView> createView, IMainlandMineCompletionModel& completion,
-    ISuperFeatureSavegamePersistence& tutorial)
+    ViewMaker<MineObjectivesCompletedPanelView> createView, EventRewardNotificationController& notification,
+    IMainlandMineCompletionModel& completion, IMainlandTutorialModel& tutorial)
     : LegacyLazyPanelController(std::move(createView)), completion_(completion), tutorial_(tutorial) {
-  Subscribe<SuperMineRewardUnlockedEvent>([this](const SuperMineRewardUnlockedEvent& reached) {
+  Subscribe<SuperMineRewardUnlockedEvent>([this, &notification](const SuperMineRewardUnlockedEvent& reached) {
     if (!reached.MainlandMineRewardModel || !reached.MainlandMineRewardModel->IsMaxEventReward()) return;
-    Panel().Message.SetText(Format("{0}\n\n{1}", ScriptLocalization::Get("AllObjectivesCompleted"),
-                                   ScriptLocalization::Get("EndMineToClaimRewards")));
-    OpenPanel();
+    // The last tier's card drops in first, while its gems fly; the panel would hide both.
+    notification.AfterNotification(Disposer(), [this] { Open(); });
   });
+}
+
+void MainlandObjectivesCompletedPanelController::Open() {
+  Panel().Message.SetText(Format("{0}\n\n{1}", ScriptLocalization::Get("AllObjectivesCompleted"),
+                                 ScriptLocalization::Get("EndMineToClaimRewards")));
+  OpenPanel();
 }
 
 void MainlandObjectivesCompletedPanelController::InitializeView() {
@@ -340,6 +398,14 @@ void EventRewardNotificationController::ShowSuperMineNotification(IMainlandMineR
   for (const auto& [gem, amount] : tier.GemsRewards()) FlyGems(amount, gem);
 }
 
+void EventRewardNotificationController::AfterNotification(IDisposer& owner, Action action) {
+  if (!IsVisible()) {
+    action();
+    return;
+  }
+  Panel().OnPopupClosed.First().Subscribe(owner, [action](Unit) { action(); });
+}
+
 void EventRewardNotificationController::FlyGems(double amount, GemType gem) {
   if (amount <= 0) return;
   EventRewardNotificationView& view = Panel();
@@ -350,6 +416,8 @@ void EventRewardNotificationController::FlyGems(double amount, GemType gem) {
   flight.Source = view.PanelCenter;
   flight.SourceScreenPosition = view.PanelCenter.ScreenPosition();
   flight.Sprite = Sprite::Named(hud_.GetCashViewConfig(GemCounter(gem)).HudIcon);
+  // In a mine the gem counters show only while gems fly to them.
+  if (!targets_.GetTarget(GemCounter(gem))) GlobalBus().Publish<RevealGemCountersCommand>();
   if (Image* counter = targets_.GetTarget(GemCounter(gem))) flight.Destination = counter->GetNode();
   GlobalBus().Publish(PlayBufferedParticleAttractorAnimation{.Amount = amount, .Flight = flight});
 }
@@ -357,7 +425,7 @@ void EventRewardNotificationController::FlyGems(double amount, GemType gem) {
 MineObjectivesHudController::MineObjectivesHudController(MineObjectivesHudView& view, const MineSavegame& mine,
                                                          const IMineIdentifierData& mines,
                                                          IMainlandSystemStateModel& mainland,
-                                                         ISuperFeatureSavegamePersistence& tutorial) {
+                                                         IMainlandTutorialModel& tutorial) {
   const int id = mine.MineNumber;
   const ContinentType continent = mines.Find(id) ? mines.GetContinentType(id) : ContinentType::Regular;
   const bool super = continent == ContinentType::Super;

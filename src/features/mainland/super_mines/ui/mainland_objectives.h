@@ -29,9 +29,10 @@ class IMainlandRewardModelContainer;
 class IMainlandSystemStateModel;
 class IMineIdentifierData;
 class IParticleTargetService;
-class ISuperFeatureSavegamePersistence;
+class IMainlandTutorialModel;
 class ITutorialArrowPool;
-struct MainlandPanelLook;
+struct MainlandFactoryConfig;
+struct SuperMineEntryConfig;
 struct MineSavegame;
 struct ResourceHudConfig;
 
@@ -40,18 +41,35 @@ struct ResourceHudConfig;
 class MainlandRewardPackages {
  public:
   LW_INJECT(MainlandRewardPackages(IViewFactory<RewardPackageView>& packages,
-                                   IViewFactory<EventRewardTextLineView>& lines, IEventBus& bus))
-      : packages_(packages), lines_(lines), bus_(bus) {}
+                                   IViewFactory<EventRewardTextLineView>& lines, IMainlandData& data,
+                                   IMainlandSystemStateModel& mainland, const MainlandFactoryConfig& factory,
+                                   IEventBus& bus))
+      : packages_(packages), lines_(lines), data_(data), mainland_(mainland), factory_(factory), bus_(bus) {}
 
   std::vector<Node*> Create(Node& layout, IMainlandRewardModelContainer& tiers, IDisposer& owner);
-  // Fills a card for one tier, as reached; with the lines that follow the gem bonus.
+  // Fills a card for one tier: what it opens (the gem offer, the next level or difficulty) and its gems, whose lines
+  // follow the gem bonus.
   void Fill(RewardPackageView& package, IMainlandMineRewardModel& tier, IDisposer& owner);
 
+  // Whether the tier names the gem offer that its mine opens: the last mine of its difficulty in a block that shows it.
+  bool ShouldAddRewardOffer(const IMainlandMineRewardModel& tier) const;
+
  private:
+  void AddUnlockLines(RewardPackageView& package, const IMainlandMineRewardModel& tier, IDisposer& owner);
+  void AddLine(RewardPackageView& package, std::string text, IDisposer& owner);
+
   IViewFactory<RewardPackageView>& packages_;
   IViewFactory<EventRewardTextLineView>& lines_;
+  IMainlandData& data_;
+  IMainlandSystemStateModel& mainland_;
+  const MainlandFactoryConfig& factory_;
   IEventBus& bus_;
 };
+
+// The gem offer of a block, with the gems chest's icon.
+std::string CreateOfferRewardString(const std::string& blockName);
+// The unlock icon before a text: a level, or a block with a difficulty.
+std::string GetFormattedMineUnlockString(const std::string& text);
 
 // The text of one gem line of a tier: the gem's icon and "{0} Gems".
 std::string MainlandRewardLineText(GemType gem, double amount);
@@ -102,7 +120,7 @@ class MainlandObjectivePanelController final : public LegacyLazyPanelController<
                                              IMainlandSystemStateModel& mainland, IMainlandData& data,
                                              IMainlandMineSelectModels& selects, IMainlandMineEntryModel& entry,
                                              MainlandMineEnding& ending, MainlandRewardPackages& packages,
-                                             ISuperFeatureSavegamePersistence& tutorial, const MainlandPanelLook& look,
+                                             IMainlandTutorialModel& tutorial, const MainlandFactoryConfig& factory,
                                              IEventBus& bus));
 
  private:
@@ -119,8 +137,8 @@ class MainlandObjectivePanelController final : public LegacyLazyPanelController<
   IMainlandMineEntryModel& entry_;
   MainlandMineEnding& ending_;
   MainlandRewardPackages& packages_;
-  ISuperFeatureSavegamePersistence& tutorial_;
-  const MainlandPanelLook& look_;
+  IMainlandTutorialModel& tutorial_;
+  const SuperMineEntryConfig& entries_;
   IEventBus& bus_;
   IMainlandMineSelectModel* selected_ = nullptr;
   SerialDisposable& cards_;
@@ -140,7 +158,8 @@ class MainlandObjectivesInMinePanelController final : public LegacyLazyPanelCont
   LW_INJECT(MainlandObjectivesInMinePanelController(ViewMaker<MineObjectivesInMinePanelView> createView,
                                                     IMainlandMineSelectModel& mine, IMainlandSystemStateModel& mainland,
                                                     MainlandMineEnding& ending, MainlandRewardPackages& packages,
-                                                    ISuperFeatureSavegamePersistence& tutorial, IEventBus& bus));
+                                                    IMainlandTutorialModel& tutorial,
+                                                    const MainlandFactoryConfig& factory, IEventBus& bus));
 
  private:
   void InitializeView() override;
@@ -149,11 +168,14 @@ class MainlandObjectivesInMinePanelController final : public LegacyLazyPanelCont
   IMainlandSystemStateModel& mainland_;
   MainlandMineEnding& ending_;
   MainlandRewardPackages& packages_;
-  ISuperFeatureSavegamePersistence& tutorial_;
+  IMainlandTutorialModel& tutorial_;
+  const SuperMineEntryConfig& entries_;
   IEventBus& bus_;
 };
 
-// Opens by itself inside a super mine once its last tier is reached: End, or go on playing.
+class EventRewardNotificationController;
+
+// Opens by itself inside a super mine once its last tier is reached, after that tier's card: End, or go on playing.
 class MineObjectivesCompletedPanelView final : public PanelView {
  public:
   Label& Message = Child<Label>("Message");
@@ -166,14 +188,16 @@ class MainlandObjectivesCompletedPanelController final
     : public LegacyLazyPanelController<MineObjectivesCompletedPanelView> {
  public:
   LW_INJECT(MainlandObjectivesCompletedPanelController(ViewMaker<MineObjectivesCompletedPanelView> createView,
+                                                       EventRewardNotificationController& notification,
                                                        IMainlandMineCompletionModel& completion,
-                                                       ISuperFeatureSavegamePersistence& tutorial));
+                                                       IMainlandTutorialModel& tutorial));
 
  private:
   void InitializeView() override;
+  void Open();
 
   IMainlandMineCompletionModel& completion_;
-  ISuperFeatureSavegamePersistence& tutorial_;
+  IMainlandTutorialModel& tutorial_;
 };
 
 // The card of a tier just reached, which drops in while the gems that it paid fly to their counters.
@@ -190,6 +214,8 @@ class EventRewardNotificationController final : public LegacyLazyPanelController
                                               const ResourceHudConfig& hud));
 
   void ShowSuperMineNotification(IMainlandMineRewardModel& tier);
+  // Runs the action once the card that shows has gone, or at once when none shows.
+  void AfterNotification(IDisposer& owner, Action action);
 
  private:
   void InitializeView() override;
@@ -217,7 +243,7 @@ class MineObjectivesHudController final : public AbstractController {
  public:
   LW_INJECT(MineObjectivesHudController(MineObjectivesHudView& view, const MineSavegame& mine,
                                         const IMineIdentifierData& mines, IMainlandSystemStateModel& mainland,
-                                        ISuperFeatureSavegamePersistence& tutorial));
+                                        IMainlandTutorialModel& tutorial));
 };
 
 }  // namespace lw

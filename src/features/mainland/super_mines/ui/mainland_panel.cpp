@@ -59,9 +59,10 @@ void MainlandInfoPanelInstallerController::Open() {
 
 MainlandMinePanelController::MainlandMinePanelController(
     MainlandPanelView& view, const OpenMainlandPanelCommand& command, IMainlandSystemStateModel& mainland,
-    IMainlandData& data, const MainlandPanelLook& look, MainlandMinePanelViewContextModel& context,
-    InterSceneStateModel& interScene, IViewFactory<MainlandBlockView>& blocks,
-    IViewFactory<MainlandMineLevelView>& levels, IConsumableSpriteService& sprites, IGenericFeedbackFactory& feedback,
+    IMainlandData& data, const MainlandMineBlockLevelConfig& look, const MainlandFactoryConfig& factory,
+    MainlandMinePanelViewContextModel& context, InterSceneStateModel& interScene, IMainlandTutorialModel& tutorial,
+    IViewFactory<MainlandBlockView>& blocks, IViewFactory<MainlandMineLevelView>& levels,
+    IConsumableSpriteService& sprites, IGenericFeedbackFactory& feedback,
     ISuperManagerTutorialModel& superManagerTutorial, ITutorialArrowPool& arrows, IScreenFadingService& fading,
     MainlandInfoPanelInstallerController& /*info*/, IEventBus& bus, IDisposer& disposer)
     : Implements(view, disposer),
@@ -69,8 +70,10 @@ MainlandMinePanelController::MainlandMinePanelController(
       mainland_(mainland),
       data_(data),
       look_(look),
+      factory_(factory),
       context_(context),
       interScene_(interScene),
+      tutorial_(tutorial),
       blocks_(blocks),
       levels_(levels),
       sprites_(sprites),
@@ -126,13 +129,18 @@ void MainlandMinePanelController::AddBlock(int blockId) {
   block.GetNode().DestroyWith(disposer_);
   block.GetNode().SetName("Block" + std::to_string(blockId));
   const MainlandBlockType type = data_.GetBlockName(blockId);
-  block.Header.SetSprite(look_.BlockHeader(type));
+  const BlockLevelVisualsMapping* visuals = look_.GetVisualsForBlockType(type);
+  block.Header.SetSprite(visuals ? Sprite::Named(visuals->Path) : Sprite());
+  const MainlandMineBlockConfig& place = factory_.BlockConfig(type);
+  block.SetHeaderSize(static_cast<float>(place.BackgroundHeight16x9));
+  block.SetHeaderBackgroundPosition(static_cast<float>(place.BackgroundYPosition16x9));
   block.Title.SetText(ScriptLocalization::Get(EnumName(type)));
+  Make<MainlandBlockController>(disposer_, block, blockId, mainland_, look_, fading_, interScene_, disposer_);
   blockNodes_.push_back(&block.GetNode());
   for (const int mineId : data_.MainlandMineIdsOfBlock(blockId)) {
     MainlandMineLevelView& level = levels_.Instantiate(block.Levels);
     Make<MainlandMineLevelController>(disposer_, level, mainland_.Level(mineId), data_, mainland_, look_, fading_,
-                                      context_, interScene_, arrows_, bus_, disposer_);
+                                      context_, interScene_, tutorial_, arrows_, bus_, disposer_);
     levelNodes_.emplace_back(mineId, &level.GetNode());
   }
   Make<MainlandBlockCompletionRewardController>(disposer_, block.Reward, mainland_.CompletionRewardModel(blockId),
@@ -228,12 +236,16 @@ void MainlandMinePanelInstaller::Install(Container& context) {
 }
 
 MainlandPanelContextFactory::MainlandPanelContextFactory(IViewContextFactory<MainlandMinePanelInstaller>& panels,
-                                                         IScreenFadingService& fading, InterSceneStateModel& interScene,
-                                                         IEventBus& bus, IDisposer& disposer)
+                                                         IScreenFadingService& fading, IEventBus& bus,
+                                                         IDisposer& disposer)
     : panels_(panels), fading_(fading) {
   bus.OnEvent<OpenMainlandPanelCommand>().Subscribe(
       disposer, [this](const OpenMainlandPanelCommand& command) { Create(command.Destination); });
-  if (std::exchange(interScene.ShouldOpenMainlandMinePanel, false)) Create(CloseToDestination::Map);
+}
+
+MainlandPanelInterSceneInitializer::MainlandPanelInterSceneInitializer(MainlandPanelContextFactory& panels,
+                                                                       InterSceneStateModel& interScene) {
+  if (std::exchange(interScene.ShouldOpenMainlandMinePanel, false)) panels.Create(CloseToDestination::Map);
 }
 
 void MainlandPanelContextFactory::Create(CloseToDestination destination) {

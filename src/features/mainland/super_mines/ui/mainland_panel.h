@@ -20,6 +20,7 @@ class IEventBus;
 class IGenericFeedbackFactory;
 class IMainlandData;
 class IMainlandSystemStateModel;
+class IMainlandTutorialModel;
 class IScreenFadingService;
 class ISuperManagerTutorialModel;
 class ITutorialArrowPool;
@@ -27,7 +28,8 @@ class MainlandBlockView;
 class MainlandMineLevelView;
 class MainlandMinePanelViewContextModel;
 struct InterSceneStateModel;
-struct MainlandPanelLook;
+struct MainlandFactoryConfig;
+struct MainlandMineBlockLevelConfig;
 struct SuperFeatureSavegame;
 
 // The mainland: its blocks in order, each with its levels and completion reward, then what is coming. Up, down and
@@ -86,9 +88,10 @@ class MainlandMinePanelController final : public Implements<PanelController<Main
  public:
   LW_INJECT(MainlandMinePanelController(
       MainlandPanelView& view, const OpenMainlandPanelCommand& command, IMainlandSystemStateModel& mainland,
-      IMainlandData& data, const MainlandPanelLook& look, MainlandMinePanelViewContextModel& context,
-      InterSceneStateModel& interScene, IViewFactory<MainlandBlockView>& blocks,
-      IViewFactory<MainlandMineLevelView>& levels, IConsumableSpriteService& sprites, IGenericFeedbackFactory& feedback,
+      IMainlandData& data, const MainlandMineBlockLevelConfig& look, const MainlandFactoryConfig& factory,
+      MainlandMinePanelViewContextModel& context, InterSceneStateModel& interScene, IMainlandTutorialModel& tutorial,
+      IViewFactory<MainlandBlockView>& blocks, IViewFactory<MainlandMineLevelView>& levels,
+      IConsumableSpriteService& sprites, IGenericFeedbackFactory& feedback,
       ISuperManagerTutorialModel& superManagerTutorial, ITutorialArrowPool& arrows, IScreenFadingService& fading,
       MainlandInfoPanelInstallerController& info, IEventBus& bus, IDisposer& disposer));
 
@@ -111,9 +114,11 @@ class MainlandMinePanelController final : public Implements<PanelController<Main
   const OpenMainlandPanelCommand command_;
   IMainlandSystemStateModel& mainland_;
   IMainlandData& data_;
-  const MainlandPanelLook& look_;
+  const MainlandMineBlockLevelConfig& look_;
+  const MainlandFactoryConfig& factory_;
   MainlandMinePanelViewContextModel& context_;
   InterSceneStateModel& interScene_;
+  IMainlandTutorialModel& tutorial_;
   IViewFactory<MainlandBlockView>& blocks_;
   IViewFactory<MainlandMineLevelView>& levels_;
   IConsumableSpriteService& sprites_;
@@ -139,12 +144,11 @@ class MainlandMinePanelInstaller final : public UiViewInstaller<MainlandPanelVie
   void Install(Container& context) override;
 };
 
-// Opens the mainland panel behind a fade on OpenMainlandPanelCommand, and by itself after a super mine has ended.
+// Opens the mainland panel behind a fade, on OpenMainlandPanelCommand too; one at a time.
 class MainlandPanelContextFactory {
  public:
   LW_INJECT(MainlandPanelContextFactory(IViewContextFactory<MainlandMinePanelInstaller>& panels,
-                                        IScreenFadingService& fading, InterSceneStateModel& interScene, IEventBus& bus,
-                                        IDisposer& disposer));
+                                        IScreenFadingService& fading, IEventBus& bus, IDisposer& disposer));
 
   void Create(CloseToDestination destination);
 
@@ -152,6 +156,12 @@ class MainlandPanelContextFactory {
   IViewContextFactory<MainlandMinePanelInstaller>& panels_;
   IScreenFadingService& fading_;
   SubContext open_;
+};
+
+// Reopens the mainland panel by itself in the scene that follows the end of a super mine, once that scene is built.
+class MainlandPanelInterSceneInitializer {
+ public:
+  LW_INJECT(MainlandPanelInterSceneInitializer(MainlandPanelContextFactory& panels, InterSceneStateModel& interScene));
 };
 
 }  // namespace lw

@@ -15,15 +15,16 @@ std::vector<std::type_index> SuperMineUnlockedFeedbackView::ParentViewTypes() co
 }
 
 SuperMineBoughtPopupController::SuperMineBoughtPopupController(ViewMaker<SuperMineUnlockedFeedbackView> createView,
-                                                               IMainlandData& data, const MainlandPanelLook& look)
-    : LegacyLazyPanelController(std::move(createView)), data_(data), look_(look) {
+                                                               IMainlandData& data,
+                                                               const MainlandFactoryConfig& factory)
+    : LegacyLazyPanelController(std::move(createView)), data_(data), factory_(factory) {
   Subscribe<MainlandMineBoughtEvent>([this](const MainlandMineBoughtEvent& bought) {
     boughtMine_ = bought.MineId;
     SuperMineUnlockedFeedbackView& view = Panel();
     if (Label* headline = view.Headline())
       headline->SetText(ScriptLocalization::Get("BlockUnlocked", bought.LocalizedMineName));
-    const MainlandDifficultyLook* faces = look_.Of(data_.GetDifficultyType(bought.MineId));
-    view.Icon.SetSprite(faces ? Sprite::Named(faces->MineOpen) : Sprite());
+    view.Icon.SetSprite(factory_.SuperMineEntryConfig.MinesSprite(bought.Block, bought.MineOrder,
+                                                                  data_.GetDifficultyType(bought.MineId)));
     SoundService::PlaySfx("sting_unlock_new_mine_region");
     OpenPanel();
   });

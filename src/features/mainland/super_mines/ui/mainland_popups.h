@@ -10,7 +10,7 @@
 namespace lw {
 
 class IMainlandData;
-struct MainlandPanelLook;
+struct MainlandFactoryConfig;
 
 // Says that a super mine has been bought, with its picture; closing it leads to the mine's objectives.
 class SuperMineUnlockedFeedbackView final : public PanelView {
@@ -24,14 +24,14 @@ class SuperMineUnlockedFeedbackView final : public PanelView {
 class SuperMineBoughtPopupController final : public LegacyLazyPanelController<SuperMineUnlockedFeedbackView> {
  public:
   LW_INJECT(SuperMineBoughtPopupController(ViewMaker<SuperMineUnlockedFeedbackView> createView, IMainlandData& data,
-                                           const MainlandPanelLook& look));
+                                           const MainlandFactoryConfig& factory));
 
  private:
   void InitializeView() override;
   void OnPanelClosed() override;
 
   IMainlandData& data_;
-  const MainlandPanelLook& look_;
+  const MainlandFactoryConfig& factory_;
   int boughtMine_ = 0;
 };
 

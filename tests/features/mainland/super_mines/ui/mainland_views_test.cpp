@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/core/errors.h"
 #include "features/mainland/super_managers/ui/mainland_on_map.h"
+#include "features/mainland/super_mines/super_mines_events.h"
 #include "features/mainland/super_mines/super_mines_interfaces.h"
+#include "features/mainland/super_mines/ui/mainland_look.h"
 #include "features/mainland/super_mines/ui/mainland_objectives.h"
 #include "features/mainland/super_mines/ui/super_mines_ui_events.h"
 #include "features/tutorials/mainland_tutorials.h"
@@ -11,6 +14,8 @@
 #include "savegame/model/inter_scene_state.h"
 #include "savegame/model/mainland_records.h"
 #include "support/game_test.h"
+#include "ui/feedback/particle_targets.h"
+#include "ui/hud/hud_events.h"
 #include "ui/popups/screen_fading.h"
 #include "ui/widgets/reward_package_view.h"
 
@@ -60,6 +65,19 @@ TEST_F(MainlandViewsTest, ABlockRewardIsClaimedOnceAndItsCelebrationNeverReplays
   EXPECT_FALSE(Resolve<InterSceneStateModel>().ShouldPlayBlockUnlockCelebration);
 }
 
+TEST_F(MainlandViewsTest, ANewBlocksPadlockBreaksOnceTheScreenHasFadedInAndOnlyOnce) {
+  BuyMainland();
+  FinishFirstBlock();
+  auto& interScene = Resolve<InterSceneStateModel>();
+  OpenPanel();
+  Play("back\nwait 0.2");  // the info panel of the first opening
+  EXPECT_TRUE(interScene.ShouldPlayBlockUnlockCelebration);
+  Wait(3);
+  // Over without the reward being claimed: the block's own animation ends the celebration.
+  EXPECT_FALSE(interScene.ShouldPlayBlockUnlockCelebration);
+  EXPECT_TRUE(Resolve<SuperFeatureSavegame>().CollectedRewardsForBlockIds.empty());
+}
+
 TEST_F(MainlandViewsTest, TheInfoPanelOpensByItselfOnlyTheFirstTimeAndEachInfoButtonOpensItsOwn) {
   BuyMainland();
   OpenPanel();
@@ -68,6 +86,95 @@ TEST_F(MainlandViewsTest, TheInfoPanelOpensByItselfOnlyTheFirstTimeAndEachInfoBu
   OpenPanel();
   Play("no \"The Mainland\"\ntap InfoButton\nwait 1\nsee \"The Mainland\"");
   EXPECT_TRUE(Resolve<SuperFeatureSavegame>().HasSeenInfoPanel);
+}
+
+TEST_F(MainlandViewsTest, TheFeatureTutorialLeadsIntoTheFirstSuperMineAndOutOnceItsObjectivesAreDone) {
+  BuyMainland();
+  auto& tutorial = Resolve<IMainlandTutorialModel>();
+  const auto& record = Resolve<SuperFeatureSavegame>();
+  const auto active = [&tutorial] { return tutorial.MainlandFeatureTutorialActive().Value(); };
+  EXPECT_TRUE(active());
+
+  GlobalBus().Publish(StartSuperMineEvent{10001});
+  EXPECT_FALSE(active());
+  EXPECT_TRUE(record.HasStartedSuperMine);
+
+  // Ending before every objective is done leaves the tutorial where it was.
+  GlobalBus().Publish(MainlandMineEndedEvent{10001, false});
+  EXPECT_FALSE(record.HasEndedSuperMine);
+
+  IMainlandRewardModelContainer& tiers = Resolve<IMainlandMineSelectModels>().Find(10001)->RewardModelContainer();
+  GlobalBus().Publish(SuperMineRewardUnlockedEvent{tiers.RewardModels().front()});
+  EXPECT_FALSE(active());
+  GlobalBus().Publish(SuperMineRewardUnlockedEvent{tiers.RewardModels().back()});
+  EXPECT_TRUE(active());
+  EXPECT_TRUE(record.HasCompletedSuperMine);
+
+  GlobalBus().Publish(MainlandMineEndedEvent{10001, true});
+  EXPECT_FALSE(active());
+  EXPECT_TRUE(record.HasEndedSuperMine);
+}
+
+// The cards of the first block's tiers, by what their lines say.
+TEST_F(MainlandViewsTest, ATiersCardNamesWhatItOpensBesideItsGems) {
+  BuyMainland();
+  auto& packages = Resolve<MainlandRewardPackages>();
+  const auto lines = [&](int mine, std::size_t tier) {
+    IMainlandRewardModelContainer& tiers = Resolve<IMainlandMineSelectModels>().Find(mine)->RewardModelContainer();
+    RewardPackageView& card = Resolve<IViewFactory<RewardPackageView>>().Instantiate();
+    auto& owner = Make<CompositeDisposable>(Resolve<IDisposer>());
+    packages.Fill(card, *tiers.RewardModels().at(tier), owner);
+    std::string text;
+    for (const Label* label : card.GetNode().GetAllInChildren<Label>())
+      if (label->GetNode().Name() == "Text") text += label->Text() + "|";
+    return text;
+  };
+  const std::size_t last =
+      Resolve<IMainlandMineSelectModels>().Find(10001)->RewardModelContainer().RewardModels().size() - 1;
+  // Level 1's last tier opens level 2.
+  EXPECT_NE(lines(10001, last).find("Level 2"), std::string::npos) << lines(10001, last);
+  // The last easy mine of the coast opens the first medium one, and names the gem offer that it unlocks.
+  const std::string lastEasy = lines(10005, last);
+  EXPECT_NE(lastEasy.find("Level 6"), std::string::npos) << lastEasy;
+  EXPECT_NE(lastEasy.find("Coast Gem Bundle"), std::string::npos) << lastEasy;
+  EXPECT_EQ(lines(10001, last).find("Gem Bundle"), std::string::npos);
+}
+
+// What the shipped blocks must not lack: a look, a place and a picture for each of their mines.
+TEST_F(MainlandViewsTest, EveryBlockHasItsLookPlaceAndPictures) {
+  Play("ready");
+  const auto& data = Resolve<IMainlandData>();
+  const auto& levels = Resolve<MainlandMineBlockLevelConfig>();
+  const auto& factory = Resolve<MainlandFactoryConfig>();
+  for (const int blockId : data.GetSuperMineBlockIds()) {
+    const MainlandBlockType block = data.GetBlockName(blockId);
+    const BlockLevelVisualsMapping* visuals = levels.GetVisualsForBlockType(block);
+    ASSERT_TRUE(visuals) << EnumName(block);
+    EXPECT_TRUE(Sprite::Exists(visuals->Background) && Sprite::Exists(visuals->Path)) << EnumName(block);
+    EXPECT_NO_THROW(factory.BlockConfig(block));
+    for (const int mine : data.MainlandMineIdsOfBlock(blockId)) {
+      const MainlandDifficulty difficulty = data.GetDifficultyType(mine);
+      EXPECT_TRUE(factory.SuperMineEntryConfig.MinesSprite(block, data.GetMineOrder(mine), difficulty)) << mine;
+      EXPECT_TRUE(levels.MineOpen(difficulty) && levels.MineActive(difficulty) && levels.MineClosed(difficulty));
+      EXPECT_TRUE(levels.GetGemLayerForMineDifficulty(difficulty));
+    }
+  }
+  EXPECT_FALSE(levels.GetVisualsForBlockType(MainlandBlockType::MysticCanyon));
+  EXPECT_THROW(factory.SuperMineEntryConfig.MinesSprite(MainlandBlockType::Coast, 5, MainlandDifficulty::Easy),
+               ArgumentOutOfRangeError);
+  EXPECT_EQ(factory.SuperMineEntryConfig.GetEndButtonSpriteBasedOnCompletion(false).Name(), "ui/button_red");
+}
+
+// In a super mine, the gem counters show only while gems fly to them; they must be found before the flight starts.
+TEST_F(MainlandViewsTest, GemsAboutToFlyFindTheirCountersThatToastAndHideAgain) {
+  UseSavegame("mainland_last_easy_mine.json");
+  BuyMainland();
+  const auto& targets = Resolve<IParticleTargetService>();
+  ASSERT_FALSE(targets.GetTarget(HudResourceType::RegularGem));
+  GlobalBus().Publish<RevealGemCountersCommand>();
+  EXPECT_TRUE(targets.GetTarget(HudResourceType::RegularGem));
+  Wait(1);
+  EXPECT_FALSE(targets.GetTarget(HudResourceType::RegularGem));
 }
 
 TEST_F(MainlandViewsTest, ATierCardSaysWhatItAsks) {
