@@ -6,6 +6,7 @@
 #include "domain/mine_identifier.h"
 #include "engine/core/errors.h"
 #include "features/mainland/super_mines/mainland_texts.h"
+#include "items/consumables/consumable_texts.h"
 #include "localization/script_localization.h"
 #include "utility/logging/logger.h"
 #include "utility/text/format.h"
@@ -65,7 +66,7 @@ std::string SkillNodeConfig::GetDescription(const IMineIdentifierData& mines) co
       return Format(
           text, MainlandDifficultiesExtensions::ToLocalizedShardsType(static_cast<MainlandDifficulty>(Target)), kept);
     case SkillNodeConfigFamily::GemType:
-      return Format(text, kept, GemTypeExtensions::GetLocalizedGemTypeName(static_cast<GemType>(Target)));
+      return Format(text, kept, ConsumableTexts::GetLocalizedGemTypeName(static_cast<GemType>(Target)));
     case SkillNodeConfigFamily::Generic:
     case SkillNodeConfigFamily::Area:
     case SkillNodeConfigFamily::ManagerEffect: break;
