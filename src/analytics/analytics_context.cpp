@@ -93,6 +93,14 @@ AnalyticsContext Skill(SkillType skillType) {
   return {Entry(Key::SkillPointType, skillType)};
 }
 
+AnalyticsContext SkillNode(int skillId, int level) {
+  return {Entry(Key::SkillId, skillId), Entry(Key::SkillLevel, level)};
+}
+
+AnalyticsContext SkillReset(int resetType) {
+  return {Entry(Key::SkillTreeResetType, resetType)};
+}
+
 AnalyticsContext SuperManager(int superManagerId, const std::string& rarity, const std::string& area) {
   return {Entry(Key::SuperManagerId, superManagerId), Entry(Key::SuperManagerRarity, rarity),
           Entry(Key::ManagerArea, area)};

@@ -61,6 +61,9 @@ AnalyticsContext MysteryReward(int mysteryId, AnalyticsContextTypes buyType);
 AnalyticsContext Prestige(int mineId, int prestigeLevel);
 AnalyticsContext RemoveBarrier(int barrierId, int mineId, int prestigeLevel);
 AnalyticsContext Skill(SkillType skillType);
+// A level bought of a skill node; a reset of a skill tree by its number (1000 for all trees).
+AnalyticsContext SkillNode(int skillId, int level);
+AnalyticsContext SkillReset(int resetType);
 // A super manager: its id, and the names of its rarity and area.
 AnalyticsContext SuperManager(int superManagerId, const std::string& rarity, const std::string& area);
 // The same, with the level that it has reached, for what is spent on it.

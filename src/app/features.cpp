@@ -32,6 +32,9 @@
   FEATURE(ShopSpecials)      \
   FEATURE(SuperManagerShop)  \
   FEATURE(MainlandShop)      \
+  FEATURE(Skills)            \
+  FEATURE(SkillTree)         \
+  FEATURE(SkillShop)         \
   FEATURE(DailyRewards)      \
   FEATURE(ConversionAd)      \
   FEATURE(RewardChances)     \

@@ -13,8 +13,10 @@
 #include "ui/widgets/button_feedback.h"
 #include "ui/widgets/force_touch.h"
 #include "ui/widgets/looping_effects.h"
+#include "ui/widgets/pinchable_scroll_rect.h"
 #include "ui/widgets/progress_bar.h"
 #include "ui/widgets/tab_group.h"
+#include "ui/widgets/ui_line.h"
 
 namespace lw {
 namespace {
@@ -57,6 +59,15 @@ void RegisterPanels(ElementRegistry& registry) {
 }
 
 void RegisterWidgets(ElementRegistry& registry) {
+  registry.AddElement("Line", [](Node& node, Attributes& attributes) {
+    UiLine& line = node.Add<UiLine>(attributes.Float("line-width", 4));
+    line.SetColor(attributes.Colour("color"));
+    if (attributes.Has("sprite")) line.SetSprite(Sprite::Named(attributes.Text("sprite")));
+  });
+  registry.AddElement("PinchableScrollRect", [](Node& node, Attributes& attributes) {
+    if (node.ChildCount() == 0) attributes.Fail("content", "is missing: it is the first child");
+    node.Add<PinchableScrollRect>();
+  });
   registry.AddAttribute(
       "progress", [](Node& node, Attributes& attributes) { node.Add<ProgressBar>(attributes.Float("progress")); });
   registry.AddAttribute("tabs", [](Node& node, Attributes& attributes) {

@@ -20,6 +20,7 @@
 #include "devtools/options/offer_model_options.h"
 #include "devtools/options/offer_panel_options.h"
 #include "devtools/options/shop_offer_options.h"
+#include "devtools/options/skill_options.h"
 #include "devtools/options/super_manager_options.h"
 #include "devtools/options/testing_options.h"
 #include "devtools/savegame_cheat_panel.h"
@@ -128,6 +129,7 @@ void RegisterOptionContainers(Container& project) {
   Register<DebugOptionsPlayWithFriendsContainer>(project, "PlayWithFriends").Sorted(150);
   Register<DebugOptionsProfilerContainer>(project, "Profiler").Sorted(160);
   Register<DebugOptionsShopOffersContainer>(project, "ShopOffers").Sorted(170);
+  Register<DebugOptionsSkillPointsContainer>(project, "Skills").Sorted(172);
   Register<DebugOptionsSuperManagerContainer>(project, "SuperManagers").Sorted(175).ShownAs("Super Managers");
   Register<DebugOptionsOfferModelsContainer>(project, "ShopOfferModels").Sorted(171).ShownAs("Shop Offer Models");
   Register<StandInStoreOptions>(project, "Store").Sorted(180);

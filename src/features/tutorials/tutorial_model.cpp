@@ -9,6 +9,7 @@
 #include "mine/production/ground/ground_events.h"
 #include "mine/production/tier/tier_events.h"
 #include "player_services/ab_test_features.h"
+#include "savegame/model/player_records.h"
 #include "savegame/model/savegame.h"
 #include "savegame/model/selected_savegame_service.h"
 #include "savegame/model/tutorial_records.h"
@@ -64,7 +65,7 @@ bool TutorialModel::CorridorOverViewUnlocked() const {
 }
 
 bool TutorialModel::HasBoughtSkillBuilding() const {
-  return savegame_.SkillBuildingBought;
+  return savegame_.SkillTree->SkillBuildingBought;
 }
 
 bool TutorialModel::IsManagerSellingUnlocked() const {

@@ -75,6 +75,15 @@ std::string ManagerAreaMethods::GetLocalizedString(ManagerArea area) {
   throw ArgumentOutOfRangeError("area");
 }
 
+BonusNodeType ManagerAreaMethods::GetBonusNodeType(ManagerArea area) {
+  switch (area) {
+    case ManagerArea::Corridor: return BonusNodeType::AllCorridors;
+    case ManagerArea::Ground: return BonusNodeType::Warehouse;
+    case ManagerArea::Elevator: return BonusNodeType::Elevator;
+  }
+  throw ArgumentOutOfRangeError("area");
+}
+
 std::vector<ManagerEffect> ManagerAreaMethods::GetEffects(ManagerArea area) {
   std::vector<ManagerEffect> effects;
   for (const EffectPlace& place : EffectPlaces()) {

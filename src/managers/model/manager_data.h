@@ -35,6 +35,8 @@ namespace ManagerAreaMethods {
 
 std::string GetLocalizedString(ManagerArea area);
 std::vector<ManagerEffect> GetEffects(ManagerArea area);
+// The node above all of the area's nodes in a mine: AllCorridors, Warehouse or Elevator.
+BonusNodeType GetBonusNodeType(ManagerArea area);
 
 }  // namespace ManagerAreaMethods
 

@@ -9,10 +9,18 @@ std::span<const Step> Steps164To188() {
     {164, [](Node data) {
       if (data.Exists("Iaps")) data["Iaps"].Add("GrantedTransactionIds", Json::Array());
     }},
-    // The badge order moves into the event mines' own record.
+    // The skill building's flag and the revealed trees move from the root into a record of their own.
     {165, [](Node data) {
+      Json tree = Json::Object();
+      tree.Set("SkillBuildingBought", data.Exists("SkillBuildingBought") ? data.Take("SkillBuildingBought") : Json(false));
+      tree.Set("SkillBranchesUnlocked",
+               data.Exists("SkillBranchesUnlocked") ? data.Take("SkillBranchesUnlocked") : Json::Array());
+      data.SetOrAdd("SkillTree", std::move(tree));
+    }},
+    // The badge order moves into the event mines' own record (a file that already has the record keeps it).
+    {166, [](Node data) {
       Json order = data.Exists("BadgeOrder") ? data.Take("BadgeOrder") : Json::Array();
-      data.Add("EventMines", Json::Object({{"BadgeOrder", std::move(order)}}));
+      if (!data.Exists("EventMines")) data.Add("EventMines", Json::Object({{"BadgeOrder", std::move(order)}}));
     }},
   };
   // clang-format on

@@ -76,6 +76,13 @@ struct SkillSavegame {
   LW_FIELDS(SkillId, Level)
 };
 
+// The skill building and the trees that the tree panel has revealed (SkillType values, in the order revealed).
+struct SkillTreeSavegame {
+  bool SkillBuildingBought = false;
+  std::vector<int> SkillBranchesUnlocked;
+  LW_FIELDS(SkillBuildingBought, SkillBranchesUnlocked)
+};
+
 struct ConsumableSavegame {
   int Id = 0;
   int Amount = 0;

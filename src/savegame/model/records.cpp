@@ -22,6 +22,7 @@ Savegame::Savegame()
       DailyReward(std::make_shared<DailyRewardSavegame>()),
       Iaps(std::make_shared<IapSavegame>()),
       UpdateInfo(std::make_shared<UpdateInfoSavegame>()),
+      SkillTree(std::make_shared<SkillTreeSavegame>()),
       CollectibleRewardsSavegame(std::make_shared<lw::CollectibleRewardsSavegame>()),
       Inventory(std::make_shared<InventorySavegame>()),
       GeneralTutorialSavegame(std::make_shared<lw::GeneralTutorialSavegame>()),

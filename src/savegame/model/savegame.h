@@ -24,6 +24,7 @@ struct PlayerDataSavegame;
 struct ResourcesSavegame;
 struct SessionSavegame;
 struct SkillSavegame;
+struct SkillTreeSavegame;
 struct StatisticsSavegame;
 struct UpdateInfoSavegame;
 
@@ -70,7 +71,7 @@ struct RemoteCustomAttributeSavegame;
 // only declared here, so that a feature includes just the header of its own; none of the pointers is ever null.
 struct Savegame {
   // The format that this program writes, and the newest that it reads.
-  static constexpr int CurrentVersion = 165;
+  static constexpr int CurrentVersion = 166;
 
   // Every record at its defaults, with no id and no mine; SavegameFactory makes a new game.
   Savegame();
@@ -99,8 +100,7 @@ struct Savegame {
   SerializableTimestamp MineQuitTimestamp;  // the last time the game scene was left
   LocalTimestamp AppFirstStartedTimeStamp;
   bool IsPrestigeUnlocked = false;
-  bool SkillBuildingBought = false;
-  std::vector<int> SkillBranchesUnlocked;
+  std::shared_ptr<SkillTreeSavegame> SkillTree;
   RecordList<SkillSavegame> Skills;
   RecordList<CollectibleSavegame> Collectibles;
   std::shared_ptr<lw::CollectibleRewardsSavegame> CollectibleRewardsSavegame;
@@ -133,13 +133,12 @@ struct Savegame {
 
   LW_FIELDS(Mines, SuperManagers, SuperManagerSales, Events, EventSeasons, EventSeasonSystemState, EventMines,
             Statistics, Resources, Achievements, DailyReward, Iaps, UpdateInfo, SavedTimestamp, AppQuitTimestamp,
-            MineQuitTimestamp, AppFirstStartedTimeStamp, IsPrestigeUnlocked, SkillBuildingBought, SkillBranchesUnlocked,
-            Skills, Collectibles, CollectibleRewardsSavegame, Chests, Inventory, GeneralTutorialSavegame, Notifiers,
-            PlayWithFriends, LastLoadingTime, PlatformPromotionSavegame, SuperMineSystemStateSavegame,
-            SuperFeatureSavegame, PlayerData, Session, UnlockedManagerFilters, Cosmetics, KeyForge, ImpossibleIsland,
-            LuckyDrawSavegames, LuckyWheelSavegames, Advertisements, FirstTimeUserExperienceSavegame,
-            RemoteCustomAttributeSavegame, OneTimeGiftSavegame, PushSavegame, AbTests, NoAdsSavegame,
-            ProgressionSavegames, ItemTickets)
+            MineQuitTimestamp, AppFirstStartedTimeStamp, IsPrestigeUnlocked, SkillTree, Skills, Collectibles,
+            CollectibleRewardsSavegame, Chests, Inventory, GeneralTutorialSavegame, Notifiers, PlayWithFriends,
+            LastLoadingTime, PlatformPromotionSavegame, SuperMineSystemStateSavegame, SuperFeatureSavegame, PlayerData,
+            Session, UnlockedManagerFilters, Cosmetics, KeyForge, ImpossibleIsland, LuckyDrawSavegames,
+            LuckyWheelSavegames, Advertisements, FirstTimeUserExperienceSavegame, RemoteCustomAttributeSavegame,
+            OneTimeGiftSavegame, PushSavegame, AbTests, NoAdsSavegame, ProgressionSavegames, ItemTickets)
 };
 
 }  // namespace lw

@@ -1,6 +1,7 @@
 #include "shop/offer_views/offer_bought.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,10 +12,13 @@
 #include "framework/lifetime/disposer.h"
 #include "framework/scenes/game_state.h"
 #include "items/consumables/consumable_texts.h"
+#include "items/consumables/consumables.h"
 #include "items/items_interfaces.h"
 #include "localization/script_localization.h"
+#include "mine/economy/skill_points.h"
 #include "shop/deliveries/deliveries_interfaces.h"
 #include "shop/offer_views/offer_views_events.h"
+#include "shop/offers/offers_interfaces.h"
 #include "shop/shop_config.h"
 #include "shop/shop_interfaces.h"
 #include "ui/audio/sound_service.h"
@@ -83,7 +87,7 @@ bool HasSuperCash(const IIapOffer& offer) {
   });
 }
 
-OfferParticleType GetOfferParticleType(const IIapOffer& offer, bool toSuperCashCounter) {
+OfferParticleType GetOfferParticleType(const IIapOffer& offer, const IIapOfferConfig& config, bool toSuperCashCounter) {
   using enum IapType;
   switch (offer.IapType()) {
     case StarterPackage:
@@ -92,6 +96,12 @@ OfferParticleType GetOfferParticleType(const IIapOffer& offer, bool toSuperCashC
     case DoubleIdleCash:
     case SeasonPass:
     case NoAdsOffer: return OfferParticleType::Custom;
+    case SkillpointOffer: return OfferParticleType::Skill;
+    case TriggerOffer:
+      if (config.GetTriggerType(std::abs(offer.IapId())) == TriggerOfferType::ResearchPointOffer) {
+        return OfferParticleType::Skill;
+      }
+      break;
     case DailyDeliveryPackage: return OfferParticleType::DailyDelivery;
     default: break;
   }
@@ -104,7 +114,8 @@ OfferBoughtController::OfferBoughtController(ViewMaker<ItemBoughtView> createVie
                                              IGameStateProvider& gameState, const OfferViewsConfig& config,
                                              const ShopConfig& shop, IOfferImagesService* images,
                                              IConsumableItemModelPool& items, IConsumableSpriteService& sprites,
-                                             RewardFlights& flights, IParticleTargetService& targets, HudView* hud)
+                                             RewardFlights& flights, IParticleTargetService& targets,
+                                             const IIapOfferConfig& offerConfig, HudView* hud)
     : LegacyLazyPanelController(std::move(createView)),
       offers_(offers),
       pictures_(config, images),
@@ -113,6 +124,7 @@ OfferBoughtController::OfferBoughtController(ViewMaker<ItemBoughtView> createVie
       sprites_(sprites),
       flights_(flights),
       targets_(targets),
+      offerConfig_(offerConfig),
       hud_(hud),
       showing_(CustomLifecycle::Create(Disposer())) {
   WhenInitialized(OnEvent<IapPurchaseCompletedEvent>(), gameState)
@@ -170,8 +182,9 @@ std::string OfferBoughtController::Contents(const IIapOffer& offer) const {
 std::optional<OfferBoughtController::OwnFlight> OfferBoughtController::LaunchParticles(const IIapOffer& offer,
                                                                                        ItemBoughtView& view) const {
   const bool toCounter = targets_.GetTarget(HudResourceType::SuperCash) != nullptr;
-  switch (GetOfferParticleType(offer, toCounter)) {
+  switch (GetOfferParticleType(offer, offerConfig_, toCounter)) {
     case OfferParticleType::Custom: return std::nullopt;
+    case OfferParticleType::Skill: LaunchSkillPoints(offer, view); return std::nullopt;
     case OfferParticleType::Default: return OwnFlight::ToDefaultTarget;
     case OfferParticleType::ScheduledWithNoSuperCash: return OwnFlight::ToItemShop;
     case OfferParticleType::DailyDelivery: {
@@ -204,6 +217,29 @@ double OfferBoughtController::SuperCashOf(const IapPackageLine& package) const {
   const IConsumableItem* item = items_.GetConsumableItem(package.ItemId);
   const auto* superCash = item ? dynamic_cast<const ISuperCashConsumable*>(&item->Consumable()) : nullptr;
   return superCash ? superCash->SuperCashAmount() * std::max(1, package.Amount) : 0;
+}
+
+void OfferBoughtController::LaunchSkillPoints(const IIapOffer& offer, ItemBoughtView& view) const {
+  for (const IapPackageLine& package : offer.Packages()) {
+    const IConsumableItem* item = items_.GetConsumableItem(package.ItemId);
+    const auto* points = item ? dynamic_cast<const SkillPointConsumable*>(&item->Consumable()) : nullptr;
+    if (!points) continue;
+    const auto tree = static_cast<SkillType>(points->SkillType());
+    Image* counter = targets_.GetTarget(ToResourceHudType(tree));
+    Node* target = counter ? &counter->GetNode() : ShownItemShopButton(hud_);
+    if (!target) continue;
+    const std::int64_t amount = points->SkillPointAmount() * std::max(1, package.Amount);
+    PlayBufferedParticleAttractorAnimation flight{.Amount = static_cast<double>(amount),
+                                                  .ParticleReleaseDelay = 1.5,
+                                                  .ClosingUIViewObservable = view.OnPanelClosedCallback()};
+    flight.Flight.ParticleType = ParticleType::Skillpoint;
+    flight.Flight.Particles = static_cast<int>(std::min<std::int64_t>(amount, 30));
+    flight.Flight.Sprite = Sprite::Named(sprites_.GetConsumableSprite(package.ItemId));
+    flight.Flight.Source = view.GetNode();
+    flight.Flight.SourceScreenPosition = view.ItemImage.GetNode().ScreenPosition();
+    flight.Flight.Destination = *target;
+    Publish(flight);
+  }
 }
 
 void OfferBoughtController::OnPanelClosed() {

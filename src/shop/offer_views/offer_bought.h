@@ -18,6 +18,7 @@ class IConsumableSpriteService;
 class ICustomLifecycle;
 class IGameStateProvider;
 class IIapOffer;
+class IIapOfferConfig;
 class IIapOfferModelProvider;
 class IParticleTargetService;
 class RewardFlights;
@@ -48,10 +49,12 @@ class ItemBoughtView final : public PanelView {
 // Default: the popup's picture flies to the super cash counter, or to the item shop's button when that is not shown;
 // DailyDelivery: what the delivery pays at once flies to the super cash counter; SuperCash: each super cash item of
 // the offer does; ScheduledWithNoSuperCash: the popup's picture flies to the item shop's button.
-LW_ENUM(OfferParticleType, Default = 0, DailyDelivery = 2, Custom = 3, SuperCash = 4, ScheduledWithNoSuperCash = 5);
+LW_ENUM(OfferParticleType, Default = 0, Skill = 1, DailyDelivery = 2, Custom = 3, SuperCash = 4,
+        ScheduledWithNoSuperCash = 5);
 
 // `toSuperCashCounter`: the super cash counter is shown, so that particles need not fly to the item shop's button.
-OfferParticleType GetOfferParticleType(const IIapOffer& offer, bool toSuperCashCounter);
+// Skill points fly as skill points: those of the skill point offers and of the trigger offers of research points.
+OfferParticleType GetOfferParticleType(const IIapOffer& offer, const IIapOfferConfig& config, bool toSuperCashCounter);
 bool HasSuperCash(const IIapOffer& offer);
 
 // The HUD's item shop button while it is shown, else null.
@@ -69,7 +72,7 @@ class OfferBoughtController final : public LegacyLazyPanelController<ItemBoughtV
                                   IGameStateProvider& gameState, const OfferViewsConfig& config, const ShopConfig& shop,
                                   IOfferImagesService* images, IConsumableItemModelPool& items,
                                   IConsumableSpriteService& sprites, RewardFlights& flights,
-                                  IParticleTargetService& targets, HudView* hud));
+                                  IParticleTargetService& targets, const IIapOfferConfig& offerConfig, HudView* hud));
 
  private:
   void InitializeView() override;
@@ -84,6 +87,8 @@ class OfferBoughtController final : public LegacyLazyPanelController<ItemBoughtV
   std::string Contents(const IIapOffer& offer) const;
   std::string ParticleSprite(const IIapOffer& offer) const;
   double SuperCashOf(const IapPackageLine& package) const;
+  // Each package of skill points flies to its tree's counter, or to the item shop's button where that is not shown.
+  void LaunchSkillPoints(const IIapOffer& offer, ItemBoughtView& view) const;
   void OnPanelClosed() override;
 
   // How long the popup stays before it closes itself; its button closes it sooner.
@@ -96,6 +101,7 @@ class OfferBoughtController final : public LegacyLazyPanelController<ItemBoughtV
   IConsumableSpriteService& sprites_;
   RewardFlights& flights_;
   IParticleTargetService& targets_;
+  const IIapOfferConfig& offerConfig_;
   HudView* hud_;
   // The popup's own flight, which waits a second after it has opened.
   ICustomLifecycle& showing_;

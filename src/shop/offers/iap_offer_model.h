@@ -21,6 +21,7 @@ class IInterstitialOfferInteractionModel;
 class IPanelQueueService;
 class IRemoteCustomAttributeModel;
 class ITransactionHandlerService;
+class ISkillTutorialModel;
 class ITutorialModel;
 class ItemTransactionLines;
 class NoAdsOfferModel;
@@ -35,8 +36,8 @@ struct OfferModelServices {
                                ItemTransactionLines& lines, ITransactionHandlerService& reports, IapSavegame& record,
                                IOfferModelNotificationPersistence& notificationPersistence,
                                All<IOfferAvailabilityStrategy> strategies, ITutorialModel& tutorial,
-                               IPanelQueueService& queue, IDispatcher& dispatcher, IEventBus& bus, IDisposer& disposer,
-                               IInterstitialOfferInteractionModel* interactions,
+                               ISkillTutorialModel& skillTutorial, IPanelQueueService& queue, IDispatcher& dispatcher,
+                               IEventBus& bus, IDisposer& disposer, IInterstitialOfferInteractionModel* interactions,
                                IRemoteCustomAttributeModel* customAttributes))
       : Store(store),
         Catalogue(catalogue),
@@ -49,6 +50,7 @@ struct OfferModelServices {
         NotificationPersistence(notificationPersistence),
         Strategies(std::move(strategies)),
         Tutorial(tutorial),
+        SkillTutorial(skillTutorial),
         Queue(queue),
         Dispatcher(dispatcher),
         Bus(bus),
@@ -67,6 +69,8 @@ struct OfferModelServices {
   IOfferModelNotificationPersistence& NotificationPersistence;
   All<IOfferAvailabilityStrategy> Strategies;
   ITutorialModel& Tutorial;
+  // Some scheduled offers wait until the skill tutorial is done.
+  const ISkillTutorialModel& SkillTutorial;
   IPanelQueueService& Queue;
   IDispatcher& Dispatcher;
   IEventBus& Bus;

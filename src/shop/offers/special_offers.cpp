@@ -8,6 +8,8 @@
 #include "engine/core/numeric.h"
 #include "engine/core/process_wide.h"
 #include "engine/reactive/timers.h"
+#include "features/skills/skills_events.h"
+#include "features/tutorials/skill_tutorial_interfaces.h"
 #include "features/tutorials/tutorial_flags.h"
 #include "framework/events/dispatcher.h"
 #include "framework/events/event_bus.h"
@@ -204,10 +206,11 @@ ScheduledOfferModel::ScheduledOfferModel(const OfferModelServices& with, IapProd
       active_(IsActive()),
       startTimer_(with.Disposer, [this] { Refresh(); }),
       endTimer_(with.Disposer, [this] { Refresh(); }),
-      // There is no skill tutorial yet, so RequiresSkillTutorial keeps nothing from sale.
-      isPurchasable_(CombineLatest(active_, Enabled(), [](bool active, bool enabled) {
-                       return active && enabled;
-                     }).ToReadOnlyProperty(with.Disposer, false)) {
+      isPurchasable_(CombineLatest(active_, Enabled(), with.SkillTutorial.IsTutorialActive(),
+                                   [waits = schedule_.RequiresSkillTutorial](bool active, bool enabled, bool tutorial) {
+                                     return active && enabled && !(waits && tutorial);
+                                   })
+                         .ToReadOnlyProperty(with.Disposer, false)) {
   RemoveOutdatedImpressions();
   AddImpressionIfNecessary();
   UpdateState();
@@ -378,11 +381,19 @@ bool MysteryRewardOfferTriggerStrategy::HasUsedEnough(MysteryRewardTicketType ty
   return false;
 }
 
-// Chests, skills and the friends' incentives come with later features; until then their kinds are not armed.
+ResearchPointOfferTriggerStrategy::ResearchPointOfferTriggerStrategy(const ISkillTutorialModel& tutorial,
+                                                                     IEventBus& bus)
+    : trigger_(bus.OnEvent<SkillBoughtEvent>()
+                   .First([&tutorial](const SkillBoughtEvent&) { return tutorial.HasBoughtFirstSkill(); })
+                   .AsUnit()) {}
+
+// Chests and the friends' incentives come with later features; until then their kinds are not armed.
 std::unique_ptr<ITriggerStrategy> TriggerStrategyFactory::CreateOfferTriggerStrategy(int offerId) const {
   const TriggerOfferType type = config_.GetTriggerType(offerId);
   switch (type) {
     case TriggerOfferType::BoostOffer: return std::make_unique<BoostOfferTriggerStrategy>(boosts_);
+    case TriggerOfferType::ResearchPointOffer:
+      return std::make_unique<ResearchPointOfferTriggerStrategy>(skillTutorial_, bus_);
     case TriggerOfferType::SmallMysteryRewardOffer:
     case TriggerOfferType::BigMysteryRewardOffer:
     case TriggerOfferType::MysteryRewardOffer:

@@ -12,6 +12,7 @@ namespace lw {
 class ICurrentProductionBoostProvider;
 class ICustomLifecycle;
 class IMysteryRewardConfig;
+class ISkillTutorialModel;
 class IStarterPackageInterstitialAbTest;
 struct MysteryRewardUnlockedEvent;
 struct ScheduledOfferImpression;
@@ -170,15 +171,26 @@ class MysteryRewardOfferTriggerStrategy final : public ITriggerStrategy {
   Observable<Unit> trigger_;
 };
 
+// Fires once, at a skill bought after the skill tutorial's first skill.
+class ResearchPointOfferTriggerStrategy final : public ITriggerStrategy {
+ public:
+  ResearchPointOfferTriggerStrategy(const ISkillTutorialModel& tutorial, IEventBus& bus);
+  Observable<Unit> Trigger() const override { return trigger_; }
+
+ private:
+  Observable<Unit> trigger_;
+};
+
 // Makes the strategy of a trigger offer's kind. Throws ArgumentOutOfRangeError for a kind that this game does not arm.
 class TriggerStrategyFactory final : public Implements<ITriggerStrategyFactory> {
  public:
   LW_INJECT(TriggerStrategyFactory(const IapOfferConfig& config, ICurrentProductionBoostProvider& boosts,
-                                   ITutorialModel& tutorial, IapSavegame& record,
+                                   ITutorialModel& tutorial, ISkillTutorialModel& skillTutorial, IapSavegame& record,
                                    const IMysteryRewardConfig& mysteryRewards, IEventBus& bus))
       : config_(config),
         boosts_(boosts),
         tutorial_(tutorial),
+        skillTutorial_(skillTutorial),
         record_(record),
         mysteryRewards_(mysteryRewards),
         bus_(bus) {}
@@ -189,6 +201,7 @@ class TriggerStrategyFactory final : public Implements<ITriggerStrategyFactory> 
   const IapOfferConfig& config_;
   ICurrentProductionBoostProvider& boosts_;
   ITutorialModel& tutorial_;
+  ISkillTutorialModel& skillTutorial_;
   IapSavegame& record_;
   const IMysteryRewardConfig& mysteryRewards_;
   IEventBus& bus_;

@@ -1,5 +1,6 @@
 #include "ui/feedback/buffered_counter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/reactive/timers.h"
@@ -69,6 +70,23 @@ void BufferedResourceViewController::CalculateAndUpdateViewTotal() {
   const double total = value_.Value() - buffer_;
   if (!(total >= 0)) return updateView_(0);
   updateView_(buffer_ > 0 ? std::nearbyint(total) : total);
+}
+
+BufferedLongViewController::BufferedLongViewController(Callback<void(std::int64_t)> updateView,
+                                                       const ReadOnlyProperty<std::int64_t>& value, Node& icon,
+                                                       const Observable<Unit>& release, IEventBus& bus) {
+  const ReadOnlyProperty<double> amount =
+      value.Select([](std::int64_t count) { return static_cast<double>(count); }).ToReadOnlyProperty(subscriptions_);
+  const auto show = [updateView = std::move(updateView)](double shown) {
+    updateView(std::max<std::int64_t>(0, std::llround(shown)));
+  };
+  counter_ = std::make_unique<BufferedResourceViewController>(show, amount, icon, bus);
+  release.Subscribe(subscriptions_, [this] { counter_->Release(); });
+}
+
+void BufferedLongViewController::Dispose() {
+  subscriptions_.Dispose();
+  if (counter_) counter_->Dispose();
 }
 
 }  // namespace lw

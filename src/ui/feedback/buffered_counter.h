@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+
 #include "engine/reactive/property.h"
 #include "ui/feedback/particle_events.h"
 
@@ -17,6 +20,8 @@ class BufferedResourceViewController final : public IDisposable {
                                  IEventBus& bus);
 
   void Dispose() override;
+  // Lets go of all that it holds, at once.
+  void Release() { ResetBuffer(); }
 
  private:
   void Hold(const PlayBufferedParticleAttractorAnimation& request);
@@ -33,6 +38,20 @@ class BufferedResourceViewController final : public IDisposable {
   // All that waits for a flight to start, to land or to be overdue.
   CompositeDisposable flights_;
   SerialDisposable expirationTimer_;
+};
+
+// The same for a count of whole things, such as skill points: it shows whole numbers, never below 0, and lets go of
+// what it holds when `release` emits (the panel that it stands in has closed).
+class BufferedLongViewController final : public IDisposable {
+ public:
+  BufferedLongViewController(Callback<void(std::int64_t)> updateView, const ReadOnlyProperty<std::int64_t>& value,
+                             Node& icon, const Observable<Unit>& release, IEventBus& bus);
+
+  void Dispose() override;
+
+ private:
+  CompositeDisposable subscriptions_;
+  std::unique_ptr<BufferedResourceViewController> counter_;
 };
 
 }  // namespace lw

@@ -29,6 +29,11 @@ void GenericFeedbackFactory::ShowFeedbackForCollectBoostTutorial(CollectBoostTut
   EnqueueStrategyFor(CollectBoostTutorialFeedback{type});
 }
 
+void GenericFeedbackFactory::ShowFeedbackForSkill(ISkillNodeModel& nodeModel, const SkillNodeConfig* nodeConfig,
+                                                  bool isUnlock) {
+  EnqueueStrategyFor(SkillFeedback{nodeModel, nodeConfig, isUnlock});
+}
+
 void GenericFeedbackFactory::ShowFeedbackMapMineCollect(std::vector<CollectAllIdleCashEvent> cachedEvents) {
   EnqueueStrategyFor(MapMineCollectFeedback{std::move(cachedEvents)});
 }

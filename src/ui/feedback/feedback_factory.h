@@ -31,6 +31,7 @@ class GenericFeedbackFactory final : public Implements<AbstractController, IGene
   void ShowFeedbackForSuperManagerPromotion(int superManagerId, Action onPopupClosed) override;
   void ShowFeedbackForPrestige(int mineId, IPrestigeModel& selectedPrestigeModel) override;
   void ShowFeedbackForCollectBoostTutorial(CollectBoostTutorialType type) override;
+  void ShowFeedbackForSkill(ISkillNodeModel& nodeModel, const SkillNodeConfig* nodeConfig, bool isUnlock) override;
   void ShowFeedbackMapMineCollect(std::vector<CollectAllIdleCashEvent> cachedEvents) override;
   void ShowFeedbackForBoostCollect(std::string boostElement) override;
   void ShowFeedbackForConsumable(IConsumable& consumable, std::string header, int amount, bool isDailyReward) override;

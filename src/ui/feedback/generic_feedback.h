@@ -12,6 +12,8 @@ namespace lw {
 
 class IConsumable;
 class IPrestigeModel;
+class ISkillNodeModel;
+struct SkillNodeConfig;
 
 // Whose "collect all" and "boost all" buttons have become available.
 LW_ENUM(CollectBoostTutorialType, Starter = 0, Ice = 10, Fire = 20, All = 100);
@@ -53,6 +55,13 @@ struct SuperManagerPromotionFeedback {
   Action OnPopupClosed;
 };
 
+// A level that a skill node has gained; `IsUnlock` for its first. The config may be null.
+struct SkillFeedback {
+  ISkillNodeModel& Model;
+  const SkillNodeConfig* Config = nullptr;
+  bool IsUnlock = false;
+};
+
 // Celebrates rewards and unlocks: one popup at a time, in the order of the requests. A reward is paid before its
 // feedback is requested; the popup only flies it to its counter.
 class IGenericFeedbackFactory {
@@ -65,6 +74,7 @@ class IGenericFeedbackFactory {
   virtual void ShowFeedbackForSuperManagerPromotion(int superManagerId, Action onPopupClosed) = 0;
   virtual void ShowFeedbackForPrestige(int mineId, IPrestigeModel& selectedPrestigeModel) = 0;
   virtual void ShowFeedbackForCollectBoostTutorial(CollectBoostTutorialType type) = 0;
+  virtual void ShowFeedbackForSkill(ISkillNodeModel& nodeModel, const SkillNodeConfig* nodeConfig, bool isUnlock) = 0;
 
   // The rewards of videos. `boostElement` names what was boosted.
   virtual void ShowFeedbackMapMineCollect(std::vector<CollectAllIdleCashEvent> cachedEvents) = 0;

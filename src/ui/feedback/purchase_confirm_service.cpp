@@ -1,5 +1,7 @@
 #include "ui/feedback/purchase_confirm_service.h"
 
+#include <cctype>
+
 #include "analytics/purchase_interaction.h"
 #include "currency/super_cash.h"
 #include "framework/events/ui_events.h"
@@ -13,6 +15,13 @@
 
 namespace lw {
 namespace {
+
+// The points of each tree in its own colour: "icons/skill_point_ice".
+Sprite SkillPointIcon(SkillType type) {
+  std::string name = EnumName(type);
+  for (char& letter : name) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+  return Sprite::Named("icons/skill_point_" + name);
+}
 
 // A price has a blank before its last three digits, at which a line must not break.
 std::string UnbrokenPrice(double superCash, bool withIcon) {
@@ -59,6 +68,20 @@ Promise<ConfirmationPopupResult> PurchaseConfirmPopupService::ConfirmSuperManage
       "BuyMissingGemsFor", NumberFormatter::GemsMinifyFormat(missingGems, gemType), UnbrokenPrice(superCashCost, true));
   const std::string icon = gemType == GemType::FireGem ? "icons/gems_fire" : "icons/gems_ice";
   return OpenConfirmationPopup(GenericPurchaseConfirmPopupVto(text, Sprite::Named(icon)), superCashCost);
+}
+
+Promise<ConfirmationPopupResult> PurchaseConfirmPopupService::ConfirmBuySkillPointWithSuperCash(std::int64_t amount,
+                                                                                                double superCashCost,
+                                                                                                SkillType skillType) {
+  const std::string text = ScriptLocalization::Get("BuySkillpointsFor", amount, UnbrokenPrice(superCashCost, true));
+  return OpenConfirmationPopup(GenericPurchaseConfirmPopupVto(text, SkillPointIcon(skillType)), superCashCost);
+}
+
+Promise<ConfirmationPopupResult> PurchaseConfirmPopupService::ConfirmBuyMissingSkillpointsWithSuperCash(
+    std::int64_t amount, double superCashCost, SkillType skillType) {
+  const std::string text =
+      ScriptLocalization::Get("BuyMissingSkillpointsFor", amount, UnbrokenPrice(superCashCost, true));
+  return OpenConfirmationPopup(GenericPurchaseConfirmPopupVto(text, SkillPointIcon(skillType)), superCashCost);
 }
 
 Promise<ConfirmationPopupResult> PurchaseConfirmPopupService::ConfirmTripleIdleCash(double superCashCost,

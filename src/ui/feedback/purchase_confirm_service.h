@@ -48,6 +48,10 @@ class PurchaseConfirmPopupService final : public Implements<IPurchaseConfirmPopu
   Promise<ConfirmationPopupResult> ConfirmSuperManagerUpgradeMissingGemsWithSuperCash(double superCashCost,
                                                                                       GemType gemType,
                                                                                       double missingGems) override;
+  Promise<ConfirmationPopupResult> ConfirmBuySkillPointWithSuperCash(std::int64_t amount, double superCashCost,
+                                                                     SkillType skillType) override;
+  Promise<ConfirmationPopupResult> ConfirmBuyMissingSkillpointsWithSuperCash(std::int64_t amount, double superCashCost,
+                                                                             SkillType skillType) override;
 
  private:
   // The funnel: the popup opened with what it is about, then either paid or closed.

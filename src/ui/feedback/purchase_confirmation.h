@@ -2,9 +2,11 @@
 
 #include "domain/gem_type.h"
 
+#include <cstdint>
 #include <optional>
 
 #include "domain/cash_type.h"
+#include "domain/skill_type.h"
 #include "engine/core/enum.h"
 #include "utility/promises/promise.h"
 
@@ -34,6 +36,12 @@ class IPurchaseConfirmPopupService {
   virtual Promise<ConfirmationPopupResult> ConfirmSuperManagerUpgradeMissingGemsWithSuperCash(double superCashCost,
                                                                                               GemType gemType,
                                                                                               double missingGems) = 0;
+  // Skill points of a tree, `amount` at `superCashCost` in all; the second for the points that a skill level lacks.
+  virtual Promise<ConfirmationPopupResult> ConfirmBuySkillPointWithSuperCash(std::int64_t amount, double superCashCost,
+                                                                             SkillType skillType) = 0;
+  virtual Promise<ConfirmationPopupResult> ConfirmBuyMissingSkillpointsWithSuperCash(std::int64_t amount,
+                                                                                     double superCashCost,
+                                                                                     SkillType skillType) = 0;
 };
 
 }  // namespace lw

@@ -10,6 +10,7 @@
 #include "map/model/map_config.h"
 #include "mine/economy/gems.h"
 #include "mine/economy/idle_cash.h"
+#include "mine/economy/skill_points.h"
 #include "utility/text/format.h"
 
 namespace lw {
@@ -39,9 +40,9 @@ const CashViewConfig& ResourceHudConfig::GetCashViewConfig(HudResourceType resou
 
 ResourceHudModel::ResourceHudModel(const ResourceHudConfig& config, CashType activeCashType, ICashModel& cash,
                                    IdleCashModel& idleCash, IPremiumCurrencyProvider& superCash,
-                                   const IGemCurrencyModel& gems, IAllUnlockedCashTypeProvider& unlockedCash,
-                                   const ContinentConfig& continents, MineViewVisibilityModel& mineVisibility,
-                                   IEventBus& bus, IDisposer& disposer)
+                                   const IGemCurrencyModel& gems, const ISkillPointsModel& skillPoints,
+                                   IAllUnlockedCashTypeProvider& unlockedCash, const ContinentConfig& continents,
+                                   MineViewVisibilityModel& mineVisibility, IEventBus& bus, IDisposer& disposer)
     : config_(config),
       activeCashType_(activeCashType),
       cash_(cash),
@@ -50,6 +51,11 @@ ResourceHudModel::ResourceHudModel(const ResourceHudConfig& config, CashType act
       gems_(gems),
       unlockedCash_(unlockedCash),
       continents_(continents) {
+  for (int tree = 0; tree <= static_cast<int>(SkillType::Ancient); ++tree) {
+    skillPoints_.push_back(skillPoints.GetSkillPoints(static_cast<SkillType>(tree))
+                               .Select([](std::int64_t points) { return static_cast<double>(points); })
+                               .ToReadOnlyProperty(disposer));
+  }
   const auto update = [this](const BasePanelView* panel, bool open) {
     const auto* bar = panel ? panel->GetNode().Get<PanelResourceBar>() : nullptr;
     if (bar) UpdateActiveResourceBar(bar->Type, open);
@@ -98,6 +104,13 @@ ReadOnlyProperty<double> ResourceHudModel::RetrieveReactiveValue(HudResourceType
     case HudResourceType::RegularShards:
     case HudResourceType::IceShards:
     case HudResourceType::FireShards: return cash_.GetCash(HudResourceTypeMethods::ToCashType(type));
+    case HudResourceType::SkillRegular:
+    case HudResourceType::SkillIce:
+    case HudResourceType::SkillFire:
+    case HudResourceType::SkillDawn:
+    case HudResourceType::SkillDusk:
+    case HudResourceType::SkillAncient:
+      return skillPoints_.at(static_cast<int>(type) - static_cast<int>(HudResourceType::SkillRegular));
     default: throw ArgumentOutOfRangeError(Format("resourceCurrencies: nothing counts {0}", type));
   }
 }

@@ -18,6 +18,7 @@ class IdleCashModel;
 class IEventBus;
 class IGemCurrencyModel;
 class IPremiumCurrencyProvider;
+class ISkillPointsModel;
 class MineViewVisibilityModel;
 struct ContinentConfig;
 
@@ -76,9 +77,9 @@ class ResourceHudModel {
  public:
   LW_INJECT(ResourceHudModel(const ResourceHudConfig& config, CashType activeCashType, ICashModel& cash,
                              IdleCashModel& idleCash, IPremiumCurrencyProvider& superCash,
-                             const IGemCurrencyModel& gems, IAllUnlockedCashTypeProvider& unlockedCash,
-                             const ContinentConfig& continents, MineViewVisibilityModel& mineVisibility, IEventBus& bus,
-                             IDisposer& disposer));
+                             const IGemCurrencyModel& gems, const ISkillPointsModel& skillPoints,
+                             IAllUnlockedCashTypeProvider& unlockedCash, const ContinentConfig& continents,
+                             MineViewVisibilityModel& mineVisibility, IEventBus& bus, IDisposer& disposer));
 
   // That of whatever came into view last and is still there.
   ReadOnlyProperty<std::optional<ResourceBarType>> ActiveResourceBar() const { return activeResourceBar_; }
@@ -101,6 +102,8 @@ class ResourceHudModel {
   const IGemCurrencyModel& gems_;
   const IAllUnlockedCashTypeProvider& unlockedCash_;
   const ContinentConfig& continents_;
+  // The unspent points of each tree, in the order of SkillType.
+  std::vector<ReadOnlyProperty<double>> skillPoints_;
   std::vector<ResourceBarType> activeBars_;
   ReactiveProperty<std::optional<ResourceBarType>> activeResourceBar_;
 };

@@ -36,6 +36,7 @@ void ResourceItemView::Setup(const CashViewConfig& look, const ResourceConfig& r
   name.SetColor(Color::Parse(look.CashNameColor).value_or(VTLColor::White));
   BoostButton.GetNode().SetActive(resource.BoostLayout);
   GoToButton.GetNode().SetActive(false);
+  SetTutorialArrowActive(false);
   SetBoosted(false);
   SetVisibleGroup(true);
 }

@@ -23,6 +23,8 @@ class ResourceItemView final : public View {
   void SetVisibleGroup(bool visible) { Child("Group").SetActive(visible); }
   // An empty text hides the chip.
   void SetBoostText(std::string text);
+  // The arrow under the monetize button, for a tutorial that leads to the shop.
+  void SetTutorialArrowActive(bool active) { Child("TutorialArrow").SetActive(active); }
 
   // Icon and amount jump, and shrink back. A pulse that is still playing is not restarted.
   void PlayAmountIncreasedAnimation(IDisposer& owner);

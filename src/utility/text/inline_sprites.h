@@ -15,6 +15,7 @@ class InLineStringSpriteService {
   static std::string Sprite(int spriteId);
 
   static std::string GetStarIcon() { return Sprite(24); }
+  static std::string GetEmptyStarIcon() { return Sprite(91); }
   static std::string GetFriendsIcon() { return Sprite(32); }
   static std::string GetArrowIcon() { return Sprite(34); }
   static std::string GetInfinityIcon() { return Sprite(35); }

@@ -112,7 +112,10 @@ const StepCase StepCases[] = {
         R"({"/ProgressionSavegames": [{"MineId": 1, "ElevatorLevel": 12, "WarehouseLevel": 9, "CorridorLevels": [6, 5]}],
             "/DailyReward/CyclePos": 1, "/PlayerData/EventSequenceNumber": -1})"},
   {164, R"({"/Iaps/BoughtPackagesIds": [3]})", R"({"/Iaps/GrantedTransactionIds": [], "/Iaps/BoughtPackagesIds": [3]})"},
-  {165, R"({"/BadgeOrder": [4, 2, 3]})", R"({"/EventMines/BadgeOrder": [4, 2, 3], "/BadgeOrder": null})"},
+  {165, R"({"/SkillBuildingBought": true, "/SkillBranchesUnlocked": [0, 2]})",
+        R"({"/SkillTree": {"SkillBuildingBought": true, "SkillBranchesUnlocked": [0, 2]}, "/SkillBuildingBought": null,
+            "/SkillBranchesUnlocked": null})"},
+  {166, R"({"/BadgeOrder": [4, 2, 3]})", R"({"/EventMines/BadgeOrder": [4, 2, 3], "/BadgeOrder": null})"},
 };
 // clang-format on
 

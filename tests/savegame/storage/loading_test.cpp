@@ -40,10 +40,10 @@ TEST_F(SavegameStorage, AFirstStartIsAQuietNewGame) {
 // Stored files rely on every key and its place; a deliberate change of the format updates the file.
 TEST_F(SavegameStorage, ANewGameHasTheStoredForm) {
   Savegame& savegame = Start();
-  savegame.Id = "00000000-0000-4000-8000-000000000165";
+  savegame.Id = "00000000-0000-4000-8000-000000000166";
   AddRecord(savegame.Inventory->DeliveryInventory.Deliveries, 7);
   AddRecord(savegame.Mines[0]->Tier.Corridors, 1)->AddWorker(std::make_shared<CorridorWorkerSavegame>());
-  EXPECT_EQ(TextOf(savegame), Json::Parse(StoredSave("version_165")).ToString());
+  EXPECT_EQ(TextOf(savegame), Json::Parse(StoredSave("version_166")).ToString());
 }
 
 TEST_F(SavegameStorage, EveryEraLoadsWithItsProgress) {

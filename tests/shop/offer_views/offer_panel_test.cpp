@@ -123,7 +123,8 @@ TEST_F(OfferPanel, MarksItsOfferSeen) {
 
 TEST_F(OfferPanel, KindsThatFlyNothingOfTheirOwnAreCustom) {
   const auto kind = [this](int offerId, bool toCounter) {
-    return GetOfferParticleType(*Resolve<IIapOfferModelProvider>().GetIapOffer(offerId), toCounter);
+    return GetOfferParticleType(*Resolve<IIapOfferModelProvider>().GetIapOffer(offerId), Resolve<IIapOfferConfig>(),
+                                toCounter);
   };
   EXPECT_EQ(kind(2, true), OfferParticleType::Custom);
   EXPECT_EQ(kind(91, true), OfferParticleType::Custom);

@@ -83,5 +83,31 @@ TEST_F(BufferedCounterTest, GivesUpOnAFlightThatNeverStarts) {
   EXPECT_EQ(flightsStarted_, 0);
 }
 
+// Skill points: whole numbers, held back while they fly, and let go at once when the panel that shows them closes.
+TEST(BufferedLongCounterTest, ShowsWholePointsAndLetsGoWhenItsPanelCloses) {
+  Node& icon = Stage::Get().CreateScene("Points");
+  const ReactiveProperty<std::int64_t> points(3);
+  Subject<> panelClosed;
+  std::int64_t shown = -1;
+  BufferedLongViewController counter([&shown](std::int64_t value) { shown = value; }, points, icon, panelClosed,
+                                     GlobalBus());
+  EXPECT_EQ(shown, 3);
+
+  PlayBufferedParticleAttractorAnimation request{.Amount = 10};
+  request.Flight.Particles = 4;
+  request.Flight.Destination = icon;
+  points.Set(13);
+  GlobalBus().Publish(request);
+  EXPECT_EQ(shown, 3);
+  request.Flight.OnParticleArrival.OnNext();
+  EXPECT_EQ(shown, 6);  // 5.5 rounds to even
+
+  panelClosed.OnNext();
+  EXPECT_EQ(shown, 13);
+  points.Set(-2);
+  EXPECT_EQ(shown, 0);
+  counter.Dispose();
+}
+
 }  // namespace
 }  // namespace lw

@@ -1,0 +1,46 @@
+#include "app/wiring.h"
+#include "engine/container/container.h"
+#include "features/skills/ui/skill_building.h"
+#include "features/skills/ui/skill_point_hud.h"
+#include "features/skills/ui/skill_point_packages.h"
+#include "features/skills/ui/skill_point_shop.h"
+#include "features/tutorials/skill_tutorial.h"
+#include "framework/contexts/config_binding.h"
+#include "framework/views/view_bindings.h"
+#include "ui/feedback/feedback_factory.h"
+#include "ui/hud/hud_view.h"
+
+namespace lw {
+
+// What leads to the skills and sells their points: the skill tutorial, the packages of points and their tiles in the
+// shop, the counters of the HUD, the research building on the map with its popup, and the popup of a level bought.
+void WireSkillShop(Wiring& wiring) {
+  wiring.Bind(Phase::Project, [](Container& project) { BindConfig<SkillBuildingConfig>(project, "skill_building"); });
+  wiring.Bind(Phase::MineData, [](Container& game) { game.BindSingle<SkillTutorialModel>(); });
+
+  // The node models ask the packages for the points that a level lacks.
+  wiring.Bind(Phase::FeaturePanels, [](Container& game) {
+    game.BindSingle<AbstractSkillpointContainer>();
+    game.BindSingle<SkillTutorialController>();
+    game.BindSingle<SkillPointHudModel>();
+    game.BindSingle<SkillBuilding>();
+    BindFeedbackStrategy<SkillFeedback, SkillFeedbackStrategy>(game);
+  });
+  wiring.Create(Phase::FeaturePanels, [](Container& game) {
+    game.Instantiate<SkillFeedbackController>();
+    game.Instantiate<SkillBuildingUnlockedController>(
+        LazyView<SkillBuildingUnlockedView>(game, "skills/building_unlocked", GameRoots::Shared));
+  });
+
+  wiring.Bind(Phase::Hud, [](Container& game) {
+    game.BindSingle<SkillpointTileServices>();
+    game.BindSingle<SkillpointShopSectionContent>();
+    game.BindSingle<SkillPointHudItemSubscriptionStrategy>();
+    game.BindSingle<SkillPointBubbleModel>();
+  });
+  wiring.Create(Phase::Hud, [](Container& game) {
+    game.Instantiate<SkillPointBubbleController>(game.Resolve<HudView>().Bubble("BuySkillPoints"));
+  });
+}
+
+}  // namespace lw

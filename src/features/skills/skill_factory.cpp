@@ -1,0 +1,218 @@
+#include "features/skills/skill_factory.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ads/boost/ad_boost.h"
+#include "domain/mine_identifier.h"
+#include "engine/core/errors.h"
+#include "features/mainland/super_mines/super_mines_interfaces.h"
+#include "features/skills/skill_effects.h"
+#include "features/skills/skills_events.h"
+#include "framework/events/event_bus.h"
+#include "managers/model/manager_data.h"
+#include "map/model/map_model.h"
+#include "mine/bonus/bonus_events.h"
+#include "mine/bonus/bonus_tree.h"
+#include "mine/economy/idle_cash.h"
+#include "mine/economy/mine_models.h"
+#include "savegame/model/player_records.h"
+#include "utility/logging/logger.h"
+
+namespace lw {
+
+namespace {
+
+constexpr double AllContinents = -1;
+
+int AsInt(double paramY) {
+  return static_cast<int>(std::trunc(paramY));
+}
+
+// One node, or none when the tree lacks it.
+std::vector<IBonusNode*> NodeIfAny(IBonusNode* node) {
+  return node ? std::vector<IBonusNode*>{node} : std::vector<IBonusNode*>{};
+}
+
+std::unique_ptr<ISkillEffect> SingleNode(const SkillEffectServices& services, BonusNodeType kind, int id) {
+  return std::make_unique<BonusNodesSkillEffect>(NodeIfAny(services.Bonuses.GetNode(kind, id)), false, nullptr);
+}
+
+std::unique_ptr<ISkillEffect> MinesOf(const SkillEffectServices& services, double continent, BonusNodeType kind) {
+  MineNodesSkillEffect::Mines which;
+  if (continent >= 0) which.Continent = static_cast<ContinentType>(AsInt(continent));
+  return std::make_unique<MineNodesSkillEffect>(which, kind, services.UnlockedMines.AllUnlockedMineModels(),
+                                                services.Bonuses, services.Deferred);
+}
+
+// A node of a kind that names a continent or mine type by ParamY: its own node when ParamY names one, else the node of
+// all of them. Idle cash is not recomputed for these costs and durations.
+template <class Target>
+std::unique_ptr<ISkillEffect> SpecificType(const SkillEffectServices& services, double paramY, BonusNodeType specific,
+                                           BonusNodeType general) {
+  const int id = AsInt(paramY);
+  const bool named = IsDefined(static_cast<Target>(id));
+  IBonusNode* node = named ? services.Bonuses.GetNode(specific, id) : services.Bonuses.GetNode(general, 0);
+  return std::make_unique<BonusNodesSkillEffect>(NodeIfAny(node), true, nullptr);
+}
+
+// The active super mine's income, while it is of the node's difficulty.
+std::unique_ptr<ISkillEffect> ActiveSuperMineOfDifficulty(const SkillEffectServices& services, double paramY) {
+  const int active = services.MainlandState.ActiveSuperMineId().Value();
+  const bool ofDifficulty = active != 0 && services.Mines.IsMainlandMine(active) &&
+                            static_cast<int>(services.Mainland.GetDifficultyType(active)) == AsInt(paramY);
+  IBonusNode* node = ofDifficulty ? services.Bonuses.GetNode(BonusNodeType::Mine, active) : nullptr;
+  return std::make_unique<BonusNodesSkillEffect>(NodeIfAny(node), false, nullptr);
+}
+
+// An area of every super mine that the tree holds, recomputing the idle cash once.
+std::unique_ptr<ISkillEffect> SuperMinesArea(const SkillEffectServices& services, double paramY) {
+  const BonusNodeType kind = ManagerAreaMethods::GetBonusNodeType(static_cast<ManagerArea>(AsInt(paramY)));
+  std::vector<IBonusNode*> nodes;
+  for (const int mine : services.Mines.MainlandMineIds()) {
+    if (IBonusNode* node = services.Bonuses.GetNode(kind, mine)) nodes.push_back(node);
+  }
+  return std::make_unique<BonusNodesSkillEffect>(std::move(nodes), true, &services.Bus);
+}
+
+}  // namespace
+
+std::unique_ptr<ISkillEffect> CreateSkillEffect(SkillNodeType kind, double paramY,
+                                                const SkillEffectServices& services) {
+  using enum SkillNodeType;
+  using Node = BonusNodeType;
+  switch (kind) {
+    case Teaser: return std::make_unique<TeaserSkillEffect>();
+    case SingleMineSkillNode: {
+      MineNodesSkillEffect::Mines which{.MineNumber = AsInt(paramY)};
+      return std::make_unique<MineNodesSkillEffect>(which, Node::Mine, services.UnlockedMines.AllUnlockedMineModels(),
+                                                    services.Bonuses, services.Deferred);
+    }
+    case AllMinesSkillNode: return MinesOf(services, AllContinents, Node::Mine);
+    case RegionUnlockCost:
+      return SpecificType<ContinentType>(services, paramY, Node::ContinentRegionUnlockCostBonus,
+                                         Node::RegionUnlockCostBonus);
+    case RegionUnlockDuration:
+      return SpecificType<MineType>(services, paramY, Node::MineTypeRegionUnlockDuration, Node::RegionUnlockDuration);
+    case PrestigeUpgradeCost:
+      return SpecificType<ContinentType>(services, paramY, Node::ContinentPrestigeCostReduction,
+                                         Node::PrestigeCostReduction);
+    case BarrierAdDuration:
+      return SpecificType<MineType>(services, paramY, Node::MineTypeRegionUnlockAdReduction,
+                                    Node::RegionUnlockAdReduction);
+    case BoostAllGemReward:
+      return std::make_unique<BonusNodesSkillEffect>(NodeIfAny(services.Bonuses.GetNode(Node::AllGemRewardBonus, 0)),
+                                                     true, nullptr);
+    case AdIdleCashFactor:
+      return std::make_unique<RatioSkillEffect>(
+          [&model = services.IdleCashAd](double ratio) { model.MultiplyRewardVideoBonusFactor(ratio); });
+    case AdBoostFactor:
+      return std::make_unique<RatioSkillEffect>(
+          [&model = services.AdBoost](double ratio) { model.IncreaseBoostFactorValue(ratio); });
+    case AdSingleBoostDuration:
+      return std::make_unique<RatioSkillEffect>(
+          [&model = services.AdBoost](double ratio) { model.IncreaseBoostDurationValue(ratio); });
+    case AdMaxBoostDuration:
+      return std::make_unique<RatioSkillEffect>(
+          [&model = services.AdBoost](double ratio) { model.IncreaseBoostMaxDurationValue(ratio); });
+    case ManagerEffect:
+      return std::make_unique<ManagerEffectSkillEffect>(paramY, services.Bonuses, services.Deferred, services.Bus);
+    case ManagerEffectDuration:
+    case ManagerCooldown:
+      return std::make_unique<ManagerAreaSkillEffect>(paramY, kind, services.Managers, services.ManagerFactors,
+                                                      services.Deferred, services.Bus);
+    case ManagerCost:
+      return std::make_unique<ManagerCostSkillEffect>(services.ManagerFactors, services.Deferred, services.Bus);
+    case ContinentMines:
+    case MainlandAllBoost: return SingleNode(services, Node::Continent, AsInt(paramY));
+    case MainlandDifficultyBoost: return ActiveSuperMineOfDifficulty(services, paramY);
+    case GemRewardBoost: return SingleNode(services, Node::GemRewardBonus, AsInt(paramY));
+    case MainlandAreaBoost: return SuperMinesArea(services, paramY);
+    case HiringSmCostReduction: return SingleNode(services, Node::HiringSuperManagerCostReduction, AsInt(paramY));
+    case LevelingSmCostReduction: return SingleNode(services, Node::LevelingUpSuperManagerCostReduction, AsInt(paramY));
+    case PromotingSmCostReduction: return SingleNode(services, Node::PromotingSuperManagerCostReduction, AsInt(paramY));
+    case WarehouseLoadingSpeed: return MinesOf(services, paramY, Node::WarehouseLoadingSpeed);
+    case WarehouseCapacity: return MinesOf(services, paramY, Node::WarehouseCapacity);
+    case ElevatorLoadingSpeed: return MinesOf(services, paramY, Node::ElevatorLoadingSpeed);
+    case ElevatorCapacity: return MinesOf(services, paramY, Node::ElevatorCapacity);
+    case CorridorGainPerSecond: return MinesOf(services, paramY, Node::CorridorGainPerSecond);
+    case CorridorCapacity: return MinesOf(services, paramY, Node::CorridorCapacity);
+    case WarehouseUpgradeCost: return SingleNode(services, Node::WarehouseUpgradeCostReduction, AsInt(paramY));
+    case ElevatorUpgradeCost: return SingleNode(services, Node::ElevatorUpgradeCostReduction, AsInt(paramY));
+    case MineshaftUpgradeCost: return SingleNode(services, Node::MineshaftUpgradeCostReduction, AsInt(paramY));
+    case AllUpgradeCost: return SingleNode(services, Node::ContinentUpgradeCostReduction, AsInt(paramY));
+    case Root: break;
+  }
+  throw ArgumentOutOfRangeError("type: no skill effect for " + EnumName(kind));
+}
+
+SkillSystemMigrator::SkillSystemMigrator(RecordList<SkillSavegame>& records, ISkillNodeData& table, ILogger& logger) {
+  for (const int id : table.GetSkillIDs()) {
+    if (!FindRecord(records, &SkillSavegame::SkillId, id)) AddRecord(records, SkillSavegame{.SkillId = id, .Level = 0});
+  }
+  std::vector<int> ids = table.GetSkillIDs();
+  std::ranges::sort(ids);
+  for (const std::shared_ptr<SkillSavegame>& record : records) {
+    if (!std::ranges::binary_search(ids, record->SkillId)) continue;
+    const int top = table.MaxSkillLevel(record->SkillId);
+    const int clamped = std::clamp(record->Level, 0, top);
+    if (clamped != record->Level) {
+      logger.Warning("The skill {0} was stored at level {1}, outside 0 to {2}; it is at level {3} now", record->SkillId,
+                     record->Level, top, clamped);
+      record->Level = clamped;
+    }
+  }
+}
+
+SkillFactory::SkillFactory(SkillInitializationData& deferred, ISkillNodeData& table, RecordList<SkillSavegame>& records,
+                           SkillNodePoolModel& pool, IBonusTree& bonuses,
+                           IAllUnlockedMineModelDataProvider& unlockedMines, IEventBus& bus, IAdBoostModel& adBoost,
+                           IIdleCashAdRewardModel& idleCashAd, ManagerSkillEffects& managerFactors,
+                           IBasicManagerPoolModel& managers, IMineIdentifierData& mines, IMainlandData& mainland,
+                           IMainlandSystemStateModel& mainlandState, ISkillPointsModel& points,
+                           BuySkillsWithSuperCash& superCash, IPurchaseConfirmPopupService& confirmations,
+                           ILogger& logger, IDisposer& disposer)
+    : services_{bonuses,        deferred, bus,   unlockedMines, adBoost,      idleCashAd,
+                managerFactors, managers, mines, mainland,      mainlandState},
+      table_(table),
+      records_(records),
+      pool_(pool),
+      points_(points),
+      superCash_(superCash),
+      confirmations_(confirmations),
+      logger_(logger),
+      disposer_(disposer) {
+  deferred.Reset();
+  pool.Clear();
+  pool.Add(0, root_);
+  for (const SkillType type : EnumValues<SkillType>()) BuildChildren(root_, -(static_cast<int>(type) + 1));
+
+  for (const UnlockedMineModel* mine : unlockedMines.AllUnlockedMineModels()) {
+    if (IBonusNode* node = bonuses.GetNode(BonusNodeType::Mine, mine->MineNumber())) {
+      node->AddBonus(deferred.GetMultiplier(mine->MineNumber()), true);
+    }
+  }
+  bus.Publish(BonusTreeChangedUpdateIdleCashEvent{});
+  if (deferred.ManagerSkillChangedCorridor) bus.Publish(CorridorManagerSkillChangedEvent{});
+  if (deferred.ManagerSkillChangedElevator) bus.Publish(ElevatorManagerSkillChangedEvent{});
+  if (deferred.ManagerSkillChangedGround) bus.Publish(GroundManagerSkillChangedEvent{});
+  if (deferred.ManagerSkillCostChange) bus.Publish(ManagerSkillCostSkillChangedEvent{});
+}
+
+void SkillFactory::BuildChildren(ISkillNodeModel& parent, int parentId) {
+  for (const int id : table_.GetChildIDs(parentId)) {
+    auto data = std::make_unique<SpecificSkillNodeData>(FindRecord(records_, &SkillSavegame::SkillId, id), table_,
+                                                        services_.Bonuses);
+    auto effect = CreateSkillEffect(table_.GetSkillNodeType(id), data->ParamY(), services_);
+    auto model = std::make_unique<SkillNodeModel>(parent, *data, *effect, points_, superCash_, confirmations_,
+                                                  services_.Bus, logger_, disposer_);
+    pool_.Add(id, *model);
+    ISkillNodeModel& built = *model;
+    data_.push_back(std::move(data));
+    effects_.push_back(std::move(effect));
+    models_.push_back(std::move(model));
+    BuildChildren(built, id);
+  }
+}
+
+}  // namespace lw

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <typeindex>
+#include <vector>
+
+#include "engine/container/inject.h"
+#include "engine/ui/label.h"
+#include "features/skills/skills_interfaces.h"
+#include "framework/contexts/view_context.h"
+#include "framework/panels/panel_view.h"
+#include "ui/widgets/vtl_button.h"
+
+namespace lw {
+
+class GenericConfirmPopupInstaller;
+class IDisposer;
+class IEventBus;
+class IParticleTargetService;
+class IPremiumCurrencyProvider;
+class ISkillTreeResetModel;
+class SkillTreeResetConfirmModel;
+struct ContinentConfig;
+struct GeneralSkillConfig;
+
+// One reset of the panel: for a tree, or for all.
+struct SkillTreeResetRow {
+  Node& MainPanel;
+  VtlButton& ResetButton;
+  Label& ResetPrice;
+  Label& HeaderTitleText;
+  Label& DescriptionText;
+};
+
+// The resets of the trees and of all of them, over the tree panel, which stays open below.
+class SkillTreeResetPanelView final : public PanelView {
+ public:
+  Label& SuperCashAvailable = Child<Label>("SuperCashAvailable");
+
+  SkillTreeResetRow Row(SkillTreeResetType type) const;
+  // The amount that a tree's reset gives back, in its row or in the row of all.
+  Label& Amount(lw::SkillType type, bool inResetAll) const;
+
+  std::vector<std::type_index> ParentViewTypes() const override;
+};
+
+// How many skill points fly back to their counter when `spent` of `possessed` return: 5 to 15.
+int ResetParticleCount(std::int64_t spent, std::int64_t possessed);
+
+// Fills the reset panel and asks before a reset: the confirmation when the super cash covers the price, the top-up
+// otherwise. The confirmation's Yes carries out the reset.
+class SkillTreeResetPanelController final : public Implements<IInitializable> {
+ public:
+  LW_INJECT(SkillTreeResetPanelController(SkillTreeResetPanelView& view, ISkillTreeResetModel& model,
+                                          IPremiumCurrencyProvider& superCash, const ContinentConfig& continents,
+                                          const GeneralSkillConfig& general, IParticleTargetService& targets,
+                                          IViewContextFactory<GenericConfirmPopupInstaller>& confirmations,
+                                          Factory<SkillTreeResetConfirmModel(SkillTreeResetType)> resets,
+                                          IEventBus& bus, IDisposer& disposer));
+
+  void Initialize() override;
+
+ private:
+  void SetUpRow(SkillTreeResetType type, ReadOnlyProperty<bool> interactable, int price);
+  void AskForConfirmation(SkillTreeResetType type);
+  void Reset(SkillTreeResetType type);
+  void FlyPointsBack(const ISkillTreeResetConfirmModel& reset, Node& source);
+
+  SkillTreeResetPanelView& view_;
+  ISkillTreeResetModel& model_;
+  IPremiumCurrencyProvider& superCash_;
+  const ContinentConfig& continents_;
+  const GeneralSkillConfig& general_;
+  IParticleTargetService& targets_;
+  IViewContextFactory<GenericConfirmPopupInstaller>& confirmations_;
+  Factory<SkillTreeResetConfirmModel(SkillTreeResetType)> resets_;
+  IEventBus& bus_;
+  IDisposer& disposer_;
+};
+
+class SkillTreeResetPanelInstaller final : public UiViewInstaller<SkillTreeResetPanelView> {
+ private:
+  void Install(Container& context) override;
+};
+
+}  // namespace lw
