@@ -187,13 +187,13 @@ TEST_F(Migrations, AFailingStepIsLoggedOnceWithTheMissingMember) {
   }
   EXPECT_EQ(diagnostics_->Errors,
             std::vector<std::string>{"Migration 93 failed because property CurrentLimitedOfferId does not exist! "
-                                     "SavegameVersion 90, Target SavegameVersion 165"});
+                                     "SavegameVersion 90, Target SavegameVersion 166"});
 }
 
 TEST_F(Migrations, VersionsWithoutAStepAreRefused) {
-  Json document = OldestSaveAt(165);
-  EXPECT_THROW(MigrateFromVersion034().Migrate(document, 165, 166), SavegameLoadingMigrationError);
-  EXPECT_THROW(MigrateFromVersion034().Migrate(document, 166, 165), SavegameLoadingMigrationError);
+  Json document = OldestSaveAt(166);
+  EXPECT_THROW(MigrateFromVersion034().Migrate(document, 166, 167), SavegameLoadingMigrationError);
+  EXPECT_THROW(MigrateFromVersion034().Migrate(document, 167, 166), SavegameLoadingMigrationError);
   EXPECT_THROW(MigrateFromVersion001().Migrate(document, -5, 34), SavegameLoadingMigrationError);
   EXPECT_TRUE(diagnostics_->Errors.empty());
 }
