@@ -102,8 +102,11 @@ MostUsedCheatsContainer::MostUsedCheatsContainer(const DebugOptions& root)
   offer("Cash", "GiveMeZeroOfAllCurrencies");
   offer("Cash", "MaxOutMine");
   offer("Cash", "UnlockAllMinesInNormalContinents");
+  offer("Event Mine", "SetFiveSecondsToEventStart");
+  offer("Event Mine", "SetFiveSecondsToEventEnd");
   offer("Managers", "BuyManagersForEverythingAndAssign");
   offer("Super Managers", "UnlockAllSuperManagers");
+  offer("Event Mine", "Difficulty", "EventMine_DebugDifficulty");
 }
 
 }  // namespace lw

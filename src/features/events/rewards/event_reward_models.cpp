@@ -100,7 +100,10 @@ void EventRewardModel::OnRewardUnlocked() {
                                    .TimeToComplete = timeToComplete_,
                                    .Badge = tier_.Badge,
                                    .EventRewards = EventRewards()});
-  services_.Tiers.MineTierReached(eventMine_->MineNumber, TimeSinceParticipation().WholeSeconds(), Tier());
+  // The developer tools can unlock a tier before the event mine exists: there is no mine to report it for then.
+  if (eventMine_) {
+    services_.Tiers.MineTierReached(eventMine_->MineNumber, TimeSinceParticipation().WholeSeconds(), Tier());
+  }
   progress_.Dispose();
 }
 

@@ -52,6 +52,7 @@ class EventRewardModel final : public Implements<AbstractModel, IEventRewardMode
   std::optional<TimeSpan> TimeToComplete() const override { return timeToComplete_; }
   std::optional<TimeSpan> TimeLeftToComplete() const override;
   bool TimeRequirementsMet() const override;
+  void SetRewardUnlocked(bool unlocked) override { unlocked_.Set(unlocked); }
 
  private:
   void CheckRequirements();

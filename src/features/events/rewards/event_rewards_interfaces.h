@@ -63,6 +63,8 @@ class IEventRewardModel : public IMineRewardModel {
   // Negative once the time is over; none without a limit.
   virtual std::optional<TimeSpan> TimeLeftToComplete() const = 0;
   virtual bool TimeRequirementsMet() const = 0;
+  // For the developer tools: the tier counts as reached, or not, until its requirements are checked again.
+  virtual void SetRewardUnlocked(bool unlocked) = 0;
 };
 
 // The tiers of one event, and their one collection.
