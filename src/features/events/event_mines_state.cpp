@@ -8,16 +8,14 @@
 
 namespace lw {
 
-bool EventMinesState::EventMinesAreUnlocked(const IMineIdentifierData&, const RecordList<MineSavegame>& records) {
-  const std::shared_ptr<MineSavegame> first =
-      FindRecord(records, &MineSavegame::MineNumber, IMineIdentifierData::CoalMineId);
-  return first && EventMinesAreUnlocked(*first);
+bool EventMinesState::EventMinesAreUnlocked(const IMineIdentifierData& mines, const RecordList<MineSavegame>& records) {
+  const auto first =
+      std::ranges::find_if(records, [&](const auto& mine) { return mines.IsCoalMine(mine->MineNumber); });
+  return first != records.end() && EventMinesAreUnlocked(**first);
 }
 
 bool EventMinesState::EventMinesAreUnlocked(const MineSavegame& firstMine) {
-  const auto& shafts = firstMine.Tier.Corridors;
-  return firstMine.PrestigeCount > 0 ||
-         std::ranges::any_of(shafts, [](const auto& shaft) { return shaft->Tier >= UnlockShaftLevel; });
+  return firstMine.HasPrestige() || firstMine.HasReachedShaftLevel(UnlockShaftLevel);
 }
 
 EventMinesStateService::EventMinesStateService(const IMineIdentifierData& mines, RecordList<MineSavegame>& records,

@@ -13,9 +13,9 @@ namespace {
 
 // A stored savegame, damaged in any version that it passes through.
 std::string DamagedFile(SaveMangler& mangler) {
-  Json document =
-      Json::Parse(StoredSave(mangler.Pick({"version_001", "version_010_untouched", "version_034", "version_090",
-                                           "version_162", "version_163", "version_164", "version_165", "version_166"})));
+  Json document = Json::Parse(
+      StoredSave(mangler.Pick({"version_001", "version_010_untouched", "version_034", "version_090", "version_162",
+                               "version_163", "version_164", "version_165", "version_166"})));
   const int stored = document.At("Version").AsInt();
   const int target = mangler.Between(stored, stored < 34 && mangler.OneIn(2) ? 34 : Savegame::CurrentVersion);
   if (stored < 34) MigrateFromVersion001().Migrate(document, stored, std::min(target, 34));

@@ -19,7 +19,7 @@ std::string Guid(int number) {
 }
 
 std::string OneMineSave(const std::string& id, const std::string& moreOfTheMine = "") {
-  return R"({"Id":")" + id + R"(","Version":165,"Data":{"Mines":[{"MineNumber":1)" + moreOfTheMine + "}]}}";
+  return R"({"Id":")" + id + R"(","Version":166,"Data":{"Mines":[{"MineNumber":1)" + moreOfTheMine + "}]}}";
 }
 
 }  // namespace
@@ -65,7 +65,7 @@ TEST_F(SavegameStorage, EveryEraLoadsWithItsProgress) {
     files::Replace(folder_.File(Local), StoredSave(era.File));
     const Savegame& savegame = Start();
     ASSERT_EQ(diagnostics_->Errors, std::vector<std::string>{});
-    EXPECT_EQ(savegame.Version, 165);
+    EXPECT_EQ(savegame.Version, 166);
     EXPECT_EQ(savegame.Resources->MineCashSavegames.size(), EnumValues<CashType>().size());
     EXPECT_EQ(savegame.Resources->MineCashSavegames[0]->Cash, era.Cash);
     EXPECT_EQ(savegame.Resources->SuperCash, era.SuperCash);
@@ -89,11 +89,11 @@ TEST_F(SavegameStorage, ARefusedFileIsKeptAndTheBackupLoaded) {
       {"null", "This JSON resulted in a JObject being null"},
       {R"({"Version":0})", "did not contain any version information"},
       {R"({"Version":1e30})", "did not contain any version information"},
-      {R"({"Version":166})",
-       "Local: Savegame version 166 is too high to migrate. Max version: 165.\r\n{\"Version\":166}"},
+      {R"({"Version":167})",
+       "Local: Savegame version 167 is too high to migrate. Max version: 166.\r\n{\"Version\":167}"},
       {R"({"Version":-2147483648})", "There is no migration to version -2147483647"},
-      {R"({"Version":90,"Data":{}})", "Migration failed while migrating from version 90 to 165."},
-      {R"({"Version":165})", "has no normal mine"},
+      {R"({"Version":90,"Data":{}})", "Migration failed while migrating from version 90 to 166."},
+      {R"({"Version":166})", "has no normal mine"},
       {OneMineSave(Guid(1), R"(,"Selected":"yes")"), "/Data/Mines/0/Selected: expected true or false"},
       {OneMineSave(Guid(1), R"(,"DollarStored":1e999)"), "number overflow"},
       {OneMineSave(Guid(1), R"(,"Ground":{"NumberOfWorkers":2000000000})"), "NumberOfWorkers is 2000000000"},
@@ -168,7 +168,7 @@ TEST_F(SavegameStorage, ABadCompressedTextLeavesTheSavegame) {
       {claiming("\x04\0\0\0"), LoadErrorReason::DecompressionError},
       {claiming("\xFF\xFF\xFF\x7F"), LoadErrorReason::DecompressionError},
       {ToBase64(packed), LoadErrorReason::JsonParsing},
-      {StringCompressor::CompressString(R"({"Version":166})"), LoadErrorReason::SavegameVersionTooHigh},
+      {StringCompressor::CompressString(R"({"Version":167})"), LoadErrorReason::SavegameVersionTooHigh},
   };
   const Savegame& before = Start();
   for (const auto& [text, expected] : cases) {

@@ -5,6 +5,7 @@
 #include "domain/cash_type.h"
 #include "domain/mine_identifier.h"
 #include "engine/clock/clock.h"
+#include "features/events/event_mines_state.h"
 #include "features/events/events_interfaces.h"
 #include "features/events/island/event_island_state.h"
 #include "features/events/rewards/event_rewards_interfaces.h"
@@ -74,8 +75,8 @@ void EventIslandModel::SubscribeToProgress(IDispatcher& dispatcher) {
 }
 
 EventIslandState EventIslandModel::RuleState() const {
-  return EventIslandStateOf(EventDataModel(), EventMinesAreUnlocked(mines_, identity_), Clock::UtcNow(),
-                            config_.HoursForExtraTimePurchase);
+  return EventIslandStateOf(EventDataModel(), EventMinesState::EventMinesAreUnlocked(identity_, mines_),
+                            Clock::UtcNow(), config_.HoursForExtraTimePurchase);
 }
 
 void EventIslandModel::AdjustTimers() {

@@ -4,18 +4,13 @@
 #include <cmath>
 
 #include "domain/mine_identifier.h"
+#include "features/events/event_mines_state.h"
 #include "features/events/events_interfaces.h"
 #include "features/events/island/event_island_interfaces.h"
 #include "savegame/model/event_records.h"
 #include "savegame/model/mine_records.h"
 
 namespace lw {
-
-bool EventMinesAreUnlocked(const RecordList<MineSavegame>& mines, const IMineIdentifierData& identity) {
-  const auto first =
-      std::ranges::find_if(mines, [&](const auto& mine) { return identity.IsCoalMine(mine->MineNumber); });
-  return first != mines.end() && ((*first)->HasReachedShaftLevel(5) || (*first)->HasPrestige());
-}
 
 bool ExtraTimeWindowOpen(const IEventDataModel& event, DateTime utcNow, int windowHours) {
   return (utcNow - event.OriginalEndTime()).TotalHours() < windowHours;
@@ -66,7 +61,7 @@ EventIslandState EventIslandStateRule::GetEventIslandState(const RecordList<Mine
   const auto current = std::ranges::max_element(events, {}, [](const auto& event) { return event->EventID; });
   const std::optional<EventProgress> progress =
       current == events.end() ? std::nullopt : std::optional(ProgressOf(**current));
-  return EventIslandStateOf(progress, EventMinesAreUnlocked(mines, identity_), utcNow,
+  return EventIslandStateOf(progress, EventMinesState::EventMinesAreUnlocked(identity_, mines), utcNow,
                             config_.HoursForExtraTimePurchase);
 }
 

@@ -16,9 +16,6 @@ class IEventDataModel;
 class IMineIdentifierData;
 struct MineSavegame;
 
-// Event mines open once the first mine has five shafts, or has been prestiged.
-bool EventMinesAreUnlocked(const RecordList<MineSavegame>& mines, const IMineIdentifierData& identity);
-
 // What the state of an event depends on, from its model or its stored record.
 struct EventProgress {
   DateTime Start;
