@@ -24,7 +24,8 @@ void RewardsAutoCollectInfoPanelView::SetRewardSource(RewardSource value) {
 
 RewardsAutoCollectInfoPanelController::RewardsAutoCollectInfoPanelController(
     ViewMaker<RewardsAutoCollectInfoPanelView> createView, IPanelQueueService& queue)
-    : LegacyLazyPanelController(std::move(createView)),
+    // Shown once in a while, so its view goes once closed.
+    : LegacyLazyPanelController(std::move(createView), ClosedView::Released),
       queue_(queue),
       waiting_(Make<CompositeDisposable>(Disposer())),
       showing_(Make<CompositeDisposable>(Disposer())) {
@@ -44,6 +45,12 @@ void RewardsAutoCollectInfoPanelController::Show(RewardSource source) {
   After(showing_, 1.0, [&view] { view.ClosableByTap = true; });
   view.ConfirmButton.OnClick().First().Subscribe(showing_, [&view] { view.ClosePanelWithAnimation(); });
   OpenPanel();
+}
+
+// What one showing wired to the view ends with it, before a released view goes.
+void RewardsAutoCollectInfoPanelController::OnPanelClosed() {
+  showing_.Clear();
+  LegacyLazyPanelController::OnPanelClosed();
 }
 
 }  // namespace lw

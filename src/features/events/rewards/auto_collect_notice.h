@@ -40,6 +40,7 @@ class RewardsAutoCollectInfoPanelController final : public LegacyLazyPanelContro
 
  private:
   bool ShouldCloseOnOtherPanelOpened(const OpenPanelEvent&) override { return false; }
+  void OnPanelClosed() override;
   void Show(RewardSource source);
 
   IPanelQueueService& queue_;

@@ -57,7 +57,8 @@ EventMineRewardPanelController::EventMineRewardPanelController(ViewMaker<EventMi
                                                                IEventMineProxyService& proxy,
                                                                const IEventBadgesConfig& badges,
                                                                IOfferToasterHost* toasters, IEventBus& bus)
-    : LegacyLazyPanelController(std::move(createView)),
+    // The cards' pictures and nodes go once the panel has closed: the island opens it rarely, the mine hardly again.
+    : LegacyLazyPanelController(std::move(createView), ClosedView::Released),
       island_(island),
       cards_(cards),
       proxy_(proxy),
