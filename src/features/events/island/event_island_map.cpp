@@ -100,8 +100,9 @@ void EventIslandController::Dress(MapBuildingView& view, IDisposer& owner) {
 
   UnlockedMineModel* eventMine = EventMineModel(mines_);
   // The countdown of the state that has one: to the start while announced, to the end while it runs.
+  // While the content loads, the sign says so instead.
   const auto writeTime = [this, &parts](EventIslandState when, int64_t seconds) {
-    if (island_.CurrentState().Value() != when) return;
+    if (island_.CurrentState().Value() != when || EventMineLoading()) return;
     parts.TimeLeft.SetText(NumberFormatter::ConvertTimeToString(TimeSpan::FromSeconds(static_cast<double>(seconds)),
                                                                 TimeSuffix::d, TimeSuffix::s, 2));
   };
