@@ -274,7 +274,7 @@ TEST(EventMineDifficulty, EasesInOverTheFirstShaftsFirstTenLevelsAndFollowsTheEv
 
 // The built bundles of one theme of each look: the mine is the look's variant, with the bundle's sky, barrier and cash.
 TEST(EventMineContent, BuildsTheMineOfTheLooksVariantAroundTheBundlesOwnPictures) {
-  const std::pair<int, const char*> themes[] = {{2, "dawn"}, {3, "dusk"}, {4, "valley"}, {5, "ice"}};
+  const std::pair<int, const char*> themes[] = {{2, "dawn"}, {3, "dusk"}, {4, "ancient"}, {5, "ice"}};
   for (const auto& [theme, variant] : themes) {
     const std::string key = EventBundleKey(theme);
     const AssetBundle bundle(key, 2, ReadContent("bundles/" + key));
