@@ -135,8 +135,7 @@ class StandInBackend final : public IHttpClient {
   Json schedule_ = Json::Object();
   Preference<std::string> mode_{"StandIn.Backend"};
   int rubbishServed_ = 0;
-  // The file's text as last written, and whether the last write failed.
-  std::string written_;
+  // Whether the last write of the file failed.
   bool isFailing_ = false;
 };
 
