@@ -167,17 +167,21 @@ void StandInBackend::Load() {
   });
 }
 
-// Written from the state itself: the saved game that it holds makes a copy cost a megabyte or more.
+// Written from the state itself: the saved game that it holds makes a copy cost a megabyte or more. The text gets room
+// for about the last one's size at once, rather than doubling its way there, with a copy held beside it each time.
 void StandInBackend::Save() {
   JsonWriter writer(JsonWriter::Style::Indented);
+  writer.Reserve(writtenBytes_ + writtenBytes_ / 8);
   writer.BeginObject();
   writer.PlainKey("State");
   writer.Value(state_);
   writer.PlainKey("Schedule");
   writer.Value(scheduleOverrides_);
   writer.EndObject();
+  const std::string text = writer.TakeText();
+  writtenBytes_ = text.size();
   try {
-    files::Replace(StatePath(), writer.TakeText());
+    files::Replace(StatePath(), text);
   } catch (const IoError& error) {
     // A full disk fails every write until there is room; the next change tries again.
     if (!std::exchange(isFailing_, true)) logger_.Warning(error, "{0} could not be written", StatePath());
