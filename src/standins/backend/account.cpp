@@ -41,7 +41,7 @@ class Accounts {
   explicit Accounts(StandInBackend& standIn) : standIn_(standIn), data_(standIn.ReadState<StandInAccounts>(Part)) {}
   void Save() { standIn_.WriteState(Part, data_); }
   // The same with a new cloud savegame for the account, which is moved into place rather than copied through text: a
-  // late game's takes some 0.7 MB as a document, and each copy of it would be held at once.
+  // late game's takes over a megabyte as a document, and each copy of it would be held at once.
   void SaveWithCloudSavegame(StandInAccount& account, Json savegame) {
     const auto index = static_cast<size_t>(&account - data_.Accounts.data());
     Json part = ToJson(data_);
