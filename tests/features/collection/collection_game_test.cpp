@@ -200,6 +200,43 @@ TEST_F(CollectionGame, APackageChargesItsPriceOnceOrNothingWhenShort) {
   EXPECT_DOUBLE_EQ(SuperCash(), 30);
 }
 
+// The bubble shows a held target chest before regular ones, then the best regular one, and Normal when nothing is held.
+TEST_F(CollectionGame, TheBestChestPrefersTargetChestsThenTheLatestRegularOne) {
+  Play("ready");
+  EXPECT_EQ(Chests().BestChestType().Value(), ChestType::Normal);
+  EXPECT_EQ(Chests().BestChestTypeAmount().Value(), 0);
+  Chests().AddChestByType(ChestType::Normal, 2);
+  Chests().AddChestByType(ChestType::Epic, 1);
+  EXPECT_EQ(Chests().BestChestType().Value(), ChestType::Epic);
+  Chests().AddChestByType(ChestType::CorridorRareTargetChest, 1);
+  EXPECT_EQ(Chests().BestChestType().Value(), ChestType::CorridorRareTargetChest);
+  EXPECT_EQ(Chests().BestChestTypeAmount().Value(), 1);
+  EXPECT_EQ(Chests().AmountOfChests().Value(), 4);
+  EXPECT_THROW(Chests().GetChestByType(ChestType::Rare)->Open(), ArgumentError);
+}
+
+// A new target chest each local day, never the same twice in a row, sold once a day.
+TEST_F(CollectionGame, TheDailyTargetChestRotatesAtMidnightAndSellsOnceADay) {
+  Play("ready");
+  auto& target = Resolve<TargetChestTypeModelStrategy>();
+  ChestType previous = target.ChestTypeModel().Value()->Type();
+  for (int roll = 0; roll < 30; ++roll) {
+    target.RollNewChest();
+    const ChestType next = target.ChestTypeModel().Value()->Type();
+    EXPECT_NE(next, previous);
+    EXPECT_TRUE(Resolve<ICollectibleTargetChestsData>().ContainsInfoAbout(next));
+    previous = next;
+  }
+  target.HandleBuy();
+  EXPECT_FALSE(target.CanBeBought().Value());
+  Play("wait 1");
+  EXPECT_FALSE(target.CanBeBought().Value());
+  // 10:00 plus 15 hours is the next local day.
+  Play("away 54000\nwait 1");
+  EXPECT_TRUE(target.CanBeBought().Value());
+  EXPECT_NE(target.ChestTypeModel().Value()->Type(), previous);
+}
+
 // Time away brings idle chests once the tutorial is done: two hours find the row of one hour.
 TEST_F(CollectionGame, TimeAwayBringsIdleChests) {
   UseSavegame("collection_bad_records.json");
