@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/rewarded_video.h"
+#include "ads/video_events.h"
 #include "analytics/purchase_interaction.h"
 #include "analytics/transactions.h"
 #include "currency/super_cash.h"
@@ -239,6 +240,22 @@ TEST_F(CollectionGame, TheDailyTargetChestRotatesAtMidnightAndSellsOnceADay) {
   Play("away 54000\nwait 1");
   EXPECT_TRUE(target.CanBeBought().Value());
   EXPECT_NE(target.ChestTypeModel().Value()->Type(), previous);
+}
+
+// Every finished video counts towards the day's video chests, and the first of a new local day is video 1 again.
+TEST_F(CollectionGame, TheDaysVideosCountFromOneEachLocalDay) {
+  UseSavegame("collection_bad_records.json");
+  Play("ready");
+  const ReadOnlyProperty<int> videos = Resolve<ICollectibleRewardsModel>().VideosWatchedToday();
+  for (int video = 0; video < 3; ++video) {
+    GlobalBus().Publish(EndPlayingVideoEvent{RewardedVideoResult::Finished, RewardedVideoType::AdBoost});
+  }
+  GlobalBus().Publish(EndPlayingVideoEvent{RewardedVideoResult::Skipped, RewardedVideoType::AdBoost});
+  EXPECT_EQ(videos.Value(), 3);
+  Play("away 86400\nwait 1");
+  GlobalBus().Publish(EndPlayingVideoEvent{RewardedVideoResult::Finished, RewardedVideoType::CommonChestReward});
+  EXPECT_EQ(Resolve<ICollectibleRewardsModel>().VideosWatchedToday().Value(), 1);
+  Play("state /Data/CollectibleRewardsSavegame/VideosWatchedToday == 1");
 }
 
 // Time away brings idle chests once the tutorial is done: two hours find the row of one hour.
