@@ -8,6 +8,7 @@
   FEATURE(Account)           \
   FEATURE(Bundles)           \
   FEATURE(EventMines)        \
+  FEATURE(EventSeasons)      \
   FEATURE(Savegame)          \
   FEATURE(Localization)      \
   FEATURE(Cameras)           \
@@ -44,7 +45,6 @@
   FEATURE(PlayerServices)    \
   FEATURE(EventIsland)       \
   FEATURE(EventRewards)      \
-  FEATURE(EventSeasons)      \
   FEATURE(ServerState)
 
 namespace lw {
