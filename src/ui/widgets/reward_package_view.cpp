@@ -3,6 +3,7 @@
 #include "localization/script_localization.h"
 #include "utility/formatting/number_formatter.h"
 #include "utility/text/format.h"
+#include "utility/text/inline_sprites.h"
 #include "utility/text/text_helpers.h"
 
 namespace lw {
@@ -28,6 +29,19 @@ void RewardPackageView::SetTitles(int requiredShaft, int requiredShaftLevel, int
                           RichTextStringHelper::Colorize(time, TimeColor)));
   } else {
     SetRequirement(ScriptLocalization::Get("YouNeedToMaxEverythingOut"));
+  }
+}
+
+void RewardPackageView::SetExperienceGain(int experience) {
+  constexpr float StripHeight = 28;
+  if (heightWithoutExperience_ == 0) heightWithoutExperience_ = GetNode().Size().Y;
+  const bool shown = experience > 0;
+  experienceGain_.SetActive(shown);
+  GetNode().SetHeight(heightWithoutExperience_ + (shown ? StripHeight : 0));
+  rewardLayout_.SetMargins({.Left = 12, .Top = 38, .Right = 12, .Bottom = 6 + (shown ? StripHeight : 0)});
+  if (shown) {
+    experienceGainText_.SetText(ScriptLocalization::Get(
+        "EventSeasonRewardText", Format(" {0} {1}", InLineStringSpriteService::GetExperienceIcon(), experience)));
   }
 }
 

@@ -29,6 +29,9 @@ class RewardPackageView final : public View {
   // Does nothing once the card is destroyed.
   void SetState(bool unlocked);
   void SetReachable(bool reachable) { disabledOverlay_.SetActive(!reachable); }
+  // The season experience that the tier is worth: shown above 0, with the experience icon, on a strip below the reward
+  // lines that makes the card taller.
+  void SetExperienceGain(int experience);
   // The newest line stands first.
   void AddReward(Node& line);
   void Clear();
@@ -39,6 +42,9 @@ class RewardPackageView final : public View {
   Image& checkmarkBackground_ = Child<Image>("CheckmarkBackground");
   Node& rewardLayout_ = Child("Rewards");
   Node& disabledOverlay_ = Child("DisabledOverlay");
+  Node& experienceGain_ = Child("ExperienceGain");
+  Label& experienceGainText_ = Child<Label>("ExperienceGain/Text");
+  float heightWithoutExperience_ = 0;
   Image& frame_ = Child<Image>("Frame");
   Image& headerBackground_ = Child<Image>("HeaderBackground");
   std::vector<Handle<Node>> rewardLines_;
