@@ -19,7 +19,7 @@ struct FakeServerState final : Implements<IInitialServerState> {
   ReadOnlyProperty<std::optional<std::vector<TimeLimitedOfferDto>>> TimeLimitedOffers() const override { return {}; }
   ReadOnlyProperty<std::optional<std::vector<ItemTicketDto>>> ItemTickets() const override { return {}; }
   ReadOnlyProperty<std::optional<GetActiveEventResult>> ActiveEvent() const override { return Event; }
-  ReadOnlyProperty<Json> EventSeasons() const override { return {}; }
+  ReadOnlyProperty<std::optional<GetEventSeasonsResult>> EventSeasons() const override { return Seasons; }
   ReadOnlyProperty<std::optional<std::vector<AssetBundleEntry>>> AssetBundles() const override { return Bundles; }
   ReadOnlyProperty<std::optional<lw::AssetBundlesToDownload>> AssetBundlesToDownload() const override {
     return ToDownload;
@@ -38,6 +38,7 @@ struct FakeServerState final : Implements<IInitialServerState> {
   ReactiveProperty<std::optional<ClientVersionBlockingDto>> Versions;
   ReactiveProperty<std::optional<std::vector<AssetBundleEntry>>> Bundles;
   ReactiveProperty<std::optional<GetActiveEventResult>> Event;
+  ReactiveProperty<std::optional<GetEventSeasonsResult>> Seasons;
   ReactiveProperty<std::optional<lw::AssetBundlesToDownload>> ToDownload;
 };
 

@@ -58,7 +58,7 @@ void InitialServerState::Apply(const InitializeResult& answer) {
   Republish("TimeLimitedOffers", timeLimitedOffers_, answer.TimeLimitedOffers);
   Republish("ItemTickets", itemTickets_, answer.ItemTickets);
   Republish("ActiveEvent", activeEvent_, EventOf(answer.ActiveEvent));
-  Republish("EventSeasons", eventSeasons_, answer.EventSeasons);
+  Republish("EventSeasons", eventSeasons_, SeasonsOf(answer.EventSeasons));
   Republish("AssetBundles", assetBundles_, answer.AssetBundles);
   Republish("AssetBundlesToDownload", assetBundlesToDownload_, answer.AssetBundlesToDownload);
   Republish("ForgingState", forgingState_, answer.ForgingState);
@@ -79,6 +79,16 @@ std::optional<GetActiveEventResult> InitialServerState::EventOf(const Json& even
     return FromJson<GetActiveEventResult>(event);
   } catch (const std::exception& error) {
     logger_.Log(LogLevel::Warning, "Left out the active event, which is no event record", &error);
+    return std::nullopt;
+  }
+}
+
+std::optional<GetEventSeasonsResult> InitialServerState::SeasonsOf(const Json& seasons) {
+  if (seasons.IsNull()) return std::nullopt;
+  try {
+    return FromJson<GetEventSeasonsResult>(seasons);
+  } catch (const std::exception& error) {
+    logger_.Log(LogLevel::Warning, "Left out the event seasons, which are no season schedule", &error);
     return std::nullopt;
   }
 }

@@ -70,7 +70,7 @@ class InitialServerState final : public Implements<IInitialServerState, ICheatIn
   }
   ReadOnlyProperty<std::optional<std::vector<ItemTicketDto>>> ItemTickets() const override { return itemTickets_; }
   ReadOnlyProperty<std::optional<GetActiveEventResult>> ActiveEvent() const override { return activeEvent_; }
-  ReadOnlyProperty<Json> EventSeasons() const override { return eventSeasons_; }
+  ReadOnlyProperty<std::optional<GetEventSeasonsResult>> EventSeasons() const override { return eventSeasons_; }
   ReadOnlyProperty<std::optional<std::vector<AssetBundleEntry>>> AssetBundles() const override { return assetBundles_; }
   ReadOnlyProperty<std::optional<lw::AssetBundlesToDownload>> AssetBundlesToDownload() const override {
     return assetBundlesToDownload_;
@@ -89,6 +89,7 @@ class InitialServerState final : public Implements<IInitialServerState, ICheatIn
   void RequestInitialValues();
   void Apply(const InitializeResult& answer);
   std::optional<GetActiveEventResult> EventOf(const Json& event);
+  std::optional<GetEventSeasonsResult> SeasonsOf(const Json& seasons);
   std::optional<std::vector<TimeWindowData>> Windows(const std::vector<TimeWindowDto>* windows, const char* what);
   // Publishes the value even when it seems unchanged, except from none to none. What a reader throws is logged, so
   // that the readers of the later fields still hear of the answer.
@@ -109,7 +110,7 @@ class InitialServerState final : public Implements<IInitialServerState, ICheatIn
   ReactiveProperty<std::optional<std::vector<TimeLimitedOfferDto>>> timeLimitedOffers_;
   ReactiveProperty<std::optional<std::vector<ItemTicketDto>>> itemTickets_;
   ReactiveProperty<std::optional<GetActiveEventResult>> activeEvent_;
-  ReactiveProperty<Json> eventSeasons_;
+  ReactiveProperty<std::optional<GetEventSeasonsResult>> eventSeasons_;
   ReactiveProperty<std::optional<std::vector<AssetBundleEntry>>> assetBundles_;
   ReactiveProperty<std::optional<lw::AssetBundlesToDownload>> assetBundlesToDownload_;
   ReactiveProperty<std::optional<ForgingStateDto>> forgingState_;

@@ -191,8 +191,29 @@ struct GetActiveEventResult {
   bool operator==(const GetActiveEventResult&) const = default;
 };
 
-// The whole answer. The active event stays JSON here, so that a malformed one costs only itself (see
-// IInitialServerState::ActiveEvent); the seasons stay JSON until their feature reads them.
+// One event season as the backend sends it: its id (0 is none) and the seconds from the answer to its announcement,
+// start, end and the collection of what was left unclaimed. Negative seconds lie in the past. The developer tools
+// build these by hand.
+struct EventSeasonDto {
+  int Id = 0;
+  int SecondsRemainingToAnnouncement = 0;
+  int SecondsRemainingToStart = 0;
+  int SecondsRemainingToEnd = 0;
+  int SecondsRemainingToCollect = 0;
+  LW_FIELDS(Id, SecondsRemainingToAnnouncement, SecondsRemainingToStart, SecondsRemainingToEnd,
+            SecondsRemainingToCollect)
+  bool operator==(const EventSeasonDto&) const = default;
+};
+
+// The backend's schedule of seasons. A schedule without its list empties the game's.
+struct GetEventSeasonsResult {
+  std::optional<std::vector<EventSeasonDto>> Seasons;
+  LW_FIELDS(Seasons)
+  bool operator==(const GetEventSeasonsResult&) const = default;
+};
+
+// The whole answer. The active event and the seasons stay JSON here, so that a malformed one costs only itself (see
+// IInitialServerState::ActiveEvent).
 struct InitializeResult {
   std::optional<AbTestDto> AbTestGroup;
   std::optional<std::vector<SegmentedOfferDto>> SegmentedOffers;
@@ -241,7 +262,8 @@ class IInitialServerState {
   virtual ReadOnlyProperty<std::optional<std::vector<ItemTicketDto>>> ItemTickets() const = 0;
   // None when the answer carried none, or one that is no such record (which is logged).
   virtual ReadOnlyProperty<std::optional<GetActiveEventResult>> ActiveEvent() const = 0;
-  virtual ReadOnlyProperty<Json> EventSeasons() const = 0;
+  // None when the answer carried none, or one that is no such record (which is logged).
+  virtual ReadOnlyProperty<std::optional<GetEventSeasonsResult>> EventSeasons() const = 0;
   virtual ReadOnlyProperty<std::optional<std::vector<AssetBundleEntry>>> AssetBundles() const = 0;
   virtual ReadOnlyProperty<std::optional<lw::AssetBundlesToDownload>> AssetBundlesToDownload() const = 0;
   virtual ReadOnlyProperty<std::optional<ForgingStateDto>> ForgingState() const = 0;
