@@ -118,6 +118,14 @@ AnalyticsContext MainlandMineReward(int mainlandMineId, int tier) {
   return {Entry(Key::MainlandMineId, mainlandMineId), Entry(Key::MainlandRewardTier, tier)};
 }
 
+AnalyticsContext SeasonLevelSkip(int seasonId) {
+  return {Entry(Key::SeasonId, seasonId)};
+}
+
+AnalyticsContext SeasonReward(int seasonId, int seasonLevel, const std::string& seasonPass) {
+  return {Entry(Key::SeasonId, seasonId), Entry(Key::SeasonLevel, seasonLevel), Entry(Key::SeasonPass, seasonPass)};
+}
+
 AnalyticsContext MainlandBlockCompleted(int blockId) {
   return {Entry(Key::MainlandBlockId, blockId)};
 }

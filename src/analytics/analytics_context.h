@@ -71,6 +71,9 @@ AnalyticsContext SuperManagerWithLevel(int superManagerId, const std::string& ra
                                        int level);
 // The rerolls made of one hire so far.
 AnalyticsContext RerollSuperManager(int rerollCount);
+// A season level skipped; season rewards granted on one track ("Regular" or "Premium") at a level.
+AnalyticsContext SeasonLevelSkip(int seasonId);
+AnalyticsContext SeasonReward(int seasonId, int seasonLevel, const std::string& seasonPass);
 AnalyticsContext SoftCurrency(CashType cashType);
 AnalyticsContext UnlockMineShaft(int shaftId, int mineId, int prestigeLevel);
 AnalyticsContext UpgradeMilestone(UpgradeMilestoneType type, int level, int mineId, int prestigeLevel);

@@ -4,6 +4,7 @@
 
 #include "analytics/purchase_interaction.h"
 #include "currency/super_cash.h"
+#include "features/events/seasons/season_interfaces.h"
 #include "framework/events/ui_events.h"
 #include "items/items_events.h"
 #include "items/items_interfaces.h"
@@ -82,6 +83,19 @@ Promise<ConfirmationPopupResult> PurchaseConfirmPopupService::ConfirmBuyMissingS
   const std::string text =
       ScriptLocalization::Get("BuyMissingSkillpointsFor", amount, UnbrokenPrice(superCashCost, true));
   return OpenConfirmationPopup(GenericPurchaseConfirmPopupVto(text, SkillPointIcon(skillType)), superCashCost);
+}
+
+Promise<ConfirmationPopupResult> PurchaseConfirmPopupService::ConfirmSkipEventSeasonLevelWithSuperCash(
+    int level, double superCashCost) {
+  const int experience = seasonLevels_ ? seasonLevels_->GetExperiencePointsToNextLevel(level) : 0;
+  const auto config = seasons_ ? seasons_->Config().Value() : nullptr;
+  ConfirmPopupVto question = GenericPurchaseConfirmPopupVto(
+      ScriptLocalization::Get("EventSeasonSkipConfirmationText", experience, UnbrokenPrice(superCashCost, true)),
+      config ? config->GetCurrencySprite(true) : Sprite::Named("icons/super_cash"));
+  question.HeadlineText = ScriptLocalization::Get("EventSeasonSkipConfirmationHeader");
+  return OpenWithTracking(
+      InteractionPointDataGenerator::SuperCashFeatureInteractionData(SuperCashInteractionType::EventSeasonSkip),
+      std::move(question), superCashCost);
 }
 
 Promise<ConfirmationPopupResult> PurchaseConfirmPopupService::ConfirmTripleIdleCash(double superCashCost,

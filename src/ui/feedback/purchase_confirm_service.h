@@ -9,6 +9,8 @@ namespace lw {
 class IConsumableConversionService;
 class IConsumableSpriteService;
 class IEventBus;
+class IEventSeasonLevelImporter;
+class IEventSeasonProxy;
 class IHudIconProxy;
 class ISuperCashInteractionService;
 enum class SuperCashInteractionType;
@@ -29,7 +31,8 @@ class PurchaseConfirmPopupService final : public Implements<IPurchaseConfirmPopu
                                         ISuperCashInteractionService& funnel,
                                         const IConsumableConversionService& conversions,
                                         IConsumableSpriteService& sprites, IHudIconProxy& hudIcons, IEventBus& bus,
-                                        IDisposer& disposer))
+                                        IDisposer& disposer, const IEventSeasonLevelImporter* seasonLevels,
+                                        const IEventSeasonProxy* seasons))
       : popups_(popups),
         config_(config),
         superCash_(superCash),
@@ -38,7 +41,9 @@ class PurchaseConfirmPopupService final : public Implements<IPurchaseConfirmPopu
         sprites_(sprites),
         hudIcons_(hudIcons),
         bus_(bus),
-        disposer_(disposer) {}
+        disposer_(disposer),
+        seasonLevels_(seasonLevels),
+        seasons_(seasons) {}
 
   Promise<ConfirmationPopupResult> ConfirmUnlockMineshaftWithSuperCash(double superCashCost) override;
   Promise<ConfirmationPopupResult> ConfirmRegionUnlockWithSuperCash(double superCashCost) override;
@@ -52,6 +57,7 @@ class PurchaseConfirmPopupService final : public Implements<IPurchaseConfirmPopu
                                                                      SkillType skillType) override;
   Promise<ConfirmationPopupResult> ConfirmBuyMissingSkillpointsWithSuperCash(std::int64_t amount, double superCashCost,
                                                                              SkillType skillType) override;
+  Promise<ConfirmationPopupResult> ConfirmSkipEventSeasonLevelWithSuperCash(int level, double superCashCost) override;
 
  private:
   // The funnel: the popup opened with what it is about, then either paid or closed.
@@ -73,6 +79,8 @@ class PurchaseConfirmPopupService final : public Implements<IPurchaseConfirmPopu
   const IHudIconProxy& hudIcons_;
   IEventBus& bus_;
   IDisposer& disposer_;
+  const IEventSeasonLevelImporter* seasonLevels_;
+  const IEventSeasonProxy* seasons_;
 };
 
 // The usual question: "Confirm Purchase", the balance, and "Yes".

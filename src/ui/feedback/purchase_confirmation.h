@@ -42,6 +42,9 @@ class IPurchaseConfirmPopupService {
   virtual Promise<ConfirmationPopupResult> ConfirmBuyMissingSkillpointsWithSuperCash(std::int64_t amount,
                                                                                      double superCashCost,
                                                                                      SkillType skillType) = 0;
+  // Skipping a season level: the experience to the next level, at its price, with the season's premium currency.
+  virtual Promise<ConfirmationPopupResult> ConfirmSkipEventSeasonLevelWithSuperCash(int level,
+                                                                                    double superCashCost) = 0;
 };
 
 }  // namespace lw

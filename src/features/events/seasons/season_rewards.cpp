@@ -1,0 +1,217 @@
+#include "features/events/seasons/season_rewards.h"
+
+#include <algorithm>
+
+#include "analytics/purchase_interaction.h"
+#include "backend/backend_events.h"
+#include "engine/core/errors.h"
+#include "features/events/rewards/event_rewards_events.h"
+#include "features/events/seasons/season_experience.h"
+#include "features/tutorials/tutorial_persistence.h"
+#include "framework/events/event_bus.h"
+#include "framework/events/game_events.h"
+#include "items/consumables/item_transactions.h"
+#include "items/items_interfaces.h"
+#include "localization/script_localization.h"
+#include "savegame/model/player_records.h"
+#include "savegame/model/savegame_interfaces.h"
+#include "shop/offer_views/offer_views_events.h"
+#include "shop/shop_interfaces.h"
+#include "ui/feedback/generic_feedback.h"
+#include "utility/logging/logger.h"
+
+namespace lw {
+namespace {
+
+bool IsCollected(const IEventSeasonPersistence& season, const EventSeasonReward& reward) {
+  return season.CollectedRewards().Contains(reward.RewardId);
+}
+
+}  // namespace
+
+EventSeasonRewardsModel::EventSeasonRewardsModel(IEventSeasonModel& seasons, IEventSeasonPersistencePool& pool,
+                                                 IEventSeasonSystemStatePersistence& systemState,
+                                                 const IEventSeasonRewardsImporter& rewards,
+                                                 const IEventSeasonLevelImporter& levels,
+                                                 const EventSeasonRewardServices& services, IDisposer& disposer)
+    : seasons_(seasons),
+      pool_(pool),
+      systemState_(systemState),
+      rewards_(rewards),
+      levels_(levels),
+      services_(services),
+      seasonLifecycle_(CustomLifecycle::Create(disposer)) {
+  disposer.OnDisposal([premium = isPremiumActive_] { premium.Dispose(); });
+  seasons_.LatestEventSeason().Subscribe(disposer,
+                                         [this](IEventSeasonPersistence* season) { SetupEventSeason(season); });
+  // The season that stops being the latest while the game runs leaves its rest to an automatic collection.
+  seasons_.LatestEventSeason().Pairwise().Subscribe(disposer, [this](const Change<IEventSeasonPersistence*>& change) {
+    if (change.Previous) TryPublishAutoCollectEvent(CollectAllRemainingRewards(*change.Previous));
+  });
+  CheckForUncollectedEventSeasons();
+}
+
+void EventSeasonRewardsModel::SetupEventSeason(IEventSeasonPersistence* season) {
+  seasonLifecycle_.Reset();
+  if (!season) {
+    isPremiumActive_.Set(false);
+    return;
+  }
+  systemState_.AddUncollectedEventSeasonId(season->SeasonId());
+  isPremiumActive_.Follow(seasonLifecycle_, season->IsPremiumOfferBought());
+}
+
+void EventSeasonRewardsModel::CheckForUncollectedEventSeasons() {
+  const IEventSeasonPersistence* latest = seasons_.LatestEventSeason().Value();
+  std::vector<EventSeasonReward> collected;
+  for (const int id : systemState_.GetUncollectedEventSeasonIds()) {
+    if ((latest && latest->SeasonId() == id) || !pool_.ContainsEventSeason(id)) continue;
+    const std::vector<EventSeasonReward> rest = CollectAllRemainingRewards(pool_.GetEventSeason(id));
+    collected.insert(collected.end(), rest.begin(), rest.end());
+  }
+  TryPublishAutoCollectEvent(collected);
+}
+
+std::vector<EventSeasonReward> EventSeasonRewardsModel::CollectAllRemainingRewards(IEventSeasonPersistence& season) {
+  std::vector<EventSeasonReward> collected;
+  for (const EventSeasonReward& reward : GetAllAvailableRewards(season)) {
+    if (ClaimReward(season, reward, EventSeasonRewardClaimType::Automatic)) collected.push_back(reward);
+  }
+  systemState_.MarkEventSeasonAsCollected(season.SeasonId());
+  SendCollectedRewardTransaction(season, rewards_.HasSeason(season.SeasonId()) ? GetLevel(season) : 0);
+  return collected;
+}
+
+void EventSeasonRewardsModel::TryPublishAutoCollectEvent(const std::vector<EventSeasonReward>& collected) {
+  if (collected.empty()) return;
+  RewardsAutoCollectedEvent notice{.RewardSource = RewardSource::EventSeason};
+  for (const EventSeasonReward& reward : collected) notice.CollectedConsumableIds.push_back(reward.ItemId);
+  services_.Bus.Publish(notice);
+}
+
+int EventSeasonRewardsModel::GetLevel(const IEventSeasonPersistence& season) const {
+  return GetSeasonLevel(rewards_, levels_, season.SeasonId(), season.ExperiencePoints().Value());
+}
+
+std::vector<EventSeasonReward> EventSeasonRewardsModel::GetAvailableRewards(const IEventSeasonPersistence& season,
+                                                                            int level, bool isPremium) const {
+  std::vector<EventSeasonReward> available;
+  for (const EventSeasonReward& reward : rewards_.GetRewardsForSeason(season.SeasonId(), isPremium)) {
+    if (reward.UnlockLevel == level && !IsCollected(season, reward)) available.push_back(reward);
+  }
+  return available;
+}
+
+std::vector<EventSeasonReward> EventSeasonRewardsModel::GetAllAvailableRewards(
+    const IEventSeasonPersistence& season) const {
+  if (!rewards_.HasSeason(season.SeasonId())) return {};
+  const int level = GetLevel(season);
+  std::vector<EventSeasonReward> available;
+  const auto addTrack = [&](bool isPremium) {
+    for (const EventSeasonReward& reward : rewards_.GetRewardsForSeason(season.SeasonId(), isPremium)) {
+      if (reward.UnlockLevel <= level && !IsCollected(season, reward)) available.push_back(reward);
+    }
+  };
+  addTrack(false);
+  if (season.IsPremiumOfferBought().Value()) addTrack(true);
+  return available;
+}
+
+std::vector<EventSeasonReward> EventSeasonRewardsModel::GetAllAvailablePremiumRewards(
+    const IEventSeasonPersistence& season) const {
+  if (!rewards_.HasSeason(season.SeasonId())) return {};
+  const int level = GetLevel(season);
+  std::vector<EventSeasonReward> available;
+  for (const EventSeasonReward& reward : rewards_.GetRewardsForSeason(season.SeasonId(), true)) {
+    if (reward.UnlockLevel <= level) available.push_back(reward);
+  }
+  return available;
+}
+
+void EventSeasonRewardsModel::ClaimRewards(int level, bool isPremium) {
+  IEventSeasonPersistence* season = seasons_.LatestEventSeason().Value();
+  if (!season) throw InvalidOperationError("Can not claim rewards while no season is available.");
+  for (const EventSeasonReward& reward : rewards_.GetRewardsForSeason(season->SeasonId(), isPremium)) {
+    if (reward.UnlockLevel == level) ClaimReward(*season, reward, EventSeasonRewardClaimType::Manual);
+  }
+  SendCollectedRewardTransaction(*season, level);
+}
+
+bool EventSeasonRewardsModel::ClaimReward(IEventSeasonPersistence& season, const EventSeasonReward& reward,
+                                          EventSeasonRewardClaimType type) {
+  if (IsCollected(season, reward)) return false;
+  IConsumableItem* item = services_.Items.GetConsumableItem(reward.ItemId);
+  if (!item) {
+    Logger("EventSeasons")
+        .Error("Season {0} reward {1} names item {2}, which is none", season.SeasonId(), reward.RewardId,
+               reward.ItemId);
+    return false;
+  }
+  const Granted granted{.Consumable = &item->Consumable(),
+                        .Amount = reward.Amount,
+                        .Premium = rewards_.IsPremiumReward(season.SeasonId(), reward.RewardId)};
+  season.CollectReward(reward.RewardId);
+  for (int unit = 0; unit < reward.Amount; ++unit) granted.Consumable->Receive(ConsumableContext::EventSeasonReward);
+  pending_.push_back(granted);
+  if (type == EventSeasonRewardClaimType::Manual) {
+    ShowClaimed(granted, reward);
+    services_.Tutorials.SeasonRewardCollectedAtLeastOnce.Set(true);
+  }
+  return true;
+}
+
+void EventSeasonRewardsModel::ShowClaimed(const Granted& granted, const EventSeasonReward& reward) {
+  if (!isPremiumActive_.Value()) {
+    services_.Bus.Publish(EventSeasonRewardCollectedDto{
+        .Consumable = granted.Consumable, .Amount = reward.Amount, .UnlockLevel = reward.UnlockLevel});
+    return;
+  }
+  IEventBus& bus = services_.Bus;
+  services_.Feedback.ShowFeedbackForConsumable(
+      *granted.Consumable, ScriptLocalization::Get("Reward"), reward.Amount,
+      [&bus] { bus.Publish(EventSeasonRewardCollectionFinishedCommand{}); }, false);
+}
+
+void EventSeasonRewardsModel::SendCollectedRewardTransaction(const IEventSeasonPersistence& season, int level) {
+  if (pending_.empty()) return;
+  const std::vector<Granted> granted = std::exchange(pending_, {});
+  if (!services_.Saving.SaveNow()) {
+    Logger("EventSeasons").Warning("The rewards of season {0} are granted but not yet saved", season.SeasonId());
+    return;
+  }
+  for (const bool premium : {true, false}) {
+    std::vector<const IConsumable*> items;
+    for (const Granted& grant : granted) {
+      if (grant.Premium == premium) items.insert(items.end(), grant.Amount > 0 ? grant.Amount : 0, grant.Consumable);
+    }
+    if (items.empty()) continue;
+    services_.Reports.OnTransactionBatch(
+        TransactionSource::ReceiveEventSeasonReward, {}, services_.Lines.ConsumablesToTransactionData(items),
+        AnalyticsContextGenerator::SeasonReward(season.SeasonId(), level,
+                                                EnumName(premium ? SeasonPassType::Premium : SeasonPassType::Regular)));
+  }
+}
+
+void EventSeasonRewardsModel::OpenSeasonPassOfferPanel() {
+  if (!services_.Store.Initialized().Value()) {
+    services_.Bus.Publish(ConnectivityIssuesBannerEvent{});
+    return;
+  }
+  const std::vector<int> ids = services_.Catalogue.GetIapsOfType(IapType::SeasonPass);
+  if (ids.empty()) return;
+  services_.Bus.Publish(OpenFullscreenOfferPanelCommand{.Id = ids.front()});
+  services_.Funnel.StartRecording(InteractionAccessPoint::LinkSeasonPass,
+                                  InteractionPointDataGenerator::OfferInteractionData(ids.front()));
+}
+
+EventSeasonPassBoughtModel::EventSeasonPassBoughtModel(IEventSeasonModel& seasons, StatisticsSavegame& statistics,
+                                                       IEventBus& bus, IDisposer& disposer) {
+  bus.OnEvent<IapPurchaseCompletedEvent>().Subscribe(
+      disposer, [&seasons, &statistics](const IapPurchaseCompletedEvent& purchase) {
+        if (!purchase.Successful || purchase.IapProduct.IapType != IapType::SeasonPass) return;
+        if (const IEventSeasonPersistence* latest = seasons.LatestEventSeason().Value())
+          statistics.LastPurchasedEventSeasonPass = latest->SeasonId();
+      });
+}
+
+}  // namespace lw
