@@ -4,6 +4,7 @@
 #include "features/events/seasons/season_interfaces.h"
 #include "features/events/seasons/ui/season_hud_button.h"
 #include "features/events/seasons/ui/season_island.h"
+#include "features/events/seasons/ui/season_offer_summary.h"
 #include "features/events/seasons/ui/season_overview.h"
 #include "features/events/seasons/ui/season_popups.h"
 #include "features/events/seasons/ui/season_reward_views.h"
@@ -24,6 +25,8 @@ void WireEventSeasonViews(Wiring& wiring) {
     BindViewContext<EventSeasonRewardMissingOutPanelView, EventSeasonRewardsMissingOutPanelInstaller>(
         game, "seasons/missing_out");
     game.BindSingle<EventSeasonIslandController>();
+    BindViewFactory<EventSeasonOfferConsumableView>(game, "seasons/offer_summary");
+    game.BindSingle<EventSeasonOfferConsumableController>();
   });
   wiring.Create(Phase::FeaturePanels, [](Container& game) {
     OpenViewContextOn<EventSeasonRewardsMissingOutPanelInstaller, EventSeasonRewardCollectedDto>(game);
