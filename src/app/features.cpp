@@ -8,6 +8,7 @@
   FEATURE(Account)           \
   FEATURE(Bundles)           \
   FEATURE(EventMines)        \
+  FEATURE(EventSeasons)      \
   FEATURE(Savegame)          \
   FEATURE(Localization)      \
   FEATURE(Cameras)           \

@@ -27,6 +27,7 @@
 #include "shop/offers/remote_offer_analytics.h"
 #include "shop/offers/remote_offer_data.h"
 #include "shop/offers/remote_offers.h"
+#include "shop/offers/season_pass_offers.h"
 #include "shop/offers/special_offers.h"
 #include "shop/purchase_processor.h"
 #include "shop/purchase_reporting.h"
@@ -86,6 +87,7 @@ void WireShop(Wiring& wiring) {
     game.BindSingle<TriggerStrategyFactory>();
     game.BindSingle<OfferModels>();
     game.BindSingle<EventOfferModels>();
+    game.BindSingle<EventSeasonOfferModels>();
     game.BindSingle<RemoteOfferCreationModel>();
     game.BindSingle<GameStartOfferInterstitialService>();
     game.BindSingle<PurchaseProcessor>();
@@ -106,6 +108,7 @@ void WireShop(Wiring& wiring) {
                 // step makes.
                 game.Resolve<OfferModels>();
                 game.Resolve<EventOfferModels>();
+                game.Resolve<EventSeasonOfferModels>();
                 game.Resolve<RemoteOfferCreationModel>();
                 game.Resolve<GameStartOfferInterstitialService>();
                 game.Resolve<IIapModel>();

@@ -9,6 +9,7 @@
 
 namespace lw {
 
+class IEventSeasonProxy;
 class IInstantCashProxy;
 
 // content/config/consumable_sprites.json: the picture of each item by id, of each kind where one stands for all, and
@@ -24,12 +25,13 @@ struct ConsumableSpritesConfig {
             SuperCashReductionDailyRewardOverrides)
 };
 
-// Instant cash shows its heap in the open continent's currency; every other item its own picture.
+// Instant cash shows its heap in the open continent's currency; the season pass the current season's premium icon
+// (its configured picture without a season); every other item its own picture.
 class ConsumableSpriteService final : public Implements<IConsumableSpriteService> {
  public:
   LW_INJECT(ConsumableSpriteService(const ConsumableSpritesConfig& config, IItemShopData& items,
-                                    IInstantCashProxy& instantCash))
-      : config_(config), items_(items), instantCash_(instantCash) {}
+                                    IInstantCashProxy& instantCash, const IEventSeasonProxy* seasons))
+      : config_(config), items_(items), instantCash_(instantCash), seasons_(seasons) {}
 
   std::string GetConsumableSprite(int id) const override;
   std::string GetGenericConsumableSprite(ConsumableType type) const override;
@@ -40,6 +42,7 @@ class ConsumableSpriteService final : public Implements<IConsumableSpriteService
   const ConsumableSpritesConfig& config_;
   const IItemShopData& items_;
   const IInstantCashProxy& instantCash_;
+  const IEventSeasonProxy* seasons_;
 };
 
 }  // namespace lw

@@ -295,4 +295,13 @@ void InstantGemConsumable::Activate(ConsumableContext) {
   gems_.GetGems(gemType_).Add(amount_.Value());
 }
 
+SeasonPassConsumable::SeasonPassConsumable(int id, InventorySavegame& inventory) : Implements(id, inventory) {
+  StoredAmount().Set(1);
+}
+
+void SeasonPassConsumable::Receive(ConsumableContext context) {
+  AbstractConsumable::Receive(context);
+  SetAmountInSavegame(StoredAmount().Value());
+}
+
 }  // namespace lw

@@ -242,6 +242,19 @@ class SuperManagerConsumable final : public Implements<IConsumable, INamedConsum
   ReactiveProperty<int> none_;
 };
 
+// The pass of an event season, as an offer shows it among its contents. The count starts at 1 and is not read back;
+// a receipt raises it and writes it to the record. Using it does nothing: the season's own flag is the pass.
+class SeasonPassConsumable final : public Implements<AbstractConsumable> {
+ public:
+  LW_INJECT(SeasonPassConsumable(int id, InventorySavegame& inventory));
+
+  ConsumableType Type() const override { return ConsumableType::SeasonPass; }
+  bool IsDaily() const override { return false; }
+  std::string Name() const override { return "SeasonPass"; }
+  void Activate(ConsumableContext) override {}
+  void Receive(ConsumableContext context) override;
+};
+
 // Stands in an offer for the gems of a mainland mine: it shows, and does nothing. Its text names the mainland level
 // whose completion unlocked the current gems offer.
 class GemDescriptionConsumable final : public Implements<IConsumable> {

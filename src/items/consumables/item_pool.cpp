@@ -207,8 +207,12 @@ void CreateShopItems(Container& game, ConsumableItemModelPool& pool) {
       case ConsumableType::GemDescription:
         pool.Emplace<GrantingShopItemModel>(game.Instantiate<GemDescriptionConsumable>(id), false);
         break;
-      case ConsumableType::MysteryReward: break;  // the shop's specials add them, with their draws
-      case ConsumableType::SuperManager: break;   // they join with the super managers, after these
+      case ConsumableType::SeasonPass:
+        pool.Emplace<GrantingShopItemModel>(game.Instantiate<SeasonPassConsumable>(id), false);
+        break;
+      case ConsumableType::EventSeasonExperience: break;  // the season's experience is no item of its own
+      case ConsumableType::MysteryReward: break;          // the shop's specials add them, with their draws
+      case ConsumableType::SuperManager: break;           // they join with the super managers, after these
       case ConsumableType::Gems:
       case ConsumableType::InstantGem: break;  // they join with the mainland, after these
       default:

@@ -46,6 +46,10 @@ std::optional<AnalyticsContext> WarehouseDecoration(const IConsumable& item) {
   return AnalyticsContextGenerator::DecorationId(dynamic_cast<const DecorationConsumable&>(item).Id());
 }
 
+std::optional<AnalyticsContext> SeasonPass(const IConsumable& item) {
+  return AnalyticsContextGenerator::GenericId(item.Id());
+}
+
 std::optional<AnalyticsContext> MysteryReward(const IConsumable& item) {
   return AnalyticsContextGenerator::GenericId(item.Id());
 }
@@ -105,6 +109,7 @@ void InstallConsumableConversion(Container& level) {
   level.BindSingle<NoAdsConsumableConversionStrategy>();
   level.BindSingle<MysteryRewardConsumableConversionStrategy>();
   level.BindSingle<SuperManagerConsumableConversionStrategy>();
+  level.BindSingle<SeasonPassConsumableConversionStrategy>();
 }
 
 TransactionData ItemTransactionLines::ConsumableToTransactionData(const IConsumable& item) const {

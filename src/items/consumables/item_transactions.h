@@ -25,6 +25,8 @@ std::optional<AnalyticsContext> Skillpoint(const IConsumable& item);
 std::optional<AnalyticsContext> NoAds(const IConsumable& item);
 std::optional<AnalyticsContext> MysteryReward(const IConsumable& item);
 std::optional<AnalyticsContext> WarehouseDecoration(const IConsumable& item);
+// A season pass by its item id.
+std::optional<AnalyticsContext> SeasonPass(const IConsumable& item);
 // The super manager's id, rarity and area.
 std::optional<AnalyticsContext> SuperManager(const IConsumable& item);
 // The gem; and for instant gems also what they are worth now.
@@ -55,6 +57,8 @@ using InstantGemConsumableConversionStrategy =
     ContextConversionStrategy<ConsumableType::InstantGem, &conversion_contexts::InstantGem>;
 using WarehouseDecorationConsumableConversionStrategy =
     ContextConversionStrategy<ConsumableType::WarehouseDecoration, &conversion_contexts::WarehouseDecoration>;
+using SeasonPassConsumableConversionStrategy =
+    ContextConversionStrategy<ConsumableType::SeasonPass, &conversion_contexts::SeasonPass>;
 
 // For a kind that the analytics know by its amount alone: super cash and the doublers.
 class EmptyConsumableConversionStrategy final : public Implements<IConsumableConversionStrategy> {

@@ -1,6 +1,8 @@
 #include "standins/backend/events.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "domain/event_types.h"
 #include "engine/clock/clock.h"
@@ -47,7 +49,75 @@ Json ActiveEvent(StandInBackend& backend) {
   return k ? ToJson(schedule.Record(*k, now)) : Json();
 }
 
+StandInSeasonMode SeasonMode() {
+  return ParseEnum<StandInSeasonMode>(Preference<std::string>("StandIn.EventSeasons").Get())
+      .value_or(StandInSeasonMode::Working);
+}
+
+int SecondsFrom(DateTime now, DateTime time) {
+  return static_cast<int>(std::clamp<double>(std::round((time - now).TotalSeconds()), -2e9, 2e9));
+}
+
+// What the server says in the Rubbish mode: a season without an id, one whose start comes after its end, one that no
+// client has content for, and the schedule's current season, which alone can be run.
+Json RubbishSeasons(const StandInSeasonSchedule& schedule, DateTime now) {
+  std::vector<EventSeasonDto> seasons{{.Id = 0,
+                                       .SecondsRemainingToAnnouncement = -10,
+                                       .SecondsRemainingToStart = 0,
+                                       .SecondsRemainingToEnd = 100,
+                                       .SecondsRemainingToCollect = 200},
+                                      {.Id = 2,
+                                       .SecondsRemainingToAnnouncement = -10,
+                                       .SecondsRemainingToStart = 300,
+                                       .SecondsRemainingToEnd = 100,
+                                       .SecondsRemainingToCollect = 200},
+                                      {.Id = 999,
+                                       .SecondsRemainingToAnnouncement = -10,
+                                       .SecondsRemainingToStart = 0,
+                                       .SecondsRemainingToEnd = 100,
+                                       .SecondsRemainingToCollect = 200}};
+  for (const EventSeasonDto& good : schedule.SeasonsAt(now)) seasons.push_back(good);
+  return ToJson(GetEventSeasonsResult{.Seasons = seasons});
+}
+
+Json EventSeasons(StandInBackend& backend) {
+  const auto schedule = backend.ReadSchedule<StandInSeasonSchedule>("EventSeasons");
+  const DateTime now = Clock::UtcNow();
+  switch (SeasonMode()) {
+    case StandInSeasonMode::Failing: return Json();
+    case StandInSeasonMode::Rubbish: return RubbishSeasons(schedule, now);
+    case StandInSeasonMode::Working: break;
+  }
+  return ToJson(GetEventSeasonsResult{.Seasons = schedule.SeasonsAt(now)});
+}
+
 }  // namespace
+
+DateTime StandInSeasonSchedule::Start(int n) const {
+  const DateTime first = DateTime::ParseIso(First).value_or(DateTime::FromCivil(2026, 1, 5));
+  return first + TimeSpan::FromDays(static_cast<double>(n) * (EveryDays > 0 ? EveryDays : 28));
+}
+
+std::vector<EventSeasonDto> StandInSeasonSchedule::SeasonsAt(DateTime now) const {
+  std::vector<EventSeasonDto> named;
+  int n = 0;
+  // Seasons long over are skipped by whole cycles.
+  const TimeSpan every = TimeSpan::FromDays(EveryDays > 0 ? EveryDays : 28);
+  if (now > Collection(0)) n = std::max<int>(0, static_cast<int>((now - Collection(0)).Ticks / every.Ticks) - 1);
+  for (; Announcement(n) <= now; ++n) {
+    if (Collection(n) >= now) named.push_back(Record(n, now));
+  }
+  named.push_back(Record(n, now));
+  return named;
+}
+
+EventSeasonDto StandInSeasonSchedule::Record(int n, DateTime now) const {
+  return {.Id = n + 1,
+          .SecondsRemainingToAnnouncement = SecondsFrom(now, Announcement(n)),
+          .SecondsRemainingToStart = SecondsFrom(now, Start(n)),
+          .SecondsRemainingToEnd = SecondsFrom(now, End(n)),
+          .SecondsRemainingToCollect = SecondsFrom(now, Collection(n))};
+}
 
 std::optional<int> StandInEventSchedule::EventAt(DateTime now) const {
   const TimeSpan every = TimeSpan::FromDays(EveryDays > 0 ? EveryDays : 7);
@@ -96,6 +166,14 @@ void HandleEventCalls(StandInBackend& backend, StandInServerState& serverState) 
   backend.Handle("getActiveEvent", [&backend](const StandInRequest&) {
     if (Mode() == StandInEventMode::Failing) throw StandInRefusal(500, "The event service is unavailable");
     return StandInReply{ActiveEvent(backend)};
+  });
+}
+
+void HandleEventSeasonCalls(StandInBackend& backend, StandInServerState& serverState) {
+  serverState.AddInitialStateField("EventSeasons", [&backend](const StandInRequest&) { return EventSeasons(backend); });
+  backend.Handle("getEventSeasons", [&backend](const StandInRequest&) {
+    if (SeasonMode() == StandInSeasonMode::Failing) throw StandInRefusal(500, "The season service is unavailable");
+    return StandInReply{EventSeasons(backend)};
   });
 }
 

@@ -37,11 +37,41 @@ struct StandInEventSchedule {
   GetActiveEventResult Record(int k, DateTime now) const;
 };
 
+// How the stand-in decides event seasons: by its schedule; with seasons that no client can run (id 0, times out of
+// order, an id without content) beside one good one; or not at all, refusing the direct request.
+LW_ENUM(StandInSeasonMode, Working, Rubbish, Failing);
+
+// The stand-in's event seasons. Season n (0, 1, ...) has the id n + 1, starts `EveryDays` days after the one before,
+// the first at `First` (a Monday), runs `Days` days, is announced `AnnouncedDays` before its start and collected
+// `CollectedDays` after its end. The server names each season from its announcement until its collection, and the
+// next one as soon as the current is named, so that the client can count down to it. The schedule's part
+// "EventSeasons" may move these; its "ServerState" may stage "EventSeasons" of its own instead.
+struct StandInSeasonSchedule {
+  std::string First = "2026-01-05T00:00:00Z";
+  int EveryDays = 28;
+  int Days = 24;
+  int AnnouncedDays = 3;
+  int CollectedDays = 2;
+  LW_FIELDS(First, EveryDays, Days, AnnouncedDays, CollectedDays)
+
+  DateTime Start(int n) const;
+  DateTime Announcement(int n) const { return Start(n) - TimeSpan::FromDays(AnnouncedDays); }
+  DateTime End(int n) const { return Start(n) + TimeSpan::FromDays(Days); }
+  DateTime Collection(int n) const { return End(n) + TimeSpan::FromDays(CollectedDays); }
+  // The seasons named at `now`, as sent: each whose window holds now, and the first one after them.
+  std::vector<EventSeasonDto> SeasonsAt(DateTime now) const;
+  EventSeasonDto Record(int n, DateTime now) const;
+};
+
 // The key of a theme's bundle: "em" and its name in lower case.
 std::string EventBundleKey(int eventId);
 
 // The initial state's "ActiveEvent" and the direct request "getActiveEvent"; the preference "StandIn.Events" holds the
 // mode.
 void HandleEventCalls(StandInBackend& backend, StandInServerState& serverState);
+
+// The initial state's "EventSeasons" and the direct request "getEventSeasons"; the preference "StandIn.EventSeasons"
+// holds the mode.
+void HandleEventSeasonCalls(StandInBackend& backend, StandInServerState& serverState);
 
 }  // namespace lw

@@ -189,12 +189,14 @@ Json StandInServerState::InitialState(const StandInRequest& call) const {
   if (const Json event = scheduled("ActiveEvent"); event.IsObject())
     state.Set("ActiveEvent",
               Remaining(event, {{"Start", "SecondsRemainingToStart"}, {"End", "SecondsRemainingToEnd"}}, origin));
-  state.Set("EventSeasons", Json::Object({{"Seasons", EachRemaining(scheduled("EventSeasons"),
-                                                                    {{"Announcement", "SecondsRemainingToAnnouncement"},
-                                                                     {"Start", "SecondsRemainingToStart"},
-                                                                     {"End", "SecondsRemainingToEnd"},
-                                                                     {"Collect", "SecondsRemainingToCollect"}},
-                                                                    origin)}}));
+  if (const Json seasons = scheduled("EventSeasons"); seasons.IsArray())
+    state.Set("EventSeasons",
+              Json::Object({{"Seasons", EachRemaining(seasons,
+                                                      {{"Announcement", "SecondsRemainingToAnnouncement"},
+                                                       {"Start", "SecondsRemainingToStart"},
+                                                       {"End", "SecondsRemainingToEnd"},
+                                                       {"Collect", "SecondsRemainingToCollect"}},
+                                                      origin)}}));
   state.Set("VersionBlocking", Json::Object({{"BlockedVersions", scheduled("BlockedVersions")}}));
   const std::initializer_list<std::pair<const char*, const char*>> window = {{"Start", "RemainingSecondsToStart"},
                                                                              {"End", "RemainingSecondsToEnd"}};

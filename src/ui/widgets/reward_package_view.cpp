@@ -3,6 +3,7 @@
 #include "localization/script_localization.h"
 #include "utility/formatting/number_formatter.h"
 #include "utility/text/format.h"
+#include "utility/text/inline_sprites.h"
 #include "utility/text/text_helpers.h"
 
 namespace lw {
@@ -28,6 +29,14 @@ void RewardPackageView::SetTitles(int requiredShaft, int requiredShaftLevel, int
                           RichTextStringHelper::Colorize(time, TimeColor)));
   } else {
     SetRequirement(ScriptLocalization::Get("YouNeedToMaxEverythingOut"));
+  }
+}
+
+void RewardPackageView::SetExperienceGain(int experience) {
+  experienceGain_.SetActive(experience > 0);
+  if (experience > 0) {
+    experienceGainText_.SetText(ScriptLocalization::Get(
+        "EventSeasonRewardText", Format(" {0} {1}", InLineStringSpriteService::GetExperienceIcon(), experience)));
   }
 }
 

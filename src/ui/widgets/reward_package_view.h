@@ -29,6 +29,8 @@ class RewardPackageView final : public View {
   // Does nothing once the card is destroyed.
   void SetState(bool unlocked);
   void SetReachable(bool reachable) { disabledOverlay_.SetActive(!reachable); }
+  // The season experience that the tier is worth: shown above 0, with the experience icon.
+  void SetExperienceGain(int experience);
   // The newest line stands first.
   void AddReward(Node& line);
   void Clear();
@@ -39,6 +41,8 @@ class RewardPackageView final : public View {
   Image& checkmarkBackground_ = Child<Image>("CheckmarkBackground");
   Node& rewardLayout_ = Child("Rewards");
   Node& disabledOverlay_ = Child("DisabledOverlay");
+  Node& experienceGain_ = Child("ExperienceGain");
+  Label& experienceGainText_ = Child<Label>("ExperienceGain/Text");
   Image& frame_ = Child<Image>("Frame");
   Image& headerBackground_ = Child<Image>("HeaderBackground");
   std::vector<Handle<Node>> rewardLines_;

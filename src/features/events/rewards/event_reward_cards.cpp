@@ -1,6 +1,8 @@
 #include "features/events/rewards/event_reward_cards.h"
 
+#include "features/events/events_interfaces.h"
 #include "features/events/rewards/event_reward_texts.h"
+#include "features/events/seasons/season_interfaces.h"
 #include "framework/events/event_bus.h"
 #include "framework/events/ui_events.h"
 #include "localization/script_localization.h"
@@ -17,8 +19,27 @@ constexpr int LineIconSize = 120;
 EventRewardCards::EventRewardCards(IViewFactory<RewardPackageView>& packages,
                                    IViewFactory<EventRewardTextLineView>& lines,
                                    IViewFactory<EventRewardBadgeView>& badgeLines, const IEventBadgesConfig& badges,
-                                   const IEventMineProxyService& proxy, IEventBus& bus)
-    : packages_(packages), lines_(lines), badgeLines_(badgeLines), badges_(badges), proxy_(proxy), bus_(bus) {}
+                                   const IEventMineProxyService& proxy, IEventBus& bus, IEventSeasonModel* seasons,
+                                   const IEventMineRewardExperienceImporter* experience,
+                                   const IEventMineService* events)
+    : packages_(packages),
+      lines_(lines),
+      badgeLines_(badgeLines),
+      badges_(badges),
+      proxy_(proxy),
+      bus_(bus),
+      seasonExperience_{.Seasons = seasons, .Experience = experience, .Events = events} {}
+
+int EventSeasonExperienceOfTiers::Of(int tier, bool startAtEndCounts) const {
+  if (!Seasons || !Experience || !Events) return 0;
+  const IEventSeasonPersistence* season = Seasons->LatestEventSeason().Value();
+  const IEventDataModel* event = Events->CurrentEvent();
+  if (!season || !event || Seasons->SeasonState().Value() != EventSeasonState::SeasonActive) return 0;
+  const std::int64_t start = season->StartTime().Value().Ticks;
+  const std::int64_t end = event->OriginalEndTime().Ticks;
+  if (startAtEndCounts ? start > end : start >= end) return 0;
+  return Experience->GetExperiencePoints(tier);
+}
 
 std::vector<RewardPackageView*> EventRewardCards::Create(Node& layout, IEventRewardModelContainer& tiers,
                                                          Observable<Unit> refresh, IDisposer& owner) {
@@ -36,8 +57,9 @@ std::vector<RewardPackageView*> EventRewardCards::Create(Node& layout, IEventRew
     }
     card.InfoButton.OnClick().Subscribe(
         owner, [this, tier, &tiers] { bus_.Publish(OpenTextBannerEvent{EventRewardInfoText(*tier, &tiers)}); });
-    const auto showState = [&card, tier] {
+    const auto showState = [this, &card, tier] {
       card.SetVisible(true);
+      card.SetExperienceGain(seasonExperience_.Of(tier->Tier(), false));
       card.SetState(tier->IsRewardUnlocked().Value());
       card.SetReachable(tier->TimeRequirementsMet());
     };
@@ -59,6 +81,7 @@ void EventRewardCards::FillReachedCard(RewardPackageView& card, const EventRewar
   if (reached.Badge && *reached.Badge != EventBadgeType::None && theme) {
     AddBadgeLine(card, *theme, *reached.Badge, owner);
   }
+  card.SetExperienceGain(seasonExperience_.Of(reached.Tier, true));
   card.SetState(true);
   card.SetReachable(true);
 }

@@ -17,6 +17,21 @@ namespace lw {
 class IEventBadgesConfig;
 class IEventBus;
 class IEventMineProxyService;
+class IEventMineRewardExperienceImporter;
+class IEventMineService;
+class IEventSeasonModel;
+
+// What a tier of the current event is worth in the latest season: its experience while the season is active and
+// started before the event's original end (a card asks for a start strictly before it, the notification of a tier just
+// reached also takes a start at the end itself); else 0. The season's start holds local ticks and the event's end UTC
+// ones, and the two are compared as they stand.
+struct EventSeasonExperienceOfTiers {
+  IEventSeasonModel* Seasons = nullptr;
+  const IEventMineRewardExperienceImporter* Experience = nullptr;
+  const IEventMineService* Events = nullptr;
+
+  int Of(int tier, bool startAtEndCounts) const;
+};
 
 // content/views/events/reward_badge_line.xml: the badge that a tier earns, in its card.
 class EventRewardBadgeView final : public View {
@@ -32,12 +47,13 @@ class EventRewardBadgeView final : public View {
 };
 
 // Makes the cards of an event's tiers: the title of what each asks, a line per item it grants, its badge on top (the
-// Elite one with its time limit), its state, and its info button.
+// Elite one with its time limit), the season experience it is worth, its state, and its info button.
 class EventRewardCards final : public Implements<IEventRewardCards> {
  public:
   LW_INJECT(EventRewardCards(IViewFactory<RewardPackageView>& packages, IViewFactory<EventRewardTextLineView>& lines,
                              IViewFactory<EventRewardBadgeView>& badgeLines, const IEventBadgesConfig& badges,
-                             const IEventMineProxyService& proxy, IEventBus& bus));
+                             const IEventMineProxyService& proxy, IEventBus& bus, IEventSeasonModel* seasons,
+                             const IEventMineRewardExperienceImporter* experience, const IEventMineService* events));
 
   // One card per tier of `tiers`, in tier order. Each shows its state now and whenever `refresh` emits.
   std::vector<RewardPackageView*> Create(Node& layout, IEventRewardModelContainer& tiers, Observable<Unit> refresh,
@@ -55,6 +71,7 @@ class EventRewardCards final : public Implements<IEventRewardCards> {
   const IEventBadgesConfig& badges_;
   const IEventMineProxyService& proxy_;
   IEventBus& bus_;
+  EventSeasonExperienceOfTiers seasonExperience_;
 };
 
 }  // namespace lw

@@ -1,0 +1,77 @@
+#include "app/wiring.h"
+#include "engine/container/container.h"
+#include "features/events/seasons/season_backend.h"
+#include "features/events/seasons/season_configuration.h"
+#include "features/events/seasons/season_experience.h"
+#include "features/events/seasons/season_model.h"
+#include "features/events/seasons/season_persistence.h"
+#include "features/events/seasons/season_popups.h"
+#include "features/events/seasons/season_rewards.h"
+#include "features/events/seasons/season_tables.h"
+#include "features/tutorials/tutorial_model.h"
+#include "framework/contexts/config_binding.h"
+#include "savegame/model/player_records.h"
+#include "standins/backend/events.h"
+#include "standins/backend/server_state.h"
+#include "standins/backend/standin_backend.h"
+
+// Event seasons: their tables and looks, the backend's schedule, and the models of the latest season. The season
+// views have a wiring of their own.
+
+namespace lw {
+namespace {
+
+void BindSeasonServices(Container& project) {
+  project.BindSingle<EventSeasonRewardsImporter>();
+  project.BindSingle<EventSeasonLevelImporter>();
+  project.BindSingle<EventMineRewardExperienceImporter>();
+  BindConfig<EventSeasonConfigData>(project, "event_seasons");
+  project.BindSingle<EventSeasonConfig>();
+  BindConfig<PremiumVisualsConfig>(project, "premium_visuals");
+  project.BindSingle<EventSeasonBundles>();
+  project.BindSingle<EventSeasonSanitizer>();
+  project.BindSingle<EventSeasonConnection>().WhenInjectedInto<EventSeasonBackend>();
+  project.BindSingle<EventSeasonBackend>();
+  project.BindSingle<EventSeasonProxyService>();
+}
+
+void BindSeasonModels(Container& game) {
+  game.BindSingle<EventSeasonFactory>();
+  game.BindSingle<EventSeasonPersistencePool>();
+  game.BindSingle<EventSeasonSystemStatePersistence>();
+  game.BindSingle<PremiumVisualsService>();
+  game.BindSingle<EventSeasonModel>();
+  game.BindSingle<EventSeasonExperiencePointsModel>();
+  game.BindSingle<EventSeasonTutorialModel>();
+  game.BindSingle<EventSeasonInterstitialModel>();
+  game.BindSingle<EventSeasonRewardServices>();
+  game.BindSingle<EventSeasonRewardsModel>();
+  // The notice of past events' season points, only for a build that finds the update's flag set.
+  if (game.Resolve<UpdateInfoSavegame>().ShouldShowUpdateInfo) game.BindSingle<UpdateInfoModel>();
+}
+
+}  // namespace
+
+void WireEventSeasons(Wiring& wiring) {
+  wiring.Bind(Phase::Project, BindSeasonServices);
+  wiring.Create(Phase::Project, [](Container& project) {
+    HandleEventSeasonCalls(project.Resolve<StandInBackend>(), project.Resolve<StandInServerState>());
+  });
+  wiring.Bind(Phase::MineData, BindSeasonModels);
+  // The season and its experience follow from here on; the map's island and the event's reward cards read them.
+  wiring
+      .Create(Phase::MineData,
+              [](Container& game) {
+                game.Resolve<IEventSeasonModel>();
+                game.Resolve<IEventSeasonExperiencePointsModel>();
+                game.Instantiate<EventSeasonPassBoughtModel>();
+                auto& tutorial = game.Resolve<IEventSeasonTutorialModel>();
+                game.Resolve<FeatureTutorialFlags>().EventSeasonTutorialActive.Follow(game, tutorial.TutorialActive());
+                game.Resolve<IEventSeasonInterstitialModel>();
+              })
+      .After("Tutorials");
+  // The rewards grant items, so they come once the items are there; at once a past season's rest is collected.
+  wiring.Create(Phase::FeaturePanels, [](Container& game) { game.Resolve<IEventSeasonRewardsModel>(); }).After("Items");
+}
+
+}  // namespace lw

@@ -1,0 +1,57 @@
+#include "shop/offers/season_pass_offers.h"
+
+#include "engine/core/errors.h"
+#include "features/events/seasons/season_interfaces.h"
+#include "features/tutorials/tutorial_flags.h"
+#include "localization/script_localization.h"
+
+namespace lw {
+
+EventSeasonOfferModel::EventSeasonOfferModel(const OfferModelServices& with, IEventSeasonModel& seasons, int offerId)
+    : IapOfferModel(with, offerId, EventSeasonLocalization::OfferName(1)),
+      seasons_(seasons),
+      seasonLifecycle_(CustomLifecycle::Create(with.Disposer)),
+      isPurchasable_(CombineLatest(with.Tutorial.IsMapUnlocked(), isAlreadyBought_, seasons.SeasonState(), Enabled(),
+                                   [](bool mapUnlocked, bool bought, EventSeasonState state, bool enabled) {
+                                     const bool running = state == EventSeasonState::SeasonActive ||
+                                                          state == EventSeasonState::SeasonFinished;
+                                     return mapUnlocked && !bought && running && enabled;
+                                   })
+                         .ToReadOnlyProperty(with.Disposer, false)) {
+  with.Disposer.OnDisposal([bought = isAlreadyBought_] { bought.Dispose(); });
+  seasons.LatestEventSeason().Subscribe(with.Disposer, [this](IEventSeasonPersistence* season) {
+    seasonLifecycle_.Reset();
+    if (!season) {
+      isAlreadyBought_.Set(false);
+      return;
+    }
+    isAlreadyBought_.Follow(seasonLifecycle_, season->IsPremiumOfferBought());
+  });
+}
+
+std::string EventSeasonOfferModel::LocalizedName() const {
+  const IEventSeasonPersistence* season = seasons_.LatestEventSeason().Value();
+  return season ? EventSeasonLocalization::OfferName(season->SeasonId()) : IapOfferModel::LocalizedName();
+}
+
+void EventSeasonOfferModel::Buy(const std::string& transactionId) {
+  IEventSeasonPersistence* season = seasons_.LatestEventSeason().Value();
+  if (!season) throw InvalidOperationError("Season Offer Pass can not be bought when no Season is active.");
+  season->IsPremiumOfferBought().Set(true);
+  SendEconomyTransaction(
+      {TransactionData{.Amount = 1,
+                       .Type = "EventSeason",
+                       .Context = AnalyticsContext{{"SeasonId", std::to_string(season->SeasonId())}}}},
+      transactionId);
+}
+
+EventSeasonOfferModels::EventSeasonOfferModels(const OfferModelServices& with, IIapOfferModelPoolUpdater& pool,
+                                               IEventSeasonModel* seasons) {
+  if (!seasons) return;
+  for (const int id : with.Catalogue.GetIapsOfType(IapType::SeasonPass)) {
+    offers_.push_back(std::make_unique<EventSeasonOfferModel>(with, *seasons, id));
+  }
+  for (const auto& offer : offers_) pool.Add(*offer);
+}
+
+}  // namespace lw
