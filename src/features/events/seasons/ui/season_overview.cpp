@@ -119,10 +119,6 @@ void EventSeasonOverviewPanelController::Initialize() {
   });
 }
 
-bool EventSeasonOverviewPanelController::ShouldCloseOnOtherPanelOpened(const OpenPanelEvent&) {
-  return false;
-}
-
 void EventSeasonOverviewPanelController::OnPanelClosed() {
   if (closeToDestination_ == CloseToDestination::Map) bus_.Publish(RequestUnhideMapEvent{});
   PanelController::OnPanelClosed();

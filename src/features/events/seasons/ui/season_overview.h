@@ -96,8 +96,6 @@ class EventSeasonOverviewPanelController final
   void Initialize() override;
 
  private:
-  // The season's own popups, its banners, the offer and the store open over it.
-  bool ShouldCloseOnOtherPanelOpened(const OpenPanelEvent& event) override;
   void OnPanelClosed() override;
 
   EventSeasonOverviewView& view_;
