@@ -24,6 +24,8 @@ namespace {
 
 constexpr float ClockTickSeconds = 0.36f;
 constexpr double TapBlockSeconds = 3.0 / 60;
+constexpr double MinPathSeconds = 0.4;
+constexpr double MaxPathSeconds = 2.5;
 
 std::vector<EventSeasonReward> RewardsOfLevel(const std::vector<EventSeasonReward>& track, int level) {
   std::vector<EventSeasonReward> found;
@@ -346,7 +348,9 @@ void EventSeasonRewardsController::UpdateProgressBars(int from, int to, bool ani
     UpdateProgressBar(to, minLevel, maxLevel, thresholds);
     return;
   }
-  const double seconds = std::max(1, animations_.ProgressBarAnimationSpeed());
+  // The configured speed is experience a second; a long way still takes a moment, a short one stays visible.
+  const double speed = std::max(1, animations_.ProgressBarAnimationSpeed());
+  const double seconds = std::clamp((to - from) / speed, MinPathSeconds, MaxPathSeconds);
   TweenValue(progressBarLifecycle_, static_cast<double>(from), static_cast<double>(to), seconds,
              [this, minLevel, maxLevel, thresholds](double value) {
                UpdateProgressBar(value, minLevel, maxLevel, thresholds);
