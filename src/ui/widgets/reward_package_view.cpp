@@ -33,8 +33,13 @@ void RewardPackageView::SetTitles(int requiredShaft, int requiredShaftLevel, int
 }
 
 void RewardPackageView::SetExperienceGain(int experience) {
-  experienceGain_.SetActive(experience > 0);
-  if (experience > 0) {
+  constexpr float StripHeight = 28;
+  if (heightWithoutExperience_ == 0) heightWithoutExperience_ = GetNode().Size().Y;
+  const bool shown = experience > 0;
+  experienceGain_.SetActive(shown);
+  GetNode().SetHeight(heightWithoutExperience_ + (shown ? StripHeight : 0));
+  rewardLayout_.SetMargins({.Left = 12, .Top = 38, .Right = 12, .Bottom = 6 + (shown ? StripHeight : 0)});
+  if (shown) {
     experienceGainText_.SetText(ScriptLocalization::Get(
         "EventSeasonRewardText", Format(" {0} {1}", InLineStringSpriteService::GetExperienceIcon(), experience)));
   }

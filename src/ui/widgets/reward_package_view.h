@@ -29,7 +29,8 @@ class RewardPackageView final : public View {
   // Does nothing once the card is destroyed.
   void SetState(bool unlocked);
   void SetReachable(bool reachable) { disabledOverlay_.SetActive(!reachable); }
-  // The season experience that the tier is worth: shown above 0, with the experience icon.
+  // The season experience that the tier is worth: shown above 0, with the experience icon, on a strip below the reward
+  // lines that makes the card taller.
   void SetExperienceGain(int experience);
   // The newest line stands first.
   void AddReward(Node& line);
@@ -43,6 +44,7 @@ class RewardPackageView final : public View {
   Node& disabledOverlay_ = Child("DisabledOverlay");
   Node& experienceGain_ = Child("ExperienceGain");
   Label& experienceGainText_ = Child<Label>("ExperienceGain/Text");
+  float heightWithoutExperience_ = 0;
   Image& frame_ = Child<Image>("Frame");
   Image& headerBackground_ = Child<Image>("HeaderBackground");
   std::vector<Handle<Node>> rewardLines_;

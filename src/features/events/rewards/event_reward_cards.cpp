@@ -70,8 +70,8 @@ std::vector<RewardPackageView*> EventRewardCards::Create(Node& layout, IEventRew
   return cards;
 }
 
-void EventRewardCards::FillReachedCard(RewardPackageView& card, const EventRewardUnlockedEvent& reached,
-                                       IDisposer& owner) {
+int EventRewardCards::FillReachedCard(RewardPackageView& card, const EventRewardUnlockedEvent& reached,
+                                      IDisposer& owner) {
   card.Clear();
   card.SetTitles(reached.RequiredShaft, reached.RequiredShaftLevel, reached.RequiredTotalLevel, reached.TimeToComplete);
   for (const EventReward& reward : reached.EventRewards) {
@@ -81,9 +81,11 @@ void EventRewardCards::FillReachedCard(RewardPackageView& card, const EventRewar
   if (reached.Badge && *reached.Badge != EventBadgeType::None && theme) {
     AddBadgeLine(card, *theme, *reached.Badge, owner);
   }
-  card.SetExperienceGain(seasonExperience_.Of(reached.Tier, true));
+  const int experience = seasonExperience_.Of(reached.Tier, true);
+  card.SetExperienceGain(experience);
   card.SetState(true);
   card.SetReachable(true);
+  return experience;
 }
 
 void EventRewardCards::AddRewardLines(RewardPackageView& card, const std::vector<EventReward>& rewards,

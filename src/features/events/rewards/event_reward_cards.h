@@ -58,7 +58,7 @@ class EventRewardCards final : public Implements<IEventRewardCards> {
   // One card per tier of `tiers`, in tier order. Each shows its state now and whenever `refresh` emits.
   std::vector<RewardPackageView*> Create(Node& layout, IEventRewardModelContainer& tiers, Observable<Unit> refresh,
                                          IDisposer& owner);
-  void FillReachedCard(RewardPackageView& card, const EventRewardUnlockedEvent& reached, IDisposer& owner) override;
+  int FillReachedCard(RewardPackageView& card, const EventRewardUnlockedEvent& reached, IDisposer& owner) override;
 
  private:
   void AddRewardLines(RewardPackageView& card, const std::vector<EventReward>& rewards, IDisposer& owner);

@@ -107,13 +107,13 @@ class IEventRewardContainerFactory {
 
 class RewardPackageView;
 
-// Fills the card of a tier of the event mine just reached, as the reward notification shows it. The lines end with
-// `owner`.
+// Fills the card of a tier of the event mine just reached, as the reward notification shows it, and answers the season
+// experience that the card shows (0 for none). The lines end with `owner`.
 class IEventRewardCards {
  public:
   virtual ~IEventRewardCards() = default;
 
-  virtual void FillReachedCard(RewardPackageView& card, const EventRewardUnlockedEvent& reached, IDisposer& owner) = 0;
+  virtual int FillReachedCard(RewardPackageView& card, const EventRewardUnlockedEvent& reached, IDisposer& owner) = 0;
 };
 
 }  // namespace lw

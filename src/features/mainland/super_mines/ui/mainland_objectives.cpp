@@ -5,6 +5,7 @@
 #include "domain/mine_identifier.h"
 #include "engine/reactive/timers.h"
 #include "features/events/rewards/event_rewards_events.h"
+#include "features/events/seasons/season_interfaces.h"
 #include "features/mainland/super_mines/mainland_texts.h"
 #include "features/mainland/super_mines/super_mines_events.h"
 #include "features/mainland/super_mines/super_mines_interfaces.h"
@@ -369,13 +370,16 @@ EventRewardNotificationController::EventRewardNotificationController(ViewMaker<E
                                                                      MainlandRewardPackages& packages,
                                                                      IParticleTargetService& targets,
                                                                      const ResourceHudConfig& hud,
-                                                                     IEventRewardCards* eventCards)
+                                                                     IEventRewardCards* eventCards,
+                                                                     const IEventSeasonProxy* seasons)
     : LegacyLazyPanelController(std::move(createView)),
       packages_(packages),
       targets_(targets),
       hud_(hud),
       eventCards_(eventCards),
-      lines_(Make<SerialDisposable>(Disposer())) {
+      seasons_(seasons),
+      lines_(Make<SerialDisposable>(Disposer())),
+      experienceFlight_(Make<SerialDisposable>(Disposer())) {
   Subscribe<SuperMineRewardUnlockedEvent>([this](const SuperMineRewardUnlockedEvent& reached) {
     if (reached.MainlandMineRewardModel) ShowSuperMineNotification(*reached.MainlandMineRewardModel);
   });
@@ -419,8 +423,30 @@ void EventRewardNotificationController::ShowSuperMineNotification(IMainlandMineR
 void EventRewardNotificationController::ShowEventMineNotification(const EventRewardUnlockedEvent& reached) {
   EventRewardNotificationView& view = Panel();
   lines_.Clear();
-  eventCards_->FillReachedCard(view.Package, reached, Make<CompositeDisposable>(lines_));
+  const int experience = eventCards_->FillReachedCard(view.Package, reached, Make<CompositeDisposable>(lines_));
   Reopen();
+  FlySeasonExperience(experience);
+}
+
+void EventRewardNotificationController::FlySeasonExperience(int experience) {
+  if (experience <= 0 || !targets_.GetTarget(HudResourceType::SeasonPassHudBubble)) return;
+  EventRewardNotificationView& view = Panel();
+  IDisposer& flight = Make<CompositeDisposable>(experienceFlight_);
+  view.OnPopupClosed.First().Subscribe(flight, [this, &view, &flight, experience] {
+    Post(flight, [this, &view, experience] {
+      Image* button = targets_.GetTarget(HudResourceType::SeasonPassHudBubble);
+      if (!button) return;
+      PlayParticleAttractorAnimationEvent particles;
+      particles.ParticleType = ParticleType::Other;
+      particles.Particles = experience;
+      particles.Source = view.PanelCenter;
+      particles.SourceScreenPosition = view.PanelCenter.ScreenPosition();
+      particles.Destination = button->GetNode();
+      const auto config = seasons_ ? seasons_->Config().Value() : nullptr;
+      if (config) particles.Sprite = config->GetHeaderIconSprite(false);
+      GlobalBus().Publish(particles);
+    });
+  });
 }
 
 void EventRewardNotificationController::Reopen() {

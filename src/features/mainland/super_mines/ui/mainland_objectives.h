@@ -176,6 +176,7 @@ class MainlandObjectivesInMinePanelController final : public LegacyLazyPanelCont
 };
 
 class EventRewardNotificationController;
+class IEventSeasonProxy;
 
 // Opens by itself inside a super mine once its last tier is reached, after that tier's card: End, or go on playing.
 class MineObjectivesCompletedPanelView final : public PanelView {
@@ -214,7 +215,8 @@ class EventRewardNotificationController final : public LegacyLazyPanelController
  public:
   LW_INJECT(EventRewardNotificationController(ViewMaker<EventRewardNotificationView> createView,
                                               MainlandRewardPackages& packages, IParticleTargetService& targets,
-                                              const ResourceHudConfig& hud, IEventRewardCards* eventCards));
+                                              const ResourceHudConfig& hud, IEventRewardCards* eventCards,
+                                              const IEventSeasonProxy* seasons));
 
   void ShowSuperMineNotification(IMainlandMineRewardModel& tier);
   void ShowEventMineNotification(const EventRewardUnlockedEvent& reached);
@@ -225,12 +227,16 @@ class EventRewardNotificationController final : public LegacyLazyPanelController
   void InitializeView() override;
   void Reopen();
   void FlyGems(double amount, GemType gem);
+  // Once the card has closed, the season experience that it named flies to the season's HUD button, if it shows.
+  void FlySeasonExperience(int experience);
 
   MainlandRewardPackages& packages_;
   IParticleTargetService& targets_;
   const ResourceHudConfig& hud_;
   IEventRewardCards* eventCards_;
+  const IEventSeasonProxy* seasons_;
   SerialDisposable& lines_;
+  SerialDisposable& experienceFlight_;
   std::deque<EventRewardUnlockedEvent> eventQueue_;
 };
 

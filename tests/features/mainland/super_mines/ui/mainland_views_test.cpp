@@ -194,8 +194,9 @@ TEST_F(MainlandViewsTest, ATierCardSaysWhatItAsks) {
 
 // Fills the notification's card with the tier's number alone.
 struct NumberedCards final : IEventRewardCards {
-  void FillReachedCard(RewardPackageView& card, const EventRewardUnlockedEvent& reached, IDisposer&) override {
+  int FillReachedCard(RewardPackageView& card, const EventRewardUnlockedEvent& reached, IDisposer&) override {
     card.SetRequirement("Tier " + std::to_string(reached.Tier));
+    return 0;
   }
 };
 
