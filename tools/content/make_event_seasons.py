@@ -98,7 +98,8 @@ def reward_table():
     ]
     for season in range(1, LAST_SEASON + 1):
         reward_id = 0
-        for level in range(1, LEVELS + 1):
+        # Level 1 is where every season starts, at no experience: its rewards would be everybody's, so it has none.
+        for level in range(2, LEVELS + 1):
             for premium, rewards in ((False, free_rewards(season, level)), (True, premium_rewards(season, level))):
                 assert len(rewards) <= SLOTS_PER_TRACK
                 for item, amount in rewards:

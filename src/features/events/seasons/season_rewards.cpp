@@ -4,6 +4,7 @@
 
 #include "analytics/purchase_interaction.h"
 #include "backend/backend_events.h"
+#include "engine/clock/clock.h"
 #include "engine/core/errors.h"
 #include "features/events/rewards/event_rewards_events.h"
 #include "features/events/seasons/season_experience.h"
@@ -49,6 +50,8 @@ EventSeasonRewardsModel::EventSeasonRewardsModel(IEventSeasonModel& seasons, IEv
     if (change.Previous) TryPublishAutoCollectEvent(CollectAllRemainingRewards(*change.Previous));
   });
   CheckForUncollectedEventSeasons();
+  // A collection during the build is saved, and told, once the build is done.
+  services_.Bus.OnEvent<GameSceneInitializedEvent>().Subscribe(disposer, [this] { SendReports(); });
 }
 
 void EventSeasonRewardsModel::SetupEventSeason(IEventSeasonPersistence* season) {
@@ -104,7 +107,8 @@ std::vector<EventSeasonReward> EventSeasonRewardsModel::GetAvailableRewards(cons
 
 std::vector<EventSeasonReward> EventSeasonRewardsModel::GetAllAvailableRewards(
     const IEventSeasonPersistence& season) const {
-  if (!rewards_.HasSeason(season.SeasonId())) return {};
+  // Before its start a season's first level is reached at no experience, but nothing of it can be had yet.
+  if (!rewards_.HasSeason(season.SeasonId()) || season.StartTime().Value() > Clock::LocalNow()) return {};
   const int level = GetLevel(season);
   std::vector<EventSeasonReward> available;
   const auto addTrack = [&](bool isPremium) {
@@ -174,21 +178,24 @@ void EventSeasonRewardsModel::ShowClaimed(const Granted& granted, const EventSea
 
 void EventSeasonRewardsModel::SendCollectedRewardTransaction(const IEventSeasonPersistence& season, int level) {
   if (pending_.empty()) return;
-  const std::vector<Granted> granted = std::exchange(pending_, {});
-  if (!services_.Saving.SaveNow()) {
-    Logger("EventSeasons").Warning("The rewards of season {0} are granted but not yet saved", season.SeasonId());
-    return;
-  }
-  for (const bool premium : {true, false}) {
-    std::vector<const IConsumable*> items;
-    for (const Granted& grant : granted) {
-      if (grant.Premium == premium) items.insert(items.end(), grant.Amount > 0 ? grant.Amount : 0, grant.Consumable);
+  unsaved_.push_back({.SeasonId = season.SeasonId(), .Level = level, .Grants = std::exchange(pending_, {})});
+  SendReports();
+}
+
+void EventSeasonRewardsModel::SendReports() {
+  if (unsaved_.empty() || !services_.Saving.SaveNow()) return;
+  for (const Report& report : std::exchange(unsaved_, {})) {
+    for (const bool premium : {true, false}) {
+      std::vector<const IConsumable*> items;
+      for (const Granted& grant : report.Grants) {
+        if (grant.Premium == premium) items.insert(items.end(), grant.Amount > 0 ? grant.Amount : 0, grant.Consumable);
+      }
+      if (items.empty()) continue;
+      services_.Reports.OnTransactionBatch(
+          TransactionSource::ReceiveEventSeasonReward, {}, services_.Lines.ConsumablesToTransactionData(items),
+          AnalyticsContextGenerator::SeasonReward(
+              report.SeasonId, report.Level, EnumName(premium ? SeasonPassType::Premium : SeasonPassType::Regular)));
     }
-    if (items.empty()) continue;
-    services_.Reports.OnTransactionBatch(
-        TransactionSource::ReceiveEventSeasonReward, {}, services_.Lines.ConsumablesToTransactionData(items),
-        AnalyticsContextGenerator::SeasonReward(season.SeasonId(), level,
-                                                EnumName(premium ? SeasonPassType::Premium : SeasonPassType::Regular)));
   }
 }
 

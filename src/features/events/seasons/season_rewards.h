@@ -80,6 +80,12 @@ class EventSeasonRewardsModel final : public Implements<IEventSeasonRewardsModel
     int Amount = 0;
     bool Premium = false;
   };
+  // Grants of one claim or collection that the analytics have not heard of yet.
+  struct Report {
+    int SeasonId = 0;
+    int Level = 0;
+    std::vector<Granted> Grants;
+  };
 
   void SetupEventSeason(IEventSeasonPersistence* season);
   void CheckForUncollectedEventSeasons();
@@ -88,8 +94,10 @@ class EventSeasonRewardsModel final : public Implements<IEventSeasonRewardsModel
   // Grants one row and records it; false for a row already collected.
   bool ClaimReward(IEventSeasonPersistence& season, const EventSeasonReward& reward, EventSeasonRewardClaimType type);
   void ShowClaimed(const Granted& granted, const EventSeasonReward& reward);
-  // After the save that holds the grants: one report per track.
+  // After the save that holds the grants: one report per track. While saving is refused (during the game scene's
+  // build) the reports wait for the next save that succeeds.
   void SendCollectedRewardTransaction(const IEventSeasonPersistence& season, int level);
+  void SendReports();
 
   IEventSeasonModel& seasons_;
   IEventSeasonPersistencePool& pool_;
@@ -100,6 +108,7 @@ class EventSeasonRewardsModel final : public Implements<IEventSeasonRewardsModel
   ICustomLifecycle& seasonLifecycle_;
   ReactiveProperty<bool> isPremiumActive_{false};
   std::vector<Granted> pending_;
+  std::vector<Report> unsaved_;
 };
 
 // Notes in the statistics which season's pass was bought last.

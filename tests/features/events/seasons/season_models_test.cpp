@@ -86,6 +86,16 @@ TEST_F(SeasonModels, TheSeasonGoesThroughItsStatesAndGivesWayToTheNext) {
   EXPECT_GT(Seasons().StartTimeLeftSeconds().Value(), 0);
 }
 
+TEST_F(SeasonModels, AnAnnouncedSeasonCountsDownAndHasNothingToClaimYet) {
+  options_.EngineSetup.Now = DateTime::FromCivil(2026, 1, 3, 12);
+  Start();
+  ASSERT_NE(Seasons().LatestEventSeason().Value(), nullptr);
+  EXPECT_EQ(Seasons().SeasonState().Value(), EventSeasonState::Announcement);
+  EXPECT_LE(Seasons().StartTimeLeftSeconds().Value(), 1.5 * Day);
+  EXPECT_GT(Seasons().StartTimeLeftSeconds().Value(), 1.5 * Day - 600);
+  EXPECT_TRUE(Rewards().GetAllAvailableRewards(Season()).empty());
+}
+
 TEST_F(SeasonModels, EventTiersGiveExperienceOnlyWhileTheSeasonRunsAndUpToTheLastLevel) {
   Start();
   auto& experience = Resolve<IEventSeasonExperiencePointsModel>();
@@ -112,13 +122,13 @@ TEST_F(SeasonModels, EventTiersGiveExperienceOnlyWhileTheSeasonRunsAndUpToTheLas
 TEST_F(SeasonModels, ClaimingALevelGrantsEachRowOnceHoweverOftenItIsTapped) {
   Start();
   ReachLevel(3);
-  const EventSeasonReward row = Rewards().GetAvailableRewards(Season(), 1, false).at(0);
+  const EventSeasonReward row = Rewards().GetAvailableRewards(Season(), 2, false).at(0);
   const int before = Stored(row.ItemId);
-  Rewards().ClaimRewards(1, false);
-  Rewards().ClaimRewards(1, false);
+  Rewards().ClaimRewards(2, false);
+  Rewards().ClaimRewards(2, false);
   EXPECT_EQ(Stored(row.ItemId), before + row.Amount);
   EXPECT_EQ(Season().CollectedRewards().Count(), 1);
-  EXPECT_TRUE(Rewards().GetAvailableRewards(Season(), 1, false).empty());
+  EXPECT_TRUE(Rewards().GetAvailableRewards(Season(), 2, false).empty());
   EXPECT_EQ(Rewards().GetAllAvailableRewards(Season()).size(), RowsUpTo(3, false).size() - 1);
 }
 
@@ -161,7 +171,7 @@ TEST_F(SeasonModels, ASkipChargesItsSuperCashAndTooLittleChangesNothing) {
 TEST_F(SeasonModels, WhatASeasonLeftIsCollectedOnceAfterItsEndAlsoAcrossRestarts) {
   Start();
   ReachLevel(3);
-  Rewards().ClaimRewards(1, false);
+  Rewards().ClaimRewards(2, false);
   const EventSeasonReward rest = RowsUpTo(3, false).back();
   const int before = Stored(rest.ItemId);
   // Past the collection, with the game not running: the next build collects.
