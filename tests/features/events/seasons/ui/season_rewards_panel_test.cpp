@@ -10,7 +10,8 @@
 namespace lw {
 namespace {
 
-// The first season runs at the game's start; its level 1 is reached at 0, level 2 at 100, level 3 at 208.
+// The first season runs at the game's start; its level 1 is reached at 0, level 2 at 100, level 3 at 208. Its rewards
+// start at level 2.
 class SeasonRewardsPanelTest : public GameTest {
  protected:
   void SetUp() override {
@@ -57,19 +58,19 @@ TEST_F(SeasonRewardsPanelTest, ClaimButtonsFollowTheReachedLevelsAndThePass) {
   OpenAt(150);
   std::vector<Node*> rows = Rows();
   const auto claimable = [&rows](int index, const char* button) { return rows[index]->Find(button)->IsActiveSelf(); };
-  EXPECT_TRUE(claimable(0, "RegularTile/ClaimButton"));
+  EXPECT_FALSE(claimable(0, "RegularTile/ClaimButton")) << "level 1 has nothing to claim";
   EXPECT_TRUE(claimable(1, "RegularTile/ClaimButton"));
   EXPECT_FALSE(claimable(2, "RegularTile/ClaimButton"));
   // Without the pass, reached premium rewards glow under their lock, but cannot be collected or skipped past.
-  EXPECT_FALSE(claimable(0, "PremiumTile/CollectButton"));
-  EXPECT_TRUE(claimable(0, "PremiumTile/LockOverlay"));
+  EXPECT_FALSE(claimable(1, "PremiumTile/CollectButton"));
+  EXPECT_TRUE(claimable(1, "PremiumTile/LockOverlay"));
   EXPECT_FALSE(claimable(2, "PremiumTile/SkipButton"));
 
   Season().IsPremiumOfferBought().Set(true);
   Play("wait 0.5");
-  EXPECT_TRUE(claimable(0, "PremiumTile/CollectButton"));
   EXPECT_TRUE(claimable(1, "PremiumTile/CollectButton"));
-  EXPECT_FALSE(claimable(0, "PremiumTile/LockOverlay"));
+  EXPECT_FALSE(claimable(2, "PremiumTile/CollectButton"));
+  EXPECT_FALSE(claimable(1, "PremiumTile/LockOverlay"));
   // The skip leads from the current level, 2, to the next: on the third row only.
   EXPECT_FALSE(claimable(1, "PremiumTile/SkipButton"));
   EXPECT_TRUE(claimable(2, "PremiumTile/SkipButton"));
@@ -77,8 +78,8 @@ TEST_F(SeasonRewardsPanelTest, ClaimButtonsFollowTheReachedLevelsAndThePass) {
 }
 
 TEST_F(SeasonRewardsPanelTest, AClaimedTracksMarksWaitForItsPopup) {
-  OpenAt(0);
-  Node& first = *Rows()[0];
+  OpenAt(100);
+  Node& first = *Rows()[1];
   Play("tap RegularTile/ClaimButton\nwait 1");
   EXPECT_FALSE(first.Find("RegularTile/ClaimButton")->IsActiveSelf());
   Node& mark = *first.Find("RegularTile/RegularItems/Item0/CheckMark");
