@@ -45,6 +45,7 @@
   FEATURE(PlayerServices)    \
   FEATURE(EventIsland)       \
   FEATURE(EventRewards)      \
+  FEATURE(EventSeasonViews)  \
   FEATURE(Collection)        \
   FEATURE(ServerState)
 

@@ -28,7 +28,10 @@ class DevtoolsTest : public GameTest {
 };
 
 TEST_F(DevtoolsTest, EveryOptionWorksOnARunningGame) {
-  Play("ready\nexpect-error \"debug Option Log\"\nexpect-error \"-1000\"\naway 1");
+  Play(
+      "ready\nexpect-error \"debug Option Log\"\nexpect-error \"-1000\"\nexpect-error \"The event season cannot "
+      "start\"\naway "
+      "1");
   Use("Testing", "CustomAppAnalyticsEvent", "probe");
   auto& root = Resolve<DebugOptions>();
   for (const DebugOption& page : root.Options()) {

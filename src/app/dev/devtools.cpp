@@ -16,6 +16,7 @@
 #include "devtools/options/consumables_options.h"
 #include "devtools/options/daily_options.h"
 #include "devtools/options/event_mine_options.h"
+#include "devtools/options/event_season_options.h"
 #include "devtools/options/game_options.h"
 #include "devtools/options/mainland_options.h"
 #include "devtools/options/offer_model_options.h"
@@ -123,6 +124,7 @@ void RegisterOptionContainers(Container& project) {
   Register<DebugOptionsCrashReportingContainer>(project, "CrashReportingLogging").Sorted(75);
   Register<DebugOptionsDailyFeaturesContainer>(project, "DailyFeatures").Sorted(80);
   Register<DebugOptionsEventMineContainer>(project, "EventMine").Sorted(90).ShownAs("Event Mine");
+  Register<DebugOptionsEventSeasonsContainer>(project, "EventSeasons").Sorted(95).ShownAs("Event Seasons");
   Register<DebugOptionsItemTicketsContainer>(project, "ItemTickets").Sorted(110);
   Register<DebugOptionsMainlandContainer>(project, "MainlandMines").Sorted(125).ShownAs("Mainland");
   Register<DebugOptionsManagerContainer>(project, "Managers").Sorted(130);

@@ -32,6 +32,7 @@ void WireRewardFeedback(Wiring& wiring) {
     game.BindSingle<PurchaseConfirmPopupService>();
     BindViewContext<GenericFeedbackPanelView, GenericFeedbackPanelInstaller>(game, "feedback/popup");
     BindViewContext<SimpleInterstitialPanelView, SimpleInterstitialPanelInstaller>(game, "ui/simple_interstitial");
+    BindViewContext<FeatureAnnouncementPanelView, FeatureAnnouncementPanelInstaller>(game, "ui/feature_announcement");
     BindViewContext<PrematureEndConfirmationView, PreamtureEndConfirmationInstaller>(game, "ui/premature_end");
     game.BindSingle<PendingRewards>();
     game.BindSingle<GenericFeedbackFactory>();

@@ -123,6 +123,19 @@ std::string GetConsumableDuration(const IConsumable& item) {
   }
 }
 
+std::string GetEventSeasonRewardDescription(const IConsumable& item, int count) {
+  switch (item.Type()) {
+    case ConsumableType::Boost: return GetBoostDuration(AsBoost(item), true);
+    case ConsumableType::InstantCash: return GetInstantCashDuration(AsInstantCash(item), true);
+    case ConsumableType::SuperCash:
+    case ConsumableType::Gems: return std::to_string(count);
+    case ConsumableType::SkillPoint:
+    case ConsumableType::Chest: return Format("x{0}", count);
+    case ConsumableType::Avatar: return ScriptLocalization::Get("Avatar");
+    default: return {};
+  }
+}
+
 std::string GetDurationIfTimed(const IConsumable& item) {
   const bool timed = item.Type() == ConsumableType::Boost || item.Type() == ConsumableType::InstantCash;
   return timed ? GetConsumableDuration(item) : std::string();

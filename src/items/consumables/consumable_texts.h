@@ -42,6 +42,8 @@ std::string GetTotalSuperCashDeliveryRibbonText(const ISuperCashConsumable& dail
 std::string GetSuperCashDeliveryConsumableText(const ISuperCashConsumable& superCash, int days, bool daily);
 
 std::string GetDescription(const IConsumable& item);
+// The few words on a season level's reward tile: a duration, a count, or nothing for a kind that its picture says.
+std::string GetEventSeasonRewardDescription(const IConsumable& item, int count);
 // What an offer's preview shows of `count` items; a kind without one gives the empty text and an error line.
 std::string GetFeaturedOfferPreviewItemDescription(const IConsumable& item, int count);
 // The preview's text with no count, but for the kinds that have a shorter one of their own.

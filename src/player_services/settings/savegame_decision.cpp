@@ -7,6 +7,7 @@
 #include "engine/reactive/timers.h"
 #include "engine/tween/node_tweens.h"
 #include "engine/ui/pointer.h"
+#include "features/events/seasons/season_interfaces.h"
 #include "framework/lifetime/disposer.h"
 #include "framework/platform/application_services.h"
 #include "framework/platform/build_info.h"
@@ -63,7 +64,7 @@ SavegameDecisionController::SavegameDecisionController(
     SavegameDecisionView& view, const OpenSavegameDecisionCommand& command, const IMineIdentifierData& mines,
     const ContinentConfig& continents, const ISocialAuthenticationModel& platform, const IBuildInfoProvider& build,
     IViewContextFactory<LogoutWarningInstaller>& warnings,
-    IViewContextFactory<SavegameDecisionInfoViewInstaller>& tooltips, IDisposer& disposer)
+    IViewContextFactory<SavegameDecisionInfoViewInstaller>& tooltips, IEventSeasonProxy* seasons, IDisposer& disposer)
     : Implements<PanelController<SavegameDecisionView>, IInitializable>(view, disposer),
       view_(view),
       command_(command),
@@ -72,6 +73,7 @@ SavegameDecisionController::SavegameDecisionController(
       build_(build),
       warnings_(warnings),
       tooltips_(tooltips),
+      seasons_(seasons),
       disposer_(disposer),
       local_(std::make_unique<SavegameProgress>(*command.Context.Local.Savegame, mines)),
       remote_(std::make_unique<SavegameProgress>(*command.Context.Remote.Savegame, mines)) {
@@ -118,6 +120,10 @@ void SavegameDecisionController::SetUpColumn(const Column& column) {
   if (build_.IsDebugBuild()) header += "\nId: " + column.IdText;
   AddTooltip(column.View.HeaderTooltipButton, column.View.HeaderTooltipButton.GetNode(), std::move(header));
   column.View.SeasonPassImage.GetNode().SetActive(column.Own.SeasonPassActive());
+  // The current season's own pass picture, where a season's look is known.
+  if (seasons_)
+    if (const auto& config = seasons_->Config().Value())
+      column.View.SeasonPassImage.SetSprite(config->GetCurrencySprite(true));
 }
 
 void SavegameDecisionController::SetUpNetWorths(const Column& column) {

@@ -19,6 +19,7 @@ namespace lw {
 
 class ICustomLifecycle;
 class IBuildInfoProvider;
+class IEventSeasonProxy;
 class IMineIdentifierData;
 class IRuntimePlatformService;
 class ISocialAuthenticationModel;
@@ -102,7 +103,7 @@ class SavegameDecisionController final : public Implements<PanelController<Saveg
                                        const ISocialAuthenticationModel& platform, const IBuildInfoProvider& build,
                                        IViewContextFactory<LogoutWarningInstaller>& warnings,
                                        IViewContextFactory<SavegameDecisionInfoViewInstaller>& tooltips,
-                                       IDisposer& disposer));
+                                       IEventSeasonProxy* seasons, IDisposer& disposer));
   void Initialize() override;
 
  private:
@@ -134,6 +135,7 @@ class SavegameDecisionController final : public Implements<PanelController<Saveg
   const IBuildInfoProvider& build_;
   IViewContextFactory<LogoutWarningInstaller>& warnings_;
   IViewContextFactory<SavegameDecisionInfoViewInstaller>& tooltips_;
+  IEventSeasonProxy* seasons_;
   IDisposer& disposer_;
   std::unique_ptr<ISavegameProgressCalculator> local_;
   std::unique_ptr<ISavegameProgressCalculator> remote_;

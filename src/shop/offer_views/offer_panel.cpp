@@ -221,6 +221,9 @@ void IapOfferFactory::CreatePackageLines(const IIapOffer& offer, CashType cashTy
       view.AddItem().Show(sprites_.GetConsumableSprite(item.Id()),
                           ConsumableTexts::GetDescriptionInCash(item, cashType),
                           package.Amount < 1 ? "" : "x " + std::to_string(package.Amount));
+      if (item.Type() == ConsumableType::SeasonPass && seasonPasses_)
+        view.AddOwnLine(
+            [this](Node& list, IDisposer& owner) -> Node& { return seasonPasses_->CreateLine(list, owner); }, false);
     }
   }
 }

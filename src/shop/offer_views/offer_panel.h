@@ -142,14 +142,22 @@ class IapShopOfferView final : public PanelView {
   bool bonusTag_ = false;
 };
 
+// The season pass's summary line, after the pass's own: what the latest season's premium track holds. The seasons
+// draw it; the line is made last under `parent` and goes with `owner`.
+class ISeasonPassOfferLines {
+ public:
+  virtual ~ISeasonPassOfferLines() = default;
+  virtual Node& CreateLine(Node& parent, IDisposer& owner) = 0;
+};
+
 // Builds the item lines of an offer: one per item, the doublers with a line for the idle cash that they double too.
 // A daily delivery says what it pays at once and what every day. A super manager has a line of its own, first, drawn
 // by its feature where the game has one.
 class IapOfferFactory {
  public:
   LW_INJECT(IapOfferFactory(IConsumableItemModelPool& items, IConsumableSpriteService& sprites, ILogger& logger,
-                            ISuperManagerOfferLines* superManagers))
-      : items_(items), sprites_(sprites), logger_(logger), superManagers_(superManagers) {}
+                            ISuperManagerOfferLines* superManagers, ISeasonPassOfferLines* seasonPasses))
+      : items_(items), sprites_(sprites), logger_(logger), superManagers_(superManagers), seasonPasses_(seasonPasses) {}
 
   void CreateConsumableViews(const IIapOffer& offer, CashType cashType, const OfferImages* images,
                              IapShopOfferView& view) const;
@@ -163,6 +171,7 @@ class IapOfferFactory {
   IConsumableSpriteService& sprites_;
   ILogger& logger_;
   ISuperManagerOfferLines* superManagers_;
+  ISeasonPassOfferLines* seasonPasses_;
 };
 
 // Fills the full-screen panel on OpenFullscreenOfferPanelCommand, starts the purchase, and closes it when the offer

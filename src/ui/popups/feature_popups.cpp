@@ -24,6 +24,28 @@ SimpleInterstitialPanelController::SimpleInterstitialPanelController(SimpleInter
   view.SetDescriptionText(popup.Description);
 }
 
+void FeatureAnnouncementPanelView::SetCharacterImage(const Sprite& sprite) {
+  character_.SetSprite(sprite);
+  character_.GetNode().SetActive(static_cast<bool>(sprite));
+}
+
+FeatureAnnouncementPanelController::FeatureAnnouncementPanelController(FeatureAnnouncementPanelView& view,
+                                                                       const FeatureAnnouncementVto& announcement,
+                                                                       IDisposer& disposer) {
+  if (Label* headline = view.Headline()) headline->SetText(announcement.PanelHeadline);
+  view.SetTimeLeft(announcement.TimeLeft);
+  view.SetTimeHeadlineText(announcement.TimeLeftHeadline);
+  view.SetCharacterImage(announcement.CharacterImage);
+  view.SetRibbonText(announcement.RibbonText);
+  view.SetDescriptionText(announcement.DescriptionText);
+  CloseOnBackButton(disposer, view);
+  // The action may open another panel, which would close this one's context: the action is copied first.
+  view.CallToActionButton.OnClick().Subscribe(disposer, [&view, action = announcement.OnButtonClickCallback] {
+    view.ClosePanelWithAnimation();
+    if (action) action();
+  });
+}
+
 PrematureEndConfirmationController::PrematureEndConfirmationController(PrematureEndConfirmationView& view,
                                                                        const PrematureEndConfirmationVto& question,
                                                                        IDisposer& disposer) {

@@ -10,8 +10,9 @@
 #include "framework/panels/panel_controller.h"
 #include "ui/widgets/vtl_button.h"
 
-// Two small popups that features fill with their own texts: a picture with a headline, a description and one button,
-// and the question whether to end a special mine before its objectives are done.
+// Small popups that features fill with their own texts: a picture with a headline, a description and one button; a
+// feature's announcement with a ribbon and its dates; and the question whether to end a special mine before its
+// objectives are done.
 
 namespace lw {
 
@@ -54,6 +55,53 @@ class SimpleInterstitialPanelInstaller final : public UiViewInstaller<SimpleInte
 
  private:
   void Install(Container& context) override { context.Create<SimpleInterstitialPanelController>(); }
+};
+
+// What a feature's announcement shows, and what its button does.
+struct FeatureAnnouncementVto {
+  std::string DescriptionText;
+  std::string PanelHeadline;
+  std::string RibbonText;
+  std::string TimeLeft;
+  std::string TimeLeftHeadline;
+  Sprite CharacterImage;
+  Callback<void()> OnButtonClickCallback;
+};
+
+class FeatureAnnouncementPanelView final : public PanelView {
+ public:
+  void SetTimeLeft(std::string text) { timeLeft_.SetText(std::move(text)); }
+  void SetTimeHeadlineText(std::string text) { timeHeadline_.SetText(std::move(text)); }
+  void SetRibbonText(std::string text) { ribbon_.SetText(std::move(text)); }
+  void SetDescriptionText(std::string text) { description_.SetText(std::move(text)); }
+  // Without a picture the frame behind it stays empty rather than grey.
+  void SetCharacterImage(const Sprite& sprite);
+
+  VtlButton& CallToActionButton = Child<VtlButton>("CallToActionButton");
+  Label& ButtonText = Child<Label>("CallToActionButton/Caption");
+
+ private:
+  Label& description_ = Child<Label>("Description");
+  Label& timeLeft_ = Child<Label>("Time/TimeLeft");
+  Label& timeHeadline_ = Child<Label>("Time/TimeHeadline");
+  Label& ribbon_ = Child<Label>("Picture/Ribbon/Text");
+  Image& character_ = Child<Image>("Picture/Character");
+};
+
+// Fills the announcement from its value object; the button runs the caller's action after the panel has closed.
+class FeatureAnnouncementPanelController final {
+ public:
+  LW_INJECT(FeatureAnnouncementPanelController(FeatureAnnouncementPanelView& view,
+                                               const FeatureAnnouncementVto& announcement, IDisposer& disposer));
+};
+
+// The view context's one argument is the FeatureAnnouncementVto.
+class FeatureAnnouncementPanelInstaller final : public UiViewInstaller<FeatureAnnouncementPanelView> {
+ public:
+  using Arguments = TypeList<FeatureAnnouncementVto>;
+
+ private:
+  void Install(Container& context) override { context.Create<FeatureAnnouncementPanelController>(); }
 };
 
 // The question before a special mine ends with objectives still open.

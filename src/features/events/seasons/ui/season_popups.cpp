@@ -1,0 +1,254 @@
+#include "features/events/seasons/ui/season_popups.h"
+
+#include "analytics/purchase_interaction.h"
+#include "backend/connections/connectivity.h"
+#include "domain/offer_types.h"
+#include "features/events/seasons/season_interfaces.h"
+#include "features/events/seasons/ui/season_overview.h"
+#include "features/events/seasons/ui/season_reward_views.h"
+#include "framework/events/event_bus.h"
+#include "framework/events/ui_events.h"
+#include "framework/lifetime/disposer.h"
+#include "items/consumables/consumable_texts.h"
+#include "items/items_interfaces.h"
+#include "localization/script_localization.h"
+#include "shop/offer_views/offer_views_events.h"
+#include "shop/shop_interfaces.h"
+#include "ui/feedback/generic_feedback.h"
+#include "ui/panels/panel_queue_service.h"
+#include "utility/formatting/number_formatter.h"
+#include "utility/text/format.h"
+#include "utility/text/inline_sprites.h"
+
+namespace lw {
+
+namespace {
+
+// The first season pass offer of the catalogue, if it sells one.
+std::optional<int> SeasonPassOfferId(const IIapService& store) {
+  const std::vector<IapProduct> passes = store.GetAllIapProductsOfType(IapType::SeasonPass);
+  if (passes.empty()) return std::nullopt;
+  return passes.front().Id;
+}
+
+void NoConnectionBanner(IEventBus& bus) {
+  bus.Publish(OpenTextBannerEvent{ScriptLocalization::MakeSureYouHaveAnActiveInternetConnection()});
+}
+
+}  // namespace
+
+void EventSeasonRewardsMissingOutPanelModel::Initialize() {
+  funnel_.StartRecording(InteractionAccessPoint::SeasonCollect, {});
+}
+
+void EventSeasonRewardsMissingOutPanelModel::OpenSeasonPassOffer() {
+  bus_.Publish(EventSeasonRewardCollectionFinishedCommand{});
+  const std::optional<int> offer = SeasonPassOfferId(store_);
+  if (!offer) return;
+  AnalyticsContext context;
+  context.Set("offerId", std::to_string(*offer));
+  funnel_.Record(InteractionMidPoint::UpgradeSeasonPass, context);
+  bus_.Publish(OpenFullscreenOfferPanelCommand{.Id = *offer});
+}
+
+void EventSeasonRewardsMissingOutPanelModel::OnClaimReward() {
+  funnel_.EndRecording(InteractionExitPoint::SeasonCollectClose, {});
+}
+
+EventSeasonRewardsMissingOutPanelController::EventSeasonRewardsMissingOutPanelController(
+    EventSeasonRewardMissingOutPanelView& view, IEventSeasonRewardsMissingOutPanelModel& model,
+    IEventSeasonModel& season, IEventSeasonRewardsModel& rewards, IEventSeasonRewardItemService& items,
+    IConsumableSpriteService& sprites, IConsumableItemModelPool& pool, IIapService& store,
+    const EventSeasonRewardCollectedDto& reward, IGenericFeedbackFactory& feedback, IEventBus& bus, IDisposer& disposer)
+    : Implements(view, disposer),
+      view_(view),
+      model_(model),
+      season_(season),
+      rewards_(rewards),
+      items_(items),
+      sprites_(sprites),
+      pool_(pool),
+      store_(store),
+      reward_(reward),
+      feedback_(feedback),
+      bus_(bus),
+      disposer_(disposer) {}
+
+void EventSeasonRewardsMissingOutPanelController::Initialize() {
+  // The close button, the backdrop and the back key close the panel as collect does: only the upgrade differs.
+  view_.OnPanelClosedCallback().Subscribe(disposer_, [this] { OnClosePanel(); });
+  view_.CollectButton.OnClick().Subscribe(disposer_, [this] { view_.ClosePanelWithAnimation(); });
+  view_.UpgradeButton.OnClick().Subscribe(disposer_, [this] { OpenSeasonPassOfferPanel(); });
+  if (IEventSeasonPersistence* latest = season_.LatestEventSeason().Value())
+    spawned_ = items_.SpawnRewardItems(rewards_.GetAllAvailablePremiumRewards(*latest), view_.RewardsLayout, pool_);
+  if (reward_.Consumable) {
+    view_.SetClaimedRewardImage(Sprite::Named(sprites_.GetConsumableSprite(reward_.Consumable->Id())));
+    const std::string description = ConsumableTexts::GetDescription(*reward_.Consumable);
+    view_.SetItemDescription(reward_.Amount < 2 ? description : Format("{0}x {1}", reward_.Amount, description));
+  }
+  view_.ScrollToTop();
+}
+
+void EventSeasonRewardsMissingOutPanelController::OnClaimReward() {
+  model_.OnClaimReward();
+  if (!reward_.Consumable) {
+    bus_.Publish(EventSeasonRewardCollectionFinishedCommand{});
+    return;
+  }
+  // The popup outlives this panel: its closing reaches the bus, not this controller.
+  IEventBus& bus = bus_;
+  feedback_.ShowFeedbackForConsumable(
+      *reward_.Consumable, ScriptLocalization::Reward(), reward_.Amount,
+      [&bus] { bus.Publish(EventSeasonRewardCollectionFinishedCommand{}); }, false);
+}
+
+void EventSeasonRewardsMissingOutPanelController::OpenSeasonPassOfferPanel() {
+  if (!store_.Initialized().Value()) {
+    NoConnectionBanner(bus_);
+    return;
+  }
+  upgrading_ = true;
+  model_.OpenSeasonPassOffer();
+  view_.ClosePanelWithAnimation();
+}
+
+void EventSeasonRewardsMissingOutPanelController::OnClosePanel() {
+  items_.DespawnRewardItems(spawned_);
+  spawned_.clear();
+  if (!upgrading_) OnClaimReward();
+}
+
+void EventSeasonRewardsMissingOutPanelInstaller::Install(Container& context) {
+  context.BindSingle<EventSeasonRewardsMissingOutPanelModel>();
+  context.BindSingle<EventSeasonRewardsMissingOutPanelController>();
+}
+
+void EventSeasonInterstitialPanelView::SetIsPromotingOffer(bool promoting) {
+  offerPromotion_.SetActive(promoting);
+  bottomStripe_.SetActive(promoting);
+  description_.SetActive(!promoting);
+}
+
+EventSeasonInterstitialPanelController::EventSeasonInterstitialPanelController(
+    ViewMaker<EventSeasonInterstitialPanelView> createView,
+    IViewContextFactory<EventSeasonOverviewPanelInstaller>& overview, IEventSeasonModel& season,
+    IEventSeasonInterstitialModel& interstitials, IEventSeasonProxy& proxy, IEventSeasonRewardsModel& rewards,
+    IEventSeasonRewardItemService& items, IConsumableItemModelPool& pool, IConnectionService& connection,
+    IIapService& store, IPanelQueueService& queue)
+    : LegacyLazyPanelController(std::move(createView)),
+      overview_(overview),
+      season_(season),
+      interstitials_(interstitials),
+      proxy_(proxy),
+      rewards_(rewards),
+      items_(items),
+      pool_(pool),
+      connection_(connection),
+      store_(store),
+      queue_(queue),
+      lifecycle_(CustomLifecycle::Create(Disposer())) {
+  interstitials_.IsCloseToSeasonEnd().IfTrue().Subscribe(Disposer(), [this] { SchedulePanel(); });
+  season_.SeasonState()
+      .Where([](EventSeasonState state) { return state == EventSeasonState::NoSeason; })
+      .Subscribe(Disposer(), [this] { lifecycle_.Reset(); });
+}
+
+void EventSeasonInterstitialPanelController::SchedulePanel() {
+  lifecycle_.Reset();
+  queue_.OnPanelOpenOpportunity(PanelQueuePriority::EventSeasonReminder, 0).First().Subscribe(lifecycle_, [this] {
+    OnOpenPanel();
+  });
+}
+
+void EventSeasonInterstitialPanelController::OnOpenPanel() {
+  season_.LatestEventSeason().Subscribe(Disposer(), [this](IEventSeasonPersistence* latest) {
+    if (latest) UpdateEventSeasonVisuals(*latest);
+  });
+  if (const auto& config = proxy_.Config().Value())
+    Panel().SetHeaderSprite(Sprite::Named(config->OfferImages().HeaderSprite));
+  interstitials_.OnShowInterstitial();
+  OpenPanel();
+}
+
+void EventSeasonInterstitialPanelController::InitializeView() {
+  season_.EndTimeLeftSeconds().Subscribe(ViewDisposer(), [this](std::int64_t left) { UpdateTimer(left); });
+  season_.SeasonState()
+      .Where([](EventSeasonState state) { return state == EventSeasonState::NoSeason; })
+      .Subscribe(ViewDisposer(), [this] { ClosePanel(); });
+  Panel().CallToActionButton.OnClick().Subscribe(ViewDisposer(), [this] {
+    IEventSeasonPersistence* latest = season_.LatestEventSeason().Value();
+    if (!latest || latest->IsPremiumOfferBought().Value()) {
+      OpenEventSeasonOverview();
+    } else {
+      OpenSeasonPassOfferPanel();
+    }
+  });
+}
+
+void EventSeasonInterstitialPanelController::UpdateEventSeasonVisuals(IEventSeasonPersistence& season) {
+  EventSeasonInterstitialPanelView& view = Panel();
+  if (Label* headline = view.Headline()) headline->SetText(EventSeasonLocalization::SeasonName(season.SeasonId()));
+  const bool bought = season.IsPremiumOfferBought().Value();
+  view.SetIsPromotingOffer(!bought);
+  view.SetCallToActionButtonText(bought ? ScriptLocalization::Go() : ScriptLocalization::Upgrade());
+  DespawnRewards();
+  if (bought) return;
+  spawned_ =
+      items_.SpawnRewardItems(rewards_.GetAllAvailablePremiumRewards(season), view.AdditionalRewardsParent, pool_);
+  view.ScrollToTop();
+}
+
+void EventSeasonInterstitialPanelController::UpdateTimer(std::int64_t secondsLeft) {
+  if (secondsLeft < 1) {
+    if (IsVisible()) Panel().ClosePanelWithAnimation();
+    return;
+  }
+  const std::string time = NumberFormatter::ConvertTimeToString(TimeSpan::FromSeconds(static_cast<double>(secondsLeft)),
+                                                                TimeSuffix::d, TimeSuffix::s, 2);
+  Panel().SetTimeLeftText(
+      Format("{0}{1}", InLineStringSpriteService::GetClockIcon(), ScriptLocalization::Get("TimeLeft", time)));
+}
+
+void EventSeasonInterstitialPanelController::OpenEventSeasonOverview() {
+  overview_.Create(CloseToDestination::Mine);
+  Panel().ClosePanelWithAnimation();
+}
+
+void EventSeasonInterstitialPanelController::OpenSeasonPassOfferPanel() {
+  const std::optional<int> offer = SeasonPassOfferId(store_);
+  if (!connection_.IsConnected().Value() || !store_.Initialized().Value()) {
+    NoConnectionBanner(GlobalBus());
+    return;
+  }
+  if (!offer) return;
+  Publish(OpenFullscreenOfferPanelCommand{.Id = *offer});
+  Panel().ClosePanelWithAnimation();
+}
+
+void EventSeasonInterstitialPanelController::DespawnRewards() {
+  items_.DespawnRewardItems(spawned_);
+  spawned_.clear();
+}
+
+void EventSeasonInterstitialPanelController::OnPanelClosed() {
+  DespawnRewards();
+  interstitials_.OnCloseInterstitial();
+  LegacyLazyPanelController::OnPanelClosed();
+}
+
+UpdateInfoController::UpdateInfoController(ViewMaker<UpdateInfoView> createView, IUpdateInfoModel& model)
+    : LegacyLazyPanelController(std::move(createView)), model_(model) {
+  Subscribe<OpenPanelEvent>([this](const OpenPanelEvent& event) {
+    if (!dynamic_cast<EventSeasonOverviewView*>(event.OpeningPanel) || !model_.ShouldShowUpdateInfo()) return;
+    const int points = model_.TakeGainedSeasonPoints();
+    if (points < 1) return;
+    Panel().DisplayedText.SetText(ScriptLocalization::Get("MissingPointsBody", points));
+    OpenPanel();
+  });
+}
+
+void UpdateInfoController::InitializeView() {
+  Panel().ConfirmButton.OnClick().Subscribe(ViewDisposer(), [this] { Panel().ClosePanelWithAnimation(); });
+}
+
+}  // namespace lw

@@ -1,0 +1,204 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/container/inject.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
+#include "features/events/seasons/season_events.h"
+#include "framework/contexts/view_context.h"
+#include "framework/panels/panel_controller.h"
+#include "ui/widgets/vtl_button.h"
+
+// The season's popups besides its overview: the missing-out panel after a free claim without the pass, the reminder
+// of the season's last days, and the notice of the points that past events were worth.
+
+namespace lw {
+
+class EventSeasonOverviewPanelInstaller;
+class EventSeasonRewardItemView;
+class ICustomLifecycle;
+class IConnectionService;
+class IConsumableItemModelPool;
+class IConsumableSpriteService;
+class IEventBus;
+class IEventSeasonInterstitialModel;
+class IEventSeasonModel;
+class IEventSeasonPersistence;
+class IEventSeasonProxy;
+class IEventSeasonRewardItemService;
+class IEventSeasonRewardsModel;
+class IGenericFeedbackFactory;
+class IIapService;
+class IPanelQueueService;
+class IPurchaseInteractionTrackingService;
+class IUpdateInfoModel;
+
+// content/views/seasons/missing_out.xml.
+class EventSeasonRewardMissingOutPanelView final : public PanelView {
+ public:
+  Node& RewardsLayout = Child("RewardsLayout");
+  VtlButton& CollectButton = Child<VtlButton>("CollectButton");
+  VtlButton& UpgradeButton = Child<VtlButton>("UpgradeButton");
+
+  void SetClaimedRewardImage(const Sprite& sprite) { claimedReward_.SetSprite(sprite); }
+  void SetItemDescription(std::string text) { description_.SetText(std::move(text)); }
+  void ScrollToTop() { scroll_.SetOffset({0, 0}); }
+
+ private:
+  Image& claimedReward_ = Child<Image>("ClaimedRewardImage");
+  Label& description_ = Child<Label>("ItemDescription");
+  ScrollView& scroll_ = Child<ScrollView>("RewardsScroll");
+};
+
+// The purchase funnel of the missing-out panel, and its hand-off to the pass's offer.
+class IEventSeasonRewardsMissingOutPanelModel {
+ public:
+  virtual ~IEventSeasonRewardsMissingOutPanelModel() = default;
+  virtual void OpenSeasonPassOffer() = 0;
+  virtual void OnClaimReward() = 0;
+};
+
+class EventSeasonRewardsMissingOutPanelModel final
+    : public Implements<IEventSeasonRewardsMissingOutPanelModel, IInitializable> {
+ public:
+  LW_INJECT(EventSeasonRewardsMissingOutPanelModel(IPurchaseInteractionTrackingService& funnel, IIapService& store,
+                                                   IEventBus& bus))
+      : funnel_(funnel), store_(store), bus_(bus) {}
+
+  void Initialize() override;
+  void OpenSeasonPassOffer() override;
+  void OnClaimReward() override;
+
+ private:
+  IPurchaseInteractionTrackingService& funnel_;
+  IIapService& store_;
+  IEventBus& bus_;
+};
+
+// The free reward just granted, and the pass's rewards already reached: collect (the reward's popup follows) or
+// upgrade (the pass's offer opens). Any other way out counts as collect.
+class EventSeasonRewardsMissingOutPanelController final
+    : public Implements<PanelController<EventSeasonRewardMissingOutPanelView>, IInitializable> {
+ public:
+  LW_INJECT(EventSeasonRewardsMissingOutPanelController(
+      EventSeasonRewardMissingOutPanelView& view, IEventSeasonRewardsMissingOutPanelModel& model,
+      IEventSeasonModel& season, IEventSeasonRewardsModel& rewards, IEventSeasonRewardItemService& items,
+      IConsumableSpriteService& sprites, IConsumableItemModelPool& pool, IIapService& store,
+      const EventSeasonRewardCollectedDto& reward, IGenericFeedbackFactory& feedback, IEventBus& bus,
+      IDisposer& disposer));
+
+  void Initialize() override;
+
+ private:
+  void OnClaimReward();
+  void OpenSeasonPassOfferPanel();
+  void OnClosePanel();
+  void OnBackButtonPressed() override { Panel().ClosePanelWithAnimation(); }
+
+  EventSeasonRewardMissingOutPanelView& view_;
+  IEventSeasonRewardsMissingOutPanelModel& model_;
+  IEventSeasonModel& season_;
+  IEventSeasonRewardsModel& rewards_;
+  IEventSeasonRewardItemService& items_;
+  IConsumableSpriteService& sprites_;
+  IConsumableItemModelPool& pool_;
+  IIapService& store_;
+  EventSeasonRewardCollectedDto reward_;
+  IGenericFeedbackFactory& feedback_;
+  IEventBus& bus_;
+  IDisposer& disposer_;
+  std::vector<EventSeasonRewardItemView*> spawned_;
+  bool upgrading_ = false;
+};
+
+// Opened with the reward that was granted.
+class EventSeasonRewardsMissingOutPanelInstaller final : public UiViewInstaller<EventSeasonRewardMissingOutPanelView> {
+ public:
+  using Arguments = TypeList<EventSeasonRewardCollectedDto>;
+
+ private:
+  void Install(Container& context) override;
+};
+
+// content/views/seasons/end_reminder.xml.
+class EventSeasonInterstitialPanelView final : public PanelView {
+ public:
+  Node& AdditionalRewardsParent = Child("AdditionalRewards");
+  VtlButton& CallToActionButton = Child<VtlButton>("CallToActionButton");
+
+  // Without the pass, the rewards it would give; with it, the plain description.
+  void SetIsPromotingOffer(bool promoting);
+  void SetCallToActionButtonText(std::string text) { buttonText_.SetText(std::move(text)); }
+  void ScrollToTop() { scroll_.SetOffset({0, 0}); }
+  void SetTimeLeftText(std::string text) { timeLeft_.SetText(std::move(text)); }
+  void SetHeaderSprite(const Sprite& sprite) { headerImage_.SetSprite(sprite); }
+
+ private:
+  Node& description_ = Child("Description");
+  Node& bottomStripe_ = Child("BottomStripe");
+  Node& offerPromotion_ = Child("OfferPromotion");
+  Label& buttonText_ = Child<Label>("CallToActionButton/ButtonText");
+  Label& timeLeft_ = Child<Label>("TimeLeft");
+  Image& headerImage_ = Child<Image>("HeaderImage");
+  ScrollView& scroll_ = Child<ScrollView>("RewardsScroll");
+};
+
+// The reminder of the season's last days, once per season: it lists the pass's rewards already reached and leads to
+// the pass, or with the pass bought, back to the season.
+class EventSeasonInterstitialPanelController final
+    : public LegacyLazyPanelController<EventSeasonInterstitialPanelView> {
+ public:
+  LW_INJECT(EventSeasonInterstitialPanelController(
+      ViewMaker<EventSeasonInterstitialPanelView> createView,
+      IViewContextFactory<EventSeasonOverviewPanelInstaller>& overview, IEventSeasonModel& season,
+      IEventSeasonInterstitialModel& interstitials, IEventSeasonProxy& proxy, IEventSeasonRewardsModel& rewards,
+      IEventSeasonRewardItemService& items, IConsumableItemModelPool& pool, IConnectionService& connection,
+      IIapService& store, IPanelQueueService& queue));
+
+ private:
+  void SchedulePanel();
+  void OnOpenPanel();
+  void InitializeView() override;
+  void OnPanelClosed() override;
+  void UpdateEventSeasonVisuals(IEventSeasonPersistence& season);
+  void UpdateTimer(std::int64_t secondsLeft);
+  void OpenEventSeasonOverview();
+  void OpenSeasonPassOfferPanel();
+  void DespawnRewards();
+
+  IViewContextFactory<EventSeasonOverviewPanelInstaller>& overview_;
+  IEventSeasonModel& season_;
+  IEventSeasonInterstitialModel& interstitials_;
+  IEventSeasonProxy& proxy_;
+  IEventSeasonRewardsModel& rewards_;
+  IEventSeasonRewardItemService& items_;
+  IConsumableItemModelPool& pool_;
+  IConnectionService& connection_;
+  IIapService& store_;
+  IPanelQueueService& queue_;
+  ICustomLifecycle& lifecycle_;
+  std::vector<EventSeasonRewardItemView*> spawned_;
+};
+
+// content/views/seasons/update_info.xml.
+class UpdateInfoView final : public PanelView {
+ public:
+  Label& DisplayedText = Child<Label>("DisplayedText");
+  VtlButton& ConfirmButton = Child<VtlButton>("ConfirmButton");
+};
+
+// At the first opening of the season overview after an update that credited past events, the points they were worth.
+class UpdateInfoController final : public LegacyLazyPanelController<UpdateInfoView> {
+ public:
+  LW_INJECT(UpdateInfoController(ViewMaker<UpdateInfoView> createView, IUpdateInfoModel& model));
+
+ private:
+  void InitializeView() override;
+
+  IUpdateInfoModel& model_;
+};
+
+}  // namespace lw
