@@ -113,6 +113,15 @@ class IInstantGemConsumable {
   virtual ReadOnlyProperty<double> AmountOfGems() const = 0;
 };
 
+// Chests for the collection: ChestAmount chests of ChestType, a ChestType number, or -1 for the item that stands for
+// any chest.
+class IChestConsumable {
+ public:
+  virtual ~IChestConsumable() = default;
+  virtual int ChestType() const = 0;
+  virtual int ChestAmount() const = 0;
+};
+
 // An item whose purchase can be taken back.
 class IRefundable {
  public:
