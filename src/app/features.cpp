@@ -44,6 +44,7 @@
   FEATURE(PlayerServices)    \
   FEATURE(EventIsland)       \
   FEATURE(EventRewards)      \
+  FEATURE(Collection)        \
   FEATURE(CollectionViews)   \
   FEATURE(ServerState)
 
