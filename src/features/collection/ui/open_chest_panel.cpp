@@ -112,6 +112,12 @@ void OpenChestPanelView::Bind() {
                                             data.Float("grid-row-spacing", 50), data.Float("grid-padding", 0));
 }
 
+void OpenChestPanelView::SetOverlayButtonVisible(bool visible) {
+  OverlayButton.GetNode().SetActive(visible);
+  OpenButton.GetNode().SetActive(!visible);
+  CloseButton.GetNode().SetActive(!visible);
+}
+
 // ---- One chest type ----
 
 ChestController::ChestController(ChestView& view, ICollectibleChestTypeModel& chest, ICollectiblePool& cards,
