@@ -113,6 +113,15 @@ class IInstantGemConsumable {
   virtual ReadOnlyProperty<double> AmountOfGems() const = 0;
 };
 
+// So many chests of one type. The type is a `ChestType` number, or AnyChestType for the item that stands for any chest.
+inline constexpr int AnyChestType = -1;
+class IChestConsumable {
+ public:
+  virtual ~IChestConsumable() = default;
+  virtual int ChestType() const = 0;
+  virtual int ChestAmount() const = 0;
+};
+
 // An item whose purchase can be taken back.
 class IRefundable {
  public:
@@ -191,6 +200,9 @@ class IItemShopData {
   virtual GemType GemId(int id) const = 0;
   // The item that grants a super manager; none where no item does.
   virtual std::optional<int> SuperManagerConsumableId(int superManagerId) const = 0;
+  // An item of the kind Chest: how many chests of which type (a `ChestType` number; -1 for a chest of any type).
+  virtual int ChestType(int id) const = 0;
+  virtual int ChestAmount(int id) const = 0;
 };
 
 // The "new" markers of the inventory, one per item id, kept in the savegame.
