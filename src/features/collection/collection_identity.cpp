@@ -7,19 +7,6 @@
 
 namespace lw {
 
-namespace {
-
-std::string RarityTerm(std::string_view prefix, CollectibleRarity rarity, std::string_view suffix = "") {
-  if (!IsDefined(rarity)) throw ArgumentOutOfRangeError("rarity");
-  return ScriptLocalization::Get(fmt::format("{}{}{}", prefix, EnumName(rarity), suffix));
-}
-
-bool IsBetween(ChestType chestType, ChestType first, ChestType last) {
-  return chestType >= first && chestType <= last;
-}
-
-}  // namespace
-
 std::int32_t CollectibleIdentifier::HashCode() const {
   const auto type = static_cast<std::uint32_t>(Type);
   const auto rarity = static_cast<std::uint32_t>(Rarity);
@@ -42,15 +29,15 @@ RarityCounts ZeroRarityCounts() {
 }
 
 std::string GetLocalizedRarityName(CollectibleRarity rarity) {
-  return RarityTerm("RarityType", rarity);
+  return ScriptLocalization::Get(RarityNameTerm(rarity));
 }
 
 std::string GetLocalizedRarityCardName(CollectibleRarity rarity) {
-  return RarityTerm("CardType", rarity);
+  return ScriptLocalization::Get(RarityNameTerm(rarity, "CardType"));
 }
 
 std::string GetLocalizedRarityCardNamePlural(CollectibleRarity rarity) {
-  return RarityTerm("CardType", rarity, "Plural");
+  return ScriptLocalization::Get(RarityNameTerm(rarity, "CardType", "Plural"));
 }
 
 std::string GetTargetChestAreaDescription(CollectibleType type) {
@@ -62,48 +49,8 @@ std::string GetTargetChestAreaDescription(CollectibleType type) {
   throw ArgumentOutOfRangeError("type");
 }
 
-CollectibleRarity ToRarity(ChestType chestType) {
-  switch (chestType) {
-    case ChestType::Tutorial:
-    case ChestType::Normal:
-    case ChestType::CorridorCommonTargetChest:
-    case ChestType::GroundCommonTargetChest:
-    case ChestType::ElevatorCommonTargetChest: return CollectibleRarity::Common;
-    case ChestType::Rare:
-    case ChestType::CorridorRareTargetChest:
-    case ChestType::GroundRareTargetChest:
-    case ChestType::ElevatorRareTargetChest: return CollectibleRarity::Rare;
-    case ChestType::Epic:
-    case ChestType::CorridorEpicTargetChest:
-    case ChestType::GroundEpicTargetChest:
-    case ChestType::ElevatorEpicTargetChest: return CollectibleRarity::Epic;
-    case ChestType::Legendary:
-    case ChestType::CorridorLegendaryTargetChest:
-    case ChestType::GroundLegendaryTargetChest:
-    case ChestType::ElevatorLegendaryTargetChest: return CollectibleRarity::Legendary;
-  }
-  throw ArgumentOutOfRangeError("chestType");
-}
-
 std::string GetLocalizedChestTypeName(ChestType chestType) {
-  switch (chestType) {
-    case ChestType::Tutorial: return ScriptLocalization::Get("ChestTypeTutorial");
-    case ChestType::Normal: return ScriptLocalization::Get("ChestTypeCommon");
-    case ChestType::Rare: return ScriptLocalization::Get("ChestTypeRare");
-    case ChestType::Epic: return ScriptLocalization::Get("ChestTypeEpic");
-    case ChestType::Legendary: return ScriptLocalization::Get("ChestTypeLegendary");
-    default: break;
-  }
-  if (IsBetween(chestType, ChestType::CorridorCommonTargetChest, ChestType::CorridorLegendaryTargetChest)) {
-    return ScriptLocalization::Get("MineshaftChest");
-  }
-  if (IsBetween(chestType, ChestType::GroundCommonTargetChest, ChestType::GroundLegendaryTargetChest)) {
-    return ScriptLocalization::Get("WarehouseChest");
-  }
-  if (IsBetween(chestType, ChestType::ElevatorCommonTargetChest, ChestType::ElevatorLegendaryTargetChest)) {
-    return ScriptLocalization::Get("ElevatorChest");
-  }
-  throw ArgumentOutOfRangeError("chestType");
+  return ScriptLocalization::Get(ChestTypeNameTerm(chestType));
 }
 
 RewardedVideoType ToRewardedVideoType(ChestType chestType) {

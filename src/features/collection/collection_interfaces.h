@@ -4,12 +4,14 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "domain/ad_types.h"
 #include "domain/collection_types.h"
 #include "engine/clock/date_time.h"
 #include "engine/core/enum.h"
+#include "engine/core/errors.h"
 #include "engine/core/ordered_map.h"
 #include "engine/reactive/observable.h"
 #include "engine/reactive/property.h"
@@ -74,8 +76,14 @@ struct CollectibleRarityCondition {
   int MinAmount = 0;
 };
 
-// The localized names of a rarity ("RarityTypeRare"), of its cards ("CardTypeRare", "CardTypeRarePlural") and what a
-// target chest of an area favours ("MineshaftChestDescription"). Another value throws ArgumentOutOfRangeError.
+// The terms of a rarity's name ("RarityTypeRare") and of its cards ("CardTypeRare", "CardTypeRarePlural"), and their
+// texts; and the text of what a target chest of an area favours ("MineshaftChestDescription"). Another value throws
+// ArgumentOutOfRangeError.
+inline std::string RarityNameTerm(CollectibleRarity rarity, std::string_view prefix = "RarityType",
+                                  std::string_view suffix = "") {
+  if (!IsDefined(rarity)) throw ArgumentOutOfRangeError("rarity");
+  return std::string(prefix) + EnumName(rarity) + std::string(suffix);
+}
 std::string GetLocalizedRarityName(CollectibleRarity rarity);
 std::string GetLocalizedRarityCardName(CollectibleRarity rarity);
 std::string GetLocalizedRarityCardNamePlural(CollectibleRarity rarity);
@@ -83,9 +91,27 @@ std::string GetTargetChestAreaDescription(CollectibleType type);
 
 // ---- Chests ----
 
-// A chest's cards' rarity: Tutorial and Normal are Common, the target chests their own. The term of its name:
-// "ChestTypeCommon", ..., "MineshaftChest" for every shaft target chest. Another value throws ArgumentOutOfRangeError.
-CollectibleRarity ToRarity(ChestType chestType);
+// A chest's cards' rarity: Tutorial and Normal are Common, the target chests their own. Another value throws
+// ArgumentOutOfRangeError.
+inline CollectibleRarity ToRarity(ChestType chestType) {
+  const int value = static_cast<int>(chestType);
+  if (value >= 0 && value <= 4) return static_cast<CollectibleRarity>(value == 0 ? 1 : value);
+  if (value >= 1010 && value <= 1120 && value % 10 == 0) {
+    return static_cast<CollectibleRarity>((value - 1010) / 10 % 4 + 1);
+  }
+  throw ArgumentOutOfRangeError("chestType");
+}
+// The term of a chest type's name: "ChestTypeTutorial", "ChestTypeCommon" for Normal, ..., "MineshaftChest" for every
+// shaft target chest, "WarehouseChest", "ElevatorChest"; and its text. Another value throws ArgumentOutOfRangeError.
+inline const char* ChestTypeNameTerm(ChestType chestType) {
+  const int value = static_cast<int>(chestType);
+  constexpr const char* Regular[] = {"ChestTypeTutorial", "ChestTypeCommon", "ChestTypeRare", "ChestTypeEpic",
+                                     "ChestTypeLegendary"};
+  constexpr const char* Areas[] = {"MineshaftChest", "WarehouseChest", "ElevatorChest"};
+  if (value >= 0 && value <= 4) return Regular[value];
+  if (value >= 1010 && value <= 1120 && value % 10 == 0) return Areas[(value - 1010) / 40];
+  throw ArgumentOutOfRangeError("chestType");
+}
 std::string GetLocalizedChestTypeName(ChestType chestType);
 // The video that a free chest of the type is watched for: CommonChestReward for Normal; any other throws.
 RewardedVideoType ToRewardedVideoType(ChestType chestType);
