@@ -34,7 +34,8 @@ const IChestConsumable& AsChest(const IConsumable& item) {
 // The name of the item's chest type; the item of any chest goes by the plain word.
 std::string ChestName(const IConsumable& item) {
   const int type = AsChest(item).ChestType();
-  return type == AnyChestType ? ScriptLocalization::Get("Chest") : GetLocalizedChestTypeName(static_cast<ChestType>(type));
+  return type == AnyChestType ? ScriptLocalization::Get("Chest")
+                              : ScriptLocalization::Get(ChestTypeNameTerm(static_cast<ChestType>(type)));
 }
 
 // The item of any chest shows as a common one.
