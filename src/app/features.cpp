@@ -36,6 +36,7 @@
   FEATURE(SkillTree)         \
   FEATURE(SkillShop)         \
   FEATURE(CollectionShop)    \
+  FEATURE(CollectionBubble)  \
   FEATURE(DailyRewards)      \
   FEATURE(ConversionAd)      \
   FEATURE(RewardChances)     \
