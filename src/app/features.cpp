@@ -37,6 +37,7 @@
   FEATURE(SkillShop)         \
   FEATURE(CollectionShop)    \
   FEATURE(CollectionBubble)  \
+  FEATURE(CollectionLooks)   \
   FEATURE(DailyRewards)      \
   FEATURE(ConversionAd)      \
   FEATURE(RewardChances)     \

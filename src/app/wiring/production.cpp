@@ -16,6 +16,7 @@
 #include "mine/production/tier/tier_model.h"
 #include "mine/production/tier/tier_super_cash_model.h"
 #include "mine/production/tier/tier_view.h"
+#include "mine/production/visuals/worker_looks.h"
 
 namespace lw {
 namespace {
@@ -25,6 +26,7 @@ void BindShafts(Container& game) {
   game.BindSingle<InfoPanelServices>();
   game.BindSingle<SwipeMineAreaModel>();
 
+  game.BindSingle<WorkerLooks>();
   game.BindSingle<MineableFactory>();
   game.BindSingle<CorridorWorkerFactory>();
   game.BindSingle<CorridorFactory>();
