@@ -113,7 +113,8 @@ class IInstantGemConsumable {
   virtual ReadOnlyProperty<double> AmountOfGems() const = 0;
 };
 
-// So many chests of one type. The type is a `ChestType` number, or AnyChestType for the item that stands for any chest.
+// Chests for the collection: ChestAmount chests of ChestType, a ChestType number, or AnyChestType for the item that
+// stands for any chest.
 inline constexpr int AnyChestType = -1;
 class IChestConsumable {
  public:

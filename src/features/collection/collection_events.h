@@ -1,7 +1,6 @@
 #pragma once
 
 #include "features/collection/collection_interfaces.h"
-#include "map/model/map_events.h"
 
 namespace lw {
 
@@ -28,22 +27,6 @@ struct CollectibleLeveledUpEvent {
 struct CollectiblePoolCreatedEvent {
   ICollectiblePool* Pool = nullptr;
 };
-
-// ---- Panels ----
-
-// Opens the collection panel, at an area when ShowCategory; closing it leads back to the map or the mine.
-struct OpenCollectionPanelEvent {
-  bool ShowCategory = false;
-  CollectibleType CategoryToShow = CollectibleType::Elevator;
-  lw::CloseToDestination CloseToDestination = lw::CloseToDestination::Map;
-};
-// The card of a mine's statistics panel was tapped: the collection at that area, from the mine.
-struct OpenCollectionFromMineEvent {
-  CollectibleType CategoryToShow = CollectibleType::Elevator;
-  bool ShowCategory = true;
-};
-// Opens the open-chest panel.
-struct OpenChestPanelEvent {};
 
 // ---- Chests ----
 
