@@ -4,9 +4,12 @@
 
 namespace lw {
 
-// The mine's workers wear the active cards.
+// The mine's workers wear the active cards, and the statistics panels show them.
 void WireCollectionLooks(Wiring& wiring) {
-  wiring.Create(Phase::Collectibles, [](Container& game) { game.Instantiate<ActiveCardLooksController>(); });
+  wiring.Create(Phase::Collectibles, [](Container& game) {
+    game.Instantiate<ActiveCardLooksController>();
+    CreateCollectibleCardsForInfoPanels(game);
+  });
 }
 
 }  // namespace lw

@@ -23,6 +23,7 @@ namespace {
 
 void BindShafts(Container& game) {
   game.BindSingle<AreaServices>();
+  game.BindSingle<MineStatsInfoPanels>();
   game.BindSingle<InfoPanelServices>();
   game.BindSingle<SwipeMineAreaModel>();
 

@@ -6,7 +6,8 @@
 #include "engine/tween/node_tweens.h"
 #include "features/collection/collection_events.h"
 #include "features/collection/collection_interfaces.h"
-#include "features/collection/ui/shop/chest_shop.h"
+#include "features/collection/ui/collection_config.h"
+#include "features/collection/ui/collection_ui_events.h"
 #include "framework/events/event_bus.h"
 #include "framework/events/ui_events.h"
 #include "framework/panels/open_panel_count.h"
@@ -61,19 +62,16 @@ void CollectibleHudBubbleView::AnimateOnHit() {
 }
 
 void CollectibleHudBubbleModel::OpenChestPanel() {
-  bus_.Publish(OpenCollectionPanelEvent{.ShowCategory = false,
-                                        .CategoryToShow = CollectibleType::Corridor,
-                                        .CloseToDestination = CloseToDestination::Mine});
+  bus_.Publish(OpenCollectionPanelEvent{
+      .ShowCategory = false, .CategoryToShow = CollectibleType::Corridor, .Destination = CloseToDestination::Mine});
   bus_.Publish(OpenChestPanelEvent{});
   interactions_.EndRecording(InteractionExitPoint::CollectibleBubble, {});
 }
 
-CollectibleHudBubbleController::CollectibleHudBubbleController(CollectibleHudBubbleView& view,
-                                                               ICollectibleChestsPool& chests,
-                                                               ICollectionModel& collection,
-                                                               IOpenPanelCountService& panels,
-                                                               CollectibleHudBubbleModel& model)
-    : view_(view), chests_(chests) {
+CollectibleHudBubbleController::CollectibleHudBubbleController(
+    CollectibleHudBubbleView& view, ICollectibleChestsPool& chests, const CollectionConfig& config,
+    ICollectionModel& collection, IOpenPanelCountService& panels, CollectibleHudBubbleModel& model)
+    : view_(view), chests_(chests), config_(config) {
   view.OnAnimationEnd();
   // The count climbs as the chests land: what is held, less what is still in flight.
   chests.BestChestTypeAmount().Subscribe(Disposer(), [this](int amount) {
@@ -85,7 +83,7 @@ CollectibleHudBubbleController::CollectibleHudBubbleController(CollectibleHudBub
       if (change.Current > change.Previous) UpdateView(change.Current - change.Previous, type);
     });
   }
-  chests.BestChestType().Subscribe(Disposer(), [&view](ChestType type) { view.SetIcon(ChestSprite(type)); });
+  chests.BestChestType().Subscribe(Disposer(), [this](ChestType type) { view_.SetIcon(ChestSprite(type)); });
   view.Button().OnClick().Subscribe(Disposer(), [&model] { model.OpenChestPanel(); });
   CombineLatest(panels.OpenPanelCount(), chests.BestChestTypeAmount(), isParticleAnimationPlaying_,
                 [](int openPanels, int held, bool playing) { return held >= 1 && (openPanels == 0 || playing); })
@@ -97,6 +95,10 @@ CollectibleHudBubbleController::CollectibleHudBubbleController(CollectibleHudBub
     view_.OnAnimationEnd();
     view_.SetVisible(false);
   });
+}
+
+std::string CollectibleHudBubbleController::ChestSprite(ChestType type) const {
+  return config_.ChestsConfig.GetChestSpritePack(type).ChestSprite;
 }
 
 void CollectibleHudBubbleController::UpdateView(int gained, ChestType type) {

@@ -14,6 +14,7 @@ namespace lw {
 
 class ICollectibleChestsPool;
 class ICollectionModel;
+struct CollectionConfig;
 class IOpenPanelCountService;
 class IPurchaseInteractionTrackingService;
 
@@ -81,14 +82,17 @@ class CollectibleHudBubbleModel final {
 class CollectibleHudBubbleController final : public AbstractController {
  public:
   LW_INJECT(CollectibleHudBubbleController(CollectibleHudBubbleView& view, ICollectibleChestsPool& chests,
-                                           ICollectionModel& collection, IOpenPanelCountService& panels,
-                                           CollectibleHudBubbleModel& model));
+                                           const CollectionConfig& config, ICollectionModel& collection,
+                                           IOpenPanelCountService& panels, CollectibleHudBubbleModel& model));
 
  private:
   void UpdateView(int gained, lw::ChestType type);
 
+  std::string ChestSprite(lw::ChestType type) const;
+
   CollectibleHudBubbleView& view_;
   ICollectibleChestsPool& chests_;
+  const CollectionConfig& config_;
   ReactiveProperty<bool> isParticleAnimationPlaying_{false};
   ReactiveProperty<int> totalChestsBought_{0};
   ReactiveProperty<int> landed_{0};

@@ -5,6 +5,7 @@
 #include "currency/super_cash.h"
 #include "features/collection/collection_events.h"
 #include "features/collection/collection_interfaces.h"
+#include "features/collection/ui/collection_config.h"
 #include "framework/events/event_bus.h"
 #include "framework/events/ui_events.h"
 #include "items/items_events.h"
@@ -29,12 +30,6 @@ std::string RandomCards(int amount) {
 }
 
 }  // namespace
-
-std::string ChestSprite(ChestType type) {
-  constexpr const char* Looks[] = {"icons/chest_normal", "icons/chest_rare", "icons/chest_epic",
-                                   "icons/chest_legendary"};
-  return Looks[static_cast<int>(ToRarity(type)) - 1];
-}
 
 std::string ChestPriceText(double cost) {
   return NumberFormatter::MinifySuperCash(cost);
@@ -104,9 +99,11 @@ void ChestShopPurchaseConfirmView::SetVideoAvailable(bool available) {
 }
 
 ChestShopPurchaseConfirmController::ChestShopPurchaseConfirmController(
-    ViewMaker<ChestShopPurchaseConfirmView> createView, IPremiumCurrencyProvider& superCash,
-    const ICollectibleChestsData& chests, ISuperCashInteractionService& interactions)
+    ViewMaker<ChestShopPurchaseConfirmView> createView, const CollectionConfig& config,
+    IPremiumCurrencyProvider& superCash, const ICollectibleChestsData& chests,
+    ISuperCashInteractionService& interactions)
     : LegacyLazyPanelController(std::move(createView)),
+      config_(config),
       superCash_(superCash),
       chests_(chests),
       interactions_(interactions),
@@ -138,8 +135,9 @@ void ChestShopPurchaseConfirmController::OnChestBuyButtonClicked(IChestPackageMo
   ChestShopPurchaseConfirmView& view = Panel();
   const ICollectibleChestTypeModel* chest = package.ChestTypeModel().Value();
   if (!chest) return;
-  view.Show(ChestSprite(chest->Type()), ScriptLocalization::Get(ChestTypeNameTerm(chest->Type())),
-            DescribeChest(*chest, chests_), ChestPriceText(package.TotalCost().Value()));
+  view.Show(config_.ChestsConfig.GetChestSpritePack(chest->Type()).ChestSprite,
+            ScriptLocalization::Get(ChestTypeNameTerm(chest->Type())), DescribeChest(*chest, chests_),
+            ChestPriceText(package.TotalCost().Value()));
   view.PurchaseButton.OnClick().Subscribe(shown_, [this, &package] { OnBuyButtonClicked(package); });
   view.VideoButton.OnClick().Subscribe(shown_, [this, &package] { WatchAd(package); });
   package.IsVideoRewardAvailable().Subscribe(shown_, [&view](bool available) { view.SetVideoAvailable(available); });
@@ -190,8 +188,8 @@ ChestPackageBoughtPopUpController::ChestPackageBoughtPopUpController(IGenericFee
 }
 
 ChestIapCreator::ChestIapCreator(IChestPackageModelFactory& factory, const ChestShopConfig& config,
-                                 ICollectionTutorialModel& tutorial, IEventBus& bus)
-    : factory_(factory), config_(config), tutorial_(tutorial), bus_(bus) {}
+                                 const CollectionConfig& looks, ICollectionTutorialModel& tutorial, IEventBus& bus)
+    : factory_(factory), config_(config), looks_(looks), tutorial_(tutorial), bus_(bus) {}
 
 std::vector<IChestPackageModel*> ChestIapCreator::Packages() {
   if (!packages_.empty()) return packages_;
@@ -212,8 +210,10 @@ Observable<bool> ChestIapCreator::Fill(Node& /*section*/, Node& items, IDisposer
 }
 
 void ChestIapCreator::FillTile(ChestPackageView& view, IChestPackageModel& package, IDisposer& owner) {
-  package.ChestTypeModel().Subscribe(owner, [&view](const ICollectibleChestTypeModel* chest) {
-    if (chest) view.SetChest(ChestSprite(chest->Type()), ScriptLocalization::Get(ChestTypeNameTerm(chest->Type())));
+  package.ChestTypeModel().Subscribe(owner, [this, &view](const ICollectibleChestTypeModel* chest) {
+    if (!chest) return;
+    view.SetChest(looks_.ChestsConfig.GetChestSpritePack(chest->Type()).ChestSprite,
+                  ScriptLocalization::Get(ChestTypeNameTerm(chest->Type())));
   });
   package.TotalCost().Subscribe(owner, [&view](double cost) { view.SetPrice(ChestPriceText(cost)); });
   package.CanBeBought().Subscribe(owner, [&view](bool canBeBought) { view.SetCanBeBought(canBeBought); });

@@ -20,6 +20,7 @@ namespace lw {
 class IChestPackageModel;
 class IChestPackageModelFactory;
 class ICollectibleChestsData;
+struct CollectionConfig;
 class ICollectibleChestTypeModel;
 class ICollectionTutorialModel;
 class IChestNotificationModel;
@@ -38,8 +39,6 @@ struct ChestShopConfig {
   LW_FIELDS(Packages)
 };
 
-// The picture of a chest type: the regular chests' own, the target chests' by their rarity.
-std::string ChestSprite(lw::ChestType type);
 // "<super cash> 120".
 std::string ChestPriceText(double cost);
 // "Free: <clock> 3h 59m" while a free chest cools down; empty when it is ready.
@@ -106,7 +105,7 @@ class ChestShopPurchaseConfirmView final : public PanelView {
 class ChestShopPurchaseConfirmController final : public LegacyLazyPanelController<ChestShopPurchaseConfirmView> {
  public:
   LW_INJECT(ChestShopPurchaseConfirmController(ViewMaker<ChestShopPurchaseConfirmView> createView,
-                                               IPremiumCurrencyProvider& superCash,
+                                               const CollectionConfig& config, IPremiumCurrencyProvider& superCash,
                                                const ICollectibleChestsData& chests,
                                                ISuperCashInteractionService& interactions));
 
@@ -119,6 +118,7 @@ class ChestShopPurchaseConfirmController final : public LegacyLazyPanelControlle
   void DisableOffer();
   void OnBackButtonPressed() override;
 
+  const CollectionConfig& config_;
   IPremiumCurrencyProvider& superCash_;
   const ICollectibleChestsData& chests_;
   ISuperCashInteractionService& interactions_;
@@ -136,7 +136,7 @@ class ChestPackageBoughtPopUpController final : public AbstractController {
 class ChestIapCreator final : public Implements<IShopSectionContent> {
  public:
   LW_INJECT(ChestIapCreator(IChestPackageModelFactory& factory, const ChestShopConfig& config,
-                            ICollectionTutorialModel& tutorial, IEventBus& bus));
+                            const CollectionConfig& looks, ICollectionTutorialModel& tutorial, IEventBus& bus));
 
   lw::ShopCategoryType Category() const override { return lw::ShopCategoryType::Chest; }
   Observable<bool> Fill(Node& section, Node& items, IDisposer& owner) override;
@@ -147,6 +147,7 @@ class ChestIapCreator final : public Implements<IShopSectionContent> {
 
   IChestPackageModelFactory& factory_;
   const ChestShopConfig& config_;
+  const CollectionConfig& looks_;
   ICollectionTutorialModel& tutorial_;
   IEventBus& bus_;
   std::vector<IChestPackageModel*> packages_;
