@@ -214,6 +214,10 @@ const ElevatorSprite* CollectionConfig::GetElevatorSprites(CollectibleRarity rar
   return nullptr;
 }
 
+Color CollectionConfig::GetBuildingBannerColor(bool unlocked) const {
+  return ParseColor(unlocked ? BuildingBannerColorUnlocked : BuildingBannerColorLocked, "a banner colour of the workshop");
+}
+
 void CheckCollectionConfig(const CollectionConfig& config, const ICollectibleData& cards) {
   const auto fail = [](const std::string& problem) { throw ContentError(ConfigFile, 0, problem); };
   for (const int id : cards.GetCollectibleIDs()) {
@@ -231,6 +235,8 @@ void CheckCollectionConfig(const CollectionConfig& config, const ICollectibleDat
     ParseColor(found->HighlightedColor, "a rarity's highlight");
     ParseColor(found->BackgroundTileColor, "a rarity's tile colour");
   }
+  config.GetBuildingBannerColor(true);
+  config.GetBuildingBannerColor(false);
   for (const CollectibleType type : AllCollectibleTypes) {
     if (!FirstOfType(config.CollectibleDescriptions, type)) fail("no texts for the area " + EnumName(type));
     if (!FirstOfType(config.CollectibleTabBackgrounds, type)) fail("no tab pictures for the area " + EnumName(type));

@@ -146,13 +146,16 @@ struct CollectionConfig {
   std::vector<lw::CollectibleRarityColors> RarityColors;
   std::vector<CollectibleLook> Collectibles;
   std::vector<lw::SkeletonEntry> SkeletonEntries;
+  // The sign of the workshop on the map, "#rrggbb", while the collection is unlocked and before.
+  std::string BuildingBannerColorUnlocked;
+  std::string BuildingBannerColorLocked;
   int BigCardInfoHeight = 34;
   int SmallCardInfoHeight = 26;
   int BigBuyButtonHeight = 64;
   int SmallBuyButtonHeight = 52;
   LW_FIELDS(ChestsConfig, Templates, AnimationTimeConfig, WorldCashSprite, ElevatorSpriteConfig,
             CollectibleDescriptions, CollectibleTabBackgrounds, CollectibleLockedPortraitSprites, RarityColors,
-            Collectibles, SkeletonEntries, BigCardInfoHeight, SmallCardInfoHeight, BigBuyButtonHeight,
+            Collectibles, SkeletonEntries, BuildingBannerColorUnlocked, BuildingBannerColorLocked, BigCardInfoHeight, SmallCardInfoHeight, BigBuyButtonHeight,
             SmallBuyButtonHeight)
 
   // A card's entry; none when the config lacks it.
@@ -186,6 +189,7 @@ struct CollectionConfig {
   static std::string GetStartingAnimationName(CollectibleType type, CollectibleRarity rarity);
   // "Epic-2".
   static std::string GetSkinName(CollectibleRarity rarity, int variant);
+  Color GetBuildingBannerColor(bool unlocked) const;
   // The elevator cabin of a card; none when the config lists none.
   const ElevatorSprite* GetElevatorSprites(CollectibleRarity rarity, int variant) const;
 };
