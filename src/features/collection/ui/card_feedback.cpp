@@ -11,8 +11,8 @@
 
 namespace lw {
 
-CollectibleFeedbackController::CollectibleFeedbackController(
-    IViewContextFactory<GenericFeedbackPanelInstaller>& popups, Container& level, IEventBus& bus, IDisposer& disposer)
+CollectibleFeedbackController::CollectibleFeedbackController(IViewContextFactory<GenericFeedbackPanelInstaller>& popups,
+                                                             Container& level, IEventBus& bus, IDisposer& disposer)
     : popups_(popups), level_(level), bus_(bus) {
   bus.OnEvent<CollectibleUnlockedEvent>().Subscribe(
       disposer, [this](const CollectibleUnlockedEvent& e) { Add(e.Collectible, false); });

@@ -215,7 +215,8 @@ const ElevatorSprite* CollectionConfig::GetElevatorSprites(CollectibleRarity rar
 }
 
 Color CollectionConfig::GetBuildingBannerColor(bool unlocked) const {
-  return ParseColor(unlocked ? BuildingBannerColorUnlocked : BuildingBannerColorLocked, "a banner colour of the workshop");
+  return ParseColor(unlocked ? BuildingBannerColorUnlocked : BuildingBannerColorLocked,
+                    "a banner colour of the workshop");
 }
 
 void CheckCollectionConfig(const CollectionConfig& config, const ICollectibleData& cards) {

@@ -155,8 +155,8 @@ struct CollectionConfig {
   int SmallBuyButtonHeight = 52;
   LW_FIELDS(ChestsConfig, Templates, AnimationTimeConfig, WorldCashSprite, ElevatorSpriteConfig,
             CollectibleDescriptions, CollectibleTabBackgrounds, CollectibleLockedPortraitSprites, RarityColors,
-            Collectibles, SkeletonEntries, BuildingBannerColorUnlocked, BuildingBannerColorLocked, BigCardInfoHeight, SmallCardInfoHeight, BigBuyButtonHeight,
-            SmallBuyButtonHeight)
+            Collectibles, SkeletonEntries, BuildingBannerColorUnlocked, BuildingBannerColorLocked, BigCardInfoHeight,
+            SmallCardInfoHeight, BigBuyButtonHeight, SmallBuyButtonHeight)
 
   // A card's entry; none when the config lacks it.
   const CollectibleLook* GetCollectibleConfig(const CollectibleIdentifier& identifier) const;
