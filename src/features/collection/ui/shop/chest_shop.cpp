@@ -3,6 +3,8 @@
 #include "analytics/analytics_context.h"
 #include "analytics/purchase_interaction.h"
 #include "currency/super_cash.h"
+#include "engine/clock/clock.h"
+#include "engine/reactive/timers.h"
 #include "features/collection/collection_events.h"
 #include "features/collection/collection_interfaces.h"
 #include "features/collection/ui/collection_config.h"
@@ -20,6 +22,10 @@
 namespace lw {
 namespace {
 
+bool IsRegularChest(ChestType type) {
+  return static_cast<int>(type) <= static_cast<int>(ChestType::Legendary);
+}
+
 std::string CardsOfRarity(CollectibleRarity rarity, int amount) {
   const std::string name = ScriptLocalization::Get(RarityNameTerm(rarity, "CardType", amount < 2 ? "" : "Plural"));
   return Format("{0} {1}", amount, name);
@@ -33,6 +39,11 @@ std::string RandomCards(int amount) {
 
 std::string ChestPriceText(double cost) {
   return NumberFormatter::MinifySuperCash(cost);
+}
+
+std::string NextTargetChestText(std::int64_t secondsLeft) {
+  return ScriptLocalization::Get("NewChestIn",
+                                 NumberFormatter::ConvertTimeToLongString(static_cast<double>(secondsLeft)));
 }
 
 std::string FreeChestTimerText(std::int64_t secondsLeft) {

@@ -41,6 +41,8 @@ struct ChestShopConfig {
 
 // "<super cash> 120".
 std::string ChestPriceText(double cost);
+// "New chest in 5h 12m": when the day's target chest, bought today, is followed by the next.
+std::string NextTargetChestText(std::int64_t secondsLeft);
 // "Free: <clock> 3h 59m" while a free chest cools down; empty when it is ready.
 std::string FreeChestTimerText(std::int64_t secondsLeft);
 
