@@ -47,6 +47,7 @@
   FEATURE(PlayerServices)    \
   FEATURE(EventIsland)       \
   FEATURE(EventRewards)      \
+  FEATURE(Collection)        \
   FEATURE(CollectionViews)   \
   FEATURE(ServerState)
 

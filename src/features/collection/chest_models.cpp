@@ -156,11 +156,11 @@ ChestType CollectibleChestsPool::GetBestChestType() const {
 
 // ---- The day's target chest ----
 
-TargetChestRotationPersistence::TargetChestRotationPersistence(TargetChestRotationSavegame& record)
-    : record_(record),
-      lastUpdatedLocal_(record.LastTimeTargetChestUpdatedLocal.Time),
-      amountBought_(record.AmountBoughtSinceLastUpdate),
-      latestId_(record.LatestTargetChestId) {}
+TargetChestRotationPersistence::TargetChestRotationPersistence(IapSavegame& iaps)
+    : record_(iaps.TargetChestRotationSavegame),
+      lastUpdatedLocal_(record_.LastTimeTargetChestUpdatedLocal.Time),
+      amountBought_(record_.AmountBoughtSinceLastUpdate),
+      latestId_(record_.LatestTargetChestId) {}
 
 void TargetChestRotationPersistence::SetLastTimeTargetChestUpdatedLocal(DateTime local) {
   record_.LastTimeTargetChestUpdatedLocal.Time = local;
@@ -199,10 +199,14 @@ TargetChestTypeModelStrategy::TargetChestTypeModelStrategy(const RandomRarityRot
                                                            TargetChestRotationPersistence& persistence,
                                                            const ICollectibleChestsPool& pool,
                                                            const ICollectibleTargetChestsData& targets,
-                                                           IDispatcher& dispatcher, IDisposer& disposer)
+                                                           IDispatcher& dispatcher, ILogger& logger,
+                                                           IDisposer& disposer)
     : rotation_(rotation), persistence_(persistence), pool_(pool), targets_(targets) {
   disposer.Add(Disposable([this] { midnight_.Dispose(); }));
-  if (persistence_.LatestTargetChestId().Value() == 0 || IsOutOfDate()) UpdateRotation();
+  const int stored = persistence_.LatestTargetChestId().Value();
+  const bool known = stored == 0 || targets_.ContainsInfoAbout(static_cast<ChestType>(stored));
+  if (!known) logger.Warning("The stored target chest {0} is no target chest; a new one is drawn", stored);
+  if (stored == 0 || !known || IsOutOfDate()) UpdateRotation();
   persistence_.LatestTargetChestId().Subscribe(
       disposer, [this](int id) { chestTypeModel_.Set(pool_.GetChestByType(static_cast<ChestType>(id))); });
   persistence_.AmountBoughtSinceLastUpdate().Subscribe(disposer, [this](int bought) { canBeBought_.Set(bought < 1); });

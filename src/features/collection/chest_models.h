@@ -15,6 +15,7 @@ namespace lw {
 class IDispatcher;
 class IEventBus;
 class ILogger;
+struct IapSavegame;
 struct TargetChestRotationSavegame;
 
 // The stack of a regular or target chest type, whose parts the generator rolls.
@@ -61,7 +62,7 @@ class TutorialChestTypeModel final : public ICollectibleChestTypeModel {
 };
 
 // All stacks, with the total and the best chest to show.
-class CollectibleChestsPool final : public ICollectibleChestsPool {
+class CollectibleChestsPool final : public Implements<ICollectibleChestsPool> {
  public:
   CollectibleChestsPool(const ICollectibleTargetChestsData& targets, IEventBus& bus, IDisposer& disposer);
 
@@ -108,7 +109,7 @@ class StaticChestTypeModelStrategy final : public IChestTypeModelStrategy {
 // The stored rotation of the day's target chest. Each setter writes the record first.
 class TargetChestRotationPersistence {
  public:
-  explicit TargetChestRotationPersistence(TargetChestRotationSavegame& record);
+  LW_INJECT(TargetChestRotationPersistence(IapSavegame& iaps));
 
   ReadOnlyProperty<DateTime> LastTimeTargetChestUpdatedLocal() const { return lastUpdatedLocal_; }
   ReadOnlyProperty<int> AmountBoughtSinceLastUpdate() const { return amountBought_; }
@@ -127,7 +128,7 @@ class TargetChestRotationPersistence {
 // Draws the day's target chest rarity by the weekday's weights, and an area, all from the game's Random.
 class RandomRarityRotationStrategy {
  public:
-  explicit RandomRarityRotationStrategy(const ICollectibleTargetChestsData& targets) : targets_(targets) {}
+  LW_INJECT(RandomRarityRotationStrategy(const ICollectibleTargetChestsData& targets)) : targets_(targets) {}
 
   CollectibleRarity GetRarityInRotation(DateTime localTime) const;
   CollectibleType GetAreaInRotation(std::optional<CollectibleType> excluded) const;
@@ -137,12 +138,15 @@ class RandomRarityRotationStrategy {
 };
 
 // The shop's daily target chest: a new one each local day (never the same twice in a row), sold once a day.
-class TargetChestTypeModelStrategy final : public IChestTypeModelStrategy, public ICheatTargetChestTypeModelStrategy {
+class TargetChestTypeModelStrategy final
+    : public Implements<IChestTypeModelStrategy, ICheatTargetChestTypeModelStrategy> {
  public:
-  TargetChestTypeModelStrategy(const RandomRarityRotationStrategy& rotation,
-                               TargetChestRotationPersistence& persistence, const ICollectibleChestsPool& pool,
-                               const ICollectibleTargetChestsData& targets, IDispatcher& dispatcher,
-                               IDisposer& disposer);
+  // A stored chest that is no target chest is drawn anew, with a warning.
+  LW_INJECT(TargetChestTypeModelStrategy(const RandomRarityRotationStrategy& rotation,
+                                         TargetChestRotationPersistence& persistence,
+                                         const ICollectibleChestsPool& pool,
+                                         const ICollectibleTargetChestsData& targets, IDispatcher& dispatcher,
+                                         ILogger& logger, IDisposer& disposer));
 
   ReadOnlyProperty<ICollectibleChestTypeModel*> ChestTypeModel() const override { return chestTypeModel_; }
   ReadOnlyProperty<bool> CanBeBought() const override { return canBeBought_; }

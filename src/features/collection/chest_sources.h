@@ -36,7 +36,7 @@ class CollectibleRewardsPersistence final : public Implements<ICollectibleReward
 
 // The chests that the player is granted: the Starter Chest, chests for time away and for rewarded videos, and those
 // of items. Rolled chests before the collection tutorial is complete are lost.
-class CollectibleRewardsModel final : public ICollectibleRewardsModel {
+class CollectibleRewardsModel final : public Implements<ICollectibleRewardsModel> {
  public:
   CollectibleRewardsModel(const ICollectibleRewards& rewards, ICollectibleChestsPool& pool,
                           const ICollectibleChestsData& chests, CollectibleRewardsSavegame& record,
@@ -132,7 +132,7 @@ class ChestPackageModel final : public IChestPackageModel {
 };
 
 // Makes the shop's tiles at the game level, with their free-video models.
-class ChestPackageModelFactory final : public IChestPackageModelFactory {
+class ChestPackageModelFactory final : public Implements<IChestPackageModelFactory> {
  public:
   struct Services {
     IRewardedVideoService& Videos;

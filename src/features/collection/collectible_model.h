@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/container/inject.h"
 #include "engine/core/disposable.h"
 #include "engine/reactive/subject.h"
 #include "features/collection/collection_interfaces.h"
@@ -88,7 +89,7 @@ class CollectibleModel final : public ICollectible {
 };
 
 // All cards of the scene.
-class CollectiblePool final : public ICollectiblePool {
+class CollectiblePool final : public Implements<ICollectiblePool> {
  public:
   void Add(ICollectible& card) { cards_.push_back(&card); }
 

@@ -1,0 +1,100 @@
+#include "app/wiring.h"
+#include "engine/container/container.h"
+#include "features/collection/chest_models.h"
+#include "features/collection/chest_sources.h"
+#include "features/collection/collection_setup.h"
+#include "features/collection/collection_tables.h"
+#include "map/model/map_model.h"
+#include "mine/bonus/bonus_tree.h"
+#include "mine/economy/mine_models.h"
+#include "savegame/model/collection_records.h"
+#include "savegame/model/offer_records.h"
+
+namespace lw {
+
+namespace {
+
+void BindCollectionContent(Container& project) {
+  project.BindSingle<CollectibleImporter>();
+  project.BindSingle<CollectibleChestsImporter>();
+  project.BindSingle<CollectiblePartsImporter>();
+  project.BindSingle<CollectibleRewardsImporter>();
+  project.BindSingle<CollectibleTargetChestsImporter>();
+  project.BindSingle<ChestDataProxy>();
+  project.BindSingle<CollectibleGenerator>();
+  project.BindSingle<CollectibleSortingStrategy>();
+}
+
+// A table that breaks a rule of the collection stops the start, naming the table and the rule.
+void CheckCollectionContent(Container& project) {
+  for (AbstractImporter* importer : std::initializer_list<AbstractImporter*>{
+           &project.Resolve<CollectibleImporter>(), &project.Resolve<CollectibleChestsImporter>(),
+           &project.Resolve<CollectiblePartsImporter>(), &project.Resolve<CollectibleRewardsImporter>(),
+           &project.Resolve<CollectibleTargetChestsImporter>()}) {
+    importer->Initialize();
+  }
+  CheckCollectionTables(project.Resolve<CollectibleImporter>(), project.Resolve<CollectibleChestsImporter>(),
+                        project.Resolve<CollectiblePartsImporter>());
+}
+
+std::vector<int> UnlockedMineNumbers(Container& game) {
+  std::vector<int> numbers;
+  for (const UnlockedMineModel* mine : game.Resolve<IAllUnlockedMineModelDataProvider>().AllUnlockedMineModels()) {
+    numbers.push_back(mine->MineNumber());
+  }
+  return numbers;
+}
+
+// The cards, chests and chest sources are rebuilt with every game level, from their records completed and repaired.
+void BindCollectionModels(Container& game) {
+  game.BindSingle<CollectionFactory>();
+  game.BindFunction<CollectiblePool>([](Container& level) -> CollectiblePool& {
+        return level.Resolve<CollectionFactory>().CreateCollection(
+            level.Resolve<RecordList<CollectibleSavegame>>(), UnlockedMineNumbers(level), level.Resolve<IBonusTree>());
+      })
+      .Needs<CollectionFactory, RecordList<CollectibleSavegame>, IAllUnlockedMineModelDataProvider, IBonusTree>();
+  game.BindFunction<CollectibleChestsPool>([](Container& level) -> CollectibleChestsPool& {
+        return level.Resolve<CollectionFactory>().CreateChestsPool(level.Resolve<ICollectiblePool>(),
+                                                                   level.Resolve<RecordList<ChestSavegame>>());
+      })
+      .Needs<CollectionFactory, ICollectiblePool, RecordList<ChestSavegame>>();
+  game.BindFunction<CollectibleRewardsModel>([](Container& level) -> CollectibleRewardsModel& {
+        return level.Resolve<CollectionFactory>().CreateCollectibleRewards(level.Resolve<ICollectibleChestsPool>(),
+                                                                           level.Resolve<CollectibleRewardsSavegame>(),
+                                                                           level.Resolve<ICollectionTutorialModel>());
+      })
+      .Needs<CollectionFactory, ICollectibleChestsPool, CollectibleRewardsSavegame, ICollectionTutorialModel>();
+  game.BindSingle<TargetChestRotationPersistence>();
+  game.BindSingle<RandomRarityRotationStrategy>();
+  game.BindSingle<TargetChestTypeModelStrategy>();
+}
+
+}  // namespace
+
+void WireCollection(Wiring& wiring) {
+  wiring.Bind(Phase::Project, BindCollectionContent);
+  wiring.Create(Phase::Project, CheckCollectionContent);
+  wiring.Bind(Phase::Savegame, [](Container& savegame) {
+    savegame.BindSingle<ChestNotificationModel>();
+    savegame.BindSingle<CollectibleRewardsPersistence>();
+  });
+  wiring.Bind(Phase::MineData, [](Container& game) {
+    game.BindSingle<CollectionTutorialModel>();
+    game.BindSingle<CollectionModel>();
+  });
+  wiring.Create(Phase::MineData, [](Container& game) { game.Resolve<ICollectionModel>(); });
+  wiring.Bind(Phase::FeaturePanels, BindCollectionModels);
+  wiring
+      .Create(Phase::FeaturePanels,
+              [](Container& game) {
+                game.Resolve<CollectibleRewardsModel>();
+                game.Resolve<TargetChestTypeModelStrategy>();
+              })
+      .After("Shop");
+  wiring.Create(Phase::Hud, [](Container& game) {
+    game.Instantiate<CollectiblesUnlockedRemoteCustomAttributeModel>();
+    game.Instantiate<CollectionFirstSteps>();
+  });
+}
+
+}  // namespace lw
