@@ -64,6 +64,7 @@ void ChestPackageView::SetCanBeBought(bool canBeBought) {
 void ChestPackageView::SetVideoAvailable(bool available) {
   VideoButton.GetNode().SetActive(available);
   BuyButton.GetNode().SetActive(!available);
+  InfoButton.SetInteractable(available);
 }
 
 void ChestPackageView::SetTimer(const std::string& text) {
@@ -212,8 +213,11 @@ std::vector<IChestPackageModel*> ChestIapCreator::Packages() {
 }
 
 Observable<bool> ChestIapCreator::Fill(Node& /*section*/, Node& items, IDisposer& owner) {
+  int number = 0;
   for (IChestPackageModel* package : Packages()) {
     auto& view = Instantiate<ChestPackageView>("collection/chest_package", items);
+    // The target chest's tile is "ChestPackage0", the configured packages follow in their order.
+    view.GetNode().SetName(Format("ChestPackage{0}", number++));
     view.GetNode().DestroyWith(owner);
     FillTile(view, *package, owner);
   }
@@ -231,7 +235,19 @@ void ChestIapCreator::FillTile(ChestPackageView& view, IChestPackageModel& packa
   package.IsVideoRewardAvailable().Subscribe(owner, [&view](bool available) { view.SetVideoAvailable(available); });
   package.VideoRewardAvailableIn().Subscribe(
       owner, [&view](std::int64_t seconds) { view.SetTimer(FreeChestTimerText(seconds)); });
-  view.BuyButton.OnClick().Subscribe(owner, [this, &package] { bus_.Publish(ChestBuyButtonClickedEvent{&package}); });
+  // The day's target chest, once bought, tells when the next one comes: at local midnight.
+  const ICollectibleChestTypeModel* chest = package.ChestTypeModel().Value();
+  if (chest && !IsRegularChest(chest->Type())) {
+    Interval(1).Subscribe(owner, [&view, &package] {
+      if (!package.CanBeBought().Value()) view.SetTimer(NextTargetChestText(Clock::SecondsToLocalMidnight()));
+    });
+    package.CanBeBought().Subscribe(owner, [&view](bool canBeBought) {
+      view.SetTimer(canBeBought ? std::string() : NextTargetChestText(Clock::SecondsToLocalMidnight()));
+    });
+  }
+  const auto confirm = [this, &package] { bus_.Publish(ChestBuyButtonClickedEvent{&package}); };
+  view.BuyButton.OnClick().Subscribe(owner, confirm);
+  view.InfoButton.OnClick().Subscribe(owner, confirm);
   view.VideoButton.OnClick().Subscribe(owner, [this, &package] {
     bus_.Publish(ChestAdShowVideoEvent{});
     package.WatchAdForChestReward();

@@ -59,6 +59,7 @@ class ChestPackageView final : public View {
 
   VtlButton& BuyButton = Child<VtlButton>("BuyButton");
   VtlButton& VideoButton = Child<VtlButton>("VideoButton");
+  Button& InfoButton = Child<Button>("InfoButton");
 
  private:
   Image& icon_ = Child<Image>("Icon");
