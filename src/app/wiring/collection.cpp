@@ -1,9 +1,16 @@
+#include "ads/rewarded_video.h"
+#include "analytics/purchase_interaction.h"
+#include "analytics/transactions.h"
 #include "app/wiring.h"
+#include "currency/super_cash.h"
 #include "engine/container/container.h"
 #include "features/collection/chest_models.h"
 #include "features/collection/chest_sources.h"
 #include "features/collection/collection_setup.h"
 #include "features/collection/collection_tables.h"
+#include "framework/events/dispatcher.h"
+#include "framework/events/event_bus.h"
+#include "items/items_interfaces.h"
 #include "map/model/map_model.h"
 #include "mine/bonus/bonus_tree.h"
 #include "mine/economy/mine_models.h"
@@ -67,6 +74,25 @@ void BindCollectionModels(Container& game) {
   game.BindSingle<TargetChestRotationPersistence>();
   game.BindSingle<RandomRarityRotationStrategy>();
   game.BindSingle<TargetChestTypeModelStrategy>();
+  game.BindFunction<ChestPackageModelFactory>([](Container& level) -> ChestPackageModelFactory& {
+        const ChestPackageModelFactory::Services services{level.Resolve<IRewardedVideoService>(),
+                                                          level.Resolve<IAdModel>(),
+                                                          level.Resolve<IChestData>(),
+                                                          level.Resolve<ICollectibleRewardsPersistence>(),
+                                                          level.Resolve<IChestNotificationModel>(),
+                                                          level.Resolve<ITransactionHandlerService>(),
+                                                          level.Resolve<IDispatcher>(),
+                                                          level.Resolve<IEventBus>(),
+                                                          level.Resolve<IPremiumCurrencyProvider>(),
+                                                          level.Resolve<IConsumableItemModelPool>(),
+                                                          level.Resolve<ISuperCashInteractionService>()};
+        return Make<ChestPackageModelFactory>(
+            level.Resolve<IDisposer>(), services, level.Resolve<ICollectibleChestsPool>(),
+            level.Resolve<TargetChestTypeModelStrategy>(), level.Resolve<IDisposer>());
+      })
+      .Needs<IRewardedVideoService, IAdModel, IChestData, ICollectibleRewardsPersistence, IChestNotificationModel,
+             ITransactionHandlerService, IDispatcher, IEventBus, IPremiumCurrencyProvider, IConsumableItemModelPool,
+             ISuperCashInteractionService, ICollectibleChestsPool, TargetChestTypeModelStrategy, IDisposer>();
 }
 
 }  // namespace
