@@ -35,6 +35,9 @@
   FEATURE(Skills)            \
   FEATURE(SkillTree)         \
   FEATURE(SkillShop)         \
+  FEATURE(CollectionShop)    \
+  FEATURE(CollectionBubble)  \
+  FEATURE(CollectionLooks)   \
   FEATURE(DailyRewards)      \
   FEATURE(ConversionAd)      \
   FEATURE(RewardChances)     \
