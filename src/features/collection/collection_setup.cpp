@@ -85,7 +85,9 @@ void CollectionTutorialModel::ActivatedCollectible() {
 
 // ---- CollectionModel ----
 
-CollectionModel::CollectionModel(ICollectionTutorialModel& tutorial, IEventBus& bus, IDisposer& disposer) : bus_(bus) {
+CollectionModel::CollectionModel(ICollectionTutorialModel& tutorial, IPurchaseInteractionTrackingService& interactions,
+                                 IEventBus& bus, IDisposer& disposer)
+    : interactions_(interactions), bus_(bus) {
   bus.OnEvent<AmountOfTutorialChestsAvailableChangedEvent>().Subscribe(
       disposer, [this](const AmountOfTutorialChestsAvailableChangedEvent& e) {
         unopenedTutorialChests_.Set(e.AmountAvailable > 0);
@@ -112,6 +114,7 @@ CollectionModel::CollectionModel(ICollectionTutorialModel& tutorial, IEventBus& 
 
 void CollectionModel::OpenShop() {
   bus_.Publish(OpenShopCommand{.ShopCategoryType = ShopCategoryType::Chest});
+  interactions_.StartRecording(InteractionAccessPoint::ShopButtonCollectibles, {});
 }
 
 // ---- CollectionFactory ----

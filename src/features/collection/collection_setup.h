@@ -18,6 +18,7 @@ class IEarlyGameUnlockMoveAbTestFeature;
 class IEventBus;
 class ILogger;
 class IMilestoneTrackingService;
+class IPurchaseInteractionTrackingService;
 class IRemoteCustomAttributeModel;
 class ISelectedSavegameService;
 class ITutorialModel;
@@ -55,7 +56,8 @@ class CollectionTutorialModel final : public Implements<ICollectionTutorialModel
 // The hints of the collection's tutorial, and the way from the collection to the chest shop.
 class CollectionModel final : public Implements<ICollectionModel> {
  public:
-  LW_INJECT(CollectionModel(ICollectionTutorialModel& tutorial, IEventBus& bus, IDisposer& disposer));
+  LW_INJECT(CollectionModel(ICollectionTutorialModel& tutorial, IPurchaseInteractionTrackingService& interactions,
+                            IEventBus& bus, IDisposer& disposer));
 
   ReadOnlyProperty<bool> UnopenedTutorialChestsAvailable() const override { return unopenedTutorialChests_; }
   ReadOnlyProperty<bool> CollectibleNeedsSelection() const override { return needsSelection_; }
@@ -63,6 +65,7 @@ class CollectionModel final : public Implements<ICollectionModel> {
   void OpenShop() override;
 
  private:
+  IPurchaseInteractionTrackingService& interactions_;
   IEventBus& bus_;
   ReactiveProperty<bool> unopenedTutorialChests_{false};
   ReactiveProperty<bool> needsSelection_{false};
