@@ -1,6 +1,7 @@
 #include "app/wiring.h"
 #include "engine/container/container.h"
 #include "features/collection/collection_interfaces.h"
+#include "features/collection/collection_setup.h"
 #include "features/collection/ui/card_feedback.h"
 #include "features/collection/ui/collection_building.h"
 #include "features/collection/ui/collection_config.h"

@@ -102,6 +102,17 @@ CollectionController::CollectionController(ViewMaker<CollectionView> createView,
       mines_(mines),
       bus_(bus) {
   Subscribe<OpenCollectionPanelEvent>([this](const OpenCollectionPanelEvent& request) { OnOpenRequested(request); });
+  // The tabs stay hidden until the tutorial card is active, so the workshop shows that card's area meanwhile: the
+  // player could not reach it otherwise.
+  model.CollectibleNeedsSelection().Subscribe(Disposer(), [this](bool needed) {
+    if (!needed) return;
+    for (ICollectible* card : pool_.GetAllCollectibles()) {
+      if (tutorial_.IsCollectionTutorialCard(*card) && card->Level().Value() > 0) {
+        tabs_.ChangeActiveTab(card->Type());
+        return;
+      }
+    }
+  });
   // The open-chest panel has a way back of its own.
   Subscribe<OpenPanelEvent>([this](const OpenPanelEvent& opened) {
     if (dynamic_cast<const OpenChestPanelView*>(opened.OpeningPanel) && IsVisible()) {

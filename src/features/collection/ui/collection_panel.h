@@ -18,19 +18,6 @@ class IEventBus;
 class IMineIdentifierData;
 struct CollectionConfig;
 
-// The area whose cards the workshop shows. It keeps its value while the scene lives, so that the panel reopens on the
-// tab last shown.
-class CollectionTabModel final : public Implements<ICollectionTabModel> {
- public:
-  LW_INJECT(CollectionTabModel()) = default;
-
-  ReadOnlyProperty<CollectibleType> CurrentActiveTab() const override { return tab_; }
-  void ChangeActiveTab(CollectibleType type) override { tab_.Set(type); }
-
- private:
-  ReactiveProperty<CollectibleType> tab_{CollectibleType::Elevator};
-};
-
 // The tabs: the current one selected, a dot on another area's tab when one of its cards gains a level, and the whole
 // bar only once the collection's tutorial is complete.
 class CollectionTabController {

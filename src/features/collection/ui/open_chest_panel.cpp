@@ -5,6 +5,7 @@
 
 #include "analytics/transactions.h"
 #include "engine/tween/node_tweens.h"
+#include "features/collection/collection_analytics.h"
 #include "features/collection/collection_events.h"
 #include "features/collection/open_chest_state_machine.h"
 #include "features/collection/ui/collection_config.h"
@@ -21,19 +22,6 @@ constexpr double PageGlideSeconds = 0.25;
 // A swipe over this share of a page turns it.
 constexpr float PageTurnShare = 0.15f;
 constexpr Color DimmedChest{0.25f, 0.25f, 0.25f, 1};
-// The seconds that the chest takes to leave.
-constexpr double ChestEndSeconds = 0.3;
-
-// One line for the chest that was opened, one for each card's parts.
-TransactionData OpenedChestLine(ChestType type) {
-  return {1, "Chest", AnalyticsContext{{EnumName(AnalyticsContextKeys::ChestType), EnumName(type)}}};
-}
-
-TransactionData CardLine(int amount, CollectibleRarity rarity, int cardId) {
-  return {static_cast<double>(amount), EnumName(AnalyticsContextTypes::CollectibleCard),
-          AnalyticsContext{{EnumName(AnalyticsContextKeys::CardRarity), EnumName(rarity)},
-                           {EnumName(AnalyticsContextKeys::CardId), std::to_string(cardId)}}};
-}
 
 }  // namespace
 
@@ -112,6 +100,12 @@ void OpenChestPanelView::Bind() {
                                             data.Float("grid-row-spacing", 50), data.Float("grid-padding", 0));
 }
 
+void OpenChestPanelView::SetOverlayButtonVisible(bool visible) {
+  OverlayButton.GetNode().SetActive(visible);
+  OpenButton.GetNode().SetActive(!visible);
+  CloseButton.GetNode().SetActive(!visible);
+}
+
 // ---- One chest type ----
 
 ChestController::ChestController(ChestView& view, ICollectibleChestTypeModel& chest, ICollectiblePool& cards,
@@ -145,11 +139,11 @@ std::vector<CollectibleAnimationData> ChestController::OpenChest() {
   for (const CollectibleGain& gain : gains) {
     ICollectible* card = cards_.GetCollectibleByIdentifier(gain.Identifier);
     if (!card) continue;
-    received.push_back(CardLine(gain.Amount, card->Rarity(), card->Id()));
+    received.push_back(CollectibleCardTransactionData(gain.Amount, card->Rarity(), card->Id()));
     // Taken before the parts arrive, so that the opening starts from where the card stood.
     if (card->Level().Value() < card->MaxLevel()) animations.emplace_back(*card, gain.Amount);
   }
-  transactions_.OnTransaction(TransactionSource::OpenChest, {OpenedChestLine(chest_.Type())}, received, {});
+  transactions_.OnTransaction(TransactionSource::OpenChest, {OpenChestTransactionData(chest_.Type())}, received, {});
   cards_.AddParts(gains);
   return animations;
 }

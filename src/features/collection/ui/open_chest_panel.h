@@ -92,7 +92,8 @@ class OpenChestPanelView final : public BasePanelView {
   GridPositionsUi& Grid() { return *grid_; }
 
   std::vector<std::type_index> ParentViewTypes() const override { return {typeid(CollectionView)}; }
-  void SetOverlayButtonVisible(bool visible) { OverlayButton.GetNode().SetActive(visible); }
+  // While an opening plays, a tap anywhere moves it on, and the panel's own buttons make way.
+  void SetOverlayButtonVisible(bool visible);
 
  private:
   void Bind() override;
