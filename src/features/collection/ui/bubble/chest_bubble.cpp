@@ -32,7 +32,7 @@ void CollectibleHudBubbleView::UpdateAnimationText(int amount, int total) {
 void CollectibleHudBubbleView::Reset() {
   if (textAnimation_.IsActive()) textAnimation_.Complete(false);
   highlightTurn_.Kill();
-  animationText_.GetNode().SetScale({0, 1});
+  animationPill_.SetScale({0, 1});
   highlight_.SetActive(false);
 }
 
@@ -42,7 +42,7 @@ void CollectibleHudBubbleView::OnAnimationStart(const Action& onEnd) {
   highlight_.SetActive(true);
   highlight_.SetRotation(0);
   highlightTurn_ = TweenRotate(*this, highlight_, 200, Times.TotalAnimationTime());
-  Node& text = animationText_.GetNode();
+  Node& text = animationPill_;
   Sequence show = TweenSequence(*this);
   show.Append(TweenScale(show, text, {1, 1}, Times.TextAnimationStartTime).SetEase(Ease::OutBack));
   show.Insert(Times.TextCloseDelay(), TweenScale(show, text, {0, 1}, Times.TextAnimationEndTime));
@@ -111,6 +111,7 @@ void CollectibleHudBubbleController::UpdateView(int gained, ChestType type) {
     view_.UpdateAmountText(chests_.BestChestTypeAmount().Value());
   });
   isParticleAnimationPlaying_.Set(true);
+  view_.UpdateAnimationText(landed_.Value(), totalChestsBought_.Value());
   view_.UpdateAmountText(
       std::max(0, chests_.BestChestTypeAmount().Value() - (totalChestsBought_.Value() - landed_.Value())));
   PlayParticleAttractorAnimationEvent flight{.ParticleType = ParticleType::Chest,

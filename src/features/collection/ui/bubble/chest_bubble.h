@@ -54,7 +54,8 @@ class CollectibleHudBubbleView final : public HudBubble {
 
   Image& icon_ = Child<Image>("Button/Icon");
   Label& amount_ = Child<Label>("Amount");
-  Label& animationText_ = Child<Label>("AnimationText");
+  Node& animationPill_ = Child("AnimationPill");
+  Label& animationText_ = Child<Label>("AnimationPill/AnimationText");
   Node& highlight_ = Child("Highlight");
   Node& tutorialArrow_ = Child("TutorialArrow");
   Node& particleStart_ = Child("ParticleStart");

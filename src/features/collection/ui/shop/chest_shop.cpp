@@ -225,10 +225,13 @@ Observable<bool> ChestIapCreator::Fill(Node& /*section*/, Node& items, IDisposer
 }
 
 void ChestIapCreator::FillTile(ChestPackageView& view, IChestPackageModel& package, IDisposer& owner) {
-  package.ChestTypeModel().Subscribe(owner, [this, &view](const ICollectibleChestTypeModel* chest) {
+  package.ChestTypeModel().Subscribe(owner, [this, &view, &package](const ICollectibleChestTypeModel* chest) {
     if (!chest) return;
-    view.SetChest(looks_.ChestsConfig.GetChestSpritePack(chest->Type()).ChestSprite,
-                  ScriptLocalization::Get(ChestTypeNameTerm(chest->Type())));
+    // A package of several chests says how many before the chest's name.
+    const std::string name = ScriptLocalization::Get(ChestTypeNameTerm(chest->Type()));
+    view.SetChest(
+        looks_.ChestsConfig.GetChestSpritePack(chest->Type()).ChestSprite,
+        package.Amount() > 1 ? Format("{0} {1}", ScriptLocalization::Get("{0}x", package.Amount()), name) : name);
   });
   package.TotalCost().Subscribe(owner, [&view](double cost) { view.SetPrice(ChestPriceText(cost)); });
   package.CanBeBought().Subscribe(owner, [&view](bool canBeBought) { view.SetCanBeBought(canBeBought); });

@@ -16,7 +16,7 @@ class FakeChest final : public ICollectibleChestTypeModel {
   ReadOnlyProperty<int> ChestsAmount() const override { return amount_; }
   void AddChests(int amount) override { amount_.Set(amount_.Value() + amount); }
   std::vector<CollectibleGain> Open() override { return {}; }
-  int GuaranteedPartsAmount(CollectibleRarity rarity) const override { return guaranteed_.at(rarity); }
+  int GuaranteedPartsAmount(CollectibleRarity rarity) const override { return guaranteed_.At(rarity); }
   int PartsAmount() const override { return parts_; }
 
  private:
