@@ -85,13 +85,17 @@ TEST_F(CollectionGame, ANewGameStartsWithTheDefaultCardsActingOnProduction) {
     EXPECT_EQ(card->Rarity(), CollectibleRarity::Common);
     EXPECT_EQ(card->Variant(), 1);
   }
+  // A Common card at level 1 leaves production as it is; at level 2 the shafts produce by its factor.
   ICollectible& shaftCard = Cards().GetActiveCollectible(CollectibleType::Corridor);
-  const double withCard = ShaftFactor();
+  const double atStart = ShaftFactor();
+  EXPECT_DOUBLE_EQ(shaftCard.ProductionFactor().Value(), 1);
+  shaftCard.AddParts(shaftCard.RequiredPartsForNextLevelUp().Value());
+  EXPECT_EQ(shaftCard.Level().Value(), 2);
+  EXPECT_DOUBLE_EQ(ShaftFactor() / atStart, 1.1);
   shaftCard.SetInactive();
-  EXPECT_DOUBLE_EQ(withCard / ShaftFactor(), shaftCard.ProductionFactor().Value());
-  EXPECT_DOUBLE_EQ(shaftCard.ProductionFactor().Value(), 1.1);
+  EXPECT_DOUBLE_EQ(ShaftFactor(), atStart);
   shaftCard.SetActive();
-  EXPECT_DOUBLE_EQ(ShaftFactor(), withCard);
+  EXPECT_DOUBLE_EQ(ShaftFactor() / atStart, 1.1);
   EXPECT_EQ(Chests().GetAllChestTypeModels().size(), AllChestTypes().size());
   EXPECT_FALSE(Resolve<ICollectionTutorialModel>().CollectionFeatureUnlocked().Value());
 }
