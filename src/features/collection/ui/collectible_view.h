@@ -62,9 +62,9 @@ class CollectibleView : public View, public IPooledView {
 
  protected:
   Label& levelText_ = Child<Label>("LevelText");
-  ProgressBar& progress_ = Child<ProgressBar>("Progress");
-  Image& progressFill_ = Child<Image>("Progress/Fill");
-  Label& progressText_ = Child<Label>("Progress/Caption");
+  ProgressBar& progress_ = Child<ProgressBar>("PartsProgress");
+  Image& progressFill_ = Child<Image>("PartsProgress/Fill");
+  Label& progressText_ = Child<Label>("PartsProgress/Caption");
   Node& multiplier_ = Child("Multiplier");
   Label& multiplierText_ = Child<Label>("Multiplier/Text");
 
