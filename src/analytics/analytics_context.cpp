@@ -40,6 +40,10 @@ AnalyticsContext DecorationId(int id) {
   return {Entry(Key::DecorationId, id)};
 }
 
+AnalyticsContext ChestItem(int id, const std::string& chestType) {
+  return {Entry(Key::ChestId, id), Entry(Key::ChestType, chestType)};
+}
+
 AnalyticsContext EventMineRewards(int highestTier, const std::string& badge, int eventId,
                                   const std::string& eventMineName) {
   return {Entry(Key::EventRewardTier, highestTier), Entry(Key::EventBadgeType, badge), Entry(Key::EventId, eventId),

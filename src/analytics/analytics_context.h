@@ -43,6 +43,8 @@ AnalyticsContext EventMine(const std::string& eventMineName);
 AnalyticsContext ExtendEventMine(const std::string& eventMineName, int numberOfContinuesPurchased);
 AnalyticsContext GenericId(int id);
 AnalyticsContext DecorationId(int id);
+// A chest item by its id and the name of its chest type ("Rare", or "Random" for a chest of any type).
+AnalyticsContext ChestItem(int id, const std::string& chestType);
 // An event mine's collected rewards: the highest tier reached, the badge's name, the event and its theme's name.
 AnalyticsContext EventMineRewards(int highestTier, const std::string& badge, int eventId,
                                   const std::string& eventMineName);

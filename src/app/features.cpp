@@ -36,6 +36,9 @@
   FEATURE(Skills)            \
   FEATURE(SkillTree)         \
   FEATURE(SkillShop)         \
+  FEATURE(CollectionShop)    \
+  FEATURE(CollectionBubble)  \
+  FEATURE(CollectionLooks)   \
   FEATURE(DailyRewards)      \
   FEATURE(ConversionAd)      \
   FEATURE(RewardChances)     \
@@ -47,6 +50,7 @@
   FEATURE(EventRewards)      \
   FEATURE(EventSeasonViews)  \
   FEATURE(Collection)        \
+  FEATURE(CollectionViews)   \
   FEATURE(ServerState)
 
 namespace lw {

@@ -1,10 +1,21 @@
 #include "items/item_table.h"
 
+#include "domain/collection_types.h"
 #include "engine/core/errors.h"
 #include "engine/tables/table.h"
 #include "utility/text/format.h"
 
 namespace lw {
+namespace {
+
+// A chest item names a chest type that exists, or -1 for any, and at least one chest.
+void CheckChest(const TableRow& row, int chestType, int chestAmount) {
+  if (chestType != AnyChestType && !IsDefined(static_cast<lw::ChestType>(chestType)))
+    row.Fail(Format("unknown ChestType {0}", chestType));
+  if (chestAmount < 1) row.Fail("a chest item needs a ChestAmount of at least 1");
+}
+
+}  // namespace
 
 ItemShopImporter::ItemShopImporter() : ItemShopImporter(Table::Load("Items")) {}
 
@@ -26,6 +37,10 @@ ItemShopImporter::ItemShopImporter(const Table& table) {
     // So may the gems' column.
     const int gem = table.HasColumn("GemID") ? row.Int("GemID") : 0;
     if (!IsDefined(static_cast<GemType>(gem))) row.Fail(Format("unknown GemID {0}", gem));
+    // And the chests' columns.
+    const int chestType = table.HasColumn("ChestType") ? row.Int("ChestType") : 0;
+    const int chestAmount = table.HasColumn("ChestAmount") ? row.Int("ChestAmount") : 0;
+    if (type == static_cast<int>(ConsumableType::Chest)) CheckChest(row, chestType, chestAmount);
     rows_.emplace(id, ItemRow{.Type = static_cast<ConsumableType>(type),
                               .SuperCashCost = row.Double("SuperCashCost"),
                               .ActiveTimeSeconds = seconds,
@@ -39,7 +54,9 @@ ItemShopImporter::ItemShopImporter(const Table& table) {
                               .SkillPathId = row.Int("SkillPathID"),
                               .SuperManagerId = superManager,
                               .StartingLevel = startingLevel,
-                              .Gem = static_cast<GemType>(gem)});
+                              .Gem = static_cast<GemType>(gem),
+                              .ChestType = chestType,
+                              .ChestAmount = chestAmount});
     ids_.push_back(id);
   }
 }

@@ -34,6 +34,8 @@ class ItemShopImporter final : public Implements<IItemShopData> {
   int StartingLevel(int id) const override { return Row(id).StartingLevel; }
   GemType GemId(int id) const override { return Row(id).Gem; }
   std::optional<int> SuperManagerConsumableId(int superManagerId) const override;
+  int ChestType(int id) const override { return Row(id).ChestType; }
+  int ChestAmount(int id) const override { return Row(id).ChestAmount; }
 
  private:
   struct ItemRow {
@@ -51,6 +53,8 @@ class ItemShopImporter final : public Implements<IItemShopData> {
     int SuperManagerId;
     int StartingLevel;
     GemType Gem;
+    int ChestType;
+    int ChestAmount;
   };
 
   const ItemRow& Row(int id) const;

@@ -113,8 +113,9 @@ class IInstantGemConsumable {
   virtual ReadOnlyProperty<double> AmountOfGems() const = 0;
 };
 
-// Chests for the collection: ChestAmount chests of ChestType, a ChestType number, or -1 for the item that stands for
-// any chest.
+// Chests for the collection: ChestAmount chests of ChestType, a ChestType number, or AnyChestType for the item that
+// stands for any chest.
+inline constexpr int AnyChestType = -1;
 class IChestConsumable {
  public:
   virtual ~IChestConsumable() = default;
@@ -200,6 +201,9 @@ class IItemShopData {
   virtual GemType GemId(int id) const = 0;
   // The item that grants a super manager; none where no item does.
   virtual std::optional<int> SuperManagerConsumableId(int superManagerId) const = 0;
+  // An item of the kind Chest: how many chests of which type (a `ChestType` number; -1 for a chest of any type).
+  virtual int ChestType(int id) const = 0;
+  virtual int ChestAmount(int id) const = 0;
 };
 
 // The "new" markers of the inventory, one per item id, kept in the savegame.

@@ -2,6 +2,7 @@
 
 #include "backend/backend_events.h"
 #include "engine/tween/node_tweens.h"
+#include "features/collection/collection_interfaces.h"
 #include "framework/events/event_bus.h"
 #include "framework/events/ui_events.h"
 #include "items/items_interfaces.h"
@@ -62,9 +63,10 @@ void ShopNavigationView::ResetState(Node& button) {
 
 ShopNavigationController::ShopNavigationController(IapShopView& shop, IShopCategoryModelPool& categories,
                                                    IConsumableNotificationPersistence& markers,
-                                                   const IInstantCashProxy* instantCashIcons, IEventBus& bus,
+                                                   const IInstantCashProxy* instantCashIcons,
+                                                   IChestNotificationModel* chestNotification, IEventBus& bus,
                                                    IDisposer& disposer)
-    : shop_(shop), categories_(categories), bus_(bus), disposer_(disposer) {
+    : shop_(shop), categories_(categories), chestNotification_(chestNotification), bus_(bus), disposer_(disposer) {
   ShopNavigationView& bar = shop.Navigation;
   for (const ShopNavigationView::ButtonMapping& mapping : bar.TabButtonsMapping()) {
     ShopNavigationButtonView& button = *mapping.NavigationButton;
@@ -76,6 +78,10 @@ ShopNavigationController::ShopNavigationController(IapShopView& shop, IShopCateg
     }
     if (mapping.CategoryType == ShopCategoryType::InstantCash && instantCashIcons) {
       button.Icon.SetSprite(instantCashIcons->GetContinentSpecificConsumableIconSprite(InstantCashIconsType::X1));
+    }
+    if (mapping.CategoryType == ShopCategoryType::Chest && chestNotification) {
+      chestNotification->ActiveNotification().Subscribe(
+          disposer, [&button](bool active) { button.SetNewNotificationVisible(active); });
     }
     if (mapping.CategoryType == ShopCategoryType::Boost) {
       // The boosts of the shop's mystery rewards are new until the shop has been closed.
@@ -99,6 +105,8 @@ void ShopNavigationController::OnNavigationPressed(const ShopNavigationView::But
 }
 
 void ShopNavigationController::NavigateTo(ShopNavigationType type) {
+  if (type == ShopNavigationType::Chests && chestNotification_ && chestNotification_->ActiveNotification().Value())
+    chestNotification_->DismissNotification();
   shop_.Navigation.AnimateNavButton(disposer_, type);
   for (const NavigationTarget& target : NavigationTargets) {
     if (target.Type == type) shop_.JumpToCategory(target.Category, 0);

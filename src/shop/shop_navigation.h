@@ -12,6 +12,8 @@
 
 namespace lw {
 
+class IChestNotificationModel;
+
 class IapShopView;
 class IConsumableNotificationPersistence;
 class IEventBus;
@@ -59,9 +61,10 @@ class ShopNavigationView final : public View {
 // their category is hidden; the boosts button shows new mystery rewards, which closing the shop marks as seen.
 class ShopNavigationController {
  public:
+  // The chests' button shows the free video chest's notification, which a press on it dismisses.
   ShopNavigationController(IapShopView& shop, IShopCategoryModelPool& categories,
                            IConsumableNotificationPersistence& markers, const IInstantCashProxy* instantCashIcons,
-                           IEventBus& bus, IDisposer& disposer);
+                           IChestNotificationModel* chestNotification, IEventBus& bus, IDisposer& disposer);
 
  private:
   void OnNavigationPressed(const ShopNavigationView::ButtonMapping& mapping);
@@ -70,6 +73,7 @@ class ShopNavigationController {
 
   IapShopView& shop_;
   IShopCategoryModelPool& categories_;
+  IChestNotificationModel* chestNotification_;
   IEventBus& bus_;
   IDisposer& disposer_;
 };

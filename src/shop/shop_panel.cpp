@@ -185,8 +185,8 @@ IapShopController::IapShopController(ViewMaker<IapShopView> createView, IIapMode
                                      ShopCategoryModelPool& categories, IConsumableNotificationPersistence& markers,
                                      IPurchaseInteractionTrackingService& interactions, CashType cashType,
                                      IItemShopTileFactory* itemTiles, IInstantCashProxy* instantCashIcons,
-                                     IShopOfferTileFactory* offerTiles, IapPurchaseBonusModel& purchaseBonus,
-                                     All<IShopSectionContent> contents)
+                                     IShopOfferTileFactory* offerTiles, IChestNotificationModel* chestNotification,
+                                     IapPurchaseBonusModel& purchaseBonus, All<IShopSectionContent> contents)
     : LegacyLazyPanelController(std::move(createView), ClosedView::Released),
       store_(store),
       iapService_(iapService),
@@ -199,6 +199,7 @@ IapShopController::IapShopController(ViewMaker<IapShopView> createView, IIapMode
       itemTiles_(itemTiles),
       instantCashIcons_(instantCashIcons),
       offerTiles_(offerTiles),
+      chestNotification_(chestNotification),
       purchaseBonus_(purchaseBonus),
       contents_(std::move(contents)) {
   Subscribe<OpenShopCommand>(
@@ -236,8 +237,8 @@ void IapShopController::InitializeView() {
     FollowVisibility(section, *category, offersShown);
     if (category->Config().HasHeaderTimer) FollowHeaderTimer(section, *category);
   }
-  navigation_ = std::make_unique<ShopNavigationController>(view, categories_, markers_, instantCashIcons_, GlobalBus(),
-                                                           ViewDisposer());
+  navigation_ = std::make_unique<ShopNavigationController>(view, categories_, markers_, instantCashIcons_,
+                                                           chestNotification_, GlobalBus(), ViewDisposer());
 }
 
 std::vector<Observable<bool>> IapShopController::FillFromFeatures(ShopSectionView& section, ShopCategoryType category) {

@@ -17,6 +17,7 @@
 
 namespace lw {
 
+class IChestNotificationModel;
 class IConsumableNotificationPersistence;
 class IapPurchaseBonusModel;
 class IInstantCashProxy;
@@ -117,8 +118,8 @@ class IapShopController final : public LegacyLazyPanelController<IapShopView> {
                               ShopCategoryModelPool& categories, IConsumableNotificationPersistence& markers,
                               IPurchaseInteractionTrackingService& interactions, CashType cashType,
                               IItemShopTileFactory* itemTiles, IInstantCashProxy* instantCashIcons,
-                              IShopOfferTileFactory* offerTiles, IapPurchaseBonusModel& purchaseBonus,
-                              All<IShopSectionContent> contents));
+                              IShopOfferTileFactory* offerTiles, IChestNotificationModel* chestNotification,
+                              IapPurchaseBonusModel& purchaseBonus, All<IShopSectionContent> contents));
 
  private:
   void InitializeView() override;
@@ -143,6 +144,7 @@ class IapShopController final : public LegacyLazyPanelController<IapShopView> {
   IItemShopTileFactory* itemTiles_;
   IInstantCashProxy* instantCashIcons_;
   IShopOfferTileFactory* offerTiles_;
+  IChestNotificationModel* chestNotification_;
   IapPurchaseBonusModel& purchaseBonus_;
   std::unique_ptr<ShopNavigationController> navigation_;
   All<IShopSectionContent> contents_;

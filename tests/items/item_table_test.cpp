@@ -42,6 +42,28 @@ TEST(ItemTable, ReadsItsRowsAndRefusesWhatItCannotExplain) {
   }
 }
 
+TEST(ItemTable, ReadsChestItemsAndRefusesChestsThatGiveNothing) {
+  constexpr const char* ChestColumns =
+      "id,Type,SuperCashCost,ActiveTimeSeconds,CompleteIncomeIncreaseFactor,InstantCashTime,CanBeBoughtInItemShop,"
+      "CanBeBoughtInIapShop,IsDaily,SuperCashAmount,SkillPointAmount,SkillPathID,ChestType,ChestAmount\n";
+  const auto chests = [&](const std::string& rows) {
+    return ItemShopImporter(Table("Items.csv", ChestColumns + rows));
+  };
+  const ItemShopImporter items =
+      chests("8001,8,0,0,0,0,false,true,false,0,0,0,2,3\n8009,8,0,0,0,0,false,true,false,0,0,0,-1,1\n");
+  EXPECT_EQ(items.ChestType(8001), 2);
+  EXPECT_EQ(items.ChestAmount(8001), 3);
+  EXPECT_EQ(items.ChestType(8009), AnyChestType);
+  // Without the chests' columns no item holds chests.
+  EXPECT_EQ(Items(Rows).ChestAmount(1), 0);
+
+  for (const std::string& bad :
+       std::vector<std::string>{"8002,8,0,0,0,0,false,true,false,0,0,0,77,1\n",    // no such chest
+                                "8003,8,0,0,0,0,false,true,false,0,0,0,1,0\n"}) {  // no chest
+    EXPECT_THROW(chests(bad), ContentError) << bad;
+  }
+}
+
 class Inventory : public testing::Test {
  protected:
   ConsumableInventorySavegame& Record() { return inventory_.ConsumableInventory; }

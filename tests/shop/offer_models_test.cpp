@@ -5,6 +5,7 @@
 #include "backend/features/time_limited_offers.h"
 #include "engine/clock/clock.h"
 #include "engine/files/files.h"
+#include "features/collection/collection_interfaces.h"
 #include "features/tutorials/tutorial_model.h"
 #include "player_services/player_test_interfaces.h"
 #include "savegame/model/offer_records.h"
@@ -22,6 +23,7 @@ namespace {
 constexpr int WeekendHaul = 67;
 constexpr int StarterPackage = 30;
 constexpr int MysteryTrigger = 51;
+constexpr int ChestTrigger = 95005;
 constexpr int SmallMysteryBoost = 1001;
 constexpr int SuperMysteryBoost = 1003;
 
@@ -323,6 +325,24 @@ TEST_F(OfferModelsTest, TheMysteryTriggerOfferFiresOnceEnoughMysteryRewardsHaveB
   open(SmallMysteryBoost);
   EXPECT_EQ(Iaps().TriggerOffers.size(), 1u);
   EXPECT_TRUE(Resolve<IIapOfferModelProvider>().GetIapOffer(MysteryTrigger)->IsPurchasable().Value());
+}
+
+// The chest offer waits for the last chest to be opened: a stack that goes on holding chests, or chests that are only
+// added, fire nothing.
+TEST_F(OfferModelsTest, TheChestTriggerOfferFiresWhenTheLastHeldChestIsOpened) {
+  Play("ready\nwait 1");
+  ICollectibleChestsPool& chests = Resolve<ICollectibleChestsPool>();
+  chests.AddChestByType(ChestType::Normal, 1);
+  chests.AddChestByType(ChestType::Rare, 1);
+  chests.GetChestByType(ChestType::Normal)->Open();
+  Wait(1);
+  const IIapOffer* offer = Resolve<IIapOfferModelProvider>().GetIapOffer(ChestTrigger);
+  ASSERT_NE(offer, nullptr);
+  EXPECT_FALSE(offer->IsPurchasable().Value()) << "a rare chest is still held";
+  chests.GetChestByType(ChestType::Rare)->Open();
+  Wait(1);
+  EXPECT_TRUE(offer->IsPurchasable().Value());
+  EXPECT_EQ(Iaps().TriggerOffers.size(), 1u);
 }
 
 }  // namespace

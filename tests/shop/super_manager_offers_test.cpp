@@ -61,6 +61,8 @@ struct FakeItems final : IItemShopData {
   int SuperManagerId(int id) const override { return id - 6000 + 10000; }
   int StartingLevel(int) const override { return 1; }
   std::optional<int> SuperManagerConsumableId(int superManager) const override { return superManager - 10000 + 6000; }
+  int ChestType(int) const override { NotAsked(); }
+  int ChestAmount(int) const override { NotAsked(); }
   GemType GemId(int) const override { NotAsked(); }
 };
 

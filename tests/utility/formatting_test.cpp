@@ -5,6 +5,7 @@
 #include "utility/formatting/number_formatter.h"
 #include "utility/text/cipher_service.h"
 #include "utility/text/format.h"
+#include "utility/text/inline_sprites.h"
 #include "utility/text/text_helpers.h"
 
 namespace lw {
@@ -76,6 +77,13 @@ TEST(TextHelpers, CapitalsCoverAccentedLatinLettersAndLeaveOtherScriptsAlone) {
                                             {"レジェンド 1x", "レジェンド 1X"}}) {
     EXPECT_EQ(ToUpperText(each.Text), each.Upper) << each.Text;
   }
+}
+
+TEST(InLineStringSpriteService, ChestIconsShareTheNormalLookAndRefuseTargetChests) {
+  EXPECT_EQ(InLineStringSpriteService::GetChestIcon(ChestType::Tutorial), "<sprite=28>");
+  EXPECT_EQ(InLineStringSpriteService::GetChestIcon(ChestType::Normal), "<sprite=28>");
+  EXPECT_EQ(InLineStringSpriteService::GetChestIcon(ChestType::Legendary), "<sprite=25>");
+  EXPECT_THROW(InLineStringSpriteService::GetChestIcon(ChestType::CorridorRareTargetChest), ArgumentOutOfRangeError);
 }
 
 TEST(CipherService, IsAesWithZeroPadding) {

@@ -13,6 +13,7 @@
 #include "devtools/options/ads_options.h"
 #include "devtools/options/application_options.h"
 #include "devtools/options/asset_bundle_options.h"
+#include "devtools/options/collectibles_options.h"
 #include "devtools/options/consumables_options.h"
 #include "devtools/options/daily_options.h"
 #include "devtools/options/event_mine_options.h"
@@ -120,6 +121,7 @@ void RegisterOptionContainers(Container& project) {
   Register<DebugOptionsAbTestContainer>(project, "AbTests").Sorted(32);
   Register<DebugOptionsCashContainer>(project, "Cash").Sorted(40);
   Register<DebugOptionsConsumablesContainer>(project, "Consumables").Sorted(50);
+  Register<DebugOptionsCollectiblesContainer>(project, "Collectibles").Sorted(55);
   Register<StandInCouponOptions>(project, "Coupons").Sorted(60);
   Register<DebugOptionsCrashReportingContainer>(project, "CrashReportingLogging").Sorted(75);
   Register<DebugOptionsDailyFeaturesContainer>(project, "DailyFeatures").Sorted(80);

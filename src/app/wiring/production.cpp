@@ -16,15 +16,18 @@
 #include "mine/production/tier/tier_model.h"
 #include "mine/production/tier/tier_super_cash_model.h"
 #include "mine/production/tier/tier_view.h"
+#include "mine/production/visuals/worker_looks.h"
 
 namespace lw {
 namespace {
 
 void BindShafts(Container& game) {
   game.BindSingle<AreaServices>();
+  game.BindSingle<MineStatsInfoPanels>();
   game.BindSingle<InfoPanelServices>();
   game.BindSingle<SwipeMineAreaModel>();
 
+  game.BindSingle<WorkerLooks>();
   game.BindSingle<MineableFactory>();
   game.BindSingle<CorridorWorkerFactory>();
   game.BindSingle<CorridorFactory>();

@@ -2,6 +2,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/strings.h"
+#include "features/collection/collection_interfaces.h"
 #include "items/consumables/consumables.h"
 #include "localization/script_localization.h"
 #include "mine/economy/cash_model.h"
@@ -26,6 +27,22 @@ const ISuperCashConsumable& AsSuperCash(const IConsumable& item) {
 const SkillPointConsumable& AsSkillPoints(const IConsumable& item) {
   return dynamic_cast<const SkillPointConsumable&>(item);
 }
+const IChestConsumable& AsChest(const IConsumable& item) {
+  return dynamic_cast<const IChestConsumable&>(item);
+}
+
+// The name of the item's chest type; the item of any chest goes by the plain word.
+std::string ChestName(const IConsumable& item) {
+  const int type = AsChest(item).ChestType();
+  return type == AnyChestType ? ScriptLocalization::Get("Chest")
+                              : ScriptLocalization::Get(ChestTypeNameTerm(static_cast<ChestType>(type)));
+}
+
+// The item of any chest shows as a common one.
+ChestType ChestIconType(const IConsumable& item) {
+  const int type = AsChest(item).ChestType();
+  return type == AnyChestType ? ChestType::Normal : static_cast<ChestType>(type);
+}
 
 std::string Duration(std::int64_t seconds, bool longForm) {
   const auto value = static_cast<double>(seconds);
@@ -33,8 +50,7 @@ std::string Duration(std::int64_t seconds, bool longForm) {
 }
 
 // A kind that has no such text: the empty text, and a line that names the kind. The season's experience has neither
-// text, and instant gems no preview; chests have texts that their own table gives (the chest's kind), and so have none
-// until those items exist.
+// text, and instant gems no preview.
 std::string WithoutText(const char* text, ConsumableType type) {
   QORLogger::Error("{0} is not implemented for consumable of type {1}", text, EnumName(type));
   return {};
@@ -216,6 +232,7 @@ std::string GetDescription(const IConsumable& item) {
     case ConsumableType::SuperManager: return ScriptLocalization::Get("SuperManager");
     case ConsumableType::Avatar: return AvatarName(item);
     case ConsumableType::SeasonPass: return ScriptLocalization::Get("EventSeasonPassConsumable");
+    case ConsumableType::Chest: return ChestName(item);
     default: return WithoutText("Description", item.Type());
   }
 }
@@ -238,6 +255,7 @@ std::string GetFeaturedOfferPreviewItemDescription(const IConsumable& item, int 
     case ConsumableType::SuperManager: return SuperManagerName(item);
     case ConsumableType::Avatar: return ScriptLocalization::Get("Avatar");
     case ConsumableType::SeasonPass: return ScriptLocalization::Get("{0}x", 1);
+    case ConsumableType::Chest: return ScriptLocalization::Get("{0}x", count);
     default: return WithoutText("GetFeaturedOfferPreviewItemDescription", item.Type());
   }
 }
@@ -248,6 +266,7 @@ std::string GetSimpleDescription(const IConsumable& item) {
     case ConsumableType::InstantCash: return GetInstantCashDuration(AsInstantCash(item));
     case ConsumableType::WarehouseDecoration: return WithEmptyBlank("ImpossibleIslandDecorationReward");
     case ConsumableType::MysteryReward: return WithEmptyBlank("MysteryBoostTicket");
+    case ConsumableType::Chest: return Format("{0} {1}", AsChest(item).ChestAmount(), ChestName(item));
     default: return GetFeaturedOfferPreviewItemDescription(item, 0);
   }
 }
@@ -265,6 +284,7 @@ std::string GetGenericRewardPopupDescription(const IConsumable& item, double amo
       return NumberFormatter::MinifySuperCash(static_cast<double>(static_cast<std::int64_t>(amount)), false) + " " +
              ScriptLocalization::Get("Super Cash");
     case ConsumableType::SkillPoint:
+    case ConsumableType::Chest:
     case ConsumableType::MysteryReward:
       return NumberFormatter::ToInvariantCultureString(amount) + "x " + GetDescription(item);
     case ConsumableType::Avatar: return AvatarName(item);
@@ -282,6 +302,7 @@ std::string GetInlineSprite(const IConsumable& item) {
     case ConsumableType::SuperCash: return InLineStringSpriteService::GetSuperCashIconInlineString();
     case ConsumableType::SkillPoint:
       return InLineStringSpriteService::GetSkillpointIcon(static_cast<SkillType>(AsSkillPoints(item).SkillType()));
+    case ConsumableType::Chest: return InLineStringSpriteService::GetChestIcon(ChestIconType(item));
     default: Refuse("Inline sprite", item.Type());
   }
 }
@@ -295,6 +316,7 @@ double GetConsumableAmount(const IConsumable& item) {
     case ConsumableType::SuperCash: return AsSuperCash(item).SuperCashAmount();
     case ConsumableType::SkillPoint: return static_cast<double>(AsSkillPoints(item).SkillPointAmount());
     case ConsumableType::Gems: return AsGems(item).AmountToReceive();
+    case ConsumableType::Chest: return AsChest(item).ChestAmount();
     default: return 1;
   }
 }
@@ -306,6 +328,7 @@ double GetGenericAmount(const IConsumable& item, int count) {
     case ConsumableType::MysteryReward: return count;
     case ConsumableType::SuperCash: return AsSuperCash(item).SuperCashAmount() * count;
     case ConsumableType::SkillPoint: return static_cast<double>(AsSkillPoints(item).SkillPointAmount()) * count;
+    case ConsumableType::Chest: return static_cast<double>(count) * AsChest(item).ChestAmount();
     default: Refuse("Amount", item.Type());
   }
 }

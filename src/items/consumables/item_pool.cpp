@@ -198,6 +198,9 @@ void CreateShopItems(Container& game, ConsumableItemModelPool& pool) {
       case ConsumableType::SkillPoint:
         pool.Emplace<GrantingShopItemModel>(game.Instantiate<SkillPointConsumable>(id), items.CanBeBoughtInIapShop(id));
         break;
+      case ConsumableType::Chest:
+        pool.Emplace<GrantingShopItemModel>(game.Instantiate<ChestConsumable>(id), items.CanBeBoughtInItemShop(id));
+        break;
       case ConsumableType::NoAds:
         pool.Emplace<GrantingShopItemModel>(game.Instantiate<NoAdsConsumable>(id), false);
         break;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analytics/analytics_context.h"
+#include "domain/collection_types.h"
 #include "engine/container/container.h"
 #include "engine/core/errors.h"
 #include "items/consumables/consumable_texts.h"
@@ -64,6 +65,12 @@ std::optional<AnalyticsContext> Gem(const IConsumable& item) {
   return AnalyticsContextGenerator::Gems(dynamic_cast<const IGemConsumable&>(item).GemType());
 }
 
+std::optional<AnalyticsContext> Chest(const IConsumable& item) {
+  const int type = dynamic_cast<const IChestConsumable&>(item).ChestType();
+  return AnalyticsContextGenerator::ChestItem(item.Id(),
+                                              type == AnyChestType ? "Random" : EnumName(static_cast<ChestType>(type)));
+}
+
 std::optional<AnalyticsContext> InstantGem(const IConsumable& item) {
   const auto& gems = dynamic_cast<const IInstantGemConsumable&>(item);
   return AnalyticsContextGenerator::InstantGems(gems.GemType(), gems.AmountOfGems().Value());
@@ -110,6 +117,7 @@ void InstallConsumableConversion(Container& level) {
   level.BindSingle<MysteryRewardConsumableConversionStrategy>();
   level.BindSingle<SuperManagerConsumableConversionStrategy>();
   level.BindSingle<SeasonPassConsumableConversionStrategy>();
+  level.BindSingle<ChestConsumableConversionStrategy>();
 }
 
 TransactionData ItemTransactionLines::ConsumableToTransactionData(const IConsumable& item) const {

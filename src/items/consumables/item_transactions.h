@@ -32,6 +32,8 @@ std::optional<AnalyticsContext> SuperManager(const IConsumable& item);
 // The gem; and for instant gems also what they are worth now.
 std::optional<AnalyticsContext> Gem(const IConsumable& item);
 std::optional<AnalyticsContext> InstantGem(const IConsumable& item);
+// The chest item and its chest type.
+std::optional<AnalyticsContext> Chest(const IConsumable& item);
 }  // namespace conversion_contexts
 
 // The strategy of one kind whose context one of the functions above makes.
@@ -55,6 +57,7 @@ using SuperManagerConsumableConversionStrategy =
 using GemConsumableConversionStrategy = ContextConversionStrategy<ConsumableType::Gems, &conversion_contexts::Gem>;
 using InstantGemConsumableConversionStrategy =
     ContextConversionStrategy<ConsumableType::InstantGem, &conversion_contexts::InstantGem>;
+using ChestConsumableConversionStrategy = ContextConversionStrategy<ConsumableType::Chest, &conversion_contexts::Chest>;
 using WarehouseDecorationConsumableConversionStrategy =
     ContextConversionStrategy<ConsumableType::WarehouseDecoration, &conversion_contexts::WarehouseDecoration>;
 using SeasonPassConsumableConversionStrategy =

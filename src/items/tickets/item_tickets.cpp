@@ -231,6 +231,10 @@ void ItemTicketServerStateModel::Grant(const ItemTicketModel& line) {
     case ConsumableType::Boost:
     case ConsumableType::InstantCash:
     case ConsumableType::MysteryReward: item.StoredAmount().Set(item.StoredAmount().Value() + line.Amount); break;
+    // Chests go to their stacks, one item for each of the line.
+    case ConsumableType::Chest:
+      for (int i = 0; i < line.Amount; ++i) item.Receive(ConsumableContext::ItemTicket);
+      break;
     default:
       // Skill points, and the kinds without a stored count (ad removal, the doublers, the season pass, decorations
       // and avatars), apply or unlock themselves as they are received; their ranges allow one.

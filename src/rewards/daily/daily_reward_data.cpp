@@ -13,6 +13,7 @@ bool HasAmount(ConsumableType type) {
     case ConsumableType::InstantCash:
     case ConsumableType::SuperCash:
     case ConsumableType::SkillPoint:
+    case ConsumableType::Chest:
     case ConsumableType::MysteryReward: return true;
     default: return false;
   }

@@ -39,6 +39,7 @@ std::string DailyRewardAmountText(const IConsumable& item) {
     case ConsumableType::SuperCash:
       return ConsumableTexts::GetInlineSprite(item) + NumberFormatter::MinifyFormat(amount);
     case ConsumableType::SkillPoint:
+    case ConsumableType::Chest:
       return Format("{0} {1}", ConsumableTexts::GetInlineSprite(item), NumberFormatter::MinifyFormat(amount));
     // A mystery reward's ticket reads with its count close behind it.
     case ConsumableType::MysteryReward:

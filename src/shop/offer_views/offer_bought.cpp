@@ -87,6 +87,10 @@ bool HasSuperCash(const IIapOffer& offer) {
   });
 }
 
+bool IsCrazyChestHourOfferId(const IIapOffer& offer) {
+  return std::abs(offer.IapId()) == CrazyChestHourOfferId;
+}
+
 OfferParticleType GetOfferParticleType(const IIapOffer& offer, const IIapOfferConfig& config, bool toSuperCashCounter) {
   using enum IapType;
   switch (offer.IapType()) {
@@ -106,8 +110,9 @@ OfferParticleType GetOfferParticleType(const IIapOffer& offer, const IIapOfferCo
     default: break;
   }
   if ((offer.IapType() == EventOffer || HasSuperCash(offer)) && toSuperCashCounter) return OfferParticleType::SuperCash;
-  if (offer.IapType() != ScheduledOffer || HasSuperCash(offer)) return OfferParticleType::Default;
-  return OfferParticleType::ScheduledWithNoSuperCash;
+  if (offer.IapType() != ScheduledOffer) return OfferParticleType::Default;
+  if (IsCrazyChestHourOfferId(offer)) return OfferParticleType::ScheduledWithNoParticles;
+  return HasSuperCash(offer) ? OfferParticleType::Default : OfferParticleType::ScheduledWithNoSuperCash;
 }
 
 OfferBoughtController::OfferBoughtController(ViewMaker<ItemBoughtView> createView, IIapOfferModelProvider& offers,
@@ -183,7 +188,8 @@ std::optional<OfferBoughtController::OwnFlight> OfferBoughtController::LaunchPar
                                                                                        ItemBoughtView& view) const {
   const bool toCounter = targets_.GetTarget(HudResourceType::SuperCash) != nullptr;
   switch (GetOfferParticleType(offer, offerConfig_, toCounter)) {
-    case OfferParticleType::Custom: return std::nullopt;
+    case OfferParticleType::Custom:
+    case OfferParticleType::ScheduledWithNoParticles: return std::nullopt;
     case OfferParticleType::Skill: LaunchSkillPoints(offer, view); return std::nullopt;
     case OfferParticleType::Default: return OwnFlight::ToDefaultTarget;
     case OfferParticleType::ScheduledWithNoSuperCash: return OwnFlight::ToItemShop;

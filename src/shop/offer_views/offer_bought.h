@@ -48,9 +48,14 @@ class ItemBoughtView final : public PanelView {
 // How the goods of a bought offer fly from its popup. Custom: the offer's own feedback sends them, or nothing flies;
 // Default: the popup's picture flies to the super cash counter, or to the item shop's button when that is not shown;
 // DailyDelivery: what the delivery pays at once flies to the super cash counter; SuperCash: each super cash item of
-// the offer does; ScheduledWithNoSuperCash: the popup's picture flies to the item shop's button.
+// the offer does; ScheduledWithNoSuperCash: the popup's picture flies to the item shop's button;
+// ScheduledWithNoParticles: nothing flies, for the crazy chest hour, whose chests fly to the chest bubble.
 LW_ENUM(OfferParticleType, Default = 0, Skill = 1, DailyDelivery = 2, Custom = 3, SuperCash = 4,
-        ScheduledWithNoSuperCash = 5);
+        ScheduledWithNoSuperCash = 5, ScheduledWithNoParticles = 6);
+
+// The scheduled offer of the crazy chest hour.
+inline constexpr int CrazyChestHourOfferId = 95010;
+bool IsCrazyChestHourOfferId(const IIapOffer& offer);
 
 // `toSuperCashCounter`: the super cash counter is shown, so that particles need not fly to the item shop's button.
 // Skill points fly as skill points: those of the skill point offers and of the trigger offers of research points.

@@ -8,6 +8,7 @@
 #include "engine/core/numeric.h"
 #include "engine/core/process_wide.h"
 #include "engine/reactive/timers.h"
+#include "features/collection/collection_interfaces.h"
 #include "features/skills/skills_events.h"
 #include "features/tutorials/skill_tutorial_interfaces.h"
 #include "features/tutorials/tutorial_flags.h"
@@ -387,11 +388,27 @@ ResearchPointOfferTriggerStrategy::ResearchPointOfferTriggerStrategy(const ISkil
                    .First([&tutorial](const SkillBoughtEvent&) { return tutorial.HasBoughtFirstSkill(); })
                    .AsUnit()) {}
 
-// Chests and the friends' incentives come with later features; until then their kinds are not armed.
+ChestOfferTriggerStrategy::ChestOfferTriggerStrategy(const ICollectibleChestsPool& chests) {
+  std::vector<Observable<int>> counts;
+  for (ICollectibleChestTypeModel* stack : chests.GetAllChestTypeModels()) {
+    if (stack->Type() != ChestType::Tutorial) counts.push_back(stack->ChestsAmount());
+  }
+  const Observable<int> held = CombineLatest(counts).Select([](const std::vector<int>& amounts) {
+    int total = 0;
+    for (const int amount : amounts) total += amount;
+    return total;
+  });
+  trigger_ = held.Pairwise()
+                 .First([](const Change<int>& change) { return change.Previous > 0 && change.Current == 0; })
+                 .AsUnit();
+}
+
+// The friends' incentives come with a later feature; until then their kind is not armed.
 std::unique_ptr<ITriggerStrategy> TriggerStrategyFactory::CreateOfferTriggerStrategy(int offerId) const {
   const TriggerOfferType type = config_.GetTriggerType(offerId);
   switch (type) {
     case TriggerOfferType::BoostOffer: return std::make_unique<BoostOfferTriggerStrategy>(boosts_);
+    case TriggerOfferType::ChestOffer: return std::make_unique<ChestOfferTriggerStrategy>(chests_);
     case TriggerOfferType::ResearchPointOffer:
       return std::make_unique<ResearchPointOfferTriggerStrategy>(skillTutorial_, bus_);
     case TriggerOfferType::SmallMysteryRewardOffer:

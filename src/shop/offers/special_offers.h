@@ -9,6 +9,7 @@
 
 namespace lw {
 
+class ICollectibleChestsPool;
 class ICurrentProductionBoostProvider;
 class ICustomLifecycle;
 class IMysteryRewardConfig;
@@ -181,14 +182,27 @@ class ResearchPointOfferTriggerStrategy final : public ITriggerStrategy {
   Observable<Unit> trigger_;
 };
 
+// Fires once, when the last unopened chest is opened: the chests of every type but the tutorial's went from some to
+// none.
+class ChestOfferTriggerStrategy final : public ITriggerStrategy {
+ public:
+  explicit ChestOfferTriggerStrategy(const ICollectibleChestsPool& chests);
+  Observable<Unit> Trigger() const override { return trigger_; }
+
+ private:
+  Observable<Unit> trigger_;
+};
+
 // Makes the strategy of a trigger offer's kind. Throws ArgumentOutOfRangeError for a kind that this game does not arm.
 class TriggerStrategyFactory final : public Implements<ITriggerStrategyFactory> {
  public:
   LW_INJECT(TriggerStrategyFactory(const IapOfferConfig& config, ICurrentProductionBoostProvider& boosts,
                                    ITutorialModel& tutorial, ISkillTutorialModel& skillTutorial, IapSavegame& record,
-                                   const IMysteryRewardConfig& mysteryRewards, IEventBus& bus))
+                                   const IMysteryRewardConfig& mysteryRewards, const ICollectibleChestsPool& chests,
+                                   IEventBus& bus))
       : config_(config),
         boosts_(boosts),
+        chests_(chests),
         tutorial_(tutorial),
         skillTutorial_(skillTutorial),
         record_(record),
@@ -200,6 +214,7 @@ class TriggerStrategyFactory final : public Implements<ITriggerStrategyFactory> 
  private:
   const IapOfferConfig& config_;
   ICurrentProductionBoostProvider& boosts_;
+  const ICollectibleChestsPool& chests_;
   ITutorialModel& tutorial_;
   ISkillTutorialModel& skillTutorial_;
   IapSavegame& record_;

@@ -10,6 +10,7 @@
 
 namespace lw {
 
+class ICollectible;
 class IConsumable;
 class IPrestigeModel;
 class ISkillNodeModel;
@@ -60,6 +61,12 @@ struct SkillFeedback {
   ISkillNodeModel& Model;
   const SkillNodeConfig* Config = nullptr;
   bool IsUnlock = false;
+};
+
+// A card that a chest opening unlocked, or raised by one level or more.
+struct CollectibleFeedback {
+  ICollectible& Collectible;
+  bool IsLeveledUp = false;
 };
 
 // Celebrates rewards and unlocks: one popup at a time, in the order of the requests. A reward is paid before its

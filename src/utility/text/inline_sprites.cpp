@@ -60,6 +60,11 @@ std::string InLineStringSpriteService::GetSkillpointIcon(SkillType skillType) {
   return IconOf(skillType, "skillType", {{Regular, 30}, {Ice, 29}, {Fire, 31}, {Dawn, 67}, {Dusk, 78}, {Ancient, 79}});
 }
 
+std::string InLineStringSpriteService::GetChestIcon(ChestType type) {
+  using enum ChestType;
+  return IconOf(type, "type", {{Tutorial, 28}, {Normal, 28}, {Rare, 27}, {Epic, 26}, {Legendary, 25}});
+}
+
 }  // namespace lw
 
 namespace lw {

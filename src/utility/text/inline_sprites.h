@@ -3,6 +3,7 @@
 #include <string>
 
 #include "domain/cash_type.h"
+#include "domain/collection_types.h"
 #include "domain/gem_type.h"
 #include "domain/mine_types.h"
 #include "domain/skill_type.h"
@@ -35,6 +36,8 @@ class InLineStringSpriteService {
   static std::string GetResourceIcon(MineResource mineResource);
   static std::string GetGemsIcon(GemType gemType);
   static std::string GetSkillpointIcon(SkillType skillType);
+  // The four chest looks; a target chest has none of its own.
+  static std::string GetChestIcon(ChestType type);
 
   // The icon of a boost, instant cash or mystery item by its id. One that has none logs an Error and gives the super
   // cash icon.

@@ -2,6 +2,7 @@
 
 #include "currency/super_cash.h"
 #include "engine/core/errors.h"
+#include "features/collection/collection_interfaces.h"
 #include "framework/events/event_bus.h"
 #include "items/consumables/consumable_texts.h"
 #include "items/consumables/item_pool.h"
@@ -53,6 +54,22 @@ TEST_F(ConsumablesTest, ABoostFromTheInventoryStartsInEveryMineAndAMarkerComesOn
   Play("ready");
   EXPECT_EQ(Item(20).StoredAmount().Value(), 5);
   EXPECT_EQ(BoostsIn(1), 1u);
+}
+
+TEST_F(ConsumablesTest, AChestItemAddsItsChestsToTheStacksInEitherWayAndKeepsNoCount) {
+  const ReadOnlyProperty<int> common =
+      Resolve<ICollectibleChestsPool>().GetChestByType(ChestType::Normal)->ChestsAmount();
+  const ReadOnlyProperty<int> rare = Resolve<ICollectibleChestsPool>().GetChestByType(ChestType::Rare)->ChestsAmount();
+  const int commonBefore = common.Value(), rareBefore = rare.Value();
+  Item(8005).Receive(ConsumableContext::ItemTicket);  // three common chests
+  Item(8002).Activate(ConsumableContext::IapOffer);   // a rare one
+  EXPECT_EQ(common.Value(), commonBefore + 3);
+  EXPECT_EQ(rare.Value(), rareBefore + 1);
+  EXPECT_EQ(Item(8005).StoredAmount().Value(), 0);
+
+  EXPECT_EQ(ConsumableTexts::GetSimpleDescription(Item(8005)), "3 Common Chest");
+  EXPECT_EQ(ConsumableTexts::GetInlineSprite(Item(8002)), "<sprite=27>");
+  EXPECT_DOUBLE_EQ(ConsumableTexts::GetGenericAmount(Item(8005), 2), 6);
 }
 
 TEST_F(ConsumablesTest, APurchaseWithSuperCashTakesNoMoreThanTheBalanceHoldsAndGrantsOnlyWhatWasPaid) {

@@ -8,6 +8,7 @@
 #include "mine/production/elevator/elevator_model.h"
 #include "mine/production/elevator/elevator_view.h"
 #include "mine/production/tier/tier_events.h"
+#include "mine/production/visuals/worker_looks.h"
 #include "ui/audio/sound_service.h"
 #include "ui/widgets/level_button_view.h"
 #include "utility/reactive/reactive_extensions.h"
@@ -25,8 +26,11 @@ Observable<bool> AsksForElevatorUpgrade(const ITutorialModel& tutorial,
 
 ElevatorController::ElevatorController(ElevatorModel& model, ElevatorView& view, const CorridorConfig& corridors,
                                        const SurfaceConfig& config, ITutorialModel& tutorial,
-                                       IElevatorTutorialModel& elevatorTutorial)
+                                       IElevatorTutorialModel& elevatorTutorial, const WorkerLooks& looks)
     : model_(model), view_(view), corridors_(corridors) {
+  looks.Look(WorkerLookArea::Elevator).Subscribe(Disposer(), [&view](const WorkerLook& look) {
+    view.Operator().SetSkin(look.SkinName());
+  });
   BindTrips();
   BindOperator(tutorial);
   SetupTutorial(tutorial, elevatorTutorial);

@@ -7,6 +7,7 @@ namespace lw {
 
 class ElevatorModel;
 class ElevatorView;
+class WorkerLooks;
 class IElevatorTutorialModel;
 class ITutorialModel;
 struct CorridorConfig;
@@ -18,7 +19,7 @@ class ElevatorController final : public AbstractController {
  public:
   LW_INJECT(ElevatorController(ElevatorModel& model, ElevatorView& view, const CorridorConfig& corridors,
                                const SurfaceConfig& config, ITutorialModel& tutorial,
-                               IElevatorTutorialModel& elevatorTutorial));
+                               IElevatorTutorialModel& elevatorTutorial, const WorkerLooks& looks));
 
  private:
   void BindTrips();

@@ -34,6 +34,10 @@ void ElevatorBoyView::SetIdle() {
   animator_.Play("Waiting");
 }
 
+void ElevatorBoyView::SetSkin(const std::string& skin) {
+  animator_.SetSkin(skin);
+}
+
 void ElevatorBoyView::SetColorTint(Color tint) {
   animator_.SetColorTint(tint);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/reactive/observable.h"
 #include "mine/production/surface_area.h"
 
@@ -26,6 +28,8 @@ class ElevatorBoyView final : public View, public ITintableWorkerView {
   void SetWorking();
   void SetIdle();
   void SetColorTint(Color tint) override;
+  // He dresses as the elevator's active card says.
+  void SetSkin(const std::string& skin);
 
  private:
   Button& button_;

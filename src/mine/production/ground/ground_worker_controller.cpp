@@ -7,6 +7,7 @@
 #include "mine/production/ground/ground_worker_model.h"
 #include "mine/production/ground/ground_worker_view.h"
 #include "mine/production/surface_area.h"
+#include "mine/production/visuals/worker_looks.h"
 #include "ui/audio/sound_service.h"
 #include "utility/reactive/reactive_extensions.h"
 
@@ -14,8 +15,12 @@ namespace lw {
 
 GroundWorkerController::GroundWorkerController(GroundWorkerModel& model, GroundWorkerView& view,
                                                const SurfaceConfig& config, ITutorialModel& tutorial,
-                                               GroundWorkerResourceSpriteOverrideService& sprites)
+                                               GroundWorkerResourceSpriteOverrideService& sprites,
+                                               const WorkerLooks& looks)
     : model_(model), view_(view) {
+  looks.Look(WorkerLookArea::Ground).Subscribe(Disposer(), [&view](const WorkerLook& look) {
+    view.SetSkin(look.SkinName());
+  });
   model.WorkerStateRx().Subscribe(Disposer(), [this](GroundWorkerState state) { SetViewAccordingToState(state); });
   Subscribe<GroundGoldChangedEvent>([this] {
     if (model_.State() == GroundWorkerState::Loading) view_.UpdateLoadAnimationLength(model_.SecondsTillLoaded());

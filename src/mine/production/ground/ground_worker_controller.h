@@ -11,6 +11,7 @@ namespace lw {
 
 class GroundWorkerModel;
 class GroundWorkerView;
+class WorkerLooks;
 class ITutorialModel;
 struct SurfaceConfig;
 
@@ -29,7 +30,8 @@ class GroundWorkerResourceSpriteOverrideService final {
 class GroundWorkerController final : public AbstractController {
  public:
   LW_INJECT(GroundWorkerController(GroundWorkerModel& model, GroundWorkerView& view, const SurfaceConfig& config,
-                                   ITutorialModel& tutorial, GroundWorkerResourceSpriteOverrideService& sprites));
+                                   ITutorialModel& tutorial, GroundWorkerResourceSpriteOverrideService& sprites,
+                                   const WorkerLooks& looks));
 
  private:
   void BindClicks();

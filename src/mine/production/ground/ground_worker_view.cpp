@@ -33,6 +33,10 @@ void GroundWorkerView::SetAnimationAccordingToState(GroundWorkerState state) {
   animator_.SetTimeScale(1);
 }
 
+void GroundWorkerView::SetSkin(const std::string& skin) {
+  animator_.SetSkin(skin);
+}
+
 void GroundWorkerView::SetWalkSpeed(double speed) {
   animator_.SetTimeScale(walkBaseSpeed_ + std::max(static_cast<float>(speed) - walkBaseSpeed_, 0.f) * walkSpeedFactor_);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "domain/mine_states.h"
 #include "engine/assets/sprite.h"
@@ -21,6 +22,8 @@ class GroundWorkerView final : public View, public ITintableWorkerView {
   GroundWorkerView(int index, float offset, Sprite ore);
 
   void SetAnimationAccordingToState(GroundWorkerState state);
+  // He dresses as the warehouse's active card says.
+  void SetSkin(const std::string& skin);
   void SetWalkSpeed(double speed);
   void WalkToRefinery(double seconds) { WalkToPosition(refineryPositionX_, seconds); }
   void WalkToBase(double seconds) { WalkToPosition(basePositionX_, seconds); }

@@ -15,6 +15,7 @@ AbstractInfoPanelController::AbstractInfoPanelController(const InfoPanelServices
       swipeController_(services.SwipeControllerFactory.Create(Panel())) {
   Panel().GetNode().SetName(EnumName(area) + "Panel");
   Panel().SetPortraitSprite(Sprite::Named(services.Config.PortraitFor(area)));
+  services.Panels.Register(area, Panel());
   services.Swipe.PanelTrigger().Subscribe(Disposer(), [this](ManagerArea next) {
     const bool isForThisPanel = next == area_ && services_.Swipe.PanelKind() == SwipePanelKind::Stats;
     isForThisPanel ? OnSwipedTo() : swipeController_.DeactivateSwipe();

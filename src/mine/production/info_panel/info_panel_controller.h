@@ -16,19 +16,35 @@ class ISwipeMineAreaModel;
 class RewardFlights;
 class SwipeMineAreaController;
 
+// The statistics panel of each kind of area, as the panels made themselves; for features that put something in them.
+class MineStatsInfoPanels final {
+ public:
+  LW_INJECT(MineStatsInfoPanels()) = default;
+
+  void Register(ManagerArea area, MineStatsInfoPanelView& view) { views_[Index(area)] = &view; }
+  // Null until the area's panel is made.
+  MineStatsInfoPanelView* Get(ManagerArea area) const { return views_[Index(area)]; }
+
+ private:
+  static std::size_t Index(ManagerArea area) { return static_cast<std::size_t>(area) % 3; }
+
+  MineStatsInfoPanelView* views_[3] = {};
+};
+
 // What every info panel works with. The game level binds it.
 struct InfoPanelServices {
   using SwipeControllers = Factory<SwipeMineAreaController(ISwipeNavigationView&)>;
 
   LW_INJECT(InfoPanelServices(const MineStatsInfoPanelConfig& config, GameRoot<GameRoots::Shared> root,
                               lw::CashType cashType, ISwipeMineAreaModel& swipe, SwipeControllers swipeControllers,
-                              RewardFlights& flights))
+                              RewardFlights& flights, MineStatsInfoPanels& panels))
       : Config(config),
         Root(root),
         CashType(cashType),
         Swipe(swipe),
         SwipeControllerFactory(std::move(swipeControllers)),
-        Flights(flights) {}
+        Flights(flights),
+        Panels(panels) {}
 
   const MineStatsInfoPanelConfig& Config;
   Node& Root;
@@ -36,6 +52,7 @@ struct InfoPanelServices {
   ISwipeMineAreaModel& Swipe;
   SwipeControllers SwipeControllerFactory;
   const RewardFlights& Flights;
+  MineStatsInfoPanels& Panels;
 };
 
 // The panel of one kind of area, which it makes itself, with its upgrade part and its place in the ring of areas that

@@ -22,6 +22,8 @@ UpgradeFactor AmountAtSliderValue(float value) {
 
 MineStatsInfoPanelView::MineStatsInfoPanelView()
     : portrait_(Child<Image>("Portrait")),
+      portraitFrame_(Child("PortraitFrame")),
+      cardPlace_(Child("CardPlace")),
       stats_(Child("Stats")),
       upgradeButton_(Child<ForceTouchButton>("Upgrade")),
       slider_(Child<Slider>("Amounts")),

@@ -19,6 +19,9 @@ class MineStatsInfoPanelView final : public PanelView, public ISwipeNavigationVi
 
   void SetHeadLineText(std::string text);
   void SetPortraitSprite(Sprite sprite);
+  // The portrait, and the place beside it where the area's active card may stand instead.
+  Node& Portrait() const { return portraitFrame_; }
+  Node& CardPlace() const { return cardPlace_; }
 
   // The amount under the slider: the present one at once, then every change.
   Observable<UpgradeFactor> SelectedAmount() const;
@@ -51,6 +54,8 @@ class MineStatsInfoPanelView final : public PanelView, public ISwipeNavigationVi
   void ShowSelectedAmount(UpgradeFactor amount);
 
   Image& portrait_;
+  Node& portraitFrame_;
+  Node& cardPlace_;
   Node& stats_;
   ForceTouchButton& upgradeButton_;
   Slider& slider_;

@@ -7,6 +7,7 @@
 #include "mine/production/miner/corridor_worker_controller.h"
 #include "mine/production/miner/corridor_worker_model.h"
 #include "mine/production/miner/corridor_worker_view.h"
+#include "mine/production/visuals/worker_looks.h"
 
 namespace lw {
 
@@ -19,6 +20,9 @@ void CorridorWorkerFactory::CreateCorridorWorker(CorridorWorkerModel& model, int
                    model.Corridor().MaxNumberOfWorkers() - number);
 
   Make<CorridorWorkerController>(model.Disposer(), model, view, shaft.WorkerButton(), tutorial_);
+  looks_.Look(WorkerLookArea::Corridor).Subscribe(model.Disposer(), [&view](const WorkerLook& look) {
+    view.SetLook(look);
+  });
   Make<WorkerTintAnimationController>(model.Disposer(), model.Corridor(), view,
                                       config_.CorridorWorkerTintAnimationConfig, model.WorkerStash());
 }

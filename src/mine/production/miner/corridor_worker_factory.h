@@ -7,6 +7,7 @@ namespace lw {
 class CorridorController;
 class CorridorWorkerModel;
 class ITutorialModel;
+class WorkerLooks;
 struct CorridorWorkerConfig;
 struct MineResourceEntity;
 
@@ -14,8 +15,8 @@ struct MineResourceEntity;
 class CorridorWorkerFactory {
  public:
   LW_INJECT(CorridorWorkerFactory(const CorridorWorkerConfig& config, const MineResourceEntity& ore,
-                                  ITutorialModel& tutorial))
-      : config_(config), ore_(ore), tutorial_(tutorial) {}
+                                  ITutorialModel& tutorial, const WorkerLooks& looks))
+      : config_(config), ore_(ore), tutorial_(tutorial), looks_(looks) {}
 
   // Gives a shaft's miner, counted from 0, his view, controller and tint. The last two end with the miner.
   void CreateCorridorWorker(CorridorWorkerModel& model, int number, const CorridorController& shaft);
@@ -26,6 +27,7 @@ class CorridorWorkerFactory {
   const CorridorWorkerConfig& config_;
   const MineResourceEntity& ore_;
   ITutorialModel& tutorial_;
+  const WorkerLooks& looks_;
   float currentOffset_ = 0;
 };
 

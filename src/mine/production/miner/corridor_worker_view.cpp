@@ -18,6 +18,7 @@ CorridorWorkerView::CorridorWorkerView(const CorridorWorkerAnimConfig& config, c
                                        float offset)
     : config_(config),
       animator_(Attach<SkeletalAnimator>("Figure")),
+      look_{.Rarity = config.ToolRarity, .Variant = config.ToolVariant},
       miningProgress_(Attach<ProgressbarView>("MiningProgress")),
       transportResource_(Child("Load")),
       idleEffect_(Child("IdleEffect")),
@@ -25,7 +26,7 @@ CorridorWorkerView::CorridorWorkerView(const CorridorWorkerAnimConfig& config, c
       offset_(offset),
       fromX_(config.StartPositionXForWorker),
       toX_(fromX_) {
-  animator_.SetSkin(config.GetSkinName());
+  animator_.SetSkin(look_.SkinName());
   Child<Image>("Load").SetSprite(ore.MineTransportResource);
 
   ParticleEmitter& chips = Child<ParticleEmitter>("Chips");
@@ -59,6 +60,17 @@ void CorridorWorkerView::WalkToStorage(double seconds, double speed) {
         seconds);
 }
 
+void CorridorWorkerView::SetLook(const WorkerLook& look) {
+  look_ = look;
+  animator_.SetSkin(look_.SkinName());
+  animator_.Play(AnimationName(state_));
+}
+
+// Only on the way home, out of sight of his tool, all miners move alike.
+std::string CorridorWorkerView::AnimationName(CorridorWorkerState state) const {
+  return state == CorridorWorkerState::WalkingFromStonesToStorage ? EnumName(state) : look_.Rarity + EnumName(state);
+}
+
 void CorridorWorkerView::SetDistance(float shade, int order) {
   distanceTint_ = {shade, shade, shade};
   animator_.SetColorTint(distanceTint_);
@@ -71,7 +83,8 @@ void CorridorWorkerView::SetColorTint(Color tint) {
 
 void CorridorWorkerView::Begin(CorridorWorkerState state, float timeScale, float targetX, double seconds,
                                bool showProgress) {
-  animator_.Play(config_.GetAnimationName(state));
+  state_ = state;
+  animator_.Play(AnimationName(state));
   animator_.SetTimeScale(timeScale);
   transportResource_.SetActive(state == CorridorWorkerState::WorkingOnStones ||
                                state == CorridorWorkerState::WalkingFromStonesToStorage);

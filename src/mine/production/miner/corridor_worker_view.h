@@ -2,6 +2,7 @@
 
 #include "engine/ui/view.h"
 #include "mine/production/miner/corridor_worker_config.h"
+#include "mine/production/visuals/worker_looks.h"
 
 namespace lw {
 
@@ -26,6 +27,9 @@ class CorridorWorkerView final : public View, public ITintableWorkerView {
   void SetIdleEffectVisible(bool visible) { idleEffect_.SetActive(visible); }
   void SetTutorialArrowVisible(bool visible) { tutorialArrow_.SetActive(visible); }
 
+  // He dresses as the shaft's active card says, and moves with its rarity's clips.
+  void SetLook(const WorkerLook& look);
+
   // Miners further back are darker and are drawn earlier; a tint comes on top of that.
   void SetDistance(float shade, int order);
   void SetColorTint(Color tint) override;
@@ -35,10 +39,13 @@ class CorridorWorkerView final : public View, public ITintableWorkerView {
 
   void Begin(CorridorWorkerState state, float timeScale, float targetX, double seconds, bool showProgress = false);
   float WalkingTimeScale(double speed) const;
+  std::string AnimationName(CorridorWorkerState state) const;
   void ShowProgress();
 
   const CorridorWorkerAnimConfig& config_;
   SkeletalAnimator& animator_;
+  WorkerLook look_;
+  CorridorWorkerState state_ = CorridorWorkerState::Idle;
   ProgressbarView& miningProgress_;
   Node& transportResource_;
   Node& idleEffect_;

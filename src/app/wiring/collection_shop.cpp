@@ -1,0 +1,20 @@
+#include "app/wiring.h"
+#include "engine/container/container.h"
+#include "features/collection/ui/shop/chest_shop.h"
+#include "framework/contexts/config_binding.h"
+#include "framework/views/view_bindings.h"
+
+namespace lw {
+
+// The shop's chests: their section, the purchase confirmation and the popup of what was bought.
+void WireCollectionShop(Wiring& wiring) {
+  wiring.Bind(Phase::Project, [](Container& project) { BindConfig<ChestShopConfig>(project, "chest_shop"); });
+  wiring.Bind(Phase::Hud, [](Container& game) { game.BindSingle<ChestIapCreator>(); });
+  wiring.Create(Phase::Collectibles, [](Container& game) {
+    game.Instantiate<ChestShopPurchaseConfirmController>(
+        LazyView<ChestShopPurchaseConfirmView>(game, "collection/chest_confirm", GameRoots::Shared));
+    game.Instantiate<ChestPackageBoughtPopUpController>();
+  });
+}
+
+}  // namespace lw

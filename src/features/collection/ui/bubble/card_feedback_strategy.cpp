@@ -1,0 +1,41 @@
+#include "features/collection/ui/bubble/card_feedback_strategy.h"
+
+#include "engine/tween/node_tweens.h"
+#include "features/collection/collection_interfaces.h"
+#include "features/collection/ui/collectible_view.h"
+#include "features/collection/ui/collection_config.h"
+#include "localization/script_localization.h"
+#include "ui/feedback/feedback_strategies.h"
+
+namespace lw {
+
+FeedbackVto CollectibleFeedbackStrategy::GetFeedbackVto() const {
+  return {.Header = ScriptLocalization::Get(isLeveledUp_ ? "Leveled Up" : "New gear unlocked!")};
+}
+
+void CollectibleFeedbackStrategy::ShowFeedback(Node& item) {
+  CollectibleView& view = views_.Spawn(item);
+  view_ = view;
+  view.GetNode().SetScale(1);
+  view.SetSprite(config_.GetSprite(card_.Identifier()));
+  view.SetRarityColor(config_.GetColor(card_.Rarity()));
+  view.SetDiscovered(true);
+  view.SetLevel(card_.Level().Value());
+  view.SetProgress(card_.Parts().Value(), card_.RequiredPartsForNextLevelUp().Value());
+  view.SetClicked(false);
+  view.SetSelected(false);
+  view.HideSecondaryEffect();
+  view.CollectibleButton.SetInteractable(false);
+  // A card that levelled up shows no lock; an unlocked one shows it, opened.
+  view.UnlockImage.SetActive(!isLeveledUp_);
+}
+
+void CollectibleFeedbackStrategy::CloseFeedback() {
+  if (!view_) return;
+  const Disposable lease = views_.Store().LeaseOf(*view_);
+  // A popup that has gone already may be back at once with the next feedback.
+  if (!view_->IsRunning()) return lease.Dispose();
+  TweenScale(*view_, view_->GetNode(), 0.0f, feedback_.ItemDespawnTime).OnKill([lease] { lease.Dispose(); });
+}
+
+}  // namespace lw

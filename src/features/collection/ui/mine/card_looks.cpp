@@ -1,0 +1,88 @@
+#include "features/collection/ui/mine/card_looks.h"
+
+#include "engine/container/container.h"
+#include "features/collection/collection_events.h"
+#include "features/collection/collection_interfaces.h"
+#include "features/collection/ui/collectible_view.h"
+#include "features/collection/ui/collection_config.h"
+#include "features/collection/ui/collection_ui_events.h"
+#include "framework/events/event_bus.h"
+#include "mine/production/info_panel/info_panel_controller.h"
+#include "mine/production/visuals/worker_looks.h"
+
+namespace lw {
+
+ActiveCardLooksController::ActiveCardLooksController(const ICollectiblePool& cards, WorkerLooks& looks)
+    : looks_(looks) {
+  for (const ICollectible* card : cards.GetActiveCollectibles()) Wear(*card);
+  Subscribe<CollectibleSelectedEvent>([this](const CollectibleSelectedEvent& event) {
+    if (event.Collectible) Wear(*event.Collectible);
+  });
+}
+
+void ActiveCardLooksController::Wear(const ICollectible& card) {
+  looks_.SetLook(static_cast<WorkerLookArea>(card.Type()),
+                 WorkerLook{.Rarity = std::string(EnumName(card.Rarity())), .Variant = card.Variant()});
+}
+
+InfoPanelCollectibleCardController::InfoPanelCollectibleCardController(
+    CollectibleView& card, CollectibleType area, MineStatsInfoPanelView& panel, const CollectionConfig& config,
+    const ICollectionTutorialModel& tutorial, const ICollectiblePool& cards, IEventBus& bus, IDisposer& owner)
+    : view_(card), area_(area), config_(config), bus_(bus), showing_(CustomLifecycle::Create(owner)) {
+  panel.SetPortraitSprite(config.GetPortraitSprite(area));
+  tutorial.CollectibleTutorialCompleted().Subscribe(owner, [&panel](bool completed) {
+    panel.Portrait().SetActive(!completed);
+    panel.CardPlace().SetActive(completed);
+  });
+  // The card fills the place, as large as its shape allows.
+  Node& node = card.GetNode();
+  const Vec2 place = panel.CardPlace().Size();
+  const Vec2 size = node.Size();
+  if (size.X > 0 && size.Y > 0) node.SetScale(std::min(place.X / size.X, place.Y / size.Y));
+  node.SetLocalPosition({0, 0});
+  card.SetClicked(false);
+  card.HideSecondaryEffect();
+  card.CollectibleButton.OnClick().Subscribe(owner, [this] {
+    bus_.Publish(OpenCollectionFromMineEvent{.CategoryToShow = area_, .ShowCategory = true});
+    bus_.Publish(ChangeCollectibleDescriptionCommand{shown_});
+  });
+  Show(cards.GetActiveCollectible(area));
+  bus.OnEvent<CollectibleSelectedEvent>().Subscribe(owner, [this](const CollectibleSelectedEvent& event) {
+    if (event.Collectible && event.Collectible->Type() == area_) Show(*event.Collectible);
+  });
+}
+
+void InfoPanelCollectibleCardController::Show(ICollectible& card) {
+  showing_.Reset();
+  shown_ = &card;
+  view_.SetSprite(config_.GetSprite(card.Identifier()));
+  view_.SetRarityColor(config_.GetColor(card.Rarity()));
+  view_.SetDiscovered(true);
+  view_.SetSelected(false);
+  card.Level().Subscribe(showing_, [this](int level) { view_.SetLevel(level); });
+  MergeAsUnit(card.Parts(), card.RequiredPartsForNextLevelUp()).Subscribe(showing_, [this, &card] {
+    view_.SetProgress(card.Parts().Value(), card.RequiredPartsForNextLevelUp().Value());
+  });
+  card.ProductionFactor().Subscribe(
+      showing_, [this, &card](double factor) { view_.SetMultiplier(factor, card.State().Value()); });
+}
+
+void CreateCollectibleCardsForInfoPanels(Container& game) {
+  const MineStatsInfoPanels& panels = game.Resolve<MineStatsInfoPanels>();
+  const CollectionConfig& config = game.Resolve<CollectionConfig>();
+  const std::pair<ManagerArea, CollectibleType> areas[] = {{ManagerArea::Corridor, CollectibleType::Corridor},
+                                                           {ManagerArea::Elevator, CollectibleType::Elevator},
+                                                           {ManagerArea::Ground, CollectibleType::Ground}};
+  for (const auto& [managerArea, area] : areas) {
+    MineStatsInfoPanelView* panel = panels.Get(managerArea);
+    if (!panel) continue;
+    IDisposer& owner = game.Resolve<IDisposer>();
+    auto& card = Instantiate<CollectibleView>(config.Templates.CollectiblePrefab, panel->CardPlace());
+    card.GetNode().DestroyWith(owner);
+    Make<InfoPanelCollectibleCardController>(owner, card, area, *panel, config,
+                                             game.Resolve<ICollectionTutorialModel>(), game.Resolve<ICollectiblePool>(),
+                                             game.Resolve<IEventBus>(), owner);
+  }
+}
+
+}  // namespace lw
