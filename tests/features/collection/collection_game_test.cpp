@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/rewarded_video.h"
+#include "ads/video_events.h"
 #include "analytics/purchase_interaction.h"
 #include "analytics/transactions.h"
 #include "currency/super_cash.h"
@@ -85,13 +86,17 @@ TEST_F(CollectionGame, ANewGameStartsWithTheDefaultCardsActingOnProduction) {
     EXPECT_EQ(card->Rarity(), CollectibleRarity::Common);
     EXPECT_EQ(card->Variant(), 1);
   }
+  // A Common card at level 1 leaves production as it is; at level 2 the shafts produce by its factor.
   ICollectible& shaftCard = Cards().GetActiveCollectible(CollectibleType::Corridor);
-  const double withCard = ShaftFactor();
+  const double atStart = ShaftFactor();
+  EXPECT_DOUBLE_EQ(shaftCard.ProductionFactor().Value(), 1);
+  shaftCard.AddParts(shaftCard.RequiredPartsForNextLevelUp().Value());
+  EXPECT_EQ(shaftCard.Level().Value(), 2);
+  EXPECT_DOUBLE_EQ(ShaftFactor() / atStart, 1.1);
   shaftCard.SetInactive();
-  EXPECT_DOUBLE_EQ(withCard / ShaftFactor(), shaftCard.ProductionFactor().Value());
-  EXPECT_DOUBLE_EQ(shaftCard.ProductionFactor().Value(), 1.1);
+  EXPECT_DOUBLE_EQ(ShaftFactor(), atStart);
   shaftCard.SetActive();
-  EXPECT_DOUBLE_EQ(ShaftFactor(), withCard);
+  EXPECT_DOUBLE_EQ(ShaftFactor() / atStart, 1.1);
   EXPECT_EQ(Chests().GetAllChestTypeModels().size(), AllChestTypes().size());
   EXPECT_FALSE(Resolve<ICollectionTutorialModel>().CollectionFeatureUnlocked().Value());
 }
@@ -235,6 +240,22 @@ TEST_F(CollectionGame, TheDailyTargetChestRotatesAtMidnightAndSellsOnceADay) {
   Play("away 54000\nwait 1");
   EXPECT_TRUE(target.CanBeBought().Value());
   EXPECT_NE(target.ChestTypeModel().Value()->Type(), previous);
+}
+
+// Every finished video counts towards the day's video chests, and the first of a new local day is video 1 again.
+TEST_F(CollectionGame, TheDaysVideosCountFromOneEachLocalDay) {
+  UseSavegame("collection_bad_records.json");
+  Play("ready");
+  const ReadOnlyProperty<int> videos = Resolve<ICollectibleRewardsModel>().VideosWatchedToday();
+  for (int video = 0; video < 3; ++video) {
+    GlobalBus().Publish(EndPlayingVideoEvent{RewardedVideoResult::Finished, RewardedVideoType::AdBoost});
+  }
+  GlobalBus().Publish(EndPlayingVideoEvent{RewardedVideoResult::Skipped, RewardedVideoType::AdBoost});
+  EXPECT_EQ(videos.Value(), 3);
+  Play("away 86400\nwait 1");
+  GlobalBus().Publish(EndPlayingVideoEvent{RewardedVideoResult::Finished, RewardedVideoType::CommonChestReward});
+  EXPECT_EQ(Resolve<ICollectibleRewardsModel>().VideosWatchedToday().Value(), 1);
+  Play("state /Data/CollectibleRewardsSavegame/VideosWatchedToday == 1");
 }
 
 // Time away brings idle chests once the tutorial is done: two hours find the row of one hour.
