@@ -102,6 +102,10 @@ CollectionController::CollectionController(ViewMaker<CollectionView> createView,
       mines_(mines),
       bus_(bus) {
   Subscribe<OpenCollectionPanelEvent>([this](const OpenCollectionPanelEvent& request) { OnOpenRequested(request); });
+  // The card of a mine's statistics panel: its area, and back to the mine on closing.
+  Subscribe<OpenCollectionFromMineEvent>([this](const OpenCollectionFromMineEvent& request) {
+    OnOpenRequested({request.ShowCategory, request.CategoryToShow, CloseToDestination::Mine});
+  });
   // The tabs stay hidden until the tutorial card is active, so the workshop shows that card's area meanwhile: the
   // player could not reach it otherwise.
   model.CollectibleNeedsSelection().Subscribe(Disposer(), [this](bool needed) {

@@ -185,8 +185,9 @@ std::vector<std::unique_ptr<ChestController>> ChestPagesFactory::CreateChestView
   const float pageWidth = parent.Parent() ? parent.Parent()->Size().X : parent.Size().X;
   for (ICollectibleChestTypeModel* chest : ChestOrder(chests_.GetAllChestTypeModels(), targetChests_)) {
     ChestView& view = Instantiate<ChestView>(config_.Templates.ChestPrefab, parent);
-    view.GetNode().SetWidth(pageWidth);
     const ChestType type = chest->Type();
+    view.GetNode().SetName("Chest" + EnumName(type));
+    view.GetNode().SetWidth(pageWidth);
     view.Setup(config_.ChestsConfig.GetChestSpritePack(type));
     const bool target = targetChests_.ContainsInfoAbout(type);
     view.SetIsTargetChest(target);
