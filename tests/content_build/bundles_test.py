@@ -81,6 +81,23 @@ class BundlePackingTest(unittest.TestCase):
                     path.unlink()
                 (self.bundles / key).rmdir()
 
+    def test_a_look_names_a_whole_mine_variant_that_the_art_has(self):
+        (self.root / "art" / "mine").mkdir(parents=True)
+        (self.root / "art" / "mine" / "variants.json").write_text(json.dumps({"sky.shape": {"regular": {}, "valley": {}}}))
+        (self.bundles / "_looks").mkdir(parents=True)
+        self.bundle("em", {"bundle.json": '{"Version": 1}', "look.json": '{"Look": "l"}'})
+
+        def wear(continent):
+            looks = {"Order": ["l"], "l": {"Images": {}, "Record": {"Continent": continent}}}
+            (self.bundles / "_looks" / "looks.json").write_text(json.dumps(looks))
+
+        wear("valley")
+        self.build()
+        self.assertEqual(json.loads(entries((self.output / "em").read_bytes())[-1][3]), {"Continent": "valley", "Look": "l"})
+        wear("moon")
+        with self.assertRaises(ContentError):
+            self.build()
+
     def test_the_build_packed_what_its_index_lists(self):
         output = Path(os.environ["CONTENT"]) / "bundles"
         index = json.loads((output / "index.json").read_text())

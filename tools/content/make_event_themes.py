@@ -74,6 +74,8 @@ SUFFIXES = {
     " Event Offer Decoration": ("{0} Decoration", "Dekoration: {0}", "{0}デコレーション"),
 }
 LANGUAGES = ("en", "de", "ja")
+# The version of every theme's bundle: raise it when what the looks put in them changes, so that devices fetch them anew.
+BUNDLE_VERSION = 2
 # New theme texts stand after this term, so that they stay together.
 ANCHOR = "Event Mine"
 # The badge template's colours: rim, face and shine.
@@ -117,7 +119,7 @@ def expected():
     texts = {language: {} for language in LANGUAGES}
     for name, value in themes():
         folder = ROOT / "content/bundles" / ("em" + name.lower())
-        files[folder / "bundle.json"] = json.dumps({"Version": 1}) + "\n"
+        files[folder / "bundle.json"] = json.dumps({"Version": BUNDLE_VERSION}) + "\n"
         files[folder / "look.json"] = json.dumps({"Look": order[value % 4], "Theme": value}) + "\n"
         variants[name.lower()] = badge_palette(looks[order[value % 4]], value)
         for language, word in zip(LANGUAGES, words(name)):

@@ -7,7 +7,8 @@ other *.json). src/backend/bundles/asset_bundle.h describes the file.
 
 A folder whose look.json names a look ({"Look": "candy"}) wears that look of _looks/looks.json besides: its pictures
 are drawn from sources of content/art with the look's palette, its sounds are the look's, and its record "event" is the
-look's. Folders whose names begin with "_" hold such shared sources and are no bundles.
+look's. The record names in "Continent" the whole-mine variant of content/art/mine that the event mine is built of.
+Folders whose names begin with "_" hold such shared sources and are no bundles.
 """
 
 import colorsys
@@ -74,6 +75,10 @@ class Looks:
         self.looks = read_json(path) if path.exists() else {}
         self.drawn = {}
 
+    def mine_variants(self):
+        path = self.art / "mine" / "variants.json"
+        return set(read_json(path).get("sky.shape", {})) if path.exists() else set()
+
     def look(self, folder):
         path = folder / "look.json"
         if not path.exists():
@@ -107,6 +112,9 @@ class Looks:
                 raise ContentError(f"{self.path}: {name}: {sound}: {error}") from None
 
     def record(self, name):
+        continent = self.looks[name]["Record"].get("Continent")
+        if continent is not None and continent not in self.mine_variants():
+            raise ContentError(f"{self.path}: {name}: there is no whole-mine variant {continent!r} in content/art/mine")
         yield RECORD, "event", "", json.dumps(self.looks[name]["Record"] | {"Look": name}).encode()
 
 

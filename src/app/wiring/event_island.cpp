@@ -50,6 +50,7 @@ void WireEventIsland(Wiring& wiring) {
     game.Instantiate<EventBadgesPanelController>(
         LazyView<EventBadgesPanelView>(game, "events/badges", GameRoots::Shared));
   });
+  wiring.Bind(Phase::Hud, [](Container& game) { game.BindSingle<EventCashHudIconStrategy>(); });
   wiring.Create(Phase::Hud, [](Container& game) {
     HudView& hud = game.Resolve<HudView>();
     game.Instantiate<MineHudCountdownController>(hud.Place("MineHudCountdown").Add<MineHudCountdownView>());

@@ -145,7 +145,7 @@ TemplateLibrary& TemplateLibrary::Get() {
 const TemplateElement& TemplateLibrary::Template(std::string_view name) {
   if (const auto known = templates_.find(name); known != templates_.end()) return known->second;
   LoadStyles();
-  TemplateElement root = Source(std::string(name), nullptr);
+  TemplateElement root = OwnSource(std::string(name));
   SubstituteParameters(root, TakeParameters(root, nullptr));
   SlotContent none;
   FillSlots(root, none);
@@ -209,6 +209,14 @@ const TemplateElement& TemplateLibrary::Source(const std::string& name, const So
     DefineTemplate(name, ReadContent(file));
   }
   return sources_.at(name);
+}
+
+// The expanded template is kept, so its own file is kept parsed only once another template includes it: most are
+// included by none.
+TemplateElement TemplateLibrary::OwnSource(const std::string& name) {
+  if (const auto known = sources_.find(name); known != sources_.end()) return known->second;
+  const std::string file = "views/" + name + ".xml";
+  return XmlFile(file, ReadContent(file)).Parse();
 }
 
 void TemplateLibrary::Expand(TemplateElement& element, int depth) {

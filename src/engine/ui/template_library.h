@@ -59,6 +59,7 @@ class TemplateLibrary {
 
  private:
   const TemplateElement& Source(const std::string& name, const SourcePlace* includedAt);
+  TemplateElement OwnSource(const std::string& name);
   void Expand(TemplateElement& element, int depth);
   void ExpandInclude(TemplateElement& include, int depth);
   void ApplyStyles(TemplateElement& element);

@@ -43,7 +43,11 @@ const MineResourcesConfig& SpriteSets() {
 }  // namespace
 
 ContinentResourceEntity ContinentResourceEntity::Load(ContinentType continent) {
-  return Build([continent](const std::string& slot) { return SpriteSets().Continent.Get(slot, EnumName(continent)); });
+  return LoadLook(EnumName(continent));
+}
+
+ContinentResourceEntity ContinentResourceEntity::LoadLook(const std::string& variant) {
+  return Build([&](const std::string& slot) { return SpriteSets().Continent.Get(slot, variant); });
 }
 
 ContinentResourceEntity ContinentResourceEntity::LoadVariant(const std::string& variant, const MissingSprite& missing) {

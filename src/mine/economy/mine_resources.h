@@ -24,6 +24,9 @@ struct ContinentResourceEntity {
   using Stages = std::array<Sprite, 3>;
 
   static ContinentResourceEntity Load(ContinentType continent);
+  // The look of a whole-mine variant of content/art/mine ("valley"), with the default look's pictures where it has
+  // none.
+  static ContinentResourceEntity LoadLook(const std::string& variant);
   // The look whose names carry `variant` ("coast") where the patterns have their '*', without the default look.
   static ContinentResourceEntity LoadVariant(const std::string& variant, const MissingSprite& missing);
 

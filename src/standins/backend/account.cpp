@@ -40,6 +40,14 @@ class Accounts {
  public:
   explicit Accounts(StandInBackend& standIn) : standIn_(standIn), data_(standIn.ReadState<StandInAccounts>(Part)) {}
   void Save() { standIn_.WriteState(Part, data_); }
+  // The same with a new cloud savegame for the account, which is moved into place rather than copied through text: a
+  // late game's takes over a megabyte as a document, and each copy of it would be held at once.
+  void SaveWithCloudSavegame(StandInAccount& account, Json savegame) {
+    const auto index = static_cast<size_t>(&account - data_.Accounts.data());
+    Json part = ToJson(data_);
+    part.At("Accounts").At(index).At("CloudSave").Set("Savegame", std::move(savegame));
+    standIn_.SetState(Part, std::move(part));
+  }
 
   StandInAccount* WithDevice(const std::string& device) {
     return Find([&](const StandInAccount& account) { return std::ranges::count(account.Devices, device) > 0; });
@@ -218,16 +226,20 @@ void AddCloudSaveHandlers(StandInBackend& standIn) {
   standIn.Handle("saveCloudSavegame", [&standIn](const StandInRequest& call) {
     const auto request = Argument<UploadSavegameRequest>(call);
     Accounts accounts(standIn);
-    std::optional<StandInCloudSave>& cloud = accounts.Of(call).CloudSave;
+    StandInAccount& account = accounts.Of(call);
+    std::optional<StandInCloudSave>& cloud = account.CloudSave;
     if (!cloud || cloud->Device != request.DeviceId || cloud->SavegameId != request.SavegameId) {
       throw StandInRefusal(409, "Another device holds the cloud save authority");
     }
+    // The copy of the old one goes before the new one is read.
+    cloud->Savegame = Json();
+    Json savegame;
     try {
-      cloud->Savegame = Json::Parse(request.Savegame);
+      savegame = Json::Parse(request.Savegame);
     } catch (const JsonError& error) {
       throw StandInRefusal(400, error.what());
     }
-    accounts.Save();
+    accounts.SaveWithCloudSavegame(account, std::move(savegame));
     return StandInReply{};
   });
 }

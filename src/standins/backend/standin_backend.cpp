@@ -5,6 +5,7 @@
 #include "engine/core/engine_log.h"
 #include "engine/files/files.h"
 #include "engine/json/config.h"
+#include "engine/json/json_writer.h"
 #include "engine/platform/platform.h"
 #include "engine/reactive/timers.h"
 #include "standins/damaged_files.h"
@@ -59,6 +60,9 @@ const Json& StandInBackend::State(std::string_view part) const {
 }
 
 void StandInBackend::SetState(std::string_view part, Json value) {
+  // The same again writes nothing, unless the last write failed and this one may get through.
+  const Json* held = state_.Find(part);
+  if (held && *held == value && !isFailing_) return;
   state_.Set(part, std::move(value));
   Save();
 }
@@ -115,21 +119,24 @@ HttpResponse StandInBackend::Serve(const std::string& function, const std::strin
   if (found == handlers_.end()) return Status(404, "No function " + function);
   StandInRequest call{.Function = function};
   try {
-    const Json envelope = Json::Parse(body);
+    Json envelope = Json::Parse(body);
     if (!envelope.IsObject()) envelope.ThrowExpected("an object");
     if (const Json* player = envelope.Find("Player"); player && !player->IsNull()) call.Player = player->AsString();
     if (const Json* revision = envelope.Find("Revision"); revision && !revision->IsNull())
       call.Revision = revision->AsInt();
-    if (const Json* argument = envelope.Find("Argument")) call.Argument = *argument;
+    if (Json* argument = envelope.Find("Argument")) call.Argument = std::move(*argument);
   } catch (const JsonError& error) {
     return Status(400, std::string("The body is not a call: ") + error.what());
   }
   if (found->second.Options.NeedsPlayer && call.Player.empty()) return Status(401, "Nobody is logged in");
   try {
-    const StandInReply reply = found->second.Handler(call);
+    StandInReply reply = found->second.Handler(call);
     Json logs = Json::Array();
     for (const std::string& line : reply.Logs) logs.Append(line);
-    return {.Status = 200, .Body = Json::Object({{"Result", reply.Result}, {"Logs", std::move(logs)}}).ToString()};
+    Json answer = Json::Object();
+    answer.Set("Result", std::move(reply.Result));
+    answer.Set("Logs", std::move(logs));
+    return {.Status = 200, .Body = answer.ToString()};
   } catch (const StandInRefusal& refusal) {
     return Status(refusal.Status, refusal.what());
   } catch (const JsonError& error) {
@@ -160,9 +167,19 @@ void StandInBackend::Load() {
   });
 }
 
+// Written from the state itself: the saved game that it holds makes a copy cost a megabyte or more. The text gets room
+// for about the last one's size at once, rather than doubling its way there, with a copy held beside it each time.
 void StandInBackend::Save() {
-  std::string text = Json::Object({{"State", state_}, {"Schedule", scheduleOverrides_}}).ToIndentedString();
-  if (text == written_) return;
+  JsonWriter writer(JsonWriter::Style::Indented);
+  writer.Reserve(writtenBytes_ + writtenBytes_ / 8);
+  writer.BeginObject();
+  writer.PlainKey("State");
+  writer.Value(state_);
+  writer.PlainKey("Schedule");
+  writer.Value(scheduleOverrides_);
+  writer.EndObject();
+  const std::string text = writer.TakeText();
+  writtenBytes_ = text.size();
   try {
     files::Replace(StatePath(), text);
   } catch (const IoError& error) {
@@ -170,7 +187,6 @@ void StandInBackend::Save() {
     if (!std::exchange(isFailing_, true)) logger_.Warning(error, "{0} could not be written", StatePath());
     return;
   }
-  written_ = std::move(text);
   isFailing_ = false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -135,8 +136,8 @@ class StandInBackend final : public IHttpClient {
   Json schedule_ = Json::Object();
   Preference<std::string> mode_{"StandIn.Backend"};
   int rubbishServed_ = 0;
-  // The file's text as last written, and whether the last write failed.
-  std::string written_;
+  // The length of the last text written, and whether writing it failed.
+  std::size_t writtenBytes_ = 0;
   bool isFailing_ = false;
 };
 

@@ -5,14 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "backend/bundles/asset_bundle.h"
 #include "backend/bundles/bundle_cache.h"
 #include "backend/bundles/bundle_service.h"
 #include "domain/mine_identifier.h"
 #include "engine/clock/clock.h"
+#include "engine/core/content_files.h"
 #include "engine/core/disposable.h"
 #include "engine/core/frame_loop.h"
 #include "engine/reactive/subject.h"
 #include "features/events/content/event_mine_asset_loading.h"
+#include "features/events/content/event_mine_config.h"
 #include "features/events/content/event_mine_difficulty.h"
 #include "features/events/content/event_mine_loader.h"
 #include "features/events/event_data_model.h"
@@ -266,6 +269,24 @@ TEST(EventMineDifficulty, EasesInOverTheFirstShaftsFirstTenLevelsAndFollowsTheEv
         << given.Difficulty << " at level " << given.Level << " of tier " << given.Tier;
     EXPECT_EQ(difficulty.Difficulty(), given.Difficulty);
     EXPECT_EQ(difficulty.TimeDifficulty(), given.Difficulty);
+  }
+}
+
+// The built bundles of one theme of each look: the mine is the look's variant, with the bundle's sky, barrier and cash.
+TEST(EventMineContent, BuildsTheMineOfTheLooksVariantAroundTheBundlesOwnPictures) {
+  const std::pair<int, const char*> themes[] = {{2, "dawn"}, {3, "dusk"}, {4, "ancient"}, {5, "ice"}};
+  for (const auto& [theme, variant] : themes) {
+    const std::string key = EventBundleKey(theme);
+    const AssetBundle bundle(key, 2, ReadContent("bundles/" + key));
+    const ContinentResourceEntity& mine = EventMineConfig::FromBundle(bundle)->EventContinentConfig();
+    const std::string suffix = std::string("_") + variant;
+    for (const Sprite& sprite : {mine.HeadHouse[0], mine.Warehouse[2], mine.LandScapeSprite, mine.Turf, mine.Earth,
+                                 mine.CorridorBackground, mine.ElevatorTunnelBackground, mine.Refinery}) {
+      EXPECT_TRUE(sprite.Name().ends_with(suffix)) << key << ": " << sprite.Name();
+    }
+    for (const Sprite& sprite : {mine.SkySprite, mine.Barrier, mine.CashHeap}) {
+      EXPECT_TRUE(sprite.Name().starts_with("bundles/" + key + "/")) << key << ": " << sprite.Name();
+    }
   }
 }
 

@@ -66,10 +66,9 @@ void EventBadgesPanelController::Fill(const std::vector<IEventBadgeModel*>& badg
     const EventBadgeGraphics& look = config_.GetEventBadgeGraphic(type);
     row.BadgeImage.SetSprite(look.BadgeSprite);
     row.BadgeName.SetText(config_.GetLocalizedBadgeName(theme, type));
-    row.BadgeText.SetText(type == EventBadgeType::None
-                              ? GetLocalizedMineName(theme)
-                              : config_.GetLocalizedBadgeText(theme, type, badge.TimeToComplete()));
     const bool earned = type != EventBadgeType::None;
+    // A badge not yet earned has nothing to say beyond its name.
+    row.BadgeText.SetText(earned ? config_.GetLocalizedBadgeText(theme, type, badge.TimeToComplete()) : "");
     row.EventMineImage.GetNode().SetActive(earned);
     if (earned) row.EventMineImage.SetSprite(config_.GetEventMineBadgeIcon(theme));
     row.Medals.SetActive(earned);

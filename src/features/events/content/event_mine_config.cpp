@@ -34,7 +34,8 @@ std::shared_ptr<const EventMineConfig> EventMineConfig::FromBundle(const AssetBu
   config->water_ = Required(bundle, "water");
   config->building_ = Required(bundle, "building");
   config->offerIcon_ = bundle.Image("offer_icon");
-  config->continent_ = ContinentResourceEntity::Load(ContinentType::Event);
+  config->continent_ = config->look_.Continent.empty() ? ContinentResourceEntity::Load(ContinentType::Event)
+                                                       : ContinentResourceEntity::LoadLook(config->look_.Continent);
   ContinentResourceEntity& continent = config->continent_;
   Take(continent.SkySprite, bundle, "sky");
   Take(continent.Barrier, bundle, "barrier");

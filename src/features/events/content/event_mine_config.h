@@ -13,19 +13,22 @@ namespace lw {
 
 class AssetBundle;
 
-// The record "event" of an event's bundle: which look it wears, its colours, its soundtrack and its offers' pictures,
-// by the names of EventOfferType. The pictures themselves are the bundle's images of the names below.
+// The record "event" of an event's bundle: which look it wears, the whole-mine variant its mine is built of (its
+// houses, landscape, shafts and ground; the regular continent's where it names none), its colours, its soundtrack and
+// its offers' pictures, by the names of EventOfferType. The pictures themselves are the bundle's images of the names
+// below.
 struct EventMineLookRecord {
   std::string Look;
+  std::string Continent;
   std::string PrimaryColor = "#ffffff";
   std::string AccentColor = "#33203f";
   std::string SoundTrack;
   std::map<std::string, lw::OfferImages> OfferImages;
-  LW_FIELDS(Look, PrimaryColor, AccentColor, SoundTrack, OfferImages)
+  LW_FIELDS(Look, Continent, PrimaryColor, AccentColor, SoundTrack, OfferImages)
 };
 
-// An event's content, read from its bundle. Its continent and ore begin as the event continent's own, and the bundle's
-// pictures take the places it has: "sky", "barrier", "coin" (the cash, also the inline icon "cash"), "ore"
+// An event's content, read from its bundle. Its continent begins as the record's variant, its ore as the event ore, and
+// the bundle's pictures take the places it has: "sky", "barrier", "coin" (the cash, also the inline icon "cash"), "ore"
 // (the resource's icon) and "lump" (what is mined and carried).
 class EventMineConfig final : public IEventMineConfig {
  public:

@@ -13,6 +13,7 @@
 #include "map/model/map_events.h"
 #include "map/model/map_model.h"
 #include "mine/economy/mine_models.h"
+#include "ui/hud/resource_hud_model.h"
 #include "utility/formatting/number_formatter.h"
 #include "utility/text/format.h"
 
@@ -46,6 +47,19 @@ MineHudCountdownController::MineHudCountdownController(MineHudCountdownView& vie
   island.RemainingFinishedSeconds().Subscribe(Disposer(), [&view](int64_t left) {
     view.SetTimeLeftValue(NumberFormatter::ConvertTimeToLongString(static_cast<double>(left)));
   });
+}
+
+// --- Event cash counter -------------------------------------------------------------------------------------------
+
+void EventCashHudIconStrategy::SetupSubscriptions(IDisposer& itemLifecycle, ResourceItemView& view,
+                                                  const ResourceConfig& resource) {
+  const CashViewConfig& look = hud_.RetrieveCashConfig(resource.Resource);
+  if (look.Currencies != HudResourceType::EventCash) return;
+  proxy_.EventMineConfig().Subscribe(
+      itemLifecycle, [&view, standard = look.HudIcon](const std::shared_ptr<const IEventMineConfig>& content) {
+        const Sprite coin = content ? content->InlineSprite("cash") : Sprite();
+        view.Icon.SetSprite(coin ? coin : Sprite::Named(standard));
+      });
 }
 
 // --- Announcement bubble --------------------------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "framework/panels/panel_controller.h"
 #include "framework/panels/panel_view.h"
 #include "ui/hud/hud_view.h"
+#include "ui/hud/resource_item.h"
 #include "ui/widgets/vtl_button.h"
 
 namespace lw {
@@ -19,6 +20,7 @@ class IEventIslandModel;
 class IEventMineProxyService;
 class IMineIdentifierData;
 class ISelectedMineProvider;
+class ResourceHudModel;
 struct GeneralTutorialPersistence;
 
 // The HUD's name and time left of a timed mine ("MineHudCountdown" of hud/mine.xml).
@@ -40,6 +42,19 @@ class MineHudCountdownController final : public AbstractController {
  public:
   LW_INJECT(MineHudCountdownController(MineHudCountdownView& view, IEventIslandModel& island,
                                        ISelectedMineProvider& selected, const IMineIdentifierData& mines));
+};
+
+// The event cash's counter wears the event's own coin, as its prices and amounts do, once the event's content is there.
+class EventCashHudIconStrategy final : public Implements<IHudResourceItemSubscriptionStrategy> {
+ public:
+  LW_INJECT(EventCashHudIconStrategy(const ResourceHudModel& hud, IEventMineProxyService& proxy))
+      : hud_(hud), proxy_(proxy) {}
+
+  void SetupSubscriptions(IDisposer& itemLifecycle, ResourceItemView& view, const ResourceConfig& resource) override;
+
+ private:
+  const ResourceHudModel& hud_;
+  IEventMineProxyService& proxy_;
 };
 
 // Announces the current event in the normal mines until the player has looked at it.

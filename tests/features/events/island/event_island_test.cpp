@@ -3,6 +3,8 @@
 #include "currency/super_cash.h"
 #include "domain/mine_identifier.h"
 #include "engine/clock/clock.h"
+#include "engine/scene/stage.h"
+#include "engine/ui/image.h"
 #include "features/events/island/event_extra_time.h"
 #include "features/events/island/event_interstitial.h"
 #include "features/events/island/event_island_model.h"
@@ -185,6 +187,17 @@ TEST_F(EventIslandTest, TheFirstEntryOfAnEventStartsAFreshMineOnce) {
   island.EnterEventMine();
   EXPECT_EQ(island.EventMineSavegame(), fresh);
   EXPECT_EQ(cash[position]->Cash, 500);
+}
+
+// Inside the Candy mine the cash counter shows the event's own coin, the one its prices show.
+TEST_F(EventIslandTest, TheEventCashCounterWearsTheEventsCoin) {
+  Play(
+      "wait 1\ntap MapButton\nwait 1.5\ntap EventMine/Icon/Zoom/OpenButton\nwait 1.5\ntap \"Enter Mine\"\nwait "
+      "3\nready");
+  const Node* icon = Stage::Get().Find("ActiveCash/Icon");
+  ASSERT_TRUE(icon);
+  EXPECT_TRUE(icon->Get<Image>()->GetSprite().Name().starts_with("bundles/emcandy/"))
+      << icon->Get<Image>()->GetSprite().Name();
 }
 
 class EventExtraTimeTest : public GameTest {
