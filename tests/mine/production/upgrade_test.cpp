@@ -129,7 +129,9 @@ TEST_F(UpgradeTest, AStoredLevelOutOfRangeIsCorrected) {
 TEST_F(UpgradeTest, ThePanelPreviewsTheWayToTheNextMilestone) {
   OpenWith({30, Table().MaxLevel()});
   auto& controller = Resolve<CorridorInfoPanelController>();
-  const auto barEnd = [&](const char* bar) { return controller.Panel().GetNode().Find(bar)->AnchorMax().X; };
+  const auto barEnd = [&](const std::string& bar) {
+    return controller.Panel().GetNode().Find("MilestoneBar/" + bar)->AnchorMax().X;
+  };
   controller.Show(Shaft());
   Play("wait 0.5\ntap X10\nsee \"Next boost at level 50.\"");
   EXPECT_FLOAT_EQ(barEnd("Progress"), 0.264f);

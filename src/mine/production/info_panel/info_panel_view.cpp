@@ -31,8 +31,9 @@ MineStatsInfoPanelView::MineStatsInfoPanelView()
       levels_(Child<Label>("Levels")),
       cost_(Child<Label>("Cost")),
       nextBoost_(Child<Label>("NextBoost")),
-      progressBar_(Child("Progress")),
-      previewBar_(Child("Preview")),
+      // The card of the collection, beside them, has bars of the same names.
+      progressBar_(Child("MilestoneBar/Progress")),
+      previewBar_(Child("MilestoneBar/Preview")),
       superCash_(Child("SuperCash")),
       superCashGain_(Child<Label>("SuperCashGain")),
       tutorialArrow_(Child("TutorialArrow")),
