@@ -176,6 +176,37 @@ TEST_F(Panels, AViewContextAnnouncesOneClosingHoweverItEndsAndReusesItsView) {
   }
 }
 
+struct RarelyReadNoteInstaller : NoteInstaller {};
+
+TEST_F(Panels, AViewContextThatReleasesItsViewMakesItAfreshUnlessOpenedAgainBeforeTheNextFrame) {
+  Container& game = project.CreateChild();
+  RequestNewDisposer(game, DisposerType::Game);
+  BindViewContext<NoteView, RarelyReadNoteInstaller>(game, "note", true, ClosedView::Released);
+  OpenViewContextOn<RarelyReadNoteInstaller, OpenNoteCommand>(game);
+  bus.Publish(OpenNoteCommand{1});
+  const Handle<BasePanelView> first(opened);
+  first->BackButtonCallback.Execute();
+  bus.Publish(OpenNoteCommand{2});
+  RunFrames();
+  ASSERT_TRUE(first);
+  EXPECT_EQ(opened, first.Get());
+  EXPECT_TRUE(first->Visible());
+  Stage::Get().TakeLetGoOfUnshownPictures();
+  first->BackButtonCallback.Execute();
+  RunFrames();
+  EXPECT_FALSE(first);
+  EXPECT_TRUE(Stage::Get().TakeLetGoOfUnshownPictures());
+  bus.Publish(OpenNoteCommand{3});
+  auto& fresh = dynamic_cast<NoteView&>(*opened);
+  EXPECT_EQ(fresh.Shown, 3);
+  EXPECT_EQ(fresh.Resets, 1);
+  EXPECT_EQ(events, "+-+-+");
+  // A context that ends with its level leaves nothing to release later.
+  game.Dispose();
+  RunFrames();
+  EXPECT_EQ(events, "+-+-+-");
+}
+
 struct ClosingCounter : IInitializable {
   LW_INJECT(ClosingCounter(NoteView& view, IDisposer& disposer)) : Note(view), Owner(disposer) {}
   void Initialize() override {

@@ -25,7 +25,7 @@ void WireDailyRewards(Wiring& wiring) {
     game.BindSingle<DailyRewardShopSectionContent>();
   });
   wiring.Bind(Phase::Hud, [](Container& game) {
-    BindViewContext<DailyRewardView, DailyRewardPanelInstaller>(game, "daily_reward/panel");
+    BindViewContext<DailyRewardView, DailyRewardPanelInstaller>(game, "daily_reward/panel", true, ClosedView::Released);
   });
   wiring.Create(Phase::Hud, [](Container& game) {
     game.Instantiate<DailyRewardFeedbackController>();

@@ -33,8 +33,8 @@ void WireBarrier(Wiring& wiring) {
 
 void WireOverviews(Wiring& wiring) {
   wiring.Bind(Phase::MineOverview, [](Container& game) {
-    BindViewContext<MineOverviewPanelView, MineOverviewInstaller>(game, "economy/overview");
-    BindViewContext<BoostOverviewView, BoostOverviewInstaller>(game, "economy/boosts");
+    BindViewContext<MineOverviewPanelView, MineOverviewInstaller>(game, "economy/overview", true, ClosedView::Released);
+    BindViewContext<BoostOverviewView, BoostOverviewInstaller>(game, "economy/boosts", true, ClosedView::Released);
   });
   wiring.Create(Phase::MineOverview, [](Container& game) {
     OpenViewContextOn<MineOverviewInstaller, CorridorOpenOverviewPanelEvent>(game);
@@ -46,7 +46,7 @@ void WirePrestigeScreens(Wiring& wiring) {
   wiring.Bind(Phase::Project,
               [](Container& project) { BindConfig<PrestigeFeedbackConfig>(project, "prestige_feedback"); });
   wiring.Bind(Phase::Map, [](Container& game) {
-    BindViewContext<PrestigePanelView, PrestigePanelInstaller>(game, "economy/prestige");
+    BindViewContext<PrestigePanelView, PrestigePanelInstaller>(game, "economy/prestige", true, ClosedView::Released);
     BindViewContext<PrestigeConfirmationView, PrestigeConfirmationInstaller>(game, "economy/prestige_confirm");
     game.BindSingle<PrestigeHudModel>();
     BindFeedbackStrategy<PrestigeFeedback, PrestigeFeedbackStrategy>(game);

@@ -42,11 +42,21 @@ SubContext ViewContextFactory::Open(Node* parent, bool keepWorldPosition, const 
   context.OnDisposal([this, lease, panel, closing] {
     lease.Dispose();
     if (panel && !closing->IsAnnounced && IsAnyPanelOpen()) GlobalBus().Publish(ClosePanelEvent{panel.Get()});
+    if (recipe_.Closed == ClosedView::Released) ReleaseIdleViewsNextFrame();
   });
   if (recipe_.DespawnOnMineSwitch) {
     GlobalBus().OnEvent<ReloadGameSceneEvent>().Subscribe(context, [context]() mutable { context.Dispose(); });
   }
   return context.AddTo(view).AddTo(open_);
+}
+
+// On the next frame, so that whoever hears of the closing is done with the view.
+void ViewContextFactory::ReleaseIdleViewsNextFrame() {
+  NextFrame().Subscribe(release_, [this] {
+    if (level_.IsDisposed() || !recipe_.Views().ReleaseIdle()) return;
+    Stage::Get().LetGoOfUnshownPictures();
+    ReturnFreedMemoryAtFrameEnd();
+  });
 }
 
 bool ViewContextFactory::IsAnyPanelOpen() const {

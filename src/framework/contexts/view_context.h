@@ -14,6 +14,8 @@ struct ViewContextRecipe {
   Callback<ViewStore&()> Views;
   Callback<void(Container& context, View& view)> Install;
   bool DespawnOnMineSwitch = true;
+  // A released view is destroyed on the frame after its context has closed, unless it is out again by then.
+  ClosedView Closed = ClosedView::Kept;
 };
 
 // The working part of IViewContextFactory, for any view and installer.
@@ -22,15 +24,20 @@ class ViewContextFactory final : public IDisposable {
   LW_INJECT(ViewContextFactory(ViewContextRecipe recipe, ISubContextFactory& subContexts, Container& level));
 
   SubContext Open(Node* parent, bool keepWorldPosition, const ContextStep& bindArguments);
-  void Dispose() override { open_.Dispose(); }
+  void Dispose() override {
+    open_.Dispose();
+    release_.Dispose();
+  }
 
  private:
   bool IsAnyPanelOpen() const;
+  void ReleaseIdleViewsNextFrame();
 
   ViewContextRecipe recipe_;
   ISubContextFactory& subContexts_;
   Container& level_;
   CompositeDisposable open_;
+  SerialDisposable release_;
 };
 
 // Opens a pooled view with a sub-context of its own, in the asker's level. The context has the arguments and the view

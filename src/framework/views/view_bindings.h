@@ -85,9 +85,11 @@ void BindContextView(Binding<TView> binding) {
   if constexpr (std::is_base_of_v<BasePanelView, TView>) binding.template As<BasePanelView>();
 }
 
-// Binds IViewContextFactory<TInstaller>, and a pool of the view unless there is one.
+// Binds IViewContextFactory<TInstaller>, and a pool of the view unless there is one. A context that players open now
+// and then, and whose view holds much, passes ClosedView::Released so that its view does not wait for the next opening.
 template <class TView, class TInstaller>
-void BindViewContext(Container& level, std::string templateName, bool despawnOnMineSwitch = true) {
+void BindViewContext(Container& level, std::string templateName, bool despawnOnMineSwitch = true,
+                     ClosedView closed = ClosedView::Kept) {
   using Contexts = IViewContextFactory<TInstaller>;
   if (!level.HasBinding<IViewPool<TView>>()) BindViewPool<TView>(level, std::move(templateName));
   const ViewContextRecipe recipe{
@@ -98,7 +100,8 @@ void BindViewContext(Container& level, std::string templateName, bool despawnOnM
             BindContextView(context.BindInstance(static_cast<TView&>(view)));
             RunInstaller<TInstaller>(context);
           },
-      .DespawnOnMineSwitch = despawnOnMineSwitch};
+      .DespawnOnMineSwitch = despawnOnMineSwitch,
+      .Closed = closed};
   // Planned, the context is a child of this level, as it is of a controller's here that opens it.
   const auto plan = [](Container& context) {
     PrepareSubContext(context, {});

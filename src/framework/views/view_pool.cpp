@@ -35,6 +35,17 @@ Disposable ViewStore::LeaseOf(const View& view) const {
   return lease == leases_.end() ? Disposable() : lease->second;
 }
 
+bool ViewStore::ReleaseIdle() {
+  bool released = false;
+  for (const Handle<View>& view : idle_) {
+    if (!view) continue;
+    view->GetNode().Destroy();
+    released = true;
+  }
+  idle_.clear();
+  return released;
+}
+
 View& ViewStore::IdleOrNewView() {
   while (!idle_.empty()) {
     View* view = idle_.back().Get();

@@ -25,6 +25,8 @@ class ViewStore {
   // The view is out until its lease is disposed. That happens by itself when the view or the store's owner ends.
   View& Take(Node* parent);
   Disposable LeaseOf(const View& view) const;
+  // Destroys the views that wait; the next Take makes one afresh. Answers whether there were any.
+  bool ReleaseIdle();
 
  private:
   View& IdleOrNewView();
