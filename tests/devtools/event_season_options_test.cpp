@@ -11,7 +11,7 @@ class EventSeasonOptionsTest : public GameTest {
  protected:
   EventSeasonOptionsTest() {
     options_.EngineSetup.Build = BuildKind::Development;
-    UseSavegame("events_five_shafts.json");
+    UseSavegame("seasons_five_shafts.json");
     Play("ready\nwait 2");
   }
   std::string Use(const std::string& name, std::optional<std::string> value = {}) {

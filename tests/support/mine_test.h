@@ -2,7 +2,9 @@
 
 #include "framework/events/event_bus.h"
 #include "framework/events/game_events.h"
+#include "savegame/model/event_records.h"
 #include "savegame/model/mine_records.h"
+#include "savegame/model/savegame.h"
 #include "support/game_test.h"
 
 namespace lw {
@@ -18,6 +20,8 @@ class ArrangedMineTest : public GameTest {
     mine.Tier.Corridors.clear();
     for (int tier = 1; tier <= shafts; ++tier) AddRecord(mine.Tier.Corridors, tier)->NumberOfWorkers = 1;
     change(mine);
+    // The arranged mine unlocks the season's start announcement, which would open over what the test looks at.
+    for (const auto& season : Resolve<Savegame>().EventSeasons) season->ShowedSeasonAnnouncementInterstitial = true;
     Reload();
   }
   void Arrange(int shafts) {

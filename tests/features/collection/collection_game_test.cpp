@@ -44,7 +44,7 @@ struct ChestItems final : IConsumableItemModelPool {
   std::vector<ConsumablePackage> GetConsumablePackages(const OrderedMap<int, int>&) const override { return {}; }
   std::vector<IConsumableItem*> none_;
   mutable ChestItem any_{8100, -1};
-  mutable ChestItem normal_{8101, 1};
+  mutable ChestItem normal_{8001, 1};
 };
 
 class CollectionGame : public GameTest {
@@ -197,7 +197,7 @@ TEST_F(CollectionGame, APackageChargesItsPriceOnceOrNothingWhenShort) {
   target.DeliverChest();
   EXPECT_FALSE(target.CanBeBought().Value());
   EXPECT_EQ(target.Id(), 8100);
-  EXPECT_EQ(tile.Id(), 8101);
+  EXPECT_EQ(tile.Id(), 8001);
   tiles_.Dispose();
   Restart();
   Play("ready");

@@ -22,6 +22,7 @@ class Decorations : public GameTest {
   void StartWith(const std::string& cosmetics) {
     std::ofstream(dataFolder_.File("savegame.json"))
         << R"({"Id": "000000da-0000-4000-8000-000000000000", "Version": 164, "Data": {)"
+        << R"("EventSeasons": [{"SeasonId": 1, "ShowedSeasonAnnouncementInterstitial": true}], )"
         << R"("Resources": {"SuperCash": 300.0}, "Cosmetics": )" << cosmetics
         << R"(, "Mines": [{"MineNumber": 1}, {"MineNumber": 2}, {"MineNumber": 3}, {"MineNumber": 4, "Selected": true}]}})";
     Play("ready");

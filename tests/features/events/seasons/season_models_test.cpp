@@ -26,7 +26,7 @@ class SeasonModels : public GameTest {
  protected:
   SeasonModels() {
     options_.EngineSetup.Now = DateTime::FromCivil(2026, 1, 6, 12);
-    UseSavegame("events_five_shafts.json");
+    UseSavegame("seasons_five_shafts.json");
   }
 
   void Start() {

@@ -15,7 +15,7 @@ namespace {
 class SeasonRewardsPanelTest : public GameTest {
  protected:
   void SetUp() override {
-    UseSavegame("events_five_shafts.json");
+    UseSavegame("seasons_five_shafts.json");
     Play("ready\nwait 3\ntap btn_close\nwait 1");
   }
 
