@@ -67,6 +67,8 @@ class Json {
   // To and from text. The text written always parses: bytes that are not UTF-8 become U+FFFD, an infinity the largest
   // double and NaN zero. Of two parsed members with one key, the later value holds.
   static Json Parse(std::string_view text);
+  // Whether the text parses, found without building the document, which takes ten times the text's memory.
+  static bool IsWellFormed(std::string_view text);
   std::string ToString() const;
   std::string ToIndentedString() const;
 

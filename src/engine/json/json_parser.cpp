@@ -119,4 +119,31 @@ Json Json::Parse(std::string_view text) {
   return JsonBuilder().Build(text);
 }
 
+namespace {
+
+// Follows the parser's events only as deep as a document may nest, and keeps nothing.
+struct WellFormedness {
+  bool null() { return true; }
+  bool boolean(bool) { return true; }
+  bool number_integer(int64_t) { return true; }
+  bool number_unsigned(uint64_t) { return true; }
+  bool number_float(double, const std::string&) { return true; }
+  bool string(std::string&) { return true; }
+  bool binary(nlohmann::json::binary_t&) { return false; }
+  bool key(std::string&) { return true; }
+  bool start_array(size_t) { return ++depth <= Json::MaxDepth; }
+  bool start_object(size_t) { return ++depth <= Json::MaxDepth; }
+  bool end_array() { return --depth, true; }
+  bool end_object() { return --depth, true; }
+  bool parse_error(size_t, const std::string&, const std::exception&) { return false; }
+  int depth = 0;
+};
+
+}  // namespace
+
+bool Json::IsWellFormed(std::string_view text) {
+  WellFormedness follower;
+  return nlohmann::json::sax_parse(text, &follower);
+}
+
 }  // namespace lw

@@ -12,11 +12,29 @@ namespace {
 
 constexpr auto Part = "Accounts";
 
+// A cloud savegame as the text that the device uploaded. Kept as text, it takes a tenth of what it takes as a
+// document, and the server never looks inside it. States written before stored it as an object, which still reads.
+struct CloudSavegameText {
+  std::string Text;
+};
+
+void ReadJson(const Json& json, CloudSavegameText& savegame) {
+  if (json.IsNull()) {
+    savegame.Text.clear();
+  } else {
+    savegame.Text = json.IsString() ? json.AsString() : json.ToString();
+  }
+}
+
+void WriteJson(JsonWriter& writer, const CloudSavegameText& savegame) {
+  savegame.Text.empty() ? writer.Null() : writer.String(savegame.Text);
+}
+
 // The cloud savegame of one account, and the device that may write it.
 struct StandInCloudSave {
   std::string SavegameId;
   std::string Device;
-  Json Savegame;
+  CloudSavegameText Savegame;
   LW_FIELDS(SavegameId, Device, Savegame)
 };
 
@@ -40,14 +58,6 @@ class Accounts {
  public:
   explicit Accounts(StandInBackend& standIn) : standIn_(standIn), data_(standIn.ReadState<StandInAccounts>(Part)) {}
   void Save() { standIn_.WriteState(Part, data_); }
-  // The same with a new cloud savegame for the account, which is moved into place rather than copied through text: a
-  // late game's takes over a megabyte as a document, and each copy of it would be held at once.
-  void SaveWithCloudSavegame(StandInAccount& account, Json savegame) {
-    const auto index = static_cast<size_t>(&account - data_.Accounts.data());
-    Json part = ToJson(data_);
-    part.At("Accounts").At(index).At("CloudSave").Set("Savegame", std::move(savegame));
-    standIn_.SetState(Part, std::move(part));
-  }
 
   StandInAccount* WithDevice(const std::string& device) {
     return Find([&](const StandInAccount& account) { return std::ranges::count(account.Devices, device) > 0; });
@@ -198,7 +208,7 @@ void AddCloudSaveHandlers(StandInBackend& standIn) {
     Accounts accounts(standIn);
     const std::optional<StandInCloudSave>& cloud = accounts.Of(call).CloudSave;
     ConflictingSavegameExistsResult result;
-    if (cloud && !cloud->Savegame.IsNull()) {
+    if (cloud && !cloud->Savegame.Text.empty()) {
       result.ConflictingSavegame = cloud->SavegameId != request.SavegameId;
       result.ConflictingDevice = cloud->Device != request.DeviceId;
       result.ConflictExists = result.ConflictingSavegame || result.ConflictingDevice;
@@ -212,7 +222,7 @@ void AddCloudSaveHandlers(StandInBackend& standIn) {
     std::optional<StandInCloudSave>& cloud = accounts.Of(call).CloudSave;
     // The stored savegame stays while it is the same one; another one replaces it at its first upload.
     const bool same = cloud && cloud->SavegameId == request.SavegameId;
-    cloud = StandInCloudSave{request.SavegameId, request.DeviceId, same ? cloud->Savegame : Json()};
+    cloud = StandInCloudSave{request.SavegameId, request.DeviceId, same ? cloud->Savegame : CloudSavegameText()};
     accounts.Save();
     return StandInReply{};
   });
@@ -220,26 +230,20 @@ void AddCloudSaveHandlers(StandInBackend& standIn) {
     Accounts accounts(standIn);
     const std::optional<StandInCloudSave>& cloud = accounts.Of(call).CloudSave;
     CloudSavegameResult result;
-    if (cloud && !cloud->Savegame.IsNull()) result.Savegame = cloud->Savegame.ToString();
+    if (cloud && !cloud->Savegame.Text.empty()) result.Savegame = cloud->Savegame.Text;
     return Answer(result);
   });
   standIn.Handle("saveCloudSavegame", [&standIn](const StandInRequest& call) {
-    const auto request = Argument<UploadSavegameRequest>(call);
+    auto request = Argument<UploadSavegameRequest>(call);
     Accounts accounts(standIn);
     StandInAccount& account = accounts.Of(call);
     std::optional<StandInCloudSave>& cloud = account.CloudSave;
     if (!cloud || cloud->Device != request.DeviceId || cloud->SavegameId != request.SavegameId) {
       throw StandInRefusal(409, "Another device holds the cloud save authority");
     }
-    // The copy of the old one goes before the new one is read.
-    cloud->Savegame = Json();
-    Json savegame;
-    try {
-      savegame = Json::Parse(request.Savegame);
-    } catch (const JsonError& error) {
-      throw StandInRefusal(400, error.what());
-    }
-    accounts.SaveWithCloudSavegame(account, std::move(savegame));
+    if (!Json::IsWellFormed(request.Savegame)) throw StandInRefusal(400, "The savegame is no JSON document");
+    cloud->Savegame.Text = std::move(request.Savegame);
+    accounts.Save();
     return StandInReply{};
   });
 }

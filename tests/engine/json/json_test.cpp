@@ -36,7 +36,9 @@ TEST(Json, RefusesWhatIsNotJson) {
   for (const std::string& text : std::vector<std::string>{"", "{\"a\":", "[1,]", "1 2", "1e999", "\"\xFF\"",
                                                           std::string(100'000, '[') + std::string(100'000, ']')}) {
     EXPECT_THROW(Json::Parse(text), JsonError) << text.substr(0, 20);
+    EXPECT_FALSE(Json::IsWellFormed(text)) << text.substr(0, 20);
   }
+  EXPECT_TRUE(Json::IsWellFormed(R"({"Id": "S1", "Data": {"Mines": [{"MineNumber": 1}]}, "Version": 166})"));
 }
 
 TEST(Json, IntegersMustBeWholeAndFit) {

@@ -43,9 +43,10 @@ class CloudSaveTest : public GameTest {
         .At("CloudSave")
         .At("Savegame");
   }
+  // The server keeps the savegame as the text that was uploaded.
   std::string CloudSavegameNow() const {
     const Json state = Json::Parse(files::Read(dataFolder_.File(StandInBackend::StateFile)));
-    return state.At("State").At("Accounts").At("Accounts").At(0).At("CloudSave").At("Savegame").ToString();
+    return state.At("State").At("Accounts").At("Accounts").At(0).At("CloudSave").At("Savegame").AsString();
   }
   void Connect() { Play("ready\nwait 1\ntap SettingsButton\nwait 0.5\ntap EditorPlatformConnectButton\nwait 2"); }
   std::string Text(const std::string& path) { return Stage::Get().Find(path)->Get<Label>()->Text(); }
