@@ -62,7 +62,7 @@ void WireAdBoost(Wiring& wiring) {
   wiring.Bind(Phase::Hud, [](Container& game) {
     game.BindSingle<AdBoostBonusCollector>();
     BindFeedbackStrategy<BoostCollectFeedback, AdBoostCollectFeedbackStrategy>(game);
-    BindViewContext<AdBoostPanelView, AdBoostPanelInstaller>(game, "ads/boost_panel");
+    BindViewContext<AdBoostPanelView, AdBoostPanelInstaller>(game, "ads/boost_panel", true, ClosedView::Released);
   });
   wiring.Create(Phase::Hud, [](Container& game) {
     game.Resolve<AdBoostBonusCollector>();
