@@ -22,7 +22,8 @@ void WireConversionAd(Wiring& wiring) {
     game.BindSingle<ConversionAdSegment>();
     game.BindSingle<ConversionAdSystem>();
     BindFeedbackStrategy<ConversionAdFeedback, ConversionAdFeedbackStrategy>(game);
-    BindViewContext<ConversionAdPanelView, ConversionAdPanelInstaller>(game, "ads/conversion_ad", true, ClosedView::Released);
+    BindViewContext<ConversionAdPanelView, ConversionAdPanelInstaller>(game, "ads/conversion_ad", true,
+                                                                       ClosedView::Released);
   });
   wiring.Create(Phase::Hud, [](Container& game) {
     game.Resolve<ConversionAdSystem>();

@@ -21,7 +21,8 @@ namespace {
 
 void WireBarrier(Wiring& wiring) {
   wiring.Bind(Phase::MineData, [](Container& game) {
-    BindViewContext<MineRegionPanelView, MineRegionPanelInstaller>(game, "economy/barrier_panel", true, ClosedView::Released);
+    BindViewContext<MineRegionPanelView, MineRegionPanelInstaller>(game, "economy/barrier_panel", true,
+                                                                   ClosedView::Released);
   });
   wiring.Create(Phase::Corridors, [](Container& game) {
     game.Instantiate<MineRegionController>(
@@ -47,7 +48,8 @@ void WirePrestigeScreens(Wiring& wiring) {
               [](Container& project) { BindConfig<PrestigeFeedbackConfig>(project, "prestige_feedback"); });
   wiring.Bind(Phase::Map, [](Container& game) {
     BindViewContext<PrestigePanelView, PrestigePanelInstaller>(game, "economy/prestige", true, ClosedView::Released);
-    BindViewContext<PrestigeConfirmationView, PrestigeConfirmationInstaller>(game, "economy/prestige_confirm", true, ClosedView::Released);
+    BindViewContext<PrestigeConfirmationView, PrestigeConfirmationInstaller>(game, "economy/prestige_confirm", true,
+                                                                             ClosedView::Released);
     game.BindSingle<PrestigeHudModel>();
     BindFeedbackStrategy<PrestigeFeedback, PrestigeFeedbackStrategy>(game);
   });
@@ -64,7 +66,8 @@ void WirePrestigeScreens(Wiring& wiring) {
 void WireIdleCashPanels(Wiring& wiring) {
   wiring.Bind(Phase::Hud, [](Container& game) {
     BindViewContext<IdleCashView, IdleCashPanelInstaller>(game, "economy/idle_cash", true, ClosedView::Released);
-    BindViewContext<IdleBonusRewardView, IdleCashAdBonusPanelInstaller>(game, "economy/idle_bonus", true, ClosedView::Released);
+    BindViewContext<IdleBonusRewardView, IdleCashAdBonusPanelInstaller>(game, "economy/idle_bonus", true,
+                                                                        ClosedView::Released);
   });
   wiring.Create(Phase::Hud, [](Container& game) {
     game.Resolve<LoadingForegroundController>().ShowOn(GlobalBus().OnEvent<IdleCashVideoButtonClickedEvent>().AsUnit());

@@ -21,7 +21,8 @@ void WireEventSeasonViews(Wiring& wiring) {
     BindViewPool<EventSeasonRewardItemView>(game, "seasons/reward_item");
     BindViewPool<EventSeasonRewardRowView>(game, "seasons/reward_row");
     game.BindSingle<EventSeasonRewardItemService>();
-    BindViewContext<EventSeasonOverviewView, EventSeasonOverviewPanelInstaller>(game, "seasons/overview", true, ClosedView::Released);
+    BindViewContext<EventSeasonOverviewView, EventSeasonOverviewPanelInstaller>(game, "seasons/overview", true,
+                                                                                ClosedView::Released);
     BindViewContext<EventSeasonRewardMissingOutPanelView, EventSeasonRewardsMissingOutPanelInstaller>(
         game, "seasons/missing_out");
     game.BindSingle<EventSeasonIslandController>();

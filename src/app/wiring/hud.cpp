@@ -31,9 +31,12 @@ void WireRewardFeedback(Wiring& wiring) {
     BindViewContext<GenericConfirmPopupView, GenericConfirmPopupInstaller>(game, "feedback/confirm");
     game.BindSingle<PurchaseConfirmPopupService>();
     BindViewContext<GenericFeedbackPanelView, GenericFeedbackPanelInstaller>(game, "feedback/popup");
-    BindViewContext<SimpleInterstitialPanelView, SimpleInterstitialPanelInstaller>(game, "ui/simple_interstitial", true, ClosedView::Released);
-    BindViewContext<FeatureAnnouncementPanelView, FeatureAnnouncementPanelInstaller>(game, "ui/feature_announcement", true, ClosedView::Released);
-    BindViewContext<PrematureEndConfirmationView, PreamtureEndConfirmationInstaller>(game, "ui/premature_end", true, ClosedView::Released);
+    BindViewContext<SimpleInterstitialPanelView, SimpleInterstitialPanelInstaller>(game, "ui/simple_interstitial", true,
+                                                                                   ClosedView::Released);
+    BindViewContext<FeatureAnnouncementPanelView, FeatureAnnouncementPanelInstaller>(game, "ui/feature_announcement",
+                                                                                     true, ClosedView::Released);
+    BindViewContext<PrematureEndConfirmationView, PreamtureEndConfirmationInstaller>(game, "ui/premature_end", true,
+                                                                                     ClosedView::Released);
     game.BindSingle<PendingRewards>();
     game.BindSingle<GenericFeedbackFactory>();
   });

@@ -60,7 +60,8 @@ void WireInventory(Wiring& wiring) {
     game.BindSingle<ActiveBoostModelPool>();
     game.BindSingle<InventoryModel>();
     game.BindSingle<ItemShopTileFactory>();
-    BindViewContext<NotEnoughCashView, NotEnoughSuperCashInstaller>(game, "items/not_enough_super_cash", true, ClosedView::Released);
+    BindViewContext<NotEnoughCashView, NotEnoughSuperCashInstaller>(game, "items/not_enough_super_cash", true,
+                                                                    ClosedView::Released);
   });
   wiring.Create(Phase::Hud, [](Container& game) {
     game.Instantiate<InventoryController>(LazyView<InventoryView>(game, "items/inventory", GameRoots::Shared));
