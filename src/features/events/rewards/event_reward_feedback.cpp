@@ -48,13 +48,10 @@ EventRewardCollectFeedbackController::EventRewardCollectFeedbackController(
 std::vector<IFeedbackStrategy*> EventRewardCollectFeedbackController::Strategies(
     const std::vector<EventReward>& collected) {
   strategies_.clear();
-  // Chests, by item: the claim left them closed, so they open now.
+  // Chests, by item: the claim put them on the chest stacks.
   std::vector<int> chestItems;
   for (const EventReward& chest : OfType(collected, ConsumableType::Chest)) {
-    IConsumable& item = *chest.Consumable;
-    for (int i = 0; i < chest.Amount; ++i) item.Activate(ConsumableContext::EventMineReward);
-    item.StoredAmount().Set(std::max(item.StoredAmount().Value() - chest.Amount, 0));
-    if (std::ranges::count(chestItems, item.Id()) == 0) chestItems.push_back(item.Id());
+    if (std::ranges::count(chestItems, chest.Consumable->Id()) == 0) chestItems.push_back(chest.Consumable->Id());
   }
   for (int id : chestItems) {
     int total = 0;

@@ -107,7 +107,7 @@ void EventRewardModel::OnRewardUnlocked() {
   progress_.Dispose();
 }
 
-bool EventRewardModel::TryGiveRewardsToPlayer(bool immediately) {
+bool EventRewardModel::TryGiveRewardsToPlayer(bool /*immediately*/) {
   if (!unlocked_.Value()) return false;
   for (const EventReward& reward : EventRewards()) {
     IConsumable& item = *reward.Consumable;
@@ -117,14 +117,9 @@ bool EventRewardModel::TryGiveRewardsToPlayer(bool immediately) {
         break;
       case ConsumableType::SuperCash:
       case ConsumableType::SkillPoint:
-        for (int i = 0; i < reward.Amount; ++i) item.Activate(ConsumableContext::EventMineReward);
-        break;
+      // Chests go to the chest stacks with the claim, so that the save that records it holds them.
       case ConsumableType::Chest:
-        if (immediately) {
-          for (int i = 0; i < reward.Amount; ++i) item.Activate(ConsumableContext::EventMineReward);
-        } else {
-          item.StoredAmount().Set(item.StoredAmount().Value() + reward.Amount);  // opened by the collect feedback
-        }
+        for (int i = 0; i < reward.Amount; ++i) item.Activate(ConsumableContext::EventMineReward);
         break;
       default: item.StoredAmount().Set(item.StoredAmount().Value() + reward.Amount);
     }

@@ -42,7 +42,7 @@ class EventRewardModel final : public Implements<AbstractModel, IEventRewardMode
   int RequiredShaft() const override { return tier_.ShaftUnlockRequirement; }
   int RequiredShaftLevel() const override { return tier_.ShaftLevelRequirement; }
   int RequiredTotalLevel() const override { return tier_.TotalLevelRequirement; }
-  // Grants the tier's items; false, granting nothing, while it is locked. Chests open at once only when `immediately`.
+  // Grants the tier's items, chests onto their stacks; false, granting nothing, while it is locked.
   bool TryGiveRewardsToPlayer(bool immediately) override;
   bool IsAchievable() const override { return TimeRequirementsMet(); }
 
