@@ -278,7 +278,8 @@ TEST(EventMineContent, BuildsTheMineOfTheLooksVariantAroundTheBundlesOwnPictures
   for (const auto& [theme, variant] : themes) {
     const std::string key = EventBundleKey(theme);
     const AssetBundle bundle(key, 2, ReadContent("bundles/" + key));
-    const ContinentResourceEntity& mine = EventMineConfig::FromBundle(bundle)->EventContinentConfig();
+    const auto config = EventMineConfig::FromBundle(bundle);
+    const ContinentResourceEntity& mine = config->EventContinentConfig();
     const std::string suffix = std::string("_") + variant;
     for (const Sprite& sprite : {mine.HeadHouse[0], mine.Warehouse[2], mine.LandScapeSprite, mine.Turf, mine.Earth,
                                  mine.CorridorBackground, mine.ElevatorTunnelBackground, mine.Refinery}) {
