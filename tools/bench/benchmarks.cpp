@@ -17,6 +17,7 @@
 #include "engine/files/files.h"
 #include "engine/runtime/window.h"
 #include "map/camera/camera_movement_model.h"
+#include "map/model/map_events.h"
 #include "map/model/mine_switch.h"
 #include "playtest/script_line.h"
 #include "savegame/model/savegame_provider.h"
@@ -144,6 +145,22 @@ void MineSwitch(State& state) {
   state.counters = {{"Switch", std::max(leaving.Median(), entering.Median())}};
 }
 
+// Opening the map over the mine, until the frame that shows it is batched; it is closed again between openings, as a
+// player goes back to the mine.
+void MapOpen(State& state) {
+  SettledGame game;
+  Samples openings;
+  for ([[maybe_unused]] auto iteration : state) {
+    openings.Add(ProcessorMilliseconds([&] {
+      GlobalBus().Publish(OpenMapCommand{MapFocus::ActiveMine});
+      game.RunFrame();
+    }));
+    game.Settle();
+  }
+  game.RequireSound();
+  state.counters = {{"MapOpen", openings.Median()}};
+}
+
 void WriteAndFlush(const std::string& path, const std::string& bytes) {
   const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   const bool isWritten = write(file, bytes.data(), bytes.size()) == std::ssize(bytes) && fsync(file) == 0;
@@ -241,6 +258,7 @@ void RegisterBenchmarks() {
   RegisterBenchmark("Drawn/Bottom", DrawnFrame, Depth::Bottom)->Iterations(200);
   RegisterBenchmark("Start", Start)->Iterations(7);
   RegisterBenchmark("MineSwitch", MineSwitch)->Iterations(7);
+  RegisterBenchmark("MapOpen", MapOpen)->Iterations(11);
   RegisterBenchmark("Save", Save)->Iterations(51);
   // A single return varies by a third from one to the next on a shared host, so the medians need many.
   RegisterBenchmark("Return", Return)->Iterations(61);

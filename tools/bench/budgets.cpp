@@ -25,6 +25,7 @@ constexpr Budget Budgets[] = {
     {"DrawCalls", "most draw calls", "", 40},
     {"Start", "process start to a playable mine", "ms", 500, 0, "opening an empty SDL window"},
     {"Switch", "a mine switch, processor time", "ms", 100},
+    {"MapOpen", "opening the map, processor time", "ms", 100},
     {"Save", "one save", "ms", 5, 1, "writing and flushing as many bytes"},
     {"Return", "return after a year away", "ms", 0, 1.2, "return after a minute"},
     {"Memory", "resident memory under playtest", "MB", 150},

@@ -43,7 +43,7 @@ void WireMap(Wiring& wiring) {
                 [](Container& game) { GlobalBus().Publish(MapModelCreatedEvent{&game.Resolve<MapModel>()}); });
 
   wiring.Bind(Phase::Hud, [](Container& game) {
-    BindViewContext<MapView, MapInstaller>(game, "map/map");
+    BindViewContext<MapView, MapInstaller>(game, "map/map", true, ClosedView::Released);
     BindViewPool<MapMineEnterView>(game, MapMineEnterTemplate);
     BindViewPool<MapMineInfoView>(game, "map/mine_info");
     BindViewPool<MapMineUnlockView>(game, "map/mine_unlock");
