@@ -19,7 +19,6 @@ namespace lw {
 void WireEventSeasonViews(Wiring& wiring) {
   wiring.Bind(Phase::FeaturePanels, [](Container& game) {
     BindViewPool<EventSeasonRewardItemView>(game, "seasons/reward_item");
-    BindViewPool<EventSeasonRewardRowView>(game, "seasons/reward_row");
     game.BindSingle<EventSeasonRewardItemService>();
     BindViewContext<EventSeasonOverviewView, EventSeasonOverviewPanelInstaller>(game, "seasons/overview", true,
                                                                                 ClosedView::Released);

@@ -4,6 +4,7 @@
 #include "features/events/seasons/season_interfaces.h"
 #include "framework/events/event_bus.h"
 #include "framework/lifetime/disposer.h"
+#include "framework/views/view_bindings.h"
 #include "localization/script_localization.h"
 #include "map/drawers/map_drawer_view.h"
 #include "ui/widgets/ui_clock.h"
@@ -136,6 +137,9 @@ void EventSeasonOverviewPanelInstaller::Install(Container& context) {
         return level.Resolve<EventSeasonOverviewView>().Announcement;
       })
       .Needs<EventSeasonOverviewView>();
+  // A row for each of the season's levels, some 2.4 MB together: they end with the panel rather than wait in a pool of
+  // the game's for the next opening.
+  BindViewPool<EventSeasonRewardRowView>(context, "seasons/reward_row");
   context.BindSingle<EventSeasonOverviewPanelController>();
   context.BindSingle<EventSeasonRewardsController>();
   context.BindSingle<EventSeasonAnnouncementController>();
