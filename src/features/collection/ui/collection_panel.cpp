@@ -181,6 +181,8 @@ void CollectionController::InitializeView() {
 void CollectionController::OnViewReleased() {
   // The view's disposer has ended the controllers' subscriptions; they go before the view does.
   content_.reset();
+  // The grid has given its cards back; a bubble's card is still out and stays.
+  cardViews_.Store().ReleaseIdle();
 }
 
 void CollectionController::ShowTab(CollectibleType type) {
