@@ -6,6 +6,7 @@
 #include "framework/lifetime/disposer.h"
 #include "localization/script_localization.h"
 #include "map/drawers/map_drawer_view.h"
+#include "shop/offer_views/offer_panel.h"
 #include "ui/widgets/ui_clock.h"
 #include "utility/formatting/number_formatter.h"
 #include "utility/text/format.h"
