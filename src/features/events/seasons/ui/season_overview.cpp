@@ -29,6 +29,7 @@ std::string TimeText(std::int64_t seconds) {
 }  // namespace
 
 void EventSeasonAnnouncementView::Setup(const OfferImages& images) {
+  background_.GetNode().SetActive(!images.BackgroundSprite.empty());
   if (!images.BackgroundSprite.empty()) background_.SetSprite(images.BackgroundSprite);
   if (!images.HeaderSprite.empty()) character_.SetSprite(images.HeaderSprite);
 }
@@ -78,6 +79,10 @@ void EventSeasonOverviewView::SetCurrentState(EventSeasonState state) {
 
 std::vector<std::type_index> EventSeasonOverviewView::ParentViewTypes() const {
   return MapAndDrawerViewTypes();
+}
+
+bool EventSeasonOverviewView::StaysOpenBeneath(const BasePanelView& opening) const {
+  return dynamic_cast<const IapShopOfferView*>(&opening) != nullptr;
 }
 
 EventSeasonOverviewPanelController::EventSeasonOverviewPanelController(EventSeasonOverviewView& view,
