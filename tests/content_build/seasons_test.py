@@ -26,6 +26,11 @@ class SeasonContentTest(unittest.TestCase):
         crowded = {key: count for key, count in per_track.items() if count > make_event_seasons.SLOTS_PER_TRACK}
         self.assertEqual(crowded, {})
 
+    def test_reward_ids_are_unique_within_their_season(self):
+        # A stored season records its claims by these ids: one shared by two rows would pay the second never.
+        ids = Counter((row["SeasonID"], row["ID"]) for row in rows("EventSeasonItems"))
+        self.assertEqual({key: count for key, count in ids.items() if count > 1}, {})
+
     def test_every_season_the_backend_can_name_has_premium_rows_levels_and_a_look(self):
         premium = {int(row["SeasonID"]) for row in rows("EventSeasonItems") if row["IsPremium"] == "true"}
         top = max(int(row["UnlockLevel"]) for row in rows("EventSeasonItems"))

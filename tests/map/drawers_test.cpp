@@ -24,14 +24,17 @@ class MapDrawerTest : public MapTest {
     Resolve<MapModel>().EnterMineCommand().Execute(3);
     Play("ready");
   }
-  // Along the height of the handles.
-  void Swipe(std::initializer_list<float> stops) {
-    Pointer::Get().Press({*stops.begin(), 831});
+  // The heights of the prestige drawer's handle, at the left edge, and of the collect drawer's, at the right.
+  static constexpr float PrestigeHandleY = 831;
+  static constexpr float CollectHandleY = 541;
+  // Along the height of a handle.
+  void Swipe(std::initializer_list<float> stops, float y = PrestigeHandleY) {
+    Pointer::Get().Press({*stops.begin(), y});
     for (const float x : stops) {
-      Pointer::Get().Move({x, 831});
+      Pointer::Get().Move({x, y});
       Play("wait 0.05");
     }
-    Pointer::Get().Release({std::data(stops)[stops.size() - 1], 831});
+    Pointer::Get().Release({std::data(stops)[stops.size() - 1], y});
     Play("wait 0.5");
   }
 };
@@ -44,10 +47,10 @@ TEST_F(MapDrawerTest, ASwipeFinishesTheWayItLastWentAndLeavesTheMapWhereItWas) {
   Swipe({30, 60, 110});
   Play("see PrestigeDrawer/Slider/Content/CloseDrawer\nno CloseBar");
   EXPECT_EQ(OpenPanels(), 2);
-  Swipe({500, 440});
+  Swipe({500, 440}, CollectHandleY);
   Play("no CloseDrawer");
 
-  Swipe({510, 450});
+  Swipe({510, 450}, CollectHandleY);
   Play("see CollectDrawer/Slider/Content/CloseDrawer\nback\nwait 0.5\nno CloseDrawer\nsee CloseBar");
   EXPECT_EQ(OpenPanels(), 1);
   EXPECT_LT((CameraSwitchService::MapCamera()->VisibleRect().Center() - view.Center()).Length(), 0.1);

@@ -13,6 +13,8 @@ import json
 import sys
 from pathlib import Path
 
+from generated_files import check_or_write
+
 ROOT = Path(__file__).resolve().parents[2]
 LAST_SEASON = 60
 LEVELS = 30
@@ -67,8 +69,8 @@ def pick(options, season, level):
 
 
 def free_rewards(season, level):
-    """The free track: one item a level, super cash on every fifth, skill points on every seventh."""
-    if level % 5 == 0:
+    """The free track: one item a level, super cash on the first and every fifth, skill points on every seventh."""
+    if level == 1 or level % 5 == 0:
         return [(pick(SUPER_CASH_SMALL, season, level), 1)]
     if level % 7 == 0:
         return [(pick(SKILL_POINTS, season, level), 1)]
@@ -78,7 +80,9 @@ def free_rewards(season, level):
 
 
 def premium_rewards(season, level):
-    """The premium track: one item a level, two on every fifth and on the last, richer than the free ones."""
+    """The premium track: one item a level, two on the first, every fifth and the last, richer than the free ones."""
+    if level == 1:
+        return [(SUPER_CASH_BIG[0], 1), (pick(SKILL_POINTS, season, level), 1)]
     if level == LEVELS:
         return [(SUPER_CASH_BIG[1], 1), (SKILL_POINTS[1], 1)]
     if level % 5 == 0:
@@ -97,15 +101,25 @@ def reward_table():
         "ID,SeasonID,UnlockLevel,IsPremium,ItemID,Amount",
     ]
     for season in range(1, LAST_SEASON + 1):
-        reward_id = 0
-        # Level 1 is where every season starts, at no experience: its rewards would be everybody's, so it has none.
+        rows = []
         for level in range(2, LEVELS + 1):
-            for premium, rewards in ((False, free_rewards(season, level)), (True, premium_rewards(season, level))):
-                assert len(rewards) <= SLOTS_PER_TRACK
-                for item, amount in rewards:
-                    reward_id += 1
-                    lines.append(f"{reward_id},{season},{level},{str(premium).lower()},{item},{amount}")
+            rows += season_rows(season, level, len(rows))
+        # Level 1's rewards welcome the player at the season's start. Their ids follow the other levels', which stored
+        # seasons have recorded as collected since before level 1 held any; its rows still come first.
+        rows = season_rows(season, 1, len(rows)) + rows
+        lines += [f"{row_id},{season},{level},{str(premium).lower()},{item},{amount}"
+                  for row_id, level, premium, item, amount in rows]
     return "\n".join(lines) + "\n"
+
+
+def season_rows(season, level, ids_taken):
+    """The rows of one level, both tracks, numbered on from ids_taken."""
+    rows = []
+    for premium, rewards in ((False, free_rewards(season, level)), (True, premium_rewards(season, level))):
+        assert len(rewards) <= SLOTS_PER_TRACK
+        for item, amount in rewards:
+            rows.append((ids_taken + len(rows) + 1, level, premium, item, amount))
+    return rows
 
 
 def level_table():
@@ -193,16 +207,7 @@ def expected():
 
 
 def main(check):
-    files = expected()
-    stale = [path for path, text in files.items() if not path.exists() or path.read_text() != text]
-    if check:
-        for path in stale:
-            print(f"{path.relative_to(ROOT)} is out of date: run tools/content/make_event_seasons.py")
-        return 1 if stale else 0
-    for path in stale:
-        path.parent.mkdir(parents=True, exist_ok=True)
-        path.write_text(files[path])
-    return 0
+    return check_or_write(expected(), "make_event_seasons.py", check)
 
 
 if __name__ == "__main__":

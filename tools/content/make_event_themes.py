@@ -13,6 +13,8 @@ import re
 import sys
 from pathlib import Path
 
+from generated_files import check_or_write
+
 ROOT = Path(__file__).resolve().parents[2]
 
 # The theme's words in German and Japanese; the English ones are the enumeration's, split at capitals and digits.
@@ -142,16 +144,7 @@ def expected():
 
 
 def main(check):
-    files = expected()
-    stale = [path for path, text in files.items() if not path.exists() or path.read_text() != text]
-    if check:
-        for path in stale:
-            print(f"{path.relative_to(ROOT)} is out of date: run tools/content/make_event_themes.py")
-        return 1 if stale else 0
-    for path in stale:
-        path.parent.mkdir(parents=True, exist_ok=True)
-        path.write_text(files[path])
-    return 0
+    return check_or_write(expected(), "make_event_themes.py", check)
 
 
 if __name__ == "__main__":

@@ -28,7 +28,8 @@ void AbstractPanelController::OpenOrCloseWithAnimationWhenAlreadyOpen(const Acti
 bool AbstractPanelController::ShouldCloseOnOtherPanelOpened(const OpenPanelEvent& event) {
   const BasePanelView& own = BasePanel();
   const BasePanelView* opening = event.OpeningPanel;
-  if (!opening || opening == &own || !opening->ShouldCloseOtherPanelsWhenOpen) return false;
+  if (!opening || opening == &own || !opening->ShouldCloseOtherPanelsWhenOpen || own.StaysOpenBeneath(*opening))
+    return false;
   return std::ranges::count(opening->ParentViewTypes(), std::type_index(typeid(own))) == 0;
 }
 

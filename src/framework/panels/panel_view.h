@@ -31,6 +31,8 @@ class BasePanelView : public View {
 
   // The exact view classes that stay open when this panel opens.
   virtual std::vector<std::type_index> ParentViewTypes() const { return {}; }
+  // The other way round: whether this panel stays open beneath `opening`, which does not know it.
+  virtual bool StaysOpenBeneath(const BasePanelView& /*opening*/) const { return false; }
 
   // Whether opening this panel closes the others, and whether its controller announces its closing.
   bool ShouldCloseOtherPanelsWhenOpen;

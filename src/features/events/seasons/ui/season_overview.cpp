@@ -7,6 +7,7 @@
 #include "framework/views/view_bindings.h"
 #include "localization/script_localization.h"
 #include "map/drawers/map_drawer_view.h"
+#include "shop/offer_views/offer_panel.h"
 #include "ui/widgets/ui_clock.h"
 #include "utility/formatting/number_formatter.h"
 #include "utility/text/format.h"
@@ -29,6 +30,7 @@ std::string TimeText(std::int64_t seconds) {
 }  // namespace
 
 void EventSeasonAnnouncementView::Setup(const OfferImages& images) {
+  background_.GetNode().SetActive(!images.BackgroundSprite.empty());
   if (!images.BackgroundSprite.empty()) background_.SetSprite(images.BackgroundSprite);
   if (!images.HeaderSprite.empty()) character_.SetSprite(images.HeaderSprite);
 }
@@ -78,6 +80,10 @@ void EventSeasonOverviewView::SetCurrentState(EventSeasonState state) {
 
 std::vector<std::type_index> EventSeasonOverviewView::ParentViewTypes() const {
   return MapAndDrawerViewTypes();
+}
+
+bool EventSeasonOverviewView::StaysOpenBeneath(const BasePanelView& opening) const {
+  return dynamic_cast<const IapShopOfferView*>(&opening) != nullptr;
 }
 
 EventSeasonOverviewPanelController::EventSeasonOverviewPanelController(EventSeasonOverviewView& view,

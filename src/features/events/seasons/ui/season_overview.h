@@ -80,6 +80,8 @@ class EventSeasonOverviewView final : public PanelView {
 
   // It may open over the map, which stays.
   std::vector<std::type_index> ParentViewTypes() const override;
+  // The full-screen offer of the season pass opens over the overview, and closing it leads back here.
+  bool StaysOpenBeneath(const BasePanelView& opening) const override;
 
  private:
   Image& headerImage_ = Child<Image>("HeaderImage");

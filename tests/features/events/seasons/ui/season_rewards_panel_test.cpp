@@ -58,7 +58,7 @@ TEST_F(SeasonRewardsPanelTest, ClaimButtonsFollowTheReachedLevelsAndThePass) {
   OpenAt(150);
   std::vector<Node*> rows = Rows();
   const auto claimable = [&rows](int index, const char* button) { return rows[index]->Find(button)->IsActiveSelf(); };
-  EXPECT_FALSE(claimable(0, "RegularTile/ClaimButton")) << "level 1 has nothing to claim";
+  EXPECT_TRUE(claimable(0, "RegularTile/ClaimButton")) << "level 1, where every season starts, has its rewards";
   EXPECT_TRUE(claimable(1, "RegularTile/ClaimButton"));
   EXPECT_FALSE(claimable(2, "RegularTile/ClaimButton"));
   // Without the pass, reached premium rewards glow under their lock, but cannot be collected or skipped past.
