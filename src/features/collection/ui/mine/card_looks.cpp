@@ -12,8 +12,9 @@
 
 namespace lw {
 
-ActiveCardLooksController::ActiveCardLooksController(const ICollectiblePool& cards, WorkerLooks& looks)
-    : looks_(looks) {
+ActiveCardLooksController::ActiveCardLooksController(const ICollectiblePool& cards, const CollectionConfig& config,
+                                                     WorkerLooks& looks)
+    : config_(config), looks_(looks) {
   for (const ICollectible* card : cards.GetActiveCollectibles()) Wear(*card);
   Subscribe<CollectibleSelectedEvent>([this](const CollectibleSelectedEvent& event) {
     if (event.Collectible) Wear(*event.Collectible);
@@ -21,8 +22,16 @@ ActiveCardLooksController::ActiveCardLooksController(const ICollectiblePool& car
 }
 
 void ActiveCardLooksController::Wear(const ICollectible& card) {
-  looks_.SetLook(static_cast<WorkerLookArea>(card.Type()),
-                 WorkerLook{.Rarity = std::string(EnumName(card.Rarity())), .Variant = card.Variant()});
+  WorkerLook look{.Rarity = std::string(EnumName(card.Rarity())), .Variant = card.Variant()};
+  if (card.Type() == CollectibleType::Elevator) {
+    const auto car = config_.GetCarSpriteForCollectible(card.Rarity(), card.Variant());
+    const auto frame = config_.GetFrameSpriteForCollectible(card.Rarity(), card.Variant());
+    if (car && frame) {
+      look.Car = std::string(car->Name());
+      look.Frame = std::string(frame->Name());
+    }
+  }
+  looks_.SetLook(static_cast<WorkerLookArea>(card.Type()), std::move(look));
 }
 
 InfoPanelCollectibleCardController::InfoPanelCollectibleCardController(
@@ -30,16 +39,15 @@ InfoPanelCollectibleCardController::InfoPanelCollectibleCardController(
     const ICollectionTutorialModel& tutorial, const ICollectiblePool& cards, IEventBus& bus, IDisposer& owner)
     : view_(card), area_(area), config_(config), bus_(bus), showing_(CustomLifecycle::Create(owner)) {
   panel.SetPortraitSprite(config.GetPortraitSprite(area));
-  tutorial.CollectibleTutorialCompleted().Subscribe(owner, [&panel](bool completed) {
-    panel.Portrait().SetActive(!completed);
-    panel.CardPlace().SetActive(completed);
-  });
+  tutorial.CollectibleTutorialCompleted().Subscribe(
+      owner, [&panel](bool completed) { panel.ShowCardInsteadOfPortrait(completed); });
   // The card fills the place, as large as its shape allows.
   Node& node = card.GetNode();
   const Vec2 place = panel.CardPlace().Size();
   const Vec2 size = node.Size();
   if (size.X > 0 && size.Y > 0) node.SetScale(std::min(place.X / size.X, place.Y / size.Y));
-  node.SetLocalPosition({0, 0});
+  node.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  node.SetPosition({0, 0});
   card.SetClicked(false);
   card.HideSecondaryEffect();
   card.CollectibleButton.OnClick().Subscribe(owner, [this] {

@@ -19,14 +19,17 @@ class WorkerLooks;
 struct CollectionConfig;
 
 // Dresses the workers of each area as its active card: the miners, the ground workers and the elevator's operator
-// wear the card's skin, at the start and whenever another card becomes active.
+// wear the card's skin, and the elevator its card's car and frame, at the start and whenever another card becomes
+// active.
 class ActiveCardLooksController final : public AbstractController {
  public:
-  LW_INJECT(ActiveCardLooksController(const ICollectiblePool& cards, WorkerLooks& looks));
+  LW_INJECT(ActiveCardLooksController(const ICollectiblePool& cards, const CollectionConfig& config,
+                                      WorkerLooks& looks));
 
  private:
   void Wear(const ICollectible& card);
 
+  const CollectionConfig& config_;
   WorkerLooks& looks_;
 };
 
