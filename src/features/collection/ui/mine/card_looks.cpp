@@ -75,21 +75,22 @@ void InfoPanelCollectibleCardController::Show(ICollectible& card) {
       showing_, [this, &card](double factor) { view_.SetMultiplier(factor, card.State().Value()); });
 }
 
+void CreateCollectibleCardForInfoPanel(Container& game, MineStatsInfoPanelView& panel, CollectibleType area) {
+  const CollectionConfig& config = game.Resolve<CollectionConfig>();
+  IDisposer& owner = game.Resolve<IDisposer>();
+  auto& card = Instantiate<CollectibleView>(config.Templates.CollectiblePrefab, panel.CardPlace());
+  card.GetNode().DestroyWith(owner);
+  Make<InfoPanelCollectibleCardController>(owner, card, area, panel, config, game.Resolve<ICollectionTutorialModel>(),
+                                           game.Resolve<ICollectiblePool>(), game.Resolve<IEventBus>(), owner);
+}
+
 void CreateCollectibleCardsForInfoPanels(Container& game) {
   const MineStatsInfoPanels& panels = game.Resolve<MineStatsInfoPanels>();
-  const CollectionConfig& config = game.Resolve<CollectionConfig>();
   const std::pair<ManagerArea, CollectibleType> areas[] = {{ManagerArea::Corridor, CollectibleType::Corridor},
                                                            {ManagerArea::Elevator, CollectibleType::Elevator},
                                                            {ManagerArea::Ground, CollectibleType::Ground}};
   for (const auto& [managerArea, area] : areas) {
-    MineStatsInfoPanelView* panel = panels.Get(managerArea);
-    if (!panel) continue;
-    IDisposer& owner = game.Resolve<IDisposer>();
-    auto& card = Instantiate<CollectibleView>(config.Templates.CollectiblePrefab, panel->CardPlace());
-    card.GetNode().DestroyWith(owner);
-    Make<InfoPanelCollectibleCardController>(owner, card, area, *panel, config,
-                                             game.Resolve<ICollectionTutorialModel>(), game.Resolve<ICollectiblePool>(),
-                                             game.Resolve<IEventBus>(), owner);
+    if (MineStatsInfoPanelView* panel = panels.Get(managerArea)) CreateCollectibleCardForInfoPanel(game, *panel, area);
   }
 }
 

@@ -53,7 +53,8 @@ class InfoPanelCollectibleCardController final {
   ICustomLifecycle& showing_;
 };
 
-// Puts the card of each area into the area's statistics panel.
+// Puts the card of an area into the area's statistics panel, and of each area into its own.
+void CreateCollectibleCardForInfoPanel(Container& game, MineStatsInfoPanelView& panel, CollectibleType area);
 void CreateCollectibleCardsForInfoPanels(Container& game);
 
 }  // namespace lw
