@@ -71,15 +71,22 @@ class BadInput(ProgramTest):
         self.assert_broken("tables/MineIdentifier.csv", '"<broken')
         self.assert_broken("tables/Elevator.csv", "Level\n")
         self.assert_broken("tables/Misc.csv", "key,value,valueDouble\nOther,1,1\n")
+        # A chest table whose rolls leave a gap: the line names the table and the rule.
+        loot = (BUILD / "content/tables/ChestLootTables.csv").read_text()
+        self.assertIn("\n2,8499,9599\n", loot)
+        self.assert_broken("tables/ChestLootTables.csv", loot.replace("\n2,8499,9599\n", "\n2,8600,9599\n"),
+                           "the roll ranges of the chests 1 and 2 leave a gap or overlap")
         self.assertEqual((self.data / "savegame.json").read_text(), savegame)
 
-    def assert_broken(self, broken, text):
+    def assert_broken(self, broken, text, reason=None):
         with self.subTest(broken), tempfile.TemporaryDirectory() as copy:
             shutil.copy(BUILD / "lodeworks", copy)
             shutil.copytree(BUILD / "content", Path(copy, "content"))
             self.assertTrue(Path(copy, "content", broken).exists())
             Path(copy, "content", broken).write_text(text)
-            self.assert_refused(broken, Path(copy, "lodeworks"), "--data-dir", self.data)
+            error = self.assert_refused(broken, Path(copy, "lodeworks"), "--data-dir", self.data)
+            if reason:
+                self.assertIn(reason, error.splitlines()[-1])
 
 
 class RealWindow(ProgramTest):

@@ -40,16 +40,18 @@ def read_journey(path):
                 runs[-1].saves.append((source, name))
             case ["restart", *flags]:
                 runs.append(Run([""] * number, flags))
-            case (["lines", _, _, _] | ["absent", _] | ["printed", _]) as check:
+            case (["lines", _, _, _] | ["absent", _] | ["printed", _] | ["logged", _, _]) as check:
                 runs[-1].checks[number] = check
             case _:
-                sys.exit(f"{path}:{number}: expected flags, save, restart, lines, absent or printed")
+                sys.exit(f"{path}:{number}: expected flags, save, restart, lines, absent, printed or logged")
     return shared, runs
 
 
-def complaint(check, folder, output):
+def complaint(check, folder, output, log):
     """Says why a check does not hold, if it does not."""
     match check:
+        case ["logged", text, expected] if (found := sum(text in line for line in log.splitlines())) != int(expected):
+            return f"{found} lines of the log contain {text}, not {expected}"
         case ["absent", name] if Path(folder, name).exists():
             return f"{name} exists"
         case ["printed", text] if text not in output.splitlines():
@@ -93,7 +95,7 @@ def play(playtest, path, folder):
         if result.returncode != 0 or UNMET_ANNOUNCEMENT in result.stderr:
             return 1
         for number, check in run.checks.items():
-            if text := complaint(check, folder, result.stdout):
+            if text := complaint(check, folder, result.stdout, result.stderr):
                 sys.stderr.write(f"{path}:{number}: {text}\n")
                 return 1
         now += timedelta(hours=1)

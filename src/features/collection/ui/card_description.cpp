@@ -46,9 +46,8 @@ void CollectibleDescriptionController::Show(ICollectible* card) {
   const bool elevator = card->Type() == CollectibleType::Elevator;
   view.AnimatedIcon.SetElevatorVisible(elevator);
   if (elevator) {
-    if (const ElevatorSprite* cabin = config_.GetElevatorSprites(card->Rarity(), card->Variant())) {
-      view.AnimatedIcon.SetElevatorSprite(Sprite::Named(cabin->Car), Sprite::Named(cabin->Frame));
-    }
+    view.AnimatedIcon.SetElevatorSprite(config_.GetCarSpriteForCollectible(card->Rarity(), card->Variant()),
+                                        config_.GetFrameSpriteForCollectible(card->Rarity(), card->Variant()));
   }
   view.FlavourText.SetText(config_.GetLocalizedCollectibleFlavourText(identifier));
   view.RarityText.SetText(GetLocalizedRarityName(card->Rarity()));

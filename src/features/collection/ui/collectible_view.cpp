@@ -12,6 +12,8 @@ namespace {
 // A selected card lies in front of its neighbours and of the darkened grid.
 constexpr int SelectedOrder = 12;
 constexpr int RestingOrder = 11;
+constexpr const char* LockedSprite = "icons/lock";
+constexpr const char* OpenedLockSprite = "icons/unlock";
 
 }  // namespace
 
@@ -66,8 +68,14 @@ void CollectibleView::SetDiscovered(bool discovered) {
 
 void CollectibleView::SetLevel(int level) {
   levelText_.SetText(ScriptLocalization::Get("Level") + " " + std::to_string(level));
+  lockImage_.SetSprite(LockedSprite);
   UnlockImage.SetActive(level == 0);
   CardImage.SetColor(Color{}.WithAlpha(level < 1 ? 0.5f : 1.0f));
+}
+
+void CollectibleView::ShowJustUnlocked() {
+  lockImage_.SetSprite(OpenedLockSprite);
+  UnlockImage.SetActive(true);
 }
 
 void CollectibleView::SetMultiplier(double factor, CollectibleState state) {

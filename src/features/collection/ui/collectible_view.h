@@ -50,7 +50,10 @@ class CollectibleView : public View, public IPooledView {
   void SetSelected(bool selected);
   void SetDiscovered(bool discovered);
   bool IsDiscovered() const { return discovered_; }
+  // Below level 1 the card wears a padlock.
   void SetLevel(int level);
+  // A card that a chest has just unlocked shows the padlock opened.
+  void ShowJustUnlocked();
   void SetMultiplier(double factor, CollectibleState state);
   void SetSecondaryEffect(const CollectionConfig& config, CollectibleState state, CollectibleSecondaryEffect effect,
                           int targetId, const IMineIdentifierData& mines);
@@ -73,6 +76,7 @@ class CollectibleView : public View, public IPooledView {
   Node& secondaryBadge_ = Child("SecondaryBadge");
   Image& secondaryImage_ = Child<Image>("SecondaryBadge/Icon");
   Label& questionMark_ = Child<Label>("Cover/QuestionMark");
+  Image& lockImage_ = Child<Image>("UnlockImage");
   Color rarityColor_;
   bool selected_ = false;
   bool discovered_ = false;

@@ -207,11 +207,21 @@ std::string CollectionConfig::GetSkinName(CollectibleRarity rarity, int variant)
   return EnumName(rarity) + "-" + std::to_string(variant);
 }
 
-const ElevatorSprite* CollectionConfig::GetElevatorSprites(CollectibleRarity rarity, int variant) const {
+const ElevatorSprite* CollectionConfig::FindElevatorSprites(CollectibleRarity rarity, int variant) const {
   for (const ElevatorSprite& entry : ElevatorSpriteConfig) {
     if (entry.Rarity == rarity && entry.Variant == variant) return &entry;
   }
   return nullptr;
+}
+
+std::optional<Sprite> CollectionConfig::GetCarSpriteForCollectible(CollectibleRarity rarity, int variant) const {
+  const ElevatorSprite* entry = FindElevatorSprites(rarity, variant);
+  return entry ? std::optional(Sprite::Named(entry->Car)) : std::nullopt;
+}
+
+std::optional<Sprite> CollectionConfig::GetFrameSpriteForCollectible(CollectibleRarity rarity, int variant) const {
+  const ElevatorSprite* entry = FindElevatorSprites(rarity, variant);
+  return entry ? std::optional(Sprite::Named(entry->Frame)) : std::nullopt;
 }
 
 Color CollectionConfig::GetBuildingBannerColor(bool unlocked) const {
@@ -238,6 +248,13 @@ void CheckCollectionConfig(const CollectionConfig& config, const ICollectibleDat
   }
   config.GetBuildingBannerColor(true);
   config.GetBuildingBannerColor(false);
+  for (const ElevatorSprite& cabin : config.ElevatorSpriteConfig) {
+    for (const std::string& sprite : {cabin.Car, cabin.Frame}) {
+      if (!Sprite::Exists(sprite))
+        fail("the elevator cabin of " + CollectionConfig::GetSkinName(cabin.Rarity, cabin.Variant) +
+             " has no picture \"" + sprite + "\"");
+    }
+  }
   for (const CollectibleType type : AllCollectibleTypes) {
     if (!FirstOfType(config.CollectibleDescriptions, type)) fail("no texts for the area " + EnumName(type));
     if (!FirstOfType(config.CollectibleTabBackgrounds, type)) fail("no tab pictures for the area " + EnumName(type));

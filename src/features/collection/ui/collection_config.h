@@ -190,8 +190,12 @@ struct CollectionConfig {
   // "Epic-2".
   static std::string GetSkinName(CollectibleRarity rarity, int variant);
   Color GetBuildingBannerColor(bool unlocked) const;
-  // The elevator cabin of a card; none when the config lists none.
-  const ElevatorSprite* GetElevatorSprites(CollectibleRarity rarity, int variant) const;
+  // The elevator's car and frame for an elevator card; none for a card that rides in the mine's own cabin.
+  std::optional<Sprite> GetCarSpriteForCollectible(CollectibleRarity rarity, int variant) const;
+  std::optional<Sprite> GetFrameSpriteForCollectible(CollectibleRarity rarity, int variant) const;
+
+ private:
+  const ElevatorSprite* FindElevatorSprites(CollectibleRarity rarity, int variant) const;
 };
 
 // Every card of the table has its look, every rarity its colours and every area its texts and pictures; the first

@@ -66,9 +66,10 @@ void CollectibleAnimatedIconView::SetElevatorVisible(bool visible) {
   elevatorFront_.SetActive(visible);
 }
 
-void CollectibleAnimatedIconView::SetElevatorSprite(const Sprite& car, const Sprite& frame) {
-  car_.SetSprite(car);
-  frame_.SetSprite(frame);
+void CollectibleAnimatedIconView::SetElevatorSprite(const std::optional<Sprite>& car,
+                                                    const std::optional<Sprite>& frame) {
+  car_.SetSprite(car.value_or(plainCar_));
+  frame_.SetSprite(frame.value_or(plainFrame_));
 }
 
 void OpenChestButtonView::SetChestAmount(int amount) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,7 +57,8 @@ class CollectibleAnimatedIconView final : public View {
   // Falls back to the rig's first skin, and to the clip's common form, where the rig has not the card's own yet.
   void SetAnimation(const std::string& skin, const std::string& clip);
   void SetElevatorVisible(bool visible);
-  void SetElevatorSprite(const Sprite& car, const Sprite& frame);
+  // A card without a car or frame of its own shows the plain cabin.
+  void SetElevatorSprite(const std::optional<Sprite>& car, const std::optional<Sprite>& frame);
 
  private:
   Character& animator_ = Child<Character>("Animator");
@@ -64,6 +66,8 @@ class CollectibleAnimatedIconView final : public View {
   Node& elevatorFront_ = Child("ElevatorFront");
   Image& car_ = Child<Image>("Elevator/Car");
   Image& frame_ = Child<Image>("ElevatorFront/Frame");
+  Sprite plainCar_ = car_.GetSprite();
+  Sprite plainFrame_ = frame_.GetSprite();
 };
 
 // The upper part of the workshop: one card at large, with its figure, name, level, rarity, story and boosts.

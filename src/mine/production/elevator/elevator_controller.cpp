@@ -30,6 +30,7 @@ ElevatorController::ElevatorController(ElevatorModel& model, ElevatorView& view,
     : model_(model), view_(view), corridors_(corridors) {
   looks.Look(WorkerLookArea::Elevator).Subscribe(Disposer(), [&view](const WorkerLook& look) {
     view.Operator().SetSkin(look.SkinName());
+    view.SetCabin(look.Car, look.Frame);
   });
   BindTrips();
   BindOperator(tutorial);

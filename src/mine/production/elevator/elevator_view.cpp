@@ -5,6 +5,7 @@
 #include "engine/animation/particle_emitter.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "mine/economy/mine_resources.h"
 #include "mine/production/visuals/ore_pile.h"
@@ -43,15 +44,20 @@ void ElevatorBoyView::SetColorTint(Color tint) {
 }
 
 ElevatorView::ElevatorView()
-    : counter_(Child<Label>("Load")), pile_(Attach<OrePileView>("Pile")), bar_(Attach<TimedBarView>("Bar")) {}
+    : counter_(Child<Label>("Load")),
+      pile_(Attach<OrePileView>("Pile")),
+      bar_(Attach<TimedBarView>("Bar")),
+      car_(Child<Image>("Back")),
+      frame_(Child<Image>("Front")) {}
 
 void ElevatorView::Inject(const ContinentResourceEntity& continent, const MineResourceEntity& ore) {
   headHouse_ =
       &Attach<UpgradableSprite>("HeadHouse", std::vector(continent.HeadHouse.begin(), continent.HeadHouse.end()));
   Child<Image>("Wheel").SetSprite(continent.ElevatorBigKog);
   Child<Image>("Rope").SetSprite(continent.ElevatorCable);
-  Child<Image>("Back").SetSprite(continent.ElevatorBackground);
-  Child<Image>("Front").SetSprite(continent.ElevatorFrame);
+  mineCar_ = continent.ElevatorBackground;
+  mineFrame_ = continent.ElevatorFrame;
+  ShowCabin();
 
   pile_.SetSprite(ore.MineCorridorStash);
   unloadingOre_.Get<ParticleEmitter>()->SetSprite(ore.MineResourceSprite);
@@ -59,6 +65,17 @@ void ElevatorView::Inject(const ContinentResourceEntity& continent, const MineRe
 
 void ElevatorView::SetLevel(int level) {
   headHouse_->SetLevel(level);
+}
+
+void ElevatorView::SetCabin(const std::string& car, const std::string& frame) {
+  cardCar_ = car;
+  cardFrame_ = frame;
+  ShowCabin();
+}
+
+void ElevatorView::ShowCabin() {
+  car_.SetSprite(cardCar_.empty() ? mineCar_ : Sprite::Named(cardCar_));
+  frame_.SetSprite(cardFrame_.empty() ? mineFrame_ : Sprite::Named(cardFrame_));
 }
 
 void ElevatorView::MoveCabin(float y, double seconds) {

@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "engine/assets/sprite.h"
 #include "engine/reactive/observable.h"
 #include "mine/production/surface_area.h"
 
 namespace lw {
 
 class Button;
+class Image;
 class Label;
 class OrePileView;
 class SkeletalAnimator;
@@ -47,6 +49,8 @@ class ElevatorView final : public SurfaceAreaView {
   Node& Cabin() const { return cabin_; }
   // The head house grows with it.
   void SetLevel(int level);
+  // The cabin's car and frame, by their sprites' names; empty names give back the mine's own.
+  void SetCabin(const std::string& car, const std::string& frame);
 
   // The cabin stops with its floor at a shaft's floor line, which is given.
   void SetPosition(float corridorY) { PlaceCabin(corridorY + yOffsetToCorridor_); }
@@ -68,6 +72,7 @@ class ElevatorView final : public SurfaceAreaView {
   void SetLevelingTutorialVisible(bool visible) { levelingArrow_.SetActive(visible); }
 
  private:
+  void ShowCabin();
   void MoveCabin(float y, double seconds);
   void PlaceCabin(float y);
 
@@ -84,6 +89,10 @@ class ElevatorView final : public SurfaceAreaView {
   OrePileView& pile_;
   TimedBarView& bar_;
   UpgradableSprite* headHouse_ = nullptr;
+  Image& car_;
+  Image& frame_;
+  Sprite mineCar_, mineFrame_;
+  std::string cardCar_, cardFrame_;
 
   float yOffsetToCorridor_ = Data().Float("corridor-offset");
   float ropeLengthOnTop_ = rope_.Size().Y;

@@ -24,6 +24,8 @@ MineStatsInfoPanelView::MineStatsInfoPanelView()
     : portrait_(Child<Image>("Portrait")),
       portraitFrame_(Child("PortraitFrame")),
       cardPlace_(Child("CardPlace")),
+      head_(Child("Head")),
+      portraitHeight_(head_.Size().Y),
       stats_(Child("Stats")),
       upgradeButton_(Child<ForceTouchButton>("Upgrade")),
       slider_(Child<Slider>("Amounts")),
@@ -49,6 +51,12 @@ void MineStatsInfoPanelView::SetHeadLineText(std::string text) {
 
 void MineStatsInfoPanelView::SetPortraitSprite(Sprite sprite) {
   portrait_.SetSprite(sprite);
+}
+
+void MineStatsInfoPanelView::ShowCardInsteadOfPortrait(bool shown) {
+  portraitFrame_.SetActive(!shown);
+  cardPlace_.SetActive(shown);
+  head_.SetHeight(shown ? cardPlace_.Size().Y : portraitHeight_);
 }
 
 Observable<UpgradeFactor> MineStatsInfoPanelView::SelectedAmount() const {

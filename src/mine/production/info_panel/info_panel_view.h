@@ -19,9 +19,10 @@ class MineStatsInfoPanelView final : public PanelView, public ISwipeNavigationVi
 
   void SetHeadLineText(std::string text);
   void SetPortraitSprite(Sprite sprite);
-  // The portrait, and the place beside it where the area's active card may stand instead.
+  // The portrait, and the place where the area's active card may stand instead, as large as a card in the collection.
   Node& Portrait() const { return portraitFrame_; }
   Node& CardPlace() const { return cardPlace_; }
+  void ShowCardInsteadOfPortrait(bool shown);
 
   // The amount under the slider: the present one at once, then every change.
   Observable<UpgradeFactor> SelectedAmount() const;
@@ -56,6 +57,8 @@ class MineStatsInfoPanelView final : public PanelView, public ISwipeNavigationVi
   Image& portrait_;
   Node& portraitFrame_;
   Node& cardPlace_;
+  Node& head_;
+  float portraitHeight_;
   Node& stats_;
   ForceTouchButton& upgradeButton_;
   Slider& slider_;

@@ -12,10 +12,13 @@ namespace lw {
 LW_ENUM(WorkerLookArea, Corridor = 1, Ground = 2, Elevator = 3);
 
 // What the workers of an area wear: the rarity and number of the area's active card, as their skin "Rare-2" and the
-// rarity's clips ("RareWorkingOnStones") name them.
+// rarity's clips ("RareWorkingOnStones") name them. An elevator card may bring its own car and frame of the cabin;
+// without them the operator rides in the mine's own.
 struct WorkerLook {
   std::string Rarity = "Common";
   int Variant = 1;
+  std::string Car;
+  std::string Frame;
 
   std::string SkinName() const { return Rarity + '-' + std::to_string(Variant); }
   bool operator==(const WorkerLook&) const = default;

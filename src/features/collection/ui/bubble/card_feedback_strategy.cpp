@@ -26,8 +26,8 @@ void CollectibleFeedbackStrategy::ShowFeedback(Node& item) {
   view.SetSelected(false);
   view.HideSecondaryEffect();
   view.CollectibleButton.SetInteractable(false);
-  // A card that levelled up shows no lock; an unlocked one shows it, opened.
-  view.UnlockImage.SetActive(!isLeveledUp_);
+  // A card that levelled up shows no lock; one just unlocked shows it opened.
+  if (!isLeveledUp_) view.ShowJustUnlocked();
 }
 
 void CollectibleFeedbackStrategy::CloseFeedback() {

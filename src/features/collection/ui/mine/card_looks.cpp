@@ -12,8 +12,9 @@
 
 namespace lw {
 
-ActiveCardLooksController::ActiveCardLooksController(const ICollectiblePool& cards, WorkerLooks& looks)
-    : looks_(looks) {
+ActiveCardLooksController::ActiveCardLooksController(const ICollectiblePool& cards, const CollectionConfig& config,
+                                                     WorkerLooks& looks)
+    : config_(config), looks_(looks) {
   for (const ICollectible* card : cards.GetActiveCollectibles()) Wear(*card);
   Subscribe<CollectibleSelectedEvent>([this](const CollectibleSelectedEvent& event) {
     if (event.Collectible) Wear(*event.Collectible);
@@ -21,8 +22,16 @@ ActiveCardLooksController::ActiveCardLooksController(const ICollectiblePool& car
 }
 
 void ActiveCardLooksController::Wear(const ICollectible& card) {
-  looks_.SetLook(static_cast<WorkerLookArea>(card.Type()),
-                 WorkerLook{.Rarity = std::string(EnumName(card.Rarity())), .Variant = card.Variant()});
+  WorkerLook look{.Rarity = std::string(EnumName(card.Rarity())), .Variant = card.Variant()};
+  if (card.Type() == CollectibleType::Elevator) {
+    const auto car = config_.GetCarSpriteForCollectible(card.Rarity(), card.Variant());
+    const auto frame = config_.GetFrameSpriteForCollectible(card.Rarity(), card.Variant());
+    if (car && frame) {
+      look.Car = std::string(car->Name());
+      look.Frame = std::string(frame->Name());
+    }
+  }
+  looks_.SetLook(static_cast<WorkerLookArea>(card.Type()), std::move(look));
 }
 
 InfoPanelCollectibleCardController::InfoPanelCollectibleCardController(
@@ -30,16 +39,15 @@ InfoPanelCollectibleCardController::InfoPanelCollectibleCardController(
     const ICollectionTutorialModel& tutorial, const ICollectiblePool& cards, IEventBus& bus, IDisposer& owner)
     : view_(card), area_(area), config_(config), bus_(bus), showing_(CustomLifecycle::Create(owner)) {
   panel.SetPortraitSprite(config.GetPortraitSprite(area));
-  tutorial.CollectibleTutorialCompleted().Subscribe(owner, [&panel](bool completed) {
-    panel.Portrait().SetActive(!completed);
-    panel.CardPlace().SetActive(completed);
-  });
+  tutorial.CollectibleTutorialCompleted().Subscribe(
+      owner, [&panel](bool completed) { panel.ShowCardInsteadOfPortrait(completed); });
   // The card fills the place, as large as its shape allows.
   Node& node = card.GetNode();
   const Vec2 place = panel.CardPlace().Size();
   const Vec2 size = node.Size();
   if (size.X > 0 && size.Y > 0) node.SetScale(std::min(place.X / size.X, place.Y / size.Y));
-  node.SetLocalPosition({0, 0});
+  node.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  node.SetPosition({0, 0});
   card.SetClicked(false);
   card.HideSecondaryEffect();
   card.CollectibleButton.OnClick().Subscribe(owner, [this] {
@@ -67,21 +75,22 @@ void InfoPanelCollectibleCardController::Show(ICollectible& card) {
       showing_, [this, &card](double factor) { view_.SetMultiplier(factor, card.State().Value()); });
 }
 
+void CreateCollectibleCardForInfoPanel(Container& game, MineStatsInfoPanelView& panel, CollectibleType area) {
+  const CollectionConfig& config = game.Resolve<CollectionConfig>();
+  IDisposer& owner = game.Resolve<IDisposer>();
+  auto& card = Instantiate<CollectibleView>(config.Templates.CollectiblePrefab, panel.CardPlace());
+  card.GetNode().DestroyWith(owner);
+  Make<InfoPanelCollectibleCardController>(owner, card, area, panel, config, game.Resolve<ICollectionTutorialModel>(),
+                                           game.Resolve<ICollectiblePool>(), game.Resolve<IEventBus>(), owner);
+}
+
 void CreateCollectibleCardsForInfoPanels(Container& game) {
   const MineStatsInfoPanels& panels = game.Resolve<MineStatsInfoPanels>();
-  const CollectionConfig& config = game.Resolve<CollectionConfig>();
   const std::pair<ManagerArea, CollectibleType> areas[] = {{ManagerArea::Corridor, CollectibleType::Corridor},
                                                            {ManagerArea::Elevator, CollectibleType::Elevator},
                                                            {ManagerArea::Ground, CollectibleType::Ground}};
   for (const auto& [managerArea, area] : areas) {
-    MineStatsInfoPanelView* panel = panels.Get(managerArea);
-    if (!panel) continue;
-    IDisposer& owner = game.Resolve<IDisposer>();
-    auto& card = Instantiate<CollectibleView>(config.Templates.CollectiblePrefab, panel->CardPlace());
-    card.GetNode().DestroyWith(owner);
-    Make<InfoPanelCollectibleCardController>(owner, card, area, *panel, config,
-                                             game.Resolve<ICollectionTutorialModel>(), game.Resolve<ICollectiblePool>(),
-                                             game.Resolve<IEventBus>(), owner);
+    if (MineStatsInfoPanelView* panel = panels.Get(managerArea)) CreateCollectibleCardForInfoPanel(game, *panel, area);
   }
 }
 

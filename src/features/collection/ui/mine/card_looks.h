@@ -19,14 +19,17 @@ class WorkerLooks;
 struct CollectionConfig;
 
 // Dresses the workers of each area as its active card: the miners, the ground workers and the elevator's operator
-// wear the card's skin, at the start and whenever another card becomes active.
+// wear the card's skin, and the elevator its card's car and frame, at the start and whenever another card becomes
+// active.
 class ActiveCardLooksController final : public AbstractController {
  public:
-  LW_INJECT(ActiveCardLooksController(const ICollectiblePool& cards, WorkerLooks& looks));
+  LW_INJECT(ActiveCardLooksController(const ICollectiblePool& cards, const CollectionConfig& config,
+                                      WorkerLooks& looks));
 
  private:
   void Wear(const ICollectible& card);
 
+  const CollectionConfig& config_;
   WorkerLooks& looks_;
 };
 
@@ -50,7 +53,8 @@ class InfoPanelCollectibleCardController final {
   ICustomLifecycle& showing_;
 };
 
-// Puts the card of each area into the area's statistics panel.
+// Puts the card of an area into the area's statistics panel, and of each area into its own.
+void CreateCollectibleCardForInfoPanel(Container& game, MineStatsInfoPanelView& panel, CollectibleType area);
 void CreateCollectibleCardsForInfoPanels(Container& game);
 
 }  // namespace lw
