@@ -78,11 +78,11 @@ TEST(ChestContents, ListGuaranteedCardsFromTheTopRarityDownAndLetTheChanceStandF
        "Contains",
        0,
        {"5 Random cards"}},
-      {"a target chest",
+      {"a target chest: its best rarity stands out, the rest in rows",
        FakeChest(ChestType::CorridorRareTargetChest, 15, Guaranteed(10, 5, 0, 0)),
        "AlsoContains",
        0,
-       {"5 Rare cards", "10 Common cards"}},
+       {"10 Common cards"}},
   };
   for (const Case& c : cases) {
     const ChestContents contents = DescribeChest(c.Chest, table);
