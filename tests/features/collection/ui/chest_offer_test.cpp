@@ -2,10 +2,13 @@
 
 #include <cstdlib>
 
+#include "engine/clock/clock.h"
 #include "features/collection/collection_interfaces.h"
 #include "features/collection/ui/collectible_widget.h"
 #include "framework/events/event_bus.h"
+#include "shop/offer_views/offer_bought.h"
 #include "shop/offer_views/offer_views_events.h"
+#include "shop/offers/offers_interfaces.h"
 #include "shop/shop_interfaces.h"
 #include "standins/store.h"
 #include "support/game_test.h"
@@ -65,6 +68,24 @@ TEST_F(ChestOfferTest, TheChestOfferSellsOnceAndThenLeavesTheWorkshop) {
   EXPECT_EQ(Held(ChestType::Epic), 2);
   EXPECT_EQ(Held(ChestType::Rare), 3);
   EXPECT_EQ(Widget().CurrentLowestPriorityChestOffer().Value(), std::nullopt);
+}
+
+// The chest frenzy sells on Saturdays, until local midnight; its purchase flies no particles, as the chest bubble
+// receives the chests.
+TEST_F(ChestOfferTest, TheChestFrenzySellsOnSaturdays) {
+  // Scheduled offers wait for the gold mine.
+  UseSavegame("shop_two_mines.json");
+  options_.EngineSetup.Now = DateTime::FromCivil(2026, 1, 10, 10);
+  Play("ready\nwait 2");
+  IIapOffer* frenzy = Resolve<IIapOfferModelProvider>().GetIapOffer(CrazyChestHourOfferId);
+  ASSERT_NE(frenzy, nullptr);
+  EXPECT_TRUE(frenzy->IsPurchasable().Value());
+  EXPECT_TRUE(IsCrazyChestHourOfferId(*frenzy));
+  EXPECT_EQ(GetOfferParticleType(*frenzy, Resolve<IIapOfferConfig>(), true),
+            OfferParticleType::ScheduledWithNoParticles);
+  // Monday.
+  Play("away 172800\nwait 2");
+  EXPECT_FALSE(Resolve<IIapOfferModelProvider>().GetIapOffer(CrazyChestHourOfferId)->IsPurchasable().Value());
 }
 
 }  // namespace
