@@ -180,6 +180,11 @@ void IapShopView::JumpTo(Node& target) {
   jump_ = TweenScrollToChildVertical(*this, scroll_, target, 0.5).SetEase(Ease::InOutBack);
 }
 
+void IapShopView::MoveChestBubbleToShopAnchor(Node& bubbleButton) const {
+  bubbleButton.SetParent(chestBubbleAnchor_);
+  bubbleButton.SetPosition({0, 0});
+}
+
 IapShopController::IapShopController(ViewMaker<IapShopView> createView, IIapModel& store, IIapService& iapService,
                                      IIapOfferModelProvider& offers, const ShopConfig& config,
                                      ShopCategoryModelPool& categories, IConsumableNotificationPersistence& markers,

@@ -96,6 +96,11 @@ class IapShopView final : public PanelView {
   void JumpToCategory(lw::ShopCategoryType type, int categoryId);
   void JumpToFirstActiveCategory();
 
+  // The spot where the chest bubble sits while chests bought here fly to it; shown only then. The bubble's button
+  // hangs there meanwhile, so that it shows with the shop; whoever moves it in takes it back before the shop closes.
+  void ToggleChestBubbleShopContext(bool on) { chestBubbleAnchor_.SetActive(on); }
+  void MoveChestBubbleToShopAnchor(Node& bubbleButton) const;
+
   ShopNavigationView& Navigation = Attach<ShopNavigationView>("Navigation");
 
  private:
@@ -103,6 +108,7 @@ class IapShopView final : public PanelView {
 
   Node& rows_ = Child("Rows");
   ScrollView& scroll_ = Child<ScrollView>("Scroll");
+  Node& chestBubbleAnchor_ = Child("ChestBubbleAnchor");
   std::vector<ShopSectionView*> sections_;
   Tween jump_;
 };

@@ -154,7 +154,8 @@ TEST_F(GameTest, DailyRewardPicturesFollowTheSuperCashReduction) {
   Play("tap DailyRewardHud/Button\nwait 1.5");
   const auto sprite = [](const Node& node) { return node.Find("Picture")->Get<Image>()->GetSprite().Name(); };
   const Node& tile = *Stage::Get().Find("DailyRewardShop/Button");
-  EXPECT_EQ(sprite(tile), "shop/super_cash_small");
+  // Day 7 is an epic chest, and day 30 a legendary one; the reduction gives a crate on both.
+  EXPECT_EQ(sprite(tile), "icons/chest_epic");
 
   Resolve<ICheatAbTestFeatureService>().ActivateFeature(AbTestFeatureType::SuperCashReduction, "");
   EXPECT_EQ(sprite(tile), "items/daily_cash_crate");
@@ -166,8 +167,8 @@ TEST_F(GameTest, DailyRewardPicturesFollowTheSuperCashReduction) {
   EXPECT_EQ(sprite(*days[29]), "items/daily_cash_crate");
 
   Resolve<ICheatAbTestFeatureService>().DeactivateFeature(AbTestFeatureType::SuperCashReduction);
-  EXPECT_EQ(sprite(*days[6]), "shop/super_cash_small");
-  EXPECT_EQ(sprite(*days[29]), "shop/super_cash_medium");
+  EXPECT_EQ(sprite(*days[6]), "icons/chest_epic");
+  EXPECT_EQ(sprite(*days[29]), "icons/chest_legendary");
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ void WireCollectionViews(Wiring& wiring) {
   });
   wiring.Bind(Phase::Collectibles, [](Container& game) {
     game.BindSingle<CollectionTabModel>();
+    game.BindSingle<CollectibleWidgetModel>();
     BindViewPool<CollectibleView>(game, "collection/card");
     game.BindSingle<ChestPagesFactory>();
     game.BindSingle<CollectionBuilding>();

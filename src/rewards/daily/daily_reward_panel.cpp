@@ -5,6 +5,7 @@
 #include "engine/core/numeric.h"
 #include "framework/events/ui_events.h"
 #include "items/consumables/consumable_texts.h"
+#include "items/items_interfaces.h"
 #include "localization/script_localization.h"
 #include "player_services/ab_test_features.h"
 #include "rewards/rewards_events.h"
@@ -15,13 +16,24 @@
 
 namespace lw {
 
-void DailyRewardPreviewView::Show(int day, const std::string& sprite, const std::string& amount, bool big) {
+void DailyRewardPreviewView::Show(int day, const std::string& sprite, const std::string& amount, bool big,
+                                  std::optional<ChestType> chest) {
   picture_.SetSprite(sprite);
   amount_.SetText(amount);
   day_.SetText(ScriptLocalization::DayNumber(day));
+  const bool legendary = chest == ChestType::Legendary;
   // The milestones of each week, and every other big day, have colours of their own.
-  const std::string colour = day == 7 || day == 14 || day == 21 ? Format("week-{0}", day / 7) : big ? "big" : "plain";
+  const bool milestone = day == 7 || day == 14 || day == 21;
+  const std::string colour = milestone ? Format("week-{0}", day / 7)
+                             : big     ? (legendary ? "legendary" : "big")
+                                       : "plain";
   plain_ = Data().Colour(colour);
+  bigBackground_.GetNode().SetActive(big && chest.has_value());
+  bigBackground_.SetSprite(Data().Text(legendary ? "legendary-back" : "epic-back"));
+  rewardDescription_.GetNode().SetActive(legendary);
+  rewardDescription_.SetText(legendary ? ScriptLocalization::Get("ChestTypeLegendary") : std::string());
+  // The name takes the amount's place.
+  amount_.GetNode().SetActive(!legendary);
 }
 
 void DailyRewardPreviewView::SetState(DailyRewardPreviewState state) {
@@ -108,8 +120,12 @@ void DailyRewardController::AddPreview(int day) {
   preview.GetNode().DestroyWith(disposer_);
   reduction_.IsSCReductionFeatureEnabled().Subscribe(disposer_, [this, &preview, day](bool reduced) {
     const IConsumable& item = provider_.GetConsumable(day);
+    std::optional<ChestType> chest;
+    if (const auto* chestItem = dynamic_cast<const IChestConsumable*>(&item)) {
+      chest = static_cast<ChestType>(chestItem->ChestType());
+    }
     preview.Show(day, sprites_.GetDailyRewardConsumableSprite(item.Id(), reduced), DailyRewardAmountText(item),
-                 data_.IsSpecialReward(day));
+                 data_.IsSpecialReward(day), chest);
     preview.SetState(model_.GetPreviewState(day));
   });
   BindTo(disposer_, model_.CollectRewardCommand(), preview.Unlock);

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
+
 #include <string>
 #include <vector>
 
 #include "ads/video_button.h"
+#include "domain/collection_types.h"
 #include "engine/container/inject.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -28,8 +31,10 @@ class DailyRewardPreviewView final : public View {
   // Where the item tooltip's tail points.
   Node& TooltipArrowRoot = Child("TooltipArrow");
 
-  // The item's picture and amount, the day's number, and whether it is one of the big days.
-  void Show(int day, const std::string& sprite, const std::string& amount, bool big);
+  // The item's picture and amount, the day's number, and whether it is one of the big days. A big day's chest lies on
+  // the back of its rarity, and a legendary one says its name.
+  void Show(int day, const std::string& sprite, const std::string& amount, bool big,
+            std::optional<lw::ChestType> chest = std::nullopt);
   void SetState(DailyRewardPreviewState state);
 
  private:
@@ -37,6 +42,8 @@ class DailyRewardPreviewView final : public View {
   Image& picture_ = Child<Image>("Unlock/Picture");
   Label& amount_ = Child<Label>("Unlock/Amount");
   Label& day_ = Child<Label>("Unlock/Day");
+  Image& bigBackground_ = Child<Image>("Unlock/BigBackground");
+  Label& rewardDescription_ = Child<Label>("Unlock/RewardDescription");
   Node& highlight_ = Child("Unlock/Highlight");
   Node& collected_ = Child("Unlock/Collected");
   Color plain_;

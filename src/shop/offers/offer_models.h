@@ -15,8 +15,8 @@ struct StarterPackagePrompt;
 struct ShopConfig;
 
 // Makes the offers of the catalogue's special kinds, in this order, and adds them to the pool of the game level:
-// limited offers, progress offers, starter packages, scheduled offers, the short-term offers of the config,
-// time-limited offers, trigger offers.
+// chest and skill-point offers, limited offers, progress offers, starter packages, scheduled offers, the short-term
+// offers of the config, time-limited offers, trigger offers.
 class OfferModels {
  public:
   LW_INJECT(OfferModels(const OfferModelServices& with, IIapData& catalogue, ILimitedOfferChooser& limited,

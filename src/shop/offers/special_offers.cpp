@@ -22,6 +22,7 @@
 #include "shop/offer_views/offer_views_events.h"
 #include "shop/offers/offer_config.h"
 #include "shop/offers/offers_events.h"
+#include "shop/shop_events.h"
 #include "shop/specials/specials_interfaces.h"
 #include "ui/panels/panel_queue_service.h"
 #include "utility/collections/comparers.h"
@@ -342,6 +343,33 @@ void ShortTermOfferModel::Buy(const std::string& transactionId) {
   AddToBoughtOffers();
   with_.Record.ShortTermTempOfferIds.push_back(Id());
   UpdateState();
+}
+
+SinglePurchaseOfferModel::SinglePurchaseOfferModel(const OfferModelServices& with, int offerId)
+    : IapOfferModel(with, offerId),
+      requiredOfferId_(std::abs(Settings().CanBePurchasedAfterOfferId)),
+      isAlreadyBought_(IsInBoughtOffers()),
+      active_(IsOfferActive()),
+      isPurchasable_(CombineLatest(active_, Enabled(), [](bool active, bool enabled) {
+                       return active && enabled;
+                     }).ToReadOnlyProperty(with.Disposer, false)) {
+  if (requiredOfferId_ == 0) return;
+  with.Bus.OnEvent<IapItemBoughtEvent>().Subscribe(with.Disposer, [this](const IapItemBoughtEvent& event) {
+    if (isAlreadyBought_.Value() || !event.IapOffer) return;
+    if (std::abs(event.IapOffer->Id()) == requiredOfferId_) active_.Set(true);
+  });
+}
+
+bool SinglePurchaseOfferModel::IsOfferActive() const {
+  const bool unlocked = requiredOfferId_ == 0 || ContainsOfferId(with_.Record.BoughtOfferIds, requiredOfferId_);
+  return unlocked && !IsInBoughtOffers();
+}
+
+void SinglePurchaseOfferModel::Buy(const std::string& transactionId) {
+  Grant(transactionId);
+  if (!IsInBoughtOffers()) AddToBoughtOffers();
+  isAlreadyBought_.Set(true);
+  active_.Set(IsOfferActive());
 }
 
 BoostOfferTriggerStrategy::BoostOfferTriggerStrategy(ICurrentProductionBoostProvider& boosts)

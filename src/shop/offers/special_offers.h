@@ -139,6 +139,25 @@ class ShortTermOfferModel final : public IapOfferModel, public ITimeLimitedOffer
   ReadOnlyProperty<bool> isPurchasable_;
 };
 
+// An offer that sells once, optionally only after another offer (its settings' CanBePurchasedAfterOfferId) has been
+// bought. The catalogue's chest offers are of this kind. The stored list of bought offers keeps it sold across runs.
+class SinglePurchaseOfferModel final : public IapOfferModel {
+ public:
+  SinglePurchaseOfferModel(const OfferModelServices& with, int offerId);
+
+  ReadOnlyProperty<bool> IsPurchasable() const override { return isPurchasable_; }
+  ReadOnlyProperty<bool> IsAlreadyBought() const override { return isAlreadyBought_; }
+  void Buy(const std::string& transactionId) override;
+
+ private:
+  bool IsOfferActive() const;
+
+  int requiredOfferId_;
+  ReactiveProperty<bool> isAlreadyBought_;
+  ReactiveProperty<bool> active_;
+  ReadOnlyProperty<bool> isPurchasable_;
+};
+
 // Fires once when the summed factor of the active boost items falls from above 0 to 0. A total of 0 when it is made
 // must first rise.
 class BoostOfferTriggerStrategy final : public ITriggerStrategy {

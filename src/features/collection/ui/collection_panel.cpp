@@ -89,6 +89,7 @@ CollectionController::CollectionController(ViewMaker<CollectionView> createView,
                                            const CollectionConfig& config, ICollectiblePool& pool,
                                            ICollectibleChestsPool& chests, ICollectibleSortingStrategy& sorting,
                                            IViewPool<CollectibleView>& cardViews, IMineIdentifierData& mines,
+                                           ICollectibleWidgetModel& chestOffer, const IOfferImagesService& offerImages,
                                            IEventBus& bus)
     : LegacyLazyPanelController(std::move(createView), ClosedView::Released),
       tutorial_(tutorial),
@@ -100,6 +101,8 @@ CollectionController::CollectionController(ViewMaker<CollectionView> createView,
       sorting_(sorting),
       cardViews_(cardViews),
       mines_(mines),
+      chestOffer_(chestOffer),
+      offerImages_(offerImages),
       bus_(bus) {
   Subscribe<OpenCollectionPanelEvent>([this](const OpenCollectionPanelEvent& request) { OnOpenRequested(request); });
   // The card of a mine's statistics panel: its area, and back to the mine on closing.
@@ -169,6 +172,7 @@ void CollectionController::InitializeView() {
   tutorial_.CollectibleTutorialCompleted().Subscribe(
       owner, [&view](bool completed) { view.BuyChestsButton.GetNode().SetActive(completed); });
   view.BuyChestsButton.OnClick().Subscribe(owner, [this] { model_.OpenShop(); });
+  SetupChestOfferButton(view.ChestOfferButton, chestOffer_, offerImages_, owner);
   view.InfoButton.OnClick().Subscribe(owner, [this] { bus_.Publish(CollectionInfoButtonClickedEvent{}); });
   // Opened from the map, the workshop covers it: the map rests until the player comes back to it.
   view.OnOpenTransitionCallback().Subscribe(owner, [this] {

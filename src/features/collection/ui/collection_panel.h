@@ -14,7 +14,9 @@ namespace lw {
 
 class CollectibleDescriptionController;
 class CollectibleGroupController;
+class ICollectibleWidgetModel;
 class IEventBus;
+class IOfferImagesService;
 class IMineIdentifierData;
 struct CollectionConfig;
 
@@ -51,7 +53,8 @@ class CollectionController final : public LegacyLazyPanelController<CollectionVi
                                  ICollectionModel& model, ICollectionTabModel& tabs, const CollectionConfig& config,
                                  ICollectiblePool& pool, ICollectibleChestsPool& chests,
                                  ICollectibleSortingStrategy& sorting, IViewPool<CollectibleView>& cardViews,
-                                 IMineIdentifierData& mines, IEventBus& bus));
+                                 IMineIdentifierData& mines, ICollectibleWidgetModel& chestOffer,
+                                 const IOfferImagesService& offerImages, IEventBus& bus));
   ~CollectionController() override;
 
   // Where closing leads; the map until the first request says otherwise.
@@ -80,6 +83,8 @@ class CollectionController final : public LegacyLazyPanelController<CollectionVi
   ICollectibleSortingStrategy& sorting_;
   IViewPool<CollectibleView>& cardViews_;
   IMineIdentifierData& mines_;
+  ICollectibleWidgetModel& chestOffer_;
+  const IOfferImagesService& offerImages_;
   IEventBus& bus_;
   CloseToDestination destination_ = CloseToDestination::Map;
   bool mapHidden_ = false;

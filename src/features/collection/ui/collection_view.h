@@ -12,6 +12,7 @@
 #include "engine/ui/scroll_view.h"
 #include "features/collection/collection_interfaces.h"
 #include "features/collection/ui/collectible_view.h"
+#include "features/collection/ui/collectible_widget.h"
 #include "framework/panels/panel_view.h"
 #include "ui/widgets/vtl_button.h"
 
@@ -128,6 +129,7 @@ class CollectionView final : public PanelView {
   OpenChestButtonView& OpenChestButton = Attach<OpenChestButtonView>("OpenChestButton");
   VtlButton& InfoButton = Child<VtlButton>("InfoButton");
   VtlButton& BuyChestsButton = Child<VtlButton>("BuyChestsButton");
+  ChestOfferButtonView& ChestOfferButton = Attach<ChestOfferButtonView>("DisplayArea/ChestOfferButton");
   Node& LockedView = Child("LockedView");
   Label& LockedText = Child<Label>("LockedText");
 

@@ -12,6 +12,7 @@
 #include "framework/events/ui_events.h"
 #include "framework/panels/open_panel_count.h"
 #include "localization/script_localization.h"
+#include "shop/shop_panel.h"
 #include "ui/feedback/particle_events.h"
 
 namespace lw {
@@ -85,16 +86,50 @@ CollectibleHudBubbleController::CollectibleHudBubbleController(
   }
   chests.BestChestType().Subscribe(Disposer(), [this](ChestType type) { view_.SetIcon(ChestSprite(type)); });
   view.Button().OnClick().Subscribe(Disposer(), [&model] { model.OpenChestPanel(); });
-  CombineLatest(panels.OpenPanelCount(), chests.BestChestTypeAmount(), isParticleAnimationPlaying_,
-                [](int openPanels, int held, bool playing) { return held >= 1 && (openPanels == 0 || playing); })
+  CombineLatest(panels.OpenPanelCount(), chests.BestChestTypeAmount(), isShopContextOn_, isParticleAnimationPlaying_,
+                [](int openPanels, int held, bool inShop, bool playing) {
+                  return held >= 1 && (openPanels == 0 || inShop || playing);
+                })
       .Subscribe(Disposer(), [&view](bool shown) { view.SetVisible(shown); });
+  // In the shop, over the popup of what was bought while the chests fly in, with them.
+  CombineLatest(isShopContextOn_, isParticleAnimationPlaying_, [](bool inShop, bool playing) {
+    return inShop && playing;
+  }).Subscribe(Disposer(), [&view](bool foreground) {
+    Node& button = view.Button().GetNode();
+    button.SetLayer(foreground ? std::optional<Layer>(Layer::Effects) : std::nullopt);
+  });
+  OnEvent<OpenPanelEvent>().Subscribe(Disposer(), [this](const OpenPanelEvent& event) {
+    if (auto* shop = dynamic_cast<IapShopView*>(event.OpeningPanel)) shop_ = Handle<IapShopView>(*shop);
+  });
+  OnEvent<ClosePanelEvent>().Subscribe(Disposer(), [this](const ClosePanelEvent& event) {
+    if (!dynamic_cast<IapShopView*>(event.ClosingPanel)) return;
+    DisableShopContext();
+    shop_ = {};
+  });
   collection.UnopenedTutorialChestsAvailable().Subscribe(Disposer(),
                                                          [&view](bool available) { view.ShowTutorial(available); });
   // The collection takes the stage: the show ends, and the bubble hides behind it.
   OnEvent<OpenCollectionPanelEvent>().Subscribe(Disposer(), [this] {
+    DisableShopContext();
     view_.OnAnimationEnd();
     view_.SetVisible(false);
   });
+}
+
+void CollectibleHudBubbleController::EnableShopContext() {
+  isShopContextOn_.Set(true);
+  shop_->ToggleChestBubbleShopContext(true);
+  shop_->MoveChestBubbleToShopAnchor(view_.Button().GetNode());
+}
+
+void CollectibleHudBubbleController::DisableShopContext() {
+  if (!isShopContextOn_.Value()) return;
+  isShopContextOn_.Set(false);
+  Node& button = view_.Button().GetNode();
+  button.SetParent(view_.GetNode());
+  button.SetSiblingIndex(0);
+  button.SetPosition({0, 0});
+  if (shop_) shop_->ToggleChestBubbleShopContext(false);
 }
 
 std::string CollectibleHudBubbleController::ChestSprite(ChestType type) const {
@@ -111,6 +146,7 @@ void CollectibleHudBubbleController::UpdateView(int gained, ChestType type) {
     view_.UpdateAmountText(chests_.BestChestTypeAmount().Value());
   });
   isParticleAnimationPlaying_.Set(true);
+  if (shop_ && shop_->GetNode().IsActiveInHierarchy() && !isShopContextOn_.Value()) EnableShopContext();
   view_.UpdateAnimationText(landed_.Value(), totalChestsBought_.Value());
   view_.UpdateAmountText(
       std::max(0, chests_.BestChestTypeAmount().Value() - (totalChestsBought_.Value() - landed_.Value())));

@@ -16,6 +16,7 @@ class ICollectibleChestsPool;
 class ICollectionModel;
 struct CollectionConfig;
 class IOpenPanelCountService;
+class IapShopView;
 class IPurchaseInteractionTrackingService;
 
 // The chest bubble of the HUD: the best chest held and how many. A gain plays its show: the chests fly in, the count
@@ -80,6 +81,8 @@ class CollectibleHudBubbleModel final {
 
 // Drives the chest bubble: shown while chests of the best type are held and no panel is open (or a gain show plays),
 // the best type's icon and count, a show for every rise of a chest type's count, and a tap that opens the chests.
+// Chests gained while the shop is open fly to the bubble in the shop, on the shop's own spot for it, where it stays
+// until the shop closes.
 class CollectibleHudBubbleController final : public AbstractController {
  public:
   LW_INJECT(CollectibleHudBubbleController(CollectibleHudBubbleView& view, ICollectibleChestsPool& chests,
@@ -88,12 +91,16 @@ class CollectibleHudBubbleController final : public AbstractController {
 
  private:
   void UpdateView(int gained, lw::ChestType type);
+  void EnableShopContext();
+  void DisableShopContext();
 
   std::string ChestSprite(lw::ChestType type) const;
 
   CollectibleHudBubbleView& view_;
   ICollectibleChestsPool& chests_;
   const CollectionConfig& config_;
+  Handle<IapShopView> shop_;
+  ReactiveProperty<bool> isShopContextOn_{false};
   ReactiveProperty<bool> isParticleAnimationPlaying_{false};
   ReactiveProperty<int> totalChestsBought_{0};
   ReactiveProperty<int> landed_{0};

@@ -12,19 +12,17 @@
 #include "framework/events/ui_events.h"
 #include "items/items_events.h"
 #include "localization/script_localization.h"
+#include "shop/offer_views/offer_views_interfaces.h"
 #include "shop/shop_events.h"
 #include "ui/audio/sound_service.h"
 #include "ui/feedback/generic_feedback.h"
+#include "ui/widgets/ui_clock.h"
 #include "utility/formatting/number_formatter.h"
 #include "utility/text/format.h"
 #include "utility/text/inline_sprites.h"
 
 namespace lw {
 namespace {
-
-bool IsRegularChest(ChestType type) {
-  return static_cast<int>(type) <= static_cast<int>(ChestType::Legendary);
-}
 
 std::string CardsOfRarity(CollectibleRarity rarity, int amount) {
   const std::string name = ScriptLocalization::Get(RarityNameTerm(rarity, "CardType", amount < 2 ? "" : "Plural"));
@@ -58,34 +56,163 @@ void ChestPackageView::SetChest(const std::string& sprite, const std::string& na
 }
 
 void ChestPackageView::SetCanBeBought(bool canBeBought) {
-  BuyButton.SetInteractable(canBeBought);
+  canBeBought_ = canBeBought;
+  ShowButtons();
 }
 
 void ChestPackageView::SetVideoAvailable(bool available) {
-  VideoButton.GetNode().SetActive(available);
-  BuyButton.GetNode().SetActive(!available);
+  videoAvailable_ = available;
+  ShowButtons();
   InfoButton.SetInteractable(available);
+}
+
+void ChestPackageView::ShowButtons() {
+  VideoButton.GetNode().SetActive(videoAvailable_);
+  BuyButton.GetNode().SetActive(canBeBought_ && !videoAvailable_);
+  purchased_.SetActive(!canBeBought_ && !videoAvailable_);
 }
 
 void ChestPackageView::SetTimer(const std::string& text) {
   timer_.SetText(text);
-  timer_.GetNode().SetActive(!text.empty());
+  timerObject_.SetActive(!text.empty());
+}
+
+void ChestPackageView::SetTimerAdText(const std::string& text) {
+  SetTimer(text);
+}
+
+void ChestPackageView::SetColorTint(Color color) {
+  band_.SetColor(color);
+  rays_.SetColor(color);
+}
+
+void ChestPackageView::SetBackground(const Sprite& pattern, Color color) {
+  pattern_.SetSprite(pattern);
+  pattern_.SetColor(color);
+}
+
+void ChestPackageView::SetBestRarity(const std::string& amount, const std::string& rarity) {
+  bestRarityAmount_.SetText(amount);
+  bestRarity_.SetText(rarity);
+}
+
+BestRarity BestRarityOf(const RarityCounts& parts) {
+  BestRarity best;
+  int total = 0;
+  for (const CollectibleRarity rarity : AllCollectibleRarities) {
+    const int amount = parts.At(rarity);
+    total += std::max(amount, 0);
+    if (amount > 0) best = {.Rarity = rarity, .Parts = amount};
+  }
+  best.HasAdditionalContent = best.Parts != total;
+  return best;
+}
+
+void CollectibleChestPackageSetupStrategy::SetupBasicView(ChestPackageView& view, IChestPackageModel& package,
+                                                          IDisposer& owner) {
+  // A regular package keeps its price.
+  view.SetPrice(ChestPriceText(package.TotalCost().Value()));
+  package.CanBeBought().Subscribe(owner, [&view](bool canBeBought) { view.SetCanBeBought(canBeBought); });
+  package.IsVideoRewardAvailable().Subscribe(owner, [&view](bool available) { view.SetVideoAvailable(available); });
+  package.VideoRewardAvailableIn().Subscribe(
+      owner, [&view](std::int64_t seconds) { view.SetTimerAdText(FreeChestTimerText(seconds)); });
+  view.VideoButton.OnClick().Subscribe(owner, [this, &package] {
+    bus_.Publish(ChestAdShowVideoEvent{});
+    package.WatchAdForChestReward();
+  });
+  // While the video takes the place of the price, the tile itself opens the confirmation.
+  view.InfoButton.OnClick().Subscribe(owner, [this, &package] { bus_.Publish(ChestBuyButtonClickedEvent{&package}); });
+}
+
+void CollectibleChestPackageSetupStrategy::SetupTypeInfo(ChestPackageView& view, IChestPackageModel& package,
+                                                         const ICollectibleChestTypeModel& chest) {
+  // A package of several chests says how many before the chest's name.
+  const std::string name = ScriptLocalization::Get(ChestTypeNameTerm(chest.Type()));
+  view.SetChest(
+      looks_.ChestsConfig.GetChestSpritePack(chest.Type()).ChestSprite,
+      package.Amount() > 1 ? Format("{0} {1}", ScriptLocalization::Get("{0}x", package.Amount()), name) : name);
+}
+
+void TargetChestPackageSetupStrategy::SetupBasicView(ChestPackageView& view, IChestPackageModel& package,
+                                                     IDisposer& owner) {
+  IUiClock& clock = clocks_.GetClock(view.ClockParent, false, Ease::OutBounce, 0.36f);
+  // Until local midnight brings the next chest; once bought, the next that can be bought.
+  const auto update = [&view, &package] {
+    const std::int64_t seconds = Clock::SecondsToLocalMidnight();
+    view.SetTimer(package.CanBeBought().Value() ? NumberFormatter::ConvertTimeToLongString(static_cast<double>(seconds))
+                                                : NextTargetChestText(seconds));
+  };
+  update();
+  Interval(1).Subscribe(owner, [update, &clock] {
+    update();
+    clock.Tick();
+  });
+  package.TotalCost().Subscribe(owner, [&view](double cost) { view.SetPrice(ChestPriceText(cost)); });
+  package.CanBeBought().Subscribe(owner, [&view, update](bool canBeBought) {
+    view.SetCanBeBought(canBeBought);
+    update();
+  });
+}
+
+void TargetChestPackageSetupStrategy::SetupTypeInfo(ChestPackageView& view, IChestPackageModel& /*package*/,
+                                                    const ICollectibleChestTypeModel& chest) {
+  const ChestType type = chest.Type();
+  view.SetChest(looks_.ChestsConfig.GetChestSpritePack(type).ChestSprite,
+                ScriptLocalization::Get(ChestTypeNameTerm(type)));
+  const CollectibleRarity rarity = targets_.GetChestRarity(type);
+  const CollectibleType area = targets_.GetChestArea(type);
+  view.SetColorTint(looks_.GetColor(rarity));
+  view.SetHighlightColorTint(looks_.GetHighlightColor(rarity));
+  view.SetBackground(looks_.GetTabBackground(area), looks_.GetBackgroundTileColor(rarity));
+  view.SetAreaIcon(looks_.ChestsConfig.GetAreaIcon(area));
+  view.SetAreaDescriptionText(GetTargetChestAreaDescription(area));
+  const BestRarity best = BestRarityOf(targets_.GetCollectiblesAmount(type));
+  view.SetBestRarity(Format("{0}x", best.Parts), GetLocalizedRarityName(best.Rarity));
+  view.SetHasAdditionalContent(best.HasAdditionalContent);
+}
+
+ChestPackageController::ChestPackageController(IChestPackageModel& package, ChestPackageView& view,
+                                               IChestPackageSetupStrategy& strategy, IEventBus& bus, IDisposer& owner) {
+  package.ChestTypeModel().Subscribe(owner, [&view, &package, &strategy](const ICollectibleChestTypeModel* chest) {
+    if (chest) strategy.SetupTypeInfo(view, package, *chest);
+  });
+  strategy.SetupBasicView(view, package, owner);
+  view.BuyButton.OnClick().Subscribe(owner, [&bus, &package] { bus.Publish(ChestBuyButtonClickedEvent{&package}); });
 }
 
 ChestContents DescribeChest(const ICollectibleChestTypeModel& chest, const ICollectibleChestsData& chests) {
   ChestContents contents{.TotalParts = chest.PartsAmount(), .IsTargetChest = !chests.ContainsInfoAbout(chest.Type())};
   // The table gives the chance in hundredths of a percent; the chance line stands in for the guaranteed legendaries.
   contents.LegendaryChance = chests.GetLegendaryChance(chest.Type()) / 100.0;
-  int guaranteed = 0;
+  RarityCounts guaranteed = ZeroRarityCounts();
+  int total = 0, rarities = 0;
+  std::optional<CollectibleRarity> top;
   for (auto rarity = std::rbegin(AllCollectibleRarities); rarity != std::rend(AllCollectibleRarities); ++rarity) {
     if (*rarity == CollectibleRarity::Legendary && contents.LegendaryChance > 0) continue;
     const int amount = chest.GuaranteedPartsAmount(*rarity);
     if (amount <= 0) continue;
-    guaranteed += amount;
-    contents.Rows.push_back(CardsOfRarity(*rarity, amount));
+    guaranteed[*rarity] = amount;
+    total += amount;
+    ++rarities;
+    if (!top) top = *rarity;
   }
-  if (guaranteed == 0) contents.Rows.push_back(RandomCards(contents.TotalParts));
-  contents.ContainsTerm = contents.IsTargetChest ? "AlsoContains" : guaranteed > 0 ? "ContainsAtLeast" : "Contains";
+  // A target chest puts its best rarity above the rest, in the place of the chance line.
+  const bool targetHighlight = contents.IsTargetChest && top && *top != CollectibleRarity::Common;
+  if (targetHighlight) {
+    contents.Highlighted = CardsOfRarity(*top, guaranteed.At(*top));
+    contents.HighlightedRarity = *top;
+  } else if (contents.LegendaryChance > 0) {
+    contents.Highlighted =
+        ScriptLocalization::Get("{0} Chance to get 1 Legendary Card",
+                                NumberFormatter::ToInvariantCultureString(contents.LegendaryChance) + "%");
+  }
+  for (auto rarity = std::rbegin(AllCollectibleRarities); rarity != std::rend(AllCollectibleRarities); ++rarity) {
+    if (guaranteed.At(*rarity) <= 0 || (targetHighlight && *rarity == *top)) continue;
+    contents.Rows.push_back(CardsOfRarity(*rarity, guaranteed.At(*rarity)));
+  }
+  if (total == 0) contents.Rows.push_back(RandomCards(contents.TotalParts));
+  contents.ContainsTerm = contents.IsTargetChest ? "AlsoContains" : total > 0 ? "ContainsAtLeast" : "Contains";
+  contents.ContainsTextActive = !contents.IsTargetChest || rarities > 1;
   return contents;
 }
 
@@ -94,15 +221,28 @@ void ChestShopPurchaseConfirmView::Show(const std::string& sprite, const std::st
   chest_.SetSprite(sprite);
   name_.SetText(name);
   total_.SetText(Format("{0} {1}", contents.TotalParts, ScriptLocalization::Get("Cards")));
+  contains_.GetNode().SetActive(contents.ContainsTextActive);
   contains_.SetText(ScriptLocalization::Get(contents.ContainsTerm));
-  chance_.GetNode().SetActive(contents.LegendaryChance > 0);
-  chance_.SetText(ScriptLocalization::Get("{0} Chance to get 1 Legendary Card",
-                                          NumberFormatter::ToInvariantCultureString(contents.LegendaryChance) + "%"));
+  highlighted_.GetNode().SetActive(!contents.Highlighted.empty());
+  highlighted_.SetText(contents.Highlighted);
   std::string rows;
   for (const std::string& row : contents.Rows) rows += (rows.empty() ? "" : "\n") + row;
   rows_.SetText(rows);
   price_.SetText(price);
   PurchaseButton.SetInteractable(true);
+}
+
+void ChestShopPurchaseConfirmView::SetChestRarityColor(Color color) {
+  const float alpha = rotunda_.GetColor().A;
+  rotunda_.SetColor({color.R, color.G, color.B, alpha});
+}
+
+void ChestShopPurchaseConfirmView::SetTargetChest(bool isTarget, const Sprite& background, Color backgroundColor,
+                                                  const Sprite& areaIcon) {
+  background_.SetSprite(background);
+  background_.SetColor(backgroundColor);
+  targetInfo_.SetActive(isTarget);
+  if (isTarget) areaIcon_.SetSprite(areaIcon);
 }
 
 void ChestShopPurchaseConfirmView::SetVideoAvailable(bool available) {
@@ -113,11 +253,12 @@ void ChestShopPurchaseConfirmView::SetVideoAvailable(bool available) {
 ChestShopPurchaseConfirmController::ChestShopPurchaseConfirmController(
     ViewMaker<ChestShopPurchaseConfirmView> createView, const CollectionConfig& config,
     IPremiumCurrencyProvider& superCash, const ICollectibleChestsData& chests,
-    ISuperCashInteractionService& interactions)
+    const ICollectibleTargetChestsData& targets, ISuperCashInteractionService& interactions)
     : LegacyLazyPanelController(std::move(createView)),
       config_(config),
       superCash_(superCash),
       chests_(chests),
+      targets_(targets),
       interactions_(interactions),
       shown_(CustomLifecycle::Create(Disposer())) {
   Subscribe<ChestBuyButtonClickedEvent>([this](const ChestBuyButtonClickedEvent& event) {
@@ -147,9 +288,19 @@ void ChestShopPurchaseConfirmController::OnChestBuyButtonClicked(IChestPackageMo
   ChestShopPurchaseConfirmView& view = Panel();
   const ICollectibleChestTypeModel* chest = package.ChestTypeModel().Value();
   if (!chest) return;
-  view.Show(config_.ChestsConfig.GetChestSpritePack(chest->Type()).ChestSprite,
-            ScriptLocalization::Get(ChestTypeNameTerm(chest->Type())), DescribeChest(*chest, chests_),
-            ChestPriceText(package.TotalCost().Value()));
+  const ChestType type = chest->Type();
+  const ChestContents contents = DescribeChest(*chest, chests_);
+  view.Show(config_.ChestsConfig.GetChestSpritePack(type).ChestSprite, ScriptLocalization::Get(ChestTypeNameTerm(type)),
+            contents, ChestPriceText(package.TotalCost().Value()));
+  view.SetChestRarityColor(config_.GetColor(ToRarity(type)));
+  view.SetHighlightColor(config_.GetColor(contents.HighlightedRarity));
+  if (contents.IsTargetChest) {
+    const CollectibleType area = targets_.GetChestArea(type);
+    view.SetTargetChest(true, config_.GetTabBackground(area), config_.ChestsConfig.TargetChestTileColor(),
+                        config_.ChestsConfig.GetAreaIcon(area));
+  } else {
+    view.SetTargetChest(false, config_.ChestsConfig.DefaultChestBackground(), Color{1, 1, 1, 1}, Sprite());
+  }
   view.PurchaseButton.OnClick().Subscribe(shown_, [this, &package] { OnBuyButtonClicked(package); });
   view.VideoButton.OnClick().Subscribe(shown_, [this, &package] { WatchAd(package); });
   package.IsVideoRewardAvailable().Subscribe(shown_, [&view](bool available) { view.SetVideoAvailable(available); });
@@ -200,8 +351,16 @@ ChestPackageBoughtPopUpController::ChestPackageBoughtPopUpController(IGenericFee
 }
 
 ChestIapCreator::ChestIapCreator(IChestPackageModelFactory& factory, const ChestShopConfig& config,
-                                 const CollectionConfig& looks, ICollectionTutorialModel& tutorial, IEventBus& bus)
-    : factory_(factory), config_(config), looks_(looks), tutorial_(tutorial), bus_(bus) {}
+                                 const CollectionConfig& looks, const ICollectibleTargetChestsData& targets,
+                                 ICollectionTutorialModel& tutorial, IShopOfferTileFactory* offerTiles,
+                                 IUiClockPool& clocks, IEventBus& bus)
+    : factory_(factory),
+      config_(config),
+      tutorial_(tutorial),
+      regular_(looks, bus),
+      target_(looks, targets, clocks),
+      offerTiles_(offerTiles),
+      bus_(bus) {}
 
 std::vector<IChestPackageModel*> ChestIapCreator::Packages() {
   if (!packages_.empty()) return packages_;
@@ -212,49 +371,23 @@ std::vector<IChestPackageModel*> ChestIapCreator::Packages() {
   return packages_;
 }
 
-Observable<bool> ChestIapCreator::Fill(Node& /*section*/, Node& items, IDisposer& owner) {
+Observable<bool> ChestIapCreator::Fill(Node& section, Node& items, IDisposer& owner) {
+  // The chest offers sold for money; their cards show only while they can be bought.
+  if (Node* offers = section.Find("Offers"); offers && offerTiles_) {
+    offerTiles_->CreateOfferTiles(ShopCategoryType::Chest, *offers, items, owner);
+  }
   int number = 0;
   for (IChestPackageModel* package : Packages()) {
-    auto& view = Instantiate<ChestPackageView>("collection/chest_package", items);
     // The target chest's tile is "ChestPackage0", the configured packages follow in their order.
+    const bool target = number == 0;
+    auto& view =
+        Instantiate<ChestPackageView>(target ? "collection/target_chest_package" : "collection/chest_package", items);
     view.GetNode().SetName(Format("ChestPackage{0}", number++));
     view.GetNode().DestroyWith(owner);
-    FillTile(view, *package, owner);
+    Make<ChestPackageController>(owner, *package, view,
+                                 target ? static_cast<IChestPackageSetupStrategy&>(target_) : regular_, bus_, owner);
   }
   return tutorial_.CollectibleTutorialCompleted();
-}
-
-void ChestIapCreator::FillTile(ChestPackageView& view, IChestPackageModel& package, IDisposer& owner) {
-  package.ChestTypeModel().Subscribe(owner, [this, &view, &package](const ICollectibleChestTypeModel* chest) {
-    if (!chest) return;
-    // A package of several chests says how many before the chest's name.
-    const std::string name = ScriptLocalization::Get(ChestTypeNameTerm(chest->Type()));
-    view.SetChest(
-        looks_.ChestsConfig.GetChestSpritePack(chest->Type()).ChestSprite,
-        package.Amount() > 1 ? Format("{0} {1}", ScriptLocalization::Get("{0}x", package.Amount()), name) : name);
-  });
-  package.TotalCost().Subscribe(owner, [&view](double cost) { view.SetPrice(ChestPriceText(cost)); });
-  package.CanBeBought().Subscribe(owner, [&view](bool canBeBought) { view.SetCanBeBought(canBeBought); });
-  package.IsVideoRewardAvailable().Subscribe(owner, [&view](bool available) { view.SetVideoAvailable(available); });
-  package.VideoRewardAvailableIn().Subscribe(
-      owner, [&view](std::int64_t seconds) { view.SetTimer(FreeChestTimerText(seconds)); });
-  // The day's target chest, once bought, tells when the next one comes: at local midnight.
-  const ICollectibleChestTypeModel* chest = package.ChestTypeModel().Value();
-  if (chest && !IsRegularChest(chest->Type())) {
-    Interval(1).Subscribe(owner, [&view, &package] {
-      if (!package.CanBeBought().Value()) view.SetTimer(NextTargetChestText(Clock::SecondsToLocalMidnight()));
-    });
-    package.CanBeBought().Subscribe(owner, [&view](bool canBeBought) {
-      view.SetTimer(canBeBought ? std::string() : NextTargetChestText(Clock::SecondsToLocalMidnight()));
-    });
-  }
-  const auto confirm = [this, &package] { bus_.Publish(ChestBuyButtonClickedEvent{&package}); };
-  view.BuyButton.OnClick().Subscribe(owner, confirm);
-  view.InfoButton.OnClick().Subscribe(owner, confirm);
-  view.VideoButton.OnClick().Subscribe(owner, [this, &package] {
-    bus_.Publish(ChestAdShowVideoEvent{});
-    package.WatchAdForChestReward();
-  });
 }
 
 }  // namespace lw

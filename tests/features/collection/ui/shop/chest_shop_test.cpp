@@ -78,11 +78,11 @@ TEST(ChestContents, ListGuaranteedCardsFromTheTopRarityDownAndLetTheChanceStandF
        "Contains",
        0,
        {"5 Random cards"}},
-      {"a target chest",
+      {"a target chest: its best rarity stands out, the rest in rows",
        FakeChest(ChestType::CorridorRareTargetChest, 15, Guaranteed(10, 5, 0, 0)),
        "AlsoContains",
        0,
-       {"5 Rare cards", "10 Common cards"}},
+       {"10 Common cards"}},
   };
   for (const Case& c : cases) {
     const ChestContents contents = DescribeChest(c.Chest, table);
@@ -90,6 +90,44 @@ TEST(ChestContents, ListGuaranteedCardsFromTheTopRarityDownAndLetTheChanceStandF
     EXPECT_DOUBLE_EQ(contents.LegendaryChance, c.Chance) << c.Name;
     EXPECT_EQ(contents.Rows, c.Rows) << c.Name;
     EXPECT_EQ(contents.TotalParts, c.Chest.PartsAmount()) << c.Name;
+  }
+}
+
+// A target chest's best rarity takes the highlighted row; a regular chest's chance of a legendary card does. A target
+// chest of one rarity says nothing of what else it holds.
+TEST(ChestContents, HighlightATargetChestsBestRarityOrARegularChestsLegendaryChance) {
+  const FakeChestTable table;
+  const ChestContents target =
+      DescribeChest(FakeChest(ChestType::CorridorRareTargetChest, 15, Guaranteed(10, 5, 0, 0)), table);
+  EXPECT_EQ(target.Highlighted, "5 Rare cards");
+  EXPECT_EQ(target.HighlightedRarity, CollectibleRarity::Rare);
+  EXPECT_TRUE(target.ContainsTextActive);
+  const ChestContents single =
+      DescribeChest(FakeChest(ChestType::GroundEpicTargetChest, 3, Guaranteed(0, 0, 3, 0)), table);
+  EXPECT_EQ(single.Highlighted, "3 Epic cards");
+  EXPECT_TRUE(single.Rows.empty());
+  EXPECT_FALSE(single.ContainsTextActive);
+  const ChestContents epic = DescribeChest(FakeChest(ChestType::Epic, 20, Guaranteed(10, 0, 2, 1)), table);
+  EXPECT_NE(epic.Highlighted.find("12.5%"), std::string::npos);
+  EXPECT_EQ(epic.HighlightedRarity, CollectibleRarity::Legendary);
+}
+
+TEST(ChestShop, ATargetChestShowsItsHighestRarityWithPartsAndWhetherItHoldsMore) {
+  const struct {
+    RarityCounts Parts;
+    CollectibleRarity Rarity;
+    int Amount;
+    bool More;
+  } cases[] = {
+      {Guaranteed(10, 5, 0, 0), CollectibleRarity::Rare, 5, true},
+      {Guaranteed(0, 0, 3, 0), CollectibleRarity::Epic, 3, false},
+      {Guaranteed(6, 2, 1, 1), CollectibleRarity::Legendary, 1, true},
+  };
+  for (const auto& c : cases) {
+    const BestRarity best = BestRarityOf(c.Parts);
+    EXPECT_EQ(best.Rarity, c.Rarity);
+    EXPECT_EQ(best.Parts, c.Amount);
+    EXPECT_EQ(best.HasAdditionalContent, c.More);
   }
 }
 
