@@ -24,14 +24,18 @@
 namespace lw {
 namespace {
 
-std::string CardsOfRarity(CollectibleRarity rarity, int amount) {
+CardRow CardsOfRarity(CollectibleRarity rarity, int amount) {
   const std::string name = ScriptLocalization::Get(RarityNameTerm(rarity, "CardType", amount < 2 ? "" : "Plural"));
-  return Format("{0} {1}", amount, name);
+  return {Format("{0} {1}", amount, name), rarity};
 }
 
-std::string RandomCards(int amount) {
-  return Format("{0} {1}", amount, ScriptLocalization::Get(amount < 2 ? "CardTypeRandom" : "CardTypeRandomPlural"));
+CardRow RandomCards(int amount) {
+  return {Format("{0} {1}", amount, ScriptLocalization::Get(amount < 2 ? "CardTypeRandom" : "CardTypeRandomPlural")),
+          CollectibleRarity::Common};
 }
+
+// Up to two lines of cards keep the taller rows and button.
+constexpr std::size_t MostRowsOfTheBigLayout = 2;
 
 }  // namespace
 
@@ -199,7 +203,7 @@ ChestContents DescribeChest(const ICollectibleChestTypeModel& chest, const IColl
   // A target chest puts its best rarity above the rest, in the place of the chance line.
   const bool targetHighlight = contents.IsTargetChest && top && *top != CollectibleRarity::Common;
   if (targetHighlight) {
-    contents.Highlighted = CardsOfRarity(*top, guaranteed.At(*top));
+    contents.Highlighted = CardsOfRarity(*top, guaranteed.At(*top)).Text;
     contents.HighlightedRarity = *top;
   } else if (contents.LegendaryChance > 0) {
     contents.Highlighted =
@@ -216,18 +220,46 @@ ChestContents DescribeChest(const ICollectibleChestTypeModel& chest, const IColl
   return contents;
 }
 
+void CardInfoView::Show(const std::string& text, Color iconColor) {
+  amount_.SetText(text);
+  icon_.SetColor(iconColor);
+  SetActive(true);
+}
+
+void CardInfoView::Reset(Color iconColor) {
+  icon_.SetColor(iconColor);
+  SetActive(false);
+}
+
+std::vector<CardInfoView*> ChestShopPurchaseConfirmView::AttachRows() const {
+  std::vector<CardInfoView*> rows;
+  for (Node* row : Child("Rows").Children()) rows.push_back(&row->Add<CardInfoView>());
+  return rows;
+}
+
 void ChestShopPurchaseConfirmView::Show(const std::string& sprite, const std::string& name,
-                                        const ChestContents& contents, const std::string& price) {
+                                        const ChestContents& contents, const std::string& price,
+                                        const CollectionConfig& config) {
   chest_.SetSprite(sprite);
   name_.SetText(name);
   total_.SetText(Format("{0} {1}", contents.TotalParts, ScriptLocalization::Get("Cards")));
   contains_.GetNode().SetActive(contents.ContainsTextActive);
   contains_.SetText(ScriptLocalization::Get(contents.ContainsTerm));
-  highlighted_.GetNode().SetActive(!contents.Highlighted.empty());
-  highlighted_.SetText(contents.Highlighted);
-  std::string rows;
-  for (const std::string& row : contents.Rows) rows += (rows.empty() ? "" : "\n") + row;
-  rows_.SetText(rows);
+  const Color highlight = config.GetColor(contents.HighlightedRarity);
+  if (contents.Highlighted.empty()) {
+    highlighted_.Reset(highlight);
+  } else {
+    highlighted_.Show(contents.Highlighted, highlight);
+    highlighted_.SetTextColor(highlight);
+  }
+  const bool bigLayout = contents.Rows.size() <= MostRowsOfTheBigLayout;
+  for (std::size_t i = 0; i < rows_.size(); ++i) {
+    CardInfoView& row = *rows_[i];
+    row.Reset(config.GetColor(CollectibleRarity::Common));
+    row.SetHeight(static_cast<float>(config.GetHeight(bigLayout, true)));
+    if (i < contents.Rows.size()) row.Show(contents.Rows[i].Text, config.GetColor(contents.Rows[i].Rarity));
+  }
+  buttonRow_.SetHeight(static_cast<float>(config.GetHeight(bigLayout, false)));
   price_.SetText(price);
   PurchaseButton.SetInteractable(true);
 }
@@ -291,9 +323,8 @@ void ChestShopPurchaseConfirmController::OnChestBuyButtonClicked(IChestPackageMo
   const ChestType type = chest->Type();
   const ChestContents contents = DescribeChest(*chest, chests_);
   view.Show(config_.ChestsConfig.GetChestSpritePack(type).ChestSprite, ScriptLocalization::Get(ChestTypeNameTerm(type)),
-            contents, ChestPriceText(package.TotalCost().Value()));
+            contents, ChestPriceText(package.TotalCost().Value()), config_);
   view.SetChestRarityColor(config_.GetColor(ToRarity(type)));
-  view.SetHighlightColor(config_.GetColor(contents.HighlightedRarity));
   if (contents.IsTargetChest) {
     const CollectibleType area = targets_.GetChestArea(type);
     view.SetTargetChest(true, config_.GetTabBackground(area), config_.ChestsConfig.TargetChestTileColor(),

@@ -157,6 +157,14 @@ class ChestPackageController {
                          IEventBus& bus, IDisposer& owner);
 };
 
+// A line of what a chest holds, "3 Rare cards", beside a card icon in its rarity's colour. Random cards wear the
+// common colour.
+struct CardRow {
+  std::string Text;
+  CollectibleRarity Rarity = CollectibleRarity::Common;
+  bool operator==(const CardRow&) const = default;
+};
+
 // What the confirmation shows of a chest: its rows of guaranteed cards, its chance of a legendary card and its price.
 struct ChestContents {
   int TotalParts = 0;
@@ -167,22 +175,35 @@ struct ChestContents {
   // for none. It wears the colour of HighlightedRarity.
   std::string Highlighted;
   CollectibleRarity HighlightedRarity = CollectibleRarity::Legendary;
-  // "3 Rare Cards", from the highest rarity down; one line of random cards when nothing is guaranteed.
-  std::vector<std::string> Rows;
+  // From the highest rarity down; one line of random cards when nothing is guaranteed.
+  std::vector<CardRow> Rows;
   // "ContainsAtLeast", "Contains" or "AlsoContains"; a target chest of one rarity says nothing more.
   std::string ContainsTerm;
   bool ContainsTextActive = true;
 };
 ChestContents DescribeChest(const ICollectibleChestTypeModel& chest, const ICollectibleChestsData& chests);
 
+// One line of the confirmation's card list: the card icon tinted and its text; hidden while it says nothing.
+class CardInfoView final : public View {
+ public:
+  void Show(const std::string& text, Color iconColor);
+  void Reset(Color iconColor);
+  void SetTextColor(Color color) { amount_.SetColor(color); }
+  void SetHeight(float height) { GetNode().SetHeight(height); }
+
+ private:
+  Image& icon_ = Child<Image>("Icon");
+  Label& amount_ = Child<Label>("Amount");
+};
+
 // Asks before a chest package is bought: the chest, what it contains at least, the chance of a legendary card, and
 // the price, or the free video chest while that is ready. A target chest shows its area's pattern and icon.
 class ChestShopPurchaseConfirmView final : public PanelView {
  public:
-  void Show(const std::string& sprite, const std::string& name, const ChestContents& contents,
-            const std::string& price);
+  // The rows wear their rarities' colours from `config`, and take the taller layout while there are few of them.
+  void Show(const std::string& sprite, const std::string& name, const ChestContents& contents, const std::string& price,
+            const CollectionConfig& config);
   void SetChestRarityColor(Color color);
-  void SetHighlightColor(Color color) { highlighted_.SetColor(color); }
   // The target chest's area: its pattern behind the chest and its icon; a regular chest has the default background.
   void SetTargetChest(bool isTarget, const Sprite& background, Color backgroundColor, const Sprite& areaIcon);
   void SetVideoAvailable(bool available);
@@ -199,9 +220,12 @@ class ChestShopPurchaseConfirmView final : public PanelView {
   Label& name_ = Child<Label>("ChestName");
   Label& total_ = Child<Label>("TotalCards");
   Label& contains_ = Child<Label>("Contains");
-  Label& highlighted_ = Child<Label>("Highlighted");
-  Label& rows_ = Child<Label>("Rows");
+  CardInfoView& highlighted_ = Attach<CardInfoView>("Highlighted");
+  std::vector<CardInfoView*> rows_ = AttachRows();
+  Node& buttonRow_ = Child("ButtonRow");
   Label& price_ = Child<Label>("PurchaseButton/Price");
+
+  std::vector<CardInfoView*> AttachRows() const;
 };
 
 // Opens on a package's buy button. "Yes" buys when the package can be bought and the super cash covers its price

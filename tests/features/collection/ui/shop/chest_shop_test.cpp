@@ -60,29 +60,29 @@ TEST(ChestContents, ListGuaranteedCardsFromTheTopRarityDownAndLetTheChanceStandF
     FakeChest Chest;
     const char* ContainsTerm;
     double Chance;
-    std::vector<std::string> Rows;
+    std::vector<CardRow> Rows;
   };
   const Case cases[] = {
       {"an epic chest: its chance replaces the legendary row",
        FakeChest(ChestType::Epic, 20, Guaranteed(10, 0, 2, 1)),
        "ContainsAtLeast",
        12.5,
-       {"2 Epic cards", "10 Common cards"}},
+       {{"2 Epic cards", CollectibleRarity::Epic}, {"10 Common cards", CollectibleRarity::Common}}},
       {"one of a rarity reads singular",
        FakeChest(ChestType::Rare, 8, Guaranteed(0, 1, 0, 0)),
        "ContainsAtLeast",
        0,
-       {"1 Rare card"}},
+       {{"1 Rare card", CollectibleRarity::Rare}}},
       {"nothing guaranteed: random cards",
        FakeChest(ChestType::Normal, 5, Guaranteed(0, 0, 0, 0)),
        "Contains",
        0,
-       {"5 Random cards"}},
+       {{"5 Random cards", CollectibleRarity::Common}}},
       {"a target chest: its best rarity stands out, the rest in rows",
        FakeChest(ChestType::CorridorRareTargetChest, 15, Guaranteed(10, 5, 0, 0)),
        "AlsoContains",
        0,
-       {"10 Common cards"}},
+       {{"10 Common cards", CollectibleRarity::Common}}},
   };
   for (const Case& c : cases) {
     const ChestContents contents = DescribeChest(c.Chest, table);
