@@ -1,6 +1,7 @@
 #include "items/consumables/consumable_texts.h"
 
 #include "engine/core/errors.h"
+#include "engine/core/numeric.h"
 #include "engine/core/strings.h"
 #include "features/collection/collection_interfaces.h"
 #include "items/consumables/consumables.h"
@@ -143,9 +144,13 @@ std::string GetEventSeasonRewardDescription(const IConsumable& item, int count) 
   switch (item.Type()) {
     case ConsumableType::Boost: return GetBoostDuration(AsBoost(item), true);
     case ConsumableType::InstantCash: return GetInstantCashDuration(AsInstantCash(item), true);
+    // The tile shows what the row pays, not how many items make it up.
     case ConsumableType::SuperCash:
+      if (const auto* superCash = dynamic_cast<const ISuperCashConsumable*>(&item))
+        return GetMinifiedSuperCashAmount(*superCash, count);
+      return std::to_string(count);
     case ConsumableType::Gems: return std::to_string(count);
-    case ConsumableType::SkillPoint:
+    case ConsumableType::SkillPoint: return Format("x{0}", GetRewardAmount(item, count));
     case ConsumableType::Chest: return Format("x{0}", count);
     case ConsumableType::Avatar: return ScriptLocalization::Get("Avatar");
     default: return {};
@@ -330,6 +335,20 @@ double GetGenericAmount(const IConsumable& item, int count) {
     case ConsumableType::SkillPoint: return static_cast<double>(AsSkillPoints(item).SkillPointAmount()) * count;
     case ConsumableType::Chest: return static_cast<double>(count) * AsChest(item).ChestAmount();
     default: Refuse("Amount", item.Type());
+  }
+}
+
+int GetRewardAmount(const IConsumable& item, int count) {
+  switch (item.Type()) {
+    case ConsumableType::SuperCash:
+      if (const auto* superCash = dynamic_cast<const ISuperCashConsumable*>(&item))
+        return FloorToInt(superCash->SuperCashAmount() * count);
+      return count;
+    case ConsumableType::SkillPoint:
+      if (const auto* skillPoints = dynamic_cast<const ISkillPointConsumable*>(&item))
+        return FloorToInt(static_cast<double>(skillPoints->SkillPointAmount()) * count);
+      return count;
+    default: return count;
   }
 }
 

@@ -42,7 +42,8 @@ std::string GetTotalSuperCashDeliveryRibbonText(const ISuperCashConsumable& dail
 std::string GetSuperCashDeliveryConsumableText(const ISuperCashConsumable& superCash, int days, bool daily);
 
 std::string GetDescription(const IConsumable& item);
-// The few words on a season level's reward tile: a duration, a count, or nothing for a kind that its picture says.
+// The few words on a season level's reward tile: a duration, an amount, or nothing for a kind that its picture says.
+// Super cash and skill points show the sum that `count` items pay.
 std::string GetEventSeasonRewardDescription(const IConsumable& item, int count);
 // What an offer's preview shows of `count` items; a kind without one gives the empty text and an error line.
 std::string GetFeaturedOfferPreviewItemDescription(const IConsumable& item, int count);
@@ -53,6 +54,9 @@ std::string GetKind(const IConsumable& item);
 // The income factor icon before the description.
 std::string GetBoostIncomeFactorDescription(const IConsumable& item);
 std::string GetGenericRewardPopupDescription(const IConsumable& item, double amount);
+// What `count` items come to where a reward's text counts them, as the reward popup and the season's tiles do: the
+// super cash or skill points that they pay, and the count for every other kind.
+int GetRewardAmount(const IConsumable& item, int count);
 
 // The tag of the item's icon inside a text, optionally resized (in percent).
 std::string GetInlineSprite(const IConsumable& item);

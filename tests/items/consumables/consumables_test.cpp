@@ -209,6 +209,31 @@ TEST_F(ConsumablesTest, KindsOfLaterFeaturesDescribeThemselvesByTheirTerms) {
   EXPECT_EQ(ConsumableTexts::GetDescription(ForeignItem(ConsumableType::EventSeasonExperience, "")), "");
 }
 
+// A season tile and the reward popup count what a row pays: an item of 30 super cash or of 10 skill points is worth
+// that much once, and twice as much for a row of two. A boost's tile says how long it runs, whatever the count.
+TEST_F(ConsumablesTest, TheSeasonsTilesAndTheRewardPopupCountWhatTheItemsPay) {
+  const struct {
+    int Id;
+    int Count;
+    std::string Tile;
+    int Amount;
+  } cases[] = {
+      {3110, 1, "30", 30},    {3001, 2, "200", 200}, {3101, 1, "x10", 10},
+      {3102, 3, "x150", 150}, {1, 2, "30 min", 2},   {100, 1, "1h", 1},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.Id);
+    EXPECT_EQ(ConsumableTexts::GetEventSeasonRewardDescription(Item(row.Id), row.Count), row.Tile);
+    EXPECT_EQ(ConsumableTexts::GetRewardAmount(Item(row.Id), row.Count), row.Amount);
+  }
+  // The popup's text reads that amount as so much super cash.
+  EXPECT_EQ(
+      ConsumableTexts::GetGenericRewardPopupDescription(Item(3110), ConsumableTexts::GetRewardAmount(Item(3110), 1)),
+      "30 Super Cash");
+  // A super cash item of another feature, which names no amount of its own, is counted by its units.
+  EXPECT_EQ(ConsumableTexts::GetRewardAmount(ForeignItem(ConsumableType::SuperCash, ""), 4), 4);
+}
+
 TEST_F(ConsumablesTest, ClaimingAnItemStoresItAndSuperCashIsPaidOnceWhateverTheCount) {
   auto& provider = Resolve<IConsumableProvider>();
   provider.ClaimConsumable(1, ConsumableContext::ConsumableAdBoostReward, TransactionSource::WatchAd);

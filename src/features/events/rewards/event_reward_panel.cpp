@@ -52,6 +52,12 @@ void EventMineRewardPanelView::SetButtonsVisible(bool enter, bool claim) {
   Child("Buttons").SetActive(enter || claim);
 }
 
+void EventMineRewardPanelView::SetTutorialArrows(bool enter, bool claim) {
+  EnterTutorialArrow.SetActive(enter);
+  CollectTutorialArrow.SetActive(claim);
+  Child("ArrowRoom").SetActive(enter || claim);
+}
+
 EventMineRewardPanelController::EventMineRewardPanelController(ViewMaker<EventMineRewardPanelView> createView,
                                                                IEventIslandModel& island, EventRewardCards& cards,
                                                                IEventMineProxyService& proxy,
@@ -136,9 +142,9 @@ void EventMineRewardPanelController::HandleState(EventIslandState state) {
   }
   view.EliteTimeLeftText.GetNode().SetActive(hideButtons_ || state != EventIslandState::Locked);
   view.EnterMineButton.SetInteractable(state == EventIslandState::Unlocked || state == EventIslandState::Extendable);
-  view.EnterTutorialArrow.SetActive(!hideButtons_ && island_.CanStartEvent() && !island_.EventMineEntered());
-  view.CollectTutorialArrow.SetActive(!hideButtons_ && (state == EventIslandState::Reward ||
-                                                        island_.RewardState() == EventMineRewardState::AllUnlocked));
+  view.SetTutorialArrows(!hideButtons_ && island_.CanStartEvent() && !island_.EventMineEntered(),
+                         !hideButtons_ && (state == EventIslandState::Reward ||
+                                           island_.RewardState() == EventMineRewardState::AllUnlocked));
   UpdateTime();
   refresh_.OnNext();
 }

@@ -46,6 +46,8 @@ class EventMineRewardPanelView final : public PanelView {
   // Shows the glow and the green background while the rewards can be claimed.
   void SetClaimable(bool claimable);
   void SetButtonsVisible(bool enter, bool claim);
+  // The arrows point down at the buttons from room kept free above them while either shows.
+  void SetTutorialArrows(bool enter, bool claim);
 };
 
 // Shows the current event's tiers and lets the player enter its mine and claim its rewards, by the island's state.

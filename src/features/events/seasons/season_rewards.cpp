@@ -11,6 +11,7 @@
 #include "features/tutorials/tutorial_persistence.h"
 #include "framework/events/event_bus.h"
 #include "framework/events/game_events.h"
+#include "items/consumables/consumable_texts.h"
 #include "items/consumables/item_transactions.h"
 #include "items/items_interfaces.h"
 #include "localization/script_localization.h"
@@ -172,7 +173,8 @@ void EventSeasonRewardsModel::ShowClaimed(const Granted& granted, const EventSea
   }
   IEventBus& bus = services_.Bus;
   services_.Feedback.ShowFeedbackForConsumable(
-      *granted.Consumable, ScriptLocalization::Get("Reward"), reward.Amount,
+      *granted.Consumable, ScriptLocalization::Get("Reward"),
+      ConsumableTexts::GetRewardAmount(*granted.Consumable, reward.Amount),
       [&bus] { bus.Publish(EventSeasonRewardCollectionFinishedCommand{}); }, false);
 }
 

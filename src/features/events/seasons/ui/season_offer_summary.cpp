@@ -2,6 +2,7 @@
 
 #include "features/events/seasons/season_interfaces.h"
 #include "framework/lifetime/disposer.h"
+#include "items/consumables/consumable_texts.h"
 #include "items/items_interfaces.h"
 #include "localization/script_localization.h"
 #include "utility/text/format.h"
@@ -15,7 +16,10 @@ SeasonPassSummary EventSeasonOfferConsumableController::Summarize(int seasonId) 
     if (!entry) continue;
     switch (entry->Consumable().Type()) {
       case ConsumableType::Boost: ++summary.Boosts; break;
-      case ConsumableType::SkillPoint: summary.SkillPoints += reward.Amount; break;
+      // The points themselves: one item may hold several.
+      case ConsumableType::SkillPoint:
+        summary.SkillPoints += ConsumableTexts::GetRewardAmount(entry->Consumable(), reward.Amount);
+        break;
       case ConsumableType::Avatar:
         if (summary.Avatars++ == 0) summary.AvatarSprite = sprites_.GetConsumableSprite(reward.ItemId);
         break;

@@ -37,6 +37,11 @@ void NoConnectionBanner(IEventBus& bus) {
 
 }  // namespace
 
+void EventSeasonRewardMissingOutPanelView::ShowPremiumRewards(std::size_t count) {
+  body_.SetActive(count > 0);
+  PremiumRewards.FitTo(count);
+}
+
 void EventSeasonRewardsMissingOutPanelModel::Initialize() {
   funnel_.StartRecording(InteractionAccessPoint::SeasonCollect, {});
 }
@@ -81,10 +86,15 @@ void EventSeasonRewardsMissingOutPanelController::Initialize() {
   view_.UpgradeButton.OnClick().Subscribe(disposer_, [this] { OpenSeasonPassOfferPanel(); });
   if (IEventSeasonPersistence* latest = season_.LatestEventSeason().Value())
     spawned_ = items_.SpawnRewardItems(rewards_.GetAllAvailablePremiumRewards(*latest), view_.RewardsLayout, pool_);
+  view_.ShowPremiumRewards(spawned_.size());
   if (reward_.Consumable) {
     view_.SetClaimedRewardImage(Sprite::Named(sprites_.GetConsumableSprite(reward_.Consumable->Id())));
     const std::string description = ConsumableTexts::GetDescription(*reward_.Consumable);
-    view_.SetItemDescription(reward_.Amount < 2 ? description : Format("{0}x {1}", reward_.Amount, description));
+    // Super cash names its own amount; skill points are counted by the points the row pays.
+    const int count = reward_.Consumable->Type() == ConsumableType::SkillPoint
+                          ? ConsumableTexts::GetRewardAmount(*reward_.Consumable, reward_.Amount)
+                          : reward_.Amount;
+    view_.SetItemDescription(count < 2 ? description : Format("{0}x {1}", count, description));
   }
   view_.ScrollToTop();
 }
@@ -98,7 +108,8 @@ void EventSeasonRewardsMissingOutPanelController::OnClaimReward() {
   // The popup outlives this panel: its closing reaches the bus, not this controller.
   IEventBus& bus = bus_;
   feedback_.ShowFeedbackForConsumable(
-      *reward_.Consumable, ScriptLocalization::Reward(), reward_.Amount,
+      *reward_.Consumable, ScriptLocalization::Reward(),
+      ConsumableTexts::GetRewardAmount(*reward_.Consumable, reward_.Amount),
       [&bus] { bus.Publish(EventSeasonRewardCollectionFinishedCommand{}); }, false);
 }
 
@@ -195,6 +206,7 @@ void EventSeasonInterstitialPanelController::UpdateEventSeasonVisuals(IEventSeas
   if (bought) return;
   spawned_ =
       items_.SpawnRewardItems(rewards_.GetAllAvailablePremiumRewards(season), view.AdditionalRewardsParent, pool_);
+  view.PremiumRewards.FitTo(spawned_.size());
   view.ScrollToTop();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "features/events/seasons/season_events.h"
+#include "features/events/seasons/ui/season_reward_views.h"
 #include "framework/contexts/view_context.h"
 #include "framework/panels/panel_controller.h"
 #include "ui/widgets/vtl_button.h"
@@ -18,7 +19,6 @@
 namespace lw {
 
 class EventSeasonOverviewPanelInstaller;
-class EventSeasonRewardItemView;
 class ICustomLifecycle;
 class IConnectionService;
 class IConsumableItemModelPool;
@@ -39,18 +39,21 @@ class IUpdateInfoModel;
 // content/views/seasons/missing_out.xml.
 class EventSeasonRewardMissingOutPanelView final : public PanelView {
  public:
-  Node& RewardsLayout = Child("RewardsLayout");
+  EventSeasonRewardShelfView& PremiumRewards = Attach<EventSeasonRewardShelfView>("PremiumRewards");
+  Node& RewardsLayout = PremiumRewards.Tiles();
   VtlButton& CollectButton = Child<VtlButton>("CollectButton");
   VtlButton& UpgradeButton = Child<VtlButton>("UpgradeButton");
 
   void SetClaimedRewardImage(const Sprite& sprite) { claimedReward_.SetSprite(sprite); }
   void SetItemDescription(std::string text) { description_.SetText(std::move(text)); }
-  void ScrollToTop() { scroll_.SetOffset({0, 0}); }
+  // Fits the list to the premium rewards it shows; without any, neither it nor its line shows.
+  void ShowPremiumRewards(std::size_t count);
+  void ScrollToTop() { PremiumRewards.ScrollToTop(); }
 
  private:
   Image& claimedReward_ = Child<Image>("ClaimedRewardImage");
   Label& description_ = Child<Label>("ItemDescription");
-  ScrollView& scroll_ = Child<ScrollView>("RewardsScroll");
+  Node& body_ = Child("MissingOutBody");
 };
 
 // The purchase funnel of the missing-out panel, and its hand-off to the pass's offer.
@@ -126,13 +129,14 @@ class EventSeasonRewardsMissingOutPanelInstaller final : public UiViewInstaller<
 // content/views/seasons/end_reminder.xml.
 class EventSeasonInterstitialPanelView final : public PanelView {
  public:
-  Node& AdditionalRewardsParent = Child("AdditionalRewards");
+  EventSeasonRewardShelfView& PremiumRewards = Attach<EventSeasonRewardShelfView>("PremiumRewards");
+  Node& AdditionalRewardsParent = PremiumRewards.Tiles();
   VtlButton& CallToActionButton = Child<VtlButton>("CallToActionButton");
 
   // Without the pass, the rewards it would give; with it, the plain description.
   void SetIsPromotingOffer(bool promoting);
   void SetCallToActionButtonText(std::string text) { buttonText_.SetText(std::move(text)); }
-  void ScrollToTop() { scroll_.SetOffset({0, 0}); }
+  void ScrollToTop() { PremiumRewards.ScrollToTop(); }
   void SetTimeLeftText(std::string text) { timeLeft_.SetText(std::move(text)); }
   void SetHeaderSprite(const Sprite& sprite) { headerImage_.SetSprite(sprite); }
 
@@ -143,7 +147,6 @@ class EventSeasonInterstitialPanelView final : public PanelView {
   Label& buttonText_ = Child<Label>("CallToActionButton/ButtonText");
   Label& timeLeft_ = Child<Label>("TimeLeft");
   Image& headerImage_ = Child<Image>("HeaderImage");
-  ScrollView& scroll_ = Child<ScrollView>("RewardsScroll");
 };
 
 // The reminder of the season's last days, once per season: it lists the pass's rewards already reached and leads to

@@ -1,6 +1,9 @@
 #include "features/events/seasons/ui/season_reward_views.h"
 
+#include <algorithm>
+
 #include "engine/tween/node_tweens.h"
+#include "engine/ui/layout.h"
 #include "features/events/seasons/season_interfaces.h"
 #include "items/consumables/consumable_texts.h"
 #include "items/items_interfaces.h"
@@ -160,6 +163,19 @@ Sequence EventSeasonRewardRowView::AnimateCheckMark(IDisposer& owner, const IEve
   });
   marks.CompleteOnDispose();
   return marks;
+}
+
+void EventSeasonRewardShelfView::FitTo(std::size_t count) {
+  SetActive(count > 0);
+  const GridLayout* grid = tiles_.Get<GridLayout>();
+  if (!grid || count == 0) return;
+  const auto columns = static_cast<std::size_t>(std::max(grid->Columns(), 1));
+  const auto maxRows = static_cast<std::size_t>(std::max(Data().Int("max-rows", 1), 1));
+  const auto rows = static_cast<float>(std::min((count + columns - 1) / columns, maxRows));
+  const LayoutSettings& layout = grid->Settings();
+  const float tilesHeight =
+      rows * grid->CellSize().Y + (rows - 1) * layout.Spacing.Y + layout.Padding.Top + layout.Padding.Bottom;
+  GetNode().SetHeight(tilesHeight + Data().Float("frame"));
 }
 
 std::string SeasonRewardDescription(const EventSeasonReward& reward, const IConsumableItemModelPool& items) {

@@ -10,6 +10,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/view.h"
 #include "framework/views/view_pool.h"
 #include "ui/widgets/vtl_button.h"
@@ -163,6 +164,21 @@ class EventSeasonRewardItemService final : public Implements<IEventSeasonRewardI
   IViewPool<EventSeasonRewardItemView>& pool_;
   const IEventSeasonConfig& config_;
   IConsumableSpriteService& sprites_;
+};
+
+// content/views/seasons/reward_shelf.xml: reward tiles in centred rows of a box. The box is as tall as the rows that
+// its tiles fill, up to a few, and scrolls past those; without tiles it is hidden.
+class EventSeasonRewardShelfView final : public View {
+ public:
+  // Where the tiles go.
+  Node& Tiles() const { return tiles_; }
+  // Sizes the box to this many tiles.
+  void FitTo(std::size_t count);
+  void ScrollToTop() { scroll_.SetOffset({0, 0}); }
+
+ private:
+  ScrollView& scroll_ = Child<ScrollView>("Scroll");
+  Node& tiles_ = scroll_.Content();
 };
 
 // The text of a reward on its tile, or empty for an item that the pool does not know.

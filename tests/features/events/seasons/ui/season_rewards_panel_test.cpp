@@ -1,17 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "currency/super_cash.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "features/events/seasons/season_interfaces.h"
+#include "features/events/seasons/ui/season_offer_summary.h"
+#include "items/items_interfaces.h"
 #include "support/game_test.h"
 
 namespace lw {
 namespace {
 
-// The first season runs at the game's start; its level 1 is reached at 0, level 2 at 100, level 3 at 208. Its rewards
-// start at level 2.
+// The first season runs at the game's start; its level 1 is reached at 0, level 2 at 100, level 3 at 208.
 class SeasonRewardsPanelTest : public GameTest {
  protected:
   void SetUp() override {
@@ -88,6 +95,85 @@ TEST_F(SeasonRewardsPanelTest, AClaimedTracksMarksWaitForItsPopup) {
   Play("tap CollectButton\nwait 1.5\ntap \"Tap to continue\"\nwait 2");
   EXPECT_FLOAT_EQ(mark.Scale().X, 1);
   EXPECT_EQ(Season().CollectedRewards().Count(), 1);
+}
+
+// Level 1 holds an item of 30 super cash on the free track, and one of 100 and one of 10 skill points on the premium
+// track. The claim pays the 30 once, and the tiles, the missing-out panel and the popup all say what the rows pay.
+TEST_F(SeasonRewardsPanelTest, ARowOfSuperCashPaysItsAmountOnceAndEveryViewSaysHowMuch) {
+  const auto superCash = [this] { return Resolve<IPremiumCurrencyProvider>().SuperCash().Value(); };
+  const auto tileTexts = [](Node& track) {
+    std::vector<std::string> texts;
+    for (Node* item : track.Children()) {
+      if (item->IsActiveSelf()) texts.push_back(item->Find("DescriptionParent/Description")->Get<Label>()->Text());
+    }
+    return texts;
+  };
+  OpenAt(0);
+  Node& first = *Rows()[0];
+  EXPECT_EQ(tileTexts(*first.Find("RegularTile/RegularItems")), std::vector<std::string>{"30"});
+  EXPECT_EQ(tileTexts(*first.Find("PremiumTile/PremiumItems")), (std::vector<std::string>{"100", "x10"}));
+
+  const double before = superCash();
+  Play("tap RegularTile/ClaimButton\nwait 1.5");
+  EXPECT_EQ(superCash(), before + 30);
+  Node& missingOut = *Stage::Get().Find("Game/Pools/EventSeasonRewardMissingOutPanelView/EventSeasonMissingOut");
+  EXPECT_EQ(missingOut.Find("ItemDescription")->Get<Label>()->Text(), "30 Super Cash");
+  EXPECT_EQ(tileTexts(*missingOut.Find("RewardsLayout")), (std::vector<std::string>{"100", "x10"}));
+  Play("tap CollectButton\nwait 1.5\nsee \"30 Super Cash\"\nno \"1 Super Cash\"\ntap \"Tap to continue\"\nwait 2");
+
+  Resolve<IEventSeasonRewardsModel>().ClaimRewards(1, false);
+  Play("wait 2");
+  EXPECT_EQ(superCash(), before + 30) << "a claimed row pays once";
+  EXPECT_EQ(OpenPanels(), 1) << "and opens nothing more than the overview";
+}
+
+// The missing-out panel's premium rewards sit in the middle of a box as tall as their rows, up to three of them; more
+// scroll within it.
+TEST_F(SeasonRewardsPanelTest, TheMissedRewardsSitCentredInABoxOfTheirRows) {
+  const auto claimAndMeasure = [this](int experience, int row) {
+    OpenAt(experience);
+    Play("tap " + Rows()[static_cast<std::size_t>(row)]->Path() + "/RegularTile/ClaimButton\nwait 1.5");
+    Stage::Get().UpdateLayout();
+    Node& box = *Stage::Get().Find(
+        "Game/Pools/EventSeasonRewardMissingOutPanelView/EventSeasonMissingOut/panel/img_content_parent/"
+        "PremiumRewards");
+    const std::vector<Node*> tiles = box.Find("RewardsLayout")->Children();
+    const Rect frame = box.WorldRect();
+    float left = frame.Max.X, right = frame.Min.X;
+    for (const Node* tile : tiles) {
+      left = std::min(left, tile->WorldRect().Min.X);
+      right = std::max(right, tile->WorldRect().Max.X);
+    }
+    const float tile = tiles.at(0)->WorldRect().Size().Y;
+    Play("tap CollectButton\nwait 1.5\ntap \"Tap to continue\"\nwait 2\ntap CloseButton\nwait 1");
+    return std::tuple{tiles.size(), (left + right) / 2 - (frame.Min.X + frame.Max.X) / 2, frame.Size().Y / tile};
+  };
+  const auto [few, offCentre, fewRows] = claimAndMeasure(0, 0);
+  EXPECT_EQ(few, 2U);
+  EXPECT_NEAR(offCentre, 0, 1);
+  EXPECT_GT(fewRows, 1);
+  EXPECT_LT(fewRows, 2) << "one row of tiles in a box of one row";
+  const auto [many, manyOffCentre, manyRows] = claimAndMeasure(2000, 15);
+  EXPECT_GT(many, 15U);
+  EXPECT_NEAR(manyOffCentre, 0, 1);
+  EXPECT_GT(manyRows, 3);
+  EXPECT_LT(manyRows, 4) << "three rows shown, the rest scrolled to";
+}
+
+// The pass's offer counts the skill points of the premium track, not its items: one item may hold ten or fifty.
+TEST_F(SeasonRewardsPanelTest, ThePassOfferCountsThePointsOfThePremiumTrack) {
+  const int season = Season().SeasonId();
+  std::int64_t points = 0;
+  int items = 0;
+  for (const EventSeasonReward& reward : Resolve<IEventSeasonRewardsModel>().GetRewards(season, true)) {
+    const auto* skillPoints = dynamic_cast<const ISkillPointConsumable*>(
+        &Resolve<IConsumableItemModelPool>().GetConsumableItem(reward.ItemId)->Consumable());
+    if (!skillPoints) continue;
+    points += skillPoints->SkillPointAmount() * reward.Amount;
+    items += reward.Amount;
+  }
+  ASSERT_GT(points, items) << "the table holds items of several points";
+  EXPECT_EQ(Resolve<EventSeasonOfferConsumableController>().Summarize(season).SkillPoints, points);
 }
 
 TEST_F(SeasonRewardsPanelTest, AMiddleLevelOpensNearTheMiddleOfTheList) {
