@@ -45,6 +45,12 @@ class SeasonContentTest(unittest.TestCase):
         tiers = {int(row["RewardTier"]) for row in rows("EventRewardTiers")}
         self.assertLessEqual(tiers, {int(row["RewardTier"]) for row in rows("RewardExp")})
 
+    def test_event_and_season_rewards_are_no_daily_items(self):
+        # A daily item reports itself as a collected daily delivery, which these rewards are not.
+        daily = {row["id"] for row in rows("Items") if row["IsDaily"] == "true"}
+        named = {row["ItemID"] for row in rows("EventSeasonItems")} | {row["ItemId"] for row in rows("EventRewards")}
+        self.assertEqual(named & daily, set())
+
     def test_the_looks_name_sprites_that_the_art_has(self):
         index = Path(os.environ["CONTENT"]) / "art/index.tsv"
         sprites = {line.split("\t")[0] for line in index.read_text().splitlines()}

@@ -25,7 +25,7 @@ LANGUAGES = ("en", "de", "ja")
 # Items of content/tables/Items.csv by kind.
 BOOSTS = (1, 5, 2, 3)
 INSTANT_CASH = (105, 100, 104, 101)
-SUPER_CASH_SMALL = (3110, 3100)
+SUPER_CASH_SMALL = (3120, 3130)
 SUPER_CASH_BIG = (3001, 3002)
 SKILL_POINTS = (3101, 3102)
 
