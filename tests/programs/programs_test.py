@@ -85,6 +85,8 @@ class BadInput(ProgramTest):
             self.assertTrue(Path(copy, "content", broken).exists())
             Path(copy, "content", broken).write_text(text)
             error = self.assert_refused(broken, Path(copy, "lodeworks"), "--data-dir", self.data)
+            # The line starts with the file, as the player should read it, not with the code that came upon it.
+            self.assertTrue(error.splitlines()[-1].startswith(f"lodeworks: {broken}:"), error)
             if reason:
                 self.assertIn(reason, error.splitlines()[-1])
 

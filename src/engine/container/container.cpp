@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/engine_log.h"
+#include "engine/core/errors.h"
 #include "engine/core/process_wide.h"
 #include "engine/core/type_name.h"
 
@@ -26,9 +27,12 @@ std::string NameOfKey(detail::TypeKey type) {
   throw ContainerError(message);
 }
 
+// A content error names its file and what is wrong there, which is all that the player can act on; it goes on as it is.
 void InitializeOrNameTheCulprit(IInitializable& object) {
   try {
     object.Initialize();
+  } catch (const ContentError&) {
+    throw;
   } catch (const std::exception& error) {
     throw ContainerError("Error occurred while initializing IInitializable with type '" + TypeName(typeid(object)) +
                          "': " + error.what());

@@ -237,7 +237,9 @@ class Container final : public IDisposer, public IDisposable {
   template <class T, class... Args>
   void InjectInto(T& object, Args&&... args);
 
-  // Creates the singles that are not lazy or that the level manages, then initializes those not yet initialized.
+  // Creates the singles that are not lazy or that the level manages, then initializes those not yet initialized. An
+  // error of an initializer comes as a ContainerError that names its class, except a ContentError, which comes as it
+  // is.
   void Initialize();
   void Tick();
   void LateTick();

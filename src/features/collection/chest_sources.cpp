@@ -138,11 +138,13 @@ int CollectibleRewardsModel::ChestsOpened() const {
 
 // ---- ChestAdRewardModel ----
 
-ChestAdRewardModel::ChestAdRewardModel(ChestType chestType, IRewardedVideoService& videos, IAdModel& ads,
-                                       const IChestData& chests, ICollectibleRewardsPersistence& persistence,
+ChestAdRewardModel::ChestAdRewardModel(ChestType chestType, int chestsPerPurchase, IRewardedVideoService& videos,
+                                       IAdModel& ads, const IChestData& chests,
+                                       ICollectibleRewardsPersistence& persistence,
                                        IChestNotificationModel& notification, ITransactionHandlerService& transactions,
                                        IDispatcher& dispatcher, IEventBus& bus, IDisposer& disposer)
     : chestType_(chestType),
+      offered_(chestsPerPurchase == 1 && chests.IsAdAvailableFor(chestType)),
       ads_(ads),
       chests_(chests),
       persistence_(persistence),
@@ -152,11 +154,10 @@ ChestAdRewardModel::ChestAdRewardModel(ChestType chestType, IRewardedVideoServic
       disposer_(disposer),
       videoState_(videos.VideoState()),
       countdown_(disposer) {
-  const bool offered = chests_.IsAdAvailableFor(chestType_);
-  CombineLatest(videoState_, countdown_.TimeLeftSeconds(), [offered](RewardedVideoState state, std::int64_t left) {
-    return offered && state == RewardedVideoState::Ready && left < 1;
+  CombineLatest(videoState_, countdown_.TimeLeftSeconds(), [this](RewardedVideoState state, std::int64_t left) {
+    return offered_ && state == RewardedVideoState::Ready && left < 1;
   }).Subscribe(disposer, [this](bool available) { available_.Set(available); });
-  if (offered) {
+  if (offered_) {
     AdjustTimer();
     dispatcher.OnApplicationPauseLeave().Subscribe(disposer, [this] { AdjustTimer(); });
   }
@@ -180,6 +181,7 @@ void ChestAdRewardModel::AdjustTimer() {
 }
 
 void ChestAdRewardModel::ShowRewardedVideo(IChestPackageModel& package) {
+  if (!offered_) return;
   IChestPackageModel* shown = &package;
   ads_.ShowVideo(RewardedVideoType::CommonChestReward, true).Then(disposer_, [this, shown](RewardedVideoResult result) {
     switch (result) {
@@ -289,8 +291,8 @@ IChestPackageModel& ChestPackageModelFactory::CreateTarget() {
 IChestPackageModel& ChestPackageModelFactory::Create(IChestTypeModelStrategy& strategy, int amount) {
   const ChestType type = strategy.ChestTypeModel().Value()->Type();
   IChestAdRewardModel& ad = Make<ChestAdRewardModel>(
-      disposer_, type, services_.Videos, services_.Ads, services_.Chests, services_.Persistence, services_.Notification,
-      services_.Transactions, services_.Dispatcher, services_.Bus, disposer_);
+      disposer_, type, amount, services_.Videos, services_.Ads, services_.Chests, services_.Persistence,
+      services_.Notification, services_.Transactions, services_.Dispatcher, services_.Bus, disposer_);
   return Make<ChestPackageModel>(disposer_, strategy, services_.SuperCash, pool_, services_.Chests, amount, ad,
                                  services_.Items, services_.Interaction, disposer_);
 }

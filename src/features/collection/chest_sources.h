@@ -66,13 +66,14 @@ class CollectibleRewardsModel final : public Implements<ICollectibleRewardsModel
   ReactiveProperty<int> amountOfChestsReceived_;
 };
 
-// A shop tile's free chest for a rewarded video, on the cool-down of "AdChest".
+// A shop tile's free chest for a rewarded video, on the cool-down of "AdChest". A video gives one chest, so a tile
+// that sells several at once (the 10x pack) offers none: it is only sold, for super cash, whatever the video's state.
 class ChestAdRewardModel final : public IChestAdRewardModel {
  public:
-  ChestAdRewardModel(ChestType chestType, IRewardedVideoService& videos, IAdModel& ads, const IChestData& chests,
-                     ICollectibleRewardsPersistence& persistence, IChestNotificationModel& notification,
-                     ITransactionHandlerService& transactions, IDispatcher& dispatcher, IEventBus& bus,
-                     IDisposer& disposer);
+  ChestAdRewardModel(ChestType chestType, int chestsPerPurchase, IRewardedVideoService& videos, IAdModel& ads,
+                     const IChestData& chests, ICollectibleRewardsPersistence& persistence,
+                     IChestNotificationModel& notification, ITransactionHandlerService& transactions,
+                     IDispatcher& dispatcher, IEventBus& bus, IDisposer& disposer);
 
   ReadOnlyProperty<bool> IsVideoRewardAvailable() const override { return available_; }
   ReadOnlyProperty<RewardedVideoState> VideoState() const override { return videoState_; }
@@ -85,6 +86,7 @@ class ChestAdRewardModel final : public IChestAdRewardModel {
   void AwardFreeChest(IChestPackageModel& package, TransactionSource source);
 
   ChestType chestType_;
+  bool offered_;
   IAdModel& ads_;
   const IChestData& chests_;
   ICollectibleRewardsPersistence& persistence_;

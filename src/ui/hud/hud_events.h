@@ -10,7 +10,8 @@ struct HrPanelApplyButtonPressedEvent {};
 
 // What the player is looking at, which decides the counters at the top of the screen.
 LW_ENUM(ResourceBarType, Mine = 100, Map = 200, Skills = 300, SuperManager = 400, SuperManagerUpgrades = 401,
-        Mainland = 500, Shop = 600, KeyForge = 700, ImpossibleObjectives = 701, LuckyDraw = 800, LuckyWheel = 900);
+        Mainland = 500, Shop = 600, KeyForge = 700, ImpossibleObjectives = 701, LuckyDraw = 800, LuckyWheel = 900,
+        Collection = 1000);
 
 // Shows or hides the bar's close button.
 struct ResourceHudCloseButtonVisibilityCommand {

@@ -147,6 +147,37 @@ TEST(Container, ManagesItsSinglesAndSurvivesOneThatEndsItsOwnLevel) {
   EXPECT_EQ(journal.Text, "+b+a+c-i-a-b-cta");
 }
 
+struct Importer final : IInitializable {
+  LW_INJECT(Importer(Journal& problem)) : Problem(problem.Text) {}
+  void Initialize() override {
+    if (Problem == "content") throw ContentError("tables/Lamps.csv", 3, "the watts are negative");
+    throw KeyNotFoundError("no lamp 7");
+  }
+  std::string Problem;
+};
+
+// A failing initializer is named, unless its error is the content's, which names its own file and line already and
+// reaches the player as it is.
+TEST(Container, InitializingNamesTheCulpritOfAllButContentErrors) {
+  for (const std::string problem : {"content", "code"}) {
+    SCOPED_TRACE(problem);
+    Container level;
+    level.BindValue(Journal{problem});
+    level.BindSingle<Importer>();
+    try {
+      level.Initialize();
+      ADD_FAILURE() << "no error";
+    } catch (const ContentError& error) {
+      EXPECT_EQ(problem, "content");
+      EXPECT_STREQ(error.what(), "tables/Lamps.csv:3: the watts are negative");
+    } catch (const ContainerError& error) {
+      EXPECT_EQ(problem, "code");
+      EXPECT_EQ(std::string(error.what()), "Error occurred while initializing IInitializable with type '" +
+                                               TypeName(typeid(Importer)) + "': no lamp 7");
+    }
+  }
+}
+
 TEST(Container, InjectsIntoObjectsMadeElsewhere) {
   struct Gauge {
     void Inject(IPower& power, int factor) { Reading = power.Volts() * factor; }

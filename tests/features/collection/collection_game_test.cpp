@@ -55,10 +55,11 @@ class CollectionGame : public GameTest {
   }
   // A shop tile over the game's services, with the chest items above.
   IChestPackageModel& Tile(IChestTypeModelStrategy& strategy, int amount) {
-    auto& ad = Make<ChestAdRewardModel>(
-        tiles_, strategy.ChestTypeModel().Value()->Type(), Resolve<IRewardedVideoService>(), Resolve<IAdModel>(),
-        Resolve<IChestData>(), Resolve<ICollectibleRewardsPersistence>(), Resolve<IChestNotificationModel>(),
-        Resolve<ITransactionHandlerService>(), Resolve<IDispatcher>(), Resolve<IEventBus>(), tiles_);
+    auto& ad = Make<ChestAdRewardModel>(tiles_, strategy.ChestTypeModel().Value()->Type(), amount,
+                                        Resolve<IRewardedVideoService>(), Resolve<IAdModel>(), Resolve<IChestData>(),
+                                        Resolve<ICollectibleRewardsPersistence>(), Resolve<IChestNotificationModel>(),
+                                        Resolve<ITransactionHandlerService>(), Resolve<IDispatcher>(),
+                                        Resolve<IEventBus>(), tiles_);
     return Make<ChestPackageModel>(tiles_, strategy, Resolve<IPremiumCurrencyProvider>(), Chests(),
                                    Resolve<IChestData>(), amount, ad, items_, Resolve<ISuperCashInteractionService>(),
                                    tiles_);
@@ -176,6 +177,37 @@ TEST_F(CollectionGame, AFreeVideoGivesAChestAndStartsTheCoolDownWhichAResumeAfte
   Play("away 15000\nwait 1");
   EXPECT_EQ(tile.VideoRewardAvailableIn().Value(), 0);
   EXPECT_TRUE(tile.IsVideoRewardAvailable().Value());
+}
+
+// A video gives one free chest: the shop's single Common Chest offers it, while the pack of ten Common Chests is sold
+// for super cash all along, and a video asked of it gives nothing and leaves the cool-down alone.
+TEST_F(CollectionGame, OnlyTheSingleChestIsFreeForAVideoThePackIsSold) {
+  UseSavegame("collection_bad_records.json");
+  Play("ready");
+  auto& factory = Resolve<IChestPackageModelFactory>();
+  IChestPackageModel& single = factory.CreateFixed(ChestType::Normal, 1);
+  IChestPackageModel& pack = factory.CreateFixed(ChestType::Normal, 10);
+  Play("wait 1");
+  ASSERT_TRUE(single.IsVideoRewardAvailable().Value());
+  EXPECT_FALSE(pack.IsVideoRewardAvailable().Value());
+  pack.WatchAdForChestReward();
+  Play("wait 40");
+  EXPECT_EQ(Held(ChestType::Normal), 2);
+  EXPECT_TRUE(single.IsVideoRewardAvailable().Value());
+  EXPECT_EQ(pack.VideoRewardAvailableIn().Value(), 0);
+
+  Resolve<IPremiumCurrencyUpdater>().AddSuperCash(600);
+  EXPECT_TRUE(pack.Buy());
+  EXPECT_DOUBLE_EQ(SuperCash(), 10);
+  EXPECT_EQ(Held(ChestType::Normal), 12);
+
+  single.WatchAdForChestReward();
+  Play("wait 40");
+  EXPECT_EQ(Held(ChestType::Normal), 13);
+  EXPECT_FALSE(single.IsVideoRewardAvailable().Value());
+  EXPECT_GT(single.VideoRewardAvailableIn().Value(), 14000);
+  EXPECT_FALSE(pack.IsVideoRewardAvailable().Value());
+  EXPECT_EQ(pack.VideoRewardAvailableIn().Value(), 0);
 }
 
 TEST_F(CollectionGame, APackageChargesItsPriceOnceOrNothingWhenShort) {

@@ -6,6 +6,7 @@
 #include "features/collection/ui/collection_view.h"
 #include "framework/events/event_bus.h"
 #include "localization/script_localization.h"
+#include "mine/economy/mine_resources.h"
 #include "utility/formatting/number_formatter.h"
 
 namespace lw {
@@ -16,12 +17,10 @@ constexpr double SelectionSeconds = 0.5;
 
 }  // namespace
 
-CollectibleDescriptionController::CollectibleDescriptionController(CollectionView& panel, ICollectionTabModel& tabs,
-                                                                   ICollectiblePool& pool,
-                                                                   const CollectionConfig& config,
-                                                                   IMineIdentifierData& mines, IEventBus& bus,
-                                                                   IDisposer& disposer)
-    : panel_(panel), config_(config), mines_(mines) {
+CollectibleDescriptionController::CollectibleDescriptionController(
+    CollectionView& panel, ICollectionTabModel& tabs, ICollectiblePool& pool, const CollectionConfig& config,
+    IMineIdentifierData& mines, const ContinentResourceEntity& continent, IEventBus& bus, IDisposer& disposer)
+    : panel_(panel), config_(config), mines_(mines), continent_(continent) {
   bus.OnEvent<ChangeCollectibleDescriptionCommand>().Subscribe(
       disposer, [this](const ChangeCollectibleDescriptionCommand& command) { Show(command.Collectible); });
   tabs.CurrentActiveTab().Subscribe(disposer, [this, &pool](CollectibleType area) {
@@ -43,11 +42,12 @@ void CollectibleDescriptionController::Show(ICollectible* card) {
   view.AnimatedIcon.SetSkeletonData(config_.GetSkeletonData(card->Type(), card->SkeletonId()));
   view.AnimatedIcon.SetAnimation(CollectionConfig::GetSkinName(card->Rarity(), card->Variant()),
                                  CollectionConfig::GetStartingAnimationName(card->Type(), card->Rarity()));
-  const bool elevator = card->Type() == CollectibleType::Elevator;
-  view.AnimatedIcon.SetElevatorVisible(elevator);
-  if (elevator) {
-    view.AnimatedIcon.SetElevatorSprite(config_.GetCarSpriteForCollectible(card->Rarity(), card->Variant()),
-                                        config_.GetFrameSpriteForCollectible(card->Rarity(), card->Variant()));
+  view.AnimatedIcon.ShowArea(card->Type());
+  if (card->Type() == CollectibleType::Elevator) {
+    // A card without a cabin of its own rides in the open mine's, as on the elevator itself.
+    view.AnimatedIcon.SetElevatorSprite(
+        config_.GetCarSpriteForCollectible(card->Rarity(), card->Variant()).value_or(continent_.ElevatorBackground),
+        config_.GetFrameSpriteForCollectible(card->Rarity(), card->Variant()).value_or(continent_.ElevatorFrame));
   }
   view.FlavourText.SetText(config_.GetLocalizedCollectibleFlavourText(identifier));
   view.RarityText.SetText(GetLocalizedRarityName(card->Rarity()));

@@ -17,6 +17,7 @@ class IEventBus;
 class IMineIdentifierData;
 struct CollectibleClickedEvent;
 struct CollectionConfig;
+struct ContinentResourceEntity;
 
 // What a card view shows of its card, while it shows it: selected on a tap, activated by its button, and the arrows
 // of the collection's tutorial on the tutorial card.
@@ -99,8 +100,8 @@ class CollectibleGroupController {
 class CollectibleDescriptionController {
  public:
   CollectibleDescriptionController(CollectionView& panel, ICollectionTabModel& tabs, ICollectiblePool& pool,
-                                   const CollectionConfig& config, IMineIdentifierData& mines, IEventBus& bus,
-                                   IDisposer& disposer);
+                                   const CollectionConfig& config, IMineIdentifierData& mines,
+                                   const ContinentResourceEntity& continent, IEventBus& bus, IDisposer& disposer);
 
   ICollectible* Shown() const { return shown_; }
 
@@ -112,6 +113,7 @@ class CollectibleDescriptionController {
   CollectionView& panel_;
   const CollectionConfig& config_;
   IMineIdentifierData& mines_;
+  const ContinentResourceEntity& continent_;
   ICollectible* shown_ = nullptr;
   CompositeDisposable lifecycle_;
   SerialDisposable selection_;

@@ -89,6 +89,7 @@ CollectionController::CollectionController(ViewMaker<CollectionView> createView,
                                            const CollectionConfig& config, ICollectiblePool& pool,
                                            ICollectibleChestsPool& chests, ICollectibleSortingStrategy& sorting,
                                            IViewPool<CollectibleView>& cardViews, IMineIdentifierData& mines,
+                                           const ContinentResourceEntity& continent,
                                            ICollectibleWidgetModel& chestOffer, const IOfferImagesService& offerImages,
                                            IEventBus& bus)
     : LegacyLazyPanelController(std::move(createView), ClosedView::Released),
@@ -101,6 +102,7 @@ CollectionController::CollectionController(ViewMaker<CollectionView> createView,
       sorting_(sorting),
       cardViews_(cardViews),
       mines_(mines),
+      continent_(continent),
       chestOffer_(chestOffer),
       offerImages_(offerImages),
       bus_(bus) {
@@ -153,7 +155,7 @@ void CollectionController::InitializeView() {
   content_ = std::make_unique<CollectionPanelContent>();
   content_->Tabs = std::make_unique<CollectionTabController>(view, tabs_, tutorial_, bus_, owner);
   content_->Description =
-      std::make_unique<CollectibleDescriptionController>(view, tabs_, pool_, config_, mines_, bus_, owner);
+      std::make_unique<CollectibleDescriptionController>(view, tabs_, pool_, config_, mines_, continent_, bus_, owner);
   content_->OpenChestButton = std::make_unique<OpenChestButtonController>(view, chests_, config_, bus_, owner);
   std::vector<std::unique_ptr<CollectibleController>> cards;
   for (ICollectible* card : pool_.GetAllCollectibles()) {

@@ -18,6 +18,7 @@ class ICollectibleWidgetModel;
 class IEventBus;
 class IOfferImagesService;
 class IMineIdentifierData;
+struct ContinentResourceEntity;
 struct CollectionConfig;
 
 // The tabs: the current one selected, a dot on another area's tab when one of its cards gains a level, and the whole
@@ -53,8 +54,9 @@ class CollectionController final : public LegacyLazyPanelController<CollectionVi
                                  ICollectionModel& model, ICollectionTabModel& tabs, const CollectionConfig& config,
                                  ICollectiblePool& pool, ICollectibleChestsPool& chests,
                                  ICollectibleSortingStrategy& sorting, IViewPool<CollectibleView>& cardViews,
-                                 IMineIdentifierData& mines, ICollectibleWidgetModel& chestOffer,
-                                 const IOfferImagesService& offerImages, IEventBus& bus));
+                                 IMineIdentifierData& mines, const ContinentResourceEntity& continent,
+                                 ICollectibleWidgetModel& chestOffer, const IOfferImagesService& offerImages,
+                                 IEventBus& bus));
   ~CollectionController() override;
 
   // Where closing leads; the map until the first request says otherwise.
@@ -83,6 +85,7 @@ class CollectionController final : public LegacyLazyPanelController<CollectionVi
   ICollectibleSortingStrategy& sorting_;
   IViewPool<CollectibleView>& cardViews_;
   IMineIdentifierData& mines_;
+  const ContinentResourceEntity& continent_;
   ICollectibleWidgetModel& chestOffer_;
   const IOfferImagesService& offerImages_;
   IEventBus& bus_;

@@ -61,15 +61,16 @@ void CollectibleAnimatedIconView::SetAnimation(const std::string& skin, const st
   }
 }
 
-void CollectibleAnimatedIconView::SetElevatorVisible(bool visible) {
-  elevator_.SetActive(visible);
-  elevatorFront_.SetActive(visible);
+void CollectibleAnimatedIconView::ShowArea(CollectibleType area) {
+  const bool elevator = area == CollectibleType::Elevator;
+  elevator_.SetActive(elevator);
+  elevatorFront_.SetActive(elevator);
+  animator_.GetNode().SetX(area == CollectibleType::Ground ? -Data().Float("cart-room") : 0);
 }
 
-void CollectibleAnimatedIconView::SetElevatorSprite(const std::optional<Sprite>& car,
-                                                    const std::optional<Sprite>& frame) {
-  car_.SetSprite(car.value_or(plainCar_));
-  frame_.SetSprite(frame.value_or(plainFrame_));
+void CollectibleAnimatedIconView::SetElevatorSprite(const Sprite& car, const Sprite& frame) {
+  car_.SetSprite(car);
+  frame_.SetSprite(frame);
 }
 
 void OpenChestButtonView::SetChestAmount(int amount) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,9 +56,10 @@ class CollectibleAnimatedIconView final : public View {
   void SetSkeletonData(const std::string& rig);
   // Falls back to the rig's first skin, and to the clip's common form, where the rig has not the card's own yet.
   void SetAnimation(const std::string& skin, const std::string& clip);
-  void SetElevatorVisible(bool visible);
-  // A card without a car or frame of its own shows the plain cabin.
-  void SetElevatorSprite(const std::optional<Sprite>& car, const std::optional<Sprite>& frame);
+  // The elevator's figure stands in a cabin; the warehouse's, who pushes his cart before him, steps back by the
+  // template's "cart-room", so that the cart stays within the description.
+  void ShowArea(CollectibleType area);
+  void SetElevatorSprite(const Sprite& car, const Sprite& frame);
 
  private:
   Character& animator_ = Child<Character>("Animator");
@@ -67,8 +67,6 @@ class CollectibleAnimatedIconView final : public View {
   Node& elevatorFront_ = Child("ElevatorFront");
   Image& car_ = Child<Image>("Elevator/Car");
   Image& frame_ = Child<Image>("ElevatorFront/Frame");
-  Sprite plainCar_ = car_.GetSprite();
-  Sprite plainFrame_ = frame_.GetSprite();
 };
 
 // The upper part of the workshop: one card at large, with its figure, name, level, rarity, story and boosts.

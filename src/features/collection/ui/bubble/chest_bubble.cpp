@@ -27,14 +27,24 @@ double CollectibleHudBubbleView::Timing::TextCloseDelay() const {
 }
 
 void CollectibleHudBubbleView::UpdateAnimationText(int amount, int total) {
+  if (amount <= 0) return;
   animationText_.SetText(ScriptLocalization::Get(total > 1 ? "+{0} Chests" : "+{0} Chest", amount));
+  OpenAnimationText();
 }
 
 void CollectibleHudBubbleView::Reset() {
   if (textAnimation_.IsActive()) textAnimation_.Complete(false);
+  textOpening_.Kill();
+  textOpened_ = false;
   highlightTurn_.Kill();
   animationPill_.SetScale({0, 1});
   highlight_.SetActive(false);
+}
+
+void CollectibleHudBubbleView::OpenAnimationText() {
+  if (textOpened_ || !textAnimation_.IsActive()) return;
+  textOpened_ = true;
+  textOpening_ = TweenScale(*this, animationPill_, {1, 1}, Times.TextAnimationStartTime).SetEase(Ease::OutBack);
 }
 
 void CollectibleHudBubbleView::OnAnimationStart(const Action& onEnd) {
@@ -43,10 +53,13 @@ void CollectibleHudBubbleView::OnAnimationStart(const Action& onEnd) {
   highlight_.SetActive(true);
   highlight_.SetRotation(0);
   highlightTurn_ = TweenRotate(*this, highlight_, 200, Times.TotalAnimationTime());
-  Node& text = animationPill_;
+  // The text opens when the first chest lands (UpdateAnimationText), and closes on time whether it has or not.
   Sequence show = TweenSequence(*this);
-  show.Append(TweenScale(show, text, {1, 1}, Times.TextAnimationStartTime).SetEase(Ease::OutBack));
-  show.Insert(Times.TextCloseDelay(), TweenScale(show, text, {0, 1}, Times.TextAnimationEndTime));
+  show.InsertCallback(Times.TextCloseDelay(), [this] {
+    textOpened_ = true;
+    textOpening_.Kill();
+  });
+  show.Insert(Times.TextCloseDelay(), TweenScale(show, animationPill_, {0, 1}, Times.TextAnimationEndTime));
   show.OnComplete([this] { OnAnimationEnd(); });
   textAnimation_ = show;
 }
@@ -167,6 +180,7 @@ void CollectibleHudBubbleController::UpdateView(int gained, ChestType type) {
   // A flight that is cut short lands all at once.
   flight.OnParticlesCancelled.Subscribe(Disposer(), [this] {
     landed_.Set(totalChestsBought_.Value());
+    view_.UpdateAnimationText(landed_.Value(), landed_.Value());
     view_.UpdateAmountText(chests_.BestChestTypeAmount().Value());
   });
   Publish(flight);

@@ -34,12 +34,14 @@ class CollectibleHudBubbleView final : public HudBubble {
   };
 
   void UpdateAmountText(int amount) { amount_.SetText(std::to_string(amount)); }
-  // "+{0} Chests" while more than one landed in this show, else "+{0} Chest".
+  // "+{0} Chests" while more than one is gained in this show, else "+{0} Chest". The text opens with the first
+  // chest that lands, so that it never reads "+0".
   void UpdateAnimationText(int amount, int total);
   void SetIcon(const std::string& sprite) { icon_.SetSprite(sprite); }
   void ShowTutorial(bool shown) { tutorialArrow_.SetActive(shown); }
 
-  // Starts the show; `onEnd` runs when its text has closed. A show that is playing ends at once first.
+  // Starts the show; `onEnd` runs when its text has closed. A show that is playing ends at once first. The text
+  // stays closed until a count above 0 is given to it.
   void OnAnimationStart(const Action& onEnd);
   // Ends the show at once: the text closed, the highlight hidden.
   void OnAnimationEnd();
@@ -52,6 +54,7 @@ class CollectibleHudBubbleView final : public HudBubble {
 
  private:
   void Reset();
+  void OpenAnimationText();
 
   Image& icon_ = Child<Image>("Button/Icon");
   Label& amount_ = Child<Label>("Amount");
@@ -61,6 +64,9 @@ class CollectibleHudBubbleView final : public HudBubble {
   Node& tutorialArrow_ = Child("TutorialArrow");
   Node& particleStart_ = Child("ParticleStart");
   Tween textAnimation_;
+  Tween textOpening_;
+  // The text of the running show has opened, or has begun to close.
+  bool textOpened_ = false;
   Tween highlightTurn_;
   Tween iconBounce_;
   Action onEnd_;
