@@ -54,6 +54,7 @@ def listed(keyword):
 # The application's own list is computed: all but the developer tools.
 USES = listed("USES") | {"app": {target(folder) for folder in MODULES if layer(folder) not in ("app", "devtools")}}
 SEES = listed("SEES")
+MODULE_NAMES = {target(folder) for folder in MODULES}
 
 
 def bus_messages():
@@ -67,6 +68,20 @@ def bus_messages():
                 bus + r"Publish\w*\(([\w:]+)\{", r"\bOpenViewContextOn<[\w:]+,\s*([\w:]+)>"]
     return {name.strip().split("::")[-1] for text in texts for pattern in patterns
             for match in re.findall(pattern, text) for name in match.split(",")}
+
+
+def ladder():
+    """Each module's rung: one above the highest of those that it uses."""
+    rungs = {}
+    for name in graphlib.TopologicalSorter(USES).static_order():
+        rungs[name] = 1 + max((rungs[used] for used in USES[name] if used in MODULE_NAMES), default=-1)
+    return {name: rung for name, rung in rungs.items() if name in MODULE_NAMES}
+
+
+def documented_ladder():
+    page = (SRC.parent / "docs" / "architecture.md").read_text()
+    return {name.replace("/", "_"): int(rung) for rung, names in re.findall(r"^\| (\d+) \| (.+) \|$", page, re.MULTILINE)
+            for name in re.findall(r"`([\w/]+)`", names)}
 
 
 def linked_by_module():
@@ -118,6 +133,12 @@ class Layers(unittest.TestCase):
                           for path, text in SOURCES.items() if layer(path) == "feature" and path.suffix == ".h" and not path.name.endswith("_events.h")
                           for name in re.findall(r"^(?:struct|class) (\w+)\b[^;\n]*\{", text, re.MULTILINE)
                           if name in messages])
+
+    def test_the_architecture_page_names_every_module_on_its_rung(self):
+        actual, documented = ladder(), documented_ladder()
+        self.assert_none([f"{name}: rung {rung} in the module ladder of docs/architecture.md, not {documented.get(name)}"
+                          for name, rung in sorted(actual.items()) if documented.get(name) != rung] +
+                         [f"{name} is in the module ladder but is no module" for name in sorted(documented.keys() - actual.keys())])
 
     def test_new_code_asks_for_its_record_and_not_the_whole_savegame(self):
         includers = {path for path, header in INCLUDES if header in WHOLE_SAVEGAME and layer(path) != "savegame"}

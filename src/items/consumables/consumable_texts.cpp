@@ -50,9 +50,10 @@ std::string Duration(std::int64_t seconds, bool longForm) {
   return longForm ? NumberFormatter::ConvertTimeToLongString(value) : NumberFormatter::ConvertTimeToString(value);
 }
 
-// A kind that has no such text: the empty text, and a line that names the kind. The season's experience has neither
-// text, and instant gems no preview.
-std::string WithoutText(const char* text, ConsumableType type) {
+// The answer for a kind that has no such text by design: the season's experience, which no item carries, has
+// neither text, and instant gems, which no offer holds, have no preview. The empty text, with the error line that log
+// readers search for under this wording.
+std::string NoTextOfKind(const char* text, ConsumableType type) {
   QORLogger::Error("{0} is not implemented for consumable of type {1}", text, EnumName(type));
   return {};
 }
@@ -238,7 +239,7 @@ std::string GetDescription(const IConsumable& item) {
     case ConsumableType::Avatar: return AvatarName(item);
     case ConsumableType::SeasonPass: return ScriptLocalization::Get("EventSeasonPassConsumable");
     case ConsumableType::Chest: return ChestName(item);
-    default: return WithoutText("Description", item.Type());
+    default: return NoTextOfKind("Description", item.Type());
   }
 }
 
@@ -261,7 +262,7 @@ std::string GetFeaturedOfferPreviewItemDescription(const IConsumable& item, int 
     case ConsumableType::Avatar: return ScriptLocalization::Get("Avatar");
     case ConsumableType::SeasonPass: return ScriptLocalization::Get("{0}x", 1);
     case ConsumableType::Chest: return ScriptLocalization::Get("{0}x", count);
-    default: return WithoutText("GetFeaturedOfferPreviewItemDescription", item.Type());
+    default: return NoTextOfKind("GetFeaturedOfferPreviewItemDescription", item.Type());
   }
 }
 
