@@ -50,6 +50,8 @@ Node& EventSeasonOfferConsumableController::CreateLine(Node& parent, IDisposer& 
     if (header) tile->SetBorderColor(*header);
   view.Boosts.SetAmountText(Format("x{0}", summary.Boosts));
   view.SkillPoints.SetAmountText(Format("x{0}", summary.SkillPoints));
+  // A track without avatars leaves out their tile rather than show an empty one.
+  view.Avatars.SetVisible(summary.Avatars > 0);
   view.Avatars.SetAmountText(Format("x{0}", summary.Avatars));
   view.Avatars.SetRewardImage(summary.AvatarSprite.empty() ? Sprite() : Sprite::Named(summary.AvatarSprite));
   return view.GetNode();

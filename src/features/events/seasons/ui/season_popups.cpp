@@ -50,9 +50,7 @@ void EventSeasonRewardsMissingOutPanelModel::OpenSeasonPassOffer() {
   bus_.Publish(EventSeasonRewardCollectionFinishedCommand{});
   const std::optional<int> offer = SeasonPassOfferId(store_);
   if (!offer) return;
-  AnalyticsContext context;
-  context.Set("offerId", std::to_string(*offer));
-  funnel_.Record(InteractionMidPoint::UpgradeSeasonPass, context);
+  funnel_.Record(InteractionMidPoint::UpgradeSeasonPass, InteractionPointDataGenerator::OfferInteractionData(*offer));
   bus_.Publish(OpenFullscreenOfferPanelCommand{.Id = *offer});
 }
 

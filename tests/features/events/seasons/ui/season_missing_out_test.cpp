@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "analytics/purchase_interaction.h"
+#include "engine/core/errors.h"
+#include "features/events/seasons/season_events.h"
+#include "features/events/seasons/ui/season_popups.h"
+#include "framework/events/event_bus.h"
+#include "framework/lifetime/disposer.h"
+#include "shop/offer_views/offer_views_events.h"
+#include "shop/shop_interfaces.h"
+
+namespace lw {
+namespace {
+
+struct FunnelLog final : IPurchaseInteractionTrackingService {
+  void StartRecording(InteractionAccessPoint point, AnalyticsContext) override { Started.push_back(point); }
+  void Record(InteractionMidPoint point, AnalyticsContext data) override {
+    Recorded.push_back(point);
+    RecordedData.push_back(std::move(data));
+  }
+  void EndRecording(InteractionExitPoint point, AnalyticsContext) override { Ended.push_back(point); }
+  std::vector<InteractionAccessPoint> Started;
+  std::vector<InteractionMidPoint> Recorded;
+  std::vector<AnalyticsContext> RecordedData;
+  std::vector<InteractionExitPoint> Ended;
+};
+
+// A store whose catalogue holds the given season passes.
+struct PassStore final : IIapService {
+  ReadOnlyProperty<bool> Initialized() const override { return ReadOnlyProperty<bool>::Constant(true); }
+  IapMetaData GetIapMetaData(const std::string&) const override { return {}; }
+  const IapProduct& GetIapProduct(int) const override { throw ArgumentOutOfRangeError("id"); }
+  std::vector<IapProduct> GetAllIapProductsOfType(IapType type) const override {
+    return type == IapType::SeasonPass ? Passes : std::vector<IapProduct>{};
+  }
+  void PurchaseProduct(const IIapOffer&) override {}
+  std::vector<IapProduct> Passes;
+};
+
+class MissingOutModel : public testing::Test {
+ protected:
+  MissingOutModel() {
+    bus_.OnEvent<OpenFullscreenOfferPanelCommand>().Subscribe(
+        owner_, [this](const OpenFullscreenOfferPanelCommand& command) { opened_.push_back(command.Id); });
+    bus_.OnEvent<EventSeasonRewardCollectionFinishedCommand>().Subscribe(owner_, [this] { ++finished_; });
+  }
+
+  CompositeDisposable owner_;
+  ReactiveEventBus bus_;
+  FunnelLog funnel_;
+  PassStore store_;
+  EventSeasonRewardsMissingOutPanelModel model_{funnel_, store_, bus_};
+  std::vector<int> opened_;
+  int finished_ = 0;
+};
+
+// The upgrade is a step of the funnel that the panel opened, named by the offer as every other step names it, and
+// the rewards panel's check marks need not wait for a popup that will not come.
+TEST_F(MissingOutModel, TheUpgradeNamesItsOfferInTheFunnelAndOpensIt) {
+  store_.Passes = {IapProduct{.Id = -42, .IapType = IapType::SeasonPass},
+                   IapProduct{.Id = 43, .IapType = IapType::SeasonPass}};
+  model_.Initialize();
+  model_.OpenSeasonPassOffer();
+  EXPECT_EQ(funnel_.Started, std::vector<InteractionAccessPoint>{InteractionAccessPoint::SeasonCollect});
+  ASSERT_EQ(funnel_.Recorded, std::vector<InteractionMidPoint>{InteractionMidPoint::UpgradeSeasonPass});
+  EXPECT_EQ(funnel_.RecordedData.front(), (AnalyticsContext{{"IapId", "42"}}));
+  EXPECT_EQ(opened_, std::vector<int>{-42});
+  EXPECT_EQ(finished_, 1);
+  EXPECT_TRUE(funnel_.Ended.empty()) << "the funnel goes on into the offer";
+}
+
+TEST_F(MissingOutModel, AStoreWithoutAPassOpensNothing) {
+  model_.Initialize();
+  model_.OpenSeasonPassOffer();
+  EXPECT_TRUE(opened_.empty());
+  EXPECT_TRUE(funnel_.Recorded.empty());
+  EXPECT_EQ(finished_, 1);
+  model_.OnClaimReward();
+  EXPECT_EQ(funnel_.Ended, std::vector<InteractionExitPoint>{InteractionExitPoint::SeasonCollectClose});
+}
+
+}  // namespace
+}  // namespace lw
