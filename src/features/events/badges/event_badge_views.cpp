@@ -30,6 +30,13 @@ void EventBadgeView::SetUnlockedBadge(EventBadgeType badge) {
   }
 }
 
+void EventBadgeView::SetLook(const EventBadgeGraphics& look) {
+  border_.SetColor(ColorOf(look.BorderColor));
+  border_.GetNode().SetActive(true);
+  if (auto* background = GetNode().Get<Image>()) background->SetColor(ColorOf(look.BackgroundColor));
+  BadgeText.SetColor(ColorOf(look.TextColor));
+}
+
 EventBadgesPanelController::EventBadgesPanelController(ViewMaker<EventBadgesPanelView> createView,
                                                        IEventBadgesMapModel& badges, const IEventBadgesConfig& config,
                                                        IViewFactory<EventBadgeView>& rows)
@@ -65,6 +72,7 @@ void EventBadgesPanelController::Fill(const std::vector<IEventBadgeModel*>& badg
     const EventMineResource theme = badge.EventMineResource();
     const EventBadgeGraphics& look = config_.GetEventBadgeGraphic(type);
     row.BadgeImage.SetSprite(look.BadgeSprite);
+    row.SetLook(look);
     row.BadgeName.SetText(config_.GetLocalizedBadgeName(theme, type));
     const bool earned = type != EventBadgeType::None;
     // A badge not yet earned has nothing to say beyond its name.

@@ -20,6 +20,7 @@ class IEventBadgeModel;
 class IEventBadgesConfig;
 class IEventBadgesMapModel;
 class IEventBus;
+struct EventBadgeGraphics;
 enum class EventBadgeType;
 
 // One theme's badge.
@@ -33,6 +34,11 @@ class EventBadgeView final : public View {
 
   // Each medal shows when the badge is at least its own.
   void SetUnlockedBadge(EventBadgeType badge);
+  // The badge's colours: its border stripe, the row's background and the text below the name.
+  void SetLook(const EventBadgeGraphics& look);
+
+ private:
+  Image& border_ = Child<Image>("Border");
 };
 
 // The list of badges, one row per theme that is shown, in the badge order.

@@ -99,6 +99,12 @@ void EventIslandController::Dress(MapBuildingView& view, IDisposer& owner) {
   view.SetHeaderColor(Color::Parse("#ff9330").value_or(VTLColor::White));
 
   UnlockedMineModel* eventMine = EventMineModel(mines_);
+  // While the player is inside the event mine, the island glows from behind, as the open mine's site does. The glow
+  // stands among the sign's parts in the template, and moves behind the island's picture.
+  Node& outline = IslandNode(view.GetNode(), "SelectedOutline");
+  outline.SetParent(view.GetNode());
+  outline.SetSiblingIndex(0);
+  outline.SetActive(dynamic_cast<SelectedMineModel*>(eventMine) != nullptr);
   // The countdown of the state that has one: to the start while announced, to the end while it runs.
   // While the content loads, the sign says so instead.
   const auto writeTime = [this, &parts](EventIslandState when, int64_t seconds) {

@@ -200,6 +200,21 @@ TEST_F(EventIslandTest, TheEventCashCounterWearsTheEventsCoin) {
       << icon->Get<Image>()->GetSprite().Name();
 }
 
+// The island glows on the map while the player is inside the event mine, and not from the first mine.
+TEST_F(EventIslandTest, TheIslandGlowsWhileThePlayerIsInsideTheEventMine) {
+  const auto glowing = [] {
+    const Node* outline = Stage::Get().Find("EventMine/SelectedOutline");
+    EXPECT_TRUE(outline);
+    return outline && outline->IsActiveInHierarchy();
+  };
+  Play("wait 1\ntap MapButton\nwait 1.5");
+  EXPECT_FALSE(glowing());
+  Play(
+      "tap EventMine/Icon/Zoom/OpenButton\nwait 1.5\ntap \"Enter Mine\"\nwait 3\nready\nwait 1\ntap MapButton\nwait "
+      "1.5");
+  EXPECT_TRUE(glowing());
+}
+
 class EventExtraTimeTest : public GameTest {
  protected:
   void SetUp() override {
