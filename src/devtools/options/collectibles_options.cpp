@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/clock/clock.h"
+#include "features/collection/chest_models.h"
 #include "framework/events/game_events.h"
 #include "savegame/model/collection_records.h"
-#include "savegame/model/offer_records.h"
 #include "savegame/model/record.h"
 
 namespace lw {
@@ -83,10 +83,11 @@ void DebugOptionsCollectiblesContainer::OpenAllChests() {
 
 void DebugOptionsCollectiblesContainer::SetTargetChest(ChestType type) {
   if (GetRegisteredInstance<ICollectibleChestsData>().ContainsInfoAbout(type)) return;
-  TargetChestRotationSavegame& rotation = GetRegisteredInstance<IapSavegame>().TargetChestRotationSavegame;
-  rotation.AmountBoughtSinceLastUpdate = 0;
-  rotation.LastTimeTargetChestUpdatedLocal = LocalTimestamp{Clock::LocalNow()};
-  rotation.LatestTargetChestId = static_cast<int>(type);
+  // Through the live rotation, so that the shop's target chest changes at once, and can be bought again today.
+  TargetChestRotationPersistence& rotation = GetRegisteredInstance<TargetChestRotationPersistence>();
+  rotation.SetAmountBoughtSinceLastUpdate(0);
+  rotation.SetLastTimeTargetChestUpdatedLocal(Clock::LocalNow());
+  rotation.SetLatestTargetChestId(static_cast<int>(type));
 }
 
 }  // namespace lw

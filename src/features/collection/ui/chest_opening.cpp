@@ -90,6 +90,8 @@ void AnimatedCollectibleView::SetRarityColor(Color color) {
   GlowImage.SetColor(color.WithAlpha(GlowImage.GetColor().A));
   const Color big{0.5f * color.R, 0.5f * color.G, 0.5f * color.B, BigGlowImage.GetColor().A};
   BigGlowImage.SetColor(big);
+  // The ring that bursts from a card as it unlocks or gains a level.
+  Outblast.SetColor(color.WithAlpha(Outblast.GetColor().A));
   extraCard1_.SetColor(color);
   extraCard2_.SetColor(color);
   glowExtra1_.SetColor(GlowImage.GetColor());
@@ -243,7 +245,7 @@ void CollectibleCardAnimator::AddLevelUpOrUnlockClips(Sequence& sequence) {
 Tween CollectibleCardAnimator::UnlockClip(IDisposer& owner, double u) {
   view_.SetIsUnlock(true);
   Node& border = view_.Border.GetNode();
-  Node& outblast = view_.Outblast;
+  Node& outblast = view_.Outblast.GetNode();
   Node& unlock = view_.UnlockImage;
   Node& levelText = view_.AnimationLevelText.GetNode();
   Node& lock = view_.UnlockedLockImage;
@@ -278,7 +280,7 @@ Tween CollectibleCardAnimator::UnlockClip(IDisposer& owner, double u) {
 
 Tween CollectibleCardAnimator::LevelUpClip(IDisposer& owner, double v, int level) {
   Node& border = view_.Border.GetNode();
-  Node& outblast = view_.Outblast;
+  Node& outblast = view_.Outblast.GetNode();
   Node& levelText = view_.AnimationLevelText.GetNode();
   Node& arrow = view_.UpgradeArrow;
   const Vec2 borderScale = border.Scale();

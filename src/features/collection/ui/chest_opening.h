@@ -63,7 +63,7 @@ class AnimatedCollectibleView final : public CollectibleView {
   Image& BigGlowImage = Child<Image>("BigGlow");
   Node& UpgradeArrow = Child("UpgradeArrow");
   Node& UnlockedLockImage = Child("UnlockedLockImage");
-  Node& Outblast = Child("Outblast");
+  Image& Outblast = Child<Image>("Outblast");
   Label& AnimationLevelText = Child<Label>("AnimationLevelText");
 
   void SetRarityColor(Color color) override;

@@ -65,5 +65,39 @@ TEST_F(ElevatorCardCabinTest, ACardWithoutACabinOfItsOwnRidesInTheMines) {
   }
 }
 
+// The workshop on the same ice mine.
+using WorkshopTabsTest = ElevatorCardCabinTest;
+
+// News of a card of another area marks that area's tab; a card of the area in view marks nothing, and showing the
+// marked area clears its mark.
+TEST_F(WorkshopTabsTest, ALevelUpInAnotherAreaMarksItsTabUntilItIsShown) {
+  Play("ready\nwait 2");
+  Resolve<IEventBus>().Publish(OpenCollectionPanelEvent{
+      .ShowCategory = true, .CategoryToShow = CollectibleType::Corridor, .Destination = CloseToDestination::Mine});
+  Wait(1.5);
+  const auto marked = [](const std::string& tab) {
+    for (const ListedButton& button : ListReachableButtons()) {
+      if (button.Path.ends_with("TabView/" + tab + "/Button"))
+        return button.Source->Find("NewNotification")->IsActiveSelf();
+    }
+    ADD_FAILURE() << tab << " is not on screen";
+    return false;
+  };
+  ICollectiblePool& cards = Resolve<ICollectiblePool>();
+  const auto levelUp = [&cards](CollectibleType area) {
+    const CollectibleIdentifier card = cards.GetActiveCollectible(area).Identifier();
+    cards.AddPartsToCollectibleToCompleteLevel(card);
+  };
+  levelUp(CollectibleType::Corridor);
+  levelUp(CollectibleType::Ground);
+  Wait(0.5);
+  EXPECT_FALSE(marked("CorridorTab"));
+  EXPECT_TRUE(marked("GroundTab"));
+  EXPECT_FALSE(marked("ElevatorTab"));
+  Resolve<ICollectionTabModel>().ChangeActiveTab(CollectibleType::Ground);
+  Wait(0.5);
+  EXPECT_FALSE(marked("GroundTab"));
+}
+
 }  // namespace
 }  // namespace lw

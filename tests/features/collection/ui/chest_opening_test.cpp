@@ -4,6 +4,8 @@
 
 #include "collection_fakes.h"
 #include "engine/scene/node.h"
+#include "engine/ui/image.h"
+#include "engine/ui/view.h"
 #include "features/collection/ui/open_chest_panel.h"
 #include "ui/toolkit_fixture.h"
 
@@ -58,6 +60,24 @@ TEST_F(GridPositions, FillRowByRowFromTheTopLeftCellCentres) {
   grid.ResetCards();
   grid.AddCard();
   EXPECT_EQ(grid.LastCardPosition() - topLeft, cells[0]);
+}
+
+class AnimatedCard : public ToolkitFixture {};
+
+// A card's rarity colours its border, the ring that bursts from it as it levels, its glow (half as bright behind), and
+// the cards stacked behind a large gain; each glow keeps its own transparency.
+TEST_F(AnimatedCard, TheRarityColoursTheBorderTheRingTheGlowsAndTheStackedCards) {
+  auto& view = Instantiate<AnimatedCollectibleView>("collection/animated_card", canvas_);
+  const float glowAlpha = view.BigGlowImage.GetColor().A;
+  const Color epic{0.6f, 0.4f, 0.9f, 1};
+  view.SetRarityColor(epic);
+  const auto colour = [&view](const char* name) { return view.GetNode().Find(name)->Get<Image>()->GetColor(); };
+  EXPECT_EQ(view.Border.GetColor(), epic);
+  EXPECT_EQ(view.Outblast.GetColor(), epic);
+  EXPECT_EQ(colour("ExtraCard1"), epic);
+  EXPECT_EQ(colour("ExtraCard2"), epic);
+  EXPECT_EQ(view.BigGlowImage.GetColor(), (Color{0.3f, 0.2f, 0.45f, glowAlpha}));
+  EXPECT_EQ(colour("ExtraGlows/GlowExtra1"), view.GlowImage.GetColor());
 }
 
 }  // namespace
