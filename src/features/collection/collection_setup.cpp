@@ -14,6 +14,7 @@
 #include "player_services/remote_custom_attribute_interfaces.h"
 #include "savegame/model/offer_records.h"
 #include "savegame/model/selected_savegame_service.h"
+#include "savegame/model/stored_value_repair.h"
 #include "savegame/model/tutorial_records.h"
 #include "shop/shop_events.h"
 #include "utility/logging/logger.h"
@@ -266,6 +267,9 @@ std::unique_ptr<ICollectibleChestTypeModel> CollectionFactory::CreateChestTypeMo
 CollectibleRewardsModel& CollectionFactory::CreateCollectibleRewards(ICollectibleChestsPool& chests,
                                                                      CollectibleRewardsSavegame& record,
                                                                      ICollectionTutorialModel& tutorial) {
+  StoredValueRepair repair(logger_);
+  repair.AtLeast(record.VideosWatchedToday, 0, "count of the day's chest videos");
+  repair.AtLeast(record.ChestsReceived, 0, "count of chests received");
   CollectibleRewardsModel& rewards = Make<CollectibleRewardsModel>(disposer_, tables_.Rewards, chests, tables_.Chests,
                                                                    record, tutorial, bus_, disposer_);
   rewards.Setup();
