@@ -33,6 +33,9 @@ struct Store final : IIapService {
     return type == IapType::SeasonPass ? Passes : std::vector<IapProduct>{};
   }
   void PurchaseProduct(const IIapOffer&) override {}
+  ReadOnlyProperty<std::vector<std::string>> AwaitingApproval() const override {
+    return ReadOnlyProperty<std::vector<std::string>>::Constant({});
+  }
   ReactiveProperty<bool> Ready{true};
   std::vector<IapProduct> Passes{IapProduct{.Id = 61, .IapType = IapType::SeasonPass},
                                  IapProduct{.Id = 62, .IapType = IapType::SeasonPass}};
