@@ -174,8 +174,7 @@ std::string GetDescriptionInCash(const IConsumable& item, CashType cashType) {
 }
 
 std::string GetBoostFactor(const IBoostConsumable& boost) {
-  return ScriptLocalization::Get("{0}x Boost",
-                                 NumberFormatter::ToInvariantCultureString(boost.CompleteIncomeIncreaseFactor()));
+  return ScriptLocalization::Get("{0}x Boost", NumberFormatter::Decimal(boost.CompleteIncomeIncreaseFactor()));
 }
 
 std::string GetBoostFactor(const IConsumable& boost) {
@@ -215,9 +214,8 @@ std::string GetKind(const IConsumable& item) {
 std::string GetDescription(const IConsumable& item) {
   switch (item.Type()) {
     case ConsumableType::Boost:
-      return ScriptLocalization::Get(
-          "GlobalIncreaseBoostDescription", GetBoostDuration(AsBoost(item)),
-          NumberFormatter::ToInvariantCultureString(AsBoost(item).CompleteIncomeIncreaseFactor()));
+      return ScriptLocalization::Get("GlobalIncreaseBoostDescription", GetBoostDuration(AsBoost(item)),
+                                     NumberFormatter::Decimal(AsBoost(item).CompleteIncomeIncreaseFactor()));
     case ConsumableType::InstantCash: return GetInstantCashDurationDescription(AsInstantCash(item), true);
     case ConsumableType::SuperCash: return GetShortSuperCashText(AsSuperCash(item));
     case ConsumableType::DoubleCash: return ScriptLocalization::Get("ForeverIncome", 2);
