@@ -60,9 +60,9 @@ bool PullBackFromFuture(DateTime& startUtc, TimeSpan period) {
   return PullBackFromFuture(startUtc, period, Clock::UtcNow());
 }
 
-bool PullBackFromFuture(DateTime& startUtc, TimeSpan period, DateTime nowUtc) {
-  if (startUtc - nowUtc <= std::max(period, TimeSpan{})) return false;
-  startUtc = nowUtc;
+bool PullBackFromFuture(DateTime& start, TimeSpan period, DateTime now) {
+  if (start - now <= std::max(period, TimeSpan{})) return false;
+  start = now;
   return true;
 }
 
