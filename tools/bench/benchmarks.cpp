@@ -42,6 +42,14 @@ struct SettledGame : LateFolder, LateGame {
   }
 };
 
+// Switches callgrind's counting on or off, so that `valgrind --tool=callgrind --collect-atstart=no` counts only what a
+// benchmark measures; elsewhere it does nothing.
+void ToggleCounting() {
+#if __has_include(<valgrind/callgrind.h>)
+  CALLGRIND_TOGGLE_COLLECT;
+#endif
+}
+
 // What comes between two measured frames: presenting, so that each finds the processor's caches as it does in play.
 // For counting what a frame touches under `valgrind --tool=callgrind --cache-sim=yes --collect-atstart=no`, where
 // presenting would be slow and its threads would share the simulated caches, LODEWORKS_BENCH_EVICT_MB=N writes N
@@ -55,9 +63,9 @@ class BetweenFrames {
   }
 
   void Measure(Samples& frames, LateGame& game) {
-    CountFrame();
+    ToggleCounting();
     frames.Add(ProcessorMilliseconds([&] { game.RunFrame(); }));
-    CountFrame();
+    ToggleCounting();
     if (junk_.empty()) return game.GetWindow().PresentFrame();
     constexpr std::size_t CacheLine = 64;
     for (std::size_t at = 0; at < junk_.size(); at += CacheLine) ++junk_[at];
@@ -65,12 +73,6 @@ class BetweenFrames {
   }
 
  private:
-  // Switches callgrind's counting on before a frame and off after it; elsewhere it does nothing.
-  static void CountFrame() {
-#if __has_include(<valgrind/callgrind.h>)
-    CALLGRIND_TOGGLE_COLLECT;
-#endif
-  }
 
   std::vector<char> junk_;
 };
@@ -130,10 +132,12 @@ void Start(State& state) {
 void MineSwitch(State& state) {
   SettledGame game;
   const auto switchTo = [&](MineResource mine) {
+    ToggleCounting();
     const double taken = ProcessorMilliseconds([&] {
       game.App().GameContainer()->Resolve<IMineSwitchService>().SwitchTo(mine, true);
       game.AwaitMine();
     });
+    ToggleCounting();
     game.Settle();
     return taken;
   };

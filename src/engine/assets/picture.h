@@ -87,6 +87,9 @@ class alignas(64) Picture {
   virtual Bitmap Load() const = 0;
   // About the width and height that Load gives, found without loading; zero where that cannot be told.
   virtual PixelSize ExpectedSize() const { return {}; }
+  // True when Load may run on another thread while other pictures load: it then touches nothing that another
+  // picture's Load does, logs nothing, and reports a failure only by throwing.
+  virtual bool LoadsOnAnyThread() const { return false; }
 
   // An atlas notes here where it put the picture, so that drawing it finds that without a look-up. The note holds for
   // one layout of one atlas: layouts are numbered across all atlases, and an atlas that forgets regions takes a new

@@ -52,6 +52,12 @@ class SpritePicture final : public Picture {
     return bitmap;
   }
 
+  // A file's pixels touch nothing that another picture's do. A missing twin is logged, which is left to the drawing
+  // thread, and so are pictures whose pixels come from elsewhere or are kept.
+  bool LoadsOnAnyThread() const override {
+    return !source_ && !kept_ && !keepsPixels_ && (rendition_ != HighDefinition || HasTwin());
+  }
+
   // The files are drawn at twice the design size and at it, and each rendition after those halves the one before.
   PixelSize ExpectedSize() const override {
     const float scale = 2.f / static_cast<float>(1 << rendition_);
@@ -59,10 +65,17 @@ class SpritePicture final : public Picture {
   }
 
  private:
+  std::string TwinFile() const { return fmt::format("art/hd/{}.png", name_); }
+
+  // Asked once, before the picture may be read on another thread.
+  bool HasTwin() const {
+    if (!hasTwin_) hasTwin_ = ContentExists(TwinFile());
+    return *hasTwin_;
+  }
+
   Bitmap ReadFile() const {
     if (rendition_ == HighDefinition && !twinMissing_) {
-      const std::string twin = fmt::format("art/hd/{}.png", name_);
-      if (ContentExists(twin)) return LoadPng(ContentPath(twin));
+      if (HasTwin()) return LoadPng(ContentPath(TwinFile()));
       twinMissing_ = true;
       EngineLog::Error("Can't find hd sprite for sd sprite " + name_);
     }
@@ -77,6 +90,7 @@ class SpritePicture final : public Picture {
   const bool& keepsPixels_;
   std::shared_ptr<const SpriteSource> source_;
   mutable bool twinMissing_ = false;
+  mutable std::optional<bool> hasTwin_;
   mutable std::optional<Bitmap> kept_;
 };
 

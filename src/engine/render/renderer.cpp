@@ -399,6 +399,7 @@ void Renderer::Prepare(const DrawList& list) {
     state_->Begin(list);
     state_->Sorter.Begin(size.x, size.y);
     polygons = state_->UncoveredPolygons();
+    state_->Atlas.ReadAhead(polygons);
     state_->AddAll(polygons);
   } while (state_->Atlas.StartedAfresh() && !std::exchange(restarted, true));
   statistics_ = {static_cast<int>(state_->Sorter.Batches().size()), static_cast<int>(polygons.size()),

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <iterator>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -19,6 +21,11 @@ namespace {
 // What the atlas may hold beyond the pages of the last frame, so that a panel that closes and opens again, or a
 // picture that comes and goes, does not have to be loaded again each time.
 constexpr long SparePixels = long{TextureAtlas::PageWidth} * TextureAtlas::PageHeight;
+
+// A frame reads ahead at most the pixels of two thirds of a page, 4 MB, which the pictures of a new screen, backdrops
+// aside, seldom pass; the rest it reads as it stores them. Readers beyond four gain little on a mine's hundred pictures.
+constexpr long ReadAheadPixels = 1L << 20;
+constexpr std::size_t MostReaders = 4;
 
 // Outlives the application object on purpose, as pictures may, which note the layout in which they were drawn.
 std::atomic<std::uint64_t> lastLayout;
@@ -43,7 +50,7 @@ const TextureAtlas::Region& TextureAtlas::RegionOf(const Picture& picture, std::
   } else {
     Region region;
     try {
-      region = Store(picture.Load(), frame);
+      region = Store(Read(picture), frame);
     } catch (const std::exception& error) {
       EngineLog::Error(error.what());
     }
@@ -53,7 +60,63 @@ const TextureAtlas::Region& TextureAtlas::RegionOf(const Picture& picture, std::
   return *picture.RegionIn(layout_);
 }
 
+// The pictures are taken in the order in which the frame shows them, each once, until their pixels would pass the bound.
+std::vector<const Picture*> TextureAtlas::ToReadAhead(std::span<const DrawList::Polygon> frame) const {
+  std::vector<const Picture*> pictures;
+  long pixels = 0;
+  const Picture* last = nullptr;
+  for (const DrawList::Polygon& polygon : frame) {
+    const Picture& picture = *polygon.Source;
+    if (std::exchange(last, &picture) == &picture || picture.RegionIn(layout_) || regions_.Find(picture.Id())) continue;
+    const PixelSize size = picture.ExpectedSize();
+    const long taken = long{size.Width} * size.Height;
+    if (taken == 0 || pixels + taken > ReadAheadPixels || !picture.LoadsOnAnyThread() ||
+        std::ranges::find(pictures, &picture) != pictures.end()) {
+      continue;
+    }
+    pixels += taken;
+    pictures.push_back(&picture);
+  }
+  return pictures;
+}
+
+void TextureAtlas::ReadAhead(std::span<const DrawList::Polygon> frame) {
+  const std::vector pictures = ToReadAhead(frame);
+  if (pictures.size() < 2) return;
+  std::vector<ReadPicture> read(pictures.size());
+  std::atomic<std::size_t> next = 0;
+  const auto readSome = [&] {
+    for (std::size_t i = next++; i < pictures.size(); i = next++) {
+      read[i].Id = pictures[i]->Id();
+      try {
+        read[i].Pixels = pictures[i]->Load();
+      } catch (...) {
+        read[i].Failure = std::current_exception();
+      }
+    }
+  };
+  {
+    // This thread reads its share too.
+    const unsigned cores = std::max(std::thread::hardware_concurrency(), 1u);
+    const std::size_t readers = std::min({pictures.size(), std::size_t{MostReaders}, std::size_t{cores}});
+    std::vector<std::jthread> others;
+    for (std::size_t i = 1; i < readers; ++i) others.emplace_back(readSome);
+    readSome();
+  }
+  std::ranges::move(read, std::back_inserter(readAhead_));
+}
+
+Bitmap TextureAtlas::Read(const Picture& picture) {
+  const auto ahead = std::ranges::find(readAhead_, picture.Id(), &ReadPicture::Id);
+  if (ahead == readAhead_.end()) return picture.Load();
+  ReadPicture taken = std::move(*ahead);
+  readAhead_.erase(ahead);
+  if (taken.Failure) std::rethrow_exception(taken.Failure);
+  return std::move(taken.Pixels);
+}
+
 void TextureAtlas::Trim(std::span<SDL_Texture* const> lastFrame) {
+  readAhead_.clear();
   startedAfresh_ = false;
   if (pixels_ > PixelsIn(lastFrame) + SparePixels) LetGoOfPagesNotIn(lastFrame);
 }

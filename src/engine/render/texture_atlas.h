@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <span>
@@ -29,6 +30,11 @@ class TextureAtlas {
   // Loads the picture if need be; a failure is logged once. The reference holds until the next call. Before the atlas
   // grows well beyond what `frame`, the polygons being drawn, need, it lets go of the pages that they do not use.
   const Region& RegionOf(const Picture& picture, std::span<const DrawList::Polygon> frame);
+  // Reads the pictures of `frame` that the atlas does not hold and that load on any thread, several at once on other
+  // threads, so that a screen shown for the first time does not wait for them one by one; RegionOf then stores them as
+  // read, and reports a failure as it would have. What one frame reads ahead is bounded, and what it did not store is
+  // dropped by the next Trim.
+  void ReadAhead(std::span<const DrawList::Polygon> frame);
   int PageCount() const { return static_cast<int>(pages_.size()); }
   // What the pages take together.
   long Pixels() const { return pixels_; }
@@ -74,6 +80,15 @@ class TextureAtlas {
     void Cover(std::size_t first, int width, int bottom);
   };
 
+  // A picture's pixels as read ahead, or its failure to give them.
+  struct ReadPicture {
+    std::uint64_t Id = 0;
+    Bitmap Pixels;
+    std::exception_ptr Failure;
+  };
+
+  std::vector<const Picture*> ToReadAhead(std::span<const DrawList::Polygon> frame) const;
+  Bitmap Read(const Picture& picture);
   Region Store(const Bitmap& bitmap, std::span<const DrawList::Polygon> frame);
   static bool IsBackdrop(int width, int height);
   int PageHeightFor(int height, std::span<const DrawList::Polygon> frame) const;
@@ -95,6 +110,7 @@ class TextureAtlas {
 
   // Every region, which each picture drawn in this layout also notes.
   OpenTable<std::uint64_t, Region, IdHash> regions_;
+  std::vector<ReadPicture> readAhead_;
   long pixels_ = 0;
   std::uint64_t layout_;
   bool startedAfresh_ = false;

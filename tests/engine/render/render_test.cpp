@@ -1,6 +1,7 @@
 #include <SDL_render.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <functional>
 #include <span>
@@ -61,6 +62,24 @@ class Block final : public Picture {
  private:
   Bitmap bitmap_;
   bool tellsSize_;
+};
+
+// One colour, read on any thread, which counts its reads and fails each of them when it has no pixels.
+class FilePicture final : public Picture {
+ public:
+  FilePicture(Pixel colour, int side, std::atomic<int>& reads) : bitmap_(side, side, colour), reads_(reads) {}
+
+  Bitmap Load() const override {
+    ++reads_;
+    if (bitmap_.Pixels.empty()) throw IoError("unreadable");
+    return bitmap_;
+  }
+  PixelSize ExpectedSize() const override { return {std::max(bitmap_.Width, 1), std::max(bitmap_.Height, 1)}; }
+  bool LoadsOnAnyThread() const override { return true; }
+
+ private:
+  Bitmap bitmap_;
+  std::atomic<int>& reads_;
 };
 
 std::shared_ptr<const Picture> MakeFlag(Pixel upper, Pixel lower, int side = 8) {
@@ -666,6 +685,35 @@ TEST_F(RendererTest, LeavesOutAnUnreadablePictureAndLogsOnce) {
   Render();
   EXPECT_EQ(Render().At(10, 246), Blue);
   EXPECT_EQ(errors.Messages.size(), 1u);
+}
+
+// A new screen's pictures are read together; each is read once, shows where it is drawn, and a failure is logged once.
+TEST_F(RendererTest, ReadsTheNewPicturesOfAFrameOnceEach) {
+  EngineErrors errors;
+  std::atomic<int> reads = 0;
+  const Pixel colours[] = {Red, Blue, {0, 255, 0, 255}, {255, 255, 0, 255}, {0, 255, 255, 255}, {}};
+  for (int i = 0; i < std::ssize(colours); ++i) {
+    const float x = 30.f * static_cast<float>(i);
+    list_.DrawPicture(std::make_shared<FilePicture>(colours[i], i == 5 ? 0 : 8, reads), {{x, 0}, {x + 20, 20}}, {});
+  }
+  for (int frame = 0; frame < 2; ++frame) {
+    const Bitmap shown = Render();
+    for (int i = 0; i < 5; ++i) ASSERT_EQ(shown.At(30 * i + 10, 246), colours[i]) << i << ", frame " << frame;
+    EXPECT_EQ(shown.At(160, 246), Black) << frame;
+  }
+  EXPECT_EQ(reads, 6);
+  EXPECT_EQ(errors.Messages.size(), 1u);
+}
+
+// What a backdrop hides, such as the mine being built behind the loading screen, is not read ahead either.
+TEST_F(RendererTest, ReadsNothingAheadThatABackdropHides) {
+  std::atomic<int> reads = 0;
+  for (const float x : {0.f, 30.f, 60.f}) {
+    list_.DrawPicture(std::make_shared<FilePicture>(Red, 8, reads), {{x, 0}, {x + 20, 20}}, {});
+  }
+  list_.DrawPicture(MakeFlag(Blue, Blue), {{0, 0}, {256, 256}}, {});
+  EXPECT_EQ(Render().At(10, 246), Blue);
+  EXPECT_EQ(reads, 0);
 }
 
 }  // namespace
