@@ -102,6 +102,7 @@ void Attributes::RequireAllRead() const {
 }
 
 const TemplateAttribute* Attributes::Find(std::string_view name) const {
+  if (!element_.MayHave(prefix_, name)) return nullptr;
   return prefix_.empty() ? element_.Find(name) : element_.Find(prefix_ + std::string(name));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -38,6 +39,15 @@ struct TemplateElement {
   std::vector<TemplateElement> Children;
 
   const TemplateAttribute* Find(std::string_view name) const;
+  // False when no attribute is named `prefix` and `name` together. Building a view asks for many names that are not
+  // there, which a complete element tells without comparing any.
+  bool MayHave(std::string_view prefix, std::string_view name) const;
+  // Notes the names of this element's attributes, and of those below it, once none of them changes any more.
+  void Complete();
+
+  // Of the names when complete: one bit for each, by its length and its ends, and how many there were.
+  std::uint64_t NameBits = 0;
+  std::size_t NamedAttributes = 0;
 };
 
 // Reads the view templates in content/views, each once, and the styles and colours in content/views/styles.
