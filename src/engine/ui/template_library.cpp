@@ -133,31 +133,12 @@ void SourcePlace::Fail(const std::string& problem) const {
   throw ContentError(std::string(File), Line, problem);
 }
 
-namespace {
-
-std::uint64_t NameBit(std::size_t length, char first, char last) {
-  constexpr std::size_t Bits = 64;
-  return std::uint64_t{1} << ((length * 7 + static_cast<unsigned char>(first) * 3 + static_cast<unsigned char>(last)) %
-                              Bits);
-}
-
-std::uint64_t NameBit(std::string_view prefix, std::string_view name) {
-  const std::string_view first = prefix.empty() ? name : prefix, last = name.empty() ? prefix : name;
-  return NameBit(prefix.size() + name.size(), first.empty() ? '\0' : first.front(), last.empty() ? '\0' : last.back());
-}
-
-}  // namespace
-
-bool TemplateElement::MayHave(std::string_view prefix, std::string_view name) const {
-  if (Attributes.empty()) return false;
-  // Attributes added or taken since the element was completed make its bits stale.
-  if (NamedAttributes != Attributes.size()) return true;
-  return (NameBits & NameBit(prefix, name)) != 0;
-}
-
 void TemplateElement::Complete() {
   NameBits = 0;
-  for (const TemplateAttribute& attribute : Attributes) NameBits |= NameBit({}, attribute.Name);
+  for (const TemplateAttribute& attribute : Attributes) {
+    const std::string_view name = attribute.Name;
+    NameBits |= NameBit(name.size(), name.empty() ? 0 : name.front(), name.empty() ? 0 : name.back());
+  }
   NamedAttributes = Attributes.size();
   for (TemplateElement& child : Children) child.Complete();
 }
