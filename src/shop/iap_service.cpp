@@ -41,7 +41,11 @@ IapService::IapService(IStore& store, IIapData& catalogue, const IapOfferConfig&
       logger_(logger),
       disposer_(disposer),
       products_(catalogue.GetIapProducts()) {
-  store_.Events().Subscribe(disposer_, [this](const StoreEvent& event) { OnStoreEvent(event); });
+  store_.Events().Subscribe(disposer_, [this](const StoreEvent& event) {
+    OnStoreEvent(event);
+    FollowPending();
+  });
+  disposer_.OnDisposal([pending = awaitingApproval_] { pending.Dispose(); });
   // A level's initializables have run, and its saves are allowed, when its first frame comes.
   bus_.OnEvent<GameSceneInitializedEvent>().Subscribe(disposer_,
                                                       [this] { Post(disposer_, [this] { DeliverUnfinished(); }); });
@@ -55,6 +59,13 @@ void IapService::Start() {
     if (std::ranges::find(storeIds, storeId) == storeIds.end()) storeIds.push_back(storeId);
   }
   store_.Initialize(storeIds);
+  FollowPending();
+}
+
+void IapService::FollowPending() {
+  std::vector<std::string> storeIds;
+  for (const StoreTransaction& pending : store_.PendingTransactions()) storeIds.push_back(pending.StoreId);
+  if (storeIds != awaitingApproval_.Value()) awaitingApproval_.Set(std::move(storeIds));
 }
 
 lw::IapMetaData IapService::GetIapMetaData(const std::string& storeId) const {
@@ -93,6 +104,16 @@ void IapService::PurchaseProduct(const IIapOffer& offer) {
     return Fail(offer.Product(),
                 store_.IsReady() ? StorePurchaseFailure::ProductUnavailable : StorePurchaseFailure::StoreUnavailable,
                 "");
+  }
+  if (offer.IsOneTime()) {
+    if (offer.IsOwned()) {
+      logger_.Warning("{0} is owned already, and not sold again", offer.StoreId());
+      return Fail(offer.Product(), StorePurchaseFailure::AlreadyOwned, "");
+    }
+    if (std::ranges::find(awaitingApproval_.Value(), offer.StoreId()) != awaitingApproval_.Value().end()) {
+      logger_.Warning("{0} waits for approval, and is not sold again meanwhile", offer.StoreId());
+      return Fail(offer.Product(), StorePurchaseFailure::Deferred, "");
+    }
   }
   bus_.Publish(IapPurchaseInitiatingEvent{});
   store_.Purchase(offer.StoreId());
@@ -143,6 +164,9 @@ void IapService::Deliver(const StoreTransaction& transaction) {
           IapPurchaseCompletedEvent{*product, GetIapMetaData(product->StoreId), true, transaction.TransactionId});
       return FinishWhenSaved(transaction.TransactionId);
     case IPurchaseReceiver::Outcome::AlreadyGranted: return FinishWhenSaved(transaction.TransactionId);
+    case IPurchaseReceiver::Outcome::Refused:
+      store_.RefundTransaction(transaction.TransactionId);
+      return Fail(*product, StorePurchaseFailure::AlreadyOwned, transaction.TransactionId);
     case IPurchaseReceiver::Outcome::NotGranted:
       logger_.Warning("Purchase {0} of {1} was not granted now; it comes again after the next game build",
                       transaction.TransactionId, product->StoreId);

@@ -22,6 +22,7 @@ struct IapOfferConfig;
 // the grant has succeeded: right after the grant, or, where that save fails (a full disk), the first later one that
 // writes the savegame whole again. One that cannot be granted now (no game level, no offer, an item that throws) stays
 // unfinished and comes again after the next game build; so does one whose grant no save has held before a restart.
+// One that the receiver refuses, for a one-time product owned already, is refunded at once: nothing was granted.
 // Besides the catalogue's products it sells those of offers that messages describe, under the store ids that the offer
 // config allows them.
 class IapService final : public Implements<IIapService, IPurchaseReceiverRegistry> {
@@ -38,6 +39,7 @@ class IapService final : public Implements<IIapService, IPurchaseReceiverRegistr
   const lw::IapProduct& GetIapProduct(int id) const override;
   std::vector<lw::IapProduct> GetAllIapProductsOfType(lw::IapType type) const override;
   void PurchaseProduct(const IIapOffer& offer) override;
+  ReadOnlyProperty<std::vector<std::string>> AwaitingApproval() const override { return awaitingApproval_; }
 
   void SetReceiver(IDisposer& owner, IPurchaseReceiver& receiver) override;
 
@@ -50,6 +52,7 @@ class IapService final : public Implements<IIapService, IPurchaseReceiverRegistr
   // After failed saves, delivers again what waited for a save that holds it.
   void FinishSaved();
   void Fail(const lw::IapProduct& product, StorePurchaseFailure reason, const std::string& transactionId);
+  void FollowPending();
   const lw::IapProduct* FindByStoreId(const std::string& storeId) const;
 
   IStore& store_;
@@ -61,6 +64,7 @@ class IapService final : public Implements<IIapService, IPurchaseReceiverRegistr
   IDisposer& disposer_;
   std::vector<lw::IapProduct> products_;
   ReactiveProperty<bool> initialized_{false};
+  ReactiveProperty<std::vector<std::string>> awaitingApproval_;
   IPurchaseReceiver* receiver_ = nullptr;
   // Granted, in the savegame in memory alone.
   std::vector<std::string> unsaved_;

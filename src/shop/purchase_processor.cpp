@@ -23,6 +23,12 @@ IPurchaseReceiver::Outcome PurchaseProcessor::Receive(const IapProductTransactio
     logger_.Warning("The IapOffer {0} does not exist", transaction.IapProduct.Id);
     return Outcome::NotGranted;
   }
+  // A second purchase of a one-time product, as one approved after it waited while the first was granted.
+  if (offer->IsOwned()) {
+    logger_.Warning("Purchase {0} of offer {1} is refused: the player owns it already", transaction.TransactionId,
+                    offer->Id());
+    return Outcome::Refused;
+  }
   try {
     offer->Buy(transaction.TransactionId);
   } catch (const std::exception& error) {

@@ -10,7 +10,8 @@ class ILogger;
 struct IapSavegame;
 
 // Grants a finalized purchase to its offer, in the game level, and notes its transaction in the savegame in the same
-// step, so that a purchase that the store delivers again is recognised.
+// step, so that a purchase that the store delivers again is recognised. A purchase of a one-time product that the
+// player owns already is refused, and grants nothing.
 class PurchaseProcessor final : public Implements<IPurchaseReceiver> {
  public:
   LW_INJECT(PurchaseProcessor(IIapOfferModelProvider& offers, IapSavegame& record, IEventBus& bus, ILogger& logger));

@@ -13,14 +13,16 @@ namespace lw {
 class IIapOffer;
 
 // Why the store did not complete a purchase.
+// AlreadyOwned: a one-time product that the player has, which the store is told to refund.
 LW_ENUM(StorePurchaseFailure, UserCancelled = 0, PaymentDeclined, ProductUnavailable, StoreUnavailable, Deferred,
-        Unknown);
+        Unknown, AlreadyOwned);
 
 // First thing of every purchase: the loading overlay blocks the screen until the purchase fails or completes.
 struct IapBuyButtonClickedEvent {};
 // The store has been asked to sell an available product.
 struct IapPurchaseInitiatingEvent {};
-// Cancelled, declined, deferred, not for sale, or not granted (then kept for the next game build).
+// Cancelled, declined, deferred, not for sale, refused as owned already (then refunded), or not granted (then kept for
+// the next game build).
 struct IapPurchaseFailed {
   lw::IapProduct IapProduct;
   lw::IapMetaData IapMetaData;

@@ -50,7 +50,18 @@ class IIapOffer : public IShopItem {
   virtual void SetOfferVisualized() = 0;
   // The discount in percent that its value factor stands for.
   double DiscountValue() const { return 100.0 * (1.0 - 1.0 / Product().ValueFactor); }
+
+  // A product that the player owns once (a doubler, a pass, a super manager, the removal of ads), as opposed to one
+  // bought again and again. While it is owned, or a purchase of it waits for approval, it is not for sale, and a
+  // purchase that arrives anyway is refused back to the store.
+  virtual bool IsOneTime() const { return false; }
+  // A one-time product that the player has now: another purchase would pay for nothing.
+  virtual bool IsOwned() const { return IsOneTime() && IsAlreadyBought().Value(); }
 };
+
+// The kinds of product that are one-time by themselves. A daily delivery that brings a super manager is one too,
+// while it runs.
+bool IsOneTimeProduct(lw::IapType type);
 
 // True when some id of the list has the absolute value of offerId.
 bool ContainsOfferId(const std::vector<int>& list, int offerId);
@@ -109,8 +120,11 @@ class IIapService {
   virtual std::vector<lw::IapProduct> GetAllIapProductsOfType(lw::IapType type) const = 0;
 
   // Publishes IapBuyButtonClickedEvent, then either IapPurchaseFailed or IapPurchaseInitiatingEvent and starts the
-  // store's purchase. Its outcome comes on a later frame.
+  // store's purchase. Its outcome comes on a later frame. A one-time product that is owned, or waits for approval,
+  // is not sold again.
   virtual void PurchaseProduct(const IIapOffer& offer) = 0;
+  // The store ids of the purchases that wait for approval, as the store last said.
+  virtual ReadOnlyProperty<std::vector<std::string>> AwaitingApproval() const = 0;
 };
 
 // Takes a finalized purchase in the game level that grants it: there is at most one at a time.
@@ -118,8 +132,9 @@ class IPurchaseReceiver {
  public:
   virtual ~IPurchaseReceiver() = default;
 
-  enum class Outcome { Granted, AlreadyGranted, NotGranted };
-  // Granted and stored in the savegame, or found stored there; otherwise the transaction stays open.
+  enum class Outcome { Granted, AlreadyGranted, NotGranted, Refused };
+  // Granted and stored in the savegame, or found stored there; Refused for a one-time product that is owned already,
+  // which the store then refunds; otherwise the transaction stays open.
   virtual Outcome Receive(const IapProductTransaction& transaction) = 0;
 };
 

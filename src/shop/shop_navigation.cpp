@@ -80,8 +80,14 @@ ShopNavigationController::ShopNavigationController(IapShopView& shop, IShopCateg
       button.Icon.SetSprite(instantCashIcons->GetContinentSpecificConsumableIconSprite(InstantCashIconsType::X1));
     }
     if (mapping.CategoryType == ShopCategoryType::Chest && chestNotification) {
-      chestNotification->ActiveNotification().Subscribe(
-          disposer, [&button](bool active) { button.SetNewNotificationVisible(active); });
+      // A grey button promises nothing: its "!" waits until the chests can be bought.
+      IShopCategoryModel* chests = categories.GetCategoryModel(mapping.CategoryType);
+      auto show = [&button, chestNotification, chests] {
+        button.SetNewNotificationVisible(chestNotification->ActiveNotification().Value() && chests &&
+                                         chests->Visible().Value());
+      };
+      chestNotification->ActiveNotification().Subscribe(disposer, show);
+      if (chests) chests->Visible().Subscribe(disposer, show);
     }
     if (mapping.CategoryType == ShopCategoryType::Boost) {
       // The boosts of the shop's mystery rewards are new until the shop has been closed.

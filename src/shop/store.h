@@ -51,8 +51,14 @@ class IStore {
   virtual void Purchase(const std::string& storeId) = 0;
   // The approved purchases that the game has not finished yet, oldest first; also those of earlier runs.
   virtual std::vector<StoreTransaction> UnfinishedTransactions() const = 0;
+  // The purchases that wait for approval (as one that someone else must allow), oldest first. Approved later, they
+  // arrive as Approved; they are not charged before.
+  virtual std::vector<StoreTransaction> PendingTransactions() const = 0;
   // The game has granted the purchase and stored that. Finishing an unknown or finished one does nothing.
   virtual void FinishTransaction(const std::string& transactionId) = 0;
+  // The game refuses an approved purchase that would pay for nothing (a one-time product owned already): the store
+  // gives the money back and closes it. Refunding an unknown or closed one does nothing.
+  virtual void RefundTransaction(const std::string& transactionId) = 0;
 };
 
 }  // namespace lw

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <random>
 #include <utility>
 
 #include <fmt/core.h>
 
 #include "engine/clock/clock.h"
+#include "engine/core/random.h"
 #include "engine/files/files.h"
 #include "engine/json/mapping.h"
 #include "engine/platform/platform.h"
@@ -27,16 +27,15 @@ namespace lw {
 namespace {
 
 constexpr auto LedgerFileName = "store_ledger.json";
-// Finished purchases are only kept so that finishing one twice is harmless.
+// Closed purchases (finished or refunded) are only kept so that closing one twice is harmless.
 constexpr std::size_t FinishedKept = 50;
 constexpr double NetworkCheckSeconds = 0.1;
 constexpr double LedgerRetrySeconds = 10;
 
-// Random, so that a new ledger never takes up the series of an old one.
+// Random, so that a new ledger never takes up the series of an old one; from the game's chance, which is seeded by
+// the system unless a seeded run says otherwise.
 std::string NewSeries() {
-  std::random_device device;
-  const std::uint64_t series = (static_cast<std::uint64_t>(device()) << 32) | device();
-  return fmt::format("{:016x}", series);
+  return fmt::format("{:016x}", Random::Source().Next());
 }
 
 // "$1.99", "1,99 $": the price in the current language.
@@ -128,11 +127,11 @@ bool StandInStore::RefuseUnusableEntries(Json& stored) {
 
 void StandInStore::WriteLedger() {
   std::vector<StoreLedger::Entry>& entries = ledger_.Transactions;
-  const auto finished = std::ranges::count(entries, StoreLedgerState::Finished, &StoreLedger::Entry::State);
-  auto surplus = finished - static_cast<std::ptrdiff_t>(FinishedKept);
-  std::erase_if(entries, [&surplus](const StoreLedger::Entry& entry) {
-    return entry.State == StoreLedgerState::Finished && surplus-- > 0;
-  });
+  const auto isClosed = [](const StoreLedger::Entry& entry) {
+    return entry.State == StoreLedgerState::Finished || entry.State == StoreLedgerState::Refunded;
+  };
+  auto surplus = std::ranges::count_if(entries, isClosed) - static_cast<std::ptrdiff_t>(FinishedKept);
+  std::erase_if(entries, [&](const StoreLedger::Entry& entry) { return isClosed(entry) && surplus-- > 0; });
   try {
     files::Replace(LedgerPath(), ToJsonText(ledger_));
   } catch (const IoError& error) {
@@ -223,18 +222,37 @@ void StandInStore::FailLater(const std::string& storeId, StorePurchaseFailure fa
   });
 }
 
-std::vector<StoreTransaction> StandInStore::UnfinishedTransactions() const {
-  std::vector<StoreTransaction> unfinished;
+std::vector<StoreTransaction> StandInStore::InState(StoreLedgerState state) const {
+  std::vector<StoreTransaction> found;
   for (const StoreLedger::Entry& entry : ledger_.Transactions) {
-    if (entry.State == StoreLedgerState::Approved) unfinished.push_back({entry.TransactionId, entry.StoreId});
+    if (entry.State == state) found.push_back({entry.TransactionId, entry.StoreId});
   }
-  return unfinished;
+  return found;
+}
+
+std::vector<StoreTransaction> StandInStore::UnfinishedTransactions() const {
+  return InState(StoreLedgerState::Approved);
+}
+
+std::vector<StoreTransaction> StandInStore::PendingTransactions() const {
+  return InState(StoreLedgerState::Deferred);
 }
 
 void StandInStore::FinishTransaction(const std::string& transactionId) {
+  Close(transactionId, StoreLedgerState::Finished);
+}
+
+void StandInStore::RefundTransaction(const std::string& transactionId) {
+  Close(transactionId, StoreLedgerState::Refunded);
+}
+
+void StandInStore::Close(const std::string& transactionId, StoreLedgerState state) {
   const auto entry = std::ranges::find(ledger_.Transactions, transactionId, &StoreLedger::Entry::TransactionId);
   if (entry == ledger_.Transactions.end() || entry->State != StoreLedgerState::Approved) return;
-  entry->State = StoreLedgerState::Finished;
+  entry->State = state;
+  if (state == StoreLedgerState::Refunded) {
+    logger_.Info("The store refunds {0} of {1}, which the game refused", transactionId, entry->StoreId);
+  }
   WriteLedger();
 }
 

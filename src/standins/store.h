@@ -35,7 +35,7 @@ struct StandInStoreConfig {
 };
 
 LW_ENUM(StandInStoreMode, Working, Declines, Defers, NeverReady, NotForSale);
-LW_ENUM(StoreLedgerState, Approved = 0, Deferred = 1, Finished = 2);
+LW_ENUM(StoreLedgerState, Approved = 0, Deferred = 1, Finished = 2, Refunded = 3);
 
 // The stand-in store's memory of its purchases, the file store_ledger.json in the data folder.
 struct StoreLedger {
@@ -47,7 +47,8 @@ struct StoreLedger {
   };
 
   // Tell apart the transaction ids of two ledgers, as after a damaged one: the time alone repeats when both start on
-  // the same tick of a fixed clock, the random series does not.
+  // the same tick of a fixed clock, the random series does not. The series is drawn from the game's chance, so that a
+  // seeded run names its purchases alike.
   std::int64_t Started = 0;
   std::string Series;
   int NextNumber = 1;
@@ -74,7 +75,9 @@ class StandInStore final : public Implements<IStore> {
   std::optional<StoreProduct> Product(const std::string& storeId) const override;
   void Purchase(const std::string& storeId) override;
   std::vector<StoreTransaction> UnfinishedTransactions() const override;
+  std::vector<StoreTransaction> PendingTransactions() const override;
   void FinishTransaction(const std::string& transactionId) override;
+  void RefundTransaction(const std::string& transactionId) override;
 
   // For the developer tools: approves the deferred purchases; buys a product without the sheet, priced or not.
   void ReleaseDeferredPurchases();
@@ -88,6 +91,9 @@ class StandInStore final : public Implements<IStore> {
   // Leaves out, with a line each, the entries of the stored ledger that it cannot use. Tells whether there were any.
   bool RefuseUnusableEntries(Json& stored);
   void WriteLedger();
+  std::vector<StoreTransaction> InState(StoreLedgerState state) const;
+  // Closes an approved purchase as finished or refunded.
+  void Close(const std::string& transactionId, StoreLedgerState state);
   StoreLedger::Entry& Record(const std::string& storeId, StoreLedgerState state);
   void WatchNetwork();
   void OnConfirmed(const std::string& storeId);

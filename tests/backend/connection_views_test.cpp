@@ -32,6 +32,9 @@ struct FakeStore final : IIapService {
   const IapProduct& GetIapProduct(int) const override { throw ArgumentOutOfRangeError("no products"); }
   std::vector<IapProduct> GetAllIapProductsOfType(IapType) const override { return {}; }
   void PurchaseProduct(const IIapOffer&) override {}
+  ReadOnlyProperty<std::vector<std::string>> AwaitingApproval() const override {
+    return ReadOnlyProperty<std::vector<std::string>>::Constant({});
+  }
   ReactiveProperty<bool> Ready{false};
 };
 

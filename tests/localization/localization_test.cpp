@@ -50,6 +50,33 @@ TEST(Texts, GermanAndJapaneseAreComplete) {
   }
 }
 
+// Each language names a thing one way: a player who reads two words takes them for two things.
+TEST(Texts, EachLanguageKeepsOneWordPerThing) {
+  struct Refused {
+    const char* File;
+    const char* Word;
+    const char* Instead;
+  };
+  constexpr Refused Cases[] = {
+      {"texts/de.json", "Super Cash", "Supergeld"}, {"texts/de.json", "Superbargeld", "Supergeld"},
+      {"texts/de.json", "Edelstein", "Juwelen"},    {"texts/de.json", "Super-Manager", "Supermanager"},
+      {"texts/ja.json", "宝石", "ジェム"},
+  };
+  for (const Refused& refused : Cases) {
+    const Json texts = Json::Parse(ReadContent(refused.File));
+    for (const auto& [term, text] : texts.Members()) {
+      EXPECT_EQ(text.AsString().find(refused.Word), std::string::npos)
+          << refused.File << ": " << term << " says " << refused.Word << " where the game says " << refused.Instead;
+    }
+  }
+  // The mainland is not one of the continents.
+  const Json japanese = Json::Parse(ReadContent("texts/ja.json"));
+  for (const auto& [term, text] : japanese.Members()) {
+    if (term.find("Mainland") == std::string::npos) continue;
+    EXPECT_EQ(text.AsString().find("大陸"), std::string::npos) << term;
+  }
+}
+
 TEST(LocalizationStore, KeepsTheChosenLanguageAndFallsBackToEnglish) {
   const TemporaryFolder folder;
   PreferencesStore::Get().Open(folder.File("preferences"));

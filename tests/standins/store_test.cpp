@@ -4,6 +4,7 @@
 
 #include "engine/clock/clock.h"
 #include "engine/core/disposable.h"
+#include "engine/core/random.h"
 #include "engine/files/files.h"
 #include "engine/json/mapping.h"
 #include "engine/platform/platform.h"
@@ -69,11 +70,39 @@ TEST_F(StandInStoreLedger, ANewLedgerOnTheSameTickGivesNewTransactionIds) {
   EXPECT_NE(Buy(), first);
 }
 
+// The series comes from the game's chance: a seeded run names its purchases alike, as its savegame holds them.
+TEST_F(StandInStoreLedger, ANewLedgerTakesItsSeriesFromTheGamesSeed) {
+  Random::Seed(7);
+  Open();
+  const std::string first = Buy();
+  Close();
+  files::Remove(LedgerFile());
+  Random::Seed(7);
+  Open();
+  EXPECT_EQ(Buy(), first);
+}
+
+// A refused purchase is closed as refunded, once and with a line; it is neither delivered again nor finished later.
+TEST_F(StandInStoreLedger, ARefundClosesAnApprovedPurchaseWithOneLine) {
+  Open();
+  const std::string refused = Buy();
+  const std::string kept = Buy();
+  store_->RefundTransaction(refused);
+  store_->RefundTransaction(refused);
+  store_->FinishTransaction(refused);
+  ASSERT_EQ(store_->UnfinishedTransactions().size(), 1u);
+  EXPECT_EQ(store_->UnfinishedTransactions()[0].TransactionId, kept);
+  ASSERT_EQ(log_.Lines.size(), 1u);
+  EXPECT_NE(log_.Lines[0].find("refunds " + refused), std::string::npos) << log_.Lines[0];
+  const StoreLedger stored = FromJson<StoreLedger>(Json::Parse(*Stored()));
+  EXPECT_EQ(stored.Transactions[0].State, StoreLedgerState::Refunded);
+}
+
 TEST_F(StandInStoreLedger, EntriesOfAnUnknownStateAreLeftOutWithALineEach) {
   Put(R"({"Started": 5, "Series": "s", "NextNumber": 5, "Transactions": [
       {"TransactionId": "5-s-1", "StoreId": "a", "State": 0},
       {"TransactionId": "5-s-2", "StoreId": "b", "State": 7},
-      {"TransactionId": "5-s-3", "StoreId": "c", "State": "Refunded"},
+      {"TransactionId": "5-s-3", "StoreId": "c", "State": "Returned"},
       {"TransactionId": "5-s-4", "StoreId": "d", "State": 2}]})");
   const StandInStore& store = Open();
   ASSERT_EQ(store.Ledger().Transactions.size(), 2u);

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "app/application.h"
 #include "app/wiring.h"
 #include "engine/container/container.h"
@@ -13,6 +15,7 @@
 #include "savegame/model/savegame_provider.h"
 #include "savegame/storage/savegame_installer.h"
 #include "savegame/storage/savegame_json.h"
+#include "savegame/storage/savegame_loaders.h"
 #include "savegame/storage/savegame_loading_service.h"
 #include "savegame/storage/savegame_path.h"
 #include "ui/panels/panel_queue_service.h"
@@ -22,6 +25,29 @@ namespace lw {
 namespace {
 
 constexpr float SavegameNotSavedDelaySeconds = 0.5f;
+
+std::string HowTheSavegameWasFound(SavegameLoadReport::Kind kind) {
+  switch (kind) {
+    case SavegameLoadReport::Kind::Whole: break;
+    case SavegameLoadReport::Kind::Backup: return ScriptLocalization::SavegameRestoredFromBackup();
+    case SavegameLoadReport::Kind::Partial: return ScriptLocalization::SavegamePartlyRestored();
+    case SavegameLoadReport::Kind::NewGame: return ScriptLocalization::SavegameNotReadNewGame();
+  }
+  return {};
+}
+
+// A savegame that did not read whole is said once a run, in the first game scene that gets to show it.
+void TellOfADamagedSavegame(Container& game) {
+  SavegameLoadReport& report = game.Resolve<SavegameLoadReport>();
+  if (report.What == SavegameLoadReport::Kind::Whole || report.Told) return;
+  game.Resolve<IPanelQueueService>()
+      .OnPanelOpenOpportunity(PanelQueuePriority::SavegameDamaged, SavegameNotSavedDelaySeconds)
+      .Subscribe(game, [&report] {
+        if (std::exchange(report.Told, true)) return;
+        GlobalBus().Publish(
+            AlertEvent{ScriptLocalization::SavegameDamagedHeadline(), HowTheSavegameWasFound(report.What)});
+      });
+}
 
 }  // namespace
 
@@ -49,6 +75,7 @@ void WireSavegame(Wiring& wiring) {
   wiring.Create(Phase::GeneralViews, [](Container& game) {
     game.Resolve<SaveGameFeedbackPanelController>();
     game.Resolve<LoadingForegroundController>().CloseOn(GlobalBus().OnEvent<ServerSavegameLoadedEvent>().AsUnit());
+    TellOfADamagedSavegame(game);
     // Said once until a save succeeds again, whatever could not be written. It waits its turn: a panel that opens after
     // it, as the reward of the purchase whose save failed, would close it unread.
     GlobalBus().OnEvent<SavegameNotSavedEvent>().Subscribe(game, [&game] {

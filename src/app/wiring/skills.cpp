@@ -47,6 +47,7 @@ void BindSkillSystem(Container& game) {
   game.BindSingle<SkillNodePoolModel>();
   game.BindSingle<SkillInitializationData>();
   game.BindSingle<BuySkillsWithSuperCash>();
+  game.BindSingle<SkillEffectServices>();
   game.BindSingle<SkillFactory>();
   game.BindSingle<SkillTreeModel>();
 }

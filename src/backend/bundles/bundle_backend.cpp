@@ -88,8 +88,13 @@ AssetBundleOperation AssetBundleBackend::Download(const std::string& key, uint32
                               const Failure& error) { Report("AssetBundle_Failed", key, version, error.Message()); })
       .OnSuccess(disposer_, [this, key, version, crc = address.CRC](const std::shared_ptr<AssetBundle>& bundle) {
         if (!bundle) return;
-        cache_.AddCache(key, version, crc);
-        RemoveOutdatedVersions(key);
+        // Recorded only once it is on the device whole: one that a full disk kept out is fetched at the next start.
+        if (bundles_.Contains(key, version)) {
+          cache_.AddCache(key, version, crc);
+          RemoveOutdatedVersions(key);
+        } else {
+          logger_.Warning("The bundle {0} {1} is used, but could not be kept on the device", key, version);
+        }
         Report("AssetBundle_Succeed", key, version);
       });
   return ToOperationProgress(disposer_, call);

@@ -53,7 +53,14 @@ std::optional<std::string> VersionedBundleCache::Read(std::string_view key, uint
 void VersionedBundleCache::Store(std::string_view key, uint32_t version, std::string_view bytes) {
   const std::string path = PathOf(key, version);
   files::CreateFolder(PathOf(key));
-  files::Replace(path, bytes);
+  try {
+    files::Replace(path, bytes);
+  } catch (const IoError&) {
+    // Written aside and renamed, so nothing of it is there; nor is a folder that held nothing else.
+    std::error_code error;
+    if (Versions(key).empty()) fs::remove_all(PathOf(key), error);
+    throw;
+  }
 }
 
 std::vector<uint32_t> VersionedBundleCache::Versions(std::string_view key) const {

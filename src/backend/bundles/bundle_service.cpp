@@ -5,6 +5,7 @@
 #include "backend/bundles/asset_bundle.h"
 #include "backend/bundles/bundle_cache.h"
 #include "backend/bundles/bundle_request.h"
+#include "engine/reactive/timers.h"
 #include "utility/logging/logger.h"
 
 namespace lw {
@@ -62,6 +63,13 @@ std::optional<uint32_t> AssetBundleServerKeyProvider::ParseVersion(const std::st
 Promise<std::shared_ptr<AssetBundle>> AssetBundleLocalLoader::LoadAssetBundle(const std::string& key, uint32_t version,
                                                                               uint32_t crc) {
   const PromiseFacade<std::shared_ptr<AssetBundle>> loaded;
+  if (!IsBundleKey(key) || !bundles_.Contains(key, version)) {
+    logger_.Info("The bundle {0} {1} is not on the device; it is fetched anew", key, version);
+    cache_.RemoveCache(key);
+    Post(disposer_,
+         [key, loaded] { loaded.Reject(AssetBundleError(Format("The bundle {0} is not on the device", key))); });
+    return loaded;
+  }
   const auto request = requests_.SendRequest(disposer_, AssetBundleRequestData(key, version, crc));
   request->OnComplete([this, key, request, loaded] {
     const std::string why = request->Error() ? request->Exception() : "no bundle could be read";

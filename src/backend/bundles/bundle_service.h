@@ -76,12 +76,12 @@ class IAssetBundleLocalLoader {
 };
 
 // A load that fails, or that finds no readable bundle, rejects, and forgets the record, so that the next request for
-// the key goes to the server.
+// the key goes to the server. A bundle that is simply not there, as after a full disk, is no error: it is fetched anew.
 class AssetBundleLocalLoader final : public Implements<IAssetBundleLocalLoader> {
  public:
-  LW_INJECT(AssetBundleLocalLoader(IWebRequestFactory& requests, IAssetBundleDownloadCache& cache, ILogger& logger,
-                                   IDisposer& disposer))
-      : requests_(requests), cache_(cache), logger_(logger), disposer_(disposer) {}
+  LW_INJECT(AssetBundleLocalLoader(IWebRequestFactory& requests, IAssetBundleDownloadCache& cache,
+                                   const VersionedBundleCache& bundles, ILogger& logger, IDisposer& disposer))
+      : requests_(requests), cache_(cache), bundles_(bundles), logger_(logger), disposer_(disposer) {}
 
   Promise<std::shared_ptr<AssetBundle>> LoadAssetBundle(const std::string& key, uint32_t version,
                                                         uint32_t crc) override;
@@ -89,6 +89,7 @@ class AssetBundleLocalLoader final : public Implements<IAssetBundleLocalLoader> 
  private:
   IWebRequestFactory& requests_;
   IAssetBundleDownloadCache& cache_;
+  const VersionedBundleCache& bundles_;
   ILogger& logger_;
   IDisposer& disposer_;
 };

@@ -27,6 +27,7 @@ class JsonError : public Error {
 };
 
 struct JsonMember;
+struct JsonPrefix;
 
 // A JSON value. Copies are deep, objects keep their members in insertion order, integers are exact to 64 bits, and a
 // reference to a child stays valid until that child is removed. Whatever meets the wrong type throws JsonError.
@@ -69,6 +70,9 @@ class Json {
   static Json Parse(std::string_view text);
   // Whether the text parses, found without building the document, which takes ten times the text's memory.
   static bool IsWellFormed(std::string_view text);
+  // What a text holds up to its first fault, as a file cut short does: the values before the fault, in the containers
+  // that were open there (see JsonPrefix).
+  static JsonPrefix ParsePrefix(std::string_view text);
   std::string ToString() const;
   std::string ToIndentedString() const;
 
@@ -142,6 +146,15 @@ class Json {
 struct JsonMember {
   std::string Key;
   Json Value;
+};
+
+struct JsonPrefix {
+  Json Value;
+  // Whether the text parsed to its end.
+  bool Whole = true;
+  // Where it did not: the keys, and indexes as numbers, that lead from the root to the innermost container left open.
+  // The containers on the way lack what came after the fault; empty when only the root was open, or none.
+  std::vector<std::string> OpenPath;
 };
 
 template <class Predicate>

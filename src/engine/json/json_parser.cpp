@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/json/json.h"
@@ -43,6 +44,13 @@ class JsonBuilder {
     return std::move(root_);
   }
 
+  // Stops at the first fault, where Build throws, and keeps what came before it.
+  JsonPrefix BuildPrefix(std::string_view text) {
+    prefix_.emplace();
+    prefix_->Value = Build(text);
+    return std::move(*prefix_);
+  }
+
   bool null() { return Add(nullptr); }
   bool boolean(bool value) { return Add(value); }
   bool number_integer(int64_t value) { return Add(value); }
@@ -72,12 +80,28 @@ class JsonBuilder {
   }
 
   bool parse_error(size_t, const std::string&, const std::exception& error) {
+    if (prefix_) return KeepWhatWasOpen();
     constexpr size_t LongestMessage = 300;  // the parser quotes the whole offending token
     const std::string_view message = error.what();
     throw JsonError(std::string(message.substr(message.find("] ") + 2, LongestMessage)), line_);
   }
 
  private:
+  // Each open container but the innermost holds the next one as its last child.
+  bool KeepWhatWasOpen() {
+    prefix_->Whole = false;
+    for (size_t depth = 0; depth + 1 < open_.size(); ++depth) {
+      const Json::Children& children = open_[depth]->children_;
+      prefix_->OpenPath.push_back(open_[depth]->IsObject() ? children.back()->Key
+                                                           : std::to_string(children.size() - 1));
+    }
+    // The innermost first, since merging moves the values that hold it.
+    for (auto open = open_.rbegin(); open != open_.rend(); ++open) {
+      if ((*open)->IsObject()) MergeRepeatedKeys((*open)->children_);
+    }
+    return false;
+  }
+
   bool Add(Json value) {
     Place(std::move(value));
     return true;
@@ -113,10 +137,15 @@ class JsonBuilder {
   std::vector<Json*> open_;
   std::string key_;
   int line_ = 1;
+  std::optional<JsonPrefix> prefix_;
 };
 
 Json Json::Parse(std::string_view text) {
   return JsonBuilder().Build(text);
+}
+
+JsonPrefix Json::ParsePrefix(std::string_view text) {
+  return JsonBuilder().BuildPrefix(text);
 }
 
 namespace {

@@ -166,13 +166,23 @@ CollectiblePool& CollectionFactory::CreateCollection(RecordList<CollectibleSaveg
   return pool;
 }
 
-// Unknown cards are dropped; of two active cards of an area the first stays active.
+// Unknown cards are dropped, levels outside the table clamped into it; of two active cards of an area the first stays
+// active.
 void CollectionFactory::RepairCardRecords(RecordList<CollectibleSavegame>& records) {
   std::erase_if(records, [this](const std::shared_ptr<CollectibleSavegame>& record) {
     if (tables_.Cards.IsKnown(record->CollectibleId)) return false;
     logger_.Warning("The stored card {0} is not in the card table; it is dropped", record->CollectibleId);
     return true;
   });
+  // A content update may lower a card's top level, and every bonus of the card is read from its level's row.
+  for (const auto& record : records) {
+    const int top = tables_.Cards.MaxLevel(record->CollectibleId);
+    const int clamped = std::clamp(record->Level, 0, top);
+    if (clamped == record->Level) continue;
+    logger_.Warning("The stored card {0} was at level {1}, outside 0 to {2}; it is at level {3} now",
+                    record->CollectibleId, record->Level, top, clamped);
+    record->Level = clamped;
+  }
   for (const CollectibleType area : AllCollectibleTypes) {
     bool seen = false;
     for (const auto& record : records) {

@@ -164,34 +164,26 @@ SkillSystemMigrator::SkillSystemMigrator(RecordList<SkillSavegame>& records, ISk
   }
 }
 
-SkillFactory::SkillFactory(SkillInitializationData& deferred, ISkillNodeData& table, RecordList<SkillSavegame>& records,
-                           SkillNodePoolModel& pool, IBonusTree& bonuses,
-                           IAllUnlockedMineModelDataProvider& unlockedMines, IEventBus& bus, IAdBoostModel& adBoost,
-                           IIdleCashAdRewardModel& idleCashAd, ManagerSkillEffects& managerFactors,
-                           IBasicManagerPoolModel& managers, IMineIdentifierData& mines, IMainlandData& mainland,
-                           IMainlandSystemStateModel& mainlandState, ISkillPointsModel& points,
-                           BuySkillsWithSuperCash& superCash, IPurchaseConfirmPopupService& confirmations,
-                           ILogger& logger, IDisposer& disposer)
-    : services_{bonuses,        deferred, bus,   unlockedMines, adBoost,      idleCashAd,
-                managerFactors, managers, mines, mainland,      mainlandState},
+SkillFactory::SkillFactory(ISkillNodeData& table, RecordList<SkillSavegame>& records, SkillNodePoolModel& pool,
+                           const SkillEffectServices& services, DataFactory makeData, NodeFactory makeNode)
+    : services_(services),
       table_(table),
       records_(records),
       pool_(pool),
-      points_(points),
-      superCash_(superCash),
-      confirmations_(confirmations),
-      logger_(logger),
-      disposer_(disposer) {
+      makeData_(std::move(makeData)),
+      makeNode_(std::move(makeNode)) {
+  SkillInitializationData& deferred = services.Deferred;
   deferred.Reset();
   pool.Clear();
   pool.Add(0, root_);
   for (const SkillType type : EnumValues<SkillType>()) BuildChildren(root_, -(static_cast<int>(type) + 1));
 
-  for (const UnlockedMineModel* mine : unlockedMines.AllUnlockedMineModels()) {
-    if (IBonusNode* node = bonuses.GetNode(BonusNodeType::Mine, mine->MineNumber())) {
+  for (const UnlockedMineModel* mine : services.UnlockedMines.AllUnlockedMineModels()) {
+    if (IBonusNode* node = services.Bonuses.GetNode(BonusNodeType::Mine, mine->MineNumber())) {
       node->AddBonus(deferred.GetMultiplier(mine->MineNumber()), true);
     }
   }
+  IEventBus& bus = services.Bus;
   bus.Publish(BonusTreeChangedUpdateIdleCashEvent{});
   if (deferred.ManagerSkillChangedCorridor) bus.Publish(CorridorManagerSkillChangedEvent{});
   if (deferred.ManagerSkillChangedElevator) bus.Publish(ElevatorManagerSkillChangedEvent{});
@@ -201,17 +193,12 @@ SkillFactory::SkillFactory(SkillInitializationData& deferred, ISkillNodeData& ta
 
 void SkillFactory::BuildChildren(ISkillNodeModel& parent, int parentId) {
   for (const int id : table_.GetChildIDs(parentId)) {
-    auto data = std::make_unique<SpecificSkillNodeData>(FindRecord(records_, &SkillSavegame::SkillId, id), table_,
-                                                        services_.Bonuses);
-    auto effect = CreateSkillEffect(table_.GetSkillNodeType(id), data->ParamY(), services_);
-    auto model = std::make_unique<SkillNodeModel>(parent, *data, *effect, points_, superCash_, confirmations_,
-                                                  services_.Bus, logger_, disposer_);
-    pool_.Add(id, *model);
-    ISkillNodeModel& built = *model;
-    data_.push_back(std::move(data));
-    effects_.push_back(std::move(effect));
-    models_.push_back(std::move(model));
-    BuildChildren(built, id);
+    SpecificSkillNodeData& data = makeData_.Create(FindRecord(records_, &SkillSavegame::SkillId, id));
+    ISkillEffect& effect =
+        *effects_.emplace_back(CreateSkillEffect(table_.GetSkillNodeType(id), data.ParamY(), services_));
+    SkillNodeModel& model = makeNode_.Create(parent, data, effect);
+    pool_.Add(id, model);
+    BuildChildren(model, id);
   }
 }
 

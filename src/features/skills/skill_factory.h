@@ -9,7 +9,6 @@
 
 namespace lw {
 
-class BuySkillsWithSuperCash;
 class IAdBoostModel;
 class IAllUnlockedMineModelDataProvider;
 class IBasicManagerPoolModel;
@@ -27,8 +26,25 @@ class SkillSystemMigrator final {
   LW_INJECT(SkillSystemMigrator(RecordList<SkillSavegame>& records, ISkillNodeData& table, ILogger& logger));
 };
 
-// What the effects need of the game level.
+// What the effects need of the game level, between all their kinds.
 struct SkillEffectServices {
+  LW_INJECT(SkillEffectServices(IBonusTree& bonuses, SkillInitializationData& deferred, IEventBus& bus,
+                                IAllUnlockedMineModelDataProvider& unlockedMines, IAdBoostModel& adBoost,
+                                IIdleCashAdRewardModel& idleCashAd, ManagerSkillEffects& managerFactors,
+                                IBasicManagerPoolModel& managers, IMineIdentifierData& mines, IMainlandData& mainland,
+                                IMainlandSystemStateModel& mainlandState))
+      : Bonuses(bonuses),
+        Deferred(deferred),
+        Bus(bus),
+        UnlockedMines(unlockedMines),
+        AdBoost(adBoost),
+        IdleCashAd(idleCashAd),
+        ManagerFactors(managerFactors),
+        Managers(managers),
+        Mines(mines),
+        Mainland(mainland),
+        MainlandState(mainlandState) {}
+
   IBonusTree& Bonuses;
   SkillInitializationData& Deferred;
   IEventBus& Bus;
@@ -47,34 +63,27 @@ std::unique_ptr<ISkillEffect> CreateSkillEffect(SkillNodeType kind, double param
 
 // Builds the six trees from the table and the stored levels when it is made: every node with its effect, depth first
 // and parents first; then each unlocked mine's collected income factor once, one recomputation of the idle cash, and
-// the events of the managers whose factors changed.
+// the events of the managers whose factors changed. A node's data and model are the container's; the walk is by hand,
+// since a node needs its parent's model, and runs only once SkillSystemMigrator has completed the stored records.
 class SkillFactory final {
  public:
-  LW_INJECT(SkillFactory(SkillInitializationData& deferred, ISkillNodeData& table, RecordList<SkillSavegame>& records,
-                         SkillNodePoolModel& pool, IBonusTree& bonuses,
-                         IAllUnlockedMineModelDataProvider& unlockedMines, IEventBus& bus, IAdBoostModel& adBoost,
-                         IIdleCashAdRewardModel& idleCashAd, ManagerSkillEffects& managerFactors,
-                         IBasicManagerPoolModel& managers, IMineIdentifierData& mines, IMainlandData& mainland,
-                         IMainlandSystemStateModel& mainlandState, ISkillPointsModel& points,
-                         BuySkillsWithSuperCash& superCash, IPurchaseConfirmPopupService& confirmations,
-                         ILogger& logger, IDisposer& disposer));
+  using DataFactory = Factory<SpecificSkillNodeData(std::shared_ptr<SkillSavegame>)>;
+  using NodeFactory = Factory<SkillNodeModel(ISkillNodeModel&, ISpecificSkillNodeData&, ISkillEffect&)>;
+
+  LW_INJECT(SkillFactory(ISkillNodeData& table, RecordList<SkillSavegame>& records, SkillNodePoolModel& pool,
+                         const SkillEffectServices& services, DataFactory makeData, NodeFactory makeNode));
 
  private:
   void BuildChildren(ISkillNodeModel& parent, int parentId);
 
-  SkillEffectServices services_;
+  const SkillEffectServices& services_;
   ISkillNodeData& table_;
   RecordList<SkillSavegame>& records_;
   SkillNodePoolModel& pool_;
-  ISkillPointsModel& points_;
-  BuySkillsWithSuperCash& superCash_;
-  IPurchaseConfirmPopupService& confirmations_;
-  ILogger& logger_;
-  IDisposer& disposer_;
+  DataFactory makeData_;
+  NodeFactory makeNode_;
   RootSkillModel root_;
-  std::vector<std::unique_ptr<ISpecificSkillNodeData>> data_;
   std::vector<std::unique_ptr<ISkillEffect>> effects_;
-  std::vector<std::unique_ptr<SkillNodeModel>> models_;
 };
 
 }  // namespace lw

@@ -168,8 +168,10 @@ std::string GetInstantCashDurationDescription(const IInstantCashConsumable& inst
 }
 
 std::string GetLongInstantCashDescription(const IInstantCashConsumable& instantCash, CashType cashType) {
-  return ScriptLocalization::Get("Instant Cash Item Description", GetInstantCashDuration(instantCash),
-                                 GetLocalizedCashName(cashType));
+  // An event mine stands alone: its instant cash comes from it, not from a continent's mines.
+  return ScriptLocalization::Get(
+      cashType == CashType::Event ? "Instant Cash Item Description Event" : "Instant Cash Item Description",
+      GetInstantCashDuration(instantCash), GetLocalizedCashName(cashType));
 }
 
 std::string GetDescriptionInCash(const IConsumable& item, CashType cashType) {

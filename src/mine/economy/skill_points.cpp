@@ -77,4 +77,8 @@ std::string GetLocalizedSkillpointName(SkillType type) {
   return ScriptLocalization::Get(IndexOfTree(type) == 0 ? "Skillpoint" : EnumName(type) + " Skillpoint");
 }
 
+std::string GetLocalizedSkillpointsName(SkillType type) {
+  return ScriptLocalization::Get(IndexOfTree(type) == 0 ? "Skillpoints" : EnumName(type) + " Skillpoints");
+}
+
 }  // namespace lw

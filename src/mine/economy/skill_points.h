@@ -78,5 +78,7 @@ class SkillPointsModel final : public Implements<ISkillPointsModel> {
 ContinentType ToContinentType(SkillType type);
 HudResourceType ToResourceHudType(SkillType type);
 std::string GetLocalizedSkillpointName(SkillType type);
+// The same name for several points.
+std::string GetLocalizedSkillpointsName(SkillType type);
 
 }  // namespace lw

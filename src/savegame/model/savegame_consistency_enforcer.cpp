@@ -7,9 +7,11 @@
 
 #include "domain/mine_identifier.h"
 #include "domain/mine_progression.h"
+#include "domain/skill_type.h"
 #include "savegame/model/mine_savegame_factory.h"
 #include "savegame/model/player_records.h"
 #include "savegame/model/savegame.h"
+#include "savegame/model/stored_value_repair.h"
 #include "utility/logging/crash_reporter.h"
 #include "utility/logging/logger.h"
 
@@ -68,9 +70,32 @@ void ReportRepair(ILogger& logger, const std::vector<int>& mineNumbers, const ch
 // A balance below zero, from a damaged file or an old fault, would stay below zero through every grant, and a purchase
 // would seem to have brought nothing.
 void RepairBalances(Savegame& savegame, ILogger& logger) {
-  if (!savegame.Resources || savegame.Resources->SuperCash >= 0) return;
-  logger.Error("Savegame Consistency Enforcer, super cash was {0}, and is 0 now", savegame.Resources->SuperCash);
-  savegame.Resources->SuperCash = 0;
+  if (!savegame.Resources) return;
+  ResourcesSavegame& resources = *savegame.Resources;
+  if (resources.SuperCash < 0) {
+    logger.Error("Savegame Consistency Enforcer, super cash was {0}, and is 0 now", resources.SuperCash);
+    resources.SuperCash = 0;
+  }
+  StoredValueRepair repair(logger);
+  for (const auto& gem : resources.Gems)
+    repair.AtLeast(gem->GemAmount, 0.0, fmt::format("balance of gem {}", gem->GemId));
+  for (const auto& cash : resources.MineCashSavegames) {
+    repair.AtLeast(cash->Cash, 0.0, fmt::format("balance of {} cash", EnumName(cash->CashId)));
+  }
+  for (const auto& key : resources.Keys) {
+    repair.AtLeast(key->KeyAmount, int64_t{0}, fmt::format("count of {} keys", EnumName(key->KeyType)));
+  }
+  const auto ofContinent = [](const char* what) {
+    return [what](size_t index) { return fmt::format("{} of continent {}", what, index); };
+  };
+  repair.EachAtLeast(resources.WorldSkillpoints, int64_t{0}, ofContinent("skill points"));
+  repair.EachAtLeast(resources.PurchasedSkillPointsCount, int64_t{0}, ofContinent("bought skill points"));
+  repair.EachAtLeast(resources.DailyRewardSkillPointsCount, int64_t{0}, ofContinent("daily skill points"));
+  if (savegame.SkillTree) {
+    repair.KeepKnown(
+        savegame.SkillTree->SkillBranchesUnlocked, [](int type) { return IsDefined(static_cast<SkillType>(type)); },
+        "revealed skill trees");
+  }
 }
 
 SavegameConsistencyEnforcer::SavegameConsistencyEnforcer(Savegame& savegame, IMineIdentifierData& identity,

@@ -11,7 +11,8 @@ class IMineSavegameFactory;
 struct Savegame;
 
 // Repairs what services of the whole run read as soon as the savegame is current, before any savegame level exists: a
-// super cash balance below 0 becomes 0, with a line. The loading runs it on every savegame it makes current.
+// balance, key count or skill point count below 0 becomes 0, and a revealed skill tree that does not exist is left out,
+// each with a line. The loading runs it on every savegame it makes current.
 void RepairBalances(Savegame& savegame, ILogger& logger);
 
 // Repairs a savegame as it is constructed, before any feature reads it: adds the normal mines that are missing below

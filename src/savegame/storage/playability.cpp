@@ -52,6 +52,8 @@ void RequirePlayableManagers(const ManagerAreaSavegame& area) {
   for (const auto& manager : area.Managers) RequireKnown("EffectState", manager->EffectState);
 }
 
+}  // namespace
+
 void RequirePlayableMine(const MineSavegame& mine) {
   RequireWithin("PrestigeCount", mine.PrestigeCount, 0, HighestLevel);
   RequireWithin("The barrier's CurrentOrder", mine.MineRegion.CurrentOrder, 0, MostShafts());
@@ -66,8 +68,6 @@ void RequirePlayableMine(const MineSavegame& mine) {
   for (const auto* area : {&mine.ManagerPool.Corridor, &mine.ManagerPool.Elevator, &mine.ManagerPool.Ground})
     RequirePlayableManagers(*area);
 }
-
-}  // namespace
 
 void RequirePlayable(const Savegame& savegame, const IMineIdentifierData& identity) {
   RequireWithin("The number of mines", std::ssize(savegame.Mines), 0, MostMines);

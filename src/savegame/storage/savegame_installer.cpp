@@ -9,6 +9,7 @@
 #include "savegame/model/savegame_factory.h"
 #include "savegame/model/savegame_provider.h"
 #include "savegame/model/selected_savegame_service.h"
+#include "savegame/storage/partial_savegame.h"
 #include "savegame/storage/savegame_fetchers.h"
 #include "savegame/storage/savegame_files.h"
 #include "savegame/storage/savegame_json.h"
@@ -40,6 +41,7 @@ void BindLoadingPipeline(Container& pipeline) {
   pipeline.BindSingle<MigrateFromVersion034>();
   pipeline.BindSingle<DtoCreatorFromVersion035>();
   pipeline.BindSingle<SavegameLoaderService>();
+  pipeline.BindSingle<PartialSavegameReader>();
   pipeline.BindSingle<LocalSavegameLoader>();
   pipeline.BindSingle<SavegameLoadingService>();
 }
@@ -74,6 +76,7 @@ void InstallSavegameSystem(Container& project, SavegameFolders folders) {
   project.BindSingle<MineSavegameFactory>();
   project.BindSingle<SavegameFactory>();
   project.BindSingle<SelectedSavegameService>();
+  project.BindValue(SavegameLoadReport{});
   InstallSavers(project);
   project.BindFunction<ISavegameLoadingService>(InstallLoadingPipeline)
       .Opens(LoadingPipeline, BindLoadingPipeline)

@@ -1,11 +1,15 @@
 #include "savegame/storage/savegame_loaders.h"
 
+#include <algorithm>
+
 #include "framework/events/event_bus.h"
 #include "savegame/migrations/migrators.h"
+#include "savegame/model/offer_records.h"
 #include "savegame/model/savegame.h"
 #include "savegame/model/savegame_consistency_enforcer.h"
 #include "savegame/model/savegame_events.h"
 #include "savegame/model/savegame_factory.h"
+#include "savegame/storage/partial_savegame.h"
 #include "savegame/storage/savegame_fetchers.h"
 #include "savegame/storage/savegame_files.h"
 #include "savegame/storage/savegame_json.h"
@@ -16,6 +20,14 @@
 
 namespace lw {
 namespace {
+
+std::string ReadQuietly(const Callback<std::string()>& read) {
+  try {
+    return read();
+  } catch (const std::exception&) {
+    return {};  // already told by the fetcher
+  }
+}
 
 SavegameFetchResult Fetch(const ISavegameFetcher& fetcher) {
   try {
@@ -76,27 +88,58 @@ std::shared_ptr<Savegame> SavegameLoaderService::JsonFileLoaded(SavegameFetchRes
 }
 
 std::shared_ptr<Savegame> LocalSavegameLoader::Load() {
+  report_ = {};
   const std::vector<std::string> local = reader_.SavegameFiles();
   const std::vector<std::string> backup = reader_.BackupFiles();
-  std::shared_ptr<Savegame> savegame;
   if (local.empty() && backup.empty()) {
-    savegame = TryLoad(firstStart_, LoadingContext::Local, {});
-  } else {
-    savegame = TryLoad(LocalSavegameFetcher(reader_), LoadingContext::Local, local);
-    if (!savegame) savegame = TryLoad(LocalBackupSavegameFetcher(reader_), LoadingContext::Backup, backup);
+    const std::shared_ptr<Savegame> savegame = TryLoad(firstStart_, LoadingContext::Local);
+    return savegame ? savegame : service_.CreateNewSavegame();
   }
-  return savegame ? savegame : service_.CreateNewSavegame();
+  if (auto savegame = TryLoad(LocalSavegameFetcher(reader_), LoadingContext::Local)) return savegame;
+  // Read before the file is set aside, for what of it may still be played.
+  const std::string localText = local.empty() ? "" : ReadQuietly([this] { return reader_.ReadJsonFile(); });
+  for (const std::string& file : local) refused_.Keep(file);
+
+  if (auto savegame = TryLoad(LocalBackupSavegameFetcher(reader_), LoadingContext::Backup)) {
+    if (!local.empty()) report_.What = SavegameLoadReport::Kind::Backup;
+    return savegame;
+  }
+  const std::string backupText = backup.empty() ? "" : ReadQuietly([this] { return reader_.ReadBackupFile(); });
+  for (const std::string& file : backup) refused_.Keep(file);
+
+  if (auto savegame = LoadWhatReads(localText, backupText)) return savegame;
+  report_.What = SavegameLoadReport::Kind::NewGame;
+  return service_.CreateNewSavegame();
 }
 
-std::shared_ptr<Savegame> LocalSavegameLoader::TryLoad(const ISavegameFetcher& fetcher, LoadingContext context,
-                                                       const std::vector<std::string>& itsFiles) {
+std::shared_ptr<Savegame> LocalSavegameLoader::TryLoad(const ISavegameFetcher& fetcher, LoadingContext context) {
   try {
     return service_.LoadSavegame(fetcher);
   } catch (const LoadError& error) {
     if (!IsNewPlayer() || error.Reason() != LoadErrorReason::NoFile) error.LogToCrashReporter(context);
-    for (const std::string& file : itsFiles) refused_.Keep(file);
     return nullptr;
   }
+}
+
+std::shared_ptr<Savegame> LocalSavegameLoader::LoadWhatReads(const std::string& localText,
+                                                             const std::string& backupText) {
+  for (const auto& [text, other] : {std::pair(&localText, &backupText), std::pair(&backupText, &localText)}) {
+    if (text->empty()) continue;
+    std::optional<PartialSavegame> partial = partial_.Read(*text);
+    if (!partial) continue;
+    // Both files list purchases that were granted; a purchase that either lists must not be granted again.
+    std::vector<std::string>& granted = partial->Savegame->Iaps->GrantedTransactionIds;
+    for (const std::string& id : GrantedTransactionIdsIn(*other)) {
+      if (std::ranges::find(granted, id) == granted.end()) granted.push_back(id);
+    }
+    report_.What = SavegameLoadReport::Kind::Partial;
+    report_.LostRecords = std::move(partial->LostRecords);
+    Logger("SavegameLoader")
+        .Warning("The {0} did not read whole; what did is played, and {1} of its records start anew",
+                 text == &localText ? "savegame" : "backup savegame", report_.LostRecords.size());
+    return service_.Adopt(std::move(partial->Savegame));
+  }
+  return nullptr;
 }
 
 }  // namespace lw

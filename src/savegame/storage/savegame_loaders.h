@@ -15,6 +15,7 @@ class IMigrator;
 class ISavegameFetcher;
 class ISavegameFileReader;
 class NewSavegameFetcher;
+class PartialSavegameReader;
 class RefusedSavegameFiles;
 class SavegameFactory;
 struct Savegame;
@@ -46,24 +47,44 @@ class SavegameLoaderService {
   IEventBus& bus_;
 };
 
-// Always comes up with a savegame: the file's, else the backup's, else a new one. A file that it refuses is set aside.
+// How this run's savegame was found, so that the player hears of it once when it was not the stored one, whole.
+struct SavegameLoadReport {
+  enum class Kind { Whole, Backup, Partial, NewGame };
+
+  Kind What = Kind::Whole;
+  // For Partial: the records that start anew, or are left out of their list.
+  std::vector<std::string> LostRecords;
+  bool Told = false;
+};
+
+// Always comes up with a savegame, from the first of these that works: the file, its backup, what reads of the file,
+// what reads of the backup, a new game. A file that does not read whole is set aside, whichever of them is played.
 class LocalSavegameLoader {
  public:
   LW_INJECT(LocalSavegameLoader(SavegameLoaderService& service, ISavegameFileReader& reader,
-                                NewSavegameFetcher& firstStart, RefusedSavegameFiles& refused))
-      : service_(service), reader_(reader), firstStart_(firstStart), refused_(refused) {}
+                                NewSavegameFetcher& firstStart, RefusedSavegameFiles& refused,
+                                PartialSavegameReader& partial, SavegameLoadReport& report))
+      : service_(service),
+        reader_(reader),
+        firstStart_(firstStart),
+        refused_(refused),
+        partial_(partial),
+        report_(report) {}
 
   std::shared_ptr<Savegame> Load();
 
  private:
   // Null when the source fails.
-  std::shared_ptr<Savegame> TryLoad(const ISavegameFetcher& fetcher, LoadingContext context,
-                                    const std::vector<std::string>& itsFiles);
+  std::shared_ptr<Savegame> TryLoad(const ISavegameFetcher& fetcher, LoadingContext context);
+  // Null when neither text holds enough; the granted purchases of both count.
+  std::shared_ptr<Savegame> LoadWhatReads(const std::string& localText, const std::string& backupText);
 
   SavegameLoaderService& service_;
   ISavegameFileReader& reader_;
   NewSavegameFetcher& firstStart_;
   RefusedSavegameFiles& refused_;
+  PartialSavegameReader& partial_;
+  SavegameLoadReport& report_;
 };
 
 }  // namespace lw

@@ -24,6 +24,8 @@ class DailyDeliveryOfferModel final : public IapOfferModel, public IDailyDeliver
 
   ReadOnlyProperty<bool> IsPurchasable() const override { return isPurchasable_; }
   ReadOnlyProperty<bool> IsAlreadyBought() const override { return ReadOnlyProperty<bool>::Constant(false); }
+  // One that brings a super manager is owned while its days remain: it is renewed once they are over.
+  bool IsOwned() const override { return IsOneTime() && hasCashToCollect_.Value(); }
   void Buy(const std::string& transactionId) override;
 
   ReadOnlyProperty<bool> HasCashToCollect() const override { return hasCashToCollect_; }

@@ -31,8 +31,23 @@ bool GivesItsOwnAmount(ConsumableType type) {
   }
 }
 
-ReadOnlyProperty<bool> EnabledOf(const OfferModelServices& with, const IapProduct& product, bool offerEnabled) {
+bool IsOneTimeOffer(const IapProduct& product, const std::vector<IapPackageLine>& packages) {
+  if (IsOneTimeProduct(product.IapType)) return true;
+  return product.IapType == IapType::DailyDeliveryPackage &&
+         std::ranges::any_of(packages, [](const IapPackageLine& line) {
+           return line.Type == static_cast<int>(ConsumableType::SuperManager);
+         });
+}
+
+ReadOnlyProperty<bool> EnabledOf(const OfferModelServices& with, const IapProduct& product, bool offerEnabled,
+                                 bool oneTime) {
   std::vector<Observable<bool>> rules{with.Store.Initialized()};
+  if (oneTime) {
+    rules.push_back(
+        with.Store.AwaitingApproval().Select([storeId = product.StoreId](const std::vector<std::string>& ids) {
+          return std::ranges::find(ids, storeId) == ids.end();
+        }));
+  }
   for (const IOfferAvailabilityStrategy* strategy : with.Strategies) {
     rules.push_back(strategy->OfferAvailable(product.Id, product.StoreId));
   }
@@ -70,8 +85,9 @@ IapOfferModel::IapOfferModel(const OfferModelServices& with, IapProduct product,
       product_(std::move(product)),
       packages_(std::move(packages)),
       name_(std::move(name)),
+      oneTime_(IsOneTimeOffer(product_, packages_)),
       settings_(with.Offers.GetOfferData(product_.Id)),
-      enabled_(EnabledOf(with, product_, settings_.Enabled)),
+      enabled_(EnabledOf(with, product_, settings_.Enabled, oneTime_)),
       notification_(product_, settings_, with.NotificationPersistence, with.Disposer) {}
 
 void IapOfferModel::Grant(const std::string& transactionId) {

@@ -94,6 +94,9 @@ class IapOfferModel : public IIapOffer {
   const OfferData& Settings() const { return settings_; }
   ReadOnlyProperty<bool> ShowNotification() const override { return notification_.ShowNotification(); }
   void SetOfferVisualized() override { notification_.SetOfferVisualized(); }
+  // By its kind, or as a daily delivery that brings a super manager. Enabled is false while a purchase of a one-time
+  // product waits for approval.
+  bool IsOneTime() const override { return oneTime_; }
 
  protected:
   // The product, lines, name and settings of the catalogue's offer of that id.
@@ -123,6 +126,7 @@ class IapOfferModel : public IIapOffer {
   lw::IapProduct product_;
   std::vector<IapPackageLine> packages_;
   std::string name_;
+  bool oneTime_;
   OfferData settings_;
   ReadOnlyProperty<bool> enabled_;
   OfferNotification notification_;
@@ -147,8 +151,7 @@ class SuperCashIapItemModel final : public IapOfferModel {
   IItemShopData& itemTable_;
 };
 
-// A permanent doubler of cash or of idle cash, bought once, through its full-screen panel. A purchase that the store
-// delivers when it is owned already is still granted.
+// A permanent doubler of cash or of idle cash, bought once, through its full-screen panel.
 class DoublerOfferModel final : public IapOfferModel {
  public:
   DoublerOfferModel(const OfferModelServices& with, IIapSavegamePersistence& doublers, int iapId, std::string name);

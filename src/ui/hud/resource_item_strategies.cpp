@@ -1,6 +1,7 @@
 #include "ui/hud/resource_item_strategies.h"
 
 #include "analytics/purchase_interaction.h"
+#include "currency/super_cash.h"
 #include "features/tutorials/tutorial_flags.h"
 #include "framework/events/event_bus.h"
 #include "framework/events/ui_events.h"
@@ -51,8 +52,11 @@ void IdleCashHudItemSubscriptionStrategy::SetupSubscriptions(IDisposer& itemLife
 void SuperCashHudItemSubscriptionStrategy::SetupSubscriptions(IDisposer& itemLifecycle, ResourceItemView& view,
                                                               const ResourceConfig& resource) {
   if (resource.Resource != HudResourceType::SuperCash) return;
-  tutorial_.CurrentTier().Subscribe(itemLifecycle,
-                                    [this, &view] { view.SetVisibleGroup(tutorial_.SuperCashUnlocked()); });
+  // The tutorial unlocks the counter, but super cash that the player already owns (bought in the shop from the first
+  // minute, or granted) is shown at once.
+  CombineLatest(tutorial_.CurrentTier(), superCash_.SuperCash(), [this](int, double owned) {
+    return tutorial_.SuperCashUnlocked() || owned > 0;
+  }).Subscribe(itemLifecycle, [&view](bool visible) { view.SetVisibleGroup(visible); });
   if (resource.Monetize) LeadToShop(itemLifecycle, view, items_, ShopCategoryType::SuperCash);
 }
 

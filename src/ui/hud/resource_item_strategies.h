@@ -8,6 +8,7 @@ namespace lw {
 
 class IBonusTree;
 class ICurrentProductionBoostProvider;
+class IPremiumCurrencyProvider;
 class ITutorialModel;
 
 // Opens the shop at a category for a counter's monetize button, or another link to the shop, and starts the purchase
@@ -49,16 +50,19 @@ class IdleCashHudItemSubscriptionStrategy final : public Implements<IHudResource
   const ITutorialModel& tutorial_;
 };
 
-// Super cash shows once the tutorial has unlocked it; where it may lead to the shop, its button opens the packages.
+// Super cash shows once the tutorial has unlocked it, or as soon as the player owns some; where it may lead to the
+// shop, its button opens the packages.
 class SuperCashHudItemSubscriptionStrategy final : public Implements<IHudResourceItemSubscriptionStrategy> {
  public:
-  LW_INJECT(SuperCashHudItemSubscriptionStrategy(ITutorialModel& tutorial, ResourceHudItemModel& items))
-      : tutorial_(tutorial), items_(items) {}
+  LW_INJECT(SuperCashHudItemSubscriptionStrategy(ITutorialModel& tutorial, IPremiumCurrencyProvider& superCash,
+                                                 ResourceHudItemModel& items))
+      : tutorial_(tutorial), superCash_(superCash), items_(items) {}
 
   void SetupSubscriptions(IDisposer& itemLifecycle, ResourceItemView& view, const ResourceConfig& resource) override;
 
  private:
   const ITutorialModel& tutorial_;
+  const IPremiumCurrencyProvider& superCash_;
   ResourceHudItemModel& items_;
 };
 

@@ -15,7 +15,8 @@ class IOpenPanelCountService;
 LW_ENUM(PanelQueuePriority, InMineAnimation = 0, ForcedInterstitial = 100, ProgressInterstitial = 110, Random = 200,
         FriendInviteIncentive = 300, EventSeasonReminder = 400, LuckyDraw = 500, LuckyWheel = 510,
         MysteryCalendar = 520, TimeLimitedOffers = 530, FacebookDisconnect = 600, PlayerBlocking = 610,
-        EventSeasonAutoCollect = 700, DailyDeliveryReminder = 800, TargetedGifting = 900, SavegameNotSaved = 1000);
+        EventSeasonAutoCollect = 700, DailyDeliveryReminder = 800, TargetedGifting = 900, SavegameNotSaved = 1000,
+        SavegameDamaged = 1010);
 
 // Lets popups that open by themselves take turns.
 class IPanelQueueService {

@@ -103,6 +103,21 @@ TEST_F(BundleBackendTest, AsksForTheAddressThenDownloadsRecordsAndKeepsOnlyTheNe
                                 }));
 }
 
+// A download that could not be kept on the device (a full disk) is used, but not recorded, so that the next start
+// fetches it rather than looking for it; the versions before it stay.
+TEST_F(BundleBackendTest, ADownloadThatIsNotStoredIsNotRecorded) {
+  bundles_.Store("em_7", 4, "x");
+  const AssetBundleOperation load = backend_.RequestAssetBundle("em_7", 5);
+  connection_.Address.OnSuccess({"https://cdn.example/Android/em_7?t=9", 777});
+  Bundle received;
+  load.Success().Subscribe(project_, [&](const Bundle& bundle) { received = bundle; });
+  connection_.Calls[0]->ToSent();
+  connection_.Calls[0]->ToSuccess(std::make_shared<AssetBundle>("em_7", 5, ReadContent("bundles/event_lanterns")));
+  EXPECT_TRUE(received);
+  EXPECT_FALSE(cache_.IsCached("em_7"));
+  EXPECT_EQ(bundles_.Versions("em_7"), (std::vector<uint32_t>{4}));
+}
+
 TEST_F(BundleBackendTest, AnAddressThatDoesNotNameTheBundleIsRefused) {
   for (const char* url : {"https://cdn.example/x/..", "https://cdn.example/em_8", "https://cdn.example/em_7/"}) {
     connection_.Address = {};

@@ -1,5 +1,7 @@
 #include "backend/bundles/bundle_cache.h"
 
+#include <filesystem>
+
 #include "engine/files/files.h"
 #include "support/log_lines.h"
 #include "support/test_support.h"
@@ -74,6 +76,25 @@ TEST(VersionedBundleCache, KeepsVersionsSideBySideAndRefusesWhatIsNoKey) {
     EXPECT_THROW(cache.Contains(key, 1), ArgumentError) << key;
   }
   EXPECT_FALSE(files::Exists(folder.File("savegame.json")));
+}
+
+// On a full disk the bundle is written whole or not at all, and leaves no empty folder behind; a version stored
+// before stays.
+TEST(VersionedBundleCache, AWriteThatFailsLeavesNothingOfTheBundle) {
+  const TemporaryFolder folder;
+  VersionedBundleCache cache(VersionedBundleCache::FolderIn(folder.Path()));
+  const std::string keyFolder = VersionedBundleCache::FolderIn(folder.Path()) + "/emcandy";
+  files::CreateFolder(keyFolder + "/5.tmp");  // the temporary file cannot be made
+  EXPECT_THROW(cache.Store("emcandy", 5, "five"), IoError);
+  EXPECT_FALSE(cache.Contains("emcandy", 5));
+  EXPECT_FALSE(std::filesystem::exists(keyFolder));
+  EXPECT_TRUE(cache.Keys().empty());
+
+  cache.Store("emcandy", 4, "four");
+  files::CreateFolder(keyFolder + "/5.tmp");
+  EXPECT_THROW(cache.Store("emcandy", 5, "five"), IoError);
+  EXPECT_EQ(cache.Read("emcandy", 4), "four");
+  EXPECT_FALSE(cache.Contains("emcandy", 5));
 }
 
 }  // namespace lw

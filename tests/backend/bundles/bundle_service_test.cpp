@@ -156,7 +156,7 @@ struct NoTransport final : IBundleTransport {
 TEST_F(BundleServiceTest, ALocalLoadThatFindsNoReadableBundleFailsAndForgetsTheRecord) {
   NoTransport transport;
   WebRequestFactory requests(transport, bundles_, log_);
-  AssetBundleLocalLoader loader(requests, cache_, log_, project_);
+  AssetBundleLocalLoader loader(requests, cache_, bundles_, log_, project_);
   cache_.AddCache("em_7", 3, 0);
   bundles_.Store("em_7", 3, "no bundle");
   std::optional<Failure> failure;
@@ -175,6 +175,23 @@ TEST_F(BundleServiceTest, ALocalLoadThatFindsNoReadableBundleFailsAndForgetsTheR
   RunFrames();
   ASSERT_TRUE(loaded);
   EXPECT_EQ(loaded->Version(), 3U);
+}
+
+// A bundle recorded but not on the device, as after a run on a full disk, is fetched again without an error.
+TEST_F(BundleServiceTest, ARecordedBundleThatIsNotOnTheDeviceIsFetchedAgainWithoutAnError) {
+  NoTransport transport;
+  WebRequestFactory requests(transport, bundles_, log_);
+  AssetBundleLocalLoader loader(requests, cache_, bundles_, log_, project_);
+  AssetBundleService service{backend_, cache_, loader, keys_, bundles_, log_, project_};
+  cache_.AddCache("emcandy", 3, 0);
+  ServerLists({{"emcandy", "3"}});
+  const AssetBundleOperation load = service.LoadAssetBundle("emcandy");
+  RunFrames();
+  ASSERT_EQ(backend_.Requests.size(), 1U);
+  EXPECT_EQ(backend_.Requests[0], (std::pair<std::string, uint32_t>{"emcandy", 3}));
+  EXPECT_FALSE(cache_.IsCached("emcandy"));
+  for (const std::string& line : log_.Lines) EXPECT_EQ(line.find("Could not load"), std::string::npos) << line;
+  project_.Dispose();  // before the service and its loader go
 }
 
 }  // namespace lw

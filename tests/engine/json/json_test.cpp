@@ -66,4 +66,30 @@ TEST(Json, FollowsPointers) {
     EXPECT_EQ(root.FindPointer(missing), nullptr) << missing;
 }
 
+// A text cut short, or broken at some value, keeps what came before the fault, and says which containers it cut.
+TEST(Json, APrefixKeepsWhatCameBeforeTheFault) {
+  struct Case {
+    const char* Text;
+    const char* Kept;
+    std::vector<std::string> OpenPath;
+  };
+  const Case cases[] = {
+      {R"({"a":1,"b":[{"c":2},{"d":3,"e":[4,)", R"({"a":1,"b":[{"c":2},{"d":3,"e":[4]}]})", {"b", "1", "e"}},
+      {R"({"a":1,"b":NaN,"c":2})", R"({"a":1})", {}},
+      {R"({"a":{"x":1,"x":2,"y":"cut)", R"({"a":{"x":2}})", {"a"}},
+      {R"({"a":1}trailing)", R"({"a":1})", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Text);
+    const JsonPrefix prefix = Json::ParsePrefix(c.Text);
+    EXPECT_FALSE(prefix.Whole);
+    EXPECT_EQ(prefix.Value, Json::Parse(c.Kept));
+    EXPECT_EQ(prefix.OpenPath, c.OpenPath);
+  }
+  const JsonPrefix whole = Json::ParsePrefix(R"({"a":[1]})");
+  EXPECT_TRUE(whole.Whole);
+  EXPECT_EQ(whole.Value, Json::Parse(R"({"a":[1]})"));
+  EXPECT_TRUE(Json::ParsePrefix("nonsense").Value.IsNull());
+}
+
 }  // namespace lw

@@ -23,19 +23,7 @@ class SkillEffects : public GameTest {
     Play("ready");
   }
 
-  SkillEffectServices Services() {
-    return {Resolve<IBonusTree>(),
-            Resolve<SkillInitializationData>(),
-            Resolve<IEventBus>(),
-            Resolve<IAllUnlockedMineModelDataProvider>(),
-            Resolve<IAdBoostModel>(),
-            Resolve<IIdleCashAdRewardModel>(),
-            Resolve<ManagerSkillEffects>(),
-            Resolve<IBasicManagerPoolModel>(),
-            Resolve<IMineIdentifierData>(),
-            Resolve<IMainlandData>(),
-            Resolve<IMainlandSystemStateModel>()};
-  }
+  const SkillEffectServices& Services() { return Resolve<SkillEffectServices>(); }
   // The node's own factor, so that a parent's change does not count as the child's.
   double Factor(BonusNodeType kind, int id) { return Resolve<IBonusTree>().At(kind, id).OwnBonusFactor().Value(); }
 };

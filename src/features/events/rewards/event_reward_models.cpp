@@ -182,6 +182,17 @@ EventBadgeType EventRewardModelContainer::CurrentBadge() const {
 
 std::vector<EventReward> EventRewardModelContainer::CollectRewardsIfNotAlreadyCollected(bool automatically) {
   if (collected_.Value() || event_.RewardsCollected()) return {};
+  // Everything is looked up before anything is paid: a claim that cannot pay a tier marks nothing collected.
+  for (const auto& tier : tiers_) {
+    if (!tier->IsRewardUnlocked().Value()) continue;
+    if (!tier->CanPay()) {
+      Logger("EventRewards")
+          .Warning("Tier {0} of event {1} has no items in the tables; its rewards stay to be collected", tier->Tier(),
+                   eventId_);
+      return {};
+    }
+    tier->EventRewards();
+  }
   std::vector<EventReward> collected;
   for (const auto& tier : tiers_) {
     if (!tier->TryGiveRewardsToPlayer(automatically)) continue;

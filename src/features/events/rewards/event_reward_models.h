@@ -44,6 +44,8 @@ class EventRewardModel final : public Implements<AbstractModel, IEventRewardMode
   int RequiredTotalLevel() const override { return tier_.TotalLevelRequirement; }
   // Grants the tier's items, chests onto their stacks; false, granting nothing, while it is locked.
   bool TryGiveRewardsToPlayer(bool immediately) override;
+  // The tables give it the items it is meant to give (a tier of a badge alone gives none).
+  bool CanPay() const { return tier_.ItemsAmount <= 0 || !tier_.RewardAmountsById.empty(); }
   bool IsAchievable() const override { return TimeRequirementsMet(); }
 
   int Tier() const override { return tier_.Tier; }

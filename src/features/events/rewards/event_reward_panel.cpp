@@ -15,6 +15,7 @@
 #include "shop/offer_views/offer_views_interfaces.h"
 #include "ui/audio/sound_service.h"
 #include "ui/lists/scroll_helpers.h"
+#include "ui/widgets/button_feedback.h"
 #include "utility/formatting/number_formatter.h"
 #include "utility/text/colors.h"
 #include "utility/text/format.h"
@@ -41,9 +42,8 @@ std::vector<std::type_index> EventMineRewardPanelView::ParentViewTypes() const {
 
 void EventMineRewardPanelView::SetClaimable(bool claimable) {
   Child("Buttons/ClaimButton/Shine").SetActive(claimable);
-  if (Image* face = ClaimRewardsButton.GetNode().Get<Image>()) {
-    face->SetSprite(Sprite::Named(claimable ? "ui/button_green" : "ui/button_blue"));
-  }
+  // Only the usable face changes: a claim that cannot be made yet keeps the grey of a disabled button.
+  SetButtonSprite(ClaimRewardsButton, claimable ? "ui/button_green" : "ui/button_blue");
 }
 
 void EventMineRewardPanelView::SetButtonsVisible(bool enter, bool claim) {
@@ -100,9 +100,7 @@ void EventMineRewardPanelController::Open(bool hideButtons) {
     if (!config) return;
     view.EventMineIcon.SetSprite(proxy_.GetEventBuildingSprite());
     view.BadgeIconImage.SetSprite(proxy_.GetEventBuildingSprite());
-    if (Label* headline = view.Headline()) {
-      headline->SetText(ScriptLocalization::Get("WelcomeToThe", EventMineName(proxy_)));
-    }
+    UpdateHeadline();
   });
   island_.CurrentState().Subscribe(opening_, [this](EventIslandState state) { HandleState(state); });
   island_.RemainingFinishedSeconds().Subscribe(opening_, [this] { UpdateTime(); });
@@ -145,8 +143,19 @@ void EventMineRewardPanelController::HandleState(EventIslandState state) {
   view.SetTutorialArrows(!hideButtons_ && island_.CanStartEvent() && !island_.EventMineEntered(),
                          !hideButtons_ && (state == EventIslandState::Reward ||
                                            island_.RewardState() == EventMineRewardState::AllUnlocked));
+  UpdateHeadline();
   UpdateTime();
   refresh_.OnNext();
+}
+
+// The welcome is for an event that runs or is coming; once it is over the headline says so.
+void EventMineRewardPanelController::UpdateHeadline() {
+  Label* headline = Panel().Headline();
+  if (!headline || !proxy_.EventMineConfig().Value()) return;
+  const EventIslandState state = island_.CurrentState().Value();
+  const bool over = state == EventIslandState::Reward || state == EventIslandState::Extendable ||
+                    (island_.EventDataModel() && island_.RewardState() == EventMineRewardState::Claimed);
+  headline->SetText(ScriptLocalization::Get(over ? "EventMineEndedHeadline" : "WelcomeToThe", EventMineName(proxy_)));
 }
 
 void EventMineRewardPanelController::ApplyState(EventIslandState state) {

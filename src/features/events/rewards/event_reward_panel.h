@@ -72,6 +72,7 @@ class EventMineRewardPanelController final : public LegacyLazyPanelController<Ev
   void SetupCollectRewardsAndCloseCommand();
   void RefreshRewards(IEventRewardModelContainer* tiers);
   void UpdateTime();
+  void UpdateHeadline();
   std::string EliteBadgeText() const;
   Sprite BadgeSprite() const;
   void ScrollToLastReward();

@@ -5,6 +5,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/tables/table.h"
+#include "utility/logging/logger.h"
 
 namespace lw {
 
@@ -20,11 +21,12 @@ Table LoadShipped(std::string_view name) {
 
 }  // namespace
 
-EventRewardsImporter::EventRewardsImporter(IEventMineProxyService& proxy, IDisposer& disposer)
-    : EventRewardsImporter(proxy, disposer, LoadShipped) {}
+EventRewardsImporter::EventRewardsImporter(IEventMineProxyService& proxy, ILogger& logger, IDisposer& disposer)
+    : EventRewardsImporter(proxy, logger, disposer, LoadShipped) {}
 
-EventRewardsImporter::EventRewardsImporter(IEventMineProxyService& proxy, IDisposer& disposer, const TableLoader& load)
-    : proxy_(proxy) {
+EventRewardsImporter::EventRewardsImporter(IEventMineProxyService& proxy, ILogger& logger, IDisposer& disposer,
+                                           const TableLoader& load)
+    : proxy_(proxy), logger_(logger) {
   disposer.OnDisposal([changed = changed_] { changed.OnCompleted(); });
   Read(load);
   SetUp();
@@ -59,6 +61,7 @@ void EventRewardsImporter::Read(const TableLoader& load) {
         row.Fail("the item stands twice in its tier and rotation");
       }
     }
+    if (std::ranges::find(rotations_, reward.Rotation) == rotations_.end()) rotations_.push_back(reward.Rotation);
     rewards_.push_back(std::move(reward));
   }
   for (TableRow row : load(BadgesTable)) {
@@ -72,12 +75,23 @@ void EventRewardsImporter::Read(const TableLoader& load) {
     }
   }
   if (tierOrder_.empty()) throw ContentError(fmt::format("tables/{}.csv", TiersTable), 0, "the table has no row");
+  if (rotations_.empty()) throw ContentError(fmt::format("tables/{}.csv", RewardsTable), 0, "the table has no row");
   if (badges_.empty()) throw ContentError(fmt::format("tables/{}.csv", BadgesTable), 0, "the table has no row");
 }
 
 void EventRewardsImporter::SetUp() {
-  rotation_ = proxy_.RotationId();
+  rotation_ = KnownRotation(proxy_.RotationId());
   changed_.OnNext();
+}
+
+int EventRewardsImporter::KnownRotation(int rotationId) {
+  if (std::ranges::find(rotations_, rotationId) != rotations_.end()) return rotationId;
+  if (std::ranges::find(replacedOnce_, rotationId) == replacedOnce_.end()) {
+    replacedOnce_.push_back(rotationId);
+    logger_.Warning("The event's reward rotation {0} is not in the tables; its rewards are those of rotation {1}",
+                    rotationId, rotations_.front());
+  }
+  return rotations_.front();
 }
 
 const EventRewardsImporter::TierRow& EventRewardsImporter::Tier(int tier) const {
@@ -92,7 +106,8 @@ EventRewardTierData EventRewardsImporter::GetRewardData(int tier, EventMineResou
                            .ShaftUnlockRequirement = row.ShaftRequired,
                            .ShaftLevelRequirement = row.ShaftLevelRequired,
                            .TotalLevelRequirement = row.TotalLevelRequired,
-                           .Badge = BadgeForTier(GetEventRewardBadgeTiers(theme), tier)};
+                           .Badge = BadgeForTier(GetEventRewardBadgeTiers(theme), tier),
+                           .ItemsAmount = row.ItemsAmount};
   for (const RewardRow& reward : rewards_) {
     if (reward.Tier == tier && reward.Rotation == rotation_) data.RewardAmountsById[reward.ItemId] = reward.Amount;
   }

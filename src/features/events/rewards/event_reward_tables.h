@@ -14,6 +14,7 @@ namespace lw {
 
 class IDisposer;
 class IEventMineProxyService;
+class ILogger;
 class Table;
 
 // The reward tables of all event mines: "EventRewardTiers" (what each tier asks), "EventRewards" (its items, by
@@ -23,11 +24,11 @@ class EventRewardsImporter final : public Implements<IEventRewardData> {
  public:
   using TableLoader = Callback<Table(std::string_view)>;
 
-  LW_INJECT(EventRewardsImporter(IEventMineProxyService& proxy, IDisposer& disposer));
+  LW_INJECT(EventRewardsImporter(IEventMineProxyService& proxy, ILogger& logger, IDisposer& disposer));
   // Reads its tables through `load`, as a test does.
-  EventRewardsImporter(IEventMineProxyService& proxy, IDisposer& disposer, const TableLoader& load);
+  EventRewardsImporter(IEventMineProxyService& proxy, ILogger& logger, IDisposer& disposer, const TableLoader& load);
 
-  void UpdateBalancing(int rotationId) override { rotation_ = rotationId; }
+  void UpdateBalancing(int rotationId) override { rotation_ = KnownRotation(rotationId); }
   int CurrentRotation() const override { return rotation_; }
   const std::vector<int>& RewardTiers() const override { return tierOrder_; }
   EventRewardTierData GetRewardData(int tier, EventMineResource theme) const override;
@@ -63,10 +64,13 @@ class EventRewardsImporter final : public Implements<IEventRewardData> {
 
   void Read(const TableLoader& load);
   void SetUp();
+  // The rotation itself when the tables have it, else the first of the table, with a line once per rotation.
+  int KnownRotation(int rotationId);
   const TierRow& Tier(int tier) const;
   OrderedMap<int, int> Packages(int tier, std::string_view type) const;
 
   IEventMineProxyService& proxy_;
+  ILogger& logger_;
   Subject<Unit> changed_;
   std::vector<int> tierOrder_;
   std::map<int, TierRow> tiers_;
@@ -74,6 +78,8 @@ class EventRewardsImporter final : public Implements<IEventRewardData> {
   std::map<int, EventBadgeTiers> badges_;  // by theme number
   EventBadgeTiers noBadges_{{EventBadgeType::None, NoUnlockedEventRewardTier}};
   int rotation_ = 1;
+  std::vector<int> rotations_;     // those of the table, in table order
+  std::vector<int> replacedOnce_;  // unknown rotations already told of
 };
 
 }  // namespace lw

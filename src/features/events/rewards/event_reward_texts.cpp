@@ -36,10 +36,13 @@ std::string EventRewardDescription(const EventReward& reward, int iconSize) {
     case ConsumableType::InstantCash:
       return Format("{0} {1} {2}", icon, Counted(reward.Amount, ConsumableTexts::GetSimpleDescription(item)),
                     ScriptLocalization::Get("Instant Cash Item"));
-    case ConsumableType::SkillPoint:
-      return Format("{0} {1}", icon,
-                    ScriptLocalization::Get(
-                        "{0}x", static_cast<std::int64_t>(ConsumableTexts::GetGenericAmount(item, reward.Amount))));
+    // The points, counted: a bare "10x" beside the flask reads as a factor.
+    case ConsumableType::SkillPoint: {
+      const auto points = static_cast<std::int64_t>(ConsumableTexts::GetGenericAmount(item, reward.Amount));
+      return Format(
+          "{0} {1}", icon,
+          points == 1 ? ConsumableTexts::GetDescription(item) : ScriptLocalization::Get("SkillPointsAmount", points));
+    }
     case ConsumableType::Chest: return Format("{0} {1}", icon, ScriptLocalization::Get("{0}x", reward.Amount));
     case ConsumableType::MysteryReward:
       return Format(" {0}{1}", icon, Counted(reward.Amount, ConsumableTexts::GetSimpleDescription(item)));

@@ -32,6 +32,7 @@ struct EventRewardTierData {
   int TotalLevelRequirement = 0;
   std::optional<EventBadgeType> Badge;
   OrderedMap<int, int> RewardAmountsById;  // item id → amount, in table order
+  int ItemsAmount = 0;                     // how many items the tier is meant to give; 0 for a badge alone
 };
 
 // The reward tables, shared by all events. One instance for the run.
@@ -39,7 +40,8 @@ class IEventRewardData {
  public:
   virtual ~IEventRewardData() = default;
 
-  // Chooses the rotation whose items GetRewardData gives from now on.
+  // Chooses the rotation whose items GetRewardData gives from now on. One that the tables lack, as a server may send,
+  // is replaced by the first they have, with a line.
   virtual void UpdateBalancing(int rotationId) = 0;
   virtual int CurrentRotation() const = 0;
   // Tier numbers, 0, 1, 2, ... in table order.

@@ -1,11 +1,13 @@
 #include "features/events/seasons/season_persistence.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/clock/clock.h"
 #include "engine/core/errors.h"
 #include "engine/core/process_wide.h"
 #include "engine/json/mapping.h"
+#include "savegame/model/stored_value_repair.h"
 #include "utility/logging/logger.h"
 #include "utility/text/format.h"
 
@@ -81,6 +83,18 @@ struct LoggedUnknownSeasons {
   std::vector<int> Ids;
 };
 
+// A reward id that the season's tracks lack would count as collected for no reward, and could never be paid.
+void DropUnknownRewards(EventSeasonSavegame& record, const IEventSeasonRewardsImporter& rewards, ILogger& logger) {
+  const auto isReward = [&](int rewardId) {
+    return std::ranges::any_of(std::array{false, true}, [&](bool premium) {
+      return std::ranges::any_of(rewards.GetRewardsForSeason(record.SeasonId, premium),
+                                 [rewardId](const EventSeasonReward& reward) { return reward.RewardId == rewardId; });
+    });
+  };
+  StoredValueRepair(logger).KeepKnown(record.CollectedRewards, isReward,
+                                      Format("collected rewards of the event season {0}", record.SeasonId));
+}
+
 }  // namespace
 
 EventSeasonPersistencePool::EventSeasonPersistencePool(RecordList<EventSeasonSavegame>& records,
@@ -100,6 +114,7 @@ EventSeasonPersistencePool::EventSeasonPersistencePool(RecordList<EventSeasonSav
       }
       return false;
     }
+    DropUnknownRewards(*record, rewards, logger);
     seasons_.Set(id, factory_.Create(record));
     return false;
   });

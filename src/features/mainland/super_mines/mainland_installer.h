@@ -11,18 +11,17 @@ class Container;
 class IConsumableItemModelPool;
 struct SuperFeatureSavegame;
 
-// The mainland's models of one game scene: the progress, every super mine with its tiers, the levels and the blocks'
-// rewards. The tiers of the super mine being played follow its record and pay; all others are inert.
+// Every super mine of one game scene with its tiers. The tiers of the super mine being played follow its record and
+// pay; all others are inert. Which tiers a mine gets, and whether its star is still open, depends on the mainland's
+// progress as it stands once its stored ids have been mended, so the tiers are made here by hand rather than by the
+// container. The progress, the levels and the blocks' rewards are the container's own (InstallMainlandModels).
 class MainlandInstaller final : public AbstractModel {
  public:
-  LW_INJECT(MainlandInstaller(
-      SuperMineSystemStateSavegame& state, SuperFeatureSavegame& feature, RecordList<MineSavegame>& mines,
-      IMainlandData& mainland, ISuperFeatureSavegamePersistence& persistence, IBonusTree& bonuses,
-      IGemCurrencyModel& gems, IMineTierReachedService& tiers, ITransactionHandlerService& reports,
-      ITransactionDataGenerator& lines, ItemTransactionLines& itemLines, Lazy<IConsumableItemModelPool> items,
-      ISelectedSavegameService& selected, IMineSwitchService& mineSwitch, ICashModel& cash, ILogger& logger));
+  LW_INJECT(MainlandInstaller(MainlandSystemStateModel& state, SuperFeatureSavegame& feature,
+                              RecordList<MineSavegame>& mines, IMainlandData& mainland,
+                              ISuperFeatureSavegamePersistence& persistence, IBonusTree& bonuses,
+                              const MainlandRewardPayment& payment));
 
-  IMainlandSystemStateModel& State() { return *state_; }
   MainlandMineSelectModels& SelectModels() { return selects_; }
 
  private:
@@ -34,8 +33,8 @@ class MainlandInstaller final : public AbstractModel {
   const IMainlandData& mainland_;
   ISuperFeatureSavegamePersistence& persistence_;
   IBonusTree& bonuses_;
+  MainlandSystemStateModel& state_;
   MainlandRewardPayment payment_;
-  std::unique_ptr<MainlandSystemStateModel> state_;
   MainlandMineSelectModels selects_;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/container/inject.h"
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -17,8 +19,12 @@ class ITransactionHandlerService;
 struct MineSavegame;
 struct SuperFeatureSavegame;
 
-// What paying a tier needs.
+// What paying a tier needs: the gems, the tier's announcement, and its report.
 struct MainlandRewardPayment {
+  LW_INJECT(MainlandRewardPayment(IGemCurrencyModel& gems, IMineTierReachedService& tiers,
+                                  ITransactionHandlerService& reports, ITransactionDataGenerator& lines))
+      : Gems(gems), Tiers(tiers), Reports(reports), Lines(lines) {}
+
   IGemCurrencyModel& Gems;
   IMineTierReachedService& Tiers;
   ITransactionHandlerService& Reports;

@@ -5,6 +5,7 @@
 #include "analytics/analytics_context.h"
 #include "analytics/transactions.h"
 #include "engine/core/errors.h"
+#include "features/mainland/super_mines/mainland_rewards.h"
 #include "features/mainland/super_mines/super_mines_events.h"
 #include "items/consumables/item_transactions.h"
 #include "localization/script_localization.h"
@@ -112,35 +113,39 @@ void MainlandSystemStateModel::OnMineEnded(int mineId, bool isFirstTimeCompletio
 }
 
 IMainlandLevelModel& MainlandSystemStateModel::Level(int mainlandMineId) {
-  std::unique_ptr<IMainlandLevelModel>& level = levels_[mainlandMineId];
-  if (!level) level = makeLevel_(mainlandMineId, *this);
+  IMainlandLevelModel*& level = levels_[mainlandMineId];
+  if (!level) level = &makeLevel_.Create(mainlandMineId, *this);
   return *level;
 }
 
 IMainlandBlockCompletionRewardModel& MainlandSystemStateModel::CompletionRewardModel(int blockId) {
-  std::unique_ptr<IMainlandBlockCompletionRewardModel>& reward = blockRewards_[blockId];
-  if (!reward) reward = makeBlockReward_(blockId, *this);
+  IMainlandBlockCompletionRewardModel*& reward = blockRewards_[blockId];
+  if (!reward) reward = &makeBlockReward_.Create(blockId, *this);
   return *reward;
 }
 
-MainlandLevelModel::MainlandLevelModel(int mineId, IMainlandSystemStateModel& state,
-                                       std::unique_ptr<IMainlandMineRewards> rewards, Services services)
+MainlandLevelModel::MainlandLevelModel(int mineId, IMainlandSystemStateModel& state, const IMainlandData& mainland,
+                                       IBonusTree& bonuses, ISelectedSavegameService& selected,
+                                       IMineSwitchService& mineSwitch, ICashModel& cash)
     : mineId_(mineId),
       mainlandState_(state),
-      rewards_(std::move(rewards)),
-      services_(services),
-      level_(services.Mainland.GetMainlandLevel(mineId)),
+      mainland_(mainland),
+      selected_(selected),
+      switch_(mineSwitch),
+      cash_(cash),
+      rewards_(std::make_unique<MainlandMineRewards>(mainland, bonuses, mineId)),
+      level_(mainland.GetMainlandLevel(mineId)),
       levelName_(ScriptLocalization::Get("Level {0}", level_)),
-      unlockCost_(services.Mainland.GetUnlockCost(mineId)),
-      unlockCurrency_(services.Mainland.GetUnlockCurrency(mineId)) {
+      unlockCost_(mainland.GetUnlockCost(mineId)),
+      unlockCurrency_(mainland.GetUnlockCurrency(mineId)) {
   Merge(state.ActiveSuperMineId().AsUnit(), state.HighestUnlockedSuperMineId().AsUnit(),
         state.WasLastUnlockedMineCompleted().AsUnit())
       .Subscribe(Disposer(), [this] {
         state_.Set(StateOf(mineId_, mainlandState_.ActiveSuperMineId().Value(),
                            mainlandState_.HighestUnlockedSuperMineId().Value(),
-                           mainlandState_.WasLastUnlockedMineCompleted().Value(), services_.Mainland));
+                           mainlandState_.WasLastUnlockedMineCompleted().Value(), mainland_));
       });
-  services.Cash.GetCash(unlockCurrency_).Subscribe(Disposer(), [this](double balance) {
+  cash.GetCash(unlockCurrency_).Subscribe(Disposer(), [this](double balance) {
     affordable_.Set(balance >= unlockCost_);
   });
 }
@@ -159,7 +164,7 @@ MainlandMineState MainlandLevelModel::StateOf(int mineId, int active, int highes
 
 bool MainlandLevelModel::Unlock() {
   if (!affordable_.Value() || !mainlandState_.WasLastUnlockedMineCompleted().Value()) return false;
-  const CashBalance balance = services_.Cash.GetCash(unlockCurrency_);
+  const CashBalance balance = cash_.GetCash(unlockCurrency_);
   // Checked again here: the price leaves the balance only when it covers it.
   if (balance.Value() < unlockCost_ || !mainlandState_.UnlockMine(mineId_)) return false;
   balance.Set(balance.Value() - unlockCost_);
@@ -167,21 +172,27 @@ bool MainlandLevelModel::Unlock() {
 }
 
 void MainlandLevelModel::Enter() {
-  if (services_.Selected.SelectedMineNumber() == mineId_) {
+  if (selected_.SelectedMineNumber() == mineId_) {
     Publish(CloseAllMinePanelsCommand{});
     return;
   }
-  services_.Switch.SwitchToMainlandMine(mineId_, true);
+  switch_.SwitchToMainlandMine(mineId_, true);
 }
 
-MainlandBlockCompletionRewardModel::MainlandBlockCompletionRewardModel(int blockId, IMainlandSystemStateModel& state,
-                                                                       Services services)
+MainlandBlockCompletionRewardModel::MainlandBlockCompletionRewardModel(
+    int blockId, IMainlandSystemStateModel& state, const IMainlandData& mainland,
+    ISuperFeatureSavegamePersistence& persistence, ITransactionHandlerService& reports,
+    const ItemTransactionLines& lines, Lazy<IConsumableItemModelPool> items, ILogger& logger)
     : blockId_(blockId),
       mainlandState_(state),
-      services_(services),
-      data_(services.Mainland.GetBlockCompletionReward(blockId)),
+      mainland_(mainland),
+      persistence_(persistence),
+      reports_(reports),
+      lines_(lines),
+      logger_(logger),
+      data_(mainland.GetBlockCompletionReward(blockId)),
       consumable_([&]() -> IConsumable& {
-        IConsumableItem* item = services.Items->GetConsumableItem(data_.ItemId);
+        IConsumableItem* item = items->GetConsumableItem(data_.ItemId);
         if (!item) {
           throw ContentError(
               "tables/SuperMineBlockConfig.csv", 0,
@@ -190,14 +201,14 @@ MainlandBlockCompletionRewardModel::MainlandBlockCompletionRewardModel(int block
         return item->Consumable();
       }()) {
   Merge(state.HighestUnlockedBlockId().AsUnit(),
-        services.Persistence.CollectedRewardsForBlockIds().ObserveCountChanged().AsUnit(),
+        persistence.CollectedRewardsForBlockIds().ObserveCountChanged().AsUnit(),
         state.AllMainlandLevelsCompleted().AsUnit())
       .Subscribe(Disposer(), [this] { UpdateState(); });
   UpdateState();
 }
 
 void MainlandBlockCompletionRewardModel::UpdateState() {
-  const std::vector<int>& claimed = services_.Persistence.CollectedRewardsForBlockIds().Items();
+  const std::vector<int>& claimed = persistence_.CollectedRewardsForBlockIds().Items();
   if (std::ranges::find(claimed, blockId_) != claimed.end()) {
     state_.Set(MainlandBlockCompletionRewardState::Collected);
   } else if (blockId_ < mainlandState_.HighestUnlockedBlockId().Value() ||
@@ -209,22 +220,21 @@ void MainlandBlockCompletionRewardModel::UpdateState() {
 }
 
 int MainlandBlockCompletionRewardModel::LevelRequirement() const {
-  return services_.Mainland.GetLastMainlandLevelInBlock(blockId_);
+  return mainland_.GetLastMainlandLevelInBlock(blockId_);
 }
 
 bool MainlandBlockCompletionRewardModel::ClaimReward() {
   if (state_.Value() != MainlandBlockCompletionRewardState::Unlocked) {
-    services_.Logger.Error("Cannot collect reward");
+    logger_.Error("Cannot collect reward");
     return false;
   }
   // Claimed first: the reward is never granted twice, even when a grant below fails.
-  services_.Persistence.SetBlockCompletionRewardAsClaimed(blockId_);
+  persistence_.SetBlockCompletionRewardAsClaimed(blockId_);
   const int amount = std::max(0, data_.Amount);
   for (int n = 0; n < amount; ++n) consumable_.Receive(ConsumableContext::MainlandBlockCompletionReward);
   const std::vector<const IConsumable*> items(static_cast<std::size_t>(amount), &consumable_);
-  services_.Reports.OnTransaction(TransactionSource::ReceiveMainlandBlockReward, {},
-                                  services_.Lines.ConsumablesToTransactionData(items),
-                                  AnalyticsContextGenerator::MainlandBlockCompleted(blockId_));
+  reports_.OnTransaction(TransactionSource::ReceiveMainlandBlockReward, {}, lines_.ConsumablesToTransactionData(items),
+                         AnalyticsContextGenerator::MainlandBlockCompleted(blockId_));
   return true;
 }
 

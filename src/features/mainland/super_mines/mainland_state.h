@@ -5,13 +5,17 @@
 #include <memory>
 #include <vector>
 
+#include "engine/container/inject.h"
 #include "features/mainland/super_mines/super_mines_interfaces.h"
 #include "framework/lifetime/base_classes.h"
 #include "savegame/model/record.h"
 
 namespace lw {
 
+class IBonusTree;
 class ICashModel;
+class MainlandBlockCompletionRewardModel;
+class MainlandLevelModel;
 class ITransactionHandlerService;
 class ItemTransactionLines;
 class ILogger;
@@ -25,15 +29,15 @@ struct SuperMineSystemStateSavegame;
 
 // The mainland's stored progress as reactive values, each change written to its record at once. A stored id that the
 // tables lack is mended at load: an active one to none, a highest unlocked one to the first mine.
+// The level models and the blocks' rewards are made at first use, once each, after the ids have been mended.
 class MainlandSystemStateModel final : public Implements<AbstractModel, IMainlandSystemStateModel> {
  public:
-  using LevelFactory = std::function<std::unique_ptr<IMainlandLevelModel>(int mineId, IMainlandSystemStateModel&)>;
-  using BlockRewardFactory =
-      std::function<std::unique_ptr<IMainlandBlockCompletionRewardModel>(int blockId, IMainlandSystemStateModel&)>;
+  using LevelFactory = Factory<MainlandLevelModel(int, IMainlandSystemStateModel&)>;
+  using BlockRewardFactory = Factory<MainlandBlockCompletionRewardModel(int, IMainlandSystemStateModel&)>;
 
-  MainlandSystemStateModel(SuperMineSystemStateSavegame& record, const IMainlandData& mainland,
-                           RecordList<MineSavegame>& mines, ILogger& logger, LevelFactory makeLevel,
-                           BlockRewardFactory makeBlockReward);
+  LW_INJECT(MainlandSystemStateModel(SuperMineSystemStateSavegame& record, const IMainlandData& mainland,
+                                     RecordList<MineSavegame>& mines, ILogger& logger, LevelFactory makeLevel,
+                                     BlockRewardFactory makeBlockReward));
 
   ReadOnlyProperty<int> ActiveSuperMineId() const override { return active_; }
   ReadOnlyProperty<int> HighestUnlockedSuperMineId() const override { return highest_; }
@@ -62,22 +66,16 @@ class MainlandSystemStateModel final : public Implements<AbstractModel, IMainlan
   ReactiveProperty<bool> visited_, completed_;
   ReactiveProperty<int> highestBlock_, completedLevels_;
   ReactiveProperty<bool> allCompleted_;
-  std::map<int, std::unique_ptr<IMainlandLevelModel>> levels_;
-  std::map<int, std::unique_ptr<IMainlandBlockCompletionRewardModel>> blockRewards_;
+  std::map<int, IMainlandLevelModel*> levels_;
+  std::map<int, IMainlandBlockCompletionRewardModel*> blockRewards_;
 };
 
 // One super mine as a level of the mainland panel.
 class MainlandLevelModel final : public Implements<AbstractModel, IMainlandLevelModel> {
  public:
-  struct Services {
-    const IMainlandData& Mainland;
-    ISelectedSavegameService& Selected;
-    IMineSwitchService& Switch;
-    ICashModel& Cash;
-  };
-
-  MainlandLevelModel(int mineId, IMainlandSystemStateModel& state, std::unique_ptr<IMainlandMineRewards> rewards,
-                     Services services);
+  LW_INJECT(MainlandLevelModel(int mineId, IMainlandSystemStateModel& state, const IMainlandData& mainland,
+                               IBonusTree& bonuses, ISelectedSavegameService& selected, IMineSwitchService& mineSwitch,
+                               ICashModel& cash));
 
   ReadOnlyProperty<MainlandMineState> State() const override { return state_; }
   ReadOnlyProperty<bool> IsUnlockAffordable() const override { return affordable_; }
@@ -96,8 +94,11 @@ class MainlandLevelModel final : public Implements<AbstractModel, IMainlandLevel
  private:
   int mineId_;
   IMainlandSystemStateModel& mainlandState_;
+  const IMainlandData& mainland_;
+  ISelectedSavegameService& selected_;
+  IMineSwitchService& switch_;
+  ICashModel& cash_;
   std::unique_ptr<IMainlandMineRewards> rewards_;
-  Services services_;
   int level_;
   std::string levelName_;
   double unlockCost_;
@@ -109,18 +110,12 @@ class MainlandLevelModel final : public Implements<AbstractModel, IMainlandLevel
 // A block's completion reward: claimable once the block is finished, claimed once for good.
 class MainlandBlockCompletionRewardModel final : public Implements<AbstractModel, IMainlandBlockCompletionRewardModel> {
  public:
-  struct Services {
-    const IMainlandData& Mainland;
-    ISuperFeatureSavegamePersistence& Persistence;
-    ITransactionHandlerService& Reports;
-    const ItemTransactionLines& Lines;
-    // The items come after the mainland in the game level.
-    Lazy<IConsumableItemModelPool> Items;
-    ILogger& Logger;
-  };
-
-  // Throws ContentError when the reward's item does not exist.
-  MainlandBlockCompletionRewardModel(int blockId, IMainlandSystemStateModel& state, Services services);
+  // Throws ContentError when the reward's item does not exist. The items come after the mainland in the game level.
+  LW_INJECT(MainlandBlockCompletionRewardModel(int blockId, IMainlandSystemStateModel& state,
+                                               const IMainlandData& mainland,
+                                               ISuperFeatureSavegamePersistence& persistence,
+                                               ITransactionHandlerService& reports, const ItemTransactionLines& lines,
+                                               Lazy<IConsumableItemModelPool> items, ILogger& logger));
 
   ReadOnlyProperty<MainlandBlockCompletionRewardState> State() const override { return state_; }
   const MainlandBlockCompletionRewardData& RewardData() const override { return data_; }
@@ -133,7 +128,11 @@ class MainlandBlockCompletionRewardModel final : public Implements<AbstractModel
 
   int blockId_;
   IMainlandSystemStateModel& mainlandState_;
-  Services services_;
+  const IMainlandData& mainland_;
+  ISuperFeatureSavegamePersistence& persistence_;
+  ITransactionHandlerService& reports_;
+  const ItemTransactionLines& lines_;
+  ILogger& logger_;
   MainlandBlockCompletionRewardData data_;
   IConsumable& consumable_;
   ReactiveProperty<MainlandBlockCompletionRewardState> state_;

@@ -42,6 +42,13 @@ void Banner(IEventBus& bus, std::string text) {
   bus.Publish(OpenTextBannerEvent{std::move(text)});
 }
 
+// Names the step of the skill tutorial that stands between the player and the tile.
+std::string TutorialStepText(const ISkillTutorialModel& tutorial) {
+  if (!tutorial.HasUnlockedSkillBuilding().Value()) return ScriptLocalization::Get("TutorialStepResearchBuilding");
+  if (tutorial.ShouldShowSkillUnlockTutorial().Value()) return ScriptLocalization::Get("TutorialStepResearchSkill");
+  return ScriptLocalization::Get("TutorialStepResearchPoints");
+}
+
 }  // namespace
 
 void SkillpointPackageView::SetAccordingToSkillType(lw::SkillType type, const ContinentConfig& continents) {
@@ -61,7 +68,7 @@ void SkillpointPackageView::SetPackage(SkillpointPackageType size) {
   const bool ten = size == SkillpointPackageType::Ten;
   Child("SingleOffer").SetActive(!ten);
   Child("TenOffer").SetActive(ten);
-  if (ten) SkillName.SetText("x10 " + GetLocalizedSkillpointName(skillType_));
+  if (ten) SkillName.SetText("x10 " + GetLocalizedSkillpointsName(skillType_));
 }
 
 void SkillpointPackageView::SetCashIcon(const Sprite& sprite) {
@@ -154,7 +161,7 @@ void SkillpointPackageController::SetupCashSubscriptions() {
   // A press on the disabled button says why it buys nothing.
   view_.CashButton.OnPointerUpNonInteractableAsObservable().Subscribe(owner_, [this] {
     if (with_.Tutorial.IsTutorialActive().Value() && cash_.SkillType() != SkillType::Regular) {
-      return Banner(with_.Bus, ScriptLocalization::TutorialCompletionNecessary());
+      return Banner(with_.Bus, TutorialStepText(with_.Tutorial));
     }
     if (IsLocked()) {
       return Banner(with_.Bus,
@@ -184,7 +191,7 @@ void SkillpointPackageController::SetupSuperCashSubscriptions() {
   });
   view_.SuperCashButton.OnPointerUpNonInteractableAsObservable().Subscribe(owner_, [this] {
     if (with_.Tutorial.IsTutorialActive().Value()) {
-      Banner(with_.Bus, ScriptLocalization::TutorialCompletionNecessary());
+      Banner(with_.Bus, TutorialStepText(with_.Tutorial));
     }
   });
 }

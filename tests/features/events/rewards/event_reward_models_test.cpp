@@ -19,6 +19,7 @@
 #include "savegame/model/savegame_interfaces.h"
 #include "support/event_fakes.h"
 #include "support/game_test.h"
+#include "support/log_lines.h"
 #include "support/transaction_log.h"
 
 namespace lw {
@@ -52,7 +53,7 @@ class EventRewards : public GameTest {
  protected:
   EventRewards() {
     Play("ready");
-    tables_.emplace(proxy_, disposer_, [](std::string_view name) {
+    tables_.emplace(proxy_, log_, disposer_, [](std::string_view name) {
       return Table(std::string(name) + ".csv", ModelTables.at(std::string(name)));
     });
     mine_->MineNumber = 1000;
@@ -98,6 +99,7 @@ class EventRewards : public GameTest {
   }
 
   FakeEventProxy proxy_;
+  LogLines log_;
   FakeEvent event_;
   std::shared_ptr<MineSavegame> mine_ = std::make_shared<MineSavegame>();
   TierLog tiers_;
@@ -204,6 +206,39 @@ TEST_F(EventRewards, ACollectionGrantsEveryReachedTierOnceAndIsStored) {
   EXPECT_EQ(SuperCash(), superCash + 100);
   EXPECT_EQ(reports_.Reports.size(), 1u);
   EXPECT_EQ(collectedEvents_.size(), 1u);
+}
+
+// The server names the rotation. One that the tables lack pays the first rotation's items, rather than the badge alone.
+TEST_F(EventRewards, AClaimPaysTheItemsOfARotationTheTablesHave) {
+  Level(1, 10);
+  for (const int rotation : {1, 3, 99}) {
+    event_.Record.RewardsCollected = false;
+    event_.Record.RewardRotation = rotation;
+    const double superCash = SuperCash();
+    EventRewardModelContainer& tiers = Container();
+    EXPECT_EQ(tiers.CollectRewardsIfNotAlreadyCollected(false).size(), 2u) << rotation;
+    EXPECT_EQ(SuperCash(), superCash + 100) << rotation;
+    EXPECT_TRUE(event_.Record.RewardsCollected) << rotation;
+  }
+  EXPECT_EQ(log_.Lines.size(), 2u);  // one for each unknown rotation
+}
+
+// Rotation 2 gives tier 1 nothing, though the tier is meant to give an item: the claim pays nothing and marks nothing,
+// so that nothing is lost once the tables can pay it.
+TEST_F(EventRewards, AClaimThatCannotPayAReachedTierMarksNothingCollected) {
+  event_.Record.RewardRotation = 2;
+  mine_->Tier.Corridors.push_back(std::make_shared<CorridorSavegame>(2));
+  Level(1, 10);
+  EventRewardModelContainer& tiers = Container();
+  ASSERT_EQ(tiers.UnlockedRewards(), 2);
+  const double superCash = SuperCash();
+  const int instantCash = Stored(105);
+  EXPECT_TRUE(tiers.CollectRewardsIfNotAlreadyCollected(false).empty());
+  EXPECT_FALSE(event_.Record.RewardsCollected);
+  EXPECT_FALSE(tiers.Collected().Value());
+  EXPECT_EQ(SuperCash(), superCash);
+  EXPECT_EQ(Stored(105), instantCash);
+  EXPECT_TRUE(reports_.Reports.empty());
 }
 
 TEST_F(EventRewards, AnAutomaticCollectionIsAnnouncedAndAnUnsavedOneIsNotReported) {

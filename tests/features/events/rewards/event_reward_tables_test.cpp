@@ -9,6 +9,7 @@
 #include "engine/core/errors.h"
 #include "engine/tables/table.h"
 #include "support/event_fakes.h"
+#include "support/log_lines.h"
 #include "support/test_support.h"
 
 namespace lw {
@@ -32,16 +33,33 @@ const std::map<std::string, std::string> Tables = {
 class EventRewardTables : public testing::Test {
  protected:
   EventRewardsImporter& Importer(std::map<std::string, std::string> tables = Tables) {
-    importer_.emplace(proxy_, disposer_, [tables](std::string_view name) {
+    importer_.emplace(proxy_, log_, disposer_, [tables](std::string_view name) {
       return Table(std::string(name) + ".csv", tables.at(std::string(name)));
     });
     return *importer_;
   }
 
   FakeEventProxy proxy_;
+  LogLines log_;
   CompositeDisposable disposer_;
   std::optional<EventRewardsImporter> importer_;
 };
+
+// A rotation that the tables lack, from the server or a stored event, gives the first rotation's items, with one line
+// for each such rotation however often it is set.
+TEST_F(EventRewardTables, ARotationTheTablesLackFallsBackToTheirFirst) {
+  EventRewardsImporter& tables = Importer();
+  const OrderedMap<int, int> first{{105, 1}, {3110, 2}};
+  for (const int rotation : {3, 99, 0, -1, 3}) {
+    tables.UpdateBalancing(rotation);
+    EXPECT_EQ(tables.CurrentRotation(), 1) << rotation;
+    EXPECT_EQ(tables.GetRewardData(0, EventMineResource::Candy).RewardAmountsById, first) << rotation;
+  }
+  EXPECT_EQ(log_.Lines.size(), 4u);
+  proxy_.Rotation = 7;
+  Importer();
+  EXPECT_EQ(importer_->CurrentRotation(), 1);
+}
 
 TEST_F(EventRewardTables, ATierGivesTheItemsOfTheRotationLastSet) {
   EventRewardsImporter& tables = Importer();
@@ -124,8 +142,9 @@ TEST_F(EventRewardTables, BrokenTablesAreRefusedWithTheirFile) {
 
 TEST(EventRewardShippedTables, HaveTwelveTiersOfTwoRotationsEndingAtMaxedOut) {
   FakeEventProxy proxy;
+  LogLines log;
   CompositeDisposable disposer;
-  EventRewardsImporter tables(proxy, disposer);
+  EventRewardsImporter tables(proxy, log, disposer);
   ASSERT_EQ(tables.RewardTiers().size(), 12u);
   EXPECT_EQ(tables.TotalLevelRequired(11), EventMaxRewardTotalLevel);
   // A new event mine: one shaft, elevator and warehouse, all at level 1.

@@ -147,6 +147,13 @@ void EventSeasonOverviewPanelInstaller::Install(Container& context) {
   // the game's for the next opening.
   BindViewPool<EventSeasonRewardRowView>(context, "seasons/reward_row");
   context.BindSingle<EventSeasonOverviewPanelController>();
+  context.BindSingle<EventSeasonRewardRowList>();
+  context.BindSingle<EventSeasonRewardClaims>();
+  context.BindSingle<EventSeasonRowRewards>();
+  context.BindSingle<EventSeasonLevelSkips>();
+  context.BindSingle<EventSeasonProgress>();
+  context.BindSingle<EventSeasonPassLook>();
+  context.BindSingle<EventSeasonTimer>();
   context.BindSingle<EventSeasonRewardsController>();
   context.BindSingle<EventSeasonAnnouncementController>();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/view.h"
 #include "features/events/seasons/season_events.h"
+#include "features/events/seasons/ui/season_reward_rows.h"
 #include "features/events/seasons/ui/season_reward_views.h"
 #include "framework/lifetime/base_classes.h"
 #include "ui/widgets/vtl_button.h"
@@ -81,74 +83,101 @@ class EventSeasonRewardView final : public View {
   ScrollView& scroll_ = Child<ScrollView>("List/Scroll");
 };
 
-// Fills the season pass screen from the latest season: its rows, the claims, the skip, the experience path and the
-// hand-off to the pass. It lives as long as one opening of the overview panel.
-class EventSeasonRewardsController final : public Implements<IInitializable> {
+// The season's level and the experience path: the header's bar and shields, each row's part of the path, grown from
+// the experience last shown to the current one; and the banner that explains experience.
+class EventSeasonProgress {
  public:
-  LW_INJECT(EventSeasonRewardsController(
-      EventSeasonRewardView& view, IViewPool<EventSeasonRewardRowView>& rows, IUiClockPool& clocks,
-      IConsumableSpriteService& sprites, IConsumableItemModelPool& items, IEventSeasonModel& season,
-      IEventSeasonRewardsModel& rewards, IEventSeasonExperiencePointsModel& experience,
-      IEventSeasonRewardsImporter& rewardTable, IEventSeasonLevelImporter& levels, const IEventSeasonConfig& config,
-      const IEventSeasonAnimationsConfig& animations, IEventSeasonTutorialModel& tutorial, IEventSeasonProxy& proxy,
-      IPurchaseConfirmPopupService& confirmations, IEventBus& bus, IDisposer& disposer));
+  LW_INJECT(EventSeasonProgress(EventSeasonRewardView& view, EventSeasonRewardRowList& rows,
+                                IEventSeasonExperiencePointsModel& experience, IEventSeasonRewardsImporter& rewardTable,
+                                IEventSeasonLevelImporter& levels, const IEventSeasonAnimationsConfig& animations,
+                                IEventBus& bus, IDisposer& disposer));
 
-  void Initialize() override;
-
-  static constexpr int NonScrollingRowCount = 2;
+  void Show(IEventSeasonPersistence& season, IDisposer& owner);
 
  private:
-  const IEventSeasonConfiguration* Configuration() const;
-  void SetupPanel(IEventSeasonPersistence& season);
-  void SpawnRows(int count);
-  void DespawnRows();
-  void SetupRewardHeaderRow();
-  void SetupRewards(IEventSeasonPersistence& season);
-  void SetupReward(IEventSeasonPersistence& season, int level, EventSeasonRewardRowView& row,
-                   const std::vector<EventSeasonReward>& regular, const std::vector<EventSeasonReward>& premium);
-  void SetupItems(IEventSeasonPersistence& season, int level, bool isPremium,
-                  const std::vector<EventSeasonReward>& rewards, EventSeasonRewardRowView& row);
-  void SetupRowUi(IEventSeasonPersistence& season, int currentLevel, int level, EventSeasonRewardRowView& row);
-  void SetupCollectButtonSubscriptions(int level, EventSeasonRewardRowView& row);
-  void ClaimRewards(int level, bool isPremium, EventSeasonRewardRowView& row);
-  void SetupLevel(IEventSeasonPersistence& season);
   void UpdateTopProgressBar(int experience, int level, int seasonId);
   void OnExperiencePointsChanged(IEventSeasonPersistence& season);
   void UpdateProgressBars(int from, int to, bool animate);
   void UpdateProgressBar(double experience, int minLevel, int maxLevel, const std::vector<int>& thresholds);
-  void UpdateLevelDependent(int level, IEventSeasonPersistence& season);
-  void OpenConfirmSkipPanel(int level);
-  void UpdateOfferDependentGraphics(bool bought);
-  void UpdateTutorialArrow(IEventSeasonPersistence& season, bool tutorialActive, bool bought, int level);
-  void SetupInfoBanner(IEventSeasonPersistence& season);
-  void SetupClock(EventSeasonState state);
-  void UpdateTime(std::int64_t seconds, IUiClock& clock);
-  void ScrollToLatestLevel();
-  bool IsRewardClaimable(IEventSeasonPersistence& season, int currentLevel, int level, bool isPremium) const;
 
   EventSeasonRewardView& view_;
-  IViewPool<EventSeasonRewardRowView>& rowPool_;
-  IUiClockPool& clocks_;
-  IConsumableSpriteService& sprites_;
-  IConsumableItemModelPool& items_;
-  IEventSeasonModel& season_;
-  IEventSeasonRewardsModel& rewards_;
+  EventSeasonRewardRowList& rows_;
   IEventSeasonExperiencePointsModel& experience_;
   IEventSeasonRewardsImporter& rewardTable_;
   IEventSeasonLevelImporter& levels_;
-  const IEventSeasonConfig& config_;
   const IEventSeasonAnimationsConfig& animations_;
-  IEventSeasonTutorialModel& tutorial_;
-  IEventSeasonProxy& proxy_;
-  IPurchaseConfirmPopupService& confirmations_;
   IEventBus& bus_;
+  ICustomLifecycle& progressLifecycle_;
+};
+
+// The pass on the season pass screen: the tracks' icons and header, the looks with and without it, its button and the
+// banner over its locked column; and the tutorial's arrow on the reward to claim first.
+class EventSeasonPassLook {
+ public:
+  LW_INJECT(EventSeasonPassLook(EventSeasonRewardView& view, EventSeasonRewardRowList& rows,
+                                const IEventSeasonConfig& config, IEventSeasonProxy& proxy,
+                                IEventSeasonRewardsModel& rewards, IEventSeasonTutorialModel& tutorial,
+                                IEventSeasonExperiencePointsModel& experience, IEventBus& bus, IDisposer& disposer));
+
+  void Show(IEventSeasonPersistence& season, IDisposer& owner);
+
+ private:
+  void ShowHeaderRow();
+  void ShowBought(bool bought);
+  void UpdateTutorialArrow(IEventSeasonPersistence& season, bool tutorialActive, bool bought, int level);
+
+  EventSeasonRewardView& view_;
+  EventSeasonRewardRowList& rows_;
+  const IEventSeasonConfig& config_;
+  IEventSeasonProxy& proxy_;
+  IEventSeasonRewardsModel& rewards_;
+  IEventSeasonTutorialModel& tutorial_;
+  IEventSeasonExperiencePointsModel& experience_;
+  IEventBus& bus_;
+};
+
+// The time left in the season while it runs, on a ticking clock; a still one, and its end, once it has ended.
+class EventSeasonTimer final : public Implements<IInitializable> {
+ public:
+  LW_INJECT(EventSeasonTimer(EventSeasonRewardView& view, IUiClockPool& clocks, IEventSeasonModel& season,
+                             IDisposer& disposer));
+
+  void Initialize() override;
+
+ private:
+  void Show(EventSeasonState state);
+  void UpdateTime(std::int64_t seconds, IUiClock& clock);
+
+  EventSeasonRewardView& view_;
+  IUiClockPool& clocks_;
+  IEventSeasonModel& season_;
+  IDisposer& disposer_;
+  ICustomLifecycle& lifecycle_;
+};
+
+// Fills the season pass screen from the latest season, anew whenever another season comes: its rows, their rewards,
+// the skips, the experience path and the pass. It lives as long as one opening of the overview panel.
+class EventSeasonRewardsController final : public Implements<IInitializable> {
+ public:
+  LW_INJECT(EventSeasonRewardsController(IEventSeasonModel& season, IEventSeasonProxy& proxy,
+                                         EventSeasonRewardRowList& rows, EventSeasonRowRewards& rewards,
+                                         EventSeasonProgress& progress, EventSeasonLevelSkips& skips,
+                                         EventSeasonPassLook& pass, IDisposer& disposer));
+
+  void Initialize() override;
+
+ private:
+  void Show(IEventSeasonPersistence& season);
+
+  IEventSeasonModel& season_;
+  IEventSeasonProxy& proxy_;
+  EventSeasonRewardRowList& rows_;
+  EventSeasonRowRewards& rewards_;
+  EventSeasonProgress& progress_;
+  EventSeasonLevelSkips& skips_;
+  EventSeasonPassLook& pass_;
   IDisposer& disposer_;
   ICustomLifecycle& seasonLifecycle_;
-  ICustomLifecycle& skipButtonLifecycle_;
-  ICustomLifecycle& progressBarLifecycle_;
-  ICustomLifecycle& rewardClaimLifecycle_;
-  std::vector<EventSeasonRewardRowView*> spawnedRows_;
-  int lastDisplayedSeason_ = 0;
 };
 
 }  // namespace lw

@@ -11,7 +11,9 @@
 #include "map/view/map_feedback.h"
 #include "map/view/map_view.h"
 #include "mine/economy/cash_model.h"
+#include "ui/feedback/confirm_popup.h"
 #include "ui/popups/tutorial_arrow_pool.h"
+#include "utility/formatting/number_formatter.h"
 
 namespace lw {
 
@@ -67,11 +69,32 @@ void MainlandUnlockController::Attach(Node& area, IDisposer& owner) {
 
   const ReactiveCommand<> buy = model_.BuyMainlandCommand();
   buy.CanExecute().Subscribe(owner, [&lock](bool possible) { lock.Padlock.SetUnlockPossible(possible); });
-  lock.Padlock.UnlockButton.OnClickInteractable().Subscribe(owner, [this, buy](bool possible) {
-    if (possible && buy.Execute()) return;
-    bus_.Publish(OpenTextBannerEvent{ScriptLocalization::NotEnoughCash(GetLocalizedCashName(CashType::Regular))});
+  lock.Padlock.UnlockButton.OnClickInteractable().Subscribe(owner, [this, buy, &owner](bool possible) {
+    if (possible && buy.CanExecute().Value()) return AskToBuy(owner);
+    SayNotEnoughCash();
   });
   arrows_.BindToBoolObservable(owner, model_.MainlandUnlockTutorialActive(), ChildOf(area, "Lock/Zoom/ArrowAnchor"));
+}
+
+// A big spend: the player learns what the mainland is before the cash goes.
+void MainlandUnlockController::AskToBuy(IDisposer& owner) {
+  const PromiseFacade<ConfirmationPopupResult> answer;
+  confirmations_.Create(answer,
+                        ConfirmPopupVto{.ConfirmBuyText = ScriptLocalization::Get(
+                                            "MainlandUnlockConfirm",
+                                            NumberFormatter::MoneyMinifyFormat(model_.UnlockCost(), CashType::Regular)),
+                                        .ButtonConfirmText = ScriptLocalization::Unlock(),
+                                        .HeadlineText = ScriptLocalization::Get("Mainland"),
+                                        .ItemPreview = Sprite::Named("icons/mainland")});
+  answer.Then(owner, [this](ConfirmationPopupResult result) {
+    if (result != ConfirmationPopupResult::Confirmed) return;
+    // The cash may have gone while the question stood.
+    if (!model_.BuyMainlandCommand().Execute()) SayNotEnoughCash();
+  });
+}
+
+void MainlandUnlockController::SayNotEnoughCash() {
+  bus_.Publish(OpenTextBannerEvent{ScriptLocalization::NotEnoughCash(GetLocalizedCashName(CashType::Regular))});
 }
 
 }  // namespace lw

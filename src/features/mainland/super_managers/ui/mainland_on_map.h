@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/container/inject.h"
+#include "framework/contexts/view_context.h"
 #include "map/view/map_interfaces.h"
 
 namespace lw {
 
+class GenericConfirmPopupInstaller;
 class IEventBus;
 class IMainlandUnlockTutorial;
 class ITutorialArrowPool;
@@ -31,18 +33,24 @@ class SuperManagerBuilding final : public Implements<IMapBuilding> {
 };
 
 // The mainland's fog and lock, shown until it is bought: its price in regular cash, its arrow while the player can
-// afford it, and its padlock, which buys it or says what is missing.
+// afford it, and its padlock, which asks first, saying what the mainland opens and costs, and buys it on a yes, or says
+// what is missing.
 class MainlandUnlockController final : public Implements<IMapArea> {
  public:
-  LW_INJECT(MainlandUnlockController(MainlandUnlockModel& model, ITutorialArrowPool& arrows, IEventBus& bus))
-      : model_(model), arrows_(arrows), bus_(bus) {}
+  LW_INJECT(MainlandUnlockController(MainlandUnlockModel& model, ITutorialArrowPool& arrows,
+                                     IViewContextFactory<GenericConfirmPopupInstaller>& confirmations, IEventBus& bus))
+      : model_(model), arrows_(arrows), confirmations_(confirmations), bus_(bus) {}
 
   std::string_view NodeName() const override { return "Mainland"; }
   void Attach(Node& area, IDisposer& owner) override;
 
  private:
+  void AskToBuy(IDisposer& owner);
+  void SayNotEnoughCash();
+
   MainlandUnlockModel& model_;
   ITutorialArrowPool& arrows_;
+  IViewContextFactory<GenericConfirmPopupInstaller>& confirmations_;
   IEventBus& bus_;
 };
 

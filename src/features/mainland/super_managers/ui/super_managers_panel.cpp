@@ -35,6 +35,12 @@ void ShowRarity(SuperManagerTileView& tile, SuperManagerRarity rarity, const Sup
   tile.RarityBackground.SetColor(rarities.GetCollectionEntryTextBackgroundColor(rarity));
 }
 
+SuperManagerTileView& NewTile(IViewFactory<SuperManagerTileView>& tiles, Node& group, IDisposer& owner) {
+  SuperManagerTileView& tile = tiles.Instantiate(group);
+  tile.GetNode().DestroyWith(owner);
+  return tile;
+}
+
 }  // namespace
 
 std::string SuperManagerPortrait(const ISuperManagerData& data, int superManagerId) {
@@ -97,98 +103,71 @@ SuperManagersPanelOpener::SuperManagersPanelOpener(IViewContextFactory<SuperMana
 }
 
 void SuperManagersPanelInstaller::Install(Container& context) {
+  context.BindSingle<SuperManagerHireTile>();
+  context.BindSingle<SuperManagerOwnedTiles>();
+  context.BindSingle<SuperManagerLockedTiles>();
+  context.BindSingle<SuperManagersPanelLinks>();
   context.BindSingle<SuperManagersPanelController>();
 }
 
-SuperManagersPanelController::SuperManagersPanelController(
-    SuperManagersPanelView& view, const OpenSuperManagersPanelCommand& command, ISuperManagerUnlockModel& hiring,
-    ISuperManagerPoolModel& pool, ISuperManagerPreviewModelPool& previews, ISuperManagerData& data,
-    IMainlandTutorialModel& mainland, ITutorialArrowPool& arrows, IViewFactory<SuperManagerTileView>& tiles,
-    IViewFactory<SuperManagerHireEntryView>& hireEntries, SuperManagerTeasers& teasers,
-    const SuperManagerRarityConfig& rarities, ResourceHudItemModel& shop, IScreenFadingService& fading, IEventBus& bus,
-    IDisposer& disposer)
-    : Implements(view, disposer),
-      command_(command),
-      hiring_(hiring),
+SuperManagerHireTile::SuperManagerHireTile(SuperManagersPanelView& view, ISuperManagerUnlockModel& hiring,
+                                           IMainlandTutorialModel& mainland, ITutorialArrowPool& arrows,
+                                           IViewFactory<SuperManagerHireEntryView>& entries, IEventBus& bus,
+                                           IDisposer& disposer)
+    : entry_(entries.Instantiate(view.Owned)) {
+  SuperManagerHireEntryView& entry = entry_;
+  entry.GetNode().DestroyWith(disposer);
+  const ReactiveCommand<> hire = hiring.UnlockCommand();
+  hire.CanExecute().Subscribe(disposer, [&entry](bool can) { entry.HireButton.SetInteractable(can); });
+  entry.HireButton.OnClickInteractable().Subscribe(disposer, [&hiring, &bus, hire](bool interactable) {
+    if (interactable) {
+      hire.Execute();
+    } else if (hiring.UnlockState().Value() == SuperManagerUnlockState::NotEnoughMoney) {
+      bus.Publish(OpenTextBannerEvent{ScriptLocalization::NotEnoughCash(ScriptLocalization::Get("GreenGems"))});
+    }
+  });
+  hiring.NextUnlockCost().Subscribe(disposer, [&entry](double cost) { entry.SetCost(cost); });
+  hiring.UnlockState().Subscribe(disposer, [&entry](SuperManagerUnlockState state) { entry.SetState(state); });
+  arrows.BindToBoolObservable(disposer, mainland.ShouldDisplaySuperManagerArrow(), entry.TutorialArrow);
+}
+
+void SuperManagerHireTile::MoveLast() {
+  Node& node = entry_.GetNode();
+  if (const Node* parent = node.Parent()) node.SetSiblingIndex(static_cast<int>(parent->Children().size()) - 1);
+}
+
+SuperManagerOwnedTiles::SuperManagerOwnedTiles(SuperManagersPanelView& view, ISuperManagerUnlockModel& hiring,
+                                               ISuperManagerPoolModel& pool, ISuperManagerData& data,
+                                               IViewFactory<SuperManagerTileView>& tiles,
+                                               const SuperManagerRarityConfig& rarities, SuperManagerHireTile& hireTile,
+                                               IEventBus& bus, IDisposer& disposer)
+    : view_(view),
       pool_(pool),
-      previews_(previews),
       data_(data),
-      mainland_(mainland),
-      arrows_(arrows),
       tiles_(tiles),
-      hireEntries_(hireEntries),
-      teasers_(teasers),
       rarities_(rarities),
-      shop_(shop),
-      fading_(fading),
+      hireTile_(hireTile),
       bus_(bus),
-      disposer_(disposer) {}
-
-void SuperManagersPanelController::Initialize() {
-  SuperManagersPanelView& view = Panel();
-  std::vector<const ISuperManagerPreviewModel*> lockable;
-  for (const ISuperManagerPreviewModel* preview : previews_.AllPreviewModels())
-    if (preview->CanBeBoughtWithGems() && !data_.IsRentable(preview->Id())) lockable.push_back(preview);
-  std::ranges::stable_sort(lockable, {}, &ISuperManagerPreviewModel::SuperManagerRarity);
-  for (const ISuperManagerPreviewModel* preview : lockable) AddPreview(*preview);
-  teasers_.Create(view.Offers, view.Rentals, disposer_);
-  view.ComingSoon.SetSiblingIndex(static_cast<int>(view.Locked.Children().size()) - 1);
-
-  bus_.OnEvent<ResourceHudRequestCloseCommand>()
-      .Where([](const ResourceHudRequestCloseCommand& close) { return close.Is(ResourceBarType::SuperManager); })
-      .Subscribe(disposer_, [this] { CloseWithFade(); });
-  view.CloseButton()->OnClick().Subscribe(disposer_, [this] { CloseWithFade(); });
-  if (Button* backdrop = view.ClosingBackground())
-    backdrop->OnClick().Subscribe(disposer_, [this] { CloseWithFade(); });
-  hiring_.UnlockedSuperManagerCount().Subscribe(disposer_, [this](int) { UpdateCounter(); });
-  view.InfoButton.OnClick().Subscribe(disposer_, [this] { bus_.Publish<OpenSuperManagersInfoPanelCommand>(); });
-  view.InstantGemsButton.OnClick().Subscribe(
-      disposer_, [this] { shop_.OpenShop(ShopCategoryType::Gems, InteractionAccessPoint::LinkSuperManager); });
-  // The mainland takes the collection's place, behind the same fade, and returns where the collection would have.
-  view.FooterMainlandButton.OnClick().Subscribe(disposer_, [this] {
-    if (!IsVisible() || fading_.FadeAnimating().Value()) return;
-    fading_.FadeOutFadeIn([this, destination = command_.Destination, &bus = bus_] {
-      ClosePanel();
-      bus.Publish(OpenMainlandPanelCommand{destination});
-    });
-  });
-  arrows_.BindToBoolObservable(disposer_, mainland_.MainlandFeatureTutorialActive(), view.MainlandTutorialArrowParent);
-
-  CreateHireEntry();
-  std::vector<ISuperManagerModel*> owned(pool_.Managers().begin(), pool_.Managers().end());
+      disposer_(disposer) {
+  hiring.UnlockedSuperManagerCount().Subscribe(disposer, [this](int) { UpdateCounter(); });
+  std::vector<ISuperManagerModel*> owned(pool.Managers().begin(), pool.Managers().end());
   std::ranges::stable_sort(owned, std::greater{}, &ISuperManagerModel::SuperManagerRarity);
-  for (ISuperManagerModel* model : owned) AddOwned(*model);
-  bus_.OnEvent<SuperManagerUnlockConfirmedEvent>().Subscribe(disposer_,
-                                                             [this](const SuperManagerUnlockConfirmedEvent& e) {
-                                                               if (e.SuperManagerModel) AddOwned(*e.SuperManagerModel);
-                                                             });
-  bus_.OnEvent<SuperManagerRentalEndedEvent>().Subscribe(
-      disposer_, [this](const SuperManagerRentalEndedEvent& e) { RemoveOwned(e.SuperManagerId); });
-  OpenPanel();
+  for (ISuperManagerModel* model : owned) Add(*model);
+  bus.OnEvent<SuperManagerUnlockConfirmedEvent>().Subscribe(disposer,
+                                                            [this](const SuperManagerUnlockConfirmedEvent& e) {
+                                                              if (e.SuperManagerModel) Add(*e.SuperManagerModel);
+                                                            });
+  bus.OnEvent<SuperManagerRentalEndedEvent>().Subscribe(
+      disposer, [this](const SuperManagerRentalEndedEvent& e) { Remove(e.SuperManagerId); });
 }
 
-void SuperManagersPanelController::CloseWithFade() {
-  if (!IsVisible() || fading_.FadeAnimating().Value()) return;
-  fading_.FadeOutFadeIn([this, destination = command_.Destination, &bus = bus_] {
-    ClosePanel();
-    if (destination == CloseToDestination::Map) bus.Publish<RequestUnhideMapEvent>();
-  });
-}
-
-SuperManagerTileView& SuperManagersPanelController::NewTile(Node& group, IDisposer& owner) {
-  SuperManagerTileView& tile = tiles_.Instantiate(group);
-  tile.GetNode().DestroyWith(owner);
-  return tile;
-}
-
-void SuperManagersPanelController::AddOwned(ISuperManagerModel& model) {
+void SuperManagerOwnedTiles::Add(ISuperManagerModel& model) {
   const int id = model.Id();
-  if (ownedEntries_.contains(id)) return;
+  if (entries_.contains(id)) return;
   ICustomLifecycle& lifecycle = CustomLifecycle::Create(disposer_);
-  ownedEntries_[id] = &lifecycle;
-  SuperManagersPanelView& view = Panel();
-  SuperManagerTileView& tile = NewTile(view.Owned, lifecycle);
-  if (hireEntry_) hireEntry_->SetSiblingIndex(static_cast<int>(view.Owned.Children().size()) - 1);
+  entries_[id] = &lifecycle;
+  SuperManagerTileView& tile = NewTile(tiles_, view_.Owned, lifecycle);
+  hireTile_.MoveLast();
 
   tile.Portrait.SetStats(Sprite::Named(SuperManagerPortrait(data_, id)),
                          Sprite::Named(rarities_.GetFrameSprite(model.SuperManagerRarity())));
@@ -212,16 +191,38 @@ void SuperManagersPanelController::AddOwned(ISuperManagerModel& model) {
   UpdateCounter();
 }
 
-void SuperManagersPanelController::RemoveOwned(int superManagerId) {
-  const auto entry = ownedEntries_.find(superManagerId);
-  if (entry == ownedEntries_.end()) return;
+void SuperManagerOwnedTiles::Remove(int superManagerId) {
+  const auto entry = entries_.find(superManagerId);
+  if (entry == entries_.end()) return;
   entry->second->Reset();
-  ownedEntries_.erase(entry);
+  entries_.erase(entry);
   UpdateCounter();
 }
 
-void SuperManagersPanelController::AddPreview(const ISuperManagerPreviewModel& preview) {
-  SuperManagerTileView& tile = NewTile(Panel().Locked, disposer_);
+void SuperManagerOwnedTiles::UpdateCounter() {
+  std::set<int> all;
+  for (const int id : data_.GetSuperManagersPurchasableWithGems()) all.insert(id);
+  const int hired = pool_.Managers().Count();
+  for (const ISuperManagerModel* model : pool_.Managers()) all.insert(model->Id());
+  view_.Counter.SetText(ScriptLocalization::Get("TotalHired", hired, all.size()));
+}
+
+SuperManagerLockedTiles::SuperManagerLockedTiles(SuperManagersPanelView& view, ISuperManagerPreviewModelPool& previews,
+                                                 ISuperManagerData& data, IViewFactory<SuperManagerTileView>& tiles,
+                                                 SuperManagerTeasers& teasers, const SuperManagerRarityConfig& rarities,
+                                                 IEventBus& bus, IDisposer& disposer)
+    : view_(view), data_(data), tiles_(tiles), rarities_(rarities), bus_(bus), disposer_(disposer) {
+  std::vector<const ISuperManagerPreviewModel*> lockable;
+  for (const ISuperManagerPreviewModel* preview : previews.AllPreviewModels())
+    if (preview->CanBeBoughtWithGems() && !data.IsRentable(preview->Id())) lockable.push_back(preview);
+  std::ranges::stable_sort(lockable, {}, &ISuperManagerPreviewModel::SuperManagerRarity);
+  for (const ISuperManagerPreviewModel* preview : lockable) Add(*preview);
+  teasers.Create(view.Offers, view.Rentals, disposer);
+  view.ComingSoon.SetSiblingIndex(static_cast<int>(view.Locked.Children().size()) - 1);
+}
+
+void SuperManagerLockedTiles::Add(const ISuperManagerPreviewModel& preview) {
+  SuperManagerTileView& tile = NewTile(tiles_, view_.Locked, disposer_);
   const int id = preview.Id();
   ShowRarity(tile, preview.SuperManagerRarity(), rarities_);
   tile.Name.SetText(preview.Name());
@@ -238,30 +239,48 @@ void SuperManagersPanelController::AddPreview(const ISuperManagerPreviewModel& p
   });
 }
 
-void SuperManagersPanelController::CreateHireEntry() {
-  SuperManagerHireEntryView& entry = hireEntries_.Instantiate(Panel().Owned);
-  entry.GetNode().DestroyWith(disposer_);
-  hireEntry_ = &entry.GetNode();
-  const ReactiveCommand<> hire = hiring_.UnlockCommand();
-  hire.CanExecute().Subscribe(disposer_, [&entry](bool can) { entry.HireButton.SetInteractable(can); });
-  entry.HireButton.OnClickInteractable().Subscribe(disposer_, [this, hire](bool interactable) {
-    if (interactable) {
-      hire.Execute();
-    } else if (hiring_.UnlockState().Value() == SuperManagerUnlockState::NotEnoughMoney) {
-      bus_.Publish(OpenTextBannerEvent{ScriptLocalization::NotEnoughCash(ScriptLocalization::Get("GreenGems"))});
-    }
-  });
-  hiring_.NextUnlockCost().Subscribe(disposer_, [&entry](double cost) { entry.SetCost(cost); });
-  hiring_.UnlockState().Subscribe(disposer_, [&entry](SuperManagerUnlockState state) { entry.SetState(state); });
-  arrows_.BindToBoolObservable(disposer_, mainland_.ShouldDisplaySuperManagerArrow(), entry.TutorialArrow);
+SuperManagersPanelLinks::SuperManagersPanelLinks(SuperManagersPanelView& view, ResourceHudItemModel& shop,
+                                                 IMainlandTutorialModel& mainland, ITutorialArrowPool& arrows,
+                                                 IEventBus& bus, IDisposer& disposer) {
+  view.InfoButton.OnClick().Subscribe(disposer, [&bus] { bus.Publish<OpenSuperManagersInfoPanelCommand>(); });
+  view.InstantGemsButton.OnClick().Subscribe(
+      disposer, [&shop] { shop.OpenShop(ShopCategoryType::Gems, InteractionAccessPoint::LinkSuperManager); });
+  arrows.BindToBoolObservable(disposer, mainland.MainlandFeatureTutorialActive(), view.MainlandTutorialArrowParent);
 }
 
-void SuperManagersPanelController::UpdateCounter() {
-  std::set<int> all;
-  for (const int id : data_.GetSuperManagersPurchasableWithGems()) all.insert(id);
-  const int hired = pool_.Managers().Count();
-  for (const ISuperManagerModel* model : pool_.Managers()) all.insert(model->Id());
-  Panel().Counter.SetText(ScriptLocalization::Get("TotalHired", hired, all.size()));
+SuperManagersPanelController::SuperManagersPanelController(
+    SuperManagersPanelView& view, const OpenSuperManagersPanelCommand& command, SuperManagerLockedTiles& /*locked*/,
+    SuperManagerOwnedTiles& /*owned*/, SuperManagersPanelLinks& /*links*/, IScreenFadingService& fading, IEventBus& bus,
+    IDisposer& disposer)
+    : Implements(view, disposer), command_(command), fading_(fading), bus_(bus), disposer_(disposer) {}
+
+void SuperManagersPanelController::Initialize() {
+  SuperManagersPanelView& view = Panel();
+  bus_.OnEvent<ResourceHudRequestCloseCommand>()
+      .Where([](const ResourceHudRequestCloseCommand& close) { return close.Is(ResourceBarType::SuperManager); })
+      .Subscribe(disposer_, [this] { CloseWithFade(); });
+  view.CloseButton()->OnClick().Subscribe(disposer_, [this] { CloseWithFade(); });
+  if (Button* backdrop = view.ClosingBackground())
+    backdrop->OnClick().Subscribe(disposer_, [this] { CloseWithFade(); });
+  view.FooterMainlandButton.OnClick().Subscribe(disposer_, [this] { OpenMainland(); });
+  OpenPanel();
+}
+
+void SuperManagersPanelController::CloseWithFade() {
+  if (!IsVisible() || fading_.FadeAnimating().Value()) return;
+  fading_.FadeOutFadeIn([this, destination = command_.Destination, &bus = bus_] {
+    ClosePanel();
+    if (destination == CloseToDestination::Map) bus.Publish<RequestUnhideMapEvent>();
+  });
+}
+
+// The mainland takes the collection's place, behind the same fade, and returns where the collection would have.
+void SuperManagersPanelController::OpenMainland() {
+  if (!IsVisible() || fading_.FadeAnimating().Value()) return;
+  fading_.FadeOutFadeIn([this, destination = command_.Destination, &bus = bus_] {
+    ClosePanel();
+    bus.Publish(OpenMainlandPanelCommand{destination});
+  });
 }
 
 }  // namespace lw

@@ -116,18 +116,83 @@ class SuperManagersPanelInstaller final : public UiViewInstaller<SuperManagersPa
   void Install(Container& context) override;
 };
 
-// Fills the collection while it is open: an entry per owned super manager (rarest first), one that is hired while it
-// is open after them, the hire tile last; below, those that gems can still hire (commonest first), each hidden once
-// owned. It closes behind a fade, back to the map where it came from there.
+// The tile that hires the next super manager for green gems, with the tutorial's arrow, or says why it cannot.
+class SuperManagerHireTile {
+ public:
+  LW_INJECT(SuperManagerHireTile(SuperManagersPanelView& view, ISuperManagerUnlockModel& hiring,
+                                 IMainlandTutorialModel& mainland, ITutorialArrowPool& arrows,
+                                 IViewFactory<SuperManagerHireEntryView>& entries, IEventBus& bus,
+                                 IDisposer& disposer));
+
+  // Puts the tile after the owned super managers.
+  void MoveLast();
+
+ private:
+  SuperManagerHireEntryView& entry_;
+};
+
+// The owned super managers, rarest first, each with its level and rental time; one that is hired while the panel is
+// open comes after them, and one whose rental ends leaves. The hire tile stays last, and the counter says how many of
+// all are hired.
+class SuperManagerOwnedTiles {
+ public:
+  LW_INJECT(SuperManagerOwnedTiles(SuperManagersPanelView& view, ISuperManagerUnlockModel& hiring,
+                                   ISuperManagerPoolModel& pool, ISuperManagerData& data,
+                                   IViewFactory<SuperManagerTileView>& tiles, const SuperManagerRarityConfig& rarities,
+                                   SuperManagerHireTile& hireTile, IEventBus& bus, IDisposer& disposer));
+
+ private:
+  void Add(ISuperManagerModel& model);
+  void Remove(int superManagerId);
+  void UpdateCounter();
+
+  SuperManagersPanelView& view_;
+  ISuperManagerPoolModel& pool_;
+  ISuperManagerData& data_;
+  IViewFactory<SuperManagerTileView>& tiles_;
+  const SuperManagerRarityConfig& rarities_;
+  SuperManagerHireTile& hireTile_;
+  IEventBus& bus_;
+  IDisposer& disposer_;
+  std::map<int, ICustomLifecycle*> entries_;
+};
+
+// Those that gems can still hire, commonest first, each hidden once owned, and the teasers of the offers and rentals.
+class SuperManagerLockedTiles {
+ public:
+  LW_INJECT(SuperManagerLockedTiles(SuperManagersPanelView& view, ISuperManagerPreviewModelPool& previews,
+                                    ISuperManagerData& data, IViewFactory<SuperManagerTileView>& tiles,
+                                    SuperManagerTeasers& teasers, const SuperManagerRarityConfig& rarities,
+                                    IEventBus& bus, IDisposer& disposer));
+
+ private:
+  void Add(const ISuperManagerPreviewModel& preview);
+
+  SuperManagersPanelView& view_;
+  ISuperManagerData& data_;
+  IViewFactory<SuperManagerTileView>& tiles_;
+  const SuperManagerRarityConfig& rarities_;
+  IEventBus& bus_;
+  IDisposer& disposer_;
+};
+
+// The collection's buttons that lead elsewhere: the info panel and the gems in the shop; and the tutorial's arrow on
+// the way to the mainland.
+class SuperManagersPanelLinks {
+ public:
+  LW_INJECT(SuperManagersPanelLinks(SuperManagersPanelView& view, ResourceHudItemModel& shop,
+                                    IMainlandTutorialModel& mainland, ITutorialArrowPool& arrows, IEventBus& bus,
+                                    IDisposer& disposer));
+};
+
+// Opens the collection of super managers, filled by its tiles. It closes behind a fade, back to the map where it came
+// from there, and hands over to the mainland behind the same fade.
 class SuperManagersPanelController final : public Implements<PanelController<SuperManagersPanelView>, IInitializable> {
  public:
-  LW_INJECT(SuperManagersPanelController(
-      SuperManagersPanelView& view, const OpenSuperManagersPanelCommand& command, ISuperManagerUnlockModel& hiring,
-      ISuperManagerPoolModel& pool, ISuperManagerPreviewModelPool& previews, ISuperManagerData& data,
-      IMainlandTutorialModel& mainland, ITutorialArrowPool& arrows, IViewFactory<SuperManagerTileView>& tiles,
-      IViewFactory<SuperManagerHireEntryView>& hireEntries, SuperManagerTeasers& teasers,
-      const SuperManagerRarityConfig& rarities, ResourceHudItemModel& shop, IScreenFadingService& fading,
-      IEventBus& bus, IDisposer& disposer));
+  LW_INJECT(SuperManagersPanelController(SuperManagersPanelView& view, const OpenSuperManagersPanelCommand& command,
+                                         SuperManagerLockedTiles& locked, SuperManagerOwnedTiles& owned,
+                                         SuperManagersPanelLinks& links, IScreenFadingService& fading, IEventBus& bus,
+                                         IDisposer& disposer));
 
   void Initialize() override;
 
@@ -135,31 +200,12 @@ class SuperManagersPanelController final : public Implements<PanelController<Sup
   void OnBackButtonPressed() override { CloseWithFade(); }
   void OnPanelClosed() override {}
   void CloseWithFade();
-
-  void AddOwned(ISuperManagerModel& model);
-  void RemoveOwned(int superManagerId);
-  void AddPreview(const ISuperManagerPreviewModel& preview);
-  void CreateHireEntry();
-  void UpdateCounter();
-  SuperManagerTileView& NewTile(Node& group, IDisposer& owner);
+  void OpenMainland();
 
   const OpenSuperManagersPanelCommand command_;
-  ISuperManagerUnlockModel& hiring_;
-  ISuperManagerPoolModel& pool_;
-  ISuperManagerPreviewModelPool& previews_;
-  ISuperManagerData& data_;
-  IMainlandTutorialModel& mainland_;
-  ITutorialArrowPool& arrows_;
-  IViewFactory<SuperManagerTileView>& tiles_;
-  IViewFactory<SuperManagerHireEntryView>& hireEntries_;
-  SuperManagerTeasers& teasers_;
-  const SuperManagerRarityConfig& rarities_;
-  ResourceHudItemModel& shop_;
   IScreenFadingService& fading_;
   IEventBus& bus_;
   IDisposer& disposer_;
-  std::map<int, ICustomLifecycle*> ownedEntries_;
-  Node* hireEntry_ = nullptr;
 };
 
 // The sprites of a super manager: its portrait, and the frame of its rarity.

@@ -422,13 +422,26 @@ Disposable MainlandBlockView::AnimateLevelUnlock(Action onEnd, double colorFadeI
 }
 
 MainlandBlockController::MainlandBlockController(MainlandBlockView& view, int blockId,
-                                                 IMainlandSystemStateModel& mainland,
-                                                 const MainlandMineBlockLevelConfig& look, IScreenFadingService& fading,
+                                                 IMainlandSystemStateModel& mainland, IMainlandData& data,
+                                                 const MainlandMineBlockLevelConfig& look,
+                                                 const MainlandFactoryConfig& factory, IScreenFadingService& fading,
                                                  InterSceneStateModel& interScene, IDisposer& disposer)
     : view_(view), look_(look), fading_(fading), interScene_(interScene), disposer_(disposer) {
+  ShowHeader(blockId, data, factory);
   mainland.HighestUnlockedBlockId().Subscribe(disposer, [this, blockId](int highest) {
     ShowUnlockState(highest >= blockId, highest == blockId && interScene_.ShouldPlayBlockUnlockCelebration);
   });
+}
+
+void MainlandBlockController::ShowHeader(int blockId, IMainlandData& data, const MainlandFactoryConfig& factory) {
+  view_.GetNode().SetName("Block" + std::to_string(blockId));
+  const MainlandBlockType type = data.GetBlockName(blockId);
+  const BlockLevelVisualsMapping* visuals = look_.GetVisualsForBlockType(type);
+  view_.Header.SetSprite(visuals ? Sprite::Named(visuals->Path) : Sprite());
+  const MainlandMineBlockConfig& place = factory.BlockConfig(type);
+  view_.SetHeaderSize(static_cast<float>(place.BackgroundHeight16x9));
+  view_.SetHeaderBackgroundPosition(static_cast<float>(place.BackgroundYPosition16x9));
+  view_.Title.SetText(ScriptLocalization::Get(EnumName(type)));
 }
 
 void MainlandBlockController::ShowUnlockState(bool unlocked, bool celebrate) {

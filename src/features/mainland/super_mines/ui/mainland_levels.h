@@ -29,6 +29,7 @@ class IScreenFadingService;
 class ITutorialArrowPool;
 class IViewFactoryBase;
 struct InterSceneStateModel;
+struct MainlandFactoryConfig;
 struct MainlandMineBlockLevelConfig;
 
 // What the levels of one open mainland panel share: the input blocked while a celebration plays, and the home
@@ -107,11 +108,11 @@ class MainlandMineLevelView final : public View {
 // player comes back from completing the level before, the padlock breaks once.
 class MainlandMineLevelController {
  public:
-  MainlandMineLevelController(MainlandMineLevelView& view, IMainlandLevelModel& model, IMainlandData& data,
-                              IMainlandSystemStateModel& mainland, const MainlandMineBlockLevelConfig& look,
-                              IScreenFadingService& fading, MainlandMinePanelViewContextModel& panel,
-                              InterSceneStateModel& interScene, IMainlandTutorialModel& tutorial,
-                              ITutorialArrowPool& arrows, IEventBus& bus, IDisposer& disposer);
+  LW_INJECT(MainlandMineLevelController(MainlandMineLevelView& view, IMainlandLevelModel& model, IMainlandData& data,
+                                        IMainlandSystemStateModel& mainland, const MainlandMineBlockLevelConfig& look,
+                                        IScreenFadingService& fading, MainlandMinePanelViewContextModel& panel,
+                                        InterSceneStateModel& interScene, IMainlandTutorialModel& tutorial,
+                                        ITutorialArrowPool& arrows, IEventBus& bus, IDisposer& disposer));
 
  private:
   void ShowContextButton(MainlandMineState state, bool affordable);
@@ -165,11 +166,10 @@ class MainlandBlockCompletionRewardView final : public View {
 // claimed; the reward's popup shows only when the claim paid.
 class MainlandBlockCompletionRewardController {
  public:
-  MainlandBlockCompletionRewardController(MainlandBlockCompletionRewardView& view,
-                                          IMainlandBlockCompletionRewardModel& model,
-                                          const MainlandMineBlockLevelConfig& look, IConsumableSpriteService& sprites,
-                                          InterSceneStateModel& interScene, IGenericFeedbackFactory& feedback,
-                                          IScreenFadingService& fading, IDisposer& disposer);
+  LW_INJECT(MainlandBlockCompletionRewardController(
+      MainlandBlockCompletionRewardView& view, IMainlandBlockCompletionRewardModel& model,
+      const MainlandMineBlockLevelConfig& look, IConsumableSpriteService& sprites, InterSceneStateModel& interScene,
+      IGenericFeedbackFactory& feedback, IScreenFadingService& fading, IDisposer& disposer));
 
  private:
   void Show(MainlandBlockCompletionRewardState state);
@@ -214,15 +214,17 @@ class MainlandBlockView final : public View {
   Color ribbonColor_ = ribbon_.GetColor();
 };
 
-// Shows whether a block of the mainland panel is unlocked: grey with a padlock until it is. Coming back from the mine
-// that opened it, its padlock breaks once the screen has faded in.
+// Gives a block of the mainland panel its header, art and name, and shows whether it is unlocked: grey with a padlock
+// until it is. Coming back from the mine that opened it, its padlock breaks once the screen has faded in.
 class MainlandBlockController {
  public:
-  MainlandBlockController(MainlandBlockView& view, int blockId, IMainlandSystemStateModel& mainland,
-                          const MainlandMineBlockLevelConfig& look, IScreenFadingService& fading,
-                          InterSceneStateModel& interScene, IDisposer& disposer);
+  LW_INJECT(MainlandBlockController(MainlandBlockView& view, int blockId, IMainlandSystemStateModel& mainland,
+                                    IMainlandData& data, const MainlandMineBlockLevelConfig& look,
+                                    const MainlandFactoryConfig& factory, IScreenFadingService& fading,
+                                    InterSceneStateModel& interScene, IDisposer& disposer));
 
  private:
+  void ShowHeader(int blockId, IMainlandData& data, const MainlandFactoryConfig& factory);
   void ShowUnlockState(bool unlocked, bool celebrate);
 
   MainlandBlockView& view_;

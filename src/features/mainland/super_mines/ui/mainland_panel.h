@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "engine/container/inject.h"
@@ -15,21 +17,22 @@
 
 namespace lw {
 
-class IConsumableSpriteService;
 class IEventBus;
-class IGenericFeedbackFactory;
+class IMainlandBlockCompletionRewardModel;
 class IMainlandData;
+class IMainlandLevelModel;
 class IMainlandSystemStateModel;
-class IMainlandTutorialModel;
 class IScreenFadingService;
 class ISuperManagerTutorialModel;
 class ITutorialArrowPool;
+class MainlandBlockCompletionRewardController;
+class MainlandBlockCompletionRewardView;
+class MainlandBlockController;
 class MainlandBlockView;
+class MainlandMineLevelController;
 class MainlandMineLevelView;
 class MainlandMinePanelViewContextModel;
 struct InterSceneStateModel;
-struct MainlandFactoryConfig;
-struct MainlandMineBlockLevelConfig;
 struct SuperFeatureSavegame;
 
 // The mainland: its blocks in order, each with its levels and completion reward, then what is coming. Up, down and
@@ -82,27 +85,46 @@ class MainlandInfoPanelInstallerController {
   SubContext open_;
 };
 
-// Fills the mainland panel while it is open and keeps it scrolled to the level that matters: the running mine, else
-// the next one to play. It closes behind a fade, back to where it came from, unless a celebration holds the input.
-class MainlandMinePanelController final : public Implements<PanelController<MainlandPanelView>, IInitializable> {
+// The mainland panel's blocks, one per block of the tables in order, each with its levels and completion reward, and
+// where each of them sits in the list. It fills the panel when it is made.
+class MainlandBlockList {
  public:
-  LW_INJECT(MainlandMinePanelController(
-      MainlandPanelView& view, const OpenMainlandPanelCommand& command, IMainlandSystemStateModel& mainland,
-      IMainlandData& data, const MainlandMineBlockLevelConfig& look, const MainlandFactoryConfig& factory,
-      MainlandMinePanelViewContextModel& context, InterSceneStateModel& interScene, IMainlandTutorialModel& tutorial,
+  LW_INJECT(MainlandBlockList(
+      MainlandPanelView& view, IMainlandSystemStateModel& mainland, IMainlandData& data,
       IViewFactory<MainlandBlockView>& blocks, IViewFactory<MainlandMineLevelView>& levels,
-      IConsumableSpriteService& sprites, IGenericFeedbackFactory& feedback,
-      ISuperManagerTutorialModel& superManagerTutorial, ITutorialArrowPool& arrows, IScreenFadingService& fading,
-      MainlandInfoPanelInstallerController& info, IEventBus& bus, IDisposer& disposer));
+      Factory<MainlandBlockController(MainlandBlockView&, int)> blockControllers,
+      Factory<MainlandMineLevelController(MainlandMineLevelView&, IMainlandLevelModel&)> levelControllers,
+      Factory<MainlandBlockCompletionRewardController(MainlandBlockCompletionRewardView&,
+                                                      IMainlandBlockCompletionRewardModel&)>
+          rewardControllers,
+      IDisposer& disposer));
 
-  void Initialize() override;
+  // The blocks' nodes, from the top.
+  const std::vector<Node*>& Blocks() const { return blockNodes_; }
+  // The entry of that super mine, or null when no block holds it.
+  Node* Level(int mineId) const;
+  // The completion reward of the block at that index, from 0; null past the last.
+  Node* Reward(std::size_t index) const;
 
  private:
-  void OnBackButtonPressed() override;
-  void OnPanelClosed() override {}
-  void CloseWithFade();
+  std::vector<Node*> blockNodes_;
+  std::vector<std::pair<int, Node*>> levelNodes_;
+  std::vector<Node*> rewardNodes_;
+};
 
-  void AddBlock(int blockId);
+// Keeps the mainland panel scrolled to the level that matters: the running mine, else the next one to play. Up and
+// down step a block at a time; home pulses when a tap asks to play the running mine first. After a block is finished,
+// it shows that block's reward until its popup has gone, then the new block.
+class MainlandPanelScroller {
+ public:
+  LW_INJECT(MainlandPanelScroller(MainlandPanelView& view, MainlandBlockList& list, IMainlandSystemStateModel& mainland,
+                                  IMainlandData& data, MainlandMinePanelViewContextModel& context,
+                                  InterSceneStateModel& interScene, IEventBus& bus, IDisposer& disposer));
+
+  // Where the panel starts, once it has been laid out: the celebration's place, or home.
+  void ShowStart();
+
+ private:
   void PrepareUnlockView(bool instant);
   int RelevantMine() const;
   void ScrollHome(bool instant);
@@ -111,28 +133,47 @@ class MainlandMinePanelController final : public Implements<PanelController<Main
   float CurrentBlockPosition() const;
   void UpdateNavigation();
 
-  const OpenMainlandPanelCommand command_;
+  MainlandPanelView& view_;
+  MainlandBlockList& list_;
   IMainlandSystemStateModel& mainland_;
   IMainlandData& data_;
-  const MainlandMineBlockLevelConfig& look_;
-  const MainlandFactoryConfig& factory_;
-  MainlandMinePanelViewContextModel& context_;
   InterSceneStateModel& interScene_;
-  IMainlandTutorialModel& tutorial_;
-  IViewFactory<MainlandBlockView>& blocks_;
-  IViewFactory<MainlandMineLevelView>& levels_;
-  IConsumableSpriteService& sprites_;
-  IGenericFeedbackFactory& feedback_;
-  ISuperManagerTutorialModel& superManagerTutorial_;
-  ITutorialArrowPool& arrows_;
-  IScreenFadingService& fading_;
   IEventBus& bus_;
   IDisposer& disposer_;
   SerialDisposable& scroll_;
   SerialDisposable& homePulse_;
-  std::vector<Node*> blockNodes_;
-  std::vector<std::pair<int, Node*>> levelNodes_;
-  std::vector<Node*> rewardNodes_;
+};
+
+// The mainland panel's footer: the way to the super managers, with the tutorial's arrow, and the info panel.
+class MainlandPanelFooter {
+ public:
+  LW_INJECT(MainlandPanelFooter(MainlandPanelView& view, const OpenMainlandPanelCommand& command,
+                                ISuperManagerTutorialModel& superManagerTutorial, ITutorialArrowPool& arrows,
+                                MainlandInfoPanelInstallerController& info, IEventBus& bus, IDisposer& disposer));
+};
+
+// Opens the mainland panel, filled and scrolled by its list and scroller. It closes behind a fade, back to where it
+// came from, unless a celebration holds the input.
+class MainlandMinePanelController final : public Implements<PanelController<MainlandPanelView>, IInitializable> {
+ public:
+  LW_INJECT(MainlandMinePanelController(MainlandPanelView& view, const OpenMainlandPanelCommand& command,
+                                        MainlandMinePanelViewContextModel& context, IScreenFadingService& fading,
+                                        MainlandPanelScroller& scroller, MainlandPanelFooter& footer, IEventBus& bus,
+                                        IDisposer& disposer));
+
+  void Initialize() override;
+
+ private:
+  void OnBackButtonPressed() override;
+  void OnPanelClosed() override {}
+  void CloseWithFade();
+
+  const OpenMainlandPanelCommand command_;
+  MainlandMinePanelViewContextModel& context_;
+  IScreenFadingService& fading_;
+  MainlandPanelScroller& scroller_;
+  IEventBus& bus_;
+  IDisposer& disposer_;
 };
 
 // Fills the panel's context: the levels' shared state, the info panel's opener, and the controller.

@@ -117,6 +117,10 @@ void SkillDescriptionController::ShowSkillInfo(const SkillNodeConfig* config, co
   const bool canBeUpgraded = model.CanBeUpgraded().Value();
   view_.UnlockSkillButton.GetNode().SetActive(canBeUpgraded);
   view_.UnlockSkillButtonUpperText.GetNode().SetActive(canBeUpgraded);
+  // An active skill that cannot rise has reached its top: say so where the button was.
+  const bool atTop = !canBeUpgraded && model.IsActive().Value() && !IsRootNode(model);
+  view_.MaxLevelText.GetNode().SetActive(atTop);
+  if (atTop) view_.MaxLevelText.SetText(ScriptLocalization::Get("SkillMaxLevel"));
   if (canBeUpgraded) {
     view_.UnlockSkillButtonUpperText.SetText(model.IsActive().Value() ? ScriptLocalization::LevelUp()
                                                                       : ScriptLocalization::Unlock());

@@ -3,6 +3,8 @@
 #include "engine/core/errors.h"
 #include "engine/reactive/timers.h"
 #include "engine/tween/node_tweens.h"
+#include "shop/offer_views/interstitial_panel.h"
+#include "shop/offer_views/offer_panel.h"
 #include "ui/audio/sound_service.h"
 #include "ui/widgets/ui_line.h"
 
@@ -44,6 +46,10 @@ void SkillTreeLockedView::UpdateState() {
 
 void SkillTreeLockedView::OnSwingingLockAnimation() const {
   if (!DoPlaySound) SoundService::PlaySfx("swinging_lock");
+}
+
+bool SkillTreeView::StaysOpenBeneath(const BasePanelView& opening) const {
+  return dynamic_cast<const IapShopOfferView*>(&opening) || dynamic_cast<const IapProgressOfferView*>(&opening);
 }
 
 std::vector<std::type_index> SkillDescriptionView::ParentViewTypes() const {

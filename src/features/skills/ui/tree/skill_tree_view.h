@@ -57,6 +57,8 @@ class SkillDescriptionView final : public BasePanelView {
   VtlButton& UnlockSkillButton = Child<VtlButton>("UnlockSkillButton");
   Label& UnlockSkillButtonText = Child<Label>("UnlockSkillButton/Caption");
   Label& UnlockSkillButtonUpperText = Child<Label>("UnlockSkillButtonUpperText");
+  // Where the button stands once the skill has reached its top level.
+  Label& MaxLevelText = Child<Label>("MaxLevelText");
   Node& SkillRootNode = Child("SkillRootNode");
   SkillNodeView& SkillNode = Attach<SkillNodeView>("SkillNode");
   Node& TutorialArrow = Child("TutorialArrow");
@@ -87,6 +89,9 @@ class SkillTreeView final : public PanelView {
 
   void SetVisible(bool visible) override;
   void OnCloseButtonPressed() override;
+  // An offer, such as the one that a skill bought for super cash brings, opens over the tree, which is there again
+  // when it closes.
+  bool StaysOpenBeneath(const BasePanelView& opening) const override;
 
   // The point that a tree grows from. Throws InvalidOperationError unless the template has one place for the type.
   Vec2 GetSkillTreeParent(lw::SkillType type) const;

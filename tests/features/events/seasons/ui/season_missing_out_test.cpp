@@ -37,6 +37,9 @@ struct PassStore final : IIapService {
     return type == IapType::SeasonPass ? Passes : std::vector<IapProduct>{};
   }
   void PurchaseProduct(const IIapOffer&) override {}
+  ReadOnlyProperty<std::vector<std::string>> AwaitingApproval() const override {
+    return ReadOnlyProperty<std::vector<std::string>>::Constant({});
+  }
   std::vector<IapProduct> Passes;
 };
 

@@ -1,0 +1,163 @@
+#include <algorithm>
+
+#include "engine/json/json.h"
+#include "savegame/storage/savegame_loaders.h"
+#include "savegame/storage/storage_fixture.h"
+#include "support/log_lines.h"
+
+namespace lw {
+namespace {
+
+// Two mines, a balance, purchases, skills, a card and chests: records before and after the others.
+const char* const Whole =
+    R"({"Id":"00000000-0000-4000-8000-000000000049","Data":{"Mines":[{"MineNumber":1,"PrestigeCount":2},)"
+    R"({"MineNumber":2,"Selected":true}],"Resources":{"SuperCash":250},)"
+    R"("Iaps":{"BoughtOfferIds":[3],"GrantedTransactionIds":["T-1","T-2"]},)"
+    R"("Skills":[{"SkillId":1,"Level":2},{"SkillId":2,"Level":1}],"Collectibles":[{"CollectibleId":101,"Level":3}],)"
+    R"("Chests":[{"Type":1,"Amount":4}]},"Version":166})";
+
+std::string Replaced(std::string text, const std::string& what, const std::string& with) {
+  const size_t at = text.find(what);
+  EXPECT_NE(at, text.npos) << what;
+  return text.replace(at, what.size(), with);
+}
+
+std::string CutBefore(const std::string& text, const std::string& what) {
+  return text.substr(0, text.find(what));
+}
+
+std::vector<int> MineNumbers(const Savegame& savegame) {
+  std::vector<int> numbers;
+  for (const auto& mine : savegame.Mines) numbers.push_back(mine->MineNumber);
+  return numbers;
+}
+
+class PartialLoad : public SavegameStorage {
+ protected:
+  PartialLoad() { QORLogger::Factory().AddLogger(log_); }
+
+  void Write(const std::string& name, const std::string& content) { files::Replace(folder_.File(name), content); }
+  const SavegameLoadReport& Report() { return project_->Resolve<SavegameLoadReport>(); }
+  size_t LinesWith(std::string_view text) {
+    return std::ranges::count_if(log_->Lines, [text](const std::string& line) { return line.find(text) != line.npos; });
+  }
+
+  std::shared_ptr<LogLines> log_ = std::make_shared<LogLines>();
+};
+
+}  // namespace
+
+// When neither file reads whole, a damaged field costs the record that holds it, and no more: the records that read
+// are played, each damaged one starts anew or leaves its list with one line, and the file is kept aside as it was.
+TEST_F(PartialLoad, WhatReadsOfTheFileIsPlayedWhenTheBackupIsDamagedToo) {
+  struct Case {
+    const char* Damage;
+    std::string Text;
+    std::vector<std::string> Lost;
+    std::vector<int> Mines = {1, 2};
+    double SuperCash = 250;
+    size_t Skills = 2;
+    size_t Chests = 1;
+    const char* Line = "could not be read";
+  };
+  const Case cases[] = {
+      {"a wrong-typed balance",
+       Replaced(Whole, R"("SuperCash":250)", R"("SuperCash":"lots")"),
+       {"Resources"},
+       {1, 2},
+       0},
+      {"NaN in a mine", Replaced(Whole, R"("PrestigeCount":2)", R"("PrestigeCount":NaN)"), {"Mines/0"}, {2}},
+      {"1e308 as a skill's level", Replaced(Whole, R"("Level":2)", R"("Level":1e308)"), {"Skills/0"}, {1, 2}, 250, 1},
+      {"a cut in a card",
+       CutBefore(Whole, R"("Level":3)"),
+       {"Collectibles/0"},
+       {1, 2},
+       250,
+       2,
+       0,
+       "cut short in Collectibles/0; it starts anew, and so do the records that were not written: "
+       "CollectibleRewardsSavegame, Chests, Inventory,"},
+      {"both mines",
+       Replaced(Replaced(Whole, R"("PrestigeCount":2)", "\"PrestigeCount\":-Infinity"), "\"Selected\":true",
+                "\"Selected\":\"yes\""),
+       {"Mines/0", "Mines/1"},
+       {1},
+       250,
+       2,
+       1,
+       "kept no normal mine; it starts with the first mine of a new game"},
+      {"an unplayable mine",
+       Replaced(Whole, R"("MineNumber":2,)", R"("MineNumber":2,"Ground":{"NumberOfWorkers":1e9},)"),
+       {"Mine 2"},
+       {1},
+       250,
+       2,
+       1,
+       "The savegame's mine 2 cannot be played, and is left out"},
+  };
+  Write(Backup, "{\"Id\":\"00000000-0000-4000-8000");
+  for (int number = 1; const Case& c : cases) {
+    SCOPED_TRACE(c.Damage);
+    log_->Lines.clear();
+    Write(Local, c.Text);
+    const Savegame& savegame = Start();
+    EXPECT_EQ(savegame.Id, "00000000-0000-4000-8000-000000000049");
+    EXPECT_EQ(Report().What, SavegameLoadReport::Kind::Partial);
+    EXPECT_EQ(Report().LostRecords, c.Lost);
+    EXPECT_EQ(MineNumbers(savegame), c.Mines);
+    EXPECT_EQ(savegame.Resources->SuperCash, c.SuperCash);
+    EXPECT_EQ(savegame.Skills.size(), c.Skills);
+    EXPECT_EQ(savegame.Chests.size(), c.Chests);
+    EXPECT_EQ(savegame.Iaps->GrantedTransactionIds, (std::vector<std::string>{"T-1", "T-2"}));
+    EXPECT_EQ(LinesWith(c.Line), 1u) << testing::PrintToString(log_->Lines);
+    EXPECT_EQ(Stored("savegame.json.refused-" + std::to_string(number++)), c.Text);
+    // What was played saves and loads whole again.
+    const std::string saved = TextOf(savegame);
+    Write(Local, saved);
+    EXPECT_EQ(TextOf(Start()), saved);
+    EXPECT_EQ(Report().What, SavegameLoadReport::Kind::Whole);
+  }
+}
+
+// A purchase that either file lists as granted stays granted, whatever else of the purchases' record was lost, so that
+// the store's redelivery of it is recognised.
+TEST_F(PartialLoad, GrantedPurchasesOfEitherFileStayGranted) {
+  const std::string idsUnreadable = Replaced(Whole, R"(["T-1","T-2"])", R"("T-1 T-2")");
+  const std::string cutInPurchases = CutBefore(Whole, R"("GrantedTransactionIds")");
+  const std::string backupWithMore =
+      Replaced(Replaced(Whole, R"("T-2"])", R"("T-2","T-3"])"), R"("SuperCash":250)", R"("SuperCash":[])");
+  for (const std::string& local : {idsUnreadable, cutInPurchases}) {
+    SCOPED_TRACE(local);
+    Write(Local, local);
+    Write(Backup, backupWithMore);
+    const Savegame& savegame = Start();
+    EXPECT_EQ(Report().LostRecords, std::vector<std::string>{"Iaps"});
+    EXPECT_EQ(savegame.Iaps->GrantedTransactionIds, (std::vector<std::string>{"T-1", "T-2", "T-3"}));
+    EXPECT_EQ(savegame.Resources->SuperCash, 250);
+    files::Remove(folder_.File(Local));
+    files::Remove(folder_.File(Backup));
+  }
+  // The cut backup alone: the ids that it wrote before the cut.
+  Write(Backup, CutBefore(Whole, R"(,"T-2")") + ",");
+  EXPECT_EQ(Start().Iaps->GrantedTransactionIds, std::vector<std::string>{"T-1"});
+  EXPECT_EQ(Report().What, SavegameLoadReport::Kind::Partial);
+}
+
+// A good backup is played rather than part of the file; what holds nothing to play gives a new game, said as such.
+TEST_F(PartialLoad, AGoodBackupComesFirstAndNothingToPlayIsANewGame) {
+  Write(Local, Replaced(Whole, R"("SuperCash":250)", R"("SuperCash":"lots")"));
+  Write(Backup, Replaced(Whole, R"("SuperCash":250)", R"("SuperCash":90)"));
+  EXPECT_EQ(Start().Resources->SuperCash, 90);
+  EXPECT_EQ(Report().What, SavegameLoadReport::Kind::Backup);
+
+  files::Remove(folder_.File(Backup));
+  for (const char* nothing : {"[1,2]", R"({"Id":"00000000-0000-4000-8000-000000000049","Data":[)",
+                              R"({"Version":999,"Data":{"Mines":[]}})"}) {
+    SCOPED_TRACE(nothing);
+    Write(Local, nothing);
+    EXPECT_NE(Start().Id, "00000000-0000-4000-8000-000000000049");
+    EXPECT_EQ(Report().What, SavegameLoadReport::Kind::NewGame);
+  }
+}
+
+}  // namespace lw
