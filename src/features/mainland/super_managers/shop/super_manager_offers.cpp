@@ -1,4 +1,4 @@
-#include "shop/offers/super_manager_offers.h"
+#include "features/mainland/super_managers/shop/super_manager_offers.h"
 
 #include <algorithm>
 #include <cstdlib>
