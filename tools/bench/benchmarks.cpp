@@ -73,7 +73,6 @@ class BetweenFrames {
   }
 
  private:
-
   std::vector<char> junk_;
 };
 
