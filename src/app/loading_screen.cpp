@@ -34,8 +34,9 @@ std::string LoadingscreentipHelper::GetNextTip(std::optional<int> number) {
 }
 
 void ReportLoadFailure(IEventBus& bus, const std::exception& error) {
-  bus.Publish(LoadFailedEvent{error.what()});
-  if (dynamic_cast<const ContentError*>(&error)) AppEvents::Get().QuitWithFailure(error.what());
+  const bool contentFault = dynamic_cast<const ContentError*>(&error) != nullptr;
+  bus.Publish(LoadFailedEvent{error.what(), contentFault});
+  if (contentFault) AppEvents::Get().QuitWithFailure(error.what());
 }
 
 std::string LoadProgressText(float share, const std::string& description, bool showsStep) {

@@ -66,6 +66,17 @@ class INamedConsumable {
   virtual std::string LocalizationKey() const = 0;
 };
 
+// A super manager as an item: granting it hires the super manager at the starting level.
+class ISuperManagerConsumable {
+ public:
+  virtual ~ISuperManagerConsumable() = default;
+  virtual int SuperManagerId() const = 0;
+  virtual int StartingLevel() const = 0;
+  // The names of its rarity and area, for the analytics.
+  virtual std::string RarityName() const = 0;
+  virtual std::string AreaName() const = 0;
+};
+
 // An income boost for every mine: it adds its factor for so many seconds.
 class IBoostConsumable {
  public:

@@ -78,6 +78,7 @@ void InitialLanguageService::Initialize() {
   NumberFormatter::SetLocalizedSuffixes([](TimeSuffix unit) { return LocalizedTimeSuffix(unit); });
   NumberFormatter::SetLocalizedLoneMinutes(
       [](std::int64_t minutes) { return ScriptLocalization::LoneMinutes(minutes); });
+  NumberFormatter::SetLocalizedDecimalMark([] { return ScriptLocalization::Get("DecimalMark"); });
   FontAssetLocalizeService::LoadFontAssets();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <vector>
 
 #include "engine/core/enum.h"
@@ -28,6 +30,7 @@ struct OpenCouponPanelEvent {};
 struct CouponRedeemSucceededEvent {
   CouponValidationStatus Status = CouponValidationStatus::Invalid;
   double SuperCashAmount = 0;
+  std::string Code;  // as it was sent
 };
 // No answer came: no network, an HTTP error or the time-out. Its status is Unverified.
 struct CouponRedeemFailedEvent {

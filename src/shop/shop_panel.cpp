@@ -91,7 +91,6 @@ void ShopSectionView::SetUp(const ShopConfig::CategoryConfig& config, IDisposer&
   SetHeaderImage(config.HeaderImage);
   const bool described = !config.CategoryDescriptionTextLocaKey.empty();
   Child("Description").SetActive(described);
-  Child("DescriptionGap").SetActive(described);
   if (described) Child<Label>("Description").SetText(ScriptLocalization::Get(config.CategoryDescriptionTextLocaKey));
   if (config.ShouldHavePlaceHolderImage()) {
     placeholder_ = &Instantiate<ShopPlaceholderView>("shop/placeholder", Offers);

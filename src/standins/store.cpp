@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 
 #include "engine/clock/clock.h"
+#include "engine/core/process_wide.h"
 #include "engine/core/random.h"
 #include "engine/files/files.h"
 #include "engine/json/mapping.h"
@@ -32,10 +33,18 @@ constexpr std::size_t FinishedKept = 50;
 constexpr double NetworkCheckSeconds = 0.1;
 constexpr double LedgerRetrySeconds = 10;
 
+// How many ledgers this run has started: two of them never share a series.
+struct LedgersStarted {
+  std::uint64_t Count = 0;
+};
+
 // Random, so that a new ledger never takes up the series of an old one; from the game's chance, which is seeded by
-// the system unless a seeded run says otherwise.
+// the system unless a seeded run says otherwise. It is read from a copy, so that the game's other draws stay as they
+// would be without the store.
 std::string NewSeries() {
-  return fmt::format("{:016x}", Random::Source().Next());
+  RandomSource copy = Random::Source();
+  for (std::uint64_t count = ProcessWide<LedgersStarted>().Count++; count > 0; --count) copy.Next();
+  return fmt::format("{:016x}", copy.Next());
 }
 
 // "$1.99", "1,99 $": the price in the current language.

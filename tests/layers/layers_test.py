@@ -57,6 +57,21 @@ SEES = listed("SEES")
 MODULE_NAMES = {target(folder) for folder in MODULES}
 
 
+def views(folder):
+    """A feature's views: a ui folder of a feature, or the managers' and the offers' views. What two features fill alike
+    stands below both, in src/ui."""
+    return (folder.parts[0] == "features" and "ui" in folder.parts) or folder.name.endswith("views")
+
+
+FOLDERS = {target(folder): folder for folder in MODULES}
+
+
+def feature_uses():
+    """Each module of a feature with the modules that it uses."""
+    return [(FOLDERS[name], FOLDERS[used]) for name in sorted(USES) if name in FOLDERS
+            and FOLDERS[name].parts[0] == "features" for used in sorted(USES[name]) if used in FOLDERS]
+
+
 def bus_messages():
     """The names of the types that go over the event bus, as src/, tests/ and tools/ publish and subscribe them. A type
     that is only ever published as a variable and received under another name escapes it."""
@@ -133,6 +148,15 @@ class Layers(unittest.TestCase):
                           for path, text in SOURCES.items() if layer(path) == "feature" and path.suffix == ".h" and not path.name.endswith("_events.h")
                           for name in re.findall(r"^(?:struct|class) (\w+)\b[^;\n]*\{", text, re.MULTILINE)
                           if name in messages])
+
+    def test_a_features_model_links_no_views(self):
+        self.assert_none([f"{target(folder)} uses {target(used)}: move what needs the view up into the feature's ui"
+                          for folder, used in feature_uses() if views(used) and not views(folder)])
+
+    def test_a_feature_links_no_other_features_views(self):
+        self.assert_none([f"{target(folder)} uses {target(used)}: move what both show into a module of src/ui"
+                          for folder, used in feature_uses() if views(used) and used.parts[0] == "features"
+                          and used.parts[:2] != folder.parts[:2]])
 
     def test_the_architecture_page_names_every_module_on_its_rung(self):
         actual, documented = ladder(), documented_ladder()

@@ -25,7 +25,7 @@ class MapDrawerTest : public MapTest {
     Play("ready");
   }
   // The heights of the prestige drawer's handle, at the left edge, and of the collect drawer's, at the right.
-  static constexpr float PrestigeHandleY = 831;
+  static constexpr float PrestigeHandleY = 361;
   static constexpr float CollectHandleY = 541;
   // Along the height of a handle.
   void Swipe(std::initializer_list<float> stops, float y = PrestigeHandleY) {

@@ -76,5 +76,22 @@ TEST_F(GameTest, ACouponIsNotSentWhileTheGameCannotBeSaved) {
   Play("tap ClaimButton\nwait 2\nsee \"Coupon redeemed!\"\nstate /Data/Resources/SuperCash == 1520");
 }
 
+// The stand-in forgets the codes it took when its file is lost or damaged, and then takes the code again: the
+// savegame, which keeps the codes it paid, refuses it, also after a restart.
+TEST_F(GameTest, ACodeThatWasPaidIsRefusedWhateverTheServiceRemembers) {
+  UseSavegame("daily_reward_today.json");
+  const std::string redeem =
+      "tap SettingsButton\nwait 1\ntap \"Redeem a code\"\nwait 1\ntap InputField\ntype \"GOLDRUSH\"\n"
+      "tap ClaimButton\nwait 2\n";
+  Play("ready\nwait 1\n" + redeem + "see \"Coupon redeemed!\"\nstate /Data/Resources/SuperCash == 1520");
+  for (const char* stored : {"", "[not a list"}) {
+    Restart();
+    stored[0] ? files::Replace(dataFolder_.File("standin_coupons.json"), stored)
+              : files::Remove(dataFolder_.File("standin_coupons.json"));
+    Play("ready\nwait 1\n" + redeem + "see \"That code is not valid.\"\nstate /Data/Resources/SuperCash == 1520");
+    EXPECT_EQ(Play("state /Data/OneTimeGiftSavegame/RedeemedCouponCodes"), "[\"GOLDRUSH\"]\n") << stored;
+  }
+}
+
 }  // namespace
 }  // namespace lw

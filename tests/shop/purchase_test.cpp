@@ -260,5 +260,20 @@ TEST_F(PurchaseTest, AProductThatTheStoreDoesNotSellFails) {
   Store().SetMode(StandInStoreMode::Working);
 }
 
+// The same script, seed and start give the same savegame, purchases and their transaction ids included.
+TEST_F(PurchaseTest, ASeededRunGivesTheSameSavegame) {
+  const PlaytestOptions start = options_;
+  const auto play = [this] {
+    Play("ready\nwait 2\ntap IapShopButton\nwait 1\ntap \"$0.99\"\nwait 0.5\ntap Confirm\nwait 3\nmonkey 100\nwait 3");
+    Restart(0);
+    return Read("savegame.json");
+  };
+  const std::string first = play();
+  for (const auto& file : std::filesystem::directory_iterator(dataFolder_.Path())) std::filesystem::remove_all(file);
+  options_ = start;
+  UseSavegame("shop_two_mines.json");
+  EXPECT_EQ(play(), first);
+}
+
 }  // namespace
 }  // namespace lw

@@ -70,16 +70,18 @@ TEST_F(StandInStoreLedger, ANewLedgerOnTheSameTickGivesNewTransactionIds) {
   EXPECT_NE(Buy(), first);
 }
 
-// The series comes from the game's chance: a seeded run names its purchases alike, as its savegame holds them.
-TEST_F(StandInStoreLedger, ANewLedgerTakesItsSeriesFromTheGamesSeed) {
+// The series comes from the game's chance without drawing from it, so that a seeded run names its purchases alike and
+// its other draws (deals, chests, the monkey) stay as they would be; two ledgers of one run still differ.
+TEST_F(StandInStoreLedger, ANewLedgerReadsItsSeriesFromTheGamesChanceWithoutDrawing) {
   Random::Seed(7);
   Open();
   const std::string first = Buy();
+  EXPECT_EQ(Random::Source().Next(), RandomSource(7).Next());
   Close();
   files::Remove(LedgerFile());
   Random::Seed(7);
   Open();
-  EXPECT_EQ(Buy(), first);
+  EXPECT_NE(Buy(), first);
 }
 
 // A refused purchase is closed as refunded, once and with a line; it is neither delivered again nor finished later.

@@ -50,6 +50,18 @@ TEST(NumberFormatter, PercentagesHaveOneDecimalAtMostAndTwoBelowOne) {
   for (const auto& [percent, text] : cases) EXPECT_EQ(NumberFormatter::Percent(percent), text) << percent;
 }
 
+// What the player reads takes the language's decimal mark; ids and reports keep the point.
+TEST(NumberFormatter, ReadableDecimalsTakeTheLanguagesMark) {
+  NumberFormatter::SetLocalizedDecimalMark([] { return std::string(","); });
+  EXPECT_EQ(NumberFormatter::Decimal(2.25), "2,25");
+  EXPECT_EQ(NumberFormatter::MinifyIncomeFactor(1.5), "1,5");
+  EXPECT_EQ(NumberFormatter::Percent(12.5), "12,5");
+  EXPECT_EQ(NumberFormatter::Decimal(3), "3");
+  EXPECT_EQ(NumberFormatter::ToInvariantCultureString(2.25), "2.25");
+  NumberFormatter::SetLocalizedDecimalMark([] { return std::string("."); });
+  EXPECT_EQ(NumberFormatter::Decimal(2.25), "2.25");
+}
+
 TEST(Format, FillsPlaceholdersAndRefusesMissingValues) {
   EXPECT_EQ(Format("{{{1}}} {0} {1}", 1.5, TimeSuffix::h), "{h} 1.5 h");
   EXPECT_EQ(Format("{left alone}"), "{left alone}");

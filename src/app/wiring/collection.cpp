@@ -8,6 +8,7 @@
 #include "features/collection/chest_sources.h"
 #include "features/collection/collection_setup.h"
 #include "features/collection/collection_tables.h"
+#include "features/collection/ui/collection_first_steps.h"
 #include "framework/events/dispatcher.h"
 #include "framework/events/event_bus.h"
 #include "items/items_interfaces.h"

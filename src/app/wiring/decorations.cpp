@@ -1,6 +1,7 @@
 #include "app/wiring.h"
 #include "domain/mine_identifier.h"
 #include "engine/container/container.h"
+#include "features/events/shop/event_decorations.h"
 #include "framework/contexts/config_binding.h"
 #include "framework/views/view_bindings.h"
 #include "items/decorations/decoration_controllers.h"

@@ -9,6 +9,7 @@
 #include "features/events/event_mine_service.h"
 #include "features/events/event_mines_state.h"
 #include "features/events/event_savegame_manager.h"
+#include "features/events/shop/event_offers.h"
 #include "framework/contexts/config_binding.h"
 #include "standins/backend/events.h"
 #include "standins/backend/server_state.h"
@@ -47,6 +48,15 @@ void WireEventMines(Wiring& wiring) {
   // The first thing of every build, before the mine's looks are read: the current event, and its content anew.
   wiring.Create(Phase::Persistence, [](Container& game) { game.Resolve<IEventMineProxyService>().CheckEventMine(); });
   wiring.Create(Phase::Map, [](Container& game) { game.Instantiate<EventMinePreloader>(); });
+  // The event's offers and the decoration bundles join the shop's pool before the store's purchases reach it in the
+  // shop's step, and once every item is there: the offers' services hold the deliveries, which hold the super
+  // managers' items.
+  wiring.Bind(Phase::FeaturePanels, [](Container& game) { game.BindSingle<EventOfferModels>(); });
+  wiring.Create(Phase::FeaturePanels, [](Container& game) { game.Resolve<EventOfferModels>(); })
+      .After("Items")
+      .After("SuperManagerShop")
+      .After("MainlandShop")
+      .Before("Shop");
   // After the island, whose model collects what an event left when the next arrives.
   wiring.Bind(Phase::Collectibles, [](Container& game) { game.BindSingle<EventSavegameManager>(); });
   wiring.Create(Phase::Collectibles, [](Container& game) { game.Resolve<EventSavegameManager>(); });

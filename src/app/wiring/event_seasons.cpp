@@ -4,12 +4,17 @@
 #include "features/events/seasons/season_configuration.h"
 #include "features/events/seasons/season_experience.h"
 #include "features/events/seasons/season_model.h"
+#include "features/events/seasons/season_pass_door.h"
 #include "features/events/seasons/season_persistence.h"
 #include "features/events/seasons/season_popups.h"
 #include "features/events/seasons/season_rewards.h"
 #include "features/events/seasons/season_tables.h"
+#include "features/events/seasons/shop/season_pass_item.h"
+#include "features/events/seasons/shop/season_pass_offers.h"
 #include "features/tutorials/tutorial_model.h"
 #include "framework/contexts/config_binding.h"
+#include "items/consumables/consumable_kinds.h"
+#include "items/consumables/item_pool.h"
 #include "savegame/model/player_records.h"
 #include "standins/backend/events.h"
 #include "standins/backend/server_state.h"
@@ -44,6 +49,7 @@ void BindSeasonModels(Container& game) {
   game.BindSingle<EventSeasonExperiencePointsModel>();
   game.BindSingle<EventSeasonTutorialModel>();
   game.BindSingle<EventSeasonInterstitialModel>();
+  game.BindSingle<SeasonPassOfferDoor>();
   game.BindSingle<EventSeasonRewardServices>();
   game.BindSingle<EventSeasonRewardsModel>();
   // The notice of past events' season points, only for a build that finds the update's flag set.
@@ -56,6 +62,8 @@ void WireEventSeasons(Wiring& wiring) {
   wiring.Bind(Phase::Project, BindSeasonServices);
   wiring.Create(Phase::Project, [](Container& project) {
     HandleEventSeasonCalls(project.Resolve<StandInBackend>(), project.Resolve<StandInServerState>());
+    project.Resolve<ConsumableKinds>().Register(ConsumableType::SeasonPass,
+                                                SeasonPassKind(project.Resolve<IEventSeasonProxy>()));
   });
   wiring.Bind(Phase::MineData, BindSeasonModels);
   // The season and its experience follow from here on; the map's island and the event's reward cards read them.
@@ -72,6 +80,20 @@ void WireEventSeasons(Wiring& wiring) {
       .After("Tutorials");
   // The rewards grant items, so they come once the items are there; at once a past season's rest is collected.
   wiring.Create(Phase::FeaturePanels, [](Container& game) { game.Resolve<IEventSeasonRewardsModel>(); }).After("Items");
+  // The season pass joins the shop's pool before the store's purchases reach it in the shop's step, and once every
+  // item is there: the offers' services hold the deliveries, which hold the super managers' items.
+  wiring.Bind(Phase::FeaturePanels, [](Container& game) { game.BindSingle<EventSeasonOfferModels>(); });
+  wiring
+      .Create(Phase::FeaturePanels,
+              [](Container& game) {
+                game.Resolve<ConsumableKinds>().MakeItems(game, game.Resolve<ConsumableItemModelPool>(),
+                                                          ConsumableType::SeasonPass);
+                game.Resolve<EventSeasonOfferModels>();
+              })
+      .After("Items")
+      .After("SuperManagerShop")
+      .After("MainlandShop")
+      .Before("Shop");
 }
 
 }  // namespace lw

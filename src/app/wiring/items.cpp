@@ -6,6 +6,7 @@
 #include "items/consumable_notifications.h"
 #include "items/consumables/boost_time_reduction.h"
 #include "items/consumables/consumable_feedback.h"
+#include "items/consumables/consumable_kinds.h"
 #include "items/consumables/consumable_sprites.h"
 #include "items/consumables/item_pool.h"
 #include "items/consumables/item_transactions.h"
@@ -34,6 +35,8 @@ void WireItemModels(Wiring& wiring) {
     InstallConsumableConversion(project);
     project.BindSingle<ItemTransactionLines>();
     BindConfig<ConsumableSpritesConfig>(project, "consumable_sprites");
+    // The features register the kinds of item that they bring in their Create steps of this phase.
+    project.BindSingle<ConsumableKinds>();
   });
   wiring.Bind(Phase::Savegame, [](Container& level) { level.BindSingle<ConsumableNotificationPersistence>(); });
   wiring.Create(Phase::Savegame, [](Container& level) { level.Instantiate<ConsumableInventorySanitizer>(); });

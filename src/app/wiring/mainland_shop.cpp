@@ -1,15 +1,19 @@
 #include "app/wiring.h"
 #include "engine/container/container.h"
+#include "features/mainland/super_mines/shop/gems_section.h"
+#include "features/mainland/super_mines/shop/mainland_gems_offers.h"
+#include "features/mainland/super_mines/shop/mainland_items.h"
+#include "items/consumables/consumable_kinds.h"
 #include "items/consumables/item_pool.h"
 #include "map/model/highest_mine_attribute.h"
-#include "shop/offer_views/gems_section.h"
-#include "shop/offers/mainland_gems_offers.h"
 
 namespace lw {
 
 // What the mainland sells: the gems of its gems offers, for money, and instant gems, for super cash, with the shop's
 // Gems category; and the custom attribute of the highest unlocked super mine.
 void WireMainlandShop(Wiring& wiring) {
+  wiring.Create(Phase::Project,
+                [](Container& project) { RegisterMainlandItemKinds(project.Resolve<ConsumableKinds>()); });
   wiring.Bind(Phase::Persistence, [](Container& game) { game.BindSingle<MainlandGemsOfferPersistence>(); });
   wiring.Bind(Phase::FeaturePanels, [](Container& game) { game.BindSingle<MainlandGemsOffers>(); });
   // The items read the mainland's state. They join after the other items, the super managers' among them, which the
@@ -17,7 +21,10 @@ void WireMainlandShop(Wiring& wiring) {
   wiring
       .Create(Phase::FeaturePanels,
               [](Container& game) {
-                CreateMainlandItems(game, game.Resolve<ConsumableItemModelPool>());
+                auto& pool = game.Resolve<ConsumableItemModelPool>();
+                for (const ConsumableType kind :
+                     {ConsumableType::GemDescription, ConsumableType::Gems, ConsumableType::InstantGem})
+                  game.Resolve<ConsumableKinds>().MakeItems(game, pool, kind);
                 game.Resolve<MainlandGemsOffers>();
               })
       .After("Items")

@@ -1,11 +1,14 @@
+#include <memory>
 #include <utility>
 
 #include "app/application.h"
 #include "app/wiring.h"
 #include "engine/container/container.h"
 #include "engine/platform/platform.h"
+#include "framework/events/game_events.h"
 #include "framework/events/ui_events.h"
 #include "framework/loading/loading_foreground.h"
+#include "framework/loading/loading_progress.h"
 #include "framework/views/view_bindings.h"
 #include "localization/script_localization.h"
 #include "savegame/model/player_data_savegame_manager.h"
@@ -49,6 +52,18 @@ void TellOfADamagedSavegame(Container& game) {
       });
 }
 
+// A savegame from which no game scene can be built is one that cannot be read: it is set aside, and the next one
+// played, rather than failing every start alike. Only until a scene of it has been built: a later failure is the
+// game's.
+void ReplaceASavegameThatCannotBePlayed(Container& project) {
+  auto built = std::make_shared<bool>(false);
+  GlobalBus().OnEvent<SavegameLoadedEvent>().Subscribe(project, [built] { *built = false; });
+  GlobalBus().OnEvent<GameSceneInitializedEvent>().Subscribe(project, [built] { *built = true; });
+  GlobalBus().OnEvent<LoadFailedEvent>().Subscribe(project, [&project, built](const LoadFailedEvent& failed) {
+    if (!*built && !failed.ContentFault) project.Resolve<ISavegameLoadingService>().ReplaceUnplayable(failed.Reason);
+  });
+}
+
 }  // namespace
 
 void WireSavegame(Wiring& wiring) {
@@ -58,7 +73,10 @@ void WireSavegame(Wiring& wiring) {
       return project.Resolve<ISerializer>().Serialize(project.Resolve<ISavegameProvider>().Current()).value();
     };
   });
-  wiring.Create(Phase::Init, [](Container& project) { project.Resolve<ISavegameLoadingService>().LoadLocal(); });
+  wiring.Create(Phase::Init, [](Container& project) {
+    project.Resolve<ISavegameLoadingService>().LoadLocal();
+    ReplaceASavegameThatCannotBePlayed(project);
+  });
 
   wiring.Bind(Phase::Savegame, InstallSavegameRecords);
   wiring.Create(Phase::Savegame, [](Container& level) { level.Instantiate<SavegameConsistencyEnforcer>(); });

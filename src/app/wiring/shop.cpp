@@ -20,14 +20,12 @@
 #include "shop/offer_sets/offer_widgets.h"
 #include "shop/offers/availability.h"
 #include "shop/offers/daily_offers.h"
-#include "shop/offers/event_offers.h"
 #include "shop/offers/iap_offer_model.h"
 #include "shop/offers/offer_config.h"
 #include "shop/offers/offer_models.h"
 #include "shop/offers/remote_offer_analytics.h"
 #include "shop/offers/remote_offer_data.h"
 #include "shop/offers/remote_offers.h"
-#include "shop/offers/season_pass_offers.h"
 #include "shop/offers/special_offers.h"
 #include "shop/purchase_processor.h"
 #include "shop/purchase_reporting.h"
@@ -86,8 +84,6 @@ void WireShop(Wiring& wiring) {
     game.BindSingle<ProgressOfferChooser>();
     game.BindSingle<TriggerStrategyFactory>();
     game.BindSingle<OfferModels>();
-    game.BindSingle<EventOfferModels>();
-    game.BindSingle<EventSeasonOfferModels>();
     game.BindSingle<RemoteOfferCreationModel>();
     game.BindSingle<GameStartOfferInterstitialService>();
     game.BindSingle<PurchaseProcessor>();
@@ -107,8 +103,6 @@ void WireShop(Wiring& wiring) {
                 // The offers exist before the store's purchases reach them, and read the items, which the items' own
                 // step makes.
                 game.Resolve<OfferModels>();
-                game.Resolve<EventOfferModels>();
-                game.Resolve<EventSeasonOfferModels>();
                 game.Resolve<RemoteOfferCreationModel>();
                 game.Resolve<GameStartOfferInterstitialService>();
                 game.Resolve<IIapModel>();

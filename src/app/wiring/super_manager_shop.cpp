@@ -1,11 +1,13 @@
 #include "app/wiring.h"
 #include "engine/container/container.h"
+#include "features/mainland/super_managers/shop/super_manager_cards.h"
+#include "features/mainland/super_managers/shop/super_manager_items.h"
+#include "features/mainland/super_managers/shop/super_manager_offers.h"
 #include "features/mainland/super_managers/super_manager_rental.h"
 #include "features/mainland/super_managers/super_manager_sales.h"
 #include "features/mainland/super_managers/ui/super_manager_teasers.h"
+#include "items/consumables/consumable_kinds.h"
 #include "items/consumables/item_pool.h"
-#include "shop/offer_views/super_manager_cards.h"
-#include "shop/offers/super_manager_offers.h"
 
 namespace lw {
 
@@ -17,6 +19,8 @@ void WireSuperManagerShop(Wiring& wiring) {
     game.BindSingle<SuperManagerSalePoolPersistence>();
     game.BindSingle<RentableSuperManagerAvailability>();
   });
+  wiring.Create(Phase::Project,
+                [](Container& project) { RegisterSuperManagerItemKind(project.Resolve<ConsumableKinds>()); });
   wiring.Bind(Phase::FeaturePanels, [](Container& game) {
     game.BindSingle<SuperManagerOfferChooser>();
     game.BindSingle<SuperManagerOffers>();
@@ -26,7 +30,8 @@ void WireSuperManagerShop(Wiring& wiring) {
   wiring
       .Create(Phase::FeaturePanels,
               [](Container& game) {
-                CreateSuperManagerItems(game, game.Resolve<ConsumableItemModelPool>());
+                game.Resolve<ConsumableKinds>().MakeItems(game, game.Resolve<ConsumableItemModelPool>(),
+                                                          ConsumableType::SuperManager);
                 game.Resolve<SuperManagerOffers>();
                 game.Instantiate<RentableSuperManagerService>();
               })

@@ -3,6 +3,7 @@
 #include "features/mainland/super_managers/super_manager_beams.h"
 #include "features/mainland/super_managers/super_manager_importer.h"
 #include "features/mainland/super_managers/super_manager_installer.h"
+#include "features/mainland/super_managers/ui/super_manager_mine_views.h"
 #include "features/mainland/super_mines/mainland_importer.h"
 #include "features/mainland/super_mines/super_feature_persistence.h"
 
@@ -23,6 +24,7 @@ void WireSuperManagers(Wiring& wiring) {
   wiring.Create(Phase::Managers, [](Container& game) {
     game.Instantiate<SuperManagerBeamPassives>();
     game.Resolve<ISuperManagerPoolModel>();
+    game.Instantiate<SuperManagerMineViews>();
     game.Resolve<ISuperManagerUnlockModel>();
   });
 }

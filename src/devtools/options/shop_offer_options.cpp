@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <climits>
 
+#include "features/mainland/super_managers/shop/super_manager_offers.h"
 #include "features/mainland/super_managers/super_managers_interfaces.h"
 #include "savegame/model/mainland_records.h"
 #include "shop/deliveries/purchase_bonus.h"
 #include "shop/offer_views/offer_panel.h"
 #include "shop/offer_views/offer_previews.h"
 #include "shop/offers/offers_interfaces.h"
-#include "shop/offers/super_manager_offers.h"
 #include "shop/shop_interfaces.h"
 #include "shop/specials/specials_interfaces.h"
 #include "utility/logging/logger.h"

@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 #include <algorithm>
 
-#include "analytics/milestones/first_time_user.h"
 #include "analytics/purchase_interaction.h"
 #include "features/collection/collection_events.h"
 #include "features/tutorials/tutorial_config.h"
@@ -14,6 +13,7 @@
 #include "player_services/remote_custom_attribute_interfaces.h"
 #include "savegame/model/offer_records.h"
 #include "savegame/model/selected_savegame_service.h"
+#include "savegame/model/stored_value_repair.h"
 #include "savegame/model/tutorial_records.h"
 #include "shop/shop_events.h"
 #include "utility/logging/logger.h"
@@ -266,6 +266,9 @@ std::unique_ptr<ICollectibleChestTypeModel> CollectionFactory::CreateChestTypeMo
 CollectibleRewardsModel& CollectionFactory::CreateCollectibleRewards(ICollectibleChestsPool& chests,
                                                                      CollectibleRewardsSavegame& record,
                                                                      ICollectionTutorialModel& tutorial) {
+  StoredValueRepair repair(logger_);
+  repair.AtLeast(record.VideosWatchedToday, 0, "count of the day's chest videos");
+  repair.AtLeast(record.ChestsReceived, 0, "count of chests received");
   CollectibleRewardsModel& rewards = Make<CollectibleRewardsModel>(disposer_, tables_.Rewards, chests, tables_.Chests,
                                                                    record, tutorial, bus_, disposer_);
   rewards.Setup();
@@ -278,31 +281,6 @@ CollectiblesUnlockedRemoteCustomAttributeModel::CollectiblesUnlockedRemoteCustom
     ICollectionTutorialModel& tutorial, IRemoteCustomAttributeModel& attributes, IDisposer& disposer) {
   tutorial.CollectibleTutorialCompleted().Subscribe(
       disposer, [&attributes](bool completed) { attributes.SetCollectiblesUnlocked(completed); });
-}
-
-// ---- CollectionFirstSteps ----
-
-CollectionFirstSteps::CollectionFirstSteps(FirstTimeUserExperiencePersistence& persistence,
-                                           IMilestoneTrackingService& tracking, ITutorialModel& tutorial,
-                                           ICollectionTutorialModel& collection, IEventBus& bus, IDisposer& disposer)
-    : tracking_(tracking), tutorial_(tutorial) {
-  using enum FirstTimeUserExperienceMilestone;
-  if (persistence.PlayerHasAnyProgress()) return;
-  bus.OnEvent<ChestOpenedEvent>().Subscribe(disposer, [this, &persistence](const ChestOpenedEvent& opened) {
-    if (opened.Type != ChestType::Tutorial || persistence.IsComplete(TutorialChestOpened).Value()) return;
-    Send(TutorialChestOpened);
-    persistence.CompleteMilestone(TutorialChestOpened);
-  });
-  const ReadOnlyProperty<bool> equipped = collection.CollectibleTutorialCompleted();
-  if (!equipped.Value()) {
-    equipped.IfTrue().First().Subscribe(disposer, [this] { Send(TutorialCollectibleEquipped); });
-  }
-}
-
-void CollectionFirstSteps::Send(FirstTimeUserExperienceMilestone milestone) {
-  const int mineId = tutorial_.CurrentMineNumber();
-  tracking_.SendFirstTimeUserExperienceEvent(milestone,
-                                             {.MineId = mineId, .Prestige = tutorial_.GetPrestigeCountForMine(mineId)});
 }
 
 }  // namespace lw

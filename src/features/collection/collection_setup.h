@@ -128,18 +128,4 @@ class CollectiblesUnlockedRemoteCustomAttributeModel {
                                                            IDisposer& disposer));
 };
 
-// The first steps of a new player in the collection: the first Starter Chest opened, the first card activated.
-class CollectionFirstSteps {
- public:
-  LW_INJECT(CollectionFirstSteps(FirstTimeUserExperiencePersistence& persistence, IMilestoneTrackingService& tracking,
-                                 ITutorialModel& tutorial, ICollectionTutorialModel& collection, IEventBus& bus,
-                                 IDisposer& disposer));
-
- private:
-  void Send(FirstTimeUserExperienceMilestone milestone);
-
-  IMilestoneTrackingService& tracking_;
-  ITutorialModel& tutorial_;
-};
-
 }  // namespace lw

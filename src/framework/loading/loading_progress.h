@@ -17,6 +17,8 @@ struct LoadProgressEvent {
 // The savegame level or the game scene could not be built, and loading has stopped.
 struct LoadFailedEvent {
   std::string Reason;
+  // The game's own files are at fault, not the savegame.
+  bool ContentFault = false;
 };
 
 // Counts the labelled steps of the game build, and publishes each.

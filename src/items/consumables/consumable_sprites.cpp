@@ -1,7 +1,7 @@
 #include "items/consumables/consumable_sprites.h"
 
 #include "engine/core/errors.h"
-#include "features/events/seasons/season_interfaces.h"
+#include "items/consumables/consumable_kinds.h"
 #include "mine/economy/economy_interfaces.h"
 #include "utility/text/format.h"
 
@@ -24,8 +24,9 @@ std::string ConsumableSpriteService::GetConsumableSprite(int id) const {
     if (!type) throw ContentError("config/consumable_sprites.json", 0, "No instant cash heap for " + key);
     return instantCash_.GetContinentSpecificConsumableIconSprite(*type).Name();
   }
-  if (seasons_ && items_.Contains(id) && items_.GetConsumableType(id) == ConsumableType::SeasonPass) {
-    if (const auto season = seasons_->Config().Value()) return season->GetHeaderIconSprite(true).Name();
+  if (items_.Contains(id)) {
+    std::string own = kinds_.Sprite(items_.GetConsumableType(id), id);
+    if (!own.empty()) return own;
   }
   return Lookup(config_.ConsumableSprites, key);
 }

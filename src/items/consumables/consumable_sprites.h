@@ -9,7 +9,7 @@
 
 namespace lw {
 
-class IEventSeasonProxy;
+class ConsumableKinds;
 class IInstantCashProxy;
 
 // content/config/consumable_sprites.json: the picture of each item by id, of each kind where one stands for all, and
@@ -30,8 +30,8 @@ struct ConsumableSpritesConfig {
 class ConsumableSpriteService final : public Implements<IConsumableSpriteService> {
  public:
   LW_INJECT(ConsumableSpriteService(const ConsumableSpritesConfig& config, IItemShopData& items,
-                                    IInstantCashProxy& instantCash, const IEventSeasonProxy* seasons))
-      : config_(config), items_(items), instantCash_(instantCash), seasons_(seasons) {}
+                                    IInstantCashProxy& instantCash, const ConsumableKinds& kinds))
+      : config_(config), items_(items), instantCash_(instantCash), kinds_(kinds) {}
 
   std::string GetConsumableSprite(int id) const override;
   std::string GetGenericConsumableSprite(ConsumableType type) const override;
@@ -42,7 +42,7 @@ class ConsumableSpriteService final : public Implements<IConsumableSpriteService
   const ConsumableSpritesConfig& config_;
   const IItemShopData& items_;
   const IInstantCashProxy& instantCash_;
-  const IEventSeasonProxy* seasons_;
+  const ConsumableKinds& kinds_;
 };
 
 }  // namespace lw

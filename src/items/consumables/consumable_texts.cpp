@@ -100,12 +100,6 @@ std::string GemAmountText(double amount, GemType gemType) {
   return Format("{0} {1}", NumberFormatter::MinifyFormat(amount), GetLocalizedGemTypeName(gemType));
 }
 
-std::string GemDescriptionText(const IConsumable& item) {
-  const auto* description = dynamic_cast<const GemDescriptionConsumable*>(&item);
-  return ScriptLocalization::Get("MainlandLevelProgressionOfferDescription",
-                                 description ? description->LocalizedOfferMineName() : std::string());
-}
-
 [[noreturn]] void Refuse(const char* what, ConsumableType type) {
   throw ArgumentOutOfRangeError(Format("{0} for type {1} has not been defined.", what, EnumName(type)));
 }
@@ -180,8 +174,7 @@ std::string GetDescriptionInCash(const IConsumable& item, CashType cashType) {
 }
 
 std::string GetBoostFactor(const IBoostConsumable& boost) {
-  return ScriptLocalization::Get("{0}x Boost",
-                                 NumberFormatter::ToInvariantCultureString(boost.CompleteIncomeIncreaseFactor()));
+  return ScriptLocalization::Get("{0}x Boost", NumberFormatter::Decimal(boost.CompleteIncomeIncreaseFactor()));
 }
 
 std::string GetBoostFactor(const IConsumable& boost) {
@@ -221,9 +214,8 @@ std::string GetKind(const IConsumable& item) {
 std::string GetDescription(const IConsumable& item) {
   switch (item.Type()) {
     case ConsumableType::Boost:
-      return ScriptLocalization::Get(
-          "GlobalIncreaseBoostDescription", GetBoostDuration(AsBoost(item)),
-          NumberFormatter::ToInvariantCultureString(AsBoost(item).CompleteIncomeIncreaseFactor()));
+      return ScriptLocalization::Get("GlobalIncreaseBoostDescription", GetBoostDuration(AsBoost(item)),
+                                     NumberFormatter::Decimal(AsBoost(item).CompleteIncomeIncreaseFactor()));
     case ConsumableType::InstantCash: return GetInstantCashDurationDescription(AsInstantCash(item), true);
     case ConsumableType::SuperCash: return GetShortSuperCashText(AsSuperCash(item));
     case ConsumableType::DoubleCash: return ScriptLocalization::Get("ForeverIncome", 2);
@@ -232,7 +224,7 @@ std::string GetDescription(const IConsumable& item) {
       return ScriptLocalization::Get(EnumName(static_cast<SkillType>(AsSkillPoints(item).SkillType())) + " Skillpoint");
     case ConsumableType::NoAds: return ScriptLocalization::Get("NoAdsOfferDescription");
     case ConsumableType::WarehouseDecoration: return item.Description();
-    case ConsumableType::GemDescription: return GemDescriptionText(item);
+    case ConsumableType::GemDescription: return item.Description();
     case ConsumableType::Gems: return GemAmountText(AsGems(item).AmountToReceive(), AsGems(item).GemType());
     case ConsumableType::InstantGem:
       return GemAmountText(AsInstantGems(item).AmountOfGems().Value(), AsInstantGems(item).GemType());

@@ -7,22 +7,16 @@
 #include "analytics/analytics_context.h"
 #include "currency/super_cash.h"
 #include "features/collection/collection_interfaces.h"
-#include "features/mainland/super_managers/super_managers_interfaces.h"
-#include "features/mainland/super_mines/super_mines_interfaces.h"
 #include "items/consumables/boost_time_reduction.h"
 #include "items/consumables/item_transactions.h"
 #include "items/decorations/decorations_interfaces.h"
 #include "localization/script_localization.h"
-#include "mine/bonus/bonus_tree.h"
 #include "mine/economy/boosts.h"
 #include "mine/economy/cash_model.h"
-#include "mine/economy/gems.h"
 #include "mine/economy/mine_models.h"
 #include "mine/economy/skill_points.h"
 #include "savegame/model/mine_records.h"
-#include "savegame/model/offer_records.h"
 #include "savegame/model/player_records.h"
-#include "shop/offers/offers_interfaces.h"
 #include "utility/formatting/number_formatter.h"
 #include "utility/text/format.h"
 
@@ -202,36 +196,6 @@ void SkillPointConsumable::Activate(ConsumableContext) {
   rewarded.Set(rewarded.Value() + amount_);
 }
 
-SuperManagerConsumable::SuperManagerConsumable(int id, IItemShopData& items, ISuperManagerData& superManagers,
-                                               ISuperManagerUnlockModel& unlocks)
-    : id_(id),
-      superManagerId_(items.SuperManagerId(id)),
-      startingLevel_(items.StartingLevel(id)),
-      isDaily_(items.IsDaily(id)),
-      superManagers_(superManagers),
-      unlocks_(unlocks) {}
-
-std::string SuperManagerConsumable::Name() const {
-  return Format("SuperManager_{0}", superManagerId_);
-}
-
-std::string SuperManagerConsumable::RarityName() const {
-  return EnumName(superManagers_.GetRarity(superManagerId_));
-}
-
-std::string SuperManagerConsumable::AreaName() const {
-  return EnumName(superManagers_.GetArea(superManagerId_));
-}
-
-std::string SuperManagerConsumable::LocalizationKey() const {
-  return superManagers_.GetNameTermKey(superManagerId_);
-}
-
-// One the player has already is not hired again: the unlock model logs it and changes nothing.
-void SuperManagerConsumable::Activate(ConsumableContext) {
-  unlocks_.CreateNewSuperManager(superManagerId_, false, startingLevel_);
-}
-
 void NoAdsConsumable::Activate(ConsumableContext) {
   noAds_.SetAdsDisabled(true);
 }
@@ -257,63 +221,6 @@ int DecorationConsumable::DecorationId() const {
 void DecorationConsumable::Activate(ConsumableContext) {
   decorations_.UnlockItem(Id());
   AbstractConsumable::Receive(ConsumableContext::Unused);
-}
-
-std::string GemDescriptionConsumable::LocalizedOfferMineName() const {
-  if (record_.CurrentMainlandGemsOffer == 0) return {};
-  const int mine = offers_.GetOfferData(record_.CurrentMainlandGemsOffer).UnlockMineIdCondition;
-  const std::vector<int>& order = mainland_.OrderedSuperMinesIds();
-  if (std::ranges::find(order, mine) == order.end()) return {};
-  return std::to_string(mainland_.GetMainlandLevel(mine));
-}
-
-GemConsumable::GemConsumable(int id, IItemShopData& items, IGemCurrencyModel& gems, IapSavegame& record,
-                             IIapOfferConfig& config)
-    : id_(id), gemType_(items.GemId(id)), gems_(gems), record_(record), config_(config) {}
-
-std::string GemConsumable::Name() const {
-  return "Gems_" + EnumName(gemType_);
-}
-
-// Before the first gems offer, or for a gem that the current offer lacks, there is nothing: the shop describes every
-// gems offer's lines, shown or not, with these items.
-double GemConsumable::AmountToReceive() const {
-  return config_.MainlandGemsOfferData().GemsOf(record_.CurrentMainlandGemsOffer, gemType_).value_or(0);
-}
-
-void GemConsumable::Activate(ConsumableContext) {
-  gems_.GetGems(gemType_).Add(AmountToReceive());
-}
-
-InstantGemConsumable::InstantGemConsumable(int id, IItemShopData& items, IGemCurrencyModel& gems,
-                                           IMainlandData& mainland, IMainlandSystemStateModel& superMines,
-                                           IBonusTree& bonuses, IDisposer& disposer)
-    : id_(id),
-      gemType_(items.GemId(id)),
-      isDaily_(items.IsDaily(id)),
-      gems_(gems),
-      amount_(CombineLatest(superMines.HighestUnlockedSuperMineId(),
-                            bonuses.At(BonusNodeType::GemRewardBonus, static_cast<int>(gemType_)).CompleteBonusFactor(),
-                            [&mainland, gem = gemType_](int highest, double factor) {
-                              return mainland.GetGemsFromBestUnlockedMine(gem, highest, factor);
-                            })
-                  .ToReadOnlyProperty(disposer, 0.0)) {}
-
-std::string InstantGemConsumable::Name() const {
-  return "InstantGems_" + EnumName(gemType_);
-}
-
-void InstantGemConsumable::Activate(ConsumableContext) {
-  gems_.GetGems(gemType_).Add(amount_.Value());
-}
-
-SeasonPassConsumable::SeasonPassConsumable(int id, InventorySavegame& inventory) : Implements(id, inventory) {
-  StoredAmount().Set(1);
-}
-
-void SeasonPassConsumable::Receive(ConsumableContext context) {
-  AbstractConsumable::Receive(context);
-  SetAmountInSavegame(StoredAmount().Value());
 }
 
 }  // namespace lw

@@ -11,30 +11,21 @@
 
 namespace lw {
 
-class IBonusTree;
 class IBoostTimeReductionData;
 class ICollectibleRewardsModel;
 class IDecorationData;
 class IDecorationPersistence;
 class IDecorationsConfig;
 class ICashModel;
-class IGemCurrencyModel;
-class IIapOfferConfig;
-class IMainlandData;
-class IMainlandSystemStateModel;
-class IOfferDataService;
 class IInstantCashModel;
 class IMineModelContainer;
 class INoAdsPersistence;
 class IPremiumCurrencyUpdater;
 class IProductionIncreaseBoostManagerPool;
 class ISkillPointsModel;
-class ISuperManagerData;
-class ISuperManagerUnlockModel;
 class ITransactionHandlerService;
 class ItemTransactionLines;
 struct ConsumableInventorySavegame;
-struct IapSavegame;
 struct InventorySavegame;
 struct MineSavegame;
 
@@ -228,134 +219,6 @@ class NoAdsConsumable final : public Implements<IConsumable> {
   int id_;
   INoAdsPersistence& noAds_;
   ReactiveProperty<int> none_;
-};
-
-// A super manager: granting it, in either way, hires it at its starting level, unless the player has it already. It
-// keeps no count: the super manager's own record is what was granted.
-class SuperManagerConsumable final : public Implements<IConsumable, INamedConsumable> {
- public:
-  LW_INJECT(SuperManagerConsumable(int id, IItemShopData& items, ISuperManagerData& superManagers,
-                                   ISuperManagerUnlockModel& unlocks));
-
-  ConsumableType Type() const override { return ConsumableType::SuperManager; }
-  ReactiveProperty<int> StoredAmount() const override { return none_; }
-  int Id() const override { return id_; }
-  bool IsDaily() const override { return isDaily_; }
-  std::string Name() const override;
-  std::string Description() const override { return ConsumableTexts::GetDescription(*this); }
-  // The super manager's name.
-  std::string LocalizationKey() const override;
-  int SuperManagerId() const { return superManagerId_; }
-  int StartingLevel() const { return startingLevel_; }
-  // The names of its rarity and area, for the analytics.
-  std::string RarityName() const;
-  std::string AreaName() const;
-  void Activate(ConsumableContext context) override;
-  void Receive(ConsumableContext context) override { Activate(context); }
-
- private:
-  int id_;
-  int superManagerId_;
-  int startingLevel_;
-  bool isDaily_;
-  const ISuperManagerData& superManagers_;
-  ISuperManagerUnlockModel& unlocks_;
-  ReactiveProperty<int> none_;
-};
-
-// The pass of an event season, as an offer shows it among its contents. The count starts at 1 and is not read back;
-// a receipt raises it and writes it to the record. Using it does nothing: the season's own flag is the pass.
-class SeasonPassConsumable final : public Implements<AbstractConsumable> {
- public:
-  LW_INJECT(SeasonPassConsumable(int id, InventorySavegame& inventory));
-
-  ConsumableType Type() const override { return ConsumableType::SeasonPass; }
-  bool IsDaily() const override { return false; }
-  std::string Name() const override { return "SeasonPass"; }
-  void Activate(ConsumableContext) override {}
-  void Receive(ConsumableContext context) override;
-};
-
-// Stands in an offer for the gems of a mainland mine: it shows, and does nothing. Its text names the mainland level
-// whose completion unlocked the current gems offer.
-class GemDescriptionConsumable final : public Implements<IConsumable> {
- public:
-  LW_INJECT(GemDescriptionConsumable(int id, IOfferDataService& offers, IapSavegame& record, IMainlandData& mainland))
-      : id_(id), offers_(offers), record_(record), mainland_(mainland) {}
-
-  ConsumableType Type() const override { return ConsumableType::GemDescription; }
-  ReactiveProperty<int> StoredAmount() const override { return none_; }
-  int Id() const override { return id_; }
-  bool IsDaily() const override { return false; }
-  std::string Name() const override { return "GemDescription"; }
-  std::string Description() const override { return ConsumableTexts::GetDescription(*this); }
-  void Activate(ConsumableContext) override {}
-  void Receive(ConsumableContext) override {}
-  // The mainland level of the mine that unlocks the current gems offer, as decimal text; empty before the first
-  // gems offer, or for a mine that the mainland lacks.
-  std::string LocalizedOfferMineName() const;
-
- private:
-  int id_;
-  IOfferDataService& offers_;
-  const IapSavegame& record_;
-  const IMainlandData& mainland_;
-  ReactiveProperty<int> none_;
-};
-
-// The gems of a gems offer, added at once: as many of its gem as the current gems offer holds. Never stored.
-class GemConsumable final : public Implements<IConsumable, IGemConsumable> {
- public:
-  LW_INJECT(GemConsumable(int id, IItemShopData& items, IGemCurrencyModel& gems, IapSavegame& record,
-                          IIapOfferConfig& config));
-
-  ConsumableType Type() const override { return ConsumableType::Gems; }
-  ReactiveProperty<int> StoredAmount() const override { return none_; }
-  int Id() const override { return id_; }
-  bool IsDaily() const override { return false; }
-  std::string Name() const override;
-  std::string Description() const override { return ConsumableTexts::GetDescription(*this); }
-  lw::GemType GemType() const override { return gemType_; }
-  // 0 while the current gems offer holds none of its gem.
-  double AmountToReceive() const override;
-  void Activate(ConsumableContext context) override;
-  void Receive(ConsumableContext context) override { Activate(context); }
-
- private:
-  int id_;
-  lw::GemType gemType_;
-  IGemCurrencyModel& gems_;
-  const IapSavegame& record_;
-  const IIapOfferConfig& config_;
-  ReactiveProperty<int> none_;
-};
-
-// Gems of one kind for super cash, worth what the best super mine unlocked for that gem pays in all, raised by the
-// gem bonus; the worth follows both. Never stored.
-class InstantGemConsumable final : public Implements<IConsumable, IInstantGemConsumable> {
- public:
-  LW_INJECT(InstantGemConsumable(int id, IItemShopData& items, IGemCurrencyModel& gems, IMainlandData& mainland,
-                                 IMainlandSystemStateModel& superMines, IBonusTree& bonuses, IDisposer& disposer));
-
-  ConsumableType Type() const override { return ConsumableType::InstantGem; }
-  ReactiveProperty<int> StoredAmount() const override { return none_; }
-  int Id() const override { return id_; }
-  bool IsDaily() const override { return isDaily_; }
-  std::string Name() const override;
-  std::string Description() const override { return ConsumableTexts::GetDescription(*this); }
-  lw::GemType GemType() const override { return gemType_; }
-  ReadOnlyProperty<double> AmountOfGems() const override { return amount_; }
-  // Adds the gems of its current worth.
-  void Activate(ConsumableContext context) override;
-  void Receive(ConsumableContext context) override { Activate(context); }
-
- private:
-  int id_;
-  lw::GemType gemType_;
-  bool isDaily_;
-  IGemCurrencyModel& gems_;
-  ReactiveProperty<int> none_;
-  ReadOnlyProperty<double> amount_;
 };
 
 }  // namespace lw

@@ -7,6 +7,7 @@
 #include "engine/container/container.h"
 #include "engine/core/errors.h"
 #include "framework/events/event_bus.h"
+#include "items/consumables/consumable_kinds.h"
 #include "items/consumables/consumables.h"
 #include "items/consumables/item_transactions.h"
 #include "items/items_events.h"
@@ -55,18 +56,6 @@ void GrantingShopItemModel::Buy(const std::string&) {
     case ConsumableType::GemDescription: return;
     default: return item_.Activate(ConsumableContext::Unused);
   }
-}
-
-int SuperManagerShopItemModel::Id() const {
-  return item_.Id();
-}
-
-void SuperManagerShopItemModel::Buy(const std::string&) {
-  item_.Activate(ConsumableContext::Unused);
-}
-
-IConsumable& SuperManagerShopItemModel::Consumable() const {
-  return item_;
 }
 
 void BoostShopItemModel::Buy(const std::string&) {
@@ -149,40 +138,18 @@ void InstantCashShopItemModel::AnnounceBought() {
   Bus().Publish(InstantCashShopItemBoughtEvent{this});
 }
 
-InstantGemShopItemModel::InstantGemShopItemModel(InstantGemConsumable& item, double costs, bool inItemShop,
-                                                 IPremiumCurrencyProvider& superCash,
-                                                 IPurchaseConfirmPopupService& confirmations,
-                                                 ItemTransactionLines& lines, IEventBus& bus, IDisposer& disposer)
-    : ConfirmedSuperCashItemModel(item, costs, inItemShop, std::nullopt, superCash, confirmations, bus, disposer),
-      item_(item),
-      lines_(lines) {}
-
-const IInstantGemConsumable& InstantGemShopItemModel::InstantGems() const {
-  return item_;
-}
-
-// Nothing is sold for what is worth nothing: before the mainland pays that gem, the tile is locked, and a purchase
-// that reaches here anyway pays nothing.
-bool InstantGemShopItemModel::Charge() {
-  const double gems = item_.AmountOfGems().Value();
-  if (gems <= 0) return false;
-  return Spend({.Source = TransactionSource::BuyInstantGems,
-                .Received = {lines_.Currencies().CreateGemsTransactionData(item_.GemType(), gems)}});
-}
-
-void InstantGemShopItemModel::AnnounceBought() {
-  Bus().Publish(InstantGemShopItemBoughtEvent{this});
-}
-
 void CreateShopItems(Container& game, ConsumableItemModelPool& pool) {
   const IItemShopData& items = game.Resolve<IItemShopData>();
+  const ConsumableKinds& kinds = game.Resolve<ConsumableKinds>();
   IPremiumCurrencyProvider& superCash = game.Resolve<IPremiumCurrencyProvider>();
   ItemTransactionLines& lines = game.Resolve<ItemTransactionLines>();
   IEventBus& bus = game.Resolve<IEventBus>();
   for (const int id : items.Items()) {
     const double costs = items.SuperCashCost(id);
     const bool inItemShop = items.CanBeBoughtInItemShop(id);
-    switch (items.GetConsumableType(id)) {
+    const ConsumableType type = items.GetConsumableType(id);
+    if (kinds.Contains(type)) continue;  // its feature makes it
+    switch (type) {
       case ConsumableType::Boost:
         pool.Emplace<BoostShopItemModel>(game.Instantiate<BoostConsumable>(id), costs, inItemShop, superCash, lines,
                                          bus);
@@ -207,47 +174,11 @@ void CreateShopItems(Container& game, ConsumableItemModelPool& pool) {
       case ConsumableType::WarehouseDecoration:
         pool.Emplace<DecorationShopItemModel>(game.Instantiate<DecorationConsumable>(id), costs, superCash, lines);
         break;
-      case ConsumableType::GemDescription:
-        pool.Emplace<GrantingShopItemModel>(game.Instantiate<GemDescriptionConsumable>(id), false);
-        break;
-      case ConsumableType::SeasonPass:
-        pool.Emplace<GrantingShopItemModel>(game.Instantiate<SeasonPassConsumable>(id), false);
-        break;
       case ConsumableType::EventSeasonExperience: break;  // the season's experience is no item of its own
       case ConsumableType::MysteryReward: break;          // the shop's specials add them, with their draws
-      case ConsumableType::SuperManager: break;           // they join with the super managers, after these
-      case ConsumableType::Gems:
-      case ConsumableType::InstantGem: break;  // they join with the mainland, after these
       default:
-        throw ContentError(
-            "tables/Items.csv", 0,
-            Format("item {0}: the kind {1} is not in the game yet", id, EnumName(items.GetConsumableType(id))));
-    }
-  }
-}
-
-void CreateSuperManagerItems(Container& game, ConsumableItemModelPool& pool) {
-  const IItemShopData& items = game.Resolve<IItemShopData>();
-  for (const int id : items.Items()) {
-    if (items.GetConsumableType(id) != ConsumableType::SuperManager) continue;
-    pool.Emplace<SuperManagerShopItemModel>(game.Instantiate<SuperManagerConsumable>(id));
-  }
-}
-
-void CreateMainlandItems(Container& game, ConsumableItemModelPool& pool) {
-  const IItemShopData& items = game.Resolve<IItemShopData>();
-  for (const int id : items.Items()) {
-    switch (items.GetConsumableType(id)) {
-      case ConsumableType::Gems:
-        pool.Emplace<GrantingShopItemModel>(game.Instantiate<GemConsumable>(id), items.CanBeBoughtInItemShop(id));
-        break;
-      case ConsumableType::InstantGem:
-        pool.Emplace<InstantGemShopItemModel>(game.Instantiate<InstantGemConsumable>(id), items.SuperCashCost(id),
-                                              items.CanBeBoughtInItemShop(id), game.Resolve<IPremiumCurrencyProvider>(),
-                                              game.Resolve<IPurchaseConfirmPopupService>(),
-                                              game.Resolve<ItemTransactionLines>(), game.Resolve<IEventBus>(), game);
-        break;
-      default: break;
+        throw ContentError("tables/Items.csv", 0,
+                           Format("item {0}: the kind {1} is not in the game yet", id, EnumName(type)));
     }
   }
 }

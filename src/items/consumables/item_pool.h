@@ -17,9 +17,7 @@ class IPremiumCurrencyProvider;
 class IPurchaseConfirmPopupService;
 class ItemTransactionLines;
 class InstantCashConsumable;
-class InstantGemConsumable;
 class ITransactionHandlerService;
-class SuperManagerConsumable;
 struct SpendReason;
 
 // The items of the game level, in the order in which they were added.
@@ -75,22 +73,6 @@ class GrantingShopItemModel final : public Implements<IConsumableItem> {
  private:
   IConsumable& item_;
   bool inItemShop_;
-};
-
-// The entry of a super manager's item: never on sale in the item shop and without a price there (-1); bought through
-// an offer, it hires the super manager.
-class SuperManagerShopItemModel final : public Implements<IConsumableItem> {
- public:
-  explicit SuperManagerShopItemModel(SuperManagerConsumable& item) : item_(item) {}
-
-  int Id() const override;
-  void Buy(const std::string& transactionId) override;
-  IConsumable& Consumable() const override;
-  bool CanBeBoughtInItemShop() const override { return false; }
-  double Costs() const override { return -1; }
-
- private:
-  SuperManagerConsumable& item_;
 };
 
 // A boost for super cash: it goes into the inventory.
@@ -191,32 +173,10 @@ class InstantCashShopItemModel final : public ConfirmedSuperCashItemModel {
   const ItemTransactionLines& lines_;
 };
 
-// Instant gems for super cash: the gems come at once, worth what the tile showed.
-class InstantGemShopItemModel final : public ConfirmedSuperCashItemModel {
- public:
-  InstantGemShopItemModel(InstantGemConsumable& item, double costs, bool inItemShop,
-                          IPremiumCurrencyProvider& superCash, IPurchaseConfirmPopupService& confirmations,
-                          ItemTransactionLines& lines, IEventBus& bus, IDisposer& disposer);
-
-  const IInstantGemConsumable& InstantGems() const;
-
- private:
-  bool Charge() override;
-  void AnnounceBought() override;
-
-  InstantGemConsumable& item_;
-  const ItemTransactionLines& lines_;
-};
-
 // Makes an item and its entry for each row of the item table and adds them to the pool, in table order; the mystery
-// rewards are left to the shop's specials, which add theirs after these. A kind that
-// this game does not have yet fails with the row's id: the table is wrong, and this shows at the first game build.
+// rewards are left to the shop's specials, which add theirs after these, and a kind that a feature has registered
+// (`ConsumableKinds`) to that feature's step. A kind that this game does not have yet fails with the row's id: the
+// table is wrong, and this shows at the first game build.
 void CreateShopItems(Container& game, ConsumableItemModelPool& pool);
-// The items of the super managers: each grants its super manager at its starting level. They need the super
-// managers' models, and join after the other items.
-void CreateSuperManagerItems(Container& game, ConsumableItemModelPool& pool);
-// The items of the mainland: the gems of the gems offers, sold for money, and the instant gems, for super cash. They
-// need the mainland's state, and join after the other items.
-void CreateMainlandItems(Container& game, ConsumableItemModelPool& pool);
 
 }  // namespace lw

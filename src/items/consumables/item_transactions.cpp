@@ -56,7 +56,7 @@ std::optional<AnalyticsContext> MysteryReward(const IConsumable& item) {
 }
 
 std::optional<AnalyticsContext> SuperManager(const IConsumable& item) {
-  const auto& superManager = dynamic_cast<const SuperManagerConsumable&>(item);
+  const auto& superManager = dynamic_cast<const ISuperManagerConsumable&>(item);
   return AnalyticsContextGenerator::SuperManager(superManager.SuperManagerId(), superManager.RarityName(),
                                                  superManager.AreaName());
 }

@@ -10,9 +10,6 @@
 
 namespace lw {
 
-class IEventDataModel;
-class IEventMineService;
-class IIapService;
 class ILogger;
 
 // Builds a decoration by its kind under a parent: a flag, an ornament, or nothing for kind None. What it built goes
@@ -40,27 +37,6 @@ class WarehouseDecorationsController final : public AbstractController {
                                            DecorationBuilder& builder));
 
  private:
-  CompositeDisposable shown_;
-};
-
-// An event mine's warehouse shows the decoration that the current event sells, owned or not; while it is locked, a tap
-// opens the event's decoration offer (or, with the store not ready, says to check the connection).
-class EventMineWarehouseDecorationsController final : public AbstractController {
- public:
-  LW_INJECT(EventMineWarehouseDecorationsController(WarehouseDecorationsView& view, IEventMineService& events,
-                                                    IDecorationData& data, IDecorationsConfig& config,
-                                                    DecorationModelPool& models, IIapService& store,
-                                                    DecorationBuilder& builder));
-
- private:
-  void Show(const IEventDataModel& event);
-
-  WarehouseDecorationsView& view_;
-  IDecorationData& data_;
-  IDecorationsConfig& config_;
-  DecorationModelPool& models_;
-  IIapService& store_;
-  DecorationBuilder& builder_;
   CompositeDisposable shown_;
 };
 

@@ -81,10 +81,10 @@ void BoostConfirmUsePanelController::ShowAmount(int selected) {
   BoostConfirmUsePanelView& view = Panel();
   view.SetAmount(selected, stored_.Value());
   const auto seconds = static_cast<double>(boost_->ActiveTimeSeconds() * selected);
-  view.SetDescription(
-      InLineStringSpriteService::GetIncomeFactorIcon() +
-      ScriptLocalization::Get("GlobalIncreaseBoostDescription", NumberFormatter::ConvertTimeToString(seconds),
-                              NumberFormatter::ToInvariantCultureString(boost_->CompleteIncomeIncreaseFactor())));
+  view.SetDescription(InLineStringSpriteService::GetIncomeFactorIcon() +
+                      ScriptLocalization::Get("GlobalIncreaseBoostDescription",
+                                              NumberFormatter::ConvertTimeToString(seconds),
+                                              NumberFormatter::Decimal(boost_->CompleteIncomeIncreaseFactor())));
 }
 
 void BoostConfirmUsePanelController::Use() {

@@ -62,9 +62,9 @@ void ShopItemFeedbackController::Open(const std::string& sprite, const std::stri
 void ShopItemFeedbackController::ShowBoosts(const IConsumableItem& entry, int amount) {
   const auto& boost = dynamic_cast<const IBoostConsumable&>(entry.Consumable());
   const auto seconds = static_cast<double>(boost.ActiveTimeSeconds() * amount);
-  Open(sprites_.GetConsumableSprite(entry.Id()),
-       NumberFormatter::ToInvariantCultureString(boost.CompleteIncomeIncreaseFactor()) + "x " +
-           ScriptLocalization::Get("Income Boost") + "\n" + NumberFormatter::ConvertTimeToString(seconds));
+  Open(sprites_.GetConsumableSprite(entry.Id()), NumberFormatter::Decimal(boost.CompleteIncomeIncreaseFactor()) + "x " +
+                                                     ScriptLocalization::Get("Income Boost") + "\n" +
+                                                     NumberFormatter::ConvertTimeToString(seconds));
 }
 
 void ShopItemFeedbackController::ShowInstantCash(const IConsumableItem& entry) {

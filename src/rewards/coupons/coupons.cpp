@@ -1,5 +1,6 @@
 #include "rewards/coupons/coupons.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "analytics/transactions.h"
@@ -9,6 +10,7 @@
 #include "engine/json/json.h"
 #include "framework/tables/abstract_importer.h"
 #include "localization/script_localization.h"
+#include "savegame/model/player_records.h"
 #include "savegame/model/savegame_events.h"
 #include "savegame/model/savegame_interfaces.h"
 #include "ui/feedback/feedback_factory.h"
@@ -18,7 +20,7 @@
 namespace lw {
 
 CouponRedeemSucceededEvent ReadCouponAnswer(const std::string& body, double mostSuperCash, ILogger* logger) {
-  constexpr CouponRedeemSucceededEvent invalid{CouponValidationStatus::Invalid, 0};
+  const CouponRedeemSucceededEvent invalid{CouponValidationStatus::Invalid, 0};
   try {
     const Json answer = Json::Parse(body);
     const Json* status = answer.IsObject() ? answer.Find("status") : nullptr;
@@ -46,9 +48,10 @@ CouponRedeemSucceededEvent ReadCouponAnswer(const std::string& body, double most
   }
 }
 
-CouponService::CouponService(IHttpClient& http, std::string endpoint, IEventBus& bus, ILogger& logger,
-                             IDisposer& disposer)
+CouponService::CouponService(IHttpClient& http, std::string endpoint, const OneTimeGiftSavegame& record, IEventBus& bus,
+                             ILogger& logger, IDisposer& disposer)
     : http_(http),
+      record_(record),
       endpoint_(std::move(endpoint)),
       bus_(bus),
       logger_(logger),
@@ -58,12 +61,19 @@ CouponService::CouponService(IHttpClient& http, std::string endpoint, IEventBus&
 void CouponService::ValidateCouponOnServer(const std::string& code) {
   HttpRequest request{.Method = "POST", .Url = endpoint_, .Body = Json::Object({{"token", code}}).ToString()};
   request.Headers.Set("Content-Type", "application/json");
-  http_.Send(disposer_, request, [this](const HttpResponse& response) { Answer(response); });
+  http_.Send(disposer_, request, [this, code](const HttpResponse& response) { Answer(response, code); });
 }
 
-void CouponService::Answer(const HttpResponse& response) {
+void CouponService::Answer(const HttpResponse& response, const std::string& code) {
   if (!response.IsSuccess()) return bus_.Publish(CouponRedeemFailedEvent{CouponValidationStatus::Unverified});
-  bus_.Publish(ReadCouponAnswer(response.Body, mostSuperCash_, &logger_));
+  CouponRedeemSucceededEvent answer = ReadCouponAnswer(response.Body, mostSuperCash_, &logger_);
+  answer.Code = code;
+  if (answer.Status == CouponValidationStatus::Valid &&
+      std::ranges::find(record_.RedeemedCouponCodes, code) != record_.RedeemedCouponCodes.end()) {
+    logger_.Warning("The coupon service took the code {0} again, which this savegame has paid; it is refused", code);
+    answer = {CouponValidationStatus::Invalid, 0, code};
+  }
+  bus_.Publish(answer);
 }
 
 void CouponRedeemView::SetWaiting(bool waiting) {
@@ -139,7 +149,7 @@ FeedbackVto CouponClaimedFeedbackStrategy::GetFeedbackVto() const {
           .ItemSprite = Sprite::Named("shop/super_cash_medium")};
 }
 
-CouponClaimedController::CouponClaimedController(IPremiumCurrencyUpdater& superCash,
+CouponClaimedController::CouponClaimedController(IPremiumCurrencyUpdater& superCash, OneTimeGiftSavegame& record,
                                                  ITransactionHandlerService& reports, ITransactionDataGenerator& lines,
                                                  Factory<IFeedbackStrategy(CouponClaimedFeedback)> feedbacks,
                                                  GenericFeedbackFactory& popups, IEventBus& bus, IDisposer& disposer) {
@@ -147,6 +157,7 @@ CouponClaimedController::CouponClaimedController(IPremiumCurrencyUpdater& superC
       disposer, [&, feedbacks](const CouponRedeemSucceededEvent& answer) {
         if (answer.Status != CouponValidationStatus::Valid) return;
         if (!superCash.AddSuperCash(answer.SuperCashAmount)) return;
+        record.RedeemedCouponCodes.push_back(answer.Code);  // in the same save as the super cash
         reports.OnTransaction(TransactionSource::RedeemCoupon, {},
                               {lines.CreateSupercashTransactionData(answer.SuperCashAmount)}, std::nullopt);
         popups.Enqueue(feedbacks.Create(CouponClaimedFeedback{answer.SuperCashAmount}));

@@ -24,6 +24,7 @@ class ISavegameSaving;
 class ITransactionDataGenerator;
 class ITransactionHandlerService;
 struct HttpResponse;
+struct OneTimeGiftSavegame;
 
 // The coupon service's answer, as the panel takes it. The body is {"status": 0-2, "superCashAmount": n, ...}; a body
 // that does not read so, a status outside 0-2, and a Valid one without a positive, finite amount of at most
@@ -32,18 +33,19 @@ CouponRedeemSucceededEvent ReadCouponAnswer(const std::string& body, double most
 
 // Sends a code to the coupon service: an HTTP POST of {"token": code} to its address. The answer comes as
 // CouponRedeemSucceededEvent, or, when no answer comes (no network, an HTTP error, the time-out), as
-// CouponRedeemFailedEvent. The device keeps no record of codes.
+// CouponRedeemFailedEvent. A code that the savegame lists as paid is Invalid, with a line, whatever the service says.
 class CouponService {
  public:
-  LW_INJECT(CouponService(IHttpClient& http, std::string endpoint, IEventBus& bus, ILogger& logger,
-                          IDisposer& disposer));
+  LW_INJECT(CouponService(IHttpClient& http, std::string endpoint, const OneTimeGiftSavegame& record, IEventBus& bus,
+                          ILogger& logger, IDisposer& disposer));
 
   void ValidateCouponOnServer(const std::string& code);
 
  private:
-  void Answer(const HttpResponse& response);
+  void Answer(const HttpResponse& response, const std::string& code);
 
   IHttpClient& http_;
+  const OneTimeGiftSavegame& record_;
   std::string endpoint_;
   IEventBus& bus_;
   ILogger& logger_;
@@ -105,11 +107,11 @@ class CouponClaimedFeedbackStrategy final : public FlyingRewardFeedbackStrategy 
   double superCash_;
 };
 
-// Pays a valid coupon once, as its answer comes, and saves at once.
+// Pays a valid coupon once, as its answer comes, notes its code in the savegame with the grant, and saves at once.
 class CouponClaimedController {
  public:
-  LW_INJECT(CouponClaimedController(IPremiumCurrencyUpdater& superCash, ITransactionHandlerService& reports,
-                                    ITransactionDataGenerator& lines,
+  LW_INJECT(CouponClaimedController(IPremiumCurrencyUpdater& superCash, OneTimeGiftSavegame& record,
+                                    ITransactionHandlerService& reports, ITransactionDataGenerator& lines,
                                     Factory<IFeedbackStrategy(CouponClaimedFeedback)> feedbacks,
                                     GenericFeedbackFactory& popups, IEventBus& bus, IDisposer& disposer));
 };

@@ -183,11 +183,15 @@ struct AdvertisementSavegame {
   LW_FIELDS(LastAdViewTimestamp, ConversionAdWatched, ConversionAdLastDayChecked)
 };
 
-// These two are only carried along for the savegames that have them.
+// The gifts that are given once: the coupon codes paid, so that none pays twice whatever the coupon service
+// remembers; and a gift of old, only carried along for the savegames that have it.
 struct OneTimeGiftSavegame {
   bool StaySafeGiftCollected = false;
-  LW_FIELDS(StaySafeGiftCollected)
+  std::vector<std::string> RedeemedCouponCodes;
+  LW_FIELDS(StaySafeGiftCollected, RedeemedCouponCodes)
 };
+
+// Only carried along for the savegames that have it.
 
 struct PlatformPromotionSavegame {
   LocalTimestamp AppFirstConnectedTimeStamp;

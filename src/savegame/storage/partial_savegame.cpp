@@ -65,7 +65,7 @@ class RecordReader {
     try {
       ReadJson(*member, fresh);
       field = std::move(fresh);
-    } catch (const JsonError& error) {
+    } catch (const std::exception& error) {
       Lose(std::string(key), "starts anew", error);
     }
   }
@@ -80,7 +80,7 @@ class RecordReader {
         try {
           ReadJson(element, *record);
           read.push_back(std::move(record));
-        } catch (const JsonError& error) {
+        } catch (const std::exception& error) {
           Lose(fmt::format("{}/{}", key, index), "is left out", error);
         }
       }
@@ -89,7 +89,7 @@ class RecordReader {
     list = std::move(read);
   }
 
-  void Lose(std::string name, const char* outcome, const JsonError& error) {
+  void Lose(std::string name, const char* outcome, const std::exception& error) {
     logger_.Warning("The savegame's record {0} could not be read, and {1}: {2}", name, outcome, error.what());
     lost_.push_back(std::move(name));
   }

@@ -89,25 +89,57 @@ std::shared_ptr<Savegame> SavegameLoaderService::JsonFileLoaded(SavegameFetchRes
 
 std::shared_ptr<Savegame> LocalSavegameLoader::Load() {
   report_ = {};
+  source_ = Source::NewGame;
+  std::shared_ptr<Savegame> savegame = LoadFromTheFiles();
+  loaded_ = savegame;
+  return savegame;
+}
+
+std::shared_ptr<Savegame> LocalSavegameLoader::LoadInsteadOf(const Savegame& unplayable, const std::string& reason) {
+  if (loaded_.lock().get() != &unplayable || source_ == Source::NewGame) return nullptr;
+  Logger("SavegameLoader").Warning("No game could be built from the savegame, which is set aside: {0}", reason);
+  const std::vector<std::string> files = source_ == Source::File     ? reader_.SavegameFiles()
+                                         : source_ == Source::Backup ? reader_.BackupFiles()
+                                                                     : std::vector<std::string>();
+  for (const std::string& file : files) refused_.Keep(file);
+  const SavegameLoadReport::Kind before = report_.What;
+  std::shared_ptr<Savegame> next = Load();
+  // The player hears of the worst that happened to the progress since the start.
+  if (source_ == Source::NewGame) {
+    report_.What = SavegameLoadReport::Kind::NewGame;
+  } else if (report_.What == SavegameLoadReport::Kind::Whole) {
+    report_.What = std::max(before, SavegameLoadReport::Kind::Backup);
+  }
+  return next;
+}
+
+std::shared_ptr<Savegame> LocalSavegameLoader::LoadFromTheFiles() {
   const std::vector<std::string> local = reader_.SavegameFiles();
   const std::vector<std::string> backup = reader_.BackupFiles();
   if (local.empty() && backup.empty()) {
     const std::shared_ptr<Savegame> savegame = TryLoad(firstStart_, LoadingContext::Local);
     return savegame ? savegame : service_.CreateNewSavegame();
   }
-  if (auto savegame = TryLoad(LocalSavegameFetcher(reader_), LoadingContext::Local)) return savegame;
+  if (auto savegame = TryLoad(LocalSavegameFetcher(reader_), LoadingContext::Local)) {
+    source_ = Source::File;
+    return savegame;
+  }
   // Read before the file is set aside, for what of it may still be played.
   const std::string localText = local.empty() ? "" : ReadQuietly([this] { return reader_.ReadJsonFile(); });
   for (const std::string& file : local) refused_.Keep(file);
 
   if (auto savegame = TryLoad(LocalBackupSavegameFetcher(reader_), LoadingContext::Backup)) {
     if (!local.empty()) report_.What = SavegameLoadReport::Kind::Backup;
+    source_ = Source::Backup;
     return savegame;
   }
   const std::string backupText = backup.empty() ? "" : ReadQuietly([this] { return reader_.ReadBackupFile(); });
   for (const std::string& file : backup) refused_.Keep(file);
 
-  if (auto savegame = LoadWhatReads(localText, backupText)) return savegame;
+  if (auto savegame = LoadWhatReads(localText, backupText)) {
+    source_ = Source::WhatReads;
+    return savegame;
+  }
   report_.What = SavegameLoadReport::Kind::NewGame;
   return service_.CreateNewSavegame();
 }

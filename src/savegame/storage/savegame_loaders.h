@@ -72,8 +72,14 @@ class LocalSavegameLoader {
         report_(report) {}
 
   std::shared_ptr<Savegame> Load();
+  // For a savegame of the last Load from which no game could be built: its file is set aside as one that does not
+  // read, and the next source is loaded. Null for any other savegame, and for a new game, after which none is left.
+  std::shared_ptr<Savegame> LoadInsteadOf(const Savegame& unplayable, const std::string& reason);
 
  private:
+  enum class Source { None, File, Backup, WhatReads, NewGame };
+
+  std::shared_ptr<Savegame> LoadFromTheFiles();
   // Null when the source fails.
   std::shared_ptr<Savegame> TryLoad(const ISavegameFetcher& fetcher, LoadingContext context);
   // Null when neither text holds enough; the granted purchases of both count.
@@ -85,6 +91,8 @@ class LocalSavegameLoader {
   RefusedSavegameFiles& refused_;
   PartialSavegameReader& partial_;
   SavegameLoadReport& report_;
+  Source source_ = Source::None;
+  std::weak_ptr<Savegame> loaded_;
 };
 
 }  // namespace lw

@@ -42,4 +42,13 @@ void SavegameLoadingService::AdoptForeign(std::shared_ptr<Savegame> savegame) {
   updater_.SetSavegame(loaderService_.Adopt(std::move(savegame)));
 }
 
+bool SavegameLoadingService::ReplaceUnplayable(const std::string& reason) {
+  const std::shared_ptr<Savegame> current = provider_.Savegame().Value();
+  std::shared_ptr<Savegame> next = current ? localLoader_.LoadInsteadOf(*current, reason) : nullptr;
+  if (!next) return false;
+  bus_.Publish<SavegameLoadedEvent>();
+  updater_.SetSavegame(std::move(next));
+  return true;
+}
+
 }  // namespace lw

@@ -31,6 +31,11 @@ class ISavegameLoadingService {
   virtual std::shared_ptr<Savegame> ReadForeign(const std::string& json) = 0;
   // Makes such a savegame the device's, and the current one.
   virtual void AdoptForeign(std::shared_ptr<Savegame> savegame) = 0;
+
+  // The current savegame, as LoadLocal found it, could not be built into a game: it is set aside as a file that does
+  // not read is, and the next source becomes current. False, changing nothing, for a savegame from elsewhere and for a
+  // new game.
+  virtual bool ReplaceUnplayable(const std::string& reason) = 0;
 };
 
 class SavegameLoadingService final : public Implements<ISavegameLoadingService> {
@@ -43,6 +48,7 @@ class SavegameLoadingService final : public Implements<ISavegameLoadingService> 
   Promise<std::shared_ptr<Savegame>> LoadCompressed(const std::string& compressed) override;
   std::shared_ptr<Savegame> ReadForeign(const std::string& json) override;
   void AdoptForeign(std::shared_ptr<Savegame> savegame) override;
+  bool ReplaceUnplayable(const std::string& reason) override;
 
  private:
   LocalSavegameLoader& localLoader_;

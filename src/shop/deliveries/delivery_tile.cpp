@@ -42,7 +42,7 @@ bool IsShown(bool ready, bool toCollect, bool purchasable, const IIapModel& stor
 
 // The super manager that a VIP delivery brings at once; none for a delivery of super cash.
 std::optional<int> VipSuperManager(const DailyDeliveryOfferModel& offer) {
-  const auto* superManager = dynamic_cast<const SuperManagerConsumable*>(offer.FirstTimePackage().Consumable);
+  const auto* superManager = dynamic_cast<const ISuperManagerConsumable*>(offer.FirstTimePackage().Consumable);
   return superManager ? std::optional<int>(superManager->SuperManagerId()) : std::nullopt;
 }
 

@@ -71,7 +71,7 @@ DailyDeliveryReminderController::DailyDeliveryReminderController(
 
 std::optional<int> DailyDeliveryReminderController::SuperManagerOf(const DailyDeliveryOfferModel& offer) const {
   for (const ConsumablePackage& package : offer.Contents()) {
-    if (const auto* superManager = dynamic_cast<const SuperManagerConsumable*>(package.Consumable))
+    if (const auto* superManager = dynamic_cast<const ISuperManagerConsumable*>(package.Consumable))
       return superManager->SuperManagerId();
   }
   return std::nullopt;

@@ -265,7 +265,7 @@ void IapOfferFactory::CreateSuperCashDeliveryLines(const IIapOffer& offer, IapSh
 }
 
 void IapOfferFactory::CreateSuperManagerLine(const IConsumable& item, bool first, IapShopOfferView& view) const {
-  const auto* superManager = dynamic_cast<const SuperManagerConsumable*>(&item);
+  const auto* superManager = dynamic_cast<const ISuperManagerConsumable*>(&item);
   if (!superManager) return;
   view.AddOwnLine(
       [this, superManager](Node& list, IDisposer& owner) -> Node& {

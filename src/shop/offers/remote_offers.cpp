@@ -62,7 +62,7 @@ bool RemoteOfferModel::AllConsumablesPurchasable() const {
   const ReadOnlyCollection<ISuperManagerModel*> owned = superManagers_.Managers();
   for (const IapPackageLine& line : Packages()) {
     const IConsumableItem* item = with_.Items.GetConsumableItem(line.ItemId);
-    const auto* superManager = item ? dynamic_cast<const SuperManagerConsumable*>(&item->Consumable()) : nullptr;
+    const auto* superManager = item ? dynamic_cast<const ISuperManagerConsumable*>(&item->Consumable()) : nullptr;
     if (!superManager) continue;
     const int id = superManager->SuperManagerId();
     if (std::ranges::any_of(owned, [id](const ISuperManagerModel* model) { return model->Id() == id; })) return false;

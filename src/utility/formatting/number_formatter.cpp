@@ -22,8 +22,16 @@ struct FormatterSettings {
   Callback<std::string(std::int64_t)> LoneMinutes = [](std::int64_t minutes) {
     return std::to_string(minutes) + " min";
   };
+  Callback<std::string()> DecimalMark = [] { return std::string("."); };
   bool UseScientificNotation = false;
 };
+
+// The decimal point of a number that the player reads, in the mark of the player's language.
+std::string WithDecimalMark(std::string text) {
+  const std::size_t point = text.find('.');
+  if (point == std::string::npos) return text;
+  return text.replace(point, 1, ProcessWide<FormatterSettings>().DecimalMark());
+}
 
 // The suffix of 1000 to the power of `step`, which starts at 1.
 std::string AmountSuffix(int step) {
@@ -99,7 +107,11 @@ std::string NumberFormatter::MinifySuperCashValue(double amount) {
 }
 
 std::string NumberFormatter::MinifyIncomeFactor(double factor) {
-  return WithDecimals(factor, 1);
+  return WithDecimalMark(WithDecimals(factor, 1));
+}
+
+std::string NumberFormatter::Decimal(double value) {
+  return WithDecimalMark(ToText(value));
 }
 
 std::string NumberFormatter::ToInvariantCultureString(double value) {
@@ -126,7 +138,7 @@ double NumberFormatter::ConvertToDifferenceInPercent(double factor) {
 }
 
 std::string NumberFormatter::Percent(double percent) {
-  return WithDecimals(percent, std::abs(percent) < 1 ? 2 : 1);
+  return WithDecimalMark(WithDecimals(percent, std::abs(percent) < 1 ? 2 : 1));
 }
 
 std::string NumberFormatter::ConvertTimeToString(TimeSpan time, TimeSuffix largest, TimeSuffix smallest, int unitCount,
@@ -182,6 +194,10 @@ void NumberFormatter::SetLocalizedSuffixes(Callback<std::string(TimeSuffix)> suf
 
 void NumberFormatter::SetLocalizedLoneMinutes(Callback<std::string(std::int64_t)> minutesText) {
   ProcessWide<FormatterSettings>().LoneMinutes = std::move(minutesText);
+}
+
+void NumberFormatter::SetLocalizedDecimalMark(Callback<std::string()> mark) {
+  ProcessWide<FormatterSettings>().DecimalMark = std::move(mark);
 }
 
 bool& NumberFormatter::UseScientificNotation() {

@@ -31,8 +31,10 @@ class NumberFormatter {
   static std::string MinifySuperCash(double amount, bool showSymbol = true);
   static std::string MinifySuperCashValue(double amount);
 
-  // At most one decimal.
+  // At most one decimal, in the decimal mark of the player's language.
   static std::string MinifyIncomeFactor(double factor);
+  // All its digits, in that mark: a factor or amount that the player reads. Ids and reports take the invariant form.
+  static std::string Decimal(double value);
   static std::string ToInvariantCultureString(double value);
   static std::string ToScientificNotation(double value);
   // To that many significant digits. Zero and less are left alone.
@@ -60,6 +62,8 @@ class NumberFormatter {
   // Localization supplies the unit marks, and the text of minutes alone; until then they are the English ones.
   static void SetLocalizedSuffixes(Callback<std::string(TimeSuffix)> suffixOf);
   static void SetLocalizedLoneMinutes(Callback<std::string(std::int64_t)> minutesText);
+  // The decimal mark, "." until localization gives that of the language.
+  static void SetLocalizedDecimalMark(Callback<std::string()> mark);
   // A development switch: amounts as 1.2E+015.
   static bool& UseScientificNotation();
 };

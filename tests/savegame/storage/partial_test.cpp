@@ -160,4 +160,26 @@ TEST_F(PartialLoad, AGoodBackupComesFirstAndNothingToPlayIsANewGame) {
   }
 }
 
+// A savegame from which no game can be built goes the way of one that does not read: set aside, the next source loaded,
+// down to a new game, after which there is nothing left to try.
+TEST_F(PartialLoad, AnUnplayableSavegameGivesWayToTheNextSource) {
+  Write(Local, Whole);
+  Write(Backup, Replaced(Whole, R"("SuperCash":250)", R"("SuperCash":90)"));
+  Start();
+  ISavegameLoadingService& loading = project_->Resolve<ISavegameLoadingService>();
+  EXPECT_TRUE(loading.ReplaceUnplayable("no level 99"));
+  EXPECT_EQ(Current().Resources->SuperCash, 90);
+  EXPECT_EQ(Report().What, SavegameLoadReport::Kind::Backup);
+  EXPECT_EQ(Stored("savegame.json.refused-1"), Whole);
+  EXPECT_EQ(LinesWith("No game could be built from the savegame, which is set aside: no level 99"), 1u);
+
+  EXPECT_TRUE(loading.ReplaceUnplayable("still no level 99"));
+  EXPECT_EQ(Current().Resources->SuperCash, 0);
+  EXPECT_EQ(Report().What, SavegameLoadReport::Kind::NewGame);
+  EXPECT_TRUE(files::Exists(folder_.File("savegame_bkp.json.refused-1")));
+  const Savegame* newGame = &Current();
+  EXPECT_FALSE(loading.ReplaceUnplayable("the game's own fault"));
+  EXPECT_EQ(&Current(), newGame);
+}
+
 }  // namespace lw

@@ -127,7 +127,7 @@ class CollectionView final : public PanelView {
   OpenChestButtonView& OpenChestButton = Attach<OpenChestButtonView>("OpenChestButton");
   VtlButton& InfoButton = Child<VtlButton>("InfoButton");
   VtlButton& BuyChestsButton = Child<VtlButton>("BuyChestsButton");
-  ChestOfferButtonView& ChestOfferButton = Attach<ChestOfferButtonView>("DisplayArea/ChestOfferButton");
+  ChestOfferButtonView& ChestOfferButton = Attach<ChestOfferButtonView>("Footer/ChestOfferButton");
   Node& LockedView = Child("LockedView");
   Label& LockedText = Child<Label>("LockedText");
 

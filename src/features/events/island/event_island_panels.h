@@ -6,9 +6,9 @@
 #include "engine/container/inject.h"
 #include "engine/reactive/subject.h"
 #include "engine/ui/label.h"
-#include "features/mainland/super_mines/ui/mainland_objectives.h"
 #include "framework/panels/panel_controller.h"
 #include "framework/panels/panel_view.h"
+#include "ui/objectives/mine_objectives_views.h"
 #include "ui/widgets/vtl_button.h"
 
 namespace lw {

@@ -9,6 +9,7 @@
 
 namespace lw {
 
+class IConsumableItemModelPool;
 class IPanelQueueService;
 class Label;
 
@@ -17,8 +18,9 @@ class RewardsAutoCollectInfoPanelView final : public PanelView {
  public:
   VtlButton& ConfirmButton = Child<VtlButton>("ConfirmButton");
 
-  // The headline and the text of the source; throws ArgumentOutOfRangeError ("value") for another value.
-  void SetRewardSource(RewardSource value);
+  // The headline and the text of the source, followed by what was collected, a line each; throws
+  // ArgumentOutOfRangeError ("value") for another source.
+  void SetRewardSource(RewardSource value, const std::vector<std::string>& collected = {});
   // A tap on the close button or beside the panel closes it only while this holds.
   bool ClosableByTap = false;
 
@@ -36,14 +38,18 @@ class RewardsAutoCollectInfoPanelView final : public PanelView {
 class RewardsAutoCollectInfoPanelController final : public LegacyLazyPanelController<RewardsAutoCollectInfoPanelView> {
  public:
   LW_INJECT(RewardsAutoCollectInfoPanelController(ViewMaker<RewardsAutoCollectInfoPanelView> createView,
-                                                  IPanelQueueService& queue));
+                                                  IPanelQueueService& queue, Lazy<IConsumableItemModelPool> items));
 
  private:
   bool ShouldCloseOnOtherPanelOpened(const OpenPanelEvent&) override { return false; }
   void OnPanelClosed() override;
-  void Show(RewardSource source);
+  void Show(const RewardsAutoCollectedEvent& collected);
+  // "2x 30 Super Cash", a line for each item, in the order collected.
+  std::vector<std::string> CollectedLines(const std::vector<int>& consumableIds) const;
 
   IPanelQueueService& queue_;
+  // The items are bound after this controller, which must hear a collection during the build.
+  Lazy<IConsumableItemModelPool> items_;
   CompositeDisposable& waiting_;
   CompositeDisposable& showing_;
 };

@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "backend/features/server_state_interfaces.h"
 #include "engine/assets/sprite.h"
 #include "engine/clock/date_time.h"
+#include "engine/core/callback.h"
 #include "engine/core/geometry.h"
 #include "engine/reactive/collection.h"
 #include "engine/reactive/property.h"
@@ -210,8 +212,21 @@ class IEventSeasonRewardsModel {
   // Grants the uncollected rows of one level and track of the latest season, each recorded as it is granted. A free
   // row without the pass opens the missing-out panel; with it, the item popup. Throws without a latest season.
   virtual void ClaimRewards(int level, bool isPremium) = 0;
-  // The season pass offer in its full panel; without the store, the banner that says so.
+  // The season pass offer in its full panel, through the pass's door.
   virtual void OpenSeasonPassOfferPanel() = 0;
+};
+
+// The one way to the season pass's full-screen offer (game level): every panel that leads to the pass opens it here,
+// so that all of them check the same things and say the same when they fail.
+class ISeasonPassOfferDoor {
+ public:
+  virtual ~ISeasonPassOfferDoor() = default;
+
+  // The connection and the store are there. When not, the connection's banner says which is missing.
+  virtual bool Reachable() = 0;
+  // When reachable and the catalogue sells a pass, runs `opening` with the pass's offer id (a funnel's step that
+  // belongs before the panel), opens the panel and gives the id; otherwise opens nothing.
+  virtual std::optional<int> Open(Callback<void(int)> opening = nullptr) = 0;
 };
 
 // --- Configuration and looks --------------------------------------------------------------------------------------

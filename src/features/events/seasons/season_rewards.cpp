@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "analytics/purchase_interaction.h"
-#include "backend/backend_events.h"
 #include "engine/clock/clock.h"
 #include "engine/core/errors.h"
 #include "features/events/rewards/event_rewards_events.h"
@@ -17,7 +16,6 @@
 #include "localization/script_localization.h"
 #include "savegame/model/player_records.h"
 #include "savegame/model/savegame_interfaces.h"
-#include "shop/offer_views/offer_views_events.h"
 #include "shop/shop_interfaces.h"
 #include "ui/feedback/generic_feedback.h"
 #include "utility/logging/logger.h"
@@ -202,15 +200,9 @@ void EventSeasonRewardsModel::SendReports() {
 }
 
 void EventSeasonRewardsModel::OpenSeasonPassOfferPanel() {
-  if (!services_.Store.Initialized().Value()) {
-    services_.Bus.Publish(ConnectivityIssuesBannerEvent{});
-    return;
-  }
-  const std::vector<int> ids = services_.Catalogue.GetIapsOfType(IapType::SeasonPass);
-  if (ids.empty()) return;
-  services_.Bus.Publish(OpenFullscreenOfferPanelCommand{.Id = ids.front()});
-  services_.Funnel.StartRecording(InteractionAccessPoint::LinkSeasonPass,
-                                  InteractionPointDataGenerator::OfferInteractionData(ids.front()));
+  if (const std::optional<int> offer = services_.PassOffer.Open())
+    services_.Funnel.StartRecording(InteractionAccessPoint::LinkSeasonPass,
+                                    InteractionPointDataGenerator::OfferInteractionData(*offer));
 }
 
 EventSeasonPassBoughtModel::EventSeasonPassBoughtModel(IEventSeasonModel& seasons, StatisticsSavegame& statistics,

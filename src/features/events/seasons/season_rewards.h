@@ -12,8 +12,6 @@ class IConsumable;
 class IConsumableItemModelPool;
 class IEventBus;
 class IGenericFeedbackFactory;
-class IIapData;
-class IIapService;
 class IPurchaseInteractionTrackingService;
 class ISavegameSaving;
 class ITransactionHandlerService;
@@ -26,8 +24,8 @@ struct EventSeasonRewardServices {
   LW_INJECT(EventSeasonRewardServices(IConsumableItemModelPool& items, ITransactionHandlerService& reports,
                                       ItemTransactionLines& lines, ISavegameSaving& saving,
                                       IGenericFeedbackFactory& feedback, GeneralTutorialPersistence& tutorials,
-                                      IPurchaseInteractionTrackingService& funnel, IIapService& store,
-                                      IIapData& catalogue, IEventBus& bus))
+                                      IPurchaseInteractionTrackingService& funnel, ISeasonPassOfferDoor& passOffer,
+                                      IEventBus& bus))
       : Items(items),
         Reports(reports),
         Lines(lines),
@@ -35,8 +33,7 @@ struct EventSeasonRewardServices {
         Feedback(feedback),
         Tutorials(tutorials),
         Funnel(funnel),
-        Store(store),
-        Catalogue(catalogue),
+        PassOffer(passOffer),
         Bus(bus) {}
 
   IConsumableItemModelPool& Items;
@@ -46,8 +43,7 @@ struct EventSeasonRewardServices {
   IGenericFeedbackFactory& Feedback;
   GeneralTutorialPersistence& Tutorials;
   IPurchaseInteractionTrackingService& Funnel;
-  IIapService& Store;
-  IIapData& Catalogue;
+  ISeasonPassOfferDoor& PassOffer;
   IEventBus& Bus;
 };
 

@@ -4,7 +4,6 @@
 
 #include "engine/core/errors.h"
 #include "localization/script_localization.h"
-#include "managers/views/manager_mine_view.h"
 #include "mine/economy/economy_events.h"
 #include "utility/logging/logger.h"
 
@@ -12,22 +11,16 @@ namespace lw {
 
 SuperManagerPoolModel::SuperManagerPoolModel(SuperManagerPoolPersistence& persistence,
                                              SuperManagerModelFactory& factory, SuperManagerEffectPool& effects,
-                                             ISuperManagerData& data, ILogger& logger,
-                                             Factory<ManagerMineViewController(IManagerModel&)> mineViews)
+                                             ISuperManagerData& data, ILogger& logger)
     : persistence_(persistence),
       factory_(factory),
       effects_(effects),
       data_(data),
       logger_(logger),
-      mineViews_(std::move(mineViews)),
       currentMine_(persistence.CurrentMine()) {
   for (ISuperManagerPersistence* owned : persistence.OwnedManagerData()) managers_.Add(&factory_.Create(*owned));
-  for (ISuperManagerModel* manager : managers_) mineViews_.Create(manager->Manager());
   Subscribe<OnPrestigeEvent>(
       [this](const OnPrestigeEvent& prestige) { UnassignSuperManagersFromMine(prestige.MineNumber); });
-  Subscribe<SuperManagerUnlockConfirmedEvent>([this](const SuperManagerUnlockConfirmedEvent& confirmed) {
-    if (confirmed.SuperManagerModel) mineViews_.Create(confirmed.SuperManagerModel->Manager());
-  });
 }
 
 ISuperManagerModel& SuperManagerPoolModel::CreateNewSuperManagerModel(int superManagerId, bool unlockedWithGems,

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "features/mainland/super_managers/super_manager_model.h"
-#include "managers/views/manager_mine_view.h"
 
 namespace lw {
 
@@ -15,8 +14,7 @@ class IMineIdentifierData;
 class SuperManagerPoolModel final : public Implements<AbstractModel, ISuperManagerPoolModel, ISuperManagerProvider> {
  public:
   LW_INJECT(SuperManagerPoolModel(SuperManagerPoolPersistence& persistence, SuperManagerModelFactory& factory,
-                                  SuperManagerEffectPool& effects, ISuperManagerData& data, ILogger& logger,
-                                  Factory<ManagerMineViewController(IManagerModel&)> mineViews));
+                                  SuperManagerEffectPool& effects, ISuperManagerData& data, ILogger& logger));
 
   ReadOnlyCollection<ISuperManagerModel*> Managers() const override { return managers_; }
   ISuperManagerModel& CreateNewSuperManagerModel(int superManagerId, bool unlockedWithGems, int startingLevel) override;
@@ -38,7 +36,6 @@ class SuperManagerPoolModel final : public Implements<AbstractModel, ISuperManag
   SuperManagerEffectPool& effects_;
   const ISuperManagerData& data_;
   ILogger& logger_;
-  Factory<ManagerMineViewController(IManagerModel&)> mineViews_;
   int currentMine_;
   ReactiveCollection<ISuperManagerModel*> managers_;
 };

@@ -206,9 +206,8 @@ ChestContents DescribeChest(const ICollectibleChestTypeModel& chest, const IColl
     contents.Highlighted = CardsOfRarity(*top, guaranteed.At(*top)).Text;
     contents.HighlightedRarity = *top;
   } else if (contents.LegendaryChance > 0) {
-    contents.Highlighted =
-        ScriptLocalization::Get("{0} Chance to get 1 Legendary Card",
-                                NumberFormatter::ToInvariantCultureString(contents.LegendaryChance) + "%");
+    contents.Highlighted = ScriptLocalization::Get("{0} Chance to get 1 Legendary Card",
+                                                   NumberFormatter::Decimal(contents.LegendaryChance) + "%");
   }
   for (auto rarity = std::rbegin(AllCollectibleRarities); rarity != std::rend(AllCollectibleRarities); ++rarity) {
     if (guaranteed.At(*rarity) <= 0 || (targetHighlight && *rarity == *top)) continue;

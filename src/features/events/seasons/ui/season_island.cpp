@@ -93,11 +93,11 @@ void EventSeasonIslandController::UpdateView(Parts& parts, EventSeasonState stat
     seconds.Subscribe(countdown, [&parts](std::int64_t left) { parts.TimeLeft.SetText(RemainingTime(left)); });
   };
   if (state == EventSeasonState::SeasonActive) {
-    parts.StartsOrEnds.SetText(ScriptLocalization::EventEndsIn());
+    parts.StartsOrEnds.SetText(ScriptLocalization::Get("SeasonEndsIn"));
     parts.TimeLeft.SetColor(VTLColor::LightGreen);
     follow(season_.EndTimeLeftSeconds());
   } else if (state == EventSeasonState::Announcement) {
-    parts.StartsOrEnds.SetText(ScriptLocalization::EventStartsIn());
+    parts.StartsOrEnds.SetText(ScriptLocalization::Get("SeasonStartsIn"));
     parts.TimeLeft.SetColor(VTLColor::LightRed);
     follow(season_.StartTimeLeftSeconds());
   }

@@ -70,7 +70,7 @@ void EventSeasonAnnouncementController::UpdateView(EventSeasonState state) {
 
 void EventSeasonAnnouncementController::UpdateClock(std::int64_t seconds) {
   clock_.Tick();
-  view_.SetRemainingTime(Format("{0} {1}", ScriptLocalization::EventStartsIn(), TimeText(seconds)));
+  view_.SetRemainingTime(Format("{0} {1}", ScriptLocalization::Get("SeasonStartsIn"), TimeText(seconds)));
 }
 
 void EventSeasonOverviewView::SetCurrentState(EventSeasonState state) {

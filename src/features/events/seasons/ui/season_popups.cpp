@@ -1,7 +1,6 @@
 #include "features/events/seasons/ui/season_popups.h"
 
 #include "analytics/purchase_interaction.h"
-#include "backend/connections/connectivity.h"
 #include "domain/offer_types.h"
 #include "features/events/seasons/season_interfaces.h"
 #include "features/events/seasons/ui/season_overview.h"
@@ -12,8 +11,6 @@
 #include "items/consumables/consumable_texts.h"
 #include "items/items_interfaces.h"
 #include "localization/script_localization.h"
-#include "shop/offer_views/offer_views_events.h"
-#include "shop/shop_interfaces.h"
 #include "ui/feedback/generic_feedback.h"
 #include "ui/panels/panel_queue_service.h"
 #include "utility/formatting/number_formatter.h"
@@ -21,21 +18,6 @@
 #include "utility/text/inline_sprites.h"
 
 namespace lw {
-
-namespace {
-
-// The first season pass offer of the catalogue, if it sells one.
-std::optional<int> SeasonPassOfferId(const IIapService& store) {
-  const std::vector<IapProduct> passes = store.GetAllIapProductsOfType(IapType::SeasonPass);
-  if (passes.empty()) return std::nullopt;
-  return passes.front().Id;
-}
-
-void NoConnectionBanner(IEventBus& bus) {
-  bus.Publish(OpenTextBannerEvent{ScriptLocalization::MakeSureYouHaveAnActiveInternetConnection()});
-}
-
-}  // namespace
 
 void EventSeasonRewardMissingOutPanelView::ShowPremiumRewards(std::size_t count) {
   body_.SetActive(count > 0);
@@ -48,10 +30,9 @@ void EventSeasonRewardsMissingOutPanelModel::Initialize() {
 
 void EventSeasonRewardsMissingOutPanelModel::OpenSeasonPassOffer() {
   bus_.Publish(EventSeasonRewardCollectionFinishedCommand{});
-  const std::optional<int> offer = SeasonPassOfferId(store_);
-  if (!offer) return;
-  funnel_.Record(InteractionMidPoint::UpgradeSeasonPass, InteractionPointDataGenerator::OfferInteractionData(*offer));
-  bus_.Publish(OpenFullscreenOfferPanelCommand{.Id = *offer});
+  passOffer_.Open([this](int offer) {
+    funnel_.Record(InteractionMidPoint::UpgradeSeasonPass, InteractionPointDataGenerator::OfferInteractionData(offer));
+  });
 }
 
 void EventSeasonRewardsMissingOutPanelModel::OnClaimReward() {
@@ -61,7 +42,7 @@ void EventSeasonRewardsMissingOutPanelModel::OnClaimReward() {
 EventSeasonRewardsMissingOutPanelController::EventSeasonRewardsMissingOutPanelController(
     EventSeasonRewardMissingOutPanelView& view, IEventSeasonRewardsMissingOutPanelModel& model,
     IEventSeasonModel& season, IEventSeasonRewardsModel& rewards, IEventSeasonRewardItemService& items,
-    IConsumableSpriteService& sprites, IConsumableItemModelPool& pool, IIapService& store,
+    IConsumableSpriteService& sprites, IConsumableItemModelPool& pool, ISeasonPassOfferDoor& passOffer,
     const EventSeasonRewardCollectedDto& reward, IGenericFeedbackFactory& feedback, IEventBus& bus, IDisposer& disposer)
     : Implements(view, disposer),
       view_(view),
@@ -71,7 +52,7 @@ EventSeasonRewardsMissingOutPanelController::EventSeasonRewardsMissingOutPanelCo
       items_(items),
       sprites_(sprites),
       pool_(pool),
-      store_(store),
+      passOffer_(passOffer),
       reward_(reward),
       feedback_(feedback),
       bus_(bus),
@@ -112,10 +93,7 @@ void EventSeasonRewardsMissingOutPanelController::OnClaimReward() {
 }
 
 void EventSeasonRewardsMissingOutPanelController::OpenSeasonPassOfferPanel() {
-  if (!store_.Initialized().Value()) {
-    NoConnectionBanner(bus_);
-    return;
-  }
+  if (!passOffer_.Reachable()) return;
   upgrading_ = true;
   model_.OpenSeasonPassOffer();
   view_.ClosePanelWithAnimation();
@@ -142,8 +120,8 @@ EventSeasonInterstitialPanelController::EventSeasonInterstitialPanelController(
     ViewMaker<EventSeasonInterstitialPanelView> createView,
     IViewContextFactory<EventSeasonOverviewPanelInstaller>& overview, IEventSeasonModel& season,
     IEventSeasonInterstitialModel& interstitials, IEventSeasonProxy& proxy, IEventSeasonRewardsModel& rewards,
-    IEventSeasonRewardItemService& items, IConsumableItemModelPool& pool, IConnectionService& connection,
-    IIapService& store, IPanelQueueService& queue)
+    IEventSeasonRewardItemService& items, IConsumableItemModelPool& pool, ISeasonPassOfferDoor& passOffer,
+    IPanelQueueService& queue)
     : LegacyLazyPanelController(std::move(createView)),
       overview_(overview),
       season_(season),
@@ -152,8 +130,7 @@ EventSeasonInterstitialPanelController::EventSeasonInterstitialPanelController(
       rewards_(rewards),
       items_(items),
       pool_(pool),
-      connection_(connection),
-      store_(store),
+      passOffer_(passOffer),
       queue_(queue),
       lifecycle_(CustomLifecycle::Create(Disposer())) {
   interstitials_.IsCloseToSeasonEnd().IfTrue().Subscribe(Disposer(), [this] { SchedulePanel(); });
@@ -225,14 +202,7 @@ void EventSeasonInterstitialPanelController::OpenEventSeasonOverview() {
 }
 
 void EventSeasonInterstitialPanelController::OpenSeasonPassOfferPanel() {
-  const std::optional<int> offer = SeasonPassOfferId(store_);
-  if (!connection_.IsConnected().Value() || !store_.Initialized().Value()) {
-    NoConnectionBanner(GlobalBus());
-    return;
-  }
-  if (!offer) return;
-  Publish(OpenFullscreenOfferPanelCommand{.Id = *offer});
-  Panel().ClosePanelWithAnimation();
+  if (passOffer_.Open()) Panel().ClosePanelWithAnimation();
 }
 
 void EventSeasonInterstitialPanelController::DespawnRewards() {

@@ -20,7 +20,6 @@ namespace lw {
 
 class EventSeasonOverviewPanelInstaller;
 class ICustomLifecycle;
-class IConnectionService;
 class IConsumableItemModelPool;
 class IConsumableSpriteService;
 class IEventBus;
@@ -31,9 +30,9 @@ class IEventSeasonProxy;
 class IEventSeasonRewardItemService;
 class IEventSeasonRewardsModel;
 class IGenericFeedbackFactory;
-class IIapService;
 class IPanelQueueService;
 class IPurchaseInteractionTrackingService;
+class ISeasonPassOfferDoor;
 class IUpdateInfoModel;
 
 // content/views/seasons/missing_out.xml.
@@ -67,9 +66,9 @@ class IEventSeasonRewardsMissingOutPanelModel {
 class EventSeasonRewardsMissingOutPanelModel final
     : public Implements<IEventSeasonRewardsMissingOutPanelModel, IInitializable> {
  public:
-  LW_INJECT(EventSeasonRewardsMissingOutPanelModel(IPurchaseInteractionTrackingService& funnel, IIapService& store,
-                                                   IEventBus& bus))
-      : funnel_(funnel), store_(store), bus_(bus) {}
+  LW_INJECT(EventSeasonRewardsMissingOutPanelModel(IPurchaseInteractionTrackingService& funnel,
+                                                   ISeasonPassOfferDoor& passOffer, IEventBus& bus))
+      : funnel_(funnel), passOffer_(passOffer), bus_(bus) {}
 
   void Initialize() override;
   void OpenSeasonPassOffer() override;
@@ -77,7 +76,7 @@ class EventSeasonRewardsMissingOutPanelModel final
 
  private:
   IPurchaseInteractionTrackingService& funnel_;
-  IIapService& store_;
+  ISeasonPassOfferDoor& passOffer_;
   IEventBus& bus_;
 };
 
@@ -89,7 +88,7 @@ class EventSeasonRewardsMissingOutPanelController final
   LW_INJECT(EventSeasonRewardsMissingOutPanelController(
       EventSeasonRewardMissingOutPanelView& view, IEventSeasonRewardsMissingOutPanelModel& model,
       IEventSeasonModel& season, IEventSeasonRewardsModel& rewards, IEventSeasonRewardItemService& items,
-      IConsumableSpriteService& sprites, IConsumableItemModelPool& pool, IIapService& store,
+      IConsumableSpriteService& sprites, IConsumableItemModelPool& pool, ISeasonPassOfferDoor& passOffer,
       const EventSeasonRewardCollectedDto& reward, IGenericFeedbackFactory& feedback, IEventBus& bus,
       IDisposer& disposer));
 
@@ -108,7 +107,7 @@ class EventSeasonRewardsMissingOutPanelController final
   IEventSeasonRewardItemService& items_;
   IConsumableSpriteService& sprites_;
   IConsumableItemModelPool& pool_;
-  IIapService& store_;
+  ISeasonPassOfferDoor& passOffer_;
   EventSeasonRewardCollectedDto reward_;
   IGenericFeedbackFactory& feedback_;
   IEventBus& bus_;
@@ -154,12 +153,13 @@ class EventSeasonInterstitialPanelView final : public PanelView {
 class EventSeasonInterstitialPanelController final
     : public LegacyLazyPanelController<EventSeasonInterstitialPanelView> {
  public:
-  LW_INJECT(EventSeasonInterstitialPanelController(
-      ViewMaker<EventSeasonInterstitialPanelView> createView,
-      IViewContextFactory<EventSeasonOverviewPanelInstaller>& overview, IEventSeasonModel& season,
-      IEventSeasonInterstitialModel& interstitials, IEventSeasonProxy& proxy, IEventSeasonRewardsModel& rewards,
-      IEventSeasonRewardItemService& items, IConsumableItemModelPool& pool, IConnectionService& connection,
-      IIapService& store, IPanelQueueService& queue));
+  LW_INJECT(EventSeasonInterstitialPanelController(ViewMaker<EventSeasonInterstitialPanelView> createView,
+                                                   IViewContextFactory<EventSeasonOverviewPanelInstaller>& overview,
+                                                   IEventSeasonModel& season,
+                                                   IEventSeasonInterstitialModel& interstitials,
+                                                   IEventSeasonProxy& proxy, IEventSeasonRewardsModel& rewards,
+                                                   IEventSeasonRewardItemService& items, IConsumableItemModelPool& pool,
+                                                   ISeasonPassOfferDoor& passOffer, IPanelQueueService& queue));
 
  private:
   void SchedulePanel();
@@ -179,8 +179,7 @@ class EventSeasonInterstitialPanelController final
   IEventSeasonRewardsModel& rewards_;
   IEventSeasonRewardItemService& items_;
   IConsumableItemModelPool& pool_;
-  IConnectionService& connection_;
-  IIapService& store_;
+  ISeasonPassOfferDoor& passOffer_;
   IPanelQueueService& queue_;
   ICustomLifecycle& lifecycle_;
   std::vector<EventSeasonRewardItemView*> spawned_;

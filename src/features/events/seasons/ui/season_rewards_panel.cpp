@@ -263,7 +263,7 @@ void EventSeasonTimer::Show(EventSeasonState state) {
 }
 
 void EventSeasonTimer::UpdateTime(std::int64_t seconds, IUiClock& clock) {
-  view_.SetTimerText(Format("{0} {1}", ScriptLocalization::EventEndsIn(),
+  view_.SetTimerText(Format("{0} {1}", ScriptLocalization::Get("SeasonEndsIn"),
                             NumberFormatter::ConvertTimeToString(TimeSpan::FromSeconds(static_cast<double>(seconds)),
                                                                  TimeSuffix::d, TimeSuffix::s, 2)));
   clock.Tick();

@@ -12,6 +12,7 @@
 #include "framework/lifetime/base_classes.h"
 #include "framework/panels/panel_controller.h"
 #include "framework/views/view_factory.h"
+#include "ui/objectives/mine_objectives_views.h"
 #include "ui/popups/feature_popups.h"
 #include "ui/popups/popup_banner.h"
 #include "ui/widgets/reward_package_view.h"
@@ -178,15 +179,6 @@ class MainlandObjectivesInMinePanelController final : public LegacyLazyPanelCont
 class EventRewardNotificationController;
 class IEventSeasonProxy;
 
-// Opens by itself inside a super mine once its last tier is reached, after that tier's card: End, or go on playing.
-class MineObjectivesCompletedPanelView final : public PanelView {
- public:
-  Label& Message = Child<Label>("Message");
-  VtlButton& EndMineButton = Child<VtlButton>("EndButton");
-  VtlButton& ContinueButton = Child<VtlButton>("ContinueButton");
-  Node& EndMineTutorialArrow = Child("EndButton/Arrow");
-};
-
 class MainlandObjectivesCompletedPanelController final
     : public LegacyLazyPanelController<MineObjectivesCompletedPanelView> {
  public:
@@ -201,13 +193,6 @@ class MainlandObjectivesCompletedPanelController final
 
   IMainlandMineCompletionModel& completion_;
   IMainlandTutorialModel& tutorial_;
-};
-
-// The card of a tier just reached, which drops in while the gems that it paid fly to their counters.
-class EventRewardNotificationView final : public PopupBannerView {
- public:
-  RewardPackageView& Package = Attach<RewardPackageView>("panel/Package");
-  Node& PanelCenter = Child("panel");
 };
 
 // The tiers of the event mine reached while one shows wait, and follow one after another; a super mine's replaces it.

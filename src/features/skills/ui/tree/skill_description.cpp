@@ -21,7 +21,7 @@ namespace {
 constexpr std::string_view NextLevelColor = "#58c720";
 
 std::string PercentOf(double factor) {
-  return NumberFormatter::ToInvariantCultureString(NumberFormatter::ConvertToDifferenceInPercent(factor));
+  return NumberFormatter::Decimal(NumberFormatter::ConvertToDifferenceInPercent(factor));
 }
 
 std::string SkillPointIcon(SkillType type) {

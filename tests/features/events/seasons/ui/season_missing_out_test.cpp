@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "analytics/purchase_interaction.h"
+#include "backend/connections/connectivity.h"
 #include "engine/core/errors.h"
 #include "features/events/seasons/season_events.h"
+#include "features/events/seasons/season_pass_door.h"
 #include "features/events/seasons/ui/season_popups.h"
 #include "framework/events/event_bus.h"
 #include "framework/lifetime/disposer.h"
@@ -43,6 +45,13 @@ struct PassStore final : IIapService {
   std::vector<IapProduct> Passes;
 };
 
+struct Connected final : Implements<IConnectionService> {
+  ReadOnlyProperty<bool> IsConnected() const override { return ReadOnlyProperty<bool>::Constant(true); }
+  ReadOnlyProperty<lw::ConnectionState> ConnectionState() const override {
+    return ReadOnlyProperty<lw::ConnectionState>::Constant(lw::ConnectionState::Connected);
+  }
+};
+
 class MissingOutModel : public testing::Test {
  protected:
   MissingOutModel() {
@@ -55,7 +64,9 @@ class MissingOutModel : public testing::Test {
   ReactiveEventBus bus_;
   FunnelLog funnel_;
   PassStore store_;
-  EventSeasonRewardsMissingOutPanelModel model_{funnel_, store_, bus_};
+  Connected connection_;
+  SeasonPassOfferDoor door_{store_, connection_, bus_};
+  EventSeasonRewardsMissingOutPanelModel model_{funnel_, door_, bus_};
   std::vector<int> opened_;
   int finished_ = 0;
 };

@@ -1,4 +1,4 @@
-#include "shop/offers/season_pass_offers.h"
+#include "features/events/seasons/shop/season_pass_offers.h"
 
 #include "engine/core/errors.h"
 #include "features/events/seasons/season_interfaces.h"

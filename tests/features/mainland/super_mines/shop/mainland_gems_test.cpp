@@ -1,6 +1,7 @@
 #include <string>
 
 #include "currency/super_cash.h"
+#include "features/mainland/super_mines/shop/mainland_items.h"
 #include "features/mainland/super_mines/super_mines_events.h"
 #include "features/mainland/super_mines/super_mines_interfaces.h"
 #include "framework/events/event_bus.h"

@@ -1,9 +1,10 @@
-#include "shop/offer_views/gems_section.h"
+#include "features/mainland/super_mines/shop/gems_section.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "engine/core/errors.h"
+#include "features/mainland/super_mines/shop/mainland_items.h"
 #include "features/mainland/super_mines/super_mines_interfaces.h"
 #include "features/tutorials/mainland_tutorial_interfaces.h"
 #include "framework/events/event_bus.h"

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/container/inject.h"
+#include "framework/lifetime/disposer.h"
 #include "shop/offers/iap_offer_model.h"
 
 namespace lw {

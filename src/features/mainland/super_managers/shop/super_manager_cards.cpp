@@ -1,16 +1,16 @@
-#include "shop/offer_views/super_manager_cards.h"
+#include "features/mainland/super_managers/shop/super_manager_cards.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "analytics/purchase_interaction.h"
+#include "features/mainland/super_managers/shop/super_manager_offers.h"
 #include "features/mainland/super_managers/super_managers_interfaces.h"
 #include "framework/events/event_bus.h"
 #include "items/items_interfaces.h"
 #include "localization/script_localization.h"
 #include "shop/offer_views/offer_views_events.h"
 #include "shop/offers/offers_interfaces.h"
-#include "shop/offers/super_manager_offers.h"
 #include "shop/shop_events.h"
 #include "utility/formatting/number_formatter.h"
 

@@ -1,4 +1,4 @@
-#include "shop/offers/event_offers.h"
+#include "features/events/shop/event_offers.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "shop/offers/super_manager_offers.h"
+#include "features/mainland/super_managers/shop/super_manager_offers.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <map>
 #include <optional>
 
-#include "../features/mainland/super_managers/fake_super_manager_data.h"
+#include "../fake_super_manager_data.h"
 #include "engine/clock/clock.h"
 #include "engine/core/errors.h"
 #include "framework/events/dispatcher.h"

@@ -1,4 +1,4 @@
-#include "shop/offers/mainland_gems_offers.h"
+#include "features/mainland/super_mines/shop/mainland_gems_offers.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "shop/offers/event_offers.h"
+#include "features/events/shop/event_offers.h"
 
 #include "currency/super_cash.h"
 #include "items/decorations/decorations_interfaces.h"

@@ -1,0 +1,59 @@
+#include "features/mainland/super_managers/shop/super_manager_items.h"
+
+#include "engine/container/container.h"
+#include "features/mainland/super_managers/super_managers_interfaces.h"
+#include "items/consumables/consumable_kinds.h"
+#include "items/consumables/item_pool.h"
+#include "utility/text/format.h"
+
+namespace lw {
+
+SuperManagerConsumable::SuperManagerConsumable(int id, IItemShopData& items, ISuperManagerData& superManagers,
+                                               ISuperManagerUnlockModel& unlocks)
+    : id_(id),
+      superManagerId_(items.SuperManagerId(id)),
+      startingLevel_(items.StartingLevel(id)),
+      isDaily_(items.IsDaily(id)),
+      superManagers_(superManagers),
+      unlocks_(unlocks) {}
+
+std::string SuperManagerConsumable::Name() const {
+  return Format("SuperManager_{0}", superManagerId_);
+}
+
+std::string SuperManagerConsumable::RarityName() const {
+  return EnumName(superManagers_.GetRarity(superManagerId_));
+}
+
+std::string SuperManagerConsumable::AreaName() const {
+  return EnumName(superManagers_.GetArea(superManagerId_));
+}
+
+std::string SuperManagerConsumable::LocalizationKey() const {
+  return superManagers_.GetNameTermKey(superManagerId_);
+}
+
+// One the player has already is not hired again: the unlock model logs it and changes nothing.
+void SuperManagerConsumable::Activate(ConsumableContext) {
+  unlocks_.CreateNewSuperManager(superManagerId_, false, startingLevel_);
+}
+
+int SuperManagerShopItemModel::Id() const {
+  return item_.Id();
+}
+
+void SuperManagerShopItemModel::Buy(const std::string&) {
+  item_.Activate(ConsumableContext::Unused);
+}
+
+IConsumable& SuperManagerShopItemModel::Consumable() const {
+  return item_;
+}
+
+void RegisterSuperManagerItemKind(ConsumableKinds& kinds) {
+  kinds.Register(ConsumableType::SuperManager, {.Make = [](Container& game, ConsumableItemModelPool& pool, int id) {
+                   pool.Emplace<SuperManagerShopItemModel>(game.Instantiate<SuperManagerConsumable>(id));
+                 }});
+}
+
+}  // namespace lw

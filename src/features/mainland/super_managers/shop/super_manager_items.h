@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+
+#include "engine/container/inject.h"
+#include "items/consumables/consumable_texts.h"
+#include "items/items_interfaces.h"
+
+namespace lw {
+
+class ConsumableKinds;
+class ISuperManagerData;
+class ISuperManagerUnlockModel;
+
+// A super manager: granting it, in either way, hires it at its starting level, unless the player has it already. It
+// keeps no count: the super manager's own record is what was granted.
+class SuperManagerConsumable final : public Implements<IConsumable, INamedConsumable, ISuperManagerConsumable> {
+ public:
+  LW_INJECT(SuperManagerConsumable(int id, IItemShopData& items, ISuperManagerData& superManagers,
+                                   ISuperManagerUnlockModel& unlocks));
+
+  ConsumableType Type() const override { return ConsumableType::SuperManager; }
+  ReactiveProperty<int> StoredAmount() const override { return none_; }
+  int Id() const override { return id_; }
+  bool IsDaily() const override { return isDaily_; }
+  std::string Name() const override;
+  std::string Description() const override { return ConsumableTexts::GetDescription(*this); }
+  // The super manager's name.
+  std::string LocalizationKey() const override;
+  int SuperManagerId() const override { return superManagerId_; }
+  int StartingLevel() const override { return startingLevel_; }
+  std::string RarityName() const override;
+  std::string AreaName() const override;
+  void Activate(ConsumableContext context) override;
+  void Receive(ConsumableContext context) override { Activate(context); }
+
+ private:
+  int id_;
+  int superManagerId_;
+  int startingLevel_;
+  bool isDaily_;
+  const ISuperManagerData& superManagers_;
+  ISuperManagerUnlockModel& unlocks_;
+  ReactiveProperty<int> none_;
+};
+
+// The entry of a super manager's item: never on sale in the item shop and without a price there (-1); bought through
+// an offer, it hires the super manager.
+class SuperManagerShopItemModel final : public Implements<IConsumableItem> {
+ public:
+  explicit SuperManagerShopItemModel(SuperManagerConsumable& item) : item_(item) {}
+
+  int Id() const override;
+  void Buy(const std::string& transactionId) override;
+  IConsumable& Consumable() const override;
+  bool CanBeBoughtInItemShop() const override { return false; }
+  double Costs() const override { return -1; }
+
+ private:
+  SuperManagerConsumable& item_;
+};
+
+// The super managers as a kind of item. Its items need the super managers' models.
+void RegisterSuperManagerItemKind(ConsumableKinds& kinds);
+
+}  // namespace lw

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/core/callback.h"
+#include "items/items_interfaces.h"
+
+namespace lw {
+
+class ConsumableItemModelPool;
+class Container;
+
+// What a feature tells the items about a kind of item that it brings.
+struct ConsumableKind {
+  // Makes the item of one row of the item table, with its entry, and adds them to the pool.
+  Callback<void(Container& game, ConsumableItemModelPool& pool, int id)> Make;
+  // The picture of one item, when the kind has one of its own at the moment; empty keeps the configured one.
+  Callback<std::string(int id)> Sprite = nullptr;
+};
+
+// The kinds of item that the features bring, by `ConsumableType` (project level); each feature's wiring registers its
+// own. The items' step makes the kinds that the items themselves know, and leaves a registered kind to its feature,
+// whose step makes it once what those items need is there.
+class ConsumableKinds {
+ public:
+  // Throws InvalidOperationError for a kind that is registered already.
+  void Register(ConsumableType type, ConsumableKind kind);
+  bool Contains(ConsumableType type) const { return kinds_.contains(type); }
+
+  // An item and its entry for each row of that kind, in table order. Throws InvalidOperationError for a kind that is
+  // not registered.
+  void MakeItems(Container& game, ConsumableItemModelPool& pool, ConsumableType type) const;
+  // The kind's own picture of the item; empty when it has none.
+  std::string Sprite(ConsumableType type, int id) const;
+
+ private:
+  const ConsumableKind& Kind(ConsumableType type) const;
+
+  std::map<ConsumableType, ConsumableKind> kinds_;
+};
+
+}  // namespace lw
