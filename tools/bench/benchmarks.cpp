@@ -127,7 +127,8 @@ void Start(State& state) {
   state.counters = {{"Start", starts.Median()}, {"Floor", floors.Median()}};
 }
 
-// Leaving the deep mine and entering it are both measured, and the dearer one counts.
+// Leaving the deep mine and entering it are both measured, and the dearer one counts. Under callgrind with
+// --collect-atstart=no, only the switches are counted.
 void MineSwitch(State& state) {
   SettledGame game;
   const auto switchTo = [&](MineResource mine) {

@@ -23,8 +23,7 @@ namespace {
 constexpr long SparePixels = long{TextureAtlas::PageWidth} * TextureAtlas::PageHeight;
 
 // A frame reads ahead at most the pixels of two thirds of a page, 4 MB, which the pictures of a new screen, backdrops
-// aside, seldom pass; the rest it reads as it stores them. Readers beyond four gain little on a mine's hundred
-// pictures.
+// aside, seldom pass; the rest it reads as it stores them. More than four readers gain little on a mine's pictures.
 constexpr long ReadAheadPixels = 1L << 20;
 constexpr std::size_t MostReaders = 4;
 
@@ -61,8 +60,7 @@ const TextureAtlas::Region& TextureAtlas::RegionOf(const Picture& picture, std::
   return *picture.RegionIn(layout_);
 }
 
-// The pictures are taken in the order in which the frame shows them, each once, until their pixels would pass the
-// bound.
+// In the order in which the frame shows them, each once, until their pixels would pass the bound.
 std::vector<const Picture*> TextureAtlas::ToReadAhead(std::span<const DrawList::Polygon> frame) const {
   std::vector<const Picture*> pictures;
   long pixels = 0;

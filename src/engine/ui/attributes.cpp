@@ -102,7 +102,8 @@ void Attributes::RequireAllRead() const {
 }
 
 const TemplateAttribute* Attributes::Find(std::string_view name) const {
-  return prefix_.empty() ? element_.Find(name) : element_.Find(prefix_ + std::string(name));
+  if (prefix_.empty()) return element_.Find(name);
+  return element_.MayHave(prefix_, name) ? element_.Find(prefix_ + std::string(name)) : nullptr;
 }
 
 const TemplateAttribute* Attributes::Read(std::string_view name) {

@@ -114,9 +114,10 @@ InstantCashConsumable::InstantCashConsumable(int id, IItemShopData& items, ICash
       seconds_(items.InstantCashTime(id)),
       money_(instantCash.CalcMoneyToGetByInstantCash(seconds_)) {
   StoreAmount(disposer, &markers);
-  // Whatever changes what a mine of this currency could make changes the amount.
+  // Whatever changes what a mine of this currency could make changes the amount. The rates as they stand are in the
+  // amount already; working it out again for each mine made a mine switch pay for every mine once per item.
   for (const UnlockedMineModel* mine : mines.AllUnlockedMineModels()) {
-    mine->IdleCash().PossibleIdleCashPerSec().Subscribe(
+    mine->IdleCash().PossibleIdleCashPerSec().Skip(1).Subscribe(
         disposer, [this](double) { money_.Set(instantCash_.CalcMoneyToGetByInstantCash(seconds_)); });
   }
 }
