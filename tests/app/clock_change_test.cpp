@@ -47,6 +47,16 @@ class ClockChange : public GameTest, public testing::WithParamInterface<Moment> 
     ExpectAllOver();
   }
 
+  // After the clock went back, the way forth again to where it had been is time already paid, in every mine.
+  void ExpectTheWayBackPaysNothing(double seconds) {
+    const double stored = ClosedMine().DollarStored;
+    const double offered = OpenMine().IdleSavegame.IdleDollarStored;
+    MoveClock(seconds);
+    Play("no IdleCashPanel");
+    EXPECT_LT(SecondsOfIncome(ClosedMine(), ClosedMine().DollarStored - stored), 5);
+    EXPECT_LT(SecondsOfIncome(OpenMine(), OpenMine().IdleSavegame.IdleDollarStored - offered), 5);
+  }
+
   void ExpectAllOver() {
     EXPECT_EQ(Boosts().CurrentIncreaseFactor().Value(), 1);
     EXPECT_EQ(EffectState(), EffectStateType::Ready);
@@ -73,6 +83,7 @@ TEST_P(ClockChange, ADayBackTakesNothingAndStallsNothing) {
   Play("no IdleCashPanel\nwait 30");
   EXPECT_GT(Cash(), cash);
   EXPECT_NEAR(SecondsOfIncome(ClosedMine(), ClosedMine().DollarStored - stored), 32, 3);
+  ExpectTheWayBackPaysNothing(Day);
   ExpectAnOrdinaryHour();
 }
 
@@ -91,6 +102,7 @@ TEST_P(ClockChange, TenYearsAheadArePaidAndCanBeTakenBack) {
   MoveClock(-TenYears);
   EXPECT_GE(Cash(), cash);
   ExpectAllOver();
+  ExpectTheWayBackPaysNothing(TenYears);
   ExpectAnOrdinaryHour();
 }
 

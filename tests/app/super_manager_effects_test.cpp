@@ -1,8 +1,10 @@
+#include <stdexcept>
 #include <vector>
 
 #include "features/mainland/super_managers/super_managers_interfaces.h"
 #include "managers/model/manager_effect.h"
 #include "managers/model/manager_pool.h"
+#include "map/model/mine_switch.h"
 #include "mine/bonus/bonus_tree.h"
 #include "mine/economy/cash_model.h"
 #include "mine/production/corridor/corridor_model.h"
@@ -119,6 +121,34 @@ TEST_F(SuperManagerEffectsTest, ALevelUpDuringTheEffectStrengthensItAtOnce) {
   EXPECT_DOUBLE_EQ(Factor(NormalManagerCorridorGainPerSecondBonus, 1) / before, Strength(model));
   RunToTheEnd(model);
   EXPECT_DOUBLE_EQ(Factor(NormalManagerCorridorGainPerSecondBonus, 1), before);
+}
+
+// An effect runs its time whatever mine is open: in another mine it acts on nothing, back in its own it acts again for
+// what is left of its time, and then it cools down from its end, not from the switch.
+TEST_F(SuperManagerEffectsTest, AnEffectRunsItsTimeAcrossAMineSwitch) {
+  const int id = HireAndAssign(Type::Multiplier).Id();
+  const double before = Factor(NormalManagerCorridorGainPerSecondBonus, 1);
+  const auto hired = [this, id]() -> ISuperManagerModel& {
+    for (ISuperManagerModel* model : Resolve<ISuperManagerPoolModel>().Managers()) {
+      if (model->Id() == id) return *model;
+    }
+    throw std::runtime_error("the hire has gone");
+  };
+  const auto switchTo = [this](int mine) {
+    Resolve<IMineSwitchService>().SwitchTo(static_cast<MineResource>(mine), true);
+    Play("wait 0.1\nready");
+  };
+  ASSERT_TRUE(hired().Manager().ActivateCommand().Execute());
+  Wait(1);
+  switchTo(2);
+  ASSERT_TRUE(hired().Manager().Effect().IsActive());
+  EXPECT_LT(hired().Manager().Effect().SecondsLeft().Value(), ActiveSeconds);
+  switchTo(1);
+  ASSERT_TRUE(hired().Manager().Effect().IsActive());
+  EXPECT_DOUBLE_EQ(Factor(NormalManagerCorridorGainPerSecondBonus, 1) / before, Strength(hired()));
+  RunToTheEnd(hired());
+  EXPECT_DOUBLE_EQ(Factor(NormalManagerCorridorGainPerSecondBonus, 1), before);
+  EXPECT_EQ(hired().Manager().Effect().SecondsLeft().Value(), 1);
 }
 
 // A dividend pays s times five seconds of the shaft's output to the warehouse, once per five seconds.

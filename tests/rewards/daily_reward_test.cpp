@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ClockMoves{"ADayBackAndForth", {{-Day}, {Day}}, 0},
         ClockMoves{"AcrossMidnight", {{Day - 20}, {30}, {-30}, {30}}, 1},
-        ClockMoves{"TenYearsAheadAndBack", {{TenYears}, {-TenYears}, {Day}, {-Day}}, 1},
+        ClockMoves{"TenYearsAheadAndBack", {{TenYears}, {-TenYears}, {Day}, {-Day}}, 2},
         ClockMoves{"UtcMinus12ToUtcPlus14", {{12 * Hour}, {0, -12}, {0, 14}, {0, -12}, {0, 14}, {0, -12}, {0, 14}}, 1}),
     [](const testing::TestParamInfo<ClockMoves>& info) { return std::string(info.param.Name); });
 

@@ -12,6 +12,7 @@
 #include "savegame/model/offer_records.h"
 #include "utility/logging/logger.h"
 #include "utility/random/weighted_random.h"
+#include "utility/timers/time_utility.h"
 
 namespace lw {
 
@@ -26,10 +27,6 @@ ReactiveProperty<int> StoredAmount(ChestSavegame& record, IDisposer& disposer) {
 void AddToStack(const ReactiveProperty<int>& amount, int added, ILogger& logger) {
   if (added < 0) logger.Error("The added chest amount is less than 0. Added chests: {0}", added);
   amount.Set(amount.Value() + added);
-}
-
-std::int64_t DayNumber(DateTime time) {
-  return time.Ticks / TimeSpan::TicksPerDay;
 }
 
 }  // namespace
@@ -162,7 +159,12 @@ TargetChestRotationPersistence::TargetChestRotationPersistence(IapSavegame& iaps
       amountBought_(record_.AmountBoughtSinceLastUpdate),
       latestId_(record_.LatestTargetChestId) {}
 
+DateTime TargetChestRotationPersistence::LatestTimeTargetChestUpdatedLocal() const {
+  return std::max(record_.LatestTimeTargetChestUpdatedLocal.Time, record_.LastTimeTargetChestUpdatedLocal.Time);
+}
+
 void TargetChestRotationPersistence::SetLastTimeTargetChestUpdatedLocal(DateTime local) {
+  record_.LatestTimeTargetChestUpdatedLocal.Time = std::max(LatestTimeTargetChestUpdatedLocal(), local);
   record_.LastTimeTargetChestUpdatedLocal.Time = local;
   lastUpdatedLocal_.Set(local);
 }
@@ -217,8 +219,14 @@ TargetChestTypeModelStrategy::TargetChestTypeModelStrategy(const RandomRarityRot
   ScheduleNextChange();
 }
 
-bool TargetChestTypeModelStrategy::IsOutOfDate() const {
-  return DayNumber(persistence_.LastTimeTargetChestUpdatedLocal().Value()) != DayNumber(Clock::LocalNow());
+// Once a local day, whatever the clock does: a day back and forth keeps the day's chest and what was bought of it.
+bool TargetChestTypeModelStrategy::IsOutOfDate() {
+  DateTime updated = persistence_.LastTimeTargetChestUpdatedLocal().Value();
+  const bool isNewDay = TimeUtility::IsNewLocalDay(updated, persistence_.LatestTimeTargetChestUpdatedLocal());
+  if (updated != persistence_.LastTimeTargetChestUpdatedLocal().Value()) {
+    persistence_.SetLastTimeTargetChestUpdatedLocal(updated);
+  }
+  return isNewDay;
 }
 
 void TargetChestTypeModelStrategy::UpdateRotation() {
@@ -240,7 +248,7 @@ void TargetChestTypeModelStrategy::ScheduleNextChange() {
   After(
       midnight_, static_cast<double>(std::max<std::int64_t>(Clock::SecondsToLocalMidnight(), 1)),
       [this] {
-        UpdateRotation();
+        if (IsOutOfDate()) UpdateRotation();
         ScheduleNextChange();
       },
       TimeBase::Unscaled);

@@ -112,6 +112,8 @@ class TargetChestRotationPersistence {
   LW_INJECT(TargetChestRotationPersistence(IapSavegame& iaps));
 
   ReadOnlyProperty<DateTime> LastTimeTargetChestUpdatedLocal() const { return lastUpdatedLocal_; }
+  // The latest of all updates: a clock set back leaves it ahead of the last one.
+  DateTime LatestTimeTargetChestUpdatedLocal() const;
   ReadOnlyProperty<int> AmountBoughtSinceLastUpdate() const { return amountBought_; }
   ReadOnlyProperty<int> LatestTargetChestId() const { return latestId_; }
   void SetLastTimeTargetChestUpdatedLocal(DateTime local);
@@ -154,7 +156,7 @@ class TargetChestTypeModelStrategy final
   void RollNewChest() override { UpdateRotation(); }
 
  private:
-  bool IsOutOfDate() const;
+  bool IsOutOfDate();
   void UpdateRotation();
   void ScheduleNextChange();
 

@@ -17,6 +17,7 @@
 #include "framework/events/event_bus.h"
 #include "items/items_interfaces.h"
 #include "mine/economy/economy_events.h"
+#include "utility/timers/time_utility.h"
 
 namespace lw {
 
@@ -33,10 +34,6 @@ void RequireNormal(ChestType chestType) {
   if (chestType != ChestType::Normal) throw ArgumentOutOfRangeError("This chest type is not yet supported");
 }
 
-std::int64_t VideoDayNumber(DateTime time) {
-  return time.Ticks / TimeSpan::TicksPerDay;
-}
-
 }  // namespace
 
 // ---- CollectibleRewardsPersistence ----
@@ -48,9 +45,11 @@ void CollectibleRewardsPersistence::UpdateFreeChestWatchedTimeStamp(ChestType ch
   record_.LastVideoWatchedForNormalChestTimestamp.Time = Clock::UtcNow();
 }
 
-DateTime CollectibleRewardsPersistence::LastVideoAdWatchedFor(ChestType chestType) const {
+DateTime CollectibleRewardsPersistence::LastVideoAdWatchedFor(ChestType chestType, TimeSpan coolDown) {
   RequireNormal(chestType);
-  return record_.LastVideoWatchedForNormalChestTimestamp.Time;
+  DateTime& watched = record_.LastVideoWatchedForNormalChestTimestamp.Time;
+  TimeUtility::PullBackFromFuture(watched, coolDown);
+  return watched;
 }
 
 // ---- CollectibleRewardsModel ----
@@ -96,10 +95,11 @@ void CollectibleRewardsModel::Setup() {
 }
 
 void CollectibleRewardsModel::CountVideoOfToday() {
-  const DateTime now = Clock::LocalNow();
-  if (VideoDayNumber(lastVideoWatched_.Value()) != VideoDayNumber(now)) videosWatchedToday_.Set(0);
+  DateTime last = lastVideoWatched_.Value();
+  if (TimeUtility::IsNewLocalDay(last)) videosWatchedToday_.Set(0);
   videosWatchedToday_.Set(videosWatchedToday_.Value() + 1);
-  lastVideoWatched_.Set(now);
+  // A day kept ahead stays the day of the count, so a day back and forth does not start it again.
+  lastVideoWatched_.Set(std::max(last, Clock::LocalNow()));
 }
 
 void CollectibleRewardsModel::AddChests(int amount) {
@@ -165,9 +165,9 @@ ChestAdRewardModel::ChestAdRewardModel(ChestType chestType, int chestsPerPurchas
                                 [this] { notification_.SetNotificationAvailable(chestType_, NextVideoTime()); });
 }
 
-DateTime ChestAdRewardModel::NextVideoTime() const {
-  return persistence_.LastVideoAdWatchedFor(chestType_) +
-         TimeSpan::FromSeconds(static_cast<double>(chests_.AdCooldownFor(chestType_)));
+DateTime ChestAdRewardModel::NextVideoTime() {
+  const TimeSpan coolDown = TimeSpan::FromSeconds(static_cast<double>(chests_.AdCooldownFor(chestType_)));
+  return persistence_.LastVideoAdWatchedFor(chestType_, coolDown) + coolDown;
 }
 
 // A cool-down that has run out while the game was away stops at 0, so the free chest is offered again.

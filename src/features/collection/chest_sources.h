@@ -28,7 +28,7 @@ class CollectibleRewardsPersistence final : public Implements<ICollectibleReward
   LW_INJECT(CollectibleRewardsPersistence(CollectibleRewardsSavegame& record));
 
   void UpdateFreeChestWatchedTimeStamp(ChestType chestType) override;
-  DateTime LastVideoAdWatchedFor(ChestType chestType) const override;
+  DateTime LastVideoAdWatchedFor(ChestType chestType, TimeSpan coolDown) override;
 
  private:
   CollectibleRewardsSavegame& record_;
@@ -81,7 +81,7 @@ class ChestAdRewardModel final : public IChestAdRewardModel {
   void ShowRewardedVideo(IChestPackageModel& package) override;
 
  private:
-  DateTime NextVideoTime() const;
+  DateTime NextVideoTime();
   void AdjustTimer();
   void AwardFreeChest(IChestPackageModel& package, TransactionSource source);
 

@@ -399,8 +399,9 @@ class ICollectibleRewardsPersistence {
 
   // Only Normal chests have a video offer; another type throws ArgumentOutOfRangeError.
   virtual void UpdateFreeChestWatchedTimeStamp(ChestType chestType) = 0;
-  // In UTC.
-  virtual DateTime LastVideoAdWatchedFor(ChestType chestType) const = 0;
+  // In UTC. One stored while the clock was further ahead than the cool-down is pulled back to now first, so the
+  // cool-down lasts no longer than its own period from then.
+  virtual DateTime LastVideoAdWatchedFor(ChestType chestType, TimeSpan coolDown) = 0;
 };
 
 class IChestPackageModel;

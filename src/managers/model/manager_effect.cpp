@@ -9,6 +9,7 @@
 #include "localization/script_localization.h"
 #include "mine/bonus/bonus_tree.h"
 #include "utility/formatting/number_formatter.h"
+#include "utility/timers/time_utility.h"
 
 namespace lw {
 
@@ -56,12 +57,14 @@ ManagerEffectTimes AbstractManagerEffect::TimesAt(DateTime now) const {
   using enum EffectStateType;
   auto [state, started, ended] = persistence_.EffectTimes();
   // A clock that was set back must not make either state last longer than its full time.
-  started = std::min(started, now);
-  ended = std::min(ended, now);
+  TimeUtility::PullBackFromFuture(started, TimeSpan{}, now);
+  TimeUtility::PullBackFromFuture(ended, TimeSpan{}, now);
 
+  // A manager placed in a mine that is not open keeps its effect running, acting on nothing meanwhile; one that has
+  // left its place ends it.
   if (state == Active) {
     const DateTime due = started.AddSeconds(ActiveEffectTime());
-    if (target_ && now < due) return {Active, started, ended};
+    if ((target_ || persistence_.IsAssignedInAnyMine()) && now < due) return {Active, started, ended};
     state = Cooldown;
     ended = std::min(due, now);
   }
@@ -84,7 +87,7 @@ void AbstractManagerEffect::Enter(const ManagerEffectTimes& times, DateTime now)
   }
 
   if (!isActive) Withdraw();
-  if (isActive && !applied_) applied_ = Apply(*target_);
+  if (isActive && target_ && !applied_) applied_ = Apply(*target_);
   secondsLeft_.Set(Saturate<std::int64_t>(std::ceil(left)));
   state_.Set(times.EffectState);
   if (applied_) target_->SetActiveEffect(this);

@@ -41,7 +41,8 @@ class AbstractManagerEffect : public IManagerEffect, public IDisposable {
 
   // Takes up the stored state. A manager who works somewhere sets the target first.
   void Setup();
-  // The area that it acts on, or null. Taking an active effect from its area ends it and starts the cooldown.
+  // The area that it acts on, or null while its manager's place is in a mine that is not open, where an active effect
+  // runs its time all the same. Taking an active effect from its area ends it and starts the cooldown.
   AbstractManageableModel* Target() const { return target_; }
   void SetTarget(AbstractManageableModel* target);
 

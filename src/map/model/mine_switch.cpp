@@ -8,6 +8,7 @@
 #include "map/model/mine_unlock.h"
 #include "savegame/model/mine_records.h"
 #include "savegame/model/savegame.h"
+#include "utility/timers/time_utility.h"
 
 namespace lw {
 
@@ -31,7 +32,7 @@ void MineSwitchService::SwitchToId(int mineId, bool forceReloadMine) {
   if (!target) throw InvalidOperationError("The mine " + std::to_string(mineId) + " doesn't exist");
 
   open->Selected = false;
-  open->LastDollarCollectTimestamp.Time = Clock::UtcNow();
+  TimeUtility::MarkPaidUntilNow(open->LastDollarCollectTimestamp.Time);
   // The map model answers by storing the mine's idle rate, which only the game scene knows.
   mineClosed_.OnNext(open->MineNumber);
   target->Selected = true;

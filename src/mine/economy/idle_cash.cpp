@@ -125,7 +125,13 @@ IdleCashModel::IdleCashModel(std::shared_ptr<MineSavegame> mine, EconomyServices
                         .ToReadOnlyProperty(disposer);
   IEventBus& bus = services.Bus;
   Every(
-      disposer, 1, [this] { Recalculate(); }, TimeBase::Unscaled);
+      disposer, 1,
+      [this] {
+        Recalculate();
+        // The open mine earns by working: seconds played are no idle time, even while a clock set back is behind.
+        if (isStarted_) TimeUtility::MarkPaidUntilNow(mine_->LastDollarCollectTimestamp.Time, 1);
+      },
+      TimeBase::Unscaled);
   bus.OnEvent<MineSwitchedEvent>().First().Subscribe(disposer, [this] { Start(); });
   bus.OnEvent<GameSceneInitializedEvent>().First().Subscribe(disposer, [this] { Offer(true); });
   bus.OnEvent<OfflineTimerEvent>().Subscribe(disposer, [this](const OfflineTimerEvent& absence) { OnReturn(absence); });
@@ -133,7 +139,7 @@ IdleCashModel::IdleCashModel(std::shared_ptr<MineSavegame> mine, EconomyServices
     if (!std::exchange(isStarted_, false)) return;
     Collect();
     // The mine has really worked until now, so the next scene must not pay the time since the last save.
-    mine_->LastDollarCollectTimestamp.Time = Clock::UtcNow();
+    TimeUtility::MarkPaidUntilNow(mine_->LastDollarCollectTimestamp.Time);
   });
 }
 
@@ -205,7 +211,7 @@ void IdleCashModel::Store(double cash, std::int64_t seconds) {
   IdleSavegame& record = mine_->IdleSavegame;
   record.IdleDollarStored = MoneyCap::Cap(std::max(0.0, record.IdleDollarStored + cash));
   record.OfflineSeconds = SaturatingAdd(record.OfflineSeconds, seconds);
-  mine_->LastDollarCollectTimestamp.Time = Clock::UtcNow();
+  TimeUtility::MarkPaidUntilNow(mine_->LastDollarCollectTimestamp.Time);
   stored_.Set(record.IdleDollarStored);
 }
 
@@ -235,8 +241,10 @@ ClosedIdleCashModel::ClosedIdleCashModel(std::shared_ptr<MineSavegame> mine, Eco
     : AbstractIdleCashModel(std::move(mine), services, idleData, adReward, boosts, superManagers, disposer) {
   SetStored(mine_->DollarStored + std::exchange(mine_->IdleSavegame.IdleDollarStored, 0));
   services.Bus.OnEvent<MineSwitchedEvent>()
-      .SwitchMap([] { return Interval(1, TimeBase::Unscaled).StartWith(0); })
-      .Subscribe(disposer, [this] { RestartIdleCashTimer(); });
+      .SwitchMap([] {
+        return Interval(1, TimeBase::Unscaled).Select([](std::int64_t) { return std::int64_t{1}; }).StartWith(0);
+      })
+      .Subscribe(disposer, [this](std::int64_t playedSeconds) { RestartIdleCashTimer(playedSeconds); });
   // Once it is the open mine, the next save stamps it as paid.
   services.Bus.OnEvent<OfflineTimerEvent, ReloadGameSceneEvent>().Subscribe(disposer,
                                                                             [this] { RestartIdleCashTimer(); });
@@ -249,12 +257,9 @@ ClosedIdleCashModel::ClosedIdleCashModel(std::shared_ptr<MineSavegame> mine, Eco
   });
 }
 
-void ClosedIdleCashModel::RestartIdleCashTimer() {
+void ClosedIdleCashModel::RestartIdleCashTimer(std::int64_t playedSeconds) {
   DateTime& paidUntil = mine_->LastDollarCollectTimestamp.Time;
-  const std::int64_t seconds = TimeUtility::SecondsUntilNow(paidUntil);
-  const DateTime now = Clock::UtcNow();
-  // The fraction of a second is left for the next time.
-  paidUntil = paidUntil == DateTime{} ? now : std::min(now, paidUntil.AddSeconds(static_cast<double>(seconds)));
+  const std::int64_t seconds = TimeUtility::PayUntilNow(paidUntil, playedSeconds);
   mine_->IdleSavegame.OfflineSeconds = SaturatingAdd(mine_->IdleSavegame.OfflineSeconds, seconds);
   SetStored(mine_->DollarStored + Earnings(seconds, paidUntil));
 }

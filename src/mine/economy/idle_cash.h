@@ -173,8 +173,9 @@ class ClosedIdleCashModel final : public AbstractIdleCashModel {
 
   // Pays the store times the video's factor, and empties it. The caller reports the transaction.
   ReactiveCommand<> CollectBonusIdleGoldCommand() const { return collectBonus_; }
-  // Brings the store up to the clock.
-  void RestartIdleCashTimer();
+  // Brings the store up to the clock. While the clock is behind the moment paid until, the seconds played count
+  // instead.
+  void RestartIdleCashTimer(std::int64_t playedSeconds = 0);
 
  private:
   void SetStored(double cash);

@@ -8,6 +8,7 @@
 #include "mine/economy/economy_data.h"
 #include "mine/economy/economy_services.h"
 #include "savegame/model/savegame.h"
+#include "utility/timers/time_utility.h"
 
 namespace lw {
 namespace {
@@ -68,7 +69,7 @@ SelectedMineModel::SelectedMineModel(std::shared_ptr<MineSavegame> mine, Economy
 void SelectedMineModel::Close() {
   idleCash_.Recalculate();
   mine_->Selected = false;
-  mine_->LastDollarCollectTimestamp.Time = Clock::UtcNow();
+  TimeUtility::MarkPaidUntilNow(mine_->LastDollarCollectTimestamp.Time);
   mine_->DollarPerSecondWhenClosed = IdleCashPerSecond().Value();
 }
 

@@ -20,6 +20,7 @@
 #include "shop/shop_events.h"
 #include "utility/logging/logger.h"
 #include "utility/text/format.h"
+#include "utility/timers/time_utility.h"
 
 namespace lw {
 
@@ -110,9 +111,14 @@ std::int64_t DailyRewardModel::SecondsToNextClaim(DateTime localNow, DateTime la
 
 void DailyRewardModel::Evaluate() {
   const DateTime now = Clock::LocalNow();
-  // A last claim that lies ahead (the clock or the zone went back) stays as it is: were it moved to now, the day would
-  // pay again once the clock came forward. The next claim waits until local now has passed the claim's day.
-  const DateTime last = persistence_.LastRewardReceived();
+  // A last claim tomorrow (the clock or the zone went back a day) stays as it is: were it moved to now, the day would
+  // pay again once the clock came forward. The next claim waits until local now has passed the claim's day. A claim
+  // further ahead becomes today's, so that it locks the reward for no more than a day.
+  DateTime last = persistence_.LastRewardReceived();
+  if (TimeUtility::PullBackFutureDay(last)) {
+    last = last.Date();
+    persistence_.SetLastRewardReceived(last);
+  }
   const bool claimable =
       DailyRewardDebugCheat() || (tutorial_.DailyRewardsEnabled().Value() && last.Date() < now.Date());
   canClaim_.Set(claimable);

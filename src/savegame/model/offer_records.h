@@ -23,7 +23,10 @@ struct TargetChestRotationSavegame {
   LocalTimestamp LastTimeTargetChestUpdatedLocal;
   int LatestTargetChestId = 0;
   int AmountBoughtSinceLastUpdate = 0;
-  LW_FIELDS(LastTimeTargetChestUpdatedLocal, LatestTargetChestId, AmountBoughtSinceLastUpdate)
+  // The latest update ever, which a clock set back leaves ahead, so that its day does not sell again.
+  LocalTimestamp LatestTimeTargetChestUpdatedLocal;
+  LW_FIELDS(LastTimeTargetChestUpdatedLocal, LatestTargetChestId, AmountBoughtSinceLastUpdate,
+            LatestTimeTargetChestUpdatedLocal)
 };
 
 struct DailyDealSavegame {

@@ -98,6 +98,8 @@ struct Savegame {
   SerializableTimestamp SavedTimestamp;
   SerializableTimestamp AppQuitTimestamp;   // the last pause or quit
   SerializableTimestamp MineQuitTimestamp;  // the last time the game scene was left
+  // The latest moment that time away has been paid up to; a clock set back never moves it back.
+  SerializableTimestamp AwayPaidUntilTimestamp;
   LocalTimestamp AppFirstStartedTimeStamp;
   bool IsPrestigeUnlocked = false;
   std::shared_ptr<SkillTreeSavegame> SkillTree;
@@ -133,12 +135,13 @@ struct Savegame {
 
   LW_FIELDS(Mines, SuperManagers, SuperManagerSales, Events, EventSeasons, EventSeasonSystemState, EventMines,
             Statistics, Resources, Achievements, DailyReward, Iaps, UpdateInfo, SavedTimestamp, AppQuitTimestamp,
-            MineQuitTimestamp, AppFirstStartedTimeStamp, IsPrestigeUnlocked, SkillTree, Skills, Collectibles,
-            CollectibleRewardsSavegame, Chests, Inventory, GeneralTutorialSavegame, Notifiers, PlayWithFriends,
-            LastLoadingTime, PlatformPromotionSavegame, SuperMineSystemStateSavegame, SuperFeatureSavegame, PlayerData,
-            Session, UnlockedManagerFilters, Cosmetics, KeyForge, ImpossibleIsland, LuckyDrawSavegames,
-            LuckyWheelSavegames, Advertisements, FirstTimeUserExperienceSavegame, RemoteCustomAttributeSavegame,
-            OneTimeGiftSavegame, PushSavegame, AbTests, NoAdsSavegame, ProgressionSavegames, ItemTickets)
+            MineQuitTimestamp, AwayPaidUntilTimestamp, AppFirstStartedTimeStamp, IsPrestigeUnlocked, SkillTree, Skills,
+            Collectibles, CollectibleRewardsSavegame, Chests, Inventory, GeneralTutorialSavegame, Notifiers,
+            PlayWithFriends, LastLoadingTime, PlatformPromotionSavegame, SuperMineSystemStateSavegame,
+            SuperFeatureSavegame, PlayerData, Session, UnlockedManagerFilters, Cosmetics, KeyForge, ImpossibleIsland,
+            LuckyDrawSavegames, LuckyWheelSavegames, Advertisements, FirstTimeUserExperienceSavegame,
+            RemoteCustomAttributeSavegame, OneTimeGiftSavegame, PushSavegame, AbTests, NoAdsSavegame,
+            ProgressionSavegames, ItemTickets)
 };
 
 }  // namespace lw

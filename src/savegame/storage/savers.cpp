@@ -19,12 +19,13 @@
 namespace lw {
 namespace {
 
-// The open mine has earned up to this moment, so its idle time starts here.
+// The open mine has earned up to this moment, so its idle time starts here, or later, where a clock set back left it.
 void AdjustSaveTimestamps(Savegame& savegame) {
   savegame.SavedTimestamp.Time = Clock::UtcNow();
   if (savegame.Mines.empty()) return;
   const auto selected = FindRecord(savegame.Mines, &MineSavegame::Selected, true);
-  (selected ? selected : savegame.Mines.front())->LastDollarCollectTimestamp = savegame.SavedTimestamp;
+  DateTime& paidUntil = (selected ? selected : savegame.Mines.front())->LastDollarCollectTimestamp.Time;
+  paidUntil = std::max(paidUntil, savegame.SavedTimestamp.Time);
 }
 
 }  // namespace

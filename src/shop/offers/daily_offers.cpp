@@ -95,7 +95,9 @@ bool LimitedOfferChooser::HasActiveOffers() const {
   return !record_.CurrentLimitedOfferIds.empty() && SameOfferCycle();
 }
 
+// A draw stored while the clock was days ahead is today's, so the offers do not stay until that day.
 bool LimitedOfferChooser::SameOfferCycle() const {
+  TimeUtility::PullBackFutureDay(record_.LastTimeRandomOfferGenerated.Time);
   return TimeUtility::GetLocalTimeDaysSince(record_.LastTimeRandomOfferGenerated.Time) < 1;
 }
 

@@ -59,10 +59,13 @@ StarterPackageOfferModel::StarterPackageOfferModel(const OfferModelServices& wit
   SetupInterstitialAbTest();
 }
 
+// A window opened while the clock was further ahead than it lasts is open for its whole duration from the moment the
+// clock is seen back.
 std::int64_t StarterPackageOfferModel::RemainingDuration() const {
-  const IapSavegame& record = with_.Record;
-  return with_.Config.ProgressOffer.StarterPackageDuration -
-         TimeUtility::GetLocalTimeSecondsSince(record.StarterPackageOfferStart.Time);
+  const std::int64_t duration = with_.Config.ProgressOffer.StarterPackageDuration;
+  DateTime& start = with_.Record.StarterPackageOfferStart.Time;
+  TimeUtility::PullBackFromFuture(start, TimeSpan::FromSeconds(static_cast<double>(duration)), Clock::LocalNow());
+  return duration - TimeUtility::GetLocalTimeSecondsSince(start);
 }
 
 bool StarterPackageOfferModel::ShouldShowLastChance() const {

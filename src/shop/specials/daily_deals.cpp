@@ -25,6 +25,7 @@
 #include "utility/random/weighted_random.h"
 #include "utility/text/format.h"
 #include "utility/text/inline_sprites.h"
+#include "utility/timers/time_utility.h"
 
 namespace lw {
 DailyDealModel::DailyDealModel(IapSavegame& record, DailyDealImporter& table, IConsumableItemModelPool& items,
@@ -137,7 +138,10 @@ bool DailyDealModel::DailyDealsCanBeRefreshed() const {
   return !record_.LastTimeDailyDealsRefreshed.IsSet() || SecondsSinceDailyDealsRefreshed() > RefillTimeInSeconds;
 }
 
+// A refresh stored while the clock was more than a refill ahead counts from the moment the clock is seen back.
 std::int64_t DailyDealModel::SecondsSinceDailyDealsRefreshed() const {
+  TimeUtility::PullBackFromFuture(record_.LastTimeDailyDealsRefreshed.Time, TimeSpan::FromSeconds(RefillTimeInSeconds),
+                                  Clock::LocalNow());
   return (Clock::LocalNow() - record_.LastTimeDailyDealsRefreshed.Time).WholeSeconds();
 }
 

@@ -37,4 +37,46 @@ DateTime SanitizeLocalTime(DateTime time) {
   return std::min(time, Clock::LocalNow());
 }
 
+std::int64_t PayUntilNow(DateTime& paidUntilUtc, std::int64_t playedSeconds) {
+  const DateTime now = Clock::UtcNow();
+  if (paidUntilUtc == DateTime{}) {
+    paidUntilUtc = now;
+    return 0;
+  }
+  const std::int64_t seconds =
+      now < paidUntilUtc ? std::max<std::int64_t>(0, playedSeconds) : SecondsUntilNow(paidUntilUtc);
+  // The fraction of a second is left for the next time.
+  paidUntilUtc = paidUntilUtc.AddSeconds(static_cast<double>(seconds));
+  return seconds;
+}
+
+void MarkPaidUntilNow(DateTime& paidUntilUtc, std::int64_t playedSeconds) {
+  const DateTime now = Clock::UtcNow();
+  paidUntilUtc =
+      now < paidUntilUtc ? paidUntilUtc.AddSeconds(static_cast<double>(std::max<std::int64_t>(0, playedSeconds))) : now;
+}
+
+bool PullBackFromFuture(DateTime& startUtc, TimeSpan period) {
+  return PullBackFromFuture(startUtc, period, Clock::UtcNow());
+}
+
+bool PullBackFromFuture(DateTime& start, TimeSpan period, DateTime now) {
+  if (start - now <= std::max(period, TimeSpan{})) return false;
+  start = now;
+  return true;
+}
+
+bool PullBackFutureDay(DateTime& takenLocal) {
+  const DateTime now = Clock::LocalNow();
+  if (takenLocal.Date() <= now.Date().AddDays(1)) return false;
+  takenLocal = now;
+  return true;
+}
+
+bool IsNewLocalDay(DateTime& takenLocal, DateTime latestTakenLocal) {
+  PullBackFutureDay(takenLocal);
+  const DateTime today = LocalDateNow();
+  return takenLocal.Date() < today && latestTakenLocal.Date() != today;
+}
+
 }  // namespace lw::TimeUtility

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include "ads/rewarded_video.h"
 #include "ads/video_events.h"
 #include "analytics/purchase_interaction.h"
@@ -12,8 +16,10 @@
 #include "framework/events/event_bus.h"
 #include "items/items_interfaces.h"
 #include "mine/bonus/bonus_tree.h"
+#include "mine/economy/economy_events.h"
 #include "mine/production/tier/tier_model.h"
 #include "support/game_test.h"
+#include "support/recorder.h"
 
 namespace lw {
 namespace {
@@ -300,6 +306,91 @@ TEST_F(CollectionGame, TimeAwayBringsIdleChests) {
   EXPECT_GE(after - before, 1);
   EXPECT_LE(after - before, 2);
 }
+
+constexpr double Hour = 3600;
+constexpr double Day = 24 * Hour;
+constexpr double TenYears = 3652 * Day;
+
+// A move of the clock while the game is paused, or closed, and whether it brings idle chests: only a move beyond the
+// furthest point that the clock has reached is time away that has not been paid.
+struct ClockMove {
+  double Seconds = 0;
+  bool Pays = false;
+  bool WhileClosed = false;
+};
+
+struct ClockTrip {
+  const char* Name;
+  std::vector<ClockMove> Moves;
+  // What the absences while paused paid in all.
+  double SecondsPaid;
+};
+
+void PrintTo(const ClockTrip& trip, std::ostream* out) {
+  *out << trip.Name;
+}
+
+class CollectionClock : public CollectionGame, public testing::WithParamInterface<ClockTrip> {};
+
+// A greedy player takes the free chest and the day's target chest whenever they are offered, before the trip and after
+// each move. Idle chests come once for each span of time away; the target chest sells once a local day; the free
+// chest's cool-down never shows more than twice its period, which it shows only while the clock is less than a period
+// behind the video.
+TEST_P(CollectionClock, EachMomentPaysOnceAndNoWaitLastsLong) {
+  UseSavegame("collection_bad_records.json");
+  Play("ready");
+  std::optional<Recorder<OfflineTimerEvent>> away(GlobalBus().OnEvent<OfflineTimerEvent>());
+  std::vector<DateTime> targetDays;
+  double paid = 0;
+  const auto takeWhatIsOffered = [&] {
+    IChestPackageModel& free = Resolve<IChestPackageModelFactory>().CreateFixed(ChestType::Normal, 1);
+    auto& target = Resolve<TargetChestTypeModelStrategy>();
+    Play("wait 1");
+    EXPECT_LE(free.VideoRewardAvailableIn().Value(), 2 * Resolve<IChestData>().AdCooldownFor(ChestType::Normal));
+    if (free.IsVideoRewardAvailable().Value()) {
+      free.WatchAdForChestReward();
+      Play("wait 40");
+      EXPECT_FALSE(free.IsVideoRewardAvailable().Value());
+    }
+    if (target.CanBeBought().Value()) {
+      target.HandleBuy();
+      targetDays.push_back(Clock::LocalNow().Date());
+    }
+  };
+  takeWhatIsOffered();
+  for (const ClockMove& move : GetParam().Moves) {
+    SCOPED_TRACE(move.Seconds);
+    const int chests = Chests().AmountOfChests().Value();
+    if (move.WhileClosed) {
+      away.reset();
+      Restart(move.Seconds);
+      Play("ready");
+    } else {
+      Play("away " + std::to_string(move.Seconds) + "\nwait 1");
+      for (const OfflineTimerEvent& event : away->Take()) paid += static_cast<double>(event.OfflineTimeInSeconds);
+    }
+    if (move.Pays) {
+      EXPECT_GT(Chests().AmountOfChests().Value(), chests);
+    } else {
+      EXPECT_EQ(Chests().AmountOfChests().Value(), chests) << "idle chests for time already paid";
+    }
+    takeWhatIsOffered();
+  }
+  EXPECT_NEAR(paid, GetParam().SecondsPaid, 120);
+  std::ranges::sort(targetDays);
+  EXPECT_EQ(std::ranges::adjacent_find(targetDays), targetDays.end()) << "a local day sold the target chest twice";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Trips, CollectionClock,
+    testing::Values(
+        ClockTrip{"FourHoursBackAndForth", {{-4 * Hour}, {4 * Hour}, {-4 * Hour}, {4 * Hour}}, 0},
+        ClockTrip{"From2026To2036AndBackTwice", {{TenYears, true}, {-TenYears}, {TenYears}, {-TenYears}}, TenYears},
+        ClockTrip{"ADayBackAndForth", {{-Day}, {Day}, {2 * Hour, true}}, 2 * Hour},
+        ClockTrip{"TenYearsAheadThenBackWhileClosed",
+                  {{TenYears, true, true}, {-TenYears, false, true}, {Day, false, true}},
+                  0}),
+    [](const testing::TestParamInfo<ClockTrip>& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace lw

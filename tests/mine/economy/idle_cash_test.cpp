@@ -152,8 +152,11 @@ TEST_F(IdleCashTest, TimePlayedAndAClockSetBackPayNothing) {
   Open(1);
   EXPECT_EQ(Cash().Value() + Offer(), 10);
 
+  // Until the clock is back where the mine was paid until, time away is time already paid.
   Away(10);
-  EXPECT_CASH(Cash().Value(), 10 + Rate() * 20);
+  EXPECT_EQ(Cash().Value(), 10);
+  Away(2 * AnHour);
+  EXPECT_CASH(Cash().Value(), 10 + Rate() * 10);
   EXPECT_TRUE(panels_.Values.empty());
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "currency/super_cash.h"
+#include "engine/clock/clock.h"
 #include "framework/events/event_bus.h"
 #include "savegame/model/offer_records.h"
 #include "savegame/model/player_records.h"
@@ -139,6 +140,15 @@ TEST_F(SpecialsTest, ADealWhoseSlotWasDrawnAnewSinceItsConfirmationOpenedBuysNot
   EXPECT_FALSE(deals.Buy(today)) << "each deal sells once";
   EXPECT_EQ(StoredBoosts(), 1);
   EXPECT_TRUE(deals.DailyDealShopItems().Contains(today.ItemId));
+}
+
+// Deals drawn while the clock was ten years ahead are drawn anew within a day once the clock is back, not in ten years.
+TEST_F(SpecialsTest, DealsDrawnYearsAheadWaitNoMoreThanADayBackInRealTime) {
+  Play("ready\nwait 1\naway 315532800\nwait 1");
+  ASSERT_GT(Iaps().LastTimeDailyDealsRefreshed.Time, DateTime::FromCivil(2036, 1, 1));
+  Play("away -315532800\nwait 1");
+  EXPECT_LE(Resolve<IDailyDealModel>().RefreshInSeconds().Value(), 86400);
+  EXPECT_LE(Iaps().LastTimeDailyDealsRefreshed.Time, Clock::LocalNow());
 }
 
 TEST_F(SpecialsTest, StoredDealsThatAreNoBoostsOfThePoolAreDrawnAnewAndGoodOnesAreKept) {

@@ -115,6 +115,8 @@ void SuperManagerModel::DeactivatePassives() {
 }
 
 void SuperManagerModel::RestartRental() {
+  DateTime hired = Hired();
+  if (rentals_ && rentals_->PullBackHire(hired)) persistence_.SetHired(hired);
   const std::int64_t left = rentals_ ? rentals_->SecondsOfRentalLeft(Hired()) : 0;
   if (left > 0) {
     rental_.Start(left);

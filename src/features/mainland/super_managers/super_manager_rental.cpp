@@ -12,6 +12,7 @@
 #include "managers/model/manager_model.h"
 #include "managers/model/manager_pool.h"
 #include "shop/offers/offers_interfaces.h"
+#include "utility/timers/time_utility.h"
 
 namespace lw {
 
@@ -21,6 +22,10 @@ RentableSuperManagerAvailability::RentableSuperManagerAvailability(IIapOfferConf
 
 TimeSpan RentableSuperManagerAvailability::Remaining(DateTime hired) const {
   return hired + TimeSpan::FromDays(config_.SuperManagerRentingDays()) - Clock::UtcNow();
+}
+
+bool RentableSuperManagerAvailability::PullBackHire(DateTime& hired) const {
+  return TimeUtility::PullBackFromFuture(hired, TimeSpan::FromDays(config_.SuperManagerRentingDays()));
 }
 
 bool RentableSuperManagerAvailability::HasRentalTimeLeft(DateTime hired) const {
@@ -34,16 +39,23 @@ std::int64_t RentableSuperManagerAvailability::SecondsOfRentalLeft(DateTime hire
 Promise<> RentableSuperManagerAvailability::SetupAvailabilitySubscription(DateTime hired) {
   const PromiseFacade<> rental;
   auto& timer = Make<SerialDisposable>(disposer_);
-  StartTimer(rental, timer, hired, false);
-  dispatcher_.OnApplicationPauseLeave().Subscribe(disposer_,
-                                                  [=, this, &timer] { StartTimer(rental, timer, hired, true); });
-  cheatHires_.Subscribe(disposer_, [=, this, &timer](DateTime cheated) { StartTimer(rental, timer, cheated, true); });
+  // A hire that lies ahead of the clock is pulled back when the clock is seen back, here as in the savegame, so the
+  // rental lasts no longer than its days from then.
+  auto& start = Make<DateTime>(disposer_, hired);
+  StartTimer(rental, timer, start, false);
+  dispatcher_.OnApplicationPauseLeave().Subscribe(
+      disposer_, [=, this, &timer, &start] { StartTimer(rental, timer, start, true); });
+  cheatHires_.Subscribe(disposer_, [=, this, &timer, &start](DateTime cheated) {
+    start = cheated;
+    StartTimer(rental, timer, start, true);
+  });
   return rental;
 }
 
 void RentableSuperManagerAvailability::StartTimer(const PromiseFacade<>& rental, SerialDisposable& timer,
-                                                  DateTime hired, bool expireDirectly) {
+                                                  DateTime& hired, bool expireDirectly) {
   timer.Clear();
+  PullBackHire(hired);
   if (!rental.IsPending()) return;
   const TimeSpan remaining = Remaining(hired);
   if (HasRentalTimeLeft(hired)) {

@@ -25,6 +25,7 @@ class RentableSuperManagerAvailability final
   // then. A rental that had ended before the watch began is rejected on the timers' next turn, so that the watcher can
   // handle it.
   Promise<> SetupAvailabilitySubscription(DateTime hired) override;
+  bool PullBackHire(DateTime& hired) const override;
   bool HasRentalTimeLeft(DateTime hired) const override;
   std::int64_t SecondsOfRentalLeft(DateTime hired) const override;
   // Restarts every watched rental as if it had been hired so that it ends in that many seconds.
@@ -32,7 +33,7 @@ class RentableSuperManagerAvailability final
 
  private:
   TimeSpan Remaining(DateTime hired) const;
-  void StartTimer(const PromiseFacade<>& rental, SerialDisposable& timer, DateTime hired, bool expireDirectly);
+  void StartTimer(const PromiseFacade<>& rental, SerialDisposable& timer, DateTime& hired, bool expireDirectly);
 
   const IIapOfferConfig& config_;
   IDispatcher& dispatcher_;

@@ -380,6 +380,9 @@ class IRentableSuperManagerAvailability {
 
   // Resolves when the rental of that hire runs out while watched; rejected when it had run out before.
   virtual Promise<> SetupAvailabilitySubscription(DateTime hired) = 0;
+  // A hire stored while the clock was more than the renting days ahead becomes now, so that the rental lasts no longer
+  // than its days from the moment the clock is seen back. Answers whether it moved; the caller stores it.
+  virtual bool PullBackHire(DateTime& hired) const = 0;
   virtual bool HasRentalTimeLeft(DateTime hired) const = 0;
   // The whole seconds that the rental of that hire has left; 0 once it has run out.
   virtual std::int64_t SecondsOfRentalLeft(DateTime hired) const = 0;

@@ -49,6 +49,22 @@ TEST_F(Rentals, ARentalEndsItsRentingDaysAfterTheHire) {
   EXPECT_EQ(ending, "ended");
 }
 
+// A hire stored while the clock was a year ahead: back in real time the rental lasts its renting days from then, not a
+// year and three days.
+TEST_F(Rentals, AHireAYearAheadLastsItsRentingDaysFromWhenTheClockIsSeenBack) {
+  std::string& ending = Watch(Clock::UtcNow() + TimeSpan::FromDays(365));
+  const auto resumeAfter = [this](TimeSpan away) {
+    AppEvents::Get().RaisePause(true);
+    clock_.Advance(away);
+    AppEvents::Get().RaisePause(false);
+  };
+  RunFrames(2);
+  resumeAfter(ThreeDays - TimeSpan::FromHours(1));
+  EXPECT_EQ(ending, "");
+  resumeAfter(TimeSpan::FromHours(2));
+  EXPECT_EQ(ending, "ended");
+}
+
 // One that ran out before it was watched is rejected, after the watcher could say what it does with that; without a
 // handler the rejection would escape.
 TEST_F(Rentals, ARentalThatHadEndedIsRejectedOnceItsWatcherListens) {

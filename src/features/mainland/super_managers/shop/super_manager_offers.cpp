@@ -74,7 +74,10 @@ int SuperManagerOfferChooser::SuperManagerId(int offerId) const {
   return SuperManagerOfOffer(catalogue_, items_, offerId);
 }
 
+// A start stored while the clock was more than a cycle ahead counts from the moment the clock is seen back.
 DateTime SuperManagerOfferChooser::CycleStart() const {
+  TimeUtility::PullBackFromFuture(record_.LastSuperManagerOfferStarted.Time,
+                                  TimeSpan::FromSeconds(static_cast<double>(CycleSeconds())), Clock::LocalNow());
   const DateTime start = record_.LastSuperManagerOfferStarted.Time;
   return start.Ticks == 0 ? TimeUtility::LocalDateNow() : start;
 }

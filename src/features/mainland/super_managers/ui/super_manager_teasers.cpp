@@ -46,7 +46,7 @@ SuperManagerPreSaleController::SuperManagerPreSaleController(const ISuperManager
   view.SetPortraitImage(item ? sprites.GetConsumableSprite(*item)
                              : sprites.GetGenericConsumableSprite(ConsumableType::SuperManager));
   view.SetSuperManagerName(ScriptLocalization::Get(data.GetNameTermKey(superManager)));
-  view.SetSuperManagerDescription(ScriptLocalization::Get("Coming Soon"));
+  view.SetSuperManagerDescription(ScriptLocalization::Get("SuperManagerEarlyAccess"));
   open_.CanExecute().Subscribe(panel, [&view](bool purchasable) { view.SetVisible(purchasable); });
   view.PortraitButton.OnPointerUpAsObservable().Subscribe(panel, [&bus, &offer, superManager] {
     bus.Publish(OpenSuperManagerPreviewUpgradePanelCommand{

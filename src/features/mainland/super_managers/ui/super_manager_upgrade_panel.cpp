@@ -12,6 +12,8 @@
 #include "framework/events/ui_events.h"
 #include "localization/script_localization.h"
 #include "managers/model/manager_model.h"
+#include "shop/offers/offers_interfaces.h"
+#include "shop/shop_interfaces.h"
 #include "ui/audio/sound_service.h"
 #include "ui/feedback/generic_feedback.h"
 #include "ui/feedback/purchase_confirmation.h"
@@ -89,7 +91,8 @@ SuperManagerUpgradePanelController::SuperManagerUpgradePanelController(
     ViewMaker<SuperManagerUpgradePanelView> createView, ISuperManagerProvider& owned,
     ISuperManagerPreviewModelPool& previews, ISuperManagerData& data, ISuperCashToGemsModel& missingGems,
     IPurchaseConfirmPopupService& confirmations, IViewContextFactory<TooltipPanelInstaller>& tooltips,
-    const SuperManagerRarityConfig& rarities, IEventBus& bus)
+    const SuperManagerRarityConfig& rarities, Lazy<IIapOfferModelProvider> offers, Lazy<IIapModel> store,
+    IEventBus& bus)
     : LegacyLazyPanelController(std::move(createView)),
       owned_(owned),
       previews_(previews),
@@ -98,6 +101,8 @@ SuperManagerUpgradePanelController::SuperManagerUpgradePanelController(
       confirmations_(confirmations),
       tooltips_(tooltips),
       rarities_(rarities),
+      offers_(std::move(offers)),
+      store_(std::move(store)),
       bus_(bus),
       shown_(CustomLifecycle::Create(Disposer())) {
   Subscribe<OpenSuperManagerUpgradePanelCommand>([this](const OpenSuperManagerUpgradePanelCommand& open) {
@@ -242,6 +247,13 @@ void SuperManagerUpgradePanelController::ShowPassives(ISuperManagerModel& model)
   }
 }
 
+std::string SuperManagerUpgradePanelController::GetEarlyText(const ISuperManagerPreSaleOffer& offer) const {
+  const std::string getNow = ScriptLocalization::Get("GetEarly");
+  const IIapOffer* sold = offers_->GetIapOffer(offer.OfferId());
+  const std::string price = sold ? store_->GetMetaData(*sold).LocalizedPriceString : std::string();
+  return price.empty() ? getNow : getNow + "  " + price;
+}
+
 void SuperManagerUpgradePanelController::ShowPreview(const ISuperManagerPreviewModel& preview, int level,
                                                      const ISuperManagerPreSaleOffer* offer) {
   const int id = preview.Id();
@@ -251,7 +263,13 @@ void SuperManagerUpgradePanelController::ShowPreview(const ISuperManagerPreviewM
   // One that gems cannot hire yet may be bought early from the offer that sells it.
   const bool earlyAccess = offer && !preview.CanBeBoughtWithGems();
   view.SetPreSale(earlyAccess);
-  if (earlyAccess) BindPreSaleOfferButton(*offer, view.GetEarlyButton, view.GetEarlyButtonShinyEffect, bus_, shown_);
+  if (earlyAccess) {
+    BindPreSaleOfferButton(*offer, view.GetEarlyButton, view.GetEarlyButtonShinyEffect, bus_, shown_);
+    view.GetEarlyButtonText.SetText(GetEarlyText(*offer));
+    // He is on sale now: his face, as his card and his offer show it, not the padlock of one still to come.
+    view.Portrait.SetStats(Sprite::Named(SuperManagerPortrait(data_, id)),
+                           Sprite::Named(rarities_.GetFrameSprite(preview.SuperManagerRarity())), true);
+  }
   const bool percentage = SuperManagerTexts::IsPercentageEffect(id);
   const double strength = preview.GetSuperManagerActiveStrength(level);
   view.EffectDescription.SetText(

@@ -27,6 +27,8 @@ class ISuperManagerData;
 class ISuperManagerModel;
 class ISuperManagerPreviewModel;
 class ISuperManagerPreviewModelPool;
+class IIapModel;
+class IIapOfferModelProvider;
 class ISuperManagerPreSaleOffer;
 class ISuperManagerProvider;
 struct SuperManagerRarityConfig;
@@ -77,6 +79,7 @@ class SuperManagerUpgradePanelView final : public PanelView {
   Label& PromoteCost = Child<Label>("PromoteCost");
   VtlButton& GetEarlyButton = Child<VtlButton>("GetEarlyButton");
   Node& GetEarlyButtonShinyEffect = Child("GetEarlyButton/Shiny");
+  Label& GetEarlyButtonText = Child<Label>("GetEarlyButton/Caption");
 
  private:
   std::array<Node*, StarCount> stars_{&Child("Star1"), &Child("Star2"), &Child("Star3"), &Child("Star4"),
@@ -95,15 +98,17 @@ class SuperManagerUpgradePanelView final : public PanelView {
 // closes when the one shown leaves at the end of its rental, and when a new one joins.
 class SuperManagerUpgradePanelController final : public LegacyLazyPanelController<SuperManagerUpgradePanelView> {
  public:
-  LW_INJECT(SuperManagerUpgradePanelController(ViewMaker<SuperManagerUpgradePanelView> createView,
-                                               ISuperManagerProvider& owned, ISuperManagerPreviewModelPool& previews,
-                                               ISuperManagerData& data, ISuperCashToGemsModel& missingGems,
-                                               IPurchaseConfirmPopupService& confirmations,
-                                               IViewContextFactory<TooltipPanelInstaller>& tooltips,
-                                               const SuperManagerRarityConfig& rarities, IEventBus& bus));
+  LW_INJECT(SuperManagerUpgradePanelController(
+      ViewMaker<SuperManagerUpgradePanelView> createView, ISuperManagerProvider& owned,
+      ISuperManagerPreviewModelPool& previews, ISuperManagerData& data, ISuperCashToGemsModel& missingGems,
+      IPurchaseConfirmPopupService& confirmations, IViewContextFactory<TooltipPanelInstaller>& tooltips,
+      const SuperManagerRarityConfig& rarities, Lazy<IIapOfferModelProvider> offers, Lazy<IIapModel> store,
+      IEventBus& bus));
 
  private:
   void InitializeView() override;
+  // "Get Now" and the store's price of the offer that sells the super manager early.
+  std::string GetEarlyText(const ISuperManagerPreSaleOffer& offer) const;
   void ShowOwned(ISuperManagerModel& model);
   void ShowPreview(const ISuperManagerPreviewModel& preview, int level, const ISuperManagerPreSaleOffer* offer);
   // What an owned super manager and a preview share: headline, rarity, area, flavour, portrait; the rest locked or not.
@@ -122,6 +127,9 @@ class SuperManagerUpgradePanelController final : public LegacyLazyPanelControlle
   IPurchaseConfirmPopupService& confirmations_;
   IViewContextFactory<TooltipPanelInstaller>& tooltips_;
   const SuperManagerRarityConfig& rarities_;
+  // The offers and the store are made after this panel, from the items.
+  Lazy<IIapOfferModelProvider> offers_;
+  Lazy<IIapModel> store_;
   IEventBus& bus_;
   ICustomLifecycle& shown_;
   std::array<std::optional<SuperManagerPassiveType>, SuperManagerUpgradePanelView::PassiveLineCount> shownPassives_;

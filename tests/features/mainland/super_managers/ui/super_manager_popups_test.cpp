@@ -87,7 +87,8 @@ TEST_F(SuperManagerPopupsTest, APreSalePreviewOffersTheEarlyPurchase) {
   std::vector<int> opened;
   GlobalBus().OnEvent<OpenFullscreenOfferPanelCommand>().Subscribe(
       subscriptions_, [&opened](const OpenFullscreenOfferPanelCommand& open) { opened.push_back(open.Id); });
-  Play("wait 1\nsee GetEarlyButton\nno UpgradeButton\ntap GetEarlyButton\nwait 1");
+  // The button names the price of the offer that it opens.
+  Play("wait 1\nsee GetEarlyButton\nsee \"Get Now  $\"\nno UpgradeButton\ntap GetEarlyButton\nwait 1");
   EXPECT_EQ(opened, std::vector<int>{offer->OfferId()});
   GlobalBus().Publish(OpenSuperManagerPreviewUpgradePanelCommand{.ManagerId = 10001, .SuperManagerLevel = 1});
   Play("wait 1\nno GetEarlyButton");
