@@ -263,9 +263,13 @@ std::string GetGenericRewardPopupDescription(const IConsumable& item, double amo
     case ConsumableType::Boost: return GetDescription(item);
     case ConsumableType::InstantCash:
       return GetInstantCashDuration(AsInstantCash(item)) + " " + ScriptLocalization::Get("Instant Cash Item");
-    case ConsumableType::SuperCash:
-      return NumberFormatter::MinifySuperCash(static_cast<double>(static_cast<std::int64_t>(amount)), false) + " " +
-             ScriptLocalization::Get("Super Cash");
+    // The amount counts items here: each pays its own super cash.
+    case ConsumableType::SuperCash: {
+      const auto count = static_cast<int>(amount);
+      if (const auto* superCash = dynamic_cast<const ISuperCashConsumable*>(&item))
+        return GetShortSuperCashText(*superCash, count);
+      return Format("{0} {1}", count, ScriptLocalization::Get("Super Cash"));
+    }
     case ConsumableType::SkillPoint:
     case ConsumableType::MysteryReward:
       return NumberFormatter::ToInvariantCultureString(amount) + "x " + GetDescription(item);
