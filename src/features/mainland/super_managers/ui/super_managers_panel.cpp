@@ -245,7 +245,11 @@ SuperManagersPanelLinks::SuperManagersPanelLinks(SuperManagersPanelView& view, R
   view.InfoButton.OnClick().Subscribe(disposer, [&bus] { bus.Publish<OpenSuperManagersInfoPanelCommand>(); });
   view.InstantGemsButton.OnClick().Subscribe(
       disposer, [&shop] { shop.OpenShop(ShopCategoryType::Gems, InteractionAccessPoint::LinkSuperManager); });
-  arrows.BindToBoolObservable(disposer, mainland.MainlandFeatureTutorialActive(), view.MainlandTutorialArrowParent);
+  // One arrow at a time: the way back to the mainland waits while the hire is the step to take.
+  const Observable<bool> backToMainland =
+      CombineLatest(mainland.MainlandFeatureTutorialActive(), mainland.ShouldDisplaySuperManagerArrow(),
+                    [](bool mainlandStep, bool hireStep) { return mainlandStep && !hireStep; });
+  arrows.BindToBoolObservable(disposer, backToMainland, view.MainlandTutorialArrowParent);
 }
 
 SuperManagersPanelController::SuperManagersPanelController(
