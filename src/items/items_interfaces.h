@@ -46,8 +46,29 @@ class IConsumableData {
   virtual int Id() const = 0;
 };
 
+// The texts of an item whose kind a feature brings, which the items' texts (ConsumableTexts) do not know: the item
+// says them itself, and its Description is what it is.
+class IConsumableKindTexts {
+ public:
+  virtual ~IConsumableKindTexts() = default;
+  // A few words beside its picture and count: "3 Rare Chest".
+  virtual std::string SimpleDescription() const = 0;
+  // What an offer's preview shows of `count` items.
+  virtual std::string PreviewDescription(int count) const = 0;
+  // The text on a season level's reward tile.
+  virtual std::string SeasonRewardDescription(int count) const = 0;
+  // The reward popup's line for `amount` items.
+  virtual std::string RewardPopupDescription(double amount) const = 0;
+  // The tag of the item's icon inside a text.
+  virtual std::string InlineSprite() const = 0;
+  // How much one item stands for in a transaction.
+  virtual double Amount() const = 0;
+};
+
 class IConsumable : public IConsumableData {
  public:
+  // Its kind's own texts; none for the kinds whose texts the items know.
+  virtual const IConsumableKindTexts* KindTexts() const { return nullptr; }
   // Applies the item now.
   virtual void Activate(ConsumableContext context) = 0;
   // Takes one into the inventory; a kind that cannot be stored applies itself instead.

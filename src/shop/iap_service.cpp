@@ -9,6 +9,7 @@
 #include "framework/events/event_bus.h"
 #include "savegame/model/savegame_events.h"
 #include "savegame/model/savegame_interfaces.h"
+#include "shop/granted_purchases.h"
 #include "shop/offers/offer_config.h"
 #include "shop/shop_config.h"
 #include "shop/store.h"
@@ -31,12 +32,13 @@ const ShopConfig::CategoryConfig& ShopConfig::Category(lw::ShopCategoryType type
 }
 
 IapService::IapService(IStore& store, IIapData& catalogue, const IapOfferConfig& offers,
-                       IRemoteOfferDataService& remote, ISavegameSaving& saving, IEventBus& bus, ILogger& logger,
-                       IDisposer& disposer)
+                       IRemoteOfferDataService& remote, ISavegameSaving& saving, GrantedPurchases& granted,
+                       IEventBus& bus, ILogger& logger, IDisposer& disposer)
     : store_(store),
       offers_(offers),
       remote_(remote),
       saving_(saving),
+      granted_(granted),
       bus_(bus),
       logger_(logger),
       disposer_(disposer),
@@ -141,6 +143,11 @@ void IapService::OnStoreEvent(const StoreEvent& event) {
 
 void IapService::DeliverUnfinished() {
   for (const StoreTransaction& transaction : store_.UnfinishedTransactions()) Deliver(transaction);
+  std::vector<std::string> unfinished;
+  for (const StoreTransaction& transaction : store_.UnfinishedTransactions()) {
+    unfinished.push_back(transaction.TransactionId);
+  }
+  granted_.KeepOnly(unfinished);
 }
 
 void IapService::Deliver(const StoreTransaction& transaction) {
@@ -175,7 +182,10 @@ void IapService::Deliver(const StoreTransaction& transaction) {
 }
 
 void IapService::FinishWhenSaved(const std::string& transactionId) {
-  if (saving_.SaveNow()) return store_.FinishTransaction(transactionId);
+  if (saving_.SaveNow()) {
+    granted_.Add(transactionId);
+    return store_.FinishTransaction(transactionId);
+  }
   if (std::ranges::find(unsaved_, transactionId) != unsaved_.end()) return;
   unsaved_.push_back(transactionId);
   logger_.Warning("Purchase {0} is granted, but no save holds it yet; it stays unfinished until one does",

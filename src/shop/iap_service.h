@@ -10,6 +10,7 @@
 
 namespace lw {
 
+class GrantedPurchases;
 class IEventBus;
 class ILogger;
 class IRemoteOfferDataService;
@@ -20,16 +21,17 @@ struct IapOfferConfig;
 // The purchase hand-off over the store. An approved purchase goes to the receiver of the game level; it is finished in
 // the store only once the receiver has granted it, or found it granted already, and a save of the savegame that holds
 // the grant has succeeded: right after the grant, or, where that save fails (a full disk), the first later one that
-// writes the savegame whole again. One that cannot be granted now (no game level, no offer, an item that throws) stays
-// unfinished and comes again after the next game build; so does one whose grant no save has held before a restart.
-// One that the receiver refuses, for a one-time product owned already, is refunded at once: nothing was granted.
-// Besides the catalogue's products it sells those of offers that messages describe, under the store ids that the offer
-// config allows them.
+// writes the savegame whole again. Before the store hears of it, it is noted among the granted purchases, which outlast
+// a savegame whose record of them is lost. One that cannot be granted now (no game level, no offer, an item that
+// throws) stays unfinished and comes again after the next game build; so does one whose grant no save has held before a
+// restart. One that the receiver refuses, for a one-time product owned already, is refunded at once: nothing was
+// granted. Besides the catalogue's products it sells those of offers that messages describe, under the store ids that
+// the offer config allows them.
 class IapService final : public Implements<IIapService, IPurchaseReceiverRegistry> {
  public:
   LW_INJECT(IapService(IStore& store, IIapData& catalogue, const IapOfferConfig& offers,
-                       IRemoteOfferDataService& remote, ISavegameSaving& saving, IEventBus& bus, ILogger& logger,
-                       IDisposer& disposer));
+                       IRemoteOfferDataService& remote, ISavegameSaving& saving, GrantedPurchases& granted,
+                       IEventBus& bus, ILogger& logger, IDisposer& disposer));
 
   // Starts the store with every product of the catalogue.
   void Start();
@@ -59,6 +61,7 @@ class IapService final : public Implements<IIapService, IPurchaseReceiverRegistr
   const IapOfferConfig& offers_;
   IRemoteOfferDataService& remote_;
   ISavegameSaving& saving_;
+  GrantedPurchases& granted_;
   IEventBus& bus_;
   ILogger& logger_;
   IDisposer& disposer_;

@@ -4,18 +4,27 @@
 
 #include "framework/events/event_bus.h"
 #include "savegame/model/offer_records.h"
+#include "shop/granted_purchases.h"
 #include "shop/shop_events.h"
 #include "utility/logging/logger.h"
 
 namespace lw {
 
-PurchaseProcessor::PurchaseProcessor(IIapOfferModelProvider& offers, IapSavegame& record, IEventBus& bus,
-                                     ILogger& logger)
-    : offers_(offers), record_(record), bus_(bus), logger_(logger) {}
+PurchaseProcessor::PurchaseProcessor(IIapOfferModelProvider& offers, IapSavegame& record,
+                                     const GrantedPurchases& granted, IEventBus& bus, ILogger& logger)
+    : offers_(offers), record_(record), granted_(granted), bus_(bus), logger_(logger) {}
 
 IPurchaseReceiver::Outcome PurchaseProcessor::Receive(const IapProductTransaction& transaction) {
   if (std::ranges::find(record_.GrantedTransactionIds, transaction.TransactionId) !=
       record_.GrantedTransactionIds.end()) {
+    return Outcome::AlreadyGranted;
+  }
+  if (granted_.Holds(transaction.TransactionId)) {
+    logger_.Warning(
+        "Purchase {0} was granted and saved before, but the savegame lost its record of it; it is not "
+        "granted again",
+        transaction.TransactionId);
+    record_.GrantedTransactionIds.push_back(transaction.TransactionId);
     return Outcome::AlreadyGranted;
   }
   IIapOffer* offer = offers_.GetIapOffer(transaction.IapProduct.Id);

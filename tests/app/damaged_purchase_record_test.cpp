@@ -55,6 +55,8 @@ TEST_F(DamagedPurchaseRecord, TheStoresRedeliveryPaysOnce) {
     damaged.Backup ? Write("savegame_bkp.json", damaged.Backup->ToString())
                    : static_cast<void>(files::Remove(dataFolder_.File("savegame_bkp.json")));
     Write("store_ledger.json", approved);
+    // Without the list of granted purchases beside the savegame, what reads of the files alone must tell.
+    files::Remove(dataFolder_.File("granted_purchases.json"));
     Play("ready\nwait 3");
     EXPECT_EQ(SuperCash(), 520);
     EXPECT_EQ(Unfinished(), 0u);

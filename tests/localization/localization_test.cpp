@@ -60,7 +60,7 @@ TEST(Texts, EachLanguageKeepsOneWordPerThing) {
   constexpr Refused Cases[] = {
       {"texts/de.json", "Super Cash", "Supergeld"}, {"texts/de.json", "Superbargeld", "Supergeld"},
       {"texts/de.json", "Edelstein", "Juwelen"},    {"texts/de.json", "Super-Manager", "Supermanager"},
-      {"texts/ja.json", "宝石", "ジェム"},
+      {"texts/ja.json", "宝石", "ジェム"},          {"texts/ja.json", "スーパーキャッシュ", "Sキャッシュ"},
   };
   for (const Refused& refused : Cases) {
     const Json texts = Json::Parse(ReadContent(refused.File));

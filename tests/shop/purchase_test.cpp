@@ -164,7 +164,9 @@ TEST_F(PurchaseTest, TheBoughtPopupClosesItselfAfterItsTime) {
       "see \"You bought:\"\nwait 2\nsee \"You bought:\"\nwait 3\nno \"You bought:\"");
 }
 
-// A kill is a restart on files as they were at that moment: the savegame of the last save, and the ledger.
+// A kill is a restart on files as they were at that moment: the savegame of the last save, the list of granted
+// purchases and the ledger. Both savegame files cut ahead of the record of granted purchases lose that record, but not
+// the super cash before it.
 TEST_F(PurchaseTest, AKillAtAnyMomentOfAPurchaseGrantsItOnce) {
   Play("ready\nwait 2\ntap IapShopButton\nwait 1\ntap \"$4.99\"\nwait 0.5\ntap Confirm\nwait 0.1");
   EXPECT_EQ(SuperCash(), 20);
@@ -173,24 +175,41 @@ TEST_F(PurchaseTest, AKillAtAnyMomentOfAPurchaseGrantsItOnce) {
   Wait(2);
   EXPECT_EQ(SuperCash(), 520);
   const std::string savedAfter = Read("savegame.json");
+  const std::string cutAfter = savedAfter.substr(0, savedAfter.find("\"Iaps\""));
+  ASSERT_LT(cutAfter.size(), savedAfter.size());
+  const std::string noted = Read("granted_purchases.json");
   const std::string finished = Read("store_ledger.json");
   Restart();
 
+  const std::string none;
   const struct {
     const char* Moment;
     const std::string& Savegame;
+    const std::string& Backup;
+    const std::string& Granted;
     const std::string& Ledger;
-  } kills[] = {{"confirmed, or granted but not saved", savedBefore, confirmed},
-               {"saved, not finished in the store", savedAfter, confirmed},
-               {"finished", savedAfter, finished}};
+  } kills[] = {
+      {"confirmed, or granted but not saved", savedBefore, none, none, confirmed},
+      {"saved, not yet noted as granted", savedAfter, none, none, confirmed},
+      {"noted as granted, not finished in the store", savedAfter, none, noted, confirmed},
+      {"not finished, and both savegame files cut ahead of the purchases", cutAfter, cutAfter, noted, confirmed},
+      {"finished", savedAfter, none, noted, finished},
+  };
   for (const auto& kill : kills) {
     SCOPED_TRACE(kill.Moment);
-    Write("savegame.json", kill.Savegame);
-    files::Remove(dataFolder_.File("savegame_bkp.json"));
+    const auto put = [this](const char* file, const std::string& content) {
+      content.empty() ? files::Remove(dataFolder_.File(file)) : Write(file, content);
+    };
+    put("savegame.json", kill.Savegame);
+    put("savegame_bkp.json", kill.Backup);
+    put("granted_purchases.json", kill.Granted);
     Write("store_ledger.json", kill.Ledger);
-    Play("ready\nwait 3");
+    const bool cut = &kill.Savegame == &cutAfter;
+    Play(std::string(cut ? "expect-error \"Can't parse json\"\nexpect-error \"Loading Savegame failed\"\n" : "") +
+         "ready\nwait 3");
     EXPECT_EQ(SuperCash(), 520);
     EXPECT_EQ(Unfinished(), 0u);
+    EXPECT_EQ(Resolve<IapSavegame>().GrantedTransactionIds.size(), 1u);
     Restart();
     Play("ready\nwait 3");
     EXPECT_EQ(SuperCash(), 520);

@@ -4,6 +4,7 @@
 #include "app/wiring.h"
 #include "currency/super_cash.h"
 #include "engine/container/container.h"
+#include "features/collection/chest_item.h"
 #include "features/collection/chest_models.h"
 #include "features/collection/chest_sources.h"
 #include "features/collection/collection_setup.h"
@@ -11,6 +12,7 @@
 #include "features/collection/ui/collection_first_steps.h"
 #include "framework/events/dispatcher.h"
 #include "framework/events/event_bus.h"
+#include "items/consumables/consumable_kinds.h"
 #include "items/items_interfaces.h"
 #include "map/model/map_model.h"
 #include "mine/bonus/bonus_tree.h"
@@ -101,6 +103,7 @@ void BindCollectionModels(Container& game) {
 void WireCollection(Wiring& wiring) {
   wiring.Bind(Phase::Project, BindCollectionContent);
   wiring.Create(Phase::Project, CheckCollectionContent);
+  wiring.Create(Phase::Project, [](Container& project) { RegisterChestItemKind(project.Resolve<ConsumableKinds>()); });
   wiring.Bind(Phase::Savegame, [](Container& savegame) {
     savegame.BindSingle<ChestNotificationModel>();
     savegame.BindSingle<CollectibleRewardsPersistence>();

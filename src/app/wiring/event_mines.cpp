@@ -32,6 +32,8 @@ void BindEventMines(Container& project) {
   project.BindSingle<EventMineProxyService>().NonLazy();
   project.BindSingle<EventMineDifficultyProvider>();
   project.BindSingle<EventMineLook>();
+  // The shop asks the event for the pictures of its offers and tells it when they were seen.
+  project.BindSingle<EventShopOffers>();
 }
 
 }  // namespace

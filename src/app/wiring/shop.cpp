@@ -9,6 +9,7 @@
 #include "shop/deliveries/delivery_tile.h"
 #include "shop/deliveries/offer_popups.h"
 #include "shop/deliveries/purchase_bonus.h"
+#include "shop/granted_purchases.h"
 #include "shop/iap_importer.h"
 #include "shop/iap_model.h"
 #include "shop/iap_persistence.h"
@@ -56,6 +57,7 @@ void WireShop(Wiring& wiring) {
     project.BindSingle<StandInMessaging>().NonLazy();
     project.BindSingle<IapImporter>();
     project.BindSingle<StandInStore>();
+    project.BindSingle<GrantedPurchases>();
     project.BindSingle<IapService>();
     project.BindSingle<PurchaseReporting>().NonLazy();
   });

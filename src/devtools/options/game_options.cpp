@@ -100,6 +100,7 @@ MostUsedCheatsContainer::MostUsedCheatsContainer(const DebugOptions& root)
   offer("Cash", "SuperCash", "SuperCashAmount");
   offer("Testing", "CopyPlayerInformation");
   offer("Cash", "GiveMeZeroOfAllCurrencies");
+  offer("Consumables", "RemoveAllConsumables");
   offer("Cash", "MaxOutMine");
   offer("Cash", "UnlockAllMinesInNormalContinents");
   offer("Event Mine", "SetFiveSecondsToEventStart");

@@ -102,8 +102,7 @@ void Attributes::RequireAllRead() const {
 }
 
 const TemplateAttribute* Attributes::Find(std::string_view name) const {
-  if (prefix_.empty()) return element_.Find(name);
-  return element_.MayHave(prefix_, name) ? element_.Find(prefix_ + std::string(name)) : nullptr;
+  return prefix_.empty() ? element_.Find(name) : element_.Find(prefix_ + std::string(name));
 }
 
 const TemplateAttribute* Attributes::Read(std::string_view name) {

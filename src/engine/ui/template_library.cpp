@@ -133,18 +133,7 @@ void SourcePlace::Fail(const std::string& problem) const {
   throw ContentError(std::string(File), Line, problem);
 }
 
-void TemplateElement::Complete() {
-  NameBits = 0;
-  for (const TemplateAttribute& attribute : Attributes) {
-    const std::string_view name = attribute.Name;
-    NameBits |= NameBit(name.size(), name.empty() ? 0 : name.front(), name.empty() ? 0 : name.back());
-  }
-  NamedAttributes = Attributes.size();
-  for (TemplateElement& child : Children) child.Complete();
-}
-
 const TemplateAttribute* TemplateElement::Find(std::string_view name) const {
-  if (!MayHave({}, name)) return nullptr;
   const auto found = std::ranges::find(Attributes, name, &TemplateAttribute::Name);
   return found == Attributes.end() ? nullptr : &*found;
 }
@@ -163,7 +152,6 @@ const TemplateElement& TemplateLibrary::Template(std::string_view name) {
   Expand(root, 0);
   ApplyStyles(root);
   root.RootOf = name;
-  root.Complete();
   return templates_.emplace(name, std::move(root)).first->second;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -39,29 +38,6 @@ struct TemplateElement {
   std::vector<TemplateElement> Children;
 
   const TemplateAttribute* Find(std::string_view name) const;
-  // False when no attribute is named `prefix` and `name` together. Building a view asks for many names that are not
-  // there, which a complete element tells without comparing any.
-  bool MayHave(std::string_view prefix, std::string_view name) const {
-    if (Attributes.empty()) return false;
-    // Attributes added or taken since the element was completed make its bits stale.
-    if (NamedAttributes != Attributes.size()) return true;
-    const std::string_view first = prefix.empty() ? name : prefix;
-    return (NameBits & NameBit(prefix.size() + name.size(), first.empty() ? 0 : first.front(),
-                               name.empty() ? (prefix.empty() ? 0 : prefix.back()) : name.back())) != 0;
-  }
-  // Notes the names of this element's attributes, and of those below it, once none of them changes any more.
-  void Complete();
-
-  // Of the names when complete: one bit for each, by its length and its ends, and how many there were.
-  std::uint64_t NameBits = 0;
-  std::size_t NamedAttributes = 0;
-
- private:
-  static std::uint64_t NameBit(std::size_t length, char first, char last) {
-    return std::uint64_t{1} << ((length * 7 + static_cast<unsigned char>(first) * 3 +
-                                 static_cast<unsigned char>(last)) &
-                                63);
-  }
 };
 
 // Reads the view templates in content/views, each once, and the styles and colours in content/views/styles.

@@ -10,6 +10,7 @@
 #include "features/skills/skill_effects.h"
 #include "features/skills/skills_events.h"
 #include "framework/events/event_bus.h"
+#include "managers/area/manager_events.h"
 #include "managers/model/manager_data.h"
 #include "map/model/map_model.h"
 #include "mine/bonus/bonus_events.h"

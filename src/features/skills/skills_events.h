@@ -29,10 +29,4 @@ struct SkillTreeResetEvent {};
 // The game-scene build is past the collectibles, long after the trees were built.
 struct SkillFactoryInitializedEvent {};
 
-// The skill factors of the managers of an area, or their hire cost, changed.
-struct CorridorManagerSkillChangedEvent {};
-struct ElevatorManagerSkillChangedEvent {};
-struct GroundManagerSkillChangedEvent {};
-struct ManagerSkillCostSkillChangedEvent {};
-
 }  // namespace lw

@@ -4,7 +4,9 @@
 
 #include "items/consumables/consumable_texts.h"
 #include "items/items_interfaces.h"
+#include "localization/script_localization.h"
 #include "player_services/ab_test_features.h"
+#include "utility/formatting/number_formatter.h"
 
 namespace lw {
 
@@ -29,10 +31,15 @@ ConsumableFeedbackStrategy::ConsumableFeedbackStrategy(ConsumableFeedback reques
 }
 
 FeedbackVto ConsumableFeedbackStrategy::GetFeedbackVto() const {
-  return {.Header = header_,
-          .Footer = ConsumableTexts::GetGenericRewardPopupDescription(consumable_, amount_),
-          .ItemSprite = Sprite::Named(SpriteName()),
-          .ShowNextFeedbackAfterTime = 4};
+  return {
+      .Header = header_, .Footer = Footer(), .ItemSprite = Sprite::Named(SpriteName()), .ShowNextFeedbackAfterTime = 4};
+}
+
+// The popup's callers hand over the super cash that a reward pays in all, not a count of items.
+std::string ConsumableFeedbackStrategy::Footer() const {
+  if (consumable_.Type() != ConsumableType::SuperCash)
+    return ConsumableTexts::GetGenericRewardPopupDescription(consumable_, amount_);
+  return Format("{0} {1}", NumberFormatter::MinifySuperCash(amount_, false), ScriptLocalization::Get("Super Cash"));
 }
 
 void ConsumableFeedbackStrategy::CloseFeedback() {

@@ -25,6 +25,7 @@ class ConsumableFeedbackStrategy final : public FlyingRewardFeedbackStrategy {
 
  private:
   std::string SpriteName() const;
+  std::string Footer() const;
 
   IConsumable& consumable_;
   std::string header_;

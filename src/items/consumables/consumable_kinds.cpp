@@ -17,6 +17,10 @@ void ConsumableKinds::MakeItems(Container& game, ConsumableItemModelPool& pool, 
     if (items.GetConsumableType(id) == type) kind.Make(game, pool, id);
 }
 
+void ConsumableKinds::MakeItem(Container& game, ConsumableItemModelPool& pool, ConsumableType type, int id) const {
+  Kind(type).Make(game, pool, id);
+}
+
 std::string ConsumableKinds::Sprite(ConsumableType type, int id) const {
   const auto kind = kinds_.find(type);
   if (kind == kinds_.end() || !kind->second.Sprite) return {};

@@ -17,6 +17,9 @@ struct ConsumableKind {
   Callback<void(Container& game, ConsumableItemModelPool& pool, int id)> Make;
   // The picture of one item, when the kind has one of its own at the moment; empty keeps the configured one.
   Callback<std::string(int id)> Sprite = nullptr;
+  // Whether the items' step makes it, in table order, because what it needs is there before the items: an item
+  // whose place among the others shows.
+  bool WithTheItems = false;
 };
 
 // The kinds of item that the features bring, by `ConsumableType` (project level); each feature's wiring registers its
@@ -27,10 +30,13 @@ class ConsumableKinds {
   // Throws InvalidOperationError for a kind that is registered already.
   void Register(ConsumableType type, ConsumableKind kind);
   bool Contains(ConsumableType type) const { return kinds_.contains(type); }
+  bool MadeWithTheItems(ConsumableType type) const { return Contains(type) && Kind(type).WithTheItems; }
 
   // An item and its entry for each row of that kind, in table order. Throws InvalidOperationError for a kind that is
   // not registered.
   void MakeItems(Container& game, ConsumableItemModelPool& pool, ConsumableType type) const;
+  // The item and entry of the one row `id` of that kind.
+  void MakeItem(Container& game, ConsumableItemModelPool& pool, ConsumableType type, int id) const;
   // The kind's own picture of the item; empty when it has none.
   std::string Sprite(ConsumableType type, int id) const;
 

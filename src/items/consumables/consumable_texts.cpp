@@ -3,7 +3,6 @@
 #include "engine/core/errors.h"
 #include "engine/core/numeric.h"
 #include "engine/core/strings.h"
-#include "features/collection/collection_interfaces.h"
 #include "items/consumables/consumables.h"
 #include "localization/script_localization.h"
 #include "mine/economy/cash_model.h"
@@ -28,23 +27,6 @@ const ISuperCashConsumable& AsSuperCash(const IConsumable& item) {
 const SkillPointConsumable& AsSkillPoints(const IConsumable& item) {
   return dynamic_cast<const SkillPointConsumable&>(item);
 }
-const IChestConsumable& AsChest(const IConsumable& item) {
-  return dynamic_cast<const IChestConsumable&>(item);
-}
-
-// The name of the item's chest type; the item of any chest goes by the plain word.
-std::string ChestName(const IConsumable& item) {
-  const int type = AsChest(item).ChestType();
-  return type == AnyChestType ? ScriptLocalization::Get("Chest")
-                              : ScriptLocalization::Get(ChestTypeNameTerm(static_cast<ChestType>(type)));
-}
-
-// The item of any chest shows as a common one.
-ChestType ChestIconType(const IConsumable& item) {
-  const int type = AsChest(item).ChestType();
-  return type == AnyChestType ? ChestType::Normal : static_cast<ChestType>(type);
-}
-
 std::string Duration(std::int64_t seconds, bool longForm) {
   const auto value = static_cast<double>(seconds);
   return longForm ? NumberFormatter::ConvertTimeToLongString(value) : NumberFormatter::ConvertTimeToString(value);
@@ -136,6 +118,7 @@ std::string GetConsumableDuration(const IConsumable& item) {
 }
 
 std::string GetEventSeasonRewardDescription(const IConsumable& item, int count) {
+  if (const auto* own = item.KindTexts()) return own->SeasonRewardDescription(count);
   switch (item.Type()) {
     case ConsumableType::Boost: return GetBoostDuration(AsBoost(item), true);
     case ConsumableType::InstantCash: return GetInstantCashDuration(AsInstantCash(item), true);
@@ -146,7 +129,6 @@ std::string GetEventSeasonRewardDescription(const IConsumable& item, int count) 
       return std::to_string(count);
     case ConsumableType::Gems: return std::to_string(count);
     case ConsumableType::SkillPoint: return Format("x{0}", GetRewardAmount(item, count));
-    case ConsumableType::Chest: return Format("x{0}", count);
     case ConsumableType::Avatar: return ScriptLocalization::Get("Avatar");
     default: return {};
   }
@@ -212,6 +194,7 @@ std::string GetKind(const IConsumable& item) {
 }
 
 std::string GetDescription(const IConsumable& item) {
+  if (item.KindTexts()) return item.Description();
   switch (item.Type()) {
     case ConsumableType::Boost:
       return ScriptLocalization::Get("GlobalIncreaseBoostDescription", GetBoostDuration(AsBoost(item)),
@@ -232,12 +215,12 @@ std::string GetDescription(const IConsumable& item) {
     case ConsumableType::SuperManager: return ScriptLocalization::Get("SuperManager");
     case ConsumableType::Avatar: return AvatarName(item);
     case ConsumableType::SeasonPass: return ScriptLocalization::Get("EventSeasonPassConsumable");
-    case ConsumableType::Chest: return ChestName(item);
     default: return NoTextOfKind("Description", item.Type());
   }
 }
 
 std::string GetFeaturedOfferPreviewItemDescription(const IConsumable& item, int count) {
+  if (const auto* own = item.KindTexts()) return own->PreviewDescription(count);
   switch (item.Type()) {
     case ConsumableType::Boost: return InLineStringSpriteService::GetClockIcon() + GetBoostDuration(AsBoost(item));
     // Like a boost's: the hours of income that it pays, beside a clock.
@@ -255,18 +238,17 @@ std::string GetFeaturedOfferPreviewItemDescription(const IConsumable& item, int 
     case ConsumableType::SuperManager: return SuperManagerName(item);
     case ConsumableType::Avatar: return ScriptLocalization::Get("Avatar");
     case ConsumableType::SeasonPass: return ScriptLocalization::Get("{0}x", 1);
-    case ConsumableType::Chest: return ScriptLocalization::Get("{0}x", count);
     default: return NoTextOfKind("GetFeaturedOfferPreviewItemDescription", item.Type());
   }
 }
 
 std::string GetSimpleDescription(const IConsumable& item) {
+  if (const auto* own = item.KindTexts()) return own->SimpleDescription();
   switch (item.Type()) {
     case ConsumableType::Boost: return GetBoostDuration(AsBoost(item));
     case ConsumableType::InstantCash: return GetInstantCashDuration(AsInstantCash(item));
     case ConsumableType::WarehouseDecoration: return WithEmptyBlank("ImpossibleIslandDecorationReward");
     case ConsumableType::MysteryReward: return WithEmptyBlank("MysteryBoostTicket");
-    case ConsumableType::Chest: return Format("{0} {1}", AsChest(item).ChestAmount(), ChestName(item));
     default: return GetFeaturedOfferPreviewItemDescription(item, 0);
   }
 }
@@ -276,15 +258,19 @@ std::string GetBoostIncomeFactorDescription(const IConsumable& item) {
 }
 
 std::string GetGenericRewardPopupDescription(const IConsumable& item, double amount) {
+  if (const auto* own = item.KindTexts()) return own->RewardPopupDescription(amount);
   switch (item.Type()) {
     case ConsumableType::Boost: return GetDescription(item);
     case ConsumableType::InstantCash:
       return GetInstantCashDuration(AsInstantCash(item)) + " " + ScriptLocalization::Get("Instant Cash Item");
-    case ConsumableType::SuperCash:
-      return NumberFormatter::MinifySuperCash(static_cast<double>(static_cast<std::int64_t>(amount)), false) + " " +
-             ScriptLocalization::Get("Super Cash");
+    // The amount counts items here: each pays its own super cash.
+    case ConsumableType::SuperCash: {
+      const auto count = static_cast<int>(amount);
+      if (const auto* superCash = dynamic_cast<const ISuperCashConsumable*>(&item))
+        return GetShortSuperCashText(*superCash, count);
+      return Format("{0} {1}", count, ScriptLocalization::Get("Super Cash"));
+    }
     case ConsumableType::SkillPoint:
-    case ConsumableType::Chest:
     case ConsumableType::MysteryReward:
       return NumberFormatter::ToInvariantCultureString(amount) + "x " + GetDescription(item);
     case ConsumableType::Avatar: return AvatarName(item);
@@ -295,6 +281,7 @@ std::string GetGenericRewardPopupDescription(const IConsumable& item, double amo
 }
 
 std::string GetInlineSprite(const IConsumable& item) {
+  if (const auto* own = item.KindTexts()) return own->InlineSprite();
   switch (item.Type()) {
     case ConsumableType::Boost:
     case ConsumableType::InstantCash:
@@ -302,7 +289,6 @@ std::string GetInlineSprite(const IConsumable& item) {
     case ConsumableType::SuperCash: return InLineStringSpriteService::GetSuperCashIconInlineString();
     case ConsumableType::SkillPoint:
       return InLineStringSpriteService::GetSkillpointIcon(static_cast<SkillType>(AsSkillPoints(item).SkillType()));
-    case ConsumableType::Chest: return InLineStringSpriteService::GetChestIcon(ChestIconType(item));
     default: Refuse("Inline sprite", item.Type());
   }
 }
@@ -312,23 +298,23 @@ std::string GetInlineSprite(const IConsumable& item, int size) {
 }
 
 double GetConsumableAmount(const IConsumable& item) {
+  if (const auto* own = item.KindTexts()) return own->Amount();
   switch (item.Type()) {
     case ConsumableType::SuperCash: return AsSuperCash(item).SuperCashAmount();
     case ConsumableType::SkillPoint: return static_cast<double>(AsSkillPoints(item).SkillPointAmount());
     case ConsumableType::Gems: return AsGems(item).AmountToReceive();
-    case ConsumableType::Chest: return AsChest(item).ChestAmount();
     default: return 1;
   }
 }
 
 double GetGenericAmount(const IConsumable& item, int count) {
+  if (const auto* own = item.KindTexts()) return own->Amount() * count;
   switch (item.Type()) {
     case ConsumableType::Boost: return AsBoost(item).CompleteIncomeIncreaseFactor();
     case ConsumableType::InstantCash:
     case ConsumableType::MysteryReward: return count;
     case ConsumableType::SuperCash: return AsSuperCash(item).SuperCashAmount() * count;
     case ConsumableType::SkillPoint: return static_cast<double>(AsSkillPoints(item).SkillPointAmount()) * count;
-    case ConsumableType::Chest: return static_cast<double>(count) * AsChest(item).ChestAmount();
     default: Refuse("Amount", item.Type());
   }
 }

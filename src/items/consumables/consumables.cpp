@@ -6,7 +6,6 @@
 #include "ads/ads_persistence.h"
 #include "analytics/analytics_context.h"
 #include "currency/super_cash.h"
-#include "features/collection/collection_interfaces.h"
 #include "items/consumables/boost_time_reduction.h"
 #include "items/consumables/item_transactions.h"
 #include "items/decorations/decorations_interfaces.h"
@@ -174,16 +173,6 @@ SkillPointConsumable::SkillPointConsumable(int id, IItemShopData& items, ISkillP
       amount_(items.SkillPointAmount(id)),
       skillType_(items.SkillPathId(id)),
       isDaily_(items.IsDaily(id)) {}
-
-ChestConsumable::ChestConsumable(IItemShopData& items, int id, InventorySavegame& inventory,
-                                 ICollectibleRewardsModel& rewards)
-    : Implements(id, inventory), items_(items), rewards_(rewards) {}
-
-void ChestConsumable::Activate(ConsumableContext) {
-  const int type = ChestType();
-  if (type == AnyChestType) return rewards_.AddChests(ChestAmount());
-  rewards_.AddChestByType(ChestAmount(), static_cast<lw::ChestType>(type));
-}
 
 std::string SkillPointConsumable::Name() const {
   return Format("SkillPoint_{0}_{1}", EnumName(static_cast<lw::SkillType>(skillType_)), amount_);

@@ -12,7 +12,6 @@
 namespace lw {
 
 class IBoostTimeReductionData;
-class ICollectibleRewardsModel;
 class IDecorationData;
 class IDecorationPersistence;
 class IDecorationsConfig;
@@ -158,26 +157,6 @@ class SkillPointConsumable final : public Implements<AbstractConsumable, ISkillP
   std::int64_t amount_;
   int skillType_;
   bool isDaily_;
-};
-
-// Chests for the collection: granting it, in either way, adds its chests to the player's stacks. The table is read at
-// each use. An item of any chest (type -1) adds chests of rolled types.
-class ChestConsumable final : public Implements<AbstractConsumable, IChestConsumable> {
- public:
-  LW_INJECT(ChestConsumable(IItemShopData& items, int id, InventorySavegame& inventory,
-                            ICollectibleRewardsModel& rewards));
-
-  ConsumableType Type() const override { return ConsumableType::Chest; }
-  bool IsDaily() const override { return items_.IsDaily(Id()); }
-  std::string Name() const override { return "Chest"; }
-  int ChestType() const override { return items_.ChestType(Id()); }
-  int ChestAmount() const override { return items_.ChestAmount(Id()); }
-  void Activate(ConsumableContext context) override;
-  void Receive(ConsumableContext context) override { Activate(context); }
-
- private:
-  const IItemShopData& items_;
-  ICollectibleRewardsModel& rewards_;
 };
 
 // A warehouse decoration: granting it, in either way, first unlocks the decoration and then counts it, so that the

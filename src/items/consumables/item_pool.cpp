@@ -148,7 +148,12 @@ void CreateShopItems(Container& game, ConsumableItemModelPool& pool) {
     const double costs = items.SuperCashCost(id);
     const bool inItemShop = items.CanBeBoughtInItemShop(id);
     const ConsumableType type = items.GetConsumableType(id);
-    if (kinds.Contains(type)) continue;  // its feature makes it
+    if (kinds.Contains(type)) {
+      // A kind whose feature's models come before the items' keeps its place in table order; the others wait for
+      // their feature's step.
+      if (kinds.MadeWithTheItems(type)) kinds.MakeItem(game, pool, type, id);
+      continue;
+    }
     switch (type) {
       case ConsumableType::Boost:
         pool.Emplace<BoostShopItemModel>(game.Instantiate<BoostConsumable>(id), costs, inItemShop, superCash, lines,
@@ -164,9 +169,6 @@ void CreateShopItems(Container& game, ConsumableItemModelPool& pool) {
         break;
       case ConsumableType::SkillPoint:
         pool.Emplace<GrantingShopItemModel>(game.Instantiate<SkillPointConsumable>(id), items.CanBeBoughtInIapShop(id));
-        break;
-      case ConsumableType::Chest:
-        pool.Emplace<GrantingShopItemModel>(game.Instantiate<ChestConsumable>(id), items.CanBeBoughtInItemShop(id));
         break;
       case ConsumableType::NoAds:
         pool.Emplace<GrantingShopItemModel>(game.Instantiate<NoAdsConsumable>(id), false);

@@ -82,4 +82,10 @@ struct ManagerOpenSellPanelEvent {
   BasicManagerModel* Manager = nullptr;
 };
 
+// Skills changed the effect times of the managers of an area, or the hire cost of normal managers.
+struct CorridorManagerSkillChangedEvent {};
+struct ElevatorManagerSkillChangedEvent {};
+struct GroundManagerSkillChangedEvent {};
+struct ManagerSkillCostSkillChangedEvent {};
+
 }  // namespace lw

@@ -49,7 +49,8 @@ BasicManagerPoolModel::BasicManagerPoolModel(MineSavegame& mine, BasicManagerFac
       cash_(cash.ActiveCash()),
       areas_(areas),
       managers_(factory.CreateManagerModels(records_)) {
-  skills.HireCostSkillFactor.Subscribe(Disposer(), [this] { UpdateHireCosts(); });
+  UpdateHireCosts();
+  Subscribe<ManagerSkillCostSkillChangedEvent>([this](const ManagerSkillCostSkillChangedEvent&) { UpdateHireCosts(); });
   Subscribe<ManagerUnlockEvent>([this](const ManagerUnlockEvent& hire) { UnlockManager(hire.ManagerArea, hire.Tier); });
 }
 

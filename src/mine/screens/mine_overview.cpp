@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "framework/events/event_bus.h"
 #include "localization/script_localization.h"
+#include "managers/area/manager_events.h"
 #include "mine/production/corridor/corridor_info_panel.h"
 #include "mine/production/corridor/corridor_model.h"
 #include "mine/production/elevator/elevator_events.h"
@@ -41,8 +43,9 @@ T ByArea(ManagerArea area, T shafts, T elevator, T ground) {
 
 }  // namespace
 
-MineOverviewPanelModel::MineOverviewPanelModel(TierModel& tiers, ElevatorModel& elevator, GroundModel& ground)
-    : shafts_(tiers.CorridorModels()), elevator_(elevator), ground_(ground) {}
+MineOverviewPanelModel::MineOverviewPanelModel(TierModel& tiers, ElevatorModel& elevator, GroundModel& ground,
+                                               IEventBus& bus)
+    : shafts_(tiers.CorridorModels()), elevator_(elevator), ground_(ground), bus_(bus) {}
 
 MineThroughput MineOverviewPanelModel::Throughput() const {
   MineThroughput throughput{.Elevator = ManagedRate(elevator_), .Ground = ManagedRate(ground_)};
@@ -61,6 +64,8 @@ bool MineOverviewPanelModel::IsBoostedByManager(ManagerArea area) const {
 Observable<Unit> MineOverviewPanelModel::OnChanged() const {
   std::vector changes{AreaChanges(elevator_), AreaChanges(ground_)};
   for (const CorridorModel* shaft : shafts_) changes.push_back(AreaChanges(*shaft));
+  changes.push_back(bus_.OnEvent<CorridorManagerSkillChangedEvent, ElevatorManagerSkillChangedEvent,
+                                 GroundManagerSkillChangedEvent>());
   return Merge(changes);
 }
 

@@ -13,26 +13,28 @@ class CorridorModel;
 struct CorridorOpenOverviewPanelEvent;
 class ElevatorModel;
 class GroundModel;
+class IEventBus;
 class TierModel;
 
 // What the open mine's areas move by themselves at this moment: the managers' effects count, and an area without a
 // manager does not.
 class MineOverviewPanelModel {
  public:
-  LW_INJECT(MineOverviewPanelModel(TierModel& tiers, ElevatorModel& elevator, GroundModel& ground));
+  LW_INJECT(MineOverviewPanelModel(TierModel& tiers, ElevatorModel& elevator, GroundModel& ground, IEventBus& bus));
 
   MineThroughput Throughput() const;
   // For the shafts: whether any of them does.
   bool LacksManager(ManagerArea area) const;
   bool IsBoostedByManager(ManagerArea area) const;
 
-  // Emits at once, and whenever one of these may have changed.
+  // Emits at once, and whenever one of these may have changed: skills that change the managers' times count too.
   Observable<Unit> OnChanged() const;
 
  private:
   const std::vector<CorridorModel*>& shafts_;
   const ElevatorModel& elevator_;
   const GroundModel& ground_;
+  IEventBus& bus_;
 };
 
 // A line of the overview: one shaft, or one of the three areas.

@@ -4,7 +4,6 @@
 
 #include "analytics/purchase_interaction.h"
 #include "engine/ui/label.h"
-#include "features/events/events_interfaces.h"
 #include "framework/lifetime/disposer.h"
 #include "savegame/model/offer_records.h"
 #include "shop/offer_views/offer_views_events.h"
@@ -55,8 +54,7 @@ ShopCategoryBubbleController::ShopCategoryBubbleController(ShopCategoryBubble& b
                                                            IIapOfferModelProvider& offers, IOfferDataService& offerData,
                                                            IOfferImagesService& images, IapSavegame& record,
                                                            IPurchaseInteractionTrackingService& tracking,
-                                                           IBannerBubbleOfferProvider* banner,
-                                                           IEventMineProxyService* events)
+                                                           IBannerBubbleOfferProvider* banner, IEventShopOffers* events)
     : bubble_(bubble),
       category_(category),
       offer_(category.CategoryType(), offers, offerData, record, Disposer()),
@@ -138,11 +136,11 @@ void ShopCategoryBubbleController::OnBubbleClicked() {
   DismissNotifications(offer);
 }
 
-// The event notes in its own record that its offers were seen, so the dot stays gone for the rest of the event.
+// Seen once, the dot of a limited offer or of the event's offers stays gone.
 void ShopCategoryBubbleController::DismissNotifications(const IIapOffer& offer) {
   const IapType type = offer.IapType();
   if (type == IapType::LimitedOffer || type == IapType::EventOffer) category_.DismissAllNotifications(type);
-  if (type == IapType::EventOffer && events_) events_->SetOffersVisualized();
+  if (type == IapType::EventOffer && events_) events_->SetOffersSeen();
 }
 
 bool ShopCategoryBubbleController::BubbleShouldBeDismissed() const {

@@ -12,7 +12,6 @@ namespace lw {
 
 class IBannerBubbleOfferProvider;
 class ICustomLifecycle;
-class IEventMineProxyService;
 class IPurchaseInteractionTrackingService;
 struct IapSavegame;
 
@@ -54,7 +53,7 @@ class ShopCategoryBubbleController final : public AbstractController {
                                          IIapOfferModelProvider& offers, IOfferDataService& offerData,
                                          IOfferImagesService& images, IapSavegame& record,
                                          IPurchaseInteractionTrackingService& tracking,
-                                         IBannerBubbleOfferProvider* banner, IEventMineProxyService* events));
+                                         IBannerBubbleOfferProvider* banner, IEventShopOffers* events));
 
   // An offer of the running event, whose models exist only while the event runs.
   static bool IsEventOffer(const IIapOffer& offer);
@@ -72,7 +71,7 @@ class ShopCategoryBubbleController final : public AbstractController {
   IOfferImagesService& images_;
   IapSavegame& record_;
   IPurchaseInteractionTrackingService& tracking_;
-  IEventMineProxyService* events_;
+  IEventShopOffers* events_;
   ICustomLifecycle& timerLifecycle_;
   ICustomLifecycle& notificationLifecycle_;
   IIapOffer* current_ = nullptr;

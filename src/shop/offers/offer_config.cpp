@@ -5,7 +5,6 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/strings.h"
-#include "features/events/events_interfaces.h"
 #include "localization/localization_store.h"
 #include "localization/script_localization.h"
 #include "shop/shop_config.h"
@@ -226,26 +225,11 @@ std::vector<int> OfferDataService::GetIapsOfType(IapType type) const {
 }
 
 OfferImagesService::OfferImagesService(const IapOfferConfig& config, IRemoteOfferDataService& remote,
-                                       const IEventMineProxyService* events)
+                                       const IEventShopOffers* events)
     : config_(config), remote_(remote), events_(events) {}
 
-const OfferImages* OfferImagesService::EventOfferImages(int offerId) const {
-  if (!events_ || !events_->IsEventActive() || !events_->EventMineConfig().Value()) return nullptr;
-  const std::vector<int> offers = events_->EventOfferIds();
-  const std::optional<int> decoration = events_->DecorationOfferId();
-  const bool ofEvent = ContainsOfferId(offers, offerId) || (decoration && std::abs(*decoration) == std::abs(offerId));
-  if (!ofEvent) return nullptr;
-  try {
-    return &events_->GetOfferImages(offerId);
-  } catch (const ContentError& error) {
-    // A bundle without the pictures of an offer kind still sells it, with the catalogue's.
-    Logger("Offers").Warning(error, "The event's content has no pictures for offer {0}", offerId);
-    return nullptr;
-  }
-}
-
 const OfferImages* OfferImagesService::GetOfferImages(int offerId) const {
-  if (const OfferImages* event = EventOfferImages(offerId)) return event;
+  if (const OfferImages* event = events_ ? events_->EventOfferImages(offerId) : nullptr) return event;
   if (remote_.IsOfferDataAvailable(offerId))
     return &config_.Remote.GetOfferImages(remote_.GetMetaData(offerId).AssetId);
   if (!config_.IsOfferSettingsAvailable(offerId)) return nullptr;

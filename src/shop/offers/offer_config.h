@@ -10,7 +10,7 @@
 
 namespace lw {
 
-class IEventMineProxyService;
+class IEventShopOffers;
 
 class IIapData;
 struct ShopConfig;
@@ -193,7 +193,7 @@ class OfferDataService final : public Implements<IOfferDataService> {
 class OfferImagesService final : public Implements<IOfferImagesService> {
  public:
   LW_INJECT(OfferImagesService(const IapOfferConfig& config, IRemoteOfferDataService& remote,
-                               const IEventMineProxyService* events));
+                               const IEventShopOffers* events));
 
   const OfferImages* GetOfferImages(int offerId) const override;
   std::string GetCharacterSprite(int offerId) const override;
@@ -204,11 +204,9 @@ class OfferImagesService final : public Implements<IOfferImagesService> {
   const ProgressOfferExtraConfig& GetNonFullscreenOfferExtraConfig(int offerId) const override;
 
  private:
-  const OfferImages* EventOfferImages(int offerId) const;
-
   const IapOfferConfig& config_;
   IRemoteOfferDataService& remote_;
-  const IEventMineProxyService* events_;
+  const IEventShopOffers* events_;
 };
 
 }  // namespace lw

@@ -139,6 +139,18 @@ class IOfferImagesService {
   virtual const ProgressOfferExtraConfig& GetNonFullscreenOfferExtraConfig(int offerId) const = 0;
 };
 
+// The running event's part in the shop (project level), which the events bring; a game without events has none.
+class IEventShopOffers {
+ public:
+  virtual ~IEventShopOffers() = default;
+
+  // The event's own pictures of one of its offers (either sign); null for an offer of no running event, or while the
+  // event's content is not there or lacks them.
+  virtual const OfferImages* EventOfferImages(int offerId) const = 0;
+  // Notes in the event's record that the player saw its offers, so their dot stays gone for the rest of the event.
+  virtual void SetOffersSeen() = 0;
+};
+
 // Each local day brings either progress offers or limited offers: the first day of play progress, the next limited,
 // and so on; unlocking a progress offer on a limited day makes that day a progress day.
 class IOfferCycler {

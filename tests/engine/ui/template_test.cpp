@@ -90,24 +90,6 @@ TEST_F(TemplateTest, EveryTemplateOfTheGameFindsItsIncludesAndStyles) {
   }
 }
 
-// Each element of the game's templates tells the names of its attributes apart from others without comparing them, and
-// must never miss one, whole or with a prefix split off.
-TEST_F(TemplateTest, ACompleteElementFindsEachOfItsAttributes) {
-  const auto check = [](const TemplateElement& element, const auto& self) -> void {
-    for (const TemplateAttribute& attribute : element.Attributes) {
-      const TemplateAttribute* found = element.Find(attribute.Name);
-      ASSERT_TRUE(found && found->Name == attribute.Name) << attribute.Name << " of " << element.Place.File;
-      const std::string_view name = attribute.Name;
-      for (std::size_t split = 0; split <= name.size(); ++split) {
-        ASSERT_TRUE(element.MayHave(name.substr(0, split), name.substr(split))) << name << " split at " << split;
-      }
-    }
-    EXPECT_EQ(element.Find("no-such-attribute"), nullptr);
-    for (const TemplateElement& child : element.Children) self(child, self);
-  };
-  for (const std::string& name : TemplateLibrary::TemplateNames()) check(library_.Template(name), check);
-}
-
 TEST_F(TemplateTest, AViewTakesTheNearestNamesAndItsDataOrSaysWhatIsMissing) {
   library_.DefineTemplate("test/bad", R"(<Node name="Root"><Node name="Title"/></Node>)");
   EXPECT_EQ(FailureOf([&] { Instantiate<TitledView>("test/bad", canvas_); }),

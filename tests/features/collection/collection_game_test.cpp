@@ -25,7 +25,7 @@ namespace lw {
 namespace {
 
 // The shop's chest items: one for Normal chests, one that stands for any other.
-struct ChestItem final : IConsumable, IChestConsumable {
+struct ChestItem final : IConsumable, IChestConsumable, IConsumableKindTexts {
   ChestItem(int id, int chestType) : id_(id), chestType_(chestType) {}
   ConsumableType Type() const override { return ConsumableType::Chest; }
   ReactiveProperty<int> StoredAmount() const override { return stored_; }
@@ -37,6 +37,13 @@ struct ChestItem final : IConsumable, IChestConsumable {
   std::string Description() const override { return "Chest"; }
   int ChestType() const override { return chestType_; }
   int ChestAmount() const override { return 1; }
+  const IConsumableKindTexts* KindTexts() const override { return this; }
+  std::string SimpleDescription() const override { return "1 Chest"; }
+  std::string PreviewDescription(int) const override { return "1x"; }
+  std::string SeasonRewardDescription(int) const override { return "x1"; }
+  std::string RewardPopupDescription(double) const override { return "1x Chest"; }
+  std::string InlineSprite() const override { return {}; }
+  double Amount() const override { return 1; }
   int id_;
   int chestType_;
   ReactiveProperty<int> stored_;

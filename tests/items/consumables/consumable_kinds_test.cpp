@@ -24,7 +24,7 @@ TEST_F(ConsumableKindsTest, EveryRowOfTheItemTableHasOneEntryWhicheverFeatureMak
   const auto& kinds = Resolve<ConsumableKinds>();
   for (const ConsumableType featureKind :
        {ConsumableType::SuperManager, ConsumableType::SeasonPass, ConsumableType::Gems, ConsumableType::InstantGem,
-        ConsumableType::GemDescription})
+        ConsumableType::GemDescription, ConsumableType::Chest})
     EXPECT_TRUE(kinds.Contains(featureKind)) << EnumName(featureKind);
   for (const int id : items.Items()) {
     // The season's experience is no item of its own.

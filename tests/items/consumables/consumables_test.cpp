@@ -226,10 +226,11 @@ TEST_F(ConsumablesTest, TheSeasonsTilesAndTheRewardPopupCountWhatTheItemsPay) {
     EXPECT_EQ(ConsumableTexts::GetEventSeasonRewardDescription(Item(row.Id), row.Count), row.Tile);
     EXPECT_EQ(ConsumableTexts::GetRewardAmount(Item(row.Id), row.Count), row.Amount);
   }
-  // The popup's text reads that amount as so much super cash.
-  EXPECT_EQ(
-      ConsumableTexts::GetGenericRewardPopupDescription(Item(3110), ConsumableTexts::GetRewardAmount(Item(3110), 1)),
-      "30 Super Cash");
+  // The reward text counts items, each worth its super cash; a part of an item counts for none.
+  EXPECT_EQ(ConsumableTexts::GetGenericRewardPopupDescription(Item(3110), 1), "30 Super Cash");
+  EXPECT_EQ(ConsumableTexts::GetGenericRewardPopupDescription(Item(3110), 2.9), "60 Super Cash");
+  EXPECT_EQ(ConsumableTexts::GetGenericRewardPopupDescription(ForeignItem(ConsumableType::SuperCash, ""), 4),
+            "4 Super Cash");
   // A super cash item of another feature, which names no amount of its own, is counted by its units.
   EXPECT_EQ(ConsumableTexts::GetRewardAmount(ForeignItem(ConsumableType::SuperCash, ""), 4), 4);
 }

@@ -147,6 +147,7 @@ TEST_F(ManagersTest, APlaceHasOneManagerAndAManagerOnePlace) {
 TEST_F(ManagersTest, SellingPaysOnceAndDoesNotMakeTheNextHireCheaper) {
   Load();
   Get<ManagerSkillEffects>().HireCostSkillFactor.Set(0.5);
+  GlobalBus().Publish<ManagerSkillCostSkillChangedEvent>();
   for (const bool forFullPrice : {false, true}) {
     const double cost = *Basic().HireCost(Elevator).Value();
     EXPECT_EQ(cost, Get<IManagerCostData>().HireCost(1, Elevator, forFullPrice ? 2 : 1) / 2);

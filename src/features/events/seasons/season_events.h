@@ -29,9 +29,4 @@ struct EventSeasonRewardCollectedDto {
   int UnlockLevel = 0;
 };
 
-// The pass of the latest season was bought and its record says so.
-struct EventSeasonPassBoughtEvent {
-  int SeasonId = 0;
-};
-
 }  // namespace lw

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/core/errors.h"
 #include "features/events/events_interfaces.h"
 #include "features/events/island/event_island_interfaces.h"
 #include "items/decorations/decorations_interfaces.h"
 #include "shop/shop_interfaces.h"
+#include "utility/logging/logger.h"
 
 namespace lw {
 
@@ -15,6 +17,25 @@ bool EventOffersActive(const EventOfferServices& event) {
   const IEventDataModel* current = event.Events.CurrentEvent();
   return (state == EventIslandState::Unlocked || state == EventIslandState::Extendable) && current &&
          current->EventMineEntered();
+}
+
+const OfferImages* EventShopOffers::EventOfferImages(int offerId) const {
+  if (!events_.IsEventActive() || !events_.EventMineConfig().Value()) return nullptr;
+  const std::optional<int> decoration = events_.DecorationOfferId();
+  const bool ofEvent =
+      ContainsOfferId(events_.EventOfferIds(), offerId) || (decoration && std::abs(*decoration) == std::abs(offerId));
+  if (!ofEvent) return nullptr;
+  try {
+    return &events_.GetOfferImages(offerId);
+  } catch (const ContentError& error) {
+    // A bundle without the pictures of an offer kind still sells it, with the catalogue's.
+    Logger("Offers").Warning(error, "The event's content has no pictures for offer {0}", offerId);
+    return nullptr;
+  }
+}
+
+void EventShopOffers::SetOffersSeen() {
+  events_.SetOffersVisualized();
 }
 
 // --- The small, big and huge offers ---------------------------------------------------------------------------------

@@ -21,6 +21,18 @@ struct EventOfferServices {
   IEventMineProxyService& Proxy;
 };
 
+// The running event's pictures of its offers and the note that they were seen, for the shop.
+class EventShopOffers final : public Implements<IEventShopOffers> {
+ public:
+  LW_INJECT(EventShopOffers(IEventMineProxyService& events)) : events_(events) {}
+
+  const OfferImages* EventOfferImages(int offerId) const override;
+  void SetOffersSeen() override;
+
+ private:
+  IEventMineProxyService& events_;
+};
+
 // The event is playable for its offers: the island is Unlocked or Extendable, and the player has entered its mine.
 bool EventOffersActive(const EventOfferServices& event);
 

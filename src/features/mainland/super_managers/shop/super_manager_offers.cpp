@@ -186,9 +186,11 @@ void SuperManagerOfferChooser::SetCheatHideOfferForSeconds(std::int64_t seconds)
 }
 
 SuperManagerOfferModel::SuperManagerOfferModel(const OfferModelServices& with, ISuperManagerOfferChooser& chooser,
-                                               IItemShopData& items, ILogger& logger, int offerId)
+                                               IItemShopData& items, const SuperManagerPoolSavegame& owned,
+                                               ILogger& logger, int offerId)
     : IapOfferModel(with, offerId),
       chooser_(chooser),
+      owned_(owned),
       logger_(logger),
       superManagerId_(SuperManagerOfOffer(with.Catalogue, items, offerId)),
       isAlreadyBought_(std::ranges::find(with.Record.BoughtOfferIds, Id()) != with.Record.BoughtOfferIds.end()),
@@ -199,12 +201,18 @@ SuperManagerOfferModel::SuperManagerOfferModel(const OfferModelServices& with, I
       isPurchasable_(CombineLatest(isActive_, Enabled(), [](bool active, bool enabled) {
                        return active && enabled;
                      }).ToReadOnlyProperty(with.Disposer, false)) {
-  Merge(chooser.CurrentOffer().AsUnit(), with.Tutorial.IsSuperManagerOfferUnlocked().AsUnit())
+  Merge(chooser.CurrentOffer().AsUnit(), with.Tutorial.IsSuperManagerOfferUnlocked().AsUnit(),
+        with.Bus.OnEvent<SuperManagerUnlockConfirmedEvent>().AsUnit())
       .Subscribe(with.Disposer, [this] { isActive_.Set(IsOfferAvailable()); });
 }
 
+bool SuperManagerOfferModel::IsOwned() const {
+  return isAlreadyBought_.Value() || OwnsSuperManager(owned_, superManagerId_);
+}
+
 bool SuperManagerOfferModel::IsOfferAvailable() const {
-  return chooser_.CurrentOffer().Value() == IapId() && with_.Tutorial.IsSuperManagerOfferUnlocked().Value();
+  return chooser_.CurrentOffer().Value() == IapId() && with_.Tutorial.IsSuperManagerOfferUnlocked().Value() &&
+         !IsOwned();
 }
 
 void SuperManagerOfferModel::Buy(const std::string& transactionId) {
@@ -236,9 +244,12 @@ SuperManagerPreSaleOfferModel::SuperManagerPreSaleOfferModel(const OfferModelSer
   ReinitializeOfferData();
 }
 
+bool SuperManagerPreSaleOfferModel::IsOwned() const {
+  return IsAlreadyBought().Value() || OwnsSuperManager(owned_, superManagerId_);
+}
+
 bool SuperManagerPreSaleOfferModel::OfferAvailable() const {
-  return IsInDateRange() && !IsAlreadyBought().Value() && with_.Tutorial.IsSuperManagerOfferUnlocked().Value() &&
-         !OwnsSuperManager(owned_, superManagerId_);
+  return IsInDateRange() && with_.Tutorial.IsSuperManagerOfferUnlocked().Value() && !IsOwned();
 }
 
 void SuperManagerPreSaleOfferModel::ReinitializeOfferData() {
@@ -294,7 +305,7 @@ SuperManagerOffers::SuperManagerOffers(const OfferModelServices& with, IIapData&
                                        ISuperManagerSalePoolPersistence& sales, IIapOfferModelPoolUpdater& pool,
                                        ILogger& logger) {
   for (const int id : catalogue.GetIapsOfType(IapType::SuperManagerOffer)) {
-    offers_.push_back(std::make_unique<SuperManagerOfferModel>(with, chooser, items, logger, id));
+    offers_.push_back(std::make_unique<SuperManagerOfferModel>(with, chooser, items, owned, logger, id));
   }
   for (const int id : catalogue.GetIapsOfType(IapType::SuperManagerPreSaleOffer)) {
     offers_.push_back(std::make_unique<SuperManagerPreSaleOfferModel>(with, backend, items, owned, sales, logger, id));

@@ -76,13 +76,15 @@ class SuperManagerOfferChooser final : public Implements<ISuperManagerOfferChoos
 };
 
 // One super manager offer: purchasable while it is the chooser's current offer, the super manager offers are
-// unlocked and the store sells it. It counts down the chooser's phase while it shows.
+// unlocked, the player lacks its super manager and the store sells it. It counts down the chooser's phase while it
+// shows. It counts as owned once bought, and once its super manager is hired with gems: then it sells nothing more.
 class SuperManagerOfferModel final : public IapOfferModel, public ITimeLimitedOffer {
  public:
   SuperManagerOfferModel(const OfferModelServices& with, ISuperManagerOfferChooser& chooser, IItemShopData& items,
-                         ILogger& logger, int offerId);
+                         const SuperManagerPoolSavegame& owned, ILogger& logger, int offerId);
 
   int SuperManagerId() const { return superManagerId_; }
+  bool IsOwned() const override;
   ReadOnlyProperty<bool> IsPurchasable() const override { return isPurchasable_; }
   ReadOnlyProperty<bool> IsAlreadyBought() const override { return isAlreadyBought_; }
   ReadOnlyProperty<std::int64_t> RemainingSeconds() const override { return remainingSeconds_; }
@@ -93,6 +95,7 @@ class SuperManagerOfferModel final : public IapOfferModel, public ITimeLimitedOf
   bool IsOfferAvailable() const;
 
   ISuperManagerOfferChooser& chooser_;
+  const SuperManagerPoolSavegame& owned_;
   ILogger& logger_;
   int superManagerId_;
   ReactiveProperty<bool> isAlreadyBought_;
@@ -104,7 +107,7 @@ class SuperManagerOfferModel final : public IapOfferModel, public ITimeLimitedOf
 // A new super manager sold for money before it can be hired with gems. The backend announces the sale's window and
 // the start of the regular sale as a time-limited offer; until that start the model keeps the seconds left in the
 // super manager's sale record, counting them down while the game runs. From the start on the super manager is among
-// those that can be hired.
+// those that can be hired. Like the offer, it counts as owned once bought or once its super manager is hired.
 class SuperManagerPreSaleOfferModel final : public AbstractTimeLimitedOfferModel, public ISuperManagerPreSaleOffer {
  public:
   SuperManagerPreSaleOfferModel(const OfferModelServices& with, ITimeLimitedOffersBackend& backend,
@@ -112,6 +115,7 @@ class SuperManagerPreSaleOfferModel final : public AbstractTimeLimitedOfferModel
                                 ISuperManagerSalePoolPersistence& sales, ILogger& logger, int offerId);
 
   int SuperManagerId() const override { return superManagerId_; }
+  bool IsOwned() const override;
   ReadOnlyProperty<bool> Purchasable() const override { return IsPurchasable(); }
   int OfferId() const override { return Id(); }
   // A paid purchase is granted even when the offer was bought before, and logged.

@@ -128,16 +128,16 @@ void MainlandRewardPackages::Fill(RewardPackageView& package, IMainlandMineRewar
   package.SetTitles(tier.RequiredShaft(), tier.RequiredShaftLevel(), tier.RequiredTotalLevel());
   package.InfoButton.OnClick().Subscribe(
       owner, [this, &tier] { bus_.Publish(OpenTextBannerEvent{MainlandRewardInfoText(tier)}); });
-  // Lines are added newest first: the gems in their order, then what the tier opens.
+  // The package puts each line it is given first: the gems, added last in the order of the tier's map, head the list
+  // from the fire gems down, above what the tier opens. Their amounts follow the gem bonus at every opening.
   AddUnlockLines(package, tier, owner);
-  // Lines are added newest first; the gems stand in their order, and follow the gem bonus at every opening.
   std::vector<std::pair<GemType, EventRewardTextLineView*>> lines;
-  for (auto gem = std::rbegin(GemOrder); gem != std::rend(GemOrder); ++gem) {
-    if (tier.GemsRewards().at(*gem) <= 0) continue;
+  for (const auto& [gem, amount] : tier.GemsRewards()) {
+    if (amount <= 0) continue;
     EventRewardTextLineView& line = lines_.Instantiate(package.GetNode());
     line.GetNode().DestroyWith(owner);
     package.AddReward(line.GetNode());
-    lines.emplace_back(*gem, &line);
+    lines.emplace_back(gem, &line);
   }
   const auto refresh = [&tier, lines] {
     for (const auto& [gem, line] : lines) line->SetRewardText(MainlandRewardLineText(gem, tier.GemsRewards().at(gem)));

@@ -140,6 +140,16 @@ TEST_F(MainlandViewsTest, ATiersCardNamesWhatItOpensBesideItsGems) {
   EXPECT_NE(lastEasy.find("Level 6"), std::string::npos) << lastEasy;
   EXPECT_NE(lastEasy.find("Coast Gem Bundle"), std::string::npos) << lastEasy;
   EXPECT_EQ(lines(10001, last).find("Gem Bundle"), std::string::npos);
+
+  // A tier that pays several kinds of gems lists them first, from the fire gems down; a kind it lacks has no line.
+  // The shipped tiers pay one kind each: the gem bonus's way in gives this one two.
+  IMainlandMineRewardModel& tier =
+      *Resolve<IMainlandMineSelectModels>().Find(10001)->RewardModelContainer().RewardModels()[0];
+  auto& gems = const_cast<std::map<GemType, double>&>(tier.GemsRewards());
+  gems = {{GemType::RegularGem, 40}, {GemType::IceGem, 0}, {GemType::FireGem, 7}};
+  EXPECT_TRUE(lines(10001, 0).starts_with(MainlandRewardLineText(GemType::FireGem, 7) + "|" +
+                                          MainlandRewardLineText(GemType::RegularGem, 40) + "|"))
+      << lines(10001, 0);
 }
 
 // What the shipped blocks must not lack: a look, a place and a picture for each of their mines.

@@ -1,0 +1,63 @@
+#include "features/collection/chest_item.h"
+
+#include "engine/container/container.h"
+#include "features/collection/collection_interfaces.h"
+#include "items/consumables/consumable_kinds.h"
+#include "items/consumables/item_pool.h"
+#include "localization/script_localization.h"
+#include "utility/formatting/number_formatter.h"
+#include "utility/text/format.h"
+#include "utility/text/inline_sprites.h"
+
+namespace lw {
+
+ChestConsumable::ChestConsumable(IItemShopData& items, int id, InventorySavegame& inventory,
+                                 ICollectibleRewardsModel& rewards)
+    : Implements(id, inventory), items_(items), rewards_(rewards) {}
+
+void ChestConsumable::Activate(ConsumableContext) {
+  const int type = ChestType();
+  if (type == AnyChestType) return rewards_.AddChests(ChestAmount());
+  rewards_.AddChestByType(ChestAmount(), static_cast<lw::ChestType>(type));
+}
+
+std::string ChestConsumable::Description() const {
+  const int type = ChestType();
+  return type == AnyChestType ? ScriptLocalization::Get("Chest")
+                              : ScriptLocalization::Get(ChestTypeNameTerm(static_cast<lw::ChestType>(type)));
+}
+
+std::string ChestConsumable::SimpleDescription() const {
+  return Format("{0} {1}", ChestAmount(), Description());
+}
+
+std::string ChestConsumable::PreviewDescription(int count) const {
+  return ScriptLocalization::Get("{0}x", count);
+}
+
+std::string ChestConsumable::SeasonRewardDescription(int count) const {
+  return Format("x{0}", count);
+}
+
+std::string ChestConsumable::RewardPopupDescription(double amount) const {
+  return NumberFormatter::ToInvariantCultureString(amount) + "x " + Description();
+}
+
+// The item of any chest shows as a common one.
+std::string ChestConsumable::InlineSprite() const {
+  const int type = ChestType();
+  return InLineStringSpriteService::GetChestIcon(type == AnyChestType ? lw::ChestType::Normal
+                                                                      : static_cast<lw::ChestType>(type));
+}
+
+void RegisterChestItemKind(ConsumableKinds& kinds) {
+  kinds.Register(ConsumableType::Chest, {.Make =
+                                             [](Container& game, ConsumableItemModelPool& pool, int id) {
+                                               pool.Emplace<GrantingShopItemModel>(
+                                                   game.Instantiate<ChestConsumable>(id),
+                                                   game.Resolve<IItemShopData>().CanBeBoughtInItemShop(id));
+                                             },
+                                         .WithTheItems = true});
+}
+
+}  // namespace lw
