@@ -8,18 +8,44 @@
 
 namespace lw {
 
+void MineStatsInfoPanels::Register(ManagerArea area, MineStatsInfoPanelView& view) {
+  views_[Index(area)] = &view;
+  for (const Filler& fill : fillers_[Index(area)]) fill(view);
+}
+
+void MineStatsInfoPanels::WhenMade(ManagerArea area, Filler fill) {
+  if (MineStatsInfoPanelView* view = Get(area)) fill(*view);
+  fillers_[Index(area)].push_back(std::move(fill));
+}
+
 AbstractInfoPanelController::AbstractInfoPanelController(const InfoPanelServices& services, ManagerArea area)
-    : LegacyPanelController(Instantiate<MineStatsInfoPanelView>(services.Config.InfopanelPrefab, services.Root)),
+    : LegacyLazyPanelController([&services]() -> MineStatsInfoPanelView& {
+        return Instantiate<MineStatsInfoPanelView>(services.Config.InfopanelPrefab, services.Root);
+      }),
       services_(services),
-      area_(area),
-      swipeController_(services.SwipeControllerFactory.Create(Panel())) {
-  Panel().GetNode().SetName(EnumName(area) + "Panel");
-  Panel().SetPortraitSprite(Sprite::Named(services.Config.PortraitFor(area)));
-  services.Panels.Register(area, Panel());
+      area_(area) {
   services.Swipe.PanelTrigger().Subscribe(Disposer(), [this](ManagerArea next) {
     const bool isForThisPanel = next == area_ && services_.Swipe.PanelKind() == SwipePanelKind::Stats;
-    isForThisPanel ? OnSwipedTo() : swipeController_.DeactivateSwipe();
+    if (isForThisPanel) {
+      OnSwipedTo();
+    } else if (swipeController_) {
+      swipeController_->DeactivateSwipe();
+    }
   });
+}
+
+void AbstractInfoPanelController::InitializeView() {
+  MineStatsInfoPanelView& panel = Panel();
+  panel.GetNode().SetName(EnumName(area_) + "Panel");
+  panel.SetPortraitSprite(Sprite::Named(services_.Config.PortraitFor(area_)));
+  swipeController_ = &services_.SwipeControllerFactory.Create(panel);
+  const MineStatsInfoPanelConfig& config = services_.Config;
+  for (std::size_t i = 0; i < rows_.size(); ++i) {
+    const std::string& background = i % 2 == 0 ? config.StatsBackgroundSpriteBright : config.StatsBackgroundSpriteDark;
+    rows_[i].Controller->Show(Instantiate<UpgradeStatsView>(config.StatsContainerView, panel.StatViewContainer(),
+                                                            *rows_[i].Entry, background));
+  }
+  services_.Panels.Register(area_, panel);
 }
 
 IDisposer& AbstractInfoPanelController::OpenFor(AbstractUpgradeableModel& upgrade, int tier) {
@@ -27,7 +53,7 @@ IDisposer& AbstractInfoPanelController::OpenFor(AbstractUpgradeableModel& upgrad
   OpenPanel();
   services_.Swipe.CurrentArea(area_, tier);
   Make<UpgradeableController>(shown_, shown_, Panel(), upgrade, services_.CashType);
-  swipeController_.ActivateSwipe();
+  swipeController_->ActivateSwipe();
   return shown_;
 }
 
@@ -39,21 +65,17 @@ void AbstractInfoPanelController::GainSuperCash(double amount) {
 
 void AbstractInfoPanelController::OnPanelClosed() {
   Unbind();
-  LegacyPanelController::OnPanelClosed();
+  LegacyLazyPanelController::OnPanelClosed();
 }
 
 UpgradeStatsController& AbstractInfoPanelController::AddRow(const DisplayedStatEntry& entry) {
-  const MineStatsInfoPanelConfig& config = services_.Config;
-  const std::string& background =
-      rows_.size() % 2 == 0 ? config.StatsBackgroundSpriteBright : config.StatsBackgroundSpriteDark;
-  auto& view = Instantiate<UpgradeStatsView>(config.StatsContainerView, Panel().StatViewContainer(), entry, background);
-  return *rows_.emplace_back(&Make<UpgradeStatsController>(Disposer(), view));
+  return *rows_.emplace_back(&entry, &Make<UpgradeStatsController>(Disposer())).Controller;
 }
 
 void AbstractInfoPanelController::Unbind() {
   shown_.Clear();
-  for (UpgradeStatsController* row : rows_) row->DisposeStat();
-  swipeController_.DeactivateSwipe();
+  for (const Row& row : rows_) row.Controller->DisposeStat();
+  if (swipeController_) swipeController_->DeactivateSwipe();
 }
 
 }  // namespace lw

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "domain/cash_type.h"
@@ -17,18 +18,24 @@ class RewardFlights;
 class SwipeMineAreaController;
 
 // The statistics panel of each kind of area, as the panels made themselves; for features that put something in them.
+// A panel is made when it first opens, so what a feature adds waits for that.
 class MineStatsInfoPanels final {
  public:
+  using Filler = std::function<void(MineStatsInfoPanelView&)>;
+
   LW_INJECT(MineStatsInfoPanels()) = default;
 
-  void Register(ManagerArea area, MineStatsInfoPanelView& view) { views_[Index(area)] = &view; }
+  void Register(ManagerArea area, MineStatsInfoPanelView& view);
   // Null until the area's panel is made.
   MineStatsInfoPanelView* Get(ManagerArea area) const { return views_[Index(area)]; }
+  // Runs `fill` on the area's panel: at once if it exists, else as it is made.
+  void WhenMade(ManagerArea area, Filler fill);
 
  private:
   static std::size_t Index(ManagerArea area) { return static_cast<std::size_t>(area) % 3; }
 
   MineStatsInfoPanelView* views_[3] = {};
+  std::vector<Filler> fillers_[3];
 };
 
 // What every info panel works with. The game level binds it.
@@ -66,8 +73,9 @@ struct InfoPanelServices {
 //     elevator_.Level().Subscribe(shown, [this](int level) { Panel().SetHeadLineText(...); });
 //   }
 //
-// All bindings end when the panel closes, so a hidden panel costs nothing.
-class AbstractInfoPanelController : public LegacyPanelController<MineStatsInfoPanelView> {
+// All bindings end when the panel closes, so a hidden panel costs nothing; its view and rows are made when it first
+// opens, so a mine whose panels stay closed never makes them.
+class AbstractInfoPanelController : public LegacyLazyPanelController<MineStatsInfoPanelView> {
  protected:
   AbstractInfoPanelController(const InfoPanelServices& services, ManagerArea area);
 
@@ -91,12 +99,18 @@ class AbstractInfoPanelController : public LegacyPanelController<MineStatsInfoPa
   const InfoPanelServices& services_;
 
  private:
+  struct Row {
+    const DisplayedStatEntry* Entry;
+    UpgradeStatsController* Controller;
+  };
+
+  void InitializeView() override;
   UpgradeStatsController& AddRow(const DisplayedStatEntry& entry);
   void Unbind();
 
   ManagerArea area_;
-  SwipeMineAreaController& swipeController_;
-  std::vector<UpgradeStatsController*> rows_;
+  SwipeMineAreaController* swipeController_ = nullptr;
+  std::vector<Row> rows_;
   CompositeDisposable shown_;
 };
 

@@ -46,23 +46,28 @@ void UpgradeStatsView::SetIsMaxLevel(bool isMaxLevel) {
   increase_.GetNode().SetActive(!isMaxLevel);
 }
 
+UpgradeStatsView& UpgradeStatsController::View() const {
+  // A stat is set on an open panel, whose rows all have their views.
+  return *view_;
+}
+
 void UpgradeStatsController::SetToStat(const IStatValue& stat, const AbstractUpgradeableModel& upgrade) {
   BindValues(stat, upgrade);
-  stat.IsBoostedByManager().Subscribe(bindings_, [this](bool boosted) { view_.SetHasBonusValue(boosted); });
+  stat.IsBoostedByManager().Subscribe(bindings_, [this](bool boosted) { View().SetHasBonusValue(boosted); });
 }
 
 void UpgradeStatsController::SetToInfiniteStat(const IStatValue& stat, const AbstractUpgradeableModel& upgrade) {
   BindValues(stat, upgrade);
-  stat.IsBoostedByManager().Subscribe(bindings_, [this](bool boosted) { view_.SetHasInfinityBoost(boosted); });
+  stat.IsBoostedByManager().Subscribe(bindings_, [this](bool boosted) { View().SetHasInfinityBoost(boosted); });
 }
 
 void UpgradeStatsController::BindValues(const IStatValue& stat, const AbstractUpgradeableModel& upgrade) {
   DisposeStat();
   const ReadOnlyProperty<int> targetLevel = upgrade.LevelAfterSelectedUpgrade();
   MergeAsUnit(stat.CurrentValue(), targetLevel).Subscribe(bindings_, [this, &stat, targetLevel] {
-    view_.SetIncreasing(stat.CurrentValue().Value(), stat.ValueAtLevel(targetLevel.Value()));
+    View().SetIncreasing(stat.CurrentValue().Value(), stat.ValueAtLevel(targetLevel.Value()));
   });
-  upgrade.IsMaxLvlRxReadonly().Subscribe(bindings_, [this](bool isMaxLevel) { view_.SetIsMaxLevel(isMaxLevel); });
+  upgrade.IsMaxLvlRxReadonly().Subscribe(bindings_, [this](bool isMaxLevel) { View().SetIsMaxLevel(isMaxLevel); });
 }
 
 }  // namespace lw

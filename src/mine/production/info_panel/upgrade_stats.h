@@ -31,11 +31,13 @@ class UpgradeStatsView final : public View {
   bool showCashInlineSprite_;
 };
 
-// Keeps a row in step with one stat at a time.
+// Keeps a row in step with one stat at a time. The row exists before its view, which its panel makes as it first
+// opens; a stat is set only on an open panel.
 class UpgradeStatsController final : public AbstractController {
  public:
-  explicit UpgradeStatsController(UpgradeStatsView& view) : view_(view) {}
+  UpgradeStatsController() = default;
 
+  void Show(UpgradeStatsView& view) { view_ = &view; }
   // Each replaces the stat shown so far. They differ in how a manager's boost shows.
   void SetToStat(const IStatValue& stat, const AbstractUpgradeableModel& upgrade);
   void SetToInfiniteStat(const IStatValue& stat, const AbstractUpgradeableModel& upgrade);
@@ -45,7 +47,9 @@ class UpgradeStatsController final : public AbstractController {
   void OnDispose() override { bindings_.Dispose(); }
   void BindValues(const IStatValue& stat, const AbstractUpgradeableModel& upgrade);
 
-  UpgradeStatsView& view_;
+  UpgradeStatsView& View() const;
+
+  UpgradeStatsView* view_ = nullptr;
   CompositeDisposable bindings_;
 };
 

@@ -75,22 +75,23 @@ void InfoPanelCollectibleCardController::Show(ICollectible& card) {
       showing_, [this, &card](double factor) { view_.SetMultiplier(factor, card.State().Value()); });
 }
 
-void CreateCollectibleCardForInfoPanel(Container& game, MineStatsInfoPanelView& panel, CollectibleType area) {
-  const CollectionConfig& config = game.Resolve<CollectionConfig>();
-  IDisposer& owner = game.Resolve<IDisposer>();
-  auto& card = Instantiate<CollectibleView>(config.Templates.CollectiblePrefab, panel.CardPlace());
-  card.GetNode().DestroyWith(owner);
-  Make<InfoPanelCollectibleCardController>(owner, card, area, panel, config, game.Resolve<ICollectionTutorialModel>(),
-                                           game.Resolve<ICollectiblePool>(), game.Resolve<IEventBus>(), owner);
-}
-
 void CreateCollectibleCardsForInfoPanels(Container& game) {
-  const MineStatsInfoPanels& panels = game.Resolve<MineStatsInfoPanels>();
+  MineStatsInfoPanels& panels = game.Resolve<MineStatsInfoPanels>();
   const std::pair<ManagerArea, CollectibleType> areas[] = {{ManagerArea::Corridor, CollectibleType::Corridor},
                                                            {ManagerArea::Elevator, CollectibleType::Elevator},
                                                            {ManagerArea::Ground, CollectibleType::Ground}};
+  // What the cards need is resolved now, while the level is built; the panels open later.
+  const CollectionConfig& config = game.Resolve<CollectionConfig>();
+  IDisposer& owner = game.Resolve<IDisposer>();
+  const ICollectionTutorialModel& tutorial = game.Resolve<ICollectionTutorialModel>();
+  const ICollectiblePool& cards = game.Resolve<ICollectiblePool>();
+  IEventBus& bus = game.Resolve<IEventBus>();
   for (const auto& [managerArea, area] : areas) {
-    if (MineStatsInfoPanelView* panel = panels.Get(managerArea)) CreateCollectibleCardForInfoPanel(game, *panel, area);
+    panels.WhenMade(managerArea, [&config, &owner, &tutorial, &cards, &bus, area](MineStatsInfoPanelView& panel) {
+      auto& card = Instantiate<CollectibleView>(config.Templates.CollectiblePrefab, panel.CardPlace());
+      card.GetNode().DestroyWith(owner);
+      Make<InfoPanelCollectibleCardController>(owner, card, area, panel, config, tutorial, cards, bus, owner);
+    });
   }
 }
 

@@ -53,8 +53,7 @@ class InfoPanelCollectibleCardController final {
   ICustomLifecycle& showing_;
 };
 
-// Puts the card of an area into the area's statistics panel, and of each area into its own.
-void CreateCollectibleCardForInfoPanel(Container& game, MineStatsInfoPanelView& panel, CollectibleType area);
+// Puts the card of each area into the area's statistics panel as that is made.
 void CreateCollectibleCardsForInfoPanels(Container& game);
 
 }  // namespace lw

@@ -4,6 +4,7 @@
 #include "engine/ui/screen_listing.h"
 #include "features/collection/collection_interfaces.h"
 #include "mine/production/elevator/elevator_view.h"
+#include "mine/production/info_panel/info_panel_controller.h"
 #include "mine/production/info_panel/info_panel_view.h"
 #include "mine/production/visuals/worker_looks.h"
 #include "support/game_test.h"
@@ -76,6 +77,8 @@ TEST_F(CardLooksTest, AnElevatorCardBringsItsCarAndFrameAndTheCommonCardTheMines
 // The statistics panel shows the card as large as the workshop does: its level, at 15 points, is a line 18 pixels high
 // there, where a card squeezed into the portrait's place showed it at 10.
 TEST_F(CardLooksTest, TheStatisticsPanelShowsTheCardsLevelReadably) {
+  EXPECT_EQ(Resolve<MineStatsInfoPanels>().Get(ManagerArea::Corridor), nullptr)
+      << "the panel is made as it first opens";
   Play("tap Shaft1/LevelButton\nwait 1\nsee CorridorPanel/panel/img_content_parent/Head/CardPlace/LevelText");
   for (const ListedText& text : ListVisibleTexts()) {
     if (!text.Path.ends_with("Head/CardPlace/LevelText")) continue;
