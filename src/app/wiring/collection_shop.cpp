@@ -6,10 +6,14 @@
 
 namespace lw {
 
-// The shop's chests: their section, the purchase confirmation and the popup of what was bought.
+// The shop's chests: their section and the "!" on their button, the purchase confirmation and the popup of what was
+// bought.
 void WireCollectionShop(Wiring& wiring) {
   wiring.Bind(Phase::Project, [](Container& project) { BindConfig<ChestShopConfig>(project, "chest_shop"); });
-  wiring.Bind(Phase::Hud, [](Container& game) { game.BindSingle<ChestIapCreator>(); });
+  wiring.Bind(Phase::Hud, [](Container& game) {
+    game.BindSingle<ChestIapCreator>();
+    game.BindSingle<ChestShopNotice>();
+  });
   wiring.Create(Phase::Collectibles, [](Container& game) {
     game.Instantiate<ChestShopPurchaseConfirmController>(
         LazyView<ChestShopPurchaseConfirmView>(game, "collection/chest_confirm", GameRoots::Shared));
