@@ -1,15 +1,24 @@
 #include "app/wiring.h"
 #include "engine/container/container.h"
+#include "features/collection/chest_offer_trigger.h"
+#include "features/collection/collection_interfaces.h"
 #include "features/collection/ui/shop/chest_shop.h"
 #include "framework/contexts/config_binding.h"
 #include "framework/views/view_bindings.h"
+#include "shop/offers/special_offers.h"
 
 namespace lw {
 
-// The shop's chests: their section and the "!" on their button, the purchase confirmation and the popup of what was
-// bought.
+// The shop's chests: their section and the "!" on their button, the purchase confirmation, the popup of what was
+// bought, and the trigger of the chest offer.
 void WireCollectionShop(Wiring& wiring) {
   wiring.Bind(Phase::Project, [](Container& project) { BindConfig<ChestShopConfig>(project, "chest_shop"); });
+  // The chest offer comes when the last unopened chest is opened.
+  wiring.Create(Phase::Project, [](Container& project) {
+    project.Resolve<OfferTriggerKinds>().Register(TriggerOfferType::ChestOffer, [](Container& game) {
+      return std::make_unique<ChestOfferTriggerStrategy>(game.Resolve<ICollectibleChestsPool>());
+    });
+  });
   wiring.Bind(Phase::Hud, [](Container& game) {
     game.BindSingle<ChestIapCreator>();
     game.BindSingle<ChestShopNotice>();

@@ -54,6 +54,7 @@ void WireShop(Wiring& wiring) {
     project.BindSingle<RemoteOfferDataService>();
     project.BindSingle<OfferDataService>();
     project.BindSingle<OfferImagesService>();
+    project.BindSingle<OfferTriggerKinds>();
     project.BindSingle<StandInMessaging>().NonLazy();
     project.BindSingle<IapImporter>();
     project.BindSingle<StandInStore>();

@@ -1,12 +1,15 @@
 #include "app/wiring.h"
 #include "engine/container/container.h"
+#include "features/skills/ui/research_offer_trigger.h"
 #include "features/skills/ui/skill_building.h"
 #include "features/skills/ui/skill_point_hud.h"
 #include "features/skills/ui/skill_point_packages.h"
 #include "features/skills/ui/skill_point_shop.h"
 #include "features/tutorials/skill_tutorial.h"
 #include "framework/contexts/config_binding.h"
+#include "framework/events/event_bus.h"
 #include "framework/views/view_bindings.h"
+#include "shop/offers/special_offers.h"
 #include "ui/feedback/feedback_factory.h"
 #include "ui/hud/hud_view.h"
 
@@ -17,6 +20,13 @@ namespace lw {
 void WireSkillShop(Wiring& wiring) {
   wiring.Bind(Phase::Project, [](Container& project) { BindConfig<SkillBuildingConfig>(project, "skill_building"); });
   wiring.Bind(Phase::MineData, [](Container& game) { game.BindSingle<SkillTutorialModel>(); });
+  // The research point offer waits for a skill bought after the tutorial's first.
+  wiring.Create(Phase::Project, [](Container& project) {
+    project.Resolve<OfferTriggerKinds>().Register(TriggerOfferType::ResearchPointOffer, [](Container& game) {
+      return std::make_unique<ResearchPointOfferTriggerStrategy>(game.Resolve<ISkillTutorialModel>(),
+                                                                 game.Resolve<IEventBus>());
+    });
+  });
 
   // The node models ask the packages for the points that a level lacks.
   wiring.Bind(Phase::FeaturePanels, [](Container& game) {

@@ -16,6 +16,9 @@ struct AlertEvent {
 };
 struct OpenTextBannerEvent {
   std::string Text;
+  // Where the banner's centre sits, a fraction of the screen's height from the bottom, for a screen on which the usual
+  // place covers what the text speaks of.
+  std::optional<float> Height = std::nullopt;
 };
 
 // The loading overlay has been shown or hidden; the quit confirmation is to be shown or hidden.

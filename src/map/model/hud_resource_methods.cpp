@@ -1,5 +1,8 @@
 #include "map/model/hud_resource_methods.h"
 
+#include <array>
+#include <cstddef>
+
 #include "engine/core/errors.h"
 #include "localization/script_localization.h"
 #include "mine/economy/cash_model.h"
@@ -17,6 +20,14 @@ bool IsSkillPoint(HudResourceType type) {
 }
 int Offset(HudResourceType type, HudResourceType first) {
   return static_cast<int>(type) - static_cast<int>(first);
+}
+
+// The six skill point counters stand side by side with look-alike icons: each says whose tree it counts.
+std::string SkillPointCounterName(HudResourceType type) {
+  static constexpr std::array<const char*, 6> Keys{"SkillPointCounterRegular", "SkillPointCounterIce",
+                                                   "SkillPointCounterFire",    "SkillPointCounterDawn",
+                                                   "SkillPointCounterDusk",    "SkillPointCounterAncient"};
+  return ScriptLocalization::Get(Keys.at(static_cast<std::size_t>(Offset(type, SkillRegular))));
 }
 
 }  // namespace
@@ -52,7 +63,8 @@ HudResourceType KeyTypeToHudResourceType(KeyResourceType key) {
 
 std::string GetLocalizedName(HudResourceType type) {
   if (IsContinentCash(type) || type == ImpossibleCash) return GetLocalizedCashName(ToCashType(type));
-  if (IsGem(type) || IsSkillPoint(type) || (type >= KeyBronze && type <= KeyGold)) return {};
+  if (IsSkillPoint(type)) return SkillPointCounterName(type);
+  if (IsGem(type) || (type >= KeyBronze && type <= KeyGold)) return {};
   if (type >= RegularShards && type <= FireShards) return MainlandScriptLocalization::MainlandCash();
   if (type == IdleCash) return ScriptLocalization::Idle_cash(ScriptLocalization::Cash());
   if (type == EventCash) return EventScriptLocalization::EventCash();

@@ -53,8 +53,9 @@ void IdleCashView::SetVideoOffer(double factor) {
   VideoButton.SetRewardText(ScriptLocalization::CollectCash(FactorText(factor)));
 }
 
-void IdleCashView::SetSuperCashOffer(double factor, double price) {
-  Child<Label>("CollectTriple/Caption").SetText(ScriptLocalization::CollectCash(FactorText(factor)));
+void IdleCashView::SetSuperCashOffer(double yield, double price) {
+  Child<Label>("CollectTriple/Caption")
+      .SetText(ScriptLocalization::CollectCash(NumberFormatter::MoneyMinifyFormat(yield)));
   Child<Label>("CollectTriple/Price").SetText(NumberFormatter::MinifySuperCash(price));
 }
 
@@ -62,7 +63,7 @@ IdleCashPanelController::IdleCashPanelController(IdleCashView& view, IdleCashMod
                                                  VideoOffers& videos, IPurchaseConfirmPopupService& confirmations,
                                                  RewardFlights& flights, IOfferToasterHost* toasters,
                                                  IDisposer& disposer)
-    : view_(view), model_(model), flights_(flights) {
+    : view_(view), model_(model), data_(data), flights_(flights) {
   CloseOnBackButton(disposer, view);
   if (toasters) toasters->Attach(disposer, OfferToasterType::IdleCash, view.PanelParent());
   model.IdleCashStored().Subscribe(disposer,
@@ -76,7 +77,6 @@ IdleCashPanelController::IdleCashPanelController(IdleCashView& view, IdleCashMod
                .OnShowVideo = [] { GlobalBus().Publish<IdleCashVideoButtonClickedEvent>(); },
                .OnReward = [&model](RewardedVideoResult result) { PayIdleCashForVideo(model, result); }});
 
-  view.SetSuperCashOffer(data.IdleSuperCashFactor(), data.IdleSuperCashCost());
   view.SuperCashButton.OnClick().Subscribe(disposer, [&confirmations, &model, &data] {
     confirmations.ConfirmTripleIdleCash(data.IdleSuperCashCost(), [&model, &data] {
       AnnounceIdleBonus(model.CollectWithSuperCash(),
@@ -87,6 +87,7 @@ IdleCashPanelController::IdleCashPanelController(IdleCashView& view, IdleCashMod
 
 void IdleCashPanelController::Show(double cash) {
   view_.SetAmount(cash);
+  view_.SetSuperCashOffer(cash * data_.IdleSuperCashFactor(), data_.IdleSuperCashCost());
   view_.SetTimeAway(static_cast<double>(model_.OfflineSeconds()));
   view_.SetParts(model_.CalculateIdleCashWithoutBoosts(),
                  model_.CalculatePermIdleBoostValue() + model_.CalculateTempBoostValue());

@@ -30,7 +30,8 @@ class IdleCashView final : public AbstractIdleCashView {
   // The parts of the amount; they are shown when a boost is among them.
   void SetParts(double plain, double boosts);
   void SetVideoOffer(double factor);
-  void SetSuperCashOffer(double factor, double price);
+  // The super cash collect names what it pays, so that its price can be weighed against the amount.
+  void SetSuperCashOffer(double yield, double price);
 
   VideoButtonView& VideoButton = Attach<VideoButtonView>("WatchVideo");
   VtlButton& SuperCashButton = Child<VtlButton>("CollectTriple");
@@ -50,6 +51,7 @@ class IdleCashPanelController {
 
   IdleCashView& view_;
   IdleCashModel& model_;
+  IIdleData& data_;
   const RewardFlights& flights_;
 };
 

@@ -15,7 +15,6 @@
 #include "items/consumables/consumables.h"
 #include "items/items_interfaces.h"
 #include "localization/script_localization.h"
-#include "mine/economy/skill_point_events.h"
 #include "mine/economy/skill_points.h"
 #include "shop/deliveries/deliveries_interfaces.h"
 #include "shop/offer_views/offer_views_events.h"
@@ -139,11 +138,6 @@ OfferBoughtController::OfferBoughtController(ViewMaker<ItemBoughtView> createVie
       .Subscribe(Disposer(), [this](const FreeOfferCollectedEvent& collected) {
         if (collected.IapOffer) Show(*collected.IapOffer, "You claimed:");
       });
-  // The tree's first tile stays its target until the shop that holds it is taken down.
-  Subscribe<SkillpointParticleTargetCreatedEvent>([this](const SkillpointParticleTargetCreatedEvent& created) {
-    Handle<Node>& tile = skillTiles_[created.SkillpointType];
-    if (!tile && created.Target) tile = *created.Target;
-  });
 }
 
 void OfferBoughtController::InitializeView() {
@@ -238,10 +232,7 @@ void OfferBoughtController::LaunchSkillPoints(const IIapOffer& offer, ItemBought
     if (!points) continue;
     const auto tree = static_cast<SkillType>(points->SkillType());
     Image* counter = targets_.GetTarget(ToResourceHudType(tree));
-    const auto tile = skillTiles_.find(tree);
-    Node* target = counter                                     ? &counter->GetNode()
-                   : tile != skillTiles_.end() && tile->second ? tile->second.Get()
-                                                               : ShownItemShopButton(hud_);
+    Node* target = counter ? &counter->GetNode() : ShownItemShopButton(hud_);
     if (!target) continue;
     const std::int64_t amount = points->SkillPointAmount() * std::max(1, package.Amount);
     PlayBufferedParticleAttractorAnimation flight{.Amount = static_cast<double>(amount),

@@ -1,11 +1,8 @@
 #pragma once
 
-#include <map>
 #include <optional>
 
-#include "domain/skill_type.h"
 #include "engine/container/inject.h"
-#include "engine/core/handle.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "framework/panels/panel_controller.h"
@@ -95,8 +92,7 @@ class OfferBoughtController final : public LegacyLazyPanelController<ItemBoughtV
   std::string Contents(const IIapOffer& offer) const;
   std::string ParticleSprite(const IIapOffer& offer) const;
   double SuperCashOf(const IapPackageLine& package) const;
-  // Each package of skill points flies to its tree's counter in the skill tree, else to its tile in the shop, else to
-  // the item shop's button.
+  // Each package of skill points flies to its tree's counter, or to the item shop's button where that is not shown.
   void LaunchSkillPoints(const IIapOffer& offer, ItemBoughtView& view) const;
   void OnPanelClosed() override;
 
@@ -112,8 +108,6 @@ class OfferBoughtController final : public LegacyLazyPanelController<ItemBoughtV
   IParticleTargetService& targets_;
   const IIapOfferConfig& offerConfig_;
   HudView* hud_;
-  // The icon of each tree's first shop tile, while the shop stands.
-  std::map<SkillType, Handle<Node>> skillTiles_;
   // The popup's own flight, which waits a second after it has opened.
   ICustomLifecycle& showing_;
 };

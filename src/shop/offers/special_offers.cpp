@@ -8,8 +8,6 @@
 #include "engine/core/numeric.h"
 #include "engine/core/process_wide.h"
 #include "engine/reactive/timers.h"
-#include "features/collection/collection_interfaces.h"
-#include "features/skills/skills_events.h"
 #include "features/tutorials/skill_tutorial_interfaces.h"
 #include "features/tutorials/tutorial_flags.h"
 #include "framework/events/dispatcher.h"
@@ -413,35 +411,22 @@ bool MysteryRewardOfferTriggerStrategy::HasUsedEnough(MysteryRewardTicketType ty
   return false;
 }
 
-ResearchPointOfferTriggerStrategy::ResearchPointOfferTriggerStrategy(const ISkillTutorialModel& tutorial,
-                                                                     IEventBus& bus)
-    : trigger_(bus.OnEvent<SkillBoughtEvent>()
-                   .First([&tutorial](const SkillBoughtEvent&) { return tutorial.HasBoughtFirstSkill(); })
-                   .AsUnit()) {}
+void OfferTriggerKinds::Register(TriggerOfferType type, Maker make) {
+  if (!kinds_.emplace(type, std::move(make)).second)
+    throw InvalidOperationError("The trigger offer kind " + EnumName(type) + " is registered twice");
+}
 
-ChestOfferTriggerStrategy::ChestOfferTriggerStrategy(const ICollectibleChestsPool& chests) {
-  std::vector<Observable<int>> counts;
-  for (ICollectibleChestTypeModel* stack : chests.GetAllChestTypeModels()) {
-    if (stack->Type() != ChestType::Tutorial) counts.push_back(stack->ChestsAmount());
-  }
-  const Observable<int> held = CombineLatest(counts).Select([](const std::vector<int>& amounts) {
-    int total = 0;
-    for (const int amount : amounts) total += amount;
-    return total;
-  });
-  trigger_ = held.Pairwise()
-                 .First([](const Change<int>& change) { return change.Previous > 0 && change.Current == 0; })
-                 .AsUnit();
+std::unique_ptr<ITriggerStrategy> OfferTriggerKinds::Make(TriggerOfferType type, Container& game) const {
+  const auto kind = kinds_.find(type);
+  return kind == kinds_.end() ? nullptr : kind->second(game);
 }
 
 // The friends' incentives come with a later feature; until then their kind is not armed.
 std::unique_ptr<ITriggerStrategy> TriggerStrategyFactory::CreateOfferTriggerStrategy(int offerId) const {
   const TriggerOfferType type = config_.GetTriggerType(offerId);
+  if (std::unique_ptr<ITriggerStrategy> feature = kinds_.Make(type, game_)) return feature;
   switch (type) {
     case TriggerOfferType::BoostOffer: return std::make_unique<BoostOfferTriggerStrategy>(boosts_);
-    case TriggerOfferType::ChestOffer: return std::make_unique<ChestOfferTriggerStrategy>(chests_);
-    case TriggerOfferType::ResearchPointOffer:
-      return std::make_unique<ResearchPointOfferTriggerStrategy>(skillTutorial_, bus_);
     case TriggerOfferType::SmallMysteryRewardOffer:
     case TriggerOfferType::BigMysteryRewardOffer:
     case TriggerOfferType::MysteryRewardOffer:

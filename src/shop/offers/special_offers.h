@@ -1,19 +1,20 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 
 #include "engine/container/inject.h"
+#include "engine/core/callback.h"
 #include "shop/offers/iap_offer_model.h"
 #include "utility/timers/countdown_timer.h"
 
 namespace lw {
 
-class ICollectibleChestsPool;
+class Container;
 class ICurrentProductionBoostProvider;
 class ICustomLifecycle;
 class IMysteryRewardConfig;
-class ISkillTutorialModel;
 class IStarterPackageInterstitialAbTest;
 struct MysteryRewardUnlockedEvent;
 struct ScheduledOfferImpression;
@@ -191,41 +192,34 @@ class MysteryRewardOfferTriggerStrategy final : public ITriggerStrategy {
   Observable<Unit> trigger_;
 };
 
-// Fires once, at a skill bought after the skill tutorial's first skill.
-class ResearchPointOfferTriggerStrategy final : public ITriggerStrategy {
+// The trigger offers' kinds that the features bring, by `TriggerOfferType` (project level); each feature's wiring
+// registers its own, and the shop arms the kinds that it knows itself.
+class OfferTriggerKinds {
  public:
-  ResearchPointOfferTriggerStrategy(const ISkillTutorialModel& tutorial, IEventBus& bus);
-  Observable<Unit> Trigger() const override { return trigger_; }
+  using Maker = Callback<std::unique_ptr<ITriggerStrategy>(Container& game)>;
+  // Throws InvalidOperationError for a kind that is registered already.
+  void Register(TriggerOfferType type, Maker make);
+  // A new strategy of a registered kind; null for another.
+  std::unique_ptr<ITriggerStrategy> Make(TriggerOfferType type, Container& game) const;
 
  private:
-  Observable<Unit> trigger_;
-};
-
-// Fires once, when the last unopened chest is opened: the chests of every type but the tutorial's went from some to
-// none.
-class ChestOfferTriggerStrategy final : public ITriggerStrategy {
- public:
-  explicit ChestOfferTriggerStrategy(const ICollectibleChestsPool& chests);
-  Observable<Unit> Trigger() const override { return trigger_; }
-
- private:
-  Observable<Unit> trigger_;
+  std::map<TriggerOfferType, Maker> kinds_;
 };
 
 // Makes the strategy of a trigger offer's kind. Throws ArgumentOutOfRangeError for a kind that this game does not arm.
 class TriggerStrategyFactory final : public Implements<ITriggerStrategyFactory> {
  public:
   LW_INJECT(TriggerStrategyFactory(const IapOfferConfig& config, ICurrentProductionBoostProvider& boosts,
-                                   ITutorialModel& tutorial, ISkillTutorialModel& skillTutorial, IapSavegame& record,
-                                   const IMysteryRewardConfig& mysteryRewards, const ICollectibleChestsPool& chests,
-                                   IEventBus& bus))
+                                   ITutorialModel& tutorial, IapSavegame& record,
+                                   const IMysteryRewardConfig& mysteryRewards, const OfferTriggerKinds& kinds,
+                                   Container& game, IEventBus& bus))
       : config_(config),
         boosts_(boosts),
-        chests_(chests),
         tutorial_(tutorial),
-        skillTutorial_(skillTutorial),
         record_(record),
         mysteryRewards_(mysteryRewards),
+        kinds_(kinds),
+        game_(game),
         bus_(bus) {}
 
   std::unique_ptr<ITriggerStrategy> CreateOfferTriggerStrategy(int offerId) const override;
@@ -233,11 +227,11 @@ class TriggerStrategyFactory final : public Implements<ITriggerStrategyFactory> 
  private:
   const IapOfferConfig& config_;
   ICurrentProductionBoostProvider& boosts_;
-  const ICollectibleChestsPool& chests_;
   ITutorialModel& tutorial_;
-  ISkillTutorialModel& skillTutorial_;
   IapSavegame& record_;
   const IMysteryRewardConfig& mysteryRewards_;
+  const OfferTriggerKinds& kinds_;
+  Container& game_;
   IEventBus& bus_;
 };
 

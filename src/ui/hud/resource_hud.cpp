@@ -16,7 +16,6 @@ ResourceHudController::ResourceHudController(ResourceHudView& view, ResourceHudM
   model.ActiveResourceBar().Subscribe(Disposer(), [this] { Rebuild(); });
   view.CloseButton.OnClick().Subscribe(
       Disposer(), [this] { Publish(ResourceHudRequestCloseCommand{model_.ActiveResourceBar().Value()}); });
-  model.ShowCloseTutorialArrow().Subscribe(Disposer(), [this](bool shown) { view_.SetTutorialArrowActive(shown); });
   Subscribe<ResourceHudCloseButtonVisibilityCommand>(
       [this](const ResourceHudCloseButtonVisibilityCommand& command) { view_.SetCloseButtonVisible(command.Visible); });
 }

@@ -13,7 +13,6 @@ class ResourceHudView final : public View {
   // Grows the background when the second row has counters.
   void SetBackground(bool twoLines);
   void SetCloseButtonVisible(bool visible) { CloseButton.GetNode().SetActive(visible); }
-  void SetTutorialArrowActive(bool active) { Child("TutorialArrow").SetActive(active); }
 
   Button& CloseButton = Child<Button>("CloseBar");
 };

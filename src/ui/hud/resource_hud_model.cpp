@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "currency/super_cash.h"
-#include "features/tutorials/skill_tutorial_interfaces.h"
 #include "framework/events/event_bus.h"
 #include "framework/panels/panel_view.h"
 #include "map/camera/camera_switch.h"
@@ -12,7 +11,6 @@
 #include "mine/economy/gems.h"
 #include "mine/economy/idle_cash.h"
 #include "mine/economy/skill_points.h"
-#include "shop/shop_events.h"
 #include "utility/text/format.h"
 
 namespace lw {
@@ -44,8 +42,7 @@ ResourceHudModel::ResourceHudModel(const ResourceHudConfig& config, CashType act
                                    IdleCashModel& idleCash, IPremiumCurrencyProvider& superCash,
                                    const IGemCurrencyModel& gems, const ISkillPointsModel& skillPoints,
                                    IAllUnlockedCashTypeProvider& unlockedCash, const ContinentConfig& continents,
-                                   MineViewVisibilityModel& mineVisibility, const ISkillTutorialModel& skillTutorial,
-                                   IEventBus& bus, IDisposer& disposer)
+                                   MineViewVisibilityModel& mineVisibility, IEventBus& bus, IDisposer& disposer)
     : config_(config),
       activeCashType_(activeCashType),
       cash_(cash),
@@ -69,18 +66,6 @@ ResourceHudModel::ResourceHudModel(const ResourceHudConfig& config, CashType act
       disposer, [update](const ClosePanelEvent& event) { update(event.ClosingPanel, false); });
   mineVisibility.ShouldShowMine().Subscribe(
       disposer, [this](bool visible) { UpdateActiveResourceBar(ResourceBarType::Mine, visible); });
-
-  ReadOnlyProperty<bool> skillPointsAsked = bus.OnEvent<OpenShopCommand>()
-                                                .Select([](const OpenShopCommand& command) {
-                                                  return command.ShopCategoryType == ShopCategoryType::Skillpoint;
-                                                })
-                                                .ToReadOnlyProperty(disposer, false);
-  showCloseTutorialArrow_ =
-      CombineLatest(
-          skillTutorial.ShouldShowCloseShopArrowTutorial(), skillPointsAsked,
-          activeResourceBar_.Select([](std::optional<ResourceBarType> bar) { return bar == ResourceBarType::Shop; }),
-          [](bool hint, bool asked, bool inShop) { return hint && asked && inShop; })
-          .ToReadOnlyProperty(disposer);
 }
 
 void ResourceHudModel::UpdateActiveResourceBar(ResourceBarType type, bool active) {

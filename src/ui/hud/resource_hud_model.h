@@ -19,7 +19,6 @@ class IEventBus;
 class IGemCurrencyModel;
 class IPremiumCurrencyProvider;
 class ISkillPointsModel;
-class ISkillTutorialModel;
 class MineViewVisibilityModel;
 struct ContinentConfig;
 
@@ -80,14 +79,11 @@ class ResourceHudModel {
                              IdleCashModel& idleCash, IPremiumCurrencyProvider& superCash,
                              const IGemCurrencyModel& gems, const ISkillPointsModel& skillPoints,
                              IAllUnlockedCashTypeProvider& unlockedCash, const ContinentConfig& continents,
-                             MineViewVisibilityModel& mineVisibility, const ISkillTutorialModel& skillTutorial,
-                             IEventBus& bus, IDisposer& disposer));
+                             MineViewVisibilityModel& mineVisibility, IEventBus& bus, IDisposer& disposer));
 
   // That of whatever came into view last and is still there.
   ReadOnlyProperty<std::optional<ResourceBarType>> ActiveResourceBar() const { return activeResourceBar_; }
   void UpdateActiveResourceBar(ResourceBarType type, bool active);
-  // The close button points the way out of the shop's skill points once the skill tutorial's ten are held.
-  ReadOnlyProperty<bool> ShowCloseTutorialArrow() const { return showCloseTutorialArrow_; }
 
   // A continent's cash is shown once the player has a mine there.
   bool IsUnlocked(HudResourceType type) const;
@@ -110,7 +106,6 @@ class ResourceHudModel {
   std::vector<ReadOnlyProperty<double>> skillPoints_;
   std::vector<ResourceBarType> activeBars_;
   ReactiveProperty<std::optional<ResourceBarType>> activeResourceBar_;
-  ReadOnlyProperty<bool> showCloseTutorialArrow_;
 };
 
 }  // namespace lw

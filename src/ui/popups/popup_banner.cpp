@@ -36,6 +36,11 @@ void PopupBannerView::ClosePanelWithAnimation() {
   });
 }
 
+void TextBannerView::PlaceAt(std::optional<float> height) {
+  const Vec2 anchor{templateAnchor_.X, height.value_or(templateAnchor_.Y)};
+  Child("panel").SetAnchors(anchor, anchor);
+}
+
 void TextBannerView::ReopenPanel() {
   if (Visible()) OnCloseButtonPressed();
   SetVisible(true);
@@ -45,6 +50,7 @@ TextBannerController::TextBannerController(ViewMaker<TextBannerView> createView)
     : LegacyLazyPanelController(std::move(createView)) {
   Subscribe<OpenTextBannerEvent>([this](const OpenTextBannerEvent& event) {
     Panel().SetHeadline(event.Text);
+    Panel().PlaceAt(event.Height);
     Panel().ReopenPanel();
   });
 }

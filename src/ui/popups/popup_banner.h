@@ -33,6 +33,11 @@ class PopupBannerView : public BasePanelView {
 class TextBannerView final : public PopupBannerView {
  public:
   void ReopenPanel();
+  // At that height, or where the template puts it.
+  void PlaceAt(std::optional<float> height);
+
+ private:
+  Vec2 templateAnchor_ = Child("panel").AnchorMin();
 };
 
 // Shows each OpenTextBannerEvent in place of the one before. The banner never counts as an open panel.

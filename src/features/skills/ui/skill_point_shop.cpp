@@ -15,7 +15,6 @@
 #include "map/model/map_config.h"
 #include "map/model/map_model.h"
 #include "mine/economy/cash_model.h"
-#include "mine/economy/skill_point_events.h"
 #include "mine/economy/skill_points.h"
 #include "shop/shop_config.h"
 #include "shop/shop_panel.h"
@@ -133,8 +132,6 @@ SkillpointPackageController::SkillpointPackageController(SkillpointPackageView& 
         return hit.IconTransform.Get() == &view.ParticleAnimationTarget;
       })
       .Subscribe(owner, [&view, &owner] { view.PlayAmountIncreasedAnimation(owner); });
-  with.Bus.Publish(SkillpointParticleTargetCreatedEvent{.Target = &view.ParticleAnimationTarget,
-                                                        .SkillpointType = cash_.SkillType()});
 }
 
 std::string SkillpointPackageController::GetCostsText(const ISkillpointPackageModel& model,

@@ -11,7 +11,6 @@
 #include "items/consumables/consumable_texts.h"
 #include "items/items_interfaces.h"
 #include "localization/script_localization.h"
-#include "ui/feedback/generic_feedback.h"
 #include "ui/panels/panel_queue_service.h"
 #include "utility/formatting/number_formatter.h"
 #include "utility/text/format.h"
@@ -43,7 +42,8 @@ EventSeasonRewardsMissingOutPanelController::EventSeasonRewardsMissingOutPanelCo
     EventSeasonRewardMissingOutPanelView& view, IEventSeasonRewardsMissingOutPanelModel& model,
     IEventSeasonModel& season, IEventSeasonRewardsModel& rewards, IEventSeasonRewardItemService& items,
     IConsumableSpriteService& sprites, IConsumableItemModelPool& pool, ISeasonPassOfferDoor& passOffer,
-    const EventSeasonRewardCollectedDto& reward, IGenericFeedbackFactory& feedback, IEventBus& bus, IDisposer& disposer)
+    const EventSeasonRewardCollectedDto& reward, const RewardFlights& flights, PendingRewards& pending, IEventBus& bus,
+    IDisposer& disposer)
     : Implements(view, disposer),
       view_(view),
       model_(model),
@@ -54,7 +54,8 @@ EventSeasonRewardsMissingOutPanelController::EventSeasonRewardsMissingOutPanelCo
       pool_(pool),
       passOffer_(passOffer),
       reward_(reward),
-      feedback_(feedback),
+      flights_(flights),
+      pending_(pending),
       bus_(bus),
       disposer_(disposer) {}
 
@@ -74,22 +75,25 @@ void EventSeasonRewardsMissingOutPanelController::Initialize() {
                           ? ConsumableTexts::GetRewardAmount(*reward_.Consumable, reward_.Amount)
                           : reward_.Amount;
     view_.SetItemDescription(count < 2 ? description : Format("{0}x {1}", count, description));
+    WithholdFlyingReward();
   }
   view_.ScrollToTop();
 }
 
+// Super cash has a counter of its own: it is paid already, and shows there once its particles arrive.
+void EventSeasonRewardsMissingOutPanelController::WithholdFlyingReward() {
+  if (reward_.Consumable->Type() != ConsumableType::SuperCash) return;
+  const auto* superCash = dynamic_cast<const ISuperCashConsumable*>(reward_.Consumable);
+  const double each = superCash ? superCash->SuperCashAmount() : reward_.Consumable->StoredAmount().Value();
+  flying_ =
+      RewardFlights::Reward{.Resource = HudResourceType::SuperCash, .Amount = each * reward_.Amount, .Particles = 20};
+  withheld_ = pending_.Withhold(flying_->Resource, flying_->Amount);
+}
+
 void EventSeasonRewardsMissingOutPanelController::OnClaimReward() {
   model_.OnClaimReward();
-  if (!reward_.Consumable) {
-    bus_.Publish(EventSeasonRewardCollectionFinishedCommand{});
-    return;
-  }
-  // The popup outlives this panel: its closing reaches the bus, not this controller.
-  IEventBus& bus = bus_;
-  feedback_.ShowFeedbackForConsumable(
-      *reward_.Consumable, ScriptLocalization::Reward(),
-      ConsumableTexts::GetRewardAmount(*reward_.Consumable, reward_.Amount),
-      [&bus] { bus.Publish(EventSeasonRewardCollectionFinishedCommand{}); }, false);
+  if (flying_) flights_.Launch(view_.ClaimedReward(), *flying_);
+  bus_.Publish(EventSeasonRewardCollectionFinishedCommand{});
 }
 
 void EventSeasonRewardsMissingOutPanelController::OpenSeasonPassOfferPanel() {
@@ -103,6 +107,7 @@ void EventSeasonRewardsMissingOutPanelController::OnClosePanel() {
   items_.DespawnRewardItems(spawned_);
   spawned_.clear();
   if (!upgrading_) OnClaimReward();
+  withheld_.Dispose();
 }
 
 void EventSeasonRewardsMissingOutPanelInstaller::Install(Container& context) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "features/events/seasons/ui/season_reward_views.h"
 #include "framework/contexts/view_context.h"
 #include "framework/panels/panel_controller.h"
+#include "ui/feedback/particle_targets.h"
+#include "ui/feedback/pending_rewards.h"
 #include "ui/widgets/vtl_button.h"
 
 // The season's popups besides its overview: the missing-out panel after a free claim without the pass, the reminder
@@ -29,7 +32,6 @@ class IEventSeasonPersistence;
 class IEventSeasonProxy;
 class IEventSeasonRewardItemService;
 class IEventSeasonRewardsModel;
-class IGenericFeedbackFactory;
 class IPanelQueueService;
 class IPurchaseInteractionTrackingService;
 class ISeasonPassOfferDoor;
@@ -44,6 +46,8 @@ class EventSeasonRewardMissingOutPanelView final : public PanelView {
   VtlButton& UpgradeButton = Child<VtlButton>("UpgradeButton");
 
   void SetClaimedRewardImage(const Sprite& sprite) { claimedReward_.SetSprite(sprite); }
+  // Where the reward's particles leave from.
+  Node& ClaimedReward() { return claimedReward_.GetNode(); }
   void SetItemDescription(std::string text) { description_.SetText(std::move(text)); }
   // Fits the list to the premium rewards it shows; without any, neither it nor its line shows.
   void ShowPremiumRewards(std::size_t count);
@@ -80,8 +84,8 @@ class EventSeasonRewardsMissingOutPanelModel final
   IEventBus& bus_;
 };
 
-// The free reward just granted, and the pass's rewards already reached: collect (the reward's popup follows) or
-// upgrade (the pass's offer opens). Any other way out counts as collect.
+// The free reward just granted, and the pass's rewards already reached: collect (the reward flies to its counter from
+// here, with no popup after it) or upgrade (the pass's offer opens). Any other way out counts as collect.
 class EventSeasonRewardsMissingOutPanelController final
     : public Implements<PanelController<EventSeasonRewardMissingOutPanelView>, IInitializable> {
  public:
@@ -89,13 +93,14 @@ class EventSeasonRewardsMissingOutPanelController final
       EventSeasonRewardMissingOutPanelView& view, IEventSeasonRewardsMissingOutPanelModel& model,
       IEventSeasonModel& season, IEventSeasonRewardsModel& rewards, IEventSeasonRewardItemService& items,
       IConsumableSpriteService& sprites, IConsumableItemModelPool& pool, ISeasonPassOfferDoor& passOffer,
-      const EventSeasonRewardCollectedDto& reward, IGenericFeedbackFactory& feedback, IEventBus& bus,
-      IDisposer& disposer));
+      const EventSeasonRewardCollectedDto& reward, const RewardFlights& flights, PendingRewards& pending,
+      IEventBus& bus, IDisposer& disposer));
 
   void Initialize() override;
 
  private:
   void OnClaimReward();
+  void WithholdFlyingReward();
   void OpenSeasonPassOfferPanel();
   void OnClosePanel();
   void OnBackButtonPressed() override { Panel().ClosePanelWithAnimation(); }
@@ -109,10 +114,14 @@ class EventSeasonRewardsMissingOutPanelController final
   IConsumableItemModelPool& pool_;
   ISeasonPassOfferDoor& passOffer_;
   EventSeasonRewardCollectedDto reward_;
-  IGenericFeedbackFactory& feedback_;
+  const RewardFlights& flights_;
+  PendingRewards& pending_;
   IEventBus& bus_;
   IDisposer& disposer_;
   std::vector<EventSeasonRewardItemView*> spawned_;
+  // The counter that the reward flies to waits for it while the panel shows.
+  std::optional<RewardFlights::Reward> flying_;
+  Disposable withheld_;
   bool upgrading_ = false;
 };
 

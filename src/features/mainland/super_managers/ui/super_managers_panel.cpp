@@ -202,9 +202,9 @@ void SuperManagerOwnedTiles::Remove(int superManagerId) {
 void SuperManagerOwnedTiles::UpdateCounter() {
   std::set<int> all;
   for (const int id : data_.GetSuperManagersPurchasableWithGems()) all.insert(id);
-  const int hired = pool_.Managers().Count();
   for (const ISuperManagerModel* model : pool_.Managers()) all.insert(model->Id());
-  view_.Counter.SetText(ScriptLocalization::Get("TotalHired", hired, all.size()));
+  // One still in the hire popup is in the pool already, but is hired only once the player keeps it: count the tiles.
+  view_.Counter.SetText(ScriptLocalization::Get("TotalHired", entries_.size(), all.size()));
 }
 
 SuperManagerLockedTiles::SuperManagerLockedTiles(SuperManagersPanelView& view, ISuperManagerPreviewModelPool& previews,

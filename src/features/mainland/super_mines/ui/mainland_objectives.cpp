@@ -42,9 +42,12 @@ void ShowEndButtonFace(const SuperMineEntryConfig& entries, VtlButton& end, bool
   if (auto* face = end.GetNode().Get<Image>()) face->SetSprite(entries.GetEndButtonSpriteBasedOnCompletion(allReached));
 }
 
-void Banner(IEventBus& bus, std::string_view term) {
-  bus.Publish(OpenTextBannerEvent{ScriptLocalization::Get(term)});
+void Banner(IEventBus& bus, std::string_view term, std::optional<float> height = std::nullopt) {
+  bus.Publish(OpenTextBannerEvent{ScriptLocalization::Get(term), height});
 }
+
+// Over the End button, below the objectives that the banner asks for, which its usual place would cover.
+constexpr float BelowTheObjectives = 0.15f;
 
 }  // namespace
 
@@ -229,7 +232,7 @@ void MainlandObjectivePanelController::InitializeView() {
   });
   view.EndMineButton.OnClickInteractable().Subscribe(owner, [this](bool interactable) {
     if (!interactable) {
-      Banner(bus_, "CompleteObjectives");
+      Banner(bus_, "CompleteObjectives", BelowTheObjectives);
     } else if (selected_) {
       ending_.End(selected_->RewardModelContainer());
     }
@@ -328,7 +331,7 @@ void MainlandObjectivesInMinePanelController::InitializeView() {
     if (interactable) {
       ending_.End(mine_.RewardModelContainer());
     } else {
-      Banner(bus_, "CompleteObjectives");
+      Banner(bus_, "CompleteObjectives", BelowTheObjectives);
     }
   });
   CombineLatest(tutorial_.IsTutorialMainlandMineCompleted(), tutorial_.IsTutorialMainlandMineEnded(),

@@ -14,6 +14,7 @@
 #include "features/events/seasons/ui/season_offer_summary.h"
 #include "items/items_interfaces.h"
 #include "support/game_test.h"
+#include "ui/feedback/pending_rewards.h"
 
 namespace lw {
 namespace {
@@ -84,7 +85,7 @@ TEST_F(SeasonRewardsPanelTest, ClaimButtonsFollowTheReachedLevelsAndThePass) {
   EXPECT_FALSE(claimable(3, "PremiumTile/SkipButton"));
 }
 
-TEST_F(SeasonRewardsPanelTest, AClaimedTracksMarksWaitForItsPopup) {
+TEST_F(SeasonRewardsPanelTest, AClaimedTracksMarksWaitForTheMissingOutPanel) {
   OpenAt(100);
   Node& first = *Rows()[1];
   Play("tap RegularTile/ClaimButton\nwait 1");
@@ -92,7 +93,7 @@ TEST_F(SeasonRewardsPanelTest, AClaimedTracksMarksWaitForItsPopup) {
   Node& mark = *first.Find("RegularTile/RegularItems/Item0/CheckMark");
   EXPECT_TRUE(mark.IsActiveSelf());
   EXPECT_FLOAT_EQ(mark.Scale().X, 0);
-  Play("tap CollectButton\nwait 1.5\ntap \"Tap to continue\"\nwait 2");
+  Play("tap CollectButton\nwait 3.5");
   EXPECT_FLOAT_EQ(mark.Scale().X, 1);
   EXPECT_EQ(Season().CollectedRewards().Count(), 1);
 }
@@ -119,7 +120,11 @@ TEST_F(SeasonRewardsPanelTest, ARowOfSuperCashPaysItsAmountOnceAndEveryViewSaysH
   Node& missingOut = *Stage::Get().Find("Game/Pools/EventSeasonRewardMissingOutPanelView/EventSeasonMissingOut");
   EXPECT_EQ(missingOut.Find("ItemDescription")->Get<Label>()->Text(), "30 Super Cash");
   EXPECT_EQ(tileTexts(*missingOut.Find("RewardsLayout")), (std::vector<std::string>{"100", "x10"}));
-  Play("tap CollectButton\nwait 1.5\nsee \"30 Super Cash\"\nno \"1 Super Cash\"\ntap \"Tap to continue\"\nwait 2");
+  // The counter waits for the reward while the panel shows; its collect flies it there, with no popup after it.
+  PendingRewards& pending = Resolve<PendingRewards>();
+  EXPECT_EQ(pending.AmountOf(HudResourceType::SuperCash).Value(), 30);
+  Play("tap CollectButton\nwait 0.5\nno \"Tap to continue\"\nwait 3");
+  EXPECT_EQ(pending.AmountOf(HudResourceType::SuperCash).Value(), 0);
 
   Resolve<IEventSeasonRewardsModel>().ClaimRewards(1, false);
   Play("wait 2");
@@ -145,7 +150,7 @@ TEST_F(SeasonRewardsPanelTest, TheMissedRewardsSitCentredInABoxOfTheirRows) {
       right = std::max(right, tile->WorldRect().Max.X);
     }
     const float tile = tiles.at(0)->WorldRect().Size().Y;
-    Play("tap CollectButton\nwait 1.5\ntap \"Tap to continue\"\nwait 2\ntap CloseButton\nwait 1");
+    Play("tap CollectButton\nwait 3.5\ntap CloseButton\nwait 1");
     return std::tuple{tiles.size(), (left + right) / 2 - (frame.Min.X + frame.Max.X) / 2, frame.Size().Y / tile};
   };
   const auto [few, offCentre, fewRows] = claimAndMeasure(0, 0);

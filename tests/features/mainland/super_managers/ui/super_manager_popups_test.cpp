@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "engine/scene/stage.h"
+#include "engine/ui/label.h"
 #include "features/mainland/super_managers/super_managers_events.h"
 #include "features/mainland/super_managers/super_managers_interfaces.h"
 #include "features/mainland/super_managers/ui/super_manager_unlock_popup.h"
@@ -27,6 +30,15 @@ class SuperManagerPopupsTest : public GameTest {
   SuperManagerPopupsTest() { UseSavegame("two_mines_super_managers.json"); }
 
   std::vector<int> Confirmed() const { return confirmed_; }
+  // The collection's counter, also while a popup covers it.
+  static std::string HiredCounter() {
+    for (Node* scene : Stage::Get().Scenes()) {
+      for (const Label* label : scene->GetAllInChildren<Label>()) {
+        if (label->Text().starts_with("Hired:")) return label->Text();
+      }
+    }
+    return {};
+  }
   void ListenForConfirmations() {
     GlobalBus().OnEvent<SuperManagerUnlockConfirmedEvent>().Subscribe(
         subscriptions_,
@@ -58,6 +70,15 @@ TEST_F(SuperManagerPopupsTest, ARerolledHireIsNotKeptWhenItsSuccessorShows) {
   Play("tap RerollButton\nwait 1\ntap ConfirmButton\nwait 3");
   EXPECT_TRUE(Confirmed().empty());
   EXPECT_EQ(Resolve<ISuperManagerPoolModel>().Managers().Count(), 1);
+}
+
+TEST_F(SuperManagerPopupsTest, TheHiredCountWaitsUntilTheHireIsKept) {
+  Play("ready\nwait 1\nback\nwait 1\ntap MapButton\nwait 1\ntap Mainland/Lock/Zoom/Padlock/Unlock\nwait 1");
+  Play("tap Confirm\nwait 2\ntap \"Tap to continue\"\nwait 1\ntap SuperManagers/Icon/Zoom/OpenButton\nwait 1");
+  Play("see \"Hired: 0/13\"\ntap HireButton\nwait 3\nsee \"Roll Again\"");
+  EXPECT_EQ(Resolve<ISuperManagerPoolModel>().Managers().Count(), 1);
+  EXPECT_EQ(HiredCounter(), "Hired: 0/13") << "the one in the popup is not hired yet";
+  Play("tap KeepButton\nwait 1\nsee \"Hired: 1/13\"");
 }
 
 TEST_F(SuperManagerPopupsTest, TheUpgradePanelClosesWhenTheRentalOfTheOneShownEnds) {
