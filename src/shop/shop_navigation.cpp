@@ -2,7 +2,6 @@
 
 #include "backend/backend_events.h"
 #include "engine/tween/node_tweens.h"
-#include "features/collection/collection_interfaces.h"
 #include "framework/events/event_bus.h"
 #include "framework/events/ui_events.h"
 #include "items/items_interfaces.h"
@@ -64,9 +63,8 @@ void ShopNavigationView::ResetState(Node& button) {
 ShopNavigationController::ShopNavigationController(IapShopView& shop, IShopCategoryModelPool& categories,
                                                    IConsumableNotificationPersistence& markers,
                                                    const IInstantCashProxy* instantCashIcons,
-                                                   IChestNotificationModel* chestNotification, IEventBus& bus,
-                                                   IDisposer& disposer)
-    : shop_(shop), categories_(categories), chestNotification_(chestNotification), bus_(bus), disposer_(disposer) {
+                                                   IShopNavigationNotice* notice, IEventBus& bus, IDisposer& disposer)
+    : shop_(shop), categories_(categories), notice_(notice), bus_(bus), disposer_(disposer) {
   ShopNavigationView& bar = shop.Navigation;
   for (const ShopNavigationView::ButtonMapping& mapping : bar.TabButtonsMapping()) {
     ShopNavigationButtonView& button = *mapping.NavigationButton;
@@ -79,15 +77,13 @@ ShopNavigationController::ShopNavigationController(IapShopView& shop, IShopCateg
     if (mapping.CategoryType == ShopCategoryType::InstantCash && instantCashIcons) {
       button.Icon.SetSprite(instantCashIcons->GetContinentSpecificConsumableIconSprite(InstantCashIconsType::X1));
     }
-    if (mapping.CategoryType == ShopCategoryType::Chest && chestNotification) {
-      // A grey button promises nothing: its "!" waits until the chests can be bought.
-      IShopCategoryModel* chests = categories.GetCategoryModel(mapping.CategoryType);
-      auto show = [&button, chestNotification, chests] {
-        button.SetNewNotificationVisible(chestNotification->ActiveNotification().Value() && chests &&
-                                         chests->Visible().Value());
+    if (notice && notice->Button() == mapping.NavigationType) {
+      IShopCategoryModel* category = categories.GetCategoryModel(mapping.CategoryType);
+      auto show = [&button, notice, category] {
+        button.SetNewNotificationVisible(notice->Active().Value() && category && category->Visible().Value());
       };
-      chestNotification->ActiveNotification().Subscribe(disposer, show);
-      if (chests) chests->Visible().Subscribe(disposer, show);
+      notice->Active().Subscribe(disposer, show);
+      if (category) category->Visible().Subscribe(disposer, show);
     }
     if (mapping.CategoryType == ShopCategoryType::Boost) {
       // The boosts of the shop's mystery rewards are new until the shop has been closed.
@@ -111,8 +107,7 @@ void ShopNavigationController::OnNavigationPressed(const ShopNavigationView::But
 }
 
 void ShopNavigationController::NavigateTo(ShopNavigationType type) {
-  if (type == ShopNavigationType::Chests && chestNotification_ && chestNotification_->ActiveNotification().Value())
-    chestNotification_->DismissNotification();
+  if (notice_ && notice_->Button() == type && notice_->Active().Value()) notice_->Dismiss();
   shop_.Navigation.AnimateNavButton(disposer_, type);
   for (const NavigationTarget& target : NavigationTargets) {
     if (target.Type == type) shop_.JumpToCategory(target.Category, 0);

@@ -12,8 +12,6 @@
 
 namespace lw {
 
-class IChestNotificationModel;
-
 class IapShopView;
 class IConsumableNotificationPersistence;
 class IEventBus;
@@ -21,6 +19,17 @@ class IInstantCashProxy;
 
 // The groups of the shop that the navigation bar leads to.
 LW_ENUM(ShopNavigationType, Offers = 10, Supercash = 20, Boosts = 30, InstantCash = 40, Chests = 50, Skills = 60);
+
+// A "!" that a feature puts on one button of the bar while it has news behind it; going there dismisses it. A grey
+// button promises nothing, so its "!" waits until the button's category shows.
+class IShopNavigationNotice {
+ public:
+  virtual ~IShopNavigationNotice() = default;
+
+  virtual ShopNavigationType Button() const = 0;
+  virtual ReadOnlyProperty<bool> Active() const = 0;
+  virtual void Dismiss() = 0;
+};
 
 // One button of the bar (template "shop/navigation_button"): greyed while its category is hidden, with a "new" dot.
 class ShopNavigationButtonView final : public View {
@@ -64,7 +73,7 @@ class ShopNavigationController {
   // The chests' button shows the free video chest's notification, which a press on it dismisses.
   ShopNavigationController(IapShopView& shop, IShopCategoryModelPool& categories,
                            IConsumableNotificationPersistence& markers, const IInstantCashProxy* instantCashIcons,
-                           IChestNotificationModel* chestNotification, IEventBus& bus, IDisposer& disposer);
+                           IShopNavigationNotice* notice, IEventBus& bus, IDisposer& disposer);
 
  private:
   void OnNavigationPressed(const ShopNavigationView::ButtonMapping& mapping);
@@ -73,7 +82,7 @@ class ShopNavigationController {
 
   IapShopView& shop_;
   IShopCategoryModelPool& categories_;
-  IChestNotificationModel* chestNotification_;
+  IShopNavigationNotice* notice_;
   IEventBus& bus_;
   IDisposer& disposer_;
 };

@@ -190,7 +190,7 @@ IapShopController::IapShopController(ViewMaker<IapShopView> createView, IIapMode
                                      ShopCategoryModelPool& categories, IConsumableNotificationPersistence& markers,
                                      IPurchaseInteractionTrackingService& interactions, CashType cashType,
                                      IItemShopTileFactory* itemTiles, IInstantCashProxy* instantCashIcons,
-                                     IShopOfferTileFactory* offerTiles, IChestNotificationModel* chestNotification,
+                                     IShopOfferTileFactory* offerTiles, IShopNavigationNotice* navigationNotice,
                                      IapPurchaseBonusModel& purchaseBonus, All<IShopSectionContent> contents)
     : LegacyLazyPanelController(std::move(createView), ClosedView::Released),
       store_(store),
@@ -204,7 +204,7 @@ IapShopController::IapShopController(ViewMaker<IapShopView> createView, IIapMode
       itemTiles_(itemTiles),
       instantCashIcons_(instantCashIcons),
       offerTiles_(offerTiles),
-      chestNotification_(chestNotification),
+      navigationNotice_(navigationNotice),
       purchaseBonus_(purchaseBonus),
       contents_(std::move(contents)) {
   Subscribe<OpenShopCommand>(
@@ -243,7 +243,7 @@ void IapShopController::InitializeView() {
     if (category->Config().HasHeaderTimer) FollowHeaderTimer(section, *category);
   }
   navigation_ = std::make_unique<ShopNavigationController>(view, categories_, markers_, instantCashIcons_,
-                                                           chestNotification_, GlobalBus(), ViewDisposer());
+                                                           navigationNotice_, GlobalBus(), ViewDisposer());
 }
 
 std::vector<Observable<bool>> IapShopController::FillFromFeatures(ShopSectionView& section, ShopCategoryType category) {

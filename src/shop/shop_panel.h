@@ -17,7 +17,6 @@
 
 namespace lw {
 
-class IChestNotificationModel;
 class IConsumableNotificationPersistence;
 class IapPurchaseBonusModel;
 class IInstantCashProxy;
@@ -124,7 +123,7 @@ class IapShopController final : public LegacyLazyPanelController<IapShopView> {
                               ShopCategoryModelPool& categories, IConsumableNotificationPersistence& markers,
                               IPurchaseInteractionTrackingService& interactions, CashType cashType,
                               IItemShopTileFactory* itemTiles, IInstantCashProxy* instantCashIcons,
-                              IShopOfferTileFactory* offerTiles, IChestNotificationModel* chestNotification,
+                              IShopOfferTileFactory* offerTiles, IShopNavigationNotice* navigationNotice,
                               IapPurchaseBonusModel& purchaseBonus, All<IShopSectionContent> contents));
 
  private:
@@ -150,7 +149,7 @@ class IapShopController final : public LegacyLazyPanelController<IapShopView> {
   IItemShopTileFactory* itemTiles_;
   IInstantCashProxy* instantCashIcons_;
   IShopOfferTileFactory* offerTiles_;
-  IChestNotificationModel* chestNotification_;
+  IShopNavigationNotice* navigationNotice_;
   IapPurchaseBonusModel& purchaseBonus_;
   std::unique_ptr<ShopNavigationController> navigation_;
   All<IShopSectionContent> contents_;

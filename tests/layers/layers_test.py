@@ -119,6 +119,12 @@ class Layers(unittest.TestCase):
         self.assert_none([f"{path} includes {header}" for path, header in INCLUDES
                           if layer(header) == "standins" and layer(path) not in ("standins", "app")])
 
+    def test_the_shop_and_the_items_name_no_feature_but_the_tutorials(self):
+        # Features bring their kinds to the shop and the items through registries and interfaces that those own.
+        self.assert_none([f"{path} includes {header}" for path, header in INCLUDES
+                          if path.parts[0] in ("shop", "items") and header.parts[0] == "features"
+                          and header.parts[1] != "tutorials"])
+
     def test_a_module_declares_what_it_includes(self):
         linked = linked_by_module()
         self.assert_none([f"{path} includes {header}: add {module(header)} to USES or SEES" for path, header in INCLUDES

@@ -9,8 +9,8 @@
 
 namespace lw {
 
-// The shop's chests: their section, the purchase confirmation, the popup of what was bought, and the trigger of the
-// chest offer.
+// The shop's chests: their section and the "!" on their button, the purchase confirmation, the popup of what was
+// bought, and the trigger of the chest offer.
 void WireCollectionShop(Wiring& wiring) {
   wiring.Bind(Phase::Project, [](Container& project) { BindConfig<ChestShopConfig>(project, "chest_shop"); });
   // The chest offer comes when the last unopened chest is opened.
@@ -19,7 +19,10 @@ void WireCollectionShop(Wiring& wiring) {
       return std::make_unique<ChestOfferTriggerStrategy>(game.Resolve<ICollectibleChestsPool>());
     });
   });
-  wiring.Bind(Phase::Hud, [](Container& game) { game.BindSingle<ChestIapCreator>(); });
+  wiring.Bind(Phase::Hud, [](Container& game) {
+    game.BindSingle<ChestIapCreator>();
+    game.BindSingle<ChestShopNotice>();
+  });
   wiring.Create(Phase::Collectibles, [](Container& game) {
     game.Instantiate<ChestShopPurchaseConfirmController>(
         LazyView<ChestShopPurchaseConfirmView>(game, "collection/chest_confirm", GameRoots::Shared));

@@ -24,6 +24,7 @@ void WireSuperManagerShop(Wiring& wiring) {
   wiring.Bind(Phase::FeaturePanels, [](Container& game) {
     game.BindSingle<SuperManagerOfferChooser>();
     game.BindSingle<SuperManagerOffers>();
+    game.BindSingle<SoldSuperManagers>();
   });
   // The items grant through the super managers' hiring. They join after the other items, and before the shop makes
   // the deliveries that hold them; the offers are there before the store's purchases reach them.

@@ -7,7 +7,6 @@
 #include <fmt/core.h>
 
 #include "domain/hud_resource_type.h"
-#include "features/mainland/super_managers/super_managers_interfaces.h"
 #include "framework/events/event_bus.h"
 #include "framework/events/ui_events.h"
 #include "items/consumables/consumable_texts.h"
@@ -75,7 +74,7 @@ SuperCashDeliveryPackageController::SuperCashDeliveryPackageController(
   const std::optional<int> superManager = VipSuperManager(offer);
   if (superManager) view.GetNode().SetName("VipDelivery");
   const Observable<std::int64_t> rentalLeft =
-      superManager ? RentalSecondsLeft(*superManager) : Observable<std::int64_t>::Return(0);
+      superManager ? vip_.SuperManagers.RentalSecondsLeft(*superManager) : Observable<std::int64_t>::Return(0);
   // Only while the rented super manager stays.
   rentalLeft.Subscribe(disposer, [&view](std::int64_t seconds) {
     view.RentalTimeLeft.GetNode().SetActive(seconds > 0);
@@ -169,24 +168,11 @@ void SuperCashDeliveryPackageController::SetUpContents() {
 void SuperCashDeliveryPackageController::SetUpSuperManager(int superManagerId) {
   const int itemId = offer_.FirstTimePackage().Consumable->Id();
   view_.SecondConsumableImage.SetSprite(Sprite::Named(vip_.Sprites.GetConsumableSprite(itemId)));
-  view_.SecondConsumableText.SetText(ScriptLocalization::Get(vip_.Data.GetNameTermKey(superManagerId)));
+  view_.SecondConsumableText.SetText(ScriptLocalization::Get(vip_.SuperManagers.NameTerm(superManagerId)));
   view_.SetSecondConsumableRibbonText(
-      vip_.Data.IsRentable(superManagerId)
+      vip_.SuperManagers.IsRentable(superManagerId)
           ? ScriptLocalization::Get("RentalForXDays", vip_.Config.SuperManagerRentingDays())
           : std::string());
-}
-
-Observable<std::int64_t> SuperCashDeliveryPackageController::RentalSecondsLeft(int superManagerId) const {
-  const ReadOnlyCollection<ISuperManagerModel*> owned = vip_.Pool.Managers();
-  return Merge(owned.ObserveAdd().AsUnit(), owned.ObserveRemove().AsUnit(), owned.ObserveReset())
-      .StartWith(Unit{})
-      .Select([owned, superManagerId]() -> Observable<std::int64_t> {
-        for (ISuperManagerModel* model : owned) {
-          if (model->Id() == superManagerId) return model->SecondsUntilRentalExpires();
-        }
-        return Observable<std::int64_t>::Return(0);
-      })
-      .Switch();
 }
 
 void SuperCashDeliveryPackageController::Collect() {

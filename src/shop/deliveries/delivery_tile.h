@@ -17,8 +17,7 @@ class DailyDeliveryOfferModel;
 class IapPurchaseBonusModel;
 class IConsumableSpriteService;
 class IIapOfferConfig;
-class ISuperManagerData;
-class ISuperManagerPoolModel;
+class ISoldSuperManagers;
 class IIapModel;
 class IEventBus;
 class RewardFlights;
@@ -52,12 +51,11 @@ class SuperCashDeliveryPackageView final : public View {
 
 // What a VIP delivery, one that brings a rented super manager, shows of it.
 struct VipDeliveryServices {
-  LW_INJECT(VipDeliveryServices(ISuperManagerPoolModel& pool, ISuperManagerData& data, IIapOfferConfig& config,
+  LW_INJECT(VipDeliveryServices(ISoldSuperManagers& superManagers, IIapOfferConfig& config,
                                 IConsumableSpriteService& sprites))
-      : Pool(pool), Data(data), Config(config), Sprites(sprites) {}
+      : SuperManagers(superManagers), Config(config), Sprites(sprites) {}
 
-  ISuperManagerPoolModel& Pool;
-  const ISuperManagerData& Data;
+  const ISoldSuperManagers& SuperManagers;
   const IIapOfferConfig& Config;
   IConsumableSpriteService& Sprites;
 };
@@ -84,8 +82,6 @@ class SuperCashDeliveryPackageController {
  private:
   void SetUpContents();
   void SetUpSuperManager(int superManagerId);
-  // The seconds that the rented super manager has left; 0 while the player does not have it.
-  Observable<std::int64_t> RentalSecondsLeft(int superManagerId) const;
   void Collect();
 
   DailyDeliveryOfferModel& offer_;

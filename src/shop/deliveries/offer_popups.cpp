@@ -7,8 +7,6 @@
 #include "analytics/purchase_interaction.h"
 #include "engine/assets/sprite.h"
 #include "engine/ui/view.h"
-#include "features/mainland/super_managers/super_managers_events.h"
-#include "features/mainland/super_managers/super_managers_interfaces.h"
 #include "items/consumables/consumables.h"
 #include "localization/script_localization.h"
 #include "shop/deliveries/daily_delivery_offer.h"
@@ -61,10 +59,9 @@ DailyDeliveryReminderController::DailyDeliveryReminderController(
             Open(*offer);
         });
     if (const std::optional<int> superManager = SuperManagerOf(*offer)) {
-      Subscribe<SuperManagerRentalEndedEvent>(
-          [this, offer, id = *superManager](const SuperManagerRentalEndedEvent& ended) {
-            if (ended.SuperManagerId == id) QueueAfterRental(*offer);
-          });
+      vip_.SuperManagers.RentalEnded()
+          .Where([id = *superManager](int ended) { return ended == id; })
+          .Subscribe(Disposer(), [this, offer] { QueueAfterRental(*offer); });
     }
   }
 }
@@ -79,9 +76,7 @@ std::optional<int> DailyDeliveryReminderController::SuperManagerOf(const DailyDe
 
 bool DailyDeliveryReminderController::SuperManagerExists(const DailyDeliveryOfferModel& offer) const {
   const std::optional<int> id = SuperManagerOf(offer);
-  if (!id) return false;
-  const ReadOnlyCollection<ISuperManagerModel*> owned = vip_.Pool.Managers();
-  return std::ranges::any_of(owned, [id](const ISuperManagerModel* model) { return model->Id() == *id; });
+  return id && vip_.SuperManagers.Owns(*id);
 }
 
 // With super cash still to come the reminder may come at once; otherwise once the delivery is for sale again. Another

@@ -24,7 +24,6 @@ class IIapService;
 class ILogger;
 class IapPurchaseBonusModel;
 class IPurchaseInteractionTrackingService;
-class ISuperManagerOfferLines;
 class IConsumable;
 class IUiClockPool;
 enum class CashType : int;

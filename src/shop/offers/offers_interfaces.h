@@ -443,4 +443,22 @@ class ICheatGameStartOfferInterstitialService {
   virtual void ShowOffer() = 0;
 };
 
+// The super managers as the shop's offers sell them: whether the player has one, what a rented one has left, and
+// their names. The super managers implement it; the shop never reaches into their models.
+class ISoldSuperManagers {
+ public:
+  virtual ~ISoldSuperManagers() = default;
+
+  // Hired or rented now.
+  virtual bool Owns(int superManagerId) const = 0;
+  // At each hiring and each one let go.
+  virtual Observable<Unit> OwnedChanged() const = 0;
+  // The rental's time left while the player has it, 0 otherwise.
+  virtual Observable<std::int64_t> RentalSecondsLeft(int superManagerId) const = 0;
+  // The id of each super manager whose rental has just ended.
+  virtual Observable<int> RentalEnded() const = 0;
+  virtual std::string NameTerm(int superManagerId) const = 0;
+  virtual bool IsRentable(int superManagerId) const = 0;
+};
+
 }  // namespace lw

@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "engine/clock/clock.h"
-#include "features/mainland/super_managers/super_managers_interfaces.h"
 #include "features/tutorials/tutorial_flags.h"
 #include "framework/events/dispatcher.h"
 #include "framework/events/event_bus.h"
@@ -14,6 +13,7 @@
 #include "player_services/remote_custom_attribute_interfaces.h"
 #include "savegame/model/offer_records.h"
 #include "shop/offer_views/offer_views_interfaces.h"
+#include "shop/offers/offers_interfaces.h"
 #include "shop/offers/remote_offer_data.h"
 #include "shop/offers/special_offers.h"
 #include "ui/panels/panel_queue_service.h"
@@ -31,7 +31,7 @@ ReadOnlyProperty<bool> UnlockedOf(const OfferModelServices& with) {
 
 }  // namespace
 
-RemoteOfferModel::RemoteOfferModel(const OfferModelServices& with, ISuperManagerPoolModel& superManagers,
+RemoteOfferModel::RemoteOfferModel(const OfferModelServices& with, ISoldSuperManagers& superManagers,
                                    IapProduct product, std::vector<IapPackageLine> packages, DateTime endUtc,
                                    bool showAsPopup, bool isFullscreen)
     : IapOfferModel(with, std::move(product), std::move(packages)),
@@ -50,22 +50,19 @@ RemoteOfferModel::RemoteOfferModel(const OfferModelServices& with, ISuperManager
                         })
               .ToReadOnlyProperty(with.Disposer, false)),
       popup_(CustomLifecycle::Create(with.Disposer)) {
-  const ReadOnlyCollection<ISuperManagerModel*> owned = superManagers.Managers();
-  Merge(owned.ObserveAdd().AsUnit(), owned.ObserveRemove().AsUnit(), owned.ObserveReset())
-      .Subscribe(with.Disposer, [this] { allConsumablesPurchasable_.Set(AllConsumablesPurchasable()); });
+  superManagers.OwnedChanged().Subscribe(with.Disposer,
+                                         [this] { allConsumablesPurchasable_.Set(AllConsumablesPurchasable()); });
   UpdateTimer();
   with.Dispatcher.OnApplicationPauseLeave().Subscribe(with.Disposer, [this] { UpdateTimer(); });
   isPurchasable_.DistinctUntilChanged().Subscribe(with.Disposer, [this](bool) { ArmPopup(); });
 }
 
 bool RemoteOfferModel::AllConsumablesPurchasable() const {
-  const ReadOnlyCollection<ISuperManagerModel*> owned = superManagers_.Managers();
   for (const IapPackageLine& line : Packages()) {
     const IConsumableItem* item = with_.Items.GetConsumableItem(line.ItemId);
     const auto* superManager = item ? dynamic_cast<const ISuperManagerConsumable*>(&item->Consumable()) : nullptr;
     if (!superManager) continue;
-    const int id = superManager->SuperManagerId();
-    if (std::ranges::any_of(owned, [id](const ISuperManagerModel* model) { return model->Id() == id; })) return false;
+    if (superManagers_.Owns(superManager->SuperManagerId())) return false;
   }
   return true;
 }
@@ -120,7 +117,7 @@ void RemoteOfferModel::Update(IapProduct product, std::vector<IapPackageLine> pa
 RemoteOfferCreationModel::RemoteOfferCreationModel(const OfferModelServices& with, const StarterPackagePrompt& prompt,
                                                    RemoteOfferDataService& data, IIapOfferModelProvider& pool,
                                                    IIapOfferModelPoolUpdater& updater,
-                                                   ISuperManagerPoolModel& superManagers, ILogger& logger)
+                                                   ISoldSuperManagers& superManagers, ILogger& logger)
     : with_(with),
       prompt_(prompt),
       data_(data),

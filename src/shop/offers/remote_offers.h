@@ -14,7 +14,7 @@ class IIapOfferModelProvider;
 class IInterstitialOfferInteractionModel;
 class ILogger;
 class IRemoteCustomAttributeModel;
-class ISuperManagerPoolModel;
+class ISoldSuperManagers;
 class RemoteOfferDataService;
 struct RemoteOfferSavegame;
 struct StarterPackagePrompt;
@@ -24,7 +24,7 @@ struct StarterPackagePrompt;
 // by itself, once per received offer.
 class RemoteOfferModel final : public IapOfferModel, public ITimeLimitedOffer, public IRemoteOfferModel {
  public:
-  RemoteOfferModel(const OfferModelServices& with, ISuperManagerPoolModel& superManagers, lw::IapProduct product,
+  RemoteOfferModel(const OfferModelServices& with, ISoldSuperManagers& superManagers, lw::IapProduct product,
                    std::vector<IapPackageLine> packages, DateTime endUtc, bool showAsPopup, bool isFullscreen);
 
   ReadOnlyProperty<bool> IsPurchasable() const override { return isPurchasable_; }
@@ -43,7 +43,7 @@ class RemoteOfferModel final : public IapOfferModel, public ITimeLimitedOffer, p
   // None of its items is a super manager that the player has.
   bool AllConsumablesPurchasable() const;
 
-  ISuperManagerPoolModel& superManagers_;
+  ISoldSuperManagers& superManagers_;
   DateTime endUtc_;
   bool showAsPopup_;
   bool isFullscreen_;
@@ -62,7 +62,7 @@ class RemoteOfferCreationModel {
  public:
   LW_INJECT(RemoteOfferCreationModel(const OfferModelServices& with, const StarterPackagePrompt& prompt,
                                      RemoteOfferDataService& data, IIapOfferModelProvider& pool,
-                                     IIapOfferModelPoolUpdater& updater, ISuperManagerPoolModel& superManagers,
+                                     IIapOfferModelPoolUpdater& updater, ISoldSuperManagers& superManagers,
                                      ILogger& logger));
 
  private:
@@ -75,7 +75,7 @@ class RemoteOfferCreationModel {
   RemoteOfferDataService& data_;
   IIapOfferModelProvider& pool_;
   IIapOfferModelPoolUpdater& updater_;
-  ISuperManagerPoolModel& superManagers_;
+  ISoldSuperManagers& superManagers_;
   ILogger& logger_;
   std::vector<std::unique_ptr<IIapOffer>> models_;
 };

@@ -417,13 +417,4 @@ class ISuperManagerSalePoolPersistence {
   virtual std::vector<int> ActiveRegularSales() const = 0;
 };
 
-// A super manager as an offer's panel lists it: portrait, name, rarity, area, level and effect. A tap on the portrait
-// previews the super manager over the offer. The line is made last under `parent` and goes with `owner`.
-class ISuperManagerOfferLines {
- public:
-  virtual ~ISuperManagerOfferLines() = default;
-
-  virtual Node& CreateLine(Node& parent, int superManagerId, int startingLevel, IDisposer& owner) = 0;
-};
-
 }  // namespace lw

@@ -15,6 +15,7 @@
 #include "framework/panels/panel_controller.h"
 #include "framework/panels/panel_view.h"
 #include "shop/shop_interfaces.h"
+#include "shop/shop_navigation.h"
 #include "ui/widgets/vtl_button.h"
 
 namespace lw {
@@ -260,6 +261,19 @@ class ChestShopPurchaseConfirmController final : public LegacyLazyPanelControlle
 class ChestPackageBoughtPopUpController final : public AbstractController {
  public:
   LW_INJECT(ChestPackageBoughtPopUpController(IGenericFeedbackFactory& popups));
+};
+
+// The "!" on the shop's chests button while a free video chest is ready.
+class ChestShopNotice final : public Implements<IShopNavigationNotice> {
+ public:
+  LW_INJECT(ChestShopNotice(IChestNotificationModel& chests)) : chests_(chests) {}
+
+  ShopNavigationType Button() const override { return ShopNavigationType::Chests; }
+  ReadOnlyProperty<bool> Active() const override { return chests_.ActiveNotification(); }
+  void Dismiss() override { chests_.DismissNotification(); }
+
+ private:
+  IChestNotificationModel& chests_;
 };
 
 // The shop's chest section: the day's target chest first, then the regular packages of the configuration, and above

@@ -313,4 +313,41 @@ SuperManagerOffers::SuperManagerOffers(const OfferModelServices& with, IIapData&
   for (const auto& offer : offers_) pool.Add(*offer);
 }
 
+bool SoldSuperManagers::Owns(int superManagerId) const {
+  const ReadOnlyCollection<ISuperManagerModel*> owned = pool_.Managers();
+  return std::ranges::any_of(
+      owned, [superManagerId](const ISuperManagerModel* model) { return model->Id() == superManagerId; });
+}
+
+Observable<Unit> SoldSuperManagers::OwnedChanged() const {
+  const ReadOnlyCollection<ISuperManagerModel*> owned = pool_.Managers();
+  return Merge(owned.ObserveAdd().AsUnit(), owned.ObserveRemove().AsUnit(), owned.ObserveReset());
+}
+
+Observable<std::int64_t> SoldSuperManagers::RentalSecondsLeft(int superManagerId) const {
+  const ReadOnlyCollection<ISuperManagerModel*> owned = pool_.Managers();
+  return OwnedChanged()
+      .StartWith(Unit{})
+      .Select([owned, superManagerId]() -> Observable<std::int64_t> {
+        for (ISuperManagerModel* model : owned) {
+          if (model->Id() == superManagerId) return model->SecondsUntilRentalExpires();
+        }
+        return Observable<std::int64_t>::Return(0);
+      })
+      .Switch();
+}
+
+Observable<int> SoldSuperManagers::RentalEnded() const {
+  return bus_.OnEvent<SuperManagerRentalEndedEvent>().Select(
+      [](const SuperManagerRentalEndedEvent& ended) { return ended.SuperManagerId; });
+}
+
+std::string SoldSuperManagers::NameTerm(int superManagerId) const {
+  return data_.GetNameTermKey(superManagerId);
+}
+
+bool SoldSuperManagers::IsRentable(int superManagerId) const {
+  return data_.IsRentable(superManagerId);
+}
+
 }  // namespace lw

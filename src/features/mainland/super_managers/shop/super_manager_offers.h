@@ -6,6 +6,7 @@
 
 #include "engine/container/inject.h"
 #include "shop/offers/iap_offer_model.h"
+#include "shop/offers/offers_interfaces.h"
 #include "shop/offers/time_limited_offers.h"
 #include "utility/timers/countdown_timer.h"
 
@@ -146,6 +147,29 @@ class SuperManagerOffers {
 
  private:
   std::vector<std::unique_ptr<IIapOffer>> offers_;
+};
+
+class IEventBus;
+class ISuperManagerData;
+class ISuperManagerPoolModel;
+
+// The shop's view of the super managers: the pool says who is hired, the data their names and terms.
+class SoldSuperManagers final : public Implements<ISoldSuperManagers> {
+ public:
+  LW_INJECT(SoldSuperManagers(ISuperManagerPoolModel& pool, const ISuperManagerData& data, IEventBus& bus))
+      : pool_(pool), data_(data), bus_(bus) {}
+
+  bool Owns(int superManagerId) const override;
+  Observable<Unit> OwnedChanged() const override;
+  Observable<std::int64_t> RentalSecondsLeft(int superManagerId) const override;
+  Observable<int> RentalEnded() const override;
+  std::string NameTerm(int superManagerId) const override;
+  bool IsRentable(int superManagerId) const override;
+
+ private:
+  ISuperManagerPoolModel& pool_;
+  const ISuperManagerData& data_;
+  IEventBus& bus_;
 };
 
 }  // namespace lw

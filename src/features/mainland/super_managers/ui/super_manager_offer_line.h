@@ -7,6 +7,7 @@
 #include "engine/ui/view.h"
 #include "features/mainland/super_managers/super_managers_interfaces.h"
 #include "managers/views/manager_portrait_view.h"
+#include "shop/offer_views/offer_views_interfaces.h"
 
 namespace lw {
 
