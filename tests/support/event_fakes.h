@@ -13,6 +13,25 @@
 
 namespace lw {
 
+// An event's content with nothing in it: blank pictures and texts; what only a loaded bundle holds throws.
+struct BlankEventMineConfig final : IEventMineConfig {
+  Sprite EventMineBuildingSprite() const override { return {}; }
+  Sprite EventOfferIcon() const override { return {}; }
+  Sprite EventIslandSprite() const override { return {}; }
+  Sprite EventWaterSprite() const override { return {}; }
+  const ContinentResourceEntity& EventContinentConfig() const override { throw InvalidOperationError(""); }
+  const MineResourceEntity& EventResourceConfig() const override { throw InvalidOperationError(""); }
+  const OfferImages& GetCurrentEventLimitedOfferImages(EventOfferType) const override {
+    throw InvalidOperationError("");
+  }
+  Sprite InlineSprite(const std::string&) const override { return {}; }
+  const std::string& EventMineSoundTrack() const override { return text; }
+  const std::string& PrimaryColor() const override { return text; }
+  const std::string& AccentColor() const override { return text; }
+  const std::string& BundleKey() const override { return text; }
+  std::string text;
+};
+
 // A stored event over its own record; only what the rewards read and write does anything.
 class FakeEvent final : public IEventDataModel {
  public:

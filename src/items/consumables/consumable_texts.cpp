@@ -32,14 +32,6 @@ std::string Duration(std::int64_t seconds, bool longForm) {
   return longForm ? NumberFormatter::ConvertTimeToLongString(value) : NumberFormatter::ConvertTimeToString(value);
 }
 
-// The answer for a kind that has no such text by design: the season's experience, which no item carries, has
-// neither text, and instant gems, which no offer holds, have no preview. The empty text, with the error line that log
-// readers search for under this wording.
-std::string NoTextOfKind(const char* text, ConsumableType type) {
-  QORLogger::Error("{0} is not implemented for consumable of type {1}", text, EnumName(type));
-  return {};
-}
-
 std::string Forever() {
   return InLineStringSpriteService::GetClockIcon() + InLineStringSpriteService::GetInfinityIcon();
 }
@@ -215,8 +207,11 @@ std::string GetDescription(const IConsumable& item) {
     case ConsumableType::SuperManager: return ScriptLocalization::Get("SuperManager");
     case ConsumableType::Avatar: return AvatarName(item);
     case ConsumableType::SeasonPass: return ScriptLocalization::Get("EventSeasonPassConsumable");
-    default: return NoTextOfKind("Description", item.Type());
+    // A chest brings its own texts; one that does not says what its item says of itself.
+    case ConsumableType::Chest: return item.Description();
+    case ConsumableType::EventSeasonExperience: return ScriptLocalization::Get("EventSeasonExperience");
   }
+  return {};
 }
 
 std::string GetFeaturedOfferPreviewItemDescription(const IConsumable& item, int count) {
@@ -238,8 +233,11 @@ std::string GetFeaturedOfferPreviewItemDescription(const IConsumable& item, int 
     case ConsumableType::SuperManager: return SuperManagerName(item);
     case ConsumableType::Avatar: return ScriptLocalization::Get("Avatar");
     case ConsumableType::SeasonPass: return ScriptLocalization::Get("{0}x", 1);
-    default: return NoTextOfKind("GetFeaturedOfferPreviewItemDescription", item.Type());
+    case ConsumableType::Chest: return ScriptLocalization::Get("{0}x", count);
+    case ConsumableType::InstantGem: return NumberFormatter::MinifyFormat(AsInstantGems(item).AmountOfGems().Value());
+    case ConsumableType::EventSeasonExperience: return ScriptLocalization::Get("EventSeasonExperience");
   }
+  return {};
 }
 
 std::string GetSimpleDescription(const IConsumable& item) {

@@ -185,7 +185,7 @@ class ForeignItem final : public IConsumable, public INamedConsumable {
   std::string key_;
 };
 
-// The kinds that later features bring have their texts already, but for the season's experience, which has none.
+// The kinds that later features bring have their texts already, the season's experience among them.
 TEST_F(ConsumablesTest, KindsOfLaterFeaturesDescribeThemselvesByTheirTerms) {
   Play("ready");
   const struct {
@@ -197,6 +197,7 @@ TEST_F(ConsumablesTest, KindsOfLaterFeaturesDescribeThemselvesByTheirTerms) {
       {ConsumableType::SeasonPass, "", "Opens the premium rewards of this season.", "1x"},
       {ConsumableType::Avatar, "", "Avatar", "Avatar"},
       {ConsumableType::Avatar, "SuperManager", "Super Manager", "Avatar"},
+      {ConsumableType::EventSeasonExperience, "", "Season experience", "Season experience"},
   };
   for (const auto& kind : cases) {
     SCOPED_TRACE(EnumName(kind.Type) + " " + kind.Key);
@@ -205,8 +206,6 @@ TEST_F(ConsumablesTest, KindsOfLaterFeaturesDescribeThemselvesByTheirTerms) {
     EXPECT_EQ(ConsumableTexts::GetFeaturedOfferPreviewItemDescription(item, 3), kind.Preview);
   }
   EXPECT_EQ(ConsumableTexts::GetGenericRewardPopupDescription(ForeignItem(ConsumableType::Avatar, ""), 1), "Avatar");
-  Play("expect-error \"Description is not implemented for consumable of type EventSeasonExperience\"");
-  EXPECT_EQ(ConsumableTexts::GetDescription(ForeignItem(ConsumableType::EventSeasonExperience, "")), "");
 }
 
 // A season tile and the reward popup count what a row pays: an item of 30 super cash or of 10 skill points is worth

@@ -87,24 +87,7 @@ TEST_F(EventRewardTables, TheRotationFollowsTheEventWhenItsContentLoadsButNotUpd
   proxy_.Rotation = 1;
   proxy_.Config.SetValueAndForceNotify(nullptr);
   EXPECT_EQ(tables.CurrentRotation(), 2);  // still loading: nothing changes
-  struct Content final : IEventMineConfig {
-    Sprite EventMineBuildingSprite() const override { return {}; }
-    Sprite EventOfferIcon() const override { return {}; }
-    Sprite EventIslandSprite() const override { return {}; }
-    Sprite EventWaterSprite() const override { return {}; }
-    const ContinentResourceEntity& EventContinentConfig() const override { throw InvalidOperationError(""); }
-    const MineResourceEntity& EventResourceConfig() const override { throw InvalidOperationError(""); }
-    const OfferImages& GetCurrentEventLimitedOfferImages(EventOfferType) const override {
-      throw InvalidOperationError("");
-    }
-    Sprite InlineSprite(const std::string&) const override { return {}; }
-    const std::string& EventMineSoundTrack() const override { return text; }
-    const std::string& PrimaryColor() const override { return text; }
-    const std::string& AccentColor() const override { return text; }
-    const std::string& BundleKey() const override { return text; }
-    std::string text;
-  };
-  proxy_.Config.Set(std::make_shared<Content>());
+  proxy_.Config.Set(std::make_shared<BlankEventMineConfig>());
   EXPECT_EQ(tables.CurrentRotation(), 1);
   EXPECT_EQ(changes, 1);
 }

@@ -16,24 +16,6 @@ struct SwitchedDecorations final : IDecorationTutorialModel {
   ReactiveProperty<bool> unlocked{true};
 };
 
-struct Content final : IEventMineConfig {
-  Sprite EventMineBuildingSprite() const override { return {}; }
-  Sprite EventOfferIcon() const override { return {}; }
-  Sprite EventIslandSprite() const override { return {}; }
-  Sprite EventWaterSprite() const override { return {}; }
-  const ContinentResourceEntity& EventContinentConfig() const override { throw InvalidOperationError(""); }
-  const MineResourceEntity& EventResourceConfig() const override { throw InvalidOperationError(""); }
-  const OfferImages& GetCurrentEventLimitedOfferImages(EventOfferType) const override {
-    throw InvalidOperationError("");
-  }
-  Sprite InlineSprite(const std::string&) const override { return {}; }
-  const std::string& EventMineSoundTrack() const override { return text; }
-  const std::string& PrimaryColor() const override { return text; }
-  const std::string& AccentColor() const override { return text; }
-  const std::string& BundleKey() const override { return text; }
-  std::string text;
-};
-
 // The stand-in's offers: small 80001, big 80002, huge 80003, the flag bundle 80004.
 class EventOffers : public GameTest {
  protected:
@@ -46,7 +28,7 @@ class EventOffers : public GameTest {
     event_.Record.EventMineEntered = true;
     events_.Current = &event_;
     island_.Event = &event_;
-    proxy_.Config.Set(std::make_shared<Content>());
+    proxy_.Config.Set(std::make_shared<BlankEventMineConfig>());
   }
 
   EventOfferServices Services() { return {.Events = events_, .Island = island_, .Proxy = proxy_}; }
@@ -77,7 +59,7 @@ TEST_F(EventOffers, AnEventOfferSellsWhilePlayableWithItsContentAndOncePerEvent)
   }
   proxy_.Config.Set(nullptr);
   EXPECT_FALSE(small.IsPurchasable().Value());  // still loading
-  proxy_.Config.Set(std::make_shared<Content>());
+  proxy_.Config.Set(std::make_shared<BlankEventMineConfig>());
 
   const double before = SuperCash();
   small.Buy("t1");
