@@ -28,6 +28,7 @@
 #include "shop/offers/remote_offer_data.h"
 #include "shop/offers/remote_offers.h"
 #include "shop/offers/special_offers.h"
+#include "shop/offers/time_limited_offers.h"
 #include "shop/purchase_processor.h"
 #include "shop/purchase_reporting.h"
 #include "shop/shop_categories.h"
@@ -75,7 +76,8 @@ void WireShop(Wiring& wiring) {
     game.BindSingle<OfferSegmentationStrategy>();
     game.BindSingle<TimeLimitedOfferStrategy>();
     game.BindSingle<SegmentedOffersDataModel>();
-    game.BindSingle<OfferModelServices>();
+    game.BindSingle<OfferListings>();
+    game.BindSingle<OfferPurchases>();
     game.BindFunction<StarterPackagePrompt>([](Container& level) -> StarterPackagePrompt& {
           return Make<StarterPackagePrompt>(
               level, level.Resolve<IStarterPackageInterstitialAbTest>(),
