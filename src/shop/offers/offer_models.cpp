@@ -26,8 +26,10 @@ OfferModels::OfferModels(IIapData& catalogue, const OfferListings& listings, con
                          Factory<ShortTermOfferModel(int)> shortTerm, Factory<TimeLimitedOfferModel(int)> windows,
                          Factory<TriggerOfferModel(int)> triggers) {
   config.Check(catalogue);
-  const auto eachOf = [&catalogue, &pool](IapType kind, const auto& make) {
-    for (const int id : catalogue.GetIapsOfType(kind)) pool.Add(make(id));
+  // All are made before the first joins the pool, as those who follow the pool expect.
+  std::vector<IIapOffer*> made;
+  const auto eachOf = [&catalogue, &made](IapType kind, const auto& make) {
+    for (const int id : catalogue.GetIapsOfType(kind)) made.push_back(&make(id));
   };
   const auto byId = [](const auto& factory) { return [&factory](int id) -> IIapOffer& { return factory.Create(id); }; };
   const auto byProduct = [&listings](const auto& factory) {
@@ -41,9 +43,10 @@ OfferModels::OfferModels(IIapData& catalogue, const OfferListings& listings, con
   eachOf(IapType::ProgressOffer, byId(progress));
   eachOf(IapType::StarterPackage, byProduct(starters));
   eachOf(IapType::ScheduledOffer, byProduct(scheduled));
-  for (const ShortTermOfferData& offer : config.ShortTermOffers) pool.Add(shortTerm.Create(offer.IapId));
+  for (const ShortTermOfferData& offer : config.ShortTermOffers) made.push_back(&shortTerm.Create(offer.IapId));
   eachOf(IapType::TimeLimitedOffer, byId(windows));
   eachOf(IapType::TriggerOffer, byId(triggers));
+  for (IIapOffer* offer : made) pool.Add(*offer);
 }
 
 GameStartOfferInterstitialService::GameStartOfferInterstitialService(

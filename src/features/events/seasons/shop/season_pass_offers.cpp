@@ -51,7 +51,9 @@ EventSeasonOfferModels::EventSeasonOfferModels(IIapData& catalogue, IIapOfferMod
                                                IEventSeasonModel* seasons,
                                                Factory<EventSeasonOfferModel(IEventSeasonModel&, int)> offers) {
   if (!seasons) return;
-  for (const int id : catalogue.GetIapsOfType(IapType::SeasonPass)) pool.Add(offers.Create(*seasons, id));
+  std::vector<IIapOffer*> made;
+  for (const int id : catalogue.GetIapsOfType(IapType::SeasonPass)) made.push_back(&offers.Create(*seasons, id));
+  for (IIapOffer* offer : made) pool.Add(*offer);
 }
 
 }  // namespace lw
