@@ -155,11 +155,11 @@ void SuperCashDeliveryPackageController::SetUpContents() {
   view_.SetFirstConsumableRibbonText(Format("{0} {1}{2}", ScriptLocalization::Get("Total"),
                                             InLineStringSpriteService::GetSuperCashIconInlineString(),
                                             Plain(perDay * daily.Amount)));
-  const auto* oneTime = dynamic_cast<const ISuperCashConsumable*>(first.Consumable);
+  const bool oneTimeSuperCash = first.Consumable->Counter() == HudResourceType::SuperCash;
   view_.SecondConsumableImage.SetSprite(Sprite::Named("shop/super_cash_small"));
   view_.SecondConsumableText.SetText(
-      oneTime ? ConsumableTexts::GetSuperCashDeliveryConsumableText(*oneTime, first.Amount, false)
-              : first.Consumable->Description());
+      oneTimeSuperCash ? ConsumableTexts::GetSuperCashDeliveryConsumableText(*first.Consumable, first.Amount, false)
+                       : first.Consumable->Description());
   view_.SetSecondConsumableRibbonText("");
   if (const std::optional<int> superManager = VipSuperManager(offer_)) SetUpSuperManager(*superManager);
 }

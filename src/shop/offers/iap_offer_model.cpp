@@ -19,7 +19,8 @@
 namespace lw {
 namespace {
 
-// The kinds whose item says itself how much it gives: one activation, whatever the amount.
+// The kinds whose item says itself how much it gives: one activation, whatever the amount. What a line's count means
+// for each kind is the offers' own rule, as it is each granter's (`ConsumablePackage`), so it stays here.
 bool GivesItsOwnAmount(ConsumableType type) {
   switch (type) {
     case ConsumableType::SuperCash:
@@ -156,8 +157,8 @@ double SuperCashIapItemModel::SuperCash() const {
 void SuperCashIapItemModel::Buy(const std::string& transactionId) {
   for (const IapPackageLine& line : Packages()) {
     IConsumableItem* item = with_.Items.GetConsumableItem(line.ItemId);
-    auto* content = item ? dynamic_cast<ISuperCashConsumable*>(&item->Consumable()) : nullptr;
-    if (!content || content->SuperCashAmount() <= 0) {
+    const bool paysSuperCash = item && item->Consumable().Counter() == HudResourceType::SuperCash;
+    if (!paysSuperCash || item->Consumable().Amount() <= 0) {
       throw InvalidOperationError(Format("Offer {0} grants no super cash with item {1}", Id(), line.ItemId));
     }
   }
