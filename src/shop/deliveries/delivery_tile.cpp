@@ -40,9 +40,8 @@ bool IsShown(bool ready, bool toCollect, bool purchasable, const IIapModel& stor
 }
 
 // The super manager that a VIP delivery brings at once; none for a delivery of super cash.
-std::optional<int> VipSuperManager(const DailyDeliveryOfferModel& offer) {
-  const auto* superManager = dynamic_cast<const ISuperManagerConsumable*>(offer.FirstTimePackage().Consumable);
-  return superManager ? std::optional<int>(superManager->SuperManagerId()) : std::nullopt;
+std::optional<int> VipSuperManager(const DailyDeliveryOfferModel& offer, const VipDeliveryServices& vip) {
+  return vip.SuperManagers.GrantedBy(offer.FirstTimePackage().Consumable);
 }
 
 }  // namespace
@@ -71,7 +70,7 @@ SuperCashDeliveryPackageController::SuperCashDeliveryPackageController(
   ISuperCashDelivery& delivery = offer.InspectedDelivery();
   view.Header.SetText(offer.LocalizedName());
   SetUpContents();
-  const std::optional<int> superManager = VipSuperManager(offer);
+  const std::optional<int> superManager = VipSuperManager(offer, vip_);
   if (superManager) view.GetNode().SetName("VipDelivery");
   const Observable<std::int64_t> rentalLeft =
       superManager ? vip_.SuperManagers.RentalSecondsLeft(*superManager) : Observable<std::int64_t>::Return(0);
@@ -161,7 +160,7 @@ void SuperCashDeliveryPackageController::SetUpContents() {
       oneTimeSuperCash ? ConsumableTexts::GetSuperCashDeliveryConsumableText(*first.Consumable, first.Amount, false)
                        : first.Consumable->Description());
   view_.SetSecondConsumableRibbonText("");
-  if (const std::optional<int> superManager = VipSuperManager(offer_)) SetUpSuperManager(*superManager);
+  if (const std::optional<int> superManager = VipSuperManager(offer_, vip_)) SetUpSuperManager(*superManager);
 }
 
 // The super manager takes the place of what comes at once: its portrait, its name and how long it stays.

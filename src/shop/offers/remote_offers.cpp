@@ -60,9 +60,8 @@ RemoteOfferModel::RemoteOfferModel(const OfferModelServices& with, ISoldSuperMan
 bool RemoteOfferModel::AllConsumablesPurchasable() const {
   for (const IapPackageLine& line : Packages()) {
     const IConsumableItem* item = with_.Items.GetConsumableItem(line.ItemId);
-    const auto* superManager = item ? dynamic_cast<const ISuperManagerConsumable*>(&item->Consumable()) : nullptr;
-    if (!superManager) continue;
-    if (superManagers_.Owns(superManager->SuperManagerId())) return false;
+    const std::optional<int> superManager = superManagers_.GrantedBy(item ? &item->Consumable() : nullptr);
+    if (superManager && superManagers_.Owns(*superManager)) return false;
   }
   return true;
 }
