@@ -264,12 +264,8 @@ void IapOfferFactory::CreateSuperCashDeliveryLines(const IIapOffer& offer, IapSh
 }
 
 void IapOfferFactory::CreateSuperManagerLine(const IConsumable& item, bool first, IapShopOfferView& view) const {
-  const auto* superManager = dynamic_cast<const ISuperManagerConsumable*>(&item);
-  if (!superManager) return;
   view.AddOwnLine(
-      [this, superManager](Node& list, IDisposer& owner) -> Node& {
-        return superManagers_->CreateLine(list, superManager->SuperManagerId(), superManager->StartingLevel(), owner);
-      },
+      [this, &item](Node& list, IDisposer& owner) -> Node& { return superManagers_->CreateLine(list, item, owner); },
       first);
 }
 

@@ -11,6 +11,7 @@
 // What the offer models and the other features see of the offer views.
 namespace lw {
 
+class IConsumable;
 class ICustomLifecycle;
 class IDisposer;
 class IIapOffer;
@@ -132,7 +133,9 @@ class ISuperManagerOfferLines {
  public:
   virtual ~ISuperManagerOfferLines() = default;
 
-  virtual Node& CreateLine(Node& parent, int superManagerId, int startingLevel, IDisposer& owner) = 0;
+  // The line of the super manager that `item` grants, at its starting level. Throws std::bad_cast for an item of
+  // another kind.
+  virtual Node& CreateLine(Node& parent, const IConsumable& item, IDisposer& owner) = 0;
 };
 
 // The door of the full-screen offer panel for a player's tap on an offer: while the store cannot sell, it says so with
