@@ -6,13 +6,23 @@
 namespace lw {
 
 void ResourceHudView::SetBackground(bool twoLines) {
-  Child("Background").SetHeight(Data().Float(twoLines ? "two-lines-height" : "one-line-height"));
+  const float height = Data().Float(twoLines ? "two-lines-height" : "one-line-height");
+  Child("Background").SetHeight(height);
+  EmptyProgressBarTransform.SetY(-height);
 }
 
 ResourceHudController::ResourceHudController(ResourceHudView& view, ResourceHudModel& model,
                                              const ResourceHudConfig& config, IViewPool<ResourceItemView>& itemViews,
-                                             ResourceItemController& items)
-    : view_(view), model_(model), config_(config), itemViews_(itemViews), items_(items) {
+                                             ResourceItemController& items,
+                                             IViewPool<ResourceProgressView>& progressViews,
+                                             ResourceProgressController& progressBars)
+    : view_(view),
+      model_(model),
+      config_(config),
+      itemViews_(itemViews),
+      items_(items),
+      progressViews_(progressViews),
+      progressBars_(progressBars) {
   model.ActiveResourceBar().Subscribe(Disposer(), [this] { Rebuild(); });
   view.CloseButton.OnClick().Subscribe(
       Disposer(), [this] { Publish(ResourceHudRequestCloseCommand{model_.ActiveResourceBar().Value()}); });
@@ -32,6 +42,10 @@ void ResourceHudController::Rebuild() {
   view_.ResourceLine(HudRow::BottomRow).SetActive(true);
   for (const ResourceConfig& resource : bar.ResourceConfigs) {
     if (!model_.IsShown(resource)) continue;
+    if (resource.IsProgressBar) {
+      progressBars_.OnSpawn(shownBar_, progressViews_.Spawn(shownBar_, view_.EmptyProgressBarTransform), resource);
+      continue;
+    }
     ResourceItemView& item = itemViews_.Spawn(shownBar_, view_.ResourceLine(resource.Row));
     item.GetNode().SetWidth(bar.CellWidth);
     items_.OnSpawn(shownBar_, item, resource);
