@@ -43,6 +43,7 @@ void ResourceProgressView::SetBoosted(bool boosted) {
 }
 
 void ResourceProgressView::ToastIn(IDisposer& owner) {
+  SetToasterShown(true);
   TweenMove(owner, toaster_, Child("In").Position(), Data().Float("toaster-seconds"))
       .SetEase(Ease::OutBack)
       .CompleteOnDispose();
@@ -50,12 +51,26 @@ void ResourceProgressView::ToastIn(IDisposer& owner) {
 
 void ResourceProgressView::ToastOut(IDisposer& owner, bool immediately) {
   const Vec2 out = Child("Out").Position();
-  if (immediately) return toaster_.SetPosition(out);
-  TweenMove(owner, toaster_, out, Data().Float("toaster-seconds")).SetEase(Ease::InQuad).CompleteOnDispose();
+  if (immediately) {
+    toaster_.SetPosition(out);
+    return SetToasterShown(false);
+  }
+  TweenMove(owner, toaster_, out, Data().Float("toaster-seconds"))
+      .SetEase(Ease::InQuad)
+      .CompleteOnDispose()
+      .OnComplete([this] { SetToasterShown(false); });
 }
 
 void ResourceProgressView::ResetView() {
   toaster_.SetPosition(Child("In").Position());
+  SetToasterShown(true);
+}
+
+// The toaster is lit above the panels, and so above the strip too: out of its place it is see-through, and lets taps
+// pass to the counters. It stays active, so that the gems that it waits for find its icon.
+void ResourceProgressView::SetToasterShown(bool shown) {
+  toaster_.SetAlpha(shown ? 1 : 0);
+  toaster_.SetIgnoresPointer(!shown);
 }
 
 void ResourceProgressView::PlayHitAnimation(IDisposer& owner, Image& icon) {

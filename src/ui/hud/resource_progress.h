@@ -47,6 +47,8 @@ class ResourceProgressView final : public View, public IResourceView, public IPo
   void ResetView() override;
 
  private:
+  void SetToasterShown(bool shown);
+
   ProgressBar& track_ = Child<ProgressBar>("Track");
   Label& progressText_ = Child<Label>("Progress");
   Node& toaster_ = Child("Toaster");
