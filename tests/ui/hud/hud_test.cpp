@@ -66,6 +66,31 @@ TEST_F(HudTest, AProgressBarShowsItsAmountAgainstItsGoalAndCanBePressedOnceFull)
   }
 }
 
+// Six bubbles and the offers at once, the most that the column holds, with the mine scrolled to its top.
+TEST_F(HudTest, TheBubbleColumnLeavesTheElevatorsLoadAndItsManagerInSight) {
+  Arrange(3);
+  HudView& hud = Resolve<HudView>();
+  for (const char* name : {"PerformPrestige", "HrPopUpHud", "DailyRewardHud", "EventMineIntroductionHud",
+                           "EventSeasonHud", "MainlandReengagement"}) {
+    hud.Bubble(name).SetVisible(true);
+  }
+  Play("wait 0.5");
+  Node& elevator = *Stage::Get().Find("MineRoot/Elevator");
+  const Rect load = elevator.Find("Cabin/Load")->ScreenRect();
+  const Rect manager = elevator.Find("ManagerSlot")->ScreenRect();
+  int bubbles = 0;
+  for (Node* bubble : hud.HudBubblesLayoutGroup.Children()) {
+    if (!bubble->IsActiveSelf()) continue;
+    ++bubbles;
+    const Rect shown = bubble->ScreenRect();
+    SCOPED_TRACE(bubble->Name());
+    // The load's amount is written from the middle of the cabin: one of up to 40 pixels stays clear.
+    EXPECT_LE(shown.Max.X, load.Center().X - 20);
+    EXPECT_FALSE(shown.Overlaps(manager));
+  }
+  EXPECT_GE(bubbles, 7);
+}
+
 TEST_F(HudTest, AGemCounterLeadsToTheShopsGems) {
   Arrange(3);
   auto& panel = Instantiate<PanelView>("parts/panel", Stage::Get().Persistent());
