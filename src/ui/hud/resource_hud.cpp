@@ -31,8 +31,7 @@ ResourceHudController::ResourceHudController(ResourceHudView& view, ResourceHudM
 }
 
 void ResourceHudController::Rebuild() {
-  shownBar_.Clear();
-  toastOut_.Clear();
+  DespawnResources();
   const std::optional<ResourceBarType> barType = model_.ActiveResourceBar().Value();
   view_.SetActive(barType.has_value());
   if (!barType) return;
@@ -41,19 +40,33 @@ void ResourceHudController::Rebuild() {
   std::optional<HudRow> toasters;
   view_.ResourceLine(HudRow::BottomRow).SetActive(true);
   for (const ResourceConfig& resource : bar.ResourceConfigs) {
-    if (!model_.IsShown(resource)) continue;
+    if (!model_.ShouldShowResource(resource)) continue;
     if (resource.IsProgressBar) {
-      progressBars_.OnSpawn(shownBar_, progressViews_.Spawn(shownBar_, view_.EmptyProgressBarTransform), resource);
+      SpawnProgressBar(resource);
       continue;
     }
-    ResourceItemView& item = itemViews_.Spawn(shownBar_, view_.ResourceLine(resource.Row));
-    item.GetNode().SetWidth(bar.CellWidth);
-    items_.OnSpawn(shownBar_, item, resource);
+    SpawnItem(bar, resource);
     if (resource.Toaster) toasters = resource.Row;
   }
   view_.SetBackground(view_.ResourceLine(HudRow::BottomRow).ChildCount() > 0);
   if (toasters) ToastRow(*toasters);
   view_.SetCloseButtonVisible(bar.CloseButtonVisible);
+}
+
+// Every entry, its subscriptions and its place as a particle target end with the bar that it was spawned for.
+void ResourceHudController::DespawnResources() {
+  shownBar_.Clear();
+  toastOut_.Clear();
+}
+
+void ResourceHudController::SpawnItem(const ResourceHudBarConfig& bar, const ResourceConfig& resource) {
+  ResourceItemView& item = itemViews_.Spawn(shownBar_, view_.ResourceLine(resource.Row));
+  item.GetNode().SetWidth(bar.CellWidth);
+  items_.OnSpawn(shownBar_, item, resource);
+}
+
+void ResourceHudController::SpawnProgressBar(const ResourceConfig& resource) {
+  progressBars_.OnSpawn(shownBar_, progressViews_.Spawn(shownBar_, view_.EmptyProgressBarTransform), resource);
 }
 
 void ResourceHudController::ToastRow(HudRow row) {

@@ -31,6 +31,9 @@ class ResourceHudController final : public AbstractController {
  private:
   void OnDispose() override { shownBar_.Dispose(); }
   void Rebuild();
+  void DespawnResources();
+  void SpawnItem(const ResourceHudBarConfig& bar, const ResourceConfig& resource);
+  void SpawnProgressBar(const ResourceConfig& resource);
   // Keeps a row of toasters out, but while gems fly and for a moment after the last has landed.
   void ToastRow(HudRow row);
 

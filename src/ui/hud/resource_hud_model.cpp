@@ -85,7 +85,7 @@ bool ResourceHudModel::IsUnlocked(HudResourceType type) const {
   return !IsCashOfAContinent(type) || unlockedCash_.HighestUnlockedCashType() >= ToCashType(type);
 }
 
-bool ResourceHudModel::IsShown(const ResourceConfig& resource) const {
+bool ResourceHudModel::ShouldShowResource(const ResourceConfig& resource) const {
   const bool inSuperMine = activeCashType_ >= CashType::RegularShards && activeCashType_ <= CashType::FireShards;
   return IsUnlocked(resource.Resource) && (!resource.Toaster || inSuperMine);
 }

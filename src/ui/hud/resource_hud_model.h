@@ -73,7 +73,7 @@ class ResourceHudModel {
   // A continent's cash is shown once the player has a mine there.
   bool IsUnlocked(HudResourceType type) const;
   // Unlocked, and in a super mine where it asks for one.
-  bool IsShown(const ResourceConfig& resource) const;
+  bool ShouldShowResource(const ResourceConfig& resource) const;
   const CashViewConfig& RetrieveCashConfig(HudResourceType type) const;
   // The look of what a progress bar compares with.
   const CashViewConfig& RetrieveComparisonConfig(HudResourceType type) const { return config_.GetCashViewConfig(type); }
