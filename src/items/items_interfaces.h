@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "domain/gem_type.h"
+#include "domain/hud_resource_type.h"
 #include "domain/transaction_types.h"
 #include "engine/core/enum.h"
 #include "engine/core/ordered_map.h"
@@ -78,6 +79,16 @@ class IConsumable : public IConsumableData {
   virtual std::string Name() const = 0;
   // What it does, for the player, in the current language: "For 30 min, all your mines earn 2x as much."
   virtual std::string Description() const = 0;
+
+  // What the item answers of itself, so that those who show or grant it need not know its kind.
+  // What one item stands for: the super cash, skill points or gems that it pays; 1 for a kind that counts itself.
+  virtual double Amount() const { return KindTexts() ? KindTexts()->Amount() : 1; }
+  // The seconds that it lasts (a boost) or pays of production (instant cash); none for a kind without a time.
+  virtual std::optional<std::int64_t> Seconds() const { return std::nullopt; }
+  // The income factor that it adds while it lasts (a boost); none for the others.
+  virtual std::optional<double> IncomeFactor() const { return std::nullopt; }
+  // The HUD's counter that it pays into at once: super cash, a tree's skill points, a gem; none for the others.
+  virtual std::optional<HudResourceType> Counter() const { return std::nullopt; }
 };
 
 // An item that the player knows by a name of its own, as the ticket of a mystery reward: the term of that name.

@@ -71,6 +71,7 @@ void WireResourceHud(Wiring& wiring) {
   wiring.Bind(Phase::Project, [](Container& project) { BindConfig<ResourceHudConfig>(project, "resource_hud"); });
   wiring.Bind(Phase::Hud, [](Container& game) {
     BindViewPool<ResourceItemView>(game, "hud/counter");
+    BindViewPool<ResourceProgressView>(game, "hud/progress");
     game.BindSingle<ResourceHudModel>();
     game.BindSingle<IdleCashHudItemSubscriptionStrategy>();
     game.BindSingle<SuperCashHudItemSubscriptionStrategy>();
@@ -79,6 +80,7 @@ void WireResourceHud(Wiring& wiring) {
     game.BindSingle<ResourceHudItemModel>();
     game.BindSingle<CashBoostController>();
     game.BindSingle<ResourceItemController>();
+    game.BindSingle<ResourceProgressController>();
   });
   wiring.Create(Phase::Hud, [](Container& game) {
     game.Instantiate<ResourceHudController>(CreateView<ResourceHudView>(game, "hud/resources", GameRoots::Shared));

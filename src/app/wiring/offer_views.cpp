@@ -10,6 +10,7 @@
 #include "shop/offer_views/interstitial_strategies.h"
 #include "shop/offer_views/multiplier_badge.h"
 #include "shop/offer_views/offer_bought.h"
+#include "shop/offer_views/offer_door.h"
 #include "shop/offer_views/offer_panel.h"
 #include "shop/offer_views/offer_previews.h"
 #include "shop/offer_views/offer_toasters.h"
@@ -25,6 +26,7 @@ void WireOfferViews(Wiring& wiring) {
   });
   wiring.Bind(Phase::FeaturePanels, [](Container& game) {
     game.BindSingle<OfferPanelModel>();
+    game.BindSingle<FullscreenOfferDoor>();
     game.BindSingle<IapOfferFactory>();
     game.BindSingle<MultiplierBadgeFactory>();
     game.BindSingle<InstantBuyOfferPanelModel>();

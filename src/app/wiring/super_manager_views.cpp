@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 #include "engine/container/container.h"
+#include "features/mainland/super_managers/ui/gem_progress_bar.h"
 #include "features/mainland/super_managers/ui/mainland_on_map.h"
 #include "features/mainland/super_managers/ui/super_manager_offer_line.h"
 #include "features/mainland/super_managers/ui/super_manager_rarity_config.h"
@@ -34,6 +35,9 @@ void WireSuperManagerViews(Wiring& wiring) {
     BindViewFactory<SuperManagerHireEntryView>(game, "super_managers/hire_entry");
     BindViewContext<SuperManagersPanelView, SuperManagersPanelInstaller>(game, "super_managers/panel");
     BindFeedbackStrategy<SuperManagerPromotionFeedback, SuperManagerPromotionFeedbackStrategy>(game);
+    // The HUD's bar of gems towards the next hire.
+    game.BindSingle<SuperManagerPurchaseCostSource>();
+    game.BindSingle<GemHudProgressBarSubscriptionStrategy>();
   });
   // Made at once, so that the purchase is stored whoever publishes it.
   wiring.Create(Phase::FeaturePanels, [](Container& game) {

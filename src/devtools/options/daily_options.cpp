@@ -1,5 +1,7 @@
 #include "devtools/options/daily_options.h"
 
+#include <optional>
+
 #include "engine/clock/clock.h"
 #include "items/items_interfaces.h"
 #include "player_services/ab_test_features.h"
@@ -42,15 +44,15 @@ void DebugOptionsDailyFeaturesContainer::ShowBoostChances() {
   std::vector<std::pair<IConsumable*, double>> boosts;
   double total = 0;
   for (IConsumable* item : GetRegisteredInstance<IConsumableItemModelPool>().GetAllConsumables()) {
-    const auto* boost = dynamic_cast<const IBoostConsumable*>(item);
-    if (!boost) continue;
+    const std::optional<double> factor = item->IncomeFactor();
+    if (!factor) continue;
     // Stronger and longer boosts come more rarely.
-    const double weight = 1 / (boost->CompleteIncomeIncreaseFactor() * static_cast<double>(boost->ActiveTimeSeconds()));
+    const double weight = 1 / (*factor * static_cast<double>(item->Seconds().value_or(0)));
     boosts.emplace_back(item, weight);
     total += weight;
   }
   for (const auto& [item, weight] : boosts) {
-    const double factor = dynamic_cast<const IBoostConsumable&>(*item).CompleteIncomeIncreaseFactor();
+    const double factor = item->IncomeFactor().value_or(0);
     const auto rarity = factor >= 10  ? RewardChancesRarityType::Legendary
                         : factor >= 5 ? RewardChancesRarityType::Epic
                         : factor >= 3 ? RewardChancesRarityType::Rare

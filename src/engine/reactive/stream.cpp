@@ -13,6 +13,12 @@ Sink::Sink(OnValue onValue, OnFailure onFailure, OnEnd onEnd)
       onEnd_(std::move(onEnd)),
       subscription_([this] { Close(); }) {}
 
+Sink::Sink(OnValue onValue, SinkRef out, OnEnd onEnd)
+    : onValue_(std::move(onValue)),
+      onEnd_(std::move(onEnd)),
+      out_(std::move(out)),
+      subscription_([this] { Close(); }) {}
+
 // Nothing can feed this sink any more, so its owner may forget it.
 Sink::~Sink() {
   open_ = false;
@@ -22,14 +28,19 @@ Sink::~Sink() {
 void Sink::Fail(const Failure& failure) {
   if (!open_) return;
   Close();
-  if (!onFailure_) failure.Throw();
-  onFailure_(failure);
+  if (onFailure_) return onFailure_(failure);
+  if (!out_) failure.Throw();
+  const SinkRef out = out_;
+  out->Fail(failure);
 }
 
 void Sink::Complete() {
   if (!open_) return;
   Close();
-  if (onEnd_) onEnd_();
+  if (onEnd_) return onEnd_();
+  if (!out_) return;
+  const SinkRef out = out_;
+  out->Complete();
 }
 
 void Sink::Add(Disposable item) {
@@ -150,9 +161,11 @@ Disposable Stream::Subscribe(IDisposer* owner, OnValue onValue, OnFailure onFail
 }
 
 Disposable Stream::Feed(const SinkRef& out, OnValue onValue, OnEnd onEnd) const {
-  if (!onEnd) onEnd = [out] { out->Complete(); };
-  return Subscribe(
-      out.Get(), std::move(onValue), [out](const Failure& failure) { out->Fail(failure); }, std::move(onEnd));
+  const SinkRef sink(new Sink(std::move(onValue), out, std::move(onEnd)));
+  Disposable subscription = sink->Subscription();
+  out->Add(subscription);
+  Attach(sink);
+  return subscription;
 }
 
 }  // namespace lw::rx

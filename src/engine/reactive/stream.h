@@ -43,6 +43,9 @@ class Sink final : public Counted, public IDisposer {
  public:
   // Without `onFailure` a failure is thrown at whoever reported it.
   Sink(OnValue onValue, OnFailure onFailure, OnEnd onEnd);
+  // A sink that feeds `out`: its failure goes on to `out`, and so does its completion unless there is an `onEnd`. It
+  // keeps `out` itself, which spares the two callbacks that would otherwise hold it: every operator makes one of these.
+  Sink(OnValue onValue, SinkRef out, OnEnd onEnd);
   ~Sink() override;
 
   void Next(const void* value) {
@@ -63,6 +66,7 @@ class Sink final : public Counted, public IDisposer {
   OnValue onValue_;
   OnFailure onFailure_;
   OnEnd onEnd_;
+  SinkRef out_;
   CompositeDisposable upstream_;
   Disposable subscription_;
   Broadcaster* broadcaster_ = nullptr;

@@ -77,7 +77,8 @@ ManagerEffectSkillEffect::ManagerEffectSkillEffect(double paramY, IBonusTree& bo
 }
 
 void ManagerEffectSkillEffect::Apply(double oldValue, double newValue, bool immediate) {
-  if (node_) node_->AddBonus(newValue / oldValue, false);
+  // While the trees are built, the factory asks for the idle cash once at the end.
+  if (node_) node_->AddBonus(newValue / oldValue, !immediate);
   SetAreaFlag(changes_, area_);
   if (immediate) PublishManagerSkillChanged(bus_, area_);
 }

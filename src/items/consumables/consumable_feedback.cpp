@@ -23,11 +23,9 @@ ConsumableFeedbackStrategy::ConsumableFeedbackStrategy(ConsumableFeedback reques
       isDailyReward_(request.IsDailyReward),
       sprites_(sprites),
       reduction_(reduction) {
-  if (consumable_.Type() != ConsumableType::SuperCash) return;
-  // What one item pays: the amount of the text may count several.
-  const auto* superCash = dynamic_cast<const ISuperCashConsumable*>(&consumable_);
-  AddReward(HudResourceType::SuperCash, superCash ? superCash->SuperCashAmount() : consumable_.StoredAmount().Value(),
-            20);
+  // Super cash flies to its counter, what one item pays: the amount of the text may count several.
+  if (consumable_.Counter() == HudResourceType::SuperCash)
+    AddReward(HudResourceType::SuperCash, consumable_.Amount(), 20);
 }
 
 FeedbackVto ConsumableFeedbackStrategy::GetFeedbackVto() const {

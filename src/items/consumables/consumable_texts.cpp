@@ -1,5 +1,7 @@
 #include "items/consumables/consumable_texts.h"
 
+#include <typeinfo>
+
 #include "engine/core/errors.h"
 #include "engine/core/numeric.h"
 #include "engine/core/strings.h"
@@ -15,21 +17,25 @@
 namespace lw::ConsumableTexts {
 namespace {
 
-const IBoostConsumable& AsBoost(const IConsumable& item) {
-  return dynamic_cast<const IBoostConsumable&>(item);
-}
-const IInstantCashConsumable& AsInstantCash(const IConsumable& item) {
-  return dynamic_cast<const IInstantCashConsumable&>(item);
-}
-const ISuperCashConsumable& AsSuperCash(const IConsumable& item) {
-  return dynamic_cast<const ISuperCashConsumable&>(item);
-}
-const SkillPointConsumable& AsSkillPoints(const IConsumable& item) {
-  return dynamic_cast<const SkillPointConsumable&>(item);
-}
 std::string Duration(std::int64_t seconds, bool longForm) {
   const auto value = static_cast<double>(seconds);
   return longForm ? NumberFormatter::ConvertTimeToLongString(value) : NumberFormatter::ConvertTimeToString(value);
+}
+
+// The time of a boost or of instant cash; a kind without one is no boost, as those who ask expect.
+std::int64_t SecondsOf(const IConsumable& item) {
+  if (const std::optional<std::int64_t> seconds = item.Seconds()) return *seconds;
+  throw std::bad_cast();
+}
+std::string DurationOf(const IConsumable& item, bool longForm = false) {
+  return Duration(SecondsOf(item), longForm);
+}
+double FactorOf(const IConsumable& item) {
+  if (const std::optional<double> factor = item.IncomeFactor()) return *factor;
+  throw std::bad_cast();
+}
+SkillType SkillTreeOf(const IConsumable& item) {
+  return static_cast<SkillType>(dynamic_cast<const SkillPointConsumable&>(item).SkillType());
 }
 
 std::string Forever() {
@@ -41,25 +47,23 @@ std::string WithEmptyBlank(const std::string& term) {
   return std::string(Trim(ScriptLocalization::Get(term, std::string())));
 }
 
-// An avatar's own name, or "Avatar" for one that has none.
-std::string AvatarName(const IConsumable& item) {
+// The item's own name, in the current language; empty for an item that has none.
+std::string OwnName(const IConsumable& item) {
   const auto* named = dynamic_cast<const INamedConsumable*>(&item);
-  const std::string name = named ? ScriptLocalization::Get(named->LocalizationKey()) : std::string();
-  return name.empty() ? ScriptLocalization::Get("Avatar") : name;
+  return named ? ScriptLocalization::Get(named->LocalizationKey()) : std::string();
 }
 
-// A super manager's own name, or "Super Manager" for one without.
-std::string SuperManagerName(const IConsumable& item) {
-  const auto* named = dynamic_cast<const INamedConsumable*>(&item);
-  const std::string name = named ? ScriptLocalization::Get(named->LocalizationKey()) : std::string();
-  return name.empty() ? ScriptLocalization::Get("SuperManager") : name;
+// An item's own name, or its kind's term for one that has none: "Avatar", "Super Manager".
+std::string NameOr(const IConsumable& item, const std::string& kindTerm) {
+  const std::string name = OwnName(item);
+  return name.empty() ? ScriptLocalization::Get(kindTerm) : name;
 }
 
 // "Super Mystery Boost Ticket": the ticket's term, with the name of its mystery reward.
 std::string TicketName(const IConsumable& item) {
-  const auto* named = dynamic_cast<const INamedConsumable*>(&item);
-  if (!named) return WithEmptyBlank("MysteryBoostTicket");
-  return ScriptLocalization::Get("MysteryBoostTicket", ScriptLocalization::Get(named->LocalizationKey()));
+  const std::string name = OwnName(item);
+  if (name.empty()) return WithEmptyBlank("MysteryBoostTicket");
+  return ScriptLocalization::Get("MysteryBoostTicket", name);
 }
 
 const IGemConsumable& AsGems(const IConsumable& item) {
@@ -89,36 +93,25 @@ std::string GetLocalizedGemTypeName(GemType gemType) {
   throw ArgumentOutOfRangeError("gemType: " + std::to_string(static_cast<int>(gemType)));
 }
 
-std::string GetBoostDuration(const IBoostConsumable& boost, bool longForm) {
-  return Duration(boost.ActiveTimeSeconds(), longForm);
-}
-
 std::string GetInstantCashDuration(const IInstantCashConsumable& instantCash, bool longForm) {
   return Duration(instantCash.ProductionTimeInSeconds(), longForm);
 }
 
 std::string GetConsumableDuration(const IConsumable& item) {
-  switch (item.Type()) {
-    case ConsumableType::Boost: return GetBoostDuration(AsBoost(item));
-    case ConsumableType::InstantCash: return GetInstantCashDuration(AsInstantCash(item));
-    default:
-      QORLogger::Error(
-          "Consumable is not of type boost or instant cash, please use different extension method for type {0}",
-          EnumName(item.Type()));
-      return {};
-  }
+  if (item.Seconds()) return DurationOf(item);
+  QORLogger::Error(
+      "Consumable is not of type boost or instant cash, please use different extension method for type {0}",
+      EnumName(item.Type()));
+  return {};
 }
 
 std::string GetEventSeasonRewardDescription(const IConsumable& item, int count) {
   if (const auto* own = item.KindTexts()) return own->SeasonRewardDescription(count);
   switch (item.Type()) {
-    case ConsumableType::Boost: return GetBoostDuration(AsBoost(item), true);
-    case ConsumableType::InstantCash: return GetInstantCashDuration(AsInstantCash(item), true);
+    case ConsumableType::Boost:
+    case ConsumableType::InstantCash: return DurationOf(item, true);
     // The tile shows what the row pays, not how many items make it up.
-    case ConsumableType::SuperCash:
-      if (const auto* superCash = dynamic_cast<const ISuperCashConsumable*>(&item))
-        return GetMinifiedSuperCashAmount(*superCash, count);
-      return std::to_string(count);
+    case ConsumableType::SuperCash: return GetMinifiedSuperCashAmount(item, count);
     case ConsumableType::Gems: return std::to_string(count);
     case ConsumableType::SkillPoint: return Format("x{0}", GetRewardAmount(item, count));
     case ConsumableType::Avatar: return ScriptLocalization::Get("Avatar");
@@ -127,8 +120,7 @@ std::string GetEventSeasonRewardDescription(const IConsumable& item, int count) 
 }
 
 std::string GetDurationIfTimed(const IConsumable& item) {
-  const bool timed = item.Type() == ConsumableType::Boost || item.Type() == ConsumableType::InstantCash;
-  return timed ? GetConsumableDuration(item) : std::string();
+  return item.Seconds() ? DurationOf(item) : std::string();
 }
 
 std::string GetInstantCashDurationDescription(const IInstantCashConsumable& instantCash, bool longForm) {
@@ -143,45 +135,42 @@ std::string GetLongInstantCashDescription(const IInstantCashConsumable& instantC
 }
 
 std::string GetDescriptionInCash(const IConsumable& item, CashType cashType) {
-  if (item.Type() == ConsumableType::InstantCash) return GetLongInstantCashDescription(AsInstantCash(item), cashType);
-  return GetDescription(item);
-}
-
-std::string GetBoostFactor(const IBoostConsumable& boost) {
-  return ScriptLocalization::Get("{0}x Boost", NumberFormatter::Decimal(boost.CompleteIncomeIncreaseFactor()));
+  if (item.Type() != ConsumableType::InstantCash) return GetDescription(item);
+  return GetLongInstantCashDescription(dynamic_cast<const IInstantCashConsumable&>(item), cashType);
 }
 
 std::string GetBoostFactor(const IConsumable& boost) {
-  return GetBoostFactor(AsBoost(boost));
+  return ScriptLocalization::Get("{0}x Boost", NumberFormatter::Decimal(FactorOf(boost)));
 }
 
-std::string GetMinifiedSuperCashAmount(const ISuperCashConsumable& superCash, int count) {
-  return NumberFormatter::MinifySuperCash(superCash.SuperCashAmount() * count, false);
-}
-
-std::string GetShortSuperCashText(const ISuperCashConsumable& superCash, int count) {
-  return Format("{0} {1}", GetMinifiedSuperCashAmount(superCash, count), ScriptLocalization::Get("Super Cash"));
+std::string GetMinifiedSuperCashAmount(const IConsumable& superCash, int count) {
+  return NumberFormatter::MinifySuperCash(superCash.Amount() * count, false);
 }
 
 std::string GetShortSuperCashText(const IConsumable& superCash, int count) {
-  return GetShortSuperCashText(AsSuperCash(superCash), count);
+  return Format("{0} {1}", GetMinifiedSuperCashAmount(superCash, count), ScriptLocalization::Get("Super Cash"));
 }
 
-std::string GetTotalSuperCashDeliveryRibbonText(const ISuperCashConsumable& daily, int days) {
+std::string GetTotalSuperCashDeliveryRibbonText(const IConsumable& daily, int days) {
   return Format("{0} {1} {2}", ScriptLocalization::Get("Total"),
                 InLineStringSpriteService::GetSuperCashIconInlineString(),
-                NumberFormatter::ToInvariantCultureString(daily.SuperCashAmount() * days));
+                NumberFormatter::ToInvariantCultureString(daily.Amount() * days));
 }
 
-std::string GetSuperCashDeliveryConsumableText(const ISuperCashConsumable& superCash, int days, bool daily) {
-  const std::string amount = NumberFormatter::ToInvariantCultureString(superCash.SuperCashAmount());
+std::string GetSuperCashDeliveryConsumableText(const IConsumable& superCash, int days, bool daily) {
+  const std::string amount = NumberFormatter::ToInvariantCultureString(superCash.Amount());
   return daily ? ScriptLocalization::Get("DailySuperCashDeliveryDescription", amount, days)
                : ScriptLocalization::Get("OneTimeSuperCashDeliveryDescription", amount);
 }
 
+std::string GetSuperCashBoughtLine(const IConsumable& superCash, int count) {
+  const std::string amount = NumberFormatter::MinifySuperCash(superCash.Amount(), false);
+  return superCash.IsDaily() ? ScriptLocalization::Get("DailySuperCashDeliveryDescription", amount, count)
+                             : amount + " " + ScriptLocalization::Get("Super Cash");
+}
+
 std::string GetKind(const IConsumable& item) {
-  if (item.Type() == ConsumableType::Boost)
-    return GetBoostFactor(AsBoost(item)) + " " + GetBoostDuration(AsBoost(item));
+  if (item.Type() == ConsumableType::Boost) return GetBoostFactor(item) + " " + DurationOf(item);
   return GetDescription(item);
 }
 
@@ -189,23 +178,22 @@ std::string GetDescription(const IConsumable& item) {
   if (item.KindTexts()) return item.Description();
   switch (item.Type()) {
     case ConsumableType::Boost:
-      return ScriptLocalization::Get("GlobalIncreaseBoostDescription", GetBoostDuration(AsBoost(item)),
-                                     NumberFormatter::Decimal(AsBoost(item).CompleteIncomeIncreaseFactor()));
-    case ConsumableType::InstantCash: return GetInstantCashDurationDescription(AsInstantCash(item), true);
-    case ConsumableType::SuperCash: return GetShortSuperCashText(AsSuperCash(item));
+      return ScriptLocalization::Get("GlobalIncreaseBoostDescription", DurationOf(item),
+                                     NumberFormatter::Decimal(FactorOf(item)));
+    case ConsumableType::InstantCash: return ScriptLocalization::Get("InstantCashDuration", DurationOf(item, true));
+    case ConsumableType::SuperCash: return GetShortSuperCashText(item);
     case ConsumableType::DoubleCash: return ScriptLocalization::Get("ForeverIncome", 2);
     case ConsumableType::DoubleIdleCash: return ScriptLocalization::Get("DoubleIdleCashForeverDescription", 2);
-    case ConsumableType::SkillPoint:
-      return ScriptLocalization::Get(EnumName(static_cast<SkillType>(AsSkillPoints(item).SkillType())) + " Skillpoint");
+    case ConsumableType::SkillPoint: return ScriptLocalization::Get(EnumName(SkillTreeOf(item)) + " Skillpoint");
     case ConsumableType::NoAds: return ScriptLocalization::Get("NoAdsOfferDescription");
     case ConsumableType::WarehouseDecoration: return item.Description();
     case ConsumableType::GemDescription: return item.Description();
-    case ConsumableType::Gems: return GemAmountText(AsGems(item).AmountToReceive(), AsGems(item).GemType());
+    case ConsumableType::Gems: return GemAmountText(item.Amount(), AsGems(item).GemType());
     case ConsumableType::InstantGem:
       return GemAmountText(AsInstantGems(item).AmountOfGems().Value(), AsInstantGems(item).GemType());
     case ConsumableType::MysteryReward: return TicketName(item);
     case ConsumableType::SuperManager: return ScriptLocalization::Get("SuperManager");
-    case ConsumableType::Avatar: return AvatarName(item);
+    case ConsumableType::Avatar: return NameOr(item, "Avatar");
     case ConsumableType::SeasonPass: return ScriptLocalization::Get("EventSeasonPassConsumable");
     // A chest brings its own texts; one that does not says what its item says of itself.
     case ConsumableType::Chest: return item.Description();
@@ -217,20 +205,19 @@ std::string GetDescription(const IConsumable& item) {
 std::string GetFeaturedOfferPreviewItemDescription(const IConsumable& item, int count) {
   if (const auto* own = item.KindTexts()) return own->PreviewDescription(count);
   switch (item.Type()) {
-    case ConsumableType::Boost: return InLineStringSpriteService::GetClockIcon() + GetBoostDuration(AsBoost(item));
-    // Like a boost's: the hours of income that it pays, beside a clock.
-    case ConsumableType::InstantCash:
-      return InLineStringSpriteService::GetClockIcon() + GetInstantCashDuration(AsInstantCash(item));
-    case ConsumableType::SuperCash: return GetShortSuperCashText(AsSuperCash(item));
+    // A boost's time, and the hours of income that instant cash pays, beside a clock.
+    case ConsumableType::Boost:
+    case ConsumableType::InstantCash: return InLineStringSpriteService::GetClockIcon() + DurationOf(item);
+    case ConsumableType::SuperCash: return GetShortSuperCashText(item);
     case ConsumableType::DoubleIdleCash:
     case ConsumableType::DoubleCash: return Forever();
     case ConsumableType::SkillPoint: return ScriptLocalization::Get("{0}x", count);
     case ConsumableType::WarehouseDecoration: return ScriptLocalization::Get("{0}x", 1);
     case ConsumableType::GemDescription: return ScriptLocalization::Get("Gems");
-    case ConsumableType::Gems: return NumberFormatter::MinifyFormat(AsGems(item).AmountToReceive());
+    case ConsumableType::Gems: return NumberFormatter::MinifyFormat(item.Amount());
     case ConsumableType::NoAds: return ScriptLocalization::Get("NoAdsOfferDescription");
     case ConsumableType::MysteryReward: return ScriptLocalization::Get("{0}x", count);
-    case ConsumableType::SuperManager: return SuperManagerName(item);
+    case ConsumableType::SuperManager: return NameOr(item, "SuperManager");
     case ConsumableType::Avatar: return ScriptLocalization::Get("Avatar");
     case ConsumableType::SeasonPass: return ScriptLocalization::Get("{0}x", 1);
     case ConsumableType::Chest: return ScriptLocalization::Get("{0}x", count);
@@ -243,8 +230,8 @@ std::string GetFeaturedOfferPreviewItemDescription(const IConsumable& item, int 
 std::string GetSimpleDescription(const IConsumable& item) {
   if (const auto* own = item.KindTexts()) return own->SimpleDescription();
   switch (item.Type()) {
-    case ConsumableType::Boost: return GetBoostDuration(AsBoost(item));
-    case ConsumableType::InstantCash: return GetInstantCashDuration(AsInstantCash(item));
+    case ConsumableType::Boost:
+    case ConsumableType::InstantCash: return DurationOf(item);
     case ConsumableType::WarehouseDecoration: return WithEmptyBlank("ImpossibleIslandDecorationReward");
     case ConsumableType::MysteryReward: return WithEmptyBlank("MysteryBoostTicket");
     default: return GetFeaturedOfferPreviewItemDescription(item, 0);
@@ -259,19 +246,13 @@ std::string GetGenericRewardPopupDescription(const IConsumable& item, double amo
   if (const auto* own = item.KindTexts()) return own->RewardPopupDescription(amount);
   switch (item.Type()) {
     case ConsumableType::Boost: return GetDescription(item);
-    case ConsumableType::InstantCash:
-      return GetInstantCashDuration(AsInstantCash(item)) + " " + ScriptLocalization::Get("Instant Cash Item");
+    case ConsumableType::InstantCash: return DurationOf(item) + " " + ScriptLocalization::Get("Instant Cash Item");
     // The amount counts items here: each pays its own super cash.
-    case ConsumableType::SuperCash: {
-      const auto count = static_cast<int>(amount);
-      if (const auto* superCash = dynamic_cast<const ISuperCashConsumable*>(&item))
-        return GetShortSuperCashText(*superCash, count);
-      return Format("{0} {1}", count, ScriptLocalization::Get("Super Cash"));
-    }
+    case ConsumableType::SuperCash: return GetShortSuperCashText(item, static_cast<int>(amount));
     case ConsumableType::SkillPoint:
     case ConsumableType::MysteryReward:
       return NumberFormatter::ToInvariantCultureString(amount) + "x " + GetDescription(item);
-    case ConsumableType::Avatar: return AvatarName(item);
+    case ConsumableType::Avatar: return NameOr(item, "Avatar");
     default:
       throw ArgumentOutOfRangeError("Localization for reward of type " + EnumName(item.Type()) +
                                     " is not supported yet");
@@ -285,8 +266,7 @@ std::string GetInlineSprite(const IConsumable& item) {
     case ConsumableType::InstantCash:
     case ConsumableType::MysteryReward: return InLineStringSpriteService::GetConsumableInlineSprite(item.Id());
     case ConsumableType::SuperCash: return InLineStringSpriteService::GetSuperCashIconInlineString();
-    case ConsumableType::SkillPoint:
-      return InLineStringSpriteService::GetSkillpointIcon(static_cast<SkillType>(AsSkillPoints(item).SkillType()));
+    case ConsumableType::SkillPoint: return InLineStringSpriteService::GetSkillpointIcon(SkillTreeOf(item));
     default: Refuse("Inline sprite", item.Type());
   }
 }
@@ -296,43 +276,90 @@ std::string GetInlineSprite(const IConsumable& item, int size) {
 }
 
 double GetConsumableAmount(const IConsumable& item) {
-  if (const auto* own = item.KindTexts()) return own->Amount();
-  switch (item.Type()) {
-    case ConsumableType::SuperCash: return AsSuperCash(item).SuperCashAmount();
-    case ConsumableType::SkillPoint: return static_cast<double>(AsSkillPoints(item).SkillPointAmount());
-    case ConsumableType::Gems: return AsGems(item).AmountToReceive();
-    default: return 1;
-  }
+  return item.Amount();
 }
 
 double GetGenericAmount(const IConsumable& item, int count) {
   if (const auto* own = item.KindTexts()) return own->Amount() * count;
   switch (item.Type()) {
-    case ConsumableType::Boost: return AsBoost(item).CompleteIncomeIncreaseFactor();
+    case ConsumableType::Boost: return FactorOf(item);
     case ConsumableType::InstantCash:
     case ConsumableType::MysteryReward: return count;
-    case ConsumableType::SuperCash: return AsSuperCash(item).SuperCashAmount() * count;
-    case ConsumableType::SkillPoint: return static_cast<double>(AsSkillPoints(item).SkillPointAmount()) * count;
+    case ConsumableType::SuperCash:
+    case ConsumableType::SkillPoint: return item.Amount() * count;
     default: Refuse("Amount", item.Type());
   }
 }
 
-int GetRewardAmount(const IConsumable& item, int count) {
+std::string GetCalendarText(const IConsumable& item) {
+  const std::string amount = NumberFormatter::MinifyFormat(GetGenericAmount(item, 1));
   switch (item.Type()) {
-    case ConsumableType::SuperCash:
-      if (const auto* superCash = dynamic_cast<const ISuperCashConsumable*>(&item))
-        return FloorToInt(superCash->SuperCashAmount() * count);
-      return count;
+    case ConsumableType::SuperCash: return GetInlineSprite(item) + amount;
     case ConsumableType::SkillPoint:
-      if (const auto* skillPoints = dynamic_cast<const ISkillPointConsumable*>(&item))
-        return FloorToInt(static_cast<double>(skillPoints->SkillPointAmount()) * count);
-      return count;
-    default: return count;
+    case ConsumableType::Chest: return Format("{0} {1}", GetInlineSprite(item), amount);
+    // A mystery reward's ticket reads with its count close behind it.
+    case ConsumableType::MysteryReward: return Format(" {0}{1}", GetInlineSprite(item), amount);
+    case ConsumableType::Boost: return GetBoostFactor(item);
+    case ConsumableType::InstantCash: return GetConsumableDuration(item);
+    default: return {};
   }
 }
 
+std::string GetPermanentDoubleText() {
+  return Format("{1}x {0}", InLineStringSpriteService::GetInfinityIcon(), 2);
+}
+
+std::string GetSlotAmountText(const IConsumable& item, int count) {
+  switch (item.Type()) {
+    case ConsumableType::SuperCash: return NumberFormatter::ToInvariantCultureString(GetGenericAmount(item, count));
+    case ConsumableType::DoubleIdleCash:
+    case ConsumableType::DoubleCash: return GetPermanentDoubleText();
+    case ConsumableType::WarehouseDecoration: return GetSimpleDescription(item);
+    default: return "x " + std::to_string(count);
+  }
+}
+
+std::string GetPaidInAllDescription(const IConsumable& item, double amount) {
+  switch (item.Type()) {
+    case ConsumableType::Boost:
+    case ConsumableType::InstantCash: return GetDescription(item);
+    case ConsumableType::SkillPoint: return GetGenericRewardPopupDescription(item, amount);
+    case ConsumableType::SuperCash:
+      return Format("{0} {1}", NumberFormatter::MinifySuperCash(amount, false), ScriptLocalization::Get("Super Cash"));
+    default:
+      throw ArgumentOutOfRangeError("Localization for consumable of type " + EnumName(item.Type()) +
+                                    " is not supported yet");
+  }
+}
+
+// A line says what the reward grants in all, also of an item that it grants more than once.
+std::string GetRewardLine(const IConsumable& item, int count, const std::string& icon) {
+  const auto counted = [count](const std::string& text) { return count > 1 ? Format("{0}x {1}", count, text) : text; };
+  switch (item.Type()) {
+    case ConsumableType::Boost: return Format("{0} {1}", icon, counted(GetSimpleDescription(item)));
+    case ConsumableType::SuperCash: return Format("{0} {1}", icon, GetShortSuperCashText(item, count));
+    case ConsumableType::InstantCash:
+      return Format("{0} {1} {2}", icon, counted(GetSimpleDescription(item)),
+                    ScriptLocalization::Get("Instant Cash Item"));
+    // The points, counted: a bare "10x" beside the flask reads as a factor.
+    case ConsumableType::SkillPoint: {
+      const auto points = static_cast<std::int64_t>(GetGenericAmount(item, count));
+      return Format("{0} {1}", icon,
+                    points == 1 ? GetDescription(item) : ScriptLocalization::Get("SkillPointsAmount", points));
+    }
+    case ConsumableType::Chest: return Format("{0} {1}", icon, ScriptLocalization::Get("{0}x", count));
+    case ConsumableType::MysteryReward: return Format(" {0}{1}", icon, counted(GetSimpleDescription(item)));
+    default: throw ArgumentOutOfRangeError("An event reward of type " + EnumName(item.Type()));
+  }
+}
+
+int GetRewardAmount(const IConsumable& item, int count) {
+  const bool paysAnAmount = item.Type() == ConsumableType::SuperCash || item.Type() == ConsumableType::SkillPoint;
+  return paysAnAmount ? FloorToInt(item.Amount() * count) : count;
+}
+
 double GetConsumableStrength(const IConsumable& item) {
-  return item.Type() == ConsumableType::Boost ? AsBoost(item).CompleteIncomeIncreaseFactor() : -1;
+  return item.IncomeFactor().value_or(-1);
 }
 
 }  // namespace lw::ConsumableTexts

@@ -17,7 +17,6 @@ std::string GetLocalizedGemTypeName(GemType gemType);
 
 // Durations: the short form has at most two units, the long one three. An item of another kind than the one named
 // throws std::bad_cast.
-std::string GetBoostDuration(const IBoostConsumable& boost, bool longForm = false);
 std::string GetInstantCashDuration(const IInstantCashConsumable& instantCash, bool longForm = false);
 // The short duration of a boost or of instant cash; any other kind gives the empty text and an error line.
 std::string GetConsumableDuration(const IConsumable& item);
@@ -28,18 +27,19 @@ std::string GetInstantCashDurationDescription(const IInstantCashConsumable& inst
 std::string GetLongInstantCashDescription(const IInstantCashConsumable& instantCash, CashType cashType);
 // Instant cash's long description in the open mine's cash, and the description of any other kind.
 std::string GetDescriptionInCash(const IConsumable& item, CashType cashType);
-// "2x Boost"; "100 Super Cash".
-std::string GetBoostFactor(const IBoostConsumable& boost);
+// "2x Boost". Throws std::bad_cast for an item that is no boost.
 std::string GetBoostFactor(const IConsumable& boost);
+// The texts of super cash, from what one item pays (its `Amount`).
 // What `count` items pay, without the icon; and that with the words "Super Cash".
-std::string GetMinifiedSuperCashAmount(const ISuperCashConsumable& superCash, int count = 1);
-std::string GetShortSuperCashText(const ISuperCashConsumable& superCash, int count = 1);
+std::string GetMinifiedSuperCashAmount(const IConsumable& superCash, int count = 1);
 std::string GetShortSuperCashText(const IConsumable& superCash, int count = 1);
 // "Total", the super cash icon and what `days` deliveries of a daily super cash item come to.
-std::string GetTotalSuperCashDeliveryRibbonText(const ISuperCashConsumable& daily, int days);
+std::string GetTotalSuperCashDeliveryRibbonText(const IConsumable& daily, int days);
 // A delivery's line of super cash: "50 Super Cash a day for 30 days" for a daily item, "100 Super Cash right away"
 // for one paid at once.
-std::string GetSuperCashDeliveryConsumableText(const ISuperCashConsumable& superCash, int days, bool daily);
+std::string GetSuperCashDeliveryConsumableText(const IConsumable& superCash, int days, bool daily);
+// A bought offer's line of super cash: its amount once, whatever the count of its line; a daily one day by day.
+std::string GetSuperCashBoughtLine(const IConsumable& superCash, int count);
 
 std::string GetDescription(const IConsumable& item);
 // The few words on a season level's reward tile: a duration, an amount, or nothing for a kind that its picture says.
@@ -54,6 +54,20 @@ std::string GetKind(const IConsumable& item);
 // The income factor icon before the description.
 std::string GetBoostIncomeFactorDescription(const IConsumable& item);
 std::string GetGenericRewardPopupDescription(const IConsumable& item, double amount);
+// What a day of the daily reward's calendar shows of its item beside its picture: the icon and what it pays, a
+// boost's factor, instant cash's hours; nothing for a kind that its picture says.
+std::string GetCalendarText(const IConsumable& item);
+// What an offer's slot shows under the picture of `count` items: the super cash that they pay, "2x" and infinity for
+// a doubler, a decoration's word, and the count for the others.
+std::string GetSlotAmountText(const IConsumable& item, int count);
+// "2x" and infinity: what a doubler does, for good.
+std::string GetPermanentDoubleText();
+// A popup's line for what a purchase pays of one kind in all: `amount` is the summed super cash or skill points, and
+// a boost or instant cash says what one does. Throws ArgumentOutOfRangeError for the kinds that it does not show.
+std::string GetPaidInAllDescription(const IConsumable& item, double amount);
+// The line of a reward that grants `count` of the item, after its icon (`icon`): "<icon> 3x 30 min", "<icon> 300
+// Super Cash", "<icon> 20 Skill Points". Throws ArgumentOutOfRangeError for the kinds that no such reward grants.
+std::string GetRewardLine(const IConsumable& item, int count, const std::string& icon);
 // What `count` items come to where a reward's text counts them, as the reward popup and the season's tiles do: the
 // super cash or skill points that they pay, and the count for every other kind.
 int GetRewardAmount(const IConsumable& item, int count);

@@ -178,6 +178,10 @@ std::string SkillPointConsumable::Name() const {
   return Format("SkillPoint_{0}_{1}", EnumName(static_cast<lw::SkillType>(skillType_)), amount_);
 }
 
+std::optional<HudResourceType> SkillPointConsumable::Counter() const {
+  return ToResourceHudType(static_cast<lw::SkillType>(skillType_));
+}
+
 void SkillPointConsumable::Activate(ConsumableContext) {
   const auto type = static_cast<lw::SkillType>(skillType_);
   skillPoints_.GetSkillPoints(type).Add(amount_);

@@ -67,6 +67,8 @@ class BoostConsumable final : public Implements<AbstractConsumable, IBoostConsum
   std::string Name() const override;
   std::int64_t ActiveTimeSeconds() const override { return items_.ActiveTimeSeconds(Id()); }
   double CompleteIncomeIncreaseFactor() const override { return items_.CompleteIncomeIncreaseFactor(Id()); }
+  std::optional<std::int64_t> Seconds() const override { return ActiveTimeSeconds(); }
+  std::optional<double> IncomeFactor() const override { return CompleteIncomeIncreaseFactor(); }
   // What melting one in the key forge takes off its time.
   std::int64_t TimeReduction() const { return timeReduction_; }
 
@@ -96,6 +98,7 @@ class InstantCashConsumable final : public Implements<AbstractConsumable, IInsta
   std::string Name() const override;
   ReadOnlyProperty<double> MoneyToGetByInstantCash() const override { return money_; }
   std::int64_t ProductionTimeInSeconds() const override { return seconds_; }
+  std::optional<std::int64_t> Seconds() const override { return seconds_; }
   // Makes it worth another number of production seconds, for this game level; for a gift whose worth is drawn.
   void OverrideMoneyToGetByInstantCash(std::int64_t seconds);
 
@@ -125,6 +128,8 @@ class SuperCashConsumable final : public Implements<AbstractConsumable, ISuperCa
   bool IsDaily() const override { return isDaily_; }
   std::string Name() const override;
   double SuperCashAmount() const override { return amount_; }
+  double Amount() const override { return amount_; }
+  std::optional<HudResourceType> Counter() const override { return HudResourceType::SuperCash; }
   void Activate(ConsumableContext context) override;
   void Receive(ConsumableContext context) override { Activate(context); }
   // A refunded purchase keeps its super cash: it may have been spent.
@@ -148,6 +153,9 @@ class SkillPointConsumable final : public Implements<AbstractConsumable, ISkillP
   bool IsDaily() const override { return isDaily_; }
   std::string Name() const override;
   std::int64_t SkillPointAmount() const override { return amount_; }
+  double Amount() const override { return static_cast<double>(amount_); }
+  // The counter of its tree.
+  std::optional<HudResourceType> Counter() const override;
   int SkillType() const { return skillType_; }
   void Activate(ConsumableContext context) override;
   void Receive(ConsumableContext context) override { Activate(context); }

@@ -50,12 +50,9 @@ IConsumable& ConsumableProvider::ClaimConsumable(int id, ConsumableContext conte
   return item;
 }
 
+// Each kind applies itself as it likes: the ad removal for good, an offer's description of gems not at all.
 void GrantingShopItemModel::Buy(const std::string&) {
-  switch (item_.Type()) {
-    case ConsumableType::NoAds: return item_.Receive(ConsumableContext::Unused);
-    case ConsumableType::GemDescription: return;
-    default: return item_.Activate(ConsumableContext::Unused);
-  }
+  item_.Activate(ConsumableContext::Unused);
 }
 
 void BoostShopItemModel::Buy(const std::string&) {
@@ -154,6 +151,7 @@ void CreateShopItems(Container& game, ConsumableItemModelPool& pool) {
       if (kinds.MadeWithTheItems(type)) kinds.MakeItem(game, pool, type, id);
       continue;
     }
+    // The one place that reads the table's kinds into the items' own classes; a feature's kind is registered above.
     switch (type) {
       case ConsumableType::Boost:
         pool.Emplace<BoostShopItemModel>(game.Instantiate<BoostConsumable>(id), costs, inItemShop, superCash, lines,

@@ -58,8 +58,8 @@ class ConsumableProvider final : public Implements<IConsumableProvider> {
   const ItemTransactionLines& lines_;
 };
 
-// An entry that only hands out its item: super cash and skill points act at once, ad removal is received, a
-// description does nothing. It costs nothing here; the shop sells it for money.
+// An entry that only hands out its item, which applies itself: super cash and skill points at once, the ad removal
+// for good, a description not at all. It costs nothing here; the shop sells it for money.
 class GrantingShopItemModel final : public Implements<IConsumableItem> {
  public:
   GrantingShopItemModel(IConsumable& item, bool inItemShop) : item_(item), inItemShop_(inItemShop) {}

@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <limits>
 
-#include "backend/backend_events.h"
 #include "engine/ui/image.h"
 #include "framework/events/event_bus.h"
 #include "items/consumables/consumable_texts.h"
 #include "items/inventory/inventory_config.h"
 #include "items/items_events.h"
 #include "mine/economy/boosts.h"
-#include "shop/offer_views/offer_views_events.h"
+#include "shop/offer_views/offer_views_interfaces.h"
 #include "shop/shop_interfaces.h"
 #include "utility/formatting/factor_text.h"
 #include "utility/formatting/number_formatter.h"
@@ -19,8 +18,12 @@
 namespace lw {
 namespace {
 
-const IBoostConsumable& AsBoost(const IConsumable& item) {
-  return dynamic_cast<const IBoostConsumable&>(item);
+// A boost's time and factor; the lists hold boosts alone.
+std::int64_t SecondsOf(const IConsumable& boost) {
+  return boost.Seconds().value_or(0);
+}
+double FactorOf(const IConsumable& boost) {
+  return boost.IncomeFactor().value_or(0);
 }
 
 }  // namespace
@@ -40,7 +43,7 @@ IConsumable* ActiveBoostInventoryModel::ShortestStoredBoost() const {
   IConsumable* shortest = nullptr;
   for (IConsumable* boost : boosts_) {
     if (boost->StoredAmount().Value() < 1) continue;
-    if (!shortest || AsBoost(*boost).ActiveTimeSeconds() < AsBoost(*shortest).ActiveTimeSeconds()) shortest = boost;
+    if (!shortest || SecondsOf(*boost) < SecondsOf(*shortest)) shortest = boost;
   }
   return shortest;
 }
@@ -60,7 +63,7 @@ ActiveBoostModelPool::ActiveBoostModelPool(IConsumableItemModelPool& items, IIap
   for (const IConsumableItem* entry : items.ConsumableItems()) {
     IConsumable& item = entry->Consumable();
     if (item.Type() != ConsumableType::Boost) continue;
-    const double factor = AsBoost(item).CompleteIncomeIncreaseFactor();
+    const double factor = FactorOf(item);
     auto group = std::ranges::find(groups, factor, &std::pair<double, std::vector<IConsumable*>>::first);
     if (group == groups.end()) group = groups.insert(groups.end(), {factor, {}});
     group->second.push_back(&item);
@@ -95,13 +98,13 @@ void ActiveBoostSlotView::SetTimeLeft(std::int64_t seconds) {
 ActiveBoostSlotController::ActiveBoostSlotController(IActiveBoostInventoryModel& model, ActiveBoostSlotView& view,
                                                      const InventoryConfig& config, IConsumableSpriteService& sprites,
                                                      IConsumableItemModelPool& items,
-                                                     IConsumableNotificationPersistence& markers, IIapService& store,
-                                                     IEventBus& bus, IDisposer& disposer)
+                                                     IConsumableNotificationPersistence& markers,
+                                                     IFullscreenOfferDoor& offers, IEventBus& bus, IDisposer& disposer)
     : model_(model),
       sprites_(sprites),
       items_(items),
       markers_(markers),
-      store_(store),
+      offers_(offers),
       bus_(bus),
       isHidden_(config.IsHidden(model.Factor())) {
   view.SetBoost(Sprite::Named(sprites.GetConsumableSprite(model.Id())), model.Factor());
@@ -125,9 +128,9 @@ void ActiveBoostSlotController::OnClick() {
 }
 
 void ActiveBoostSlotController::OpenDoublerOffer() {
-  if (store_.Initialized().Value()) return bus_.Publish(OpenFullscreenOfferPanelCommand{model_.Id()});
   // Owned, it has nothing to sell: only a player who could buy it hears that the store is away.
-  if (!model_.IsActive().Value()) bus_.Publish(ConnectivityIssuesBannerEvent{});
+  if (model_.IsActive().Value() && !offers_.StoreReady().Value()) return;
+  offers_.Open(model_.Id());
 }
 
 }  // namespace lw

@@ -16,7 +16,7 @@ namespace lw {
 class ICurrentProductionBoostProvider;
 class IEventBus;
 class IIapOfferModelProvider;
-class IIapService;
+class IFullscreenOfferDoor;
 struct InventoryConfig;
 
 // One slot of the inventory's boost list: whether its boost runs in the open mine and for how long. It keeps nothing:
@@ -113,7 +113,7 @@ class ActiveBoostSlotController final {
  public:
   ActiveBoostSlotController(IActiveBoostInventoryModel& model, ActiveBoostSlotView& view, const InventoryConfig& config,
                             IConsumableSpriteService& sprites, IConsumableItemModelPool& items,
-                            IConsumableNotificationPersistence& markers, IIapService& store, IEventBus& bus,
+                            IConsumableNotificationPersistence& markers, IFullscreenOfferDoor& offers, IEventBus& bus,
                             IDisposer& disposer);
 
  private:
@@ -124,7 +124,7 @@ class ActiveBoostSlotController final {
   const IConsumableSpriteService& sprites_;
   const IConsumableItemModelPool& items_;
   IConsumableNotificationPersistence& markers_;
-  const IIapService& store_;
+  IFullscreenOfferDoor& offers_;
   IEventBus& bus_;
   bool isHidden_;
 };

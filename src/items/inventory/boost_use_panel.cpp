@@ -63,7 +63,8 @@ void BoostConfirmUsePanelController::InitializeView() {
 
 void BoostConfirmUsePanelController::Open(const OpenInventoryItemConfirmationPanelEvent& event) {
   entry_ = event.ConsumableItem;
-  boost_ = dynamic_cast<IBoostConsumable*>(&entry_->Consumable());
+  // Only a boost has a strength to use.
+  boost_ = entry_->Consumable().IncomeFactor() ? &entry_->Consumable() : nullptr;
   if (!boost_) return QORLogger::Error("Cannot open Confirm Use Panel. Consumable should be a boost");
   BoostConfirmUsePanelView& view = Panel();
   stored_.Set(entry_->Consumable().StoredAmount().Value());
@@ -71,7 +72,7 @@ void BoostConfirmUsePanelController::Open(const OpenInventoryItemConfirmationPan
   view.UseButton.SetInteractable(true);
   view.SetTutorialArrowVisible(tutorial_.InventoryTutorialActive().Value() &&
                                tutorial_.IsTutorialInventoryItem(entry_->Id()));
-  view.SetItem(event.IconImage, boost_->ActiveTimeSeconds());
+  view.SetItem(event.IconImage, boost_->Seconds().value_or(0));
   view.SetDescription(event.Description);
   OpenPanel();
 }
@@ -80,11 +81,11 @@ void BoostConfirmUsePanelController::ShowAmount(int selected) {
   if (!boost_) return;
   BoostConfirmUsePanelView& view = Panel();
   view.SetAmount(selected, stored_.Value());
-  const auto seconds = static_cast<double>(boost_->ActiveTimeSeconds() * selected);
+  const auto seconds = static_cast<double>(boost_->Seconds().value_or(0) * selected);
   view.SetDescription(InLineStringSpriteService::GetIncomeFactorIcon() +
                       ScriptLocalization::Get("GlobalIncreaseBoostDescription",
                                               NumberFormatter::ConvertTimeToString(seconds),
-                                              NumberFormatter::Decimal(boost_->CompleteIncomeIncreaseFactor())));
+                                              NumberFormatter::Decimal(boost_->IncomeFactor().value_or(0))));
 }
 
 void BoostConfirmUsePanelController::Use() {

@@ -44,7 +44,7 @@ class BoostConfirmUsePanelController final : public LegacyLazyPanelController<Bo
   ReactiveProperty<int> selected_{1};
   ReactiveProperty<int> stored_{0};
   IConsumableItem* entry_ = nullptr;
-  IBoostConsumable* boost_ = nullptr;
+  const IConsumable* boost_ = nullptr;
 };
 
 class InsufficientBoostPanelView final : public PanelView {

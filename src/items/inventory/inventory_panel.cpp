@@ -21,7 +21,7 @@
 #include "items/items_events.h"
 #include "localization/script_localization.h"
 #include "mine/economy/boosts.h"
-#include "shop/offer_views/offer_views_events.h"
+#include "shop/offer_views/offer_views_interfaces.h"
 #include "shop/shop_events.h"
 #include "shop/shop_interfaces.h"
 #include "ui/lists/scroll_helpers.h"
@@ -40,8 +40,11 @@ bool HasSlot(double factor) {
   return factor != 100 && factor != 500 && factor != 1000;
 }
 
-const IBoostConsumable& BoostOf(const IConsumable& item) {
-  return dynamic_cast<const IBoostConsumable&>(item);
+// Stronger boosts first, and of one strength the longer ones.
+bool ShowsBefore(const IConsumable& first, const IConsumable& second) {
+  const double firstFactor = first.IncomeFactor().value_or(0), secondFactor = second.IncomeFactor().value_or(0);
+  if (firstFactor != secondFactor) return firstFactor > secondFactor;
+  return first.Seconds().value_or(0) > second.Seconds().value_or(0);
 }
 
 // While the ad boost runs the video extends it; otherwise it tells what the mine would earn with it, on top of the
@@ -107,7 +110,7 @@ InventoryController::InventoryController(ViewMaker<InventoryView> createView, IC
                                          IViewPool<ShopItemView>& tiles, ItemShopTileFactory& instantCashTiles,
                                          ICurrentProductionBoostProvider& boosts, IAdBoostModel& adBoost,
                                          IConsumableNotificationPersistence& markers, IConsumableSpriteService& sprites,
-                                         ITutorialModel& tutorial, IIapService& store, InventoryModel& model,
+                                         ITutorialModel& tutorial, IFullscreenOfferDoor& offers, InventoryModel& model,
                                          const InventoryConfig& config)
     : LegacyLazyPanelController(std::move(createView), ClosedView::Released),
       items_(items),
@@ -120,7 +123,7 @@ InventoryController::InventoryController(ViewMaker<InventoryView> createView, IC
       markers_(markers),
       sprites_(sprites),
       tutorial_(tutorial),
-      store_(store),
+      offers_(offers),
       model_(model),
       config_(config) {
   Disposer().Add(Disposable::Of(tileLifetime_));
@@ -172,11 +175,10 @@ void InventoryController::BindDoublerButton() {
   IActiveBoostInventoryModel* doubler = slots_.PermanentBoostModel();
   if (!doubler) return button.GetNode().SetActive(false);
   doubler->IsActive().Subscribe(ViewDisposer(), [&button](bool owned) { button.GetNode().SetActive(!owned); });
-  store_.Initialized().Subscribe(ViewDisposer(), [&button](bool ready) { button.SetInteractable(ready); });
+  offers_.StoreReady().Subscribe(ViewDisposer(), [&button](bool ready) { button.SetInteractable(ready); });
   button.OnPointerUpNonInteractableAsObservable().Subscribe(
       ViewDisposer(), [] { GlobalBus().Publish(ConnectivityIssuesBannerEvent{}); });
-  button.OnClick().Subscribe(ViewDisposer(),
-                             [doubler] { GlobalBus().Publish(OpenFullscreenOfferPanelCommand{doubler->Id()}); });
+  button.OnClick().Subscribe(ViewDisposer(), [this, doubler] { offers_.Open(doubler->Id()); });
 }
 
 void InventoryController::BindAdBoost() {
@@ -212,8 +214,8 @@ void InventoryController::BuildSlots() {
 
 void InventoryController::AddSlot(IActiveBoostInventoryModel& model) {
   ActiveBoostSlotView& view = slotViews_.Instantiate(Panel().ActiveBoostList);
-  Make<ActiveBoostSlotController>(ViewDisposer(), model, view, config_, sprites_, items_, markers_, store_, GlobalBus(),
-                                  ViewDisposer());
+  Make<ActiveBoostSlotController>(ViewDisposer(), model, view, config_, sprites_, items_, markers_, offers_,
+                                  GlobalBus(), ViewDisposer());
   shownSlots_.emplace_back(&model, &view);
   model.IsActive().Subscribe(ViewDisposer(), [this] { SortSlots(); });
 }
@@ -257,11 +259,7 @@ void InventoryController::RefillShopItems() {
       instantCash.push_back(&dynamic_cast<InstantCashShopItemModel&>(*entry));
   }
   std::ranges::stable_sort(boosts, [](const IConsumableItem* a, const IConsumableItem* b) {
-    const IBoostConsumable& first = BoostOf(a->Consumable());
-    const IBoostConsumable& second = BoostOf(b->Consumable());
-    if (first.CompleteIncomeIncreaseFactor() != second.CompleteIncomeIncreaseFactor())
-      return first.CompleteIncomeIncreaseFactor() > second.CompleteIncomeIncreaseFactor();
-    return first.ActiveTimeSeconds() > second.ActiveTimeSeconds();
+    return ShowsBefore(a->Consumable(), b->Consumable());
   });
   std::ranges::stable_sort(instantCash, std::greater{}, [](const InstantCashShopItemModel* entry) {
     return entry->InstantCash().ProductionTimeInSeconds();

@@ -20,7 +20,7 @@ class IActiveBoostInventoryModel;
 class ActiveBoostSlotView;
 class IAdBoostModel;
 class ICurrentProductionBoostProvider;
-class IIapService;
+class IFullscreenOfferDoor;
 class ITutorialModel;
 class ItemShopTileFactory;
 class IPurchaseInteractionTrackingService;
@@ -75,7 +75,7 @@ class InventoryController final : public LegacyLazyPanelController<InventoryView
                                 IViewPool<ShopItemView>& tiles, ItemShopTileFactory& instantCashTiles,
                                 ICurrentProductionBoostProvider& boosts, IAdBoostModel& adBoost,
                                 IConsumableNotificationPersistence& markers, IConsumableSpriteService& sprites,
-                                ITutorialModel& tutorial, IIapService& store, InventoryModel& model,
+                                ITutorialModel& tutorial, IFullscreenOfferDoor& offers, InventoryModel& model,
                                 const InventoryConfig& config));
 
   void OpenPanel() override;
@@ -103,7 +103,7 @@ class InventoryController final : public LegacyLazyPanelController<InventoryView
   IConsumableNotificationPersistence& markers_;
   IConsumableSpriteService& sprites_;
   ITutorialModel& tutorial_;
-  IIapService& store_;
+  IFullscreenOfferDoor& offers_;
   InventoryModel& model_;
   const InventoryConfig& config_;
   using Slot = std::pair<IActiveBoostInventoryModel*, ActiveBoostSlotView*>;

@@ -60,9 +60,9 @@ void ShopItemFeedbackController::Open(const std::string& sprite, const std::stri
 }
 
 void ShopItemFeedbackController::ShowBoosts(const IConsumableItem& entry, int amount) {
-  const auto& boost = dynamic_cast<const IBoostConsumable&>(entry.Consumable());
-  const auto seconds = static_cast<double>(boost.ActiveTimeSeconds() * amount);
-  Open(sprites_.GetConsumableSprite(entry.Id()), NumberFormatter::Decimal(boost.CompleteIncomeIncreaseFactor()) + "x " +
+  const IConsumable& boost = entry.Consumable();
+  const auto seconds = static_cast<double>(boost.Seconds().value_or(0) * amount);
+  Open(sprites_.GetConsumableSprite(entry.Id()), NumberFormatter::Decimal(boost.IncomeFactor().value_or(0)) + "x " +
                                                      ScriptLocalization::Get("Income Boost") + "\n" +
                                                      NumberFormatter::ConvertTimeToString(seconds));
 }

@@ -220,11 +220,10 @@ void ItemTicketServerStateModel::Collect(const std::string& ticketId, const std:
 
 void ItemTicketServerStateModel::Grant(const ItemTicketModel& line) {
   IConsumable& item = *line.Item;
-  // Each kind is paid in one step, whatever the amount, which the content's ranges bound.
+  // Each kind is paid in one step, whatever the amount, which the content's ranges bound. What a line's count means
+  // for a kind is the ticket's own rule, as it is each granter's (`ConsumablePackage`), so it stays here.
   switch (item.Type()) {
-    case ConsumableType::SuperCash:
-      superCash_.AddSuperCash(dynamic_cast<const ISuperCashConsumable&>(item).SuperCashAmount() * line.Amount);
-      break;
+    case ConsumableType::SuperCash: superCash_.AddSuperCash(item.Amount() * line.Amount); break;
     case ConsumableType::Gems:
       logger_.Error("Ticket {0} grants gems, which only a gems offer can: its line is left out", line.TicketId);
       return;

@@ -7,6 +7,8 @@
 namespace lw {
 namespace {
 
+// The calendar's own rule for its table, read before any item exists: the kinds whose amount or time a day's cell
+// can show.
 bool HasAmount(ConsumableType type) {
   switch (type) {
     case ConsumableType::Boost:

@@ -45,23 +45,6 @@ void DailyRewardPreviewView::SetState(DailyRewardPreviewState state) {
   Unlock.SetInteractable(state == DailyRewardPreviewState::CurrentUnlock);
 }
 
-std::string DailyRewardAmountText(const IConsumable& item) {
-  const double amount = ConsumableTexts::GetGenericAmount(item, 1);
-  switch (item.Type()) {
-    case ConsumableType::SuperCash:
-      return ConsumableTexts::GetInlineSprite(item) + NumberFormatter::MinifyFormat(amount);
-    case ConsumableType::SkillPoint:
-    case ConsumableType::Chest:
-      return Format("{0} {1}", ConsumableTexts::GetInlineSprite(item), NumberFormatter::MinifyFormat(amount));
-    // A mystery reward's ticket reads with its count close behind it.
-    case ConsumableType::MysteryReward:
-      return Format(" {0}{1}", ConsumableTexts::GetInlineSprite(item), NumberFormatter::MinifyFormat(amount));
-    case ConsumableType::Boost: return ConsumableTexts::GetBoostFactor(item);
-    case ConsumableType::InstantCash: return ConsumableTexts::GetConsumableDuration(item);
-    default: return {};
-  }
-}
-
 DailyRewardFeedbackController::DailyRewardFeedbackController(IConsumableItemModelPool& items,
                                                              IGenericFeedbackFactory& popups, IEventBus& bus,
                                                              IDisposer& disposer) {
@@ -124,8 +107,8 @@ void DailyRewardController::AddPreview(int day) {
     if (const auto* chestItem = dynamic_cast<const IChestConsumable*>(&item)) {
       chest = static_cast<ChestType>(chestItem->ChestType());
     }
-    preview.Show(day, sprites_.GetDailyRewardConsumableSprite(item.Id(), reduced), DailyRewardAmountText(item),
-                 data_.IsSpecialReward(day), chest);
+    preview.Show(day, sprites_.GetDailyRewardConsumableSprite(item.Id(), reduced),
+                 ConsumableTexts::GetCalendarText(item), data_.IsSpecialReward(day), chest);
     preview.SetState(model_.GetPreviewState(day));
   });
   BindTo(disposer_, model_.CollectRewardCommand(), preview.Unlock);

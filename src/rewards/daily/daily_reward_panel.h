@@ -65,9 +65,6 @@ class DailyRewardView final : public PanelView {
   Node& ClockParent = Child("RemainingTime/Clock");
 };
 
-// What a day's cell says of its item: the amount for the kinds that have one, the duration for the others.
-std::string DailyRewardAmountText(const IConsumable& item);
-
 // Celebrates every claim: one popup, and a second for a doubled one. It belongs to the game level, so that the
 // popups outlive the calendar, which a claim closes.
 class DailyRewardFeedbackController {

@@ -40,9 +40,8 @@ bool IsShown(bool ready, bool toCollect, bool purchasable, const IIapModel& stor
 }
 
 // The super manager that a VIP delivery brings at once; none for a delivery of super cash.
-std::optional<int> VipSuperManager(const DailyDeliveryOfferModel& offer) {
-  const auto* superManager = dynamic_cast<const ISuperManagerConsumable*>(offer.FirstTimePackage().Consumable);
-  return superManager ? std::optional<int>(superManager->SuperManagerId()) : std::nullopt;
+std::optional<int> VipSuperManager(const DailyDeliveryOfferModel& offer, const VipDeliveryServices& vip) {
+  return vip.SuperManagers.GrantedBy(offer.FirstTimePackage().Consumable);
 }
 
 }  // namespace
@@ -71,7 +70,7 @@ SuperCashDeliveryPackageController::SuperCashDeliveryPackageController(
   ISuperCashDelivery& delivery = offer.InspectedDelivery();
   view.Header.SetText(offer.LocalizedName());
   SetUpContents();
-  const std::optional<int> superManager = VipSuperManager(offer);
+  const std::optional<int> superManager = VipSuperManager(offer, vip_);
   if (superManager) view.GetNode().SetName("VipDelivery");
   const Observable<std::int64_t> rentalLeft =
       superManager ? vip_.SuperManagers.RentalSecondsLeft(*superManager) : Observable<std::int64_t>::Return(0);
@@ -155,13 +154,13 @@ void SuperCashDeliveryPackageController::SetUpContents() {
   view_.SetFirstConsumableRibbonText(Format("{0} {1}{2}", ScriptLocalization::Get("Total"),
                                             InLineStringSpriteService::GetSuperCashIconInlineString(),
                                             Plain(perDay * daily.Amount)));
-  const auto* oneTime = dynamic_cast<const ISuperCashConsumable*>(first.Consumable);
+  const bool oneTimeSuperCash = first.Consumable->Counter() == HudResourceType::SuperCash;
   view_.SecondConsumableImage.SetSprite(Sprite::Named("shop/super_cash_small"));
   view_.SecondConsumableText.SetText(
-      oneTime ? ConsumableTexts::GetSuperCashDeliveryConsumableText(*oneTime, first.Amount, false)
-              : first.Consumable->Description());
+      oneTimeSuperCash ? ConsumableTexts::GetSuperCashDeliveryConsumableText(*first.Consumable, first.Amount, false)
+                       : first.Consumable->Description());
   view_.SetSecondConsumableRibbonText("");
-  if (const std::optional<int> superManager = VipSuperManager(offer_)) SetUpSuperManager(*superManager);
+  if (const std::optional<int> superManager = VipSuperManager(offer_, vip_)) SetUpSuperManager(*superManager);
 }
 
 // The super manager takes the place of what comes at once: its portrait, its name and how long it stays.

@@ -68,8 +68,7 @@ DailyDeliveryReminderController::DailyDeliveryReminderController(
 
 std::optional<int> DailyDeliveryReminderController::SuperManagerOf(const DailyDeliveryOfferModel& offer) const {
   for (const ConsumablePackage& package : offer.Contents()) {
-    if (const auto* superManager = dynamic_cast<const ISuperManagerConsumable*>(package.Consumable))
-      return superManager->SuperManagerId();
+    if (const std::optional<int> superManager = vip_.SuperManagers.GrantedBy(package.Consumable)) return superManager;
   }
   return std::nullopt;
 }

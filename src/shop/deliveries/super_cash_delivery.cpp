@@ -26,10 +26,9 @@ IConsumable& FirstWhere(const std::vector<IConsumable*>& consumables, bool daily
 }
 
 double SuperCashOf(const IConsumable& item) {
-  const auto* superCash = dynamic_cast<const ISuperCashConsumable*>(&item);
-  if (!superCash)
+  if (item.Counter() != HudResourceType::SuperCash)
     throw ContentError("IapToItems", 0, Format("Package must contain a SuperCash Consumable: item {0}", item.Id()));
-  return superCash->SuperCashAmount();
+  return item.Amount();
 }
 
 }  // namespace

@@ -49,21 +49,20 @@ std::optional<InstantBuyGridConsumableViewData> DailyDeliveryConsumableCreationS
   if (!entry) return std::nullopt;
   const IConsumable& item = entry->Consumable();
   if (item.Type() == ConsumableType::SuperManager) return std::nullopt;
-  const auto* superCash = dynamic_cast<const ISuperCashConsumable*>(&item);
-  if (item.Type() != ConsumableType::SuperCash || !superCash) {
+  if (item.Counter() != HudResourceType::SuperCash) {
     throw ArgumentOutOfRangeError(
         Format("No daily delivery setup for consumable of type {0} exists!", EnumName(item.Type())));
   }
   if (!item.IsDaily()) {
     return InstantBuyGridConsumableViewData{
         .ConsumableSprite = sprites_.GetConsumableSprite(item.Id()),
-        .Description = ConsumableTexts::GetSuperCashDeliveryConsumableText(*superCash, package.Amount, false),
+        .Description = ConsumableTexts::GetSuperCashDeliveryConsumableText(item, package.Amount, false),
     };
   }
   return InstantBuyGridConsumableViewData{
       .ConsumableSprite = sprites_.GetConsumableSprite(item.Id()),
-      .Description = ConsumableTexts::GetSuperCashDeliveryConsumableText(*superCash, package.Amount, true),
-      .Duration = ConsumableTexts::GetTotalSuperCashDeliveryRibbonText(*superCash, package.Amount),
+      .Description = ConsumableTexts::GetSuperCashDeliveryConsumableText(item, package.Amount, true),
+      .Duration = ConsumableTexts::GetTotalSuperCashDeliveryRibbonText(item, package.Amount),
   };
 }
 

@@ -21,7 +21,6 @@
 namespace lw {
 namespace {
 
-constexpr int PermanentMultiplier = 2;
 constexpr Color White{1, 1, 1, 1};
 constexpr Color Black{0, 0, 0, 1};
 
@@ -34,22 +33,6 @@ Color Mix(Color from, Color to, float share) {
 void SetCardPicture(Image& image, const std::string& sprite) {
   image.GetNode().SetActive(!sprite.empty());
   if (!sprite.empty()) image.SetSprite(sprite);
-}
-
-std::string ForeverText() {
-  return Format("{1}x {0}", InLineStringSpriteService::GetInfinityIcon(), PermanentMultiplier);
-}
-
-// The amount that a slot shows of `amount` of the item.
-std::string AmountText(const IConsumable& item, int amount) {
-  switch (item.Type()) {
-    case ConsumableType::SuperCash:
-      return NumberFormatter::ToInvariantCultureString(ConsumableTexts::GetGenericAmount(item, amount));
-    case ConsumableType::DoubleIdleCash:
-    case ConsumableType::DoubleCash: return ForeverText();
-    case ConsumableType::WarehouseDecoration: return ConsumableTexts::GetSimpleDescription(item);
-    default: return "x " + std::to_string(amount);
-  }
 }
 
 std::string DurationText(const IConsumable& item) {
@@ -145,17 +128,20 @@ std::vector<InstantBuyConsumableCreationStrategy::Entry> InstantBuyConsumableCre
   for (const IapPackageLine& package : offer.Packages()) {
     const auto type = static_cast<ConsumableType>(package.Type);
     if (type == ConsumableType::DoubleIdleCash || type == ConsumableType::DoubleCash) {
-      entries.push_back({{sprites_.GetConsumableSprite(package.ItemId), ForeverText(), ""}, nullptr});
+      entries.push_back(
+          {{sprites_.GetConsumableSprite(package.ItemId), ConsumableTexts::GetPermanentDoubleText(), ""}, nullptr});
     } else if (IConsumableItem* entry = items_.GetConsumableItem(package.ItemId)) {
       // Only the items that this game knows; a message may name others, which are not granted either.
       IConsumable& item = entry->Consumable();
-      entries.push_back(
-          {{sprites_.GetConsumableSprite(item.Id()), AmountText(item, package.Amount), DurationText(item)}, &item});
+      entries.push_back({{sprites_.GetConsumableSprite(item.Id()),
+                          ConsumableTexts::GetSlotAmountText(item, package.Amount), DurationText(item)},
+                         &item});
     }
   }
   // The cash doubler doubles the idle cash too, and says so as one more item.
   if (offer.IapType() == IapType::DoubleCash) {
-    entries.push_back({{sprites_.GetConsumableSprite(DoubleIdleCashItemId), ForeverText(), ""}, nullptr});
+    entries.push_back(
+        {{sprites_.GetConsumableSprite(DoubleIdleCashItemId), ConsumableTexts::GetPermanentDoubleText(), ""}, nullptr});
   }
   return entries;
 }

@@ -12,7 +12,6 @@
 #include "framework/lifetime/disposer.h"
 #include "framework/scenes/game_state.h"
 #include "items/consumables/consumable_texts.h"
-#include "items/consumables/consumables.h"
 #include "items/items_interfaces.h"
 #include "localization/script_localization.h"
 #include "mine/economy/skill_points.h"
@@ -46,11 +45,7 @@ Observable<T> WhenInitialized(const Observable<T>& events, IGameStateProvider& g
 // One item of a bought offer. A super cash item pays its amount once, whatever the count of its line; a daily one is
 // paid day by day.
 std::string ContentLine(const IConsumable& item, int count) {
-  if (const auto* superCash = dynamic_cast<const ISuperCashConsumable*>(&item)) {
-    const std::string amount = NumberFormatter::MinifySuperCash(superCash->SuperCashAmount(), false);
-    return item.IsDaily() ? ScriptLocalization::Get("DailySuperCashDeliveryDescription", amount, count)
-                          : amount + " " + ScriptLocalization::Get("Super Cash");
-  }
+  if (item.Counter() == HudResourceType::SuperCash) return ConsumableTexts::GetSuperCashBoughtLine(item, count);
   std::string kind = ConsumableTexts::GetKind(item);
   if (kind.empty() || count <= 1) return kind;
   return Format("{0} x{1}", kind, count);
@@ -196,12 +191,10 @@ std::optional<OfferBoughtController::OwnFlight> OfferBoughtController::LaunchPar
     case OfferParticleType::DailyDelivery: {
       // What comes at once; the days come with each collection. A delivery of super managers flies nothing.
       const auto* delivery = dynamic_cast<const IDailyDeliveryOfferModel*>(&offer);
-      const auto* superCash =
-          delivery ? dynamic_cast<const ISuperCashConsumable*>(delivery->FirstTimePackage().Consumable) : nullptr;
-      if (superCash) {
-        flights_.Launch(
-            view.ItemImage.GetNode(),
-            {.Resource = HudResourceType::SuperCash, .Amount = superCash->SuperCashAmount(), .ReleaseDelay = 1});
+      const IConsumable* first = delivery ? delivery->FirstTimePackage().Consumable : nullptr;
+      if (first && first->Counter() == HudResourceType::SuperCash) {
+        flights_.Launch(view.ItemImage.GetNode(),
+                        {.Resource = HudResourceType::SuperCash, .Amount = first->Amount(), .ReleaseDelay = 1});
       }
       return std::nullopt;
     }
@@ -221,20 +214,20 @@ std::optional<OfferBoughtController::OwnFlight> OfferBoughtController::LaunchPar
 
 double OfferBoughtController::SuperCashOf(const IapPackageLine& package) const {
   const IConsumableItem* item = items_.GetConsumableItem(package.ItemId);
-  const auto* superCash = item ? dynamic_cast<const ISuperCashConsumable*>(&item->Consumable()) : nullptr;
-  return superCash ? superCash->SuperCashAmount() * std::max(1, package.Amount) : 0;
+  if (!item || item->Consumable().Counter() != HudResourceType::SuperCash) return 0;
+  return item->Consumable().Amount() * std::max(1, package.Amount);
 }
 
 void OfferBoughtController::LaunchSkillPoints(const IIapOffer& offer, ItemBoughtView& view) const {
   for (const IapPackageLine& package : offer.Packages()) {
     const IConsumableItem* item = items_.GetConsumableItem(package.ItemId);
-    const auto* points = item ? dynamic_cast<const SkillPointConsumable*>(&item->Consumable()) : nullptr;
-    if (!points) continue;
-    const auto tree = static_cast<SkillType>(points->SkillType());
-    Image* counter = targets_.GetTarget(ToResourceHudType(tree));
+    if (!item || item->Consumable().Type() != ConsumableType::SkillPoint) continue;
+    // Its tree's counter, or the item shop's button where the HUD shows no counter of that tree.
+    const IConsumable& points = item->Consumable();
+    Image* counter = points.Counter() ? targets_.GetTarget(*points.Counter()) : nullptr;
     Node* target = counter ? &counter->GetNode() : ShownItemShopButton(hud_);
     if (!target) continue;
-    const std::int64_t amount = points->SkillPointAmount() * std::max(1, package.Amount);
+    const auto amount = static_cast<std::int64_t>(points.Amount()) * std::max(1, package.Amount);
     PlayBufferedParticleAttractorAnimation flight{.Amount = static_cast<double>(amount),
                                                   .ParticleReleaseDelay = 1.5,
                                                   .ClosingUIViewObservable = view.OnPanelClosedCallback()};

@@ -46,8 +46,8 @@ std::string DeliveryRibbon(const IIapOffer& offer) {
   const auto* delivery = dynamic_cast<const IDailyDeliveryOfferModel*>(&offer);
   if (!delivery) return "";
   const ConsumablePackage daily = delivery->DailyPackage();
-  const auto* superCash = dynamic_cast<const ISuperCashConsumable*>(daily.Consumable);
-  return superCash ? ConsumableTexts::GetTotalSuperCashDeliveryRibbonText(*superCash, daily.Amount) : "";
+  const bool superCash = daily.Consumable && daily.Consumable->Counter() == HudResourceType::SuperCash;
+  return superCash ? ConsumableTexts::GetTotalSuperCashDeliveryRibbonText(*daily.Consumable, daily.Amount) : "";
 }
 
 }  // namespace
@@ -250,13 +250,12 @@ void IapOfferFactory::CreateSuperCashDeliveryLines(const IIapOffer& offer, IapSh
                 ConsumableTexts::GetFeaturedOfferPreviewItemDescription(item, 1), "");
       continue;
     }
-    const auto* superCash = dynamic_cast<const ISuperCashConsumable*>(&item);
-    if (!superCash) {
+    if (item.Counter() != HudResourceType::SuperCash) {
       logger_.Error("SuperCash Consumable is null for consumable {0}", item.Id());
       line.Show(sprites_.GetConsumableSprite(item.Id()), "", "");
       continue;
     }
-    const std::string amount = NumberFormatter::MinifySuperCashValue(superCash->SuperCashAmount());
+    const std::string amount = NumberFormatter::MinifySuperCashValue(item.Amount());
     line.Show(
         sprites_.GetConsumableSprite(item.Id()),
         item.IsDaily() ? ScriptLocalization::SuperCashEveryDay(amount, days) : ScriptLocalization::SuperCashNow(amount),
@@ -265,12 +264,8 @@ void IapOfferFactory::CreateSuperCashDeliveryLines(const IIapOffer& offer, IapSh
 }
 
 void IapOfferFactory::CreateSuperManagerLine(const IConsumable& item, bool first, IapShopOfferView& view) const {
-  const auto* superManager = dynamic_cast<const ISuperManagerConsumable*>(&item);
-  if (!superManager) return;
   view.AddOwnLine(
-      [this, superManager](Node& list, IDisposer& owner) -> Node& {
-        return superManagers_->CreateLine(list, superManager->SuperManagerId(), superManager->StartingLevel(), owner);
-      },
+      [this, &item](Node& list, IDisposer& owner) -> Node& { return superManagers_->CreateLine(list, item, owner); },
       first);
 }
 

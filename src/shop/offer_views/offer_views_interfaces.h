@@ -11,6 +11,7 @@
 // What the offer models and the other features see of the offer views.
 namespace lw {
 
+class IConsumable;
 class ICustomLifecycle;
 class IDisposer;
 class IIapOffer;
@@ -132,7 +133,20 @@ class ISuperManagerOfferLines {
  public:
   virtual ~ISuperManagerOfferLines() = default;
 
-  virtual Node& CreateLine(Node& parent, int superManagerId, int startingLevel, IDisposer& owner) = 0;
+  // The line of the super manager that `item` grants, at its starting level. Throws std::bad_cast for an item of
+  // another kind.
+  virtual Node& CreateLine(Node& parent, const IConsumable& item, IDisposer& owner) = 0;
+};
+
+// The door of the full-screen offer panel for a player's tap on an offer: while the store cannot sell, it says so with
+// the connectivity banner and opens nothing. What the game opens by itself publishes OpenFullscreenOfferPanelCommand.
+class IFullscreenOfferDoor {
+ public:
+  virtual ~IFullscreenOfferDoor() = default;
+  // Whether the store can sell, for a button that shows it.
+  virtual ReadOnlyProperty<bool> StoreReady() const = 0;
+  // Opens the panel on the offer and answers true; with the store away, shows the banner and answers false.
+  virtual bool Open(int offerId) = 0;
 };
 
 }  // namespace lw

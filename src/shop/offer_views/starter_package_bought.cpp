@@ -35,13 +35,7 @@ StarterPackageRewards::Reward StarterPackageRewards::TakeNext() {
   Reward reward{.First = items.front().first};
   if (type == ConsumableType::SuperCash || type == ConsumableType::SkillPoint) {
     // Shown as one sum; skill points have one kind in this game.
-    for (const auto& [item, amount] : items) {
-      const auto* superCash = dynamic_cast<const ISuperCashConsumable*>(item);
-      const auto* skillPoints = dynamic_cast<const ISkillPointConsumable*>(item);
-      reward.Amount += amount * (superCash     ? superCash->SuperCashAmount()
-                                 : skillPoints ? static_cast<double>(skillPoints->SkillPointAmount())
-                                               : 1);
-    }
+    for (const auto& [item, amount] : items) reward.Amount += amount * item->Amount();
     items.clear();
   } else {
     reward.Amount = static_cast<double>(items.size());
@@ -70,16 +64,7 @@ StarterPackageBoughtController::StarterPackageBoughtController(
 }
 
 std::string StarterPackageBoughtController::RewardText(const IConsumable& item, double amount) {
-  switch (item.Type()) {
-    case ConsumableType::Boost:
-    case ConsumableType::InstantCash: return ConsumableTexts::GetDescription(item);
-    case ConsumableType::SkillPoint: return ConsumableTexts::GetGenericRewardPopupDescription(item, amount);
-    case ConsumableType::SuperCash:
-      return Format("{0} {1}", NumberFormatter::MinifySuperCash(amount, false), ScriptLocalization::Get("Super Cash"));
-    default:
-      throw ArgumentOutOfRangeError("Localization for consumable of type " + EnumName(item.Type()) +
-                                    " is not supported yet");
-  }
+  return ConsumableTexts::GetPaidInAllDescription(item, amount);
 }
 
 void StarterPackageBoughtController::InitializeView() {

@@ -104,8 +104,8 @@ double SuperCashIapItemModel::SuperCash() const {
 void SuperCashIapItemModel::Buy(const std::string& transactionId) {
   for (const IapPackageLine& line : Packages()) {
     IConsumableItem* item = items_.GetConsumableItem(line.ItemId);
-    auto* content = item ? dynamic_cast<ISuperCashConsumable*>(&item->Consumable()) : nullptr;
-    if (!content || content->SuperCashAmount() <= 0) {
+    const bool paysSuperCash = item && item->Consumable().Counter() == HudResourceType::SuperCash;
+    if (!paysSuperCash || item->Consumable().Amount() <= 0) {
       throw InvalidOperationError(Format("Offer {0} grants no super cash with item {1}", Id(), line.ItemId));
     }
   }

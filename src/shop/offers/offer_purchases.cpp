@@ -15,7 +15,8 @@
 namespace lw {
 namespace {
 
-// The kinds whose item says itself how much it gives: one activation, whatever the amount.
+// The kinds whose item says itself how much it gives: one activation, whatever the amount. What a line's count means
+// for each kind is the offers' own rule, as it is each granter's (`ConsumablePackage`), so it stays here.
 bool GivesItsOwnAmount(ConsumableType type) {
   switch (type) {
     case ConsumableType::SuperCash:

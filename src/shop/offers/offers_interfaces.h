@@ -19,6 +19,8 @@
 // settings and pictures, the daily cycle of limited and progress offers, and the offers that messages bring.
 namespace lw {
 
+class IConsumable;
+
 // An offer that ends: the seconds until it does, for countdowns. 0 once it has ended, or while it has not begun.
 class ITimeLimitedOffer {
  public:
@@ -459,6 +461,8 @@ class ISoldSuperManagers {
   virtual Observable<int> RentalEnded() const = 0;
   virtual std::string NameTerm(int superManagerId) const = 0;
   virtual bool IsRentable(int superManagerId) const = 0;
+  // The super manager that an item grants; none for null and for an item of another kind.
+  virtual std::optional<int> GrantedBy(const IConsumable* item) const = 0;
 };
 
 }  // namespace lw

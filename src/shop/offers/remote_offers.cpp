@@ -71,9 +71,8 @@ RemoteOfferModel::RemoteOfferModel(const OfferListings& listings, OfferPurchases
 bool RemoteOfferModel::AllConsumablesPurchasable() const {
   for (const IapPackageLine& line : Packages()) {
     const IConsumableItem* item = items_.GetConsumableItem(line.ItemId);
-    const auto* superManager = item ? dynamic_cast<const ISuperManagerConsumable*>(&item->Consumable()) : nullptr;
-    if (!superManager) continue;
-    if (superManagers_.Owns(superManager->SuperManagerId())) return false;
+    const std::optional<int> superManager = superManagers_.GrantedBy(item ? &item->Consumable() : nullptr);
+    if (superManager && superManagers_.Owns(*superManager)) return false;
   }
   return true;
 }

@@ -1,6 +1,7 @@
 #include "shop/specials/daily_deals.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "analytics/analytics_context.h"
 #include "currency/super_cash.h"
@@ -196,11 +197,11 @@ void DailyDealsShopContent::ShowTile(ShopItemView& tile, int itemId) {
   IConsumableItem* entry = items_.GetConsumableItem(itemId);
   tile.GetNode().SetActive(entry != nullptr);
   if (!entry) return;
-  const auto& boost = dynamic_cast<const IBoostConsumable&>(entry->Consumable());
   // The picture tells the boost's factor; the header tells how long it lasts.
-  tile.Name.SetText(Format("{0} {1}", "<size=125%>" + InLineStringSpriteService::GetClockIcon() + "</size>",
-                           NumberFormatter::ConvertTimeToString(static_cast<double>(boost.ActiveTimeSeconds()),
-                                                                TimeSuffix::d, TimeSuffix::s)));
+  const std::int64_t seconds = entry->Consumable().Seconds().value_or(0);
+  tile.Name.SetText(
+      Format("{0} {1}", "<size=125%>" + InLineStringSpriteService::GetClockIcon() + "</size>",
+             NumberFormatter::ConvertTimeToString(static_cast<double>(seconds), TimeSuffix::d, TimeSuffix::s)));
   tile.ItemImage.SetSprite(sprites_.GetConsumableSprite(itemId));
   const bool bought = deals_.DailyDealShopItems().Contains(itemId);
   tile.BuyButton.SetInteractable(!bought);

@@ -6,13 +6,23 @@
 namespace lw {
 
 void ResourceHudView::SetBackground(bool twoLines) {
-  Child("Background").SetHeight(Data().Float(twoLines ? "two-lines-height" : "one-line-height"));
+  const float height = Data().Float(twoLines ? "two-lines-height" : "one-line-height");
+  Child("Background").SetHeight(height);
+  EmptyProgressBarTransform.SetY(-height);
 }
 
 ResourceHudController::ResourceHudController(ResourceHudView& view, ResourceHudModel& model,
                                              const ResourceHudConfig& config, IViewPool<ResourceItemView>& itemViews,
-                                             ResourceItemController& items)
-    : view_(view), model_(model), config_(config), itemViews_(itemViews), items_(items) {
+                                             ResourceItemController& items,
+                                             IViewPool<ResourceProgressView>& progressViews,
+                                             ResourceProgressController& progressBars)
+    : view_(view),
+      model_(model),
+      config_(config),
+      itemViews_(itemViews),
+      items_(items),
+      progressViews_(progressViews),
+      progressBars_(progressBars) {
   model.ActiveResourceBar().Subscribe(Disposer(), [this] { Rebuild(); });
   view.CloseButton.OnClick().Subscribe(
       Disposer(), [this] { Publish(ResourceHudRequestCloseCommand{model_.ActiveResourceBar().Value()}); });
@@ -21,8 +31,7 @@ ResourceHudController::ResourceHudController(ResourceHudView& view, ResourceHudM
 }
 
 void ResourceHudController::Rebuild() {
-  shownBar_.Clear();
-  toastOut_.Clear();
+  DespawnResources();
   const std::optional<ResourceBarType> barType = model_.ActiveResourceBar().Value();
   view_.SetActive(barType.has_value());
   if (!barType) return;
@@ -31,15 +40,33 @@ void ResourceHudController::Rebuild() {
   std::optional<HudRow> toasters;
   view_.ResourceLine(HudRow::BottomRow).SetActive(true);
   for (const ResourceConfig& resource : bar.ResourceConfigs) {
-    if (!model_.IsShown(resource)) continue;
-    ResourceItemView& item = itemViews_.Spawn(shownBar_, view_.ResourceLine(resource.Row));
-    item.GetNode().SetWidth(bar.CellWidth);
-    items_.OnSpawn(shownBar_, item, resource);
+    if (!model_.ShouldShowResource(resource)) continue;
+    if (resource.IsProgressBar) {
+      SpawnProgressBar(resource);
+      continue;
+    }
+    SpawnItem(bar, resource);
     if (resource.Toaster) toasters = resource.Row;
   }
   view_.SetBackground(view_.ResourceLine(HudRow::BottomRow).ChildCount() > 0);
   if (toasters) ToastRow(*toasters);
   view_.SetCloseButtonVisible(bar.CloseButtonVisible);
+}
+
+// Every entry, its subscriptions and its place as a particle target end with the bar that it was spawned for.
+void ResourceHudController::DespawnResources() {
+  shownBar_.Clear();
+  toastOut_.Clear();
+}
+
+void ResourceHudController::SpawnItem(const ResourceHudBarConfig& bar, const ResourceConfig& resource) {
+  ResourceItemView& item = itemViews_.Spawn(shownBar_, view_.ResourceLine(resource.Row));
+  item.GetNode().SetWidth(bar.CellWidth);
+  items_.OnSpawn(shownBar_, item, resource);
+}
+
+void ResourceHudController::SpawnProgressBar(const ResourceConfig& resource) {
+  progressBars_.OnSpawn(shownBar_, progressViews_.Spawn(shownBar_, view_.EmptyProgressBarTransform), resource);
 }
 
 void ResourceHudController::ToastRow(HudRow row) {

@@ -3,6 +3,7 @@
 #include "framework/lifetime/base_classes.h"
 #include "framework/views/view_pool.h"
 #include "ui/hud/resource_item.h"
+#include "ui/hud/resource_progress.h"
 
 namespace lw {
 
@@ -15,17 +16,24 @@ class ResourceHudView final : public View {
   void SetCloseButtonVisible(bool visible) { CloseButton.GetNode().SetActive(visible); }
 
   Button& CloseButton = Child<Button>("CloseBar");
+  // Where the progress bars hang, one below the other, just under the background.
+  Node& EmptyProgressBarTransform = Child("ProgressBars");
 };
 
 // Fills the strip anew whenever another bar becomes the active one, and hides it while there is none.
 class ResourceHudController final : public AbstractController {
  public:
   LW_INJECT(ResourceHudController(ResourceHudView& view, ResourceHudModel& model, const ResourceHudConfig& config,
-                                  IViewPool<ResourceItemView>& itemViews, ResourceItemController& items));
+                                  IViewPool<ResourceItemView>& itemViews, ResourceItemController& items,
+                                  IViewPool<ResourceProgressView>& progressViews,
+                                  ResourceProgressController& progressBars));
 
  private:
   void OnDispose() override { shownBar_.Dispose(); }
   void Rebuild();
+  void DespawnResources();
+  void SpawnItem(const ResourceHudBarConfig& bar, const ResourceConfig& resource);
+  void SpawnProgressBar(const ResourceConfig& resource);
   // Keeps a row of toasters out, but while gems fly and for a moment after the last has landed.
   void ToastRow(HudRow row);
 
@@ -34,6 +42,8 @@ class ResourceHudController final : public AbstractController {
   const ResourceHudConfig& config_;
   IViewPool<ResourceItemView>& itemViews_;
   const ResourceItemController& items_;
+  IViewPool<ResourceProgressView>& progressViews_;
+  const ResourceProgressController& progressBars_;
   CompositeDisposable shownBar_;
   SerialDisposable toastOut_;
 };

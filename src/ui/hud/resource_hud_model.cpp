@@ -42,7 +42,8 @@ ResourceHudModel::ResourceHudModel(const ResourceHudConfig& config, CashType act
                                    IdleCashModel& idleCash, IPremiumCurrencyProvider& superCash,
                                    const IGemCurrencyModel& gems, const ISkillPointsModel& skillPoints,
                                    IAllUnlockedCashTypeProvider& unlockedCash, const ContinentConfig& continents,
-                                   MineViewVisibilityModel& mineVisibility, IEventBus& bus, IDisposer& disposer)
+                                   MineViewVisibilityModel& mineVisibility, All<IResourceHudValueSource> sources,
+                                   IEventBus& bus, IDisposer& disposer)
     : config_(config),
       activeCashType_(activeCashType),
       cash_(cash),
@@ -50,7 +51,8 @@ ResourceHudModel::ResourceHudModel(const ResourceHudConfig& config, CashType act
       superCash_(superCash),
       gems_(gems),
       unlockedCash_(unlockedCash),
-      continents_(continents) {
+      continents_(continents),
+      sources_(std::move(sources)) {
   for (int tree = 0; tree <= static_cast<int>(SkillType::Ancient); ++tree) {
     skillPoints_.push_back(skillPoints.GetSkillPoints(static_cast<SkillType>(tree))
                                .Select([](std::int64_t points) { return static_cast<double>(points); })
@@ -83,7 +85,7 @@ bool ResourceHudModel::IsUnlocked(HudResourceType type) const {
   return !IsCashOfAContinent(type) || unlockedCash_.HighestUnlockedCashType() >= ToCashType(type);
 }
 
-bool ResourceHudModel::IsShown(const ResourceConfig& resource) const {
+bool ResourceHudModel::ShouldShowResource(const ResourceConfig& resource) const {
   const bool inSuperMine = activeCashType_ >= CashType::RegularShards && activeCashType_ <= CashType::FireShards;
   return IsUnlocked(resource.Resource) && (!resource.Toaster || inSuperMine);
 }
@@ -111,8 +113,12 @@ ReadOnlyProperty<double> ResourceHudModel::RetrieveReactiveValue(HudResourceType
     case HudResourceType::SkillDusk:
     case HudResourceType::SkillAncient:
       return skillPoints_.at(static_cast<int>(type) - static_cast<int>(HudResourceType::SkillRegular));
-    default: throw ArgumentOutOfRangeError(Format("resourceCurrencies: nothing counts {0}", type));
+    default: break;
   }
+  for (const IResourceHudValueSource* source : sources_) {
+    if (source->Counts(type)) return source->Value(type);
+  }
+  throw ArgumentOutOfRangeError(Format("resourceCurrencies: nothing counts {0}", type));
 }
 
 }  // namespace lw

@@ -9,6 +9,7 @@
 #include "engine/json/fields.h"
 #include "engine/reactive/property.h"
 #include "ui/hud/resource_bar.h"
+#include "ui/hud/resource_hud_interfaces.h"
 
 namespace lw {
 
@@ -21,23 +22,6 @@ class IPremiumCurrencyProvider;
 class ISkillPointsModel;
 class MineViewVisibilityModel;
 struct ContinentConfig;
-
-LW_ENUM(HudRow, TopRow = 0, BottomRow = 1);
-
-// One counter of a bar.
-struct ResourceConfig {
-  HudResourceType Resource = HudResourceType::ActiveCash;
-  HudRow Row = HudRow::TopRow;
-  // Whether it shows the boosts on its kind of cash; whether it is dimmed.
-  bool BoostLayout = false;
-  bool IsDisplayedDisabled = false;
-  // Whether its button leads to the shop.
-  bool Monetize = false;
-  // A toaster stands only in a super mine, and there only while gems fly to the bar: the row slides in with them.
-  bool Toaster = false;
-
-  LW_FIELDS(Resource, Row, BoostLayout, IsDisplayedDisabled, Monetize, Toaster)
-};
 
 struct ResourceHudBarConfig {
   ResourceBarType BarType = ResourceBarType::Mine;
@@ -79,7 +63,8 @@ class ResourceHudModel {
                              IdleCashModel& idleCash, IPremiumCurrencyProvider& superCash,
                              const IGemCurrencyModel& gems, const ISkillPointsModel& skillPoints,
                              IAllUnlockedCashTypeProvider& unlockedCash, const ContinentConfig& continents,
-                             MineViewVisibilityModel& mineVisibility, IEventBus& bus, IDisposer& disposer));
+                             MineViewVisibilityModel& mineVisibility, All<IResourceHudValueSource> sources,
+                             IEventBus& bus, IDisposer& disposer));
 
   // That of whatever came into view last and is still there.
   ReadOnlyProperty<std::optional<ResourceBarType>> ActiveResourceBar() const { return activeResourceBar_; }
@@ -88,9 +73,11 @@ class ResourceHudModel {
   // A continent's cash is shown once the player has a mine there.
   bool IsUnlocked(HudResourceType type) const;
   // Unlocked, and in a super mine where it asks for one.
-  bool IsShown(const ResourceConfig& resource) const;
+  bool ShouldShowResource(const ResourceConfig& resource) const;
   const CashViewConfig& RetrieveCashConfig(HudResourceType type) const;
-  // Throws ArgumentOutOfRangeError for a kind that nothing counts.
+  // The look of what a progress bar compares with.
+  const CashViewConfig& RetrieveComparisonConfig(HudResourceType type) const { return config_.GetCashViewConfig(type); }
+  // Throws ArgumentOutOfRangeError for a kind that nothing counts, neither the HUD nor a feature's source.
   ReadOnlyProperty<double> RetrieveReactiveValue(HudResourceType type) const;
 
  private:
@@ -104,6 +91,7 @@ class ResourceHudModel {
   const ContinentConfig& continents_;
   // The unspent points of each tree, in the order of SkillType.
   std::vector<ReadOnlyProperty<double>> skillPoints_;
+  All<IResourceHudValueSource> sources_;
   std::vector<ResourceBarType> activeBars_;
   ReactiveProperty<std::optional<ResourceBarType>> activeResourceBar_;
 };

@@ -50,14 +50,17 @@ void ResourceItemView::SetBoostText(std::string text) {
   Child<Label>("Factor").SetText(std::move(text));
 }
 
-void ResourceItemView::PlayAmountIncreasedAnimation(IDisposer& owner) {
-  if (!pulse_.IsDisposed()) return;
-  const auto scale = [this](double factor) {
-    Icon.GetNode().SetScale(static_cast<float>(factor));
-    amount_.GetNode().SetScale(static_cast<float>(factor));
+Disposable PlayHudHitPulse(IDisposer& owner, Node& entry, Node& icon, Node& text) {
+  const auto scale = [&icon, &text](double factor) {
+    icon.SetScale(static_cast<float>(factor));
+    text.SetScale(static_cast<float>(factor));
   };
   scale(HitScale);
-  pulse_ = TweenValue(owner, HitScale, 1.0, HitSeconds, scale).SetTarget(GetNode()).CompleteOnDispose().AsDisposable();
+  return TweenValue(owner, HitScale, 1.0, HitSeconds, scale).SetTarget(entry).CompleteOnDispose().AsDisposable();
+}
+
+void ResourceItemView::PlayAmountIncreasedAnimation(IDisposer& owner) {
+  if (pulse_.IsDisposed()) pulse_ = PlayHudHitPulse(owner, GetNode(), Icon.GetNode(), amount_.GetNode());
 }
 
 void ResourceItemController::OnSpawn(IDisposer& lifecycle, ResourceItemView& view,

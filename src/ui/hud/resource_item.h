@@ -12,19 +12,29 @@ namespace lw {
 class IParticleTargetService;
 class PendingRewards;
 
+// An icon that was hit and its amount jump, and shrink back; the pulse ends with the owner or the entry.
+Disposable PlayHudHitPulse(IDisposer& owner, Node& entry, Node& icon, Node& text);
+
 // One counter: an icon, a name and an amount. Under it may hang a chip that shows the boost on it.
-class ResourceItemView final : public View {
+class ResourceItemView final : public View, public IResourceView {
  public:
   void Setup(const CashViewConfig& look, const ResourceConfig& resource);
 
   void SetAmount(std::string text) { amount_.SetText(std::move(text)); }
-  void SetBoosted(bool boosted);
+  void SetBoosted(bool boosted) override;
   // A hidden counter keeps its place in the row.
-  void SetVisibleGroup(bool visible) { Child("Group").SetActive(visible); }
+  void SetVisibleGroup(bool visible) override { Child("Group").SetActive(visible); }
   // An empty text hides the chip.
   void SetBoostText(std::string text);
   // The arrow under the monetize button, for a tutorial that leads to the shop.
-  void SetTutorialArrowActive(bool active) { Child("TutorialArrow").SetActive(active); }
+  void SetTutorialArrowActive(bool active) override { Child("TutorialArrow").SetActive(active); }
+
+  Button& GoTo() override { return GoToButton; }
+  void SetVisible(bool visible) override { SetActive(visible); }
+  void SetGoToShopButtonVisible(bool visible) override { GoToButton.GetNode().SetActive(visible); }
+  // A counter does not slide: a row of toasters comes in as a whole.
+  void ToastIn(IDisposer&) override {}
+  void ToastOut(IDisposer&, bool) override {}
 
   // Icon and amount jump, and shrink back. A pulse that is still playing is not restarted.
   void PlayAmountIncreasedAnimation(IDisposer& owner);

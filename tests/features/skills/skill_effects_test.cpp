@@ -6,8 +6,11 @@
 #include "domain/mine_identifier.h"
 #include "features/mainland/super_mines/super_mines_interfaces.h"
 #include "features/skills/skill_factory.h"
+#include "framework/events/event_bus.h"
+#include "managers/area/manager_events.h"
 #include "managers/model/manager_pool.h"
 #include "map/model/map_model.h"
+#include "mine/bonus/bonus_events.h"
 #include "mine/bonus/bonus_tree.h"
 #include "mine/economy/idle_cash.h"
 #include "support/game_test.h"
@@ -104,6 +107,30 @@ TEST_F(SkillEffects, ManagerCostIsSetAndAdFactorsAreMultiplied) {
   const double boost = Resolve<IAdBoostModel>().AdBoostIncreaseFactor().Value();
   CreateSkillEffect(SkillNodeType::AdBoostFactor, 0, services)->Apply(1, 1.5, true);
   EXPECT_NEAR(Resolve<IAdBoostModel>().AdBoostIncreaseFactor().Value(), boost * 1.5, 1e-9);
+}
+
+// Built with the trees, a manager effect sets its factor and only notes the change, which the factory tells of once;
+// a level bought asks for the idle cash and tells the managers at once.
+TEST_F(SkillEffects, AManagerEffectTellsOfItsChangeOnlyWhenBought) {
+  int idleCash = 0;
+  int corridorManagers = 0;
+  CompositeDisposable listening;
+  auto& bus = Resolve<IEventBus>();
+  bus.OnEvent<BonusTreeChangedUpdateIdleCashEvent>().Subscribe(listening, [&] { ++idleCash; });
+  bus.OnEvent<CorridorManagerSkillChangedEvent>().Subscribe(listening, [&] { ++corridorManagers; });
+  const auto effect = CreateSkillEffect(SkillNodeType::ManagerEffect, 8, Services());
+  const double before = Factor(BonusNodeType::FireSkillAllCorridorsGainPerSecondBonus, 0);
+
+  effect->Apply(1, 1.2, false);
+  EXPECT_NEAR(Factor(BonusNodeType::FireSkillAllCorridorsGainPerSecondBonus, 0), before * 1.2, 1e-9);
+  EXPECT_TRUE(Resolve<SkillInitializationData>().ManagerSkillChangedCorridor);
+  EXPECT_EQ(idleCash, 0);
+  EXPECT_EQ(corridorManagers, 0);
+
+  effect->Apply(1.2, 1.5, true);
+  EXPECT_NEAR(Factor(BonusNodeType::FireSkillAllCorridorsGainPerSecondBonus, 0), before * 1.5, 1e-9);
+  EXPECT_EQ(idleCash, 1);
+  EXPECT_EQ(corridorManagers, 1);
 }
 
 }  // namespace

@@ -124,6 +124,33 @@ TEST_F(ConsumablesTest, TheItemsKnowTheirKindsNamesAndLines) {
   EXPECT_THROW(Resolve<IConsumableItemModelPool>().GetConsumablePackages(OrderedMap<int, int>{{999, 1}}), ContentError);
 }
 
+// What an item answers of itself, so that nobody outside its kind casts it: what one pays and into which counter,
+// and how long it lasts at which strength.
+TEST_F(ConsumablesTest, EachKindAnswersWhatItPaysAndHowLongItLasts) {
+  const struct {
+    int Id;
+    double Amount;
+    std::optional<std::int64_t> Seconds;
+    std::optional<double> Factor;
+    std::optional<HudResourceType> Counter;
+  } cases[] = {
+      {1, 1, 1800, 2, std::nullopt},               // a 2x boost of half an hour
+      {100, 1, 3600, std::nullopt, std::nullopt},  // an hour of instant cash
+      {3001, 100, std::nullopt, std::nullopt, HudResourceType::SuperCash},
+      {3101, 10, std::nullopt, std::nullopt, HudResourceType::SkillRegular},
+      {8005, 3, std::nullopt, std::nullopt, std::nullopt},  // three common chests, counted by their own texts
+      {5000, 1, std::nullopt, std::nullopt, std::nullopt},  // a decoration
+  };
+  for (const auto& kind : cases) {
+    SCOPED_TRACE(kind.Id);
+    const IConsumable& item = Item(kind.Id);
+    EXPECT_DOUBLE_EQ(item.Amount(), kind.Amount);
+    EXPECT_EQ(item.Seconds(), kind.Seconds);
+    EXPECT_EQ(item.IncomeFactor(), kind.Factor);
+    EXPECT_EQ(item.Counter(), kind.Counter);
+  }
+}
+
 // An offer's preview and the simple text, kind by kind; the simple text is the preview's with no count, but where a
 // kind has a shorter one of its own.
 TEST_F(ConsumablesTest, EachKindPreviewsAndDescribesItselfBriefly) {
@@ -145,7 +172,7 @@ TEST_F(ConsumablesTest, EachKindPreviewsAndDescribesItselfBriefly) {
   }
   EXPECT_EQ(ConsumableTexts::GetDescription(Item(1003)), "Super Mystery Boost Ticket") << "named by its mystery reward";
   // The short super cash text counts items, not super cash.
-  const auto& superCash = dynamic_cast<const ISuperCashConsumable&>(Item(3001));
+  const IConsumable& superCash = Item(3001);
   EXPECT_EQ(ConsumableTexts::GetShortSuperCashText(superCash, 3), "300 Super Cash");
   EXPECT_EQ(ConsumableTexts::GetMinifiedSuperCashAmount(superCash, 30), "3 000");
 }

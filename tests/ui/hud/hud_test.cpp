@@ -14,6 +14,7 @@
 #include "ui/hud/hud_view.h"
 #include "ui/hud/resource_bar.h"
 #include "ui/hud/resource_hud_model.h"
+#include "ui/hud/resource_progress.h"
 
 namespace lw {
 namespace {
@@ -36,6 +37,58 @@ TEST_F(HudTest, APanelBringsItsBarWithOnlyTheUnlockedCashAndHandsBackOnClosing) 
           see ActiveCash
           no RegularCash
           no CloseBar)");
+}
+
+TEST_F(HudTest, AProgressBarShowsItsAmountAgainstItsGoalAndCanBePressedOnceFull) {
+  Play("ready");
+  auto& bar = Instantiate<ResourceProgressView>("hud/progress", Stage::Get().Persistent());
+  struct Case {
+    double Amount;
+    double Goal;
+    HudResourceType Type;
+    std::string Text;
+    double Fill;
+    bool Full;
+  };
+  // Without a goal the amount stands alone, and the bar is full.
+  for (const Case& c : {Case{30, 40, HudResourceType::RegularGem, "30/40", 0.75, false},
+                        Case{0, 40, HudResourceType::RegularGem, "0/40", 0, false},
+                        Case{45, 40, HudResourceType::RegularGem, "45/40", 1, true},
+                        Case{580, 0, HudResourceType::RegularGem, "580", 1, true},
+                        Case{1500, 3000, HudResourceType::SuperCash, "1 500/3 000", 0.5, false}}) {
+    SCOPED_TRACE(c.Text);
+    ResourceProgressController::UpdateDisplayedProgress(bar, c.Amount, c.Goal, c.Type);
+    EXPECT_EQ(bar.ProgressText(), c.Text);
+    EXPECT_DOUBLE_EQ(bar.Progress(), c.Fill);
+    EXPECT_EQ(bar.GoToButton.Interactable(), c.Full);
+    EXPECT_EQ(bar.GetNode().Find("Shine")->IsActiveSelf(), c.Full);
+    EXPECT_EQ(bar.ComparisonIcon.GetNode().IsActiveSelf(), c.Goal != 0);
+  }
+}
+
+// Six bubbles and the offers at once, the most that the column holds, with the mine scrolled to its top.
+TEST_F(HudTest, TheBubbleColumnLeavesTheElevatorsLoadAndItsManagerInSight) {
+  Arrange(3);
+  HudView& hud = Resolve<HudView>();
+  for (const char* name : {"PerformPrestige", "HrPopUpHud", "DailyRewardHud", "EventMineIntroductionHud",
+                           "EventSeasonHud", "MainlandReengagement"}) {
+    hud.Bubble(name).SetVisible(true);
+  }
+  Play("wait 0.5");
+  Node& elevator = *Stage::Get().Find("MineRoot/Elevator");
+  const Rect load = elevator.Find("Cabin/Load")->ScreenRect();
+  const Rect manager = elevator.Find("ManagerSlot")->ScreenRect();
+  int bubbles = 0;
+  for (Node* bubble : hud.HudBubblesLayoutGroup.Children()) {
+    if (!bubble->IsActiveSelf()) continue;
+    ++bubbles;
+    const Rect shown = bubble->ScreenRect();
+    SCOPED_TRACE(bubble->Name());
+    // The load's amount is written from the middle of the cabin: one of up to 40 pixels stays clear.
+    EXPECT_LE(shown.Max.X, load.Center().X - 20);
+    EXPECT_FALSE(shown.Overlaps(manager));
+  }
+  EXPECT_GE(bubbles, 7);
 }
 
 TEST_F(HudTest, AGemCounterLeadsToTheShopsGems) {

@@ -6,9 +6,9 @@
 #include "domain/skill_type.h"
 #include "features/events/island/event_island_interfaces.h"
 #include "framework/events/event_bus.h"
-#include "items/consumables/consumables.h"
 #include "items/items_interfaces.h"
 #include "localization/script_localization.h"
+#include "mine/economy/skill_points.h"
 #include "ui/feedback/feedback_factory.h"
 
 namespace lw {
@@ -68,20 +68,20 @@ std::vector<IFeedbackStrategy*> EventRewardCollectFeedbackController::Strategies
   if (!superCash.empty()) {
     double total = 0;
     for (const EventReward& reward : superCash) {
-      total += dynamic_cast<const ISuperCashConsumable&>(*reward.Consumable).SuperCashAmount() * reward.Amount;
+      total += reward.Consumable->Amount() * reward.Amount;
     }
     AddConsumable(*superCash.front().Consumable, Saturated(total));
   }
 
+  // Skill points, one popup for each tree's counter.
   const std::vector<EventReward> skillPoints = OfType(collected, ConsumableType::SkillPoint);
   for (SkillType type : EnumValues<SkillType>()) {
     std::int64_t total = 0;
     IConsumable* first = nullptr;
     for (const EventReward& reward : skillPoints) {
-      const auto& points = dynamic_cast<const SkillPointConsumable&>(*reward.Consumable);
-      if (points.SkillType() != static_cast<int>(type)) continue;
+      if (reward.Consumable->Counter() != ToResourceHudType(type)) continue;
       first = first ? first : reward.Consumable;
-      total += points.SkillPointAmount() * reward.Amount;
+      total += static_cast<std::int64_t>(reward.Consumable->Amount()) * reward.Amount;
     }
     if (first && total >= 1) AddConsumable(*first, Saturated(static_cast<double>(total)));
   }

@@ -111,6 +111,7 @@ bool EventRewardModel::TryGiveRewardsToPlayer(bool /*immediately*/) {
   if (!unlocked_.Value()) return false;
   for (const EventReward& reward : EventRewards()) {
     IConsumable& item = *reward.Consumable;
+    // What a tier's count means for each kind is the tier's own rule, as it is each granter's (`ConsumablePackage`).
     switch (item.Type()) {
       case ConsumableType::Boost:
         for (int i = 0; i < reward.Amount; ++i) item.Receive(ConsumableContext::EventMineReward);

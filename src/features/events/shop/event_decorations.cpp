@@ -4,20 +4,18 @@
 #include <cstdlib>
 #include <vector>
 
-#include "backend/backend_events.h"
 #include "features/events/events_interfaces.h"
 #include "framework/events/event_bus.h"
 #include "items/decorations/decorations_interfaces.h"
-#include "shop/offer_views/offer_views_events.h"
-#include "shop/shop_interfaces.h"
+#include "shop/offer_views/offer_views_interfaces.h"
 #include "utility/logging/logger.h"
 
 namespace lw {
 
 EventMineWarehouseDecorationsController::EventMineWarehouseDecorationsController(
     WarehouseDecorationsView& view, IEventMineService& events, IDecorationData& data, IDecorationsConfig& config,
-    DecorationModelPool& models, IIapService& store, DecorationBuilder& builder)
-    : view_(view), data_(data), config_(config), models_(models), store_(store), builder_(builder) {
+    DecorationModelPool& models, IFullscreenOfferDoor& offers, DecorationBuilder& builder)
+    : view_(view), data_(data), config_(config), models_(models), offers_(offers), builder_(builder) {
   view.SetDecorationButtonActive(false);
   if (const IEventDataModel* current = events.CurrentEvent()) Show(*current);
   events.Changed().Subscribe(Disposer(), [this, &events] {
@@ -43,11 +41,7 @@ void EventMineWarehouseDecorationsController::Show(const IEventDataModel& event)
   view_.SetDecorationButtonActive(true);
   view_.DecorationButton.OnClick().Subscribe(shown_, [this, model, offerId] {
     if (model && model->IsUnlocked().Value()) return;
-    if (store_.Initialized().Value()) {
-      Publish(OpenFullscreenOfferPanelCommand{.Id = offerId});
-    } else {
-      Publish(ConnectivityIssuesBannerEvent{});
-    }
+    offers_.Open(offerId);
   });
   builder_.Build(*entry, view_.Decoration, shown_);
 }

@@ -8,7 +8,7 @@ namespace lw {
 
 class IEventDataModel;
 class IEventMineService;
-class IIapService;
+class IFullscreenOfferDoor;
 
 // An event mine's warehouse shows the decoration that the current event sells, owned or not; while it is locked, a tap
 // opens the event's decoration offer (or, with the store not ready, says to check the connection).
@@ -16,7 +16,7 @@ class EventMineWarehouseDecorationsController final : public AbstractController 
  public:
   LW_INJECT(EventMineWarehouseDecorationsController(WarehouseDecorationsView& view, IEventMineService& events,
                                                     IDecorationData& data, IDecorationsConfig& config,
-                                                    DecorationModelPool& models, IIapService& store,
+                                                    DecorationModelPool& models, IFullscreenOfferDoor& offers,
                                                     DecorationBuilder& builder));
 
  private:
@@ -26,7 +26,7 @@ class EventMineWarehouseDecorationsController final : public AbstractController 
   IDecorationData& data_;
   IDecorationsConfig& config_;
   DecorationModelPool& models_;
-  IIapService& store_;
+  IFullscreenOfferDoor& offers_;
   DecorationBuilder& builder_;
   CompositeDisposable shown_;
 };

@@ -48,8 +48,8 @@ void OfferSetPreviewView::SetItemVisuals(InstantBuyGridConsumableView& slot, con
                                          const IConsumable& item, const IapPackageLine& package) const {
   slot.ConsumableVisual.SetSprite(sprite);
   slot.SetDuration(ConsumableTexts::GetDurationIfTimed(item));
-  const auto* superCash = dynamic_cast<const ISuperCashConsumable*>(&item);
-  slot.AmountText.SetText(superCash ? NumberFormatter::MinifySuperCash(superCash->SuperCashAmount() * package.Amount)
+  const bool superCash = item.Counter() == HudResourceType::SuperCash;
+  slot.AmountText.SetText(superCash ? NumberFormatter::MinifySuperCash(item.Amount() * package.Amount)
                                     : Format("x {0}", package.Amount));
 }
 

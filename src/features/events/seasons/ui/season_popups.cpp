@@ -82,11 +82,9 @@ void EventSeasonRewardsMissingOutPanelController::Initialize() {
 
 // Super cash has a counter of its own: it is paid already, and shows there once its particles arrive.
 void EventSeasonRewardsMissingOutPanelController::WithholdFlyingReward() {
-  if (reward_.Consumable->Type() != ConsumableType::SuperCash) return;
-  const auto* superCash = dynamic_cast<const ISuperCashConsumable*>(reward_.Consumable);
-  const double each = superCash ? superCash->SuperCashAmount() : reward_.Consumable->StoredAmount().Value();
-  flying_ =
-      RewardFlights::Reward{.Resource = HudResourceType::SuperCash, .Amount = each * reward_.Amount, .Particles = 20};
+  if (reward_.Consumable->Counter() != HudResourceType::SuperCash) return;
+  flying_ = RewardFlights::Reward{
+      .Resource = HudResourceType::SuperCash, .Amount = reward_.Consumable->Amount() * reward_.Amount, .Particles = 20};
   withheld_ = pending_.Withhold(flying_->Resource, flying_->Amount);
 }
 

@@ -311,6 +311,11 @@ SuperManagerOffers::SuperManagerOffers(IIapData& catalogue, IIapOfferModelPoolUp
   for (IIapOffer* offer : made) pool.Add(*offer);
 }
 
+std::optional<int> SoldSuperManagers::GrantedBy(const IConsumable* item) const {
+  const auto* superManager = dynamic_cast<const ISuperManagerConsumable*>(item);
+  return superManager ? std::optional<int>(superManager->SuperManagerId()) : std::nullopt;
+}
+
 bool SoldSuperManagers::Owns(int superManagerId) const {
   const ReadOnlyCollection<ISuperManagerModel*> owned = pool_.Managers();
   return std::ranges::any_of(

@@ -170,6 +170,7 @@ class SoldSuperManagers final : public Implements<ISoldSuperManagers> {
   Observable<int> RentalEnded() const override;
   std::string NameTerm(int superManagerId) const override;
   bool IsRentable(int superManagerId) const override;
+  std::optional<int> GrantedBy(const IConsumable* item) const override;
 
  private:
   ISuperManagerPoolModel& pool_;

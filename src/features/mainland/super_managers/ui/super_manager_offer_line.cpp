@@ -6,6 +6,7 @@
 #include "features/mainland/super_managers/ui/super_managers_panel.h"
 #include "framework/events/event_bus.h"
 #include "framework/lifetime/disposer.h"
+#include "items/items_interfaces.h"
 #include "localization/script_localization.h"
 #include "shop/offers/offers_interfaces.h"
 #include "utility/text/colors.h"
@@ -19,7 +20,12 @@ constexpr Color RentalColor = Color::FromBytes(0, 170, 255);
 
 }  // namespace
 
-Node& SuperManagerOfferLines::CreateLine(Node& parent, int superManagerId, int startingLevel, IDisposer& owner) {
+Node& SuperManagerOfferLines::CreateLine(Node& parent, const IConsumable& item, IDisposer& owner) {
+  const auto& superManager = dynamic_cast<const ISuperManagerConsumable&>(item);
+  return MakeLine(parent, superManager.SuperManagerId(), superManager.StartingLevel(), owner);
+}
+
+Node& SuperManagerOfferLines::MakeLine(Node& parent, int superManagerId, int startingLevel, IDisposer& owner) {
   auto& line = Instantiate<SuperManagerOfferLineView>("super_managers/offer_line", parent);
   line.GetNode().DestroyWith(owner);
 

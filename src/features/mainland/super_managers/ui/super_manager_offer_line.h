@@ -36,9 +36,10 @@ class SuperManagerOfferLines final : public Implements<ISuperManagerOfferLines> 
                                    IIapOfferConfig& offers, const SuperManagerRarityConfig& rarities, IEventBus& bus))
       : data_(data), previews_(previews), offers_(offers), rarities_(rarities), bus_(bus) {}
 
-  Node& CreateLine(Node& parent, int superManagerId, int startingLevel, IDisposer& owner) override;
+  Node& CreateLine(Node& parent, const IConsumable& item, IDisposer& owner) override;
 
  private:
+  Node& MakeLine(Node& parent, int superManagerId, int startingLevel, IDisposer& owner);
   std::string AreaText(int superManagerId) const;
 
   const ISuperManagerData& data_;

@@ -5,6 +5,7 @@
 
 #include "currency/super_cash.h"
 #include "engine/container/container.h"
+#include "features/mainland/super_mines/mainland_texts.h"
 #include "features/mainland/super_mines/super_mines_interfaces.h"
 #include "framework/events/event_bus.h"
 #include "items/consumables/item_transactions.h"
@@ -40,6 +41,10 @@ std::string GemConsumable::Name() const {
 
 // Before the first gems offer, or for a gem that the current offer lacks, there is nothing: the shop describes every
 // gems offer's lines, shown or not, with these items.
+std::optional<HudResourceType> GemConsumable::Counter() const {
+  return GemTypeExtensions::ToHudResourceType(gemType_);
+}
+
 double GemConsumable::AmountToReceive() const {
   return config_.MainlandGemsOfferData().GemsOf(record_.CurrentMainlandGemsOffer, gemType_).value_or(0);
 }
@@ -64,6 +69,10 @@ InstantGemConsumable::InstantGemConsumable(int id, IItemShopData& items, IGemCur
 
 std::string InstantGemConsumable::Name() const {
   return "InstantGems_" + EnumName(gemType_);
+}
+
+std::optional<HudResourceType> InstantGemConsumable::Counter() const {
+  return GemTypeExtensions::ToHudResourceType(gemType_);
 }
 
 void InstantGemConsumable::Activate(ConsumableContext) {

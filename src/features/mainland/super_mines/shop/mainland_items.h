@@ -61,6 +61,8 @@ class GemConsumable final : public Implements<IConsumable, IGemConsumable> {
   lw::GemType GemType() const override { return gemType_; }
   // 0 while the current gems offer holds none of its gem.
   double AmountToReceive() const override;
+  double Amount() const override { return AmountToReceive(); }
+  std::optional<HudResourceType> Counter() const override;
   void Activate(ConsumableContext context) override;
   void Receive(ConsumableContext context) override { Activate(context); }
 
@@ -88,6 +90,7 @@ class InstantGemConsumable final : public Implements<IConsumable, IInstantGemCon
   std::string Description() const override { return ConsumableTexts::GetDescription(*this); }
   lw::GemType GemType() const override { return gemType_; }
   ReadOnlyProperty<double> AmountOfGems() const override { return amount_; }
+  std::optional<HudResourceType> Counter() const override;
   // Adds the gems of its current worth.
   void Activate(ConsumableContext context) override;
   void Receive(ConsumableContext context) override { Activate(context); }

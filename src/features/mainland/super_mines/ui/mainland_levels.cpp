@@ -1,6 +1,7 @@
 #include "features/mainland/super_mines/ui/mainland_levels.h"
 
 #include <cmath>
+#include <optional>
 
 #include "engine/core/errors.h"
 #include "engine/tween/node_tweens.h"
@@ -362,16 +363,10 @@ void MainlandBlockCompletionRewardController::ShowItem() {
   view_.SetItemSprite(Sprite::Named(sprites_.GetConsumableSprite(reward.ItemId)));
   const bool bare = reward.Type == ConsumableType::Gems || reward.Type == ConsumableType::SuperCash;
   view_.SetItemDescription(bare ? std::to_string(reward.Amount) : "x" + std::to_string(reward.Amount));
-  IConsumable& item = model_.RewardConsumable();
-  std::int64_t seconds = 0;
-  if (const auto* boost = dynamic_cast<const IBoostConsumable*>(&item)) {
-    seconds = boost->ActiveTimeSeconds();
-  } else if (const auto* instant = dynamic_cast<const IInstantCashConsumable*>(&item)) {
-    seconds = instant->ProductionTimeInSeconds();
-  }
-  const bool timed = reward.Type == ConsumableType::Boost || reward.Type == ConsumableType::InstantCash;
-  view_.SetActiveTimeVisible(timed);
-  if (timed) view_.SetBoostActiveTime(NumberFormatter::ConvertTimeToShortString(static_cast<double>(seconds), true));
+  // A boost says how long it runs, instant cash how much of the production it pays.
+  const std::optional<std::int64_t> seconds = model_.RewardConsumable().Seconds();
+  view_.SetActiveTimeVisible(seconds.has_value());
+  if (seconds) view_.SetBoostActiveTime(NumberFormatter::ConvertTimeToShortString(static_cast<double>(*seconds), true));
 }
 
 void MainlandBlockCompletionRewardController::Claim() {

@@ -4,8 +4,10 @@
 #include "engine/platform/platform.h"
 #include "features/mainland/super_managers/shop/super_manager_offers.h"
 #include "features/mainland/super_managers/super_managers_interfaces.h"
+#include "items/items_interfaces.h"
 #include "savegame/model/mainland_records.h"
 #include "savegame/model/offer_records.h"
+#include "shop/offers/offers_interfaces.h"
 #include "shop/shop_interfaces.h"
 #include "standins/store.h"
 #include "support/game_test.h"
@@ -64,6 +66,17 @@ INSTANTIATE_TEST_SUITE_P(Offers, OwnedSuperManager,
                          [](const testing::TestParamInfo<const char*>& info) {
                            return std::string(info.param).ends_with("drill") ? "PreSale" : "Offer";
                          });
+
+// The shop asks the super managers whom an item grants, and never casts the item itself.
+TEST_F(GameTest, TheSoldSuperManagersNameWhomAnItemGrants) {
+  UseSavegame("mainland_bought.json");
+  Play("ready");
+  const auto& sold = Resolve<ISoldSuperManagers>();
+  const auto& items = Resolve<IConsumableItemModelPool>();
+  EXPECT_EQ(sold.GrantedBy(&items.GetConsumableItem(6002)->Consumable()), 10002);
+  EXPECT_EQ(sold.GrantedBy(&items.GetConsumableItem(3001)->Consumable()), std::nullopt) << "super cash";
+  EXPECT_EQ(sold.GrantedBy(nullptr), std::nullopt);
+}
 
 }  // namespace
 }  // namespace lw

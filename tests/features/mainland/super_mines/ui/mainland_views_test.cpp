@@ -178,15 +178,18 @@ TEST_F(MainlandViewsTest, EveryBlockHasItsLookPlaceAndPictures) {
 }
 
 // In a super mine, the gem counters show only while gems fly to them; they must be found before the flight starts.
+// The green gems' bar is found all along: it waits see-through, and slides in with the flight.
 TEST_F(MainlandViewsTest, GemsAboutToFlyFindTheirCountersThatToastAndHideAgain) {
   UseSavegame("mainland_last_easy_mine.json");
   BuyMainland();
   const auto& targets = Resolve<IParticleTargetService>();
-  ASSERT_FALSE(targets.GetTarget(HudResourceType::RegularGem));
-  GlobalBus().Publish<RevealGemCountersCommand>();
+  ASSERT_FALSE(targets.GetTarget(HudResourceType::IceGem));
   EXPECT_TRUE(targets.GetTarget(HudResourceType::RegularGem));
+  GlobalBus().Publish<RevealGemCountersCommand>();
+  EXPECT_TRUE(targets.GetTarget(HudResourceType::IceGem));
   Wait(1);
-  EXPECT_FALSE(targets.GetTarget(HudResourceType::RegularGem));
+  EXPECT_FALSE(targets.GetTarget(HudResourceType::IceGem));
+  EXPECT_TRUE(targets.GetTarget(HudResourceType::RegularGem));
 }
 
 TEST_F(MainlandViewsTest, ATierCardSaysWhatItAsks) {
