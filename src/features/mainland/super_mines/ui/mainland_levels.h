@@ -26,7 +26,7 @@ class IMainlandLevelModel;
 class IMainlandSystemStateModel;
 class IMainlandTutorialModel;
 class IScreenFadingService;
-class ITutorialArrowPool;
+class ITutorialArrows;
 class IViewFactoryBase;
 struct InterSceneStateModel;
 struct MainlandFactoryConfig;
@@ -112,7 +112,7 @@ class MainlandMineLevelController {
                                         IMainlandSystemStateModel& mainland, const MainlandMineBlockLevelConfig& look,
                                         IScreenFadingService& fading, MainlandMinePanelViewContextModel& panel,
                                         InterSceneStateModel& interScene, IMainlandTutorialModel& tutorial,
-                                        ITutorialArrowPool& arrows, IEventBus& bus, IDisposer& disposer));
+                                        ITutorialArrows& arrows, IEventBus& bus, IDisposer& disposer));
 
  private:
   void ShowContextButton(MainlandMineState state, bool affordable);

@@ -24,7 +24,7 @@ class IMainlandLevelModel;
 class IMainlandSystemStateModel;
 class IScreenFadingService;
 class ISuperManagerTutorialModel;
-class ITutorialArrowPool;
+class ITutorialArrows;
 class MainlandBlockCompletionRewardController;
 class MainlandBlockCompletionRewardView;
 class MainlandBlockController;
@@ -148,7 +148,7 @@ class MainlandPanelScroller {
 class MainlandPanelFooter {
  public:
   LW_INJECT(MainlandPanelFooter(MainlandPanelView& view, const OpenMainlandPanelCommand& command,
-                                ISuperManagerTutorialModel& superManagerTutorial, ITutorialArrowPool& arrows,
+                                ISuperManagerTutorialModel& superManagerTutorial, ITutorialArrows& arrows,
                                 MainlandInfoPanelInstallerController& info, IEventBus& bus, IDisposer& disposer));
 };
 
