@@ -212,12 +212,15 @@ MainlandMineLevelController::MainlandMineLevelController(
   gems.BlueGems().Subscribe(disposer, [this](double amount) { view_.SetBlueGems(amount); });
   gems.RedGems().Subscribe(disposer, [this](double amount) { view_.SetRedGems(amount); });
   model.State().Subscribe(disposer, [this](MainlandMineState state) { ShowLockedLook(state); });
-  // The arrow stands at the level that is the step to take, the one that can be bought or entered.
+  // The arrow stands at the level that is the step to take: one bought and not yet opened, or the next one to buy
+  // once its price is there (during the mainland's tutorial, before).
   const Observable<bool> nextStep =
-      CombineLatest(tutorial.MainlandFeatureTutorialActive(), model.State(), [](bool active, MainlandMineState state) {
-        return active && (state == MainlandMineState::Unlockable || state == MainlandMineState::Unlocked);
-      });
-  arrows.PointWhile(disposer, nextStep, view.ContextButtonTutorialArrowParent, ArrowPriority::Feature);
+      CombineLatest(tutorial.MainlandFeatureTutorialActive(), model.State(), model.IsUnlockAffordable(),
+                    [](bool tutorialActive, MainlandMineState state, bool affordable) {
+                      if (state == MainlandMineState::Unlocked) return true;
+                      return state == MainlandMineState::Unlockable && (tutorialActive || affordable);
+                    });
+  arrows.PointWhile(disposer, nextStep, view.ContextButton.GetNode(), ArrowPriority::Step, ArrowSide::Right);
 }
 
 std::string MainlandMineLevelController::UnlockCostText(bool affordable) const {

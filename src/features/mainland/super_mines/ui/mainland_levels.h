@@ -56,7 +56,6 @@ class MainlandMineLevelView final : public View {
   VtlButton& ContextButton = Child<VtlButton>("Context");
   VtlButton& ReplayButton = Child<VtlButton>("Replay");
   VtlButton& WholeLevelButton = Child<VtlButton>("WholeLevel");
-  Node& ContextButtonTutorialArrowParent = Child("Context/ArrowPlace");
 
   void SetMineLevelText(std::string text) { mineLevel_.SetText(std::move(text)); }
   void SetContextButtonText(std::string text) { contextText_.SetText(std::move(text)); }

@@ -199,8 +199,9 @@ MainlandPanelFooter::MainlandPanelFooter(MainlandPanelView& view, const OpenMain
   view.FooterSuperManagerButton.OnClick().Subscribe(
       disposer, [&bus, destination = command.Destination] { bus.Publish(OpenSuperManagersPanelCommand{destination}); });
   view.MainlandInfoButton.OnClick().Subscribe(disposer, [&bus] { bus.Publish<OpenMainlandInfoPanelEvent>(); });
+  // Beside the button rather than above it, where it would stand over the levels.
   arrows.PointWhile(disposer, superManagerTutorial.SuperManagerHiringTutorialActive(),
-                    view.SuperManagerTutorialArrowParent, ArrowPriority::Feature);
+                    view.FooterSuperManagerButton.GetNode(), ArrowPriority::Feature, ArrowSide::Left);
 }
 
 MainlandMinePanelController::MainlandMinePanelController(MainlandPanelView& view,

@@ -47,7 +47,6 @@ class MainlandPanelView final : public PanelView {
   VtlButton& NavigateUpButton = Child<VtlButton>("Up");
   VtlButton& NavigateHomeButton = Child<VtlButton>("Home");
   VtlButton& NavigateDownButton = Child<VtlButton>("Down");
-  Node& SuperManagerTutorialArrowParent = Child("SuperManagersButton/ArrowPlace");
 
   void SetInputBlockingOverlayActive(bool active) { Child("InputBlocker").SetActive(active); }
   // Scale to 1.3 and back, six times; disposing it ends the pulse at its rest.
