@@ -134,15 +134,18 @@ TEST_F(Popups, OneArrowShowsTheMostUrgentBesideItsTargetAndTheNextWhenItGoes) {
   ITutorialArrows& arrows = Resolve<ITutorialArrows>();
   CompositeDisposable earlierStep;
   CompositeDisposable laterStep;
-  arrows.Point(earlierStep, earlier, ArrowPriority::Feature, ArrowSide::Below);
-  arrows.Point(laterStep, later, ArrowPriority::Feature, ArrowSide::Right);
+  arrows.Point(earlierStep, earlier, ArrowPriority::Step, ArrowSide::Below);
+  arrows.Point(laterStep, later, ArrowPriority::Step, ArrowSide::Right);
+  // Asked for last, but less urgent than the steps.
+  CompositeDisposable reminding;
+  arrows.Point(reminding, earlier, ArrowPriority::Reminder);
   Play("wait 0.2");
-  // Of equals, the one asked for last; and it stands beside its target, not over it.
+  // Of the most urgent, the one asked for last; and it stands beside its target, not over it.
   ASSERT_EQ(ShownArrows().size(), 1u);
   EXPECT_TRUE(ShownArrows().front()->GetNode().IsWithin(later));
   EXPECT_FALSE(ShownArrows().front()->GetNode().ScreenRect().Overlaps(later.ScreenRect()));
 
-  // A more urgent one takes over, and the one before comes back when it goes.
+  // A newer step takes over, and the one before comes back when both it and the step after it go.
   CompositeDisposable urgent;
   arrows.Point(urgent, earlier, ArrowPriority::Step, ArrowSide::Above);
   Play("wait 0.2");
@@ -150,6 +153,7 @@ TEST_F(Popups, OneArrowShowsTheMostUrgentBesideItsTargetAndTheNextWhenItGoes) {
   EXPECT_TRUE(ShownArrows().front()->GetNode().IsWithin(earlier));
   urgent.Dispose();
   laterStep.Dispose();
+  reminding.Dispose();
   Play("wait 0.2");
   ASSERT_EQ(ShownArrows().size(), 1u);
   EXPECT_TRUE(ShownArrows().front()->GetNode().IsWithin(earlier));

@@ -155,8 +155,8 @@ void MapMineCollectButtonController::HintAt(const MapMineCollectButtonView& view
   const auto isDue = [this, step] { return tutorial_.IsActiveAt(step); };
   const Button& collect = view.CollectVideoButton.ShowRewardVideoButton();
   const Button& boost = view.BoostVideoButton.ShowRewardVideoButton();
-  for (const Button* button : {&collect, &boost})
-    arrows_.PointWhile(disposer_, tutorial_.Progress().Select(isDue), button->GetNode(), ArrowPriority::Feature);
+  // One arrow, at the collect button; a tap on either button takes the step.
+  arrows_.PointWhile(disposer_, tutorial_.Progress().Select(isDue), collect.GetNode(), ArrowPriority::Feature);
   MergeAsUnit(collect.OnClick(), boost.OnClick(), drawer_.IsOpen().SkipLatestValueOnSubscribe().IfFalse())
       .Where(isDue)
       .Subscribe(disposer_, [this] { tutorial_.AdvanceTutorial(); });
