@@ -9,6 +9,7 @@
 #include "ui/audio/panel_sound.h"
 #include "ui/lists/scroll_helpers.h"
 #include "ui/panels/panel_animation.h"
+#include "ui/popups/tutorial_arrows.h"
 #include "ui/services/safe_area.h"
 #include "ui/widgets/button_feedback.h"
 #include "ui/widgets/force_touch.h"
@@ -70,6 +71,15 @@ void RegisterWidgets(ElementRegistry& registry) {
   });
   registry.AddAttribute(
       "progress", [](Node& node, Attributes& attributes) { node.Add<ProgressBar>(attributes.Float("progress")); });
+  // A second value, as an Include's, replaces the template's own.
+  registry.AddAttribute("tutorial-arrow", [](Node& node, Attributes& attributes) {
+    const ArrowPriority priority = attributes.Choice(
+        "tutorial-arrow",
+        {{"reminder", ArrowPriority::Reminder}, {"feature", ArrowPriority::Feature}, {"step", ArrowPriority::Step}},
+        ArrowPriority::Feature);
+    if (auto* mark = node.Get<TutorialArrowMark>()) return mark->SetPriority(priority);
+    node.Add<TutorialArrowMark>(priority);
+  });
   registry.AddAttribute("tabs", [](Node& node, Attributes& attributes) {
     if (attributes.Bool("tabs")) node.Add<TabGroup>();
   });

@@ -7,7 +7,7 @@
 #include "ui/popups/feature_popups.h"
 #include "ui/popups/screen_fading.h"
 #include "ui/popups/tooltip.h"
-#include "ui/popups/tutorial_arrow_pool.h"
+#include "ui/popups/tutorial_arrows.h"
 
 namespace lw {
 namespace {
@@ -106,13 +106,64 @@ TEST_F(Popups, ANodeHasOneArrowWhileItIsWanted) {
   Node& probe = AddProbe().GetNode();
   const Subject<bool> wanted;
   CompositeDisposable step;
-  Resolve<ITutorialArrowPool>().BindToBoolObservable(step, wanted, probe);
+  Resolve<ITutorialArrows>().PointWhile(step, wanted, probe, ArrowPriority::Feature);
   for (const bool want : {true, true, false, true}) {
     wanted.OnNext(want);
     EXPECT_EQ(probe.GetAllInChildren<TutorialArrowView>().size(), want ? 1u : 0u);
   }
   step.Dispose();
   EXPECT_TRUE(probe.GetAllInChildren<TutorialArrowView>().empty());
+}
+
+// The arrows drawn anywhere in the game, the first mine's own among them.
+std::vector<const TutorialArrowMark*> ShownArrows() {
+  std::vector<const TutorialArrowMark*> shown;
+  for (const Node* scene : Stage::Get().Scenes()) {
+    for (const TutorialArrowMark* mark : scene->GetAllInChildren<TutorialArrowMark>()) {
+      if (mark->IsRunning() && mark->IsShown()) shown.push_back(mark);
+    }
+  }
+  return shown;
+}
+
+TEST_F(Popups, OneArrowShowsTheMostUrgentBesideItsTargetAndTheNextWhenItGoes) {
+  Node& earlier = AddProbe().GetNode();
+  Node& later = AddProbe().GetNode();
+  earlier.SetPosition({-150, 200});
+  later.SetPosition({150, -200});
+  ITutorialArrows& arrows = Resolve<ITutorialArrows>();
+  CompositeDisposable earlierStep;
+  CompositeDisposable laterStep;
+  arrows.Point(earlierStep, earlier, ArrowPriority::Step, ArrowSide::Below);
+  arrows.Point(laterStep, later, ArrowPriority::Step, ArrowSide::Right);
+  // Asked for last, but less urgent than the steps.
+  CompositeDisposable reminding;
+  arrows.Point(reminding, earlier, ArrowPriority::Reminder);
+  Play("wait 0.2");
+  // Of the most urgent, the one asked for last; and it stands beside its target, not over it.
+  ASSERT_EQ(ShownArrows().size(), 1u);
+  EXPECT_TRUE(ShownArrows().front()->GetNode().IsWithin(later));
+  EXPECT_FALSE(ShownArrows().front()->GetNode().ScreenRect().Overlaps(later.ScreenRect()));
+
+  // A newer step takes over, and the one before comes back when both it and the step after it go.
+  CompositeDisposable urgent;
+  arrows.Point(urgent, earlier, ArrowPriority::Step, ArrowSide::Above);
+  Play("wait 0.2");
+  ASSERT_EQ(ShownArrows().size(), 1u);
+  EXPECT_TRUE(ShownArrows().front()->GetNode().IsWithin(earlier));
+  urgent.Dispose();
+  laterStep.Dispose();
+  reminding.Dispose();
+  Play("wait 0.2");
+  ASSERT_EQ(ShownArrows().size(), 1u);
+  EXPECT_TRUE(ShownArrows().front()->GetNode().IsWithin(earlier));
+  EXPECT_FALSE(ShownArrows().front()->GetNode().ScreenRect().Overlaps(earlier.ScreenRect()));
+
+  // A target that goes takes its arrow along; what the mine asks for may show instead.
+  earlier.SetActive(false);
+  Play("wait 0.2");
+  EXPECT_LE(ShownArrows().size(), 1u);
+  for (const TutorialArrowMark* mark : ShownArrows()) EXPECT_FALSE(mark->GetNode().IsWithin(earlier));
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "features/tutorials/tutorial_flags.h"
 #include "framework/lifetime/disposer.h"
 #include "localization/script_localization.h"
-#include "ui/popups/tutorial_arrow_pool.h"
+#include "ui/popups/tutorial_arrows.h"
 #include "ui/widgets/progress_bar.h"
 #include "utility/formatting/number_formatter.h"
 
@@ -48,7 +48,7 @@ void AdBoostButtonView::Bounce(const AdBoostButtonAnimationSettings& settings) {
 }
 
 AdBoostButtonController::AdBoostButtonController(AdBoostButtonView& view, IAdBoostModel& model,
-                                                 ITutorialModel& tutorial, ITutorialArrowPool& arrows,
+                                                 ITutorialModel& tutorial, ITutorialArrows& arrows,
                                                  IViewContextFactory<AdBoostPanelInstaller>& panels,
                                                  const AdBoostButtonAnimationSettings& animation,
                                                  ICustomLifecycle& arrowLifecycle, IEventBus& bus,
@@ -56,7 +56,7 @@ AdBoostButtonController::AdBoostButtonController(AdBoostButtonView& view, IAdBoo
   const auto pointOutIfNew = [&] {
     if (!tutorial.ShouldShowAdBoostTutorial()) return;
     arrowLifecycle.Reset();
-    arrows.SpawnArrow(arrowLifecycle, view.TutorialArrowParent);
+    arrows.Point(arrowLifecycle, view.TutorialArrowParent, ArrowPriority::Feature);
   };
   pointOutIfNew();
   view.SetActive(tutorial.AdBoostUnlocked());

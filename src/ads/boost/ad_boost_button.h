@@ -13,7 +13,7 @@ namespace lw {
 class AdBoostPanelInstaller;
 class IAdBoostModel;
 class ICustomLifecycle;
-class ITutorialArrowPool;
+class ITutorialArrows;
 class ITutorialModel;
 
 // The button's bounce (content/config/ad_boost_button.json). Each curve is evenly spaced shares of its delta.
@@ -49,7 +49,7 @@ class AdBoostButtonView final : public View {
 class AdBoostButtonController {
  public:
   LW_INJECT(AdBoostButtonController(AdBoostButtonView& view, IAdBoostModel& model, ITutorialModel& tutorial,
-                                    ITutorialArrowPool& arrows, IViewContextFactory<AdBoostPanelInstaller>& panels,
+                                    ITutorialArrows& arrows, IViewContextFactory<AdBoostPanelInstaller>& panels,
                                     const AdBoostButtonAnimationSettings& animation, ICustomLifecycle& arrowLifecycle,
                                     IEventBus& bus, IDisposer& disposer));
 };

@@ -13,7 +13,7 @@
 #include "ui/popups/popup_banner.h"
 #include "ui/popups/screen_fading.h"
 #include "ui/popups/tooltip.h"
-#include "ui/popups/tutorial_arrow_pool.h"
+#include "ui/popups/tutorial_arrows.h"
 #include "ui/services/copy_to_clipboard.h"
 #include "ui/services/sq_hq_manager.h"
 #include "ui/services/tween_service.h"
@@ -39,7 +39,7 @@ void BindUiServices(Container& project) {
   project.BindSingle<GdprConsentService>();
   project.BindSingle<ScreenFadingService>();
   project.BindSingle<SwipeDetectionService>();
-  project.BindSingle<TutorialArrowPool>();
+  project.BindSingle<TutorialArrows>();
   project.BindSingle<CopyToClipboardService>();
 }
 

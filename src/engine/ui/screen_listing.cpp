@@ -75,6 +75,25 @@ std::vector<ListedButton> ListReachableButtons() {
   return buttons;
 }
 
+std::optional<bool> IsOutOfSight(const Node& node, const Node& besides) {
+  const std::vector<Placement>& placements = Stage::Get().Placements();
+  const auto first = std::ranges::find_if(placements, [&](const Placement& placement) {
+    const Node& shown = placement.Item->GetNode();
+    return shown.IsWithin(node) && !shown.IsWithin(besides);
+  });
+  if (first == placements.end()) return std::nullopt;
+  const Rect own = node.ScreenRect();
+  const Vec2 centre = own.IsEmpty() ? VisiblePart(*first, first->Item->Bounds()).Center() : own.Center();
+  if (!first->Clip.Contains(centre)) return true;
+  const PointerTarget* hit = Pointer::HitTest(centre);
+  if (!hit) return false;
+  const Node& hitNode = hit->GetNode();
+  if (hitNode.IsWithin(node) || node.IsWithin(hitNode)) return false;
+  const auto inFront = std::ranges::subrange(first, placements.end());
+  return std::ranges::find(inFront, hit, &Placement::Item) != inFront.end() &&
+         !hitNode.GetAllInChildren<Graphic>().empty();
+}
+
 std::optional<Rect> FindOnScreen(std::string_view pathEnd) {
   const Node* found = nullptr;
   std::optional<Rect> area;

@@ -39,6 +39,11 @@ struct ListedButton {
 std::vector<ListedText> ListVisibleTexts();
 std::vector<ListedButton> ListReachableButtons();
 
+// Whether the player cannot see the node: its centre lies outside the masks around it or off screen, or something that
+// shows lies over it in front of its pictures, such as a panel or its backdrop. Nothing when the node shows nothing but
+// what lies within `besides`.
+std::optional<bool> IsOutOfSight(const Node& node, const Node& besides);
+
 // The area of the frontmost node whose path ends with these whole names and that shows something; or nothing.
 std::optional<Rect> FindOnScreen(std::string_view pathEnd);
 

@@ -41,7 +41,7 @@ InstantCashShopItemController::InstantCashShopItemController(ShopItemView& tile,
   instantCash.MoneyToGetByInstantCash().Subscribe(
       disposer, [&tile, coin](double money) { tile.SetValueInfo("+" + coin + NumberFormatter::MinifyFormat(money)); });
 
-  tile.BuyButton.OnClick().Subscribe(disposer, [&tile, &entry, mode, inventoryMarkers] {
+  const auto act = [&tile, &entry, mode, inventoryMarkers] {
     if (mode == ConfirmType::Buy) {
       entry.ConfirmPurchase();
     } else {
@@ -51,7 +51,11 @@ InstantCashShopItemController::InstantCashShopItemController(ShopItemView& tile,
                                                                   .Description = tile.Name.Text()});
     }
     if (inventoryMarkers) inventoryMarkers->DismissNotificationForId(entry.Id());
-  });
+  };
+  // The picture and the name answer a tap as the button does.
+  tile.TileButton.GetNode().SetActive(true);
+  tile.BuyButton.OnClick().Subscribe(disposer, act);
+  tile.TileButton.OnClick().Subscribe(disposer, act);
 }
 
 ItemShopTileFactory::ItemShopTileFactory(IConsumableItemModelPool& items, IViewPool<ShopItemView>& tiles,

@@ -29,6 +29,7 @@ void ShopItemView::SetLocked(bool locked, const std::string& description) {
 void ShopItemView::ResetView() {
   locked_.SetActive(false);
   BuyButton.GetNode().SetActive(true);
+  TileButton.GetNode().SetActive(false);
   TutorialArrow.SetActive(false);
   owned_.SetActive(false);
   valueInfo_.SetActive(false);

@@ -22,6 +22,8 @@ class ShopItemView final : public View, public IPooledView {
   Node& Glow = Child("Glow");
   Node& Notification = Child("Notification");
   Node& TutorialArrow = Child("TutorialArrow");
+  // The whole tile, for a tile that does on any tap what its buy button does; off until asked for.
+  Button& TileButton = Child<Button>("TileButton");
   // Over a locked item, which cannot be bought yet: a tap says why.
   Button& LockedButton = Child<Button>("LockedButton");
 

@@ -13,7 +13,7 @@
 #include "mine/economy/mine_models.h"
 #include "savegame/model/tutorial_records.h"
 #include "ui/feedback/generic_feedback.h"
-#include "ui/popups/tutorial_arrow_pool.h"
+#include "ui/popups/tutorial_arrows.h"
 #include "utility/formatting/number_formatter.h"
 #include "utility/reactive/reactive_extensions.h"
 
@@ -64,7 +64,7 @@ CollectDrawerItemController::CollectDrawerItemController(UnlockedMineModel& mine
 MapMineCollectButtonController::MapMineCollectButtonController(
     CollectDrawerModel& drawer, MapMineCollectAllContinentsAdModel& collecting, IAdBoostModel& boost,
     IAdBoostTutorialModel& reach, IRewardedVideoService& videos, ICollectDrawerTutorialModel& tutorial,
-    ITutorialArrowPool& arrows, IMineIdentifierData& mines, IViewPool<MapMineCollectButtonView>& views,
+    ITutorialArrows& arrows, IMineIdentifierData& mines, IViewPool<MapMineCollectButtonView>& views,
     IDisposer& disposer)
     : drawer_(drawer),
       collecting_(collecting),
@@ -155,8 +155,8 @@ void MapMineCollectButtonController::HintAt(const MapMineCollectButtonView& view
   const auto isDue = [this, step] { return tutorial_.IsActiveAt(step); };
   const Button& collect = view.CollectVideoButton.ShowRewardVideoButton();
   const Button& boost = view.BoostVideoButton.ShowRewardVideoButton();
-  for (const Button* button : {&collect, &boost})
-    arrows_.BindToBoolObservable(disposer_, tutorial_.Progress().Select(isDue), button->GetNode());
+  // One arrow, at the collect button; a tap on either button takes the step.
+  arrows_.PointWhile(disposer_, tutorial_.Progress().Select(isDue), collect.GetNode(), ArrowPriority::Feature);
   MergeAsUnit(collect.OnClick(), boost.OnClick(), drawer_.IsOpen().SkipLatestValueOnSubscribe().IfFalse())
       .Where(isDue)
       .Subscribe(disposer_, [this] { tutorial_.AdvanceTutorial(); });

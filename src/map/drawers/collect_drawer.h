@@ -15,7 +15,7 @@ class ICollectDrawerTutorialModel;
 class IGenericFeedbackFactory;
 class IMineIdentifierData;
 class IRewardedVideoService;
-class ITutorialArrowPool;
+class ITutorialArrows;
 class MapMineCollectAllContinentsAdModel;
 
 class CollectDrawerModel final : public Implements<MapDrawerModel> {
@@ -63,7 +63,7 @@ class MapMineCollectButtonController {
   LW_INJECT(MapMineCollectButtonController(CollectDrawerModel& drawer, MapMineCollectAllContinentsAdModel& collecting,
                                            IAdBoostModel& boost, IAdBoostTutorialModel& reach,
                                            IRewardedVideoService& videos, ICollectDrawerTutorialModel& tutorial,
-                                           ITutorialArrowPool& arrows, IMineIdentifierData& mines,
+                                           ITutorialArrows& arrows, IMineIdentifierData& mines,
                                            IViewPool<MapMineCollectButtonView>& views, IDisposer& disposer));
 
   void AddContinent(ContinentType continent, Node& parent);
@@ -84,7 +84,7 @@ class MapMineCollectButtonController {
   const IAdBoostTutorialModel& reach_;
   const IRewardedVideoService& videos_;
   ICollectDrawerTutorialModel& tutorial_;
-  ITutorialArrowPool& arrows_;
+  ITutorialArrows& arrows_;
   const IMineIdentifierData& mines_;
   IViewPool<MapMineCollectButtonView>& views_;
   IDisposer& disposer_;

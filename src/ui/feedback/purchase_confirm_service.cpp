@@ -113,10 +113,9 @@ Promise<ConfirmationPopupResult> PurchaseConfirmPopupService::ConfirmConsumableP
   ConfirmPopupVto question =
       GenericPurchaseConfirmPopupVto(ScriptLocalization::Get("BuyForX", UnbrokenPrice(cost, true)),
                                      Sprite::Named(sprites_.GetConsumableSprite(item.Id())));
-  if (item.Consumable().Type() == ConsumableType::InstantCash) {
-    if (!cashType) throw NullReferenceError("No Cash Type provided for Instant Cash consumable");
-    question.ItemPreview = hudIcons_.GetContinentSpecificHudIconSprite(*cashType);
-  }
+  // Instant cash shows the picture of its tile and of its bought popup, not the mine's coin.
+  if (item.Consumable().Type() == ConsumableType::InstantCash && !cashType)
+    throw NullReferenceError("No Cash Type provided for Instant Cash consumable");
   question.Description = item.Consumable().Description();
   AnalyticsContext about = SuperCashConsumableInteractionData(conversions_, item.Consumable());
   const bool midPoint = item.Consumable().Type() == ConsumableType::MysteryReward;

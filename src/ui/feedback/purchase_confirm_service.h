@@ -11,7 +11,6 @@ class IConsumableSpriteService;
 class IEventBus;
 class IEventSeasonLevelImporter;
 class IEventSeasonProxy;
-class IHudIconProxy;
 class ISuperCashInteractionService;
 enum class SuperCashInteractionType;
 
@@ -26,20 +25,17 @@ struct ConfirmPopupConfig {
 
 class PurchaseConfirmPopupService final : public Implements<IPurchaseConfirmPopupService> {
  public:
-  LW_INJECT(PurchaseConfirmPopupService(IViewContextFactory<GenericConfirmPopupInstaller>& popups,
-                                        const ConfirmPopupConfig& config, IPremiumCurrencyProvider& superCash,
-                                        ISuperCashInteractionService& funnel,
-                                        const IConsumableConversionService& conversions,
-                                        IConsumableSpriteService& sprites, IHudIconProxy& hudIcons, IEventBus& bus,
-                                        IDisposer& disposer, const IEventSeasonLevelImporter* seasonLevels,
-                                        const IEventSeasonProxy* seasons))
+  LW_INJECT(PurchaseConfirmPopupService(
+      IViewContextFactory<GenericConfirmPopupInstaller>& popups, const ConfirmPopupConfig& config,
+      IPremiumCurrencyProvider& superCash, ISuperCashInteractionService& funnel,
+      const IConsumableConversionService& conversions, IConsumableSpriteService& sprites, IEventBus& bus,
+      IDisposer& disposer, const IEventSeasonLevelImporter* seasonLevels, const IEventSeasonProxy* seasons))
       : popups_(popups),
         config_(config),
         superCash_(superCash),
         funnel_(funnel),
         conversions_(conversions),
         sprites_(sprites),
-        hudIcons_(hudIcons),
         bus_(bus),
         disposer_(disposer),
         seasonLevels_(seasonLevels),
@@ -76,7 +72,6 @@ class PurchaseConfirmPopupService final : public Implements<IPurchaseConfirmPopu
   ISuperCashInteractionService& funnel_;
   const IConsumableConversionService& conversions_;
   const IConsumableSpriteService& sprites_;
-  const IHudIconProxy& hudIcons_;
   IEventBus& bus_;
   IDisposer& disposer_;
   const IEventSeasonLevelImporter* seasonLevels_;

@@ -12,7 +12,7 @@
 #include "map/view/map_view.h"
 #include "mine/economy/cash_model.h"
 #include "ui/feedback/confirm_popup.h"
-#include "ui/popups/tutorial_arrow_pool.h"
+#include "ui/popups/tutorial_arrows.h"
 #include "utility/formatting/number_formatter.h"
 
 namespace lw {
@@ -73,7 +73,8 @@ void MainlandUnlockController::Attach(Node& area, IDisposer& owner) {
     if (possible && buy.CanExecute().Value()) return AskToBuy(owner);
     SayNotEnoughCash();
   });
-  arrows_.BindToBoolObservable(owner, model_.MainlandUnlockTutorialActive(), ChildOf(area, "Lock/Zoom/ArrowAnchor"));
+  arrows_.PointWhile(owner, model_.MainlandUnlockTutorialActive(), ChildOf(area, "Lock/Zoom/ArrowAnchor"),
+                     ArrowPriority::Feature);
 }
 
 // A big spend: the player learns what the mainland is before the cash goes.

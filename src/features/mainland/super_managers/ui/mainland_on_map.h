@@ -9,7 +9,7 @@ namespace lw {
 class GenericConfirmPopupInstaller;
 class IEventBus;
 class IMainlandUnlockTutorial;
-class ITutorialArrowPool;
+class ITutorialArrows;
 class MainlandUnlockModel;
 struct MapFeedbackConfig;
 
@@ -37,7 +37,7 @@ class SuperManagerBuilding final : public Implements<IMapBuilding> {
 // what is missing.
 class MainlandUnlockController final : public Implements<IMapArea> {
  public:
-  LW_INJECT(MainlandUnlockController(MainlandUnlockModel& model, ITutorialArrowPool& arrows,
+  LW_INJECT(MainlandUnlockController(MainlandUnlockModel& model, ITutorialArrows& arrows,
                                      IViewContextFactory<GenericConfirmPopupInstaller>& confirmations, IEventBus& bus))
       : model_(model), arrows_(arrows), confirmations_(confirmations), bus_(bus) {}
 
@@ -49,7 +49,7 @@ class MainlandUnlockController final : public Implements<IMapArea> {
   void SayNotEnoughCash();
 
   MainlandUnlockModel& model_;
-  ITutorialArrowPool& arrows_;
+  ITutorialArrows& arrows_;
   IViewContextFactory<GenericConfirmPopupInstaller>& confirmations_;
   IEventBus& bus_;
 };

@@ -20,7 +20,7 @@
 #include "map/model/map_events.h"
 #include "ui/hud/hud_events.h"
 #include "ui/popups/screen_fading.h"
-#include "ui/popups/tutorial_arrow_pool.h"
+#include "ui/popups/tutorial_arrows.h"
 #include "utility/formatting/number_formatter.h"
 #include "utility/text/colors.h"
 #include "utility/text/inline_sprites.h"
@@ -111,7 +111,7 @@ void SuperManagersPanelInstaller::Install(Container& context) {
 }
 
 SuperManagerHireTile::SuperManagerHireTile(SuperManagersPanelView& view, ISuperManagerUnlockModel& hiring,
-                                           IMainlandTutorialModel& mainland, ITutorialArrowPool& arrows,
+                                           IMainlandTutorialModel& mainland, ITutorialArrows& arrows,
                                            IViewFactory<SuperManagerHireEntryView>& entries, IEventBus& bus,
                                            IDisposer& disposer)
     : entry_(entries.Instantiate(view.Owned)) {
@@ -128,7 +128,9 @@ SuperManagerHireTile::SuperManagerHireTile(SuperManagersPanelView& view, ISuperM
   });
   hiring.NextUnlockCost().Subscribe(disposer, [&entry](double cost) { entry.SetCost(cost); });
   hiring.UnlockState().Subscribe(disposer, [&entry](SuperManagerUnlockState state) { entry.SetState(state); });
-  arrows.BindToBoolObservable(disposer, mainland.ShouldDisplaySuperManagerArrow(), entry.TutorialArrow);
+  // From the side, where the next tile would stand: above, it would hide the tile's own picture and name.
+  arrows.PointWhile(disposer, mainland.ShouldDisplaySuperManagerArrow(), entry.HireButton.GetNode(),
+                    ArrowPriority::Step, ArrowSide::Right);
 }
 
 void SuperManagerHireTile::MoveLast() {
@@ -240,16 +242,14 @@ void SuperManagerLockedTiles::Add(const ISuperManagerPreviewModel& preview) {
 }
 
 SuperManagersPanelLinks::SuperManagersPanelLinks(SuperManagersPanelView& view, ResourceHudItemModel& shop,
-                                                 IMainlandTutorialModel& mainland, ITutorialArrowPool& arrows,
+                                                 IMainlandTutorialModel& mainland, ITutorialArrows& arrows,
                                                  IEventBus& bus, IDisposer& disposer) {
   view.InfoButton.OnClick().Subscribe(disposer, [&bus] { bus.Publish<OpenSuperManagersInfoPanelCommand>(); });
   view.InstantGemsButton.OnClick().Subscribe(
       disposer, [&shop] { shop.OpenShop(ShopCategoryType::Gems, InteractionAccessPoint::LinkSuperManager); });
-  // One arrow at a time: the way back to the mainland waits while the hire is the step to take.
-  const Observable<bool> backToMainland =
-      CombineLatest(mainland.MainlandFeatureTutorialActive(), mainland.ShouldDisplaySuperManagerArrow(),
-                    [](bool mainlandStep, bool hireStep) { return mainlandStep && !hireStep; });
-  arrows.BindToBoolObservable(disposer, backToMainland, view.MainlandTutorialArrowParent);
+  // Beside the button, not above it over the cards; the hire, when it is due, comes first.
+  arrows.PointWhile(disposer, mainland.MainlandFeatureTutorialActive(), view.FooterMainlandButton.GetNode(),
+                    ArrowPriority::Feature, ArrowSide::Right);
 }
 
 SuperManagersPanelController::SuperManagersPanelController(

@@ -27,7 +27,7 @@ class ISuperManagerPoolModel;
 class ISuperManagerPreviewModel;
 class ISuperManagerPreviewModelPool;
 class ISuperManagerUnlockModel;
-class ITutorialArrowPool;
+class ITutorialArrows;
 class SuperManagerTeasers;
 struct SuperManagerRarityConfig;
 
@@ -57,7 +57,6 @@ class SuperManagerHireEntryView final : public View {
   void SetState(SuperManagerUnlockState state);
 
   VtlButton& HireButton = Child<VtlButton>("HireButton");
-  Node& TutorialArrow = Child("TutorialArrowPlace");
 
  private:
   Label& cost_ = Child<Label>("Cost");
@@ -69,7 +68,6 @@ class SuperManagersPanelView final : public PanelView {
   Label& Counter = Child<Label>("Counter");
   Button& InfoButton = Child<Button>("InfoButton");
   Button& FooterMainlandButton = Child<Button>("MainlandButton");
-  Node& MainlandTutorialArrowParent = Child("MainlandButton/ArrowPlace");
   Button& InstantGemsButton = Child<Button>("InstantGemsButton");
   Node& Offers = Child("Offers");
   Node& Owned = Child("Owned");
@@ -120,7 +118,7 @@ class SuperManagersPanelInstaller final : public UiViewInstaller<SuperManagersPa
 class SuperManagerHireTile {
  public:
   LW_INJECT(SuperManagerHireTile(SuperManagersPanelView& view, ISuperManagerUnlockModel& hiring,
-                                 IMainlandTutorialModel& mainland, ITutorialArrowPool& arrows,
+                                 IMainlandTutorialModel& mainland, ITutorialArrows& arrows,
                                  IViewFactory<SuperManagerHireEntryView>& entries, IEventBus& bus,
                                  IDisposer& disposer));
 
@@ -181,7 +179,7 @@ class SuperManagerLockedTiles {
 class SuperManagersPanelLinks {
  public:
   LW_INJECT(SuperManagersPanelLinks(SuperManagersPanelView& view, ResourceHudItemModel& shop,
-                                    IMainlandTutorialModel& mainland, ITutorialArrowPool& arrows, IEventBus& bus,
+                                    IMainlandTutorialModel& mainland, ITutorialArrows& arrows, IEventBus& bus,
                                     IDisposer& disposer));
 };
 

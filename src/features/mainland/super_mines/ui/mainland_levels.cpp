@@ -18,7 +18,7 @@
 #include "ui/audio/sound_service.h"
 #include "ui/feedback/generic_feedback.h"
 #include "ui/popups/screen_fading.h"
-#include "ui/popups/tutorial_arrow_pool.h"
+#include "ui/popups/tutorial_arrows.h"
 #include "utility/formatting/number_formatter.h"
 #include "utility/text/colors.h"
 #include "utility/text/format.h"
@@ -147,7 +147,7 @@ void MainlandMineLevelView::ResetAfterUnlock() {
 MainlandMineLevelController::MainlandMineLevelController(
     MainlandMineLevelView& view, IMainlandLevelModel& model, IMainlandData& data, IMainlandSystemStateModel& mainland,
     const MainlandMineBlockLevelConfig& look, IScreenFadingService& fading, MainlandMinePanelViewContextModel& panel,
-    InterSceneStateModel& interScene, IMainlandTutorialModel& tutorial, ITutorialArrowPool& arrows, IEventBus& bus,
+    InterSceneStateModel& interScene, IMainlandTutorialModel& tutorial, ITutorialArrows& arrows, IEventBus& bus,
     IDisposer& disposer)
     : view_(view),
       model_(model),
@@ -213,10 +213,15 @@ MainlandMineLevelController::MainlandMineLevelController(
   gems.BlueGems().Subscribe(disposer, [this](double amount) { view_.SetBlueGems(amount); });
   gems.RedGems().Subscribe(disposer, [this](double amount) { view_.SetRedGems(amount); });
   model.State().Subscribe(disposer, [this](MainlandMineState state) { ShowLockedLook(state); });
-  if (id == data.OrderedSuperMinesIds().front()) {
-    arrows.BindToBoolObservable(disposer, tutorial.MainlandFeatureTutorialActive(),
-                                view.ContextButtonTutorialArrowParent);
-  }
+  // The arrow stands at the level that is the step to take: one bought and not yet opened, or the next one to buy
+  // once its price is there (during the mainland's tutorial, before).
+  const Observable<bool> nextStep =
+      CombineLatest(tutorial.MainlandFeatureTutorialActive(), model.State(), model.IsUnlockAffordable(),
+                    [](bool tutorialActive, MainlandMineState state, bool affordable) {
+                      if (state == MainlandMineState::Unlocked) return true;
+                      return state == MainlandMineState::Unlockable && (tutorialActive || affordable);
+                    });
+  arrows.PointWhile(disposer, nextStep, view.ContextButton.GetNode(), ArrowPriority::Step, ArrowSide::Right);
 }
 
 std::string MainlandMineLevelController::UnlockCostText(bool affordable) const {

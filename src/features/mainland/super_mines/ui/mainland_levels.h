@@ -26,7 +26,7 @@ class IMainlandLevelModel;
 class IMainlandSystemStateModel;
 class IMainlandTutorialModel;
 class IScreenFadingService;
-class ITutorialArrowPool;
+class ITutorialArrows;
 class IViewFactoryBase;
 struct InterSceneStateModel;
 struct MainlandFactoryConfig;
@@ -56,7 +56,6 @@ class MainlandMineLevelView final : public View {
   VtlButton& ContextButton = Child<VtlButton>("Context");
   VtlButton& ReplayButton = Child<VtlButton>("Replay");
   VtlButton& WholeLevelButton = Child<VtlButton>("WholeLevel");
-  Node& ContextButtonTutorialArrowParent = Child("Context/ArrowPlace");
 
   void SetMineLevelText(std::string text) { mineLevel_.SetText(std::move(text)); }
   void SetContextButtonText(std::string text) { contextText_.SetText(std::move(text)); }
@@ -112,7 +111,7 @@ class MainlandMineLevelController {
                                         IMainlandSystemStateModel& mainland, const MainlandMineBlockLevelConfig& look,
                                         IScreenFadingService& fading, MainlandMinePanelViewContextModel& panel,
                                         InterSceneStateModel& interScene, IMainlandTutorialModel& tutorial,
-                                        ITutorialArrowPool& arrows, IEventBus& bus, IDisposer& disposer));
+                                        ITutorialArrows& arrows, IEventBus& bus, IDisposer& disposer));
 
  private:
   void ShowContextButton(MainlandMineState state, bool affordable);

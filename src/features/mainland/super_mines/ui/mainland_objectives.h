@@ -33,7 +33,7 @@ class IMainlandSystemStateModel;
 class IMineIdentifierData;
 class IParticleTargetService;
 class IMainlandTutorialModel;
-class ITutorialArrowPool;
+class ITutorialArrows;
 struct MainlandFactoryConfig;
 struct SuperMineEntryConfig;
 struct MineSavegame;

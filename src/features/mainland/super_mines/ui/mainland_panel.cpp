@@ -21,7 +21,7 @@
 #include "ui/hud/hud_events.h"
 #include "ui/lists/scroll_helpers.h"
 #include "ui/popups/screen_fading.h"
-#include "ui/popups/tutorial_arrow_pool.h"
+#include "ui/popups/tutorial_arrows.h"
 
 namespace lw {
 
@@ -193,14 +193,15 @@ void MainlandPanelScroller::UpdateNavigation() {
 }
 
 MainlandPanelFooter::MainlandPanelFooter(MainlandPanelView& view, const OpenMainlandPanelCommand& command,
-                                         ISuperManagerTutorialModel& superManagerTutorial, ITutorialArrowPool& arrows,
+                                         ISuperManagerTutorialModel& superManagerTutorial, ITutorialArrows& arrows,
                                          MainlandInfoPanelInstallerController& /*info*/, IEventBus& bus,
                                          IDisposer& disposer) {
   view.FooterSuperManagerButton.OnClick().Subscribe(
       disposer, [&bus, destination = command.Destination] { bus.Publish(OpenSuperManagersPanelCommand{destination}); });
   view.MainlandInfoButton.OnClick().Subscribe(disposer, [&bus] { bus.Publish<OpenMainlandInfoPanelEvent>(); });
-  arrows.BindToBoolObservable(disposer, superManagerTutorial.SuperManagerHiringTutorialActive(),
-                              view.SuperManagerTutorialArrowParent);
+  // Beside the button rather than above it, where it would stand over the levels.
+  arrows.PointWhile(disposer, superManagerTutorial.SuperManagerHiringTutorialActive(),
+                    view.FooterSuperManagerButton.GetNode(), ArrowPriority::Feature, ArrowSide::Left);
 }
 
 MainlandMinePanelController::MainlandMinePanelController(MainlandPanelView& view,

@@ -24,7 +24,7 @@ class IMainlandLevelModel;
 class IMainlandSystemStateModel;
 class IScreenFadingService;
 class ISuperManagerTutorialModel;
-class ITutorialArrowPool;
+class ITutorialArrows;
 class MainlandBlockCompletionRewardController;
 class MainlandBlockCompletionRewardView;
 class MainlandBlockController;
@@ -47,7 +47,6 @@ class MainlandPanelView final : public PanelView {
   VtlButton& NavigateUpButton = Child<VtlButton>("Up");
   VtlButton& NavigateHomeButton = Child<VtlButton>("Home");
   VtlButton& NavigateDownButton = Child<VtlButton>("Down");
-  Node& SuperManagerTutorialArrowParent = Child("SuperManagersButton/ArrowPlace");
 
   void SetInputBlockingOverlayActive(bool active) { Child("InputBlocker").SetActive(active); }
   // Scale to 1.3 and back, six times; disposing it ends the pulse at its rest.
@@ -148,7 +147,7 @@ class MainlandPanelScroller {
 class MainlandPanelFooter {
  public:
   LW_INJECT(MainlandPanelFooter(MainlandPanelView& view, const OpenMainlandPanelCommand& command,
-                                ISuperManagerTutorialModel& superManagerTutorial, ITutorialArrowPool& arrows,
+                                ISuperManagerTutorialModel& superManagerTutorial, ITutorialArrows& arrows,
                                 MainlandInfoPanelInstallerController& info, IEventBus& bus, IDisposer& disposer));
 };
 
