@@ -3,6 +3,7 @@
 #include "engine/container/container.h"
 #include "features/lucky_games/lucky_game_backends.h"
 #include "features/lucky_games/lucky_game_persistence.h"
+#include "features/lucky_games/ui/feature_widgets.h"
 #include "features/lucky_games/ui/lucky_wheel_panel.h"
 #include "features/lucky_games/ui/lucky_wheel_promotion.h"
 #include "features/lucky_games/wheel/lucky_wheel_config.h"
@@ -24,6 +25,7 @@ void WireLuckyGames(Wiring& wiring) {
     project.BindSingle<LuckyDrawBackend>();
     project.BindSingle<LuckyWheelRewardImporter>();
     BindConfig<LuckyWheelConfig>(project, "lucky_wheel");
+    BindConfig<FeatureWidgetConfig>(project, "feature_widgets");
   });
   wiring.Create(Phase::Project, [](Container& project) {
     HandleLuckyGameCalls(project.Resolve<StandInBackend>(), project.Resolve<StandInServerState>());
@@ -42,11 +44,13 @@ void WireLuckyGames(Wiring& wiring) {
         LazyView<LuckyWheelRewardOverlayView>(game, "lucky_games/wheel_rewards", GameRoots::Shared));
     game.BindSingle<LuckyWheelPanelController>(
         LazyView<LuckyWheelPanelView>(game, "lucky_games/wheel_panel", GameRoots::Shared));
+    game.BindSingle<FeatureWidgetPool>();
   });
   // Its promotions come once the mine and the automatic popups' line stand.
   wiring.Create(Phase::Hud, [](Container& game) {
     game.Instantiate<LuckyWheelInterstitialPanelScheduler>();
     game.Instantiate<LuckyWheelMineEntranceController>(game);
+    game.Instantiate<LuckyWheelWidgetModel>();
   });
 }
 
