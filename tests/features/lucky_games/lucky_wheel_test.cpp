@@ -138,5 +138,22 @@ TEST_F(LuckyWheelGame, TheDailyInterstitialFollowsTheLocalDate) {
   EXPECT_TRUE(Resolve<LuckyWheelModelProvider>().CurrentLuckyWheel().Value()->ShouldShowInterstitial().Value());
 }
 
+// At 23:00 local time, nine hours east of UTC: the interstitial comes once, not again after a change of mine, and again
+// an hour after local midnight though UTC's day has not turned.
+TEST_F(LuckyWheelGame, EastOfUtcTheInterstitialComesOncePerLocalDayAcrossMineSwitches) {
+  options_.EngineSetup.Now = DateTime::FromCivil(2026, 1, 5, 14);
+  Play("ready");
+  App().GetEngine().GetVirtualClock()->SetUtcOffset(TimeSpan::FromHours(9));
+  Play("await ContextButton 10\nback\nwait 1");
+  EXPECT_FALSE(Resolve<LuckyWheelModelProvider>().CurrentLuckyWheel().Value()->ShouldShowInterstitial().Value());
+  Reload();
+  Play("ready\nwait 6\nno ContextButton");
+  App().GetEngine().GetVirtualClock()->Advance(TimeSpan::FromHours(2));
+  Play("await ContextButton 10\nback\nwait 1");
+  // Shown at 01:00 local, still the 5th in UTC: the next mine switch brings it no more.
+  Reload();
+  Play("ready\nwait 6\nno ContextButton");
+}
+
 }  // namespace
 }  // namespace lw
