@@ -22,6 +22,10 @@
 namespace lw {
 namespace {
 
+RemoteOfferTerms TermsOf(const RemoteOfferSavegame& record, const RemoteOfferMetaData& meta) {
+  return {.EndUtc = record.OfferEndDate.Time, .ShowAsPopup = meta.ShowAsPopup, .IsFullscreen = meta.IsFullscreen};
+}
+
 ReadOnlyProperty<bool> UnlockedOf(ITutorialModel& tutorial, IDisposer& disposer) {
   return tutorial.IsTimeLimitedOfferUnlocked()
       .Select([&tutorial](bool unlocked) { return unlocked || tutorial.IsGoldMineUnlocked(); })
@@ -35,8 +39,7 @@ RemoteOfferModel::RemoteOfferModel(const OfferListings& listings, OfferPurchases
                                    IPanelQueueService& queue, IDispatcher& dispatcher, IEventBus& bus,
                                    IDisposer& disposer, IInterstitialOfferInteractionModel* interactions,
                                    IRemoteCustomAttributeModel* customAttributes, ISoldSuperManagers& superManagers,
-                                   IapProduct product, std::vector<IapPackageLine> packages, DateTime endUtc,
-                                   bool showAsPopup, bool isFullscreen)
+                                   IapProduct product, std::vector<IapPackageLine> packages, RemoteOfferTerms terms)
     : IapOfferModel(listings, purchases, std::move(product), std::move(packages)),
       offers_(offers),
       items_(items),
@@ -46,9 +49,7 @@ RemoteOfferModel::RemoteOfferModel(const OfferListings& listings, OfferPurchases
       interactions_(interactions),
       customAttributes_(customAttributes),
       superManagers_(superManagers),
-      endUtc_(endUtc),
-      showAsPopup_(showAsPopup),
-      isFullscreen_(isFullscreen),
+      terms_(terms),
       isAlreadyBought_(IsInBoughtOffers()),
       allConsumablesPurchasable_(AllConsumablesPurchasable()),
       endTimer_(disposer, [this] { UpdateTimer(); }),
@@ -78,7 +79,7 @@ bool RemoteOfferModel::AllConsumablesPurchasable() const {
 }
 
 void RemoteOfferModel::UpdateTimer() {
-  const std::int64_t seconds = (endUtc_ - Clock::UtcNow()).WholeSeconds();
+  const std::int64_t seconds = (terms_.EndUtc - Clock::UtcNow()).WholeSeconds();
   if (seconds < 1) {
     endTimer_.Stop();
   } else {
@@ -89,9 +90,9 @@ void RemoteOfferModel::UpdateTimer() {
 void RemoteOfferModel::ArmPopup() {
   popup_.Reset();
   const std::vector<int>& shown = record_.OffersAlreadyShownAtStartUp;
-  if (!isPurchasable_.Value() || !showAsPopup_ || std::ranges::find(shown, IapId()) != shown.end()) return;
+  if (!isPurchasable_.Value() || !terms_.ShowAsPopup || std::ranges::find(shown, IapId()) != shown.end()) return;
   queue_.OnPanelOpenOpportunity(PanelQueuePriority::TimeLimitedOffers, 0).First().Subscribe(popup_, [this] {
-    if (isFullscreen_) {
+    if (terms_.IsFullscreen) {
       bus_.Publish(OpenFullscreenOfferPanelCommand{IapId(), OfferPanelOpeningReason::Interstitially});
     } else {
       bus_.Publish(OpenRemoteOfferPanelCommand{IapId()});
@@ -112,14 +113,11 @@ void RemoteOfferModel::Buy(const std::string& transactionId) {
   }
 }
 
-void RemoteOfferModel::Update(IapProduct product, std::vector<IapPackageLine> packages, DateTime endUtc,
-                              bool showAsPopup, bool isFullscreen) {
+void RemoteOfferModel::Update(IapProduct product, std::vector<IapPackageLine> packages, RemoteOfferTerms terms) {
   UpdateOfferContent(std::move(product), std::move(packages));
   allConsumablesPurchasable_.Set(AllConsumablesPurchasable());
-  showAsPopup_ = showAsPopup;
-  isFullscreen_ = isFullscreen;
+  terms_ = terms;
   ArmPopup();
-  endUtc_ = endUtc;
   UpdateTimer();
   RefreshName();
 }
@@ -177,7 +175,7 @@ void RemoteOfferCreationModel::CreateOrUpdate(int offerId) {
   std::vector<IapPackageLine> packages = PackagesOf(items_, record.GetConsumables());
   if (IIapOffer* existing = pool_.GetIapOffer(offerId)) {
     if (auto* remote = dynamic_cast<RemoteOfferModel*>(existing); remote && type == IapType::RemoteOffer) {
-      remote->Update(product, std::move(packages), record.OfferEndDate.Time, meta.ShowAsPopup, meta.IsFullscreen);
+      remote->Update(product, std::move(packages), TermsOf(record, meta));
     } else if (auto* scheduled = dynamic_cast<ScheduledOfferModel*>(existing);
                scheduled && type == IapType::ScheduledOffer) {
       scheduled->Update(product, std::move(packages));
@@ -192,8 +190,7 @@ void RemoteOfferCreationModel::CreateOrUpdate(int offerId) {
     return;
   }
   if (type == IapType::RemoteOffer) {
-    updater_.Add(remoteOffers_.Create(product, std::move(packages), record.OfferEndDate.Time, meta.ShowAsPopup,
-                                      meta.IsFullscreen));
+    updater_.Add(remoteOffers_.Create(product, std::move(packages), TermsOf(record, meta)));
   } else if (type == IapType::ScheduledOffer) {
     updater_.Add(scheduledOffers_.Create(product, std::move(packages)));
   } else {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/clock/date_time.h"
 #include "engine/container/inject.h"
 #include "shop/offers/iap_offer_model.h"
 #include "utility/timers/countdown_timer.h"
@@ -25,6 +26,13 @@ class RemoteOfferDataService;
 struct RemoteOfferSavegame;
 struct StarterPackagePrompt;
 
+// What a message says of its offer besides the content: when it ends, and how its panel opens by itself.
+struct RemoteOfferTerms {
+  DateTime EndUtc;
+  bool ShowAsPopup = false;
+  bool IsFullscreen = false;
+};
+
 // An offer that a message described: on sale until its end, once, from the time-limited offers' tier (or the gold
 // mine) on, and while the player has none of the super managers that it brings. With ShowAsPopup it opens its panel
 // by itself, once per received offer.
@@ -35,18 +43,16 @@ class RemoteOfferModel final : public IapOfferModel, public ITimeLimitedOffer, p
                              IPanelQueueService& queue, IDispatcher& dispatcher, IEventBus& bus, IDisposer& disposer,
                              IInterstitialOfferInteractionModel* interactions,
                              IRemoteCustomAttributeModel* customAttributes, ISoldSuperManagers& superManagers,
-                             lw::IapProduct product, std::vector<IapPackageLine> packages, DateTime endUtc,
-                             bool showAsPopup, bool isFullscreen));
+                             lw::IapProduct product, std::vector<IapPackageLine> packages, RemoteOfferTerms terms));
 
   ReadOnlyProperty<bool> IsPurchasable() const override { return isPurchasable_; }
   ReadOnlyProperty<bool> IsAlreadyBought() const override { return isAlreadyBought_; }
   ReadOnlyProperty<std::int64_t> RemainingSeconds() const override { return endTimer_.TimeLeftSeconds(); }
   void Buy(const std::string& transactionId) override;
-  bool ShowAsPopup() const override { return showAsPopup_; }
-  bool IsFullscreen() const override { return isFullscreen_; }
+  bool ShowAsPopup() const override { return terms_.ShowAsPopup; }
+  bool IsFullscreen() const override { return terms_.IsFullscreen; }
 
-  void Update(lw::IapProduct product, std::vector<IapPackageLine> packages, DateTime endUtc, bool showAsPopup,
-              bool isFullscreen);
+  void Update(lw::IapProduct product, std::vector<IapPackageLine> packages, RemoteOfferTerms terms);
 
  private:
   void UpdateTimer();
@@ -62,9 +68,7 @@ class RemoteOfferModel final : public IapOfferModel, public ITimeLimitedOffer, p
   IInterstitialOfferInteractionModel* interactions_;
   IRemoteCustomAttributeModel* customAttributes_;
   ISoldSuperManagers& superManagers_;
-  DateTime endUtc_;
-  bool showAsPopup_;
-  bool isFullscreen_;
+  RemoteOfferTerms terms_;
   ReactiveProperty<bool> isAlreadyBought_;
   ReactiveProperty<bool> allConsumablesPurchasable_;
   CountdownTimer endTimer_;
@@ -79,7 +83,7 @@ class RemoteOfferModel final : public IapOfferModel, public ITimeLimitedOffer, p
 // dropped.
 class RemoteOfferCreationModel {
  public:
-  using RemoteOffers = Factory<RemoteOfferModel(lw::IapProduct, std::vector<IapPackageLine>, DateTime, bool, bool)>;
+  using RemoteOffers = Factory<RemoteOfferModel(lw::IapProduct, std::vector<IapPackageLine>, RemoteOfferTerms)>;
   using ScheduledOffers = Factory<ScheduledOfferModel(lw::IapProduct, std::vector<IapPackageLine>)>;
   using StarterPackages = Factory<StarterPackageOfferModel(lw::IapProduct, std::vector<IapPackageLine>)>;
 
