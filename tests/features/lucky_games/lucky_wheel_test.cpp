@@ -5,6 +5,7 @@
 #include "app/application.h"
 #include "currency/super_cash.h"
 #include "engine/clock/clock.h"
+#include "engine/files/files.h"
 #include "engine/runtime/engine.h"
 #include "features/lucky_games/lucky_games_interfaces.h"
 #include "features/lucky_games/wheel/lucky_wheel_spin_bonus.h"
@@ -19,7 +20,11 @@ namespace {
 // The stand-in opens wheel 1 at the first login; the second mine is past the unlock tier, with 5,000 super cash.
 class LuckyWheelGame : public GameTest {
  protected:
-  LuckyWheelGame() { UseSavegame("lucky_wheel_rich.json"); }
+  LuckyWheelGame() {
+    UseSavegame("lucky_wheel_rich.json");
+    files::Replace(dataFolder_.File("standin_backend.json"), OpenWheels);
+  }
+  static constexpr auto OpenWheels = R"({"Schedule": {"LuckyGames": {"FirstWindowDays": 14}}})";
 
   LuckyWheelModel& Wheel() {
     Play("ready\nwait 2");
@@ -131,6 +136,23 @@ TEST_F(LuckyWheelGame, TheDailyInterstitialFollowsTheLocalDate) {
   App().GetEngine().GetVirtualClock()->Advance(TimeSpan::FromHours(2));  // 01:00 local, still the same day in UTC
   Play("wait 2");
   EXPECT_TRUE(Resolve<LuckyWheelModelProvider>().CurrentLuckyWheel().Value()->ShouldShowInterstitial().Value());
+}
+
+// At 23:00 local time, nine hours east of UTC: the interstitial comes once, not again after a change of mine, and again
+// an hour after local midnight though UTC's day has not turned.
+TEST_F(LuckyWheelGame, EastOfUtcTheInterstitialComesOncePerLocalDayAcrossMineSwitches) {
+  options_.EngineSetup.Now = DateTime::FromCivil(2026, 1, 5, 14);
+  Play("ready");
+  App().GetEngine().GetVirtualClock()->SetUtcOffset(TimeSpan::FromHours(9));
+  Play("await ContextButton 10\nback\nwait 1");
+  EXPECT_FALSE(Resolve<LuckyWheelModelProvider>().CurrentLuckyWheel().Value()->ShouldShowInterstitial().Value());
+  Reload();
+  Play("ready\nwait 6\nno ContextButton");
+  App().GetEngine().GetVirtualClock()->Advance(TimeSpan::FromHours(2));
+  Play("await ContextButton 10\nback\nwait 1");
+  // Shown at 01:00 local, still the 5th in UTC: the next mine switch brings it no more.
+  Reload();
+  Play("ready\nwait 6\nno ContextButton");
 }
 
 }  // namespace
