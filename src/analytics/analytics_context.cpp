@@ -44,11 +44,6 @@ AnalyticsContext ChestItem(int id, const std::string& chestType) {
   return {Entry(Key::ChestId, id), Entry(Key::ChestType, chestType)};
 }
 
-AnalyticsContext LuckyDraw(const std::string& type, int drawNumber, int luckyDrawId) {
-  return {Entry(Key::LuckyDrawType, type), Entry(Key::LuckyDrawId, luckyDrawId),
-          Entry(Key::LuckyDrawNumber, drawNumber)};
-}
-
 AnalyticsContext EventMineRewards(int highestTier, const std::string& badge, int eventId,
                                   const std::string& eventMineName) {
   return {Entry(Key::EventRewardTier, highestTier), Entry(Key::EventBadgeType, badge), Entry(Key::EventId, eventId),

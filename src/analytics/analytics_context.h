@@ -45,8 +45,6 @@ AnalyticsContext GenericId(int id);
 AnalyticsContext DecorationId(int id);
 // A chest item by its id and the name of its chest type ("Rare", or "Random" for a chest of any type).
 AnalyticsContext ChestItem(int id, const std::string& chestType);
-// A purchase of a lucky draw: "Buy" or "BuyAgain", the number of the draw, and the draw.
-AnalyticsContext LuckyDraw(const std::string& type, int drawNumber, int luckyDrawId);
 // An event mine's collected rewards: the highest tier reached, the badge's name, the event and its theme's name.
 AnalyticsContext EventMineRewards(int highestTier, const std::string& badge, int eventId,
                                   const std::string& eventMineName);

@@ -45,34 +45,6 @@ class ILuckyDrawTables {
   virtual double GetLuckyDrawCost(int luckyDrawId, int rewardsCollected) const = 0;
 };
 
-// What the draw keeps of one draw id across its windows: the prizes drawn, the first opening and the day's showings,
-// and the countdowns of its window.
-class ILuckyDrawWindow {
- public:
-  virtual ~ILuckyDrawWindow() = default;
-
-  virtual int Id() const = 0;
-
-  // The slot ids drawn, in the order drawn. Each change is stored at once.
-  virtual ReadOnlyCollection<int> CollectedRewards() const = 0;
-  virtual void SetRewardCollected(int slotId) = 0;
-  // Forgets a slot id that the draw's prizes no longer have.
-  virtual void DropCollectedReward(int slotId) = 0;
-
-  virtual ReadOnlyProperty<bool> TutorialCompleted() const = 0;
-  virtual void MarkTutorialCompleted() = 0;
-
-  // Whole seconds until the window opens and closes; 0 once passed.
-  virtual ReadOnlyProperty<std::int64_t> SecondsRemainingToStart() const = 0;
-  virtual ReadOnlyProperty<std::int64_t> SecondsRemainingToEnd() const = 0;
-
-  // When the interstitial and the widget's notice were last shown, in UTC; the minimum for never.
-  virtual DateTime InterstitialShownTime() const = 0;
-  virtual DateTime NotificationShownTime() const = 0;
-  virtual void MarkInterstitialShown() = 0;
-  virtual void MarkNotificationShown() = 0;
-};
-
 // One prize of the current draw.
 class ILuckyDrawRewardModel {
  public:

@@ -69,7 +69,7 @@ void LuckyDrawInteractionTrackingModel::TrackConfirmationOpen() {
 
 // ---- LuckyDrawRewardModel ----
 
-LuckyDrawRewardModel::LuckyDrawRewardModel(const LuckyDrawRewardData& data, ILuckyDrawWindow& window,
+LuckyDrawRewardModel::LuckyDrawRewardModel(const LuckyDrawRewardData& data, ILuckyDrawPersistence& window,
                                            IConsumable& consumable, IDisposer& owner)
     : data_(data),
       window_(window),
@@ -86,10 +86,11 @@ void LuckyDrawRewardModel::Collect() {
 
 // ---- LuckyDrawModel ----
 
-LuckyDrawModel::LuckyDrawModel(ILuckyDrawWindow& window, const ILuckyDrawTables& tables, const LuckyDrawConfig& config,
-                               const IConsumableItemModelPool& items, IPremiumCurrencyProvider& superCash,
-                               ITutorialModel& tutorial, IEarlyGameUnlockMoveAbTestFeature& earlyGame,
-                               IRandomRangeProvider& random, IPurchaseConfirmPopupService& confirmations,
+LuckyDrawModel::LuckyDrawModel(ILuckyDrawPersistence& window, const ILuckyDrawTables& tables,
+                               const LuckyDrawConfig& config, const IConsumableItemModelPool& items,
+                               IPremiumCurrencyProvider& superCash, ITutorialModel& tutorial,
+                               IEarlyGameUnlockMoveAbTestFeature& earlyGame, IRandomRangeProvider& random,
+                               IPurchaseConfirmPopupService& confirmations,
                                ILuckyDrawInteractionTrackingModel& tracking, const ItemTransactionLines& lines,
                                ILogger& logger)
     : window_(window),

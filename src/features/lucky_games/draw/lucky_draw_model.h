@@ -5,6 +5,7 @@
 
 #include "engine/container/inject.h"
 #include "features/lucky_games/draw/lucky_draw_interfaces.h"
+#include "features/lucky_games/lucky_games_interfaces.h"
 #include "framework/lifetime/base_classes.h"
 
 namespace lw {
@@ -53,7 +54,7 @@ class LuckyDrawInteractionTrackingModel final : public Implements<ILuckyDrawInte
 // One prize: drawn while its slot is among the window's collected ones.
 class LuckyDrawRewardModel final : public Implements<ILuckyDrawRewardModel> {
  public:
-  LuckyDrawRewardModel(const LuckyDrawRewardData& data, ILuckyDrawWindow& window, IConsumable& consumable,
+  LuckyDrawRewardModel(const LuckyDrawRewardData& data, ILuckyDrawPersistence& window, IConsumable& consumable,
                        IDisposer& owner);
 
   int SlotId() const override { return data_.SlotId; }
@@ -69,7 +70,7 @@ class LuckyDrawRewardModel final : public Implements<ILuckyDrawRewardModel> {
 
  private:
   LuckyDrawRewardData data_;
-  ILuckyDrawWindow& window_;
+  ILuckyDrawPersistence& window_;
   IConsumable& consumable_;
   ReactiveProperty<bool> collected_;
 };
@@ -80,7 +81,7 @@ class LuckyDrawRewardModel final : public Implements<ILuckyDrawRewardModel> {
 // The day of a showing is the local day of its stored UTC moment.
 class LuckyDrawModel final : public Implements<AbstractModel, ILuckyDrawModel> {
  public:
-  LW_INJECT(LuckyDrawModel(ILuckyDrawWindow& window, const ILuckyDrawTables& tables, const LuckyDrawConfig& config,
+  LW_INJECT(LuckyDrawModel(ILuckyDrawPersistence& window, const ILuckyDrawTables& tables, const LuckyDrawConfig& config,
                            const IConsumableItemModelPool& items, IPremiumCurrencyProvider& superCash,
                            ITutorialModel& tutorial, IEarlyGameUnlockMoveAbTestFeature& earlyGame,
                            IRandomRangeProvider& random, IPurchaseConfirmPopupService& confirmations,
@@ -125,7 +126,7 @@ class LuckyDrawModel final : public Implements<AbstractModel, ILuckyDrawModel> {
   // The flow that offers super cash, for a price that the balance does not cover.
   void OfferSuperCash(double cost);
 
-  ILuckyDrawWindow& window_;
+  ILuckyDrawPersistence& window_;
   const ILuckyDrawTables& tables_;
   const LuckyDrawConfig& config_;
   IPremiumCurrencyProvider& superCash_;

@@ -60,6 +60,7 @@ void LuckyDrawRewardsImporter::Read(const Table& content, const Table& costs, co
 }
 
 void LuckyDrawRewardsImporter::CheckEnabledDraws(const LuckyDrawConfig& config) const {
+  config.Check();
   for (const LuckyDrawDataMapping& draw : config.DataMappings) {
     if (!draw.Enabled) continue;
     const std::string name = "the lucky draw " + std::to_string(draw.LuckyDrawId);

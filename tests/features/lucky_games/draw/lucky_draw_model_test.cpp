@@ -15,7 +15,9 @@
 #include "engine/runtime/engine.h"
 #include "engine/tables/table.h"
 #include "features/lucky_games/draw/lucky_draw_config.h"
+#include "features/lucky_games/draw/lucky_draw_provider.h"
 #include "features/lucky_games/draw/lucky_draw_tables.h"
+#include "features/lucky_games/lucky_games_interfaces.h"
 #include "framework/events/event_bus.h"
 #include "items/item_table.h"
 #include "items/items_events.h"
@@ -40,7 +42,7 @@ LuckyDrawConfig ConfigOf(std::vector<int> enabled) {
 }
 
 // What the savegame keeps of a draw, held in memory.
-class FakeWindow final : public Implements<ILuckyDrawWindow> {
+class FakeWindow final : public Implements<ILuckyDrawPersistence> {
  public:
   explicit FakeWindow(int id, std::vector<int> collected = {}) : id_(id) {
     for (const int slot : collected) collected_.Add(slot);
@@ -48,6 +50,7 @@ class FakeWindow final : public Implements<ILuckyDrawWindow> {
 
   int Id() const override { return id_; }
   ReadOnlyCollection<int> CollectedRewards() const override { return collected_; }
+  void UpdateTimerData(DateTime, DateTime) override {}
   void SetRewardCollected(int slotId) override { collected_.Add(slotId); }
   void DropCollectedReward(int slotId) override { collected_.Remove(slotId); }
   ReadOnlyProperty<bool> TutorialCompleted() const override { return tutorial_; }
@@ -138,7 +141,7 @@ class LuckyDrawGame : public GameTest {
 
   LuckyDrawModel& Model(FakeWindow& window) {
     auto& tracking = GameLevel().Instantiate<LuckyDrawInteractionTrackingModel>();
-    return GameLevel().Instantiate<LuckyDrawModel>(static_cast<ILuckyDrawWindow&>(window),
+    return GameLevel().Instantiate<LuckyDrawModel>(static_cast<ILuckyDrawPersistence&>(window),
                                                    static_cast<const ILuckyDrawTables&>(*tables_), config_,
                                                    static_cast<ILuckyDrawInteractionTrackingModel&>(tracking));
   }
@@ -261,6 +264,24 @@ TEST_F(LuckyDrawGame, TheInterstitialIsDueOncePerLocalDayEastOfUtc) {
   window.toEnd_.Set(0);
   EXPECT_FALSE(draw.ShouldShowInterstitial().Value());
   EXPECT_FALSE(draw.ShouldShowWidget().Value());
+}
+
+TEST_F(LuckyDrawGame, TheServersOpenDrawIsCurrentUntilItsWindowEnds) {
+  Play("wait 2");
+  const auto current = Resolve<ILuckyDrawModelProvider>().CurrentLuckyDraw();
+  ASSERT_NE(current.Value(), nullptr);
+  EXPECT_EQ(current.Value()->Id(), 1);
+  EXPECT_EQ(current.Value()->RewardModels().size(), 10u);
+
+  Resolve<ILuckyDrawsPersistence>().UpdatePersistence(1, Clock::UtcNow() - TimeSpan::FromHours(1),
+                                                      Clock::UtcNow() + TimeSpan::FromSeconds(2));
+  EXPECT_NE(current.Value(), nullptr);
+  Play("wait 3");
+  EXPECT_EQ(current.Value(), nullptr);
+  // A draw that the configuration does not enable never becomes current.
+  Resolve<ILuckyDrawsPersistence>().UpdatePersistence(7, Clock::UtcNow() - TimeSpan::FromHours(1),
+                                                      Clock::UtcNow() + TimeSpan::FromHours(1));
+  EXPECT_EQ(current.Value(), nullptr);
 }
 
 }  // namespace
