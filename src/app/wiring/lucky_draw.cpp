@@ -4,9 +4,12 @@
 #include "features/lucky_games/draw/lucky_draw_model.h"
 #include "features/lucky_games/draw/lucky_draw_provider.h"
 #include "features/lucky_games/draw/lucky_draw_tables.h"
+#include "features/lucky_games/draw/ui/lucky_draw_panel.h"
 #include "framework/contexts/config_binding.h"
+#include "framework/views/view_bindings.h"
 
-// The lucky draw: its tables and configuration, and the current draw with its model.
+// The lucky draw: its tables and configuration, the current draw with its model, its panel and popups, and the daily
+// announcement.
 
 namespace lw {
 
@@ -20,9 +23,22 @@ void WireLuckyDraw(Wiring& wiring) {
   wiring.Bind(Phase::FeaturePanels, [](Container& game) {
     game.BindSingle<LuckyDrawInteractionTrackingModel>();
     game.BindSingle<LuckyDrawModelProvider>();
+    BindViewFactory<LuckyDrawRewardView>(game, "lucky_draw/slot");
+    BindViewContext<LuckyDrawPanelView, LuckyDrawPanelInstaller>(game, "lucky_draw/panel", true, ClosedView::Released);
+    BindViewContext<LuckyDrawInfoPanelView, LuckyDrawInfoPanelInstaller>(game, "lucky_draw/info", true,
+                                                                         ClosedView::Released);
+    BindViewContext<LuckyDrawRewardPopupView, LuckyDrawRewardPopupInstaller>(game, "lucky_draw/prize", true,
+                                                                             ClosedView::Released);
   });
   // The prizes are items of every kind, the super managers' among them, which are all there once the shop is.
-  wiring.Create(Phase::FeaturePanels, [](Container& game) { game.Resolve<ILuckyDrawModelProvider>(); }).After("Shop");
+  wiring
+      .Create(Phase::FeaturePanels,
+              [](Container& game) {
+                game.Resolve<ILuckyDrawModelProvider>();
+                game.Instantiate<LuckyDrawController>();
+                game.Instantiate<LuckyDrawInterstitialPanelScheduler>();
+              })
+      .After("Shop");
 }
 
 }  // namespace lw
