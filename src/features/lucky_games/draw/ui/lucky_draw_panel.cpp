@@ -46,6 +46,12 @@ std::string HighlightedDescription(const IConsumable& item) {
   return ConsumableTexts::GetSimpleDescription(item);
 }
 
+// A slot's few words: a boost's factor over its duration, or the item's short description.
+std::string SlotName(const IConsumable& item) {
+  if (item.Type() != ConsumableType::Boost) return ConsumableTexts::GetSimpleDescription(item);
+  return ConsumableTexts::GetBoostFactor(item) + "\n" + ConsumableTexts::GetConsumableDuration(item);
+}
+
 RewardChancesRarityType ChancesRarity(LuckyDrawRewardRarity rarity) {
   return static_cast<RewardChancesRarityType>(static_cast<int>(rarity));
 }
@@ -165,8 +171,7 @@ void LuckyDrawPanelController::CreateSlots(IConsumableSpriteService& sprites,
     LuckyDrawRewardView* slot = &views.Instantiate(parent);
     const bool superManager = prize->ConsumableType() == ConsumableType::SuperManager;
     slot->Show(ItemSprite(sprites, *prize), config_.GetRewardBackgroundColor(prize->Rarity()),
-               config_.GetRewardCollectedColor(prize->Rarity()),
-               ConsumableTexts::GetSimpleDescription(prize->Consumable()), superManager,
+               config_.GetRewardCollectedColor(prize->Rarity()), SlotName(prize->Consumable()), superManager,
                prize->SlotId() < 3 || superManager);
     slot->SetCollected(prize->Collected().Value());
     slots_[prize->SlotId()] = slot;
