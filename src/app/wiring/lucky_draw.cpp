@@ -36,7 +36,9 @@ void WireLuckyDraw(Wiring& wiring) {
               [](Container& game) {
                 game.Resolve<ILuckyDrawModelProvider>();
                 game.Instantiate<LuckyDrawController>();
-                game.Instantiate<LuckyDrawInterstitialPanelScheduler>();
+                if (game.Resolve<LuckyDrawConfig>().ShowInterstitial) {
+                  game.Instantiate<LuckyDrawInterstitialPanelScheduler>();
+                }
               })
       .After("Shop");
 }

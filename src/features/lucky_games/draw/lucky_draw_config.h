@@ -93,8 +93,10 @@ struct LuckyDrawConfig {
   int TierToUnlockLuckyDraw = 10;
   LuckyDrawAnimationSettings AnimationSettings;
   std::vector<LuckyDrawDataMapping> DataMappings;
+  // Whether the current draw announces itself once a day.
+  bool ShowInterstitial = true;
   LW_FIELDS(DrawPurchaseSprite, RewardBackgroundColors, RewardCollectedColors, RarityTextColors,
-            RarityTextGradientColors, TierToUnlockLuckyDraw, AnimationSettings, DataMappings)
+            RarityTextGradientColors, TierToUnlockLuckyDraw, AnimationSettings, DataMappings, ShowInterstitial)
 
   // The picture of the purchase's confirmation.
   Sprite GetDrawPurchaseSprite() const;
