@@ -41,6 +41,7 @@ void WireLuckyDraw(Wiring& wiring) {
                 }
               })
       .After("Shop");
+  wiring.Create(Phase::Hud, [](Container& game) { game.Instantiate<LuckyDrawWidgetModel>(); });
 }
 
 }  // namespace lw

@@ -3,10 +3,14 @@
 #include "engine/container/container.h"
 #include "features/lucky_games/lucky_game_backends.h"
 #include "features/lucky_games/lucky_game_persistence.h"
+#include "features/lucky_games/ui/feature_widgets.h"
+#include "features/lucky_games/ui/lucky_wheel_panel.h"
+#include "features/lucky_games/ui/lucky_wheel_promotion.h"
 #include "features/lucky_games/wheel/lucky_wheel_config.h"
 #include "features/lucky_games/wheel/lucky_wheel_spin_bonus.h"
 #include "features/lucky_games/wheel/lucky_wheel_tables.h"
 #include "framework/contexts/config_binding.h"
+#include "framework/views/view_bindings.h"
 #include "standins/backend/server_state.h"
 #include "standins/backend/standin_backend.h"
 
@@ -21,6 +25,7 @@ void WireLuckyGames(Wiring& wiring) {
     project.BindSingle<LuckyDrawBackend>();
     project.BindSingle<LuckyWheelRewardImporter>();
     BindConfig<LuckyWheelConfig>(project, "lucky_wheel");
+    BindConfig<FeatureWidgetConfig>(project, "feature_widgets");
   });
   wiring.Create(Phase::Project, [](Container& project) {
     HandleLuckyGameCalls(project.Resolve<StandInBackend>(), project.Resolve<StandInServerState>());
@@ -31,7 +36,22 @@ void WireLuckyGames(Wiring& wiring) {
     savegame.BindSingle<LuckyWheelsPersistence>();
     savegame.BindSingle<LuckyDrawsPersistence>();
   });
-  wiring.Bind(Phase::FeaturePanels, [](Container& game) { game.BindSingle<LuckyWheelModelProvider>(); });
+  wiring.Bind(Phase::FeaturePanels, [](Container& game) {
+    game.BindSingle<LuckyWheelModelProvider>();
+    game.BindSingle<LuckyWheelConfirmController>(
+        LazyView<LuckyWheelConfirmView>(game, "lucky_games/wheel_confirm", GameRoots::Shared));
+    game.BindSingle<LuckyWheelRewardOverlayController>(
+        LazyView<LuckyWheelRewardOverlayView>(game, "lucky_games/wheel_rewards", GameRoots::Shared));
+    game.BindSingle<LuckyWheelPanelController>(
+        LazyView<LuckyWheelPanelView>(game, "lucky_games/wheel_panel", GameRoots::Shared));
+    game.BindSingle<FeatureWidgetPool>();
+  });
+  // Its promotions come once the mine and the automatic popups' line stand.
+  wiring.Create(Phase::Hud, [](Container& game) {
+    game.Instantiate<LuckyWheelInterstitialPanelScheduler>();
+    game.Instantiate<LuckyWheelMineEntranceController>(game);
+    game.Instantiate<LuckyWheelWidgetModel>();
+  });
 }
 
 }  // namespace lw

@@ -23,14 +23,16 @@ DateTime FirstLogin(StandInBackend& backend, const std::string& player) {
   return now;
 }
 
-// The one window of id 1, as the list that the answer carries under `key`.
+// The one window of id 1, as the list that the answer carries under `key`; an empty list while the schedule opens none.
 Json FirstWindow(StandInBackend& backend, const StandInRequest& call, const char* key) {
+  const int days = backend.ReadSchedule<StandInLuckyGames>("LuckyGames").FirstWindowDays;
+  if (days <= 0) return Json::Object({{key, Json::Array()}});
   const DateTime start = FirstLogin(backend, call.Player);
   const DateTime now = Clock::UtcNow();
   const auto seconds = [&now](DateTime time) { return std::round((time - now).TotalSeconds()); };
   const Json window = Json::Object({{"Id", 1},
                                     {"RemainingSecondsToStart", seconds(start)},
-                                    {"RemainingSecondsToEnd", seconds(start + TimeSpan::FromDays(LuckyGameDays))}});
+                                    {"RemainingSecondsToEnd", seconds(start + TimeSpan::FromDays(days))}});
   return Json::Object({{key, Json::Array({window})}});
 }
 

@@ -5,6 +5,7 @@
 #include "app/application.h"
 #include "currency/super_cash.h"
 #include "engine/clock/clock.h"
+#include "engine/files/files.h"
 #include "engine/runtime/engine.h"
 #include "features/lucky_games/lucky_games_interfaces.h"
 #include "features/lucky_games/wheel/lucky_wheel_spin_bonus.h"
@@ -19,7 +20,11 @@ namespace {
 // The stand-in opens wheel 1 at the first login; the second mine is past the unlock tier, with 5,000 super cash.
 class LuckyWheelGame : public GameTest {
  protected:
-  LuckyWheelGame() { UseSavegame("lucky_wheel_rich.json"); }
+  LuckyWheelGame() {
+    UseSavegame("lucky_wheel_rich.json");
+    files::Replace(dataFolder_.File("standin_backend.json"), OpenWheels);
+  }
+  static constexpr auto OpenWheels = R"({"Schedule": {"LuckyGames": {"FirstWindowDays": 14}}})";
 
   LuckyWheelModel& Wheel() {
     Play("ready\nwait 2");

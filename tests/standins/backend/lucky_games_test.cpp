@@ -7,7 +7,9 @@ namespace {
 
 class StandInLuckyGames : public BackendFixture {
  protected:
-  void Start(const Json& schedule = Json::Object()) {
+  // The shipped schedule opens no first windows; these tests open them for two weeks.
+  void Start(Json schedule = Json::Object()) {
+    if (!schedule.Has("LuckyGames")) schedule.Set("LuckyGames", Json::Object({{"FirstWindowDays", 14}}));
     Stage(schedule);
     HandleLuckyGameCalls(*server_, *serverState_);
   }
@@ -47,6 +49,13 @@ TEST_F(StandInLuckyGames, StagedWindowsGoInsteadOfTheFirstOnes) {
   EXPECT_EQ(First(answer, "LuckyWheels").At("Id").AsDouble(), 2);
   EXPECT_EQ(First(answer, "LuckyWheels").At("RemainingSecondsToStart").AsDouble(), 3600);
   EXPECT_EQ(First(answer, "LuckyDraws").At("Id").AsDouble(), 1);
+}
+
+TEST_F(StandInLuckyGames, NoFirstWindowsWhileTheScheduleOpensNone) {
+  Start(Json::Object({{"LuckyGames", Json::Object({{"FirstWindowDays", 0}})}}));
+  const Json answer = Ask();
+  EXPECT_EQ(answer.At("LuckyWheels").At("LuckyWheels").Size(), 0u);
+  EXPECT_EQ(answer.At("LuckyDraws").At("LuckyDraws").Size(), 0u);
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ std::string LuckyWheelConfig::GetHeaderText(int id) const {
 std::string LuckyWheelConfig::GetOneLinerText(int id) const {
   const LuckyWheelDataMapping* mapping = DataMapping(id);
   if (!mapping) return {};
-  return ScriptLocalization::Get(mapping->OneLinerText, std::string("<color=#ffd23c>"), std::string("</color>"));
+  return ScriptLocalization::Get(mapping->OneLinerText, std::string("<color=#d9641a>"), std::string("</color>"));
 }
 
 std::optional<std::string> LuckyWheelConfig::GetEntranceView(int id) const {

@@ -11,6 +11,7 @@
 #include "currency/super_cash.h"
 #include "engine/clock/clock.h"
 #include "engine/core/errors.h"
+#include "engine/files/files.h"
 #include "engine/json/config.h"
 #include "engine/runtime/engine.h"
 #include "engine/tables/table.h"
@@ -128,6 +129,9 @@ TEST_F(LuckyDrawTables, TheGamesOwnDrawsCanBePlayedToTheirEnd) {
 class LuckyDrawGame : public GameTest {
  protected:
   void SetUp() override {
+    // The stand-in opens its first draw for two weeks from the first login.
+    files::Replace(dataFolder_.File("standin_backend.json"),
+                   R"({"Schedule": {"LuckyGames": {"FirstWindowDays": 14}}})");
     Play("ready");
     tables_.emplace(Table("LuckyDrawContent.csv", Content), Table("LuckyDrawCost.csv", Costs),
                     GameLevel().Resolve<IItemShopData>(), config_);

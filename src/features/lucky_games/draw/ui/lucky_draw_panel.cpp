@@ -11,6 +11,7 @@
 #include "features/lucky_games/draw/lucky_draw_config.h"
 #include "features/lucky_games/draw/lucky_draw_events.h"
 #include "features/lucky_games/draw/lucky_draw_model.h"
+#include "features/lucky_games/ui/feature_widgets.h"
 #include "framework/events/ui_events.h"
 #include "framework/lifetime/disposer.h"
 #include "items/consumables/consumable_texts.h"
@@ -373,6 +374,37 @@ LuckyDrawRewardPopupController::LuckyDrawRewardPopupController(
 }
 
 // ---- Entry points ----
+
+LuckyDrawWidgetModel::LuckyDrawWidgetModel(const FeatureWidgetConfig& config, FeatureWidgetPool& pool,
+                                           ILuckyDrawModelProvider& draws)
+    : config_(config), pool_(pool), current_(CustomLifecycle::Create(Disposer())) {
+  draws.CurrentLuckyDraw().Subscribe(Disposer(), [this](ILuckyDrawModel* draw) {
+    current_.Reset();
+    Hide();
+    if (!draw) return;
+    // A complete draw, or one that is locked or ends, leaves the carousel.
+    draw->ShouldShowWidget().Subscribe(current_, [this, draw](bool shown) { shown ? Show(*draw) : Hide(); });
+  });
+}
+
+void LuckyDrawWidgetModel::Show(ILuckyDrawModel& draw) {
+  if (pool_.GetWidgetFor(FeatureWidgetType::LuckyDraw, draw.Id())) return;
+  const FeatureWidgetConfig::WidgetConfig& row = config_.GetConfig(FeatureWidgetType::LuckyDraw, draw.Id());
+  auto payload = std::make_shared<FeatureWidgetPayload>();
+  payload->Picture = Sprite::Named(row.Image);
+  payload->DisplayDuration = row.DisplayDuration;
+  payload->Priority = row.Priority;
+  payload->ShowNotification = draw.ShouldShowNotification();
+  payload->RemainingSeconds = draw.SecondsRemainingToEnd();
+  payload->OnClickAction = [] { GlobalBus().Publish(OpenLuckyDrawPanelCommand{}); };
+  payload->FeatureWidgetType = FeatureWidgetType::LuckyDraw;
+  payload->Id = draw.Id();
+  pool_.Add(std::move(payload));
+}
+
+void LuckyDrawWidgetModel::Hide() {
+  if (auto shown = pool_.GetWidgetFor(FeatureWidgetType::LuckyDraw)) pool_.Remove(shown);
+}
 
 LuckyDrawController::LuckyDrawController(ILuckyDrawModelProvider& draws,
                                          IViewContextFactory<LuckyDrawPanelInstaller>& panels) {

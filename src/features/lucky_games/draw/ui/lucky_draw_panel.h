@@ -18,7 +18,9 @@
 
 namespace lw {
 
+class FeatureWidgetPool;
 class ICustomLifecycle;
+struct FeatureWidgetConfig;
 class Sequence;
 class IConsumableSpriteService;
 class ILuckyDrawInteractionTrackingModel;
@@ -197,6 +199,21 @@ class LuckyDrawPanelInstaller final : public UiViewInstaller<LuckyDrawPanelView>
 
  private:
   void Install(Container& context) override;
+};
+
+// The current draw's entry in the HUD's carousel while the draw is shown there; a tap opens its panel.
+class LuckyDrawWidgetModel final : public AbstractController {
+ public:
+  LW_INJECT(LuckyDrawWidgetModel(const FeatureWidgetConfig& config, FeatureWidgetPool& pool,
+                                 ILuckyDrawModelProvider& draws));
+
+ private:
+  void Show(ILuckyDrawModel& draw);
+  void Hide();
+
+  const FeatureWidgetConfig& config_;
+  FeatureWidgetPool& pool_;
+  ICustomLifecycle& current_;
 };
 
 // Opens the current draw's panel on OpenLuckyDrawPanelCommand.

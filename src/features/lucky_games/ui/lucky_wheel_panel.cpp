@@ -1,0 +1,409 @@
+#include "features/lucky_games/ui/lucky_wheel_panel.h"
+
+#include <cmath>
+
+#include "currency/super_cash.h"
+#include "engine/reactive/timers.h"
+#include "engine/tween/node_tweens.h"
+#include "engine/tween/tween.h"
+#include "framework/events/event_bus.h"
+#include "framework/events/ui_events.h"
+#include "framework/lifetime/disposer.h"
+#include "items/items_events.h"
+#include "localization/script_localization.h"
+#include "rewards/rewards_events.h"
+#include "shop/shop_events.h"
+#include "utility/formatting/number_formatter.h"
+#include "utility/random/weighted_random.h"
+#include "utility/text/text_helpers.h"
+
+namespace lw {
+namespace {
+
+constexpr float DegreesPerSlot = 360.0F / LuckyWheelSlots;
+
+std::string RarityName(LuckyWheelRarity rarity) {
+  switch (rarity) {
+    case LuckyWheelRarity::Common: return ScriptLocalization::RarityTypeCommon();
+    case LuckyWheelRarity::Rare: return ScriptLocalization::RarityTypeRare();
+    case LuckyWheelRarity::Epic: return ScriptLocalization::RarityTypeEpic();
+    case LuckyWheelRarity::Legendary: return ScriptLocalization::RarityTypeLegendary();
+  }
+  return {};
+}
+
+int PositiveMod(int a, int b) {
+  return ((a % b) + b) % b;
+}
+
+std::string Amount(int amount) {
+  return amount >= 2 ? "x" + std::to_string(amount) : std::string();
+}
+
+}  // namespace
+
+LuckyWheelConfirmController::LuckyWheelConfirmController(ViewMaker<LuckyWheelConfirmView> createView,
+                                                         IPremiumCurrencyProvider& superCash)
+    : LegacyLazyPanelController(std::move(createView)), superCash_(superCash) {}
+
+void LuckyWheelConfirmController::InitializeView() {
+  Panel().ConfirmButton.OnClickAsObservable().Subscribe(ViewDisposer(), [this] {
+    Answer(true);
+    Panel().ClosePanelWithAnimation();
+  });
+  superCash_.SuperCash().Subscribe(ViewDisposer(), [this](double balance) {
+    Panel().SuperCashAmount.SetText(NumberFormatter::MinifySuperCash(balance));
+  });
+}
+
+void LuckyWheelConfirmController::Ask(const LuckyWheelModel::Confirmation& question, Callback<void(bool)> answer) {
+  Answer(false);
+  answer_ = std::move(answer);
+  Panel().Confirmation.SetText(question.Text);
+  Panel().ConfirmText.SetText(question.ButtonText);
+  OpenPanel();
+}
+
+void LuckyWheelConfirmController::OnPanelClosed() {
+  Answer(false);
+  LegacyLazyPanelController::OnPanelClosed();
+}
+
+void LuckyWheelConfirmController::Answer(bool confirmed) {
+  if (Callback<void(bool)> answer = std::exchange(answer_, {})) answer(confirmed);
+}
+
+LuckyWheelRewardOverlayController::LuckyWheelRewardOverlayController(ViewMaker<LuckyWheelRewardOverlayView> createView,
+                                                                     const IConsumableSpriteService& sprites,
+                                                                     IPremiumCurrencyProvider& superCash,
+                                                                     IEventBus& bus)
+    : LegacyLazyPanelController(std::move(createView)), sprites_(sprites), superCash_(superCash), bus_(bus) {}
+
+void LuckyWheelRewardOverlayController::InitializeView() {
+  shown_ = &CustomLifecycle::Create(ViewDisposer());
+  LuckyWheelRewardOverlayView& view = Panel();
+  view.SpinAgainButton.OnClickAsObservable().Subscribe(ViewDisposer(), [this] { SpinAgain(); });
+  view.SpinAgainButton.OnClickNonInteractableAsObservable().Subscribe(ViewDisposer(), [this] {
+    const double price = wheel_ ? wheel_->GetSpinCost(shownType_) : 0;
+    Panel().ClosePanelWithAnimation();
+    bus_.Publish(OpenNotEnoughSuperCashPanelEvent{.RequiredSuperCash = price});
+  });
+  view.OkButton.OnClickAsObservable().Subscribe(ViewDisposer(), [this] { Panel().ClosePanelWithAnimation(); });
+  superCash_.SuperCash().Subscribe(ViewDisposer(), [this](double balance) {
+    Panel().SuperCashAmount.SetText(NumberFormatter::MinifySuperCash(balance));
+  });
+}
+
+void LuckyWheelRewardOverlayController::Show(LuckyWheelModel& wheel,
+                                             std::vector<const ILuckyWheelGenericRewardModel*> rewards,
+                                             bool isSpinBonus, Action onDone) {
+  LuckyWheelRewardOverlayView& view = Panel();
+  shown_->Reset();
+  wheel_ = &wheel;
+  isSpinBonus_ = isSpinBonus;
+  spinAgain_ = false;
+  boostShown_ = false;
+  onDone_ = std::move(onDone);
+  shownType_ = rewards.size() == 1 ? LuckyWheelSpinType::Single : LuckyWheelSpinType::Ten;
+  view.Headline.SetText(isSpinBonus ? ScriptLocalization::LuckyWheelSpinBonus() : ScriptLocalization::YouReceived());
+  view.SingleGroup.SetActive(shownType_ == LuckyWheelSpinType::Single);
+  view.TenGroup.SetActive(shownType_ == LuckyWheelSpinType::Ten);
+  const double price = wheel.GetSpinCost(shownType_);
+  view.SpinAgainPrice.SetText(ScriptLocalization::LuckyWheelSpinAgain() + "\n" +
+                              NumberFormatter::MinifySuperCash(price));
+  const ReadOnlyProperty<bool> affordable =
+      shownType_ == LuckyWheelSpinType::Single ? wheel.OneSpinAvailable() : wheel.TenSpinAvailable();
+  affordable.Subscribe(*shown_, [this](bool can) { Panel().SpinAgainButton.SetInteractable(can); });
+  EnableButtons(false);
+  OpenPanel();
+  if (shownType_ == LuckyWheelSpinType::Single) {
+    ShowSingle(*rewards.front(), isSpinBonus);
+  } else {
+    ShowTen(rewards);
+  }
+}
+
+void LuckyWheelRewardOverlayController::ShowSingle(const ILuckyWheelGenericRewardModel& reward, bool isSpinBonus) {
+  LuckyWheelRewardOverlayView& view = Panel();
+  const Color color = wheel_->Config().GetColorForRarity(reward.Rarity());
+  view.SingleReward.SetSprite(sprites_.GetConsumableSprite(reward.Reward().Id()));
+  view.SingleAmount.SetText(Amount(reward.Amount()));
+  view.Description.SetText(reward.Reward().Description());
+  // Rarity text gradients fall back to the lower colour alone: the rarity's own.
+  view.RarityText.SetText(ToUpperText(RarityName(reward.Rarity())));
+  view.RarityText.SetColor(color);
+  view.SingleRays.SetColor(color.WithAlpha(0.8F));
+  boostShown_ = !isSpinBonus && reward.Reward().Type() == ConsumableType::Boost;
+  view.SingleReward.GetNode().SetScale(0.2F);
+  TweenScale(*shown_, view.SingleReward.GetNode(), 1, 0.35).SetEase(Ease::OutBack);
+  After(*shown_, 1, [this] { EnableButtons(true); });
+}
+
+void LuckyWheelRewardOverlayController::ShowTen(const std::vector<const ILuckyWheelGenericRewardModel*>& rewards) {
+  LuckyWheelRewardOverlayView& view = Panel();
+  Sequence popIn = TweenSequence(*shown_);
+  popIn.AppendInterval(0.5);
+  for (std::size_t i = 0; i < view.Items().size(); ++i) {
+    LuckyWheelRewardItemView& item = *view.Items()[i];
+    item.SetActive(i < rewards.size());
+    if (i >= rewards.size()) continue;
+    const ILuckyWheelGenericRewardModel& reward = *rewards[i];
+    item.Reward.SetSprite(sprites_.GetConsumableSprite(reward.Reward().Id()));
+    item.Frame.SetColor(wheel_->Config().GetColorForRarity(reward.Rarity()));
+    item.Background.SetColor(wheel_->Config().GetBackgroundColorForRarity(reward.Rarity()));
+    item.Rays.SetActive(reward.Rarity() != LuckyWheelRarity::Common);
+    item.Amount.SetText(Amount(reward.Amount()));
+    item.GetNode().SetScale(0);
+    popIn.Append(TweenScale(popIn, item.GetNode(), 1, 0.15).SetEase(Ease::OutBack));
+  }
+  popIn.AppendCallback([this] { EnableButtons(true); });
+}
+
+void LuckyWheelRewardOverlayController::EnableButtons(bool enabled) {
+  LuckyWheelRewardOverlayView& view = Panel();
+  view.SpinAgainButton.GetNode().SetActive(enabled && !isSpinBonus_);
+  view.OkButton.GetNode().SetActive(enabled);
+  view.CloseButton.GetNode().SetActive(enabled);
+  if (Button* background = view.ClosingBackground()) background->SetInteractable(enabled);
+}
+
+void LuckyWheelRewardOverlayController::SpinAgain() {
+  spinAgain_ = true;
+  LuckyWheelModel* wheel = wheel_;
+  const LuckyWheelSpinType type = shownType_;
+  Panel().ClosePanelWithAnimation();
+  if (wheel) wheel->ActivateSpinAgain(type);
+}
+
+void LuckyWheelRewardOverlayController::OnPanelClosed() {
+  shown_->Reset();
+  if (boostShown_) bus_.Publish(OpenTextBannerEvent{ScriptLocalization::Get("BoostPlacedInInventory")});
+  boostShown_ = false;
+  LegacyLazyPanelController::OnPanelClosed();
+  Action done = std::exchange(onDone_, {});
+  if (!spinAgain_ && done) done();
+}
+
+LuckyWheelPanelController::LuckyWheelPanelController(ViewMaker<LuckyWheelPanelView> createView,
+                                                     LuckyWheelModelProvider& provider,
+                                                     LuckyWheelConfirmController& confirmation,
+                                                     LuckyWheelRewardOverlayController& overlay,
+                                                     const IConsumableSpriteService& sprites, IEventBus& bus)
+    : LegacyLazyPanelController(std::move(createView), ClosedView::Released),
+      provider_(provider),
+      confirmation_(confirmation),
+      overlay_(overlay),
+      sprites_(sprites),
+      bus_(bus) {
+  // A wheel that stops being current takes its panel along.
+  provider_.CurrentLuckyWheel().Subscribe(Disposer(), [this](LuckyWheelModel* wheel) {
+    if (wheel != wheel_ && IsVisible()) {
+      overlay_.ClosePanel();
+      confirmation_.ClosePanel();
+      ClosePanel();
+    }
+  });
+}
+
+void LuckyWheelPanelController::InitializeView() {
+  opened_ = &CustomLifecycle::Create(ViewDisposer());
+  spin_ = &CustomLifecycle::Create(ViewDisposer());
+  LuckyWheelPanelView& view = Panel();
+  view.SingleButton.OnClickInteractable().Subscribe(
+      ViewDisposer(), [this](bool interactable) { Tap(LuckyWheelSpinType::Single, interactable); });
+  view.TenButton.OnClickInteractable().Subscribe(
+      ViewDisposer(), [this](bool interactable) { Tap(LuckyWheelSpinType::Ten, interactable); });
+  view.InfoButton.OnClickAsObservable().Subscribe(ViewDisposer(), [this] {
+    if (spinning_ || !wheel_) return;
+    OpenRewardChancesPanelCommand odds;
+    for (const auto& reward : wheel_->AllPossibleRewards())
+      odds.Rewards.push_back({.Consumable = &reward->Reward(),
+                              .Probability = wheel_->GetProbabilityFor(*reward),
+                              .ChancesRarity = static_cast<RewardChancesRarityType>(reward->Rarity())});
+    bus_.Publish(odds);
+  });
+  view.OnPanelClosedCallback().Subscribe(ViewDisposer(), [this] {
+    if (wheel_) wheel_->OnPanelCloseInteraction();
+    opened_->Reset();
+    spin_->Reset();
+    spinning_ = false;
+    wheel_ = nullptr;
+    bonus_ = nullptr;
+    queue_.clear();
+  });
+}
+
+void LuckyWheelPanelController::Open() {
+  LuckyWheelModel* wheel = provider_.CurrentLuckyWheel().Value();
+  LuckyWheelSpinBonusModel* bonus = provider_.CurrentSpinBonus().Value();
+  if (!wheel || !bonus || IsVisible()) return;
+  Panel();
+  wheel_ = wheel;
+  bonus_ = bonus;
+  OpenPanel();
+  Setup();
+}
+
+void LuckyWheelPanelController::OnBackButtonPressed() {
+  if (!spinning_) Panel().ClosePanelWithAnimation();
+}
+
+void LuckyWheelPanelController::Setup() {
+  opened_->Reset();
+  queue_.clear();
+  wheel_->SpinAgain().Subscribe(*opened_, [this](LuckyWheelSpinType type) {
+    SpinWheel(type, AnalyticsContextTypes::BuyAgain, wheel_->GetSpinCost(type));
+  });
+  bonus_->Paid().Subscribe(*opened_, [this](const LuckyWheelBonusRewardModel* paid) { queue_.push_back(paid); });
+  slotOnTop_ = 1;
+  Panel().Spinner.SetRotation(0);
+  SetupSlots();
+  SetupButtons();
+  UpdateCounter(wheel_->SpinCount());
+  if (wheel_->ShouldShowNotification().Value()) wheel_->MarkNotificationShown();
+}
+
+void LuckyWheelPanelController::SetupSlots() {
+  LuckyWheelPanelView& view = Panel();
+  const LuckyWheelConfig& config = wheel_->Config();
+  for (int i = 0; i < LuckyWheelSlots; ++i) {
+    LuckyWheelSlotView& slot = *view.Slots()[static_cast<std::size_t>(i)];
+    for (const auto& reward : wheel_->AllPossibleRewards()) {
+      if (reward->SlotId() != i + 1) continue;
+      slot.Reward.SetSprite(sprites_.GetConsumableSprite(reward->Reward().Id()));
+      slot.Background.SetColor(config.GetColorForRarity(reward->Rarity()));
+      slot.SetAmount(reward->Amount());
+      break;
+    }
+  }
+  for (int i = 0; i < LuckyWheelBonusSlots; ++i) {
+    LuckyWheelBonusSlotView& slot = *view.BonusSlots()[static_cast<std::size_t>(i)];
+    for (const auto& bonus : bonus_->AllBonusRewards()) {
+      if (bonus->BonusSlot() != i + 1) continue;
+      slot.Reward.SetSprite(sprites_.GetConsumableSprite(bonus->Reward().Id()));
+      slot.Background.SetColor(config.GetColorForRarity(bonus->Rarity()));
+      slot.Spins.SetText(std::to_string(bonus->TotalSpinsRequired()));
+      slot.Amount.SetText(Amount(bonus->Amount()));
+      bonus->State().Subscribe(*opened_, [&slot](LuckyWheelBonusRewardState state) {
+        slot.Collected.SetActive(state == LuckyWheelBonusRewardState::Collected);
+      });
+      slot.Button.OnClickAsObservable().Subscribe(*opened_, [this, required = bonus->TotalSpinsRequired()] {
+        if (!spinning_)
+          bus_.Publish(OpenTextBannerEvent{ScriptLocalization::LuckyWheelTooltipSpinBonusReward(required)});
+      });
+      break;
+    }
+  }
+}
+
+void LuckyWheelPanelController::SetupButtons() {
+  const std::string fullSingle =
+      NumberFormatter::ToInvariantCultureString(wheel_->GetSpinCost(LuckyWheelSpinType::Single));
+  wheel_->IsDiscountAvailable().Subscribe(*opened_, [this, fullSingle](bool discount) {
+    Panel().SetSinglePrice(NumberFormatter::MinifySuperCash(wheel_->Get1XSpinCost()), discount ? fullSingle : "");
+  });
+  Panel().SetTenPrice(NumberFormatter::MinifySuperCash(wheel_->GetSpinCost(LuckyWheelSpinType::Ten)),
+                      NumberFormatter::ToInvariantCultureString(10 * wheel_->GetSpinCost(LuckyWheelSpinType::Single)));
+  wheel_->OneSpinAvailable().Subscribe(*opened_, [this] { UpdateButtons(); });
+  wheel_->TenSpinAvailable().Subscribe(*opened_, [this] { UpdateButtons(); });
+}
+
+void LuckyWheelPanelController::UpdateButtons() {
+  if (!wheel_) return;
+  Panel().SingleButton.SetInteractable(!spinning_ && wheel_->OneSpinAvailable().Value());
+  Panel().TenButton.SetInteractable(!spinning_ && wheel_->TenSpinAvailable().Value());
+  Panel().CloseButton.SetInteractable(!spinning_);
+}
+
+void LuckyWheelPanelController::Tap(LuckyWheelSpinType type, bool interactable) {
+  if (spinning_ || !wheel_) return;
+  if (!interactable) {
+    bus_.Publish(OpenNotEnoughSuperCashPanelEvent{.RequiredSuperCash = wheel_->GetSpinCostWithDiscount(type)});
+    return;
+  }
+  const LuckyWheelModel::Confirmation question = wheel_->ConfirmLuckyWheelSpin(type);
+  confirmation_.Ask(question, [this, type, price = question.Price, wheel = wheel_](bool confirmed) {
+    if (wheel != wheel_) return;
+    wheel->RecordConfirmation(price, confirmed);
+    if (confirmed) SpinWheel(type, AnalyticsContextTypes::Buy, price);
+  });
+}
+
+void LuckyWheelPanelController::SpinWheel(LuckyWheelSpinType type, AnalyticsContextTypes button, double shownPrice) {
+  if (!wheel_ || spinning_) return;
+  spin_->Reset();
+  const std::vector<const LuckyWheelRewardModel*> rewards = wheel_->GiveSpinRewards(type, button, shownPrice);
+  if (rewards.empty()) return;
+  spinning_ = true;
+  UpdateButtons();
+  Panel().SkipButton.GetNode().SetActive(type == LuckyWheelSpinType::Ten);
+  Panel().SkipButton.OnClickAsObservable().Subscribe(*spin_, [this, rewards] { Finish(rewards); });
+  TurnTo(rewards, type);
+}
+
+// One turn per reward, each ending with its slot under the pointer, all on the one curve of the purchase.
+void LuckyWheelPanelController::TurnTo(const std::vector<const LuckyWheelRewardModel*>& rewards,
+                                       LuckyWheelSpinType type) {
+  const LuckyWheelConfig& config = wheel_->Config();
+  const LuckyWheelSpinTypeMapping& mapping = config.SpinTypeMapping(type);
+  const std::vector<float> curve = config.GetWheelSpinEaseCurveFor(type, wheel_->SpinCount(), [](int count) {
+    return static_cast<int>(detail::ChooseIndex(static_cast<std::size_t>(count)));
+  });
+  const int countBefore = wheel_->SpinCount() - static_cast<int>(type);
+  Node& spinner = Panel().Spinner;
+  Sequence turns = TweenSequence(*spin_);
+  double at = 0;
+  for (std::size_t i = 0; i < rewards.size(); ++i) {
+    const int steps = PositiveMod(rewards[i]->SlotId() - slotOnTop_, LuckyWheelSlots);
+    slotOnTop_ = rewards[i]->SlotId();
+    const float angle =
+        static_cast<float>(mapping.NumberOfFullRotations) * 360 + static_cast<float>(steps) * DegreesPerSlot;
+    const double seconds = std::max(0.3, static_cast<double>(mapping.SpinDuration * angle));
+    turns.Insert(at, TweenWith(turns, seconds, [&spinner, angle, curve]() -> TweenStep {
+                       const float from = spinner.Rotation();
+                       return [&spinner, from, angle, curve](double progress) {
+                         spinner.SetRotation(from - angle * EvaluateCurve(curve, static_cast<float>(progress)));
+                       };
+                     }).SetEase(Ease::Linear));
+    turns.InsertCallback(at + config.SpinCounterDelay,
+                         [this, count = countBefore + static_cast<int>(i) + 1] { Panel().SetSpinCount(count); });
+    at += seconds + mapping.EndHoldDuration;
+  }
+  turns.InsertCallback(at + 0.5, [this, rewards] { Finish(rewards); });
+}
+
+void LuckyWheelPanelController::Finish(const std::vector<const LuckyWheelRewardModel*>& rewards) {
+  spin_->Reset();
+  Panel().Spinner.SetRotation(-static_cast<float>(slotOnTop_ - 1) * DegreesPerSlot);
+  Panel().SkipButton.GetNode().SetActive(false);
+  Panel().SetSpinCount(wheel_->SpinCount());
+  spinning_ = false;
+  UpdateButtons();
+  std::vector<const ILuckyWheelGenericRewardModel*> shown(rewards.begin(), rewards.end());
+  After(*spin_, 0.2, [this, shown] { overlay_.Show(*wheel_, shown, false, [this] { ShowBonusRewards(); }); });
+}
+
+void LuckyWheelPanelController::ShowBonusRewards() {
+  if (!wheel_) return;
+  if (queue_.empty()) {
+    UpdateCounter(wheel_->SpinCount());
+    return;
+  }
+  const LuckyWheelBonusRewardModel* bonus = queue_.front();
+  queue_.pop_front();
+  LuckyWheelBonusSlotView& slot = *Panel().BonusSlots()[static_cast<std::size_t>(bonus->BonusSlot() - 1)];
+  const LuckyWheelConfig& config = wheel_->Config();
+  TweenPunchScale(*spin_, slot.Reward.GetNode(), config.GrantBonusRewardPunchScale,
+                  config.GrantBonusRewardAnimDuration);
+  After(*spin_, config.GrantBonusRewardAnimDuration,
+        [this, bonus] { overlay_.Show(*wheel_, {bonus}, true, [this] { ShowBonusRewards(); }); });
+}
+
+// The bar fills from the last milestone below the next one up to it, and stays full while paid ones wait.
+void LuckyWheelPanelController::UpdateCounter(int count) {
+  Panel().SetSpinCount(count);
+  const LuckyWheelBonusRewardModel* target = queue_.empty() ? bonus_->GetNextBonusReward(count) : queue_.front();
+  Panel().CounterFill.SetFill(bonus_->GetPercentageToReward(count, target));
+}
+
+}  // namespace lw

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "engine/container/inject.h"
+#include "features/lucky_games/ui/lucky_wheel_views.h"
+#include "features/lucky_games/wheel/lucky_wheel_spin_bonus.h"
+#include "framework/lifetime/disposer.h"
+#include "framework/panels/panel_controller.h"
+
+namespace lw {
+
+class IConsumableSpriteService;
+class IPremiumCurrencyProvider;
+
+// Asks before a purchase from the wheel's buttons: the question, "Yes", and the super cash held, which follows the
+// balance while the popup is open. Any way of closing but "Yes" is a no.
+class LuckyWheelConfirmController final : public LegacyLazyPanelController<LuckyWheelConfirmView> {
+ public:
+  LW_INJECT(LuckyWheelConfirmController(ViewMaker<LuckyWheelConfirmView> createView,
+                                        IPremiumCurrencyProvider& superCash));
+
+  void Ask(const LuckyWheelModel::Confirmation& question, Callback<void(bool)> answer);
+
+ private:
+  void InitializeView() override;
+  void OnPanelClosed() override;
+  void Answer(bool confirmed);
+
+  IPremiumCurrencyProvider& superCash_;
+  Callback<void(bool)> answer_;
+};
+
+// Shows what a purchase or a milestone gave: one reward large, or the ten of a ten-spin popping in one after another.
+// Its buttons come once the rewards are shown. Spin again buys the same again at once; closing otherwise tells the
+// panel, which shows the next milestone.
+class LuckyWheelRewardOverlayController final : public LegacyLazyPanelController<LuckyWheelRewardOverlayView> {
+ public:
+  LW_INJECT(LuckyWheelRewardOverlayController(ViewMaker<LuckyWheelRewardOverlayView> createView,
+                                              const IConsumableSpriteService& sprites,
+                                              IPremiumCurrencyProvider& superCash, IEventBus& bus));
+
+  void Show(LuckyWheelModel& wheel, std::vector<const ILuckyWheelGenericRewardModel*> rewards, bool isSpinBonus,
+            Action onDone);
+
+ private:
+  void InitializeView() override;
+  void OnPanelClosed() override;
+  void ShowSingle(const ILuckyWheelGenericRewardModel& reward, bool isSpinBonus);
+  void ShowTen(const std::vector<const ILuckyWheelGenericRewardModel*>& rewards);
+  void EnableButtons(bool enabled);
+  void SpinAgain();
+
+  const IConsumableSpriteService& sprites_;
+  IPremiumCurrencyProvider& superCash_;
+  IEventBus& bus_;
+  LuckyWheelModel* wheel_ = nullptr;
+  bool isSpinBonus_ = false;
+  bool spinAgain_ = false;
+  bool boostShown_ = false;
+  LuckyWheelSpinType shownType_ = LuckyWheelSpinType::Single;
+  Action onDone_;
+  ICustomLifecycle* shown_ = nullptr;
+};
+
+// The current wheel's panel: its slots, prices and milestones; a purchase runs from the confirmation through the
+// turns of the wheel to the reward overlay, and then shows the milestones that it paid, one after another. While the
+// wheel turns the buttons and the back key wait. It closes when the wheel stops being current.
+class LuckyWheelPanelController final : public LegacyLazyPanelController<LuckyWheelPanelView> {
+ public:
+  LW_INJECT(LuckyWheelPanelController(ViewMaker<LuckyWheelPanelView> createView, LuckyWheelModelProvider& provider,
+                                      LuckyWheelConfirmController& confirmation,
+                                      LuckyWheelRewardOverlayController& overlay,
+                                      const IConsumableSpriteService& sprites, IEventBus& bus));
+
+  // Opens on the current wheel; without one nothing happens.
+  void Open();
+
+ private:
+  void InitializeView() override;
+  void OnBackButtonPressed() override;
+  void Setup();
+  void SetupSlots();
+  void SetupButtons();
+  void Tap(LuckyWheelSpinType type, bool interactable);
+  void SpinWheel(LuckyWheelSpinType type, AnalyticsContextTypes button, double shownPrice);
+  void TurnTo(const std::vector<const LuckyWheelRewardModel*>& rewards, LuckyWheelSpinType type);
+  void Finish(const std::vector<const LuckyWheelRewardModel*>& rewards);
+  void ShowBonusRewards();
+  void UpdateCounter(int count);
+  void UpdateButtons();
+
+  LuckyWheelModelProvider& provider_;
+  LuckyWheelConfirmController& confirmation_;
+  LuckyWheelRewardOverlayController& overlay_;
+  const IConsumableSpriteService& sprites_;
+  IEventBus& bus_;
+  LuckyWheelModel* wheel_ = nullptr;
+  LuckyWheelSpinBonusModel* bonus_ = nullptr;
+  ICustomLifecycle* opened_ = nullptr;
+  ICustomLifecycle* spin_ = nullptr;
+  bool spinning_ = false;
+  int slotOnTop_ = 1;
+  std::deque<const LuckyWheelBonusRewardModel*> queue_;
+};
+
+}  // namespace lw
