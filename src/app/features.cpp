@@ -10,6 +10,7 @@
   FEATURE(EventMines)        \
   FEATURE(EventSeasons)      \
   FEATURE(LuckyGames)        \
+  FEATURE(LuckyDraw)         \
   FEATURE(Savegame)          \
   FEATURE(Localization)      \
   FEATURE(Cameras)           \

@@ -31,6 +31,8 @@ void WireRewardFeedback(Wiring& wiring) {
     BindViewContext<GenericConfirmPopupView, GenericConfirmPopupInstaller>(game, "feedback/confirm");
     game.BindSingle<PurchaseConfirmPopupService>();
     BindViewContext<GenericFeedbackPanelView, GenericFeedbackPanelInstaller>(game, "feedback/popup");
+    BindViewContext<GenericInterstitialPanelView, GenericInterstitialPanelInstaller>(game, "ui/generic_interstitial",
+                                                                                     true, ClosedView::Released);
     BindViewContext<SimpleInterstitialPanelView, SimpleInterstitialPanelInstaller>(game, "ui/simple_interstitial", true,
                                                                                    ClosedView::Released);
     BindViewContext<FeatureAnnouncementPanelView, FeatureAnnouncementPanelInstaller>(game, "ui/feature_announcement",

@@ -99,6 +99,12 @@ void LuckyDrawPersistence::SetRewardCollected(int slotId) {
   record_->CollectedRewards = collected_.Items();
 }
 
+void LuckyDrawPersistence::DropCollectedReward(int slotId) {
+  while (collected_.Remove(slotId)) {
+  }
+  record_->CollectedRewards = collected_.Items();
+}
+
 void LuckyDrawPersistence::MarkTutorialCompleted() {
   record_->TutorialCompleted = true;
   tutorialCompleted_.Set(true);

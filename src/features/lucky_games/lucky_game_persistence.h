@@ -85,6 +85,7 @@ class LuckyDrawPersistence final : public Implements<ILuckyDrawPersistence> {
 
   ReadOnlyCollection<int> CollectedRewards() const override { return collected_; }
   void SetRewardCollected(int slotId) override;
+  void DropCollectedReward(int slotId) override;
 
   ReadOnlyProperty<bool> TutorialCompleted() const override { return tutorialCompleted_; }
   void MarkTutorialCompleted() override;

@@ -92,6 +92,8 @@ class ILuckyDrawPersistence {
   // The slot ids drawn, in the order drawn.
   virtual ReadOnlyCollection<int> CollectedRewards() const = 0;
   virtual void SetRewardCollected(int slotId) = 0;
+  // Forgets a slot id that the draw's prizes no longer have.
+  virtual void DropCollectedReward(int slotId) = 0;
 
   virtual ReadOnlyProperty<bool> TutorialCompleted() const = 0;
   virtual void MarkTutorialCompleted() = 0;

@@ -54,6 +54,10 @@ class PurchaseConfirmPopupService final : public Implements<IPurchaseConfirmPopu
   Promise<ConfirmationPopupResult> ConfirmBuyMissingSkillpointsWithSuperCash(std::int64_t amount, double superCashCost,
                                                                              SkillType skillType) override;
   Promise<ConfirmationPopupResult> ConfirmSkipEventSeasonLevelWithSuperCash(int level, double superCashCost) override;
+  Promise<ConfirmationPopupResult> ConfirmFeaturePurchaseWithSuperCash(const ConfirmPopupVto& question,
+                                                                       double superCashCost) override {
+    return OpenConfirmationPopup(question, superCashCost);
+  }
 
  private:
   // The funnel: the popup opened with what it is about, then either paid or closed.

@@ -13,6 +13,7 @@
 namespace lw {
 
 class IConsumableItem;
+struct ConfirmPopupVto;
 
 LW_ENUM(ConfirmationPopupResult, Confirmed = 0, Dismissed = 1);
 
@@ -45,6 +46,9 @@ class IPurchaseConfirmPopupService {
   // Skipping a season level: the experience to the next level, at its price, with the season's premium currency.
   virtual Promise<ConfirmationPopupResult> ConfirmSkipEventSeasonLevelWithSuperCash(int level,
                                                                                     double superCashCost) = 0;
+  // A feature's own question about its price, whose funnel the feature reports itself.
+  virtual Promise<ConfirmationPopupResult> ConfirmFeaturePurchaseWithSuperCash(const ConfirmPopupVto& question,
+                                                                               double superCashCost) = 0;
 };
 
 }  // namespace lw

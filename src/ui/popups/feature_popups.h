@@ -1,20 +1,94 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/assets/sprite.h"
 #include "engine/core/callback.h"
+#include "engine/core/geometry.h"
+#include "engine/reactive/property.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "framework/contexts/view_context.h"
 #include "framework/panels/panel_controller.h"
 #include "ui/widgets/vtl_button.h"
 
-// Small popups that features fill with their own texts: a picture with a headline, a description and one button; a
-// feature's announcement with a ribbon and its dates; and the question whether to end a special mine before its
-// objectives are done.
+// Small popups that features fill with their own texts: a feature's pitch with its main reward, its time left and a
+// button that leads there; a picture with a headline, a description and one button; a feature's announcement with a
+// ribbon and its dates; and the question whether to end a special mine before its objectives are done.
 
 namespace lw {
+
+class IUiClockPool;
+
+// What the promotional popup shows, and what its buttons do. Empty texts and sprites are left out.
+struct GenericInterstitialVto {
+  std::string Header;
+  std::string OneLiner;
+  std::string MainRewardName;
+  std::string Banner;
+  Sprite MainRewardSprite;
+  Sprite HeaderSprite;
+  Sprite BackgroundSprite;
+  Color MainRewardRaysColor;
+  // Takes the place of the default background and its elements.
+  std::optional<Sprite> FullBackground;
+  // The feature's time left: the popup shows it, and closes when it runs out.
+  std::optional<ReadOnlyProperty<std::int64_t>> SecondsRemainingToEnd;
+  Callback<void()> OnClickAction;
+  // Runs when the player closes the popup, by its button or the back key, rather than playing.
+  Callback<void()> OnDismissed;
+};
+
+class GenericInterstitialPanelView final : public PanelView {
+ public:
+  void SetHeaderText(std::string text);
+  void SetOneLinerText(std::string text) { oneLiner_.SetText(std::move(text)); }
+  void SetMainRewardName(std::string text) { mainRewardName_.SetText(std::move(text)); }
+  void SetMainReward(const Sprite& sprite, Color raysColor);
+  void SetHeaderSprite(const Sprite& sprite);
+  void SetBackgroundSprite(const Sprite& sprite);
+  // Shows the banner only with a text.
+  void SetBannerText(std::string text);
+  // Shows the picture in place of the default elements, or those without one.
+  void SetFullBackground(const std::optional<Sprite>& sprite);
+  void SetRemainingTime(std::string text) { timerText_.SetText(std::move(text)); }
+  void SetCountdownVisible(bool visible) { countdown_.SetActive(visible); }
+
+  Node& ClockParent = Child("Countdown/ClockParent");
+  VtlButton& PlayButton = Child<VtlButton>("PlayButton");
+
+ private:
+  Node& countdown_ = Child("Countdown");
+  Label& timerText_ = Child<Label>("Countdown/RemainingTime");
+  Node& defaultElements_ = Child("DefaultBackground");
+  Image& backgroundImage_ = Child<Image>("DefaultBackground/Background");
+  Image& headerImage_ = Child<Image>("DefaultBackground/HeaderPicture");
+  Image& fullBackground_ = Child<Image>("FullBackground");
+  Image& mainRewardRays_ = Child<Image>("MainReward/Rays");
+  Image& mainRewardImage_ = Child<Image>("MainReward/Picture");
+  Label& mainRewardName_ = Child<Label>("MainReward/Name");
+  Label& oneLiner_ = Child<Label>("OneLiner");
+  Image& banner_ = Child<Image>("MainReward/Banner");
+  Label& bannerText_ = Child<Label>("MainReward/Banner/Text");
+};
+
+// Fills the popup; its countdown closes it at 0. Playing closes it at once and then runs the caller's action.
+class GenericInterstitialPanelController final {
+ public:
+  LW_INJECT(GenericInterstitialPanelController(GenericInterstitialPanelView& view, const GenericInterstitialVto& popup,
+                                               IUiClockPool& clocks, IDisposer& disposer));
+};
+
+// The view context's one argument is the GenericInterstitialVto.
+class GenericInterstitialPanelInstaller final : public UiViewInstaller<GenericInterstitialPanelView> {
+ public:
+  using Arguments = TypeList<GenericInterstitialVto>;
+
+ private:
+  void Install(Container& context) override { context.Create<GenericInterstitialPanelController>(); }
+};
 
 // What the simple popup shows, and what its button does.
 struct SimpleInterstitialVto {

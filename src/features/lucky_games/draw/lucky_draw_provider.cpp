@@ -1,0 +1,39 @@
+#include "features/lucky_games/draw/lucky_draw_provider.h"
+
+#include "features/lucky_games/draw/lucky_draw_config.h"
+#include "features/lucky_games/lucky_games_interfaces.h"
+#include "framework/lifetime/disposer.h"
+
+namespace lw {
+
+LuckyDrawModelProvider::LuckyDrawModelProvider(const ILuckyDrawBackend& backend, ILuckyDrawsPersistence& draws,
+                                               const LuckyDrawConfig& config,
+                                               Factory<LuckyDrawModel(ILuckyDrawPersistence&)> models)
+    : draws_(draws), config_(config), models_(std::move(models)), watchers_(CustomLifecycle::Create(Disposer())) {
+  backend.Draws().Subscribe(Disposer(), [this](const std::vector<LuckyDrawData>& windows) {
+    for (const LuckyDrawData& window : windows) draws_.UpdatePersistence(window.Id, window.Start, window.End);
+  });
+  draws_.LuckyDraws().ObserveAdd().Subscribe(Disposer(), [this](const auto&) { UpdateCurrentLuckyDraw(); });
+  draws_.LuckyDraws().ObserveReplace().Subscribe(Disposer(), [this](const auto&) { UpdateCurrentLuckyDraw(); });
+  UpdateCurrentLuckyDraw();
+}
+
+void LuckyDrawModelProvider::UpdateCurrentLuckyDraw() {
+  watchers_.Reset();
+  for (const auto& entry : draws_.LuckyDraws()) {
+    const std::shared_ptr<ILuckyDrawPersistence> draw = entry.second;
+    const bool enabled = config_.IsDrawEnabled(draw->Id());
+    CombineLatest(draw->SecondsRemainingToStart(), draw->SecondsRemainingToEnd(),
+                  [enabled](std::int64_t toStart, std::int64_t toEnd) { return enabled && toStart <= 0 && toEnd >= 1; })
+        .DistinctUntilChanged()
+        .Subscribe(watchers_, [this, draw](bool active) { IsActive(active, draw); });
+  }
+}
+
+void LuckyDrawModelProvider::IsActive(bool active, const std::shared_ptr<ILuckyDrawPersistence>& draw) {
+  const bool matches = current_.Value() && current_.Value()->Id() == draw->Id();
+  if (active && !matches) current_.Set(&models_.Create(*draw));
+  if (!active && matches) current_.Set(nullptr);
+}
+
+}  // namespace lw

@@ -1,0 +1,456 @@
+#include "features/lucky_games/draw/ui/lucky_draw_panel.h"
+
+#include <algorithm>
+#include <string>
+
+#include "currency/super_cash.h"
+#include "domain/offer_types.h"
+#include "engine/core/errors.h"
+#include "engine/tween/node_tweens.h"
+#include "engine/tween/tween.h"
+#include "features/lucky_games/draw/lucky_draw_config.h"
+#include "features/lucky_games/draw/lucky_draw_events.h"
+#include "features/lucky_games/draw/lucky_draw_model.h"
+#include "features/lucky_games/ui/feature_widgets.h"
+#include "framework/events/ui_events.h"
+#include "framework/lifetime/disposer.h"
+#include "items/consumables/consumable_texts.h"
+#include "items/items_events.h"
+#include "localization/script_localization.h"
+#include "rewards/rewards_events.h"
+#include "shop/shop_events.h"
+#include "ui/audio/sound_service.h"
+#include "ui/hud/hud_events.h"
+#include "ui/panels/panel_queue_service.h"
+#include "ui/popups/feature_popups.h"
+#include "ui/widgets/ui_clock.h"
+#include "utility/formatting/number_formatter.h"
+#include "utility/random/weighted_random.h"
+#include "utility/text/inline_sprites.h"
+#include "utility/text/text_helpers.h"
+
+namespace lw {
+namespace {
+
+std::string CostText(double cost) {
+  return InLineStringSpriteService::GetSuperCashIconInlineString() + " " +
+         RichTextStringHelper::NonBreaking(NumberFormatter::MinifySuperCash(cost, false));
+}
+
+Sprite ItemSprite(const IConsumableSpriteService& sprites, const ILuckyDrawRewardModel& prize) {
+  return Sprite::Named(sprites.GetConsumableSprite(prize.ConsumableId()));
+}
+
+// What the announcement says of the main prize: a boost's factor, or the item in a few words.
+std::string HighlightedDescription(const IConsumable& item) {
+  if (item.Type() == ConsumableType::Boost) return ConsumableTexts::GetBoostFactor(item);
+  return ConsumableTexts::GetSimpleDescription(item);
+}
+
+// A slot's few words: a boost's factor over its duration, or the item's short description.
+std::string SlotName(const IConsumable& item) {
+  if (item.Type() != ConsumableType::Boost) return ConsumableTexts::GetSimpleDescription(item);
+  return ConsumableTexts::GetBoostFactor(item) + "\n" + ConsumableTexts::GetConsumableDuration(item);
+}
+
+RewardChancesRarityType ChancesRarity(LuckyDrawRewardRarity rarity) {
+  return static_cast<RewardChancesRarityType>(static_cast<int>(rarity));
+}
+
+}  // namespace
+
+// ---- Views ----
+
+void LuckyDrawRewardView::Show(const Sprite& picture, Color border, Color overlay, std::string name, bool superManager,
+                               bool featured) {
+  picture_.SetSprite(picture);
+  border_.SetColor(border);
+  overlay_.SetColor(overlay);
+  name_.SetText(std::move(name));
+  banner_.SetActive(superManager);
+  effects_.SetActive(featured);
+}
+
+void LuckyDrawRewardView::SetCollected(bool collected) {
+  overlay_.GetNode().SetActive(collected);
+  overlay_.GetNode().SetAlpha(1);
+  collected_.SetActive(collected);
+  collected_.SetAlpha(1);
+  collected_.SetScale(1);
+}
+
+void LuckyDrawRewardView::SetHighlighted(bool highlighted) {
+  overlay_.GetNode().SetActive(highlighted);
+}
+
+void LuckyDrawPanelView::ShowState(bool stillActive, bool completed) {
+  LuckyDrawButton.GetNode().SetActive(stillActive && !completed);
+  ctaText_.GetNode().SetActive(stillActive || completed);
+  SetCtaText(completed ? ScriptLocalization::Get("RatingPanelHeader") : ScriptLocalization::Get("ChristmasGachaDraw"));
+  timesUpText_.GetNode().SetActive(!stillActive && !completed);
+  congratulationsText_.GetNode().SetActive(completed);
+}
+
+Node& LuckyDrawPanelView::GetRewardParent(int slotId) const {
+  Node* slot = GetNode().Find("Slot" + std::to_string(slotId));
+  if (!slot) throw ContentError("views/lucky_draw/panel.xml", 0, "no place for the slot " + std::to_string(slotId));
+  return *slot;
+}
+
+void LuckyDrawRewardPopupView::SetRarity(std::string text, Color color, Color gradientLow) {
+  rarity_.SetText(std::move(text));
+  rarity_.SetColor(color);
+  rarityGlow_.SetColor(gradientLow);
+}
+
+// ---- The panel ----
+
+LuckyDrawPanelController::LuckyDrawPanelController(LuckyDrawPanelView& view, const LuckyDrawPanelArguments& arguments,
+                                                   const LuckyDrawConfig& config, IConsumableSpriteService& sprites,
+                                                   IUiClockPool& clocks, ILuckyDrawInteractionTrackingModel& tracking,
+                                                   IViewFactory<LuckyDrawRewardView>& slots,
+                                                   IViewContextFactory<LuckyDrawInfoPanelInstaller>& info,
+                                                   IViewContextFactory<LuckyDrawRewardPopupInstaller>& popups,
+                                                   IDisposer& disposer)
+    : view_(view),
+      draw_(*arguments.Draw),
+      config_(config),
+      tracking_(tracking),
+      popups_(popups),
+      disposer_(disposer),
+      animation_(CustomLifecycle::Create(disposer)),
+      popupToken_(std::make_shared<int>(0)) {
+  draw_.SetIsAnimating(false);
+  view.BlackOverlay.GetNode().SetActive(false);
+  view.BlackOverlay.GetNode().SetAlpha(0);
+  if (Label* headline = view.Headline()) headline->SetText(config.GetHeaderText(draw_.Id()));
+  view.SetCongratulationsText(config.GetCongratulationsText(draw_.Id()));
+  view.SetTimesUpText(config.GetTimesUpText(draw_.Id()));
+
+  IUiClock& clock = clocks.GetClock(view.ClockParent, false, Ease::OutBounce, 0.36f);
+  draw_.SecondsRemainingToEnd().SkipLatestValueOnSubscribe().Subscribe(disposer,
+                                                                       [&clock](std::int64_t) { clock.Tick(); });
+  GlobalBus().OnEvent<ResourceHudRequestCloseCommand>().Subscribe(disposer, [&view](const auto& command) {
+    if (command.Is(ResourceBarType::LuckyDraw) && view.Visible()) view.ClosePanelWithAnimation();
+  });
+  view.LuckyDrawButton.OnClick().Subscribe(disposer, [this] {
+    if (draw_.IsAnimating().Value()) return;
+    draw_.ConfirmBuyLuckyDraw().ThenIfTrue(disposer_, [this] { OnBuyConfirmed(); });
+  });
+  draw_.NextDrawCost().Subscribe(disposer, [&view](double cost) { view.SetBuyButtonText(CostText(cost)); });
+  view.InfoButton.OnClick().Subscribe(disposer, [&info, arguments] { info.Create(arguments); });
+  CreateSlots(sprites, slots);
+  draw_.SecondsRemainingToEnd().Subscribe(disposer, [&view](std::int64_t seconds) {
+    view.SetTimerText(ScriptLocalization::Get("Event ends in") + " " +
+                      NumberFormatter::ConvertTimeToString(static_cast<double>(seconds)));
+  });
+  CombineLatest(draw_.SecondsRemainingToEnd().Select([](std::int64_t seconds) { return seconds > 0; }),
+                draw_.AllRewardsCollected(),
+                [](bool active, bool completed) {
+                  return std::pair{active, completed};
+                })
+      .DistinctUntilChanged()
+      .Subscribe(disposer, [&view](std::pair<bool, bool> state) { view.ShowState(state.first, state.second); });
+  view.ProbabilitiesButton.OnClick().Subscribe(disposer, [this] { OpenOdds(); });
+  view.BackButtonCallback.Subscribe(disposer, [this] {
+    if (!draw_.IsAnimating().Value()) view_.ClosePanelWithAnimation();
+  });
+  view.OnPanelClosedCallback().Subscribe(disposer, [&tracking] { tracking.TrackFeatureClose(); });
+
+  if (draw_.ShouldShowNotification().Value()) draw_.MarkNotificationShown();
+  if (!draw_.TutorialCompleted().Value()) {
+    info.Create(arguments);
+    draw_.MarkTutorialCompleted();
+  }
+}
+
+void LuckyDrawPanelController::CreateSlots(IConsumableSpriteService& sprites,
+                                           IViewFactory<LuckyDrawRewardView>& views) {
+  for (ILuckyDrawRewardModel* prize : draw_.RewardModels()) {
+    Node& parent = view_.GetRewardParent(prize->SlotId());
+    if (slots_.contains(prize->SlotId())) continue;
+    LuckyDrawRewardView* slot = &views.Instantiate(parent);
+    const bool superManager = prize->ConsumableType() == ConsumableType::SuperManager;
+    slot->Show(ItemSprite(sprites, *prize), config_.GetRewardBackgroundColor(prize->Rarity()),
+               config_.GetRewardCollectedColor(prize->Rarity()), SlotName(prize->Consumable()), superManager,
+               prize->SlotId() < 3 || superManager);
+    slot->SetCollected(prize->Collected().Value());
+    slots_[prize->SlotId()] = slot;
+  }
+}
+
+void LuckyDrawPanelController::OnBuyConfirmed() {
+  ILuckyDrawRewardModel* prize = draw_.DrawNextReward(false);
+  if (prize) PlaySelection(*prize);
+}
+
+void LuckyDrawPanelController::BuyAgain(ILuckyDrawRewardModel& previous) {
+  tracking_.TrackBuyAgain(draw_.NextDrawCost().Value());
+  if (!draw_.EnoughSuperCash()) {
+    GlobalBus().Publish(OpenNotEnoughSuperCashPanelEvent{.RequiredSuperCash = draw_.NextDrawCost().Value()});
+    return;
+  }
+  // The popup's closing no longer stamps the previous prize: the next draw does, and then plays.
+  ++*popupToken_;
+  animation_.Reset();
+  ILuckyDrawRewardModel* prize = draw_.DrawNextReward(true);
+  if (!prize) {
+    PlayCollect(previous, false, {});
+    return;
+  }
+  view_.BlackOverlay.GetNode().SetActive(true);
+  PlayCollect(previous, true, [this, prize] { PlaySelection(*prize); });
+}
+
+void LuckyDrawPanelController::ShowPopup(ILuckyDrawRewardModel& prize) {
+  const int token = ++*popupToken_;
+  const std::weak_ptr<int> alive = popupToken_;
+  popups_.Create(LuckyDrawPanelArguments{&draw_},
+                 LuckyDrawPrizeArguments{.Prize = &prize,
+                                         .BuyAgain =
+                                             [this, alive](ILuckyDrawRewardModel& shown) {
+                                               if (!alive.expired()) BuyAgain(shown);
+                                             },
+                                         .OnClosed =
+                                             [this, alive, token, &prize] {
+                                               const auto current = alive.lock();
+                                               if (current && *current == token) PlayCollect(prize, false, {});
+                                             }});
+}
+
+void LuckyDrawPanelController::OpenOdds() {
+  OpenRewardChancesPanelCommand odds{.PresentationType = RewardChancePresentationType::IndividualProbabilities};
+  for (ILuckyDrawRewardModel* prize : draw_.RewardModels()) {
+    const bool collected = prize->Collected().Value();
+    odds.Rewards.push_back({.Consumable = &prize->Consumable(),
+                            .Probability = collected ? 0.0f : draw_.GetWeightedProbabilityForReward(*prize),
+                            .ChancesRarity = ChancesRarity(prize->Rarity()),
+                            .IsCollected = collected});
+  }
+  GlobalBus().Publish(odds);
+}
+
+std::vector<int> LuckyDrawPanelController::GetSlotSequence(const ILuckyDrawRewardModel& selected) const {
+  std::vector<int> candidates;
+  for (ILuckyDrawRewardModel* prize : draw_.RewardModels()) {
+    if (!prize->Collected().Value() || prize == &selected) candidates.push_back(prize->SlotId());
+  }
+  const int jumps = std::max(0, config_.AnimationSettings.NumberOfJumps);
+  std::vector<int> sequence;
+  if (candidates.size() < 2) return sequence;
+  if (candidates.size() == 2) {
+    const int other = candidates[0] == selected.SlotId() ? candidates[1] : candidates[0];
+    for (int pair = 0; pair < jumps / 2; ++pair) {
+      sequence.push_back(selected.SlotId());
+      sequence.push_back(other);
+    }
+    return sequence;
+  }
+  for (int jump = 0; jump < jumps; ++jump) {
+    std::vector<int> allowed;
+    for (const int slot : candidates) {
+      if (!sequence.empty() && slot == sequence.back()) continue;
+      if (jump == jumps - 1 && slot == selected.SlotId()) continue;
+      allowed.push_back(slot);
+    }
+    sequence.push_back(RandomElement(allowed));
+  }
+  return sequence;
+}
+
+void LuckyDrawPanelController::AppendOverlayFade(Sequence& sequence, bool visible) {
+  const auto& settings = config_.AnimationSettings.OverlayFadeTweenSettings;
+  Node& overlay = view_.BlackOverlay.GetNode();
+  sequence.AppendCallback([&overlay] { overlay.SetActive(true); });
+  sequence.Append(TweenFade(animation_, overlay, visible ? settings.OverlayAlpha : 0.0f, settings.FadeTime));
+  if (!visible) sequence.AppendCallback([&overlay] { overlay.SetActive(false); });
+}
+
+void LuckyDrawPanelController::PlaySelection(ILuckyDrawRewardModel& prize) {
+  draw_.SetIsAnimating(true);
+  animation_.Reset();
+  const std::vector<int> jumps = GetSlotSequence(prize);
+  const auto& blink = config_.AnimationSettings.BlinkTweenSettings;
+  const auto& select = config_.AnimationSettings.SelectTweenSettings;
+  Sequence sequence = TweenSequence(animation_);
+  AppendOverlayFade(sequence, true);
+  for (std::size_t index = 0; index < jumps.size(); ++index) {
+    LuckyDrawRewardView& slot = *slots_.at(jumps[index]);
+    const float seconds = blink.GetBlinkDuration(static_cast<float>(index) / static_cast<float>(jumps.size()));
+    sequence.AppendCallback([&slot, index] {
+      SoundService::PlaySfxGachaRoll(static_cast<int>(index % 4) + 1);
+      slot.SetHighlighted(true);
+      slot.Overlay().SetAlpha(0);
+    });
+    sequence.Append(TweenFade(animation_, slot.Overlay(), 1, seconds / 2).SetEase(blink.FadeInEase));
+    sequence.Append(TweenFade(animation_, slot.Overlay(), 0, seconds / 2).SetEase(blink.FadeOutEase));
+    sequence.AppendCallback([&slot] {
+      slot.SetHighlighted(false);
+      slot.Overlay().SetAlpha(1);
+    });
+  }
+  LuckyDrawRewardView& chosen = *slots_.at(prize.SlotId());
+  for (int loop = 0; loop < select.NumberOfLoops; ++loop) {
+    sequence.AppendCallback([&chosen] {
+      SoundService::PlaySfxGachaSelectDing();
+      chosen.SetHighlighted(true);
+      chosen.Overlay().SetAlpha(0);
+    });
+    sequence.Append(TweenFade(animation_, chosen.Overlay(), 1, select.Duration / 2).SetEase(select.FadeInEase));
+    sequence.Append(TweenFade(animation_, chosen.Overlay(), 0, select.Duration / 2).SetEase(select.FadeOutEase));
+  }
+  sequence.Append(TweenFade(animation_, chosen.Overlay(), 1, select.Duration * 0.5).SetEase(select.FadeInEase));
+  sequence.AppendCallback([this, &prize] { ShowPopup(prize); });
+}
+
+void LuckyDrawPanelController::PlayCollect(ILuckyDrawRewardModel& prize, bool rollingAgain, Action then) {
+  const auto& collect = config_.AnimationSettings.CollectTweenSettings;
+  LuckyDrawRewardView& slot = *slots_.at(prize.SlotId());
+  Sequence sequence = TweenSequence(animation_);
+  if (!rollingAgain) AppendOverlayFade(sequence, false);
+  sequence.AppendCallback([&slot] {
+    slot.SetCollected(true);
+    slot.CollectedMark().SetAlpha(0);
+    slot.CollectedMark().SetScale(Vec2{0, 1});
+  });
+  sequence.Append(TweenFade(animation_, slot.CollectedMark(), 1, collect.FadeInDuration).SetEase(collect.FadeInEase));
+  sequence.Join(TweenScale(animation_, slot.CollectedMark(), 1.0f, collect.ScaleDuration).SetEase(collect.ScaleEase));
+  sequence.AppendCallback([this, rollingAgain, then] {
+    if (!rollingAgain) draw_.SetIsAnimating(false);
+    if (then) then();
+  });
+}
+
+void LuckyDrawPanelInstaller::Install(Container& context) {
+  context.Create<LuckyDrawPanelController>();
+}
+
+// ---- The rules ----
+
+LuckyDrawInfoPanelController::LuckyDrawInfoPanelController(LuckyDrawInfoPanelView& view,
+                                                           const LuckyDrawPanelArguments& arguments,
+                                                           const LuckyDrawConfig& config, IDisposer& disposer) {
+  if (Label* headline = view.Headline()) headline->SetText(config.GetHeaderText(arguments.Draw->Id()));
+  CloseOnBackButton(disposer, view);
+}
+
+// ---- The prize's popup ----
+
+LuckyDrawRewardPopupController::LuckyDrawRewardPopupController(
+    LuckyDrawRewardPopupView& view, const LuckyDrawPanelArguments& draw, const LuckyDrawPrizeArguments& prize,
+    const LuckyDrawConfig& config, IConsumableSpriteService& sprites, IPremiumCurrencyProvider& superCash,
+    IDisposer& disposer) {
+  ILuckyDrawRewardModel& shown = *prize.Prize;
+  const ConsumableType type = shown.ConsumableType();
+  CloseOnBackButton(disposer, view);
+  view.OnPanelClosedCallback().Subscribe(disposer, [type, closed = prize.OnClosed] {
+    if (type == ConsumableType::Boost) {
+      GlobalBus().Publish(OpenTextBannerEvent{ScriptLocalization::Get("BoostPlacedInInventory")});
+    }
+    if (closed) closed();
+  });
+  superCash.SuperCash().Subscribe(
+      disposer, [&view](double balance) { view.SetSuperCash(NumberFormatter::MinifySuperCash(balance, false)); });
+  view.ShopButton.OnClick().Subscribe(disposer, [&view] {
+    view.ClosePanelWithAnimation();
+    GlobalBus().Publish(OpenShopCommand{.ShopCategoryType = ShopCategoryType::SuperCash});
+  });
+
+  SoundService::PlaySfx("popup_general");
+  view.SetItem(ItemSprite(sprites, shown));
+  view.SetInfo(ConsumableTexts::GetDescription(shown.Consumable()));
+  const bool more = !draw.Draw->AllRewardsCollected().Value();
+  view.BuyAgainButton.GetNode().SetActive(more);
+  if (more) {
+    view.SetBuyAgainPrice(ScriptLocalization::Get("MysteryBoostRebuy") + "\n" +
+                          CostText(draw.Draw->NextDrawCost().Value()));
+  }
+  view.BuyAgainButton.OnClick().Subscribe(disposer, [&view, &shown, buyAgain = prize.BuyAgain] {
+    if (buyAgain) buyAgain(shown);
+    view.ClosePanelWithAnimation();
+  });
+  view.SetRarity(ToUpperText(LocalizedName(shown.Rarity())), config.GetRarityTextColor(shown.Rarity()),
+                 config.GetTextGradient(shown.Rarity()));
+}
+
+// ---- Entry points ----
+
+LuckyDrawWidgetModel::LuckyDrawWidgetModel(const FeatureWidgetConfig& config, FeatureWidgetPool& pool,
+                                           ILuckyDrawModelProvider& draws)
+    : config_(config), pool_(pool), current_(CustomLifecycle::Create(Disposer())) {
+  draws.CurrentLuckyDraw().Subscribe(Disposer(), [this](ILuckyDrawModel* draw) {
+    current_.Reset();
+    Hide();
+    if (!draw) return;
+    // A complete draw, or one that is locked or ends, leaves the carousel.
+    draw->ShouldShowWidget().Subscribe(current_, [this, draw](bool shown) { shown ? Show(*draw) : Hide(); });
+  });
+}
+
+void LuckyDrawWidgetModel::Show(ILuckyDrawModel& draw) {
+  if (pool_.GetWidgetFor(FeatureWidgetType::LuckyDraw, draw.Id())) return;
+  const FeatureWidgetConfig::WidgetConfig& row = config_.GetConfig(FeatureWidgetType::LuckyDraw, draw.Id());
+  auto payload = std::make_shared<FeatureWidgetPayload>();
+  payload->Picture = Sprite::Named(row.Image);
+  payload->DisplayDuration = row.DisplayDuration;
+  payload->Priority = row.Priority;
+  payload->ShowNotification = draw.ShouldShowNotification();
+  payload->RemainingSeconds = draw.SecondsRemainingToEnd();
+  payload->OnClickAction = [] { GlobalBus().Publish(OpenLuckyDrawPanelCommand{}); };
+  payload->FeatureWidgetType = FeatureWidgetType::LuckyDraw;
+  payload->Id = draw.Id();
+  pool_.Add(std::move(payload));
+}
+
+void LuckyDrawWidgetModel::Hide() {
+  if (auto shown = pool_.GetWidgetFor(FeatureWidgetType::LuckyDraw)) pool_.Remove(shown);
+}
+
+LuckyDrawController::LuckyDrawController(ILuckyDrawModelProvider& draws,
+                                         IViewContextFactory<LuckyDrawPanelInstaller>& panels) {
+  Subscribe<OpenLuckyDrawPanelCommand>([&draws, &panels] {
+    if (ILuckyDrawModel* draw = draws.CurrentLuckyDraw().Value()) panels.Create(LuckyDrawPanelArguments{draw});
+  });
+}
+
+LuckyDrawInterstitialPanelScheduler::LuckyDrawInterstitialPanelScheduler(
+    ILuckyDrawModelProvider& draws, IPanelQueueService& queue, const LuckyDrawConfig& config,
+    IConsumableSpriteService& sprites, ILuckyDrawInteractionTrackingModel& tracking,
+    IViewContextFactory<GenericInterstitialPanelInstaller>& popups,
+    IViewContextFactory<LuckyDrawPanelInstaller>& panels)
+    : config_(config),
+      sprites_(sprites),
+      tracking_(tracking),
+      popups_(popups),
+      panels_(panels),
+      current_(CustomLifecycle::Create(Disposer())) {
+  draws.CurrentLuckyDraw().Subscribe(Disposer(), [this, &queue](ILuckyDrawModel* draw) {
+    current_.Reset();
+    if (!draw) return;
+    draw->ShouldShowInterstitial().IfTrue().Subscribe(current_, [this, &queue, draw] {
+      queue.OnPanelOpenOpportunity(PanelQueuePriority::LuckyDraw, 0).First().Subscribe(current_, [this, draw] {
+        draw->MarkInterstitialShown();
+        Show(*draw);
+      });
+    });
+  });
+}
+
+void LuckyDrawInterstitialPanelScheduler::Show(ILuckyDrawModel& draw) {
+  tracking_.TrackInterstitialOpen();
+  GenericInterstitialVto popup{
+      .Header = config_.GetHeaderText(draw.Id()),
+      .OneLiner = config_.GetOneLinerText(draw.Id()),
+      .SecondsRemainingToEnd = draw.SecondsRemainingToEnd(),
+      .OnClickAction = [&panels = panels_, &draw] { panels.Create(LuckyDrawPanelArguments{&draw}); },
+      .OnDismissed = [&tracking = tracking_] { tracking.TrackInterstitialClose(); }};
+  if (!draw.RewardModels().empty()) {
+    const ILuckyDrawRewardModel& main = *draw.RewardModels().front();
+    popup.MainRewardName = HighlightedDescription(main.Consumable());
+    popup.MainRewardSprite = ItemSprite(sprites_, main);
+    popup.MainRewardRaysColor = config_.GetRewardBackgroundColor(main.Rarity()).WithAlpha(0.6f);
+  }
+  popups_.Create(popup);
+}
+
+}  // namespace lw
