@@ -24,6 +24,7 @@
 #include "shop/offers/iap_offer_model.h"
 #include "shop/offers/offer_config.h"
 #include "shop/offers/offer_models.h"
+#include "shop/offers/offer_panel_turns.h"
 #include "shop/offers/remote_offer_analytics.h"
 #include "shop/offers/remote_offer_data.h"
 #include "shop/offers/remote_offers.h"
@@ -78,6 +79,7 @@ void WireShop(Wiring& wiring) {
     game.BindSingle<SegmentedOffersDataModel>();
     game.BindSingle<OfferListings>();
     game.BindSingle<OfferPurchases>();
+    game.BindSingle<OfferPanelTurns>();
     game.BindFunction<StarterPackagePrompt>([](Container& level) -> StarterPackagePrompt& {
           return Make<StarterPackagePrompt>(
               level, level.Resolve<IStarterPackageInterstitialAbTest>(),

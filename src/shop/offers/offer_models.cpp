@@ -10,6 +10,7 @@
 #include "shop/offers/daily_offers.h"
 #include "shop/offers/iap_offer_model.h"
 #include "shop/offers/offer_config.h"
+#include "shop/offers/offer_panel_turns.h"
 #include "shop/offers/special_offers.h"
 #include "shop/offers/time_limited_offers.h"
 #include "shop/shop_config.h"
@@ -49,21 +50,21 @@ OfferModels::OfferModels(IIapData& catalogue, const OfferListings& listings, con
   for (IIapOffer* offer : made) pool.Add(*offer);
 }
 
-GameStartOfferInterstitialService::GameStartOfferInterstitialService(
-    const IapOfferConfig& config, IapSavegame& record, IOfferDataService& offers, IIapOfferModelProvider& pool,
-    const ShopConfig& shop, IPanelQueueService& queue, IEventBus& bus, IDisposer& disposer,
-    IGameStateProvider& gameState, IInterstitialOfferInteractionModel* interactions)
+GameStartOfferInterstitialService::GameStartOfferInterstitialService(const IapOfferConfig& config, IapSavegame& record,
+                                                                     IOfferDataService& offers,
+                                                                     IIapOfferModelProvider& pool,
+                                                                     const ShopConfig& shop, OfferPanelTurns& panels,
+                                                                     IDisposer& disposer, IGameStateProvider& gameState,
+                                                                     IInterstitialOfferInteractionModel* interactions)
     : config_(config),
       record_(record),
       offers_(offers),
       pool_(pool),
       shop_(shop),
-      bus_(bus),
+      panels_(panels),
       interactions_(interactions) {
-  gameState.OnFirstGameStart().First().Subscribe(disposer, [this, &queue, &disposer] {
-    queue.OnPanelOpenOpportunity(PanelQueuePriority::ForcedInterstitial, 1).First().Subscribe(disposer, [this] {
-      TryShowOffer();
-    });
+  gameState.OnFirstGameStart().First().Subscribe(disposer, [this, &disposer] {
+    panels_.AtNextTurn(PanelQueuePriority::ForcedInterstitial, 1, disposer, [this] { TryShowOffer(); });
   });
 }
 
@@ -100,7 +101,7 @@ void GameStartOfferInterstitialService::ShowOffer() {
   while (!IsValidRotation(record_.GameStartInterstitialOfferRotation)) CycleRotation();
   const std::vector<int>& ids = config_.GetGameStartInterstitialOfferIds(record_.GameStartInterstitialOfferRotation);
   const int offerId = *std::ranges::find_if(ids, [this](int id) { return OfferPurchasableInShop(id); });
-  bus_.Publish(OpenFullscreenOfferPanelCommand{offerId, OfferPanelOpeningReason::Interstitially});
+  panels_.Open(OpenFullscreenOfferPanelCommand{offerId, OfferPanelOpeningReason::Interstitially});
   if (interactions_) interactions_->StartRecording(offerId);
   CycleRotation();
 }

@@ -8,11 +8,10 @@
 
 namespace lw {
 
-class IEventBus;
 class IGameStateProvider;
 class IInterstitialOfferInteractionModel;
-class IPanelQueueService;
 class LimitedOfferModel;
+class OfferPanelTurns;
 class ProgressOfferModel;
 class ScheduledOfferModel;
 class ShortTermOfferModel;
@@ -46,8 +45,8 @@ class GameStartOfferInterstitialService final
  public:
   LW_INJECT(GameStartOfferInterstitialService(const IapOfferConfig& config, IapSavegame& record,
                                               IOfferDataService& offers, IIapOfferModelProvider& pool,
-                                              const ShopConfig& shop, IPanelQueueService& queue, IEventBus& bus,
-                                              IDisposer& disposer, IGameStateProvider& gameState,
+                                              const ShopConfig& shop, OfferPanelTurns& panels, IDisposer& disposer,
+                                              IGameStateProvider& gameState,
                                               IInterstitialOfferInteractionModel* interactions));
 
   void TryShowOffer() override;
@@ -63,7 +62,7 @@ class GameStartOfferInterstitialService final
   IOfferDataService& offers_;
   IIapOfferModelProvider& pool_;
   const ShopConfig& shop_;
-  IEventBus& bus_;
+  OfferPanelTurns& panels_;
   // Absent in tests that build the offers alone.
   IInterstitialOfferInteractionModel* interactions_;
 };

@@ -13,10 +13,10 @@
 #include "player_services/remote_custom_attribute_interfaces.h"
 #include "savegame/model/offer_records.h"
 #include "shop/offer_views/offer_views_interfaces.h"
+#include "shop/offers/offer_panel_turns.h"
 #include "shop/offers/offers_interfaces.h"
 #include "shop/offers/remote_offer_data.h"
 #include "shop/offers/special_offers.h"
-#include "ui/panels/panel_queue_service.h"
 #include "utility/logging/logger.h"
 
 namespace lw {
@@ -36,16 +36,15 @@ ReadOnlyProperty<bool> UnlockedOf(ITutorialModel& tutorial, IDisposer& disposer)
 
 RemoteOfferModel::RemoteOfferModel(const OfferListings& listings, OfferPurchases& purchases, IOfferDataService& offers,
                                    IConsumableItemModelPool& items, IapSavegame& record, ITutorialModel& tutorial,
-                                   IPanelQueueService& queue, IDispatcher& dispatcher, IEventBus& bus,
-                                   IDisposer& disposer, IInterstitialOfferInteractionModel* interactions,
+                                   OfferPanelTurns& panels, IDispatcher& dispatcher, IDisposer& disposer,
+                                   IInterstitialOfferInteractionModel* interactions,
                                    IRemoteCustomAttributeModel* customAttributes, ISoldSuperManagers& superManagers,
                                    IapProduct product, std::vector<IapPackageLine> packages, RemoteOfferTerms terms)
     : IapOfferModel(listings, purchases, std::move(product), std::move(packages)),
       offers_(offers),
       items_(items),
       record_(record),
-      queue_(queue),
-      bus_(bus),
+      panels_(panels),
       interactions_(interactions),
       customAttributes_(customAttributes),
       superManagers_(superManagers),
@@ -90,11 +89,11 @@ void RemoteOfferModel::ArmPopup() {
   popup_.Reset();
   const std::vector<int>& shown = record_.OffersAlreadyShownAtStartUp;
   if (!isPurchasable_.Value() || !terms_.ShowAsPopup || std::ranges::find(shown, IapId()) != shown.end()) return;
-  queue_.OnPanelOpenOpportunity(PanelQueuePriority::TimeLimitedOffers, 0).First().Subscribe(popup_, [this] {
+  panels_.AtNextTurn(PanelQueuePriority::TimeLimitedOffers, 0, popup_, [this] {
     if (terms_.IsFullscreen) {
-      bus_.Publish(OpenFullscreenOfferPanelCommand{IapId(), OfferPanelOpeningReason::Interstitially});
+      panels_.Open(OpenFullscreenOfferPanelCommand{IapId(), OfferPanelOpeningReason::Interstitially});
     } else {
-      bus_.Publish(OpenRemoteOfferPanelCommand{IapId()});
+      panels_.Open(OpenRemoteOfferPanelCommand{IapId()});
     }
     if (interactions_) interactions_->StartRecording(IapId());
     record_.OffersAlreadyShownAtStartUp.push_back(IapId());

@@ -12,9 +12,8 @@ namespace lw {
 
 class ICustomLifecycle;
 class IDispatcher;
-class IEventBus;
 class IIapOfferModelProvider;
-class IPanelQueueService;
+class OfferPanelTurns;
 class ITutorialModel;
 class ScheduledOfferModel;
 class StarterPackageOfferModel;
@@ -40,7 +39,7 @@ class RemoteOfferModel final : public IapOfferModel, public ITimeLimitedOffer, p
  public:
   LW_INJECT(RemoteOfferModel(const OfferListings& listings, OfferPurchases& purchases, IOfferDataService& offers,
                              IConsumableItemModelPool& items, IapSavegame& record, ITutorialModel& tutorial,
-                             IPanelQueueService& queue, IDispatcher& dispatcher, IEventBus& bus, IDisposer& disposer,
+                             OfferPanelTurns& panels, IDispatcher& dispatcher, IDisposer& disposer,
                              IInterstitialOfferInteractionModel* interactions,
                              IRemoteCustomAttributeModel* customAttributes, ISoldSuperManagers& superManagers,
                              lw::IapProduct product, std::vector<IapPackageLine> packages, RemoteOfferTerms terms));
@@ -63,8 +62,7 @@ class RemoteOfferModel final : public IapOfferModel, public ITimeLimitedOffer, p
   IOfferDataService& offers_;
   IConsumableItemModelPool& items_;
   IapSavegame& record_;
-  IPanelQueueService& queue_;
-  IEventBus& bus_;
+  OfferPanelTurns& panels_;
   IInterstitialOfferInteractionModel* interactions_;
   IRemoteCustomAttributeModel* customAttributes_;
   ISoldSuperManagers& superManagers_;

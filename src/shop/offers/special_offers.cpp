@@ -19,10 +19,10 @@
 #include "savegame/model/offer_records.h"
 #include "shop/offer_views/offer_views_events.h"
 #include "shop/offers/offer_config.h"
+#include "shop/offers/offer_panel_turns.h"
 #include "shop/offers/offers_events.h"
 #include "shop/shop_events.h"
 #include "shop/specials/specials_interfaces.h"
-#include "ui/panels/panel_queue_service.h"
 #include "utility/collections/comparers.h"
 #include "utility/text/format.h"
 #include "utility/timers/time_utility.h"
@@ -32,7 +32,7 @@ namespace {}  // namespace
 
 StarterPackageOfferModel::StarterPackageOfferModel(const OfferListings& listings, OfferPurchases& purchases,
                                                    const IapOfferConfig& config, IapSavegame& record,
-                                                   ITutorialModel& tutorial, IPanelQueueService& queue,
+                                                   ITutorialModel& tutorial, OfferPanelTurns& panels,
                                                    IDispatcher& dispatcher, IEventBus& bus, IDisposer& disposer,
                                                    const StarterPackagePrompt& prompt, IapProduct product,
                                                    std::vector<IapPackageLine> packages)
@@ -40,7 +40,7 @@ StarterPackageOfferModel::StarterPackageOfferModel(const OfferListings& listings
       config_(config),
       record_(record),
       tutorial_(tutorial),
-      queue_(queue),
+      panels_(panels),
       dispatcher_(dispatcher),
       bus_(bus),
       disposer_(disposer),
@@ -110,7 +110,7 @@ void StarterPackageOfferModel::ActivateOffer() {
 
 void StarterPackageOfferModel::OpenPanelByItself() {
   if (isPurchasable_.Value()) {
-    bus_.Publish(OpenStarterPackageOfferPanelCommand{IapId(), InterstitialOpeningReason::Automatically});
+    panels_.Open(OpenStarterPackageOfferPanelCommand{IapId(), InterstitialOpeningReason::Automatically});
   }
 }
 
@@ -125,9 +125,8 @@ void StarterPackageOfferModel::InitializeTimer() {
 
 void StarterPackageOfferModel::ScheduleLastChanceInterstitial() {
   lastChance_.Reset();
-  queue_.OnPanelOpenOpportunity(PanelQueuePriority::ProgressInterstitial, 1).First().Subscribe(lastChance_, [this] {
-    OpenLastChanceInterstitial();
-  });
+  panels_.AtNextTurn(PanelQueuePriority::ProgressInterstitial, 1, lastChance_,
+                     [this] { OpenLastChanceInterstitial(); });
 }
 
 void StarterPackageOfferModel::OpenLastChanceInterstitial() {
@@ -139,7 +138,7 @@ void StarterPackageOfferModel::OpenLastChanceInterstitial() {
         record_.OffersAlreadyShownAtStartUp.push_back(IapId());
         InitializeTimer();
       });
-  bus_.Publish(OpenStarterPackageOfferPanelCommand{IapId(), InterstitialOpeningReason::Automatically});
+  panels_.Open(OpenStarterPackageOfferPanelCommand{IapId(), InterstitialOpeningReason::Automatically});
 }
 
 void StarterPackageOfferModel::Buy(const std::string& transactionId) {
@@ -178,14 +177,11 @@ void StarterPackageOfferModel::SetupRepeatingInterstitial() {
 void StarterPackageOfferModel::ScheduleInterstitialTrigger() {
   repeatingPrompt_.Reset();
   prompt_.InfoPanelClosed.First([this](Unit) { return IsActive(); }).Subscribe(repeatingPrompt_, [this] {
-    queue_
-        .OnPanelOpenOpportunity(PanelQueuePriority::ProgressInterstitial,
-                                static_cast<float>(prompt_.Test.SecondsToShowInterstitial()))
-        .First()
-        .Subscribe(repeatingPrompt_, [this] {
-          OpenPanelByItself();
-          ScheduleDelayForNextInterstitialTrigger();
-        });
+    panels_.AtNextTurn(PanelQueuePriority::ProgressInterstitial,
+                       static_cast<float>(prompt_.Test.SecondsToShowInterstitial()), repeatingPrompt_, [this] {
+                         OpenPanelByItself();
+                         ScheduleDelayForNextInterstitialTrigger();
+                       });
   });
 }
 

@@ -14,7 +14,7 @@ namespace lw {
 class Container;
 class ICurrentProductionBoostProvider;
 class IDispatcher;
-class IPanelQueueService;
+class OfferPanelTurns;
 class ISkillTutorialModel;
 class ICustomLifecycle;
 class IMysteryRewardConfig;
@@ -43,7 +43,7 @@ class StarterPackageOfferModel final : public IapOfferModel,
  public:
   LW_INJECT(StarterPackageOfferModel(const OfferListings& listings, OfferPurchases& purchases,
                                      const IapOfferConfig& config, IapSavegame& record, ITutorialModel& tutorial,
-                                     IPanelQueueService& queue, IDispatcher& dispatcher, IEventBus& bus,
+                                     OfferPanelTurns& panels, IDispatcher& dispatcher, IEventBus& bus,
                                      IDisposer& disposer, const StarterPackagePrompt& prompt, lw::IapProduct product,
                                      std::vector<IapPackageLine> packages));
 
@@ -77,7 +77,7 @@ class StarterPackageOfferModel final : public IapOfferModel,
   const IapOfferConfig& config_;
   IapSavegame& record_;
   ITutorialModel& tutorial_;
-  IPanelQueueService& queue_;
+  OfferPanelTurns& panels_;
   IDispatcher& dispatcher_;
   IEventBus& bus_;
   IDisposer& disposer_;

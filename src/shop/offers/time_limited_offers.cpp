@@ -9,7 +9,7 @@
 #include "framework/lifetime/disposer.h"
 #include "savegame/model/offer_records.h"
 #include "shop/offer_views/offer_views_events.h"
-#include "ui/panels/panel_queue_service.h"
+#include "shop/offers/offer_panel_turns.h"
 #include "utility/logging/logger.h"
 #include "utility/timers/time_utility.h"
 
@@ -101,16 +101,15 @@ void AbstractTimeLimitedOfferModel::Buy(const std::string& transactionId) {
 
 TimeLimitedOfferModel::TimeLimitedOfferModel(const OfferListings& listings, OfferPurchases& purchases,
                                              IIapService& store, IOfferDataService& offers, IapSavegame& record,
-                                             ITutorialModel& tutorial, IPanelQueueService& queue,
-                                             IDispatcher& dispatcher, IEventBus& bus, IDisposer& disposer,
-                                             ITimeLimitedOffersBackend& backend, ILogger& logger, int offerId)
+                                             ITutorialModel& tutorial, OfferPanelTurns& panels, IDispatcher& dispatcher,
+                                             IDisposer& disposer, ITimeLimitedOffersBackend& backend, ILogger& logger,
+                                             int offerId)
     : AbstractTimeLimitedOfferModel(listings, purchases, record, disposer, backend, offerId),
       store_(store),
       offers_(offers),
       record_(record),
       tutorial_(tutorial),
-      queue_(queue),
-      bus_(bus),
+      panels_(panels),
       logger_(logger),
       startUp_(CustomLifecycle::Create(disposer)),
       lastChance_(CustomLifecycle::Create(disposer)) {
@@ -146,7 +145,7 @@ void TimeLimitedOfferModel::SetupStartUpInterstitial() {
       .First(
           [this](bool purchasable) { return purchasable && Data() && Data()->ShowOnceOnStart && !WasShownAtStartUp(); })
       .Subscribe(startUp_, [this] {
-        queue_.OnPanelOpenOpportunity(PanelQueuePriority::TimeLimitedOffers, 0).First().Subscribe(startUp_, [this] {
+        panels_.AtNextTurn(PanelQueuePriority::TimeLimitedOffers, 0, startUp_, [this] {
           // It may have ended, or been bought, while it waited for its turn.
           if (IsPurchasable().Value() && !WasShownAtStartUp()) OpenOfferInterstitially();
         });
@@ -155,11 +154,11 @@ void TimeLimitedOfferModel::SetupStartUpInterstitial() {
 
 void TimeLimitedOfferModel::OpenOfferInterstitially() {
   if (offers_.IsOfferInCategory(Id(), ShopCategoryType::OfferSet)) {
-    bus_.Publish(OpenOfferSetPanelCommand{IapId(), InterstitialOpeningReason::Automatically});
+    panels_.Open(OpenOfferSetPanelCommand{IapId(), InterstitialOpeningReason::Automatically});
   } else if (IsSegmentedTimeLimited()) {
-    bus_.Publish(OpenSegmentedOfferPanelCommand{IapId()});
+    panels_.Open(OpenSegmentedOfferPanelCommand{IapId()});
   } else {
-    bus_.Publish(OpenFullscreenOfferPanelCommand{IapId(), OfferPanelOpeningReason::Interstitially});
+    panels_.Open(OpenFullscreenOfferPanelCommand{IapId(), OfferPanelOpeningReason::Interstitially});
   }
   record_.OffersAlreadyShownAtStartUp.push_back(IapId());
 }
@@ -178,8 +177,8 @@ void TimeLimitedOfferModel::SetupLastChance() {
 
 void TimeLimitedOfferModel::OpenOfferAsLastChance() {
   store_.Initialized().IfTrue().First().Subscribe(lastChance_, [this] {
-    queue_.OnPanelOpenOpportunity(PanelQueuePriority::TimeLimitedOffers, 0).First().Subscribe(lastChance_, [this] {
-      if (IsPurchasable().Value()) bus_.Publish(OpenSegmentedOfferPanelCommand{IapId(), true});
+    panels_.AtNextTurn(PanelQueuePriority::TimeLimitedOffers, 0, lastChance_, [this] {
+      if (IsPurchasable().Value()) panels_.Open(OpenSegmentedOfferPanelCommand{IapId(), true});
     });
   });
 }

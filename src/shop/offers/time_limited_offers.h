@@ -11,6 +11,7 @@ namespace lw {
 
 class ICustomLifecycle;
 class ILogger;
+class OfferPanelTurns;
 
 // The base of the offers that the backend sells in windows. It follows the backend's entry of its store id, counts
 // the stock that is left of it, and counts down to the window's start and to its end. A kind says when it is available
@@ -68,9 +69,8 @@ class TimeLimitedOfferModel final : public AbstractTimeLimitedOfferModel {
  public:
   LW_INJECT(TimeLimitedOfferModel(const OfferListings& listings, OfferPurchases& purchases, IIapService& store,
                                   IOfferDataService& offers, IapSavegame& record, ITutorialModel& tutorial,
-                                  IPanelQueueService& queue, IDispatcher& dispatcher, IEventBus& bus,
-                                  IDisposer& disposer, ITimeLimitedOffersBackend& backend, ILogger& logger,
-                                  int offerId));
+                                  OfferPanelTurns& panels, IDispatcher& dispatcher, IDisposer& disposer,
+                                  ITimeLimitedOffersBackend& backend, ILogger& logger, int offerId));
 
   // A paid purchase is granted even when the offer is sold out, and logged.
   void Buy(const std::string& transactionId) override;
@@ -90,8 +90,7 @@ class TimeLimitedOfferModel final : public AbstractTimeLimitedOfferModel {
   IOfferDataService& offers_;
   IapSavegame& record_;
   ITutorialModel& tutorial_;
-  IPanelQueueService& queue_;
-  IEventBus& bus_;
+  OfferPanelTurns& panels_;
   ILogger& logger_;
   ICustomLifecycle& startUp_;
   ICustomLifecycle& lastChance_;
