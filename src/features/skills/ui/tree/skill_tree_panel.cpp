@@ -17,12 +17,7 @@
 #include "map/model/map_events.h"
 #include "mine/economy/cash_model.h"
 #include "mine/economy/skill_points.h"
-#include "shop/offer_views/offer_bought.h"
-#include "shop/shop_panel.h"
-#include "ui/feedback/confirm_popup.h"
-#include "ui/feedback/feedback_panel.h"
 #include "ui/hud/hud_events.h"
-#include "ui/popups/popup_banner.h"
 #include "utility/formatting/number_formatter.h"
 
 namespace lw {
@@ -126,15 +121,6 @@ void SkillTreePanelController::GiveMapBack() {
   if (closeToDestination_ != CloseToDestination::Map || mapGivenBack_) return;
   mapGivenBack_ = true;
   bus_.Publish(RequestUnhideMapEvent{});
-}
-
-bool SkillTreePanelController::ShouldCloseOnOtherPanelOpened(const OpenPanelEvent& event) {
-  const BasePanelView* opening = event.OpeningPanel;
-  const bool overTheTree = dynamic_cast<const IapShopView*>(opening) || dynamic_cast<const PopupBannerView*>(opening) ||
-                           dynamic_cast<const GenericFeedbackPanelView*>(opening) ||
-                           dynamic_cast<const ItemBoughtView*>(opening) ||
-                           dynamic_cast<const GenericConfirmPopupView*>(opening);
-  return !overTheTree && PanelController::ShouldCloseOnOtherPanelOpened(event);
 }
 
 void SkillTreePanelController::OnShouldCloseWhenOtherPanelOpens() {

@@ -69,8 +69,6 @@ class SkillTreePanelController final : public Implements<PanelController<SkillTr
   void CloseSkillTree();
   void GiveMapBack();
   void OnBackButtonPressed() override { CloseSkillTree(); }
-  // The shop, the popups and the banners open over the tree, which reveals what its points opened once they close.
-  bool ShouldCloseOnOtherPanelOpened(const OpenPanelEvent& event) override;
   // Closed by the player, a tree opened from the map gives the map back.
   void OnShouldCloseWhenOtherPanelOpens() override;
   void OnPanelClosed() override;

@@ -89,8 +89,8 @@ class SkillTreeView final : public PanelView {
 
   void SetVisible(bool visible) override;
   void OnCloseButtonPressed() override;
-  // An offer, such as the one that a skill bought for super cash brings, opens over the tree, which is there again
-  // when it closes.
+  // The shop, its offers (such as the one that a skill bought for super cash brings), the popups and the banners open
+  // over the tree, which is there again when they close: the context's own controller asks this too.
   bool StaysOpenBeneath(const BasePanelView& opening) const override;
 
   // The point that a tree grows from. Throws InvalidOperationError unless the template has one place for the type.
