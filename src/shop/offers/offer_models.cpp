@@ -22,9 +22,8 @@ OfferModels::OfferModels(const OfferModelServices& with, IIapData& catalogue, IL
                          ITimeLimitedOffersBackend& windows, const ITriggerStrategyFactory& triggers,
                          IIapOfferModelPoolUpdater& pool, ILogger& logger) {
   with.Config.Check(catalogue);
-  for (const IapType kind : {IapType::ChestOffer, IapType::SkillpointOffer}) {
-    for (const int id : catalogue.GetIapsOfType(kind))
-      offers_.push_back(std::make_unique<SinglePurchaseOfferModel>(with, id));
+  for (const int id : catalogue.GetIapsOfType(IapType::ChestOffer)) {
+    offers_.push_back(std::make_unique<SinglePurchaseOfferModel>(with, id));
   }
   for (const int id : catalogue.GetIapsOfType(IapType::LimitedOffer)) {
     offers_.push_back(std::make_unique<LimitedOfferModel>(with, limited, id));

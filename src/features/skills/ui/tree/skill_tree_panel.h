@@ -11,6 +11,9 @@ namespace lw {
 
 class IDisposer;
 class IEventBus;
+class IIapOffer;
+class ILogger;
+class IOfferImagesService;
 class IMineIdentifierData;
 class ISkillNodeData;
 class ISkillNodeModel;
@@ -18,6 +21,7 @@ class ISkillNodePoolModel;
 class ISkillPointCostProvider;
 class ISkillPointsModel;
 class ISkillTreeModel;
+class ISkillTreeOfferWidgetModel;
 class ISkillTutorialModel;
 class SkillNodeController;
 class SkillTreeResetPanelInstaller;
@@ -50,6 +54,27 @@ class SkillNodesInitializer final : public Implements<IInitializable> {
   ISkillNodePoolModel& pool_;
   IMineIdentifierData& mines_;
   const SkillFactoryConfig& looks_;
+};
+
+// The research's skill point offer: its picture, shown while an offer is for sale and the skill tutorial is done; a tap
+// opens the offer.
+class SkillTreeOfferWidgetController final : public Implements<IInitializable> {
+ public:
+  LW_INJECT(SkillTreeOfferWidgetController(SkillTreeView& view, ISkillTreeOfferWidgetModel& widgetModel,
+                                           ISkillTutorialModel& tutorial, const IOfferImagesService& images,
+                                           ILogger& logger, IDisposer& disposer));
+
+  void Initialize() override;
+
+ private:
+  void Show(const IIapOffer* offer, bool tutorialActive);
+
+  OfferWidgetView& view_;
+  ISkillTreeOfferWidgetModel& widgetModel_;
+  ISkillTutorialModel& tutorial_;
+  const IOfferImagesService& images_;
+  ILogger& logger_;
+  IDisposer& disposer_;
 };
 
 // The tree panel: its lock until the skill building is bought, the way back to the map or the mine, the reset button.

@@ -9,6 +9,7 @@
 #include "engine/ui/label.h"
 #include "features/skills/ui/tree/skill_node_view.h"
 #include "framework/panels/panel_view.h"
+#include "ui/hud/carousel.h"
 #include "ui/widgets/pinchable_scroll_rect.h"
 #include "ui/widgets/vtl_button.h"
 
@@ -83,6 +84,8 @@ class SkillTreeView final : public PanelView {
   SkillDescriptionView& SkillDescription = Attach<SkillDescriptionView>("SkillDescription");
   SkillTreeLockedView& LockedSkillTree = Attach<SkillTreeLockedView>("LockedSkillTree");
   SkilltreeResetView& ResetView = Attach<SkilltreeResetView>("ResetArea");
+  // The skill point offer on sale, once the skill tutorial is done.
+  OfferWidgetView& SkillTreeWidget = Attach<OfferWidgetView>("OfferWidget");
 
   // Emits once the opening animation has played.
   Observable<Unit> OnOpenTransitionCallback() const { return openTransition_; }
