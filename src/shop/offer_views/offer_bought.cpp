@@ -21,10 +21,12 @@
 #include "shop/offers/offers_interfaces.h"
 #include "shop/shop_config.h"
 #include "shop/shop_interfaces.h"
+#include "shop/shop_panel.h"
 #include "ui/audio/sound_service.h"
 #include "ui/feedback/particle_events.h"
 #include "ui/feedback/particle_targets.h"
 #include "ui/hud/hud_view.h"
+#include "ui/hud/resource_bar.h"
 #include "utility/formatting/number_formatter.h"
 #include "utility/text/format.h"
 
@@ -138,6 +140,25 @@ OfferBoughtController::OfferBoughtController(ViewMaker<ItemBoughtView> createVie
       .Subscribe(Disposer(), [this](const FreeOfferCollectedEvent& collected) {
         if (collected.IapOffer) Show(*collected.IapOffer, "You claimed:");
       });
+  OnEvent<SkillpointParticleTargetCreatedEvent>().Subscribe(
+      Disposer(), [this](const SkillpointParticleTargetCreatedEvent& created) {
+        // The first tile of a tree stays its target, until the shop lets go of it with its view.
+        Handle<Node>& kept = skillViews_[created.SkillpointType];
+        if (!kept) kept = created.Target;
+      });
+  WatchPanels();
+}
+
+void OfferBoughtController::WatchPanels() {
+  const auto follow = [this](const BasePanelView* panel, bool open) {
+    if (dynamic_cast<const IapShopView*>(panel)) isInShop_ = open;
+    const auto* bar = panel ? panel->GetNode().Get<PanelResourceBar>() : nullptr;
+    if (bar && bar->Type == ResourceBarType::Skills) isInSkillTree_ = open;
+  };
+  OnEvent<OpenPanelEvent>().Subscribe(Disposer(),
+                                      [follow](const OpenPanelEvent& event) { follow(event.OpeningPanel, true); });
+  OnEvent<ClosePanelEvent>().Subscribe(Disposer(),
+                                       [follow](const ClosePanelEvent& event) { follow(event.ClosingPanel, false); });
 }
 
 void OfferBoughtController::InitializeView() {
@@ -225,14 +246,21 @@ double OfferBoughtController::SuperCashOf(const IapPackageLine& package) const {
   return superCash ? superCash->SuperCashAmount() * std::max(1, package.Amount) : 0;
 }
 
+Node* OfferBoughtController::SkillPointTarget(SkillType tree) const {
+  Image* counter = targets_.GetTarget(ToResourceHudType(tree));
+  if (counter && isInSkillTree_ && !isInShop_) return &counter->GetNode();
+  if (const auto tile = skillViews_.find(tree); tile != skillViews_.end()) {
+    if (Node* icon = tile->second.Get(); icon && icon->IsActiveInHierarchy()) return icon;
+  }
+  return counter ? &counter->GetNode() : ShownItemShopButton(hud_);
+}
+
 void OfferBoughtController::LaunchSkillPoints(const IIapOffer& offer, ItemBoughtView& view) const {
   for (const IapPackageLine& package : offer.Packages()) {
     const IConsumableItem* item = items_.GetConsumableItem(package.ItemId);
     const auto* points = item ? dynamic_cast<const SkillPointConsumable*>(&item->Consumable()) : nullptr;
     if (!points) continue;
-    const auto tree = static_cast<SkillType>(points->SkillType());
-    Image* counter = targets_.GetTarget(ToResourceHudType(tree));
-    Node* target = counter ? &counter->GetNode() : ShownItemShopButton(hud_);
+    Node* target = SkillPointTarget(static_cast<SkillType>(points->SkillType()));
     if (!target) continue;
     const std::int64_t amount = points->SkillPointAmount() * std::max(1, package.Amount);
     PlayBufferedParticleAttractorAnimation flight{.Amount = static_cast<double>(amount),
