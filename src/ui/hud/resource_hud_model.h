@@ -19,6 +19,7 @@ class IEventBus;
 class IGemCurrencyModel;
 class IPremiumCurrencyProvider;
 class ISkillPointsModel;
+class ISkillTutorialModel;
 class MineViewVisibilityModel;
 struct ContinentConfig;
 
@@ -79,11 +80,15 @@ class ResourceHudModel {
                              IdleCashModel& idleCash, IPremiumCurrencyProvider& superCash,
                              const IGemCurrencyModel& gems, const ISkillPointsModel& skillPoints,
                              IAllUnlockedCashTypeProvider& unlockedCash, const ContinentConfig& continents,
-                             MineViewVisibilityModel& mineVisibility, IEventBus& bus, IDisposer& disposer));
+                             MineViewVisibilityModel& mineVisibility, const ISkillTutorialModel& skillTutorial,
+                             IEventBus& bus, IDisposer& disposer));
 
   // That of whatever came into view last and is still there.
   ReadOnlyProperty<std::optional<ResourceBarType>> ActiveResourceBar() const { return activeResourceBar_; }
   void UpdateActiveResourceBar(ResourceBarType type, bool active);
+  // Whether the close button carries the tutorial's arrow: the skill tutorial has the points that it wanted, the shop
+  // was last opened at its skill points, and its bar is the one shown.
+  ReadOnlyProperty<bool> ShowCloseTutorialArrow() const { return showCloseTutorialArrow_; }
 
   // A continent's cash is shown once the player has a mine there.
   bool IsUnlocked(HudResourceType type) const;
@@ -106,6 +111,7 @@ class ResourceHudModel {
   std::vector<ReadOnlyProperty<double>> skillPoints_;
   std::vector<ResourceBarType> activeBars_;
   ReactiveProperty<std::optional<ResourceBarType>> activeResourceBar_;
+  ReadOnlyProperty<bool> showCloseTutorialArrow_;
 };
 
 }  // namespace lw
