@@ -21,6 +21,7 @@
 #include "support/game_test.h"
 #include "support/recorder.h"
 #include "ui/feedback/particle_events.h"
+#include "ui/hud/resource_hud_model.h"
 
 namespace lw {
 namespace {
@@ -191,6 +192,25 @@ TEST_F(SkillShopTest, AnOffersSkillPointsBoughtInTheShopFlyToTheirTreesTile) {
   ASSERT_EQ(flown.size(), 1u);
   EXPECT_EQ(flown.front().Flight.Destination.Get(), regular->Target.Get());
   EXPECT_DOUBLE_EQ(flown.front().Amount, 10);
+}
+
+// The HUD's close button carries the arrow out of the shop only while the tutorial has its ten points, the shop was
+// opened at its skill points, and the shop's bar is the one shown.
+TEST_F(SkillShopTest, TheArrowOutOfTheShopWantsTheTenPointsTheSkillPointsAndTheShopsBar) {
+  const ReadOnlyProperty<bool> arrow = Resolve<ResourceHudModel>().ShowCloseTutorialArrow();
+  ASSERT_TRUE(Resolve<ISkillTreeModel>().BuyCommand().Execute());
+  GlobalBus().Publish(OpenShopCommand{.ShopCategoryType = ShopCategoryType::Skillpoint});
+  Play("wait 1.5");
+  EXPECT_EQ(Resolve<ResourceHudModel>().ActiveResourceBar().Value(), ResourceBarType::Shop);
+  EXPECT_FALSE(arrow.Value()) << "no points yet";
+  ASSERT_TRUE(Package(Cash, Ten).BuySkillpointCommand().Execute());
+  EXPECT_TRUE(arrow.Value());
+  GlobalBus().Publish(OpenShopCommand{.ShopCategoryType = ShopCategoryType::SuperCash});
+  EXPECT_FALSE(arrow.Value()) << "opened at another section";
+  GlobalBus().Publish(OpenShopCommand{.ShopCategoryType = ShopCategoryType::Skillpoint});
+  EXPECT_TRUE(arrow.Value());
+  Play("tap ResourceHud/CloseBar\nwait 1.5");
+  EXPECT_FALSE(arrow.Value()) << "the shop has closed";
 }
 
 TEST_F(SkillShopTest, TheResetTextsNameTheTree) {
