@@ -54,6 +54,21 @@ AnalyticsContext MysteryReward(int mysteryId, AnalyticsContextTypes buyType) {
   return {Entry(Key::MysteryRewardId, mysteryId), Entry(Key::ButtonPressed, buyType)};
 }
 
+AnalyticsContext LuckyWheel(int wheelId, int spinCount) {
+  return {Entry(Key::LuckyWheelId, wheelId), Entry(Key::LuckyWheelSpinCount, spinCount)};
+}
+
+AnalyticsContext LuckyWheel(int spinCount, const std::string& spinType, int wheelId, AnalyticsContextTypes button) {
+  AnalyticsContext context = LuckyWheel(wheelId, spinCount);
+  context.Set(EnumName(Key::LuckyWheelSpinType), spinType);
+  context.Set(EnumName(Key::ButtonPressed), EnumName(button));
+  return context;
+}
+
+AnalyticsContext LuckyDraw(const std::string& type, int drawNumber, int drawId) {
+  return {Entry(Key::LuckyDrawType, type), Entry(Key::LuckyDrawId, drawId), Entry(Key::LuckyDrawNumber, drawNumber)};
+}
+
 AnalyticsContext InstantCash(int id, std::int64_t productionSeconds) {
   return {Entry(Key::InstantCashId, id), Entry(Key::ProductionTimeSeconds, std::to_string(productionSeconds))};
 }

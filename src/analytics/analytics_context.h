@@ -60,6 +60,10 @@ AnalyticsContext MainlandBlockCompleted(int blockId);
 AnalyticsContext Mine(int mineId, const std::string& mineName);
 // An opening of a mystery reward, bought or bought again.
 AnalyticsContext MysteryReward(int mysteryId, AnalyticsContextTypes buyType);
+// A milestone of a wheel; a purchase adds the spin type's name and the button that bought it.
+AnalyticsContext LuckyWheel(int wheelId, int spinCount);
+AnalyticsContext LuckyWheel(int spinCount, const std::string& spinType, int wheelId, AnalyticsContextTypes button);
+AnalyticsContext LuckyDraw(const std::string& type, int drawNumber, int drawId);
 AnalyticsContext Prestige(int mineId, int prestigeLevel);
 AnalyticsContext RemoveBarrier(int barrierId, int mineId, int prestigeLevel);
 AnalyticsContext Skill(SkillType skillType);

@@ -9,6 +9,7 @@
   FEATURE(Bundles)           \
   FEATURE(EventMines)        \
   FEATURE(EventSeasons)      \
+  FEATURE(LuckyGames)        \
   FEATURE(Savegame)          \
   FEATURE(Localization)      \
   FEATURE(Cameras)           \

@@ -66,10 +66,16 @@ def views(folder):
 FOLDERS = {target(folder): folder for folder in MODULES}
 
 
+def module_uses():
+    """Each module with the modules that it uses, but the application's and the developer tools', which stand above
+    every feature and put together its views."""
+    return [(FOLDERS[name], FOLDERS[used]) for name in sorted(USES) if name in FOLDERS
+            and layer(FOLDERS[name]) not in ("app", "devtools") for used in sorted(USES[name]) if used in FOLDERS]
+
+
 def feature_uses():
     """Each module of a feature with the modules that it uses."""
-    return [(FOLDERS[name], FOLDERS[used]) for name in sorted(USES) if name in FOLDERS
-            and FOLDERS[name].parts[0] == "features" for used in sorted(USES[name]) if used in FOLDERS]
+    return [(folder, used) for folder, used in module_uses() if folder.parts[0] == "features"]
 
 
 def bus_messages():
@@ -155,9 +161,9 @@ class Layers(unittest.TestCase):
                           for name in re.findall(r"^(?:struct|class) (\w+)\b[^;\n]*\{", text, re.MULTILINE)
                           if name in messages])
 
-    def test_a_features_model_links_no_views(self):
-        self.assert_none([f"{target(folder)} uses {target(used)}: move what needs the view up into the feature's ui"
-                          for folder, used in feature_uses() if views(used) and not views(folder)])
+    def test_a_module_that_is_no_view_module_links_no_views(self):
+        self.assert_none([f"{target(folder)} uses {target(used)}: move what needs the view up into a view module"
+                          for folder, used in module_uses() if views(used) and not views(folder)])
 
     def test_a_feature_links_no_other_features_views(self):
         self.assert_none([f"{target(folder)} uses {target(used)}: move what both show into a module of src/ui"

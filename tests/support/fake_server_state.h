@@ -27,8 +27,8 @@ struct FakeServerState final : Implements<IInitialServerState> {
   ReadOnlyProperty<std::optional<ForgingStateDto>> ForgingState() const override { return {}; }
   ReadOnlyProperty<std::optional<ClientVersionBlockingDto>> VersionBlocking() const override { return Versions; }
   ReadOnlyProperty<std::optional<BackendStatisticsDto>> Statistics() const override { return {}; }
-  ReadOnlyProperty<std::optional<std::vector<TimeWindowData>>> LuckyDraws() const override { return {}; }
-  ReadOnlyProperty<std::optional<std::vector<TimeWindowData>>> LuckyWheels() const override { return {}; }
+  ReadOnlyProperty<std::optional<std::vector<LuckyDrawData>>> LuckyDraws() const override { return {}; }
+  ReadOnlyProperty<std::optional<std::vector<LuckyWheelData>>> LuckyWheels() const override { return {}; }
   ReadOnlyProperty<std::optional<FriendReferralDto>> FriendReferrals() const override { return {}; }
   ReadOnlyProperty<std::optional<std::vector<FeatureTestDto>>> FeatureTests() const override { return Features; }
 

@@ -50,7 +50,7 @@ void BindSeasonModels(Container& game) {
   game.BindSingle<EventSeasonTutorialModel>();
   game.BindSingle<EventSeasonInterstitialModel>();
   game.BindSingle<SeasonPassOfferDoor>();
-  game.BindSingle<EventSeasonRewardServices>();
+  game.BindSingle<EventSeasonRewardGrants>();
   game.BindSingle<EventSeasonRewardsModel>();
   // The notice of past events' season points, only for a build that finds the update's flag set.
   if (game.Resolve<UpdateInfoSavegame>().ShouldShowUpdateInfo) game.BindSingle<UpdateInfoModel>();

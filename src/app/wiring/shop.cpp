@@ -16,9 +16,9 @@
 #include "shop/iap_service.h"
 #include "shop/no_ads/no_ads_offer.h"
 #include "shop/offer_sets/category_bubble.h"
-#include "shop/offer_sets/no_ads_interstitial.h"
-#include "shop/offer_sets/offer_set_panel.h"
 #include "shop/offer_sets/offer_widgets.h"
+#include "shop/offer_sets/views/no_ads_interstitial.h"
+#include "shop/offer_sets/views/offer_set_panel.h"
 #include "shop/offers/availability.h"
 #include "shop/offers/daily_offers.h"
 #include "shop/offers/iap_offer_model.h"
@@ -28,6 +28,7 @@
 #include "shop/offers/remote_offer_data.h"
 #include "shop/offers/remote_offers.h"
 #include "shop/offers/special_offers.h"
+#include "shop/offers/time_limited_offers.h"
 #include "shop/purchase_processor.h"
 #include "shop/purchase_reporting.h"
 #include "shop/shop_categories.h"
@@ -75,7 +76,8 @@ void WireShop(Wiring& wiring) {
     game.BindSingle<OfferSegmentationStrategy>();
     game.BindSingle<TimeLimitedOfferStrategy>();
     game.BindSingle<SegmentedOffersDataModel>();
-    game.BindSingle<OfferModelServices>();
+    game.BindSingle<OfferListings>();
+    game.BindSingle<OfferPurchases>();
     game.BindFunction<StarterPackagePrompt>([](Container& level) -> StarterPackagePrompt& {
           return Make<StarterPackagePrompt>(
               level, level.Resolve<IStarterPackageInterstitialAbTest>(),

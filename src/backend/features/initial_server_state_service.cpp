@@ -65,9 +65,9 @@ void InitialServerState::Apply(const InitializeResult& answer) {
   Republish("VersionBlocking", versionBlocking_, answer.VersionBlocking);
   Republish("Statistics", statistics_, answer.Statistics);
   Republish("LuckyDraws", luckyDraws_,
-            Windows(answer.LuckyDraws ? &answer.LuckyDraws->LuckyDraws : nullptr, "lucky draws"));
+            Windows<LuckyDrawData>(answer.LuckyDraws ? &answer.LuckyDraws->LuckyDraws : nullptr, "lucky draws"));
   Republish("LuckyWheels", luckyWheels_,
-            Windows(answer.LuckyWheels ? &answer.LuckyWheels->LuckyWheels : nullptr, "lucky wheels"));
+            Windows<LuckyWheelData>(answer.LuckyWheels ? &answer.LuckyWheels->LuckyWheels : nullptr, "lucky wheels"));
   Republish("FriendReferrals", friendReferrals_, answer.FriendReferrals);
   Republish("FeatureTests", featureTests_, answer.FeatureTests);
   Republish("IsInitialized", isInitialized_, true);
@@ -93,16 +93,40 @@ std::optional<GetEventSeasonsResult> InitialServerState::SeasonsOf(const Json& s
   }
 }
 
-std::optional<std::vector<TimeWindowData>> InitialServerState::Windows(const std::vector<TimeWindowDto>* windows,
-                                                                       const char* what) {
+namespace {
+
+template <class Data, class Dto>
+std::optional<Data> WindowOf(const Dto& window) {
+  const std::optional<DateTime> start = TimeAfter(Clock::UtcNow(), window.RemainingSecondsToStart);
+  const std::optional<DateTime> end = TimeAfter(Clock::UtcNow(), window.RemainingSecondsToEnd);
+  if (!start || !end) return std::nullopt;
+  return Data{window.Id, *start, *end};
+}
+
+}  // namespace
+
+std::optional<LuckyDrawData> InitialServerState::DeserializeLuckyDraw(const LuckyDrawDto& draw) {
+  return WindowOf<LuckyDrawData>(draw);
+}
+
+std::optional<LuckyWheelData> InitialServerState::DeserializeLuckyWheel(const LuckyWheelDto& wheel) {
+  return WindowOf<LuckyWheelData>(wheel);
+}
+
+template <class Data, class Dto>
+std::optional<std::vector<Data>> InitialServerState::Windows(const std::vector<Dto>* windows, const char* what) {
   if (!windows) return std::nullopt;
-  std::vector<TimeWindowData> converted;
+  std::vector<Data> converted;
   std::string dropped;
-  for (const TimeWindowDto& window : *windows) {
-    const std::optional<DateTime> start = TimeAfter(Clock::UtcNow(), window.RemainingSecondsToStart);
-    const std::optional<DateTime> end = TimeAfter(Clock::UtcNow(), window.RemainingSecondsToEnd);
-    if (start && end) {
-      converted.push_back({window.Id, *start, *end});
+  for (const Dto& window : *windows) {
+    std::optional<Data> data;
+    if constexpr (std::same_as<Data, LuckyDrawData>) {
+      data = DeserializeLuckyDraw(window);
+    } else {
+      data = DeserializeLuckyWheel(window);
+    }
+    if (data) {
+      converted.push_back(*data);
     } else {
       dropped += (dropped.empty() ? "" : ", ") + std::to_string(window.Id);
     }

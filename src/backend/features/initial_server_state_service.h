@@ -80,17 +80,24 @@ class InitialServerState final : public Implements<IInitialServerState, ICheatIn
     return versionBlocking_;
   }
   ReadOnlyProperty<std::optional<BackendStatisticsDto>> Statistics() const override { return statistics_; }
-  ReadOnlyProperty<std::optional<std::vector<TimeWindowData>>> LuckyDraws() const override { return luckyDraws_; }
-  ReadOnlyProperty<std::optional<std::vector<TimeWindowData>>> LuckyWheels() const override { return luckyWheels_; }
+  ReadOnlyProperty<std::optional<std::vector<LuckyDrawData>>> LuckyDraws() const override { return luckyDraws_; }
+  ReadOnlyProperty<std::optional<std::vector<LuckyWheelData>>> LuckyWheels() const override { return luckyWheels_; }
   ReadOnlyProperty<std::optional<FriendReferralDto>> FriendReferrals() const override { return friendReferrals_; }
   ReadOnlyProperty<std::optional<std::vector<FeatureTestDto>>> FeatureTests() const override { return featureTests_; }
+
+  // A window as the game keeps it: the start and the end, each the UTC now plus the server's seconds; none when a
+  // time lies beyond what a date holds.
+  static std::optional<LuckyDrawData> DeserializeLuckyDraw(const LuckyDrawDto& draw);
+  static std::optional<LuckyWheelData> DeserializeLuckyWheel(const LuckyWheelDto& wheel);
 
  private:
   void RequestInitialValues();
   void Apply(const InitializeResult& answer);
   std::optional<GetActiveEventResult> EventOf(const Json& event);
   std::optional<GetEventSeasonsResult> SeasonsOf(const Json& seasons);
-  std::optional<std::vector<TimeWindowData>> Windows(const std::vector<TimeWindowDto>* windows, const char* what);
+  // Each window on the clock of its receipt; one whose times lie beyond what a date holds is left out with a line.
+  template <class Data, class Dto>
+  std::optional<std::vector<Data>> Windows(const std::vector<Dto>* windows, const char* what);
   // Publishes the value even when it seems unchanged, except from none to none. What a reader throws is logged, so
   // that the readers of the later fields still hear of the answer.
   template <class T>
@@ -116,8 +123,8 @@ class InitialServerState final : public Implements<IInitialServerState, ICheatIn
   ReactiveProperty<std::optional<ForgingStateDto>> forgingState_;
   ReactiveProperty<std::optional<ClientVersionBlockingDto>> versionBlocking_;
   ReactiveProperty<std::optional<BackendStatisticsDto>> statistics_;
-  ReactiveProperty<std::optional<std::vector<TimeWindowData>>> luckyDraws_;
-  ReactiveProperty<std::optional<std::vector<TimeWindowData>>> luckyWheels_;
+  ReactiveProperty<std::optional<std::vector<LuckyDrawData>>> luckyDraws_;
+  ReactiveProperty<std::optional<std::vector<LuckyWheelData>>> luckyWheels_;
   ReactiveProperty<std::optional<FriendReferralDto>> friendReferrals_;
   ReactiveProperty<std::optional<std::vector<FeatureTestDto>>> featureTests_;
 };

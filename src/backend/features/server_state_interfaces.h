@@ -141,23 +141,32 @@ struct BackendStatisticsDto {
   bool operator==(const BackendStatisticsDto&) const = default;
 };
 
-// The window of a lucky draw or a lucky wheel.
-struct TimeWindowDto {
+// The window of a lucky draw, in seconds from the answer.
+struct LuckyDrawDto {
   int Id = 0;
   double RemainingSecondsToStart = 0;
   double RemainingSecondsToEnd = 0;
   LW_FIELDS(Id, RemainingSecondsToStart, RemainingSecondsToEnd)
-  bool operator==(const TimeWindowDto&) const = default;
+  bool operator==(const LuckyDrawDto&) const = default;
+};
+
+// The window of a lucky wheel, in seconds from the answer.
+struct LuckyWheelDto {
+  int Id = 0;
+  double RemainingSecondsToStart = 0;
+  double RemainingSecondsToEnd = 0;
+  LW_FIELDS(Id, RemainingSecondsToStart, RemainingSecondsToEnd)
+  bool operator==(const LuckyWheelDto&) const = default;
 };
 
 struct LuckyDrawsDto {
-  std::vector<TimeWindowDto> LuckyDraws;
+  std::vector<LuckyDrawDto> LuckyDraws;
   LW_FIELDS(LuckyDraws)
   bool operator==(const LuckyDrawsDto&) const = default;
 };
 
 struct LuckyWheelsDto {
-  std::vector<TimeWindowDto> LuckyWheels;
+  std::vector<LuckyWheelDto> LuckyWheels;
   LW_FIELDS(LuckyWheels)
   bool operator==(const LuckyWheelsDto&) const = default;
 };
@@ -237,12 +246,20 @@ struct InitializeResult {
   bool operator==(const InitializeResult&) const = default;
 };
 
-// A lucky draw's or wheel's window, in UTC.
-struct TimeWindowData {
+// A lucky draw's window, in UTC.
+struct LuckyDrawData {
   int Id = 0;
   DateTime Start;
   DateTime End;
-  bool operator==(const TimeWindowData&) const = default;
+  bool operator==(const LuckyDrawData&) const = default;
+};
+
+// A lucky wheel's window, in UTC.
+struct LuckyWheelData {
+  int Id = 0;
+  DateTime Start;
+  DateTime End;
+  bool operator==(const LuckyWheelData&) const = default;
 };
 
 // One property per field of the answer; each is empty until an answer has carried it. Every answer sets every field
@@ -270,8 +287,8 @@ class IInitialServerState {
   virtual ReadOnlyProperty<std::optional<ClientVersionBlockingDto>> VersionBlocking() const = 0;
   virtual ReadOnlyProperty<std::optional<BackendStatisticsDto>> Statistics() const = 0;
   // Converted on receipt; a window whose times cannot be is left out.
-  virtual ReadOnlyProperty<std::optional<std::vector<TimeWindowData>>> LuckyDraws() const = 0;
-  virtual ReadOnlyProperty<std::optional<std::vector<TimeWindowData>>> LuckyWheels() const = 0;
+  virtual ReadOnlyProperty<std::optional<std::vector<LuckyDrawData>>> LuckyDraws() const = 0;
+  virtual ReadOnlyProperty<std::optional<std::vector<LuckyWheelData>>> LuckyWheels() const = 0;
   virtual ReadOnlyProperty<std::optional<FriendReferralDto>> FriendReferrals() const = 0;
   virtual ReadOnlyProperty<std::optional<std::vector<FeatureTestDto>>> FeatureTests() const = 0;
 };

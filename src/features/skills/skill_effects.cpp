@@ -76,10 +76,10 @@ ManagerEffectSkillEffect::ManagerEffectSkillEffect(double paramY, IBonusTree& bo
   node_ = bonuses.GetNode(ManagerEffectExtensions::ToSkillNode(effect));
 }
 
-void ManagerEffectSkillEffect::Apply(double oldValue, double newValue, bool) {
+void ManagerEffectSkillEffect::Apply(double oldValue, double newValue, bool immediate) {
   if (node_) node_->AddBonus(newValue / oldValue, false);
   SetAreaFlag(changes_, area_);
-  PublishManagerSkillChanged(bus_, area_);
+  if (immediate) PublishManagerSkillChanged(bus_, area_);
 }
 
 ManagerAreaSkillEffect::ManagerAreaSkillEffect(double paramY, SkillNodeType kind, IBasicManagerPoolModel& managers,
@@ -95,7 +95,7 @@ ManagerAreaSkillEffect::ManagerAreaSkillEffect(double paramY, SkillNodeType kind
     throw ArgumentError("Manager Area " + std::to_string(static_cast<int>(area_)) + " doesn't exist!");
 }
 
-void ManagerAreaSkillEffect::Apply(double, double newValue, bool) {
+void ManagerAreaSkillEffect::Apply(double, double newValue, bool immediate) {
   for (BasicManagerModel* manager : managers_.GetAllUnlockedUnsoldManagers()) {
     if (manager->Area() != area_) continue;
     (isDuration_ ? manager->EffectTimeFactor() : manager->CooldownFactor()).Set(newValue);
@@ -103,13 +103,13 @@ void ManagerAreaSkillEffect::Apply(double, double newValue, bool) {
   ManagerSkillEffects::Times& times = factors_.Areas[area_];
   (isDuration_ ? times.DurationSkillFactor : times.CooldownSkillFactor) = newValue;
   SetAreaFlag(changes_, area_);
-  PublishManagerSkillChanged(bus_, area_);
+  if (immediate) PublishManagerSkillChanged(bus_, area_);
 }
 
-void ManagerCostSkillEffect::Apply(double, double newValue, bool) {
+void ManagerCostSkillEffect::Apply(double, double newValue, bool immediate) {
   factors_.HireCostSkillFactor.Set(newValue);
   changes_.ManagerSkillCostChange = true;
-  bus_.Publish(ManagerSkillCostSkillChangedEvent{});
+  if (immediate) bus_.Publish(ManagerSkillCostSkillChangedEvent{});
 }
 
 }  // namespace lw

@@ -9,7 +9,8 @@
 
 // What each kind of node does to the game. Most multiply nodes of the bonus tree by the ratio of the new value to the
 // old one, so that after any sequence of levels a node's share is its current level's value; the managers' times and
-// hire cost are set to the value itself.
+// hire cost are set to the value itself. While the trees are built (not immediate), the managers' effects only note
+// which managers changed, and the factory tells of each once.
 
 namespace lw {
 

@@ -79,30 +79,49 @@ SkillNodeModel::SkillNodeModel(ISkillNodeModel& parent, ISpecificSkillNodeData& 
       disposer, [this](const Change<int>& change) { ApplyLevelChange(change.Previous, change.Current); });
   skillLevel_.Subscribe(disposer, [this](int level) { data_.SetLevel(level); });
 
-  isActive_ = skillLevel_.Select([](int level) { return level > 0; }).ToReadOnlyProperty(disposer);
-  isParentUnlocked_ = parent_.IsActive();
-  canBeUpgraded_ =
-      CombineLatest(Observable<bool>(isParentUnlocked_), Observable<int>(skillLevel_),
-                    [this](bool parentUnlocked, int level) { return parentUnlocked && level < MaxLevel(); })
-          .ToReadOnlyProperty(disposer);
-  const CountBalance balance = points_.GetSkillPoints(SkillType());
-  hasEnoughSkillPoints_ =
-      CombineLatest(Observable<std::int64_t>(balance), Observable<int>(skillLevel_), [this](std::int64_t unspent, int) {
-        return unspent >= NextSkillPointCost();
-      }).ToReadOnlyProperty(disposer);
-  const auto canExecute = CombineLatest(
-      Observable<bool>(canBeUpgraded_),
-      Observable<std::int64_t>(points_.GetPossessedSkillPoints(lw::SkillType::Regular)),
-      [](bool upgradable, std::int64_t regular) { return upgradable && regular >= RequiredRegularSkillPoints; });
-  buyCommand_ = ReactiveCommand<>(disposer, canExecute, CanBuyNow());
-  buyCommand_.Subscribe(disposer, [this](Unit) { ExecuteBuySkill(); });
-
   // A reset of the node's tree puts it back to level 0, undoing its effect, whether the tree panel is open or not.
   bus_.OnEvent<SkillTreeResettingEvent>().Subscribe(disposer, [this](const SkillTreeResettingEvent& reset) {
     const bool ofThisTree = reset.ResetType == SkillTreeResetType::All ||
                             static_cast<int>(reset.ResetType) == static_cast<int>(SkillType());
     if (ofThisTree) skillLevel_.Set(0);
   });
+}
+
+ReadOnlyProperty<bool> SkillNodeModel::IsActive() const {
+  if (!isActive_) isActive_ = skillLevel_.Select([](int level) { return level > 0; }).ToReadOnlyProperty(disposer_);
+  return *isActive_;
+}
+
+ReadOnlyProperty<bool> SkillNodeModel::CanBeUpgraded() const {
+  if (!canBeUpgraded_) {
+    canBeUpgraded_ =
+        CombineLatest(Observable<bool>(IsParentUnlocked()), Observable<int>(skillLevel_),
+                      [this](bool parentUnlocked, int level) { return parentUnlocked && level < MaxLevel(); })
+            .ToReadOnlyProperty(disposer_);
+  }
+  return *canBeUpgraded_;
+}
+
+ReadOnlyProperty<bool> SkillNodeModel::HasEnoughSkillPointsToUnlock() const {
+  if (!hasEnoughSkillPoints_) {
+    const CountBalance balance = points_.GetSkillPoints(SkillType());
+    hasEnoughSkillPoints_ = CombineLatest(Observable<std::int64_t>(balance), Observable<int>(skillLevel_),
+                                          [this](std::int64_t unspent, int) { return unspent >= NextSkillPointCost(); })
+                                .ToReadOnlyProperty(disposer_);
+  }
+  return *hasEnoughSkillPoints_;
+}
+
+ReactiveCommand<> SkillNodeModel::BuySkillCommand() const {
+  if (!buyCommand_) {
+    const auto canExecute = CombineLatest(
+        Observable<bool>(CanBeUpgraded()),
+        Observable<std::int64_t>(points_.GetPossessedSkillPoints(lw::SkillType::Regular)),
+        [](bool upgradable, std::int64_t regular) { return upgradable && regular >= RequiredRegularSkillPoints; });
+    buyCommand_ = ReactiveCommand<>(disposer_, canExecute, CanBuyNow());
+    buyCommand_->Subscribe(disposer_, [this](Unit) { ExecuteBuySkill(); });
+  }
+  return *buyCommand_;
 }
 
 std::int64_t SkillNodeModel::GetOutstandingSkillPoints() const {
@@ -116,7 +135,7 @@ bool SkillNodeModel::IsSkillTypeUnlocked() const {
 }
 
 bool SkillNodeModel::CanBuyNow() const {
-  return canBeUpgraded_.Value() &&
+  return CanBeUpgraded().Value() &&
          points_.GetPossessedSkillPoints(lw::SkillType::Regular).Value() >= RequiredRegularSkillPoints;
 }
 
@@ -128,15 +147,15 @@ void SkillNodeModel::ApplyLevelChange(int previous, int current) {
   }
 }
 
-void SkillNodeModel::ExecuteBuySkill() {
-  if (hasEnoughSkillPoints_.Value()) {
+void SkillNodeModel::ExecuteBuySkill() const {
+  if (HasEnoughSkillPointsToUnlock().Value()) {
     BuyLevel();
   } else {
     BuyMissingPointsFirst();
   }
 }
 
-void SkillNodeModel::BuyLevel() {
+void SkillNodeModel::BuyLevel() const {
   const std::int64_t cost = NextSkillPointCost();
   const int level = skillLevel_.Value() + 1;
   const SpendReason reason{.Source = TransactionSource::SpendSkillPoints,
@@ -146,7 +165,7 @@ void SkillNodeModel::BuyLevel() {
   bus_.Publish(SkillBoughtEvent{});
 }
 
-void SkillNodeModel::BuyMissingPointsFirst() {
+void SkillNodeModel::BuyMissingPointsFirst() const {
   const std::int64_t missing = GetOutstandingSkillPoints();
   if (missing <= 0) return;
   const double price = superCash_.GetCost(missing);
@@ -158,7 +177,7 @@ void SkillNodeModel::BuyMissingPointsFirst() {
         if (amount > 0 && !superCash_.OnSkillPointReceiving(amount, superCash_.GetCost(amount), SkillType(), true)) {
           return;
         }
-        if (CanBuyNow() && hasEnoughSkillPoints_.Value()) BuyLevel();
+        if (CanBuyNow() && HasEnoughSkillPointsToUnlock().Value()) BuyLevel();
       });
 }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "engine/container/inject.h"
 #include "features/skills/skills_interfaces.h"
@@ -56,7 +57,9 @@ class SpecificSkillNodeData final : public Implements<ISpecificSkillNodeData> {
   int maxLevel_;
 };
 
-// One node of a tree. Its level is its only state; the effect follows every change of it before the record does.
+// One node of a tree. Its level is its only state; the effect follows every change of it before the record does. What
+// follows from the level (whether the node is active, can be upgraded, can be paid, and its buy command) is made when
+// first asked for: only the tree panel and the devtools read it, and most game levels never open the tree.
 class SkillNodeModel final : public Implements<ISkillNodeModel> {
  public:
   // Buying needs this many Regular points obtained in all: the skill tutorial is over.
@@ -70,11 +73,11 @@ class SkillNodeModel final : public Implements<ISkillNodeModel> {
   ISkillNodeModel* Parent() const override { return &parent_; }
   int Id() const override { return data_.Id(); }
   ReactiveProperty<int> SkillLevel() const override { return skillLevel_; }
-  ReadOnlyProperty<bool> HasEnoughSkillPointsToUnlock() const override { return hasEnoughSkillPoints_; }
-  ReadOnlyProperty<bool> IsParentUnlocked() const override { return isParentUnlocked_; }
-  ReadOnlyProperty<bool> CanBeUpgraded() const override { return canBeUpgraded_; }
-  ReadOnlyProperty<bool> IsActive() const override { return isActive_; }
-  ReactiveCommand<> BuySkillCommand() const override { return buyCommand_; }
+  ReadOnlyProperty<bool> HasEnoughSkillPointsToUnlock() const override;
+  ReadOnlyProperty<bool> IsParentUnlocked() const override { return parent_.IsActive(); }
+  ReadOnlyProperty<bool> CanBeUpgraded() const override;
+  ReadOnlyProperty<bool> IsActive() const override;
+  ReactiveCommand<> BuySkillCommand() const override;
   int MaxLevel() const override { return data_.MaxSkillLevel(); }
   bool IsMajorSkill() const override { return data_.IsMajorSkill(); }
   lw::SkillType SkillType() const override { return data_.ContinentType(); }
@@ -88,11 +91,12 @@ class SkillNodeModel final : public Implements<ISkillNodeModel> {
 
  private:
   void ApplyLevelChange(int previous, int current);
-  void ExecuteBuySkill();
+  // These act through the level's handle and the services, so the command that is made on demand can run them.
+  void ExecuteBuySkill() const;
   // Pays one level from the tree's points through TrySpend; nothing happens when it refuses.
-  void BuyLevel();
+  void BuyLevel() const;
   // Offers the missing points for super cash, and buys the level with them once they are paid.
-  void BuyMissingPointsFirst();
+  void BuyMissingPointsFirst() const;
   bool CanBuyNow() const;
 
   ISkillNodeModel& parent_;
@@ -105,11 +109,11 @@ class SkillNodeModel final : public Implements<ISkillNodeModel> {
   ILogger& logger_;
   IDisposer& disposer_;
   ReactiveProperty<int> skillLevel_;
-  ReadOnlyProperty<bool> isActive_;
-  ReadOnlyProperty<bool> isParentUnlocked_;
-  ReadOnlyProperty<bool> canBeUpgraded_;
-  ReadOnlyProperty<bool> hasEnoughSkillPoints_;
-  ReactiveCommand<> buyCommand_;
+  // Made on demand, and owned by the level's disposer like the rest.
+  mutable std::optional<ReadOnlyProperty<bool>> isActive_;
+  mutable std::optional<ReadOnlyProperty<bool>> canBeUpgraded_;
+  mutable std::optional<ReadOnlyProperty<bool>> hasEnoughSkillPoints_;
+  mutable std::optional<ReactiveCommand<>> buyCommand_;
 };
 
 // The common parent of the six trees, id 0: always active, never bought.

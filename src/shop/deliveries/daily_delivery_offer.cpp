@@ -39,21 +39,23 @@ AnalyticsContext DailyDeliveryCategory() {
 
 }  // namespace
 
-DailyDeliveryOfferModel::DailyDeliveryOfferModel(int iapId, const OfferModelServices& with,
+DailyDeliveryOfferModel::DailyDeliveryOfferModel(int iapId, const OfferListings& listings, OfferPurchases& purchases,
+                                                 IConsumableItemModelPool& items, IEventBus& bus, IDisposer& disposer,
                                                  Factory<SuperCashDelivery(int, std::vector<IConsumable*>)> deliveries,
                                                  IPurchaseInteractionTrackingService& tracking,
                                                  IInterstitialOfferInteractionModel& interstitials)
-    : IapOfferModel(with, iapId),
-      contents_(ContentsOf(Packages(), with.Items)),
+    : IapOfferModel(listings, purchases, iapId),
+      bus_(bus),
+      contents_(ContentsOf(Packages(), items)),
       tracking_(tracking),
       interstitials_(interstitials),
       delivery_(deliveries.Create(Id(), ConsumablesOf(contents_))),
       hasCashToCollect_(delivery_.TotalRemainingSuperCash()
                             .Select([](double superCash) { return superCash > 0; })
-                            .ToReadOnlyProperty(with.Disposer)),
+                            .ToReadOnlyProperty(disposer)),
       isPurchasable_(CombineLatest(Enabled(), hasCashToCollect_, [](bool enabled, bool toCollect) {
                        return enabled || toCollect;
-                     }).ToReadOnlyProperty(with.Disposer)) {}
+                     }).ToReadOnlyProperty(disposer)) {}
 
 ConsumablePackage DailyDeliveryOfferModel::PackageWhere(bool daily) const {
   const auto found = std::ranges::find_if(
@@ -92,7 +94,7 @@ void DailyDeliveryOfferModel::Buy(const std::string& transactionId) {
 }
 
 void DailyDeliveryOfferModel::OpenShop() {
-  with_.Bus.Publish(OpenShopCommand{ShopCategoryType::DailyDelivery});
+  bus_.Publish(OpenShopCommand{ShopCategoryType::DailyDelivery});
   tracking_.StartRecording(InteractionAccessPoint::LinkDeliveryReady, DailyDeliveryCategory());
 }
 

@@ -17,7 +17,8 @@ class IPurchaseInteractionTrackingService;
 // purchase adds its days to those that remain.
 class DailyDeliveryOfferModel final : public IapOfferModel, public IDailyDeliveryOfferModel {
  public:
-  LW_INJECT(DailyDeliveryOfferModel(int iapId, const OfferModelServices& with,
+  LW_INJECT(DailyDeliveryOfferModel(int iapId, const OfferListings& listings, OfferPurchases& purchases,
+                                    IConsumableItemModelPool& items, IEventBus& bus, IDisposer& disposer,
                                     Factory<SuperCashDelivery(int, std::vector<IConsumable*>)> deliveries,
                                     IPurchaseInteractionTrackingService& tracking,
                                     IInterstitialOfferInteractionModel& interstitials));
@@ -43,6 +44,7 @@ class DailyDeliveryOfferModel final : public IapOfferModel, public IDailyDeliver
  private:
   ConsumablePackage PackageWhere(bool daily) const;
 
+  IEventBus& bus_;
   std::vector<ConsumablePackage> contents_;
   IPurchaseInteractionTrackingService& tracking_;
   IInterstitialOfferInteractionModel& interstitials_;

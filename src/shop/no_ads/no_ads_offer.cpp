@@ -10,12 +10,13 @@
 
 namespace lw {
 
-NoAdsOfferModel::NoAdsOfferModel(int iapId, const OfferModelServices& with)
-    : IapOfferModel(with, iapId),
+NoAdsOfferModel::NoAdsOfferModel(int iapId, const OfferListings& listings, OfferPurchases& purchases,
+                                 IDisposer& disposer)
+    : IapOfferModel(listings, purchases, iapId),
       isAlreadyBought_(IsInBoughtOffers()),
       isPurchasable_(CombineLatest(Enabled(), isAlreadyBought_, [](bool enabled, bool bought) {
                        return enabled && !bought;
-                     }).ToReadOnlyProperty(with.Disposer)) {}
+                     }).ToReadOnlyProperty(disposer)) {}
 
 void NoAdsOfferModel::Buy(const std::string& transactionId) {
   Grant(transactionId);

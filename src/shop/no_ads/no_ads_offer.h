@@ -15,7 +15,7 @@ class IPanelQueueService;
 // say, so it holds across restarts.
 class NoAdsOfferModel final : public IapOfferModel {
  public:
-  LW_INJECT(NoAdsOfferModel(int iapId, const OfferModelServices& with));
+  LW_INJECT(NoAdsOfferModel(int iapId, const OfferListings& listings, OfferPurchases& purchases, IDisposer& disposer));
 
   ReadOnlyProperty<bool> IsPurchasable() const override { return isPurchasable_; }
   ReadOnlyProperty<bool> IsAlreadyBought() const override { return isAlreadyBought_; }

@@ -153,29 +153,33 @@ void LimitedOfferChooser::PublishImpressions() {
   for (const int id : CurrentIds()) bus_.Publish(LimitedOfferImpressionEvent{id});
 }
 
-LimitedOfferModel::LimitedOfferModel(const OfferModelServices& with, ILimitedOfferChooser& chooser, int offerId)
-    : IapOfferModel(with, offerId),
+LimitedOfferModel::LimitedOfferModel(const OfferListings& listings, OfferPurchases& purchases,
+                                     ILimitedOfferChooser& chooser, ITutorialModel& tutorial, IapSavegame& record,
+                                     IDispatcher& dispatcher, IDisposer& disposer, int offerId)
+    : IapOfferModel(listings, purchases, offerId),
       chooser_(chooser),
+      tutorial_(tutorial),
+      record_(record),
       active_(IsLimitedOfferPurchasable()),
-      timer_(with.Disposer, [this] { active_.Set(false); }),
+      timer_(disposer, [this] { active_.Set(false); }),
       isPurchasable_(CombineLatest(active_, Enabled(), [](bool active, bool enabled) {
                        return active && enabled;
-                     }).ToReadOnlyProperty(with.Disposer, false)) {
-  chooser.IsLimitedOffersActive().Subscribe(with.Disposer, [this](bool) {
+                     }).ToReadOnlyProperty(disposer, false)) {
+  chooser.IsLimitedOffersActive().Subscribe(disposer, [this](bool) {
     active_.Set(IsLimitedOfferPurchasable());
     if (!active_.Value()) timer_.Stop();
   });
-  chooser.CurrentOffer().ObserveCountChanged(true).Subscribe(with.Disposer, [this](int) {
+  chooser.CurrentOffer().ObserveCountChanged(true).Subscribe(disposer, [this](int) {
     isAlreadyBought_.Set(!IsLimitedOfferPurchasable());
     active_.Set(IsLimitedOfferPurchasable());
   });
   AdjustTimer();
-  with.Dispatcher.OnApplicationPauseLeave().Subscribe(with.Disposer, [this] { AdjustTimer(); });
-  active_.Subscribe(with.Disposer, [this](bool) { AdjustTimer(); });
+  dispatcher.OnApplicationPauseLeave().Subscribe(disposer, [this] { AdjustTimer(); });
+  active_.Subscribe(disposer, [this](bool) { AdjustTimer(); });
 }
 
 bool LimitedOfferModel::IsLimitedOfferPurchasable() const {
-  return with_.Tutorial.IsLimitedOfferUnlocked() && chooser_.CurrentOffer().Contains(Id()) &&
+  return tutorial_.IsLimitedOfferUnlocked() && chooser_.CurrentOffer().Contains(Id()) &&
          chooser_.IsLimitedOffersActive().Value();
 }
 
@@ -185,9 +189,9 @@ void LimitedOfferModel::AdjustTimer() {
 
 void LimitedOfferModel::Buy(const std::string& transactionId) {
   Grant(transactionId);
-  with_.Record.LastTimeLimitedOfferBought.Time = Clock::LocalNow();
+  record_.LastTimeLimitedOfferBought.Time = Clock::LocalNow();
   AddToBoughtOffers();
-  std::erase(with_.Record.CurrentLimitedOfferIds, Id());
+  std::erase(record_.CurrentLimitedOfferIds, Id());
   isAlreadyBought_.Set(true);
   active_.Set(false);
 }
@@ -275,17 +279,19 @@ void ProgressOfferChooser::StartEndOfDayCountdown() {
   endOfDay_.Start(Clock::SecondsToLocalMidnight());
 }
 
-ProgressOfferModel::ProgressOfferModel(const OfferModelServices& with, IProgressOfferChooser& chooser, int offerId)
-    : IapOfferModel(with, offerId),
+ProgressOfferModel::ProgressOfferModel(const OfferListings& listings, OfferPurchases& purchases,
+                                       IProgressOfferChooser& chooser, IEventBus& bus, IDisposer& disposer, int offerId)
+    : IapOfferModel(listings, purchases, offerId),
       chooser_(chooser),
+      bus_(bus),
       isAlreadyBought_(IsInBoughtOffers()),
       isPurchasable_(CombineLatest(chooser.CurrentOffer(), Enabled(), isAlreadyBought_,
                                    [id = Id()](const std::optional<int>& current, bool enabled, bool bought) {
                                      return current == id && enabled && !bought;
                                    })
-                         .ToReadOnlyProperty(with.Disposer, false)) {
-  chooser.OnOfferUnlocked().Subscribe(with.Disposer, [this] {
-    if (isPurchasable_.Value()) with_.Bus.Publish(OpenProgressOfferPanelCommand{IapId()});
+                         .ToReadOnlyProperty(disposer, false)) {
+  chooser.OnOfferUnlocked().Subscribe(disposer, [this] {
+    if (isPurchasable_.Value()) bus_.Publish(OpenProgressOfferPanelCommand{IapId()});
   });
 }
 

@@ -86,7 +86,9 @@ class LimitedOfferChooser final : public Implements<ILimitedOfferChooser, ICheat
 // reads as bought.
 class LimitedOfferModel final : public IapOfferModel, public ITimeLimitedOffer {
  public:
-  LimitedOfferModel(const OfferModelServices& with, ILimitedOfferChooser& chooser, int offerId);
+  LW_INJECT(LimitedOfferModel(const OfferListings& listings, OfferPurchases& purchases, ILimitedOfferChooser& chooser,
+                              ITutorialModel& tutorial, IapSavegame& record, IDispatcher& dispatcher,
+                              IDisposer& disposer, int offerId));
 
   ReadOnlyProperty<bool> IsPurchasable() const override { return isPurchasable_; }
   ReadOnlyProperty<bool> IsAlreadyBought() const override { return isAlreadyBought_; }
@@ -98,6 +100,8 @@ class LimitedOfferModel final : public IapOfferModel, public ITimeLimitedOffer {
   void AdjustTimer();
 
   ILimitedOfferChooser& chooser_;
+  ITutorialModel& tutorial_;
+  IapSavegame& record_;
   ReactiveProperty<bool> isAlreadyBought_{false};
   ReactiveProperty<bool> active_;
   CountdownTimer timer_;
@@ -148,7 +152,8 @@ class ProgressOfferChooser final : public Implements<IProgressOfferChooser> {
 // unlocked in the open mine.
 class ProgressOfferModel final : public IapOfferModel, public ITimeLimitedOffer {
  public:
-  ProgressOfferModel(const OfferModelServices& with, IProgressOfferChooser& chooser, int offerId);
+  LW_INJECT(ProgressOfferModel(const OfferListings& listings, OfferPurchases& purchases, IProgressOfferChooser& chooser,
+                               IEventBus& bus, IDisposer& disposer, int offerId));
 
   ReadOnlyProperty<bool> IsPurchasable() const override { return isPurchasable_; }
   ReadOnlyProperty<bool> IsAlreadyBought() const override { return isAlreadyBought_; }
@@ -157,6 +162,7 @@ class ProgressOfferModel final : public IapOfferModel, public ITimeLimitedOffer 
 
  private:
   IProgressOfferChooser& chooser_;
+  IEventBus& bus_;
   ReactiveProperty<bool> isAlreadyBought_;
   ReadOnlyProperty<bool> isPurchasable_;
 };

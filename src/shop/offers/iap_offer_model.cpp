@@ -3,15 +3,14 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "analytics/analytics_context.h"
 #include "engine/core/errors.h"
-#include "items/consumables/item_transactions.h"
 #include "items/items_interfaces.h"
 #include "localization/script_localization.h"
 #include "savegame/model/offer_records.h"
 #include "shop/deliveries/daily_delivery_offer.h"
 #include "shop/no_ads/no_ads_offer.h"
-#include "shop/offers/offer_config.h"
+#include "shop/offers/offer_listings.h"
+#include "shop/offers/offer_purchases.h"
 #include "shop/offers/remote_offer_data.h"
 #include "shop/shop_config.h"
 #include "utility/text/format.h"
@@ -19,43 +18,12 @@
 namespace lw {
 namespace {
 
-// The kinds whose item says itself how much it gives: one activation, whatever the amount.
-bool GivesItsOwnAmount(ConsumableType type) {
-  switch (type) {
-    case ConsumableType::SuperCash:
-    case ConsumableType::DoubleIdleCash:
-    case ConsumableType::DoubleCash:
-    case ConsumableType::SuperManager:
-    case ConsumableType::NoAds: return true;
-    default: return false;
-  }
-}
-
 bool IsOneTimeOffer(const IapProduct& product, const std::vector<IapPackageLine>& packages) {
   if (IsOneTimeProduct(product.IapType)) return true;
   return product.IapType == IapType::DailyDeliveryPackage &&
          std::ranges::any_of(packages, [](const IapPackageLine& line) {
            return line.Type == static_cast<int>(ConsumableType::SuperManager);
          });
-}
-
-ReadOnlyProperty<bool> EnabledOf(const OfferModelServices& with, const IapProduct& product, bool offerEnabled,
-                                 bool oneTime) {
-  std::vector<Observable<bool>> rules{with.Store.Initialized()};
-  if (oneTime) {
-    rules.push_back(
-        with.Store.AwaitingApproval().Select([storeId = product.StoreId](const std::vector<std::string>& ids) {
-          return std::ranges::find(ids, storeId) == ids.end();
-        }));
-  }
-  for (const IOfferAvailabilityStrategy* strategy : with.Strategies) {
-    rules.push_back(strategy->OfferAvailable(product.Id, product.StoreId));
-  }
-  return CombineLatest(rules)
-      .Select([offerEnabled](const std::vector<bool>& answers) {
-        return offerEnabled && std::ranges::all_of(answers, [](bool yes) { return yes; });
-      })
-      .ToReadOnlyProperty(with.Disposer, false);
 }
 
 }  // namespace
@@ -70,58 +38,34 @@ std::vector<IapPackageLine> PackagesOf(const IConsumableItemModelPool& items, co
   return lines;
 }
 
-IapOfferModel::IapOfferModel(const OfferModelServices& with, int offerId)
-    : IapOfferModel(with, with.Store.GetIapProduct(offerId), with.Catalogue.GetAllPackages(offerId)) {}
+IapOfferModel::IapOfferModel(const OfferListings& listings, OfferPurchases& purchases, int offerId)
+    : IapOfferModel(listings, purchases, listings.Product(offerId), listings.Packages(offerId)) {}
 
-IapOfferModel::IapOfferModel(const OfferModelServices& with, int offerId, std::string name)
-    : IapOfferModel(with, with.Store.GetIapProduct(offerId), with.Catalogue.GetAllPackages(offerId), std::move(name)) {}
+IapOfferModel::IapOfferModel(const OfferListings& listings, OfferPurchases& purchases, int offerId, std::string name)
+    : IapOfferModel(listings, purchases, listings.Product(offerId), listings.Packages(offerId), std::move(name)) {}
 
-IapOfferModel::IapOfferModel(const OfferModelServices& with, IapProduct product, std::vector<IapPackageLine> packages)
-    : IapOfferModel(with, product, std::move(packages), with.Offers.GetLocalizedOfferName(product.Id)) {}
+IapOfferModel::IapOfferModel(const OfferListings& listings, OfferPurchases& purchases, IapProduct product,
+                             std::vector<IapPackageLine> packages)
+    : IapOfferModel(listings, purchases, product, std::move(packages), listings.Name(product.Id)) {}
 
-IapOfferModel::IapOfferModel(const OfferModelServices& with, IapProduct product, std::vector<IapPackageLine> packages,
-                             std::string name)
-    : with_(with),
+IapOfferModel::IapOfferModel(const OfferListings& listings, OfferPurchases& purchases, IapProduct product,
+                             std::vector<IapPackageLine> packages, std::string name)
+    : listings_(listings),
+      purchases_(purchases),
       product_(std::move(product)),
       packages_(std::move(packages)),
       name_(std::move(name)),
       oneTime_(IsOneTimeOffer(product_, packages_)),
-      settings_(with.Offers.GetOfferData(product_.Id)),
-      enabled_(EnabledOf(with, product_, settings_.Enabled, oneTime_)),
-      notification_(product_, settings_, with.NotificationPersistence, with.Disposer) {}
+      settings_(listings.Settings(product_.Id)),
+      enabled_(listings.Enabled(product_, settings_.Enabled, oneTime_)),
+      notification_(listings.Notification(product_, settings_)) {}
 
 void IapOfferModel::Grant(const std::string& transactionId) {
-  std::vector<std::pair<IConsumable*, int>> grants;
-  for (const IapPackageLine& line : packages_) {
-    IConsumableItem* item = with_.Items.GetConsumableItem(line.ItemId);
-    if (!item) throw InvalidOperationError(Format("Offer {0} holds the unknown item {1}", Id(), line.ItemId));
-    if (line.Amount < 1 || line.Amount > MaxRemoteOfferAmount) {
-      throw InvalidOperationError(Format("Offer {0} gives {1} of item {2}", Id(), line.Amount, line.ItemId));
-    }
-    // A description line shows in the offer and gives nothing, so it is neither granted nor reported.
-    if (item->Consumable().Type() == ConsumableType::GemDescription) continue;
-    grants.emplace_back(&item->Consumable(), line.Amount);
-  }
-  std::vector<const IConsumable*> received;
-  for (const auto& [consumable, amount] : grants) {
-    const ConsumableType type = consumable->Type();
-    if (GivesItsOwnAmount(type)) {
-      consumable->Activate(ConsumableContext::IapOffer);
-    } else if (type == ConsumableType::Boost) {
-      for (int count = 0; count < amount; ++count) consumable->Receive(ConsumableContext::IapOffer);
-    } else if (type == ConsumableType::SkillPoint || type == ConsumableType::Chest || type == ConsumableType::Gems) {
-      for (int count = 0; count < amount; ++count) consumable->Activate(ConsumableContext::IapOffer);
-    } else {
-      consumable->StoredAmount().Set(consumable->StoredAmount().Value() + amount);
-    }
-    for (int count = 0; count < amount; ++count) received.push_back(consumable);
-  }
-  SendEconomyTransaction(with_.Lines.ConsumablesToTransactionData(received), transactionId);
+  purchases_.Grant(*this, transactionId);
 }
 
 void IapOfferModel::SendEconomyTransaction(const TransactionLines& received, const std::string& transactionId) const {
-  with_.Reports.OnTransactionBatch(TransactionSource::BuyIap, {}, received,
-                                   AnalyticsContextGenerator::Iap(IapId(), StoreId(), transactionId));
+  purchases_.Report(*this, received, transactionId);
 }
 
 void IapOfferModel::UpdateOfferContent(IapProduct product, std::vector<IapPackageLine> packages) {
@@ -130,20 +74,24 @@ void IapOfferModel::UpdateOfferContent(IapProduct product, std::vector<IapPackag
 }
 
 void IapOfferModel::RefreshName() {
-  name_ = with_.Offers.GetLocalizedOfferName(product_.Id);
+  name_ = listings_.Name(product_.Id);
 }
 
 bool IapOfferModel::IsInBoughtOffers() const {
-  return ContainsOfferId(with_.Record.BoughtOfferIds, Id());
+  return purchases_.IsBought(Id());
 }
 
 void IapOfferModel::AddToBoughtOffers() {
-  with_.Record.BoughtOfferIds.push_back(Id());
+  purchases_.NoteBought(Id());
 }
 
-SuperCashIapItemModel::SuperCashIapItemModel(const OfferModelServices& with, IItemShopData& itemTable, int iapId,
-                                             std::string name)
-    : IapOfferModel(with, iapId, std::move(name)), itemTable_(itemTable) {
+SuperCashIapItemModel::SuperCashIapItemModel(const OfferListings& listings, OfferPurchases& purchases,
+                                             IItemShopData& itemTable, IConsumableItemModelPool& items,
+                                             IapSavegame& record, int iapId, std::string name)
+    : IapOfferModel(listings, purchases, iapId, std::move(name)),
+      itemTable_(itemTable),
+      items_(items),
+      record_(record) {
   if (Packages().empty()) throw ContentError("IapToItems", 0, Format("super cash package {0} has no item", iapId));
 }
 
@@ -155,25 +103,26 @@ double SuperCashIapItemModel::SuperCash() const {
 // A package that would give anything but super cash gives nothing.
 void SuperCashIapItemModel::Buy(const std::string& transactionId) {
   for (const IapPackageLine& line : Packages()) {
-    IConsumableItem* item = with_.Items.GetConsumableItem(line.ItemId);
+    IConsumableItem* item = items_.GetConsumableItem(line.ItemId);
     auto* content = item ? dynamic_cast<ISuperCashConsumable*>(&item->Consumable()) : nullptr;
     if (!content || content->SuperCashAmount() <= 0) {
       throw InvalidOperationError(Format("Offer {0} grants no super cash with item {1}", Id(), line.ItemId));
     }
   }
   Grant(transactionId);
-  with_.Record.BoughtPackagesIds.push_back(IapId());
+  record_.BoughtPackagesIds.push_back(IapId());
 }
 
-DoublerOfferModel::DoublerOfferModel(const OfferModelServices& with, IIapSavegamePersistence& doublers, int iapId,
+DoublerOfferModel::DoublerOfferModel(const OfferListings& listings, OfferPurchases& purchases,
+                                     IIapSavegamePersistence& doublers, IDisposer& disposer, int iapId,
                                      std::string name)
-    : IapOfferModel(with, iapId, std::move(name)),
+    : IapOfferModel(listings, purchases, iapId, std::move(name)),
       doublers_(doublers),
       isAlreadyBought_(IapType() == IapType::DoubleCash ? doublers.IsDoubleCashOfferBought()
                                                         : doublers.IsDoubleIdleOfferBought()),
       isPurchasable_(CombineLatest(Enabled(), isAlreadyBought_, [](bool enabled, bool bought) {
                        return enabled && !bought;
-                     }).ToReadOnlyProperty(with.Disposer)) {}
+                     }).ToReadOnlyProperty(disposer)) {}
 
 // The doubler is no item: its purchase is its stored flag, and the report lists nothing received.
 void DoublerOfferModel::Buy(const std::string& transactionId) {
@@ -185,26 +134,20 @@ void DoublerOfferModel::Buy(const std::string& transactionId) {
   SendEconomyTransaction({}, transactionId);
 }
 
-IapOfferModelPool::IapOfferModelPool(const OfferModelServices& with, const ShopConfig& config, IItemShopData& itemTable,
-                                     IIapSavegamePersistence& doublers,
+IapOfferModelPool::IapOfferModelPool(IIapData& catalogue, const ShopConfig& config,
+                                     Factory<SuperCashIapItemModel(int, std::string)> packages,
+                                     Factory<DoublerOfferModel(int, std::string)> doublers,
                                      Factory<DailyDeliveryOfferModel(int)> deliveries,
                                      Factory<NoAdsOfferModel(int)> noAds) {
-  IIapData& catalogue = with.Catalogue;
   for (const int id : catalogue.GetIapsOfType(IapType::SuperCashPackage)) {
-    const ShopConfig::SuperCashPackageSettings& settings = config.Package(id);
-    owned_.push_back(std::make_unique<SuperCashIapItemModel>(with, itemTable, id,
-                                                             ScriptLocalization::Get(settings.LocalizationKey)));
+    offers_.push_back(&packages.Create(id, ScriptLocalization::Get(config.Package(id).LocalizationKey)));
   }
   for (const int id : catalogue.GetIapsOfType(IapType::DoubleCash)) {
-    owned_.push_back(
-        std::make_unique<DoublerOfferModel>(with, doublers, id, ScriptLocalization::Get("IncomeMultiplierOffer", 2)));
+    offers_.push_back(&doublers.Create(id, ScriptLocalization::Get("IncomeMultiplierOffer", 2)));
   }
   for (const int id : catalogue.GetIapsOfType(IapType::DoubleIdleCash)) {
-    owned_.push_back(
-        std::make_unique<DoublerOfferModel>(with, doublers, id, ScriptLocalization::Get("IdleCashMultiplierOffer", 2)));
+    offers_.push_back(&doublers.Create(id, ScriptLocalization::Get("IdleCashMultiplierOffer", 2)));
   }
-  for (const auto& offer : owned_) offers_.push_back(offer.get());
-  // These two belong to the level, which made them.
   for (const int id : catalogue.GetIapsOfType(IapType::DailyDeliveryPackage)) offers_.push_back(&deliveries.Create(id));
   for (const int id : catalogue.GetIapsOfType(IapType::NoAdsOffer)) offers_.push_back(&noAds.Create(id));
 }

@@ -7,83 +7,35 @@
 #include "analytics/transactions.h"
 #include "engine/container/inject.h"
 #include "engine/reactive/subject.h"
+#include "shop/offers/offer_listings.h"
 #include "shop/offers/offer_notification.h"
+#include "shop/offers/offer_purchases.h"
 #include "shop/offers/offers_interfaces.h"
 #include "shop/shop_interfaces.h"
 
 namespace lw {
 
+// What the offer kinds take besides their base's listings and purchases.
 class DailyDeliveryOfferModel;
 class IConsumableItemModelPool;
 class IDispatcher;
+class IDisposer;
 class IEventBus;
 class IInterstitialOfferInteractionModel;
 class IPanelQueueService;
 class IRemoteCustomAttributeModel;
-class ITransactionHandlerService;
 class ISkillTutorialModel;
 class ITutorialModel;
-class ItemTransactionLines;
 class NoAdsOfferModel;
 struct IapOfferConfig;
 struct IapSavegame;
 struct ShopConfig;
 
-// What every offer kind of the game level is made with.
-struct OfferModelServices {
-  LW_INJECT(OfferModelServices(IIapService& store, IIapData& catalogue, IOfferDataService& offers,
-                               const IapOfferConfig& config, IConsumableItemModelPool& items,
-                               ItemTransactionLines& lines, ITransactionHandlerService& reports, IapSavegame& record,
-                               IOfferModelNotificationPersistence& notificationPersistence,
-                               All<IOfferAvailabilityStrategy> strategies, ITutorialModel& tutorial,
-                               ISkillTutorialModel& skillTutorial, IPanelQueueService& queue, IDispatcher& dispatcher,
-                               IEventBus& bus, IDisposer& disposer, IInterstitialOfferInteractionModel* interactions,
-                               IRemoteCustomAttributeModel* customAttributes))
-      : Store(store),
-        Catalogue(catalogue),
-        Offers(offers),
-        Config(config),
-        Items(items),
-        Lines(lines),
-        Reports(reports),
-        Record(record),
-        NotificationPersistence(notificationPersistence),
-        Strategies(std::move(strategies)),
-        Tutorial(tutorial),
-        SkillTutorial(skillTutorial),
-        Queue(queue),
-        Dispatcher(dispatcher),
-        Bus(bus),
-        Disposer(disposer),
-        Interactions(interactions),
-        CustomAttributes(customAttributes) {}
-
-  IIapService& Store;
-  IIapData& Catalogue;
-  IOfferDataService& Offers;
-  const IapOfferConfig& Config;
-  IConsumableItemModelPool& Items;
-  ItemTransactionLines& Lines;
-  ITransactionHandlerService& Reports;
-  IapSavegame& Record;
-  IOfferModelNotificationPersistence& NotificationPersistence;
-  All<IOfferAvailabilityStrategy> Strategies;
-  ITutorialModel& Tutorial;
-  // Some scheduled offers wait until the skill tutorial is done.
-  const ISkillTutorialModel& SkillTutorial;
-  IPanelQueueService& Queue;
-  IDispatcher& Dispatcher;
-  IEventBus& Bus;
-  IDisposer& Disposer;
-  // Absent in tests that build the offers alone.
-  IInterstitialOfferInteractionModel* Interactions;
-  IRemoteCustomAttributeModel* CustomAttributes;
-};
-
 // What every offer shares: its product, item lines, name and settings, the new-offer dot, Enabled (every
 // availability rule says yes and the store is ready), and the grant of its items. A kind decides when it is
 // purchasable and what it notes of a purchase, and calls Grant from its Buy, or gives its content its own way and
-// reports it with SendEconomyTransaction.
+// reports it with SendEconomyTransaction. Each kind takes the listings and purchases for its base, and besides them
+// only what it uses itself; the game level makes it through a Factory.
 class IapOfferModel : public IIapOffer {
  public:
   int Id() const override { return product_.Id; }
@@ -100,10 +52,11 @@ class IapOfferModel : public IIapOffer {
 
  protected:
   // The product, lines, name and settings of the catalogue's offer of that id.
-  IapOfferModel(const OfferModelServices& with, int offerId);
+  IapOfferModel(const OfferListings& listings, OfferPurchases& purchases, int offerId);
   // The same, under a name of the kind's own.
-  IapOfferModel(const OfferModelServices& with, int offerId, std::string name);
-  IapOfferModel(const OfferModelServices& with, lw::IapProduct product, std::vector<IapPackageLine> packages);
+  IapOfferModel(const OfferListings& listings, OfferPurchases& purchases, int offerId, std::string name);
+  IapOfferModel(const OfferListings& listings, OfferPurchases& purchases, lw::IapProduct product,
+                std::vector<IapPackageLine> packages);
 
   // Gives each line's item: once for the kinds that define their own amount, Amount times (1 to 1000) for the others,
   // and reports one transaction. Lines outside those limits, or of an unknown item, throw before anything is given.
@@ -117,12 +70,12 @@ class IapOfferModel : public IIapOffer {
   bool IsInBoughtOffers() const;
   void AddToBoughtOffers();
 
-  const OfferModelServices& with_;
-
  private:
-  IapOfferModel(const OfferModelServices& with, lw::IapProduct product, std::vector<IapPackageLine> packages,
-                std::string name);
+  IapOfferModel(const OfferListings& listings, OfferPurchases& purchases, lw::IapProduct product,
+                std::vector<IapPackageLine> packages, std::string name);
 
+  const OfferListings& listings_;
+  OfferPurchases& purchases_;
   lw::IapProduct product_;
   std::vector<IapPackageLine> packages_;
   std::string name_;
@@ -139,7 +92,8 @@ std::vector<IapPackageLine> PackagesOf(const IConsumableItemModelPool& items, co
 // cash item (of the item table), once per purchase whatever the line's amount.
 class SuperCashIapItemModel final : public IapOfferModel {
  public:
-  SuperCashIapItemModel(const OfferModelServices& with, IItemShopData& itemTable, int iapId, std::string name);
+  LW_INJECT(SuperCashIapItemModel(const OfferListings& listings, OfferPurchases& purchases, IItemShopData& itemTable,
+                                  IConsumableItemModelPool& items, IapSavegame& record, int iapId, std::string name));
 
   ReadOnlyProperty<bool> IsPurchasable() const override { return Enabled(); }
   ReadOnlyProperty<bool> IsAlreadyBought() const override { return ReadOnlyProperty<bool>::Constant(false); }
@@ -149,12 +103,15 @@ class SuperCashIapItemModel final : public IapOfferModel {
 
  private:
   IItemShopData& itemTable_;
+  IConsumableItemModelPool& items_;
+  IapSavegame& record_;
 };
 
 // A permanent doubler of cash or of idle cash, bought once, through its full-screen panel.
 class DoublerOfferModel final : public IapOfferModel {
  public:
-  DoublerOfferModel(const OfferModelServices& with, IIapSavegamePersistence& doublers, int iapId, std::string name);
+  LW_INJECT(DoublerOfferModel(const OfferListings& listings, OfferPurchases& purchases,
+                              IIapSavegamePersistence& doublers, IDisposer& disposer, int iapId, std::string name));
 
   ReadOnlyProperty<bool> IsPurchasable() const override { return isPurchasable_; }
   ReadOnlyProperty<bool> IsAlreadyBought() const override { return isAlreadyBought_; }
@@ -168,12 +125,13 @@ class DoublerOfferModel final : public IapOfferModel {
 
 // The offers of the game level: the super cash packages, then the cash doubler and the idle cash doubler, the daily
 // deliveries and the removal of ads; the other kinds are added by those who make them (OfferModels, and the offers of
-// messages). It owns only its own.
+// messages). The level owns them all.
 class IapOfferModelPool final : public Implements<IIapOfferModelProvider, IIapOfferModelPoolUpdater> {
  public:
-  LW_INJECT(IapOfferModelPool(const OfferModelServices& with, const ShopConfig& config, IItemShopData& itemTable,
-                              IIapSavegamePersistence& doublers, Factory<DailyDeliveryOfferModel(int)> deliveries,
-                              Factory<NoAdsOfferModel(int)> noAds));
+  LW_INJECT(IapOfferModelPool(IIapData& catalogue, const ShopConfig& config,
+                              Factory<SuperCashIapItemModel(int, std::string)> packages,
+                              Factory<DoublerOfferModel(int, std::string)> doublers,
+                              Factory<DailyDeliveryOfferModel(int)> deliveries, Factory<NoAdsOfferModel(int)> noAds));
 
   const std::vector<IIapOffer*>& IapOffers() const override { return offers_; }
   IIapOffer* GetIapOffer(int id) const override;
@@ -184,7 +142,6 @@ class IapOfferModelPool final : public Implements<IIapOfferModelProvider, IIapOf
   Observable<IIapOffer*> OnPoolChanged() const override { return changed_; }
 
  private:
-  std::vector<std::unique_ptr<IIapOffer>> owned_;
   std::vector<IIapOffer*> offers_;
   Subject<IIapOffer*> changed_;
 };

@@ -8,24 +8,34 @@
 
 namespace lw {
 
+class IEventBus;
 class IGameStateProvider;
-class ILogger;
-class ITimeLimitedOffersBackend;
-struct StarterPackagePrompt;
+class IInterstitialOfferInteractionModel;
+class IPanelQueueService;
+class LimitedOfferModel;
+class ProgressOfferModel;
+class ScheduledOfferModel;
+class ShortTermOfferModel;
+class SinglePurchaseOfferModel;
+class StarterPackageOfferModel;
+class TimeLimitedOfferModel;
+class TriggerOfferModel;
+struct IapOfferConfig;
+struct IapSavegame;
 struct ShopConfig;
 
 // Makes the offers of the catalogue's special kinds, in this order, and adds them to the pool of the game level:
 // chest offers, limited offers, progress offers, starter packages, scheduled offers, the short-term
-// offers of the config, time-limited offers, trigger offers.
+// offers of the config, time-limited offers, trigger offers. The level owns them.
 class OfferModels {
  public:
-  LW_INJECT(OfferModels(const OfferModelServices& with, IIapData& catalogue, ILimitedOfferChooser& limited,
-                        IProgressOfferChooser& progress, const StarterPackagePrompt& prompt,
-                        ITimeLimitedOffersBackend& windows, const ITriggerStrategyFactory& triggers,
-                        IIapOfferModelPoolUpdater& pool, ILogger& logger));
-
- private:
-  std::vector<std::unique_ptr<IIapOffer>> offers_;
+  LW_INJECT(OfferModels(IIapData& catalogue, const OfferListings& listings, const IapOfferConfig& config,
+                        IIapOfferModelPoolUpdater& pool, Factory<SinglePurchaseOfferModel(int)> singlePurchases,
+                        Factory<LimitedOfferModel(int)> limited, Factory<ProgressOfferModel(int)> progress,
+                        Factory<StarterPackageOfferModel(lw::IapProduct, std::vector<IapPackageLine>)> starters,
+                        Factory<ScheduledOfferModel(lw::IapProduct, std::vector<IapPackageLine>)> scheduled,
+                        Factory<ShortTermOfferModel(int)> shortTerm, Factory<TimeLimitedOfferModel(int)> windows,
+                        Factory<TriggerOfferModel(int)> triggers));
 };
 
 // Opens one offer's full-screen panel by itself at most once per local day, taking the offers of the configured
@@ -34,8 +44,11 @@ class OfferModels {
 class GameStartOfferInterstitialService final
     : public Implements<IGameStartOfferInterstitialService, ICheatGameStartOfferInterstitialService> {
  public:
-  LW_INJECT(GameStartOfferInterstitialService(const OfferModelServices& with, IIapOfferModelProvider& pool,
-                                              const ShopConfig& shop, IGameStateProvider& gameState));
+  LW_INJECT(GameStartOfferInterstitialService(const IapOfferConfig& config, IapSavegame& record,
+                                              IOfferDataService& offers, IIapOfferModelProvider& pool,
+                                              const ShopConfig& shop, IPanelQueueService& queue, IEventBus& bus,
+                                              IDisposer& disposer, IGameStateProvider& gameState,
+                                              IInterstitialOfferInteractionModel* interactions));
 
   void TryShowOffer() override;
   void ShowOffer() override;
@@ -45,9 +58,14 @@ class GameStartOfferInterstitialService final
   bool IsValidRotation(int rotation) const;
   void CycleRotation();
 
-  const OfferModelServices& with_;
+  const IapOfferConfig& config_;
+  IapSavegame& record_;
+  IOfferDataService& offers_;
   IIapOfferModelProvider& pool_;
   const ShopConfig& shop_;
+  IEventBus& bus_;
+  // Absent in tests that build the offers alone.
+  IInterstitialOfferInteractionModel* interactions_;
 };
 
 }  // namespace lw

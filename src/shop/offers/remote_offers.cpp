@@ -22,44 +22,55 @@
 namespace lw {
 namespace {
 
-ReadOnlyProperty<bool> UnlockedOf(const OfferModelServices& with) {
-  ITutorialModel& tutorial = with.Tutorial;
+RemoteOfferTerms TermsOf(const RemoteOfferSavegame& record, const RemoteOfferMetaData& meta) {
+  return {.EndUtc = record.OfferEndDate.Time, .ShowAsPopup = meta.ShowAsPopup, .IsFullscreen = meta.IsFullscreen};
+}
+
+ReadOnlyProperty<bool> UnlockedOf(ITutorialModel& tutorial, IDisposer& disposer) {
   return tutorial.IsTimeLimitedOfferUnlocked()
       .Select([&tutorial](bool unlocked) { return unlocked || tutorial.IsGoldMineUnlocked(); })
-      .ToReadOnlyProperty(with.Disposer, false);
+      .ToReadOnlyProperty(disposer, false);
 }
 
 }  // namespace
 
-RemoteOfferModel::RemoteOfferModel(const OfferModelServices& with, ISoldSuperManagers& superManagers,
-                                   IapProduct product, std::vector<IapPackageLine> packages, DateTime endUtc,
-                                   bool showAsPopup, bool isFullscreen)
-    : IapOfferModel(with, std::move(product), std::move(packages)),
+RemoteOfferModel::RemoteOfferModel(const OfferListings& listings, OfferPurchases& purchases, IOfferDataService& offers,
+                                   IConsumableItemModelPool& items, IapSavegame& record, ITutorialModel& tutorial,
+                                   IPanelQueueService& queue, IDispatcher& dispatcher, IEventBus& bus,
+                                   IDisposer& disposer, IInterstitialOfferInteractionModel* interactions,
+                                   IRemoteCustomAttributeModel* customAttributes, ISoldSuperManagers& superManagers,
+                                   IapProduct product, std::vector<IapPackageLine> packages, RemoteOfferTerms terms)
+    : IapOfferModel(listings, purchases, std::move(product), std::move(packages)),
+      offers_(offers),
+      items_(items),
+      record_(record),
+      queue_(queue),
+      bus_(bus),
+      interactions_(interactions),
+      customAttributes_(customAttributes),
       superManagers_(superManagers),
-      endUtc_(endUtc),
-      showAsPopup_(showAsPopup),
-      isFullscreen_(isFullscreen),
+      terms_(terms),
       isAlreadyBought_(IsInBoughtOffers()),
       allConsumablesPurchasable_(AllConsumablesPurchasable()),
-      endTimer_(with.Disposer, [this] { UpdateTimer(); }),
+      endTimer_(disposer, [this] { UpdateTimer(); }),
       isPurchasable_(
           CombineLatest(Enabled(), isAlreadyBought_, allConsumablesPurchasable_, endTimer_.TimeLeftSeconds(),
-                        UnlockedOf(with),
+                        UnlockedOf(tutorial, disposer),
                         [](bool enabled, bool bought, bool purchasable, std::int64_t seconds, bool unlocked) {
                           return enabled && !bought && purchasable && seconds > 0 && unlocked;
                         })
-              .ToReadOnlyProperty(with.Disposer, false)),
-      popup_(CustomLifecycle::Create(with.Disposer)) {
-  superManagers.OwnedChanged().Subscribe(with.Disposer,
+              .ToReadOnlyProperty(disposer, false)),
+      popup_(CustomLifecycle::Create(disposer)) {
+  superManagers.OwnedChanged().Subscribe(disposer,
                                          [this] { allConsumablesPurchasable_.Set(AllConsumablesPurchasable()); });
   UpdateTimer();
-  with.Dispatcher.OnApplicationPauseLeave().Subscribe(with.Disposer, [this] { UpdateTimer(); });
-  isPurchasable_.DistinctUntilChanged().Subscribe(with.Disposer, [this](bool) { ArmPopup(); });
+  dispatcher.OnApplicationPauseLeave().Subscribe(disposer, [this] { UpdateTimer(); });
+  isPurchasable_.DistinctUntilChanged().Subscribe(disposer, [this](bool) { ArmPopup(); });
 }
 
 bool RemoteOfferModel::AllConsumablesPurchasable() const {
   for (const IapPackageLine& line : Packages()) {
-    const IConsumableItem* item = with_.Items.GetConsumableItem(line.ItemId);
+    const IConsumableItem* item = items_.GetConsumableItem(line.ItemId);
     const auto* superManager = item ? dynamic_cast<const ISuperManagerConsumable*>(&item->Consumable()) : nullptr;
     if (!superManager) continue;
     if (superManagers_.Owns(superManager->SuperManagerId())) return false;
@@ -68,7 +79,7 @@ bool RemoteOfferModel::AllConsumablesPurchasable() const {
 }
 
 void RemoteOfferModel::UpdateTimer() {
-  const std::int64_t seconds = (endUtc_ - Clock::UtcNow()).WholeSeconds();
+  const std::int64_t seconds = (terms_.EndUtc - Clock::UtcNow()).WholeSeconds();
   if (seconds < 1) {
     endTimer_.Stop();
   } else {
@@ -78,16 +89,16 @@ void RemoteOfferModel::UpdateTimer() {
 
 void RemoteOfferModel::ArmPopup() {
   popup_.Reset();
-  const std::vector<int>& shown = with_.Record.OffersAlreadyShownAtStartUp;
-  if (!isPurchasable_.Value() || !showAsPopup_ || std::ranges::find(shown, IapId()) != shown.end()) return;
-  with_.Queue.OnPanelOpenOpportunity(PanelQueuePriority::TimeLimitedOffers, 0).First().Subscribe(popup_, [this] {
-    if (isFullscreen_) {
-      with_.Bus.Publish(OpenFullscreenOfferPanelCommand{IapId(), OfferPanelOpeningReason::Interstitially});
+  const std::vector<int>& shown = record_.OffersAlreadyShownAtStartUp;
+  if (!isPurchasable_.Value() || !terms_.ShowAsPopup || std::ranges::find(shown, IapId()) != shown.end()) return;
+  queue_.OnPanelOpenOpportunity(PanelQueuePriority::TimeLimitedOffers, 0).First().Subscribe(popup_, [this] {
+    if (terms_.IsFullscreen) {
+      bus_.Publish(OpenFullscreenOfferPanelCommand{IapId(), OfferPanelOpeningReason::Interstitially});
     } else {
-      with_.Bus.Publish(OpenRemoteOfferPanelCommand{IapId()});
+      bus_.Publish(OpenRemoteOfferPanelCommand{IapId()});
     }
-    if (with_.Interactions) with_.Interactions->StartRecording(IapId());
-    with_.Record.OffersAlreadyShownAtStartUp.push_back(IapId());
+    if (interactions_) interactions_->StartRecording(IapId());
+    record_.OffersAlreadyShownAtStartUp.push_back(IapId());
   });
 }
 
@@ -95,37 +106,37 @@ void RemoteOfferModel::Buy(const std::string& transactionId) {
   Grant(transactionId);
   isAlreadyBought_.Set(true);
   AddToBoughtOffers();
-  if (with_.CustomAttributes) {
-    if (const std::optional<std::string> name = with_.Offers.GetOfferNameIdentifier(Id())) {
-      with_.CustomAttributes->AddOfferPurchase(*name);
+  if (customAttributes_) {
+    if (const std::optional<std::string> name = offers_.GetOfferNameIdentifier(Id())) {
+      customAttributes_->AddOfferPurchase(*name);
     }
   }
 }
 
-void RemoteOfferModel::Update(IapProduct product, std::vector<IapPackageLine> packages, DateTime endUtc,
-                              bool showAsPopup, bool isFullscreen) {
+void RemoteOfferModel::Update(IapProduct product, std::vector<IapPackageLine> packages, RemoteOfferTerms terms) {
   UpdateOfferContent(std::move(product), std::move(packages));
   allConsumablesPurchasable_.Set(AllConsumablesPurchasable());
-  showAsPopup_ = showAsPopup;
-  isFullscreen_ = isFullscreen;
+  terms_ = terms;
   ArmPopup();
-  endUtc_ = endUtc;
   UpdateTimer();
   RefreshName();
 }
 
-RemoteOfferCreationModel::RemoteOfferCreationModel(const OfferModelServices& with, const StarterPackagePrompt& prompt,
-                                                   RemoteOfferDataService& data, IIapOfferModelProvider& pool,
-                                                   IIapOfferModelPoolUpdater& updater,
-                                                   ISoldSuperManagers& superManagers, ILogger& logger)
-    : with_(with),
-      prompt_(prompt),
-      data_(data),
+RemoteOfferCreationModel::RemoteOfferCreationModel(
+    RemoteOfferDataService& data, IIapOfferModelProvider& pool, IIapOfferModelPoolUpdater& updater, IapSavegame& record,
+    IConsumableItemModelPool& items, IOfferModelNotificationPersistence& seenOffers, RemoteOffers remoteOffers,
+    ScheduledOffers scheduledOffers, StarterPackages starterPackages, ILogger& logger, IDisposer& disposer)
+    : data_(data),
       pool_(pool),
       updater_(updater),
-      superManagers_(superManagers),
+      record_(record),
+      items_(items),
+      seenOffers_(seenOffers),
+      remoteOffers_(std::move(remoteOffers)),
+      scheduledOffers_(std::move(scheduledOffers)),
+      starterPackages_(std::move(starterPackages)),
       logger_(logger) {
-  RecordList<RemoteOfferSavegame>& records = with.Record.RemoteOffers;
+  RecordList<RemoteOfferSavegame>& records = record.RemoteOffers;
   std::vector<const RemoteOfferSavegame*> required;
   std::vector<int> expired;
   for (const auto& record : records) {
@@ -141,7 +152,7 @@ RemoteOfferCreationModel::RemoteOfferCreationModel(const OfferModelServices& wit
   data.RemoveOldOffers(expired);
   std::erase_if(records, [&expired](const auto& record) { return ContainsOfferId(expired, record->OfferId); });
   for (const int id : data.HeldOfferIds()) CreateOrUpdate(id);
-  data.ReceivedOfferData().Subscribe(with.Disposer, [this](int id) { CreateOrUpdate(id); });
+  data.ReceivedOfferData().Subscribe(disposer, [this](int id) { CreateOrUpdate(id); });
 }
 
 bool RemoteOfferCreationModel::HasExpired(const RemoteOfferSavegame& record) const {
@@ -151,7 +162,7 @@ bool RemoteOfferCreationModel::HasExpired(const RemoteOfferSavegame& record) con
 void RemoteOfferCreationModel::CreateOrUpdate(int offerId) {
   const RemoteOfferMetaData& meta = data_.GetMetaData(offerId);
   for (const auto& [itemId, amount] : meta.ConsumablePackages) {
-    if (!with_.Items.ConsumableExists(itemId)) {
+    if (!items_.ConsumableExists(itemId)) {
       logger_.Warning("Not all items of the offer {0} are known to this game; it is dropped", offerId);
       return;
     }
@@ -161,10 +172,10 @@ void RemoteOfferCreationModel::CreateOrUpdate(int offerId) {
   const IapProduct product = data_.GetIapProduct(offerId);
   const RemoteOfferSavegame& record =
       UpdateRemoteOfferSavegame(offerId, Clock::UtcNow() + TimeSpan::FromMinutes(meta.Duration));
-  std::vector<IapPackageLine> packages = PackagesOf(with_.Items, record.GetConsumables());
+  std::vector<IapPackageLine> packages = PackagesOf(items_, record.GetConsumables());
   if (IIapOffer* existing = pool_.GetIapOffer(offerId)) {
     if (auto* remote = dynamic_cast<RemoteOfferModel*>(existing); remote && type == IapType::RemoteOffer) {
-      remote->Update(product, std::move(packages), record.OfferEndDate.Time, meta.ShowAsPopup, meta.IsFullscreen);
+      remote->Update(product, std::move(packages), TermsOf(record, meta));
     } else if (auto* scheduled = dynamic_cast<ScheduledOfferModel*>(existing);
                scheduled && type == IapType::ScheduledOffer) {
       scheduled->Update(product, std::move(packages));
@@ -178,26 +189,22 @@ void RemoteOfferCreationModel::CreateOrUpdate(int offerId) {
     updater_.Update(*existing);
     return;
   }
-  std::unique_ptr<IIapOffer> model;
   if (type == IapType::RemoteOffer) {
-    model = std::make_unique<RemoteOfferModel>(with_, superManagers_, product, std::move(packages),
-                                               record.OfferEndDate.Time, meta.ShowAsPopup, meta.IsFullscreen);
+    updater_.Add(remoteOffers_.Create(product, std::move(packages), TermsOf(record, meta)));
   } else if (type == IapType::ScheduledOffer) {
-    model = std::make_unique<ScheduledOfferModel>(with_, product, std::move(packages));
+    updater_.Add(scheduledOffers_.Create(product, std::move(packages)));
   } else {
-    model = std::make_unique<StarterPackageOfferModel>(with_, prompt_, product, std::move(packages));
+    updater_.Add(starterPackages_.Create(product, std::move(packages)));
   }
-  updater_.Add(*model);
-  models_.push_back(std::move(model));
 }
 
 RemoteOfferSavegame& RemoteOfferCreationModel::UpdateRemoteOfferSavegame(int offerId, DateTime endUtc) {
-  IapSavegame& iaps = with_.Record;
+  IapSavegame& iaps = record_;
   const int id = std::abs(offerId);
   std::shared_ptr<RemoteOfferSavegame> record = FindRecord(iaps.RemoteOffers, &RemoteOfferSavegame::OfferId, id);
   if (!record) {
     std::erase_if(iaps.OffersAlreadyShownAtStartUp, [id](int shown) { return std::abs(shown) == id; });
-    with_.NotificationPersistence.Remove(id);
+    seenOffers_.Remove(id);
     record = AddRecord(iaps.RemoteOffers);
     record->OfferId = id;
     record->OfferEndDate.Time = endUtc;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/clock/date_time.h"
 #include "engine/container/inject.h"
 #include "shop/offers/iap_offer_model.h"
 #include "utility/timers/countdown_timer.h"
@@ -10,7 +11,13 @@
 namespace lw {
 
 class ICustomLifecycle;
+class IDispatcher;
+class IEventBus;
 class IIapOfferModelProvider;
+class IPanelQueueService;
+class ITutorialModel;
+class ScheduledOfferModel;
+class StarterPackageOfferModel;
 class IInterstitialOfferInteractionModel;
 class ILogger;
 class IRemoteCustomAttributeModel;
@@ -19,23 +26,33 @@ class RemoteOfferDataService;
 struct RemoteOfferSavegame;
 struct StarterPackagePrompt;
 
+// What a message says of its offer besides the content: when it ends, and how its panel opens by itself.
+struct RemoteOfferTerms {
+  DateTime EndUtc;
+  bool ShowAsPopup = false;
+  bool IsFullscreen = false;
+};
+
 // An offer that a message described: on sale until its end, once, from the time-limited offers' tier (or the gold
 // mine) on, and while the player has none of the super managers that it brings. With ShowAsPopup it opens its panel
 // by itself, once per received offer.
 class RemoteOfferModel final : public IapOfferModel, public ITimeLimitedOffer, public IRemoteOfferModel {
  public:
-  RemoteOfferModel(const OfferModelServices& with, ISoldSuperManagers& superManagers, lw::IapProduct product,
-                   std::vector<IapPackageLine> packages, DateTime endUtc, bool showAsPopup, bool isFullscreen);
+  LW_INJECT(RemoteOfferModel(const OfferListings& listings, OfferPurchases& purchases, IOfferDataService& offers,
+                             IConsumableItemModelPool& items, IapSavegame& record, ITutorialModel& tutorial,
+                             IPanelQueueService& queue, IDispatcher& dispatcher, IEventBus& bus, IDisposer& disposer,
+                             IInterstitialOfferInteractionModel* interactions,
+                             IRemoteCustomAttributeModel* customAttributes, ISoldSuperManagers& superManagers,
+                             lw::IapProduct product, std::vector<IapPackageLine> packages, RemoteOfferTerms terms));
 
   ReadOnlyProperty<bool> IsPurchasable() const override { return isPurchasable_; }
   ReadOnlyProperty<bool> IsAlreadyBought() const override { return isAlreadyBought_; }
   ReadOnlyProperty<std::int64_t> RemainingSeconds() const override { return endTimer_.TimeLeftSeconds(); }
   void Buy(const std::string& transactionId) override;
-  bool ShowAsPopup() const override { return showAsPopup_; }
-  bool IsFullscreen() const override { return isFullscreen_; }
+  bool ShowAsPopup() const override { return terms_.ShowAsPopup; }
+  bool IsFullscreen() const override { return terms_.IsFullscreen; }
 
-  void Update(lw::IapProduct product, std::vector<IapPackageLine> packages, DateTime endUtc, bool showAsPopup,
-              bool isFullscreen);
+  void Update(lw::IapProduct product, std::vector<IapPackageLine> packages, RemoteOfferTerms terms);
 
  private:
   void UpdateTimer();
@@ -43,10 +60,15 @@ class RemoteOfferModel final : public IapOfferModel, public ITimeLimitedOffer, p
   // None of its items is a super manager that the player has.
   bool AllConsumablesPurchasable() const;
 
+  IOfferDataService& offers_;
+  IConsumableItemModelPool& items_;
+  IapSavegame& record_;
+  IPanelQueueService& queue_;
+  IEventBus& bus_;
+  IInterstitialOfferInteractionModel* interactions_;
+  IRemoteCustomAttributeModel* customAttributes_;
   ISoldSuperManagers& superManagers_;
-  DateTime endUtc_;
-  bool showAsPopup_;
-  bool isFullscreen_;
+  RemoteOfferTerms terms_;
   ReactiveProperty<bool> isAlreadyBought_;
   ReactiveProperty<bool> allConsumablesPurchasable_;
   CountdownTimer endTimer_;
@@ -56,28 +78,36 @@ class RemoteOfferModel final : public IapOfferModel, public ITimeLimitedOffer, p
 
 // Turns the offers that messages describe into offer models of the game level, and keeps a savegame record of each,
 // so that it comes back after a restart: a plain remote offer until its end (its record goes at the first game level
-// after it), a scheduled offer or starter package for good. A record that cannot make a model (a scheduled offer
-// without a schedule) is skipped; an offer with an item that this game does not know is dropped.
+// after it), a scheduled offer or starter package for good. The level owns the models. A record that cannot make a
+// model (a scheduled offer without a schedule) is skipped; an offer with an item that this game does not know is
+// dropped.
 class RemoteOfferCreationModel {
  public:
-  LW_INJECT(RemoteOfferCreationModel(const OfferModelServices& with, const StarterPackagePrompt& prompt,
-                                     RemoteOfferDataService& data, IIapOfferModelProvider& pool,
-                                     IIapOfferModelPoolUpdater& updater, ISoldSuperManagers& superManagers,
-                                     ILogger& logger));
+  using RemoteOffers = Factory<RemoteOfferModel(lw::IapProduct, std::vector<IapPackageLine>, RemoteOfferTerms)>;
+  using ScheduledOffers = Factory<ScheduledOfferModel(lw::IapProduct, std::vector<IapPackageLine>)>;
+  using StarterPackages = Factory<StarterPackageOfferModel(lw::IapProduct, std::vector<IapPackageLine>)>;
+
+  LW_INJECT(RemoteOfferCreationModel(RemoteOfferDataService& data, IIapOfferModelProvider& pool,
+                                     IIapOfferModelPoolUpdater& updater, IapSavegame& record,
+                                     IConsumableItemModelPool& items, IOfferModelNotificationPersistence& seenOffers,
+                                     RemoteOffers remoteOffers, ScheduledOffers scheduledOffers,
+                                     StarterPackages starterPackages, ILogger& logger, IDisposer& disposer));
 
  private:
   void CreateOrUpdate(int offerId);
   RemoteOfferSavegame& UpdateRemoteOfferSavegame(int offerId, DateTime endUtc);
   bool HasExpired(const RemoteOfferSavegame& record) const;
 
-  const OfferModelServices& with_;
-  const StarterPackagePrompt& prompt_;
   RemoteOfferDataService& data_;
   IIapOfferModelProvider& pool_;
   IIapOfferModelPoolUpdater& updater_;
-  ISoldSuperManagers& superManagers_;
+  IapSavegame& record_;
+  IConsumableItemModelPool& items_;
+  IOfferModelNotificationPersistence& seenOffers_;
+  RemoteOffers remoteOffers_;
+  ScheduledOffers scheduledOffers_;
+  StarterPackages starterPackages_;
   ILogger& logger_;
-  std::vector<std::unique_ptr<IIapOffer>> models_;
 };
 
 }  // namespace lw

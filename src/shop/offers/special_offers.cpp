@@ -30,28 +30,39 @@
 namespace lw {
 namespace {}  // namespace
 
-StarterPackageOfferModel::StarterPackageOfferModel(const OfferModelServices& with, const StarterPackagePrompt& prompt,
-                                                   IapProduct product, std::vector<IapPackageLine> packages)
-    : IapOfferModel(with, std::move(product), std::move(packages)),
+StarterPackageOfferModel::StarterPackageOfferModel(const OfferListings& listings, OfferPurchases& purchases,
+                                                   const IapOfferConfig& config, IapSavegame& record,
+                                                   ITutorialModel& tutorial, IPanelQueueService& queue,
+                                                   IDispatcher& dispatcher, IEventBus& bus, IDisposer& disposer,
+                                                   const StarterPackagePrompt& prompt, IapProduct product,
+                                                   std::vector<IapPackageLine> packages)
+    : IapOfferModel(listings, purchases, std::move(product), std::move(packages)),
+      config_(config),
+      record_(record),
+      tutorial_(tutorial),
+      queue_(queue),
+      dispatcher_(dispatcher),
+      bus_(bus),
+      disposer_(disposer),
       prompt_(prompt),
       isAlreadyBought_(IsInBoughtOffers()),
       active_(IsActive()),
-      endTimer_(with.Disposer),
+      endTimer_(disposer),
       expired_(endTimer_.TimeLeftSeconds()
                    .Select([](std::int64_t seconds) { return seconds < 1; })
-                   .ToReadOnlyProperty(with.Disposer)),
+                   .ToReadOnlyProperty(disposer)),
       isPurchasable_(CombineLatest(active_, Enabled(), [](bool active, bool enabled) { return active && enabled; })
-                         .ToReadOnlyProperty(with.Disposer, false)),
-      lastChance_(CustomLifecycle::Create(with.Disposer)),
-      repeatingPrompt_(CustomLifecycle::Create(with.Disposer)) {
+                         .ToReadOnlyProperty(disposer, false)),
+      lastChance_(CustomLifecycle::Create(disposer)),
+      repeatingPrompt_(CustomLifecycle::Create(disposer)) {
   InitializeTimer();
-  with.Dispatcher.OnApplicationPauseLeave().Subscribe(with.Disposer, [this] { InitializeTimer(); });
-  with.Bus.OnEvent<MineRegionUnlockedEvent>().Subscribe(with.Disposer, [this] {
+  dispatcher.OnApplicationPauseLeave().Subscribe(disposer, [this] { InitializeTimer(); });
+  bus.OnEvent<MineRegionUnlockedEvent>().Subscribe(disposer, [this] {
     if (ShouldActivateStarterPackage()) ActivateOffer();
   });
   CombineLatest(expired_, isPurchasable_, [](bool, bool purchasable) {
     return purchasable;
-  }).Subscribe(with.Disposer, [this](bool purchasable) {
+  }).Subscribe(disposer, [this](bool purchasable) {
     if (purchasable && ShouldShowLastChance()) ScheduleLastChanceInterstitial();
   });
   SetupInterstitialAbTest();
@@ -60,37 +71,37 @@ StarterPackageOfferModel::StarterPackageOfferModel(const OfferModelServices& wit
 // A window opened while the clock was further ahead than it lasts is open for its whole duration from the moment the
 // clock is seen back.
 std::int64_t StarterPackageOfferModel::RemainingDuration() const {
-  const std::int64_t duration = with_.Config.ProgressOffer.StarterPackageDuration;
-  DateTime& start = with_.Record.StarterPackageOfferStart.Time;
+  const std::int64_t duration = config_.ProgressOffer.StarterPackageDuration;
+  DateTime& start = record_.StarterPackageOfferStart.Time;
   TimeUtility::PullBackFromFuture(start, TimeSpan::FromSeconds(static_cast<double>(duration)), Clock::LocalNow());
   return duration - TimeUtility::GetLocalTimeSecondsSince(start);
 }
 
 bool StarterPackageOfferModel::ShouldShowLastChance() const {
-  const std::vector<int>& shown = with_.Record.OffersAlreadyShownAtStartUp;
+  const std::vector<int>& shown = record_.OffersAlreadyShownAtStartUp;
   return RemainingDuration() < 1 && std::ranges::find(shown, IapId()) == shown.end() && Settings().Enabled;
 }
 
 bool StarterPackageOfferModel::IsActive() const {
-  return with_.Record.StarterPackageUnlocked && !isAlreadyBought_.Value() &&
+  return record_.StarterPackageUnlocked && !isAlreadyBought_.Value() &&
          (RemainingDuration() > 0 || ShouldShowLastChance());
 }
 
 bool StarterPackageOfferModel::IsFirstMineUnprestiged() const {
-  const ITutorialModel& tutorial = with_.Tutorial;
+  const ITutorialModel& tutorial = tutorial_;
   return tutorial.CurrentMineNumber() == IMineIdentifierData::CoalMineId &&
          tutorial.GetPrestigeCountForMine(IMineIdentifierData::CoalMineId) < 1;
 }
 
 bool StarterPackageOfferModel::ShouldActivateStarterPackage() const {
-  const int shafts = with_.Tutorial.CurrentTier().Value();
-  const ProgressOfferData& data = with_.Config.ProgressOffer;
+  const int shafts = tutorial_.CurrentTier().Value();
+  const ProgressOfferData& data = config_.ProgressOffer;
   return data.TierToShowStarterPackage <= shafts && shafts <= data.MaxTierToShowStarterPackage && Settings().Enabled &&
          IsFirstMineUnprestiged();
 }
 
 void StarterPackageOfferModel::ActivateOffer() {
-  IapSavegame& record = with_.Record;
+  IapSavegame& record = record_;
   const bool wasUnlocked = std::exchange(record.StarterPackageUnlocked, true);
   if (!wasUnlocked) record.StarterPackageOfferStart.Time = Clock::LocalNow();
   InitializeTimer();
@@ -99,13 +110,13 @@ void StarterPackageOfferModel::ActivateOffer() {
 
 void StarterPackageOfferModel::OpenPanelByItself() {
   if (isPurchasable_.Value()) {
-    with_.Bus.Publish(OpenStarterPackageOfferPanelCommand{IapId(), InterstitialOpeningReason::Automatically});
+    bus_.Publish(OpenStarterPackageOfferPanelCommand{IapId(), InterstitialOpeningReason::Automatically});
   }
 }
 
 void StarterPackageOfferModel::InitializeTimer() {
   active_.Set(IsActive());
-  if (RemainingDuration() < 1 || !with_.Record.StarterPackageUnlocked) {
+  if (RemainingDuration() < 1 || !record_.StarterPackageUnlocked) {
     endTimer_.Stop();
   } else {
     endTimer_.Update(RemainingDuration());
@@ -114,21 +125,21 @@ void StarterPackageOfferModel::InitializeTimer() {
 
 void StarterPackageOfferModel::ScheduleLastChanceInterstitial() {
   lastChance_.Reset();
-  with_.Queue.OnPanelOpenOpportunity(PanelQueuePriority::ProgressInterstitial, 1)
-      .First()
-      .Subscribe(lastChance_, [this] { OpenLastChanceInterstitial(); });
+  queue_.OnPanelOpenOpportunity(PanelQueuePriority::ProgressInterstitial, 1).First().Subscribe(lastChance_, [this] {
+    OpenLastChanceInterstitial();
+  });
 }
 
 void StarterPackageOfferModel::OpenLastChanceInterstitial() {
   if (!isPurchasable_.Value() || !ShouldShowLastChance()) return;
   // The last chance is over once its panel closes, whatever closed it.
-  with_.Bus.OnEvent<ProgressOfferPanelClosedEvent>()
+  bus_.OnEvent<ProgressOfferPanelClosedEvent>()
       .First([this](const ProgressOfferPanelClosedEvent& event) { return std::abs(event.OfferId) == IapId(); })
       .Subscribe(lastChance_, [this] {
-        with_.Record.OffersAlreadyShownAtStartUp.push_back(IapId());
+        record_.OffersAlreadyShownAtStartUp.push_back(IapId());
         InitializeTimer();
       });
-  with_.Bus.Publish(OpenStarterPackageOfferPanelCommand{IapId(), InterstitialOpeningReason::Automatically});
+  bus_.Publish(OpenStarterPackageOfferPanelCommand{IapId(), InterstitialOpeningReason::Automatically});
 }
 
 void StarterPackageOfferModel::Buy(const std::string& transactionId) {
@@ -142,14 +153,14 @@ void StarterPackageOfferModel::Buy(const std::string& transactionId) {
 // The prompt stops for good once the offer is bought or its sale has run out (the last chance takes over then).
 void StarterPackageOfferModel::SetupInterstitialAbTest() {
   if (isAlreadyBought_.Value()) return;
-  prompt_.Test.UsesRepeatingInterstitial().Subscribe(with_.Disposer, [this](bool repeating) {
+  prompt_.Test.UsesRepeatingInterstitial().Subscribe(disposer_, [this](bool repeating) {
     if (repeating) {
       SetupRepeatingInterstitial();
     } else {
       StopRepeatingInterstitial();
     }
   });
-  Merge(isAlreadyBought_.IfTrue().AsUnit(), expired_.Skip(1).IfTrue().AsUnit()).Subscribe(with_.Disposer, [this] {
+  Merge(isAlreadyBought_.IfTrue().AsUnit(), expired_.Skip(1).IfTrue().AsUnit()).Subscribe(disposer_, [this] {
     StopRepeatingInterstitial();
   });
 }
@@ -167,7 +178,7 @@ void StarterPackageOfferModel::SetupRepeatingInterstitial() {
 void StarterPackageOfferModel::ScheduleInterstitialTrigger() {
   repeatingPrompt_.Reset();
   prompt_.InfoPanelClosed.First([this](Unit) { return IsActive(); }).Subscribe(repeatingPrompt_, [this] {
-    with_.Queue
+    queue_
         .OnPanelOpenOpportunity(PanelQueuePriority::ProgressInterstitial,
                                 static_cast<float>(prompt_.Test.SecondsToShowInterstitial()))
         .First()
@@ -186,7 +197,7 @@ void StarterPackageOfferModel::ScheduleDelayForNextInterstitialTrigger() {
     if (Clock::UtcNow() >= repeatAt) ScheduleInterstitialTrigger();
   };
   Every(repeatingPrompt_, 60, check);
-  with_.Dispatcher.OnApplicationPauseLeave().Subscribe(repeatingPrompt_, check);
+  dispatcher_.OnApplicationPauseLeave().Subscribe(repeatingPrompt_, check);
 }
 
 bool& ScheduledOfferModel::SimulateCorrectDayOfWeek() {
@@ -196,37 +207,44 @@ bool& ScheduledOfferModel::SimulateCorrectDayOfWeek() {
   return ProcessWide<Switch>().On;
 }
 
-ScheduledOfferModel::ScheduledOfferModel(const OfferModelServices& with, IapProduct product,
+ScheduledOfferModel::ScheduledOfferModel(const OfferListings& listings, OfferPurchases& purchases,
+                                         const IapOfferConfig& config, IapSavegame& record,
+                                         IOfferModelNotificationPersistence& seenOffers, ITutorialModel& tutorial,
+                                         const ISkillTutorialModel& skillTutorial, IDispatcher& dispatcher,
+                                         IEventBus& bus, IDisposer& disposer, IapProduct product,
                                          std::vector<IapPackageLine> packages)
-    : IapOfferModel(with, std::move(product), std::move(packages)),
+    : IapOfferModel(listings, purchases, std::move(product), std::move(packages)),
+      record_(record),
+      seenOffers_(seenOffers),
+      tutorial_(tutorial),
       schedule_([&]() -> const ScheduledOfferData& {
-        const ScheduledOfferData* schedule = with.Config.GetScheduledOfferData(Id());
+        const ScheduledOfferData* schedule = config.GetScheduledOfferData(Id());
         if (!schedule)
           throw ContentError("config/offers.json", 0, Format("The scheduled offer {0} has no schedule", IapId()));
         return *schedule;
       }()),
       isAlreadyBought_(LastImpression() && LastImpression()->Bought),
       active_(IsActive()),
-      startTimer_(with.Disposer, [this] { Refresh(); }),
-      endTimer_(with.Disposer, [this] { Refresh(); }),
-      isPurchasable_(CombineLatest(active_, Enabled(), with.SkillTutorial.IsTutorialActive(),
+      startTimer_(disposer, [this] { Refresh(); }),
+      endTimer_(disposer, [this] { Refresh(); }),
+      isPurchasable_(CombineLatest(active_, Enabled(), skillTutorial.IsTutorialActive(),
                                    [waits = schedule_.RequiresSkillTutorial](bool active, bool enabled, bool tutorial) {
                                      return active && enabled && !(waits && tutorial);
                                    })
-                         .ToReadOnlyProperty(with.Disposer, false)) {
+                         .ToReadOnlyProperty(disposer, false)) {
   RemoveOutdatedImpressions();
   AddImpressionIfNecessary();
   UpdateState();
-  with.Dispatcher.OnApplicationPauseLeave().Subscribe(with.Disposer, [this] { Refresh(); });
-  with.Bus.OnEvent<CheatResetAllScheduledOffersEvent>().Subscribe(with.Disposer, [this] {
-    std::erase_if(with_.Record.ScheduledOfferImpressions,
+  dispatcher.OnApplicationPauseLeave().Subscribe(disposer, [this] { Refresh(); });
+  bus.OnEvent<CheatResetAllScheduledOffersEvent>().Subscribe(disposer, [this] {
+    std::erase_if(record_.ScheduledOfferImpressions,
                   [this](const auto& impression) { return impression->IapId == Id(); });
     Refresh();
   });
 }
 
 ScheduledOfferImpression* ScheduledOfferModel::LastImpression() const {
-  return FindRecord(with_.Record.ScheduledOfferImpressions, &ScheduledOfferImpression::IapId, Id()).get();
+  return FindRecord(record_.ScheduledOfferImpressions, &ScheduledOfferImpression::IapId, Id()).get();
 }
 
 bool ScheduledOfferModel::IsCorrectDayOfTheWeek(DateTime localDate) const {
@@ -245,7 +263,7 @@ DateTime ScheduledOfferModel::OfferEndTime(const ScheduledOfferImpression& impre
 bool ScheduledOfferModel::IsActive() const {
   const ScheduledOfferImpression* impression = LastImpression();
   const bool inRange = impression ? LastImpressionStillActive(*impression) : IsCorrectDayOfTheWeek(Clock::LocalNow());
-  return with_.Tutorial.IsGoldMineUnlocked() && inRange && !(impression && impression->Bought);
+  return tutorial_.IsGoldMineUnlocked() && inRange && !(impression && impression->Bought);
 }
 
 DateTime ScheduledOfferModel::OfferStartTime() const {
@@ -269,13 +287,13 @@ void ScheduledOfferModel::RemoveOutdatedImpressions() {
   // clock came back to it, years maybe. Dropped, the weekday makes a new one from now.
   const TimeSpan since = impression ? Clock::LocalNow() - impression->Time.Time : TimeSpan{};
   if (!impression || (since >= TimeSpan{} && since <= TimeSpan::FromDays(1))) return;
-  std::erase_if(with_.Record.ScheduledOfferImpressions, [this](const auto& each) { return each->IapId == Id(); });
-  with_.NotificationPersistence.Remove(IapId());
+  std::erase_if(record_.ScheduledOfferImpressions, [this](const auto& each) { return each->IapId == Id(); });
+  seenOffers_.Remove(IapId());
 }
 
 void ScheduledOfferModel::AddImpressionIfNecessary() {
   if (LastImpression() || !IsCorrectDayOfTheWeek(Clock::LocalNow())) return;
-  AddRecord(with_.Record.ScheduledOfferImpressions, ScheduledOfferImpression{Id(), {Clock::LocalNow()}, false});
+  AddRecord(record_.ScheduledOfferImpressions, ScheduledOfferImpression{Id(), {Clock::LocalNow()}, false});
 }
 
 void ScheduledOfferModel::UpdateState() {
@@ -307,26 +325,30 @@ void ScheduledOfferModel::Buy(const std::string& transactionId) {
   UpdateState();
 }
 
-ShortTermOfferModel::ShortTermOfferModel(const OfferModelServices& with, int offerId)
-    : IapOfferModel(with, offerId),
-      window_(*with.Config.GetShortTermOfferData(offerId)),
+ShortTermOfferModel::ShortTermOfferModel(const OfferListings& listings, OfferPurchases& purchases,
+                                         const IapOfferConfig& config, IapSavegame& record, ITutorialModel& tutorial,
+                                         IDispatcher& dispatcher, IDisposer& disposer, int offerId)
+    : IapOfferModel(listings, purchases, offerId),
+      record_(record),
+      tutorial_(tutorial),
+      window_(*config.GetShortTermOfferData(offerId)),
       isAlreadyBought_(IsBought()),
       active_(IsActive()),
-      endTimer_(with.Disposer, [this] { UpdateState(); }),
+      endTimer_(disposer, [this] { UpdateState(); }),
       isPurchasable_(CombineLatest(active_, Enabled(), [](bool active, bool enabled) {
                        return active && enabled;
-                     }).ToReadOnlyProperty(with.Disposer, false)) {
+                     }).ToReadOnlyProperty(disposer, false)) {
   UpdateState();
-  with.Dispatcher.OnApplicationPauseLeave().Subscribe(with.Disposer, [this] { UpdateState(); });
+  dispatcher.OnApplicationPauseLeave().Subscribe(disposer, [this] { UpdateState(); });
 }
 
 bool ShortTermOfferModel::IsBought() const {
-  return std::ranges::find(with_.Record.ShortTermTempOfferIds, Id()) != with_.Record.ShortTermTempOfferIds.end();
+  return std::ranges::find(record_.ShortTermTempOfferIds, Id()) != record_.ShortTermTempOfferIds.end();
 }
 
 bool ShortTermOfferModel::IsActive() const {
-  return with_.Tutorial.IsStarterPackageUnlocked() &&
-         TimeUtility::IsWithinTimeFrame(window_.StartTime, window_.EndTime) && !IsBought();
+  return tutorial_.IsStarterPackageUnlocked() && TimeUtility::IsWithinTimeFrame(window_.StartTime, window_.EndTime) &&
+         !IsBought();
 }
 
 void ShortTermOfferModel::UpdateState() {
@@ -342,27 +364,30 @@ void ShortTermOfferModel::UpdateState() {
 void ShortTermOfferModel::Buy(const std::string& transactionId) {
   Grant(transactionId);
   AddToBoughtOffers();
-  with_.Record.ShortTermTempOfferIds.push_back(Id());
+  record_.ShortTermTempOfferIds.push_back(Id());
   UpdateState();
 }
 
-SinglePurchaseOfferModel::SinglePurchaseOfferModel(const OfferModelServices& with, int offerId)
-    : IapOfferModel(with, offerId),
+SinglePurchaseOfferModel::SinglePurchaseOfferModel(const OfferListings& listings, OfferPurchases& purchases,
+                                                   IapSavegame& record, IEventBus& bus, IDisposer& disposer,
+                                                   int offerId)
+    : IapOfferModel(listings, purchases, offerId),
+      record_(record),
       requiredOfferId_(std::abs(Settings().CanBePurchasedAfterOfferId)),
       isAlreadyBought_(IsInBoughtOffers()),
       active_(IsOfferActive()),
       isPurchasable_(CombineLatest(active_, Enabled(), [](bool active, bool enabled) {
                        return active && enabled;
-                     }).ToReadOnlyProperty(with.Disposer, false)) {
+                     }).ToReadOnlyProperty(disposer, false)) {
   if (requiredOfferId_ == 0) return;
-  with.Bus.OnEvent<IapItemBoughtEvent>().Subscribe(with.Disposer, [this](const IapItemBoughtEvent& event) {
+  bus.OnEvent<IapItemBoughtEvent>().Subscribe(disposer, [this](const IapItemBoughtEvent& event) {
     if (isAlreadyBought_.Value() || !event.IapOffer) return;
     if (std::abs(event.IapOffer->Id()) == requiredOfferId_) active_.Set(true);
   });
 }
 
 bool SinglePurchaseOfferModel::IsOfferActive() const {
-  const bool unlocked = requiredOfferId_ == 0 || ContainsOfferId(with_.Record.BoughtOfferIds, requiredOfferId_);
+  const bool unlocked = requiredOfferId_ == 0 || ContainsOfferId(record_.BoughtOfferIds, requiredOfferId_);
   return unlocked && !IsInBoughtOffers();
 }
 
@@ -437,17 +462,23 @@ std::unique_ptr<ITriggerStrategy> TriggerStrategyFactory::CreateOfferTriggerStra
   throw ArgumentOutOfRangeError(Format("triggerOfferType: {0} is not armed in this game", EnumName(type)));
 }
 
-TriggerOfferModel::TriggerOfferModel(const OfferModelServices& with, const ITriggerStrategyFactory& strategies,
+TriggerOfferModel::TriggerOfferModel(const OfferListings& listings, OfferPurchases& purchases,
+                                     const IapOfferConfig& config, IapSavegame& record, IDispatcher& dispatcher,
+                                     IEventBus& bus, IDisposer& disposer, const ITriggerStrategyFactory& strategies,
                                      int offerId)
-    : IapOfferModel(with, offerId),
-      isAlreadyBought_(std::ranges::find(with.Record.BoughtOfferIds, Id()) != with.Record.BoughtOfferIds.end()),
-      activeTimer_(with.Disposer),
+    : IapOfferModel(listings, purchases, offerId),
+      config_(config),
+      record_(record),
+      bus_(bus),
+      disposer_(disposer),
+      isAlreadyBought_(std::ranges::find(record.BoughtOfferIds, Id()) != record.BoughtOfferIds.end()),
+      activeTimer_(disposer),
       isPurchasable_(CombineLatest(activeTimer_.TimeLeftSeconds(), Enabled(), isAlreadyBought_,
                                    [](std::int64_t seconds, bool enabled, bool bought) {
                                      return seconds > 0 && enabled && !bought;
                                    })
-                         .ToReadOnlyProperty(with.Disposer, false)) {
-  with.Dispatcher.OnApplicationPauseLeave().Subscribe(with.Disposer, [this] {
+                         .ToReadOnlyProperty(disposer, false)) {
+  dispatcher.OnApplicationPauseLeave().Subscribe(disposer, [this] {
     if (HasFired()) UpdateTimer();
   });
   if (HasFired()) {
@@ -458,12 +489,12 @@ TriggerOfferModel::TriggerOfferModel(const OfferModelServices& with, const ITrig
 }
 
 bool TriggerOfferModel::HasFired() const {
-  return FindRecord(with_.Record.TriggerOffers, &TriggerOfferSavegame::OfferId, IapId()) != nullptr;
+  return FindRecord(record_.TriggerOffers, &TriggerOfferSavegame::OfferId, IapId()) != nullptr;
 }
 
 void TriggerOfferModel::SetupTrigger(const ITriggerStrategyFactory& strategies) {
   strategy_ = strategies.CreateOfferTriggerStrategy(IapId());
-  strategy_->Trigger().First().Subscribe(with_.Disposer, [this] {
+  strategy_->Trigger().First().Subscribe(disposer_, [this] {
     if (!HasFired()) return StartTimerWithNewSavegame();
     UpdateTimer();
     TryTriggeringInterstitialPanel();
@@ -471,15 +502,15 @@ void TriggerOfferModel::SetupTrigger(const ITriggerStrategyFactory& strategies) 
 }
 
 void TriggerOfferModel::StartTimerWithNewSavegame() {
-  AddRecord(with_.Record.TriggerOffers, TriggerOfferSavegame{IapId(), {Clock::UtcNow()}});
+  AddRecord(record_.TriggerOffers, TriggerOfferSavegame{IapId(), {Clock::UtcNow()}});
   UpdateTimer();
   TryTriggeringInterstitialPanel();
 }
 
 void TriggerOfferModel::UpdateTimer() {
-  const auto record = FindRecord(with_.Record.TriggerOffers, &TriggerOfferSavegame::OfferId, IapId());
+  const auto record = FindRecord(record_.TriggerOffers, &TriggerOfferSavegame::OfferId, IapId());
   const double elapsed = (Clock::UtcNow() - record->OfferStartDate.Time).TotalSeconds();
-  const double remaining = static_cast<double>(with_.Config.GetTriggerOfferDuration(IapId())) - elapsed;
+  const double remaining = static_cast<double>(config_.GetTriggerOfferDuration(IapId())) - elapsed;
   if (remaining > 0) {
     activeTimer_.Update(Saturate<std::int64_t>(remaining));
   } else {
@@ -489,8 +520,8 @@ void TriggerOfferModel::UpdateTimer() {
 
 void TriggerOfferModel::TryTriggeringInterstitialPanel() {
   if (!isPurchasable_.Value()) return;
-  with_.Bus.Publish(OpenTriggerOfferPanelCommand{IapId(), with_.Config.GetTriggerType(IapId()),
-                                                 InterstitialOpeningReason::Automatically});
+  bus_.Publish(
+      OpenTriggerOfferPanelCommand{IapId(), config_.GetTriggerType(IapId()), InterstitialOpeningReason::Automatically});
 }
 
 void TriggerOfferModel::Buy(const std::string& transactionId) {

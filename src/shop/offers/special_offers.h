@@ -13,6 +13,9 @@ namespace lw {
 
 class Container;
 class ICurrentProductionBoostProvider;
+class IDispatcher;
+class IPanelQueueService;
+class ISkillTutorialModel;
 class ICustomLifecycle;
 class IMysteryRewardConfig;
 class IStarterPackageInterstitialAbTest;
@@ -38,8 +41,11 @@ class StarterPackageOfferModel final : public IapOfferModel,
                                        public ITimeLimitedOffer,
                                        public ICheatStarterPackageModel {
  public:
-  StarterPackageOfferModel(const OfferModelServices& with, const StarterPackagePrompt& prompt, lw::IapProduct product,
-                           std::vector<IapPackageLine> packages);
+  LW_INJECT(StarterPackageOfferModel(const OfferListings& listings, OfferPurchases& purchases,
+                                     const IapOfferConfig& config, IapSavegame& record, ITutorialModel& tutorial,
+                                     IPanelQueueService& queue, IDispatcher& dispatcher, IEventBus& bus,
+                                     IDisposer& disposer, const StarterPackagePrompt& prompt, lw::IapProduct product,
+                                     std::vector<IapPackageLine> packages));
 
   ReadOnlyProperty<bool> IsPurchasable() const override { return isPurchasable_; }
   ReadOnlyProperty<bool> IsAlreadyBought() const override { return isAlreadyBought_; }
@@ -68,6 +74,13 @@ class StarterPackageOfferModel final : public IapOfferModel,
   void ScheduleDelayForNextInterstitialTrigger();
   void StopRepeatingInterstitial();
 
+  const IapOfferConfig& config_;
+  IapSavegame& record_;
+  ITutorialModel& tutorial_;
+  IPanelQueueService& queue_;
+  IDispatcher& dispatcher_;
+  IEventBus& bus_;
+  IDisposer& disposer_;
   const StarterPackagePrompt& prompt_;
   ReactiveProperty<bool> isAlreadyBought_;
   ReactiveProperty<bool> active_;
@@ -88,7 +101,11 @@ class ScheduledOfferModel final : public IapOfferModel, public ITimeLimitedOffer
   static bool& SimulateCorrectDayOfWeek();
 
   // Throws ContentError for an offer without a schedule.
-  ScheduledOfferModel(const OfferModelServices& with, lw::IapProduct product, std::vector<IapPackageLine> packages);
+  LW_INJECT(ScheduledOfferModel(const OfferListings& listings, OfferPurchases& purchases, const IapOfferConfig& config,
+                                IapSavegame& record, IOfferModelNotificationPersistence& seenOffers,
+                                ITutorialModel& tutorial, const ISkillTutorialModel& skillTutorial,
+                                IDispatcher& dispatcher, IEventBus& bus, IDisposer& disposer, lw::IapProduct product,
+                                std::vector<IapPackageLine> packages));
 
   ReadOnlyProperty<bool> IsPurchasable() const override { return isPurchasable_; }
   ReadOnlyProperty<bool> IsAlreadyBought() const override { return isAlreadyBought_; }
@@ -110,6 +127,9 @@ class ScheduledOfferModel final : public IapOfferModel, public ITimeLimitedOffer
   void UpdateState();
   void AdjustTimers();
 
+  IapSavegame& record_;
+  IOfferModelNotificationPersistence& seenOffers_;
+  ITutorialModel& tutorial_;
   const ScheduledOfferData& schedule_;
   ReactiveProperty<bool> isAlreadyBought_;
   ReactiveProperty<bool> active_;
@@ -121,7 +141,9 @@ class ScheduledOfferModel final : public IapOfferModel, public ITimeLimitedOffer
 // An offer on sale between two local times of its record, once per player, from the starter package's tier on.
 class ShortTermOfferModel final : public IapOfferModel, public ITimeLimitedOffer {
  public:
-  ShortTermOfferModel(const OfferModelServices& with, int offerId);
+  LW_INJECT(ShortTermOfferModel(const OfferListings& listings, OfferPurchases& purchases, const IapOfferConfig& config,
+                                IapSavegame& record, ITutorialModel& tutorial, IDispatcher& dispatcher,
+                                IDisposer& disposer, int offerId));
 
   ReadOnlyProperty<bool> IsPurchasable() const override { return isPurchasable_; }
   ReadOnlyProperty<bool> IsAlreadyBought() const override { return isAlreadyBought_; }
@@ -133,6 +155,8 @@ class ShortTermOfferModel final : public IapOfferModel, public ITimeLimitedOffer
   bool IsActive() const;
   void UpdateState();
 
+  IapSavegame& record_;
+  ITutorialModel& tutorial_;
   const ShortTermOfferData& window_;
   ReactiveProperty<bool> isAlreadyBought_;
   ReactiveProperty<bool> active_;
@@ -145,7 +169,8 @@ class ShortTermOfferModel final : public IapOfferModel, public ITimeLimitedOffer
 // of bought offers keeps it sold across runs.
 class SinglePurchaseOfferModel final : public IapOfferModel {
  public:
-  SinglePurchaseOfferModel(const OfferModelServices& with, int offerId);
+  LW_INJECT(SinglePurchaseOfferModel(const OfferListings& listings, OfferPurchases& purchases, IapSavegame& record,
+                                     IEventBus& bus, IDisposer& disposer, int offerId));
 
   ReadOnlyProperty<bool> IsPurchasable() const override { return isPurchasable_; }
   ReadOnlyProperty<bool> IsAlreadyBought() const override { return isAlreadyBought_; }
@@ -154,6 +179,7 @@ class SinglePurchaseOfferModel final : public IapOfferModel {
  private:
   bool IsOfferActive() const;
 
+  IapSavegame& record_;
   int requiredOfferId_;
   ReactiveProperty<bool> isAlreadyBought_;
   ReactiveProperty<bool> active_;
@@ -241,7 +267,9 @@ class TriggerStrategyFactory final : public Implements<ITriggerStrategyFactory> 
 // later game levels only resume its countdown.
 class TriggerOfferModel final : public IapOfferModel, public ITimeLimitedOffer {
  public:
-  TriggerOfferModel(const OfferModelServices& with, const ITriggerStrategyFactory& strategies, int offerId);
+  LW_INJECT(TriggerOfferModel(const OfferListings& listings, OfferPurchases& purchases, const IapOfferConfig& config,
+                              IapSavegame& record, IDispatcher& dispatcher, IEventBus& bus, IDisposer& disposer,
+                              const ITriggerStrategyFactory& strategies, int offerId));
 
   ReadOnlyProperty<bool> IsPurchasable() const override { return isPurchasable_; }
   ReadOnlyProperty<bool> IsAlreadyBought() const override { return isAlreadyBought_; }
@@ -255,6 +283,10 @@ class TriggerOfferModel final : public IapOfferModel, public ITimeLimitedOffer {
   void TryTriggeringInterstitialPanel();
   bool HasFired() const;
 
+  const IapOfferConfig& config_;
+  IapSavegame& record_;
+  IEventBus& bus_;
+  IDisposer& disposer_;
   ReactiveProperty<bool> isAlreadyBought_;
   CountdownTimer activeTimer_;
   ReadOnlyProperty<bool> isPurchasable_;

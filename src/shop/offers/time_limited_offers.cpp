@@ -25,26 +25,29 @@ std::int64_t GetCountdownRemainingSeconds(std::int64_t minimum, TimeSpan span) {
 
 }  // namespace
 
-AbstractTimeLimitedOfferModel::AbstractTimeLimitedOfferModel(const OfferModelServices& with,
+AbstractTimeLimitedOfferModel::AbstractTimeLimitedOfferModel(const OfferListings& listings, OfferPurchases& purchases,
+                                                             IapSavegame& record, IDisposer& disposer,
                                                              ITimeLimitedOffersBackend& backend, int offerId)
-    : IapOfferModel(with, offerId),
+    : IapOfferModel(listings, purchases, offerId),
+      record_(record),
+      disposer_(disposer),
       backend_(backend),
-      currentStock_(std::ranges::find(with.Record.BoughtOfferIds, Id()) != with.Record.BoughtOfferIds.end() ? 0 : 1),
+      currentStock_(std::ranges::find(record.BoughtOfferIds, Id()) != record.BoughtOfferIds.end() ? 0 : 1),
       alreadyBought_(AllStocksBought()),
       isPurchasable_(CombineLatest(active_, Enabled(), [](bool active, bool enabled) { return active && enabled; })
-                         .ToReadOnlyProperty(with.Disposer, false)),
-      startTimer_(with.Disposer, [this] { UpdateState(); }),
-      endTimer_(with.Disposer, [this] { UpdateState(); }) {}
+                         .ToReadOnlyProperty(disposer, false)),
+      startTimer_(disposer, [this] { UpdateState(); }),
+      endTimer_(disposer, [this] { UpdateState(); }) {}
 
 void AbstractTimeLimitedOfferModel::Start() {
   UpdateActive();
-  currentStock_.Skip(1).Subscribe(with_.Disposer, [this](std::int64_t) {
+  currentStock_.Skip(1).Subscribe(disposer_, [this](std::int64_t) {
     alreadyBought_.Set(AllStocksBought());
     UpdateActive();
   });
   const ReadOnlyCollection<TimeLimitedOfferData> windows = backend_.AvailableTimeLimitedOffers();
   Merge(windows.ObserveCountChanged().AsUnit(), windows.ObserveReplace().AsUnit(), windows.ObserveReset())
-      .Subscribe(with_.Disposer, [this] { UpdateOfferData(); });
+      .Subscribe(disposer_, [this] { UpdateOfferData(); });
   UpdateOfferData();
 }
 
@@ -59,14 +62,14 @@ void AbstractTimeLimitedOfferModel::UpdateOfferData() {
 
 void AbstractTimeLimitedOfferModel::UpdateStocks() {
   if (!data_) return;
-  const auto bought = std::ranges::count(with_.Record.BoughtOfferIds, Id());
+  const auto bought = std::ranges::count(record_.BoughtOfferIds, Id());
   currentStock_.Set(data_->AvailableStock - bought);
 }
 
 bool AbstractTimeLimitedOfferModel::AllStocksBought() const {
   if (currentStock_.Value() < 1) return true;
   if (data_ && data_->AvailableStock > 1) return false;
-  return std::ranges::find(with_.Record.BoughtOfferIds, Id()) != with_.Record.BoughtOfferIds.end();
+  return std::ranges::find(record_.BoughtOfferIds, Id()) != record_.BoughtOfferIds.end();
 }
 
 bool AbstractTimeLimitedOfferModel::IsInDateRange() const {
@@ -96,21 +99,30 @@ void AbstractTimeLimitedOfferModel::Buy(const std::string& transactionId) {
   currentStock_.Set(currentStock_.Value() - 1);
 }
 
-TimeLimitedOfferModel::TimeLimitedOfferModel(const OfferModelServices& with, ITimeLimitedOffersBackend& backend,
-                                             ILogger& logger, int offerId)
-    : AbstractTimeLimitedOfferModel(with, backend, offerId),
+TimeLimitedOfferModel::TimeLimitedOfferModel(const OfferListings& listings, OfferPurchases& purchases,
+                                             IIapService& store, IOfferDataService& offers, IapSavegame& record,
+                                             ITutorialModel& tutorial, IPanelQueueService& queue,
+                                             IDispatcher& dispatcher, IEventBus& bus, IDisposer& disposer,
+                                             ITimeLimitedOffersBackend& backend, ILogger& logger, int offerId)
+    : AbstractTimeLimitedOfferModel(listings, purchases, record, disposer, backend, offerId),
+      store_(store),
+      offers_(offers),
+      record_(record),
+      tutorial_(tutorial),
+      queue_(queue),
+      bus_(bus),
       logger_(logger),
-      startUp_(CustomLifecycle::Create(with.Disposer)),
-      lastChance_(CustomLifecycle::Create(with.Disposer)) {
+      startUp_(CustomLifecycle::Create(disposer)),
+      lastChance_(CustomLifecycle::Create(disposer)) {
   Start();
   SetupStartUpInterstitial();
   SetupLastChance();
-  with.Dispatcher.OnApplicationPauseLeave().Subscribe(with.Disposer, [this] { UpdateState(); });
-  with.Tutorial.IsTimeLimitedOfferUnlocked().Skip(1).Subscribe(with.Disposer, [this](bool) { UpdateState(); });
+  dispatcher.OnApplicationPauseLeave().Subscribe(disposer, [this] { UpdateState(); });
+  tutorial.IsTimeLimitedOfferUnlocked().Skip(1).Subscribe(disposer, [this](bool) { UpdateState(); });
 }
 
 bool TimeLimitedOfferModel::OfferAvailable() const {
-  const ITutorialModel& tutorial = with_.Tutorial;
+  const ITutorialModel& tutorial = tutorial_;
   return (tutorial.IsTimeLimitedOfferUnlocked().Value() || tutorial.IsGoldMineUnlocked()) && IsInDateRange() &&
          !IsAlreadyBought().Value();
 }
@@ -122,7 +134,7 @@ void TimeLimitedOfferModel::UpdateState() {
 }
 
 bool TimeLimitedOfferModel::WasShownAtStartUp() const {
-  return ContainsOfferId(with_.Record.OffersAlreadyShownAtStartUp, Id());
+  return ContainsOfferId(record_.OffersAlreadyShownAtStartUp, Id());
 }
 
 bool TimeLimitedOfferModel::IsSegmentedTimeLimited() const {
@@ -134,24 +146,22 @@ void TimeLimitedOfferModel::SetupStartUpInterstitial() {
       .First(
           [this](bool purchasable) { return purchasable && Data() && Data()->ShowOnceOnStart && !WasShownAtStartUp(); })
       .Subscribe(startUp_, [this] {
-        with_.Queue.OnPanelOpenOpportunity(PanelQueuePriority::TimeLimitedOffers, 0)
-            .First()
-            .Subscribe(startUp_, [this] {
-              // It may have ended, or been bought, while it waited for its turn.
-              if (IsPurchasable().Value() && !WasShownAtStartUp()) OpenOfferInterstitially();
-            });
+        queue_.OnPanelOpenOpportunity(PanelQueuePriority::TimeLimitedOffers, 0).First().Subscribe(startUp_, [this] {
+          // It may have ended, or been bought, while it waited for its turn.
+          if (IsPurchasable().Value() && !WasShownAtStartUp()) OpenOfferInterstitially();
+        });
       });
 }
 
 void TimeLimitedOfferModel::OpenOfferInterstitially() {
-  if (with_.Offers.IsOfferInCategory(Id(), ShopCategoryType::OfferSet)) {
-    with_.Bus.Publish(OpenOfferSetPanelCommand{IapId(), InterstitialOpeningReason::Automatically});
+  if (offers_.IsOfferInCategory(Id(), ShopCategoryType::OfferSet)) {
+    bus_.Publish(OpenOfferSetPanelCommand{IapId(), InterstitialOpeningReason::Automatically});
   } else if (IsSegmentedTimeLimited()) {
-    with_.Bus.Publish(OpenSegmentedOfferPanelCommand{IapId()});
+    bus_.Publish(OpenSegmentedOfferPanelCommand{IapId()});
   } else {
-    with_.Bus.Publish(OpenFullscreenOfferPanelCommand{IapId(), OfferPanelOpeningReason::Interstitially});
+    bus_.Publish(OpenFullscreenOfferPanelCommand{IapId(), OfferPanelOpeningReason::Interstitially});
   }
-  with_.Record.OffersAlreadyShownAtStartUp.push_back(IapId());
+  record_.OffersAlreadyShownAtStartUp.push_back(IapId());
 }
 
 // Only an offer that can be bought gets its last chance: one that has ended, is sold out, or that the backend no
@@ -167,9 +177,9 @@ void TimeLimitedOfferModel::SetupLastChance() {
 }
 
 void TimeLimitedOfferModel::OpenOfferAsLastChance() {
-  with_.Store.Initialized().IfTrue().First().Subscribe(lastChance_, [this] {
-    with_.Queue.OnPanelOpenOpportunity(PanelQueuePriority::TimeLimitedOffers, 0).First().Subscribe(lastChance_, [this] {
-      if (IsPurchasable().Value()) with_.Bus.Publish(OpenSegmentedOfferPanelCommand{IapId(), true});
+  store_.Initialized().IfTrue().First().Subscribe(lastChance_, [this] {
+    queue_.OnPanelOpenOpportunity(PanelQueuePriority::TimeLimitedOffers, 0).First().Subscribe(lastChance_, [this] {
+      if (IsPurchasable().Value()) bus_.Publish(OpenSegmentedOfferPanelCommand{IapId(), true});
     });
   });
 }

@@ -29,7 +29,8 @@ class AbstractTimeLimitedOfferModel : public IapOfferModel, public ITimeLimitedO
   std::int64_t AvailableStock() const override { return data_ ? data_->AvailableStock : 1; }
 
  protected:
-  AbstractTimeLimitedOfferModel(const OfferModelServices& with, ITimeLimitedOffersBackend& backend, int offerId);
+  AbstractTimeLimitedOfferModel(const OfferListings& listings, OfferPurchases& purchases, IapSavegame& record,
+                                IDisposer& disposer, ITimeLimitedOffersBackend& backend, int offerId);
 
   virtual bool OfferAvailable() const = 0;
   virtual void UpdateState() = 0;
@@ -48,6 +49,8 @@ class AbstractTimeLimitedOfferModel : public IapOfferModel, public ITimeLimitedO
   void UpdateStocks();
   void UpdateActive() { active_.Set(OfferAvailable()); }
 
+  IapSavegame& record_;
+  IDisposer& disposer_;
   ITimeLimitedOffersBackend& backend_;
   std::optional<TimeLimitedOfferData> data_;
   ReactiveProperty<std::int64_t> currentStock_;
@@ -63,8 +66,11 @@ class AbstractTimeLimitedOfferModel : public IapOfferModel, public ITimeLimitedO
 // is offered once more in each game level, as a last chance, while the backend lists it and it can be bought.
 class TimeLimitedOfferModel final : public AbstractTimeLimitedOfferModel {
  public:
-  TimeLimitedOfferModel(const OfferModelServices& with, ITimeLimitedOffersBackend& backend, ILogger& logger,
-                        int offerId);
+  LW_INJECT(TimeLimitedOfferModel(const OfferListings& listings, OfferPurchases& purchases, IIapService& store,
+                                  IOfferDataService& offers, IapSavegame& record, ITutorialModel& tutorial,
+                                  IPanelQueueService& queue, IDispatcher& dispatcher, IEventBus& bus,
+                                  IDisposer& disposer, ITimeLimitedOffersBackend& backend, ILogger& logger,
+                                  int offerId));
 
   // A paid purchase is granted even when the offer is sold out, and logged.
   void Buy(const std::string& transactionId) override;
@@ -80,6 +86,12 @@ class TimeLimitedOfferModel final : public AbstractTimeLimitedOfferModel {
   void OpenOfferAsLastChance();
   void OpenOfferInterstitially();
 
+  IIapService& store_;
+  IOfferDataService& offers_;
+  IapSavegame& record_;
+  ITutorialModel& tutorial_;
+  IPanelQueueService& queue_;
+  IEventBus& bus_;
   ILogger& logger_;
   ICustomLifecycle& startUp_;
   ICustomLifecycle& lastChance_;

@@ -167,32 +167,40 @@ void MysteryCalendarModelPool::ResetConsumedOffers() {
   record_.OfferCalendars.clear();
 }
 
-CalendarOfferModel::CalendarOfferModel(const OfferModelServices& with, IMysteryCalendarModel& calendar, int offerId)
-    : IapOfferModel(with, offerId), calendar_(calendar), interstitial_(CustomLifecycle::Create(with.Disposer)) {
-  calendar_.CurrentDay().Subscribe(with.Disposer, [this](int) {
+CalendarOfferModel::CalendarOfferModel(const OfferListings& listings, OfferPurchases& purchases,
+                                       ITutorialModel& tutorial, IPanelQueueService& queue, IEventBus& bus,
+                                       IDisposer& disposer, IInterstitialOfferInteractionModel* interactions,
+                                       IMysteryCalendarModel& calendar, int offerId)
+    : IapOfferModel(listings, purchases, offerId),
+      queue_(queue),
+      bus_(bus),
+      interactions_(interactions),
+      calendar_(calendar),
+      interstitial_(CustomLifecycle::Create(disposer)) {
+  calendar_.CurrentDay().Subscribe(disposer, [this](int) {
     isAlreadyBought_.Set(calendar_.CalendarIsActive().Value() && calendar_.IsOfferConsumed(IapId()));
   });
   // The last day's offer, once bought, stays for sale while the panel that sold it is open.
   const bool last = calendar_.IsLastOffer(offerId);
-  ForPanel<MysteryCalendarPanelView>(GlobalBus().OnEvent<OpenPanelEvent>()).Subscribe(with.Disposer, [this] {
+  ForPanel<MysteryCalendarPanelView>(GlobalBus().OnEvent<OpenPanelEvent>()).Subscribe(disposer, [this] {
     panelOpen_.Set(true);
   });
-  ForPanel<MysteryCalendarPanelView>(GlobalBus().OnEvent<ClosePanelEvent>()).Subscribe(with.Disposer, [this] {
+  ForPanel<MysteryCalendarPanelView>(GlobalBus().OnEvent<ClosePanelEvent>()).Subscribe(disposer, [this] {
     panelOpen_.Set(false);
   });
   const Observable<bool> dayAvailable = CombineLatest(
       calendar_.CurrentDay(), isAlreadyBought_, panelOpen_,
       [this, last](int, bool bought, bool open) { return IsLimitedOfferPurchasable() && (!last || open || !bought); });
   isPurchasable_ =
-      CombineLatest(dayAvailable, Enabled(), with.Tutorial.ShouldShowMysteryCalendar(),
+      CombineLatest(dayAvailable, Enabled(), tutorial.ShouldShowMysteryCalendar(),
                     [](bool available, bool enabled, bool unlocked) { return available && enabled && unlocked; })
-          .ToReadOnlyProperty(with.Disposer, false);
+          .ToReadOnlyProperty(disposer, false);
   remainingSeconds_ = CombineLatest(calendar_.CurrentOfferRemainingSeconds(), calendar_.CurrentDay(),
                                     [this](std::int64_t seconds, int) { return OfferActiveInCalendar() ? seconds : 0; })
-                          .ToReadOnlyProperty(with.Disposer, std::int64_t{0});
+                          .ToReadOnlyProperty(disposer, std::int64_t{0});
   CombineLatest(isPurchasable_, ShowNotification(), [](bool purchasable, bool unseen) { return purchasable && unseen; })
       .DistinctUntilChanged()
-      .Subscribe(with.Disposer, [this](bool wanted) {
+      .Subscribe(disposer, [this](bool wanted) {
         if (wanted) {
           SchedulePanel();
         } else {
@@ -211,9 +219,9 @@ bool CalendarOfferModel::IsLimitedOfferPurchasable() const {
 
 void CalendarOfferModel::SchedulePanel() {
   interstitial_.Reset();
-  with_.Queue.OnPanelOpenOpportunity(PanelQueuePriority::MysteryCalendar, 0).First().Subscribe(interstitial_, [this] {
-    with_.Bus.Publish(OpenMysteryCalendarPanelCommand{Id(), InterstitialOpeningReason::Automatically});
-    if (with_.Interactions) with_.Interactions->StartRecording(Id());
+  queue_.OnPanelOpenOpportunity(PanelQueuePriority::MysteryCalendar, 0).First().Subscribe(interstitial_, [this] {
+    bus_.Publish(OpenMysteryCalendarPanelCommand{Id(), InterstitialOpeningReason::Automatically});
+    if (interactions_) interactions_->StartRecording(Id());
   });
 }
 
@@ -224,12 +232,13 @@ void CalendarOfferModel::Buy(const std::string& transactionId) {
   isAlreadyBought_.Set(true);
 }
 
-CalendarOffers::CalendarOffers(const OfferModelServices& with, IMysteryCalendarModelPool& calendars,
-                               IIapOfferModelPoolUpdater& pool) {
-  for (const int id : with.Catalogue.GetIapsOfType(IapType::CalendarOffer)) {
+CalendarOffers::CalendarOffers(IIapData& catalogue, IMysteryCalendarModelPool& calendars,
+                               IIapOfferModelPoolUpdater& pool,
+                               Factory<CalendarOfferModel(IMysteryCalendarModel&, int)> offers) {
+  for (const int id : catalogue.GetIapsOfType(IapType::CalendarOffer)) {
     IMysteryCalendarModel* calendar = calendars.GetMysteryCalendarModel(id);
     if (!calendar) throw ContentError("tables/Iap.csv", 0, Format("the calendar offer {0} is in no calendar", id));
-    pool.Add(*offers_.emplace_back(std::make_unique<CalendarOfferModel>(with, *calendar, id)));
+    pool.Add(offers.Create(*calendar, id));
   }
 }
 

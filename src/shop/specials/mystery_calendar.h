@@ -18,6 +18,9 @@ namespace lw {
 class ICustomLifecycle;
 class IDispatcher;
 class IIapData;
+class IInterstitialOfferInteractionModel;
+class IPanelQueueService;
+class ITutorialModel;
 struct OfferCalendarSavegame;
 
 // content/config/mystery_calendar.json: the calendars (their days and offers), and each one's look: its title, grid,
@@ -136,7 +139,10 @@ class MysteryCalendarModelPool final : public Implements<IMysteryCalendarModelPo
 // claimed with Buy and no transaction.
 class CalendarOfferModel final : public IapOfferModel, public ITimeLimitedOffer {
  public:
-  CalendarOfferModel(const OfferModelServices& with, IMysteryCalendarModel& calendar, int offerId);
+  LW_INJECT(CalendarOfferModel(const OfferListings& listings, OfferPurchases& purchases, ITutorialModel& tutorial,
+                               IPanelQueueService& queue, IEventBus& bus, IDisposer& disposer,
+                               IInterstitialOfferInteractionModel* interactions, IMysteryCalendarModel& calendar,
+                               int offerId));
 
   ReadOnlyProperty<bool> IsPurchasable() const override { return isPurchasable_; }
   ReadOnlyProperty<bool> IsAlreadyBought() const override { return isAlreadyBought_; }
@@ -150,6 +156,9 @@ class CalendarOfferModel final : public IapOfferModel, public ITimeLimitedOffer 
   bool IsLimitedOfferPurchasable() const;
   void SchedulePanel();
 
+  IPanelQueueService& queue_;
+  IEventBus& bus_;
+  IInterstitialOfferInteractionModel* interactions_;
   IMysteryCalendarModel& calendar_;
   ICustomLifecycle& interstitial_;
   ReactiveProperty<bool> isAlreadyBought_;
@@ -161,11 +170,8 @@ class CalendarOfferModel final : public IapOfferModel, public ITimeLimitedOffer 
 // Makes the offer of every calendar day of the catalogue and adds it to the offers of the game level.
 class CalendarOffers {
  public:
-  LW_INJECT(CalendarOffers(const OfferModelServices& with, IMysteryCalendarModelPool& calendars,
-                           IIapOfferModelPoolUpdater& pool));
-
- private:
-  std::vector<std::unique_ptr<CalendarOfferModel>> offers_;
+  LW_INJECT(CalendarOffers(IIapData& catalogue, IMysteryCalendarModelPool& calendars, IIapOfferModelPoolUpdater& pool,
+                           Factory<CalendarOfferModel(IMysteryCalendarModel&, int)> offers));
 };
 
 }  // namespace lw

@@ -200,8 +200,10 @@ Json StandInServerState::InitialState(const StandInRequest& call) const {
   state.Set("VersionBlocking", Json::Object({{"BlockedVersions", scheduled("BlockedVersions")}}));
   const std::initializer_list<std::pair<const char*, const char*>> window = {{"Start", "RemainingSecondsToStart"},
                                                                              {"End", "RemainingSecondsToEnd"}};
-  state.Set("LuckyDraws", Json::Object({{"LuckyDraws", EachRemaining(scheduled("LuckyDraws"), window, origin)}}));
-  state.Set("LuckyWheels", Json::Object({{"LuckyWheels", EachRemaining(scheduled("LuckyWheels"), window, origin)}}));
+  if (const Json draws = scheduled("LuckyDraws"); draws.IsArray())
+    state.Set("LuckyDraws", Json::Object({{"LuckyDraws", EachRemaining(draws, window, origin)}}));
+  if (const Json wheels = scheduled("LuckyWheels"); wheels.IsArray())
+    state.Set("LuckyWheels", Json::Object({{"LuckyWheels", EachRemaining(wheels, window, origin)}}));
   state.Set("FeatureTests", EachRemaining(scheduled("FeatureTests"),
                                           {{"SampleStart", "SecondsToSampleStart"},
                                            {"SampleEnd", "SecondsToSampleEnd"},

@@ -86,7 +86,7 @@ TEST_F(InitialServerStateTest, EachAnswerRepublishesItsFieldsFromTheScheduleAndT
   EXPECT_EQ(state_->AbTestGroup().Value()->SecondsRemaining, 3600);
   EXPECT_EQ(state_->VersionBlocking().Value()->BlockedVersions, "1.0-1.2");
   ASSERT_EQ(state_->LuckyDraws().Value()->size(), 1u);  // the second window is no time, and left out with a line
-  const TimeWindowData& draw = state_->LuckyDraws().Value()->front();
+  const LuckyDrawData& draw = state_->LuckyDraws().Value()->front();
   EXPECT_EQ(draw.End - draw.Start, TimeSpan::FromSeconds(3660));
   EXPECT_NEAR((Clock::UtcNow() - draw.Start).TotalSeconds(), 60, 0.1);
   EXPECT_EQ(log_.Lines, std::vector<std::string>{"Left out 2 lucky draws whose times are out of range"});

@@ -8,6 +8,7 @@
 #include "features/skills/skills_interfaces.h"
 #include "framework/events/event_bus.h"
 #include "items/items_events.h"
+#include "managers/area/manager_events.h"
 #include "mine/bonus/bonus_tree.h"
 #include "mine/economy/cash_model.h"
 #include "mine/economy/skill_points.h"
@@ -127,6 +128,25 @@ TEST_F(SkillModels, AResetReturnsThePointsAndTheNumbers) {
   EXPECT_EQ(RegularPoints().Value(), 12);
   EXPECT_EQ(Node(AllMinesNode).SkillLevel().Value(), 0);
   EXPECT_NEAR(MineFactor(1), before, 1e-9);
+}
+
+// Building the trees with a mine tells the managers once of each kind of factor that the nodes set, however many nodes
+// of that kind there are; a level bought later tells them at once.
+TEST_F(SkillModels, TheManagersHearOnceOfTheTreesBuiltWithAMine) {
+  std::map<std::string, int> heard;
+  CompositeDisposable listening;
+  auto& bus = Resolve<IEventBus>();
+  bus.OnEvent<CorridorManagerSkillChangedEvent>().Subscribe(listening, [&] { ++heard["corridor"]; });
+  bus.OnEvent<ElevatorManagerSkillChangedEvent>().Subscribe(listening, [&] { ++heard["elevator"]; });
+  bus.OnEvent<GroundManagerSkillChangedEvent>().Subscribe(listening, [&] { ++heard["ground"]; });
+  bus.OnEvent<ManagerSkillCostSkillChangedEvent>().Subscribe(listening, [&] { ++heard["cost"]; });
+  Reload();
+  EXPECT_EQ(heard, (std::map<std::string, int>{{"corridor", 1}, {"elevator", 1}, {"ground", 1}, {"cost", 1}}));
+
+  heard.clear();
+  const int costNode = 3;  // the managers' hire cost
+  Resolve<ISkillNodePoolModel>().Find(costNode)->SkillLevel().Set(1);
+  EXPECT_EQ(heard, (std::map<std::string, int>{{"cost", 1}}));
 }
 
 // The building: announced before it is stored and paid, and bought once.

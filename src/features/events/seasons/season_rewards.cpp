@@ -33,24 +33,25 @@ EventSeasonRewardsModel::EventSeasonRewardsModel(IEventSeasonModel& seasons, IEv
                                                  IEventSeasonSystemStatePersistence& systemState,
                                                  const IEventSeasonRewardsImporter& rewards,
                                                  const IEventSeasonLevelImporter& levels,
-                                                 const EventSeasonRewardServices& services, IDisposer& disposer)
+                                                 EventSeasonRewardGrants& grants, ISeasonPassOfferDoor& passOffer,
+                                                 IPurchaseInteractionTrackingService& funnel, IDisposer& disposer)
     : seasons_(seasons),
       pool_(pool),
       systemState_(systemState),
       rewards_(rewards),
       levels_(levels),
-      services_(services),
+      grants_(grants),
+      passOffer_(passOffer),
+      funnel_(funnel),
       seasonLifecycle_(CustomLifecycle::Create(disposer)) {
   disposer.OnDisposal([premium = isPremiumActive_] { premium.Dispose(); });
   seasons_.LatestEventSeason().Subscribe(disposer,
                                          [this](IEventSeasonPersistence* season) { SetupEventSeason(season); });
   // The season that stops being the latest while the game runs leaves its rest to an automatic collection.
   seasons_.LatestEventSeason().Pairwise().Subscribe(disposer, [this](const Change<IEventSeasonPersistence*>& change) {
-    if (change.Previous) TryPublishAutoCollectEvent(CollectAllRemainingRewards(*change.Previous));
+    if (change.Previous) grants_.TellAutoCollected(CollectAllRemainingRewards(*change.Previous));
   });
   CheckForUncollectedEventSeasons();
-  // A collection during the build is saved, and told, once the build is done.
-  services_.Bus.OnEvent<GameSceneInitializedEvent>().Subscribe(disposer, [this] { SendReports(); });
 }
 
 void EventSeasonRewardsModel::SetupEventSeason(IEventSeasonPersistence* season) {
@@ -71,24 +72,18 @@ void EventSeasonRewardsModel::CheckForUncollectedEventSeasons() {
     const std::vector<EventSeasonReward> rest = CollectAllRemainingRewards(pool_.GetEventSeason(id));
     collected.insert(collected.end(), rest.begin(), rest.end());
   }
-  TryPublishAutoCollectEvent(collected);
+  grants_.TellAutoCollected(collected);
 }
 
 std::vector<EventSeasonReward> EventSeasonRewardsModel::CollectAllRemainingRewards(IEventSeasonPersistence& season) {
   std::vector<EventSeasonReward> collected;
   for (const EventSeasonReward& reward : GetAllAvailableRewards(season)) {
-    if (ClaimReward(season, reward, EventSeasonRewardClaimType::Automatic)) collected.push_back(reward);
+    if (grants_.Claim(season, reward, EventSeasonRewardClaimType::Automatic, isPremiumActive_.Value()))
+      collected.push_back(reward);
   }
   systemState_.MarkEventSeasonAsCollected(season.SeasonId());
-  SendCollectedRewardTransaction(season, rewards_.HasSeason(season.SeasonId()) ? GetLevel(season) : 0);
+  grants_.Report(season, rewards_.HasSeason(season.SeasonId()) ? GetLevel(season) : 0);
   return collected;
-}
-
-void EventSeasonRewardsModel::TryPublishAutoCollectEvent(const std::vector<EventSeasonReward>& collected) {
-  if (collected.empty()) return;
-  RewardsAutoCollectedEvent notice{.RewardSource = RewardSource::EventSeason};
-  for (const EventSeasonReward& reward : collected) notice.CollectedConsumableIds.push_back(reward.ItemId);
-  services_.Bus.Publish(notice);
 }
 
 int EventSeasonRewardsModel::GetLevel(const IEventSeasonPersistence& season) const {
@@ -135,15 +130,40 @@ void EventSeasonRewardsModel::ClaimRewards(int level, bool isPremium) {
   IEventSeasonPersistence* season = seasons_.LatestEventSeason().Value();
   if (!season) throw InvalidOperationError("Can not claim rewards while no season is available.");
   for (const EventSeasonReward& reward : rewards_.GetRewardsForSeason(season->SeasonId(), isPremium)) {
-    if (reward.UnlockLevel == level) ClaimReward(*season, reward, EventSeasonRewardClaimType::Manual);
+    if (reward.UnlockLevel == level)
+      grants_.Claim(*season, reward, EventSeasonRewardClaimType::Manual, isPremiumActive_.Value());
   }
-  SendCollectedRewardTransaction(*season, level);
+  grants_.Report(*season, level);
 }
 
-bool EventSeasonRewardsModel::ClaimReward(IEventSeasonPersistence& season, const EventSeasonReward& reward,
-                                          EventSeasonRewardClaimType type) {
+void EventSeasonRewardsModel::OpenSeasonPassOfferPanel() {
+  if (const std::optional<int> offer = passOffer_.Open())
+    funnel_.StartRecording(InteractionAccessPoint::LinkSeasonPass,
+                           InteractionPointDataGenerator::OfferInteractionData(*offer));
+}
+
+EventSeasonRewardGrants::EventSeasonRewardGrants(IConsumableItemModelPool& items,
+                                                 const IEventSeasonRewardsImporter& rewards,
+                                                 IGenericFeedbackFactory& feedback,
+                                                 GeneralTutorialPersistence& tutorials, ISavegameSaving& saving,
+                                                 ITransactionHandlerService& reports, ItemTransactionLines& lines,
+                                                 IEventBus& bus, IDisposer& disposer)
+    : items_(items),
+      rewards_(rewards),
+      feedback_(feedback),
+      tutorials_(tutorials),
+      saving_(saving),
+      reports_(reports),
+      lines_(lines),
+      bus_(bus) {
+  // A collection during the build is saved, and told, once the build is done.
+  bus.OnEvent<GameSceneInitializedEvent>().Subscribe(disposer, [this] { SendReports(); });
+}
+
+bool EventSeasonRewardGrants::Claim(IEventSeasonPersistence& season, const EventSeasonReward& reward,
+                                    EventSeasonRewardClaimType type, bool premiumActive) {
   if (IsCollected(season, reward)) return false;
-  IConsumableItem* item = services_.Items.GetConsumableItem(reward.ItemId);
+  IConsumableItem* item = items_.GetConsumableItem(reward.ItemId);
   if (!item) {
     Logger("EventSeasons")
         .Error("Season {0} reward {1} names item {2}, which is none", season.SeasonId(), reward.RewardId,
@@ -157,52 +177,53 @@ bool EventSeasonRewardsModel::ClaimReward(IEventSeasonPersistence& season, const
   for (int unit = 0; unit < reward.Amount; ++unit) granted.Consumable->Receive(ConsumableContext::EventSeasonReward);
   pending_.push_back(granted);
   if (type == EventSeasonRewardClaimType::Manual) {
-    ShowClaimed(granted, reward);
-    services_.Tutorials.SeasonRewardCollectedAtLeastOnce.Set(true);
+    Show(granted, reward, premiumActive);
+    tutorials_.SeasonRewardCollectedAtLeastOnce.Set(true);
   }
   return true;
 }
 
-void EventSeasonRewardsModel::ShowClaimed(const Granted& granted, const EventSeasonReward& reward) {
-  if (!isPremiumActive_.Value()) {
-    services_.Bus.Publish(EventSeasonRewardCollectedDto{
+void EventSeasonRewardGrants::Show(const Granted& granted, const EventSeasonReward& reward, bool premiumActive) {
+  if (!premiumActive) {
+    bus_.Publish(EventSeasonRewardCollectedDto{
         .Consumable = granted.Consumable, .Amount = reward.Amount, .UnlockLevel = reward.UnlockLevel});
     return;
   }
-  IEventBus& bus = services_.Bus;
-  services_.Feedback.ShowFeedbackForConsumable(
+  IEventBus& bus = bus_;
+  feedback_.ShowFeedbackForConsumable(
       *granted.Consumable, ScriptLocalization::Get("Reward"),
       ConsumableTexts::GetRewardAmount(*granted.Consumable, reward.Amount),
       [&bus] { bus.Publish(EventSeasonRewardCollectionFinishedCommand{}); }, false);
 }
 
-void EventSeasonRewardsModel::SendCollectedRewardTransaction(const IEventSeasonPersistence& season, int level) {
+void EventSeasonRewardGrants::Report(const IEventSeasonPersistence& season, int level) {
   if (pending_.empty()) return;
   unsaved_.push_back({.SeasonId = season.SeasonId(), .Level = level, .Grants = std::exchange(pending_, {})});
   SendReports();
 }
 
-void EventSeasonRewardsModel::SendReports() {
-  if (unsaved_.empty() || !services_.Saving.SaveNow()) return;
-  for (const Report& report : std::exchange(unsaved_, {})) {
+void EventSeasonRewardGrants::SendReports() {
+  if (unsaved_.empty() || !saving_.SaveNow()) return;
+  for (const Closed& report : std::exchange(unsaved_, {})) {
     for (const bool premium : {true, false}) {
       std::vector<const IConsumable*> items;
       for (const Granted& grant : report.Grants) {
         if (grant.Premium == premium) items.insert(items.end(), grant.Amount > 0 ? grant.Amount : 0, grant.Consumable);
       }
       if (items.empty()) continue;
-      services_.Reports.OnTransactionBatch(
-          TransactionSource::ReceiveEventSeasonReward, {}, services_.Lines.ConsumablesToTransactionData(items),
+      reports_.OnTransactionBatch(
+          TransactionSource::ReceiveEventSeasonReward, {}, lines_.ConsumablesToTransactionData(items),
           AnalyticsContextGenerator::SeasonReward(
               report.SeasonId, report.Level, EnumName(premium ? SeasonPassType::Premium : SeasonPassType::Regular)));
     }
   }
 }
 
-void EventSeasonRewardsModel::OpenSeasonPassOfferPanel() {
-  if (const std::optional<int> offer = services_.PassOffer.Open())
-    services_.Funnel.StartRecording(InteractionAccessPoint::LinkSeasonPass,
-                                    InteractionPointDataGenerator::OfferInteractionData(*offer));
+void EventSeasonRewardGrants::TellAutoCollected(const std::vector<EventSeasonReward>& collected) {
+  if (collected.empty()) return;
+  RewardsAutoCollectedEvent notice{.RewardSource = RewardSource::EventSeason};
+  for (const EventSeasonReward& reward : collected) notice.CollectedConsumableIds.push_back(reward.ItemId);
+  bus_.Publish(notice);
 }
 
 EventSeasonPassBoughtModel::EventSeasonPassBoughtModel(IEventSeasonModel& seasons, StatisticsSavegame& statistics,

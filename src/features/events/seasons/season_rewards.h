@@ -19,43 +19,64 @@ class ItemTransactionLines;
 struct GeneralTutorialPersistence;
 struct StatisticsSavegame;
 
-// What the rewards model grants with, and whom it tells.
-struct EventSeasonRewardServices {
-  LW_INJECT(EventSeasonRewardServices(IConsumableItemModelPool& items, ITransactionHandlerService& reports,
-                                      ItemTransactionLines& lines, ISavegameSaving& saving,
-                                      IGenericFeedbackFactory& feedback, GeneralTutorialPersistence& tutorials,
-                                      IPurchaseInteractionTrackingService& funnel, ISeasonPassOfferDoor& passOffer,
-                                      IEventBus& bus))
-      : Items(items),
-        Reports(reports),
-        Lines(lines),
-        Saving(saving),
-        Feedback(feedback),
-        Tutorials(tutorials),
-        Funnel(funnel),
-        PassOffer(passOffer),
-        Bus(bus) {}
+// Grants the rows of the season rewards, and tells of them: a claimed row's popup (or its fly to the counter, without
+// the pass) and the tutorial's note, the notice of an automatic collection, and, after the save that holds the grants,
+// one analytics report per track (game level). While saving is refused (during the game scene's build) the reports
+// wait for the next save that succeeds.
+class EventSeasonRewardGrants {
+ public:
+  LW_INJECT(EventSeasonRewardGrants(IConsumableItemModelPool& items, const IEventSeasonRewardsImporter& rewards,
+                                    IGenericFeedbackFactory& feedback, GeneralTutorialPersistence& tutorials,
+                                    ISavegameSaving& saving, ITransactionHandlerService& reports,
+                                    ItemTransactionLines& lines, IEventBus& bus, IDisposer& disposer));
 
-  IConsumableItemModelPool& Items;
-  ITransactionHandlerService& Reports;
-  ItemTransactionLines& Lines;
-  ISavegameSaving& Saving;
-  IGenericFeedbackFactory& Feedback;
-  GeneralTutorialPersistence& Tutorials;
-  IPurchaseInteractionTrackingService& Funnel;
-  ISeasonPassOfferDoor& PassOffer;
-  IEventBus& Bus;
+  // Grants one row and records it; false for a row already collected, or one of an unknown item. A manual claim shows
+  // it, as the pass's popup while `premiumActive`.
+  bool Claim(IEventSeasonPersistence& season, const EventSeasonReward& reward, EventSeasonRewardClaimType type,
+             bool premiumActive);
+  // Closes a claim or a collection of that level: its grants are reported once they are saved.
+  void Report(const IEventSeasonPersistence& season, int level);
+  void TellAutoCollected(const std::vector<EventSeasonReward>& collected);
+
+ private:
+  struct Granted {
+    IConsumable* Consumable = nullptr;
+    int Amount = 0;
+    bool Premium = false;
+  };
+  // Grants of one claim or collection that the analytics have not heard of yet.
+  struct Closed {
+    int SeasonId = 0;
+    int Level = 0;
+    std::vector<Granted> Grants;
+  };
+
+  void Show(const Granted& granted, const EventSeasonReward& reward, bool premiumActive);
+  void SendReports();
+
+  IConsumableItemModelPool& items_;
+  const IEventSeasonRewardsImporter& rewards_;
+  IGenericFeedbackFactory& feedback_;
+  GeneralTutorialPersistence& tutorials_;
+  ISavegameSaving& saving_;
+  ITransactionHandlerService& reports_;
+  ItemTransactionLines& lines_;
+  IEventBus& bus_;
+  std::vector<Granted> pending_;
+  std::vector<Closed> unsaved_;
 };
 
 // The two reward tracks of the latest season, their claims, and the collection of what a season left unclaimed once
 // it is over: at once when it stops being the latest while the game runs, else at the next game-scene build (game
-// level). Every row is granted once: a claim grants only rows not yet collected, recording each as it is granted.
+// level). Every row is granted once: a claim grants only rows not yet collected, recording each as it is granted
+// (EventSeasonRewardGrants).
 class EventSeasonRewardsModel final : public Implements<IEventSeasonRewardsModel> {
  public:
   LW_INJECT(EventSeasonRewardsModel(IEventSeasonModel& seasons, IEventSeasonPersistencePool& pool,
                                     IEventSeasonSystemStatePersistence& systemState,
                                     const IEventSeasonRewardsImporter& rewards, const IEventSeasonLevelImporter& levels,
-                                    const EventSeasonRewardServices& services, IDisposer& disposer));
+                                    EventSeasonRewardGrants& grants, ISeasonPassOfferDoor& passOffer,
+                                    IPurchaseInteractionTrackingService& funnel, IDisposer& disposer));
 
   ReadOnlyProperty<bool> IsPremiumActive() const override { return isPremiumActive_; }
   const std::vector<EventSeasonReward>& GetRewards(int seasonId, bool isPremium) const override {
@@ -71,40 +92,20 @@ class EventSeasonRewardsModel final : public Implements<IEventSeasonRewardsModel
   void OpenSeasonPassOfferPanel() override;
 
  private:
-  struct Granted {
-    IConsumable* Consumable = nullptr;
-    int Amount = 0;
-    bool Premium = false;
-  };
-  // Grants of one claim or collection that the analytics have not heard of yet.
-  struct Report {
-    int SeasonId = 0;
-    int Level = 0;
-    std::vector<Granted> Grants;
-  };
-
   void SetupEventSeason(IEventSeasonPersistence* season);
   void CheckForUncollectedEventSeasons();
   std::vector<EventSeasonReward> CollectAllRemainingRewards(IEventSeasonPersistence& season);
-  void TryPublishAutoCollectEvent(const std::vector<EventSeasonReward>& collected);
-  // Grants one row and records it; false for a row already collected.
-  bool ClaimReward(IEventSeasonPersistence& season, const EventSeasonReward& reward, EventSeasonRewardClaimType type);
-  void ShowClaimed(const Granted& granted, const EventSeasonReward& reward);
-  // After the save that holds the grants: one report per track. While saving is refused (during the game scene's
-  // build) the reports wait for the next save that succeeds.
-  void SendCollectedRewardTransaction(const IEventSeasonPersistence& season, int level);
-  void SendReports();
 
   IEventSeasonModel& seasons_;
   IEventSeasonPersistencePool& pool_;
   IEventSeasonSystemStatePersistence& systemState_;
   const IEventSeasonRewardsImporter& rewards_;
   const IEventSeasonLevelImporter& levels_;
-  EventSeasonRewardServices services_;
+  EventSeasonRewardGrants& grants_;
+  ISeasonPassOfferDoor& passOffer_;
+  IPurchaseInteractionTrackingService& funnel_;
   ICustomLifecycle& seasonLifecycle_;
   ReactiveProperty<bool> isPremiumActive_{false};
-  std::vector<Granted> pending_;
-  std::vector<Report> unsaved_;
 };
 
 // Notes in the statistics which season's pass was bought last.

@@ -48,8 +48,9 @@ std::string EventOfferName(const EventOfferServices* event, int offerId) {
 
 }  // namespace
 
-EventOfferModel::EventOfferModel(const OfferModelServices& with, const EventOfferServices* event, int offerId)
-    : IapOfferModel(with, offerId, EventOfferName(event, offerId)),
+EventOfferModel::EventOfferModel(const OfferListings& listings, OfferPurchases& purchases, IDisposer& disposer,
+                                 const EventOfferServices* event, int offerId)
+    : IapOfferModel(listings, purchases, offerId, EventOfferName(event, offerId)),
       event_(event ? std::optional<EventOfferServices>(*event) : std::nullopt),
       isActive_(Active()),
       isAlreadyBought_(BoughtInCurrentEvent()),
@@ -62,12 +63,12 @@ EventOfferModel::EventOfferModel(const OfferModelServices& with, const EventOffe
                                    [](bool bought, bool enabled, bool active, bool loaded) {
                                      return !bought && enabled && active && loaded;
                                    })
-                         .ToReadOnlyProperty(with.Disposer, false)) {
+                         .ToReadOnlyProperty(disposer, false)) {
   if (!event_) return;
-  MergeAsUnit(event_->Events.ReceivedEventMineData(), event_->Island.CurrentState()).Subscribe(with.Disposer, [this] {
+  MergeAsUnit(event_->Events.ReceivedEventMineData(), event_->Island.CurrentState()).Subscribe(disposer, [this] {
     Recompute();
   });
-  event_->Events.Changed().Subscribe(with.Disposer, [this] { isAlreadyBought_.Set(BoughtInCurrentEvent()); });
+  event_->Events.Changed().Subscribe(disposer, [this] { isAlreadyBought_.Set(BoughtInCurrentEvent()); });
 }
 
 bool EventOfferModel::Active() const {
@@ -103,20 +104,20 @@ void EventOfferModel::Buy(const std::string& transactionId) {
 
 // --- Decoration bundles --------------------------------------------------------------------------------------------
 
-DecorationsBundleOfferModel::DecorationsBundleOfferModel(const OfferModelServices& with,
-                                                         IDecorationTutorialModel& decorations, int offerId,
-                                                         const EventOfferServices* event)
-    : IapOfferModel(with, offerId),
+DecorationsBundleOfferModel::DecorationsBundleOfferModel(const OfferListings& listings, OfferPurchases& purchases,
+                                                         IDisposer& disposer, IDecorationTutorialModel& decorations,
+                                                         int offerId, const EventOfferServices* event)
+    : IapOfferModel(listings, purchases, offerId),
       event_(event ? std::optional<EventOfferServices>(*event) : std::nullopt),
       isAlreadyBought_(IsInBoughtOffers()),
       isPurchasable_(CombineLatest(isAlreadyBought_, Enabled(), decorations.IsFeatureUnlocked(), isActive_,
                                    [](bool bought, bool enabled, bool unlocked, bool active) {
                                      return !bought && enabled && unlocked && active;
                                    })
-                         .ToReadOnlyProperty(with.Disposer, false)) {
+                         .ToReadOnlyProperty(disposer, false)) {
   if (!event_) return;
   isActive_.Set(EventOffersActive(*event_));
-  MergeAsUnit(event_->Events.ReceivedEventMineData(), event_->Island.CurrentState()).Subscribe(with.Disposer, [this] {
+  MergeAsUnit(event_->Events.ReceivedEventMineData(), event_->Island.CurrentState()).Subscribe(disposer, [this] {
     isActive_.Set(EventOffersActive(*event_));
   });
 }
@@ -133,22 +134,23 @@ void DecorationsBundleOfferModel::Buy(const std::string& transactionId) {
 
 // --- Making them ---------------------------------------------------------------------------------------------------
 
-EventOfferModels::EventOfferModels(const OfferModelServices& with, IIapData& catalogue,
-                                   IDecorationTutorialModel& decorations, IIapOfferModelPoolUpdater& pool,
-                                   IEventMineService* events, IEventIslandModel* island,
-                                   IEventMineProxyService* proxy) {
+EventOfferModels::EventOfferModels(IIapData& catalogue, IIapOfferModelPoolUpdater& pool, IEventMineService* events,
+                                   IEventIslandModel* island, IEventMineProxyService* proxy,
+                                   Factory<EventOfferModel(const EventOfferServices*, int)> eventOffers,
+                                   Factory<DecorationsBundleOfferModel(int, const EventOfferServices*)> bundles) {
+  std::optional<EventOfferServices> event;
   if (events && island && proxy)
-    event_.emplace(EventOfferServices{.Events = *events, .Island = *island, .Proxy = *proxy});
-  const IEventDataModel* current = event_ ? event_->Events.CurrentEvent() : nullptr;
-  for (const int id : catalogue.GetIapsOfType(IapType::EventOffer)) {
-    offers_.push_back(std::make_unique<EventOfferModel>(with, event_ ? &*event_ : nullptr, id));
-  }
+    event.emplace(EventOfferServices{.Events = *events, .Island = *island, .Proxy = *proxy});
+  const EventOfferServices* running = event ? &*event : nullptr;
+  const IEventDataModel* current = running ? running->Events.CurrentEvent() : nullptr;
+  std::vector<IIapOffer*> made;
+  for (const int id : catalogue.GetIapsOfType(IapType::EventOffer)) made.push_back(&eventOffers.Create(running, id));
   const int eventBundle = current ? std::abs(current->DecorationOfferId()) : 0;
   for (const int id : catalogue.GetIapsOfType(IapType::DecorationsBundle)) {
-    const EventOfferServices* ofEvent = eventBundle != 0 && eventBundle == std::abs(id) ? &*event_ : nullptr;
-    offers_.push_back(std::make_unique<DecorationsBundleOfferModel>(with, decorations, id, ofEvent));
+    const EventOfferServices* ofEvent = eventBundle != 0 && eventBundle == std::abs(id) ? running : nullptr;
+    made.push_back(&bundles.Create(id, ofEvent));
   }
-  for (const auto& offer : offers_) pool.Add(*offer);
+  for (IIapOffer* offer : made) pool.Add(*offer);
 }
 
 }  // namespace lw

@@ -42,7 +42,8 @@ bool EventOffersActive(const EventOfferServices& event);
 // event mines) it is never on sale.
 class EventOfferModel final : public IapOfferModel, public ITimeLimitedOffer {
  public:
-  EventOfferModel(const OfferModelServices& with, const EventOfferServices* event, int offerId);
+  LW_INJECT(EventOfferModel(const OfferListings& listings, OfferPurchases& purchases, IDisposer& disposer,
+                            const EventOfferServices* event, int offerId));
 
   ReadOnlyProperty<bool> IsPurchasable() const override { return isPurchasable_; }
   ReadOnlyProperty<bool> IsAlreadyBought() const override { return isAlreadyBought_; }
@@ -65,8 +66,9 @@ class EventOfferModel final : public IapOfferModel, public ITimeLimitedOffer {
 class DecorationsBundleOfferModel final : public IapOfferModel, public ITimeLimitedOffer {
  public:
   // Without `event` the bundle belongs to no running event.
-  DecorationsBundleOfferModel(const OfferModelServices& with, IDecorationTutorialModel& decorations, int offerId,
-                              const EventOfferServices* event);
+  LW_INJECT(DecorationsBundleOfferModel(const OfferListings& listings, OfferPurchases& purchases, IDisposer& disposer,
+                                        IDecorationTutorialModel& decorations, int offerId,
+                                        const EventOfferServices* event));
 
   ReadOnlyProperty<bool> IsPurchasable() const override { return isPurchasable_; }
   ReadOnlyProperty<bool> IsAlreadyBought() const override { return isAlreadyBought_; }
@@ -82,16 +84,13 @@ class DecorationsBundleOfferModel final : public IapOfferModel, public ITimeLimi
 
 // Makes the models of every decoration bundle and of the current event's offers, and adds them to the pool. A new
 // event's offers get models at the next game-scene build. Without the event mines there are no event offers, and no
-// bundle is an event's.
+// bundle is an event's. The level owns the models.
 class EventOfferModels {
  public:
-  LW_INJECT(EventOfferModels(const OfferModelServices& with, IIapData& catalogue, IDecorationTutorialModel& decorations,
-                             IIapOfferModelPoolUpdater& pool, IEventMineService* events, IEventIslandModel* island,
-                             IEventMineProxyService* proxy));
-
- private:
-  std::optional<EventOfferServices> event_;
-  std::vector<std::unique_ptr<IIapOffer>> offers_;
+  LW_INJECT(EventOfferModels(IIapData& catalogue, IIapOfferModelPoolUpdater& pool, IEventMineService* events,
+                             IEventIslandModel* island, IEventMineProxyService* proxy,
+                             Factory<EventOfferModel(const EventOfferServices*, int)> eventOffers,
+                             Factory<DecorationsBundleOfferModel(int, const EventOfferServices*)> bundles));
 };
 
 }  // namespace lw

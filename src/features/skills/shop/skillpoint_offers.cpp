@@ -1,18 +1,14 @@
 #include "features/skills/shop/skillpoint_offers.h"
 
-#include "shop/offers/iap_offer_model.h"
-#include "shop/offers/special_offers.h"
+#include "shop/shop_interfaces.h"
 
 namespace lw {
 
-SkillpointOffers::SkillpointOffers(const OfferModelServices& with, IIapData& catalogue,
-                                   IIapOfferModelPoolUpdater& pool) {
-  for (const int id : catalogue.GetIapsOfType(IapType::SkillpointOffer)) {
-    offers_.push_back(std::make_unique<SinglePurchaseOfferModel>(with, id));
-  }
-  for (const auto& offer : offers_) pool.Add(*offer);
+SkillpointOffers::SkillpointOffers(IIapData& catalogue, IIapOfferModelPoolUpdater& pool,
+                                   Factory<SinglePurchaseOfferModel(int)> offers) {
+  // All are made before the first joins the pool, as those who follow the pool expect.
+  for (const int id : catalogue.GetIapsOfType(IapType::SkillpointOffer)) offers_.push_back(&offers.Create(id));
+  for (SinglePurchaseOfferModel* offer : offers_) pool.Add(*offer);
 }
-
-SkillpointOffers::~SkillpointOffers() = default;
 
 }  // namespace lw

@@ -1,6 +1,9 @@
 #include "features/events/shop/event_offers.h"
 
+#include <utility>
+
 #include "currency/super_cash.h"
+#include "engine/container/container.h"
 #include "items/decorations/decorations_interfaces.h"
 #include "savegame/model/offer_records.h"
 #include "shop/shop_interfaces.h"
@@ -32,7 +35,11 @@ class EventOffers : public GameTest {
   }
 
   EventOfferServices Services() { return {.Events = events_, .Island = island_, .Proxy = proxy_}; }
-  const OfferModelServices& With() { return Resolve<OfferModelServices>(); }
+  // Made as the game level makes them, with the test's own event and decorations.
+  template <class Offer, class... Arguments>
+  Offer& Make(Arguments&&... arguments) {
+    return GameLevel().Instantiate<Offer>(std::forward<Arguments>(arguments)...);
+  }
   double SuperCash() { return Resolve<IPremiumCurrencyProvider>().SuperCash().Value(); }
 
   FakeEvent event_;
@@ -44,7 +51,7 @@ class EventOffers : public GameTest {
 
 TEST_F(EventOffers, AnEventOfferSellsWhilePlayableWithItsContentAndOncePerEvent) {
   const EventOfferServices services = Services();
-  EventOfferModel small(With(), &services, 80001);
+  EventOfferModel& small = Make<EventOfferModel>(&services, 80001);
   EXPECT_TRUE(small.IsPurchasable().Value());
   EXPECT_EQ(small.RemainingSeconds().Value(), 3600);
 
@@ -67,7 +74,7 @@ TEST_F(EventOffers, AnEventOfferSellsWhilePlayableWithItsContentAndOncePerEvent)
   EXPECT_FALSE(small.IsPurchasable().Value());
   EXPECT_EQ(event_.Record.PurchasedSpecialOfferIds, std::vector<int>{small.Id()});
   // Made anew, as after a reload in the same event, it stays bought; the next event starts with an empty list.
-  EventOfferModel again(With(), &services, 80001);
+  EventOfferModel& again = Make<EventOfferModel>(&services, 80001);
   EXPECT_TRUE(again.IsAlreadyBought().Value());
   event_.Record.PurchasedSpecialOfferIds.clear();
   events_.Change();
@@ -77,7 +84,7 @@ TEST_F(EventOffers, AnEventOfferSellsWhilePlayableWithItsContentAndOncePerEvent)
 TEST_F(EventOffers, AnEventOfferWaitsForTheFirstEntryIntoTheEventMine) {
   event_.Record.EventMineEntered = false;
   const EventOfferServices services = Services();
-  EventOfferModel big(With(), &services, 80002);
+  EventOfferModel& big = Make<EventOfferModel>(&services, 80002);
   EXPECT_FALSE(big.IsPurchasable().Value());
   event_.Record.EventMineEntered = true;
   island_.State.SetValueAndForceNotify(EventIslandState::Unlocked);
@@ -85,13 +92,13 @@ TEST_F(EventOffers, AnEventOfferWaitsForTheFirstEntryIntoTheEventMine) {
 
   // An offer that the current event does not name, or any without the event mines, is never on sale.
   event_.Record.HugeOfferId = 0;
-  EXPECT_FALSE(EventOfferModel(With(), &services, 80003).IsPurchasable().Value());
-  EXPECT_FALSE(EventOfferModel(With(), nullptr, 80003).IsPurchasable().Value());
+  EXPECT_FALSE(Make<EventOfferModel>(&services, 80003).IsPurchasable().Value());
+  EXPECT_FALSE(Make<EventOfferModel>(static_cast<const EventOfferServices*>(nullptr), 80003).IsPurchasable().Value());
 }
 
 TEST_F(EventOffers, TheEventsFlagBundleIsSoldOnceForGoodAfterDecorationsOpen) {
   const EventOfferServices services = Services();
-  DecorationsBundleOfferModel bundle(With(), decorations_, 80004, &services);
+  DecorationsBundleOfferModel& bundle = Make<DecorationsBundleOfferModel>(decorations_, 80004, &services);
   EXPECT_TRUE(bundle.IsPurchasable().Value());
   decorations_.unlocked.Set(false);
   EXPECT_FALSE(bundle.IsPurchasable().Value());
@@ -99,13 +106,14 @@ TEST_F(EventOffers, TheEventsFlagBundleIsSoldOnceForGoodAfterDecorationsOpen) {
   island_.State.Set(EventIslandState::Reward);
   EXPECT_FALSE(bundle.IsPurchasable().Value());
 
-  DecorationsBundleOfferModel anyTime(With(), decorations_, 80004, nullptr);
+  DecorationsBundleOfferModel& anyTime =
+      Make<DecorationsBundleOfferModel>(decorations_, 80004, static_cast<const EventOfferServices*>(nullptr));
   EXPECT_TRUE(anyTime.IsPurchasable().Value());
   anyTime.Buy("t2");
   EXPECT_TRUE(anyTime.IsAlreadyBought().Value());
   EXPECT_TRUE(ContainsOfferId(Resolve<IapSavegame>().BoughtOfferIds, 80004));
   island_.State.Set(EventIslandState::Unlocked);
-  DecorationsBundleOfferModel later(With(), decorations_, 80004, &services);
+  DecorationsBundleOfferModel& later = Make<DecorationsBundleOfferModel>(decorations_, 80004, &services);
   EXPECT_FALSE(later.IsPurchasable().Value());
 }
 

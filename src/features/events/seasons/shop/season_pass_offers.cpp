@@ -7,19 +7,21 @@
 
 namespace lw {
 
-EventSeasonOfferModel::EventSeasonOfferModel(const OfferModelServices& with, IEventSeasonModel& seasons, int offerId)
-    : IapOfferModel(with, offerId, EventSeasonLocalization::OfferName(1)),
+EventSeasonOfferModel::EventSeasonOfferModel(const OfferListings& listings, OfferPurchases& purchases,
+                                             ITutorialModel& tutorial, IDisposer& disposer, IEventSeasonModel& seasons,
+                                             int offerId)
+    : IapOfferModel(listings, purchases, offerId, EventSeasonLocalization::OfferName(1)),
       seasons_(seasons),
-      seasonLifecycle_(CustomLifecycle::Create(with.Disposer)),
-      isPurchasable_(CombineLatest(with.Tutorial.IsMapUnlocked(), isAlreadyBought_, seasons.SeasonState(), Enabled(),
+      seasonLifecycle_(CustomLifecycle::Create(disposer)),
+      isPurchasable_(CombineLatest(tutorial.IsMapUnlocked(), isAlreadyBought_, seasons.SeasonState(), Enabled(),
                                    [](bool mapUnlocked, bool bought, EventSeasonState state, bool enabled) {
                                      const bool running = state == EventSeasonState::SeasonActive ||
                                                           state == EventSeasonState::SeasonFinished;
                                      return mapUnlocked && !bought && running && enabled;
                                    })
-                         .ToReadOnlyProperty(with.Disposer, false)) {
-  with.Disposer.OnDisposal([bought = isAlreadyBought_] { bought.Dispose(); });
-  seasons.LatestEventSeason().Subscribe(with.Disposer, [this](IEventSeasonPersistence* season) {
+                         .ToReadOnlyProperty(disposer, false)) {
+  disposer.OnDisposal([bought = isAlreadyBought_] { bought.Dispose(); });
+  seasons.LatestEventSeason().Subscribe(disposer, [this](IEventSeasonPersistence* season) {
     seasonLifecycle_.Reset();
     if (!season) {
       isAlreadyBought_.Set(false);
@@ -45,13 +47,13 @@ void EventSeasonOfferModel::Buy(const std::string& transactionId) {
       transactionId);
 }
 
-EventSeasonOfferModels::EventSeasonOfferModels(const OfferModelServices& with, IIapOfferModelPoolUpdater& pool,
-                                               IEventSeasonModel* seasons) {
+EventSeasonOfferModels::EventSeasonOfferModels(IIapData& catalogue, IIapOfferModelPoolUpdater& pool,
+                                               IEventSeasonModel* seasons,
+                                               Factory<EventSeasonOfferModel(IEventSeasonModel&, int)> offers) {
   if (!seasons) return;
-  for (const int id : with.Catalogue.GetIapsOfType(IapType::SeasonPass)) {
-    offers_.push_back(std::make_unique<EventSeasonOfferModel>(with, *seasons, id));
-  }
-  for (const auto& offer : offers_) pool.Add(*offer);
+  std::vector<IIapOffer*> made;
+  for (const int id : catalogue.GetIapsOfType(IapType::SeasonPass)) made.push_back(&offers.Create(*seasons, id));
+  for (IIapOffer* offer : made) pool.Add(*offer);
 }
 
 }  // namespace lw

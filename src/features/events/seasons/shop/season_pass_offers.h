@@ -16,7 +16,8 @@ class IEventSeasonPersistence;
 // season replaces it, once per season. Buying it sets the season's flag; no item is granted, the pass is the flag.
 class EventSeasonOfferModel final : public IapOfferModel {
  public:
-  EventSeasonOfferModel(const OfferModelServices& with, IEventSeasonModel& seasons, int offerId);
+  LW_INJECT(EventSeasonOfferModel(const OfferListings& listings, OfferPurchases& purchases, ITutorialModel& tutorial,
+                                  IDisposer& disposer, IEventSeasonModel& seasons, int offerId));
 
   ReadOnlyProperty<bool> IsPurchasable() const override { return isPurchasable_; }
   ReadOnlyProperty<bool> IsAlreadyBought() const override { return isAlreadyBought_; }
@@ -31,14 +32,11 @@ class EventSeasonOfferModel final : public IapOfferModel {
   ReadOnlyProperty<bool> isPurchasable_;
 };
 
-// One season pass model per catalogue id of that kind, in the offer pool.
+// One season pass model per catalogue id of that kind, in the offer pool; the level owns them.
 class EventSeasonOfferModels {
  public:
-  LW_INJECT(EventSeasonOfferModels(const OfferModelServices& with, IIapOfferModelPoolUpdater& pool,
-                                   IEventSeasonModel* seasons));
-
- private:
-  std::vector<std::unique_ptr<IIapOffer>> offers_;
+  LW_INJECT(EventSeasonOfferModels(IIapData& catalogue, IIapOfferModelPoolUpdater& pool, IEventSeasonModel* seasons,
+                                   Factory<EventSeasonOfferModel(IEventSeasonModel&, int)> offers));
 };
 
 }  // namespace lw

@@ -185,25 +185,28 @@ void SuperManagerOfferChooser::SetCheatHideOfferForSeconds(std::int64_t seconds)
   InitializeCountdownTimer();
 }
 
-SuperManagerOfferModel::SuperManagerOfferModel(const OfferModelServices& with, ISuperManagerOfferChooser& chooser,
+SuperManagerOfferModel::SuperManagerOfferModel(const OfferListings& listings, OfferPurchases& purchases,
+                                               IIapData& catalogue, IapSavegame& record, ITutorialModel& tutorial,
+                                               IEventBus& bus, IDisposer& disposer, ISuperManagerOfferChooser& chooser,
                                                IItemShopData& items, const SuperManagerPoolSavegame& owned,
                                                ILogger& logger, int offerId)
-    : IapOfferModel(with, offerId),
+    : IapOfferModel(listings, purchases, offerId),
+      tutorial_(tutorial),
       chooser_(chooser),
       owned_(owned),
       logger_(logger),
-      superManagerId_(SuperManagerOfOffer(with.Catalogue, items, offerId)),
-      isAlreadyBought_(std::ranges::find(with.Record.BoughtOfferIds, Id()) != with.Record.BoughtOfferIds.end()),
+      superManagerId_(SuperManagerOfOffer(catalogue, items, offerId)),
+      isAlreadyBought_(std::ranges::find(record.BoughtOfferIds, Id()) != record.BoughtOfferIds.end()),
       isActive_(IsOfferAvailable()),
       remainingSeconds_(CombineLatest(isActive_, chooser.CurrentRemainingSeconds(),
                                       [](bool active, std::int64_t seconds) { return active ? seconds : 0; })
-                            .ToReadOnlyProperty(with.Disposer, 0)),
+                            .ToReadOnlyProperty(disposer, 0)),
       isPurchasable_(CombineLatest(isActive_, Enabled(), [](bool active, bool enabled) {
                        return active && enabled;
-                     }).ToReadOnlyProperty(with.Disposer, false)) {
-  Merge(chooser.CurrentOffer().AsUnit(), with.Tutorial.IsSuperManagerOfferUnlocked().AsUnit(),
-        with.Bus.OnEvent<SuperManagerUnlockConfirmedEvent>().AsUnit())
-      .Subscribe(with.Disposer, [this] { isActive_.Set(IsOfferAvailable()); });
+                     }).ToReadOnlyProperty(disposer, false)) {
+  Merge(chooser.CurrentOffer().AsUnit(), tutorial.IsSuperManagerOfferUnlocked().AsUnit(),
+        bus.OnEvent<SuperManagerUnlockConfirmedEvent>().AsUnit())
+      .Subscribe(disposer, [this] { isActive_.Set(IsOfferAvailable()); });
 }
 
 bool SuperManagerOfferModel::IsOwned() const {
@@ -211,8 +214,7 @@ bool SuperManagerOfferModel::IsOwned() const {
 }
 
 bool SuperManagerOfferModel::IsOfferAvailable() const {
-  return chooser_.CurrentOffer().Value() == IapId() && with_.Tutorial.IsSuperManagerOfferUnlocked().Value() &&
-         !IsOwned();
+  return chooser_.CurrentOffer().Value() == IapId() && tutorial_.IsSuperManagerOfferUnlocked().Value() && !IsOwned();
 }
 
 void SuperManagerOfferModel::Buy(const std::string& transactionId) {
@@ -223,24 +225,25 @@ void SuperManagerOfferModel::Buy(const std::string& transactionId) {
   isActive_.Set(false);
 }
 
-SuperManagerPreSaleOfferModel::SuperManagerPreSaleOfferModel(const OfferModelServices& with,
-                                                             ITimeLimitedOffersBackend& backend, IItemShopData& items,
-                                                             SuperManagerPoolSavegame& owned,
-                                                             ISuperManagerSalePoolPersistence& sales, ILogger& logger,
-                                                             int offerId)
-    : AbstractTimeLimitedOfferModel(with, backend, offerId),
+SuperManagerPreSaleOfferModel::SuperManagerPreSaleOfferModel(
+    const OfferListings& listings, OfferPurchases& purchases, IIapService& store, IIapData& catalogue,
+    IapSavegame& record, ITutorialModel& tutorial, IDispatcher& dispatcher, IEventBus& bus, IDisposer& disposer,
+    ITimeLimitedOffersBackend& backend, IItemShopData& items, SuperManagerPoolSavegame& owned,
+    ISuperManagerSalePoolPersistence& sales, ILogger& logger, int offerId)
+    : AbstractTimeLimitedOfferModel(listings, purchases, record, disposer, backend, offerId),
+      store_(store),
+      tutorial_(tutorial),
       owned_(owned),
       sales_(sales),
       logger_(logger),
-      writeBack_(CustomLifecycle::Create(with.Disposer)),
-      superManagerId_(SuperManagerOfOffer(with.Catalogue, items, offerId)),
-      regularSaleStartTimer_(with.Disposer, [this] { UpdateState(); }) {
+      writeBack_(CustomLifecycle::Create(disposer)),
+      superManagerId_(SuperManagerOfOffer(catalogue, items, offerId)),
+      regularSaleStartTimer_(disposer, [this] { UpdateState(); }) {
   Start();
-  Merge(with.Tutorial.IsSuperManagerOfferUnlocked().AsUnit(),
-        with.Bus.OnEvent<SuperManagerUnlockConfirmedEvent>().AsUnit())
-      .Subscribe(with.Disposer, [this] { UpdateState(); });
-  with.Store.Initialized().Skip(1).Subscribe(with.Disposer, [this](bool) { UpdateState(); });
-  with.Dispatcher.OnApplicationPauseLeave().Subscribe(with.Disposer, [this] { UpdateState(); });
+  Merge(tutorial.IsSuperManagerOfferUnlocked().AsUnit(), bus.OnEvent<SuperManagerUnlockConfirmedEvent>().AsUnit())
+      .Subscribe(disposer, [this] { UpdateState(); });
+  store.Initialized().Skip(1).Subscribe(disposer, [this](bool) { UpdateState(); });
+  dispatcher.OnApplicationPauseLeave().Subscribe(disposer, [this] { UpdateState(); });
   ReinitializeOfferData();
 }
 
@@ -249,7 +252,7 @@ bool SuperManagerPreSaleOfferModel::IsOwned() const {
 }
 
 bool SuperManagerPreSaleOfferModel::OfferAvailable() const {
-  return IsInDateRange() && with_.Tutorial.IsSuperManagerOfferUnlocked().Value() && !IsOwned();
+  return IsInDateRange() && tutorial_.IsSuperManagerOfferUnlocked().Value() && !IsOwned();
 }
 
 void SuperManagerPreSaleOfferModel::ReinitializeOfferData() {
@@ -270,7 +273,7 @@ void SuperManagerPreSaleOfferModel::UpdateState() {
 
 // The backend's start of the regular sale is taken only while the store is up: what it says then is current.
 void SuperManagerPreSaleOfferModel::UpdateRegularSaleStartTimer(DateTime localNow) {
-  if (!with_.Store.Initialized().Value() || !Data() || !Data()->RegularSaleStartTime) return;
+  if (!store_.Initialized().Value() || !Data() || !Data()->RegularSaleStartTime) return;
   const TimeSpan untilStart = *Data()->RegularSaleStartTime - localNow;
   if (untilStart.Ticks <= 0) {
     regularSaleStartTimer_.Stop();
@@ -299,18 +302,13 @@ void SuperManagerPreSaleOfferModel::Buy(const std::string& transactionId) {
   AbstractTimeLimitedOfferModel::Buy(transactionId);
 }
 
-SuperManagerOffers::SuperManagerOffers(const OfferModelServices& with, IIapData& catalogue,
-                                       ISuperManagerOfferChooser& chooser, ITimeLimitedOffersBackend& backend,
-                                       IItemShopData& items, SuperManagerPoolSavegame& owned,
-                                       ISuperManagerSalePoolPersistence& sales, IIapOfferModelPoolUpdater& pool,
-                                       ILogger& logger) {
-  for (const int id : catalogue.GetIapsOfType(IapType::SuperManagerOffer)) {
-    offers_.push_back(std::make_unique<SuperManagerOfferModel>(with, chooser, items, owned, logger, id));
-  }
-  for (const int id : catalogue.GetIapsOfType(IapType::SuperManagerPreSaleOffer)) {
-    offers_.push_back(std::make_unique<SuperManagerPreSaleOfferModel>(with, backend, items, owned, sales, logger, id));
-  }
-  for (const auto& offer : offers_) pool.Add(*offer);
+SuperManagerOffers::SuperManagerOffers(IIapData& catalogue, IIapOfferModelPoolUpdater& pool,
+                                       Factory<SuperManagerOfferModel(int)> offers,
+                                       Factory<SuperManagerPreSaleOfferModel(int)> preSales) {
+  std::vector<IIapOffer*> made;
+  for (const int id : catalogue.GetIapsOfType(IapType::SuperManagerOffer)) made.push_back(&offers.Create(id));
+  for (const int id : catalogue.GetIapsOfType(IapType::SuperManagerPreSaleOffer)) made.push_back(&preSales.Create(id));
+  for (IIapOffer* offer : made) pool.Add(*offer);
 }
 
 bool SoldSuperManagers::Owns(int superManagerId) const {

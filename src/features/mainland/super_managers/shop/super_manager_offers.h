@@ -81,8 +81,10 @@ class SuperManagerOfferChooser final : public Implements<ISuperManagerOfferChoos
 // shows. It counts as owned once bought, and once its super manager is hired with gems: then it sells nothing more.
 class SuperManagerOfferModel final : public IapOfferModel, public ITimeLimitedOffer {
  public:
-  SuperManagerOfferModel(const OfferModelServices& with, ISuperManagerOfferChooser& chooser, IItemShopData& items,
-                         const SuperManagerPoolSavegame& owned, ILogger& logger, int offerId);
+  LW_INJECT(SuperManagerOfferModel(const OfferListings& listings, OfferPurchases& purchases, IIapData& catalogue,
+                                   IapSavegame& record, ITutorialModel& tutorial, IEventBus& bus, IDisposer& disposer,
+                                   ISuperManagerOfferChooser& chooser, IItemShopData& items,
+                                   const SuperManagerPoolSavegame& owned, ILogger& logger, int offerId));
 
   int SuperManagerId() const { return superManagerId_; }
   bool IsOwned() const override;
@@ -95,6 +97,7 @@ class SuperManagerOfferModel final : public IapOfferModel, public ITimeLimitedOf
  private:
   bool IsOfferAvailable() const;
 
+  ITutorialModel& tutorial_;
   ISuperManagerOfferChooser& chooser_;
   const SuperManagerPoolSavegame& owned_;
   ILogger& logger_;
@@ -111,9 +114,12 @@ class SuperManagerOfferModel final : public IapOfferModel, public ITimeLimitedOf
 // those that can be hired. Like the offer, it counts as owned once bought or once its super manager is hired.
 class SuperManagerPreSaleOfferModel final : public AbstractTimeLimitedOfferModel, public ISuperManagerPreSaleOffer {
  public:
-  SuperManagerPreSaleOfferModel(const OfferModelServices& with, ITimeLimitedOffersBackend& backend,
-                                IItemShopData& items, SuperManagerPoolSavegame& owned,
-                                ISuperManagerSalePoolPersistence& sales, ILogger& logger, int offerId);
+  LW_INJECT(SuperManagerPreSaleOfferModel(const OfferListings& listings, OfferPurchases& purchases, IIapService& store,
+                                          IIapData& catalogue, IapSavegame& record, ITutorialModel& tutorial,
+                                          IDispatcher& dispatcher, IEventBus& bus, IDisposer& disposer,
+                                          ITimeLimitedOffersBackend& backend, IItemShopData& items,
+                                          SuperManagerPoolSavegame& owned, ISuperManagerSalePoolPersistence& sales,
+                                          ILogger& logger, int offerId));
 
   int SuperManagerId() const override { return superManagerId_; }
   bool IsOwned() const override;
@@ -129,6 +135,8 @@ class SuperManagerPreSaleOfferModel final : public AbstractTimeLimitedOfferModel
   void UpdateRegularSaleStartTimer(DateTime localNow);
   void StartRegularSaleStartTimerFromSavegame();
 
+  IIapService& store_;
+  ITutorialModel& tutorial_;
   const SuperManagerPoolSavegame& owned_;
   ISuperManagerSalePoolPersistence& sales_;
   ILogger& logger_;
@@ -137,16 +145,13 @@ class SuperManagerPreSaleOfferModel final : public AbstractTimeLimitedOfferModel
   CountdownTimer regularSaleStartTimer_;
 };
 
-// Makes the super manager offers and the pre-sale offers of the catalogue and adds them to the pool of the game level.
+// Makes the super manager offers and the pre-sale offers of the catalogue and adds them to the pool of the game level,
+// which owns them.
 class SuperManagerOffers {
  public:
-  LW_INJECT(SuperManagerOffers(const OfferModelServices& with, IIapData& catalogue, ISuperManagerOfferChooser& chooser,
-                               ITimeLimitedOffersBackend& backend, IItemShopData& items,
-                               SuperManagerPoolSavegame& owned, ISuperManagerSalePoolPersistence& sales,
-                               IIapOfferModelPoolUpdater& pool, ILogger& logger));
-
- private:
-  std::vector<std::unique_ptr<IIapOffer>> offers_;
+  LW_INJECT(SuperManagerOffers(IIapData& catalogue, IIapOfferModelPoolUpdater& pool,
+                               Factory<SuperManagerOfferModel(int)> offers,
+                               Factory<SuperManagerPreSaleOfferModel(int)> preSales));
 };
 
 class IEventBus;

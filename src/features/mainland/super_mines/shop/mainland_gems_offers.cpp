@@ -33,10 +33,16 @@ void MainlandGemsOfferPersistence::CheatUnlockOffer(int offerId) {
   UnlockOffer(offerId);
 }
 
-MainlandGemsOfferModel::MainlandGemsOfferModel(const OfferModelServices& with, IMainlandGemsOfferPersistence& current,
+MainlandGemsOfferModel::MainlandGemsOfferModel(const OfferListings& listings, OfferPurchases& purchases,
+                                               const IapOfferConfig& config, IConsumableItemModelPool& items,
+                                               ItemTransactionLines& lines, IEventBus& bus, IDisposer& disposer,
+                                               IMainlandGemsOfferPersistence& current,
                                                IMainlandSystemStateModel& superMines, IGemCurrencyModel& gems,
                                                ILogger& logger, int offerId)
-    : IapOfferModel(with, offerId),
+    : IapOfferModel(listings, purchases, offerId),
+      config_(config),
+      items_(items),
+      lines_(lines),
       current_(current),
       superMines_(superMines),
       gems_(gems),
@@ -46,9 +52,9 @@ MainlandGemsOfferModel::MainlandGemsOfferModel(const OfferModelServices& with, I
                                    [id = Id()](bool enabled, int currentOffer, bool bought) {
                                      return enabled && std::abs(currentOffer) == std::abs(id) && !bought;
                                    })
-                         .ToReadOnlyProperty(with.Disposer, false)) {
-  with.Bus.OnEvent<MainlandMineEndedEvent>().Subscribe(
-      with.Disposer, [this](const MainlandMineEndedEvent& ended) { OnMainlandMineEnded(ended); });
+                         .ToReadOnlyProperty(disposer, false)) {
+  bus.OnEvent<MainlandMineEndedEvent>().Subscribe(
+      disposer, [this](const MainlandMineEndedEvent& ended) { OnMainlandMineEnded(ended); });
 }
 
 // Only the first completion of the mine counts, and only while no later mine is unlocked: replaying an old mine
@@ -69,7 +75,7 @@ void MainlandGemsOfferModel::UnlockOffer() {
 std::vector<std::pair<GemType, double>> MainlandGemsOfferModel::GemsOfOffer() const {
   std::vector<std::pair<GemType, double>> gems;
   for (const IapPackageLine& line : Packages()) {
-    IConsumableItem* item = with_.Items.GetConsumableItem(line.ItemId);
+    IConsumableItem* item = items_.GetConsumableItem(line.ItemId);
     if (!item) throw InvalidOperationError(Format("Offer {0} holds the unknown item {1}", Id(), line.ItemId));
     const IConsumable& consumable = item->Consumable();
     if (consumable.Type() == ConsumableType::GemDescription) continue;
@@ -77,7 +83,7 @@ std::vector<std::pair<GemType, double>> MainlandGemsOfferModel::GemsOfOffer() co
     if (!gem) throw InvalidOperationError(Format("The gems offer {0} holds item {1}, no gems", Id(), line.ItemId));
     if (line.Amount < 1 || line.Amount > MaxRemoteOfferAmount)
       throw InvalidOperationError(Format("Offer {0} gives {1} of item {2}", Id(), line.Amount, line.ItemId));
-    const std::optional<int> amount = with_.Config.MainlandGemsOffers.GemsOf(Id(), gem->GemType());
+    const std::optional<int> amount = config_.MainlandGemsOffers.GemsOf(Id(), gem->GemType());
     if (!amount) {
       throw ContentError("config/offers.json", 0,
                          Format("the gems offer {0} holds no {1}", IapId(), EnumName(gem->GemType())));
@@ -95,18 +101,15 @@ void MainlandGemsOfferModel::Buy(const std::string& transactionId) {
   TransactionLines received;
   for (const auto& [gemType, amount] : gems) {
     gems_.GetGems(gemType).Add(amount);
-    received.push_back(with_.Lines.Currencies().CreateGemsTransactionData(gemType, amount));
+    received.push_back(lines_.Currencies().CreateGemsTransactionData(gemType, amount));
   }
   SendEconomyTransaction(received, transactionId);
 }
 
-MainlandGemsOffers::MainlandGemsOffers(const OfferModelServices& with, IIapData& catalogue,
-                                       IMainlandGemsOfferPersistence& current, IMainlandSystemStateModel& superMines,
-                                       IGemCurrencyModel& gems, IIapOfferModelPoolUpdater& pool, ILogger& logger) {
-  for (const int id : catalogue.GetIapsOfType(IapType::MainlandGemsOffer)) {
-    offers_.push_back(std::make_unique<MainlandGemsOfferModel>(with, current, superMines, gems, logger, id));
-  }
-  for (const auto& offer : offers_) pool.Add(*offer);
+MainlandGemsOffers::MainlandGemsOffers(IIapData& catalogue, IIapOfferModelPoolUpdater& pool,
+                                       Factory<MainlandGemsOfferModel(int)> offers) {
+  for (const int id : catalogue.GetIapsOfType(IapType::MainlandGemsOffer)) offers_.push_back(&offers.Create(id));
+  for (MainlandGemsOfferModel* offer : offers_) pool.Add(*offer);
 }
 
 }  // namespace lw

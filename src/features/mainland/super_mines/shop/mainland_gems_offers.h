@@ -35,8 +35,11 @@ class MainlandGemsOfferPersistence final : public Implements<IMainlandGemsOfferP
 // another offer has become the current one.
 class MainlandGemsOfferModel final : public IapOfferModel, public ICheatMainlandGemsOfferModel {
  public:
-  MainlandGemsOfferModel(const OfferModelServices& with, IMainlandGemsOfferPersistence& current,
-                         IMainlandSystemStateModel& superMines, IGemCurrencyModel& gems, ILogger& logger, int offerId);
+  LW_INJECT(MainlandGemsOfferModel(const OfferListings& listings, OfferPurchases& purchases,
+                                   const IapOfferConfig& config, IConsumableItemModelPool& items,
+                                   ItemTransactionLines& lines, IEventBus& bus, IDisposer& disposer,
+                                   IMainlandGemsOfferPersistence& current, IMainlandSystemStateModel& superMines,
+                                   IGemCurrencyModel& gems, ILogger& logger, int offerId));
 
   ReadOnlyProperty<bool> IsPurchasable() const override { return isPurchasable_; }
   ReadOnlyProperty<bool> IsAlreadyBought() const override { return isAlreadyBought_; }
@@ -52,6 +55,9 @@ class MainlandGemsOfferModel final : public IapOfferModel, public ICheatMainland
   // Each gem line's gem and amount; a description line gives nothing.
   std::vector<std::pair<GemType, double>> GemsOfOffer() const;
 
+  const IapOfferConfig& config_;
+  IConsumableItemModelPool& items_;
+  ItemTransactionLines& lines_;
   IMainlandGemsOfferPersistence& current_;
   IMainlandSystemStateModel& superMines_;
   IGemCurrencyModel& gems_;
@@ -61,17 +67,16 @@ class MainlandGemsOfferModel final : public IapOfferModel, public ICheatMainland
 };
 
 // Makes a gems offer for each offer of that kind in the catalogue, in catalogue order, and adds them to the pool of
-// the game level.
+// the game level, which owns them.
 class MainlandGemsOffers {
  public:
-  LW_INJECT(MainlandGemsOffers(const OfferModelServices& with, IIapData& catalogue,
-                               IMainlandGemsOfferPersistence& current, IMainlandSystemStateModel& superMines,
-                               IGemCurrencyModel& gems, IIapOfferModelPoolUpdater& pool, ILogger& logger));
+  LW_INJECT(MainlandGemsOffers(IIapData& catalogue, IIapOfferModelPoolUpdater& pool,
+                               Factory<MainlandGemsOfferModel(int)> offers));
 
-  const std::vector<std::unique_ptr<MainlandGemsOfferModel>>& Offers() const { return offers_; }
+  const std::vector<MainlandGemsOfferModel*>& Offers() const { return offers_; }
 
  private:
-  std::vector<std::unique_ptr<MainlandGemsOfferModel>> offers_;
+  std::vector<MainlandGemsOfferModel*> offers_;
 };
 
 }  // namespace lw

@@ -1,7 +1,8 @@
-#include "shop/offer_sets/no_ads_interstitial.h"
+#include "shop/offer_sets/views/no_ads_interstitial.h"
 
 #include <algorithm>
 
+#include "framework/lifetime/disposer.h"
 #include "localization/script_localization.h"
 #include "shop/no_ads/no_ads_offer.h"
 #include "shop/offer_views/interstitial_panel.h"

@@ -1,4 +1,4 @@
-#include "shop/offer_views/shown_price.h"
+#include "shop/shown_price.h"
 
 #include "domain/offer_types.h"
 #include "localization/script_localization.h"

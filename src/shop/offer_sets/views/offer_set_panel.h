@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "framework/panels/panel_controller.h"
+#include "shop/offer_sets/offer_set_models.h"
 #include "shop/offer_views/consumable_slots.h"
 #include "shop/offer_views/interstitial_panel.h"
 #include "shop/offer_views/offer_views_interfaces.h"
@@ -23,25 +24,6 @@ class IConsumableSpriteService;
 class IUiClockPool;
 class ILogger;
 struct ShopConfig;
-
-// The offers of the shop's category "OfferSet", in the pool's order; and again in display order: purchasable first,
-// then by priority, higher first.
-class OfferSetCategory {
- public:
-  LW_INJECT(OfferSetCategory(IIapOfferModelProvider& offers, IIapOfferModelPoolUpdater& pool,
-                             IOfferDataService& offerData, IDisposer& disposer));
-
-  // The list now, and again whenever the pool gains or loses an offer of the set.
-  ReadOnlyProperty<std::vector<IIapOffer*>> IapOfferModels() const { return offers_; }
-  std::vector<IIapOffer*> OrderedOfferModels() const;
-
- private:
-  std::vector<IIapOffer*> Collect() const;
-
-  IIapOfferModelProvider& pool_;
-  IOfferDataService& offerData_;
-  ReactiveProperty<std::vector<IIapOffer*>> offers_;
-};
 
 // One offer of a set (content/views/offers/set_entry.xml): its items one under the other, its stock, and a button
 // that buys it at once. A bought offer is dimmed and checked.
@@ -66,26 +48,6 @@ class OfferSetPreviewView final : public View {
   std::vector<InstantBuyGridConsumableView*> consumables_ = {&Attach<InstantBuyGridConsumableView>("Slot0"),
                                                              &Attach<InstantBuyGridConsumableView>("Slot1"),
                                                              &Attach<InstantBuyGridConsumableView>("Slot2")};
-};
-
-// Records the interstitial funnel of the set panel: from an opening by the game itself to the player's close.
-class IIapOfferSetPanelModel {
- public:
-  virtual ~IIapOfferSetPanelModel() = default;
-
-  virtual void OnPanelOpen(int offerId, InterstitialOpeningReason reason) = 0;
-  virtual void OnPanelClose() = 0;
-};
-
-class IapOfferSetPanelModel final : public Implements<IIapOfferSetPanelModel> {
- public:
-  LW_INJECT(IapOfferSetPanelModel(IInterstitialOfferInteractionModel& interactions)) : interactions_(interactions) {}
-
-  void OnPanelOpen(int offerId, InterstitialOpeningReason reason) override;
-  void OnPanelClose() override;
-
- private:
-  IInterstitialOfferInteractionModel& interactions_;
 };
 
 // The panel of a set (content/views/offers/set_panel.xml): a header in the set's look with its title and the time

@@ -1,4 +1,4 @@
-#include "shop/offer_sets/offer_set_panel.h"
+#include "shop/offer_sets/views/offer_set_panel.h"
 
 #include <algorithm>
 #include <limits>
@@ -10,10 +10,10 @@
 #include "items/consumables/consumable_texts.h"
 #include "localization/script_localization.h"
 #include "shop/deliveries/purchase_bonus.h"
-#include "shop/offer_views/shown_price.h"
 #include "shop/shop_config.h"
 #include "shop/shop_events.h"
 #include "shop/shop_panel.h"
+#include "shop/shown_price.h"
 #include "ui/widgets/ui_clock.h"
 #include "utility/formatting/number_formatter.h"
 #include "utility/logging/logger.h"
@@ -28,31 +28,6 @@ void SetColor(Image& image, const std::string& text) {
 }
 
 }  // namespace
-
-OfferSetCategory::OfferSetCategory(IIapOfferModelProvider& offers, IIapOfferModelPoolUpdater& pool,
-                                   IOfferDataService& offerData, IDisposer& disposer)
-    : pool_(offers), offerData_(offerData), offers_(Collect()) {
-  // The same offers again are no change: the panel is rebuilt only for another list.
-  pool.OnPoolChanged().Subscribe(disposer, [this] { offers_.Set(Collect()); });
-}
-
-std::vector<IIapOffer*> OfferSetCategory::Collect() const {
-  std::vector<IIapOffer*> offers;
-  for (IIapOffer* offer : pool_.IapOffers()) {
-    if (offerData_.IsOfferInCategory(offer->Id(), ShopCategoryType::OfferSet)) offers.push_back(offer);
-  }
-  return offers;
-}
-
-std::vector<IIapOffer*> OfferSetCategory::OrderedOfferModels() const {
-  std::vector<IIapOffer*> ordered = offers_.Value();
-  std::ranges::stable_sort(ordered, [this](const IIapOffer* a, const IIapOffer* b) {
-    const bool aFirst = a->IsPurchasable().Value();
-    if (aFirst != b->IsPurchasable().Value()) return aFirst;
-    return offerData_.GetOfferData(a->Id()).Priority > offerData_.GetOfferData(b->Id()).Priority;
-  });
-  return ordered;
-}
 
 void OfferSetPreviewView::SetupContent(const OfferImages& images) {
   SetColor(Child<Image>("Border"), images.BorderColor);
@@ -87,14 +62,6 @@ void OfferSetPreviewView::SetIsBoughtState(bool bought) {
   Child("CheckMark").SetActive(bought);
   if (bought) SetStockTextActive(false);
   InstantBuyButton.SetInteractable(!bought);
-}
-
-void IapOfferSetPanelModel::OnPanelOpen(int offerId, InterstitialOpeningReason reason) {
-  if (reason == InterstitialOpeningReason::Automatically) interactions_.StartRecording(offerId);
-}
-
-void IapOfferSetPanelModel::OnPanelClose() {
-  interactions_.EndRecording(ShopCategoryType::OfferSet);
 }
 
 std::vector<std::type_index> IapOfferSetPanelView::ParentViewTypes() const {

@@ -1,0 +1,37 @@
+#include "standins/backend/lucky_games.h"
+#include "app/wiring.h"
+#include "engine/container/container.h"
+#include "features/lucky_games/lucky_game_backends.h"
+#include "features/lucky_games/lucky_game_persistence.h"
+#include "features/lucky_games/wheel/lucky_wheel_config.h"
+#include "features/lucky_games/wheel/lucky_wheel_spin_bonus.h"
+#include "features/lucky_games/wheel/lucky_wheel_tables.h"
+#include "framework/contexts/config_binding.h"
+#include "standins/backend/server_state.h"
+#include "standins/backend/standin_backend.h"
+
+// The lucky wheel and the lucky draw: the server's windows, their stored records, the wheel's tables, configuration
+// and models.
+
+namespace lw {
+
+void WireLuckyGames(Wiring& wiring) {
+  wiring.Bind(Phase::Project, [](Container& project) {
+    project.BindSingle<LuckyWheelBackend>();
+    project.BindSingle<LuckyDrawBackend>();
+    project.BindSingle<LuckyWheelRewardImporter>();
+    BindConfig<LuckyWheelConfig>(project, "lucky_wheel");
+  });
+  wiring.Create(Phase::Project, [](Container& project) {
+    HandleLuckyGameCalls(project.Resolve<StandInBackend>(), project.Resolve<StandInServerState>());
+    const auto& tables = project.Resolve<LuckyWheelRewardImporter>();
+    CheckLuckyWheelContent(project.Resolve<LuckyWheelConfig>(), tables, tables);
+  });
+  wiring.Bind(Phase::Savegame, [](Container& savegame) {
+    savegame.BindSingle<LuckyWheelsPersistence>();
+    savegame.BindSingle<LuckyDrawsPersistence>();
+  });
+  wiring.Bind(Phase::FeaturePanels, [](Container& game) { game.BindSingle<LuckyWheelModelProvider>(); });
+}
+
+}  // namespace lw

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/container/inject.h"
+#include "features/lucky_games/lucky_games_interfaces.h"
+#include "framework/lifetime/disposer.h"
+#include "savegame/model/event_records.h"
+#include "utility/timers/countdown_timer.h"
+
+namespace lw {
+
+class IDispatcher;
+
+// A window's two countdowns, set from the clock anew at each move of the window and each return from a pause.
+class WindowCountdowns {
+ public:
+  WindowCountdowns(IDispatcher& dispatcher, IDisposer& disposer, const SerializableTimestamp& start,
+                   const SerializableTimestamp& end);
+
+  ReadOnlyProperty<std::int64_t> ToStart() const { return start_.TimeLeftSeconds(); }
+  ReadOnlyProperty<std::int64_t> ToEnd() const { return end_.TimeLeftSeconds(); }
+  void Update();
+
+ private:
+  const SerializableTimestamp& startStamp_;
+  const SerializableTimestamp& endStamp_;
+  CountdownTimer start_;
+  CountdownTimer end_;
+};
+
+class LuckyWheelPersistence final : public Implements<ILuckyWheelPersistence> {
+ public:
+  LuckyWheelPersistence(std::shared_ptr<LuckyWheelSavegame> record, IDispatcher& dispatcher, IDisposer& disposer);
+
+  int Id() const override { return record_->Id; }
+  ReadOnlyProperty<std::int64_t> SecondsRemainingToStart() const override { return countdowns_.ToStart(); }
+  ReadOnlyProperty<std::int64_t> SecondsRemainingToEnd() const override { return countdowns_.ToEnd(); }
+  void UpdateTimerData(DateTime start, DateTime end) override;
+
+  DateTime InterstitialShownTime() const override { return record_->InterstitialShownTimeStamp.Time; }
+  DateTime NotificationShownTime() const override { return record_->NotificationShownTimeStamp.Time; }
+  DateTime DiscountUsedTime() const override { return record_->DiscountUsedTimeStamp.Time; }
+  void MarkInterstitialShown() override;
+  void MarkNotificationShown() override;
+  void MarkDiscountUsed() override;
+
+  ReactiveProperty<int> SpinCount() const override { return spinCount_; }
+  ReadOnlyCollection<int> CollectedSpinBonuses() const override { return collected_; }
+  void SetSpinBonusCollected(int spinCount) override;
+
+ private:
+  std::shared_ptr<LuckyWheelSavegame> record_;
+  WindowCountdowns countdowns_;
+  ReactiveProperty<int> spinCount_;
+  ReactiveCollection<int> collected_;
+};
+
+// The wheels' records as persistences, one per id; of stored records with one id the later one counts.
+class LuckyWheelsPersistence final : public Implements<ILuckyWheelsPersistence> {
+ public:
+  LW_INJECT(LuckyWheelsPersistence(RecordList<LuckyWheelSavegame>& records, IDispatcher& dispatcher,
+                                   IDisposer& disposer));
+
+  ReadOnlyDictionary<int, std::shared_ptr<ILuckyWheelPersistence>> LuckyWheels() const override { return wheels_; }
+  void UpdatePersistence(int id, DateTime start, DateTime end) override;
+
+ private:
+  void Wrap(std::shared_ptr<LuckyWheelSavegame> record);
+
+  RecordList<LuckyWheelSavegame>& records_;
+  IDispatcher& dispatcher_;
+  IDisposer& disposer_;
+  ReactiveDictionary<int, std::shared_ptr<ILuckyWheelPersistence>> wheels_;
+};
+
+class LuckyDrawPersistence final : public Implements<ILuckyDrawPersistence> {
+ public:
+  LuckyDrawPersistence(std::shared_ptr<LuckyDrawSavegame> record, IDispatcher& dispatcher, IDisposer& disposer);
+
+  int Id() const override { return record_->Id; }
+  ReadOnlyProperty<std::int64_t> SecondsRemainingToStart() const override { return countdowns_.ToStart(); }
+  ReadOnlyProperty<std::int64_t> SecondsRemainingToEnd() const override { return countdowns_.ToEnd(); }
+  void UpdateTimerData(DateTime start, DateTime end) override;
+
+  ReadOnlyCollection<int> CollectedRewards() const override { return collected_; }
+  void SetRewardCollected(int slotId) override;
+
+  ReadOnlyProperty<bool> TutorialCompleted() const override { return tutorialCompleted_; }
+  void MarkTutorialCompleted() override;
+
+  DateTime InterstitialShownTime() const override { return record_->InterstitialShownTimeStamp.Time; }
+  DateTime NotificationShownTime() const override { return record_->NotificationShownTimeStamp.Time; }
+  void MarkInterstitialShown() override;
+  void MarkNotificationShown() override;
+
+ private:
+  std::shared_ptr<LuckyDrawSavegame> record_;
+  WindowCountdowns countdowns_;
+  ReactiveCollection<int> collected_;
+  ReactiveProperty<bool> tutorialCompleted_;
+};
+
+// The draws' records as persistences, one per id; of stored records with one id the later one counts.
+class LuckyDrawsPersistence final : public Implements<ILuckyDrawsPersistence> {
+ public:
+  LW_INJECT(LuckyDrawsPersistence(RecordList<LuckyDrawSavegame>& records, IDispatcher& dispatcher,
+                                  IDisposer& disposer));
+
+  ReadOnlyDictionary<int, std::shared_ptr<ILuckyDrawPersistence>> LuckyDraws() const override { return draws_; }
+  void UpdatePersistence(int id, DateTime start, DateTime end) override;
+
+ private:
+  void Wrap(std::shared_ptr<LuckyDrawSavegame> record);
+
+  RecordList<LuckyDrawSavegame>& records_;
+  IDispatcher& dispatcher_;
+  IDisposer& disposer_;
+  ReactiveDictionary<int, std::shared_ptr<ILuckyDrawPersistence>> draws_;
+};
+
+}  // namespace lw

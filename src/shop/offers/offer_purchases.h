@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "analytics/transactions.h"
+#include "engine/container/inject.h"
+
+namespace lw {
+
+class IConsumableItemModelPool;
+class IIapOffer;
+class ITransactionHandlerService;
+class ItemTransactionLines;
+struct IapSavegame;
+
+// What a purchase of an offer gives, reports and notes (game level).
+class OfferPurchases {
+ public:
+  LW_INJECT(OfferPurchases(IConsumableItemModelPool& items, ItemTransactionLines& lines,
+                           ITransactionHandlerService& reports, IapSavegame& record))
+      : items_(items), lines_(lines), reports_(reports), record_(record) {}
+
+  // Gives each of the offer's lines: once for the kinds that define their own amount, Amount times (1 to 1000) for
+  // the others, and reports one transaction. Lines outside those limits, or of an unknown item, throw before anything
+  // is given.
+  void Grant(const IIapOffer& offer, const std::string& transactionId);
+  // One report of the purchase, source BuyIap, with what it gave.
+  void Report(const IIapOffer& offer, const TransactionLines& received, const std::string& transactionId) const;
+  // The offer has been noted as bought (by either sign of its id).
+  bool IsBought(int offerId) const;
+  void NoteBought(int offerId);
+
+ private:
+  IConsumableItemModelPool& items_;
+  ItemTransactionLines& lines_;
+  ITransactionHandlerService& reports_;
+  IapSavegame& record_;
+};
+
+}  // namespace lw

@@ -1,0 +1,46 @@
+#include "standins/backend/lucky_games.h"
+
+#include <cmath>
+
+#include "engine/clock/clock.h"
+#include "standins/backend/server_state.h"
+#include "standins/backend/standin_backend.h"
+
+namespace lw {
+namespace {
+
+// When the player first asked; noted at that first answer, so that the windows stay put across restarts.
+DateTime FirstLogin(StandInBackend& backend, const std::string& player) {
+  Json players = backend.State("LuckyGames").IsObject() ? backend.State("LuckyGames") : Json::Object();
+  if (const Json* stored = players.Find(player); stored && stored->IsObject()) {
+    if (const Json* first = stored->Find("FirstLogin"); first && first->IsString()) {
+      if (const std::optional<DateTime> time = DateTime::ParseIso(first->AsString())) return *time;
+    }
+  }
+  const DateTime now = Clock::UtcNow();
+  players.Set(player, Json::Object({{"FirstLogin", now.ToIso()}}));
+  backend.SetState("LuckyGames", std::move(players));
+  return now;
+}
+
+// The one window of id 1, as the list that the answer carries under `key`.
+Json FirstWindow(StandInBackend& backend, const StandInRequest& call, const char* key) {
+  const DateTime start = FirstLogin(backend, call.Player);
+  const DateTime now = Clock::UtcNow();
+  const auto seconds = [&now](DateTime time) { return std::round((time - now).TotalSeconds()); };
+  const Json window = Json::Object({{"Id", 1},
+                                    {"RemainingSecondsToStart", seconds(start)},
+                                    {"RemainingSecondsToEnd", seconds(start + TimeSpan::FromDays(LuckyGameDays))}});
+  return Json::Object({{key, Json::Array({window})}});
+}
+
+}  // namespace
+
+void HandleLuckyGameCalls(StandInBackend& backend, StandInServerState& serverState) {
+  serverState.AddInitialStateField(
+      "LuckyWheels", [&backend](const StandInRequest& call) { return FirstWindow(backend, call, "LuckyWheels"); });
+  serverState.AddInitialStateField(
+      "LuckyDraws", [&backend](const StandInRequest& call) { return FirstWindow(backend, call, "LuckyDraws"); });
+}
+
+}  // namespace lw
