@@ -17,6 +17,7 @@
 #include "shop/offers/offers_interfaces.h"
 #include "shop/shop_categories.h"
 #include "shop/shop_events.h"
+#include "ui/hud/hud_events.h"
 #include "ui/lists/scroll_helpers.h"
 #include "utility/formatting/number_formatter.h"
 #include "utility/logging/logger.h"
@@ -209,6 +210,10 @@ IapShopController::IapShopController(ViewMaker<IapShopView> createView, IIapMode
       contents_(std::move(contents)) {
   Subscribe<OpenShopCommand>(
       [this](const OpenShopCommand& command) { OpenShop(command.ShopCategoryType, command.CategoryId); });
+  // The close button of the shop's bar at the top closes it too.
+  Subscribe<ResourceHudRequestCloseCommand>([this](const ResourceHudRequestCloseCommand& command) {
+    if (command.Is(ResourceBarType::Shop) && IsVisible()) Panel().ClosePanelWithAnimation();
+  });
 }
 
 void IapShopController::OpenShop(lw::ShopCategoryType type, int categoryId) {

@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 #include "engine/container/container.h"
+#include "features/skills/shop/skillpoint_offers.h"
 #include "features/skills/ui/research_offer_trigger.h"
 #include "features/skills/ui/skill_building.h"
 #include "features/skills/ui/skill_point_hud.h"
@@ -16,7 +17,8 @@
 namespace lw {
 
 // What leads to the skills and sells their points: the skill tutorial, the packages of points and their tiles in the
-// shop, the counters of the HUD, the research building on the map with its popup, and the popup of a level bought.
+// shop, the skill point offers for money, the counters of the HUD, the research building on the map with its popup, and
+// the popup of a level bought.
 void WireSkillShop(Wiring& wiring) {
   wiring.Bind(Phase::Project, [](Container& project) { BindConfig<SkillBuildingConfig>(project, "skill_building"); });
   wiring.Bind(Phase::MineData, [](Container& game) { game.BindSingle<SkillTutorialModel>(); });
@@ -36,6 +38,10 @@ void WireSkillShop(Wiring& wiring) {
     game.BindSingle<SkillBuilding>();
     BindFeedbackStrategy<SkillFeedback, SkillFeedbackStrategy>(game);
   });
+  // The skill point offers are there before the store's purchases reach them.
+  wiring.Create(Phase::FeaturePanels, [](Container& game) { game.Instantiate<SkillpointOffers>(); })
+      .After("Items")
+      .Before("Shop");
   wiring.Create(Phase::FeaturePanels, [](Container& game) {
     game.Instantiate<SkillFeedbackController>();
     game.Instantiate<SkillBuildingUnlockedController>(

@@ -20,10 +20,12 @@
 #include "shop/offers/offers_interfaces.h"
 #include "shop/shop_config.h"
 #include "shop/shop_interfaces.h"
+#include "shop/shop_panel.h"
 #include "ui/audio/sound_service.h"
 #include "ui/feedback/particle_events.h"
 #include "ui/feedback/particle_targets.h"
 #include "ui/hud/hud_view.h"
+#include "ui/hud/resource_bar.h"
 #include "utility/formatting/number_formatter.h"
 #include "utility/text/format.h"
 
@@ -133,6 +135,25 @@ OfferBoughtController::OfferBoughtController(ViewMaker<ItemBoughtView> createVie
       .Subscribe(Disposer(), [this](const FreeOfferCollectedEvent& collected) {
         if (collected.IapOffer) Show(*collected.IapOffer, "You claimed:");
       });
+  OnEvent<SkillpointParticleTargetCreatedEvent>().Subscribe(
+      Disposer(), [this](const SkillpointParticleTargetCreatedEvent& created) {
+        // The first tile of a tree stays its target, until the shop lets go of it with its view.
+        Handle<Node>& kept = skillViews_[ToResourceHudType(created.SkillpointType)];
+        if (!kept) kept = created.Target;
+      });
+  WatchPanels();
+}
+
+void OfferBoughtController::WatchPanels() {
+  const auto follow = [this](const BasePanelView* panel, bool open) {
+    if (dynamic_cast<const IapShopView*>(panel)) isInShop_ = open;
+    const auto* bar = panel ? panel->GetNode().Get<PanelResourceBar>() : nullptr;
+    if (bar && bar->Type == ResourceBarType::Skills) isInSkillTree_ = open;
+  };
+  OnEvent<OpenPanelEvent>().Subscribe(Disposer(),
+                                      [follow](const OpenPanelEvent& event) { follow(event.OpeningPanel, true); });
+  OnEvent<ClosePanelEvent>().Subscribe(Disposer(),
+                                       [follow](const ClosePanelEvent& event) { follow(event.ClosingPanel, false); });
 }
 
 void OfferBoughtController::InitializeView() {
@@ -218,14 +239,22 @@ double OfferBoughtController::SuperCashOf(const IapPackageLine& package) const {
   return item->Consumable().Amount() * std::max(1, package.Amount);
 }
 
+Node* OfferBoughtController::SkillPointTarget(HudResourceType tree) const {
+  Image* counter = targets_.GetTarget(tree);
+  if (counter && isInSkillTree_ && !isInShop_) return &counter->GetNode();
+  if (const auto tile = skillViews_.find(tree); tile != skillViews_.end()) {
+    if (Node* icon = tile->second.Get(); icon && icon->IsActiveInHierarchy()) return icon;
+  }
+  return counter ? &counter->GetNode() : ShownItemShopButton(hud_);
+}
+
 void OfferBoughtController::LaunchSkillPoints(const IIapOffer& offer, ItemBoughtView& view) const {
   for (const IapPackageLine& package : offer.Packages()) {
     const IConsumableItem* item = items_.GetConsumableItem(package.ItemId);
     if (!item || item->Consumable().Type() != ConsumableType::SkillPoint) continue;
-    // Its tree's counter, or the item shop's button where the HUD shows no counter of that tree.
     const IConsumable& points = item->Consumable();
-    Image* counter = points.Counter() ? targets_.GetTarget(*points.Counter()) : nullptr;
-    Node* target = counter ? &counter->GetNode() : ShownItemShopButton(hud_);
+    if (!points.Counter()) continue;
+    Node* target = SkillPointTarget(*points.Counter());
     if (!target) continue;
     const auto amount = static_cast<std::int64_t>(points.Amount()) * std::max(1, package.Amount);
     PlayBufferedParticleAttractorAnimation flight{.Amount = static_cast<double>(amount),

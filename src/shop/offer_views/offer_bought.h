@@ -1,7 +1,9 @@
 #pragma once
 
+#include <map>
 #include <optional>
 
+#include "domain/skill_type.h"
 #include "engine/container/inject.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -92,8 +94,12 @@ class OfferBoughtController final : public LegacyLazyPanelController<ItemBoughtV
   std::string Contents(const IIapOffer& offer) const;
   std::string ParticleSprite(const IIapOffer& offer) const;
   double SuperCashOf(const IapPackageLine& package) const;
-  // Each package of skill points flies to its tree's counter, or to the item shop's button where that is not shown.
+  // Each package of skill points flies to its tree's counter while the research is open and the shop is not; else to
+  // its tree's tile in the shop while that is shown; else to the counter, or to the item shop's button.
   void LaunchSkillPoints(const IIapOffer& offer, ItemBoughtView& view) const;
+  Node* SkillPointTarget(HudResourceType tree) const;
+  // Follows what is open: a panel that brings the Skills bar is the research, and the shop.
+  void WatchPanels();
   void OnPanelClosed() override;
 
   // How long the popup stays before it closes itself; its button closes it sooner.
@@ -110,6 +116,10 @@ class OfferBoughtController final : public LegacyLazyPanelController<ItemBoughtV
   HudView* hud_;
   // The popup's own flight, which waits a second after it has opened.
   ICustomLifecycle& showing_;
+  // The icon of each tree's first tile in the shop that still exists.
+  std::map<HudResourceType, Handle<Node>> skillViews_;
+  bool isInSkillTree_ = false;
+  bool isInShop_ = false;
 };
 
 }  // namespace lw

@@ -3,8 +3,10 @@
 #include <optional>
 #include <string>
 
+#include "domain/skill_type.h"
 #include "engine/core/enum.h"
 #include "engine/core/geometry.h"
+#include "engine/core/handle.h"
 #include "shop/offers/offers_interfaces.h"
 
 // How offers ask to be shown, and what their panels tell. Whoever shows an offer publishes one of these commands and
@@ -57,6 +59,13 @@ struct OpenRemoteOfferPanelCommand {
 struct OpenOfferSetPanelCommand {
   int Id = 0;
   InterstitialOpeningReason OpeningReason = InterstitialOpeningReason::Automatically;
+};
+
+// A tile of the shop's skill points exists, with the icon that its points fly to: skill points bought elsewhere fly
+// there while the shop is open. Published by whoever makes the tile.
+struct SkillpointParticleTargetCreatedEvent {
+  Handle<Node> Target;
+  lw::SkillType SkillpointType = lw::SkillType::Regular;
 };
 
 // A free offer has been granted from its card; the bought feedback confirms it as a purchase.

@@ -39,7 +39,6 @@ OfferModels::OfferModels(IIapData& catalogue, const OfferListings& listings, con
     };
   };
   eachOf(IapType::ChestOffer, byId(singlePurchases));
-  eachOf(IapType::SkillpointOffer, byId(singlePurchases));
   eachOf(IapType::LimitedOffer, byId(limited));
   eachOf(IapType::ProgressOffer, byId(progress));
   eachOf(IapType::StarterPackage, byProduct(starters));

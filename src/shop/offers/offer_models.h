@@ -24,7 +24,7 @@ struct IapSavegame;
 struct ShopConfig;
 
 // Makes the offers of the catalogue's special kinds, in this order, and adds them to the pool of the game level:
-// chest and skill-point offers, limited offers, progress offers, starter packages, scheduled offers, the short-term
+// chest offers, limited offers, progress offers, starter packages, scheduled offers, the short-term
 // offers of the config, time-limited offers, trigger offers. The level owns them.
 class OfferModels {
  public:

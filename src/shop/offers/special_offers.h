@@ -165,7 +165,8 @@ class ShortTermOfferModel final : public IapOfferModel, public ITimeLimitedOffer
 };
 
 // An offer that sells once, optionally only after another offer (its settings' CanBePurchasedAfterOfferId) has been
-// bought. The catalogue's chest offers are of this kind. The stored list of bought offers keeps it sold across runs.
+// bought. The catalogue's chest offers are of this kind, and a feature may make its own offers of it. The stored list
+// of bought offers keeps it sold across runs.
 class SinglePurchaseOfferModel final : public IapOfferModel {
  public:
   LW_INJECT(SinglePurchaseOfferModel(const OfferListings& listings, OfferPurchases& purchases, IapSavegame& record,

@@ -11,6 +11,14 @@ void ResourceHudView::SetBackground(bool twoLines) {
   EmptyProgressBarTransform.SetY(-height);
 }
 
+void ResourceHudView::SetTutorialArrowActive(bool active) {
+  constexpr int AboveThePanels = 5000;
+  Node& button = CloseButton.GetNode();
+  Child("CloseBar/TutorialArrow").SetActive(active);
+  button.SetLayer(active ? std::optional(Layer::Popup) : std::nullopt);
+  button.SetOrder(active ? AboveThePanels : closeButtonOrder_);
+}
+
 ResourceHudController::ResourceHudController(ResourceHudView& view, ResourceHudModel& model,
                                              const ResourceHudConfig& config, IViewPool<ResourceItemView>& itemViews,
                                              ResourceItemController& items,
@@ -28,6 +36,7 @@ ResourceHudController::ResourceHudController(ResourceHudView& view, ResourceHudM
       Disposer(), [this] { Publish(ResourceHudRequestCloseCommand{model_.ActiveResourceBar().Value()}); });
   Subscribe<ResourceHudCloseButtonVisibilityCommand>(
       [this](const ResourceHudCloseButtonVisibilityCommand& command) { view_.SetCloseButtonVisible(command.Visible); });
+  model.ShowCloseTutorialArrow().Subscribe(Disposer(), [this](bool shown) { view_.SetTutorialArrowActive(shown); });
 }
 
 void ResourceHudController::Rebuild() {

@@ -14,10 +14,15 @@ class ResourceHudView final : public View {
   // Grows the background when the second row has counters.
   void SetBackground(bool twoLines);
   void SetCloseButtonVisible(bool visible) { CloseButton.GetNode().SetActive(visible); }
+  // The arrow lifts the close button above the panels, as the counters are, so that it can be tapped over its panel.
+  void SetTutorialArrowActive(bool active);
 
   Button& CloseButton = Child<Button>("CloseBar");
   // Where the progress bars hang, one below the other, just under the background.
   Node& EmptyProgressBarTransform = Child("ProgressBars");
+
+ private:
+  int closeButtonOrder_ = CloseButton.GetNode().Order();
 };
 
 // Fills the strip anew whenever another bar becomes the active one, and hides it while there is none.

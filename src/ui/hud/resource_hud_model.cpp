@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "currency/super_cash.h"
+#include "features/tutorials/skill_tutorial_interfaces.h"
 #include "framework/events/event_bus.h"
 #include "framework/panels/panel_view.h"
 #include "map/camera/camera_switch.h"
@@ -11,6 +12,7 @@
 #include "mine/economy/gems.h"
 #include "mine/economy/idle_cash.h"
 #include "mine/economy/skill_points.h"
+#include "shop/shop_events.h"
 #include "utility/text/format.h"
 
 namespace lw {
@@ -43,7 +45,7 @@ ResourceHudModel::ResourceHudModel(const ResourceHudConfig& config, CashType act
                                    const IGemCurrencyModel& gems, const ISkillPointsModel& skillPoints,
                                    IAllUnlockedCashTypeProvider& unlockedCash, const ContinentConfig& continents,
                                    MineViewVisibilityModel& mineVisibility, All<IResourceHudValueSource> sources,
-                                   IEventBus& bus, IDisposer& disposer)
+                                   const ISkillTutorialModel& skillTutorial, IEventBus& bus, IDisposer& disposer)
     : config_(config),
       activeCashType_(activeCashType),
       cash_(cash),
@@ -68,6 +70,14 @@ ResourceHudModel::ResourceHudModel(const ResourceHudConfig& config, CashType act
       disposer, [update](const ClosePanelEvent& event) { update(event.ClosingPanel, false); });
   mineVisibility.ShouldShowMine().Subscribe(
       disposer, [this](bool visible) { UpdateActiveResourceBar(ResourceBarType::Mine, visible); });
+  const Observable<bool> openedAtSkillPoints = bus.OnEvent<OpenShopCommand>().Select(
+      [](const OpenShopCommand& command) { return command.ShopCategoryType == ShopCategoryType::Skillpoint; });
+  showCloseTutorialArrow_ =
+      CombineLatest(skillTutorial.ShouldShowCloseShopArrowTutorial(), openedAtSkillPoints, activeResourceBar_,
+                    [](bool wanted, bool atSkillPoints, std::optional<ResourceBarType> bar) {
+                      return wanted && atSkillPoints && bar == ResourceBarType::Shop;
+                    })
+          .ToReadOnlyProperty(disposer, false);
 }
 
 void ResourceHudModel::UpdateActiveResourceBar(ResourceBarType type, bool active) {

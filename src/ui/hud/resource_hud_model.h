@@ -20,6 +20,7 @@ class IEventBus;
 class IGemCurrencyModel;
 class IPremiumCurrencyProvider;
 class ISkillPointsModel;
+class ISkillTutorialModel;
 class MineViewVisibilityModel;
 struct ContinentConfig;
 
@@ -64,11 +65,14 @@ class ResourceHudModel {
                              const IGemCurrencyModel& gems, const ISkillPointsModel& skillPoints,
                              IAllUnlockedCashTypeProvider& unlockedCash, const ContinentConfig& continents,
                              MineViewVisibilityModel& mineVisibility, All<IResourceHudValueSource> sources,
-                             IEventBus& bus, IDisposer& disposer));
+                             const ISkillTutorialModel& skillTutorial, IEventBus& bus, IDisposer& disposer));
 
   // That of whatever came into view last and is still there.
   ReadOnlyProperty<std::optional<ResourceBarType>> ActiveResourceBar() const { return activeResourceBar_; }
   void UpdateActiveResourceBar(ResourceBarType type, bool active);
+  // Whether the close button carries the tutorial's arrow: the skill tutorial has the points that it wanted, the shop
+  // was last opened at its skill points, and its bar is the one shown.
+  ReadOnlyProperty<bool> ShowCloseTutorialArrow() const { return showCloseTutorialArrow_; }
 
   // A continent's cash is shown once the player has a mine there.
   bool IsUnlocked(HudResourceType type) const;
@@ -94,6 +98,7 @@ class ResourceHudModel {
   All<IResourceHudValueSource> sources_;
   std::vector<ResourceBarType> activeBars_;
   ReactiveProperty<std::optional<ResourceBarType>> activeResourceBar_;
+  ReadOnlyProperty<bool> showCloseTutorialArrow_;
 };
 
 }  // namespace lw

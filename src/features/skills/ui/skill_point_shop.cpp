@@ -16,6 +16,7 @@
 #include "map/model/map_model.h"
 #include "mine/economy/cash_model.h"
 #include "mine/economy/skill_points.h"
+#include "shop/offer_views/offer_views_events.h"
 #include "shop/shop_config.h"
 #include "shop/shop_panel.h"
 #include "ui/feedback/buffered_counter.h"
@@ -132,6 +133,8 @@ SkillpointPackageController::SkillpointPackageController(SkillpointPackageView& 
         return hit.IconTransform.Get() == &view.ParticleAnimationTarget;
       })
       .Subscribe(owner, [&view, &owner] { view.PlayAmountIncreasedAnimation(owner); });
+  // The tiles are made as the shop first opens, in a playable game: skill points bought from there fly to this tile.
+  with.Bus.Publish(SkillpointParticleTargetCreatedEvent{view.ParticleAnimationTarget, cash_.SkillType()});
 }
 
 std::string SkillpointPackageController::GetCostsText(const ISkillpointPackageModel& model,

@@ -9,14 +9,19 @@
 #include "features/skills/ui/skill_point_shop.h"
 #include "features/tutorials/skill_tutorial.h"
 #include "framework/events/event_bus.h"
+#include "framework/events/game_events.h"
 #include "localization/script_localization.h"
 #include "mine/economy/cash_model.h"
 #include "mine/economy/skill_points.h"
 #include "shop/offer_views/offer_bought.h"
+#include "shop/offer_views/offer_views_events.h"
 #include "shop/offers/offers_interfaces.h"
+#include "shop/shop_events.h"
 #include "shop/shop_interfaces.h"
 #include "support/game_test.h"
+#include "support/recorder.h"
 #include "ui/feedback/particle_events.h"
+#include "ui/hud/resource_hud_model.h"
 
 namespace lw {
 namespace {
@@ -161,6 +166,51 @@ TEST_F(SkillShopTest, TheTutorialLeadsFromTheBuildingToTenPointsToAFirstSkill) {
   EXPECT_FALSE(tutorial.ShouldShowSkillTutorialArrow().Value());
   EXPECT_FALSE(tutorial.ShouldShowCloseShopArrowTutorial().Value());
   EXPECT_EQ(Resolve<ISkillTutorialPersistence>().Progress().Value(), SkillTutorialProgress::FirstSkillBought);
+}
+
+// Each tile of the shop announces its icon; the skill points of an offer bought while the shop is open fly to the first
+// tile of their tree, and not to the item shop's button.
+TEST_F(SkillShopTest, AnOffersSkillPointsBoughtInTheShopFlyToTheirTreesTile) {
+  ASSERT_TRUE(Resolve<ISkillTreeModel>().BuyCommand().Execute());
+  Recorder<SkillpointParticleTargetCreatedEvent> tiles(GlobalBus().OnEvent<SkillpointParticleTargetCreatedEvent>());
+  GlobalBus().Publish(OpenShopCommand{.ShopCategoryType = ShopCategoryType::Skillpoint});
+  Play("wait 1.5");
+  const std::vector<SkillpointParticleTargetCreatedEvent> created = tiles.Take();
+  ASSERT_FALSE(created.empty());
+  const auto regular =
+      std::ranges::find(created, SkillType::Regular, &SkillpointParticleTargetCreatedEvent::SkillpointType);
+  ASSERT_NE(regular, created.end());
+  EXPECT_TRUE(std::ranges::any_of(created, [](const auto& tile) { return tile.SkillpointType == SkillType::Ice; }));
+
+  Recorder<PlayBufferedParticleAttractorAnimation> flights(
+      GlobalBus().OnEvent<PlayBufferedParticleAttractorAnimation>());
+  const IIapOffer& kit = *Resolve<IIapOfferModelProvider>().GetIapOffer(53);
+  GlobalBus().Publish(IapPurchaseCompletedEvent{kit.Product(), {}, true, "kit"});
+  Play("wait 0.2");
+  std::vector<PlayBufferedParticleAttractorAnimation> flown = flights.Take();
+  std::erase_if(flown, [](const auto& flight) { return flight.Flight.ParticleType != ParticleType::Skillpoint; });
+  ASSERT_EQ(flown.size(), 1u);
+  EXPECT_EQ(flown.front().Flight.Destination.Get(), regular->Target.Get());
+  EXPECT_DOUBLE_EQ(flown.front().Amount, 10);
+}
+
+// The HUD's close button carries the arrow out of the shop only while the tutorial has its ten points, the shop was
+// opened at its skill points, and the shop's bar is the one shown.
+TEST_F(SkillShopTest, TheArrowOutOfTheShopWantsTheTenPointsTheSkillPointsAndTheShopsBar) {
+  const ReadOnlyProperty<bool> arrow = Resolve<ResourceHudModel>().ShowCloseTutorialArrow();
+  ASSERT_TRUE(Resolve<ISkillTreeModel>().BuyCommand().Execute());
+  GlobalBus().Publish(OpenShopCommand{.ShopCategoryType = ShopCategoryType::Skillpoint});
+  Play("wait 1.5");
+  EXPECT_EQ(Resolve<ResourceHudModel>().ActiveResourceBar().Value(), ResourceBarType::Shop);
+  EXPECT_FALSE(arrow.Value()) << "no points yet";
+  ASSERT_TRUE(Package(Cash, Ten).BuySkillpointCommand().Execute());
+  EXPECT_TRUE(arrow.Value());
+  GlobalBus().Publish(OpenShopCommand{.ShopCategoryType = ShopCategoryType::SuperCash});
+  EXPECT_FALSE(arrow.Value()) << "opened at another section";
+  GlobalBus().Publish(OpenShopCommand{.ShopCategoryType = ShopCategoryType::Skillpoint});
+  EXPECT_TRUE(arrow.Value());
+  Play("tap ResourceHud/CloseBar\nwait 1.5");
+  EXPECT_FALSE(arrow.Value()) << "the shop has closed";
 }
 
 TEST_F(SkillShopTest, TheResetTextsNameTheTree) {

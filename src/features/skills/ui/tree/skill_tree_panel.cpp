@@ -2,6 +2,7 @@
 
 #include "domain/cash_type.h"
 #include "engine/ui/command_binding.h"
+#include "features/skills/shop/skill_tree_offer_widget.h"
 #include "features/skills/skill_node_config.h"
 #include "features/skills/skills_interfaces.h"
 #include "features/skills/ui/tree/branch_discovery.h"
@@ -17,13 +18,11 @@
 #include "map/model/map_events.h"
 #include "mine/economy/cash_model.h"
 #include "mine/economy/skill_points.h"
-#include "shop/offer_views/offer_bought.h"
-#include "shop/shop_panel.h"
-#include "ui/feedback/confirm_popup.h"
-#include "ui/feedback/feedback_panel.h"
+#include "shop/offers/offers_interfaces.h"
+#include "shop/shop_interfaces.h"
 #include "ui/hud/hud_events.h"
-#include "ui/popups/popup_banner.h"
 #include "utility/formatting/number_formatter.h"
+#include "utility/logging/logger.h"
 
 namespace lw {
 
@@ -63,6 +62,37 @@ void SkillNodesInitializer::Initialize() {
   if (ISkillNodeModel* rootModel = pool_.Find(0)) {
     rootController_.Create(*rootModel, looks_.GetConfig(SkillNodeType::Root, nullptr, mines_));
   }
+}
+
+SkillTreeOfferWidgetController::SkillTreeOfferWidgetController(SkillTreeView& view,
+                                                               ISkillTreeOfferWidgetModel& widgetModel,
+                                                               ISkillTutorialModel& tutorial,
+                                                               const IOfferImagesService& images, ILogger& logger,
+                                                               IDisposer& disposer)
+    : view_(view.SkillTreeWidget),
+      widgetModel_(widgetModel),
+      tutorial_(tutorial),
+      images_(images),
+      logger_(logger),
+      disposer_(disposer) {}
+
+void SkillTreeOfferWidgetController::Initialize() {
+  view_.SetTimerVisible(false);
+  view_.SetNotificationVisible(false);
+  view_.SetNavVisible(false);
+  CombineLatest(widgetModel_.CurrentActiveWidgetOffer(), tutorial_.IsTutorialActive(),
+                [](const IIapOffer* offer, bool tutorial) { return std::pair(offer, tutorial); })
+      .Subscribe(disposer_,
+                 [this](const std::pair<const IIapOffer*, bool>& state) { Show(state.first, state.second); });
+  view_.WidgetButton.OnClick().Subscribe(disposer_, [this] { widgetModel_.OpenActiveWidgetOffer(); });
+}
+
+void SkillTreeOfferWidgetController::Show(const IIapOffer* offer, bool tutorialActive) {
+  view_.GetNode().SetActive(offer && !tutorialActive);
+  if (!offer || tutorialActive) return;
+  const std::string sprite = images_.GetWidgetSprite(offer->Id());
+  if (sprite.empty()) logger_.Error("Widget sprite missing for Offer Id: {0}", offer->Id());
+  view_.SetSprite(sprite.empty() ? Sprite() : Sprite::Named(sprite));
 }
 
 SkillTreePanelController::SkillTreePanelController(SkillTreeView& view, const OpenSkillTreeCommand& command,
@@ -128,15 +158,6 @@ void SkillTreePanelController::GiveMapBack() {
   bus_.Publish(RequestUnhideMapEvent{});
 }
 
-bool SkillTreePanelController::ShouldCloseOnOtherPanelOpened(const OpenPanelEvent& event) {
-  const BasePanelView* opening = event.OpeningPanel;
-  const bool overTheTree = dynamic_cast<const IapShopView*>(opening) || dynamic_cast<const PopupBannerView*>(opening) ||
-                           dynamic_cast<const GenericFeedbackPanelView*>(opening) ||
-                           dynamic_cast<const ItemBoughtView*>(opening) ||
-                           dynamic_cast<const GenericConfirmPopupView*>(opening);
-  return !overTheTree && PanelController::ShouldCloseOnOtherPanelOpened(event);
-}
-
 void SkillTreePanelController::OnShouldCloseWhenOtherPanelOpens() {
   // The panel that takes the tree's place leads on from there; the map comes back only when the player closes the tree.
   closedForOtherPanel_ = true;
@@ -150,6 +171,8 @@ void SkillTreePanelController::OnPanelClosed() {
 
 void SkillTreePanelInstaller::Install(Container& context) {
   context.BindSingle<SkillDescriptionController>();
+  context.BindSingle<SkillTreeOfferWidgetModel>();
+  context.BindSingle<SkillTreeOfferWidgetController>();
   // The discovery model before the node controllers, which read it as they start; the nodes before the reveal, which
   // animates them.
   context.BindSingle<SkillTreeBranchUnlockAnimationModel>();

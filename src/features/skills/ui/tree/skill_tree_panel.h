@@ -11,6 +11,9 @@ namespace lw {
 
 class IDisposer;
 class IEventBus;
+class IIapOffer;
+class ILogger;
+class IOfferImagesService;
 class IMineIdentifierData;
 class ISkillNodeData;
 class ISkillNodeModel;
@@ -18,6 +21,7 @@ class ISkillNodePoolModel;
 class ISkillPointCostProvider;
 class ISkillPointsModel;
 class ISkillTreeModel;
+class ISkillTreeOfferWidgetModel;
 class ISkillTutorialModel;
 class SkillNodeController;
 class SkillTreeResetPanelInstaller;
@@ -52,6 +56,27 @@ class SkillNodesInitializer final : public Implements<IInitializable> {
   const SkillFactoryConfig& looks_;
 };
 
+// The research's skill point offer: its picture, shown while an offer is for sale and the skill tutorial is done; a tap
+// opens the offer.
+class SkillTreeOfferWidgetController final : public Implements<IInitializable> {
+ public:
+  LW_INJECT(SkillTreeOfferWidgetController(SkillTreeView& view, ISkillTreeOfferWidgetModel& widgetModel,
+                                           ISkillTutorialModel& tutorial, const IOfferImagesService& images,
+                                           ILogger& logger, IDisposer& disposer));
+
+  void Initialize() override;
+
+ private:
+  void Show(const IIapOffer* offer, bool tutorialActive);
+
+  OfferWidgetView& view_;
+  ISkillTreeOfferWidgetModel& widgetModel_;
+  ISkillTutorialModel& tutorial_;
+  const IOfferImagesService& images_;
+  ILogger& logger_;
+  IDisposer& disposer_;
+};
+
 // The tree panel: its lock until the skill building is bought, the way back to the map or the mine, the reset button.
 // Closed, it lets go of its view, the generated nodes and their pictures.
 class SkillTreePanelController final : public Implements<PanelController<SkillTreeView>, IInitializable> {
@@ -69,8 +94,6 @@ class SkillTreePanelController final : public Implements<PanelController<SkillTr
   void CloseSkillTree();
   void GiveMapBack();
   void OnBackButtonPressed() override { CloseSkillTree(); }
-  // The shop, the popups and the banners open over the tree, which reveals what its points opened once they close.
-  bool ShouldCloseOnOtherPanelOpened(const OpenPanelEvent& event) override;
   // Closed by the player, a tree opened from the map gives the map back.
   void OnShouldCloseWhenOtherPanelOpens() override;
   void OnPanelClosed() override;

@@ -4,8 +4,13 @@
 #include "engine/reactive/timers.h"
 #include "engine/tween/node_tweens.h"
 #include "shop/offer_views/interstitial_panel.h"
+#include "shop/offer_views/offer_bought.h"
 #include "shop/offer_views/offer_panel.h"
+#include "shop/shop_panel.h"
 #include "ui/audio/sound_service.h"
+#include "ui/feedback/confirm_popup.h"
+#include "ui/feedback/feedback_panel.h"
+#include "ui/popups/popup_banner.h"
 #include "ui/widgets/ui_line.h"
 
 namespace lw {
@@ -49,7 +54,10 @@ void SkillTreeLockedView::OnSwingingLockAnimation() const {
 }
 
 bool SkillTreeView::StaysOpenBeneath(const BasePanelView& opening) const {
-  return dynamic_cast<const IapShopOfferView*>(&opening) || dynamic_cast<const IapProgressOfferView*>(&opening);
+  return dynamic_cast<const IapShopOfferView*>(&opening) || dynamic_cast<const IapProgressOfferView*>(&opening) ||
+         dynamic_cast<const IapShopView*>(&opening) || dynamic_cast<const PopupBannerView*>(&opening) ||
+         dynamic_cast<const GenericFeedbackPanelView*>(&opening) || dynamic_cast<const ItemBoughtView*>(&opening) ||
+         dynamic_cast<const GenericConfirmPopupView*>(&opening);
 }
 
 std::vector<std::type_index> SkillDescriptionView::ParentViewTypes() const {

@@ -9,6 +9,7 @@
 #include "engine/ui/label.h"
 #include "features/skills/ui/tree/skill_node_view.h"
 #include "framework/panels/panel_view.h"
+#include "ui/hud/carousel.h"
 #include "ui/widgets/pinchable_scroll_rect.h"
 #include "ui/widgets/vtl_button.h"
 
@@ -83,14 +84,16 @@ class SkillTreeView final : public PanelView {
   SkillDescriptionView& SkillDescription = Attach<SkillDescriptionView>("SkillDescription");
   SkillTreeLockedView& LockedSkillTree = Attach<SkillTreeLockedView>("LockedSkillTree");
   SkilltreeResetView& ResetView = Attach<SkilltreeResetView>("ResetArea");
+  // The skill point offer on sale, once the skill tutorial is done.
+  OfferWidgetView& SkillTreeWidget = Attach<OfferWidgetView>("OfferWidget");
 
   // Emits once the opening animation has played.
   Observable<Unit> OnOpenTransitionCallback() const { return openTransition_; }
 
   void SetVisible(bool visible) override;
   void OnCloseButtonPressed() override;
-  // An offer, such as the one that a skill bought for super cash brings, opens over the tree, which is there again
-  // when it closes.
+  // The shop, its offers (such as the one that a skill bought for super cash brings), the popups and the banners open
+  // over the tree, which is there again when they close: the context's own controller asks this too.
   bool StaysOpenBeneath(const BasePanelView& opening) const override;
 
   // The point that a tree grows from. Throws InvalidOperationError unless the template has one place for the type.

@@ -41,5 +41,25 @@ TEST_F(SkillTreePanel, ANodeShowsItsDescriptionAndTheCloseButtonHidesIt) {
       "CloseDescriptionButton");
 }
 
+// The research building bought, nothing else of the skills.
+class SkillTreeOverTheShop : public SkillTreePanel {
+ protected:
+  SkillTreeOverTheShop() { UseSavegame("skills_building_bought.json"); }
+};
+
+// A counter's "+" opens the shop's skill points over the tree, which is there again once the shop closes; the map stays
+// hidden throughout.
+TEST_F(SkillTreeOverTheShop, TheCountersPlusOpensTheShopAndClosingItFindsTheTree) {
+  Play("ready");
+  Recorder<RequestUnhideMapEvent> unhides(Resolve<IEventBus>().OnEvent<RequestUnhideMapEvent>());
+  Open(CloseToDestination::Map);
+  Play("tap ResourceHud/TopRow/SkillRegular/Group/GoTo\nwait 1.5\nsee \"x10 Skill Points\"");
+  EXPECT_NE(TreeView(), nullptr);
+  Play("tap IapShop/panel/btn_close\nwait 1.5\nsee Node1\nno \"x10 Skill Points\"");
+  EXPECT_TRUE(unhides.Take().empty());
+  Play("back\nwait 1.5\nno Node1");
+  EXPECT_EQ(unhides.Take().size(), 1u) << "closed by the player, the tree gives the map back";
+}
+
 }  // namespace
 }  // namespace lw
