@@ -38,9 +38,12 @@ void WireSkillShop(Wiring& wiring) {
     game.BindSingle<SkillBuilding>();
     BindFeedbackStrategy<SkillFeedback, SkillFeedbackStrategy>(game);
   });
-  // The skill point offers are there before the store's purchases reach them.
+  // The skill point offers are there before the store's purchases reach them. Joining the offer pool makes the pool,
+  // whose deliveries hold the super managers' and the mainland's items.
   wiring.Create(Phase::FeaturePanels, [](Container& game) { game.Instantiate<SkillpointOffers>(); })
       .After("Items")
+      .After("SuperManagerShop")
+      .After("MainlandShop")
       .Before("Shop");
   wiring.Create(Phase::FeaturePanels, [](Container& game) {
     game.Instantiate<SkillFeedbackController>();

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 
+#include "domain/hud_resource_type.h"
 #include "domain/skill_type.h"
 #include "engine/container/inject.h"
 #include "engine/ui/image.h"
