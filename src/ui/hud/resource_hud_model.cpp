@@ -62,7 +62,12 @@ ResourceHudModel::ResourceHudModel(const ResourceHudConfig& config, CashType act
   }
   const auto update = [this](const BasePanelView* panel, bool open) {
     const auto* bar = panel ? panel->GetNode().Get<PanelResourceBar>() : nullptr;
-    if (bar) UpdateActiveResourceBar(bar->Type, open);
+    if (bar) {
+      UpdateActiveResourceBar(bar->Type, open);
+    } else if (const auto* covering = dynamic_cast<const PanelView*>(panel);
+               covering && covering->PanelSize() == PanelSize::Fullscreen) {
+      UpdateCoveringPanels(open);
+    }
   };
   bus.OnEvent<OpenPanelEvent>().Subscribe(disposer,
                                           [update](const OpenPanelEvent& event) { update(event.OpeningPanel, true); });
@@ -86,7 +91,19 @@ void ResourceHudModel::UpdateActiveResourceBar(ResourceBarType type, bool active
   } else if (std::ranges::count(activeBars_, type) == 0) {
     activeBars_.push_back(type);
   }
-  activeResourceBar_.Set(activeBars_.empty() ? std::nullopt : std::optional(activeBars_.back()));
+  ShowActiveResourceBar();
+}
+
+// A full-screen panel of no bar of its own covers the screen, title and close button included: the bar of the panel
+// beneath it would lie over them.
+void ResourceHudModel::UpdateCoveringPanels(bool open) {
+  coveringPanels_ = std::max(0, coveringPanels_ + (open ? 1 : -1));
+  ShowActiveResourceBar();
+}
+
+void ResourceHudModel::ShowActiveResourceBar() {
+  const bool none = activeBars_.empty() || coveringPanels_ > 0;
+  activeResourceBar_.Set(none ? std::nullopt : std::optional(activeBars_.back()));
 }
 
 bool ResourceHudModel::IsUnlocked(HudResourceType type) const {

@@ -70,6 +70,8 @@ class ResourceHudModel {
   // That of whatever came into view last and is still there.
   ReadOnlyProperty<std::optional<ResourceBarType>> ActiveResourceBar() const { return activeResourceBar_; }
   void UpdateActiveResourceBar(ResourceBarType type, bool active);
+  void UpdateCoveringPanels(bool open);
+  void ShowActiveResourceBar();
   // Whether the close button carries the tutorial's arrow: the skill tutorial has the points that it wanted, the shop
   // was last opened at its skill points, and its bar is the one shown.
   ReadOnlyProperty<bool> ShowCloseTutorialArrow() const { return showCloseTutorialArrow_; }
@@ -97,6 +99,7 @@ class ResourceHudModel {
   std::vector<ReadOnlyProperty<double>> skillPoints_;
   All<IResourceHudValueSource> sources_;
   std::vector<ResourceBarType> activeBars_;
+  int coveringPanels_ = 0;
   ReactiveProperty<std::optional<ResourceBarType>> activeResourceBar_;
   ReadOnlyProperty<bool> showCloseTutorialArrow_;
 };
