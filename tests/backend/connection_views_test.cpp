@@ -12,6 +12,7 @@
 #include "framework/events/event_bus.h"
 #include "framework/events/ui_events.h"
 #include "shop/shop_interfaces.h"
+#include "support/store_fakes.h"
 #include "support/test_support.h"
 #include "utility/preferences/player_prefs.h"
 
@@ -23,19 +24,6 @@ struct FakeConnection final : IConnectionService {
   ReadOnlyProperty<lw::ConnectionState> ConnectionState() const override { return State; }
   ReactiveProperty<bool> Connected{true};
   ReactiveProperty<lw::ConnectionState> State{lw::ConnectionState::Connected};
-};
-
-// A store that only says whether it can sell; the banner asks no more of it.
-struct FakeStore final : IIapService {
-  ReadOnlyProperty<bool> Initialized() const override { return Ready; }
-  IapMetaData GetIapMetaData(const std::string&) const override { return {}; }
-  const IapProduct& GetIapProduct(int) const override { throw ArgumentOutOfRangeError("no products"); }
-  std::vector<IapProduct> GetAllIapProductsOfType(IapType) const override { return {}; }
-  void PurchaseProduct(const IIapOffer&) override {}
-  ReadOnlyProperty<std::vector<std::string>> AwaitingApproval() const override {
-    return ReadOnlyProperty<std::vector<std::string>>::Constant({});
-  }
-  ReactiveProperty<bool> Ready{false};
 };
 
 class Banners : public testing::Test {
@@ -53,7 +41,7 @@ class Banners : public testing::Test {
   CompositeDisposable owner_;
   FakeConnection connection_;
   LoginService login_{connection_, owner_};
-  FakeStore store_;
+  SellingOnlyStore store_;
 };
 
 TEST_F(Banners, NameTheLikelyCause) {

@@ -11,28 +11,17 @@
 #include "framework/lifetime/disposer.h"
 #include "shop/offer_views/offer_views_events.h"
 #include "shop/shop_interfaces.h"
+#include "support/store_fakes.h"
 
 namespace lw {
 namespace {
-
-struct Store final : IIapService {
-  ReadOnlyProperty<bool> Initialized() const override { return Ready; }
-  IapMetaData GetIapMetaData(const std::string&) const override { return {}; }
-  const IapProduct& GetIapProduct(int) const override { throw ArgumentOutOfRangeError("id"); }
-  std::vector<IapProduct> GetAllIapProductsOfType(IapType) const override { return {}; }
-  void PurchaseProduct(const IIapOffer&) override {}
-  ReadOnlyProperty<std::vector<std::string>> AwaitingApproval() const override {
-    return ReadOnlyProperty<std::vector<std::string>>::Constant({});
-  }
-  ReactiveProperty<bool> Ready{false};
-};
 
 // Every tap that leads to an offer's panel says the same while the store is away: the connection's banner, and never
 // a panel that cannot sell. Once the store is there, the same tap opens the panel as the player's own opening.
 TEST(FullscreenOfferDoor, OpensTheOfferOnlyWhileTheStoreCanSell) {
   CompositeDisposable owner;
   ReactiveEventBus bus;
-  Store store;
+  SellingOnlyStore store;
   std::vector<std::string> seen;
   bus.OnEvent<OpenFullscreenOfferPanelCommand>().Subscribe(owner, [&](const OpenFullscreenOfferPanelCommand& open) {
     seen.push_back(std::to_string(open.Id) + " " + EnumName(open.OpenReason));
