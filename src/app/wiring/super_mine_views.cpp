@@ -2,6 +2,7 @@
 #include "domain/mine_identifier.h"
 #include "engine/container/container.h"
 #include "features/mainland/super_mines/super_mines_interfaces.h"
+#include "features/mainland/super_mines/ui/mainland_hud.h"
 #include "features/mainland/super_mines/ui/mainland_levels.h"
 #include "features/mainland/super_mines/ui/mainland_look.h"
 #include "features/mainland/super_mines/ui/mainland_map.h"
@@ -40,6 +41,8 @@ void WireSuperMineViews(Wiring& wiring) {
     game.BindSingle<MainlandReengagementModel>();
     game.BindSingle<MainlandReengagementInterstitialFactory>();
     game.BindSingle<MainlandPanelContextFactory>();
+    // Which gem counters the HUD shows.
+    game.BindSingle<SuperMineGemVisibilitySource>();
   });
   wiring.Create(Phase::FeaturePanels, [](Container& game) {
     game.Resolve<MainlandPanelContextFactory>();

@@ -47,7 +47,8 @@ void ResourceHudController::Rebuild() {
 
   const ResourceHudBarConfig& bar = config_.GetConfig(*barType);
   std::optional<HudRow> toasters;
-  view_.ResourceLine(HudRow::BottomRow).SetActive(true);
+  // The second row counts only while a counter there is to be seen.
+  bool bottomLineActive = false;
   for (const ResourceConfig& resource : bar.ResourceConfigs) {
     if (!model_.ShouldShowResource(resource)) continue;
     if (resource.IsProgressBar) {
@@ -56,8 +57,13 @@ void ResourceHudController::Rebuild() {
     }
     SpawnItem(bar, resource);
     if (resource.Toaster) toasters = resource.Row;
+    if (resource.Row == HudRow::BottomRow) {
+      const auto visible = model_.VisibilityObservable(model_.RetrieveCashConfig(resource.Resource).Currencies);
+      bottomLineActive = bottomLineActive || !visible || visible->Value();
+    }
   }
-  view_.SetBackground(view_.ResourceLine(HudRow::BottomRow).ChildCount() > 0);
+  view_.ResourceLine(HudRow::BottomRow).SetActive(bottomLineActive);
+  view_.SetBackground(bottomLineActive);
   if (toasters) ToastRow(*toasters);
   view_.SetCloseButtonVisible(bar.CloseButtonVisible);
 }

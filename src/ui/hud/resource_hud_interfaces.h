@@ -42,6 +42,17 @@ class IResourceHudValueSource {
   virtual ReadOnlyProperty<double> Value(HudResourceType type) const = 0;
 };
 
+// Decides whether the counters of some kinds are shown at all; a kind that no source decides is always shown. Bound by
+// a feature's wiring at the game level, as the value sources are.
+class IResourceHudVisibilitySource {
+ public:
+  virtual ~IResourceHudVisibilitySource() = default;
+
+  virtual bool Decides(HudResourceType type) const = 0;
+  // Only asked for a kind that it decides.
+  virtual ReadOnlyProperty<bool> Visible(HudResourceType type) const = 0;
+};
+
 // What a strategy may change of an entry of the bar, a counter or a progress bar alike.
 class IResourceView {
  public:

@@ -45,6 +45,7 @@ ResourceHudModel::ResourceHudModel(const ResourceHudConfig& config, CashType act
                                    const IGemCurrencyModel& gems, const ISkillPointsModel& skillPoints,
                                    IAllUnlockedCashTypeProvider& unlockedCash, const ContinentConfig& continents,
                                    MineViewVisibilityModel& mineVisibility, All<IResourceHudValueSource> sources,
+                                   All<IResourceHudVisibilitySource> visibilities,
                                    const ISkillTutorialModel& skillTutorial, IEventBus& bus, IDisposer& disposer)
     : config_(config),
       activeCashType_(activeCashType),
@@ -54,7 +55,8 @@ ResourceHudModel::ResourceHudModel(const ResourceHudConfig& config, CashType act
       gems_(gems),
       unlockedCash_(unlockedCash),
       continents_(continents),
-      sources_(std::move(sources)) {
+      sources_(std::move(sources)),
+      visibilities_(std::move(visibilities)) {
   for (int tree = 0; tree <= static_cast<int>(SkillType::Ancient); ++tree) {
     skillPoints_.push_back(skillPoints.GetSkillPoints(static_cast<SkillType>(tree))
                                .Select([](std::int64_t points) { return static_cast<double>(points); })
@@ -146,6 +148,18 @@ ReadOnlyProperty<double> ResourceHudModel::RetrieveReactiveValue(HudResourceType
     if (source->Counts(type)) return source->Value(type);
   }
   throw ArgumentOutOfRangeError(Format("resourceCurrencies: nothing counts {0}", type));
+}
+
+std::optional<ReadOnlyProperty<bool>> ResourceHudModel::VisibilityObservable(HudResourceType type) const {
+  for (const IResourceHudVisibilitySource* source : visibilities_) {
+    if (source->Decides(type)) return source->Visible(type);
+  }
+  return std::nullopt;
+}
+
+void FollowVisibility(IDisposer& lifecycle, IResourceView& view, const std::optional<ReadOnlyProperty<bool>>& visible) {
+  view.SetVisible(!visible);
+  if (visible) visible->Subscribe(lifecycle, [&view](bool shown) { view.SetVisible(shown); });
 }
 
 }  // namespace lw

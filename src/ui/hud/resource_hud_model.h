@@ -65,7 +65,8 @@ class ResourceHudModel {
                              const IGemCurrencyModel& gems, const ISkillPointsModel& skillPoints,
                              IAllUnlockedCashTypeProvider& unlockedCash, const ContinentConfig& continents,
                              MineViewVisibilityModel& mineVisibility, All<IResourceHudValueSource> sources,
-                             const ISkillTutorialModel& skillTutorial, IEventBus& bus, IDisposer& disposer));
+                             All<IResourceHudVisibilitySource> visibilities, const ISkillTutorialModel& skillTutorial,
+                             IEventBus& bus, IDisposer& disposer));
 
   // That of whatever came into view last and is still there.
   ReadOnlyProperty<std::optional<ResourceBarType>> ActiveResourceBar() const { return activeResourceBar_; }
@@ -85,6 +86,8 @@ class ResourceHudModel {
   const CashViewConfig& RetrieveComparisonConfig(HudResourceType type) const { return config_.GetCashViewConfig(type); }
   // Throws ArgumentOutOfRangeError for a kind that nothing counts, neither the HUD nor a feature's source.
   ReadOnlyProperty<double> RetrieveReactiveValue(HudResourceType type) const;
+  // Whether a counter of the kind is shown, for a kind whose showing depends on the game; none for the others.
+  std::optional<ReadOnlyProperty<bool>> VisibilityObservable(HudResourceType type) const;
 
  private:
   const ResourceHudConfig& config_;
@@ -98,10 +101,15 @@ class ResourceHudModel {
   // The unspent points of each tree, in the order of SkillType.
   std::vector<ReadOnlyProperty<double>> skillPoints_;
   All<IResourceHudValueSource> sources_;
+  All<IResourceHudVisibilitySource> visibilities_;
   std::vector<ResourceBarType> activeBars_;
   int coveringPanels_ = 0;
   ReactiveProperty<std::optional<ResourceBarType>> activeResourceBar_;
   ReadOnlyProperty<bool> showCloseTutorialArrow_;
 };
+
+// An entry is shown when nothing decides on its kind; otherwise it is hidden until the stream says, and then follows
+// it.
+void FollowVisibility(IDisposer& lifecycle, IResourceView& view, const std::optional<ReadOnlyProperty<bool>>& visible);
 
 }  // namespace lw

@@ -68,6 +68,7 @@ void ResourceItemController::OnSpawn(IDisposer& lifecycle, ResourceItemView& vie
   const HudResourceType type = resource.Resource;
   const CashViewConfig& look = model_.RetrieveCashConfig(type);
   view.Setup(look, resource);
+  FollowVisibility(lifecycle, view, model_.VisibilityObservable(look.Currencies));
   targets_.RegisterTarget(type, view.Icon).AddTo(lifecycle);
 
   if (look.IsPreview) {

@@ -82,6 +82,7 @@ void ResourceProgressController::OnSpawn(IDisposer& lifecycle, ResourceProgressV
   const CashViewConfig& currency = model_.RetrieveCashConfig(resource.Resource);
   const CashViewConfig& comparison = model_.RetrieveComparisonConfig(resource.ComparisonResource);
   view.Setup(currency, comparison);
+  FollowVisibility(lifecycle, view, model_.VisibilityObservable(currency.Currencies));
   targets_.RegisterTarget(resource.Resource, view.CurrencyIcon).AddTo(lifecycle);
   targets_.RegisterTarget(resource.ComparisonResource, view.ComparisonIcon).AddTo(lifecycle);
   PulseOnHit(lifecycle, view, view.CurrencyIcon);

@@ -100,7 +100,8 @@ TEST_F(HudTest, AGemCounterLeadsToTheShopsGems) {
       panel, [&](const OpenShopCommand& open) { opened.push_back(open.ShopCategoryType); });
 
   GlobalBus().Publish(OpenPanelEvent{&panel});
-  Play("tap IceGem/Group/GoTo");
+  // The green gems' counter, which the first super mine already shows.
+  Play("tap RegularGem/Group/GoTo");
   EXPECT_THAT(opened, testing::ElementsAre(ShopCategoryType::Gems));
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/errors.h"
 #include "features/events/rewards/event_rewards_interfaces.h"
 #include "features/mainland/super_managers/ui/mainland_on_map.h"
+#include "features/mainland/super_managers/ui/super_managers_ui_events.h"
 #include "features/mainland/super_mines/super_mines_events.h"
 #include "features/mainland/super_mines/super_mines_interfaces.h"
 #include "features/mainland/super_mines/ui/mainland_look.h"
@@ -18,6 +19,7 @@
 #include "support/game_test.h"
 #include "ui/feedback/particle_targets.h"
 #include "ui/hud/hud_events.h"
+#include "ui/hud/resource_hud_model.h"
 #include "ui/popups/screen_fading.h"
 #include "ui/widgets/reward_package_view.h"
 
@@ -182,6 +184,9 @@ TEST_F(MainlandViewsTest, EveryBlockHasItsLookPlaceAndPictures) {
 TEST_F(MainlandViewsTest, GemsAboutToFlyFindTheirCountersThatToastAndHideAgain) {
   UseSavegame("mainland_last_easy_mine.json");
   BuyMainland();
+  // The ice gems' counter is there once a mine that pays them is unlocked.
+  auto& mainland = Resolve<IMainlandSystemStateModel>();
+  ASSERT_TRUE(mainland.UnlockMine(Resolve<IMainlandData>().GetFirstMineOfDifficulty(MainlandDifficulty::Medium, 1)));
   const auto& targets = Resolve<IParticleTargetService>();
   ASSERT_FALSE(targets.GetTarget(HudResourceType::IceGem));
   EXPECT_TRUE(targets.GetTarget(HudResourceType::RegularGem));
@@ -190,6 +195,38 @@ TEST_F(MainlandViewsTest, GemsAboutToFlyFindTheirCountersThatToastAndHideAgain) 
   Wait(1);
   EXPECT_FALSE(targets.GetTarget(HudResourceType::IceGem));
   EXPECT_TRUE(targets.GetTarget(HudResourceType::RegularGem));
+}
+
+TEST_F(MainlandViewsTest, TheHudCountsOnlyTheGemsThatTheHighestUnlockedSuperMineShows) {
+  BuyMainland();
+  const auto& data = Resolve<IMainlandData>();
+  const auto& hud = Resolve<ResourceHudModel>();
+  const auto shown = [&hud](HudResourceType gem) { return hud.VisibilityObservable(gem)->Value(); };
+  const auto onScreen = [](bool visible, std::string_view counter) {
+    return std::string(visible ? "see " : "no ") + "TopRow/" + std::string(counter) + "/Group/Amount\n";
+  };
+
+  struct Case {
+    int Highest;
+    bool Ice, Fire;
+  };
+  for (const Case c : {Case{data.OrderedSuperMinesIds().front(), false, false},
+                       Case{data.GetFirstMineOfDifficulty(MainlandDifficulty::Medium, 1), true, false},
+                       Case{data.GetFirstMineOfDifficulty(MainlandDifficulty::Easy, 2), true, true}}) {
+    SCOPED_TRACE(c.Highest);
+    GlobalBus().Publish(OnCheatHighestUnlockedSuperMine{c.Highest});
+    EXPECT_TRUE(shown(HudResourceType::RegularGem));
+    EXPECT_EQ(shown(HudResourceType::IceGem), c.Ice);
+    EXPECT_EQ(shown(HudResourceType::FireGem), c.Fire);
+    // The super managers' strip, whose super cash counter is always there.
+    GlobalBus().Publish(OpenSuperManagersPanelCommand{});
+    Play("wait 1\n" + onScreen(true, "RegularGem") + onScreen(c.Ice, "IceGem") + onScreen(c.Fire, "FireGem") +
+         onScreen(true, "SuperCash") + "back\nwait 1");
+  }
+  for (const HudResourceType other : {HudResourceType::SuperCash, HudResourceType::RegularShards,
+                                      HudResourceType::ActiveCash, HudResourceType::SkillRegular}) {
+    EXPECT_FALSE(hud.VisibilityObservable(other).has_value()) << EnumName(other);
+  }
 }
 
 TEST_F(MainlandViewsTest, ATierCardSaysWhatItAsks) {
