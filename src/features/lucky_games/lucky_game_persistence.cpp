@@ -65,22 +65,6 @@ void LuckyWheelPersistence::SetSpinBonusCollected(int spinCount) {
   record_->CollectedMilestones = collected_.Items();
 }
 
-LuckyWheelsPersistence::LuckyWheelsPersistence(RecordList<LuckyWheelSavegame>& records, IDispatcher& dispatcher,
-                                               IDisposer& disposer)
-    : records_(records), dispatcher_(dispatcher), disposer_(disposer) {
-  for (const std::shared_ptr<LuckyWheelSavegame>& record : records_) Wrap(record);
-}
-
-void LuckyWheelsPersistence::UpdatePersistence(int id, DateTime start, DateTime end) {
-  if (const auto* wheel = wheels_.Find(id)) return (*wheel)->UpdateTimerData(start, end);
-  Wrap(AddRecord(records_, LuckyWheelSavegame{.Id = id, .StartTimestamp = {start}, .EndTimestamp = {end}}));
-}
-
-void LuckyWheelsPersistence::Wrap(std::shared_ptr<LuckyWheelSavegame> record) {
-  const int id = record->Id;
-  wheels_.Set(id, std::make_shared<LuckyWheelPersistence>(std::move(record), dispatcher_, disposer_));
-}
-
 LuckyDrawPersistence::LuckyDrawPersistence(std::shared_ptr<LuckyDrawSavegame> record, IDispatcher& dispatcher,
                                            IDisposer& disposer)
     : record_(std::move(record)),
@@ -116,22 +100,6 @@ void LuckyDrawPersistence::MarkInterstitialShown() {
 
 void LuckyDrawPersistence::MarkNotificationShown() {
   record_->NotificationShownTimeStamp.Time = Clock::UtcNow();
-}
-
-LuckyDrawsPersistence::LuckyDrawsPersistence(RecordList<LuckyDrawSavegame>& records, IDispatcher& dispatcher,
-                                             IDisposer& disposer)
-    : records_(records), dispatcher_(dispatcher), disposer_(disposer) {
-  for (const std::shared_ptr<LuckyDrawSavegame>& record : records_) Wrap(record);
-}
-
-void LuckyDrawsPersistence::UpdatePersistence(int id, DateTime start, DateTime end) {
-  if (const auto* draw = draws_.Find(id)) return (*draw)->UpdateTimerData(start, end);
-  Wrap(AddRecord(records_, LuckyDrawSavegame{.Id = id, .StartTimestamp = {start}, .EndTimestamp = {end}}));
-}
-
-void LuckyDrawsPersistence::Wrap(std::shared_ptr<LuckyDrawSavegame> record) {
-  const int id = record->Id;
-  draws_.Set(id, std::make_shared<LuckyDrawPersistence>(std::move(record), dispatcher_, disposer_));
 }
 
 }  // namespace lw

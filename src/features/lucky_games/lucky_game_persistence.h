@@ -6,6 +6,7 @@
 #include "features/lucky_games/lucky_games_interfaces.h"
 #include "framework/lifetime/disposer.h"
 #include "savegame/model/event_records.h"
+#include "savegame/model/record.h"
 #include "utility/timers/countdown_timer.h"
 
 namespace lw {
@@ -56,22 +57,48 @@ class LuckyWheelPersistence final : public Implements<ILuckyWheelPersistence> {
   ReactiveCollection<int> collected_;
 };
 
-// The wheels' records as persistences, one per id; of stored records with one id the later one counts.
+// One game's stored records as persistences, one per id; of stored records with one id the later one counts.
+template <typename Record, typename Persistence, typename Interface>
+class WindowRecords {
+ public:
+  WindowRecords(RecordList<Record>& records, IDispatcher& dispatcher, IDisposer& disposer)
+      : records_(records), dispatcher_(dispatcher), disposer_(disposer) {
+    for (const std::shared_ptr<Record>& record : records_) Wrap(record);
+  }
+
+  ReadOnlyDictionary<int, std::shared_ptr<Interface>> ById() const { return byId_; }
+
+  // Moves the window of a stored id, or stores a new record for it.
+  void Update(int id, DateTime start, DateTime end) {
+    if (const auto* stored = byId_.Find(id)) return (*stored)->UpdateTimerData(start, end);
+    Wrap(AddRecord(records_, Record{.Id = id, .StartTimestamp = {start}, .EndTimestamp = {end}}));
+  }
+
+ private:
+  void Wrap(std::shared_ptr<Record> record) {
+    const int id = record->Id;
+    byId_.Set(id, std::make_shared<Persistence>(std::move(record), dispatcher_, disposer_));
+  }
+
+  RecordList<Record>& records_;
+  IDispatcher& dispatcher_;
+  IDisposer& disposer_;
+  ReactiveDictionary<int, std::shared_ptr<Interface>> byId_;
+};
+
 class LuckyWheelsPersistence final : public Implements<ILuckyWheelsPersistence> {
  public:
   LW_INJECT(LuckyWheelsPersistence(RecordList<LuckyWheelSavegame>& records, IDispatcher& dispatcher,
-                                   IDisposer& disposer));
+                                   IDisposer& disposer))
+      : wheels_(records, dispatcher, disposer) {}
 
-  ReadOnlyDictionary<int, std::shared_ptr<ILuckyWheelPersistence>> LuckyWheels() const override { return wheels_; }
-  void UpdatePersistence(int id, DateTime start, DateTime end) override;
+  ReadOnlyDictionary<int, std::shared_ptr<ILuckyWheelPersistence>> LuckyWheels() const override {
+    return wheels_.ById();
+  }
+  void UpdatePersistence(int id, DateTime start, DateTime end) override { wheels_.Update(id, start, end); }
 
  private:
-  void Wrap(std::shared_ptr<LuckyWheelSavegame> record);
-
-  RecordList<LuckyWheelSavegame>& records_;
-  IDispatcher& dispatcher_;
-  IDisposer& disposer_;
-  ReactiveDictionary<int, std::shared_ptr<ILuckyWheelPersistence>> wheels_;
+  WindowRecords<LuckyWheelSavegame, LuckyWheelPersistence, ILuckyWheelPersistence> wheels_;
 };
 
 class LuckyDrawPersistence final : public Implements<ILuckyDrawPersistence> {
@@ -102,22 +129,16 @@ class LuckyDrawPersistence final : public Implements<ILuckyDrawPersistence> {
   ReactiveProperty<bool> tutorialCompleted_;
 };
 
-// The draws' records as persistences, one per id; of stored records with one id the later one counts.
 class LuckyDrawsPersistence final : public Implements<ILuckyDrawsPersistence> {
  public:
-  LW_INJECT(LuckyDrawsPersistence(RecordList<LuckyDrawSavegame>& records, IDispatcher& dispatcher,
-                                  IDisposer& disposer));
+  LW_INJECT(LuckyDrawsPersistence(RecordList<LuckyDrawSavegame>& records, IDispatcher& dispatcher, IDisposer& disposer))
+      : draws_(records, dispatcher, disposer) {}
 
-  ReadOnlyDictionary<int, std::shared_ptr<ILuckyDrawPersistence>> LuckyDraws() const override { return draws_; }
-  void UpdatePersistence(int id, DateTime start, DateTime end) override;
+  ReadOnlyDictionary<int, std::shared_ptr<ILuckyDrawPersistence>> LuckyDraws() const override { return draws_.ById(); }
+  void UpdatePersistence(int id, DateTime start, DateTime end) override { draws_.Update(id, start, end); }
 
  private:
-  void Wrap(std::shared_ptr<LuckyDrawSavegame> record);
-
-  RecordList<LuckyDrawSavegame>& records_;
-  IDispatcher& dispatcher_;
-  IDisposer& disposer_;
-  ReactiveDictionary<int, std::shared_ptr<ILuckyDrawPersistence>> draws_;
+  WindowRecords<LuckyDrawSavegame, LuckyDrawPersistence, ILuckyDrawPersistence> draws_;
 };
 
 }  // namespace lw
