@@ -96,6 +96,15 @@ AnalyticsContext ExtendEventMine(const std::string& eventMineName, int numberOfC
   return {Entry(Key::EventMineName, eventMineName), Entry(Key::NumberOfContinuesPurchased, numberOfContinuesPurchased)};
 }
 
+AnalyticsContext ImpossibleMineStart(int mineId) {
+  return {Entry(Key::MineId, mineId)};
+}
+
+AnalyticsContext ImpossibleMineEnd(int medalsEarned, int totalMedalsEarned, int mineId) {
+  return {Entry(Key::MineId, mineId), Entry(Key::MedalsEarned, medalsEarned),
+          Entry(Key::TotalMedalsEarned, totalMedalsEarned)};
+}
+
 AnalyticsContext Mine(int mineId, const std::string& mineName) {
   return {Entry(Key::MineId, mineId), Entry(Key::MineName, mineName)};
 }

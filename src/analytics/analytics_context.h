@@ -48,6 +48,8 @@ AnalyticsContext ChestItem(int id, const std::string& chestType);
 // An event mine's collected rewards: the highest tier reached, the badge's name, the event and its theme's name.
 AnalyticsContext EventMineRewards(int highestTier, const std::string& badge, int eventId,
                                   const std::string& eventMineName);
+AnalyticsContext ImpossibleMineStart(int mineId);
+AnalyticsContext ImpossibleMineEnd(int medalsEarned, int totalMedalsEarned, int mineId);
 AnalyticsContext InstantCash(int id, std::int64_t productionSeconds);
 AnalyticsContext Gems(GemType gemType);
 // Instant gems: the gem's analytics name and how many they were worth.
