@@ -3,6 +3,7 @@
 #include "features/impossible_island/ui/impossible_hud.h"
 #include "features/impossible_island/ui/impossible_island_map.h"
 #include "features/impossible_island/ui/impossible_medals.h"
+#include "features/impossible_island/ui/impossible_mine_enter.h"
 #include "features/impossible_island/ui/impossible_objectives.h"
 #include "features/impossible_island/ui/impossible_rewards.h"
 #include "features/impossible_island/ui/island_view_config.h"
@@ -24,6 +25,7 @@ void WireImpossibleIslandUi(Wiring& wiring) {
     BindViewFactory<ImpossibleRewardLineView>(game, "impossible_island/reward_line");
     BindViewContext<ImpossibleMineObjectivesPanelView, ImpossibleMineObjectivesPanelInstaller>(
         game, "impossible_island/objectives", true, ClosedView::Released);
+    BindViewContext<ImpossibleMapMineEnterView, ImpossibleMapMineEnterInstaller>(game, "impossible_island/mine_enter");
     game.BindSingle<ImpossibleIslandMap>();
   });
   wiring.Create(Phase::FeaturePanels, [](Container& game) {

@@ -6,6 +6,7 @@
 #include "engine/core/errors.h"
 #include "features/impossible_island/impossible_island_interfaces.h"
 #include "features/impossible_island/ui/impossible_medals.h"
+#include "features/impossible_island/ui/impossible_mine_enter.h"
 #include "features/impossible_island/ui/impossible_objectives.h"
 #include "features/impossible_island/ui/island_view_config.h"
 #include "features/mainland/super_managers/super_managers_events.h"
@@ -70,6 +71,7 @@ void ImpossibleIslandMap::Attach(Node& area, IDisposer& owner) {
   IslandChild(area, "Land").SetActive(true);
   AttachLock(area, owner);
   for (IImpossibleMineModel* mine : mines_.Mines()) {
+    if (mine->Resource() >= FirstComingSoonMine) continue;
     Node* place = area.Find("Mines/" + std::string(EnumName(mine->Resource())));
     if (place) AttachMine(*mine, IslandViewOn<MapMineView>(*place), owner);
   }
@@ -127,7 +129,8 @@ void ImpossibleIslandMap::OnMineTapped(IImpossibleMineModel& mine) {
   const ImpossibleMineState state = mine.State().Value();
   const bool activeOrUnlocked = state == ImpossibleMineState::Active || state == ImpossibleMineState::Unlocked;
   const bool lockedAndNotAvailable = state == ImpossibleMineState::Locked && !mine.CanPurchase().Value();
-  if (activeOrUnlocked || lockedAndNotAvailable) objectives_.Create(mine.Id());
+  if (activeOrUnlocked) return static_cast<void>(enterPanels_.Create(mine.Id()));
+  if (lockedAndNotAvailable) objectives_.Create(mine.Id());
 }
 
 void ImpossibleIslandMap::ShowMinePanels(IImpossibleMineModel& mine, ImpossibleMapMinePanelsView& panels,
@@ -161,11 +164,20 @@ void ImpossibleIslandMap::AttachGates(Node& area, IDisposer& owner) {
       .First()
       .Subscribe(owner, [this, &gates, &owner] {
         for (int gateId : gatesData_.ImpossibleGateIds()) {
-          Node* node = gates.Find("Gate" + std::to_string(gateId) + "/Reward");
-          if (!node) continue;
-          AttachReward(gates_.GetRewardModelForId(gateId), IslandViewOn<ImpossibleIslandRewardView>(*node), owner);
+          if (Node* gate = gates.Find("Gate" + std::to_string(gateId))) AttachGate(gateId, *gate, owner);
         }
       });
+}
+
+// No gate opens a panel of its own: its reward beside it says what it holds.
+void ImpossibleIslandMap::AttachGate(int gateId, Node& gate, IDisposer& owner) {
+  auto& view = IslandViewOn<ImpossibleIslandGateView>(gate);
+  view.SetVisible(true);
+  gateModels_.Create(gateId, owner).MilestoneState().Subscribe(owner, [this, &view](MilestoneStates state) {
+    view.GateImage.SetSprite(config_.GateSprite(state));
+  });
+  AttachReward(gates_.GetRewardModelForId(gateId),
+               IslandViewOn<ImpossibleIslandRewardView>(IslandChild(gate, "Reward")), owner);
 }
 
 void ImpossibleIslandMap::AttachReward(IImpossibleIslandRewardModel& reward, ImpossibleIslandRewardView& view,

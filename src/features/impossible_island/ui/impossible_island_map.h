@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/view.h"
+#include "features/impossible_island/island_medals.h"
 #include "framework/contexts/view_context.h"
 #include "map/view/map_interfaces.h"
 #include "ui/widgets/vtl_button.h"
@@ -29,6 +30,7 @@ class IMineIdentifierData;
 class ISelectedMineProvider;
 class ITutorialArrows;
 class ImpossibleMedalGroupMaker;
+class ImpossibleMapMineEnterInstaller;
 class ImpossibleMineObjectivesPanelInstaller;
 class ImpossibleIslandMilestonePanelInstaller;
 class ImpossibleMineMedalGroupView;
@@ -79,9 +81,10 @@ std::string ImpossibleGateMedalsText(int total, int cost);
 
 // The island: its land shows from the first opening of the map, its lock until it is bought, and its gates after.
 // Each mine's place is drawn locked, bought or being played, with its name and medals once bought, or its key price
-// while it can be bought; a tap on a mine being played or bought opens its objectives, as does one on a revealed mine
-// whose keys are short. A gate's reward shows as locked, ready or gone, with the medals it needs, and its hire button
-// opens the super managers' panel in its medal mode; a hire of that super manager anywhere settles the reward.
+// while it can be bought; a tap on a mine being played or bought opens its small panel, and one on a revealed mine
+// whose keys are short its objectives. A gate's reward shows as locked, ready or gone, with the medals it needs, and
+// its hire button opens the super managers' panel in its medal mode; a hire of that super manager anywhere settles the
+// reward.
 class ImpossibleIslandMap final : public Implements<IMapArea> {
  public:
   LW_INJECT(ImpossibleIslandMap(IImpossibleIslandUnlockModel& unlock, IImpossibleMinesContainer& mines,
@@ -89,8 +92,10 @@ class ImpossibleIslandMap final : public Implements<IMapArea> {
                                 IImpossibleIslandMedalsModel& medals, IActiveImpossibleMineProvider& active,
                                 ISelectedMineProvider& selected, const IMineIdentifierData& identifiers,
                                 IViewContextFactory<ImpossibleMineObjectivesPanelInstaller>& objectives,
+                                IViewContextFactory<ImpossibleMapMineEnterInstaller>& enterPanels,
                                 ImpossibleMedalGroupMaker& medalGroups, const ImpossibleIslandConfig& config,
-                                ITutorialArrows& arrows, IEventBus& bus))
+                                Factory<ImpossibleIslandGateModel(int, IDisposer&)> gateModels, ITutorialArrows& arrows,
+                                IEventBus& bus))
       : unlock_(unlock),
         mines_(mines),
         gatesData_(gatesData),
@@ -100,8 +105,10 @@ class ImpossibleIslandMap final : public Implements<IMapArea> {
         selected_(selected),
         identifiers_(identifiers),
         objectives_(objectives),
+        enterPanels_(enterPanels),
         medalGroups_(medalGroups),
         config_(config),
+        gateModels_(gateModels),
         arrows_(arrows),
         bus_(bus) {}
 
@@ -114,6 +121,7 @@ class ImpossibleIslandMap final : public Implements<IMapArea> {
   void ShowMinePanels(IImpossibleMineModel& mine, ImpossibleMapMinePanelsView& panels, IDisposer& owner);
   void OnMineTapped(IImpossibleMineModel& mine);
   void AttachGates(Node& area, IDisposer& owner);
+  void AttachGate(int gateId, Node& gate, IDisposer& owner);
   void AttachReward(IImpossibleIslandRewardModel& reward, ImpossibleIslandRewardView& view, IDisposer& owner);
 
   IImpossibleIslandUnlockModel& unlock_;
@@ -125,8 +133,10 @@ class ImpossibleIslandMap final : public Implements<IMapArea> {
   ISelectedMineProvider& selected_;
   const IMineIdentifierData& identifiers_;
   IViewContextFactory<ImpossibleMineObjectivesPanelInstaller>& objectives_;
+  IViewContextFactory<ImpossibleMapMineEnterInstaller>& enterPanels_;
   ImpossibleMedalGroupMaker& medalGroups_;
   const ImpossibleIslandConfig& config_;
+  Factory<ImpossibleIslandGateModel(int, IDisposer&)> gateModels_;
   ITutorialArrows& arrows_;
   IEventBus& bus_;
 };

@@ -14,11 +14,30 @@ std::optional<ImpossibleMeterDifficultySettings> ImpossibleIslandConfig::GetDiff
   return *found;
 }
 
-Sprite ImpossibleIslandConfig::GateRewardIcon(int gateId) const {
-  const auto found = std::ranges::find(Gates, gateId, &ImpossibleIslandGateLook::GateId);
-  if (found == Gates.end())
+namespace {
+
+const ImpossibleIslandGateLook& GateLook(const std::vector<ImpossibleIslandGateLook>& gates, int gateId) {
+  const auto found = std::ranges::find(gates, gateId, &ImpossibleIslandGateLook::GateId);
+  if (found == gates.end())
     throw ContentError("config/impossible_island_view.json", 0, "no look for gate " + std::to_string(gateId));
-  return Sprite::Named(found->RewardIcon);
+  return *found;
+}
+
+}  // namespace
+
+Sprite ImpossibleIslandConfig::GateRewardIcon(int gateId) const {
+  return Sprite::Named(GateLook(Gates, gateId).RewardIcon);
+}
+
+bool ImpossibleIslandConfig::IsGateEnabled(int gateId) const {
+  return GateLook(Gates, gateId).Enabled;
+}
+
+Sprite ImpossibleIslandConfig::GateSprite(MilestoneStates state) const {
+  const auto index = static_cast<std::size_t>(state);
+  if (index >= GateSprites.size())
+    throw ContentError("config/impossible_island_view.json", 0, "no gate sprite for " + std::string(EnumName(state)));
+  return Sprite::Named(GateSprites[index]);
 }
 
 Color ImpossibleMineMedalConfig::PossibleColor() const {

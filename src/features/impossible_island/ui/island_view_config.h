@@ -8,6 +8,7 @@
 #include "engine/core/geometry.h"
 #include "engine/json/fields.h"
 #include "engine/tween/ease.h"
+#include "features/impossible_island/impossible_island_interfaces.h"
 
 // How the island's screens look: the difficulty dial of each district, and the medals.
 
@@ -34,19 +35,22 @@ struct ImpossibleMeterDifficultySettings {
 // The look of a gate's reward on the map.
 struct ImpossibleIslandGateLook {
   int GateId = 0;
+  bool Enabled = true;
   std::string RewardIcon;
-  LW_FIELDS(GateId, RewardIcon)
+  LW_FIELDS(GateId, Enabled, RewardIcon)
 };
 
 // content/config/impossible_island_view.json.
-struct ImpossibleIslandConfig {
+struct ImpossibleIslandConfig final : public Implements<IImpossibleIslandGatesConfig> {
   ImpossibleMeterAnimationSettings MeterAnimationSettings;
   std::vector<ImpossibleMeterDifficultySettings> Difficulties;
   std::string MineUnlockSprite;
   std::string MedalSprite;
   std::string MedalEmptySprite;
   std::vector<ImpossibleIslandGateLook> Gates;
-  LW_FIELDS(MeterAnimationSettings, Difficulties, MineUnlockSprite, MedalSprite, MedalEmptySprite, Gates)
+  // A gate's picture for each milestone, in the order of MilestoneStates.
+  std::vector<std::string> GateSprites;
+  LW_FIELDS(MeterAnimationSettings, Difficulties, MineUnlockSprite, MedalSprite, MedalEmptySprite, Gates, GateSprites)
 
   // Every district of an island mine has its entry; another has none.
   std::optional<ImpossibleMeterDifficultySettings> GetDifficultySettingsForDistrictId(int districtId) const;
@@ -55,6 +59,8 @@ struct ImpossibleIslandConfig {
   Sprite MedalEmpty() const { return Sprite::Named(MedalEmptySprite); }
   // Throws a content error for a gate without its entry.
   Sprite GateRewardIcon(int gateId) const;
+  Sprite GateSprite(MilestoneStates state) const;
+  bool IsGateEnabled(int gateId) const override;
 };
 
 // content/config/impossible_medals.json: how a medal that the run can still win blinks.
