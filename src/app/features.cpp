@@ -11,6 +11,7 @@
   FEATURE(EventSeasons)      \
   FEATURE(LuckyGames)        \
   FEATURE(LuckyDraw)         \
+  FEATURE(KeyForge)          \
   FEATURE(Savegame)          \
   FEATURE(Localization)      \
   FEATURE(Cameras)           \

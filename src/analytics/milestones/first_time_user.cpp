@@ -1,6 +1,9 @@
 #include "analytics/milestones/first_time_user.h"
 
+#include <algorithm>
+
 #include "ads/boost/ad_boost_panel.h"
+#include "features/impossible_island/impossible_island_interfaces.h"
 #include "features/mainland/super_managers/super_managers_interfaces.h"
 #include "features/mainland/super_mines/super_mines_interfaces.h"
 #include "features/tutorials/mine_tutorials.h"
@@ -64,7 +67,8 @@ FirstTimeUserExperienceModel::FirstTimeUserExperienceModel(
     Savegame& savegame, FirstTimeUserExperiencePersistence& persistence, IMilestoneTrackingService& tracking,
     ITutorialModel& tutorial, CorridorTutorialModel& corridors, GeneralTutorialPersistence& general,
     ISkillPointsModel& skillPoints, ISuperManagerUnlockModel& hiring, ISuperManagerPoolModel& superManagers,
-    ISuperFeatureSavegamePersistence& mainland, IEventBus& bus, IDisposer& disposer)
+    ISuperFeatureSavegamePersistence& mainland, IEventBus& bus, IDisposer& disposer,
+    const IImpossibleIslandUnlockModel* island, const IImpossibleMinesContainer* islandMines)
     : persistence_(persistence),
       tracking_(tracking),
       tutorial_(tutorial),
@@ -92,6 +96,23 @@ FirstTimeUserExperienceModel::FirstTimeUserExperienceModel(
   // The mainland's first super mine: its start and its completion, as the mainland's record keeps them.
   WatchFlag(FirstMainlandMineUnlocked, mainland.IsTutorialMainlandMineStarted());
   WatchFlag(FirstMainlandMineFinished, mainland.IsTutorialMainlandMineCompleted());
+  if (island && islandMines) WatchImpossibleIsland(*island, *islandMines);
+}
+
+// A mine that was ever started stays Unlocked or Active, so the island's records say whether this was done.
+void FirstTimeUserExperienceModel::WatchImpossibleIsland(const IImpossibleIslandUnlockModel& island,
+                                                         const IImpossibleMinesContainer& mines) {
+  WatchFlag(Milestone::ImpossibleIslandUnlocked, island.IsImpossibleIslandUnlocked());
+  const auto started = [&mines] {
+    return std::ranges::any_of(mines.Mines(), [](const IImpossibleMineModel* mine) {
+      const ImpossibleMineState state = mine->State().Value();
+      return state == ImpossibleMineState::Unlocked || state == ImpossibleMineState::Active;
+    });
+  };
+  const ReactiveProperty<bool> anyStarted(started());
+  for (const IImpossibleMineModel* mine : mines.Mines())
+    mine->State().Subscribe(disposer_, [anyStarted, started](ImpossibleMineState) { anyStarted.Set(started()); });
+  WatchFlag(Milestone::FirstImpossibleIslandMineUnlocked, anyStarted);
 }
 
 // Only a hire for gems counts: a super manager from an offer or a delivery is no step of the player's own.

@@ -9,6 +9,8 @@ namespace lw {
 
 class CorridorTutorialModel;
 class IEventBus;
+class IImpossibleIslandUnlockModel;
+class IImpossibleMinesContainer;
 class ISkillPointsModel;
 class ISuperManagerPoolModel;
 class ISuperManagerUnlockModel;
@@ -49,7 +51,8 @@ class FirstTimeUserExperienceModel {
       Savegame& savegame, FirstTimeUserExperiencePersistence& persistence, IMilestoneTrackingService& tracking,
       ITutorialModel& tutorial, CorridorTutorialModel& corridors, GeneralTutorialPersistence& general,
       ISkillPointsModel& skillPoints, ISuperManagerUnlockModel& hiring, ISuperManagerPoolModel& superManagers,
-      ISuperFeatureSavegamePersistence& mainland, IEventBus& bus, IDisposer& disposer));
+      ISuperFeatureSavegamePersistence& mainland, IEventBus& bus, IDisposer& disposer,
+      const IImpossibleIslandUnlockModel* island, const IImpossibleMinesContainer* islandMines));
 
  private:
   void WatchFirstShaftUpgrade(const Savegame& savegame);
@@ -58,6 +61,8 @@ class FirstTimeUserExperienceModel {
   void WatchFirstSuperManagerAssignment(bool assignedBefore);
   // The first level-up and the first promotion of any super manager, each watched anew whenever the pool changes.
   void WatchFirstSuperManagerProgress(ISuperManagerPoolModel& superManagers);
+  // The island's purchase, and the first start of one of its mines.
+  void WatchImpossibleIsland(const IImpossibleIslandUnlockModel& island, const IImpossibleMinesContainer& mines);
   template <class TView>
   void WatchPanel(Milestone milestone);
   void WatchFirst(Milestone milestone, const Observable<Unit>& happenings);

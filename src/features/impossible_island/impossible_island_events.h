@@ -10,6 +10,9 @@ struct ImpossibleMineStartedEvent {
   int MineId = 0;
 };
 
+// A start or an end has emptied the island's mines and set the island cash to what a run starts with.
+struct ImpossibleMineStateWipedEvent {};
+
 // A run has ended, completed or not.
 struct ImpossibleMineEndedEvent {
   int MineId = 0;

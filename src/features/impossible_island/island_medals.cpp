@@ -50,8 +50,11 @@ void ImpossibleIslandRewardModel::UnlockReward() {
 }
 
 ImpossibleGatesContainer::ImpossibleGatesContainer(
-    ImpossibleIslandPersistence& island, Factory<ImpossibleIslandRewardModel(ImpossibleRewardPersistence&)> makeGate) {
-  for (const auto& gate : island.ImpossibleGates()) order_.push_back(&makeGate.Create(*gate));
+    ImpossibleIslandPersistence& island, const IImpossibleGatesData& gates,
+    Factory<ImpossibleIslandRewardModel(ImpossibleRewardPersistence&)> makeGate) {
+  for (const int gateId : gates.ImpossibleGateIds()) {
+    if (ImpossibleRewardPersistence* gate = island.GateRecord(gateId)) order_.push_back(&makeGate.Create(*gate));
+  }
 }
 
 IImpossibleIslandRewardModel& ImpossibleGatesContainer::GetRewardModelForId(int gateId) const {

@@ -53,7 +53,8 @@ class ImpossibleIslandRewardModel final : public Implements<IImpossibleIslandRew
 
 class ImpossibleGatesContainer final : public Implements<IImpossibleGatesContainer> {
  public:
-  LW_INJECT(ImpossibleGatesContainer(ImpossibleIslandPersistence& island,
+  // Only the gates of the tables, in their order.
+  LW_INJECT(ImpossibleGatesContainer(ImpossibleIslandPersistence& island, const IImpossibleGatesData& gates,
                                      Factory<ImpossibleIslandRewardModel(ImpossibleRewardPersistence&)> makeGate));
 
   const std::vector<IImpossibleIslandRewardModel*>& Gates() const override { return order_; }

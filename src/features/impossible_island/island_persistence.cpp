@@ -80,10 +80,11 @@ void ActiveImpossibleMinePersistence::Dispose() {
 }
 
 ImpossibleIslandPersistence::ImpossibleIslandPersistence(ImpossibleIslandSavegame& record,
-                                                         const IMineIdentifierData& mines, IDispatcher& dispatcher,
+                                                         const IMineIdentifierData& mines,
+                                                         const IImpossibleGatesData& gates, IDispatcher& dispatcher,
                                                          IDisposer& disposer, ILogger& logger)
     : record_(record), dispatcher_(dispatcher), unlocked_(record.IsUnlocked) {
-  Repair(mines, logger);
+  Repair(mines, gates, logger);
   WriteThrough(disposer, unlocked_, record_.IsUnlocked);
   for (const auto& mine : record_.ImpossibleMines)
     mines_.push_back(std::make_unique<ImpossibleMinePersistence>(mine, disposer));
@@ -98,7 +99,20 @@ ImpossibleIslandPersistence::ImpossibleIslandPersistence(ImpossibleIslandSavegam
   });
 }
 
-void ImpossibleIslandPersistence::Repair(const IMineIdentifierData& mines, ILogger& logger) {
+void ImpossibleIslandPersistence::Repair(const IMineIdentifierData& mines, const IImpossibleGatesData& gates,
+                                         ILogger& logger) {
+  for (const int mineId : mines.ImpossibleMineIds()) {
+    if (std::ranges::any_of(record_.ImpossibleMines, [mineId](const auto& mine) { return mine->MineId == mineId; }))
+      continue;
+    logger.Warning("The impossible mine {0} had no record; it starts hidden", mineId);
+    AddRecord(record_.ImpossibleMines, ImpossibleMineSavegame{.MineId = mineId});
+  }
+  for (const int gateId : gates.ImpossibleGateIds()) {
+    if (std::ranges::any_of(record_.ImpossibleGates, [gateId](const auto& gate) { return gate->GateId == gateId; }))
+      continue;
+    logger.Warning("The island's gate {0} had no record; it starts locked", gateId);
+    AddRecord(record_.ImpossibleGates, ImpossibleGateSavegame{.GateId = gateId});
+  }
   for (const auto& mine : record_.ImpossibleMines) {
     const int medals = std::clamp(mine->MedalsEarned, 0, MostMedals);
     if (medals == mine->MedalsEarned) continue;

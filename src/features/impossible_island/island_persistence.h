@@ -74,11 +74,13 @@ class ActiveImpossibleMinePersistence {
 };
 
 // The island's stored state. A load repairs what no run could have written, each with a warning: medal counts outside
-// 0 to 3, and a run of a mine that is no impossible mine (it is dropped).
+// 0 to 3, a run of a mine that is no impossible mine (it is dropped), and a mine or gate of the tables without its
+// record (one is added). A gate record that the tables no longer name is kept, and shown nowhere.
 class ImpossibleIslandPersistence {
  public:
   LW_INJECT(ImpossibleIslandPersistence(ImpossibleIslandSavegame& record, const IMineIdentifierData& mines,
-                                        IDispatcher& dispatcher, IDisposer& disposer, ILogger& logger));
+                                        const IImpossibleGatesData& gates, IDispatcher& dispatcher,
+                                        IDisposer& disposer, ILogger& logger));
 
   ReactiveProperty<bool> IsUnlocked() const { return unlocked_; }
   const std::vector<std::unique_ptr<ImpossibleMinePersistence>>& ImpossibleMines() const { return mines_; }
@@ -93,7 +95,7 @@ class ImpossibleIslandPersistence {
   void ClearMine();
 
  private:
-  void Repair(const IMineIdentifierData& mines, ILogger& logger);
+  void Repair(const IMineIdentifierData& mines, const IImpossibleGatesData& gates, ILogger& logger);
 
   ImpossibleIslandSavegame& record_;
   IDispatcher& dispatcher_;

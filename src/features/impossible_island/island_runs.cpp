@@ -11,6 +11,7 @@
 #include "items/consumables/item_transactions.h"
 #include "items/items_interfaces.h"
 #include "map/model/mine_switch.h"
+#include "mine/economy/cash_model.h"
 #include "mine/production/corridor/corridor_registry.h"
 #include "mine/production/elevator/elevator_level.h"
 #include "mine/production/ground/ground_model.h"
@@ -109,17 +110,23 @@ void ActiveImpossibleMineCompletionService::EndCurrentActiveMine() {
   complete_.Set(false);
   island_.ClearMine();
   WipeMineState();
+  bus_.Publish(ImpossibleMineStateWipedEvent{});
   bus_.Publish(ImpossibleMineEndedEvent{mineId, completed});
 }
 
 void ActiveImpossibleMineCompletionService::WipeMineState() {
-  for (auto& cash : resources_.MineCashSavegames) {
-    if (cash->CashId == CashType::ImpossibleCash)
-      cash = std::make_shared<MineCashSavegame>(MineCashSavegame{CashType::ImpossibleCash, ImpossibleRunStartCash});
+  // In place: the open scene's balance writes through to this record, and is set alike (ImpossibleCashReset).
+  for (const auto& cash : resources_.MineCashSavegames) {
+    if (cash->CashId == CashType::ImpossibleCash) cash->Cash = ImpossibleRunStartCash;
   }
   std::erase_if(mineRecords_, [this](const std::shared_ptr<MineSavegame>& mine) {
     return identities_.IsImpossibleMine(mine->MineNumber);
   });
+}
+
+ImpossibleCashReset::ImpossibleCashReset(ICashModel& cash) {
+  Subscribe<ImpossibleMineStateWipedEvent>(
+      [&cash] { cash.GetCash(CashType::ImpossibleCash).Set(ImpossibleRunStartCash); });
 }
 
 ImpossibleMineEndModel::ImpossibleMineEndModel(IActiveImpossibleMineCompletionService& runs,

@@ -13,6 +13,7 @@
 
 namespace lw {
 
+class ICashModel;
 class ICorridorManagementService;
 class IElevatorLevelProvider;
 class IGameStateProvider;
@@ -66,6 +67,13 @@ class ActiveImpossibleMineCompletionService final : public Implements<IActiveImp
   ReactiveProperty<std::optional<int>> activeId_;
   Subject<ActiveImpossibleMineEndData> ended_;
   bool starting_ = false;
+};
+
+// Sets the open scene's island cash to what a run starts with whenever a start or an end wipes the island's mines
+// (game level).
+class ImpossibleCashReset final : public AbstractController {
+ public:
+  LW_INJECT(ImpossibleCashReset(ICashModel& cash));
 };
 
 // Hands on the ends of completed runs, after the switch back to the first mine when the player was inside (savegame

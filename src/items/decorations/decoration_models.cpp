@@ -4,6 +4,7 @@
 
 #include "domain/mine_identifier.h"
 #include "engine/core/errors.h"
+#include "features/impossible_island/impossible_island_interfaces.h"
 #include "features/tutorials/mine_tutorials.h"
 #include "framework/events/event_bus.h"
 #include "items/decorations/decorations_events.h"
@@ -65,6 +66,15 @@ ProgressDecorationUnlockState::ProgressDecorationUnlockState(int id, int unlockM
 void ProgressDecorationUnlockState::Check() {
   unlocked_.Set(progress_.HighestUnlockedMineNumber() >= unlockMineId_);
   if (unlocked_.Value()) decorations_.UnlockFlag(id_, true);
+}
+
+ImpossibleDecorationUnlockState::ImpossibleDecorationUnlockState(int id, int medalsNeeded,
+                                                                 const ReadOnlyProperty<int>& mineMedals,
+                                                                 IDecorationPersistence& decorations,
+                                                                 IDisposer& disposer)
+    : unlocked_(mineMedals.Value() >= medalsNeeded) {
+  mineMedals.Subscribe(disposer, [this, medalsNeeded](int medals) { unlocked_.Set(medals >= medalsNeeded); });
+  if (unlocked_.Value()) decorations.UnlockFlag(id, false);
 }
 
 RewardDecorationUnlockState::RewardDecorationUnlockState(int id, IDecorationPersistence& decorations,
@@ -135,7 +145,9 @@ DecorationUnlockStateFactory::DecorationUnlockStateFactory(IDecorationData& data
                                                            CosmeticUnlockStateFactory& cosmetics,
                                                            IHighestContinentTypeProvider& progress,
                                                            IMineUnlockProvider& unlocks, IIapOfferModelProvider& offers,
-                                                           ICosmeticPersistence& cosmeticRecord, IDisposer& disposer)
+                                                           ICosmeticPersistence& cosmeticRecord, IDisposer& disposer,
+                                                           IImpossibleMinesContainer* island,
+                                                           const IImpossibleMinesRewardData* islandRewards)
     : data_(data),
       config_(config),
       decorations_(decorations),
@@ -144,7 +156,9 @@ DecorationUnlockStateFactory::DecorationUnlockStateFactory(IDecorationData& data
       unlocks_(unlocks),
       offers_(offers),
       cosmeticRecord_(cosmeticRecord),
-      disposer_(disposer) {}
+      disposer_(disposer),
+      island_(island),
+      islandRewards_(islandRewards) {}
 
 std::unique_ptr<ICosmeticUnlockState> DecorationUnlockStateFactory::Create(int id) {
   switch (data_.UnlockType(id)) {
@@ -158,6 +172,7 @@ std::unique_ptr<ICosmeticUnlockState> DecorationUnlockStateFactory::Create(int i
       return std::make_unique<ProgressDecorationUnlockState>(id, config_.GetUnlockMineId(id), decorations_, progress_,
                                                              unlocks_, disposer_);
     case CosmeticUnlockType::Reward: return std::make_unique<RewardDecorationUnlockState>(id, decorations_, disposer_);
+    case CosmeticUnlockType::ImpossibleIsland: return CreateForImpossibleIsland(id);
     case CosmeticUnlockType::Iap: {
       const IIapOffer* offer = offers_.GetIapOffer(data_.GetOfferId(id));
       if (!offer)
@@ -170,6 +185,21 @@ std::unique_ptr<ICosmeticUnlockState> DecorationUnlockStateFactory::Create(int i
           "tables/Decorations.csv", 0,
           Format("Decoration {0}: the unlock {1} is not in the game yet", id, EnumName(data_.UnlockType(id))));
   }
+}
+
+// The decoration's item is a reward of one impossible mine's tier; it counts as owned from that tier's medals on.
+std::unique_ptr<ICosmeticUnlockState> DecorationUnlockStateFactory::CreateForImpossibleIsland(int id) {
+  if (!island_ || !islandRewards_)
+    throw ContentError("tables/Decorations.csv", 0, Format("Decoration {0}: the game has no impossible island", id));
+  const int itemId = data_.GetItemId(id);
+  const int mineId = islandRewards_->GetMineIdForReward(itemId);
+  if (mineId == 0)
+    throw ContentError("tables/ImpossibleMineRewards.csv", 0,
+                       Format("Decoration {0}: no impossible mine pays its item {1}", id, itemId));
+  const int medals = MedalsOfTier(islandRewards_->GetTierForReward(itemId));
+  return std::make_unique<ImpossibleDecorationUnlockState>(
+      id, medals, island_->GetMineForResource(static_cast<MineResource>(mineId)).MedalsEarned(), decorations_,
+      disposer_);
 }
 
 DecorationModelPool::DecorationModelPool(IDecorationData& data, IDecorationsConfig& config,

@@ -17,6 +17,8 @@ class IEventBus;
 class IHighestContinentTypeProvider;
 class IIapOffer;
 class IIapOfferModelProvider;
+class IImpossibleMinesContainer;
+class IImpossibleMinesRewardData;
 class IMineIdentifierData;
 class IMineUnlockProvider;
 class IPurchaseConfirmPopupService;
@@ -104,6 +106,20 @@ class ProgressDecorationUnlockState final : public ICosmeticUnlockState {
   ReactiveProperty<bool> unlocked_;
 };
 
+// Owned once the impossible mine whose tier pays it has that tier's medals: stored when the scene finds it so.
+class ImpossibleDecorationUnlockState final : public ICosmeticUnlockState {
+ public:
+  ImpossibleDecorationUnlockState(int id, int medalsNeeded, const ReadOnlyProperty<int>& mineMedals,
+                                  IDecorationPersistence& decorations, IDisposer& disposer);
+
+  ReadOnlyProperty<bool> IsUnlocked() const override { return unlocked_; }
+  ReadOnlyProperty<bool> ShowIsNewNotification() const override { return ReadOnlyProperty<bool>::Constant(false); }
+  void DismissNewNotification() override {}
+
+ private:
+  ReactiveProperty<bool> unlocked_;
+};
+
 // Owned when granted as a reward: follows the record.
 class RewardDecorationUnlockState final : public ICosmeticUnlockState {
  public:
@@ -176,12 +192,15 @@ class DecorationUnlockStateFactory {
                                          IDecorationPersistence& decorations, CosmeticUnlockStateFactory& cosmetics,
                                          IHighestContinentTypeProvider& progress, IMineUnlockProvider& unlocks,
                                          IIapOfferModelProvider& offers, ICosmeticPersistence& cosmeticRecord,
-                                         IDisposer& disposer));
+                                         IDisposer& disposer, IImpossibleMinesContainer* island,
+                                         const IImpossibleMinesRewardData* islandRewards));
 
   // Throws ContentError for a rule whose feature the game does not have yet, or an item or offer that is unknown.
   std::unique_ptr<ICosmeticUnlockState> Create(int id);
 
  private:
+  std::unique_ptr<ICosmeticUnlockState> CreateForImpossibleIsland(int id);
+
   const IDecorationData& data_;
   const IDecorationsConfig& config_;
   IDecorationPersistence& decorations_;
@@ -191,6 +210,8 @@ class DecorationUnlockStateFactory {
   const IIapOfferModelProvider& offers_;
   ICosmeticPersistence& cosmeticRecord_;
   IDisposer& disposer_;
+  IImpossibleMinesContainer* island_;
+  const IImpossibleMinesRewardData* islandRewards_;
 };
 
 // A model for every decoration of the table that has looks, in table order.

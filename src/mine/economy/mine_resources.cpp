@@ -96,11 +96,15 @@ MineResourceEntity MineResourceEntity::Build(const Callback<Sprite(const std::st
           get("CorridorRock")};
 }
 
-ContinentGraphicsProxy::ContinentGraphicsProxy(IMainlandProxyService* mainland, IEventMineLook* event)
-    : mainland_(mainland), event_(event) {}
+ContinentGraphicsProxy::ContinentGraphicsProxy(IMainlandProxyService* mainland, IEventMineLook* event,
+                                               IImpossibleMineLook* impossible)
+    : mainland_(mainland), event_(event), impossible_(impossible) {}
 
 ContinentResourceEntity ContinentGraphicsProxy::Get(const MineIdentity& mine) const {
   if (mine.Continent == ContinentType::Event && event_ && event_->EventContinent()) return *event_->EventContinent();
+  if (mine.Continent == ContinentType::Impossible && impossible_) {
+    if (const ContinentResourceEntity* district = impossible_->DistrictLook(mine.Id)) return *district;
+  }
   if (mine.Continent != ContinentType::Super || !mainland_) return ContinentResourceEntity::Load(mine.Continent);
   mainland_->LoadSuperMineContinentConfig(mine.Id);
   const ContinentResourceEntity* super = mainland_->CurrentSuperMineContinentResourceEntity();

@@ -71,17 +71,27 @@ class IEventMineLook {
   virtual const MineResourceEntity* EventOre() const = 0;
 };
 
+// The look of an impossible mine's district, as the island loads it: null where it has none.
+class IImpossibleMineLook {
+ public:
+  virtual ~IImpossibleMineLook() = default;
+  virtual const ContinentResourceEntity* DistrictLook(int impossibleMineId) = 0;
+};
+
 // The open mine's continent look. On the Super continent it is that of the super mine's block, as the mainland's art
-// proxy loaded it for this scene; on the Event continent the current event's, once its content is there.
+// proxy loaded it for this scene; on the Event continent the current event's, once its content is there; on the
+// impossible island its district's.
 class ContinentGraphicsProxy {
  public:
-  LW_INJECT(ContinentGraphicsProxy(IMainlandProxyService* mainland, IEventMineLook* event));
+  LW_INJECT(ContinentGraphicsProxy(IMainlandProxyService* mainland, IEventMineLook* event,
+                                   IImpossibleMineLook* impossible));
   // Loads a super mine's art first.
   ContinentResourceEntity Get(const MineIdentity& mine) const;
 
  private:
   IMainlandProxyService* mainland_;
   const IEventMineLook* event_;
+  IImpossibleMineLook* impossible_;
 };
 
 // The open mine's ore. A super mine's comes from its difficulty's art, which ContinentGraphicsProxy::Get loaded; the

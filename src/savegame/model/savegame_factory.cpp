@@ -3,21 +3,12 @@
 #include "domain/mine_identifier.h"
 #include "engine/clock/clock.h"
 #include "engine/core/random.h"
-#include "engine/json/config.h"
+#include "features/impossible_island/impossible_island_interfaces.h"
 #include "framework/platform/build_info.h"
 #include "savegame/model/mine_savegame_factory.h"
 #include "savegame/model/records.h"
 
 namespace lw {
-namespace {
-
-struct NewGameConfig {
-  std::vector<int> ImpossibleGateIds;
-  LW_FIELDS(ImpossibleGateIds)
-};
-
-}  // namespace
-
 std::shared_ptr<Savegame> SavegameFactory::Create() const {
   constexpr int FirstMine = IMineIdentifierData::CoalMineId;
   const DateTime now = Clock::UtcNow();
@@ -37,8 +28,9 @@ std::shared_ptr<Savegame> SavegameFactory::Create() const {
   savegame->SuperMineSystemStateSavegame->HighestUnlockedSuperMineId = identity_.FirstMainlandMineId();
   ImpossibleIslandSavegame& island = *savegame->ImpossibleIsland;
   for (const int mineId : identity_.ImpossibleMineIds()) AddRecord(island.ImpossibleMines, mineId);
-  for (const int gateId : LoadConfig<NewGameConfig>("new_game").ImpossibleGateIds)
-    AddRecord(island.ImpossibleGates, gateId);
+  if (gates_) {
+    for (const int gateId : gates_->ImpossibleGateIds()) AddRecord(island.ImpossibleGates, gateId);
+  }
   return savegame;
 }
 

@@ -7,16 +7,18 @@
 namespace lw {
 
 class IBuildInfoProvider;
+class IImpossibleGatesData;
 class IMineIdentifierData;
 class IMineSavegameFactory;
 struct Savegame;
 
 // Makes the savegame of a new player: the records' own defaults, plus what depends on the time, the build and the
-// tables.
+// tables. The island's gates are those of its table, where the island is bound.
 class SavegameFactory {
  public:
-  LW_INJECT(SavegameFactory(IMineSavegameFactory& mines, IMineIdentifierData& identity, IBuildInfoProvider& build))
-      : mines_(mines), identity_(identity), build_(build) {}
+  LW_INJECT(SavegameFactory(IMineSavegameFactory& mines, IMineIdentifierData& identity, IBuildInfoProvider& build,
+                            const IImpossibleGatesData* gates))
+      : mines_(mines), identity_(identity), build_(build), gates_(gates) {}
 
   std::shared_ptr<Savegame> Create() const;
 
@@ -24,6 +26,7 @@ class SavegameFactory {
   IMineSavegameFactory& mines_;
   IMineIdentifierData& identity_;
   IBuildInfoProvider& build_;
+  const IImpossibleGatesData* gates_;
 };
 
 }  // namespace lw

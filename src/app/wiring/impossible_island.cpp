@@ -1,0 +1,51 @@
+#include "app/wiring.h"
+#include "engine/container/container.h"
+#include "features/impossible_island/island_medals.h"
+#include "features/impossible_island/island_mines.h"
+#include "features/impossible_island/island_persistence.h"
+#include "features/impossible_island/island_runs.h"
+#include "features/impossible_island/island_services.h"
+#include "features/impossible_island/island_tables.h"
+
+// The impossible island: its tables, its stored state and runs, which outlive the game scene, and what a scene adds
+// (the island's purchase, the open mine's objective and the rewards of an end).
+
+namespace lw {
+
+void WireImpossibleIsland(Wiring& wiring) {
+  wiring.Bind(Phase::Project, [](Container& project) {
+    project.BindSingle<MedalTimesImporter>();
+    project.BindSingle<ImpossibleIslandUnlockCostsImporter>();
+    project.BindSingle<ImpossibleGatesImporter>();
+    project.BindSingle<ImpossibleMinesRewardImporter>();
+  });
+
+  wiring.Bind(Phase::Savegame, [](Container& savegame) {
+    savegame.BindSingle<ImpossibleIslandPersistence>();
+    savegame.BindSingle<ForgeKeyWallet>();
+    savegame.BindSingle<ActiveImpossibleMineProvider>();
+    savegame.BindSingle<ImpossibleMinesContainer>();
+    // These listen from the moment the savegame is loaded: an end in one scene is rewarded in the next.
+    savegame.BindSingle<ActiveImpossibleMineCompletionService>().NonLazy();
+    savegame.BindSingle<ImpossibleIslandMedalsModel>().NonLazy();
+    savegame.BindSingle<ImpossibleGatesContainer>().NonLazy();
+    savegame.BindSingle<ImpossibleMineEndModel>();
+    savegame.BindSingle<ImpossibleMineRewardPopupPanelModel>().NonLazy();
+    savegame.BindSingle<UnlockedImpossibleIslandRemoteCustomAttributeService>().NonLazy();
+  });
+
+  wiring.Bind(Phase::FeaturePanels, [](Container& game) {
+    game.BindSingle<ImpossibleIslandUnlockModel>();
+    game.BindSingle<SelectedMineStateModel>();
+    game.BindSingle<ActiveImpossibleMineCompletionModel>();
+    game.BindSingle<UnlockNextImpossibleMineService>();
+    game.BindSingle<ImpossibleMineRewardService>();
+  });
+  wiring.Create(Phase::FeaturePanels, [](Container& game) {
+    game.Instantiate<ImpossibleMineEndRewardModel>();
+    game.Instantiate<ImpossibleCashReset>();
+    game.Resolve<IActiveImpossibleMineCompletionModel>();
+  });
+}
+
+}  // namespace lw

@@ -1,0 +1,155 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "backend/connections/backend_exceptions.h"
+#include "backend/features/server_state_interfaces.h"
+#include "domain/island_types.h"
+#include "engine/clock/date_time.h"
+#include "engine/reactive/property.h"
+#include "engine/reactive/observable.h"
+#include "utility/promises/promise.h"
+
+// The key forge: the server forges bronze, silver and gold keys over real time, and the game mirrors what it holds.
+
+namespace lw {
+
+class KeyForgeErrorException;
+
+// Why the server refused to take keys. Only NotEnoughKeys is known.
+struct KeyForgeError final : AbstractCloudScriptFailureDto<KeyForgeErrorException, KeyForgeError> {
+  std::optional<bool> NotEnoughKeys;
+  LW_FIELDS(NotEnoughKeys)
+};
+
+// What a refused ConsumeKeys rejects with; the island tells the player from it.
+class KeyForgeErrorException final : public AbstractCloudScriptFailure<KeyForgeError, KeyForgeErrorException> {};
+
+// Whether a key kind sent or stored is one that this game knows.
+bool IsKnownKeyType(int keyType);
+
+// Whether a rejection of ConsumeKeys was the server saying that the player lacks keys.
+bool IsNotEnoughKeys(const Failure& failure);
+
+// The answer of "consumeKeys": the forge state after the call, and the reason when it took nothing.
+using ConsumeKeysAnswer = FailableCall<ForgingStateDto, KeyForgeError>;
+
+// The keys of a mine's opening or replay, for each of the three kinds.
+struct KeyCost {
+  int Bronze = 0;
+  int Silver = 0;
+  int Gold = 0;
+  int Of(KeyResourceType type) const;
+  bool operator==(const KeyCost&) const = default;
+};
+
+// The player's keys of each kind, as the server last said (savegame level). Only the forge's state writes them.
+class IKeyCurrencyPersistence {
+ public:
+  virtual ~IKeyCurrencyPersistence() = default;
+  virtual ReadOnlyProperty<std::int64_t> GetKeys(KeyResourceType type) const = 0;
+};
+
+// The stored running process of one key.
+class IForgingProcessPersistence {
+ public:
+  virtual ~IForgingProcessPersistence() = default;
+  virtual ReadOnlyProperty<KeyResourceType> KeyType() const = 0;
+  virtual ReadOnlyProperty<std::int64_t> TotalDurationInSeconds() const = 0;
+  virtual ReadOnlyProperty<DateTime> EndTime() const = 0;
+};
+
+// The forge's stored process: present exactly while the savegame holds one.
+class IKeyForgePersistence {
+ public:
+  virtual ~IKeyForgePersistence() = default;
+  virtual ReadOnlyProperty<std::optional<IForgingProcessPersistence*>> RunningProcess() const = 0;
+  // Changes a stored process in place (the same process goes on), or stores a new one ending `remainingSeconds` from
+  // now.
+  virtual void UpdateProcess(KeyResourceType keyType, std::int64_t totalDurationInSeconds,
+                             std::int64_t remainingSeconds) = 0;
+  virtual void ClearProcess() = 0;
+};
+
+// Applies a state the server sent; the only way forge data enters the game.
+class IKeyForgeServerStateUpdater {
+ public:
+  virtual ~IKeyForgeServerStateUpdater() = default;
+  virtual void UpdateState(const ForgingStateDto& state) = 0;
+};
+
+// The key being forged, with its countdown to the end time. Its calls reject, changing nothing, when the server does
+// not answer with a state.
+class IForgingProcessModel {
+ public:
+  virtual ~IForgingProcessModel() = default;
+  virtual ReadOnlyProperty<KeyResourceType> KeyType() const = 0;
+  virtual ReadOnlyProperty<std::int64_t> TotalDurationInSeconds() const = 0;
+  // Whole seconds left, ticking down to 0 once a second.
+  virtual ReadOnlyProperty<std::int64_t> RemainingSeconds() const = 0;
+  // Before the state of an accepted speed-up or finish is applied.
+  virtual Observable<Unit> OnSpeedUp() const = 0;
+  virtual Observable<Unit> OnFinish() const = 0;
+  virtual Promise<> SpeedUp(std::int64_t reductionInSeconds) = 0;
+  virtual Promise<> Cancel() = 0;
+  virtual Promise<> Finish() = 0;
+};
+
+// The forge as the server holds it (savegame level).
+class IKeyForgeServerState {
+ public:
+  virtual ~IKeyForgeServerState() = default;
+  virtual ReadOnlyProperty<std::optional<IForgingProcessModel*>> RunningProcess() const = 0;
+  virtual Promise<> StartForgingProcess(KeyResourceType keyType, std::int64_t totalDurationInSeconds) = 0;
+  // False while the server's state holds a key this game does not know; the forge then shows an alert.
+  virtual ReadOnlyProperty<bool> CanBeAccessedByThisClient() const = 0;
+  // Takes the keys on the server. Rejects with KeyForgeErrorException when the server refuses (IsNotEnoughKeys), and
+  // with the call's failure when it does not answer; the state of a refusal is applied first.
+  virtual Promise<> ConsumeKeys(int bronzeKeys, int silverKeys, int goldKeys) = 0;
+  // Until the forge panel has been opened once.
+  virtual Observable<bool> ShouldShowKeyForgeNotification() const = 0;
+  virtual void VisitedKeyForgePanel() = 0;
+};
+
+// The forge's six calls of the server (project level). Each rejects when no state comes back.
+class IKeyForgeBackend {
+ public:
+  virtual ~IKeyForgeBackend() = default;
+  virtual Promise<ForgingStateDto> StartForgingProcess(KeyResourceType keyType, std::int64_t totalDurationInSeconds) = 0;
+  virtual Promise<ForgingStateDto> SpeedUpForgingProcess(std::int64_t reductionInSeconds) = 0;
+  virtual Promise<ForgingStateDto> CancelForgingProcess() = 0;
+  virtual Promise<ForgingStateDto> FinishForgingProcess() = 0;
+  virtual Promise<ConsumeKeysAnswer> ConsumeKeys(int bronzeKeys, int silverKeys, int goldKeys) = 0;
+};
+
+// For the developer tools: sets the three counts on the server.
+class ICheatsKeyForgeBackend {
+ public:
+  virtual ~ICheatsKeyForgeBackend() = default;
+  virtual Promise<ForgingStateDto> SetKeys(std::int64_t bronzeKeys, std::int64_t silverKeys, std::int64_t goldKeys) = 0;
+};
+
+// How long the server is asked to forge a key ("KeyDuration"; project level).
+class IKeyDurationData {
+ public:
+  virtual ~IKeyDurationData() = default;
+  virtual std::int64_t GetKeyDuration(KeyResourceType type) const = 0;
+};
+
+// The keys an impossible mine costs ("MineKeyCost"; project level); nothing for a mine without a row.
+class IMineKeyCostData {
+ public:
+  virtual ~IMineKeyCostData() = default;
+  virtual KeyCost GetKeyCost(int mineId) const = 0;
+  virtual KeyCost GetReplayKeyCost(int mineId) const = 0;
+};
+
+// Tells the player that this version of the game cannot show the forge's content.
+class IKeyForgeErrorService {
+ public:
+  virtual ~IKeyForgeErrorService() = default;
+  virtual void ForgingContentNotSupportedByThisClient() = 0;
+};
+
+}  // namespace lw

@@ -1,0 +1,176 @@
+#include "features/impossible_island/forge/key_forge_state.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "analytics/analytics_bus.h"
+#include "analytics/transactions.h"
+#include "domain/transaction_types.h"
+#include "engine/clock/clock.h"
+#include "features/impossible_island/forge/key_persistence.h"
+#include "features/tutorials/tutorial_persistence.h"
+#include "framework/events/dispatcher.h"
+#include "framework/events/event_bus.h"
+#include "framework/events/ui_events.h"
+#include "localization/script_localization.h"
+#include "utility/logging/logger.h"
+
+namespace lw {
+
+void KeyForgeAnalyticsService::UpdateKeyForgeState(KeyResourceType keyType, ForgingProcessState state) {
+  analytics_.Publish(KeyForgeStatePayload{EnumName(keyType), EnumName(state)});
+}
+
+bool KeyForgeSanitizer::IsNotSupportedByThisClientVersion(const ForgingStateDto& state) {
+  return state.RunningProcess && !IsKnownKeyType(state.RunningProcess->KeyType);
+}
+
+std::int64_t KeyForgeSanitizer::RemainingWholeSeconds(const ForgingProcessDto& process) {
+  // A hundred years either way: an end that a clock can still hold.
+  constexpr double Bound = 100.0 * 366 * 24 * 3600;
+  if (!std::isfinite(process.RemainingSeconds)) return 0;
+  return static_cast<std::int64_t>(std::clamp(std::trunc(process.RemainingSeconds), -Bound, Bound));
+}
+
+void KeyForgeErrorService::ForgingContentNotSupportedByThisClient() {
+  bus_.Publish(AlertEvent{ScriptLocalization::CloudSaveNotLoadableErrorHeadline(),
+                          ScriptLocalization::CloudSavegameVersionTooHigh()});
+}
+
+ForgingProcessModel::ForgingProcessModel(IForgingProcessPersistence& process, IKeyForgeServerStateUpdater& updater,
+                                         IKeyForgeBackend& backend, IDispatcher& dispatcher,
+                                         KeyForgeAnalyticsService& analytics,
+                                         ITransactionHandlerService& transactions, IDisposer& disposer)
+    : process_(process),
+      updater_(updater),
+      backend_(backend),
+      analytics_(analytics),
+      transactions_(transactions),
+      disposer_(disposer),
+      countdown_(std::make_unique<CountdownTimer>(disposer)) {
+  process_.EndTime().Subscribe(disposer, [this] { ResetTimer(); });
+  dispatcher.OnApplicationPauseLeave().Subscribe(disposer, [this] { ResetTimer(); });
+}
+
+void ForgingProcessModel::ResetTimer() {
+  const std::int64_t seconds = (process_.EndTime().Value() - Clock::UtcNow()).WholeSeconds();
+  if (seconds < 1) {
+    countdown_->Stop();
+  } else {
+    countdown_->Start(seconds);
+  }
+}
+
+Promise<> ForgingProcessModel::SpeedUp(std::int64_t reductionInSeconds) {
+  return backend_.SpeedUpForgingProcess(reductionInSeconds).ThenSelect(disposer_, [this](const ForgingStateDto& state) {
+    onSpeedUp_.OnNext();
+    updater_.UpdateState(state);
+    return Unit{};
+  });
+}
+
+Promise<> ForgingProcessModel::Cancel() {
+  const KeyResourceType keyType = KeyType().Value();
+  return backend_.CancelForgingProcess().ThenSelect(disposer_, [this, keyType](const ForgingStateDto& state) {
+    updater_.UpdateState(state);
+    SendForgingEvent(keyType, ForgingProcessState::Cancel);
+    return Unit{};
+  });
+}
+
+Promise<> ForgingProcessModel::Finish() {
+  const KeyResourceType keyType = KeyType().Value();
+  return backend_.FinishForgingProcess().ThenSelect(disposer_, [this, keyType](const ForgingStateDto& state) {
+    onFinish_.OnNext();
+    updater_.UpdateState(state);
+    SendForgingEvent(keyType, ForgingProcessState::Finish);
+    return Unit{};
+  });
+}
+
+void ForgingProcessModel::SendForgingEvent(KeyResourceType keyType, ForgingProcessState state) {
+  analytics_.UpdateKeyForgeState(keyType, state);
+  if (state != ForgingProcessState::Finish) return;
+  const TransactionData key{.Amount = 1, .Type = EnumName(keyType) + "Key"};
+  transactions_.OnTransactionBatch(TransactionSource::CollectKey, {}, {key}, std::nullopt);
+}
+
+KeyForgeServerStateModel::KeyForgeServerStateModel(
+    IKeyForgePersistence& persistence, KeyCurrencyPersistence& keys, IKeyForgeBackend& backend,
+    Factory<ForgingProcessModel(IForgingProcessPersistence&, IKeyForgeServerStateUpdater&)> processes,
+    KeyForgeAnalyticsService& analytics, GeneralTutorialPersistence& tutorial, IInitialServerState& server,
+    ILogger& logger, IDisposer& disposer)
+    : keys_(keys),
+      persistence_(persistence),
+      backend_(backend),
+      analytics_(analytics),
+      tutorial_(tutorial),
+      logger_(logger),
+      disposer_(disposer) {
+  persistence.RunningProcess().Subscribe(
+      disposer, [this, processes](const std::optional<IForgingProcessPersistence*>& record) {
+        if (!record) {
+          process_.Set(std::nullopt);
+          return;
+        }
+        process_.Set(&processes.Create(**record, *this));
+      });
+  server.ForgingState().Subscribe(disposer, [this](const std::optional<ForgingStateDto>& state) {
+    if (state) UpdateState(*state);
+  });
+}
+
+void KeyForgeServerStateModel::UpdateState(const ForgingStateDto& state) {
+  if (KeyForgeSanitizer::IsNotSupportedByThisClientVersion(state)) {
+    logger_.Warning("The key forge forges key kind {0}, which this version does not know; its state is not applied",
+                    state.RunningProcess->KeyType);
+    canBeAccessed_.Set(false);
+    return;
+  }
+  canBeAccessed_.Set(true);
+  keys_.Keys(KeyResourceType::Bronze).Set(state.BronzeKeys);
+  keys_.Keys(KeyResourceType::Silver).Set(state.SilverKeys);
+  keys_.Keys(KeyResourceType::Gold).Set(state.GoldKeys);
+  if (const auto& process = state.RunningProcess) {
+    persistence_.UpdateProcess(static_cast<KeyResourceType>(process->KeyType), process->TotalDurationInSeconds,
+                               KeyForgeSanitizer::RemainingWholeSeconds(*process));
+  } else {
+    persistence_.ClearProcess();
+  }
+}
+
+Promise<> KeyForgeServerStateModel::StartForgingProcess(KeyResourceType keyType, std::int64_t totalDurationInSeconds) {
+  return backend_.StartForgingProcess(keyType, totalDurationInSeconds)
+      .ThenSelect(disposer_, [this](const ForgingStateDto& state) {
+        UpdateState(state);
+        if (state.RunningProcess && IsKnownKeyType(state.RunningProcess->KeyType)) {
+          analytics_.UpdateKeyForgeState(static_cast<KeyResourceType>(state.RunningProcess->KeyType),
+                                         ForgingProcessState::Start);
+        }
+        return Unit{};
+      });
+}
+
+Promise<> KeyForgeServerStateModel::ConsumeKeys(int bronzeKeys, int silverKeys, int goldKeys) {
+  return backend_.ConsumeKeys(bronzeKeys, silverKeys, goldKeys)
+      .ThenContinueWith(disposer_, [this](const ConsumeKeysAnswer& answer) {
+        // An answer without a state changes nothing: the keys and a running process stay as they were.
+        if (answer.Result) UpdateState(*answer.Result);
+        if (answer.Failure) return Promise<>::Rejected(answer.Failure->CreateException());
+        if (!answer.Result) {
+          logger_.Warning("The server took keys, but sent no forge state; nothing is applied");
+          return Promise<>::Rejected(BackendException("The key forge answered without its state"));
+        }
+        return Promise<>::Resolved();
+      });
+}
+
+Observable<bool> KeyForgeServerStateModel::ShouldShowKeyForgeNotification() const {
+  return tutorial_.HasVisitedKeyForgeAtLeastOnce.Negate();
+}
+
+void KeyForgeServerStateModel::VisitedKeyForgePanel() {
+  tutorial_.HasVisitedKeyForgeAtLeastOnce.Set(true);
+}
+
+}  // namespace lw

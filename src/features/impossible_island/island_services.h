@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/container/inject.h"
+#include "features/impossible_island/impossible_island_interfaces.h"
+#include "framework/lifetime/disposer.h"
+
+namespace lw {
+
+class IKeyCurrencyPersistence;
+class IKeyForgeServerState;
+class IMineKeyCostData;
+class IRemoteCustomAttributeModel;
+class ImpossibleIslandPersistence;
+
+// The forge's keys as a run pays them: the balances and prices the forge keeps, spent on its server.
+class ForgeKeyWallet final : public Implements<IImpossibleMineKeyWallet> {
+ public:
+  LW_INJECT(ForgeKeyWallet(const IKeyCurrencyPersistence& keys, const IMineKeyCostData& prices,
+                           IKeyForgeServerState& forge, IDisposer& disposer))
+      : keys_(keys), prices_(prices), forge_(forge), disposer_(disposer) {}
+
+  ReadOnlyProperty<std::int64_t> Keys(KeyResourceType type) const override;
+  int FirstCost(int mineId, KeyResourceType type) const override;
+  int ReplayCost(int mineId, KeyResourceType type) const override;
+  Promise<bool> Spend(int bronze, int silver, int gold) override;
+
+ private:
+  const IKeyCurrencyPersistence& keys_;
+  const IMineKeyCostData& prices_;
+  IKeyForgeServerState& forge_;
+  IDisposer& disposer_;
+};
+
+// Tells the player's attributes whether the island is bought, at load and on purchase.
+class UnlockedImpossibleIslandRemoteCustomAttributeService {
+ public:
+  LW_INJECT(UnlockedImpossibleIslandRemoteCustomAttributeService(ImpossibleIslandPersistence& island,
+                                                                 IRemoteCustomAttributeModel& attributes,
+                                                                 IDisposer& disposer));
+};
+
+}  // namespace lw
