@@ -30,11 +30,15 @@ namespace lw {
 
 namespace {
 
+// The panel is light: its time limits and best times take darker tones than the HUD's, so that they read.
+constexpr Color LimitColor = Color::FromBytes(196, 90, 10);
+constexpr Color BestTimeColor = Color::FromBytes(46, 138, 31);
+
 std::string LimitText(std::int64_t seconds) {
   return RichTextStringHelper::Colorize(
       ScriptLocalization::Get("ImpossibleIslandLessThanTimeAmount",
                               NumberFormatter::ConvertTimeToString(static_cast<double>(seconds))),
-      VTLColor::Yellow);
+      LimitColor);
 }
 
 }  // namespace
@@ -52,7 +56,7 @@ std::string ImpossibleBestTimeText(std::int64_t bestTime) {
   return RichTextStringHelper::Colorize(
       ScriptLocalization::Get("ImpossibleIslandBestTime",
                               NumberFormatter::ConvertTimeToString(static_cast<double>(bestTime))),
-      VTLColor::Green);
+      BestTimeColor);
 }
 
 std::int64_t ImpossibleBestTime(const ImpossibleIslandSavegame& island, int mineId) {
@@ -242,8 +246,8 @@ void ImpossibleMineObjectivesPanelController::ReopenPanel() {
 
 void ImpossibleMineObjectivesPanelInstaller::Install(Container& context) {
   context.BindSingle<ImpossibleMineObjectivesPanelController>();
-  context.BindSingle<ImpossibleMineRewardsController>();
-  context.BindSingle<ImpossibleMeterController>();
+  context.Create<ImpossibleMineRewardsController>();
+  context.Create<ImpossibleMeterController>();
 }
 
 }  // namespace lw
