@@ -11,6 +11,7 @@
 #include "framework/events/event_bus.h"
 #include "framework/events/ui_events.h"
 #include "framework/lifetime/disposer.h"
+#include "items/consumables/consumable_texts.h"
 #include "items/items_events.h"
 #include "localization/script_localization.h"
 #include "rewards/rewards_events.h"
@@ -172,6 +173,7 @@ void LuckyWheelRewardOverlayController::ShowTen(const std::vector<const ILuckyWh
     item.Background.SetColor(wheel_->Config().GetBackgroundColorForRarity(reward.Rarity()));
     item.Rays.SetActive(reward.Rarity() != LuckyWheelRarity::Common);
     item.Amount.SetText(Amount(reward.Amount()));
+    item.Duration.SetText(ConsumableTexts::GetDurationIfTimed(reward.Reward()));
     item.GetNode().SetScale(0);
     popIn.Append(TweenScale(popIn, item.GetNode(), 1, 0.15).SetEase(Ease::OutBack));
   }
@@ -349,6 +351,7 @@ void LuckyWheelPanelController::SetupSlots() {
       slot.Reward.SetSprite(sprites_.GetConsumableSprite(reward->Reward().Id()));
       slot.Background.SetColor(config.GetColorForRarity(reward->Rarity()));
       slot.SetAmount(reward->Amount());
+      slot.Duration.SetText(ConsumableTexts::GetDurationIfTimed(reward->Reward()));
       break;
     }
   }
@@ -360,6 +363,7 @@ void LuckyWheelPanelController::SetupSlots() {
       slot.Background.SetColor(config.GetColorForRarity(bonus->Rarity()));
       slot.Spins.SetText(std::to_string(bonus->TotalSpinsRequired()));
       slot.Amount.SetText(Amount(bonus->Amount()));
+      slot.Duration.SetText(ConsumableTexts::GetDurationIfTimed(bonus->Reward()));
       // A milestone paid from now on is stamped when its overlay comes.
       slot.Collected.SetActive(bonus->State().Value() == LuckyWheelBonusRewardState::Collected);
       slot.Button.OnClickAsObservable().Subscribe(*opened_, [this, &slot, required = bonus->TotalSpinsRequired()] {

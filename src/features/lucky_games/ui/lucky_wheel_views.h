@@ -28,6 +28,8 @@ class LuckyWheelSlotView final : public View {
   Image& Background = Child<Image>("Background");
   Image& Reward = Child<Image>("Reward");
   Label& Amount = Child<Label>("Amount");
+  // How long a boost or instant cash lasts; empty for the other kinds.
+  Label& Duration = Child<Label>("Duration");
 
   // "x2" from two on, nothing below.
   void SetAmount(int amount);
@@ -41,6 +43,7 @@ class LuckyWheelBonusSlotView final : public View {
   Image& Background = Child<Image>("Button/Background");
   Image& Reward = Child<Image>("Button/Reward");
   Label& Spins = Child<Label>("Button/Spins");
+  Label& Duration = Child<Label>("Button/Duration");
   Label& Amount = Child<Label>("Button/Amount");
   Node& Collected = Child("Button/Collected");
 };
@@ -169,6 +172,7 @@ class LuckyWheelRewardItemView final : public View {
   Image& Reward = Child<Image>("Frame/Reward");
   Node& Rays = Child("Rays");
   Label& Amount = Child<Label>("Frame/Amount");
+  Label& Duration = Child<Label>("Frame/Duration");
 };
 
 // content/views/lucky_games/wheel_rewards.xml: one reward large with its rarity and description, or the ten of a
