@@ -54,7 +54,7 @@ void LuckyWheelHighlightAndSoundFx::FollowRotation(float degrees) {
   const int step = LuckyWheelHelper::PositiveMod(n, LuckyWheelLightCount) + 1;
   GetNode().SetRotation(static_cast<float>(step) * StepDegrees);
   if (step == step_) return;
-  if (step_ != -1 || !IsRunning()) SoundService::PlaySfxChangeTab();
+  if (step_ != -1) SoundService::PlaySfxChangeTab();
   step_ = step;
 }
 
