@@ -20,6 +20,7 @@
 #include "devtools/options/event_season_options.h"
 #include "devtools/options/game_options.h"
 #include "devtools/options/lucky_draw_options.h"
+#include "devtools/options/lucky_wheel_options.h"
 #include "devtools/options/mainland_options.h"
 #include "devtools/options/offer_model_options.h"
 #include "devtools/options/offer_panel_options.h"
@@ -130,6 +131,7 @@ void RegisterOptionContainers(Container& project) {
   Register<DebugOptionsEventSeasonsContainer>(project, "EventSeasons").Sorted(95).ShownAs("Event Seasons");
   Register<DebugOptionsItemTicketsContainer>(project, "ItemTickets").Sorted(110);
   Register<DebugOptionsLuckyDrawContainer>(project, "LuckyDraw").Sorted(115).ShownAs("Lucky Draw");
+  Register<DebugOptionsLuckyWheelContainer>(project, "LuckyWheel").Sorted(116).ShownAs("Lucky Wheel");
   Register<DebugOptionsMainlandContainer>(project, "MainlandMines").Sorted(125).ShownAs("Mainland");
   Register<DebugOptionsManagerContainer>(project, "Managers").Sorted(130);
   Register<StandInMessagingOptions>(project, "Messaging").Sorted(140);

@@ -6,6 +6,7 @@
 #include "framework/lifetime/disposer.h"
 #include "framework/scenes/game_roots.h"
 #include "framework/views/view_bindings.h"
+#include "items/consumables/consumable_texts.h"
 #include "items/items_interfaces.h"
 #include "localization/script_localization.h"
 #include "ui/panels/panel_queue_service.h"
@@ -23,13 +24,6 @@ const LuckyWheelBonusRewardModel* MainReward(const LuckyWheelSpinBonusModel& bon
     if (!main || reward->BonusSlot() > main->BonusSlot()) main = reward.get();
   }
   return main;
-}
-
-// A boost is its exclusive factor; anything else what it does.
-std::string HighlightText(const IConsumable& item) {
-  if (const auto* boost = dynamic_cast<const IBoostConsumable*>(&item))
-    return ScriptLocalization::Get("LuckyWheelExclusiveReward", boost->CompleteIncomeIncreaseFactor());
-  return item.Description();
 }
 
 }  // namespace
@@ -65,7 +59,8 @@ void LuckyWheelInterstitialPanelScheduler::ShowInterstitial(LuckyWheelModel& whe
   if (!main) return;
   wheel.MarkInterstitialShown();
   const LuckyWheelConfig& config = wheel.Config();
-  std::string pitch = config.GetOneLinerText(wheel.Id()) + "\n" + HighlightText(main->Reward());
+  std::string pitch = config.GetOneLinerText(wheel.Id()) + "\n" +
+                      ConsumableTexts::GetLuckyWheelHighlightedItemDescription(main->Reward());
   if (wheel.SecondsRemainingToEnd().Value() < SecondsInADay) pitch += "\n" + ScriptLocalization::LuckyWheelLastDay();
   open_.Dispose();
   open_ = popups_.Create(
