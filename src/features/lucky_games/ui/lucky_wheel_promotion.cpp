@@ -30,7 +30,7 @@ const LuckyWheelBonusRewardModel* MainReward(const LuckyWheelSpinBonusModel& bon
 
 LuckyWheelInterstitialPanelScheduler::LuckyWheelInterstitialPanelScheduler(
     LuckyWheelModelProvider& provider, IPanelQueueService& queue,
-    IViewContextFactory<SimpleInterstitialPanelInstaller>& popups, LuckyWheelPanelController& panel,
+    IViewContextFactory<GenericInterstitialPanelInstaller>& popups, LuckyWheelPanelController& panel,
     const IConsumableSpriteService& sprites, IPurchaseInteractionTrackingService& funnel)
     : queue_(queue),
       popups_(popups),
@@ -59,16 +59,20 @@ void LuckyWheelInterstitialPanelScheduler::ShowInterstitial(LuckyWheelModel& whe
   if (!main) return;
   wheel.MarkInterstitialShown();
   const LuckyWheelConfig& config = wheel.Config();
-  std::string pitch = config.GetOneLinerText(wheel.Id()) + "\n" +
-                      ConsumableTexts::GetLuckyWheelHighlightedItemDescription(main->Reward());
-  if (wheel.SecondsRemainingToEnd().Value() < SecondsInADay) pitch += "\n" + ScriptLocalization::LuckyWheelLastDay();
+  const bool lastDay = wheel.SecondsRemainingToEnd().Value() < SecondsInADay;
   open_.Dispose();
   open_ = popups_.Create(
-      SimpleInterstitialVto{.Header = config.GetHeaderText(wheel.Id()),
-                            .Description = pitch,
-                            .HeaderSprite = Sprite::Named(sprites_.GetConsumableSprite(main->Reward().Id())),
-                            .BackgroundSprite = Sprite::Named(config.GetInterstitialBackgroundSprite(wheel.Id())),
-                            .OnClickAction = [this] { panel_.Open(); }});
+      GenericInterstitialVto{.Header = config.GetHeaderText(wheel.Id()),
+                             .OneLiner = config.GetOneLinerText(wheel.Id()),
+                             .MainRewardName = ConsumableTexts::GetLuckyWheelHighlightedItemDescription(main->Reward()),
+                             .Banner = lastDay ? ScriptLocalization::LuckyWheelLastDay() : std::string(),
+                             .MainRewardSprite = Sprite::Named(sprites_.GetConsumableSprite(main->Reward().Id())),
+                             .MainRewardRaysColor = config.GetColorForRarity(main->Rarity()),
+                             .FullBackground = Sprite::Named(config.GetInterstitialBackgroundSprite(wheel.Id())),
+                             .SecondsRemainingToEnd = wheel.SecondsRemainingToEnd(),
+                             .OnClickAction = [this] { panel_.Open(); },
+                             .TargetType = TransformTargetType::Widget,
+                             .FeatureType = SuperCashInteractionType::LuckyWheel});
   open_.AddTo(Disposer());
   funnel_.StartRecording(
       InteractionAccessPoint::Interstitial,

@@ -453,36 +453,30 @@ LuckyDrawController::LuckyDrawController(ILuckyDrawModelProvider& draws,
 }
 
 LuckyDrawInterstitialPanelScheduler::LuckyDrawInterstitialPanelScheduler(
-    ILuckyDrawModelProvider& draws, IPanelQueueService& queue, const LuckyDrawConfig& config,
-    IConsumableSpriteService& sprites, ILuckyDrawInteractionTrackingModel& tracking,
-    IViewContextFactory<GenericInterstitialPanelInstaller>& popups,
-    IViewContextFactory<LuckyDrawPanelInstaller>& panels)
-    : config_(config),
-      sprites_(sprites),
-      tracking_(tracking),
-      popups_(popups),
-      panels_(panels),
-      current_(CustomLifecycle::Create(Disposer())) {
-  draws.CurrentLuckyDraw().Subscribe(Disposer(), [this, &queue](ILuckyDrawModel* draw) {
+    ILuckyDrawModelProvider& draws, IPanelQueueService& queue, LuckyDrawInterstitialPanelController& interstitial)
+    : current_(CustomLifecycle::Create(Disposer())) {
+  draws.CurrentLuckyDraw().Subscribe(Disposer(), [this, &queue, &interstitial](ILuckyDrawModel* draw) {
     current_.Reset();
     if (!draw) return;
-    draw->ShouldShowInterstitial().IfTrue().Subscribe(current_, [this, &queue, draw] {
-      queue.OnPanelOpenOpportunity(PanelQueuePriority::LuckyDraw, 0).First().Subscribe(current_, [this, draw] {
+    draw->ShouldShowInterstitial().IfTrue().Subscribe(current_, [this, &queue, &interstitial, draw] {
+      queue.OnPanelOpenOpportunity(PanelQueuePriority::LuckyDraw, 0).First().Subscribe(current_, [&interstitial, draw] {
+        // The day may have been used up while the request waited, by another way into the draw.
+        if (!draw->ShouldShowInterstitial().Value()) return;
         draw->MarkInterstitialShown();
-        Show(*draw);
+        interstitial.Open(*draw);
       });
     });
   });
 }
 
-void LuckyDrawInterstitialPanelScheduler::Show(ILuckyDrawModel& draw) {
+void LuckyDrawInterstitialPanelController::Open(ILuckyDrawModel& draw) {
   tracking_.TrackInterstitialOpen();
-  GenericInterstitialVto popup{
-      .Header = config_.GetHeaderText(draw.Id()),
-      .OneLiner = config_.GetOneLinerText(draw.Id()),
-      .SecondsRemainingToEnd = draw.SecondsRemainingToEnd(),
-      .OnClickAction = [&panels = panels_, &draw] { panels.Create(LuckyDrawPanelArguments{&draw}); },
-      .OnDismissed = [&tracking = tracking_] { tracking.TrackInterstitialClose(); }};
+  GenericInterstitialVto popup{.Header = config_.GetHeaderText(draw.Id()),
+                               .OneLiner = config_.GetOneLinerText(draw.Id()),
+                               .SecondsRemainingToEnd = draw.SecondsRemainingToEnd(),
+                               .OnClickAction = [this, &draw] { OpenLuckyDrawPanel(draw); },
+                               .TargetType = TransformTargetType::Widget,
+                               .FeatureType = SuperCashInteractionType::LuckyDraw};
   if (!draw.RewardModels().empty()) {
     const ILuckyDrawRewardModel& main = *draw.RewardModels().front();
     popup.MainRewardName = ConsumableTexts::GetLuckyDrawHighlightedItemDescription(main.Consumable());
@@ -490,6 +484,11 @@ void LuckyDrawInterstitialPanelScheduler::Show(ILuckyDrawModel& draw) {
     popup.MainRewardRaysColor = config_.GetRewardBackgroundColor(main.Rarity()).WithAlpha(0.6f);
   }
   popups_.Create(popup);
+}
+
+// The funnel that the popup began goes on into the panel, whose close ends it.
+void LuckyDrawInterstitialPanelController::OpenLuckyDrawPanel(ILuckyDrawModel& draw) {
+  panels_.Create(LuckyDrawPanelArguments{&draw});
 }
 
 }  // namespace lw

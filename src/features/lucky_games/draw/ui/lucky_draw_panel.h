@@ -249,24 +249,36 @@ class LuckyDrawController final : public AbstractController {
   LW_INJECT(LuckyDrawController(ILuckyDrawModelProvider& draws, IViewContextFactory<LuckyDrawPanelInstaller>& panels));
 };
 
-// Announces the current draw once a local day, through the panel queue, while it is open, unlocked and not complete.
-// Its button leads to the panel; closing it otherwise ends the purchase funnel that it began.
-class LuckyDrawInterstitialPanelScheduler final : public AbstractController {
+// Announces one draw on the promotional popup: its title, its pitch, its first prize and its time left. Its button
+// leads to the draw's panel, and closing it otherwise ends the purchase funnel that it began.
+class LuckyDrawInterstitialPanelController final {
  public:
-  LW_INJECT(LuckyDrawInterstitialPanelScheduler(ILuckyDrawModelProvider& draws, IPanelQueueService& queue,
-                                                const LuckyDrawConfig& config, IConsumableSpriteService& sprites,
-                                                ILuckyDrawInteractionTrackingModel& tracking,
-                                                IViewContextFactory<GenericInterstitialPanelInstaller>& popups,
-                                                IViewContextFactory<LuckyDrawPanelInstaller>& panels));
+  LW_INJECT(LuckyDrawInterstitialPanelController(const LuckyDrawConfig& config, IConsumableSpriteService& sprites,
+                                                 ILuckyDrawInteractionTrackingModel& tracking,
+                                                 IViewContextFactory<GenericInterstitialPanelInstaller>& popups,
+                                                 IViewContextFactory<LuckyDrawPanelInstaller>& panels))
+      : config_(config), sprites_(sprites), tracking_(tracking), popups_(popups), panels_(panels) {}
+
+  void Open(ILuckyDrawModel& draw);
 
  private:
-  void Show(ILuckyDrawModel& draw);
+  void OpenLuckyDrawPanel(ILuckyDrawModel& draw);
 
   const LuckyDrawConfig& config_;
   IConsumableSpriteService& sprites_;
   ILuckyDrawInteractionTrackingModel& tracking_;
   IViewContextFactory<GenericInterstitialPanelInstaller>& popups_;
   IViewContextFactory<LuckyDrawPanelInstaller>& panels_;
+};
+
+// Once a local day, while the current draw is open, unlocked and not complete, asks the automatic popups' line for a
+// turn, and announces the draw when it comes; another current draw drops the request of the one before.
+class LuckyDrawInterstitialPanelScheduler final : public AbstractController {
+ public:
+  LW_INJECT(LuckyDrawInterstitialPanelScheduler(ILuckyDrawModelProvider& draws, IPanelQueueService& queue,
+                                                LuckyDrawInterstitialPanelController& interstitial));
+
+ private:
   ICustomLifecycle& current_;
 };
 
