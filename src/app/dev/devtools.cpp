@@ -25,6 +25,7 @@
 #include "devtools/options/offer_panel_options.h"
 #include "devtools/options/shop_offer_options.h"
 #include "devtools/options/skill_options.h"
+#include "devtools/options/social_options.h"
 #include "devtools/options/super_manager_options.h"
 #include "devtools/options/testing_options.h"
 #include "devtools/savegame_cheat_panel.h"
@@ -35,6 +36,7 @@
 #include "standins/backend/standin_backend.h"
 #include "standins/coupons.h"
 #include "standins/messaging.h"
+#include "standins/social_network.h"
 #include "standins/store.h"
 
 namespace lw {
@@ -107,6 +109,17 @@ class StandInCouponOptions final : public AbstractDebugOptionsContainer {
   }
 };
 
+// The social network's library, and how the stand-in network answers.
+class StandInFacebookOptions final : public DebugOptionsFacebookContainer {
+ public:
+  LW_INJECT(StandInFacebookOptions(StandInSocialNetwork& network, IPlayerPrefs& prefs))
+      : DebugOptionsFacebookContainer(network, prefs) {
+    AddValue<StandInSocialMode>(
+        "StandInSocialMode", [&network] { return network.Mode(); },
+        [&network](StandInSocialMode mode) { network.SetMode(mode); });
+  }
+};
+
 template <class TContainer>
 DebugOption& Register(Container& project, std::string actionName) {
   return project.Resolve<DebugOptions>().Register(std::move(actionName), project.Instantiate<TContainer>());
@@ -128,6 +141,7 @@ void RegisterOptionContainers(Container& project) {
   Register<DebugOptionsDailyFeaturesContainer>(project, "DailyFeatures").Sorted(80);
   Register<DebugOptionsEventMineContainer>(project, "EventMine").Sorted(90).ShownAs("Event Mine");
   Register<DebugOptionsEventSeasonsContainer>(project, "EventSeasons").Sorted(95).ShownAs("Event Seasons");
+  Register<StandInFacebookOptions>(project, "Facebook").Sorted(100);
   Register<DebugOptionsItemTicketsContainer>(project, "ItemTickets").Sorted(110);
   Register<DebugOptionsLuckyDrawContainer>(project, "LuckyDraw").Sorted(115).ShownAs("Lucky Draw");
   Register<DebugOptionsMainlandContainer>(project, "MainlandMines").Sorted(125).ShownAs("Mainland");
