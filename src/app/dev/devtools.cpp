@@ -36,6 +36,7 @@
 #include "standins/backend/standin_backend.h"
 #include "standins/coupons.h"
 #include "standins/messaging.h"
+#include "standins/platform_games.h"
 #include "standins/social_network.h"
 #include "standins/store.h"
 
@@ -120,6 +121,29 @@ class StandInFacebookOptions final : public DebugOptionsFacebookContainer {
   }
 };
 
+// The platform's game services of this machine: its sign-in, its player, and how it answers a sign-in.
+class StandInSocialServicesOptions final : public AbstractDebugOptionsContainer {
+ public:
+  LW_INJECT(StandInSocialServicesOptions(StandInPlatformGames& platform, IPlayerPrefs& prefs))
+      : AbstractDebugOptionsContainer("Social Services") {
+    AddAction("Authenticate", [&platform] {
+      platform.Authenticate(
+          true, [](bool) {}, [](const Failure&) {});
+    });
+    AddAction("SignOut", [&platform] { platform.Logout(); });
+    AddValue<std::string>("SocialUserId", [&prefs] {
+      const std::string id = prefs.EditorPlatformId.Get();
+      return id.empty() ? std::string(StandInPlatformGames::DefaultPlayerId) : id;
+    });
+    AddValue<bool>("SocialUserAuthenticated", [&platform] { return platform.IsAuthenticated(); });
+    AddAction("RequestAnotherAuthCode",
+              [&platform] { platform.RequestAuthToken([](const std::string&) {}, [](const Failure&) {}); });
+    AddValue<StandInPlatformMode>(
+        "StandInPlatformMode", [&platform] { return platform.Mode(); },
+        [&platform](StandInPlatformMode mode) { platform.SetMode(mode); });
+  }
+};
+
 template <class TContainer>
 DebugOption& Register(Container& project, std::string actionName) {
   return project.Resolve<DebugOptions>().Register(std::move(actionName), project.Instantiate<TContainer>());
@@ -151,6 +175,7 @@ void RegisterOptionContainers(Container& project) {
   Register<DebugOptionsPlayWithFriendsContainer>(project, "PlayWithFriends").Sorted(150);
   Register<DebugOptionsProfilerContainer>(project, "Profiler").Sorted(160);
   Register<DebugOptionsShopOffersContainer>(project, "ShopOffers").Sorted(170);
+  Register<StandInSocialServicesOptions>(project, "SocialServices").Sorted(171).ShownAs("Social Services");
   Register<DebugOptionsSkillPointsContainer>(project, "Skills").Sorted(172);
   Register<DebugOptionsSuperManagerContainer>(project, "SuperManagers").Sorted(175).ShownAs("Super Managers");
   Register<DebugOptionsOfferModelsContainer>(project, "ShopOfferModels").Sorted(171).ShownAs("Shop Offer Models");
