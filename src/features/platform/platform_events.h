@@ -1,0 +1,10 @@
+#pragma once
+
+// The platform's buttons of the settings.
+
+namespace lw {
+
+struct AchievementsButtonClickedEvent {};
+struct LeaderBoardButtonClickedEvent {};
+
+}  // namespace lw
