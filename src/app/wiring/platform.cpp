@@ -3,8 +3,11 @@
 #include "features/platform/achievements.h"
 #include "features/platform/platform_events.h"
 #include "features/platform/platform_sign_in.h"
+#include "features/platform/rating.h"
 #include "features/platform/scores.h"
 #include "features/platform/ui/platform_panels.h"
+#include "features/platform/ui/rating_panels.h"
+#include "framework/contexts/config_binding.h"
 #include "framework/events/dispatcher.h"
 #include "framework/events/event_bus.h"
 #include "framework/views/view_bindings.h"
@@ -27,6 +30,19 @@ void BindPlatformServices(Container& project) {
   project.BindSingle<SocialPlatformService>();
   project.BindSingle<SocialAuthenticationModel>();
   project.BindSingle<AchievementImporter>();
+  BindConfig<RateUsConfig>(project, "rate_us");
+}
+
+// The rating prompt, by itself at its shaft or from the settings, and the question for feedback that follows a no.
+void CreateRatingPrompt(Container& game) {
+  game.Resolve<IRatingModel>();
+  game.Instantiate<RateUsPanelController>(LazyView<RateUsView>(game, "platform/rate_us", GameRoots::Shared));
+  game.Instantiate<RateUsWithRewardPanelController>(
+      LazyView<RateUsWithRewardView>(game, "platform/rate_us_reward", GameRoots::Shared));
+  game.Instantiate<GiveFeedbackController>(
+      LazyView<GiveFeedbackView>(game, "platform/give_feedback", GameRoots::Shared));
+  game.Resolve<SettingsEntries>().Add(
+      {"RateButton", "SettingsRate", "icons/star", [] { GlobalBus().Publish<ShowRateUsPanelCommand>(); }});
 }
 
 // The stand-in platform's own screens, with what it keeps of the player. They open on the frame after the game asked,
@@ -69,9 +85,12 @@ void WirePlatform(Wiring& wiring) {
   wiring.Bind(Phase::Savegame, [](Container& savegame) {
     savegame.BindSingle<StatisticsPersistence>();
     savegame.BindSingle<TotalLevelScoreCalculator>();
+    savegame.BindSingle<RateUsPersistence>();
   });
   wiring.Create(Phase::Corridors, [](Container& game) { game.Instantiate<AchievementModel>(); });
   wiring.Create(Phase::Settings, CreatePlatformButtons);
+  wiring.Bind(Phase::Settings, [](Container& game) { game.BindSingle<RatingModel>(); });
+  wiring.Create(Phase::Settings, CreateRatingPrompt);
 }
 
 }  // namespace lw
