@@ -54,7 +54,8 @@
   FEATURE(EventSeasonViews)  \
   FEATURE(Collection)        \
   FEATURE(CollectionViews)   \
-  FEATURE(ServerState)
+  FEATURE(ServerState)       \
+  FEATURE(Platform)
 
 namespace lw {
 
