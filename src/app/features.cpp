@@ -53,7 +53,8 @@
   FEATURE(EventSeasonViews)  \
   FEATURE(Collection)        \
   FEATURE(CollectionViews)   \
-  FEATURE(ServerState)
+  FEATURE(ServerState)       \
+  FEATURE(Expeditions)
 
 namespace lw {
 
