@@ -12,6 +12,7 @@
 namespace lw {
 
 struct ExpeditionSavegame;
+struct ExpeditionSystemStateSavegame;
 struct ExpeditionTicketSavegame;
 
 // The server's records. Times are whole seconds counted from the moment of the answer.
