@@ -54,7 +54,8 @@
   FEATURE(Collection)        \
   FEATURE(CollectionViews)   \
   FEATURE(ServerState)       \
-  FEATURE(Expeditions)
+  FEATURE(Expeditions)       \
+  FEATURE(Platform)
 
 namespace lw {
 
