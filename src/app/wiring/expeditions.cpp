@@ -2,6 +2,8 @@
 #include "app/wiring.h"
 #include "engine/container/container.h"
 #include "features/tutorials/tutorial_model.h"
+#include "framework/contexts/config_binding.h"
+#include "framework/views/view_bindings.h"
 #include "items/items_interfaces.h"
 #include "player_services/player_test_interfaces.h"
 #include "savegame/model/social_records.h"
@@ -11,7 +13,12 @@
 #include "social/expeditions/expedition_persistence.h"
 #include "social/expeditions/expedition_state_model.h"
 #include "social/expeditions/expedition_tutorial_model.h"
+#include "social/expeditions/ui/expedition_config.h"
+#include "social/expeditions/ui/expedition_hud.h"
+#include "social/expeditions/ui/expedition_panel.h"
+#include "social/expeditions/ui/expedition_selection.h"
 #include "standins/backend/standin_backend.h"
+#include "ui/hud/hud_view.h"
 
 // Expeditions: the server's tickets and the player's running expedition, their stored state, the panels that follow
 // them, the HUD's button and bubble and the map's building.
@@ -41,6 +48,7 @@ void WireExpeditions(Wiring& wiring) {
   wiring.Bind(Phase::Project, [](Container& project) {
     project.BindSingle<ExpeditionConnection>();
     project.BindSingle<ExpeditionBackend>();
+    BindConfig<ExpeditionConfig>(project, "expeditions");
   });
   wiring.Create(Phase::Project, [](Container& project) {
     HandleExpeditionCalls(project.Resolve<StandInBackend>(), ExpeditionRewardItems(project.Resolve<IItemShopData>()));
@@ -64,6 +72,34 @@ void WireExpeditions(Wiring& wiring) {
     game.BindSingle<ExpeditionTutorialModel>();
   });
   wiring.Create(Phase::SmallHuds, [](Container& game) { game.Resolve<ExpeditionTutorialModel>(); });
+
+  wiring.Bind(Phase::Settings, [](Container& game) {
+    BindViewFactory<ExpeditionView>(game, "expeditions/item");
+    BindViewFactory<ExpeditionRewardIconView>(game, "expeditions/reward_icon");
+    BindViewFactory<ExpeditionRoundButtonView>(game, "expeditions/reload_button");
+    BindViewFactory<ExpeditionAnimatedBackgroundView>(game, "expeditions/background");
+    BindViewFactory<ExpeditionWalkerAnimation>(game, "expeditions/walker");
+    game.BindSingle<ExpeditionRewardIcons>();
+    game.BindSingle<ExpeditionItems>();
+    game.BindSingle<ExpeditionBuilding>();
+  });
+  wiring.Create(Phase::Settings, [](Container& game) {
+    game.Instantiate<ExpeditionPanelController>(
+        LazyView<ExpeditionPanelView>(game, "expeditions/panel", GameRoots::Shared));
+    game.Instantiate<SelectExpeditionPanelController>(
+        LazyView<SelectExpeditionPanelView>(game, "expeditions/select", GameRoots::Shared));
+    game.Instantiate<ExpeditionConfirmRerollPanelController>(
+        LazyView<ExpeditionConfirmRerollPanelView>(game, "expeditions/confirm_reroll", GameRoots::Shared));
+    game.Instantiate<ExpeditionInfoPanelController>(
+        LazyView<ExpeditionInfoPanelView>(game, "expeditions/info", GameRoots::Shared));
+  });
+  wiring.Create(Phase::Hud, [](Container& game) {
+    HudView& hud = game.Resolve<HudView>();
+    game.Instantiate<ExpeditionHudButtonController>(
+        CreateView<ExpeditionRoundButtonView>(game, "expeditions/hud_button", hud.Place("ExpeditionsPlace")));
+    game.Instantiate<ExpeditionHudController>(hud.Bubble("ExpeditionHud"));
+    game.Instantiate<ExpeditionRewardCollectFeedbackController>();
+  });
 }
 
 }  // namespace lw
