@@ -55,6 +55,7 @@
   FEATURE(Collection)        \
   FEATURE(CollectionViews)   \
   FEATURE(ServerState)       \
+  FEATURE(Expeditions)       \
   FEATURE(Platform)
 
 namespace lw {
