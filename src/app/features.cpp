@@ -53,6 +53,7 @@
   FEATURE(EventSeasonViews)  \
   FEATURE(Collection)        \
   FEATURE(CollectionViews)   \
+  FEATURE(Social)            \
   FEATURE(ServerState)
 
 namespace lw {
