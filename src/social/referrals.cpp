@@ -7,6 +7,7 @@
 #include "backend/features/server_state_interfaces.h"
 #include "engine/core/errors.h"
 #include "engine/tables/table.h"
+#include "items/consumables/consumable_texts.h"
 #include "items/consumables/item_transactions.h"
 #include "items/items_interfaces.h"
 #include "localization/script_localization.h"
@@ -102,7 +103,8 @@ bool FriendReferralRewardsModel::CollectReward(int tierId) {
     consumable.Receive(ConsumableContext::FriendReferral);
     unreported_.push_back(&consumable);
   }
-  feedback_.ShowFeedbackForConsumable(consumable, ScriptLocalization::Get("Reward"), tier.Amount, false);
+  feedback_.ShowFeedbackForConsumable(consumable, ScriptLocalization::Get("Reward"),
+                                      ConsumableTexts::GetRewardAmount(consumable, tier.Amount), false);
   // The analytics hear of the grant only once a save holds it.
   if (saving_.SaveNow()) {
     reports_.OnTransactionBatch(TransactionSource::ReceiveFriendReferralReward, {},

@@ -123,8 +123,8 @@ void FriendReferralRewardsPanelController::FillRow(FriendReferralRewardItemView&
     row.DescriptionText.SetText(ToTmpColorTag(VTLColor::LightGreen) + ScriptLocalization::Get("Collected") + "</color>");
   } else {
     const IConsumableItem* item = items_.GetConsumableItem(tier.ItemId);
-    const std::string duration = item ? ConsumableTexts::GetDurationIfTimed(item->Consumable()) : "";
-    row.DescriptionText.SetText(tier.Amount > 1 ? "x" + std::to_string(tier.Amount) + " " + duration : duration);
+    row.DescriptionText.SetText(item ? ConsumableTexts::GetEventSeasonRewardDescription(item->Consumable(), tier.Amount)
+                                     : "");
   }
   row.CollectButton.GetNode().SetActive(collectable);
   row.LockedButton.GetNode().SetActive(!collectable && !collected);

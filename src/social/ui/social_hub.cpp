@@ -88,7 +88,8 @@ void ProfileTabController::Attach(SocialHubView& view, IDisposer& owner) {
     AvatarFace(view.Avatar).ShowInitials(name.value_or(""));
     if (TextField::Focused() != &view.NameField) view.NameField.SetText(name.value_or(""));
   });
-  // An emptied name gives back the one the player had.
+  // A tap starts a new name; one left empty gives back the name the player had.
+  view.NameField.OnClick().Subscribe(owner, [&view] { view.NameField.SetText(""); });
   view.NameField.EditingEnded().Subscribe(owner, [this, &view] {
     const std::string typed = TrimmedDisplayName(view.NameField.Text().Value());
     if (typed.empty()) {

@@ -99,7 +99,7 @@ StandInReply Leaderboards(StandInBackend& backend, const StandInRequest& call) {
   Json boards = Json::Array();
   for (const Json& request : call.Argument.Elements()) {
     const Json* kind = request.Find("StatisticsKey");
-    if (!kind || !kind->IsString()) throw StandInRefusal(400, "A leaderboard request needs its StatisticsKey");
+    if (!kind || kind->IsNull()) throw StandInRefusal(400, "A leaderboard request needs its StatisticsKey");
     const Json entries = FirstOf(friends, CountArgument(request, "MaxResultsCount"));
     boards.Append(Json::Object({{"Hash", HashOf(entries)}, {"Entries", entries}, {"StatisticsKey", *kind}}));
   }
