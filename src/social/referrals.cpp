@@ -13,6 +13,7 @@
 #include "localization/script_localization.h"
 #include "savegame/model/savegame_interfaces.h"
 #include "savegame/model/social_records.h"
+#include "social/friends.h"
 #include "ui/feedback/generic_feedback.h"
 #include "utility/preferences/player_prefs.h"
 
@@ -139,6 +140,11 @@ Preference<bool> CachedReferrerBeforePreference() {
   return Preference<bool>("CachedReferrerBefore");
 }
 
+// The friend that the install's link names, until the server has added it.
+Preference<std::string> FriendToAddPreference() {
+  return Preference<std::string>("FriendIdToAdd");
+}
+
 }  // namespace
 
 std::optional<std::optional<std::string>> ReferredIdCache::CachedReferrer() const {
@@ -163,13 +169,20 @@ void ReferredIdCache::Clear() {
 
 void AddReferrerService::Initialize() {
   if (!cache_.CachedReferrer() && cache_.HasNeverCachedReferrerBefore()) CacheNextReferralData();
-  login_.IsConnectedAndLoggedIn().IfTrue().Subscribe(disposer_, [this] { SetReferrer(); });
+  login_.IsConnectedAndLoggedIn().IfTrue().Subscribe(disposer_, [this] {
+    SetReferrer();
+    AddFriendFromLink();
+  });
 }
 
 void AddReferrerService::CacheNextReferralData() {
   source_.TryToGetReferralData(disposer_).Then(disposer_, [this](const std::optional<ReferralData>& data) {
     cache_.StoreReferrer(ExtractReferrer(data));
-    if (login_.IsConnectedAndLoggedIn().Value()) SetReferrer();
+    const std::optional<std::string> friendId = data ? data->Find("PlayFabId") : std::nullopt;
+    if (friendId && !friendId->empty()) FriendToAddPreference().Set(*friendId);
+    if (!login_.IsConnectedAndLoggedIn().Value()) return;
+    SetReferrer();
+    AddFriendFromLink();
   });
 }
 
@@ -191,6 +204,20 @@ void AddReferrerService::SetReferrer() {
             logger_.Info("The referrer of this install is told");
           },
           [this] { reporting_ = false; });
+}
+
+void AddReferrerService::AddFriendFromLink() {
+  const std::optional<std::string> friendId = FriendToAddPreference().Find();
+  if (!friendId || addingFriend_) return;
+  addingFriend_ = true;
+  // Whatever the server says, the id is asked for once: a refusal is the server's answer, not a failure to retry.
+  friends_.AddFriend(*friendId).Subscribe(
+      disposer_,
+      [this](const AddFriendResultDto&) {
+        FriendToAddPreference().Delete();
+        logger_.Info("The friend of the install's link is added");
+      },
+      [this](const Failure&) { addingFriend_ = false; }, [this] { addingFriend_ = false; });
 }
 
 }  // namespace lw

@@ -21,6 +21,7 @@ class IConsumableItemModelPool;
 class IGenericFeedbackFactory;
 class IInitialServerState;
 class ILoginService;
+class IPlayWithFriendsBackend;
 class ISavegameSaving;
 class ITransactionHandlerService;
 class ItemTransactionLines;
@@ -180,27 +181,30 @@ class ReferredIdCache final {
 };
 
 // Takes the referrer from the data of a first install, while nothing is cached yet, and reports it at each login
-// until a report succeeds (project level).
+// until a report succeeds; the friend that the link names ("PlayFabId") is added once the same way (project level).
 class AddReferrerService final : public Implements<IInitializable> {
  public:
-  LW_INJECT(AddReferrerService(IReferralDataSource& source, IReferrerBackend& backend, ILoginService& login,
-                               ILogger& logger, IDisposer& disposer))
-      : source_(source), backend_(backend), login_(login), logger_(logger), disposer_(disposer) {}
+  LW_INJECT(AddReferrerService(IReferralDataSource& source, IReferrerBackend& backend, IPlayWithFriendsBackend& friends,
+                               ILoginService& login, ILogger& logger, IDisposer& disposer))
+      : source_(source), backend_(backend), friends_(friends), login_(login), logger_(logger), disposer_(disposer) {}
 
   void Initialize() override;
   void CacheNextReferralData();
   // Only the data of a first install names a referrer.
   static std::optional<std::string> ExtractReferrer(const std::optional<ReferralData>& data);
   void SetReferrer();
+  void AddFriendFromLink();
 
  private:
   ReferredIdCache cache_;
   IReferralDataSource& source_;
   IReferrerBackend& backend_;
+  IPlayWithFriendsBackend& friends_;
   ILoginService& login_;
   ILogger& logger_;
   IDisposer& disposer_;
   bool reporting_ = false;
+  bool addingFriend_ = false;
 };
 
 }  // namespace lw

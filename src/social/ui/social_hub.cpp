@@ -98,7 +98,6 @@ void ProfileTabController::Attach(SocialHubView& view, IDisposer& owner) {
     }
     player_.UpdateName(typed);
   });
-  view.NotificationBubble.SetActive(false);
 }
 
 void ProfileTabController::OnShown(SocialHubView& view) {

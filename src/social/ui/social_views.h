@@ -45,9 +45,7 @@ class SocialHubView final : public PanelView {
   Node& LeaderBoard = Child("LeaderBoard");
 
   // Profile.
-  VtlButton& AvatarButton = Child<VtlButton>("AvatarButton");
-  Node& Avatar = Child("AvatarButton/Avatar");
-  Node& NotificationBubble = Child("AvatarButton/NotificationBubble");
+  Node& Avatar = Child("AvatarFrame/Avatar");
   TextField& NameField = Child<TextField>("NameField");
 
   // Badges.
