@@ -56,7 +56,8 @@
   FEATURE(CollectionViews)   \
   FEATURE(ServerState)       \
   FEATURE(Expeditions)       \
-  FEATURE(Platform)
+  FEATURE(Platform)          \
+  FEATURE(Social)
 
 namespace lw {
 
