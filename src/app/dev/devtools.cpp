@@ -19,6 +19,7 @@
 #include "devtools/options/event_mine_options.h"
 #include "devtools/options/event_season_options.h"
 #include "devtools/options/game_options.h"
+#include "devtools/options/impossible_island_options.h"
 #include "devtools/options/lucky_draw_options.h"
 #include "devtools/options/mainland_options.h"
 #include "devtools/options/offer_model_options.h"
@@ -131,6 +132,7 @@ void RegisterOptionContainers(Container& project) {
   Register<DebugOptionsItemTicketsContainer>(project, "ItemTickets").Sorted(110);
   Register<DebugOptionsLuckyDrawContainer>(project, "LuckyDraw").Sorted(115).ShownAs("Lucky Draw");
   Register<DebugOptionsMainlandContainer>(project, "MainlandMines").Sorted(125).ShownAs("Mainland");
+  Register<DebugOptionsImpossibleIslandContainer>(project, "ImpossibleIsland").Sorted(127).ShownAs("Impossible Island");
   Register<DebugOptionsManagerContainer>(project, "Managers").Sorted(130);
   Register<StandInMessagingOptions>(project, "Messaging").Sorted(140);
   Register<DebugOptionsOfferPanelsContainer>(project, "OfferPanels").Sorted(145);
