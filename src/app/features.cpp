@@ -12,6 +12,7 @@
   FEATURE(LuckyGames)        \
   FEATURE(LuckyDraw)         \
   FEATURE(KeyForge)          \
+  FEATURE(ImpossibleIsland)  \
   FEATURE(Savegame)          \
   FEATURE(Localization)      \
   FEATURE(Cameras)           \

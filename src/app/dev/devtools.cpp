@@ -19,6 +19,7 @@
 #include "devtools/options/event_mine_options.h"
 #include "devtools/options/event_season_options.h"
 #include "devtools/options/game_options.h"
+#include "devtools/options/impossible_island_options.h"
 #include "devtools/options/lucky_draw_options.h"
 #include "devtools/options/lucky_wheel_options.h"
 #include "devtools/options/mainland_options.h"
@@ -171,6 +172,7 @@ void RegisterOptionContainers(Container& project) {
   Register<DebugOptionsLuckyDrawContainer>(project, "LuckyDraw").Sorted(115).ShownAs("Lucky Draw");
   Register<DebugOptionsLuckyWheelContainer>(project, "LuckyWheel").Sorted(116).ShownAs("Lucky Wheel");
   Register<DebugOptionsMainlandContainer>(project, "MainlandMines").Sorted(125).ShownAs("Mainland");
+  Register<DebugOptionsImpossibleIslandContainer>(project, "ImpossibleIsland").Sorted(127).ShownAs("Impossible Island");
   Register<DebugOptionsManagerContainer>(project, "Managers").Sorted(130);
   Register<StandInMessagingOptions>(project, "Messaging").Sorted(140);
   Register<DebugOptionsOfferPanelsContainer>(project, "OfferPanels").Sorted(145);
