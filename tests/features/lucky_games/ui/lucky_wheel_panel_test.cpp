@@ -56,7 +56,8 @@ TEST_F(LuckyWheelPanel, ASkippedTenSpinRestsOnItsLastRewardAndTheBarWaitsForTheM
   EXPECT_NEAR(std::fmod(rest, 30.0F), 0, 0.01F) << "rests on a slot, at " << rest;
   EXPECT_NEAR(Degrees(Wheel("Wheel/Ring").Rotation()), rest, 0.01F);
   const int slotOnTop = (12 - static_cast<int>(std::lround(rest / 30))) % 12 + 1;
-  const Sprite last = Find("LuckyWheelRewards", "panel/img_content_parent/Ten/Item10/Frame/Reward").Get<Image>()->GetSprite();
+  const Sprite last =
+      Find("LuckyWheelRewards", "panel/img_content_parent/Ten/Item10/Frame/Reward").Get<Image>()->GetSprite();
   EXPECT_EQ(Wheel("Wheel/Spinner/Slot" + std::to_string(slotOnTop) + "/Reward").Get<Image>()->GetSprite(), last);
   EXPECT_EQ(Wheel("SpinBonus/Counter/Count").Get<Label>()->Text(), "10");
   EXPECT_FLOAT_EQ(FillPosition(), config.SpinCounterFillFullPosition) << "the milestones of 5 and 10 wait";

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/files/files.h"
+#include "engine/scene/node.h"
 #include "features/lucky_games/draw/lucky_draw_events.h"
 #include "features/lucky_games/lucky_games_interfaces.h"
 #include "features/mainland/super_managers/super_managers_events.h"
 #include "features/mainland/super_managers/ui/super_managers_ui_events.h"
-#include "engine/scene/node.h"
 #include "framework/events/event_bus.h"
 #include "framework/views/view_bindings.h"
 #include "support/game_test.h"
