@@ -106,8 +106,8 @@ class KeyForgePanelView final : public PanelView {
   Label& CollectorBody = Child<Label>("Collector/Body");
   VtlButton& KeyAsCollectButton = Child<VtlButton>("Collector/KeyAsCollectButton");
   Image& ReadyKey = Child<Image>("Collector/KeyAsCollectButton/ReadyKey");
-  VtlButton& CollectButton = Child<VtlButton>("Collector/CollectButton");
-  Node& CollectorArrow = Child("Collector/TutorialArrow");
+  VtlButton& CollectButton = Child<VtlButton>("Collector/Buttons/CollectButton");
+  Node& CollectorArrow = Child("Collector/Buttons/CollectButton/TutorialArrow");
 
   // The bars' shares, 0 to 1.
   void SetProgress(float share);
