@@ -101,6 +101,14 @@ AnalyticsContext ExtendEventMine(const std::string& eventMineName, int numberOfC
   return {Entry(Key::EventMineName, eventMineName), Entry(Key::NumberOfContinuesPurchased, numberOfContinuesPurchased)};
 }
 
+AnalyticsContext ForgedKey(const std::string& keyType) {
+  return {Entry(Key::KeyType, keyType)};
+}
+
+AnalyticsContext KeyForgeMelt(const std::string& keyType, std::int64_t totalReductionSeconds) {
+  return {Entry(Key::KeyType, keyType), Entry(Key::TotalReductionTimeSeconds, std::to_string(totalReductionSeconds))};
+}
+
 AnalyticsContext ImpossibleMineStart(int mineId) {
   return {Entry(Key::MineId, mineId)};
 }

@@ -49,6 +49,9 @@ AnalyticsContext ChestItem(int id, const std::string& chestType);
 AnalyticsContext EventMineRewards(int highestTier, const std::string& badge, int eventId,
                                   const std::string& eventMineName);
 AnalyticsContext ImpossibleMineStart(int mineId);
+// A key collected from the forge, and boosts melted into it.
+AnalyticsContext ForgedKey(const std::string& keyType);
+AnalyticsContext KeyForgeMelt(const std::string& keyType, std::int64_t totalReductionSeconds);
 AnalyticsContext ImpossibleMineEnd(int medalsEarned, int totalMedalsEarned, int mineId);
 AnalyticsContext InstantCash(int id, std::int64_t productionSeconds);
 AnalyticsContext Gems(GemType gemType);

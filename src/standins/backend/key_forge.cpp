@@ -108,7 +108,8 @@ Json CancelForging(StandInForge& forge, const StandInRequest&) {
 
 Json FinishForging(StandInForge& forge, const StandInRequest&) {
   const StandInForgingProcess& process = RunningForging(forge);
-  if (ForgingEnd(process) - Clock::UtcNow() >= TimeSpan::FromSeconds(1)) throw StandInRefusal(409, "The key is not ready");
+  if (ForgingEnd(process) - Clock::UtcNow() >= TimeSpan::FromSeconds(1))
+    throw StandInRefusal(409, "The key is not ready");
   std::int64_t& keys = ForgedKeysOf(forge, process.KeyType);
   keys = std::min(MostKeys, keys + 1);
   forge.Process.reset();
@@ -116,7 +117,8 @@ Json FinishForging(StandInForge& forge, const StandInRequest&) {
 }
 
 Json ConsumeForgedKeys(StandInForge& forge, const StandInRequest& call) {
-  const std::int64_t wanted[] = {ForgeArgument(call, "BronzeKeys", 0, MostKeys), ForgeArgument(call, "SilverKeys", 0, MostKeys),
+  const std::int64_t wanted[] = {ForgeArgument(call, "BronzeKeys", 0, MostKeys),
+                                 ForgeArgument(call, "SilverKeys", 0, MostKeys),
                                  ForgeArgument(call, "GoldKeys", 0, MostKeys)};
   bool enough = true;
   for (int keyType = 1; keyType <= 3; ++keyType) enough = enough && ForgedKeysOf(forge, keyType) >= wanted[keyType - 1];

@@ -45,7 +45,7 @@ Promise<ConsumeKeysAnswer> KeyForgeBackend::ConsumeKeys(int bronzeKeys, int silv
 }
 
 Promise<ForgingStateDto> KeyForgeBackend::SetKeys(std::int64_t bronzeKeys, std::int64_t silverKeys,
-                                                 std::int64_t goldKeys) {
+                                                  std::int64_t goldKeys) {
   return connection_.SetKeyAmounts({bronzeKeys, silverKeys, goldKeys});
 }
 

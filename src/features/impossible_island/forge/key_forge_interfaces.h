@@ -7,8 +7,8 @@
 #include "backend/features/server_state_interfaces.h"
 #include "domain/island_types.h"
 #include "engine/clock/date_time.h"
-#include "engine/reactive/property.h"
 #include "engine/reactive/observable.h"
+#include "engine/reactive/property.h"
 #include "utility/promises/promise.h"
 
 // The key forge: the server forges bronze, silver and gold keys over real time, and the game mirrors what it holds.
@@ -116,7 +116,8 @@ class IKeyForgeServerState {
 class IKeyForgeBackend {
  public:
   virtual ~IKeyForgeBackend() = default;
-  virtual Promise<ForgingStateDto> StartForgingProcess(KeyResourceType keyType, std::int64_t totalDurationInSeconds) = 0;
+  virtual Promise<ForgingStateDto> StartForgingProcess(KeyResourceType keyType,
+                                                       std::int64_t totalDurationInSeconds) = 0;
   virtual Promise<ForgingStateDto> SpeedUpForgingProcess(std::int64_t reductionInSeconds) = 0;
   virtual Promise<ForgingStateDto> CancelForgingProcess() = 0;
   virtual Promise<ForgingStateDto> FinishForgingProcess() = 0;

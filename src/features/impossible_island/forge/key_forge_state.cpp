@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "analytics/analytics_bus.h"
+#include "analytics/analytics_context.h"
 #include "analytics/transactions.h"
 #include "domain/transaction_types.h"
 #include "engine/clock/clock.h"
@@ -39,8 +40,8 @@ void KeyForgeErrorService::ForgingContentNotSupportedByThisClient() {
 
 ForgingProcessModel::ForgingProcessModel(IForgingProcessPersistence& process, IKeyForgeServerStateUpdater& updater,
                                          IKeyForgeBackend& backend, IDispatcher& dispatcher,
-                                         KeyForgeAnalyticsService& analytics,
-                                         ITransactionHandlerService& transactions, IDisposer& disposer)
+                                         KeyForgeAnalyticsService& analytics, ITransactionHandlerService& transactions,
+                                         IDisposer& disposer)
     : process_(process),
       updater_(updater),
       backend_(backend),
@@ -91,7 +92,9 @@ Promise<> ForgingProcessModel::Finish() {
 void ForgingProcessModel::SendForgingEvent(KeyResourceType keyType, ForgingProcessState state) {
   analytics_.UpdateKeyForgeState(keyType, state);
   if (state != ForgingProcessState::Finish) return;
-  const TransactionData key{.Amount = 1, .Type = EnumName(keyType) + "Key"};
+  const TransactionData key{.Amount = 1,
+                            .Type = EnumName(AnalyticsContextTypes::Key),
+                            .Context = AnalyticsContextGenerator::ForgedKey(EnumName(keyType))};
   transactions_.OnTransactionBatch(TransactionSource::CollectKey, {}, {key}, std::nullopt);
 }
 
@@ -107,14 +110,14 @@ KeyForgeServerStateModel::KeyForgeServerStateModel(
       tutorial_(tutorial),
       logger_(logger),
       disposer_(disposer) {
-  persistence.RunningProcess().Subscribe(
-      disposer, [this, processes](const std::optional<IForgingProcessPersistence*>& record) {
-        if (!record) {
-          process_.Set(std::nullopt);
-          return;
-        }
-        process_.Set(&processes.Create(**record, *this));
-      });
+  persistence.RunningProcess().Subscribe(disposer,
+                                         [this, processes](const std::optional<IForgingProcessPersistence*>& record) {
+                                           if (!record) {
+                                             process_.Set(std::nullopt);
+                                             return;
+                                           }
+                                           process_.Set(&processes.Create(**record, *this));
+                                         });
   server.ForgingState().Subscribe(disposer, [this](const std::optional<ForgingStateDto>& state) {
     if (state) UpdateState(*state);
   });

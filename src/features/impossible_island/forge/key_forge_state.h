@@ -5,8 +5,8 @@
 
 #include "analytics/analytics_bus.h"
 #include "engine/container/inject.h"
-#include "features/impossible_island/forge/key_forge_interfaces.h"
 #include "engine/reactive/subject.h"
+#include "features/impossible_island/forge/key_forge_interfaces.h"
 #include "utility/timers/countdown_timer.h"
 
 namespace lw {
@@ -94,13 +94,11 @@ class ForgingProcessModel final : public Implements<IForgingProcessModel> {
 // with the initial state and as the answer of each call, and changes nothing by itself.
 class KeyForgeServerStateModel final : public Implements<IKeyForgeServerState, IKeyForgeServerStateUpdater> {
  public:
-  LW_INJECT(KeyForgeServerStateModel(IKeyForgePersistence& persistence, KeyCurrencyPersistence& keys,
-                                     IKeyForgeBackend& backend,
-                                     Factory<ForgingProcessModel(IForgingProcessPersistence&,
-                                                                 IKeyForgeServerStateUpdater&)>
-                                         processes,
-                                     KeyForgeAnalyticsService& analytics, GeneralTutorialPersistence& tutorial,
-                                     IInitialServerState& server, ILogger& logger, IDisposer& disposer));
+  LW_INJECT(KeyForgeServerStateModel(
+      IKeyForgePersistence& persistence, KeyCurrencyPersistence& keys, IKeyForgeBackend& backend,
+      Factory<ForgingProcessModel(IForgingProcessPersistence&, IKeyForgeServerStateUpdater&)> processes,
+      KeyForgeAnalyticsService& analytics, GeneralTutorialPersistence& tutorial, IInitialServerState& server,
+      ILogger& logger, IDisposer& disposer));
 
   ReadOnlyProperty<std::optional<IForgingProcessModel*>> RunningProcess() const override { return process_; }
   Promise<> StartForgingProcess(KeyResourceType keyType, std::int64_t totalDurationInSeconds) override;

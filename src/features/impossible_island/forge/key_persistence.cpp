@@ -54,11 +54,13 @@ KeyCurrencyPersistence::KeyCurrencyPersistence(ResourcesSavegame& resources, ILo
 
 const ReactiveProperty<std::int64_t>& KeyCurrencyPersistence::Keys(KeyResourceType type) const {
   const auto found = std::ranges::find(amounts_, type, &decltype(amounts_)::value_type::first);
-  if (found == amounts_.end()) throw ArgumentOutOfRangeError("No keys of kind " + std::to_string(static_cast<int>(type)));
+  if (found == amounts_.end())
+    throw ArgumentOutOfRangeError("No keys of kind " + std::to_string(static_cast<int>(type)));
   return found->second;
 }
 
-ForgingProcessPersistence::ForgingProcessPersistence(std::shared_ptr<ForgingProcessSavegame> record, IDisposer& disposer)
+ForgingProcessPersistence::ForgingProcessPersistence(std::shared_ptr<ForgingProcessSavegame> record,
+                                                     IDisposer& disposer)
     : record_(std::move(record)),
       keyType_(record_->KeyType),
       total_(record_->TotalDurationInSeconds),

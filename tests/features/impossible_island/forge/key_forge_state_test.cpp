@@ -163,7 +163,9 @@ TEST_F(KeyForgeState, AFinishNotesTheKeyOnceTheServerHasAnswered) {
   EXPECT_FALSE(model.RunningProcess().Value());
   ASSERT_EQ(transactions_.Reports.size(), 1u);
   EXPECT_EQ(transactions_.Reports[0].Source, TransactionSource::CollectKey);
-  EXPECT_EQ(transactions_.Reports[0].Received, (TransactionLines{{.Amount = 1, .Type = "GoldKey"}}));
+  ASSERT_EQ(transactions_.Reports[0].Received.size(), 1u);
+  EXPECT_EQ(transactions_.Reports[0].Received[0].Type, "Key");
+  EXPECT_EQ(transactions_.Reports[0].Received[0].Context->At("KeyType"), "Gold");
   ASSERT_EQ(analyticsBus_.Payloads.size(), 1u);
   EXPECT_EQ(analyticsBus_.Payloads[0].At("ForgingState").AsString(), "Finish");
 }
@@ -201,7 +203,7 @@ TEST_F(KeyForgeState, ConsumingKeysAppliesOnlyAnAnswerThatHoldsAState) {
 }
 
 TEST_F(KeyForgeState, BadStoredValuesAreMendedWithAWarning) {
-  resources_.Keys.erase(resources_.Keys.begin() + 1);              // no silver
+  resources_.Keys.erase(resources_.Keys.begin() + 1);  // no silver
   resources_.Keys.push_back(std::make_shared<KeySavegame>(KeySavegame{KeyResourceType::Bronze, 9}));
   forge_.HasRunningProcess = true;
   forge_.RunningProcess = std::make_shared<ForgingProcessSavegame>();

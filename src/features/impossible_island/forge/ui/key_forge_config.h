@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "domain/island_types.h"
+#include "engine/assets/sprite.h"
+#include "engine/core/geometry.h"
+#include "engine/json/fields.h"
+
+namespace lw {
+
+// content/config/key_forge.json: how each key looks and is named, and how high the lava stands in the forge.
+struct KeyForgeConfig {
+  struct KeyPackageConfig {
+    KeyResourceType KeyType = KeyResourceType::Bronze;
+    // Terms of the key's name, and of what the reward popup says of it.
+    std::string Name;
+    std::string ReceivedLocaKey;
+    std::string KeyImage;
+    // "#rrggbb".
+    std::string BorderColor;
+    std::string ProgressBarActiveProgressColor;
+    std::string ProgressBarProjectedProgressColor;
+    LW_FIELDS(KeyType, Name, ReceivedLocaKey, KeyImage, BorderColor, ProgressBarActiveProgressColor,
+              ProgressBarProjectedProgressColor)
+  };
+
+  std::vector<KeyPackageConfig> KeyPackages;
+  std::string SelectedBoostBackgroundColor = "#ff9b3d";
+  float ParticleLifetime = 1.2f;
+  float ParticleSpread = 200;
+  float ParticleSize = 0.8f;
+  // The lava's height in the forge with nothing forged and with the key done, and how long it takes to rise.
+  float LavaMinPosition = -120;
+  float LavaMaxPosition = 0;
+  float LavaRaiseDuration = 1;
+  LW_FIELDS(KeyPackages, SelectedBoostBackgroundColor, ParticleLifetime, ParticleSpread, ParticleSize, LavaMinPosition,
+            LavaMaxPosition, LavaRaiseDuration)
+
+  // Of the first entry of the key; nothing, or a clear colour, for a key without one.
+  std::string GetNameLocaKey(KeyResourceType type) const;
+  std::string GetReceivedLocaKey(KeyResourceType type) const;
+  Sprite GetSprite(KeyResourceType type) const;
+  Color GetBorderColor(KeyResourceType type) const;
+  Color GetActiveProgressColor(KeyResourceType type) const;
+  Color GetProjectedProgressColor(KeyResourceType type) const;
+
+ private:
+  const KeyPackageConfig* Find(KeyResourceType type) const;
+};
+
+}  // namespace lw

@@ -1,0 +1,475 @@
+#include "features/impossible_island/forge/ui/key_forge_panel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "backend/backend_events.h"
+#include "backend/connections/login.h"
+#include "engine/clock/clock.h"
+#include "engine/container/container.h"
+#include "engine/tween/node_tweens.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/command_binding.h"
+#include "features/impossible_island/forge/key_forge_progress.h"
+#include "features/impossible_island/forge/ui/key_forge_config.h"
+#include "features/impossible_island/forge/ui/key_forge_entries.h"
+#include "framework/events/event_bus.h"
+#include "framework/events/ui_events.h"
+#include "framework/loading/loading_foreground.h"
+#include "framework/views/view_bindings.h"
+#include "items/consumables/consumables.h"
+#include "items/items_interfaces.h"
+#include "localization/script_localization.h"
+#include "ui/audio/sound_service.h"
+#include "ui/feedback/feedback_factory.h"
+#include "ui/hud/hud_events.h"
+#include "utility/formatting/number_formatter.h"
+#include "utility/text/colors.h"
+
+namespace lw {
+namespace {
+
+// Two key popups closer together than this show as one.
+constexpr double MinSecondsBetweenPopups = 5;
+
+Color WithAlpha(Color color, float alpha) {
+  color.A = alpha;
+  return color;
+}
+
+std::string ConfirmMeltText(KeyResourceType type) {
+  switch (type) {
+    case KeyResourceType::Bronze: return ScriptLocalization::ConfirmMeltBronze();
+    case KeyResourceType::Silver: return ScriptLocalization::ConfirmMeltSilver();
+    case KeyResourceType::Gold: return ScriptLocalization::ConfirmMeltGold();
+  }
+  return {};
+}
+
+std::string UnlockText(KeyResourceType type) {
+  if (type == KeyResourceType::Gold) return ScriptLocalization::KeyForgeUnlockGoldKeys();
+  if (type == KeyResourceType::Silver) return ScriptLocalization::KeyForgeUnlockSilverKeys();
+  return {};
+}
+
+// The stronger boosts first: by income factor, then by time; equals keep their order.
+bool Stronger(const MeltableItemModel* a, const MeltableItemModel* b) {
+  const BoostConsumable& x = a->Meltable();
+  const BoostConsumable& y = b->Meltable();
+  if (x.CompleteIncomeIncreaseFactor() != y.CompleteIncomeIncreaseFactor()) {
+    return x.CompleteIncomeIncreaseFactor() > y.CompleteIncomeIncreaseFactor();
+  }
+  return x.ActiveTimeSeconds() > y.ActiveTimeSeconds();
+}
+
+}  // namespace
+
+// What the panel keeps of one key being forged, for as long as it shows it.
+struct KeyForgePanelController::Progress {
+  Progress(IForgingProcessModel& process, KeyForgePanelController& panel)
+      : Owner(*owner_),
+        Process(process),
+        Melting(process, panel.items_, panel.lines_, panel.transactions_, panel.interactions_, panel.bus_, Owner),
+        Commands(panel.forge_, process, panel.login_, panel.bus_, Melting, Owner, panel.game_) {}
+
+  // What the models below subscribe with ends before they do.
+  ~Progress() {
+    MeltingOwner.Dispose();
+    Owner.Dispose();
+  }
+  void ClearSlots() {
+    for (BoostSlotView* slot : Slots) slot->GetNode().Destroy();
+    Slots.clear();
+  }
+
+ private:
+  std::unique_ptr<CompositeDisposable> owner_ = std::make_unique<CompositeDisposable>();
+
+ public:
+  CompositeDisposable& Owner;
+  IForgingProcessModel& Process;
+  MeltingModel Melting;
+  KeyForgeProgressModel Commands;
+  // While the melted boosts fly, the bar and the collector wait.
+  bool MeltingAnimation = false;
+  bool Descending = true;
+  CompositeDisposable MeltingOwner;
+  std::vector<BoostSlotView*> Slots;
+  SerialDisposable ReadyKeyTween;
+};
+
+KeyForgePanelView::KeyForgePanelView()
+    : packages_{&Attach<KeyPackageView>("KeySelector/BronzePackage"),
+                &Attach<KeyPackageView>("KeySelector/SilverPackage"),
+                &Attach<KeyPackageView>("KeySelector/GoldPackage")} {}
+
+KeyPackageView& KeyForgePanelView::Package(KeyResourceType type) const {
+  return *packages_.at(static_cast<size_t>(static_cast<int>(type) - 1));
+}
+
+void KeyForgePanelView::SetProgress(float share) {
+  Bar.SetProgress(std::clamp(share, 0.0F, 1.0F));
+}
+
+void KeyForgePanelView::SetProjectedProgress(float share) {
+  ProjectedBar.SetProgress(std::clamp(share, 0.0F, 1.0F));
+}
+
+std::vector<std::type_index> KeyForgeConfirmView::ParentViewTypes() const {
+  return {typeid(KeyForgePanelView)};
+}
+
+KeyForgeConfirmController::KeyForgeConfirmController(ViewMaker<KeyForgeConfirmView> createView)
+    : LegacyLazyPanelController(std::move(createView)) {}
+
+void KeyForgeConfirmController::InitializeView() {
+  Panel().ConfirmButton.OnClickAsObservable().Subscribe(ViewDisposer(), [this] {
+    if (Action confirmed = std::exchange(confirmed_, {})) confirmed();
+    Panel().ClosePanelWithAnimation();
+  });
+}
+
+void KeyForgeConfirmController::Ask(Sprite key, const std::string& description, const std::string& detail,
+                                    Action confirmed) {
+  confirmed_ = std::move(confirmed);
+  Panel().KeyImage.SetSprite(key);
+  Panel().Description.SetText(description);
+  Panel().TimeReduced.SetText(detail);
+  Panel().TimeReduced.GetNode().SetActive(!detail.empty());
+  OpenPanel();
+}
+
+KeyForgePanelController::KeyForgePanelController(
+    ViewMaker<KeyForgePanelView> createView, IKeyForgeServerState& forge, IKeyDurationData& durations,
+    KeyTypeUnlockRule& unlocks, IKeyForgeErrorService& errors, ILoginService& login, const KeyForgeConfig& config,
+    IConsumableItemModelPool& items, IConsumableSpriteService& sprites, ItemTransactionLines& lines,
+    ITransactionHandlerService& transactions, IPurchaseInteractionTrackingService& interactions,
+    GenericFeedbackFactory& feedback, Factory<IFeedbackStrategy(KeyForgeFeedback)> keyPopups,
+    Factory<IFeedbackStrategy(KeyForgeMeltingFeedback)> meltPopups, KeyForgeConfirmController& confirm, IEventBus& bus,
+    Container& level, IDisposer& game)
+    : Implements(std::move(createView)),
+      forge_(forge),
+      durations_(durations),
+      unlocks_(unlocks),
+      errors_(errors),
+      login_(login),
+      config_(config),
+      items_(items),
+      sprites_(sprites),
+      lines_(lines),
+      transactions_(transactions),
+      interactions_(interactions),
+      feedback_(feedback),
+      keyPopups_(std::move(keyPopups)),
+      meltPopups_(std::move(meltPopups)),
+      bus_(bus),
+      level_(level),
+      game_(game),
+      confirm_(confirm) {}
+
+KeyForgePanelController::~KeyForgePanelController() = default;
+
+void KeyForgePanelController::Open(CloseToDestination destination) {
+  destination_ = destination;
+  OpenPanel();
+  Publish(RequestHideMapEvent{});
+}
+
+void KeyForgePanelController::OnPanelClosed() {
+  if (destination_ == CloseToDestination::Map) Publish(RequestUnhideMapEvent{});
+  LegacyLazyPanelController::OnPanelClosed();
+}
+
+void KeyForgePanelController::InitializeView() {
+  KeyForgePanelView& view = Panel();
+  view.InfoButton.OnClickAsObservable().Subscribe(ViewDisposer(), [this] { ShowInfo(); });
+  login_.IsConnectedAndLoggedIn().Subscribe(ViewDisposer(), [&view](bool online) {
+    view.ConnectionState.SetText(online ? std::string() : ScriptLocalization::NoInternetConnection());
+  });
+  OnEvent<ResourceHudRequestCloseCommand>().Subscribe(ViewDisposer(), [this](const ResourceHudRequestCloseCommand& c) {
+    if (c.Is(ResourceBarType::KeyForge)) ClosePanel();
+  });
+  forge_.RunningProcess().Subscribe(ViewDisposer(), [this](const std::optional<IForgingProcessModel*>& process) {
+    if (process) {
+      ShowProcess(**process);
+    } else {
+      ShowIdle();
+    }
+  });
+  forge_.CanBeAccessedByThisClient().IfFalse().Subscribe(ViewDisposer(), [this] {
+    if (!IsVisible()) return;
+    ClosePanel();
+    errors_.ForgingContentNotSupportedByThisClient();
+  });
+}
+
+void KeyForgePanelController::ShowInfo() {
+  Publish(AlertEvent{ScriptLocalization::Get("KeyForge"), ScriptLocalization::Get("KeyForgeInfoBody")});
+}
+
+void KeyForgePanelController::RetireProgress() {
+  shown_.Clear();
+  if (!progress_) return;
+  progress_->ClearSlots();
+  progress_->MeltingOwner.Clear();
+  ReleaseAtFrameEnd(std::exchange(progress_, nullptr));
+}
+
+void KeyForgePanelController::ShowIdle() {
+  RetireProgress();
+  KeyForgePanelView& view = Panel();
+  view.Progress.SetActive(false);
+  view.Melting.SetActive(false);
+  view.Collector.SetActive(false);
+  view.MeltingKey.GetNode().SetActive(false);
+  view.KeySelector.SetActive(true);
+  for (const KeyResourceType type : EnumValues<KeyResourceType>()) ShowPackage(type, shown_);
+  MoveLava(0, 1);
+}
+
+void KeyForgePanelController::ShowPackage(KeyResourceType type, IDisposer& owner) {
+  KeyPackageView& package = Panel().Package(type);
+  const bool unlocked = unlocks_.IsUnlocked(type);
+  const float alpha = unlocked ? 1.0F : 0.5F;
+  package.Name.SetText(ScriptLocalization::Get(config_.GetNameLocaKey(type)));
+  package.KeyImage.SetSprite(config_.GetSprite(type));
+  package.KeyImage.SetColor(WithAlpha(VTLColor::White, alpha));
+  package.Border.SetColor(WithAlpha(config_.GetBorderColor(type), alpha));
+  package.Time.SetActive(unlocked);
+  package.ComingSoon.GetNode().SetActive(!unlocked);
+  package.ComingSoon.SetText(UnlockText(type));
+  package.ForgeCaption.SetActive(unlocked);
+  package.LockedReason.SetActive(!unlocked);
+  package.TutorialArrow.SetActive(unlocks_.ShowsForgeArrow(type));
+  if (!unlocked) {
+    package.ForgeButton.SetInteractable(true);
+    package.ForgeButton.OnClickAsObservable().Subscribe(
+        owner, [this, type] { Publish(OpenTextBannerEvent{UnlockText(type)}); });
+    return;
+  }
+  const std::int64_t seconds = durations_.GetKeyDuration(type);
+  package.Duration.SetText(
+      NumberFormatter::ConvertTimeToString(static_cast<double>(seconds), TimeSuffix::d, TimeSuffix::d, 1));
+  const ReactiveCommand<> start(owner, login_.IsConnectedAndLoggedIn(), login_.IsConnectedAndLoggedIn().Value());
+  if (!start.CanExecute().Value()) Publish(ConnectivityIssuesBannerEvent{});
+  BindTo(owner, start, package.ForgeButton);
+  start.Subscribe(owner, [this, type, seconds] {
+    const Promise<> started = forge_.StartForgingProcess(type, seconds).Catch(game_, [&bus = bus_](const Failure&) {
+      bus.Publish(ConnectivityIssuesBannerEvent{});
+      return Unit{};
+    });
+    Publish(GenericPromiseConnectionStartedEvent{started});
+  });
+}
+
+void KeyForgePanelController::ShowProcess(IForgingProcessModel& process) {
+  RetireProgress();
+  progress_ = std::make_shared<Progress>(process, *this);
+  Progress& progress = *progress_;
+  shown_.Add(Disposable([owned = progress_] { owned->Owner.Dispose(); }));
+
+  KeyForgePanelView& view = Panel();
+  const KeyResourceType type = process.KeyType().Value();
+  view.KeySelector.SetActive(false);
+  view.MeltingKey.GetNode().SetActive(true);
+  view.MeltingKey.SetSprite(config_.GetSprite(type));
+  view.BarFill.SetColor(config_.GetActiveProgressColor(type));
+  view.ProjectedBarFill.SetColor(config_.GetProjectedProgressColor(type));
+  view.SetProgress(0);
+  view.SetProjectedProgress(0);
+
+  const KeyForgeProgressModel& commands = progress.Commands;
+  BindTo(progress.Owner, commands.CancelRunningProcessCommand(), view.CancelButton);
+  commands.CancelRunningProcessCommand().Subscribe(progress.Owner, [] {});
+  view.CancelButton.OnClickAsObservable().Subscribe(progress.Owner, [this, &progress] { AskToCancel(progress); });
+  view.CancelButton.OnPointerUpNonInteractableAsObservable().Subscribe(
+      progress.Owner, [this] { Publish(ConnectivityIssuesBannerEvent{}); });
+
+  process.RemainingSeconds().Subscribe(progress.Owner, [this, &progress](std::int64_t remaining) {
+    ShowProgress(progress, remaining);
+    ShowCollector(progress, remaining);
+    if (remaining >= 1 && !Panel().Melting.IsActiveSelf()) {
+      ShowMelting(progress);
+    } else if (remaining < 1) {
+      progress.MeltingOwner.Clear();
+      progress.ClearSlots();
+      Panel().Melting.SetActive(false);
+    }
+  });
+  progress.Melting.TotalReductionTime().Subscribe(
+      progress.Owner, [this, &progress] { ShowProgress(progress, progress.Process.RemainingSeconds().Value()); });
+
+  process.OnSpeedUp().Subscribe(progress.Owner, [this, &progress] {
+    progress.MeltingAnimation = true;
+    KeyForgeMeltingFeedback melted{
+        .Seconds = std::min(progress.Melting.TotalReductionTime().Value(), progress.Process.RemainingSeconds().Value()),
+        .Target = &Panel().ParticleTarget};
+    for (const auto& entry : progress.Melting.Items()) {
+      if (entry->IsSelected().Value())
+        melted.MeltedSprites.push_back(sprites_.GetConsumableSprite(entry->Meltable().Id()));
+    }
+    std::weak_ptr<Progress> alive = progress_;
+    melted.OnPopupClosed = [this, alive] {
+      const std::shared_ptr<Progress> shown = alive.lock();
+      if (!shown || shown != progress_) return;
+      const std::int64_t remaining = shown->Process.RemainingSeconds().Value();
+      const auto total =
+          static_cast<double>(std::max<std::int64_t>(shown->Process.TotalDurationInSeconds().Value(), 1));
+      MoveLava(static_cast<float>(1 - static_cast<double>(remaining) / total), config_.LavaRaiseDuration);
+      shown->MeltingAnimation = false;
+      ShowProgress(*shown, remaining);
+      ShowCollector(*shown, remaining);
+    };
+    feedback_.Enqueue(meltPopups_.Create(std::move(melted)));
+  });
+  process.OnFinish().Subscribe(progress.Owner, [this, type] { ShowKeyPopup(type); });
+
+  view.CollectorHeader.SetText(
+      ScriptLocalization::KeyCompleteHeader(ScriptLocalization::Get(config_.GetNameLocaKey(type))));
+  view.CollectorBody.SetText(ScriptLocalization::KeyForgeKeyCompleteBody1() + "\n" +
+                             ScriptLocalization::KeyForgeKeyCompleteBody2());
+  view.ReadyKey.SetSprite(config_.GetSprite(type));
+  BindTo(progress.Owner, commands.FinishRunningProcessCommand(), view.CollectButton);
+  BindTo(progress.Owner, commands.FinishRunningProcessCommand(), view.KeyAsCollectButton);
+  view.CollectButton.OnPointerUpNonInteractableAsObservable().Subscribe(
+      progress.Owner, [this] { Publish(ConnectivityIssuesBannerEvent{}); });
+  unlocks_.CollectArrow().Subscribe(progress.Owner, [&view](bool shown) { view.CollectorArrow.SetActive(shown); });
+}
+
+void KeyForgePanelController::ShowProgress(Progress& progress, std::int64_t remaining) {
+  if (progress.MeltingAnimation) return;
+  KeyForgePanelView& view = Panel();
+  const auto total = static_cast<double>(std::max<std::int64_t>(progress.Process.TotalDurationInSeconds().Value(), 1));
+  const auto selected = progress.Melting.TotalReductionTime().Value();
+  const auto share = static_cast<float>(1 - static_cast<double>(remaining) / total);
+  const std::int64_t shown = std::max<std::int64_t>(remaining - selected, 0);
+  view.Progress.SetActive(remaining >= 1);
+  view.SetProgress(share);
+  view.SetProjectedProgress(static_cast<float>(1 - static_cast<double>(shown) / total));
+  if (!lavaRising_) MoveLava(share, 0);
+  if (remaining < 1) {
+    view.TimeLeft.SetText(ScriptLocalization::Done());
+  } else if (shown == 0 && selected > 0) {
+    view.TimeLeft.SetText(ScriptLocalization::Get("AlreadyMax"));
+  } else {
+    view.TimeLeft.SetText(NumberFormatter::ConvertTimeToLongString(static_cast<double>(shown)));
+  }
+  view.TimeLeft.SetColor(selected > 0 ? VTLColor::Green : VTLColor::White);
+}
+
+void KeyForgePanelController::ShowCollector(Progress& progress, std::int64_t remaining) {
+  KeyForgePanelView& view = Panel();
+  const bool ready = remaining < 1 && !progress.MeltingAnimation;
+  if (ready == view.Collector.IsActiveSelf()) return;
+  view.Collector.SetActive(ready);
+  progress.ReadyKeyTween.Clear();
+  if (!ready) return;
+  view.ReadyKey.GetNode().SetY(0);
+  TweenMoveY(progress.ReadyKeyTween, view.ReadyKey.GetNode(), 12, 1)
+      .SetEase(Ease::InOutBack)
+      .SetLoops(Tween::Forever, LoopType::Yoyo);
+  SoundService::PlaySfxOrganicInventoryPickup();
+}
+
+void KeyForgePanelController::ShowMelting(Progress& progress) {
+  KeyForgePanelView& view = Panel();
+  progress.MeltingOwner.Clear();
+  view.Melting.SetActive(true);
+  IDisposer& owner = progress.MeltingOwner;
+  MeltingModel& melting = progress.Melting;
+  const auto& speedUp = progress.Commands.SpeedUpRunningProcessCommand();
+
+  const auto rebuild = [this, &progress] {
+    progress.ClearSlots();
+    std::vector<const MeltableItemModel*> order;
+    for (const auto& entry : progress.Melting.Items()) order.push_back(entry.get());
+    std::ranges::stable_sort(order, &Stronger);
+    if (!progress.Descending) std::ranges::reverse(order);
+    for (const MeltableItemModel* entry : order) ShowSlot(progress, *entry);
+  };
+  const auto describe = [this, &progress] {
+    Panel().Selected.SetText(
+        (progress.Descending ? ScriptLocalization::SortedHighest() : ScriptLocalization::SortedLowest()) + "\n" +
+        ScriptLocalization::Get("Selected") + " " + std::to_string(progress.Melting.SelectedCount()) + "/" +
+        std::to_string(progress.Melting.Items().size()));
+  };
+  rebuild();
+  describe();
+  melting.ItemsChanged().Subscribe(owner, [rebuild, describe] {
+    rebuild();
+    describe();
+  });
+  melting.TotalReductionTime().Subscribe(owner, [describe] { describe(); });
+  view.SortButton.OnClickAsObservable().Subscribe(owner, [&progress, rebuild, describe] {
+    progress.Descending = !progress.Descending;
+    rebuild();
+    describe();
+  });
+  view.ShopButton.OnClickAsObservable().Subscribe(owner, [&melting] { melting.OpenShop(); });
+  CombineLatest(speedUp.CanExecute(), melting.TotalReductionTime(), [](bool online, std::int64_t total) {
+    return online && total > 0;
+  }).Subscribe(owner, [&view](bool can) { view.MeltButton.SetInteractable(can); });
+  view.MeltButton.OnClickAsObservable().Subscribe(owner, [this, &progress] { AskToMelt(progress); });
+  view.MeltButton.OnPointerUpNonInteractableAsObservable().Subscribe(owner, [this, &melting, &speedUp] {
+    if (melting.TotalReductionTime().Value() == 0) {
+      Publish(OpenTextBannerEvent{ScriptLocalization::KeyForgeSelectBoostsFirst()});
+    } else if (!speedUp.CanExecute().Value()) {
+      Publish(ConnectivityIssuesBannerEvent{});
+    }
+  });
+}
+
+void KeyForgePanelController::ShowSlot(Progress& progress, const MeltableItemModel& entry) {
+  auto& slot = CreateView<BoostSlotView>(level_, "key_forge/boost_slot", Panel().Slots);
+  progress.Slots.push_back(&slot);
+  const BoostConsumable& boost = entry.Meltable();
+  slot.Icon.SetSprite(sprites_.GetConsumableSprite(boost.Id()));
+  slot.ActiveTime.SetText(
+      NumberFormatter::ConvertTimeToShortString(static_cast<double>(boost.ActiveTimeSeconds()), true));
+  slot.Reduction.SetText("-" + NumberFormatter::ConvertTimeToLongString(static_cast<double>(boost.TimeReduction())));
+  entry.IsSelected().Subscribe(progress.MeltingOwner,
+                               [&slot](bool selected) { slot.Selected.GetNode().SetActive(selected); });
+  slot.Button.OnClickAsObservable().Subscribe(progress.MeltingOwner, [this, &progress, &entry] {
+    if (!progress.Melting.Toggle(entry)) Publish(OpenTextBannerEvent{ScriptLocalization::KeyForgeEnoughBoosts()});
+  });
+}
+
+void KeyForgePanelController::AskToMelt(Progress& progress) {
+  const std::int64_t total = progress.Melting.TotalReductionTime().Value();
+  std::weak_ptr<Progress> alive = progress_;
+  confirm_.Ask(config_.GetSprite(progress.Process.KeyType().Value()),
+               ConfirmMeltText(progress.Process.KeyType().Value()) + "\n" + ScriptLocalization::KeyForgeAreYouSure(),
+               "-" + NumberFormatter::ConvertTimeToLongString(static_cast<double>(total)), [alive, total] {
+                 if (const auto shown = alive.lock()) shown->Commands.SpeedUpRunningProcessCommand().Execute(total);
+               });
+}
+
+void KeyForgePanelController::AskToCancel(Progress& progress) {
+  std::weak_ptr<Progress> alive = progress_;
+  confirm_.Ask(config_.GetSprite(progress.Process.KeyType().Value()), ScriptLocalization::Get("KeyForgeCancelForging"),
+               {}, [alive] {
+                 if (const auto shown = alive.lock()) shown->Commands.CancelRunningProcessCommand().Execute();
+               });
+}
+
+void KeyForgePanelController::MoveLava(float share, double seconds) {
+  const float low = config_.LavaMinPosition;
+  const float height = low + (config_.LavaMaxPosition - low) * std::clamp(share, 0.0F, 1.0F);
+  Node& lava = Panel().Lava;
+  if (seconds <= 0) {
+    lavaTween_.Clear();
+    lava.SetY(height);
+    return;
+  }
+  TweenMoveY(lavaTween_, lava, height, seconds).SetEase(Ease::InCubic).OnKill([this] { lavaRising_ = false; });
+  lavaRising_ = true;  // after the tween it replaced was killed
+}
+
+void KeyForgePanelController::ShowKeyPopup(KeyResourceType type) {
+  const double now = static_cast<double>(Clock::UtcNow().Ticks) / TimeSpan::TicksPerSecond;
+  const bool shown = now - lastPopupShown_ >= MinSecondsBetweenPopups;
+  lastPopupShown_ = now;
+  if (shown) feedback_.Enqueue(keyPopups_.Create(KeyForgeFeedback{type}));
+}
+
+}  // namespace lw

@@ -1,0 +1,207 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+
+#include "engine/container/inject.h"
+#include "engine/core/disposable.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "features/impossible_island/forge/key_forge_interfaces.h"
+#include "framework/panels/panel_controller.h"
+#include "framework/panels/panel_view.h"
+#include "map/model/map_events.h"
+#include "ui/widgets/progress_bar.h"
+#include "ui/widgets/vtl_button.h"
+
+namespace lw {
+
+class IConsumableItemModelPool;
+class IConsumableSpriteService;
+class Container;
+class IEventBus;
+class GenericFeedbackFactory;
+class IFeedbackStrategy;
+class ILoginService;
+class IPurchaseInteractionTrackingService;
+class ITransactionHandlerService;
+class ItemTransactionLines;
+class KeyForgeProgressModel;
+class KeyTypeUnlockRule;
+class MeltableItemModel;
+class MeltingModel;
+struct KeyForgeConfig;
+
+// The reward popup of a key collected.
+struct KeyForgeFeedback {
+  KeyResourceType KeyType = KeyResourceType::Bronze;
+};
+
+// The popup of boosts melted: the time they took off, their pictures flying into the forge, and what follows it.
+struct KeyForgeMeltingFeedback {
+  std::int64_t Seconds = 0;
+  std::vector<std::string> MeltedSprites;
+  Node* Target = nullptr;
+  Action OnPopupClosed;
+};
+
+// content/views/key_forge/key_package.xml.
+class KeyPackageView final : public View {
+ public:
+  Image& Border = Child<Image>("Border");
+  Image& KeyImage = Child<Image>("KeyImage");
+  Label& Name = Child<Label>("Name");
+  Node& Time = Child("Time");
+  Label& Duration = Child<Label>("Time/Duration");
+  Label& ComingSoon = Child<Label>("ComingSoon");
+  VtlButton& ForgeButton = Child<VtlButton>("ForgeButton");
+  Node& ForgeCaption = Child("ForgeButton/ForgeCaption");
+  Node& LockedReason = Child("ForgeButton/LockedReason");
+  Node& TutorialArrow = Child("TutorialArrow");
+};
+
+// content/views/key_forge/boost_slot.xml.
+class BoostSlotView final : public View {
+ public:
+  VtlButton& Button = Child<VtlButton>("Button");
+  Image& Icon = Child<Image>("Button/Icon");
+  Label& ActiveTime = Child<Label>("Button/ActiveTime");
+  Label& Reduction = Child<Label>("Button/Reduction");
+  Image& Selected = Child<Image>("Selected");
+};
+
+// content/views/key_forge/panel.xml.
+class KeyForgePanelView final : public PanelView {
+ public:
+  KeyForgePanelView();
+
+  Label& ConnectionState = Child<Label>("ConnectionState");
+  VtlButton& InfoButton = Child<VtlButton>("InfoButton");
+  Node& Lava = Child("Forge/LavaPool/Lava");
+  Image& MeltingKey = Child<Image>("Forge/MeltingKey");
+  Node& ParticleTarget = Child("Forge/ParticleTarget");
+
+  Node& KeySelector = Child("KeySelector");
+  KeyPackageView& Package(KeyResourceType type) const;
+
+  Node& Progress = Child("Progress");
+  Node& Clock = Child("Progress/Clock");
+  ProgressBar& Bar = Child<ProgressBar>("Progress/Bars/Bar");
+  Image& BarFill = Child<Image>("Progress/Bars/Bar/Share/Fill");
+  ProgressBar& ProjectedBar = Child<ProgressBar>("Progress/Bars/ProjectedBar");
+  Image& ProjectedBarFill = Child<Image>("Progress/Bars/ProjectedBar/Share/Fill");
+  Label& TimeLeft = Child<Label>("Progress/TimeLeft");
+  VtlButton& CancelButton = Child<VtlButton>("Progress/CancelButton");
+
+  Node& Melting = Child("Melting");
+  Label& Selected = Child<Label>("Melting/Selected");
+  VtlButton& SortButton = Child<VtlButton>("Melting/SortButton");
+  Node& Slots = Child("Melting/List/Scroll/Rows/Slots");
+  VtlButton& ShopButton = Child<VtlButton>("Melting/List/Scroll/Rows/Slots/ShopLink/ShopButton");
+  VtlButton& MeltButton = Child<VtlButton>("Melting/MeltButton");
+
+  Node& Collector = Child("Collector");
+  Label& CollectorHeader = Child<Label>("Collector/Header");
+  Label& CollectorBody = Child<Label>("Collector/Body");
+  VtlButton& KeyAsCollectButton = Child<VtlButton>("Collector/KeyAsCollectButton");
+  Image& ReadyKey = Child<Image>("Collector/KeyAsCollectButton/ReadyKey");
+  VtlButton& CollectButton = Child<VtlButton>("Collector/Buttons/CollectButton");
+  Node& CollectorArrow = Child("Collector/Buttons/CollectButton/TutorialArrow");
+
+  // The bars' shares, 0 to 1.
+  void SetProgress(float share);
+  void SetProjectedProgress(float share);
+
+ private:
+  std::array<KeyPackageView*, 3> packages_{};
+};
+
+// content/views/key_forge/confirm.xml: melting the selection, or giving up the key.
+class KeyForgeConfirmView final : public PanelView {
+ public:
+  std::vector<std::type_index> ParentViewTypes() const override;
+  Image& KeyImage = Child<Image>("KeyImage");
+  Label& Description = Child<Label>("Description");
+  Label& TimeReduced = Child<Label>("TimeReduced");
+  VtlButton& ConfirmButton = Child<VtlButton>("Buttons/Confirm");
+};
+
+// Asks before the forge does what cannot be undone. The question's button runs the answer once, and closes.
+class KeyForgeConfirmController final : public LegacyLazyPanelController<KeyForgeConfirmView> {
+ public:
+  LW_INJECT(KeyForgeConfirmController(ViewMaker<KeyForgeConfirmView> createView));
+
+  void Ask(Sprite key, const std::string& description, const std::string& detail, Action confirmed);
+
+ private:
+  void InitializeView() override;
+
+  Action confirmed_;
+};
+
+// The forge's one screen. While the forge is idle it offers the three keys; while a key is forged it shows the bar and
+// the lava rising with the time done, the boosts that melting would take, and once the key is done, collecting it.
+// It follows every state of the server while open, and closes with an alert when this version cannot show it.
+class KeyForgePanelController final : public Implements<LegacyLazyPanelController<KeyForgePanelView>> {
+ public:
+  LW_INJECT(KeyForgePanelController(
+      ViewMaker<KeyForgePanelView> createView, IKeyForgeServerState& forge, IKeyDurationData& durations,
+      KeyTypeUnlockRule& unlocks, IKeyForgeErrorService& errors, ILoginService& login, const KeyForgeConfig& config,
+      IConsumableItemModelPool& items, IConsumableSpriteService& sprites, ItemTransactionLines& lines,
+      ITransactionHandlerService& transactions, IPurchaseInteractionTrackingService& interactions,
+      GenericFeedbackFactory& feedback, Factory<IFeedbackStrategy(KeyForgeFeedback)> keyPopups,
+      Factory<IFeedbackStrategy(KeyForgeMeltingFeedback)> meltPopups, KeyForgeConfirmController& confirm,
+      IEventBus& bus, Container& level, IDisposer& game));
+  ~KeyForgePanelController() override;
+
+  // Opens the forge; closing it returns to the map when it was opened from there.
+  void Open(CloseToDestination destination);
+
+ private:
+  struct Progress;
+
+  void InitializeView() override;
+  void OnPanelClosed() override;
+  void RetireProgress();
+  void ShowIdle();
+  void ShowPackage(KeyResourceType type, IDisposer& owner);
+  void ShowProcess(IForgingProcessModel& process);
+  void ShowProgress(Progress& progress, std::int64_t remaining);
+  void ShowMelting(Progress& progress);
+  void ShowSlot(Progress& progress, const MeltableItemModel& entry);
+  void ShowCollector(Progress& progress, std::int64_t remaining);
+  void AskToMelt(Progress& progress);
+  void AskToCancel(Progress& progress);
+  void MoveLava(float share, double seconds);
+  void ShowKeyPopup(KeyResourceType type);
+  void ShowInfo();
+
+  IKeyForgeServerState& forge_;
+  IKeyDurationData& durations_;
+  KeyTypeUnlockRule& unlocks_;
+  IKeyForgeErrorService& errors_;
+  ILoginService& login_;
+  const KeyForgeConfig& config_;
+  IConsumableItemModelPool& items_;
+  IConsumableSpriteService& sprites_;
+  ItemTransactionLines& lines_;
+  ITransactionHandlerService& transactions_;
+  IPurchaseInteractionTrackingService& interactions_;
+  GenericFeedbackFactory& feedback_;
+  Factory<IFeedbackStrategy(KeyForgeFeedback)> keyPopups_;
+  Factory<IFeedbackStrategy(KeyForgeMeltingFeedback)> meltPopups_;
+  IEventBus& bus_;
+  Container& level_;
+  IDisposer& game_;
+  KeyForgeConfirmController& confirm_;
+  CloseToDestination destination_ = CloseToDestination::Mine;
+  // What the panel shows of the forge now: the keys to choose, or the key being forged.
+  CompositeDisposable shown_;
+  std::shared_ptr<Progress> progress_;
+  SerialDisposable lavaTween_;
+  bool lavaRising_ = false;
+  double lastPopupShown_ = -1e9;
+};
+
+}  // namespace lw
