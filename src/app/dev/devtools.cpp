@@ -19,6 +19,7 @@
 #include "devtools/options/event_mine_options.h"
 #include "devtools/options/event_season_options.h"
 #include "devtools/options/game_options.h"
+#include "devtools/options/impossible_island_options.h"
 #include "devtools/options/lucky_draw_options.h"
 #include "devtools/options/mainland_options.h"
 #include "devtools/options/offer_model_options.h"
@@ -128,6 +129,7 @@ void RegisterOptionContainers(Container& project) {
   Register<DebugOptionsDailyFeaturesContainer>(project, "DailyFeatures").Sorted(80);
   Register<DebugOptionsEventMineContainer>(project, "EventMine").Sorted(90).ShownAs("Event Mine");
   Register<DebugOptionsEventSeasonsContainer>(project, "EventSeasons").Sorted(95).ShownAs("Event Seasons");
+  Register<DebugOptionsImpossibleIslandContainer>(project, "ImpossibleIsland").Sorted(105).ShownAs("Impossible Island");
   Register<DebugOptionsItemTicketsContainer>(project, "ItemTickets").Sorted(110);
   Register<DebugOptionsLuckyDrawContainer>(project, "LuckyDraw").Sorted(115).ShownAs("Lucky Draw");
   Register<DebugOptionsMainlandContainer>(project, "MainlandMines").Sorted(125).ShownAs("Mainland");

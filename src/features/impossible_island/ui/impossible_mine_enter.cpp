@@ -83,7 +83,7 @@ void ImpossibleMapMineEnterController::Initialize() {
 
   const bool replay = mine.State().Value() == ImpossibleMineState::Unlocked;
   view.EnterMineButtonText.SetText(ScriptLocalization::Get(replay ? "ReplayButton" : "Enter Mine"));
-  view.ReplayCostText.GetNode().SetActive(replay);
+  view.ReplayCostPill.SetActive(replay);
   CombineLatest(keys_.Keys(KeyResourceType::Bronze), keys_.Keys(KeyResourceType::Silver),
                 keys_.Keys(KeyResourceType::Gold), [](std::int64_t, std::int64_t, std::int64_t) { return Unit{}; })
       .Subscribe(disposer_, [&view, &mine] {

@@ -33,6 +33,7 @@ class ImpossibleMapMineEnterView final : public PanelView {
   Label& CurrentMineCashText = Child<Label>("StoredCash");
   Label& TimeLeftText = Child<Label>("TimeLeft");
   Label& ReplayCostText = Child<Label>("ReplayCost");
+  Node& ReplayCostPill = Child("ReplayCostPill");
   Label& EnterMineButtonText = Child<Label>("EnterMineButton/Caption");
   VtlButton& EnterMineButton = Child<VtlButton>("EnterMineButton");
   ImpossibleMineMedalGroupView& MedalGroup = Attach<ImpossibleMineMedalGroupView>("Medals");
