@@ -90,7 +90,8 @@ class ImpossibleIslandMap final : public Implements<IMapArea> {
   LW_INJECT(ImpossibleIslandMap(IImpossibleIslandUnlockModel& unlock, IImpossibleMinesContainer& mines,
                                 IImpossibleGatesData& gatesData, IImpossibleGatesContainer& gates,
                                 IImpossibleIslandMedalsModel& medals, IActiveImpossibleMineProvider& active,
-                                ISelectedMineProvider& selected, const IMineIdentifierData& identifiers,
+                                ISelectedMineProvider& selected, IClosedMineModelsProvider& closed,
+                                const IMineIdentifierData& identifiers,
                                 IViewContextFactory<ImpossibleMineObjectivesPanelInstaller>& objectives,
                                 IViewContextFactory<ImpossibleMapMineEnterInstaller>& enterPanels,
                                 ImpossibleMedalGroupMaker& medalGroups, const ImpossibleIslandConfig& config,
@@ -103,6 +104,7 @@ class ImpossibleIslandMap final : public Implements<IMapArea> {
         medals_(medals),
         active_(active),
         selected_(selected),
+        closed_(closed),
         identifiers_(identifiers),
         objectives_(objectives),
         enterPanels_(enterPanels),
@@ -131,6 +133,7 @@ class ImpossibleIslandMap final : public Implements<IMapArea> {
   IImpossibleIslandMedalsModel& medals_;
   IActiveImpossibleMineProvider& active_;
   ISelectedMineProvider& selected_;
+  IClosedMineModelsProvider& closed_;
   const IMineIdentifierData& identifiers_;
   IViewContextFactory<ImpossibleMineObjectivesPanelInstaller>& objectives_;
   IViewContextFactory<ImpossibleMapMineEnterInstaller>& enterPanels_;
