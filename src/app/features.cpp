@@ -12,6 +12,7 @@
   FEATURE(LuckyGames)        \
   FEATURE(LuckyDraw)         \
   FEATURE(KeyForge)          \
+  FEATURE(ImpossibleIsland)  \
   FEATURE(Savegame)          \
   FEATURE(Localization)      \
   FEATURE(Cameras)           \
@@ -32,6 +33,7 @@
   FEATURE(Shop)              \
   FEATURE(SuperManagerViews) \
   FEATURE(SuperMineViews)    \
+  FEATURE(ImpossibleIslandUi) \
   FEATURE(OfferViews)        \
   FEATURE(ShopSpecials)      \
   FEATURE(SuperManagerShop)  \

@@ -129,10 +129,10 @@ void RegisterOptionContainers(Container& project) {
   Register<DebugOptionsDailyFeaturesContainer>(project, "DailyFeatures").Sorted(80);
   Register<DebugOptionsEventMineContainer>(project, "EventMine").Sorted(90).ShownAs("Event Mine");
   Register<DebugOptionsEventSeasonsContainer>(project, "EventSeasons").Sorted(95).ShownAs("Event Seasons");
-  Register<DebugOptionsImpossibleIslandContainer>(project, "ImpossibleIsland").Sorted(105).ShownAs("Impossible Island");
   Register<DebugOptionsItemTicketsContainer>(project, "ItemTickets").Sorted(110);
   Register<DebugOptionsLuckyDrawContainer>(project, "LuckyDraw").Sorted(115).ShownAs("Lucky Draw");
   Register<DebugOptionsMainlandContainer>(project, "MainlandMines").Sorted(125).ShownAs("Mainland");
+  Register<DebugOptionsImpossibleIslandContainer>(project, "ImpossibleIsland").Sorted(127).ShownAs("Impossible Island");
   Register<DebugOptionsManagerContainer>(project, "Managers").Sorted(130);
   Register<StandInMessagingOptions>(project, "Messaging").Sorted(140);
   Register<DebugOptionsOfferPanelsContainer>(project, "OfferPanels").Sorted(145);

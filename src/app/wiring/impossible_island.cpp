@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 #include "engine/container/container.h"
+#include "features/impossible_island/island_looks.h"
 #include "features/impossible_island/island_medals.h"
 #include "features/impossible_island/island_mines.h"
 #include "features/impossible_island/island_persistence.h"
@@ -18,6 +19,8 @@ void WireImpossibleIsland(Wiring& wiring) {
     project.BindSingle<ImpossibleIslandUnlockCostsImporter>();
     project.BindSingle<ImpossibleGatesImporter>();
     project.BindSingle<ImpossibleMinesRewardImporter>();
+    // Made at start, so that it hears the first impossible mine's scene being built.
+    project.BindSingle<ImpossibleMineProxyService>().NonLazy();
   });
 
   wiring.Bind(Phase::Savegame, [](Container& savegame) {
@@ -32,6 +35,7 @@ void WireImpossibleIsland(Wiring& wiring) {
     savegame.BindSingle<ImpossibleMineEndModel>();
     savegame.BindSingle<ImpossibleMineRewardPopupPanelModel>().NonLazy();
     savegame.BindSingle<UnlockedImpossibleIslandRemoteCustomAttributeService>().NonLazy();
+    savegame.BindSingle<ImpossibleIslandCheats>();
   });
 
   wiring.Bind(Phase::FeaturePanels, [](Container& game) {

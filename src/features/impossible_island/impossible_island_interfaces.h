@@ -265,8 +265,11 @@ class IActiveImpossibleMineCompletionService {
   virtual ~IActiveImpossibleMineCompletionService() = default;
   virtual ReadOnlyProperty<bool> ActiveMineIsComplete() const = 0;
   virtual ReadOnlyProperty<std::optional<int>> ActiveMineId() const = 0;
-  // Its subscribers run while the run still exists.
+  // Its subscribers run while the run still exists: they grant and record what it earned.
   virtual Observable<ActiveImpossibleMineEndData> ActiveMineEndedStream() const = 0;
+  // The same end once all of that is done and the run is cleared: only now may the player be sent elsewhere, which
+  // ends the scene at once.
+  virtual Observable<ActiveImpossibleMineEndData> ActiveMineClosedStream() const = 0;
   // Nothing without a run. A run ended before completion pays nothing and keeps the keys spent.
   virtual void EndCurrentActiveMine() = 0;
   virtual void CompleteCurrentActiveMine() = 0;
@@ -303,6 +306,21 @@ class IImpossibleMineRewardPopupPanelModel {
  public:
   virtual ~IImpossibleMineRewardPopupPanelModel() = default;
   virtual Observable<ActiveImpossibleMineEndData> ShowRewardPopup() const = 0;
+};
+
+// What the developer tools change of the island.
+class ICheatImpossibleIsland {
+ public:
+  virtual ~ICheatImpossibleIsland() = default;
+  // Every mine before this one Unlocked, this one Active with a fresh run.
+  virtual void UnlockMineId(int mineId) = 0;
+  // A mine's best, never below 0 nor above 3; answers the count kept.
+  virtual int SetMedals(int mineId, int count) = 0;
+  virtual int GetMedals(int mineId) const = 0;
+  // A run of the mine, started without keys; an island mine only.
+  virtual void StartTimer(int mineId) = 0;
+  virtual void FastForwardActiveImpossibleMine(std::int64_t seconds) = 0;
+  virtual void EndTimer() = 0;
 };
 
 // The keys a run costs, spent through the forge's server; the forge's balances behind it.

@@ -26,7 +26,8 @@ const ContinentResourceEntity* ImpossibleMineProxyService::DistrictLook(int impo
   const int district = mines_.GetDistrictIdForImpossibleMine(impossibleMineId);
   auto found = districts_.find(district);
   if (found == districts_.end())
-    found = districts_.emplace(district, ContinentResourceEntity::LoadLook(ToLower(DistrictFolderName(district)))).first;
+    found =
+        districts_.emplace(district, ContinentResourceEntity::LoadLook(ToLower(DistrictFolderName(district)))).first;
   return &found->second;
 }
 

@@ -11,7 +11,7 @@
 
 namespace lw {
 
-ImpossibleIslandMedalsModel::ImpossibleIslandMedalsModel(ImpossibleMinesContainer& mines, IDisposer& disposer)
+ImpossibleIslandMedalsModel::ImpossibleIslandMedalsModel(const IImpossibleMinesContainer& mines, IDisposer& disposer)
     : mines_(mines) {
   auto sum = [this] {
     int total = 0;
@@ -20,16 +20,6 @@ ImpossibleIslandMedalsModel::ImpossibleIslandMedalsModel(ImpossibleMinesContaine
   };
   for (const IImpossibleMineModel* mine : mines_.Mines()) mine->MedalsEarned().Subscribe(disposer, sum);
   sum();
-}
-
-int ImpossibleIslandMedalsModel::SetMedals(MineResource mine, int count) {
-  ImpossibleMineModel& model = mines_.Model(static_cast<int>(mine));
-  model.SetMedals(count);
-  return model.MedalsEarned().Value();
-}
-
-int ImpossibleIslandMedalsModel::GetMedals(MineResource mine) const {
-  return mines_.GetMineForResource(mine).MedalsEarned().Value();
 }
 
 ImpossibleIslandRewardModel::ImpossibleIslandRewardModel(ImpossibleRewardPersistence& gate,

@@ -19,15 +19,12 @@ class IMineIdentifierData;
 // The island's medals: the sum of every mine's best (savegame level).
 class ImpossibleIslandMedalsModel final : public Implements<IImpossibleIslandMedalsModel> {
  public:
-  LW_INJECT(ImpossibleIslandMedalsModel(ImpossibleMinesContainer& mines, IDisposer& disposer));
+  LW_INJECT(ImpossibleIslandMedalsModel(const IImpossibleMinesContainer& mines, IDisposer& disposer));
 
   ReadOnlyProperty<int> TotalMedalsEarnedAmount() const override { return total_; }
-  // For the developer tools: a mine's best, never below 0; answers the new count.
-  int SetMedals(MineResource mine, int count);
-  int GetMedals(MineResource mine) const;
 
  private:
-  ImpossibleMinesContainer& mines_;
+  const IImpossibleMinesContainer& mines_;
   ReactiveProperty<int> total_;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <map>
@@ -101,7 +102,7 @@ class ImpossibleMineModel final : public Implements<IImpossibleMineModel> {
   bool TryEndMine() override;
   void SetState(ImpossibleMineState state) override { mine_.State().Set(state); }
   // For the developer tools; never below 0.
-  void SetMedals(int count) { mine_.MedalsEarned().Set(std::max(0, count)); }
+  void SetMedals(int count) { mine_.MedalsEarned().Set(std::clamp(count, 0, 3)); }
 
  private:
   // Bronze, silver and gold.

@@ -104,13 +104,13 @@ void ImpossibleIslandPersistence::Repair(const IMineIdentifierData& mines, const
   for (const int mineId : mines.ImpossibleMineIds()) {
     if (std::ranges::any_of(record_.ImpossibleMines, [mineId](const auto& mine) { return mine->MineId == mineId; }))
       continue;
-    logger.Warning("The impossible mine {0} had no record; it starts hidden", mineId);
+    logger.Info("The impossible mine {0} had no record; it starts hidden", mineId);
     AddRecord(record_.ImpossibleMines, ImpossibleMineSavegame{.MineId = mineId});
   }
   for (const int gateId : gates.ImpossibleGateIds()) {
     if (std::ranges::any_of(record_.ImpossibleGates, [gateId](const auto& gate) { return gate->GateId == gateId; }))
       continue;
-    logger.Warning("The island's gate {0} had no record; it starts locked", gateId);
+    logger.Info("The island's gate {0} had no record; it starts locked", gateId);
     AddRecord(record_.ImpossibleGates, ImpossibleGateSavegame{.GateId = gateId});
   }
   for (const auto& mine : record_.ImpossibleMines) {

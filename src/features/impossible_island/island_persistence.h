@@ -79,8 +79,8 @@ class ActiveImpossibleMinePersistence {
 class ImpossibleIslandPersistence {
  public:
   LW_INJECT(ImpossibleIslandPersistence(ImpossibleIslandSavegame& record, const IMineIdentifierData& mines,
-                                        const IImpossibleGatesData& gates, IDispatcher& dispatcher,
-                                        IDisposer& disposer, ILogger& logger));
+                                        const IImpossibleGatesData& gates, IDispatcher& dispatcher, IDisposer& disposer,
+                                        ILogger& logger));
 
   ReactiveProperty<bool> IsUnlocked() const { return unlocked_; }
   const std::vector<std::unique_ptr<ImpossibleMinePersistence>>& ImpossibleMines() const { return mines_; }

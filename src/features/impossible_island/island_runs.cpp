@@ -63,6 +63,7 @@ Promise<bool> ActiveImpossibleMineCompletionService::StartImpossibleMine(int min
         WipeMineState();
         complete_.Set(false);
         island_.StartMine(mineId);
+        bus_.Publish(ImpossibleMineStateWipedEvent{});
         bus_.Publish(ImpossibleMineStartedEvent{mineId});
         return true;
       },
@@ -109,6 +110,8 @@ void ActiveImpossibleMineCompletionService::EndCurrentActiveMine() {
 
   complete_.Set(false);
   island_.ClearMine();
+  // The switch out of the mine comes before the wipe takes away the open mine's record.
+  closed_.OnNext(end);
   WipeMineState();
   bus_.Publish(ImpossibleMineStateWipedEvent{});
   bus_.Publish(ImpossibleMineEndedEvent{mineId, completed});
@@ -132,7 +135,7 @@ ImpossibleCashReset::ImpossibleCashReset(ICashModel& cash) {
 ImpossibleMineEndModel::ImpossibleMineEndModel(IActiveImpossibleMineCompletionService& runs,
                                                IMineSwitchService& mineSwitch, INextMineActionService& nextMine,
                                                IDisposer& disposer) {
-  runs.ActiveMineEndedStream().Subscribe(
+  runs.ActiveMineClosedStream().Subscribe(
       disposer, [this, &mineSwitch, &nextMine](const ActiveImpossibleMineEndData& end) {
         if (end.SelectedMineIsCurrentActiveMine) mineSwitch.SwitchTo(MineResource::Coal, true);
         if (!end.MineWasCompleted) return;

@@ -43,6 +43,7 @@ class ActiveImpossibleMineCompletionService final : public Implements<IActiveImp
   ReadOnlyProperty<bool> ActiveMineIsComplete() const override { return complete_; }
   ReadOnlyProperty<std::optional<int>> ActiveMineId() const override { return activeId_; }
   Observable<ActiveImpossibleMineEndData> ActiveMineEndedStream() const override { return ended_; }
+  Observable<ActiveImpossibleMineEndData> ActiveMineClosedStream() const override { return closed_; }
   void EndCurrentActiveMine() override;
   void CompleteCurrentActiveMine() override;
   Promise<bool> StartImpossibleMine(int mineId) override;
@@ -66,6 +67,7 @@ class ActiveImpossibleMineCompletionService final : public Implements<IActiveImp
   ReactiveProperty<bool> complete_;
   ReactiveProperty<std::optional<int>> activeId_;
   Subject<ActiveImpossibleMineEndData> ended_;
+  Subject<ActiveImpossibleMineEndData> closed_;
   bool starting_ = false;
 };
 
@@ -76,8 +78,8 @@ class ImpossibleCashReset final : public AbstractController {
   LW_INJECT(ImpossibleCashReset(ICashModel& cash));
 };
 
-// Hands on the ends of completed runs, after the switch back to the first mine when the player was inside (savegame
-// level).
+// Sends the player back to the first mine when a run ends with them inside it, once the end has been granted and
+// recorded, and hands on the ends of completed runs: after that switch, in the first mine's new scene (savegame level).
 class ImpossibleMineEndModel final : public Implements<IImpossibleMineEndModel> {
  public:
   LW_INJECT(ImpossibleMineEndModel(IActiveImpossibleMineCompletionService& runs, IMineSwitchService& mineSwitch,

@@ -2,6 +2,7 @@
 
 #include "engine/container/inject.h"
 #include "features/impossible_island/impossible_island_interfaces.h"
+#include "features/impossible_island/island_persistence.h"
 #include "framework/lifetime/disposer.h"
 
 namespace lw {
@@ -10,7 +11,6 @@ class IKeyCurrencyPersistence;
 class IKeyForgeServerState;
 class IMineKeyCostData;
 class IRemoteCustomAttributeModel;
-class ImpossibleIslandPersistence;
 
 // The forge's keys as a run pays them: the balances and prices the forge keeps, spent on its server.
 class ForgeKeyWallet final : public Implements<IImpossibleMineKeyWallet> {
@@ -37,6 +37,31 @@ class UnlockedImpossibleIslandRemoteCustomAttributeService {
   LW_INJECT(UnlockedImpossibleIslandRemoteCustomAttributeService(ImpossibleIslandPersistence& island,
                                                                  IRemoteCustomAttributeModel& attributes,
                                                                  IDisposer& disposer));
+};
+
+class ImpossibleMinesContainer;
+class IMineIdentifierData;
+class ILogger;
+
+// The island as the developer tools change it (savegame level).
+class ImpossibleIslandCheats final : public Implements<ICheatImpossibleIsland> {
+ public:
+  LW_INJECT(ImpossibleIslandCheats(ImpossibleIslandPersistence& island, ImpossibleMinesContainer& mines,
+                                   const IMineIdentifierData& identities, ILogger& logger))
+      : island_(island), mines_(mines), identities_(identities), logger_(logger) {}
+
+  void UnlockMineId(int mineId) override;
+  int SetMedals(int mineId, int count) override;
+  int GetMedals(int mineId) const override;
+  void StartTimer(int mineId) override;
+  void FastForwardActiveImpossibleMine(std::int64_t seconds) override;
+  void EndTimer() override { island_.ClearMine(); }
+
+ private:
+  ImpossibleIslandPersistence& island_;
+  ImpossibleMinesContainer& mines_;
+  const IMineIdentifierData& identities_;
+  ILogger& logger_;
 };
 
 }  // namespace lw

@@ -140,14 +140,11 @@ std::unique_ptr<ICosmeticUnlockState> CosmeticUnlockStateFactory::CreateForItem(
                                                          disposer_);
 }
 
-DecorationUnlockStateFactory::DecorationUnlockStateFactory(IDecorationData& data, IDecorationsConfig& config,
-                                                           IDecorationPersistence& decorations,
-                                                           CosmeticUnlockStateFactory& cosmetics,
-                                                           IHighestContinentTypeProvider& progress,
-                                                           IMineUnlockProvider& unlocks, IIapOfferModelProvider& offers,
-                                                           ICosmeticPersistence& cosmeticRecord, IDisposer& disposer,
-                                                           IImpossibleMinesContainer* island,
-                                                           const IImpossibleMinesRewardData* islandRewards)
+DecorationUnlockStateFactory::DecorationUnlockStateFactory(
+    IDecorationData& data, IDecorationsConfig& config, IDecorationPersistence& decorations,
+    CosmeticUnlockStateFactory& cosmetics, IHighestContinentTypeProvider& progress, IMineUnlockProvider& unlocks,
+    IIapOfferModelProvider& offers, ICosmeticPersistence& cosmeticRecord, IDisposer& disposer,
+    IImpossibleMinesContainer* island, const IImpossibleMinesRewardData* islandRewards)
     : data_(data),
       config_(config),
       decorations_(decorations),

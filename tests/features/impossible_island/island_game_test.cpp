@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "currency/super_cash.h"
+#include "features/impossible_island/forge/key_forge_interfaces.h"
+#include "features/impossible_island/impossible_island_events.h"
+#include "features/impossible_island/impossible_island_interfaces.h"
+#include "framework/events/event_bus.h"
+#include "items/decorations/decorations_interfaces.h"
+#include "items/items_interfaces.h"
+#include "map/model/map_model.h"
+#include "mine/economy/cash_model.h"
+#include "savegame/model/selected_savegame_service.h"
+#include "support/game_test.h"
+
+namespace lw {
+namespace {
+
+constexpr int DarkShores = 3001;
+constexpr int DangerousShores = 3002;
+
+class ImpossibleIslandGame : public GameTest {
+ protected:
+  IImpossibleMinesContainer& Mines() { return Resolve<IImpossibleMinesContainer>(); }
+  IImpossibleMineModel& Mine(int id) { return Mines().GetMineForId(id); }
+  IActiveImpossibleMineCompletionService& Runs() { return Resolve<IActiveImpossibleMineCompletionService>(); }
+
+  // The forge's server holds the keys; the client takes what it answers.
+  void GiveKeys(std::int64_t bronze) {
+    Resolve<ICheatsKeyForgeBackend>()
+        .SetKeys(bronze, 0, 0)
+        .Then(GameLevel().Resolve<IDisposer>(),
+              [this](const ForgingStateDto& state) { Resolve<IKeyForgeServerStateUpdater>().UpdateState(state); });
+    Wait(1);
+  }
+  bool Start(int mineId) {
+    std::optional<bool> started;
+    Runs().StartImpossibleMine(mineId).Then(GameLevel().Resolve<IDisposer>(), [&started](bool ok) { started = ok; });
+    Wait(1);
+    if (!started) throw std::runtime_error("the start was not answered");
+    return *started;
+  }
+  double IslandCash() { return Resolve<ICashModel>().GetCash(CashType::ImpossibleCash).Value(); }
+};
+
+TEST_F(ImpossibleIslandGame, ADamagedIslandStartsRepairedAndLosesNothingElse) {
+  UseSavegame("island_damaged.json");
+  Play("ready");
+  EXPECT_EQ(Mine(DarkShores).MedalsEarned().Value(), 0);
+  EXPECT_EQ(Mine(DangerousShores).MedalsEarned().Value(), 3);
+  EXPECT_EQ(Mine(DarkShores).State().Value(), ImpossibleMineState::Locked);
+  EXPECT_EQ(Resolve<IActiveImpossibleMineProvider>().CurrentActiveMine().Value(), nullptr);
+  EXPECT_FALSE(Runs().ActiveMineId().Value().has_value());
+  EXPECT_TRUE(Resolve<IImpossibleIslandUnlockModel>().IsImpossibleIslandUnlocked().Value());
+  EXPECT_EQ(Resolve<IImpossibleIslandMedalsModel>().TotalMedalsEarnedAmount().Value(), 3);
+  Play(
+      "state /Data/ImpossibleIsland/HasActiveImpossibleMine == false\n"
+      "state /Data/ImpossibleIsland/ImpossibleMines/0/MedalsEarned == 0");
+}
+
+TEST_F(ImpossibleIslandGame, TheIslandTakesItsPriceOnceTheBalanceCoversIt) {
+  Play("ready");
+  IImpossibleIslandUnlockModel& island = Resolve<IImpossibleIslandUnlockModel>();
+  const CashBalance ice = Resolve<ICashModel>().GetCash(island.UnlockCashType());
+  ice.Set(island.UnlockCost() - 1);
+  EXPECT_FALSE(island.UnlockImpossibleIslandCommand().Execute());
+  int unlocked = 0;
+  const Disposable watch = GlobalBus().OnEvent<ImpossibleIslandUnlockedEvent>().Subscribe(
+      GameLevel().Resolve<IDisposer>(), [&] { ++unlocked; });
+  ice.Set(island.UnlockCost());
+  EXPECT_TRUE(island.UnlockImpossibleIslandCommand().Execute());
+  EXPECT_TRUE(island.IsImpossibleIslandUnlocked().Value());
+  EXPECT_EQ(ice.Value(), 0);
+  EXPECT_EQ(unlocked, 1);
+  EXPECT_FALSE(island.UnlockImpossibleIslandCommand().Execute());
+}
+
+TEST_F(ImpossibleIslandGame, ACompletedRunPaysItsTiersOnceAndRevealsTheNextMine) {
+  Play("ready");
+  EXPECT_EQ(Mine(DarkShores).State().Value(), ImpossibleMineState::Locked);
+  EXPECT_FALSE(Mine(DarkShores).CanPurchase().Value());
+  EXPECT_FALSE(Start(DarkShores));
+
+  GiveKeys(1);
+  EXPECT_TRUE(Mine(DarkShores).CanPurchase().Value());
+  Resolve<ICashModel>().GetCash(CashType::ImpossibleCash).Set(500);
+  int wiped = 0;
+  GlobalBus().OnEvent<ImpossibleMineStateWipedEvent>().Subscribe(GameLevel().Resolve<IDisposer>(), [&] { ++wiped; });
+  ASSERT_TRUE(Start(DarkShores));
+  EXPECT_EQ(wiped, 1);
+  EXPECT_EQ(Mine(DarkShores).State().Value(), ImpossibleMineState::Active);
+  EXPECT_EQ(Resolve<IKeyCurrencyPersistence>().GetKeys(KeyResourceType::Bronze).Value(), 0);
+  EXPECT_EQ(IslandCash(), 10);
+  EXPECT_FALSE(Start(DarkShores)) << "a second run while one is in progress";
+
+  const double superCash = Resolve<IPremiumCurrencyProvider>().SuperCash().Value();
+  std::optional<ActiveImpossibleMineEndData> popup;
+  Resolve<IImpossibleMineRewardPopupPanelModel>().ShowRewardPopup().Subscribe(
+      GameLevel().Resolve<IDisposer>(), [&popup](const ActiveImpossibleMineEndData& end) { popup = end; });
+  Play("away 600");
+  Runs().CompleteCurrentActiveMine();
+  Play("away 600");
+  Runs().EndCurrentActiveMine();
+  Wait(1);
+
+  ASSERT_TRUE(popup);
+  EXPECT_TRUE(popup->MineWasCompleted);
+  EXPECT_EQ(popup->RewardTiersEarned, (std::vector<int>{3, 2, 1}));
+  EXPECT_EQ(popup->TotalMedalsEarned, 3);
+  EXPECT_EQ(popup->MedalsEarned, 3);
+  EXPECT_EQ(popup->NextMineUnlockedName, "Dangerous Shores");
+  // The clock stopped at the completion.
+  ASSERT_TRUE(popup->SecondsPassed);
+  EXPECT_GE(*popup->SecondsPassed, 600);
+  EXPECT_LT(*popup->SecondsPassed, 1200);
+
+  EXPECT_EQ(Mine(DarkShores).State().Value(), ImpossibleMineState::Unlocked);
+  EXPECT_EQ(Mine(DarkShores).MedalsEarned().Value(), 3);
+  EXPECT_EQ(Mine(DangerousShores).State().Value(), ImpossibleMineState::Locked);
+  EXPECT_EQ(Resolve<IPremiumCurrencyProvider>().SuperCash().Value(), superCash + 100);
+  EXPECT_TRUE(Resolve<IDecorationPersistence>().IsUnlocked(40));
+  EXPECT_FALSE(Runs().ActiveMineId().Value().has_value());
+  Play("state /Data/ImpossibleIsland/ImpossibleMines/0/BestTime > 599");
+}
+
+TEST_F(ImpossibleIslandGame, ARunEndedEarlyPaysNothingAndTheNextStartPaysTheReplayPrice) {
+  Play("ready");
+  GiveKeys(3);
+  EXPECT_EQ(Mine(DarkShores).GetKeyCost(KeyResourceType::Bronze), 1);
+  ASSERT_TRUE(Start(DarkShores));
+  const double superCash = Resolve<IPremiumCurrencyProvider>().SuperCash().Value();
+  Runs().EndCurrentActiveMine();
+  Wait(1);
+  EXPECT_EQ(Mine(DarkShores).State().Value(), ImpossibleMineState::Unlocked);
+  EXPECT_EQ(Mine(DarkShores).MedalsEarned().Value(), 0);
+  EXPECT_EQ(Mine(DangerousShores).State().Value(), ImpossibleMineState::Hidden);
+  EXPECT_EQ(Resolve<IPremiumCurrencyProvider>().SuperCash().Value(), superCash);
+  EXPECT_NE(Mine(DarkShores).GetKeyCostString(true, false).find("2/1"), std::string::npos);
+  ASSERT_TRUE(Start(DarkShores));
+  EXPECT_EQ(Resolve<IKeyCurrencyPersistence>().GetKeys(KeyResourceType::Bronze).Value(), 1);
+}
+
+TEST_F(ImpossibleIslandGame, TheRunsClockCountsTimeAwayAndClosedAndStopsAtCompletion) {
+  Play("ready");
+  GiveKeys(1);
+  ASSERT_TRUE(Start(DarkShores));
+  Play("away 3600");
+  IActiveImpossibleMineModel* run = Resolve<IActiveImpossibleMineProvider>().CurrentActiveMine().Value();
+  ASSERT_TRUE(run);
+  EXPECT_GE(run->SecondsPassed().Value(), 3600);
+  Restart(7200);
+  Play("ready");
+  run = Resolve<IActiveImpossibleMineProvider>().CurrentActiveMine().Value();
+  ASSERT_TRUE(run);
+  EXPECT_GE(run->SecondsPassed().Value(), 3600 + 7200);
+  EXPECT_EQ(run->AmountOfPossibleMedals().Value(), 3);
+  Runs().CompleteCurrentActiveMine();
+  const std::int64_t atCompletion = run->SecondsPassed().Value();
+  Restart(86400);
+  Play("ready");
+  run = Resolve<IActiveImpossibleMineProvider>().CurrentActiveMine().Value();
+  ASSERT_TRUE(run);
+  EXPECT_TRUE(run->IsComplete().Value());
+  EXPECT_EQ(run->SecondsPassed().Value(), atCompletion);
+}
+
+// The end switches to the first mine inside the publish; the grant and the medals come first, the popups in the new
+// scene.
+TEST_F(ImpossibleIslandGame, AnEndFromInsideTheMineLandsInTheFirstMineWithItsPopup) {
+  Play("ready");
+  GiveKeys(1);
+  ASSERT_TRUE(Start(DarkShores));
+  Resolve<MapModel>().EnterImpossibleMine(DarkShores);
+  Wait(3);
+  CompositeDisposable owner;  // outlives the scene that the end leaves
+  std::optional<ActiveImpossibleMineEndData> popup;
+  Resolve<IImpossibleMineRewardPopupPanelModel>().ShowRewardPopup().Subscribe(
+      owner, [&popup](const ActiveImpossibleMineEndData& end) { popup = end; });
+  ASSERT_EQ(Resolve<ISelectedSavegameService>().SelectedMineNumber(), DarkShores);
+  EXPECT_EQ(IslandCash(), 10);
+  Runs().CompleteCurrentActiveMine();
+  Runs().EndCurrentActiveMine();
+  EXPECT_FALSE(popup) << "before the new scene is built";
+  Play("wait 3");
+  ASSERT_TRUE(popup);
+  EXPECT_TRUE(popup->SelectedMineIsCurrentActiveMine);
+  EXPECT_EQ(Resolve<ISelectedSavegameService>().SelectedMineNumber(), 1);
+  EXPECT_EQ(Mine(DarkShores).MedalsEarned().Value(), 3);
+  EXPECT_EQ(Mine(DangerousShores).State().Value(), ImpossibleMineState::Locked);
+  Play("state /Data/Mines/0/MineNumber == 1");
+  // The island's mine was wiped with the run: the next run starts from an empty mine.
+  for (const auto& mine : Resolve<ISelectedSavegameService>().Mines()) EXPECT_NE(mine->MineNumber, DarkShores);
+}
+
+}  // namespace
+}  // namespace lw
