@@ -33,7 +33,7 @@
   FEATURE(Shop)              \
   FEATURE(SuperManagerViews) \
   FEATURE(SuperMineViews)    \
-  FEATURE(ImpossibleIslandUi) \
+  FEATURE(ImpossibleViews)   \
   FEATURE(OfferViews)        \
   FEATURE(ShopSpecials)      \
   FEATURE(SuperManagerShop)  \

@@ -17,7 +17,7 @@ namespace lw {
 
 // The island's screens: its place on the map with its lock, mines and gates, the objectives of a mine, the panel that
 // offers to end a completed run, and the popups of what an ended run brought.
-void WireImpossibleIslandUi(Wiring& wiring) {
+void WireImpossibleViews(Wiring& wiring) {
   wiring.Bind(Phase::Project, [](Container& project) {
     BindConfig<ImpossibleIslandConfig>(project, "impossible_island_view");
     BindConfig<ImpossibleMineMedalConfig>(project, "impossible_medals");

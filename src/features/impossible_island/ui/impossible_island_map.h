@@ -87,16 +87,14 @@ std::string ImpossibleGateMedalsText(int total, int cost);
 // reward.
 class ImpossibleIslandMap final : public Implements<IMapArea> {
  public:
-  LW_INJECT(ImpossibleIslandMap(IImpossibleIslandUnlockModel& unlock, IImpossibleMinesContainer& mines,
-                                IImpossibleGatesData& gatesData, IImpossibleGatesContainer& gates,
-                                IImpossibleIslandMedalsModel& medals, IActiveImpossibleMineProvider& active,
-                                ISelectedMineProvider& selected, IClosedMineModelsProvider& closed,
-                                const IMineIdentifierData& identifiers,
-                                IViewContextFactory<ImpossibleMineObjectivesPanelInstaller>& objectives,
-                                IViewContextFactory<ImpossibleMapMineEnterInstaller>& enterPanels,
-                                ImpossibleMedalGroupMaker& medalGroups, const ImpossibleIslandConfig& config,
-                                Factory<ImpossibleIslandGateModel(int, IDisposer&)> gateModels, ITutorialArrows& arrows,
-                                IEventBus& bus))
+  LW_INJECT(ImpossibleIslandMap(
+      IImpossibleIslandUnlockModel& unlock, IImpossibleMinesContainer& mines, IImpossibleGatesData& gatesData,
+      IImpossibleGatesContainer& gates, IImpossibleIslandMedalsModel& medals, IActiveImpossibleMineProvider& active,
+      ISelectedMineProvider& selected, IClosedMineModelsProvider& closed, const IMineIdentifierData& identifiers,
+      IViewContextFactory<ImpossibleMineObjectivesPanelInstaller>& objectives,
+      IViewContextFactory<ImpossibleMapMineEnterInstaller>& enterPanels, ImpossibleMedalGroupMaker& medalGroups,
+      const ImpossibleIslandConfig& config, Factory<ImpossibleIslandGateModel(int, IDisposer&)> gateModels,
+      ITutorialArrows& arrows, IEventBus& bus))
       : unlock_(unlock),
         mines_(mines),
         gatesData_(gatesData),
