@@ -33,6 +33,7 @@
   FEATURE(Shop)              \
   FEATURE(SuperManagerViews) \
   FEATURE(SuperMineViews)    \
+  FEATURE(ImpossibleViews)   \
   FEATURE(OfferViews)        \
   FEATURE(ShopSpecials)      \
   FEATURE(SuperManagerShop)  \

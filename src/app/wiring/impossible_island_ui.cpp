@@ -2,12 +2,14 @@
 #include "engine/container/container.h"
 #include "features/impossible_island/ui/impossible_hud.h"
 #include "features/impossible_island/ui/impossible_island_map.h"
+#include "features/impossible_island/ui/impossible_island_ui_events.h"
 #include "features/impossible_island/ui/impossible_medals.h"
 #include "features/impossible_island/ui/impossible_mine_enter.h"
 #include "features/impossible_island/ui/impossible_objectives.h"
 #include "features/impossible_island/ui/impossible_rewards.h"
 #include "features/impossible_island/ui/island_view_config.h"
 #include "framework/contexts/config_binding.h"
+#include "framework/events/event_bus.h"
 #include "framework/views/view_bindings.h"
 #include "ui/hud/hud_view.h"
 
@@ -15,7 +17,7 @@ namespace lw {
 
 // The island's screens: its place on the map with its lock, mines and gates, the objectives of a mine, the panel that
 // offers to end a completed run, and the popups of what an ended run brought.
-void WireImpossibleIslandUi(Wiring& wiring) {
+void WireImpossibleViews(Wiring& wiring) {
   wiring.Bind(Phase::Project, [](Container& project) {
     BindConfig<ImpossibleIslandConfig>(project, "impossible_island_view");
     BindConfig<ImpossibleMineMedalConfig>(project, "impossible_medals");
@@ -29,6 +31,9 @@ void WireImpossibleIslandUi(Wiring& wiring) {
     game.BindSingle<ImpossibleIslandMap>();
   });
   wiring.Create(Phase::FeaturePanels, [](Container& game) {
+    auto& objectives = game.Resolve<IViewContextFactory<ImpossibleMineObjectivesPanelInstaller>>();
+    game.Resolve<IEventBus>().OnEvent<OpenImpossibleMineObjectivesCommand>().Subscribe(
+        game, [&objectives](const OpenImpossibleMineObjectivesCommand& open) { objectives.Create(open.MineId); });
     game.Instantiate<ImpossibleMineCompletionPanelController>(
         LazyView<MineObjectivesCompletedPanelView>(game, "mainland/objectives_completed", GameRoots::Shared));
     game.Instantiate<ImpossibleMineRewardPopupPanelController>(

@@ -31,6 +31,9 @@ DebugOptionsImpossibleIslandContainer::DebugOptionsImpossibleIslandContainer()
   AddAction("SetMedals", [this] { medals_ = Island().SetMedals(mineId_, medals_); }).Sorted(3);
   AddAction("StartTimer", [this] { Island().StartTimer(mineId_); }).Sorted(20);
   AddAction("ForwardTimer", [this] { Island().FastForwardActiveImpossibleMine(fastForwardSeconds_); }).Sorted(30);
+  AddAction("CompleteActiveMine", [] {
+    GetRegisteredInstance<IActiveImpossibleMineCompletionService>().CompleteCurrentActiveMine();
+  }).Sorted(35);
   AddAction("EndTimer", [] { Island().EndTimer(); }).Sorted(40);
   AddValue<int>(
       "Seconds", [this] { return static_cast<int>(fastForwardSeconds_); },

@@ -21,6 +21,7 @@
 #include "mine/economy/cash_model.h"
 #include "mine/economy/mine_models.h"
 #include "ui/popups/tutorial_arrows.h"
+#include "utility/formatting/number_formatter.h"
 #include "utility/text/inline_sprites.h"
 #include "utility/text/text_helpers.h"
 
@@ -140,7 +141,20 @@ void ImpossibleIslandMap::ShowMinePanels(IImpossibleMineModel& mine, ImpossibleM
   panels.UnlockName.SetText(name);
   medalGroups_.Create(IslandViewOn<ImpossibleMineMedalGroupView>(IslandChild(panels.GetNode(), "Info/Medals")),
                       mine.Id(), owner);
-  panels.IdleCash.GetNode().SetActive(false);
+  // The run being played elsewhere keeps its island cash while the player is away.
+  const IActiveImpossibleMineModel* running = active_.CurrentActiveMine().Value();
+  ClosedMineModel* stored = nullptr;
+  if (running && running->MineId() == mine.Id()) {
+    for (ClosedMineModel* closedMine : closed_.ClosedMineModels()) {
+      if (closedMine->MineNumber() == mine.Id()) stored = closedMine;
+    }
+  }
+  panels.IdleCash.GetNode().SetActive(stored != nullptr);
+  if (stored) {
+    stored->DollarStored().Subscribe(owner, [&panels](double cash) {
+      panels.IdleCash.SetText(NumberFormatter::MoneyMinifyFormat(cash, CashType::ImpossibleCash));
+    });
+  }
   CombineLatest(mine.State(), unlock_.IsImpossibleIslandUnlocked(), [](ImpossibleMineState state, bool island) {
     return island ? state : ImpossibleMineState::Hidden;
   }).Subscribe(owner, [&panels](ImpossibleMineState state) {

@@ -87,15 +87,14 @@ std::string ImpossibleGateMedalsText(int total, int cost);
 // reward.
 class ImpossibleIslandMap final : public Implements<IMapArea> {
  public:
-  LW_INJECT(ImpossibleIslandMap(IImpossibleIslandUnlockModel& unlock, IImpossibleMinesContainer& mines,
-                                IImpossibleGatesData& gatesData, IImpossibleGatesContainer& gates,
-                                IImpossibleIslandMedalsModel& medals, IActiveImpossibleMineProvider& active,
-                                ISelectedMineProvider& selected, const IMineIdentifierData& identifiers,
-                                IViewContextFactory<ImpossibleMineObjectivesPanelInstaller>& objectives,
-                                IViewContextFactory<ImpossibleMapMineEnterInstaller>& enterPanels,
-                                ImpossibleMedalGroupMaker& medalGroups, const ImpossibleIslandConfig& config,
-                                Factory<ImpossibleIslandGateModel(int, IDisposer&)> gateModels, ITutorialArrows& arrows,
-                                IEventBus& bus))
+  LW_INJECT(ImpossibleIslandMap(
+      IImpossibleIslandUnlockModel& unlock, IImpossibleMinesContainer& mines, IImpossibleGatesData& gatesData,
+      IImpossibleGatesContainer& gates, IImpossibleIslandMedalsModel& medals, IActiveImpossibleMineProvider& active,
+      ISelectedMineProvider& selected, IClosedMineModelsProvider& closed, const IMineIdentifierData& identifiers,
+      IViewContextFactory<ImpossibleMineObjectivesPanelInstaller>& objectives,
+      IViewContextFactory<ImpossibleMapMineEnterInstaller>& enterPanels, ImpossibleMedalGroupMaker& medalGroups,
+      const ImpossibleIslandConfig& config, Factory<ImpossibleIslandGateModel(int, IDisposer&)> gateModels,
+      ITutorialArrows& arrows, IEventBus& bus))
       : unlock_(unlock),
         mines_(mines),
         gatesData_(gatesData),
@@ -103,6 +102,7 @@ class ImpossibleIslandMap final : public Implements<IMapArea> {
         medals_(medals),
         active_(active),
         selected_(selected),
+        closed_(closed),
         identifiers_(identifiers),
         objectives_(objectives),
         enterPanels_(enterPanels),
@@ -131,6 +131,7 @@ class ImpossibleIslandMap final : public Implements<IMapArea> {
   IImpossibleIslandMedalsModel& medals_;
   IActiveImpossibleMineProvider& active_;
   ISelectedMineProvider& selected_;
+  IClosedMineModelsProvider& closed_;
   const IMineIdentifierData& identifiers_;
   IViewContextFactory<ImpossibleMineObjectivesPanelInstaller>& objectives_;
   IViewContextFactory<ImpossibleMapMineEnterInstaller>& enterPanels_;

@@ -4,6 +4,7 @@
 
 #include "domain/mine_identifier.h"
 #include "features/impossible_island/impossible_island_interfaces.h"
+#include "features/impossible_island/ui/impossible_island_ui_events.h"
 #include "features/impossible_island/ui/impossible_objectives.h"
 #include "framework/events/event_bus.h"
 #include "framework/events/ui_events.h"
@@ -25,8 +26,7 @@ ImpossibleMapMineEnterController::ImpossibleMapMineEnterController(
     ImpossibleMapMineEnterView& view, int mineId, IImpossibleMinesContainer& mines,
     IActiveImpossibleMineProvider& active, IActiveImpossibleMineCompletionService& completion,
     IClosedMineModelsProvider& closed, IImpossibleMineKeyWallet& keys, const IMineIdentifierData& identifiers,
-    ImpossibleMedalGroupMaker& medals, IViewContextFactory<ImpossibleMineObjectivesPanelInstaller>& objectives,
-    IEventBus& bus, IDisposer& disposer)
+    ImpossibleMedalGroupMaker& medals, IEventBus& bus, IDisposer& disposer)
     : Implements(view, disposer),
       mineId_(mineId),
       mines_(mines),
@@ -36,7 +36,6 @@ ImpossibleMapMineEnterController::ImpossibleMapMineEnterController(
       keys_(keys),
       identifiers_(identifiers),
       medals_(medals),
-      objectives_(objectives),
       bus_(bus),
       disposer_(disposer) {}
 
@@ -47,7 +46,7 @@ void ImpossibleMapMineEnterController::Initialize() {
   if (Label* headline = view.Headline()) headline->SetText(identifiers_.GetMineName(mineId_));
   view.EnterMineButton.OnClick().Subscribe(disposer_, [this] {
     Panel().ClosePanelWithAnimation();
-    objectives_.Create(mineId_);
+    bus_.Publish(OpenImpossibleMineObjectivesCommand{mineId_});
   });
 
   // What is read once: whether it is being played, and where from.
@@ -83,7 +82,7 @@ void ImpossibleMapMineEnterController::Initialize() {
 
   const bool replay = mine.State().Value() == ImpossibleMineState::Unlocked;
   view.EnterMineButtonText.SetText(ScriptLocalization::Get(replay ? "ReplayButton" : "Enter Mine"));
-  view.ReplayCostText.GetNode().SetActive(replay);
+  view.ReplayCostPill.SetActive(replay);
   CombineLatest(keys_.Keys(KeyResourceType::Bronze), keys_.Keys(KeyResourceType::Silver),
                 keys_.Keys(KeyResourceType::Gold), [](std::int64_t, std::int64_t, std::int64_t) { return Unit{}; })
       .Subscribe(disposer_, [&view, &mine] {

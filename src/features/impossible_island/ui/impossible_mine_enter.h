@@ -21,7 +21,6 @@ class IEventBus;
 class IImpossibleMineKeyWallet;
 class IImpossibleMinesContainer;
 class IMineIdentifierData;
-class ImpossibleMineObjectivesPanelInstaller;
 
 // The small panel of an island mine that is bought or being played: its medals, what it has stored while the player
 // is elsewhere, the time to its next lost medal, and the way to its objectives, with the replay's price.
@@ -33,6 +32,7 @@ class ImpossibleMapMineEnterView final : public PanelView {
   Label& CurrentMineCashText = Child<Label>("StoredCash");
   Label& TimeLeftText = Child<Label>("TimeLeft");
   Label& ReplayCostText = Child<Label>("ReplayCost");
+  Node& ReplayCostPill = Child("ReplayCostPill");
   Label& EnterMineButtonText = Child<Label>("EnterMineButton/Caption");
   VtlButton& EnterMineButton = Child<VtlButton>("EnterMineButton");
   ImpossibleMineMedalGroupView& MedalGroup = Attach<ImpossibleMineMedalGroupView>("Medals");
@@ -47,7 +47,6 @@ class ImpossibleMapMineEnterController final
                                              IActiveImpossibleMineCompletionService& completion,
                                              IClosedMineModelsProvider& closed, IImpossibleMineKeyWallet& keys,
                                              const IMineIdentifierData& identifiers, ImpossibleMedalGroupMaker& medals,
-                                             IViewContextFactory<ImpossibleMineObjectivesPanelInstaller>& objectives,
                                              IEventBus& bus, IDisposer& disposer));
 
   void Initialize() override;
@@ -63,7 +62,6 @@ class ImpossibleMapMineEnterController final
   IImpossibleMineKeyWallet& keys_;
   const IMineIdentifierData& identifiers_;
   ImpossibleMedalGroupMaker& medals_;
-  IViewContextFactory<ImpossibleMineObjectivesPanelInstaller>& objectives_;
   IEventBus& bus_;
   IDisposer& disposer_;
 };

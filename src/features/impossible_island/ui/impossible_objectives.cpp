@@ -6,6 +6,7 @@
 #include "backend/connections/login.h"
 #include "domain/mine_identifier.h"
 #include "features/impossible_island/impossible_island_interfaces.h"
+#include "features/impossible_island/ui/impossible_island_ui_events.h"
 #include "features/impossible_island/ui/impossible_rewards.h"
 #include "features/impossible_island/ui/island_view_config.h"
 #include "framework/events/event_bus.h"
@@ -89,7 +90,6 @@ ImpossibleMineObjectivesPanelController::ImpossibleMineObjectivesPanelController
     const IMineIdentifierData& identifiers, const IMedalTimeData& times, MapModel& map, IUiClockPool& clocks,
     ISelectedMineProvider& selected, IMineSwitchService& switcher, ILoginService& login,
     ImpossibleMedalGroupMaker& medalGroups, IViewContextFactory<PreamtureEndConfirmationInstaller>& confirmations,
-    IViewContextFactory<ImpossibleMineObjectivesPanelInstaller>& panels,
     IActiveImpossibleMineCompletionService& completion, IImpossibleMineEndModel& ends, IImpossibleMinesContainer& mines,
     const ImpossibleIslandSavegame& island, IEventBus& bus, IDisposer& disposer)
     : Implements(view, disposer),
@@ -104,7 +104,6 @@ ImpossibleMineObjectivesPanelController::ImpossibleMineObjectivesPanelController
       login_(login),
       medalGroups_(medalGroups),
       confirmations_(confirmations),
-      panels_(panels),
       completion_(completion),
       ends_(ends),
       mine_(mines.GetMineForId(mineId)),
@@ -241,7 +240,7 @@ void ImpossibleMineObjectivesPanelController::OnEnterMineButtonClicked(bool runn
 
 void ImpossibleMineObjectivesPanelController::ReopenPanel() {
   ClosePanel();
-  panels_.Create(mineId_);
+  bus_.Publish(OpenImpossibleMineObjectivesCommand{mineId_});
 }
 
 void ImpossibleMineObjectivesPanelInstaller::Install(Container& context) {

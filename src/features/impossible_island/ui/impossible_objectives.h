@@ -79,7 +79,6 @@ class ImpossibleMineObjectivesPanelController final
       const IMineIdentifierData& identifiers, const IMedalTimeData& times, MapModel& map, IUiClockPool& clocks,
       ISelectedMineProvider& selected, IMineSwitchService& switcher, ILoginService& login,
       ImpossibleMedalGroupMaker& medalGroups, IViewContextFactory<PreamtureEndConfirmationInstaller>& confirmations,
-      IViewContextFactory<ImpossibleMineObjectivesPanelInstaller>& panels,
       IActiveImpossibleMineCompletionService& completion, IImpossibleMineEndModel& ends,
       IImpossibleMinesContainer& mines, const ImpossibleIslandSavegame& island, IEventBus& bus, IDisposer& disposer));
 
@@ -108,7 +107,6 @@ class ImpossibleMineObjectivesPanelController final
   ILoginService& login_;
   ImpossibleMedalGroupMaker& medalGroups_;
   IViewContextFactory<PreamtureEndConfirmationInstaller>& confirmations_;
-  IViewContextFactory<ImpossibleMineObjectivesPanelInstaller>& panels_;
   IActiveImpossibleMineCompletionService& completion_;
   IImpossibleMineEndModel& ends_;
   IImpossibleMineModel& mine_;

@@ -7,6 +7,7 @@
 #include "engine/ui/view.h"
 #include "features/impossible_island/ui/impossible_island_map.h"
 #include "features/impossible_island/ui/impossible_medals.h"
+#include "features/impossible_island/ui/impossible_objectives.h"
 #include "features/impossible_island/ui/impossible_rewards.h"
 #include "features/impossible_island/ui/island_view_config.h"
 #include "localization/script_localization.h"
@@ -97,6 +98,23 @@ TEST(ImpossibleRewardTiers, BannerSaysWhatIsLeftToDo) {
               ScriptLocalization::Get(c.Term))
         << c.Term;
   }
+}
+
+class TwoLimits final : public IMedalTimeData {
+ public:
+  std::int64_t SecondsForTier1(int) const override { return 3600; }
+  std::int64_t SecondsForTier2(int) const override { return 7200; }
+};
+
+// The objective names the limit of the medals still to win; with one left there is none.
+TEST(ImpossibleObjectives, DescriptionNamesTheLimitOfThePossibleMedals) {
+  const TwoLimits times;
+  EXPECT_NE(ImpossibleObjectivesDescription(3, 3001, times).find("1h"), std::string::npos);
+  EXPECT_NE(ImpossibleObjectivesDescription(2, 3001, times).find("2h"), std::string::npos);
+  EXPECT_EQ(ImpossibleObjectivesDescription(1, 3001, times), ScriptLocalization::Get("ImpossibleIslandEarnOneMedal"));
+  EXPECT_EQ(ImpossibleReplayDescription(false, 90), ScriptLocalization::Get("ImpossibleIslandBeatBestTime"));
+  EXPECT_EQ(ImpossibleReplayDescription(true, -1), ScriptLocalization::Get("ImpossibleIslandBeatBestTime"));
+  EXPECT_NE(ImpossibleReplayDescription(true, 90).find("\n"), std::string::npos);
 }
 
 TEST(ImpossibleGates, MedalsReadRedUntilTheCostIsReached) {
