@@ -69,6 +69,11 @@ AnalyticsContext LuckyDraw(const std::string& type, int drawNumber, int drawId) 
   return {Entry(Key::LuckyDrawType, type), Entry(Key::LuckyDrawId, drawId), Entry(Key::LuckyDrawNumber, drawNumber)};
 }
 
+AnalyticsContext Expedition(const std::string& id, int rarity, std::int64_t durationSeconds) {
+  return {Entry(Key::ExpeditionId, id), Entry(Key::ExpeditionRarity, rarity),
+          Entry(Key::ExpeditionDuration, std::to_string(durationSeconds))};
+}
+
 AnalyticsContext InstantCash(int id, std::int64_t productionSeconds) {
   return {Entry(Key::InstantCashId, id), Entry(Key::ProductionTimeSeconds, std::to_string(productionSeconds))};
 }

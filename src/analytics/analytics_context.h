@@ -69,6 +69,8 @@ AnalyticsContext LuckyDraw(const std::string& type, int drawNumber, int drawId);
 AnalyticsContext Prestige(int mineId, int prestigeLevel);
 AnalyticsContext RemoveBarrier(int barrierId, int mineId, int prestigeLevel);
 AnalyticsContext Skill(SkillType skillType);
+// An expedition, or its ticket: the server's id, the rarity's number and the duration in whole seconds.
+AnalyticsContext Expedition(const std::string& id, int rarity, std::int64_t durationSeconds);
 // A level bought of a skill node; a reset of a skill tree by its number (1000 for all trees).
 AnalyticsContext SkillNode(int skillId, int level);
 AnalyticsContext SkillReset(int resetType);

@@ -55,7 +55,10 @@
   FEATURE(EventSeasonViews)  \
   FEATURE(Collection)        \
   FEATURE(CollectionViews)   \
-  FEATURE(ServerState)
+  FEATURE(ServerState)       \
+  FEATURE(Expeditions)       \
+  FEATURE(Platform)          \
+  FEATURE(Social)
 
 namespace lw {
 

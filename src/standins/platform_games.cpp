@@ -1,49 +1,105 @@
 #include "standins/platform_games.h"
 
+#include <algorithm>
+
+#include "engine/files/files.h"
+#include "engine/json/json.h"
+#include "engine/platform/platform.h"
 #include "engine/reactive/timers.h"
+#include "standins/damaged_files.h"
 #include "standins/network.h"
 #include "utility/logging/logger.h"
-#include "utility/preferences/player_prefs.h"
 
 namespace lw {
+namespace {
+
+std::string ReportsPath() {
+  return Platform::Get().DataDir + "/standin_platform_games.json";
+}
+
+}  // namespace
 
 StandInPlatformGames::StandInPlatformGames(IPlayerPrefs& prefs, StandInNetwork& network, ILogger& logger,
                                            IDisposer& disposer)
-    : prefs_(prefs),
-      network_(network),
-      logger_(logger),
-      disposer_(disposer),
-      connected_(prefs.EditorPlatformLoggedIn.Get()) {}
+    : prefs_(prefs), network_(network), logger_(logger), disposer_(disposer), reported_(Read()) {}
 
-Promise<std::string> StandInPlatformGames::GetAuthenticationToken() {
-  if (!connected_.Value()) return Promise<std::string>::Rejected(InvalidOperationError("Not signed in"));
-  return Promise<std::string>::Resolved(PlayerId());
+StandInPlatformMode StandInPlatformGames::Mode() const {
+  return ParseEnum<StandInPlatformMode>(mode_.Get()).value_or(StandInPlatformMode::Working);
 }
 
-void StandInPlatformGames::ChangeSocialPlatformState() {
-  if (signingIn_.Value()) return;
-  if (connected_.Value()) return SetConnected(false);
-  signingIn_.Set(true);
-  After(disposer_, SignInSeconds, [this] { SignIn(); });
+void StandInPlatformGames::Authenticate(bool interactive, Callback<void(bool)> onResolve,
+                                        Callback<void(const Failure&)> onReject) {
+  if (!interactive) return onResolve(IsAuthenticated());
+  if (Mode() == StandInPlatformMode::NeverAnswers) return;
+  After(disposer_, SignInSeconds, [this, onResolve, onReject] { SignIn(onResolve, onReject); });
 }
 
-void StandInPlatformGames::SignIn() {
-  signingIn_.Set(false);
+void StandInPlatformGames::SignIn(const Callback<void(bool)>& onResolve,
+                                  const Callback<void(const Failure&)>& onReject) {
   if (!network_.CheckIfReachable()) {
     logger_.Warning("The sign-in to the platform's game services failed: no connection");
-    return;
+    return onResolve(false);
   }
-  SetConnected(true);
+  switch (Mode()) {
+    case StandInPlatformMode::Cancel: return onResolve(false);
+    case StandInPlatformMode::Fail:
+      return onReject(InvalidOperationError("The stand-in platform refused the sign-in on purpose"));
+    default: break;
+  }
+  prefs_.EditorPlatformLoggedIn.Set(true);
+  onResolve(true);
 }
 
-void StandInPlatformGames::SetConnected(bool connected) {
-  prefs_.EditorPlatformLoggedIn.Set(connected);
-  connected_.Set(connected);
+void StandInPlatformGames::RequestAuthToken(Callback<void(const std::string&)> onResolve,
+                                            Callback<void(const Failure&)> onReject) {
+  if (!IsAuthenticated()) return onReject(InvalidOperationError("Not signed in"));
+  onResolve(PlayerId());
+}
+
+void StandInPlatformGames::UnlockAchievement(const Achievement& achievement) {
+  std::vector<std::string>& ids = reported_.AchievementIds;
+  if (std::find(ids.begin(), ids.end(), achievement.CurrentStoreId()) != ids.end()) return;
+  ids.push_back(achievement.CurrentStoreId());
+  reported_.AchievementTexts.push_back(achievement.Text);
+  Write();
+}
+
+void StandInPlatformGames::AddScoreToLeaderboard(int score, const std::string&) {
+  if (score <= reported_.BestScore) return;
+  reported_.BestScore = score;
+  Write();
 }
 
 std::string StandInPlatformGames::PlayerId() const {
   const std::string stored = prefs_.EditorPlatformId.Get();
   return stored.empty() ? DefaultPlayerId : stored;
+}
+
+StandInPlatformGames::Reported StandInPlatformGames::Read() const {
+  Reported reported;
+  ReadOrSetAside(ReportsPath(), "The stand-in platform's reports", logger_, [&reported](const std::string& text) {
+    const Json file = Json::Parse(text);
+    Reported read;
+    for (const Json& entry : file.At("Achievements").Elements()) {
+      read.AchievementIds.push_back(entry.At("Id").AsString());
+      read.AchievementTexts.push_back(entry.At("Text").AsString());
+    }
+    read.BestScore = static_cast<int>(std::clamp<std::int64_t>(file.At("BestScore").AsInt64(), 0, INT32_MAX));
+    reported = std::move(read);
+  });
+  return reported;
+}
+
+void StandInPlatformGames::Write() {
+  Json achievements = Json::Array();
+  for (size_t i = 0; i < reported_.AchievementIds.size(); ++i)
+    achievements.Append(Json::Object({{"Id", reported_.AchievementIds[i]}, {"Text", reported_.AchievementTexts[i]}}));
+  try {
+    files::Replace(ReportsPath(),
+                   Json::Object({{"Achievements", achievements}, {"BestScore", reported_.BestScore}}).ToString());
+  } catch (const IoError& error) {
+    logger_.Warning(error, "The stand-in platform's reports could not be written");
+  }
 }
 
 }  // namespace lw

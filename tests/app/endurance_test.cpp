@@ -7,6 +7,7 @@
 #include "map/model/mine_switch.h"
 #include "support/game_test.h"
 #include "support/rounds.h"
+#include "support/standin_schedule.h"
 
 #ifdef __SANITIZE_ADDRESS__
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
@@ -27,6 +28,9 @@ std::int64_t HeapBytes() {
 // A leak check sees only what is lost. These tests see what piles up while it is still reachable.
 class Endurance : public GameTest {
  protected:
+  // With the lucky games' windows open, as a player meets them.
+  Endurance() { StageLuckyGames(dataFolder_, 14); }
+
   // Pools fill in the first rounds. Two bounded caches, of shaped words and of the latest analytics events, take hours
   // to fill, hence the tolerance. The heap wavers with what is on screen, so the lows of the last two quarters count.
   void ExpectLevelMemory(int rounds, const Action& playRound) {
@@ -46,7 +50,19 @@ class Endurance : public GameTest {
 
   void OpenAndClose(const std::string& button) { Play("tap " + button + "\nwait 1\nback\nwait 1"); }
 
+  // The popups of the day, the lucky games' among them, come by themselves on every local day that the rounds reach;
+  // a player closes them.
+  void CloseDailyPopups() {
+    for (int shown = 0; shown < 4; ++shown) {
+      Wait(1);
+      if (OpenPanels() == 0) break;
+      Play("back");
+    }
+    Wait(1);
+  }
+
   void LookAround() {
+    CloseDailyPopups();
     for (const char* button : {"Elevator/LevelButton", "Elevator/ManagerSlot/ManagerButton", "OverviewButton",
                                "MapButton", "SettingsButton"}) {
       OpenAndClose(button);

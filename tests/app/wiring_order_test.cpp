@@ -10,6 +10,7 @@
 #include "managers/model/manager_pool.h"
 #include "mine/production/tier/tier_super_cash_model.h"
 #include "support/game_test.h"
+#include "support/standin_schedule.h"
 
 namespace lw {
 namespace {
@@ -119,7 +120,10 @@ TEST(Wiring, DeclarationsThatCannotHoldAreRefused) {
 // The real game, with the features' turns shuffled in every phase: it builds, plays and changes mine as ever.
 class ShuffledWiring : public GameTest, public testing::WithParamInterface<std::uint64_t> {
  protected:
-  ShuffledWiring() { shuffledWiring_ = GetParam(); }
+  ShuffledWiring() {
+    shuffledWiring_ = GetParam();
+    StageLuckyGames(dataFolder_, 14);
+  }
 
   // How many passes have their features in an order other than that of the list.
   int ShuffledPasses() {
@@ -144,6 +148,13 @@ TEST_P(ShuffledWiring, TheGameIsBuiltAndPlayedAsEver) {
   UseSavegame("map_two_mines.json");
   Play("ready");
   EXPECT_GE(ShuffledPasses(), 10);
+  // The popups of the day, the lucky games' among them, each closed by the back key.
+  for (int shown = 0; shown < 4; ++shown) {
+    Wait(1);
+    if (OpenPanels() == 0) break;
+    Play("back");
+  }
+  Wait(1);
 
   Play(R"(
     tap MapButton

@@ -16,6 +16,7 @@
 #include "shop/specials/specials_interfaces.h"
 #include "standins/store.h"
 #include "support/game_test.h"
+#include "support/standin_schedule.h"
 
 namespace lw {
 namespace {
@@ -44,6 +45,7 @@ class OfferModelsTest : public GameTest {
                    std::string(R"({"Schedule": {"ServerState": {"SegmentedOffers": ["lodeworks.weekend_haul"],
                        "TimeLimitedOffers": [{"StoreId": "lodeworks.weekend_haul", "ShowOnceOnStart": true, "Start": ")") +
                        start + R"(", "End": ")" + end + R"(", "AvailableStock": )" + std::to_string(stock) + "}]}}}");
+    WithoutLuckyGames(dataFolder_);
   }
   void Buy(const char* storeId) { GameLevel().Resolve<StandInStore>().PurchaseStoreId(storeId); }
 };

@@ -12,6 +12,7 @@
 #include "standins/store.h"
 #include "support/game_test.h"
 #include "support/log_lines.h"
+#include "support/standin_schedule.h"
 #include "utility/logging/logger.h"
 
 namespace lw {
@@ -289,6 +290,7 @@ TEST_F(PurchaseTest, ASeededRunGivesTheSameSavegame) {
   };
   const std::string first = play();
   for (const auto& file : std::filesystem::directory_iterator(dataFolder_.Path())) std::filesystem::remove_all(file);
+  WithoutLuckyGames(dataFolder_);
   options_ = start;
   UseSavegame("shop_two_mines.json");
   EXPECT_EQ(play(), first);

@@ -29,7 +29,7 @@ struct FakeServerState final : Implements<IInitialServerState> {
   ReadOnlyProperty<std::optional<BackendStatisticsDto>> Statistics() const override { return {}; }
   ReadOnlyProperty<std::optional<std::vector<LuckyDrawData>>> LuckyDraws() const override { return {}; }
   ReadOnlyProperty<std::optional<std::vector<LuckyWheelData>>> LuckyWheels() const override { return {}; }
-  ReadOnlyProperty<std::optional<FriendReferralDto>> FriendReferrals() const override { return {}; }
+  ReadOnlyProperty<std::optional<FriendReferralDto>> FriendReferrals() const override { return Referrals; }
   ReadOnlyProperty<std::optional<std::vector<FeatureTestDto>>> FeatureTests() const override { return Features; }
 
   ReactiveProperty<bool> Initialized{false};
@@ -40,6 +40,7 @@ struct FakeServerState final : Implements<IInitialServerState> {
   ReactiveProperty<std::optional<GetActiveEventResult>> Event;
   ReactiveProperty<std::optional<GetEventSeasonsResult>> Seasons;
   ReactiveProperty<std::optional<lw::AssetBundlesToDownload>> ToDownload;
+  ReactiveProperty<std::optional<FriendReferralDto>> Referrals;
 };
 
 }  // namespace lw

@@ -7,11 +7,15 @@
 #include "framework/panels/open_panel_count.h"
 #include "playtest/game/played_application.h"
 #include "support/source_path.h"
+#include "support/standin_schedule.h"
 
 namespace lw {
 
+// A test plays in a world where the stand-in server opens no lucky game, whose daily popups would cover what the test
+// is about; the lucky games' own tests, the journeys and the monkey play with them.
 GameTest::GameTest() {
   options_.EngineSetup.DataDir = options_.ShotFolder = dataFolder_.Path();
+  WithoutLuckyGames(dataFolder_);
 }
 
 void GameTest::TearDown() {

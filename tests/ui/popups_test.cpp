@@ -1,8 +1,10 @@
+#include "analytics/purchase_interaction.h"
 #include "engine/runtime/app_events.h"
 #include "engine/scene/stage.h"
 #include "framework/events/game_events.h"
 #include "framework/events/ui_events.h"
 #include "framework/panels/open_panel_count.h"
+#include "support/analytics_test.h"
 #include "support/game_test.h"
 #include "ui/popups/feature_popups.h"
 #include "ui/popups/screen_fading.h"
@@ -92,6 +94,51 @@ TEST_F(Popups, AFeaturePopupRunsItsActionOnlyFromItsButton) {
   SubContext confirmed = question.Create(PrematureEndConfirmationVto{"Really?", "End it", [&ends] { ++ends; }});
   Play("wait 0.5\ntap ConfirmButton\nwait 0.5\nno \"Really?\"");
   EXPECT_EQ(ends, 1);
+  EXPECT_EQ(OpenPanels(), 0);
+}
+
+class PromotionalPopup : public AnalyticsGameTest {
+ protected:
+  void SetUp() override { Play("ready\nwait 1"); }
+
+  SubContext Open(const ReactiveProperty<std::int64_t>& secondsLeft, Callback<void()> play = {}) {
+    Resolve<IPurchaseInteractionTrackingService>().StartRecording(
+        InteractionAccessPoint::Interstitial,
+        InteractionPointDataGenerator::SuperCashFeatureInteractionData(SuperCashInteractionType::LuckyWheel));
+    return Resolve<IViewContextFactory<GenericInterstitialPanelInstaller>>().Create(
+        GenericInterstitialVto{.Header = "Wheel of Ore",
+                               .OneLiner = "Spin it",
+                               .SecondsRemainingToEnd = secondsLeft,
+                               .OnClickAction = std::move(play),
+                               .FeatureType = SuperCashInteractionType::LuckyWheel});
+  }
+  Names FunnelEnds() { return Arrived("PurchaseInteractionEvent", "/InteractionPoints/1/InteractionPoint"); }
+};
+
+// Closing the popup ends the funnel that the feature began with it; playing carries it on into the feature.
+TEST_F(PromotionalPopup, OnlyClosingItEndsTheFeaturesFunnel) {
+  const ReactiveProperty<std::int64_t> secondsLeft(3700);
+  SubContext dismissed = Open(secondsLeft);
+  Play("wait 0.5\nsee \"Wheel of Ore\"\nsee \"1h 1m\"\nback\nwait 0.5\nno \"Wheel of Ore\"");
+  EXPECT_EQ(FunnelEnds(), Names{"InterstitialClose"});
+
+  int plays = 0;
+  SubContext played = Open(secondsLeft, [&plays] { ++plays; });
+  Play("wait 0.5\ntap PlayButton\nwait 0.5\nno \"Wheel of Ore\"");
+  EXPECT_EQ(plays, 1);
+  EXPECT_EQ(FunnelEnds(), Names{"InterstitialClose"});
+  EXPECT_EQ(OpenPanels(), 0);
+}
+
+TEST_F(PromotionalPopup, ClosesWhenItsFeatureRunsOut) {
+  ReactiveProperty<std::int64_t> secondsLeft(2);
+  SubContext popup = Open(secondsLeft);
+  Play("wait 0.5\nsee \"Spin it\"");
+  secondsLeft.Set(0);
+  Play("wait 0.5\nno \"Spin it\"");
+  const ReactiveProperty<std::int64_t> over(0);
+  SubContext late = Open(over);
+  Play("wait 0.5\nno \"Spin it\"");
   EXPECT_EQ(OpenPanels(), 0);
 }
 

@@ -21,11 +21,13 @@
 #include "devtools/options/game_options.h"
 #include "devtools/options/impossible_island_options.h"
 #include "devtools/options/lucky_draw_options.h"
+#include "devtools/options/lucky_wheel_options.h"
 #include "devtools/options/mainland_options.h"
 #include "devtools/options/offer_model_options.h"
 #include "devtools/options/offer_panel_options.h"
 #include "devtools/options/shop_offer_options.h"
 #include "devtools/options/skill_options.h"
+#include "devtools/options/social_options.h"
 #include "devtools/options/super_manager_options.h"
 #include "devtools/options/testing_options.h"
 #include "devtools/savegame_cheat_panel.h"
@@ -36,6 +38,8 @@
 #include "standins/backend/standin_backend.h"
 #include "standins/coupons.h"
 #include "standins/messaging.h"
+#include "standins/platform_games.h"
+#include "standins/social_network.h"
 #include "standins/store.h"
 
 namespace lw {
@@ -108,6 +112,40 @@ class StandInCouponOptions final : public AbstractDebugOptionsContainer {
   }
 };
 
+// The social network's library, and how the stand-in network answers.
+class StandInFacebookOptions final : public DebugOptionsFacebookContainer {
+ public:
+  LW_INJECT(StandInFacebookOptions(StandInSocialNetwork& network, IPlayerPrefs& prefs))
+      : DebugOptionsFacebookContainer(network, prefs) {
+    AddValue<StandInSocialMode>(
+        "StandInSocialMode", [&network] { return network.Mode(); },
+        [&network](StandInSocialMode mode) { network.SetMode(mode); });
+  }
+};
+
+// The platform's game services of this machine: its sign-in, its player, and how it answers a sign-in.
+class StandInSocialServicesOptions final : public AbstractDebugOptionsContainer {
+ public:
+  LW_INJECT(StandInSocialServicesOptions(StandInPlatformGames& platform, IPlayerPrefs& prefs))
+      : AbstractDebugOptionsContainer("Social Services") {
+    AddAction("Authenticate", [&platform] {
+      platform.Authenticate(
+          true, [](bool) {}, [](const Failure&) {});
+    });
+    AddAction("SignOut", [&platform] { platform.Logout(); });
+    AddValue<std::string>("SocialUserId", [&prefs] {
+      const std::string id = prefs.EditorPlatformId.Get();
+      return id.empty() ? std::string(StandInPlatformGames::DefaultPlayerId) : id;
+    });
+    AddValue<bool>("SocialUserAuthenticated", [&platform] { return platform.IsAuthenticated(); });
+    AddAction("RequestAnotherAuthCode",
+              [&platform] { platform.RequestAuthToken([](const std::string&) {}, [](const Failure&) {}); });
+    AddValue<StandInPlatformMode>(
+        "StandInPlatformMode", [&platform] { return platform.Mode(); },
+        [&platform](StandInPlatformMode mode) { platform.SetMode(mode); });
+  }
+};
+
 template <class TContainer>
 DebugOption& Register(Container& project, std::string actionName) {
   return project.Resolve<DebugOptions>().Register(std::move(actionName), project.Instantiate<TContainer>());
@@ -129,8 +167,10 @@ void RegisterOptionContainers(Container& project) {
   Register<DebugOptionsDailyFeaturesContainer>(project, "DailyFeatures").Sorted(80);
   Register<DebugOptionsEventMineContainer>(project, "EventMine").Sorted(90).ShownAs("Event Mine");
   Register<DebugOptionsEventSeasonsContainer>(project, "EventSeasons").Sorted(95).ShownAs("Event Seasons");
+  Register<StandInFacebookOptions>(project, "Facebook").Sorted(100);
   Register<DebugOptionsItemTicketsContainer>(project, "ItemTickets").Sorted(110);
   Register<DebugOptionsLuckyDrawContainer>(project, "LuckyDraw").Sorted(115).ShownAs("Lucky Draw");
+  Register<DebugOptionsLuckyWheelContainer>(project, "LuckyWheel").Sorted(116).ShownAs("Lucky Wheel");
   Register<DebugOptionsMainlandContainer>(project, "MainlandMines").Sorted(125).ShownAs("Mainland");
   Register<DebugOptionsImpossibleIslandContainer>(project, "ImpossibleIsland").Sorted(127).ShownAs("Impossible Island");
   Register<DebugOptionsManagerContainer>(project, "Managers").Sorted(130);
@@ -139,6 +179,7 @@ void RegisterOptionContainers(Container& project) {
   Register<DebugOptionsPlayWithFriendsContainer>(project, "PlayWithFriends").Sorted(150);
   Register<DebugOptionsProfilerContainer>(project, "Profiler").Sorted(160);
   Register<DebugOptionsShopOffersContainer>(project, "ShopOffers").Sorted(170);
+  Register<StandInSocialServicesOptions>(project, "SocialServices").Sorted(171).ShownAs("Social Services");
   Register<DebugOptionsSkillPointsContainer>(project, "Skills").Sorted(172);
   Register<DebugOptionsSuperManagerContainer>(project, "SuperManagers").Sorted(175).ShownAs("Super Managers");
   Register<DebugOptionsOfferModelsContainer>(project, "ShopOfferModels").Sorted(171).ShownAs("Shop Offer Models");

@@ -11,14 +11,12 @@
 #include "player_services/settings/platform_account.h"
 #include "player_services/settings/savegame_decision.h"
 #include "standins/backend/standin_backend.h"
-#include "standins/platform_games.h"
 #include "ui/savegame_panels/savegame_panels.h"
 
 namespace lw {
 namespace {
 
 void BindAccounts(Container& project) {
-  project.BindSingle<StandInPlatformGames>();
   project.BindSingle<BackendIdOfLogin>();
   project.BindSingle<AuthenticationBackend>();
   project.BindSingle<LinkTransferTracker>();

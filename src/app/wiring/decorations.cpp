@@ -31,7 +31,7 @@ void WireDecorations(Wiring& wiring) {
     game.BindSingle<DecorationPurchase>();
   });
   wiring.Bind(Phase::Hud, [](Container& game) {
-    BindViewFactory<FlagDecorationView>(game, "decorations/flag");
+    BindViewFactory<SceneWarehouseFlagView>(game, "decorations/flag");
     BindViewFactory<StaticDecorationView>(game, "decorations/ornament");
     BindViewFactory<DecorationTileView>(game, "decorations/tile");
     game.BindSingle<DecorationBuilder>();

@@ -17,7 +17,8 @@
 namespace lw {
 
 // The event island: its state for the choice of the open mine, its model, its place on the map, the panels at the
-// end of an event and the extra time, the HUD's countdown and announcement, and the badges of past events.
+// end of an event and the extra time, the HUD's countdown and announcement, and the badges of past events, which the
+// social hub lists.
 void WireEventIsland(Wiring& wiring) {
   wiring.Bind(Phase::Project, [](Container& project) {
     BindConfig<EventExtraTimeConfig>(project, "event_extra_time");
@@ -47,8 +48,6 @@ void WireEventIsland(Wiring& wiring) {
         LazyView<MineObjectivesCompletedPanelView>(game, "mainland/objectives_completed", GameRoots::Shared));
     game.Instantiate<EventMineTutorialPanelController>(
         LazyView<EventMineTutorialPanelView>(game, "events/tutorial", GameRoots::Shared));
-    game.Instantiate<EventBadgesPanelController>(
-        LazyView<EventBadgesPanelView>(game, "events/badges", GameRoots::Shared));
   });
   wiring.Bind(Phase::Hud, [](Container& game) { game.BindSingle<EventCashHudIconStrategy>(); });
   wiring.Create(Phase::Hud, [](Container& game) {

@@ -23,6 +23,7 @@ void WireLuckyDraw(Wiring& wiring) {
   wiring.Bind(Phase::FeaturePanels, [](Container& game) {
     game.BindSingle<LuckyDrawInteractionTrackingModel>();
     game.BindSingle<LuckyDrawModelProvider>();
+    game.BindSingle<LuckyDrawInterstitialPanelController>();
     BindViewFactory<LuckyDrawRewardView>(game, "lucky_draw/slot");
     BindViewContext<LuckyDrawPanelView, LuckyDrawPanelInstaller>(game, "lucky_draw/panel", true, ClosedView::Released);
     BindViewContext<LuckyDrawInfoPanelView, LuckyDrawInfoPanelInstaller>(game, "lucky_draw/info", true,
@@ -36,9 +37,7 @@ void WireLuckyDraw(Wiring& wiring) {
               [](Container& game) {
                 game.Resolve<ILuckyDrawModelProvider>();
                 game.Instantiate<LuckyDrawController>();
-                if (game.Resolve<LuckyDrawConfig>().ShowInterstitial) {
-                  game.Instantiate<LuckyDrawInterstitialPanelScheduler>();
-                }
+                game.Instantiate<LuckyDrawInterstitialPanelScheduler>();
               })
       .After("Shop");
   wiring.Create(Phase::Hud, [](Container& game) { game.Instantiate<LuckyDrawWidgetModel>(); });

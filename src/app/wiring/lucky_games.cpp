@@ -42,6 +42,7 @@ void WireLuckyGames(Wiring& wiring) {
         LazyView<LuckyWheelConfirmView>(game, "lucky_games/wheel_confirm", GameRoots::Shared));
     game.BindSingle<LuckyWheelRewardOverlayController>(
         LazyView<LuckyWheelRewardOverlayView>(game, "lucky_games/wheel_rewards", GameRoots::Shared));
+    BindViewContext<LuckyWheelBonusInfoView, LuckyWheelBonusInfoInstaller>(game, "lucky_games/wheel_tooltip");
     game.BindSingle<LuckyWheelPanelController>(
         LazyView<LuckyWheelPanelView>(game, "lucky_games/wheel_panel", GameRoots::Shared));
     game.BindSingle<FeatureWidgetPool>();

@@ -112,9 +112,11 @@ void TextField::OnDisable() {
 }
 
 void TextField::Unfocus() {
-  if (Focused() == this) ProcessWide<KeyboardFocus>().Field = nullptr;
+  const bool wasFocused = Focused() == this;
+  if (wasFocused) ProcessWide<KeyboardFocus>().Field = nullptr;
   label_.SetCaretVisible(false);
   SetUpdating(false);
+  if (wasFocused) editingEnded_.OnNext();
 }
 
 }  // namespace lw

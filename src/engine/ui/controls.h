@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/reactive/subject.h"
 #include "engine/ui/button.h"
 
 namespace lw {
@@ -61,6 +62,8 @@ class TextField final : public Button {
   void Type(std::string_view text);
   void Backspace();
   void Unfocus();
+  // The field has lost the keyboard: Enter, a press elsewhere, or the field went away.
+  Observable<Unit> EditingEnded() const { return editingEnded_; }
 
  private:
   void Update(float deltaSeconds) override;
@@ -69,6 +72,7 @@ class TextField final : public Button {
   Label& label_;
   int maxLength_;
   ReactiveProperty<std::string> text_;
+  Subject<Unit> editingEnded_;
 };
 
 }  // namespace lw

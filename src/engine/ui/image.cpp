@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/errors.h"
 #include "engine/scene/node.h"
 
 namespace lw {
@@ -94,6 +95,16 @@ void Mesh::SetSprite(Sprite sprite) {
 void Mesh::SetTriangles(std::vector<MeshVertex> vertices, std::vector<int> indices) {
   vertices_ = std::move(vertices);
   indices_ = std::move(indices);
+  Reshaped();
+}
+
+void Mesh::SetVertices(std::span<const MeshVertex> vertices) {
+  if (vertices.size() != vertices_.size()) throw ArgumentOutOfRangeError("A mesh's vertices change, not their count");
+  std::ranges::copy(vertices, vertices_.begin());
+  Reshaped();
+}
+
+void Mesh::Reshaped() {
   bounds_ = vertices_.empty() ? Rect{} : Rect{vertices_[0].Position, vertices_[0].Position};
   for (const MeshVertex& vertex : vertices_) bounds_ = bounds_.Union({vertex.Position, vertex.Position});
   InvalidateBounds();

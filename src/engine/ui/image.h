@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -91,11 +92,14 @@ class Mesh final : public Graphic {
   void SetSprite(Sprite sprite);
   // Three indices make a triangle.
   void SetTriangles(std::vector<MeshVertex> vertices, std::vector<int> indices);
+  // Moves the vertices and keeps the triangles, as an animated mesh does every frame; the counts must agree.
+  void SetVertices(std::span<const MeshVertex> vertices);
 
   Rect Bounds() const override { return bounds_; }
 
  private:
   void Draw(DrawList& list) override;
+  void Reshaped();
 
   Sprite sprite_;
   std::vector<MeshVertex> vertices_;

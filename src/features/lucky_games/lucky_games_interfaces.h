@@ -33,6 +33,18 @@ class ICheatLuckyWheelBackend {
   virtual void SetBlocked(bool blocked) = 0;
 };
 
+// For the developer tools: the stored wheels' windows and the current wheel's count of spins (game level).
+class ICheatLuckyWheelService {
+ public:
+  virtual ~ICheatLuckyWheelService() = default;
+  // Moves the window of a stored wheel, or stores a new one.
+  virtual void SetTimers(int id, DateTime start, DateTime end) = 0;
+  virtual std::vector<int> AvailableIDs() const = 0;
+  // The current wheel's spins, 0 without one; setting them changes nothing without one.
+  virtual int SpinCounter() const = 0;
+  virtual void SetSpinCounter(int spins) = 0;
+};
+
 class ICheatLuckyDrawBackend {
  public:
   virtual ~ICheatLuckyDrawBackend() = default;

@@ -238,6 +238,17 @@ std::string GetSimpleDescription(const IConsumable& item) {
   }
 }
 
+std::string GetLuckyDrawHighlightedItemDescription(const IConsumable& item) {
+  if (item.Type() == ConsumableType::Boost) return GetBoostFactor(item);
+  return GetSimpleDescription(item);
+}
+
+std::string GetLuckyWheelHighlightedItemDescription(const IConsumable& item) {
+  if (item.Type() == ConsumableType::Boost)
+    return ScriptLocalization::Get("LuckyWheelExclusiveReward", NumberFormatter::Decimal(FactorOf(item)));
+  return GetSimpleDescription(item);
+}
+
 std::string GetBoostIncomeFactorDescription(const IConsumable& item) {
   return InLineStringSpriteService::GetIncomeFactorIcon() + GetDescription(item);
 }

@@ -49,6 +49,10 @@ std::string GetEventSeasonRewardDescription(const IConsumable& item, int count);
 std::string GetFeaturedOfferPreviewItemDescription(const IConsumable& item, int count);
 // The preview's text with no count, but for the kinds that have a shorter one of their own.
 std::string GetSimpleDescription(const IConsumable& item);
+// What the lucky games' announcements say of their main prize: a boost's factor for the draw, the wheel's exclusive
+// boost with its factor; the short description of any other kind.
+std::string GetLuckyDrawHighlightedItemDescription(const IConsumable& item);
+std::string GetLuckyWheelHighlightedItemDescription(const IConsumable& item);
 // What an item is, in a few words, beside its picture and count: "2x Boost 30 min", "100 Super Cash".
 std::string GetKind(const IConsumable& item);
 // The income factor icon before the description.

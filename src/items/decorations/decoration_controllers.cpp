@@ -18,7 +18,7 @@ void DecorationBuilder::Build(const IDecorationConfigEntry& entry, Node& parent,
   switch (entry.Kind()) {
     case CosmeticType::None: return;
     case CosmeticType::Flag: {
-      FlagDecorationView& flag = flags_.Instantiate(parent);
+      SceneWarehouseFlagView& flag = flags_.Instantiate(parent);
       flag.Show(entry);
       flag.GetNode().DestroyWith(owner);
       return;

@@ -16,14 +16,15 @@ class ILogger;
 // when the owner ends.
 class DecorationBuilder {
  public:
-  LW_INJECT(DecorationBuilder(IViewFactory<FlagDecorationView>& flags, IViewFactory<StaticDecorationView>& ornaments))
+  LW_INJECT(DecorationBuilder(IViewFactory<SceneWarehouseFlagView>& flags,
+                              IViewFactory<StaticDecorationView>& ornaments))
       : flags_(flags), ornaments_(ornaments) {}
 
   // Throws ArgumentOutOfRangeError for a kind that the game does not know.
   void Build(const IDecorationConfigEntry& entry, Node& parent, IDisposer& owner);
 
  private:
-  IViewFactory<FlagDecorationView>& flags_;
+  IViewFactory<SceneWarehouseFlagView>& flags_;
   IViewFactory<StaticDecorationView>& ornaments_;
 };
 

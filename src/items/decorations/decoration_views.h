@@ -4,20 +4,31 @@
 #include "engine/ui/label.h"
 #include "engine/ui/view.h"
 #include "framework/panels/panel_view.h"
+#include "items/decorations/flag_cloth.h"
 #include "ui/widgets/vtl_button.h"
 
 namespace lw {
 
 class IDecorationConfigEntry;
 
-// A flag on its pole, whose cloth waves; at the warehouse and, large and small, in the panel.
-class FlagDecorationView final : public View {
+// A flag on its pole, whose cloth waves: a grid of triangles between the template's two corners, which the wind moves
+// a little every frame. At the warehouse and, large and small, in the decoration panel. The root's "data-" attributes
+// give the grid ("columns", "rows") and the wind ("amplitude", "waves", "speed").
+class SceneWarehouseFlagView final : public View {
  public:
   void Show(const IDecorationConfigEntry& entry);
 
  private:
-  Image& cloth_ = Child<Image>("Cloth");
+  void Bind() override;
+  void Update(float deltaSeconds) override;
+
   Image& pole_ = Child<Image>("Pole");
+  Node& lowerLeft_ = Child("Cloth/LowerLeft");
+  Node& upperRight_ = Child("Cloth/UpperRight");
+  Mesh* cloth_ = nullptr;
+  ClothWind wind_;
+  ClothGrid rest_;
+  std::vector<MeshVertex> blown_;
 };
 
 // An ornament that stands at the warehouse, or its picture in the panel.

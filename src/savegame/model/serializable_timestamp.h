@@ -21,4 +21,10 @@ struct AppFirstStartedTime {
   DateTime Local;
 };
 
+// When the player last left the game scene, in UTC, as the savegame keeps it; the savegame level binds it.
+struct LastMineQuit {
+  const SerializableTimestamp* Stamp = nullptr;
+  DateTime Time() const { return Stamp ? Stamp->Time : DateTime{}; }
+};
+
 }  // namespace lw

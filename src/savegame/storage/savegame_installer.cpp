@@ -87,6 +87,7 @@ void InstallSavegameRecords(Container& level) {
   level.Resolve<Savegame>().VisitFields([&level](auto&... fields) { (BindIfRecord(level, fields), ...); });
   level.BindValue(InterSceneStateModel{});
   level.BindValue(AppFirstStartedTime{level.Resolve<Savegame>().AppFirstStartedTimeStamp.Time});
+  level.BindValue(LastMineQuit{&level.Resolve<Savegame>().MineQuitTimestamp});
 }
 
 }  // namespace lw

@@ -9,6 +9,7 @@
 #include "engine/core/disposable.h"
 #include "engine/core/handle.h"
 #include "engine/reactive/observable.h"
+#include "ui/feedback/transform_target_interfaces.h"
 
 namespace lw {
 
@@ -24,18 +25,6 @@ class IParticleTargetService {
   virtual Disposable RegisterTarget(HudResourceType type, Image& image) = 0;
   // The first registered icon that is shown, or null.
   virtual Image* GetTarget(HudResourceType type) const = 0;
-};
-
-// Other places of the HUD that an animation may aim at.
-LW_ENUM(TransformTargetType, None = 0, Widget = 1);
-
-class ITransformTargetService {
- public:
-  virtual ~ITransformTargetService() = default;
-
-  virtual Disposable RegisterTarget(TransformTargetType type, Node& node) = 0;
-  // Shown or not; null when there is none.
-  virtual Node* GetTarget(TransformTargetType type) const = 0;
 };
 
 class ParticleTargetService final : public Implements<IParticleTargetService> {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "framework/panels/panel_view.h"
 #include "ui/popups/popup_banner.h"
@@ -16,6 +17,8 @@ class MineObjectivesCompletedPanelView final : public PanelView {
   Label& Message = Child<Label>("Message");
   VtlButton& EndMineButton = Child<VtlButton>("EndButton");
   VtlButton& ContinueButton = Child<VtlButton>("ContinueButton");
+  Label& EndMineButtonText = Child<Label>("EndButton/Caption");
+  Label& ContinueButtonText = Child<Label>("ContinueButton/Caption");
   Node& EndMineTutorialArrow = Child("EndButton/Arrow");
 };
 
@@ -24,6 +27,13 @@ class EventRewardNotificationView final : public PopupBannerView {
  public:
   RewardPackageView& Package = Attach<RewardPackageView>("panel/Package");
   Node& PanelCenter = Child("panel");
+};
+
+// A picture and a line of what a finished special mine brought; it closes by itself or on a tap.
+class MainlandMineRewardPopupView final : public PopupBannerView {
+ public:
+  Image& RewardImage = Child<Image>("panel/Picture");
+  Label& Description = Child<Label>("panel/Description");
 };
 
 }  // namespace lw

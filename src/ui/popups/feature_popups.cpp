@@ -1,6 +1,7 @@
 #include "ui/popups/feature_popups.h"
 
 #include "framework/lifetime/disposer.h"
+#include "shop/offer_views/offer_views_interfaces.h"
 #include "ui/widgets/ui_clock.h"
 #include "utility/formatting/number_formatter.h"
 
@@ -36,41 +37,52 @@ void GenericInterstitialPanelView::SetFullBackground(const std::optional<Sprite>
   defaultElements_.SetActive(!sprite.has_value());
 }
 
-GenericInterstitialPanelController::GenericInterstitialPanelController(GenericInterstitialPanelView& view,
-                                                                       const GenericInterstitialVto& popup,
-                                                                       IUiClockPool& clocks, IDisposer& disposer) {
-  view.SetCountdownVisible(popup.SecondsRemainingToEnd.has_value());
-  if (popup.SecondsRemainingToEnd) {
-    IUiClock& clock = clocks.GetClock(view.ClockParent, false, Ease::OutBounce, 0.36f);
-    popup.SecondsRemainingToEnd->SkipLatestValueOnSubscribe().Subscribe(disposer,
-                                                                        [&clock](std::int64_t) { clock.Tick(); });
-    popup.SecondsRemainingToEnd->Subscribe(disposer, [&view](std::int64_t seconds) {
-      view.SetRemainingTime(NumberFormatter::ConvertTimeToString(static_cast<double>(seconds)));
-      if (seconds < 1 && view.Visible()) view.OnCloseButtonPressed();
-    });
-  }
+// The popup is shown by now, so that a feature that has already ended closes it at once.
+void GenericInterstitialPanelController::Initialize() {
+  view_.SetCountdownVisible(popup_.SecondsRemainingToEnd.has_value());
   // The action may open another panel, which would end this context: it is copied first.
-  view.PlayButton.OnClick().Subscribe(disposer, [&view, action = popup.OnClickAction] {
+  view_.PlayButton.OnClick().Subscribe(disposer_, [&view = view_, action = popup_.OnClickAction] {
     view.OnCloseButtonPressed();
     if (action) action();
   });
-  CloseOnBackButton(disposer, view);
-  if (popup.OnDismissed) {
-    view.BackButtonCallback.Subscribe(disposer, [dismissed = popup.OnDismissed] { dismissed(); });
-    if (Button* close = view.CloseButton()) {
-      close->OnClick().Subscribe(disposer, [dismissed = popup.OnDismissed] { dismissed(); });
-    }
+  CloseOnBackButton(disposer_, view_);
+  if (popup_.FeatureType) EndFunnelOnDismissal(*popup_.FeatureType);
+  Fill();
+  if (popup_.SecondsRemainingToEnd) SetupClock(*popup_.SecondsRemainingToEnd);
+}
+
+void GenericInterstitialPanelController::Fill() {
+  view_.SetFullBackground(popup_.FullBackground);
+  if (!popup_.FullBackground) {
+    view_.SetHeaderSprite(popup_.HeaderSprite);
+    view_.SetBackgroundSprite(popup_.BackgroundSprite);
   }
-  view.SetFullBackground(popup.FullBackground);
-  if (!popup.FullBackground) {
-    view.SetHeaderSprite(popup.HeaderSprite);
-    view.SetBackgroundSprite(popup.BackgroundSprite);
+  view_.SetHeaderText(popup_.Header);
+  view_.SetOneLinerText(popup_.OneLiner);
+  view_.SetBannerText(popup_.Banner);
+  view_.SetMainRewardName(popup_.MainRewardName);
+  view_.SetMainReward(popup_.MainRewardSprite, popup_.MainRewardRaysColor);
+  view_.Target = targets_.GetTarget(popup_.TargetType);
+}
+
+void GenericInterstitialPanelController::SetupClock(const ReadOnlyProperty<std::int64_t>& secondsLeft) {
+  IUiClock& clock = clocks_.GetClock(view_.ClockParent, false, Ease::OutBounce, 0.36f);
+  secondsLeft.SkipLatestValueOnSubscribe().Subscribe(disposer_, [&clock](std::int64_t) { clock.Tick(); });
+  secondsLeft.Subscribe(disposer_, [this](std::int64_t seconds) { UpdatePanelTimer(seconds); });
+}
+
+// A feature that has ended closes its popup at once.
+void GenericInterstitialPanelController::UpdatePanelTimer(std::int64_t secondsLeft) {
+  view_.SetRemainingTime(NumberFormatter::ConvertTimeToString(static_cast<double>(secondsLeft)));
+  if (secondsLeft < 1 && view_.Visible()) view_.OnCloseButtonPressed();
+}
+
+// Playing carries the funnel on into the feature; only closing the popup ends it.
+void GenericInterstitialPanelController::EndFunnelOnDismissal(SuperCashInteractionType feature) {
+  view_.BackButtonCallback.Subscribe(disposer_, [this, feature] { funnel_.EndRecording(feature); });
+  if (Button* close = view_.CloseButton()) {
+    close->OnClick().Subscribe(disposer_, [this, feature] { funnel_.EndRecording(feature); });
   }
-  view.SetHeaderText(popup.Header);
-  view.SetOneLinerText(popup.OneLiner);
-  view.SetBannerText(popup.Banner);
-  view.SetMainRewardName(popup.MainRewardName);
-  view.SetMainReward(popup.MainRewardSprite, popup.MainRewardRaysColor);
 }
 
 void SimpleInterstitialPanelView::SetHeaderText(std::string text) {

@@ -12,6 +12,7 @@
 #include "engine/ui/label.h"
 #include "framework/contexts/view_context.h"
 #include "framework/panels/panel_controller.h"
+#include "ui/feedback/transform_target_interfaces.h"
 #include "ui/widgets/vtl_button.h"
 
 // Small popups that features fill with their own texts: a feature's pitch with its main reward, its time left and a
@@ -20,7 +21,10 @@
 
 namespace lw {
 
+class IInterstitialOfferInteractionModel;
+class IUiClock;
 class IUiClockPool;
+enum class SuperCashInteractionType : int;  // analytics/purchase_interaction.h
 
 // What the promotional popup shows, and what its buttons do. Empty texts and sprites are left out.
 struct GenericInterstitialVto {
@@ -37,8 +41,11 @@ struct GenericInterstitialVto {
   // The feature's time left: the popup shows it, and closes when it runs out.
   std::optional<ReadOnlyProperty<std::int64_t>> SecondsRemainingToEnd;
   Callback<void()> OnClickAction;
-  // Runs when the player closes the popup, by its button or the back key, rather than playing.
-  Callback<void()> OnDismissed;
+  // Where the popup flies as it closes.
+  TransformTargetType TargetType = TransformTargetType::None;
+  // The feature whose purchase funnel ends when the player closes the popup, by its button or the back key, rather
+  // than playing.
+  std::optional<SuperCashInteractionType> FeatureType;
 };
 
 class GenericInterstitialPanelView final : public PanelView {
@@ -74,11 +81,29 @@ class GenericInterstitialPanelView final : public PanelView {
   Label& bannerText_ = Child<Label>("MainReward/Banner/Text");
 };
 
-// Fills the popup; its countdown closes it at 0. Playing closes it at once and then runs the caller's action.
-class GenericInterstitialPanelController final {
+// Fills the popup once it shows; its countdown closes it at 0, also when it opens at 0. Playing closes it at once and
+// then runs the caller's action.
+class GenericInterstitialPanelController final : public Implements<IInitializable> {
  public:
   LW_INJECT(GenericInterstitialPanelController(GenericInterstitialPanelView& view, const GenericInterstitialVto& popup,
-                                               IUiClockPool& clocks, IDisposer& disposer));
+                                               IUiClockPool& clocks, const ITransformTargetService& targets,
+                                               IInterstitialOfferInteractionModel& funnel, IDisposer& disposer))
+      : view_(view), popup_(popup), clocks_(clocks), targets_(targets), funnel_(funnel), disposer_(disposer) {}
+
+  void Initialize() override;
+
+ private:
+  void SetupClock(const ReadOnlyProperty<std::int64_t>& secondsLeft);
+  void UpdatePanelTimer(std::int64_t secondsLeft);
+  void EndFunnelOnDismissal(SuperCashInteractionType feature);
+  void Fill();
+
+  GenericInterstitialPanelView& view_;
+  const GenericInterstitialVto& popup_;
+  IUiClockPool& clocks_;
+  const ITransformTargetService& targets_;
+  IInterstitialOfferInteractionModel& funnel_;
+  IDisposer& disposer_;
 };
 
 // The view context's one argument is the GenericInterstitialVto.
@@ -87,7 +112,7 @@ class GenericInterstitialPanelInstaller final : public UiViewInstaller<GenericIn
   using Arguments = TypeList<GenericInterstitialVto>;
 
  private:
-  void Install(Container& context) override { context.Create<GenericInterstitialPanelController>(); }
+  void Install(Container& context) override { context.BindSingle<GenericInterstitialPanelController>(); }
 };
 
 // What the simple popup shows, and what its button does.

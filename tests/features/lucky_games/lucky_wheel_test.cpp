@@ -144,15 +144,62 @@ TEST_F(LuckyWheelGame, EastOfUtcTheInterstitialComesOncePerLocalDayAcrossMineSwi
   options_.EngineSetup.Now = DateTime::FromCivil(2026, 1, 5, 14);
   Play("ready");
   App().GetEngine().GetVirtualClock()->SetUtcOffset(TimeSpan::FromHours(9));
-  Play("await ContextButton 10\nback\nwait 1");
+  Play("await PlayButton 10\nback\nwait 1");
   EXPECT_FALSE(Resolve<LuckyWheelModelProvider>().CurrentLuckyWheel().Value()->ShouldShowInterstitial().Value());
   Reload();
-  Play("ready\nwait 6\nno ContextButton");
+  Play("ready\nwait 6\nno PlayButton");
   App().GetEngine().GetVirtualClock()->Advance(TimeSpan::FromHours(2));
-  Play("await ContextButton 10\nback\nwait 1");
+  Play("await PlayButton 10\nback\nwait 1");
   // Shown at 01:00 local, still the 5th in UTC: the next mine switch brings it no more.
   Reload();
-  Play("ready\nwait 6\nno ContextButton");
+  Play("ready\nwait 6\nno PlayButton");
+}
+
+// In its last day the interstitial says so, and a window that ends under it closes it; the next popup in line follows.
+TEST_F(LuckyWheelGame, TheLastDaysInterstitialSaysSoAndClosesWithTheWindow) {
+  files::Replace(dataFolder_.File("standin_backend.json"),
+                 R"({"Schedule": {"ServerState": {"LuckyWheels": [{"Id": 1, "Start": "-3d", "End": "+20h"}]}}})");
+  Play("ready\nawait PlayButton 10\nsee \"Last day!\"");
+  Resolve<ILuckyWheelsPersistence>().UpdatePersistence(1, Clock::UtcNow() - TimeSpan::FromDays(3),
+                                                       Clock::UtcNow() + TimeSpan::FromSeconds(2));
+  // The draw's announcement then takes its turn.
+  Play("wait 3\nno \"Last day!\"\nsee \"Deep Vein Draw\"");
+  EXPECT_EQ(Resolve<LuckyWheelModelProvider>().CurrentLuckyWheel().Value(), nullptr);
+}
+
+// What the server lists goes into the records as it stands, but only an open, configured window becomes current: a
+// repeated id moves its one record, an unknown one is stored and ignored, one already ended never opens, and seconds
+// that are no time leave the window out. A balance at zero spins nothing and stays at zero.
+TEST_F(LuckyWheelGame, StrangeWindowsFromTheServerAreKeptOrIgnoredAndNoBalanceGoesBelowZero) {
+  files::Replace(dataFolder_.File("standin_backend.json"), R"({"Schedule": {"ServerState": {
+    "LuckyWheels": [{"Id": 1, "Start": "-1d", "End": "+2d"}, {"Id": 1, "Start": "-1d", "End": "+5d"},
+                    {"Id": 42, "Start": "-1d", "End": "+5d"}, {"Id": 3, "Start": "-3d", "End": "-1d"},
+                    {"Id": 4, "RemainingSecondsToStart": 0, "RemainingSecondsToEnd": 1e30}],
+    "LuckyDraws": [{"Id": 1, "Start": "-1d", "End": "+2d"}, {"Id": 1, "Start": "-1d", "End": "+4d"},
+                   {"Id": 99, "Start": "-1d", "End": "+5d"}, {"Id": 5, "RemainingSecondsToStart": -1e30,
+                   "RemainingSecondsToEnd": 60}]}}})");
+  Play("ready\nwait 2");
+  const auto wheels = Resolve<ILuckyWheelsPersistence>().LuckyWheels();
+  EXPECT_EQ(wheels.Count(), 3);
+  // The schedule counts its days from midnight: the later window of wheel 1 has over four days left, the earlier two.
+  EXPECT_GT(wheels.At(1)->SecondsRemainingToEnd().Value(), 4 * 86400);
+  EXPECT_TRUE(wheels.Contains(42));
+  EXPECT_FALSE(wheels.At(3)->IsOpen());
+  EXPECT_FALSE(wheels.Contains(4));
+  const auto draws = Resolve<ILuckyDrawsPersistence>().LuckyDraws();
+  EXPECT_EQ(draws.Count(), 2);
+  EXPECT_GT(draws.At(1)->SecondsRemainingToEnd().Value(), 3 * 86400);
+  EXPECT_FALSE(draws.Contains(5));
+  Play("state /Data/LuckyWheelSavegames/2/Id == 3\nstate /Data/LuckyDrawSavegames/1/Id == 99");
+
+  LuckyWheelModel* wheel = Resolve<LuckyWheelModelProvider>().CurrentLuckyWheel().Value();
+  ASSERT_NE(wheel, nullptr);
+  EXPECT_EQ(wheel->Id(), 1);
+  Resolve<ICheatPremiumCurrencySetter>().SetSuperCash(0);
+  const double price = wheel->ConfirmLuckyWheelSpin(LuckyWheelSpinType::Single).Price;
+  EXPECT_TRUE(wheel->GiveSpinRewards(LuckyWheelSpinType::Single, AnalyticsContextTypes::Buy, price).empty());
+  EXPECT_EQ(Resolve<IPremiumCurrencyProvider>().SuperCash().Value(), 0);
+  EXPECT_EQ(wheel->SpinCount(), 0);
 }
 
 }  // namespace

@@ -193,6 +193,20 @@ TEST_F(ConsumablesTest, TheTextsOfAnyItemChooseByItsKind) {
   EXPECT_THROW(ConsumableTexts::GetBoostFactor(Item(100)), std::bad_cast);
 }
 
+// The lucky games announce their main prize: a boost by its factor, on the wheel as its exclusive boost; any other kind
+// in its few words.
+TEST_F(ConsumablesTest, TheLuckyGamesAnnounceABoostByItsFactorAndOtherPrizesBriefly) {
+  EXPECT_EQ(ConsumableTexts::GetLuckyDrawHighlightedItemDescription(Item(50)), "50x Boost");
+  EXPECT_EQ(ConsumableTexts::GetLuckyWheelHighlightedItemDescription(Item(50)), "Exclusive 50x income boost");
+  for (const int other : {8005, 100}) {
+    SCOPED_TRACE(other);
+    EXPECT_EQ(ConsumableTexts::GetLuckyDrawHighlightedItemDescription(Item(other)),
+              ConsumableTexts::GetSimpleDescription(Item(other)));
+    EXPECT_EQ(ConsumableTexts::GetLuckyWheelHighlightedItemDescription(Item(other)),
+              ConsumableTexts::GetSimpleDescription(Item(other)));
+  }
+}
+
 // An item of a kind whose feature brings its items later, named or not.
 class ForeignItem final : public IConsumable, public INamedConsumable {
  public:

@@ -45,6 +45,8 @@ struct TestDevice final : IDeviceIdProvider {
 struct TestPlatform final : ISocialAuthenticationService {
   Promise<bool> IsAuthenticated() override { return Promise<bool>::Resolved(true); }
   Promise<std::string> GetAuthenticationToken() override { return Promise<std::string>::Resolved("platform-7"); }
+  Promise<bool> AuthenticateWithPermission() override { return Promise<bool>::Resolved(true); }
+  void Logout() override {}
 };
 
 struct TestRuntime final : IRuntimePlatformService {

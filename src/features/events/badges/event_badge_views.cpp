@@ -4,9 +4,8 @@
 #include "features/events/badges/event_badges_interfaces.h"
 #include "features/events/events_interfaces.h"
 #include "framework/events/event_bus.h"
-#include "map/drawers/map_drawer_view.h"
 #include "map/view/map_building.h"
-#include "ui/audio/sound_service.h"
+#include "social/social_events.h"
 #include "utility/text/colors.h"
 
 namespace lw {
@@ -18,10 +17,6 @@ Color ColorOf(const std::string& text) {
 }
 
 }  // namespace
-
-std::vector<std::type_index> EventBadgesPanelView::ParentViewTypes() const {
-  return MapAndDrawerViewTypes();
-}
 
 void EventBadgeView::SetUnlockedBadge(EventBadgeType badge) {
   for (const EventBadgeType medal : {EventBadgeType::Participation, EventBadgeType::Bronze, EventBadgeType::Silver,
@@ -37,28 +32,7 @@ void EventBadgeView::SetLook(const EventBadgeGraphics& look) {
   BadgeText.SetColor(ColorOf(look.TextColor));
 }
 
-EventBadgesPanelController::EventBadgesPanelController(ViewMaker<EventBadgesPanelView> createView,
-                                                       IEventBadgesMapModel& badges, const IEventBadgesConfig& config,
-                                                       IViewFactory<EventBadgeView>& rows)
-    : LegacyLazyPanelController(std::move(createView), ClosedView::Released),
-      badges_(badges),
-      config_(config),
-      rowFactory_(rows) {
-  Subscribe<OpenEventBadgesPanelCommand>([this] {
-    Panel();
-    badges_.SortBadges();
-    OpenPanel();
-    SoundService::PlaySfxButtonGeneral();
-  });
-}
-
-void EventBadgesPanelController::InitializeView() {
-  badges_.EventBadgeModels().Subscribe(ViewDisposer(),
-                                       [this](const std::vector<IEventBadgeModel*>& badges) { Fill(badges); });
-}
-
-void EventBadgesPanelController::Fill(const std::vector<IEventBadgeModel*>& badges) {
-  Node& parent = Panel().Rows;
+void EventBadgeRows::Fill(Node& parent, const std::vector<IEventBadgeModel*>& badges) {
   while (rows_.size() < badges.size()) rows_.push_back(&rowFactory_.Instantiate(parent, true));
   for (std::size_t i = 0; i < badges.size(); ++i) {
     IEventBadgeModel& badge = *badges[i];
@@ -100,7 +74,7 @@ void EventBadgesBuilding::Dress(MapBuildingView& view, IDisposer& owner) {
 void EventBadgesBuilding::Attach(const Observable<Unit>& taps, IDisposer& owner) {
   taps.Subscribe(owner, [this] {
     shiny_.Set(false);
-    bus_.Publish(OpenEventBadgesPanelCommand{});
+    bus_.Publish(OpenSocialHubCommand{.Tab = SocialHubTabType::EventBadges, .ShouldReturnToMap = true});
   });
 }
 

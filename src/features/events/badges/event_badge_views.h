@@ -8,9 +8,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/view.h"
-#include "features/events/badges/event_badges_events.h"
-#include "framework/panels/panel_controller.h"
-#include "framework/panels/panel_view.h"
 #include "framework/views/view_factory.h"
 #include "map/view/map_interfaces.h"
 
@@ -41,33 +38,24 @@ class EventBadgeView final : public View {
   Image& border_ = Child<Image>("Border");
 };
 
-// The list of badges, one row per theme that is shown, in the badge order.
-class EventBadgesPanelView final : public PanelView {
+// Fills a list with a row per theme that is shown, in the badge order. The rows are kept for the next filling, until
+// the list goes.
+class EventBadgeRows {
  public:
-  Node& Rows = Child("Rows");
+  EventBadgeRows(const IEventBadgesConfig& config, IViewFactory<EventBadgeView>& rows)
+      : config_(config), rowFactory_(rows) {}
 
-  // It opens over the map, which stays.
-  std::vector<std::type_index> ParentViewTypes() const override;
-};
-
-class EventBadgesPanelController final : public LegacyLazyPanelController<EventBadgesPanelView> {
- public:
-  LW_INJECT(EventBadgesPanelController(ViewMaker<EventBadgesPanelView> createView, IEventBadgesMapModel& badges,
-                                       const IEventBadgesConfig& config, IViewFactory<EventBadgeView>& rows));
+  void Fill(Node& parent, const std::vector<IEventBadgeModel*>& badges);
+  void Forget() { rows_.clear(); }
 
  private:
-  void InitializeView() override;
-  void OnViewReleased() override { rows_.clear(); }
-  void Fill(const std::vector<IEventBadgeModel*>& badges);
-
-  IEventBadgesMapModel& badges_;
   const IEventBadgesConfig& config_;
   IViewFactory<EventBadgeView>& rowFactory_;
   std::vector<EventBadgeView*> rows_;
 };
 
 // The badge building on the map ("Buildings/EventBadges"), which sparkles when a tier with a badge was reached until it
-// is tapped.
+// is tapped, and opens the social hub at its badges.
 class EventBadgesBuilding final : public Implements<IMapBuilding> {
  public:
   LW_INJECT(EventBadgesBuilding(IEventBadgesMapModel& badges, IEventBus& bus, IDisposer& disposer));

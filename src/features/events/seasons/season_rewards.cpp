@@ -14,6 +14,7 @@
 #include "items/consumables/item_transactions.h"
 #include "items/items_interfaces.h"
 #include "localization/script_localization.h"
+#include "player_services/statistics/statistics_interfaces.h"
 #include "savegame/model/player_records.h"
 #include "savegame/model/savegame_interfaces.h"
 #include "shop/shop_interfaces.h"
@@ -226,13 +227,13 @@ void EventSeasonRewardGrants::TellAutoCollected(const std::vector<EventSeasonRew
   bus_.Publish(notice);
 }
 
-EventSeasonPassBoughtModel::EventSeasonPassBoughtModel(IEventSeasonModel& seasons, StatisticsSavegame& statistics,
+EventSeasonPassBoughtModel::EventSeasonPassBoughtModel(IEventSeasonModel& seasons, IStatisticsPersistence& statistics,
                                                        IEventBus& bus, IDisposer& disposer) {
   bus.OnEvent<IapPurchaseCompletedEvent>().Subscribe(
       disposer, [&seasons, &statistics](const IapPurchaseCompletedEvent& purchase) {
         if (!purchase.Successful || purchase.IapProduct.IapType != IapType::SeasonPass) return;
         if (const IEventSeasonPersistence* latest = seasons.LatestEventSeason().Value())
-          statistics.LastPurchasedEventSeasonPass = latest->SeasonId();
+          statistics.LastPurchasedEventSeasonPass().Set(latest->SeasonId());
       });
 }
 

@@ -17,7 +17,7 @@ class ISavegameSaving;
 class ITransactionHandlerService;
 class ItemTransactionLines;
 struct GeneralTutorialPersistence;
-struct StatisticsSavegame;
+class IStatisticsPersistence;
 
 // Grants the rows of the season rewards, and tells of them: a claimed row's popup (or its fly to the counter, without
 // the pass) and the tutorial's note, the notice of an automatic collection, and, after the save that holds the grants,
@@ -111,7 +111,7 @@ class EventSeasonRewardsModel final : public Implements<IEventSeasonRewardsModel
 // Notes in the statistics which season's pass was bought last.
 class EventSeasonPassBoughtModel {
  public:
-  LW_INJECT(EventSeasonPassBoughtModel(IEventSeasonModel& seasons, StatisticsSavegame& statistics, IEventBus& bus,
+  LW_INJECT(EventSeasonPassBoughtModel(IEventSeasonModel& seasons, IStatisticsPersistence& statistics, IEventBus& bus,
                                        IDisposer& disposer));
 };
 

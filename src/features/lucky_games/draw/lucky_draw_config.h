@@ -93,10 +93,8 @@ struct LuckyDrawConfig {
   int TierToUnlockLuckyDraw = 10;
   LuckyDrawAnimationSettings AnimationSettings;
   std::vector<LuckyDrawDataMapping> DataMappings;
-  // Whether the current draw announces itself once a day.
-  bool ShowInterstitial = true;
   LW_FIELDS(DrawPurchaseSprite, RewardBackgroundColors, RewardCollectedColors, RarityTextColors,
-            RarityTextGradientColors, TierToUnlockLuckyDraw, AnimationSettings, DataMappings, ShowInterstitial)
+            RarityTextGradientColors, TierToUnlockLuckyDraw, AnimationSettings, DataMappings)
 
   // The picture of the purchase's confirmation.
   Sprite GetDrawPurchaseSprite() const;

@@ -42,10 +42,6 @@ void LuckyDrawInteractionTrackingModel::TrackInterstitialOpen() {
   funnel_.StartRecording(InteractionAccessPoint::Interstitial, DrawData());
 }
 
-void LuckyDrawInteractionTrackingModel::TrackInterstitialClose() {
-  funnel_.EndRecording(InteractionExitPoint::InterstitialClose, DrawData());
-}
-
 void LuckyDrawInteractionTrackingModel::TrackFeatureClose() {
   funnel_.EndRecording(InteractionExitPoint::LuckyDrawClose, {});
 }

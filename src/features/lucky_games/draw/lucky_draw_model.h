@@ -23,13 +23,12 @@ enum class ConfirmationPopupResult;
 struct LuckyDrawConfig;
 
 // The draw's purchase funnel: from its interstitial or its widget to the panel's close, with the confirmations and the
-// purchases in between.
+// purchases in between. The interstitial's popup ends the funnel itself when the player closes it.
 class ILuckyDrawInteractionTrackingModel {
  public:
   virtual ~ILuckyDrawInteractionTrackingModel() = default;
 
   virtual void TrackInterstitialOpen() = 0;
-  virtual void TrackInterstitialClose() = 0;
   virtual void TrackFeatureClose() = 0;
   virtual void TrackConfirmationResult(ConfirmationPopupResult result, double cost) = 0;
   virtual void TrackBuyAgain(double cost) = 0;
@@ -41,7 +40,6 @@ class LuckyDrawInteractionTrackingModel final : public Implements<ILuckyDrawInte
   LW_INJECT(LuckyDrawInteractionTrackingModel(IPurchaseInteractionTrackingService& funnel)) : funnel_(funnel) {}
 
   void TrackInterstitialOpen() override;
-  void TrackInterstitialClose() override;
   void TrackFeatureClose() override;
   void TrackConfirmationResult(ConfirmationPopupResult result, double cost) override;
   void TrackBuyAgain(double cost) override;

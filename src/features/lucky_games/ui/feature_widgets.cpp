@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "analytics/purchase_interaction.h"
 #include "engine/core/errors.h"
 #include "features/lucky_games/ui/lucky_wheel_panel.h"
 
@@ -15,6 +16,22 @@ const FeatureWidgetConfig::WidgetConfig& FeatureWidgetConfig::GetConfig(lw::Feat
   if (found == Widgets.end())
     throw ContentError("config/feature_widgets.json", 0, fmt::format("has no widget of {} {}", EnumName(type), id));
   return *found;
+}
+
+std::shared_ptr<FeatureWidgetPayload> CreateWidgetPayload(const FeatureWidgetConfig& config, FeatureWidgetType type,
+                                                          int id, ReadOnlyProperty<bool> notification,
+                                                          ReadOnlyProperty<std::int64_t> remaining, Action onClick) {
+  const FeatureWidgetConfig::WidgetConfig& row = config.GetConfig(type, id);
+  auto payload = std::make_shared<FeatureWidgetPayload>();
+  payload->Picture = Sprite::Named(row.Image);
+  payload->DisplayDuration = row.DisplayDuration;
+  payload->Priority = row.Priority;
+  payload->ShowNotification = std::move(notification);
+  payload->RemainingSeconds = std::move(remaining);
+  payload->OnClickAction = std::move(onClick);
+  payload->FeatureWidgetType = type;
+  payload->Id = id;
+  return payload;
 }
 
 std::shared_ptr<const FeatureWidgetPayload> FeatureWidgetPool::GetWidgetFor(FeatureWidgetType type, int id) const {
@@ -43,8 +60,8 @@ void FeatureWidgetPool::Remove(const std::shared_ptr<const FeatureWidgetPayload>
 
 LuckyWheelWidgetModel::LuckyWheelWidgetModel(const FeatureWidgetConfig& config, FeatureWidgetPool& pool,
                                              LuckyWheelModelProvider& provider, LuckyWheelPanelController& panel,
-                                             IDisposer& disposer)
-    : config_(config), pool_(pool), panel_(panel) {
+                                             IPurchaseInteractionTrackingService& funnel, IDisposer& disposer)
+    : config_(config), pool_(pool), panel_(panel), funnel_(funnel) {
   provider.CurrentLuckyWheel().Subscribe(disposer, [this, &disposer](LuckyWheelModel* wheel) {
     if (!wheel) {
       if (auto shown = pool_.GetWidgetFor(FeatureWidgetType::LuckyWheel)) pool_.Remove(shown);
@@ -52,17 +69,14 @@ LuckyWheelWidgetModel::LuckyWheelWidgetModel(const FeatureWidgetConfig& config, 
     }
     wheel->IsFeatureUnlocked().DistinctUntilChanged().IfTrue().Subscribe(disposer, [this, wheel] {
       if (pool_.GetWidgetFor(FeatureWidgetType::LuckyWheel, wheel->Id())) return;
-      const FeatureWidgetConfig::WidgetConfig& row = config_.GetConfig(FeatureWidgetType::LuckyWheel, wheel->Id());
-      auto payload = std::make_shared<FeatureWidgetPayload>();
-      payload->Picture = Sprite::Named(row.Image);
-      payload->DisplayDuration = row.DisplayDuration;
-      payload->Priority = row.Priority;
-      payload->ShowNotification = wheel->ShouldShowNotification();
-      payload->RemainingSeconds = wheel->SecondsRemainingToEnd();
-      payload->OnClickAction = [this] { panel_.Open(); };
-      payload->FeatureWidgetType = FeatureWidgetType::LuckyWheel;
-      payload->Id = wheel->Id();
-      pool_.Add(std::move(payload));
+      pool_.Add(CreateWidgetPayload(
+          config_, FeatureWidgetType::LuckyWheel, wheel->Id(), wheel->ShouldShowNotification(),
+          wheel->SecondsRemainingToEnd(), [this] {
+            panel_.Open();
+            funnel_.StartRecording(
+                InteractionAccessPoint::Widget,
+                InteractionPointDataGenerator::SuperCashFeatureInteractionData(SuperCashInteractionType::LuckyWheel));
+          }));
     });
   });
 }

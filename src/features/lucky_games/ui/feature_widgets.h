@@ -7,10 +7,12 @@
 #include "engine/container/inject.h"
 #include "engine/core/enum.h"
 #include "engine/json/fields.h"
+#include "engine/reactive/property.h"
 #include "ui/hud/carousel_model.h"
 
 namespace lw {
 
+class IPurchaseInteractionTrackingService;
 class LuckyWheelModelProvider;
 class LuckyWheelPanelController;
 
@@ -39,6 +41,11 @@ struct FeatureWidgetConfig {
   const WidgetConfig& GetConfig(lw::FeatureWidgetType type, int id) const;
 };
 
+// The entry of a feature's id as its row of the configuration gives it, with its dot, its countdown and its tap.
+std::shared_ptr<FeatureWidgetPayload> CreateWidgetPayload(const FeatureWidgetConfig& config, FeatureWidgetType type,
+                                                          int id, ReadOnlyProperty<bool> notification,
+                                                          ReadOnlyProperty<std::int64_t> remaining, Action onClick);
+
 // The features' entries of the carousel, beside the offers': at most one per feature and id.
 class FeatureWidgetPool {
  public:
@@ -55,17 +62,19 @@ class FeatureWidgetPool {
   std::vector<std::shared_ptr<const FeatureWidgetPayload>> entries_;
 };
 
-// The current wheel's entry, from the moment it is unlocked until it stops being current; a tap opens the wheel.
+// The current wheel's entry, from the moment it is unlocked until it stops being current; a tap opens the wheel and
+// begins the purchase funnel of the carousel.
 class LuckyWheelWidgetModel {
  public:
   LW_INJECT(LuckyWheelWidgetModel(const FeatureWidgetConfig& config, FeatureWidgetPool& pool,
                                   LuckyWheelModelProvider& provider, LuckyWheelPanelController& panel,
-                                  IDisposer& disposer));
+                                  IPurchaseInteractionTrackingService& funnel, IDisposer& disposer));
 
  private:
   const FeatureWidgetConfig& config_;
   FeatureWidgetPool& pool_;
   LuckyWheelPanelController& panel_;
+  IPurchaseInteractionTrackingService& funnel_;
 };
 
 }  // namespace lw

@@ -3,18 +3,25 @@
 #include <cmath>
 
 #include "currency/super_cash.h"
+#include "engine/core/errors.h"
 #include "engine/reactive/timers.h"
 #include "engine/tween/node_tweens.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/pointer.h"
 #include "framework/events/event_bus.h"
 #include "framework/events/ui_events.h"
 #include "framework/lifetime/disposer.h"
+#include "items/consumables/consumable_texts.h"
 #include "items/items_events.h"
 #include "localization/script_localization.h"
 #include "rewards/rewards_events.h"
 #include "shop/shop_events.h"
+#include "ui/audio/sound_service.h"
+#include "ui/hud/hud_events.h"
+#include "ui/popups/tooltip.h"
 #include "utility/formatting/number_formatter.h"
 #include "utility/random/weighted_random.h"
+#include "utility/text/inline_sprites.h"
 #include "utility/text/text_helpers.h"
 
 namespace lw {
@@ -32,12 +39,19 @@ std::string RarityName(LuckyWheelRarity rarity) {
   return {};
 }
 
-int PositiveMod(int a, int b) {
-  return ((a % b) + b) % b;
-}
-
 std::string Amount(int amount) {
   return amount >= 2 ? "x" + std::to_string(amount) : std::string();
+}
+
+// The lower colour of each rarity's word; its upper one is white.
+Color RarityGradientLow(LuckyWheelRarity rarity) {
+  switch (rarity) {
+    case LuckyWheelRarity::Common: return Color::FromBytes(211, 211, 211);
+    case LuckyWheelRarity::Rare: return Color::FromBytes(84, 150, 201);
+    case LuckyWheelRarity::Epic: return Color::FromBytes(255, 0, 255);
+    case LuckyWheelRarity::Legendary: return Color::FromBytes(254, 236, 1);
+  }
+  throw ArgumentOutOfRangeError("rarity");
 }
 
 }  // namespace
@@ -92,6 +106,10 @@ void LuckyWheelRewardOverlayController::InitializeView() {
   superCash_.SuperCash().Subscribe(ViewDisposer(), [this](double balance) {
     Panel().SuperCashAmount.SetText(NumberFormatter::MinifySuperCash(balance));
   });
+  view.ShopButton.OnClickAsObservable().Subscribe(ViewDisposer(), [this] {
+    Panel().ClosePanelWithAnimation();
+    bus_.Publish(OpenShopCommand{.ShopCategoryType = ShopCategoryType::SuperCash});
+  });
 }
 
 void LuckyWheelRewardOverlayController::Show(LuckyWheelModel& wheel,
@@ -110,12 +128,15 @@ void LuckyWheelRewardOverlayController::Show(LuckyWheelModel& wheel,
   view.TenGroup.SetActive(shownType_ == LuckyWheelSpinType::Ten);
   const double price = wheel.GetSpinCost(shownType_);
   view.SpinAgainPrice.SetText(ScriptLocalization::LuckyWheelSpinAgain() + "\n" +
-                              NumberFormatter::MinifySuperCash(price));
+                              InLineStringSpriteService::GetSuperCashIconInlineString() + " " +
+                              NumberFormatter::MinifySuperCash(price, false));
   const ReadOnlyProperty<bool> affordable =
       shownType_ == LuckyWheelSpinType::Single ? wheel.OneSpinAvailable() : wheel.TenSpinAvailable();
   affordable.Subscribe(*shown_, [this](bool can) { Panel().SpinAgainButton.SetInteractable(can); });
   EnableButtons(false);
   OpenPanel();
+  SoundService::PlaySfxOpenTreasureChestBeginning();
+  Flash();
   if (shownType_ == LuckyWheelSpinType::Single) {
     ShowSingle(*rewards.front(), isSpinBonus);
   } else {
@@ -129,10 +150,9 @@ void LuckyWheelRewardOverlayController::ShowSingle(const ILuckyWheelGenericRewar
   view.SingleReward.SetSprite(sprites_.GetConsumableSprite(reward.Reward().Id()));
   view.SingleAmount.SetText(Amount(reward.Amount()));
   view.Description.SetText(reward.Reward().Description());
-  // Rarity text gradients fall back to the lower colour alone: the rarity's own.
-  view.RarityText.SetText(ToUpperText(RarityName(reward.Rarity())));
-  view.RarityText.SetColor(color);
+  view.SetRarity(ToUpperText(RarityName(reward.Rarity())), color, RarityGradientLow(reward.Rarity()));
   view.SingleRays.SetColor(color.WithAlpha(0.8F));
+  view.SetParticleFx(wheel_->Config().GetParticleFx(reward.Rarity()));
   boostShown_ = !isSpinBonus && reward.Reward().Type() == ConsumableType::Boost;
   view.SingleReward.GetNode().SetScale(0.2F);
   TweenScale(*shown_, view.SingleReward.GetNode(), 1, 0.35).SetEase(Ease::OutBack);
@@ -153,10 +173,20 @@ void LuckyWheelRewardOverlayController::ShowTen(const std::vector<const ILuckyWh
     item.Background.SetColor(wheel_->Config().GetBackgroundColorForRarity(reward.Rarity()));
     item.Rays.SetActive(reward.Rarity() != LuckyWheelRarity::Common);
     item.Amount.SetText(Amount(reward.Amount()));
+    item.Duration.SetText(ConsumableTexts::GetDurationIfTimed(reward.Reward()));
     item.GetNode().SetScale(0);
     popIn.Append(TweenScale(popIn, item.GetNode(), 1, 0.15).SetEase(Ease::OutBack));
   }
   popIn.AppendCallback([this] { EnableButtons(true); });
+}
+
+// A white square bursts over the overlay and fades.
+void LuckyWheelRewardOverlayController::Flash() {
+  Node& flash = Panel().Flash.GetNode();
+  flash.SetScale(1);
+  flash.SetAlpha(1);
+  TweenScale(*shown_, flash, 100, 0.25);
+  After(*shown_, 0.25, [this, &flash] { TweenFade(*shown_, flash, 0, 0.5); });
 }
 
 void LuckyWheelRewardOverlayController::EnableButtons(bool enabled) {
@@ -184,17 +214,53 @@ void LuckyWheelRewardOverlayController::OnPanelClosed() {
   if (!spinAgain_ && done) done();
 }
 
+void LuckyWheelBonusInfoView::PointAt(Vec2 screenPoint) {
+  PointTooltipAt(AnimationTransform, bubble_, screenPoint, TooltipArrowPosition::Center);
+}
+
+LuckyWheelBonusInfoController::LuckyWheelBonusInfoController(LuckyWheelBonusInfoView& view,
+                                                             const LuckyWheelBonusInfo& info,
+                                                             const LuckyWheelConfig& config, IDisposer& disposer)
+    : view_(view), info_(info), config_(config) {
+  Disposable::Of(whileOpen_).AddTo(disposer);
+  Disposable::Of(lifecycle_).AddTo(disposer);
+  view.SetText(info.Text);
+  view.AnimationTransform.SetScale(0);
+  NextFrame().Subscribe(whileOpen_, [this] { OpenTooltip(); });
+  After(whileOpen_, config.TooltipTimeOut, [this] { CloseTooltip(); });
+  view.BackButtonCallback.Subscribe(whileOpen_, [this] { CloseTooltip(); });
+}
+
+void LuckyWheelBonusInfoController::OpenTooltip() {
+  view_.PointAt(info_.Position);
+  TweenScale(lifecycle_, view_.AnimationTransform, 1, config_.TooltipAnimationTime)
+      .SetEase(config_.TooltipSpawnAnimationEase);
+  EveryUpdate().Subscribe(whileOpen_, [this] {
+    if (Pointer::Get().WentDown()) CloseTooltip();
+  });
+}
+
+void LuckyWheelBonusInfoController::CloseTooltip() {
+  whileOpen_.Dispose();
+  lifecycle_.Clear();
+  TweenScale(lifecycle_, view_.AnimationTransform, 0, config_.TooltipAnimationTime)
+      .SetEase(config_.TooltipDespawnAnimationEase)
+      .OnComplete([this] { view_.OnCloseButtonPressed(); });
+}
+
 LuckyWheelPanelController::LuckyWheelPanelController(ViewMaker<LuckyWheelPanelView> createView,
                                                      LuckyWheelModelProvider& provider,
                                                      LuckyWheelConfirmController& confirmation,
                                                      LuckyWheelRewardOverlayController& overlay,
-                                                     const IConsumableSpriteService& sprites, IEventBus& bus)
+                                                     const IConsumableSpriteService& sprites, IEventBus& bus,
+                                                     IViewContextFactory<LuckyWheelBonusInfoInstaller>& tooltips)
     : LegacyLazyPanelController(std::move(createView), ClosedView::Released),
       provider_(provider),
       confirmation_(confirmation),
       overlay_(overlay),
       sprites_(sprites),
-      bus_(bus) {
+      bus_(bus),
+      tooltips_(tooltips) {
   // A wheel that stops being current takes its panel along.
   provider_.CurrentLuckyWheel().Subscribe(Disposer(), [this](LuckyWheelModel* wheel) {
     if (wheel != wheel_ && IsVisible()) {
@@ -208,7 +274,12 @@ LuckyWheelPanelController::LuckyWheelPanelController(ViewMaker<LuckyWheelPanelVi
 void LuckyWheelPanelController::InitializeView() {
   opened_ = &CustomLifecycle::Create(ViewDisposer());
   spin_ = &CustomLifecycle::Create(ViewDisposer());
+  cartWheels_ = &CustomLifecycle::Create(ViewDisposer());
   LuckyWheelPanelView& view = Panel();
+  bus_.OnEvent<ResourceHudRequestCloseCommand>().Subscribe(
+      ViewDisposer(), [this](const ResourceHudRequestCloseCommand& command) {
+        if (IsVisible() && command.Is(ResourceBarType::LuckyWheel) && !spinning_) OnBackButtonPressed();
+      });
   view.SingleButton.OnClickInteractable().Subscribe(
       ViewDisposer(), [this](bool interactable) { Tap(LuckyWheelSpinType::Single, interactable); });
   view.TenButton.OnClickInteractable().Subscribe(
@@ -222,10 +293,17 @@ void LuckyWheelPanelController::InitializeView() {
                               .ChancesRarity = static_cast<RewardChancesRarityType>(reward->Rarity())});
     bus_.Publish(odds);
   });
+  view.SpinBonusButton.OnClickAsObservable().Subscribe(ViewDisposer(), [this] {
+    if (!spinning_ && wheel_)
+      OpenTooltip(Panel().SpinBonusTooltipAnchor, ScriptLocalization::LuckyWheelTooltipSpins(wheel_->SpinCount()));
+  });
+  // A ten-spin can be skipped: the first tap on the wheel shows the button that does it.
+  view.SkipOverlay.OnClick().Subscribe(ViewDisposer(), [this] { Panel().SkipButton.GetNode().SetActive(true); });
   view.OnPanelClosedCallback().Subscribe(ViewDisposer(), [this] {
     if (wheel_) wheel_->OnPanelCloseInteraction();
     opened_->Reset();
     spin_->Reset();
+    cartWheels_->Reset();
     spinning_ = false;
     wheel_ = nullptr;
     bonus_ = nullptr;
@@ -255,11 +333,11 @@ void LuckyWheelPanelController::Setup() {
     SpinWheel(type, AnalyticsContextTypes::BuyAgain, wheel_->GetSpinCost(type));
   });
   bonus_->Paid().Subscribe(*opened_, [this](const LuckyWheelBonusRewardModel* paid) { queue_.push_back(paid); });
-  slotOnTop_ = 1;
-  Panel().Spinner.SetRotation(0);
+  ResetForSpin(1);
+  Panel().SetDarkenLayerInvisible(false);
   SetupSlots();
   SetupButtons();
-  UpdateCounter(wheel_->SpinCount());
+  UpdateSpinCounter(wheel_->SpinCount());
   if (wheel_->ShouldShowNotification().Value()) wheel_->MarkNotificationShown();
 }
 
@@ -273,6 +351,7 @@ void LuckyWheelPanelController::SetupSlots() {
       slot.Reward.SetSprite(sprites_.GetConsumableSprite(reward->Reward().Id()));
       slot.Background.SetColor(config.GetColorForRarity(reward->Rarity()));
       slot.SetAmount(reward->Amount());
+      slot.Duration.SetText(ConsumableTexts::GetDurationIfTimed(reward->Reward()));
       break;
     }
   }
@@ -284,12 +363,11 @@ void LuckyWheelPanelController::SetupSlots() {
       slot.Background.SetColor(config.GetColorForRarity(bonus->Rarity()));
       slot.Spins.SetText(std::to_string(bonus->TotalSpinsRequired()));
       slot.Amount.SetText(Amount(bonus->Amount()));
-      bonus->State().Subscribe(*opened_, [&slot](LuckyWheelBonusRewardState state) {
-        slot.Collected.SetActive(state == LuckyWheelBonusRewardState::Collected);
-      });
-      slot.Button.OnClickAsObservable().Subscribe(*opened_, [this, required = bonus->TotalSpinsRequired()] {
-        if (!spinning_)
-          bus_.Publish(OpenTextBannerEvent{ScriptLocalization::LuckyWheelTooltipSpinBonusReward(required)});
+      slot.Duration.SetText(ConsumableTexts::GetDurationIfTimed(bonus->Reward()));
+      // A milestone paid from now on is stamped when its overlay comes.
+      slot.Collected.SetActive(bonus->State().Value() == LuckyWheelBonusRewardState::Collected);
+      slot.Button.OnClickAsObservable().Subscribe(*opened_, [this, &slot, required = bonus->TotalSpinsRequired()] {
+        if (!spinning_) OpenTooltip(slot.TooltipAnchor, ScriptLocalization::LuckyWheelTooltipSpinBonusReward(required));
       });
       break;
     }
@@ -299,6 +377,7 @@ void LuckyWheelPanelController::SetupSlots() {
 void LuckyWheelPanelController::SetupButtons() {
   const std::string fullSingle =
       NumberFormatter::ToInvariantCultureString(wheel_->GetSpinCost(LuckyWheelSpinType::Single));
+  AnimateDecelerate();
   wheel_->IsDiscountAvailable().Subscribe(*opened_, [this, fullSingle](bool discount) {
     Panel().SetSinglePrice(NumberFormatter::MinifySuperCash(wheel_->Get1XSpinCost()), discount ? fullSingle : "");
   });
@@ -313,6 +392,10 @@ void LuckyWheelPanelController::UpdateButtons() {
   Panel().SingleButton.SetInteractable(!spinning_ && wheel_->OneSpinAvailable().Value());
   Panel().TenButton.SetInteractable(!spinning_ && wheel_->TenSpinAvailable().Value());
   Panel().CloseButton.SetInteractable(!spinning_);
+}
+
+void LuckyWheelPanelController::OpenTooltip(Node& anchor, std::string text) {
+  tooltips_.Create(LuckyWheelBonusInfo{.Text = std::move(text), .Position = anchor.ScreenPosition()});
 }
 
 void LuckyWheelPanelController::Tap(LuckyWheelSpinType type, bool interactable) {
@@ -336,74 +419,154 @@ void LuckyWheelPanelController::SpinWheel(LuckyWheelSpinType type, AnalyticsCont
   if (rewards.empty()) return;
   spinning_ = true;
   UpdateButtons();
-  Panel().SkipButton.GetNode().SetActive(type == LuckyWheelSpinType::Ten);
-  Panel().SkipButton.OnClickAsObservable().Subscribe(*spin_, [this, rewards] { Finish(rewards); });
-  TurnTo(rewards, type);
+  Panel().SkipOverlay.GetNode().SetActive(type == LuckyWheelSpinType::Ten);
+  Panel().SkipButton.GetNode().SetActive(false);
+  Panel().SkipButton.OnClickAsObservable().Subscribe(*spin_, [this, rewards] { SkipAnimation(rewards); });
+  GetWheelSpinSequence(rewards, type);
 }
 
-// One turn per reward, each ending with its slot under the pointer, all on the one curve of the purchase.
-void LuckyWheelPanelController::TurnTo(const std::vector<const LuckyWheelRewardModel*>& rewards,
-                                       LuckyWheelSpinType type) {
+// One turn per reward, each ending with its slot under the pointer, all on the one curve of the purchase. A turn's
+// time grows with its angle; the counter steps up a little after each turn begins.
+void LuckyWheelPanelController::GetWheelSpinSequence(const std::vector<const LuckyWheelRewardModel*>& rewards,
+                                                     LuckyWheelSpinType type) {
+  SoundService::PlaySfxOpenPanel();
   const LuckyWheelConfig& config = wheel_->Config();
-  const LuckyWheelSpinTypeMapping& mapping = config.SpinTypeMapping(type);
+  const float perDegree = config.GetWheelWheelSpinDurationFor(type);
+  const float hold = config.GetEndHoldDuration(type);
+  const int fullTurns = config.GetFullWheelRotations(type);
   const std::vector<float> curve = config.GetWheelSpinEaseCurveFor(type, wheel_->SpinCount(), [](int count) {
     return static_cast<int>(detail::ChooseIndex(static_cast<std::size_t>(count)));
   });
   const int countBefore = wheel_->SpinCount() - static_cast<int>(type);
   Node& spinner = Panel().Spinner;
+  const float resting = std::fmod(std::fmod(spinner.Rotation(), 360.0F) + 360.0F, 360.0F);
   Sequence turns = TweenSequence(*spin_);
   double at = 0;
   for (std::size_t i = 0; i < rewards.size(); ++i) {
-    const int steps = PositiveMod(rewards[i]->SlotId() - slotOnTop_, LuckyWheelSlots);
+    const int steps = LuckyWheelHelper::PositiveMod(rewards[i]->SlotId() - slotOnTop_, LuckyWheelSlots);
     slotOnTop_ = rewards[i]->SlotId();
-    const float angle =
-        static_cast<float>(mapping.NumberOfFullRotations) * 360 + static_cast<float>(steps) * DegreesPerSlot;
-    const double seconds = std::max(0.3, static_cast<double>(mapping.SpinDuration * angle));
+    const float angle = static_cast<float>(fullTurns) * 360 + static_cast<float>(steps) * DegreesPerSlot;
+    const double seconds = std::max(0.3, static_cast<double>(perDegree * (resting + angle)));
+    turns.InsertCallback(at, [this] { BeforeEachSpin(); });
     turns.Insert(at, TweenWith(turns, seconds, [&spinner, angle, curve]() -> TweenStep {
                        const float from = spinner.Rotation();
                        return [&spinner, from, angle, curve](double progress) {
                          spinner.SetRotation(from - angle * EvaluateCurve(curve, static_cast<float>(progress)));
                        };
                      }).SetEase(Ease::Linear));
+    turns.InsertCallback(at + seconds - hold, [this, type, turn = static_cast<int>(i), rarity = rewards[i]->Rarity()] {
+      AfterEachSpin(type, turn, rarity);
+    });
     turns.InsertCallback(at + config.SpinCounterDelay,
-                         [this, count = countBefore + static_cast<int>(i) + 1] { Panel().SetSpinCount(count); });
-    at += seconds + mapping.EndHoldDuration;
+                         [this, count = countBefore + static_cast<int>(i) + 1] { UpdateSpinCounter(count); });
+    at += seconds + hold;
   }
-  turns.InsertCallback(at + 0.5, [this, rewards] { Finish(rewards); });
+  turns.InsertCallback(at + 1, [this, rewards] { WheelSequenceComplete(rewards); });
 }
 
-void LuckyWheelPanelController::Finish(const std::vector<const LuckyWheelRewardModel*>& rewards) {
+void LuckyWheelPanelController::BeforeEachSpin() {
+  Panel().Highlight.TurnOnLightFx();
+  AnimateAccelerate(wheel_->Config().BackgroundSpeed);
+  Panel().SpinnerFx.Play();
+  SpinCartWheels();
+}
+
+void LuckyWheelPanelController::AfterEachSpin(LuckyWheelSpinType type, int turn, LuckyWheelRarity rarity) {
+  SoundService::PlaySfxGachaRoll(static_cast<int>(rarity) + 1);
+  Panel().Highlight.FlashMainSlot(wheel_->Config().HighlightFrequency);
+  Panel().SpinnerFx.Stop();
+  if (turn + 1 < static_cast<int>(type)) return;
+  AnimateDecelerate();
+  cartWheels_->Reset();
+}
+
+void LuckyWheelPanelController::AnimateAccelerate(float speed) {
+  Panel().SetDarkenLayer(0.65F, 0.5, true);
+  Panel().SetAnimationSpeed(speed);
+  for (LuckyCartWheel* wheel : Panel().CartWheels()) wheel->ParticleFx(true);
+}
+
+void LuckyWheelPanelController::AnimateDecelerate() {
+  Panel().SetAnimationSpeed(0);
+  for (LuckyCartWheel* wheel : Panel().CartWheels()) wheel->ParticleFx(false);
+}
+
+void LuckyWheelPanelController::SpinCartWheels() {
+  Every(*cartWheels_, wheel_->Config().WheelAnimSpeed, [this] {
+    for (LuckyCartWheel* wheel : Panel().CartWheels()) wheel->SwapWheels();
+  });
+}
+
+void LuckyWheelPanelController::SkipAnimation(const std::vector<const LuckyWheelRewardModel*>& rewards) {
+  cartWheels_->Reset();
   spin_->Reset();
-  Panel().Spinner.SetRotation(-static_cast<float>(slotOnTop_ - 1) * DegreesPerSlot);
-  Panel().SkipButton.GetNode().SetActive(false);
+  WheelSequenceComplete(rewards);
+  UpdateSpinCounter(wheel_->SpinCount());
+}
+
+void LuckyWheelPanelController::ResetForSpin(int slot) {
+  LuckyWheelPanelView& view = Panel();
+  view.Spinner.SetRotation(-static_cast<float>(slot - 1) * DegreesPerSlot);
+  view.SkipOverlay.GetNode().SetActive(false);
+  view.SkipButton.GetNode().SetActive(false);
+  view.SpinnerFx.Stop();
+  AnimateDecelerate();
+}
+
+void LuckyWheelPanelController::WheelSequenceComplete(const std::vector<const LuckyWheelRewardModel*>& rewards) {
+  spin_->Reset();
+  slotOnTop_ = rewards.back()->SlotId();
+  ResetForSpin(slotOnTop_);
   Panel().SetSpinCount(wheel_->SpinCount());
   spinning_ = false;
   UpdateButtons();
   std::vector<const ILuckyWheelGenericRewardModel*> shown(rewards.begin(), rewards.end());
-  After(*spin_, 0.2, [this, shown] { overlay_.Show(*wheel_, shown, false, [this] { ShowBonusRewards(); }); });
+  After(*spin_, 0.2, [this, shown] { ShowRewardOverlay(shown, false); });
 }
 
+void LuckyWheelPanelController::ShowRewardOverlay(std::vector<const ILuckyWheelGenericRewardModel*> rewards,
+                                                  bool isSpinBonus) {
+  Panel().SetDarkenLayerForRewardOverlay();
+  overlay_.Show(*wheel_, std::move(rewards), isSpinBonus, [this] { ShowBonusRewards(); });
+}
+
+// The milestones that the purchase paid, one after another: each slot punches and is stamped, then its overlay opens.
 void LuckyWheelPanelController::ShowBonusRewards() {
   if (!wheel_) return;
   if (queue_.empty()) {
-    UpdateCounter(wheel_->SpinCount());
+    After(*spin_, 1, [this] { UpdateSpinCounterFill(wheel_->SpinCount()); });
+    Panel().SetDarkenLayerInvisible(false);
     return;
   }
   const LuckyWheelBonusRewardModel* bonus = queue_.front();
   queue_.pop_front();
   LuckyWheelBonusSlotView& slot = *Panel().BonusSlots()[static_cast<std::size_t>(bonus->BonusSlot() - 1)];
   const LuckyWheelConfig& config = wheel_->Config();
-  TweenPunchScale(*spin_, slot.Reward.GetNode(), config.GrantBonusRewardPunchScale,
-                  config.GrantBonusRewardAnimDuration);
-  After(*spin_, config.GrantBonusRewardAnimDuration,
-        [this, bonus] { overlay_.Show(*wheel_, {bonus}, true, [this] { ShowBonusRewards(); }); });
+  Panel().SetDarkenLayerInvisible(true);
+  TweenPunchScale(
+      *spin_, slot.Reward.GetNode(), config.GrantBonusRewardPunchScale, config.GrantBonusRewardAnimDuration,
+      PunchStyle{.Vibrato = config.GrantBonusRewardVibrato, .Elasticity = config.GrantBonusRewardElasticity});
+  After(*spin_, config.GrantBonusRewardAnimDuration / 2, [&slot] { slot.Collected.SetActive(true); });
+  After(*spin_, config.GrantBonusRewardAnimDuration, [this, bonus] { ShowRewardOverlay({bonus}, true); });
+}
+
+void LuckyWheelPanelController::UpdateSpinCounter(int count) {
+  const LuckyWheelConfig& config = wheel_->Config();
+  UpdateSpinCounterFill(count);
+  TweenPunchScale(*spin_, Panel().SpinCounter.GetNode(), config.SpinCounterPunchScale,
+                  config.SpinCounterFillAnimDuration,
+                  PunchStyle{.Vibrato = config.SpinCounterVibrato, .Elasticity = config.SpinCounterElasticity});
+  After(*spin_, config.SpinCounterFillAnimDuration / 2, [this, count] { Panel().SetSpinCount(count); });
 }
 
 // The bar fills from the last milestone below the next one up to it, and stays full while paid ones wait.
-void LuckyWheelPanelController::UpdateCounter(int count) {
-  Panel().SetSpinCount(count);
+void LuckyWheelPanelController::UpdateSpinCounterFill(int count) {
+  const LuckyWheelConfig& config = wheel_->Config();
   const LuckyWheelBonusRewardModel* target = queue_.empty() ? bonus_->GetNextBonusReward(count) : queue_.front();
-  Panel().CounterFill.SetFill(bonus_->GetPercentageToReward(count, target));
+  const auto fraction = static_cast<float>(bonus_->GetPercentageToReward(count, target));
+  const float x = config.SpinCounterFillEmptyPosition +
+                  (config.SpinCounterFillFullPosition - config.SpinCounterFillEmptyPosition) * fraction;
+  TweenMoveX(*spin_, Panel().CounterFill.GetNode(), x, config.SpinCounterFillAnimDuration);
 }
 
 }  // namespace lw

@@ -6,6 +6,7 @@
 #include "engine/container/inject.h"
 #include "features/lucky_games/ui/lucky_wheel_views.h"
 #include "features/lucky_games/wheel/lucky_wheel_spin_bonus.h"
+#include "framework/contexts/view_context.h"
 #include "framework/lifetime/disposer.h"
 #include "framework/panels/panel_controller.h"
 
@@ -13,6 +14,53 @@ namespace lw {
 
 class IConsumableSpriteService;
 class IPremiumCurrencyProvider;
+struct LuckyWheelConfig;
+
+// content/views/lucky_games/wheel_tooltip.xml: a bubble of text with its tail on a point of the screen.
+class LuckyWheelBonusInfoView final : public BasePanelView {
+ public:
+  void SetText(std::string text) { infoText_.SetText(std::move(text)); }
+  void PointAt(Vec2 screenPoint);
+
+  // Scales about the tip of the tail.
+  Node& AnimationTransform = Child("Tip");
+
+ private:
+  Node& bubble_ = Child("Bubble");
+  Label& infoText_ = Child<Label>("InfoText");
+};
+
+// What a tooltip says, and the point of the screen that it points at.
+struct LuckyWheelBonusInfo {
+  std::string Text;
+  Vec2 Position;
+};
+
+// Grows the bubble on the next frame and shrinks it at the first press anywhere, on the back key or when its time is
+// up; a press while it grows turns it back from where it is.
+class LuckyWheelBonusInfoController {
+ public:
+  LW_INJECT(LuckyWheelBonusInfoController(LuckyWheelBonusInfoView& view, const LuckyWheelBonusInfo& info,
+                                          const LuckyWheelConfig& config, IDisposer& disposer));
+
+ private:
+  void OpenTooltip();
+  void CloseTooltip();
+
+  LuckyWheelBonusInfoView& view_;
+  const LuckyWheelBonusInfo& info_;
+  const LuckyWheelConfig& config_;
+  CompositeDisposable whileOpen_;
+  SerialDisposable lifecycle_;
+};
+
+class LuckyWheelBonusInfoInstaller final : public UiViewInstaller<LuckyWheelBonusInfoView> {
+ public:
+  using Arguments = TypeList<LuckyWheelBonusInfo>;
+
+ private:
+  void Install(Container& context) override { context.Create<LuckyWheelBonusInfoController>(); }
+};
 
 // Asks before a purchase from the wheel's buttons: the question, "Yes", and the super cash held, which follows the
 // balance while the popup is open. Any way of closing but "Yes" is a no.
@@ -50,6 +98,7 @@ class LuckyWheelRewardOverlayController final : public LegacyLazyPanelController
   void ShowSingle(const ILuckyWheelGenericRewardModel& reward, bool isSpinBonus);
   void ShowTen(const std::vector<const ILuckyWheelGenericRewardModel*>& rewards);
   void EnableButtons(bool enabled);
+  void Flash();
   void SpinAgain();
 
   const IConsumableSpriteService& sprites_;
@@ -72,7 +121,8 @@ class LuckyWheelPanelController final : public LegacyLazyPanelController<LuckyWh
   LW_INJECT(LuckyWheelPanelController(ViewMaker<LuckyWheelPanelView> createView, LuckyWheelModelProvider& provider,
                                       LuckyWheelConfirmController& confirmation,
                                       LuckyWheelRewardOverlayController& overlay,
-                                      const IConsumableSpriteService& sprites, IEventBus& bus));
+                                      const IConsumableSpriteService& sprites, IEventBus& bus,
+                                      IViewContextFactory<LuckyWheelBonusInfoInstaller>& tooltips));
 
   // Opens on the current wheel; without one nothing happens.
   void Open();
@@ -85,10 +135,25 @@ class LuckyWheelPanelController final : public LegacyLazyPanelController<LuckyWh
   void SetupButtons();
   void Tap(LuckyWheelSpinType type, bool interactable);
   void SpinWheel(LuckyWheelSpinType type, AnalyticsContextTypes button, double shownPrice);
-  void TurnTo(const std::vector<const LuckyWheelRewardModel*>& rewards, LuckyWheelSpinType type);
-  void Finish(const std::vector<const LuckyWheelRewardModel*>& rewards);
+  void OpenTooltip(Node& anchor, std::string text);
+
+  // The turns of one purchase, each with its lights, sounds and step of the counter.
+  void GetWheelSpinSequence(const std::vector<const LuckyWheelRewardModel*>& rewards, LuckyWheelSpinType type);
+  void BeforeEachSpin();
+  void AfterEachSpin(LuckyWheelSpinType type, int turn, LuckyWheelRarity rarity);
+  void AnimateAccelerate(float speed);
+  void AnimateDecelerate();
+  void SpinCartWheels();
+  // Ends the turns at once and shows what they drew.
+  void SkipAnimation(const std::vector<const LuckyWheelRewardModel*>& rewards);
+  // Rests the wheel with slot `slot` under the pointer.
+  void ResetForSpin(int slot);
+  void WheelSequenceComplete(const std::vector<const LuckyWheelRewardModel*>& rewards);
+  void ShowRewardOverlay(std::vector<const ILuckyWheelGenericRewardModel*> rewards, bool isSpinBonus);
   void ShowBonusRewards();
-  void UpdateCounter(int count);
+  // The count, with a punch; the bar towards the next milestone.
+  void UpdateSpinCounter(int count);
+  void UpdateSpinCounterFill(int count);
   void UpdateButtons();
 
   LuckyWheelModelProvider& provider_;
@@ -96,10 +161,13 @@ class LuckyWheelPanelController final : public LegacyLazyPanelController<LuckyWh
   LuckyWheelRewardOverlayController& overlay_;
   const IConsumableSpriteService& sprites_;
   IEventBus& bus_;
+  IViewContextFactory<LuckyWheelBonusInfoInstaller>& tooltips_;
   LuckyWheelModel* wheel_ = nullptr;
   LuckyWheelSpinBonusModel* bonus_ = nullptr;
   ICustomLifecycle* opened_ = nullptr;
   ICustomLifecycle* spin_ = nullptr;
+  // The tickers of the cart's wheels, one more for each turn; they end together with the last.
+  ICustomLifecycle* cartWheels_ = nullptr;
   bool spinning_ = false;
   int slotOnTop_ = 1;
   std::deque<const LuckyWheelBonusRewardModel*> queue_;

@@ -6,6 +6,7 @@
 #include "framework/lifetime/disposer.h"
 #include "framework/scenes/game_roots.h"
 #include "framework/views/view_bindings.h"
+#include "items/consumables/consumable_texts.h"
 #include "items/items_interfaces.h"
 #include "localization/script_localization.h"
 #include "ui/panels/panel_queue_service.h"
@@ -25,18 +26,11 @@ const LuckyWheelBonusRewardModel* MainReward(const LuckyWheelSpinBonusModel& bon
   return main;
 }
 
-// A boost is its exclusive factor; anything else what it does.
-std::string HighlightText(const IConsumable& item) {
-  if (const auto* boost = dynamic_cast<const IBoostConsumable*>(&item))
-    return ScriptLocalization::Get("LuckyWheelExclusiveReward", boost->CompleteIncomeIncreaseFactor());
-  return item.Description();
-}
-
 }  // namespace
 
 LuckyWheelInterstitialPanelScheduler::LuckyWheelInterstitialPanelScheduler(
     LuckyWheelModelProvider& provider, IPanelQueueService& queue,
-    IViewContextFactory<SimpleInterstitialPanelInstaller>& popups, LuckyWheelPanelController& panel,
+    IViewContextFactory<GenericInterstitialPanelInstaller>& popups, LuckyWheelPanelController& panel,
     const IConsumableSpriteService& sprites, IPurchaseInteractionTrackingService& funnel)
     : queue_(queue),
       popups_(popups),
@@ -65,15 +59,20 @@ void LuckyWheelInterstitialPanelScheduler::ShowInterstitial(LuckyWheelModel& whe
   if (!main) return;
   wheel.MarkInterstitialShown();
   const LuckyWheelConfig& config = wheel.Config();
-  std::string pitch = config.GetOneLinerText(wheel.Id()) + "\n" + HighlightText(main->Reward());
-  if (wheel.SecondsRemainingToEnd().Value() < SecondsInADay) pitch += "\n" + ScriptLocalization::LuckyWheelLastDay();
+  const bool lastDay = wheel.SecondsRemainingToEnd().Value() < SecondsInADay;
   open_.Dispose();
   open_ = popups_.Create(
-      SimpleInterstitialVto{.Header = config.GetHeaderText(wheel.Id()),
-                            .Description = pitch,
-                            .HeaderSprite = Sprite::Named(sprites_.GetConsumableSprite(main->Reward().Id())),
-                            .BackgroundSprite = Sprite::Named(config.GetInterstitialBackgroundSprite(wheel.Id())),
-                            .OnClickAction = [this] { panel_.Open(); }});
+      GenericInterstitialVto{.Header = config.GetHeaderText(wheel.Id()),
+                             .OneLiner = config.GetOneLinerText(wheel.Id()),
+                             .MainRewardName = ConsumableTexts::GetLuckyWheelHighlightedItemDescription(main->Reward()),
+                             .Banner = lastDay ? ScriptLocalization::LuckyWheelLastDay() : std::string(),
+                             .MainRewardSprite = Sprite::Named(sprites_.GetConsumableSprite(main->Reward().Id())),
+                             .MainRewardRaysColor = config.GetColorForRarity(main->Rarity()),
+                             .FullBackground = Sprite::Named(config.GetInterstitialBackgroundSprite(wheel.Id())),
+                             .SecondsRemainingToEnd = wheel.SecondsRemainingToEnd(),
+                             .OnClickAction = [this] { panel_.Open(); },
+                             .TargetType = TransformTargetType::Widget,
+                             .FeatureType = SuperCashInteractionType::LuckyWheel});
   open_.AddTo(Disposer());
   funnel_.StartRecording(
       InteractionAccessPoint::Interstitial,

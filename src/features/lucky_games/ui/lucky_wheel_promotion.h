@@ -9,16 +9,17 @@ namespace lw {
 
 class IPanelQueueService;
 class IPurchaseInteractionTrackingService;
-class SimpleInterstitialPanelInstaller;
+class GenericInterstitialPanelInstaller;
 template <class TInstaller>
 class IViewContextFactory;
 
 // Once a local day, while the current wheel is unlocked and open, the automatic popups' line shows its promotion:
-// its title, its pitch and its best milestone, with the last-day note in its final day; the button opens the wheel.
+// its title, its pitch, its best milestone and its time left, with the last-day banner in its final day; the button
+// opens the wheel, and closing the popup otherwise ends the purchase funnel that it began.
 class LuckyWheelInterstitialPanelScheduler final : public AbstractController {
  public:
   LW_INJECT(LuckyWheelInterstitialPanelScheduler(LuckyWheelModelProvider& provider, IPanelQueueService& queue,
-                                                 IViewContextFactory<SimpleInterstitialPanelInstaller>& popups,
+                                                 IViewContextFactory<GenericInterstitialPanelInstaller>& popups,
                                                  LuckyWheelPanelController& panel,
                                                  const IConsumableSpriteService& sprites,
                                                  IPurchaseInteractionTrackingService& funnel));
@@ -28,7 +29,7 @@ class LuckyWheelInterstitialPanelScheduler final : public AbstractController {
   void ShowInterstitial(LuckyWheelModel& wheel);
 
   IPanelQueueService& queue_;
-  IViewContextFactory<SimpleInterstitialPanelInstaller>& popups_;
+  IViewContextFactory<GenericInterstitialPanelInstaller>& popups_;
   LuckyWheelPanelController& panel_;
   LuckyWheelModelProvider& provider_;
   const IConsumableSpriteService& sprites_;

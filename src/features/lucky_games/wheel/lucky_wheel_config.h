@@ -12,7 +12,7 @@
 
 namespace lw {
 
-// The looks of one rarity: "#rrggbb" colours and the sprite of its sparkle.
+// The looks of one rarity: "#rrggbb" colours and the view template of the sparkles behind its reward.
 struct LuckyWheelRarityMapping {
   LuckyWheelRarity Rarity = LuckyWheelRarity::Common;
   std::string Color;
@@ -59,15 +59,28 @@ struct LuckyWheelConfig {
   float TooltipAnimationTime = 0.2F;
   lw::Ease TooltipSpawnAnimationEase = lw::Ease::OutBack;
   lw::Ease TooltipDespawnAnimationEase = lw::Ease::InBack;
+  // The counter's fill slides along its bar from the first position (none) to the second (full).
+  float SpinCounterFillEmptyPosition = -200;
+  float SpinCounterFillFullPosition = 0;
   float SpinCounterFillAnimDuration = 0.4F;
+  int SpinCounterVibrato = 8;
+  float SpinCounterElasticity = 0.6F;
   float SpinCounterPunchScale = 0.3F;
   float SpinCounterDelay = 0.5F;
   float GrantBonusRewardAnimDuration = 0.6F;
   float GrantBonusRewardPunchScale = 0.4F;
+  int GrantBonusRewardVibrato = 8;
+  float GrantBonusRewardElasticity = 0.7F;
+  // The cart's drive into the mine, for a cart that comes in moving.
+  lw::Ease CartEntranceEase = lw::Ease::OutQuad;
+  float CartEntranceAnimationTime = 1;
+  float CartEntranceAnimationTarget = 0;
   LW_FIELDS(TierToUnlock, Rarities, SpinTypes, Wheels, BackgroundSpeed, HighlightFrequency, WheelAnimSpeed,
             HoursBetweenDiscounts, TooltipTimeOut, TooltipAnimationTime, TooltipSpawnAnimationEase,
-            TooltipDespawnAnimationEase, SpinCounterFillAnimDuration, SpinCounterPunchScale, SpinCounterDelay,
-            GrantBonusRewardAnimDuration, GrantBonusRewardPunchScale)
+            TooltipDespawnAnimationEase, SpinCounterFillEmptyPosition, SpinCounterFillFullPosition,
+            SpinCounterFillAnimDuration, SpinCounterVibrato, SpinCounterElasticity, SpinCounterPunchScale,
+            SpinCounterDelay, GrantBonusRewardAnimDuration, GrantBonusRewardPunchScale, GrantBonusRewardVibrato,
+            GrantBonusRewardElasticity, CartEntranceEase, CartEntranceAnimationTime, CartEntranceAnimationTarget)
 
   // ContentError naming the first fault.
   void Check() const;
@@ -75,8 +88,13 @@ struct LuckyWheelConfig {
   const LuckyWheelRarityMapping& RarityMapping(LuckyWheelRarity rarity) const;
   Color GetColorForRarity(LuckyWheelRarity rarity) const;
   Color GetBackgroundColorForRarity(LuckyWheelRarity rarity) const;
+  // The template of the rarity's sparkles.
+  const std::string& GetParticleFx(LuckyWheelRarity rarity) const { return RarityMapping(rarity).ParticleFx; }
 
   const LuckyWheelSpinTypeMapping& SpinTypeMapping(LuckyWheelSpinType type) const;
+  float GetWheelWheelSpinDurationFor(LuckyWheelSpinType type) const { return SpinTypeMapping(type).SpinDuration; }
+  float GetEndHoldDuration(LuckyWheelSpinType type) const { return SpinTypeMapping(type).EndHoldDuration; }
+  int GetFullWheelRotations(LuckyWheelSpinType type) const { return SpinTypeMapping(type).NumberOfFullRotations; }
   // The first-roll curve for a count of 1 (the rigged first single spin), else one of the list, drawn by `pick`,
   // which gets the list's length.
   const std::vector<float>& GetWheelSpinEaseCurveFor(LuckyWheelSpinType type, int spinCount,

@@ -120,6 +120,20 @@ void LuckyWheelModelProvider::Initialize() {
   UpdateCurrentLuckyWheel();
 }
 
+std::vector<int> LuckyWheelModelProvider::AvailableIDs() const {
+  std::vector<int> ids;
+  for (const auto& [id, wheel] : wheels_.LuckyWheels()) ids.push_back(id);
+  return ids;
+}
+
+int LuckyWheelModelProvider::SpinCounter() const {
+  return current_ ? current_->SpinCount().Value() : 0;
+}
+
+void LuckyWheelModelProvider::SetSpinCounter(int spins) {
+  if (current_) current_->SpinCount().Set(std::max(0, spins));
+}
+
 void LuckyWheelModelProvider::UpdateCurrentLuckyWheel() {
   watchers_.Clear();
   for (const auto& [id, wheel] : wheels_.LuckyWheels()) {

@@ -67,7 +67,7 @@ class LuckyWheelSpinBonusModel {
 // windows reach the records first. A wheel becomes current when its window opens while the configuration enables
 // it; a wheel that is not enabled is stored and otherwise ignored. When the current one closes, none is current until
 // the records change again.
-class LuckyWheelModelProvider final : public Implements<IInitializable> {
+class LuckyWheelModelProvider final : public Implements<IInitializable, ICheatLuckyWheelService> {
  public:
   LW_INJECT(LuckyWheelModelProvider(ILuckyWheelBackend& backend, ILuckyWheelsPersistence& wheels,
                                     const LuckyWheelRewardImporter& tables, const LuckyWheelConfig& config,
@@ -80,6 +80,11 @@ class LuckyWheelModelProvider final : public Implements<IInitializable> {
 
   ReadOnlyProperty<LuckyWheelModel*> CurrentLuckyWheel() const { return currentModel_; }
   ReadOnlyProperty<LuckyWheelSpinBonusModel*> CurrentSpinBonus() const { return currentBonus_; }
+
+  void SetTimers(int id, DateTime start, DateTime end) override { wheels_.UpdatePersistence(id, start, end); }
+  std::vector<int> AvailableIDs() const override;
+  int SpinCounter() const override;
+  void SetSpinCounter(int spins) override;
 
  private:
   void UpdateCurrentLuckyWheel();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "analytics/purchase_interaction.h"
 #include "currency/super_cash.h"
 #include "domain/offer_types.h"
 #include "engine/core/errors.h"
@@ -12,6 +13,9 @@
 #include "features/lucky_games/draw/lucky_draw_events.h"
 #include "features/lucky_games/draw/lucky_draw_model.h"
 #include "features/lucky_games/ui/feature_widgets.h"
+#include "features/mainland/super_managers/super_managers_events.h"
+#include "features/mainland/super_managers/super_managers_interfaces.h"
+#include "features/mainland/super_managers/ui/super_managers_ui_events.h"
 #include "framework/events/ui_events.h"
 #include "framework/lifetime/disposer.h"
 #include "items/consumables/consumable_texts.h"
@@ -41,16 +45,20 @@ Sprite ItemSprite(const IConsumableSpriteService& sprites, const ILuckyDrawRewar
   return Sprite::Named(sprites.GetConsumableSprite(prize.ConsumableId()));
 }
 
-// What the announcement says of the main prize: a boost's factor, or the item in a few words.
-std::string HighlightedDescription(const IConsumable& item) {
-  if (item.Type() == ConsumableType::Boost) return ConsumableTexts::GetBoostFactor(item);
-  return ConsumableTexts::GetSimpleDescription(item);
-}
-
 // A slot's few words: a boost's factor over its duration, or the item's short description.
 std::string SlotName(const IConsumable& item) {
   if (item.Type() != ConsumableType::Boost) return ConsumableTexts::GetSimpleDescription(item);
   return ConsumableTexts::GetBoostFactor(item) + "\n" + ConsumableTexts::GetConsumableDuration(item);
+}
+
+// The super manager that a prize item gives; a prize of another kind has none.
+int SuperManagerIdOf(const IConsumable& item) {
+  const auto* superManager = dynamic_cast<const ISuperManagerConsumable*>(&item);
+  return superManager ? superManager->SuperManagerId() : 0;
+}
+
+std::string SuperManagerName(const ISuperManagerData& superManagers, const IConsumable& item) {
+  return ScriptLocalization::Get(superManagers.GetNameTermKey(SuperManagerIdOf(item)));
 }
 
 RewardChancesRarityType ChancesRarity(LuckyDrawRewardRarity rarity) {
@@ -76,11 +84,55 @@ void LuckyDrawRewardView::SetCollected(bool collected) {
   overlay_.GetNode().SetAlpha(1);
   collected_.SetActive(collected);
   collected_.SetAlpha(1);
-  collected_.SetScale(1);
+  collectedBand_.SetScale(1);
 }
 
-void LuckyDrawRewardView::SetHighlighted(bool highlighted) {
-  overlay_.GetNode().SetActive(highlighted);
+void LuckyDrawRewardView::ResetColorOverlayForFadeIn() {
+  overlay_.GetNode().SetActive(true);
+  overlay_.GetNode().SetAlpha(0);
+}
+
+void LuckyDrawRewardView::DoBlink(Sequence& sequence, float duration, Ease fadeIn, Ease fadeOut) {
+  Node& overlay = overlay_.GetNode();
+  const float lit = overlay.Alpha();
+  sequence.AppendCallback([this] { ResetColorOverlayForFadeIn(); });
+  sequence.Append(TweenFade(sequence, overlay, lit, duration / 2).SetEase(fadeIn));
+  sequence.Append(TweenFade(sequence, overlay, 0, duration / 2).SetEase(fadeOut));
+  sequence.AppendCallback([&overlay, lit] {
+    overlay.SetActive(false);
+    overlay.SetAlpha(lit);
+  });
+}
+
+void LuckyDrawRewardView::DoSelected(Sequence& sequence, const LuckyDrawRewardSelectTweenSettings& settings) {
+  Node& overlay = overlay_.GetNode();
+  const float lit = overlay.Alpha();
+  sequence.AppendCallback([this] {
+    ResetColorOverlayForFadeIn();
+    SoundService::PlaySfxGachaSelectDing();
+  });
+  for (int loop = 0; loop < settings.NumberOfLoops; ++loop) {
+    DoBlink(sequence, settings.Duration, settings.FadeInEase, settings.FadeOutEase);
+    sequence.AppendCallback([] { SoundService::PlaySfxGachaSelectDing(); });
+  }
+  sequence.AppendCallback([this] { ResetColorOverlayForFadeIn(); });
+  sequence.Append(TweenFade(sequence, overlay, lit, settings.Duration * 0.5).SetEase(settings.FadeInEase));
+}
+
+void LuckyDrawRewardView::DoCollect(Sequence& sequence, const LuckyDrawRewardCollectTweenSettings& settings) {
+  sequence.AppendCallback([this] {
+    SetCollected(true);
+    collected_.SetAlpha(0);
+    collectedBand_.SetScale(Vec2{0, 1});
+  });
+  sequence.Append(TweenFade(sequence, collected_, 1, settings.FadeInDuration).SetEase(settings.FadeInEase));
+  sequence.Join(TweenScale(sequence, collectedBand_, 1.0f, settings.ScaleDuration).SetEase(settings.ScaleEase));
+}
+
+void LuckyDrawRewardView::DoGlow(IDisposer& owner) {
+  glow_.SetActive(true);
+  glow_.SetAlpha(1);
+  TweenFade(owner, glow_, 0, 1).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
 }
 
 void LuckyDrawPanelView::ShowState(bool stillActive, bool completed) {
@@ -97,6 +149,14 @@ Node& LuckyDrawPanelView::GetRewardParent(int slotId) const {
   return *slot;
 }
 
+void LuckyDrawPanelView::DoOverlayFade(Sequence& sequence, bool visible,
+                                       const LuckyDrawOverlayFadeTweenSettings& settings) {
+  Node& overlay = BlackOverlay.GetNode();
+  sequence.AppendCallback([&overlay] { overlay.SetActive(true); });
+  sequence.Append(TweenFade(sequence, overlay, visible ? settings.OverlayAlpha : 0.0f, settings.FadeTime));
+  if (!visible) sequence.AppendCallback([&overlay] { overlay.SetActive(false); });
+}
+
 void LuckyDrawRewardPopupView::SetRarity(std::string text, Color color, Color gradientLow) {
   rarity_.SetText(std::move(text));
   rarity_.SetColor(color);
@@ -111,12 +171,13 @@ LuckyDrawPanelController::LuckyDrawPanelController(LuckyDrawPanelView& view, con
                                                    IViewFactory<LuckyDrawRewardView>& slots,
                                                    IViewContextFactory<LuckyDrawInfoPanelInstaller>& info,
                                                    IViewContextFactory<LuckyDrawRewardPopupInstaller>& popups,
-                                                   IDisposer& disposer)
+                                                   const ISuperManagerData& superManagers, IDisposer& disposer)
     : view_(view),
       draw_(*arguments.Draw),
       config_(config),
       tracking_(tracking),
       popups_(popups),
+      superManagers_(superManagers),
       disposer_(disposer),
       animation_(CustomLifecycle::Create(disposer)),
       popupToken_(std::make_shared<int>(0)) {
@@ -171,12 +232,29 @@ void LuckyDrawPanelController::CreateSlots(IConsumableSpriteService& sprites,
     if (slots_.contains(prize->SlotId())) continue;
     LuckyDrawRewardView* slot = &views.Instantiate(parent);
     const bool superManager = prize->ConsumableType() == ConsumableType::SuperManager;
+    const std::string name =
+        superManager ? SuperManagerName(superManagers_, prize->Consumable()) : SlotName(prize->Consumable());
     slot->Show(ItemSprite(sprites, *prize), config_.GetRewardBackgroundColor(prize->Rarity()),
-               config_.GetRewardCollectedColor(prize->Rarity()), SlotName(prize->Consumable()), superManager,
+               config_.GetRewardCollectedColor(prize->Rarity()), name, superManager,
                prize->SlotId() < 3 || superManager);
     slot->SetCollected(prize->Collected().Value());
+    if (superManager) SetupSuperManagerSlot(*slot, *prize);
     slots_[prize->SlotId()] = slot;
   }
+}
+
+void LuckyDrawPanelController::SetupSuperManagerSlot(LuckyDrawRewardView& slot, ILuckyDrawRewardModel& prize) {
+  const int id = SuperManagerIdOf(prize.Consumable());
+  slot.SuperManagerInfoButton.OnClick().Subscribe(disposer_, [&prize, id] {
+    if (prize.Collected().Value()) {
+      GlobalBus().Publish(OpenSuperManagerUpgradePanelCommand{.SuperManagerId = id});
+    } else {
+      GlobalBus().Publish(OpenSuperManagerPreviewUpgradePanelCommand{.ManagerId = id});
+    }
+  });
+  draw_.IsAnimating().Subscribe(disposer_,
+                                [&slot](bool animating) { slot.SetSuperManagerInfoButtonVisible(!animating); });
+  slot.DoGlow(disposer_);
 }
 
 void LuckyDrawPanelController::OnBuyConfirmed() {
@@ -258,63 +336,27 @@ std::vector<int> LuckyDrawPanelController::GetSlotSequence(const ILuckyDrawRewar
   return sequence;
 }
 
-void LuckyDrawPanelController::AppendOverlayFade(Sequence& sequence, bool visible) {
-  const auto& settings = config_.AnimationSettings.OverlayFadeTweenSettings;
-  Node& overlay = view_.BlackOverlay.GetNode();
-  sequence.AppendCallback([&overlay] { overlay.SetActive(true); });
-  sequence.Append(TweenFade(animation_, overlay, visible ? settings.OverlayAlpha : 0.0f, settings.FadeTime));
-  if (!visible) sequence.AppendCallback([&overlay] { overlay.SetActive(false); });
-}
-
 void LuckyDrawPanelController::PlaySelection(ILuckyDrawRewardModel& prize) {
   draw_.SetIsAnimating(true);
   animation_.Reset();
   const std::vector<int> jumps = GetSlotSequence(prize);
-  const auto& blink = config_.AnimationSettings.BlinkTweenSettings;
-  const auto& select = config_.AnimationSettings.SelectTweenSettings;
+  const auto& settings = config_.AnimationSettings;
   Sequence sequence = TweenSequence(animation_);
-  AppendOverlayFade(sequence, true);
+  view_.DoOverlayFade(sequence, true, settings.OverlayFadeTweenSettings);
   for (std::size_t index = 0; index < jumps.size(); ++index) {
-    LuckyDrawRewardView& slot = *slots_.at(jumps[index]);
-    const float seconds = blink.GetBlinkDuration(static_cast<float>(index) / static_cast<float>(jumps.size()));
-    sequence.AppendCallback([&slot, index] {
-      SoundService::PlaySfxGachaRoll(static_cast<int>(index % 4) + 1);
-      slot.SetHighlighted(true);
-      slot.Overlay().SetAlpha(0);
-    });
-    sequence.Append(TweenFade(animation_, slot.Overlay(), 1, seconds / 2).SetEase(blink.FadeInEase));
-    sequence.Append(TweenFade(animation_, slot.Overlay(), 0, seconds / 2).SetEase(blink.FadeOutEase));
-    sequence.AppendCallback([&slot] {
-      slot.SetHighlighted(false);
-      slot.Overlay().SetAlpha(1);
-    });
+    sequence.AppendCallback([index] { SoundService::PlaySfxGachaRoll(static_cast<int>(index % 4) + 1); });
+    const float lifetime = static_cast<float>(index) / static_cast<float>(jumps.size());
+    const auto& blink = settings.BlinkTweenSettings;
+    slots_.at(jumps[index])->DoBlink(sequence, blink.GetBlinkDuration(lifetime), blink.FadeInEase, blink.FadeOutEase);
   }
-  LuckyDrawRewardView& chosen = *slots_.at(prize.SlotId());
-  for (int loop = 0; loop < select.NumberOfLoops; ++loop) {
-    sequence.AppendCallback([&chosen] {
-      SoundService::PlaySfxGachaSelectDing();
-      chosen.SetHighlighted(true);
-      chosen.Overlay().SetAlpha(0);
-    });
-    sequence.Append(TweenFade(animation_, chosen.Overlay(), 1, select.Duration / 2).SetEase(select.FadeInEase));
-    sequence.Append(TweenFade(animation_, chosen.Overlay(), 0, select.Duration / 2).SetEase(select.FadeOutEase));
-  }
-  sequence.Append(TweenFade(animation_, chosen.Overlay(), 1, select.Duration * 0.5).SetEase(select.FadeInEase));
+  slots_.at(prize.SlotId())->DoSelected(sequence, settings.SelectTweenSettings);
   sequence.AppendCallback([this, &prize] { ShowPopup(prize); });
 }
 
 void LuckyDrawPanelController::PlayCollect(ILuckyDrawRewardModel& prize, bool rollingAgain, Action then) {
-  const auto& collect = config_.AnimationSettings.CollectTweenSettings;
-  LuckyDrawRewardView& slot = *slots_.at(prize.SlotId());
   Sequence sequence = TweenSequence(animation_);
-  if (!rollingAgain) AppendOverlayFade(sequence, false);
-  sequence.AppendCallback([&slot] {
-    slot.SetCollected(true);
-    slot.CollectedMark().SetAlpha(0);
-    slot.CollectedMark().SetScale(Vec2{0, 1});
-  });
-  sequence.Append(TweenFade(animation_, slot.CollectedMark(), 1, collect.FadeInDuration).SetEase(collect.FadeInEase));
-  sequence.Join(TweenScale(animation_, slot.CollectedMark(), 1.0f, collect.ScaleDuration).SetEase(collect.ScaleEase));
+  if (!rollingAgain) view_.DoOverlayFade(sequence, false, config_.AnimationSettings.OverlayFadeTweenSettings);
+  slots_.at(prize.SlotId())->DoCollect(sequence, config_.AnimationSettings.CollectTweenSettings);
   sequence.AppendCallback([this, rollingAgain, then] {
     if (!rollingAgain) draw_.SetIsAnimating(false);
     if (then) then();
@@ -339,7 +381,7 @@ LuckyDrawInfoPanelController::LuckyDrawInfoPanelController(LuckyDrawInfoPanelVie
 LuckyDrawRewardPopupController::LuckyDrawRewardPopupController(
     LuckyDrawRewardPopupView& view, const LuckyDrawPanelArguments& draw, const LuckyDrawPrizeArguments& prize,
     const LuckyDrawConfig& config, IConsumableSpriteService& sprites, IPremiumCurrencyProvider& superCash,
-    IDisposer& disposer) {
+    const ISuperManagerData& superManagers, IDisposer& disposer) {
   ILuckyDrawRewardModel& shown = *prize.Prize;
   const ConsumableType type = shown.ConsumableType();
   CloseOnBackButton(disposer, view);
@@ -358,7 +400,8 @@ LuckyDrawRewardPopupController::LuckyDrawRewardPopupController(
 
   SoundService::PlaySfx("popup_general");
   view.SetItem(ItemSprite(sprites, shown));
-  view.SetInfo(ConsumableTexts::GetDescription(shown.Consumable()));
+  view.SetInfo(type == ConsumableType::SuperManager ? SuperManagerName(superManagers, shown.Consumable())
+                                                    : ConsumableTexts::GetDescription(shown.Consumable()));
   const bool more = !draw.Draw->AllRewardsCollected().Value();
   view.BuyAgainButton.GetNode().SetActive(more);
   if (more) {
@@ -376,8 +419,8 @@ LuckyDrawRewardPopupController::LuckyDrawRewardPopupController(
 // ---- Entry points ----
 
 LuckyDrawWidgetModel::LuckyDrawWidgetModel(const FeatureWidgetConfig& config, FeatureWidgetPool& pool,
-                                           ILuckyDrawModelProvider& draws)
-    : config_(config), pool_(pool), current_(CustomLifecycle::Create(Disposer())) {
+                                           ILuckyDrawModelProvider& draws, IPurchaseInteractionTrackingService& funnel)
+    : config_(config), pool_(pool), funnel_(funnel), current_(CustomLifecycle::Create(Disposer())) {
   draws.CurrentLuckyDraw().Subscribe(Disposer(), [this](ILuckyDrawModel* draw) {
     current_.Reset();
     Hide();
@@ -389,17 +432,13 @@ LuckyDrawWidgetModel::LuckyDrawWidgetModel(const FeatureWidgetConfig& config, Fe
 
 void LuckyDrawWidgetModel::Show(ILuckyDrawModel& draw) {
   if (pool_.GetWidgetFor(FeatureWidgetType::LuckyDraw, draw.Id())) return;
-  const FeatureWidgetConfig::WidgetConfig& row = config_.GetConfig(FeatureWidgetType::LuckyDraw, draw.Id());
-  auto payload = std::make_shared<FeatureWidgetPayload>();
-  payload->Picture = Sprite::Named(row.Image);
-  payload->DisplayDuration = row.DisplayDuration;
-  payload->Priority = row.Priority;
-  payload->ShowNotification = draw.ShouldShowNotification();
-  payload->RemainingSeconds = draw.SecondsRemainingToEnd();
-  payload->OnClickAction = [] { GlobalBus().Publish(OpenLuckyDrawPanelCommand{}); };
-  payload->FeatureWidgetType = FeatureWidgetType::LuckyDraw;
-  payload->Id = draw.Id();
-  pool_.Add(std::move(payload));
+  pool_.Add(CreateWidgetPayload(config_, FeatureWidgetType::LuckyDraw, draw.Id(), draw.ShouldShowNotification(),
+                                draw.SecondsRemainingToEnd(), [&funnel = funnel_] {
+                                  GlobalBus().Publish(OpenLuckyDrawPanelCommand{});
+                                  funnel.StartRecording(InteractionAccessPoint::Widget,
+                                                        InteractionPointDataGenerator::SuperCashFeatureInteractionData(
+                                                            SuperCashInteractionType::LuckyDraw));
+                                }));
 }
 
 void LuckyDrawWidgetModel::Hide() {
@@ -414,43 +453,42 @@ LuckyDrawController::LuckyDrawController(ILuckyDrawModelProvider& draws,
 }
 
 LuckyDrawInterstitialPanelScheduler::LuckyDrawInterstitialPanelScheduler(
-    ILuckyDrawModelProvider& draws, IPanelQueueService& queue, const LuckyDrawConfig& config,
-    IConsumableSpriteService& sprites, ILuckyDrawInteractionTrackingModel& tracking,
-    IViewContextFactory<GenericInterstitialPanelInstaller>& popups,
-    IViewContextFactory<LuckyDrawPanelInstaller>& panels)
-    : config_(config),
-      sprites_(sprites),
-      tracking_(tracking),
-      popups_(popups),
-      panels_(panels),
-      current_(CustomLifecycle::Create(Disposer())) {
-  draws.CurrentLuckyDraw().Subscribe(Disposer(), [this, &queue](ILuckyDrawModel* draw) {
+    ILuckyDrawModelProvider& draws, IPanelQueueService& queue, LuckyDrawInterstitialPanelController& interstitial)
+    : current_(CustomLifecycle::Create(Disposer())) {
+  draws.CurrentLuckyDraw().Subscribe(Disposer(), [this, &queue, &interstitial](ILuckyDrawModel* draw) {
     current_.Reset();
     if (!draw) return;
-    draw->ShouldShowInterstitial().IfTrue().Subscribe(current_, [this, &queue, draw] {
-      queue.OnPanelOpenOpportunity(PanelQueuePriority::LuckyDraw, 0).First().Subscribe(current_, [this, draw] {
+    draw->ShouldShowInterstitial().IfTrue().Subscribe(current_, [this, &queue, &interstitial, draw] {
+      queue.OnPanelOpenOpportunity(PanelQueuePriority::LuckyDraw, 0).First().Subscribe(current_, [&interstitial, draw] {
+        // The day may have been used up while the request waited, by another way into the draw.
+        if (!draw->ShouldShowInterstitial().Value()) return;
         draw->MarkInterstitialShown();
-        Show(*draw);
+        interstitial.Open(*draw);
       });
     });
   });
 }
 
-void LuckyDrawInterstitialPanelScheduler::Show(ILuckyDrawModel& draw) {
+void LuckyDrawInterstitialPanelController::Open(ILuckyDrawModel& draw) {
   tracking_.TrackInterstitialOpen();
-  GenericInterstitialVto popup{
-      .Header = config_.GetHeaderText(draw.Id()),
-      .OneLiner = config_.GetOneLinerText(draw.Id()),
-      .SecondsRemainingToEnd = draw.SecondsRemainingToEnd(),
-      .OnClickAction = [&panels = panels_, &draw] { panels.Create(LuckyDrawPanelArguments{&draw}); },
-      .OnDismissed = [&tracking = tracking_] { tracking.TrackInterstitialClose(); }};
+  GenericInterstitialVto popup{.Header = config_.GetHeaderText(draw.Id()),
+                               .OneLiner = config_.GetOneLinerText(draw.Id()),
+                               .SecondsRemainingToEnd = draw.SecondsRemainingToEnd(),
+                               .OnClickAction = [this, &draw] { OpenLuckyDrawPanel(draw); },
+                               .TargetType = TransformTargetType::Widget,
+                               .FeatureType = SuperCashInteractionType::LuckyDraw};
   if (!draw.RewardModels().empty()) {
     const ILuckyDrawRewardModel& main = *draw.RewardModels().front();
-    popup.MainRewardName = HighlightedDescription(main.Consumable());
+    popup.MainRewardName = ConsumableTexts::GetLuckyDrawHighlightedItemDescription(main.Consumable());
     popup.MainRewardSprite = ItemSprite(sprites_, main);
     popup.MainRewardRaysColor = config_.GetRewardBackgroundColor(main.Rarity()).WithAlpha(0.6f);
   }
   popups_.Create(popup);
+}
+
+// The funnel that the popup began goes on into the panel, whose close ends it.
+void LuckyDrawInterstitialPanelController::OpenLuckyDrawPanel(ILuckyDrawModel& draw) {
+  panels_.Create(LuckyDrawPanelArguments{&draw});
 }
 
 }  // namespace lw

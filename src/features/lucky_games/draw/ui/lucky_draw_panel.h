@@ -5,6 +5,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/tween/ease.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "framework/contexts/view_context.h"
@@ -29,9 +30,14 @@ class ILuckyDrawModelProvider;
 class ILuckyDrawRewardModel;
 class IPanelQueueService;
 class IPremiumCurrencyProvider;
+class IPurchaseInteractionTrackingService;
 class IUiClockPool;
 struct GenericInterstitialVto;
 struct LuckyDrawConfig;
+struct LuckyDrawOverlayFadeTweenSettings;
+struct LuckyDrawRewardCollectTweenSettings;
+struct LuckyDrawRewardSelectTweenSettings;
+class ISuperManagerData;
 class GenericInterstitialPanelInstaller;
 
 // What a draw's panel and its popups are opened for.
@@ -48,14 +54,26 @@ struct LuckyDrawPrizeArguments {
 };
 
 // One prize in its slot: its border in the rarity's colour, its picture and name, and the cover of a drawn prize. The
-// overlay also serves as the highlight that jumps over the slots.
+// overlay also serves as the highlight that jumps over the slots. A super manager has a banner, a glow and a button
+// to its info.
 class LuckyDrawRewardView final : public View {
  public:
   void Show(const Sprite& picture, Color border, Color overlay, std::string name, bool superManager, bool featured);
   void SetCollected(bool collected);
-  void SetHighlighted(bool highlighted);
-  Node& Overlay() const { return overlay_.GetNode(); }
-  Node& CollectedMark() const { return collected_; }
+  void SetSuperManagerInfoButtonVisible(bool visible) { SuperManagerInfoButton.GetNode().SetActive(visible); }
+
+  // The steps of the draw's animation, appended to `sequence`. A blink fades the overlay in and out again; the
+  // selection blinks the drawn prize over and over with a ding and leaves it lit; the stamp fades the collected mark
+  // in as its band grows.
+  void DoBlink(Sequence& sequence, float duration, Ease fadeIn, Ease fadeOut);
+  void DoSelected(Sequence& sequence, const LuckyDrawRewardSelectTweenSettings& settings);
+  void DoCollect(Sequence& sequence, const LuckyDrawRewardCollectTweenSettings& settings);
+  // The glow fades out in a second and back, until its owner ends.
+  void DoGlow(IDisposer& owner);
+  // Shows the overlay, transparent, for a fade in.
+  void ResetColorOverlayForFadeIn();
+
+  VtlButton& SuperManagerInfoButton = Child<VtlButton>("SuperManagerInfoButton");
 
  private:
   Image& border_ = Child<Image>("Border");
@@ -63,8 +81,10 @@ class LuckyDrawRewardView final : public View {
   Label& name_ = Child<Label>("Name");
   Node& banner_ = Child("SuperManagerBanner");
   Node& effects_ = Child("Effects");
+  Node& glow_ = Child("Glow");
   Image& overlay_ = Child<Image>("Overlay");
   Node& collected_ = Child("CollectedMark");
+  Node& collectedBand_ = Child("CollectedMark/Band");
 };
 
 class LuckyDrawPanelView final : public PanelView {
@@ -78,6 +98,8 @@ class LuckyDrawPanelView final : public PanelView {
   void ShowState(bool stillActive, bool completed);
   // The place of the prize of a slot; throws ContentError for a slot that the template lacks.
   Node& GetRewardParent(int slotId) const;
+  // Fades the black overlay in or out, appended to `sequence`; faded out, it is hidden.
+  void DoOverlayFade(Sequence& sequence, bool visible, const LuckyDrawOverlayFadeTweenSettings& settings);
 
   Node& ClockParent = Child("Timer/ClockParent");
   VtlButton& LuckyDrawButton = Child<VtlButton>("LuckyDrawButton");
@@ -143,7 +165,7 @@ class LuckyDrawRewardPopupController final {
   LW_INJECT(LuckyDrawRewardPopupController(LuckyDrawRewardPopupView& view, const LuckyDrawPanelArguments& draw,
                                            const LuckyDrawPrizeArguments& prize, const LuckyDrawConfig& config,
                                            IConsumableSpriteService& sprites, IPremiumCurrencyProvider& superCash,
-                                           IDisposer& disposer));
+                                           const ISuperManagerData& superManagers, IDisposer& disposer));
 };
 
 class LuckyDrawRewardPopupInstaller final : public UiViewInstaller<LuckyDrawRewardPopupView> {
@@ -164,10 +186,13 @@ class LuckyDrawPanelController final {
                                      IUiClockPool& clocks, ILuckyDrawInteractionTrackingModel& tracking,
                                      IViewFactory<LuckyDrawRewardView>& slots,
                                      IViewContextFactory<LuckyDrawInfoPanelInstaller>& info,
-                                     IViewContextFactory<LuckyDrawRewardPopupInstaller>& popups, IDisposer& disposer));
+                                     IViewContextFactory<LuckyDrawRewardPopupInstaller>& popups,
+                                     const ISuperManagerData& superManagers, IDisposer& disposer));
 
  private:
   void CreateSlots(IConsumableSpriteService& sprites, IViewFactory<LuckyDrawRewardView>& views);
+  // The info of a super manager prize: its preview until it is drawn, then the upgrade panel of the one now owned.
+  void SetupSuperManagerSlot(LuckyDrawRewardView& slot, ILuckyDrawRewardModel& prize);
   void OnBuyConfirmed();
   void BuyAgain(ILuckyDrawRewardModel& previous);
   void ShowPopup(ILuckyDrawRewardModel& prize);
@@ -177,13 +202,13 @@ class LuckyDrawPanelController final {
   // The drawn slot's stamp; unless another draw follows, the panel lightens and becomes idle.
   void PlayCollect(ILuckyDrawRewardModel& prize, bool rollingAgain, Action then);
   std::vector<int> GetSlotSequence(const ILuckyDrawRewardModel& selected) const;
-  void AppendOverlayFade(Sequence& sequence, bool visible);
 
   LuckyDrawPanelView& view_;
   ILuckyDrawModel& draw_;
   const LuckyDrawConfig& config_;
   ILuckyDrawInteractionTrackingModel& tracking_;
   IViewContextFactory<LuckyDrawRewardPopupInstaller>& popups_;
+  const ISuperManagerData& superManagers_;
   IDisposer& disposer_;
   // The running animation and the wait for the popup's closing.
   ICustomLifecycle& animation_;
@@ -201,11 +226,12 @@ class LuckyDrawPanelInstaller final : public UiViewInstaller<LuckyDrawPanelView>
   void Install(Container& context) override;
 };
 
-// The current draw's entry in the HUD's carousel while the draw is shown there; a tap opens its panel.
+// The current draw's entry in the HUD's carousel while the draw is shown there; a tap opens its panel and begins the
+// purchase funnel of the carousel.
 class LuckyDrawWidgetModel final : public AbstractController {
  public:
   LW_INJECT(LuckyDrawWidgetModel(const FeatureWidgetConfig& config, FeatureWidgetPool& pool,
-                                 ILuckyDrawModelProvider& draws));
+                                 ILuckyDrawModelProvider& draws, IPurchaseInteractionTrackingService& funnel));
 
  private:
   void Show(ILuckyDrawModel& draw);
@@ -213,6 +239,7 @@ class LuckyDrawWidgetModel final : public AbstractController {
 
   const FeatureWidgetConfig& config_;
   FeatureWidgetPool& pool_;
+  IPurchaseInteractionTrackingService& funnel_;
   ICustomLifecycle& current_;
 };
 
@@ -222,24 +249,36 @@ class LuckyDrawController final : public AbstractController {
   LW_INJECT(LuckyDrawController(ILuckyDrawModelProvider& draws, IViewContextFactory<LuckyDrawPanelInstaller>& panels));
 };
 
-// Announces the current draw once a local day, through the panel queue, while it is open, unlocked and not complete.
-// Its button leads to the panel; closing it otherwise ends the purchase funnel that it began.
-class LuckyDrawInterstitialPanelScheduler final : public AbstractController {
+// Announces one draw on the promotional popup: its title, its pitch, its first prize and its time left. Its button
+// leads to the draw's panel, and closing it otherwise ends the purchase funnel that it began.
+class LuckyDrawInterstitialPanelController final {
  public:
-  LW_INJECT(LuckyDrawInterstitialPanelScheduler(ILuckyDrawModelProvider& draws, IPanelQueueService& queue,
-                                                const LuckyDrawConfig& config, IConsumableSpriteService& sprites,
-                                                ILuckyDrawInteractionTrackingModel& tracking,
-                                                IViewContextFactory<GenericInterstitialPanelInstaller>& popups,
-                                                IViewContextFactory<LuckyDrawPanelInstaller>& panels));
+  LW_INJECT(LuckyDrawInterstitialPanelController(const LuckyDrawConfig& config, IConsumableSpriteService& sprites,
+                                                 ILuckyDrawInteractionTrackingModel& tracking,
+                                                 IViewContextFactory<GenericInterstitialPanelInstaller>& popups,
+                                                 IViewContextFactory<LuckyDrawPanelInstaller>& panels))
+      : config_(config), sprites_(sprites), tracking_(tracking), popups_(popups), panels_(panels) {}
+
+  void Open(ILuckyDrawModel& draw);
 
  private:
-  void Show(ILuckyDrawModel& draw);
+  void OpenLuckyDrawPanel(ILuckyDrawModel& draw);
 
   const LuckyDrawConfig& config_;
   IConsumableSpriteService& sprites_;
   ILuckyDrawInteractionTrackingModel& tracking_;
   IViewContextFactory<GenericInterstitialPanelInstaller>& popups_;
   IViewContextFactory<LuckyDrawPanelInstaller>& panels_;
+};
+
+// Once a local day, while the current draw is open, unlocked and not complete, asks the automatic popups' line for a
+// turn, and announces the draw when it comes; another current draw drops the request of the one before.
+class LuckyDrawInterstitialPanelScheduler final : public AbstractController {
+ public:
+  LW_INJECT(LuckyDrawInterstitialPanelScheduler(ILuckyDrawModelProvider& draws, IPanelQueueService& queue,
+                                                LuckyDrawInterstitialPanelController& interstitial));
+
+ private:
   ICustomLifecycle& current_;
 };
 

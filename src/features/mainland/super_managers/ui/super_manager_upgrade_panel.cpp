@@ -19,6 +19,8 @@
 #include "ui/feedback/purchase_confirmation.h"
 #include "utility/formatting/number_formatter.h"
 #include "utility/text/colors.h"
+#include "utility/text/inline_sprites.h"
+#include "utility/text/text_helpers.h"
 
 namespace lw {
 
@@ -72,6 +74,14 @@ void SuperManagerUpgradePanelView::SetPreSale(bool preSale) {
   earlyAccess_.SetActive(preSale);
 }
 
+void SuperManagerUpgradePanelView::SetIslandFooter(bool shown) {
+  islandFooter_.SetActive(shown);
+  if (shown) {
+    buttons_.SetActive(false);
+    earlyAccess_.SetActive(false);
+  }
+}
+
 void SuperManagerUpgradePanelView::SetRarity(SuperManagerRarity rarity, const SuperManagerRarityConfig& rarities) {
   Rarity.SetText(SuperManagerTexts::RarityName(rarity));
   Rarity.SetColor(rarities.GetUpgradePanelTextColor(rarity));
@@ -92,7 +102,7 @@ SuperManagerUpgradePanelController::SuperManagerUpgradePanelController(
     ISuperManagerPreviewModelPool& previews, ISuperManagerData& data, ISuperCashToGemsModel& missingGems,
     IPurchaseConfirmPopupService& confirmations, IViewContextFactory<TooltipPanelInstaller>& tooltips,
     const SuperManagerRarityConfig& rarities, Lazy<IIapOfferModelProvider> offers, Lazy<IIapModel> store,
-    IEventBus& bus)
+    Lazy<ISuperManagerUnlockModel> hiring, IEventBus& bus)
     : LegacyLazyPanelController(std::move(createView)),
       owned_(owned),
       previews_(previews),
@@ -103,6 +113,7 @@ SuperManagerUpgradePanelController::SuperManagerUpgradePanelController(
       rarities_(rarities),
       offers_(std::move(offers)),
       store_(std::move(store)),
+      hiring_(std::move(hiring)),
       bus_(bus),
       shown_(CustomLifecycle::Create(Disposer())) {
   Subscribe<OpenSuperManagerUpgradePanelCommand>([this](const OpenSuperManagerUpgradePanelCommand& open) {
@@ -110,6 +121,10 @@ SuperManagerUpgradePanelController::SuperManagerUpgradePanelController(
   });
   Subscribe<OpenSuperManagerPreviewUpgradePanelCommand>([this](const OpenSuperManagerPreviewUpgradePanelCommand& open) {
     ShowPreview(previews_.GetPreviewModel(open.ManagerId), open.SuperManagerLevel, open.Offer);
+  });
+  Subscribe<OpenSuperManagerMedalsUpgradePanelCommand>([this](const OpenSuperManagerMedalsUpgradePanelCommand& open) {
+    ShowPreview(previews_.GetPreviewModel(open.ManagerId), open.SuperManagerLevel, nullptr);
+    UpdatePreviewWithMedalsInfo(open.ManagerId, open.MedalsUnlockCost, open.MedalsEarned);
   });
   // The model of a rental that has ended is gone: the panel must not stay on it.
   Subscribe<SuperManagerRentalEndedEvent>([this](const SuperManagerRentalEndedEvent& ended) {
@@ -134,6 +149,7 @@ SuperManagerUpgradePanelView& SuperManagerUpgradePanelController::ShowShared(int
   shownId_ = id;
   if (Label* headline = view.Headline()) headline->SetText(name);
   view.SetRarity(rarity, rarities_);
+  view.SetIslandFooter(false);
   view.Area.SetText(SuperManagerTexts::AreaName(area));
   view.FlavorText.SetText(SuperManagerTexts::OneLiner(id));
   view.SetLocked(!owned);
@@ -290,6 +306,23 @@ void SuperManagerUpgradePanelController::ShowPreview(const ISuperManagerPreviewM
   }
   view.RentalTime.GetNode().SetActive(false);
   OpenPanel();
+}
+
+void SuperManagerUpgradePanelController::UpdatePreviewWithMedalsInfo(int managerId, int medalsUnlockCost,
+                                                                     int medalsEarned) {
+  SuperManagerUpgradePanelView& view = Panel();
+  view.SetIslandFooter(true);
+  const std::string count = std::to_string(medalsEarned) + "/" + std::to_string(medalsUnlockCost);
+  view.MedalCount.SetText(
+      InLineStringSpriteService::GetImpossibleIslandMedalIcon() + " " +
+      RichTextStringHelper::Colorize(count, medalsEarned < medalsUnlockCost ? VTLColor::Red : VTLColor::White));
+  view.MedalsHireButton.OnClick().Subscribe(shown_, [this, managerId, medalsUnlockCost, medalsEarned] {
+    if (medalsEarned < medalsUnlockCost) {
+      bus_.Publish(OpenTextBannerEvent{ScriptLocalization::Get("ImpossibleIslandNotEnoughMedals")});
+      return;
+    }
+    hiring_->HireSuperManager(managerId);
+  });
 }
 
 void SuperManagerUpgradePanelController::BindStep(VtlButton& button, Label& cost, const ReactiveCommand<>& step,

@@ -31,6 +31,7 @@ class IIapModel;
 class IIapOfferModelProvider;
 class ISuperManagerPreSaleOffer;
 class ISuperManagerProvider;
+class ISuperManagerUnlockModel;
 struct SuperManagerRarityConfig;
 
 // The detail of one super manager: level, promotion stars, the way to the next promotion, its effect and passives,
@@ -50,6 +51,8 @@ class SuperManagerUpgradePanelView final : public PanelView {
   void SetAtMaxLevel();
   // A super manager that gems cannot hire yet, sold early: the button to its offer in place of the others.
   void SetPreSale(bool preSale);
+  // One that the island's medals hire: the medals and the hire button in place of the other buttons.
+  void SetIslandFooter(bool shown);
   // The colours and frame of the rarity.
   void SetRarity(SuperManagerRarity rarity, const SuperManagerRarityConfig& rarities);
 
@@ -80,6 +83,8 @@ class SuperManagerUpgradePanelView final : public PanelView {
   VtlButton& GetEarlyButton = Child<VtlButton>("GetEarlyButton");
   Node& GetEarlyButtonShinyEffect = Child("GetEarlyButton/Shiny");
   Label& GetEarlyButtonText = Child<Label>("GetEarlyButton/Caption");
+  Label& MedalCount = Child<Label>("MedalCount");
+  VtlButton& MedalsHireButton = Child<VtlButton>("MedalsHireButton");
 
  private:
   std::array<Node*, StarCount> stars_{&Child("Star1"), &Child("Star2"), &Child("Star3"), &Child("Star4"),
@@ -90,6 +95,7 @@ class SuperManagerUpgradePanelView final : public PanelView {
   Node& buttons_ = Child("Buttons");
   Node& maxLevel_ = Child("MaxLevel");
   Node& earlyAccess_ = Child("EarlyAccess");
+  Node& islandFooter_ = Child("IslandFooter");
   Image& topBackground_ = Child<Image>("TopBackground");
 };
 
@@ -103,7 +109,7 @@ class SuperManagerUpgradePanelController final : public LegacyLazyPanelControlle
       ISuperManagerPreviewModelPool& previews, ISuperManagerData& data, ISuperCashToGemsModel& missingGems,
       IPurchaseConfirmPopupService& confirmations, IViewContextFactory<TooltipPanelInstaller>& tooltips,
       const SuperManagerRarityConfig& rarities, Lazy<IIapOfferModelProvider> offers, Lazy<IIapModel> store,
-      IEventBus& bus));
+      Lazy<ISuperManagerUnlockModel> hiring, IEventBus& bus));
 
  private:
   void InitializeView() override;
@@ -111,6 +117,8 @@ class SuperManagerUpgradePanelController final : public LegacyLazyPanelControlle
   std::string GetEarlyText(const ISuperManagerPreSaleOffer& offer) const;
   void ShowOwned(ISuperManagerModel& model);
   void ShowPreview(const ISuperManagerPreviewModel& preview, int level, const ISuperManagerPreSaleOffer* offer);
+  // The preview of a super manager that a gate of the island pays: hired once the medals reach its cost.
+  void UpdatePreviewWithMedalsInfo(int managerId, int medalsUnlockCost, int medalsEarned);
   // What an owned super manager and a preview share: headline, rarity, area, flavour, portrait; the rest locked or not.
   SuperManagerUpgradePanelView& ShowShared(int id, const std::string& name, SuperManagerRarity rarity, ManagerArea area,
                                            bool owned);
@@ -130,6 +138,7 @@ class SuperManagerUpgradePanelController final : public LegacyLazyPanelControlle
   // The offers and the store are made after this panel, from the items.
   Lazy<IIapOfferModelProvider> offers_;
   Lazy<IIapModel> store_;
+  Lazy<ISuperManagerUnlockModel> hiring_;
   IEventBus& bus_;
   ICustomLifecycle& shown_;
   std::array<std::optional<SuperManagerPassiveType>, SuperManagerUpgradePanelView::PassiveLineCount> shownPassives_;

@@ -17,4 +17,13 @@ struct OpenSuperManagerUpgradePanelCommand {
   int SuperManagerId = 0;
 };
 
+// Opens the upgrade panel of a super manager that the island's medals hire: its preview with the medals it costs and
+// those earned, and a hire button.
+struct OpenSuperManagerMedalsUpgradePanelCommand {
+  int ManagerId = 0;
+  int SuperManagerLevel = 1;
+  int MedalsUnlockCost = 0;
+  int MedalsEarned = 0;
+};
+
 }  // namespace lw

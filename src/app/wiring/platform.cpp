@@ -1,0 +1,96 @@
+#include "app/wiring.h"
+#include "engine/container/container.h"
+#include "features/platform/achievements.h"
+#include "features/platform/platform_events.h"
+#include "features/platform/platform_sign_in.h"
+#include "features/platform/rating.h"
+#include "features/platform/scores.h"
+#include "features/platform/ui/platform_panels.h"
+#include "features/platform/ui/rating_panels.h"
+#include "framework/contexts/config_binding.h"
+#include "framework/events/dispatcher.h"
+#include "framework/events/event_bus.h"
+#include "framework/views/view_bindings.h"
+#include "localization/script_localization.h"
+#include "player_services/settings/settings_entries.h"
+#include "player_services/social_network/social_network_services.h"
+#include "player_services/statistics/statistics_persistence.h"
+#include "standins/platform_games.h"
+#include "standins/social_network.h"
+
+namespace lw {
+namespace {
+
+void BindPlatformServices(Container& project) {
+  project.BindSingle<StandInSocialNetwork>();
+  project.BindSingle<FacebookInitializeService>();
+  project.BindSingle<FacebookActivateAppService>();
+  project.BindSingle<StandInPlatformGames>();
+  project.BindSingle<SocialAuthenticationService>();
+  project.BindSingle<SocialPlatformService>();
+  project.BindSingle<SocialAuthenticationModel>();
+  project.BindSingle<AchievementImporter>();
+  BindConfig<RateUsConfig>(project, "rate_us");
+}
+
+// The rating prompt, by itself at its shaft or from the settings, and the question for feedback that follows a no.
+void CreateRatingPrompt(Container& game) {
+  game.Resolve<IRatingModel>();
+  game.Instantiate<RateUsPanelController>(LazyView<RateUsView>(game, "platform/rate_us", GameRoots::Shared));
+  game.Instantiate<RateUsWithRewardPanelController>(
+      LazyView<RateUsWithRewardView>(game, "platform/rate_us_reward", GameRoots::Shared));
+  game.Instantiate<GiveFeedbackController>(
+      LazyView<GiveFeedbackView>(game, "platform/give_feedback", GameRoots::Shared));
+  game.Resolve<SettingsEntries>().Add(
+      {"RateButton", "SettingsRate", "icons/star", [] { GlobalBus().Publish<ShowRateUsPanelCommand>(); }});
+}
+
+// The stand-in platform's own screens, with what it keeps of the player. They open on the frame after the game asked,
+// once the press that asked has reported all that it reports.
+void ShowStandInPlatformScreens(Container& game) {
+  auto& screens = game.Instantiate<PlatformScreenController>(
+      LazyView<PlatformScreenView>(game, "platform/screen", GameRoots::Shared));
+  auto& platform = game.Resolve<StandInPlatformGames>();
+  auto& dispatcher = game.Resolve<IDispatcher>();
+  platform.ScreenRequests().Subscribe(game, [&game, &screens, &platform, &dispatcher](StandInPlatformScreen screen) {
+    dispatcher.Post(game, [&screens, &platform, screen] {
+      const StandInPlatformGames::Reported& reported = platform.Reports();
+      if (screen == StandInPlatformScreen::Achievements) return screens.Show("Achievements", reported.AchievementTexts);
+      screens.Show("Leaderboard", {ScriptLocalization::Get("PlatformBestScore", reported.BestScore)});
+    });
+  });
+}
+
+void CreatePlatformButtons(Container& game) {
+  game.Instantiate<AchievementController>(
+      LazyView<SocialFeedbackPanelView>(game, "platform/sign_in", GameRoots::Shared));
+  // The score goes to the board before the board is shown.
+  game.Instantiate<LeaderBoardModel>();
+  game.Instantiate<LeaderBoardController>(
+      LazyView<SocialFeedbackPanelView>(game, "platform/sign_in", GameRoots::Shared));
+  ShowStandInPlatformScreens(game);
+  auto& entries = game.Resolve<SettingsEntries>();
+  entries.Add({"AchievementsButton", "Achievements", "icons/medal",
+               [] { GlobalBus().Publish<AchievementsButtonClickedEvent>(); }});
+  entries.Add({"LeaderboardButton", "Leaderboard", "icons/badges",
+               [] { GlobalBus().Publish<LeaderBoardButtonClickedEvent>(); }});
+}
+
+}  // namespace
+
+// The platform's services: the social network, the player's statistics, the platform's game services and what the
+// player is asked of the game.
+void WirePlatform(Wiring& wiring) {
+  wiring.Bind(Phase::Project, BindPlatformServices);
+  wiring.Bind(Phase::Savegame, [](Container& savegame) {
+    savegame.BindSingle<StatisticsPersistence>();
+    savegame.BindSingle<TotalLevelScoreCalculator>();
+    savegame.BindSingle<RateUsPersistence>();
+  });
+  wiring.Create(Phase::Corridors, [](Container& game) { game.Instantiate<AchievementModel>(); });
+  wiring.Create(Phase::Settings, CreatePlatformButtons);
+  wiring.Bind(Phase::Settings, [](Container& game) { game.BindSingle<RatingModel>(); });
+  wiring.Create(Phase::Settings, CreateRatingPrompt);
+}
+
+}  // namespace lw

@@ -1,0 +1,70 @@
+#include "app/wiring.h"
+#include "engine/container/container.h"
+#include "framework/views/view_bindings.h"
+#include "social/friends.h"
+#include "social/friends_list.h"
+#include "social/leaderboards.h"
+#include "social/player_data.h"
+#include "social/referrals.h"
+#include "social/sharing.h"
+#include "social/ui/invites.h"
+#include "social/ui/social_hub.h"
+#include "standins/backend/server_state.h"
+#include "standins/backend/social.h"
+#include "standins/backend/standin_backend.h"
+#include "standins/invite_links.h"
+#include "ui/hud/hud_view.h"
+
+namespace lw {
+
+// The social hub: the player's profile, the event badges, the friends and their leaderboards; invitations with their
+// channels and links, the referral rewards and the referrer that an install brings along.
+void WireSocial(Wiring& wiring) {
+  wiring.Bind(Phase::Project, [](Container& project) {
+    project.BindSingle<StandInInviteLinks>();
+    project.BindSingle<PlayWithFriendsSanitizer>();
+    project.BindSingle<PlayWithFriendsConnection>();
+    project.BindSingle<PlayWithFriendsBackend>();
+    project.BindSingle<LeaderboardConnection>();
+    project.BindSingle<LeaderboardBackend>();
+    project.BindSingle<ReferrerConnection>();
+    project.BindSingle<ReferrerBackend>();
+    project.BindSingle<AddReferrerService>();
+    project.BindSingle<FriendReferralBackend>();
+    project.BindSingle<FriendReferralRewardImporter>();
+    project.BindSingle<ReferralCustomDataFactory>();
+    project.BindSingle<InviteChannelService>();
+    project.BindSingle<SocialSharingService>();
+    project.BindSingle<PlayerDataService>();
+  });
+  wiring.Create(Phase::Project, [](Container& project) {
+    HandleSocialCalls(project.Resolve<StandInBackend>(), project.Resolve<StandInServerState>());
+  });
+  wiring.Bind(Phase::Savegame, [](Container& savegame) {
+    savegame.BindSingle<FriendsListModel>();
+    savegame.BindSingle<FriendReferralCollectionModel>();
+  });
+  wiring.Bind(Phase::FeaturePanels, [](Container& game) {
+    game.BindSingle<FriendReferralRewardsModel>();
+    game.BindSingle<ProfileTabController>();
+    game.BindSingle<EventBadgesTabController>();
+    game.BindSingle<PlayWithFriendsTabController>();
+    game.BindSingle<LeaderboardTabController>();
+    BindViewFactory<FriendView>(game, "social/friend_row");
+    BindViewFactory<LeaderboardItemView>(game, "social/rank_row");
+    BindViewFactory<InviteFriendPlatformView>(game, "social/channel_button");
+    BindViewFactory<FriendReferralRewardItemView>(game, "social/referral_row");
+  });
+  wiring.Create(Phase::FeaturePanels, [](Container& game) {
+    game.Instantiate<SocialHubPanelController>(LazyView<SocialHubView>(game, "social/hub", GameRoots::Shared));
+    game.Instantiate<InviteFriendsPanelController>(
+        LazyView<InviteFriendsPanelView>(game, "social/invite_channels", GameRoots::Shared));
+    game.Instantiate<FriendReferralRewardsPanelController>(
+        LazyView<FriendReferralRewardsPanelView>(game, "social/referral_rewards", GameRoots::Shared));
+  });
+  wiring.Create(Phase::Hud, [](Container& game) {
+    game.Instantiate<FriendReferralRewardsBubbleController>(game.Resolve<HudView>().Bubble("FriendReferralRewardsHud"));
+  });
+}
+
+}  // namespace lw

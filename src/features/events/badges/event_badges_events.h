@@ -1,8 +1,0 @@
-#pragma once
-
-namespace lw {
-
-// Opens the list of event badges.
-struct OpenEventBadgesPanelCommand {};
-
-}  // namespace lw

@@ -1,0 +1,253 @@
+#include "features/impossible_island/ui/impossible_objectives.h"
+
+#include <algorithm>
+
+#include "backend/backend_events.h"
+#include "backend/connections/login.h"
+#include "domain/mine_identifier.h"
+#include "features/impossible_island/impossible_island_interfaces.h"
+#include "features/impossible_island/ui/impossible_rewards.h"
+#include "features/impossible_island/ui/island_view_config.h"
+#include "framework/events/event_bus.h"
+#include "framework/events/ui_events.h"
+#include "framework/lifetime/disposer.h"
+#include "framework/loading/loading_foreground.h"
+#include "localization/script_localization.h"
+#include "map/drawers/map_drawer_view.h"
+#include "map/model/map_events.h"
+#include "map/model/map_model.h"
+#include "map/model/mine_switch.h"
+#include "mine/economy/mine_models.h"
+#include "savegame/model/island_records.h"
+#include "ui/popups/feature_popups.h"
+#include "ui/widgets/ui_clock.h"
+#include "utility/formatting/number_formatter.h"
+#include "utility/text/colors.h"
+#include "utility/text/inline_sprites.h"
+#include "utility/text/text_helpers.h"
+
+namespace lw {
+
+namespace {
+
+// The panel is light: its time limits and best times take darker tones than the HUD's, so that they read.
+constexpr Color LimitColor = Color::FromBytes(196, 90, 10);
+constexpr Color BestTimeColor = Color::FromBytes(46, 138, 31);
+
+std::string LimitText(std::int64_t seconds) {
+  return RichTextStringHelper::Colorize(
+      ScriptLocalization::Get("ImpossibleIslandLessThanTimeAmount",
+                              NumberFormatter::ConvertTimeToString(static_cast<double>(seconds))),
+      LimitColor);
+}
+
+}  // namespace
+
+std::vector<std::type_index> ImpossibleMineObjectivesPanelView::ParentViewTypes() const {
+  return MapAndDrawerViewTypes();
+}
+
+void ImpossibleMineObjectivesPanelView::SetMineActive(bool active) {
+  Child("ActiveMineFooter").SetActive(active);
+  Child("InactiveMineFooter").SetActive(!active);
+}
+
+std::string ImpossibleBestTimeText(std::int64_t bestTime) {
+  return RichTextStringHelper::Colorize(
+      ScriptLocalization::Get("ImpossibleIslandBestTime",
+                              NumberFormatter::ConvertTimeToString(static_cast<double>(bestTime))),
+      BestTimeColor);
+}
+
+std::int64_t ImpossibleBestTime(const ImpossibleIslandSavegame& island, int mineId) {
+  for (const auto& mine : island.ImpossibleMines) {
+    if (mine->MineId == mineId) return mine->BestTime;
+  }
+  return -1;
+}
+
+std::int64_t ImpossibleMineObjectivesPanelController::BestTime() const {
+  return ImpossibleBestTime(island_, mineId_);
+}
+
+std::string ImpossibleObjectivesDescription(int possibleMedals, int mineId, const IMedalTimeData& times) {
+  if (possibleMedals >= 3)
+    return ScriptLocalization::Get("ImpossibleIslandEarnThreeMedals", LimitText(times.SecondsForTier1(mineId)));
+  if (possibleMedals == 2)
+    return ScriptLocalization::Get("ImpossibleIslandEarnTwoMedals", LimitText(times.SecondsForTier2(mineId)));
+  return ScriptLocalization::Get("ImpossibleIslandEarnOneMedal");
+}
+
+std::string ImpossibleReplayDescription(bool active, std::int64_t bestTime) {
+  std::string beat = ScriptLocalization::Get("ImpossibleIslandBeatBestTime");
+  if (!active || bestTime < 0) return beat;
+  return beat + "\n" + ImpossibleBestTimeText(bestTime);
+}
+
+ImpossibleMineObjectivesPanelController::ImpossibleMineObjectivesPanelController(
+    ImpossibleMineObjectivesPanelView& view, int mineId, IActiveImpossibleMineProvider& active,
+    const IMineIdentifierData& identifiers, const IMedalTimeData& times, MapModel& map, IUiClockPool& clocks,
+    ISelectedMineProvider& selected, IMineSwitchService& switcher, ILoginService& login,
+    ImpossibleMedalGroupMaker& medalGroups, IViewContextFactory<PreamtureEndConfirmationInstaller>& confirmations,
+    IViewContextFactory<ImpossibleMineObjectivesPanelInstaller>& panels,
+    IActiveImpossibleMineCompletionService& completion, IImpossibleMineEndModel& ends, IImpossibleMinesContainer& mines,
+    const ImpossibleIslandSavegame& island, IEventBus& bus, IDisposer& disposer)
+    : Implements(view, disposer),
+      mineId_(mineId),
+      active_(active),
+      identifiers_(identifiers),
+      times_(times),
+      map_(map),
+      clocks_(clocks),
+      selected_(selected),
+      switcher_(switcher),
+      login_(login),
+      medalGroups_(medalGroups),
+      confirmations_(confirmations),
+      panels_(panels),
+      completion_(completion),
+      ends_(ends),
+      mine_(mines.GetMineForId(mineId)),
+      island_(island),
+      bus_(bus),
+      disposer_(disposer),
+      countdown_(CustomLifecycle::Create(disposer)) {}
+
+void ImpossibleMineObjectivesPanelController::Initialize() {
+  ImpossibleMineObjectivesPanelView& view = Panel();
+  if (Label* headline = view.Headline()) headline->SetText(identifiers_.GetMineName(mineId_));
+  IActiveImpossibleMineModel* running = active_.CurrentActiveMine().Value();
+  const bool active = running && running->MineId() == mineId_;
+  view.SetMineActive(active);
+  medalGroups_.Create(view.MedalGroup, mineId_, disposer_);
+  if (active) {
+    SetupForActiveMine(*running);
+  } else {
+    SetupForInactiveMine();
+  }
+  ends_.CompletedAndEndedMineStream().Subscribe(disposer_, [this] { ClosePanel(); });
+  view.SetTutorialArrowVisible(false);
+}
+
+void ImpossibleMineObjectivesPanelController::SetupForInactiveMine() {
+  ImpossibleMineObjectivesPanelView& view = Panel();
+  view.SetStaticClockVisible(true);
+  const std::int64_t best = BestTime();
+  view.TimeLeftText.SetText(best == -1 ? ScriptLocalization::Get("ImpossibleIslandMineYetToStart")
+                                       : ImpossibleBestTimeText(best));
+  view.ObjectivesDescriptionText.SetText(mine_.MedalsEarned().Value() < 1
+                                             ? ImpossibleObjectivesDescription(3, mineId_, times_)
+                                             : ImpossibleReplayDescription(false, best));
+  view.KeysRequiredText.SetText(mine_.GetKeyCostString(false, false));
+  SetupUnlockButton();
+}
+
+void ImpossibleMineObjectivesPanelController::SetupUnlockButton() {
+  ImpossibleMineObjectivesPanelView& view = Panel();
+  const bool interactable =
+      mine_.CanPurchase().Value() && !active_.CurrentActiveMine().Value() && login_.IsConnectedAndLoggedIn().Value();
+  view.UnlockButton.SetInteractable(interactable);
+  view.UnlockButtonText.SetText(ScriptLocalization::Get(interactable ? "Unlock" : "Locked"));
+  view.UnlockButton.OnClick().Subscribe(disposer_, [this] { UnlockMine(); });
+  view.UnlockButton.OnPointerUpNonInteractableAsObservable().Subscribe(
+      disposer_, [this] { OnUnlockClickedWhenNotInteractable(); });
+}
+
+void ImpossibleMineObjectivesPanelController::OnUnlockClickedWhenNotInteractable() {
+  if (!login_.IsConnectedAndLoggedIn().Value()) return bus_.Publish(ConnectivityIssuesBannerEvent{});
+  const char* term =
+      active_.CurrentActiveMine().Value() ? "AnotherMineIsAlreadyActive" : "ImpossibleIslandForgeKeysFloater";
+  bus_.Publish(OpenTextBannerEvent{ScriptLocalization::Get(term)});
+}
+
+// The start waits for the forge's server to take the keys; a second tap meanwhile starts nothing. A refusal or a
+// lost connection leaves the button working again.
+void ImpossibleMineObjectivesPanelController::UnlockMine() {
+  if (isUnlockingMine_) return;
+  isUnlockingMine_ = true;
+  const Promise<bool> started = completion_.StartImpossibleMine(mineId_);
+  bus_.Publish(GenericPromiseConnectionStartedEvent{started.ThenSelect(disposer_, [](bool) { return Unit{}; })});
+  started.Then(
+      disposer_,
+      [this](bool success) {
+        isUnlockingMine_ = false;
+        if (success) return map_.EnterImpossibleMine(mineId_);
+        bus_.Publish(OpenTextBannerEvent{ScriptLocalization::Get("ImpossibleIslandForgeKeysFloater")});
+      },
+      [this](const Failure&) {
+        isUnlockingMine_ = false;
+        bus_.Publish(ConnectivityIssuesBannerEvent{});
+      });
+}
+
+void ImpossibleMineObjectivesPanelController::SetupForActiveMine(IActiveImpossibleMineModel& running) {
+  ImpossibleMineObjectivesPanelView& view = Panel();
+  const bool runningMineIsOpen = selected_.SelectedMine().MineNumber() == running.MineId();
+  view.SetStaticClockVisible(false);
+  IUiClock& clock = clocks_.GetClock(view.ClockParent, false, Ease::OutBounce, 0.36f);
+  running.RemainingSecondsTillNextReward().Skip(1).Subscribe(disposer_, [&clock] { clock.Tick(); });
+  view.BackToMineButtonText.SetText(
+      ScriptLocalization::Get(runningMineIsOpen ? "ImpossibleIslandBackToMine" : "Enter Mine"));
+  const bool replayed = mine_.MedalsEarned().Value() > 0;
+  running.AmountOfPossibleMedals().Subscribe(disposer_, [this, &running, replayed](int possible) {
+    countdown_.Reset();
+    UpdateTimer(running, possible);
+    Panel().ObjectivesDescriptionText.SetText(replayed ? ImpossibleReplayDescription(true, BestTime())
+                                                       : ImpossibleObjectivesDescription(possible, mineId_, times_));
+  });
+  view.EndMineButton.OnClick().Subscribe(disposer_, [this] { EndMineOrShowConfirmation(); });
+  completion_.ActiveMineIsComplete().Subscribe(disposer_, [&view](bool complete) {
+    view.EndMineButtonImage.SetSprite(complete ? "ui/button_green" : "ui/button_red");
+    view.SetEndMineButtonShineVisible(complete);
+  });
+  view.BackToMineButton.OnClick().Subscribe(disposer_,
+                                            [this, runningMineIsOpen] { OnEnterMineButtonClicked(runningMineIsOpen); });
+  completion_.ActiveMineIsComplete().Where([](bool complete) { return complete; }).First().Subscribe(disposer_, [this] {
+    countdown_.Reset();
+    Panel().TimeLeftText.SetText(ScriptLocalization::Get("Complete"));
+  });
+  active_.CurrentActiveMine()
+      .Where([](IActiveImpossibleMineModel* mine) { return mine == nullptr; })
+      .First()
+      .Subscribe(disposer_, [this] {
+        if (IsVisible()) ReopenPanel();
+      });
+}
+
+void ImpossibleMineObjectivesPanelController::UpdateTimer(IActiveImpossibleMineModel& running, int possibleMedals) {
+  if (possibleMedals <= 1) {
+    Panel().TimeLeftText.SetText(InLineStringSpriteService::GetInfinityIcon());
+    return;
+  }
+  running.RemainingSecondsTillNextReward().Subscribe(countdown_, [this](std::int64_t seconds) {
+    Panel().TimeLeftText.SetText(
+        NumberFormatter::ConvertTimeToLongString(static_cast<double>(std::max<std::int64_t>(seconds, 0))));
+  });
+}
+
+void ImpossibleMineObjectivesPanelController::EndMineOrShowConfirmation() {
+  if (completion_.ActiveMineIsComplete().Value()) return completion_.EndCurrentActiveMine();
+  confirmations_.Create(
+      PrematureEndConfirmationVto{.ExplanationText = ScriptLocalization::Get("ImpossibleIslandConfirmEndMine"),
+                                  .PanelHeader = ScriptLocalization::Get("EndMine"),
+                                  .OnConfirm = [&completion = completion_] { completion.EndCurrentActiveMine(); }});
+}
+
+void ImpossibleMineObjectivesPanelController::OnEnterMineButtonClicked(bool runningMineIsOpen) {
+  if (!runningMineIsOpen) return switcher_.SwitchTo(static_cast<MineResource>(mineId_), true);
+  Panel().ClosePanelWithAnimation();
+  bus_.Publish(EnterMineButtonClickedEvent{mineId_});
+}
+
+void ImpossibleMineObjectivesPanelController::ReopenPanel() {
+  ClosePanel();
+  panels_.Create(mineId_);
+}
+
+void ImpossibleMineObjectivesPanelInstaller::Install(Container& context) {
+  context.BindSingle<ImpossibleMineObjectivesPanelController>();
+  context.Create<ImpossibleMineRewardsController>();
+  context.Create<ImpossibleMeterController>();
+}
+
+}  // namespace lw

@@ -1,0 +1,45 @@
+#include "social/friends_list.h"
+
+#include "backend/connections/connectivity.h"
+#include "backend/connections/login.h"
+#include "engine/reactive/timers.h"
+#include "savegame/model/social_records.h"
+
+namespace lw {
+
+FriendsListModel::FriendsListModel(IPlayWithFriendsBackend& backend, const ILoginService& login,
+                                   const IConnectionProvider& connection, PlayWithFriendsSavegame& record,
+                                   IDisposer& disposer)
+    : backend_(backend), login_(login), connection_(connection), record_(record) {
+  disposer.Add(Disposable::Of(request_));
+  // A new game asks for the whole list.
+  backend_.ClearStateHash();
+}
+
+void FriendsListModel::Refresh() {
+  request_.Clear();
+  if (!connection_.IsConnected().Value()) {
+    state_.Set(hasList_ ? FriendsListState::Connected : FriendsListState::Offline);
+    return;
+  }
+  if (!hasList_) state_.Set(FriendsListState::Connecting);
+  // An unchanged list ends the call without one: the list of before stands. A call that fails or never ends leaves
+  // the player offline unless a list came before.
+  const auto settle = [this] { state_.Set(hasList_ ? FriendsListState::Connected : FriendsListState::Offline); };
+  backend_.GetFriendsList().Subscribe(
+      request_, [this](const std::vector<FriendDto>& friends) { Take(friends); }, [settle](const Failure&) { settle(); },
+      settle);
+  After(request_, K_timeoutSeconds, [this, settle] {
+    request_.Clear();
+    settle();
+  });
+}
+
+void FriendsListModel::Take(const std::vector<FriendDto>& friends) {
+  hasList_ = true;
+  record_.AmountOfFriends = static_cast<int>(friends.size());
+  friends_.Set(friends);
+  state_.Set(FriendsListState::Connected);
+}
+
+}  // namespace lw

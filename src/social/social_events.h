@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/enum.h"
+
+namespace lw {
+
+LW_ENUM(SocialHubTabType, MyProfile = 10, EventBadges = 20, PlayWithFriends = 30, LeaderBoard = 40);
+
+// Opens the social hub at a tab; closing it then goes back to the map when `ShouldReturnToMap`.
+struct OpenSocialHubCommand {
+  SocialHubTabType Tab = SocialHubTabType::PlayWithFriends;
+  bool ShouldReturnToMap = false;
+};
+
+// Opens the referral rewards over the hub.
+struct OpenFriendReferralRewardsCommand {};
+
+// The player's friends as the server last listed them, or the count of them, changed.
+struct FriendsListChangedEvent {};
+
+}  // namespace lw

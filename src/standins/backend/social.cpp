@@ -1,0 +1,144 @@
+#include "standins/backend/social.h"
+
+#include <functional>
+
+#include "standins/backend/server_state.h"
+#include "standins/backend/standin_backend.h"
+
+namespace lw {
+namespace {
+
+Json ObjectOr(const Json& json) {
+  return json.IsObject() ? json : Json::Object();
+}
+
+Json PlayerState(const StandInBackend& backend, const std::string& player) {
+  const Json players = ObjectOr(backend.State("Social"));
+  const Json* found = players.Find(player);
+  return found ? ObjectOr(*found) : Json::Object();
+}
+
+void WritePlayerState(StandInBackend& backend, const std::string& player, Json state) {
+  Json players = ObjectOr(backend.State("Social"));
+  players.Set(player, std::move(state));
+  backend.SetState("Social", std::move(players));
+}
+
+std::string DisplayNameOf(const StandInBackend& backend, const std::string& player) {
+  const Json profiles = ObjectOr(backend.State("Profiles"));
+  if (const Json* profile = profiles.Find(player); profile && profile->IsObject()) {
+    if (const Json* name = profile->Find("DisplayName"); name && name->IsString()) return name->AsString();
+  }
+  return "";
+}
+
+// The world's friends, then those added by id, as the server sends them: records are passed on as they are staged.
+Json FriendsOf(const StandInBackend& backend, const std::string& player) {
+  Json friends = Json::Array();
+  const Json schedule = ObjectOr(backend.Schedule("Social"));
+  if (const Json* world = schedule.Find("Friends"); world && world->IsArray()) {
+    for (const Json& entry : world->Elements()) friends.Append(entry);
+  }
+  const Json state = PlayerState(backend, player);
+  if (const Json* added = state.Find("Added"); added && added->IsArray()) {
+    for (const Json& id : added->Elements()) {
+      if (!id.IsString()) continue;
+      friends.Append(Json::Object({{"PlayFabId", id.AsString()}, {"Name", DisplayNameOf(backend, id.AsString())}}));
+    }
+  }
+  return friends;
+}
+
+Json FirstOf(const Json& list, int count) {
+  Json first = Json::Array();
+  for (const Json& entry : list.Elements()) {
+    if (static_cast<int>(first.Size()) >= count) break;
+    first.Append(entry);
+  }
+  return first;
+}
+
+std::string HashOf(const Json& value) {
+  return std::to_string(std::hash<std::string>{}(value.ToString()));
+}
+
+int CountArgument(const Json& argument, std::string_view member) {
+  const Json* count = argument.Find(member);
+  if (!count || !count->IsNumber()) throw StandInRefusal(400, "The argument needs the number " + std::string(member));
+  return count->AsInt();
+}
+
+StandInReply FriendsList(StandInBackend& backend, const StandInRequest& call) {
+  if (!call.Argument.IsObject()) throw StandInRefusal(400, "getFriendsList takes {Hash, MaxResultsCount}");
+  const Json friends = FirstOf(FriendsOf(backend, call.Player), CountArgument(call.Argument, "MaxResultsCount"));
+  const std::string hash = HashOf(friends);
+  const Json* asked = call.Argument.Find("Hash");
+  const bool changed = !asked || !asked->IsString() || asked->AsString() != hash;
+  return StandInReply{Json::Object({{"Hash", hash}, {"Entries", changed ? friends : Json::Array()}, {"Changed", changed}})};
+}
+
+StandInReply AddFriend(StandInBackend& backend, const StandInRequest& call) {
+  if (!call.Argument.IsString()) throw StandInRefusal(400, "addFriend takes the friend's id as text");
+  const std::string& id = call.Argument.AsString();
+  Json state = PlayerState(backend, call.Player);
+  Json added = state.Has("Added") && state.At("Added").IsArray() ? state.At("Added") : Json::Array();
+  bool known = false;
+  for (const Json& entry : added.Elements()) known = known || entry == Json(id);
+  if (id.empty() || id == call.Player || known) {
+    return StandInReply{Json::Object({{"Success", false}}), {"addFriend: nobody new"}};
+  }
+  added.Append(id);
+  state.Set("Added", std::move(added));
+  WritePlayerState(backend, call.Player, std::move(state));
+  return StandInReply{Json::Object({{"Success", true}}), {"addFriend: " + id}};
+}
+
+StandInReply Leaderboards(StandInBackend& backend, const StandInRequest& call) {
+  if (!call.Argument.IsArray()) throw StandInRefusal(400, "getLeaderboards takes a list of requests");
+  const Json friends = FriendsOf(backend, call.Player);
+  Json boards = Json::Array();
+  for (const Json& request : call.Argument.Elements()) {
+    const Json* kind = request.Find("StatisticsKey");
+    if (!kind || kind->IsNull()) throw StandInRefusal(400, "A leaderboard request needs its StatisticsKey");
+    const Json entries = FirstOf(friends, CountArgument(request, "MaxResultsCount"));
+    boards.Append(Json::Object({{"Hash", HashOf(entries)}, {"Entries", entries}, {"StatisticsKey", *kind}}));
+  }
+  return StandInReply{boards};
+}
+
+StandInReply SetReferrer(StandInBackend& backend, const StandInRequest& call) {
+  const Json* referrer = call.Argument.Find("Referrer");
+  if (!referrer || !referrer->IsString()) throw StandInRefusal(400, "setReferrer takes {Referrer}");
+  Json state = PlayerState(backend, call.Player);
+  if (state.Has("Referrer")) return StandInReply{Json::Object(), {"setReferrer: told before"}};
+  state.Set("Referrer", referrer->AsString());
+  WritePlayerState(backend, call.Player, std::move(state));
+  return StandInReply{Json::Object(), {"setReferrer: " + referrer->AsString()}};
+}
+
+// The world's count, and everyone who named the player as referrer.
+int ReferredFriendsOf(const StandInBackend& backend, const std::string& player) {
+  int referred = 0;
+  const Json schedule = ObjectOr(backend.Schedule("Social"));
+  if (const Json* world = schedule.Find("ReferredFriends"); world && world->IsNumber()) referred = world->AsInt();
+  const Json players = ObjectOr(backend.State("Social"));
+  for (const JsonMember& other : players.Members()) {
+    const Json* named = other.Value.Find("Referrer");
+    if (!player.empty() && other.Key != player && named && *named == Json(player)) ++referred;
+  }
+  return referred;
+}
+
+}  // namespace
+
+void HandleSocialCalls(StandInBackend& backend, StandInServerState& serverState) {
+  backend.Handle("getFriendsList", [&backend](const StandInRequest& call) { return FriendsList(backend, call); });
+  backend.Handle("addFriend", [&backend](const StandInRequest& call) { return AddFriend(backend, call); });
+  backend.Handle("getLeaderboards", [&backend](const StandInRequest& call) { return Leaderboards(backend, call); });
+  backend.Handle("setReferrer", [&backend](const StandInRequest& call) { return SetReferrer(backend, call); });
+  serverState.AddInitialStateField("FriendReferrals", [&backend](const StandInRequest& call) {
+    return Json::Object({{"ReferredFriendsAmount", ReferredFriendsOf(backend, call.Player)}});
+  });
+}
+
+}  // namespace lw

@@ -1,0 +1,127 @@
+#include "standins/social_network.h"
+
+#include "engine/clock/clock.h"
+#include "engine/files/files.h"
+#include "engine/json/json.h"
+#include "engine/platform/platform.h"
+#include "engine/reactive/timers.h"
+#include "framework/lifetime/disposer.h"
+#include "standins/damaged_files.h"
+#include "standins/network.h"
+#include "utility/logging/logger.h"
+
+namespace lw {
+namespace {
+
+std::string StorePath() {
+  return Platform::Get().DataDir + "/standin_social.json";
+}
+
+std::string NewToken(DateTime now) {
+  return "local-token-" + std::to_string(now.Ticks);
+}
+
+}  // namespace
+
+StandInSocialNetwork::StandInSocialNetwork(IPlayerPrefs& prefs, StandInNetwork& network, ILogger& logger,
+                                           IDisposer& disposer)
+    : prefs_(prefs), network_(network), logger_(logger), disposer_(disposer), stored_(Read()) {
+  loggedIn_.Set(stored_.Token.has_value());
+}
+
+StandInSocialMode StandInSocialNetwork::Mode() const {
+  return ParseEnum<StandInSocialMode>(mode_.Get()).value_or(StandInSocialMode::Working);
+}
+
+void StandInSocialNetwork::Init(Action done) {
+  Post(disposer_, [this, done] {
+    initialized_ = true;
+    done();
+  });
+}
+
+template <class T>
+Promise<T> StandInSocialNetwork::Later(T answer) {
+  return Promise<T>::Create([this, answer](const auto& promise) {
+    After(disposer_, AnswerSeconds, [promise, answer] { promise.Resolve(answer); });
+  });
+}
+
+Promise<SocialNetworkAccessToken> StandInSocialNetwork::LogIn() {
+  if (!network_.CheckIfReachable()) {
+    return Promise<SocialNetworkAccessToken>::Create([this](const auto& promise) {
+      After(disposer_, AnswerSeconds,
+            [promise] { promise.Reject(InvalidOperationError("The social network cannot be reached")); });
+    });
+  }
+  const DateTime now = Clock::UtcNow();
+  const SocialNetworkAccessToken token{
+      .Token = NewToken(now), .UserId = UserId, .ExpirationTime = now.AddDays(TokenDays)};
+  return Later(token).Then(disposer_, [this](const SocialNetworkAccessToken& given) {
+    // A run-out token is mended by the next sign-in.
+    if (Mode() == StandInSocialMode::Expired) SetMode(StandInSocialMode::Working);
+    stored_.Token = given;
+    Write(stored_);
+    prefs_.FacebookUserId.Set(given.UserId);
+    loggedIn_.Set(true);
+  });
+}
+
+void StandInSocialNetwork::LogOut() {
+  stored_.Token.reset();
+  Write(stored_);
+  loggedIn_.Set(false);
+}
+
+std::optional<SocialNetworkAccessToken> StandInSocialNetwork::CurrentAccessToken() const {
+  std::optional<SocialNetworkAccessToken> token = stored_.Token;
+  if (token && Mode() == StandInSocialMode::Expired) token->ExpirationTime = Clock::UtcNow().AddDays(-1);
+  return token;
+}
+
+Promise<SocialNetworkGraphResult> StandInSocialNetwork::GraphRequest(const std::string& query) {
+  if (!network_.CheckIfReachable()) return Later(SocialNetworkGraphResult{.Error = "The network is unreachable"});
+  return Later(Answer(query));
+}
+
+SocialNetworkGraphResult StandInSocialNetwork::Answer(const std::string& query) const {
+  if (Mode() == StandInSocialMode::GraphError) return {.Error = "The stand-in graph failed on purpose"};
+  const std::optional<SocialNetworkAccessToken> token = CurrentAccessToken();
+  if (!token) return {.Error = "An access token is required"};
+  if (token->IsExpired(Clock::UtcNow())) return {.Error = "The access token has expired"};
+  if (query != "/me?fields=name") return {.Error = "Unknown path: " + query};
+  const std::string name = stored_.Name.empty() ? DefaultName : stored_.Name;
+  return {.RawResult = Json::Object({{"name", name}, {"id", token->UserId}}).ToString()};
+}
+
+StandInSocialNetwork::Stored StandInSocialNetwork::Read() const {
+  Stored stored;
+  ReadOrSetAside(StorePath(), "The stand-in social network's file", logger_, [&stored](const std::string& text) {
+    const Json file = Json::Parse(text);
+    if (!file.IsObject()) file.ThrowExpected("an object");
+    if (const Json* name = file.Find("Name"); name && name->IsString()) stored.Name = name->AsString();
+    const Json* token = file.Find("Token");
+    if (!token || !token->IsObject()) return;
+    const std::optional<DateTime> expires = DateTime::ParseIso(token->At("Expires").AsString());
+    if (!expires) token->ThrowExpected("an expiry time");
+    stored.Token = SocialNetworkAccessToken{
+        .Token = token->At("Token").AsString(), .UserId = token->At("UserId").AsString(), .ExpirationTime = *expires};
+  });
+  return stored;
+}
+
+void StandInSocialNetwork::Write(const Stored& stored) {
+  Json file = Json::Object({{"Name", stored.Name}});
+  if (stored.Token) {
+    file.Set("Token", Json::Object({{"Token", stored.Token->Token},
+                                    {"UserId", stored.Token->UserId},
+                                    {"Expires", stored.Token->ExpirationTime.ToIso()}}));
+  }
+  try {
+    files::Replace(StorePath(), file.ToString());
+  } catch (const IoError& error) {
+    logger_.Warning(error, "The stand-in social network's file could not be written");
+  }
+}
+
+}  // namespace lw

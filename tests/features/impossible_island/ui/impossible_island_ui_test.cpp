@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/errors.h"
+#include "engine/scene/space.h"
+#include "engine/scene/stage.h"
+#include "engine/ui/template_library.h"
+#include "engine/ui/view.h"
+#include "features/impossible_island/ui/impossible_island_map.h"
+#include "features/impossible_island/ui/impossible_medals.h"
+#include "features/impossible_island/ui/impossible_rewards.h"
+#include "features/impossible_island/ui/island_view_config.h"
+#include "localization/script_localization.h"
+#include "support/test_support.h"
+
+namespace lw {
+namespace {
+
+class ImpossibleMedalRowTest : public testing::Test {
+ protected:
+  ImpossibleMedalRowTest() {
+    sprites_.MedalSprite = "impossible_island/medal";
+    sprites_.MedalEmptySprite = "impossible_island/medal_empty";
+    medals_.PossibleMedalColor = "#ff0000";
+    medals_.BlinkToAlphaValue = 0.2f;
+    medals_.BlinkingDuration = 0.5f;
+  }
+
+  Image& MedalImage(int number) const { return *row_.GetNode().Find("Medal" + std::to_string(number))->Get<Image>(); }
+
+  Node& canvas_ = Stage::Get().CreateScene("Ui").AddChild().Add<Canvas>().GetNode();
+  static Node& BuildRow(Node& parent) {
+    TemplateLibrary::Get().DefineTemplate("test/medals", R"(<Row>
+      <Image name="Medal1" size="20"/><Image name="Medal2" size="20"/><Image name="Medal3" size="20"/></Row>)");
+    return BuildTemplate("test/medals", parent);
+  }
+
+  ImpossibleMineMedalGroupView& row_ = BuildRow(canvas_).Add<ImpossibleMineMedalGroupView>();
+  ImpossibleIslandConfig sprites_;
+  ImpossibleMineMedalConfig medals_;
+  CompositeDisposable owner_;
+};
+
+// One won, one still to win, one lost: full and white, full and blinking in its colour, empty.
+TEST_F(ImpossibleMedalRowTest, PaintsWonPossibleAndLostMedals) {
+  ImpossibleMedalRowPainter painter(row_, sprites_, medals_, owner_);
+  painter.SetMedalColors(1, 2);
+  RunFrames(20);
+
+  EXPECT_EQ(MedalImage(1).GetSprite().Name(), "impossible_island/medal");
+  EXPECT_EQ(MedalImage(1).GetColor(), Color{});
+  EXPECT_FLOAT_EQ(MedalImage(1).GetNode().Alpha(), 1);
+  EXPECT_EQ(MedalImage(2).GetSprite().Name(), "impossible_island/medal");
+  EXPECT_EQ(MedalImage(2).GetColor(), (Color{1, 0, 0}));
+  EXPECT_LT(MedalImage(2).GetNode().Alpha(), 1);
+  EXPECT_EQ(MedalImage(3).GetSprite().Name(), "impossible_island/medal_empty");
+  EXPECT_FLOAT_EQ(MedalImage(3).GetNode().Alpha(), 1);
+}
+
+// A new painting stops the blinking of the one before: a medal that was still to win and is now lost stays still.
+TEST_F(ImpossibleMedalRowTest, RepaintingStopsTheBlinking) {
+  ImpossibleMedalRowPainter painter(row_, sprites_, medals_, owner_);
+  painter.SetMedalColors(0, 3);
+  RunFrames(20);
+  painter.SetMedalColors(0, 1);
+  RunFrames(20);
+
+  EXPECT_LT(MedalImage(1).GetNode().Alpha(), 1);
+  EXPECT_FLOAT_EQ(MedalImage(3).GetNode().Alpha(), 1);
+  EXPECT_EQ(MedalImage(3).GetSprite().Name(), "impossible_island/medal_empty");
+}
+
+TEST(ImpossibleRewardTiers, TierNeedsFourLessItsNumberOfMedals) {
+  EXPECT_TRUE(TierMetBy(1, 3));
+  EXPECT_FALSE(TierMetBy(1, 2));
+  EXPECT_TRUE(TierMetBy(2, 2));
+  EXPECT_TRUE(TierMetBy(3, 1));
+  EXPECT_FALSE(TierMetBy(3, 0));
+}
+
+// What a card's info button says, by what holds at the tap.
+TEST(ImpossibleRewardTiers, BannerSaysWhatIsLeftToDo) {
+  struct Case {
+    int Tier;
+    bool Claimed, Running, Reached, Reachable;
+    const char* Term;
+  };
+  const Case cases[] = {
+      {1, true, true, true, true, "ImpossibleIslandFloaterAlreadyCollected"},
+      {2, false, true, true, true, "ImpossibleIslandFloaterEndMine"},
+      {1, false, true, false, false, "ImpossibleIslandFloaterReplay"},
+      {1, false, false, false, false, "ImpossibleIslandFloaterRequirement1"},
+      {2, false, true, false, true, "ImpossibleIslandFloaterRequirement2"},
+      {3, false, false, false, true, "ImpossibleIslandFloaterRequirement3"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ImpossibleRewardBannerText(c.Tier, c.Claimed, c.Running, c.Reached, c.Reachable),
+              ScriptLocalization::Get(c.Term))
+        << c.Term;
+  }
+}
+
+TEST(ImpossibleGates, MedalsReadRedUntilTheCostIsReached) {
+  EXPECT_NE(ImpossibleGateMedalsText(7, 10).find("#FF0000"), std::string::npos);
+  EXPECT_NE(ImpossibleGateMedalsText(7, 10).find("7/10"), std::string::npos);
+  EXPECT_EQ(ImpossibleGateMedalsText(10, 10).find("#FF0000"), std::string::npos);
+}
+
+TEST(ImpossibleIslandConfigTest, LooksUpDistrictsAndGates) {
+  ImpossibleIslandConfig config;
+  config.Difficulties = {{.DistrictId = 2, .RotationAngle = 10, .LocaKey = "Two"}};
+  config.Gates = {{.GateId = 1, .Enabled = false, .RewardIcon = "icons/a"}};
+  EXPECT_EQ(config.GetDifficultySettingsForDistrictId(2)->RotationAngle, 10);
+  EXPECT_FALSE(config.GetDifficultySettingsForDistrictId(3));
+  EXPECT_FALSE(config.IsGateEnabled(1));
+  EXPECT_THROW(config.IsGateEnabled(4), ContentError);
+  EXPECT_THROW(config.GateSprite(MilestoneStates::Reached), ContentError);
+}
+
+}  // namespace
+}  // namespace lw
