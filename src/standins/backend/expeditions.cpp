@@ -113,15 +113,19 @@ class ExpeditionServer {
     if (player_.StartedToday >= schedule_.MaxPerDay) throw StandInRefusal(409, "No expeditions are left today");
     const Json* id = argument.IsObject() ? argument.Find("TicketId") : nullptr;
     if (!id || !id->IsString()) throw StandInRefusal(400, "A start names its ticket");
-    const auto ticket = std::ranges::find(player_.Tickets, id->AsString(), &ExpeditionStoredTicket::TicketID);
-    if (ticket == player_.Tickets.end()) throw StandInRefusal(404, "There is no such ticket");
-    player_.Active =
-        ExpeditionStoredRun{.SharedGroupId = "EX" + std::to_string(backend_.NextNumber("Expedition")),
-                            .TotalDuration = ticket->Duration,
-                            .EndsAt = (now_ + TimeSpan::FromSeconds(static_cast<double>(ticket->Duration))).ToIso(),
-                            .Rarity = ticket->Rarity,
-                            .Rewards = ticket->Rewards};
-    player_.Tickets.erase(ticket);
+    // A staged ticket starts as it stands; the player's own one is used up.
+    std::vector<ExpeditionStoredTicket> served = player_.Tickets;
+    if (schedule_.Tickets.IsArray()) ReadJson(schedule_.Tickets, served);
+    const auto ticket = std::ranges::find(served, id->AsString(), &ExpeditionStoredTicket::TicketID);
+    if (ticket == served.end()) throw StandInRefusal(404, "There is no such ticket");
+    const TimeSpan duration = TimeSpan::FromSeconds(static_cast<double>(ticket->Duration));
+    player_.Active = ExpeditionStoredRun{.SharedGroupId = "EX" + std::to_string(backend_.NextNumber("Expedition")),
+                                         .TotalDuration = ticket->Duration,
+                                         .EndsAt = (now_ + duration).ToIso(),
+                                         .Rarity = ticket->Rarity,
+                                         .Rewards = ticket->Rewards};
+    std::erase_if(player_.Tickets,
+                  [&ticket](const ExpeditionStoredTicket& own) { return own.TicketID == ticket->TicketID; });
     NewHash();
     ++player_.StartedToday;
   }
