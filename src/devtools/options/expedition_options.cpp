@@ -28,8 +28,9 @@ DebugOptionsExpeditionsContainer::DebugOptionsExpeditionsContainer() : AbstractD
       "FFHours", [this] { return static_cast<int>(fastForwardSeconds_ / 3600); },
       [this](int hours) { fastForwardSeconds_ = std::int64_t{hours} * 3600; })
       .Sorted(7);
-  AddAction("FastForward", [this, server] { Send(server()->FastForwardActiveExpedition(fastForwardSeconds_)); })
-      .Sorted(8);
+  AddAction("FastForward", [this, server] {
+    Send(server()->FastForwardActiveExpedition(fastForwardSeconds_));
+  }).Sorted(8);
   AddAction("CancelActiveExpedition", [this, server] { Send(server()->CancelExpedition()); }).Sorted(9);
   AddAction("LeaveActiveExpedition", [this, server] { Send(server()->LeaveExpedition()); }).Sorted(10);
   AddAction("ResetCap", [] { GetRegisteredInstance<ICheatExpeditionCapModel>().ResetExpeditionCap(); }).Sorted(12);
@@ -43,6 +44,9 @@ DebugOptionsExpeditionsContainer::DebugOptionsExpeditionsContainer() : AbstractD
       .Sorted(14);
 }
 
-void DebugOptionsExpeditionsContainer::Send(Observable<Unit> call) { call.Subscribe(calls_, [](Unit) {}); }
+// The server may refuse a debug call; that changes nothing.
+void DebugOptionsExpeditionsContainer::Send(Observable<Unit> call) {
+  call.Subscribe(calls_, [](Unit) {}, [](const Failure&) {});
+}
 
 }  // namespace lw

@@ -47,6 +47,7 @@ class ExpeditionCapModel final : public Implements<IExpeditionCapModel, ICheatEx
 
  private:
   void RestartCountdown();
+  void Send(const Observable<Unit>& call);
 
   ExpeditionSystemStateSavegame& record_;
   IStatisticsBackend& statistics_;

@@ -141,7 +141,7 @@ ExpeditionInfoPanelController::ExpeditionInfoPanelController(ViewMaker<Expeditio
 
 void ExpeditionInfoPanelController::InitializeView() {
   cap_.MaxExpeditionsPerDay().Subscribe(ViewDisposer(), [this](int max) {
-    Panel().ExpeditionInfoOne.SetText(ScriptLocalization::Get("ExpeditionTipOne", max));
+    Panel().ExpeditionInfoOne.SetText(ScriptLocalization::Get("ExpeditionTipDaily", max));
   });
 }
 
