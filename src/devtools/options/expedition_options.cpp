@@ -46,7 +46,8 @@ DebugOptionsExpeditionsContainer::DebugOptionsExpeditionsContainer() : AbstractD
 
 // The server may refuse a debug call; that changes nothing.
 void DebugOptionsExpeditionsContainer::Send(Observable<Unit> call) {
-  call.Subscribe(calls_, [](Unit) {}, [](const Failure&) {});
+  call.Subscribe(
+      calls_, [](Unit) {}, [](const Failure&) {});
 }
 
 }  // namespace lw
