@@ -18,6 +18,7 @@
 #include "devtools/options/daily_options.h"
 #include "devtools/options/event_mine_options.h"
 #include "devtools/options/event_season_options.h"
+#include "devtools/options/expedition_options.h"
 #include "devtools/options/game_options.h"
 #include "devtools/options/impossible_island_options.h"
 #include "devtools/options/lucky_draw_options.h"
@@ -167,6 +168,7 @@ void RegisterOptionContainers(Container& project) {
   Register<DebugOptionsDailyFeaturesContainer>(project, "DailyFeatures").Sorted(80);
   Register<DebugOptionsEventMineContainer>(project, "EventMine").Sorted(90).ShownAs("Event Mine");
   Register<DebugOptionsEventSeasonsContainer>(project, "EventSeasons").Sorted(95).ShownAs("Event Seasons");
+  Register<DebugOptionsExpeditionsContainer>(project, "Expeditions").Sorted(97);
   Register<StandInFacebookOptions>(project, "Facebook").Sorted(100);
   Register<DebugOptionsItemTicketsContainer>(project, "ItemTickets").Sorted(110);
   Register<DebugOptionsLuckyDrawContainer>(project, "LuckyDraw").Sorted(115).ShownAs("Lucky Draw");

@@ -108,6 +108,7 @@ MostUsedCheatsContainer::MostUsedCheatsContainer(const DebugOptions& root)
   offer("Managers", "BuyManagersForEverythingAndAssign");
   offer("Super Managers", "UnlockAllSuperManagers");
   offer("Event Mine", "Difficulty", "EventMine_DebugDifficulty");
+  offer("Expeditions", "FastForwardToEnd", "Expedition_FastForwardToEnd");
 }
 
 }  // namespace lw

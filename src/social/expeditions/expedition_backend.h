@@ -143,20 +143,6 @@ class IExpeditionBackend {
   virtual Observable<Unit> CollectExpeditionRewards(int completedExpeditions) = 0;
 };
 
-class ICheatExpeditionBackend {
- public:
-  virtual ~ICheatExpeditionBackend() = default;
-  virtual Observable<Unit> ResetExpeditionsRerollTimer() = 0;
-  virtual Observable<Unit> GrantRarerExpeditionTickets() = 0;
-  virtual Observable<Unit> CancelExpedition() = 0;
-  virtual Observable<Unit> LeaveExpedition() = 0;
-  virtual Observable<Unit> FastForwardActiveExpedition() = 0;
-  virtual Observable<Unit> FastForwardActiveExpedition(std::int64_t seconds) = 0;
-  virtual Observable<Unit> GrantQuickExpeditionTicket() = 0;
-  virtual Observable<Unit> ResetExpeditionCap() = 0;
-  virtual Observable<Unit> MaxOutExpeditionCap() = 0;
-};
-
 class ExpeditionBackend final : public Implements<IExpeditionBackend, ICheatExpeditionBackend> {
  public:
   static constexpr double RefreshTimeInSeconds = 10;
@@ -169,7 +155,9 @@ class ExpeditionBackend final : public Implements<IExpeditionBackend, ICheatExpe
   ReadOnlyProperty<bool> UpdatingState() const override { return updatingState_; }
   Observable<std::vector<ExpeditionTicketDto>> ExpeditionTickets() const override;
   Observable<std::vector<ExpeditionDto>> ExpeditionsToJoin() const override;
-  Observable<std::shared_ptr<ExpeditionDto>> ActiveExpedition() const override { return activeExpedition_; }
+  Observable<std::shared_ptr<ExpeditionDto>> ActiveExpedition() const override {
+    return activeExpedition_.SkipLatestValueOnSubscribe();
+  }
   Observable<std::int64_t> SecondsRemainingToReroll() const override;
   ReadOnlyProperty<int> MaxExpeditionsPerDay() const override { return maxPerDay_; }
   ReadOnlyProperty<int> ExpeditionsStartedToday() const override { return startedToday_; }

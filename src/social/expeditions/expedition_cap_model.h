@@ -5,6 +5,7 @@
 
 #include "engine/container/inject.h"
 #include "engine/reactive/property.h"
+#include "social/expeditions/expeditions_interfaces.h"
 
 namespace lw {
 
@@ -24,13 +25,6 @@ class IExpeditionCapModel {
   virtual ReadOnlyProperty<int> MaxExpeditionsPerDay() const = 0;
   virtual ReadOnlyProperty<bool> CanStillDoExpeditionsToday() const = 0;
   virtual ReadOnlyProperty<std::int64_t> CurrentRemainingSeconds() const = 0;
-};
-
-class ICheatExpeditionCapModel {
- public:
-  virtual ~ICheatExpeditionCapModel() = default;
-  virtual void ResetExpeditionCap() = 0;
-  virtual void MaxOutCap() = 0;
 };
 
 class ExpeditionCapModel final : public Implements<IExpeditionCapModel, ICheatExpeditionCapModel> {
@@ -53,6 +47,7 @@ class ExpeditionCapModel final : public Implements<IExpeditionCapModel, ICheatEx
 
  private:
   void RestartCountdown();
+  void Send(const Observable<Unit>& call);
 
   ExpeditionSystemStateSavegame& record_;
   IStatisticsBackend& statistics_;

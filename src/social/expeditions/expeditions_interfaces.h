@@ -7,6 +7,7 @@
 
 #include "domain/service_types.h"
 #include "engine/json/fields.h"
+#include "engine/reactive/observable.h"
 #include "engine/reactive/property.h"
 
 namespace lw {
@@ -93,6 +94,30 @@ class IExpeditionSystemStatePersistence {
   // The active record, or null.
   virtual const ExpeditionSavegame* ActiveExpeditionSavegame() const = 0;
   virtual const std::vector<std::shared_ptr<ExpeditionTicketSavegame>>& ExpeditionTickets() const = 0;
+};
+
+// For the developer tools: the server's debug calls, each sent once the player is online; the answers arrive as any
+// other.
+class ICheatExpeditionBackend {
+ public:
+  virtual ~ICheatExpeditionBackend() = default;
+  virtual Observable<Unit> ResetExpeditionsRerollTimer() = 0;
+  virtual Observable<Unit> GrantRarerExpeditionTickets() = 0;
+  virtual Observable<Unit> CancelExpedition() = 0;
+  virtual Observable<Unit> LeaveExpedition() = 0;
+  virtual Observable<Unit> FastForwardActiveExpedition() = 0;
+  virtual Observable<Unit> FastForwardActiveExpedition(std::int64_t seconds) = 0;
+  virtual Observable<Unit> GrantQuickExpeditionTicket() = 0;
+  virtual Observable<Unit> ResetExpeditionCap() = 0;
+  virtual Observable<Unit> MaxOutExpeditionCap() = 0;
+};
+
+// For the developer tools: the server's daily count set back to 0, or up to the maximum.
+class ICheatExpeditionCapModel {
+ public:
+  virtual ~ICheatExpeditionCapModel() = default;
+  virtual void ResetExpeditionCap() = 0;
+  virtual void MaxOutCap() = 0;
 };
 
 }  // namespace lw

@@ -68,7 +68,10 @@ class ExpeditionServer {
         schedule_(backend.ReadSchedule<StandInExpeditionSchedule>(ExpeditionPart)),
         players_(backend.ReadState<ExpeditionPlayers>(ExpeditionPart)),
         player_(players_[call.Player]),
-        now_(Clock::UtcNow()) {
+        now_(Clock::UtcNow()),
+        // The server's own draws, one sequence per call: they take nothing from the game's, whose order the
+        // game's chances depend on.
+        chance_(static_cast<std::uint64_t>(backend.NextNumber("ExpeditionDraws")) * 0x9E3779B97F4A7C15ull) {
     StartDay();
     if (player_.Tickets.empty() && !player_.Active) NewTickets(false);
   }
@@ -113,15 +116,19 @@ class ExpeditionServer {
     if (player_.StartedToday >= schedule_.MaxPerDay) throw StandInRefusal(409, "No expeditions are left today");
     const Json* id = argument.IsObject() ? argument.Find("TicketId") : nullptr;
     if (!id || !id->IsString()) throw StandInRefusal(400, "A start names its ticket");
-    const auto ticket = std::ranges::find(player_.Tickets, id->AsString(), &ExpeditionStoredTicket::TicketID);
-    if (ticket == player_.Tickets.end()) throw StandInRefusal(404, "There is no such ticket");
-    player_.Active =
-        ExpeditionStoredRun{.SharedGroupId = "EX" + std::to_string(backend_.NextNumber("Expedition")),
-                            .TotalDuration = ticket->Duration,
-                            .EndsAt = (now_ + TimeSpan::FromSeconds(static_cast<double>(ticket->Duration))).ToIso(),
-                            .Rarity = ticket->Rarity,
-                            .Rewards = ticket->Rewards};
-    player_.Tickets.erase(ticket);
+    // A staged ticket starts as it stands; the player's own one is used up.
+    std::vector<ExpeditionStoredTicket> served = player_.Tickets;
+    if (schedule_.Tickets.IsArray()) ReadJson(schedule_.Tickets, served);
+    const auto ticket = std::ranges::find(served, id->AsString(), &ExpeditionStoredTicket::TicketID);
+    if (ticket == served.end()) throw StandInRefusal(404, "There is no such ticket");
+    const TimeSpan duration = TimeSpan::FromSeconds(static_cast<double>(ticket->Duration));
+    player_.Active = ExpeditionStoredRun{.SharedGroupId = "EX" + std::to_string(backend_.NextNumber("Expedition")),
+                                         .TotalDuration = ticket->Duration,
+                                         .EndsAt = (now_ + duration).ToIso(),
+                                         .Rarity = ticket->Rarity,
+                                         .Rewards = ticket->Rewards};
+    std::erase_if(player_.Tickets,
+                  [&ticket](const ExpeditionStoredTicket& own) { return own.TicketID == ticket->TicketID; });
     NewHash();
     ++player_.StartedToday;
   }
@@ -190,10 +197,10 @@ class ExpeditionServer {
                                   .Rarity = rarity,
                                   .Duration = seconds,
                                   .IsTutorialTicket = tutorial};
-    const int count = items_.empty() ? 0 : Random::Range(2, 5);
+    const int count = items_.empty() ? 0 : chance_.Range(2, 6);
     for (int i = 0; i < count; ++i) {
-      const int item = items_[static_cast<std::size_t>(Random::Range(0, static_cast<int>(items_.size()) - 1))];
-      ticket.Rewards.push_back({item, Random::Range(1, 3)});
+      const int item = items_[static_cast<std::size_t>(chance_.Range(0, static_cast<int>(items_.size())))];
+      ticket.Rewards.push_back({item, chance_.Range(1, 4)});
     }
     return ticket;
   }
@@ -202,7 +209,7 @@ class ExpeditionServer {
   void NewTickets(bool rarer) {
     player_.Tickets.clear();
     for (int i = 0; i < 3; ++i) {
-      const double roll = Random::Value();
+      const double roll = chance_.Value();
       int rarity = roll < 0.5 ? 1 : roll < 0.8 ? 2 : roll < 0.95 ? 3 : 4;
       if (rarer) rarity = roll < 0.6 ? 3 : 4;
       player_.Tickets.push_back(Ticket(rarity, ExpeditionRaritySeconds[rarity - 1], false));
@@ -218,6 +225,7 @@ class ExpeditionServer {
   ExpeditionPlayers players_;
   ExpeditionStoredPlayer& player_;
   DateTime now_;
+  RandomSource chance_;
 };
 
 using ExpeditionStep = Callback<Json(ExpeditionServer&, const StandInRequest&)>;

@@ -117,6 +117,7 @@ TEST_F(ExpeditionServerState, AStateAnswerSentBeforeTheCollectsAnswerIsDropped) 
 TEST_F(ExpeditionServerState, AStateRequestWithoutAnswerEndsTheUpdateAndALaterTriggerAsksAgain) {
   EXPECT_TRUE(backend_.UpdatingState().Value());
   connection_.States[0].OnCompleted();
+  EXPECT_TRUE(actives_.empty());  // before any answer there is nothing to say, not even that none runs
   EXPECT_FALSE(backend_.UpdatingState().Value());
   EXPECT_FALSE(backend_.OnlineMode().Value());
 

@@ -35,6 +35,7 @@ SelectExpeditionPanelController::~SelectExpeditionPanelController() = default;
 void SelectExpeditionPanelController::OnOpenPanelEvent() {
   const std::optional<SocialNetworkAccessToken> token = socialNetwork_.CurrentAccessToken();
   Panel().ConnectToFacebookInfoBox.SetActive(!token || token->IsExpired(Clock::UtcNow()));
+  Panel().Scroll.SetOffset({});
   OpenPanel();
 }
 
@@ -63,8 +64,10 @@ void SelectExpeditionPanelController::InitializeView() {
   owner.OnDisposal([this] { startable_.clear(); });
 }
 
+// New tickets are read from the top.
 void SelectExpeditionPanelController::CreateStartableExpedition(const ExpeditionTicketPtr& ticket) {
   startable_.push_back(items_.CreateStartable(Panel().ExpeditionsToStartLayoutGroup, ticket));
+  Panel().Scroll.SetOffset({});
 }
 
 void SelectExpeditionPanelController::RemoveStartableExpedition(const ExpeditionTicketPtr& ticket) {
@@ -138,7 +141,7 @@ ExpeditionInfoPanelController::ExpeditionInfoPanelController(ViewMaker<Expeditio
 
 void ExpeditionInfoPanelController::InitializeView() {
   cap_.MaxExpeditionsPerDay().Subscribe(ViewDisposer(), [this](int max) {
-    Panel().ExpeditionInfoOne.SetText(ScriptLocalization::Get("ExpeditionTipOne", max));
+    Panel().ExpeditionInfoOne.SetText(ScriptLocalization::Get("ExpeditionTipDaily", max));
   });
 }
 

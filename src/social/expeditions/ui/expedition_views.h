@@ -7,6 +7,7 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/view.h"
 #include "framework/panels/panel_view.h"
 #include "social/expeditions/expedition_backend.h"
@@ -137,6 +138,7 @@ class SelectExpeditionPanelView final : public PanelView, public IExpeditionStat
   bool KeepsStateFresh() const override { return false; }
   std::vector<std::type_index> ParentViewTypes() const override { return {typeid(ExpeditionPanelView)}; }
 
+  ScrollView& Scroll = Child<ScrollView>("Scroll");
   Node& ExpeditionsToStartLayoutGroup = Child("ExpeditionsToStartLayoutGroup");
   Node& ReloadButtonParent = Child("ReloadButtonParent");
   VtlButton& RerollButton = Child<VtlButton>("RerollButton");
