@@ -7,6 +7,7 @@
 #include "features/platform/scores.h"
 #include "features/platform/ui/platform_panels.h"
 #include "features/platform/ui/rating_panels.h"
+#include "features/platform/ui/statistics_panel.h"
 #include "framework/contexts/config_binding.h"
 #include "framework/events/dispatcher.h"
 #include "framework/events/event_bus.h"
@@ -72,6 +73,10 @@ void CreatePlatformButtons(Container& game) {
   auto& entries = game.Resolve<SettingsEntries>();
   entries.Add({"AchievementsButton", "Achievements", "icons/medal",
                [] { GlobalBus().Publish<AchievementsButtonClickedEvent>(); }});
+  game.Instantiate<StatisticsPanelController>(
+      LazyView<StatisticsPanelView>(game, "platform/statistics", GameRoots::Shared));
+  entries.Add({"StatisticsButton", "Statistics", "icons/overview",
+               [] { GlobalBus().Publish<OpenStatisticButtonClickedEvent>(); }});
   entries.Add({"LeaderboardButton", "Leaderboard", "icons/badges",
                [] { GlobalBus().Publish<LeaderBoardButtonClickedEvent>(); }});
 }
