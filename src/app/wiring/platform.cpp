@@ -3,6 +3,7 @@
 #include "features/platform/achievements.h"
 #include "features/platform/platform_events.h"
 #include "features/platform/platform_sign_in.h"
+#include "features/platform/player_statistics.h"
 #include "features/platform/rating.h"
 #include "features/platform/scores.h"
 #include "features/platform/ui/platform_panels.h"
@@ -93,6 +94,13 @@ void WirePlatform(Wiring& wiring) {
     savegame.BindSingle<RateUsPersistence>();
   });
   wiring.Create(Phase::Corridors, [](Container& game) { game.Instantiate<AchievementModel>(); });
+  // The uploads of the statistics, once the map knows the mines.
+  wiring.Bind(Phase::SmallHuds, [](Container& game) {
+    game.BindSingle<NetWorthScoreCalculator>();
+    game.BindSingle<PlayerStatisticsCalculator>();
+  });
+  wiring.Create(Phase::SmallHuds, [](Container& game) { game.Instantiate<BackendStatisticsModel>(); });
+  wiring.Create(Phase::Ready, [](Container& game) { game.Instantiate<PlayerStatisticsUpdater>(); });
   wiring.Create(Phase::Settings, CreatePlatformButtons);
   wiring.Bind(Phase::Settings, [](Container& game) { game.BindSingle<RatingModel>(); });
   wiring.Create(Phase::Settings, CreateRatingPrompt);
