@@ -3,10 +3,12 @@
 #include "features/platform/achievements.h"
 #include "features/platform/platform_events.h"
 #include "features/platform/platform_sign_in.h"
+#include "features/platform/player_statistics.h"
 #include "features/platform/rating.h"
 #include "features/platform/scores.h"
 #include "features/platform/ui/platform_panels.h"
 #include "features/platform/ui/rating_panels.h"
+#include "features/platform/ui/statistics_panel.h"
 #include "framework/contexts/config_binding.h"
 #include "framework/events/dispatcher.h"
 #include "framework/events/event_bus.h"
@@ -72,6 +74,10 @@ void CreatePlatformButtons(Container& game) {
   auto& entries = game.Resolve<SettingsEntries>();
   entries.Add({"AchievementsButton", "Achievements", "icons/medal",
                [] { GlobalBus().Publish<AchievementsButtonClickedEvent>(); }});
+  game.Instantiate<StatisticsPanelController>(
+      LazyView<StatisticsPanelView>(game, "platform/statistics", GameRoots::Shared));
+  entries.Add({"StatisticsButton", "Statistics", "icons/overview",
+               [] { GlobalBus().Publish<OpenStatisticButtonClickedEvent>(); }});
   entries.Add({"LeaderboardButton", "Leaderboard", "icons/badges",
                [] { GlobalBus().Publish<LeaderBoardButtonClickedEvent>(); }});
 }
@@ -88,6 +94,9 @@ void WirePlatform(Wiring& wiring) {
     savegame.BindSingle<RateUsPersistence>();
   });
   wiring.Create(Phase::Corridors, [](Container& game) { game.Instantiate<AchievementModel>(); });
+  // The uploads of the statistics, once the map knows the mines.
+  wiring.Bind(Phase::SmallHuds, [](Container& game) { game.BindSingle<NetWorthScoreCalculator>(); });
+  wiring.Create(Phase::SmallHuds, [](Container& game) { game.Instantiate<BackendStatisticsModel>(); });
   wiring.Create(Phase::Settings, CreatePlatformButtons);
   wiring.Bind(Phase::Settings, [](Container& game) { game.BindSingle<RatingModel>(); });
   wiring.Create(Phase::Settings, CreateRatingPrompt);

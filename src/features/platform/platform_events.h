@@ -6,6 +6,7 @@ namespace lw {
 
 struct AchievementsButtonClickedEvent {};
 struct LeaderBoardButtonClickedEvent {};
+struct OpenStatisticButtonClickedEvent {};
 // The settings' rate button: the prompt without reward.
 struct ShowRateUsPanelCommand {};
 // Asks the player whether they would tell the support what to improve.
