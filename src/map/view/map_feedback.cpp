@@ -49,8 +49,11 @@ void MineUnlockedFeedbackItemView::SetResource(MineResource resource) {
 }
 
 FeedbackVto MineUnlockedFeedbackStrategy::GetFeedbackVto() const {
-  return {.Header = mines_.IsEventMine(mineId_) ? EventScriptLocalization::CurrentEventMineName()
-                                                : mines_.GetMineName(mineId_)};
+  const bool eventMine = mines_.IsEventMine(mineId_);
+  const std::string name = eventMine ? EventScriptLocalization::CurrentEventMineName() : mines_.GetMineName(mineId_);
+  return {.Header = name,
+          .Share = FeedbackShare{
+              "MineUnlock", ScriptLocalization::Get(eventMine ? "ShareLinkUnlockedEventMine" : "ShareLinkUnlockedMine", name)}};
 }
 
 void MineUnlockedFeedbackStrategy::ShowFeedback(Node& item) {
@@ -72,7 +75,9 @@ FeedbackVto ContinentUnlockedFeedbackStrategy::GetFeedbackVto() const {
           .Footer = mines_.GetLocalizedContinentName(continent_),
           .ItemSprite = continent_ == ContinentType::Super ? Sprite::Named(config_.MainlandUnlockSprite)
                                                            : continents_.GetContinentUnlockSprite(continent_),
-          .ItemScale = config_.ContinentItemScale};
+          .ItemScale = config_.ContinentItemScale,
+          .Share = FeedbackShare{"ContinentUnlock", ScriptLocalization::Get("ShareLinkUnlockedContinent",
+                                                                            mines_.GetLocalizedContinentName(continent_))}};
 }
 
 MapMineCollectFeedbackStrategy::MapMineCollectFeedbackStrategy(MapMineCollectFeedback request,
