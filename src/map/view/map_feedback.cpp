@@ -53,7 +53,8 @@ FeedbackVto MineUnlockedFeedbackStrategy::GetFeedbackVto() const {
   const std::string name = eventMine ? EventScriptLocalization::CurrentEventMineName() : mines_.GetMineName(mineId_);
   return {.Header = name,
           .Share = FeedbackShare{
-              "MineUnlock", ScriptLocalization::Get(eventMine ? "ShareLinkUnlockedEventMine" : "ShareLinkUnlockedMine", name)}};
+              "MineUnlock",
+              ScriptLocalization::Get(eventMine ? "ShareLinkUnlockedEventMine" : "ShareLinkUnlockedMine", name)}};
 }
 
 void MineUnlockedFeedbackStrategy::ShowFeedback(Node& item) {
@@ -71,13 +72,14 @@ void MineUnlockedFeedbackStrategy::CloseFeedback() {
 }
 
 FeedbackVto ContinentUnlockedFeedbackStrategy::GetFeedbackVto() const {
-  return {.Header = ScriptLocalization::YouUnlocked(),
-          .Footer = mines_.GetLocalizedContinentName(continent_),
-          .ItemSprite = continent_ == ContinentType::Super ? Sprite::Named(config_.MainlandUnlockSprite)
-                                                           : continents_.GetContinentUnlockSprite(continent_),
-          .ItemScale = config_.ContinentItemScale,
-          .Share = FeedbackShare{"ContinentUnlock", ScriptLocalization::Get("ShareLinkUnlockedContinent",
-                                                                            mines_.GetLocalizedContinentName(continent_))}};
+  return {
+      .Header = ScriptLocalization::YouUnlocked(),
+      .Footer = mines_.GetLocalizedContinentName(continent_),
+      .ItemSprite = continent_ == ContinentType::Super ? Sprite::Named(config_.MainlandUnlockSprite)
+                                                       : continents_.GetContinentUnlockSprite(continent_),
+      .ItemScale = config_.ContinentItemScale,
+      .Share = FeedbackShare{"ContinentUnlock", ScriptLocalization::Get("ShareLinkUnlockedContinent",
+                                                                        mines_.GetLocalizedContinentName(continent_))}};
 }
 
 MapMineCollectFeedbackStrategy::MapMineCollectFeedbackStrategy(MapMineCollectFeedback request,

@@ -69,7 +69,8 @@ void GenericFeedbackPanelController::Share(const FeedbackShare& share) {
   view_.ShareButton.GetNode().SetActive(false);
   view_.NextFeedbackButton.SetInteractable(false);
   bus_.Publish(ChangeMouseClickVisibility{.Visible = false});
-  sharing_->Share(share).Then(whileShown_, [this] { RestoreUi(); }, [this] { RestoreUi(); });
+  sharing_->Share(share).Then(
+      whileShown_, [this] { RestoreUi(); }, [this] { RestoreUi(); });
 }
 
 void GenericFeedbackPanelController::RestoreUi() {
