@@ -35,7 +35,6 @@ void WireSocial(Wiring& wiring) {
     project.BindSingle<ReferralCustomDataFactory>();
     project.BindSingle<InviteChannelService>();
     project.BindSingle<SocialSharingService>();
-    project.BindSingle<FeedbackSharingService>();
     project.BindSingle<PlayerDataService>();
   });
   wiring.Create(Phase::Project, [](Container& project) {

@@ -49,12 +49,8 @@ void MineUnlockedFeedbackItemView::SetResource(MineResource resource) {
 }
 
 FeedbackVto MineUnlockedFeedbackStrategy::GetFeedbackVto() const {
-  const bool eventMine = mines_.IsEventMine(mineId_);
-  const std::string name = eventMine ? EventScriptLocalization::CurrentEventMineName() : mines_.GetMineName(mineId_);
-  return {.Header = name,
-          .Share = FeedbackShare{
-              "MineUnlock",
-              ScriptLocalization::Get(eventMine ? "ShareLinkUnlockedEventMine" : "ShareLinkUnlockedMine", name)}};
+  return {.Header = mines_.IsEventMine(mineId_) ? EventScriptLocalization::CurrentEventMineName()
+                                                : mines_.GetMineName(mineId_)};
 }
 
 void MineUnlockedFeedbackStrategy::ShowFeedback(Node& item) {
@@ -72,14 +68,11 @@ void MineUnlockedFeedbackStrategy::CloseFeedback() {
 }
 
 FeedbackVto ContinentUnlockedFeedbackStrategy::GetFeedbackVto() const {
-  return {
-      .Header = ScriptLocalization::YouUnlocked(),
-      .Footer = mines_.GetLocalizedContinentName(continent_),
-      .ItemSprite = continent_ == ContinentType::Super ? Sprite::Named(config_.MainlandUnlockSprite)
-                                                       : continents_.GetContinentUnlockSprite(continent_),
-      .ItemScale = config_.ContinentItemScale,
-      .Share = FeedbackShare{"ContinentUnlock", ScriptLocalization::Get("ShareLinkUnlockedContinent",
-                                                                        mines_.GetLocalizedContinentName(continent_))}};
+  return {.Header = ScriptLocalization::YouUnlocked(),
+          .Footer = mines_.GetLocalizedContinentName(continent_),
+          .ItemSprite = continent_ == ContinentType::Super ? Sprite::Named(config_.MainlandUnlockSprite)
+                                                           : continents_.GetContinentUnlockSprite(continent_),
+          .ItemScale = config_.ContinentItemScale};
 }
 
 MapMineCollectFeedbackStrategy::MapMineCollectFeedbackStrategy(MapMineCollectFeedback request,

@@ -4,7 +4,6 @@
 
 #include "engine/core/strings.h"
 #include "engine/scene/node.h"
-#include "ui/feedback/feedback_panel.h"
 #include "utility/text/colors.h"
 
 namespace lw {
@@ -100,9 +99,8 @@ void LeaderboardItemView::SetRank(int rank) {
   RankFrame.SetColor(*Color::Parse(frames[rank >= 1 && rank <= 3 ? static_cast<std::size_t>(rank) : 0]));
 }
 
-// It opens over the hub's invitations and over a reward popup's share button.
 std::vector<std::type_index> InviteFriendsPanelView::ParentViewTypes() const {
-  return {typeid(SocialHubView), typeid(GenericFeedbackPanelView)};
+  return {typeid(SocialHubView)};
 }
 
 std::vector<std::type_index> FriendReferralRewardsPanelView::ParentViewTypes() const {

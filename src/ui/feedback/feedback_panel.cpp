@@ -5,9 +5,7 @@
 #include "engine/reactive/timers.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "framework/events/event_bus.h"
 #include "ui/audio/sound_service.h"
-#include "ui/input/input_events.h"
 
 namespace lw {
 namespace {
@@ -33,10 +31,8 @@ void GenericFeedbackPanelView::Show(const FeedbackVto& feedback) {
 }
 
 GenericFeedbackPanelController::GenericFeedbackPanelController(FeedbackStrategies strategies,
-                                                               GenericFeedbackPanelView& view,
-                                                               IFeedbackSharing* sharing, IEventBus& bus,
-                                                               IDisposer& disposer)
-    : strategies_(std::move(strategies.List)), view_(view), sharing_(sharing), bus_(bus) {
+                                                               GenericFeedbackPanelView& view, IDisposer& disposer)
+    : strategies_(std::move(strategies.List)), view_(view) {
   CloseOnBackButton(disposer, view);
 }
 
@@ -47,41 +43,17 @@ void GenericFeedbackPanelController::SetNextFeedback() {
   current_ = strategies_[nextIndex_++];
   const FeedbackVto feedback = current_->GetFeedbackVto();
   const auto moveOn = [this] { SetNextFeedback(); };
-  const bool shareable = feedback.Share && sharing_;
-  view_.ShareButton.GetNode().SetActive(shareable);
-  if (shareable) {
-    view_.ShareButton.OnClick().Subscribe(whileShown_, [this, share = *feedback.Share] { Share(share); });
-  } else {
-    After(whileShown_, feedback.ShowNextFeedbackAfterTime, moveOn);
-  }
-  After(whileShown_, TapGuardSeconds, [this, moveOn] {
-    view_.NextFeedbackButton.OnPointerDownAsObservable().Subscribe(whileShown_, [this, moveOn] {
-      if (view_.NextFeedbackButton.Interactable()) moveOn();
-    });
-  });
+  After(whileShown_, feedback.ShowNextFeedbackAfterTime, moveOn);
+  After(whileShown_, TapGuardSeconds,
+        [this, moveOn] { view_.NextFeedbackButton.OnPointerDownAsObservable().Subscribe(whileShown_, moveOn); });
 
   SoundService::PlaySfxPopupGeneral();
   view_.Show(feedback);
   current_->ShowFeedback(view_.ItemImageTransform);
 }
 
-void GenericFeedbackPanelController::Share(const FeedbackShare& share) {
-  view_.ShareButton.GetNode().SetActive(false);
-  view_.NextFeedbackButton.SetInteractable(false);
-  bus_.Publish(ChangeMouseClickVisibility{.Visible = false});
-  sharing_->Share(share).Then(
-      whileShown_, [this] { RestoreUi(); }, [this] { RestoreUi(); });
-}
-
-void GenericFeedbackPanelController::RestoreUi() {
-  view_.ShareButton.GetNode().SetActive(true);
-  view_.NextFeedbackButton.SetInteractable(true);
-  bus_.Publish(ChangeMouseClickVisibility{.Visible = true});
-}
-
 void GenericFeedbackPanelController::CloseCurrentFeedback() {
   whileShown_.Clear();
-  view_.NextFeedbackButton.SetInteractable(true);
   if (current_) std::exchange(current_, nullptr)->CloseFeedback();
 }
 

@@ -1,23 +1,13 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/assets/sprite.h"
 #include "framework/contexts/view_context.h"
 #include "ui/widgets/vtl_button.h"
-#include "utility/promises/promise.h"
 
 namespace lw {
-
-class IEventBus;
-
-// What a feedback shares when the player taps its share button: where it comes from, and what it says.
-struct FeedbackShare {
-  std::string PlacementId;
-  std::string Text;
-};
 
 // What the popup shows of one feedback. It leaves out an empty text or sprite.
 struct FeedbackVto {
@@ -26,15 +16,6 @@ struct FeedbackVto {
   Sprite ItemSprite;
   float ItemScale = 1;
   double ShowNextFeedbackAfterTime = 3;
-  // A feedback that can be shared shows the share button, and waits for a tap instead of its time.
-  std::optional<FeedbackShare> Share;
-};
-
-// Shares a feedback through the player's friends; the promise settles, either way, once the share has ended.
-class IFeedbackSharing {
- public:
-  virtual ~IFeedbackSharing() = default;
-  virtual Promise<> Share(const FeedbackShare& share) = 0;
 };
 
 // One kind of content for the reward popup. It is shown at most once.
@@ -61,14 +42,13 @@ class GenericFeedbackPanelView final : public PanelView {
 
   Node& ItemImageTransform = Child("Item");
   VtlButton& NextFeedbackButton = Child<VtlButton>("Next");
-  VtlButton& ShareButton = Child<VtlButton>("ShareButton");
 };
 
 // Moves on at a tap or after each feedback's time, and closes after the last.
 class GenericFeedbackPanelController final : public Implements<IInitializable, IDisposable> {
  public:
   LW_INJECT(GenericFeedbackPanelController(FeedbackStrategies strategies, GenericFeedbackPanelView& view,
-                                           IFeedbackSharing* sharing, IEventBus& bus, IDisposer& disposer));
+                                           IDisposer& disposer));
 
   void Initialize() override { SetNextFeedback(); }
   void Dispose() override { CloseCurrentFeedback(); }
@@ -76,14 +56,9 @@ class GenericFeedbackPanelController final : public Implements<IInitializable, I
  private:
   void SetNextFeedback();
   void CloseCurrentFeedback();
-  // While a share runs, the popup neither shares again nor moves on, and the tap marker hides.
-  void Share(const FeedbackShare& share);
-  void RestoreUi();
 
   std::vector<IFeedbackStrategy*> strategies_;
   GenericFeedbackPanelView& view_;
-  IFeedbackSharing* sharing_;
-  IEventBus& bus_;
   std::size_t nextIndex_ = 0;
   IFeedbackStrategy* current_ = nullptr;
   CompositeDisposable whileShown_;

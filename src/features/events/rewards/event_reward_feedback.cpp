@@ -32,10 +32,8 @@ BadgeFeedbackStrategy::BadgeFeedbackStrategy(EventBadgeFeedback request, const I
     : request_(request), badges_(badges) {}
 
 FeedbackVto BadgeFeedbackStrategy::GetFeedbackVto() const {
-  const std::string name = badges_.GetLocalizedBadgeName(request_.Theme, request_.Badge);
-  return {.Header = name,
-          .ItemSprite = badges_.GetEventBadgeGraphic(request_.Badge).BadgeSprite,
-          .Share = FeedbackShare{"BadgeEarned", ScriptLocalization::Get("ShareLinkEarnedBadge", name)}};
+  return {.Header = badges_.GetLocalizedBadgeName(request_.Theme, request_.Badge),
+          .ItemSprite = badges_.GetEventBadgeGraphic(request_.Badge).BadgeSprite};
 }
 
 EventRewardCollectFeedbackController::EventRewardCollectFeedbackController(
