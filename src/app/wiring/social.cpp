@@ -1,3 +1,4 @@
+#include "standins/backend/social.h"
 #include "app/wiring.h"
 #include "engine/container/container.h"
 #include "framework/views/view_bindings.h"
@@ -10,7 +11,6 @@
 #include "social/ui/invites.h"
 #include "social/ui/social_hub.h"
 #include "standins/backend/server_state.h"
-#include "standins/backend/social.h"
 #include "standins/backend/standin_backend.h"
 #include "standins/invite_links.h"
 #include "ui/hud/hud_view.h"

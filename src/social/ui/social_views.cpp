@@ -14,7 +14,7 @@ constexpr std::array<SocialHubTabType, 4> K_tabs{SocialHubTabType::MyProfile, So
 
 // The discs of the initials; one name always gets one colour.
 constexpr std::array<const char*, 8> K_initialsColors{"#7c5cc4", "#d9674e", "#3f9e7a", "#c99a2e",
-                                                       "#4a7fc1", "#b8518f", "#5f8f3a", "#8a6a52"};
+                                                      "#4a7fc1", "#b8518f", "#5f8f3a", "#8a6a52"};
 
 // FNV-1a, so that the colour does not change with the standard library.
 std::uint32_t NameHash(const std::string& name) {
@@ -64,14 +64,10 @@ void SocialHubView::ShowTab(SocialHubTabType tab) {
 
 Node& SocialHubView::Content(SocialHubTabType tab) const {
   switch (tab) {
-    case SocialHubTabType::MyProfile:
-      return MyProfile;
-    case SocialHubTabType::EventBadges:
-      return EventBadges;
-    case SocialHubTabType::PlayWithFriends:
-      return PlayWithFriends;
-    case SocialHubTabType::LeaderBoard:
-      return LeaderBoard;
+    case SocialHubTabType::MyProfile: return MyProfile;
+    case SocialHubTabType::EventBadges: return EventBadges;
+    case SocialHubTabType::PlayWithFriends: return PlayWithFriends;
+    case SocialHubTabType::LeaderBoard: return LeaderBoard;
   }
   return PlayWithFriends;
 }
