@@ -95,7 +95,8 @@ class IPlayWithFriendsConnection {
   virtual Observable<AddFriendResultDto> AddFriend(const std::string& friendPlayFabId) = 0;
 };
 
-class PlayWithFriendsConnection final : public AbstractBackendConnection, public Implements<IPlayWithFriendsConnection> {
+class PlayWithFriendsConnection final : public AbstractBackendConnection,
+                                        public Implements<IPlayWithFriendsConnection> {
  public:
   LW_INJECT(PlayWithFriendsConnection(IBackendClient& client, IAnalyticsBus& analytics, ILogger& logger))
       : AbstractBackendConnection(client, analytics, logger) {}

@@ -27,8 +27,8 @@ void FriendsListModel::Refresh() {
   // the player offline unless a list came before.
   const auto settle = [this] { state_.Set(hasList_ ? FriendsListState::Connected : FriendsListState::Offline); };
   backend_.GetFriendsList().Subscribe(
-      request_, [this](const std::vector<FriendDto>& friends) { Take(friends); }, [settle](const Failure&) { settle(); },
-      settle);
+      request_, [this](const std::vector<FriendDto>& friends) { Take(friends); },
+      [settle](const Failure&) { settle(); }, settle);
   After(request_, K_timeoutSeconds, [this, settle] {
     request_.Clear();
     settle();

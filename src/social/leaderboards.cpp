@@ -7,10 +7,10 @@
 namespace lw {
 
 const std::vector<LeaderboardType>& AllLeaderboardTypes() {
-  static const std::vector<LeaderboardType> all{
-      LeaderboardType::RegularIdleCash, LeaderboardType::IceIdleCash,        LeaderboardType::FireIdleCash,
-      LeaderboardType::DawnIdleCash,    LeaderboardType::DuskIdleCash,       LeaderboardType::AncientIdleCash,
-      LeaderboardType::CombinedBadgesValue, LeaderboardType::MainlandStars};
+  static const std::vector<LeaderboardType> all{LeaderboardType::RegularIdleCash,     LeaderboardType::IceIdleCash,
+                                                LeaderboardType::FireIdleCash,        LeaderboardType::DawnIdleCash,
+                                                LeaderboardType::DuskIdleCash,        LeaderboardType::AncientIdleCash,
+                                                LeaderboardType::CombinedBadgesValue, LeaderboardType::MainlandStars};
   return all;
 }
 
@@ -21,8 +21,7 @@ Promise<std::vector<LeaderboardDto>> LeaderboardConnection::GetLeaderboards(
   return GetRequest<std::vector<LeaderboardDto>>(owner, "getLeaderboards", argument);
 }
 
-Promise<Leaderboards> LeaderboardBackend::GetLeaderboards(IDisposer& owner,
-                                                          const std::vector<LeaderboardType>& kinds) {
+Promise<Leaderboards> LeaderboardBackend::GetLeaderboards(IDisposer& owner, const std::vector<LeaderboardType>& kinds) {
   return login_.DoOnNextLogin(owner, [this, &owner, kinds] {
     std::vector<LeaderboardRequestDto> requests;
     for (const LeaderboardType kind : kinds) {
@@ -31,25 +30,25 @@ Promise<Leaderboards> LeaderboardBackend::GetLeaderboards(IDisposer& owner,
                           .Hash = hash == hashes_.end() ? std::nullopt : std::optional(hash->second),
                           .MaxResultsCount = K_maxResultsCount});
     }
-    return connection_.GetLeaderboards(owner, requests).ThenSelect(owner, [this](const std::vector<LeaderboardDto>& answer) {
-      Leaderboards boards;
-      for (const LeaderboardDto& board : answer) {
-        hashes_[board.StatisticsKey] = board.Hash;
-        boards[board.StatisticsKey] = sanitizer_.Sanitize(board.Entries);
-      }
-      return boards;
-    });
+    return connection_.GetLeaderboards(owner, requests)
+        .ThenSelect(owner, [this](const std::vector<LeaderboardDto>& answer) {
+          Leaderboards boards;
+          for (const LeaderboardDto& board : answer) {
+            hashes_[board.StatisticsKey] = board.Hash;
+            boards[board.StatisticsKey] = sanitizer_.Sanitize(board.Entries);
+          }
+          return boards;
+        });
   });
 }
 
 double LeaderboardEntry::Value(LeaderboardType kind) const {
   switch (kind) {
-    case LeaderboardType::MainlandStars:
-      return MainlandStars;
-    case LeaderboardType::CombinedBadgesValue:
-      return CombinedBadgeValue;
+    case LeaderboardType::MainlandStars: return MainlandStars;
+    case LeaderboardType::CombinedBadgesValue: return CombinedBadgeValue;
     default:
-      return IdleCash.at(static_cast<std::size_t>(static_cast<int>(kind) - static_cast<int>(LeaderboardType::RegularIdleCash)));
+      return IdleCash.at(
+          static_cast<std::size_t>(static_cast<int>(kind) - static_cast<int>(LeaderboardType::RegularIdleCash)));
   }
 }
 
@@ -62,8 +61,8 @@ LeaderboardEntry LeaderboardEntryOf(const FriendDto& record) {
           .Name = record.Name,
           .AvatarUrl = record.AvatarUrl,
           .MainlandStars = record.MainlandStars,
-          .CombinedBadgeValue = CombinedBadgeValue(record.ParticipationBadges, record.BronzeBadges,
-                                                   record.SilverBadges, record.GoldBadges, record.EliteBadges),
+          .CombinedBadgeValue = CombinedBadgeValue(record.ParticipationBadges, record.BronzeBadges, record.SilverBadges,
+                                                   record.GoldBadges, record.EliteBadges),
           .IdleCash = {ParseIdleCash(record.RegularIdleCash), ParseIdleCash(record.IceIdleCash),
                        ParseIdleCash(record.FireIdleCash), ParseIdleCash(record.DawnIdleCash),
                        ParseIdleCash(record.DuskIdleCash), ParseIdleCash(record.AncientIdleCash)},

@@ -70,8 +70,8 @@ bool FriendReferralCollectionModel::MarkCollected(int tierId) {
 }
 
 void FriendReferralCollectionModel::Update() {
-  const auto collectable = std::ranges::count_if(
-      tiers_.Tiers(), [this](const FriendReferralTier& tier) { return CanCollect(tier.TierId); });
+  const auto collectable =
+      std::ranges::count_if(tiers_.Tiers(), [this](const FriendReferralTier& tier) { return CanCollect(tier.TierId); });
   collectable_.Set(static_cast<int>(collectable));
   changed_.OnNext();
 }
@@ -80,8 +80,7 @@ FriendReferralRewardsModel::FriendReferralRewardsModel(FriendReferralCollectionM
                                                        const FriendReferralRewardImporter& tiers,
                                                        IConsumableItemModelPool& items,
                                                        IGenericFeedbackFactory& feedback, ISavegameSaving& saving,
-                                                       ITransactionHandlerService& reports,
-                                                       ItemTransactionLines& lines)
+                                                       ITransactionHandlerService& reports, ItemTransactionLines& lines)
     : collection_(collection),
       tiers_(tiers),
       items_(items),
@@ -119,8 +118,7 @@ Promise<EmptyResponseDto> ReferrerConnection::SetReferrer(IDisposer& owner, cons
 }
 
 Promise<> ReferrerBackend::SetReferrerId(IDisposer& owner, const std::string& id) {
-  return login_.DoOnNextLogin(owner, [this, &owner, id] { return connection_.SetReferrer(owner, id); })
-      .ToUnitPromise();
+  return login_.DoOnNextLogin(owner, [this, &owner, id] { return connection_.SetReferrer(owner, id); }).ToUnitPromise();
 }
 
 std::optional<std::string> ReferralData::Find(const std::string& key) const {

@@ -34,7 +34,8 @@ void InviteChannelService::CancelChannelPick() {
 
 Promise<> SocialSharingService::ShareLink(std::shared_ptr<const ISharePlacement> placement) {
   return channels_.AskForInviteChannel()
-      .ThenContinueWith(disposer_, [this, placement](const InviteChannel& channel) { return ShareLink(placement, channel); })
+      .ThenContinueWith(disposer_,
+                        [this, placement](const InviteChannel& channel) { return ShareLink(placement, channel); })
       .Handle(disposer_, [] {});
 }
 

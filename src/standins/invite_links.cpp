@@ -57,7 +57,8 @@ std::string DataPath(const std::string& name) {
 }  // namespace
 
 StandInShareMode StandInInviteLinks::Mode() {
-  return ParseEnum<StandInShareMode>(Preference<std::string>("StandIn.Share").Get()).value_or(StandInShareMode::Working);
+  return ParseEnum<StandInShareMode>(Preference<std::string>("StandIn.Share").Get())
+      .value_or(StandInShareMode::Working);
 }
 
 std::vector<InviteChannel> StandInInviteLinks::SupportedChannels() const {

@@ -84,6 +84,7 @@ TEST_F(PurchaseTest, TheGameStartsAndSellsOnADiskWhereNothingCanBeWritten) {
   BlockWrites({"savegame.json", "savegame_bkp.json", "store_ledger.json", "preferences.json", "standin_backend.json"});
   const std::string before = Read("savegame.json");
   Play(
+      "expect-error \"The preferences could not be saved\"\n"
       "expect-error \"Error while writing savegame to file\"\n"
       "ready\nwait 2\ntap IapShopButton\nwait 1\ntap \"$4.99\"\nwait 0.5\ntap Confirm\nwait 2\n"
       "tap CollectButton\nwait 2\nback\nwait 2\n"

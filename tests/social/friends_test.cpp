@@ -41,8 +41,8 @@ TEST_F(SanitizerTest, DropsRecordsWithoutAnIdAndClampsTheRest) {
 // Anything but a finite number of at least 0 is "0", so that nothing unordered reaches a sort.
 TEST_F(SanitizerTest, AnIdleCashThatIsNoFiniteNumberIsZero) {
   const std::vector<std::pair<std::string, std::string>> cases{
-      {"nan", "0"}, {"inf", "0"}, {"-inf", "0"}, {"-5", "0"}, {"abc", "0"}, {"", "0"}, {"12x", "0"},
-      {"12.5", "12.5"}, {"1500000", "1500000"}, {"1e300", "1e300"}};
+      {"nan", "0"}, {"inf", "0"},     {"-inf", "0"},          {"-5", "0"},       {"abc", "0"}, {"", "0"},
+      {"12x", "0"}, {"12.5", "12.5"}, {"1500000", "1500000"}, {"1e300", "1e300"}};
   std::vector<FriendDto> friends;
   for (const auto& [text, expected] : cases) friends.push_back({.PlayFabId = "F", .IceIdleCash = text});
   const std::vector<FriendDto> sanitized = Sanitize(friends);
@@ -52,10 +52,11 @@ TEST_F(SanitizerTest, AnIdleCashThatIsNoFiniteNumberIsZero) {
 
 // Highest first; equal values keep their order, so the player given first stays ahead of a friend alike.
 TEST(Leaderboards, RanksHighestFirstAndKeepsTheOrderOfEquals) {
-  const std::vector<LeaderboardEntry> ranked = RankEntries(
-      {{.Name = "player", .IsPlayer = true, .MainlandStars = 3}, {.Name = "a", .MainlandStars = 5},
-       {.Name = "b", .MainlandStars = 3}, {.Name = "c", .MainlandStars = 0}},
-      LeaderboardType::MainlandStars);
+  const std::vector<LeaderboardEntry> ranked = RankEntries({{.Name = "player", .IsPlayer = true, .MainlandStars = 3},
+                                                            {.Name = "a", .MainlandStars = 5},
+                                                            {.Name = "b", .MainlandStars = 3},
+                                                            {.Name = "c", .MainlandStars = 0}},
+                                                           LeaderboardType::MainlandStars);
   std::vector<std::string> names;
   for (const LeaderboardEntry& entry : ranked) names.push_back(entry.Name + std::to_string(entry.Rank));
   EXPECT_EQ(names, (std::vector<std::string>{"a1", "player2", "b3", "c4"}));

@@ -71,7 +71,8 @@ TEST(ReferralCustomData, NamesTheSharerOnlyWhereThePlacementAsks) {
 
 // Only the data of a first install names a referrer.
 TEST(ReferralIntake, OnlyAFirstInstallNamesItsReferrer) {
-  const ReferralData link{.CustomData = {{"content", "AddFriends"}, {"ReferrerId", "1D000002"}}, .IsFirstInstall = true};
+  const ReferralData link{.CustomData = {{"content", "AddFriends"}, {"ReferrerId", "1D000002"}},
+                          .IsFirstInstall = true};
   EXPECT_EQ(AddReferrerService::ExtractReferrer(link), "1D000002");
   EXPECT_EQ(AddReferrerService::ExtractReferrer(ReferralData{.CustomData = link.CustomData}), std::nullopt);
   EXPECT_EQ(AddReferrerService::ExtractReferrer(ReferralData{.IsFirstInstall = true}), std::nullopt);

@@ -15,7 +15,8 @@ TEST(StandInInviteLinks, ALinkCarriesItsCustomDataThereAndBack) {
   const std::string link = links.InviteLink(data);
   EXPECT_TRUE(link.starts_with("lodeworks://invite?content=AddFriends&PlayFabId="));
   EXPECT_EQ(StandInInviteLinks::ParseInviteLink(link), data);
-  for (const char* foreign : {"https://example.com/?content=x", "lodeworks://invite?novalue", "lodeworks://invite?a=%4"}) {
+  for (const char* foreign :
+       {"https://example.com/?content=x", "lodeworks://invite?novalue", "lodeworks://invite?a=%4"}) {
     EXPECT_EQ(StandInInviteLinks::ParseInviteLink(foreign), std::nullopt) << foreign;
   }
 }

@@ -28,6 +28,7 @@ void WireImpossibleIsland(Wiring& wiring) {
     savegame.BindSingle<ForgeKeyWallet>();
     savegame.BindSingle<ActiveImpossibleMineProvider>();
     savegame.BindSingle<ImpossibleMinesContainer>();
+    savegame.BindSingle<IslandDecorationMedals>();
     // These listen from the moment the savegame is loaded: an end in one scene is rewarded in the next.
     savegame.BindSingle<ActiveImpossibleMineCompletionService>().NonLazy();
     savegame.BindSingle<ImpossibleIslandMedalsModel>().NonLazy();

@@ -248,4 +248,11 @@ void ImpossibleIslandUnlockModel::Unlock() {
   feedback_.ShowFeedbackForContinentUnlocked(ContinentType::Impossible);
 }
 
+std::optional<IIslandDecorationMedals::Need> IslandDecorationMedals::MedalsFor(int itemId) const {
+  const int mineId = rewards_.GetMineIdForReward(itemId);
+  if (mineId == 0) return std::nullopt;
+  return Need{.Earned = mines_.GetMineForId(mineId).MedalsEarned(),
+              .Medals = MedalsOfTier(rewards_.GetTierForReward(itemId))};
+}
+
 }  // namespace lw

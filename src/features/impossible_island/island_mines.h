@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/container/inject.h"
 #include "features/impossible_island/impossible_island_interfaces.h"
 #include "features/impossible_island/island_persistence.h"
 #include "framework/lifetime/disposer.h"
+#include "items/decorations/decorations_interfaces.h"
 
 namespace lw {
 
@@ -140,6 +142,19 @@ class ImpossibleMinesContainer final : public Implements<IImpossibleMinesContain
   const IMineIdentifierData& identities_;
   std::vector<IImpossibleMineModel*> order_;
   std::map<int, ImpossibleMineModel*> byId_;
+};
+
+// Tells the decorations which mine's medals earn an island decoration, and how many.
+class IslandDecorationMedals final : public Implements<IIslandDecorationMedals> {
+ public:
+  LW_INJECT(IslandDecorationMedals(const IImpossibleMinesContainer& mines, const IImpossibleMinesRewardData& rewards))
+      : mines_(mines), rewards_(rewards) {}
+
+  std::optional<Need> MedalsFor(int itemId) const override;
+
+ private:
+  const IImpossibleMinesContainer& mines_;
+  const IImpossibleMinesRewardData& rewards_;
 };
 
 class UnlockNextImpossibleMineService final : public Implements<IUnlockNextImpossibleMineService> {

@@ -9,6 +9,7 @@
 #include "engine/container/inject.h"
 #include "engine/tables/table.h"
 #include "features/impossible_island/impossible_island_interfaces.h"
+#include "savegame/model/savegame_factory.h"
 
 namespace lw {
 
@@ -50,7 +51,7 @@ class ImpossibleIslandUnlockCostsImporter final : public Implements<IImpossibleI
 
 // "GateUnlock" and "GateReward". A gate named twice in "GateUnlock" fails the import; of two reward rows the last
 // counts.
-class ImpossibleGatesImporter final : public Implements<IImpossibleGatesData> {
+class ImpossibleGatesImporter final : public Implements<IImpossibleGatesData, INewGameIslandGates> {
  public:
   ImpossibleGatesImporter();
   explicit ImpossibleGatesImporter(const IslandTableLoader& load);

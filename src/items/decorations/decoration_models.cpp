@@ -4,7 +4,6 @@
 
 #include "domain/mine_identifier.h"
 #include "engine/core/errors.h"
-#include "features/impossible_island/impossible_island_interfaces.h"
 #include "features/tutorials/mine_tutorials.h"
 #include "framework/events/event_bus.h"
 #include "items/decorations/decorations_events.h"
@@ -140,11 +139,13 @@ std::unique_ptr<ICosmeticUnlockState> CosmeticUnlockStateFactory::CreateForItem(
                                                          disposer_);
 }
 
-DecorationUnlockStateFactory::DecorationUnlockStateFactory(
-    IDecorationData& data, IDecorationsConfig& config, IDecorationPersistence& decorations,
-    CosmeticUnlockStateFactory& cosmetics, IHighestContinentTypeProvider& progress, IMineUnlockProvider& unlocks,
-    IIapOfferModelProvider& offers, ICosmeticPersistence& cosmeticRecord, IDisposer& disposer,
-    IImpossibleMinesContainer* island, const IImpossibleMinesRewardData* islandRewards)
+DecorationUnlockStateFactory::DecorationUnlockStateFactory(IDecorationData& data, IDecorationsConfig& config,
+                                                           IDecorationPersistence& decorations,
+                                                           CosmeticUnlockStateFactory& cosmetics,
+                                                           IHighestContinentTypeProvider& progress,
+                                                           IMineUnlockProvider& unlocks, IIapOfferModelProvider& offers,
+                                                           ICosmeticPersistence& cosmeticRecord, IDisposer& disposer,
+                                                           const IIslandDecorationMedals* island)
     : data_(data),
       config_(config),
       decorations_(decorations),
@@ -154,8 +155,7 @@ DecorationUnlockStateFactory::DecorationUnlockStateFactory(
       offers_(offers),
       cosmeticRecord_(cosmeticRecord),
       disposer_(disposer),
-      island_(island),
-      islandRewards_(islandRewards) {}
+      island_(island) {}
 
 std::unique_ptr<ICosmeticUnlockState> DecorationUnlockStateFactory::Create(int id) {
   switch (data_.UnlockType(id)) {
@@ -186,17 +186,14 @@ std::unique_ptr<ICosmeticUnlockState> DecorationUnlockStateFactory::Create(int i
 
 // The decoration's item is a reward of one impossible mine's tier; it counts as owned from that tier's medals on.
 std::unique_ptr<ICosmeticUnlockState> DecorationUnlockStateFactory::CreateForImpossibleIsland(int id) {
-  if (!island_ || !islandRewards_)
+  if (!island_)
     throw ContentError("tables/Decorations.csv", 0, Format("Decoration {0}: the game has no impossible island", id));
   const int itemId = data_.GetItemId(id);
-  const int mineId = islandRewards_->GetMineIdForReward(itemId);
-  if (mineId == 0)
+  const std::optional<IIslandDecorationMedals::Need> need = island_->MedalsFor(itemId);
+  if (!need)
     throw ContentError("tables/ImpossibleMineRewards.csv", 0,
                        Format("Decoration {0}: no impossible mine pays its item {1}", id, itemId));
-  const int medals = MedalsOfTier(islandRewards_->GetTierForReward(itemId));
-  return std::make_unique<ImpossibleDecorationUnlockState>(
-      id, medals, island_->GetMineForResource(static_cast<MineResource>(mineId)).MedalsEarned(), decorations_,
-      disposer_);
+  return std::make_unique<ImpossibleDecorationUnlockState>(id, need->Medals, need->Earned, decorations_, disposer_);
 }
 
 DecorationModelPool::DecorationModelPool(IDecorationData& data, IDecorationsConfig& config,

@@ -17,8 +17,7 @@ class IEventBus;
 class IHighestContinentTypeProvider;
 class IIapOffer;
 class IIapOfferModelProvider;
-class IImpossibleMinesContainer;
-class IImpossibleMinesRewardData;
+class IIslandDecorationMedals;
 class IMineIdentifierData;
 class IMineUnlockProvider;
 class IPurchaseConfirmPopupService;
@@ -192,8 +191,7 @@ class DecorationUnlockStateFactory {
                                          IDecorationPersistence& decorations, CosmeticUnlockStateFactory& cosmetics,
                                          IHighestContinentTypeProvider& progress, IMineUnlockProvider& unlocks,
                                          IIapOfferModelProvider& offers, ICosmeticPersistence& cosmeticRecord,
-                                         IDisposer& disposer, IImpossibleMinesContainer* island,
-                                         const IImpossibleMinesRewardData* islandRewards));
+                                         IDisposer& disposer, const IIslandDecorationMedals* island));
 
   // Throws ContentError for a rule whose feature the game does not have yet, or an item or offer that is unknown.
   std::unique_ptr<ICosmeticUnlockState> Create(int id);
@@ -210,8 +208,7 @@ class DecorationUnlockStateFactory {
   const IIapOfferModelProvider& offers_;
   ICosmeticPersistence& cosmeticRecord_;
   IDisposer& disposer_;
-  IImpossibleMinesContainer* island_;
-  const IImpossibleMinesRewardData* islandRewards_;
+  const IIslandDecorationMedals* island_;
 };
 
 // A model for every decoration of the table that has looks, in table order.

@@ -113,4 +113,17 @@ class IDecorationTutorialModel {
   virtual ReadOnlyProperty<bool> IsTutorialActive() const = 0;
 };
 
+// What an island decoration waits for: the medals earned in the impossible mine whose tier pays its item, and how many
+// that tier asks. The island binds it; without it an island decoration is a content error.
+class IIslandDecorationMedals {
+ public:
+  struct Need {
+    ReadOnlyProperty<int> Earned;
+    int Medals = 0;
+  };
+  virtual ~IIslandDecorationMedals() = default;
+  // Nothing when no impossible mine pays the item.
+  virtual std::optional<Need> MedalsFor(int itemId) const = 0;
+};
+
 }  // namespace lw

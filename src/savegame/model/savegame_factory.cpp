@@ -3,7 +3,6 @@
 #include "domain/mine_identifier.h"
 #include "engine/clock/clock.h"
 #include "engine/core/random.h"
-#include "features/impossible_island/impossible_island_interfaces.h"
 #include "framework/platform/build_info.h"
 #include "savegame/model/mine_savegame_factory.h"
 #include "savegame/model/records.h"

@@ -1,15 +1,15 @@
 #include "social/ui/invites.h"
 
 #include "backend/connections/connectivity.h"
-#include "features/tutorials/tutorial_flags.h"
-#include "ui/hud/hud_view.h"
 #include "features/tutorials/tutorial_events.h"
+#include "features/tutorials/tutorial_flags.h"
 #include "framework/events/ui_events.h"
 #include "items/consumables/consumable_texts.h"
 #include "items/items_interfaces.h"
 #include "localization/script_localization.h"
 #include "social/referrals.h"
 #include "social/sharing.h"
+#include "ui/hud/hud_view.h"
 #include "utility/text/colors.h"
 
 namespace lw {
@@ -120,7 +120,8 @@ void FriendReferralRewardsPanelController::FillRow(FriendReferralRewardItemView&
                              ? ScriptLocalization::Get("ReferralRewardsSingleFriend")
                              : ScriptLocalization::Get("ReferralRewardsFriends", tier.RequiredInvites));
   if (collected) {
-    row.DescriptionText.SetText(ToTmpColorTag(VTLColor::LightGreen) + ScriptLocalization::Get("Collected") + "</color>");
+    row.DescriptionText.SetText(ToTmpColorTag(VTLColor::LightGreen) + ScriptLocalization::Get("Collected") +
+                                "</color>");
   } else {
     const IConsumableItem* item = items_.GetConsumableItem(tier.ItemId);
     row.DescriptionText.SetText(item ? ConsumableTexts::GetEventSeasonRewardDescription(item->Consumable(), tier.Amount)

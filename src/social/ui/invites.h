@@ -47,13 +47,11 @@ class InviteFriendsPanelController final : public LegacyLazyPanelController<Invi
 // A row per tier of the table, and the invitation.
 class FriendReferralRewardsPanelController final : public LegacyLazyPanelController<FriendReferralRewardsPanelView> {
  public:
-  LW_INJECT(FriendReferralRewardsPanelController(ViewMaker<FriendReferralRewardsPanelView> createView,
-                                                 FriendReferralCollectionModel& collection,
-                                                 FriendReferralRewardsModel& rewards,
-                                                 const FriendReferralRewardImporter& tiers,
-                                                 const IConsumableItemModelPool& items,
-                                                 const IConsumableSpriteService& sprites,
-                                                 IViewFactory<FriendReferralRewardItemView>& rows));
+  LW_INJECT(FriendReferralRewardsPanelController(
+      ViewMaker<FriendReferralRewardsPanelView> createView, FriendReferralCollectionModel& collection,
+      FriendReferralRewardsModel& rewards, const FriendReferralRewardImporter& tiers,
+      const IConsumableItemModelPool& items, const IConsumableSpriteService& sprites,
+      IViewFactory<FriendReferralRewardItemView>& rows));
 
  private:
   void InitializeView() override;

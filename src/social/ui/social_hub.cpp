@@ -26,13 +26,14 @@ namespace {
 
 int EarnedBadges(const IEventBadgesMapModel& badges) {
   const std::vector<IEventBadgeModel*> all = badges.EventBadgeModels().Value();
-  return static_cast<int>(
-      std::ranges::count_if(all, [](IEventBadgeModel* badge) { return badge->EventBadgeType() != EventBadgeType::None; }));
+  return static_cast<int>(std::ranges::count_if(
+      all, [](IEventBadgeModel* badge) { return badge->EventBadgeType() != EventBadgeType::None; }));
 }
 
 int CombinedBadgesOf(const IEventBadgesMapModel& badges) {
   int combined = 0;
-  for (IEventBadgeModel* badge : badges.EventBadgeModels().Value()) combined += static_cast<int>(badge->EventBadgeType());
+  for (IEventBadgeModel* badge : badges.EventBadgeModels().Value())
+    combined += static_cast<int>(badge->EventBadgeType());
   return combined;
 }
 
@@ -78,9 +79,8 @@ void SocialHubPanelController::OnBackButtonPressed() {
 }
 
 ProfileTabController::ProfileTabController(PlayerDataService& player, const IHighestContinentTypeProvider& map,
-                                           const IMineIdentifierData& mines,
-                                           const IMainlandSystemStateModel& mainland, IEventBadgesMapModel& badges,
-                                           const PlayWithFriendsSavegame& friends)
+                                           const IMineIdentifierData& mines, const IMainlandSystemStateModel& mainland,
+                                           IEventBadgesMapModel& badges, const PlayWithFriendsSavegame& friends)
     : player_(player), map_(map), mines_(mines), mainland_(mainland), badges_(badges), friends_(friends) {}
 
 void ProfileTabController::Attach(SocialHubView& view, IDisposer& owner) {
@@ -114,9 +114,8 @@ EventBadgesTabController::EventBadgesTabController(IEventBadgesMapModel& badges,
 
 void EventBadgesTabController::Attach(SocialHubView& view, IDisposer& owner) {
   owner.OnDisposal([this] { rows_.Forget(); });
-  badges_.EventBadgeModels().Subscribe(owner, [this, &view](const std::vector<IEventBadgeModel*>& badges) {
-    rows_.Fill(view.BadgeRows, badges);
-  });
+  badges_.EventBadgeModels().Subscribe(
+      owner, [this, &view](const std::vector<IEventBadgeModel*>& badges) { rows_.Fill(view.BadgeRows, badges); });
 }
 
 void EventBadgesTabController::OnShown(SocialHubView& view) {
@@ -163,8 +162,8 @@ void PlayWithFriendsTabController::Fill(SocialHubView& view) {
     const FriendDto& friendRecord = friends[i];
     FriendView& row = *rows[i];
     row.ProfileName.SetText(TrimmedDisplayName(friendRecord.Name));
-    row.Progress.SetText(mines_.Find(friendRecord.HighestUnlockedMine) ? mines_.GetMineName(friendRecord.HighestUnlockedMine)
-                                                                      : "");
+    row.Progress.SetText(
+        mines_.Find(friendRecord.HighestUnlockedMine) ? mines_.GetMineName(friendRecord.HighestUnlockedMine) : "");
     AvatarFace(row.Avatar).ShowInitials(TrimmedDisplayName(friendRecord.Name));
   }
 }

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "engine/container/inject.h"
+#include "features/events/badges/event_badge_views.h"
 #include "framework/panels/panel_controller.h"
 #include "framework/views/view_factory.h"
-#include "features/events/badges/event_badge_views.h"
 #include "social/leaderboards.h"
 #include "social/ui/social_views.h"
 

@@ -4,11 +4,11 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/reactive/subject.h"
 #include "engine/ui/button.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "engine/reactive/subject.h"
 #include "engine/ui/view.h"
 #include "framework/panels/panel_view.h"
 #include "social/social_events.h"
@@ -145,7 +145,6 @@ class FriendReferralRewardItemView final : public View {
   VtlButton& LockedButton = Child<VtlButton>("LockedButton");
   Node& DarkOverlay = Child("DarkOverlay");
   Node& CheckMark = Child("CheckMark");
-
 };
 
 }  // namespace lw

@@ -74,7 +74,8 @@ StandInReply FriendsList(StandInBackend& backend, const StandInRequest& call) {
   const std::string hash = HashOf(friends);
   const Json* asked = call.Argument.Find("Hash");
   const bool changed = !asked || !asked->IsString() || asked->AsString() != hash;
-  return StandInReply{Json::Object({{"Hash", hash}, {"Entries", changed ? friends : Json::Array()}, {"Changed", changed}})};
+  return StandInReply{
+      Json::Object({{"Hash", hash}, {"Entries", changed ? friends : Json::Array()}, {"Changed", changed}})};
 }
 
 StandInReply AddFriend(StandInBackend& backend, const StandInRequest& call) {

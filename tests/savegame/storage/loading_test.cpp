@@ -43,6 +43,8 @@ TEST_F(SavegameStorage, ANewGameHasTheStoredForm) {
   savegame.Id = "00000000-0000-4000-8000-000000000166";
   AddRecord(savegame.Inventory->DeliveryInventory.Deliveries, 7);
   AddRecord(savegame.Mines[0]->Tier.Corridors, 1)->AddWorker(std::make_shared<CorridorWorkerSavegame>());
+  // The island's gates come from its table, which this module does not read.
+  for (const int gate : {1, 2, 3, 4}) AddRecord(savegame.ImpossibleIsland->ImpossibleGates)->GateId = gate;
   EXPECT_EQ(TextOf(savegame), Json::Parse(StoredSave("version_166")).ToString());
 }
 

@@ -2,6 +2,7 @@
 
 #include "backend/connections/backend_connection.h"
 #include "engine/container/inject.h"
+#include "features/impossible_island/forge/key_forge_calls.h"
 #include "features/impossible_island/forge/key_forge_interfaces.h"
 
 namespace lw {

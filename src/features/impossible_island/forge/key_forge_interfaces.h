@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <optional>
 
-#include "backend/connections/backend_exceptions.h"
 #include "backend/features/server_state_interfaces.h"
 #include "domain/island_types.h"
 #include "engine/clock/date_time.h"
@@ -15,25 +14,8 @@
 
 namespace lw {
 
-class KeyForgeErrorException;
-
-// Why the server refused to take keys. Only NotEnoughKeys is known.
-struct KeyForgeError final : AbstractCloudScriptFailureDto<KeyForgeErrorException, KeyForgeError> {
-  std::optional<bool> NotEnoughKeys;
-  LW_FIELDS(NotEnoughKeys)
-};
-
-// What a refused ConsumeKeys rejects with; the island tells the player from it.
-class KeyForgeErrorException final : public AbstractCloudScriptFailure<KeyForgeError, KeyForgeErrorException> {};
-
 // Whether a key kind sent or stored is one that this game knows.
 bool IsKnownKeyType(int keyType);
-
-// Whether a rejection of ConsumeKeys was the server saying that the player lacks keys.
-bool IsNotEnoughKeys(const Failure& failure);
-
-// The answer of "consumeKeys": the forge state after the call, and the reason when it took nothing.
-using ConsumeKeysAnswer = FailableCall<ForgingStateDto, KeyForgeError>;
 
 // The keys of a mine's opening or replay, for each of the three kinds.
 struct KeyCost {
@@ -110,18 +92,6 @@ class IKeyForgeServerState {
   // Until the forge panel has been opened once.
   virtual Observable<bool> ShouldShowKeyForgeNotification() const = 0;
   virtual void VisitedKeyForgePanel() = 0;
-};
-
-// The forge's six calls of the server (project level). Each rejects when no state comes back.
-class IKeyForgeBackend {
- public:
-  virtual ~IKeyForgeBackend() = default;
-  virtual Promise<ForgingStateDto> StartForgingProcess(KeyResourceType keyType,
-                                                       std::int64_t totalDurationInSeconds) = 0;
-  virtual Promise<ForgingStateDto> SpeedUpForgingProcess(std::int64_t reductionInSeconds) = 0;
-  virtual Promise<ForgingStateDto> CancelForgingProcess() = 0;
-  virtual Promise<ForgingStateDto> FinishForgingProcess() = 0;
-  virtual Promise<ConsumeKeysAnswer> ConsumeKeys(int bronzeKeys, int silverKeys, int goldKeys) = 0;
 };
 
 // For the developer tools: sets the three counts on the server.

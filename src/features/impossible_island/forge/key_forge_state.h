@@ -6,6 +6,7 @@
 #include "analytics/analytics_bus.h"
 #include "engine/container/inject.h"
 #include "engine/reactive/subject.h"
+#include "features/impossible_island/forge/key_forge_calls.h"
 #include "features/impossible_island/forge/key_forge_interfaces.h"
 #include "utility/timers/countdown_timer.h"
 

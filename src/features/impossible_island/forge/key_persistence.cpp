@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/clock/clock.h"
+#include "features/impossible_island/forge/key_forge_calls.h"
 #include "savegame/model/island_records.h"
 #include "savegame/model/player_records.h"
 #include "utility/logging/logger.h"

@@ -120,6 +120,10 @@ TEST_F(CloudSaveTest, AnUploadThatTheServerSpoilsIsLoggedButALostConnectionIsNot
   Resolve<StandInBackend>().SetMode(StandInBackendMode::Down);
   Wait(CloudSaveSynchronizer::UploadSeconds + 1);
   EXPECT_EQ(networkErrors(), 0);
+  // Other calls find no server either, and the game logs in again once the server is back.
+  Resolve<StandInBackend>().SetMode(StandInBackendMode::Working);
+  Wait(CloudSaveSynchronizer::UploadSeconds + 1);
+  ASSERT_TRUE(Resolve<CloudSaveSynchronizer>().HasAuthority());
   Play("expect-error \"Network exception with status code\"");
   Resolve<StandInBackend>().SetMode(StandInBackendMode::Rubbish);
   Wait(CloudSaveSynchronizer::UploadSeconds + 1);
