@@ -218,7 +218,10 @@ std::string MemoryScript(Play play, const std::string& shotFile) {
   std::string script = "ready\nwait 120\n";
   if (play == Play::Monkey) return script + "monkey 500\n";
   if (play == Play::Tour) {
-    return script + shot + "tap Shaft1/LevelButton\n" + shot + "back\nwait 1\ntap MapButton\n" + shot;
+    // The lucky wheel and the lucky draw announce themselves on the first day, one after the other.
+    const std::string closeAnnouncements = "tap btn_close\nwait 2\ntap btn_close\nwait 2\n";
+    return script + shot + closeAnnouncements + "tap Shaft1/LevelButton\n" + shot + "back\nwait 1\ntap MapButton\n" +
+           shot;
   }
   for (int round = 0; round < Screenshots; ++round) script += "monkey 50\nshot " + Quoted(shotFile) + "\n";
   return script;
