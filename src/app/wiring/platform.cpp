@@ -95,8 +95,12 @@ void WirePlatform(Wiring& wiring) {
   });
   wiring.Create(Phase::Corridors, [](Container& game) { game.Instantiate<AchievementModel>(); });
   // The uploads of the statistics, once the map knows the mines.
-  wiring.Bind(Phase::SmallHuds, [](Container& game) { game.BindSingle<NetWorthScoreCalculator>(); });
+  wiring.Bind(Phase::SmallHuds, [](Container& game) {
+    game.BindSingle<NetWorthScoreCalculator>();
+    game.BindSingle<PlayerStatisticsCalculator>();
+  });
   wiring.Create(Phase::SmallHuds, [](Container& game) { game.Instantiate<BackendStatisticsModel>(); });
+  wiring.Create(Phase::Ready, [](Container& game) { game.Instantiate<PlayerStatisticsUpdater>(); });
   wiring.Create(Phase::Settings, CreatePlatformButtons);
   wiring.Bind(Phase::Settings, [](Container& game) { game.BindSingle<RatingModel>(); });
   wiring.Create(Phase::Settings, CreateRatingPrompt);
