@@ -1,11 +1,13 @@
 #include "app/wiring.h"
 #include "engine/container/container.h"
 #include "features/platform/achievements.h"
+#include "features/platform/like_us.h"
 #include "features/platform/platform_events.h"
 #include "features/platform/platform_sign_in.h"
 #include "features/platform/player_statistics.h"
 #include "features/platform/rating.h"
 #include "features/platform/scores.h"
+#include "features/platform/ui/like_us_panels.h"
 #include "features/platform/ui/platform_panels.h"
 #include "features/platform/ui/rating_panels.h"
 #include "features/platform/ui/statistics_panel.h"
@@ -19,6 +21,7 @@
 #include "player_services/statistics/statistics_persistence.h"
 #include "standins/platform_games.h"
 #include "standins/social_network.h"
+#include "ui/hud/hud_view.h"
 
 namespace lw {
 namespace {
@@ -33,6 +36,7 @@ void BindPlatformServices(Container& project) {
   project.BindSingle<SocialAuthenticationModel>();
   project.BindSingle<AchievementImporter>();
   BindConfig<RateUsConfig>(project, "rate_us");
+  BindConfig<LikeUsConfig>(project, "like_us");
 }
 
 // The rating prompt, by itself at its shaft or from the settings, and the question for feedback that follows a no.
@@ -82,6 +86,43 @@ void CreatePlatformButtons(Container& game) {
                [] { GlobalBus().Publish<LeaderBoardButtonClickedEvent>(); }});
 }
 
+// A settings button for each of the game's pages that the build has an address for.
+void AddLikeUsEntries(Container& game) {
+  const auto& config = game.Resolve<LikeUsConfig>();
+  auto& model = game.Resolve<ILikeUsModel>();
+  auto& entries = game.Resolve<SettingsEntries>();
+  if (!config.FacebookPageUrl.empty()) {
+    entries.Add({.Name = "FacebookPageButton",
+                 .Term = "Like",
+                 .Icon = "icons/friends",
+                 .OnMade = [&model](Button& button, IDisposer& owner) {
+                   Make<FacebookLikeUsSettingsController>(owner, model, SocialMediaPageButton::Of(button), owner);
+                 }});
+  }
+  if (!config.InstagramPageUrl.empty()) {
+    entries.Add({.Name = "InstagramPageButton",
+                 .Term = "Follow",
+                 .Icon = "icons/star",
+                 .OnMade = [&model](Button& button, IDisposer& owner) {
+                   Make<InstagramLikeUsSettingsController>(owner, model, SocialMediaPageButton::Of(button), owner);
+                 }});
+  }
+}
+
+// The invitation to the game's pages: the model, its panel, the HUD's bubble and the settings' buttons.
+void WireLikeUs(Wiring& wiring) {
+  wiring.Bind(Phase::Savegame, [](Container& savegame) { savegame.BindSingle<LikeUsPersistence>(); });
+  wiring.Bind(Phase::FeaturePanels, [](Container& game) {
+    game.BindSingle<LikeUsModel>();
+    BindViewContext<LikeUsView, LikeUsInstaller>(game, "platform/like_us");
+  });
+  wiring.Create(Phase::FeaturePanels, [](Container& game) { game.Resolve<ILikeUsModel>(); });
+  wiring.Create(Phase::Settings, AddLikeUsEntries);
+  wiring.Create(Phase::Hud, [](Container& game) {
+    game.Instantiate<LikeUsBubbleController>(game.Resolve<HudView>().Bubble("InstagramLikeUsHud"));
+  });
+}
+
 }  // namespace
 
 // The platform's services: the social network, the player's statistics, the platform's game services and what the
@@ -104,6 +145,7 @@ void WirePlatform(Wiring& wiring) {
   wiring.Create(Phase::Settings, CreatePlatformButtons);
   wiring.Bind(Phase::Settings, [](Container& game) { game.BindSingle<RatingModel>(); });
   wiring.Create(Phase::Settings, CreateRatingPrompt);
+  WireLikeUs(wiring);
 }
 
 }  // namespace lw
