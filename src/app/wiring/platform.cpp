@@ -17,6 +17,7 @@
 #include "framework/views/view_bindings.h"
 #include "localization/script_localization.h"
 #include "player_services/settings/settings_entries.h"
+#include "player_services/settings/settings_panel.h"
 #include "player_services/social_network/social_network_services.h"
 #include "player_services/statistics/statistics_persistence.h"
 #include "standins/platform_games.h"
@@ -84,6 +85,9 @@ void CreatePlatformButtons(Container& game) {
                [] { GlobalBus().Publish<OpenStatisticButtonClickedEvent>(); }});
   entries.Add({"LeaderboardButton", "Leaderboard", "icons/badges",
                [] { GlobalBus().Publish<LeaderBoardButtonClickedEvent>(); }});
+  // The settings show the sign-in as it is when they open.
+  ForPanel<SettingsView>(GlobalBus().OnEvent<OpenPanelEvent>())
+      .Subscribe(game, [&signIn = game.Resolve<SocialAuthenticationModel>()] { signIn.DetermineConnectionState(); });
 }
 
 // A settings button for each of the game's pages that the build has an address for.
