@@ -8,8 +8,8 @@ namespace lw {
 namespace {
 
 TEST(Promotions, TheFirstActiveRowNamesThePromotionAndEachPromotionListsItsItemsInOrder) {
-  const PromotionImporter promotions({{1, 10, 501, 3, false}, {2, 10, 502, 1, false}, {3, 11, 501, 5, true},
-                                      {4, 12, 503, 2, true}});
+  const PromotionImporter promotions(
+      {{1, 10, 501, 3, false}, {2, 10, 502, 1, false}, {3, 11, 501, 5, true}, {4, 12, 503, 2, true}});
   EXPECT_EQ(promotions.GetActivePromotionId(), 11);
   EXPECT_EQ(promotions.GetPromotionIds(), (std::vector<int>{10, 11, 12}));
   EXPECT_EQ(promotions.RewardIdsAndAmount(10), (OrderedMap<int, int>{{501, 3}, {502, 1}}));

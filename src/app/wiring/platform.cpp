@@ -1,4 +1,5 @@
 #include "app/wiring.h"
+#include "backend/features/account/account_events.h"
 #include "engine/container/container.h"
 #include "features/platform/achievements.h"
 #include "features/platform/like_us.h"
@@ -69,6 +70,7 @@ void ShowStandInPlatformScreens(Container& game) {
 }
 
 void CreatePlatformButtons(Container& game) {
+  OpenViewContextOn<ConnectToPlatformPanelInstaller, OpenConnectToPlatformPanelCommand>(game);
   game.Instantiate<AchievementController>(
       LazyView<SocialFeedbackPanelView>(game, "platform/sign_in", GameRoots::Shared));
   // The score goes to the board before the board is shown.
@@ -146,6 +148,9 @@ void WirePlatform(Wiring& wiring) {
   });
   wiring.Create(Phase::SmallHuds, [](Container& game) { game.Instantiate<BackendStatisticsModel>(); });
   wiring.Create(Phase::Ready, [](Container& game) { game.Instantiate<PlayerStatisticsUpdater>(); });
+  wiring.Bind(Phase::Settings, [](Container& game) {
+    BindViewContext<ConnectToPlatformPanelView, ConnectToPlatformPanelInstaller>(game, "platform/connect");
+  });
   wiring.Create(Phase::Settings, CreatePlatformButtons);
   wiring.Bind(Phase::Settings, [](Container& game) { game.BindSingle<RatingModel>(); });
   wiring.Create(Phase::Settings, CreateRatingPrompt);
