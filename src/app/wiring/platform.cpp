@@ -7,6 +7,7 @@
 #include "features/platform/platform_sign_in.h"
 #include "features/platform/player_statistics.h"
 #include "features/platform/rating.h"
+#include "features/platform/player_relationship.h"
 #include "features/platform/scores.h"
 #include "features/platform/ui/like_us_panels.h"
 #include "features/platform/ui/platform_panels.h"
@@ -21,6 +22,7 @@
 #include "player_services/settings/settings_panel.h"
 #include "player_services/social_network/social_network_services.h"
 #include "player_services/statistics/statistics_persistence.h"
+#include "shop/offers/offer_config.h"
 #include "standins/platform_games.h"
 #include "standins/social_network.h"
 #include "ui/hud/hud_view.h"
@@ -115,6 +117,23 @@ void AddLikeUsEntries(Container& game) {
   }
 }
 
+// What a service of the player's relationship would hear of; none is linked, so each only keeps it ready.
+void WireRelationshipEvents(Wiring& wiring) {
+  wiring.Bind(Phase::Project, [](Container& project) {
+    BindConfig<RemoteOfferKeyConfig>(project, "remote_offer_keys");
+    project.BindSingle<RemoteSendEventBadgeEarnedCustomEventService>().NonLazy();
+    project.BindSingle<RemoteSendPurchaseEventService>().NonLazy();
+  });
+  wiring.Bind(Phase::Savegame, [](Container& savegame) {
+    savegame.BindSingle<FirstSessionStartPersistence>();
+    savegame.BindSingle<FirstSessionStartService>();
+  });
+  wiring.Bind(Phase::MineData, [](Container& game) {
+    game.BindSingle<StarterPackageEventModel>(game.Resolve<IapOfferConfig>().ProgressOffer.TierToShowStarterPackage)
+        .NonLazy();
+  });
+}
+
 // The invitation to the game's pages: the model, its panel, the HUD's bubble and the settings' buttons.
 void WireLikeUs(Wiring& wiring) {
   wiring.Bind(Phase::Savegame, [](Container& savegame) { savegame.BindSingle<LikeUsPersistence>(); });
@@ -155,6 +174,7 @@ void WirePlatform(Wiring& wiring) {
   wiring.Bind(Phase::Settings, [](Container& game) { game.BindSingle<RatingModel>(); });
   wiring.Create(Phase::Settings, CreateRatingPrompt);
   WireLikeUs(wiring);
+  WireRelationshipEvents(wiring);
 }
 
 }  // namespace lw
