@@ -110,7 +110,7 @@ void AddLikeUsEntries(Container& game) {
   if (!config.InstagramPageUrl.empty()) {
     entries.Add({.Name = "InstagramPageButton",
                  .Term = "Follow",
-                 .Icon = "icons/star",
+                 .Icon = "icons/camera",
                  .OnMade = [&model](Button& button, IDisposer& owner) {
                    Make<InstagramLikeUsSettingsController>(owner, model, SocialMediaPageButton::Of(button), owner);
                  }});
