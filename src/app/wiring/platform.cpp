@@ -5,9 +5,9 @@
 #include "features/platform/like_us.h"
 #include "features/platform/platform_events.h"
 #include "features/platform/platform_sign_in.h"
+#include "features/platform/player_relationship.h"
 #include "features/platform/player_statistics.h"
 #include "features/platform/rating.h"
-#include "features/platform/player_relationship.h"
 #include "features/platform/scores.h"
 #include "features/platform/ui/like_us_panels.h"
 #include "features/platform/ui/platform_panels.h"
@@ -18,6 +18,7 @@
 #include "framework/events/event_bus.h"
 #include "framework/views/view_bindings.h"
 #include "localization/script_localization.h"
+#include "player_services/ab_test_features.h"
 #include "player_services/settings/settings_entries.h"
 #include "player_services/settings/settings_panel.h"
 #include "player_services/social_network/social_network_services.h"
@@ -38,6 +39,7 @@ void BindPlatformServices(Container& project) {
   project.BindSingle<SocialAuthenticationService>();
   project.BindSingle<SocialPlatformService>();
   project.BindSingle<SocialAuthenticationModel>();
+  project.BindSingle<PlayerCommunityInfoService>();
   project.BindSingle<AchievementImporter>();
   BindConfig<RateUsConfig>(project, "rate_us");
   BindConfig<LikeUsConfig>(project, "like_us");
@@ -154,6 +156,11 @@ void WireLikeUs(Wiring& wiring) {
 // player is asked of the game.
 void WirePlatform(Wiring& wiring) {
   wiring.Bind(Phase::Project, BindPlatformServices);
+  // A player test may colour the player's id line.
+  wiring.Create(Phase::Savegame, [](Container& savegame) {
+    savegame.Resolve<IPlayerCommunityInfoService>().TextColor().Follow(
+        savegame, savegame.Resolve<DummyAbTestFeature>().PlayerInfoColor());
+  });
   wiring.Bind(Phase::Savegame, [](Container& savegame) {
     savegame.BindSingle<StatisticsPersistence>();
     savegame.BindSingle<TotalLevelScoreCalculator>();
