@@ -133,7 +133,9 @@ class ExpeditionWalkerAnimation final : public View {
 };
 
 // The tickets to start, the reroll and the friends' expeditions. It opens over the expeditions panel.
-class SelectExpeditionPanelView final : public PanelView, public IExpeditionStatePanel {
+class SelectExpeditionPanelView final : public PanelView,
+                                        public IExpeditionStatePanel,
+                                        public IExpeditionSelectionPanel {
  public:
   bool KeepsStateFresh() const override { return false; }
   std::vector<std::type_index> ParentViewTypes() const override { return {typeid(ExpeditionPanelView)}; }
