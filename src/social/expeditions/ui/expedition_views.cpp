@@ -66,6 +66,20 @@ void ExpeditionView::SetPlayerCount(int count, int maximum) {
   playerCount_.SetText(std::to_string(count) + " / " + std::to_string(maximum));
 }
 
+void ExpeditionView::SetParticipants(const std::vector<ParticipantName>& participants) {
+  participants_.SetActive(!participants.empty());
+  const std::vector<Node*>& places = participants_.Children();
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    Label& name = *places[i]->Get<Label>();
+    const bool shown = i < participants.size();
+    name.GetNode().SetActive(shown);
+    if (!shown) continue;
+    name.SetText(participants[i].Name);
+    name.SetColor(participants[i].Top);
+    name.SetGradientBottom(participants[i].Bottom);
+  }
+}
+
 void ExpeditionView::SetRemainingTime(std::int64_t seconds) {
   remainingTime_.SetText(seconds < 1 ? ScriptLocalization::Get("Done") : ThreeUnits(seconds));
 }
