@@ -18,6 +18,7 @@
 #include "social/expeditions/expedition_state_model.h"
 #include "social/expeditions/expedition_tutorial_model.h"
 #include "social/expeditions/expeditions_events.h"
+#include "social/player_data.h"
 #include "social/expeditions/ui/expedition_config.h"
 #include "social/expeditions/ui/expedition_ui_events.h"
 #include "ui/audio/sound_service.h"
@@ -27,14 +28,12 @@
 namespace lw {
 namespace {
 
-// A name short enough for its place in the row, without the blanks around it.
+// A name short enough for its place in the row.
 std::string ShortName(const std::string& name) {
   constexpr int Shown = 8;
-  const std::size_t first = name.find_first_not_of(" \t\n");
-  if (first == std::string::npos) return "";
-  const std::string trimmed = name.substr(first, name.find_last_not_of(" \t\n") - first + 1);
-  const std::string_view cut = FirstCharacters(trimmed, Shown);
-  return cut.size() == trimmed.size() ? trimmed : std::string(FirstCharacters(trimmed, Shown - 1)) + "\u2026";
+  const std::string trimmed = TrimmedDisplayName(name);
+  if (FirstCharacters(trimmed, Shown).size() == trimmed.size()) return trimmed;
+  return std::string(FirstCharacters(trimmed, Shown - 1)) + "\u2026";
 }
 
 void ShowConnectionError(IEventBus& bus) {
