@@ -68,15 +68,16 @@ void ExpeditionView::SetPlayerCount(int count, int maximum) {
 
 void ExpeditionView::SetParticipants(const std::vector<ParticipantName>& participants) {
   participants_.SetActive(!participants.empty());
-  const std::vector<Node*>& places = participants_.Children();
-  for (std::size_t i = 0; i < places.size(); ++i) {
-    Label& name = *places[i]->Get<Label>();
-    const bool shown = i < participants.size();
-    name.GetNode().SetActive(shown);
-    if (!shown) continue;
-    name.SetText(participants[i].Name);
-    name.SetColor(participants[i].Top);
-    name.SetGradientBottom(participants[i].Bottom);
+  std::size_t shown = 0;
+  for (Node* place : participants_.Children()) {
+    Label* name = place->Get<Label>();
+    if (!name) continue;
+    place->SetActive(shown < participants.size());
+    if (shown == participants.size()) continue;
+    const ParticipantName& participant = participants[shown++];
+    name->SetText(participant.Name);
+    name->SetColor(participant.Top);
+    name->SetGradientBottom(participant.Bottom);
   }
 }
 
