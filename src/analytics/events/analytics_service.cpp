@@ -101,8 +101,8 @@ AnalyticsService::AnalyticsService(const AnalyticsConfig& config, IAnalyticsBus&
 void AnalyticsService::SubscribeToProgress(IEventBus& bus, const IMineIdentifierData& mines) {
   bus.OnEvent<SuperMineOpenedEvent>().Subscribe(disposer_, [this] { Track(AnalyticsEventType::MainlandUnlocked); });
   // Each reward of an ended expedition counts as one completion.
-  bus.OnEvent<ExpeditionRewardCollectedEvent>().Subscribe(
-      disposer_, [this] { Track(AnalyticsEventType::ExpeditionCompleted); });
+  bus.OnEvent<ExpeditionRewardCollectedEvent>().Subscribe(disposer_,
+                                                          [this] { Track(AnalyticsEventType::ExpeditionCompleted); });
   bus.OnEvent<MineUnlockedEvent>().Subscribe(disposer_, [this, &mines](const MineUnlockedEvent& event) {
     if (const auto type = TypeOfMineUnlock(mines, event.MineId)) Track(*type);
   });

@@ -18,9 +18,9 @@
 #include "social/expeditions/expedition_state_model.h"
 #include "social/expeditions/expedition_tutorial_model.h"
 #include "social/expeditions/expeditions_events.h"
-#include "social/player_data.h"
 #include "social/expeditions/ui/expedition_config.h"
 #include "social/expeditions/ui/expedition_ui_events.h"
+#include "social/player_data.h"
 #include "ui/audio/sound_service.h"
 #include "utility/formatting/number_formatter.h"
 #include "utility/reactive/reactive_extensions.h"
@@ -143,13 +143,10 @@ void ExpeditionItemController::DestroyExpeditionView() {
   view_.GetNode().Destroy();
 }
 
-ActiveExpeditionController::ActiveExpeditionController(ExpeditionView& view, ExpeditionPtr model,
-                                                       ExpeditionSystemStateModel& state,
-                                                       const ExpeditionRewardIcons& icons,
-                                                       ExpeditionPanelAnimationManager& animation,
-                                                       ITutorialModel& tutorial, bool fromSavegame,
-                                                       const ExpeditionConfig& config,
-                                                       const IPremiumVisualsService& visuals, IEventBus& bus)
+ActiveExpeditionController::ActiveExpeditionController(
+    ExpeditionView& view, ExpeditionPtr model, ExpeditionSystemStateModel& state, const ExpeditionRewardIcons& icons,
+    ExpeditionPanelAnimationManager& animation, ITutorialModel& tutorial, bool fromSavegame,
+    const ExpeditionConfig& config, const IPremiumVisualsService& visuals, IEventBus& bus)
     : ExpeditionItemController(view),
       model_(std::move(model)),
       state_(state),
