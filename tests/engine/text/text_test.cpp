@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "engine/assets/picture.h"
 #include "engine/render/draw_list.h"
@@ -101,6 +102,25 @@ TEST(TextLayoutTest, ShapesOtherScriptsWithOtherFonts) {
   ASSERT_EQ(syllable.Glyphs.size(), 2u);
   EXPECT_EQ(syllable.Glyphs[1].Id, ShapeText("ह", {}).Glyphs[0].Id);
   EXPECT_EQ(TextLayout("ที่ที่", {}, {1, Any}).LineCount(), 2);
+}
+
+// Han characters are drawn as each country writes them, and a Vietnamese letter whose marks come one by one is drawn
+// as the font's own stacked letter.
+TEST(TextLayoutTest, EachLanguageWritesItsOwnLetters) {
+  std::set<const Font*> ideographFonts;
+  for (const char* language : {"zh-CN", "zh-TW", "ja", "ko"}) {
+    SetTextLanguage(language);
+    ideographFonts.insert(ShapeText("骨", {}).Glyphs.at(0).Face);
+  }
+  SetTextLanguage("en");
+  EXPECT_EQ(ideographFonts.size(), 4u);
+
+  const ShapedText stacked = ShapeText("e\u0323\u0302", {});
+  ASSERT_EQ(stacked.Clusters.size(), 1u);
+  const ShapedText::Glyph precomposed = ShapeText("ệ", {}).Glyphs.at(0);
+  ASSERT_EQ(stacked.Glyphs.size(), 1u);
+  EXPECT_EQ(stacked.Glyphs[0].Id, precomposed.Id);
+  EXPECT_EQ(stacked.Glyphs[0].Face, precomposed.Face);
 }
 
 TEST(TextLayoutTest, JapaneseBreaksBetweenPhrases) {
