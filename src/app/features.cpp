@@ -59,7 +59,8 @@
   FEATURE(ServerState)       \
   FEATURE(Expeditions)       \
   FEATURE(Platform)          \
-  FEATURE(Social)
+  FEATURE(Social)            \
+  FEATURE(Avatars)
 
 namespace lw {
 

@@ -28,6 +28,9 @@ INSTANT_CASH = (105, 100, 104, 101)
 SUPER_CASH_SMALL = (3120, 3130)
 SUPER_CASH_BIG = (3001, 3002)
 SKILL_POINTS = (3101, 3102)
+# The seasons' avatars, one for each theme: season s gives the avatar of its theme, 9100 + its place among THEMES.
+SEASON_AVATAR_FIRST = 9101
+AVATAR_LEVEL = 29
 
 # The experience of the event reward tiers 0, 1, ... (content/tables/EventRewardTiers.csv).
 TIER_EXPERIENCE = (10, 20, 70, 80, 90, 100, 150, 160, 170, 230, 310, 400)
@@ -107,9 +110,15 @@ def reward_table():
         # Level 1's rewards welcome the player at the season's start. Their ids follow the other levels', which stored
         # seasons have recorded as collected since before level 1 held any; its rows still come first.
         rows = season_rows(season, 1, len(rows)) + rows
+        # The avatar came last, and so takes the id after all the others.
+        rows.append((len(rows) + 1, AVATAR_LEVEL, True, season_avatar(season), 1))
         lines += [f"{row_id},{season},{level},{str(premium).lower()},{item},{amount}"
                   for row_id, level, premium, item, amount in rows]
     return "\n".join(lines) + "\n"
+
+
+def season_avatar(season):
+    return SEASON_AVATAR_FIRST + (season - 1) % len(THEMES)
 
 
 def season_rows(season, level, ids_taken):
