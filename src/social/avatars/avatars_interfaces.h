@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/enum.h"
+#include "engine/json/fields.h"
 #include "engine/reactive/property.h"
 #include "utility/promises/promise.h"
 
