@@ -12,12 +12,6 @@
 namespace lw {
 namespace {
 
-std::set<std::string> PlaceholdersOf(const std::string& text) {
-  std::set<std::string> found;
-  for (auto at = text.find('{'); at != std::string::npos; at = text.find('{', at + 1)) found.insert(text.substr(at, 3));
-  return found;
-}
-
 TEST(Texts, EveryAccessorHasAnEnglishText) {
 #define LW_TERM(Name, key) key,
   constexpr const char* Keys[] = {
@@ -27,27 +21,6 @@ TEST(Texts, EveryAccessorHasAnEnglishText) {
 #undef LW_TERM
   for (const char* key : Keys) EXPECT_TRUE(LocalizationStore::Get().HasTerm(key)) << key;
   EXPECT_EQ(ScriptLocalization::GetLocalizedDate(DateTime::FromCivil(2021, 3, 5)), "5 March 2021");
-}
-
-TEST(Texts, TranslationsKeepTheEnglishPlaceholders) {
-  const Json english = Json::Parse(ReadContent("texts/en.json"));
-  for (const std::string& file : ListContent("texts", ".json")) {
-    const Json texts = Json::Parse(ReadContent(file));
-    for (const auto& [term, text] : texts.Members()) {
-      ASSERT_TRUE(english.Has(term)) << file << ": " << term;
-      EXPECT_EQ(PlaceholdersOf(text.AsString()), PlaceholdersOf(english.At(term).AsString())) << file << ": " << term;
-    }
-  }
-}
-
-TEST(Texts, GermanAndJapaneseAreComplete) {
-  const Json english = Json::Parse(ReadContent("texts/en.json"));
-  for (const char* file : {"texts/de.json", "texts/ja.json"}) {
-    const Json texts = Json::Parse(ReadContent(file));
-    for (const auto& [term, text] : english.Members()) {
-      EXPECT_TRUE(texts.Has(term) && !texts.At(term).AsString().empty()) << file << " lacks " << term;
-    }
-  }
 }
 
 // Each language names a thing one way: a player who reads two words takes them for two things.

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "engine/assets/picture.h"
 #include "engine/render/draw_list.h"
@@ -103,6 +104,25 @@ TEST(TextLayoutTest, ShapesOtherScriptsWithOtherFonts) {
   EXPECT_EQ(TextLayout("ที่ที่", {}, {1, Any}).LineCount(), 2);
 }
 
+// Han characters are drawn as each country writes them, and a Vietnamese letter whose marks come one by one is drawn
+// as the font's own stacked letter.
+TEST(TextLayoutTest, EachLanguageWritesItsOwnLetters) {
+  std::set<const Font*> ideographFonts;
+  for (const char* language : {"zh-CN", "zh-TW", "ja", "ko"}) {
+    SetTextLanguage(language);
+    ideographFonts.insert(ShapeText("骨", {}).Glyphs.at(0).Face);
+  }
+  SetTextLanguage("en");
+  EXPECT_EQ(ideographFonts.size(), 4u);
+
+  const ShapedText stacked = ShapeText("e\u0323\u0302", {});
+  ASSERT_EQ(stacked.Clusters.size(), 1u);
+  const ShapedText::Glyph precomposed = ShapeText("ệ", {}).Glyphs.at(0);
+  ASSERT_EQ(stacked.Glyphs.size(), 1u);
+  EXPECT_EQ(stacked.Glyphs[0].Id, precomposed.Id);
+  EXPECT_EQ(stacked.Glyphs[0].Face, precomposed.Face);
+}
+
 TEST(TextLayoutTest, JapaneseBreaksBetweenPhrases) {
   SetTextLanguage("ja");
   const std::vector<ShapedText::Cluster> clusters = ShapeText("マネージャーのお茶で、2倍になる。", {}).Clusters;
@@ -128,6 +148,25 @@ TEST(TextLayoutTest, GlyphsMeetTheWindowPixelForPixelAtAnyScale) {
       EXPECT_NEAR(to.X - from.X, polygon.Source->Load().Width, 0.01);
     }
   }
+}
+
+// The face fades from the top of the capitals to the baseline; the outline and a text without it keep one colour.
+TEST(TextLayoutTest, AGradientRunsFromTheTopOfTheCapitalsToTheBaseline) {
+  const Rect box{{0, 0}, {100, 40}};
+  DrawList plain;
+  TextLayout("H", {}).Draw(plain, box, {.Tint = {1, 1, 1}});
+  EXPECT_EQ(plain.Polygons().size(), 1u);
+
+  DrawList faded;
+  TextLayout("H", {}).Draw(faded, box, {.Tint = {1, 1, 1}, .TintBottom = Color{0, 0, 0}, .OutlineWidth = 2});
+  const std::span<const DrawList::Vertex> vertices = faded.Vertices();
+  ASSERT_EQ(faded.Polygons().size(), 3u);  // the outline's quad, then the face's two triangles
+  const auto face = vertices.subspan(faded.Polygons()[1].FirstVertex);
+  const auto [lowest, highest] = std::ranges::minmax_element(
+      face, [](const DrawList::Vertex& a, const DrawList::Vertex& b) { return a.Position.Y < b.Position.Y; });
+  EXPECT_EQ(highest->Tint, (Pixel{255, 255, 255, 255}));
+  EXPECT_EQ(lowest->Tint, (Pixel{0, 0, 0, 255}));
+  EXPECT_EQ(vertices[0].Tint, (Pixel{0, 0, 0, 255}));
 }
 
 // Through the cache's growth, and past the point where it starts afresh, a request always finds its own glyph.
