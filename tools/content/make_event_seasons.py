@@ -6,7 +6,8 @@ content/tables/EventSeasonItems.csv (a free and a premium track over LEVELS leve
 the experience of each event reward tier RewardExp.csv, each season's look content/config/EventSeasons/<id>/
 EventSeasonBundleConfig.json (season s wears look s - 1 mod 6), and the season texts "EventSeason<id>Name",
 "EventSeason<id>OfferName" and "EventSeason<id>InfoPopUpPremium" in content/texts/<code>.json of every language with a
-file in tools/content/fragments (its "Seasons": the theme words and the three patterns). With --check it only says
+file in tools/content/fragments (its "Seasons": the theme words and the four patterns), with the names of the seasons'
+avatars, "EventSeason<id>Avatar" for the first season of each theme. With --check it only says
 whether the files are up to date.
 """
 
@@ -180,6 +181,9 @@ def texts():
             terms[language][f"EventSeason{season}Name"] = name
             terms[language][f"EventSeason{season}OfferName"] = words["OfferName"].format(name)
             terms[language][f"EventSeason{season}InfoPopUpPremium"] = words["PremiumInfo"].format(name)
+        # A theme's avatar comes back with the theme, and is named after its first season.
+        for season in range(1, len(THEMES) + 1):
+            terms[language][f"EventSeason{season}Avatar"] = words["AvatarName"].format(season_name(season, words))
     return terms
 
 
