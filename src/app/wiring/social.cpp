@@ -35,6 +35,7 @@ void WireSocial(Wiring& wiring) {
     project.BindSingle<ReferralCustomDataFactory>();
     project.BindSingle<InviteChannelService>();
     project.BindSingle<SocialSharingService>();
+    project.BindSingle<FeedbackSharingService>();
     project.BindSingle<PlayerDataService>();
   });
   wiring.Create(Phase::Project, [](Container& project) {

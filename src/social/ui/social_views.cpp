@@ -4,6 +4,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/scene/node.h"
+#include "ui/feedback/feedback_panel.h"
 #include "utility/text/colors.h"
 
 namespace lw {
@@ -99,8 +100,9 @@ void LeaderboardItemView::SetRank(int rank) {
   RankFrame.SetColor(*Color::Parse(frames[rank >= 1 && rank <= 3 ? static_cast<std::size_t>(rank) : 0]));
 }
 
+// It opens over the hub's invitations and over a reward popup's share button.
 std::vector<std::type_index> InviteFriendsPanelView::ParentViewTypes() const {
-  return {typeid(SocialHubView)};
+  return {typeid(SocialHubView), typeid(GenericFeedbackPanelView)};
 }
 
 std::vector<std::type_index> FriendReferralRewardsPanelView::ParentViewTypes() const {
