@@ -12,15 +12,13 @@
 #include "engine/ui/view.h"
 #include "framework/panels/panel_view.h"
 #include "social/social_events.h"
+#include "ui/friends/friends_progress.h"
 #include "ui/widgets/tab_group.h"
 #include "ui/widgets/vtl_button.h"
 
 // The views of the social hub: the hub with its four tabs, a friend's row, a leaderboard's row, the invite channels
 // and the referral rewards.
 namespace lw {
-
-// The initials of a name: the first letters of its first two words, in capitals where the script has them.
-std::string InitialsOf(const std::string& name);
 
 // An avatar ("social/avatar"): the initials of a name on a disc whose colour the name decides.
 class AvatarFace {
