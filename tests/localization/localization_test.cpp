@@ -55,11 +55,12 @@ TEST(Texts, EachLanguageKeepsOneWordPerThing) {
 TEST(LocalizationStore, KeepsTheChosenLanguageAndFallsBackToEnglish) {
   const TemporaryFolder folder;
   PreferencesStore::Get().Open(folder.File("preferences"));
-  LocalizationStore::Get().SetCurrentLanguage(Languages::GetLanguageFromLanguageCode("th"));
+  // Ukrainian is found by its code but never offered, so it has no texts of its own.
+  LocalizationStore::Get().SetCurrentLanguage(Languages::GetLanguageFromLanguageCode("uk"));
 
   ResetProcessWide();
   PreferencesStore::Get().Open(folder.File("preferences"));
-  EXPECT_EQ(LocalizationStore::Get().CurrentLanguage().NameInEnglish, "Thai");
+  EXPECT_EQ(LocalizationStore::Get().CurrentLanguage().NameInEnglish, "Ukranian");
   EXPECT_EQ(ScriptLocalization::NotEnoughCash("Ice Cash"), "Not enough Ice Cash!");
 }
 
