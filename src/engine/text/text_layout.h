@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,9 @@ struct TextStyle {
 // The colours of a text, which can change without a new layout. The alpha of Tint fades the whole text.
 struct TextPaint {
   Color Tint;
+  // With it, the face fades from Tint at the top of each line to this at its baseline; a run of its own colour keeps
+  // that colour.
+  std::optional<Color> TintBottom;
   float OutlineWidth = 0;
   Color OutlineColor{0, 0, 0, 1};
   // A copy of the outlined text behind it; none while its colour is transparent.

@@ -156,6 +156,25 @@ TEST(TextLayoutTest, GlyphsMeetTheWindowPixelForPixelAtAnyScale) {
   }
 }
 
+// The face fades from the top of the capitals to the baseline; the outline and a text without it keep one colour.
+TEST(TextLayoutTest, AGradientRunsFromTheTopOfTheCapitalsToTheBaseline) {
+  const Rect box{{0, 0}, {100, 40}};
+  DrawList plain;
+  TextLayout("H", {}).Draw(plain, box, {.Tint = {1, 1, 1}});
+  EXPECT_EQ(plain.Polygons().size(), 1u);
+
+  DrawList faded;
+  TextLayout("H", {}).Draw(faded, box, {.Tint = {1, 1, 1}, .TintBottom = Color{0, 0, 0}, .OutlineWidth = 2});
+  const std::span<const DrawList::Vertex> vertices = faded.Vertices();
+  ASSERT_EQ(faded.Polygons().size(), 3u);  // the outline's quad, then the face's two triangles
+  const auto face = vertices.subspan(faded.Polygons()[1].FirstVertex);
+  const auto [lowest, highest] = std::ranges::minmax_element(
+      face, [](const DrawList::Vertex& a, const DrawList::Vertex& b) { return a.Position.Y < b.Position.Y; });
+  EXPECT_EQ(highest->Tint, (Pixel{255, 255, 255, 255}));
+  EXPECT_EQ(lowest->Tint, (Pixel{0, 0, 0, 255}));
+  EXPECT_EQ(vertices[0].Tint, (Pixel{0, 0, 0, 255}));
+}
+
 // Through the cache's growth, and past the point where it starts afresh, a request always finds its own glyph.
 TEST(FontTest, FindsEachGlyphAgainAsItsCacheGrows) {
   Font& font = FontLibrary::Get().FontFor('A', FontWeight::Bold);
