@@ -102,14 +102,20 @@ TEST(TextLayoutTest, ShapesOtherScriptsWithOtherFonts) {
   ASSERT_EQ(syllable.Glyphs.size(), 2u);
   EXPECT_EQ(syllable.Glyphs[1].Id, ShapeText("ह", {}).Glyphs[0].Id);
   EXPECT_EQ(TextLayout("ที่ที่", {}, {1, Any}).LineCount(), 2);
+  // Thai leaves no room between words; its texts mark where a line may end with a zero-width space.
+  const char* thai = "เหมือง\u200Bทองคำ";
+  const TextLayout wrapped(thai, {}, {std::max(TextWidth("เหมือง"), TextWidth("ทองคำ")) + 1, Any});
+  EXPECT_EQ(wrapped.LineCount(), 2);
+  EXPECT_FALSE(wrapped.Overflows());
+  EXPECT_TRUE(std::ranges::none_of(ShapeText(thai, {}).Glyphs, [](const auto& glyph) { return glyph.Id == 0; }));
 }
 
-// Han characters are drawn as each country writes them, and a Vietnamese letter whose marks come one by one is drawn
-// as the font's own stacked letter.
-TEST(TextLayoutTest, EachLanguageWritesItsOwnLetters) {
+// The language's script family writes what the main font lacks, so that Han characters are drawn as the country of
+// the language writes them; and a Vietnamese letter whose marks come one by one is drawn as the font's stacked letter.
+TEST(TextLayoutTest, TheLanguagesScriptFamilyWritesFirst) {
   std::set<const Font*> ideographFonts;
-  for (const char* language : {"zh-CN", "zh-TW", "ja", "ko"}) {
-    SetTextLanguage(language);
+  for (const char* family : {"Noto Sans CJK SC", "Noto Sans CJK TC", "Noto Sans CJK JP", "Noto Sans CJK KR"}) {
+    SetTextLanguage("zh", family);
     ideographFonts.insert(ShapeText("骨", {}).Glyphs.at(0).Face);
   }
   SetTextLanguage("en");
