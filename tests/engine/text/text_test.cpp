@@ -102,6 +102,12 @@ TEST(TextLayoutTest, ShapesOtherScriptsWithOtherFonts) {
   ASSERT_EQ(syllable.Glyphs.size(), 2u);
   EXPECT_EQ(syllable.Glyphs[1].Id, ShapeText("ह", {}).Glyphs[0].Id);
   EXPECT_EQ(TextLayout("ที่ที่", {}, {1, Any}).LineCount(), 2);
+  // Thai leaves no room between words; its texts mark where a line may end with a zero-width space.
+  const char* thai = "เหมือง\u200Bทองคำ";
+  const TextLayout wrapped(thai, {}, {std::max(TextWidth("เหมือง"), TextWidth("ทองคำ")) + 1, Any});
+  EXPECT_EQ(wrapped.LineCount(), 2);
+  EXPECT_FALSE(wrapped.Overflows());
+  EXPECT_TRUE(std::ranges::none_of(ShapeText(thai, {}).Glyphs, [](const auto& glyph) { return glyph.Id == 0; }));
 }
 
 // Han characters are drawn as each country writes them, and a Vietnamese letter whose marks come one by one is drawn
