@@ -53,11 +53,11 @@ TEST(Texts, EachLanguageKeepsOneWordPerThing) {
 TEST(LocalizationStore, KeepsTheChosenLanguageAndFallsBackToEnglish) {
   const TemporaryFolder folder;
   PreferencesStore::Get().Open(folder.File("preferences"));
-  LocalizationStore::Get().SetCurrentLanguage(Languages::GetLanguageFromLanguageCode("th"));
+  LocalizationStore::Get().SetCurrentLanguage(Languages::GetLanguageFromLanguageCode("uk"));
 
   ResetProcessWide();
   PreferencesStore::Get().Open(folder.File("preferences"));
-  EXPECT_EQ(LocalizationStore::Get().CurrentLanguage().NameInEnglish, "Thai");
+  EXPECT_EQ(LocalizationStore::Get().CurrentLanguage().NameInEnglish, "Ukranian");
   EXPECT_EQ(ScriptLocalization::NotEnoughCash("Ice Cash"), "Not enough Ice Cash!");
 }
 
