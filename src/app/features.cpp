@@ -38,6 +38,7 @@
   FEATURE(ShopSpecials)      \
   FEATURE(SuperManagerShop)  \
   FEATURE(MainlandShop)      \
+  FEATURE(ImpossibleShop)    \
   FEATURE(Skills)            \
   FEATURE(SkillTree)         \
   FEATURE(SkillShop)         \

@@ -130,6 +130,21 @@ bool HasLetters(const std::string& text) {
   return std::ranges::any_of(rest, [](unsigned char c) { return std::isalpha(c) || c >= 0x80; });
 }
 
+// Thai writes no spaces between words, so its texts mark with a zero-width space where a line may end; a longer run
+// than a narrow label holds would otherwise overflow it or be torn inside a word.
+constexpr std::size_t LongestUnbrokenThaiRun = 30;
+
+std::size_t LongestThaiRun(const std::string& text) {
+  std::size_t longest = 0;
+  std::size_t run = 0;
+  for (std::size_t offset = 0; offset < text.size();) {
+    const char32_t character = NextCharacter(text, offset);
+    run = character >= U'\u0E00' && character <= U'\u0E7F' ? run + 1 : 0;
+    longest = std::max(longest, run);
+  }
+  return longest;
+}
+
 // Collects the terms that fail one check, so that a file with many faults says so in a few lines.
 class Findings {
  public:
@@ -174,6 +189,9 @@ TEST(Translations, EveryFileHoldsEveryTermInItsOwnWords) {
       const bool allowed = sameAsEnglish.contains(term);
       if (text == english && HasLetters(text) && !allowed) findings.Add("are left in English", term);
       if (allowed && text != english) findings.Add("are allowed to read as in English but do not", term);
+      if (code == "th" && LongestThaiRun(text) > LongestUnbrokenThaiRun) {
+        findings.Add("run on without a zero-width space where a line may end", term);
+      }
     }
     findings.Report();
   }
@@ -189,6 +207,7 @@ TEST(Translations, TheChecksSeeTheFaultsTheyAreFor) {
   EXPECT_EQ(TagsOf("a <3 b"), TagsOf("a b"));
   EXPECT_EQ(StrayKeyIn("Kaufe IdleCashPanelWatchAdFor", "Buy now"), "IdleCashPanelWatchAdFor");
   EXPECT_EQ(StrayKeyIn("Level 3 im Schacht", "Level 3 in the shaft"), std::nullopt);
+  EXPECT_EQ(LongestThaiRun("ทอง\u200Bคำ ok"), 3u);
   EXPECT_FALSE(HasLetters("{0} - {1}"));
   EXPECT_TRUE(HasLetters("{0}x"));
 }

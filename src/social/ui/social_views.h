@@ -13,6 +13,7 @@
 #include "engine/ui/view.h"
 #include "framework/panels/panel_view.h"
 #include "social/social_events.h"
+#include "ui/friends/friends_progress.h"
 #include "ui/widgets/tab_group.h"
 #include "ui/widgets/vtl_button.h"
 

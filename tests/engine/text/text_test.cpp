@@ -102,14 +102,20 @@ TEST(TextLayoutTest, ShapesOtherScriptsWithOtherFonts) {
   ASSERT_EQ(syllable.Glyphs.size(), 2u);
   EXPECT_EQ(syllable.Glyphs[1].Id, ShapeText("ह", {}).Glyphs[0].Id);
   EXPECT_EQ(TextLayout("ที่ที่", {}, {1, Any}).LineCount(), 2);
+  // Thai leaves no room between words; its texts mark where a line may end with a zero-width space.
+  const char* thai = "เหมือง\u200Bทองคำ";
+  const TextLayout wrapped(thai, {}, {std::max(TextWidth("เหมือง"), TextWidth("ทองคำ")) + 1, Any});
+  EXPECT_EQ(wrapped.LineCount(), 2);
+  EXPECT_FALSE(wrapped.Overflows());
+  EXPECT_TRUE(std::ranges::none_of(ShapeText(thai, {}).Glyphs, [](const auto& glyph) { return glyph.Id == 0; }));
 }
 
-// Han characters are drawn as each country writes them, and a Vietnamese letter whose marks come one by one is drawn
-// as the font's own stacked letter.
-TEST(TextLayoutTest, EachLanguageWritesItsOwnLetters) {
+// The language's script family writes what the main font lacks, so that Han characters are drawn as the country of
+// the language writes them; and a Vietnamese letter whose marks come one by one is drawn as the font's stacked letter.
+TEST(TextLayoutTest, TheLanguagesScriptFamilyWritesFirst) {
   std::set<const Font*> ideographFonts;
-  for (const char* language : {"zh-CN", "zh-TW", "ja", "ko"}) {
-    SetTextLanguage(language);
+  for (const char* family : {"Noto Sans CJK SC", "Noto Sans CJK TC", "Noto Sans CJK JP", "Noto Sans CJK KR"}) {
+    SetTextLanguage("zh", family);
     ideographFonts.insert(ShapeText("骨", {}).Glyphs.at(0).Face);
   }
   SetTextLanguage("en");
@@ -132,6 +138,19 @@ TEST(TextLayoutTest, JapaneseBreaksBetweenPhrases) {
     if (clusters[i - 1].After == ShapedText::Break::Allowed) lineStarts.push_back(i);
   }
   EXPECT_EQ(lineStarts, (std::vector<std::size_t>{7, 11}));
+}
+
+TEST(TextLayoutTest, KoreanBreaksOnlyBetweenWords) {
+  SetTextLanguage("ko");
+  const std::vector<ShapedText::Cluster> clusters = ShapeText("슈퍼 캐시(2배)를 받다", {}).Clusters;
+  const TextLayout longWord("캐시캐시캐시캐시", {.MinSize = 20}, {TextLayout("캐시캐시", {}).Size().X, Any});
+  SetTextLanguage("en");
+  std::vector<std::size_t> lineStarts;
+  for (std::size_t i = 1; i < clusters.size(); ++i) {
+    if (clusters[i - 1].After == ShapedText::Break::Allowed) lineStarts.push_back(i);
+  }
+  EXPECT_EQ(lineStarts, (std::vector<std::size_t>{3, 11}));
+  EXPECT_EQ(longWord.LineCount(), 2);
 }
 
 TEST(TextLayoutTest, GlyphsMeetTheWindowPixelForPixelAtAnyScale) {
