@@ -7,7 +7,8 @@ namespace lw {
 // Pictures already shown keep showing; those asked for from now on are initials.
 DebugOptionsAvatarsContainer::DebugOptionsAvatarsContainer() : AbstractDebugOptionsContainer("Avatars") {
   AddValue<bool>(
-      "ForceUserNameInitials", [] { return GetRegisteredInstance<ICheatAvatarLoadingBackend>().ForceUserNameInitials(); },
+      "ForceUserNameInitials",
+      [] { return GetRegisteredInstance<ICheatAvatarLoadingBackend>().ForceUserNameInitials(); },
       [](bool force) { GetRegisteredInstance<ICheatAvatarLoadingBackend>().SetForceUserNameInitials(force); });
 }
 

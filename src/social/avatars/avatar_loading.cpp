@@ -125,8 +125,9 @@ Promise<AvatarPicture> AvatarLoadingBackend::Load(const std::string& avatarLocat
       return Promise<AvatarPicture>::Rejected(ArgumentError(Format("No avatar found with ID {0}", avatarLocation)));
     return Promise<AvatarPicture>::Resolved(AvatarPicture(avatar->Image));
   }
-  return connection_.GetAvatarPicture(disposer_, avatarLocation)
-      .ThenSelect(disposer_, [](const std::string& sprite) { return AvatarPicture(sprite); });
+  return connection_.GetAvatarPicture(disposer_, avatarLocation).ThenSelect(disposer_, [](const std::string& sprite) {
+    return AvatarPicture(sprite);
+  });
 }
 
 void AvatarService::Initialize() {

@@ -15,8 +15,8 @@ void PlayerFaces::Show(Node& avatar, Node& namePlate, const Face& face) {
   const ReadOnlyProperty<std::optional<AvatarPicture>> picture =
       face.IsPlayer ? player_.PlayerAvatar() : friends_.GetFriendAvatar(face.PlayFabId, face.AvatarUrl);
   picture.Subscribe(*owner, [&avatar, name = face.Name](const std::optional<AvatarPicture>& picture) {
-        AvatarFace(avatar).Show(picture, name);
-      });
+    AvatarFace(avatar).Show(picture, name);
+  });
 }
 
 Observable<Unit> PlayerFaces::ColorsChanged() const {
