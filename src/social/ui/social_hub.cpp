@@ -11,17 +11,17 @@
 #include "features/tutorials/tutorial_events.h"
 #include "features/tutorials/tutorial_flags.h"
 #include "framework/events/event_bus.h"
+#include "items/decorations/decorations_interfaces.h"
 #include "localization/script_localization.h"
 #include "map/model/map_events.h"
 #include "map/model/map_model.h"
 #include "mine/economy/idle_cash.h"
+#include "player_services/statistics/statistics_interfaces.h"
 #include "savegame/model/social_records.h"
-#include "social/friends_list.h"
 #include "social/avatars/avatars_events.h"
 #include "social/avatars/avatars_interfaces.h"
+#include "social/friends_list.h"
 #include "social/player_data.h"
-#include "items/decorations/decorations_interfaces.h"
-#include "player_services/statistics/statistics_interfaces.h"
 #include "social/referrals.h"
 #include "utility/formatting/number_formatter.h"
 
@@ -112,8 +112,11 @@ void ProfileTabController::Attach(SocialHubView& view, IDisposer& owner) {
   cosmetics_.UnDismissedAvatarNotifications().Subscribe(owner, [&view](const std::vector<int>& newAvatars) {
     SocialHubView::ShowCount(view.AvatarNotification, static_cast<int>(newAvatars.size()));
   });
-  statistics_.LastPurchasedEventSeasonPass().Subscribe(
-      owner, [this, &view](int season) { faces_.ShowColors(view.NamePlate, season); });
+  const auto showColors = [this, &view] {
+    faces_.ShowColors(view.NamePlate, statistics_.LastPurchasedEventSeasonPass().Value());
+  };
+  statistics_.LastPurchasedEventSeasonPass().Subscribe(owner, showColors);
+  faces_.ColorsChanged().Subscribe(owner, showColors);
   // A tap starts a new name; one left empty gives back the name the player had.
   view.NameField.OnClick().Subscribe(owner, [&view] { view.NameField.SetText(""); });
   view.NameField.EditingEnded().Subscribe(owner, [this, &view] {
@@ -208,14 +211,11 @@ void PlayWithFriendsTabController::Fill(SocialHubView& view) {
   }
 }
 
-LeaderboardTabController::LeaderboardTabController(ILeaderboardBackend& backend, PlayerDataService& player,
-                                                   const IAllMinesIdleCashProvider& idleCash,
-                                                   const IMineIdentifierData& mines,
-                                                   const IMainlandSystemStateModel& mainland,
-                                                   IEventBadgesMapModel& badges, const IConnectionProvider& connection,
-                                                   IViewFactory<LeaderboardItemView>& rows,
-                                                   IStatisticsPersistence& statistics, PlayerFaces& faces,
-                                                   IDisposer& disposer)
+LeaderboardTabController::LeaderboardTabController(
+    ILeaderboardBackend& backend, PlayerDataService& player, const IAllMinesIdleCashProvider& idleCash,
+    const IMineIdentifierData& mines, const IMainlandSystemStateModel& mainland, IEventBadgesMapModel& badges,
+    const IConnectionProvider& connection, IViewFactory<LeaderboardItemView>& rows, IStatisticsPersistence& statistics,
+    PlayerFaces& faces, IDisposer& disposer)
     : backend_(backend),
       player_(player),
       idleCash_(idleCash),
