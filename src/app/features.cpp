@@ -60,7 +60,8 @@
   FEATURE(ServerState)       \
   FEATURE(Expeditions)       \
   FEATURE(Platform)          \
-  FEATURE(Social)
+  FEATURE(Social)            \
+  FEATURE(Avatars)
 
 namespace lw {
 

@@ -84,18 +84,7 @@ void DebugOptionsImpossibleIslandContainer::AddIslandOptions() {
     GetRegisteredInstance<IActiveImpossibleMineCompletionService>().CompleteCurrentActiveMine();
   }).Sorted(35);
   AddAction("EndTimer", [] { Island().EndTimer(); }).Sorted(40);
-  AddValue<int>(
-      "Seconds", [this] { return static_cast<int>(fastForwardSeconds_); },
-      [this](int seconds) { fastForwardSeconds_ = seconds; })
-      .Sorted(50);
-  AddValue<int>(
-      "Minutes", [this] { return static_cast<int>(fastForwardSeconds_ / 60); },
-      [this](int minutes) { fastForwardSeconds_ = std::int64_t{minutes} * 60; })
-      .Sorted(60);
-  AddValue<int>(
-      "Hours", [this] { return static_cast<int>(fastForwardSeconds_ / 3600); },
-      [this](int hours) { fastForwardSeconds_ = std::int64_t{hours} * 3600; })
-      .Sorted(70);
+  AddDuration(fastForwardSeconds_, 50, 10);
 }
 
 void DebugOptionsImpossibleIslandContainer::SelectMine(int mineId) {

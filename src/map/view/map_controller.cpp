@@ -125,6 +125,7 @@ void MapInstaller::Install(Container& context) {
   BindViewContext<MapMineEnterView, MapMineEnterInstaller>(context, MapMineEnterTemplate);
   context.Create<MapController>();
   context.Create<ContinentInitializer>();
+  context.Create<MapFriendsProgressInitializer>();
   context.Create<MapMineInitializer>();
   context.BindSingle<MapDrawerInitializer>();
   context.Create<MapBuildingsController>();
