@@ -70,7 +70,8 @@ FirstTimeUserExperienceModel::FirstTimeUserExperienceModel(
     ITutorialModel& tutorial, CorridorTutorialModel& corridors, GeneralTutorialPersistence& general,
     ISkillPointsModel& skillPoints, ISuperManagerUnlockModel& hiring, ISuperManagerPoolModel& superManagers,
     ISuperFeatureSavegamePersistence& mainland, IEventBus& bus, IDisposer& disposer,
-    const IImpossibleIslandUnlockModel* island, const IImpossibleMinesContainer* islandMines)
+    const IImpossibleIslandUnlockModel* island, const IImpossibleMinesContainer* islandMines,
+    const IKeyForgeTutorialModel* keyForge)
     : persistence_(persistence),
       tracking_(tracking),
       tutorial_(tutorial),
@@ -103,6 +104,18 @@ FirstTimeUserExperienceModel::FirstTimeUserExperienceModel(
   WatchFlag(FirstMainlandMineUnlocked, mainland.IsTutorialMainlandMineStarted());
   WatchFlag(FirstMainlandMineFinished, mainland.IsTutorialMainlandMineCompleted());
   if (island && islandMines) WatchImpossibleIsland(*island, *islandMines);
+  if (keyForge) WatchKeyForge(*keyForge);
+}
+
+void FirstTimeUserExperienceModel::WatchKeyForge(const IKeyForgeTutorialModel& keyForge) {
+  const auto reached = [this, &keyForge](KeyForgeTutorialProgress step) {
+    return keyForge.Progress()
+        .Select(
+            [step](KeyForgeTutorialProgress progress) { return static_cast<int>(progress) >= static_cast<int>(step); })
+        .ToReadOnlyProperty(disposer_);
+  };
+  WatchFlag(Milestone::FirstImpossibleIslandKeyCraftingStarted, reached(KeyForgeTutorialProgress::ForgingNotComplete));
+  WatchFlag(Milestone::FirstImpossibleIslandKeyCollected, reached(KeyForgeTutorialProgress::WaitingForKeys));
 }
 
 // A mine that was ever started stays Unlocked or Active, so the island's records say whether this was done.

@@ -12,6 +12,7 @@ class CorridorTutorialModel;
 class IEventBus;
 class IImpossibleIslandUnlockModel;
 class IImpossibleMinesContainer;
+class IKeyForgeTutorialModel;
 class ISkillPointsModel;
 class ISuperManagerPoolModel;
 class ISuperManagerUnlockModel;
@@ -53,7 +54,8 @@ class FirstTimeUserExperienceModel {
       ITutorialModel& tutorial, CorridorTutorialModel& corridors, GeneralTutorialPersistence& general,
       ISkillPointsModel& skillPoints, ISuperManagerUnlockModel& hiring, ISuperManagerPoolModel& superManagers,
       ISuperFeatureSavegamePersistence& mainland, IEventBus& bus, IDisposer& disposer,
-      const IImpossibleIslandUnlockModel* island, const IImpossibleMinesContainer* islandMines));
+      const IImpossibleIslandUnlockModel* island, const IImpossibleMinesContainer* islandMines,
+      const IKeyForgeTutorialModel* keyForge));
 
  private:
   void WatchFirstShaftUpgrade(const Savegame& savegame);
@@ -64,6 +66,8 @@ class FirstTimeUserExperienceModel {
   void WatchFirstSuperManagerProgress(ISuperManagerPoolModel& superManagers);
   // The island's purchase, and the first start of one of its mines.
   void WatchImpossibleIsland(const IImpossibleIslandUnlockModel& island, const IImpossibleMinesContainer& mines);
+  // The forge's tutorial steps, which never go back, tell the first key forged and collected.
+  void WatchKeyForge(const IKeyForgeTutorialModel& keyForge);
   template <class TView>
   void WatchPanel(Milestone milestone);
   void WatchFirst(Milestone milestone, const Observable<Unit>& happenings);

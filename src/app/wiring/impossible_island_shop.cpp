@@ -13,8 +13,8 @@ void WireImpossibleShop(Wiring& wiring) {
     game.BindSingle<ImpossibleIslandOfferChooser>();
     game.BindSingle<ImpossibleIslandOffers>();
   });
-  // The offers are there before the store's purchases reach them. Joining the offer pool makes the pool, whose
-  // deliveries hold the super managers' and the mainland's items.
+  // The pool that they join holds the deliveries, which need the super managers' and the mainland's items; the offers
+  // are there before the store's purchases reach them.
   wiring.Create(Phase::FeaturePanels, [](Container& game) { game.Resolve<ImpossibleIslandOffers>(); })
       .After("Items")
       .After("SuperManagerShop")

@@ -10,6 +10,7 @@
 #include "domain/cash_type.h"
 #include "domain/island_types.h"
 #include "domain/mine_types.h"
+#include "domain/tutorial_progress.h"
 #include "engine/reactive/command.h"
 #include "engine/reactive/observable.h"
 #include "engine/reactive/property.h"
@@ -356,6 +357,8 @@ class IKeyForgeTutorialModel {
   virtual ReadOnlyProperty<bool> BuildingAndBronzeKeyTutorialActive() const = 0;
   virtual ReadOnlyProperty<bool> CollectButtonTutorialActive() const = 0;
   virtual ReadOnlyProperty<bool> FirstMineNotEnteredTutorialActive() const = 0;
+  // The stored step, which only moves forward.
+  virtual ReadOnlyProperty<KeyForgeTutorialProgress> Progress() const = 0;
 };
 
 }  // namespace lw

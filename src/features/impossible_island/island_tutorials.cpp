@@ -20,7 +20,7 @@ ImpossibleIslandTutorialModel::ImpossibleIslandTutorialModel(ImpossibleIslandPer
 KeyForgeTutorialModel::KeyForgeTutorialModel(GeneralTutorialSavegame& tutorials, IKeyForgeServerState& forge,
                                              const IKeyCurrencyPersistence& keys, ImpossibleIslandPersistence& island,
                                              IImpossibleMinesContainer& mines, IDisposer& disposer)
-    : tutorials_(tutorials) {
+    : tutorials_(tutorials), progress_(tutorials.KeyForgeTutorialProgress) {
   using enum KeyForgeTutorialProgress;
   ShowStep();
   island.IsUnlocked().IfTrue().Subscribe(disposer, [this] { AdvanceTo(ForgingNotStarted); });
@@ -54,6 +54,7 @@ void KeyForgeTutorialModel::AdvanceTo(KeyForgeTutorialProgress step) {
   if (static_cast<int>(tutorials_.KeyForgeTutorialProgress) >= static_cast<int>(step)) return;
   tutorials_.KeyForgeTutorialProgress = step;
   ShowStep();
+  progress_.Set(step);
 }
 
 void KeyForgeTutorialModel::ShowStep() {

@@ -39,6 +39,7 @@ class KeyForgeTutorialModel final : public Implements<IKeyForgeTutorialModel> {
   ReadOnlyProperty<bool> BuildingAndBronzeKeyTutorialActive() const override { return buildingAndBronzeKey_; }
   ReadOnlyProperty<bool> CollectButtonTutorialActive() const override { return collectButton_; }
   ReadOnlyProperty<bool> FirstMineNotEnteredTutorialActive() const override { return firstMineNotEntered_; }
+  ReadOnlyProperty<KeyForgeTutorialProgress> Progress() const override { return progress_; }
 
   // The steps at which the player has something to do.
   static bool IsActiveStep(KeyForgeTutorialProgress progress);
@@ -48,6 +49,7 @@ class KeyForgeTutorialModel final : public Implements<IKeyForgeTutorialModel> {
   void ShowStep();
 
   GeneralTutorialSavegame& tutorials_;
+  ReactiveProperty<KeyForgeTutorialProgress> progress_;
   ReactiveProperty<bool> active_{false};
   ReactiveProperty<bool> buildingAndBronzeKey_{false};
   ReactiveProperty<bool> collectButton_{false};

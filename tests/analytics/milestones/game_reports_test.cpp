@@ -5,6 +5,8 @@
 #include "analytics/milestones/milestone_service.h"
 #include "currency/super_cash.h"
 #include "domain/mine_identifier.h"
+#include "features/impossible_island/forge/key_forge_interfaces.h"
+#include "features/impossible_island/impossible_island_interfaces.h"
 #include "features/mainland/super_managers/super_managers_interfaces.h"
 #include "features/tutorials/tutorial_events.h"
 #include "framework/events/event_bus.h"
@@ -275,6 +277,33 @@ TEST_F(GameReports, CollectingOnTheMap) {
   EXPECT_EQ(Sources().back(), "WatchAd");
   EXPECT_EQ(Arrived("EconomyTransaction", "/SourceContext/ReasonForAd").back(),
             Arrived("AdWatched", "/ReasonForAd").at(0));
+}
+
+}  // namespace
+}  // namespace lw
+
+namespace lw {
+namespace {
+
+// A new player's island: its purchase, the first key forged and collected, and the first run, each told once.
+TEST_F(GameReports, ANewPlayersIslandStepsAreSentOnce) {
+  UseSavegame("rich_beginner.json");
+  Play("ready\nwait 0.5");
+  IImpossibleIslandUnlockModel& unlock = Resolve<IImpossibleIslandUnlockModel>();
+  Resolve<ICashModel>().GetCash(unlock.UnlockCashType()).Set(unlock.UnlockCost());
+  ASSERT_TRUE(unlock.UnlockImpossibleIslandCommand().Execute());
+  IKeyForgeServerState& forge = Resolve<IKeyForgeServerState>();
+  forge.StartForgingProcess(KeyResourceType::Bronze, 2);
+  Wait(4);
+  ASSERT_TRUE(forge.RunningProcess().Value());
+  (*forge.RunningProcess().Value())->Finish();
+  Wait(1);
+  Reload();
+  Play("ready\nwait 0.5");
+  Names island = Milestones();
+  std::erase_if(island, [](const std::string& name) { return name.find("Island") == std::string::npos; });
+  EXPECT_EQ(island, (Names{"ImpossibleIslandUnlocked", "FirstImpossibleIslandKeyCraftingStarted",
+                           "FirstImpossibleIslandKeyCollected"}));
 }
 
 }  // namespace

@@ -228,15 +228,21 @@ TEST_F(ImpossibleIslandGame, TheTutorialsFollowTheIslandsPurchaseTheFirstKeyAndT
   EXPECT_EQ(Progress(), ForgingNotStarted);
   EXPECT_EQ(flags(), (std::vector<bool>{true, true, false, false}));
 
-  Resolve<IKeyForgeServerState>().StartForgingProcess(KeyResourceType::Bronze, 3);
+  IKeyForgeServerState& forge = Resolve<IKeyForgeServerState>();
+  forge.StartForgingProcess(KeyResourceType::Bronze, 600);
   Wait(1);
   EXPECT_EQ(Progress(), ForgingNotComplete);
   EXPECT_EQ(flags(), (std::vector<bool>{false, false, false, false}));
-  Wait(4);
+  // A speed-up moves the end in place: the countdown never passes through 0 on its way.
+  ASSERT_TRUE(forge.RunningProcess().Value());
+  (*forge.RunningProcess().Value())->SpeedUp(595);
+  Wait(1);
+  EXPECT_EQ(Progress(), ForgingNotComplete);
+  Wait(5);
   EXPECT_EQ(Progress(), KeyNotCollected);
   EXPECT_EQ(flags(), (std::vector<bool>{true, false, true, false}));
 
-  const auto& running = Resolve<IKeyForgeServerState>().RunningProcess().Value();
+  const auto& running = forge.RunningProcess().Value();
   ASSERT_TRUE(running);
   (*running)->Finish();
   Wait(1);

@@ -55,10 +55,11 @@ ForgingProcessModel::ForgingProcessModel(IForgingProcessPersistence& process, IK
 
 void ForgingProcessModel::ResetTimer() {
   const std::int64_t seconds = (process_.EndTime().Value() - Clock::UtcNow()).WholeSeconds();
+  // In place: a moved end (a speed-up) must not pass through 0, which reads as a finished key.
   if (seconds < 1) {
     countdown_->Stop();
   } else {
-    countdown_->Start(seconds);
+    countdown_->Update(seconds);
   }
 }
 
