@@ -58,7 +58,7 @@ Color RarityGradientLow(LuckyWheelRarity rarity) {
 
 LuckyWheelConfirmController::LuckyWheelConfirmController(ViewMaker<LuckyWheelConfirmView> createView,
                                                          IPremiumCurrencyProvider& superCash)
-    : LegacyLazyPanelController(std::move(createView)), superCash_(superCash) {}
+    : LegacyLazyPanelController(std::move(createView), ClosedView::Released), superCash_(superCash) {}
 
 void LuckyWheelConfirmController::InitializeView() {
   Panel().ConfirmButton.OnClickAsObservable().Subscribe(ViewDisposer(), [this] {
@@ -91,7 +91,10 @@ LuckyWheelRewardOverlayController::LuckyWheelRewardOverlayController(ViewMaker<L
                                                                      const IConsumableSpriteService& sprites,
                                                                      IPremiumCurrencyProvider& superCash,
                                                                      IEventBus& bus)
-    : LegacyLazyPanelController(std::move(createView)), sprites_(sprites), superCash_(superCash), bus_(bus) {}
+    : LegacyLazyPanelController(std::move(createView), ClosedView::Released),
+      sprites_(sprites),
+      superCash_(superCash),
+      bus_(bus) {}
 
 void LuckyWheelRewardOverlayController::InitializeView() {
   shown_ = &CustomLifecycle::Create(ViewDisposer());
