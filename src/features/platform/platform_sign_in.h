@@ -6,8 +6,11 @@
 
 namespace lw {
 
+class IBuildInfoProvider;
 class IDispatcher;
 class IDisposer;
+class ILoginProvider;
+class ISavegameProvider;
 class ILogger;
 class IPlayerPrefs;
 
@@ -72,8 +75,8 @@ class SocialPlatformService final : public Implements<ISocialPlatformService> {
 };
 
 // Whether the player is signed in, asked again whenever that may have changed: on every return to the game and
-// every change of the connection or of the player's agreement, and once a sign-in has ended. Bound on the project
-// level.
+// every change of the connection or of the player's agreement, once a sign-in has ended, and whenever the settings
+// open. Bound on the project level.
 class SocialAuthenticationModel final : public Implements<ISocialAuthenticationModel> {
  public:
   LW_INJECT(SocialAuthenticationModel(ISocialAuthenticationService& authentication, ISocialPlatformService& platform,
@@ -81,13 +84,30 @@ class SocialAuthenticationModel final : public Implements<ISocialAuthenticationM
                                       IDisposer& disposer));
 
   ReadOnlyProperty<bool> ConnectedToPlatform() const override { return connectedToPlatform_; }
-
- private:
   void DetermineConnectionState();
 
+ private:
   ISocialAuthenticationService& authentication_;
   IDisposer& disposer_;
   ReactiveProperty<bool> connectedToPlatform_{false};
+};
+
+// The player's lines for the settings and the support, kept current: the id line once both the savegame and the
+// backend's answer are known (before the first login, its last part is empty). Bound on the project level.
+class PlayerCommunityInfoService final : public Implements<IPlayerCommunityInfoService> {
+ public:
+  LW_INJECT(PlayerCommunityInfoService(const IBuildInfoProvider& build, ISavegameProvider& savegames,
+                                       ILoginProvider& login, ISocialAuthenticationModel& authentication,
+                                       IDisposer& disposer));
+
+  ReadOnlyProperty<std::string> ConnectedText() const override { return connectedText_; }
+  ReadOnlyProperty<std::string> PlayerInfoText() const override { return playerInfoText_; }
+  ReactiveProperty<Color> TextColor() const override { return textColor_; }
+
+ private:
+  ReactiveProperty<std::string> connectedText_;
+  ReactiveProperty<std::string> playerInfoText_;
+  ReactiveProperty<Color> textColor_{Color{1, 1, 1}};
 };
 
 }  // namespace lw
