@@ -259,10 +259,12 @@ bool TextureAtlas::IsWorthStartingAfresh(long neededPixels, long takenPixels) {
 }
 
 // A screen that has to add a page for a few new pictures of its own, while its full page still holds pictures that are
-// no longer shown (those of a panel that has closed, or of the last mine), would be spread over two pages from then
-// on: its parts that overlap take turns between them, and each turn is a draw call, some forty for a mine in place of a
-// handful. When what it shows, and what it still needs, fit on one page, and what it no longer shows would make room
-// for the new pictures, it is packed afresh instead, at the cost of loading its pictures once more.
+// no longer shown (those of a panel that has closed), would be spread over two pages from then on: its parts that
+// overlap take turns between them, and each turn is a draw call, some forty for a mine in place of a handful. When
+// what it shows, and what it still needs, fit on one page, and what it no longer shows would make room for the new
+// pictures, it is packed afresh instead, at the cost of loading its pictures once more. A new screen that shares part
+// of the last, as a mine does with the next, has more to load than a quarter of what it shares, and keeps the pages:
+// loading the HUD and the characters again would cost a mine switch half as much again.
 bool TextureAtlas::WouldFitOnePageAfresh(std::span<SDL_Texture* const> needed,
                                          std::span<const DrawList::Polygon> frame) const {
   long held = 0;
@@ -279,7 +281,8 @@ bool TextureAtlas::WouldFitOnePageAfresh(std::span<SDL_Texture* const> needed,
   const long shown = taken + *toLoad;
   // Packed pictures leave some room between them.
   constexpr long Slack = 8;
-  return held - taken >= *toLoad && shown + shown / Slack <= long{PageWidth} * PageHeight;
+  const long unshown = held - taken;
+  return unshown >= *toLoad && *toLoad * 4 <= taken && shown + shown / Slack <= long{PageWidth} * PageHeight;
 }
 
 // What the pictures of the frame that the atlas holds take up of their pages, each counted once with its frame.

@@ -649,6 +649,26 @@ TEST_F(RendererTest, KeepsTheScreenPackedWhenAPanelOpensOverAFullPage) {
   EXPECT_EQ(screenLoads, 1);
 }
 
+// A screen that gives way to another which shares a third of its pictures, as a mine does to the next, keeps its page,
+// and the new screen's pictures go to a page of their own.
+TEST_F(RendererTest, KeepsThePagesOfAScreenThatTheNextSharesMuchOf) {
+  int sharedLoads = 0;
+  std::vector<std::shared_ptr<const Picture>> first;
+  for (int i = 0; i < 3; ++i) first.push_back(std::make_shared<Block>(TextureAtlas::PageWidth - 2, 250));
+  const auto counted = std::make_shared<CountedPicture>(98, sharedLoads);
+  const auto show = [&](std::span<const std::shared_ptr<const Picture>> pictures) {
+    list_.Clear();
+    for (const auto& picture : pictures) list_.DrawPicture(picture, {{0, 0}, {20, 20}}, {});
+    list_.DrawPicture(counted, {{40, 0}, {60, 20}}, {});
+    return Render().At(10, 10);
+  };
+  EXPECT_EQ(show(first), Blue);
+  const std::vector<std::shared_ptr<const Picture>> second{first[0], std::make_shared<Block>(1400, 300)};
+  EXPECT_EQ(show(second), Blue);
+  EXPECT_EQ(renderer_.LastFrame().AtlasPages, 2);
+  EXPECT_EQ(sharedLoads, 1);
+}
+
 // Pictures of many heights share rows: shelves as high as each would have taken more than a page.
 TEST_F(RendererTest, PacksPicturesOfManyHeightsIntoOnePage) {
   list_.Clear();

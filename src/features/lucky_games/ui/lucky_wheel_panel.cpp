@@ -61,7 +61,7 @@ Color RarityGradientLow(LuckyWheelRarity rarity) {
 
 LuckyWheelConfirmController::LuckyWheelConfirmController(ViewMaker<LuckyWheelConfirmView> createView,
                                                          IPremiumCurrencyProvider& superCash)
-    : LegacyLazyPanelController(std::move(createView)), superCash_(superCash) {}
+    : LegacyLazyPanelController(std::move(createView), ClosedView::Released), superCash_(superCash) {}
 
 void LuckyWheelConfirmController::InitializeView() {
   Panel().ConfirmButton.OnClickAsObservable().Subscribe(ViewDisposer(), [this] {
@@ -94,7 +94,7 @@ LuckyWheelRewardOverlayController::LuckyWheelRewardOverlayController(ViewMaker<L
                                                                      const IConsumableSpriteService& sprites,
                                                                      IPremiumCurrencyProvider& superCash,
                                                                      IFeedbackSharing* sharing, IEventBus& bus)
-    : LegacyLazyPanelController(std::move(createView)),
+    : LegacyLazyPanelController(std::move(createView), ClosedView::Released),
       sprites_(sprites),
       superCash_(superCash),
       sharing_(sharing),

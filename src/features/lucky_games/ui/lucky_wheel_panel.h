@@ -64,7 +64,7 @@ class LuckyWheelBonusInfoInstaller final : public UiViewInstaller<LuckyWheelBonu
 };
 
 // Asks before a purchase from the wheel's buttons: the question, "Yes", and the super cash held, which follows the
-// balance while the popup is open. Any way of closing but "Yes" is a no.
+// balance while the popup is open. Any way of closing but "Yes" is a no. Its view goes once it has closed.
 class LuckyWheelConfirmController final : public LegacyLazyPanelController<LuckyWheelConfirmView> {
  public:
   LW_INJECT(LuckyWheelConfirmController(ViewMaker<LuckyWheelConfirmView> createView,
@@ -83,7 +83,8 @@ class LuckyWheelConfirmController final : public LegacyLazyPanelController<Lucky
 
 // Shows what a purchase or a milestone gave: one reward large, or the ten of a ten-spin popping in one after another.
 // Its buttons come once the rewards are shown. Spin again buys the same again at once; closing otherwise tells the
-// panel, which shows the next milestone. A milestone's overlay offers to tell friends of it.
+// panel, which shows the next milestone. A milestone's overlay offers to tell friends of it. Its view, with the ten
+// rewards' pictures, goes once it has closed.
 class LuckyWheelRewardOverlayController final : public LegacyLazyPanelController<LuckyWheelRewardOverlayView> {
  public:
   LW_INJECT(LuckyWheelRewardOverlayController(ViewMaker<LuckyWheelRewardOverlayView> createView,
