@@ -140,6 +140,19 @@ TEST(TextLayoutTest, JapaneseBreaksBetweenPhrases) {
   EXPECT_EQ(lineStarts, (std::vector<std::size_t>{7, 11}));
 }
 
+TEST(TextLayoutTest, KoreanBreaksOnlyBetweenWords) {
+  SetTextLanguage("ko");
+  const std::vector<ShapedText::Cluster> clusters = ShapeText("슈퍼 캐시(2배)를 받다", {}).Clusters;
+  const TextLayout longWord("캐시캐시캐시캐시", {.MinSize = 20}, {TextLayout("캐시캐시", {}).Size().X, Any});
+  SetTextLanguage("en");
+  std::vector<std::size_t> lineStarts;
+  for (std::size_t i = 1; i < clusters.size(); ++i) {
+    if (clusters[i - 1].After == ShapedText::Break::Allowed) lineStarts.push_back(i);
+  }
+  EXPECT_EQ(lineStarts, (std::vector<std::size_t>{3, 11}));
+  EXPECT_EQ(longWord.LineCount(), 2);
+}
+
 TEST(TextLayoutTest, GlyphsMeetTheWindowPixelForPixelAtAnyScale) {
   for (const float scale : {1.f, 1.37f, 2.5f}) {
     DrawList list;
