@@ -239,8 +239,8 @@ std::string PlainText(std::string_view richText) {
   return plain;
 }
 
-void SetTextLanguage(std::string_view languageCode) {
-  FontLibrary::Get().SetLanguage(languageCode);
+void SetTextLanguage(std::string_view languageCode, std::string_view scriptFamily) {
+  FontLibrary::Get().SetLanguage(languageCode, scriptFamily);
 }
 
 }  // namespace lw

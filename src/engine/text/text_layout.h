@@ -78,8 +78,9 @@ class TextLayout {
 // The text as a reader sees it, without its tags and inline sprites.
 std::string PlainText(std::string_view richText);
 
-// The language ("ja", "zh-TW") that decides which font a character takes when the main font lacks it, and how it is
-// shaped. It holds for the layouts made from now on.
-void SetTextLanguage(std::string_view languageCode);
+// The language ("ja", "zh-TW") that decides how text is shaped and broken, and the installed font family that writes
+// its script ("Noto Sans CJK TC"), which a character that the main font lacks tries first. It holds for the layouts
+// made from now on.
+void SetTextLanguage(std::string_view languageCode, std::string_view scriptFamily = {});
 
 }  // namespace lw

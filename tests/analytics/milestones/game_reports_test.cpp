@@ -6,12 +6,14 @@
 #include "currency/super_cash.h"
 #include "domain/mine_identifier.h"
 #include "features/mainland/super_managers/super_managers_interfaces.h"
+#include "features/tutorials/tutorial_events.h"
 #include "framework/events/event_bus.h"
 #include "framework/events/game_events.h"
 #include "managers/area/manager_events.h"
 #include "mine/economy/cash_model.h"
 #include "savegame/model/savegame.h"
 #include "savegame/model/tutorial_records.h"
+#include "social/social_events.h"
 #include "support/analytics_recorder.h"
 #include "support/analytics_test.h"
 
@@ -179,6 +181,23 @@ TEST_F(GameReports, AVeteranHasNoFirstSteps) {
   Restart(1);
   Play("ready\nwait 0.5\ntap MapButton\nwait 1");
   EXPECT_EQ(Milestones(), Names());
+}
+
+TEST_F(GameReports, TheFirstInvitationsFromTheFriendsTabAndTheReferralsAreSentOnceAndOthersNot) {
+  PlayFrom("rich_beginner.json", "");
+  for (const FriendInvitationOrigin origin :
+       {FriendInvitationOrigin::Expedition, FriendInvitationOrigin::FriendInviteIncentive,
+        FriendInvitationOrigin::PlayWithFriends, FriendInvitationOrigin::PlayWithFriends,
+        FriendInvitationOrigin::SocialHubReferral}) {
+    GlobalBus().Publish(InviteFriendsButtonClickedEvent{.Origin = origin});
+  }
+  GlobalBus().Publish(OpenFriendReferralRewardsCommand{});
+  GlobalBus().Publish(OpenFriendReferralRewardsCommand{});
+  Play("wait 0.5");
+  Reload();
+  GlobalBus().Publish(InviteFriendsButtonClickedEvent{.Origin = FriendInvitationOrigin::SocialHubReferral});
+  EXPECT_EQ(Milestones(), (Names{"FriendInvitationStartedInPwf", "FriendInvitationStartedInReferralPanel",
+                                 "FirstSocialHubReferralOpen"}));
 }
 
 TEST_F(GameReports, BuyingAMine) {

@@ -110,12 +110,12 @@ TEST(TextLayoutTest, ShapesOtherScriptsWithOtherFonts) {
   EXPECT_TRUE(std::ranges::none_of(ShapeText(thai, {}).Glyphs, [](const auto& glyph) { return glyph.Id == 0; }));
 }
 
-// Han characters are drawn as each country writes them, and a Vietnamese letter whose marks come one by one is drawn
-// as the font's own stacked letter.
-TEST(TextLayoutTest, EachLanguageWritesItsOwnLetters) {
+// The language's script family writes what the main font lacks, so that Han characters are drawn as the country of
+// the language writes them; and a Vietnamese letter whose marks come one by one is drawn as the font's stacked letter.
+TEST(TextLayoutTest, TheLanguagesScriptFamilyWritesFirst) {
   std::set<const Font*> ideographFonts;
-  for (const char* language : {"zh-CN", "zh-TW", "ja", "ko"}) {
-    SetTextLanguage(language);
+  for (const char* family : {"Noto Sans CJK SC", "Noto Sans CJK TC", "Noto Sans CJK JP", "Noto Sans CJK KR"}) {
+    SetTextLanguage("zh", family);
     ideographFonts.insert(ShapeText("骨", {}).Glyphs.at(0).Face);
   }
   SetTextLanguage("en");

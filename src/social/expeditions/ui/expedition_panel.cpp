@@ -7,6 +7,7 @@
 #include "engine/core/strings.h"
 #include "engine/ui/image.h"
 #include "features/events/seasons/season_interfaces.h"
+#include "features/tutorials/tutorial_events.h"
 #include "features/tutorials/tutorial_flags.h"
 #include "framework/events/ui_events.h"
 #include "framework/loading/loading_foreground.h"
@@ -190,13 +191,14 @@ void ActiveExpeditionController::ShowParticipants(const IPremiumVisualsService& 
       });
 }
 
-// Until others can join, an expedition counts as full, so that its own starter is never asked to invite.
+// The starter of an expedition that others can still join is asked to invite friends to it.
 void ActiveExpeditionController::SetUpConditions() {
   const Observable<bool> timerIsZero = model_->SecondsRemaining().Select([](std::int64_t s) { return s < 1; });
+  const Observable<bool> full = model_->Attendance().Select(
+      [](int attendance) { return attendance >= ExpeditionSystemStateModel::KMaximumAttendingPlayers; });
   const Observable<ActiveExpeditionState> state =
       CombineLatest(rewardsCollected_, timerIsZero, tutorial_.ExpeditionTutorialIsActive(), model_->IsOwnExpedition(),
-                    [](bool collected, bool timeIsUp, bool tutorialActive, bool own) {
-                      constexpr bool atMaximumParticipants = true;
+                    full, [](bool collected, bool timeIsUp, bool tutorialActive, bool own, bool atMaximumParticipants) {
                       if (!collected && timeIsUp) return ActiveExpeditionState::CanCollectRewards;
                       if (own && !atMaximumParticipants && !tutorialActive && !collected) {
                         return ActiveExpeditionState::CanInviteFriends;
@@ -210,6 +212,9 @@ void ActiveExpeditionController::SetUpConditions() {
     const bool canInvite = s == ActiveExpeditionState::CanInviteFriends;
     View().InviteFriendsButton.GetNode().SetActive(canInvite);
     View().Button.GetNode().SetActive(!canInvite);
+  });
+  View().InviteFriendsButton.OnClick().Subscribe(Subscriptions(), [this] {
+    bus_.Publish(InviteFriendsButtonClickedEvent{.Origin = FriendInvitationOrigin::Expedition});
   });
 }
 
