@@ -1,5 +1,7 @@
 #include "social/friends_list.h"
 
+#include <utility>
+
 #include "backend/connections/connectivity.h"
 #include "backend/connections/login.h"
 #include "engine/reactive/timers.h"
@@ -40,6 +42,25 @@ void FriendsListModel::Take(const std::vector<FriendDto>& friends) {
   record_.AmountOfFriends = static_cast<int>(friends.size());
   friends_.Set(friends);
   state_.Set(FriendsListState::Connected);
+}
+
+FriendsProgressService::FriendsProgressService(FriendsListModel& friends, IDisposer& disposer) : friends_(friends) {
+  friends.Friends().Subscribe(disposer, [this](const std::vector<FriendDto>& list) {
+    std::vector<FriendProgress> progress;
+    progress.reserve(list.size());
+    for (const FriendDto& dto : list) {
+      progress.push_back({.PlayFabId = dto.PlayFabId,
+                          .Name = dto.Name,
+                          .HighestUnlockedMine = dto.HighestUnlockedMine,
+                          .MainlandStars = dto.MainlandStars});
+    }
+    progress_.Set(std::move(progress));
+  });
+}
+
+ReadOnlyProperty<std::vector<FriendProgress>> FriendsProgressService::Friends() {
+  if (!std::exchange(asked_, true) && friends_.State().Value() != FriendsListState::Connected) friends_.Refresh();
+  return progress_;
 }
 
 }  // namespace lw

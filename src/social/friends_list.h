@@ -7,6 +7,7 @@
 #include "engine/core/enum.h"
 #include "engine/reactive/property.h"
 #include "social/friends.h"
+#include "ui/friends/friends_progress.h"
 
 namespace lw {
 
@@ -41,6 +42,20 @@ class FriendsListModel final {
   ReactiveProperty<std::vector<FriendDto>> friends_;
   ReactiveProperty<FriendsListState> state_{FriendsListState::Offline};
   bool hasList_ = false;
+};
+
+// The friends as their markers on the map and the mainland show them. The first markers of a run ask the server,
+// unless the friends tab has done so already (savegame level).
+class FriendsProgressService final : public Implements<IFriendsProgress> {
+ public:
+  LW_INJECT(FriendsProgressService(FriendsListModel& friends, IDisposer& disposer));
+
+  ReadOnlyProperty<std::vector<FriendProgress>> Friends() override;
+
+ private:
+  FriendsListModel& friends_;
+  ReactiveProperty<std::vector<FriendProgress>> progress_;
+  bool asked_ = false;
 };
 
 }  // namespace lw

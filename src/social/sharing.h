@@ -8,6 +8,7 @@
 #include "engine/assets/picture.h"
 #include "engine/container/inject.h"
 #include "engine/reactive/subject.h"
+#include "ui/widgets/share_button.h"
 #include "utility/promises/promise.h"
 
 // Sharing an invitation: where it was asked for (a placement), the custom data of its link, the channel that the
@@ -135,6 +136,19 @@ class SocialSharingService final {
   const ReferralCustomDataFactory& customData_;
   IScreenShotService& screenshots_;
   IDisposer& disposer_;
+};
+
+// The reward popup's share button: the feedback's placement, through a channel that the player picks.
+class FeedbackSharingService final : public Implements<IFeedbackSharing> {
+ public:
+  LW_INJECT(FeedbackSharingService(SocialSharingService& sharing)) : sharing_(sharing) {}
+
+  Promise<> Share(const FeedbackShare& share) override {
+    return sharing_.ShareLink(std::make_shared<AchievementPlacement>(share.PlacementId, share.Text));
+  }
+
+ private:
+  SocialSharingService& sharing_;
 };
 
 }  // namespace lw

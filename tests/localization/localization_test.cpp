@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "engine/core/content_files.h"
@@ -5,6 +6,7 @@
 #include "engine/json/json.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/preferences_store.h"
+#include "engine/text/shaped_text.h"
 #include "localization/localization_store.h"
 #include "localization/script_localization.h"
 #include "support/test_support.h"
@@ -53,12 +55,32 @@ TEST(Texts, EachLanguageKeepsOneWordPerThing) {
 TEST(LocalizationStore, KeepsTheChosenLanguageAndFallsBackToEnglish) {
   const TemporaryFolder folder;
   PreferencesStore::Get().Open(folder.File("preferences"));
+  // Ukrainian is found by its code but never offered, so it has no texts of its own.
   LocalizationStore::Get().SetCurrentLanguage(Languages::GetLanguageFromLanguageCode("uk"));
 
   ResetProcessWide();
   PreferencesStore::Get().Open(folder.File("preferences"));
   EXPECT_EQ(LocalizationStore::Get().CurrentLanguage().NameInEnglish, "Ukranian");
   EXPECT_EQ(ScriptLocalization::NotEnoughCash("Ice Cash"), "Not enough Ice Cash!");
+}
+
+// Each language, once chosen, writes its own name without a missing glyph, and the four that write Han characters draw
+// them each in their own country's way.
+TEST(Languages, EachWritesItsNameInItsOwnFont) {
+  const TemporaryFolder folder;
+  PreferencesStore::Get().Open(folder.File("preferences"));
+  std::set<const Font*> ideographFonts;
+  for (const Language& language : Languages::AllLanguages()) {
+    LocalizationStore::Get().SetCurrentLanguage(language);
+    FontAssetLocalizeService::LoadFontAssets();
+    const ShapedText name = ShapeText(language.LocalizedName, {});
+    EXPECT_TRUE(std::ranges::none_of(name.Glyphs, [](const auto& glyph) { return glyph.Id == 0; }))
+        << language.NameInEnglish;
+    if (std::set<std::string_view>{"zh-CN", "zh-TW", "ja", "ko"}.contains(language.LanguageCode)) {
+      ideographFonts.insert(ShapeText("骨", {}).Glyphs.at(0).Face);
+    }
+  }
+  EXPECT_EQ(ideographFonts.size(), 4u);
 }
 
 TEST(Languages, LocalesFindTheClosestLanguage) {

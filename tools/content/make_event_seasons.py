@@ -6,7 +6,8 @@ content/tables/EventSeasonItems.csv (a free and a premium track over LEVELS leve
 the experience of each event reward tier RewardExp.csv, each season's look content/config/EventSeasons/<id>/
 EventSeasonBundleConfig.json (season s wears look s - 1 mod 6), and the season texts "EventSeason<id>Name",
 "EventSeason<id>OfferName" and "EventSeason<id>InfoPopUpPremium" in content/texts/<code>.json of every language with a
-file in tools/content/fragments (its "Seasons": the theme words and the three patterns). With --check it only says
+file in tools/content/fragments (its "Seasons": the theme words and the four patterns), with the names of the seasons'
+avatars, "EventSeason<id>Avatar" for the first season of each theme. With --check it only says
 whether the files are up to date.
 """
 
@@ -28,6 +29,9 @@ INSTANT_CASH = (105, 100, 104, 101)
 SUPER_CASH_SMALL = (3120, 3130)
 SUPER_CASH_BIG = (3001, 3002)
 SKILL_POINTS = (3101, 3102)
+# The seasons' avatars, one for each theme: season s gives the avatar of its theme, 9100 + its place among THEMES.
+SEASON_AVATAR_FIRST = 9101
+AVATAR_LEVEL = 29
 
 # The experience of the event reward tiers 0, 1, ... (content/tables/EventRewardTiers.csv).
 TIER_EXPERIENCE = (10, 20, 70, 80, 90, 100, 150, 160, 170, 230, 310, 400)
@@ -92,9 +96,15 @@ def reward_table():
         # Level 1's rewards welcome the player at the season's start. Their ids follow the other levels', which stored
         # seasons have recorded as collected since before level 1 held any; its rows still come first.
         rows = season_rows(season, 1, len(rows)) + rows
+        # The avatar came last, and so takes the id after all the others.
+        rows.append((len(rows) + 1, AVATAR_LEVEL, True, season_avatar(season), 1))
         lines += [f"{row_id},{season},{level},{str(premium).lower()},{item},{amount}"
                   for row_id, level, premium, item, amount in rows]
     return "\n".join(lines) + "\n"
+
+
+def season_avatar(season):
+    return SEASON_AVATAR_FIRST + (season - 1) % len(THEMES)
 
 
 def season_rows(season, level, ids_taken):
@@ -171,6 +181,9 @@ def texts():
             terms[language][f"EventSeason{season}Name"] = name
             terms[language][f"EventSeason{season}OfferName"] = words["OfferName"].format(name)
             terms[language][f"EventSeason{season}InfoPopUpPremium"] = words["PremiumInfo"].format(name)
+        # A theme's avatar comes back with the theme, and is named after its first season.
+        for season in range(1, len(THEMES) + 1):
+            terms[language][f"EventSeason{season}Avatar"] = words["AvatarName"].format(season_name(season, words))
     return terms
 
 

@@ -20,7 +20,7 @@ GENERATED_SUFFIXES = (" Event Badge", " Event Mine", " Event Cash", " Event Cont
 
 
 def is_generated(term):
-    seasonal = term.startswith("EventSeason") and term.endswith(("Name", "OfferName", "InfoPopUpPremium"))
+    seasonal = term.startswith("EventSeason") and term.endswith(("Name", "OfferName", "InfoPopUpPremium", "Avatar"))
     return seasonal or term.endswith(GENERATED_SUFFIXES)
 
 

@@ -20,6 +20,8 @@
 #include "savegame/model/mine_records.h"
 #include "savegame/model/savegame.h"
 #include "savegame/model/tutorial_records.h"
+#include "social/expeditions/expeditions_interfaces.h"
+#include "social/social_events.h"
 
 namespace lw {
 
@@ -81,10 +83,14 @@ FirstTimeUserExperienceModel::FirstTimeUserExperienceModel(
   WatchPanel<AdBoostPanelView>(FirstAdBoostPanelOpen);
   WatchPanel<MapView>(FirstMapOpen);
   WatchPanel<PrestigePanelView>(FirstPrestigePanelOpen);
+  WatchPanel<IExpeditionSelectionPanel>(FirstExpeditionSelectionOpen);
   WatchFirstManager(FirstFloorManagerHired, ManagerArea::Corridor);
   WatchFirstManager(FirstElevatorManagerHired, ManagerArea::Elevator);
   WatchFirstManager(FirstWarehouseManagerHired, ManagerArea::Ground);
   WatchFirst(FirstSkillPointsPurchased, skillPoints.SkillPointIncreasedStream());
+  WatchFirst(FirstSocialHubReferralOpen, bus_.OnEvent<OpenFriendReferralRewardsCommand>().AsUnit());
+  WatchInvitation(FriendInvitationStartedInPwf, FriendInvitationOrigin::PlayWithFriends);
+  WatchInvitation(FriendInvitationStartedInReferralPanel, FriendInvitationOrigin::SocialHubReferral);
   WatchFlag(GiveFeedbackResponseYes, persistence.IsComplete(GiveFeedbackResponseYes));
   WatchFlag(GiveFeedbackResponseNo, persistence.IsComplete(GiveFeedbackResponseNo));
   WatchFlag(TutorialExpeditionStarted, tutorial.ExpeditionTutorialHasCompletedFirstStep());
@@ -197,6 +203,12 @@ void FirstTimeUserExperienceModel::WatchFirst(Milestone milestone, const Observa
     Send(milestone);
     persistence_.CompleteMilestone(milestone);
   });
+}
+
+void FirstTimeUserExperienceModel::WatchInvitation(Milestone milestone, FriendInvitationOrigin origin) {
+  WatchFirst(milestone, bus_.OnEvent<InviteFriendsButtonClickedEvent>()
+                            .Where([origin](const InviteFriendsButtonClickedEvent& e) { return e.Origin == origin; })
+                            .AsUnit());
 }
 
 void FirstTimeUserExperienceModel::WatchFlag(Milestone milestone, const ReadOnlyProperty<bool>& flag) {

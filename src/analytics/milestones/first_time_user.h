@@ -4,6 +4,7 @@
 #include "engine/container/inject.h"
 #include "engine/core/ordered_map.h"
 #include "engine/reactive/property.h"
+#include "features/tutorials/tutorial_events.h"
 
 namespace lw {
 
@@ -66,6 +67,8 @@ class FirstTimeUserExperienceModel {
   template <class TView>
   void WatchPanel(Milestone milestone);
   void WatchFirst(Milestone milestone, const Observable<Unit>& happenings);
+  // The first invitation that starts from that place.
+  void WatchInvitation(Milestone milestone, FriendInvitationOrigin origin);
   // A flag that somebody else sets, and that may be set already.
   void WatchFlag(Milestone milestone, const ReadOnlyProperty<bool>& flag);
   void Send(Milestone milestone, std::optional<int> shaftNumber = {});

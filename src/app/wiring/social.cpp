@@ -13,6 +13,7 @@
 #include "standins/backend/server_state.h"
 #include "standins/backend/standin_backend.h"
 #include "standins/invite_links.h"
+#include "ui/friends/friends_progress.h"
 #include "ui/hud/hud_view.h"
 
 namespace lw {
@@ -35,6 +36,7 @@ void WireSocial(Wiring& wiring) {
     project.BindSingle<ReferralCustomDataFactory>();
     project.BindSingle<InviteChannelService>();
     project.BindSingle<SocialSharingService>();
+    project.BindSingle<FeedbackSharingService>();
     project.BindSingle<PlayerDataService>();
   });
   wiring.Create(Phase::Project, [](Container& project) {
@@ -42,9 +44,14 @@ void WireSocial(Wiring& wiring) {
   });
   wiring.Bind(Phase::Savegame, [](Container& savegame) {
     savegame.BindSingle<FriendsListModel>();
+    savegame.BindSingle<FriendsProgressService>();
     savegame.BindSingle<FriendReferralCollectionModel>();
   });
   wiring.Bind(Phase::FeaturePanels, [](Container& game) {
+    BindViewPool<FriendProgressView>(game, "friends/face");
+    BindViewPool<MapFriendsProgressView>(game, "friends/progress");
+    BindViewPool<MainlandLevelFriendsProgressView>(game, "friends/progress");
+    game.BindSingle<FriendsProgressMarkers>();
     game.BindSingle<FriendReferralRewardsModel>();
     game.BindSingle<ProfileTabController>();
     game.BindSingle<EventBadgesTabController>();

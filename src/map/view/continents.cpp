@@ -1,11 +1,13 @@
 #include "map/view/continents.h"
 
+#include "domain/mine_identifier.h"
 #include "framework/events/ui_events.h"
 #include "localization/script_localization.h"
 #include "map/model/map_config.h"
 #include "map/model/map_model.h"
 #include "map/view/map_view.h"
 #include "ui/feedback/generic_feedback.h"
+#include "ui/friends/friends_progress.h"
 
 namespace lw {
 
@@ -59,6 +61,20 @@ ContinentInitializer::ContinentInitializer(MapView& view, MapModel& map, const C
     continent->UnlockView.SetActive(false);
     const ContinentType type = continent->ContinentType();
     if (config.IsContinentEnabled(type) && !map.IsContinentUnlocked(type)) locks.Create(*continent);
+  }
+}
+
+MapFriendsProgressInitializer::MapFriendsProgressInitializer(MapView& view, IMineIdentifierData& mines,
+                                                             FriendsProgressMarkers* markers, IDisposer& disposer) {
+  if (!markers) return;
+  for (const ContinentView* continent : view.ContinentViews()) {
+    for (const MapFriendsProgressViewPosition& position : continent->MapFriendsPositions()) {
+      markers->ShowOnMap(disposer, *position.Transform,
+                         [&mines, resource = position.MineResource](const FriendProgress& friendProgress) {
+                           const MineIdentity* mine = mines.Find(friendProgress.HighestUnlockedMine);
+                           return mine && mine->Resource == resource;
+                         });
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 namespace lw {
 
 class ContinentView;
+class FriendsProgressMarkers;
 class IDisposer;
 class IEventBus;
 class IGenericFeedbackFactory;
@@ -43,6 +44,14 @@ class ContinentInitializer {
   LW_INJECT(ContinentInitializer(MapView& view, MapModel& map, const ContinentConfig& config,
                                  Factory<ContinentController(ContinentView&)> continents,
                                  Factory<ContinentUnlockController(ContinentView&)> locks));
+};
+
+// Puts the friends' markers by the mines' sites, each friend at the furthest mine reached, for as long as the map is
+// open. Without the friends' markers the sites stay bare.
+class MapFriendsProgressInitializer {
+ public:
+  LW_INJECT(MapFriendsProgressInitializer(MapView& view, IMineIdentifierData& mines, FriendsProgressMarkers* markers,
+                                          IDisposer& disposer));
 };
 
 }  // namespace lw

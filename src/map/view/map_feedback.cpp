@@ -49,8 +49,12 @@ void MineUnlockedFeedbackItemView::SetResource(MineResource resource) {
 }
 
 FeedbackVto MineUnlockedFeedbackStrategy::GetFeedbackVto() const {
-  return {.Header = mines_.IsEventMine(mineId_) ? EventScriptLocalization::CurrentEventMineName()
-                                                : mines_.GetMineName(mineId_)};
+  const bool eventMine = mines_.IsEventMine(mineId_);
+  const std::string name = eventMine ? EventScriptLocalization::CurrentEventMineName() : mines_.GetMineName(mineId_);
+  return {.Header = name,
+          .Share = FeedbackShare{
+              "MineUnlock",
+              ScriptLocalization::Get(eventMine ? "ShareLinkUnlockedEventMine" : "ShareLinkUnlockedMine", name)}};
 }
 
 void MineUnlockedFeedbackStrategy::ShowFeedback(Node& item) {
@@ -68,11 +72,14 @@ void MineUnlockedFeedbackStrategy::CloseFeedback() {
 }
 
 FeedbackVto ContinentUnlockedFeedbackStrategy::GetFeedbackVto() const {
-  return {.Header = ScriptLocalization::YouUnlocked(),
-          .Footer = mines_.GetLocalizedContinentName(continent_),
-          .ItemSprite = continent_ == ContinentType::Super ? Sprite::Named(config_.MainlandUnlockSprite)
-                                                           : continents_.GetContinentUnlockSprite(continent_),
-          .ItemScale = config_.ContinentItemScale};
+  return {
+      .Header = ScriptLocalization::YouUnlocked(),
+      .Footer = mines_.GetLocalizedContinentName(continent_),
+      .ItemSprite = continent_ == ContinentType::Super ? Sprite::Named(config_.MainlandUnlockSprite)
+                                                       : continents_.GetContinentUnlockSprite(continent_),
+      .ItemScale = config_.ContinentItemScale,
+      .Share = FeedbackShare{"ContinentUnlock", ScriptLocalization::Get("ShareLinkUnlockedContinent",
+                                                                        mines_.GetLocalizedContinentName(continent_))}};
 }
 
 MapMineCollectFeedbackStrategy::MapMineCollectFeedbackStrategy(MapMineCollectFeedback request,

@@ -62,6 +62,14 @@ ContinentView::ContinentView()
     : continentType_(NamedAfter<lw::ContinentType>(GetNode())),
       mapMineViews_(AttachToChildren<MapMineView>(Child("Mines"))) {}
 
+std::vector<MapFriendsProgressViewPosition> ContinentView::MapFriendsPositions() const {
+  std::vector<MapFriendsProgressViewPosition> positions;
+  for (const MapMineView* mine : mapMineViews_) {
+    if (Node* anchor = mine->FriendsProgressAnchor()) positions.push_back({mine->MineResource(), anchor});
+  }
+  return positions;
+}
+
 void ContinentView::SetIsVisible(bool visible) {
   Child("Land").SetActive(visible);
   Teaser.SetActive(!visible);
@@ -80,6 +88,10 @@ void MapView::SetVisible(bool visible) {
 
 void MapView::ResetView() {
   for (Ship* ship : ships_) ship->Restart();
+  for (const ContinentView* continent : continentViews_) {
+    for (const MapFriendsProgressViewPosition& position : continent->MapFriendsPositions())
+      position.Transform->DestroyChildren();
+  }
 }
 
 std::vector<MapMineView*> MapView::MapMineViews() const {

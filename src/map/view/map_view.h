@@ -18,6 +18,12 @@ namespace lw {
 class CameraSwitchService;
 class Ship;
 
+// Where the markers of a mine's friends stand on the map.
+struct MapFriendsProgressViewPosition {
+  lw::MineResource MineResource;
+  Node* Transform = nullptr;
+};
+
 // Lets its node bounce.
 class MapMineClickEffect final : public Component {
  public:
@@ -35,6 +41,8 @@ class MapMineView final : public View {
   lw::MineResource MineResource() const { return mineResource_; }
   // What stands over the mine hangs here.
   Node& Icon() const { return icon_; }
+  // The markers of the friends who have come this far hang here; the island's sites have none.
+  Node* FriendsProgressAnchor() const { return friendsProgress_; }
 
   // A locked mine is boarded up and has a question mark over it, unless that is hidden.
   void SetUnlocked(bool unlocked);
@@ -51,6 +59,7 @@ class MapMineView final : public View {
   Node& open_ = Child("Open");
   Node& locked_ = Child("Locked");
   Node& icon_ = Child("Icon");
+  Node* friendsProgress_ = GetNode().Find("FriendsProgress");
   Node& placeholder_ = Child("Placeholder");
   Node& selectedOutline_ = Child("SelectedOutline");
   MapMineClickEffect& clickEffect_ = Attach<MapMineClickEffect>("Open");
@@ -95,6 +104,8 @@ class ContinentView final : public View {
 
   lw::ContinentType ContinentType() const { return continentType_; }
   const std::vector<MapMineView*>& MapMineViews() const { return mapMineViews_; }
+  // An anchor for the friends' markers by each of its mines.
+  std::vector<MapFriendsProgressViewPosition> MapFriendsPositions() const;
   // Shows either the land with its mines or the teaser.
   void SetIsVisible(bool visible);
 

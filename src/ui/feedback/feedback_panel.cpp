@@ -5,6 +5,7 @@
 #include "engine/reactive/timers.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "framework/events/event_bus.h"
 #include "ui/audio/sound_service.h"
 
 namespace lw {
@@ -31,8 +32,10 @@ void GenericFeedbackPanelView::Show(const FeedbackVto& feedback) {
 }
 
 GenericFeedbackPanelController::GenericFeedbackPanelController(FeedbackStrategies strategies,
-                                                               GenericFeedbackPanelView& view, IDisposer& disposer)
-    : strategies_(std::move(strategies.List)), view_(view) {
+                                                               GenericFeedbackPanelView& view,
+                                                               IFeedbackSharing* sharing, IEventBus& bus,
+                                                               IDisposer& disposer)
+    : strategies_(std::move(strategies.List)), view_(view), sharing_(sharing), bus_(bus) {
   CloseOnBackButton(disposer, view);
 }
 
@@ -43,17 +46,39 @@ void GenericFeedbackPanelController::SetNextFeedback() {
   current_ = strategies_[nextIndex_++];
   const FeedbackVto feedback = current_->GetFeedbackVto();
   const auto moveOn = [this] { SetNextFeedback(); };
-  After(whileShown_, feedback.ShowNextFeedbackAfterTime, moveOn);
-  After(whileShown_, TapGuardSeconds,
-        [this, moveOn] { view_.NextFeedbackButton.OnPointerDownAsObservable().Subscribe(whileShown_, moveOn); });
+  showFor_ = feedback.ShowNextFeedbackAfterTime;
+  MoveOnInTime();
+  const bool shareable = feedback.Share && sharing_;
+  view_.ShareButton.GetNode().SetActive(shareable);
+  if (shareable) {
+    OfferShare(whileShown_, view_.ShareButton, *sharing_, bus_, *feedback.Share,
+               [this](bool sharing) { HoldWhileSharing(sharing); });
+  }
+  After(whileShown_, TapGuardSeconds, [this, moveOn] {
+    view_.NextFeedbackButton.OnPointerDownAsObservable().Subscribe(whileShown_, [this, moveOn] {
+      if (view_.NextFeedbackButton.Interactable()) moveOn();
+    });
+  });
 
   SoundService::PlaySfxPopupGeneral();
   view_.Show(feedback);
   current_->ShowFeedback(view_.ItemImageTransform);
 }
 
+void GenericFeedbackPanelController::MoveOnInTime() {
+  After(autoAdvance_, showFor_, [this] { SetNextFeedback(); });
+}
+
+void GenericFeedbackPanelController::HoldWhileSharing(bool sharing) {
+  view_.NextFeedbackButton.SetInteractable(!sharing);
+  autoAdvance_.Clear();
+  if (!sharing) MoveOnInTime();
+}
+
 void GenericFeedbackPanelController::CloseCurrentFeedback() {
   whileShown_.Clear();
+  autoAdvance_.Clear();
+  view_.NextFeedbackButton.SetInteractable(true);
   if (current_) std::exchange(current_, nullptr)->CloseFeedback();
 }
 

@@ -1,13 +1,18 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/assets/sprite.h"
 #include "framework/contexts/view_context.h"
+#include "ui/widgets/share_button.h"
 #include "ui/widgets/vtl_button.h"
+#include "utility/promises/promise.h"
 
 namespace lw {
+
+class IEventBus;
 
 // What the popup shows of one feedback. It leaves out an empty text or sprite.
 struct FeedbackVto {
@@ -16,6 +21,8 @@ struct FeedbackVto {
   Sprite ItemSprite;
   float ItemScale = 1;
   double ShowNextFeedbackAfterTime = 3;
+  // A feedback that can be shared shows the share button beside the popup's own; it moves on as any other.
+  std::optional<FeedbackShare> Share;
 };
 
 // One kind of content for the reward popup. It is shown at most once.
@@ -42,13 +49,14 @@ class GenericFeedbackPanelView final : public PanelView {
 
   Node& ItemImageTransform = Child("Item");
   VtlButton& NextFeedbackButton = Child<VtlButton>("Next");
+  VtlButton& ShareButton = Child<VtlButton>("ShareButton");
 };
 
 // Moves on at a tap or after each feedback's time, and closes after the last.
 class GenericFeedbackPanelController final : public Implements<IInitializable, IDisposable> {
  public:
   LW_INJECT(GenericFeedbackPanelController(FeedbackStrategies strategies, GenericFeedbackPanelView& view,
-                                           IDisposer& disposer));
+                                           IFeedbackSharing* sharing, IEventBus& bus, IDisposer& disposer));
 
   void Initialize() override { SetNextFeedback(); }
   void Dispose() override { CloseCurrentFeedback(); }
@@ -56,12 +64,20 @@ class GenericFeedbackPanelController final : public Implements<IInitializable, I
  private:
   void SetNextFeedback();
   void CloseCurrentFeedback();
+  // After the feedback's time, counted afresh once a share has ended.
+  void MoveOnInTime();
+  // While a share runs, the popup does not move on.
+  void HoldWhileSharing(bool sharing);
 
   std::vector<IFeedbackStrategy*> strategies_;
   GenericFeedbackPanelView& view_;
+  IFeedbackSharing* sharing_;
+  IEventBus& bus_;
   std::size_t nextIndex_ = 0;
   IFeedbackStrategy* current_ = nullptr;
+  double showFor_ = 0;
   CompositeDisposable whileShown_;
+  CompositeDisposable autoAdvance_;
 };
 
 class GenericFeedbackPanelInstaller final : public UiViewInstaller<GenericFeedbackPanelView> {

@@ -1,15 +1,19 @@
+#include <algorithm>
+
 #include "ads/ads_persistence.h"
 #include "analytics/milestones/first_time_user.h"
 #include "analytics/milestones/milestone_service.h"
 #include "currency/super_cash.h"
 #include "domain/mine_identifier.h"
 #include "features/mainland/super_managers/super_managers_interfaces.h"
+#include "features/tutorials/tutorial_events.h"
 #include "framework/events/event_bus.h"
 #include "framework/events/game_events.h"
 #include "managers/area/manager_events.h"
 #include "mine/economy/cash_model.h"
 #include "savegame/model/savegame.h"
 #include "savegame/model/tutorial_records.h"
+#include "social/social_events.h"
 #include "support/analytics_recorder.h"
 #include "support/analytics_test.h"
 
@@ -147,12 +151,53 @@ TEST_F(GameReports, TheFirstSuperManagersStepsAreSentOnce) {
   EXPECT_EQ(Arrived("EconomyTransaction", "/SourceContext/SuperManagerLevel"), (Names{"", "2", "3"}));
 }
 
+// The tutorial's expedition by taps: its selection, its start and its collection are first steps, and the ticket
+// spent and the rewards received are transactions.
+TEST_F(GameReports, TheTutorialsExpeditionFromItsSelectionToItsRewards) {
+  PlayFrom("expeditions_nine_shafts.json", R"(tap ScrollToBottom
+      wait 1.5
+      tap BuildShaft
+      wait 3
+      tap ExpeditionHud/Button
+      wait 2
+      tap ExpeditionsButton
+      wait 2
+      tap "Start"
+      wait 2)");
+  const auto expectOnce = [](const Names& names, std::initializer_list<const char*> expected) {
+    for (const char* name : expected) EXPECT_EQ(std::ranges::count(names, name), 1) << name;
+  };
+  expectOnce(Milestones(), {"FirstExpeditionSelectionOpen", "TutorialExpeditionStarted"});
+  expectOnce(Sources(), {"StartExpedition"});
+  Restart(600);
+  Play("ready\nwait 3\ntap ExpeditionHud/Button\nwait 2\ntap \"Collect\"\nwait 3");
+  expectOnce(Milestones(), {"TutorialExpeditionCollected"});
+  expectOnce(Sources(), {"ExpeditionComplete"});
+}
+
 TEST_F(GameReports, AVeteranHasNoFirstSteps) {
   PlayFrom("map_first_mine.json", "");
   Resolve<Savegame>().FirstTimeUserExperienceSavegame->PlayerHasAnyProgress = true;
   Restart(1);
   Play("ready\nwait 0.5\ntap MapButton\nwait 1");
   EXPECT_EQ(Milestones(), Names());
+}
+
+TEST_F(GameReports, TheFirstInvitationsFromTheFriendsTabAndTheReferralsAreSentOnceAndOthersNot) {
+  PlayFrom("rich_beginner.json", "");
+  for (const FriendInvitationOrigin origin :
+       {FriendInvitationOrigin::Expedition, FriendInvitationOrigin::FriendInviteIncentive,
+        FriendInvitationOrigin::PlayWithFriends, FriendInvitationOrigin::PlayWithFriends,
+        FriendInvitationOrigin::SocialHubReferral}) {
+    GlobalBus().Publish(InviteFriendsButtonClickedEvent{.Origin = origin});
+  }
+  GlobalBus().Publish(OpenFriendReferralRewardsCommand{});
+  GlobalBus().Publish(OpenFriendReferralRewardsCommand{});
+  Play("wait 0.5");
+  Reload();
+  GlobalBus().Publish(InviteFriendsButtonClickedEvent{.Origin = FriendInvitationOrigin::SocialHubReferral});
+  EXPECT_EQ(Milestones(), (Names{"FriendInvitationStartedInPwf", "FriendInvitationStartedInReferralPanel",
+                                 "FirstSocialHubReferralOpen"}));
 }
 
 TEST_F(GameReports, BuyingAMine) {

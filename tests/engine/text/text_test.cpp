@@ -110,12 +110,12 @@ TEST(TextLayoutTest, ShapesOtherScriptsWithOtherFonts) {
   EXPECT_TRUE(std::ranges::none_of(ShapeText(thai, {}).Glyphs, [](const auto& glyph) { return glyph.Id == 0; }));
 }
 
-// Han characters are drawn as each country writes them, and a Vietnamese letter whose marks come one by one is drawn
-// as the font's own stacked letter.
-TEST(TextLayoutTest, EachLanguageWritesItsOwnLetters) {
+// The language's script family writes what the main font lacks, so that Han characters are drawn as the country of
+// the language writes them; and a Vietnamese letter whose marks come one by one is drawn as the font's stacked letter.
+TEST(TextLayoutTest, TheLanguagesScriptFamilyWritesFirst) {
   std::set<const Font*> ideographFonts;
-  for (const char* language : {"zh-CN", "zh-TW", "ja", "ko"}) {
-    SetTextLanguage(language);
+  for (const char* family : {"Noto Sans CJK SC", "Noto Sans CJK TC", "Noto Sans CJK JP", "Noto Sans CJK KR"}) {
+    SetTextLanguage("zh", family);
     ideographFonts.insert(ShapeText("骨", {}).Glyphs.at(0).Face);
   }
   SetTextLanguage("en");
@@ -167,6 +167,25 @@ TEST(TextLayoutTest, GlyphsMeetTheWindowPixelForPixelAtAnyScale) {
       EXPECT_NEAR(to.X - from.X, polygon.Source->Load().Width, 0.01);
     }
   }
+}
+
+// The face fades from the top of the capitals to the baseline; the outline and a text without it keep one colour.
+TEST(TextLayoutTest, AGradientRunsFromTheTopOfTheCapitalsToTheBaseline) {
+  const Rect box{{0, 0}, {100, 40}};
+  DrawList plain;
+  TextLayout("H", {}).Draw(plain, box, {.Tint = {1, 1, 1}});
+  EXPECT_EQ(plain.Polygons().size(), 1u);
+
+  DrawList faded;
+  TextLayout("H", {}).Draw(faded, box, {.Tint = {1, 1, 1}, .TintBottom = Color{0, 0, 0}, .OutlineWidth = 2});
+  const std::span<const DrawList::Vertex> vertices = faded.Vertices();
+  ASSERT_EQ(faded.Polygons().size(), 3u);  // the outline's quad, then the face's two triangles
+  const auto face = vertices.subspan(faded.Polygons()[1].FirstVertex);
+  const auto [lowest, highest] = std::ranges::minmax_element(
+      face, [](const DrawList::Vertex& a, const DrawList::Vertex& b) { return a.Position.Y < b.Position.Y; });
+  EXPECT_EQ(highest->Tint, (Pixel{255, 255, 255, 255}));
+  EXPECT_EQ(lowest->Tint, (Pixel{0, 0, 0, 255}));
+  EXPECT_EQ(vertices[0].Tint, (Pixel{0, 0, 0, 255}));
 }
 
 // Through the cache's growth, and past the point where it starts afresh, a request always finds its own glyph.

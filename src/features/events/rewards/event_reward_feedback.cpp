@@ -32,8 +32,10 @@ BadgeFeedbackStrategy::BadgeFeedbackStrategy(EventBadgeFeedback request, const I
     : request_(request), badges_(badges) {}
 
 FeedbackVto BadgeFeedbackStrategy::GetFeedbackVto() const {
-  return {.Header = badges_.GetLocalizedBadgeName(request_.Theme, request_.Badge),
-          .ItemSprite = badges_.GetEventBadgeGraphic(request_.Badge).BadgeSprite};
+  const std::string name = badges_.GetLocalizedBadgeName(request_.Theme, request_.Badge);
+  return {.Header = name,
+          .ItemSprite = badges_.GetEventBadgeGraphic(request_.Badge).BadgeSprite,
+          .Share = FeedbackShare{"BadgeEarned", ScriptLocalization::Get("ShareLinkEarnedBadge", name)}};
 }
 
 EventRewardCollectFeedbackController::EventRewardCollectFeedbackController(

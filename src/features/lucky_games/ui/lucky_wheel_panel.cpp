@@ -1,5 +1,7 @@
 #include "features/lucky_games/ui/lucky_wheel_panel.h"
 
+#include "ui/widgets/share_button.h"
+
 #include <cmath>
 
 #include "currency/super_cash.h"
@@ -19,6 +21,7 @@
 #include "ui/audio/sound_service.h"
 #include "ui/hud/hud_events.h"
 #include "ui/popups/tooltip.h"
+#include "ui/widgets/share_button.h"
 #include "utility/formatting/number_formatter.h"
 #include "utility/random/weighted_random.h"
 #include "utility/text/inline_sprites.h"
@@ -90,8 +93,12 @@ void LuckyWheelConfirmController::Answer(bool confirmed) {
 LuckyWheelRewardOverlayController::LuckyWheelRewardOverlayController(ViewMaker<LuckyWheelRewardOverlayView> createView,
                                                                      const IConsumableSpriteService& sprites,
                                                                      IPremiumCurrencyProvider& superCash,
-                                                                     IEventBus& bus)
-    : LegacyLazyPanelController(std::move(createView)), sprites_(sprites), superCash_(superCash), bus_(bus) {}
+                                                                     IFeedbackSharing* sharing, IEventBus& bus)
+    : LegacyLazyPanelController(std::move(createView)),
+      sprites_(sprites),
+      superCash_(superCash),
+      sharing_(sharing),
+      bus_(bus) {}
 
 void LuckyWheelRewardOverlayController::InitializeView() {
   shown_ = &CustomLifecycle::Create(ViewDisposer());
@@ -133,6 +140,15 @@ void LuckyWheelRewardOverlayController::Show(LuckyWheelModel& wheel,
   const ReadOnlyProperty<bool> affordable =
       shownType_ == LuckyWheelSpinType::Single ? wheel.OneSpinAvailable() : wheel.TenSpinAvailable();
   affordable.Subscribe(*shown_, [this](bool can) { Panel().SpinAgainButton.SetInteractable(can); });
+  sharingNow_ = false;
+  if (isSpinBonus && sharing_) {
+    OfferShare(*shown_, view.ShareButton, *sharing_, bus_,
+               {"LuckyWheelSpinBonusRoll", ScriptLocalization::Get("ShareLinkLuckyWheelSpinBonus")},
+               [this](bool sharing) {
+                 sharingNow_ = sharing;
+                 EnableButtons(!sharing);
+               });
+  }
   EnableButtons(false);
   OpenPanel();
   SoundService::PlaySfxOpenTreasureChestBeginning();
@@ -192,6 +208,7 @@ void LuckyWheelRewardOverlayController::Flash() {
 void LuckyWheelRewardOverlayController::EnableButtons(bool enabled) {
   LuckyWheelRewardOverlayView& view = Panel();
   view.SpinAgainButton.GetNode().SetActive(enabled && !isSpinBonus_);
+  view.ShareButton.GetNode().SetActive(enabled && isSpinBonus_ && sharing_);
   view.OkButton.GetNode().SetActive(enabled);
   view.CloseButton.GetNode().SetActive(enabled);
   if (Button* background = view.ClosingBackground()) background->SetInteractable(enabled);
@@ -205,7 +222,12 @@ void LuckyWheelRewardOverlayController::SpinAgain() {
   if (wheel) wheel->ActivateSpinAgain(type);
 }
 
+bool LuckyWheelRewardOverlayController::ShouldCloseOnOtherPanelOpened(const OpenPanelEvent& event) {
+  return !sharingNow_ && LegacyLazyPanelController::ShouldCloseOnOtherPanelOpened(event);
+}
+
 void LuckyWheelRewardOverlayController::OnPanelClosed() {
+  sharingNow_ = false;
   shown_->Reset();
   if (boostShown_) bus_.Publish(OpenTextBannerEvent{ScriptLocalization::Get("BoostPlacedInInventory")});
   boostShown_ = false;

@@ -13,6 +13,7 @@
 namespace lw {
 
 class IConsumableSpriteService;
+class IFeedbackSharing;
 class IPremiumCurrencyProvider;
 struct LuckyWheelConfig;
 
@@ -82,12 +83,13 @@ class LuckyWheelConfirmController final : public LegacyLazyPanelController<Lucky
 
 // Shows what a purchase or a milestone gave: one reward large, or the ten of a ten-spin popping in one after another.
 // Its buttons come once the rewards are shown. Spin again buys the same again at once; closing otherwise tells the
-// panel, which shows the next milestone.
+// panel, which shows the next milestone. A milestone's overlay offers to tell friends of it.
 class LuckyWheelRewardOverlayController final : public LegacyLazyPanelController<LuckyWheelRewardOverlayView> {
  public:
   LW_INJECT(LuckyWheelRewardOverlayController(ViewMaker<LuckyWheelRewardOverlayView> createView,
                                               const IConsumableSpriteService& sprites,
-                                              IPremiumCurrencyProvider& superCash, IEventBus& bus));
+                                              IPremiumCurrencyProvider& superCash, IFeedbackSharing* sharing,
+                                              IEventBus& bus));
 
   void Show(LuckyWheelModel& wheel, std::vector<const ILuckyWheelGenericRewardModel*> rewards, bool isSpinBonus,
             Action onDone);
@@ -95,6 +97,8 @@ class LuckyWheelRewardOverlayController final : public LegacyLazyPanelController
  private:
   void InitializeView() override;
   void OnPanelClosed() override;
+  // The channels of a share open over the overlay.
+  bool ShouldCloseOnOtherPanelOpened(const OpenPanelEvent& event) override;
   void ShowSingle(const ILuckyWheelGenericRewardModel& reward, bool isSpinBonus);
   void ShowTen(const std::vector<const ILuckyWheelGenericRewardModel*>& rewards);
   void EnableButtons(bool enabled);
@@ -103,9 +107,11 @@ class LuckyWheelRewardOverlayController final : public LegacyLazyPanelController
 
   const IConsumableSpriteService& sprites_;
   IPremiumCurrencyProvider& superCash_;
+  IFeedbackSharing* sharing_;
   IEventBus& bus_;
   LuckyWheelModel* wheel_ = nullptr;
   bool isSpinBonus_ = false;
+  bool sharingNow_ = false;
   bool spinAgain_ = false;
   bool boostShown_ = false;
   LuckyWheelSpinType shownType_ = LuckyWheelSpinType::Single;

@@ -194,6 +194,7 @@ class LuckyWheelRewardOverlayView final : public PanelView {
   VtlButton& SpinAgainButton = Child<VtlButton>("Buttons/SpinAgain");
   Label& SpinAgainPrice = Child<Label>("Buttons/SpinAgain/Price");
   VtlButton& OkButton = Child<VtlButton>("Buttons/Ok");
+  VtlButton& ShareButton = Child<VtlButton>("Buttons/ShareButton");
   VtlButton& CloseButton = Child<VtlButton>("btn_close");
   Label& SuperCashAmount = Child<Label>("Balance/Amount");
   VtlButton& ShopButton = Child<VtlButton>("Balance/ShopButton");

@@ -10,7 +10,15 @@
 namespace lw {
 
 FeedbackVto CollectibleFeedbackStrategy::GetFeedbackVto() const {
-  return {.Header = ScriptLocalization::Get(isLeveledUp_ ? "Leveled Up" : "New gear unlocked!")};
+  FeedbackVto feedback{.Header = ScriptLocalization::Get(isLeveledUp_ ? "Leveled Up" : "New gear unlocked!")};
+  // Only the rare finds are worth telling friends of.
+  if (card_.Rarity() == CollectibleRarity::Epic || card_.Rarity() == CollectibleRarity::Legendary) {
+    feedback.Share = FeedbackShare{
+        "CollectibleEarned",
+        ScriptLocalization::Get(isLeveledUp_ ? "ShareLinkLeveledUpCollectible" : "ShareLinkUnlockedCollectible",
+                                config_.GetLocalizedCollectibleName(card_.Identifier()))};
+  }
+  return feedback;
 }
 
 void CollectibleFeedbackStrategy::ShowFeedback(Node& item) {

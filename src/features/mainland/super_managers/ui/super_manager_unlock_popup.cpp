@@ -14,6 +14,7 @@
 #include "localization/script_localization.h"
 #include "managers/model/manager_model.h"
 #include "ui/audio/sound_service.h"
+#include "ui/widgets/share_button.h"
 #include "utility/formatting/number_formatter.h"
 #include "utility/text/inline_sprites.h"
 
@@ -45,7 +46,8 @@ void SuperManagerUnlockPopupView::SetSuperCash(double superCash) {
 SuperManagerUnlockPopupController::SuperManagerUnlockPopupController(
     ViewMaker<SuperManagerUnlockPopupView> createView, ISuperManagerUnlockModel& hiring, ISuperManagerProvider& owned,
     ISuperManagerData& data, IPremiumCurrencyProvider& superCash, IPanelQueueService& panelQueue,
-    SuperManagerPopupConfig& config, const SuperManagerRarityConfig& rarities)
+    SuperManagerPopupConfig& config, const SuperManagerRarityConfig& rarities, IFeedbackSharing* sharing,
+    IEventBus& bus)
     : LegacyLazyPanelController(std::move(createView)),
       hiring_(hiring),
       owned_(owned),
@@ -54,6 +56,8 @@ SuperManagerUnlockPopupController::SuperManagerUnlockPopupController(
       panelQueue_(panelQueue),
       config_(config),
       rarities_(rarities),
+      sharing_(sharing),
+      bus_(bus),
       shown_(CustomLifecycle::Create(Disposer())) {
   Disposer().Add(Disposable::Of(waiting_));
   Subscribe<SuperManagerUnlockedEvent>([this](const SuperManagerUnlockedEvent& unlocked) {
@@ -130,15 +134,21 @@ void SuperManagerUnlockPopupController::Show(ISuperManagerModel& model) {
 
   view.KeepButton.OnClick().Take(1).Subscribe(shown_, [this, &model] { Keep(model); });
   if (allowReroll) view.RerollButton.OnClick().Subscribe(shown_, [this, &model] { Reroll(model); });
+  view.ShareButton.GetNode().SetActive(false);
+  if (sharing_) {
+    OfferShare(shown_, view.ShareButton, *sharing_, bus_,
+               {"SuperManagerHired", ScriptLocalization::Get("ShareLinkHiredSuperManager", model.Name())});
+  }
 
   std::vector<int> candidates = hiring_.LockedSuperManagerIds();
   candidates.push_back(id);
   view.ShowPopup(false);
   view.ShowShuffle(false);
   OpenPanel();
-  const auto reveal = [&view] {
+  const auto reveal = [this, &view] {
     view.ShowShuffle(false);
     view.ShowPopup(true);
+    view.ShareButton.GetNode().SetActive(sharing_ != nullptr);
     SoundService::PlaySfxPopupGeneral();
   };
   if (!model.UnlockedWithGems() || candidates.size() < 2) return reveal();

@@ -15,6 +15,8 @@
 
 namespace lw {
 
+class IEventBus;
+class IFeedbackSharing;
 class IPremiumCurrencyProvider;
 class ISuperManagerData;
 class ISuperManagerModel;
@@ -25,7 +27,7 @@ struct SuperManagerRarityConfig;
 struct SuperManagerUnlockedEvent;
 
 // Shows who has joined: first, after a gem hire, a quick shuffle through the candidates, then the new super manager
-// with its effect, and the buttons to keep it or to roll again for super cash.
+// with its effect, the buttons to keep it or to roll again for super cash, and one to tell friends of it.
 class SuperManagerUnlockPopupView final : public BasePanelView {
  public:
   void ShowShuffle(bool shown);
@@ -46,6 +48,7 @@ class SuperManagerUnlockPopupView final : public BasePanelView {
   Label& Level = Child<Label>("Level");
   VtlButton& KeepButton = Child<VtlButton>("KeepButton");
   VtlButton& RerollButton = Child<VtlButton>("RerollButton");
+  VtlButton& ShareButton = Child<VtlButton>("ShareButton");
 
  private:
   Node& shuffle_ = Child("Shuffle");
@@ -78,7 +81,8 @@ class SuperManagerUnlockPopupController final : public LegacyLazyPanelController
                                               ISuperManagerUnlockModel& hiring, ISuperManagerProvider& owned,
                                               ISuperManagerData& data, IPremiumCurrencyProvider& superCash,
                                               IPanelQueueService& panelQueue, SuperManagerPopupConfig& config,
-                                              const SuperManagerRarityConfig& rarities));
+                                              const SuperManagerRarityConfig& rarities, IFeedbackSharing* sharing,
+                                              IEventBus& bus));
 
   // The ids that a shuffle shows, ten of them, never the same twice in a row.
   static std::vector<int> ShuffleOrder(const std::vector<int>& candidates);
@@ -101,6 +105,8 @@ class SuperManagerUnlockPopupController final : public LegacyLazyPanelController
   IPanelQueueService& panelQueue_;
   const SuperManagerPopupConfig& config_;
   const SuperManagerRarityConfig& rarities_;
+  IFeedbackSharing* sharing_;
+  IEventBus& bus_;
   SerialDisposable waiting_;
   // The one shown or about to be, until it is kept.
   std::optional<int> pending_;

@@ -1,5 +1,7 @@
 #include "features/mainland/super_mines/ui/mainland_levels.h"
 
+#include "ui/friends/friends_progress.h"
+
 #include <cmath>
 #include <optional>
 
@@ -425,12 +427,27 @@ MainlandBlockController::MainlandBlockController(MainlandBlockView& view, int bl
                                                  IMainlandSystemStateModel& mainland, IMainlandData& data,
                                                  const MainlandMineBlockLevelConfig& look,
                                                  const MainlandFactoryConfig& factory, IScreenFadingService& fading,
-                                                 InterSceneStateModel& interScene, IDisposer& disposer)
-    : view_(view), look_(look), fading_(fading), interScene_(interScene), disposer_(disposer) {
+                                                 InterSceneStateModel& interScene, FriendsProgressMarkers* friends,
+                                                 IDisposer& disposer)
+    : view_(view),
+      look_(look),
+      fading_(fading),
+      interScene_(interScene),
+      friends_(friends),
+      superMineIds_(data.OrderedSuperMinesIds()),
+      disposer_(disposer) {
   ShowHeader(blockId, data, factory);
   mainland.HighestUnlockedBlockId().Subscribe(disposer, [this, blockId](int highest) {
     ShowUnlockState(highest >= blockId, highest == blockId && interScene_.ShouldPlayBlockUnlockCelebration);
   });
+}
+
+void MainlandBlockController::ShowFriendsProgress(MainlandMineLevelView& level, int mineId) {
+  if (!friends_) return;
+  friends_->ShowOnMainlandLevel(disposer_, level.FriendsProgressParent,
+                                [this, mineId](const FriendProgress& friendProgress) {
+                                  return PlaysMainlandLevel(friendProgress, superMineIds_, mineId);
+                                });
 }
 
 void MainlandBlockController::ShowHeader(int blockId, IMainlandData& data, const MainlandFactoryConfig& factory) {

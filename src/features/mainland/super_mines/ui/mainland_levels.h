@@ -17,6 +17,7 @@
 
 namespace lw {
 
+class FriendsProgressMarkers;
 class IConsumableSpriteService;
 class IEventBus;
 class IGenericFeedbackFactory;
@@ -56,6 +57,8 @@ class MainlandMineLevelView final : public View {
   VtlButton& ContextButton = Child<VtlButton>("Context");
   VtlButton& ReplayButton = Child<VtlButton>("Replay");
   VtlButton& WholeLevelButton = Child<VtlButton>("WholeLevel");
+  // The marker of the friends who play this level hangs here.
+  Node& FriendsProgressParent = Child("FriendsProgressParent");
 
   void SetMineLevelText(std::string text) { mineLevel_.SetText(std::move(text)); }
   void SetContextButtonText(std::string text) { contextText_.SetText(std::move(text)); }
@@ -220,7 +223,11 @@ class MainlandBlockController {
   LW_INJECT(MainlandBlockController(MainlandBlockView& view, int blockId, IMainlandSystemStateModel& mainland,
                                     IMainlandData& data, const MainlandMineBlockLevelConfig& look,
                                     const MainlandFactoryConfig& factory, IScreenFadingService& fading,
-                                    InterSceneStateModel& interScene, IDisposer& disposer));
+                                    InterSceneStateModel& interScene, FriendsProgressMarkers* friends,
+                                    IDisposer& disposer));
+
+  // The friends who play that level of the block, by it, for as long as the panel is open.
+  void ShowFriendsProgress(MainlandMineLevelView& level, int mineId);
 
  private:
   void ShowHeader(int blockId, IMainlandData& data, const MainlandFactoryConfig& factory);
@@ -230,6 +237,8 @@ class MainlandBlockController {
   const MainlandMineBlockLevelConfig& look_;
   IScreenFadingService& fading_;
   InterSceneStateModel& interScene_;
+  FriendsProgressMarkers* friends_;
+  std::vector<int> superMineIds_;
   IDisposer& disposer_;
   bool celebrated_ = false;
 };

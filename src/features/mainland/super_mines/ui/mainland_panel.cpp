@@ -69,11 +69,12 @@ MainlandBlockList::MainlandBlockList(
   for (const int blockId : data.GetSuperMineBlockIds()) {
     MainlandBlockView& block = blocks.Instantiate(view.Blocks);
     block.GetNode().DestroyWith(disposer);
-    blockControllers.Create(block, blockId);
+    MainlandBlockController& blockController = blockControllers.Create(block, blockId);
     blockNodes_.push_back(&block.GetNode());
     for (const int mineId : data.MainlandMineIdsOfBlock(blockId)) {
       MainlandMineLevelView& level = levels.Instantiate(block.Levels);
       levelControllers.Create(level, mainland.Level(mineId));
+      blockController.ShowFriendsProgress(level, mineId);
       levelNodes_.emplace_back(mineId, &level.GetNode());
     }
     rewardControllers.Create(block.Reward, mainland.CompletionRewardModel(blockId));
