@@ -9,10 +9,10 @@
 #include "engine/core/content_files.h"
 #include "engine/core/strings.h"
 #include "engine/json/json.h"
-#include "utility/text/format.h"
 #include "localization/languages.h"
 #include "support/source_path.h"
 #include "support/test_support.h"
+#include "utility/text/format.h"
 
 // Every texts file beside the English one is held to the English texts, term by term. A file that is present must be
 // complete: the game falls back to English term by term, and a half-translated screen reads worse than an English one.
@@ -55,12 +55,17 @@ std::set<std::string> SameAsEnglish(const std::string& code) {
   return terms;
 }
 
+std::vector<std::string> MatchesOf(const std::string& text, const std::regex& pattern) {
+  std::vector<std::string> matches;
+  for (std::sregex_iterator at(text.begin(), text.end(), pattern), end; at != end; ++at) matches.push_back(at->str());
+  return matches;
+}
+
 // Which values the text shows; a language may well name one twice, or once where English names it twice.
 std::set<std::string> PlaceholdersOf(const std::string& text) {
   static const std::regex placeholder(R"(\{\d+\})");
-  std::set<std::string> found;
-  for (std::sregex_iterator at(text.begin(), text.end(), placeholder), end; at != end; ++at) found.insert(at->str());
-  return found;
+  const std::vector<std::string> found = MatchesOf(text, placeholder);
+  return {found.begin(), found.end()};
 }
 
 // The rich-text tags that the labels read, by kind: how many open, and whether each kind closes as often as it opens,
@@ -92,9 +97,7 @@ std::map<std::string, TagCount> TagsOf(const std::string& text) {
 
 std::vector<std::string> WordsOf(const std::string& text) {
   static const std::regex word(R"([A-Za-z0-9_]+)");
-  std::vector<std::string> words;
-  for (std::sregex_iterator at(text.begin(), text.end(), word), end; at != end; ++at) words.push_back(at->str());
-  return words;
+  return MatchesOf(text, word);
 }
 
 // A key that no sentence would hold by chance: one word joined of several, or with digits or underscores in it.
@@ -183,7 +186,8 @@ TEST(Translations, EveryFileHoldsEveryTermInItsOwnWords) {
         continue;
       }
       const std::string& text = found->second;
-      if (PlaceholdersOf(text) != PlaceholdersOf(english)) findings.Add("differ from English in their placeholders", term);
+      if (PlaceholdersOf(text) != PlaceholdersOf(english))
+        findings.Add("differ from English in their placeholders", term);
       if (TagsOf(text) != TagsOf(english)) findings.Add("differ from English in their rich-text tags", term);
       if ((text == term && english != term) || StrayKeyIn(text, english)) findings.Add("show a term's key", term);
       const bool allowed = sameAsEnglish.contains(term);

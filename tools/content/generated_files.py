@@ -1,6 +1,7 @@
 """What the content generators share: bringing the files they generate up to date, or only saying which are not."""
 
 import json
+import sys
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
@@ -30,8 +31,14 @@ def fragment_languages():
 
 
 def fragments(section):
-    """Each written language's part of its fragment file that one generator reads."""
-    return {code: json.loads((FRAGMENTS / f"{code}.json").read_text())[section] for code in fragment_languages()}
+    """Each written language's part of its fragment file that one generator reads. A part that English has and another
+    language lacks stops the generator with its name, before any file is written."""
+    parts = {code: json.loads((FRAGMENTS / f"{code}.json").read_text()).get(section, {}) for code in fragment_languages()}
+    for code, words in parts.items():
+        missing = [part for part in parts["en"] if part not in words]
+        if missing:
+            sys.exit(f"tools/content/fragments/{code}.json lacks {section}: {', '.join(missing)}")
+    return parts
 
 
 def texts_file(language):

@@ -79,8 +79,8 @@ class TextLayout {
 std::string PlainText(std::string_view richText);
 
 // The language ("ja", "zh-TW") that decides how text is shaped and broken, and the installed font family that writes
-// its script ("Noto Sans CJK TC"), which a character that the main font lacks tries first. It holds for the layouts made
-// from now on.
+// its script ("Noto Sans CJK TC"), which a character that the main font lacks tries first. It holds for the layouts
+// made from now on.
 void SetTextLanguage(std::string_view languageCode, std::string_view scriptFamily = {});
 
 }  // namespace lw
