@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "engine/container/container.h"
 #include "engine/files/files.h"
@@ -23,13 +24,30 @@ void KeepFirstShafts(Json& savegame, int shafts) {
   }
 }
 
+// The savegame that the benchmarks play: tests/saves/late.json, or LODEWORKS_BENCH_SAVEGAME, whose stand-in server
+// file (NAME_standin.json beside it), if there is one, comes along.
+std::filesystem::path BenchSavegame() {
+  const char* chosen = std::getenv("LODEWORKS_BENCH_SAVEGAME");
+  return chosen && *chosen ? chosen : LATE_SAVEGAME;
+}
+
+void CopyStandInSchedule(const std::filesystem::path& savegame, const std::string& folder) {
+  std::filesystem::path schedule = savegame;
+  schedule.replace_filename(savegame.stem().string() + "_standin.json");
+  if (std::optional<std::string> staged = files::ReadIfExists(schedule.string())) {
+    files::Replace(folder + "/standin_backend.json", *staged);
+  }
+}
+
 }  // namespace
 
 LateFolder::LateFolder(int shafts) : path_(SiblingPath("bench-data-XXXXXX")) {
   if (!mkdtemp(path_.data())) throw IoError("Cannot create " + path_);
-  Json savegame = Json::Parse(files::Read(LATE_SAVEGAME));
+  const std::filesystem::path source = BenchSavegame();
+  Json savegame = Json::Parse(files::Read(source.string()));
   KeepFirstShafts(savegame, shafts);
   files::Replace(path_ + "/savegame.json", savegame.ToString());
+  CopyStandInSchedule(source, path_);
 
   PreferencesStore preferences;
   preferences.Open(path_ + "/preferences.json");
