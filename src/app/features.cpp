@@ -38,6 +38,7 @@
   FEATURE(ShopSpecials)      \
   FEATURE(SuperManagerShop)  \
   FEATURE(MainlandShop)      \
+  FEATURE(ImpossibleShop)    \
   FEATURE(Skills)            \
   FEATURE(SkillTree)         \
   FEATURE(SkillShop)         \
@@ -59,7 +60,8 @@
   FEATURE(ServerState)       \
   FEATURE(Expeditions)       \
   FEATURE(Platform)          \
-  FEATURE(Social)
+  FEATURE(Social)            \
+  FEATURE(Avatars)
 
 namespace lw {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 
 #include "devtools/debug_option.h"
@@ -17,6 +18,11 @@ struct CheatContainer {
   static Handle<Container>& Instance() { return ProcessWide<CheatContainer>().Game; }
 
   Handle<Container> Game;
+};
+
+// The names of the three numbers over one stored duration (AbstractDebugOptionsContainer::AddDuration).
+struct DebugDurationNames {
+  std::string Seconds = "Seconds", Minutes = "Minutes", Hours = "Hours";
 };
 
 // A page of the debug console. A subclass adds its options in its constructor, and lives for the whole run; what it
@@ -54,6 +60,11 @@ class AbstractDebugOptionsContainer {
   }
   // Offers another container's option here too.
   DebugOption& AddShortcut(std::string name, DebugOption original);
+
+  // One stored duration offered as three numbers: its whole seconds, minutes and hours. Each writes the whole
+  // duration, so the others read it back in their own unit. They are sorted at `firstPriority` and the two after it,
+  // spaced by `step`.
+  void AddDuration(std::int64_t& seconds, int firstPriority, int step, DebugDurationNames names = {});
 
   // A service of the running game. Throws NullReferenceError when there is no such service, or no game scene.
   template <class T>

@@ -9,37 +9,46 @@
 namespace lw {
 namespace {
 
+// The script fonts, from the Noto packages.
+constexpr std::string_view SansFont = "Noto Sans";
+constexpr std::string_view ScFont = "Noto Sans CJK SC";
+constexpr std::string_view TcFont = "Noto Sans CJK TC";
+constexpr std::string_view JpFont = "Noto Sans CJK JP";
+constexpr std::string_view KrFont = "Noto Sans CJK KR";
+constexpr std::string_view ThaiFont = "Noto Sans Thai";
+constexpr std::string_view DevanagariFont = "Noto Sans Devanagari";
+
 constexpr Language LanguageTable[] = {
     {"English", "English", "en", "English", true},
     {"German", "Deutsch", "de", "German", true},
     {"French", "Français", "fr", "French", true},
-    {"Chinese Simplified", "简体中文", "zh-CN", "ChineseSimplified", false},
-    {"Russian", "Русский", "ru", "Russian", false},
+    {"Chinese Simplified", "简体中文", "zh-CN", "ChineseSimplified", false, ScFont},
+    {"Russian", "Русский", "ru", "Russian", false, SansFont},
     {"Spanish", "Español", "es-ES", "Spanish", true},
     {"Spanish Latin America", "Español latino", "es-US", "Spanish", true},
     {"Italian", "Italiano", "it", "Italian", true},
-    {"Turkish", "Türkçe", "tr", "Turkish", false},
+    {"Turkish", "Türkçe", "tr", "Turkish", false, SansFont},
     {"Indonesian", "Indonesia", "id", "Indonesian", true},
-    {"Vietnamese", "Tiếng Việt", "vi", "Vietnamese", false},
-    {"Japanese", "日本語", "ja", "Japanese", false},
+    {"Vietnamese", "Tiếng Việt", "vi", "Vietnamese", false, SansFont},
+    {"Japanese", "日本語", "ja", "Japanese", false, JpFont},
     {"Czech", "Čeština", "cs", "Czech", true},
-    {"Chinese Traditional", "繁體中文", "zh-TW", "ChineseTraditional", false},
+    {"Chinese Traditional", "繁體中文", "zh-TW", "ChineseTraditional", false, TcFont},
     {"Hungarian", "Magyar", "hu", "Hungarian", true},
     {"Malaysian", "Bahasa Melayu", "ms", "English", true},
     {"Polish", "Polski", "pl", "Polish", true},
     {"Romanian", "Română", "ro", "Romanian", true},
-    {"Korean", "한국어", "ko", "Korean", false},
+    {"Korean", "한국어", "ko", "Korean", false, KrFont},
     {"Portuguese", "Português", "pt-PT", "Portuguese", true},
     {"Portuguese Brazil", "Português (Brasil)", "pt-BR", "Portuguese", true},
     {"Dutch", "Nederlands", "nl", "Dutch", true},
-    {"Thai", "ไทย", "th", "Thai", false},
-    {"Hindi", "हिन्दी", "hi", "English", false},
+    {"Thai", "ไทย", "th", "Thai", false, ThaiFont},
+    {"Hindi", "हिन्दी", "hi", "English", false, DevanagariFont},
     {"Norwegian", "Norsk", "nb", "Norwegian", true},
     {"Swedish", "Svenska", "sv", "Swedish", true},
     {"Finnish", "Suomi", "fi", "Finnish", true},
     {"Danish", "Dansk", "da", "Danish", true},
     // Found by its code, but never offered.
-    {"Ukranian", "Українська", "uk", "Russian", false},
+    {"Ukranian", "Українська", "uk", "Russian", false, SansFont},
 };
 
 template <class Test>

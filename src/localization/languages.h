@@ -16,6 +16,8 @@ struct Language {
   std::string_view SystemLanguage;
   // Whether the main font covers it.
   bool LatinCharactersOnly;
+  // The installed font family that writes what the main font lacks of it; empty where the main font has it all.
+  std::string_view ScriptFont = {};
 };
 
 // The fixed table of languages. Its rows can be compared by address.

@@ -67,7 +67,8 @@ void LocalizationStore::Switch(const Language& language) {
 }
 
 void FontAssetLocalizeService::LoadFontAssets() {
-  SetTextLanguage(LocalizationStore::Get().CurrentLanguage().LanguageCode);
+  const Language& language = LocalizationStore::Get().CurrentLanguage();
+  SetTextLanguage(language.LanguageCode, language.ScriptFont);
   Label::SetTermLookup([](const std::string& term) { return ScriptLocalization::Get(term); });
 }
 

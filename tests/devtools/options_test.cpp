@@ -77,6 +77,35 @@ TEST(DragThreshold, IsScaledUpOnDenserScreens) {
   }
 }
 
+class DurationPage final : public AbstractDebugOptionsContainer {
+ public:
+  DurationPage() : AbstractDebugOptionsContainer("Durations") { AddDuration(seconds, 0, 1); }
+
+  const DebugOption& Option(const std::string& name) const {
+    for (const DebugOption& option : Options()) {
+      if (option.Name == name) return option;
+    }
+    throw KeyNotFoundError(name);
+  }
+
+  std::int64_t seconds = 90;
+};
+
+// Each unit writes the one stored duration, which the others read back cut to their own unit.
+TEST(DurationOptions, EveryUnitWritesTheOneDurationAndReadsItInItsOwnUnit) {
+  DurationPage page;
+  EXPECT_EQ(page.Option("Seconds").Read(), "90");
+  EXPECT_EQ(page.Option("Minutes").Read(), "1");
+  EXPECT_EQ(page.Option("Hours").Read(), "0");
+  page.Option("Hours").Write("2");
+  EXPECT_EQ(page.seconds, 7200);
+  EXPECT_EQ(page.Option("Minutes").Read(), "120");
+  page.Option("Minutes").Write("3");
+  EXPECT_EQ(page.seconds, 180);
+  page.seconds = std::int64_t{1} << 40;
+  EXPECT_EQ(page.Option("Seconds").Read(), "2147483647");
+}
+
 TEST_F(DevtoolsTest, TheDragThresholdIsKeptAndReachesTheEngineWhenWritten) {
   Play("ready");
   const float engine = DragSettings::Get().Threshold;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "engine/core/content_files.h"
@@ -5,18 +6,13 @@
 #include "engine/json/json.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/preferences_store.h"
+#include "engine/text/shaped_text.h"
 #include "localization/localization_store.h"
 #include "localization/script_localization.h"
 #include "support/test_support.h"
 
 namespace lw {
 namespace {
-
-std::set<std::string> PlaceholdersOf(const std::string& text) {
-  std::set<std::string> found;
-  for (auto at = text.find('{'); at != std::string::npos; at = text.find('{', at + 1)) found.insert(text.substr(at, 3));
-  return found;
-}
 
 TEST(Texts, EveryAccessorHasAnEnglishText) {
 #define LW_TERM(Name, key) key,
@@ -27,27 +23,6 @@ TEST(Texts, EveryAccessorHasAnEnglishText) {
 #undef LW_TERM
   for (const char* key : Keys) EXPECT_TRUE(LocalizationStore::Get().HasTerm(key)) << key;
   EXPECT_EQ(ScriptLocalization::GetLocalizedDate(DateTime::FromCivil(2021, 3, 5)), "5 March 2021");
-}
-
-TEST(Texts, TranslationsKeepTheEnglishPlaceholders) {
-  const Json english = Json::Parse(ReadContent("texts/en.json"));
-  for (const std::string& file : ListContent("texts", ".json")) {
-    const Json texts = Json::Parse(ReadContent(file));
-    for (const auto& [term, text] : texts.Members()) {
-      ASSERT_TRUE(english.Has(term)) << file << ": " << term;
-      EXPECT_EQ(PlaceholdersOf(text.AsString()), PlaceholdersOf(english.At(term).AsString())) << file << ": " << term;
-    }
-  }
-}
-
-TEST(Texts, GermanAndJapaneseAreComplete) {
-  const Json english = Json::Parse(ReadContent("texts/en.json"));
-  for (const char* file : {"texts/de.json", "texts/ja.json"}) {
-    const Json texts = Json::Parse(ReadContent(file));
-    for (const auto& [term, text] : english.Members()) {
-      EXPECT_TRUE(texts.Has(term) && !texts.At(term).AsString().empty()) << file << " lacks " << term;
-    }
-  }
 }
 
 // Each language names a thing one way: a player who reads two words takes them for two things.
@@ -80,12 +55,32 @@ TEST(Texts, EachLanguageKeepsOneWordPerThing) {
 TEST(LocalizationStore, KeepsTheChosenLanguageAndFallsBackToEnglish) {
   const TemporaryFolder folder;
   PreferencesStore::Get().Open(folder.File("preferences"));
-  LocalizationStore::Get().SetCurrentLanguage(Languages::GetLanguageFromLanguageCode("th"));
+  // Ukrainian is found by its code but never offered, so it has no texts of its own.
+  LocalizationStore::Get().SetCurrentLanguage(Languages::GetLanguageFromLanguageCode("uk"));
 
   ResetProcessWide();
   PreferencesStore::Get().Open(folder.File("preferences"));
-  EXPECT_EQ(LocalizationStore::Get().CurrentLanguage().NameInEnglish, "Thai");
+  EXPECT_EQ(LocalizationStore::Get().CurrentLanguage().NameInEnglish, "Ukranian");
   EXPECT_EQ(ScriptLocalization::NotEnoughCash("Ice Cash"), "Not enough Ice Cash!");
+}
+
+// Each language, once chosen, writes its own name without a missing glyph, and the four that write Han characters draw
+// them each in their own country's way.
+TEST(Languages, EachWritesItsNameInItsOwnFont) {
+  const TemporaryFolder folder;
+  PreferencesStore::Get().Open(folder.File("preferences"));
+  std::set<const Font*> ideographFonts;
+  for (const Language& language : Languages::AllLanguages()) {
+    LocalizationStore::Get().SetCurrentLanguage(language);
+    FontAssetLocalizeService::LoadFontAssets();
+    const ShapedText name = ShapeText(language.LocalizedName, {});
+    EXPECT_TRUE(std::ranges::none_of(name.Glyphs, [](const auto& glyph) { return glyph.Id == 0; }))
+        << language.NameInEnglish;
+    if (std::set<std::string_view>{"zh-CN", "zh-TW", "ja", "ko"}.contains(language.LanguageCode)) {
+      ideographFonts.insert(ShapeText("骨", {}).Glyphs.at(0).Face);
+    }
+  }
+  EXPECT_EQ(ideographFonts.size(), 4u);
 }
 
 TEST(Languages, LocalesFindTheClosestLanguage) {

@@ -1,8 +1,11 @@
 """What the content generators share: bringing the files they generate up to date, or only saying which are not."""
 
+import json
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
+# A file per language of the words that the generators build their texts from.
+FRAGMENTS = ROOT / "tools/content/fragments"
 
 
 def check_or_write(files, generator, check):
@@ -17,3 +20,21 @@ def check_or_write(files, generator, check):
         path.parent.mkdir(parents=True, exist_ok=True)
         path.write_text(files[path])
     return 0
+
+
+def fragment_languages():
+    """The languages whose generated texts are written, English first: those with a fragment file. A language without
+    one keeps the generated texts of its texts file as they stand, so that hand translations are never overwritten."""
+    codes = sorted(path.stem for path in FRAGMENTS.glob("*.json"))
+    return ["en"] + [code for code in codes if code != "en"]
+
+
+def fragments(section):
+    """Each written language's part of its fragment file that one generator reads."""
+    return {code: json.loads((FRAGMENTS / f"{code}.json").read_text())[section] for code in fragment_languages()}
+
+
+def texts_file(language):
+    """The path of a language's texts and the texts it holds now (none if it has no file yet)."""
+    path = ROOT / f"content/texts/{language}.json"
+    return path, json.loads(path.read_text()) if path.exists() else {}

@@ -4,8 +4,10 @@
 Writes the content of every event season that the backend can name (ids 1 to LAST_SEASON): the reward table
 content/tables/EventSeasonItems.csv (a free and a premium track over LEVELS levels), the level table TotalLevelExp.csv,
 the experience of each event reward tier RewardExp.csv, each season's look content/config/EventSeasons/<id>/
-EventSeasonBundleConfig.json (season s wears look s - 1 mod 6), and the season texts in content/texts/{en,de,ja}.json:
-"EventSeason<id>Name", "EventSeason<id>OfferName" and "EventSeason<id>InfoPopUpPremium". With --check it only says
+EventSeasonBundleConfig.json (season s wears look s - 1 mod 6), and the season texts "EventSeason<id>Name",
+"EventSeason<id>OfferName" and "EventSeason<id>InfoPopUpPremium" in content/texts/<code>.json of every language with a
+file in tools/content/fragments (its "Seasons": the theme words and the four patterns), with the names of the seasons'
+avatars, "EventSeason<id>Avatar" for the first season of each theme. With --check it only says
 whether the files are up to date.
 """
 
@@ -13,14 +15,13 @@ import json
 import sys
 from pathlib import Path
 
-from generated_files import check_or_write
+from generated_files import check_or_write, fragments, texts_file
 
 ROOT = Path(__file__).resolve().parents[2]
 LAST_SEASON = 60
 LEVELS = 30
 # A season row shows at most this many rewards on each track.
 SLOTS_PER_TRACK = 2
-LANGUAGES = ("en", "de", "ja")
 
 # Items of content/tables/Items.csv by kind.
 BOOSTS = (1, 5, 2, 3)
@@ -28,17 +29,16 @@ INSTANT_CASH = (105, 100, 104, 101)
 SUPER_CASH_SMALL = (3120, 3130)
 SUPER_CASH_BIG = (3001, 3002)
 SKILL_POINTS = (3101, 3102)
+# The seasons' avatars, one for each theme: season s gives the avatar of its theme, 9100 + its place among THEMES.
+SEASON_AVATAR_FIRST = 9101
+AVATAR_LEVEL = 29
 
 # The experience of the event reward tiers 0, 1, ... (content/tables/EventRewardTiers.csv).
 TIER_EXPERIENCE = (10, 20, 70, 80, 90, 100, 150, 160, 170, 230, 310, 400)
 
-# The themes of the seasons' names: English, German, Japanese.
-THEMES = (
-    ("Lantern", "Laternen", "ランタン"), ("Copper", "Kupfer", "カッパー"), ("Glacier", "Gletscher", "グレイシャー"),
-    ("Ember", "Glut", "エンバー"), ("Meadow", "Wiesen", "メドウ"), ("Tide", "Gezeiten", "タイド"),
-    ("Quartz", "Quarz", "クォーツ"), ("Harvest", "Ernte", "ハーベスト"), ("Thunder", "Donner", "サンダー"),
-    ("Aurora", "Polarlicht", "オーロラ"), ("Canyon", "Schlucht", "キャニオン"), ("Comet", "Kometen", "コメット"),
-)
+# The themes of the seasons' names, in order; each language's fragment file gives its word for each.
+THEMES = ("Lantern", "Copper", "Glacier", "Ember", "Meadow", "Tide", "Quartz", "Harvest", "Thunder", "Aurora", "Canyon",
+          "Comet")
 ROMAN = ("", " II", " III", " IV", " V")
 
 # The looks: the row colour and the sprite variant of content/art/seasons.
@@ -47,21 +47,10 @@ LOOKS = (
     ("ruby", "#ffe1e7", "#9e2339"), ("amethyst", "#eee3ff", "#5b2f9e"), ("frost", "#e0f7fc", "#2f7f96"),
 )
 
-NAME = ("{0} Season{1}", "{0}-Saison{1}", "{0}シーズン{1}")
-OFFER_NAME = ("{0} Pass", "{0}-Pass", "{0}パス")
-PREMIUM_INFO = (
-    "The {0} pass opens the premium track: more rewards on every level, and at once all those you have already "
-    "reached.",
-    "Der {0}-Pass öffnet die Premium-Reihe: mehr Belohnungen auf jeder Stufe, und sofort alle, die du schon erreicht "
-    "hast.",
-    "{0}パスでプレミアムトラックが開きます。各レベルの報酬が増え、到達済みの報酬もすぐに受け取れます。",
-)
-
-
-def season_words(season):
+def season_name(season, words):
     theme = THEMES[(season - 1) % len(THEMES)]
     suffix = ROMAN[(season - 1) // len(THEMES)]
-    return [NAME[index].format(theme[index], suffix) for index in range(len(LANGUAGES))]
+    return words["Name"].format(words["Themes"][theme], suffix)
 
 
 def pick(options, season, level):
@@ -107,9 +96,15 @@ def reward_table():
         # Level 1's rewards welcome the player at the season's start. Their ids follow the other levels', which stored
         # seasons have recorded as collected since before level 1 held any; its rows still come first.
         rows = season_rows(season, 1, len(rows)) + rows
+        # The avatar came last, and so takes the id after all the others.
+        rows.append((len(rows) + 1, AVATAR_LEVEL, True, season_avatar(season), 1))
         lines += [f"{row_id},{season},{level},{str(premium).lower()},{item},{amount}"
                   for row_id, level, premium, item, amount in rows]
     return "\n".join(lines) + "\n"
+
+
+def season_avatar(season):
+    return SEASON_AVATAR_FIRST + (season - 1) % len(THEMES)
 
 
 def season_rows(season, level, ids_taken):
@@ -178,12 +173,17 @@ def bundle_config(season):
 
 
 def texts():
-    terms = {language: {} for language in LANGUAGES}
-    for season in range(1, LAST_SEASON + 1):
-        for index, (language, name) in enumerate(zip(LANGUAGES, season_words(season))):
+    terms = {}
+    for language, words in fragments("Seasons").items():
+        terms[language] = {}
+        for season in range(1, LAST_SEASON + 1):
+            name = season_name(season, words)
             terms[language][f"EventSeason{season}Name"] = name
-            terms[language][f"EventSeason{season}OfferName"] = OFFER_NAME[index].format(name)
-            terms[language][f"EventSeason{season}InfoPopUpPremium"] = PREMIUM_INFO[index].format(name)
+            terms[language][f"EventSeason{season}OfferName"] = words["OfferName"].format(name)
+            terms[language][f"EventSeason{season}InfoPopUpPremium"] = words["PremiumInfo"].format(name)
+        # A theme's avatar comes back with the theme, and is named after its first season.
+        for season in range(1, len(THEMES) + 1):
+            terms[language][f"EventSeason{season}Avatar"] = words["AvatarName"].format(season_name(season, words))
     return terms
 
 
@@ -197,8 +197,7 @@ def expected():
         path = ROOT / f"content/config/EventSeasons/{season}/EventSeasonBundleConfig.json"
         files[path] = json.dumps(bundle_config(season), indent=2) + "\n"
     for language, terms in texts().items():
-        path = ROOT / f"content/texts/{language}.json"
-        current = json.loads(path.read_text())
+        path, current = texts_file(language)
         # Terms already there keep their place; new ones come last.
         merged = {term: terms.get(term, text) for term, text in current.items()}
         merged.update({term: text for term, text in terms.items() if term not in current})

@@ -12,6 +12,7 @@
 #include "map/model/map_events.h"
 #include "mine/production/tier/tier_events.h"
 #include "savegame/model/player_data_savegame_manager.h"
+#include "social/expeditions/expeditions_events.h"
 #include "utility/preferences/player_prefs.h"
 #include "utility/reactive/reactive_extensions.h"
 
@@ -99,6 +100,9 @@ AnalyticsService::AnalyticsService(const AnalyticsConfig& config, IAnalyticsBus&
 
 void AnalyticsService::SubscribeToProgress(IEventBus& bus, const IMineIdentifierData& mines) {
   bus.OnEvent<SuperMineOpenedEvent>().Subscribe(disposer_, [this] { Track(AnalyticsEventType::MainlandUnlocked); });
+  // Each reward of an ended expedition counts as one completion.
+  bus.OnEvent<ExpeditionRewardCollectedEvent>().Subscribe(disposer_,
+                                                          [this] { Track(AnalyticsEventType::ExpeditionCompleted); });
   bus.OnEvent<MineUnlockedEvent>().Subscribe(disposer_, [this, &mines](const MineUnlockedEvent& event) {
     if (const auto type = TypeOfMineUnlock(mines, event.MineId)) Track(*type);
   });

@@ -20,6 +20,7 @@
 #include "savegame/model/mine_records.h"
 #include "savegame/model/savegame.h"
 #include "savegame/model/tutorial_records.h"
+#include "social/expeditions/expeditions_interfaces.h"
 #include "social/social_events.h"
 
 namespace lw {
@@ -82,6 +83,7 @@ FirstTimeUserExperienceModel::FirstTimeUserExperienceModel(
   WatchPanel<AdBoostPanelView>(FirstAdBoostPanelOpen);
   WatchPanel<MapView>(FirstMapOpen);
   WatchPanel<PrestigePanelView>(FirstPrestigePanelOpen);
+  WatchPanel<IExpeditionSelectionPanel>(FirstExpeditionSelectionOpen);
   WatchFirstManager(FirstFloorManagerHired, ManagerArea::Corridor);
   WatchFirstManager(FirstElevatorManagerHired, ManagerArea::Elevator);
   WatchFirstManager(FirstWarehouseManagerHired, ManagerArea::Ground);

@@ -36,6 +36,7 @@
 #include "framework/views/view_bindings.h"
 #include "standins/ad_network.h"
 #include "standins/backend/bundles.h"
+#include "standins/backend/key_forge.h"
 #include "standins/backend/standin_backend.h"
 #include "standins/coupons.h"
 #include "standins/messaging.h"
@@ -74,6 +75,7 @@ class StandInBackendOptions final : public AbstractDebugOptionsContainer {
     AddValue<StandInBackendMode>(
         "StandInBackendMode", [&backend] { return backend.Mode(); },
         [&backend](StandInBackendMode mode) { backend.SetMode(mode); });
+    AddValue<StandInKeyForgeMode>("StandInKeyForgeMode", &KeyForgeMode, &SetKeyForgeMode);
     AddValue<int>("UseCloudScriptVersion", &BackendConfig::CurrentCloudScriptDebugVersion,
                   &BackendConfig::SetCurrentCloudScriptDebugVersion);
   }

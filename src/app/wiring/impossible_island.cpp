@@ -7,9 +7,10 @@
 #include "features/impossible_island/island_runs.h"
 #include "features/impossible_island/island_services.h"
 #include "features/impossible_island/island_tables.h"
+#include "features/impossible_island/island_tutorials.h"
 
 // The impossible island: its tables, its stored state and runs, which outlive the game scene, and what a scene adds
-// (the island's purchase, the open mine's objective and the rewards of an end).
+// (the island's purchase, the open mine's objective, the rewards of an end and the tutorials).
 
 namespace lw {
 
@@ -45,11 +46,15 @@ void WireImpossibleIsland(Wiring& wiring) {
     game.BindSingle<ActiveImpossibleMineCompletionModel>();
     game.BindSingle<UnlockNextImpossibleMineService>();
     game.BindSingle<ImpossibleMineRewardService>();
+    game.BindSingle<ImpossibleIslandTutorialModel>();
+    game.BindSingle<KeyForgeTutorialModel>();
   });
   wiring.Create(Phase::FeaturePanels, [](Container& game) {
     game.Instantiate<ImpossibleMineEndRewardModel>();
     game.Instantiate<ImpossibleCashReset>();
     game.Resolve<IActiveImpossibleMineCompletionModel>();
+    // Its steps move on whether or not a view shows them.
+    game.Resolve<IKeyForgeTutorialModel>();
   });
 }
 

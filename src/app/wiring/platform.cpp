@@ -1,11 +1,14 @@
 #include "app/wiring.h"
+#include "backend/features/account/account_events.h"
 #include "engine/container/container.h"
 #include "features/platform/achievements.h"
+#include "features/platform/like_us.h"
 #include "features/platform/platform_events.h"
 #include "features/platform/platform_sign_in.h"
 #include "features/platform/player_statistics.h"
 #include "features/platform/rating.h"
 #include "features/platform/scores.h"
+#include "features/platform/ui/like_us_panels.h"
 #include "features/platform/ui/platform_panels.h"
 #include "features/platform/ui/rating_panels.h"
 #include "features/platform/ui/statistics_panel.h"
@@ -15,10 +18,12 @@
 #include "framework/views/view_bindings.h"
 #include "localization/script_localization.h"
 #include "player_services/settings/settings_entries.h"
+#include "player_services/settings/settings_panel.h"
 #include "player_services/social_network/social_network_services.h"
 #include "player_services/statistics/statistics_persistence.h"
 #include "standins/platform_games.h"
 #include "standins/social_network.h"
+#include "ui/hud/hud_view.h"
 
 namespace lw {
 namespace {
@@ -33,6 +38,7 @@ void BindPlatformServices(Container& project) {
   project.BindSingle<SocialAuthenticationModel>();
   project.BindSingle<AchievementImporter>();
   BindConfig<RateUsConfig>(project, "rate_us");
+  BindConfig<LikeUsConfig>(project, "like_us");
 }
 
 // The rating prompt, by itself at its shaft or from the settings, and the question for feedback that follows a no.
@@ -64,6 +70,7 @@ void ShowStandInPlatformScreens(Container& game) {
 }
 
 void CreatePlatformButtons(Container& game) {
+  OpenViewContextOn<ConnectToPlatformPanelInstaller, OpenConnectToPlatformPanelCommand>(game);
   game.Instantiate<AchievementController>(
       LazyView<SocialFeedbackPanelView>(game, "platform/sign_in", GameRoots::Shared));
   // The score goes to the board before the board is shown.
@@ -80,6 +87,46 @@ void CreatePlatformButtons(Container& game) {
                [] { GlobalBus().Publish<OpenStatisticButtonClickedEvent>(); }});
   entries.Add({"LeaderboardButton", "Leaderboard", "icons/badges",
                [] { GlobalBus().Publish<LeaderBoardButtonClickedEvent>(); }});
+  // The settings show the sign-in as it is when they open.
+  ForPanel<SettingsView>(GlobalBus().OnEvent<OpenPanelEvent>())
+      .Subscribe(game, [&signIn = game.Resolve<SocialAuthenticationModel>()] { signIn.DetermineConnectionState(); });
+}
+
+// A settings button for each of the game's pages that the build has an address for.
+void AddLikeUsEntries(Container& game) {
+  const auto& config = game.Resolve<LikeUsConfig>();
+  auto& model = game.Resolve<ILikeUsModel>();
+  auto& entries = game.Resolve<SettingsEntries>();
+  if (!config.FacebookPageUrl.empty()) {
+    entries.Add({.Name = "FacebookPageButton",
+                 .Term = "Like",
+                 .Icon = "icons/friends",
+                 .OnMade = [&model](Button& button, IDisposer& owner) {
+                   Make<FacebookLikeUsSettingsController>(owner, model, SocialMediaPageButton::Of(button), owner);
+                 }});
+  }
+  if (!config.InstagramPageUrl.empty()) {
+    entries.Add({.Name = "InstagramPageButton",
+                 .Term = "Follow",
+                 .Icon = "icons/star",
+                 .OnMade = [&model](Button& button, IDisposer& owner) {
+                   Make<InstagramLikeUsSettingsController>(owner, model, SocialMediaPageButton::Of(button), owner);
+                 }});
+  }
+}
+
+// The invitation to the game's pages: the model, its panel, the HUD's bubble and the settings' buttons.
+void WireLikeUs(Wiring& wiring) {
+  wiring.Bind(Phase::Savegame, [](Container& savegame) { savegame.BindSingle<LikeUsPersistence>(); });
+  wiring.Bind(Phase::FeaturePanels, [](Container& game) {
+    game.BindSingle<LikeUsModel>();
+    BindViewContext<LikeUsView, LikeUsInstaller>(game, "platform/like_us");
+  });
+  wiring.Create(Phase::FeaturePanels, [](Container& game) { game.Resolve<ILikeUsModel>(); });
+  wiring.Create(Phase::Settings, AddLikeUsEntries);
+  wiring.Create(Phase::Hud, [](Container& game) {
+    game.Instantiate<LikeUsBubbleController>(game.Resolve<HudView>().Bubble("InstagramLikeUsHud"));
+  });
 }
 
 }  // namespace
@@ -95,11 +142,19 @@ void WirePlatform(Wiring& wiring) {
   });
   wiring.Create(Phase::Corridors, [](Container& game) { game.Instantiate<AchievementModel>(); });
   // The uploads of the statistics, once the map knows the mines.
-  wiring.Bind(Phase::SmallHuds, [](Container& game) { game.BindSingle<NetWorthScoreCalculator>(); });
+  wiring.Bind(Phase::SmallHuds, [](Container& game) {
+    game.BindSingle<NetWorthScoreCalculator>();
+    game.BindSingle<PlayerStatisticsCalculator>();
+  });
   wiring.Create(Phase::SmallHuds, [](Container& game) { game.Instantiate<BackendStatisticsModel>(); });
+  wiring.Create(Phase::Ready, [](Container& game) { game.Instantiate<PlayerStatisticsUpdater>(); });
+  wiring.Bind(Phase::Settings, [](Container& game) {
+    BindViewContext<ConnectToPlatformPanelView, ConnectToPlatformPanelInstaller>(game, "platform/connect");
+  });
   wiring.Create(Phase::Settings, CreatePlatformButtons);
   wiring.Bind(Phase::Settings, [](Container& game) { game.BindSingle<RatingModel>(); });
   wiring.Create(Phase::Settings, CreateRatingPrompt);
+  WireLikeUs(wiring);
 }
 
 }  // namespace lw

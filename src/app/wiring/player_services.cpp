@@ -5,6 +5,7 @@
 #include "framework/views/view_bindings.h"
 #include "player_services/ab_tests.h"
 #include "player_services/notification_service.h"
+#include "player_services/promotions.h"
 #include "player_services/settings/email_service.h"
 #include "player_services/settings/language_menu.h"
 #include "player_services/settings/tips_panel.h"
@@ -45,6 +46,8 @@ void OfferContact(Container& game) {
 void WireSettings(Wiring& wiring) {
   wiring.Bind(Phase::Project, [](Container& project) {
     BindConfig<SettingsConfig>(project, "settings");
+    // Kept ready for a feature that grants a promotion.
+    project.BindSingle<PromotionImporter>().NonLazy();
     BindConfig<TipsConfig>(project, "tips");
     project.BindSingle<EmailService>();
   });

@@ -2,12 +2,15 @@
 
 #include "backend/features/server_state_interfaces.h"
 #include "features/events/seasons/season_interfaces.h"
+#include "framework/events/event_bus.h"
+#include "framework/events/game_events.h"
 #include "localization/script_localization.h"
+#include "social/avatars/social_hub_config.h"
 #include "utility/logging/logger.h"
 
 namespace lw {
 
-DebugOptionsEventSeasonsContainer::DebugOptionsEventSeasonsContainer(ILogger& logger)
+DebugOptionsEventSeasonsContainer::DebugOptionsEventSeasonsContainer(ILogger& logger, IDisposer& disposer)
     : AbstractDebugOptionsContainer("Event Seasons"), logger_(logger) {
   AddField("SeasonID", seasonId_).Sorted(1);
   AddValue<std::string>("SeasonName", [this] { return EventSeasonLocalization::SeasonName(seasonId_); }).Sorted(2);
@@ -22,6 +25,9 @@ DebugOptionsEventSeasonsContainer::DebugOptionsEventSeasonsContainer(ILogger& lo
       "ExperiencePoints", [this] { return ReadExperiencePoints(); },
       [this](int points) { WriteExperiencePoints(points); })
       .Sorted(90);
+  GlobalBus().OnEvent<GameSceneInitializedEvent>().First().Subscribe(disposer, [this](const GameSceneInitializedEvent&) {
+    seasonId_ = HighestSeasonOfAvatars(GetRegisteredInstance<ISocialHubConfig>());
+  });
 }
 
 void DebugOptionsEventSeasonsContainer::SendEventSeasonInfo() {

@@ -12,7 +12,8 @@ class ILogger;
 // season's experience.
 class DebugOptionsEventSeasonsContainer final : public AbstractDebugOptionsContainer {
  public:
-  LW_INJECT(DebugOptionsEventSeasonsContainer(ILogger& logger));
+  // The season is first the highest that names an avatar of its own, once the game scene is there.
+  LW_INJECT(DebugOptionsEventSeasonsContainer(ILogger& logger, IDisposer& disposer));
 
   static constexpr int OneDay = 86400;
 

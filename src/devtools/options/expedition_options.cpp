@@ -16,18 +16,7 @@ DebugOptionsExpeditionsContainer::DebugOptionsExpeditionsContainer() : AbstractD
   AddAction("GrantRarerExpeditionTickets", [this, server] { Send(server()->GrantRarerExpeditionTickets()); }).Sorted(2);
   AddAction("GrantQuickExpeditionTicket", [this, server] { Send(server()->GrantQuickExpeditionTicket()); }).Sorted(3);
   AddAction("FastForwardToEnd", [this, server] { Send(server()->FastForwardActiveExpedition()); }).Sorted(4);
-  AddValue<int>(
-      "FFSeconds", [this] { return static_cast<int>(fastForwardSeconds_); },
-      [this](int seconds) { fastForwardSeconds_ = seconds; })
-      .Sorted(5);
-  AddValue<int>(
-      "FFMinutes", [this] { return static_cast<int>(fastForwardSeconds_ / 60); },
-      [this](int minutes) { fastForwardSeconds_ = std::int64_t{minutes} * 60; })
-      .Sorted(6);
-  AddValue<int>(
-      "FFHours", [this] { return static_cast<int>(fastForwardSeconds_ / 3600); },
-      [this](int hours) { fastForwardSeconds_ = std::int64_t{hours} * 3600; })
-      .Sorted(7);
+  AddDuration(fastForwardSeconds_, 5, 1, {.Seconds = "FFSeconds", .Minutes = "FFMinutes", .Hours = "FFHours"});
   AddAction("FastForward", [this, server] {
     Send(server()->FastForwardActiveExpedition(fastForwardSeconds_));
   }).Sorted(8);

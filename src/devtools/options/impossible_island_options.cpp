@@ -1,8 +1,11 @@
 #include "devtools/options/impossible_island_options.h"
 
+#include "backend/connections/login.h"
 #include "domain/mine_types.h"
+#include "features/impossible_island/forge/key_forge_interfaces.h"
 #include "features/impossible_island/impossible_island_interfaces.h"
 #include "map/model/mine_unlock.h"
+#include "utility/logging/logger.h"
 
 namespace lw {
 namespace {
@@ -10,6 +13,9 @@ namespace {
 constexpr int First = static_cast<int>(MineResource::DarkShores);
 constexpr int LastOfTheDistricts = static_cast<int>(MineResource::ImpossibleGateway);
 constexpr int Tower = static_cast<int>(MineResource::ImpossibleTower);
+constexpr double MostKeys = 2147483647;
+// What the speed-up to the end leaves of the running key.
+constexpr std::int64_t LastSeconds = 5;
 
 }  // namespace
 
@@ -17,8 +23,51 @@ ICheatImpossibleIsland& DebugOptionsImpossibleIslandContainer::Island() {
   return GetRegisteredInstance<ICheatImpossibleIsland>();
 }
 
-DebugOptionsImpossibleIslandContainer::DebugOptionsImpossibleIslandContainer()
-    : AbstractDebugOptionsContainer("Impossible Island") {
+DebugOptionsImpossibleIslandContainer::DebugOptionsImpossibleIslandContainer(IDisposer& disposer, ILogger& logger)
+    : AbstractDebugOptionsContainer("Key Forge"), disposer_(disposer), logger_(logger) {
+  AddKeyForgeOptions();
+  StartCategory("Impossible Island");
+  AddIslandOptions();
+}
+
+void DebugOptionsImpossibleIslandContainer::AddKeyForgeOptions() {
+  AddField("KeyType", keyType_).Sorted(0);
+  AddField("TotalDurationInSeconds", totalDurationInSeconds_).Sorted(1);
+  AddAction("Start", [this] {
+    GetRegisteredInstance<IKeyForgeServerState>()
+        .StartForgingProcess(keyType_, totalDurationInSeconds_)
+        .Then(
+            disposer_, [] {},
+            [this](const Failure& failure) { logger_.Error("The forging could not start: {0}", failure.Message()); });
+  }).Sorted(2);
+  AddField("ReductionInSeconds", reductionInSeconds_).Sorted(3);
+  AddAction("SpeedUp", [this] { SpeedUpRunningKey(reductionInSeconds_); }).Sorted(4);
+  AddAction("SpeedUpToEnd", [] {
+    const auto& running = GetRegisteredInstance<IKeyForgeServerState>().RunningProcess().Value();
+    SpeedUpRunningKey(running ? (*running)->RemainingSeconds().Value() - LastSeconds : 0);
+  }).Sorted(5);
+  AddField("BronzeKeys", bronzeKeys_).Within(0, MostKeys).Sorted(6);
+  AddField("SilverKeys", silverKeys_).Within(0, MostKeys).Sorted(6);
+  AddField("GoldKeys", goldKeys_).Within(0, MostKeys).Sorted(6);
+  AddAction("SetKeys", [this] { SetKeys(); }).Sorted(7);
+}
+
+void DebugOptionsImpossibleIslandContainer::SpeedUpRunningKey(std::int64_t seconds) {
+  if (!GetRegisteredInstance<ILoginService>().IsConnectedAndLoggedIn().Value()) return;
+  const auto& running = GetRegisteredInstance<IKeyForgeServerState>().RunningProcess().Value();
+  if (running) (*running)->SpeedUp(seconds);
+}
+
+void DebugOptionsImpossibleIslandContainer::SetKeys() {
+  GetRegisteredInstance<ICheatsKeyForgeBackend>()
+      .SetKeys(bronzeKeys_, silverKeys_, goldKeys_)
+      .Then(
+          disposer_,
+          [](const ForgingStateDto& state) { GetRegisteredInstance<IKeyForgeServerStateUpdater>().UpdateState(state); },
+          [this](const Failure& failure) { logger_.Error("The keys could not be set: {0}", failure.Message()); });
+}
+
+void DebugOptionsImpossibleIslandContainer::AddIslandOptions() {
   AddValue<int>(
       "ImpossibleMineId", [this] { return mineId_; }, [this](int mineId) { SelectMine(mineId); })
       .Sorted(0);
@@ -35,18 +84,7 @@ DebugOptionsImpossibleIslandContainer::DebugOptionsImpossibleIslandContainer()
     GetRegisteredInstance<IActiveImpossibleMineCompletionService>().CompleteCurrentActiveMine();
   }).Sorted(35);
   AddAction("EndTimer", [] { Island().EndTimer(); }).Sorted(40);
-  AddValue<int>(
-      "Seconds", [this] { return static_cast<int>(fastForwardSeconds_); },
-      [this](int seconds) { fastForwardSeconds_ = seconds; })
-      .Sorted(50);
-  AddValue<int>(
-      "Minutes", [this] { return static_cast<int>(fastForwardSeconds_ / 60); },
-      [this](int minutes) { fastForwardSeconds_ = std::int64_t{minutes} * 60; })
-      .Sorted(60);
-  AddValue<int>(
-      "Hours", [this] { return static_cast<int>(fastForwardSeconds_ / 3600); },
-      [this](int hours) { fastForwardSeconds_ = std::int64_t{hours} * 3600; })
-      .Sorted(70);
+  AddDuration(fastForwardSeconds_, 50, 10);
 }
 
 void DebugOptionsImpossibleIslandContainer::SelectMine(int mineId) {

@@ -12,8 +12,17 @@
 namespace lw {
 namespace {
 
-std::size_t AppendToBody(char* bytes, std::size_t, std::size_t count, void* body) {
-  static_cast<std::string*>(body)->append(bytes, count);
+// Where an answer goes as it arrives, and how long it may grow.
+struct BodySink {
+  std::string Received;
+  std::size_t MaxBytes = 0;
+};
+
+// Taking less than it is given makes the transfer fail.
+std::size_t AppendToBody(char* bytes, std::size_t, std::size_t count, void* sink) {
+  auto& body = *static_cast<BodySink*>(sink);
+  if (body.MaxBytes != 0 && body.Received.size() + count > body.MaxBytes) return 0;
+  body.Received.append(bytes, count);
   return count;
 }
 
@@ -115,21 +124,22 @@ struct CurlHttpClient::Transfer {
     // Otherwise giving up on a request waits for its name lookup.
     set(CURLOPT_QUICK_EXIT, 1L);
     set(CURLOPT_WRITEFUNCTION, AppendToBody);
-    set(CURLOPT_WRITEDATA, &Received);
+    Body.MaxBytes = request.MaxBodyBytes;
+    set(CURLOPT_WRITEDATA, &Body);
     set(CURLOPT_PRIVATE, this);
   }
 
   void Finish(CURLcode result) {
     long status = 0;
     Curl->EasyGetinfo(Easy, CURLINFO_RESPONSE_CODE, &status);
-    Response = result == CURLE_OK ? HttpResponse{static_cast<int>(status), std::move(Received)}
+    Response = result == CURLE_OK ? HttpResponse{static_cast<int>(status), std::move(Body.Received)}
                                   : HttpResponse{.Error = Curl->EasyStrerror(result)};
   }
 
   const Library* Curl;
   CURL* Easy;
   curl_slist* Headers = nullptr;
-  std::string Received;
+  BodySink Body;
   std::optional<HttpResponse> Response;
   Callback<void(const HttpResponse&)> Done;
   Disposable Tie;

@@ -14,6 +14,8 @@ struct HttpRequest {
   OrderedMap<std::string, std::string> Headers;
   std::string Body;
   double TimeoutSeconds = 30;
+  // A longer answer is given up as it arrives, and fails; 0 takes any length.
+  std::size_t MaxBodyBytes = 0;
 };
 
 struct HttpResponse {

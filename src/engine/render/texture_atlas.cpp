@@ -139,10 +139,14 @@ TextureAtlas::Region TextureAtlas::Store(const Bitmap& bitmap, std::span<const D
   const bool isBackdrop = IsBackdrop(width, height);
   if (!isBackdrop) {
     for (Page& page : pages_) {
-      if (const auto spot = page.Reserve(width, height)) return Upload(page, *spot, bitmap);
+      if (const auto spot = page.Reserve(width, height)) {
+        page.Held += long{width} * height;
+        return Upload(page, *spot, bitmap);
+      }
     }
   }
   Page& page = isBackdrop ? AddPage(width, height, frame, false) : AddPage(PageWidth, height, frame, true);
+  page.Held += long{width} * height;
   return Upload(page, *page.Reserve(width, height), bitmap);
 }
 
@@ -150,7 +154,8 @@ TextureAtlas::Region TextureAtlas::Store(const Bitmap& bitmap, std::span<const D
 TextureAtlas::Page& TextureAtlas::AddPage(int width, int height, std::span<const DrawList::Polygon> frame,
                                           bool isSizedToFrame) {
   const std::vector needed = TexturesOf(frame);
-  const bool startsAfresh = !startedAfresh_ && IsWorthStartingAfresh(PixelsIn(needed), PixelsTakenBy(frame));
+  const bool startsAfresh = !startedAfresh_ && (IsWorthStartingAfresh(PixelsIn(needed), PixelsTakenBy(frame)) ||
+                                                (isSizedToFrame && WouldFitOnePageAfresh(needed, frame)));
   if (startsAfresh) {
     Clear();
     ReleaseLetGoPages();
@@ -184,6 +189,18 @@ bool TextureAtlas::IsBackdrop(int width, int height) {
 int TextureAtlas::PageHeightFor(int height, std::span<const DrawList::Polygon> frame) const {
   const auto isFull = [](const Page& page) { return page.Width == PageWidth && page.Height == PageHeight; };
   if (!startedAfresh_ && std::ranges::none_of(pages_, isFull)) return PageHeight;
+  const std::optional<long> pixels = PixelsToLoad(frame);
+  if (!pixels) return PageHeight;
+  // Packed pictures leave some room between them.
+  constexpr long Slack = 4;
+  const long rows = std::max(long{height}, (*pixels + *pixels / Slack) / PageWidth + 1);
+  constexpr long Quarter = PageHeight / 4;
+  return static_cast<int>(std::min(long{PageHeight}, (rows + Quarter - 1) / Quarter * Quarter));
+}
+
+// What the pictures of the frame that the atlas does not hold yet will take, framed, backdrops aside; nothing when one
+// of them cannot tell its size.
+std::optional<long> TextureAtlas::PixelsToLoad(std::span<const DrawList::Polygon> frame) const {
   std::vector<const Picture*> unheld;
   for (const DrawList::Polygon& polygon : frame) {
     const Picture* picture = polygon.Source;
@@ -195,14 +212,10 @@ int TextureAtlas::PageHeightFor(int height, std::span<const DrawList::Polygon> f
   long pixels = 0;
   for (const Picture* picture : unheld) {
     const auto [pictureWidth, pictureHeight] = picture->ExpectedSize();
-    if (pictureWidth <= 0 || pictureHeight <= 0) return PageHeight;
+    if (pictureWidth <= 0 || pictureHeight <= 0) return std::nullopt;
     if (!IsBackdrop(pictureWidth + 2, pictureHeight + 2)) pixels += long{pictureWidth + 2} * (pictureHeight + 2);
   }
-  // Packed pictures leave some room between them.
-  constexpr long Slack = 4;
-  const long rows = std::max(long{height}, (pixels + pixels / Slack) / PageWidth + 1);
-  constexpr long Quarter = PageHeight / 4;
-  return static_cast<int>(std::min(long{PageHeight}, (rows + Quarter - 1) / Quarter * Quarter));
+  return pixels;
 }
 
 // The textures of the pictures in the frame that the atlas holds already.
@@ -245,8 +258,32 @@ bool TextureAtlas::IsWorthStartingAfresh(long neededPixels, long takenPixels) {
   return takenPixels * 4 < neededPixels && neededPixels - takenPixels > SparePixels;
 }
 
+// A screen that has to add a page for a few new pictures of its own, while its full page still holds pictures that are
+// no longer shown (those of a panel that has closed, or of the last mine), would be spread over two pages from then
+// on: its parts that overlap take turns between them, and each turn is a draw call, some forty for a mine in place of a
+// handful. When what it shows, and what it still needs, fit on one page, and what it no longer shows would make room
+// for the new pictures, it is packed afresh instead, at the cost of loading its pictures once more.
+bool TextureAtlas::WouldFitOnePageAfresh(std::span<SDL_Texture* const> needed,
+                                         std::span<const DrawList::Polygon> frame) const {
+  long held = 0;
+  bool spansFullPage = false;
+  for (const Page& page : pages_) {
+    if (page.Width != PageWidth || std::ranges::find(needed, page.Texture.get()) == needed.end()) continue;
+    held += page.Held;
+    spansFullPage = spansFullPage || page.Height == PageHeight;
+  }
+  if (!spansFullPage) return false;
+  const std::optional<long> toLoad = PixelsToLoad(frame);
+  if (!toLoad) return false;
+  const long taken = PixelsTakenBy(frame, true);
+  const long shown = taken + *toLoad;
+  // Packed pictures leave some room between them.
+  constexpr long Slack = 8;
+  return held - taken >= *toLoad && shown + shown / Slack <= long{PageWidth} * PageHeight;
+}
+
 // What the pictures of the frame that the atlas holds take up of their pages, each counted once with its frame.
-long TextureAtlas::PixelsTakenBy(std::span<const DrawList::Polygon> frame) const {
+long TextureAtlas::PixelsTakenBy(std::span<const DrawList::Polygon> frame, bool onPicturePagesOnly) const {
   std::vector<std::uint64_t> ids;
   for (const DrawList::Polygon& polygon : frame) {
     if (ids.empty() || ids.back() != polygon.Source->Id()) ids.push_back(polygon.Source->Id());
@@ -258,7 +295,7 @@ long TextureAtlas::PixelsTakenBy(std::span<const DrawList::Polygon> frame) const
   for (const std::uint64_t id : ids) {
     const Region* known = regions_.Find(id);
     const Page* page = known ? PageOf(known->Texture) : nullptr;
-    if (!page) continue;
+    if (!page || (onPicturePagesOnly && page->Width != PageWidth)) continue;
     pixels += (std::lround(known->Uv.Width() * static_cast<float>(page->Width)) + 2) *
               (std::lround(known->Uv.Height() * static_cast<float>(page->Height)) + 2);
   }

@@ -72,6 +72,8 @@ class TextureAtlas {
 
     std::unique_ptr<SDL_Texture, TextureDeleter> Texture;
     int Width = 0, Height = 0;
+    // What the pictures stored in it take, framed.
+    long Held = 0;
     // From left to right, how far down each stretch of columns is taken; empty while nothing is.
     std::vector<Segment> Skyline;
 
@@ -96,7 +98,9 @@ class TextureAtlas {
   std::vector<SDL_Texture*> TexturesOf(std::span<const DrawList::Polygon> frame);
   long PixelsIn(std::span<SDL_Texture* const> textures) const;
   static bool IsWorthStartingAfresh(long neededPixels, long takenPixels);
-  long PixelsTakenBy(std::span<const DrawList::Polygon> frame) const;
+  bool WouldFitOnePageAfresh(std::span<SDL_Texture* const> needed, std::span<const DrawList::Polygon> frame) const;
+  std::optional<long> PixelsToLoad(std::span<const DrawList::Polygon> frame) const;
+  long PixelsTakenBy(std::span<const DrawList::Polygon> frame, bool onPicturePagesOnly = false) const;
   const Page* PageOf(const SDL_Texture* texture) const;
   void ReleaseLetGoPages();
   void LetGoOfPagesNotIn(std::span<SDL_Texture* const> textures);

@@ -14,12 +14,10 @@ namespace {
 
 constexpr const char* MainFamily = "League Spartan";
 
-// The same ideograph is drawn differently from country to country.
-const char* IdeographFamily(std::string_view language) {
-  if (language == "zh-TW") return "Noto Sans CJK TC";
-  if (language.starts_with("zh")) return "Noto Sans CJK SC";
-  return language == "ko" ? "Noto Sans CJK KR" : "Noto Sans CJK JP";
-}
+// Where the language names none, or its family lacks a character: the other scripts that the game may show, such as the
+// names of the languages in their own.
+constexpr const char* OtherScriptFamilies[] = {"Noto Sans", "Noto Sans Thai", "Noto Sans Devanagari",
+                                               "Noto Sans CJK JP"};
 
 }  // namespace
 
@@ -63,9 +61,10 @@ FontLibrary::FontLibrary() : finder_(std::make_unique<Finder>()) {}
 
 FontLibrary::~FontLibrary() = default;
 
-void FontLibrary::SetLanguage(std::string_view code) {
-  if (code == language_) return;
+void FontLibrary::SetLanguage(std::string_view code, std::string_view scriptFamily) {
+  if (code == language_ && scriptFamily == scriptFamily_) return;
   language_ = code;
+  scriptFamily_ = scriptFamily;
   for (Choices& choices : choicesByWeight_) choices.Fallbacks.clear();
 }
 
@@ -80,8 +79,10 @@ Font& FontLibrary::FontFor(char32_t character, FontWeight weight) {
 
   Font*& fallback = choices.Fallbacks[character];
   if (!fallback) {
-    const auto found = finder_->Find(
-        {"Noto Sans", "Noto Sans Thai", "Noto Sans Devanagari", IdeographFamily(language_)}, weight, character);
+    std::vector<const char*> families;
+    if (!scriptFamily_.empty()) families.push_back(scriptFamily_.c_str());
+    families.insert(families.end(), std::begin(OtherScriptFamilies), std::end(OtherScriptFamilies));
+    const auto found = finder_->Find(families, weight, character);
     fallback = found && Open(*found).Has(character) ? &Open(*found) : choices.Main;
   }
   return *fallback;

@@ -23,9 +23,11 @@ class FontLibrary {
   ~FontLibrary();
 
   const std::string& Language() const { return language_; }
-  void SetLanguage(std::string_view code);
+  // The script family comes first among the fonts that stand in for the main one.
+  void SetLanguage(std::string_view code, std::string_view scriptFamily = {});
 
-  // The main font if it has the character, else the best one that does. The main font again if none does.
+  // The main font if it has the character, else the best one that does, the language's script family first. The main
+  // font again if none does.
   Font& FontFor(char32_t character, FontWeight weight);
 
  private:
@@ -39,6 +41,7 @@ class FontLibrary {
 
   std::unique_ptr<Finder> finder_;
   std::string language_ = "en";
+  std::string scriptFamily_;
   std::array<Choices, 2> choicesByWeight_;
   std::map<std::pair<std::string, int>, std::unique_ptr<Font>> fonts_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/numeric.h"
 #include "engine/render/draw_list.h"
 #include "engine/text/font.h"
 
@@ -41,7 +42,8 @@ GlyphPainter::GlyphPainter(DrawList& list, Vec2 anchor)
   nudge_ = Vec2{std::round(point.X), std::round(point.Y)} - point;
 }
 
-void GlyphPainter::Draw(Font& font, unsigned glyph, Vec2 pen, float size, float outline, Color color) const {
+void GlyphPainter::Draw(Font& font, unsigned glyph, Vec2 pen, float size, float outline, Color color,
+                        const GlyphGradient* gradient) const {
   const float pixels = size * pixelsPerUnit_;
   if (!(pixels >= 1)) return;
   GlyphRequest request{glyph, RasterSizeFor(pixels)};
@@ -55,7 +57,20 @@ void GlyphPainter::Draw(Font& font, unsigned glyph, Vec2 pen, float size, float 
   }
   if (outline > 0) request.Outline = std::max(RoundToStep(outline / unitsPerPixel, 0.25f), 0.25f);
   const auto& [picture, bounds] = font.Rasterise(request);
-  list_.DrawPicture(picture, {pen + bounds.Min * unitsPerPixel, pen + bounds.Max * unitsPerPixel}, color);
+  const Rect rect{pen + bounds.Min * unitsPerPixel, pen + bounds.Max * unitsPerPixel};
+  if (!gradient) return list_.DrawPicture(picture, rect, color);
+  const float height = gradient->TopY - gradient->BottomY;
+  const auto at = [&](float y) {
+    const float fromTop = height > 0 ? Clamp01((gradient->TopY - y) / height) : 0;
+    return Lerp(gradient->Top, gradient->Bottom, fromTop);
+  };
+  const Color top = at(rect.Max.Y), bottom = at(rect.Min.Y);
+  const MeshVertex corners[] = {{rect.Min, {0, 0}, bottom},
+                                {{rect.Max.X, rect.Min.Y}, {1, 0}, bottom},
+                                {rect.Max, {1, 1}, top},
+                                {{rect.Min.X, rect.Max.Y}, {0, 1}, top}};
+  constexpr int Triangles[] = {0, 1, 2, 0, 2, 3};
+  list_.DrawPicture(picture, corners, Triangles, {});
 }
 
 }  // namespace lw

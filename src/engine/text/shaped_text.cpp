@@ -48,6 +48,18 @@ bool ContinuesJapanesePhrase(char32_t before, char32_t after) {
   return (IsJapaneseLetter(before) || IsJapaneseLetter(after)) && isLetterOrDigit(before) && isLetterOrDigit(after);
 }
 
+bool IsHangul(char32_t code) {
+  const bool isSyllable = code >= U'\uAC00' && code <= U'\uD7AF';
+  const bool isJamo = (code >= U'\u1100' && code <= U'\u11FF') || (code >= U'\u3130' && code <= U'\u318F');
+  return isSyllable || isJamo;
+}
+
+// Unicode lets Korean break between any two syllables, as if they were ideographs, but Korean is written in words
+// that are parted by spaces. A word too long for its line is still broken by the layout rather than overflow.
+bool ContinuesKoreanWord(char32_t before, char32_t after) {
+  return !IsBlankCharacter(before) && (IsHangul(before) || IsHangul(after));
+}
+
 class TextShaper {
  public:
   TextShaper(std::string_view text, const TextStyle& style)
@@ -72,9 +84,11 @@ class TextShaper {
     breaks_.resize(codes.size());
     init_linebreak();
     set_linebreaks_utf32(codes.data(), codes.size(), nullptr, breaks_.data());
-    if (std::string_view(fonts_.Language()) != "ja") return;
+    const std::string_view language = fonts_.Language();
+    const auto continues = language == "ja" ? ContinuesJapanesePhrase : language == "ko" ? ContinuesKoreanWord : nullptr;
+    if (!continues) return;
     for (std::size_t i = 0; i + 1 < codes.size(); ++i) {
-      if (ContinuesJapanesePhrase(codes[i], codes[i + 1])) breaks_[i] = LINEBREAK_NOBREAK;
+      if (continues(codes[i], codes[i + 1])) breaks_[i] = LINEBREAK_NOBREAK;
     }
   }
 

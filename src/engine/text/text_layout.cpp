@@ -16,6 +16,8 @@ using Cluster = ShapedText::Cluster;
 
 // Absorbs rounding, so that a text always fits a box of its own size.
 constexpr float FitTolerance = 0.01f;
+// About where capital letters end above the baseline: the top of a gradient.
+constexpr float CapHeightPerSize = 0.7f;
 
 struct TextLine {
   std::span<const Cluster> Clusters;
@@ -125,7 +127,8 @@ struct TextLayout::Lines {
   }
 
   // Draws one layer of the text: its shapes widened by `outline` in one colour, or, without that, its face.
-  void DrawLayer(DrawList& list, const Rect& bounds, Color tint, std::optional<float> outline) const {
+  void DrawLayer(DrawList& list, const Rect& bounds, Color tint, std::optional<float> outline,
+                 std::optional<Color> tintBottom = {}) const {
     const GlyphPainter painter(list, StartOf(Block.Lines.front(), bounds));
     for (const TextLine& line : Block.Lines) {
       Vec2 pen = StartOf(line, bounds);
@@ -136,19 +139,25 @@ struct TextLayout::Lines {
         if (pen.X >= lineEnd && cluster.IsBlank) break;
         const Color own = cluster.Format.Tint.value_or(tint.WithAlpha(1));
         const Color color = (outline ? tint : own).WithAlpha(own.A * tint.A);
-        DrawCluster(list, painter, cluster, pen + Vec2{0, cluster.Format.Rise * Scale}, color, outline);
+        const Vec2 at = pen + Vec2{0, cluster.Format.Rise * Scale};
+        std::optional<GlyphGradient> gradient;
+        if (tintBottom && !outline && !cluster.Format.Tint) {
+          const float capHeight = CapHeightPerSize * cluster.Format.Size * Scale;
+          gradient = GlyphGradient{color, tintBottom->WithAlpha(tintBottom->A * tint.A), at.Y + capHeight, at.Y};
+        }
+        DrawCluster(list, painter, cluster, at, color, outline, gradient ? &*gradient : nullptr);
         pen.X += cluster.Advance * Scale;
       }
     }
   }
 
   void DrawCluster(DrawList& list, const GlyphPainter& painter, const Cluster& cluster, Vec2 pen, Color color,
-                   std::optional<float> outline) const {
+                   std::optional<float> outline, const GlyphGradient* gradient = nullptr) const {
     const float size = cluster.Format.Size * Scale;
     const float widening = outline.value_or(0) * Scale;
     for (std::size_t i = cluster.FirstGlyph; i < cluster.EndGlyph; ++i) {
       const ShapedText::Glyph& glyph = Text.Glyphs[i];
-      painter.Draw(*glyph.Face, glyph.Id, pen + glyph.Offset * Scale, size, widening, color);
+      painter.Draw(*glyph.Face, glyph.Id, pen + glyph.Offset * Scale, size, widening, color, gradient);
     }
     if (cluster.Icon && !outline) {
       list.DrawSprite(cluster.Icon, {pen + cluster.IconBounds.Min * Scale, pen + cluster.IconBounds.Max * Scale},
@@ -217,7 +226,7 @@ void TextLayout::Draw(DrawList& list, const Rect& box, const TextPaint& paint) c
     lines_->DrawLayer(list, {bounds.Min + offset, bounds.Max + offset}, faded(paint.ShadowColor), paint.OutlineWidth);
   }
   if (paint.OutlineWidth > 0) lines_->DrawLayer(list, bounds, faded(paint.OutlineColor), paint.OutlineWidth);
-  lines_->DrawLayer(list, bounds, paint.Tint, std::nullopt);
+  lines_->DrawLayer(list, bounds, paint.Tint, std::nullopt, paint.TintBottom);
 }
 
 std::string PlainText(std::string_view richText) {
@@ -230,8 +239,8 @@ std::string PlainText(std::string_view richText) {
   return plain;
 }
 
-void SetTextLanguage(std::string_view languageCode) {
-  FontLibrary::Get().SetLanguage(languageCode);
+void SetTextLanguage(std::string_view languageCode, std::string_view scriptFamily) {
+  FontLibrary::Get().SetLanguage(languageCode, scriptFamily);
 }
 
 }  // namespace lw

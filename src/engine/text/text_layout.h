@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,9 @@ struct TextStyle {
 // The colours of a text, which can change without a new layout. The alpha of Tint fades the whole text.
 struct TextPaint {
   Color Tint;
+  // With it, the face fades from Tint at the top of each line to this at its baseline; a run of its own colour keeps
+  // that colour.
+  std::optional<Color> TintBottom;
   float OutlineWidth = 0;
   Color OutlineColor{0, 0, 0, 1};
   // A copy of the outlined text behind it; none while its colour is transparent.
@@ -74,8 +78,9 @@ class TextLayout {
 // The text as a reader sees it, without its tags and inline sprites.
 std::string PlainText(std::string_view richText);
 
-// The language ("ja", "zh-TW") that decides which font a character takes when the main font lacks it, and how it is
-// shaped. It holds for the layouts made from now on.
-void SetTextLanguage(std::string_view languageCode);
+// The language ("ja", "zh-TW") that decides how text is shaped and broken, and the installed font family that writes
+// its script ("Noto Sans CJK TC"), which a character that the main font lacks tries first. It holds for the layouts made
+// from now on.
+void SetTextLanguage(std::string_view languageCode, std::string_view scriptFamily = {});
 
 }  // namespace lw

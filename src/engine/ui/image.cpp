@@ -75,6 +75,12 @@ void Image::Draw(DrawList& list) {
   }
 }
 
+void Gradient::SetColors(Color from, Color to) {
+  from_ = from;
+  to_ = to;
+  InvalidateDrawing();
+}
+
 void Gradient::Draw(DrawList& list) {
   const auto [min, max] = GetNode().LocalRect();
   const bool down = direction_ == Direction::Down;

@@ -76,6 +76,8 @@ class Gradient final : public Graphic {
     KeepDrawingWhileUnchanged();
   }
 
+  void SetColors(Color from, Color to);
+
  private:
   void Draw(DrawList& list) override;
 

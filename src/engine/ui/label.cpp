@@ -49,6 +49,11 @@ void Label::SetOutline(float width, Color color) {
   InvalidateDrawing();
 }
 
+void Label::SetGradientBottom(std::optional<Color> bottom) {
+  paint_.TintBottom = bottom;
+  InvalidateDrawing();
+}
+
 void Label::SetShadow(Vec2 offset, Color color) {
   paint_.ShadowOffset = offset;
   paint_.ShadowColor = color;

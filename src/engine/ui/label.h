@@ -31,6 +31,8 @@ class Label final : public Graphic {
   void SetStyle(const TextStyle& style);
   void SetOutline(float width, Color color);
   void SetShadow(Vec2 offset, Color color);
+  // The face fades from the colour at the top of each line to `bottom` at its baseline; none gives one colour.
+  void SetGradientBottom(std::optional<Color> bottom);
   void SetCaretVisible(bool visible);
 
   // Along these axes the node takes the size of the text, at the next layout.

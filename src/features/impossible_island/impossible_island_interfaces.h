@@ -335,4 +335,27 @@ class IImpossibleMineKeyWallet {
   virtual Promise<bool> Spend(int bronze, int silver, int gold) = 0;
 };
 
+// ---------------------------------------------------------------------------------------------------------------------
+// The tutorials (game level).
+
+// The island's purchase: active while its price can be paid and it is not bought yet. The map then opens on the
+// island.
+class IImpossibleIslandTutorialModel {
+ public:
+  virtual ~IImpossibleIslandTutorialModel() = default;
+  virtual ReadOnlyProperty<bool> ImpossibleIslandUnlockTutorialActive() const = 0;
+  bool IsImpossibleIslandTutorialActive() const { return ImpossibleIslandUnlockTutorialActive().Value(); }
+};
+
+// From the island's purchase to the first run: forge a bronze key, collect it, enter Dark Shores. Each flag is true
+// while the player has that step to take.
+class IKeyForgeTutorialModel {
+ public:
+  virtual ~IKeyForgeTutorialModel() = default;
+  virtual ReadOnlyProperty<bool> KeyForgeTutorialActive() const = 0;
+  virtual ReadOnlyProperty<bool> BuildingAndBronzeKeyTutorialActive() const = 0;
+  virtual ReadOnlyProperty<bool> CollectButtonTutorialActive() const = 0;
+  virtual ReadOnlyProperty<bool> FirstMineNotEnteredTutorialActive() const = 0;
+};
+
 }  // namespace lw

@@ -72,8 +72,8 @@ class SocialPlatformService final : public Implements<ISocialPlatformService> {
 };
 
 // Whether the player is signed in, asked again whenever that may have changed: on every return to the game and
-// every change of the connection or of the player's agreement, and once a sign-in has ended. Bound on the project
-// level.
+// every change of the connection or of the player's agreement, once a sign-in has ended, and whenever the settings
+// open. Bound on the project level.
 class SocialAuthenticationModel final : public Implements<ISocialAuthenticationModel> {
  public:
   LW_INJECT(SocialAuthenticationModel(ISocialAuthenticationService& authentication, ISocialPlatformService& platform,
@@ -81,10 +81,9 @@ class SocialAuthenticationModel final : public Implements<ISocialAuthenticationM
                                       IDisposer& disposer));
 
   ReadOnlyProperty<bool> ConnectedToPlatform() const override { return connectedToPlatform_; }
-
- private:
   void DetermineConnectionState();
 
+ private:
   ISocialAuthenticationService& authentication_;
   IDisposer& disposer_;
   ReactiveProperty<bool> connectedToPlatform_{false};

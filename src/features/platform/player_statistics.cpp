@@ -10,6 +10,7 @@
 #include "domain/mine_identifier.h"
 #include "features/events/badges/event_badges_interfaces.h"
 #include "features/events/events_interfaces.h"
+#include "features/impossible_island/impossible_island_interfaces.h"
 #include "features/platform/scores.h"
 #include "map/model/map_model.h"
 #include "mine/economy/idle_cash.h"
@@ -21,6 +22,18 @@
 namespace lw {
 namespace {
 
+int BadgeWeight(EventBadgeType badge) {
+  switch (badge) {
+    case EventBadgeType::None: return 0;
+    case EventBadgeType::Participation: return 1;
+    case EventBadgeType::Bronze: return 2;
+    case EventBadgeType::Silver: return 3;
+    case EventBadgeType::Gold: return 4;
+    case EventBadgeType::Elite: return 5;
+  }
+  throw ArgumentOutOfRangeError("A badge type without a weight");
+}
+
 // An upload's failure has been logged by the backend; the stream goes on.
 void Upload(const Observable<Unit>& call, IDisposer& owner) {
   call.Subscribe(
@@ -28,6 +41,86 @@ void Upload(const Observable<Unit>& call, IDisposer& owner) {
 }
 
 }  // namespace
+
+PlayerStatisticsCalculator::PlayerStatisticsCalculator(const IAllMinesIdleCashProvider& idleCash,
+                                                       const IMineIdentifierData& mines, IEventBadgesMapModel* badges)
+    : idleCash_(idleCash), mines_(mines), badges_(badges) {}
+
+double PlayerStatisticsCalculator::IdleCashPerSec(ContinentType continent) const {
+  double sum = 0;
+  for (const auto& [mineId, provider] : idleCash_.AllMinesIdleCash()) {
+    if (provider && mines_.IsNormalMine(mineId) && mines_.GetContinentType(mineId) == continent)
+      sum += provider->IdleCashPerSec().Value();
+  }
+  return sum;
+}
+
+int PlayerStatisticsCalculator::BadgesOfType(EventBadgeType badge) const {
+  if (!badges_) return 0;
+  const std::vector<IEventBadgeModel*>& models = badges_->EventBadgeModels().Value();
+  return static_cast<int>(std::count_if(models.begin(), models.end(), [badge](const IEventBadgeModel* model) {
+    return model->EventBadgeType() == badge;
+  }));
+}
+
+int PlayerStatisticsCalculator::FastestEventTime() const {
+  if (!badges_) return 0;
+  std::optional<double> fastest;
+  for (const IEventBadgeModel* model : badges_->EventBadgeModels().Value()) {
+    if (const std::optional<TimeSpan> time = model->TimeToComplete())
+      fastest = std::min(fastest.value_or(time->TotalSeconds()), time->TotalSeconds());
+  }
+  return fastest ? static_cast<int>(std::floor(*fastest)) : 0;
+}
+
+int PlayerStatisticsCalculator::CombinedBadgesValue() const {
+  if (!badges_) return 0;
+  int sum = 0;
+  for (const IEventBadgeModel* model : badges_->EventBadgeModels().Value()) sum += BadgeWeight(model->EventBadgeType());
+  return sum;
+}
+
+PlayerStatisticsUpdater::PlayerStatisticsUpdater(IPlayerStatisticsUpdater& updater, IStatisticsPersistence& persistence,
+                                                 const IHighestContinentTypeProvider& highest,
+                                                 const IPlayerStatisticsCalculator& calculator,
+                                                 const ISavegameProgressCalculator& progress,
+                                                 IAdvertisementsPersistence& advertisements,
+                                                 const IImpossibleIslandMedalsModel& medals)
+    : highest_(highest),
+      calculator_(calculator),
+      progress_(progress),
+      advertisements_(advertisements),
+      medals_(medals),
+      mainlandStars_(progress.MainlandStarsAcquired()) {
+  CombineLatest(Observable<int>(persistence.LastPurchasedEventSeasonPass()), Timer(0, UpdateIntervalSeconds),
+                [](int seasonPass, std::int64_t) { return seasonPass; })
+      .Subscribe(Disposer(), [this, &updater](int seasonPass) { updater.SetStatistics(Build(seasonPass)); });
+}
+
+PlayerStatisticsData PlayerStatisticsUpdater::Build(int lastPurchasedEventSeasonPass) const {
+  const auto idle = [this](ContinentType continent) { return calculator_.IdleCashPerSec(continent); };
+  const auto badges = [this](EventBadgeType badge) { return calculator_.BadgesOfType(badge); };
+  return {.HighestUnlockedMine = highest_.HighestUnlockedMineNumber(),
+          .HighestUnlockedMineShaft = highest_.HighestUnlockedMineShaft(),
+          .MainlandStars = mainlandStars_,
+          .FastestEventTime = calculator_.FastestEventTime(),
+          .ParticipationBadges = badges(EventBadgeType::Participation),
+          .BronzeBadges = badges(EventBadgeType::Bronze),
+          .SilverBadges = badges(EventBadgeType::Silver),
+          .GoldBadges = badges(EventBadgeType::Gold),
+          .EliteBadges = badges(EventBadgeType::Elite),
+          .CombinedBadgesValue = calculator_.CombinedBadgesValue(),
+          .RegularIdleCash = idle(ContinentType::Regular),
+          .IceIdleCash = idle(ContinentType::Ice),
+          .FireIdleCash = idle(ContinentType::Fire),
+          .DawnIdleCash = idle(ContinentType::Dawn),
+          .DuskIdleCash = idle(ContinentType::Dusk),
+          .AncientIdleCash = idle(ContinentType::Ancient),
+          .LastPurchasedEventSeasonPass = lastPurchasedEventSeasonPass,
+          .ImpossibleIslandMedals = medals_.TotalMedalsEarnedAmount().Value(),
+          .TotalPlayTimeSeconds = progress_.OverallPlayTimeInSeconds(),
+          .LastAdWatchedTime = advertisements_.LastVideoAdWatchedInHours().Value()};
+}
 
 class BackendStatisticsModel::Sampler {
  public:

@@ -1,6 +1,7 @@
 #include "map/view/map_controller.h"
 
 #include "engine/tween/node_tweens.h"
+#include "features/impossible_island/impossible_island_interfaces.h"
 #include "features/tutorials/mainland_tutorial_interfaces.h"
 #include "framework/lifetime/disposer.h"
 #include "framework/views/view_bindings.h"
@@ -131,14 +132,18 @@ void MapInstaller::Install(Container& context) {
 }
 
 MapInitializer::MapInitializer(IViewContextFactory<MapInstaller>& maps, const IMainlandUnlockTutorial* mainland,
-                               IEventBus& bus, IDisposer& disposer)
-    : maps_(maps), mainland_(mainland) {
+                               const IImpossibleIslandTutorialModel* island, IEventBus& bus, IDisposer& disposer)
+    : maps_(maps), mainland_(mainland), island_(island) {
   bus.OnEvent<RequestUnhideMapEvent>().Subscribe(disposer, [this] { Open(MapFocus::LastPosition); });
   bus.OnEvent<OpenMapCommand>().Subscribe(disposer, [this](const OpenMapCommand& command) { Open(command.MapFocus); });
 }
 
 void MapInitializer::Open(MapFocus focus) {
-  if (focus == MapFocus::ActiveMine && mainland_ && mainland_->CanUnlockMainland()) focus = MapFocus::EntireMap;
+  if (focus == MapFocus::ActiveMine && mainland_ && mainland_->CanUnlockMainland()) {
+    focus = MapFocus::EntireMap;
+  } else if (focus == MapFocus::ActiveMine && island_ && island_->IsImpossibleIslandTutorialActive()) {
+    focus = MapFocus::ImpossibleIsland;
+  }
   if (map_.IsDisposed()) map_ = maps_.Create(focus);
 }
 

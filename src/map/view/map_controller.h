@@ -6,6 +6,7 @@
 namespace lw {
 
 class ICustomLifecycle;
+class IImpossibleIslandTutorialModel;
 class IMainlandUnlockTutorial;
 class ILogger;
 class INotificationTransformUpdater;
@@ -59,15 +60,17 @@ class MapInstaller final : public UiViewInstaller<MapView> {
 // Opens the map on request, unless it is open.
 class MapInitializer {
  public:
-  // While the mainland's hire tutorial runs, the map opens on the whole of it rather than on the open mine.
+  // While the mainland's hire tutorial runs, the map opens on the whole of it rather than on the open mine; while the
+  // island's purchase waits, on the island.
   LW_INJECT(MapInitializer(IViewContextFactory<MapInstaller>& maps, const IMainlandUnlockTutorial* mainland,
-                           IEventBus& bus, IDisposer& disposer));
+                           const IImpossibleIslandTutorialModel* island, IEventBus& bus, IDisposer& disposer));
 
  private:
   void Open(MapFocus focus);
 
   IViewContextFactory<MapInstaller>& maps_;
   const IMainlandUnlockTutorial* mainland_;
+  const IImpossibleIslandTutorialModel* island_;
   SubContext map_;
 };
 

@@ -5,6 +5,7 @@
 #include "ads/video_events.h"
 #include "engine/clock/clock.h"
 #include "engine/reactive/timers.h"
+#include "features/platform/platform_events.h"
 #include "framework/events/dispatcher.h"
 #include "framework/events/event_bus.h"
 #include "framework/events/game_events.h"
@@ -26,11 +27,12 @@ OfflineTimer::OfflineTimer(ISavegameProvider& savegames, IDispatcher& dispatcher
   bus.OnEvent<OpenFallbackAdCommand>().Subscribe(disposer, [this] { isFallbackAdOpen_ = true; });
   bus.OnEvent<EndPlayingFallbackAdEvent, MineSwitchedEvent>().Subscribe(disposer,
                                                                         [this] { isFallbackAdOpen_ = false; });
+  bus.OnEvent<LikingUsEvent>().Subscribe(disposer, [this] { isVisitingPage_ = true; });
 
   dispatcher.OnApplicationPauseEnter().Subscribe(disposer, [this] {
     pausedAt_ = pausedAt_.value_or(Clock::UtcNow());
     if (savegame_) TimeUtility::MarkPaidUntilNow(savegame_->AwayPaidUntilTimestamp.Time);
-    wasPausedForVideo_ = isVideoPlaying_ || isFallbackAdOpen_ || isPurchasing_;
+    wasPausedForVideo_ = isVideoPlaying_ || isFallbackAdOpen_ || isPurchasing_ || isVisitingPage_;
   });
   dispatcher.OnApplicationPauseLeave().Subscribe(disposer, [this] { OnResume(); });
   // Time played is no time away, even while a clock set back has not yet caught up with the moment paid until.
@@ -66,6 +68,8 @@ void OfflineTimer::OnResume() {
   constexpr std::int64_t LeastSecondsDuringVideo = 900;
   const auto since = std::exchange(pausedAt_, std::nullopt);
   if (!since) return;
+  // The visit ends with the return; a later absence is an ordinary one.
+  isVisitingPage_ = false;
   const std::int64_t seconds = PayAwayFrom(*since);
   if (!wasPausedForVideo_ || seconds >= LeastSecondsDuringVideo)
     bus_.Publish(OfflineTimerEvent{seconds, wasPausedForVideo_});

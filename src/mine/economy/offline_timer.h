@@ -17,9 +17,9 @@ class ISavegameProvider;
 struct Savegame;
 
 // Publishes OfflineTimerEvent on every resume, and when the first scene of a savegame is complete. A video takes the
-// player out of the game too, so during one, the fallback ad in its place, or a purchase in the store, only a long
-// absence counts. Time away counts from the latest moment already paid for, which the savegame keeps, so a clock moved
-// back and forth pays no moment twice.
+// player out of the game too, so during one, the fallback ad in its place, a purchase in the store, or a visit to one
+// of the game's social pages, only a long absence counts. Time away counts from the latest moment already paid for,
+// which the savegame keeps, so a clock moved back and forth pays no moment twice.
 class OfflineTimer {
  public:
   LW_INJECT(OfflineTimer(ISavegameProvider& savegames, IDispatcher& dispatcher, IEventBus& bus, IDisposer& disposer));
@@ -36,6 +36,8 @@ class OfflineTimer {
   bool isVideoPlaying_ = false;
   bool isFallbackAdOpen_ = false;
   bool isPurchasing_ = false;
+  // From the opening of a social page until the first return after it.
+  bool isVisitingPage_ = false;
   bool wasPausedForVideo_ = false;
 };
 

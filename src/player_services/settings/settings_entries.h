@@ -7,6 +7,9 @@
 
 namespace lw {
 
+class Button;
+class IDisposer;
+
 // A button of the settings panel that leads somewhere else.
 struct SettingsEntry {
   // The name of its node.
@@ -14,6 +17,9 @@ struct SettingsEntry {
   std::string Term;
   std::string Icon;
   Action OnTap;
+  // For a button that keeps its caption current itself: called with the button each time the panel is made, and
+  // with the owner of what it binds there.
+  Callback<void(Button&, IDisposer&)> OnMade;
 };
 
 // Each feature adds its own while the game scene is built, so the panel shows only what exists. Bound on the game level

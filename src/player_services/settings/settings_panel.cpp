@@ -2,6 +2,7 @@
 
 #include "engine/platform/desktop.h"
 #include "engine/ui/image.h"
+#include "features/platform/platform_events.h"
 #include "framework/events/ui_events.h"
 #include "framework/platform/build_info.h"
 #include "localization/script_localization.h"
@@ -42,6 +43,12 @@ SettingsController::SettingsController(ViewMaker<SettingsView> createView, const
       account_(account),
       testInfo_(testInfo) {
   Subscribe<OpenSettingsMenuCommand>([this] { OpenOrCloseWithAnimationWhenAlreadyOpen(); });
+  // The player leaves for one of the game's pages.
+  const auto closeForPage = [this] {
+    if (IsVisible()) Panel().ClosePanelWithAnimation();
+  };
+  Subscribe<FacebookButtonClickedEvent>(closeForPage);
+  Subscribe<InstagramButtonClickedEvent>(closeForPage);
 }
 
 void SettingsController::InitializeView() {
@@ -53,8 +60,11 @@ void SettingsController::InitializeView() {
   BindSwitch(view.BatterySaverToggle, prefs_.EnableHighPerformanceMode.Get(),
              [this](bool on) { prefs_.EnableHighPerformanceMode.Set(on); });
 
-  for (const SettingsEntry& entry : entries_.InOrder())
-    view.AddEntry(entry).OnClick().Subscribe(ViewDisposer(), entry.OnTap);
+  for (const SettingsEntry& entry : entries_.InOrder()) {
+    Button& button = view.AddEntry(entry);
+    if (entry.OnTap) button.OnClick().Subscribe(ViewDisposer(), entry.OnTap);
+    if (entry.OnMade) entry.OnMade(button, ViewDisposer());
+  }
   account_.Bind(view.PlatformArea, view.ConnectionInfoText, ViewDisposer());
   BindPlayerInfo();
 }

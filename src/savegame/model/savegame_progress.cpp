@@ -76,12 +76,13 @@ bool SavegameProgress::SeasonPassActive() const {
   return false;
 }
 
+// A savegame gets its session record with its first session; before that, it has been played for no time.
 double SavegameProgress::OverallPlayTimeInHours() const {
-  return TimeSpan{savegame_.Session->OverallPlayTimeTicks}.TotalHours();
+  return savegame_.Session ? TimeSpan{savegame_.Session->OverallPlayTimeTicks}.TotalHours() : 0;
 }
 
 int SavegameProgress::OverallPlayTimeInSeconds() const {
-  return Saturate<int>(TimeSpan{savegame_.Session->OverallPlayTimeTicks}.WholeSeconds());
+  return savegame_.Session ? Saturate<int>(TimeSpan{savegame_.Session->OverallPlayTimeTicks}.WholeSeconds()) : 0;
 }
 
 }  // namespace lw

@@ -62,7 +62,8 @@ ExpeditionModel::ExpeditionModel(ExpeditionValues values, ITransactionHandlerSer
       isOwnExpedition_(values.IsOwnExpedition),
       rarity_(values.Rarity),
       rewards_(std::move(values.Rewards)),
-      invited_(std::move(values.InvitedFriendPlayFabIds)) {
+      invited_(std::move(values.InvitedFriendPlayFabIds)),
+      participants_(std::move(values.Participants)) {
   UpdateEndTimer(values.SecondsRemaining);
 }
 
@@ -87,6 +88,7 @@ void ExpeditionModel::UpdateWithValuesFrom(const ExpeditionModel& other) {
   rarity_.Set(other.rarity_.Value());
   rewards_.Set(other.rewards_.Value());
   if (other.invited_.Value().size() > invited_.Value().size()) invited_.Set(other.invited_.Value());
+  participants_.Set(other.participants_.Value());
 }
 
 void ExpeditionModel::CollectRewards() const {

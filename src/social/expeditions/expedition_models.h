@@ -74,7 +74,18 @@ class ExpeditionTicketModel final : public IExpeditionTicketModel {
   ReactiveProperty<bool> isTutorialTicket_;
 };
 
-// What a running expedition is made of, as the server or the savegame hold it.
+// The players an expedition can hold, its starter included.
+inline constexpr int ExpeditionMaximumAttendingPlayers = 5;
+
+// One of the players of an expedition, as the server names them; the season pass they bought last colours the name.
+struct ExpeditionParticipant {
+  std::string Name;
+  int LastPurchasedEventSeasonPass = 0;
+  bool operator==(const ExpeditionParticipant&) const = default;
+};
+
+// What a running expedition is made of, as the server or the savegame hold it. The savegame keeps no participants:
+// they come again with the server's next answer.
 struct ExpeditionValues {
   std::string SharedGroupId;
   std::int64_t TotalDuration = 0;
@@ -86,6 +97,7 @@ struct ExpeditionValues {
   ExpeditionRarity Rarity = ExpeditionRarity::Common;
   std::vector<ExpeditionRewardModel> Rewards;
   std::vector<std::string> InvitedFriendPlayFabIds;
+  std::vector<ExpeditionParticipant> Participants;
 };
 
 // The expedition that the player takes part in, or a friend's that could be joined. Its remaining seconds count down
@@ -105,6 +117,7 @@ class ExpeditionModel final {
   ReadOnlyProperty<ExpeditionRarity> Rarity() const { return rarity_; }
   ReadOnlyProperty<std::vector<ExpeditionRewardModel>> Rewards() const { return rewards_; }
   ReadOnlyProperty<std::vector<std::string>> InvitedFriendPlayFabIds() const { return invited_; }
+  ReadOnlyProperty<std::vector<ExpeditionParticipant>> Participants() const { return participants_; }
   ReadOnlyProperty<std::int64_t> SecondsRemaining() const;
 
   // Restarts the countdown; a value below 0 is ignored.
@@ -130,6 +143,7 @@ class ExpeditionModel final {
   ReactiveProperty<ExpeditionRarity> rarity_;
   ReactiveProperty<std::vector<ExpeditionRewardModel>> rewards_;
   ReactiveProperty<std::vector<std::string>> invited_;
+  ReactiveProperty<std::vector<ExpeditionParticipant>> participants_;
 };
 
 using ExpeditionPtr = std::shared_ptr<ExpeditionModel>;

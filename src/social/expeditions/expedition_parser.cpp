@@ -29,6 +29,16 @@ RecordList<ExpeditionRewardSavegame> StoredRewards(const std::vector<ExpeditionR
   return stored;
 }
 
+// No expedition holds more players than its maximum, whatever the server lists.
+std::vector<ExpeditionParticipant> Participants(const std::vector<ExpeditionParticipantDto>& listed) {
+  std::vector<ExpeditionParticipant> participants;
+  for (const ExpeditionParticipantDto& participant : listed) {
+    if (std::ssize(participants) == ExpeditionMaximumAttendingPlayers) break;
+    participants.push_back({participant.Name, participant.LastPurchasedEventSeasonPass});
+  }
+  return participants;
+}
+
 }  // namespace
 
 ExpeditionParser::ExpeditionParser(IConsumableItemModelPool& items, ITransactionHandlerService& transactions,
@@ -106,7 +116,8 @@ ExpeditionPtr ExpeditionParser::ParseExpedition(const ExpeditionDto* dto) const 
                .Attendance = dto->Attendance,
                .IsOwnExpedition = dto->IsOwnExpedition,
                .Rarity = Rarity(dto->Rarity),
-               .Rewards = Rewards(dto->Rewards)});
+               .Rewards = Rewards(dto->Rewards),
+               .Participants = Participants(dto->Participants)});
 }
 
 ExpeditionPtr ExpeditionParser::DeserializeExpedition(const ExpeditionSavegame& record) const {

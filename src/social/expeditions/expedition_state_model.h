@@ -30,7 +30,7 @@ struct GeneralTutorialPersistence;
 // every answer that still names the ended expedition sends the collect again instead of paying twice.
 class ExpeditionSystemStateModel final {
  public:
-  static constexpr int KMaximumAttendingPlayers = 5;
+  static constexpr int KMaximumAttendingPlayers = ExpeditionMaximumAttendingPlayers;
 
   LW_INJECT(ExpeditionSystemStateModel(ExpeditionSystemStatePersistence& persistence, const ExpeditionParser& parser,
                                        IExpeditionBackend& backend, IExpeditionCapModel& cap, LastMineQuit lastQuit,

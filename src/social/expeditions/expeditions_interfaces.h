@@ -96,6 +96,12 @@ class IExpeditionSystemStatePersistence {
   virtual const std::vector<std::shared_ptr<ExpeditionTicketSavegame>>& ExpeditionTickets() const = 0;
 };
 
+// The panel that offers the tickets to start: the first steps of a new player count its first opening.
+class IExpeditionSelectionPanel {
+ public:
+  virtual ~IExpeditionSelectionPanel() = default;
+};
+
 // For the developer tools: the server's debug calls, each sent once the player is online; the answers arrive as any
 // other.
 class ICheatExpeditionBackend {

@@ -17,7 +17,11 @@
 #include "mine/economy/idle_cash.h"
 #include "savegame/model/social_records.h"
 #include "social/friends_list.h"
+#include "social/avatars/avatars_events.h"
+#include "social/avatars/avatars_interfaces.h"
 #include "social/player_data.h"
+#include "items/decorations/decorations_interfaces.h"
+#include "player_services/statistics/statistics_interfaces.h"
 #include "social/referrals.h"
 #include "utility/formatting/number_formatter.h"
 
@@ -80,14 +84,36 @@ void SocialHubPanelController::OnBackButtonPressed() {
 
 ProfileTabController::ProfileTabController(PlayerDataService& player, const IHighestContinentTypeProvider& map,
                                            const IMineIdentifierData& mines, const IMainlandSystemStateModel& mainland,
-                                           IEventBadgesMapModel& badges, const PlayWithFriendsSavegame& friends)
-    : player_(player), map_(map), mines_(mines), mainland_(mainland), badges_(badges), friends_(friends) {}
+                                           IEventBadgesMapModel& badges, const PlayWithFriendsSavegame& friends,
+                                           IPlayerAvatarProvider& avatar, ICosmeticPersistence& cosmetics,
+                                           IStatisticsPersistence& statistics, PlayerFaces& faces, IEventBus& bus)
+    : player_(player),
+      map_(map),
+      mines_(mines),
+      mainland_(mainland),
+      badges_(badges),
+      friends_(friends),
+      avatar_(avatar),
+      cosmetics_(cosmetics),
+      statistics_(statistics),
+      faces_(faces),
+      bus_(bus) {}
 
 void ProfileTabController::Attach(SocialHubView& view, IDisposer& owner) {
-  player_.PlayerName().Subscribe(owner, [&view](const std::optional<std::string>& name) {
-    AvatarFace(view.Avatar).ShowInitials(name.value_or(""));
+  const auto showAvatar = [this, &view] {
+    AvatarFace(view.Avatar).Show(avatar_.PlayerAvatar().Value(), player_.PlayerName().Value().value_or(""));
+  };
+  avatar_.PlayerAvatar().Subscribe(owner, showAvatar);
+  player_.PlayerName().Subscribe(owner, [&view, showAvatar](const std::optional<std::string>& name) {
+    showAvatar();
     if (TextField::Focused() != &view.NameField) view.NameField.SetText(name.value_or(""));
   });
+  view.AvatarButton.OnClick().Subscribe(owner, [this] { bus_.Publish(OpenAvatarSelectionPanelCommand{}); });
+  cosmetics_.UnDismissedAvatarNotifications().Subscribe(owner, [&view](const std::vector<int>& newAvatars) {
+    SocialHubView::ShowCount(view.AvatarNotification, static_cast<int>(newAvatars.size()));
+  });
+  statistics_.LastPurchasedEventSeasonPass().Subscribe(
+      owner, [this, &view](int season) { faces_.ShowColors(view.NamePlate, season); });
   // A tap starts a new name; one left empty gives back the name the player had.
   view.NameField.OnClick().Subscribe(owner, [&view] { view.NameField.SetText(""); });
   view.NameField.EditingEnded().Subscribe(owner, [this, &view] {
@@ -126,11 +152,21 @@ void EventBadgesTabController::OnShown(SocialHubView& view) {
 PlayWithFriendsTabController::PlayWithFriendsTabController(FriendsListModel& friends,
                                                            FriendReferralCollectionModel& referrals,
                                                            ITutorialModel& tutorials, const IMineIdentifierData& mines,
-                                                           IViewFactory<FriendView>& rows, IEventBus& bus)
-    : friends_(friends), referrals_(referrals), tutorials_(tutorials), mines_(mines), rowFactory_(rows), bus_(bus) {}
+                                                           IViewFactory<FriendView>& rows, PlayerFaces& faces,
+                                                           IEventBus& bus)
+    : friends_(friends),
+      referrals_(referrals),
+      tutorials_(tutorials),
+      mines_(mines),
+      rowFactory_(rows),
+      faces_(faces),
+      bus_(bus) {}
 
 void PlayWithFriendsTabController::Attach(SocialHubView& view, IDisposer& owner) {
-  owner.OnDisposal([this] { rows_.clear(); });
+  owner.OnDisposal([this] {
+    faces_.Forget();
+    rows_.clear();
+  });
   view.InviteFriendsButton.OnClick().Subscribe(owner, [this] {
     bus_.Publish(InviteFriendsButtonClickedEvent{.Origin = FriendInvitationOrigin::PlayWithFriends});
   });
@@ -164,7 +200,11 @@ void PlayWithFriendsTabController::Fill(SocialHubView& view) {
     row.ProfileName.SetText(TrimmedDisplayName(friendRecord.Name));
     row.Progress.SetText(
         mines_.Find(friendRecord.HighestUnlockedMine) ? mines_.GetMineName(friendRecord.HighestUnlockedMine) : "");
-    AvatarFace(row.Avatar).ShowInitials(TrimmedDisplayName(friendRecord.Name));
+    faces_.Show(row.Avatar, row.NamePlate,
+                {.PlayFabId = friendRecord.PlayFabId,
+                 .AvatarUrl = friendRecord.AvatarUrl,
+                 .Name = TrimmedDisplayName(friendRecord.Name),
+                 .LastPurchasedEventSeasonPass = friendRecord.LastPurchasedEventSeasonPass});
   }
 }
 
@@ -173,7 +213,9 @@ LeaderboardTabController::LeaderboardTabController(ILeaderboardBackend& backend,
                                                    const IMineIdentifierData& mines,
                                                    const IMainlandSystemStateModel& mainland,
                                                    IEventBadgesMapModel& badges, const IConnectionProvider& connection,
-                                                   IViewFactory<LeaderboardItemView>& rows, IDisposer& disposer)
+                                                   IViewFactory<LeaderboardItemView>& rows,
+                                                   IStatisticsPersistence& statistics, PlayerFaces& faces,
+                                                   IDisposer& disposer)
     : backend_(backend),
       player_(player),
       idleCash_(idleCash),
@@ -181,13 +223,16 @@ LeaderboardTabController::LeaderboardTabController(ILeaderboardBackend& backend,
       mainland_(mainland),
       badges_(badges),
       connection_(connection),
-      rowFactory_(rows) {
+      rowFactory_(rows),
+      statistics_(statistics),
+      faces_(faces) {
   disposer.Add(Disposable::Of(request_));
 }
 
 void LeaderboardTabController::Attach(SocialHubView& view, IDisposer& owner) {
   playerRow_ = &view.PlayerRow.Add<LeaderboardItemView>();
   owner.OnDisposal([this] {
+    faces_.Forget();
     rows_.clear();
     playerRow_ = nullptr;
     request_.Clear();
@@ -231,6 +276,7 @@ LeaderboardEntry LeaderboardTabController::PlayerEntry() const {
   LeaderboardEntry player{.Name = player_.PlayerName().Value().value_or(""), .IsPlayer = true};
   player.MainlandStars = mainland_.AmountOfCompletedMainlandLevels().Value();
   player.CombinedBadgeValue = CombinedBadgesOf(badges_);
+  player.LastPurchasedEventSeasonPass = statistics_.LastPurchasedEventSeasonPass().Value();
   for (const auto& [mineId, cash] : idleCash_.AllMinesIdleCash()) {
     if (!mines_.Find(mineId) || !cash) continue;
     const int continent = static_cast<int>(mines_.GetContinentType(mineId));
@@ -252,12 +298,17 @@ void LeaderboardTabController::Fill(SocialHubView& view) {
   const std::vector<LeaderboardEntry> ranked = RankEntries(entries, kind);
   const bool shown = hasBoards_;
   std::vector<LeaderboardItemView*>& rows = RowsFor(rows_, shown ? ranked.size() : 0, rowFactory_, view.RankRows);
-  const auto fillRow = [kind](LeaderboardItemView& row, const LeaderboardEntry& entry) {
+  const auto fillRow = [this, kind](LeaderboardItemView& row, const LeaderboardEntry& entry) {
     row.SetRank(entry.Rank);
     const std::string name = TrimmedDisplayName(entry.Name);
     row.PlayerName.SetText(name);
     row.PlayerDisplayedStatistic.SetText(DisplayedValue(entry, kind));
-    AvatarFace(row.Avatar).ShowInitials(name);
+    faces_.Show(row.Avatar, row.NamePlate,
+                {.PlayFabId = entry.PlayFabId,
+                 .AvatarUrl = entry.AvatarUrl,
+                 .Name = name,
+                 .LastPurchasedEventSeasonPass = entry.LastPurchasedEventSeasonPass,
+                 .IsPlayer = entry.IsPlayer});
   };
   for (std::size_t i = 0; shown && i < ranked.size(); ++i) fillRow(*rows[i], ranked[i]);
   view.PlayerRow.SetActive(shown);

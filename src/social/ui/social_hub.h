@@ -7,12 +7,16 @@
 #include "framework/panels/panel_controller.h"
 #include "framework/views/view_factory.h"
 #include "social/leaderboards.h"
+#include "social/ui/player_faces.h"
 #include "social/ui/social_views.h"
 
 // The social hub: the panel with its tabs, and what fills each tab.
 namespace lw {
 
 class FriendReferralCollectionModel;
+class ICosmeticPersistence;
+class IPlayerAvatarProvider;
+class IStatisticsPersistence;
 class FriendsListModel;
 class IAllMinesIdleCashProvider;
 class IEventBadgesConfig;
@@ -51,12 +55,14 @@ class SocialHubPanelController final : public LegacyLazyPanelController<SocialHu
   bool shouldReturnToMap_ = false;
 };
 
-// The player's avatar, name and figures.
+// The player's avatar, name and figures. The avatar opens the selection, and shows how many avatars are new.
 class ProfileTabController final : public Implements<ISocialHubTab> {
  public:
   LW_INJECT(ProfileTabController(PlayerDataService& player, const IHighestContinentTypeProvider& map,
                                  const IMineIdentifierData& mines, const IMainlandSystemStateModel& mainland,
-                                 IEventBadgesMapModel& badges, const PlayWithFriendsSavegame& friends));
+                                 IEventBadgesMapModel& badges, const PlayWithFriendsSavegame& friends,
+                                 IPlayerAvatarProvider& avatar, ICosmeticPersistence& cosmetics,
+                                 IStatisticsPersistence& statistics, PlayerFaces& faces, IEventBus& bus));
 
   SocialHubTabType Tab() const override { return SocialHubTabType::MyProfile; }
   void Attach(SocialHubView& view, IDisposer& owner) override;
@@ -69,6 +75,11 @@ class ProfileTabController final : public Implements<ISocialHubTab> {
   const IMainlandSystemStateModel& mainland_;
   IEventBadgesMapModel& badges_;
   const PlayWithFriendsSavegame& friends_;
+  IPlayerAvatarProvider& avatar_;
+  ICosmeticPersistence& cosmetics_;
+  IStatisticsPersistence& statistics_;
+  PlayerFaces& faces_;
+  IEventBus& bus_;
 };
 
 // The events' badges, a row per theme.
@@ -91,7 +102,7 @@ class PlayWithFriendsTabController final : public Implements<ISocialHubTab> {
  public:
   LW_INJECT(PlayWithFriendsTabController(FriendsListModel& friends, FriendReferralCollectionModel& referrals,
                                          ITutorialModel& tutorials, const IMineIdentifierData& mines,
-                                         IViewFactory<FriendView>& rows, IEventBus& bus));
+                                         IViewFactory<FriendView>& rows, PlayerFaces& faces, IEventBus& bus));
 
   SocialHubTabType Tab() const override { return SocialHubTabType::PlayWithFriends; }
   void Attach(SocialHubView& view, IDisposer& owner) override;
@@ -105,6 +116,7 @@ class PlayWithFriendsTabController final : public Implements<ISocialHubTab> {
   ITutorialModel& tutorials_;
   const IMineIdentifierData& mines_;
   IViewFactory<FriendView>& rowFactory_;
+  PlayerFaces& faces_;
   IEventBus& bus_;
   std::vector<FriendView*> rows_;
 };
@@ -116,7 +128,7 @@ class LeaderboardTabController final : public Implements<ISocialHubTab> {
                                      const IAllMinesIdleCashProvider& idleCash, const IMineIdentifierData& mines,
                                      const IMainlandSystemStateModel& mainland, IEventBadgesMapModel& badges,
                                      const IConnectionProvider& connection, IViewFactory<LeaderboardItemView>& rows,
-                                     IDisposer& disposer));
+                                     IStatisticsPersistence& statistics, PlayerFaces& faces, IDisposer& disposer));
 
   SocialHubTabType Tab() const override { return SocialHubTabType::LeaderBoard; }
   void Attach(SocialHubView& view, IDisposer& owner) override;
@@ -136,6 +148,8 @@ class LeaderboardTabController final : public Implements<ISocialHubTab> {
   IEventBadgesMapModel& badges_;
   const IConnectionProvider& connection_;
   IViewFactory<LeaderboardItemView>& rowFactory_;
+  IStatisticsPersistence& statistics_;
+  PlayerFaces& faces_;
   CompositeDisposable request_;
   Leaderboards boards_;
   bool hasBoards_ = false;

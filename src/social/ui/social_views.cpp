@@ -18,13 +18,35 @@ constexpr std::array<SocialHubTabType, 4> K_tabs{SocialHubTabType::MyProfile, So
 AvatarFace::AvatarFace(Node& avatar)
     : disc_(*avatar.Find("Initials")->Get<Image>()),
       initials_(*avatar.Find("InitialsText")->Get<Label>()),
-      picture_(*avatar.Find("Picture")) {}
+      picture_(*avatar.Find("Picture")->Get<Image>()),
+      loading_(*avatar.Find("Loading")) {}
 
 void AvatarFace::ShowInitials(const std::string& name) {
   disc_.SetColor(InitialsColor(name));
   initials_.SetText(InitialsOf(name));
-  picture_.SetActive(false);
+  initials_.GetNode().SetActive(true);
+  loading_.SetActive(false);
+  picture_.GetNode().SetActive(false);
   disc_.GetNode().SetActive(true);
+}
+
+void AvatarFace::ShowPicture(const std::string& sprite) {
+  picture_.SetSprite(sprite);
+  picture_.GetNode().SetActive(true);
+  loading_.SetActive(false);
+  disc_.GetNode().SetActive(false);
+}
+
+void AvatarFace::Show(const std::optional<std::optional<std::string>>& picture, const std::string& name) {
+  if (picture && *picture) return ShowPicture(**picture);
+  ShowInitials(name);
+  if (picture) return;
+  initials_.GetNode().SetActive(false);
+  loading_.SetActive(true);
+}
+
+void ShowNameColors(Node& plate, Color top, Color bottom) {
+  plate.Get<Gradient>()->SetColors(top, bottom);
 }
 
 void SocialHubView::ShowTab(SocialHubTabType tab) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -20,18 +21,28 @@
 // and the referral rewards.
 namespace lw {
 
-// An avatar ("social/avatar"): the initials of a name on a disc whose colour the name decides.
+// The initials of a name: the first letters of its first two words, in capitals where the script has them.
+std::string InitialsOf(const std::string& name);
+
+// An avatar ("social/avatar"): a picture, or the initials of a name on a disc whose colour the name decides.
 class AvatarFace {
  public:
   explicit AvatarFace(Node& avatar);
 
   void ShowInitials(const std::string& name);
+  void ShowPicture(const std::string& sprite);
+  // None while it loads; a picture of none is the initials.
+  void Show(const std::optional<std::optional<std::string>>& picture, const std::string& name);
 
  private:
   Image& disc_;
   Label& initials_;
-  Node& picture_;
+  Image& picture_;
+  Node& loading_;
 };
+
+// The plate under a player's name takes the colours that the player's last season pass gives.
+void ShowNameColors(Node& plate, Color top, Color bottom);
 
 class SocialHubView final : public PanelView {
  public:
@@ -43,8 +54,11 @@ class SocialHubView final : public PanelView {
   Node& LeaderBoard = Child("LeaderBoard");
 
   // Profile.
+  VtlButton& AvatarButton = Child<VtlButton>("AvatarButton");
   Node& Avatar = Child("AvatarFrame/Avatar");
+  Node& AvatarNotification = Child("AvatarNotification");
   TextField& NameField = Child<TextField>("NameField");
+  Node& NamePlate = Child("NamePlate");
 
   // Badges.
   Node& BadgeRows = Child("EventBadges/Rows");
@@ -92,6 +106,7 @@ class FriendView final : public View {
   Label& ProfileName = Child<Label>("ProfileName");
   Label& Progress = Child<Label>("Progress");
   Node& Avatar = Child("Avatar");
+  Node& NamePlate = Child("NamePlate");
 };
 
 // A place on a leaderboard ("social/rank_row"); the player's own row is one as well, pinned below the list.
@@ -103,6 +118,7 @@ class LeaderboardItemView final : public View {
   Image& RankFrame = Child<Image>("RankFrame");
   Image& Background = Child<Image>("Background");
   Node& Avatar = Child("Avatar");
+  Node& NamePlate = Child("NamePlate");
 
   // The top three get frames of their own.
   void SetRank(int rank);

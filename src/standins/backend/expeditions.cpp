@@ -99,13 +99,14 @@ class ExpeditionServer {
     if (!schedule_.ActiveExpedition.IsNull()) return schedule_.ActiveExpedition;
     if (!player_.Active) return Json();
     const ExpeditionStoredRun& active = *player_.Active;
+    const Json joined = schedule_.Participants.IsArray() ? schedule_.Participants : Json::Array();
     return Json::Object({{"SharedGroupId", active.SharedGroupId},
                          {"TotalDuration", active.TotalDuration},
                          {"LastDiscount", 0},
                          {"NextDiscount", 0},
                          {"SecondsRemaining", ExpeditionSecondsUntil(now_, active.EndsAt)},
-                         {"Participants", Json::Array()},
-                         {"Attendance", 1},
+                         {"Participants", joined},
+                         {"Attendance", 1 + static_cast<int>(joined.Size())},
                          {"IsOwnExpedition", true},
                          {"Rarity", active.Rarity},
                          {"Rewards", ToJson(active.Rewards)}});

@@ -17,7 +17,7 @@ class StandInBackend;
 //
 // A test stages what no good server would send: `Tickets`, raw ticket records served instead of the drawn ones;
 // `ActiveExpedition`, a raw expedition served as the running one; `StartWithoutExpedition`, a start answered without
-// its expedition.
+// its expedition; `Participants`, raw participant records of friends who joined the player's running expedition.
 struct StandInExpeditionSchedule {
   int MaxPerDay = 5;
   int TutorialSeconds = 120;
@@ -25,7 +25,8 @@ struct StandInExpeditionSchedule {
   Json Tickets;
   Json ActiveExpedition;
   bool StartWithoutExpedition = false;
-  LW_FIELDS(MaxPerDay, TutorialSeconds, QuickSeconds, Tickets, ActiveExpedition, StartWithoutExpedition)
+  Json Participants;
+  LW_FIELDS(MaxPerDay, TutorialSeconds, QuickSeconds, Tickets, ActiveExpedition, StartWithoutExpedition, Participants)
 };
 
 // The expedition functions ("getExpeditionState", "startExpedition", "collectExpeditionRewards", ...), their state

@@ -18,11 +18,6 @@ constexpr std::int64_t MostKeys = 2147483647;
 
 using Forges = std::map<std::string, StandInForge>;
 
-StandInKeyForgeMode ForgeMode() {
-  return ParseEnum<StandInKeyForgeMode>(Preference<std::string>("StandIn.KeyForge").Get())
-      .value_or(StandInKeyForgeMode::Working);
-}
-
 std::int64_t& ForgedKeysOf(StandInForge& forge, int keyType) {
   switch (keyType) {
     case 1: return forge.BronzeKeys;
@@ -48,7 +43,7 @@ Json ForgeStateOf(const StandInForge& forge) {
                              {"RunningProcess", Json()}});
   if (const auto& process = forge.Process) {
     const double left = std::max(0.0, std::floor((ForgingEnd(*process) - Clock::UtcNow()).TotalSeconds()));
-    const int keyType = ForgeMode() == StandInKeyForgeMode::UnknownKey ? 4 : process->KeyType;
+    const int keyType = KeyForgeMode() == StandInKeyForgeMode::UnknownKey ? 4 : process->KeyType;
     state.Set("RunningProcess", Json::Object({{"KeyType", keyType},
                                               {"TotalDurationInSeconds", process->TotalDurationInSeconds},
                                               {"RemainingSeconds", left}}));
@@ -75,11 +70,11 @@ StandInForgingProcess& RunningForging(StandInForge& forge) {
 void HandleForgeCall(StandInBackend& backend, const std::string& function,
                      Callback<Json(StandInForge&, const StandInRequest&)> change) {
   backend.Handle(function, [&backend, change](const StandInRequest& call) {
-    if (ForgeMode() == StandInKeyForgeMode::Failing) throw StandInRefusal(503, "The key forge is unavailable");
+    if (KeyForgeMode() == StandInKeyForgeMode::Failing) throw StandInRefusal(503, "The key forge is unavailable");
     auto forges = backend.ReadState<Forges>("KeyForge");
     const Json answer = change(forges[call.Player], call);
     backend.WriteState("KeyForge", forges);
-    if (ForgeMode() == StandInKeyForgeMode::Stateless) return StandInReply{Json()};
+    if (KeyForgeMode() == StandInKeyForgeMode::Stateless) return StandInReply{Json()};
     return StandInReply{answer};
   });
 }
@@ -141,7 +136,8 @@ Json SetForgedKeyAmounts(StandInForge& forge, const StandInRequest& call) {
 
 void HandleKeyForgeCalls(StandInBackend& backend, StandInServerState& serverState) {
   serverState.AddInitialStateField("ForgingState", [&backend](const StandInRequest& call) {
-    if (ForgeMode() == StandInKeyForgeMode::Stateless || ForgeMode() == StandInKeyForgeMode::Failing) return Json();
+    if (KeyForgeMode() == StandInKeyForgeMode::Stateless || KeyForgeMode() == StandInKeyForgeMode::Failing)
+      return Json();
     const auto forges = backend.ReadState<Forges>("KeyForge");
     const auto forge = forges.find(call.Player);
     return ForgeStateOf(forge == forges.end() ? StandInForge{} : forge->second);
@@ -152,6 +148,15 @@ void HandleKeyForgeCalls(StandInBackend& backend, StandInServerState& serverStat
   HandleForgeCall(backend, "finishForgingProcess", &FinishForging);
   HandleForgeCall(backend, "consumeKeys", &ConsumeForgedKeys);
   HandleForgeCall(backend, "setKeyAmounts", &SetForgedKeyAmounts);
+}
+
+StandInKeyForgeMode KeyForgeMode() {
+  return ParseEnum<StandInKeyForgeMode>(Preference<std::string>("StandIn.KeyForge").Get())
+      .value_or(StandInKeyForgeMode::Working);
+}
+
+void SetKeyForgeMode(StandInKeyForgeMode mode) {
+  Preference<std::string>("StandIn.KeyForge").Set(EnumName(mode));
 }
 
 }  // namespace lw

@@ -37,4 +37,8 @@ struct StandInForge {
 // "StandIn.KeyForge" holds the mode.
 void HandleKeyForgeCalls(StandInBackend& backend, StandInServerState& serverState);
 
+// The mode, stored for later runs too.
+StandInKeyForgeMode KeyForgeMode();
+void SetKeyForgeMode(StandInKeyForgeMode mode);
+
 }  // namespace lw

@@ -11,6 +11,7 @@
 #include "framework/events/event_bus.h"
 #include "map/model/map_events.h"
 #include "mine/production/tier/tier_events.h"
+#include "social/expeditions/expeditions_events.h"
 #include "support/analytics_test.h"
 #include "support/log_lines.h"
 #include "utility/preferences/player_prefs.h"
@@ -130,11 +131,14 @@ TEST_F(GameAnalytics, AOnceOnlyEventWaitsForTheAttributionService) {
   for (const int mine : {1, 2, 2, 3, 6}) GlobalBus().Publish(MineUnlockedEvent{mine});
   Service<AnalyticsService>().ReportFailedPurchase(false);
   Service<AnalyticsService>().ReportFailedPurchase(true);
+  // An expedition of two rewards counts twice.
+  for (int reward = 0; reward < 2; ++reward) GlobalBus().Publish(ExpeditionRewardCollectedEvent{nullptr, 1});
   EXPECT_EQ(NamesOf(Service<StandInAttribution>().Events),
-            "reached_coal_shaft_5 gold_mine_unlocked ice_continent_unlocked cancelled_purchase cancelled_purchase ");
+            "reached_coal_shaft_5 gold_mine_unlocked ice_continent_unlocked cancelled_purchase cancelled_purchase "
+            "expedition_completed expedition_completed ");
   EXPECT_EQ(Service<StandInAttribution>().Events[0].Parameters,
             (AnalyticsContext{{"success", "true"}, {"for_testing", "False"}}));
-  EXPECT_EQ(Service<IPlayerPrefs>().SentAnalyticsEvents.Get(), (std::vector{0, 14, 8, 3}));
+  EXPECT_EQ(Service<IPlayerPrefs>().SentAnalyticsEvents.Get(), (std::vector{0, 14, 8, 3, 10}));
   EXPECT_EQ(Arrived("IapPurchaseCancelled").size(), 1u);
   EXPECT_NE(Arrived("IapPurchaseCancelled").at(0).MobileAdvertiserId, "");
 

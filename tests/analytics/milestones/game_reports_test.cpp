@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "ads/ads_persistence.h"
 #include "analytics/milestones/first_time_user.h"
 #include "analytics/milestones/milestone_service.h"
@@ -147,6 +149,30 @@ TEST_F(GameReports, TheFirstSuperManagersStepsAreSentOnce) {
   EXPECT_EQ(Sources(), (Names{"HireSuperManager", "LevelUpSuperManager", "LevelUpSuperManager"}));
   EXPECT_EQ(Arrived("EconomyTransaction", "/Received/0/Context/SuperManagerId").at(0), id);
   EXPECT_EQ(Arrived("EconomyTransaction", "/SourceContext/SuperManagerLevel"), (Names{"", "2", "3"}));
+}
+
+// The tutorial's expedition by taps: its selection, its start and its collection are first steps, and the ticket
+// spent and the rewards received are transactions.
+TEST_F(GameReports, TheTutorialsExpeditionFromItsSelectionToItsRewards) {
+  PlayFrom("expeditions_nine_shafts.json", R"(tap ScrollToBottom
+      wait 1.5
+      tap BuildShaft
+      wait 3
+      tap ExpeditionHud/Button
+      wait 2
+      tap ExpeditionsButton
+      wait 2
+      tap "Start"
+      wait 2)");
+  const auto expectOnce = [](const Names& names, std::initializer_list<const char*> expected) {
+    for (const char* name : expected) EXPECT_EQ(std::ranges::count(names, name), 1) << name;
+  };
+  expectOnce(Milestones(), {"FirstExpeditionSelectionOpen", "TutorialExpeditionStarted"});
+  expectOnce(Sources(), {"StartExpedition"});
+  Restart(600);
+  Play("ready\nwait 3\ntap ExpeditionHud/Button\nwait 2\ntap \"Collect\"\nwait 3");
+  expectOnce(Milestones(), {"TutorialExpeditionCollected"});
+  expectOnce(Sources(), {"ExpeditionComplete"});
 }
 
 TEST_F(GameReports, AVeteranHasNoFirstSteps) {

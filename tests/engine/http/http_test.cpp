@@ -62,6 +62,17 @@ TEST_F(Http, ReportsFailuresInALaterFrame) {
   }
 }
 
+// An answer longer than the request takes fails as it arrives; one that fits is whole.
+TEST_F(Http, GivesUpAnAnswerLongerThanTheRequestTakes) {
+  reply_ = LoopbackServer::Http(200, std::string(5000, 'x'));
+  Send({.Url = url_, .MaxBodyBytes = 4999});
+  EXPECT_EQ(Await().Status, 0);
+  EXPECT_NE(Await().Error, "");
+  Send({.Url = url_, .MaxBodyBytes = 5000});
+  EXPECT_EQ(Await().Status, 200);
+  EXPECT_EQ(Await().Body.size(), 5000u);
+}
+
 TEST_F(Http, AbandonsARequestWithItsOwner) {
   reply_ = LoopbackServer::Http(200);
   Send({.Url = url_});

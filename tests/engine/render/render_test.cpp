@@ -595,6 +595,60 @@ TEST_F(RendererTest, PacksAFrameAfreshWhenItsPagesHoldMostlyOtherPictures) {
   EXPECT_EQ(secondLoads, 2);
 }
 
+// A panel that has closed left its pictures in the screen's full page, and the screen now shows a picture that no
+// longer fits: it is packed afresh onto one page, rather than spread over two that its overlapping parts alternate
+// between, one draw call for each turn.
+TEST_F(RendererTest, PacksAScreenAfreshRatherThanSpreadItOverTwoPages) {
+  int screenLoads = 0;
+  std::vector<std::shared_ptr<const Picture>> screen;
+  // Framed, the three take 756 of the page's 1,024 rows; the panel takes 152 more beside the counted picture, and leaves
+  // too few for the newcomer.
+  for (int i = 0; i < 3; ++i) screen.push_back(std::make_shared<Block>(TextureAtlas::PageWidth - 2, 250));
+  const auto counted = std::make_shared<CountedPicture>(98, screenLoads);
+  const auto panel = std::make_shared<Block>(1400, 150);
+  const auto newcomer = std::make_shared<Block>(200, 150);
+  const auto show = [&](const std::shared_ptr<const Picture>& extra) {
+    list_.Clear();
+    for (const auto& picture : screen) {
+      list_.DrawPicture(picture, {{0, 0}, {20, 20}}, {});
+      if (extra) list_.DrawPicture(extra, {{0, 0}, {20, 20}}, {});
+    }
+    list_.DrawPicture(counted, {{40, 0}, {60, 20}}, {});
+    return Render().At(10, 10);
+  };
+  EXPECT_EQ(show(nullptr), Blue);
+  EXPECT_EQ(show(panel), Blue);
+  EXPECT_EQ(renderer_.LastFrame().AtlasPages, 1);
+  EXPECT_EQ(show(newcomer), Blue);
+  EXPECT_EQ(renderer_.LastFrame().AtlasPages, 1);
+  EXPECT_EQ(renderer_.LastFrame().DrawCalls, 1);
+  EXPECT_EQ(screenLoads, 2);
+  // Packed so, it stays.
+  EXPECT_EQ(show(newcomer), Blue);
+  EXPECT_EQ(screenLoads, 2);
+}
+
+// A panel that opens over a full page of the screen's own pictures gets a page of its own: the screen is not loaded
+// again for it.
+TEST_F(RendererTest, KeepsTheScreenPackedWhenAPanelOpensOverAFullPage) {
+  int screenLoads = 0;
+  std::vector<std::shared_ptr<const Picture>> screen;
+  for (int i = 0; i < 3; ++i) screen.push_back(std::make_shared<Block>(TextureAtlas::PageWidth - 2, 330));
+  const auto counted = std::make_shared<CountedPicture>(20, screenLoads);
+  const auto panel = std::make_shared<Block>(200, 100);
+  const auto show = [&](bool withPanel) {
+    list_.Clear();
+    for (const auto& picture : screen) list_.DrawPicture(picture, {{0, 0}, {20, 20}}, {});
+    list_.DrawPicture(counted, {{40, 0}, {60, 20}}, {});
+    if (withPanel) list_.DrawPicture(panel, {{0, 0}, {20, 20}}, {});
+    return Render().At(10, 10);
+  };
+  EXPECT_EQ(show(false), Blue);
+  EXPECT_EQ(show(true), Blue);
+  EXPECT_EQ(renderer_.LastFrame().AtlasPages, 2);
+  EXPECT_EQ(screenLoads, 1);
+}
+
 // Pictures of many heights share rows: shelves as high as each would have taken more than a page.
 TEST_F(RendererTest, PacksPicturesOfManyHeightsIntoOnePage) {
   list_.Clear();

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "engine/assets/picture.h"
 #include "engine/render/draw_list.h"
@@ -101,6 +102,31 @@ TEST(TextLayoutTest, ShapesOtherScriptsWithOtherFonts) {
   ASSERT_EQ(syllable.Glyphs.size(), 2u);
   EXPECT_EQ(syllable.Glyphs[1].Id, ShapeText("ह", {}).Glyphs[0].Id);
   EXPECT_EQ(TextLayout("ที่ที่", {}, {1, Any}).LineCount(), 2);
+  // Thai leaves no room between words; its texts mark where a line may end with a zero-width space.
+  const char* thai = "เหมือง\u200Bทองคำ";
+  const TextLayout wrapped(thai, {}, {std::max(TextWidth("เหมือง"), TextWidth("ทองคำ")) + 1, Any});
+  EXPECT_EQ(wrapped.LineCount(), 2);
+  EXPECT_FALSE(wrapped.Overflows());
+  EXPECT_TRUE(std::ranges::none_of(ShapeText(thai, {}).Glyphs, [](const auto& glyph) { return glyph.Id == 0; }));
+}
+
+// The language's script family writes what the main font lacks, so that Han characters are drawn as the country of
+// the language writes them; and a Vietnamese letter whose marks come one by one is drawn as the font's stacked letter.
+TEST(TextLayoutTest, TheLanguagesScriptFamilyWritesFirst) {
+  std::set<const Font*> ideographFonts;
+  for (const char* family : {"Noto Sans CJK SC", "Noto Sans CJK TC", "Noto Sans CJK JP", "Noto Sans CJK KR"}) {
+    SetTextLanguage("zh", family);
+    ideographFonts.insert(ShapeText("骨", {}).Glyphs.at(0).Face);
+  }
+  SetTextLanguage("en");
+  EXPECT_EQ(ideographFonts.size(), 4u);
+
+  const ShapedText stacked = ShapeText("e\u0323\u0302", {});
+  ASSERT_EQ(stacked.Clusters.size(), 1u);
+  const ShapedText::Glyph precomposed = ShapeText("ệ", {}).Glyphs.at(0);
+  ASSERT_EQ(stacked.Glyphs.size(), 1u);
+  EXPECT_EQ(stacked.Glyphs[0].Id, precomposed.Id);
+  EXPECT_EQ(stacked.Glyphs[0].Face, precomposed.Face);
 }
 
 TEST(TextLayoutTest, JapaneseBreaksBetweenPhrases) {
@@ -112,6 +138,19 @@ TEST(TextLayoutTest, JapaneseBreaksBetweenPhrases) {
     if (clusters[i - 1].After == ShapedText::Break::Allowed) lineStarts.push_back(i);
   }
   EXPECT_EQ(lineStarts, (std::vector<std::size_t>{7, 11}));
+}
+
+TEST(TextLayoutTest, KoreanBreaksOnlyBetweenWords) {
+  SetTextLanguage("ko");
+  const std::vector<ShapedText::Cluster> clusters = ShapeText("슈퍼 캐시(2배)를 받다", {}).Clusters;
+  const TextLayout longWord("캐시캐시캐시캐시", {.MinSize = 20}, {TextLayout("캐시캐시", {}).Size().X, Any});
+  SetTextLanguage("en");
+  std::vector<std::size_t> lineStarts;
+  for (std::size_t i = 1; i < clusters.size(); ++i) {
+    if (clusters[i - 1].After == ShapedText::Break::Allowed) lineStarts.push_back(i);
+  }
+  EXPECT_EQ(lineStarts, (std::vector<std::size_t>{3, 11}));
+  EXPECT_EQ(longWord.LineCount(), 2);
 }
 
 TEST(TextLayoutTest, GlyphsMeetTheWindowPixelForPixelAtAnyScale) {
@@ -128,6 +167,25 @@ TEST(TextLayoutTest, GlyphsMeetTheWindowPixelForPixelAtAnyScale) {
       EXPECT_NEAR(to.X - from.X, polygon.Source->Load().Width, 0.01);
     }
   }
+}
+
+// The face fades from the top of the capitals to the baseline; the outline and a text without it keep one colour.
+TEST(TextLayoutTest, AGradientRunsFromTheTopOfTheCapitalsToTheBaseline) {
+  const Rect box{{0, 0}, {100, 40}};
+  DrawList plain;
+  TextLayout("H", {}).Draw(plain, box, {.Tint = {1, 1, 1}});
+  EXPECT_EQ(plain.Polygons().size(), 1u);
+
+  DrawList faded;
+  TextLayout("H", {}).Draw(faded, box, {.Tint = {1, 1, 1}, .TintBottom = Color{0, 0, 0}, .OutlineWidth = 2});
+  const std::span<const DrawList::Vertex> vertices = faded.Vertices();
+  ASSERT_EQ(faded.Polygons().size(), 3u);  // the outline's quad, then the face's two triangles
+  const auto face = vertices.subspan(faded.Polygons()[1].FirstVertex);
+  const auto [lowest, highest] = std::ranges::minmax_element(
+      face, [](const DrawList::Vertex& a, const DrawList::Vertex& b) { return a.Position.Y < b.Position.Y; });
+  EXPECT_EQ(highest->Tint, (Pixel{255, 255, 255, 255}));
+  EXPECT_EQ(lowest->Tint, (Pixel{0, 0, 0, 255}));
+  EXPECT_EQ(vertices[0].Tint, (Pixel{0, 0, 0, 255}));
 }
 
 // Through the cache's growth, and past the point where it starts afresh, a request always finds its own glyph.

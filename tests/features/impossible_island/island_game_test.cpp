@@ -12,6 +12,7 @@
 #include "map/model/map_model.h"
 #include "mine/economy/cash_model.h"
 #include "savegame/model/selected_savegame_service.h"
+#include "savegame/model/tutorial_records.h"
 #include "support/game_test.h"
 
 namespace lw {
@@ -42,6 +43,7 @@ class ImpossibleIslandGame : public GameTest {
     return *started;
   }
   double IslandCash() { return Resolve<ICashModel>().GetCash(CashType::ImpossibleCash).Value(); }
+  KeyForgeTutorialProgress Progress() { return Resolve<GeneralTutorialSavegame>().KeyForgeTutorialProgress; }
 };
 
 TEST_F(ImpossibleIslandGame, ADamagedIslandStartsRepairedAndLosesNothingElse) {
@@ -191,6 +193,74 @@ TEST_F(ImpossibleIslandGame, AnEndFromInsideTheMineLandsInTheFirstMineWithItsPop
   Play("state /Data/Mines/0/MineNumber == 1");
   // The island's mine was wiped with the run: the next run starts from an empty mine.
   for (const auto& mine : Resolve<ISelectedSavegameService>().Mines()) EXPECT_NE(mine->MineNumber, DarkShores);
+}
+
+}  // namespace
+}  // namespace lw
+
+namespace lw {
+namespace {
+
+// The island's tutorial shows while its price is there and it is locked. The forge's steps follow the player: the
+// island bought, a bronze key forged to its end, the key collected (and with it Dark Shores purchasable at once), Dark
+// Shores entered. Each step's flag shows only at its step, and the progress never goes back, also across a new scene.
+TEST_F(ImpossibleIslandGame, TheTutorialsFollowTheIslandsPurchaseTheFirstKeyAndTheFirstRun) {
+  using enum KeyForgeTutorialProgress;
+  Play("ready");
+  const auto flags = [this] {
+    const IKeyForgeTutorialModel& tutorial = Resolve<IKeyForgeTutorialModel>();
+    return std::vector<bool>{
+        tutorial.KeyForgeTutorialActive().Value(), tutorial.BuildingAndBronzeKeyTutorialActive().Value(),
+        tutorial.CollectButtonTutorialActive().Value(), tutorial.FirstMineNotEnteredTutorialActive().Value()};
+  };
+  EXPECT_EQ(Progress(), ImpossibleIslandLocked);
+  EXPECT_EQ(flags(), (std::vector<bool>{false, false, false, false}));
+
+  IImpossibleIslandUnlockModel& island = Resolve<IImpossibleIslandUnlockModel>();
+  const IImpossibleIslandTutorialModel& unlockTutorial = Resolve<IImpossibleIslandTutorialModel>();
+  const CashBalance price = Resolve<ICashModel>().GetCash(island.UnlockCashType());
+  price.Set(island.UnlockCost() - 1);
+  EXPECT_FALSE(unlockTutorial.IsImpossibleIslandTutorialActive());
+  price.Set(island.UnlockCost() * 2);
+  EXPECT_TRUE(unlockTutorial.IsImpossibleIslandTutorialActive());
+  ASSERT_TRUE(island.UnlockImpossibleIslandCommand().Execute());
+  EXPECT_FALSE(unlockTutorial.IsImpossibleIslandTutorialActive()) << "bought, whatever the balance";
+  EXPECT_EQ(Progress(), ForgingNotStarted);
+  EXPECT_EQ(flags(), (std::vector<bool>{true, true, false, false}));
+
+  Resolve<IKeyForgeServerState>().StartForgingProcess(KeyResourceType::Bronze, 3);
+  Wait(1);
+  EXPECT_EQ(Progress(), ForgingNotComplete);
+  EXPECT_EQ(flags(), (std::vector<bool>{false, false, false, false}));
+  Wait(4);
+  EXPECT_EQ(Progress(), KeyNotCollected);
+  EXPECT_EQ(flags(), (std::vector<bool>{true, false, true, false}));
+
+  const auto& running = Resolve<IKeyForgeServerState>().RunningProcess().Value();
+  ASSERT_TRUE(running);
+  (*running)->Finish();
+  Wait(1);
+  EXPECT_EQ(Progress(), FirstMineNotEntered) << "the key makes Dark Shores purchasable at once";
+  EXPECT_EQ(flags(), (std::vector<bool>{true, false, false, true}));
+
+  Reload();
+  Play("ready");
+  EXPECT_EQ(flags(), (std::vector<bool>{true, false, false, true}));
+  ASSERT_TRUE(Start(DarkShores));
+  EXPECT_EQ(Progress(), Complete);
+  EXPECT_EQ(flags(), (std::vector<bool>{false, false, false, false}));
+}
+
+// A player who holds a bronze key before the forge's tutorial asks for one skips the forging steps.
+TEST_F(ImpossibleIslandGame, AKeyHeldBeforeTheTutorialSkipsItsForgingSteps) {
+  Play("ready");
+  Resolve<GeneralTutorialSavegame>().KeyForgeTutorialProgress = KeyForgeTutorialProgress::WaitingForKeys;
+  Reload();
+  Play("ready");
+  EXPECT_EQ(Progress(), KeyForgeTutorialProgress::WaitingForKeys);
+  GiveKeys(1);
+  EXPECT_EQ(Progress(), KeyForgeTutorialProgress::FirstMineNotEntered);
+  EXPECT_TRUE(Resolve<IKeyForgeTutorialModel>().FirstMineNotEnteredTutorialActive().Value());
 }
 
 }  // namespace

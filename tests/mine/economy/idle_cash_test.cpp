@@ -1,5 +1,6 @@
 #include "ads/video_events.h"
 #include "economy_fixture.h"
+#include "features/platform/platform_events.h"
 
 namespace lw {
 namespace {
@@ -179,6 +180,21 @@ TEST_F(IdleCashTest, TheFallbackAdCountsAsAVideoUntilItsSceneEnds) {
   Open(1);
   Away(100);
   EXPECT_EQ(panels_.Values.size(), 1u);
+}
+
+// A visit to one of the game's pages is forgiven like a video, but only the return from it: a first like comes
+// before the visit, so nothing else would end it.
+TEST_F(IdleCashTest, OnlyTheReturnFromASocialPageIsForgivenAShortAbsence) {
+  Open(1);
+  Recorder<OfflineTimerEvent> absences(GlobalBus().OnEvent<OfflineTimerEvent>());
+  GlobalBus().Publish<LikedUsEvent>();
+  GlobalBus().Publish<LikingUsEvent>();
+  Away(300);
+  EXPECT_TRUE(absences.Values.empty());
+  Away(300);
+  ASSERT_EQ(absences.Values.size(), 1u);
+  EXPECT_EQ(absences.Values[0].OfflineTimeInSeconds, 300);
+  EXPECT_FALSE(absences.Values[0].VideoWasStarted);
 }
 
 TEST_F(IdleCashTest, AClosedMineStoresItsCashUntilItIsCollectedOrOpened) {

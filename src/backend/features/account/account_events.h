@@ -15,4 +15,7 @@ struct OpenSavegameDecisionCommand {
 // The player's sync has saved the progress to the cloud.
 struct CloudSaveSynchronizedEvent {};
 
+// The sync found the player signed out of the platform's game services: a panel offers the sign-in.
+struct OpenConnectToPlatformPanelCommand {};
+
 }  // namespace lw

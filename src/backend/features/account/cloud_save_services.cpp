@@ -238,7 +238,7 @@ void SyncWithCloudService::SyncWithCloud() {
       [this](bool signedIn) {
         if (!signedIn) {
           syncing_.Set(false);
-          return platform_.ChangeSocialPlatformState();
+          return bus_.Publish<OpenConnectToPlatformPanelCommand>();
         }
         saver_.SaveLocalSavegame().Then(
             disposer_,

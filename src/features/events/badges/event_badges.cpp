@@ -47,23 +47,33 @@ EventBadgeModel::EventBadgeModel(lw::EventMineResource theme, IEventMineService&
   UpdateBadge();
 }
 
+IEventDataModel* EventBadgeModel::Event() const {
+  const std::vector<IEventDataModel*> events = events_.AllEvents();
+  if (event_ && std::ranges::find(events, event_) != events.end()) return event_;
+  for (IEventDataModel* event : events)
+    if (event->EventMineResource() == theme_) return event;
+  return nullptr;
+}
+
 bool EventBadgeModel::ShouldShowBadge() const {
   const std::optional<lw::EventMineResource> current = proxy_.EventMineResource();
   if (!current) return false;
   // A theme without a stored event was missed, when the current event comes at or after it.
-  return event_ || events_.CompareBadgeOrder(ToInt(theme_), ToInt(*current)) >= 0;
+  return Event() || events_.CompareBadgeOrder(ToInt(theme_), ToInt(*current)) >= 0;
 }
 
 std::optional<TimeSpan> EventBadgeModel::TimeToComplete() const {
-  if (!event_ || !event_->ParticipationTime().Ticks ||
-      event_->ProgressTimestampState() != ProgressTimestampState::Completion)
+  const IEventDataModel* event = Event();
+  if (!event || !event->ParticipationTime().Ticks ||
+      event->ProgressTimestampState() != ProgressTimestampState::Completion)
     return std::nullopt;
-  const TimeSpan time = event_->CompletionTime() - event_->ParticipationTime();
+  const TimeSpan time = event->CompletionTime() - event->ParticipationTime();
   return time.Ticks < 0 ? std::nullopt : std::optional(time);
 }
 
 void EventBadgeModel::UpdateBadge() {
-  badge_ = event_ ? EarnedBadge(tiers_, event_->HighestUnlockedRewardTier()) : lw::EventBadgeType::None;
+  const IEventDataModel* event = Event();
+  badge_ = event ? EarnedBadge(tiers_, event->HighestUnlockedRewardTier()) : lw::EventBadgeType::None;
 }
 
 // --- The list -------------------------------------------------------------------------------------------------------

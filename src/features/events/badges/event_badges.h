@@ -36,6 +36,10 @@ class EventBadgeModel final : public Implements<AbstractModel, IEventBadgeModel>
   void UpdateBadge() override;
 
  private:
+  // The stored event of the theme, while the service still holds it: a savegame put in place of another takes the
+  // service's events with it.
+  IEventDataModel* Event() const;
+
   lw::EventMineResource theme_;
   IEventMineService& events_;
   IEventMineProxyService& proxy_;

@@ -104,8 +104,10 @@ void ImpossibleIslandMap::AttachLock(Node& area, IDisposer& owner) {
     bus_.Publish(
         OpenTextBannerEvent{ScriptLocalization::NotEnoughCash(GetLocalizedCashName(unlock_.UnlockCashType()))});
   });
-  arrows_.PointWhile(owner, unlock_.UnlockImpossibleIslandCommand().CanExecute(),
-                     IslandChild(area, "Lock/Zoom/ArrowAnchor"), ArrowPriority::Feature);
+  if (islandTutorial_) {
+    arrows_.PointWhile(owner, islandTutorial_->ImpossibleIslandUnlockTutorialActive(),
+                       IslandChild(area, "Lock/Zoom/ArrowAnchor"), ArrowPriority::Feature);
+  }
 }
 
 void ImpossibleIslandMap::AttachMine(IImpossibleMineModel& mine, MapMineView& place, IDisposer& owner) {
@@ -167,7 +169,10 @@ void ImpossibleIslandMap::ShowMinePanels(IImpossibleMineModel& mine, ImpossibleM
     panels.BuyClosedLock.SetActive(!possible);
   });
   panels.BuyButton.OnClick().Subscribe(owner, [this, &mine] { objectives_.Create(mine.Id()); });
-  panels.TutorialArrow.SetActive(false);
+  if (forgeTutorial_) {
+    arrows_.PointWhile(owner, forgeTutorial_->FirstMineNotEnteredTutorialActive(), panels.TutorialArrow,
+                       ArrowPriority::Feature);
+  }
 }
 
 void ImpossibleIslandMap::AttachGates(Node& area, IDisposer& owner) {

@@ -94,6 +94,7 @@ class ImpossibleIslandMap final : public Implements<IMapArea> {
       IViewContextFactory<ImpossibleMineObjectivesPanelInstaller>& objectives,
       IViewContextFactory<ImpossibleMapMineEnterInstaller>& enterPanels, ImpossibleMedalGroupMaker& medalGroups,
       const ImpossibleIslandConfig& config, Factory<ImpossibleIslandGateModel(int, IDisposer&)> gateModels,
+      const IImpossibleIslandTutorialModel* islandTutorial, const IKeyForgeTutorialModel* forgeTutorial,
       ITutorialArrows& arrows, IEventBus& bus))
       : unlock_(unlock),
         mines_(mines),
@@ -109,6 +110,8 @@ class ImpossibleIslandMap final : public Implements<IMapArea> {
         medalGroups_(medalGroups),
         config_(config),
         gateModels_(gateModels),
+        islandTutorial_(islandTutorial),
+        forgeTutorial_(forgeTutorial),
         arrows_(arrows),
         bus_(bus) {}
 
@@ -138,6 +141,8 @@ class ImpossibleIslandMap final : public Implements<IMapArea> {
   ImpossibleMedalGroupMaker& medalGroups_;
   const ImpossibleIslandConfig& config_;
   Factory<ImpossibleIslandGateModel(int, IDisposer&)> gateModels_;
+  const IImpossibleIslandTutorialModel* islandTutorial_;
+  const IKeyForgeTutorialModel* forgeTutorial_;
   ITutorialArrows& arrows_;
   IEventBus& bus_;
 };

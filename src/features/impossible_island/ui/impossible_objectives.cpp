@@ -91,7 +91,7 @@ ImpossibleMineObjectivesPanelController::ImpossibleMineObjectivesPanelController
     ISelectedMineProvider& selected, IMineSwitchService& switcher, ILoginService& login,
     ImpossibleMedalGroupMaker& medalGroups, IViewContextFactory<PreamtureEndConfirmationInstaller>& confirmations,
     IActiveImpossibleMineCompletionService& completion, IImpossibleMineEndModel& ends, IImpossibleMinesContainer& mines,
-    const ImpossibleIslandSavegame& island, IEventBus& bus, IDisposer& disposer)
+    const ImpossibleIslandSavegame& island, const IKeyForgeTutorialModel* tutorial, IEventBus& bus, IDisposer& disposer)
     : Implements(view, disposer),
       mineId_(mineId),
       active_(active),
@@ -108,6 +108,7 @@ ImpossibleMineObjectivesPanelController::ImpossibleMineObjectivesPanelController
       ends_(ends),
       mine_(mines.GetMineForId(mineId)),
       island_(island),
+      tutorial_(tutorial),
       bus_(bus),
       disposer_(disposer),
       countdown_(CustomLifecycle::Create(disposer)) {}
@@ -125,7 +126,9 @@ void ImpossibleMineObjectivesPanelController::Initialize() {
     SetupForInactiveMine();
   }
   ends_.CompletedAndEndedMineStream().Subscribe(disposer_, [this] { ClosePanel(); });
-  view.SetTutorialArrowVisible(false);
+  if (!tutorial_) return view.SetTutorialArrowVisible(false);
+  tutorial_->FirstMineNotEnteredTutorialActive().Subscribe(
+      disposer_, [&view](bool shown) { view.SetTutorialArrowVisible(shown); });
 }
 
 void ImpossibleMineObjectivesPanelController::SetupForInactiveMine() {

@@ -80,7 +80,8 @@ class ImpossibleMineObjectivesPanelController final
       ISelectedMineProvider& selected, IMineSwitchService& switcher, ILoginService& login,
       ImpossibleMedalGroupMaker& medalGroups, IViewContextFactory<PreamtureEndConfirmationInstaller>& confirmations,
       IActiveImpossibleMineCompletionService& completion, IImpossibleMineEndModel& ends,
-      IImpossibleMinesContainer& mines, const ImpossibleIslandSavegame& island, IEventBus& bus, IDisposer& disposer));
+      IImpossibleMinesContainer& mines, const ImpossibleIslandSavegame& island, const IKeyForgeTutorialModel* tutorial,
+      IEventBus& bus, IDisposer& disposer));
 
   void Initialize() override;
 
@@ -111,6 +112,7 @@ class ImpossibleMineObjectivesPanelController final
   IImpossibleMineEndModel& ends_;
   IImpossibleMineModel& mine_;
   const ImpossibleIslandSavegame& island_;
+  const IKeyForgeTutorialModel* tutorial_;
   IEventBus& bus_;
   IDisposer& disposer_;
   ICustomLifecycle& countdown_;

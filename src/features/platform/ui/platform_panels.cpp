@@ -1,6 +1,8 @@
 #include "features/platform/ui/platform_panels.h"
 
+#include "backend/features/account/account_events.h"
 #include "backend/features/account/platform_games.h"
+#include "engine/container/container.h"
 #include "features/platform/platform_events.h"
 #include "localization/script_localization.h"
 #include "player_services/settings/email_service.h"
@@ -67,6 +69,24 @@ void PlatformScreenController::Show(const std::string& headlineTerm, const std::
   if (Label* headline = view.Headline()) headline->SetTerm(headlineTerm);
   view.ShowLines(lines);
   OpenPanel();
+}
+
+ConnectToPlatformPanelController::ConnectToPlatformPanelController(ConnectToPlatformPanelView& view,
+                                                                   ISocialPlatformService& platform,
+                                                                   ISubContextDisposer& context, IDisposer& disposer)
+    : view_(view), platform_(platform), context_(context), disposer_(disposer) {}
+
+void ConnectToPlatformPanelController::Initialize() {
+  view_.Text.SetText(ScriptLocalization::Get("ConnectToPlatformText", ScriptLocalization::Get("GamePlatformName")));
+  view_.ConnectButton.OnClick().Subscribe(disposer_, [this] {
+    platform_.ChangeSocialPlatformState();
+    context_.Dispose();
+  });
+}
+
+void ConnectToPlatformPanelInstaller::Install(Container& context) {
+  context.BindSingle<ConnectToPlatformPanelController>();
+  context.BindSingle<ClosePanelWithBackButtonController<ConnectToPlatformPanelView>>();
 }
 
 }  // namespace lw

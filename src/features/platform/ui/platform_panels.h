@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/ui/label.h"
+#include "framework/contexts/view_context.h"
 #include "framework/panels/panel_controller.h"
 #include "framework/panels/panel_view.h"
 #include "ui/widgets/vtl_button.h"
@@ -72,6 +73,38 @@ class PlatformScreenController final : public LegacyLazyPanelController<Platform
 
   // Opens the screen under the headline's term, with the lines as they are then.
   void Show(const std::string& headlineTerm, const std::vector<std::string>& lines);
+};
+
+// Offers the sign-in to the platform's game services, which the cloud's progress needs.
+class ConnectToPlatformPanelView final : public PanelView {
+ public:
+  Label& Text = Child<Label>("Text");
+  VtlButton& ConnectButton = Child<VtlButton>("ConnectButton");
+};
+
+// The connect button signs in, as the settings' own does, and closes the panel.
+class ConnectToPlatformPanelController final : public Implements<IInitializable> {
+ public:
+  LW_INJECT(ConnectToPlatformPanelController(ConnectToPlatformPanelView& view, ISocialPlatformService& platform,
+                                             ISubContextDisposer& context, IDisposer& disposer));
+
+  void Initialize() override;
+
+ private:
+  ConnectToPlatformPanelView& view_;
+  ISocialPlatformService& platform_;
+  ISubContextDisposer& context_;
+  IDisposer& disposer_;
+};
+
+struct OpenConnectToPlatformPanelCommand;
+
+class ConnectToPlatformPanelInstaller final : public UiViewInstaller<ConnectToPlatformPanelView> {
+ public:
+  using Arguments = TypeList<OpenConnectToPlatformPanelCommand>;
+
+ private:
+  void Install(Container& context) override;
 };
 
 }  // namespace lw

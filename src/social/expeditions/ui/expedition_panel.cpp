@@ -4,7 +4,9 @@
 
 #include "backend/backend_events.h"
 #include "backend/connections/connectivity.h"
+#include "engine/core/strings.h"
 #include "engine/ui/image.h"
+#include "features/events/seasons/season_interfaces.h"
 #include "features/tutorials/tutorial_events.h"
 #include "features/tutorials/tutorial_flags.h"
 #include "framework/events/ui_events.h"
@@ -19,12 +21,21 @@
 #include "social/expeditions/expeditions_events.h"
 #include "social/expeditions/ui/expedition_config.h"
 #include "social/expeditions/ui/expedition_ui_events.h"
+#include "social/player_data.h"
 #include "ui/audio/sound_service.h"
 #include "utility/formatting/number_formatter.h"
 #include "utility/reactive/reactive_extensions.h"
 
 namespace lw {
 namespace {
+
+// A name short enough for its place in the row.
+std::string ShortName(const std::string& name) {
+  constexpr int Shown = 8;
+  const std::string trimmed = TrimmedDisplayName(name);
+  if (FirstCharacters(trimmed, Shown).size() == trimmed.size()) return trimmed;
+  return std::string(FirstCharacters(trimmed, Shown - 1)) + "\u2026";
+}
 
 void ShowConnectionError(IEventBus& bus) {
   bus.Publish(AlertEvent{ScriptLocalization::Get("Facebook error headline"),
@@ -133,12 +144,10 @@ void ExpeditionItemController::DestroyExpeditionView() {
   view_.GetNode().Destroy();
 }
 
-ActiveExpeditionController::ActiveExpeditionController(ExpeditionView& view, ExpeditionPtr model,
-                                                       ExpeditionSystemStateModel& state,
-                                                       const ExpeditionRewardIcons& icons,
-                                                       ExpeditionPanelAnimationManager& animation,
-                                                       ITutorialModel& tutorial, bool fromSavegame,
-                                                       const ExpeditionConfig& config, IEventBus& bus)
+ActiveExpeditionController::ActiveExpeditionController(
+    ExpeditionView& view, ExpeditionPtr model, ExpeditionSystemStateModel& state, const ExpeditionRewardIcons& icons,
+    ExpeditionPanelAnimationManager& animation, ITutorialModel& tutorial, bool fromSavegame,
+    const ExpeditionConfig& config, const IPremiumVisualsService& visuals, IEventBus& bus)
     : ExpeditionItemController(view),
       model_(std::move(model)),
       state_(state),
@@ -160,10 +169,26 @@ ActiveExpeditionController::ActiveExpeditionController(ExpeditionView& view, Exp
   });
   icons.Create(view.RewardsLayout, model_->Rewards().Value(), model_->Rarity().Value());
   view.SetPlayerCount(model_->Attendance().Value(), ExpeditionSystemStateModel::KMaximumAttendingPlayers);
+  ShowParticipants(visuals);
   model_->SecondsRemaining().Subscribe(Subscriptions(), [this](std::int64_t seconds) {
     UpdateTimer(seconds);
     View().TutorialArrow.SetActive(seconds < 1 && tutorial_.ExpeditionTutorialIsActive().Value());
   });
+}
+
+void ActiveExpeditionController::ShowParticipants(const IPremiumVisualsService& visuals) {
+  CombineLatest(model_->Participants(), visuals.EventSeasonChanged(),
+                [](const std::vector<ExpeditionParticipant>& participants, Unit) { return participants; })
+      .Subscribe(Subscriptions(), [this, &visuals](const std::vector<ExpeditionParticipant>& participants) {
+        std::vector<ExpeditionView::ParticipantName> names;
+        for (const ExpeditionParticipant& participant : participants) {
+          std::string name = ShortName(participant.Name);
+          if (name.empty()) continue;
+          const int pass = participant.LastPurchasedEventSeasonPass;
+          names.push_back({std::move(name), visuals.GetTopColor(pass), visuals.GetBottomColor(pass)});
+        }
+        View().SetParticipants(names);
+      });
 }
 
 // The starter of an expedition that others can still join is asked to invite friends to it.
@@ -267,14 +292,22 @@ void StartableExpeditionController::StartExpedition() {
 
 ExpeditionItems::ExpeditionItems(IViewFactory<ExpeditionView>& views, IViewFactory<ExpeditionRoundButtonView>& reloads,
                                  const ExpeditionRewardIcons& icons, ExpeditionSystemStateModel& state,
-                                 ITutorialModel& tutorial, const ExpeditionConfig& config, IEventBus& bus)
-    : views_(views), reloads_(reloads), icons_(icons), state_(state), tutorial_(tutorial), config_(config), bus_(bus) {}
+                                 ITutorialModel& tutorial, const ExpeditionConfig& config,
+                                 const IPremiumVisualsService& visuals, IEventBus& bus)
+    : views_(views),
+      reloads_(reloads),
+      icons_(icons),
+      state_(state),
+      tutorial_(tutorial),
+      config_(config),
+      visuals_(visuals),
+      bus_(bus) {}
 
 std::unique_ptr<ActiveExpeditionController> ExpeditionItems::CreateActive(Node& parent, ExpeditionPtr model,
                                                                           ExpeditionPanelAnimationManager& animation,
                                                                           bool fromSavegame) const {
   return std::make_unique<ActiveExpeditionController>(views_.Instantiate(parent), std::move(model), state_, icons_,
-                                                      animation, tutorial_, fromSavegame, config_, bus_);
+                                                      animation, tutorial_, fromSavegame, config_, visuals_, bus_);
 }
 
 std::unique_ptr<StartableExpeditionController> ExpeditionItems::CreateStartable(Node& parent,

@@ -18,6 +18,7 @@ class ExpeditionTutorialModel;
 class IConnectionService;
 class IConsumableSpriteService;
 class IExpeditionCapModel;
+class IPremiumVisualsService;
 class ITutorialModel;
 struct ExpeditionConfig;
 
@@ -86,11 +87,13 @@ class ActiveExpeditionController final : public ExpeditionItemController {
   ActiveExpeditionController(ExpeditionView& view, ExpeditionPtr model, ExpeditionSystemStateModel& state,
                              const ExpeditionRewardIcons& icons, ExpeditionPanelAnimationManager& animation,
                              ITutorialModel& tutorial, bool fromSavegame, const ExpeditionConfig& config,
-                             IEventBus& bus);
+                             const IPremiumVisualsService& visuals, IEventBus& bus);
 
   void CollectRewards();
 
  private:
+  // The players' names, coloured anew whenever the season changes.
+  void ShowParticipants(const IPremiumVisualsService& visuals);
   void SetUpConditions();
   void SetUpCollectButton();
   void UpdateTimer(std::int64_t seconds);
@@ -125,7 +128,8 @@ class ExpeditionItems final {
  public:
   LW_INJECT(ExpeditionItems(IViewFactory<ExpeditionView>& views, IViewFactory<ExpeditionRoundButtonView>& reloads,
                             const ExpeditionRewardIcons& icons, ExpeditionSystemStateModel& state,
-                            ITutorialModel& tutorial, const ExpeditionConfig& config, IEventBus& bus));
+                            ITutorialModel& tutorial, const ExpeditionConfig& config,
+                            const IPremiumVisualsService& visuals, IEventBus& bus));
 
   std::unique_ptr<ActiveExpeditionController> CreateActive(Node& parent, ExpeditionPtr model,
                                                            ExpeditionPanelAnimationManager& animation,
@@ -141,6 +145,7 @@ class ExpeditionItems final {
   ExpeditionSystemStateModel& state_;
   ITutorialModel& tutorial_;
   const ExpeditionConfig& config_;
+  const IPremiumVisualsService& visuals_;
   IEventBus& bus_;
 };
 

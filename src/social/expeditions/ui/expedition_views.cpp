@@ -66,6 +66,21 @@ void ExpeditionView::SetPlayerCount(int count, int maximum) {
   playerCount_.SetText(std::to_string(count) + " / " + std::to_string(maximum));
 }
 
+void ExpeditionView::SetParticipants(const std::vector<ParticipantName>& participants) {
+  participants_.SetActive(!participants.empty());
+  std::size_t shown = 0;
+  for (Node* place : participants_.Children()) {
+    Label* name = place->Get<Label>();
+    if (!name) continue;
+    place->SetActive(shown < participants.size());
+    if (shown == participants.size()) continue;
+    const ParticipantName& participant = participants[shown++];
+    name->SetText(participant.Name);
+    name->SetColor(participant.Top);
+    name->SetGradientBottom(participant.Bottom);
+  }
+}
+
 void ExpeditionView::SetRemainingTime(std::int64_t seconds) {
   remainingTime_.SetText(seconds < 1 ? ScriptLocalization::Get("Done") : ThreeUnits(seconds));
 }

@@ -63,6 +63,13 @@ class ExpeditionView final : public View {
   void SetRarity(int rarity, Color color);
   void SetButtonText(const std::string& text);
   void SetPlayerCount(int count, int maximum);
+  // The names of the expedition's players, each fading from its top colour to its bottom one. The row shows
+  // as many as it has places for, and hides when there are none.
+  struct ParticipantName {
+    std::string Name;
+    Color Top, Bottom;
+  };
+  void SetParticipants(const std::vector<ParticipantName>& participants);
   void SetJoinableActiveContentVisible(bool visible) { joinable_.SetActive(visible); }
   // "Done" below a second, else up to three units.
   void SetRemainingTime(std::int64_t seconds);
@@ -78,6 +85,7 @@ class ExpeditionView final : public View {
   Node& joinable_ = Child("JoinableActiveContentGroup");
   Label& remainingTime_ = Child<Label>("RemainingTime");
   Label& playerCount_ = Child<Label>("PlayerCount");
+  Node& participants_ = Child("Participants");
   ProgressBar& progressBar_ = Child<ProgressBar>("ProgressBar");
   ProgressBar& previewBar_ = Child<ProgressBar>("PreviewBar");
   Label& reductionTime_ = Child<Label>("ReductionTime");
@@ -133,7 +141,9 @@ class ExpeditionWalkerAnimation final : public View {
 };
 
 // The tickets to start, the reroll and the friends' expeditions. It opens over the expeditions panel.
-class SelectExpeditionPanelView final : public PanelView, public IExpeditionStatePanel {
+class SelectExpeditionPanelView final : public PanelView,
+                                        public IExpeditionStatePanel,
+                                        public IExpeditionSelectionPanel {
  public:
   bool KeepsStateFresh() const override { return false; }
   std::vector<std::type_index> ParentViewTypes() const override { return {typeid(ExpeditionPanelView)}; }

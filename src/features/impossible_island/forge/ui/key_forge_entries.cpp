@@ -26,8 +26,8 @@ struct KeySelectorCheat {
 }  // namespace
 
 KeyTypeUnlockRule::KeyTypeUnlockRule(const IMineIdentifierData& mines, IImpossibleMinesContainer* island,
-                                     IKeyForgePersistence& forge, IKeyCurrencyPersistence& keys)
-    : mines_(mines), island_(island), forge_(forge), keys_(keys) {}
+                                     const IKeyForgeTutorialModel* tutorial)
+    : mines_(mines), island_(island), tutorial_(tutorial) {}
 
 bool& KeyTypeUnlockRule::CheatKeySelectorRequirements() {
   return ProcessWide<KeySelectorCheat>().AllUnlocked;
@@ -46,17 +46,13 @@ bool KeyTypeUnlockRule::IsUnlocked(KeyResourceType type) const {
   return mine != all.end() && (*mine)->MedalsEarned().Value() > 0;
 }
 
-bool KeyTypeUnlockRule::NoKeyYet() const {
-  return std::ranges::all_of(EnumValues<KeyResourceType>(),
-                             [this](KeyResourceType type) { return keys_.GetKeys(type).Value() <= 0; });
-}
-
-bool KeyTypeUnlockRule::ShowsForgeArrow(KeyResourceType type) const {
-  return type == KeyResourceType::Bronze && NoKeyYet() && !forge_.RunningProcess().Value();
+ReadOnlyProperty<bool> KeyTypeUnlockRule::ForgeArrow(KeyResourceType type) const {
+  if (!tutorial_ || type != KeyResourceType::Bronze) return ReadOnlyProperty<bool>::Constant(false);
+  return tutorial_->BuildingAndBronzeKeyTutorialActive();
 }
 
 ReadOnlyProperty<bool> KeyTypeUnlockRule::CollectArrow() const {
-  return ReadOnlyProperty<bool>::Constant(NoKeyYet());
+  return tutorial_ ? tutorial_->CollectButtonTutorialActive() : ReadOnlyProperty<bool>::Constant(false);
 }
 
 void KeyForgeEntry::Open(CloseToDestination destination) {
@@ -96,6 +92,11 @@ void KeyForgeBuilding::Dress(MapBuildingView& view, IDisposer& owner) {
   if (island_) {
     island_->IsImpossibleIslandUnlocked().Subscribe(
         owner, [&view](bool unlocked) { view.SetIsPadlockIconVisible(!unlocked); });
+  }
+  if (tutorial_) {
+    CombineLatest(tutorial_->BuildingAndBronzeKeyTutorialActive(), tutorial_->CollectButtonTutorialActive(),
+                  [](bool forge, bool collect) { return forge || collect; })
+        .Subscribe(owner, [&view](bool shown) { view.SetIsTutorialActive(shown); });
   }
   if (!timer) return;
   auto& lifecycle = Make<SerialDisposable>(owner);

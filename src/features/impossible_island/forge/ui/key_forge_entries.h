@@ -16,6 +16,7 @@ class IEventBus;
 class IImpossibleIslandUnlockModel;
 class IImpossibleMinesContainer;
 class IKeyCurrencyPersistence;
+class IKeyForgeTutorialModel;
 class IMineIdentifierData;
 class KeyForgePanelController;
 struct KeyForgeConfig;
@@ -25,23 +26,20 @@ struct KeyForgeConfig;
 class KeyTypeUnlockRule final {
  public:
   LW_INJECT(KeyTypeUnlockRule(const IMineIdentifierData& mines, IImpossibleMinesContainer* island,
-                              IKeyForgePersistence& forge, IKeyCurrencyPersistence& keys));
+                              const IKeyForgeTutorialModel* tutorial));
 
   bool IsUnlocked(KeyResourceType type) const;
-  // The first key's arrows: on the bronze key until a first one is forged, on the collect button while it waits.
-  bool ShowsForgeArrow(KeyResourceType type) const;
+  // The tutorial's arrows: on the bronze key while the first is to be forged, on the collect button while it waits.
+  ReadOnlyProperty<bool> ForgeArrow(KeyResourceType type) const;
   ReadOnlyProperty<bool> CollectArrow() const;
 
   // For the developer tools: every key counts as unlocked.
   static bool& CheatKeySelectorRequirements();
 
  private:
-  bool NoKeyYet() const;
-
   const IMineIdentifierData& mines_;
   IImpossibleMinesContainer* island_;
-  IKeyForgePersistence& forge_;
-  IKeyCurrencyPersistence& keys_;
+  const IKeyForgeTutorialModel* tutorial_;
 };
 
 // Opens the forge from the HUD and the map, or says why it cannot.
@@ -73,8 +71,9 @@ class KeyForgeBubbleController final {
 // island is bought.
 class KeyForgeBuilding final : public Implements<IMapBuilding> {
  public:
-  LW_INJECT(KeyForgeBuilding(IKeyForgeServerState& forge, KeyForgeEntry& entry, IImpossibleIslandUnlockModel* island))
-      : forge_(forge), entry_(entry), island_(island) {}
+  LW_INJECT(KeyForgeBuilding(IKeyForgeServerState& forge, KeyForgeEntry& entry, IImpossibleIslandUnlockModel* island,
+                             const IKeyForgeTutorialModel* tutorial))
+      : forge_(forge), entry_(entry), island_(island), tutorial_(tutorial) {}
 
   std::string_view NodeName() const override { return "KeyForge"; }
   void Dress(MapBuildingView& view, IDisposer& owner) override;
@@ -84,6 +83,7 @@ class KeyForgeBuilding final : public Implements<IMapBuilding> {
   IKeyForgeServerState& forge_;
   KeyForgeEntry& entry_;
   IImpossibleIslandUnlockModel* island_;
+  const IKeyForgeTutorialModel* tutorial_;
 };
 
 // The keys' counters of the resource bars.

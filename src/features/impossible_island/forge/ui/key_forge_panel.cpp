@@ -240,7 +240,7 @@ void KeyForgePanelController::ShowPackage(KeyResourceType type, IDisposer& owner
   package.ComingSoon.SetText(UnlockText(type));
   package.ForgeCaption.SetActive(unlocked);
   package.LockedReason.SetActive(!unlocked);
-  package.TutorialArrow.SetActive(unlocks_.ShowsForgeArrow(type));
+  unlocks_.ForgeArrow(type).Subscribe(owner, [&package](bool shown) { package.TutorialArrow.SetActive(shown); });
   if (!unlocked) {
     package.ForgeButton.SetInteractable(true);
     package.ForgeButton.OnClickAsObservable().Subscribe(
