@@ -137,14 +137,18 @@ void FriendReferralRewardsPanelController::FillRow(FriendReferralRewardItemView&
 
 namespace lw {
 
-FriendReferralRewardsBubbleController::FriendReferralRewardsBubbleController(HudBubble& bubble,
-                                                                             FriendReferralCollectionModel& collection,
-                                                                             const ITutorialModel& tutorials) {
+FriendReferralRewardsBubbleController::FriendReferralRewardsBubbleController(
+    HudBubble& bubble, FriendReferralCollectionModel& collection, const ITutorialModel& tutorials,
+    const ITriggerStrategyFactory& strategies) {
   bubble.SetVisible(false);
   if (!tutorials.IsFriendsFeatureUnlocked()) return;
   collection.CollectableRewards().Subscribe(Disposer(), [&bubble](int collectable) {
     bubble.SetVisible(collectable > 0);
     bubble.SetNotification(collectable > 0);
+  });
+  gameStart_ = strategies.CreateGenericTriggerStrategy(TriggerStrategyType::GameStartInviteIncentive);
+  gameStart_->Trigger().Subscribe(Disposer(), [&bubble, &tutorials] {
+    if (tutorials.PlayWithFriendsTutorialCompleted().Value()) bubble.SetVisible(true);
   });
   bubble.Button().OnClick().Subscribe(Disposer(), [this, &bubble] {
     bubble.SetVisible(false);

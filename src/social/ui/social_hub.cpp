@@ -11,6 +11,7 @@
 #include "features/tutorials/tutorial_events.h"
 #include "features/tutorials/tutorial_flags.h"
 #include "framework/events/event_bus.h"
+#include "framework/events/ui_events.h"
 #include "localization/script_localization.h"
 #include "map/model/map_events.h"
 #include "map/model/map_model.h"
@@ -109,6 +110,7 @@ void ProfileTabController::Attach(SocialHubView& view, IDisposer& owner) {
     if (TextField::Focused() != &view.NameField) view.NameField.SetText(name.value_or(""));
   });
   view.AvatarButton.OnClick().Subscribe(owner, [this] { bus_.Publish(OpenAvatarSelectionPanelCommand{}); });
+  view.StatisticsPanelButton.OnClick().Subscribe(owner, [this] { bus_.Publish(OpenStatisticButtonClickedEvent{}); });
   cosmetics_.UnDismissedAvatarNotifications().Subscribe(owner, [&view](const std::vector<int>& newAvatars) {
     SocialHubView::ShowCount(view.AvatarNotification, static_cast<int>(newAvatars.size()));
   });

@@ -58,6 +58,7 @@ class SocialHubView final : public PanelView {
   Node& Avatar = Child("AvatarFrame/Avatar");
   Node& AvatarNotification = Child("AvatarNotification");
   TextField& NameField = Child<TextField>("NameField");
+  VtlButton& StatisticsPanelButton = Child<VtlButton>("StatisticsPanelButton");
   Node& NamePlate = Child("NamePlate");
 
   // Badges.
