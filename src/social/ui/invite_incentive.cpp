@@ -52,19 +52,19 @@ GameStartFriendInviteIncentiveTriggerStrategy::GameStartFriendInviteIncentiveTri
     record_.GameStartFriendInvitationIncentiveShown = tutorial.PlayWithFriendsTutorialCompleted().Value();
   });
   gameState.OnFirstGameStart().Subscribe(disposer, [this, &panels, &disposer] {
-    if (!Due()) return;
+    if (!IsDue(record_, config_, Clock::UtcNow())) return;
     panels.OnPanelOpenOpportunity(PanelQueuePriority::FriendInviteIncentive, 0).First().Subscribe(disposer, [this] {
       fired_.Set(true);
     });
   });
 }
 
-bool GameStartFriendInviteIncentiveTriggerStrategy::Due() const {
-  if (record_.LastReferredFriends != 0 || record_.AmountOfFriends >= K_maxFriends) return false;
-  const int allowedDays = record_.GameStartFriendInvitationIncentiveShown ? config_.AllowedDaysWithoutFriends()
-                                                                          : config_.InitialAllowedDaysWithoutFriends();
-  const double daysSince =
-      (Clock::UtcNow() - record_.GameStartFriendInvitationIncentiveTime.Time).TotalSeconds() / (24 * 60 * 60);
+bool GameStartFriendInviteIncentiveTriggerStrategy::IsDue(const PlayWithFriendsSavegame& record,
+                                                          const IPlayWithFriendsConfig& config, DateTime now) {
+  if (record.LastReferredFriends != 0 || record.AmountOfFriends >= K_maxFriends) return false;
+  const int allowedDays = record.GameStartFriendInvitationIncentiveShown ? config.AllowedDaysWithoutFriends()
+                                                                         : config.InitialAllowedDaysWithoutFriends();
+  const double daysSince = (now - record.GameStartFriendInvitationIncentiveTime.Time).TotalSeconds() / (24 * 60 * 60);
   return daysSince >= allowedDays;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/assets/sprite.h"
+#include "engine/clock/date_time.h"
 #include "engine/container/inject.h"
 #include "engine/json/fields.h"
 #include "engine/reactive/property.h"
@@ -111,9 +112,10 @@ class GameStartFriendInviteIncentiveTriggerStrategy final : public ITriggerStrat
 
   Observable<Unit> Trigger() const override { return fired_.IfTrue().AsUnit(); }
 
- private:
-  bool Due() const;
+  // Whether a start at `now` asks.
+  static bool IsDue(const PlayWithFriendsSavegame& record, const IPlayWithFriendsConfig& config, DateTime now);
 
+ private:
   PlayWithFriendsSavegame& record_;
   const IPlayWithFriendsConfig& config_;
   ReactiveProperty<bool> fired_{false};
