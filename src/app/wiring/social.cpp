@@ -104,6 +104,8 @@ void WireSocial(Wiring& wiring) {
         LazyView<InviteFriendsPanelView>(game, "social/invite_channels", GameRoots::Shared));
     game.Instantiate<FriendReferralRewardsPanelController>(
         LazyView<FriendReferralRewardsPanelView>(game, "social/referral_rewards", GameRoots::Shared));
+    game.Instantiate<LeaderBoardInfoPanelController>(
+        LazyView<LeaderboardInfoPanelView>(game, "social/leaderboard_info", GameRoots::Shared));
     auto& incentive = game.Instantiate<FriendInviteIncentivePanelController>(
         LazyView<FriendInviteIncentivePanelView>(game, "social/invite_incentive", GameRoots::Shared));
     game.Instantiate<FriendInviteIncentiveController>(incentive);

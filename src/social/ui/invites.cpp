@@ -7,6 +7,7 @@
 #include "items/consumables/consumable_texts.h"
 #include "items/items_interfaces.h"
 #include "localization/script_localization.h"
+#include "map/model/map_config.h"
 #include "social/referrals.h"
 #include "social/sharing.h"
 #include "ui/hud/hud_view.h"
@@ -65,6 +66,22 @@ void InviteFriendsPanelController::OnPanelClosed() {
 
 void InviteFriendsPanelController::ShowNoConnection() {
   Publish(OpenTextBannerEvent{.Text = ScriptLocalization::Get("MakeSureYouHaveAnActiveInternetConnection")});
+}
+
+LeaderBoardInfoPanelController::LeaderBoardInfoPanelController(ViewMaker<LeaderboardInfoPanelView> createView,
+                                                               const ContinentConfig& continents)
+    : LegacyLazyPanelController(std::move(createView), ClosedView::Released), continents_(continents) {
+  Subscribe<OpenLeaderboardInfoPanelCommand>([this] {
+    Panel();
+    OpenPanel();
+  });
+}
+
+void LeaderBoardInfoPanelController::InitializeView() {
+  for (const ContinentType continent : {ContinentType::Regular, ContinentType::Ice, ContinentType::Fire,
+                                        ContinentType::Dawn, ContinentType::Dusk, ContinentType::Ancient}) {
+    Panel().ShowContinent(continent, continents_.IsContinentEnabled(continent));
+  }
 }
 
 FriendReferralRewardsPanelController::FriendReferralRewardsPanelController(

@@ -14,6 +14,8 @@
 // Inviting friends: the channel panel that every invitation goes through, and the referral rewards.
 namespace lw {
 
+struct ContinentConfig;
+
 class FriendReferralCollectionModel;
 class FriendReferralRewardImporter;
 class FriendReferralRewardsModel;
@@ -48,6 +50,18 @@ class InviteFriendsPanelController final : public LegacyLazyPanelController<Invi
 };
 
 // A row per tier of the table, and the invitation.
+// What the rankings compare; the continents that the game does not offer have no row.
+class LeaderBoardInfoPanelController final : public LegacyLazyPanelController<LeaderboardInfoPanelView> {
+ public:
+  LW_INJECT(LeaderBoardInfoPanelController(ViewMaker<LeaderboardInfoPanelView> createView,
+                                           const ContinentConfig& continents));
+
+ private:
+  void InitializeView() override;
+
+  const ContinentConfig& continents_;
+};
+
 class FriendReferralRewardsPanelController final : public LegacyLazyPanelController<FriendReferralRewardsPanelView> {
  public:
   LW_INJECT(FriendReferralRewardsPanelController(

@@ -15,8 +15,8 @@ void PlayerFaces::Show(Node& avatar, Node& namePlate, const Face& face) {
   const ReadOnlyProperty<std::optional<AvatarPicture>> picture =
       face.IsPlayer ? player_.PlayerAvatar() : friends_.GetFriendAvatar(face.PlayFabId, face.AvatarUrl);
   picture.Subscribe(*owner, [&avatar, name = face.Name](const std::optional<AvatarPicture>& picture) {
-        AvatarFace(avatar).Show(picture, name);
-      });
+    AvatarFace(avatar).Show(picture, name);
+  });
 }
 
 // No season has the id 0, so its colours are those of a player without the current pass: the plate shows only for

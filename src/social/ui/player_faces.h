@@ -18,8 +18,7 @@ class Node;
 // the player's last season pass.
 class PlayerFaces {
  public:
-  LW_INJECT(PlayerFaces(IPlayerAvatarProvider& player, IFriendAvatarProvider& friends,
-                        IPremiumVisualsService& visuals))
+  LW_INJECT(PlayerFaces(IPlayerAvatarProvider& player, IFriendAvatarProvider& friends, IPremiumVisualsService& visuals))
       : player_(player), friends_(friends), visuals_(visuals) {}
 
   struct Face {

@@ -12,17 +12,17 @@
 #include "features/tutorials/tutorial_flags.h"
 #include "framework/events/event_bus.h"
 #include "framework/events/ui_events.h"
+#include "items/decorations/decorations_interfaces.h"
 #include "localization/script_localization.h"
 #include "map/model/map_events.h"
 #include "map/model/map_model.h"
 #include "mine/economy/idle_cash.h"
+#include "player_services/statistics/statistics_interfaces.h"
 #include "savegame/model/social_records.h"
-#include "social/friends_list.h"
 #include "social/avatars/avatars_events.h"
 #include "social/avatars/avatars_interfaces.h"
+#include "social/friends_list.h"
 #include "social/player_data.h"
-#include "items/decorations/decorations_interfaces.h"
-#include "player_services/statistics/statistics_interfaces.h"
 #include "social/referrals.h"
 #include "utility/formatting/number_formatter.h"
 
@@ -210,14 +210,11 @@ void PlayWithFriendsTabController::Fill(SocialHubView& view) {
   }
 }
 
-LeaderboardTabController::LeaderboardTabController(ILeaderboardBackend& backend, PlayerDataService& player,
-                                                   const IAllMinesIdleCashProvider& idleCash,
-                                                   const IMineIdentifierData& mines,
-                                                   const IMainlandSystemStateModel& mainland,
-                                                   IEventBadgesMapModel& badges, const IConnectionProvider& connection,
-                                                   IViewFactory<LeaderboardItemView>& rows,
-                                                   IStatisticsPersistence& statistics, PlayerFaces& faces,
-                                                   IDisposer& disposer)
+LeaderboardTabController::LeaderboardTabController(
+    ILeaderboardBackend& backend, PlayerDataService& player, const IAllMinesIdleCashProvider& idleCash,
+    const IMineIdentifierData& mines, const IMainlandSystemStateModel& mainland, IEventBadgesMapModel& badges,
+    const IConnectionProvider& connection, IViewFactory<LeaderboardItemView>& rows, IStatisticsPersistence& statistics,
+    PlayerFaces& faces, IEventBus& bus, IDisposer& disposer)
     : backend_(backend),
       player_(player),
       idleCash_(idleCash),
@@ -227,12 +224,14 @@ LeaderboardTabController::LeaderboardTabController(ILeaderboardBackend& backend,
       connection_(connection),
       rowFactory_(rows),
       statistics_(statistics),
-      faces_(faces) {
+      faces_(faces),
+      bus_(bus) {
   disposer.Add(Disposable::Of(request_));
 }
 
 void LeaderboardTabController::Attach(SocialHubView& view, IDisposer& owner) {
   playerRow_ = &view.PlayerRow.Add<LeaderboardItemView>();
+  view.LeaderboardInfoButton.OnClick().Subscribe(owner, [this] { bus_.Publish(OpenLeaderboardInfoPanelCommand{}); });
   owner.OnDisposal([this] {
     faces_.Forget();
     rows_.clear();
