@@ -13,6 +13,7 @@
 #include "devtools/options/ads_options.h"
 #include "devtools/options/application_options.h"
 #include "devtools/options/asset_bundle_options.h"
+#include "devtools/options/avatar_options.h"
 #include "devtools/options/collectibles_options.h"
 #include "devtools/options/consumables_options.h"
 #include "devtools/options/daily_options.h"
@@ -159,6 +160,7 @@ void RegisterOptionContainers(Container& project) {
   Register<StandInAdsOptions>(project, "Ads").Sorted(10);
   Register<DebugOptionsApplicationContainer>(project, "Application").Sorted(20);
   Register<StandInAssetBundlesOptions>(project, "AssetBundle").Sorted(22);
+  Register<DebugOptionsAvatarsContainer>(project, "Avatars").Sorted(23);
   Register<StandInBackendOptions>(project, "Backend").Sorted(25);
   Register<DebugOptionsBarrierContainer>(project, "Barrier").Sorted(30);
   Register<DebugOptionsAbTestContainer>(project, "AbTests").Sorted(32);

@@ -51,14 +51,12 @@ void WireAvatars(Wiring& wiring) {
     game.BindSingle<PlayerFaces>();
     BindViewFactory<AvatarTileView>(game, "social/avatar_tile");
   });
-  // The models read the avatars' items.
-  wiring
-      .Create(Phase::FeaturePanels,
-              [](Container& game) {
-                game.Instantiate<AvatarSelectionPanelController>(
-                    LazyView<AvatarSelectionPanelView>(game, "social/avatar_selection", GameRoots::Shared));
-              })
-      .After("Items");
+  // Once every item and the shop are there: the models read the avatars' items, and a purchase's confirmation offers
+  // the shop's super cash.
+  wiring.Create(Phase::Hud, [](Container& game) {
+    game.Instantiate<AvatarSelectionPanelController>(
+        LazyView<AvatarSelectionPanelView>(game, "social/avatar_selection", GameRoots::Shared));
+  });
 }
 
 }  // namespace lw

@@ -13,9 +13,12 @@ void WireImpossibleShop(Wiring& wiring) {
     game.BindSingle<ImpossibleIslandOfferChooser>();
     game.BindSingle<ImpossibleIslandOffers>();
   });
-  // The offers are there before the store's purchases reach them.
+  // The offers are there before the store's purchases reach them. Joining the offer pool makes the pool, whose
+  // deliveries hold the super managers' and the mainland's items.
   wiring.Create(Phase::FeaturePanels, [](Container& game) { game.Resolve<ImpossibleIslandOffers>(); })
       .After("Items")
+      .After("SuperManagerShop")
+      .After("MainlandShop")
       .Before("Shop");
 }
 

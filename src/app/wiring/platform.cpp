@@ -5,6 +5,7 @@
 #include "features/platform/like_us.h"
 #include "features/platform/platform_events.h"
 #include "features/platform/platform_sign_in.h"
+#include "features/platform/player_relationship.h"
 #include "features/platform/player_statistics.h"
 #include "features/platform/rating.h"
 #include "features/platform/scores.h"
@@ -17,10 +18,12 @@
 #include "framework/events/event_bus.h"
 #include "framework/views/view_bindings.h"
 #include "localization/script_localization.h"
+#include "player_services/ab_test_features.h"
 #include "player_services/settings/settings_entries.h"
 #include "player_services/settings/settings_panel.h"
 #include "player_services/social_network/social_network_services.h"
 #include "player_services/statistics/statistics_persistence.h"
+#include "shop/offers/offer_config.h"
 #include "standins/platform_games.h"
 #include "standins/social_network.h"
 #include "ui/hud/hud_view.h"
@@ -36,6 +39,7 @@ void BindPlatformServices(Container& project) {
   project.BindSingle<SocialAuthenticationService>();
   project.BindSingle<SocialPlatformService>();
   project.BindSingle<SocialAuthenticationModel>();
+  project.BindSingle<PlayerCommunityInfoService>();
   project.BindSingle<AchievementImporter>();
   BindConfig<RateUsConfig>(project, "rate_us");
   BindConfig<LikeUsConfig>(project, "like_us");
@@ -108,11 +112,28 @@ void AddLikeUsEntries(Container& game) {
   if (!config.InstagramPageUrl.empty()) {
     entries.Add({.Name = "InstagramPageButton",
                  .Term = "Follow",
-                 .Icon = "icons/star",
+                 .Icon = "icons/camera",
                  .OnMade = [&model](Button& button, IDisposer& owner) {
                    Make<InstagramLikeUsSettingsController>(owner, model, SocialMediaPageButton::Of(button), owner);
                  }});
   }
+}
+
+// What a service of the player's relationship would hear of; none is linked, so each only keeps it ready.
+void WireRelationshipEvents(Wiring& wiring) {
+  wiring.Bind(Phase::Project, [](Container& project) {
+    BindConfig<RemoteOfferKeyConfig>(project, "remote_offer_keys");
+    project.BindSingle<RemoteSendEventBadgeEarnedCustomEventService>().NonLazy();
+    project.BindSingle<RemoteSendPurchaseEventService>().NonLazy();
+  });
+  wiring.Bind(Phase::Savegame, [](Container& savegame) {
+    savegame.BindSingle<FirstSessionStartPersistence>();
+    savegame.BindSingle<FirstSessionStartService>();
+  });
+  wiring.Bind(Phase::MineData, [](Container& game) {
+    game.BindSingle<StarterPackageEventModel>(game.Resolve<IapOfferConfig>().ProgressOffer.TierToShowStarterPackage)
+        .NonLazy();
+  });
 }
 
 // The invitation to the game's pages: the model, its panel, the HUD's bubble and the settings' buttons.
@@ -135,6 +156,11 @@ void WireLikeUs(Wiring& wiring) {
 // player is asked of the game.
 void WirePlatform(Wiring& wiring) {
   wiring.Bind(Phase::Project, BindPlatformServices);
+  // A player test may colour the player's id line.
+  wiring.Create(Phase::Savegame, [](Container& savegame) {
+    savegame.Resolve<IPlayerCommunityInfoService>().TextColor().Follow(
+        savegame, savegame.Resolve<DummyAbTestFeature>().PlayerInfoColor());
+  });
   wiring.Bind(Phase::Savegame, [](Container& savegame) {
     savegame.BindSingle<StatisticsPersistence>();
     savegame.BindSingle<TotalLevelScoreCalculator>();
@@ -155,6 +181,7 @@ void WirePlatform(Wiring& wiring) {
   wiring.Bind(Phase::Settings, [](Container& game) { game.BindSingle<RatingModel>(); });
   wiring.Create(Phase::Settings, CreateRatingPrompt);
   WireLikeUs(wiring);
+  WireRelationshipEvents(wiring);
 }
 
 }  // namespace lw

@@ -25,9 +25,10 @@ DebugOptionsEventSeasonsContainer::DebugOptionsEventSeasonsContainer(ILogger& lo
       "ExperiencePoints", [this] { return ReadExperiencePoints(); },
       [this](int points) { WriteExperiencePoints(points); })
       .Sorted(90);
-  GlobalBus().OnEvent<GameSceneInitializedEvent>().First().Subscribe(disposer, [this](const GameSceneInitializedEvent&) {
-    seasonId_ = HighestSeasonOfAvatars(GetRegisteredInstance<ISocialHubConfig>());
-  });
+  GlobalBus().OnEvent<GameSceneInitializedEvent>().First().Subscribe(
+      disposer, [this](const GameSceneInitializedEvent&) {
+        seasonId_ = HighestSeasonOfAvatars(GetRegisteredInstance<ISocialHubConfig>());
+      });
 }
 
 void DebugOptionsEventSeasonsContainer::SendEventSeasonInfo() {

@@ -1,7 +1,12 @@
 #include "features/platform/platform_sign_in.h"
 
+#include "backend/connections/login.h"
 #include "framework/events/dispatcher.h"
 #include "framework/lifetime/disposer.h"
+#include "framework/platform/build_info.h"
+#include "localization/script_localization.h"
+#include "savegame/model/cloud_conflict.h"
+#include "savegame/model/savegame_provider.h"
 #include "utility/logging/logger.h"
 #include "utility/preferences/player_prefs.h"
 
@@ -179,6 +184,26 @@ SocialAuthenticationModel::SocialAuthenticationModel(ISocialAuthenticationServic
 void SocialAuthenticationModel::DetermineConnectionState() {
   authentication_.IsAuthenticated().Then(
       disposer_, [flag = connectedToPlatform_](bool signedIn) { flag.Set(signedIn); }, [] {});
+}
+
+PlayerCommunityInfoService::PlayerCommunityInfoService(const IBuildInfoProvider& build, ISavegameProvider& savegames,
+                                                       ILoginProvider& login,
+                                                       ISocialAuthenticationModel& authentication,
+                                                       IDisposer& disposer) {
+  authentication.ConnectedToPlatform().Subscribe(disposer, [text = connectedText_](bool connected) {
+    text.Set(ScriptLocalization::Get(connected ? "Connected" : "Disconnected"));
+  });
+  CombineLatest(Observable<std::shared_ptr<Savegame>>(savegames.Savegame()).IfNotNull(),
+                Observable<std::optional<std::string>>(login.LatestBackendId()),
+                [&build](const std::shared_ptr<Savegame>& savegame, const std::optional<std::string>& backendId) {
+                  return "ID: " + ComposeSaveGameIDString(build, IdOf(*savegame), backendId);
+                })
+      .Subscribe(disposer, [text = playerInfoText_](const std::string& line) { text.Set(line); });
+  disposer.Add(Disposable([connected = connectedText_, info = playerInfoText_, color = textColor_] {
+    connected.Dispose();
+    info.Dispose();
+    color.Dispose();
+  }));
 }
 
 }  // namespace lw

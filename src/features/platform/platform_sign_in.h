@@ -6,8 +6,11 @@
 
 namespace lw {
 
+class IBuildInfoProvider;
 class IDispatcher;
 class IDisposer;
+class ILoginProvider;
+class ISavegameProvider;
 class ILogger;
 class IPlayerPrefs;
 
@@ -87,6 +90,24 @@ class SocialAuthenticationModel final : public Implements<ISocialAuthenticationM
   ISocialAuthenticationService& authentication_;
   IDisposer& disposer_;
   ReactiveProperty<bool> connectedToPlatform_{false};
+};
+
+// The player's lines for the settings and the support, kept current: the id line once both the savegame and the
+// backend's answer are known (before the first login, its last part is empty). Bound on the project level.
+class PlayerCommunityInfoService final : public Implements<IPlayerCommunityInfoService> {
+ public:
+  LW_INJECT(PlayerCommunityInfoService(const IBuildInfoProvider& build, ISavegameProvider& savegames,
+                                       ILoginProvider& login, ISocialAuthenticationModel& authentication,
+                                       IDisposer& disposer));
+
+  ReadOnlyProperty<std::string> ConnectedText() const override { return connectedText_; }
+  ReadOnlyProperty<std::string> PlayerInfoText() const override { return playerInfoText_; }
+  ReactiveProperty<Color> TextColor() const override { return textColor_; }
+
+ private:
+  ReactiveProperty<std::string> connectedText_;
+  ReactiveProperty<std::string> playerInfoText_;
+  ReactiveProperty<Color> textColor_{Color{1, 1, 1}};
 };
 
 }  // namespace lw

@@ -68,18 +68,13 @@ void PlatformSpecificStoreController::UpdateConnectionState(ConnectionState stat
   }
 }
 
-Observable<std::string> SettingsAccountArea::BackendIdText() const {
-  return Observable<std::optional<std::string>>(login_.LatestBackendId())
-      .Select([](const std::optional<std::string>& id) { return id.value_or(""); });
-}
-
 Observable<std::string> SettingsAccountArea::ConnectionLine() const {
-  return CombineLatest(Observable<bool>(authentication_.ConnectedToPlatform()),
+  return CombineLatest(Observable<std::string>(community_.ConnectedText()),
                        Observable<std::optional<std::string>>(login_.LatestBackendId()),
-                       [](bool connected, const std::optional<std::string>& id) {
+                       [](const std::string& connected, const std::optional<std::string>& id) {
                          const std::string account = id ? ScriptLocalization::Get("SettingsBackendId", *id)
                                                         : ScriptLocalization::Get("SettingsNoBackendId");
-                         return ScriptLocalization::Get(connected ? "Connected" : "Disconnected") + "  ·  " + account;
+                         return connected + "  ·  " + account;
                        });
 }
 

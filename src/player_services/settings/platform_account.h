@@ -12,6 +12,7 @@
 namespace lw {
 
 class ILoginProvider;
+class IPlayerCommunityInfoService;
 class IRuntimePlatformService;
 class ISocialAuthenticationModel;
 class ISocialPlatformService;
@@ -72,18 +73,20 @@ class SettingsAccountArea {
  public:
   LW_INJECT(SettingsAccountArea(const IRuntimePlatformService& runtime, IConnectionService& connection,
                                 ISocialPlatformService& platform, ISocialAuthenticationModel& authentication,
-                                ISyncWithCloudService& sync, ILoginProvider& login))
+                                ISyncWithCloudService& sync, ILoginProvider& login,
+                                IPlayerCommunityInfoService& community))
       : runtime_(runtime),
         connection_(connection),
         platform_(platform),
         authentication_(authentication),
         sync_(sync),
-        login_(login) {}
+        login_(login),
+        community_(community) {}
 
   // "Connected" or "Disconnected" for the platform's game services, and the account, as they change.
   Observable<std::string> ConnectionLine() const;
-  // The latest backend id on this device, or none.
-  Observable<std::string> BackendIdText() const;
+  // The build's, savegame's and backend's ids, and their colour.
+  IPlayerCommunityInfoService& Community() const { return community_; }
 
   // Fills the settings' view for as long as `owner` lives.
   void Bind(PlatformSpecificStoreView& area, Label& connectionLine, IDisposer& owner);
@@ -95,6 +98,7 @@ class SettingsAccountArea {
   ISocialAuthenticationModel& authentication_;
   ISyncWithCloudService& sync_;
   ILoginProvider& login_;
+  IPlayerCommunityInfoService& community_;
 };
 
 }  // namespace lw

@@ -62,14 +62,14 @@ SavegameDecisionSummaryItemView& SavegameDecisionSummaryView::AddNetWorthItem(Ca
 
 SavegameDecisionController::SavegameDecisionController(
     SavegameDecisionView& view, const OpenSavegameDecisionCommand& command, const IMineIdentifierData& mines,
-    const ContinentConfig& continents, const ISocialAuthenticationModel& platform, const IBuildInfoProvider& build,
+    const ContinentConfig& continents, const IPlayerCommunityInfoService& community, const IBuildInfoProvider& build,
     IViewContextFactory<LogoutWarningInstaller>& warnings,
     IViewContextFactory<SavegameDecisionInfoViewInstaller>& tooltips, IEventSeasonProxy* seasons, IDisposer& disposer)
     : Implements<PanelController<SavegameDecisionView>, IInitializable>(view, disposer),
       view_(view),
       command_(command),
       continents_(continents),
-      platform_(platform),
+      community_(community),
       build_(build),
       warnings_(warnings),
       tooltips_(tooltips),
@@ -100,9 +100,8 @@ void SavegameDecisionController::Initialize() {
   if (build_.IsDebugBuild()) {
     view_.PlayerInfoText.SetText("ID: " + ComposeSaveGameIDString(build_, IdOf(*context.Local.Savegame)));
   }
-  platform_.ConnectedToPlatform().Subscribe(disposer_, [this](bool connected) {
-    view_.ConnectionStateText.SetText(ScriptLocalization::Get(connected ? "Connected" : "Disconnected"));
-  });
+  community_.ConnectedText().Subscribe(disposer_,
+                                       [this](const std::string& text) { view_.ConnectionStateText.SetText(text); });
 }
 
 void SavegameDecisionController::SetUpColumn(const Column& column) {

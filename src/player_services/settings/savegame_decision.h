@@ -22,7 +22,7 @@ class IBuildInfoProvider;
 class IEventSeasonProxy;
 class IMineIdentifierData;
 class IRuntimePlatformService;
-class ISocialAuthenticationModel;
+class IPlayerCommunityInfoService;
 class LogoutWarningInstaller;
 class SavegameDecisionInfoViewInstaller;
 struct ContinentConfig;
@@ -100,7 +100,7 @@ class SavegameDecisionController final : public Implements<PanelController<Saveg
  public:
   LW_INJECT(SavegameDecisionController(SavegameDecisionView& view, const OpenSavegameDecisionCommand& command,
                                        const IMineIdentifierData& mines, const ContinentConfig& continents,
-                                       const ISocialAuthenticationModel& platform, const IBuildInfoProvider& build,
+                                       const IPlayerCommunityInfoService& community, const IBuildInfoProvider& build,
                                        IViewContextFactory<LogoutWarningInstaller>& warnings,
                                        IViewContextFactory<SavegameDecisionInfoViewInstaller>& tooltips,
                                        IEventSeasonProxy* seasons, IDisposer& disposer));
@@ -131,7 +131,7 @@ class SavegameDecisionController final : public Implements<PanelController<Saveg
   SavegameDecisionView& view_;
   OpenSavegameDecisionCommand command_;
   const ContinentConfig& continents_;
-  const ISocialAuthenticationModel& platform_;
+  const IPlayerCommunityInfoService& community_;
   const IBuildInfoProvider& build_;
   IViewContextFactory<LogoutWarningInstaller>& warnings_;
   IViewContextFactory<SavegameDecisionInfoViewInstaller>& tooltips_;

@@ -1,5 +1,6 @@
 #include "player_services/settings/settings_panel.h"
 
+#include "backend/features/account/platform_games.h"
 #include "engine/platform/desktop.h"
 #include "engine/ui/image.h"
 #include "features/platform/platform_events.h"
@@ -29,17 +30,13 @@ Button& SettingsView::AddEntry(const SettingsEntry& entry) {
 
 SettingsController::SettingsController(ViewMaker<SettingsView> createView, const SettingsEntries& entries,
                                        IPlayerPrefs& prefs, INotificationPermissionModel& notifications,
-                                       const IBuildInfoProvider& build, const Savegame& savegame,
-                                       ICopyToClipboardService& clipboard, const DummyAbTestFeature& abTest,
-                                       SettingsAccountArea& account, IActiveAbTestInfoModel& testInfo)
+                                       ICopyToClipboardService& clipboard, SettingsAccountArea& account,
+                                       IActiveAbTestInfoModel& testInfo)
     : LegacyLazyPanelController(std::move(createView), ClosedView::Released),
       entries_(entries),
       prefs_(prefs),
       notifications_(notifications),
-      build_(build),
-      savegame_(savegame),
       clipboard_(clipboard),
-      abTest_(abTest),
       account_(account),
       testInfo_(testInfo) {
   Subscribe<OpenSettingsMenuCommand>([this] { OpenOrCloseWithAnimationWhenAlreadyOpen(); });
@@ -77,11 +74,10 @@ void SettingsController::BindSwitch(Toggle& toggle, bool isOn, Callback<void(boo
 // What the support needs to know about a player.
 void SettingsController::BindPlayerInfo() {
   Label& text = Panel().PlayerInfoText;
-  account_.BackendIdText().Subscribe(ViewDisposer(), [this, &text](const std::string& backendId) {
-    text.SetText("ID: " + ComposeSaveGameIDString(build_, savegame_.Id, backendId));
-  });
+  IPlayerCommunityInfoService& community = account_.Community();
+  community.PlayerInfoText().Subscribe(ViewDisposer(), [&text](const std::string& line) { text.SetText(line); });
   // White stands for no test, and could not be read on the panel.
-  abTest_.PlayerInfoColor().Subscribe(ViewDisposer(), [&text, usual = text.GetColor()](Color color) {
+  community.TextColor().Subscribe(ViewDisposer(), [&text, usual = text.GetColor()](Color color) {
     text.SetColor(color == Color{1, 1, 1} ? usual : color);
   });
   // The connection line carries the test info, when there is one. It follows the plain line of the account area,

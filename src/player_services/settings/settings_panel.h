@@ -10,15 +10,12 @@
 
 namespace lw {
 
-class DummyAbTestFeature;
 class IActiveAbTestInfoModel;
-class IBuildInfoProvider;
 class ICopyToClipboardService;
 class IEmailService;
 class INotificationPermissionModel;
 class IPlayerPrefs;
 struct ConsentConfig;
-struct Savegame;
 struct SettingsConfig;
 
 class SettingsView final : public PanelView {
@@ -47,10 +44,8 @@ class SettingsSubPanelView : public PanelView {
 class SettingsController final : public LegacyLazyPanelController<SettingsView> {
  public:
   LW_INJECT(SettingsController(ViewMaker<SettingsView> createView, const SettingsEntries& entries, IPlayerPrefs& prefs,
-                               INotificationPermissionModel& notifications, const IBuildInfoProvider& build,
-                               const Savegame& savegame, ICopyToClipboardService& clipboard,
-                               const DummyAbTestFeature& abTest, SettingsAccountArea& account,
-                               IActiveAbTestInfoModel& testInfo));
+                               INotificationPermissionModel& notifications, ICopyToClipboardService& clipboard,
+                               SettingsAccountArea& account, IActiveAbTestInfoModel& testInfo));
 
  private:
   void InitializeView() override;
@@ -60,10 +55,7 @@ class SettingsController final : public LegacyLazyPanelController<SettingsView> 
   const SettingsEntries& entries_;
   IPlayerPrefs& prefs_;
   INotificationPermissionModel& notifications_;
-  const IBuildInfoProvider& build_;
-  const Savegame& savegame_;
   ICopyToClipboardService& clipboard_;
-  const DummyAbTestFeature& abTest_;
   SettingsAccountArea& account_;
   IActiveAbTestInfoModel& testInfo_;
   std::string connected_;

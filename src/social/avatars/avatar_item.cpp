@@ -43,23 +43,24 @@ std::optional<AnalyticsContext> Avatar(const IConsumable& item) {
 }
 }  // namespace conversion_contexts
 
+namespace {
+
+void MakeAvatarItem(Container& game, ConsumableItemModelPool& pool, int id) {
+  const IItemShopData& items = game.Resolve<IItemShopData>();
+  pool.Emplace<AvatarShopItemModel>(game.Instantiate<AvatarConsumable>(id), items.SuperCashCost(id),
+                                    items.CanBeBoughtInItemShop(id), game.Resolve<IPremiumCurrencyProvider>(),
+                                    game.Resolve<ItemTransactionLines>());
+}
+
+}  // namespace
+
 void RegisterAvatarItemKind(ConsumableKinds& kinds, const ISocialHubConfig& config) {
-  kinds.Register(ConsumableType::Avatar,
-                 {.Make =
-                      [](Container& game, ConsumableItemModelPool& pool, int id) {
-                        const IItemShopData& items = game.Resolve<IItemShopData>();
-                        pool.Emplace<AvatarShopItemModel>(game.Instantiate<AvatarConsumable>(id),
-                                                          items.SuperCashCost(id), items.CanBeBoughtInItemShop(id),
-                                                          game.Resolve<IPremiumCurrencyProvider>(),
-                                                          game.Resolve<ItemTransactionLines>());
-                      },
-                  .Sprite =
-                      [&config](int id) {
-                        const AvatarData* avatar = config.FindByConsumableId(id);
-                        return avatar ? avatar->Image : std::string();
-                      },
-                  // Everything that they need is there before the items.
-                  .WithTheItems = true});
+  const auto sprite = [&config](int id) {
+    const AvatarData* avatar = config.FindByConsumableId(id);
+    return avatar ? avatar->Image : std::string();
+  };
+  // Everything that the avatars need is there before the items.
+  kinds.Register(ConsumableType::Avatar, {.Make = &MakeAvatarItem, .Sprite = sprite, .WithTheItems = true});
 }
 
 }  // namespace lw

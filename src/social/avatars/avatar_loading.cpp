@@ -37,12 +37,33 @@ std::string Lowercase(std::string text) {
   return text;
 }
 
+bool FitsAnAvatar(std::uint64_t width, std::uint64_t height) {
+  const auto limit = static_cast<std::uint64_t>(AvatarLoadingConnection::K_maxPixels);
+  return width >= 1 && height >= 1 && width <= limit && height <= limit;
+}
+
+std::uint32_t BigEndianAt(const std::string& bytes, std::size_t at) {
+  std::uint32_t value = 0;
+  for (std::size_t i = 0; i < 4; ++i) value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+  return value;
+}
+
+// The size that a PNG's header states, checked before its pixels are unpacked: a few compressed bytes can stand for
+// a picture far larger than memory.
+void CheckStatedSize(const std::string& body) {
+  constexpr std::string_view K_signature = "\x89PNG\r\n\x1a\n";
+  if (body.size() < 24 || !body.starts_with(K_signature) || body.compare(12, 4, "IHDR") != 0)
+    throw ArgumentError("The avatar picture is no PNG");
+  if (!FitsAnAvatar(BigEndianAt(body, 16), BigEndianAt(body, 20)))
+    throw ArgumentError(Format("The avatar picture is {0}x{1} pixels", BigEndianAt(body, 16), BigEndianAt(body, 20)));
+}
+
 // The sprite of a picture that came as an answer; throws ArgumentError for one that is no PNG or too large.
 std::string SpriteOfAnswer(const std::string& address, const std::string& body) {
   const std::string name = Format("avatars/downloaded_{0}", AddressHash(address));
+  CheckStatedSize(body);
   Bitmap bitmap = DecodePng(body, name);
-  const int limit = AvatarLoadingConnection::K_maxPixels;
-  if (bitmap.Width < 1 || bitmap.Height < 1 || bitmap.Width > limit || bitmap.Height > limit)
+  if (!FitsAnAvatar(static_cast<std::uint64_t>(bitmap.Width), static_cast<std::uint64_t>(bitmap.Height)))
     throw ArgumentError(Format("The avatar picture is {0}x{1} pixels", bitmap.Width, bitmap.Height));
   // The answer is the high-definition rendition: twice its size in design pixels.
   const std::string metrics = Format("{0} {1} 0 0 0 0 0.5 0.5", bitmap.Width / 2.0, bitmap.Height / 2.0);
@@ -104,8 +125,9 @@ Promise<AvatarPicture> AvatarLoadingBackend::Load(const std::string& avatarLocat
       return Promise<AvatarPicture>::Rejected(ArgumentError(Format("No avatar found with ID {0}", avatarLocation)));
     return Promise<AvatarPicture>::Resolved(AvatarPicture(avatar->Image));
   }
-  return connection_.GetAvatarPicture(disposer_, avatarLocation)
-      .ThenSelect(disposer_, [](const std::string& sprite) { return AvatarPicture(sprite); });
+  return connection_.GetAvatarPicture(disposer_, avatarLocation).ThenSelect(disposer_, [](const std::string& sprite) {
+    return AvatarPicture(sprite);
+  });
 }
 
 void AvatarService::Initialize() {

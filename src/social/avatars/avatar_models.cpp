@@ -136,7 +136,8 @@ std::unique_ptr<ICosmeticUnlockState> AvatarUnlockStateFactory::Create(const std
     case AvatarType::EventSeasonUnlockable:
     case AvatarType::ImpossibleIslandUnlockable:
     case AvatarType::Reward:
-      return cosmetics_.CreateForItem(avatar->ConsumableId, [] { return false; }, Observable<Unit>::Never());
+      return cosmetics_.CreateForItem(
+          avatar->ConsumableId, [] { return false; }, Observable<Unit>::Never());
   }
   throw ContentError(K_catalogue, 0, Format("Avatar {0}: no factory for this unlock type", avatar->Name));
 }
@@ -162,8 +163,8 @@ AvatarModelList::AvatarModelList(const ISocialHubConfig& config, AvatarUnlockSta
       case AvatarType::ImpossibleIslandUnlockable:
       case AvatarType::Reward: models_.push_back(&items.Create(avatar, unlock)); break;
       default:
-        throw ContentError(K_catalogue, 0, Format("Avatar {0}: no model for the kind {1}", avatar.Name,
-                                                  EnumName(avatar.Type)));
+        throw ContentError(K_catalogue, 0,
+                           Format("Avatar {0}: no model for the kind {1}", avatar.Name, EnumName(avatar.Type)));
     }
   }
 }

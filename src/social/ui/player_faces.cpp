@@ -19,6 +19,10 @@ void PlayerFaces::Show(Node& avatar, Node& namePlate, const Face& face) {
   });
 }
 
+Observable<Unit> PlayerFaces::ColorsChanged() const {
+  return visuals_.EventSeasonChanged();
+}
+
 // No season has the id 0, so its colours are those of a player without the current pass: the plate shows only for
 // the others.
 void PlayerFaces::ShowColors(Node& namePlate, int lastPurchasedEventSeasonPass) const {

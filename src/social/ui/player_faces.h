@@ -6,6 +6,7 @@
 
 #include "engine/container/inject.h"
 #include "engine/core/disposable.h"
+#include "engine/reactive/observable.h"
 
 namespace lw {
 
@@ -32,6 +33,8 @@ class PlayerFaces {
   // A row shows one player at a time: what followed the player before in the same avatar ends.
   void Show(Node& avatar, Node& namePlate, const Face& face);
   void ShowColors(Node& namePlate, int lastPurchasedEventSeasonPass) const;
+  // At once, and whenever another season makes other players premium.
+  Observable<Unit> ColorsChanged() const;
   // Before the views that it filled go.
   void Forget() { shown_.clear(); }
 

@@ -114,8 +114,11 @@ void ProfileTabController::Attach(SocialHubView& view, IDisposer& owner) {
   cosmetics_.UnDismissedAvatarNotifications().Subscribe(owner, [&view](const std::vector<int>& newAvatars) {
     SocialHubView::ShowCount(view.AvatarNotification, static_cast<int>(newAvatars.size()));
   });
-  statistics_.LastPurchasedEventSeasonPass().Subscribe(
-      owner, [this, &view](int season) { faces_.ShowColors(view.NamePlate, season); });
+  const auto showColors = [this, &view] {
+    faces_.ShowColors(view.NamePlate, statistics_.LastPurchasedEventSeasonPass().Value());
+  };
+  statistics_.LastPurchasedEventSeasonPass().Subscribe(owner, showColors);
+  faces_.ColorsChanged().Subscribe(owner, showColors);
   // A tap starts a new name; one left empty gives back the name the player had.
   view.NameField.OnClick().Subscribe(owner, [&view] { view.NameField.SetText(""); });
   view.NameField.EditingEnded().Subscribe(owner, [this, &view] {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/lifetime/disposer.h"
+#include "support/game_test.h"
 #include "support/log_lines.h"
 #include "support/test_support.h"
 #include "utility/preferences/player_prefs.h"
@@ -114,6 +115,24 @@ TEST_F(PlatformSignIn, TheTokenNeedsASignIn) {
   std::string token;
   service_.GetAuthenticationToken().Then(owner_, [&token](const std::string& given) { token = given; });
   EXPECT_EQ(token, "token");
+}
+
+}  // namespace
+}  // namespace lw
+
+namespace lw {
+namespace {
+
+// The settings' and the support's lines about the player follow the sign-in and the backend's login.
+TEST_F(GameTest, ThePlayersLinesFollowTheSignInAndTheBackendsId) {
+  Play("ready\nwait 1");
+  IPlayerCommunityInfoService& community = Resolve<IPlayerCommunityInfoService>();
+  EXPECT_EQ(community.ConnectedText().Value(), "Disconnected");
+  const std::string line = community.PlayerInfoText().Value();
+  EXPECT_TRUE(line.starts_with("ID: ")) << line;
+  EXPECT_TRUE(line.ends_with(" 1D000001")) << line;
+  Play("tap SettingsButton\nwait 0.5\ntap EditorPlatformConnectButton\nwait 2");
+  EXPECT_EQ(community.ConnectedText().Value(), "Connected");
 }
 
 }  // namespace

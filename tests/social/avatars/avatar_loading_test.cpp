@@ -99,8 +99,9 @@ class AvatarLoadingBackendTest : public ::testing::Test {
  protected:
   AvatarLoadingBackendTest() {
     config_.DefaultAvatarSprite = "portraits/miner";
-    config_.Avatars = {{.Name = "Pictured", .Id = "5a17c0de-0000-0000-0000-000000000003", .Image = "portraits/operator"},
-                       {.Name = "Blank", .Id = "5a17c0de-0000-0000-0000-000000000004"}};
+    config_.Avatars = {
+        {.Name = "Pictured", .Id = "5a17c0de-0000-0000-0000-000000000003", .Image = "portraits/operator"},
+        {.Name = "Blank", .Id = "5a17c0de-0000-0000-0000-000000000004"}};
   }
 
   Outcome Request(const std::string& location) {
@@ -158,8 +159,11 @@ TEST(AvatarGuid, ReadsTheFormsOfAnIdAndNothingElse) {
 TEST(AvatarCatalogue, TheHighestSeasonIsTheLargestNamedAmongTheSeasonsAvatars) {
   SocialHubConfig config;
   EXPECT_EQ(HighestSeasonOfAvatars(config), 1);
-  config.Avatars = {{.Name = "AvatarMiner"}, {.Name = "EventSeason7Avatar"}, {.Name = "EventSeason12Avatar2"},
-                    {.Name = "EventSeasonAvatar"}, {.Name = "Season40Avatar"}};
+  config.Avatars = {{.Name = "AvatarMiner"},
+                    {.Name = "EventSeason7Avatar"},
+                    {.Name = "EventSeason12Avatar2"},
+                    {.Name = "EventSeasonAvatar"},
+                    {.Name = "Season40Avatar"}};
   EXPECT_EQ(HighestSeasonOfAvatars(config), 12);
 }
 

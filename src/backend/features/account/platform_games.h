@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/callback.h"
+#include "engine/core/geometry.h"
 #include "engine/reactive/property.h"
 #include "utility/promises/promise.h"
 
@@ -72,6 +73,17 @@ class ISocialAuthenticationModel {
 
   // True while the player is signed in.
   virtual ReadOnlyProperty<bool> ConnectedToPlatform() const = 0;
+};
+
+// What the settings and the support are told of the player: "Connected" or "Disconnected", the build's, savegame's
+// and backend's ids on one line, and that line's colour, which a player test may change.
+class IPlayerCommunityInfoService {
+ public:
+  virtual ~IPlayerCommunityInfoService() = default;
+
+  virtual ReadOnlyProperty<std::string> ConnectedText() const = 0;
+  virtual ReadOnlyProperty<std::string> PlayerInfoText() const = 0;
+  virtual ReactiveProperty<Color> TextColor() const = 0;
 };
 
 class ISocialPlatformService {
