@@ -204,6 +204,11 @@ void AddReferrerService::SetReferrer() {
           [this] { reporting_ = false; });
 }
 
+void AddReferrerService::CheatSetReferrer(const std::string& referrerId) {
+  cache_.StoreReferrer(referrerId);
+  SetReferrer();
+}
+
 void AddReferrerService::AddFriendFromLink() {
   const std::optional<std::string> friendId = FriendToAddPreference().Find();
   if (!friendId || addingFriend_) return;

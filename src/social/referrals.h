@@ -194,6 +194,8 @@ class AddReferrerService final : public Implements<IInitializable> {
   static std::optional<std::string> ExtractReferrer(const std::optional<ReferralData>& data);
   void SetReferrer();
   void AddFriendFromLink();
+  // The debug console's referrer, told to the server as an install's would be.
+  void CheatSetReferrer(const std::string& referrerId);
 
  private:
   ReferredIdCache cache_;

@@ -1,5 +1,7 @@
 #include "social/sharing.h"
 
+#include <algorithm>
+
 #include "backend/connections/login.h"
 #include "framework/platform/screenshots.h"
 
@@ -52,7 +54,8 @@ Promise<> SocialSharingService::ShareLink(std::shared_ptr<const ISharePlacement>
   return screenshots_.CaptureMiddleSquare()
       .ThenContinueWith(disposer_,
                         [send](Bitmap picture) {
-                          TextureScale::Bilinear(picture, K_desiredScreenShotSize, K_desiredScreenShotSize);
+                          const int side = std::clamp(ShareScreenShotSettings::Get().DesiredScreenShotSize, 16, 2048);
+                          TextureScale::Bilinear(picture, side, side);
                           return send(std::move(picture));
                         })
       .Handle(disposer_, [] {});

@@ -7,6 +7,7 @@
 
 #include "engine/assets/picture.h"
 #include "engine/container/inject.h"
+#include "engine/core/process_wide.h"
 #include "engine/reactive/subject.h"
 #include "ui/widgets/share_button.h"
 #include "utility/promises/promise.h"
@@ -57,6 +58,24 @@ class AchievementPlacement final : public ISharePlacement {
  private:
   std::string id_;
   std::string text_;
+};
+
+// The debug console's test share, with its own text and flags, and a picture where the channel takes one.
+class DebugPlacement final : public ISharePlacement {
+ public:
+  DebugPlacement(std::string text, bool addFriends, bool countAsReferral)
+      : text_(std::move(text)), addFriends_(addFriends), countAsReferral_(countAsReferral) {}
+
+  std::string PlacementId() const override { return "Testing"; }
+  std::optional<std::string> ShareText() const override { return text_; }
+  bool AddFriends() const override { return addFriends_; }
+  bool CountAsReferral() const override { return countAsReferral_; }
+  bool TakeScreenShot() const override { return true; }
+
+ private:
+  std::string text_;
+  bool addFriends_;
+  bool countAsReferral_;
 };
 
 // "content" always; "PlayFabId" always, the sharer's id only when the receiver is to add the sharer; "ReferrerId"
@@ -118,10 +137,15 @@ class InviteChannelService final {
 
 // Shares a placement: asks for a channel, takes the picture where both want one, builds the link's data and hands it
 // over. A failed or cancelled share rejects the promise, and is never reported as unhandled.
+// The side of the square picture that a share takes, in pixels; the debug console can change it for the run.
+struct ShareScreenShotSettings {
+  static ShareScreenShotSettings& Get() { return ProcessWide<ShareScreenShotSettings>(); }
+
+  int DesiredScreenShotSize = 512;
+};
+
 class SocialSharingService final {
  public:
-  static constexpr int K_desiredScreenShotSize = 512;
-
   LW_INJECT(SocialSharingService(InviteChannelService& channels, IInviteLinkService& links,
                                  const ReferralCustomDataFactory& customData, IScreenShotService& screenshots,
                                  IDisposer& disposer))

@@ -12,6 +12,9 @@ struct OpenSocialHubCommand {
   bool ShouldReturnToMap = false;
 };
 
+// Opens what the rankings compare, over the hub.
+struct OpenLeaderboardInfoPanelCommand {};
+
 // Opens the referral rewards over the hub.
 struct OpenFriendReferralRewardsCommand {};
 

@@ -1,13 +1,22 @@
 #include "standins/backend/social.h"
 #include "app/wiring.h"
 #include "engine/container/container.h"
+#include "features/impossible_island/impossible_island_interfaces.h"
+#include "features/tutorials/tutorial_flags.h"
+#include "framework/contexts/config_binding.h"
+#include "framework/events/event_bus.h"
+#include "framework/scenes/game_state.h"
 #include "framework/views/view_bindings.h"
+#include "savegame/model/social_records.h"
+#include "shop/offers/special_offers.h"
+#include "social/expeditions/expeditions_interfaces.h"
 #include "social/friends.h"
 #include "social/friends_list.h"
 #include "social/leaderboards.h"
 #include "social/player_data.h"
 #include "social/referrals.h"
 #include "social/sharing.h"
+#include "social/ui/invite_incentive.h"
 #include "social/ui/invites.h"
 #include "social/ui/social_hub.h"
 #include "standins/backend/server_state.h"
@@ -15,8 +24,32 @@
 #include "standins/invite_links.h"
 #include "ui/friends/friends_progress.h"
 #include "ui/hud/hud_view.h"
+#include "ui/panels/panel_queue_service.h"
 
 namespace lw {
+namespace {
+
+// The moments at which the invite incentive asks the player to invite friends.
+void RegisterInviteIncentiveMoments(OfferTriggerKinds& kinds) {
+  kinds.Register(TriggerStrategyType::GameStartInviteIncentive, [](Container& game) {
+    return std::make_unique<GameStartFriendInviteIncentiveTriggerStrategy>(
+        game.Resolve<PlayWithFriendsSavegame>(), game.Resolve<IGameStateProvider>(),
+        game.Resolve<IPlayWithFriendsConfig>(), game.Resolve<ITutorialModel>(), game.Resolve<IPanelQueueService>(),
+        game.Resolve<IDisposer>());
+  });
+  kinds.Register(TriggerStrategyType::ExpeditionInviteIncentive, [](Container& game) {
+    return std::make_unique<ExpeditionFriendInviteIncentiveTriggerStrategy>(
+        game.Resolve<IPlayWithFriendsConfig>(), game.Resolve<IExpeditionSystemStatePersistence>(),
+        game.Resolve<IEventBus>(), game.Resolve<IDisposer>());
+  });
+  kinds.Register(TriggerStrategyType::ProgressInviteIncentive, [](Container& game) {
+    return std::make_unique<ProgressFriendInviteIncentiveTriggerStrategy>(
+        game.Resolve<IPlayWithFriendsConfig>(), game.Resolve<ISelectedMineStateModel>(),
+        game.Resolve<IPanelQueueService>(), game.Resolve<IDisposer>());
+  });
+}
+
+}  // namespace
 
 // The social hub: the player's profile, the event badges, the friends and their leaderboards; invitations with their
 // channels and links, the referral rewards and the referrer that an install brings along.
@@ -38,9 +71,12 @@ void WireSocial(Wiring& wiring) {
     project.BindSingle<SocialSharingService>();
     project.BindSingle<FeedbackSharingService>();
     project.BindSingle<PlayerDataService>();
+    BindConfig<PlayWithFriendsConfigData>(project, "play_with_friends");
+    project.BindSingle<PlayWithFriendsConfig>();
   });
   wiring.Create(Phase::Project, [](Container& project) {
     HandleSocialCalls(project.Resolve<StandInBackend>(), project.Resolve<StandInServerState>());
+    RegisterInviteIncentiveMoments(project.Resolve<OfferTriggerKinds>());
   });
   wiring.Bind(Phase::Savegame, [](Container& savegame) {
     savegame.BindSingle<FriendsListModel>();
@@ -68,6 +104,11 @@ void WireSocial(Wiring& wiring) {
         LazyView<InviteFriendsPanelView>(game, "social/invite_channels", GameRoots::Shared));
     game.Instantiate<FriendReferralRewardsPanelController>(
         LazyView<FriendReferralRewardsPanelView>(game, "social/referral_rewards", GameRoots::Shared));
+    game.Instantiate<LeaderBoardInfoPanelController>(
+        LazyView<LeaderboardInfoPanelView>(game, "social/leaderboard_info", GameRoots::Shared));
+    auto& incentive = game.Instantiate<FriendInviteIncentivePanelController>(
+        LazyView<FriendInviteIncentivePanelView>(game, "social/invite_incentive", GameRoots::Shared));
+    game.Instantiate<FriendInviteIncentiveController>(incentive);
   });
   wiring.Create(Phase::Hud, [](Container& game) {
     game.Instantiate<FriendReferralRewardsBubbleController>(game.Resolve<HudView>().Bubble("FriendReferralRewardsHud"));

@@ -19,6 +19,8 @@
 #include "savegame/model/savegame_factory.h"
 #include "savegame/model/savegame_provider.h"
 #include "savegame/storage/savegame_files.h"
+#include "social/referrals.h"
+#include "social/sharing.h"
 #include "ui/input/haptics.h"
 #include "utility/collections/version_comparer.h"
 #include "utility/logging/crash_reporter.h"
@@ -176,10 +178,36 @@ DebugOptionsIosTechContainer::DebugOptionsIosTechContainer() : AbstractDebugOpti
 DebugOptionsPlayWithFriendsContainer::DebugOptionsPlayWithFriendsContainer(IScreenShotService& screenshots,
                                                                            IDisposer& disposer)
     : AbstractDebugOptionsContainer("Play With Friends") {
-  AddAction("SaveScreenShot", [&screenshots, &disposer] {
-    screenshots.CaptureMiddleSquare().Then(
-        disposer, [](const Bitmap& picture) { SavePng(picture, Platform::Get().DataDir + "/ScreenShot.png"); });
-  }).ClosingTheConsole();
+  AddValue<int>(
+      "ScreenShotSize", [] { return ShareScreenShotSettings::Get().DesiredScreenShotSize; },
+      [](int size) { ShareScreenShotSettings::Get().DesiredScreenShotSize = size; })
+      .Sorted(20);
+  AddAction("ShareScreenShot",
+            [] {
+              GetRegisteredInstance<SocialSharingService>().ShareLink(
+                  std::make_shared<DebugPlacement>("This is a Test Invite", false, false));
+            })
+      .Sorted(30)
+      .ClosingTheConsole();
+  AddAction("SaveScreenShot",
+            [&screenshots, &disposer] {
+              screenshots.CaptureMiddleSquare().Then(disposer, [](const Bitmap& picture) {
+                SavePng(picture, Platform::Get().DataDir + "/ScreenShot.png");
+              });
+            })
+      .Sorted(40)
+      .ClosingTheConsole();
+  AddValue<bool>(
+      "BlockFriendReferralBackend", [this] { return blockFriendReferralBackend_; },
+      [this](bool blocked) {
+        blockFriendReferralBackend_ = blocked;
+        GetRegisteredInstance<FriendReferralBackend>().IsBlocked = blocked;
+      })
+      .Sorted(60);
+  AddField("ReferrerId", referrerId_).Sorted(70);
+  AddAction("SetReferrer", [this] {
+    GetRegisteredInstance<AddReferrerService>().CheatSetReferrer(referrerId_);
+  }).Sorted(80);
 }
 
 DebugOptionsVersionBlocking::DebugOptionsVersionBlocking(const CurrentVersion& version, IDisposer& disposer,

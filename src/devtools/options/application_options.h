@@ -48,9 +48,15 @@ class DebugOptionsIosTechContainer final : public AbstractDebugOptionsContainer 
   DebugOptionsIosTechContainer();
 };
 
+// Invitations, their pictures and referrals: a test share, the picture's size, a screenshot to the data folder, the
+// referral count held back, and a referrer told to the server.
 class DebugOptionsPlayWithFriendsContainer final : public AbstractDebugOptionsContainer {
  public:
   LW_INJECT(DebugOptionsPlayWithFriendsContainer(IScreenShotService& screenshots, IDisposer& disposer));
+
+ private:
+  bool blockFriendReferralBackend_ = false;
+  std::string referrerId_;
 };
 
 // Compares the game's own verdict on a version pattern with the backend's.

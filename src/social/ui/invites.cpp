@@ -7,6 +7,7 @@
 #include "items/consumables/consumable_texts.h"
 #include "items/items_interfaces.h"
 #include "localization/script_localization.h"
+#include "map/model/map_config.h"
 #include "social/referrals.h"
 #include "social/sharing.h"
 #include "ui/hud/hud_view.h"
@@ -65,6 +66,22 @@ void InviteFriendsPanelController::OnPanelClosed() {
 
 void InviteFriendsPanelController::ShowNoConnection() {
   Publish(OpenTextBannerEvent{.Text = ScriptLocalization::Get("MakeSureYouHaveAnActiveInternetConnection")});
+}
+
+LeaderBoardInfoPanelController::LeaderBoardInfoPanelController(ViewMaker<LeaderboardInfoPanelView> createView,
+                                                               const ContinentConfig& continents)
+    : LegacyLazyPanelController(std::move(createView), ClosedView::Released), continents_(continents) {
+  Subscribe<OpenLeaderboardInfoPanelCommand>([this] {
+    Panel();
+    OpenPanel();
+  });
+}
+
+void LeaderBoardInfoPanelController::InitializeView() {
+  for (const ContinentType continent : {ContinentType::Regular, ContinentType::Ice, ContinentType::Fire,
+                                        ContinentType::Dawn, ContinentType::Dusk, ContinentType::Ancient}) {
+    Panel().ShowContinent(continent, continents_.IsContinentEnabled(continent));
+  }
 }
 
 FriendReferralRewardsPanelController::FriendReferralRewardsPanelController(
@@ -137,14 +154,18 @@ void FriendReferralRewardsPanelController::FillRow(FriendReferralRewardItemView&
 
 namespace lw {
 
-FriendReferralRewardsBubbleController::FriendReferralRewardsBubbleController(HudBubble& bubble,
-                                                                             FriendReferralCollectionModel& collection,
-                                                                             const ITutorialModel& tutorials) {
+FriendReferralRewardsBubbleController::FriendReferralRewardsBubbleController(
+    HudBubble& bubble, FriendReferralCollectionModel& collection, const ITutorialModel& tutorials,
+    const ITriggerStrategyFactory& strategies) {
   bubble.SetVisible(false);
   if (!tutorials.IsFriendsFeatureUnlocked()) return;
   collection.CollectableRewards().Subscribe(Disposer(), [&bubble](int collectable) {
     bubble.SetVisible(collectable > 0);
     bubble.SetNotification(collectable > 0);
+  });
+  gameStart_ = strategies.CreateGenericTriggerStrategy(TriggerStrategyType::GameStartInviteIncentive);
+  gameStart_->Trigger().Subscribe(Disposer(), [&bubble, &tutorials] {
+    if (tutorials.PlayWithFriendsTutorialCompleted().Value()) bubble.SetVisible(true);
   });
   bubble.Button().OnClick().Subscribe(Disposer(), [this, &bubble] {
     bubble.SetVisible(false);

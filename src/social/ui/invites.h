@@ -1,15 +1,20 @@
 #pragma once
 
+#include <memory>
+
 #include <vector>
 
 #include "engine/container/inject.h"
 #include "framework/lifetime/base_classes.h"
 #include "framework/panels/panel_controller.h"
 #include "framework/views/view_factory.h"
+#include "shop/offers/offers_interfaces.h"
 #include "social/ui/social_views.h"
 
 // Inviting friends: the channel panel that every invitation goes through, and the referral rewards.
 namespace lw {
+
+struct ContinentConfig;
 
 class FriendReferralCollectionModel;
 class FriendReferralRewardImporter;
@@ -45,6 +50,18 @@ class InviteFriendsPanelController final : public LegacyLazyPanelController<Invi
 };
 
 // A row per tier of the table, and the invitation.
+// What the rankings compare; the continents that the game does not offer have no row.
+class LeaderBoardInfoPanelController final : public LegacyLazyPanelController<LeaderboardInfoPanelView> {
+ public:
+  LW_INJECT(LeaderBoardInfoPanelController(ViewMaker<LeaderboardInfoPanelView> createView,
+                                           const ContinentConfig& continents));
+
+ private:
+  void InitializeView() override;
+
+  const ContinentConfig& continents_;
+};
+
 class FriendReferralRewardsPanelController final : public LegacyLazyPanelController<FriendReferralRewardsPanelView> {
  public:
   LW_INJECT(FriendReferralRewardsPanelController(
@@ -75,12 +92,16 @@ namespace lw {
 class HudBubble;
 class ITutorialModel;
 
-// The HUD's bubble of referral rewards: it shows while a tier waits to be collected, and leads to them through the
-// hub's friends.
+// The HUD's bubble of referral rewards: it shows while a tier waits to be collected, and when a later start reminds a
+// player who has invited before of the friends; it leads to the rewards through the hub's friends.
 class FriendReferralRewardsBubbleController final : public AbstractController {
  public:
   LW_INJECT(FriendReferralRewardsBubbleController(HudBubble& bubble, FriendReferralCollectionModel& collection,
-                                                  const ITutorialModel& tutorials));
+                                                  const ITutorialModel& tutorials,
+                                                  const ITriggerStrategyFactory& strategies));
+
+ private:
+  std::unique_ptr<ITriggerStrategy> gameStart_;
 };
 
 }  // namespace lw

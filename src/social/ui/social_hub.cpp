@@ -11,6 +11,7 @@
 #include "features/tutorials/tutorial_events.h"
 #include "features/tutorials/tutorial_flags.h"
 #include "framework/events/event_bus.h"
+#include "framework/events/ui_events.h"
 #include "items/decorations/decorations_interfaces.h"
 #include "localization/script_localization.h"
 #include "map/model/map_events.h"
@@ -109,6 +110,7 @@ void ProfileTabController::Attach(SocialHubView& view, IDisposer& owner) {
     if (TextField::Focused() != &view.NameField) view.NameField.SetText(name.value_or(""));
   });
   view.AvatarButton.OnClick().Subscribe(owner, [this] { bus_.Publish(OpenAvatarSelectionPanelCommand{}); });
+  view.StatisticsPanelButton.OnClick().Subscribe(owner, [this] { bus_.Publish(OpenStatisticButtonClickedEvent{}); });
   cosmetics_.UnDismissedAvatarNotifications().Subscribe(owner, [&view](const std::vector<int>& newAvatars) {
     SocialHubView::ShowCount(view.AvatarNotification, static_cast<int>(newAvatars.size()));
   });
@@ -215,7 +217,7 @@ LeaderboardTabController::LeaderboardTabController(
     ILeaderboardBackend& backend, PlayerDataService& player, const IAllMinesIdleCashProvider& idleCash,
     const IMineIdentifierData& mines, const IMainlandSystemStateModel& mainland, IEventBadgesMapModel& badges,
     const IConnectionProvider& connection, IViewFactory<LeaderboardItemView>& rows, IStatisticsPersistence& statistics,
-    PlayerFaces& faces, IDisposer& disposer)
+    PlayerFaces& faces, IEventBus& bus, IDisposer& disposer)
     : backend_(backend),
       player_(player),
       idleCash_(idleCash),
@@ -225,12 +227,14 @@ LeaderboardTabController::LeaderboardTabController(
       connection_(connection),
       rowFactory_(rows),
       statistics_(statistics),
-      faces_(faces) {
+      faces_(faces),
+      bus_(bus) {
   disposer.Add(Disposable::Of(request_));
 }
 
 void LeaderboardTabController::Attach(SocialHubView& view, IDisposer& owner) {
   playerRow_ = &view.PlayerRow.Add<LeaderboardItemView>();
+  view.LeaderboardInfoButton.OnClick().Subscribe(owner, [this] { bus_.Publish(OpenLeaderboardInfoPanelCommand{}); });
   owner.OnDisposal([this] {
     faces_.Forget();
     rows_.clear();

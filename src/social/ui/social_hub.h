@@ -128,7 +128,8 @@ class LeaderboardTabController final : public Implements<ISocialHubTab> {
                                      const IAllMinesIdleCashProvider& idleCash, const IMineIdentifierData& mines,
                                      const IMainlandSystemStateModel& mainland, IEventBadgesMapModel& badges,
                                      const IConnectionProvider& connection, IViewFactory<LeaderboardItemView>& rows,
-                                     IStatisticsPersistence& statistics, PlayerFaces& faces, IDisposer& disposer));
+                                     IStatisticsPersistence& statistics, PlayerFaces& faces, IEventBus& bus,
+                                     IDisposer& disposer));
 
   SocialHubTabType Tab() const override { return SocialHubTabType::LeaderBoard; }
   void Attach(SocialHubView& view, IDisposer& owner) override;
@@ -150,6 +151,7 @@ class LeaderboardTabController final : public Implements<ISocialHubTab> {
   IViewFactory<LeaderboardItemView>& rowFactory_;
   IStatisticsPersistence& statistics_;
   PlayerFaces& faces_;
+  IEventBus& bus_;
   CompositeDisposable request_;
   Leaderboards boards_;
   bool hasBoards_ = false;

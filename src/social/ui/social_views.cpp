@@ -96,6 +96,10 @@ std::vector<std::type_index> InviteFriendsPanelView::ParentViewTypes() const {
   return {typeid(SocialHubView), typeid(GenericFeedbackPanelView)};
 }
 
+std::vector<std::type_index> LeaderboardInfoPanelView::ParentViewTypes() const {
+  return {typeid(SocialHubView)};
+}
+
 std::vector<std::type_index> FriendReferralRewardsPanelView::ParentViewTypes() const {
   return {typeid(SocialHubView)};
 }

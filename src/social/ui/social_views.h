@@ -5,6 +5,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "domain/mine_types.h"
 #include "engine/reactive/subject.h"
 #include "engine/ui/button.h"
 #include "engine/ui/controls.h"
@@ -58,6 +59,7 @@ class SocialHubView final : public PanelView {
   Node& Avatar = Child("AvatarFrame/Avatar");
   Node& AvatarNotification = Child("AvatarNotification");
   TextField& NameField = Child<TextField>("NameField");
+  VtlButton& StatisticsPanelButton = Child<VtlButton>("StatisticsPanelButton");
   Node& NamePlate = Child("NamePlate");
 
   // Badges.
@@ -76,6 +78,7 @@ class SocialHubView final : public PanelView {
   // Leaderboard.
   TabGroup& Kinds = Child<TabGroup>("Kinds");
   Label& KindHeader = Child<Label>("KindHeader");
+  Button& LeaderboardInfoButton = Child<Button>("LeaderboardInfoButton");
   Node& RankRows = Child("Ranks/Rows");
   Node& LeaderboardOffline = Child("LeaderboardOffline");
   Node& LeaderboardConnecting = Child("LeaderboardConnecting");
@@ -137,6 +140,13 @@ class InviteFriendPlatformView final : public View {
  public:
   VtlButton& Button = Child<VtlButton>("");
   Label& ChannelName = Child<Label>("ChannelName");
+};
+
+// What the rankings compare, a row each; it opens over the hub.
+class LeaderboardInfoPanelView final : public PanelView {
+ public:
+  std::vector<std::type_index> ParentViewTypes() const override;
+  void ShowContinent(ContinentType continent, bool shown) { Child(EnumName(continent)).SetActive(shown); }
 };
 
 // The referral rewards, a row per tier; it opens over the hub.
