@@ -216,18 +216,11 @@ TEST(Translations, TheChecksSeeTheFaultsTheyAreFor) {
   EXPECT_TRUE(HasLetters("{0}x"));
 }
 
-// Turned on once the last language is written.
-constexpr bool AllLanguagesAreWritten = false;
-
 TEST(Translations, EverySupportedLanguageHasItsTexts) {
   std::vector<std::string> missing;
   for (const Language& language : Languages::AllSupportedLanguages()) {
     const std::string file = Format("texts/{0}.json", language.LanguageCode);
     if (language.LanguageCode != "en" && !ContentExists(file)) missing.emplace_back(language.LanguageCode);
-  }
-  if (!AllLanguagesAreWritten) {
-    GTEST_SKIP() << missing.size() << " of " << Languages::AllSupportedLanguages().size()
-                 << " languages have no texts yet: " << Join(missing, ", ");
   }
   EXPECT_TRUE(missing.empty()) << "no texts for " << Join(missing, ", ");
 }

@@ -142,9 +142,11 @@ TEST_F(PurchaseTest, EveryCatalogueProductIsGrantedOnceInANewGame) {
   // is granted, whether or not it is on sale now.
   // The daily delivery pays its first 100 at once. The mystery calendar's paid days hold 500, 100, 500, 1200 and 1200,
   // the weekend set 100, 500 and 1200, the mystery trigger offer 500, the research trigger offer 100, the two skill
-  // point offers 100 and 500, the small, big and huge event offers 100, 500 and 1200 (also without an event).
+  // point offers 100 and 500, the small, big and huge event offers 100, 500 and 1200 (also without an event), and the
+  // island's three crates 500, 1200 and 1200 + 500.
   const double offers = 100 + 500 + 100 + 500 + 100 + 100 + 500 + 500 + 1200 + 500 + 500 + 100 + 500 + 100 + 100 + 500 +
-                        100 + 500 + 1200 + 1200 + 100 + 500 + 1200 + 500 + 100 + 100 + 500 + 1200 + 100 + 500;
+                        100 + 500 + 1200 + 1200 + 100 + 500 + 1200 + 500 + 100 + 100 + 500 + 1200 + 100 + 500 +
+                        500 + 1200 + 1700;
   EXPECT_EQ(SuperCash(), before + 100 + 500 + 1200 + offers);
   auto& doublers = Resolve<IIapSavegamePersistence>();
   EXPECT_TRUE(doublers.IsDoubleCashOfferBought().Value());

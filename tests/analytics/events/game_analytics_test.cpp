@@ -162,6 +162,8 @@ TEST_F(GameAnalytics, APurchaseReachesAppAnalyticsOnlyWithItsReceiptTaken) {
   EXPECT_EQ(NamesOf(Service<StandInAttribution>().Events), "purchase twenty_dollar_purchase purchase ");
   EXPECT_EQ(NamesOf(Service<StandInAppAnalytics>().Events), "purchase purchase ");
   EXPECT_EQ(Service<StandInAppAnalytics>().Events.at(0).Parameters.At("revenue"), "1.39");
+  // The start's events were tried while offline, so the next upload waits out its back-off.
+  Play("wait 5");
   const std::vector<EventDto> arrived = Arrived("IapPurchaseSucceeded");
   ASSERT_EQ(arrived.size(), 3u);
   EXPECT_EQ(arrived[0].Payload.At("LocalPrice"), 1.99);

@@ -48,7 +48,11 @@ InstagramLikeUsSettingsController::InstagramLikeUsSettingsController(ILikeUsMode
 }
 
 LikeUsPanelController::LikeUsPanelController(LikeUsView& view, ILikeUsModel& model, IDisposer& disposer)
-    : Implements(view, disposer), model_(model), disposer_(disposer) {}
+    : Implements(view, disposer),
+      model_(model),
+      disposer_(disposer),
+      facebook_(model, SocialMediaPageButton::Of(view.OpenFacebookButton), disposer),
+      instagram_(model, SocialMediaPageButton::Of(view.OpenInstagramButton), disposer) {}
 
 void LikeUsPanelController::Initialize() {
   LikeUsView& view = Panel();
@@ -75,13 +79,6 @@ void LikeUsPanelController::CheckIfRemovesBubble() {
 }
 
 void LikeUsInstaller::Install(Container& context) {
-  // The page buttons' controllers listen first, so a page is liked and opened before the panel closes.
-  auto& view = context.Resolve<LikeUsView>();
-  auto& model = context.Resolve<ILikeUsModel>();
-  auto& disposer = context.Resolve<IDisposer>();
-  Make<FacebookLikeUsSettingsController>(disposer, model, SocialMediaPageButton::Of(view.OpenFacebookButton), disposer);
-  Make<InstagramLikeUsSettingsController>(disposer, model, SocialMediaPageButton::Of(view.OpenInstagramButton),
-                                          disposer);
   context.BindSingle<LikeUsPanelController>();
 }
 

@@ -58,6 +58,9 @@ class LikeUsPanelController final : public Implements<PanelController<LikeUsView
 
   ILikeUsModel& model_;
   IDisposer& disposer_;
+  // The page buttons listen before the panel does, so a page is liked and opened before the panel closes.
+  FacebookLikeUsSettingsController facebook_;
+  InstagramLikeUsSettingsController instagram_;
   bool clearBubble_ = true;
 };
 

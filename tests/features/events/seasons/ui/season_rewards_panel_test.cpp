@@ -181,18 +181,18 @@ TEST_F(SeasonRewardsPanelTest, ThePassOfferCountsThePointsOfThePremiumTrack) {
   EXPECT_EQ(Resolve<EventSeasonOfferConsumableController>().Summarize(season).SkillPoints, points);
 }
 
-// The pass's offer shows a tile for each kind its premium track holds: a track without avatars shows no empty tile
-// for them.
-TEST_F(SeasonRewardsPanelTest, ThePassOfferLeavesOutTheTilesOfKindsItsTrackLacks) {
+// The pass's offer shows a tile for each kind its premium track holds, the season's avatar among them.
+TEST_F(SeasonRewardsPanelTest, ThePassOfferShowsATileForEachKindOfItsTrack) {
   const SeasonPassSummary summary = Resolve<EventSeasonOfferConsumableController>().Summarize(Season().SeasonId());
   ASSERT_GT(summary.Boosts, 0);
-  ASSERT_EQ(summary.Avatars, 0);
+  ASSERT_EQ(summary.Avatars, 1);
+  ASSERT_FALSE(summary.AvatarSprite.empty());
   Play("tap EventSeasonHud/Button\nwait 2\ntap \"Get the Pass\"\nwait 2");
   Node* line = Stage::Get().Find("Game/SharedRoot/IapShopOffer/panel/img_content_parent/Items/SeasonPassSummary");
   ASSERT_TRUE(line);
   EXPECT_TRUE(line->Find("Boosts")->IsActiveInHierarchy());
   EXPECT_TRUE(line->Find("SkillPoints")->IsActiveInHierarchy());
-  EXPECT_FALSE(line->Find("Avatars")->IsActiveSelf());
+  EXPECT_TRUE(line->Find("Avatars")->IsActiveInHierarchy());
 }
 
 TEST_F(SeasonRewardsPanelTest, AMiddleLevelOpensNearTheMiddleOfTheList) {
