@@ -145,8 +145,8 @@ TEST_F(PurchaseTest, EveryCatalogueProductIsGrantedOnceInANewGame) {
   // point offers 100 and 500, the small, big and huge event offers 100, 500 and 1200 (also without an event), and the
   // island's three crates 500, 1200 and 1200 + 500.
   const double offers = 100 + 500 + 100 + 500 + 100 + 100 + 500 + 500 + 1200 + 500 + 500 + 100 + 500 + 100 + 100 + 500 +
-                        100 + 500 + 1200 + 1200 + 100 + 500 + 1200 + 500 + 100 + 100 + 500 + 1200 + 100 + 500 +
-                        500 + 1200 + 1700;
+                        100 + 500 + 1200 + 1200 + 100 + 500 + 1200 + 500 + 100 + 100 + 500 + 1200 + 100 + 500 + 500 +
+                        1200 + 1700;
   EXPECT_EQ(SuperCash(), before + 100 + 500 + 1200 + offers);
   auto& doublers = Resolve<IIapSavegamePersistence>();
   EXPECT_TRUE(doublers.IsDoubleCashOfferBought().Value());

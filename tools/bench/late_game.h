@@ -10,8 +10,9 @@ namespace lw {
 
 class Window;
 
-// A fresh data folder with tests/saves/late.json (or the savegame that LODEWORKS_BENCH_SAVEGAME names) and the player's consent. It lies beside the program, because the
-// system's temporary folder may be in memory, where flushing costs nothing.
+// A fresh data folder with tests/saves/late.json (or the savegame that LODEWORKS_BENCH_SAVEGAME names) and the player's
+// consent. It lies beside the program, because the system's temporary folder may be in memory, where flushing costs
+// nothing.
 class LateFolder {
  public:
   static constexpr int AllShafts = 30;

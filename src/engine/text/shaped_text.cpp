@@ -85,7 +85,9 @@ class TextShaper {
     init_linebreak();
     set_linebreaks_utf32(codes.data(), codes.size(), nullptr, breaks_.data());
     const std::string_view language = fonts_.Language();
-    const auto continues = language == "ja" ? ContinuesJapanesePhrase : language == "ko" ? ContinuesKoreanWord : nullptr;
+    const auto continues = language == "ja"   ? ContinuesJapanesePhrase
+                           : language == "ko" ? ContinuesKoreanWord
+                                              : nullptr;
     if (!continues) return;
     for (std::size_t i = 0; i + 1 < codes.size(); ++i) {
       if (continues(codes[i], codes[i + 1])) breaks_[i] = LINEBREAK_NOBREAK;

@@ -601,8 +601,8 @@ TEST_F(RendererTest, PacksAFrameAfreshWhenItsPagesHoldMostlyOtherPictures) {
 TEST_F(RendererTest, PacksAScreenAfreshRatherThanSpreadItOverTwoPages) {
   int screenLoads = 0;
   std::vector<std::shared_ptr<const Picture>> screen;
-  // Framed, the three take 756 of the page's 1,024 rows; the panel takes 152 more beside the counted picture, and leaves
-  // too few for the newcomer.
+  // Framed, the three take 756 of the page's 1,024 rows; the panel takes 152 more beside the counted picture, and
+  // leaves too few for the newcomer.
   for (int i = 0; i < 3; ++i) screen.push_back(std::make_shared<Block>(TextureAtlas::PageWidth - 2, 250));
   const auto counted = std::make_shared<CountedPicture>(98, screenLoads);
   const auto panel = std::make_shared<Block>(1400, 150);
