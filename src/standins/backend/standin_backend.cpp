@@ -107,6 +107,15 @@ std::optional<HttpResponse> StandInBackend::Answer(const HttpRequest& request) {
   const StandInBackendMode mode = Mode();
   if (mode == StandInBackendMode::Down || mode == StandInBackendMode::Silent) return std::nullopt;
   if (mode == StandInBackendMode::Rubbish) return Rubbish();
+  if (mode == StandInBackendMode::LosesAnswers) {
+    // The call is carried out, its state kept; only the answer never arrives.
+    Carry(request);
+    return std::nullopt;
+  }
+  return Carry(request);
+}
+
+HttpResponse StandInBackend::Carry(const HttpRequest& request) {
   if (request.Method != "POST") return Status(405, "Only POST is served");
   const std::string_view url = request.Url;
   const std::size_t slash = url.rfind('/');

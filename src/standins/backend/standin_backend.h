@@ -21,8 +21,9 @@ class StandInNetwork;
 
 // How the stand-in server behaves: the preference "StandIn.Backend". Down refuses every connection, Silent never
 // answers (the client gives up after its time-out), Rubbish answers with bodies that are not JSON or not of the
-// expected shape.
-LW_ENUM(StandInBackendMode, Working, Down, Silent, Rubbish);
+// expected shape, LosesAnswers carries out every call and then drops its answer (the client times out on a call that
+// the server did run).
+LW_ENUM(StandInBackendMode, Working, Down, Silent, Rubbish, LosesAnswers);
 
 // One call as the server sees it.
 struct StandInRequest {
@@ -107,7 +108,8 @@ class StandInBackend final : public IHttpClient {
 
   void Send(IDisposer& owner, const HttpRequest& request, Callback<void(const HttpResponse&)> done) override;
 
-  // The server's answer to one request, at once. Down and Silent have none. The loopback test server wraps this.
+  // The server's answer to one request, at once. Down, Silent and LosesAnswers have none. The loopback test server
+  // wraps this.
   std::optional<HttpResponse> Answer(const HttpRequest& request);
 
  private:
@@ -125,6 +127,8 @@ class StandInBackend final : public IHttpClient {
 
   HttpResponse Serve(const std::string& function, const std::string& body);
   HttpResponse Rubbish();
+  // Carries out one well-behaved request and gives its answer.
+  HttpResponse Carry(const HttpRequest& request);
   void Load();
   void Save();
 

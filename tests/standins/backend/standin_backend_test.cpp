@@ -218,6 +218,17 @@ TEST_F(StandInFixture, TalksRubbishOfEachKindInTurn) {
   EXPECT_EQ(seen, (std::vector<std::string>{"Malformed", "Malformed", "\"rubbish\""}));
 }
 
+TEST_F(StandInFixture, CarriesOutACallWhoseAnswerItLoses) {
+  StandIn().Handle("countUp", [this](const StandInRequest&) {
+    StandIn().NextNumber("Calls");
+    return StandInReply{};
+  });
+  StandIn().SetMode(StandInBackendMode::LosesAnswers);
+  const Json body = Json::Object({{"Player", "7"}, {"Argument", nullptr}});
+  EXPECT_FALSE(StandIn().Answer({.Method = "POST", .Url = "local://backend/countUp", .Body = body.ToString()}));
+  EXPECT_EQ(StandIn().NextNumber("Calls"), 2);
+}
+
 TEST_F(StandInFixture, KeepsItsStateAndCountsUp) {
   EXPECT_EQ(StandIn().NextNumber("Accounts"), 1);
   EXPECT_EQ(StandIn().NextNumber("Accounts"), 2);
