@@ -7,6 +7,7 @@
 #include "engine/ui/view.h"
 #include "features/impossible_island/ui/impossible_island_map.h"
 #include "features/impossible_island/ui/impossible_medals.h"
+#include "features/impossible_island/ui/impossible_mine_badge.h"
 #include "features/impossible_island/ui/impossible_objectives.h"
 #include "features/impossible_island/ui/impossible_rewards.h"
 #include "features/impossible_island/ui/island_view_config.h"
@@ -121,6 +122,31 @@ TEST(ImpossibleGates, MedalsReadRedUntilTheCostIsReached) {
   EXPECT_NE(ImpossibleGateMedalsText(7, 10).find("#FF0000"), std::string::npos);
   EXPECT_NE(ImpossibleGateMedalsText(7, 10).find("7/10"), std::string::npos);
   EXPECT_EQ(ImpossibleGateMedalsText(10, 10).find("#FF0000"), std::string::npos);
+}
+
+// Only the mine being played has a badge, and its next shaft shows only while the island cash pays for it.
+TEST(ImpossibleMineBadge, TellsOfTheRunningMinesShaftsAndBarrier) {
+  using enum MapNotificationType;
+  struct Case {
+    bool Running;
+    UnlockState Barrier;
+    bool CanAfford;
+    MapNotificationType Expected;
+  };
+  const std::vector<Case> cases{
+      {false, UnlockState::Possible, true, None},
+      {true, UnlockState::NotPossibleNotEnoughTiers, true, MineShaftAvaliable},
+      {true, UnlockState::NotPossibleNotEnoughTiers, false, None},
+      {true, UnlockState::NotPossibleAllRegionsUnlocked, true, MineShaftAvaliable},
+      {true, UnlockState::NotPossibleNoMoney, true, None},
+      {true, UnlockState::Possible, false, BarrierAvaliable},
+      {true, UnlockState::Unlocking, false, BarrierProgress},
+      {true, UnlockState::Unlocked, false, BarrierComplete},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ImpossibleMineNotificationState(c.Running, c.Barrier, c.CanAfford), c.Expected)
+        << EnumName(c.Barrier) << " running " << c.Running << " affordable " << c.CanAfford;
+  }
 }
 
 TEST(ImpossibleIslandConfigTest, LooksUpDistrictsAndGates) {
