@@ -93,6 +93,7 @@ void WireSocial(Wiring& wiring) {
     game.BindSingle<EventBadgesTabController>();
     game.BindSingle<PlayWithFriendsTabController>();
     game.BindSingle<LeaderboardTabController>();
+    game.BindSingle<FakeFriendLeaderboard>();
     BindViewFactory<FriendView>(game, "social/friend_row");
     BindViewFactory<LeaderboardItemView>(game, "social/rank_row");
     BindViewFactory<InviteFriendPlatformView>(game, "social/channel_button");
@@ -106,6 +107,8 @@ void WireSocial(Wiring& wiring) {
         LazyView<FriendReferralRewardsPanelView>(game, "social/referral_rewards", GameRoots::Shared));
     game.Instantiate<LeaderBoardInfoPanelController>(
         LazyView<LeaderboardInfoPanelView>(game, "social/leaderboard_info", GameRoots::Shared));
+    game.Instantiate<FriendProfilePanelController>(
+        LazyView<FriendProfileView>(game, "social/friend_profile", GameRoots::Shared));
     auto& incentive = game.Instantiate<FriendInviteIncentivePanelController>(
         LazyView<FriendInviteIncentivePanelView>(game, "social/invite_incentive", GameRoots::Shared));
     game.Instantiate<FriendInviteIncentiveController>(incentive);
