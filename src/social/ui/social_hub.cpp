@@ -25,6 +25,7 @@
 #include "social/friends_list.h"
 #include "social/player_data.h"
 #include "social/referrals.h"
+#include "social/social_network_login.h"
 #include "utility/formatting/number_formatter.h"
 #include "utility/text/inline_sprites.h"
 
@@ -160,13 +161,16 @@ PlayWithFriendsTabController::PlayWithFriendsTabController(FriendsListModel& fri
                                                            FriendReferralCollectionModel& referrals,
                                                            ITutorialModel& tutorials, const IMineIdentifierData& mines,
                                                            IViewFactory<FriendView>& rows, PlayerFaces& faces,
-                                                           IEventBus& bus)
+                                                           SocialNetworkLoginService& socialNetwork,
+                                                           const IConnectionProvider& connection, IEventBus& bus)
     : friends_(friends),
       referrals_(referrals),
       tutorials_(tutorials),
       mines_(mines),
       rowFactory_(rows),
       faces_(faces),
+      socialNetwork_(socialNetwork),
+      connection_(connection),
       bus_(bus) {}
 
 void PlayWithFriendsTabController::Attach(SocialHubView& view, IDisposer& owner) {
@@ -187,10 +191,40 @@ void PlayWithFriendsTabController::Attach(SocialHubView& view, IDisposer& owner)
       owner, [&view](int collectable) { SocialHubView::ShowCount(view.ReferralNotification, collectable); });
   friends_.Friends().Subscribe(owner, [this, &view] { Fill(view); });
   friends_.State().Subscribe(owner, [this, &view] { Fill(view); });
+  socialNetwork_.LoginProcessOngoing().Subscribe(owner, [this, &view] { ShowSocialConnect(view); });
+  view.SocialConnectButton.OnClick().Subscribe(owner, [this, &view, &owner] { ConnectSocialNetwork(view, owner); });
 }
 
-void PlayWithFriendsTabController::OnShown(SocialHubView&) {
+void PlayWithFriendsTabController::OnShown(SocialHubView& view) {
+  ShowSocialConnect(view);
   friends_.Refresh();
+}
+
+void PlayWithFriendsTabController::ShowSocialConnect(SocialHubView& view) {
+  const bool reconnect = socialNetwork_.NeedsReconnect();
+  view.SocialConnect.SetActive(!socialNetwork_.IsConnected());
+  view.SocialConnectText.SetText(
+      ScriptLocalization::Get(reconnect ? "FacebookConnectionExpiredReconnectBody" : "FacebookConnectBodyNoSuperCash"));
+  view.SocialConnectButtonText.SetText(
+      ScriptLocalization::Get(reconnect ? "ReconnectButton" : "FacebookConnectButton"));
+  view.SocialConnectButton.SetInteractable(!socialNetwork_.LoginProcessOngoing().Value());
+}
+
+// A failed sign-in is told in words: the network could not be reached, or it did not take the sign-in.
+void PlayWithFriendsTabController::ConnectSocialNetwork(SocialHubView& view, IDisposer& owner) {
+  socialNetwork_.Connect().Then(
+      owner,
+      [this, &view] {
+        ShowSocialConnect(view);
+        friends_.Refresh();
+      },
+      [this, &view] {
+        ShowSocialConnect(view);
+        const bool online = connection_.IsConnected().Value();
+        bus_.Publish(AlertEvent{.Headline = ScriptLocalization::Get("Facebook error headline"),
+                                .Message = ScriptLocalization::Get(online ? "Facebook general error text"
+                                                                          : "Facebook no connection error text")});
+      });
 }
 
 void PlayWithFriendsTabController::Fill(SocialHubView& view) {

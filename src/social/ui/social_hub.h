@@ -29,6 +29,7 @@ class IMainlandSystemStateModel;
 class IMineIdentifierData;
 class ITutorialModel;
 class PlayerDataService;
+class SocialNetworkLoginService;
 class EventBadgeView;
 struct PlayWithFriendsSavegame;
 
@@ -101,11 +102,14 @@ class EventBadgesTabController final : public Implements<ISocialHubTab> {
 };
 
 // The friends, asked for at each showing; the invitation, with its arrow until the first, and the referral rewards.
+// Until the player has signed in to the social network, or once that sign-in has run out, a button offers it.
 class PlayWithFriendsTabController final : public Implements<ISocialHubTab> {
  public:
   LW_INJECT(PlayWithFriendsTabController(FriendsListModel& friends, FriendReferralCollectionModel& referrals,
                                          ITutorialModel& tutorials, const IMineIdentifierData& mines,
-                                         IViewFactory<FriendView>& rows, PlayerFaces& faces, IEventBus& bus));
+                                         IViewFactory<FriendView>& rows, PlayerFaces& faces,
+                                         SocialNetworkLoginService& socialNetwork,
+                                         const IConnectionProvider& connection, IEventBus& bus));
 
   SocialHubTabType Tab() const override { return SocialHubTabType::PlayWithFriends; }
   void Attach(SocialHubView& view, IDisposer& owner) override;
@@ -113,6 +117,8 @@ class PlayWithFriendsTabController final : public Implements<ISocialHubTab> {
 
  private:
   void Fill(SocialHubView& view);
+  void ShowSocialConnect(SocialHubView& view);
+  void ConnectSocialNetwork(SocialHubView& view, IDisposer& owner);
 
   FriendsListModel& friends_;
   FriendReferralCollectionModel& referrals_;
@@ -120,6 +126,8 @@ class PlayWithFriendsTabController final : public Implements<ISocialHubTab> {
   const IMineIdentifierData& mines_;
   IViewFactory<FriendView>& rowFactory_;
   PlayerFaces& faces_;
+  SocialNetworkLoginService& socialNetwork_;
+  const IConnectionProvider& connection_;
   IEventBus& bus_;
   std::vector<FriendView*> rows_;
 };

@@ -66,6 +66,10 @@ class SocialHubView final : public PanelView {
   Node& BadgeRows = Child("EventBadges/Rows");
 
   // Friends.
+  Node& SocialConnect = Child("SocialConnect");
+  Label& SocialConnectText = Child<Label>("SocialConnectText");
+  VtlButton& SocialConnectButton = Child<VtlButton>("SocialConnectButton");
+  Label& SocialConnectButtonText = Child<Label>("SocialConnectButtonText");
   Node& FriendsRows = Child("FriendsList/Rows");
   Node& NoFriends = Child("NoFriends");
   Node& Offline = Child("Offline");
