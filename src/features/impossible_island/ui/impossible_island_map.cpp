@@ -199,8 +199,8 @@ void ImpossibleIslandMap::AttachGate(int gateId, Node& gate, IDisposer& owner) {
   auto& view = IslandViewOn<ImpossibleIslandGateView>(gate);
   view.SetVisible(true);
   const IImpossibleIslandGateModel& model = gateModels_.Create(gateId, owner);
-  model.MilestoneState().Subscribe(owner, [this, &view](MilestoneStates state) {
-    view.GateImage.SetSprite(config_.GateSprite(state));
+  model.MilestoneState().Subscribe(owner, [this, gateId, &view](MilestoneStates state) {
+    view.GateImage.SetSprite(config_.GateLookAt(gateId, state));
   });
   if (config_.GetGateConfig(gateId).IsMilestonePopupEnabled) {
     view.GateButton.OnClick().Subscribe(owner, [this, gateId, &model] {

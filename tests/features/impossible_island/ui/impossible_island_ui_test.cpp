@@ -160,6 +160,18 @@ TEST(ImpossibleIslandConfigTest, LooksUpDistrictsAndGates) {
   EXPECT_THROW(config.GateSprite(MilestoneStates::Reached), ContentError);
 }
 
+// A gate marked as a building of the island takes the buildings' pictures; the others the gates'.
+TEST(ImpossibleIslandConfigTest, ABuildingGateTakesTheBuildingsPictures) {
+  ImpossibleIslandConfig config;
+  config.Gates = {{.GateId = 1}, {.GateId = 4, .IsEvilBuilding = true}};
+  config.GateSprites = {"", "", "", ""};
+  EXPECT_NO_THROW(config.GateLookAt(1, MilestoneStates::Reached));
+  EXPECT_THROW(config.GateLookAt(4, MilestoneStates::Reached), ContentError);
+  std::swap(config.GateSprites, config.EvilBuildingSprites);
+  EXPECT_NO_THROW(config.GateLookAt(4, MilestoneStates::ReachedAndHired));
+  EXPECT_THROW(config.GateLookAt(1, MilestoneStates::NotReached), ContentError);
+}
+
 // A gate's word follows its milestone from the first reached one on; a locked district says nothing.
 TEST(ImpossibleIslandConfigTest, AGatesWordFollowsItsMilestone) {
   ImpossibleIslandGateLook look{.GateId = 2, .FlavorTerms = {"Far", "There", "Hired"}};
