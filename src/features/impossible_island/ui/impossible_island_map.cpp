@@ -6,6 +6,7 @@
 #include "engine/core/errors.h"
 #include "features/impossible_island/impossible_island_interfaces.h"
 #include "features/impossible_island/ui/impossible_medals.h"
+#include "features/impossible_island/ui/impossible_milestone.h"
 #include "features/impossible_island/ui/impossible_mine_enter.h"
 #include "features/impossible_island/ui/impossible_objectives.h"
 #include "features/impossible_island/ui/island_view_config.h"
@@ -188,13 +189,19 @@ void ImpossibleIslandMap::AttachGates(Node& area, IDisposer& owner) {
       });
 }
 
-// No gate opens a panel of its own: its reward beside it says what it holds.
+// A gate whose look allows it tells, on a tap, how far its district has come.
 void ImpossibleIslandMap::AttachGate(int gateId, Node& gate, IDisposer& owner) {
   auto& view = IslandViewOn<ImpossibleIslandGateView>(gate);
   view.SetVisible(true);
-  gateModels_.Create(gateId, owner).MilestoneState().Subscribe(owner, [this, &view](MilestoneStates state) {
+  const IImpossibleIslandGateModel& model = gateModels_.Create(gateId, owner);
+  model.MilestoneState().Subscribe(owner, [this, &view](MilestoneStates state) {
     view.GateImage.SetSprite(config_.GateSprite(state));
   });
+  if (config_.GetGateConfig(gateId).IsMilestonePopupEnabled) {
+    view.GateButton.OnClick().Subscribe(owner, [this, gateId, &model] {
+      milestones_.Create(ImpossibleIslandMilestoneVto{gateId, model.MilestoneState().Value()});
+    });
+  }
   AttachReward(gates_.GetRewardModelForId(gateId),
                IslandViewOn<ImpossibleIslandRewardView>(IslandChild(gate, "Reward")), owner);
 }

@@ -84,7 +84,7 @@ std::string ImpossibleGateMedalsText(int total, int cost);
 // while it can be bought; a tap on a mine being played or bought opens its small panel, and one on a revealed mine
 // whose keys are short its objectives. A gate's reward shows as locked, ready or gone, with the medals it needs, and
 // its hire button opens the super managers' panel in its medal mode; a hire of that super manager anywhere settles the
-// reward.
+// reward. A tap on the gate itself shows how far its district has come.
 class ImpossibleIslandMap final : public Implements<IMapArea> {
  public:
   LW_INJECT(ImpossibleIslandMap(
@@ -92,7 +92,8 @@ class ImpossibleIslandMap final : public Implements<IMapArea> {
       IImpossibleGatesContainer& gates, IImpossibleIslandMedalsModel& medals, IActiveImpossibleMineProvider& active,
       ISelectedMineProvider& selected, IClosedMineModelsProvider& closed, const IMineIdentifierData& identifiers,
       IViewContextFactory<ImpossibleMineObjectivesPanelInstaller>& objectives,
-      IViewContextFactory<ImpossibleMapMineEnterInstaller>& enterPanels, ImpossibleMedalGroupMaker& medalGroups,
+      IViewContextFactory<ImpossibleMapMineEnterInstaller>& enterPanels,
+      IViewContextFactory<ImpossibleIslandMilestonePanelInstaller>& milestones, ImpossibleMedalGroupMaker& medalGroups,
       const ImpossibleIslandConfig& config, Factory<ImpossibleIslandGateModel(int, IDisposer&)> gateModels,
       const IImpossibleIslandTutorialModel* islandTutorial, const IKeyForgeTutorialModel* forgeTutorial,
       ITutorialArrows& arrows, IEventBus& bus))
@@ -107,6 +108,7 @@ class ImpossibleIslandMap final : public Implements<IMapArea> {
         identifiers_(identifiers),
         objectives_(objectives),
         enterPanels_(enterPanels),
+        milestones_(milestones),
         medalGroups_(medalGroups),
         config_(config),
         gateModels_(gateModels),
@@ -138,6 +140,7 @@ class ImpossibleIslandMap final : public Implements<IMapArea> {
   const IMineIdentifierData& identifiers_;
   IViewContextFactory<ImpossibleMineObjectivesPanelInstaller>& objectives_;
   IViewContextFactory<ImpossibleMapMineEnterInstaller>& enterPanels_;
+  IViewContextFactory<ImpossibleIslandMilestonePanelInstaller>& milestones_;
   ImpossibleMedalGroupMaker& medalGroups_;
   const ImpossibleIslandConfig& config_;
   Factory<ImpossibleIslandGateModel(int, IDisposer&)> gateModels_;

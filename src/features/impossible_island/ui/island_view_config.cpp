@@ -14,23 +14,32 @@ std::optional<ImpossibleMeterDifficultySettings> ImpossibleIslandConfig::GetDiff
   return *found;
 }
 
-namespace {
+std::string ImpossibleIslandGateLook::GetFlavorTerm(MilestoneStates state) const {
+  if (state == MilestoneStates::LockedArea) return {};
+  const auto index = static_cast<std::size_t>(state) - 1;
+  if (index >= FlavorTerms.size())
+    throw ContentError("config/impossible_island_view.json", 0,
+                       "gate " + std::to_string(GateId) + " has no word for " + std::string(EnumName(state)));
+  return FlavorTerms[index];
+}
 
-const ImpossibleIslandGateLook& GateLook(const std::vector<ImpossibleIslandGateLook>& gates, int gateId) {
-  const auto found = std::ranges::find(gates, gateId, &ImpossibleIslandGateLook::GateId);
-  if (found == gates.end())
+const ImpossibleIslandGateLook& ImpossibleIslandConfig::GetGateConfig(int gateId) const {
+  const auto found = std::ranges::find(Gates, gateId, &ImpossibleIslandGateLook::GateId);
+  if (found == Gates.end())
     throw ContentError("config/impossible_island_view.json", 0, "no look for gate " + std::to_string(gateId));
   return *found;
 }
 
-}  // namespace
-
 Sprite ImpossibleIslandConfig::GateRewardIcon(int gateId) const {
-  return Sprite::Named(GateLook(Gates, gateId).RewardIcon);
+  return Sprite::Named(GetGateConfig(gateId).RewardIcon);
+}
+
+Sprite ImpossibleIslandConfig::GetMilestoneSprite(int gateId) const {
+  return Sprite::Named(GetGateConfig(gateId).SpriteMilestonePopup);
 }
 
 bool ImpossibleIslandConfig::IsGateEnabled(int gateId) const {
-  return GateLook(Gates, gateId).Enabled;
+  return GetGateConfig(gateId).Enabled;
 }
 
 Sprite ImpossibleIslandConfig::GateSprite(MilestoneStates state) const {

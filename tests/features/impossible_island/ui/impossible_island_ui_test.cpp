@@ -134,5 +134,15 @@ TEST(ImpossibleIslandConfigTest, LooksUpDistrictsAndGates) {
   EXPECT_THROW(config.GateSprite(MilestoneStates::Reached), ContentError);
 }
 
+// A gate's word follows its milestone from the first reached one on; a locked district says nothing.
+TEST(ImpossibleIslandConfigTest, AGatesWordFollowsItsMilestone) {
+  ImpossibleIslandGateLook look{.GateId = 2, .FlavorTerms = {"Far", "There", "Hired"}};
+  EXPECT_EQ(look.GetFlavorTerm(MilestoneStates::LockedArea), "");
+  EXPECT_EQ(look.GetFlavorTerm(MilestoneStates::NotReached), "Far");
+  EXPECT_EQ(look.GetFlavorTerm(MilestoneStates::ReachedAndHired), "Hired");
+  look.FlavorTerms.pop_back();
+  EXPECT_THROW(look.GetFlavorTerm(MilestoneStates::ReachedAndHired), ContentError);
+}
+
 }  // namespace
 }  // namespace lw
