@@ -4,6 +4,7 @@
 #include "features/impossible_island/ui/impossible_island_map.h"
 #include "features/impossible_island/ui/impossible_island_ui_events.h"
 #include "features/impossible_island/ui/impossible_medals.h"
+#include "features/impossible_island/ui/impossible_mine_badge.h"
 #include "features/impossible_island/ui/impossible_mine_enter.h"
 #include "features/impossible_island/ui/impossible_milestone.h"
 #include "features/impossible_island/ui/impossible_objectives.h"
@@ -25,6 +26,7 @@ void WireImpossibleViews(Wiring& wiring) {
   });
   wiring.Bind(Phase::FeaturePanels, [](Container& game) {
     game.BindSingle<ImpossibleMedalGroupMaker>();
+    game.BindSingle<MapImpossibleMineNotificationModel>();
     BindViewFactory<ImpossibleRewardLineView>(game, "impossible_island/reward_line");
     BindViewContext<ImpossibleMineObjectivesPanelView, ImpossibleMineObjectivesPanelInstaller>(
         game, "impossible_island/objectives", true, ClosedView::Released);

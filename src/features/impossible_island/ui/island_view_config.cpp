@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "engine/core/errors.h"
 
@@ -42,11 +43,29 @@ bool ImpossibleIslandConfig::IsGateEnabled(int gateId) const {
   return GetGateConfig(gateId).Enabled;
 }
 
-Sprite ImpossibleIslandConfig::GateSprite(MilestoneStates state) const {
+namespace {
+
+Sprite MilestoneSprite(const std::vector<std::string>& sprites, MilestoneStates state, std::string_view list) {
   const auto index = static_cast<std::size_t>(state);
-  if (index >= GateSprites.size())
-    throw ContentError("config/impossible_island_view.json", 0, "no gate sprite for " + std::string(EnumName(state)));
-  return Sprite::Named(GateSprites[index]);
+  if (index >= sprites.size()) {
+    throw ContentError("config/impossible_island_view.json", 0,
+                       std::string(list) + " has no sprite for " + std::string(EnumName(state)));
+  }
+  return Sprite::Named(sprites[index]);
+}
+
+}  // namespace
+
+Sprite ImpossibleIslandConfig::GateSprite(MilestoneStates state) const {
+  return MilestoneSprite(GateSprites, state, "GateSprites");
+}
+
+Sprite ImpossibleIslandConfig::GetEvilBuildingSprite(MilestoneStates state) const {
+  return MilestoneSprite(EvilBuildingSprites, state, "EvilBuildingSprites");
+}
+
+Sprite ImpossibleIslandConfig::GateLookAt(int gateId, MilestoneStates state) const {
+  return GetGateConfig(gateId).IsEvilBuilding ? GetEvilBuildingSprite(state) : GateSprite(state);
 }
 
 Color ImpossibleMineMedalConfig::PossibleColor() const {

@@ -40,14 +40,16 @@ struct ImpossibleIslandGateLook {
   int GateId = 0;
   bool Enabled = true;
   std::string RewardIcon;
+  // A gate that is a building of the island's own takes its pictures from the buildings' list.
+  bool IsEvilBuilding = false;
   bool IsMilestonePopupEnabled = false;
   std::string SpriteMilestonePopup;
   std::string TitleTermKey;
   std::vector<std::string> FlavorTerms;
   std::string PercentageReachedMilestone;
   std::string PercentageHiredSm;
-  LW_FIELDS(GateId, Enabled, RewardIcon, IsMilestonePopupEnabled, SpriteMilestonePopup, TitleTermKey, FlavorTerms,
-            PercentageReachedMilestone, PercentageHiredSm)
+  LW_FIELDS(GateId, Enabled, RewardIcon, IsEvilBuilding, IsMilestonePopupEnabled, SpriteMilestonePopup, TitleTermKey,
+            FlavorTerms, PercentageReachedMilestone, PercentageHiredSm)
 
   // The word for a milestone; none while the district is locked. Throws a content error for a missing one.
   std::string GetFlavorTerm(MilestoneStates state) const;
@@ -61,9 +63,11 @@ struct ImpossibleIslandConfig final : public Implements<IImpossibleIslandGatesCo
   std::string MedalSprite;
   std::string MedalEmptySprite;
   std::vector<ImpossibleIslandGateLook> Gates;
-  // A gate's picture for each milestone, in the order of MilestoneStates.
+  // A gate's picture for each milestone, and a building's, in the order of MilestoneStates.
   std::vector<std::string> GateSprites;
-  LW_FIELDS(MeterAnimationSettings, Difficulties, MineUnlockSprite, MedalSprite, MedalEmptySprite, Gates, GateSprites)
+  std::vector<std::string> EvilBuildingSprites;
+  LW_FIELDS(MeterAnimationSettings, Difficulties, MineUnlockSprite, MedalSprite, MedalEmptySprite, Gates, GateSprites,
+            EvilBuildingSprites)
 
   // Every district of an island mine has its entry; another has none.
   std::optional<ImpossibleMeterDifficultySettings> GetDifficultySettingsForDistrictId(int districtId) const;
@@ -75,6 +79,9 @@ struct ImpossibleIslandConfig final : public Implements<IImpossibleIslandGatesCo
   Sprite GateRewardIcon(int gateId) const;
   Sprite GetMilestoneSprite(int gateId) const;
   Sprite GateSprite(MilestoneStates state) const;
+  Sprite GetEvilBuildingSprite(MilestoneStates state) const;
+  // The picture of a gate at a milestone: a building's or a gate's, as its look says.
+  Sprite GateLookAt(int gateId, MilestoneStates state) const;
   bool IsGateEnabled(int gateId) const override;
 };
 
