@@ -74,10 +74,13 @@ struct KeyForgePanelController::Progress {
 
   // What the models below subscribe with ends before they do.
   ~Progress() {
+    SlotsOwner.Dispose();
     MeltingOwner.Dispose();
     Owner.Dispose();
   }
+  // The slots' subscriptions go with them: an entry that stays, as after sorting, must not reach a slot that is gone.
   void ClearSlots() {
+    SlotsOwner.Clear();
     for (BoostSlotView* slot : Slots) slot->GetNode().Destroy();
     Slots.clear();
   }
@@ -94,6 +97,7 @@ struct KeyForgePanelController::Progress {
   bool MeltingAnimation = false;
   bool Descending = true;
   CompositeDisposable MeltingOwner;
+  CompositeDisposable SlotsOwner;
   std::vector<BoostSlotView*> Slots;
   SerialDisposable ReadyKeyTween;
 };
@@ -427,9 +431,9 @@ void KeyForgePanelController::ShowSlot(Progress& progress, const MeltableItemMod
   slot.ActiveTime.SetText(
       NumberFormatter::ConvertTimeToShortString(static_cast<double>(boost.ActiveTimeSeconds()), true));
   slot.Reduction.SetText("-" + NumberFormatter::ConvertTimeToLongString(static_cast<double>(boost.TimeReduction())));
-  entry.IsSelected().Subscribe(progress.MeltingOwner,
+  entry.IsSelected().Subscribe(progress.SlotsOwner,
                                [&slot](bool selected) { slot.Selected.GetNode().SetActive(selected); });
-  slot.Button.OnClickAsObservable().Subscribe(progress.MeltingOwner, [this, &progress, &entry] {
+  slot.Button.OnClickAsObservable().Subscribe(progress.SlotsOwner, [this, &progress, &entry] {
     if (!progress.Melting.Toggle(entry)) Publish(OpenTextBannerEvent{ScriptLocalization::KeyForgeEnoughBoosts()});
   });
 }
