@@ -78,7 +78,7 @@ struct KeyForgePanelController::Progress {
     MeltingOwner.Dispose();
     Owner.Dispose();
   }
-  // The slots' subscriptions go with them: an entry that stays, as after sorting, must not reach a slot that is gone.
+  // A slot's subscriptions end with it: a rebuilt list would otherwise reach the slots it replaced once they are freed.
   void ClearSlots() {
     SlotsOwner.Clear();
     for (BoostSlotView* slot : Slots) slot->GetNode().Destroy();
@@ -310,7 +310,8 @@ void KeyForgePanelController::ShowProcess(IForgingProcessModel& process) {
         .Target = &Panel().ParticleTarget};
     for (const auto& entry : progress.Melting.Items()) {
       if (entry->IsSelected().Value())
-        melted.MeltedSprites.push_back(sprites_.GetConsumableSprite(entry->Meltable().Id()));
+        melted.Melted.push_back({.Sprite = sprites_.GetConsumableSprite(entry->Meltable().Id()),
+                                 .Factor = entry->Meltable().CompleteIncomeIncreaseFactor()});
     }
     std::weak_ptr<Progress> alive = progress_;
     melted.OnPopupClosed = [this, alive] {
