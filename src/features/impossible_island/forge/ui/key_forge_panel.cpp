@@ -310,7 +310,8 @@ void KeyForgePanelController::ShowProcess(IForgingProcessModel& process) {
         .Target = &Panel().ParticleTarget};
     for (const auto& entry : progress.Melting.Items()) {
       if (entry->IsSelected().Value())
-        melted.MeltedSprites.push_back(sprites_.GetConsumableSprite(entry->Meltable().Id()));
+        melted.Melted.push_back({.Sprite = sprites_.GetConsumableSprite(entry->Meltable().Id()),
+                                 .Factor = entry->Meltable().CompleteIncomeIncreaseFactor()});
     }
     std::weak_ptr<Progress> alive = progress_;
     melted.OnPopupClosed = [this, alive] {
