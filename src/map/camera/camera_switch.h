@@ -33,9 +33,6 @@ class CameraSwitchService {
   static Camera* MainCamera() { return GetCamera(VTLCameraType::MainCamera); }
   static Camera* MapCamera() { return GetCamera(VTLCameraType::MapCamera); }
 
-  // What to scale a thing in the active world by, so that it keeps its size on the screen.
-  static float OrtographicSizeScalingFactor();
-
  private:
   void Activate(VTLCameraType type, bool forceUpdate);
 
