@@ -29,7 +29,6 @@ class CameraSwitchService {
   // The cameras are null between two scenes.
   static VTLCameraType ActiveCameraType();
   static Camera* GetCamera(VTLCameraType cameraType);
-  static Camera* GetActiveCamera() { return GetCamera(ActiveCameraType()); }
   static Camera* MainCamera() { return GetCamera(VTLCameraType::MainCamera); }
   static Camera* MapCamera() { return GetCamera(VTLCameraType::MapCamera); }
 

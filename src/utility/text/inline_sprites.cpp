@@ -38,6 +38,19 @@ std::string InLineStringSpriteService::GetCashSymbolIcon(CashType cashType) {
                  {ImpossibleCash, 45}});
 }
 
+std::string InLineStringSpriteService::GetResourceIcon(MineResource mineResource) {
+  using enum MineResource;
+  if (mineResource == Event) throw Error("Legacy Usage, events now have their own get resource");
+  return IconOf(
+      mineResource, "mineResource",
+      {{Coal, 0},           {Gold, 1},        {Ruby, 2},       {Diamond, 3},   {Emerald, 4},    {Moonstone, 5},
+       {Amethyst, 6},       {Sapphire, 7},    {Crystal, 8},    {Jade, 9},      {Amber, 10},     {Sunstone, 11},
+       {Topaz, 12},         {Platinum, 13},   {Obsidian, 14},  {Heliodor, 61}, {Realgar, 62},   {Alexandrite, 63},
+       {Celestine, 64},     {Titanite, 65},   {Fluorite, 77},  {Quartz, 76},   {Aragonite, 75}, {Beryl, 74},
+       {Calcite, 73},       {Aquamarine, 84}, {Ammolite, 85},  {Azurite, 86},  {Pearl, 87},     {Turquoise, 88},
+       {RegularShards, 18}, {IceShards, 19},  {FireShards, 20}});
+}
+
 std::string InLineStringSpriteService::GetGemsIcon(GemType gemType) {
   return IconOf(gemType, "gemType", {{GemType::RegularGem, 15}, {GemType::IceGem, 16}, {GemType::FireGem, 17}});
 }

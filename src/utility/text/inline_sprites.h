@@ -30,6 +30,7 @@ class InLineStringSpriteService {
 
   // These throw ArgumentOutOfRangeError for a value that has no icon.
   static std::string GetCashSymbolIcon(CashType cashType);
+  static std::string GetResourceIcon(MineResource mineResource);
   static std::string GetGemsIcon(GemType gemType);
   static std::string GetSkillpointIcon(SkillType skillType);
   // The four chest looks; a target chest has none of its own.
