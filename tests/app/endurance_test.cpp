@@ -12,6 +12,7 @@
 #include "support/game_test.h"
 #include "support/rounds.h"
 #include "support/source_path.h"
+#include "support/standin_schedule.h"
 
 #ifdef __SANITIZE_ADDRESS__
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
@@ -117,7 +118,8 @@ TEST_F(Endurance, MemoryStaysLevelOverMineSwitches) {
 
 // A round is a minute.
 TEST_F(Endurance, MemoryStaysLevelWithinOneMine) {
-  UseEverything();
+  UseSavegame("late.json");
+  StageLuckyGames(dataFolder_, 14);
   Play("ready\nwait 1");
   // A report every hour.
   ExpectLevelMemory(RoundsOr(8), 60, [this] {

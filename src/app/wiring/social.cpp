@@ -20,6 +20,7 @@
 #include "social/social_network_login.h"
 #include "social/ui/invite_incentive.h"
 #include "social/ui/invites.h"
+#include "social/ui/player_faces.h"
 #include "social/ui/social_hub.h"
 #include "standins/backend/server_state.h"
 #include "standins/backend/standin_backend.h"
@@ -94,6 +95,7 @@ void WireSocial(Wiring& wiring) {
     BindViewPool<FriendProgressView>(game, "friends/face");
     BindViewPool<MapFriendsProgressView>(game, "friends/progress");
     BindViewPool<MainlandLevelFriendsProgressView>(game, "friends/progress");
+    game.BindSingle<FriendMarkerPictures>();
     game.BindSingle<FriendsProgressMarkers>();
     game.BindSingle<FriendReferralRewardsModel>();
     game.BindSingle<ProfileTabController>();

@@ -21,8 +21,8 @@ class ExpeditionTutorialModel final {
 
   // Read again whenever the expedition panel is asked for.
   ReadOnlyProperty<bool> IsExpeditionFeatureUnlockedReactive() const { return unlocked_; }
-  // While the tutorial runs and its ticket is at hand, the selection offers that ticket alone, and otherwise the others.
-  // A tutorial without its ticket (the server gives it once, and it is gone) so never leaves the player none to start.
+  // While the tutorial runs and its ticket is at hand, the selection offers that ticket alone, and otherwise the
+  // others: a tutorial whose ticket is gone (the server gives it once) never leaves the player none to start.
   ReadOnlyProperty<bool> OffersTheTutorialTicketAlone() const { return tutorialTicketAlone_; }
 
  private:

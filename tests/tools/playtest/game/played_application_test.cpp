@@ -1,6 +1,6 @@
 #include <cmath>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <regex>
 
 #include <gmock/gmock.h>
@@ -58,14 +58,10 @@ TEST_F(GameTest, TheMonkeySeesEveryKindOfBalanceTurnNegative) {
   using Setter = std::function<void(ResourcesSavegame&, double)>;
   const std::vector<std::pair<std::string, Setter>> cases = {
       {"gems", [](ResourcesSavegame& resources, double amount) { resources.Gems.back()->GemAmount = amount; }},
-      {"keys",
-       [](ResourcesSavegame& resources, double amount) {
-         resources.Keys.front()->KeyAmount = static_cast<std::int64_t>(amount);
-       }},
-      {"skill points",
-       [](ResourcesSavegame& resources, double amount) {
-         resources.WorldSkillpoints[3] = static_cast<std::int64_t>(amount);
-       }},
+      {"keys", [](ResourcesSavegame& resources,
+                  double amount) { resources.Keys.front()->KeyAmount = static_cast<std::int64_t>(amount); }},
+      {"skill points", [](ResourcesSavegame& resources,
+                          double amount) { resources.WorldSkillpoints[3] = static_cast<std::int64_t>(amount); }},
   };
   Play("ready");
   for (const auto& [name, set] : cases) {
