@@ -77,9 +77,15 @@ void MediationRewardedVideoAdapter::OnNetworkEvent(const AdNetworkEvent& event) 
     case AdNetworkEvent::Kind::Initialized:
       network_.SetHasUserConsent(preferences_.GdprConsentProvided.Get());
       return Load();
-    case AdNetworkEvent::Kind::Loaded: return isReadyRx_.Set(true);
+    case AdNetworkEvent::Kind::Loaded:
+      if (std::exchange(isFailingToLoad_, false)) logger_.Info("Mediation: a rewarded ad has loaded again");
+      return isReadyRx_.Set(true);
     case AdNetworkEvent::Kind::LoadFailed:
-      logger_.Error("Mediation: Rewarded ad failed to load. Error code: {0}", event.ErrorCode);
+      // A network without videos fails every retry alike: the first failure of a row tells it.
+      if (!std::exchange(isFailingToLoad_, true)) {
+        logger_.Error("Mediation: Rewarded ad failed to load. Error code: {0}; it is tried again every {1} s",
+                      event.ErrorCode, config_.RetryInterval);
+      }
       After(pendingLoad_, config_.RetryInterval, [this] { Load(); });
       return;
     case AdNetworkEvent::Kind::Displayed: return videoOpened_.OnNext({});

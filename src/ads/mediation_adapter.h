@@ -82,6 +82,7 @@ class MediationRewardedVideoAdapter final : public IRewardedVideoAdapter {
 
   std::string adUnitOfLoadingAd_;
   SerialDisposable pendingLoad_;
+  bool isFailingToLoad_ = false;
   VideoResultHandler resultHandler_;
   ReactiveProperty<bool> isReadyRx_;
   Subject<> videoOpened_;

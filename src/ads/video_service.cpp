@@ -86,10 +86,12 @@ void RewardedVideoService::ShowRewardedVideo(RewardedVideoType type, VideoResult
   }
 
   show_.Reset();
-  Timer(config_.ShowVideoTimeoutSeconds)
-      .TakeUntil(dispatcher_.OnApplicationPauseEnter())
+  AwaitOpening(type);
+  // A game back from a pause with the video still unopened waits for it anew, or it would wait behind the loading
+  // overlay for good.
+  dispatcher_.OnApplicationPauseLeave()
       .TakeUntil(adapter_->VideoOpened())
-      .Subscribe(show_, [this, type] { OnShowTimeOut(type); });
+      .Subscribe(show_, [this, type] { AwaitOpening(type); });
   const Subject<RewardedVideoResult> reported;
   reported.Subscribe(show_, [this, type, handler](RewardedVideoResult result) {
     // The caller hears first, while the game is still as the video left it: its reward comes before the music.
@@ -105,6 +107,14 @@ void RewardedVideoService::ShowRewardedVideo(RewardedVideoType type, VideoResult
   fallbackWait_.Reset();
   adapter_->ShowRewardVideo(type, [reported](RewardedVideoResult result) { reported.OnNext(result); });
   bus_.Publish<StartPlayingVideoEvent>();
+}
+
+// The video that opens pauses the game on a device, which ends the wait.
+void RewardedVideoService::AwaitOpening(RewardedVideoType type) {
+  Timer(config_.ShowVideoTimeoutSeconds)
+      .TakeUntil(dispatcher_.OnApplicationPauseEnter())
+      .TakeUntil(adapter_->VideoOpened())
+      .Subscribe(show_, [this, type] { OnShowTimeOut(type); });
 }
 
 void RewardedVideoService::OnShowTimeOut(RewardedVideoType type) {

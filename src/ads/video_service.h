@@ -44,6 +44,7 @@ class RewardedVideoService final : public Implements<IRewardedVideoService, IIni
   void DropAdapter();
   void UseAdapter(bool useDummy);
   void OnReadiness(RewardedVideoState state);
+  void AwaitOpening(RewardedVideoType type);
   void OnShowTimeOut(RewardedVideoType type);
   void EndShow();
   // Ends a show that will have no result, if one is running.

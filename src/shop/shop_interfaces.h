@@ -209,4 +209,10 @@ class IShopSectionContent {
   virtual Observable<bool> Fill(Node& section, Node& items, IDisposer& owner) = 0;
 };
 
+// The shop's panel: the first steps of a new player count its first opening.
+class IShopPanel {
+ public:
+  virtual ~IShopPanel() = default;
+};
+
 }  // namespace lw

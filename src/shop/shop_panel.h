@@ -83,7 +83,7 @@ class ShopSectionView final : public View {
 };
 
 // The shop: the navigation bar, and the sections one under the other, with a banner while the store is not ready.
-class IapShopView final : public PanelView {
+class IapShopView final : public PanelView, public IShopPanel {
  public:
   ShopSectionView& AddSection(IDisposer& owner, const ShopConfig::CategoryConfig& category);
   // The section of that category; null when the configuration has none.

@@ -51,6 +51,7 @@ FriendsProgressService::FriendsProgressService(FriendsListModel& friends, IDispo
     for (const FriendDto& dto : list) {
       progress.push_back({.PlayFabId = dto.PlayFabId,
                           .Name = dto.Name,
+                          .AvatarUrl = dto.AvatarUrl,
                           .HighestUnlockedMine = dto.HighestUnlockedMine,
                           .MainlandStars = dto.MainlandStars});
     }

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "backend/connections/login.h"
+#include "domain/mine_identifier.h"
+#include "engine/core/random.h"
+#include "managers/model/manager_data.h"
 
 namespace lw {
 
@@ -75,6 +78,54 @@ std::vector<LeaderboardEntry> RankEntries(std::vector<LeaderboardEntry> entries,
   });
   for (std::size_t i = 0; i < entries.size(); ++i) entries[i].Rank = static_cast<int>(i) + 1;
   return entries;
+}
+
+namespace {
+
+template <class T>
+const T& AnyOf(const std::vector<T>& values) {
+  return values.at(static_cast<std::size_t>(Random::Range(0, static_cast<int>(values.size()))));
+}
+
+std::string WholeNumber(int min, int max) {
+  return std::to_string(Random::Range(min, max));
+}
+
+FriendDto CreateFakeFriend(bool avatarLoadingError, const FakeFriendAvatars& avatars, const IManagerData& managers,
+                           const IMineIdentifierData& mines) {
+  FriendDto friendRecord{.PlayFabId = Random::NewGuid(),
+                         .Name = managers.Name(AnyOf(managers.GetManagerIDs())),
+                         .AvatarUrl = avatarLoadingError ? avatars.BrokenUrl : avatars.PictureUrl,
+                         .HighestUnlockedMine = AnyOf(mines.NormalMineIds()),
+                         .HighestUnlockedMineShaft = Random::Range(1, 31)};
+  friendRecord.FastestEventTime = Random::Range(0, 10) * Random::Range(100, 100'000);
+  friendRecord.MainlandStars = Random::Range(0, 90);
+  for (int* badges : {&friendRecord.ParticipationBadges, &friendRecord.BronzeBadges, &friendRecord.SilverBadges,
+                      &friendRecord.GoldBadges, &friendRecord.EliteBadges}) {
+    *badges = Random::Range(0, 20);
+  }
+  friendRecord.RegularIdleCash = std::to_string(static_cast<long long>(Random::Range(1e8, 1e11)));
+  friendRecord.IceIdleCash = WholeNumber(100'000, 100'000'000);
+  friendRecord.FireIdleCash = WholeNumber(100, 100'000);
+  friendRecord.DawnIdleCash = WholeNumber(0, 100);
+  friendRecord.DuskIdleCash = WholeNumber(100, 1000);
+  friendRecord.AncientIdleCash = WholeNumber(100, 1000);
+  return friendRecord;
+}
+
+}  // namespace
+
+std::vector<FriendDto> CreateFakeFriendLeaderboard(int amount, bool avatarLoadingError,
+                                                   const FakeFriendAvatars& avatars, const IManagerData& managers,
+                                                   const IMineIdentifierData& mines) {
+  std::vector<FriendDto> friends;
+  for (int i = 0; i < amount; ++i) friends.push_back(CreateFakeFriend(avatarLoadingError, avatars, managers, mines));
+  return friends;
+}
+
+void FakeFriendLeaderboard::Add(const std::vector<FriendDto>& friends) {
+  friends_.insert(friends_.end(), friends.begin(), friends.end());
+  changed_.OnNext();
 }
 
 }  // namespace lw

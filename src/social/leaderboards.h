@@ -9,6 +9,7 @@
 #include "backend/connections/backend_connection.h"
 #include "engine/container/inject.h"
 #include "engine/core/enum.h"
+#include "engine/reactive/subject.h"
 #include "social/friends.h"
 #include "utility/promises/promise.h"
 
@@ -35,6 +36,9 @@ struct LeaderboardDto {
   LeaderboardType StatisticsKey = LeaderboardType::RegularIdleCash;
   LW_FIELDS(Hash, Entries, StatisticsKey)
 };
+
+class IManagerData;
+class IMineIdentifierData;
 
 class ILeaderboardConnection {
  public:
@@ -105,5 +109,29 @@ LeaderboardEntry LeaderboardEntryOf(const FriendDto& friendRecord);
 
 // Highest first; equal values keep the order in which they came. Ranks count from 1.
 std::vector<LeaderboardEntry> RankEntries(std::vector<LeaderboardEntry> entries, LeaderboardType kind);
+
+// Where made-up friends take their pictures from: one that loads, and one that never does.
+struct FakeFriendAvatars {
+  std::string PictureUrl = "https://pictures.lodeworks.test/portraits/miner.png";
+  std::string BrokenUrl = "https://pictures.lodeworks.test/missing.png";
+};
+
+// `amount` made-up friends with figures in the ranges of real players, for the debug console: a manager's name, a
+// normal mine, and random shafts, stars, badges and idle cashes; none for an amount of 0 or less.
+std::vector<FriendDto> CreateFakeFriendLeaderboard(int amount, bool avatarLoadingError,
+                                                   const FakeFriendAvatars& avatars, const IManagerData& managers,
+                                                   const IMineIdentifierData& mines);
+
+// The made-up friends that join every kind of leaderboard beside the server's, for the rest of the game level.
+class FakeFriendLeaderboard final {
+ public:
+  void Add(const std::vector<FriendDto>& friends);
+  const std::vector<FriendDto>& Friends() const { return friends_; }
+  Observable<Unit> Changed() const { return changed_; }
+
+ private:
+  std::vector<FriendDto> friends_;
+  Subject<Unit> changed_;
+};
 
 }  // namespace lw

@@ -17,6 +17,14 @@ ShareCustomData ReferralCustomDataFactory::Create(const ISharePlacement& placeme
   return data;
 }
 
+std::vector<InviteChannel> InviteChannelService::SupportedChannels() const {
+  std::vector<InviteChannel> channels = links_.SupportedChannels();
+  if (InviteChannelSettings::Get().FullChannelSupportCheatActive) {
+    for (InviteChannel& channel : channels) channel.SupportsImage = true;
+  }
+  return channels;
+}
+
 Promise<InviteChannel> InviteChannelService::AskForInviteChannel() {
   PromiseFacade<InviteChannel> pick;
   waiting_.push_back(pick);

@@ -117,12 +117,21 @@ class IInviteLinkService {
   virtual std::string InviteLink(const ShareCustomData& customData) const = 0;
 };
 
+// What every channel may carry. The debug console can let every channel take text and a picture, as the fullest
+// platform does, for the run; it then reloads the game so that the invite panel is built anew.
+struct InviteChannelSettings {
+  static InviteChannelSettings& Get() { return ProcessWide<InviteChannelSettings>(); }
+
+  bool FullChannelSupportCheatActive = false;
+};
+
 // The player picks the channel in the invite panel; a new request takes the next pick (project level).
 class InviteChannelService final {
  public:
   LW_INJECT(InviteChannelService(IInviteLinkService& links)) : links_(links) {}
 
-  std::vector<InviteChannel> SupportedChannels() const { return links_.SupportedChannels(); }
+  // The device's channels; with full channel support, each takes a picture.
+  std::vector<InviteChannel> SupportedChannels() const;
   // Emits once per channel that a share waits for.
   Observable<Unit> OnChannelRequired() const { return required_; }
   Promise<InviteChannel> AskForInviteChannel();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/enum.h"
 
 namespace lw {
@@ -14,6 +16,11 @@ struct OpenSocialHubCommand {
 
 // Opens what the rankings compare, over the hub.
 struct OpenLeaderboardInfoPanelCommand {};
+
+// Opens a friend's profile over the hub.
+struct OpenFriendProfileCommand {
+  std::string PlayFabId;
+};
 
 // Opens the referral rewards over the hub.
 struct OpenFriendReferralRewardsCommand {};

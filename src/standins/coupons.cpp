@@ -56,7 +56,9 @@ HttpResponse StandInCouponService::Answer(const HttpRequest& request) {
   std::optional<std::set<std::string>> codes = TakenCodes();
   // A ledger that cannot be read is not written over: the code cannot be checked.
   if (!codes) return {200, Status(2, 0)};
-  if (codes->contains(code)) return {200, Status(0, 0)};
+  // The codes are this data folder's, that is this player's: a code taken before is answered as it was then, since that
+  // answer may never have arrived. The game pays a code once, whatever the service says.
+  if (codes->contains(code)) return {200, Status(1, Amount)};
   codes->insert(code);
   // A server that cannot note the code does not give it: it may still be used once the disk has room.
   if (!Take(*codes)) return {200, Status(2, 0)};

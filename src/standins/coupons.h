@@ -19,7 +19,8 @@ class StandInNetwork;
 LW_ENUM(StandInCouponMode, Working, Garbage, ServerError, NegativeAmount, Unverified);
 
 // The coupon service as it runs in this process, at local://coupons. It takes one code, GOLDRUSH, which is worth 1500
-// super cash once per data folder; every other code is invalid. The codes that it has taken are kept in
+// super cash to the player of the data folder: asked again, it answers as it did the first time, and the game pays it
+// once. Every other code is invalid. The codes that it has taken are kept in
 // standin_coupons.json; a damaged one is set aside, and one that cannot be read leaves every code unverified. While the
 // network is cut, no request reaches it.
 class StandInCouponService final : public IHttpClient {

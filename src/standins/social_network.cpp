@@ -79,6 +79,16 @@ std::optional<SocialNetworkAccessToken> StandInSocialNetwork::CurrentAccessToken
   return token;
 }
 
+bool StandInSocialNetwork::HasExpired(const std::string& token) const {
+  const std::optional<SocialNetworkAccessToken> held = CurrentAccessToken();
+  return held && held->Token == token && held->IsExpired(Clock::UtcNow());
+}
+
+bool StandInSocialNetwork::Accepts(const std::string& token) const {
+  const std::optional<SocialNetworkAccessToken> held = CurrentAccessToken();
+  return held && held->Token == token && !held->IsExpired(Clock::UtcNow());
+}
+
 Promise<SocialNetworkGraphResult> StandInSocialNetwork::GraphRequest(const std::string& query) {
   if (!network_.CheckIfReachable()) return Later(SocialNetworkGraphResult{.Error = "The network is unreachable"});
   return Later(Answer(query));

@@ -41,6 +41,11 @@ class StandInSocialNetwork final : public Implements<IFacebookSdk> {
 
   Promise<SocialNetworkGraphResult> GraphRequest(const std::string& query) override;
 
+  // Whether `token` is the sign-in that the network holds now, run out: the server then refuses the calls made with
+  // it. A token that it does not know (the player signed out) is no sign-in at all.
+  bool HasExpired(const std::string& token) const;
+  bool Accepts(const std::string& token) const;
+
   // How often the game has told of its activation in this run.
   int Activations() const { return activations_; }
 

@@ -79,6 +79,19 @@ TEST_F(RewardedVideoTest, EveryEndingReportsOnceAndRestoresTheGame) {
   }
 }
 
+// The player leaves the game while the video is asked for, and comes back before it has opened: the wait starts anew
+// and ends, instead of leaving the game behind the loading overlay.
+TEST_F(RewardedVideoTest, AVideoThatNeverOpensFailsAlsoAfterAPause) {
+  Play(R"(expect-error "Timeout: video failed to load"
+          expect-error "has timed out"
+          expect-error "Failed to play video!")");
+  Resolve<StandInAdNetwork>().SetMode(StandInAdMode::NeverOpens);
+  Show();
+  Play("wait 2\naway 60\nwait 8.1\nno LoadingForeground");
+  EXPECT_EQ(results_, Results{Result::Failed});
+  EXPECT_TRUE(IsMusicAudible());
+}
+
 TEST_F(RewardedVideoTest, NothingIsShownAgainstAVetoOrDuringAnotherVideo) {
   Show(false);
   Show();

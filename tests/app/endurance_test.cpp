@@ -1,12 +1,17 @@
 #include <malloc.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 
 #include "domain/mine_identifier.h"
 #include "map/model/mine_switch.h"
 #include "support/game_test.h"
 #include "support/rounds.h"
+#include "support/source_path.h"
 #include "support/standin_schedule.h"
 
 #ifdef __SANITIZE_ADDRESS__
@@ -25,20 +30,28 @@ std::int64_t HeapBytes() {
 #endif
 }
 
+// What the process holds in memory, for the long runs' log: the heap alone misses what the drivers and the fonts map.
+std::int64_t ResidentBytes() {
+  std::int64_t pages = 0;
+  std::int64_t resident = 0;
+  std::ifstream("/proc/self/statm") >> pages >> resident;
+  return resident * sysconf(_SC_PAGESIZE);
+}
+
 // A leak check sees only what is lost. These tests see what piles up while it is still reachable.
 class Endurance : public GameTest {
  protected:
-  // With the lucky games' windows open, as a player meets them.
-  Endurance() { StageLuckyGames(dataFolder_, 14); }
-
   // Pools fill in the first rounds. Two bounded caches, of shaped words and of the latest analytics events, take hours
   // to fill, hence the tolerance. The heap wavers with what is on screen, so the lows of the last two quarters count.
-  void ExpectLevelMemory(int rounds, const Action& playRound) {
+  // A long run logs the heap and the resident memory at its start, every `reportEvery` rounds and at its end.
+  void ExpectLevelMemory(int rounds, int reportEvery, const Action& playRound) {
     const std::int64_t tolerance = std::min(rounds / 4 * 20, 256) * 1024;
     std::vector<std::int64_t> heap(rounds);
-    for (std::int64_t& bytes : heap) {
+    Report(0);
+    for (int round = 0; round < rounds; ++round) {
       playRound();
-      bytes = HeapBytes();
+      heap[round] = HeapBytes();
+      if ((round + 1) % reportEvery == 0 || round + 1 == rounds) Report(round + 1);
     }
     const auto lowOf = [&](int quarter) {
       return *std::min_element(heap.begin() + rounds * (quarter - 1) / 4, heap.begin() + rounds * quarter / 4);
@@ -46,6 +59,11 @@ class Endurance : public GameTest {
     for (const int quarter : {1, 2, 3, 4})
       std::cout << "Quarter " << quarter << ": " << lowOf(quarter) / 1024 << " kB\n";
     EXPECT_LT(lowOf(4) - lowOf(3), tolerance);
+  }
+
+  static void Report(int round) {
+    std::cout << "Round " << round << ": heap " << HeapBytes() / 1024 << " kB, resident " << ResidentBytes() / 1024
+              << " kB\n";
   }
 
   void OpenAndClose(const std::string& button) { Play("tap " + button + "\nwait 1\nback\nwait 1"); }
@@ -69,6 +87,14 @@ class Endurance : public GameTest {
     }
   }
 
+  // The game with every feature at work, the lucky games' windows open among them, and its server.
+  void UseEverything() {
+    UseSavegame("everything.json");
+    std::filesystem::copy_file(SourcePath("tests/saves/everything_standin.json"),
+                               dataFolder_.File("standin_backend.json"),
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+
   void CollectIdleCash() { Play("wait 1\ntap Collect\nwait 1"); }
   void SwitchTo(int mine) {
     Resolve<IMineSwitchService>().SwitchTo(static_cast<MineResource>(mine), true);
@@ -79,9 +105,10 @@ class Endurance : public GameTest {
 
 // A round is two switches.
 TEST_F(Endurance, MemoryStaysLevelOverMineSwitches) {
-  UseSavegame("late.json");
+  UseEverything();
   Play("ready");
-  ExpectLevelMemory(RoundsOr(8), [this] {
+  // A report every 50 switches.
+  ExpectLevelMemory(RoundsOr(8), 25, [this] {
     for (const int mine : {2, 30}) {
       SwitchTo(mine);
       LookAround();
@@ -92,8 +119,10 @@ TEST_F(Endurance, MemoryStaysLevelOverMineSwitches) {
 // A round is a minute.
 TEST_F(Endurance, MemoryStaysLevelWithinOneMine) {
   UseSavegame("late.json");
+  StageLuckyGames(dataFolder_, 14);
   Play("ready\nwait 1");
-  ExpectLevelMemory(RoundsOr(8), [this] {
+  // A report every hour.
+  ExpectLevelMemory(RoundsOr(8), 60, [this] {
     LookAround();
     Play("tap ActivateAllManagers\ntap ScrollToBottom\nwait 24\ntap ScrollToTop\nwait 24\naway 60");
     CollectIdleCash();

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <set>
 
 #include "engine/audio/audio.h"
 #include "support/game_test.h"
+#include "support/source_path.h"
 
 namespace lw {
 namespace {
@@ -62,6 +64,20 @@ TEST_F(GameSoundsTest, BreakingThroughABarrier) {
       {"away 400\nwait 1\ntap ClearBarrier", "sfx/sting_unlock_mine_barrier"},
       // Past the starter package's panel, which the cleared barrier brings.
       {"back\nwait 0.5\ntap MapButton\nwait 1", "sfx/button_open_map"},
+  });
+}
+
+// The panels of the HUD's corners announce themselves, each with its own sound.
+TEST_F(GameSoundsTest, TheShopTheInventoryAndTheExpeditions) {
+  UseSavegame("everything.json");
+  std::filesystem::copy_file(SourcePath("tests/saves/everything_standin.json"),
+                             dataFolder_.File("standin_backend.json"),
+                             std::filesystem::copy_options::overwrite_existing);
+  ExpectSounds({
+      // Past the two popups with which the game greets.
+      {"wait 2\nback\nwait 1\nback\nwait 1\ntap IapShopButton", "sfx/button_open_shop"},
+      {"back\nwait 0.5\ntap ItemShopPlace/Button", "sfx/button_open_shop"},
+      {"back\nwait 0.5\ntap ExpeditionsPlace/ExpeditionButton/Button", "sfx/map_open_expeditions"},
   });
 }
 

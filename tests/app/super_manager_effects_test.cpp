@@ -83,6 +83,9 @@ TEST_F(SuperManagerEffectsTest, EachFactorEffectMultipliesItsAreasNodesWhileActi
       {Type::Stash, {NormalManagerCorridorGainPerSecondBonus}},
       {Type::Veteran, {GroundWorkerResourceMultiplier}},
       {Type::Santa, {GroundWorkerResourceMultiplier}},
+      {Type::Prospector, {NormalManagerCorridorSpeedBonus, NormalManagerCorridorGainPerSecondBonus}},
+      {Type::Hoist, {NormalManagerElevatorMovementSpeedBonus, NormalManagerElevatorCapacityBonus}},
+      {Type::Haul, {NormalManagerWarehouseLoadingSpeedBonus, GroundWorkerResourceMultiplier}},
   };
   for (const FactorCase& effect : cases) {
     SCOPED_TRACE(EnumName(effect.Effect));

@@ -5,6 +5,8 @@
 #include "analytics/analytics_bus.h"
 #include "backend/connections/backend_config.h"
 #include "backend/connections/backend_connection.h"
+#include "backend/connections/http_backend_client.h"
+#include "backend/connections/login.h"
 #include "engine/reactive/timers.h"
 #include "framework/platform/build_info.h"
 #include "support/test_support.h"
@@ -168,6 +170,87 @@ TEST_F(Connections, SkipUnchangedHashedAnswers) {
 
 namespace lw {
 namespace {
+
+// Refuses every call for a run-out token until the renewal has run, and counts the renewals.
+struct ExpiringServer final : IHttpClient, ISocialTokenRenewal {
+  void Send(IDisposer& owner, const HttpRequest& request, Callback<void(const HttpResponse&)> done) override {
+    Functions.push_back(request.Url.substr(request.Url.rfind('/') + 1));
+    const HttpResponse response =
+        Fresh ? HttpResponse{.Status = 200, .Body = R"({"Result": {"Count": 1}})"}
+              : HttpResponse{.Status = 401, .Body = R"({"Error": "SocialNetworkTokenExpired"})"};
+    Post(owner, [done, response] { done(response); });
+  }
+  Promise<> RenewSocialToken() override {
+    ++Renewals;
+    Fresh = RenewalMends && !RenewalFails;
+    return RenewalFails ? Promise<>::Rejected(InvalidOperationError("no sign-in")) : Promise<>::Resolved();
+  }
+  std::vector<std::string> Functions;
+  int Renewals = 0;
+  bool Fresh = false;
+  bool RenewalMends = true;
+  bool RenewalFails = false;
+};
+
+struct Online final : IDeviceNetwork {
+  bool IsOnline() const override { return true; }
+};
+
+struct Nobody final : ILoginProvider {
+  ReadOnlyProperty<std::optional<std::string>> CurrentBackendId() const override { return Id; }
+  ReadOnlyProperty<std::optional<std::string>> LatestBackendId() const override { return Id; }
+  ReadOnlyProperty<bool> IsLoggedIn() const override { return ReadOnlyProperty<bool>::Constant(false); }
+  ReactiveProperty<std::optional<std::string>> Id;
+};
+
+class ExpiredSocialTokens : public testing::Test {
+ protected:
+  // Whether the call brought a value back.
+  bool Call(bool renews = true) {
+    client_.RenewExpiredSocialTokensWith(server_);
+    std::optional<BackendAnswer> answer;
+    client_.Call(owner_, {.Function = "getFriendsList", .RenewsExpiredSocialToken = renews},
+                 [&answer](const BackendAnswer& given) { answer = given; });
+    RunFrames(4);
+    EXPECT_TRUE(answer.has_value()) << "the call was never answered";
+    return answer && !answer->Error;
+  }
+
+  ExpiringServer server_;
+  Online network_;
+  Nobody login_;
+  CurrentVersion version_;
+  CloudScriptRevisionProvider revision_{version_};
+  CompositeDisposable owner_;
+  HttpBackendClient client_{server_,
+                            "https://backend.test",
+                            network_,
+                            revision_,
+                            Lazy<ILoginProvider>([this]() -> ILoginProvider& { return login_; }),
+                            owner_};
+};
+
+TEST_F(ExpiredSocialTokens, AreRenewedAndTheCallIsSentOnceMore) {
+  EXPECT_TRUE(Call());
+  EXPECT_EQ(server_.Renewals, 1);
+  EXPECT_EQ(server_.Functions, (std::vector<std::string>{"getFriendsList", "getFriendsList"}));
+}
+
+TEST_F(ExpiredSocialTokens, GiveTheRefusalWhenTheRenewalFailsOrDoesNotHelp) {
+  server_.RenewalFails = true;
+  EXPECT_FALSE(Call());
+  EXPECT_EQ(server_.Functions.size(), 1U);
+  server_.RenewalFails = false;
+  server_.RenewalMends = false;
+  EXPECT_FALSE(Call());
+  EXPECT_EQ(server_.Renewals, 2);
+  EXPECT_EQ(server_.Functions.size(), 3U) << "a call is sent again only once";
+}
+
+TEST_F(ExpiredSocialTokens, AreNotRenewedForACallThatLinksATokenItself) {
+  EXPECT_FALSE(Call(false));
+  EXPECT_EQ(server_.Renewals, 0);
+}
 
 TEST(CloudScriptRevision, FollowsTheBackendConfigurationAndTheDeveloperTools) {
   CurrentVersion version;

@@ -33,6 +33,7 @@ def entries(data):
 class BundlePackingTest(unittest.TestCase):
     def setUp(self):
         self.root = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        os.environ["XDG_CACHE_HOME"] = str(self.root / "cache")
         self.bundles, self.output = self.root / "bundles", self.root / "output"
         (self.root / "instruments.json").write_text(json.dumps(INSTRUMENTS))
 
@@ -61,6 +62,25 @@ class BundlePackingTest(unittest.TestCase):
         self.assertEqual(struct.unpack(">II", packed[0][3][16:24]), (20, 12), "images are drawn at twice their size")
         self.assertEqual(packed[1][3][:4], b"RIFF")
         self.assertEqual(packed[2][3], b'{"Title": "x"}')
+
+    def test_a_build_draws_and_synthesises_again_only_what_has_changed(self):
+        def ding(note):
+            return json.dumps({"ding": {"step": 0.1, "peak": 0.3, "parts": [{"instrument": "beep", "notes": note}]}})
+
+        self.bundle("em", {"bundle.json": '{"Version": 1}', "box.svg": SQUARE, "sounds.json": ding("C5")})
+        self.build()
+        first = (self.output / "em").read_bytes()
+        made = []
+        for module, name in ((pack_bundles.synthesiser, "make_effect"), (pack_bundles, "rasterise")):
+            original = getattr(module, name)
+            self.addCleanup(setattr, module, name, original)
+            setattr(module, name, lambda *arguments, name=name, original=original: made.append(name) or original(*arguments))
+        self.build()
+        self.assertEqual(((self.output / "em").read_bytes(), made), (first, []))
+        (self.bundles / "em" / "sounds.json").write_text(ding("E5"))
+        self.build()
+        self.assertEqual(made, ["make_effect"])
+        self.assertNotEqual(entries((self.output / "em").read_bytes())[1][3], entries(first)[1][3])
 
     def test_a_bundle_that_is_gone_leaves_the_output(self):
         self.bundle("em_7", {"bundle.json": '{"Version": 1}'})

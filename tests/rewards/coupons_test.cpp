@@ -4,6 +4,7 @@
 #include <csignal>
 
 #include "engine/files/files.h"
+#include "engine/json/json.h"
 #include "rewards/coupons/coupons.h"
 #include "support/game_test.h"
 
@@ -91,6 +92,20 @@ TEST_F(GameTest, ACodeThatWasPaidIsRefusedWhateverTheServiceRemembers) {
     Play("ready\nwait 1\n" + redeem + "see \"That code is not valid.\"\nstate /Data/Resources/SuperCash == 1520");
     EXPECT_EQ(Play("state /Data/OneTimeGiftSavegame/RedeemedCouponCodes"), "[\"GOLDRUSH\"]\n") << stored;
   }
+}
+
+// The game ended after the service took the code and before the grant was saved: the next start sends the code again,
+// the service answers as it did, and the code pays once, also after another restart.
+TEST_F(GameTest, ACouponWhoseAnswerWasLostPaysOnceAtTheNextStart) {
+  UseSavegame("daily_reward_today.json");
+  Json savegame = Json::Parse(files::Read(dataFolder_.File("savegame.json")));
+  savegame.At("Data").Set("OneTimeGiftSavegame", Json::Object({{"CouponCodeBeingRedeemed", "GOLDRUSH"}}));
+  files::Replace(dataFolder_.File("savegame.json"), savegame.ToString());
+  files::Replace(dataFolder_.File("standin_coupons.json"), "[\"GOLDRUSH\"]");
+  Play("ready\nwait 3\nsee \"Coupon redeemed!\"\nstate /Data/Resources/SuperCash == 1520");
+  EXPECT_EQ(Play("state /Data/OneTimeGiftSavegame/CouponCodeBeingRedeemed"), "\"\"\n");
+  Restart();
+  Play("ready\nwait 3\nstate /Data/Resources/SuperCash == 1520");
 }
 
 }  // namespace

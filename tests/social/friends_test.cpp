@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "domain/mine_identifier.h"
+#include "managers/model/manager_data.h"
 #include "mine/economy/area_data.h"
 #include "social/leaderboards.h"
 #include "support/game_test.h"
@@ -48,6 +49,32 @@ TEST_F(SanitizerTest, AnIdleCashThatIsNoFiniteNumberIsZero) {
   const std::vector<FriendDto> sanitized = Sanitize(friends);
   ASSERT_EQ(sanitized.size(), cases.size());
   for (std::size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(sanitized[i].IceIdleCash, cases[i].second) << cases[i].first;
+}
+
+// The debug console's made-up friends are what the server could send: the sanitizer changes none of them.
+TEST_F(SanitizerTest, MadeUpFriendsAreInTheGamesRanges) {
+  Play("ready");
+  const FakeFriendAvatars avatars;
+  const std::vector<FriendDto> friends =
+      CreateFakeFriendLeaderboard(40, false, avatars, Resolve<IManagerData>(), Resolve<IMineIdentifierData>());
+  ASSERT_EQ(friends.size(), 40u);
+  const std::vector<FriendDto> sanitized = Sanitize(friends);
+  ASSERT_EQ(sanitized.size(), friends.size());
+  for (std::size_t i = 0; i < friends.size(); ++i) {
+    EXPECT_EQ(ToJson(sanitized[i]), ToJson(friends[i]));
+    EXPECT_FALSE(friends[i].Name.empty());
+    EXPECT_EQ(friends[i].AvatarUrl, avatars.PictureUrl);
+    EXPECT_GT(ParseIdleCash(friends[i].RegularIdleCash), 0);
+    if (i > 0) {
+      EXPECT_NE(friends[i].PlayFabId, friends[i - 1].PlayFabId);
+    }
+  }
+  EXPECT_EQ(CreateFakeFriendLeaderboard(1, true, avatars, Resolve<IManagerData>(), Resolve<IMineIdentifierData>())
+                .at(0)
+                .AvatarUrl,
+            avatars.BrokenUrl);
+  EXPECT_TRUE(
+      CreateFakeFriendLeaderboard(0, false, avatars, Resolve<IManagerData>(), Resolve<IMineIdentifierData>()).empty());
 }
 
 // Highest first; equal values keep their order, so the player given first stays ahead of a friend alike.

@@ -38,14 +38,17 @@ class StandInCoupons : public testing::Test {
   CompositeDisposable owner_;
 };
 
-// A damaged ledger is kept aside with what it held, not written over; the code is taken anew, and once.
+// A damaged ledger is kept aside with what it held, not written over; the code is taken anew, and asked again it is
+// answered as before, since the first answer may have been lost.
 TEST_F(StandInCoupons, SetADamagedLedgerAside) {
   for (const char* damaged : {"[\"GOLDRUSH\"", "{\"GOLDRUSH\": true}", "[7]"}) {
     files::Remove(Ledger());
     files::Replace(Ledger(), damaged);
     log_.Lines.clear();
     EXPECT_EQ(Redeem(StandInCouponService::Code), 1) << damaged;
-    EXPECT_EQ(Redeem(StandInCouponService::Code), 0) << damaged;
+    EXPECT_EQ(Redeem(StandInCouponService::Code), 1) << damaged;
+    EXPECT_EQ(Redeem("NUGGET"), 0) << damaged;
+    EXPECT_EQ(files::Read(Ledger()), "[\"GOLDRUSH\"]") << damaged;
     EXPECT_EQ(log_.Lines.size(), 1u) << damaged;
   }
   EXPECT_EQ(files::Read(Ledger() + ".damaged-1"), "[\"GOLDRUSH\"");

@@ -50,6 +50,14 @@ def _make(cached, function, arguments):
     partial.replace(cached)
 
 
+def remembered(output, key, make):
+    """The bytes that `make` returns, from the cache when an earlier build made them under the same `key`."""
+    cached = cache_folder(output) / key
+    if not cached.exists():
+        _make(cached, make, ())
+    return cached.read_bytes()
+
+
 def build_outputs(output, jobs, executor):
     """Makes the folder `output` hold the files of `jobs`, {relative path: (digest, function, arguments)}.
 

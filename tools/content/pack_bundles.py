@@ -16,10 +16,11 @@ import json
 import re
 import struct
 import zlib
+from pathlib import Path
 
 import synthesiser
 from build_art import rasterise, read_metrics, with_shared_files
-from build_cache import ContentError, read_json, run, write_if_changed
+from build_cache import ContentError, digest, read_json, remembered, run, write_if_changed
 
 MAGIC = b"LWBUNDLE"
 FORMAT = 1
@@ -39,13 +40,35 @@ def pack(entries):
     return MAGIC + struct.pack("<II", FORMAT, len(entries)) + b"".join(table) + b"".join(blobs)
 
 
-def images_of(folder):
+class Cache:
+    """Pictures and sounds made by an earlier build, from the same sources: a build that changes no bundle repeats
+    none of the drawing and synthesising, which are nearly all of its time."""
+
+    def __init__(self, output, instruments):
+        self.output, self.instruments = output, instruments
+        self.program = Path(synthesiser.__file__).read_text()
+
+    def picture(self, path, files, metrics):
+        size = [round(metrics[0] * 2), round(metrics[1] * 2)]
+        return remembered(self.output, digest(files, size), lambda: rasterise(path, files, *size))
+
+    def sound(self, where, recipe):
+        def make():
+            try:
+                return synthesiser.make_effect(recipe, self.instruments)
+            except (KeyError, ValueError, IndexError, TypeError) as error:
+                raise ContentError(f"{where}: {error}") from None
+
+        return remembered(self.output, digest(self.program, recipe, self.instruments), make)
+
+
+def images_of(folder, cache):
     shared = {path.name: path.read_text() for path in folder.glob("_*") if path.suffix in (".svg", ".css")}
     for path in sorted(folder.glob("[!_]*.svg")):
         files = with_shared_files(path.name, path.read_text(), shared)
         metrics = read_metrics(path, files[path.name])
         info = " ".join(f"{number:g}" for number in metrics)
-        yield IMAGE, path.stem, info, rasterise(path, files, round(metrics[0] * 2), round(metrics[1] * 2))
+        yield IMAGE, path.stem, info, cache.picture(path, files, metrics)
 
 
 COLOUR = re.compile(r"#[0-9a-fA-F]{6}\b")
@@ -88,7 +111,7 @@ class Looks:
             raise ContentError(f"{path}: there is no look {name!r} in {self.path}")
         return name
 
-    def images(self, name):
+    def images(self, name, cache):
         look = self.looks[name]
         for image, source in sorted(look["Images"].items()):
             key = (name, image)
@@ -101,15 +124,12 @@ class Looks:
                 files = {file: tinted(text, look.get("Palette", {})) for file, text in files.items()}
                 metrics = read_metrics(path, files[path.name])
                 info = " ".join(f"{number:g}" for number in metrics)
-                self.drawn[key] = (IMAGE, image, info, rasterise(path, files, round(metrics[0] * 2), round(metrics[1] * 2)))
+                self.drawn[key] = (IMAGE, image, info, cache.picture(path, files, metrics))
             yield self.drawn[key]
 
-    def sounds(self, name, instruments):
+    def sounds(self, name, cache):
         for sound, recipe in self.looks[name].get("Sounds", {}).items():
-            try:
-                yield SOUND, sound, "", synthesiser.make_effect(recipe, instruments)
-            except (KeyError, ValueError, IndexError, TypeError) as error:
-                raise ContentError(f"{self.path}: {name}: {sound}: {error}") from None
+            yield SOUND, sound, "", cache.sound(f"{self.path}: {name}: {sound}", recipe)
 
     def record(self, name):
         continent = self.looks[name]["Record"].get("Continent")
@@ -118,13 +138,10 @@ class Looks:
         yield RECORD, "event", "", json.dumps(self.looks[name]["Record"] | {"Look": name}).encode()
 
 
-def sounds_of(folder, instruments):
+def sounds_of(folder, cache):
     path = folder / "sounds.json"
     for name, recipe in (read_json(path) if path.exists() else {}).items():
-        try:
-            yield SOUND, name, "", synthesiser.make_effect(recipe, instruments)
-        except (KeyError, ValueError, IndexError, TypeError) as error:
-            raise ContentError(f"{path}: {name}: {error}") from None
+        yield SOUND, name, "", cache.sound(f"{path}: {name}", recipe)
 
 
 def records_of(folder):
@@ -145,16 +162,16 @@ def version_of(folder):
 
 
 def build(bundles, instruments_path, output):
-    instruments = read_json(instruments_path)
+    cache = Cache(output, read_json(instruments_path))
     index = []
     looks = Looks(bundles)
     folders = sorted(path for path in bundles.iterdir() if path.is_dir()) if bundles.exists() else []
     for folder in (folder for folder in folders if not folder.name.startswith("_")):
         if not KEY.fullmatch(folder.name) or ".." in folder.name:
             raise ContentError(f"{folder}: a bundle's name is a plain file name of letters, digits, '_', '-' and '.'")
-        entries = [*images_of(folder), *sounds_of(folder, instruments), *records_of(folder)]
+        entries = [*images_of(folder, cache), *sounds_of(folder, cache), *records_of(folder)]
         if look := looks.look(folder):
-            entries += [*looks.images(look), *looks.sounds(look, instruments), *looks.record(look)]
+            entries += [*looks.images(look, cache), *looks.sounds(look, cache), *looks.record(look)]
         data = pack(entries)
         path = output / folder.name
         if not path.exists() or path.read_bytes() != data:

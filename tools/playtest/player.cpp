@@ -38,6 +38,15 @@ void Player::StayAway(double seconds) {
   RunFrames(1);
 }
 
+void Player::ChangeZone(double utcOffsetHours) {
+  // The zones of the world lie between these two.
+  if (utcOffsetHours < -12 || utcOffsetHours > 14) throw PlaytestFailure("a zone is between -12 and 14 hours");
+  engine_.SetPaused(true);
+  engine_.GetVirtualClock()->SetUtcOffset(TimeSpan::FromSeconds(Round(utcOffsetHours * 3600)));
+  engine_.SetPaused(false);
+  RunFrames(1);
+}
+
 void Player::MoveTo(Vec2 point) {
   pointer_ = point;
   SendInput({InputKind::Move, point});

@@ -21,6 +21,8 @@ class Player {
   void RunFrames(std::int64_t count);
   void Wait(double seconds);
   void StayAway(double seconds);
+  // The device changes its zone while the game is paused, as on a flight: the local time moves, the UTC time does not.
+  void ChangeZone(double utcOffsetHours);
 
   // In window pixels. The wheel turns where the pointer last was, at first in the middle.
   void Tap(Vec2 point);

@@ -147,6 +147,8 @@ bool Playtest::RunPlaying(const std::string& command, ScriptLine& line) {
     AwaitReady();
   } else if (command == "away") {
     player_->StayAway(line.Number("SECONDS"));
+  } else if (command == "zone") {
+    player_->ChangeZone(line.Number("HOURS"));
   } else if (command == "tap") {
     player_->Tap(Target::Read(line).PressPoint());
   } else if (command == "hold") {

@@ -7,6 +7,8 @@
 #include "backend/connections/connectivity.h"
 #include "backend/connections/player_data.h"
 #include "domain/mine_identifier.h"
+#include "features/events/rewards/event_rewards_events.h"
+#include "features/mainland/super_managers/super_managers_events.h"
 #include "framework/events/event_bus.h"
 #include "items/items_events.h"
 #include "map/model/map_events.h"
@@ -100,6 +102,9 @@ AnalyticsService::AnalyticsService(const AnalyticsConfig& config, IAnalyticsBus&
 
 void AnalyticsService::SubscribeToProgress(IEventBus& bus, const IMineIdentifierData& mines) {
   bus.OnEvent<SuperMineOpenedEvent>().Subscribe(disposer_, [this] { Track(AnalyticsEventType::MainlandUnlocked); });
+  bus.OnEvent<SuperManagerUnlockedEvent>().Subscribe(disposer_,
+                                                     [this] { Track(AnalyticsEventType::SuperManagerUnlocked); });
+  bus.OnEvent<EventRewardsCollectedEvent>().Subscribe(disposer_, [this] { Track(AnalyticsEventType::EventMineEnded); });
   // Each reward of an ended expedition counts as one completion.
   bus.OnEvent<ExpeditionRewardCollectedEvent>().Subscribe(disposer_,
                                                           [this] { Track(AnalyticsEventType::ExpeditionCompleted); });

@@ -11,6 +11,8 @@
 #include "framework/events/event_bus.h"
 #include "framework/lifetime/disposer.h"
 #include "framework/panels/panel_view.h"
+#include "items/decorations/decorations_interfaces.h"
+#include "items/inventory/inventory_interfaces.h"
 #include "managers/area/manager_events.h"
 #include "managers/model/manager_model.h"
 #include "map/view/map_view.h"
@@ -20,6 +22,7 @@
 #include "savegame/model/mine_records.h"
 #include "savegame/model/savegame.h"
 #include "savegame/model/tutorial_records.h"
+#include "shop/shop_interfaces.h"
 #include "social/expeditions/expeditions_interfaces.h"
 #include "social/social_events.h"
 
@@ -81,6 +84,9 @@ FirstTimeUserExperienceModel::FirstTimeUserExperienceModel(
   using enum FirstTimeUserExperienceMilestone;
   if (persistence.PlayerHasAnyProgress()) return;
   WatchFirstShaftUpgrade(savegame);
+  WatchPanel<IShopPanel>(FirstShopOpen);
+  WatchPanel<IInventoryPanel>(FirstInventoryOpen);
+  WatchPanel<IDecorationSelectionPanel>(FirstDecorationPanelOpen);
   WatchPanel<AdBoostPanelView>(FirstAdBoostPanelOpen);
   WatchPanel<MapView>(FirstMapOpen);
   WatchPanel<PrestigePanelView>(FirstPrestigePanelOpen);

@@ -4,7 +4,9 @@
 #include "features/impossible_island/ui/impossible_island_map.h"
 #include "features/impossible_island/ui/impossible_island_ui_events.h"
 #include "features/impossible_island/ui/impossible_medals.h"
+#include "features/impossible_island/ui/impossible_mine_badge.h"
 #include "features/impossible_island/ui/impossible_mine_enter.h"
+#include "features/impossible_island/ui/impossible_milestone.h"
 #include "features/impossible_island/ui/impossible_objectives.h"
 #include "features/impossible_island/ui/impossible_rewards.h"
 #include "features/impossible_island/ui/island_view_config.h"
@@ -15,8 +17,8 @@
 
 namespace lw {
 
-// The island's screens: its place on the map with its lock, mines and gates, the objectives of a mine, the panel that
-// offers to end a completed run, and the popups of what an ended run brought.
+// The island's screens: its place on the map with its lock, mines and gates, a gate's milestone, the objectives of a
+// mine, the panel that offers to end a completed run, and the popups of what an ended run brought.
 void WireImpossibleViews(Wiring& wiring) {
   wiring.Bind(Phase::Project, [](Container& project) {
     BindConfig<ImpossibleIslandConfig>(project, "impossible_island_view");
@@ -24,10 +26,13 @@ void WireImpossibleViews(Wiring& wiring) {
   });
   wiring.Bind(Phase::FeaturePanels, [](Container& game) {
     game.BindSingle<ImpossibleMedalGroupMaker>();
+    game.BindSingle<MapImpossibleMineNotificationModel>();
     BindViewFactory<ImpossibleRewardLineView>(game, "impossible_island/reward_line");
     BindViewContext<ImpossibleMineObjectivesPanelView, ImpossibleMineObjectivesPanelInstaller>(
         game, "impossible_island/objectives", true, ClosedView::Released);
     BindViewContext<ImpossibleMapMineEnterView, ImpossibleMapMineEnterInstaller>(game, "impossible_island/mine_enter");
+    BindViewContext<ImpossibleIslandMilestonePanelView, ImpossibleIslandMilestonePanelInstaller>(
+        game, "impossible_island/milestone");
     game.BindSingle<ImpossibleIslandMap>();
   });
   wiring.Create(Phase::FeaturePanels, [](Container& game) {

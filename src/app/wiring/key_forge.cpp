@@ -48,6 +48,7 @@ void WireKeyForge(Wiring& wiring) {
     game.BindSingle<KeyForgeBuilding>();
     game.BindSingle<KeyHudValueSource>();
     BindFeedbackStrategy<KeyForgeFeedback, KeyForgeFeedbackStrategy>(game);
+    BindViewPool<KeyForgeMeltingConfirmedPopupView>(game, "key_forge/melting_clock");
     BindFeedbackStrategy<KeyForgeMeltingFeedback, KeyForgeMeltingConfirmedFeedbackStrategy>(game);
   });
   wiring.Create(Phase::Hud, [](Container& game) {

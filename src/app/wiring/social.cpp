@@ -1,5 +1,6 @@
 #include "standins/backend/social.h"
 #include "app/wiring.h"
+#include "backend/connections/http_backend_client.h"
 #include "engine/container/container.h"
 #include "features/impossible_island/impossible_island_interfaces.h"
 #include "features/tutorials/tutorial_flags.h"
@@ -16,12 +17,15 @@
 #include "social/player_data.h"
 #include "social/referrals.h"
 #include "social/sharing.h"
+#include "social/social_network_login.h"
 #include "social/ui/invite_incentive.h"
 #include "social/ui/invites.h"
+#include "social/ui/player_faces.h"
 #include "social/ui/social_hub.h"
 #include "standins/backend/server_state.h"
 #include "standins/backend/standin_backend.h"
 #include "standins/invite_links.h"
+#include "standins/social_network.h"
 #include "ui/friends/friends_progress.h"
 #include "ui/hud/hud_view.h"
 #include "ui/panels/panel_queue_service.h"
@@ -71,11 +75,15 @@ void WireSocial(Wiring& wiring) {
     project.BindSingle<SocialSharingService>();
     project.BindSingle<FeedbackSharingService>();
     project.BindSingle<PlayerDataService>();
+    project.BindSingle<SocialNetworkLinkBackend>();
+    project.BindSingle<SocialNetworkLoginService>();
     BindConfig<PlayWithFriendsConfigData>(project, "play_with_friends");
     project.BindSingle<PlayWithFriendsConfig>();
   });
   wiring.Create(Phase::Project, [](Container& project) {
-    HandleSocialCalls(project.Resolve<StandInBackend>(), project.Resolve<StandInServerState>());
+    HandleSocialCalls(project.Resolve<StandInBackend>(), project.Resolve<StandInServerState>(),
+                      project.Resolve<StandInSocialNetwork>());
+    project.Resolve<HttpBackendClient>().RenewExpiredSocialTokensWith(project.Resolve<SocialNetworkLoginService>());
     RegisterInviteIncentiveMoments(project.Resolve<OfferTriggerKinds>());
   });
   wiring.Bind(Phase::Savegame, [](Container& savegame) {
@@ -87,12 +95,14 @@ void WireSocial(Wiring& wiring) {
     BindViewPool<FriendProgressView>(game, "friends/face");
     BindViewPool<MapFriendsProgressView>(game, "friends/progress");
     BindViewPool<MainlandLevelFriendsProgressView>(game, "friends/progress");
+    game.BindSingle<FriendMarkerPictures>();
     game.BindSingle<FriendsProgressMarkers>();
     game.BindSingle<FriendReferralRewardsModel>();
     game.BindSingle<ProfileTabController>();
     game.BindSingle<EventBadgesTabController>();
     game.BindSingle<PlayWithFriendsTabController>();
     game.BindSingle<LeaderboardTabController>();
+    game.BindSingle<FakeFriendLeaderboard>();
     BindViewFactory<FriendView>(game, "social/friend_row");
     BindViewFactory<LeaderboardItemView>(game, "social/rank_row");
     BindViewFactory<InviteFriendPlatformView>(game, "social/channel_button");
@@ -106,6 +116,8 @@ void WireSocial(Wiring& wiring) {
         LazyView<FriendReferralRewardsPanelView>(game, "social/referral_rewards", GameRoots::Shared));
     game.Instantiate<LeaderBoardInfoPanelController>(
         LazyView<LeaderboardInfoPanelView>(game, "social/leaderboard_info", GameRoots::Shared));
+    game.Instantiate<FriendProfilePanelController>(
+        LazyView<FriendProfileView>(game, "social/friend_profile", GameRoots::Shared));
     auto& incentive = game.Instantiate<FriendInviteIncentivePanelController>(
         LazyView<FriendInviteIncentivePanelView>(game, "social/invite_incentive", GameRoots::Shared));
     game.Instantiate<FriendInviteIncentiveController>(incentive);

@@ -7,6 +7,7 @@
 #include "engine/core/disposable.h"
 #include "engine/core/enum.h"
 #include "engine/json/json.h"
+#include "utility/promises/promise.h"
 
 namespace lw {
 
@@ -18,6 +19,9 @@ struct BackendCall {
   bool GeneratePlayStreamEvent = true;
   // How many changes of the player's stored data the call makes; the request counter of the developer tools adds it up.
   int AmountOfPlayerUpdates = 0;
+  // A refusal for the social network's run-out token signs the player in anew and sends the call once more; the
+  // calls that link a token do not, so that a renewal never waits for itself.
+  bool RenewsExpiredSocialToken = true;
 };
 
 // Why a call brought back nothing usable. Only Refused comes from the server's own judgement.
@@ -38,8 +42,14 @@ struct BackendError {
   std::string Message;
   std::string Function;
 
+  // The server's word for a call that it refused because the player's token of the social network has run out.
+  static constexpr auto ExpiredSocialTokenMessage = "SocialNetworkTokenExpired";
+
   // "<Function>: <Kind> <Status>: <Message>", for log lines.
   std::string DebugString() const;
+  bool IsExpiredSocialToken() const {
+    return Kind == BackendFailure::Refused && Status == 401 && Message == ExpiredSocialTokenMessage;
+  }
 };
 
 // The report of a failed call, as exceptions keep it.
@@ -60,6 +70,14 @@ struct BackendAnswer {
   Json Result;
   std::vector<std::string> Logs;
   std::optional<BackendError> Error;
+};
+
+// Signs the player in to the social network anew and links the fresh token to the backend account, after the server
+// refused a call for the old token. A renewal asked for while one runs shares it.
+class ISocialTokenRenewal {
+ public:
+  virtual ~ISocialTokenRenewal() = default;
+  virtual Promise<> RenewSocialToken() = 0;
 };
 
 // The way to the game's server. Each call is answered exactly once, in a later frame and never inside Call, unless

@@ -30,6 +30,8 @@ struct RequestOptions {
   Callback<Failure(const TResultDto&)> CreateException;
   // How many changes of the player's stored data the call makes.
   int AmountOfPlayerUpdates = 0;
+  // A refusal for the social network's run-out token renews it and sends the call again, once.
+  bool RenewsExpiredSocialToken = true;
 };
 
 // The base of a feature's connection: each operation is one call of a named server function with one JSON argument
@@ -52,7 +54,7 @@ class AbstractBackendConnection {
   Observable<TResultDto> SendRequest(std::string functionName, const Args& args = nullptr,
                                      RequestOptions<TResultDto> options = {}) const {
     BackendCall call{std::move(functionName), ArgumentJson(args), options.GeneratePlayStreamEvent,
-                     options.AmountOfPlayerUpdates};
+                     options.AmountOfPlayerUpdates, options.RenewsExpiredSocialToken};
     return Observable<TResultDto>::Create([this, call, options](const Observer<TResultDto>& observer) {
       client_.Call(observer.Owner(), call, [this, call, options, observer](const BackendAnswer& answer) {
         HandleResult(call.Function, answer, options, observer);

@@ -38,6 +38,11 @@ HttpBackendClient::HttpBackendClient(IHttpClient& http, std::string address, IDe
 }
 
 void HttpBackendClient::Call(IDisposer& owner, const BackendCall& call, Callback<void(const BackendAnswer&)> done) {
+  Send(owner, call, std::move(done), call.RenewsExpiredSocialToken);
+}
+
+void HttpBackendClient::Send(IDisposer& owner, const BackendCall& call, Callback<void(const BackendAnswer&)> done,
+                             bool mayRenew) {
   const Json body = Json::Object({{"Player", login_->CurrentBackendId().Value().value_or("")},
                                   {"Revision", revision_.CloudScriptRevisionToUse()},
                                   {"Argument", call.Argument}});
@@ -47,10 +52,12 @@ void HttpBackendClient::Call(IDisposer& owner, const BackendCall& call, Callback
                             .Body = body.ToString(),
                             .TimeoutSeconds = TimeoutSeconds};
   calls_.OnNext(call);
-  http_.Send(owner, request, [this, function = call.Function, done](const HttpResponse& response) {
-    const BackendAnswer answer = Interpret(function, response);
+  http_.Send(owner, request, [this, &owner, call, done, mayRenew](const HttpResponse& response) {
+    const BackendAnswer answer = Interpret(call.Function, response);
     if (answer.Error && answer.Error->Kind == BackendFailure::CannotConnect) LostServer();
-    done(answer);
+    if (!mayRenew || !renewal_ || !answer.Error || !answer.Error->IsExpiredSocialToken()) return done(answer);
+    renewal_->RenewSocialToken().Then(
+        owner, [this, &owner, call, done] { Send(owner, call, done, false); }, [done, answer] { done(answer); });
   });
 }
 

@@ -31,6 +31,10 @@ class HttpBackendClient final : public Implements<IBackendClient, IInternetCheck
 
   void Call(IDisposer& owner, const BackendCall& call, Callback<void(const BackendAnswer&)> done) override;
 
+  // From then on, a call refused for the social network's run-out token waits for `renewal` and is sent once more;
+  // a failed renewal gives the call the first refusal.
+  void RenewExpiredSocialTokensWith(ISocialTokenRenewal& renewal) { renewal_ = &renewal; }
+
   // The device is online, and the server was not found missing.
   bool CheckIfReachable() const override { return device_.IsOnline() && serverIsReachable_; }
 
@@ -44,6 +48,7 @@ class HttpBackendClient final : public Implements<IBackendClient, IInternetCheck
   static BackendAnswer Interpret(const std::string& function, const HttpResponse& response);
 
  private:
+  void Send(IDisposer& owner, const BackendCall& call, Callback<void(const BackendAnswer&)> done, bool mayRenew);
   void LostServer();
 
   IHttpClient& http_;
@@ -54,6 +59,7 @@ class HttpBackendClient final : public Implements<IBackendClient, IInternetCheck
   IDisposer& disposer_;
   CompositeDisposable probing_;
   Subject<BackendCall> calls_;
+  ISocialTokenRenewal* renewal_ = nullptr;
   bool serverIsReachable_ = true;
 };
 

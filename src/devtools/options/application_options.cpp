@@ -4,6 +4,7 @@
 
 #include "analytics/events/benchmark.h"
 #include "backend/features/version_blocking.h"
+#include "domain/mine_identifier.h"
 #include "engine/assets/picture.h"
 #include "engine/core/engine_log.h"
 #include "engine/core/numeric.h"
@@ -11,14 +12,17 @@
 #include "engine/platform/preferences_store.h"
 #include "engine/runtime/app_events.h"
 #include "engine/ui/drag_settings.h"
+#include "framework/events/game_events.h"
 #include "framework/lifetime/disposer.h"
 #include "framework/platform/application_services.h"
 #include "framework/platform/build_info.h"
 #include "framework/platform/screenshots.h"
 #include "localization/localization_store.h"
+#include "managers/model/manager_data.h"
 #include "savegame/model/savegame_factory.h"
 #include "savegame/model/savegame_provider.h"
 #include "savegame/storage/savegame_files.h"
+#include "social/leaderboards.h"
 #include "social/referrals.h"
 #include "social/sharing.h"
 #include "ui/input/haptics.h"
@@ -178,6 +182,13 @@ DebugOptionsIosTechContainer::DebugOptionsIosTechContainer() : AbstractDebugOpti
 DebugOptionsPlayWithFriendsContainer::DebugOptionsPlayWithFriendsContainer(IScreenShotService& screenshots,
                                                                            IDisposer& disposer)
     : AbstractDebugOptionsContainer("Play With Friends") {
+  AddValue<bool>(
+      "EnableFullChannelSupport", [] { return InviteChannelSettings::Get().FullChannelSupportCheatActive; },
+      [](bool active) {
+        InviteChannelSettings::Get().FullChannelSupportCheatActive = active;
+        Publish(ReloadGameSceneEvent{});
+      })
+      .Sorted(10);
   AddValue<int>(
       "ScreenShotSize", [] { return ShareScreenShotSettings::Get().DesiredScreenShotSize; },
       [](int size) { ShareScreenShotSettings::Get().DesiredScreenShotSize = size; })
@@ -208,6 +219,20 @@ DebugOptionsPlayWithFriendsContainer::DebugOptionsPlayWithFriendsContainer(IScre
   AddAction("SetReferrer", [this] {
     GetRegisteredInstance<AddReferrerService>().CheatSetReferrer(referrerId_);
   }).Sorted(80);
+  AddFakeFriendOptions();
+}
+
+// Made-up friends join the leaderboards of this game level, with pictures that load or that never do.
+void DebugOptionsPlayWithFriendsContainer::AddFakeFriendOptions() {
+  AddField("FakeFriendAmount", fakeFriendAmount_).Within(0, 30).Sorted(90);
+  AddField("FakeFriendAvatarLoadingError", fakeFriendAvatarLoadingError_).Sorted(91);
+  AddField("FakeFriendPictureUrl", fakeFriendAvatars_.PictureUrl).Sorted(92);
+  AddField("FakeFriendBrokenPictureUrl", fakeFriendAvatars_.BrokenUrl).Sorted(93);
+  AddAction("CreateFakeFriendLeaderboard", [this] {
+    GetRegisteredInstance<FakeFriendLeaderboard>().Add(CreateFakeFriendLeaderboard(
+        fakeFriendAmount_, fakeFriendAvatarLoadingError_, fakeFriendAvatars_, GetRegisteredInstance<IManagerData>(),
+        GetRegisteredInstance<IMineIdentifierData>()));
+  }).Sorted(94);
 }
 
 DebugOptionsVersionBlocking::DebugOptionsVersionBlocking(const CurrentVersion& version, IDisposer& disposer,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devtools/options_container.h"
+#include "social/leaderboards.h"
 
 // The options about the application and the device that it runs on.
 
@@ -48,15 +49,21 @@ class DebugOptionsIosTechContainer final : public AbstractDebugOptionsContainer 
   DebugOptionsIosTechContainer();
 };
 
-// Invitations, their pictures and referrals: a test share, the picture's size, a screenshot to the data folder, the
-// referral count held back, and a referrer told to the server.
+// Invitations, their pictures and referrals: every channel's full support, a test share, the picture's size, a
+// screenshot to the data folder, the referral count held back, a referrer told to the server, and made-up friends on
+// the leaderboards.
 class DebugOptionsPlayWithFriendsContainer final : public AbstractDebugOptionsContainer {
  public:
   LW_INJECT(DebugOptionsPlayWithFriendsContainer(IScreenShotService& screenshots, IDisposer& disposer));
 
  private:
+  void AddFakeFriendOptions();
+
   bool blockFriendReferralBackend_ = false;
   std::string referrerId_;
+  int fakeFriendAmount_ = 5;
+  bool fakeFriendAvatarLoadingError_ = false;
+  FakeFriendAvatars fakeFriendAvatars_;
 };
 
 // Compares the game's own verdict on a version pattern with the backend's.

@@ -2,9 +2,11 @@
 
 #include "backend/connections/login.h"
 #include "framework/events/dispatcher.h"
+#include "framework/events/event_bus.h"
 #include "framework/lifetime/disposer.h"
 #include "framework/platform/build_info.h"
 #include "localization/script_localization.h"
+#include "player_services/settings/settings_events.h"
 #include "savegame/model/cloud_conflict.h"
 #include "savegame/model/savegame_provider.h"
 #include "utility/logging/logger.h"
@@ -188,10 +190,15 @@ void SocialAuthenticationModel::DetermineConnectionState() {
 
 PlayerCommunityInfoService::PlayerCommunityInfoService(const IBuildInfoProvider& build, ISavegameProvider& savegames,
                                                        ILoginProvider& login,
-                                                       ISocialAuthenticationModel& authentication,
+                                                       ISocialAuthenticationModel& authentication, IEventBus& bus,
                                                        IDisposer& disposer) {
-  authentication.ConnectedToPlatform().Subscribe(disposer, [text = connectedText_](bool connected) {
+  const auto sayConnected = [text = connectedText_](bool connected) {
     text.Set(ScriptLocalization::Get(connected ? "Connected" : "Disconnected"));
+  };
+  authentication.ConnectedToPlatform().Subscribe(disposer, sayConnected);
+  // The word outlives the scene, which a new language builds anew.
+  bus.OnEvent<LanguageChangedEvent>().Subscribe(disposer, [sayConnected, &authentication](const LanguageChangedEvent&) {
+    sayConnected(authentication.ConnectedToPlatform().Value());
   });
   CombineLatest(Observable<std::shared_ptr<Savegame>>(savegames.Savegame()).IfNotNull(),
                 Observable<std::optional<std::string>>(login.LatestBackendId()),

@@ -9,6 +9,7 @@ namespace lw {
 class IBuildInfoProvider;
 class IDispatcher;
 class IDisposer;
+class IEventBus;
 class ILoginProvider;
 class ISavegameProvider;
 class ILogger;
@@ -93,12 +94,13 @@ class SocialAuthenticationModel final : public Implements<ISocialAuthenticationM
 };
 
 // The player's lines for the settings and the support, kept current: the id line once both the savegame and the
-// backend's answer are known (before the first login, its last part is empty). Bound on the project level.
+// backend's answer are known (before the first login, its last part is empty), and the sign-in in the player's
+// language, said anew when the player picks another. Bound on the project level.
 class PlayerCommunityInfoService final : public Implements<IPlayerCommunityInfoService> {
  public:
   LW_INJECT(PlayerCommunityInfoService(const IBuildInfoProvider& build, ISavegameProvider& savegames,
                                        ILoginProvider& login, ISocialAuthenticationModel& authentication,
-                                       IDisposer& disposer));
+                                       IEventBus& bus, IDisposer& disposer));
 
   ReadOnlyProperty<std::string> ConnectedText() const override { return connectedText_; }
   ReadOnlyProperty<std::string> PlayerInfoText() const override { return playerInfoText_; }

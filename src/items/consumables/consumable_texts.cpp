@@ -264,6 +264,8 @@ std::string GetGenericRewardPopupDescription(const IConsumable& item, double amo
     case ConsumableType::MysteryReward:
       return NumberFormatter::ToInvariantCultureString(amount) + "x " + GetDescription(item);
     case ConsumableType::Avatar: return NameOr(item, "Avatar");
+    // A mainland block pays one: the popup names whom it hired.
+    case ConsumableType::SuperManager: return NameOr(item, "SuperManager");
     default:
       throw ArgumentOutOfRangeError("Localization for reward of type " + EnumName(item.Type()) +
                                     " is not supported yet");

@@ -4,6 +4,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/view.h"
 #include "framework/panels/panel_view.h"
+#include "items/decorations/decorations_interfaces.h"
 #include "items/decorations/flag_cloth.h"
 #include "ui/widgets/vtl_button.h"
 
@@ -68,7 +69,7 @@ class DecorationTileView final : public View {
 
 // The decoration panel: a grid of tiles, and the selected decoration large, with its name, how it is unlocked and
 // the one action that fits it.
-class DecorationSelectionPanelView final : public PanelView {
+class DecorationSelectionPanelView final : public PanelView, public IDecorationSelectionPanel {
  public:
   Node& Tiles = Child("Tiles");
   Node& FlagAnchor = Child("FlagAnchor");

@@ -126,4 +126,10 @@ class IIslandDecorationMedals {
   virtual std::optional<Need> MedalsFor(int itemId) const = 0;
 };
 
+// The decorations' panel: the first steps of a new player count its first opening.
+class IDecorationSelectionPanel {
+ public:
+  virtual ~IDecorationSelectionPanel() = default;
+};
+
 }  // namespace lw

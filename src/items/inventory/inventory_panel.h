@@ -10,6 +10,7 @@
 #include "framework/panels/panel_controller.h"
 #include "framework/views/view_factory.h"
 #include "framework/views/view_pool.h"
+#include "items/inventory/inventory_interfaces.h"
 #include "items/items_interfaces.h"
 #include "ui/widgets/vtl_button.h"
 
@@ -27,7 +28,7 @@ class IPurchaseInteractionTrackingService;
 class ShopItemView;
 struct InventoryConfig;
 
-class InventoryView final : public PanelView {
+class InventoryView final : public PanelView, public IInventoryPanel {
  public:
   Node& ActiveBoostList = Child("ActiveBoostList");
   Node& OwnedBoosts = Child("OwnedBoosts");

@@ -93,6 +93,11 @@ void AbstractManagerEffect::Enter(const ManagerEffectTimes& times, DateTime now)
   if (applied_) target_->SetActiveEffect(this);
 }
 
+void AbstractManagerEffect::Dispose() {
+  if (applied_) std::exchange(applied_, std::nullopt)->Dispose();
+  life_.Dispose();
+}
+
 void AbstractManagerEffect::Withdraw() {
   if (!applied_) return;
   std::exchange(applied_, std::nullopt)->Dispose();

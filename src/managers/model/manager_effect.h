@@ -51,7 +51,9 @@ class AbstractManagerEffect : public IManagerEffect, public IDisposable {
   // Catches up with the clock.
   void AdjustTimers();
 
-  void Dispose() override { life_.Dispose(); }
+  // Ends what the effect changed too, while those it changed are still there: left to the handle, that would end with
+  // this object's memory, after its derived part is gone.
+  void Dispose() override;
 
  protected:
   explicit AbstractManagerEffect(IManagerPersistence& persistence) : persistence_(persistence) {}

@@ -22,23 +22,22 @@ void MapBuildingView::SetHeaderColor(Color color) {
 namespace {
 
 Node& MapNode(const MapView& map, const std::string& path) {
-  Node* node = map.GetNode().Find(path);
-  if (!node) throw ContentError("views/map/map.xml", 0, "the map has no node " + path);
-  return *node;
-}
-
-// The map's view is pooled: a second opening finds the building's view from the first.
-MapBuildingView& BuildingView(Node& node) {
-  if (auto* view = node.Get<MapBuildingView>()) return *view;
-  return node.Add<MapBuildingView>();
+  return MapTemplateNode(map.GetNode(), path, "the map");
 }
 
 }  // namespace
 
+Node& MapTemplateNode(const Node& area, std::string_view path, std::string_view owner) {
+  Node* node = area.Find(path);
+  if (!node) throw ContentError("views/map/map.xml", 0, std::string(owner) + " has no " + std::string(path));
+  return *node;
+}
+
 MapBuildingsController::MapBuildingsController(MapView& map, All<IMapBuilding> buildings, All<IMapArea> areas,
                                                IDisposer& disposer) {
   for (IMapBuilding* building : buildings) {
-    MapBuildingView& view = BuildingView(MapNode(map, "Buildings/" + std::string(building->NodeName())));
+    MapBuildingView& view =
+        PooledMapView<MapBuildingView>(MapNode(map, "Buildings/" + std::string(building->NodeName())));
     building->IsVisible().Subscribe(disposer, [&view](bool visible) { view.SetIsVisible(visible); });
     building->Dress(view, disposer);
     building->Attach(MergeAsUnit(view.OpenButton.OnClick(), view.BuildingButton.OnClick()), disposer);

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "engine/container/inject.h"
+#include "engine/core/errors.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "map/view/map_interfaces.h"
@@ -28,6 +32,23 @@ class MapBuildingView final : public MapUiZoomScalingView {
   Node* padlock_ = OptionalChild("Padlock");
   Image* banner_ = OptionalChild<Image>("Zoom/OpenButton");
 };
+
+// What the map's template must hold below `area` for a feature, which `owner` names in the error ("the mainland"): a
+// missing node, or one without the component, is a content error.
+Node& MapTemplateNode(const Node& area, std::string_view path, std::string_view owner);
+template <class T>
+T& MapTemplatePart(const Node& area, std::string_view path, std::string_view owner) {
+  T* part = MapTemplateNode(area, path, owner).Get<T>();
+  if (!part) throw ContentError("views/map/map.xml", 0, std::string(owner) + " has no " + std::string(path));
+  return *part;
+}
+
+// The map's view is pooled: a second opening finds the view that the first put on the node.
+template <class T>
+T& PooledMapView(Node& node) {
+  if (T* view = node.Get<T>()) return *view;
+  return node.Add<T>();
+}
 
 // Puts the features' buildings and areas on the map while it is open. The map's template must have a node for each.
 class MapBuildingsController {

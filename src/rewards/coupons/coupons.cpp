@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "analytics/transactions.h"
 #include "backend/connections/connectivity.h"
@@ -48,17 +49,35 @@ CouponRedeemSucceededEvent ReadCouponAnswer(const std::string& body, double most
   }
 }
 
-CouponService::CouponService(IHttpClient& http, std::string endpoint, const OneTimeGiftSavegame& record, IEventBus& bus,
-                             ILogger& logger, IDisposer& disposer)
+CouponService::CouponService(IHttpClient& http, std::string endpoint, OneTimeGiftSavegame& record,
+                             ISavegameSaving& saving, IEventBus& bus, ILogger& logger, IDisposer& disposer)
     : http_(http),
       record_(record),
+      saving_(saving),
       endpoint_(std::move(endpoint)),
       bus_(bus),
       logger_(logger),
       disposer_(disposer),
       mostSuperCash_(AbstractImporter::MiscParam("CouponMostSuperCash")) {}
 
-void CouponService::ValidateCouponOnServer(const std::string& code) {
+bool CouponService::Redeem(const std::string& code) {
+  const std::string before = std::exchange(record_.CouponCodeBeingRedeemed, code);
+  if (!saving_.SaveNow()) {
+    record_.CouponCodeBeingRedeemed = before;
+    return false;
+  }
+  Send(code);
+  return true;
+}
+
+void CouponService::RedeemUnanswered() {
+  if (record_.CouponCodeBeingRedeemed.empty()) return;
+  logger_.Info("The coupon code {0} had no answer when the game ended; it is sent again",
+               record_.CouponCodeBeingRedeemed);
+  Send(record_.CouponCodeBeingRedeemed);
+}
+
+void CouponService::Send(const std::string& code) {
   HttpRequest request{.Method = "POST", .Url = endpoint_, .Body = Json::Object({{"token", code}}).ToString()};
   request.Headers.Set("Content-Type", "application/json");
   http_.Send(disposer_, request, [this, code](const HttpResponse& response) { Answer(response, code); });
@@ -66,6 +85,8 @@ void CouponService::ValidateCouponOnServer(const std::string& code) {
 
 void CouponService::Answer(const HttpResponse& response, const std::string& code) {
   if (!response.IsSuccess()) return bus_.Publish(CouponRedeemFailedEvent{CouponValidationStatus::Unverified});
+  // Answered: a valid code is paid in the save that clears this.
+  if (record_.CouponCodeBeingRedeemed == code) record_.CouponCodeBeingRedeemed.clear();
   CouponRedeemSucceededEvent answer = ReadCouponAnswer(response.Body, mostSuperCash_, &logger_);
   answer.Code = code;
   if (answer.Status == CouponValidationStatus::Valid &&
@@ -87,8 +108,8 @@ void CouponRedeemView::ShowError(const std::string& text) {
 }
 
 CouponRedeemController::CouponRedeemController(ViewMaker<CouponRedeemView> createView, CouponService& service,
-                                               IConnectionService& connection, ISavegameSaving& saving)
-    : LegacyLazyPanelController(std::move(createView)), service_(service), connection_(connection), saving_(saving) {
+                                               IConnectionService& connection)
+    : LegacyLazyPanelController(std::move(createView)), service_(service), connection_(connection) {
   Subscribe<OpenCouponPanelEvent>([this] {
     OpenPanel();
     Panel().InvalidText.SetText({});
@@ -120,8 +141,7 @@ void CouponRedeemController::Claim() {
   const std::string code = Panel().InputField.Text().Value();
   if (code.empty()) return Panel().ShowError(ScriptLocalization::Get("InvalidCode"));
   Panel().InvalidText.SetText({});
-  if (!saving_.SaveNow()) return Panel().ShowError(ScriptLocalization::Get("CodeNotSentUnsaved"));
-  service_.ValidateCouponOnServer(code);
+  if (!service_.Redeem(code)) return Panel().ShowError(ScriptLocalization::Get("CodeNotSentUnsaved"));
   Panel().SetWaiting(true);
 }
 

@@ -34,18 +34,26 @@ CouponRedeemSucceededEvent ReadCouponAnswer(const std::string& body, double most
 // Sends a code to the coupon service: an HTTP POST of {"token": code} to its address. The answer comes as
 // CouponRedeemSucceededEvent, or, when no answer comes (no network, an HTTP error, the time-out), as
 // CouponRedeemFailedEvent. A code that the savegame lists as paid is Invalid, with a line, whatever the service says.
+// The service takes a code as it answers, before the grant can be saved, so the code is saved as being redeemed
+// before it is sent: a game that ends before the answer comes sends it again at its next start, and the service
+// answers a code that it took from this player as it did the first time.
 class CouponService {
  public:
-  LW_INJECT(CouponService(IHttpClient& http, std::string endpoint, const OneTimeGiftSavegame& record, IEventBus& bus,
-                          ILogger& logger, IDisposer& disposer));
+  LW_INJECT(CouponService(IHttpClient& http, std::string endpoint, OneTimeGiftSavegame& record, ISavegameSaving& saving,
+                          IEventBus& bus, ILogger& logger, IDisposer& disposer));
 
-  void ValidateCouponOnServer(const std::string& code);
+  // False, and nothing is sent, when the savegame could not be saved.
+  [[nodiscard]] bool Redeem(const std::string& code);
+  // Sends again the code whose answer the last run did not get.
+  void RedeemUnanswered();
 
  private:
+  void Send(const std::string& code);
   void Answer(const HttpResponse& response, const std::string& code);
 
   IHttpClient& http_;
-  const OneTimeGiftSavegame& record_;
+  OneTimeGiftSavegame& record_;
+  ISavegameSaving& saving_;
   std::string endpoint_;
   IEventBus& bus_;
   ILogger& logger_;
@@ -74,12 +82,11 @@ class CouponRedeemView final : public SettingsSubPanelView {
 };
 
 // Opens on OpenCouponPanelEvent from the settings. The panel stays open on every answer but a valid one, and says why.
-// The service takes a code as it answers, before the grant can be saved: a code is sent only once a save has just
-// succeeded, so that a full disk does not cost the player the code.
+// A code is sent only once a save has just succeeded, so that a full disk does not cost the player the code.
 class CouponRedeemController final : public LegacyLazyPanelController<CouponRedeemView> {
  public:
   LW_INJECT(CouponRedeemController(ViewMaker<CouponRedeemView> createView, CouponService& service,
-                                   IConnectionService& connection, ISavegameSaving& saving));
+                                   IConnectionService& connection));
 
  private:
   void InitializeView() override;
@@ -88,7 +95,6 @@ class CouponRedeemController final : public LegacyLazyPanelController<CouponRede
 
   CouponService& service_;
   IConnectionService& connection_;
-  ISavegameSaving& saving_;
 };
 
 // A redeemed coupon's popup: its super cash, which flies to its counter when the popup shows.

@@ -111,9 +111,10 @@ std::int64_t DailyRewardModel::SecondsToNextClaim(DateTime localNow, DateTime la
 
 void DailyRewardModel::Evaluate() {
   const DateTime now = Clock::LocalNow();
-  // A last claim tomorrow (the clock or the zone went back a day) stays as it is: were it moved to now, the day would
-  // pay again once the clock came forward. The next claim waits until local now has passed the claim's day. A claim
-  // further ahead becomes today's, so that it locks the reward for no more than a day.
+  // A last claim up to two days ahead (the clock went back a day, or the device flew west) stays as it is: were it
+  // moved to now, the day would pay again once the clock came forward or the device home. The next claim waits until
+  // local now has passed the claim's day. A claim further ahead becomes today's, so that it locks the reward for no
+  // more than a day.
   DateTime last = persistence_.LastRewardReceived();
   if (TimeUtility::PullBackFutureDay(last)) {
     last = last.Date();

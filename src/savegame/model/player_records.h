@@ -188,7 +188,9 @@ struct AdvertisementSavegame {
 struct OneTimeGiftSavegame {
   bool StaySafeGiftCollected = false;
   std::vector<std::string> RedeemedCouponCodes;
-  LW_FIELDS(StaySafeGiftCollected, RedeemedCouponCodes)
+  // The code sent to the coupon service whose answer has not come yet; sent again at the next start.
+  std::string CouponCodeBeingRedeemed;
+  LW_FIELDS(StaySafeGiftCollected, RedeemedCouponCodes, CouponCodeBeingRedeemed)
 };
 
 // Only carried along for the savegames that have it.

@@ -166,11 +166,10 @@ DailyDealsShopContent::DailyDealsShopContent(IDailyDealModel& deals, IConsumable
       feedback_(feedback) {}
 
 Observable<bool> DailyDealsShopContent::Fill(Node& section, Node&, IDisposer& disposer) {
+  // At the section's end: the category begins with the daily reward, in the section's grid, which its bubble in the
+  // mine opens the shop to collect.
   auto& header = headers_.Instantiate(section);
   header.GetNode().DestroyWith(disposer);
-  // Under the section's title and its picture, before what other features put into the section.
-  const Node* offers = section.Find("Offers");
-  header.GetNode().SetSiblingIndex(offers ? offers->SiblingIndex() : 1);
   header.Header.SetTerm("DailyDealsNewBoosts");
   deals_.RefreshInSeconds().Subscribe(disposer, [&header](std::int64_t seconds) {
     header.Timer.SetText(NumberFormatter::ConvertTimeToLongString(static_cast<double>(seconds)));

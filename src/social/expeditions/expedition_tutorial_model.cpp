@@ -33,16 +33,18 @@ ExpeditionTutorialModel::ExpeditionTutorialModel(ITutorialModel& tutorial, Exped
   });
   CombineAsUnit(tutorial.ExpeditionTutorialIsActive(), state.ExpeditionTickets().ObserveCountChanged(true),
                 state.ActiveExpedition())
-      .Subscribe(disposer, [this] { AskForTutorialTicket(); });
+      .Subscribe(disposer, [this] { FollowTickets(); });
+}
+
+void ExpeditionTutorialModel::FollowTickets() {
+  const bool hasTicket = std::ranges::any_of(
+      state_.ExpeditionTickets(), [](const ExpeditionTicketPtr& ticket) { return ticket->IsTutorialTicket().Value(); });
+  tutorialTicketAlone_.Set(hasTicket && tutorial_.ExpeditionTutorialIsActive().Value());
+  if (!hasTicket) AskForTutorialTicket();
 }
 
 void ExpeditionTutorialModel::AskForTutorialTicket() {
-  const auto& tickets = state_.ExpeditionTickets();
-  const bool hasTicket = std::ranges::any_of(
-      tickets, [](const ExpeditionTicketPtr& ticket) { return ticket->IsTutorialTicket().Value(); });
-  if (asking_ || hasTicket || state_.ActiveExpedition().Value() || !tutorial_.ExpeditionTutorialIsActive().Value()) {
-    return;
-  }
+  if (asking_ || state_.ActiveExpedition().Value() || !tutorial_.ExpeditionTutorialIsActive().Value()) return;
   asking_ = true;
   backend_.GrantTutorialExpeditionTicket().Subscribe(
       disposer_, [](Unit) {},

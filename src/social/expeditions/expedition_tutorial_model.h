@@ -21,8 +21,12 @@ class ExpeditionTutorialModel final {
 
   // Read again whenever the expedition panel is asked for.
   ReadOnlyProperty<bool> IsExpeditionFeatureUnlockedReactive() const { return unlocked_; }
+  // While the tutorial runs and its ticket is at hand, the selection offers that ticket alone, and otherwise the
+  // others: a tutorial whose ticket is gone (the server gives it once) never leaves the player none to start.
+  ReadOnlyProperty<bool> OffersTheTutorialTicketAlone() const { return tutorialTicketAlone_; }
 
  private:
+  void FollowTickets();
   void AskForTutorialTicket();
 
   ITutorialModel& tutorial_;
@@ -31,6 +35,7 @@ class ExpeditionTutorialModel final {
   IDisposer& disposer_;
   ILogger& logger_;
   ReactiveProperty<bool> unlocked_;
+  ReactiveProperty<bool> tutorialTicketAlone_{false};
   SerialDisposable countdown_;
   bool asking_ = false;
 };

@@ -32,4 +32,8 @@ void PlayerFaces::ShowColors(Node& namePlate, int lastPurchasedEventSeasonPass) 
   ShowNameColors(namePlate, top, bottom);
 }
 
+ReadOnlyProperty<FriendMarkerPicture> FriendMarkerPictures::PictureOf(const FriendProgress& friendProgress) {
+  return friends_.GetFriendAvatar(friendProgress.PlayFabId, friendProgress.AvatarUrl);
+}
+
 }  // namespace lw

@@ -7,6 +7,7 @@
 #include "engine/container/inject.h"
 #include "engine/core/disposable.h"
 #include "engine/reactive/observable.h"
+#include "ui/friends/friends_progress.h"
 
 namespace lw {
 
@@ -43,6 +44,17 @@ class PlayerFaces {
   IFriendAvatarProvider& friends_;
   IPremiumVisualsService& visuals_;
   std::map<Node*, std::unique_ptr<CompositeDisposable>> shown_;
+};
+
+// The friends' markers on the map and the mainland show the pictures that the friends' rows show.
+class FriendMarkerPictures final : public Implements<IFriendMarkerPictures> {
+ public:
+  LW_INJECT(FriendMarkerPictures(IFriendAvatarProvider& friends)) : friends_(friends) {}
+
+  ReadOnlyProperty<FriendMarkerPicture> PictureOf(const FriendProgress& friendProgress) override;
+
+ private:
+  IFriendAvatarProvider& friends_;
 };
 
 }  // namespace lw

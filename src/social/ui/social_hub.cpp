@@ -14,6 +14,7 @@
 #include "framework/events/ui_events.h"
 #include "items/decorations/decorations_interfaces.h"
 #include "localization/script_localization.h"
+#include "map/model/map_config.h"
 #include "map/model/map_events.h"
 #include "map/model/map_model.h"
 #include "mine/economy/idle_cash.h"
@@ -24,7 +25,9 @@
 #include "social/friends_list.h"
 #include "social/player_data.h"
 #include "social/referrals.h"
+#include "social/social_network_login.h"
 #include "utility/formatting/number_formatter.h"
+#include "utility/text/inline_sprites.h"
 
 namespace lw {
 namespace {
@@ -158,13 +161,16 @@ PlayWithFriendsTabController::PlayWithFriendsTabController(FriendsListModel& fri
                                                            FriendReferralCollectionModel& referrals,
                                                            ITutorialModel& tutorials, const IMineIdentifierData& mines,
                                                            IViewFactory<FriendView>& rows, PlayerFaces& faces,
-                                                           IEventBus& bus)
+                                                           SocialNetworkLoginService& socialNetwork,
+                                                           const IConnectionProvider& connection, IEventBus& bus)
     : friends_(friends),
       referrals_(referrals),
       tutorials_(tutorials),
       mines_(mines),
       rowFactory_(rows),
       faces_(faces),
+      socialNetwork_(socialNetwork),
+      connection_(connection),
       bus_(bus) {}
 
 void PlayWithFriendsTabController::Attach(SocialHubView& view, IDisposer& owner) {
@@ -185,10 +191,40 @@ void PlayWithFriendsTabController::Attach(SocialHubView& view, IDisposer& owner)
       owner, [&view](int collectable) { SocialHubView::ShowCount(view.ReferralNotification, collectable); });
   friends_.Friends().Subscribe(owner, [this, &view] { Fill(view); });
   friends_.State().Subscribe(owner, [this, &view] { Fill(view); });
+  socialNetwork_.LoginProcessOngoing().Subscribe(owner, [this, &view] { ShowSocialConnect(view); });
+  view.SocialConnectButton.OnClick().Subscribe(owner, [this, &view, &owner] { ConnectSocialNetwork(view, owner); });
 }
 
-void PlayWithFriendsTabController::OnShown(SocialHubView&) {
+void PlayWithFriendsTabController::OnShown(SocialHubView& view) {
+  ShowSocialConnect(view);
   friends_.Refresh();
+}
+
+void PlayWithFriendsTabController::ShowSocialConnect(SocialHubView& view) {
+  const bool reconnect = socialNetwork_.NeedsReconnect();
+  view.SocialConnect.SetActive(!socialNetwork_.IsConnected());
+  view.SocialConnectText.SetText(
+      ScriptLocalization::Get(reconnect ? "FacebookConnectionExpiredReconnectBody" : "FacebookConnectBodyNoSuperCash"));
+  view.SocialConnectButtonText.SetText(
+      ScriptLocalization::Get(reconnect ? "ReconnectButton" : "FacebookConnectButton"));
+  view.SocialConnectButton.SetInteractable(!socialNetwork_.LoginProcessOngoing().Value());
+}
+
+// A failed sign-in is told in words: the network could not be reached, or it did not take the sign-in.
+void PlayWithFriendsTabController::ConnectSocialNetwork(SocialHubView& view, IDisposer& owner) {
+  socialNetwork_.Connect().Then(
+      owner,
+      [this, &view] {
+        ShowSocialConnect(view);
+        friends_.Refresh();
+      },
+      [this, &view] {
+        ShowSocialConnect(view);
+        const bool online = connection_.IsConnected().Value();
+        bus_.Publish(AlertEvent{.Headline = ScriptLocalization::Get("Facebook error headline"),
+                                .Message = ScriptLocalization::Get(online ? "Facebook general error text"
+                                                                          : "Facebook no connection error text")});
+      });
 }
 
 void PlayWithFriendsTabController::Fill(SocialHubView& view) {
@@ -217,7 +253,7 @@ LeaderboardTabController::LeaderboardTabController(
     ILeaderboardBackend& backend, PlayerDataService& player, const IAllMinesIdleCashProvider& idleCash,
     const IMineIdentifierData& mines, const IMainlandSystemStateModel& mainland, IEventBadgesMapModel& badges,
     const IConnectionProvider& connection, IViewFactory<LeaderboardItemView>& rows, IStatisticsPersistence& statistics,
-    PlayerFaces& faces, IEventBus& bus, IDisposer& disposer)
+    PlayerFaces& faces, FakeFriendLeaderboard& fakeFriends, IEventBus& bus, IDisposer& disposer)
     : backend_(backend),
       player_(player),
       idleCash_(idleCash),
@@ -228,6 +264,7 @@ LeaderboardTabController::LeaderboardTabController(
       rowFactory_(rows),
       statistics_(statistics),
       faces_(faces),
+      fakeFriends_(fakeFriends),
       bus_(bus) {
   disposer.Add(Disposable::Of(request_));
 }
@@ -238,10 +275,12 @@ void LeaderboardTabController::Attach(SocialHubView& view, IDisposer& owner) {
   owner.OnDisposal([this] {
     faces_.Forget();
     rows_.clear();
+    rowIds_.clear();
     playerRow_ = nullptr;
     request_.Clear();
   });
   view.Kinds.Selected().SkipLatestValueOnSubscribe().Subscribe(owner, [this, &view] { Fill(view); });
+  fakeFriends_.Changed().Subscribe(owner, [this, &view] { Fill(view); });
 }
 
 void LeaderboardTabController::OnShown(SocialHubView& view) {
@@ -299,9 +338,18 @@ void LeaderboardTabController::Fill(SocialHubView& view) {
   if (const auto board = boards_.find(kind); board != boards_.end()) {
     for (const FriendDto& friendRecord : board->second) entries.push_back(LeaderboardEntryOf(friendRecord));
   }
+  for (const FriendDto& friendRecord : fakeFriends_.Friends()) entries.push_back(LeaderboardEntryOf(friendRecord));
   const std::vector<LeaderboardEntry> ranked = RankEntries(entries, kind);
-  const bool shown = hasBoards_;
+  const bool shown = hasBoards_ || !fakeFriends_.Friends().empty();
+  const std::size_t made = rows_.size();
   std::vector<LeaderboardItemView*>& rows = RowsFor(rows_, shown ? ranked.size() : 0, rowFactory_, view.RankRows);
+  for (std::size_t i = made; i < rows.size(); ++i) {
+    rows[i]->RowButton.OnClick().Subscribe(*rows[i], [this, i] { Tapped(i); });
+  }
+  rowIds_.assign(rows.size(), "");
+  for (std::size_t i = 0; shown && i < ranked.size(); ++i) {
+    if (!ranked[i].IsPlayer) rowIds_[i] = ranked[i].PlayFabId;
+  }
   const auto fillRow = [this, kind](LeaderboardItemView& row, const LeaderboardEntry& entry) {
     row.SetRank(entry.Rank);
     const std::string name = TrimmedDisplayName(entry.Name);
@@ -318,6 +366,77 @@ void LeaderboardTabController::Fill(SocialHubView& view) {
   view.PlayerRow.SetActive(shown);
   const auto player = std::ranges::find_if(ranked, &LeaderboardEntry::IsPlayer);
   if (shown && player != ranked.end() && playerRow_) fillRow(*playerRow_, *player);
+}
+
+void LeaderboardTabController::Tapped(std::size_t row) {
+  if (row < rowIds_.size() && !rowIds_[row].empty()) bus_.Publish(OpenFriendProfileCommand{.PlayFabId = rowIds_[row]});
+}
+
+const FriendDto* LeaderboardTabController::FindFriend(const std::string& playFabId) const {
+  const auto same = [&playFabId](const FriendDto& friendRecord) { return friendRecord.PlayFabId == playFabId; };
+  for (const auto& [kind, board] : boards_) {
+    if (const auto found = std::ranges::find_if(board, same); found != board.end()) return &*found;
+  }
+  const std::vector<FriendDto>& fakes = fakeFriends_.Friends();
+  const auto fake = std::ranges::find_if(fakes, same);
+  return fake != fakes.end() ? &*fake : nullptr;
+}
+
+FriendProfilePanelController::FriendProfilePanelController(ViewMaker<FriendProfileView> createView,
+                                                           const LeaderboardTabController& leaderboards,
+                                                           const IMineIdentifierData& mines,
+                                                           const ContinentConfig& continents,
+                                                           IFriendAvatarProvider& avatars, const PlayerFaces& faces)
+    : LegacyLazyPanelController(std::move(createView)),
+      mines_(mines),
+      continents_(continents),
+      avatars_(avatars),
+      faces_(faces) {
+  Disposer().Add(Disposable::Of(avatar_));
+  Subscribe<OpenFriendProfileCommand>([this, &leaderboards](const OpenFriendProfileCommand& command) {
+    const FriendDto* friendRecord = leaderboards.FindFriend(command.PlayFabId);
+    if (!friendRecord) return;
+    Show(*friendRecord);
+    OpenPanel();
+  });
+}
+
+void FriendProfilePanelController::Show(const FriendDto& friendRecord) {
+  FriendProfileView& view = Panel();
+  const std::string name = TrimmedDisplayName(friendRecord.Name);
+  view.SetFriendName(name);
+  faces_.ShowColors(view.NamePlate, friendRecord.LastPurchasedEventSeasonPass);
+  avatar_.Clear();
+  avatars_.GetFriendAvatar(friendRecord.PlayFabId, friendRecord.AvatarUrl)
+      .Subscribe(avatar_, [&view, name](const std::optional<AvatarPicture>& picture) {
+        AvatarFace(view.Avatar).Show(picture, name);
+      });
+  const int mine = friendRecord.HighestUnlockedMine;
+  view.HighestMineName.SetText(mines_.Find(mine)
+                                   ? InLineStringSpriteService::GetResourceIcon(mines_.GetMineResource(mine)) + " " +
+                                         mines_.GetMineName(mine)
+                                   : "-");
+  view.SetFigure("HighestShaft", std::to_string(std::max(friendRecord.HighestUnlockedMineShaft, 1)));
+  const auto reached = [](int value, std::string text) {
+    return value > 0 ? std::optional<std::string>(std::move(text)) : std::nullopt;
+  };
+  view.SetLockedFigure("Stars", reached(friendRecord.MainlandStars, std::to_string(friendRecord.MainlandStars)));
+  view.SetLockedFigure(
+      "FastestEventMine",
+      reached(friendRecord.FastestEventTime, NumberFormatter::ConvertTimeToString(friendRecord.FastestEventTime)));
+  view.SetLockedFigure("ImpossibleIslandMedals", reached(friendRecord.ImpossibleIslandMedals,
+                                                         std::to_string(friendRecord.ImpossibleIslandMedals)));
+  view.SetBadgeCount("Participation", friendRecord.ParticipationBadges);
+  view.SetBadgeCount("Bronze", friendRecord.BronzeBadges);
+  view.SetBadgeCount("Silver", friendRecord.SilverBadges);
+  view.SetBadgeCount("Gold", friendRecord.GoldBadges);
+  view.SetBadgeCount("Elite", friendRecord.EliteBadges);
+  const LeaderboardEntry entry = LeaderboardEntryOf(friendRecord);
+  for (std::size_t continent = 0; continent < entry.IdleCash.size(); ++continent) {
+    const auto type = static_cast<ContinentType>(continent);
+    view.SetIdleCash(type,
+                     continents_.IsContinentEnabled(type) ? std::optional(entry.IdleCash[continent]) : std::nullopt);
+  }
 }
 
 std::string LeaderboardTabController::DisplayedValue(const LeaderboardEntry& entry, LeaderboardType kind) {

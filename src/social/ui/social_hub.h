@@ -13,7 +13,10 @@
 // The social hub: the panel with its tabs, and what fills each tab.
 namespace lw {
 
+struct ContinentConfig;
+class FakeFriendLeaderboard;
 class FriendReferralCollectionModel;
+class IFriendAvatarProvider;
 class ICosmeticPersistence;
 class IPlayerAvatarProvider;
 class IStatisticsPersistence;
@@ -26,6 +29,7 @@ class IMainlandSystemStateModel;
 class IMineIdentifierData;
 class ITutorialModel;
 class PlayerDataService;
+class SocialNetworkLoginService;
 class EventBadgeView;
 struct PlayWithFriendsSavegame;
 
@@ -98,11 +102,14 @@ class EventBadgesTabController final : public Implements<ISocialHubTab> {
 };
 
 // The friends, asked for at each showing; the invitation, with its arrow until the first, and the referral rewards.
+// Until the player has signed in to the social network, or once that sign-in has run out, a button offers it.
 class PlayWithFriendsTabController final : public Implements<ISocialHubTab> {
  public:
   LW_INJECT(PlayWithFriendsTabController(FriendsListModel& friends, FriendReferralCollectionModel& referrals,
                                          ITutorialModel& tutorials, const IMineIdentifierData& mines,
-                                         IViewFactory<FriendView>& rows, PlayerFaces& faces, IEventBus& bus));
+                                         IViewFactory<FriendView>& rows, PlayerFaces& faces,
+                                         SocialNetworkLoginService& socialNetwork,
+                                         const IConnectionProvider& connection, IEventBus& bus));
 
   SocialHubTabType Tab() const override { return SocialHubTabType::PlayWithFriends; }
   void Attach(SocialHubView& view, IDisposer& owner) override;
@@ -110,6 +117,8 @@ class PlayWithFriendsTabController final : public Implements<ISocialHubTab> {
 
  private:
   void Fill(SocialHubView& view);
+  void ShowSocialConnect(SocialHubView& view);
+  void ConnectSocialNetwork(SocialHubView& view, IDisposer& owner);
 
   FriendsListModel& friends_;
   FriendReferralCollectionModel& referrals_;
@@ -117,6 +126,8 @@ class PlayWithFriendsTabController final : public Implements<ISocialHubTab> {
   const IMineIdentifierData& mines_;
   IViewFactory<FriendView>& rowFactory_;
   PlayerFaces& faces_;
+  SocialNetworkLoginService& socialNetwork_;
+  const IConnectionProvider& connection_;
   IEventBus& bus_;
   std::vector<FriendView*> rows_;
 };
@@ -128,14 +139,18 @@ class LeaderboardTabController final : public Implements<ISocialHubTab> {
                                      const IAllMinesIdleCashProvider& idleCash, const IMineIdentifierData& mines,
                                      const IMainlandSystemStateModel& mainland, IEventBadgesMapModel& badges,
                                      const IConnectionProvider& connection, IViewFactory<LeaderboardItemView>& rows,
-                                     IStatisticsPersistence& statistics, PlayerFaces& faces, IEventBus& bus,
-                                     IDisposer& disposer));
+                                     IStatisticsPersistence& statistics, PlayerFaces& faces,
+                                     FakeFriendLeaderboard& fakeFriends, IEventBus& bus, IDisposer& disposer));
 
   SocialHubTabType Tab() const override { return SocialHubTabType::LeaderBoard; }
   void Attach(SocialHubView& view, IDisposer& owner) override;
   void OnShown(SocialHubView& view) override;
 
+  // A friend of the rankings last shown; none for an id that they lack.
+  const FriendDto* FindFriend(const std::string& playFabId) const;
+
  private:
+  void Tapped(std::size_t row);
   LeaderboardEntry PlayerEntry() const;
   void Request(SocialHubView& view);
   void Fill(SocialHubView& view);
@@ -151,12 +166,34 @@ class LeaderboardTabController final : public Implements<ISocialHubTab> {
   IViewFactory<LeaderboardItemView>& rowFactory_;
   IStatisticsPersistence& statistics_;
   PlayerFaces& faces_;
+  FakeFriendLeaderboard& fakeFriends_;
   IEventBus& bus_;
   CompositeDisposable request_;
   Leaderboards boards_;
   bool hasBoards_ = false;
   std::vector<LeaderboardItemView*> rows_;
+  // Whom each row shows: a friend's id, or empty for the player.
+  std::vector<std::string> rowIds_;
   LeaderboardItemView* playerRow_ = nullptr;
+};
+
+// A friend's profile, opened by a tap on the friend's place in the rankings: the figures that the server last sent.
+// Figures that the friend has not reached show their lock.
+class FriendProfilePanelController final : public LegacyLazyPanelController<FriendProfileView> {
+ public:
+  LW_INJECT(FriendProfilePanelController(ViewMaker<FriendProfileView> createView,
+                                         const LeaderboardTabController& leaderboards, const IMineIdentifierData& mines,
+                                         const ContinentConfig& continents, IFriendAvatarProvider& avatars,
+                                         const PlayerFaces& faces));
+
+ private:
+  void Show(const FriendDto& friendRecord);
+
+  const IMineIdentifierData& mines_;
+  const ContinentConfig& continents_;
+  IFriendAvatarProvider& avatars_;
+  const PlayerFaces& faces_;
+  CompositeDisposable avatar_;
 };
 
 }  // namespace lw

@@ -4,7 +4,9 @@
 
 #include "engine/core/strings.h"
 #include "engine/scene/node.h"
+#include "localization/script_localization.h"
 #include "ui/feedback/feedback_panel.h"
+#include "utility/formatting/number_formatter.h"
 #include "utility/text/colors.h"
 
 namespace lw {
@@ -89,6 +91,37 @@ void LeaderboardItemView::SetRank(int rank) {
   static constexpr std::array<const char*, 4> frames{"#a9abba", "#ffc72e", "#c6d0df", "#d08a4a"};
   PlayerRank.SetText(std::to_string(rank));
   RankFrame.SetColor(*Color::Parse(frames[rank >= 1 && rank <= 3 ? static_cast<std::size_t>(rank) : 0]));
+}
+
+void FriendProfileView::SetFriendName(const std::string& name) {
+  if (Label* headline = Headline()) headline->SetText(name);
+}
+
+void FriendProfileView::SetFigure(std::string_view figure, std::string value) {
+  Child<Label>(std::string(figure) + "/Value").SetText(std::move(value));
+}
+
+void FriendProfileView::SetLockedFigure(std::string_view figure, const std::optional<std::string>& value) {
+  SetFigure(figure, value.value_or(""));
+  Child(std::string(figure) + "/Locked").SetActive(!value);
+}
+
+void FriendProfileView::SetBadgeCount(std::string_view badge, int count) {
+  Child<Label>("Badges/" + std::string(badge) + "/Count").SetText(std::to_string(count));
+  Child(std::string("Badges/") + std::string(badge)).SetAlpha(count > 0 ? 1.0F : 0.4F);
+}
+
+void FriendProfileView::SetIdleCash(ContinentType continent, std::optional<double> perSecond) {
+  Node& row = Child("IdleCash/" + EnumName(continent));
+  row.SetActive(perSecond.has_value());
+  if (!perSecond) return;
+  row.Find("Value")->Get<Label>()->SetText(NumberFormatter::MinifyFormat(*perSecond) + "/" +
+                                           ScriptLocalization::Get("sec"));
+  row.SetAlpha(*perSecond > 0 ? 1.0F : 0.4F);
+}
+
+std::vector<std::type_index> FriendProfileView::ParentViewTypes() const {
+  return {typeid(SocialHubView)};
 }
 
 // It opens over the hub's invitations and over a reward popup's share button.

@@ -66,6 +66,10 @@ class SocialHubView final : public PanelView {
   Node& BadgeRows = Child("EventBadges/Rows");
 
   // Friends.
+  Node& SocialConnect = Child("SocialConnect");
+  Label& SocialConnectText = Child<Label>("SocialConnectText");
+  VtlButton& SocialConnectButton = Child<VtlButton>("SocialConnectButton");
+  Label& SocialConnectButtonText = Child<Label>("SocialConnectButtonText");
   Node& FriendsRows = Child("FriendsList/Rows");
   Node& NoFriends = Child("NoFriends");
   Node& Offline = Child("Offline");
@@ -115,6 +119,7 @@ class FriendView final : public View {
 // A place on a leaderboard ("social/rank_row"); the player's own row is one as well, pinned below the list.
 class LeaderboardItemView final : public View {
  public:
+  Button& RowButton = Child<Button>("");
   Label& PlayerRank = Child<Label>("PlayerRank");
   Label& PlayerName = Child<Label>("PlayerName");
   Label& PlayerDisplayedStatistic = Child<Label>("PlayerDisplayedStatistic");
@@ -125,6 +130,24 @@ class LeaderboardItemView final : public View {
 
   // The top three get frames of their own.
   void SetRank(int rank);
+};
+
+// A friend's figures ("social/friend_profile"), headed by the friend's name; it opens over the hub.
+class FriendProfileView final : public PanelView {
+ public:
+  Node& Avatar = Child("AvatarFrame/Avatar");
+  Node& NamePlate = Child("NamePlate");
+  Label& HighestMineName = Child<Label>("HighestMineName");
+
+  void SetFriendName(const std::string& name);
+  // A figure that the friend has reached, or its lock.
+  void SetFigure(std::string_view figure, std::string value);
+  void SetLockedFigure(std::string_view figure, const std::optional<std::string>& value);
+  // Greyed at 0.
+  void SetBadgeCount(std::string_view badge, int count);
+  void SetIdleCash(ContinentType continent, std::optional<double> perSecond);
+
+  std::vector<std::type_index> ParentViewTypes() const override;
 };
 
 // The channels that an invitation can go through; it opens over the hub.

@@ -2,8 +2,10 @@
 
 #include <functional>
 
+#include "backend/connections/backend_client.h"
 #include "standins/backend/server_state.h"
 #include "standins/backend/standin_backend.h"
+#include "standins/social_network.h"
 
 namespace lw {
 namespace {
@@ -130,12 +132,39 @@ int ReferredFriendsOf(const StandInBackend& backend, const std::string& player) 
   return referred;
 }
 
+StandInReply LinkSocialNetwork(StandInBackend& backend, const StandInSocialNetwork& network,
+                               const StandInRequest& call) {
+  const Json* token = call.Argument.Find("AccessToken");
+  if (!token || !token->IsString()) throw StandInRefusal(400, "linkSocialNetwork takes {AccessToken, UserId}");
+  if (network.HasExpired(token->AsString())) throw StandInRefusal(401, BackendError::ExpiredSocialTokenMessage);
+  if (!network.Accepts(token->AsString())) throw StandInRefusal(400, "The social network does not know this token");
+  Json state = PlayerState(backend, call.Player);
+  state.Set("SocialToken", token->AsString());
+  WritePlayerState(backend, call.Player, std::move(state));
+  return StandInReply{Json::Object({{"Linked", true}}), {"linkSocialNetwork: linked"}};
+}
+
+// A friends' call made while the linked sign-in has run out is refused; the rest are answered.
+StandInHandler CheckingTheToken(StandInBackend& backend, const StandInSocialNetwork& network,
+                                StandInReply (*answer)(StandInBackend&, const StandInRequest&)) {
+  return [&backend, &network, answer](const StandInRequest& call) {
+    const Json* token = PlayerState(backend, call.Player).Find("SocialToken");
+    if (token && token->IsString() && network.HasExpired(token->AsString())) {
+      throw StandInRefusal(401, BackendError::ExpiredSocialTokenMessage);
+    }
+    return answer(backend, call);
+  };
+}
+
 }  // namespace
 
-void HandleSocialCalls(StandInBackend& backend, StandInServerState& serverState) {
-  backend.Handle("getFriendsList", [&backend](const StandInRequest& call) { return FriendsList(backend, call); });
-  backend.Handle("addFriend", [&backend](const StandInRequest& call) { return AddFriend(backend, call); });
-  backend.Handle("getLeaderboards", [&backend](const StandInRequest& call) { return Leaderboards(backend, call); });
+void HandleSocialCalls(StandInBackend& backend, StandInServerState& serverState, const StandInSocialNetwork& network) {
+  backend.Handle("getFriendsList", CheckingTheToken(backend, network, &FriendsList));
+  backend.Handle("addFriend", CheckingTheToken(backend, network, &AddFriend));
+  backend.Handle("getLeaderboards", CheckingTheToken(backend, network, &Leaderboards));
+  backend.Handle("linkSocialNetwork", [&backend, &network](const StandInRequest& call) {
+    return LinkSocialNetwork(backend, network, call);
+  });
   backend.Handle("setReferrer", [&backend](const StandInRequest& call) { return SetReferrer(backend, call); });
   serverState.AddInitialStateField("FriendReferrals", [&backend](const StandInRequest& call) {
     return Json::Object({{"ReferredFriendsAmount", ReferredFriendsOf(backend, call.Player)}});

@@ -7,6 +7,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/scene/node.h"
+#include "engine/scene/stage.h"
 
 namespace lw {
 namespace {
@@ -65,8 +66,16 @@ void FriendProgressView::SetFriend(const FriendProgress& friendProgress) {
   fullName_.SetText(friendProgress.Name);
 }
 
+void FriendProgressView::ShowPicture(const FriendMarkerPicture& picture) {
+  const bool shown = picture && *picture;
+  if (shown) picture_.SetSprite(**picture);
+  picture_.GetNode().SetActive(shown);
+  initials_.GetNode().SetActive(!shown);
+}
+
 void FriendProgressView::ResetView() {
   PlayFabId.clear();
+  ShowPicture(std::nullopt);
   ShowArrow(false);
   ShowName(false);
 }
@@ -90,6 +99,27 @@ void AbstractFriendsProgressView::SetExpanded(bool expanded) {
   ExpandButton.SetInteractable(!expanded);
   SetSelected(expanded);
   InitFriendProgressVisibility();
+  if (expanded) KeepListInView();
+}
+
+void AbstractFriendsProgressView::Update(float) {
+  Node& marker = GetNode();
+  const Node* place = marker.Parent();
+  const float room = place ? 2 * place->Position().X : 0;
+  marker.SetX(0);
+  const Rect onScreen = marker.ScreenRect();
+  const float overflow = onScreen.Max.X - Screen::Width;
+  if (room <= 0 || overflow <= 0 || onScreen.Width() <= 0) return;
+  const float perLocalUnit = onScreen.Width() / (marker.Size().X * marker.Scale().X);
+  marker.SetX(-std::min(overflow / perLocalUnit, room));
+}
+
+void AbstractFriendsProgressView::KeepListInView() {
+  scrollRect_.SetPivot(rightwardPivot_);
+  scrollRect_.SetPosition(rightwardPosition_);
+  if (scrollRect_.ScreenRect().Max.X <= Screen::Width) return;
+  scrollRect_.SetPivot({1 - rightwardPivot_.X, rightwardPivot_.Y});
+  scrollRect_.SetPosition({-rightwardPosition_.X, rightwardPosition_.Y});
 }
 
 void AbstractFriendsProgressView::UpdatePictureProfilesParent() {
@@ -148,6 +178,11 @@ void FriendsProgressMarkers::Fill(AbstractFriendsProgressView& marker, const std
     if (!standsHere(friendProgress)) continue;
     FriendProgressView& face = faces_.Spawn(owner, marker.LayoutContracted);
     face.SetFriend(friendProgress);
+    if (pictures_) {
+      pictures_->PictureOf(friendProgress).Subscribe(owner, [&face](const FriendMarkerPicture& picture) {
+        face.ShowPicture(picture);
+      });
+    }
     marker.Add(face);
   }
   marker.InitFriendProgressVisibility();

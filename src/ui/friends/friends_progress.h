@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ namespace lw {
 struct FriendProgress {
   std::string PlayFabId;
   std::string Name;
+  std::string AvatarUrl;
   int HighestUnlockedMine = 0;
   // The super mines that the friend has completed.
   int MainlandStars = 0;
@@ -31,6 +33,15 @@ class IFriendsProgress {
   virtual ~IFriendsProgress() = default;
   // The friends as the server last listed them, in its order. The first markers of a run ask for them.
   virtual ReadOnlyProperty<std::vector<FriendProgress>> Friends() = 0;
+};
+
+// A friend's picture as the rows of friends show it: none while it loads, then a sprite, or none for the initials.
+using FriendMarkerPicture = std::optional<std::optional<std::string>>;
+
+class IFriendMarkerPictures {
+ public:
+  virtual ~IFriendMarkerPictures() = default;
+  virtual ReadOnlyProperty<FriendMarkerPicture> PictureOf(const FriendProgress& friendProgress) = 0;
 };
 
 // Whether the friend plays that super mine: the one after those completed, in the order of the super mines' ids;
@@ -49,6 +60,8 @@ class FriendProgressView final : public View, public IPooledView {
   std::string PlayFabId;
 
   void SetFriend(const FriendProgress& friendProgress);
+  // The initials stay while there is no picture.
+  void ShowPicture(const FriendMarkerPicture& picture);
   void ShowArrow(bool shown) { arrow_.SetActive(shown); }
   void ShowName(bool shown) { fullNameBackground_.SetActive(shown); }
   void ResetView() override;
@@ -56,6 +69,7 @@ class FriendProgressView final : public View, public IPooledView {
  private:
   Image& initials_ = Child<Image>("Initials");
   Label& initialsText_ = Child<Label>("InitialsText");
+  Image& picture_ = Child<Image>("Picture");
   Node& arrow_ = Child("Arrow");
   Node& fullNameBackground_ = Child("FullNameBackground");
   Label& fullName_ = Child<Label>("FullName");
@@ -63,6 +77,8 @@ class FriendProgressView final : public View, public IPooledView {
 
 // The friends who stand at one place ("friends/progress"). Contracted, the last three show side by side, the last
 // with its arrow; a tap expands it to a list of all of them with their names, and a tap on the list contracts it.
+// The list opens to the right, or to the left where the screen's right edge would cut it. A marker that stands to the
+// right of its place moves over to its left, as far as it must, while the screen's right edge would cut it.
 class AbstractFriendsProgressView : public View, public IPooledView {
  public:
   Button& ExpandButton = Child<Button>("ExpandButton");
@@ -85,10 +101,17 @@ class AbstractFriendsProgressView : public View, public IPooledView {
   void AdjustScrollRectHeight();
   void ResetView() override;
 
+ protected:
+  void Start() override { SetUpdating(true); }
+  void Update(float deltaSeconds) override;
+
  private:
   void UpdatePictureProfilesParent();
+  void KeepListInView();
 
   Node& scrollRect_ = Child("ScrollRect");
+  const Vec2 rightwardPivot_ = scrollRect_.Pivot();
+  const Vec2 rightwardPosition_ = scrollRect_.Position();
   std::vector<FriendProgressView*> faces_;
   bool selected_ = false;
   bool expanded_ = false;
@@ -107,8 +130,8 @@ class FriendsProgressMarkers final {
 
   LW_INJECT(FriendsProgressMarkers(IFriendsProgress& friends, IViewPool<MapFriendsProgressView>& mapMarkers,
                                    IViewPool<MainlandLevelFriendsProgressView>& levelMarkers,
-                                   IViewPool<FriendProgressView>& faces))
-      : friends_(friends), mapMarkers_(mapMarkers), levelMarkers_(levelMarkers), faces_(faces) {}
+                                   IViewPool<FriendProgressView>& faces, IFriendMarkerPictures* pictures))
+      : friends_(friends), mapMarkers_(mapMarkers), levelMarkers_(levelMarkers), faces_(faces), pictures_(pictures) {}
 
   void ShowOnMap(IDisposer& owner, Node& anchor, StandsHere standsHere);
   void ShowOnMainlandLevel(IDisposer& owner, Node& anchor, StandsHere standsHere);
@@ -123,6 +146,7 @@ class FriendsProgressMarkers final {
   IViewPool<MapFriendsProgressView>& mapMarkers_;
   IViewPool<MainlandLevelFriendsProgressView>& levelMarkers_;
   IViewPool<FriendProgressView>& faces_;
+  IFriendMarkerPictures* pictures_;
 };
 
 }  // namespace lw

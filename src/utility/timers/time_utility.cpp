@@ -67,8 +67,11 @@ bool PullBackFromFuture(DateTime& start, TimeSpan period, DateTime now) {
 }
 
 bool PullBackFutureDay(DateTime& takenLocal) {
+  // The zones of the world lie up to 26 hours apart, so one moment falls on local days up to two apart: a day taken
+  // far east is still ahead when the device flies west, and must not become today there, or it would pay again at home.
+  constexpr int MostDaysBetweenZones = 2;
   const DateTime now = Clock::LocalNow();
-  if (takenLocal.Date() <= now.Date().AddDays(1)) return false;
+  if (takenLocal.Date() <= now.Date().AddDays(MostDaysBetweenZones)) return false;
   takenLocal = now;
   return true;
 }

@@ -39,8 +39,8 @@ void MarkPaidUntilNow(DateTime& paidUntilUtc, std::int64_t playedSeconds = 0);
 // given the local now.
 bool PullBackFromFuture(DateTime& startUtc, TimeSpan period);
 bool PullBackFromFuture(DateTime& start, TimeSpan period, DateTime now);
-// The same for the local day that a once-a-day reward was last taken on, whose period is the day: tomorrow is kept, a
-// day further ahead becomes today. Answers whether it moved.
+// The same for the local day that a once-a-day reward was last taken on, whose period is the day: up to two days
+// ahead, as far as another zone can be, it is kept; further ahead it becomes today. Answers whether it moved.
 bool PullBackFutureDay(DateTime& takenLocal);
 // Whether a local day has begun since the once-a-day reward was last taken, after pulling that day back as above. A
 // latest day taken, which a clock set back leaves ahead of the last, does not pay again either.

@@ -8,6 +8,8 @@
 #include "engine/core/strings.h"
 #include "engine/files/files.h"
 #include "engine/runtime/app_events.h"
+#include "features/events/rewards/event_rewards_events.h"
+#include "features/mainland/super_managers/super_managers_events.h"
 #include "framework/events/event_bus.h"
 #include "map/model/map_events.h"
 #include "mine/production/tier/tier_events.h"
@@ -133,12 +135,14 @@ TEST_F(GameAnalytics, AOnceOnlyEventWaitsForTheAttributionService) {
   Service<AnalyticsService>().ReportFailedPurchase(true);
   // An expedition of two rewards counts twice.
   for (int reward = 0; reward < 2; ++reward) GlobalBus().Publish(ExpeditionRewardCollectedEvent{nullptr, 1});
+  GlobalBus().Publish(SuperManagerUnlockedEvent{});
+  GlobalBus().Publish(EventRewardsCollectedEvent{});
   EXPECT_EQ(NamesOf(Service<StandInAttribution>().Events),
             "reached_coal_shaft_5 gold_mine_unlocked ice_continent_unlocked cancelled_purchase cancelled_purchase "
-            "expedition_completed expedition_completed ");
+            "expedition_completed expedition_completed super_manager_unlocked event_mine_ended ");
   EXPECT_EQ(Service<StandInAttribution>().Events[0].Parameters,
             (AnalyticsContext{{"success", "true"}, {"for_testing", "False"}}));
-  EXPECT_EQ(Service<IPlayerPrefs>().SentAnalyticsEvents.Get(), (std::vector{0, 14, 8, 3, 10}));
+  EXPECT_EQ(Service<IPlayerPrefs>().SentAnalyticsEvents.Get(), (std::vector{0, 14, 8, 3, 10, 6, 11}));
   EXPECT_EQ(Arrived("IapPurchaseCancelled").size(), 1u);
   EXPECT_NE(Arrived("IapPurchaseCancelled").at(0).MobileAdvertiserId, "");
 

@@ -202,6 +202,26 @@ TEST_F(GameReports, TheFirstInvitationsFromTheFriendsTabAndTheReferralsAreSentOn
                                  "FirstSocialHubReferralOpen"}));
 }
 
+TEST_F(GameReports, TheFirstOpeningsOfTheShopTheInventoryAndTheDecorationsAreSentOnce) {
+  const std::string openEach = R"(tap IapShopButton
+      wait 1
+      back
+      wait 0.5
+      tap ItemShopPlace/Button
+      wait 1
+      back
+      wait 0.5
+      tap DecorationButton
+      wait 1
+      back
+      wait 0.5
+)";
+  PlayFrom("decorations_fourth_mine.json", openEach + openEach);
+  Reload();
+  Play("ready\nwait 0.5\n" + openEach);
+  EXPECT_EQ(Milestones(), (Names{"FirstShopOpen", "FirstInventoryOpen", "FirstDecorationPanelOpen"}));
+}
+
 TEST_F(GameReports, BuyingAMine) {
   PlayFrom("map_first_mine.json", "tap MapButton\nwait 1\ntap NextMine/Zoom/Padlock/Unlock\nready");
   EXPECT_EQ(Milestones(), (Names{"FirstMapOpen", "PostOfficeUnlocked"}));

@@ -135,5 +135,12 @@ TEST_F(GameTest, ThePlayersLinesFollowTheSignInAndTheBackendsId) {
   EXPECT_EQ(community.ConnectedText().Value(), "Connected");
 }
 
+// The sign-in's word outlives the scene, and follows the language that the player picks in the settings.
+TEST_F(GameTest, TheSignInIsSaidInTheLanguageThatThePlayerPicks) {
+  Play("ready\nwait 1\ntap SettingsButton\nwait 0.5\ntap LanguagesButton\nwait 0.5\ntap \"Deutsch\"\nwait 2");
+  EXPECT_EQ(Resolve<IPlayerCommunityInfoService>().ConnectedText().Value(), "Getrennt");
+  Play("tap SettingsButton\nwait 0.5\nsee \"Getrennt\"");
+}
+
 }  // namespace
 }  // namespace lw

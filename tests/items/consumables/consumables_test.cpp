@@ -246,7 +246,17 @@ TEST_F(ConsumablesTest, KindsOfLaterFeaturesDescribeThemselvesByTheirTerms) {
     EXPECT_EQ(ConsumableTexts::GetDescription(item), kind.Description);
     EXPECT_EQ(ConsumableTexts::GetFeaturedOfferPreviewItemDescription(item, 3), kind.Preview);
   }
-  EXPECT_EQ(ConsumableTexts::GetGenericRewardPopupDescription(ForeignItem(ConsumableType::Avatar, ""), 1), "Avatar");
+  const struct {
+    ConsumableType Type;
+    std::string Key, Popup;
+  } popups[] = {
+      {ConsumableType::Avatar, "", "Avatar"},
+      {ConsumableType::SuperManager, "", "Super Manager"},
+      {ConsumableType::SuperManager, "SuperManagerName10011", "Gus Lodger"},
+  };
+  for (const auto& popup : popups) {
+    EXPECT_EQ(ConsumableTexts::GetGenericRewardPopupDescription(ForeignItem(popup.Type, popup.Key), 1), popup.Popup);
+  }
 }
 
 // A season tile and the reward popup count what a row pays: an item of 30 super cash or of 10 skill points is worth

@@ -214,6 +214,17 @@ TEST_F(ManagersTest, MovingAManagerEndsTheEffectOnceAndStartsTheCooldown) {
   EXPECT_EQ(WalkingFactor(2), 1);
 }
 
+// As when its mine closes while it runs: the level's end takes back what the effect changed.
+TEST_F(ManagersTest, DisposingARunningEffectEndsWhatItChanged) {
+  Store(Walking, 1);
+  Load();
+  Manager().ActivateCommand().Execute();
+  EXPECT_EQ(WalkingFactor(1), 3);
+  // As the level does, which owns it.
+  const_cast<AbstractManagerEffect&>(Manager().Effect()).Dispose();
+  EXPECT_EQ(WalkingFactor(1), 1);
+}
+
 TEST_F(ManagersTest, AnEffectRunsOnThroughPausesAndReloads) {
   Store(Walking, 1);
   Load();

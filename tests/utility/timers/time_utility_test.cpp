@@ -78,6 +78,30 @@ TEST(TimeUtility, AClockTripPaysEachMomentOnceAndLocksNothingForLong) {
   }
 }
 
+// A day taken at UTC+14 is two local days ahead of UTC-11 at the same moment: flying there and home pays no day twice,
+// and the next day at home after the one taken pays.
+TEST(TimeUtility, AFlightAcrossZonesTakesEachLocalDayOnce) {
+  VirtualClock& clock = Clock::UseVirtual(DateTime::FromCivil(2026, 1, 5, 10));
+  DateTime dayTaken = Clock::LocalNow();
+  int days = 0;
+  const auto takeIfNew = [&] {
+    if (!TimeUtility::IsNewLocalDay(dayTaken, dayTaken)) return;
+    dayTaken = Clock::LocalNow();
+    ++days;
+  };
+  for (const int zone : {14, -11, 0, 14, -12, 0}) {
+    clock.SetUtcOffset(TimeSpan::FromHours(zone));
+    takeIfNew();
+  }
+  EXPECT_EQ(days, 1);
+  clock.Advance(TimeSpan::FromHours(14));
+  takeIfNew();
+  EXPECT_EQ(days, 1);
+  clock.Advance(TimeSpan::FromDays(1));
+  takeIfNew();
+  EXPECT_EQ(days, 2);
+}
+
 // Seconds played while the clock is behind the moment paid until are paid, and move it on, so that the clock's way
 // back to that moment pays them no second time.
 TEST(TimeUtility, SecondsPlayedBehindTheMomentPaidUntilArePaidOnce) {

@@ -6,10 +6,33 @@
 
 #include "engine/assets/sprite.h"
 #include "engine/core/strings.h"
+#include "engine/platform/preferences_store.h"
 #include "playtest/game/played_application.h"
 
 namespace lw {
 namespace {
+
+void AddBeforeGame(EngineOptions& engine, Action step) {
+  engine.BeforeGame = [earlier = std::move(engine.BeforeGame), step = std::move(step)] {
+    if (earlier) earlier();
+    step();
+  };
+}
+
+// The preferences are open by the time the game starts, so a setting lands in the data folder's file as the game's
+// own would, and stays for the later runs on that folder. A whole number is kept as one, as a switch is.
+void StorePreference(const std::string& setting) {
+  const std::size_t equals = setting.find('=');
+  const std::string key = setting.substr(0, equals);
+  const std::string value = setting.substr(equals + 1);
+  PreferencesStore& store = PreferencesStore::Get();
+  if (const std::optional<int> number = ParseInt(value)) {
+    store.SetInt(key, *number);
+  } else {
+    store.SetString(key, value);
+  }
+  store.Save();
+}
 
 void DeclareFlags(CLI::App& flags, PlaytestOptions& options, std::optional<std::uint64_t>& shuffledWiring,
                   std::string& scriptFile) {
@@ -45,12 +68,29 @@ void DeclareFlags(CLI::App& flags, PlaytestOptions& options, std::optional<std::
       .add_option_function<std::vector<std::string>>(
           "--without-sprite",
           [&engine](const std::vector<std::string>& names) {
-            engine.BeforeGame = [names] {
+            AddBeforeGame(engine, [names] {
               for (const std::string& name : names) Sprite::Withhold(name);
-            };
+            });
           },
           "Play as if the art lacked this sprite (may be given more than once)")
       ->type_name("NAME")
+      ->take_all();
+  flags
+      .add_option_function<std::vector<std::string>>(
+          "--preference",
+          [&engine](const std::vector<std::string>& settings) {
+            for (const std::string& setting : settings) {
+              if (setting.find('=') == std::string::npos || setting.starts_with('=')) {
+                throw CLI::ValidationError("--preference", "expected KEY=VALUE, such as StandIn.Store=Declines");
+              }
+            }
+            AddBeforeGame(engine, [settings] {
+              for (const std::string& setting : settings) StorePreference(setting);
+            });
+          },
+          "Set a preference of the device before the game starts, such as StandIn.Store=Declines "
+          "(may be given more than once)")
+      ->type_name("KEY=VALUE")
       ->take_all();
   flags.add_option("--shuffle-wiring", shuffledWiring, "Wire the features in an order drawn from this seed")
       ->type_name("N");

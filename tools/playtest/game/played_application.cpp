@@ -35,6 +35,11 @@ std::vector<Balance> PlayedApplication::Balances() {
   const Savegame& savegame = application_.GameContainer()->Resolve<Savegame>();
   std::vector<Balance> balances{{"super cash", savegame.Resources->SuperCash}};
   for (const auto& cash : savegame.Resources->MineCashSavegames) balances.push_back({"cash", cash->Cash});
+  for (const auto& gems : savegame.Resources->Gems) balances.push_back({"gems", gems->GemAmount});
+  for (const auto& keys : savegame.Resources->Keys) balances.push_back({"keys", static_cast<double>(keys->KeyAmount)});
+  for (const std::int64_t points : savegame.Resources->WorldSkillpoints) {
+    balances.push_back({"skill points", static_cast<double>(points)});
+  }
   for (const double netWorth : savegame.Statistics->NetWorths) balances.push_back({"net worth", netWorth});
   for (const auto& mine : savegame.Mines) {
     balances.push_back({"a closed mine's cash", mine->DollarStored});

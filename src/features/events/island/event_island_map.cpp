@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/core/errors.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -25,16 +24,11 @@ namespace {
 
 template <class T>
 T& IslandPart(Node& island, std::string_view path) {
-  Node* node = island.Find(path);
-  T* part = node ? node->Get<T>() : nullptr;
-  if (!part) throw ContentError("views/map/map.xml", 0, "the event island has no " + std::string(path));
-  return *part;
+  return MapTemplatePart<T>(island, path, "the event island");
 }
 
 Node& IslandNode(Node& island, std::string_view path) {
-  Node* node = island.Find(path);
-  if (!node) throw ContentError("views/map/map.xml", 0, "the event island has no " + std::string(path));
-  return *node;
+  return MapTemplateNode(island, path, "the event island");
 }
 
 // The event mine's model: the open mine, a closed one, or none while the savegame has no event mine.

@@ -6,6 +6,8 @@
 #include "engine/core/errors.h"
 #include "features/impossible_island/impossible_island_interfaces.h"
 #include "features/impossible_island/ui/impossible_medals.h"
+#include "features/impossible_island/ui/impossible_mine_badge.h"
+#include "features/impossible_island/ui/impossible_milestone.h"
 #include "features/impossible_island/ui/impossible_mine_enter.h"
 #include "features/impossible_island/ui/impossible_objectives.h"
 #include "features/impossible_island/ui/island_view_config.h"
@@ -151,6 +153,10 @@ void ImpossibleIslandMap::ShowMinePanels(IImpossibleMineModel& mine, ImpossibleM
       if (closedMine->MineNumber() == mine.Id()) stored = closedMine;
     }
   }
+  MapMineNotificationView& badge = badgeViews_.Spawn(owner, IslandChild(panels.GetNode(), "Info/NotificationParent"));
+  badge.SetNotification({});
+  badges_.Notification(mine.Id()).Subscribe(
+      owner, [&badge](const MapNotification& notification) { badge.SetNotification(notification); });
   panels.IdleCash.GetNode().SetActive(stored != nullptr);
   if (stored) {
     stored->DollarStored().Subscribe(owner, [&panels](double cash) {
@@ -188,13 +194,19 @@ void ImpossibleIslandMap::AttachGates(Node& area, IDisposer& owner) {
       });
 }
 
-// No gate opens a panel of its own: its reward beside it says what it holds.
+// A gate whose look allows it tells, on a tap, how far its district has come.
 void ImpossibleIslandMap::AttachGate(int gateId, Node& gate, IDisposer& owner) {
   auto& view = IslandViewOn<ImpossibleIslandGateView>(gate);
   view.SetVisible(true);
-  gateModels_.Create(gateId, owner).MilestoneState().Subscribe(owner, [this, &view](MilestoneStates state) {
-    view.GateImage.SetSprite(config_.GateSprite(state));
+  const IImpossibleIslandGateModel& model = gateModels_.Create(gateId, owner);
+  model.MilestoneState().Subscribe(owner, [this, gateId, &view](MilestoneStates state) {
+    view.GateImage.SetSprite(config_.GateLookAt(gateId, state));
   });
+  if (config_.GetGateConfig(gateId).IsMilestonePopupEnabled) {
+    view.GateButton.OnClick().Subscribe(owner, [this, gateId, &model] {
+      milestones_.Create(ImpossibleIslandMilestoneVto{gateId, model.MilestoneState().Value()});
+    });
+  }
   AttachReward(gates_.GetRewardModelForId(gateId),
                IslandViewOn<ImpossibleIslandRewardView>(IslandChild(gate, "Reward")), owner);
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/view.h"
 #include "features/impossible_island/island_medals.h"
 #include "framework/contexts/view_context.h"
+#include "framework/views/view_pool.h"
 #include "map/view/map_interfaces.h"
 #include "ui/widgets/vtl_button.h"
 
@@ -34,6 +35,8 @@ class ImpossibleMapMineEnterInstaller;
 class ImpossibleMineObjectivesPanelInstaller;
 class ImpossibleIslandMilestonePanelInstaller;
 class ImpossibleMineMedalGroupView;
+class MapImpossibleMineNotificationModel;
+class MapMineNotificationView;
 class MapMineView;
 struct ImpossibleIslandConfig;
 
@@ -81,10 +84,10 @@ std::string ImpossibleGateMedalsText(int total, int cost);
 
 // The island: its land shows from the first opening of the map, its lock until it is bought, and its gates after.
 // Each mine's place is drawn locked, bought or being played, with its name and medals once bought, or its key price
-// while it can be bought; a tap on a mine being played or bought opens its small panel, and one on a revealed mine
-// whose keys are short its objectives. A gate's reward shows as locked, ready or gone, with the medals it needs, and
+// while it can be bought, and the badge of its shafts and barrier while it is being played; a tap on a mine being
+// played or bought opens its small panel, and one on a revealed mine whose keys are short its objectives. A gate's reward shows as locked, ready or gone, with the medals it needs, and
 // its hire button opens the super managers' panel in its medal mode; a hire of that super manager anywhere settles the
-// reward.
+// reward. A tap on the gate itself shows how far its district has come.
 class ImpossibleIslandMap final : public Implements<IMapArea> {
  public:
   LW_INJECT(ImpossibleIslandMap(
@@ -92,8 +95,10 @@ class ImpossibleIslandMap final : public Implements<IMapArea> {
       IImpossibleGatesContainer& gates, IImpossibleIslandMedalsModel& medals, IActiveImpossibleMineProvider& active,
       ISelectedMineProvider& selected, IClosedMineModelsProvider& closed, const IMineIdentifierData& identifiers,
       IViewContextFactory<ImpossibleMineObjectivesPanelInstaller>& objectives,
-      IViewContextFactory<ImpossibleMapMineEnterInstaller>& enterPanels, ImpossibleMedalGroupMaker& medalGroups,
+      IViewContextFactory<ImpossibleMapMineEnterInstaller>& enterPanels,
+      IViewContextFactory<ImpossibleIslandMilestonePanelInstaller>& milestones, ImpossibleMedalGroupMaker& medalGroups,
       const ImpossibleIslandConfig& config, Factory<ImpossibleIslandGateModel(int, IDisposer&)> gateModels,
+      const MapImpossibleMineNotificationModel& badges, IViewPool<MapMineNotificationView>& badgeViews,
       const IImpossibleIslandTutorialModel* islandTutorial, const IKeyForgeTutorialModel* forgeTutorial,
       ITutorialArrows& arrows, IEventBus& bus))
       : unlock_(unlock),
@@ -107,9 +112,12 @@ class ImpossibleIslandMap final : public Implements<IMapArea> {
         identifiers_(identifiers),
         objectives_(objectives),
         enterPanels_(enterPanels),
+        milestones_(milestones),
         medalGroups_(medalGroups),
         config_(config),
         gateModels_(gateModels),
+        badges_(badges),
+        badgeViews_(badgeViews),
         islandTutorial_(islandTutorial),
         forgeTutorial_(forgeTutorial),
         arrows_(arrows),
@@ -138,9 +146,12 @@ class ImpossibleIslandMap final : public Implements<IMapArea> {
   const IMineIdentifierData& identifiers_;
   IViewContextFactory<ImpossibleMineObjectivesPanelInstaller>& objectives_;
   IViewContextFactory<ImpossibleMapMineEnterInstaller>& enterPanels_;
+  IViewContextFactory<ImpossibleIslandMilestonePanelInstaller>& milestones_;
   ImpossibleMedalGroupMaker& medalGroups_;
   const ImpossibleIslandConfig& config_;
   Factory<ImpossibleIslandGateModel(int, IDisposer&)> gateModels_;
+  const MapImpossibleMineNotificationModel& badges_;
+  IViewPool<MapMineNotificationView>& badgeViews_;
   const IImpossibleIslandTutorialModel* islandTutorial_;
   const IKeyForgeTutorialModel* forgeTutorial_;
   ITutorialArrows& arrows_;

@@ -5,6 +5,7 @@
 #include "domain/mine_identifier.h"
 #include "features/impossible_island/impossible_island_interfaces.h"
 #include "features/impossible_island/ui/impossible_island_ui_events.h"
+#include "features/impossible_island/ui/impossible_mine_badge.h"
 #include "features/impossible_island/ui/impossible_objectives.h"
 #include "framework/events/event_bus.h"
 #include "framework/events/ui_events.h"
@@ -26,7 +27,8 @@ ImpossibleMapMineEnterController::ImpossibleMapMineEnterController(
     ImpossibleMapMineEnterView& view, int mineId, IImpossibleMinesContainer& mines,
     IActiveImpossibleMineProvider& active, IActiveImpossibleMineCompletionService& completion,
     IClosedMineModelsProvider& closed, IImpossibleMineKeyWallet& keys, const IMineIdentifierData& identifiers,
-    ImpossibleMedalGroupMaker& medals, IEventBus& bus, IDisposer& disposer)
+    ImpossibleMedalGroupMaker& medals, const MapImpossibleMineNotificationModel& badges, IEventBus& bus,
+    IDisposer& disposer)
     : Implements(view, disposer),
       mineId_(mineId),
       mines_(mines),
@@ -36,6 +38,7 @@ ImpossibleMapMineEnterController::ImpossibleMapMineEnterController(
       keys_(keys),
       identifiers_(identifiers),
       medals_(medals),
+      badges_(badges),
       bus_(bus),
       disposer_(disposer) {}
 
@@ -90,6 +93,10 @@ void ImpossibleMapMineEnterController::Initialize() {
                                     mine.GetKeyCostString(!mine.CanPurchase().Value(), false));
       });
   medals_.Create(view.MedalGroup, mineId_, disposer_);
+  badges_.Notification(mineId_).Subscribe(disposer_, [&view](const MapNotification& notification) {
+    view.Notification.SetNotification(notification);
+    view.Notification.SetActive(notification.Type != MapNotificationType::None);
+  });
   view.MineResourceIcon.SetSprite("impossible_island/site");
 }
 

@@ -10,6 +10,7 @@
 #include "framework/contexts/view_context.h"
 #include "framework/panels/panel_controller.h"
 #include "framework/panels/panel_view.h"
+#include "map/view/notifications.h"
 #include "ui/widgets/vtl_button.h"
 
 namespace lw {
@@ -21,9 +22,11 @@ class IEventBus;
 class IImpossibleMineKeyWallet;
 class IImpossibleMinesContainer;
 class IMineIdentifierData;
+class MapImpossibleMineNotificationModel;
 
 // The small panel of an island mine that is bought or being played: its medals, what it has stored while the player
-// is elsewhere, the time to its next lost medal, and the way to its objectives, with the replay's price.
+// is elsewhere, the time to its next lost medal, its shafts and barrier while it runs, and the way to its objectives,
+// with the replay's price.
 class ImpossibleMapMineEnterView final : public PanelView {
  public:
   std::vector<std::type_index> ParentViewTypes() const override;
@@ -36,6 +39,7 @@ class ImpossibleMapMineEnterView final : public PanelView {
   Label& EnterMineButtonText = Child<Label>("EnterMineButton/Caption");
   VtlButton& EnterMineButton = Child<VtlButton>("EnterMineButton");
   ImpossibleMineMedalGroupView& MedalGroup = Attach<ImpossibleMineMedalGroupView>("Medals");
+  MapMineNotificationView& Notification = Attach<MapMineNotificationView>("Notification");
 };
 
 // Closes when the map goes, a drawer opens, another mine is tapped, or all the mines' panels are asked to close.
@@ -47,7 +51,8 @@ class ImpossibleMapMineEnterController final
                                              IActiveImpossibleMineCompletionService& completion,
                                              IClosedMineModelsProvider& closed, IImpossibleMineKeyWallet& keys,
                                              const IMineIdentifierData& identifiers, ImpossibleMedalGroupMaker& medals,
-                                             IEventBus& bus, IDisposer& disposer));
+                                             const MapImpossibleMineNotificationModel& badges, IEventBus& bus,
+                                             IDisposer& disposer));
 
   void Initialize() override;
 
@@ -62,6 +67,7 @@ class ImpossibleMapMineEnterController final
   IImpossibleMineKeyWallet& keys_;
   const IMineIdentifierData& identifiers_;
   ImpossibleMedalGroupMaker& medals_;
+  const MapImpossibleMineNotificationModel& badges_;
   IEventBus& bus_;
   IDisposer& disposer_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "engine/core/errors.h"
 
@@ -14,30 +15,57 @@ std::optional<ImpossibleMeterDifficultySettings> ImpossibleIslandConfig::GetDiff
   return *found;
 }
 
-namespace {
+std::string ImpossibleIslandGateLook::GetFlavorTerm(MilestoneStates state) const {
+  if (state == MilestoneStates::LockedArea) return {};
+  const auto index = static_cast<std::size_t>(state) - 1;
+  if (index >= FlavorTerms.size())
+    throw ContentError("config/impossible_island_view.json", 0,
+                       "gate " + std::to_string(GateId) + " has no word for " + std::string(EnumName(state)));
+  return FlavorTerms[index];
+}
 
-const ImpossibleIslandGateLook& GateLook(const std::vector<ImpossibleIslandGateLook>& gates, int gateId) {
-  const auto found = std::ranges::find(gates, gateId, &ImpossibleIslandGateLook::GateId);
-  if (found == gates.end())
+const ImpossibleIslandGateLook& ImpossibleIslandConfig::GetGateConfig(int gateId) const {
+  const auto found = std::ranges::find(Gates, gateId, &ImpossibleIslandGateLook::GateId);
+  if (found == Gates.end())
     throw ContentError("config/impossible_island_view.json", 0, "no look for gate " + std::to_string(gateId));
   return *found;
 }
 
-}  // namespace
-
 Sprite ImpossibleIslandConfig::GateRewardIcon(int gateId) const {
-  return Sprite::Named(GateLook(Gates, gateId).RewardIcon);
+  return Sprite::Named(GetGateConfig(gateId).RewardIcon);
+}
+
+Sprite ImpossibleIslandConfig::GetMilestoneSprite(int gateId) const {
+  return Sprite::Named(GetGateConfig(gateId).SpriteMilestonePopup);
 }
 
 bool ImpossibleIslandConfig::IsGateEnabled(int gateId) const {
-  return GateLook(Gates, gateId).Enabled;
+  return GetGateConfig(gateId).Enabled;
 }
 
-Sprite ImpossibleIslandConfig::GateSprite(MilestoneStates state) const {
+namespace {
+
+Sprite MilestoneSprite(const std::vector<std::string>& sprites, MilestoneStates state, std::string_view list) {
   const auto index = static_cast<std::size_t>(state);
-  if (index >= GateSprites.size())
-    throw ContentError("config/impossible_island_view.json", 0, "no gate sprite for " + std::string(EnumName(state)));
-  return Sprite::Named(GateSprites[index]);
+  if (index >= sprites.size()) {
+    throw ContentError("config/impossible_island_view.json", 0,
+                       std::string(list) + " has no sprite for " + std::string(EnumName(state)));
+  }
+  return Sprite::Named(sprites[index]);
+}
+
+}  // namespace
+
+Sprite ImpossibleIslandConfig::GateSprite(MilestoneStates state) const {
+  return MilestoneSprite(GateSprites, state, "GateSprites");
+}
+
+Sprite ImpossibleIslandConfig::GetEvilBuildingSprite(MilestoneStates state) const {
+  return MilestoneSprite(EvilBuildingSprites, state, "EvilBuildingSprites");
+}
+
+Sprite ImpossibleIslandConfig::GateLookAt(int gateId, MilestoneStates state) const {
+  return GetGateConfig(gateId).IsEvilBuilding ? GetEvilBuildingSprite(state) : GateSprite(state);
 }
 
 Color ImpossibleMineMedalConfig::PossibleColor() const {

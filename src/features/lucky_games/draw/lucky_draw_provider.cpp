@@ -1,5 +1,7 @@
 #include "features/lucky_games/draw/lucky_draw_provider.h"
 
+#include <algorithm>
+
 #include "features/lucky_games/draw/lucky_draw_config.h"
 #include "features/lucky_games/lucky_games_interfaces.h"
 #include "framework/lifetime/disposer.h"
@@ -32,8 +34,14 @@ void LuckyDrawModelProvider::UpdateCurrentLuckyDraw() {
 
 void LuckyDrawModelProvider::IsActive(bool active, const std::shared_ptr<ILuckyDrawPersistence>& draw) {
   const bool matches = current_.Value() && current_.Value()->Id() == draw->Id();
-  if (active && !matches) current_.Set(&models_.Create(*draw));
+  if (active && !matches) current_.Set(&ModelOf(draw));
   if (!active && matches) current_.Set(nullptr);
+}
+
+LuckyDrawModel& LuckyDrawModelProvider::ModelOf(const std::shared_ptr<ILuckyDrawPersistence>& draw) {
+  const auto found = std::ranges::find(made_, draw, &decltype(made_)::value_type::first);
+  if (found != made_.end()) return *found->second;
+  return *made_.emplace_back(draw, &models_.Create(*draw)).second;
 }
 
 }  // namespace lw

@@ -37,11 +37,14 @@ FactorNodes FactorsOf(SuperManagerType type) {
     case Type::Overdrive:
     case Type::Twin: return {{NormalManagerElevatorLoadingSpeedBonus, NormalManagerElevatorCapacityBonus}};
     case Type::Express: return {{NormalManagerElevatorMovementSpeedBonus}};
+    case Type::Hoist: return {{NormalManagerElevatorMovementSpeedBonus, NormalManagerElevatorCapacityBonus}};
     case Type::Bargain: return {{NormalManagerWarehouseUpgradeCostReduction}, true};
     case Type::Thrift: return {{NormalManagerElevatorUpgradeCostReduction}, true};
     case Type::Discount: return {{NormalManagerCorridorUpgradeCostReduction}, true};
-    case Type::Frenzy: return {{NormalManagerCorridorSpeedBonus, NormalManagerCorridorGainPerSecondBonus}};
+    case Type::Frenzy:
+    case Type::Prospector: return {{NormalManagerCorridorSpeedBonus, NormalManagerCorridorGainPerSecondBonus}};
     case Type::Rush: return {{NormalManagerWarehouseWalkingSpeedBonus, NormalManagerWarehouseLoadingSpeedBonus}};
+    case Type::Haul: return {{NormalManagerWarehouseLoadingSpeedBonus, GroundWorkerResourceMultiplier}};
     case Type::Multiplier:
     case Type::Rental:
     case Type::Stash: return {{NormalManagerCorridorGainPerSecondBonus}};
@@ -107,7 +110,10 @@ bool SuperManagerEffect::TintsWorkers() const {
     case Type::Express:
     case Type::Frenzy:
     case Type::Rush:
-    case Type::Stash: return true;
+    case Type::Stash:
+    case Type::Prospector:
+    case Type::Hoist:
+    case Type::Haul: return true;
     default: return false;
   }
 }

@@ -253,8 +253,8 @@ void ActiveExpeditionController::CollectRewards() {
 StartableExpeditionController::StartableExpeditionController(ExpeditionView& view, ExpeditionTicketPtr ticket,
                                                              ExpeditionSystemStateModel& state,
                                                              const ExpeditionRewardIcons& icons,
-                                                             ITutorialModel& tutorial, const ExpeditionConfig& config,
-                                                             IEventBus& bus)
+                                                             const ExpeditionTutorialModel& tutorial,
+                                                             const ExpeditionConfig& config, IEventBus& bus)
     : ExpeditionItemController(view), ticket_(std::move(ticket)), state_(state), bus_(bus) {
   ticket_->Name().Subscribe(Subscriptions(), [this](const std::string& name) { View().SetTitle(name); });
   view.SetRemainingTime(ticket_->Duration().Value().WholeSeconds());
@@ -267,9 +267,9 @@ StartableExpeditionController::StartableExpeditionController(ExpeditionView& vie
   const int rarity = static_cast<int>(ticket_->Rarity().Value());
   view.SetRarity(rarity, config.GetColor(rarity));
   icons.Create(view.RewardsLayout, ticket_->Rewards().Value(), ticket_->Rarity().Value());
-  tutorial.ExpeditionTutorialIsActive().Subscribe(Subscriptions(), [this](bool tutorialActive) {
+  tutorial.OffersTheTutorialTicketAlone().Subscribe(Subscriptions(), [this](bool tutorialTicketAlone) {
     const bool isTutorialTicket = ticket_->IsTutorialTicket().Value();
-    View().GetNode().SetActive(tutorialActive == isTutorialTicket);
+    View().GetNode().SetActive(isTutorialTicket == tutorialTicketAlone);
     View().TutorialArrow.SetActive(isTutorialTicket);
   });
   view.SetPlayerCount(0, ExpeditionSystemStateModel::KMaximumAttendingPlayers);
@@ -292,13 +292,14 @@ void StartableExpeditionController::StartExpedition() {
 
 ExpeditionItems::ExpeditionItems(IViewFactory<ExpeditionView>& views, IViewFactory<ExpeditionRoundButtonView>& reloads,
                                  const ExpeditionRewardIcons& icons, ExpeditionSystemStateModel& state,
-                                 ITutorialModel& tutorial, const ExpeditionConfig& config,
-                                 const IPremiumVisualsService& visuals, IEventBus& bus)
+                                 ITutorialModel& tutorial, const ExpeditionTutorialModel& expeditionTutorial,
+                                 const ExpeditionConfig& config, const IPremiumVisualsService& visuals, IEventBus& bus)
     : views_(views),
       reloads_(reloads),
       icons_(icons),
       state_(state),
       tutorial_(tutorial),
+      expeditionTutorial_(expeditionTutorial),
       config_(config),
       visuals_(visuals),
       bus_(bus) {}
@@ -313,7 +314,7 @@ std::unique_ptr<ActiveExpeditionController> ExpeditionItems::CreateActive(Node& 
 std::unique_ptr<StartableExpeditionController> ExpeditionItems::CreateStartable(Node& parent,
                                                                                 ExpeditionTicketPtr ticket) const {
   return std::make_unique<StartableExpeditionController>(views_.Instantiate(parent), std::move(ticket), state_, icons_,
-                                                         tutorial_, config_, bus_);
+                                                         expeditionTutorial_, config_, bus_);
 }
 
 void ExpeditionItems::CreateReloadButton(Node& parent, IDisposer& owner) const {

@@ -111,7 +111,7 @@ class ActiveExpeditionController final : public ExpeditionItemController {
 class StartableExpeditionController final : public ExpeditionItemController {
  public:
   StartableExpeditionController(ExpeditionView& view, ExpeditionTicketPtr ticket, ExpeditionSystemStateModel& state,
-                                const ExpeditionRewardIcons& icons, ITutorialModel& tutorial,
+                                const ExpeditionRewardIcons& icons, const ExpeditionTutorialModel& tutorial,
                                 const ExpeditionConfig& config, IEventBus& bus);
 
   const ExpeditionTicketPtr& Ticket() const { return ticket_; }
@@ -128,8 +128,8 @@ class ExpeditionItems final {
  public:
   LW_INJECT(ExpeditionItems(IViewFactory<ExpeditionView>& views, IViewFactory<ExpeditionRoundButtonView>& reloads,
                             const ExpeditionRewardIcons& icons, ExpeditionSystemStateModel& state,
-                            ITutorialModel& tutorial, const ExpeditionConfig& config,
-                            const IPremiumVisualsService& visuals, IEventBus& bus));
+                            ITutorialModel& tutorial, const ExpeditionTutorialModel& expeditionTutorial,
+                            const ExpeditionConfig& config, const IPremiumVisualsService& visuals, IEventBus& bus));
 
   std::unique_ptr<ActiveExpeditionController> CreateActive(Node& parent, ExpeditionPtr model,
                                                            ExpeditionPanelAnimationManager& animation,
@@ -144,6 +144,7 @@ class ExpeditionItems final {
   const ExpeditionRewardIcons& icons_;
   ExpeditionSystemStateModel& state_;
   ITutorialModel& tutorial_;
+  const ExpeditionTutorialModel& expeditionTutorial_;
   const ExpeditionConfig& config_;
   const IPremiumVisualsService& visuals_;
   IEventBus& bus_;

@@ -7,6 +7,7 @@
 #include "engine/ui/view.h"
 #include "features/impossible_island/ui/impossible_island_map.h"
 #include "features/impossible_island/ui/impossible_medals.h"
+#include "features/impossible_island/ui/impossible_mine_badge.h"
 #include "features/impossible_island/ui/impossible_objectives.h"
 #include "features/impossible_island/ui/impossible_rewards.h"
 #include "features/impossible_island/ui/island_view_config.h"
@@ -123,6 +124,31 @@ TEST(ImpossibleGates, MedalsReadRedUntilTheCostIsReached) {
   EXPECT_EQ(ImpossibleGateMedalsText(10, 10).find("#FF0000"), std::string::npos);
 }
 
+// Only the mine being played has a badge, and its next shaft shows only while the island cash pays for it.
+TEST(ImpossibleMineBadge, TellsOfTheRunningMinesShaftsAndBarrier) {
+  using enum MapNotificationType;
+  struct Case {
+    bool Running;
+    UnlockState Barrier;
+    bool CanAfford;
+    MapNotificationType Expected;
+  };
+  const std::vector<Case> cases{
+      {false, UnlockState::Possible, true, None},
+      {true, UnlockState::NotPossibleNotEnoughTiers, true, MineShaftAvaliable},
+      {true, UnlockState::NotPossibleNotEnoughTiers, false, None},
+      {true, UnlockState::NotPossibleAllRegionsUnlocked, true, MineShaftAvaliable},
+      {true, UnlockState::NotPossibleNoMoney, true, None},
+      {true, UnlockState::Possible, false, BarrierAvaliable},
+      {true, UnlockState::Unlocking, false, BarrierProgress},
+      {true, UnlockState::Unlocked, false, BarrierComplete},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ImpossibleMineNotificationState(c.Running, c.Barrier, c.CanAfford), c.Expected)
+        << EnumName(c.Barrier) << " running " << c.Running << " affordable " << c.CanAfford;
+  }
+}
+
 TEST(ImpossibleIslandConfigTest, LooksUpDistrictsAndGates) {
   ImpossibleIslandConfig config;
   config.Difficulties = {{.DistrictId = 2, .RotationAngle = 10, .LocaKey = "Two"}};
@@ -132,6 +158,28 @@ TEST(ImpossibleIslandConfigTest, LooksUpDistrictsAndGates) {
   EXPECT_FALSE(config.IsGateEnabled(1));
   EXPECT_THROW(config.IsGateEnabled(4), ContentError);
   EXPECT_THROW(config.GateSprite(MilestoneStates::Reached), ContentError);
+}
+
+// A gate marked as a building of the island takes the buildings' pictures; the others the gates'.
+TEST(ImpossibleIslandConfigTest, ABuildingGateTakesTheBuildingsPictures) {
+  ImpossibleIslandConfig config;
+  config.Gates = {{.GateId = 1}, {.GateId = 4, .IsEvilBuilding = true}};
+  config.GateSprites = {"", "", "", ""};
+  EXPECT_NO_THROW(config.GateLookAt(1, MilestoneStates::Reached));
+  EXPECT_THROW(config.GateLookAt(4, MilestoneStates::Reached), ContentError);
+  std::swap(config.GateSprites, config.EvilBuildingSprites);
+  EXPECT_NO_THROW(config.GateLookAt(4, MilestoneStates::ReachedAndHired));
+  EXPECT_THROW(config.GateLookAt(1, MilestoneStates::NotReached), ContentError);
+}
+
+// A gate's word follows its milestone from the first reached one on; a locked district says nothing.
+TEST(ImpossibleIslandConfigTest, AGatesWordFollowsItsMilestone) {
+  ImpossibleIslandGateLook look{.GateId = 2, .FlavorTerms = {"Far", "There", "Hired"}};
+  EXPECT_EQ(look.GetFlavorTerm(MilestoneStates::LockedArea), "");
+  EXPECT_EQ(look.GetFlavorTerm(MilestoneStates::NotReached), "Far");
+  EXPECT_EQ(look.GetFlavorTerm(MilestoneStates::ReachedAndHired), "Hired");
+  look.FlavorTerms.pop_back();
+  EXPECT_THROW(look.GetFlavorTerm(MilestoneStates::ReachedAndHired), ContentError);
 }
 
 }  // namespace

@@ -277,11 +277,20 @@ TEST_F(LuckyDrawGame, TheServersOpenDrawIsCurrentUntilItsWindowEnds) {
   EXPECT_EQ(current.Value()->Id(), 1);
   EXPECT_EQ(current.Value()->RewardModels().size(), 10u);
 
+  ILuckyDrawModel* const first = current.Value();
   Resolve<ILuckyDrawsPersistence>().UpdatePersistence(1, Clock::UtcNow() - TimeSpan::FromHours(1),
                                                       Clock::UtcNow() + TimeSpan::FromSeconds(2));
   EXPECT_NE(current.Value(), nullptr);
   Play("wait 3");
   EXPECT_EQ(current.Value(), nullptr);
+  // Open again, the window has its model back, rather than one more that the level would keep for good.
+  Resolve<ILuckyDrawsPersistence>().UpdatePersistence(1, Clock::UtcNow() - TimeSpan::FromHours(1),
+                                                      Clock::UtcNow() + TimeSpan::FromHours(1));
+  Play("wait 2");
+  EXPECT_EQ(current.Value(), first);
+  Resolve<ILuckyDrawsPersistence>().UpdatePersistence(1, Clock::UtcNow() - TimeSpan::FromHours(1),
+                                                      Clock::UtcNow() + TimeSpan::FromSeconds(2));
+  Play("wait 3");
   // A draw that the configuration does not enable never becomes current.
   Resolve<ILuckyDrawsPersistence>().UpdatePersistence(7, Clock::UtcNow() - TimeSpan::FromHours(1),
                                                       Clock::UtcNow() + TimeSpan::FromHours(1));

@@ -1,6 +1,9 @@
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <regex>
+
+#include <gmock/gmock.h>
 
 #include "savegame/model/player_records.h"
 #include "savegame/model/savegame.h"
@@ -49,6 +52,28 @@ TEST_F(GameTest, TheMonkeySeesABalanceThatTheFileWouldHide) {
   Play("ready");
   Resolve<Savegame>().Resources->SuperCash = std::nan("");
   EXPECT_THROW(Play("monkey 1"), PlaytestFailure);
+}
+
+TEST_F(GameTest, TheMonkeySeesEveryKindOfBalanceTurnNegative) {
+  using Setter = std::function<void(ResourcesSavegame&, double)>;
+  const std::vector<std::pair<std::string, Setter>> cases = {
+      {"gems", [](ResourcesSavegame& resources, double amount) { resources.Gems.back()->GemAmount = amount; }},
+      {"keys", [](ResourcesSavegame& resources,
+                  double amount) { resources.Keys.front()->KeyAmount = static_cast<std::int64_t>(amount); }},
+      {"skill points", [](ResourcesSavegame& resources,
+                          double amount) { resources.WorldSkillpoints[3] = static_cast<std::int64_t>(amount); }},
+  };
+  Play("ready");
+  for (const auto& [name, set] : cases) {
+    set(*Resolve<Savegame>().Resources, -2);
+    try {
+      Play("monkey 1");
+      ADD_FAILURE() << name << " went unseen";
+    } catch (const PlaytestFailure& failure) {
+      EXPECT_THAT(failure.what(), testing::HasSubstr(name + " is -2"));
+    }
+    set(*Resolve<Savegame>().Resources, 0);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "features/events/seasons/ui/season_island.h"
 
-#include "engine/core/errors.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -23,16 +22,11 @@ namespace {
 
 template <class T>
 T& IslandPart(Node& island, std::string_view path) {
-  Node* node = island.Find(path);
-  T* part = node ? node->Get<T>() : nullptr;
-  if (!part) throw ContentError("views/map/map.xml", 0, "the season island has no " + std::string(path));
-  return *part;
+  return MapTemplatePart<T>(island, path, "the season island");
 }
 
 Node& IslandNode(Node& island, std::string_view path) {
-  Node* node = island.Find(path);
-  if (!node) throw ContentError("views/map/map.xml", 0, "the season island has no " + std::string(path));
-  return *node;
+  return MapTemplateNode(island, path, "the season island");
 }
 
 // The season's times count whole seconds; the longest wait is weeks, so days lead.

@@ -35,8 +35,16 @@ struct KeyForgeConfig {
   float LavaMinPosition = -120;
   float LavaMaxPosition = 0;
   float LavaRaiseDuration = 1;
+  // The clock of boosts melted: its hand's three turns while the face grows, the flash after, the closing punch, and how
+  // many of the melted boosts fly into the forge at most.
+  float MeltingHandleTurnDuration = 2.5f;
+  float MeltingFlashRampUpDuration = 0.15f;
+  float MeltingPunchScale = 0.3f;
+  float MeltingPunchDuration = 0.3f;
+  int MeltingMaxDisplayedItems = 30;
   LW_FIELDS(KeyPackages, SelectedBoostBackgroundColor, ParticleLifetime, ParticleSpread, ParticleSize, LavaMinPosition,
-            LavaMaxPosition, LavaRaiseDuration)
+            LavaMaxPosition, LavaRaiseDuration, MeltingHandleTurnDuration, MeltingFlashRampUpDuration,
+            MeltingPunchScale, MeltingPunchDuration, MeltingMaxDisplayedItems)
 
   // Of the first entry of the key; nothing, or a clear colour, for a key without one.
   std::string GetNameLocaKey(KeyResourceType type) const;

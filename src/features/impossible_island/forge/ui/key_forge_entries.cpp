@@ -5,6 +5,8 @@
 #include "domain/hud_resource_type.h"
 #include "domain/mine_identifier.h"
 #include "engine/core/process_wide.h"
+#include "engine/tween/node_tweens.h"
+#include "engine/tween/tween.h"
 #include "features/impossible_island/forge/ui/key_forge_config.h"
 #include "features/impossible_island/impossible_island_interfaces.h"
 #include "framework/events/event_bus.h"
@@ -12,8 +14,10 @@
 #include "map/model/hud_resource_methods.h"
 #include "map/view/map_building.h"
 #include "ui/audio/sound_service.h"
+#include "ui/feedback/feedback_strategies.h"
 #include "ui/feedback/particle_events.h"
 #include "ui/hud/hud_view.h"
+#include "utility/collections/comparers.h"
 #include "utility/formatting/number_formatter.h"
 
 namespace lw {
@@ -149,30 +153,73 @@ void KeyForgeFeedbackStrategy::ShowFeedback(Node& item) {
   bus_.Publish(flight);
 }
 
+std::vector<std::pair<std::string, int>> MeltedBoostSwarms(std::vector<MeltedBoost> melted, std::size_t shown) {
+  std::ranges::stable_sort(melted, std::ranges::greater{}, &MeltedBoost::Factor);
+  if (melted.size() > shown) melted.resize(shown);
+  // Factors a rounding apart are one kind: each boost flies once.
+  std::vector<double> factors;
+  for (const MeltedBoost& boost : melted) {
+    const auto near = [&boost](double factor) { return DoubleComparer::AlmostEqual(factor, boost.Factor); };
+    if (std::ranges::none_of(factors, near)) factors.push_back(boost.Factor);
+  }
+  std::vector<std::pair<std::string, int>> swarms;
+  for (const double factor : factors) {
+    const auto alike = [factor](const MeltedBoost& boost) { return DoubleComparer::AlmostEqual(boost.Factor, factor); };
+    swarms.emplace_back(std::ranges::find_if(melted, alike)->Sprite,
+                        static_cast<int>(std::ranges::count_if(melted, alike)));
+  }
+  return swarms;
+}
+
+void KeyForgeMeltingConfirmedPopupView::ResetView() {
+  Face.GetNode().SetScale(1);
+  Face.GetNode().SetPosition({});
+  Hand.GetNode().SetRotation(0);
+  Flash.GetNode().SetAlpha(0);
+}
+
 FeedbackVto KeyForgeMeltingConfirmedFeedbackStrategy::GetFeedbackVto() const {
   return {.Header = ScriptLocalization::KeyForgeForgingFaster(),
           .Footer = ScriptLocalization::KeyForgeForgingTimeReduced(
-              NumberFormatter::ConvertTimeToLongString(static_cast<double>(request_.Seconds))),
-          .ItemSprite = Sprite::Named("icons/clock")};
+              NumberFormatter::ConvertTimeToLongString(static_cast<double>(request_.Seconds)))};
 }
 
 void KeyForgeMeltingConfirmedFeedbackStrategy::ShowFeedback(Node& item) {
+  KeyForgeMeltingConfirmedPopupView& view = views_.Spawn(item);
+  view_ = view;
+  view.ResetView();
+  PlayClock(view);
   SoundService::PlaySfxStartUnlockingBarrier();
-  // One swarm per kind of boost, as many particles as units of it.
-  std::vector<std::pair<std::string, int>> kinds;
-  for (const std::string& sprite : request_.MeltedSprites) {
-    const auto kind = std::ranges::find(kinds, sprite, &std::pair<std::string, int>::first);
-    if (kind == kinds.end()) {
-      kinds.emplace_back(sprite, 1);
-    } else {
-      ++kind->second;
-    }
-  }
-  for (const auto& [sprite, count] : kinds) {
+}
+
+void KeyForgeMeltingConfirmedFeedbackStrategy::PlayClock(KeyForgeMeltingConfirmedPopupView& view) {
+  Node& face = view.Face.GetNode();
+  Node& hand = view.Hand.GetNode();
+  Node& flash = view.Flash.GetNode();
+  const double turn = config_.MeltingHandleTurnDuration;
+  const double ramp = config_.MeltingFlashRampUpDuration;
+  const auto setFlash = [&flash](double alpha) { flash.SetAlpha(static_cast<float>(alpha)); };
+  face.SetScale(0.2f);
+  Sequence clock = TweenSequence(view);
+  clock_ = clock;
+  clock.Append(TweenRotate(clock, hand, hand.Rotation() - 1080, turn))
+      .Join(TweenScale(clock, face, 1.0f, turn))
+      .Join(TweenShakePosition(clock, face, 10, turn, {.Vibrato = 200, .Randomness = 90, .FadeOut = true}));
+  clock.SetEase(Ease::OutCubic);
+  clock.AppendCallback([this, &view] { ReleaseParticles(view.GetNode()); })
+      .Join(TweenValue(clock, 0.0, 1.0, ramp, setFlash))
+      .Append(TweenValue(clock, 1.0, 0.0, ramp, setFlash))
+      .Append(TweenPunchScale(clock, face, config_.MeltingPunchScale, config_.MeltingPunchDuration,
+                              {.Vibrato = 10, .Elasticity = 1}));
+}
+
+void KeyForgeMeltingConfirmedFeedbackStrategy::ReleaseParticles(Node& source) {
+  const auto shown = static_cast<std::size_t>(std::max(config_.MeltingMaxDisplayedItems, 0));
+  for (const auto& [sprite, count] : MeltedBoostSwarms(request_.Melted, shown)) {
     PlayParticleAttractorAnimationEvent flight{.ParticleType = ParticleType::Other,
                                                .Particles = count,
                                                .Sprite = Sprite::Named(sprite),
-                                               .Source = Handle<Node>(item),
+                                               .Source = Handle<Node>(source),
                                                .Duration = config_.ParticleLifetime,
                                                .Spread = config_.ParticleSpread,
                                                .InitialSizeFactor = config_.ParticleSize};
@@ -183,6 +230,15 @@ void KeyForgeMeltingConfirmedFeedbackStrategy::ShowFeedback(Node& item) {
 
 void KeyForgeMeltingConfirmedFeedbackStrategy::CloseFeedback() {
   if (Action closed = std::exchange(request_.OnPopupClosed, {})) closed();
+  if (!view_) return;
+  // The clock stops where it stands once its view is back in the pool, ready for the next melting.
+  const Disposable lease = views_.Store().LeaseOf(*view_);
+  const Action release = [lease, clock = clock_] {
+    clock.Kill();
+    lease.Dispose();
+  };
+  if (!view_->IsRunning()) return release();
+  TweenScale(*view_, view_->GetNode(), 0.0f, feedback_.ItemDespawnTime).OnKill(release);
 }
 
 }  // namespace lw

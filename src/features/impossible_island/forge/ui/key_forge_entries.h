@@ -1,16 +1,23 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/container/inject.h"
 #include "features/impossible_island/forge/key_forge_interfaces.h"
 #include "features/impossible_island/forge/ui/key_forge_panel.h"
 #include "map/view/map_interfaces.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/image.h"
+#include "engine/ui/view.h"
+#include "framework/views/view_pool.h"
 #include "ui/feedback/feedback_panel.h"
 #include "ui/hud/resource_hud_interfaces.h"
 
 namespace lw {
 
+struct GenericFeedbackConfig;
 class HudBubble;
 class IEventBus;
 class IImpossibleIslandUnlockModel;
@@ -113,21 +120,46 @@ class KeyForgeFeedbackStrategy final : public IFeedbackStrategy {
   IEventBus& bus_;
 };
 
-// "The forge is roaring!": the melted boosts fly into the fire; when the popup moves on, the forge shows its new time.
+// The swarms of a melting's particles: of the `shown` strongest boosts, one per factor, strongest first, with the
+// picture of its first boost and as many particles as boosts of about that factor.
+std::vector<std::pair<std::string, int>> MeltedBoostSwarms(std::vector<MeltedBoost> melted, std::size_t shown);
+
+// content/views/key_forge/melting_clock.xml: the clock of the melting popup, with its racing hand and its flash.
+class KeyForgeMeltingConfirmedPopupView final : public View, public IPooledView {
+ public:
+  void ResetView() override;
+
+  Image& Face = Child<Image>("Face");
+  Image& Hand = Child<Image>("Hand");
+  Image& Flash = Child<Image>("Flash");
+};
+
+// "The forge is roaring!": the clock grows and shakes while its hand turns three times, a flash lights up as the
+// melted boosts fly into the fire, and the face ends with a punch. When the popup moves on, the forge shows its new
+// time.
 class KeyForgeMeltingConfirmedFeedbackStrategy final : public IFeedbackStrategy {
  public:
   LW_INJECT(KeyForgeMeltingConfirmedFeedbackStrategy(KeyForgeMeltingFeedback request, const KeyForgeConfig& config,
+                                                     const GenericFeedbackConfig& feedback,
+                                                     IViewPool<KeyForgeMeltingConfirmedPopupView>& views,
                                                      IEventBus& bus))
-      : request_(std::move(request)), config_(config), bus_(bus) {}
+      : request_(std::move(request)), config_(config), feedback_(feedback), views_(views), bus_(bus) {}
 
   FeedbackVto GetFeedbackVto() const override;
   void ShowFeedback(Node& item) override;
   void CloseFeedback() override;
 
  private:
+  void PlayClock(KeyForgeMeltingConfirmedPopupView& view);
+  void ReleaseParticles(Node& source);
+
   KeyForgeMeltingFeedback request_;
   const KeyForgeConfig& config_;
+  const GenericFeedbackConfig& feedback_;
+  IViewPool<KeyForgeMeltingConfirmedPopupView>& views_;
   IEventBus& bus_;
+  Handle<KeyForgeMeltingConfirmedPopupView> view_;
+  Tween clock_;
 };
 
 }  // namespace lw

@@ -74,10 +74,13 @@ struct KeyForgePanelController::Progress {
 
   // What the models below subscribe with ends before they do.
   ~Progress() {
+    SlotsOwner.Dispose();
     MeltingOwner.Dispose();
     Owner.Dispose();
   }
+  // A slot's subscriptions end with it: a rebuilt list would otherwise reach the slots it replaced once they are freed.
   void ClearSlots() {
+    SlotsOwner.Clear();
     for (BoostSlotView* slot : Slots) slot->GetNode().Destroy();
     Slots.clear();
   }
@@ -94,6 +97,7 @@ struct KeyForgePanelController::Progress {
   bool MeltingAnimation = false;
   bool Descending = true;
   CompositeDisposable MeltingOwner;
+  CompositeDisposable SlotsOwner;
   std::vector<BoostSlotView*> Slots;
   SerialDisposable ReadyKeyTween;
 };
@@ -306,7 +310,8 @@ void KeyForgePanelController::ShowProcess(IForgingProcessModel& process) {
         .Target = &Panel().ParticleTarget};
     for (const auto& entry : progress.Melting.Items()) {
       if (entry->IsSelected().Value())
-        melted.MeltedSprites.push_back(sprites_.GetConsumableSprite(entry->Meltable().Id()));
+        melted.Melted.push_back({.Sprite = sprites_.GetConsumableSprite(entry->Meltable().Id()),
+                                 .Factor = entry->Meltable().CompleteIncomeIncreaseFactor()});
     }
     std::weak_ptr<Progress> alive = progress_;
     melted.OnPopupClosed = [this, alive] {
@@ -427,9 +432,9 @@ void KeyForgePanelController::ShowSlot(Progress& progress, const MeltableItemMod
   slot.ActiveTime.SetText(
       NumberFormatter::ConvertTimeToShortString(static_cast<double>(boost.ActiveTimeSeconds()), true));
   slot.Reduction.SetText("-" + NumberFormatter::ConvertTimeToLongString(static_cast<double>(boost.TimeReduction())));
-  entry.IsSelected().Subscribe(progress.MeltingOwner,
+  entry.IsSelected().Subscribe(progress.SlotsOwner,
                                [&slot](bool selected) { slot.Selected.GetNode().SetActive(selected); });
-  slot.Button.OnClickAsObservable().Subscribe(progress.MeltingOwner, [this, &progress, &entry] {
+  slot.Button.OnClickAsObservable().Subscribe(progress.SlotsOwner, [this, &progress, &entry] {
     if (!progress.Melting.Toggle(entry)) Publish(OpenTextBannerEvent{ScriptLocalization::KeyForgeEnoughBoosts()});
   });
 }

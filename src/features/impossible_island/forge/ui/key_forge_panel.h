@@ -3,6 +3,8 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/container/inject.h"
 #include "engine/core/disposable.h"
@@ -38,10 +40,16 @@ struct KeyForgeFeedback {
   KeyResourceType KeyType = KeyResourceType::Bronze;
 };
 
-// The popup of boosts melted: the time they took off, their pictures flying into the forge, and what follows it.
+// A boost unit melted into the forge: its picture and its income factor.
+struct MeltedBoost {
+  std::string Sprite;
+  double Factor = 1;
+};
+
+// The popup of boosts melted: the time they took off, the boosts that fly into the forge, and what follows it.
 struct KeyForgeMeltingFeedback {
   std::int64_t Seconds = 0;
-  std::vector<std::string> MeltedSprites;
+  std::vector<MeltedBoost> Melted;
   Node* Target = nullptr;
   Action OnPopupClosed;
 };

@@ -19,17 +19,8 @@ namespace lw {
 
 namespace {
 
-// The map's view is pooled: a second opening finds the views of the first.
-template <class T>
-T& ViewOn(Node& node) {
-  if (T* view = node.Get<T>()) return *view;
-  return node.Add<T>();
-}
-
 Node& ChildOf(const Node& area, std::string_view path) {
-  Node* node = area.Find(path);
-  if (!node) throw ContentError("views/map/map.xml", 0, "the mainland has no " + std::string(path));
-  return *node;
+  return MapTemplateNode(area, path, "the mainland");
 }
 
 }  // namespace
@@ -56,7 +47,7 @@ void SuperManagerBuilding::Attach(const Observable<Unit>& taps, IDisposer& owner
 }
 
 void MainlandUnlockController::Attach(Node& area, IDisposer& owner) {
-  auto& lock = ViewOn<ContinentUnlockView>(ChildOf(area, "Lock"));
+  auto& lock = PooledMapView<ContinentUnlockView>(ChildOf(area, "Lock"));
   lock.ContinentName.SetText(ScriptLocalization::Get("Mainland"));
   lock.Padlock.SetUnlockCost(model_.UnlockCost(), CashType::Regular);
   model_.IsMainlandUnlocked().Subscribe(owner, [&lock](bool unlocked) {

@@ -20,9 +20,7 @@ namespace lw {
 namespace {
 
 Node& MainlandChild(Node& area, std::string_view path) {
-  Node* node = area.Find(path);
-  if (!node) throw ContentError("views/map/map.xml", 0, "the mainland has no " + std::string(path));
-  return *node;
+  return MapTemplateNode(area, path, "the mainland");
 }
 
 }  // namespace
