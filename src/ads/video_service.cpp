@@ -89,9 +89,9 @@ void RewardedVideoService::ShowRewardedVideo(RewardedVideoType type, VideoResult
   AwaitOpening(type);
   // A game back from a pause with the video still unopened waits for it anew, or it would wait behind the loading
   // overlay for good.
-  dispatcher_.OnApplicationPauseLeave()
-      .TakeUntil(adapter_->VideoOpened())
-      .Subscribe(show_, [this, type] { AwaitOpening(type); });
+  dispatcher_.OnApplicationPauseLeave().TakeUntil(adapter_->VideoOpened()).Subscribe(show_, [this, type] {
+    AwaitOpening(type);
+  });
   const Subject<RewardedVideoResult> reported;
   reported.Subscribe(show_, [this, type, handler](RewardedVideoResult result) {
     // The caller hears first, while the game is still as the video left it: its reward comes before the music.

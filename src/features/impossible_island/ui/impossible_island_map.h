@@ -85,9 +85,10 @@ std::string ImpossibleGateMedalsText(int total, int cost);
 // The island: its land shows from the first opening of the map, its lock until it is bought, and its gates after.
 // Each mine's place is drawn locked, bought or being played, with its name and medals once bought, or its key price
 // while it can be bought, and the badge of its shafts and barrier while it is being played; a tap on a mine being
-// played or bought opens its small panel, and one on a revealed mine whose keys are short its objectives. A gate's reward shows as locked, ready or gone, with the medals it needs, and
-// its hire button opens the super managers' panel in its medal mode; a hire of that super manager anywhere settles the
-// reward. A tap on the gate itself shows how far its district has come.
+// played or bought opens its small panel, and one on a revealed mine whose keys are short its objectives. A gate's
+// reward shows as locked, ready or gone, with the medals it needs, and its hire button opens the super managers' panel
+// in its medal mode; a hire of that super manager anywhere settles the reward. A tap on the gate itself shows how far
+// its district has come.
 class ImpossibleIslandMap final : public Implements<IMapArea> {
  public:
   LW_INJECT(ImpossibleIslandMap(

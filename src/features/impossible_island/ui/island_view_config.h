@@ -33,9 +33,9 @@ struct ImpossibleMeterDifficultySettings {
   LW_FIELDS(DistrictId, RotationAngle, LocaKey)
 };
 
-// The look of a gate on the map: its reward, and the panel that a tap on the gate opens, with its title, the word of the
-// gate's super manager at each milestone (not reached, reached, hired), and how far the island's miners got, shown as
-// written.
+// The look of a gate on the map: its reward, and the panel that a tap on the gate opens, with its title, the word of
+// the gate's super manager at each milestone (not reached, reached, hired), and how far the island's miners got, shown
+// as written.
 struct ImpossibleIslandGateLook {
   int GateId = 0;
   bool Enabled = true;

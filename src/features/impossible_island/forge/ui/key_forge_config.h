@@ -35,8 +35,8 @@ struct KeyForgeConfig {
   float LavaMinPosition = -120;
   float LavaMaxPosition = 0;
   float LavaRaiseDuration = 1;
-  // The clock of boosts melted: its hand's three turns while the face grows, the flash after, the closing punch, and how
-  // many of the melted boosts fly into the forge at most.
+  // The clock of boosts melted: its hand's three turns while the face grows, the flash after, the closing punch, and
+  // how many of the melted boosts fly into the forge at most.
   float MeltingHandleTurnDuration = 2.5f;
   float MeltingFlashRampUpDuration = 0.15f;
   float MeltingPunchScale = 0.3f;

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "engine/container/inject.h"
-#include "features/impossible_island/forge/key_forge_interfaces.h"
-#include "features/impossible_island/forge/ui/key_forge_panel.h"
-#include "map/view/map_interfaces.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/view.h"
+#include "features/impossible_island/forge/key_forge_interfaces.h"
+#include "features/impossible_island/forge/ui/key_forge_panel.h"
 #include "framework/views/view_pool.h"
+#include "map/view/map_interfaces.h"
 #include "ui/feedback/feedback_panel.h"
 #include "ui/hud/resource_hud_interfaces.h"
 
