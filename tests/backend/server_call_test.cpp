@@ -4,7 +4,9 @@
 
 #include "backend/server_calls/server_call.h"
 #include "backend/server_calls/server_call_extensions.h"
+#include "backend/server_calls/server_call_logger.h"
 #include "backend/server_calls/server_call_queue.h"
+#include "support/log_lines.h"
 #include "support/test_support.h"
 
 namespace lw {
@@ -18,6 +20,7 @@ struct RecordingLogger final : IServerCallLogger {
   void Error(const IServerCallRequest&, const Failure&, const std::string& message) override {
     Errors.push_back(message);
   }
+  void Succeeded(const IServerCallRequest&) override {}
   std::vector<std::string> Warnings, Debugs, Errors;
 };
 
@@ -308,6 +311,57 @@ TEST(ServerCallPromises, ContinueOnlyAfterResolving) {
   continued.Then(
       owner, [] {}, [&](const Failure& failure) { reason = failure.Message(); });
   EXPECT_EQ(reason, "too big");
+}
+
+struct NamedRequest final : IServerCallRequest {
+  explicit NamedRequest(std::string name) : Name(std::move(name)) {}
+  double Timeout() const override { return 5; }
+  bool NullIsValidResult() const override { return false; }
+  bool ShouldRetryOnTimeout(int) const override { return true; }
+  bool ShouldRetryOnError(const Failure&, int) const override { return true; }
+  double TimeUntilRetry() const override { return 1; }
+  std::string ToString() const override { return "{\n  \"Url\": \"" + Name + "\"\n}"; }
+  std::string Name;
+};
+
+// A call that keeps failing the same way while it is tried again is written once, on one line, and once more when it
+// gets through; another call, or another failure of the same call, is written at once.
+TEST(ServerCallLogger, WritesARepeatedFailureOnceAndItsRecovery) {
+  LogLines log;
+  ServerCallLogger logger(log);
+  const NamedRequest bundle("bundles/one"), other("bundles/two");
+  const Failure failure = Error("404");
+
+  for (int retry = 0; retry < 5; ++retry) logger.Error(bundle, failure, "404 during Server Execution");
+  ASSERT_EQ(log.Lines.size(), 1U);
+  EXPECT_EQ(log.Lines[0].find('\n'), std::string::npos) << log.Lines[0];
+  EXPECT_NE(log.Lines[0].find("404 during Server Execution"), std::string::npos);
+  EXPECT_NE(log.Lines[0].find("\"Url\": \"bundles/one\""), std::string::npos) << log.Lines[0];
+
+  logger.Error(other, failure, "404 during Server Execution");
+  logger.Error(bundle, failure, "timed out");
+  EXPECT_EQ(log.Lines.size(), 3U) << "another call and another failure are written";
+
+  logger.Succeeded(bundle);
+  logger.Succeeded(bundle);
+  ASSERT_EQ(log.Lines.size(), 4U) << "a recovery is written once";
+  EXPECT_NE(log.Lines[3].find("Got through again"), std::string::npos);
+  logger.Error(bundle, failure, "timed out");
+  EXPECT_EQ(log.Lines.size(), 5U) << "a failure after the recovery is new";
+}
+
+// However many calls fail, the logger remembers only so many, and forgets the oldest first.
+TEST(ServerCallLogger, ForgetsTheOldestOfManyFailingCalls) {
+  LogLines log;
+  ServerCallLogger logger(log);
+  const Failure failure = Error("down");
+  std::vector<NamedRequest> requests;
+  for (int i = 0; i < 100; ++i) requests.emplace_back("call " + std::to_string(i));
+  for (const auto& request : requests) logger.Error(request, failure, "down");
+  logger.Error(requests.back(), failure, "down");
+  EXPECT_EQ(log.Lines.size(), 100U) << "the newest is still remembered";
+  logger.Error(requests.front(), failure, "down");
+  EXPECT_EQ(log.Lines.size(), 101U) << "the oldest was forgotten";
 }
 
 }  // namespace

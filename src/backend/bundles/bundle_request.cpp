@@ -62,18 +62,22 @@ void AssetBundleRequestExecution::LoadFromCache() {
     logger_.Error("The stored bundle {0} {1} has the wrong checksum, and is dropped", key_, request_.BundleVersion);
     bytes.reset();
   }
-  if (bytes) response_ = Parse(std::move(*bytes));
+  if (bytes) {
+    std::string why;
+    response_ = Parse(std::move(*bytes), why);
+    if (!response_) logger_.Warning("The stored bundle {0} cannot be read: {1}", key_, why);
+  }
   if (!response_) cache_.Clear(key_, request_.BundleVersion);
   Complete();
 }
 
 void AssetBundleRequestExecution::Receive(const std::string& bytes) {
+  // A download that cannot be used is not written here: the call reports it with this reason, once for all retries.
   if (request_.Crc != 0 && BundleCrc(bytes) != request_.Crc) {
     exception_ =
         Format("The bundle {0} arrived with the checksum {1} instead of {2}", key_, BundleCrc(bytes), request_.Crc);
-    logger_.Warning(exception_);
-  } else if (!(response_ = Parse(bytes))) {
-    exception_ = Format("The bundle {0} cannot be read", key_);
+  } else if (std::string why; !(response_ = Parse(bytes, why))) {
+    exception_ = Format("The bundle {0} cannot be read: {1}", key_, why);
   } else {
     try {
       cache_.Store(key_, request_.BundleVersion, bytes);
@@ -85,11 +89,11 @@ void AssetBundleRequestExecution::Receive(const std::string& bytes) {
   Complete();
 }
 
-std::shared_ptr<AssetBundle> AssetBundleRequestExecution::Parse(std::string bytes) const {
+std::shared_ptr<AssetBundle> AssetBundleRequestExecution::Parse(std::string bytes, std::string& why) const {
   try {
     return std::make_shared<AssetBundle>(key_, request_.BundleVersion, std::move(bytes));
   } catch (const BundleFormatError& error) {
-    logger_.Warning(error, "The bundle {0} cannot be read", key_);
+    why = error.what();
     return nullptr;
   }
 }
@@ -184,7 +188,7 @@ void AssetBundleCallExecutor::ExecuteServerCall(
     if (transfer->Error() || !transfer->Response()) {
       failures_.OnNext({BundleKeyOfUrl(request.Url), transfer->Exception()});
     }
-    if (transfer->Error()) {
+    if (transfer->Error() || (!transfer->Response() && !transfer->Exception().empty())) {
       process.OnError(BundleTransferError(transfer->Exception()));
     } else if (transfer->Response()) {
       process.OnSuccess(transfer->Response());

@@ -109,7 +109,8 @@ class AssetBundleRequestExecution final : public AssetBundleExecution {
   void Start();
   void LoadFromCache();
   void Receive(const std::string& bytes);
-  std::shared_ptr<AssetBundle> Parse(std::string bytes) const;
+  // The bundle in the bytes, or null with the reason in `why`.
+  std::shared_ptr<AssetBundle> Parse(std::string bytes, std::string& why) const;
   void Progress(float share);
   void Fail(const std::string& why);
   void Complete();

@@ -32,6 +32,8 @@ class IServerCallLogger {
   virtual void Warning(const IServerCallRequest& request, const std::string& message) = 0;
   virtual void Debug(const std::string& message) = 0;
   virtual void Error(const IServerCallRequest& request, const Failure& exception, const std::string& message) = 0;
+  // An attempt of the request that got its answer.
+  virtual void Succeeded(const IServerCallRequest& request) = 0;
 };
 
 // The policy half of every request record: how long an attempt may stand still, and whether and when to try again.

@@ -89,11 +89,13 @@ class ServerCallExecution final : public IDisposable {
     if (result) {
       logger_.Trace(*request_, Format("Successfully extracted result: {0}", ShortTypeName<TResult>()));
       call_.ToSuccess(result);
+      logger_.Succeeded(*request_);
     } else if (!request_->NullIsValidResult() && !std::same_as<TResult, Unit>) {
       OnError("Result Extraction", ServerCallWithoutResultException(ShortTypeName<TResult>()));
     } else {
       call_.ToSuccess(std::nullopt);
       logger_.Trace(*request_, "Server call returned without result, but that's a valid result");
+      logger_.Succeeded(*request_);
     }
   }
 

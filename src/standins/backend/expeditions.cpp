@@ -198,7 +198,8 @@ class ExpeditionServer {
                                   .Rarity = rarity,
                                   .Duration = seconds,
                                   .IsTutorialTicket = tutorial};
-    const int count = items_.empty() ? 0 : chance_.Range(2, 6);
+    // A rarer ticket pays more, and the game hides some of its last rewards: a legendary one keeps two in full sight.
+    const int count = items_.empty() ? 0 : rarity + chance_.Range(1, 3);
     for (int i = 0; i < count; ++i) {
       const int item = items_[static_cast<std::size_t>(chance_.Range(0, static_cast<int>(items_.size())))];
       ticket.Rewards.push_back({item, chance_.Range(1, 4)});

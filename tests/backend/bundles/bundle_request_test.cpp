@@ -71,8 +71,8 @@ TEST_F(BundleRequestTest, AWrongChecksumStoresNothingAndCompletesWithoutABundle)
   EXPECT_FALSE(download->Error());
   EXPECT_FALSE(download->Response());
   EXPECT_FALSE(cache_.Contains("event_lanterns", 4));
-  ASSERT_EQ(log_.Lines.size(), 1U);
-  EXPECT_NE(log_.Lines[0].find("checksum"), std::string::npos);
+  EXPECT_NE(download->Exception().find("checksum"), std::string::npos) << "the call reports the reason";
+  EXPECT_TRUE(log_.Lines.empty()) << "and writes it, once for all its retries";
 
   cache_.Store("event_lanterns", 4, "damaged on the disk");
   const auto local = Send("event_lanterns", crc_);

@@ -28,15 +28,18 @@ class StandInExpeditions : public BackendFixture {
   static void Pass(double seconds) { Clock::UseVirtual(Clock::UtcNow() + TimeSpan::FromSeconds(seconds)); }
 };
 
-TEST_F(StandInExpeditions, ThreeTicketsOfTheirRaritysDurationEachPayingTwoToFiveRewards) {
+// A rarer ticket pays more: one more reward than its rarity, or two, so that a legendary one (whose last three
+// rewards the game shows only by kind or not at all) still shows two in full.
+TEST_F(StandInExpeditions, ThreeTicketsOfTheirRaritysDurationPayingMoreRewardsTheRarerTheyAre) {
   const Json state = Call("getExpeditionState");
   ASSERT_EQ(state.At("ExpeditionTickets").Size(), 3u);
   const std::int64_t seconds[] = {1800, 3600, 7200, 14400};
   for (std::size_t i = 0; i < 3; ++i) {
     const Json& ticket = state.At("ExpeditionTickets").At(i);
     EXPECT_EQ(ticket.At("Duration").AsInt64(), seconds[ticket.At("Rarity").AsInt() - 1]);
-    EXPECT_GE(ticket.At("Rewards").Size(), 2u);
-    EXPECT_LE(ticket.At("Rewards").Size(), 5u);
+    const auto rarity = static_cast<std::size_t>(ticket.At("Rarity").AsInt());
+    EXPECT_GE(ticket.At("Rewards").Size(), rarity + 1);
+    EXPECT_LE(ticket.At("Rewards").Size(), rarity + 2);
   }
   EXPECT_EQ(state.At("MaxExpeditionsPerDay").AsInt(), 5);
 }
