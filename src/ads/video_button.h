@@ -14,7 +14,6 @@ namespace lw {
 class VideoButtonView : public View {
  public:
   VtlButton& ShowRewardVideoButton() const { return button_; }
-  Label& ShowRewardVideoButtonText() const { return rewardText_; }
   void SetRewardText(std::string text) { rewardText_.SetText(std::move(text)); }
   // Once no ads are bought, the button pays at once and shows no video icon.
   void SetWithoutVideo(bool withoutVideo) {

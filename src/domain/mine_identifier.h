@@ -45,7 +45,6 @@ class IMineIdentifierData {
   // One mine's row.
   MineType GetMineType(int mineId) const { return Get(mineId).Type; }
   MineResource GetMineResource(int mineId) const { return Get(mineId).Resource; }
-  std::string GetMineResourceName(int mineId) const { return EnumName(GetMineResource(mineId)); }
   ContinentType GetContinentType(int mineId) const { return Get(mineId).Continent; }
   int GetContinentId(int mineId) const { return static_cast<int>(GetContinentType(mineId)); }
   CashType GetCashType(int mineId) const { return Get(mineId).Cash; }

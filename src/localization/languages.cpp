@@ -86,10 +86,6 @@ const Language& Languages::GetLanguageFromLanguageCode(std::string_view language
   return LanguageWith(&Language::LanguageCode, languageCode, "language code");
 }
 
-const Language& Languages::GetLanguageFromSystemLanguage(std::string_view systemLanguage) {
-  return LanguageWith(&Language::SystemLanguage, systemLanguage, "SystemLanguage");
-}
-
 const Language& Languages::GetLanguageFromLocale(std::string_view locale) {
   const std::string code = ReplaceAll(locale, "_", "-");
   const auto withoutRegion = [](std::string_view text) { return text.substr(0, text.find('-')); };
@@ -98,10 +94,6 @@ const Language& Languages::GetLanguageFromLocale(std::string_view locale) {
     found = FindLanguage([&](const Language& row) { return withoutRegion(row.LanguageCode) == withoutRegion(code); });
   }
   return found ? *found : English();
-}
-
-std::string_view SupportedLanguages::GetLocalizedNameOfSupportedLanguage(const Language& language) {
-  return (IsAndroidAndChineseSimplified(language) ? Languages::English() : language).LocalizedName;
 }
 
 std::vector<const Language*> SupportedLanguages::GetLocalizedNamesOfAllSupportedLanguages() {

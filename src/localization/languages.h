@@ -31,7 +31,6 @@ class Languages {
 
   // The first row that fits exactly; English, after an error in the log, if none does.
   static const Language& GetLanguageFromLanguageCode(std::string_view languageCode);
-  static const Language& GetLanguageFromSystemLanguage(std::string_view systemLanguage);
   // The row closest to a locale such as "pt_BR" or "de-AT"; English if there is none.
   static const Language& GetLanguageFromLocale(std::string_view locale);
 };
@@ -39,7 +38,6 @@ class Languages {
 // The languages as this platform offers them: Android leaves out Simplified Chinese.
 class SupportedLanguages {
  public:
-  static std::string_view GetLocalizedNameOfSupportedLanguage(const Language& language);
   // Sorted by their own names.
   static std::vector<const Language*> GetLocalizedNamesOfAllSupportedLanguages();
 };

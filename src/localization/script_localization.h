@@ -32,17 +32,6 @@ class ScriptLocalization {
     return Term{term}(values...);
   }
 
-  // Names that are the same in every language.
-  static std::string PlayGamesServiceName() {
-    return "Google Play Games";
-  }
-  static std::string GameCenter() {
-    return "Game Center";
-  }
-  static std::string AppleAppStore() {
-    return "App Store";
-  }
-
   // Texts whose values need a form of their own.
   static std::string IdleCashAdWatchedPanelBody(double factor);
   static std::string IdleCashAdFailedPanelBody(double factor);
@@ -63,7 +52,6 @@ class EventScriptLocalization {
   static void SetCurrentEventMine(std::string currentEventMine);
 
   static std::string CurrentEventMineName() { return OfCurrentEvent(" Event Mine"); }
-  static std::string CurrentEventName() { return OfCurrentEvent(" Event Badge"); }
   static std::string CurrentDecorationOfferLocalization() { return OfCurrentEvent(" Event Offer Decoration"); }
   static std::string CurrentHugeOfferLocalization() { return OfCurrentEvent(" Event Offer Vorhelm"); }
   static std::string CurrentBigOfferLocalization() { return OfCurrentEvent(" Event Offer Big"); }

@@ -71,7 +71,6 @@ TEST(Format, FillsPlaceholdersAndRefusesMissingValues) {
 TEST(TextHelpers, CutAndCheckTexts) {
   EXPECT_EQ(ToPlayerInitials("  Émile van  Ørsted "), "ÉØ");
   EXPECT_EQ(ToPlayerInitials("   "), "");
-  EXPECT_EQ(RemoveJson("a {b {c}} d {e"), "a  d {e");
   EXPECT_EQ(TryParseGuid("{0123456789ABCDEF0123456789abcdef}"), "01234567-89ab-cdef-0123-456789abcdef");
   EXPECT_FALSE(TryParseGuid("0123-456789abcdef0123456789abcdef"));
   EXPECT_EQ(TextFormatting::PadElementsInLines({{"ö", "b"}, {"ccc", "d"}}, 1), "ö   b \nccc d ");

@@ -67,10 +67,7 @@ AppStartTimeMeasurementService::AppStartTimeMeasurementService(IGameStateProvide
 LoadingTimeMeasurementService::LoadingTimeMeasurementService(IGameStateProvider& gameState,
                                                              PerformanceMetricProvider& metrics, IDisposer& disposer) {
   const Observable<bool> sinceFirstStart = gameState.Initialized().SkipWhile([](bool isReady) { return !isReady; });
-  sinceFirstStart.IfFalse().Subscribe(disposer, [&] {
-    startedAtMs_ = metrics.GetMillisecondsSinceStart();
-    loadingStarted_.OnNext({});
-  });
+  sinceFirstStart.IfFalse().Subscribe(disposer, [&] { startedAtMs_ = metrics.GetMillisecondsSinceStart(); });
   gameState.Initialized().IfTrue().Subscribe(disposer, [&] {
     NextFrame(FrameCountType::EndOfFrame).Subscribe(disposer, [&, startedAt = startedAtMs_] {
       loadingTimeMs_.OnNext(metrics.GetMillisecondsSinceStart() - startedAt);

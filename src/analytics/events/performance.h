@@ -59,12 +59,9 @@ class LoadingTimeMeasurementService {
                                           IDisposer& disposer));
 
   Observable<double> LoadingTimeMs() const { return loadingTimeMs_; }
-  // For reloads only.
-  Observable<Unit> LoadingStarted() const { return loadingStarted_; }
 
  private:
   Subject<double> loadingTimeMs_;
-  Subject<> loadingStarted_;
   double startedAtMs_ = 0;
 };
 

@@ -19,7 +19,6 @@ namespace lw {
 void WireFramework(Wiring& wiring) {
   wiring.Bind(Phase::Project, [](Container& project) {
     project.BindSingle<RandomRangeProviderService>();
-    project.BindSingle<RandomGeneratorFactory>();
     project.BindSingle<VersionComparer>();
     project.BindSingle<CipherService>();
 

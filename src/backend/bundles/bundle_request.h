@@ -40,20 +40,14 @@ class AssetBundleRequestData final : public IServerCallRequest {
   uint32_t Crc;
   uint32_t BundleVersion;
 
-  double Timeout() const override { return timeout_; }
-  double TimeUntilRetry() const override { return timeUntilRetry_; }
-  void SetTimeout(double seconds) { timeout_ = seconds; }
-  void SetTimeUntilRetry(double seconds) { timeUntilRetry_ = seconds; }
+  double Timeout() const override { return DefaultTimeout; }
+  double TimeUntilRetry() const override { return DefaultTimeUntilRetry; }
   bool NullIsValidResult() const override { return false; }
   bool ShouldRetryOnTimeout(int /*retriesSoFar*/) const override { return true; }
   // An address that names no bundle can never succeed, so only that is not tried again.
   bool ShouldRetryOnError(const Failure& error, int retriesSoFar) const override;
   // Indented JSON, for log lines.
   std::string ToString() const override;
-
- private:
-  double timeout_ = DefaultTimeout;
-  double timeUntilRetry_ = DefaultTimeUntilRetry;
 };
 
 // The platform whose builds of the bundles are asked for.

@@ -29,10 +29,6 @@ bool BackendConfig::CountBackendRequests() {
   return CountRequestsPreference().Get();
 }
 
-void BackendConfig::SetCountBackendRequests(bool count) {
-  CountRequestsPreference().Set(count);
-}
-
 int CloudScriptRevisionProvider::CloudScriptRevisionToUse() const {
   return version_.IsProductionBackend() ? BackendConfig::CurrentCloudScriptReleaseVersion
                                         : BackendConfig::CurrentCloudScriptDebugVersion();

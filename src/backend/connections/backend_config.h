@@ -19,7 +19,6 @@ struct BackendConfig {
 
   // Whether the developer tools count requests: the device preference "backend.countRequests".
   static bool CountBackendRequests();
-  static void SetCountBackendRequests(bool count);
 };
 
 // The server-script revision that each call asks for, read anew at every call.

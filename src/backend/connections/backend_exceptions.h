@@ -12,18 +12,11 @@
 
 namespace lw {
 
-// A call of the server failed. It keeps the service's report, when there is one.
+// A call of the server failed; the message tells the service's report, when there is one.
 class BackendException : public Error {
  public:
   explicit BackendException(const std::string& message) : Error(message) {}
-  explicit BackendException(const BackendError& event)
-      : Error(event.DebugString()), errorEvent_(std::make_shared<BackendErrorEvent>(event)) {}
-
-  // Null for an exception made from a plain message.
-  const IBackendEvent* ErrorEvent() const { return errorEvent_.get(); }
-
- private:
-  std::shared_ptr<const IBackendEvent> errorEvent_;
+  explicit BackendException(const BackendError& event) : Error(event.DebugString()) {}
 };
 
 // A call that needs a logged-in player, while nobody is logged in.

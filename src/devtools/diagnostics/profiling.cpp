@@ -75,11 +75,6 @@ std::int64_t StopwatchService::StopLast() {
   return Stop(Profiling().LastStopwatch);
 }
 
-std::int64_t StopwatchService::GetTime(const std::string& id) {
-  const Stopwatch* stopwatch = FindStopwatch(id, "Get Stopwatch Time");
-  return stopwatch ? stopwatch->Milliseconds() : -1;
-}
-
 void StopwatchService::Clear(const std::string& id) {
   if (FindStopwatch(id, "Clearing Stopwatch")) Profiling().Stopwatches.Remove(id);
 }
@@ -163,10 +158,6 @@ void TimestampService::PrintAll(bool tabbed) {
 
 void FileOutputService::PrintToFile(const std::string& content, const std::string& fileName, bool printFilePathToLog) {
   files::Replace(OutputPath(fileName, printFilePathToLog), content);
-}
-
-void FileOutputService::AppendToFile(const std::string& content, const std::string& fileName, bool printFilePathToLog) {
-  files::Append(OutputPath(fileName, printFilePathToLog), content);
 }
 
 std::string& FileOutputService::Log() {

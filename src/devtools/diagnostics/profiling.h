@@ -14,7 +14,6 @@ class StopwatchService {
   static void Start(const std::string& id);
   static std::int64_t Stop(const std::string& id);
   static std::int64_t StopLast();
-  static std::int64_t GetTime(const std::string& id);
   static void Clear(const std::string& id);
   static void ClearAll();
 
@@ -29,7 +28,6 @@ class CounterService {
  public:
   static void Add(const std::string& key, int amount);
   static void Subtract(const std::string& key, int amount) { Add(key, -amount); }
-  static void TickUp(const std::string& key) { Add(key, 1); }
   static void TickDown(const std::string& key) { Add(key, -1); }
   static void Set(const std::string& key, int value);
   static void Clear(const std::string& key);
@@ -55,7 +53,6 @@ class TimestampService {
 class FileOutputService {
  public:
   static void PrintToFile(const std::string& content, const std::string& fileName, bool printFilePathToLog);
-  static void AppendToFile(const std::string& content, const std::string& fileName, bool printFilePathToLog);
 
   // A buffer for anything, which PrintLog writes to "stringOutput.txt".
   static std::string& Log();

@@ -181,14 +181,15 @@ bool TextureAtlas::IsBackdrop(int width, int height) {
   return width > PageWidth || height > PageHeight / 3;
 }
 
-// Once the atlas holds a full page, or has just started afresh for the frame, a new one is as tall as what the frame
-// still has to load needs, in quarters of a full one: a panel that opens over a screen adds a strip rather than another
-// full page, and a screen packed afresh takes what it needs. The first page of a run is full, as the screen that
-// follows the loading screen would otherwise be spread over the loading screen's page and another, and take twice the
-// draw calls; so is one for a picture that cannot tell its size.
+// Once the atlas holds a page of pictures, or has just started afresh for the frame, a new one is as tall as what the
+// frame still has to load needs, in quarters of a full one: a panel that opens over a screen adds a strip rather than
+// another full page, whether the screen's page is full or was sized to it, and a screen packed afresh takes what it
+// needs. The first page of a run is full, as the screen that follows the loading screen would otherwise be spread over
+// the loading screen's page and another, and take twice the draw calls; so is one for a picture that cannot tell its
+// size.
 int TextureAtlas::PageHeightFor(int height, std::span<const DrawList::Polygon> frame) const {
-  const auto isFull = [](const Page& page) { return page.Width == PageWidth && page.Height == PageHeight; };
-  if (!startedAfresh_ && std::ranges::none_of(pages_, isFull)) return PageHeight;
+  const auto holdsPictures = [](const Page& page) { return page.Width == PageWidth; };
+  if (!startedAfresh_ && std::ranges::none_of(pages_, holdsPictures)) return PageHeight;
   const std::optional<long> pixels = PixelsToLoad(frame);
   if (!pixels) return PageHeight;
   // Packed pictures leave some room between them.

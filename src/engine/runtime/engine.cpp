@@ -25,10 +25,13 @@ namespace lw {
 namespace {
 
 // Pictures and sounds pass through large short-lived buffers. By default each would get fresh pages from the system,
-// and touching those costs more than filling them.
+// and touching those costs more than filling them. Those that the picture readers and the graphics driver's threads
+// free would stay resident in heap arenas of their own, which trimming leaves alone and the drawing thread cannot
+// reuse (some 3 MB over a long game): all threads share one.
 void ReuseLargeBuffers() {
   mallopt(M_MMAP_THRESHOLD, 16 << 20);
   mallopt(M_TRIM_THRESHOLD, 32 << 20);
+  mallopt(M_ARENA_MAX, 1);
 }
 
 }  // namespace

@@ -40,12 +40,4 @@ void EventSavegameManager::AddNewEventSavegame(std::shared_ptr<EventSavegame> re
   service_.AddNewEventDataModel(id);
 }
 
-void EventSavegameManager::LogEventSavegames() const {
-  for (const IEventDataModel* event : service_.AllEvents()) {
-    logger_.Debug("Event {0}: {1} from {2} to {3}, {4} of {5} tiers unlocked, collected {6}", event->EventID(),
-                  EventMineResourceName(event->EventMineResource()), event->StartTime().ToIso(),
-                  event->EndTime().ToIso(), event->UnlockedRewards(), event->TotalRewards(), event->RewardsCollected());
-  }
-}
-
 }  // namespace lw

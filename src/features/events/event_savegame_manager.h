@@ -22,8 +22,6 @@ class EventSavegameManager final {
 
   void UpdateEventMineSavegame(const EventMineDataDto& data);
   void AddNewEventSavegame(std::shared_ptr<EventSavegame> record);
-  // For the developer tools: a line per stored event.
-  void LogEventSavegames() const;
 
  private:
   RecordList<EventSavegame>& events_;

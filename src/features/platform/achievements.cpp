@@ -73,12 +73,6 @@ const std::vector<Achievement>& AchievementCatalogue::Of(AchievementCategory cat
   return lists_.at(static_cast<size_t>(category));
 }
 
-std::vector<Achievement> AchievementCatalogue::AllAchievements() const {
-  std::vector<Achievement> all;
-  for (const std::vector<Achievement>& list : lists_) all.insert(all.end(), list.begin(), list.end());
-  return all;
-}
-
 const Achievement* AchievementCatalogue::GetLastAchievementForLevel(int level, const std::vector<Achievement>& list) {
   const Achievement* last = nullptr;
   for (const Achievement& achievement : list) {

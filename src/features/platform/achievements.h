@@ -54,8 +54,6 @@ class AchievementCatalogue {
 
   // Ascending by step.
   const std::vector<Achievement>& Of(AchievementCategory category) const;
-  // The barrier, elevator, warehouse, shaft and mine achievements, in that order.
-  std::vector<Achievement> AllAchievements() const;
 
   // The highest achievement of the list that `level` reaches, if any.
   static const Achievement* GetLastAchievementForLevel(int level, const std::vector<Achievement>& list);

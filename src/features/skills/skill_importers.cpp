@@ -163,20 +163,6 @@ std::int64_t SkillNodeImporter::MaxSkillPointsInPath(lw::SkillType type) const {
   return sum;
 }
 
-std::vector<int> SkillNodeImporter::GetEffectIDs() const {
-  std::vector<int> kinds;
-  for (const int id : ids_) kinds.push_back(EffectID(id));
-  return kinds;
-}
-
-std::vector<int> SkillNodeImporter::GetSkillIDsOfType(SkillNodeType type) const {
-  std::vector<int> found;
-  for (const int id : ids_) {
-    if (nodes_.at(id).Kind == type) found.push_back(id);
-  }
-  return found;
-}
-
 const SkillNodeImporter::NodeRow& SkillNodeImporter::Node(int id) const {
   const auto found = nodes_.find(id);
   if (found == nodes_.end()) throw KeyNotFoundError(fmt::format("There is no skill {}", id));

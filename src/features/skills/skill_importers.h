@@ -39,10 +39,6 @@ class SkillNodeImporter final : public Implements<AbstractImporter, ISkillNodeDa
   int SkipNodePosX(int id) const override { return Node(id).SkipX; }
   int SkipNodePosY(int id) const override { return Node(id).SkipY; }
 
-  // For tools: the kind of every row in table order, and the ids of one kind.
-  std::vector<int> GetEffectIDs() const;
-  std::vector<int> GetSkillIDsOfType(SkillNodeType type) const;
-
  private:
   struct NodeRow {
     int ParentId = 0;

@@ -24,11 +24,10 @@ struct ClosingWatch {
 ViewContextFactory::ViewContextFactory(ViewContextRecipe recipe, ISubContextFactory& subContexts, Container& level)
     : recipe_(std::move(recipe)), subContexts_(subContexts), level_(level) {}
 
-SubContext ViewContextFactory::Open(Node* parent, bool keepWorldPosition, const ContextStep& bindArguments) {
+SubContext ViewContextFactory::Open(Node* parent, const ContextStep& bindArguments) {
   if (level_.IsDisposed()) return {};
   ViewStore& views = recipe_.Views();
-  View& view = views.Take(keepWorldPosition ? nullptr : parent);
-  if (keepWorldPosition) view.GetNode().SetParentKeepingWorldPosition(*parent);
+  View& view = views.Take(parent);
   const Disposable lease = views.LeaseOf(view);
 
   const Handle panel(dynamic_cast<BasePanelView*>(&view));

@@ -23,7 +23,7 @@ class ViewContextFactory final : public IDisposable {
  public:
   LW_INJECT(ViewContextFactory(ViewContextRecipe recipe, ISubContextFactory& subContexts, Container& level));
 
-  SubContext Open(Node* parent, bool keepWorldPosition, const ContextStep& bindArguments);
+  SubContext Open(Node* parent, const ContextStep& bindArguments);
   void Dispose() override {
     open_.Dispose();
     release_.Dispose();
@@ -49,26 +49,22 @@ class IViewContextFactory {
  public:
   explicit IViewContextFactory(ViewContextFactory& factory) : factory_(factory) {}
 
-  // The view hangs in its pool's node; under `parent`; or under `parent`, where it was in the world.
+  // The view hangs in its pool's node, or under `parent`.
   template <class... Args>
   SubContext Create(Args&&... args) {
-    return Open(nullptr, false, std::forward<Args>(args)...);
+    return Open(nullptr, std::forward<Args>(args)...);
   }
   template <class... Args>
   SubContext Create(Node& parent, Args&&... args) {
-    return Open(&parent, false, std::forward<Args>(args)...);
-  }
-  template <class... Args>
-  SubContext CreateInWorldSpace(Node& parent, Args&&... args) {
-    return Open(&parent, true, std::forward<Args>(args)...);
+    return Open(&parent, std::forward<Args>(args)...);
   }
 
  private:
   template <class... Args>
-  SubContext Open(Node* parent, bool keepWorldPosition, Args&&... args) {
+  SubContext Open(Node* parent, Args&&... args) {
     static_assert(std::is_same_v<TypeList<ContextArgument<Args>...>, typename TInstaller::Arguments>,
                   "The arguments are not those that the installer declares");
-    return factory_.Open(parent, keepWorldPosition, [&]([[maybe_unused]] Container& context) {
+    return factory_.Open(parent, [&]([[maybe_unused]] Container& context) {
       (BindContextArgument(context, std::forward<Args>(args)), ...);
     });
   }

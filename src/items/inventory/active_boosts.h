@@ -36,7 +36,6 @@ class IActiveBoostInventoryModel {
   virtual bool ContainsBoostWithId(int id) const = 0;
   // Of those in stock, the shortest (the first of equal ones); null when none is, and always for the doubler.
   virtual IConsumable* ShortestStoredBoost() const = 0;
-  bool AnyBoostsInInventory() const { return ShortestStoredBoost() != nullptr; }
 };
 
 // One strength of item boost, and the boost items of that strength.

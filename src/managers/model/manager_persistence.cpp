@@ -133,12 +133,6 @@ int ManagerAssignmentSavegameService::AmountOfManagersInMine(int mineId) const {
   return ManagerPoolDataModel(*mine).AmountOfManagers() + superManagers;
 }
 
-double ManagerAssignmentSavegameService::GetSuperManagerPassiveEffectFactor(int mineId, ManagerArea area,
-                                                                            int tier) const {
-  return superManagers_ ? superManagers_->SuperManagerPassiveEffectFactor(mineId, area, SuperManagerTierOf(area, tier))
-                        : 1.0;
-}
-
 void ManagerAssignmentIntegrityValidator::ValidateSavegame() {
   if (superManagers_) {
     RepairSuperManagers(*savegame_.SuperManagers);

@@ -115,9 +115,6 @@ class ManagerAssignmentSavegameService final : public Implements<IManagerMineTot
   bool HasManagerAssignedInTier(int mineId, ManagerArea area, int tier) const;
   int AmountOfManagersInMine(int mineId) const override;
 
-  // The factor on the idle production of a place from the super manager who works there: 1 without one.
-  double GetSuperManagerPassiveEffectFactor(int mineId, ManagerArea area, int tier) const;
-
  private:
   Savegame& savegame_;
   MineSavegame& openMine_;

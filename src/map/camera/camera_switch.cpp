@@ -48,11 +48,6 @@ Camera* CameraSwitchService::GetCamera(VTLCameraType cameraType) {
   throw ArgumentOutOfRangeError("cameraType: " + EnumName(cameraType));
 }
 
-float CameraSwitchService::OrtographicSizeScalingFactor() {
-  const Camera* camera = GetActiveCamera();
-  return camera ? ViewSizeOf(*camera) / DefaultOrthographicCameraSize : 1;
-}
-
 void CameraSwitchService::Activate(VTLCameraType type, bool forceUpdate) {
   if (!MainCamera() || !MapCamera()) {
     return CrashReporterWrapper::RecordCustomException(MainCamera() ? "Map Camera is null" : "Main Camera is null",

@@ -29,12 +29,8 @@ class CameraSwitchService {
   // The cameras are null between two scenes.
   static VTLCameraType ActiveCameraType();
   static Camera* GetCamera(VTLCameraType cameraType);
-  static Camera* GetActiveCamera() { return GetCamera(ActiveCameraType()); }
   static Camera* MainCamera() { return GetCamera(VTLCameraType::MainCamera); }
   static Camera* MapCamera() { return GetCamera(VTLCameraType::MapCamera); }
-
-  // What to scale a thing in the active world by, so that it keeps its size on the screen.
-  static float OrtographicSizeScalingFactor();
 
  private:
   void Activate(VTLCameraType type, bool forceUpdate);

@@ -27,7 +27,6 @@ struct ContinentConfig {
   Sprite GetCashSprite(CashType cash) const;
   Sprite GetSkillpointIcon(SkillType skill) const;
   Sprite GetContinentUnlockSprite(ContinentType continent) const;
-  int MaxUnlockableCashtypes() const { return static_cast<int>(Continents.size()); }
 
   // A continent beyond the last enabled one shows only as a teaser.
   bool IsContinentEnabled(ContinentType continent) const { return MaxEnabledContinentType >= continent; }

@@ -28,7 +28,6 @@ class ISelectedMineProvider {
   virtual ~ISelectedMineProvider() = default;
 
   virtual SelectedMineModel& SelectedMine() const = 0;
-  IIdleCashPerSecondProvider& IdleCashPerSecondProvider() const { return SelectedMine().IdleCash(); }
 };
 
 class IClosedMineModelsProvider {

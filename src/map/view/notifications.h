@@ -42,7 +42,6 @@ class MapMineNotificationModel {
   LW_INJECT(MapMineNotificationModel(AbstractMineModel& mine, Savegame& savegame, ICashModel& cash, IEventBus& bus,
                                      IDisposer& disposer));
 
-  ReadOnlyProperty<bool> NotificationVisible() const { return notificationVisible_; }
   // A super mine's badge stands still, and goes once the super mine has ended.
   bool IsSuperMine() const { return isSuperMine_; }
   // The present one at once, then every change, and every second of a barrier's countdown.

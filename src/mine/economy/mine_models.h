@@ -32,7 +32,6 @@ class AbstractMineModel {
   bool IsEventMine() const { return identity_.Type == MineType::Event; }
   bool IsSuperMine() const { return identity_.Type == MineType::Mainland; }
   bool IsUnlocked(int highestUnlockedMineId) const { return MineNumber() <= highestUnlockedMineId; }
-  bool IsNext(int highestUnlockedMineId) const { return MineNumber() == highestUnlockedMineId + 1; }
 
   // From its record; false and 0 for the next mine.
   bool IsSelected() const;
@@ -63,7 +62,6 @@ class UnlockedMineModel : public AbstractMineModel {
   IIdleCashPerSecondProvider& IdleCash() const { return idleCash_; }
   ReadOnlyProperty<double> IdleCashPerSecond() const { return idleCash_.IdleCashPerSec(); }
   ReadOnlyProperty<double> DollarPerSecondWithoutBoosts() const { return idleCash_.DollarPerSecondWithoutBoosts(); }
-  ReadOnlyProperty<double> PossibleDollarPerSecond() const { return idleCash_.PossibleIdleCashPerSec(); }
 
   ProductionIncreaseBoostManager& BoostManager() const { return idleCash_.BoostManager(); }
   // 1 without a boost.
@@ -104,7 +102,6 @@ class ClosedMineModel final : public UnlockedMineModel {
 
   lw::ClosedIdleCashModel& ClosedIdleCashModel() const { return static_cast<lw::ClosedIdleCashModel&>(idleCash_); }
   ReadOnlyProperty<double> DollarStored() const { return ClosedIdleCashModel().IdleCashStored(); }
-  double RewardedVideoBonusFactor() const { return idleCash_.RewardVideoBonusFactor().Value(); }
 };
 
 class NextMineModel final : public AbstractMineModel {

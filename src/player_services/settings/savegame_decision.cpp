@@ -56,7 +56,6 @@ SavegameDecisionSummaryItemView& SavegameDecisionSummaryView::AddNetWorthItem(Ca
   row.SetName(Format("NetWorth{0}", EnumName(cash)));
   auto& item = row.Add<SavegameDecisionSummaryItemView>();
   item.Icon.SetSprite(std::move(icon));
-  netWorths_.emplace_back(cash, &item);
   return item;
 }
 

@@ -64,10 +64,6 @@ class SavegameDecisionSummaryView final : public View {
 
   // Adds a net worth row for a currency, below those already there.
   SavegameDecisionSummaryItemView& AddNetWorthItem(CashType cash, Sprite icon);
-  const std::vector<std::pair<CashType, SavegameDecisionSummaryItemView*>>& NetWorthItems() const { return netWorths_; }
-
- private:
-  std::vector<std::pair<CashType, SavegameDecisionSummaryItemView*>> netWorths_;
 };
 
 // content/views/settings/savegame_decision.xml. Its data attributes hold the sprites of the choose buttons, the

@@ -91,7 +91,6 @@ class ConversionAdSystem {
                                Factory<IFeedbackStrategy(ConversionAdFeedback)> feedbacks,
                                GenericFeedbackFactory& popups, IEventBus& bus, IDisposer& disposer));
 
-  ReadOnlyProperty<bool> IsConversionAdAvailable() const { return isAvailable_; }
   Observable<Unit> PanelTrigger() const { return panelTrigger_; }
   IConsumable& ConversionAdReward() const;
   double GiftCash() const;

@@ -132,8 +132,6 @@ struct TutorialSavegame {
 // One production boost.
 struct BuffSavegame {
   // A boost that has not started stores the minimum time.
-  std::optional<DateTime> StartTimeOrNull() const;
-  void SetStartTimeOrNull(std::optional<DateTime> time);
 
   SerializableTimestamp StartTimestamp;
   int64_t ActiveTime = 0;  // seconds

@@ -62,14 +62,6 @@ bool MineSavegame::HasReachedShaftLevel(int tier) const {
   return std::ranges::any_of(Tier.Corridors, [tier](const auto& corridor) { return corridor->Tier >= tier; });
 }
 
-std::optional<DateTime> BuffSavegame::StartTimeOrNull() const {
-  return StartTimestamp.IsSet() ? std::optional(StartTimestamp.Time) : std::nullopt;
-}
-
-void BuffSavegame::SetStartTimeOrNull(std::optional<DateTime> time) {
-  StartTimestamp.Time = time.value_or(DateTime{});
-}
-
 ResourcesSavegame::ResourcesSavegame() {
   for (const int gemId : {0, 1, 2}) AddRecord(Gems, gemId);
   for (const KeyResourceType key : EnumValues<KeyResourceType>()) AddRecord(Keys, key);

@@ -78,7 +78,6 @@ class StandInBackend final : public IHttpClient {
 
   // Registry. A second handler for one function replaces the first.
   void Handle(const std::string& function, StandInHandler handler, StandInHandlerOptions options = {});
-  bool Handles(const std::string& function) const { return handlers_.contains(function); }
 
   // The named parts of the state, as JSON or as records; a missing part reads as null, or as a default record.
   const Json& State(std::string_view part) const;

@@ -55,23 +55,15 @@ class SoundService final : public Implements<IDisposable> {
 
   // Buttons and panels.
   static void PlaySfxButtonAssignManager() { PlaySfx("button_assign_manager"); }
-  static void PlaySfxButtonBoost() { PlaySfx("button_boost"); }
   static void PlaySfxButtonElevator() { PlaySfx("button_elevator"); }
   static void PlaySfxButtonGeneral() { PlaySfx("button_general"); }
   static void PlaySfxButtonHireManager() { PlaySfx("button_hire_manager"); }
-  static void PlaySfxButtonMenu() { PlaySfx("button_menu"); }
-  static void PlaySfxButtonMineOverview() { PlaySfx("button_mine_overview"); }
-  static void PlaySfxButtonMineShaft() { PlaySfx("button_mine_shaft"); }
-  static void PlaySfxButtonOpenMap() { PlaySfx("button_open_map"); }
-  static void PlaySfxButtonOpenShop() { PlaySfx("button_open_shop"); }
-  static void PlaySfxButtonPlayWithFriends() { PlaySfx("button_play_with_friends"); }
   static void PlaySfxButtonUnclickable() { PlaySfx("button_unclickable"); }
   static void PlaySfxButtonWarehouse() { PlaySfx("button_warehouse"); }
   static void PlaySfxChangeTab() { PlaySfx("change_tab"); }
   static void PlaySfxClosePanel() { PlaySfx("close_panel"); }
   static void PlaySfxOpenPanel() { PlaySfx("open_panel"); }
   static void PlaySfxPopupGeneral() { PlaySfx("popup_general"); }
-  static void PlaySfxPopupLimitedOffer() { PlaySfx("popup_limited_offer"); }
 
   // Rewards setting off for a counter, and arriving there.
   static void PlaySfxGetCash() { PlaySfx("get_cash"); }
@@ -89,19 +81,12 @@ class SoundService final : public Implements<IDisposable> {
 
   // The map.
   static void PlaySfxMapBuoys(float pitch = 1) { PlaySfx("map_buoys", pitch); }
-  static void PlaySfxMapOpenExpeditions(float pitch = 1) { PlaySfx("map_open_expeditions", pitch); }
-  static void PlaySfxMapOpenResearchLaboratory() { PlaySfx("map_open_research_laboratory"); }
-  static void PlaySfxMapOpenSuperManagers() { PlaySfx("map_open_super_managers"); }
-  static void PlaySfxMapOpenSuperMines() { PlaySfx("map_open_super_mines"); }
-  static void PlaySfxMapOpenWorkshop() { PlaySfx("map_open_workshop"); }
   static void PlaySfxMapShips(float pitch = 1) { PlaySfx("map_ships", pitch); }
 
   // Fanfares.
   static void PlayStingMinePrestige() { PlaySfx("sting_mine_prestige"); }
   static void PlayStingOpenChest() { PlaySfx("sting_open_chest"); }
   static void PlayStingUnlockMineBarrier();
-  static void PlayStingUnlockNewContinent() { PlaySfx("sting_unlock_new_continent"); }
-  static void PlayStingUnlockNewMineRegion() { PlaySfx("sting_unlock_new_mine_region"); }
 
   // The mine.
   static void PlaySfxBoostAllManagers() { PlaySfx("boost_all_managers"); }
@@ -115,12 +100,9 @@ class SoundService final : public Implements<IDisposable> {
   static void PlaySfxActivateCard() { PlaySfx("activate_card"); }
   static void PlaySfxBuyFromShop() { PlaySfx("buy_from_shop"); }
   static void PlaySfxCardLevelUp() { PlaySfx("card_level_up"); }
-  static void PlaySfxClaimRewards() { PlaySfx("claim_rewards"); }
   static void PlaySfxExpeditionStarted() { PlaySfx("expedition_started"); }
   static void PlaySfxGachaSelectDing() { PlaySfx("gacha_select_ding"); }
   static void PlaySfxOpenTreasureChestBeginning() { PlaySfx("open_treasure_chest_beginning"); }
-  static void PlaySfxSkillTreeResetPoints() { PlaySfx("skill_tree_reset_points"); }
-  static void PlaySfxSwingingLock() { PlaySfx("swinging_lock"); }
   static void PlaySfxTreasureItemsAppear() { PlaySfx("treasure_items_appear"); }
   static void PlaySfxUnlockResearchStation() { PlaySfx("unlock_research_station"); }
   static void PlaySfxOrganicInventoryPickup() { PlaySfx("organic_inventory_pickup"); }

@@ -93,7 +93,6 @@ class AbstractFriendsProgressView : public View, public IPooledView {
   bool Selected() const { return selected_; }
   // The names show, and the marker grows a little.
   void SetSelected(bool selected);
-  bool Expanded() const { return expanded_; }
   void SetExpanded(bool expanded);
   // Only the last three show while contracted, and the last has the arrow.
   void InitFriendProgressVisibility();

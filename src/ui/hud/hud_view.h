@@ -53,7 +53,6 @@ class HudView final : public View {
 
   // The bubbles line up in the order of the template, and then in the order in which they are added, each 64x64.
   Node& HudBubblesLayoutGroup = Child("Bubbles");
-  void AddBubble(Node& bubble) { bubble.SetParent(HudBubblesLayoutGroup); }
 
   HudMapButtonView& MapButton = Attach<HudMapButtonView>("Map");
   void SetCorridorOverviewButtonVisible(bool visible) { Child("OverviewButton").SetActive(visible); }

@@ -25,8 +25,4 @@ void HapticFeedbackService::Vibrate(HapticFeedbackType feedbackType) {
     ProcessWide<IosHaptics>().Requests.OnNext(MapToIosFeedbackType(feedbackType));
 }
 
-Observable<int> HapticFeedbackService::IosFeedback() {
-  return ProcessWide<IosHaptics>().Requests;
-}
-
 }  // namespace lw

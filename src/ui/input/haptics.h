@@ -14,9 +14,6 @@ int MapToIosFeedbackType(HapticFeedbackType type);
 class HapticFeedbackService {
  public:
   static void Vibrate(HapticFeedbackType feedbackType);
-
-  // What the device is asked for, in its own numbers.
-  static Observable<int> IosFeedback();
 };
 
 }  // namespace lw

@@ -16,10 +16,6 @@ class PoolableViewContainer final : public Component {
   // True when a view has been attached, false when it has gone back to its pool.
   Observable<bool> ActiveObservable() const { return active_; }
   bool HasViewAttached() const { return view_.Exists(); }
-  template <class TView>
-  TView& AttachedView() const {
-    return dynamic_cast<TView&>(*view_);
-  }
 
   void SetViewAttached(bool attached);
   // Gives the view back, and takes the item out of the list.

@@ -39,11 +39,6 @@ void BackButtonService::ClearCurrentAndPastActions() {
   panels_.SetPanelCountZero();
 }
 
-bool BackButtonService::IsLastOpenPanelOfType(std::type_index type) const {
-  const BasePanelView* panel = lastOpenedPanel_.Get();
-  return panel && type == typeid(*panel);
-}
-
 void BackButtonService::Quit() {
   AppEvents::Get().RequestQuit();
 }

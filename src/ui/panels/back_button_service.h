@@ -25,8 +25,6 @@ class BackButtonService final : public Implements<ILateTickable> {
 
   // Forgets all panels, and sets their count to zero.
   void ClearCurrentAndPastActions();
-  // Whether the panel that has, or last had, the back key is of exactly this class.
-  bool IsLastOpenPanelOfType(std::type_index type) const;
 
   // Ends the game in the ordinary way.
   static void Quit();

@@ -60,7 +60,6 @@ class ProgressSynchronizedInstaller final : public UiViewInstaller<ProgressSynch
 class InitSavegameView final : public PanelView {
  public:
   // The field takes the text at once while the panel is visible, and again whenever the panel is shown or hidden.
-  const std::string& SavegameStr() const { return savegameStr_; }
   void SetSavegameStr(std::string text);
   void SetVisible(bool visible) override;
 

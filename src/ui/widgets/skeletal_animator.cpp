@@ -26,10 +26,4 @@ void SkeletalAnimator::SetSkeletonData(const Rig& rig) {
   if (!lastSlot_.empty()) character_.SetBoneSprite(lastSlot_, Sprite::Named(lastAttachmentName_));
 }
 
-void SkeletalAnimator::ChangeAttachment(std::string slot, std::string attachmentName) {
-  character_.SetBoneSprite(slot, Sprite::Named(attachmentName));
-  lastSlot_ = std::move(slot);
-  lastAttachmentName_ = std::move(attachmentName);
-}
-
 }  // namespace lw

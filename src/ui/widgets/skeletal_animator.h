@@ -21,11 +21,6 @@ class SkeletalAnimator final : public View {
   void SetSkin(const std::string& skinName) { character_.SetSkin(skinName); }
   void SetColorTint(Color tint) { character_.SetColor(tint); }
 
-  // A slot is a bone, and an attachment the name of a sprite.
-  void ChangeAttachment(std::string slot, std::string attachmentName);
-  void ClearAttachment(std::string_view slot) { character_.SetBoneSprite(slot, {}); }
-  void SetSlotTint(std::string_view slot, Color tint) { character_.SetBoneTint(slot, tint); }
-
   bool IsVisible() const { return character_.IsOnScreen(); }
   int SortingOrder() const { return GetNode().Order(); }
   void SetSortingOrder(int order) { GetNode().SetOrder(order); }

@@ -20,8 +20,6 @@ class VtlButton : public Button {
 
   // For every click, whether the button was interactable.
   Observable<bool> OnClickInteractable() const;
-
-  void CancelButtonClick() { CancelPress(); }
 };
 
 using IButton = VtlButton;

@@ -71,7 +71,6 @@ class IPlayerPrefs {
 
   // The installation's GUID, made at first use.
   std::string InstallationId();
-  bool ContainsInstallationId() const { return installationId_.Exists(); }
 
   // The player's choices.
   Preference<bool> GdprConsentProvided{"GdprConsentProvided"};

@@ -55,20 +55,6 @@ class RandomGenerator {
   std::vector<T> items_;
 };
 
-class RandomGeneratorFactory {
- public:
-  LW_INJECT(RandomGeneratorFactory(IRandomRangeProvider& randomRangeProvider))
-      : randomRangeProvider_(randomRangeProvider) {}
-
-  template <class T>
-  RandomGenerator<T> CreateGenerator() const {
-    return RandomGenerator<T>(randomRangeProvider_);
-  }
-
- private:
-  IRandomRangeProvider& randomRangeProvider_;
-};
-
 // An entry of a probability table, whose proportions add up to 1.
 template <class T>
 struct ProportionValue {

@@ -17,7 +17,6 @@ class InLineStringSpriteService {
 
   static std::string GetStarIcon() { return Sprite(24); }
   static std::string GetEmptyStarIcon() { return Sprite(91); }
-  static std::string GetFriendsIcon() { return Sprite(32); }
   static std::string GetArrowIcon() { return Sprite(34); }
   static std::string GetInfinityIcon() { return Sprite(35); }
   static std::string GetPlayArrowIcon() { return Sprite(36); }
@@ -26,10 +25,8 @@ class InLineStringSpriteService {
   static std::string GetClockIcon() { return Sprite(40); }
   static std::string GetIncomeFactorIcon() { return Sprite(41); }
   static std::string GetGemsChest() { return Sprite(60); }
-  static std::string GetBadgesIcon() { return Sprite(68); }
   static std::string GetExperienceIcon() { return Sprite(69); }
   static std::string GetImpossibleIslandMedalIcon() { return Sprite(89); }
-  static std::string GetIdleCashClockIcon() { return Sprite(90); }
 
   // These throw ArgumentOutOfRangeError for a value that has no icon.
   static std::string GetCashSymbolIcon(CashType cashType);

@@ -26,16 +26,8 @@ std::string RichTextStringHelper::NonBreaking(std::string_view text) {
   return fmt::format("<nobr>{}</nobr>", text);
 }
 
-std::string RichTextStringHelper::Resize(std::string_view text, float size) {
-  return fmt::format("<size={}>{}</size>", size, text);
-}
-
 std::string RichTextStringHelper::ResizeProportional(std::string_view text, int percentage) {
   return fmt::format("<size={}%>{}</size>", percentage, text);
-}
-
-std::string RichTextStringHelper::VerticalOffset(std::string_view text, float offset) {
-  return fmt::format("<voffset={}>{}</voffset>", offset, text);
 }
 
 std::optional<std::string> TryParseGuid(std::string_view text) {
@@ -48,22 +40,6 @@ std::optional<std::string> TryParseGuid(std::string_view text) {
   for (const int position : {20, 16, 12, 8}) guid.insert(position, "-");
   if (text.size() != 32 && ToLower(text) != guid) return std::nullopt;
   return guid;
-}
-
-bool IsUrl(std::string_view text) {
-  const std::size_t colon = text.find(':');
-  if (colon == std::string_view::npos || colon + 1 == text.size()) return false;
-  const auto isSchemeCharacter = [](unsigned char c) { return std::isalnum(c) || c == '+' || c == '-' || c == '.'; };
-  return std::isalpha(static_cast<unsigned char>(text[0])) &&
-         std::all_of(text.begin(), text.begin() + colon, isSchemeCharacter);
-}
-
-std::string FirstCharToLower(std::string_view text) {
-  return text.empty() ? "" : ToLower(text.substr(0, 1)).append(text.substr(1));
-}
-
-std::string FirstCharToUpper(std::string_view text) {
-  return text.empty() ? "" : ToUpper(text.substr(0, 1)).append(text.substr(1));
 }
 
 namespace {
@@ -106,22 +82,6 @@ std::string ToPlayerInitials(std::string_view fullName) {
   std::string initials(FirstCharacters(words.front(), 1));
   if (words.size() > 1) initials += FirstCharacters(words.back(), 1);
   return initials;
-}
-
-std::string_view OnlyFirstLine(std::string_view text) {
-  return text.substr(0, text.find_first_of("\r\n"));
-}
-
-std::string RemoveJson(std::string_view text) {
-  std::string result;
-  std::size_t blockStart = 0;
-  int depth = 0;
-  for (const char character : text) {
-    if (character == '{' && depth++ == 0) blockStart = result.size();
-    result += character;
-    if (character == '}' && --depth == 0) result.resize(blockStart);
-  }
-  return result;
 }
 
 std::string TextFormatting::PadElementsInLines(const std::vector<std::vector<std::string>>& rows, int padding) {

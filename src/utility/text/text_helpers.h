@@ -18,18 +18,12 @@ class RichTextStringHelper {
   static std::string GetColorTagClose() { return "</color>"; }
 
   static std::string NonBreaking(std::string_view text);
-  static std::string Resize(std::string_view text, float size);
   static std::string ResizeProportional(std::string_view text, int percentage);
-  static std::string VerticalOffset(std::string_view text, float offset);
 };
 
 // The GUID in lower case with hyphens, from 32 digits with or without them, bare or in braces or parentheses.
 std::optional<std::string> TryParseGuid(std::string_view text);
-// Whether the text is an absolute address: a scheme, a colon and more.
-bool IsUrl(std::string_view text);
 
-std::string FirstCharToLower(std::string_view text);
-std::string FirstCharToUpper(std::string_view text);
 // The text in capitals, for a heading: the letters of the Latin alphabets of our languages with their accents (as
 // far as Latin Extended-A), not only ASCII. "ß" becomes "SS", as German writes it in capitals, since the capital
 // sharp s is rare and missing from many fonts. Every other character, Japanese among them, stays as it is.
@@ -37,9 +31,6 @@ std::string ToUpperText(std::string_view text);
 
 // The first characters of the first and the last word.
 std::string ToPlayerInitials(std::string_view fullName);
-std::string_view OnlyFirstLine(std::string_view text);
-// The text without its outermost {...} blocks.
-std::string RemoveJson(std::string_view text);
 
 class TextFormatting {
  public:

@@ -31,10 +31,6 @@ class SyncedCountdownTimer final : public IDisposable {
   DateTime EndTimestamp() const { return end_; }
   void ResetTimestamps() { start_ = end_ = {}; }
 
-  // Takes effect at the next start.
-  TimeSpan RefreshIntervall() const { return refreshInterval_; }
-  void SetRefreshIntervall(TimeSpan interval) { refreshInterval_ = interval; }
-
   void Dispose() override { life_.Dispose(); }
 
  private:

@@ -10,7 +10,6 @@ namespace lw {
 class TimerContainer final : public IDisposable {
  public:
   void Add(const Observable<std::int64_t>& secondsLeft) { timers_.OnNext(secondsLeft); }
-  Observable<Unit> OnAdded() const { return timers_.AsUnit(); }
 
   // The smallest positive time left, or 0, among the timers that were added after subscribing.
   Observable<std::int64_t> MinTime() const;

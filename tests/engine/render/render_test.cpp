@@ -716,6 +716,40 @@ TEST_F(RendererTest, AddsAPageAsLargeAsTheFrameStillNeeds) {
   }
 }
 
+// A screen packed afresh onto a page sized to it, over which a panel then opens: the panel's page is sized to the panel
+// too, not a full page.
+TEST_F(RendererTest, AddsAPageAsLargeAsAPanelNeedsOverAScreenPackedAfresh) {
+  constexpr long Page = long{TextureAtlas::PageWidth} * TextureAtlas::PageHeight;
+  std::atomic<int> sharedReads = 0;
+  const auto first = std::make_shared<FilePicture>(Blue, 330, sharedReads);
+  const auto second = std::make_shared<FilePicture>(Blue, 330, sharedReads);
+  // Side by side, so that none hides another.
+  const auto show = [&](std::span<const std::shared_ptr<const Picture>> pictures) {
+    list_.Clear();
+    float x = 0;
+    for (const auto& picture : pictures) list_.DrawPicture(picture, {{x, 0}, {x + 8, 8}}, {}), x += 8;
+    return Render().At(20, 4);
+  };
+  // Two full pages, each led by one of the pictures that the next screen shares.
+  std::vector<std::shared_ptr<const Picture>> crowded;
+  for (const auto& shared : {first, second}) {
+    crowded.push_back(shared);
+    for (int i = 0; i < 11; ++i) crowded.push_back(MakeFlag(Red, Red, 330));
+  }
+  show(crowded);
+  ASSERT_EQ(renderer_.LastFrame().AtlasPixels, 2 * Page);
+  // Packed afresh: one row of five pictures, on half a page.
+  std::vector<std::shared_ptr<const Picture>> screen{first, second};
+  for (int i = 0; i < 3; ++i) screen.push_back(std::make_shared<Block>(250, 250));
+  EXPECT_EQ(show(screen), Blue);
+  ASSERT_EQ(renderer_.LastFrame().AtlasPixels, Page / 2);
+  // Too tall for the 180 rows left below them.
+  screen.push_back(std::make_shared<Block>(1500, 200));
+  EXPECT_EQ(show(screen), Blue);
+  EXPECT_EQ(renderer_.LastFrame().AtlasPixels, Page / 2 + Page / 4);
+  EXPECT_EQ(sharedReads, 4);
+}
+
 // Each atlas packs the picture in a place of its own, and the one that drew it last must not mislead the other.
 TEST_F(RendererTest, DrawsAPictureThatTwoRenderersShareWhereEachHoldsIt) {
   const auto shared = MakeFlag(Blue, Blue);

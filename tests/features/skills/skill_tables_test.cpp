@@ -65,7 +65,6 @@ TEST(SkillNodeImporter, AnswersFromItsTables) {
   EXPECT_EQ(nodes.MaxSkillPointsInPath(SkillType::Regular), 19);
   EXPECT_EQ(nodes.MaxSkillPointsInPath(SkillType::Dawn), 1088);
   EXPECT_EQ(nodes.MaxSkillPointsInPath(SkillType::Fire), 0);
-  EXPECT_EQ(nodes.GetSkillIDsOfType(SkillNodeType::ManagerCost), std::vector{101});
   EXPECT_THROW(nodes.ParamX(1, 3), KeyNotFoundError);
 }
 

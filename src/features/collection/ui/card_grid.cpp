@@ -220,16 +220,6 @@ void CollectibleGroupController::Sort() {
   }
 }
 
-std::vector<CollectibleView*> CollectibleGroupController::ShownViews() const {
-  std::vector<CollectibleView*> views;
-  for (Node* child : panel_.CollectibleGroup.CollectibleParent.Children()) {
-    for (const auto& [id, view] : shown_) {
-      if (&view->GetNode() == child) views.push_back(view);
-    }
-  }
-  return views;
-}
-
 void CollectibleGroupController::Scroll(int position) {
   ScrollView& scroll = panel_.CollectibleGroup.Scroll;
   const float from = scroll.Offset().Y;

@@ -72,9 +72,6 @@ class CollectibleGroupController {
                              CollectibleControllerPool& controllers, IEventBus& bus, IDisposer& disposer);
   ~CollectibleGroupController();
 
-  // The views shown, in grid order.
-  std::vector<CollectibleView*> ShownViews() const;
-
  private:
   void SetUp();
   void Sort();

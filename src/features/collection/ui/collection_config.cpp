@@ -143,14 +143,6 @@ Sprite CollectionConfig::GetTabBackground(CollectibleType type) const {
   return Sprite::Named(background->BackgroundSprite);
 }
 
-Sprite CollectionConfig::GetTabIcon(CollectibleType type) const {
-  const CollectibleTabBackground* background = FirstOfType(CollectibleTabBackgrounds, type);
-  if (!background) {
-    throw ArgumentError("The CollectionConfig does not contain a background for the Type: " + EnumName(type) + "!");
-  }
-  return Sprite::Named(background->TabIcon);
-}
-
 Sprite CollectionConfig::GetPortraitSprite(CollectibleType type) const {
   const CollectibleLockedPortrait* portrait = FirstOfType(CollectibleLockedPortraitSprites, type);
   if (!portrait) {

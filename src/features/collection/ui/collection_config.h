@@ -174,7 +174,6 @@ struct CollectionConfig {
   std::string GetLocalizedGroupName(CollectibleType type) const;
   std::string GetLocalizedGroupNameWithTransportation(CollectibleType type) const;
   Sprite GetTabBackground(CollectibleType type) const;
-  Sprite GetTabIcon(CollectibleType type) const;
   Sprite GetPortraitSprite(CollectibleType type) const;
 
   // What a card's secondary effect reaches, and its picture. NoEffect names no target: "NO_EFFECT".

@@ -24,7 +24,6 @@ class CollectionTabButtonView final : public View {
 
   void SetSelected(bool selected);
   void SetNewNotificationVisible(bool visible) { newNotification_.SetActive(visible); }
-  bool IsNewNotificationVisible() const { return newNotification_.IsActiveSelf(); }
 
  private:
   Image& icon_ = Child<Image>("Icon");

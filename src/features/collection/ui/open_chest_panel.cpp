@@ -306,10 +306,6 @@ bool OpenChestPanelController::CanOpenChest() const {
   return !stateMachine_ || stateMachine_->CurrentState() == OpenChestState::Idle;
 }
 
-OpenChestState OpenChestPanelController::CurrentOpeningState() const {
-  return stateMachine_ ? stateMachine_->CurrentState() : OpenChestState::Idle;
-}
-
 void OpenChestPanelController::InitializeView() {
   OpenChestPanelView& view = Panel();
   IDisposer& owner = ViewDisposer();

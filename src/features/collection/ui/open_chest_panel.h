@@ -168,8 +168,6 @@ class OpenChestPanelController final : public LegacyLazyPanelController<OpenChes
   std::vector<ChestController*> ActiveChestControllers() const;
   ChestController* SelectedChestController() const;
   bool CanOpenChest() const;
-  int SelectedChestIndex() const { return selectedChestIndex_; }
-  OpenChestState CurrentOpeningState() const;
 
  protected:
   void InitializeView() override;

@@ -29,7 +29,6 @@ class MineHudCountdownView final : public View {
   bool Visible() const { return GetNode().IsActiveSelf(); }
   void SetVisible(bool visible) { SetActive(visible); }
   void SetMineName(std::string name) { mineName_.SetText(std::move(name)); }
-  void SetTimeLeftVisible(bool visible) { timeLeft_.GetNode().SetActive(visible); }
   void SetTimeLeftValue(std::string text) { timeLeft_.SetText(std::move(text)); }
 
  private:

@@ -121,14 +121,4 @@ const EventBadgeTiers& EventRewardsImporter::GetEventRewardBadgeTiers(EventMineR
   return found == badges_.end() ? noBadges_ : found->second;
 }
 
-OrderedMap<int, int> EventRewardsImporter::Packages(int tier, std::string_view type) const {
-  OrderedMap<int, int> packages;
-  for (const RewardRow& reward : rewards_) {
-    if (reward.Tier == tier && reward.Rotation == rotation_ && reward.Type == type) {
-      packages[reward.ItemId] = reward.Amount;
-    }
-  }
-  return packages;
-}
-
 }  // namespace lw

@@ -41,12 +41,6 @@ class EventRewardsImporter final : public Implements<IEventRewardData> {
   int TotalLevelRequired(int tier) const { return Tier(tier).TotalLevelRequired; }
   int ItemsAmount(int tier) const { return Tier(tier).ItemsAmount; }
 
-  // The items of a tier in the current rotation that are of one kind.
-  OrderedMap<int, int> BoostPackages(int tier) const { return Packages(tier, "boost"); }
-  OrderedMap<int, int> InstantCashPackages(int tier) const { return Packages(tier, "instantCash"); }
-  OrderedMap<int, int> SuperCashPackages(int tier) const { return Packages(tier, "superCash"); }
-  OrderedMap<int, int> ChestPackages(int tier) const { return Packages(tier, "chest"); }
-
  private:
   struct TierRow {
     int ShaftRequired = 0;
@@ -67,7 +61,6 @@ class EventRewardsImporter final : public Implements<IEventRewardData> {
   // The rotation itself when the tables have it, else the first of the table, with a line once per rotation.
   int KnownRotation(int rotationId);
   const TierRow& Tier(int tier) const;
-  OrderedMap<int, int> Packages(int tier, std::string_view type) const;
 
   IEventMineProxyService& proxy_;
   ILogger& logger_;

@@ -255,7 +255,6 @@ class IEventSeasonConfig {
   Sprite GetExperiencePathProgressBarSprite(bool isPremium) const {
     return SpritePack(isPremium).ExperiencePathProgressBarSprite;
   }
-  Sprite GetMilestoneMarkerSprite(bool isPremium) const { return SpritePack(isPremium).MilestoneMarkerSprite; }
   Sprite GetLevelShieldSprite(bool isPremium) const { return SpritePack(isPremium).LevelShieldSprite; }
   // Season levels whose rows the panels draw as special.
   virtual bool IsSpecialItemTier(int level) const = 0;

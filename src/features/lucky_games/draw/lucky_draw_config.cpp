@@ -76,11 +76,6 @@ bool LuckyDrawConfig::IsDrawEnabled(int luckyDrawId) const {
   return mapping && mapping->Enabled;
 }
 
-std::string LuckyDrawConfig::GetFaqSectionPublishId(int luckyDrawId) const {
-  const LuckyDrawDataMapping* mapping = GetDataMapping(luckyDrawId);
-  return mapping ? mapping->FaqSectionPublishId : std::string();
-}
-
 std::string LuckyDrawConfig::GetHeaderText(int luckyDrawId) const {
   return TextOf(GetDataMapping(luckyDrawId), &LuckyDrawDataMapping::HeaderText);
 }

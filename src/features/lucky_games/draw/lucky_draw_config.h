@@ -107,7 +107,6 @@ struct LuckyDrawConfig {
   Color GetTextGradient(LuckyDrawRewardRarity rarity) const;
 
   bool IsDrawEnabled(int luckyDrawId) const;
-  std::string GetFaqSectionPublishId(int luckyDrawId) const;
   std::string GetHeaderText(int luckyDrawId) const;
   std::string GetCongratulationsText(int luckyDrawId) const;
   std::string GetTimesUpText(int luckyDrawId) const;

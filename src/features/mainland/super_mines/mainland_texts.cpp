@@ -22,11 +22,6 @@ int DifficultyNumber(MainlandDifficulty difficulty) {
 }
 
 template <class Value, std::size_t Count>
-const Value& ByGem(GemType gemType, const Value (&values)[Count]) {
-  return values[GemNumber(gemType)];
-}
-
-template <class Value, std::size_t Count>
 const Value& ByDifficulty(MainlandDifficulty difficulty, const Value (&values)[Count]) {
   return values[DifficultyNumber(difficulty)];
 }
@@ -35,19 +30,8 @@ const Value& ByDifficulty(MainlandDifficulty difficulty, const Value (&values)[C
 
 namespace GemTypeExtensions {
 
-std::string GetInlineSpriteString(GemType gemType) {
-  static const int sprites[] = {15, 16, 17};
-  return InLineStringSpriteService::Sprite(ByGem(gemType, sprites));
-}
-
 HudResourceType ToHudResourceType(GemType gemType) {
   return static_cast<HudResourceType>(static_cast<int>(HudResourceType::RegularGem) + GemNumber(gemType));
-}
-
-std::string GetAnalyticsGemTypeName(GemType gemType) {
-  static const char* const names[] = {"Green", "Blue", "Red"};
-  const int number = static_cast<int>(gemType);
-  return number >= 0 && number <= 2 ? names[number] : EnumName(gemType);
 }
 
 }  // namespace GemTypeExtensions
@@ -66,10 +50,6 @@ std::string GetLocalizedColorizedString(MainlandDifficulty difficulty) {
 
 CashType ToShardsType(MainlandDifficulty difficulty) {
   return static_cast<CashType>(static_cast<int>(CashType::RegularShards) + DifficultyNumber(difficulty));
-}
-
-std::string ToInLineCashSymbolIcon(MainlandDifficulty difficulty) {
-  return InLineStringSpriteService::GetCashSymbolIcon(ToShardsType(difficulty));
 }
 
 std::string ToLocalizedShardsType(MainlandDifficulty difficulty) {

@@ -8,23 +8,17 @@
 
 namespace lw {
 
-// The mainland's enumerations as texts, icon tags and HUD counters. A value outside its enumeration throws
-// ArgumentOutOfRangeError, except for the analytics name, which falls back to the enumeration's own name.
+// The mainland's enumerations as texts, shards and HUD counters. A value outside its enumeration throws
+// ArgumentOutOfRangeError.
 
 namespace GemTypeExtensions {
-// The gems' names are ConsumableTexts::GetLocalizedGemTypeName.
-std::string GetInlineSpriteString(GemType gemType);
 HudResourceType ToHudResourceType(GemType gemType);
-// "Green", "Blue", "Red".
-std::string GetAnalyticsGemTypeName(GemType gemType);
 }  // namespace GemTypeExtensions
 
 namespace MainlandDifficultiesExtensions {
 std::string GetLocalizedString(MainlandDifficulty difficulty);
 // The name in its colour: green, cyan or red.
 std::string GetLocalizedColorizedString(MainlandDifficulty difficulty);
-// The icon of the difficulty's shards.
-std::string ToInLineCashSymbolIcon(MainlandDifficulty difficulty);
 CashType ToShardsType(MainlandDifficulty difficulty);
 std::string ToLocalizedShardsType(MainlandDifficulty difficulty);
 }  // namespace MainlandDifficultiesExtensions

@@ -42,7 +42,6 @@ class ElevatorModel final : public AbstractManageableModel, public IMineOverview
 
   // The shaft that it has reached last; tier 0 is the top, and has no model. Position is where a new view starts.
   int CurrentTier() const { return tier_.Value(); }
-  ReadOnlyProperty<int> CurrentTierReactiveProperty() const { return tier_; }
   CorridorModel* CurrentCorridor() const;
   bool IsOnBottomCorridor() const;
   int Position() const;

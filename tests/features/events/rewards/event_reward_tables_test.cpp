@@ -71,8 +71,6 @@ TEST_F(EventRewardTables, ATierGivesTheItemsOfTheRotationLastSet) {
 
   tables.UpdateBalancing(2);
   EXPECT_EQ(tables.GetRewardData(0, EventMineResource::Candy).RewardAmountsById, (OrderedMap<int, int>{{3001, 3}}));
-  EXPECT_EQ(tables.SuperCashPackages(0), (OrderedMap<int, int>{{3001, 3}}));
-  EXPECT_TRUE(tables.InstantCashPackages(0).empty());
   EXPECT_TRUE(tables.GetRewardData(3, EventMineResource::Candy).RewardAmountsById.empty());
   EXPECT_THROW(tables.GetRewardData(5, EventMineResource::Candy), KeyNotFoundError);
 }

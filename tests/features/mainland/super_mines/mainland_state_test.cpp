@@ -146,17 +146,14 @@ TEST_F(MainlandStateTest, ABlockRewardIsClaimedOnceAndStaysClaimed) {
 TEST_F(MainlandStateTest, TheEnumerationsTurnIntoTextsIconsAndCountersOrThrow) {
   Play("ready");
   EXPECT_EQ(GemTypeExtensions::ToHudResourceType(GemType::FireGem), HudResourceType::FireGem);
-  EXPECT_EQ(GemTypeExtensions::GetAnalyticsGemTypeName(GemType::IceGem), "Blue");
   EXPECT_EQ(ConsumableTexts::GetLocalizedGemTypeName(GemType::RegularGem), "Green Gems");
   EXPECT_THROW(ConsumableTexts::GetLocalizedGemTypeName(static_cast<GemType>(3)), ArgumentOutOfRangeError);
   EXPECT_EQ(MainlandDifficultiesExtensions::GetLocalizedColorizedString(MainlandDifficulty::Medium),
             "<color=#00FFFF>Medium</color>");
   EXPECT_EQ(MainlandDifficultiesExtensions::ToShardsType(MainlandDifficulty::Hard), CashType::FireShards);
   EXPECT_EQ(SuperMineBlockExtensions::GetLocalizedString(MainlandBlockType::River), "River");
-  EXPECT_THROW(GemTypeExtensions::GetInlineSpriteString(static_cast<GemType>(3)), ArgumentOutOfRangeError);
   EXPECT_THROW(MainlandDifficultiesExtensions::GetLocalizedString(static_cast<MainlandDifficulty>(-1)),
                ArgumentOutOfRangeError);
-  EXPECT_EQ(GemTypeExtensions::GetAnalyticsGemTypeName(static_cast<GemType>(7)), "7");
 }
 
 // The tiers of the played super mine, over a mine record of the test's own.

@@ -36,8 +36,6 @@ class EventSeasonAnnouncementView final : public View {
   void SetHeaderText(std::string text) { headerText_.SetText(std::move(text)); }
   void Setup(const OfferImages& images);
   void SetColorScheme(const OfferImages& images);
-  void SetCharacterScale(float scale) { character_.GetNode().SetScale(scale); }
-  void SetCharacterYPosition(float y) { character_.GetNode().SetY(y); }
 
  private:
   Label& remainingTime_ = Child<Label>("RemainingTime");

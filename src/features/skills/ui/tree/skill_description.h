@@ -28,7 +28,6 @@ class SkillDescriptionController final : public Implements<PanelController<Skill
                                        const GeneralSkillConfig& general, IEventBus& bus, IDisposer& disposer));
 
   void Initialize() override;
-  bool IsSkillSelected() const { return selected_ != nullptr; }
 
  private:
   void OnSkillSelected(const SkillSelectedEvent& event);

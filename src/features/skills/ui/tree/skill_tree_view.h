@@ -101,7 +101,6 @@ class SkillTreeView final : public PanelView {
 
   // Builds a node view, and its connection behind all nodes; the generated nodes go with the view.
   SkillNodeView& AddNodeView(int id, Vec2 position, bool major);
-  const std::vector<SkillNodeView*>& AllSkillNodeViews() const { return nodes_; }
   SkillNodeView* FindNodeView(int id) const;
 
  private:
