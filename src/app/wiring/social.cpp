@@ -11,6 +11,7 @@
 #include "savegame/model/social_records.h"
 #include "shop/offers/special_offers.h"
 #include "social/expeditions/expeditions_interfaces.h"
+#include "social/connect_bonus.h"
 #include "social/friends.h"
 #include "social/friends_list.h"
 #include "social/leaderboards.h"
@@ -79,6 +80,7 @@ void WireSocial(Wiring& wiring) {
     project.BindSingle<SocialNetworkLoginService>();
     BindConfig<PlayWithFriendsConfigData>(project, "play_with_friends");
     project.BindSingle<PlayWithFriendsConfig>();
+    BindConfig<SocialConnectBonusConfig>(project, "social_connect_bonus");
   });
   wiring.Create(Phase::Project, [](Container& project) {
     HandleSocialCalls(project.Resolve<StandInBackend>(), project.Resolve<StandInServerState>(),
@@ -90,6 +92,8 @@ void WireSocial(Wiring& wiring) {
     savegame.BindSingle<FriendsListModel>();
     savegame.BindSingle<FriendsProgressService>();
     savegame.BindSingle<FriendReferralCollectionModel>();
+    savegame.BindSingle<SocialConnectBonusPersistence>();
+    savegame.BindSingle<SocialConnectBonus>();
   });
   wiring.Bind(Phase::FeaturePanels, [](Container& game) {
     BindViewPool<FriendProgressView>(game, "friends/face");

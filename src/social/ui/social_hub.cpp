@@ -22,6 +22,7 @@
 #include "savegame/model/social_records.h"
 #include "social/avatars/avatars_events.h"
 #include "social/avatars/avatars_interfaces.h"
+#include "social/connect_bonus.h"
 #include "social/friends_list.h"
 #include "social/player_data.h"
 #include "social/referrals.h"
@@ -162,6 +163,7 @@ PlayWithFriendsTabController::PlayWithFriendsTabController(FriendsListModel& fri
                                                            ITutorialModel& tutorials, const IMineIdentifierData& mines,
                                                            IViewFactory<FriendView>& rows, PlayerFaces& faces,
                                                            SocialNetworkLoginService& socialNetwork,
+                                                           SocialConnectBonus& connectBonus,
                                                            const IConnectionProvider& connection, IEventBus& bus)
     : friends_(friends),
       referrals_(referrals),
@@ -170,6 +172,7 @@ PlayWithFriendsTabController::PlayWithFriendsTabController(FriendsListModel& fri
       rowFactory_(rows),
       faces_(faces),
       socialNetwork_(socialNetwork),
+      connectBonus_(connectBonus),
       connection_(connection),
       bus_(bus) {}
 
@@ -202,19 +205,33 @@ void PlayWithFriendsTabController::OnShown(SocialHubView& view) {
 
 void PlayWithFriendsTabController::ShowSocialConnect(SocialHubView& view) {
   const bool reconnect = socialNetwork_.NeedsReconnect();
+  const int bonus = reconnect ? 0 : connectBonus_.Amount();
   view.SocialConnect.SetActive(!socialNetwork_.IsConnected());
-  view.SocialConnectText.SetText(
-      ScriptLocalization::Get(reconnect ? "FacebookConnectionExpiredReconnectBody" : "FacebookConnectBodyNoSuperCash"));
+  view.SocialConnectText.SetText(ScriptLocalization::Get(reconnect   ? "FacebookConnectionExpiredReconnectBody"
+                                                         : bonus > 0 ? "FacebookConnectBody"
+                                                                     : "FacebookConnectBodyNoSuperCash"));
   view.SocialConnectButtonText.SetText(
       ScriptLocalization::Get(reconnect ? "ReconnectButton" : "FacebookConnectButton"));
+  ShowFreeBonus(view, bonus);
   view.SocialConnectButton.SetInteractable(!socialNetwork_.LoginProcessOngoing().Value());
 }
 
-// A failed sign-in is told in words: the network could not be reached, or it did not take the sign-in.
+void PlayWithFriendsTabController::ShowFreeBonus(SocialHubView& view, int amount) {
+  view.SocialConnectRibbon.SetActive(amount > 0);
+  if (amount > 0) {
+    view.SocialConnectFreeBonus.SetText(ScriptLocalization::Get("Free") + "\n" +
+                                        NumberFormatter::MinifySuperCash(amount, true));
+  }
+}
+
+// A failed sign-in is told in words: the network could not be reached, or it did not take the sign-in. Only a first
+// sign-in pays the bonus: a renewed one was paid, or signed in before the bonus existed.
 void PlayWithFriendsTabController::ConnectSocialNetwork(SocialHubView& view, IDisposer& owner) {
+  const bool firstSignIn = !socialNetwork_.NeedsReconnect();
   socialNetwork_.Connect().Then(
       owner,
-      [this, &view] {
+      [this, &view, firstSignIn] {
+        if (firstSignIn) connectBonus_.PayOnce();
         ShowSocialConnect(view);
         friends_.Refresh();
       },

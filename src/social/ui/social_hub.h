@@ -30,6 +30,7 @@ class IMineIdentifierData;
 class ITutorialModel;
 class PlayerDataService;
 class SocialNetworkLoginService;
+class SocialConnectBonus;
 class EventBadgeView;
 struct PlayWithFriendsSavegame;
 
@@ -108,7 +109,7 @@ class PlayWithFriendsTabController final : public Implements<ISocialHubTab> {
   LW_INJECT(PlayWithFriendsTabController(FriendsListModel& friends, FriendReferralCollectionModel& referrals,
                                          ITutorialModel& tutorials, const IMineIdentifierData& mines,
                                          IViewFactory<FriendView>& rows, PlayerFaces& faces,
-                                         SocialNetworkLoginService& socialNetwork,
+                                         SocialNetworkLoginService& socialNetwork, SocialConnectBonus& connectBonus,
                                          const IConnectionProvider& connection, IEventBus& bus));
 
   SocialHubTabType Tab() const override { return SocialHubTabType::PlayWithFriends; }
@@ -119,6 +120,8 @@ class PlayWithFriendsTabController final : public Implements<ISocialHubTab> {
   void Fill(SocialHubView& view);
   void ShowSocialConnect(SocialHubView& view);
   void ConnectSocialNetwork(SocialHubView& view, IDisposer& owner);
+  // The ribbon on the connect button promises the first sign-in's super cash while it is still to be had.
+  static void ShowFreeBonus(SocialHubView& view, int amount);
 
   FriendsListModel& friends_;
   FriendReferralCollectionModel& referrals_;
@@ -127,6 +130,7 @@ class PlayWithFriendsTabController final : public Implements<ISocialHubTab> {
   IViewFactory<FriendView>& rowFactory_;
   PlayerFaces& faces_;
   SocialNetworkLoginService& socialNetwork_;
+  SocialConnectBonus& connectBonus_;
   const IConnectionProvider& connection_;
   IEventBus& bus_;
   std::vector<FriendView*> rows_;

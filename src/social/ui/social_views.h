@@ -70,6 +70,8 @@ class SocialHubView final : public PanelView {
   Label& SocialConnectText = Child<Label>("SocialConnectText");
   VtlButton& SocialConnectButton = Child<VtlButton>("SocialConnectButton");
   Label& SocialConnectButtonText = Child<Label>("SocialConnectButtonText");
+  Node& SocialConnectRibbon = Child("SocialConnectRibbon");
+  Label& SocialConnectFreeBonus = Child<Label>("SocialConnectFreeBonus");
   Node& FriendsRows = Child("FriendsList/Rows");
   Node& NoFriends = Child("NoFriends");
   Node& Offline = Child("Offline");
