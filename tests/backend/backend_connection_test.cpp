@@ -205,6 +205,9 @@ struct Nobody final : ILoginProvider {
 
 class ExpiredSocialTokens : public testing::Test {
  protected:
+  // The client hands its subscriptions to the owner, so they end while the client still lives.
+  ~ExpiredSocialTokens() override { owner_.Dispose(); }
+
   // Whether the call brought a value back.
   bool Call(bool renews = true) {
     client_.RenewExpiredSocialTokensWith(server_);

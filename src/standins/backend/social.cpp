@@ -148,7 +148,8 @@ StandInReply LinkSocialNetwork(StandInBackend& backend, const StandInSocialNetwo
 StandInHandler CheckingTheToken(StandInBackend& backend, const StandInSocialNetwork& network,
                                 StandInReply (*answer)(StandInBackend&, const StandInRequest&)) {
   return [&backend, &network, answer](const StandInRequest& call) {
-    const Json* token = PlayerState(backend, call.Player).Find("SocialToken");
+    const Json state = PlayerState(backend, call.Player);
+    const Json* token = state.Find("SocialToken");
     if (token && token->IsString() && network.HasExpired(token->AsString())) {
       throw StandInRefusal(401, BackendError::ExpiredSocialTokenMessage);
     }
