@@ -2,8 +2,8 @@
 
 #include "engine/container/inject.h"
 #include "engine/core/enum.h"
-#include "social/referrals.h"
-#include "social/sharing.h"
+#include "features/social/referrals.h"
+#include "features/social/sharing.h"
 
 namespace lw {
 

@@ -14,7 +14,7 @@
 #include "map/model/map_events.h"
 #include "mine/production/tier/tier_events.h"
 #include "savegame/model/player_data_savegame_manager.h"
-#include "social/expeditions/expeditions_events.h"
+#include "features/social/expeditions/expeditions_events.h"
 #include "utility/preferences/player_prefs.h"
 #include "utility/reactive/reactive_extensions.h"
 

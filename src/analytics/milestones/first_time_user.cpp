@@ -23,8 +23,8 @@
 #include "savegame/model/savegame.h"
 #include "savegame/model/tutorial_records.h"
 #include "shop/shop_interfaces.h"
-#include "social/expeditions/expeditions_interfaces.h"
-#include "social/social_events.h"
+#include "features/social/expeditions/expeditions_interfaces.h"
+#include "features/social/social_events.h"
 
 namespace lw {
 

@@ -5,12 +5,12 @@
 #include "framework/platform/build_info.h"
 #include "framework/views/view_bindings.h"
 #include "items/consumables/consumable_kinds.h"
-#include "social/avatars/avatar_item.h"
-#include "social/avatars/avatar_loading.h"
-#include "social/avatars/avatar_models.h"
-#include "social/avatars/social_hub_config.h"
-#include "social/ui/avatar_selection.h"
-#include "social/ui/player_faces.h"
+#include "features/social/avatars/avatar_item.h"
+#include "features/social/avatars/avatar_loading.h"
+#include "features/social/avatars/avatar_models.h"
+#include "features/social/avatars/social_hub_config.h"
+#include "features/social/ui/avatar_selection.h"
+#include "features/social/ui/player_faces.h"
 #include "standins/picture_host.h"
 
 namespace lw {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "devtools/options_container.h"
-#include "social/leaderboards.h"
+#include "features/social/leaderboards.h"
 
 // The options about the application and the device that it runs on.
 

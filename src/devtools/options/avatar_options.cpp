@@ -1,6 +1,6 @@
 #include "devtools/options/avatar_options.h"
 
-#include "social/avatars/avatars_interfaces.h"
+#include "features/social/avatars/avatars_interfaces.h"
 
 namespace lw {
 

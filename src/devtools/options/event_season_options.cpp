@@ -5,7 +5,7 @@
 #include "framework/events/event_bus.h"
 #include "framework/events/game_events.h"
 #include "localization/script_localization.h"
-#include "social/avatars/social_hub_config.h"
+#include "features/social/avatars/social_hub_config.h"
 #include "utility/logging/logger.h"
 
 namespace lw {

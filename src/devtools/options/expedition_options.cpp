@@ -2,7 +2,7 @@
 
 #include "framework/loading/loading_foreground.h"
 #include "player_services/player_test_interfaces.h"
-#include "social/expeditions/expeditions_interfaces.h"
+#include "features/social/expeditions/expeditions_interfaces.h"
 
 namespace lw {
 

@@ -13,7 +13,7 @@
 #include "framework/events/event_bus.h"
 #include "map/model/map_events.h"
 #include "mine/production/tier/tier_events.h"
-#include "social/expeditions/expeditions_events.h"
+#include "features/social/expeditions/expeditions_events.h"
 #include "support/analytics_test.h"
 #include "support/log_lines.h"
 #include "utility/preferences/player_prefs.h"

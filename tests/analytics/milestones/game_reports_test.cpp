@@ -15,7 +15,7 @@
 #include "mine/economy/cash_model.h"
 #include "savegame/model/savegame.h"
 #include "savegame/model/tutorial_records.h"
-#include "social/social_events.h"
+#include "features/social/social_events.h"
 #include "support/analytics_recorder.h"
 #include "support/analytics_test.h"
 

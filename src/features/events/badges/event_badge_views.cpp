@@ -5,7 +5,7 @@
 #include "features/events/events_interfaces.h"
 #include "framework/events/event_bus.h"
 #include "map/view/map_building.h"
-#include "social/social_events.h"
+#include "features/social/social_events.h"
 #include "utility/text/colors.h"
 
 namespace lw {

@@ -1,0 +1,68 @@
+#include "features/social/friends.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "backend/connections/login.h"
+#include "domain/mine_identifier.h"
+#include "mine/economy/area_data.h"
+
+namespace lw {
+
+double ParseIdleCash(const std::string& text) {
+  double value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc() || stop != end || !std::isfinite(value) || value < 0) return 0;
+  return value;
+}
+
+std::vector<FriendDto> PlayWithFriendsSanitizer::Sanitize(std::vector<FriendDto> friends) const {
+  std::erase_if(friends, [](const FriendDto& entry) { return entry.PlayFabId.empty(); });
+  const std::vector<int> mineIds = mines_.NormalMineIds();
+  const auto [lowest, highest] = std::minmax_element(mineIds.begin(), mineIds.end());
+  const int maxTiers = tiers_.MaxCountTiers();
+  for (FriendDto& entry : friends) {
+    if (!mineIds.empty()) entry.HighestUnlockedMine = std::clamp(entry.HighestUnlockedMine, *lowest, *highest);
+    entry.HighestUnlockedMineShaft = std::clamp(entry.HighestUnlockedMineShaft, 0, maxTiers);
+    entry.HighestEventMineShaft = std::clamp(entry.HighestEventMineShaft, 0, maxTiers);
+    for (int* count : {&entry.MainlandStars, &entry.FastestEventTime, &entry.ParticipationBadges, &entry.BronzeBadges,
+                       &entry.SilverBadges, &entry.GoldBadges, &entry.EliteBadges, &entry.ImpossibleIslandMedals}) {
+      *count = std::max(*count, 0);
+    }
+    for (std::string* cash : {&entry.RegularIdleCash, &entry.IceIdleCash, &entry.FireIdleCash, &entry.DawnIdleCash,
+                              &entry.DuskIdleCash, &entry.AncientIdleCash}) {
+      if (ParseIdleCash(*cash) == 0) *cash = "0";
+    }
+  }
+  return friends;
+}
+
+Observable<std::vector<FriendDto>> PlayWithFriendsConnection::GetFriendsList(int maxResultsCount) {
+  RequestOptions<FriendsListDto> options{
+      .CallOnNextManually = [this](const Observer<FriendsListDto>& observer, const FriendsListDto& answer) {
+        if (!answer.Changed) return;
+        hash_ = answer.Hash;
+        observer.OnNext(answer);
+      }};
+  return SendRequest<FriendsListDto>("getFriendsList", FriendsListRequestDto{hash_, maxResultsCount},
+                                     std::move(options))
+      .Select([](const FriendsListDto& answer) { return answer.Entries; });
+}
+
+Observable<AddFriendResultDto> PlayWithFriendsConnection::AddFriend(const std::string& friendPlayFabId) {
+  return SendRequest<AddFriendResultDto>("addFriend", Json(friendPlayFabId));
+}
+
+Observable<std::vector<FriendDto>> PlayWithFriendsBackend::GetFriendsList() {
+  const PlayWithFriendsSanitizer& sanitizer = sanitizer_;
+  return login_.DoOnNextLogin(connection_.GetFriendsList(K_maxFriendsCount))
+      .Select([&sanitizer](const std::vector<FriendDto>& friends) { return sanitizer.Sanitize(friends); });
+}
+
+Observable<AddFriendResultDto> PlayWithFriendsBackend::AddFriend(const std::string& friendPlayFabId) {
+  return login_.DoOnNextLogin(connection_.AddFriend(friendPlayFabId));
+}
+
+}  // namespace lw

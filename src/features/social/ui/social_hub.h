@@ -1,0 +1,203 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/container/inject.h"
+#include "features/events/badges/event_badge_views.h"
+#include "framework/panels/panel_controller.h"
+#include "framework/views/view_factory.h"
+#include "features/social/leaderboards.h"
+#include "features/social/ui/player_faces.h"
+#include "features/social/ui/social_views.h"
+
+// The social hub: the panel with its tabs, and what fills each tab.
+namespace lw {
+
+struct ContinentConfig;
+class FakeFriendLeaderboard;
+class FriendReferralCollectionModel;
+class IFriendAvatarProvider;
+class ICosmeticPersistence;
+class IPlayerAvatarProvider;
+class IStatisticsPersistence;
+class FriendsListModel;
+class IAllMinesIdleCashProvider;
+class IEventBadgesConfig;
+class IEventBadgesMapModel;
+class IHighestContinentTypeProvider;
+class IMainlandSystemStateModel;
+class IMineIdentifierData;
+class ITutorialModel;
+class PlayerDataService;
+class SocialNetworkLoginService;
+class SocialConnectBonus;
+class EventBadgeView;
+struct PlayWithFriendsSavegame;
+
+// One tab's content.
+class ISocialHubTab {
+ public:
+  virtual ~ISocialHubTab() = default;
+  virtual SocialHubTabType Tab() const = 0;
+  // Each time the hub's view has been made; what it sets up ends with `owner`.
+  virtual void Attach(SocialHubView& view, IDisposer& owner) = 0;
+  // Each time the tab is chosen.
+  virtual void OnShown(SocialHubView& view) = 0;
+};
+
+// Opens at the tab that OpenSocialHubCommand names; closed by its button or the back key, it goes back to the map's
+// event badges when the command asked for it.
+class SocialHubPanelController final : public LegacyLazyPanelController<SocialHubView> {
+ public:
+  LW_INJECT(SocialHubPanelController(ViewMaker<SocialHubView> createView, All<ISocialHubTab> tabs));
+
+ private:
+  void InitializeView() override;
+  void OnBackButtonPressed() override;
+  void Show(SocialHubTabType tab);
+
+  All<ISocialHubTab> tabs_;
+  bool shouldReturnToMap_ = false;
+};
+
+// The player's avatar, name and figures. The avatar opens the selection, and shows how many avatars are new.
+class ProfileTabController final : public Implements<ISocialHubTab> {
+ public:
+  LW_INJECT(ProfileTabController(PlayerDataService& player, const IHighestContinentTypeProvider& map,
+                                 const IMineIdentifierData& mines, const IMainlandSystemStateModel& mainland,
+                                 IEventBadgesMapModel& badges, const PlayWithFriendsSavegame& friends,
+                                 IPlayerAvatarProvider& avatar, ICosmeticPersistence& cosmetics,
+                                 IStatisticsPersistence& statistics, PlayerFaces& faces, IEventBus& bus));
+
+  SocialHubTabType Tab() const override { return SocialHubTabType::MyProfile; }
+  void Attach(SocialHubView& view, IDisposer& owner) override;
+  void OnShown(SocialHubView& view) override;
+
+ private:
+  PlayerDataService& player_;
+  const IHighestContinentTypeProvider& map_;
+  const IMineIdentifierData& mines_;
+  const IMainlandSystemStateModel& mainland_;
+  IEventBadgesMapModel& badges_;
+  const PlayWithFriendsSavegame& friends_;
+  IPlayerAvatarProvider& avatar_;
+  ICosmeticPersistence& cosmetics_;
+  IStatisticsPersistence& statistics_;
+  PlayerFaces& faces_;
+  IEventBus& bus_;
+};
+
+// The events' badges, a row per theme.
+class EventBadgesTabController final : public Implements<ISocialHubTab> {
+ public:
+  LW_INJECT(EventBadgesTabController(IEventBadgesMapModel& badges, const IEventBadgesConfig& config,
+                                     IViewFactory<EventBadgeView>& rows));
+
+  SocialHubTabType Tab() const override { return SocialHubTabType::EventBadges; }
+  void Attach(SocialHubView& view, IDisposer& owner) override;
+  void OnShown(SocialHubView& view) override;
+
+ private:
+  IEventBadgesMapModel& badges_;
+  EventBadgeRows rows_;
+};
+
+// The friends, asked for at each showing; the invitation, with its arrow until the first, and the referral rewards.
+// Until the player has signed in to the social network, or once that sign-in has run out, a button offers it.
+class PlayWithFriendsTabController final : public Implements<ISocialHubTab> {
+ public:
+  LW_INJECT(PlayWithFriendsTabController(FriendsListModel& friends, FriendReferralCollectionModel& referrals,
+                                         ITutorialModel& tutorials, const IMineIdentifierData& mines,
+                                         IViewFactory<FriendView>& rows, PlayerFaces& faces,
+                                         SocialNetworkLoginService& socialNetwork, SocialConnectBonus& connectBonus,
+                                         const IConnectionProvider& connection, IEventBus& bus));
+
+  SocialHubTabType Tab() const override { return SocialHubTabType::PlayWithFriends; }
+  void Attach(SocialHubView& view, IDisposer& owner) override;
+  void OnShown(SocialHubView& view) override;
+
+ private:
+  void Fill(SocialHubView& view);
+  void ShowSocialConnect(SocialHubView& view);
+  void ConnectSocialNetwork(SocialHubView& view, IDisposer& owner);
+  // The ribbon on the connect button promises the first sign-in's super cash while it is still to be had.
+  static void ShowFreeBonus(SocialHubView& view, int amount);
+
+  FriendsListModel& friends_;
+  FriendReferralCollectionModel& referrals_;
+  ITutorialModel& tutorials_;
+  const IMineIdentifierData& mines_;
+  IViewFactory<FriendView>& rowFactory_;
+  PlayerFaces& faces_;
+  SocialNetworkLoginService& socialNetwork_;
+  SocialConnectBonus& connectBonus_;
+  const IConnectionProvider& connection_;
+  IEventBus& bus_;
+  std::vector<FriendView*> rows_;
+};
+
+// The player among the friends, ranked by the chosen kind; all eight kinds are asked for in one call per showing.
+class LeaderboardTabController final : public Implements<ISocialHubTab> {
+ public:
+  LW_INJECT(LeaderboardTabController(ILeaderboardBackend& backend, PlayerDataService& player,
+                                     const IAllMinesIdleCashProvider& idleCash, const IMineIdentifierData& mines,
+                                     const IMainlandSystemStateModel& mainland, IEventBadgesMapModel& badges,
+                                     const IConnectionProvider& connection, IViewFactory<LeaderboardItemView>& rows,
+                                     IStatisticsPersistence& statistics, PlayerFaces& faces,
+                                     FakeFriendLeaderboard& fakeFriends, IEventBus& bus, IDisposer& disposer));
+
+  SocialHubTabType Tab() const override { return SocialHubTabType::LeaderBoard; }
+  void Attach(SocialHubView& view, IDisposer& owner) override;
+  void OnShown(SocialHubView& view) override;
+
+  // A friend of the rankings last shown; none for an id that they lack.
+  const FriendDto* FindFriend(const std::string& playFabId) const;
+
+ private:
+  void Tapped(std::size_t row);
+  LeaderboardEntry PlayerEntry() const;
+  void Request(SocialHubView& view);
+  void Fill(SocialHubView& view);
+  static std::string DisplayedValue(const LeaderboardEntry& entry, LeaderboardType kind);
+
+  ILeaderboardBackend& backend_;
+  PlayerDataService& player_;
+  const IAllMinesIdleCashProvider& idleCash_;
+  const IMineIdentifierData& mines_;
+  const IMainlandSystemStateModel& mainland_;
+  IEventBadgesMapModel& badges_;
+  const IConnectionProvider& connection_;
+  IViewFactory<LeaderboardItemView>& rowFactory_;
+  IStatisticsPersistence& statistics_;
+  PlayerFaces& faces_;
+  FakeFriendLeaderboard& fakeFriends_;
+  IEventBus& bus_;
+  CompositeDisposable request_;
+  Leaderboards boards_;
+  bool hasBoards_ = false;
+  std::vector<LeaderboardItemView*> rows_;
+  // Whom each row shows: a friend's id, or empty for the player.
+  std::vector<std::string> rowIds_;
+  LeaderboardItemView* playerRow_ = nullptr;
+};
+
+// A friend's profile, opened by a tap on the friend's place in the rankings: the figures that the server last sent.
+// Figures that the friend has not reached show their lock.
+class FriendProfilePanelController final : public LegacyLazyPanelController<FriendProfileView> {
+ public:
+  LW_INJECT(FriendProfilePanelController(ViewMaker<FriendProfileView> createView,
+                                         const LeaderboardTabController& leaderboards, const IMineIdentifierData& mines,
+                                         const ContinentConfig& continents, IFriendAvatarProvider& avatars,
+                                         const PlayerFaces& faces));
+
+ private:
+  void Show(const FriendDto& friendRecord);
+
+  const IMineIdentifierData& mines_;
+  const ContinentConfig& continents_;
+  IFriendAvatarProvider& avatars_;
+  const PlayerFaces& faces_;
+  CompositeDisposable avatar_;
+};
+
+}  // namespace lw
