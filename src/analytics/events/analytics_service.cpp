@@ -9,12 +9,12 @@
 #include "domain/mine_identifier.h"
 #include "features/events/rewards/event_rewards_events.h"
 #include "features/mainland/super_managers/super_managers_events.h"
+#include "features/social/expeditions/expeditions_events.h"
 #include "framework/events/event_bus.h"
 #include "items/items_events.h"
 #include "map/model/map_events.h"
 #include "mine/production/tier/tier_events.h"
 #include "savegame/model/player_data_savegame_manager.h"
-#include "features/social/expeditions/expeditions_events.h"
 #include "utility/preferences/player_prefs.h"
 #include "utility/reactive/reactive_extensions.h"
 

@@ -6,6 +6,8 @@
 #include "features/impossible_island/impossible_island_interfaces.h"
 #include "features/mainland/super_managers/super_managers_interfaces.h"
 #include "features/mainland/super_mines/super_mines_interfaces.h"
+#include "features/social/expeditions/expeditions_interfaces.h"
+#include "features/social/social_events.h"
 #include "features/tutorials/mine_tutorials.h"
 #include "features/tutorials/tutorial_persistence.h"
 #include "framework/events/event_bus.h"
@@ -23,8 +25,6 @@
 #include "savegame/model/savegame.h"
 #include "savegame/model/tutorial_records.h"
 #include "shop/shop_interfaces.h"
-#include "features/social/expeditions/expeditions_interfaces.h"
-#include "features/social/social_events.h"
 
 namespace lw {
 

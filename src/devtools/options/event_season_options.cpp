@@ -2,10 +2,10 @@
 
 #include "backend/features/server_state_interfaces.h"
 #include "features/events/seasons/season_interfaces.h"
+#include "features/social/avatars/social_hub_config.h"
 #include "framework/events/event_bus.h"
 #include "framework/events/game_events.h"
 #include "localization/script_localization.h"
-#include "features/social/avatars/social_hub_config.h"
 #include "utility/logging/logger.h"
 
 namespace lw {

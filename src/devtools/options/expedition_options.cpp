@@ -1,8 +1,8 @@
 #include "devtools/options/expedition_options.h"
 
+#include "features/social/expeditions/expeditions_interfaces.h"
 #include "framework/loading/loading_foreground.h"
 #include "player_services/player_test_interfaces.h"
-#include "features/social/expeditions/expeditions_interfaces.h"
 
 namespace lw {
 

@@ -2,8 +2,8 @@
 
 #include "backend/connections/login.h"
 #include "engine/clock/clock.h"
-#include "player_services/social_network/social_network_interfaces.h"
 #include "features/social/player_data.h"
+#include "player_services/social_network/social_network_interfaces.h"
 #include "utility/logging/logger.h"
 
 namespace lw {

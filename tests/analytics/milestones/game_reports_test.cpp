@@ -8,6 +8,7 @@
 #include "features/impossible_island/forge/key_forge_interfaces.h"
 #include "features/impossible_island/impossible_island_interfaces.h"
 #include "features/mainland/super_managers/super_managers_interfaces.h"
+#include "features/social/social_events.h"
 #include "features/tutorials/tutorial_events.h"
 #include "framework/events/event_bus.h"
 #include "framework/events/game_events.h"
@@ -15,7 +16,6 @@
 #include "mine/economy/cash_model.h"
 #include "savegame/model/savegame.h"
 #include "savegame/model/tutorial_records.h"
-#include "features/social/social_events.h"
 #include "support/analytics_recorder.h"
 #include "support/analytics_test.h"
 

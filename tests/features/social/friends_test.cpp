@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "domain/mine_identifier.h"
+#include "features/social/leaderboards.h"
 #include "managers/model/manager_data.h"
 #include "mine/economy/area_data.h"
-#include "features/social/leaderboards.h"
 #include "support/game_test.h"
 
 namespace lw {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "backend/connections/login.h"
-#include "savegame/model/social_records.h"
 #include "features/social/sharing.h"
+#include "savegame/model/social_records.h"
 #include "support/fake_server_state.h"
 
 namespace lw {

@@ -3,9 +3,9 @@
 #include "engine/scene/node.h"
 #include "features/events/badges/event_badges_interfaces.h"
 #include "features/events/events_interfaces.h"
+#include "features/social/social_events.h"
 #include "framework/events/event_bus.h"
 #include "map/view/map_building.h"
-#include "features/social/social_events.h"
 #include "utility/text/colors.h"
 
 namespace lw {

@@ -3,10 +3,10 @@
 #include "analytics/analytics_context.h"
 #include "currency/super_cash.h"
 #include "engine/container/container.h"
+#include "features/social/avatars/avatars_interfaces.h"
 #include "items/consumables/consumable_kinds.h"
 #include "items/consumables/item_pool.h"
 #include "items/decorations/decorations_interfaces.h"
-#include "features/social/avatars/avatars_interfaces.h"
 
 namespace lw {
 

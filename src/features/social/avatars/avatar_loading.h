@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/container/inject.h"
-#include "framework/lifetime/base_classes.h"
 #include "features/social/avatars/avatars_interfaces.h"
+#include "framework/lifetime/base_classes.h"
 
 namespace lw {
 

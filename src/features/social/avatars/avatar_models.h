@@ -7,8 +7,8 @@
 
 #include "engine/container/inject.h"
 #include "engine/reactive/property.h"
-#include "framework/lifetime/disposer.h"
 #include "features/social/avatars/avatars_interfaces.h"
+#include "framework/lifetime/disposer.h"
 
 namespace lw {
 

@@ -2,13 +2,13 @@
 
 #include "backend/backend_events.h"
 #include "backend/connections/login.h"
+#include "features/social/expeditions/expedition_models.h"
 #include "framework/events/dispatcher.h"
 #include "framework/events/event_bus.h"
 #include "framework/lifetime/disposer.h"
 #include "framework/panels/panel_view.h"
 #include "map/model/map_events.h"
 #include "savegame/model/social_records.h"
-#include "features/social/expeditions/expedition_models.h"
 
 namespace lw {
 namespace {

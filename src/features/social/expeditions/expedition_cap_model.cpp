@@ -5,9 +5,9 @@
 
 #include "backend/features/statistics.h"
 #include "engine/clock/clock.h"
+#include "features/social/expeditions/expedition_backend.h"
 #include "framework/events/dispatcher.h"
 #include "savegame/model/social_records.h"
-#include "features/social/expeditions/expedition_backend.h"
 #include "utility/timers/countdown_timer.h"
 
 namespace lw {

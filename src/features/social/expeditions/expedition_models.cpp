@@ -1,11 +1,11 @@
 #include "features/social/expeditions/expedition_models.h"
 
 #include "analytics/transactions.h"
+#include "features/social/expeditions/expeditions_events.h"
 #include "framework/events/event_bus.h"
 #include "items/consumables/item_transactions.h"
 #include "items/items_interfaces.h"
 #include "localization/script_localization.h"
-#include "features/social/expeditions/expeditions_events.h"
 #include "utility/timers/countdown_timer.h"
 
 namespace lw {

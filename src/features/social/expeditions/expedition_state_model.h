@@ -6,8 +6,8 @@
 #include "engine/clock/date_time.h"
 #include "engine/container/inject.h"
 #include "engine/reactive/collection.h"
-#include "savegame/model/serializable_timestamp.h"
 #include "features/social/expeditions/expedition_models.h"
+#include "savegame/model/serializable_timestamp.h"
 
 namespace lw {
 

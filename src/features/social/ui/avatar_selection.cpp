@@ -4,12 +4,12 @@
 
 #include "backend/connections/connectivity.h"
 #include "currency/super_cash.h"
-#include "items/items_interfaces.h"
-#include "localization/script_localization.h"
 #include "features/social/avatars/avatar_models.h"
 #include "features/social/avatars/avatars_events.h"
 #include "features/social/player_data.h"
 #include "features/social/ui/social_views.h"
+#include "items/items_interfaces.h"
+#include "localization/script_localization.h"
 #include "utility/formatting/number_formatter.h"
 #include "utility/text/format.h"
 

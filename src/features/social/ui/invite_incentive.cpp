@@ -5,14 +5,14 @@
 #include "engine/clock/clock.h"
 #include "engine/core/errors.h"
 #include "features/impossible_island/impossible_island_interfaces.h"
+#include "features/social/expeditions/expeditions_events.h"
+#include "features/social/expeditions/expeditions_interfaces.h"
 #include "features/tutorials/tutorial_events.h"
 #include "features/tutorials/tutorial_flags.h"
 #include "framework/events/event_bus.h"
 #include "framework/scenes/game_state.h"
 #include "localization/script_localization.h"
 #include "savegame/model/social_records.h"
-#include "features/social/expeditions/expeditions_events.h"
-#include "features/social/expeditions/expeditions_interfaces.h"
 #include "ui/panels/panel_queue_service.h"
 
 namespace lw {

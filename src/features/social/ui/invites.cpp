@@ -1,6 +1,8 @@
 #include "features/social/ui/invites.h"
 
 #include "backend/connections/connectivity.h"
+#include "features/social/referrals.h"
+#include "features/social/sharing.h"
 #include "features/tutorials/tutorial_events.h"
 #include "features/tutorials/tutorial_flags.h"
 #include "framework/events/ui_events.h"
@@ -8,8 +10,6 @@
 #include "items/items_interfaces.h"
 #include "localization/script_localization.h"
 #include "map/model/map_config.h"
-#include "features/social/referrals.h"
-#include "features/social/sharing.h"
 #include "ui/hud/hud_view.h"
 #include "utility/text/colors.h"
 

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "engine/container/inject.h"
+#include "features/social/ui/social_views.h"
 #include "framework/lifetime/base_classes.h"
 #include "framework/panels/panel_controller.h"
 #include "framework/views/view_factory.h"
 #include "shop/offers/offers_interfaces.h"
-#include "features/social/ui/social_views.h"
 
 // Inviting friends: the channel panel that every invitation goes through, and the referral rewards.
 namespace lw {

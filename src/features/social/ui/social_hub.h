@@ -4,11 +4,11 @@
 
 #include "engine/container/inject.h"
 #include "features/events/badges/event_badge_views.h"
-#include "framework/panels/panel_controller.h"
-#include "framework/views/view_factory.h"
 #include "features/social/leaderboards.h"
 #include "features/social/ui/player_faces.h"
 #include "features/social/ui/social_views.h"
+#include "framework/panels/panel_controller.h"
+#include "framework/views/view_factory.h"
 
 // The social hub: the panel with its tabs, and what fills each tab.
 namespace lw {

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "currency/super_cash.h"
-#include "items/decorations/decorations_interfaces.h"
-#include "items/items_interfaces.h"
 #include "features/social/avatars/avatar_item.h"
 #include "features/social/player_data.h"
+#include "items/decorations/decorations_interfaces.h"
+#include "items/items_interfaces.h"
 #include "support/game_test.h"
 
 namespace lw {

@@ -5,9 +5,9 @@
 #include "engine/container/inject.h"
 #include "engine/core/disposable.h"
 #include "engine/core/ordered_map.h"
+#include "features/social/expeditions/ui/expedition_views.h"
 #include "framework/lifetime/base_classes.h"
 #include "map/view/map_interfaces.h"
-#include "features/social/expeditions/ui/expedition_views.h"
 
 namespace lw {
 

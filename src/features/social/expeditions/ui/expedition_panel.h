@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "engine/container/inject.h"
+#include "features/social/expeditions/expedition_models.h"
+#include "features/social/expeditions/ui/expedition_views.h"
 #include "framework/lifetime/disposer.h"
 #include "framework/panels/panel_controller.h"
 #include "framework/views/view_factory.h"
 #include "map/model/map_events.h"
-#include "features/social/expeditions/expedition_models.h"
-#include "features/social/expeditions/ui/expedition_views.h"
 
 namespace lw {
 

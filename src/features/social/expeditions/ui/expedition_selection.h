@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/container/inject.h"
-#include "framework/panels/panel_controller.h"
 #include "features/social/expeditions/ui/expedition_panel.h"
+#include "framework/panels/panel_controller.h"
 
 namespace lw {
 
