@@ -27,7 +27,7 @@ class FeatureBackendsTest : public BackendFixture {
     useMines_ = [this](const RecordList<MineSavegame>* mines) { state_->UseMines(mines); };
     state_->Initialize();
     ticketConnection_ = std::make_unique<ItemTicketConnection>(*client_, analytics_, log_, owner_);
-    tickets_ = std::make_unique<ItemTicketBackend>(*ticketConnection_, login_, *state_, owner_);
+    tickets_ = std::make_unique<ItemTicketBackend>(*ticketConnection_, login_, *state_, owner_, log_);
     segmentConnection_ = std::make_unique<SegmentationConnection>(*client_, analytics_, log_, build_);
     segments_ = std::make_unique<SegmentationBackend>(*segmentConnection_, login_, game_, *state_, owner_);
     offerConnection_ = std::make_unique<TimeLimitedOffersConnection>(*client_, analytics_, log_, build_);
