@@ -226,7 +226,7 @@ struct GetEventSeasonsResult {
 // keeps at most MaxEntriesApart entries, far more than the game shows. The active event and the seasons stay JSON
 // here, so that their readers check them whole (see IInitialServerState::ActiveEvent).
 struct InitializeResult {
-  static constexpr size_t MaxEntriesApart = 100;
+  static constexpr size_t MaxEntriesApart = 1000;
   std::optional<AbTestDto> AbTestGroup;
   std::optional<std::vector<SegmentedOfferDto>> SegmentedOffers;
   std::optional<std::vector<SegmentedFeatureDto>> SegmentedFeatures;
