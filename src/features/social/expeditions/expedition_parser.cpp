@@ -46,8 +46,8 @@ std::vector<ExpeditionParticipant> Participants(const std::vector<ExpeditionPart
 // Whether every time of the expedition is one that a date holds.
 bool HasTimes(const ExpeditionDto& expedition) {
   const DateTime now = Clock::UtcNow();
-  for (const std::int64_t seconds : {expedition.TotalDuration, expedition.SecondsRemaining, expedition.LastDiscount,
-                                     expedition.NextDiscount}) {
+  for (const std::int64_t seconds :
+       {expedition.TotalDuration, expedition.SecondsRemaining, expedition.LastDiscount, expedition.NextDiscount}) {
     if (!TimeAfter(now, static_cast<double>(seconds))) return false;
   }
   return true;
@@ -85,10 +85,10 @@ ExpeditionSystemStateDto BoundedExpeditionState(ExpeditionSystemStateDto state, 
   std::set<std::string> seen;
   const size_t tickets = state.ExpeditionTickets.size();
   std::erase_if(state.ExpeditionTickets, [&seen](const ExpeditionTicketDto& ticket) {
-    return ticket.Duration <= 0 || ticket.Duration > Bounds::MaxWaitSeconds || !seen.insert(ticket.TicketID).second;
+    return ticket.Duration > Bounds::MaxWaitSeconds || !seen.insert(ticket.TicketID).second;
   });
   if (state.ExpeditionTickets.size() < tickets)
-    logger.Warning("Left out {0} expedition tickets listed before or of no duration",
+    logger.Warning("Left out {0} expedition tickets listed before or lasting more than a day",
                    tickets - state.ExpeditionTickets.size());
 
   state.MaxExpeditionsPerDay = Held(state.MaxExpeditionsPerDay, 1, Bounds::MaxExpeditionsPerDay, "daily cap", logger);

@@ -14,9 +14,9 @@ class ILogger;
 struct ExpeditionRewardSavegame;
 
 // The server's expedition state held to what the game can show and keep, each change with a line: an expedition whose
-// times leave the years 1 to 9999 is dropped, and so are a ticket listed before and one that lasts no time or more
-// than a day; the day's counts lie from 0 to MaxExpeditionsPerDay, the waits from 0 to a day, names are plain text and
-// a hash longer than any server's is none, so that the next call asks for the whole state.
+// times leave the years 1 to 9999 is dropped, and so are a ticket listed before and one that lasts more than a day; the
+// day's counts lie from 0 to MaxExpeditionsPerDay, the waits from 0 to a day, names are plain text and a hash longer
+// than any server's is none, so that the next call asks for the whole state.
 struct ExpeditionStateBounds {
   static constexpr int MaxExpeditionsPerDay = 100;
   static constexpr std::int64_t MaxWaitSeconds = 24 * 3600;
