@@ -78,7 +78,7 @@ bool ExpeditionRewardIcons::SetUpDetails(ExpeditionRewardIconView& icon, const E
       icon.SetIncreaseFactor(item.IncomeFactor().value_or(1));
       icon.SetTime(ConsumableTexts::GetDurationIfTimed(item));
       return false;
-    case ConsumableType::InstantCash: icon.SetTime(ConsumableTexts::GetDurationIfTimed(item)); return false;
+    case ConsumableType::InstantCash: icon.SetDescription(ConsumableTexts::GetDurationIfTimed(item)); return false;
     case ConsumableType::SuperCash:
       icon.SetDescription(ScriptLocalization::Get(
           "UpToSupercashAmount",
