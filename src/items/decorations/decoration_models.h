@@ -12,7 +12,7 @@
 
 namespace lw {
 
-class CorridorTutorialModel;
+class ITutorialModel;
 class IEventBus;
 class IFullscreenOfferDoor;
 class IHighestContinentTypeProvider;
@@ -249,8 +249,8 @@ class DecorationPurchase {
 class DecorationTutorialModel final : public Implements<IDecorationTutorialModel> {
  public:
   LW_INJECT(DecorationTutorialModel(IDecorationPersistence& decorations, IDecorationSelectionModel& selection,
-                                    IDecorationsConfig& config, CorridorTutorialModel& corridors,
-                                    IMineIdentifierData& mines, MineSavegame& openMine, IDisposer& disposer));
+                                    IDecorationsConfig& config, ITutorialModel& tutorial, IMineIdentifierData& mines,
+                                    MineSavegame& openMine, IDisposer& disposer));
 
   ReadOnlyProperty<bool> IsFeatureUnlocked() const override { return unlocked_; }
   ReadOnlyProperty<bool> IsTutorialActive() const override { return active_; }

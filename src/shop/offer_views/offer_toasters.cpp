@@ -4,13 +4,13 @@
 
 #include "analytics/purchase_interaction.h"
 #include "engine/tween/node_tweens.h"
-#include "features/tutorials/tutorial_flags.h"
 #include "framework/events/event_bus.h"
 #include "framework/lifetime/disposer.h"
 #include "localization/script_localization.h"
 #include "mine/economy/idle_cash.h"
 #include "shop/offers/offers_interfaces.h"
 #include "shop/shop_interfaces.h"
+#include "tutorial_flags/tutorial_flags.h"
 #include "utility/formatting/number_formatter.h"
 #include "utility/text/format.h"
 

@@ -16,7 +16,6 @@
 #include "features/social/referrals.h"
 #include "features/social/social_network_login.h"
 #include "features/tutorials/tutorial_events.h"
-#include "features/tutorials/tutorial_flags.h"
 #include "framework/events/event_bus.h"
 #include "framework/events/ui_events.h"
 #include "items/decorations/decorations_interfaces.h"
@@ -27,6 +26,7 @@
 #include "mine/economy/idle_cash.h"
 #include "player_services/statistics/statistics_interfaces.h"
 #include "savegame/model/social_records.h"
+#include "tutorial_flags/tutorial_flags.h"
 #include "utility/formatting/number_formatter.h"
 #include "utility/text/inline_sprites.h"
 
