@@ -1,4 +1,4 @@
-#include "features/events/island/event_island_hud.h"
+#include "features/events/island/ui/event_island_hud.h"
 
 #include <fmt/core.h>
 
