@@ -4,6 +4,7 @@
 
 #include "domain/mine_identifier.h"
 #include "engine/reactive/timers.h"
+#include "features/events/rewards/event_rewards_events.h"
 #include "features/mainland/super_mines/mainland_texts.h"
 #include "features/mainland/super_mines/super_mines_events.h"
 #include "features/mainland/super_mines/super_mines_interfaces.h"
