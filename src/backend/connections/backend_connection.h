@@ -167,11 +167,14 @@ class AbstractBackendConnection {
   template <class TResultDto>
   std::optional<TResultDto> ReadAnswerApart(const std::string& functionName, const Json& result) const {
     constexpr size_t MaxEntries = [] {
-      if constexpr (ReadsApart<TResultDto>) return TResultDto::MaxEntriesApart;
-      else return TResultDto::value_type::MaxEntriesApart;
+      if constexpr (ReadsApart<TResultDto>)
+        return TResultDto::MaxEntriesApart;
+      else
+        return TResultDto::value_type::MaxEntriesApart;
     }();
     if (ReadsApart<TResultDto> ? !result.IsObject() : !result.IsArray()) {
-      LogMalformedAnswer(functionName, JsonError(ReadsApart<TResultDto> ? "expected an object" : "expected an array", 0));
+      LogMalformedAnswer(functionName,
+                         JsonError(ReadsApart<TResultDto> ? "expected an object" : "expected an array", 0));
       return std::nullopt;
     }
     TResultDto parsed{};

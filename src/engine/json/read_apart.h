@@ -90,9 +90,9 @@ void ReadEachApart(const Json& json, std::vector<T>& list, const ReadApartLimits
   list.clear();
   if (!json.IsArray()) return miss(std::string(), std::string("expected an array"));
   for (size_t index = 0; const Json& element : json.Elements()) {
-    if (index == limits.MaxEntries) return miss(std::string(), "left out " + std::to_string(json.Size() - index) +
-                                                                   " entries past the first " +
-                                                                   std::to_string(limits.MaxEntries));
+    if (index == limits.MaxEntries)
+      return miss(std::string(), "left out " + std::to_string(json.Size() - index) + " entries past the first " +
+                                     std::to_string(limits.MaxEntries));
     const std::string path = "/" + std::to_string(index++);
     if (!element.IsObject()) {
       miss(path, std::string("expected an object"));

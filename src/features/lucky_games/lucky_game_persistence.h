@@ -83,7 +83,8 @@ std::vector<Window> WindowsToStore(const std::vector<Window>& windows, const Kno
       kept.size() < MaxStoredWindows ? kept.push_back(window) : void(++past);
     }
   }
-  if (!unknown.empty()) logger.Warning("Left out {0} {1} whose ids the content lacks: {2}", unknown.size(), what, IdList(unknown));
+  if (!unknown.empty())
+    logger.Warning("Left out {0} {1} whose ids the content lacks: {2}", unknown.size(), what, IdList(unknown));
   if (past > 0) logger.Warning("Left out {0} {1} past the first {2}", past, what, MaxStoredWindows);
   return kept;
 }

@@ -69,7 +69,10 @@ TEST_F(SanitizerTest, DropsDuplicatesThePlayerAndStrangeIdsAndPlainsTheNames) {
                 {.PlayFabId = "B\a", .Name = "bell"},
                 {.PlayFabId = std::string(100, 'C'), .Name = "long"},
                 {.PlayFabId = "D", .Name = std::string(40, 'd'), .AvatarUrl = "https://" + std::string(5000, 'x')},
-                {.PlayFabId = "E", .Name = "\xff\xfe" "E", .AvatarUrl = "https://pictures.lodeworks.test/a.png"}});
+                {.PlayFabId = "E",
+                 .Name = "\xff\xfe"
+                         "E",
+                 .AvatarUrl = "https://pictures.lodeworks.test/a.png"}});
   ASSERT_EQ(sanitized.size(), 3u);
   EXPECT_EQ(sanitized[0].Name, "Anneil");
   EXPECT_EQ(sanitized[1].Name, std::string(PlayWithFriendsSanitizer::MaxNameCharacters, 'd'));

@@ -143,11 +143,13 @@ void KeyForgeServerStateModel::UpdateState(const ForgingStateDto& state) {
     return;
   }
   canBeAccessed_.Set(true);
-  const std::pair<KeyResourceType, int> counts[] = {
-      {KeyResourceType::Bronze, state.BronzeKeys}, {KeyResourceType::Silver, state.SilverKeys}, {KeyResourceType::Gold, state.GoldKeys}};
+  const std::pair<KeyResourceType, int> counts[] = {{KeyResourceType::Bronze, state.BronzeKeys},
+                                                    {KeyResourceType::Silver, state.SilverKeys},
+                                                    {KeyResourceType::Gold, state.GoldKeys}};
   for (const auto& [kind, count] : counts) {
     const int held = KeyForgeSanitizer::Keys(count);
-    if (held != count) logger_.Warning("The server counts {0} {1} keys; the game holds {2}", count, EnumName(kind), held);
+    if (held != count)
+      logger_.Warning("The server counts {0} {1} keys; the game holds {2}", count, EnumName(kind), held);
     keys_.Keys(kind).Set(held);
   }
   if (const auto& process = state.RunningProcess) {

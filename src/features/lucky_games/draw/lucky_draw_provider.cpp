@@ -11,8 +11,7 @@ namespace lw {
 
 LuckyDrawModelProvider::LuckyDrawModelProvider(const ILuckyDrawBackend& backend, ILuckyDrawsPersistence& draws,
                                                const LuckyDrawConfig& config,
-                                               Factory<LuckyDrawModel(ILuckyDrawPersistence&)> models,
-                                               ILogger& logger)
+                                               Factory<LuckyDrawModel(ILuckyDrawPersistence&)> models, ILogger& logger)
     : draws_(draws), config_(config), models_(std::move(models)), watchers_(CustomLifecycle::Create(Disposer())) {
   const auto known = [this](int id) { return config_.Knows(id); };
   std::vector<int> unknown;

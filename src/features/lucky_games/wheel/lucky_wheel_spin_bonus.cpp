@@ -4,8 +4,8 @@
 
 #include "analytics/transactions.h"
 #include "engine/core/errors.h"
-#include "items/consumables/item_transactions.h"
 #include "features/lucky_games/lucky_game_persistence.h"
+#include "items/consumables/item_transactions.h"
 #include "items/items_interfaces.h"
 
 namespace lw {

@@ -66,9 +66,8 @@ class LuckyWheelSpinBonusModel {
 
 // Chooses the current wheel among the stored ones, and makes its model and spin bonus (game level). The server's
 // windows reach the records first. A wheel becomes current when its window opens while the configuration enables
-// it; a wheel that is not enabled is stored and otherwise ignored, and one whose id the content lacks is not stored (nor
-// kept from an older savegame). When the current one closes, none is current until
-// the records change again.
+// it; a wheel that is not enabled is stored and otherwise ignored, and one whose id the content lacks is not stored
+// (nor kept from an older savegame). When the current one closes, none is current until the records change again.
 class LuckyWheelModelProvider final : public Implements<IInitializable, ICheatLuckyWheelService> {
  public:
   LW_INJECT(LuckyWheelModelProvider(ILuckyWheelBackend& backend, ILuckyWheelsPersistence& wheels,
