@@ -79,8 +79,8 @@ class MissingOutModel : public testing::Test {
   PassStore store_;
   Connected connection_;
   FullscreenDoor fullscreen_{bus_};
-  SeasonPassOfferDoor door_{store_, connection_,
-                            Lazy<IFullscreenOfferDoor>([this]() -> IFullscreenOfferDoor& { return fullscreen_; }), bus_};
+  SeasonPassOfferDoor door_{
+      store_, connection_, Lazy<IFullscreenOfferDoor>([this]() -> IFullscreenOfferDoor& { return fullscreen_; }), bus_};
   EventSeasonRewardsMissingOutPanelModel model_{funnel_, door_, bus_};
   std::vector<int> opened_;
   int finished_ = 0;
