@@ -42,13 +42,6 @@ FEATURE_INCLUDES_FROM_BELOW = {(Path(path), Path(header)) for path, header in (l
     analytics/events/analytics_service.cpp features/events/rewards/event_rewards_events.h
     analytics/events/analytics_service.cpp features/mainland/super_managers/super_managers_events.h
     analytics/events/analytics_service.cpp features/social/expeditions/expeditions_events.h
-    analytics/milestones/first_time_user.cpp features/impossible_island/impossible_island_interfaces.h
-    analytics/milestones/first_time_user.cpp features/mainland/super_managers/super_managers_interfaces.h
-    analytics/milestones/first_time_user.cpp features/mainland/super_mines/super_mines_interfaces.h
-    analytics/milestones/first_time_user.cpp features/social/expeditions/expeditions_interfaces.h
-    analytics/milestones/first_time_user.cpp features/social/social_events.h
-    analytics/milestones/first_time_user.cpp features/tutorials/mine_tutorials.h
-    analytics/milestones/first_time_user.h features/tutorials/tutorial_events.h
     managers/model/manager_persistence.cpp features/mainland/super_managers/super_managers_interfaces.h
     managers/model/manager_pool.cpp features/mainland/super_managers/super_managers_interfaces.h
     managers/views/manager_stat.cpp features/mainland/super_managers/super_managers_events.h
@@ -70,6 +63,10 @@ FEATURE_INCLUDES_FROM_BELOW = {(Path(path), Path(header)) for path, header in (l
 
 def below_the_features(path):
     return path.parts[0] not in ("features",) + ABOVE_THE_FEATURES
+
+
+# A panel that several places open has one door, its command's only publisher: the others go through it.
+DOORS = {"OpenFullscreenOfferPanelCommand": {Path("shop/offer_views/offer_door.cpp")}}
 
 
 def layer(path):
@@ -229,6 +226,12 @@ class Layers(unittest.TestCase):
                           for path in sorted(includers - WHOLE_SAVEGAME_INCLUDERS)] +
                          [f"{path} no longer includes the whole savegame: take it off the list"
                           for path in sorted(WHOLE_SAVEGAME_INCLUDERS - includers)])
+
+    def test_a_panel_with_a_door_is_opened_only_through_it(self):
+        self.assert_none([f"{path} makes {command}: open the panel through its door, {', '.join(map(str, doors))}"
+                          for command, doors in DOORS.items() for path, text in SOURCES.items()
+                          if path not in doors
+                          and re.search(rf"(?<!struct )\b{command}\s*\{{|Publish<{command}>", text)])
 
 
 if __name__ == "__main__":
