@@ -7,6 +7,7 @@
 #include "support/game_test.h"
 #include "support/rounds.h"
 #include "support/save_mangler.h"
+#include "support/source_path.h"
 
 namespace lw {
 namespace {
@@ -68,8 +69,7 @@ TEST_F(DamagedSavegame, AFileSetAsideIsPlayedInTheSameStart) {
   files::Replace(dataFolder_.File("savegame.json"), text);
   Play("ready\nwait 2");
   EXPECT_TRUE(files::Exists(dataFolder_.File("savegame.json.refused-1")));
-  EXPECT_EQ(Play("state /Data/Resources/SuperCash"), fmt::format("{}\n", superCash));
-  EXPECT_EQ(Play("state /Data/Mines/0/PrestigeCount"), "0\n");
+  Play(fmt::format("state /Data/Resources/SuperCash == {}\nstate /Data/Mines/0/PrestigeCount == 0", superCash));
 }
 
 }  // namespace
