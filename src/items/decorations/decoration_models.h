@@ -12,7 +12,7 @@
 
 namespace lw {
 
-class CorridorTutorialModel;
+class ITutorialModel;
 class IEventBus;
 class IHighestContinentTypeProvider;
 class IIapOffer;
@@ -244,8 +244,8 @@ class DecorationPurchase {
 class DecorationTutorialModel final : public Implements<IDecorationTutorialModel> {
  public:
   LW_INJECT(DecorationTutorialModel(IDecorationPersistence& decorations, IDecorationSelectionModel& selection,
-                                    IDecorationsConfig& config, CorridorTutorialModel& corridors,
-                                    IMineIdentifierData& mines, MineSavegame& openMine, IDisposer& disposer));
+                                    IDecorationsConfig& config, ITutorialModel& tutorial, IMineIdentifierData& mines,
+                                    MineSavegame& openMine, IDisposer& disposer));
 
   ReadOnlyProperty<bool> IsFeatureUnlocked() const override { return unlocked_; }
   ReadOnlyProperty<bool> IsTutorialActive() const override { return active_; }

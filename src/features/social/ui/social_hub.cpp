@@ -4,7 +4,6 @@
 
 #include "backend/connections/connectivity.h"
 #include "domain/mine_identifier.h"
-#include "features/events/badges/event_badge_views.h"
 #include "features/events/badges/event_badges_interfaces.h"
 #include "features/events/events_interfaces.h"
 #include "features/mainland/super_mines/super_mines_interfaces.h"
@@ -16,7 +15,6 @@
 #include "features/social/referrals.h"
 #include "features/social/social_network_login.h"
 #include "features/tutorials/tutorial_events.h"
-#include "features/tutorials/tutorial_flags.h"
 #include "framework/events/event_bus.h"
 #include "framework/events/ui_events.h"
 #include "items/decorations/decorations_interfaces.h"
@@ -27,6 +25,7 @@
 #include "mine/economy/idle_cash.h"
 #include "player_services/statistics/statistics_interfaces.h"
 #include "savegame/model/social_records.h"
+#include "tutorial_flags/tutorial_flags.h"
 #include "utility/formatting/number_formatter.h"
 #include "utility/text/inline_sprites.h"
 
@@ -141,21 +140,6 @@ void ProfileTabController::OnShown(SocialHubView& view) {
   view.SetFigure("MainlandStars", std::to_string(mainland_.AmountOfCompletedMainlandLevels().Value()));
   view.SetFigure("EventBadgeCount", std::to_string(EarnedBadges(badges_)));
   view.SetFigure("FriendCount", std::to_string(friends_.AmountOfFriends));
-}
-
-EventBadgesTabController::EventBadgesTabController(IEventBadgesMapModel& badges, const IEventBadgesConfig& config,
-                                                   IViewFactory<EventBadgeView>& rows)
-    : badges_(badges), rows_(config, rows) {}
-
-void EventBadgesTabController::Attach(SocialHubView& view, IDisposer& owner) {
-  owner.OnDisposal([this] { rows_.Forget(); });
-  badges_.EventBadgeModels().Subscribe(
-      owner, [this, &view](const std::vector<IEventBadgeModel*>& badges) { rows_.Fill(view.BadgeRows, badges); });
-}
-
-void EventBadgesTabController::OnShown(SocialHubView& view) {
-  badges_.SortBadges();
-  rows_.Fill(view.BadgeRows, badges_.EventBadgeModels().Value());
 }
 
 PlayWithFriendsTabController::PlayWithFriendsTabController(FriendsListModel& friends,

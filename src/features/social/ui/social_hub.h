@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "engine/container/inject.h"
-#include "features/events/badges/event_badge_views.h"
 #include "features/social/leaderboards.h"
 #include "features/social/ui/player_faces.h"
+#include "features/social/ui/social_hub_interfaces.h"
 #include "features/social/ui/social_views.h"
 #include "framework/panels/panel_controller.h"
 #include "framework/views/view_factory.h"
@@ -22,7 +22,6 @@ class IPlayerAvatarProvider;
 class IStatisticsPersistence;
 class FriendsListModel;
 class IAllMinesIdleCashProvider;
-class IEventBadgesConfig;
 class IEventBadgesMapModel;
 class IHighestContinentTypeProvider;
 class IMainlandSystemStateModel;
@@ -31,7 +30,6 @@ class ITutorialModel;
 class PlayerDataService;
 class SocialNetworkLoginService;
 class SocialConnectBonus;
-class EventBadgeView;
 struct PlayWithFriendsSavegame;
 
 // One tab's content.
@@ -90,16 +88,14 @@ class ProfileTabController final : public Implements<ISocialHubTab> {
 // The events' badges, a row per theme.
 class EventBadgesTabController final : public Implements<ISocialHubTab> {
  public:
-  LW_INJECT(EventBadgesTabController(IEventBadgesMapModel& badges, const IEventBadgesConfig& config,
-                                     IViewFactory<EventBadgeView>& rows));
+  LW_INJECT(EventBadgesTabController(ISocialHubBadgeRows& rows)) : rows_(rows) {}
 
   SocialHubTabType Tab() const override { return SocialHubTabType::EventBadges; }
-  void Attach(SocialHubView& view, IDisposer& owner) override;
-  void OnShown(SocialHubView& view) override;
+  void Attach(SocialHubView& view, IDisposer& owner) override { rows_.Attach(view.BadgeRows, owner); }
+  void OnShown(SocialHubView& view) override { rows_.Show(view.BadgeRows); }
 
  private:
-  IEventBadgesMapModel& badges_;
-  EventBadgeRows rows_;
+  ISocialHubBadgeRows& rows_;
 };
 
 // The friends, asked for at each showing; the invitation, with its arrow until the first, and the referral rewards.
