@@ -72,6 +72,10 @@ def below_the_features(path):
     return path.parts[0] not in ("features",) + ABOVE_THE_FEATURES
 
 
+# A panel that several places open has one door, its command's only publisher: the others go through it.
+DOORS = {"OpenFullscreenOfferPanelCommand": {Path("shop/offer_views/offer_door.cpp")}}
+
+
 def layer(path):
     return path.parts[0] if path.parts[0] in LAYERS else "feature"
 
@@ -229,6 +233,12 @@ class Layers(unittest.TestCase):
                           for path in sorted(includers - WHOLE_SAVEGAME_INCLUDERS)] +
                          [f"{path} no longer includes the whole savegame: take it off the list"
                           for path in sorted(WHOLE_SAVEGAME_INCLUDERS - includers)])
+
+    def test_a_panel_with_a_door_is_opened_only_through_it(self):
+        self.assert_none([f"{path} makes {command}: open the panel through its door, {', '.join(map(str, doors))}"
+                          for command, doors in DOORS.items() for path, text in SOURCES.items()
+                          if path not in doors
+                          and re.search(rf"(?<!struct )\b{command}\s*\{{|Publish<{command}>", text)])
 
 
 if __name__ == "__main__":

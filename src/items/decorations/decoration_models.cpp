@@ -10,6 +10,7 @@
 #include "map/model/map_model.h"
 #include "map/model/mine_unlock.h"
 #include "savegame/model/mine_records.h"
+#include "shop/offer_views/offer_views_interfaces.h"
 #include "shop/shop_interfaces.h"
 #include "tutorial_flags/tutorial_flags.h"
 #include "ui/feedback/purchase_confirmation.h"
@@ -219,6 +220,10 @@ void DecorationPurchase::ConfirmPurchase(IConsumableItem& item) {
         item.Buy("");
         bus_.Publish(WarehouseDecorationShopItemBoughtEvent{&item});
       });
+}
+
+void DecorationPurchase::OpenOffer(int offerId) {
+  offers_.Open(offerId);
 }
 
 DecorationTutorialModel::DecorationTutorialModel(IDecorationPersistence& decorations,

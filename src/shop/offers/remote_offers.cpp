@@ -91,7 +91,7 @@ void RemoteOfferModel::ArmPopup() {
   if (!isPurchasable_.Value() || !terms_.ShowAsPopup || std::ranges::find(shown, IapId()) != shown.end()) return;
   panels_.AtNextTurn(PanelQueuePriority::TimeLimitedOffers, 0, popup_, [this] {
     if (terms_.IsFullscreen) {
-      panels_.Open(OpenFullscreenOfferPanelCommand{IapId(), OfferPanelOpeningReason::Interstitially});
+      panels_.OpenFullscreen(IapId());
     } else {
       panels_.Open(OpenRemoteOfferPanelCommand{IapId()});
     }

@@ -158,7 +158,7 @@ void TimeLimitedOfferModel::OpenOfferInterstitially() {
   } else if (IsSegmentedTimeLimited()) {
     panels_.Open(OpenSegmentedOfferPanelCommand{IapId()});
   } else {
-    panels_.Open(OpenFullscreenOfferPanelCommand{IapId(), OfferPanelOpeningReason::Interstitially});
+    panels_.OpenFullscreen(IapId());
   }
   record_.OffersAlreadyShownAtStartUp.push_back(IapId());
 }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "currency/super_cash.h"
+#include "domain/mine_identifier.h"
 #include "features/impossible_island/forge/key_forge_interfaces.h"
 #include "features/impossible_island/impossible_island_events.h"
 #include "features/impossible_island/impossible_island_interfaces.h"
@@ -126,6 +127,27 @@ TEST_F(ImpossibleIslandGame, ACompletedRunPaysItsTiersOnceAndRevealsTheNextMine)
   EXPECT_TRUE(Resolve<IDecorationPersistence>().IsUnlocked(40));
   EXPECT_FALSE(Runs().ActiveMineId().Value().has_value());
   Play("state /Data/ImpossibleIsland/ImpossibleMines/0/BestTime > 599");
+}
+
+// The popups after a run show the named rewards, the decorations and avatars, by their picture and their own name.
+TEST_F(ImpossibleIslandGame, EveryNamedRewardOfTheIslandHasItsPopup) {
+  Play("ready");
+  const IImpossibleMineRewardService& rewards = Resolve<IImpossibleMineRewardService>();
+  int named = 0;
+  for (int mineId : Resolve<IMineIdentifierData>().ImpossibleMineIds()) {
+    for (int tier = 1; tier <= 3; ++tier) {
+      for (int itemId : rewards.GetRewardIds(mineId, tier)) {
+        const IConsumable* item = rewards.GetConsumableForRewardId(itemId);
+        ASSERT_NE(item, nullptr) << itemId;
+        if (item->Type() != ConsumableType::WarehouseDecoration && item->Type() != ConsumableType::Avatar) continue;
+        ++named;
+        EXPECT_TRUE(rewards.GetRewardSprite(itemId)) << itemId;
+        EXPECT_TRUE(rewards.GetRewardDescriptionText(itemId)) << itemId;
+      }
+    }
+  }
+  EXPECT_GT(named, 0);
+  EXPECT_EQ(rewards.GetRewardDescriptionText(5040), "Shore Flag");
 }
 
 TEST_F(ImpossibleIslandGame, ARunEndedEarlyPaysNothingAndTheNextStartPaysTheReplayPrice) {

@@ -20,6 +20,8 @@ class IFriendAvatarProvider;
 class ICosmeticPersistence;
 class IPlayerAvatarProvider;
 class IStatisticsPersistence;
+class IConsumableItemModelPool;
+class IGenericFeedbackFactory;
 class FriendsListModel;
 class IAllMinesIdleCashProvider;
 class IEventBadgesMapModel;
@@ -106,7 +108,8 @@ class PlayWithFriendsTabController final : public Implements<ISocialHubTab> {
                                          ITutorialModel& tutorials, const IMineIdentifierData& mines,
                                          IViewFactory<FriendView>& rows, PlayerFaces& faces,
                                          SocialNetworkLoginService& socialNetwork, SocialConnectBonus& connectBonus,
-                                         const IConnectionProvider& connection, IEventBus& bus));
+                                         const IConnectionProvider& connection, const IConsumableItemModelPool& items,
+                                         IGenericFeedbackFactory& feedback, IEventBus& bus));
 
   SocialHubTabType Tab() const override { return SocialHubTabType::PlayWithFriends; }
   void Attach(SocialHubView& view, IDisposer& owner) override;
@@ -118,6 +121,8 @@ class PlayWithFriendsTabController final : public Implements<ISocialHubTab> {
   void ConnectSocialNetwork(SocialHubView& view, IDisposer& owner);
   // The ribbon on the connect button promises the first sign-in's super cash while it is still to be had.
   static void ShowFreeBonus(SocialHubView& view, int amount);
+  // The hub shows no super cash counter, so the bonus is said in a popup of its own.
+  void ShowBonusReceived(int amount);
 
   FriendsListModel& friends_;
   FriendReferralCollectionModel& referrals_;
@@ -128,6 +133,8 @@ class PlayWithFriendsTabController final : public Implements<ISocialHubTab> {
   SocialNetworkLoginService& socialNetwork_;
   SocialConnectBonus& connectBonus_;
   const IConnectionProvider& connection_;
+  const IConsumableItemModelPool& items_;
+  IGenericFeedbackFactory& feedback_;
   IEventBus& bus_;
   std::vector<FriendView*> rows_;
 };

@@ -60,8 +60,7 @@ void ExpeditionRewardIcons::Create(Node& layout, const std::vector<ExpeditionRew
     const int fromHere = count - i;
     if (fromHere > look.GenericRewards + look.HiddenRewards) {
       icon.SetConsumableImage(sprites_.GetConsumableSprite(reward.Consumable->Id()), true);
-      icon.SetCount(reward.Amount);
-      SetUpDetails(icon, reward);
+      if (!SetUpDetails(icon, reward)) icon.SetCount(reward.Amount);
     } else if (fromHere > look.HiddenRewards) {
       icon.SetConsumableImage(sprites_.GetGenericConsumableSprite(reward.Consumable->Type()), true);
       icon.SetDetailsVisible(false);
@@ -72,23 +71,24 @@ void ExpeditionRewardIcons::Create(Node& layout, const std::vector<ExpeditionRew
   }
 }
 
-void ExpeditionRewardIcons::SetUpDetails(ExpeditionRewardIconView& icon, const ExpeditionRewardModel& reward) const {
+bool ExpeditionRewardIcons::SetUpDetails(ExpeditionRewardIconView& icon, const ExpeditionRewardModel& reward) const {
   IConsumable& item = *reward.Consumable;
   switch (item.Type()) {
     case ConsumableType::Boost:
       icon.SetIncreaseFactor(item.IncomeFactor().value_or(1));
       icon.SetTime(ConsumableTexts::GetDurationIfTimed(item));
-      break;
-    case ConsumableType::InstantCash: icon.SetTime(ConsumableTexts::GetDurationIfTimed(item)); break;
+      return false;
+    case ConsumableType::InstantCash: icon.SetDescription(ConsumableTexts::GetDurationIfTimed(item)); return false;
     case ConsumableType::SuperCash:
       icon.SetDescription(ScriptLocalization::Get(
           "UpToSupercashAmount",
           NumberFormatter::MinifySuperCash(config_.GetSuperCashRewardTier(item.Amount() * reward.Amount))));
-      break;
+      return true;
     case ConsumableType::SkillPoint:
       icon.SetDescription(NumberFormatter::MinifySuperCashValue(item.Amount() * reward.Amount));
-      break;
-    default: icon.SetDetailsVisible(false); break;
+      return true;
+    case ConsumableType::Chest: icon.SetDescription(ConsumableTexts::GetDescription(item)); return false;
+    default: icon.SetDetailsVisible(false); return false;
   }
 }
 
