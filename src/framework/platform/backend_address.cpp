@@ -1,0 +1,61 @@
+#include "framework/platform/backend_address.h"
+
+#include <cstdlib>
+#include <optional>
+
+#include "engine/core/engine_log.h"
+#include "engine/files/files.h"
+#include "engine/json/json.h"
+
+namespace lw {
+namespace {
+
+constexpr auto EnvironmentVariable = "LODEWORKS_BACKEND";
+
+bool IsWebAddress(const std::string& address) {
+  return address.starts_with("http://") || address.starts_with("https://");
+}
+
+// The address that one source gives, if it gives one that can be used.
+std::optional<std::string> Usable(const std::string& address, const std::string& source) {
+  if (address.empty()) return std::nullopt;
+  if (IsWebAddress(address)) return address;
+  EngineLog::Warning("The backend address of " + source + " is no http or https address; it is passed over");
+  return std::nullopt;
+}
+
+std::string UserFileAddress() {
+  const std::string path = UserNetworkSettingsPath();
+  if (path.empty() || !files::Exists(path)) return {};
+  try {
+    const Json settings = Json::Parse(files::Read(path));
+    const Json* address = settings.Find("BackendEndpoint");
+    return address && address->IsString() ? address->AsString() : std::string();
+  } catch (const std::exception& error) {
+    EngineLog::Warning("The settings file " + path + " does not read, and is passed over: " + error.what());
+    return {};
+  }
+}
+
+}  // namespace
+
+std::string UserNetworkSettingsPath() {
+  if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config)
+    return std::string(config) + "/lodeworks/network_settings.json";
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return std::string(home) + "/.config/lodeworks/network_settings.json";
+  return {};
+}
+
+std::string ChosenBackendEndpoint(const std::string& commandLine, const std::string& configured) {
+  const char* environment = std::getenv(EnvironmentVariable);
+  for (const auto& [address, source] :
+       {std::pair{commandLine, std::string("--backend")},
+        std::pair{std::string(environment ? environment : ""), std::string(EnvironmentVariable)},
+        std::pair{UserFileAddress(), UserNetworkSettingsPath()}}) {
+    if (const std::optional<std::string> usable = Usable(address, source)) return *usable;
+  }
+  return configured;
+}
+
+}  // namespace lw
