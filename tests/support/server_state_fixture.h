@@ -11,6 +11,7 @@
 #include "backend/connections/backend_client.h"
 #include "backend/connections/connectivity.h"
 #include "backend/connections/login.h"
+#include "backend/connections/session_ticket.h"
 #include "engine/clock/clock.h"
 #include "engine/platform/platform.h"
 #include "engine/reactive/timers.h"
@@ -29,10 +30,13 @@ struct StandInClient final : IBackendClient {
 
   void Call(IDisposer& owner, const BackendCall& call, Callback<void(const BackendAnswer&)> done) override {
     Calls.push_back(call.Function);
-    const HttpRequest request{
+    // The player is logged in as by a login: with a session of its own.
+    if (sessionOf_ != Player) ticket_ = Server.OpenSession(sessionOf_ = Player);
+    HttpRequest request{
         .Method = "POST",
         .Url = std::string(StandInBackend::Url) + "/" + call.Function,
         .Body = Json::Object({{"Player", Player}, {"Revision", 1}, {"Argument", call.Argument}}).ToString()};
+    request.Headers[SessionTicketHeader] = ticket_;
     const double delay = Delays.contains(call.Function) ? Delays.at(call.Function) : 0;
     Post(owner, [this, &owner, request, done, delay] {
       const std::optional<HttpResponse> response = Server.Answer(request);
@@ -61,6 +65,10 @@ struct StandInClient final : IBackendClient {
   std::string Player = "player-1";
   std::map<std::string, double> Delays;
   std::vector<std::string> Calls;
+
+ private:
+  std::string sessionOf_;
+  std::string ticket_;
 };
 
 struct NoAnalytics final : IAnalyticsBus {

@@ -27,6 +27,11 @@ class StandInBackendServer {
     const std::string requestLine = received.Head.substr(0, received.Head.find("\r\n"));
     const std::vector<std::string_view> words = Split(requestLine, ' ');
     HttpRequest request{.Method = std::string(words.at(0)), .Url = std::string(words.at(1)), .Body = received.Body};
+    for (const std::string_view line : Split(received.Head, '\n')) {
+      const std::size_t colon = line.find(':');
+      if (colon == std::string_view::npos || line.starts_with(words.at(0))) continue;
+      request.Headers[std::string(Trim(line.substr(0, colon)))] = std::string(Trim(line.substr(colon + 1)));
+    }
     Requests.push_back(request);
     if (Override) return Override(request);
     const std::optional<HttpResponse> response = backend_.Answer(request);

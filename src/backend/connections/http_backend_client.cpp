@@ -58,24 +58,45 @@ void HttpBackendClient::Call(IDisposer& owner, const BackendCall& call, Callback
 }
 
 void HttpBackendClient::Send(IDisposer& owner, const BackendCall& call, Callback<void(const BackendAnswer&)> done,
-                             bool mayRenew) {
+                             bool mayRenew, bool mayLogInAgain) {
   const Json body = Json::Object({{"Player", login_->CurrentBackendId().Value().value_or("")},
                                   {"Revision", revision_.CloudScriptRevisionToUse()},
                                   {"Argument", call.Argument}});
+  OrderedMap<std::string, std::string> headers = RequestHeaders(call);
+  session_.AddTo(headers);
   const HttpRequest request{.Method = "POST",
                             .Url = address_ + "/" + EscapeUrlPiece(call.Function),
-                            .Headers = RequestHeaders(call),
+                            .Headers = std::move(headers),
                             .Body = body.ToString(),
                             .TimeoutSeconds = TimeoutSeconds};
   calls_.OnNext(call);
-  http_.Send(owner, request, [this, &owner, call, done, mayRenew](const HttpResponse& response) {
+  http_.Send(owner, request, [this, &owner, call, done, mayRenew, mayLogInAgain](const HttpResponse& response) {
     const BackendAnswer answer = Interpret(call.Function, response);
+    session_.Take(call, answer);
+    if (mayLogInAgain && LogInAgainFor(owner, call, answer, done, mayRenew)) return;
     if (call.Request) call.Request->Outcome = OutcomeOf(answer);
     if (answer.Error && answer.Error->Kind == BackendFailure::CannotConnect) LostServer();
     if (!mayRenew || !renewal_ || !answer.Error || !answer.Error->IsExpiredSocialToken()) return done(answer);
     renewal_->RenewSocialToken().Then(
         owner, [this, &owner, call, done] { Send(owner, call, done, false); }, [done, answer] { done(answer); });
   });
+}
+
+bool HttpBackendClient::LogInAgainFor(IDisposer& owner, const BackendCall& call, const BackendAnswer& answer,
+                                      const Callback<void(const BackendAnswer&)>& done, bool mayRenew) {
+  const std::optional<BackendCall> login = session_.Renewal(call, answer);
+  if (!login) return false;
+  Send(
+      owner, *login,
+      [this, &owner, call, answer, done, mayRenew](const BackendAnswer& loggedIn) {
+        if (loggedIn.Error) {
+          if (call.Request) call.Request->Outcome = OutcomeOf(answer);
+          return done(answer);
+        }
+        Send(owner, call, done, mayRenew, false);
+      },
+      false, false);
+  return true;
 }
 
 BackendAnswer HttpBackendClient::Interpret(const std::string& function, const HttpResponse& response) {

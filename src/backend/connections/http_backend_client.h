@@ -5,6 +5,7 @@
 #include "backend/connections/backend_client.h"
 #include "backend/connections/backend_config.h"
 #include "backend/connections/connectivity.h"
+#include "backend/connections/session_ticket.h"
 #include "engine/container/inject.h"
 #include "engine/http/http.h"
 #include "engine/reactive/subject.h"
@@ -16,6 +17,7 @@ class ILoginProvider;
 // The game's server over HTTP:
 //
 //   POST <address>/<function>   {"Player": "<backend id, or empty>", "Revision": 497, "Argument": <JSON>}
+//                               X-Session-Ticket: the ticket of the login's answer (see BackendSession)
 //   200                         {"Result": <JSON>, "Logs": ["...", ...]}
 //   any other status            an error; a body {"Error": "..."} gives its message
 //
@@ -48,7 +50,12 @@ class HttpBackendClient final : public Implements<IBackendClient, IInternetCheck
   static BackendAnswer Interpret(const std::string& function, const HttpResponse& response);
 
  private:
-  void Send(IDisposer& owner, const BackendCall& call, Callback<void(const BackendAnswer&)> done, bool mayRenew);
+  void Send(IDisposer& owner, const BackendCall& call, Callback<void(const BackendAnswer&)> done, bool mayRenew,
+            bool mayLogInAgain = true);
+  // Sends the login again for a call refused for its session, and then the call once more; false when the refusal
+  // was of another kind.
+  bool LogInAgainFor(IDisposer& owner, const BackendCall& call, const BackendAnswer& answer,
+                     const Callback<void(const BackendAnswer&)>& done, bool mayRenew);
   void LostServer();
 
   IHttpClient& http_;
@@ -60,6 +67,7 @@ class HttpBackendClient final : public Implements<IBackendClient, IInternetCheck
   CompositeDisposable probing_;
   Subject<BackendCall> calls_;
   ISocialTokenRenewal* renewal_ = nullptr;
+  BackendSession session_;
   bool serverIsReachable_ = true;
 };
 

@@ -115,6 +115,12 @@ void RemoveDevice(StandInAccount& account, const std::string& device) {
   std::erase(account.Devices, device);
 }
 
+// The account's id and a new session for it; nothing for no account.
+LoginResult LoggedIn(StandInBackend& standIn, const StandInAccount* account) {
+  if (!account) return {};
+  return {account->Id, standIn.OpenSession(account->Id)};
+}
+
 void AddLoginHandlers(StandInBackend& standIn) {
   const StandInHandlerOptions anybody{.NeedsPlayer = false};
   standIn.Handle(
@@ -129,7 +135,7 @@ void AddLoginHandlers(StandInBackend& standIn) {
           account->Devices.push_back(request.DeviceId);
           accounts.Save();
         }
-        return Answer(LoginResult{account ? OptionalId(account->Id) : std::nullopt});
+        return Answer(LoggedIn(standIn, account));
       },
       anybody);
   standIn.Handle(
@@ -144,7 +150,7 @@ void AddLoginHandlers(StandInBackend& standIn) {
           account->Platform = request.PlatformToken;
           accounts.Save();
         }
-        return Answer(LoginResult{account ? OptionalId(account->Id) : std::nullopt});
+        return Answer(LoggedIn(standIn, account));
       },
       anybody);
 }

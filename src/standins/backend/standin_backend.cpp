@@ -1,8 +1,12 @@
 #include "standins/backend/standin_backend.h"
 
+#include <fmt/core.h>
+
+#include <random>
 #include <utility>
 
 #include "backend/connections/request_ids.h"
+#include "backend/connections/session_ticket.h"
 
 #include "engine/core/engine_log.h"
 #include "engine/files/files.h"
@@ -53,7 +57,9 @@ void CheckCounters(const Json& state) {
 
 }  // namespace
 
-StandInBackend::StandInBackend(StandInNetwork& network, ILogger& logger) : network_(network), logger_(logger) {
+// A ticket must not be guessed from another: its chance is the machine's.
+StandInBackend::StandInBackend(StandInNetwork& network, ILogger& logger)
+    : network_(network), logger_(logger), tickets_((std::uint64_t{std::random_device{}()} << 32) | std::random_device{}()) {
   Load();
 }
 
@@ -132,10 +138,19 @@ HttpResponse StandInBackend::Carry(const HttpRequest& request) {
   const std::size_t slash = url.rfind('/');
   if (slash == std::string_view::npos) return Status(404, "No function named");
   const auto id = request.Headers.Find(RequestIdHeader);
-  return Serve(std::string(url.substr(slash + 1)), request.Body, id ? *id : std::string());
+  const auto ticket = request.Headers.Find(SessionTicketHeader);
+  return Serve(std::string(url.substr(slash + 1)), request.Body, id ? *id : std::string(),
+               ticket ? *ticket : std::string());
 }
 
-HttpResponse StandInBackend::Serve(const std::string& function, const std::string& body, const std::string& requestId) {
+std::string StandInBackend::OpenSession(const std::string& player) {
+  const std::string ticket = fmt::format("{:016x}{:016x}", tickets_.Next(), tickets_.Next());
+  sessions_[ticket] = player;
+  return ticket;
+}
+
+HttpResponse StandInBackend::Serve(const std::string& function, const std::string& body, const std::string& requestId,
+                                   const std::string& ticket) {
   const auto found = handlers_.find(function);
   if (found == handlers_.end()) return Status(404, "No function " + function);
   StandInRequest call{.Function = function, .RequestId = requestId.substr(0, LongestRequestId)};
@@ -149,7 +164,12 @@ HttpResponse StandInBackend::Serve(const std::string& function, const std::strin
   } catch (const JsonError& error) {
     return Status(400, std::string("The body is not a call: ") + error.what());
   }
-  if (found->second.Options.NeedsPlayer && call.Player.empty()) return Status(401, "Nobody is logged in");
+  if (found->second.Options.NeedsPlayer) {
+    if (call.Player.empty()) return Status(401, "Nobody is logged in");
+    const auto session = sessions_.find(ticket);
+    if (session == sessions_.end() || session->second != call.Player)
+      return Status(401, "No session of the player goes with the call");
+  }
   if (std::optional<HttpResponse> earlier = Recalled(call)) return *earlier;
   serving_ = true;
   changed_ = false;

@@ -10,6 +10,7 @@
 
 #include "engine/container/inject.h"
 #include "engine/core/enum.h"
+#include "engine/core/random.h"
 #include "engine/http/http.h"
 #include "engine/json/mapping.h"
 #include "utility/preferences/player_prefs.h"
@@ -53,7 +54,8 @@ class StandInRefusal : public Error {
 using StandInHandler = Callback<StandInReply(const StandInRequest&)>;
 
 struct StandInHandlerOptions {
-  // Calls from nobody are refused with 401; the login calls turn this off.
+  // Calls from nobody, and calls without the ticket of a session of the player they name, are refused with 401; the
+  // login calls turn this off.
   bool NeedsPlayer = true;
 };
 
@@ -101,6 +103,10 @@ class StandInBackend final : public IHttpClient {
     return ReadPart<T>(Schedule(part));
   }
 
+  // A new session of the player, whose ticket every later call of the player must carry (the header
+  // X-Session-Ticket). Sessions live as long as the server runs: a new run of the game logs in anew.
+  std::string OpenSession(const std::string& player);
+
   // 1, 2, 3, ... per counter, kept in the state: account ids and the like. Written with the rest of the call's changes.
   std::int64_t NextNumber(std::string_view counter);
 
@@ -127,7 +133,8 @@ class StandInBackend final : public IHttpClient {
     return value;
   }
 
-  HttpResponse Serve(const std::string& function, const std::string& body, const std::string& requestId);
+  HttpResponse Serve(const std::string& function, const std::string& body, const std::string& requestId,
+                     const std::string& ticket = {});
   HttpResponse Run(const Registration& registration, const StandInRequest& call);
   // The answer that an id got the first time, if it came before.
   std::optional<HttpResponse> Recalled(const StandInRequest& call) const;
@@ -141,6 +148,9 @@ class StandInBackend final : public IHttpClient {
   StandInNetwork& network_;
   ILogger& logger_;
   std::unordered_map<std::string, Registration> handlers_;
+  // The player of each ticket, and where the tickets' chance comes from: the machine's, not the game's Random.
+  std::unordered_map<std::string, std::string> sessions_;
+  RandomSource tickets_;
   Json state_ = Json::Object();
   Json scheduleOverrides_ = Json::Object();
   Json schedule_ = Json::Object();

@@ -28,9 +28,12 @@ struct PlatformLoginRequest {
   bool Create = false;
   LW_FIELDS(PlatformToken, Create)
 };
+// The ticket of the session that the login opened goes to the HTTP client alone (BackendSession), which sends it with
+// every later call; nothing else keeps it.
 struct LoginResult {
   std::optional<std::string> PlayerId;
-  LW_FIELDS(PlayerId)
+  std::optional<std::string> SessionTicket;
+  LW_FIELDS(PlayerId, SessionTicket)
 };
 struct LinkDeviceRequest {
   std::string DeviceId;
