@@ -5,6 +5,7 @@
 #include "framework/loading/loading_foreground.h"
 #include "framework/loading/loading_progress.h"
 #include "framework/platform/application_services.h"
+#include "framework/platform/backend_address.h"
 #include "framework/platform/build_info.h"
 #include "framework/platform/request_tracking.h"
 #include "framework/platform/screenshots.h"
@@ -24,7 +25,14 @@ void WireFramework(Wiring& wiring) {
 
     BindConfig<CurrentVersion>(project, "current_version");
     BindConfig<AnalyticsSettings>(project, "analytics_settings");
-    BindConfig<NetworkSettings>(project, "network_settings");
+    project
+        .BindFunction<NetworkSettings>([](Container& home) -> NetworkSettings& {
+          NetworkSettings settings = LoadConfig<NetworkSettings>("network_settings");
+          settings.BackendEndpoint =
+              ChosenBackendEndpoint(home.Resolve<Engine>().Options().Backend, settings.BackendEndpoint);
+          return Make<NetworkSettings>(home, std::move(settings));
+        })
+        .Needs<Engine>();
     project.BindSingle<BuildInfoProvider>();
     project.BindSingle<RuntimePlatformService>();
     project.BindSingle<ApplicationWrapper>();

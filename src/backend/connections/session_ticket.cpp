@@ -5,8 +5,9 @@ namespace lw {
 void BackendSession::Take(const BackendCall& call, const BackendAnswer& answer) {
   if (!IsLogin(call.Function) || answer.Error) return;
   const Json* ticket = answer.Result.IsObject() ? answer.Result.Find(SessionTicketMember) : nullptr;
-  ticket_ = ticket && ticket->IsString() ? ticket->AsString() : std::string();
-  login_ = ticket_.empty() ? std::nullopt : std::optional(call);
+  if (!ticket || !ticket->IsString() || ticket->AsString().empty()) return;
+  ticket_ = ticket->AsString();
+  login_ = call;
 }
 
 void BackendSession::AddTo(OrderedMap<std::string, std::string>& headers) const {

@@ -23,7 +23,8 @@ class BackendSession {
     return function == "loginWithDevice" || function == "loginWithPlatform";
   }
 
-  // A login's answer opens the session that its ticket names; one without a ticket (no account) ends the one before.
+  // A login's answer opens the session that its ticket names. One without a ticket (no account of that device or
+  // platform) leaves the session as it was: the player is still logged in as before, e.g. while linking a platform.
   void Take(const BackendCall& call, const BackendAnswer& answer);
   void AddTo(OrderedMap<std::string, std::string>& headers) const;
 

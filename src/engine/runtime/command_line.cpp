@@ -16,6 +16,17 @@ int RunProgram(int argc, char** argv, BuildKind build, Callback<void(const Engin
       name);
   flags.add_option("--data-dir", options.DataDir, "Where the savegame is kept (default: $XDG_DATA_HOME/lodeworks)")
       ->type_name("DIR");
+  flags
+      .add_option("--backend", options.Backend,
+                  "The game's server, an http or https address (default: $LODEWORKS_BACKEND, then BackendEndpoint in "
+                  "$XDG_CONFIG_HOME/lodeworks/network_settings.json, then the one the game ships with)")
+      ->type_name("URL")
+      ->check(
+          [](const std::string& address) {
+            return address.starts_with("http://") || address.starts_with("https://") ? ""
+                                                                                     : "not an http or https address";
+          },
+          "URL");
   try {
     flags.parse(argc, argv);
     CatchQuitSignals();

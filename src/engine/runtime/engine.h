@@ -28,6 +28,8 @@ struct EngineOptions {
   std::optional<std::uint64_t> Seed;
   // Runs once the engine is up, for whoever wants to watch the game from its very start.
   Action BeforeGame;
+  // The game's server (--backend); empty leaves the choice to the environment and the settings.
+  std::string Backend;
 };
 
 // Sets the process up for one run of the game, and resets all process-wide state when it is destroyed. There is one at
@@ -51,6 +53,7 @@ class Engine {
   // Pauses as of that moment and resumes, as Run does when it finds that the machine has been asleep.
   void ReportAbsenceSince(DateTime lastSeen);
 
+  const EngineOptions& Options() const { return options_; }
   // Null unless the options gave a start time.
   VirtualClock* GetVirtualClock() const { return virtualClock_; }
   // A headless engine opens its hidden window at first use.

@@ -59,7 +59,9 @@ void CheckCounters(const Json& state) {
 
 // A ticket must not be guessed from another: its chance is the machine's.
 StandInBackend::StandInBackend(StandInNetwork& network, ILogger& logger)
-    : network_(network), logger_(logger), tickets_((std::uint64_t{std::random_device{}()} << 32) | std::random_device{}()) {
+    : network_(network),
+      logger_(logger),
+      tickets_((std::uint64_t{std::random_device{}()} << 32) | std::random_device{}()) {
   Load();
 }
 
@@ -167,8 +169,10 @@ HttpResponse StandInBackend::Serve(const std::string& function, const std::strin
   if (found->second.Options.NeedsPlayer) {
     if (call.Player.empty()) return Status(401, "Nobody is logged in");
     const auto session = sessions_.find(ticket);
-    if (session == sessions_.end() || session->second != call.Player)
-      return Status(401, "No session of the player goes with the call");
+    if (session == sessions_.end()) return Status(401, "No valid session goes with the call");
+    // The ticket says who calls, not the body: just after a login to a new account the game still names the one
+    // before, and a body naming another player acts as nobody but the ticket's.
+    call.Player = session->second;
   }
   if (std::optional<HttpResponse> earlier = Recalled(call)) return *earlier;
   serving_ = true;

@@ -54,8 +54,8 @@ class StandInRefusal : public Error {
 using StandInHandler = Callback<StandInReply(const StandInRequest&)>;
 
 struct StandInHandlerOptions {
-  // Calls from nobody, and calls without the ticket of a session of the player they name, are refused with 401; the
-  // login calls turn this off.
+  // Calls from nobody, and calls without the ticket of a session that a login opened, are refused with 401; a call
+  // acts as the player of its ticket. The login calls turn this off.
   bool NeedsPlayer = true;
 };
 

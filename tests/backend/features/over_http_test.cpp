@@ -6,6 +6,7 @@
 #include "backend/features/initial_server_state_service.h"
 #include "backend/features/item_tickets.h"
 #include "engine/http/curl_http_client.h"
+#include "standins/backend/account.h"
 #include "support/server_state_fixture.h"
 #include "support/standin_backend_server.h"
 
@@ -22,6 +23,7 @@ class ServerStateOverHttp : public BackendFixture {
               {{"AbTest", Json::Object({{"AbTestName", "Spring"}, {"AbTestGroup", "B"}, {"End", In(600)}})},
                {"ItemTickets", Json::Array({Json::Object({{"TicketId", "welcome"}, {"Items", Json::Array()}})})},
                {"BlockedVersions", "-2"}})}}));
+    AddAccountHandlers(*server_);
     loopback_ = std::make_unique<StandInBackendServer>(*server_);
     http_ = std::make_unique<HttpBackendClient>(curl_, loopback_->Url(), network_, revision_,
                                                 Lazy<ILoginProvider>([this]() -> ILoginProvider& { return login_; }),
@@ -132,7 +134,7 @@ TEST_F(ServerStateOverHttp, ACallWithoutAValidSessionIsRefusedAndTheGameLogsInAg
   bool refused = false;
   loopback_->Override = [&refused, this](const HttpRequest& request) -> LoopbackServer::Reply {
     if (request.Url == "/getInitialState" && !std::exchange(refused, true))
-      return LoopbackServer::Http(401, R"({"Error": "No session of the player goes with the call"})");
+      return LoopbackServer::Http(401, R"({"Error": "No valid session goes with the call"})");
     const std::optional<HttpResponse> response = server_->Answer(request);
     return LoopbackServer::Http(response->Status, response->Body);
   };

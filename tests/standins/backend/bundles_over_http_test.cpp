@@ -22,6 +22,7 @@
 #include "support/fake_server_state.h"
 #include "support/log_lines.h"
 #include "support/standin_backend_server.h"
+#include "support/standin_session.h"
 #include "support/test_support.h"
 #include "utility/preferences/player_prefs.h"
 
@@ -55,6 +56,7 @@ class BundlesOverHttp : public testing::Test {
     HandleBundleCalls(*standIn_, *serverState_);
     server_.Override = [this](const HttpRequest& request) { return Serve(request); };
     transports_.AddOrigin(server_.Url(), web_);
+    LogIn();
   }
   ~BundlesOverHttp() override {
     queue_.Dispose();
@@ -70,6 +72,18 @@ class BundlesOverHttp : public testing::Test {
     }
     ++Downloads;
     return LoopbackServer::Http(200, ServedBytes);
+  }
+
+  // The client logs in as the game does, so that its calls carry the session's ticket.
+  void LogIn() {
+    HandleLoginOf(*standIn_, "7");
+    bool done = false;
+    client_.Call(owner_, {.Function = "loginWithDevice"}, [&done](const BackendAnswer&) { done = true; });
+    for (int i = 0; i < 5'000 && !done; ++i) {
+      RunFrames();
+      server_.Poll();
+      usleep(1000);
+    }
   }
 
   std::optional<std::shared_ptr<AssetBundle>> Fetch(double seconds) {
@@ -148,8 +162,8 @@ TEST_F(BundlesOverHttp, DownloadsABundleOverASocketAndRecordsIt) {
 
 TEST_F(BundlesOverHttp, TheServerStateListsThePackedBundles) {
   const Json body = Json::Object({{"Player", "7"}, {"Revision", 497}, {"Argument", Json::Object()}});
-  const std::optional<HttpResponse> response =
-      standIn_->Answer({.Method = "POST", .Url = "/getInitialState", .Body = body.ToString()});
+  const std::optional<HttpResponse> response = standIn_->Answer(
+      InSessionOf(*standIn_, "7", {.Method = "POST", .Url = "/getInitialState", .Body = body.ToString()}));
   ASSERT_TRUE(response);
   const Json state = HttpBackendClient::Interpret("getInitialState", *response).Result;
   const auto result = FromJson<InitializeResult>(state);

@@ -1,6 +1,7 @@
 #include "standins/backend/expeditions.h"
 
 #include "support/server_state_fixture.h"
+#include "support/standin_session.h"
 
 namespace lw {
 namespace {
@@ -13,10 +14,11 @@ class StandInExpeditions : public BackendFixture {
   }
   // The call's result, or its status for a refusal.
   Json Call(const std::string& function, Json argument = Json()) {
-    const HttpRequest request{
-        .Method = "POST",
-        .Url = std::string(StandInBackend::Url) + "/" + function,
-        .Body = Json::Object({{"Player", "player-1"}, {"Revision", 1}, {"Argument", argument}}).ToString()};
+    const HttpRequest request = InSessionOf(
+        *server_, "player-1",
+        {.Method = "POST",
+         .Url = std::string(StandInBackend::Url) + "/" + function,
+         .Body = Json::Object({{"Player", "player-1"}, {"Revision", 1}, {"Argument", argument}}).ToString()});
     const HttpResponse response = *server_->Answer(request);
     if (response.Status != 200) return Json(response.Status);
     return Json::Parse(response.Body).At("Result");

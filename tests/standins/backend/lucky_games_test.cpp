@@ -1,6 +1,7 @@
 #include "standins/backend/lucky_games.h"
 
 #include "support/server_state_fixture.h"
+#include "support/standin_session.h"
 
 namespace lw {
 namespace {
@@ -14,10 +15,11 @@ class StandInLuckyGames : public BackendFixture {
     HandleLuckyGameCalls(*server_, *serverState_);
   }
   Json Ask() {
-    const HttpRequest request{
-        .Method = "POST",
-        .Url = std::string(StandInBackend::Url) + "/getInitialState",
-        .Body = Json::Object({{"Player", "player-1"}, {"Revision", 1}, {"Argument", Json::Object()}}).ToString()};
+    const HttpRequest request = InSessionOf(
+        *server_, "player-1",
+        {.Method = "POST",
+         .Url = std::string(StandInBackend::Url) + "/getInitialState",
+         .Body = Json::Object({{"Player", "player-1"}, {"Revision", 1}, {"Argument", Json::Object()}}).ToString()});
     return Json::Parse(server_->Answer(request)->Body).At("Result");
   }
   static const Json& First(const Json& answer, const char* list) { return answer.At(list).At(list).At(size_t{0}); }

@@ -19,6 +19,7 @@
 #include "standins/network.h"
 #include "support/log_lines.h"
 #include "support/standin_backend_server.h"
+#include "support/standin_session.h"
 #include "support/test_support.h"
 
 namespace lw {
@@ -58,7 +59,10 @@ class StandInFixture : public testing::Test {
 // The real client over a socket, against the stand-in's handler.
 class BackendOverHttp : public StandInFixture {
  protected:
-  BackendOverHttp() { client_.TimeoutSeconds = 0.3; }
+  BackendOverHttp() {
+    client_.TimeoutSeconds = 0.3;
+    LogIn();
+  }
   // What the client registered goes before the client does.
   ~BackendOverHttp() override { owner_.Dispose(); }
 
@@ -76,6 +80,20 @@ class BackendOverHttp : public StandInFixture {
     }
     EXPECT_TRUE(ended) << "the call is still waiting";
     return value;
+  }
+
+  // The client logs in as the game does, so that its calls carry the session's ticket; what was asked so far is
+  // forgotten.
+  void LogIn() {
+    HandleLoginOf(StandIn(), "7");
+    bool done = false;
+    client_.Call(owner_, {.Function = "loginWithDevice"}, [&done](const BackendAnswer&) { done = true; });
+    for (int i = 0; i < 5'000 && !done; ++i) {
+      RunFrames();
+      server_.Poll();
+      usleep(1000);
+    }
+    server_.Requests.clear();
   }
 
   StandInBackendServer server_{StandIn()};
@@ -175,14 +193,16 @@ TEST_F(StandInFixture, AnswersInALaterFrameAndNotAtAllWhenCutOff) {
   std::vector<HttpResponse> responses;
   const auto send = [&](bool hasPlayer) {
     const Json body = Json::Object({{"Player", hasPlayer ? "7" : ""}, {"Argument", nullptr}});
-    StandIn().Send(owner, {.Method = "POST", .Url = "local://backend/getServerTime", .Body = body.ToString()},
+    StandIn().Send(owner,
+                   InSessionOf(StandIn(), hasPlayer ? "7" : "",
+                               {.Method = "POST", .Url = "local://backend/getServerTime", .Body = body.ToString()}),
                    [&](const HttpResponse& response) { responses.push_back(response); });
   };
   send(true);
   EXPECT_TRUE(responses.empty());
   RunFrames(2);
   ASSERT_EQ(responses.size(), 1U);
-  EXPECT_EQ(responses[0].Status, 200);
+  EXPECT_EQ(responses[0].Status, 200) << responses[0].Body;
 
   send(false);
   RunFrames(2);
@@ -226,16 +246,37 @@ TEST_F(StandInFixture, CarriesOutACallWhoseAnswerItLoses) {
   });
   StandIn().SetMode(StandInBackendMode::LosesAnswers);
   const Json body = Json::Object({{"Player", "7"}, {"Argument", nullptr}});
-  EXPECT_FALSE(StandIn().Answer({.Method = "POST", .Url = "local://backend/countUp", .Body = body.ToString()}));
+  EXPECT_FALSE(StandIn().Answer(
+      InSessionOf(StandIn(), "7", {.Method = "POST", .Url = "local://backend/countUp", .Body = body.ToString()})));
   EXPECT_EQ(StandIn().NextNumber("Calls"), 2);
 }
 
-HttpRequest CallOf(const std::string& function, const std::string& player, const std::string& requestId) {
-  HttpRequest request{.Method = "POST",
-                      .Url = "local://backend/" + function,
-                      .Body = Json::Object({{"Player", player}, {"Argument", nullptr}}).ToString()};
+HttpRequest CallOf(StandInBackend& server, const std::string& function, const std::string& player,
+                   const std::string& requestId) {
+  HttpRequest request = InSessionOf(server, player,
+                                    {.Method = "POST",
+                                     .Url = "local://backend/" + function,
+                                     .Body = Json::Object({{"Player", player}, {"Argument", nullptr}}).ToString()});
   if (!requestId.empty()) request.Headers[RequestIdHeader] = requestId;
   return request;
+}
+
+// Only a ticket that a login gave lets a call through, and the call acts as the ticket's player whatever its body
+// names: knowing or guessing another player's id is not enough to act as that player.
+TEST_F(StandInFixture, ServesACallAsThePlayerOfItsSessionOnly) {
+  StandIn().Handle("whoAmI", [](const StandInRequest& call) { return StandInReply{.Result = call.Player}; });
+  const HttpRequest named = CallOf(StandIn(), "whoAmI", "8", "");
+  HttpRequest withoutTicket = named;
+  withoutTicket.Headers.Remove(SessionTicketHeader);
+  HttpRequest guessed = named;
+  guessed.Headers[SessionTicketHeader] = "0123456789abcdef0123456789abcdef";
+  EXPECT_EQ(StandIn().Answer(withoutTicket)->Status, 401);
+  EXPECT_EQ(StandIn().Answer(guessed)->Status, 401);
+
+  HttpRequest othersTicket = named;
+  othersTicket.Headers[SessionTicketHeader] = StandIn().OpenSession("7");
+  EXPECT_EQ(HttpBackendClient::Interpret("whoAmI", *StandIn().Answer(othersTicket)).Result, Json("7"));
+  EXPECT_EQ(HttpBackendClient::Interpret("whoAmI", *StandIn().Answer(named)).Result, Json("8"));
 }
 
 // One id is carried out once per player, also after its answer was lost and across restarts; a call without an id
@@ -244,13 +285,13 @@ TEST_F(StandInFixture, CarriesOutOneRequestIdOnce) {
   const auto countUp = [this](const StandInRequest&) { return StandInReply{.Result = StandIn().NextNumber("Calls")}; };
   StandIn().Handle("countUp", countUp);
   StandIn().SetMode(StandInBackendMode::LosesAnswers);
-  EXPECT_FALSE(StandIn().Answer(CallOf("countUp", "7", "a")));
+  EXPECT_FALSE(StandIn().Answer(CallOf(StandIn(), "countUp", "7", "a")));
   StandIn().SetMode(StandInBackendMode::Working);
   standIn_.reset();
   StandIn().Handle("countUp", countUp);
 
   const auto resultOf = [this](const std::string& player, const std::string& id) {
-    return HttpBackendClient::Interpret("countUp", *StandIn().Answer(CallOf("countUp", player, id))).Result;
+    return HttpBackendClient::Interpret("countUp", *StandIn().Answer(CallOf(StandIn(), "countUp", player, id))).Result;
   };
   EXPECT_EQ(resultOf("7", "a"), Json(1));
   EXPECT_EQ(resultOf("7", "a"), Json(1));
@@ -269,7 +310,7 @@ TEST_F(StandInFixture, WritesACallsChangesInOneStep) {
     StandIn().SetState("Accounts", Json::Array({1}));
     return StandInReply{};
   });
-  StandIn().Answer(CallOf("openAccount", "7", ""));
+  StandIn().Answer(CallOf(StandIn(), "openAccount", "7", ""));
   EXPECT_EQ(seenInTheFile, std::vector<std::string>{""});
   standIn_.reset();
   EXPECT_EQ(StandIn().State("Accounts"), Json::Array({1}));
@@ -291,6 +332,10 @@ TEST_F(StandInFixture, TellsWhetherAnIdentifiedCallMayHaveRun) {
                            Lazy<ILoginProvider>([&login]() -> ILoginProvider& { return login; }),
                            owner};
   client.TimeoutSeconds = 0.5;
+  HandleLoginOf(StandIn(), "7");
+  bool loggedIn = false;
+  client.Call(owner, {.Function = "loginWithDevice"}, [&loggedIn](const BackendAnswer&) { loggedIn = true; });
+  for (int i = 0; i < 10 && !loggedIn; ++i) RunSeconds(0.1);
   struct Case {
     StandInBackendMode Mode;
     const char* Function;
