@@ -6,6 +6,7 @@
 #include "features/impossible_island/impossible_island_interfaces.h"
 #include "features/mainland/super_managers/super_managers_interfaces.h"
 #include "features/mainland/super_mines/super_mines_interfaces.h"
+#include "features/platform/platform_interfaces.h"
 #include "features/social/expeditions/expeditions_interfaces.h"
 #include "features/social/social_events.h"
 #include "features/tutorials/mine_tutorials.h"
@@ -72,7 +73,7 @@ FirstTimeUserExperienceModel::FirstTimeUserExperienceModel(
     Savegame& savegame, FirstTimeUserExperiencePersistence& persistence, IMilestoneTrackingService& tracking,
     ITutorialModel& tutorial, CorridorTutorialModel& corridors, GeneralTutorialPersistence& general,
     ISkillPointsModel& skillPoints, ISuperManagerUnlockModel& hiring, ISuperManagerPoolModel& superManagers,
-    ISuperFeatureSavegamePersistence& mainland, IEventBus& bus, IDisposer& disposer,
+    ISuperFeatureSavegamePersistence& mainland, const IRateUsPersistence& rating, IEventBus& bus, IDisposer& disposer,
     const IImpossibleIslandUnlockModel* island, const IImpossibleMinesContainer* islandMines,
     const IKeyForgeTutorialModel* keyForge)
     : persistence_(persistence),
@@ -98,6 +99,9 @@ FirstTimeUserExperienceModel::FirstTimeUserExperienceModel(
   WatchFirst(FirstSocialHubReferralOpen, bus_.OnEvent<OpenFriendReferralRewardsCommand>().AsUnit());
   WatchInvitation(FriendInvitationStartedInPwf, FriendInvitationOrigin::PlayWithFriends);
   WatchInvitation(FriendInvitationStartedInReferralPanel, FriendInvitationOrigin::SocialHubReferral);
+  // The rating prompt keeps its first answer; the feedback prompt's is kept here.
+  WatchFlag(RateUsResponseYes, rating.ClickedYes());
+  WatchFlag(RateUsResponseNo, rating.ClickedNo());
   WatchFlag(GiveFeedbackResponseYes, persistence.IsComplete(GiveFeedbackResponseYes));
   WatchFlag(GiveFeedbackResponseNo, persistence.IsComplete(GiveFeedbackResponseNo));
   WatchFlag(TutorialExpeditionStarted, tutorial.ExpeditionTutorialHasCompletedFirstStep());
