@@ -43,7 +43,6 @@ RatingModel::RatingModel(IRateUsPersistence& persistence, const RateUsConfig& co
         !persistence_.ShowedRatingPanel())
       ShowRateUsPanel(false);
   });
-  openWithReward_.Subscribe(Disposer(), [this] { GiveReward(); });
   Disposer().Add(Disposable([plain = openPlain_, reward = openWithReward_] {
     plain.OnCompleted();
     reward.OnCompleted();
@@ -59,11 +58,12 @@ void RatingModel::ShowRateUsPanel(bool openedByHand) {
   openWithReward_.OnNext();
 }
 
-void RatingModel::GiveReward() {
-  if (!superCash_.AddSuperCash(config_.SuperCashReward)) return;
-  if (!saving_.SaveNow()) return;
+bool RatingModel::GiveReward() {
+  if (!superCash_.AddSuperCash(config_.SuperCashReward)) return false;
+  if (!saving_.SaveNow()) return true;
   reports_.OnTransactionBatch(TransactionSource::ReceiveRateUsPanelReward, {},
                               {lines_.CreateSupercashTransactionData(config_.SuperCashReward)}, std::nullopt);
+  return true;
 }
 
 void RatingModel::MarkResponse(bool rated) {

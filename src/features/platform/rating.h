@@ -6,6 +6,7 @@
 #include "engine/json/fields.h"
 #include "engine/reactive/property.h"
 #include "engine/reactive/subject.h"
+#include "features/platform/platform_interfaces.h"
 #include "framework/lifetime/base_classes.h"
 
 namespace lw {
@@ -28,17 +29,6 @@ struct RateUsConfig {
   LW_FIELDS(SuperCashReward, RatingMineTierTrigger, RatingDailyRewardTierTrigger, StorePageUrl)
 };
 
-// The stored answer to the rating prompt. Savegame level.
-class IRateUsPersistence {
- public:
-  virtual ~IRateUsPersistence() = default;
-
-  virtual ReactiveProperty<bool> ClickedYes() const = 0;
-  virtual ReactiveProperty<bool> ClickedNo() const = 0;
-  virtual bool ShowedRatingPanel() const = 0;
-  virtual void SetShowedRatingPanel() = 0;
-};
-
 class RateUsPersistence final : public Implements<IRateUsPersistence> {
  public:
   LW_INJECT(RateUsPersistence(Notifiers& notifiers, IDisposer& disposer));
@@ -58,14 +48,17 @@ class RateUsPersistence final : public Implements<IRateUsPersistence> {
 enum class InterstitialOpeningReason { Automatically = 0, Manually = 1 };
 
 // When the rating prompt opens, and what it gives and stores. The prompt opens by itself once a savegame, when the
-// trigger shaft of the first mine is built, and pays its super cash as it opens; a prompt opened by hand first never
-// pays. Game level.
+// trigger shaft of the first mine is built, and its panel pays the super cash as it opens; a prompt opened by hand
+// first never pays. Game level.
 class IRatingModel {
  public:
   virtual ~IRatingModel() = default;
 
   virtual Observable<InterstitialOpeningReason> OpenRatingPanelCallback() const = 0;
   virtual Observable<Unit> OpenRatingPanelWithRewardCallback() const = 0;
+  // Pays the prompt's super cash, in the same save that notes the prompt as shown, and tells of it once that save
+  // has been written; says whether it paid.
+  virtual bool GiveReward() = 0;
   // The first answer is final.
   virtual void MarkResponse(bool rated) = 0;
 };
@@ -79,12 +72,11 @@ class RatingModel final : public Implements<AbstractModel, IRatingModel> {
 
   Observable<InterstitialOpeningReason> OpenRatingPanelCallback() const override { return openPlain_; }
   Observable<Unit> OpenRatingPanelWithRewardCallback() const override { return openWithReward_; }
+  bool GiveReward() override;
   void MarkResponse(bool rated) override;
 
  private:
   void ShowRateUsPanel(bool openedByHand);
-  // Paid in the same save that notes the prompt as shown, and told once that save has been written.
-  void GiveReward();
 
   IRateUsPersistence& persistence_;
   const RateUsConfig& config_;
