@@ -53,8 +53,11 @@ void CreateRatingPrompt(Container& game) {
       LazyView<RateUsWithRewardView>(game, "platform/rate_us_reward", GameRoots::Shared));
   game.Instantiate<GiveFeedbackController>(
       LazyView<GiveFeedbackView>(game, "platform/give_feedback", GameRoots::Shared));
-  game.Resolve<SettingsEntries>().Add(
-      {"RateButton", "SettingsRate", "icons/star", [] { GlobalBus().Publish<ShowRateUsPanelCommand>(); }});
+  game.Resolve<SettingsEntries>().Add({.Name = "RateButton",
+                                       .Term = "SettingsRate",
+                                       .Icon = "icons/star",
+                                       .OnTap = [] { GlobalBus().Publish<ShowRateUsPanelCommand>(); },
+                                       .ClosesSettingsFirst = true});
 }
 
 // The stand-in platform's own screens, with what it keeps of the player. They open on the frame after the game asked,
