@@ -10,7 +10,6 @@
 #include "features/social/expeditions/expeditions_interfaces.h"
 #include "features/social/social_events.h"
 #include "features/tutorials/mine_tutorials.h"
-#include "features/tutorials/tutorial_persistence.h"
 #include "framework/events/event_bus.h"
 #include "framework/lifetime/disposer.h"
 #include "framework/panels/panel_view.h"
@@ -26,6 +25,7 @@
 #include "savegame/model/savegame.h"
 #include "savegame/model/tutorial_records.h"
 #include "shop/shop_interfaces.h"
+#include "tutorial_flags/tutorial_persistence.h"
 
 namespace lw {
 

@@ -23,6 +23,7 @@
 #include "ui/audio/sound_service.h"
 #include "ui/feedback/feedback_factory.h"
 #include "ui/hud/hud_events.h"
+#include "ui/widgets/button_feedback.h"
 #include "utility/formatting/number_formatter.h"
 #include "utility/text/colors.h"
 
@@ -244,6 +245,8 @@ void KeyForgePanelController::ShowPackage(KeyResourceType type, IDisposer& owner
   package.ComingSoon.SetText(UnlockText(type));
   package.ForgeCaption.SetActive(unlocked);
   package.LockedReason.SetActive(!unlocked);
+  // A locked key's button still says why when tapped, but must not look like one that forges.
+  SetButtonSprite(package.ForgeButton, unlocked ? "ui/button_green" : "ui/button_disabled");
   unlocks_.ForgeArrow(type).Subscribe(owner, [&package](bool shown) { package.TutorialArrow.SetActive(shown); });
   if (!unlocked) {
     package.ForgeButton.SetInteractable(true);
