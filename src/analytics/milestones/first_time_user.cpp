@@ -6,7 +6,6 @@
 #include "features/impossible_island/impossible_island_interfaces.h"
 #include "features/mainland/super_managers/super_managers_interfaces.h"
 #include "features/mainland/super_mines/super_mines_interfaces.h"
-#include "features/platform/platform_interfaces.h"
 #include "features/social/expeditions/expeditions_interfaces.h"
 #include "features/social/social_events.h"
 #include "features/tutorials/mine_tutorials.h"
@@ -73,7 +72,7 @@ FirstTimeUserExperienceModel::FirstTimeUserExperienceModel(
     Savegame& savegame, FirstTimeUserExperiencePersistence& persistence, IMilestoneTrackingService& tracking,
     ITutorialModel& tutorial, CorridorTutorialModel& corridors, GeneralTutorialPersistence& general,
     ISkillPointsModel& skillPoints, ISuperManagerUnlockModel& hiring, ISuperManagerPoolModel& superManagers,
-    ISuperFeatureSavegamePersistence& mainland, const IRateUsPersistence& rating, IEventBus& bus, IDisposer& disposer,
+    ISuperFeatureSavegamePersistence& mainland, const IRatingAnswer& rating, IEventBus& bus, IDisposer& disposer,
     const IImpossibleIslandUnlockModel* island, const IImpossibleMinesContainer* islandMines,
     const IKeyForgeTutorialModel* keyForge)
     : persistence_(persistence),
@@ -100,8 +99,8 @@ FirstTimeUserExperienceModel::FirstTimeUserExperienceModel(
   WatchInvitation(FriendInvitationStartedInPwf, FriendInvitationOrigin::PlayWithFriends);
   WatchInvitation(FriendInvitationStartedInReferralPanel, FriendInvitationOrigin::SocialHubReferral);
   // The rating prompt keeps its first answer; the feedback prompt's is kept here.
-  WatchFlag(RateUsResponseYes, rating.ClickedYes());
-  WatchFlag(RateUsResponseNo, rating.ClickedNo());
+  WatchFlag(RateUsResponseYes, rating.AnsweredYes());
+  WatchFlag(RateUsResponseNo, rating.AnsweredNo());
   WatchFlag(GiveFeedbackResponseYes, persistence.IsComplete(GiveFeedbackResponseYes));
   WatchFlag(GiveFeedbackResponseNo, persistence.IsComplete(GiveFeedbackResponseNo));
   WatchFlag(TutorialExpeditionStarted, tutorial.ExpeditionTutorialHasCompletedFirstStep());

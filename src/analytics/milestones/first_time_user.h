@@ -13,7 +13,6 @@ class IEventBus;
 class IImpossibleIslandUnlockModel;
 class IImpossibleMinesContainer;
 class IKeyForgeTutorialModel;
-class IRateUsPersistence;
 class ISkillPointsModel;
 class ISuperManagerPoolModel;
 class ISuperManagerUnlockModel;
@@ -54,7 +53,7 @@ class FirstTimeUserExperienceModel {
       Savegame& savegame, FirstTimeUserExperiencePersistence& persistence, IMilestoneTrackingService& tracking,
       ITutorialModel& tutorial, CorridorTutorialModel& corridors, GeneralTutorialPersistence& general,
       ISkillPointsModel& skillPoints, ISuperManagerUnlockModel& hiring, ISuperManagerPoolModel& superManagers,
-      ISuperFeatureSavegamePersistence& mainland, const IRateUsPersistence& rating, IEventBus& bus, IDisposer& disposer,
+      ISuperFeatureSavegamePersistence& mainland, const IRatingAnswer& rating, IEventBus& bus, IDisposer& disposer,
       const IImpossibleIslandUnlockModel* island, const IImpossibleMinesContainer* islandMines,
       const IKeyForgeTutorialModel* keyForge));
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "analytics/milestone_tracking.h"
 #include "engine/container/inject.h"
 #include "engine/json/fields.h"
 #include "engine/reactive/property.h"
 #include "engine/reactive/subject.h"
-#include "features/platform/platform_interfaces.h"
 #include "framework/lifetime/base_classes.h"
 
 namespace lw {
@@ -29,12 +29,25 @@ struct RateUsConfig {
   LW_FIELDS(SuperCashReward, RatingMineTierTrigger, RatingDailyRewardTierTrigger, StorePageUrl)
 };
 
-class RateUsPersistence final : public Implements<IRateUsPersistence> {
+// The stored answer to the rating prompt. Savegame level.
+class IRateUsPersistence {
+ public:
+  virtual ~IRateUsPersistence() = default;
+
+  virtual ReactiveProperty<bool> ClickedYes() const = 0;
+  virtual ReactiveProperty<bool> ClickedNo() const = 0;
+  virtual bool ShowedRatingPanel() const = 0;
+  virtual void SetShowedRatingPanel() = 0;
+};
+
+class RateUsPersistence final : public Implements<IRateUsPersistence, IRatingAnswer> {
  public:
   LW_INJECT(RateUsPersistence(Notifiers& notifiers, IDisposer& disposer));
 
   ReactiveProperty<bool> ClickedYes() const override { return clickedYes_; }
   ReactiveProperty<bool> ClickedNo() const override { return clickedNo_; }
+  ReadOnlyProperty<bool> AnsweredYes() const override { return clickedYes_; }
+  ReadOnlyProperty<bool> AnsweredNo() const override { return clickedNo_; }
   bool ShowedRatingPanel() const override;
   void SetShowedRatingPanel() override;
 
