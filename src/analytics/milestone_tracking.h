@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "domain/manager_types.h"
-#include "engine/reactive/property.h"
 
 namespace lw {
 
@@ -29,14 +28,6 @@ struct MilestonePayloadAdditionalData {
   std::optional<bool> UnlockedWithSuperCash;
   std::optional<std::int64_t> TimeToComplete;
   std::optional<int> Tier;
-};
-
-// The rating prompt's first answer, kept by the prompt's feature, which the first steps watch.
-class IRatingAnswer {
- public:
-  virtual ~IRatingAnswer() = default;
-  virtual ReadOnlyProperty<bool> AnsweredYes() const = 0;
-  virtual ReadOnlyProperty<bool> AnsweredNo() const = 0;
 };
 
 // Is told of the player's progress, and reports the steps that are configured as milestones.

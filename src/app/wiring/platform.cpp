@@ -183,6 +183,7 @@ void WirePlatform(Wiring& wiring) {
   wiring.Create(Phase::Settings, CreatePlatformButtons);
   wiring.Bind(Phase::Settings, [](Container& game) { game.BindSingle<RatingModel>(); });
   wiring.Create(Phase::Settings, CreateRatingPrompt);
+  wiring.Create(Phase::Hud, [](Container& game) { game.Instantiate<RatingFirstSteps>(); });
   WireLikeUs(wiring);
   WireRelationshipEvents(wiring);
 }

@@ -1,5 +1,7 @@
 #include "features/platform/rating.h"
 
+#include "analytics/milestone_tracking.h"
+#include "analytics/milestones/milestones_interfaces.h"
 #include "analytics/transactions.h"
 #include "currency/super_cash.h"
 #include "domain/mine_identifier.h"
@@ -24,6 +26,12 @@ bool RateUsPersistence::ShowedRatingPanel() const {
 
 void RateUsPersistence::SetShowedRatingPanel() {
   record_.ShowedRatingPanel = true;
+}
+
+RatingFirstSteps::RatingFirstSteps(IFirstSteps& steps, const IRateUsPersistence& rating) {
+  if (!steps.AreWatched()) return;
+  steps.WatchFlag(FirstTimeUserExperienceMilestone::RateUsResponseYes, rating.ClickedYes());
+  steps.WatchFlag(FirstTimeUserExperienceMilestone::RateUsResponseNo, rating.ClickedNo());
 }
 
 RatingModel::RatingModel(IRateUsPersistence& persistence, const RateUsConfig& config,

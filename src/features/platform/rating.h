@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "analytics/milestone_tracking.h"
 #include "engine/container/inject.h"
 #include "engine/json/fields.h"
 #include "engine/reactive/property.h"
@@ -11,6 +10,7 @@
 
 namespace lw {
 
+class IFirstSteps;
 class IMineIdentifierData;
 class IPremiumCurrencyUpdater;
 class IRuntimePlatformService;
@@ -40,14 +40,12 @@ class IRateUsPersistence {
   virtual void SetShowedRatingPanel() = 0;
 };
 
-class RateUsPersistence final : public Implements<IRateUsPersistence, IRatingAnswer> {
+class RateUsPersistence final : public Implements<IRateUsPersistence> {
  public:
   LW_INJECT(RateUsPersistence(Notifiers& notifiers, IDisposer& disposer));
 
   ReactiveProperty<bool> ClickedYes() const override { return clickedYes_; }
   ReactiveProperty<bool> ClickedNo() const override { return clickedNo_; }
-  ReadOnlyProperty<bool> AnsweredYes() const override { return clickedYes_; }
-  ReadOnlyProperty<bool> AnsweredNo() const override { return clickedNo_; }
   bool ShowedRatingPanel() const override;
   void SetShowedRatingPanel() override;
 
@@ -55,6 +53,11 @@ class RateUsPersistence final : public Implements<IRateUsPersistence, IRatingAns
   RateUsSaveGame& record_;
   ReactiveProperty<bool> clickedYes_;
   ReactiveProperty<bool> clickedNo_;
+};
+
+// A new player's first answer to the rating prompt, yes or no, is a first step of its own.
+struct RatingFirstSteps {
+  LW_INJECT(RatingFirstSteps(IFirstSteps& steps, const IRateUsPersistence& rating));
 };
 
 // Whether the prompt opened by itself or by the player's hand.
