@@ -18,11 +18,12 @@ set(CPACK_GENERATOR TGZ DEB)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
-# The libraries come from what the program links; the fonts and the graphics driver it finds at run time.
+# The libraries come from what the program links; the fonts, the graphics driver and the network library (loaded for
+# the first real request) it finds at run time.
 find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 endif()
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-league-spartan, fonts-noto-core, fonts-noto-cjk, libgl1, libegl1, libgl1-mesa-dri, xdg-utils, tzdata")
+    "fonts-league-spartan, fonts-noto-core, fonts-noto-cjk, libgl1, libegl1, libgl1-mesa-dri, libcurl4, xdg-utils, tzdata")
 include(CPack)
