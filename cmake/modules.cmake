@@ -89,14 +89,19 @@ endfunction()
 
 # Declares the current folder as a module. src/mine/bonus becomes the library mine_bonus, and tests/mine/bonus the
 # program mine_bonus_tests.
+#   ROLE       `views` for a module that makes and fills views (a feature's ui, the offers' views); a module without it
+#              holds models and services, and links no views module
 #   USES       modules that it includes and links, and with them all that those use. They never form a cycle
 #   SEES       further modules of which it includes only events and interfaces (`*_events.h`, `*_interfaces.h`),
 #              and so links nothing
 #   LINKS      third-party libraries that its sources include
 #   TEST_USES  further libraries for its tests
-# The test `layers` holds the first two to the truth.
+# The test `layers` holds USES and SEES to the truth, and keeps a module without ROLE views from linking one with it.
 function(lodeworks_module)
-  cmake_parse_arguments(ARG "" "" "USES;SEES;LINKS;TEST_USES" ${ARGN})
+  cmake_parse_arguments(ARG "" "ROLE" "USES;SEES;LINKS;TEST_USES" ${ARGN})
+  if(ARG_ROLE AND NOT ARG_ROLE STREQUAL "views")
+    message(FATAL_ERROR "${CMAKE_CURRENT_SOURCE_DIR}: ROLE ${ARG_ROLE} is none of: views")
+  endif()
   file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   string(REGEX REPLACE "^src/" "" path ${path})
   string(REPLACE "/" "_" name ${path})

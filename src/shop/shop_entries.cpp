@@ -1,9 +1,9 @@
 #include "shop/shop_entries.h"
 
 #include "analytics/purchase_interaction.h"
-#include "features/tutorials/tutorial_flags.h"
 #include "items/items_interfaces.h"
 #include "shop/shop_events.h"
+#include "tutorial_flags/tutorial_flags.h"
 #include "ui/audio/sound_service.h"
 
 namespace lw {

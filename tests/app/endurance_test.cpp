@@ -98,7 +98,7 @@ class Endurance : public GameTest {
   void CollectIdleCash() { Play("wait 1\ntap Collect\nwait 1"); }
   void SwitchTo(int mine) {
     Resolve<IMineSwitchService>().SwitchTo(static_cast<MineResource>(mine), true);
-    Play("wait 0.1\nready\naway 60");
+    Play("wait 0.1\nready\naway 300");
     CollectIdleCash();
   }
 };
@@ -116,15 +116,15 @@ TEST_F(Endurance, MemoryStaysLevelOverMineSwitches) {
   });
 }
 
-// A round is a minute.
+// A round is a minute of play and five away, long enough for the welcome back.
 TEST_F(Endurance, MemoryStaysLevelWithinOneMine) {
   UseSavegame("late.json");
   StageLuckyGames(dataFolder_, 14);
   Play("ready\nwait 1");
-  // A report every hour.
+  // A report every 60 rounds.
   ExpectLevelMemory(RoundsOr(8), 60, [this] {
     LookAround();
-    Play("tap ActivateAllManagers\ntap ScrollToBottom\nwait 24\ntap ScrollToTop\nwait 24\naway 60");
+    Play("tap ActivateAllManagers\ntap ScrollToBottom\nwait 24\ntap ScrollToTop\nwait 24\naway 300");
     CollectIdleCash();
   });
 }

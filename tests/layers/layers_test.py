@@ -32,6 +32,42 @@ WHOLE_SAVEGAME_INCLUDERS = {Path(name) for name in """
     mine/economy/skill_points.cpp mine/screens/prestige_hud.cpp player_services/ab_tests.cpp
     player_services/settings/settings_panel.cpp ui/hud/recruiting_bubble.cpp""".split()}
 
+# The rooms that stand above the features and put them together; every other room outside src/features stands below
+# them, and asks what it needs of a feature through an interface or a registry of its own, which the feature fills
+# from its wiring.
+ABOVE_THE_FEATURES = ("app", "devtools", "standins")
+# The includes of a feature's header from a room below the features that are left today. This list only shrinks.
+FEATURE_INCLUDES_FROM_BELOW = {(Path(path), Path(header)) for path, header in (line.split() for line in """
+    ads/boost/ad_boost_panel.cpp features/mainland/super_mines/super_mines_interfaces.h
+    analytics/events/analytics_service.cpp features/events/rewards/event_rewards_events.h
+    analytics/events/analytics_service.cpp features/mainland/super_managers/super_managers_events.h
+    analytics/events/analytics_service.cpp features/social/expeditions/expeditions_events.h
+    managers/model/manager_persistence.cpp features/mainland/super_managers/super_managers_interfaces.h
+    managers/model/manager_pool.cpp features/mainland/super_managers/super_managers_interfaces.h
+    managers/views/manager_stat.cpp features/mainland/super_managers/super_managers_events.h
+    managers/views/manager_stat.cpp features/mainland/super_managers/super_managers_interfaces.h
+    managers/views/manager_stat.cpp features/mainland/super_managers/ui/super_managers_ui_events.h
+    map/model/highest_mine_attribute.cpp features/mainland/super_mines/super_mines_interfaces.h
+    map/view/map_controller.cpp features/impossible_island/impossible_island_interfaces.h
+    map/view/notifications.cpp features/mainland/super_mines/super_mines_events.h
+    mine/economy/idle_cash.cpp features/mainland/super_managers/super_managers_events.h
+    mine/economy/idle_cash.cpp features/mainland/super_managers/super_managers_interfaces.h
+    mine/economy/mine_data_provider.cpp features/mainland/super_mines/super_mines_interfaces.h
+    mine/economy/mine_region.cpp features/mainland/super_mines/super_mines_events.h
+    mine/economy/mine_resources.cpp features/mainland/super_mines/super_mines_interfaces.h
+    mine/economy/offline_timer.cpp features/platform/platform_events.h
+    player_services/settings/savegame_decision.cpp features/events/seasons/season_interfaces.h
+    player_services/settings/settings_panel.cpp features/platform/platform_events.h
+    ui/feedback/purchase_confirm_service.cpp features/events/seasons/season_interfaces.h""".strip().splitlines())}
+
+
+def below_the_features(path):
+    return path.parts[0] not in ("features",) + ABOVE_THE_FEATURES
+
+
+# A panel that several places open has one door, its command's only publisher: the others go through it.
+DOORS = {"OpenFullscreenOfferPanelCommand": {Path("shop/offer_views/offer_door.cpp")}}
+
 
 def layer(path):
     return path.parts[0] if path.parts[0] in LAYERS else "feature"
@@ -57,10 +93,16 @@ SEES = listed("SEES")
 MODULE_NAMES = {target(folder) for folder in MODULES}
 
 
+def role(folder):
+    """What a module declares itself to be with ROLE: "views" for one that makes and fills views, else "model"."""
+    match = re.search(r"\bROLE\s+(\w+)", MODULES[folder])
+    return match[1] if match else "model"
+
+
 def views(folder):
-    """A feature's views: a ui folder of a feature, or the managers' and the offers' views. What two features fill alike
-    stands below both, in src/ui."""
-    return (folder.parts[0] == "features" and "ui" in folder.parts) or folder.name.endswith("views")
+    """A module of views: a feature's ui, or the managers' and the offers' views. What two features fill alike stands
+    below both, in src/ui."""
+    return role(folder) == "views"
 
 
 FOLDERS = {target(folder): folder for folder in MODULES}
@@ -125,11 +167,13 @@ class Layers(unittest.TestCase):
         self.assert_none([f"{path} includes {header}" for path, header in INCLUDES
                           if layer(header) == "standins" and layer(path) not in ("standins", "app")])
 
-    def test_the_shop_and_the_items_name_no_feature_but_the_tutorials(self):
-        # Features bring their kinds to the shop and the items through registries and interfaces that those own.
-        self.assert_none([f"{path} includes {header}" for path, header in INCLUDES
-                          if path.parts[0] in ("shop", "items") and header.parts[0] == "features"
-                          and header.parts[1] != "tutorials"])
+    def test_no_room_below_the_features_includes_a_feature(self):
+        includes = {(path, header) for path, header in INCLUDES
+                    if below_the_features(path) and header.parts[0] == "features"}
+        self.assert_none([f"{path} includes {header}: give its room an interface or a registry that the feature fills"
+                          for path, header in sorted(includes - FEATURE_INCLUDES_FROM_BELOW)] +
+                         [f"{path} no longer includes {header}: take it off the list"
+                          for path, header in sorted(FEATURE_INCLUDES_FROM_BELOW - includes)])
 
     def test_a_module_declares_what_it_includes(self):
         linked = linked_by_module()
@@ -182,6 +226,12 @@ class Layers(unittest.TestCase):
                           for path in sorted(includers - WHOLE_SAVEGAME_INCLUDERS)] +
                          [f"{path} no longer includes the whole savegame: take it off the list"
                           for path in sorted(WHOLE_SAVEGAME_INCLUDERS - includers)])
+
+    def test_a_panel_with_a_door_is_opened_only_through_it(self):
+        self.assert_none([f"{path} makes {command}: open the panel through its door, {', '.join(map(str, doors))}"
+                          for command, doors in DOORS.items() for path, text in SOURCES.items()
+                          if path not in doors
+                          and re.search(rf"(?<!struct )\b{command}\s*\{{|Publish<{command}>", text)])
 
 
 if __name__ == "__main__":

@@ -90,8 +90,9 @@ TEST_F(MapTest, ABarrierCountsDownInItsMinesEnterPanel) {
   Play("tap Coal/Site\nwait 0.5\nsee \"Barrier can be removed\"");
   IMineRegionModel& barrier = Resolve<MapModel>().ClosedMineModels().front()->MineRegionModel();
   ASSERT_TRUE(barrier.StartUnlocking());
+  // What the mine earned meanwhile buys none of its upgrades, so it is collected without a welcome.
   Play("back\nwait 0.5\nback\naway " + std::to_string(barrier.BuildTimeInSeconds() - 10) +
-       "\nwait 1\ntap Collect\nwait 1");
+       "\nwait 1\nno IdleCashPanel");
   OpenMap();
   Play("tap Coal/Site");
   for (int look = 0; look < 2; ++look)

@@ -8,6 +8,7 @@
 #include "backend/connections/login.h"
 #include "backend/connections/player_data.h"
 #include "backend/server_calls/server_call_logger.h"
+#include "backend/settling/pending_server_calls.h"
 #include "engine/container/container.h"
 #include "engine/http/curl_http_client.h"
 #include "framework/events/dispatcher.h"
@@ -66,6 +67,8 @@ void WireBackend(Wiring& wiring) {
     BindPlayerData(project);
     project.BindSingle<ConnectionTextBannerService>();
   });
+  // A savegame's own calls to the server, noted in it until they settle.
+  wiring.Bind(Phase::Savegame, [](Container& savegame) { savegame.BindSingle<PendingServerCalls>(); });
   wiring.Create(Phase::Project, [](Container& project) {
     HandlePlayerDataCalls(project.Resolve<StandInBackend>());
     project.Resolve<IConnectionService>();

@@ -1,15 +1,15 @@
 #include "app/wiring.h"
 #include "engine/container/container.h"
-#include "features/events/badges/event_badge_views.h"
 #include "features/events/badges/event_badges.h"
+#include "features/events/badges/ui/event_badge_views.h"
 #include "features/events/island/event_extra_time.h"
 #include "features/events/island/event_interstitial.h"
-#include "features/events/island/event_island_hud.h"
 #include "features/events/island/event_island_interfaces.h"
-#include "features/events/island/event_island_map.h"
 #include "features/events/island/event_island_model.h"
-#include "features/events/island/event_island_panels.h"
 #include "features/events/island/event_island_state.h"
+#include "features/events/island/ui/event_island_hud.h"
+#include "features/events/island/ui/event_island_map.h"
+#include "features/events/island/ui/event_island_panels.h"
 #include "framework/contexts/config_binding.h"
 #include "framework/views/view_bindings.h"
 #include "ui/hud/hud_view.h"
@@ -35,6 +35,7 @@ void WireEventIsland(Wiring& wiring) {
     game.BindSingle<EventIslandController>();
     game.BindSingle<EventBadgesMapModel>();
     game.BindSingle<EventBadgesBuilding>();
+    game.BindSingle<EventBadgeRows>();
     game.BindSingle<EventAnnouncementBubbleModel>();
     BindViewFactory<EventBadgeView>(game, "events/badge_row");
   });

@@ -11,12 +11,12 @@
 #include "features/social/player_data.h"
 #include "features/social/referrals.h"
 #include "features/social/sharing.h"
+#include "features/social/social_first_steps.h"
 #include "features/social/social_network_login.h"
 #include "features/social/ui/invite_incentive.h"
 #include "features/social/ui/invites.h"
 #include "features/social/ui/player_faces.h"
 #include "features/social/ui/social_hub.h"
-#include "features/tutorials/tutorial_flags.h"
 #include "framework/contexts/config_binding.h"
 #include "framework/events/event_bus.h"
 #include "framework/scenes/game_state.h"
@@ -27,6 +27,7 @@
 #include "standins/backend/standin_backend.h"
 #include "standins/invite_links.h"
 #include "standins/social_network.h"
+#include "tutorial_flags/tutorial_flags.h"
 #include "ui/friends/friends_progress.h"
 #include "ui/hud/hud_view.h"
 #include "ui/panels/panel_queue_service.h"
@@ -128,6 +129,7 @@ void WireSocial(Wiring& wiring) {
   });
   wiring.Create(Phase::Hud, [](Container& game) {
     game.Instantiate<FriendReferralRewardsBubbleController>(game.Resolve<HudView>().Bubble("FriendReferralRewardsHud"));
+    game.Instantiate<SocialFirstSteps>();
   });
 }
 

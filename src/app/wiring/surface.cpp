@@ -13,6 +13,7 @@
 #include "mine/production/ground/warehouse_model.h"
 #include "mine/production/ground/warehouse_view.h"
 #include "mine/production/surface_registry.h"
+#include "mine/production/upgrade/cheapest_upgrade.h"
 
 namespace lw {
 namespace {
@@ -39,6 +40,7 @@ void BindSurface(Container& game) {
   game.BindSingle<ElevatorLevelingModel>();
   game.BindSingle<ElevatorModel>();
   BindMineView<ElevatorView>(game, "surface/elevator");
+  game.BindSingle<CheapestUpgrade>();
 }
 
 // The views are drawn in the order in which they are made.

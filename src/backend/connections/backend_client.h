@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "backend/connections/request_ids.h"
 #include "engine/core/disposable.h"
 #include "engine/core/enum.h"
 #include "engine/json/json.h"
@@ -22,6 +24,8 @@ struct BackendCall {
   // A refusal for the social network's run-out token signs the player in anew and sends the call once more; the
   // calls that link a token do not, so that a renewal never waits for itself.
   bool RenewsExpiredSocialToken = true;
+  // The id of a call that changes what the server keeps, which hears how the call ended; null for the others.
+  std::shared_ptr<IdentifiedRequest> Request;
 };
 
 // Why a call brought back nothing usable. Only Refused comes from the server's own judgement.

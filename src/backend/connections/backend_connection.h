@@ -53,8 +53,9 @@ class AbstractBackendConnection {
   template <class TResultDto, class Args = std::nullptr_t>
   Observable<TResultDto> SendRequest(std::string functionName, const Args& args = nullptr,
                                      RequestOptions<TResultDto> options = {}) const {
-    BackendCall call{std::move(functionName), ArgumentJson(args), options.GeneratePlayStreamEvent,
-                     options.AmountOfPlayerUpdates, options.RenewsExpiredSocialToken};
+    BackendCall call{std::move(functionName),          ArgumentJson(args),
+                     options.GeneratePlayStreamEvent,  options.AmountOfPlayerUpdates,
+                     options.RenewsExpiredSocialToken, RequestIdScope::Current()};
     return Observable<TResultDto>::Create([this, call, options](const Observer<TResultDto>& observer) {
       client_.Call(observer.Owner(), call, [this, call, options, observer](const BackendAnswer& answer) {
         HandleResult(call.Function, answer, options, observer);

@@ -23,6 +23,22 @@ std::string RefusalMessage(const std::string& body) {
   return body.substr(0, LongestQuotedBody);
 }
 
+OrderedMap<std::string, std::string> RequestHeaders(const BackendCall& call) {
+  OrderedMap<std::string, std::string> headers;
+  headers["Content-Type"] = "application/json";
+  if (call.Request) headers[RequestIdHeader] = call.Request->Id;
+  return headers;
+}
+
+// A refusal (4xx) is the server's judgement before any change, and a call that could not connect never left; a
+// time-out, a server error or an answer that does not read leaves the call in doubt.
+RequestOutcome OutcomeOf(const BackendAnswer& answer) {
+  if (!answer.Error) return RequestOutcome::Ran;
+  const BackendError& error = *answer.Error;
+  const bool judged = error.Kind == BackendFailure::Refused && error.Status < 500;
+  return judged || error.Kind == BackendFailure::CannotConnect ? RequestOutcome::NotRun : RequestOutcome::Unknown;
+}
+
 }  // namespace
 
 HttpBackendClient::HttpBackendClient(IHttpClient& http, std::string address, IDeviceNetwork& device,
@@ -48,12 +64,13 @@ void HttpBackendClient::Send(IDisposer& owner, const BackendCall& call, Callback
                                   {"Argument", call.Argument}});
   const HttpRequest request{.Method = "POST",
                             .Url = address_ + "/" + EscapeUrlPiece(call.Function),
-                            .Headers = {{"Content-Type", "application/json"}},
+                            .Headers = RequestHeaders(call),
                             .Body = body.ToString(),
                             .TimeoutSeconds = TimeoutSeconds};
   calls_.OnNext(call);
   http_.Send(owner, request, [this, &owner, call, done, mayRenew](const HttpResponse& response) {
     const BackendAnswer answer = Interpret(call.Function, response);
+    if (call.Request) call.Request->Outcome = OutcomeOf(answer);
     if (answer.Error && answer.Error->Kind == BackendFailure::CannotConnect) LostServer();
     if (!mayRenew || !renewal_ || !answer.Error || !answer.Error->IsExpiredSocialToken()) return done(answer);
     renewal_->RenewSocialToken().Then(

@@ -1,13 +1,19 @@
 #include "devtools/options/offer_panel_options.h"
 
-#include "shop/offer_views/offer_views_events.h"
+#include "engine/container/container.h"
+#include "shop/offer_views/offer_views_interfaces.h"
 
 namespace lw {
 
 DebugOptionsOfferPanelsContainer::DebugOptionsOfferPanelsContainer() : AbstractDebugOptionsContainer("Offer Panels") {
   AddValue<int>(
       "OfferId", [this] { return offerId_; }, [this](int offerId) { offerId_ = offerId; });
-  AddAction("OpenFullscreen", [this] { Publish(OpenFullscreenOfferPanelCommand{offerId_}); });
+  // As the player's tap opens it, but also while the store is away.
+  AddAction("OpenFullscreen", [this] {
+    Container* game = CheatContainer::Instance().Get();
+    if (auto* door = game ? game->TryResolve<IFullscreenOfferDoor>() : nullptr)
+      door->OpenByItself(offerId_, OfferPanelOpeningReason::Manually);
+  });
   AddAction("OpenProgressInterstitial", [this] { Publish(OpenProgressOfferPanelCommand{offerId_}); });
   AddAction("OpenStarterPackageInterstitial", [this] {
     Publish(OpenStarterPackageOfferPanelCommand{offerId_, InterstitialOpeningReason::Manually});

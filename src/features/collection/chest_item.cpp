@@ -21,14 +21,18 @@ void ChestConsumable::Activate(ConsumableContext) {
   rewards_.AddChestByType(ChestAmount(), static_cast<lw::ChestType>(type));
 }
 
-std::string ChestConsumable::Description() const {
+std::string ChestConsumable::TypeName() const {
   const int type = ChestType();
   return type == AnyChestType ? ScriptLocalization::Get("Chest")
                               : ScriptLocalization::Get(ChestTypeNameTerm(static_cast<lw::ChestType>(type)));
 }
 
+std::string ChestConsumable::Description() const {
+  return ChestAmount() > 1 ? Format("{0} ×{1}", TypeName(), ChestAmount()) : TypeName();
+}
+
 std::string ChestConsumable::SimpleDescription() const {
-  return Format("{0} {1}", ChestAmount(), Description());
+  return Description();
 }
 
 std::string ChestConsumable::PreviewDescription(int count) const {
@@ -40,7 +44,7 @@ std::string ChestConsumable::SeasonRewardDescription(int count) const {
 }
 
 std::string ChestConsumable::RewardPopupDescription(double amount) const {
-  return NumberFormatter::ToInvariantCultureString(amount) + "x " + Description();
+  return NumberFormatter::ToInvariantCultureString(amount) + "x " + TypeName();
 }
 
 // The item of any chest shows as a common one.

@@ -21,7 +21,8 @@ class ChestConsumable final : public Implements<AbstractConsumable, IChestConsum
   ConsumableType Type() const override { return ConsumableType::Chest; }
   bool IsDaily() const override { return items_.IsDaily(Id()); }
   std::string Name() const override { return "Chest"; }
-  // The name of its chest type: "Rare Chest".
+  // The name of its chest type, with the count when it holds more than one: "Rare Chest", "Rare Chest ×3". No text
+  // of ours has plural forms, so a count stands after the name.
   std::string Description() const override;
   int ChestType() const override { return items_.ChestType(Id()); }
   int ChestAmount() const override { return items_.ChestAmount(Id()); }
@@ -37,6 +38,8 @@ class ChestConsumable final : public Implements<AbstractConsumable, IChestConsum
   double Amount() const override { return ChestAmount(); }
 
  private:
+  std::string TypeName() const;
+
   const IItemShopData& items_;
   ICollectibleRewardsModel& rewards_;
 };

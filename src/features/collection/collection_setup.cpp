@@ -6,7 +6,6 @@
 #include "analytics/purchase_interaction.h"
 #include "features/collection/collection_events.h"
 #include "features/tutorials/tutorial_config.h"
-#include "features/tutorials/tutorial_flags.h"
 #include "framework/events/event_bus.h"
 #include "mine/bonus/bonus_tree.h"
 #include "player_services/ab_test_features.h"
@@ -16,6 +15,7 @@
 #include "savegame/model/stored_value_repair.h"
 #include "savegame/model/tutorial_records.h"
 #include "shop/shop_events.h"
+#include "tutorial_flags/tutorial_flags.h"
 #include "utility/logging/logger.h"
 
 namespace lw {

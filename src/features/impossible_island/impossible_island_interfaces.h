@@ -332,7 +332,8 @@ class IImpossibleMineKeyWallet {
   // What a mine's first run costs of one kind of key, and what every later one does.
   virtual int FirstCost(int mineId, KeyResourceType type) const = 0;
   virtual int ReplayCost(int mineId, KeyResourceType type) const = 0;
-  // Resolves true once the server took them; false when it refused (too few keys) or could not be reached.
+  // Resolves true once the server took them, false when it answered that there are too few; rejects when no answer
+  // came or it did not read.
   virtual Promise<bool> Spend(int bronze, int silver, int gold) = 0;
 };
 

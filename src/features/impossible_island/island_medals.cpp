@@ -101,7 +101,7 @@ std::optional<std::string> ImpossibleMineRewardService::GetRewardSprite(int item
 
 std::optional<std::string> ImpossibleMineRewardService::GetRewardDescriptionText(int itemId) const {
   const auto* named = dynamic_cast<const INamedConsumable*>(GetConsumableForRewardId(itemId));
-  if (!named) return std::nullopt;
+  if (!named || named->LocalizationKey().empty()) return std::nullopt;
   return ScriptLocalization::Get(named->LocalizationKey());
 }
 

@@ -134,6 +134,7 @@ class ImpossibleMinesContainer final : public Implements<IImpossibleMinesContain
   IImpossibleMineModel& GetMineForResource(MineResource resource) const override;
   IImpossibleMineModel& GetMineForId(int mineId) const override;
   ImpossibleMineModel& Model(int mineId) const;
+  bool Contains(int mineId) const { return byId_.contains(mineId); }
   IImpossibleMineModel* GetNextMineForId(int mineId) const override;
   std::optional<int> GetNextMineId(int mineId) const override;
   std::optional<std::string> GetMineName(int mineId) const override;

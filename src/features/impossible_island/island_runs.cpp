@@ -24,7 +24,7 @@ namespace lw {
 ActiveImpossibleMineCompletionService::ActiveImpossibleMineCompletionService(
     ImpossibleIslandPersistence& island, ActiveImpossibleMineProvider& runs, ImpossibleMinesContainer& mines,
     const IMineIdentifierData& identities, ISelectedSavegameService& selected, ResourcesSavegame& resources,
-    RecordList<MineSavegame>& mineRecords, IEventBus& bus, IDisposer& disposer)
+    RecordList<MineSavegame>& mineRecords, PendingServerCalls& calls, IEventBus& bus, IDisposer& disposer)
     : island_(island),
       runs_(runs),
       mines_(mines),
@@ -32,6 +32,7 @@ ActiveImpossibleMineCompletionService::ActiveImpossibleMineCompletionService(
       selected_(selected),
       resources_(resources),
       mineRecords_(mineRecords),
+      calls_(calls),
       bus_(bus),
       disposer_(disposer) {
   if (ActiveImpossibleMineModel* run = runs_.Current()) complete_.Set(run->IsComplete().Value());
@@ -45,32 +46,58 @@ ActiveImpossibleMineCompletionService::ActiveImpossibleMineCompletionService(
     if (mine->Resource() == MineResource::DarkShores && mine->State().Value() == ImpossibleMineState::Hidden)
       mine->SetState(ImpossibleMineState::Locked);
   }
+  ResumeStarts();
 }
 
 bool ActiveImpossibleMineCompletionService::IsSelected(int mineId) const {
   return selected_.SelectedMineRx().Value() && selected_.SelectedMineNumber() == mineId;
 }
 
+// The keys go on the server, the run starts in the savegame: one call that changes what the server keeps, so that a
+// lost answer or a kill between the two never takes a key without a run.
 Promise<bool> ActiveImpossibleMineCompletionService::StartImpossibleMine(int mineId) {
-  // A second tap while the server answers the first must not pay twice.
-  if (runs_.Current() || starting_) return Promise<bool>::Resolved(false);
+  // A second tap while the server answers the first, or while an earlier start is unsettled, must not pay twice.
+  if (runs_.Current() || starting_ || calls_.IsPending(ConsumeKeysCall)) return Promise<bool>::Resolved(false);
   starting_ = true;
-  return mines_.GetMineForId(mineId).TrySetActive().ThenSelect(
-      disposer_,
-      [this, mineId](bool started) {
-        starting_ = false;
-        if (!started) return false;
-        WipeMineState();
-        complete_.Set(false);
-        island_.StartMine(mineId);
-        bus_.Publish(ImpossibleMineStateWipedEvent{});
-        bus_.Publish(ImpossibleMineStartedEvent{mineId});
-        return true;
-      },
-      [this](const Failure&) {
-        starting_ = false;
-        return false;
-      });
+  return calls_.Make<bool>(disposer_, ConsumeKeysCall, ToJsonText(StartedRunNote{mineId}), StartSteps(mineId))
+      .Finally(disposer_, [this] { starting_ = false; })
+      .ThenSelect(
+          disposer_, [this, mineId](bool) { return runs_.Current() && runs_.Current()->MineId() == mineId; },
+          [](const Failure&) { return false; });
+}
+
+ServerCallSteps<bool> ActiveImpossibleMineCompletionService::StartSteps(int mineId) {
+  IImpossibleMineModel& mine = mines_.GetMineForId(mineId);
+  return {.Ask = [&mine] { return mine.TrySetActive(); },
+          // An answer that did not read still took the keys.
+          .Apply =
+              [this, &mine](const std::optional<bool>& started) {
+                if (!started) mine.SetState(ImpossibleMineState::Active);
+                if (started.value_or(true) && !runs_.Current()) BeginRun(mine.Id());
+              }};
+}
+
+void ActiveImpossibleMineCompletionService::ResumeStarts() {
+  calls_.Resume<bool>(disposer_, ConsumeKeysCall,
+                      [this](const std::string& text) -> std::optional<ServerCallSteps<bool>> {
+                        StartedRunNote note;
+                        try {
+                          note = FromJson<StartedRunNote>(Json::Parse(text));
+                        } catch (const JsonError&) {
+                          return std::nullopt;
+                        }
+                        if (!identities_.IsImpossibleMine(note.MineId) || !mines_.Contains(note.MineId))
+                          return std::nullopt;
+                        return StartSteps(note.MineId);
+                      });
+}
+
+void ActiveImpossibleMineCompletionService::BeginRun(int mineId) {
+  WipeMineState();
+  complete_.Set(false);
+  island_.StartMine(mineId);
+  bus_.Publish(ImpossibleMineStateWipedEvent{});
+  bus_.Publish(ImpossibleMineStartedEvent{mineId});
 }
 
 void ActiveImpossibleMineCompletionService::CompleteCurrentActiveMine() {

@@ -3,7 +3,9 @@
 #include <memory>
 #include <optional>
 
+#include "backend/settling/pending_server_calls.h"
 #include "engine/container/inject.h"
+#include "engine/json/mapping.h"
 #include "engine/reactive/subject.h"
 #include "features/impossible_island/impossible_island_interfaces.h"
 #include "features/impossible_island/island_mines.h"
@@ -33,12 +35,20 @@ inline constexpr double ImpossibleRunStartCash = 10;
 
 // Starts, completes and ends the runs (savegame level). Every start and end wipes the island's mines, so that each
 // run is played from an empty mine with 10 island cash.
+// What a start noted before it asked the server for the keys.
+struct StartedRunNote {
+  int MineId = 0;
+  LW_FIELDS(MineId)
+};
+
 class ActiveImpossibleMineCompletionService final : public Implements<IActiveImpossibleMineCompletionService> {
  public:
+  static constexpr auto ConsumeKeysCall = "consumeKeys";
+
   LW_INJECT(ActiveImpossibleMineCompletionService(
       ImpossibleIslandPersistence& island, ActiveImpossibleMineProvider& runs, ImpossibleMinesContainer& mines,
       const IMineIdentifierData& identities, ISelectedSavegameService& selected, ResourcesSavegame& resources,
-      RecordList<MineSavegame>& mineRecords, IEventBus& bus, IDisposer& disposer));
+      RecordList<MineSavegame>& mineRecords, PendingServerCalls& calls, IEventBus& bus, IDisposer& disposer));
 
   ReadOnlyProperty<bool> ActiveMineIsComplete() const override { return complete_; }
   ReadOnlyProperty<std::optional<int>> ActiveMineId() const override { return activeId_; }
@@ -54,6 +64,10 @@ class ActiveImpossibleMineCompletionService final : public Implements<IActiveImp
  private:
   void WipeMineState();
   bool IsSelected(int mineId) const;
+  ServerCallSteps<bool> StartSteps(int mineId);
+  // Starts that an earlier run asked for without hearing the answer.
+  void ResumeStarts();
+  void BeginRun(int mineId);
 
   ImpossibleIslandPersistence& island_;
   ActiveImpossibleMineProvider& runs_;
@@ -62,6 +76,7 @@ class ActiveImpossibleMineCompletionService final : public Implements<IActiveImp
   ISelectedSavegameService& selected_;
   ResourcesSavegame& resources_;
   RecordList<MineSavegame>& mineRecords_;
+  PendingServerCalls& calls_;
   IEventBus& bus_;
   IDisposer& disposer_;
   ReactiveProperty<bool> complete_;

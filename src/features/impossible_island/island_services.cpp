@@ -1,6 +1,7 @@
 #include "features/impossible_island/island_services.h"
 
 #include "domain/mine_identifier.h"
+#include "features/impossible_island/forge/key_forge_calls.h"
 #include "features/impossible_island/forge/key_forge_interfaces.h"
 #include "features/impossible_island/island_mines.h"
 #include "features/impossible_island/island_persistence.h"
@@ -21,11 +22,14 @@ int ForgeKeyWallet::ReplayCost(int mineId, KeyResourceType type) const {
   return prices_.GetReplayKeyCost(mineId).Of(type);
 }
 
-// A refusal and a call that failed alike leave the mine closed; the forge has already applied what the server said.
+// The forge has already applied what the server said. Too few keys is the server's answer; any other failure leaves
+// open whether it took them, and is passed on.
 Promise<bool> ForgeKeyWallet::Spend(int bronze, int silver, int gold) {
   return forge_.ConsumeKeys(bronze, silver, gold)
-      .ThenSelect(
-          disposer_, [](Unit) { return true; }, [](const Failure&) { return false; });
+      .ThenSelect(disposer_, [](Unit) { return true; })
+      .TryToCatch(disposer_, [](const Failure& failure) {
+        return IsNotEnoughKeys(failure) ? Promise<bool>::Resolved(false) : Promise<bool>::Rejected(failure);
+      });
 }
 
 UnlockedImpossibleIslandRemoteCustomAttributeService::UnlockedImpossibleIslandRemoteCustomAttributeService(

@@ -4,6 +4,7 @@
 #include "engine/reactive/collection.h"
 #include "engine/reactive/property.h"
 #include "features/mainland/super_mines/super_mines_interfaces.h"
+#include "tutorial_flags/mainland_unlock_interfaces.h"
 
 // What the mainland's lock and the first super manager's hire tell the rest of the game.
 
@@ -37,18 +38,6 @@ class IMainlandUnlockTutorialModel {
 
   virtual ReadOnlyProperty<bool> MainlandUnlocked() const = 0;
   virtual ReadOnlyProperty<bool> MainlandUnlockTutorialActive() const = 0;
-};
-
-// The flags of the mainland that the map and the super managers' views read.
-class IMainlandUnlockTutorial {
- public:
-  virtual ~IMainlandUnlockTutorial() = default;
-
-  virtual ReadOnlyProperty<bool> IsMainlandUnlocked() const = 0;
-  // The arrow on the super managers' hire entry: the hiring tutorial's flag.
-  virtual ReadOnlyProperty<bool> ShouldDisplaySuperManagerArrow() const = 0;
-  // The same flag as it is now; while it holds, the map opens on the whole map.
-  virtual bool CanUnlockMainland() const = 0;
 };
 
 // The mainland's feature tutorial, which leads the player through a first super mine: to the mainland, into the

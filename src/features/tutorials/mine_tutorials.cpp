@@ -3,7 +3,6 @@
 #include "domain/mine_identifier.h"
 #include "engine/core/errors.h"
 #include "features/tutorials/tutorial_config.h"
-#include "features/tutorials/tutorial_persistence.h"
 #include "framework/events/event_bus.h"
 #include "framework/scenes/game_state.h"
 #include "managers/area/manager_events.h"
@@ -14,6 +13,7 @@
 #include "mine/production/elevator/elevator_events.h"
 #include "mine/production/tier/tier_events.h"
 #include "savegame/model/mine_records.h"
+#include "tutorial_flags/tutorial_persistence.h"
 #include "utility/reactive/reactive_extensions.h"
 
 namespace lw {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/container/inject.h"
-#include "features/tutorials/tutorial_flags.h"
+#include "tutorial_flags/tutorial_flags.h"
 
 // The small models that watch the open mine for its first steps.
 

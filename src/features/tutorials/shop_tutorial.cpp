@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "features/tutorials/tutorial_config.h"
-#include "features/tutorials/tutorial_flags.h"
-#include "features/tutorials/tutorial_persistence.h"
 #include "framework/events/event_bus.h"
 #include "items/items_events.h"
 #include "items/items_interfaces.h"
+#include "tutorial_flags/tutorial_flags.h"
+#include "tutorial_flags/tutorial_persistence.h"
 
 namespace lw {
 

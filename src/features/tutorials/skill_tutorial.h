@@ -6,7 +6,7 @@
 #include "engine/container/inject.h"
 #include "engine/core/callback.h"
 #include "features/skills/skills_interfaces.h"
-#include "features/tutorials/skill_tutorial_interfaces.h"
+#include "tutorial_flags/skill_tutorial_interfaces.h"
 
 namespace lw {
 

@@ -1,6 +1,7 @@
 #include "features/tutorials/tutorial_model.h"
 
 #include "domain/mine_identifier.h"
+#include "features/tutorials/tutorial_events.h"
 #include "framework/events/event_bus.h"
 #include "managers/area/manager_events.h"
 #include "managers/model/manager_persistence.h"

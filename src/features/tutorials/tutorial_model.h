@@ -3,7 +3,7 @@
 #include "engine/container/inject.h"
 #include "features/tutorials/mine_tutorials.h"
 #include "features/tutorials/tutorial_config.h"
-#include "features/tutorials/tutorial_persistence.h"
+#include "tutorial_flags/tutorial_persistence.h"
 
 namespace lw {
 

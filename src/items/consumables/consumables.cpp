@@ -207,6 +207,11 @@ std::string DecorationConsumable::Description() const {
   return ScriptLocalization::Get(config_.GetItemDescription(Id()));
 }
 
+std::string DecorationConsumable::LocalizationKey() const {
+  const IDecorationConfigEntry* entry = config_.GetDecorationData(DecorationId());
+  return entry ? entry->NameTerm() : std::string();
+}
+
 int DecorationConsumable::DecorationId() const {
   return data_.GetDecorationIdFromItem(Id());
 }

@@ -168,8 +168,8 @@ class SkillPointConsumable final : public Implements<AbstractConsumable, ISkillP
 };
 
 // A warehouse decoration: granting it, in either way, first unlocks the decoration and then counts it, so that the
-// decoration is owned by the time the count changes.
-class DecorationConsumable final : public Implements<AbstractConsumable> {
+// decoration is owned by the time the count changes. Its name is the decoration's own, for the popups that show it.
+class DecorationConsumable final : public Implements<AbstractConsumable, INamedConsumable> {
  public:
   LW_INJECT(DecorationConsumable(int id, InventorySavegame& inventory, IDecorationPersistence& decorations,
                                  IDecorationsConfig& config, IDecorationData& data, IDisposer& disposer));
@@ -178,6 +178,8 @@ class DecorationConsumable final : public Implements<AbstractConsumable> {
   bool IsDaily() const override { return false; }
   std::string Name() const override;
   std::string Description() const override;
+  // The term of the decoration's name; empty for an item that no decoration of the config names.
+  std::string LocalizationKey() const override;
   int DecorationId() const;
   void Activate(ConsumableContext context) override;
   void Receive(ConsumableContext context) override { Activate(context); }

@@ -7,7 +7,6 @@
 #include "framework/events/event_bus.h"
 #include "items/decorations/decorations_events.h"
 #include "localization/script_localization.h"
-#include "shop/offer_views/offer_views_events.h"
 #include "utility/formatting/number_formatter.h"
 #include "utility/logging/logger.h"
 #include "utility/text/format.h"
@@ -151,8 +150,7 @@ void DecorationSelectionPanelController::ShowSelected(int id) {
   tutorial_.IsTutorialActive().Subscribe(selected_, arrow);
   if (model.OfferId() != 0) {
     view.BuyText.SetText(ScriptLocalization::Get("Buy"));
-    view.BuyButton.OnClick().Subscribe(
-        selected_, [offer = model.OfferId()] { GlobalBus().Publish(OpenFullscreenOfferPanelCommand{offer}); });
+    view.BuyButton.OnClick().Subscribe(selected_, [this, offer = model.OfferId()] { purchase_.OpenOffer(offer); });
     return;
   }
   if (!model.UnlockableWithSuperCash()) return;

@@ -4,14 +4,15 @@
 
 #include "domain/mine_identifier.h"
 #include "engine/core/errors.h"
-#include "features/tutorials/mine_tutorials.h"
 #include "framework/events/event_bus.h"
 #include "items/decorations/decorations_events.h"
 #include "localization/script_localization.h"
 #include "map/model/map_model.h"
 #include "map/model/mine_unlock.h"
 #include "savegame/model/mine_records.h"
+#include "shop/offer_views/offer_views_interfaces.h"
 #include "shop/shop_interfaces.h"
+#include "tutorial_flags/tutorial_flags.h"
 #include "ui/feedback/purchase_confirmation.h"
 #include "utility/text/format.h"
 
@@ -221,9 +222,13 @@ void DecorationPurchase::ConfirmPurchase(IConsumableItem& item) {
       });
 }
 
+void DecorationPurchase::OpenOffer(int offerId) {
+  offers_.Open(offerId);
+}
+
 DecorationTutorialModel::DecorationTutorialModel(IDecorationPersistence& decorations,
                                                  IDecorationSelectionModel& selection, IDecorationsConfig& config,
-                                                 CorridorTutorialModel& corridors, IMineIdentifierData& mines,
+                                                 ITutorialModel& tutorial, IMineIdentifierData& mines,
                                                  MineSavegame& openMine, IDisposer& disposer) {
   const int mine = openMine.MineNumber;
   const bool openHere =
@@ -232,7 +237,7 @@ DecorationTutorialModel::DecorationTutorialModel(IDecorationPersistence& decorat
   unlocked_.Set(stored.Value() || openHere);
   unlocked_.Subscribe(disposer, [stored](bool value) { stored.Set(value); });
   if (mines.IsGoldMine(mine)) {
-    corridors.CurrentCorridor().Subscribe(disposer, [this](int shafts) {
+    tutorial.CurrentTier().Subscribe(disposer, [this](int shafts) {
       if (shafts > 2) unlocked_.Set(true);
     });
   }

@@ -12,8 +12,9 @@
 
 namespace lw {
 
-class CorridorTutorialModel;
+class ITutorialModel;
 class IEventBus;
+class IFullscreenOfferDoor;
 class IHighestContinentTypeProvider;
 class IIapOffer;
 class IIapOfferModelProvider;
@@ -227,13 +228,17 @@ class DecorationModelPool {
 // Buys a decoration with super cash, after the player confirmed its price.
 class DecorationPurchase {
  public:
-  LW_INJECT(DecorationPurchase(IPurchaseConfirmPopupService& confirmations, IEventBus& bus, IDisposer& disposer))
-      : confirmations_(confirmations), bus_(bus), disposer_(disposer) {}
+  LW_INJECT(DecorationPurchase(IPurchaseConfirmPopupService& confirmations, IFullscreenOfferDoor& offers,
+                               IEventBus& bus, IDisposer& disposer))
+      : confirmations_(confirmations), offers_(offers), bus_(bus), disposer_(disposer) {}
 
   void ConfirmPurchase(IConsumableItem& item);
+  // A decoration sold for money: its offer's panel.
+  void OpenOffer(int offerId);
 
  private:
   IPurchaseConfirmPopupService& confirmations_;
+  IFullscreenOfferDoor& offers_;
   IEventBus& bus_;
   IDisposer& disposer_;
 };
@@ -244,8 +249,8 @@ class DecorationPurchase {
 class DecorationTutorialModel final : public Implements<IDecorationTutorialModel> {
  public:
   LW_INJECT(DecorationTutorialModel(IDecorationPersistence& decorations, IDecorationSelectionModel& selection,
-                                    IDecorationsConfig& config, CorridorTutorialModel& corridors,
-                                    IMineIdentifierData& mines, MineSavegame& openMine, IDisposer& disposer));
+                                    IDecorationsConfig& config, ITutorialModel& tutorial, IMineIdentifierData& mines,
+                                    MineSavegame& openMine, IDisposer& disposer));
 
   ReadOnlyProperty<bool> IsFeatureUnlocked() const override { return unlocked_; }
   ReadOnlyProperty<bool> IsTutorialActive() const override { return active_; }

@@ -1,6 +1,6 @@
 #include "items/inventory/instant_cash_tiles.h"
 
-#include "features/tutorials/tutorial_flags.h"
+#include "tutorial_flags/tutorial_flags.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "items/inventory/item_shop_button.h"
 
-#include "features/tutorials/tutorial_flags.h"
 #include "items/items_events.h"
+#include "tutorial_flags/tutorial_flags.h"
 
 namespace lw {
 

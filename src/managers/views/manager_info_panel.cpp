@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "features/tutorials/tutorial_flags.h"
 #include "framework/events/ui_events.h"
 #include "framework/lifetime/disposer.h"
 #include "localization/script_localization.h"
 #include "managers/area/manager_events.h"
 #include "managers/model/manager_pool.h"
 #include "mine/economy/cash_model.h"
+#include "tutorial_flags/tutorial_flags.h"
 #include "ui/audio/sound_service.h"
 #include "ui/widgets/tab_group.h"
 #include "utility/formatting/number_formatter.h"

@@ -4,10 +4,10 @@
 #include "features/mainland/super_managers/super_managers_events.h"
 #include "features/mainland/super_managers/super_managers_interfaces.h"
 #include "features/mainland/super_managers/ui/super_managers_ui_events.h"
-#include "features/tutorials/tutorial_flags.h"
 #include "localization/script_localization.h"
 #include "managers/model/manager_pool.h"
 #include "mine/economy/mine_resources.h"
+#include "tutorial_flags/tutorial_flags.h"
 #include "ui/audio/sound_service.h"
 #include "utility/formatting/number_formatter.h"
 

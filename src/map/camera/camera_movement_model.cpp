@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/errors.h"
-#include "features/tutorials/tutorial_flags.h"
 #include "framework/events/event_bus.h"
 #include "framework/panels/open_panel_count.h"
 #include "mine/production/tier/tier_events.h"
+#include "tutorial_flags/tutorial_flags.h"
 #include "utility/reactive/reactive_extensions.h"
 
 namespace lw {

@@ -1,12 +1,12 @@
 #include "map/drawers/prestige_drawer.h"
 
 #include "engine/container/container.h"
-#include "features/tutorials/tutorial_flags.h"
 #include "localization/script_localization.h"
 #include "mine/bonus/bonus_tree.h"
 #include "mine/economy/economy_data.h"
 #include "mine/economy/mine_models.h"
 #include "savegame/model/savegame.h"
+#include "tutorial_flags/tutorial_flags.h"
 #include "utility/collections/comparers.h"
 #include "utility/formatting/factor_text.h"
 #include "utility/formatting/number_formatter.h"

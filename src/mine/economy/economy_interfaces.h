@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "domain/cash_type.h"
 #include "engine/assets/sprite.h"
 #include "engine/core/enum.h"
@@ -21,6 +23,14 @@ class IHudIconProxy {
  public:
   virtual ~IHudIconProxy() = default;
   virtual Sprite GetContinentSpecificHudIconSprite(CashType type) const = 0;
+};
+
+// What the open mine's cheapest upgrade by one level costs now; none once every area is at its highest level. A return
+// is welcomed with its idle cash only when that cash buys at least this much.
+class ICheapestUpgradePrice {
+ public:
+  virtual ~ICheapestUpgradePrice() = default;
+  virtual std::optional<double> CheapestUpgradePrice() const = 0;
 };
 
 }  // namespace lw

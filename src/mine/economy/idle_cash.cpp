@@ -13,6 +13,7 @@
 #include "mine/bonus/bonus_tree.h"
 #include "mine/economy/boosts.h"
 #include "mine/economy/economy_data.h"
+#include "mine/economy/economy_interfaces.h"
 #include "mine/economy/economy_ledger.h"
 #include "mine/economy/economy_services.h"
 #include "mine/economy/offline_timer.h"
@@ -21,8 +22,9 @@
 namespace lw {
 namespace {
 
-// A shorter absence is paid without a panel.
-constexpr std::int64_t LeastSecondsForPanel = 30;
+// A shorter absence is paid without a panel, and so is one that earned less than the mine's cheapest upgrade: the
+// welcome is for coming back to something worth spending.
+constexpr std::int64_t LeastSecondsForPanel = 5 * 60;
 
 }  // namespace
 
@@ -117,8 +119,9 @@ double AbstractIdleCashModel::Earnings(std::int64_t seconds, DateTime end) const
 
 IdleCashModel::IdleCashModel(std::shared_ptr<MineSavegame> mine, EconomyServices& services, IIdleData& idleData,
                              IIdleCashAdRewardModel& adReward, IProductionIncreaseBoostManagerPool& boosts,
-                             ISuperManagerPoolPersistence* superManagers, IDisposer& disposer)
-    : Implements(std::move(mine), services, idleData, adReward, boosts, superManagers, disposer) {
+                             ISuperManagerPoolPersistence* superManagers, const ICheapestUpgradePrice* upgrades,
+                             IDisposer& disposer)
+    : Implements(std::move(mine), services, idleData, adReward, boosts, superManagers, disposer), upgrades_(upgrades) {
   hasIdleDoubler_ = BoostManager()
                         .PermanentIdleFactor()
                         .Select([](double factor) { return factor > 0; })
@@ -215,8 +218,14 @@ void IdleCashModel::Store(double cash, std::int64_t seconds) {
   stored_.Set(record.IdleDollarStored);
 }
 
+bool IdleCashModel::IsWorthWelcoming() const {
+  if (stored_.Value() <= 0 || OfflineSeconds() < LeastSecondsForPanel) return false;
+  const std::optional<double> cheapest = upgrades_ ? upgrades_->CheapestUpgradePrice() : std::nullopt;
+  return !cheapest || stored_.Value() >= *cheapest;
+}
+
 void IdleCashModel::Offer(bool mayOpenPanel) {
-  if (!mayOpenPanel || stored_.Value() <= 0 || OfflineSeconds() < LeastSecondsForPanel) return Collect();
+  if (!mayOpenPanel || !IsWorthWelcoming()) return Collect();
   multipliable_ = stored_.Value();
   services_.Bus.Publish(OpenIdleCashPanelCommand{stored_.Value(), OfflineSeconds()});
 }

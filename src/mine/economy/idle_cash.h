@@ -17,6 +17,7 @@ namespace lw {
 class IBonusTree;
 class IIdleData;
 class IProductionIncreaseBoostManagerPool;
+class ICheapestUpgradePrice;
 class ISuperManagerPoolPersistence;
 class ProductionIncreaseBoostManager;
 struct EconomyServices;
@@ -130,7 +131,8 @@ class IdleCashModel final : public Implements<AbstractIdleCashModel, IIdleCashCa
  public:
   LW_INJECT(IdleCashModel(std::shared_ptr<MineSavegame> mine, EconomyServices& services, IIdleData& idleData,
                           IIdleCashAdRewardModel& adReward, IProductionIncreaseBoostManagerPool& boosts,
-                          ISuperManagerPoolPersistence* superManagers, IDisposer& disposer));
+                          ISuperManagerPoolPersistence* superManagers, const ICheapestUpgradePrice* upgrades,
+                          IDisposer& disposer));
 
   // The offer, 0 when there is none, and the time away that it is for.
   ReadOnlyProperty<double> IdleCashStored() const { return stored_; }
@@ -152,12 +154,14 @@ class IdleCashModel final : public Implements<AbstractIdleCashModel, IIdleCashCa
   void Start();
   void OnReturn(const OfflineTimerEvent& absence);
   void Store(double cash, std::int64_t seconds);
+  bool IsWorthWelcoming() const;
   void Offer(bool mayOpenPanel);
   // Pays what is stored and the bonus on the offer. The bonus is reported as `source`, unless its purchase reported it.
   double Multiply(double factor, std::optional<TransactionSource> source);
 
   ReactiveProperty<double> stored_;
   ReadOnlyProperty<bool> hasIdleDoubler_;
+  const ICheapestUpgradePrice* upgrades_;
   double multipliable_ = 0;
   bool isStarted_ = false;
 };

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "features/tutorials/tutorial_flags.h"
 #include "managers/area/manageable_model.h"
 #include "managers/area/manager_events.h"
 #include "mine/production/upgrade/upgradeable_model.h"
+#include "tutorial_flags/tutorial_flags.h"
 #include "ui/widgets/level_button_view.h"
 
 namespace lw {

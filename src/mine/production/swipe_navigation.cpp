@@ -1,10 +1,10 @@
 #include "mine/production/swipe_navigation.h"
 
 #include "engine/ui/pointer.h"
-#include "features/tutorials/tutorial_flags.h"
 #include "framework/lifetime/disposer.h"
 #include "framework/panels/panel_view.h"
 #include "mine/production/corridor/corridor_registry.h"
+#include "tutorial_flags/tutorial_flags.h"
 #include "ui/input/swipe_detection.h"
 
 namespace lw {

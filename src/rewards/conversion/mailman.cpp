@@ -2,9 +2,9 @@
 
 #include "engine/core/random.h"
 #include "engine/reactive/timers.h"
-#include "features/tutorials/tutorial_flags.h"
 #include "framework/events/ui_events.h"
 #include "rewards/conversion/conversion_ad.h"
+#include "tutorial_flags/tutorial_flags.h"
 
 namespace lw {
 

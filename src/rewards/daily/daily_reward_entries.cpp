@@ -1,11 +1,11 @@
 #include "rewards/daily/daily_reward_entries.h"
 
-#include "features/tutorials/tutorial_flags.h"
 #include "framework/events/ui_events.h"
 #include "items/items_interfaces.h"
 #include "player_services/ab_test_features.h"
 #include "rewards/daily/daily_reward_panel.h"
 #include "shop/offer_views/offer_views_events.h"
+#include "tutorial_flags/tutorial_flags.h"
 #include "ui/hud/hud_view.h"
 #include "ui/widgets/ui_clock.h"
 #include "utility/formatting/number_formatter.h"

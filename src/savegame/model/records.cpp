@@ -42,7 +42,8 @@ Savegame::Savegame()
       OneTimeGiftSavegame(std::make_shared<lw::OneTimeGiftSavegame>()),
       PushSavegame(std::make_shared<PushNotificationSystemSavegame>()),
       NoAdsSavegame(std::make_shared<lw::NoAdsSavegame>()),
-      ItemTickets(std::make_shared<ItemTicketSavegame>()) {}
+      ItemTickets(std::make_shared<ItemTicketSavegame>()),
+      PendingServerCalls(std::make_shared<PendingServerCallsSavegame>()) {}
 
 void CorridorSavegame::AddWorker(std::shared_ptr<CorridorWorkerSavegame> worker) {
   CorridorWorkers.push_back(std::move(worker));

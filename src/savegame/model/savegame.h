@@ -64,6 +64,7 @@ struct Notifiers;
 
 // service_records.h
 struct AbTestDataSavegame;
+struct PendingServerCallsSavegame;
 struct PushNotificationSystemSavegame;
 struct RemoteCustomAttributeSavegame;
 
@@ -132,6 +133,7 @@ struct Savegame {
   std::shared_ptr<lw::NoAdsSavegame> NoAdsSavegame;
   RecordList<MineProgressionSavegame> ProgressionSavegames;
   std::shared_ptr<ItemTicketSavegame> ItemTickets;
+  std::shared_ptr<PendingServerCallsSavegame> PendingServerCalls;
 
   LW_FIELDS(Mines, SuperManagers, SuperManagerSales, Events, EventSeasons, EventSeasonSystemState, EventMines,
             Statistics, Resources, Achievements, DailyReward, Iaps, UpdateInfo, SavedTimestamp, AppQuitTimestamp,
@@ -141,7 +143,7 @@ struct Savegame {
             SuperFeatureSavegame, PlayerData, Session, UnlockedManagerFilters, Cosmetics, KeyForge, ImpossibleIsland,
             LuckyDrawSavegames, LuckyWheelSavegames, Advertisements, FirstTimeUserExperienceSavegame,
             RemoteCustomAttributeSavegame, OneTimeGiftSavegame, PushSavegame, AbTests, NoAdsSavegame,
-            ProgressionSavegames, ItemTickets)
+            ProgressionSavegames, ItemTickets, PendingServerCalls)
 };
 
 }  // namespace lw

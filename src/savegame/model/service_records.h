@@ -68,4 +68,18 @@ struct AbTestDataSavegame {
             TargetSampleSize, SignificanceCriteria, UpdateNumber, TimeOfArrival)
 };
 
+// A call that changes what the server keeps, from before it is asked until the save that holds its answer. The note is
+// the feature's own record of what the call is for, as JSON text.
+struct PendingServerCallSavegame {
+  std::string Id;
+  std::string Function;
+  std::string Note;
+  LW_FIELDS(Id, Function, Note)
+};
+
+struct PendingServerCallsSavegame {
+  std::vector<PendingServerCallSavegame> Calls;
+  LW_FIELDS(Calls)
+};
+
 }  // namespace lw

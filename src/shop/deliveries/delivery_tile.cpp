@@ -14,7 +14,7 @@
 #include "localization/script_localization.h"
 #include "shop/deliveries/daily_delivery_offer.h"
 #include "shop/deliveries/purchase_bonus.h"
-#include "shop/offer_views/offer_views_events.h"
+#include "shop/offer_views/offer_views_interfaces.h"
 #include "shop/offers/offers_interfaces.h"
 #include "shop/shop_events.h"
 #include "ui/feedback/particle_targets.h"
@@ -64,8 +64,8 @@ void SuperCashDeliveryPackageView::SetSecondConsumableRibbonText(const std::stri
 
 SuperCashDeliveryPackageController::SuperCashDeliveryPackageController(
     DailyDeliveryOfferModel& offer, SuperCashDeliveryPackageView& view, IIapService& store, IIapModel& storeState,
-    IapPurchaseBonusModel& purchaseBonus, RewardFlights& flights, const VipDeliveryServices& vip, IEventBus& bus,
-    IDisposer& disposer)
+    IapPurchaseBonusModel& purchaseBonus, RewardFlights& flights, const VipDeliveryServices& vip,
+    IFullscreenOfferDoor& offerDoor, IEventBus& bus, IDisposer& disposer)
     : offer_(offer), vip_(vip), view_(view), flights_(flights) {
   ISuperCashDelivery& delivery = offer.InspectedDelivery();
   view.Header.SetText(offer.LocalizedName());
@@ -95,10 +95,9 @@ SuperCashDeliveryPackageController::SuperCashDeliveryPackageController(
         IapImpressionEvent{offer.Product(), storeState.GetMetaData(offer), EnumName(IapImpressionType::ClickToBuy)});
   });
 
-  view.OpenButton.OnClick().Subscribe(disposer, [&offer, &delivery, &bus] {
+  view.OpenButton.OnClick().Subscribe(disposer, [&offer, &delivery, &offerDoor] {
     if (delivery.HasBought().Value()) return;
-    bus.Publish(OpenFullscreenOfferPanelCommand{offer.Id(), OfferPanelOpeningReason::Manually});
-    offer.TrackFullScreenOfferOpen(true);
+    if (offerDoor.Open(offer.Id())) offer.TrackFullScreenOfferOpen(true);
   });
   CombineLatest(purchaseBonus.PurchaseBonusPromotionVisible(), delivery.HasBought(), [](bool promoted, bool bought) {
     return promoted && !bought;
@@ -184,13 +183,14 @@ void SuperCashDeliveryPackageController::Collect() {
 DailyDeliverySectionContent::DailyDeliverySectionContent(IIapOfferModelProvider& offers, IIapService& store,
                                                          IIapModel& storeState, IapPurchaseBonusModel& purchaseBonus,
                                                          RewardFlights& flights, const VipDeliveryServices& vip,
-                                                         IEventBus& bus)
+                                                         IFullscreenOfferDoor& offerDoor, IEventBus& bus)
     : offers_(offers),
       store_(store),
       storeState_(storeState),
       purchaseBonus_(purchaseBonus),
       flights_(flights),
       vip_(vip),
+      offerDoor_(offerDoor),
       bus_(bus) {}
 
 Observable<bool> DailyDeliverySectionContent::Fill(Node& section, Node&, IDisposer& owner) {
@@ -202,7 +202,7 @@ Observable<bool> DailyDeliverySectionContent::Fill(Node& section, Node&, IDispos
     view.GetNode().DestroyWith(owner);
     // The controller lives as long as the subscriptions that it makes with the owner.
     const auto controller = std::make_shared<SuperCashDeliveryPackageController>(
-        *offer, view, store_, storeState_, purchaseBonus_, flights_, vip_, bus_, owner);
+        *offer, view, store_, storeState_, purchaseBonus_, flights_, vip_, offerDoor_, bus_, owner);
     owner.Add(Disposable([controller] {}));
     shown.push_back(controller->Shown());
   }

@@ -20,6 +20,7 @@ class IIapOfferConfig;
 class ISoldSuperManagers;
 class IIapModel;
 class IEventBus;
+class IFullscreenOfferDoor;
 class RewardFlights;
 
 // A daily delivery in the shop (content/views/shop/delivery_tile.xml): for sale, its price and what it brings; once
@@ -68,8 +69,8 @@ class SuperCashDeliveryPackageController {
  public:
   SuperCashDeliveryPackageController(DailyDeliveryOfferModel& offer, SuperCashDeliveryPackageView& view,
                                      IIapService& store, IIapModel& storeState, IapPurchaseBonusModel& purchaseBonus,
-                                     RewardFlights& flights, const VipDeliveryServices& vip, IEventBus& bus,
-                                     IDisposer& disposer);
+                                     RewardFlights& flights, const VipDeliveryServices& vip,
+                                     IFullscreenOfferDoor& offerDoor, IEventBus& bus, IDisposer& disposer);
 
   // While the store sells it, it has super cash to collect, or its super manager stays.
   ReadOnlyProperty<bool> Shown() const { return shown_; }
@@ -96,7 +97,8 @@ class DailyDeliverySectionContent final : public Implements<IShopSectionContent>
  public:
   LW_INJECT(DailyDeliverySectionContent(IIapOfferModelProvider& offers, IIapService& store, IIapModel& storeState,
                                         IapPurchaseBonusModel& purchaseBonus, RewardFlights& flights,
-                                        const VipDeliveryServices& vip, IEventBus& bus));
+                                        const VipDeliveryServices& vip, IFullscreenOfferDoor& offerDoor,
+                                        IEventBus& bus));
 
   ShopCategoryType Category() const override { return ShopCategoryType::DailyDelivery; }
   Observable<bool> Fill(Node& section, Node& items, IDisposer& owner) override;
@@ -108,6 +110,7 @@ class DailyDeliverySectionContent final : public Implements<IShopSectionContent>
   IapPurchaseBonusModel& purchaseBonus_;
   RewardFlights& flights_;
   const VipDeliveryServices& vip_;
+  IFullscreenOfferDoor& offerDoor_;
   IEventBus& bus_;
 };
 

@@ -54,6 +54,7 @@ ShopCategoryBubbleController::ShopCategoryBubbleController(ShopCategoryBubble& b
                                                            IIapOfferModelProvider& offers, IOfferDataService& offerData,
                                                            IOfferImagesService& images, IapSavegame& record,
                                                            IPurchaseInteractionTrackingService& tracking,
+                                                           IFullscreenOfferDoor& fullscreen,
                                                            IBannerBubbleOfferProvider* banner, IEventShopOffers* events)
     : bubble_(bubble),
       category_(category),
@@ -62,6 +63,7 @@ ShopCategoryBubbleController::ShopCategoryBubbleController(ShopCategoryBubble& b
       images_(images),
       record_(record),
       tracking_(tracking),
+      fullscreen_(fullscreen),
       events_(events),
       timerLifecycle_(CustomLifecycle::Create(Disposer())),
       notificationLifecycle_(CustomLifecycle::Create(Disposer())) {
@@ -116,7 +118,7 @@ void ShopCategoryBubbleController::OnBubbleClicked() {
     case TimeLimitedOffer:
     case ImpossibleIslandOffer:
     case SuperManagerPreSaleOffer:  // the mainland and its panel come later
-      Publish(OpenFullscreenOfferPanelCommand{offer.Id()});
+      fullscreen_.Open(offer.Id());
       break;
     case StarterPackage:
       Publish(OpenStarterPackageOfferPanelCommand{offer.Id(), InterstitialOpeningReason::Manually});

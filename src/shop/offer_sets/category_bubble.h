@@ -12,6 +12,7 @@ namespace lw {
 
 class IBannerBubbleOfferProvider;
 class ICustomLifecycle;
+class IFullscreenOfferDoor;
 class IPurchaseInteractionTrackingService;
 struct IapSavegame;
 
@@ -53,7 +54,8 @@ class ShopCategoryBubbleController final : public AbstractController {
                                          IIapOfferModelProvider& offers, IOfferDataService& offerData,
                                          IOfferImagesService& images, IapSavegame& record,
                                          IPurchaseInteractionTrackingService& tracking,
-                                         IBannerBubbleOfferProvider* banner, IEventShopOffers* events));
+                                         IFullscreenOfferDoor& fullscreen, IBannerBubbleOfferProvider* banner,
+                                         IEventShopOffers* events));
 
   // An offer of the running event, whose models exist only while the event runs.
   static bool IsEventOffer(const IIapOffer& offer);
@@ -71,6 +73,7 @@ class ShopCategoryBubbleController final : public AbstractController {
   IOfferImagesService& images_;
   IapSavegame& record_;
   IPurchaseInteractionTrackingService& tracking_;
+  IFullscreenOfferDoor& fullscreen_;
   IEventShopOffers* events_;
   ICustomLifecycle& timerLifecycle_;
   ICustomLifecycle& notificationLifecycle_;

@@ -12,12 +12,14 @@ namespace lw {
 
 OfferWidgetPool::OfferWidgetPool(WidgetPool& pool, IIapOfferModelProvider& offers, IIapOfferModelPoolUpdater& updater,
                                  IOfferDataService& offerData, IOfferImagesService& images,
-                                 const IapOfferConfig& config, IEventBus& bus, IDisposer& disposer)
+                                 const IapOfferConfig& config, IFullscreenOfferDoor& fullscreen, IEventBus& bus,
+                                 IDisposer& disposer)
     : pool_(pool),
       allOffers_(offers),
       offerData_(offerData),
       images_(images),
       config_(config),
+      fullscreen_(fullscreen),
       bus_(bus),
       offerLifecycle_(CustomLifecycle::Create(disposer)) {
   UpdateOfferSubscriptions();
@@ -92,7 +94,7 @@ void OfferWidgetPool::OnWidgetClicked(IIapOffer& offer) const {
   } else if (offer.IapType() == IapType::CalendarOffer) {
     bus_.Publish(OpenMysteryCalendarPanelCommand{offer.Id(), InterstitialOpeningReason::Manually});
   } else {
-    bus_.Publish(OpenFullscreenOfferPanelCommand{offer.Id()});
+    fullscreen_.Open(offer.Id());
   }
   DismissNotification(offer);
 }

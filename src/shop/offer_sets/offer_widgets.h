@@ -11,6 +11,7 @@ namespace lw {
 
 class ICustomLifecycle;
 class IEventBus;
+class IFullscreenOfferDoor;
 
 // Puts into the HUD's carousel the offers whose settings place them there (HudPresenceType Widget), each while it can
 // be bought, with its new-offer dot. Of an offer set only the first member that can be bought shows; a tap opens the
@@ -20,7 +21,7 @@ class OfferWidgetPool {
  public:
   LW_INJECT(OfferWidgetPool(WidgetPool& pool, IIapOfferModelProvider& offers, IIapOfferModelPoolUpdater& updater,
                             IOfferDataService& offerData, IOfferImagesService& images, const IapOfferConfig& config,
-                            IEventBus& bus, IDisposer& disposer));
+                            IFullscreenOfferDoor& fullscreen, IEventBus& bus, IDisposer& disposer));
 
  private:
   // The entries anew, from the offers that the pool holds now: at the start and whenever an offer joins or changes.
@@ -37,6 +38,7 @@ class OfferWidgetPool {
   IOfferDataService& offerData_;
   IOfferImagesService& images_;
   const IapOfferConfig& config_;
+  IFullscreenOfferDoor& fullscreen_;
   IEventBus& bus_;
   ICustomLifecycle& offerLifecycle_;
   std::vector<IIapOffer*> offers_;

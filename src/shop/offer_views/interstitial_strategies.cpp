@@ -103,7 +103,7 @@ bool InterstitialSetupStrategy::RefuseWhileStoreNotReady() const {
 void InterstitialSetupStrategy::OpenFullscreen(IapProgressOfferView& view, const IIapOffer& offer) const {
   if (RefuseWhileStoreNotReady()) return;
   view.ClosePanelWithAnimation();
-  with_.Bus.Publish(OpenFullscreenOfferPanelCommand{offer.Id(), OfferPanelOpeningReason::Manually});
+  with_.Fullscreen.Open(offer.Id());
 }
 
 std::string InterstitialSetupStrategy::StorePrice(const IIapOffer& offer) const {

@@ -26,14 +26,22 @@ struct MineSavegame;
 // What every kind of interstitial shares: the look of its offer, its countdown, and the two things its button does.
 struct InterstitialServices {
   LW_INJECT(InterstitialServices(IIapService& iapService, IIapModel& store, IUiClockPool& clocks,
-                                 IOfferImagesService* images, IEventBus& bus, ILogger& logger,
-                                 IConsumableCreationStrategy<IapProgressOfferView>& slots))
-      : IapService(iapService), Store(store), Clocks(clocks), Images(images), Bus(bus), Logger(logger), Slots(slots) {}
+                                 IOfferImagesService* images, IFullscreenOfferDoor& fullscreen, IEventBus& bus,
+                                 ILogger& logger, IConsumableCreationStrategy<IapProgressOfferView>& slots))
+      : IapService(iapService),
+        Store(store),
+        Clocks(clocks),
+        Images(images),
+        Fullscreen(fullscreen),
+        Bus(bus),
+        Logger(logger),
+        Slots(slots) {}
 
   IIapService& IapService;
   IIapModel& Store;
   IUiClockPool& Clocks;
   IOfferImagesService* Images;
+  IFullscreenOfferDoor& Fullscreen;
   IEventBus& Bus;
   ILogger& Logger;
   IConsumableCreationStrategy<IapProgressOfferView>& Slots;

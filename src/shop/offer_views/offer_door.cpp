@@ -15,8 +15,12 @@ bool FullscreenOfferDoor::Open(int offerId) {
     bus_.Publish(ConnectivityIssuesBannerEvent{});
     return false;
   }
-  bus_.Publish(OpenFullscreenOfferPanelCommand{.Id = offerId});
+  bus_.Publish(OpenFullscreenOfferPanelCommand{.Id = offerId, .OpenReason = OfferPanelOpeningReason::Manually});
   return true;
+}
+
+void FullscreenOfferDoor::OpenByItself(int offerId, OfferPanelOpeningReason reason) {
+  bus_.Publish(OpenFullscreenOfferPanelCommand{.Id = offerId, .OpenReason = reason});
 }
 
 }  // namespace lw

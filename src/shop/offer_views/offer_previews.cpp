@@ -119,7 +119,8 @@ void ShopOfferView::SetIsBoughtState(bool bought) {
 OfferPreviews::OfferPreviews(IIapOfferModelProvider& offers, const OfferViewsConfig& config,
                              IOfferImagesService* images, IOfferDataService* offerData,
                              IConsumableSpriteService& sprites, IPurchaseInteractionTrackingService& tracking,
-                             IMultiplierBadgeFactory& badges, const InstantBuyOfferServices& instantBuy,
+                             IFullscreenOfferDoor& offerDoor, IMultiplierBadgeFactory& badges,
+                             const InstantBuyOfferServices& instantBuy,
                              IConsumableCreationStrategy<InstantBuyShopOfferView>& instantBuySlots,
                              IConsumableItemModelPool& items, IUiClockPool& clocks, ILogger& logger)
     : offers_(offers),
@@ -127,6 +128,7 @@ OfferPreviews::OfferPreviews(IIapOfferModelProvider& offers, const OfferViewsCon
       offerData_(offerData),
       sprites_(sprites),
       tracking_(tracking),
+      offerDoor_(offerDoor),
       badges_(badges),
       instantBuy_(instantBuy),
       instantBuySlots_(instantBuySlots),
@@ -190,7 +192,7 @@ Observable<bool> OfferPreviews::CreateCard(IIapOffer& offer, Node& parent, IDisp
     card.SetIsBoughtState(offer.IsAlreadyBought().Value());
   });
   card.SpecialItemButton.OnClick().Subscribe(disposer, [this, &offer] {
-    GlobalBus().Publish(OpenFullscreenOfferPanelCommand{offer.Id(), OfferPanelOpeningReason::Manually});
+    if (!offerDoor_.Open(offer.Id())) return;
     tracking_.Record(InteractionMidPoint::OfferBanner, InteractionPointDataGenerator::OfferInteractionData(offer.Id()));
   });
   FollowCountdown(card, offer, disposer);

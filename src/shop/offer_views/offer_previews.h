@@ -69,8 +69,8 @@ class OfferPreviews final : public Implements<IShopOfferTileFactory> {
  public:
   LW_INJECT(OfferPreviews(IIapOfferModelProvider& offers, const OfferViewsConfig& config, IOfferImagesService* images,
                           IOfferDataService* offerData, IConsumableSpriteService& sprites,
-                          IPurchaseInteractionTrackingService& tracking, IMultiplierBadgeFactory& badges,
-                          const InstantBuyOfferServices& instantBuy,
+                          IPurchaseInteractionTrackingService& tracking, IFullscreenOfferDoor& offerDoor,
+                          IMultiplierBadgeFactory& badges, const InstantBuyOfferServices& instantBuy,
                           IConsumableCreationStrategy<InstantBuyShopOfferView>& instantBuySlots,
                           IConsumableItemModelPool& items, IUiClockPool& clocks, ILogger& logger));
 
@@ -97,6 +97,7 @@ class OfferPreviews final : public Implements<IShopOfferTileFactory> {
   IOfferDataService* offerData_;
   IConsumableSpriteService& sprites_;
   IPurchaseInteractionTrackingService& tracking_;
+  IFullscreenOfferDoor& offerDoor_;
   IMultiplierBadgeFactory& badges_;
   const InstantBuyOfferServices& instantBuy_;
   IConsumableCreationStrategy<InstantBuyShopOfferView>& instantBuySlots_;

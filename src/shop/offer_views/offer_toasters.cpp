@@ -3,15 +3,14 @@
 #include <algorithm>
 
 #include "analytics/purchase_interaction.h"
-#include "backend/backend_events.h"
 #include "engine/tween/node_tweens.h"
-#include "features/tutorials/tutorial_flags.h"
 #include "framework/events/event_bus.h"
 #include "framework/lifetime/disposer.h"
 #include "localization/script_localization.h"
 #include "mine/economy/idle_cash.h"
 #include "shop/offers/offers_interfaces.h"
 #include "shop/shop_interfaces.h"
+#include "tutorial_flags/tutorial_flags.h"
 #include "utility/formatting/number_formatter.h"
 #include "utility/text/format.h"
 
@@ -41,10 +40,10 @@ InteractionAccessPoint AccessPointOf(OfferToasterType place) {
 }  // namespace
 
 OfferToasterModel::OfferToasterModel(IIapOfferModelProvider& offers, IIapOfferModelPoolUpdater& pool,
-                                     ITutorialModel& tutorial, const OfferViewsConfig& config, IIapService& store,
-                                     IPurchaseInteractionTrackingService& tracking, ICustomLifecycle& offerLifecycle,
-                                     IDisposer& disposer)
-    : offers_(offers), config_(config), offerLifecycle_(offerLifecycle), store_(store), tracking_(tracking) {
+                                     ITutorialModel& tutorial, const OfferViewsConfig& config,
+                                     IFullscreenOfferDoor& offerDoor, IPurchaseInteractionTrackingService& tracking,
+                                     ICustomLifecycle& offerLifecycle, IDisposer& disposer)
+    : offers_(offers), config_(config), offerLifecycle_(offerLifecycle), offerDoor_(offerDoor), tracking_(tracking) {
   unlocked_.Set(IsUnlocked(tutorial, config));
   if (!unlocked_.Value()) {
     tutorial.CurrentTier().Subscribe(disposer, [this, &tutorial, &config] {
@@ -83,13 +82,8 @@ bool OfferToasterModel::IsUnlocked(const ITutorialModel& tutorial, const OfferVi
 }
 
 void OfferToasterModel::OpenOffer(OfferToasterType place) {
-  if (!store_.Initialized().Value()) {
-    GlobalBus().Publish(ConnectivityIssuesBannerEvent{});
-    return;
-  }
   IIapOffer* offer = current_.at(place).Value();
-  if (!offer) return;
-  GlobalBus().Publish(OpenFullscreenOfferPanelCommand{offer->Id(), OfferPanelOpeningReason::Manually});
+  if (!offer || !offerDoor_.Open(offer->Id())) return;
   tracking_.StartRecording(AccessPointOf(place), InteractionPointDataGenerator::OfferInteractionData(offer->Id()));
 }
 

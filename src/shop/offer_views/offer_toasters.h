@@ -17,7 +17,6 @@ class IConsumableSpriteService;
 class ICustomLifecycle;
 class IIapOfferModelPoolUpdater;
 class IIapOfferModelProvider;
-class IIapService;
 class IIdleCashCalculationProvider;
 class IPurchaseInteractionTrackingService;
 class ITutorialModel;
@@ -28,7 +27,7 @@ enum class CashType : int;
 class OfferToasterModel final : public Implements<IOfferToasterModel> {
  public:
   LW_INJECT(OfferToasterModel(IIapOfferModelProvider& offers, IIapOfferModelPoolUpdater& pool, ITutorialModel& tutorial,
-                              const OfferViewsConfig& config, IIapService& store,
+                              const OfferViewsConfig& config, IFullscreenOfferDoor& offerDoor,
                               IPurchaseInteractionTrackingService& tracking, ICustomLifecycle& offerLifecycle,
                               IDisposer& disposer));
 
@@ -43,7 +42,7 @@ class OfferToasterModel final : public Implements<IOfferToasterModel> {
   IIapOfferModelProvider& offers_;
   const OfferViewsConfig& config_;
   ICustomLifecycle& offerLifecycle_;
-  IIapService& store_;
+  IFullscreenOfferDoor& offerDoor_;
   IPurchaseInteractionTrackingService& tracking_;
   std::map<OfferToasterType, ReactiveProperty<IIapOffer*>> current_;
   ReactiveProperty<bool> unlocked_;

@@ -138,8 +138,10 @@ class ISuperManagerOfferLines {
   virtual Node& CreateLine(Node& parent, const IConsumable& item, IDisposer& owner) = 0;
 };
 
-// The door of the full-screen offer panel for a player's tap on an offer: while the store cannot sell, it says so with
-// the connectivity banner and opens nothing. What the game opens by itself publishes OpenFullscreenOfferPanelCommand.
+// The door of the full-screen offer panel, and the only one who publishes OpenFullscreenOfferPanelCommand: a player's
+// tap goes through Open, which while the store cannot sell says so with the connectivity banner and opens nothing;
+// what the game shows by itself (an interstitial at the panel queue's turn, OfferPanelTurns) goes through
+// OpenByItself, since its panel says itself when the store is away.
 class IFullscreenOfferDoor {
  public:
   virtual ~IFullscreenOfferDoor() = default;
@@ -147,6 +149,8 @@ class IFullscreenOfferDoor {
   virtual ReadOnlyProperty<bool> StoreReady() const = 0;
   // Opens the panel on the offer and answers true; with the store away, shows the banner and answers false.
   virtual bool Open(int offerId) = 0;
+  // Opens the panel on the offer without asking the store.
+  virtual void OpenByItself(int offerId, OfferPanelOpeningReason reason) = 0;
 };
 
 }  // namespace lw

@@ -6,7 +6,6 @@
 #include "domain/mine_identifier.h"
 #include "engine/clock/clock.h"
 #include "engine/core/random.h"
-#include "features/tutorials/tutorial_flags.h"
 #include "framework/events/dispatcher.h"
 #include "framework/events/event_bus.h"
 #include "framework/events/game_events.h"
@@ -17,6 +16,7 @@
 #include "shop/offers/offer_config.h"
 #include "shop/offers/offers_events.h"
 #include "shop/shop_panel.h"
+#include "tutorial_flags/tutorial_flags.h"
 #include "utility/timers/time_utility.h"
 
 namespace lw {

@@ -100,7 +100,7 @@ void GameStartOfferInterstitialService::ShowOffer() {
   while (!IsValidRotation(record_.GameStartInterstitialOfferRotation)) CycleRotation();
   const std::vector<int>& ids = config_.GetGameStartInterstitialOfferIds(record_.GameStartInterstitialOfferRotation);
   const int offerId = *std::ranges::find_if(ids, [this](int id) { return OfferPurchasableInShop(id); });
-  panels_.Open(OpenFullscreenOfferPanelCommand{offerId, OfferPanelOpeningReason::Interstitially});
+  panels_.OpenFullscreen(offerId);
   if (interactions_) interactions_->StartRecording(offerId);
   CycleRotation();
 }

@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "engine/clock/clock.h"
-#include "features/tutorials/tutorial_flags.h"
 #include "framework/events/dispatcher.h"
 #include "framework/events/event_bus.h"
 #include "framework/lifetime/disposer.h"
@@ -17,6 +16,7 @@
 #include "shop/offers/offers_interfaces.h"
 #include "shop/offers/remote_offer_data.h"
 #include "shop/offers/special_offers.h"
+#include "tutorial_flags/tutorial_flags.h"
 #include "utility/logging/logger.h"
 
 namespace lw {
@@ -91,7 +91,7 @@ void RemoteOfferModel::ArmPopup() {
   if (!isPurchasable_.Value() || !terms_.ShowAsPopup || std::ranges::find(shown, IapId()) != shown.end()) return;
   panels_.AtNextTurn(PanelQueuePriority::TimeLimitedOffers, 0, popup_, [this] {
     if (terms_.IsFullscreen) {
-      panels_.Open(OpenFullscreenOfferPanelCommand{IapId(), OfferPanelOpeningReason::Interstitially});
+      panels_.OpenFullscreen(IapId());
     } else {
       panels_.Open(OpenRemoteOfferPanelCommand{IapId()});
     }

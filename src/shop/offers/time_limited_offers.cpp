@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "engine/clock/clock.h"
-#include "features/tutorials/tutorial_flags.h"
 #include "framework/events/dispatcher.h"
 #include "framework/events/event_bus.h"
 #include "framework/lifetime/disposer.h"
 #include "savegame/model/offer_records.h"
 #include "shop/offer_views/offer_views_events.h"
 #include "shop/offers/offer_panel_turns.h"
+#include "tutorial_flags/tutorial_flags.h"
 #include "utility/logging/logger.h"
 #include "utility/timers/time_utility.h"
 
@@ -158,7 +158,7 @@ void TimeLimitedOfferModel::OpenOfferInterstitially() {
   } else if (IsSegmentedTimeLimited()) {
     panels_.Open(OpenSegmentedOfferPanelCommand{IapId()});
   } else {
-    panels_.Open(OpenFullscreenOfferPanelCommand{IapId(), OfferPanelOpeningReason::Interstitially});
+    panels_.OpenFullscreen(IapId());
   }
   record_.OffersAlreadyShownAtStartUp.push_back(IapId());
 }

@@ -5,7 +5,6 @@
 
 #include "engine/clock/clock.h"
 #include "engine/core/errors.h"
-#include "features/tutorials/tutorial_flags.h"
 #include "framework/events/dispatcher.h"
 #include "framework/events/event_bus.h"
 #include "framework/lifetime/disposer.h"
@@ -15,6 +14,7 @@
 #include "savegame/model/savegame_events.h"
 #include "shop/offer_views/offer_views_interfaces.h"
 #include "shop/specials/mystery_calendar_panel.h"
+#include "tutorial_flags/tutorial_flags.h"
 #include "ui/panels/panel_queue_service.h"
 #include "utility/text/format.h"
 

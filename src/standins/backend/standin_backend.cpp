@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "backend/connections/request_ids.h"
+
 #include "engine/core/engine_log.h"
 #include "engine/files/files.h"
 #include "engine/json/config.h"
@@ -27,6 +29,11 @@ const Json& Null() {
   static const Json null;
   return null;
 }
+
+// The answers that calls with an id got, by player and id, the latest of them.
+constexpr auto AnswersPart = "Answers";
+constexpr std::size_t RememberedAnswers = 100;
+constexpr std::size_t LongestRequestId = 64;
 
 // The largest counter that a number of the state holds exactly, also where it is read as a double.
 constexpr std::int64_t MaxCounter = std::int64_t{1} << 53;
@@ -64,6 +71,10 @@ void StandInBackend::SetState(std::string_view part, Json value) {
   const Json* held = state_.Find(part);
   if (held && *held == value && !isFailing_) return;
   state_.Set(part, std::move(value));
+  if (serving_) {
+    changed_ = true;
+    return;
+  }
   Save();
 }
 
@@ -120,13 +131,14 @@ HttpResponse StandInBackend::Carry(const HttpRequest& request) {
   const std::string_view url = request.Url;
   const std::size_t slash = url.rfind('/');
   if (slash == std::string_view::npos) return Status(404, "No function named");
-  return Serve(std::string(url.substr(slash + 1)), request.Body);
+  const auto id = request.Headers.Find(RequestIdHeader);
+  return Serve(std::string(url.substr(slash + 1)), request.Body, id ? *id : std::string());
 }
 
-HttpResponse StandInBackend::Serve(const std::string& function, const std::string& body) {
+HttpResponse StandInBackend::Serve(const std::string& function, const std::string& body, const std::string& requestId) {
   const auto found = handlers_.find(function);
   if (found == handlers_.end()) return Status(404, "No function " + function);
-  StandInRequest call{.Function = function};
+  StandInRequest call{.Function = function, .RequestId = requestId.substr(0, LongestRequestId)};
   try {
     Json envelope = Json::Parse(body);
     if (!envelope.IsObject()) envelope.ThrowExpected("an object");
@@ -138,8 +150,41 @@ HttpResponse StandInBackend::Serve(const std::string& function, const std::strin
     return Status(400, std::string("The body is not a call: ") + error.what());
   }
   if (found->second.Options.NeedsPlayer && call.Player.empty()) return Status(401, "Nobody is logged in");
+  if (std::optional<HttpResponse> earlier = Recalled(call)) return *earlier;
+  serving_ = true;
+  changed_ = false;
+  HttpResponse response = Run(found->second, call);
+  serving_ = false;
+  Remember(call, response);
+  if (std::exchange(changed_, false)) Save();
+  return response;
+}
+
+// A refusal for the player's sign-in is no answer of the function: the call is sent again after a renewal, and runs.
+std::optional<HttpResponse> StandInBackend::Recalled(const StandInRequest& call) const {
+  if (call.RequestId.empty()) return std::nullopt;
+  const Json* answers = State(AnswersPart).Find(call.Player + "/" + call.RequestId);
+  if (!answers || !answers->IsObject()) return std::nullopt;
+  const Json* status = answers->Find("Status");
+  const Json* body = answers->Find("Body");
+  if (!status || !status->IsNumber() || !body || !body->IsString()) return std::nullopt;
+  return HttpResponse{.Status = status->AsInt(), .Body = body->AsString()};
+}
+
+void StandInBackend::Remember(const StandInRequest& call, const HttpResponse& response) {
+  if (call.RequestId.empty() || response.Status == 401) return;
+  Json answers = State(AnswersPart).IsObject() ? State(AnswersPart) : Json::Object();
+  answers.Set(call.Player + "/" + call.RequestId,
+              Json::Object({{"Function", call.Function}, {"Status", response.Status}, {"Body", response.Body}}));
+  // The oldest go first: an id is asked again within a start or two, not after a hundred changes.
+  while (answers.Size() > RememberedAnswers) answers.Remove(std::string((*answers.Members().begin()).Key));
+  state_.Set(AnswersPart, std::move(answers));
+  changed_ = true;
+}
+
+HttpResponse StandInBackend::Run(const Registration& registration, const StandInRequest& call) {
   try {
-    StandInReply reply = found->second.Handler(call);
+    StandInReply reply = registration.Handler(call);
     Json logs = Json::Array();
     for (const std::string& line : reply.Logs) logs.Append(line);
     Json answer = Json::Object();

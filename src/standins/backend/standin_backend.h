@@ -32,6 +32,9 @@ struct StandInRequest {
   std::string Player;
   int Revision = 0;
   Json Argument;
+  // The id of a call that changes the state, from the request's header; empty for the others. One id is carried out
+  // once: the same id again is answered as the first time, and changes nothing.
+  std::string RequestId;
 };
 
 // A handler's answer: the function's result and the lines it logged.
@@ -98,7 +101,7 @@ class StandInBackend final : public IHttpClient {
     return ReadPart<T>(Schedule(part));
   }
 
-  // 1, 2, 3, ... per counter, kept in the state: account ids and the like.
+  // 1, 2, 3, ... per counter, kept in the state: account ids and the like. Written with the rest of the call's changes.
   std::int64_t NextNumber(std::string_view counter);
 
   // From now on, also in later runs.
@@ -124,7 +127,11 @@ class StandInBackend final : public IHttpClient {
     return value;
   }
 
-  HttpResponse Serve(const std::string& function, const std::string& body);
+  HttpResponse Serve(const std::string& function, const std::string& body, const std::string& requestId);
+  HttpResponse Run(const Registration& registration, const StandInRequest& call);
+  // The answer that an id got the first time, if it came before.
+  std::optional<HttpResponse> Recalled(const StandInRequest& call) const;
+  void Remember(const StandInRequest& call, const HttpResponse& response);
   HttpResponse Rubbish();
   // Carries out one well-behaved request and gives its answer.
   HttpResponse Carry(const HttpRequest& request);
@@ -139,6 +146,9 @@ class StandInBackend final : public IHttpClient {
   Json schedule_ = Json::Object();
   Preference<std::string> mode_{"StandIn.Backend"};
   int rubbishServed_ = 0;
+  // While a call runs, its changes are written once at its end, with its answer: a kill leaves all of it or none.
+  bool serving_ = false;
+  bool changed_ = false;
   // The length of the last text written, and whether writing it failed.
   std::size_t writtenBytes_ = 0;
   bool isFailing_ = false;

@@ -2,7 +2,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "features/tutorials/tutorial_flags.h"
+#include "tutorial_flags/tutorial_flags.h"
 #include "ui/feedback/particle_targets.h"
 #include "ui/input/swipe_detection.h"
 #include "utility/formatting/number_formatter.h"

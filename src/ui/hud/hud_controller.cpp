@@ -2,12 +2,12 @@
 
 #include <functional>
 
-#include "features/tutorials/tutorial_flags.h"
 #include "framework/events/game_events.h"
 #include "framework/panels/open_panel_count.h"
 #include "map/camera/camera_movement_model.h"
 #include "map/model/map_events.h"
 #include "map/model/map_model.h"
+#include "tutorial_flags/tutorial_flags.h"
 #include "ui/popups/screen_fading.h"
 
 namespace lw {

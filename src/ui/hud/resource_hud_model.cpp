@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "currency/super_cash.h"
-#include "features/tutorials/skill_tutorial_interfaces.h"
 #include "framework/events/event_bus.h"
 #include "framework/panels/panel_view.h"
 #include "map/camera/camera_switch.h"
@@ -13,6 +12,7 @@
 #include "mine/economy/idle_cash.h"
 #include "mine/economy/skill_points.h"
 #include "shop/shop_events.h"
+#include "tutorial_flags/skill_tutorial_interfaces.h"
 #include "utility/text/format.h"
 
 namespace lw {

@@ -2,13 +2,13 @@
 
 #include "analytics/purchase_interaction.h"
 #include "currency/super_cash.h"
-#include "features/tutorials/tutorial_flags.h"
 #include "framework/events/event_bus.h"
 #include "framework/events/ui_events.h"
 #include "mine/bonus/bonus_tree.h"
 #include "mine/economy/boosts.h"
 #include "mine/economy/idle_cash.h"
 #include "shop/shop_events.h"
+#include "tutorial_flags/tutorial_flags.h"
 #include "utility/formatting/factor_text.h"
 #include "utility/formatting/number_formatter.h"
 

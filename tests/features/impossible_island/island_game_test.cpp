@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "currency/super_cash.h"
+#include "domain/mine_identifier.h"
 #include "features/impossible_island/forge/key_forge_interfaces.h"
 #include "features/impossible_island/impossible_island_events.h"
 #include "features/impossible_island/impossible_island_interfaces.h"
@@ -12,7 +13,9 @@
 #include "map/model/map_model.h"
 #include "mine/economy/cash_model.h"
 #include "savegame/model/selected_savegame_service.h"
+#include "savegame/model/service_records.h"
 #include "savegame/model/tutorial_records.h"
+#include "standins/backend/standin_backend.h"
 #include "support/game_test.h"
 
 namespace lw {
@@ -126,6 +129,27 @@ TEST_F(ImpossibleIslandGame, ACompletedRunPaysItsTiersOnceAndRevealsTheNextMine)
   Play("state /Data/ImpossibleIsland/ImpossibleMines/0/BestTime > 599");
 }
 
+// The popups after a run show the named rewards, the decorations and avatars, by their picture and their own name.
+TEST_F(ImpossibleIslandGame, EveryNamedRewardOfTheIslandHasItsPopup) {
+  Play("ready");
+  const IImpossibleMineRewardService& rewards = Resolve<IImpossibleMineRewardService>();
+  int named = 0;
+  for (int mineId : Resolve<IMineIdentifierData>().ImpossibleMineIds()) {
+    for (int tier = 1; tier <= 3; ++tier) {
+      for (int itemId : rewards.GetRewardIds(mineId, tier)) {
+        const IConsumable* item = rewards.GetConsumableForRewardId(itemId);
+        ASSERT_NE(item, nullptr) << itemId;
+        if (item->Type() != ConsumableType::WarehouseDecoration && item->Type() != ConsumableType::Avatar) continue;
+        ++named;
+        EXPECT_TRUE(rewards.GetRewardSprite(itemId)) << itemId;
+        EXPECT_TRUE(rewards.GetRewardDescriptionText(itemId)) << itemId;
+      }
+    }
+  }
+  EXPECT_GT(named, 0);
+  EXPECT_EQ(rewards.GetRewardDescriptionText(5040), "Shore Flag");
+}
+
 TEST_F(ImpossibleIslandGame, ARunEndedEarlyPaysNothingAndTheNextStartPaysTheReplayPrice) {
   Play("ready");
   GiveKeys(3);
@@ -141,6 +165,35 @@ TEST_F(ImpossibleIslandGame, ARunEndedEarlyPaysNothingAndTheNextStartPaysTheRepl
   EXPECT_NE(Mine(DarkShores).GetKeyCostString(true, false).find("2/1"), std::string::npos);
   ASSERT_TRUE(Start(DarkShores));
   EXPECT_EQ(Resolve<IKeyCurrencyPersistence>().GetKeys(KeyResourceType::Bronze).Value(), 1);
+}
+
+// A start asks the server for the key before the run begins. A call that never reached it takes nothing; one whose
+// answer was lost stays noted in the savegame, and the next start asks again with the same id: the key is taken once
+// and the run begins.
+TEST_F(ImpossibleIslandGame, AStartWhoseAnswerIsLostBeginsItsRunOnceAtTheNextStart) {
+  Play("ready");
+  GiveKeys(3);
+  StandInBackend& server = Resolve<StandInBackend>();
+  const auto bronze = [this] { return Resolve<IKeyCurrencyPersistence>().GetKeys(KeyResourceType::Bronze).Value(); };
+  server.SetMode(StandInBackendMode::Down);
+  EXPECT_FALSE(Start(DarkShores));
+  EXPECT_TRUE(Resolve<PendingServerCallsSavegame>().Calls.empty());
+
+  server.SetMode(StandInBackendMode::LosesAnswers);
+  Runs().StartImpossibleMine(DarkShores);
+  Wait(12);
+  EXPECT_FALSE(Runs().ActiveMineId().Value().has_value());
+  ASSERT_EQ(Resolve<PendingServerCallsSavegame>().Calls.size(), 1U);
+  EXPECT_FALSE(Start(DarkShores)) << "a second start while the first is unsettled";
+
+  server.SetMode(StandInBackendMode::Working);
+  Restart();
+  Play("ready");
+  Wait(3);
+  EXPECT_EQ(Runs().ActiveMineId().Value(), DarkShores);
+  EXPECT_EQ(bronze(), 2);
+  EXPECT_TRUE(Resolve<PendingServerCallsSavegame>().Calls.empty());
+  Play("state /Data/ImpossibleIsland/HasActiveImpossibleMine == true");
 }
 
 TEST_F(ImpossibleIslandGame, TheRunsClockCountsTimeAwayAndClosedAndStopsAtCompletion) {

@@ -1,3 +1,4 @@
+#include "features/tutorials/tutorial_events.h"
 #include "features/tutorials/tutorial_model.h"
 
 #include "managers/model/manager_pool.h"

@@ -67,7 +67,8 @@ TEST_F(ConsumablesTest, AChestItemAddsItsChestsToTheStacksInEitherWayAndKeepsNoC
   EXPECT_EQ(rare.Value(), rareBefore + 1);
   EXPECT_EQ(Item(8005).StoredAmount().Value(), 0);
 
-  EXPECT_EQ(ConsumableTexts::GetSimpleDescription(Item(8005)), "3 Common Chest");
+  EXPECT_EQ(ConsumableTexts::GetSimpleDescription(Item(8005)), "Common Chest ×3");
+  EXPECT_EQ(ConsumableTexts::GetDescription(Item(8002)), "Rare Chest");
   EXPECT_EQ(ConsumableTexts::GetInlineSprite(Item(8002)), "<sprite=27>");
   EXPECT_DOUBLE_EQ(ConsumableTexts::GetGenericAmount(Item(8005), 2), 6);
 }

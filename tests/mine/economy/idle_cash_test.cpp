@@ -1,19 +1,29 @@
 #include "ads/video_events.h"
 #include "economy_fixture.h"
 #include "features/platform/platform_events.h"
+#include "mine/economy/economy_interfaces.h"
 
 namespace lw {
 namespace {
 
 constexpr double AnHour = 3600;
 
+// The scene's areas, reduced to the price of their cheapest next level.
+struct CheapestUpgradeStub final : ICheapestUpgradePrice {
+  std::optional<double> CheapestUpgradePrice() const override { return Price; }
+  std::optional<double> Price = 0;
+};
+
 class IdleCashTest : public EconomyTest {
  protected:
+  IdleCashTest() { project_.BindInstance<ICheapestUpgradePrice>(upgrades_); }
+
   IdleCashModel& Idle() { return Get<IdleCashModel>(); }
   double Rate() { return Idle().DollarPerSecondWithoutBoosts().Value(); }
   double Offer() { return Idle().IdleCashStored().Value(); }
   ICurrentProductionBoostProvider& Boosts() { return Get<ICurrentProductionBoostProvider>(); }
 
+  CheapestUpgradeStub upgrades_;
   MineSavegame& mine_ = AddMine(1, 1, true);
   Recorder<OpenIdleCashPanelCommand> panels_{GlobalBus().OnEvent<OpenIdleCashPanelCommand>()};
 };
@@ -116,6 +126,33 @@ TEST_F(IdleCashTest, AnOfferIsPaidExactlyOnce) {
   EXPECT_TRUE(panels_.Values.empty());
 }
 
+// The welcome is for an absence of five minutes or more that earned at least the cheapest next upgrade; anything less
+// is paid at once, without a panel.
+TEST_F(IdleCashTest, OnlyAnAbsenceWorthAnUpgradeIsWelcomed) {
+  Open(1);
+  const double fiveMinutes = Rate() * 300;
+  const struct {
+    const char* Name;
+    double SecondsAway;
+    std::optional<double> Price;
+    bool Welcomed;
+  } cases[] = {
+      {"short but rich", 299, 0, false},
+      {"long enough and worth it", 300, fiveMinutes, true},
+      {"long enough but too little", 300, fiveMinutes * 1.01, false},
+      {"nothing left to upgrade", 300, std::nullopt, true},
+  };
+  for (const auto& [name, secondsAway, price, welcomed] : cases) {
+    SCOPED_TRACE(name);
+    upgrades_.Price = price;
+    const double before = Cash().Value();
+    Away(secondsAway);
+    EXPECT_EQ(panels_.Take().size(), welcomed ? 1u : 0u);
+    Idle().Collect();
+    EXPECT_CASH(Cash().Value() - before, Rate() * secondsAway);
+  }
+}
+
 TEST_F(IdleCashTest, AVideoMakesUpTheMultipleEvenAfterThePanelHasGone) {
   Open(1);
   Away(AnHour);
@@ -175,10 +212,10 @@ TEST_F(IdleCashTest, AShortAbsenceDuringAVideoDoesNotCount) {
 TEST_F(IdleCashTest, TheFallbackAdCountsAsAVideoUntilItsSceneEnds) {
   Open(1);
   GlobalBus().Publish<OpenFallbackAdCommand>();
-  Away(100);
+  Away(600);
   EXPECT_TRUE(panels_.Values.empty());
   Open(1);
-  Away(100);
+  Away(600);
   EXPECT_EQ(panels_.Values.size(), 1u);
 }
 

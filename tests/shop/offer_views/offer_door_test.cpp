@@ -37,5 +37,22 @@ TEST(FullscreenOfferDoor, OpensTheOfferOnlyWhileTheStoreCanSell) {
   EXPECT_EQ(seen, (std::vector<std::string>{"banner", "41 Manually"}));
 }
 
+// What the game shows by itself opens whether or not the store is there: the panel says so itself.
+TEST(FullscreenOfferDoor, OpensWhatTheGameShowsByItselfWithoutAskingTheStore) {
+  CompositeDisposable owner;
+  ReactiveEventBus bus;
+  SellingOnlyStore store;
+  std::vector<std::string> seen;
+  bus.OnEvent<OpenFullscreenOfferPanelCommand>().Subscribe(owner, [&](const OpenFullscreenOfferPanelCommand& open) {
+    seen.push_back(std::to_string(open.Id) + " " + EnumName(open.OpenReason));
+  });
+  bus.OnEvent<ConnectivityIssuesBannerEvent>().Subscribe(owner, [&] { seen.emplace_back("banner"); });
+  FullscreenOfferDoor door(store, bus);
+
+  door.OpenByItself(7, OfferPanelOpeningReason::Interstitially);
+  door.OpenByItself(8, OfferPanelOpeningReason::Manually);
+  EXPECT_EQ(seen, (std::vector<std::string>{"7 Interstitially", "8 Manually"}));
+}
+
 }  // namespace
 }  // namespace lw

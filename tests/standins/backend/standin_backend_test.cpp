@@ -9,6 +9,7 @@
 #include "backend/connections/http_backend_client.h"
 #include "backend/connections/login.h"
 #include "backend/connections/player_data.h"
+#include "backend/connections/request_ids.h"
 #include "engine/files/files.h"
 #include "engine/http/curl_http_client.h"
 #include "engine/platform/platform.h"
@@ -227,6 +228,89 @@ TEST_F(StandInFixture, CarriesOutACallWhoseAnswerItLoses) {
   const Json body = Json::Object({{"Player", "7"}, {"Argument", nullptr}});
   EXPECT_FALSE(StandIn().Answer({.Method = "POST", .Url = "local://backend/countUp", .Body = body.ToString()}));
   EXPECT_EQ(StandIn().NextNumber("Calls"), 2);
+}
+
+HttpRequest CallOf(const std::string& function, const std::string& player, const std::string& requestId) {
+  HttpRequest request{.Method = "POST",
+                      .Url = "local://backend/" + function,
+                      .Body = Json::Object({{"Player", player}, {"Argument", nullptr}}).ToString()};
+  if (!requestId.empty()) request.Headers[RequestIdHeader] = requestId;
+  return request;
+}
+
+// One id is carried out once per player, also after its answer was lost and across restarts; a call without an id
+// runs each time.
+TEST_F(StandInFixture, CarriesOutOneRequestIdOnce) {
+  const auto countUp = [this](const StandInRequest&) { return StandInReply{.Result = StandIn().NextNumber("Calls")}; };
+  StandIn().Handle("countUp", countUp);
+  StandIn().SetMode(StandInBackendMode::LosesAnswers);
+  EXPECT_FALSE(StandIn().Answer(CallOf("countUp", "7", "a")));
+  StandIn().SetMode(StandInBackendMode::Working);
+  standIn_.reset();
+  StandIn().Handle("countUp", countUp);
+
+  const auto resultOf = [this](const std::string& player, const std::string& id) {
+    return HttpBackendClient::Interpret("countUp", *StandIn().Answer(CallOf("countUp", player, id))).Result;
+  };
+  EXPECT_EQ(resultOf("7", "a"), Json(1));
+  EXPECT_EQ(resultOf("7", "a"), Json(1));
+  EXPECT_EQ(resultOf("8", "a"), Json(2));
+  EXPECT_EQ(resultOf("7", ""), Json(3));
+  EXPECT_EQ(resultOf("7", ""), Json(4));
+}
+
+// What a call changes is written once, at its end: a handler that changes two parts leaves the file at the first
+// state or the last, never between them.
+TEST_F(StandInFixture, WritesACallsChangesInOneStep) {
+  std::vector<std::string> seenInTheFile;
+  StandIn().Handle("openAccount", [this, &seenInTheFile](const StandInRequest&) {
+    StandIn().NextNumber("Account");
+    seenInTheFile.push_back(StoredText());
+    StandIn().SetState("Accounts", Json::Array({1}));
+    return StandInReply{};
+  });
+  StandIn().Answer(CallOf("openAccount", "7", ""));
+  EXPECT_EQ(seenInTheFile, std::vector<std::string>{""});
+  standIn_.reset();
+  EXPECT_EQ(StandIn().State("Accounts"), Json::Array({1}));
+  EXPECT_EQ(StandIn().NextNumber("Account"), 2);
+}
+
+// What the client tells the caller of an identified call: whether the server may have carried it out.
+TEST_F(StandInFixture, TellsWhetherAnIdentifiedCallMayHaveRun) {
+  StandIn().Handle("countUp", [this](const StandInRequest&) { return StandInReply{StandIn().NextNumber("Calls")}; });
+  StandIn().Handle("refuse", [](const StandInRequest&) -> StandInReply { throw StandInRefusal(409, "No"); });
+  FixedLogin login;
+  CurrentVersion version;
+  CloudScriptRevisionProvider revision{version};
+  CompositeDisposable owner;
+  HttpBackendClient client{StandIn(),
+                           StandInBackend::Url,
+                           network_,
+                           revision,
+                           Lazy<ILoginProvider>([&login]() -> ILoginProvider& { return login; }),
+                           owner};
+  client.TimeoutSeconds = 0.5;
+  struct Case {
+    StandInBackendMode Mode;
+    const char* Function;
+    RequestOutcome Outcome;
+  };
+  for (const auto& [mode, function, outcome] :
+       {Case{StandInBackendMode::Working, "countUp", RequestOutcome::Ran},
+        Case{StandInBackendMode::Working, "refuse", RequestOutcome::NotRun},
+        Case{StandInBackendMode::Down, "countUp", RequestOutcome::NotRun},
+        Case{StandInBackendMode::Silent, "countUp", RequestOutcome::Unknown},
+        Case{StandInBackendMode::LosesAnswers, "countUp", RequestOutcome::Unknown},
+        Case{StandInBackendMode::Rubbish, "countUp", RequestOutcome::Unknown}}) {
+    StandIn().SetMode(mode);
+    const auto request = std::make_shared<IdentifiedRequest>(IdentifiedRequest{.Id = EnumName(mode) + function});
+    bool done = false;
+    client.Call(owner, {.Function = function, .Request = request}, [&done](const BackendAnswer&) { done = true; });
+    for (int i = 0; i < 100 && !done; ++i) RunSeconds(0.1);
+    EXPECT_EQ(EnumName(request->Outcome), EnumName(outcome)) << EnumName(mode) << " " << function;
+  }
+  owner.Dispose();
 }
 
 TEST_F(StandInFixture, KeepsItsStateAndCountsUp) {

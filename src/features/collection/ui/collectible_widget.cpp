@@ -3,18 +3,17 @@
 #include "analytics/purchase_interaction.h"
 #include "engine/core/geometry.h"
 #include "features/collection/collection_interfaces.h"
-#include "framework/events/event_bus.h"
 #include "framework/lifetime/disposer.h"
-#include "shop/offer_views/offer_views_events.h"
+#include "shop/offer_views/offer_views_interfaces.h"
 #include "shop/offers/offers_interfaces.h"
 #include "shop/shop_categories.h"
 
 namespace lw {
 
 CollectibleWidgetModel::CollectibleWidgetModel(ShopCategoryModelPool& categories, ICollectionTutorialModel& tutorial,
-                                               IPurchaseInteractionTrackingService& interactions, IEventBus& bus,
-                                               IDisposer& disposer)
-    : tutorial_(tutorial), interactions_(interactions), bus_(bus) {
+                                               IPurchaseInteractionTrackingService& interactions,
+                                               IFullscreenOfferDoor& door, IDisposer& disposer)
+    : tutorial_(tutorial), interactions_(interactions), door_(door) {
   disposer.OnDisposal([current = current_] { current.Dispose(); });
   for (const ShopCategoryModel* category : categories.Models()) {
     if (category->CategoryType() == ShopCategoryType::Chest) chests_ = category;
@@ -41,7 +40,7 @@ void CollectibleWidgetModel::Choose() {
 void CollectibleWidgetModel::OpenChestOffer() {
   const std::optional<int> chosen = current_.Value();
   if (!chosen) return;
-  bus_.Publish(OpenFullscreenOfferPanelCommand{.Id = *chosen});
+  if (!door_.Open(*chosen)) return;
   interactions_.StartRecording(InteractionAccessPoint::LinkCollectible,
                                InteractionPointDataGenerator::OfferInteractionData(*chosen));
 }

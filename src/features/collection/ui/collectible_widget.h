@@ -12,7 +12,7 @@ namespace lw {
 
 class ICollectionTutorialModel;
 class IDisposer;
-class IEventBus;
+class IFullscreenOfferDoor;
 class IOfferImagesService;
 class IPurchaseInteractionTrackingService;
 class ShopCategoryModel;
@@ -34,7 +34,7 @@ class ICollectibleWidgetModel {
 class CollectibleWidgetModel final : public Implements<ICollectibleWidgetModel> {
  public:
   LW_INJECT(CollectibleWidgetModel(ShopCategoryModelPool& categories, ICollectionTutorialModel& tutorial,
-                                   IPurchaseInteractionTrackingService& interactions, IEventBus& bus,
+                                   IPurchaseInteractionTrackingService& interactions, IFullscreenOfferDoor& door,
                                    IDisposer& disposer));
 
   ReadOnlyProperty<std::optional<int>> CurrentLowestPriorityChestOffer() const override { return current_; }
@@ -46,7 +46,7 @@ class CollectibleWidgetModel final : public Implements<ICollectibleWidgetModel> 
   const ShopCategoryModel* chests_ = nullptr;
   ICollectionTutorialModel& tutorial_;
   IPurchaseInteractionTrackingService& interactions_;
-  IEventBus& bus_;
+  IFullscreenOfferDoor& door_;
   ReactiveProperty<std::optional<int>> current_;
 };
 

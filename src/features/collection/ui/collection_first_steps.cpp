@@ -3,8 +3,8 @@
 #include "analytics/milestones/first_time_user.h"
 #include "features/collection/collection_events.h"
 #include "features/collection/collection_interfaces.h"
-#include "features/tutorials/tutorial_flags.h"
 #include "framework/events/event_bus.h"
+#include "tutorial_flags/tutorial_flags.h"
 
 namespace lw {
 

@@ -7,8 +7,8 @@
 #include "backend/bundles/bundle_service.h"
 #include "backend/features/server_state_interfaces.h"
 #include "features/events/content/event_mine_config.h"
-#include "features/tutorials/tutorial_flags.h"
 #include "framework/lifetime/disposer.h"
+#include "tutorial_flags/tutorial_flags.h"
 
 namespace lw {
 

@@ -11,7 +11,6 @@
 #include "map/model/map_model.h"
 #include "mine/economy/mine_models.h"
 #include "mine/production/tier/tier_events.h"
-#include "shop/offer_views/offer_views_events.h"
 #include "shop/offer_views/offer_views_interfaces.h"
 
 namespace lw {
@@ -49,8 +48,8 @@ std::optional<int> SmallestNonPurchasedEventOfferId(const IEventDataModel& event
 EventInterstitialModel::EventInterstitialModel(const IMineIdentifierData& mines, ISelectedMineProvider& selected,
                                                INumberOfCorridorsProvider& corridors, IEventMineProxyService& proxy,
                                                IConnectionProvider& connection, IEventMineService& events,
-                                               IInterstitialOfferInteractionModel& funnel)
-    : events_(events), funnel_(funnel) {
+                                               IFullscreenOfferDoor& offers, IInterstitialOfferInteractionModel& funnel)
+    : events_(events), offers_(offers), funnel_(funnel) {
   const int required = proxy.RequiredTierForInterstitial();
   if (!mines.IsEventMine(selected.SelectedMine().MineNumber())) return;
   if (corridors.CurrentNumberOfCorridors() > required) return;
@@ -65,7 +64,7 @@ void EventInterstitialModel::ShowInterstitial() {
   if (!event) return;
   const std::optional<int> offer = SmallestNonPurchasedEventOfferId(*event);
   if (!offer) return;
-  Publish(OpenFullscreenOfferPanelCommand{*offer, OfferPanelOpeningReason::Interstitially});
+  offers_.OpenByItself(*offer, OfferPanelOpeningReason::Interstitially);
   funnel_.StartRecording(*offer);
 }
 

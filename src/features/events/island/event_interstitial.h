@@ -11,6 +11,7 @@ class IConnectionProvider;
 class IEventDataModel;
 class IEventMineProxyService;
 class IEventMineService;
+class IFullscreenOfferDoor;
 class IInterstitialOfferInteractionModel;
 class IMineIdentifierData;
 class INumberOfCorridorsProvider;
@@ -26,12 +27,13 @@ class EventInterstitialModel final : public AbstractModel {
   LW_INJECT(EventInterstitialModel(const IMineIdentifierData& mines, ISelectedMineProvider& selected,
                                    INumberOfCorridorsProvider& corridors, IEventMineProxyService& proxy,
                                    IConnectionProvider& connection, IEventMineService& events,
-                                   IInterstitialOfferInteractionModel& funnel));
+                                   IFullscreenOfferDoor& offers, IInterstitialOfferInteractionModel& funnel));
 
  private:
   void ShowInterstitial();
 
   IEventMineService& events_;
+  IFullscreenOfferDoor& offers_;
   IInterstitialOfferInteractionModel& funnel_;
 };
 

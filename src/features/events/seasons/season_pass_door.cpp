@@ -5,7 +5,7 @@
 #include "backend/backend_events.h"
 #include "backend/connections/connectivity.h"
 #include "framework/events/event_bus.h"
-#include "shop/offer_views/offer_views_events.h"
+#include "shop/offer_views/offer_views_interfaces.h"
 #include "shop/shop_interfaces.h"
 
 namespace lw {
@@ -21,7 +21,7 @@ std::optional<int> SeasonPassOfferDoor::Open(Callback<void(int)> opening) {
   const std::optional<int> offer = OfferId();
   if (!offer) return std::nullopt;
   if (opening) opening(*offer);
-  bus_.Publish(OpenFullscreenOfferPanelCommand{.Id = *offer});
+  fullscreen_->Open(*offer);
   return offer;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/container/inject.h"
 #include "features/events/seasons/season_interfaces.h"
 
@@ -7,13 +9,16 @@ namespace lw {
 
 class IConnectionService;
 class IEventBus;
+class IFullscreenOfferDoor;
 class IIapService;
 
-// Opens the first season pass of the catalogue, once the connection and the store are there.
+// Opens the first season pass of the catalogue through the full-screen offer's door, once the connection and the
+// store are there.
 class SeasonPassOfferDoor final : public Implements<ISeasonPassOfferDoor> {
  public:
-  LW_INJECT(SeasonPassOfferDoor(IIapService& store, IConnectionService& connection, IEventBus& bus))
-      : store_(store), connection_(connection), bus_(bus) {}
+  LW_INJECT(SeasonPassOfferDoor(IIapService& store, IConnectionService& connection,
+                                Lazy<IFullscreenOfferDoor> fullscreen, IEventBus& bus))
+      : store_(store), connection_(connection), fullscreen_(std::move(fullscreen)), bus_(bus) {}
 
   bool Reachable() override;
   std::optional<int> Open(Callback<void(int)> opening = nullptr) override;
@@ -23,6 +28,8 @@ class SeasonPassOfferDoor final : public Implements<ISeasonPassOfferDoor> {
 
   IIapService& store_;
   IConnectionService& connection_;
+  // The shop's door, bound with the feature panels, after the season's models.
+  Lazy<IFullscreenOfferDoor> fullscreen_;
   IEventBus& bus_;
 };
 

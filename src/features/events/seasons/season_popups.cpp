@@ -4,10 +4,10 @@
 
 #include "analytics/purchase_interaction.h"
 #include "domain/event_types.h"
-#include "features/tutorials/tutorial_persistence.h"
 #include "savegame/model/event_records.h"
 #include "savegame/model/mine_records.h"
 #include "savegame/model/player_records.h"
+#include "tutorial_flags/tutorial_persistence.h"
 
 namespace lw {
 namespace {

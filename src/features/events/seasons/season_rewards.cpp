@@ -7,7 +7,6 @@
 #include "engine/core/errors.h"
 #include "features/events/rewards/event_rewards_events.h"
 #include "features/events/seasons/season_experience.h"
-#include "features/tutorials/tutorial_persistence.h"
 #include "framework/events/event_bus.h"
 #include "framework/events/game_events.h"
 #include "items/consumables/consumable_texts.h"
@@ -18,6 +17,7 @@
 #include "savegame/model/player_records.h"
 #include "savegame/model/savegame_interfaces.h"
 #include "shop/shop_interfaces.h"
+#include "tutorial_flags/tutorial_persistence.h"
 #include "ui/feedback/generic_feedback.h"
 #include "utility/logging/logger.h"
 

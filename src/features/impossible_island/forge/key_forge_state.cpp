@@ -9,11 +9,11 @@
 #include "domain/transaction_types.h"
 #include "engine/clock/clock.h"
 #include "features/impossible_island/forge/key_persistence.h"
-#include "features/tutorials/tutorial_persistence.h"
 #include "framework/events/dispatcher.h"
 #include "framework/events/event_bus.h"
 #include "framework/events/ui_events.h"
 #include "localization/script_localization.h"
+#include "tutorial_flags/tutorial_persistence.h"
 #include "utility/logging/logger.h"
 
 namespace lw {

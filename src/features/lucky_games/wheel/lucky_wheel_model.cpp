@@ -6,12 +6,12 @@
 #include "currency/super_cash.h"
 #include "engine/clock/clock.h"
 #include "engine/core/errors.h"
-#include "features/tutorials/tutorial_flags.h"
 #include "framework/events/event_bus.h"
 #include "framework/events/ui_events.h"
 #include "items/consumables/item_transactions.h"
 #include "items/items_events.h"
 #include "localization/script_localization.h"
+#include "tutorial_flags/tutorial_flags.h"
 #include "utility/formatting/number_formatter.h"
 
 namespace lw {

@@ -3,9 +3,8 @@
 #include <algorithm>
 
 #include "analytics/purchase_interaction.h"
-#include "framework/events/event_bus.h"
 #include "framework/lifetime/disposer.h"
-#include "shop/offer_views/offer_views_events.h"
+#include "shop/offer_views/offer_views_interfaces.h"
 #include "shop/offers/offers_interfaces.h"
 #include "shop/shop_interfaces.h"
 
@@ -13,13 +12,13 @@ namespace lw {
 
 SkillTreeOfferWidgetModel::SkillTreeOfferWidgetModel(IIapOfferModelProvider& offers, IIapOfferModelPoolUpdater& pool,
                                                      const IOfferDataService& offerData,
-                                                     IPurchaseInteractionTrackingService& interactions, IEventBus& bus,
-                                                     IDisposer& disposer)
+                                                     IPurchaseInteractionTrackingService& interactions,
+                                                     IFullscreenOfferDoor& door, IDisposer& disposer)
     : offers_(offers),
       pool_(pool),
       offerData_(offerData),
       interactions_(interactions),
-      bus_(bus),
+      door_(door),
       disposer_(disposer),
       offerLifecycle_(CustomLifecycle::Create(disposer)) {}
 
@@ -53,7 +52,7 @@ void SkillTreeOfferWidgetModel::OnOfferPurchasableChanged() {
 void SkillTreeOfferWidgetModel::OpenActiveWidgetOffer() {
   const IIapOffer* offer = current_.Value();
   if (!offer) return;
-  bus_.Publish(OpenFullscreenOfferPanelCommand{.Id = offer->Id()});
+  if (!door_.Open(offer->Id())) return;
   interactions_.StartRecording(InteractionAccessPoint::WidgetSkillTree,
                                InteractionPointDataGenerator::OfferInteractionData(offer->Id()));
 }

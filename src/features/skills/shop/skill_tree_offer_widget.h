@@ -9,7 +9,7 @@ namespace lw {
 
 class ICustomLifecycle;
 class IDisposer;
-class IEventBus;
+class IFullscreenOfferDoor;
 class IIapOffer;
 class IIapOfferModelPoolUpdater;
 class IIapOfferModelProvider;
@@ -33,7 +33,7 @@ class SkillTreeOfferWidgetModel final : public Implements<ISkillTreeOfferWidgetM
  public:
   LW_INJECT(SkillTreeOfferWidgetModel(IIapOfferModelProvider& offers, IIapOfferModelPoolUpdater& pool,
                                       const IOfferDataService& offerData,
-                                      IPurchaseInteractionTrackingService& interactions, IEventBus& bus,
+                                      IPurchaseInteractionTrackingService& interactions, IFullscreenOfferDoor& door,
                                       IDisposer& disposer));
 
   void Initialize() override;
@@ -49,7 +49,7 @@ class SkillTreeOfferWidgetModel final : public Implements<ISkillTreeOfferWidgetM
   IIapOfferModelPoolUpdater& pool_;
   const IOfferDataService& offerData_;
   IPurchaseInteractionTrackingService& interactions_;
-  IEventBus& bus_;
+  IFullscreenOfferDoor& door_;
   IDisposer& disposer_;
   ICustomLifecycle& offerLifecycle_;
   std::vector<const IIapOffer*> skillPointOffers_;

@@ -1,8 +1,8 @@
 #include "features/skills/ui/research_offer_trigger.h"
 
 #include "features/skills/skills_events.h"
-#include "features/tutorials/skill_tutorial_interfaces.h"
 #include "framework/events/event_bus.h"
+#include "tutorial_flags/skill_tutorial_interfaces.h"
 
 namespace lw {
 

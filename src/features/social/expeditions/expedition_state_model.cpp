@@ -8,11 +8,11 @@
 #include "features/social/expeditions/expedition_cap_model.h"
 #include "features/social/expeditions/expedition_parser.h"
 #include "features/social/expeditions/expedition_persistence.h"
-#include "features/tutorials/tutorial_flags.h"
-#include "features/tutorials/tutorial_persistence.h"
 #include "framework/events/dispatcher.h"
 #include "framework/lifetime/disposer.h"
 #include "savegame/model/social_records.h"
+#include "tutorial_flags/tutorial_flags.h"
+#include "tutorial_flags/tutorial_persistence.h"
 #include "utility/reactive/collection_extensions.h"
 #include "utility/timers/synced_timers.h"
 

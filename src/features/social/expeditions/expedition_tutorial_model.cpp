@@ -5,8 +5,8 @@
 #include "features/social/expeditions/expedition_backend.h"
 #include "features/social/expeditions/expedition_state_model.h"
 #include "features/social/expeditions/expeditions_events.h"
-#include "features/tutorials/tutorial_flags.h"
 #include "framework/events/event_bus.h"
+#include "tutorial_flags/tutorial_flags.h"
 #include "utility/logging/logger.h"
 #include "utility/reactive/reactive_extensions.h"
 

@@ -8,11 +8,11 @@
 #include "features/social/expeditions/expeditions_events.h"
 #include "features/social/expeditions/expeditions_interfaces.h"
 #include "features/tutorials/tutorial_events.h"
-#include "features/tutorials/tutorial_flags.h"
 #include "framework/events/event_bus.h"
 #include "framework/scenes/game_state.h"
 #include "localization/script_localization.h"
 #include "savegame/model/social_records.h"
+#include "tutorial_flags/tutorial_flags.h"
 #include "ui/panels/panel_queue_service.h"
 
 namespace lw {

@@ -4,12 +4,12 @@
 #include "features/social/referrals.h"
 #include "features/social/sharing.h"
 #include "features/tutorials/tutorial_events.h"
-#include "features/tutorials/tutorial_flags.h"
 #include "framework/events/ui_events.h"
 #include "items/consumables/consumable_texts.h"
 #include "items/items_interfaces.h"
 #include "localization/script_localization.h"
 #include "map/model/map_config.h"
+#include "tutorial_flags/tutorial_flags.h"
 #include "ui/hud/hud_view.h"
 #include "utility/text/colors.h"
 

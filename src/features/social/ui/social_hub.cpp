@@ -4,7 +4,6 @@
 
 #include "backend/connections/connectivity.h"
 #include "domain/mine_identifier.h"
-#include "features/events/badges/event_badge_views.h"
 #include "features/events/badges/event_badges_interfaces.h"
 #include "features/events/events_interfaces.h"
 #include "features/mainland/super_mines/super_mines_interfaces.h"
@@ -16,10 +15,10 @@
 #include "features/social/referrals.h"
 #include "features/social/social_network_login.h"
 #include "features/tutorials/tutorial_events.h"
-#include "features/tutorials/tutorial_flags.h"
 #include "framework/events/event_bus.h"
 #include "framework/events/ui_events.h"
 #include "items/decorations/decorations_interfaces.h"
+#include "items/items_interfaces.h"
 #include "localization/script_localization.h"
 #include "map/model/map_config.h"
 #include "map/model/map_events.h"
@@ -27,6 +26,8 @@
 #include "mine/economy/idle_cash.h"
 #include "player_services/statistics/statistics_interfaces.h"
 #include "savegame/model/social_records.h"
+#include "tutorial_flags/tutorial_flags.h"
+#include "ui/feedback/generic_feedback.h"
 #include "utility/formatting/number_formatter.h"
 #include "utility/text/inline_sprites.h"
 
@@ -143,28 +144,11 @@ void ProfileTabController::OnShown(SocialHubView& view) {
   view.SetFigure("FriendCount", std::to_string(friends_.AmountOfFriends));
 }
 
-EventBadgesTabController::EventBadgesTabController(IEventBadgesMapModel& badges, const IEventBadgesConfig& config,
-                                                   IViewFactory<EventBadgeView>& rows)
-    : badges_(badges), rows_(config, rows) {}
-
-void EventBadgesTabController::Attach(SocialHubView& view, IDisposer& owner) {
-  owner.OnDisposal([this] { rows_.Forget(); });
-  badges_.EventBadgeModels().Subscribe(
-      owner, [this, &view](const std::vector<IEventBadgeModel*>& badges) { rows_.Fill(view.BadgeRows, badges); });
-}
-
-void EventBadgesTabController::OnShown(SocialHubView& view) {
-  badges_.SortBadges();
-  rows_.Fill(view.BadgeRows, badges_.EventBadgeModels().Value());
-}
-
-PlayWithFriendsTabController::PlayWithFriendsTabController(FriendsListModel& friends,
-                                                           FriendReferralCollectionModel& referrals,
-                                                           ITutorialModel& tutorials, const IMineIdentifierData& mines,
-                                                           IViewFactory<FriendView>& rows, PlayerFaces& faces,
-                                                           SocialNetworkLoginService& socialNetwork,
-                                                           SocialConnectBonus& connectBonus,
-                                                           const IConnectionProvider& connection, IEventBus& bus)
+PlayWithFriendsTabController::PlayWithFriendsTabController(
+    FriendsListModel& friends, FriendReferralCollectionModel& referrals, ITutorialModel& tutorials,
+    const IMineIdentifierData& mines, IViewFactory<FriendView>& rows, PlayerFaces& faces,
+    SocialNetworkLoginService& socialNetwork, SocialConnectBonus& connectBonus, const IConnectionProvider& connection,
+    const IConsumableItemModelPool& items, IGenericFeedbackFactory& feedback, IEventBus& bus)
     : friends_(friends),
       referrals_(referrals),
       tutorials_(tutorials),
@@ -174,6 +158,8 @@ PlayWithFriendsTabController::PlayWithFriendsTabController(FriendsListModel& fri
       socialNetwork_(socialNetwork),
       connectBonus_(connectBonus),
       connection_(connection),
+      items_(items),
+      feedback_(feedback),
       bus_(bus) {}
 
 void PlayWithFriendsTabController::Attach(SocialHubView& view, IDisposer& owner) {
@@ -224,6 +210,15 @@ void PlayWithFriendsTabController::ShowFreeBonus(SocialHubView& view, int amount
   }
 }
 
+void PlayWithFriendsTabController::ShowBonusReceived(int amount) {
+  if (amount <= 0) return;
+  for (IConsumableItem* item : items_.ConsumableItems()) {
+    if (item->Consumable().Type() != ConsumableType::SuperCash) continue;
+    feedback_.ShowFeedbackForConsumable(item->Consumable(), ScriptLocalization::Get("YouReceived"), amount, false);
+    return;
+  }
+}
+
 // A failed sign-in is told in words: the network could not be reached, or it did not take the sign-in. Only a first
 // sign-in pays the bonus: a renewed one was paid, or signed in before the bonus existed.
 void PlayWithFriendsTabController::ConnectSocialNetwork(SocialHubView& view, IDisposer& owner) {
@@ -231,7 +226,7 @@ void PlayWithFriendsTabController::ConnectSocialNetwork(SocialHubView& view, IDi
   socialNetwork_.Connect().Then(
       owner,
       [this, &view, firstSignIn] {
-        if (firstSignIn) connectBonus_.PayOnce();
+        if (firstSignIn) ShowBonusReceived(connectBonus_.PayOnce());
         ShowSocialConnect(view);
         friends_.Refresh();
       },

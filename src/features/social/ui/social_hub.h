@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "engine/container/inject.h"
-#include "features/events/badges/event_badge_views.h"
 #include "features/social/leaderboards.h"
 #include "features/social/ui/player_faces.h"
+#include "features/social/ui/social_hub_interfaces.h"
 #include "features/social/ui/social_views.h"
 #include "framework/panels/panel_controller.h"
 #include "framework/views/view_factory.h"
@@ -20,9 +20,10 @@ class IFriendAvatarProvider;
 class ICosmeticPersistence;
 class IPlayerAvatarProvider;
 class IStatisticsPersistence;
+class IConsumableItemModelPool;
+class IGenericFeedbackFactory;
 class FriendsListModel;
 class IAllMinesIdleCashProvider;
-class IEventBadgesConfig;
 class IEventBadgesMapModel;
 class IHighestContinentTypeProvider;
 class IMainlandSystemStateModel;
@@ -31,7 +32,6 @@ class ITutorialModel;
 class PlayerDataService;
 class SocialNetworkLoginService;
 class SocialConnectBonus;
-class EventBadgeView;
 struct PlayWithFriendsSavegame;
 
 // One tab's content.
@@ -90,16 +90,14 @@ class ProfileTabController final : public Implements<ISocialHubTab> {
 // The events' badges, a row per theme.
 class EventBadgesTabController final : public Implements<ISocialHubTab> {
  public:
-  LW_INJECT(EventBadgesTabController(IEventBadgesMapModel& badges, const IEventBadgesConfig& config,
-                                     IViewFactory<EventBadgeView>& rows));
+  LW_INJECT(EventBadgesTabController(ISocialHubBadgeRows& rows)) : rows_(rows) {}
 
   SocialHubTabType Tab() const override { return SocialHubTabType::EventBadges; }
-  void Attach(SocialHubView& view, IDisposer& owner) override;
-  void OnShown(SocialHubView& view) override;
+  void Attach(SocialHubView& view, IDisposer& owner) override { rows_.Attach(view.BadgeRows, owner); }
+  void OnShown(SocialHubView& view) override { rows_.Show(view.BadgeRows); }
 
  private:
-  IEventBadgesMapModel& badges_;
-  EventBadgeRows rows_;
+  ISocialHubBadgeRows& rows_;
 };
 
 // The friends, asked for at each showing; the invitation, with its arrow until the first, and the referral rewards.
@@ -110,7 +108,8 @@ class PlayWithFriendsTabController final : public Implements<ISocialHubTab> {
                                          ITutorialModel& tutorials, const IMineIdentifierData& mines,
                                          IViewFactory<FriendView>& rows, PlayerFaces& faces,
                                          SocialNetworkLoginService& socialNetwork, SocialConnectBonus& connectBonus,
-                                         const IConnectionProvider& connection, IEventBus& bus));
+                                         const IConnectionProvider& connection, const IConsumableItemModelPool& items,
+                                         IGenericFeedbackFactory& feedback, IEventBus& bus));
 
   SocialHubTabType Tab() const override { return SocialHubTabType::PlayWithFriends; }
   void Attach(SocialHubView& view, IDisposer& owner) override;
@@ -122,6 +121,8 @@ class PlayWithFriendsTabController final : public Implements<ISocialHubTab> {
   void ConnectSocialNetwork(SocialHubView& view, IDisposer& owner);
   // The ribbon on the connect button promises the first sign-in's super cash while it is still to be had.
   static void ShowFreeBonus(SocialHubView& view, int amount);
+  // The hub shows no super cash counter, so the bonus is said in a popup of its own.
+  void ShowBonusReceived(int amount);
 
   FriendsListModel& friends_;
   FriendReferralCollectionModel& referrals_;
@@ -132,6 +133,8 @@ class PlayWithFriendsTabController final : public Implements<ISocialHubTab> {
   SocialNetworkLoginService& socialNetwork_;
   SocialConnectBonus& connectBonus_;
   const IConnectionProvider& connection_;
+  const IConsumableItemModelPool& items_;
+  IGenericFeedbackFactory& feedback_;
   IEventBus& bus_;
   std::vector<FriendView*> rows_;
 };

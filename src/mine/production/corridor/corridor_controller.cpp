@@ -2,13 +2,13 @@
 
 #include <utility>
 
-#include "features/tutorials/tutorial_flags.h"
 #include "managers/area/manager_events.h"
 #include "mine/production/corridor/corridor_info_panel.h"
 #include "mine/production/corridor/corridor_model.h"
 #include "mine/production/corridor/corridor_view.h"
 #include "mine/production/elevator/elevator_events.h"
 #include "mine/production/visuals/manager_slot_view.h"
+#include "tutorial_flags/tutorial_flags.h"
 #include "ui/widgets/level_button_view.h"
 
 namespace lw {

@@ -1,6 +1,5 @@
 #include "mine/production/elevator/elevator_controller.h"
 
-#include "features/tutorials/tutorial_flags.h"
 #include "localization/script_localization.h"
 #include "managers/area/manager_events.h"
 #include "mine/production/corridor/corridor_config.h"
@@ -9,6 +8,7 @@
 #include "mine/production/elevator/elevator_view.h"
 #include "mine/production/tier/tier_events.h"
 #include "mine/production/visuals/worker_looks.h"
+#include "tutorial_flags/tutorial_flags.h"
 #include "ui/audio/sound_service.h"
 #include "ui/widgets/level_button_view.h"
 #include "utility/reactive/reactive_extensions.h"

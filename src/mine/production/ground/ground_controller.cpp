@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "features/tutorials/tutorial_flags.h"
 #include "localization/script_localization.h"
 #include "map/camera/camera_events.h"
 #include "mine/production/ground/ground_events.h"
 #include "mine/production/ground/ground_model.h"
 #include "mine/production/ground/ground_view.h"
 #include "mine/production/ground/ground_worker_model.h"
+#include "tutorial_flags/tutorial_flags.h"
 #include "ui/audio/sound_service.h"
 #include "ui/widgets/level_button_view.h"
 #include "utility/reactive/reactive_extensions.h"

@@ -1,6 +1,5 @@
 #include "mine/production/ground/ground_worker_controller.h"
 
-#include "features/tutorials/tutorial_flags.h"
 #include "managers/area/manager_events.h"
 #include "mine/production/ground/ground_events.h"
 #include "mine/production/ground/ground_model.h"
@@ -8,6 +7,7 @@
 #include "mine/production/ground/ground_worker_view.h"
 #include "mine/production/surface_area.h"
 #include "mine/production/visuals/worker_looks.h"
+#include "tutorial_flags/tutorial_flags.h"
 #include "ui/audio/sound_service.h"
 #include "utility/reactive/reactive_extensions.h"
 

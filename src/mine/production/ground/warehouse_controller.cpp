@@ -1,11 +1,11 @@
 #include "mine/production/ground/warehouse_controller.h"
 
-#include "features/tutorials/tutorial_flags.h"
 #include "items/items_events.h"
 #include "mine/production/ground/ground_events.h"
 #include "mine/production/ground/ground_model.h"
 #include "mine/production/ground/warehouse_model.h"
 #include "mine/production/ground/warehouse_view.h"
+#include "tutorial_flags/tutorial_flags.h"
 #include "utility/reactive/reactive_extensions.h"
 
 namespace lw {

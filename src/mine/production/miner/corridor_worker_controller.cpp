@@ -1,11 +1,11 @@
 #include "mine/production/miner/corridor_worker_controller.h"
 
 #include "engine/ui/button.h"
-#include "features/tutorials/tutorial_flags.h"
 #include "managers/area/manager_events.h"
 #include "mine/production/corridor/corridor_model.h"
 #include "mine/production/miner/corridor_worker_model.h"
 #include "mine/production/miner/corridor_worker_view.h"
+#include "tutorial_flags/tutorial_flags.h"
 #include "ui/audio/sound_service.h"
 
 namespace lw {

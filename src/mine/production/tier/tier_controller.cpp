@@ -1,6 +1,5 @@
 #include "mine/production/tier/tier_controller.h"
 
-#include "features/tutorials/tutorial_flags.h"
 #include "framework/events/game_events.h"
 #include "framework/events/ui_events.h"
 #include "mine/bonus/bonus_tree.h"
@@ -10,6 +9,7 @@
 #include "mine/production/tier/tier_model.h"
 #include "mine/production/tier/tier_super_cash_model.h"
 #include "mine/production/tier/tier_view.h"
+#include "tutorial_flags/tutorial_flags.h"
 #include "ui/audio/sound_service.h"
 #include "ui/widgets/vtl_button.h"
 

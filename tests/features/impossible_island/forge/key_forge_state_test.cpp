@@ -6,7 +6,6 @@
 #include "engine/core/disposable.h"
 #include "engine/runtime/app_events.h"
 #include "features/impossible_island/forge/key_persistence.h"
-#include "features/tutorials/tutorial_persistence.h"
 #include "framework/events/dispatcher.h"
 #include "savegame/model/island_records.h"
 #include "savegame/model/player_records.h"
@@ -16,6 +15,7 @@
 #include "support/log_lines.h"
 #include "support/test_support.h"
 #include "support/transaction_log.h"
+#include "tutorial_flags/tutorial_persistence.h"
 
 namespace lw {
 namespace {

@@ -189,6 +189,21 @@ TEST_F(LuckyDrawGame, EveryPrizeComesOnceAtThePriceOfItsNumberAndTheLastEndsTheD
   EXPECT_DOUBLE_EQ(SuperCash(), 1000 - paid);
 }
 
+// The odds list and the prize's popup name a prize by its item's description, and colour it by the draw's rarity: no
+// two prizes of a draw read alike, and a chest is as rare as its chest type.
+TEST_F(LuckyDrawGame, TheGamesOwnPrizesReadApartAndAChestIsAsRareAsItsType) {
+  const IItemShopData& items = GameLevel().Resolve<IItemShopData>();
+  const LuckyDrawRewardsImporter shipped(items, LoadConfig<LuckyDrawConfig>("lucky_draw"));
+  std::set<std::string> descriptions;
+  for (const LuckyDrawRewardData& prize : shipped.GetRewards(1)) {
+    const IConsumable& item = Resolve<IConsumableItemModelPool>().GetConsumableItem(prize.ConsumableId)->Consumable();
+    EXPECT_TRUE(descriptions.insert(item.Description()).second) << item.Description() << " reads as another prize";
+    if (prize.Type == ConsumableType::Chest) {
+      EXPECT_EQ(static_cast<int>(prize.Rarity), items.ChestType(prize.ConsumableId)) << "item " << prize.ConsumableId;
+    }
+  }
+}
+
 TEST_F(LuckyDrawGame, TheOddsShareTheWeightsOfThePrizesLeftAndADrawnOneReadsZero) {
   FakeWindow window(2, {2});
   LuckyDrawModel& draw = Model(window);

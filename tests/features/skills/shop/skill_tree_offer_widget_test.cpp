@@ -2,7 +2,7 @@
 #include "analytics/purchase_interaction.h"
 #include "framework/events/event_bus.h"
 #include "mine/economy/skill_points.h"
-#include "shop/offer_views/offer_views_events.h"
+#include "shop/offer_views/offer_views_interfaces.h"
 #include "shop/offers/offers_interfaces.h"
 #include "shop/shop_interfaces.h"
 #include "support/game_test.h"
@@ -24,7 +24,7 @@ class SkillTreeOfferWidget : public GameTest {
   void MakeModel() {
     model_ = &Make<SkillTreeOfferWidgetModel>(
         owner_, Resolve<IIapOfferModelProvider>(), Resolve<IIapOfferModelPoolUpdater>(), Resolve<IOfferDataService>(),
-        Resolve<IPurchaseInteractionTrackingService>(), Resolve<IEventBus>(), owner_);
+        Resolve<IPurchaseInteractionTrackingService>(), Resolve<IFullscreenOfferDoor>(), owner_);
     model_->Initialize();
   }
   void TearDown() override {

@@ -2,8 +2,8 @@
 
 #include "engine/core/errors.h"
 #include "features/events/seasons/season_interfaces.h"
-#include "features/tutorials/tutorial_flags.h"
 #include "localization/script_localization.h"
+#include "tutorial_flags/tutorial_flags.h"
 
 namespace lw {
 

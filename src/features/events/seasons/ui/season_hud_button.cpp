@@ -5,9 +5,9 @@
 #include "domain/hud_resource_type.h"
 #include "features/events/seasons/season_interfaces.h"
 #include "features/events/seasons/ui/season_overview.h"
-#include "features/tutorials/tutorial_flags.h"
 #include "framework/lifetime/disposer.h"
 #include "map/model/map_events.h"
+#include "tutorial_flags/tutorial_flags.h"
 #include "ui/feedback/particle_targets.h"
 
 namespace lw {

@@ -9,7 +9,7 @@
 #include "framework/events/event_bus.h"
 #include "items/items_interfaces.h"
 #include "localization/script_localization.h"
-#include "shop/offer_views/offer_views_events.h"
+#include "shop/offer_views/offer_views_interfaces.h"
 #include "shop/offers/offers_interfaces.h"
 #include "shop/shop_events.h"
 #include "utility/formatting/number_formatter.h"
@@ -79,7 +79,7 @@ Observable<bool> SuperManagerShopSectionContent<Kind>::AddCard(IIapOffer& offer,
         IapImpressionEvent{offer.Product(), storeState_.GetMetaData(offer), EnumName(IapImpressionType::ClickToBuy)});
   });
   card.OpenButton.OnClick().Subscribe(owner, [this, &offer] {
-    bus_.Publish(OpenFullscreenOfferPanelCommand{offer.Id(), OfferPanelOpeningReason::Manually});
+    if (!offerDoor_.Open(offer.Id())) return;
     tracking_.Record(InteractionMidPoint::OfferBanner, InteractionPointDataGenerator::OfferInteractionData(offer.Id()));
   });
   // A card for sale shows only while the store prices it.

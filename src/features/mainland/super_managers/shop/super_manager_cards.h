@@ -15,6 +15,7 @@ namespace lw {
 
 class IConsumableSpriteService;
 class IEventBus;
+class IFullscreenOfferDoor;
 class IIapModel;
 class IIapOfferModelProvider;
 class IItemShopData;
@@ -43,7 +44,8 @@ class SuperManagerShopSectionContent final : public Implements<IShopSectionConte
   LW_INJECT(SuperManagerShopSectionContent(IIapOfferModelProvider& offers, IIapService& store, IIapModel& storeState,
                                            IItemShopData& items, ISuperManagerData& superManagers,
                                            IConsumableSpriteService& sprites,
-                                           IPurchaseInteractionTrackingService& tracking, IEventBus& bus))
+                                           IPurchaseInteractionTrackingService& tracking,
+                                           IFullscreenOfferDoor& offerDoor, IEventBus& bus))
       : offers_(offers),
         store_(store),
         storeState_(storeState),
@@ -51,6 +53,7 @@ class SuperManagerShopSectionContent final : public Implements<IShopSectionConte
         superManagers_(superManagers),
         sprites_(sprites),
         tracking_(tracking),
+        offerDoor_(offerDoor),
         bus_(bus) {}
 
   ShopCategoryType Category() const override { return Kind; }
@@ -68,6 +71,7 @@ class SuperManagerShopSectionContent final : public Implements<IShopSectionConte
   const ISuperManagerData& superManagers_;
   IConsumableSpriteService& sprites_;
   IPurchaseInteractionTrackingService& tracking_;
+  IFullscreenOfferDoor& offerDoor_;
   IEventBus& bus_;
 };
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "backend/backend_events.h"
 #include "engine/ui/command_binding.h"
 #include "features/mainland/super_managers/super_managers_events.h"
 #include "features/mainland/super_managers/super_managers_interfaces.h"
@@ -12,7 +11,7 @@
 #include "items/items_interfaces.h"
 #include "localization/script_localization.h"
 #include "shop/deliveries/deliveries_interfaces.h"
-#include "shop/offer_views/offer_views_events.h"
+#include "shop/offer_views/offer_views_interfaces.h"
 #include "shop/offers/offers_interfaces.h"
 #include "shop/shop_interfaces.h"
 #include "utility/logging/logger.h"
@@ -24,9 +23,9 @@ void SuperManagerRentalTeaserView::SetOfferBackground(const std::string& sprite)
 }
 
 ReactiveCommand<> BindPreSaleOfferButton(const ISuperManagerPreSaleOffer& offer, VtlButton& button, Node& shine,
-                                         IEventBus& bus, IDisposer& owner) {
+                                         IFullscreenOfferDoor& offerDoor, IEventBus& bus, IDisposer& owner) {
   ReactiveCommand<> open(owner, offer.Purchasable());
-  open.Subscribe(owner, [&bus, id = offer.OfferId()] { bus.Publish(OpenFullscreenOfferPanelCommand{id}); });
+  open.Subscribe(owner, [&offerDoor, id = offer.OfferId()] { offerDoor.Open(id); });
   BindTo(owner, open, button);
   open.CanExecute().Subscribe(owner, [&shine](bool purchasable) { shine.SetActive(purchasable); });
   button.OnPointerUpNonInteractableAsObservable().Subscribe(owner, [&bus] {
@@ -38,9 +37,10 @@ ReactiveCommand<> BindPreSaleOfferButton(const ISuperManagerPreSaleOffer& offer,
 SuperManagerPreSaleController::SuperManagerPreSaleController(const ISuperManagerPreSaleOffer& offer,
                                                              SuperManagerPreSaleView& view,
                                                              const ISuperManagerData& data, const IItemShopData& items,
-                                                             IConsumableSpriteService& sprites, IEventBus& bus,
+                                                             IConsumableSpriteService& sprites,
+                                                             IFullscreenOfferDoor& offerDoor, IEventBus& bus,
                                                              IDisposer& panel)
-    : open_(BindPreSaleOfferButton(offer, view.BuyButton, view.BuyButtonShinyEffect, bus, panel)) {
+    : open_(BindPreSaleOfferButton(offer, view.BuyButton, view.BuyButtonShinyEffect, offerDoor, bus, panel)) {
   const int superManager = offer.SuperManagerId();
   const std::optional<int> item = items.SuperManagerConsumableId(superManager);
   view.SetPortraitImage(item ? sprites.GetConsumableSprite(*item)
@@ -57,15 +57,13 @@ SuperManagerPreSaleController::SuperManagerPreSaleController(const ISuperManager
 SuperManagerRentalTeaserController::SuperManagerRentalTeaserController(const ISuperManagerPreviewModel& superManager,
                                                                        int offerId, IDailyDeliveryOfferModel& delivery,
                                                                        SuperManagerRentalTeaserView& view,
-                                                                       IIapService& store, IOfferImagesService& images,
-                                                                       IEventBus& bus, IDisposer& panel) {
+                                                                       IFullscreenOfferDoor& offerDoor,
+                                                                       IOfferImagesService& images, IDisposer& panel) {
   view.SetOfferImage(images.GetCharacterSprite(offerId));
   view.SetOfferBackground(images.GetBackgroundSprite(offerId));
   view.SetSuperManagerName(superManager.Name());
-  view.BuyButton.OnClick().Subscribe(panel, [&store, &delivery, &bus, offerId] {
-    if (!store.Initialized().Value()) return bus.Publish(ConnectivityIssuesBannerEvent{});
-    bus.Publish(OpenFullscreenOfferPanelCommand{offerId});
-    delivery.TrackFullScreenOfferOpen(false);
+  view.BuyButton.OnClick().Subscribe(panel, [&offerDoor, &delivery, offerId] {
+    if (offerDoor.Open(offerId)) delivery.TrackFullScreenOfferOpen(false);
   });
   CombineLatest(superManager.IsUnlocked(), delivery.HasCashToCollect(), [](bool rented, bool waiting) {
     return !rented && !waiting;
@@ -75,7 +73,7 @@ SuperManagerRentalTeaserController::SuperManagerRentalTeaserController(const ISu
 SuperManagerTeasers::SuperManagerTeasers(IIapOfferModelProvider& offers, IIapData& catalogue, IItemShopData& items,
                                          ISuperManagerData& data, ISuperManagerPreviewModelPool& previews,
                                          IConsumableSpriteService& sprites, IOfferImagesService& images,
-                                         IIapService& store, IEventBus& bus, ILogger& logger)
+                                         IFullscreenOfferDoor& offerDoor, IEventBus& bus, ILogger& logger)
     : offers_(offers),
       catalogue_(catalogue),
       items_(items),
@@ -83,7 +81,7 @@ SuperManagerTeasers::SuperManagerTeasers(IIapOfferModelProvider& offers, IIapDat
       previews_(previews),
       sprites_(sprites),
       images_(images),
-      store_(store),
+      offerDoor_(offerDoor),
       bus_(bus),
       logger_(logger) {}
 
@@ -108,7 +106,7 @@ void SuperManagerTeasers::CreatePreSaleTeasers(Node& slot, IDisposer& panel) {
     if (!offer) continue;
     auto& view = Instantiate<SuperManagerPreSaleView>("super_managers/presale_teaser", slot);
     view.GetNode().DestroyWith(panel);
-    Make<SuperManagerPreSaleController>(panel, *offer, view, data_, items_, sprites_, bus_, panel);
+    Make<SuperManagerPreSaleController>(panel, *offer, view, data_, items_, sprites_, offerDoor_, bus_, panel);
   }
 }
 
@@ -124,8 +122,8 @@ void SuperManagerTeasers::CreateRentalTeasers(Node& slot, IDisposer& panel) {
     }
     auto& view = Instantiate<SuperManagerRentalTeaserView>("super_managers/rental_teaser", slot);
     view.GetNode().DestroyWith(panel);
-    Make<SuperManagerRentalTeaserController>(panel, previews_.GetPreviewModel(id), offer->Id(), *delivery, view, store_,
-                                             images_, bus_, panel);
+    Make<SuperManagerRentalTeaserController>(panel, previews_.GetPreviewModel(id), offer->Id(), *delivery, view,
+                                             offerDoor_, images_, panel);
   }
 }
 

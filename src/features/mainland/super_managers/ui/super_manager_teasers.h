@@ -18,7 +18,7 @@ class IDisposer;
 class IEventBus;
 class IIapData;
 class IIapOfferModelProvider;
-class IIapService;
+class IFullscreenOfferDoor;
 class ILogger;
 class IItemShopData;
 class IOfferImagesService;
@@ -31,7 +31,7 @@ class Node;
 // Binds a button that opens the pre-sale offer's full-screen panel: usable, and shining, while the offer can be bought;
 // a press while it cannot asks to check the connection. The command lives as long as `owner`.
 ReactiveCommand<> BindPreSaleOfferButton(const ISuperManagerPreSaleOffer& offer, VtlButton& button, Node& shine,
-                                         IEventBus& bus, IDisposer& owner);
+                                         IFullscreenOfferDoor& offerDoor, IEventBus& bus, IDisposer& owner);
 
 // A super manager sold for money before its regular sale (content/views/super_managers/presale_teaser.xml).
 class SuperManagerPreSaleView final : public View {
@@ -64,7 +64,8 @@ class SuperManagerPreSaleController {
  public:
   SuperManagerPreSaleController(const ISuperManagerPreSaleOffer& offer, SuperManagerPreSaleView& view,
                                 const ISuperManagerData& data, const IItemShopData& items,
-                                IConsumableSpriteService& sprites, IEventBus& bus, IDisposer& panel);
+                                IConsumableSpriteService& sprites, IFullscreenOfferDoor& offerDoor, IEventBus& bus,
+                                IDisposer& panel);
 
  private:
   ReactiveCommand<> open_;
@@ -76,7 +77,7 @@ class SuperManagerRentalTeaserController {
  public:
   SuperManagerRentalTeaserController(const ISuperManagerPreviewModel& superManager, int offerId,
                                      IDailyDeliveryOfferModel& delivery, SuperManagerRentalTeaserView& view,
-                                     IIapService& store, IOfferImagesService& images, IEventBus& bus, IDisposer& panel);
+                                     IFullscreenOfferDoor& offerDoor, IOfferImagesService& images, IDisposer& panel);
 };
 
 // Makes the teasers of the super managers' panel when it builds its entries: one per pre-sale offer in the offer slot,
@@ -86,8 +87,8 @@ class SuperManagerTeasers {
  public:
   LW_INJECT(SuperManagerTeasers(IIapOfferModelProvider& offers, IIapData& catalogue, IItemShopData& items,
                                 ISuperManagerData& data, ISuperManagerPreviewModelPool& previews,
-                                IConsumableSpriteService& sprites, IOfferImagesService& images, IIapService& store,
-                                IEventBus& bus, ILogger& logger));
+                                IConsumableSpriteService& sprites, IOfferImagesService& images,
+                                IFullscreenOfferDoor& offerDoor, IEventBus& bus, ILogger& logger));
 
   void Create(Node& offerSlot, Node& rentalSlot, IDisposer& panel);
 
@@ -105,7 +106,7 @@ class SuperManagerTeasers {
   const ISuperManagerPreviewModelPool& previews_;
   IConsumableSpriteService& sprites_;
   IOfferImagesService& images_;
-  IIapService& store_;
+  IFullscreenOfferDoor& offerDoor_;
   IEventBus& bus_;
   ILogger& logger_;
 };

@@ -2,7 +2,6 @@
 
 #include "engine/container/container.h"
 #include "features/tutorials/mainland_tutorials.h"
-#include "features/tutorials/tutorial_flags.h"
 #include "framework/events/event_bus.h"
 #include "managers/area/manageable_model.h"
 #include "mine/production/corridor/corridor_controller.h"
@@ -11,6 +10,7 @@
 #include "mine/production/ground/ground_controller.h"
 #include "mine/production/ground/warehouse_controller.h"
 #include "mine/production/tier/tier_events.h"
+#include "tutorial_flags/tutorial_flags.h"
 
 namespace lw {
 

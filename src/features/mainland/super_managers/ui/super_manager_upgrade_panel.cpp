@@ -102,7 +102,7 @@ SuperManagerUpgradePanelController::SuperManagerUpgradePanelController(
     ISuperManagerPreviewModelPool& previews, ISuperManagerData& data, ISuperCashToGemsModel& missingGems,
     IPurchaseConfirmPopupService& confirmations, IViewContextFactory<TooltipPanelInstaller>& tooltips,
     const SuperManagerRarityConfig& rarities, Lazy<IIapOfferModelProvider> offers, Lazy<IIapModel> store,
-    Lazy<ISuperManagerUnlockModel> hiring, IEventBus& bus)
+    Lazy<ISuperManagerUnlockModel> hiring, IFullscreenOfferDoor& offerDoor)
     : LegacyLazyPanelController(std::move(createView)),
       owned_(owned),
       previews_(previews),
@@ -114,7 +114,7 @@ SuperManagerUpgradePanelController::SuperManagerUpgradePanelController(
       offers_(std::move(offers)),
       store_(std::move(store)),
       hiring_(std::move(hiring)),
-      bus_(bus),
+      offerDoor_(offerDoor),
       shown_(CustomLifecycle::Create(Disposer())) {
   Subscribe<OpenSuperManagerUpgradePanelCommand>([this](const OpenSuperManagerUpgradePanelCommand& open) {
     if (ISuperManagerModel* model = owned_.GetSuperManager(open.SuperManagerId)) ShowOwned(*model);
@@ -280,7 +280,8 @@ void SuperManagerUpgradePanelController::ShowPreview(const ISuperManagerPreviewM
   const bool earlyAccess = offer && !preview.CanBeBoughtWithGems();
   view.SetPreSale(earlyAccess);
   if (earlyAccess) {
-    BindPreSaleOfferButton(*offer, view.GetEarlyButton, view.GetEarlyButtonShinyEffect, bus_, shown_);
+    BindPreSaleOfferButton(*offer, view.GetEarlyButton, view.GetEarlyButtonShinyEffect, offerDoor_, GlobalBus(),
+                           shown_);
     view.GetEarlyButtonText.SetText(GetEarlyText(*offer));
     // He is on sale now: his face, as his card and his offer show it, not the padlock of one still to come.
     view.Portrait.SetStats(Sprite::Named(SuperManagerPortrait(data_, id)),
@@ -318,7 +319,7 @@ void SuperManagerUpgradePanelController::UpdatePreviewWithMedalsInfo(int manager
       RichTextStringHelper::Colorize(count, medalsEarned < medalsUnlockCost ? VTLColor::Red : VTLColor::White));
   view.MedalsHireButton.OnClick().Subscribe(shown_, [this, managerId, medalsUnlockCost, medalsEarned] {
     if (medalsEarned < medalsUnlockCost) {
-      bus_.Publish(OpenTextBannerEvent{ScriptLocalization::Get("ImpossibleIslandNotEnoughMedals")});
+      Publish(OpenTextBannerEvent{ScriptLocalization::Get("ImpossibleIslandNotEnoughMedals")});
       return;
     }
     hiring_->HireSuperManager(managerId);

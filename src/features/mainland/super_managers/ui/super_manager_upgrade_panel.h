@@ -19,6 +19,7 @@
 namespace lw {
 
 class IEventBus;
+class IFullscreenOfferDoor;
 class IGenericFeedbackFactory;
 class IPassiveEffect;
 class IPurchaseConfirmPopupService;
@@ -109,7 +110,7 @@ class SuperManagerUpgradePanelController final : public LegacyLazyPanelControlle
       ISuperManagerPreviewModelPool& previews, ISuperManagerData& data, ISuperCashToGemsModel& missingGems,
       IPurchaseConfirmPopupService& confirmations, IViewContextFactory<TooltipPanelInstaller>& tooltips,
       const SuperManagerRarityConfig& rarities, Lazy<IIapOfferModelProvider> offers, Lazy<IIapModel> store,
-      Lazy<ISuperManagerUnlockModel> hiring, IEventBus& bus));
+      Lazy<ISuperManagerUnlockModel> hiring, IFullscreenOfferDoor& offerDoor));
 
  private:
   void InitializeView() override;
@@ -139,7 +140,7 @@ class SuperManagerUpgradePanelController final : public LegacyLazyPanelControlle
   Lazy<IIapOfferModelProvider> offers_;
   Lazy<IIapModel> store_;
   Lazy<ISuperManagerUnlockModel> hiring_;
-  IEventBus& bus_;
+  IFullscreenOfferDoor& offerDoor_;
   ICustomLifecycle& shown_;
   std::array<std::optional<SuperManagerPassiveType>, SuperManagerUpgradePanelView::PassiveLineCount> shownPassives_;
   std::optional<int> shownId_;

@@ -8,10 +8,10 @@
 #include "features/skills/skill_node_config.h"
 #include "features/skills/ui/tree/skill_tree_events.h"
 #include "features/skills/ui/tree/skill_tree_view.h"
-#include "features/tutorials/skill_tutorial_interfaces.h"
 #include "framework/events/event_bus.h"
 #include "shop/offer_views/offer_bought.h"
 #include "shop/shop_panel.h"
+#include "tutorial_flags/skill_tutorial_interfaces.h"
 #include "ui/feedback/feedback_panel.h"
 #include "ui/popups/popup_banner.h"
 

@@ -8,10 +8,10 @@
 #include "engine/ui/command_binding.h"
 #include "features/skills/skill_node_config.h"
 #include "features/skills/ui/tree/skill_tree_events.h"
-#include "features/tutorials/skill_tutorial_interfaces.h"
 #include "framework/events/event_bus.h"
 #include "framework/events/ui_events.h"
 #include "localization/script_localization.h"
+#include "tutorial_flags/skill_tutorial_interfaces.h"
 #include "utility/formatting/number_formatter.h"
 #include "utility/text/format.h"
 

@@ -3,8 +3,8 @@
 #include "features/skills/skill_node_config.h"
 #include "features/skills/skills_events.h"
 #include "features/skills/ui/tree/skill_tree_events.h"
-#include "features/tutorials/skill_tutorial_interfaces.h"
 #include "framework/events/event_bus.h"
+#include "tutorial_flags/skill_tutorial_interfaces.h"
 
 namespace lw {
 namespace {

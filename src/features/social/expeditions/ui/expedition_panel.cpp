@@ -15,13 +15,13 @@
 #include "features/social/expeditions/ui/expedition_ui_events.h"
 #include "features/social/player_data.h"
 #include "features/tutorials/tutorial_events.h"
-#include "features/tutorials/tutorial_flags.h"
 #include "framework/events/ui_events.h"
 #include "framework/loading/loading_foreground.h"
 #include "items/consumables/consumable_texts.h"
 #include "items/items_interfaces.h"
 #include "localization/script_localization.h"
 #include "map/model/map_events.h"
+#include "tutorial_flags/tutorial_flags.h"
 #include "ui/audio/sound_service.h"
 #include "utility/formatting/number_formatter.h"
 #include "utility/reactive/reactive_extensions.h"
@@ -60,8 +60,7 @@ void ExpeditionRewardIcons::Create(Node& layout, const std::vector<ExpeditionRew
     const int fromHere = count - i;
     if (fromHere > look.GenericRewards + look.HiddenRewards) {
       icon.SetConsumableImage(sprites_.GetConsumableSprite(reward.Consumable->Id()), true);
-      icon.SetCount(reward.Amount);
-      SetUpDetails(icon, reward);
+      if (!SetUpDetails(icon, reward)) icon.SetCount(reward.Amount);
     } else if (fromHere > look.HiddenRewards) {
       icon.SetConsumableImage(sprites_.GetGenericConsumableSprite(reward.Consumable->Type()), true);
       icon.SetDetailsVisible(false);
@@ -72,23 +71,24 @@ void ExpeditionRewardIcons::Create(Node& layout, const std::vector<ExpeditionRew
   }
 }
 
-void ExpeditionRewardIcons::SetUpDetails(ExpeditionRewardIconView& icon, const ExpeditionRewardModel& reward) const {
+bool ExpeditionRewardIcons::SetUpDetails(ExpeditionRewardIconView& icon, const ExpeditionRewardModel& reward) const {
   IConsumable& item = *reward.Consumable;
   switch (item.Type()) {
     case ConsumableType::Boost:
       icon.SetIncreaseFactor(item.IncomeFactor().value_or(1));
       icon.SetTime(ConsumableTexts::GetDurationIfTimed(item));
-      break;
-    case ConsumableType::InstantCash: icon.SetTime(ConsumableTexts::GetDurationIfTimed(item)); break;
+      return false;
+    case ConsumableType::InstantCash: icon.SetDescription(ConsumableTexts::GetDurationIfTimed(item)); return false;
     case ConsumableType::SuperCash:
       icon.SetDescription(ScriptLocalization::Get(
           "UpToSupercashAmount",
           NumberFormatter::MinifySuperCash(config_.GetSuperCashRewardTier(item.Amount() * reward.Amount))));
-      break;
+      return true;
     case ConsumableType::SkillPoint:
       icon.SetDescription(NumberFormatter::MinifySuperCashValue(item.Amount() * reward.Amount));
-      break;
-    default: icon.SetDetailsVisible(false); break;
+      return true;
+    case ConsumableType::Chest: icon.SetDescription(ConsumableTexts::GetDescription(item)); return false;
+    default: icon.SetDetailsVisible(false); return false;
   }
 }
 

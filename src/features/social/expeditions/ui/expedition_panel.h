@@ -32,7 +32,8 @@ class ExpeditionRewardIcons final {
   void Create(Node& layout, const std::vector<ExpeditionRewardModel>& rewards, ExpeditionRarity rarity) const;
 
  private:
-  void SetUpDetails(ExpeditionRewardIconView& icon, const ExpeditionRewardModel& reward) const;
+  // Answers whether the words beneath the picture count the reward already, so that the picture needs no count.
+  bool SetUpDetails(ExpeditionRewardIconView& icon, const ExpeditionRewardModel& reward) const;
 
   IViewFactory<ExpeditionRewardIconView>& icons_;
   const IConsumableSpriteService& sprites_;

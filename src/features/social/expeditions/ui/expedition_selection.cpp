@@ -7,11 +7,11 @@
 #include "features/social/expeditions/expedition_cap_model.h"
 #include "features/social/expeditions/expedition_state_model.h"
 #include "features/social/expeditions/ui/expedition_ui_events.h"
-#include "features/tutorials/tutorial_flags.h"
 #include "framework/events/ui_events.h"
 #include "framework/loading/loading_foreground.h"
 #include "localization/script_localization.h"
 #include "player_services/social_network/social_network_interfaces.h"
+#include "tutorial_flags/tutorial_flags.h"
 #include "utility/formatting/number_formatter.h"
 
 namespace lw {

@@ -5,9 +5,9 @@
 
 #include "analytics/transactions.h"
 #include "features/skills/skills_interfaces.h"
-#include "features/tutorials/skill_tutorial_interfaces.h"
 #include "mine/economy/skill_points.h"
 #include "support/transaction_log.h"
+#include "tutorial_flags/skill_tutorial_interfaces.h"
 
 namespace lw {
 

@@ -1,4 +1,4 @@
-#include "features/events/badges/event_badge_views.h"
+#include "features/events/badges/ui/event_badge_views.h"
 
 #include "engine/scene/node.h"
 #include "features/events/badges/event_badges_interfaces.h"
@@ -30,6 +30,17 @@ void EventBadgeView::SetLook(const EventBadgeGraphics& look) {
   border_.GetNode().SetActive(true);
   if (auto* background = GetNode().Get<Image>()) background->SetColor(ColorOf(look.BackgroundColor));
   BadgeText.SetColor(ColorOf(look.TextColor));
+}
+
+void EventBadgeRows::Attach(Node& list, IDisposer& owner) {
+  owner.OnDisposal([this] { rows_.clear(); });
+  badges_.EventBadgeModels().Subscribe(
+      owner, [this, &list](const std::vector<IEventBadgeModel*>& badges) { Fill(list, badges); });
+}
+
+void EventBadgeRows::Show(Node& list) {
+  badges_.SortBadges();
+  Fill(list, badges_.EventBadgeModels().Value());
 }
 
 void EventBadgeRows::Fill(Node& parent, const std::vector<IEventBadgeModel*>& badges) {

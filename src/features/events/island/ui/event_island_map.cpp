@@ -1,4 +1,4 @@
-#include "features/events/island/event_island_map.h"
+#include "features/events/island/ui/event_island_map.h"
 
 #include <cmath>
 

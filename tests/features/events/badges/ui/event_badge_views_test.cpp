@@ -1,4 +1,4 @@
-#include "features/events/badges/event_badge_views.h"
+#include "features/events/badges/ui/event_badge_views.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "features/events/island/event_island_panels.h"
+#include "features/events/island/ui/event_island_panels.h"
 
 #include "analytics/analytics_context.h"
 #include "analytics/purchase_interaction.h"

@@ -1,4 +1,4 @@
-#include "features/events/rewards/event_reward_feedback.h"
+#include "features/events/rewards/ui/event_reward_feedback.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "features/events/island/event_island_hud.h"
+#include "features/events/island/ui/event_island_hud.h"
 
 #include <fmt/core.h>
 
@@ -6,13 +6,13 @@
 #include "engine/clock/clock.h"
 #include "features/events/events_interfaces.h"
 #include "features/events/island/event_island_interfaces.h"
-#include "features/tutorials/tutorial_persistence.h"
 #include "framework/events/game_events.h"
 #include "localization/script_localization.h"
 #include "map/drawers/map_drawer_view.h"
 #include "map/model/map_events.h"
 #include "map/model/map_model.h"
 #include "mine/economy/mine_models.h"
+#include "tutorial_flags/tutorial_persistence.h"
 #include "ui/hud/resource_hud_model.h"
 #include "utility/formatting/number_formatter.h"
 #include "utility/text/format.h"

@@ -1,4 +1,4 @@
-#include "features/events/rewards/auto_collect_notice.h"
+#include "features/events/rewards/ui/auto_collect_notice.h"
 
 #include "engine/core/errors.h"
 #include "engine/core/ordered_map.h"

@@ -3,6 +3,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "domain/event_types.h"
 #include "engine/container/inject.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"

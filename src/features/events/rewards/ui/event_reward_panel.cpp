@@ -1,12 +1,12 @@
-#include "features/events/rewards/event_reward_panel.h"
+#include "features/events/rewards/ui/event_reward_panel.h"
 
 #include <algorithm>
 
 #include "engine/core/errors.h"
 #include "engine/reactive/timers.h"
 #include "features/events/island/event_island_interfaces.h"
-#include "features/events/rewards/event_reward_cards.h"
-#include "features/events/rewards/event_reward_texts.h"
+#include "features/events/rewards/ui/event_reward_cards.h"
+#include "features/events/rewards/ui/event_reward_texts.h"
 #include "framework/events/event_bus.h"
 #include "framework/events/ui_events.h"
 #include "localization/script_localization.h"

@@ -1,7 +1,7 @@
-#include "features/events/rewards/event_reward_cards.h"
+#include "features/events/rewards/ui/event_reward_cards.h"
 
 #include "features/events/events_interfaces.h"
-#include "features/events/rewards/event_reward_texts.h"
+#include "features/events/rewards/ui/event_reward_texts.h"
 #include "features/events/seasons/season_interfaces.h"
 #include "framework/events/event_bus.h"
 #include "framework/events/ui_events.h"

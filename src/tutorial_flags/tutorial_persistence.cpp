@@ -1,4 +1,4 @@
-#include "features/tutorials/tutorial_persistence.h"
+#include "tutorial_flags/tutorial_persistence.h"
 
 #include "savegame/model/mine_records.h"
 #include "savegame/model/tutorial_records.h"

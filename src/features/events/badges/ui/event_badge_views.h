@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/view.h"
+#include "features/social/ui/social_hub_interfaces.h"
 #include "framework/views/view_factory.h"
 #include "map/view/map_interfaces.h"
 
@@ -38,17 +39,21 @@ class EventBadgeView final : public View {
   Image& border_ = Child<Image>("Border");
 };
 
-// Fills a list with a row per theme that is shown, in the badge order. The rows are kept for the next filling, until
-// the list goes.
-class EventBadgeRows {
+// Fills the social hub's badge list with a row per theme that is shown, in the badge order. The rows are kept for the
+// next filling, until the list goes.
+class EventBadgeRows final : public Implements<ISocialHubBadgeRows> {
  public:
-  EventBadgeRows(const IEventBadgesConfig& config, IViewFactory<EventBadgeView>& rows)
-      : config_(config), rowFactory_(rows) {}
+  LW_INJECT(EventBadgeRows(IEventBadgesMapModel& badges, const IEventBadgesConfig& config,
+                           IViewFactory<EventBadgeView>& rows))
+      : badges_(badges), config_(config), rowFactory_(rows) {}
 
-  void Fill(Node& parent, const std::vector<IEventBadgeModel*>& badges);
-  void Forget() { rows_.clear(); }
+  void Attach(Node& list, IDisposer& owner) override;
+  void Show(Node& list) override;
 
  private:
+  void Fill(Node& parent, const std::vector<IEventBadgeModel*>& badges);
+
+  IEventBadgesMapModel& badges_;
   const IEventBadgesConfig& config_;
   IViewFactory<EventBadgeView>& rowFactory_;
   std::vector<EventBadgeView*> rows_;

@@ -2,9 +2,9 @@
 
 #include "domain/manager_types.h"
 #include "engine/reactive/property.h"
-#include "features/tutorials/tutorial_events.h"
 
-// There is no tutorial script. Features read these flags to decide whether to show a button, a panel or an arrow.
+// There is no tutorial script. The game reads these flags to decide whether to show a button, a panel or an arrow;
+// the tutorials' models answer them.
 
 namespace lw {
 

@@ -1,4 +1,4 @@
-#include "features/events/rewards/event_reward_texts.h"
+#include "features/events/rewards/ui/event_reward_texts.h"
 
 #include <cstdint>
 
