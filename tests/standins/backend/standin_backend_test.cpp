@@ -305,7 +305,7 @@ TEST_F(StandInFixture, CarriesOutOneRequestIdOnce) {
     if (std::exchange(failing, false)) throw StandInRefusal(503, "Unavailable");
     return countUp(call);
   });
-  EXPECT_EQ(StandIn().Answer(CallOf("countUp", "7", "b"))->Status, 503);
+  EXPECT_EQ(StandIn().Answer(CallOf(StandIn(), "countUp", "7", "b"))->Status, 503);
   EXPECT_EQ(resultOf("7", "b"), Json(5));
 }
 
