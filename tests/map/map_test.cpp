@@ -183,7 +183,7 @@ std::vector<ShownButton> WholeMapButtons(const std::string& listing) {
 
 // At the default window size, whichever way the map opens, each of its buttons is a thumb's size; from an island mine
 // it opens on all four gates, whose Hire lies under no drawer's handle.
-TEST_F(GameTest, EveryButtonTheMapOpensOnIsAThumbsSizeAndTheGatesHireIsUncovered) {
+TEST_F(MapTest, EveryButtonTheMapOpensOnIsAThumbsSizeAndTheGatesHireIsUncovered) {
   const struct {
     const char* Save;
     int WholeHires;
@@ -202,7 +202,9 @@ TEST_F(GameTest, EveryButtonTheMapOpensOnIsAThumbsSizeAndTheGatesHireIsUncovered
       if (!button.Path.ends_with("/Reward/Hire")) continue;
       ++hires;
       for (const ShownButton& handle : buttons) {
-        if (handle.Path.ends_with("/Slider/Handle")) EXPECT_FALSE(button.Area.Overlaps(handle.Area)) << button.Path;
+        if (handle.Path.ends_with("/Slider/Handle")) {
+          EXPECT_FALSE(button.Area.Overlaps(handle.Area)) << button.Path;
+        }
       }
     }
     EXPECT_EQ(hires, opening.WholeHires);
