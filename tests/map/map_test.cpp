@@ -181,18 +181,20 @@ std::vector<ShownButton> WholeMapButtons(const std::string& listing) {
   return buttons;
 }
 
-// At the default window size, whichever way the map opens, each of its buttons is a thumb's size; from an island mine
-// it opens on all four gates, whose Hire lies under no drawer's handle.
+// At the default window size, whichever way the map opens, at its first zoom or as a whole, each of its buttons is a
+// thumb's size; from an island mine it opens on all four gates, whose Hire lies under no drawer's handle.
 TEST_F(MapTest, EveryButtonTheMapOpensOnIsAThumbsSizeAndTheGatesHireIsUncovered) {
   const struct {
     const char* Save;
+    MapFocus Focus;
     int WholeHires;
-  } openings[] = {{"map_first_continent.json", 0}, {"island_inside_dark_shores.json", 4}};
+  } openings[] = {{"map_first_continent.json", MapFocus::ActiveMine, 0},
+                  {"map_first_continent.json", MapFocus::EntireMap, 0},
+                  {"island_inside_dark_shores.json", MapFocus::ActiveMine, 4}};
   for (const auto& opening : openings) {
-    SCOPED_TRACE(opening.Save);
+    SCOPED_TRACE(opening.Save + std::string(" at ") + std::string(EnumName(opening.Focus)));
     UseSavegame(opening.Save);
-    Play("ready\nwait 1");
-    GlobalBus().Publish(OpenMapCommand{MapFocus::ActiveMine});
+    OpenMap(opening.Focus);
     const std::vector<ShownButton> buttons = WholeMapButtons(Play("wait 2\nscreen"));
     ASSERT_GT(buttons.size(), 3u);
     int hires = 0;
@@ -211,6 +213,5 @@ TEST_F(MapTest, EveryButtonTheMapOpensOnIsAThumbsSizeAndTheGatesHireIsUncovered)
     Restart();
   }
 }
-
 }  // namespace
 }  // namespace lw
