@@ -28,6 +28,17 @@ AnalyticsContext Boost(int id, const std::string& buffType, double factor, std::
           Entry(Key::BoostType, buffType), Entry(Key::ActiveTimeSeconds, std::to_string(activeSeconds))};
 }
 
+AnalyticsContext DailyDelivery(int consumableId) {
+  // The items of Items.csv that the two delivery offers hand out each day.
+  constexpr int NormalDeliveryItem = 3100;
+  constexpr int VipDeliveryItem = 3110;
+  switch (consumableId) {
+    case NormalDeliveryItem: return {Entry(Key::ConsumableName, CustomMetadataNames::DailyDeliveryPerDayNormal)};
+    case VipDeliveryItem: return {Entry(Key::ConsumableName, CustomMetadataNames::DailyDeliveryPerDayVip)};
+    default: return {Entry(Key::ConsumableName, std::string())};
+  }
+}
+
 AnalyticsContext DailyReward(int day) {
   return {Entry(Key::Day, day)};
 }

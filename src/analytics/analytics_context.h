@@ -27,6 +27,9 @@ LW_ENUM(AnalyticsContextKeys, SkillPointType = 0, SkillTreeResetType, ShaftId, B
 LW_ENUM(AnalyticsContextTypes, SkillPoint = 0, InstantCash, ResetSkillTree, Gems, Boosts, EventMine, BuyAgain, Buy,
         ExpeditionTicket, Key, CollectibleCard, PremiumCurrency, WarehouseDecoration);
 
+// What the data platform calls the super cash of the two daily deliveries.
+LW_ENUM(CustomMetadataNames, DailyDeliveryPerDayNormal = 0, DailyDeliveryPerDayVip);
+
 // Says which mine, shaft or offer an action concerned. The keys are the names of AnalyticsContextKeys.
 using AnalyticsContext = OrderedMap<std::string, std::string>;
 
@@ -36,6 +39,9 @@ namespace AnalyticsContextGenerator {
 AnalyticsContext AdWatched(RewardedVideoType type);
 // The day of the daily reward calendar that a claim was for.
 AnalyticsContext DailyReward(int day);
+// A day's super cash of a delivery, named by its item: the normal delivery's or the VIP delivery's; any other item's
+// name is empty.
+AnalyticsContext DailyDelivery(int consumableId);
 // An item boost, with the name of its kind of combination ("Additive"); an item by its id alone.
 AnalyticsContext Boost(int id, const std::string& buffType, double factor, std::int64_t activeSeconds);
 // An event mine by its theme's name; an hour bought for it, with the number of hours bought so far, this one included.

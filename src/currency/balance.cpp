@@ -24,6 +24,7 @@ CurrencyBalance<T>::CurrencyBalance(ReadOnlyProperty<T> value, Account account)
 template <class T>
 bool CurrencyBalance<T>::TrySpend(T amount, const SpendReason& reason) const {
   if (!IsSpendable(amount) || amount > this->Value() || !account_->Take(amount)) return false;
+  if (!reason.Reported) return true;
   TransactionLines spent;
   if (amount > 0) {
     spent.push_back(account_->Line);

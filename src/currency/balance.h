@@ -15,10 +15,13 @@ class ITransactionHandlerService;
 // What a spend paid for, as the transaction that reports it names it: its source and the source's context. When the
 // same deal brought something in, `Received` lists it, so that one transaction covers both sides.
 //   balance.TrySpend(price, {TransactionSource::RemoveBarrier, AnalyticsContextGenerator::RemoveBarrier(...)});
+// A spend that the economy's reports leave out on purpose (the impossible island's purchase) is `Reported = false`;
+// its source still says what it paid for.
 struct SpendReason {
   TransactionSource Source;
   std::optional<AnalyticsContext> Context = {};
   TransactionLines Received = {};
+  bool Reported = true;
 };
 
 // The balance of one currency (a mine's cash, super cash, gems, skill points, ...) as its model hands it out: a handle

@@ -64,6 +64,14 @@ TEST_F(Spending, AFreePurchaseIsReportedWithNothingSpent) {
   EXPECT_EQ(log_.Reports[0].Context, std::nullopt);
 }
 
+TEST_F(Spending, AnUnreportedSpendTakesItsAmountAndTellsNobody) {
+  const CurrencyBalance<double> balance = Make();
+  EXPECT_FALSE(balance.TrySpend(101, {.Source = TransactionSource::UnlockImpossibleMine, .Reported = false}));
+  EXPECT_TRUE(balance.TrySpend(40, {.Source = TransactionSource::UnlockImpossibleMine, .Reported = false}));
+  EXPECT_EQ(balance.Value(), 60);
+  EXPECT_TRUE(log_.Reports.empty());
+}
+
 TEST(CountBalance, SpendsWholeThingsAndSaturates) {
   TransactionLog log;
   const ReactiveProperty<std::int64_t> points(5);

@@ -51,6 +51,23 @@ TEST_F(KeyForgeOptionsTest, ForgesTheChosenKeySpeedsItUpAndSetsTheKeys) {
   EXPECT_EQ(Keys(KeyResourceType::Gold), 0);
 }
 
+// The cash options read and set the stored keys of the chosen kind; the island's override lets the forge's selector
+// offer every kind for the run, and is switched off again.
+TEST_F(KeyForgeOptionsTest, TheCashOptionsSetTheKeysAndTheIslandsOverrideOpensEveryKey) {
+  App().UseOption("Cash", "KeyType", "Gold");
+  EXPECT_EQ(App().UseOption("Cash", "Keys", "4"), "4");
+  EXPECT_EQ(Keys(KeyResourceType::Gold), 4);
+  EXPECT_EQ(Keys(KeyResourceType::Bronze), 0);
+  App().UseOption("Cash", "KeyType", "Bronze");
+  EXPECT_EQ(App().UseOption("Cash", "Keys", std::nullopt), "0");
+
+  EXPECT_FALSE(KeySelectorCheat::RequirementsOverridden());
+  EXPECT_EQ(App().UseOption("Impossible Island", "OverriderKeySelectorRequirements", "true"), "True");
+  EXPECT_TRUE(KeySelectorCheat::RequirementsOverridden());
+  App().UseOption("Impossible Island", "OverriderKeySelectorRequirements", "false");
+  EXPECT_FALSE(KeySelectorCheat::RequirementsOverridden());
+}
+
 // A forge that refuses every call starts nothing, and says so in the log; the mode stays for later runs.
 TEST_F(KeyForgeOptionsTest, AFailingForgeStartsNothing) {
   App().UseOption("Backend", "StandInKeyForgeMode", "Failing");

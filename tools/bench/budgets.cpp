@@ -24,7 +24,7 @@ constexpr Budget Budgets[] = {
     {"FrameP99", "logic, layout, batching: 99th percentile", "ms", 2},
     {"DrawnFrame", "a whole drawn frame", "ms", 0, 1.5, "SDL drawing the same vertices"},
     {"DrawCalls", "most draw calls", "", 40},
-    {"Start", "process start to a playable mine", "ms", 500, 0, "opening an empty SDL window"},
+    {"Start", "process start to a playable mine", "ms", 0, 2, "opening an empty SDL window"},
     {"Switch", "a mine switch, processor time", "ms", 100},
     {"MapOpen", "opening the map, processor time", "ms", 100},
     {"Save", "one save", "ms", 5, 1, "writing and flushing as many bytes"},

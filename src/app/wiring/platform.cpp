@@ -53,8 +53,11 @@ void CreateRatingPrompt(Container& game) {
       LazyView<RateUsWithRewardView>(game, "platform/rate_us_reward", GameRoots::Shared));
   game.Instantiate<GiveFeedbackController>(
       LazyView<GiveFeedbackView>(game, "platform/give_feedback", GameRoots::Shared));
-  game.Resolve<SettingsEntries>().Add(
-      {"RateButton", "SettingsRate", "icons/star", [] { GlobalBus().Publish<ShowRateUsPanelCommand>(); }});
+  game.Resolve<SettingsEntries>().Add({.Name = "RateButton",
+                                       .Term = "SettingsRate",
+                                       .Icon = "icons/star",
+                                       .OnTap = [] { GlobalBus().Publish<ShowRateUsPanelCommand>(); },
+                                       .ClosesSettingsFirst = true});
 }
 
 // The stand-in platform's own screens, with what it keeps of the player. They open on the frame after the game asked,
@@ -180,6 +183,7 @@ void WirePlatform(Wiring& wiring) {
   wiring.Create(Phase::Settings, CreatePlatformButtons);
   wiring.Bind(Phase::Settings, [](Container& game) { game.BindSingle<RatingModel>(); });
   wiring.Create(Phase::Settings, CreateRatingPrompt);
+  wiring.Create(Phase::Hud, [](Container& game) { game.Instantiate<RatingFirstSteps>(); });
   WireLikeUs(wiring);
   WireRelationshipEvents(wiring);
 }

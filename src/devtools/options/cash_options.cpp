@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include "currency/super_cash.h"
+#include "engine/core/numeric.h"
+#include "features/impossible_island/forge/key_forge_interfaces.h"
 #include "features/tutorials/tutorial_model.h"
 #include "map/model/mine_unlock.h"
 #include "mine/economy/cash_model.h"
@@ -32,6 +34,7 @@ DebugOptionsCashContainer::DebugOptionsCashContainer() : AbstractDebugOptionsCon
   AddAction("MaxOutMine", [] { MaxOutMine(true); });
   AddAction("MaxOutMineExceptLastShaft", [] { MaxOutMine(false); });
   AddGems();
+  AddKeys();
   AddSuperCash();
 }
 
@@ -52,6 +55,15 @@ void DebugOptionsCashContainer::AddGems() {
       "Gems", [balance] { return balance().Value(); }, [balance](double amount) { balance().Set(amount); });
   AddAction("GiveMeLotsOfGems", [] { SetAllGems(Fortune); });
   AddAction("GiveMeZeroGems", [] { SetAllGems(0); });
+}
+
+// The stored keys of one kind; the forge's next state from the server sets them anew.
+void DebugOptionsCashContainer::AddKeys() {
+  AddField("KeyType", keyType_);
+  AddValue<int>(
+      "Keys",
+      [this] { return Saturate<int>(GetRegisteredInstance<IKeyCurrencyPersistence>().GetKeys(keyType_).Value()); },
+      [this](int keys) { GetRegisteredInstance<ICheatKeyCurrency>().SetKeys(keyType_, keys); });
 }
 
 void DebugOptionsCashContainer::AddSuperCash() {

@@ -3,6 +3,7 @@
 #include "devtools/options_container.h"
 #include "domain/cash_type.h"
 #include "domain/gem_type.h"
+#include "domain/island_types.h"
 #include "domain/service_types.h"
 
 // The options that change the game that is being played.
@@ -19,6 +20,7 @@ class DebugOptionsCashContainer final : public AbstractDebugOptionsContainer {
  private:
   void AddBalances();
   void AddGems();
+  void AddKeys();
   void AddSuperCash();
   static void SetAllCurrencies(double amount);
   static void SetAllGems(double amount);
@@ -27,6 +29,7 @@ class DebugOptionsCashContainer final : public AbstractDebugOptionsContainer {
 
   CashType cashType_ = CashType::Regular;
   GemType gemType_ = GemType::RegularGem;
+  KeyResourceType keyType_ = KeyResourceType::Bronze;
 };
 
 // The shortened effect times are kept in the preferences, and apply again from the start of the next run.

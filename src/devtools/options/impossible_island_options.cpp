@@ -85,6 +85,10 @@ void DebugOptionsImpossibleIslandContainer::AddIslandOptions() {
   }).Sorted(35);
   AddAction("EndTimer", [] { Island().EndTimer(); }).Sorted(40);
   AddDuration(fastForwardSeconds_, 50, 10);
+  AddValue<bool>(
+      "OverriderKeySelectorRequirements", [] { return KeySelectorCheat::RequirementsOverridden(); },
+      [](bool overridden) { KeySelectorCheat::RequirementsOverridden() = overridden; })
+      .Sorted(80);
 }
 
 void DebugOptionsImpossibleIslandContainer::SelectMine(int mineId) {

@@ -242,7 +242,11 @@ ImpossibleIslandUnlockModel::ImpossibleIslandUnlockModel(ImpossibleIslandPersist
 
 void ImpossibleIslandUnlockModel::Unlock() {
   if (island_.IsUnlocked().Value()) return;
-  if (!cash_.GetCash(cashType_).TrySpend(cost_, {TransactionSource::UnlockImpossibleMine})) return;
+  // The island's purchase is the one spend of a continent's cash that the economy's reports leave out.
+  if (!cash_.GetCash(cashType_).TrySpend(cost_,
+                                         {.Source = TransactionSource::UnlockImpossibleMine, .Reported = false})) {
+    return;
+  }
   island_.IsUnlocked().Set(true);
   bus_.Publish(ImpossibleIslandUnlockedEvent{});
   feedback_.ShowFeedbackForContinentUnlocked(ContinentType::Impossible);

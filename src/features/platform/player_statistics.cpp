@@ -158,10 +158,12 @@ BackendStatisticsModel::BackendStatisticsModel(IReactiveScoreCalculator& score,
                                                IStatisticsBackend& backend, IEventMineService* events,
                                                const IMineIdentifierData& mineData)
     : backend_(backend) {
-  // The level goes only while logged in, and a refusal ends nothing.
+  // The level goes only while logged in, and a refusal ends nothing. The server keeps the level that it was told
+  // last, so only a level that has changed since the scene was built is told.
   auto levels = std::make_shared<Sampler>(
       Disposer(), [this](int level, int) { Upload(backend_.UpdatePlayerLevel(level), Disposer()); });
-  CombineLatest(Observable<int>(score.CurrentScore()), Observable<bool>(login.IsConnectedAndLoggedIn()),
+  CombineLatest(Observable<int>(score.CurrentScore()).SkipLatestValueOnSubscribe(),
+                Observable<bool>(login.IsConnectedAndLoggedIn()),
                 [](int level, bool online) { return online ? level : -1; })
       .Where([](int level) { return level >= 0; })
       .Subscribe(Disposer(), [levels](int level) { levels->Offer(level, 0); });

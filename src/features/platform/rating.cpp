@@ -1,5 +1,7 @@
 #include "features/platform/rating.h"
 
+#include "analytics/milestone_tracking.h"
+#include "analytics/milestones/milestones_interfaces.h"
 #include "analytics/transactions.h"
 #include "currency/super_cash.h"
 #include "domain/mine_identifier.h"
@@ -26,6 +28,12 @@ void RateUsPersistence::SetShowedRatingPanel() {
   record_.ShowedRatingPanel = true;
 }
 
+RatingFirstSteps::RatingFirstSteps(IFirstSteps& steps, const IRateUsPersistence& rating) {
+  if (!steps.AreWatched()) return;
+  steps.WatchFlag(FirstTimeUserExperienceMilestone::RateUsResponseYes, rating.ClickedYes());
+  steps.WatchFlag(FirstTimeUserExperienceMilestone::RateUsResponseNo, rating.ClickedNo());
+}
+
 RatingModel::RatingModel(IRateUsPersistence& persistence, const RateUsConfig& config,
                          IPremiumCurrencyUpdater& superCash, const IMineIdentifierData& mines,
                          const IRuntimePlatformService& runtime, ISavegameSaving& saving,
@@ -43,7 +51,6 @@ RatingModel::RatingModel(IRateUsPersistence& persistence, const RateUsConfig& co
         !persistence_.ShowedRatingPanel())
       ShowRateUsPanel(false);
   });
-  openWithReward_.Subscribe(Disposer(), [this] { GiveReward(); });
   Disposer().Add(Disposable([plain = openPlain_, reward = openWithReward_] {
     plain.OnCompleted();
     reward.OnCompleted();
@@ -59,11 +66,12 @@ void RatingModel::ShowRateUsPanel(bool openedByHand) {
   openWithReward_.OnNext();
 }
 
-void RatingModel::GiveReward() {
-  if (!superCash_.AddSuperCash(config_.SuperCashReward)) return;
-  if (!saving_.SaveNow()) return;
+bool RatingModel::GiveReward() {
+  if (!superCash_.AddSuperCash(config_.SuperCashReward)) return false;
+  if (!saving_.SaveNow()) return true;
   reports_.OnTransactionBatch(TransactionSource::ReceiveRateUsPanelReward, {},
                               {lines_.CreateSupercashTransactionData(config_.SuperCashReward)}, std::nullopt);
+  return true;
 }
 
 void RatingModel::MarkResponse(bool rated) {

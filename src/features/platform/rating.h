@@ -10,6 +10,7 @@
 
 namespace lw {
 
+class IFirstSteps;
 class IMineIdentifierData;
 class IPremiumCurrencyUpdater;
 class IRuntimePlatformService;
@@ -54,18 +55,26 @@ class RateUsPersistence final : public Implements<IRateUsPersistence> {
   ReactiveProperty<bool> clickedNo_;
 };
 
+// A new player's first answer to the rating prompt, yes or no, is a first step of its own.
+struct RatingFirstSteps {
+  LW_INJECT(RatingFirstSteps(IFirstSteps& steps, const IRateUsPersistence& rating));
+};
+
 // Whether the prompt opened by itself or by the player's hand.
 enum class InterstitialOpeningReason { Automatically = 0, Manually = 1 };
 
 // When the rating prompt opens, and what it gives and stores. The prompt opens by itself once a savegame, when the
-// trigger shaft of the first mine is built, and pays its super cash as it opens; a prompt opened by hand first never
-// pays. Game level.
+// trigger shaft of the first mine is built, and its panel pays the super cash as it opens; a prompt opened by hand
+// first never pays. Game level.
 class IRatingModel {
  public:
   virtual ~IRatingModel() = default;
 
   virtual Observable<InterstitialOpeningReason> OpenRatingPanelCallback() const = 0;
   virtual Observable<Unit> OpenRatingPanelWithRewardCallback() const = 0;
+  // Pays the prompt's super cash, in the same save that notes the prompt as shown, and tells of it once that save
+  // has been written; says whether it paid.
+  virtual bool GiveReward() = 0;
   // The first answer is final.
   virtual void MarkResponse(bool rated) = 0;
 };
@@ -79,12 +88,11 @@ class RatingModel final : public Implements<AbstractModel, IRatingModel> {
 
   Observable<InterstitialOpeningReason> OpenRatingPanelCallback() const override { return openPlain_; }
   Observable<Unit> OpenRatingPanelWithRewardCallback() const override { return openWithReward_; }
+  bool GiveReward() override;
   void MarkResponse(bool rated) override;
 
  private:
   void ShowRateUsPanel(bool openedByHand);
-  // Paid in the same save that notes the prompt as shown, and told once that save has been written.
-  void GiveReward();
 
   IRateUsPersistence& persistence_;
   const RateUsConfig& config_;

@@ -17,6 +17,13 @@ const std::vector<LeaderboardType>& AllLeaderboardTypes() {
   return all;
 }
 
+std::optional<ContinentType> ContinentOf(LeaderboardType kind) {
+  const int first = static_cast<int>(LeaderboardType::RegularIdleCash);
+  const int offset = static_cast<int>(kind) - first;
+  if (offset < 0 || offset > static_cast<int>(LeaderboardType::AncientIdleCash) - first) return std::nullopt;
+  return static_cast<ContinentType>(static_cast<int>(ContinentType::Regular) + offset);
+}
+
 Promise<std::vector<LeaderboardDto>> LeaderboardConnection::GetLeaderboards(
     IDisposer& owner, const std::vector<LeaderboardRequestDto>& requests) {
   Json argument = Json::Array();

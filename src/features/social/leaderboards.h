@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "backend/connections/backend_connection.h"
+#include "domain/mine_types.h"
 #include "engine/container/inject.h"
 #include "engine/core/enum.h"
 #include "engine/reactive/subject.h"
@@ -22,6 +23,8 @@ LW_ENUM(LeaderboardType, RegularIdleCash = 100, IceIdleCash = 101, FireIdleCash 
 
 // Every kind, in the order of the selector: the continents, then the badges and the stars.
 const std::vector<LeaderboardType>& AllLeaderboardTypes();
+// The continent whose idle cash a kind compares; none for the badges and the stars.
+std::optional<ContinentType> ContinentOf(LeaderboardType kind);
 
 struct LeaderboardRequestDto {
   LeaderboardType StatisticsKey = LeaderboardType::RegularIdleCash;

@@ -22,6 +22,8 @@ std::vector<InviteChannel> InviteChannelService::SupportedChannels() const {
   if (InviteChannelSettings::Get().FullChannelSupportCheatActive) {
     for (InviteChannel& channel : channels) channel.SupportsImage = true;
   }
+  // A channel that carries the picture is the better invitation, so those come first.
+  std::ranges::stable_partition(channels, &InviteChannel::SupportsImage);
   return channels;
 }
 

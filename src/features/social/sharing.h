@@ -130,7 +130,8 @@ class InviteChannelService final {
  public:
   LW_INJECT(InviteChannelService(IInviteLinkService& links)) : links_(links) {}
 
-  // The device's channels; with full channel support, each takes a picture.
+  // The device's channels, those that take a picture first, each group in the device's order; with full channel
+  // support, each takes a picture.
   std::vector<InviteChannel> SupportedChannels() const;
   // Emits once per channel that a share waits for.
   Observable<Unit> OnChannelRequired() const { return required_; }

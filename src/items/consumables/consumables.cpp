@@ -163,7 +163,7 @@ void SuperCashConsumable::Activate(ConsumableContext) {
   if (!isDaily_) return;
   reports_.OnTransactionBatch(TransactionSource::CollectDailyDelivery, {},
                               {{.Amount = amount_, .Type = "PremiumCurrency"}},
-                              AnalyticsContextGenerator::GenericId(Id()));
+                              AnalyticsContextGenerator::DailyDelivery(Id()));
 }
 
 SkillPointConsumable::SkillPointConsumable(int id, IItemShopData& items, ISkillPointsModel& skillPoints,

@@ -20,6 +20,9 @@ struct SettingsEntry {
   // For a button that keeps its caption current itself: called with the button each time the panel is made, and
   // with the owner of what it binds there.
   Callback<void(Button&, IDisposer&)> OnMade;
+  // For a button that leads to a panel of its own: the settings close with their animation first, and the tap acts
+  // once they are closed.
+  bool ClosesSettingsFirst = false;
 };
 
 // Each feature adds its own while the game scene is built, so the panel shows only what exists. Bound on the game level

@@ -57,13 +57,29 @@ void SettingsController::InitializeView() {
   BindSwitch(view.BatterySaverToggle, prefs_.EnableHighPerformanceMode.Get(),
              [this](bool on) { prefs_.EnableHighPerformanceMode.Set(on); });
 
+  closing_ = false;
   for (const SettingsEntry& entry : entries_.InOrder()) {
     Button& button = view.AddEntry(entry);
-    if (entry.OnTap) button.OnClick().Subscribe(ViewDisposer(), entry.OnTap);
+    if (entry.OnTap && entry.ClosesSettingsFirst) {
+      button.OnClick().Subscribe(ViewDisposer(), [this, tap = entry.OnTap] { CloseThen(tap); });
+    } else if (entry.OnTap) {
+      button.OnClick().Subscribe(ViewDisposer(), entry.OnTap);
+    }
     if (entry.OnMade) entry.OnMade(button, ViewDisposer());
   }
   account_.Bind(view.PlatformArea, view.ConnectionInfoText, ViewDisposer());
   BindPlayerInfo();
+}
+
+// A second tap while the panel slides away acts no second time.
+void SettingsController::CloseThen(const Action& next) {
+  if (closing_) return;
+  closing_ = true;
+  Panel().AfterPanelClosed().First().Subscribe(ViewDisposer(), [this, next] {
+    closing_ = false;
+    next();
+  });
+  Panel().ClosePanelWithAnimation();
 }
 
 void SettingsController::BindSwitch(Toggle& toggle, bool isOn, Callback<void(bool)> onChanged) {

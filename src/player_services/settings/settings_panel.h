@@ -51,6 +51,7 @@ class SettingsController final : public LegacyLazyPanelController<SettingsView> 
   void InitializeView() override;
   void BindSwitch(Toggle& toggle, bool isOn, Callback<void(bool)> onChanged);
   void BindPlayerInfo();
+  void CloseThen(const Action& next);
 
   const SettingsEntries& entries_;
   IPlayerPrefs& prefs_;
@@ -59,6 +60,7 @@ class SettingsController final : public LegacyLazyPanelController<SettingsView> 
   SettingsAccountArea& account_;
   IActiveAbTestInfoModel& testInfo_;
   std::string connected_;
+  bool closing_ = false;
 };
 
 // Adds the support mail and the maker's pages, as far as the build has their addresses.

@@ -160,7 +160,6 @@ HttpResponse StandInBackend::Serve(const std::string& function, const std::strin
   return response;
 }
 
-// A refusal for the player's sign-in is no answer of the function: the call is sent again after a renewal, and runs.
 std::optional<HttpResponse> StandInBackend::Recalled(const StandInRequest& call) const {
   if (call.RequestId.empty()) return std::nullopt;
   const Json* answers = State(AnswersPart).Find(call.Player + "/" + call.RequestId);
@@ -171,8 +170,10 @@ std::optional<HttpResponse> StandInBackend::Recalled(const StandInRequest& call)
   return HttpResponse{.Status = status->AsInt(), .Body = body->AsString()};
 }
 
+// A refusal for the player's sign-in is no answer of the function: the call is sent again after a renewal, and runs.
+// Nor is a failure of the server's own (5xx), after which the client asks again.
 void StandInBackend::Remember(const StandInRequest& call, const HttpResponse& response) {
-  if (call.RequestId.empty() || response.Status == 401) return;
+  if (call.RequestId.empty() || response.Status == 401 || response.Status >= 500) return;
   Json answers = State(AnswersPart).IsObject() ? State(AnswersPart) : Json::Object();
   answers.Set(call.Player + "/" + call.RequestId,
               Json::Object({{"Function", call.Function}, {"Status", response.Status}, {"Body", response.Body}}));

@@ -46,8 +46,7 @@ void GenericFeedbackPanelController::SetNextFeedback() {
   current_ = strategies_[nextIndex_++];
   const FeedbackVto feedback = current_->GetFeedbackVto();
   const auto moveOn = [this] { SetNextFeedback(); };
-  showFor_ = feedback.ShowNextFeedbackAfterTime;
-  MoveOnInTime();
+  if (!feedback.Share) After(whileShown_, feedback.ShowNextFeedbackAfterTime, moveOn);
   const bool shareable = feedback.Share && sharing_;
   view_.ShareButton.GetNode().SetActive(shareable);
   if (shareable) {
@@ -65,19 +64,12 @@ void GenericFeedbackPanelController::SetNextFeedback() {
   current_->ShowFeedback(view_.ItemImageTransform);
 }
 
-void GenericFeedbackPanelController::MoveOnInTime() {
-  After(autoAdvance_, showFor_, [this] { SetNextFeedback(); });
-}
-
 void GenericFeedbackPanelController::HoldWhileSharing(bool sharing) {
   view_.NextFeedbackButton.SetInteractable(!sharing);
-  autoAdvance_.Clear();
-  if (!sharing) MoveOnInTime();
 }
 
 void GenericFeedbackPanelController::CloseCurrentFeedback() {
   whileShown_.Clear();
-  autoAdvance_.Clear();
   view_.NextFeedbackButton.SetInteractable(true);
   if (current_) std::exchange(current_, nullptr)->CloseFeedback();
 }

@@ -21,7 +21,8 @@ struct FeedbackVto {
   Sprite ItemSprite;
   float ItemScale = 1;
   double ShowNextFeedbackAfterTime = 3;
-  // A feedback that can be shared shows the share button beside the popup's own; it moves on as any other.
+  // A feedback that can be shared shows the share button beside the popup's own, and waits for the player's tap: it
+  // does not move on by itself, whether or not a sharing service is there.
   std::optional<FeedbackShare> Share;
 };
 
@@ -52,7 +53,7 @@ class GenericFeedbackPanelView final : public PanelView {
   VtlButton& ShareButton = Child<VtlButton>("ShareButton");
 };
 
-// Moves on at a tap or after each feedback's time, and closes after the last.
+// Moves on at a tap, or after the feedback's time unless it can be shared, and closes after the last.
 class GenericFeedbackPanelController final : public Implements<IInitializable, IDisposable> {
  public:
   LW_INJECT(GenericFeedbackPanelController(FeedbackStrategies strategies, GenericFeedbackPanelView& view,
@@ -64,9 +65,7 @@ class GenericFeedbackPanelController final : public Implements<IInitializable, I
  private:
   void SetNextFeedback();
   void CloseCurrentFeedback();
-  // After the feedback's time, counted afresh once a share has ended.
-  void MoveOnInTime();
-  // While a share runs, the popup does not move on.
+  // While a share runs, the popup's own button waits.
   void HoldWhileSharing(bool sharing);
 
   std::vector<IFeedbackStrategy*> strategies_;
@@ -75,9 +74,7 @@ class GenericFeedbackPanelController final : public Implements<IInitializable, I
   IEventBus& bus_;
   std::size_t nextIndex_ = 0;
   IFeedbackStrategy* current_ = nullptr;
-  double showFor_ = 0;
   CompositeDisposable whileShown_;
-  CompositeDisposable autoAdvance_;
 };
 
 class GenericFeedbackPanelInstaller final : public UiViewInstaller<GenericFeedbackPanelView> {

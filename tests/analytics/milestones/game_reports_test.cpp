@@ -12,6 +12,7 @@
 #include "features/tutorials/tutorial_events.h"
 #include "framework/events/event_bus.h"
 #include "framework/events/game_events.h"
+#include "items/items_interfaces.h"
 #include "managers/area/manager_events.h"
 #include "mine/economy/cash_model.h"
 #include "savegame/model/savegame.h"
@@ -291,6 +292,21 @@ TEST_F(GameReports, IdleCashForSuperCashAndWithAdsRemoved) {
   EXPECT_EQ(Arrived("EconomyTransaction", "/Received/0/Type"), Names(4, "SoftCurrency"));
 }
 
+// A day's super cash of either delivery names its delivery; the item's own id is no context of the data platform.
+TEST_F(GameReports, ADeliverysDailySuperCashNamesItsDelivery) {
+  PlayFrom("automated.json", "");
+  // A frame apart, so that the two are not told as one.
+  for (const int item : {3100, 3110}) {
+    Resolve<IConsumableItemModelPool>().GetConsumableItem(item)->Consumable().Activate(
+        ConsumableContext::DailyDelivery);
+    Play("wait 0.5");
+  }
+  EXPECT_EQ(Sources(), (Names{"CollectDailyDelivery", "CollectDailyDelivery"}));
+  EXPECT_EQ(Arrived("EconomyTransaction", "/SourceContext/ConsumableName"),
+            (Names{"DailyDeliveryPerDayNormal", "DailyDeliveryPerDayVip"}));
+  EXPECT_EQ(Arrived("EconomyTransaction", "/SourceContext/Id"), (Names{"", ""}));
+}
+
 TEST_F(GameReports, CollectingOnTheMap) {
   PlayFrom("map_first_continent.json",
            "tap MapButton\nwait 1\ntap CollectDrawer/Slider/Handle\nwait 0.5\ntap RegularVideos/Collect\nwait 7.5");
@@ -324,6 +340,7 @@ TEST_F(GameReports, ANewPlayersIslandStepsAreSentOnce) {
   std::erase_if(island, [](const std::string& name) { return name.find("Island") == std::string::npos; });
   EXPECT_EQ(island, (Names{"ImpossibleIslandUnlocked", "FirstImpossibleIslandKeyCraftingStarted",
                            "FirstImpossibleIslandKeyCollected"}));
+  EXPECT_EQ(std::ranges::count(Sources(), "UnlockImpossibleMine"), 0) << "the island's purchase is not reported";
 }
 
 }  // namespace

@@ -257,6 +257,15 @@ TEST_F(StandInFixture, CarriesOutOneRequestIdOnce) {
   EXPECT_EQ(resultOf("8", "a"), Json(2));
   EXPECT_EQ(resultOf("7", ""), Json(3));
   EXPECT_EQ(resultOf("7", ""), Json(4));
+
+  // A failure of the server's own is not its answer: the same id asked again runs.
+  bool failing = true;
+  StandIn().Handle("countUp", [&](const StandInRequest& call) {
+    if (std::exchange(failing, false)) throw StandInRefusal(503, "Unavailable");
+    return countUp(call);
+  });
+  EXPECT_EQ(StandIn().Answer(CallOf("countUp", "7", "b"))->Status, 503);
+  EXPECT_EQ(resultOf("7", "b"), Json(5));
 }
 
 // What a call changes is written once, at its end: a handler that changes two parts leaves the file at the first

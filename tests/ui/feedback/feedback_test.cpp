@@ -7,6 +7,7 @@
 #include "ui/feedback/particle_events.h"
 #include "ui/feedback/particle_targets.h"
 #include "ui/feedback/purchase_confirmation.h"
+#include "ui/widgets/share_button.h"
 #include "utility/formatting/number_formatter.h"
 
 namespace lw {
@@ -15,10 +16,11 @@ namespace {
 using enum ConfirmationPopupResult;
 
 struct CountingFeedback final : IFeedbackStrategy {
-  FeedbackVto GetFeedbackVto() const override { return {.Header = "Well done"}; }
+  FeedbackVto GetFeedbackVto() const override { return {.Header = "Well done", .Share = Share}; }
   void ShowFeedback(Node&) override { ++Shown; }
   void CloseFeedback() override { ++Closed; }
 
+  std::optional<FeedbackShare> Share;
   int Shown = 0;
   int Closed = 0;
 };
@@ -67,8 +69,29 @@ TEST_F(FeedbackTest, RewardsShowOneAfterTheOther) {
           wait 1
           no UnlockedMine
           see "Ice Continent"
-          wait 2.5     # moves on by itself
+          wait 4       # a continent can be shared: its page waits for the tap
+          see "Ice Continent"
+          tap 270 800
+          wait 1
           no "Ice Continent")");
+  EXPECT_EQ(OpenPanels(), 0);
+}
+
+// A page that can be shared stays until the player taps on, long past the time after which others move on; the page
+// after it keeps its own time.
+TEST_F(FeedbackTest, AFeedbackThatCanBeSharedWaitsForTheTap) {
+  CountingFeedback shared, plain;
+  shared.Share = FeedbackShare{.PlacementId = "Testing", .Text = "Look"};
+  Resolve<GenericFeedbackFactory>().Enqueue(shared);
+  Resolve<GenericFeedbackFactory>().Enqueue(plain);
+  Play("wait 12\nsee ShareButton");
+  EXPECT_EQ(shared.Closed, 0);
+  EXPECT_EQ(plain.Shown, 0);
+  Play("tap 270 800\nwait 1\nno ShareButton");
+  EXPECT_EQ(shared.Closed, 1);
+  EXPECT_EQ(plain.Shown, 1);
+  Wait(4);
+  EXPECT_EQ(plain.Closed, 1) << "a page without a share moves on in its time";
   EXPECT_EQ(OpenPanels(), 0);
 }
 

@@ -6,6 +6,7 @@
 #include "backend/features/server_state_interfaces.h"
 #include "domain/island_types.h"
 #include "engine/clock/date_time.h"
+#include "engine/core/process_wide.h"
 #include "engine/reactive/observable.h"
 #include "engine/reactive/property.h"
 #include "utility/promises/promise.h"
@@ -31,6 +32,21 @@ class IKeyCurrencyPersistence {
  public:
   virtual ~IKeyCurrencyPersistence() = default;
   virtual ReadOnlyProperty<std::int64_t> GetKeys(KeyResourceType type) const = 0;
+};
+
+// The developer tools' hand on the stored keys. The forge's next state from the server puts them right again.
+class ICheatKeyCurrency {
+ public:
+  virtual ~ICheatKeyCurrency() = default;
+  virtual void SetKeys(KeyResourceType type, std::int64_t amount) = 0;
+};
+
+// The developer tools' switch that lets the forge's selector offer every key kind, whatever the island's medals say;
+// for the run.
+struct KeySelectorCheat {
+  static bool& RequirementsOverridden() { return ProcessWide<KeySelectorCheat>().Overridden; }
+
+  bool Overridden = false;
 };
 
 // The stored running process of one key.

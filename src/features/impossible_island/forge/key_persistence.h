@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -18,13 +19,16 @@ struct ResourcesSavegame;
 
 // The stored keys of each kind. A stored list without a kind gets its record at 0; of two records of one kind the
 // first counts. Both with a warning.
-class KeyCurrencyPersistence final : public Implements<IKeyCurrencyPersistence> {
+class KeyCurrencyPersistence final : public Implements<IKeyCurrencyPersistence, ICheatKeyCurrency> {
  public:
   LW_INJECT(KeyCurrencyPersistence(ResourcesSavegame& resources, ILogger& logger, IDisposer& disposer));
 
   ReadOnlyProperty<std::int64_t> GetKeys(KeyResourceType type) const override { return Keys(type); }
   // For the forge's state alone, which mirrors the server.
   const ReactiveProperty<std::int64_t>& Keys(KeyResourceType type) const;
+  void SetKeys(KeyResourceType type, std::int64_t amount) override {
+    Keys(type).Set(std::max<std::int64_t>(amount, 0));
+  }
 
  private:
   std::vector<std::pair<KeyResourceType, ReactiveProperty<std::int64_t>>> amounts_;

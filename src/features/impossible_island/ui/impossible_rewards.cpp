@@ -1,6 +1,7 @@
 #include "features/impossible_island/ui/impossible_rewards.h"
 
 #include <algorithm>
+#include <ranges>
 #include <vector>
 
 #include "domain/mine_identifier.h"
@@ -59,9 +60,9 @@ ImpossibleMineRewardsController::ImpossibleMineRewardsController(
       config_(config),
       bus_(bus),
       disposer_(disposer) {
-  std::vector<int> tiers = mine_.Rewards().RewardTiers();
-  std::ranges::sort(tiers);
-  for (int tier : tiers) SetupRewardTier(panel.RewardsParent, tier);
+  // The hardest tier, which asks for every medal, stands on top.
+  const std::vector<int> tiers = mine_.Rewards().RewardTiers();
+  for (int tier : std::views::reverse(tiers)) SetupRewardTier(panel.RewardsParent, tier);
 }
 
 void ImpossibleMineRewardsController::SetupRewardTier(Node& parent, int tier) {

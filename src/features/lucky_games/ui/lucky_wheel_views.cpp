@@ -16,8 +16,9 @@ constexpr int LuckyWheelLightCount = 12;
 
 }  // namespace
 
+// A wheel slot shows the bare number; only the milestones' slots say "x".
 void LuckyWheelSlotView::SetAmount(int amount) {
-  Amount.SetText(amount >= 2 ? "x" + std::to_string(amount) : std::string());
+  Amount.SetText(amount >= 2 ? std::to_string(amount) : std::string());
 }
 
 void LuckyCartWheel::SwapWheels() {

@@ -6,6 +6,7 @@
 #include "features/platform/rating.h"
 #include "localization/script_localization.h"
 #include "player_services/settings/email_service.h"
+#include "ui/feedback/particle_targets.h"
 
 namespace lw {
 namespace {
@@ -40,9 +41,20 @@ void RateUsPanelController::OnPanelClosed() {
 }
 
 RateUsWithRewardPanelController::RateUsWithRewardPanelController(ViewMaker<RateUsWithRewardView> createView,
-                                                                 IRatingModel& model, const RateUsConfig& config)
-    : LegacyLazyPanelController(std::move(createView)), model_(model), config_(config) {
-  model.OpenRatingPanelWithRewardCallback().Subscribe(Disposer(), [this] { OpenPanel(); });
+                                                                 IRatingModel& model, const RateUsConfig& config,
+                                                                 const RewardFlights& flights)
+    : LegacyLazyPanelController(std::move(createView)), model_(model), config_(config), flights_(flights) {
+  model.OpenRatingPanelWithRewardCallback().Subscribe(Disposer(), [this] { OpenAndPay(); });
+}
+
+// The reward is paid as the prompt opens, whatever the answer; the counter climbs as it flies there from the text.
+void RateUsWithRewardPanelController::OpenAndPay() {
+  OpenPanel();
+  if (!model_.GiveReward()) return;
+  flights_.Launch(Panel().RewardText.GetNode(), {.Resource = HudResourceType::SuperCash,
+                                                 .Amount = static_cast<double>(config_.SuperCashReward),
+                                                 .Particles = config_.SuperCashReward,
+                                                 .ReleaseDelay = RewardReleaseDelaySeconds});
 }
 
 void RateUsWithRewardPanelController::InitializeView() {

@@ -10,6 +10,7 @@ namespace lw {
 class IEmailService;
 class IRatingModel;
 class FirstTimeUserExperiencePersistence;
+class RewardFlights;
 struct RateUsConfig;
 
 // The rating prompt without reward, and with it.
@@ -42,14 +43,19 @@ class RateUsPanelController final : public LegacyLazyPanelController<RateUsView>
 class RateUsWithRewardPanelController final : public LegacyLazyPanelController<RateUsWithRewardView> {
  public:
   LW_INJECT(RateUsWithRewardPanelController(ViewMaker<RateUsWithRewardView> createView, IRatingModel& model,
-                                            const RateUsConfig& config));
+                                            const RateUsConfig& config, const RewardFlights& flights));
 
  private:
+  // The particles leave once the prompt has popped up.
+  static constexpr double RewardReleaseDelaySeconds = 0.5;
+
+  void OpenAndPay();
   void InitializeView() override;
   void OnPanelClosed() override;
 
   IRatingModel& model_;
   const RateUsConfig& config_;
+  const RewardFlights& flights_;
 };
 
 // Would the player tell the support what to improve? Yes opens the support's mail, and shows only where there is an

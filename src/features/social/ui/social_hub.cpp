@@ -1,11 +1,13 @@
 #include "features/social/ui/social_hub.h"
 
 #include <algorithm>
+#include <map>
 
 #include "backend/connections/connectivity.h"
 #include "domain/mine_identifier.h"
 #include "features/events/badges/event_badges_interfaces.h"
 #include "features/events/events_interfaces.h"
+#include "features/impossible_island/impossible_island_interfaces.h"
 #include "features/mainland/super_mines/super_mines_interfaces.h"
 #include "features/social/avatars/avatars_events.h"
 #include "features/social/avatars/avatars_interfaces.h"
@@ -14,6 +16,7 @@
 #include "features/social/player_data.h"
 #include "features/social/referrals.h"
 #include "features/social/social_network_login.h"
+#include "features/tutorials/mainland_tutorial_interfaces.h"
 #include "features/tutorials/tutorial_events.h"
 #include "framework/events/event_bus.h"
 #include "framework/events/ui_events.h"
@@ -25,6 +28,7 @@
 #include "map/model/map_model.h"
 #include "mine/economy/idle_cash.h"
 #include "player_services/statistics/statistics_interfaces.h"
+#include "savegame/model/mine_records.h"
 #include "savegame/model/social_records.h"
 #include "tutorial_flags/tutorial_flags.h"
 #include "ui/feedback/generic_feedback.h"
@@ -33,12 +37,6 @@
 
 namespace lw {
 namespace {
-
-int EarnedBadges(const IEventBadgesMapModel& badges) {
-  const std::vector<IEventBadgeModel*> all = badges.EventBadgeModels().Value();
-  return static_cast<int>(std::ranges::count_if(
-      all, [](IEventBadgeModel* badge) { return badge->EventBadgeType() != EventBadgeType::None; }));
-}
 
 int CombinedBadgesOf(const IEventBadgesMapModel& badges) {
   int combined = 0;
@@ -88,17 +86,24 @@ void SocialHubPanelController::OnBackButtonPressed() {
   if (std::exchange(shouldReturnToMap_, false)) Publish(OpenMapCommand{.MapFocus = MapFocus::EventBadges});
 }
 
-ProfileTabController::ProfileTabController(PlayerDataService& player, const IHighestContinentTypeProvider& map,
-                                           const IMineIdentifierData& mines, const IMainlandSystemStateModel& mainland,
-                                           IEventBadgesMapModel& badges, const PlayWithFriendsSavegame& friends,
-                                           IPlayerAvatarProvider& avatar, ICosmeticPersistence& cosmetics,
-                                           IStatisticsPersistence& statistics, PlayerFaces& faces, IEventBus& bus)
+ProfileTabController::ProfileTabController(
+    PlayerDataService& player, const IHighestContinentTypeProvider& map, const IMineIdentifierData& mines,
+    RecordList<MineSavegame>& mineRecords, const IMainlandSystemStateModel& mainland,
+    const IMainlandUnlockTutorialModel& mainlandUnlock, const IImpossibleIslandUnlockModel* island,
+    const IImpossibleIslandMedalsModel* islandMedals, IEventBadgesMapModel& badges,
+    const IAllMinesIdleCashProvider& idleCash, const ContinentConfig& continents, IPlayerAvatarProvider& avatar,
+    ICosmeticPersistence& cosmetics, IStatisticsPersistence& statistics, PlayerFaces& faces, IEventBus& bus)
     : player_(player),
       map_(map),
       mines_(mines),
+      mineRecords_(mineRecords),
       mainland_(mainland),
+      mainlandUnlock_(mainlandUnlock),
+      island_(island),
+      islandMedals_(islandMedals),
       badges_(badges),
-      friends_(friends),
+      idleCash_(idleCash),
+      continents_(continents),
       avatar_(avatar),
       cosmetics_(cosmetics),
       statistics_(statistics),
@@ -118,7 +123,9 @@ void ProfileTabController::Attach(SocialHubView& view, IDisposer& owner) {
   view.StatisticsPanelButton.OnClick().Subscribe(owner, [this] { bus_.Publish(OpenStatisticButtonClickedEvent{}); });
   cosmetics_.UnDismissedAvatarNotifications().Subscribe(owner, [&view](const std::vector<int>& newAvatars) {
     SocialHubView::ShowCount(view.AvatarNotification, static_cast<int>(newAvatars.size()));
+    SocialHubView::ShowCount(view.TabNotification, static_cast<int>(newAvatars.size()));
   });
+  AttachLocks(view.Figures, owner);
   const auto showColors = [this, &view] {
     faces_.ShowColors(view.NamePlate, statistics_.LastPurchasedEventSeasonPass().Value());
   };
@@ -136,12 +143,101 @@ void ProfileTabController::Attach(SocialHubView& view, IDisposer& owner) {
   });
 }
 
+// A lock says what opens its figure; once the figure is there, the tap does nothing.
+void ProfileTabController::AttachLocks(ProfileFiguresView& figures, IDisposer& owner) {
+  const auto banner = [this](const std::string& text) { bus_.Publish(OpenTextBannerEvent{.Text = text}); };
+  figures.StarsInfo.OnClick().Subscribe(owner, [this, banner] {
+    if (!mainlandUnlock_.MainlandUnlocked().Value()) banner(ScriptLocalization::UnlockMainlandFirst());
+  });
+  figures.MedalsInfo.OnClick().Subscribe(owner, [this, banner] {
+    if (!IslandUnlocked())
+      banner(ScriptLocalization::UnlockXFirst(ScriptLocalization::Get("ImpossibleIsland Continent")));
+  });
+  figures.FastestEventMineInfo.OnClick().Subscribe(owner, [this, banner] {
+    if (!FastestEventMineSeconds()) banner(ScriptLocalization::Get("Player Profile Finish Event Mine first"));
+  });
+}
+
 void ProfileTabController::OnShown(SocialHubView& view) {
+  ShowHighestMine(view);
+  ShowLockedFigures(view.Figures);
+  ShowBadges(view.Figures);
+  ShowIdleCash(view.Figures);
+}
+
+// The highest mine's resource, and the highest shaft built there.
+void ProfileTabController::ShowHighestMine(SocialHubView& view) const {
   const int mine = map_.HighestUnlockedMineNumber();
-  view.SetFigure("HighestMine", mines_.Find(mine) ? mines_.GetMineName(mine) : "-");
-  view.SetFigure("MainlandStars", std::to_string(mainland_.AmountOfCompletedMainlandLevels().Value()));
-  view.SetFigure("EventBadgeCount", std::to_string(EarnedBadges(badges_)));
-  view.SetFigure("FriendCount", std::to_string(friends_.AmountOfFriends));
+  if (!mines_.Find(mine)) {
+    view.HighestMine.SetText("-");
+    return view.Figures.SetHighestShaft(1);
+  }
+  const MineResource resource = mines_.GetMineResource(mine);
+  view.HighestMine.SetText(InLineStringSpriteService::GetResourceIcon(resource) + " " +
+                           mines_.GetLocalizedResourceName(resource));
+  int shaft = 1;
+  const auto record = std::ranges::find_if(mineRecords_, [mine](const std::shared_ptr<MineSavegame>& stored) {
+    return stored && stored->MineNumber == mine;
+  });
+  if (record != mineRecords_.end()) {
+    for (const auto& corridor : (*record)->Tier.Corridors) {
+      if (corridor) shaft = std::max(shaft, corridor->Tier);
+    }
+  }
+  view.Figures.SetHighestShaft(shaft);
+}
+
+void ProfileTabController::ShowLockedFigures(ProfileFiguresView& figures) const {
+  figures.SetStars(mainlandUnlock_.MainlandUnlocked().Value()
+                       ? std::optional(mainland_.AmountOfCompletedMainlandLevels().Value())
+                       : std::nullopt);
+  figures.SetMedals(IslandUnlocked() && islandMedals_ ? std::optional(islandMedals_->TotalMedalsEarnedAmount().Value())
+                                                      : std::nullopt);
+  figures.SetFastestEventMine(FastestEventMineSeconds());
+}
+
+void ProfileTabController::ShowBadges(ProfileFiguresView& figures) const {
+  const std::vector<IEventBadgeModel*> badges = badges_.EventBadgeModels().Value();
+  for (const EventBadgeType type : {EventBadgeType::Participation, EventBadgeType::Bronze, EventBadgeType::Silver,
+                                    EventBadgeType::Gold, EventBadgeType::Elite}) {
+    const auto count = std::ranges::count_if(
+        badges, [type](const IEventBadgeModel* badge) { return badge && badge->EventBadgeType() == type; });
+    figures.SetBadgeCount(type, static_cast<int>(count));
+  }
+}
+
+// Each continent's idle cash, summed over its unlocked mines; a continent without a mine shows 0, greyed.
+void ProfileTabController::ShowIdleCash(ProfileFiguresView& figures) const {
+  std::map<ContinentType, double> perSecond;
+  for (const auto& [mineId, cash] : idleCash_.AllMinesIdleCash()) {
+    if (!mines_.Find(mineId) || !cash) continue;
+    perSecond[mines_.GetContinentType(mineId)] += cash->IdleCashPerSec().Value();
+  }
+  for (const ContinentType continent : {ContinentType::Regular, ContinentType::Ice, ContinentType::Fire,
+                                        ContinentType::Dawn, ContinentType::Dusk, ContinentType::Ancient}) {
+    if (!continents_.IsContinentEnabled(continent)) {
+      figures.SetIdleCash(continent, std::nullopt, true);
+      continue;
+    }
+    const auto found = perSecond.find(continent);
+    figures.SetIdleCash(continent, found != perSecond.end() ? found->second : 0.0, found == perSecond.end());
+  }
+}
+
+bool ProfileTabController::IslandUnlocked() const {
+  return island_ && island_->IsImpossibleIslandUnlocked().Value();
+}
+
+// The quickest completion of any event mine, in whole seconds; none before the first.
+std::optional<std::int64_t> ProfileTabController::FastestEventMineSeconds() const {
+  std::optional<std::int64_t> fastest;
+  for (const IEventBadgeModel* badge : badges_.EventBadgeModels().Value()) {
+    const std::optional<TimeSpan> time = badge ? badge->TimeToComplete() : std::nullopt;
+    if (!time) continue;
+    const std::int64_t seconds = time->WholeSeconds();
+    if (!fastest || seconds < *fastest) fastest = seconds;
+  }
+  return fastest;
 }
 
 PlayWithFriendsTabController::PlayWithFriendsTabController(
@@ -265,7 +361,8 @@ LeaderboardTabController::LeaderboardTabController(
     ILeaderboardBackend& backend, PlayerDataService& player, const IAllMinesIdleCashProvider& idleCash,
     const IMineIdentifierData& mines, const IMainlandSystemStateModel& mainland, IEventBadgesMapModel& badges,
     const IConnectionProvider& connection, IViewFactory<LeaderboardItemView>& rows, IStatisticsPersistence& statistics,
-    PlayerFaces& faces, FakeFriendLeaderboard& fakeFriends, IEventBus& bus, IDisposer& disposer)
+    PlayerFaces& faces, FakeFriendLeaderboard& fakeFriends, const ContinentConfig& continents, IEventBus& bus,
+    IDisposer& disposer)
     : backend_(backend),
       player_(player),
       idleCash_(idleCash),
@@ -277,6 +374,7 @@ LeaderboardTabController::LeaderboardTabController(
       statistics_(statistics),
       faces_(faces),
       fakeFriends_(fakeFriends),
+      continents_(continents),
       bus_(bus) {
   disposer.Add(Disposable::Of(request_));
 }
@@ -291,8 +389,26 @@ void LeaderboardTabController::Attach(SocialHubView& view, IDisposer& owner) {
     playerRow_ = nullptr;
     request_.Clear();
   });
+  SetUpKinds(view, owner);
   view.Kinds.Selected().SkipLatestValueOnSubscribe().Subscribe(owner, [this, &view] { Fill(view); });
   fakeFriends_.Changed().Subscribe(owner, [this, &view] { Fill(view); });
+}
+
+// A continent that the game does not offer has no board to choose; the kinds not chosen are greyed.
+void LeaderboardTabController::SetUpKinds(SocialHubView& view, IDisposer& owner) const {
+  const std::vector<LeaderboardType>& kinds = AllLeaderboardTypes();
+  for (std::size_t index = 0; index < kinds.size(); ++index) {
+    Node& tab = view.Kinds.GetNode().ChildAt(static_cast<int>(index));
+    if (const std::optional<ContinentType> continent = ContinentOf(kinds[index])) {
+      tab.SetActive(continents_.IsContinentEnabled(*continent));
+    }
+    Node* iconNode = tab.Find("Icon");
+    Image* found = iconNode ? iconNode->Get<Image>() : nullptr;
+    if (!found) throw ContentError("views/social/kind_tab.xml", 0, "the tab of a kind has no image Icon");
+    Image& icon = *found;
+    view.Kinds.Selected().Subscribe(
+        owner, [&icon, index](int selected) { icon.SetGreyscale(selected != static_cast<int>(index)); });
+  }
 }
 
 void LeaderboardTabController::OnShown(SocialHubView& view) {
@@ -428,26 +544,24 @@ void FriendProfilePanelController::Show(const FriendDto& friendRecord) {
                                    ? InLineStringSpriteService::GetResourceIcon(mines_.GetMineResource(mine)) + " " +
                                          mines_.GetMineName(mine)
                                    : "-");
-  view.SetFigure("HighestShaft", std::to_string(std::max(friendRecord.HighestUnlockedMineShaft, 1)));
-  const auto reached = [](int value, std::string text) {
-    return value > 0 ? std::optional<std::string>(std::move(text)) : std::nullopt;
-  };
-  view.SetLockedFigure("Stars", reached(friendRecord.MainlandStars, std::to_string(friendRecord.MainlandStars)));
-  view.SetLockedFigure(
-      "FastestEventMine",
-      reached(friendRecord.FastestEventTime, NumberFormatter::ConvertTimeToString(friendRecord.FastestEventTime)));
-  view.SetLockedFigure("ImpossibleIslandMedals", reached(friendRecord.ImpossibleIslandMedals,
-                                                         std::to_string(friendRecord.ImpossibleIslandMedals)));
-  view.SetBadgeCount("Participation", friendRecord.ParticipationBadges);
-  view.SetBadgeCount("Bronze", friendRecord.BronzeBadges);
-  view.SetBadgeCount("Silver", friendRecord.SilverBadges);
-  view.SetBadgeCount("Gold", friendRecord.GoldBadges);
-  view.SetBadgeCount("Elite", friendRecord.EliteBadges);
+  ProfileFiguresView& figures = view.Figures;
+  figures.SetHighestShaft(friendRecord.HighestUnlockedMineShaft);
+  const auto reached = [](int value) { return value > 0 ? std::optional<int>(value) : std::nullopt; };
+  figures.SetStars(reached(friendRecord.MainlandStars));
+  figures.SetMedals(reached(friendRecord.ImpossibleIslandMedals));
+  figures.SetFastestEventMine(
+      friendRecord.FastestEventTime > 0 ? std::optional<std::int64_t>(friendRecord.FastestEventTime) : std::nullopt);
+  figures.SetBadgeCount(EventBadgeType::Participation, friendRecord.ParticipationBadges);
+  figures.SetBadgeCount(EventBadgeType::Bronze, friendRecord.BronzeBadges);
+  figures.SetBadgeCount(EventBadgeType::Silver, friendRecord.SilverBadges);
+  figures.SetBadgeCount(EventBadgeType::Gold, friendRecord.GoldBadges);
+  figures.SetBadgeCount(EventBadgeType::Elite, friendRecord.EliteBadges);
   const LeaderboardEntry entry = LeaderboardEntryOf(friendRecord);
   for (std::size_t continent = 0; continent < entry.IdleCash.size(); ++continent) {
     const auto type = static_cast<ContinentType>(continent);
-    view.SetIdleCash(type,
-                     continents_.IsContinentEnabled(type) ? std::optional(entry.IdleCash[continent]) : std::nullopt);
+    const double perSecond = entry.IdleCash[continent];
+    figures.SetIdleCash(type, continents_.IsContinentEnabled(type) ? std::optional(perSecond) : std::nullopt,
+                        perSecond <= 0);
   }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/container/inject.h"
@@ -9,6 +11,7 @@
 #include "features/social/ui/social_views.h"
 #include "framework/panels/panel_controller.h"
 #include "framework/views/view_factory.h"
+#include "savegame/model/record.h"
 
 // The social hub: the panel with its tabs, and what fills each tab.
 namespace lw {
@@ -26,13 +29,16 @@ class FriendsListModel;
 class IAllMinesIdleCashProvider;
 class IEventBadgesMapModel;
 class IHighestContinentTypeProvider;
+class IImpossibleIslandMedalsModel;
+class IImpossibleIslandUnlockModel;
 class IMainlandSystemStateModel;
+class IMainlandUnlockTutorialModel;
 class IMineIdentifierData;
 class ITutorialModel;
 class PlayerDataService;
 class SocialNetworkLoginService;
 class SocialConnectBonus;
-struct PlayWithFriendsSavegame;
+struct MineSavegame;
 
 // One tab's content.
 class ISocialHubTab {
@@ -60,26 +66,42 @@ class SocialHubPanelController final : public LegacyLazyPanelController<SocialHu
   bool shouldReturnToMap_ = false;
 };
 
-// The player's avatar, name and figures. The avatar opens the selection, and shows how many avatars are new.
+// The player's avatar, name and figures. The avatar opens the selection, and shows how many avatars are new, as the
+// profile's tab does. A figure that is still locked says, at a tap on its lock, what opens it.
 class ProfileTabController final : public Implements<ISocialHubTab> {
  public:
-  LW_INJECT(ProfileTabController(PlayerDataService& player, const IHighestContinentTypeProvider& map,
-                                 const IMineIdentifierData& mines, const IMainlandSystemStateModel& mainland,
-                                 IEventBadgesMapModel& badges, const PlayWithFriendsSavegame& friends,
-                                 IPlayerAvatarProvider& avatar, ICosmeticPersistence& cosmetics,
-                                 IStatisticsPersistence& statistics, PlayerFaces& faces, IEventBus& bus));
+  LW_INJECT(ProfileTabController(
+      PlayerDataService& player, const IHighestContinentTypeProvider& map, const IMineIdentifierData& mines,
+      RecordList<MineSavegame>& mineRecords, const IMainlandSystemStateModel& mainland,
+      const IMainlandUnlockTutorialModel& mainlandUnlock, const IImpossibleIslandUnlockModel* island,
+      const IImpossibleIslandMedalsModel* islandMedals, IEventBadgesMapModel& badges,
+      const IAllMinesIdleCashProvider& idleCash, const ContinentConfig& continents, IPlayerAvatarProvider& avatar,
+      ICosmeticPersistence& cosmetics, IStatisticsPersistence& statistics, PlayerFaces& faces, IEventBus& bus));
 
   SocialHubTabType Tab() const override { return SocialHubTabType::MyProfile; }
   void Attach(SocialHubView& view, IDisposer& owner) override;
   void OnShown(SocialHubView& view) override;
 
  private:
+  void AttachLocks(ProfileFiguresView& figures, IDisposer& owner);
+  void ShowHighestMine(SocialHubView& view) const;
+  void ShowLockedFigures(ProfileFiguresView& figures) const;
+  void ShowBadges(ProfileFiguresView& figures) const;
+  void ShowIdleCash(ProfileFiguresView& figures) const;
+  bool IslandUnlocked() const;
+  std::optional<std::int64_t> FastestEventMineSeconds() const;
+
   PlayerDataService& player_;
   const IHighestContinentTypeProvider& map_;
   const IMineIdentifierData& mines_;
+  RecordList<MineSavegame>& mineRecords_;
   const IMainlandSystemStateModel& mainland_;
+  const IMainlandUnlockTutorialModel& mainlandUnlock_;
+  const IImpossibleIslandUnlockModel* island_;
+  const IImpossibleIslandMedalsModel* islandMedals_;
   IEventBadgesMapModel& badges_;
-  const PlayWithFriendsSavegame& friends_;
+  const IAllMinesIdleCashProvider& idleCash_;
+  const ContinentConfig& continents_;
   IPlayerAvatarProvider& avatar_;
   ICosmeticPersistence& cosmetics_;
   IStatisticsPersistence& statistics_;
@@ -147,7 +169,8 @@ class LeaderboardTabController final : public Implements<ISocialHubTab> {
                                      const IMainlandSystemStateModel& mainland, IEventBadgesMapModel& badges,
                                      const IConnectionProvider& connection, IViewFactory<LeaderboardItemView>& rows,
                                      IStatisticsPersistence& statistics, PlayerFaces& faces,
-                                     FakeFriendLeaderboard& fakeFriends, IEventBus& bus, IDisposer& disposer));
+                                     FakeFriendLeaderboard& fakeFriends, const ContinentConfig& continents,
+                                     IEventBus& bus, IDisposer& disposer));
 
   SocialHubTabType Tab() const override { return SocialHubTabType::LeaderBoard; }
   void Attach(SocialHubView& view, IDisposer& owner) override;
@@ -158,6 +181,7 @@ class LeaderboardTabController final : public Implements<ISocialHubTab> {
 
  private:
   void Tapped(std::size_t row);
+  void SetUpKinds(SocialHubView& view, IDisposer& owner) const;
   LeaderboardEntry PlayerEntry() const;
   void Request(SocialHubView& view);
   void Fill(SocialHubView& view);
@@ -174,6 +198,7 @@ class LeaderboardTabController final : public Implements<ISocialHubTab> {
   IStatisticsPersistence& statistics_;
   PlayerFaces& faces_;
   FakeFriendLeaderboard& fakeFriends_;
+  const ContinentConfig& continents_;
   IEventBus& bus_;
   CompositeDisposable request_;
   Leaderboards boards_;

@@ -1,5 +1,6 @@
 #include "features/social/ui/social_views.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/core/strings.h"
@@ -8,6 +9,8 @@
 #include "ui/feedback/feedback_panel.h"
 #include "utility/formatting/number_formatter.h"
 #include "utility/text/colors.h"
+#include "utility/text/inline_sprites.h"
+#include "utility/text/text_helpers.h"
 
 namespace lw {
 namespace {
@@ -78,13 +81,55 @@ SocialHubTabType SocialHubView::TabAt(int index) {
                                                                : SocialHubTabType::PlayWithFriends;
 }
 
-void SocialHubView::SetFigure(std::string_view figure, std::string value) {
-  Child<Label>(std::string(figure) + "/Value").SetText(std::move(value));
-}
-
 void SocialHubView::ShowCount(Node& bubble, int count) {
   bubble.SetActive(count > 0);
   if (Node* text = bubble.Find("Count")) text->Get<Label>()->SetText(std::to_string(count));
+}
+
+void ProfileFiguresView::SetHighestShaft(int shaft) {
+  Child<Label>("HighestShaft/Value").SetText(std::to_string(std::max(shaft, 1)));
+}
+
+void ProfileFiguresView::SetStars(std::optional<int> stars) {
+  const std::string star = RichTextStringHelper::Colorize(
+      RichTextStringHelper::ResizeProportional(InLineStringSpriteService::GetStarIcon(), 125), Color{0.5F, 0.5F, 0.5F});
+  SetLockedFigure("Stars", stars ? std::optional(star + std::to_string(*stars)) : std::nullopt);
+}
+
+void ProfileFiguresView::SetMedals(std::optional<int> medals) {
+  const std::string medal =
+      RichTextStringHelper::ResizeProportional(InLineStringSpriteService::GetImpossibleIslandMedalIcon(), 95);
+  SetLockedFigure("ImpossibleIslandMedals",
+                  medals ? std::optional(medal + " " + std::to_string(*medals)) : std::nullopt);
+}
+
+void ProfileFiguresView::SetFastestEventMine(std::optional<std::int64_t> seconds) {
+  const std::string clock = RichTextStringHelper::ResizeProportional(InLineStringSpriteService::GetClockIcon(), 110);
+  const auto time = [](std::int64_t whole) {
+    return NumberFormatter::ConvertTimeToString(static_cast<double>(whole), TimeSuffix::d, TimeSuffix::s, 2, false);
+  };
+  SetLockedFigure("FastestEventMine", seconds ? std::optional(clock + time(*seconds) + " ") : std::nullopt);
+}
+
+void ProfileFiguresView::SetLockedFigure(std::string_view figure, const std::optional<std::string>& value) {
+  Child<Label>(std::string(figure) + "/Value").SetText(value.value_or(""));
+  Child(std::string(figure) + "/Info").SetActive(!value);
+}
+
+void ProfileFiguresView::SetBadgeCount(EventBadgeType badge, int count) {
+  Node& shown = Child("Badges/" + EnumName(badge));
+  shown.Find("Count")->Get<Label>()->SetText(std::to_string(count));
+  shown.SetAlpha(count > 0 ? 1.0F : 0.4F);
+}
+
+void ProfileFiguresView::SetIdleCash(ContinentType continent, std::optional<double> perSecond, bool greyed) {
+  Node& row = Child("IdleCash/" + EnumName(continent));
+  row.SetActive(perSecond.has_value());
+  if (!perSecond) return;
+  row.Find("Value")->Get<Label>()->SetText(NumberFormatter::MinifyFormat(*perSecond) + "/" +
+                                           ScriptLocalization::Get("sec"));
+  row.Find("Icon")->Get<Image>()->SetGreyscale(greyed);
+  row.SetAlpha(greyed ? 0.4F : 1.0F);
 }
 
 void LeaderboardItemView::SetRank(int rank) {
@@ -95,29 +140,6 @@ void LeaderboardItemView::SetRank(int rank) {
 
 void FriendProfileView::SetFriendName(const std::string& name) {
   if (Label* headline = Headline()) headline->SetText(name);
-}
-
-void FriendProfileView::SetFigure(std::string_view figure, std::string value) {
-  Child<Label>(std::string(figure) + "/Value").SetText(std::move(value));
-}
-
-void FriendProfileView::SetLockedFigure(std::string_view figure, const std::optional<std::string>& value) {
-  SetFigure(figure, value.value_or(""));
-  Child(std::string(figure) + "/Locked").SetActive(!value);
-}
-
-void FriendProfileView::SetBadgeCount(std::string_view badge, int count) {
-  Child<Label>("Badges/" + std::string(badge) + "/Count").SetText(std::to_string(count));
-  Child(std::string("Badges/") + std::string(badge)).SetAlpha(count > 0 ? 1.0F : 0.4F);
-}
-
-void FriendProfileView::SetIdleCash(ContinentType continent, std::optional<double> perSecond) {
-  Node& row = Child("IdleCash/" + EnumName(continent));
-  row.SetActive(perSecond.has_value());
-  if (!perSecond) return;
-  row.Find("Value")->Get<Label>()->SetText(NumberFormatter::MinifyFormat(*perSecond) + "/" +
-                                           ScriptLocalization::Get("sec"));
-  row.SetAlpha(*perSecond > 0 ? 1.0F : 0.4F);
 }
 
 std::vector<std::type_index> FriendProfileView::ParentViewTypes() const {

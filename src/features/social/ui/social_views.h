@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <typeindex>
@@ -12,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/view.h"
+#include "features/events/events_events.h"
 #include "features/social/social_events.h"
 #include "framework/panels/panel_view.h"
 #include "ui/friends/friends_progress.h"
@@ -45,6 +47,30 @@ class AvatarFace {
 // The plate under a player's name takes the colours that the player's last season pass gives.
 void ShowNameColors(Node& plate, Color top, Color bottom);
 
+// What a profile shows of a player ("social/profile_figures"), the player's own and a friend's alike: the highest
+// shaft, the mainland's stars, the island's medals and the fastest event mine, each behind its lock until reached,
+// the count of each kind of event badge, and the idle cash of each continent.
+class ProfileFiguresView final : public View {
+ public:
+  // The locks: a tap says what opens the figure.
+  Button& StarsInfo = Child<Button>("Stars/Info");
+  Button& MedalsInfo = Child<Button>("ImpossibleIslandMedals/Info");
+  Button& FastestEventMineInfo = Child<Button>("FastestEventMine/Info");
+
+  void SetHighestShaft(int shaft);
+  // None while locked.
+  void SetStars(std::optional<int> stars);
+  void SetMedals(std::optional<int> medals);
+  void SetFastestEventMine(std::optional<std::int64_t> seconds);
+  // Greyed at 0.
+  void SetBadgeCount(EventBadgeType badge, int count);
+  // A continent that the game does not offer is left out; a greyed one still shows its figure.
+  void SetIdleCash(ContinentType continent, std::optional<double> perSecond, bool greyed);
+
+ private:
+  void SetLockedFigure(std::string_view figure, const std::optional<std::string>& value);
+};
+
 class SocialHubView final : public PanelView {
  public:
   TabGroup& Tabs = Child<TabGroup>("Tabs");
@@ -61,6 +87,9 @@ class SocialHubView final : public PanelView {
   TextField& NameField = Child<TextField>("NameField");
   VtlButton& StatisticsPanelButton = Child<VtlButton>("StatisticsPanelButton");
   Node& NamePlate = Child("NamePlate");
+  ProfileFiguresView& Figures = Attach<ProfileFiguresView>("MyProfile/Figures");
+  Label& HighestMine = Child<Label>("MyProfile/HighestMine/Value");
+  Node& TabNotification = Child("MyProfileTab/Notification");
 
   // Badges.
   Node& BadgeRows = Child("EventBadges/Rows");
@@ -95,8 +124,6 @@ class SocialHubView final : public PanelView {
   Node& Content(SocialHubTabType tab) const;
   static int TabIndex(SocialHubTabType tab);
   static SocialHubTabType TabAt(int index);
-  // A figure of the profile.
-  void SetFigure(std::string_view figure, std::string value);
   // A count on a bubble: hidden at 0.
   static void ShowCount(Node& bubble, int count);
 
@@ -140,14 +167,9 @@ class FriendProfileView final : public PanelView {
   Node& Avatar = Child("AvatarFrame/Avatar");
   Node& NamePlate = Child("NamePlate");
   Label& HighestMineName = Child<Label>("HighestMineName");
+  ProfileFiguresView& Figures = Attach<ProfileFiguresView>("Figures");
 
   void SetFriendName(const std::string& name);
-  // A figure that the friend has reached, or its lock.
-  void SetFigure(std::string_view figure, std::string value);
-  void SetLockedFigure(std::string_view figure, const std::optional<std::string>& value);
-  // Greyed at 0.
-  void SetBadgeCount(std::string_view badge, int count);
-  void SetIdleCash(ContinentType continent, std::optional<double> perSecond);
 
   std::vector<std::type_index> ParentViewTypes() const override;
 };

@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "features/lucky_games/wheel/lucky_wheel_config.h"
+#include "features/lucky_games/wheel/lucky_wheel_spin_bonus.h"
 #include "framework/views/view_bindings.h"
 #include "support/game_test.h"
 
@@ -43,6 +44,24 @@ class LuckyWheelPanel : public GameTest {
   static float Degrees(float rotation) { return std::fmod(std::fmod(rotation, 360.0F) + 360.0F, 360.0F); }
   float FillPosition() { return Wheel("SpinBonus/Counter/Bar/Clip/Fill").Position().X; }
 };
+
+// A slot of the wheel shows the bare count of its reward, a milestone's slot the same count behind an "x"; an amount
+// of one is left unsaid in both.
+TEST_F(LuckyWheelPanel, TheWheelsSlotsSayTheBareAmountAndTheMilestonesATimesSign) {
+  Open();
+  auto amountOf = [this](const std::string& slot) { return Wheel(slot + "/Amount").Get<Label>()->Text(); };
+  int counted = 0;
+  for (const auto& reward : Resolve<LuckyWheelModelProvider>().CurrentLuckyWheel().Value()->AllPossibleRewards()) {
+    const std::string said = reward->Amount() >= 2 ? std::to_string(reward->Amount()) : "";
+    EXPECT_EQ(amountOf("Wheel/Spinner/Slot" + std::to_string(reward->SlotId())), said) << "slot " << reward->SlotId();
+    counted += reward->Amount() >= 2 ? 1 : 0;
+  }
+  EXPECT_GT(counted, 0) << "the wheel has a slot of several";
+  for (const auto& bonus : Resolve<LuckyWheelModelProvider>().CurrentSpinBonus().Value()->AllBonusRewards()) {
+    const std::string said = bonus->Amount() >= 2 ? "x" + std::to_string(bonus->Amount()) : "";
+    EXPECT_EQ(amountOf("Track/Bonus" + std::to_string(bonus->BonusSlot())), said);
+  }
+}
 
 // A skipped ten-spin rests at once with its last reward under the pointer, the ring of lights on the same step and the
 // counter on the final count. The bar stays full while the milestones that it paid wait, and moves on towards the

@@ -4,7 +4,6 @@
 
 #include "domain/hud_resource_type.h"
 #include "domain/mine_identifier.h"
-#include "engine/core/process_wide.h"
 #include "engine/tween/node_tweens.h"
 #include "engine/tween/tween.h"
 #include "features/impossible_island/forge/ui/key_forge_config.h"
@@ -21,20 +20,13 @@
 #include "utility/formatting/number_formatter.h"
 
 namespace lw {
-namespace {
-
-struct KeySelectorCheat {
-  bool AllUnlocked = false;
-};
-
-}  // namespace
 
 KeyTypeUnlockRule::KeyTypeUnlockRule(const IMineIdentifierData& mines, IImpossibleMinesContainer* island,
                                      const IKeyForgeTutorialModel* tutorial)
     : mines_(mines), island_(island), tutorial_(tutorial) {}
 
 bool& KeyTypeUnlockRule::CheatKeySelectorRequirements() {
-  return ProcessWide<KeySelectorCheat>().AllUnlocked;
+  return KeySelectorCheat::RequirementsOverridden();
 }
 
 bool KeyTypeUnlockRule::IsUnlocked(KeyResourceType type) const {

@@ -36,9 +36,9 @@
 namespace lw {
 namespace {
 
+// The price as the buttons say it: the super cash icon and the plain number, which never reads as thousands.
 std::string CostText(double cost) {
-  return InLineStringSpriteService::GetSuperCashIconInlineString() + " " +
-         RichTextStringHelper::NonBreaking(NumberFormatter::MinifySuperCash(cost, false));
+  return InLineStringSpriteService::GetSuperCashIconInlineString() + " " + NumberFormatter::Decimal(cost);
 }
 
 Sprite ItemSprite(const IConsumableSpriteService& sprites, const ILuckyDrawRewardModel& prize) {

@@ -25,6 +25,7 @@
 #include "ui/audio/sound_service.h"
 #include "utility/formatting/number_formatter.h"
 #include "utility/reactive/reactive_extensions.h"
+#include "utility/text/inline_sprites.h"
 
 namespace lw {
 namespace {
@@ -429,7 +430,8 @@ std::string ExpeditionPanelController::FormatRemainingSeconds(std::int64_t secon
   if (seconds < 1 && !connection_.IsConnected().Value()) return ScriptLocalization::Get("NoInternetConnection");
   const std::string left =
       NumberFormatter::ConvertTimeToString(static_cast<double>(std::max<std::int64_t>(seconds, 0)));
-  return ScriptLocalization::Get("ExpeditionLimitReached", "\r\n" + left);
+  return ScriptLocalization::Get("ExpeditionLimitReached",
+                                 "\r\n" + InLineStringSpriteService::GetClockIcon() + " " + left);
 }
 
 }  // namespace lw
