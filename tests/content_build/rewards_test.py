@@ -25,10 +25,9 @@ REWARDS = {
     "MysteryRewardTables": ["ItemID"],
     "ImpossibleMineRewards": ["ItemID"],
     "RewardTiers": ["ItemId"],
+    "LuckyDrawContent": ["ItemID"],
 }
 PRIZES_COME_AGAIN = {"LuckyWheelRewards", "LuckyWheelExtraRewards", "MysteryRewardTables"}
-# Not held yet: the lucky draw's prize set, whose first slot is a super manager that the shop sells (10003). The draw's
-# panel shows that slot with the super manager's info, so it changes together with the panel.
 
 
 def rows(table):

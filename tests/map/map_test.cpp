@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include "engine/assets/picture.h"
 #include "engine/audio/audio.h"
 #include "engine/scene/stage.h"
@@ -153,5 +155,63 @@ TEST(MapUiZoomScaling, GrowsWithTheViewWithinItsLimits) {
   EXPECT_FLOAT_EQ(MapUiZoomScalingView::SizeAt(10), 2.4f);
 }
 
+struct ShownButton {
+  Rect Area;
+  std::string Path;
+};
+
+// The map's buttons in the `screen` listing that stand wholly on the screen; one cut by its edge is whole once panned
+// to.
+std::vector<ShownButton> WholeMapButtons(const std::string& listing) {
+  const Vec2 screen = Stage::Get().GetScreen().Size();
+  std::vector<ShownButton> buttons;
+  std::istringstream lines(listing);
+  std::string kind;
+  float x = 0, y = 0, w = 0, h = 0;
+  std::string path;
+  while (lines >> kind) {
+    if (kind == "button" && lines >> x >> y >> w >> h >> path) {
+      const Rect area = Rect::FromCenter({x, y}, {w, h});
+      const bool whole = area.Min.X > 1 && area.Min.Y > 1 && area.Max.X < screen.X - 1 && area.Max.Y < screen.Y - 1;
+      if (whole && path.find("/MapView/Map/") != std::string::npos && !path.ends_with("/Hitbox"))
+        buttons.push_back({area, path});
+    }
+    std::getline(lines, path);
+  }
+  return buttons;
+}
+
+// At the default window size, whichever way the map opens, at its first zoom or as a whole, each of its buttons is a
+// thumb's size; from an island mine it opens on all four gates, whose Hire lies under no drawer's handle.
+TEST_F(MapTest, EveryButtonTheMapOpensOnIsAThumbsSizeAndTheGatesHireIsUncovered) {
+  const struct {
+    const char* Save;
+    MapFocus Focus;
+    int WholeHires;
+  } openings[] = {{"map_first_continent.json", MapFocus::ActiveMine, 0},
+                  {"map_first_continent.json", MapFocus::EntireMap, 0},
+                  {"island_inside_dark_shores.json", MapFocus::ActiveMine, 4}};
+  for (const auto& opening : openings) {
+    SCOPED_TRACE(opening.Save + std::string(" at ") + std::string(EnumName(opening.Focus)));
+    UseSavegame(opening.Save);
+    OpenMap(opening.Focus);
+    const std::vector<ShownButton> buttons = WholeMapButtons(Play("wait 2\nscreen"));
+    ASSERT_GT(buttons.size(), 3u);
+    int hires = 0;
+    for (const ShownButton& button : buttons) {
+      EXPECT_GE(button.Area.Width(), 36) << button.Path;
+      EXPECT_GE(button.Area.Height(), 36) << button.Path;
+      if (!button.Path.ends_with("/Reward/Hire")) continue;
+      ++hires;
+      for (const ShownButton& handle : buttons) {
+        if (handle.Path.ends_with("/Slider/Handle")) {
+          EXPECT_FALSE(button.Area.Overlaps(handle.Area)) << button.Path;
+        }
+      }
+    }
+    EXPECT_EQ(hires, opening.WholeHires);
+    Restart();
+  }
+}
 }  // namespace
 }  // namespace lw

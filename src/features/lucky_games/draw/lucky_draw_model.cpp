@@ -11,6 +11,7 @@
 #include "features/lucky_games/draw/lucky_draw_config.h"
 #include "items/consumables/item_transactions.h"
 #include "items/items_events.h"
+#include "items/owned_once.h"
 #include "localization/script_localization.h"
 #include "player_services/ab_test_features.h"
 #include "tutorial_flags/tutorial_flags.h"
@@ -100,6 +101,7 @@ LuckyDrawModel::LuckyDrawModel(ILuckyDrawPersistence& window, const ILuckyDrawTa
       logger_(logger) {
   CreateRewardModels(tables, items);
   DropUnknownSlots();
+  SettleOwnedPrizes();
   UpdateCollected();
   window_.CollectedRewards().ObserveCountChanged().Subscribe(Disposer(), [this](int) { UpdateCollected(); });
   FollowUnlock(tutorial, earlyGame);
@@ -126,6 +128,16 @@ void LuckyDrawModel::DropUnknownSlots() {
     if (std::ranges::any_of(rewards_, [slot](const auto& reward) { return reward->SlotId() == slot; })) continue;
     logger_.Warning("The lucky draw {0} forgets its drawn slot {1}, which none of its prizes has", window_.Id(), slot);
     window_.DropCollectedReward(slot);
+  }
+}
+
+void LuckyDrawModel::SettleOwnedPrizes() {
+  for (const auto& reward : rewards_) {
+    const auto* once = dynamic_cast<const IOwnedOnce*>(&reward->Consumable());
+    if (reward->Collected().Value() || !once || !once->IsOwned()) continue;
+    logger_.Info("The lucky draw {0} counts its slot {1} as drawn: the player owns {2} already", Id(), reward->SlotId(),
+                 reward->Consumable().Name());
+    window_.SetRewardCollected(reward->SlotId());
   }
 }
 
@@ -198,8 +210,10 @@ Promise<bool> LuckyDrawModel::ConfirmBuyLuckyDraw() {
 }
 
 ILuckyDrawRewardModel* LuckyDrawModel::DrawNextReward(bool buyAgain) {
-  if (allCollected_.Value()) return nullptr;
+  // The price is the one the player agreed to, even when a prize owned since then leaves the pool below.
   const double cost = nextDrawCost_.Value();
+  SettleOwnedPrizes();
+  if (allCollected_.Value()) return nullptr;
   if (!EnoughSuperCash()) {
     OfferSuperCash(cost);
     return nullptr;

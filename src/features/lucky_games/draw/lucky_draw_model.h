@@ -117,6 +117,9 @@ class LuckyDrawModel final : public Implements<AbstractModel, ILuckyDrawModel> {
  private:
   void CreateRewardModels(const ILuckyDrawTables& tables, const IConsumableItemModelPool& items);
   void DropUnknownSlots();
+  // A prize owned once that the player has already (bought, hired or won elsewhere) would be paid for and give
+  // nothing: its slot counts as drawn, for free, and the draw goes on with the others.
+  void SettleOwnedPrizes();
   void FollowUnlock(ITutorialModel& tutorial, IEarlyGameUnlockMoveAbTestFeature& earlyGame);
   void UpdateCollected();
   void UpdateFlags();

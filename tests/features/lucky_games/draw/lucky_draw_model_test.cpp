@@ -32,8 +32,9 @@ namespace {
 constexpr const char* Content =
     "LuckyDrawID,SlotID,RarityID,ItemID,Amount,ItemType,Weight\n"
     "1,0,4,1,1,1,10\n1,1,3,2,1,1,10\n1,2,2,3,1,1,10\n1,3,1,5,1,1,10\n1,4,1,6,1,1,10\n1,5,1,7,1,1,10\n1,6,1,10,1,1,10\n"
-    "2,0,1,1,1,1,10\n2,1,2,2,1,1,30\n2,2,3,3,1,1,60\n";
-constexpr const char* Costs = "LuckyDrawID,DrawID,Cost\n1,1,50\n1,3,80\n1,6,120\n2,1,10\n";
+    "2,0,1,1,1,1,10\n2,1,2,2,1,1,30\n2,2,3,3,1,1,60\n"
+    "3,0,4,6003,1,7,1000\n3,1,1,1,1,1,1\n3,2,1,2,1,1,1\n";
+constexpr const char* Costs = "LuckyDrawID,DrawID,Cost\n1,1,50\n1,3,80\n1,6,120\n2,1,10\n3,1,10\n3,2,20\n";
 
 LuckyDrawConfig ConfigOf(std::vector<int> enabled) {
   LuckyDrawConfig config;
@@ -223,6 +224,31 @@ TEST_F(LuckyDrawGame, AStoredSlotThatNoPrizeHasIsDroppedAndCountsForNothing) {
   EXPECT_FALSE(draw.AllRewardsCollected().Value());
   ASSERT_NE(draw.DrawNextReward(true), nullptr);
   EXPECT_TRUE(draw.AllRewardsCollected().Value());
+}
+
+// Item 6003 is a super manager, owned once: the player who has it already, from the shop, a hire or another reward,
+// is never charged for it. Its slot counts as drawn for free, whether it was owned before the draw opened or since.
+TEST_F(LuckyDrawGame, APrizeOwnedAlreadyIsNeverPaidForAndItsSlotCountsAsDrawn) {
+  IConsumable& superManager = Resolve<IConsumableItemModelPool>().GetConsumableItem(6003)->Consumable();
+  // Received once, while the first draw is open; the second opens with it owned.
+  for (const bool ownedBeforeTheDraw : {false, true}) {
+    SCOPED_TRACE(ownedBeforeTheDraw ? "owned before the draw" : "owned since the draw opened");
+    SetSuperCash(100);
+    FakeWindow window(3);
+    LuckyDrawModel& draw = Model(window);
+    const double price = draw.NextDrawCost().Value();
+    if (!ownedBeforeTheDraw) superManager.Receive(ConsumableContext::LuckyDraw);
+
+    ILuckyDrawRewardModel* prize = draw.DrawNextReward(false);
+    ASSERT_NE(prize, nullptr);
+    EXPECT_NE(prize->SlotId(), 0);
+    EXPECT_DOUBLE_EQ(SuperCash(), 100 - price);
+    EXPECT_TRUE(draw.RewardModels()[0]->Collected().Value());
+    EXPECT_FLOAT_EQ(draw.GetWeightedProbabilityForReward(*draw.RewardModels()[0]), 0);
+    ASSERT_NE(draw.DrawNextReward(true), nullptr);
+    EXPECT_TRUE(draw.AllRewardsCollected().Value());
+    EXPECT_DOUBLE_EQ(SuperCash(), 100 - price - 20);
+  }
 }
 
 TEST_F(LuckyDrawGame, AShortBalanceDrawsNothingAndOffersSuperCash) {
