@@ -35,7 +35,8 @@ TEST_F(CategoryBubbleTest, TheBubbleOfACalendarDayOpensItsCalendar) {
   // It shows only the offers of a running event by itself.
   Play("no CalendarBubble/Button");
   bubble.SetVisible(true);
-  Play("tap CalendarBubble/Button\nwait 1\nsee \"Today's offer\"\nno \"Shop\"");
+  // The column places a bubble that has just come on the frame after, before it can be tapped.
+  Play("wait 1\ntap CalendarBubble/Button\nwait 1\nsee \"Today's offer\"\nno \"Shop\"");
 }
 
 }  // namespace

@@ -209,9 +209,10 @@ TEST_F(EventIslandTest, TheIslandGlowsWhileThePlayerIsInsideTheEventMine) {
   };
   Play("wait 1\ntap MapButton\nwait 1.5");
   EXPECT_FALSE(glowing());
+  // The event mine's first visit shows its popup, which waits for the player's tap.
   Play(
-      "tap EventMine/Icon/Zoom/OpenButton\nwait 1.5\ntap \"Enter Mine\"\nwait 3\nready\nwait 1\ntap MapButton\nwait "
-      "1.5");
+      "tap EventMine/Icon/Zoom/OpenButton\nwait 1.5\ntap \"Enter Mine\"\nwait 3\nready\nwait 1\ntap Next\nwait 1\n"
+      "tap MapButton\nwait 1.5");
   EXPECT_TRUE(glowing());
 }
 
