@@ -30,10 +30,23 @@ void HudBubbleFold::SetOpen(bool open) {
   list_.SetActive(open && more_.IsActiveSelf());
 }
 
+// A bubble destroyed with its feature's view is no longer counted, and nothing of it is read again.
+void HudBubbleFold::ForgetGoneBubbles() {
+  if (std::erase_if(bubbles_, [](const Handle<Node>& bubble) { return !bubble.Exists(); }) == 0) return;
+  std::map<Node*, std::int64_t> stillShown;
+  for (const Handle<Node>& bubble : bubbles_) {
+    if (const auto since = shownSince_.find(bubble.Get()); since != shownSince_.end()) stillShown.insert(*since);
+  }
+  shownSince_ = std::move(stillShown);
+  shown_.clear();
+}
+
 // A feature may add its bubble to the column after the template was made.
 void HudBubbleFold::FindNewBubbles() {
   for (Node* child : column_.Children()) {
-    if (child == &more_ || child == &offers_ || std::ranges::find(bubbles_, child) != bubbles_.end()) continue;
+    const bool known =
+        std::ranges::any_of(bubbles_, [child](const Handle<Node>& bubble) { return bubble.Get() == child; });
+    if (child == &more_ || child == &offers_ || known) continue;
     bubbles_.push_back(child);
     // A bubble tapped in the row leads elsewhere, and the row closes behind it.
     if (Node* button = child->Find("Button"); button && button->Get<VtlButton>()) {
@@ -52,9 +65,11 @@ std::vector<Node*> HudBubbleFold::Kept(const std::vector<Node*>& shown) const {
 
 void HudBubbleFold::Arrange() {
   ++frame_;
+  ForgetGoneBubbles();
   FindNewBubbles();
   std::vector<Node*> shown;
-  for (Node* bubble : bubbles_) {
+  for (const Handle<Node>& handle : bubbles_) {
+    Node* bubble = handle.Get();
     if (!bubble->IsActiveSelf()) {
       shownSince_.erase(bubble);
       continue;
@@ -65,7 +80,8 @@ void HudBubbleFold::Arrange() {
   if (shown == shown_) return;
   shown_ = shown;
   const std::vector<Node*> kept = Kept(shown);
-  for (Node* bubble : bubbles_) {
+  for (const Handle<Node>& handle : bubbles_) {
+    Node* bubble = handle.Get();
     // A hidden bubble waits in the column, where it takes no room.
     const bool stays = !bubble->IsActiveSelf() || std::ranges::find(kept, bubble) != kept.end();
     Node& home = stays ? column_ : list_;

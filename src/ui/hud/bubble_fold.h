@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/container/inject.h"
+#include "engine/core/handle.h"
 
 namespace lw {
 
@@ -27,6 +28,7 @@ class HudBubbleFold final {
   bool IsOpen() const;
 
  private:
+  void ForgetGoneBubbles();
   void FindNewBubbles();
   void Arrange();
   std::vector<Node*> Kept(const std::vector<Node*>& shown) const;
@@ -38,9 +40,9 @@ class HudBubbleFold final {
   Label& count_;
   Node& offers_;
   IDisposer& disposer_;
-  // The bubbles in the template's order, those shown when they were last arranged, and the frame at which each shown
-  // one came up.
-  std::vector<Node*> bubbles_;
+  // The bubbles in the template's order (a feature's bubble may go with its view before the column does), those shown
+  // when they were last arranged, and the frame at which each shown one came up.
+  std::vector<Handle<Node>> bubbles_;
   std::vector<Node*> shown_;
   std::map<Node*, std::int64_t> shownSince_;
   std::int64_t frame_ = 0;
