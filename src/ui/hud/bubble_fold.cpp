@@ -30,23 +30,22 @@ void HudBubbleFold::SetOpen(bool open) {
   list_.SetActive(open && more_.IsActiveSelf());
 }
 
-// A bubble destroyed with its feature's view is no longer counted, and nothing of it is read again.
+// A bubble destroyed with its feature's view has left both the column and the row; what is kept of it is only
+// compared, never read again.
 void HudBubbleFold::ForgetGoneBubbles() {
-  if (std::erase_if(bubbles_, [](const Handle<Node>& bubble) { return !bubble.Exists(); }) == 0) return;
-  std::map<Node*, std::int64_t> stillShown;
-  for (const Handle<Node>& bubble : bubbles_) {
-    if (const auto since = shownSince_.find(bubble.Get()); since != shownSince_.end()) stillShown.insert(*since);
-  }
-  shownSince_ = std::move(stillShown);
+  std::vector<Node*> present = column_.Children();
+  const std::vector<Node*> folded = list_.Children();
+  present.insert(present.end(), folded.begin(), folded.end());
+  const auto isGone = [&present](Node* bubble) { return std::ranges::find(present, bubble) == present.end(); };
+  if (std::erase_if(bubbles_, isGone) == 0) return;
+  std::erase_if(shownSince_, [&isGone](const auto& since) { return isGone(since.first); });
   shown_.clear();
 }
 
 // A feature may add its bubble to the column after the template was made.
 void HudBubbleFold::FindNewBubbles() {
   for (Node* child : column_.Children()) {
-    const bool known =
-        std::ranges::any_of(bubbles_, [child](const Handle<Node>& bubble) { return bubble.Get() == child; });
-    if (child == &more_ || child == &offers_ || known) continue;
+    if (child == &more_ || child == &offers_ || std::ranges::find(bubbles_, child) != bubbles_.end()) continue;
     bubbles_.push_back(child);
     // A bubble tapped in the row leads elsewhere, and the row closes behind it.
     if (Node* button = child->Find("Button"); button && button->Get<VtlButton>()) {
@@ -68,8 +67,7 @@ void HudBubbleFold::Arrange() {
   ForgetGoneBubbles();
   FindNewBubbles();
   std::vector<Node*> shown;
-  for (const Handle<Node>& handle : bubbles_) {
-    Node* bubble = handle.Get();
+  for (Node* bubble : bubbles_) {
     if (!bubble->IsActiveSelf()) {
       shownSince_.erase(bubble);
       continue;
@@ -80,8 +78,7 @@ void HudBubbleFold::Arrange() {
   if (shown == shown_) return;
   shown_ = shown;
   const std::vector<Node*> kept = Kept(shown);
-  for (const Handle<Node>& handle : bubbles_) {
-    Node* bubble = handle.Get();
+  for (Node* bubble : bubbles_) {
     // A hidden bubble waits in the column, where it takes no room.
     const bool stays = !bubble->IsActiveSelf() || std::ranges::find(kept, bubble) != kept.end();
     Node& home = stays ? column_ : list_;

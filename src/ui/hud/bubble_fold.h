@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/container/inject.h"
-#include "engine/core/handle.h"
 
 namespace lw {
 
@@ -42,7 +41,7 @@ class HudBubbleFold final {
   IDisposer& disposer_;
   // The bubbles in the template's order (a feature's bubble may go with its view before the column does), those shown
   // when they were last arranged, and the frame at which each shown one came up.
-  std::vector<Handle<Node>> bubbles_;
+  std::vector<Node*> bubbles_;
   std::vector<Node*> shown_;
   std::map<Node*, std::int64_t> shownSince_;
   std::int64_t frame_ = 0;
