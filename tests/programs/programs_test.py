@@ -191,7 +191,10 @@ class Logs(ProgramTest):
             time.sleep(0.1)
         time.sleep(1)
         game.send_signal(signal.SIGSEGV)
-        self.assertEqual(game.wait(PATIENCE), -signal.SIGSEGV)
+        # The note is written, and the signal goes on to the handler before ours: the system's, which ends the game by
+        # the signal, or in a sanitized build the sanitizers', which report and exit with 1.
+        sanitized = "LODEWORKS_SANITIZE:BOOL=ON" in (BUILD / "CMakeCache.txt").read_text()
+        self.assertEqual(game.wait(PATIENCE), 1 if sanitized else -signal.SIGSEGV)
         self.assertIn(f"what led there is in {log}", game.stderr.read())
         text = log.read_text()
         self.assertRegex(text, self.STAMP + r"The game stopped on SIGSEGV \(a bad memory access\)")
