@@ -78,7 +78,9 @@ std::vector<SelfSettlingCall> SelfSettlingCalls() {
          g.Get<AddReferrerService>().SetReferrer();
        },
        [](SettlingByItself& g) { return g.Text("Social", "Referrer"); },
-       [](SettlingByItself&) -> std::string { return SettlingByItself::Kept("ReferrerId") == "(none)" ? "1D000777" : "pending"; },
+       [](SettlingByItself&) -> std::string {
+         return SettlingByItself::Kept("ReferrerId") == "(none)" ? "1D000777" : "pending";
+       },
        "1D000777"},
       {"addFriend",
        [](SettlingByItself& g) {
