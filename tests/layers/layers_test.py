@@ -42,13 +42,6 @@ FEATURE_INCLUDES_FROM_BELOW = {(Path(path), Path(header)) for path, header in (l
     analytics/events/analytics_service.cpp features/events/rewards/event_rewards_events.h
     analytics/events/analytics_service.cpp features/mainland/super_managers/super_managers_events.h
     analytics/events/analytics_service.cpp features/social/expeditions/expeditions_events.h
-    analytics/milestones/first_time_user.cpp features/impossible_island/impossible_island_interfaces.h
-    analytics/milestones/first_time_user.cpp features/mainland/super_managers/super_managers_interfaces.h
-    analytics/milestones/first_time_user.cpp features/mainland/super_mines/super_mines_interfaces.h
-    analytics/milestones/first_time_user.cpp features/social/expeditions/expeditions_interfaces.h
-    analytics/milestones/first_time_user.cpp features/social/social_events.h
-    analytics/milestones/first_time_user.cpp features/tutorials/mine_tutorials.h
-    analytics/milestones/first_time_user.h features/tutorials/tutorial_events.h
     managers/model/manager_persistence.cpp features/mainland/super_managers/super_managers_interfaces.h
     managers/model/manager_pool.cpp features/mainland/super_managers/super_managers_interfaces.h
     managers/views/manager_stat.cpp features/mainland/super_managers/super_managers_events.h

@@ -22,10 +22,12 @@ constexpr double SecondsPerTap = 1;
 constexpr double PaybackFactor = 2.5;
 // A mine that starts from nothing needs cash to be built up with.
 constexpr double ReserveFactor = 1.2;
+// How many seconds of income a newcomer is willing to save for the next shaft or manager.
+constexpr double NewcomerSavesFor = 2 * 60;
 
 }  // namespace
 
-PacingPlayer::PacingPlayer(const PacingTables& tables) : tables_(tables) {
+PacingPlayer::PacingPlayer(const PacingTables& tables, PacingStyle style) : tables_(tables), style_(style) {
   OpenMine(IMineIdentifierData::CoalMineId);
 }
 
@@ -124,6 +126,7 @@ std::optional<PacingPlayer::Purchase> PacingPlayer::NextGoal() {
 }
 
 std::optional<PacingPlayer::Purchase> PacingPlayer::NextPurchase() {
+  if (style_ == PacingStyle::Newcomer) return CheapestPurchase();
   const double income = Income();
   const auto waitFor = [&](double cost) { return std::max(0.0, cost - cash_) / income; };
 
@@ -142,6 +145,33 @@ std::optional<PacingPlayer::Purchase> PacingPlayer::NextPurchase() {
   }
   if (!where) return goal;
   return Purchase{best.Cost, [this, where, best] { Change(*where, [&](PacedMine& mine) { mine.Buy(best); }); }};
+}
+
+std::optional<PacingPlayer::Purchase> PacingPlayer::CheapestPurchase() {
+  Holding& newest = holdings_.back();
+  const auto buying = [this, &newest](Callback<void(PacedMine&)> change) {
+    return [this, &newest, change = std::move(change)] { Change(newest, change); };
+  };
+  const auto withinReach = [this](double cost) { return cost <= cash_ + NewcomerSavesFor * Income(); };
+  const std::optional<double> managerCost = newest.Mine.ManagerCost();
+  const bool followsArrows = newest.Mine.ManagerCount() < 3;
+  if (managerCost && (followsArrows || withinReach(*managerCost))) {
+    return Purchase{*managerCost, buying([](PacedMine& mine) { mine.HireManager(); })};
+  }
+
+  std::optional<PacedUpgrade> cheapest;
+  for (const ManagerArea area : EnumValues<ManagerArea>()) {
+    for (const PacedUpgrade& upgrade : newest.Mine.Upgrades(area)) {
+      const bool isNewShaft = area == ManagerArea::Corridor && upgrade.Tier > newest.Mine.ShaftCount();
+      if (isNewShaft && withinReach(upgrade.Cost)) {
+        return Purchase{upgrade.Cost, buying([upgrade](PacedMine& mine) { mine.Buy(upgrade); })};
+      }
+      if (!cheapest || upgrade.Cost < cheapest->Cost) cheapest = upgrade;
+    }
+  }
+  if (newest.Mine.ManagerCount() == 0) cheapest = newest.Mine.Upgrades(ManagerArea::Corridor).front();
+  if (!cheapest) return std::nullopt;
+  return Purchase{cheapest->Cost, buying([upgrade = *cheapest](PacedMine& mine) { mine.Buy(upgrade); })};
 }
 
 double PacingPlayer::ClearBarriers() {
@@ -170,6 +200,9 @@ void PacingPlayer::Wait(double seconds) {
   }
   timeline_.BottleneckSeconds[newest.Bottleneck] += seconds;
   cash_ += Income() * seconds;
+  for (int minute = static_cast<int>(now_ / Minute) + 1; minute <= 15 && minute * Minute <= now_ + seconds; ++minute) {
+    NoteMinute(minute);
+  }
   now_ += seconds;
 }
 
@@ -185,9 +218,29 @@ void PacingPlayer::NoteProgress(const PacedMine& mine) {
   if (mine.ShaftCount() > 1) Note(fmt::format("shaft {}", mine.ShaftCount()));
 }
 
+void PacingPlayer::NoteMinute(int minute) {
+  const PacedMine& mine = holdings_.back().Mine;
+  timeline_.Minutes.push_back({
+      .Minute = minute,
+      .Shafts = mine.ShaftCount(),
+      .Managers = mine.ManagerCount(),
+      .FirstShaftLevel = mine.Level(ManagerArea::Corridor),
+      .ElevatorLevel = mine.Level(ManagerArea::Elevator),
+      .WarehouseLevel = mine.Level(ManagerArea::Ground),
+      .Pace = mine.Throughput(ByHand),
+      .Income = Income(),
+  });
+}
+
 PacingTimeline PlayOneSitting(const PacingTables& tables) {
   PacingPlayer player(tables);
   player.Play(Hour);
+  return player.Timeline();
+}
+
+PacingTimeline PlayAsNewcomer(const PacingTables& tables) {
+  PacingPlayer player(tables, PacingStyle::Newcomer);
+  player.Play(15 * Minute);
   return player.Timeline();
 }
 

@@ -10,6 +10,19 @@
 
 namespace lw {
 
+// The newest mine at the end of one of the first fifteen minutes.
+struct PacingMinute {
+  int Minute = 0;
+  int Shafts = 0;
+  int Managers = 0;
+  int FirstShaftLevel = 0;
+  int ElevatorLevel = 0;
+  int WarehouseLevel = 0;
+  // What the shafts dig, the elevator lifts and the warehouse sells per second, at the pace the player works them.
+  MineThroughput Pace;
+  double Income = 0;
+};
+
 // What happened to a pacing player. Times are seconds since the game was first started.
 struct PacingTimeline {
   // When each thing first happened, in order: "first manager", "mine 2", "mine 2, prestige 1", ...
@@ -18,16 +31,27 @@ struct PacingTimeline {
   // the player bought none.
   double LongestWithNothingToBuy = 0;
   double LongestWithoutBuying = 0;
+  std::vector<PacingMinute> Minutes;
   // The seconds of play for which each area held the newest mine back, and how often that changed.
   std::map<ManagerArea, double> BottleneckSeconds;
   int BottleneckChanges = 0;
 };
 
-// Plays with no videos, purchases or manager effects, on the newest continent only. It buys what does most for a
-// mine's slowest area, unless the next manager, barrier, prestige or mine would be affordable before that pays back.
+// How a player chooses what to buy next.
+enum class PacingStyle {
+  // Buys what does most for a mine's slowest area, unless the next manager, barrier, prestige or mine would be
+  // affordable before that pays back.
+  Planner,
+  // Follows the arrows, and then has no plan: levels the first shaft until managers can be hired and hires the
+  // three that the arrows lead to, saves for the next shaft or manager once it costs at most two minutes of income,
+  // and otherwise buys the cheapest level of any area.
+  Newcomer,
+};
+
+// Plays with no videos, purchases or manager effects, on the newest continent only.
 class PacingPlayer {
  public:
-  explicit PacingPlayer(const PacingTables& tables);
+  explicit PacingPlayer(const PacingTables& tables, PacingStyle style = PacingStyle::Planner);
 
   void Play(double seconds);
   void StayAway(double seconds);
@@ -58,13 +82,16 @@ class PacingPlayer {
   double Income() const;
   std::optional<Purchase> NextGoal();
   std::optional<Purchase> NextPurchase();
+  std::optional<Purchase> CheapestPurchase();
   // Clears the barriers that are due, and says when the next one is.
   double ClearBarriers();
   void Wait(double seconds);
   void Note(const std::string& what);
   void NoteProgress(const PacedMine& mine);
+  void NoteMinute(int minute);
 
   const PacingTables& tables_;
+  PacingStyle style_;
   std::vector<Holding> holdings_;
   double cash_ = 0;
   double now_ = 0;
@@ -75,5 +102,7 @@ class PacingPlayer {
 // One sitting of an hour; and four visits of ten minutes a day until all mines are owned, for two years at most.
 PacingTimeline PlayOneSitting(const PacingTables& tables);
 PacingTimeline PlayDailyVisits(const PacingTables& tables);
+// A newcomer's first quarter of an hour.
+PacingTimeline PlayAsNewcomer(const PacingTables& tables);
 
 }  // namespace lw

@@ -39,6 +39,17 @@ std::string Describe(const std::string& title, const PacingTimeline& timeline) {
   return text + "\n\n";
 }
 
+// Minute by minute: the newest mine, and what each area moves per second at the pace that it is worked.
+std::string DescribeMinutes(const PacingTimeline& timeline) {
+  std::string text = "  min  shafts  managers  shaft 1  elevator  warehouse      dug   lifted     sold\n";
+  for (const PacingMinute& minute : timeline.Minutes) {
+    text += fmt::format("  {:>3}  {:>6}  {:>8}  {:>7}  {:>8}  {:>9}  {:>7.1f}  {:>7.1f}  {:>7.1f}\n", minute.Minute,
+                        minute.Shafts, minute.Managers, minute.FirstShaftLevel, minute.ElevatorLevel,
+                        minute.WarehouseLevel, minute.Pace.Corridors, minute.Pace.Elevator, minute.Pace.Ground);
+  }
+  return text + "\n";
+}
+
 }  // namespace
 
 PacingReport PacingReport::Measure() {
@@ -47,7 +58,7 @@ PacingReport PacingReport::Measure() {
   const MineLevelImporter levels;
   const ManagerCostImporter managers(data);
   const PacingTables tables{mines, data, levels, managers, data.MaxCountTiers(), IdleImporter().IdleFactor()};
-  return {PlayOneSitting(tables), PlayDailyVisits(tables)};
+  return {PlayOneSitting(tables), PlayDailyVisits(tables), PlayAsNewcomer(tables)};
 }
 
 std::vector<PacingReport::Target> PacingReport::Targets() const {
@@ -61,6 +72,10 @@ std::vector<PacingReport::Target> PacingReport::Targets() const {
       first(Sitting, "first barrier cleared", 40 * OneMinute),
       {"longest with nothing to buy", Sitting.LongestWithNothingToBuy, OneMinute},
       {"longest between two purchases", Sitting.LongestWithoutBuying, OneMinute},
+      {"a newcomer's first cash", TimeOf(Newcomer, "first cash"), 30},
+      {"a newcomer's first manager", TimeOf(Newcomer, "first manager"), 2 * OneMinute},
+      {"a newcomer's longest between two purchases", Newcomer.LongestWithoutBuying, 2 * OneMinute},
+      {"a newcomer's third shaft", TimeOf(Newcomer, "shaft 3"), 10 * OneMinute},
       first(Visits, "mine 2", 15 * 60 * OneMinute),
       first(Visits, "first prestige", 3 * OneDay),
       first(Visits, "mine 6", 14 * OneDay),
@@ -69,10 +84,10 @@ std::vector<PacingReport::Target> PacingReport::Targets() const {
 }
 
 std::string PacingReport::ToText() const {
-  std::string text =
-      Describe("One sitting", Sitting) + Describe("Four visits of ten minutes a day", Visits) + "Targets\n";
+  std::string text = Describe("One sitting", Sitting) + Describe("Four visits of ten minutes a day", Visits) +
+                     Describe("A newcomer's first quarter hour", Newcomer) + DescribeMinutes(Newcomer) + "Targets\n";
   for (const Target& target : Targets()) {
-    text += fmt::format("  {:<30} {:>9} of {:>9}  {}\n", target.What, Duration(target.Seconds), Duration(target.Limit),
+    text += fmt::format("  {:<44} {:>9} of {:>9}  {}\n", target.What, Duration(target.Seconds), Duration(target.Limit),
                         target.IsMet() ? "met" : "MISSED");
   }
   return text;

@@ -7,7 +7,7 @@
 
 namespace lw {
 
-// Both ways of playing, on the built content, held against what the game is tuned for.
+// The three ways of playing, on the built content, held against what the game is tuned for.
 struct PacingReport {
   struct Target {
     bool IsMet() const { return Seconds <= Limit; }
@@ -24,6 +24,7 @@ struct PacingReport {
 
   PacingTimeline Sitting;
   PacingTimeline Visits;
+  PacingTimeline Newcomer;
 };
 
 }  // namespace lw

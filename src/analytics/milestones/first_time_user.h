@@ -1,22 +1,16 @@
 #pragma once
 
 #include "analytics/milestone_tracking.h"
+#include "analytics/milestones/milestones_interfaces.h"
+#include "domain/manager_types.h"
 #include "engine/container/inject.h"
 #include "engine/core/ordered_map.h"
 #include "engine/reactive/property.h"
-#include "features/tutorials/tutorial_events.h"
 
 namespace lw {
 
-class CorridorTutorialModel;
 class IEventBus;
-class IImpossibleIslandUnlockModel;
-class IImpossibleMinesContainer;
-class IKeyForgeTutorialModel;
 class ISkillPointsModel;
-class ISuperManagerPoolModel;
-class ISuperManagerUnlockModel;
-class ISuperFeatureSavegamePersistence;
 class ITutorialModel;
 struct GeneralTutorialPersistence;
 struct Savegame;
@@ -44,43 +38,45 @@ class FirstTimeUserExperiencePersistence {
   OrderedMap<Milestone, ReactiveProperty<bool>> flags_;
 };
 
-// Watches a new player's game and reports each first step once, with the open mine. The watches end with the scene.
-class FirstTimeUserExperienceModel {
+// Reports the first steps that the features and the rooms watch, each once, with the open mine.
+class FirstSteps final : public Implements<IFirstSteps> {
  public:
-  using Milestone = FirstTimeUserExperienceMilestone;
+  LW_INJECT(FirstSteps(FirstTimeUserExperiencePersistence& persistence, IMilestoneTrackingService& tracking,
+                       ITutorialModel& tutorial, IDisposer& disposer))
+      : persistence_(persistence), tracking_(tracking), tutorial_(tutorial), disposer_(disposer) {}
 
-  LW_INJECT(FirstTimeUserExperienceModel(
-      Savegame& savegame, FirstTimeUserExperiencePersistence& persistence, IMilestoneTrackingService& tracking,
-      ITutorialModel& tutorial, CorridorTutorialModel& corridors, GeneralTutorialPersistence& general,
-      ISkillPointsModel& skillPoints, ISuperManagerUnlockModel& hiring, ISuperManagerPoolModel& superManagers,
-      ISuperFeatureSavegamePersistence& mainland, IEventBus& bus, IDisposer& disposer,
-      const IImpossibleIslandUnlockModel* island, const IImpossibleMinesContainer* islandMines,
-      const IKeyForgeTutorialModel* keyForge));
+  bool AreWatched() const override { return !persistence_.PlayerHasAnyProgress(); }
+  void WatchFirst(Milestone milestone, const Observable<Unit>& happenings) override;
+  void WatchFlag(Milestone milestone, const ReadOnlyProperty<bool>& flag) override;
+  ReadOnlyProperty<bool> IsComplete(Milestone milestone) const override { return persistence_.IsComplete(milestone); }
+  void Complete(Milestone milestone) override { persistence_.CompleteMilestone(milestone); }
+  void Send(Milestone milestone) override;
+  void SendAtShaft(Milestone milestone, std::optional<int> shaftNumber) override;
 
  private:
-  void WatchFirstShaftUpgrade(const Savegame& savegame);
-  void WatchFirstManager(Milestone milestone, ManagerArea area);
-  void WatchFirstSuperManagerHire(ISuperManagerUnlockModel& hiring);
-  void WatchFirstSuperManagerAssignment(bool assignedBefore);
-  // The first level-up and the first promotion of any super manager, each watched anew whenever the pool changes.
-  void WatchFirstSuperManagerProgress(ISuperManagerPoolModel& superManagers);
-  // The island's purchase, and the first start of one of its mines.
-  void WatchImpossibleIsland(const IImpossibleIslandUnlockModel& island, const IImpossibleMinesContainer& mines);
-  // The forge's tutorial steps, which never go back, tell the first key forged and collected.
-  void WatchKeyForge(const IKeyForgeTutorialModel& keyForge);
-  template <class TView>
-  void WatchPanel(Milestone milestone);
-  void WatchFirst(Milestone milestone, const Observable<Unit>& happenings);
-  // The first invitation that starts from that place.
-  void WatchInvitation(Milestone milestone, FriendInvitationOrigin origin);
-  // A flag that somebody else sets, and that may be set already.
-  void WatchFlag(Milestone milestone, const ReadOnlyProperty<bool>& flag);
-  void Send(Milestone milestone, std::optional<int> shaftNumber = {});
-
   FirstTimeUserExperiencePersistence& persistence_;
   IMilestoneTrackingService& tracking_;
   ITutorialModel& tutorial_;
-  CorridorTutorialModel& corridors_;
+  IDisposer& disposer_;
+};
+
+// The first steps in the mine, its panels and its managers, and the answers to the feedback question.
+class GameFirstSteps {
+ public:
+  using Milestone = FirstTimeUserExperienceMilestone;
+
+  LW_INJECT(GameFirstSteps(IFirstSteps& steps, IMilestoneTrackingService& tracking, const Savegame& savegame,
+                           ITutorialModel& tutorial, GeneralTutorialPersistence& general,
+                           ISkillPointsModel& skillPoints, IEventBus& bus, IDisposer& disposer));
+
+ private:
+  void WatchFirstShaftUpgrade(const Savegame& savegame, ITutorialModel& tutorial);
+  void WatchFirstManager(Milestone milestone, ManagerArea area);
+  template <class TView>
+  void WatchPanel(Milestone milestone);
+
+  IFirstSteps& steps_;
+  IMilestoneTrackingService& tracking_;
   IEventBus& bus_;
   IDisposer& disposer_;
 };

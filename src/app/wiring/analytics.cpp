@@ -79,7 +79,8 @@ void WireAnalytics(Wiring& wiring) {
     savegame.BindSingle<MilestoneTrackingService>();
     savegame.BindSingle<FirstTimeUserExperiencePersistence>();
   });
-  wiring.Create(Phase::Hud, [](Container& game) { game.Instantiate<FirstTimeUserExperienceModel>(); });
+  wiring.Bind(Phase::Hud, [](Container& game) { game.BindSingle<FirstSteps>(); });
+  wiring.Create(Phase::Hud, [](Container& game) { game.Instantiate<GameFirstSteps>(); });
   wiring.Create(Phase::Done, [](Container& game) {
     if (auto* benchmark = game.TryResolve<IPerformanceMeasurementService>()) benchmark->StartPerformanceTest();
   });

@@ -6,11 +6,12 @@
 #include "features/events/rewards/ui/auto_collect_notice.h"
 #include "features/events/rewards/ui/event_reward_cards.h"
 #include "features/events/rewards/ui/event_reward_feedback.h"
+#include "features/events/rewards/ui/event_reward_notifications.h"
 #include "features/events/rewards/ui/event_reward_panel.h"
-#include "features/mainland/super_mines/ui/mainland_objectives.h"
 #include "framework/views/view_bindings.h"
 #include "savegame/model/mine_records.h"
 #include "ui/feedback/feedback_factory.h"
+#include "ui/objectives/reward_notification.h"
 
 namespace lw {
 
@@ -36,8 +37,9 @@ void WireEventRewards(Wiring& wiring) {
                 game.Instantiate<EventMineRewardPanelController>(
                     LazyView<EventMineRewardPanelView>(game, "events/reward_panel", GameRoots::Shared));
                 if (game.Resolve<IMineIdentifierData>().IsEventMine(game.Resolve<MineSavegame>().MineNumber)) {
-                  game.Instantiate<EventRewardNotificationController>(
+                  auto& notification = game.Instantiate<RewardNotificationController>(
                       LazyView<EventRewardNotificationView>(game, "mainland/reward_notification", GameRoots::Shared));
+                  game.Instantiate<EventRewardNotifications>(notification);
                 }
               })
       .After("Shop");

@@ -3,6 +3,7 @@
 #include "engine/container/container.h"
 #include "features/social/expeditions/expedition_backend.h"
 #include "features/social/expeditions/expedition_cap_model.h"
+#include "features/social/expeditions/expedition_first_steps.h"
 #include "features/social/expeditions/expedition_parser.h"
 #include "features/social/expeditions/expedition_persistence.h"
 #include "features/social/expeditions/expedition_state_model.h"
@@ -99,6 +100,7 @@ void WireExpeditions(Wiring& wiring) {
         CreateView<ExpeditionRoundButtonView>(game, "expeditions/hud_button", hud.Place("ExpeditionsPlace")));
     game.Instantiate<ExpeditionHudController>(hud.Bubble("ExpeditionHud"));
     game.Instantiate<ExpeditionRewardCollectFeedbackController>();
+    game.Instantiate<ExpeditionFirstSteps>();
   });
 }
 

@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 #include "engine/container/container.h"
+#include "features/impossible_island/island_first_steps.h"
 #include "features/impossible_island/island_looks.h"
 #include "features/impossible_island/island_medals.h"
 #include "features/impossible_island/island_mines.h"
@@ -56,6 +57,7 @@ void WireImpossibleIsland(Wiring& wiring) {
     // Its steps move on whether or not a view shows them.
     game.Resolve<IKeyForgeTutorialModel>();
   });
+  wiring.Create(Phase::Hud, [](Container& game) { game.Instantiate<ImpossibleIslandFirstSteps>(); });
 }
 
 }  // namespace lw

@@ -11,6 +11,7 @@
 #include "features/social/player_data.h"
 #include "features/social/referrals.h"
 #include "features/social/sharing.h"
+#include "features/social/social_first_steps.h"
 #include "features/social/social_network_login.h"
 #include "features/social/ui/invite_incentive.h"
 #include "features/social/ui/invites.h"
@@ -128,6 +129,7 @@ void WireSocial(Wiring& wiring) {
   });
   wiring.Create(Phase::Hud, [](Container& game) {
     game.Instantiate<FriendReferralRewardsBubbleController>(game.Resolve<HudView>().Bubble("FriendReferralRewardsHud"));
+    game.Instantiate<SocialFirstSteps>();
   });
 }
 

@@ -1,6 +1,7 @@
 #include "app/wiring.h"
 #include "engine/container/container.h"
 #include "features/mainland/super_managers/super_manager_beams.h"
+#include "features/mainland/super_managers/super_manager_first_steps.h"
 #include "features/mainland/super_managers/super_manager_importer.h"
 #include "features/mainland/super_managers/super_manager_installer.h"
 #include "features/mainland/super_managers/ui/super_manager_mine_views.h"
@@ -27,6 +28,7 @@ void WireSuperManagers(Wiring& wiring) {
     game.Instantiate<SuperManagerMineViews>();
     game.Resolve<ISuperManagerUnlockModel>();
   });
+  wiring.Create(Phase::Hud, [](Container& game) { game.Instantiate<SuperManagerFirstSteps>(); });
 }
 
 }  // namespace lw

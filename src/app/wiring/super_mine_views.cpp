@@ -56,8 +56,9 @@ void WireSuperMineViews(Wiring& wiring) {
       game.Instantiate<MainlandObjectivesInMinePanelController>(
           LazyView<MineObjectivesInMinePanelView>(game, "mainland/objectives_in_mine", GameRoots::Shared), *superMine);
       // The card hears of a reached tier before the completed panel, which waits for it.
-      auto& notification = game.Instantiate<EventRewardNotificationController>(
+      auto& notification = game.Instantiate<RewardNotificationController>(
           LazyView<EventRewardNotificationView>(game, "mainland/reward_notification", GameRoots::Shared));
+      game.Instantiate<SuperMineRewardNotifications>(notification);
       game.Instantiate<MainlandObjectivesCompletedPanelController>(
           LazyView<MineObjectivesCompletedPanelView>(game, "mainland/objectives_completed", GameRoots::Shared),
           notification);

@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 #include "engine/container/container.h"
+#include "features/mainland/super_mines/mainland_first_steps.h"
 #include "features/mainland/super_mines/mainland_installer.h"
 #include "features/mainland/super_mines/mainland_proxy.h"
 
@@ -13,6 +14,7 @@ void WireSuperMines(Wiring& wiring) {
   // The progress listens from the start of the scene: a mine ended in the last scene reports here once it is ready.
   wiring.Create(Phase::MineData, [](Container& game) { game.Resolve<IMainlandSystemStateModel>(); });
   wiring.Create(Phase::Map, [](Container& game) { game.Resolve<IMainlandMineCompletionModel>(); });
+  wiring.Create(Phase::Hud, [](Container& game) { game.Instantiate<MainlandFirstSteps>(); });
 }
 
 }  // namespace lw

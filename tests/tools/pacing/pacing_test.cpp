@@ -16,6 +16,16 @@ TEST(Pacing, TheTablesMeetEveryTarget) {
   }
 }
 
+// A newcomer who follows the arrows and then buys what lights up does not see the first two shafts' ore pile up while
+// the elevator crawls.
+TEST(Pacing, TheElevatorKeepsUpWithANewcomersFirstShafts) {
+  const PacingReport report = PacingReport::Measure();
+  for (const PacingMinute& minute : report.Newcomer.Minutes) {
+    if (minute.Minute < 5 || minute.Shafts > 2) continue;
+    EXPECT_GE(minute.Pace.Elevator, 0.75 * minute.Pace.Corridors) << "minute " << minute.Minute;
+  }
+}
+
 }  // namespace
 
 }  // namespace lw

@@ -5,7 +5,6 @@
 #include "domain/mine_identifier.h"
 #include "engine/reactive/timers.h"
 #include "features/events/rewards/event_rewards_events.h"
-#include "features/events/seasons/season_interfaces.h"
 #include "features/mainland/super_mines/mainland_texts.h"
 #include "features/mainland/super_mines/super_mines_events.h"
 #include "features/mainland/super_mines/super_mines_interfaces.h"
@@ -341,7 +340,7 @@ void MainlandObjectivesInMinePanelController::InitializeView() {
 }
 
 MainlandObjectivesCompletedPanelController::MainlandObjectivesCompletedPanelController(
-    ViewMaker<MineObjectivesCompletedPanelView> createView, EventRewardNotificationController& notification,
+    ViewMaker<MineObjectivesCompletedPanelView> createView, RewardNotificationController& notification,
     IMainlandMineCompletionModel& completion, IMainlandTutorialModel& tutorial)
     : LegacyLazyPanelController(std::move(createView)), completion_(completion), tutorial_(tutorial) {
   Subscribe<SuperMineRewardUnlockedEvent>([this, &notification](const SuperMineRewardUnlockedEvent& reached) {
@@ -369,108 +368,27 @@ void MainlandObjectivesCompletedPanelController::InitializeView() {
   view.ContinueButton.OnClick().Subscribe(owner, [&view] { view.ClosePanelWithAnimation(); });
 }
 
-EventRewardNotificationController::EventRewardNotificationController(ViewMaker<EventRewardNotificationView> createView,
-                                                                     MainlandRewardPackages& packages,
-                                                                     IParticleTargetService& targets,
-                                                                     const ResourceHudConfig& hud,
-                                                                     IEventRewardCards* eventCards,
-                                                                     const IEventSeasonProxy* seasons)
-    : LegacyLazyPanelController(std::move(createView)),
-      packages_(packages),
-      targets_(targets),
-      hud_(hud),
-      eventCards_(eventCards),
-      seasons_(seasons),
-      lines_(Make<SerialDisposable>(Disposer())),
-      experienceFlight_(Make<SerialDisposable>(Disposer())) {
-  Subscribe<SuperMineRewardUnlockedEvent>([this](const SuperMineRewardUnlockedEvent& reached) {
-    if (reached.MainlandMineRewardModel) ShowSuperMineNotification(*reached.MainlandMineRewardModel);
-  });
-  if (!eventCards_) return;
-  Subscribe<EventRewardUnlockedEvent>([this](const EventRewardUnlockedEvent& reached) {
-    if (IsVisible()) {
-      eventQueue_.push_back(reached);
-    } else {
-      ShowEventMineNotification(reached);
-    }
-  });
-}
-
-void EventRewardNotificationController::InitializeView() {
-  EventRewardNotificationView& view = Panel();
-  ForPanel<MineObjectivesCompletedPanelView>(GlobalBus().OnEvent<ClosePanelEvent>())
-      .Subscribe(ViewDisposer(), [&view](auto*) {
-        if (view.Visible()) view.ClosePanelWithAnimation();
+SuperMineRewardNotifications::SuperMineRewardNotifications(RewardNotificationController& notification,
+                                                           MainlandRewardPackages& packages,
+                                                           IParticleTargetService& targets,
+                                                           const ResourceHudConfig& hud)
+    : targets_(targets), hud_(hud) {
+  Subscribe<SuperMineRewardUnlockedEvent>(
+      [this, &notification, &packages](const SuperMineRewardUnlockedEvent& reached) {
+        IMainlandMineRewardModel* tier = reached.MainlandMineRewardModel;
+        if (!tier) return;
+        EventRewardNotificationView& view =
+            notification.ShowNow([&packages, tier](EventRewardNotificationView& card, IDisposer& lines) {
+              card.Package.Clear();
+              packages.Fill(card.Package, *tier, lines);
+              card.Package.SetState(true);
+            });
+        for (const auto& [gem, amount] : tier->GemsRewards()) FlyGems(view, amount, gem);
       });
-  // The next tier shows once the popup has closed for good, on the frame after.
-  view.OnPopupClosed.Subscribe(ViewDisposer(), [this] {
-    Post(ViewDisposer(), [this] {
-      if (eventQueue_.empty() || IsVisible()) return;
-      EventRewardUnlockedEvent next = std::move(eventQueue_.front());
-      eventQueue_.pop_front();
-      ShowEventMineNotification(next);
-    });
-  });
 }
 
-void EventRewardNotificationController::ShowSuperMineNotification(IMainlandMineRewardModel& tier) {
-  EventRewardNotificationView& view = Panel();
-  view.Package.Clear();
-  lines_.Clear();
-  packages_.Fill(view.Package, tier, Make<CompositeDisposable>(lines_));
-  view.Package.SetState(true);
-  Reopen();
-  for (const auto& [gem, amount] : tier.GemsRewards()) FlyGems(amount, gem);
-}
-
-void EventRewardNotificationController::ShowEventMineNotification(const EventRewardUnlockedEvent& reached) {
-  EventRewardNotificationView& view = Panel();
-  lines_.Clear();
-  const int experience = eventCards_->FillReachedCard(view.Package, reached, Make<CompositeDisposable>(lines_));
-  Reopen();
-  FlySeasonExperience(experience);
-}
-
-void EventRewardNotificationController::FlySeasonExperience(int experience) {
-  if (experience <= 0 || !targets_.GetTarget(HudResourceType::SeasonPassHudBubble)) return;
-  EventRewardNotificationView& view = Panel();
-  IDisposer& flight = Make<CompositeDisposable>(experienceFlight_);
-  view.OnPopupClosed.First().Subscribe(flight, [this, &view, &flight, experience] {
-    Post(flight, [this, &view, experience] {
-      Image* button = targets_.GetTarget(HudResourceType::SeasonPassHudBubble);
-      if (!button) return;
-      PlayParticleAttractorAnimationEvent particles;
-      particles.ParticleType = ParticleType::Other;
-      particles.Particles = experience;
-      particles.Source = view.PanelCenter;
-      particles.SourceScreenPosition = view.PanelCenter.ScreenPosition();
-      particles.Destination = button->GetNode();
-      const auto config = seasons_ ? seasons_->Config().Value() : nullptr;
-      if (config) particles.Sprite = config->GetHeaderIconSprite(false);
-      GlobalBus().Publish(particles);
-    });
-  });
-}
-
-void EventRewardNotificationController::Reopen() {
-  // A popup that cannot be seen is filled, but not opened.
-  EventRewardNotificationView& view = Panel();
-  if (!view.GetNode().Parent() || !view.GetNode().Parent()->IsActiveInHierarchy()) return;
-  if (view.Visible()) view.OnCloseButtonPressed();
-  OpenPanel();
-}
-
-void EventRewardNotificationController::AfterNotification(IDisposer& owner, Action action) {
-  if (!IsVisible()) {
-    action();
-    return;
-  }
-  Panel().OnPopupClosed.First().Subscribe(owner, [action](Unit) { action(); });
-}
-
-void EventRewardNotificationController::FlyGems(double amount, GemType gem) {
+void SuperMineRewardNotifications::FlyGems(EventRewardNotificationView& view, double amount, GemType gem) {
   if (amount <= 0) return;
-  EventRewardNotificationView& view = Panel();
   PlayParticleAttractorAnimationEvent flight;
   flight.ParticleType = ParticleType::Gems;
   flight.Particles =

@@ -7,12 +7,12 @@
 #include "engine/container/inject.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "features/events/rewards/event_rewards_interfaces.h"
 #include "framework/contexts/view_context.h"
 #include "framework/lifetime/base_classes.h"
 #include "framework/panels/panel_controller.h"
 #include "framework/views/view_factory.h"
 #include "ui/objectives/mine_objectives_views.h"
+#include "ui/objectives/reward_notification.h"
 #include "ui/popups/feature_popups.h"
 #include "ui/popups/popup_banner.h"
 #include "ui/widgets/reward_package_view.h"
@@ -176,14 +176,13 @@ class MainlandObjectivesInMinePanelController final : public LegacyLazyPanelCont
   IEventBus& bus_;
 };
 
-class EventRewardNotificationController;
-class IEventSeasonProxy;
+class RewardNotificationController;
 
 class MainlandObjectivesCompletedPanelController final
     : public LegacyLazyPanelController<MineObjectivesCompletedPanelView> {
  public:
   LW_INJECT(MainlandObjectivesCompletedPanelController(ViewMaker<MineObjectivesCompletedPanelView> createView,
-                                                       EventRewardNotificationController& notification,
+                                                       RewardNotificationController& notification,
                                                        IMainlandMineCompletionModel& completion,
                                                        IMainlandTutorialModel& tutorial));
 
@@ -195,34 +194,18 @@ class MainlandObjectivesCompletedPanelController final
   IMainlandTutorialModel& tutorial_;
 };
 
-// The tiers of the event mine reached while one shows wait, and follow one after another; a super mine's replaces it.
-class EventRewardNotificationController final : public LegacyLazyPanelController<EventRewardNotificationView> {
+// Shows the card of each tier of the super mine reached, in place of any that shows, while its gems fly to their
+// counters.
+class SuperMineRewardNotifications final : public AbstractController {
  public:
-  LW_INJECT(EventRewardNotificationController(ViewMaker<EventRewardNotificationView> createView,
-                                              MainlandRewardPackages& packages, IParticleTargetService& targets,
-                                              const ResourceHudConfig& hud, IEventRewardCards* eventCards,
-                                              const IEventSeasonProxy* seasons));
-
-  void ShowSuperMineNotification(IMainlandMineRewardModel& tier);
-  void ShowEventMineNotification(const EventRewardUnlockedEvent& reached);
-  // Runs the action once the card that shows has gone, or at once when none shows.
-  void AfterNotification(IDisposer& owner, Action action);
+  LW_INJECT(SuperMineRewardNotifications(RewardNotificationController& notification, MainlandRewardPackages& packages,
+                                         IParticleTargetService& targets, const ResourceHudConfig& hud));
 
  private:
-  void InitializeView() override;
-  void Reopen();
-  void FlyGems(double amount, GemType gem);
-  // Once the card has closed, the season experience that it named flies to the season's HUD button, if it shows.
-  void FlySeasonExperience(int experience);
+  void FlyGems(EventRewardNotificationView& view, double amount, GemType gem);
 
-  MainlandRewardPackages& packages_;
   IParticleTargetService& targets_;
   const ResourceHudConfig& hud_;
-  IEventRewardCards* eventCards_;
-  const IEventSeasonProxy* seasons_;
-  SerialDisposable& lines_;
-  SerialDisposable& experienceFlight_;
-  std::deque<EventRewardUnlockedEvent> eventQueue_;
 };
 
 // The objectives button on the HUD of a special mine, with the super mine's level name.

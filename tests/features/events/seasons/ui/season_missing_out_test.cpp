@@ -12,6 +12,7 @@
 #include "framework/events/event_bus.h"
 #include "framework/lifetime/disposer.h"
 #include "shop/offer_views/offer_views_events.h"
+#include "shop/offer_views/offer_views_interfaces.h"
 #include "shop/shop_interfaces.h"
 
 namespace lw {
@@ -52,6 +53,18 @@ struct Connected final : Implements<IConnectionService> {
   }
 };
 
+// The shop's door, which opens what the season's door has checked.
+struct FullscreenDoor final : IFullscreenOfferDoor {
+  explicit FullscreenDoor(IEventBus& bus) : Bus(bus) {}
+  ReadOnlyProperty<bool> StoreReady() const override { return ReadOnlyProperty<bool>::Constant(true); }
+  bool Open(int offerId) override {
+    Bus.Publish(OpenFullscreenOfferPanelCommand{.Id = offerId});
+    return true;
+  }
+  void OpenByItself(int, OfferPanelOpeningReason) override { ADD_FAILURE() << "the pass opens only on a tap"; }
+  IEventBus& Bus;
+};
+
 class MissingOutModel : public testing::Test {
  protected:
   MissingOutModel() {
@@ -65,7 +78,9 @@ class MissingOutModel : public testing::Test {
   FunnelLog funnel_;
   PassStore store_;
   Connected connection_;
-  SeasonPassOfferDoor door_{store_, connection_, bus_};
+  FullscreenDoor fullscreen_{bus_};
+  SeasonPassOfferDoor door_{
+      store_, connection_, Lazy<IFullscreenOfferDoor>([this]() -> IFullscreenOfferDoor& { return fullscreen_; }), bus_};
   EventSeasonRewardsMissingOutPanelModel model_{funnel_, door_, bus_};
   std::vector<int> opened_;
   int finished_ = 0;

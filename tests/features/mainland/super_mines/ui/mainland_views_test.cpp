@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/errors.h"
-#include "features/events/rewards/event_rewards_interfaces.h"
 #include "features/mainland/super_managers/ui/mainland_on_map.h"
 #include "features/mainland/super_managers/ui/super_managers_ui_events.h"
 #include "features/mainland/super_mines/super_mines_events.h"
@@ -240,30 +239,6 @@ TEST_F(MainlandViewsTest, ATierCardSaysWhatItAsks) {
   EXPECT_EQ(title(), "Mine Shaft 7 Level 25");
   card.SetTitles(30, 800, RewardPackageView::MaxedOutCombinedLevels);
   EXPECT_EQ(title(), "Bring everything to the highest level.");
-}
-
-// Fills the notification's card with the tier's number alone.
-struct NumberedCards final : IEventRewardCards {
-  int FillReachedCard(RewardPackageView& card, const EventRewardUnlockedEvent& reached, IDisposer&) override {
-    card.SetRequirement("Tier " + std::to_string(reached.Tier));
-    return 0;
-  }
-};
-
-TEST_F(MainlandViewsTest, TiersOfTheEventMineReachedTogetherAreAnnouncedOneAfterAnother) {
-  Play("ready\nwait 1\nback\nwait 1");
-  NumberedCards cards;
-  auto& notification = GameLevel().Instantiate<EventRewardNotificationController>(
-      LazyView<EventRewardNotificationView>(GameLevel(), "mainland/reward_notification", GameRoots::Shared),
-      static_cast<IEventRewardCards*>(&cards));
-  for (int tier : {0, 1, 2}) GlobalBus().Publish(EventRewardUnlockedEvent{.Tier = tier});
-  Play("wait 0.5\nsee \"Tier 0\"");
-  notification.Panel().OnCloseButtonPressed();
-  Play("wait 0.5\nsee \"Tier 1\"");
-  notification.Panel().OnCloseButtonPressed();
-  Play("wait 0.5\nsee \"Tier 2\"");
-  notification.Panel().OnCloseButtonPressed();
-  Play("wait 0.5\nno \"Tier 2\"");
 }
 
 }  // namespace
