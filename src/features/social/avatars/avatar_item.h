@@ -22,6 +22,8 @@ class AvatarItemTexts final : public IConsumableKindTexts {
   std::string PreviewDescription(int count) const override;
   std::string SeasonRewardDescription(int count) const override;
   std::string RewardPopupDescription(double amount) const override;
+  // One item stands for one in a transaction.
+  double Amount() const override { return 1; }
 
  private:
   const IConsumable& item_;

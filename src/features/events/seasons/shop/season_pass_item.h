@@ -13,6 +13,8 @@ class IEventSeasonProxy;
 class SeasonPassItemTexts final : public IConsumableKindTexts {
  public:
   std::string PreviewDescription(int count) const override;
+  // One item stands for one in a transaction.
+  double Amount() const override { return 1; }
 };
 
 // The pass of an event season, as an offer shows it among its contents. The count starts at 1 and is not read back;

@@ -21,6 +21,8 @@ class SuperManagerItemTexts final : public IConsumableKindTexts {
   std::string PreviewDescription(int count) const override;
   // A mainland block pays one: the popup names whom it hired.
   std::string RewardPopupDescription(double amount) const override;
+  // One item stands for one in a transaction.
+  double Amount() const override { return 1; }
 
  private:
   const IConsumable& item_;

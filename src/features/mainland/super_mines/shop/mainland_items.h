@@ -32,6 +32,8 @@ class MainlandItemTexts final : public IConsumableKindTexts {
 
   std::string PreviewDescription(int count) const override;
   std::string SeasonRewardDescription(int count) const override;
+  // One item stands for one in a transaction.
+  double Amount() const override { return 1; }
 
  private:
   Gems gems_;
