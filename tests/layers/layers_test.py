@@ -67,7 +67,7 @@ def below_the_features(path):
 
 # The kinds of item that a feature brings: those that its folder or its wiring registers with the items.
 FEATURE_KINDS = {kind for path, text in SOURCES.items() if path.parts[0] in ("features", "app")
-                 for kind in re.findall(r"\bRegister\(ConsumableType::(\w+)", text)}
+                 for kind in re.findall(r"\bRegister\(\s*ConsumableType::(\w+)", text)}
 # The rooms below the features that still name a feature's kind of item by value, with the kinds. This list only
 # shrinks: a room asks the kind's registration (ConsumableKinds) or the item itself.
 FEATURE_KINDS_NAMED_BELOW = {
