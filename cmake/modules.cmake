@@ -1,9 +1,16 @@
 include(GoogleTest)
 
-# Adds every folder with a CMakeLists.txt in and below the given top-level folders.
+# Adds every folder with a CMakeLists.txt in and below the given top-level folders; the tests and the benchmarks only
+# where their libraries are (cmake/packages.cmake).
 function(lodeworks_add_folders)
   foreach(root IN LISTS ARGN)
     file(GLOB_RECURSE lists CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${root}/CMakeLists.txt)
+    if(NOT LODEWORKS_BUILD_TESTS)
+      list(FILTER lists EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/tests/")
+    endif()
+    if(NOT LODEWORKS_BUILD_BENCH)
+      list(FILTER lists EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/tools/bench/")
+    endif()
     foreach(list IN LISTS lists)
       cmake_path(GET list PARENT_PATH folder)
       add_subdirectory(${folder})
@@ -112,7 +119,7 @@ function(lodeworks_module)
   endif()
 
   _lodeworks_sources(tests ${PROJECT_SOURCE_DIR}/tests/${path} ${CMAKE_CURRENT_SOURCE_DIR})
-  if(tests)
+  if(tests AND LODEWORKS_BUILD_TESTS)
     _lodeworks_batch(tests ${name}_tests 6)
     lodeworks_program(${name}_tests ${tests})
     target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_TEST_USES} test_support PkgConfig::fmt)

@@ -2,8 +2,20 @@ option(LODEWORKS_SANITIZE "Build with ASan, LSan and UBSan" OFF)
 option(LODEWORKS_UNITY "Compile sources in batches; turn off for clang-tidy" ON)
 
 # GCC 12 reports false overlaps and bounds inside std::string at -O2, hence the last three.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -ffp-contract=off
                     -Wno-restrict -Wno-stringop-overflow -Wno-array-bounds)
+
+# A warning stops the developers' builds and CI's, never a player's, whose newer compiler may know warnings that ours
+# does not. The debug and sanitize presets turn it on, and so does CI.
+if("$ENV{CI}" STREQUAL "true")
+  set(werror_default ON)
+else()
+  set(werror_default OFF)
+endif()
+option(LODEWORKS_WERROR "Treat warnings as errors" ${werror_default})
+if(LODEWORKS_WERROR)
+  add_compile_options(-Werror)
+endif()
 
 # In a unity batch every source is an included file, which GCC takes for a header.
 add_compile_options(-Wno-subobject-linkage)
@@ -41,8 +53,12 @@ endif()
 # too, so that the test programs link as quickly as without. The test programs keep no symbol table, which only a
 # debugger reads: debug one in the debug build.
 # LODEWORKS_LTO_JOBS bounds the threads of each such link (several checkouts building at once); it changes no object.
+# It follows CMAKE_BUILD_PARALLEL_LEVEL where that is set, as scripts/setup.sh does for its --jobs.
 option(LODEWORKS_LTO "Optimise release programs across sources" ON)
 set(LODEWORKS_LTO_JOBS "auto" CACHE STRING "Threads of one optimising link: a number, or auto for all cores")
+if("$ENV{CMAKE_BUILD_PARALLEL_LEVEL}" MATCHES "^[1-9][0-9]*$")
+  set_property(CACHE LODEWORKS_LTO_JOBS PROPERTY VALUE $ENV{CMAKE_BUILD_PARALLEL_LEVEL})
+endif()
 if(LODEWORKS_LTO AND CMAKE_BUILD_TYPE STREQUAL "Release" AND NOT LODEWORKS_SANITIZE)
   add_compile_options(-flto=auto -ffat-lto-objects)
   add_link_options(-flto=${LODEWORKS_LTO_JOBS})

@@ -1,6 +1,8 @@
 #include "shop/granted_purchases.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_set>
 #include <utility>
 
 #include "engine/core/errors.h"
@@ -40,21 +42,35 @@ void GrantedPurchases::KeepOnly(const std::vector<std::string>& unfinished) {
   if (gone > 0) Write();
 }
 
-// An entry that is not a transaction id is left out with a line; a file that does not read costs only itself.
+// An entry that is not a transaction id is left out, and so are the oldest beyond the bound, which no file of the
+// game's holds: each with one line however many there are. A file that does not read costs only itself. Linear, so that
+// a file grown or damaged to any length delays the start no more than reading it takes.
 void GrantedPurchases::Load() {
   try {
     const auto text = files::ReadIfExists(path_);
     if (!text) return;
     const Json stored = Json::Parse(*text);
     if (!stored.IsArray()) stored.ThrowExpected("a list of transaction ids");
+    std::unordered_set<std::string_view> seen;
+    std::size_t unreadable = 0;
+    const Json* firstUnreadable = nullptr;
     for (const Json& entry : stored.Elements()) {
       if (entry.IsString() && !entry.AsString().empty() && entry.AsString().size() <= MaxIdLength) {
-        if (!Holds(entry.AsString())) ids_.push_back(entry.AsString());
-      } else {
-        logger_.Warning(
-            "The granted purchases' file holds an entry that is no transaction id, which it leaves out: {0}",
-            entry.ToString());
+        if (seen.insert(entry.AsString()).second) ids_.push_back(entry.AsString());
+      } else if (unreadable++ == 0) {
+        firstUnreadable = &entry;
       }
+    }
+    if (firstUnreadable) {
+      logger_.Warning(
+          "The granted purchases' file holds {0} entries that are no transaction ids, which it leaves out: "
+          "{1} first",
+          unreadable, firstUnreadable->ToString().substr(0, MaxIdLength));
+    }
+    if (ids_.size() > MaxKept) {
+      logger_.Warning("The granted purchases' file holds {0} transactions; the newest {1} are kept", ids_.size(),
+                      MaxKept);
+      ids_.erase(ids_.begin(), ids_.end() - MaxKept);
     }
   } catch (const std::exception& error) {
     logger_.Warning(error, "The granted purchases' file could not be read; the savegame's record stands alone");

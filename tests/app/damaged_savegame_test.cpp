@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <filesystem>
 
 #include "engine/core/engine_log.h"
@@ -5,6 +7,7 @@
 #include "support/game_test.h"
 #include "support/rounds.h"
 #include "support/save_mangler.h"
+#include "support/source_path.h"
 
 namespace lw {
 namespace {
@@ -50,6 +53,23 @@ TEST_F(DamagedSavegame, StillGivesAPlayableGame) {
     SCOPED_TRACE(document.ToString());
     PlayFrom(document);
   }
+}
+
+// A file that does not parse, nested 200,000 deep in one place and holding a number beyond any in its first mine, is
+// set aside, and the same start goes on to play what reads of it: the mine opens, and the money beside stays.
+TEST_F(DamagedSavegame, AFileSetAsideIsPlayedInTheSameStart) {
+  options_.AllowErrors = true;
+  Json document = Json::Parse(files::Read(SourcePath("tests/saves/decorations_fourth_mine.json")));
+  const double superCash = document.At("Data").At("Resources").At("SuperCash").AsDouble();
+  document.At("Data").At("Mines").At(size_t{0}).Set("PrestigeCount", 987654321);
+  std::string text = document.ToString();
+  text.replace(text.find("987654321"), 9, "1e400");
+  text.replace(text.find(R"("Data":{)"), 8,
+               R"("Data":{"Deep":)" + std::string(200'000, '[') + std::string(200'000, ']') + ",");
+  files::Replace(dataFolder_.File("savegame.json"), text);
+  Play("ready\nwait 2");
+  EXPECT_TRUE(files::Exists(dataFolder_.File("savegame.json.refused-1")));
+  Play(fmt::format("state /Data/Resources/SuperCash == {}\nstate /Data/Mines/0/PrestigeCount == 0", superCash));
 }
 
 }  // namespace

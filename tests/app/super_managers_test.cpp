@@ -1,7 +1,13 @@
+#include <algorithm>
+
 #include "currency/super_cash.h"
+#include "engine/files/files.h"
+#include "engine/json/json.h"
 #include "features/mainland/super_managers/super_managers_events.h"
 #include "features/mainland/super_managers/super_managers_interfaces.h"
+#include "features/mainland/super_mines/super_mines_interfaces.h"
 #include "framework/events/event_bus.h"
+#include "items/items_interfaces.h"
 #include "managers/model/manager_pool.h"
 #include "mine/bonus/bonus_tree.h"
 #include "mine/economy/economy_events.h"
@@ -12,6 +18,7 @@
 #include "mine/production/tier/tier_model.h"
 #include "savegame/model/mainland_records.h"
 #include "support/game_test.h"
+#include "support/source_path.h"
 
 namespace lw {
 namespace {
@@ -261,6 +268,36 @@ TEST_F(SuperManagersTest, TheHirePopupOfAnInMineGrantWaitsForThePanelQueue) {
 
   unlock.CreateNewSuperManager(10016, false, 1);
   Play("wait 0.5\nno KeepButton\nwait 1\nsee KeepButton");
+}
+
+// Block 3 pays a super manager that nothing sells and no gem hire draws: the claim hires the one that the block shows.
+// Were it owned already, as a damaged file may have it, the claim would give nothing, so it refuses and the reward
+// stays to be taken.
+TEST_F(SuperManagersTest, ABlocksSuperManagerIsHiredByItsClaimAndNeverMarkedGivenWhenOwned) {
+  Json savegame = Json::Parse(files::Read(SourcePath("tests/saves/mainland_first_block_completed.json")));
+  savegame.At("Data").At("SuperMineSystemStateSavegame").Set("HighestUnlockedSuperMineId", 10805);
+  files::Replace(dataFolder_.File("savegame.json"), savegame.ToString());
+  Play("ready");
+  IMainlandBlockCompletionRewardModel& valley = Resolve<IMainlandSystemStateModel>().CompletionRewardModel(3);
+  const auto* shown = dynamic_cast<const ISuperManagerConsumable*>(&valley.RewardConsumable());
+  ASSERT_NE(shown, nullptr);
+  const int id = shown->SuperManagerId();
+  ASSERT_EQ(valley.State().Value(), MainlandBlockCompletionRewardState::Unlocked);
+
+  Resolve<ISuperManagerUnlockModel>().CreateNewSuperManager(id, false, 1);
+  Play("expect-error \"is owned already; it is not marked given\"");
+  EXPECT_FALSE(valley.ClaimReward());
+  EXPECT_EQ(valley.State().Value(), MainlandBlockCompletionRewardState::Unlocked);
+
+  Restart();
+  files::Replace(dataFolder_.File("savegame.json"), savegame.ToString());
+  files::Remove(dataFolder_.File("savegame_bkp.json"));
+  Play("ready");
+  IMainlandBlockCompletionRewardModel& again = Resolve<IMainlandSystemStateModel>().CompletionRewardModel(3);
+  EXPECT_TRUE(again.ClaimReward());
+  EXPECT_EQ(again.State().Value(), MainlandBlockCompletionRewardState::Collected);
+  const std::vector<int> owned = OwnedIds();
+  EXPECT_NE(std::ranges::find(owned, id), owned.end());
 }
 
 }  // namespace

@@ -47,13 +47,9 @@ FEATURE_INCLUDES_FROM_BELOW = {(Path(path), Path(header)) for path, header in (l
     managers/views/manager_stat.cpp features/mainland/super_managers/super_managers_events.h
     managers/views/manager_stat.cpp features/mainland/super_managers/super_managers_interfaces.h
     managers/views/manager_stat.cpp features/mainland/super_managers/ui/super_managers_ui_events.h
-    map/model/highest_mine_attribute.cpp features/mainland/super_mines/super_mines_interfaces.h
-    map/view/map_controller.cpp features/impossible_island/impossible_island_interfaces.h
-    map/view/notifications.cpp features/mainland/super_mines/super_mines_events.h
     mine/economy/idle_cash.cpp features/mainland/super_managers/super_managers_events.h
     mine/economy/idle_cash.cpp features/mainland/super_managers/super_managers_interfaces.h
     mine/economy/mine_data_provider.cpp features/mainland/super_mines/super_mines_interfaces.h
-    mine/economy/mine_region.cpp features/mainland/super_mines/super_mines_events.h
     mine/economy/mine_resources.cpp features/mainland/super_mines/super_mines_interfaces.h
     mine/economy/offline_timer.cpp features/platform/platform_events.h
     player_services/settings/savegame_decision.cpp features/events/seasons/season_interfaces.h

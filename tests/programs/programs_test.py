@@ -25,6 +25,8 @@ class ProgramTest(unittest.TestCase):
         self.env = {name: value for name, value in os.environ.items() if not name.endswith(("DISPLAY", "VIDEODRIVER"))}
         # No sound device. No graphics driver either, since the leak check would blame the game for what that keeps.
         self.env.update(ALSOFT_DRIVERS="none", SDL_RENDER_DRIVER="software", SDL_FRAMEBUFFER_ACCELERATION="0", LANGUAGE="en")
+        self.logs = self.folder / "state" / "lodeworks"
+        self.env["XDG_STATE_HOME"] = str(self.logs.parent)
 
     def start(self, *command, **options):
         process = self.enterContext(subprocess.Popen(command, env=self.env, cwd=self.folder, text=True, **options))
@@ -51,6 +53,7 @@ class BadInput(ProgramTest):
     def test_one_clear_line(self):
         cases = [
             ("--fly", "lodeworks", "--fly"),
+            ("--log-level", "lodeworks", "--log-level", "loud"),
             ("data folder", "lodeworks", "--data-dir", "/dev/null/data"),
             ("no display", "lodeworks", "--data-dir", self.data),
             ("--fly", "playtest", "--fly", "-"),
@@ -155,6 +158,46 @@ class RealWindow(ProgramTest):
 
         self.repeat_until(lambda: game.poll() is not None, try_to_quit)
         self.assert_saved_and_ended(game)
+
+
+class Logs(ProgramTest):
+    STAMP = r"\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3}Z (TRACE|DEBUG|INFO |WARN |ERROR|FATAL) "
+
+    def test_version_comes_from_the_content(self):
+        version = json.loads((BUILD / "content/config/current_version.json").read_text())["Version"]
+        result = self.run_program(BUILD / "lodeworks", "--version")
+        self.assertEqual((result.returncode, result.stdout), (0, f"lodeworks {version}\n"))
+
+    def test_each_run_has_a_stamped_log_and_the_last_five_are_kept(self):
+        for run in range(7):
+            self.assert_refused("data folder", BUILD / "lodeworks", "--data-dir", "/dev/null/data")
+        self.assertEqual(sorted(path.name for path in self.logs.iterdir()),
+                         ["lodeworks.1.log", "lodeworks.2.log", "lodeworks.3.log", "lodeworks.4.log", "lodeworks.log"])
+        lines = (self.logs / "lodeworks.log").read_text().splitlines()
+        self.assertRegex(lines[0], self.STAMP + "lodeworks [0-9.]+ started$")
+        self.assertRegex(lines[-1], self.STAMP.replace("(TRACE|DEBUG|INFO |WARN |ERROR|FATAL)", "FATAL") +
+                         "lodeworks: Cannot write to the data folder")
+        # The terminal had the one line, and a quieter terminal shows none of it while the file still does.
+        self.assertEqual(self.run_program(BUILD / "lodeworks", "--log-level", "none", "--data-dir", "/dev/null/data").stderr, "")
+        self.assertIn("data folder", (self.logs / "lodeworks.log").read_text())
+
+    def test_a_crash_leaves_its_signal_and_backtrace_in_the_log(self):
+        self.env["SDL_VIDEODRIVER"] = "dummy"
+        game = self.start(BUILD / "lodeworks", "--data-dir", self.data, stderr=subprocess.PIPE)
+        log = self.logs / "lodeworks.log"
+        deadline = time.monotonic() + PATIENCE
+        while " started\n" not in (log.read_text() if log.exists() else ""):
+            self.assertLess(time.monotonic(), deadline, "the game logged nothing")
+            time.sleep(0.1)
+        time.sleep(1)
+        game.send_signal(signal.SIGSEGV)
+        self.assertEqual(game.wait(PATIENCE), -signal.SIGSEGV)
+        self.assertIn(f"what led there is in {log}", game.stderr.read())
+        text = log.read_text()
+        self.assertRegex(text, self.STAMP + r"The game stopped on SIGSEGV \(a bad memory access\)")
+        backtrace = text.split("The calls that led there:\n", 1)[1].splitlines()
+        self.assertGreater(len(backtrace), 3)
+        self.assertTrue(all("[0x" in line for line in backtrace), backtrace)
 
 
 class Kills(ProgramTest):

@@ -42,13 +42,13 @@ TEST_F(GrantedPurchasesTest, KeepsTheNewestWithinItsBound) {
   EXPECT_TRUE(reread.Holds("t-" + std::to_string(GrantedPurchases::MaxKept)));
 }
 
-// A damaged file costs only itself, or the entries that are no transaction ids, each with a line.
+// A damaged file costs only itself, or the entries that are no transaction ids, with one line.
 TEST_F(GrantedPurchasesTest, WhatDoesNotReadIsLeftOutWithALine) {
   const struct {
     const char* Stored;
     bool HoldsGood;
     int Lines;
-  } cases[] = {{R"(["good", 7, "", null, "good"])", true, 3},
+  } cases[] = {{R"(["good", 7, "", null, "good"])", true, 1},
                {R"(["good", )", false, 1},
                {R"({"good": 1})", false, 1},
                {"", false, 1}};
@@ -60,6 +60,23 @@ TEST_F(GrantedPurchasesTest, WhatDoesNotReadIsLeftOutWithALine) {
     EXPECT_EQ(granted.Holds("good"), each.HoldsGood);
     EXPECT_EQ(static_cast<int>(logger.Lines.size()), each.Lines);
   }
+}
+
+// A file of any length, grown or damaged, is read in one pass: of 200,000 entries, the newest within the bound stay,
+// and what is no transaction id goes, each kind with one line.
+TEST_F(GrantedPurchasesTest, AHugeFileReadsAtOnceAndKeepsTheNewestWithinItsBound) {
+  constexpr int Stored = 200'000;
+  std::string text = "[";
+  for (int i = 0; i < Stored; ++i) text += (i % 2 ? "7," : "\"t-" + std::to_string(i) + "\",");
+  text.back() = ']';
+  files::Replace(File(), text);
+  GrantedPurchases granted(logger_, File());
+  EXPECT_TRUE(granted.Holds("t-" + std::to_string(Stored - 2)));
+  EXPECT_TRUE(granted.Holds("t-" + std::to_string(Stored - 2 * GrantedPurchases::MaxKept)));
+  EXPECT_FALSE(granted.Holds("t-" + std::to_string(Stored - 2 * GrantedPurchases::MaxKept - 2)));
+  EXPECT_EQ(logger_.Lines.size(), 2u);
+  granted.Add("t-new");
+  EXPECT_LE(files::Read(File()).size(), (GrantedPurchases::MaxKept + 1) * 12);
 }
 
 }  // namespace

@@ -13,9 +13,11 @@ namespace {
 
 TEST(NumberFormatter, AbbreviatesToThreeDigits) {
   const std::pair<double, const char*> cases[] = {
-      {0, "0"},       {0.12345, "0.123"}, {999, "999"},        {999.6, "1K"},
-      {1500, "1.5K"}, {999600, "1M"},     {1.2345e6, "1.23M"}, {1e15, "1aa"},
-      {1e93, "1ba"},  {1e246, "1cz"},     {1e249, "1000cz"},   {-1500, "-1500"}};
+      {0, "0"},          {0.12345, "0.123"},  {999, "999"},        {999.6, "1K"},        {1500, "1.5K"},
+      {999600, "1M"},    {1.2345e6, "1.23M"}, {1e15, "1aa"},       {1e93, "1ba"},        {1e246, "1cz"},
+      {1e249, "1000cz"}, {-1500, "-1500"},    {1e300, "1.0E+300"}, {-1e300, "-1.0E+300"}};  // past the suffixes: a
+                                                                                            // power of ten, not 300
+                                                                                            // digits
   for (const auto& [amount, text] : cases) EXPECT_EQ(NumberFormatter::MinifyFormat(amount), text);
   for (double amount = 1000; amount < 1e247; amount *= 1000) {
     EXPECT_FALSE(NumberFormatter::MinifyFormat(amount).starts_with("10")) << amount;

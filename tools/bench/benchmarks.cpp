@@ -227,14 +227,26 @@ std::string MemoryScript(Play play, const std::string& shotFile) {
   return script;
 }
 
+int ScreenshotsOf(Play play) {
+  return play == Play::Monkey ? 0 : play == Play::Tour ? 3 : 40;
+}
+
+// The floor is what the graphics driver takes for as many screenshots of a window of the game's size, measured beside
+// the game on the same machine at the same time.
 void Memory(State& state, Play play) {
   state.SetLabel(play == Play::Monkey ? "monkey" : play == Play::Tour ? "with screenshots" : "monkey and screenshots");
   for ([[maybe_unused]] auto iteration : state) {
     const LateFolder folder;
-    files::Replace(folder.Path() + "/script", MemoryScript(play, "shot.png"));
-    state.counters["Memory"] = PeakResidentMegabytes(
+    files::Replace(folder.Path() + "/script", MemoryScript(play, "shot.png") + "heap\n");
+    const ResidentPeak game = PeakResidentMegabytes(
         Program("playtest") + "--data-dir " + ShellWord("BENCH_DATA", folder.Path()) + "--shots " +
         ShellWord("BENCH_SHOTS", folder.Path()) + ShellWord("BENCH_SCRIPT", folder.Path() + "/script"));
+    const ResidentPeak floor =
+        PeakResidentMegabytes(Program("bench_empty_window") + "shots " + std::to_string(ScreenshotsOf(play)));
+    state.counters = {{"Memory", game.Megabytes},
+                      {"Floor", floor.Megabytes},
+                      {"Heap", game.HeapMegabytes},
+                      {"HeapFloor", floor.HeapMegabytes}};
   }
 }
 

@@ -16,6 +16,7 @@ struct Budget {
   double Allowance = 0;
   double FloorFactor = 0;
   std::string_view Floor;
+  std::string_view FloorCounter = "Floor";
 };
 
 constexpr Budget Budgets[] = {
@@ -28,7 +29,8 @@ constexpr Budget Budgets[] = {
     {"MapOpen", "opening the map, processor time", "ms", 100},
     {"Save", "one save", "ms", 5, 1, "writing and flushing as many bytes"},
     {"Return", "return after a year away", "ms", 0, 1.2, "return after a minute"},
-    {"Memory", "resident memory under playtest", "MB", 150},
+    {"Memory", "resident memory under playtest", "MB", 60, 1, "an empty window's screenshots of textured frames"},
+    {"Heap", "the heap in use at the end", "MB", 60, 1, "the same empty window's", "HeapFloor"},
     {"DeepFrame", "a frame with 30 shafts", "ms", 0, 6, "a frame with 5"},
 };
 
@@ -41,7 +43,7 @@ std::string Amount(double value, std::string_view unit) {
 // Answers whether the budget holds.
 bool PrintRow(const Budget& budget, const benchmark::BenchmarkReporter::Run& run) {
   const double figure = run.counters.at(std::string(budget.Counter));
-  const double floor = budget.Floor.empty() ? 0 : run.counters.at("Floor").value;
+  const double floor = budget.Floor.empty() ? 0 : run.counters.at(std::string(budget.FloorCounter)).value;
   const double limit = budget.Allowance + budget.FloorFactor * floor;
   const bool holds = figure <= limit;
   const std::string title = fmt::format("{}{}{}", budget.Title, run.report_label.empty() ? "" : ", ", run.report_label);

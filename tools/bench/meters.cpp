@@ -22,15 +22,17 @@ double MillisecondsOn(clockid_t clock, const Action& work) {
   return static_cast<double>(end.tv_sec - start.tv_sec) * 1e3 + static_cast<double>(end.tv_nsec - start.tv_nsec) * 1e-6;
 }
 
-// Calls `onFirstLine` as soon as the command has printed one.
-void RunCommand(const std::string& command, const Callback<void(const char* line)>& onFirstLine) {
+// Calls `onFirstLine` as soon as the command has printed one, and answers the lines after it.
+std::vector<std::string> RunCommand(const std::string& command, const Callback<void(const char* line)>& onFirstLine) {
   std::FILE* output = popen(command.c_str(), "r");
   if (!output) throw IoError("Cannot run " + command);
   char line[256];
   const bool hasPrinted = std::fgets(line, sizeof line, output);
   if (hasPrinted) onFirstLine(line);
-  while (std::fgets(line, sizeof line, output)) continue;
+  std::vector<std::string> rest;
+  while (std::fgets(line, sizeof line, output)) rest.emplace_back(line);
   if (pclose(output) != 0 || !hasPrinted) throw Error("This failed: " + command);
+  return rest;
 }
 
 // 0 once the process has ended.
@@ -61,15 +63,18 @@ double MillisecondsToFirstLine(const std::string& command) {
 }
 
 // It watches the process, because the peak that the kernel reports for an ended child includes its parent's.
-double PeakResidentMegabytes(const std::string& command) {
-  double peak = 0;
-  RunCommand("echo $$; exec >/dev/null " + command, [&](const char* process) {
+ResidentPeak PeakResidentMegabytes(const std::string& command) {
+  ResidentPeak result;
+  const std::vector<std::string> lines = RunCommand("echo $$; exec " + command, [&](const char* process) {
     while (const double kibibytes = PeakKibibytesOf(std::stoi(process))) {
-      peak = std::max(peak, kibibytes * 1024 / 1e6);
+      result.Megabytes = std::max(result.Megabytes, kibibytes * 1024 / 1e6);
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
   });
-  return peak;
+  for (const std::string& line : lines) {
+    if (line.starts_with("heap ")) result.HeapMegabytes = std::stod(line.substr(5));
+  }
+  return result;
 }
 
 double Samples::Mean() const {

@@ -12,9 +12,15 @@ namespace lw {
 double WallMilliseconds(const Action& work);
 double ProcessorMilliseconds(const Action& work);
 
-// Both run a shell command to its end, and throw when it fails.
+// The peak of a process's resident memory, and the heap in use that it printed last, as a line `heap MB`.
+struct ResidentPeak {
+  double Megabytes = 0;
+  double HeapMegabytes = 0;
+};
+
+// Both run a shell command to its end, and throw when it fails. What the first prints after its first line is lost.
 double MillisecondsToFirstLine(const std::string& command);
-double PeakResidentMegabytes(const std::string& command);
+ResidentPeak PeakResidentMegabytes(const std::string& command);
 
 // Repeated measurements of one thing.
 class Samples {

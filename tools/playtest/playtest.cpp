@@ -1,6 +1,7 @@
 #include "playtest/playtest.h"
 
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <compare>
 #include <filesystem>
@@ -108,6 +109,9 @@ bool Playtest::RunLooking(const std::string& command, ScriptLine& line) {
     Await(target, line.Number("SECONDS"));
   } else if (command == "screen") {
     output_ << DescribeScreen() << std::flush;
+  } else if (command == "heap") {
+    const struct mallinfo2 heap = mallinfo2();
+    output_ << fmt::format("heap {:.1f}\n", static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6) << std::flush;
   } else if (command == "shot") {
     game_->GetEngine().SaveScreenshot(ShotPath(line.Word("a file name").Text));
   } else if (command == "state") {

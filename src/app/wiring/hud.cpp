@@ -7,6 +7,7 @@
 #include "ui/feedback/feedback_strategies.h"
 #include "ui/feedback/particle_attractor.h"
 #include "ui/feedback/purchase_confirm_service.h"
+#include "ui/hud/bubble_fold.h"
 #include "ui/hud/carousel.h"
 #include "ui/hud/hud_controller.h"
 #include "ui/hud/hud_elements.h"
@@ -55,6 +56,7 @@ void WireMineHud(Wiring& wiring) {
     HudView& hud = game.Resolve<HudView>();
     game.Instantiate<HudController>();
     game.Instantiate<MineScrollArrowsController>();
+    game.Instantiate<HudBubbleFold>();
     game.Instantiate<CarouselWidgetController>(CreateView<OfferWidgetView>(game, "hud/carousel", hud.WidgetParent));
     GlobalBus().Publish(HudViewInitEvent{&hud});
   });

@@ -2,6 +2,7 @@
 #include "app/wiring.h"
 #include "engine/container/container.h"
 #include "features/impossible_island/forge/key_forge_backend.h"
+#include "features/impossible_island/forge/key_forge_progress.h"
 #include "features/impossible_island/forge/key_forge_state.h"
 #include "features/impossible_island/forge/key_forge_tables.h"
 #include "features/impossible_island/forge/key_persistence.h"
@@ -41,6 +42,7 @@ void WireKeyForge(Wiring& wiring) {
   // The forge's panel, its entries on the HUD and the map, its popups and the keys' counters.
   wiring.Bind(Phase::FeaturePanels, [](Container& game) {
     game.BindSingle<KeyTypeUnlockRule>();
+    game.BindSingle<ForgeMelting>().NonLazy();
     game.BindSingle<KeyForgeConfirmController>(
         LazyView<KeyForgeConfirmView>(game, "key_forge/confirm", GameRoots::Shared));
     game.BindSingle<KeyForgePanelController>(LazyView<KeyForgePanelView>(game, "key_forge/panel", GameRoots::Shared));

@@ -1,11 +1,11 @@
 #include "app/wiring.h"
 #include "engine/container/container.h"
+#include "features/mainland/super_mines/mainland_attribute.h"
 #include "features/mainland/super_mines/shop/gems_section.h"
 #include "features/mainland/super_mines/shop/mainland_gems_offers.h"
 #include "features/mainland/super_mines/shop/mainland_items.h"
 #include "items/consumables/consumable_kinds.h"
 #include "items/consumables/item_pool.h"
-#include "map/model/highest_mine_attribute.h"
 
 namespace lw {
 

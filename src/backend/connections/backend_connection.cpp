@@ -19,6 +19,10 @@ void AbstractBackendConnection::LogMalformedAnswer(const std::string& functionNa
   logger_.Warning("Backend call {0} answered with a result of the wrong shape: {1}", functionName, error.what());
 }
 
+void AbstractBackendConnection::LogLeftOut(const std::string& functionName, const std::string& line) const {
+  logger_.Warning("The answer of {0} left out {1}", functionName, line);
+}
+
 void AbstractBackendConnection::LogBackendLogs(const std::string& functionName, const std::vector<std::string>& logs,
                                                bool failed) const {
   if (logs.empty()) return;

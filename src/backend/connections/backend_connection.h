@@ -10,6 +10,7 @@
 #include "backend/connections/backend_client.h"
 #include "backend/connections/backend_exceptions.h"
 #include "engine/json/mapping.h"
+#include "engine/json/read_apart.h"
 #include "engine/reactive/observable.h"
 #include "utility/logging/logger.h"
 #include "utility/promises/promise.h"
@@ -17,6 +18,20 @@
 namespace lw {
 
 class IBuildInfoProvider;
+
+// An answer whose record says `static constexpr size_t MaxEntriesApart = N;` is read apart (engine/json/read_apart.h):
+// a field or list entry that does not read costs only itself, with a line, and a list keeps at most N entries. So is a
+// list of such records.
+template <class T>
+concept ReadsApart = requires {
+  { T::MaxEntriesApart } -> std::convertible_to<size_t>;
+};
+template <class T>
+concept ReadsEntriesApart = requires {
+  typename T::value_type;
+  requires std::same_as<T, std::vector<typename T::value_type>>;
+  requires ReadsApart<typename T::value_type>;
+};
 
 // How a call's answer becomes what its stream emits.
 template <class TResultDto>
@@ -127,11 +142,16 @@ class AbstractBackendConnection {
       observer.OnNext(Unit{});
     } else {
       std::optional<TResultDto> parsed;
-      try {
-        parsed = FromJson<TResultDto>(result);
-      } catch (const JsonError& error) {
-        LogMalformedAnswer(functionName, error);
-        return;
+      if constexpr (ReadsApart<TResultDto> || ReadsEntriesApart<TResultDto>) {
+        parsed = ReadAnswerApart<TResultDto>(functionName, result);
+        if (!parsed) return;
+      } else {
+        try {
+          parsed = FromJson<TResultDto>(result);
+        } catch (const JsonError& error) {
+          LogMalformedAnswer(functionName, error);
+          return;
+        }
       }
       if (options.IsErroneous && options.CreateException && options.IsErroneous(*parsed)) {
         observer.OnError(options.CreateException(*parsed));
@@ -143,12 +163,38 @@ class AbstractBackendConnection {
     }
   }
 
+  // None, with a line, for an answer that is not even of the record's kind (no object, or no list).
+  template <class TResultDto>
+  std::optional<TResultDto> ReadAnswerApart(const std::string& functionName, const Json& result) const {
+    constexpr size_t MaxEntries = [] {
+      if constexpr (ReadsApart<TResultDto>)
+        return TResultDto::MaxEntriesApart;
+      else
+        return TResultDto::value_type::MaxEntriesApart;
+    }();
+    if (ReadsApart<TResultDto> ? !result.IsObject() : !result.IsArray()) {
+      LogMalformedAnswer(functionName,
+                         JsonError(ReadsApart<TResultDto> ? "expected an object" : "expected an array", 0));
+      return std::nullopt;
+    }
+    TResultDto parsed{};
+    ReadApartMisses misses;
+    if constexpr (ReadsApart<TResultDto>) {
+      ReadApart(result, parsed, {.MaxEntries = MaxEntries}, misses);
+    } else {
+      ReadEachApart(result, parsed, {.MaxEntries = MaxEntries}, misses);
+    }
+    for (const std::string& line : misses.Lines()) LogLeftOut(functionName, line);
+    return parsed;
+  }
+
  protected:
   // Warns of the failure; a connection may say more of it where it is heard of.
   virtual void HandlePlayFabError(const BackendError& error) const;
 
  private:
   void LogMalformedAnswer(const std::string& functionName, const JsonError& error) const;
+  void LogLeftOut(const std::string& functionName, const std::string& line) const;
   void LogBackendLogs(const std::string& functionName, const std::vector<std::string>& logs, bool failed) const;
   static std::string ExtractErrorLog(const std::string& functionName) {
     return "Backend error log for " + functionName;

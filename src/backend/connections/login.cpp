@@ -1,5 +1,7 @@
 #include "backend/connections/login.h"
 
+#include <algorithm>
+
 #include "backend/connections/connectivity.h"
 #include "utility/preferences/player_prefs.h"
 #include "utility/reactive/reactive_extensions.h"
@@ -17,6 +19,14 @@ std::optional<std::string> Present(const std::optional<std::string>& id) {
 }
 
 }  // namespace
+
+bool IsBackendPlayerId(std::string_view id) {
+  constexpr std::size_t MaxLength = 64;
+  const auto plain = [](char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '-' || c == '_';
+  };
+  return !id.empty() && id.size() <= MaxLength && std::ranges::all_of(id, plain);
+}
 
 LoginService::LoginService(IConnectionService& connection, IDisposer& disposer) {
   latestId_.Set(Present(LastIdPreference().Get()));

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/container/inject.h"
 #include "engine/reactive/property.h"
@@ -10,6 +11,10 @@
 namespace lw {
 
 class IConnectionService;
+
+// Whether a text has the form of the server's player ids: 1 to 64 ASCII letters, digits, '-' or '_'. An id of any
+// other form is no player's, and is neither shown nor stored.
+bool IsBackendPlayerId(std::string_view id);
 
 // Who is logged in to the backend. An id is the backend's name for the player's account.
 class ILoginProvider {

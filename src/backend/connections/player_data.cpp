@@ -1,5 +1,7 @@
 #include "backend/connections/player_data.h"
 
+#include "utility/text/text_helpers.h"
+
 #include "backend/connections/login.h"
 #include "engine/core/strings.h"
 #include "framework/events/event_bus.h"
@@ -113,7 +115,9 @@ PlayerProfileBackend::PlayerProfileBackend(ILoginService& login, IProfileConnect
 
 // A newer request replaces one still under way. A failed one leaves the profile as it was.
 void PlayerProfileBackend::UpdatePlayerProfile() {
-  login_.DoOnNextLogin(connection_.GetPlayerProfile()).Subscribe(update_, [this](const PlayerProfile& profile) {
+  login_.DoOnNextLogin(connection_.GetPlayerProfile()).Subscribe(update_, [this](const PlayerProfile& sent) {
+    PlayerProfile profile{PlainText(sent.DisplayName, MaxNameCharacters), sent.AvatarUrl};
+    if (profile.AvatarUrl.size() > MaxAvatarUrlBytes) profile.AvatarUrl.clear();
     profile_.Set(profile);
     bus_.Publish(GotAccountInfoEvent{});
   });

@@ -134,6 +134,11 @@ class IPlayerProfileBackend {
 // Each profile that arrives is announced with GotAccountInfoEvent.
 class PlayerProfileBackend final : public Implements<IPlayerProfileBackend> {
  public:
+  // What the profile keeps of the server's: a plain name of a display name's length, and an avatar address no longer
+  // than any picture's (a longer one is none), since both are stored among the preferences.
+  static constexpr int MaxNameCharacters = 25;
+  static constexpr size_t MaxAvatarUrlBytes = 2048;
+
   LW_INJECT(PlayerProfileBackend(ILoginService& login, IProfileConnection& connection, IEventBus& bus,
                                  IDisposer& disposer));
 

@@ -1,5 +1,7 @@
 #include "backend/features/initial_server_state_service.h"
 
+#include <algorithm>
+
 #include "engine/clock/clock.h"
 #include "engine/platform/platform.h"
 #include "engine/reactive/timers.h"
@@ -118,6 +120,8 @@ std::optional<std::vector<Data>> InitialServerState::Windows(const std::vector<D
   if (!windows) return std::nullopt;
   std::vector<Data> converted;
   std::string dropped;
+  std::string twice;
+  const auto add = [](std::string& list, int id) { list += (list.empty() ? "" : ", ") + std::to_string(id); };
   for (const Dto& window : *windows) {
     std::optional<Data> data;
     if constexpr (std::same_as<Data, LuckyDrawData>) {
@@ -125,13 +129,16 @@ std::optional<std::vector<Data>> InitialServerState::Windows(const std::vector<D
     } else {
       data = DeserializeLuckyWheel(window);
     }
-    if (data) {
-      converted.push_back(*data);
+    if (!data) {
+      add(dropped, window.Id);
+    } else if (std::ranges::any_of(converted, [&](const Data& kept) { return kept.Id == data->Id; })) {
+      add(twice, window.Id);
     } else {
-      dropped += (dropped.empty() ? "" : ", ") + std::to_string(window.Id);
+      converted.push_back(*data);
     }
   }
   if (!dropped.empty()) logger_.Warning("Left out {0} {1} whose times are out of range", dropped, what);
+  if (!twice.empty()) logger_.Warning("Left out the later windows of {0} {1} listed twice", twice, what);
   return converted;
 }
 

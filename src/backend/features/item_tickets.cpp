@@ -1,6 +1,7 @@
 #include "backend/features/item_tickets.h"
 
 #include <algorithm>
+#include <set>
 
 #include "backend/features/server_state_interfaces.h"
 #include "utility/reactive/reactive_extensions.h"
@@ -27,8 +28,8 @@ Promise<std::vector<ItemTicketDto>> ItemTicketConnection::Call(const char* funct
 }
 
 ItemTicketBackend::ItemTicketBackend(IItemTicketConnection& connection, ILoginService& login,
-                                     IInitialServerState& server, IDisposer& disposer)
-    : connection_(connection), login_(login), disposer_(disposer) {
+                                     IInitialServerState& server, IDisposer& disposer, ILogger& logger)
+    : connection_(connection), login_(login), disposer_(disposer), logger_(logger) {
   SubscribeIfPresent(disposer, server.ItemTickets(),
                      [this](const std::vector<ItemTicketDto>& tickets) { Replace(tickets); });
 }
@@ -50,7 +51,13 @@ Promise<Unit> ItemTicketBackend::GrantItemTickets(const std::vector<ItemDto>& ti
       });
 }
 
+// A ticket listed twice is one ticket: the later listing would be redeemed and paid again.
 void ItemTicketBackend::Replace(std::vector<ItemTicketDto> tickets) {
+  std::set<std::string> seen;
+  const size_t listed = tickets.size();
+  std::erase_if(tickets, [&seen](const ItemTicketDto& ticket) { return !seen.insert(ticket.TicketId).second; });
+  if (tickets.size() < listed)
+    logger_.Warning("Left out {0} item tickets whose ids were listed before", listed - tickets.size());
   std::erase_if(tickets, [this](const ItemTicketDto& ticket) { return redeemed_.contains(ticket.TicketId); });
   itemTickets_.SetValueAndForceNotify(std::move(tickets));
 }

@@ -74,7 +74,7 @@ class ItemTicketConnection final : public Implements<AbstractBackendConnection, 
 class ItemTicketBackend final : public Implements<IItemTicketBackend> {
  public:
   LW_INJECT(ItemTicketBackend(IItemTicketConnection& connection, ILoginService& login, IInitialServerState& server,
-                              IDisposer& disposer));
+                              IDisposer& disposer, ILogger& logger));
 
   ReadOnlyProperty<std::vector<ItemTicketDto>> ItemTickets() const override { return itemTickets_; }
   Promise<Unit> RedeemItemTickets(const std::vector<std::string>& ticketIds) override;
@@ -86,6 +86,7 @@ class ItemTicketBackend final : public Implements<IItemTicketBackend> {
   IItemTicketConnection& connection_;
   ILoginService& login_;
   IDisposer& disposer_;
+  ILogger& logger_;
   std::set<std::string> redeemed_;
   ReactiveProperty<std::vector<ItemTicketDto>> itemTickets_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -221,9 +222,11 @@ struct GetEventSeasonsResult {
   bool operator==(const GetEventSeasonsResult&) const = default;
 };
 
-// The whole answer. The active event and the seasons stay JSON here, so that a malformed one costs only itself (see
-// IInitialServerState::ActiveEvent).
+// The whole answer, read apart: a field or a list entry that does not read costs only itself, with a line, and a list
+// keeps at most MaxEntriesApart entries, far more than the game shows. The active event and the seasons stay JSON
+// here, so that their readers check them whole (see IInitialServerState::ActiveEvent).
 struct InitializeResult {
+  static constexpr size_t MaxEntriesApart = 1000;
   std::optional<AbTestDto> AbTestGroup;
   std::optional<std::vector<SegmentedOfferDto>> SegmentedOffers;
   std::optional<std::vector<SegmentedFeatureDto>> SegmentedFeatures;

@@ -38,7 +38,7 @@ void PendingServerCalls::Conclude(const std::string& id, const Action& gameSide)
   gameSide();
   std::erase_if(record_.Calls, [&id](const auto& call) { return call.Id == id; });
   // Both land together in this save, or in the next one that succeeds.
-  if (!saving_.SaveNow()) logger_.Warning("The answer to server call {0} waits for the next save", id);
+  if (!saving_.SaveNow()) logger_.Info("The answer to server call {0} waits for the next save", id);
 }
 
 bool PendingServerCalls::Holds(const std::string& id) const {

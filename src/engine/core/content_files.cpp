@@ -9,11 +9,17 @@
 namespace lw {
 namespace {
 
+// Beside the program in a build folder, one folder up for the test programs, and in share/games beside bin/ once
+// installed.
 std::filesystem::path FindContentRoot() {
   const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-  // Test programs lie one folder further down.
-  const bool isAbove = !exists(folder / "content") && exists(folder.parent_path() / "content");
-  return (isAbove ? folder.parent_path() : folder) / "content";
+  const std::filesystem::path places[] = {folder / "content", folder.parent_path() / "content",
+                                          folder.parent_path() / "share/games/lodeworks/content"};
+  std::error_code error;
+  for (const auto& place : places) {
+    if (std::filesystem::is_directory(place, error)) return place;
+  }
+  return places[0];
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 
 namespace lw {
 
-// The built content: the folder "content" beside the running program, or above it. Names are relative to it, as in
-// "views/mine/corridor.xml".
+// The built content: the folder "content" beside the running program or above it, or share/games/lodeworks/content
+// beside the folder of an installed one. Names are relative to it, as in "views/mine/corridor.xml".
 std::string ContentPath(std::string_view name);
 bool ContentExists(std::string_view name);
 

@@ -1,9 +1,9 @@
 #include "engine/core/engine_log.h"
 
-#include <cstdio>
 #include <exception>
 
 #include "engine/core/callback_list.h"
+#include "engine/core/console.h"
 #include "engine/core/process_wide.h"
 #include "engine/core/type_name.h"
 
@@ -15,12 +15,22 @@ struct EngineLogState {
   bool IsWriting = false;
 };
 
+LogLevel ConsoleLevel(EngineLogType type) {
+  switch (type) {
+    case EngineLogType::Log: return LogLevel::Information;
+    case EngineLogType::Warning: return LogLevel::Warning;
+    case EngineLogType::Error: return LogLevel::Error;
+    case EngineLogType::Exception: return LogLevel::Critical;
+  }
+  return LogLevel::Error;
+}
+
 }  // namespace
 
 void EngineLog::Write(EngineLogType type, const std::string& message) {
   auto& state = ProcessWide<EngineLogState>();
   if (state.Listeners.IsEmpty() || state.IsWriting) {
-    std::fprintf(stderr, "%s\n", message.c_str());
+    Console::Write(ConsoleLevel(type), message);
     return;
   }
   state.IsWriting = true;

@@ -11,7 +11,7 @@ class IDisposer;
 
 enum class EngineLogType { Log, Warning, Error, Exception };
 
-// The engine's own messages, for layers below the game's logger. They go to the listeners, or to standard error while
+// The engine's own messages, for layers below the game's logger. They go to the listeners, or to the console while
 // there is none.
 class EngineLog {
  public:

@@ -108,7 +108,11 @@ class JsonBuilder {
   }
 
   bool Open(Json container) {
-    if (open_.size() == Json::MaxDepth) throw JsonError(fmt::format("nested deeper than {}", Json::MaxDepth), line_);
+    if (open_.size() == Json::MaxDepth) {
+      // A prefix ends there, as at any other fault.
+      if (prefix_) return KeepWhatWasOpen();
+      throw JsonError(fmt::format("nested deeper than {}", Json::MaxDepth), line_);
+    }
     open_.push_back(&Place(std::move(container)));
     return true;
   }

@@ -2,32 +2,65 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <map>
 
+#include "engine/core/console.h"
 #include "engine/runtime/quit_signals.h"
 
 namespace lw {
+namespace {
+
+// What the terminal shows, from the most to the least.
+const std::map<std::string, LogLevel> TerminalLevels = {
+    {"trace", LogLevel::Trace},     {"debug", LogLevel::Debug}, {"info", LogLevel::Information},
+    {"warning", LogLevel::Warning}, {"error", LogLevel::Error}, {"critical", LogLevel::Critical},
+    {"none", LogLevel::None}};
+
+// This run's log beside those of the last few runs. Without one the game still plays, and says so.
+void StartRunLog(const char* name) {
+  const std::filesystem::path folder = DefaultStateFolder();
+  const std::string failure = folder.empty() ? "neither XDG_STATE_HOME nor HOME is set" : Console::OpenRunLog(folder);
+  if (!failure.empty()) {
+    Console::Write(LogLevel::Warning, std::string(name) + ": no log file: " + failure);
+    return;
+  }
+  Console::CatchFatalSignals();
+  Console::WriteToRunLog(LogLevel::Information, std::string(name) + " " + LODEWORKS_VERSION + " started");
+}
+
+}  // namespace
 
 int RunProgram(int argc, char** argv, BuildKind build, Callback<void(const EngineOptions&)> play) {
   const char* name = build == BuildKind::Development ? "lodeworks-dev" : "lodeworks";
   EngineOptions options{.Build = build};
+  LogLevel terminalLevel = LogLevel::Trace;
   CLI::App flags(
       "Lodeworks, an idle game about mines. The mouse is your finger, the wheel scrolls the mine and zooms the map, "
-      "Escape goes back.",
+      "Escape goes back. Each run's log is kept in $XDG_STATE_HOME/lodeworks (usually ~/.local/state/lodeworks).",
       name);
   flags.add_option("--data-dir", options.DataDir, "Where the savegame is kept (default: $XDG_DATA_HOME/lodeworks)")
       ->type_name("DIR");
+  flags
+      .add_option("--log-level", terminalLevel,
+                  "What the terminal shows: trace, debug, info, warning, error, "
+                  "critical or none (the log file keeps all that the game writes)")
+      ->transform(CLI::CheckedTransformer(TerminalLevels, CLI::ignore_case).description(""))
+      ->type_name("LEVEL");
+  flags.set_version_flag("--version", std::string(name) + " " + LODEWORKS_VERSION);
   try {
     flags.parse(argc, argv);
+    Console::SetTerminalLevel(terminalLevel);
+    StartRunLog(name);
     CatchQuitSignals();
     play(options);
     return 0;
   } catch (const CLI::Success& help) {
     return flags.exit(help);
   } catch (const CLI::ParseError& error) {
-    std::fprintf(stderr, "%s: %s (see --help)\n", name, error.what());
+    Console::Write(LogLevel::Critical, std::string(name) + ": " + error.what() + " (see --help)");
     return 2;
   } catch (const std::exception& error) {
-    std::fprintf(stderr, "%s: %s\n", name, error.what());
+    Console::Write(LogLevel::Critical, std::string(name) + ": " + error.what());
     return 1;
   }
 }

@@ -14,6 +14,7 @@
 #include "engine/reactive/command.h"
 #include "engine/reactive/observable.h"
 #include "engine/reactive/property.h"
+#include "tutorial_flags/island_unlock_interfaces.h"
 #include "utility/promises/promise.h"
 
 // The impossible island: timed mines played from scratch for one to three medals, paid in keys, whose medals open the
@@ -339,15 +340,6 @@ class IImpossibleMineKeyWallet {
 
 // ---------------------------------------------------------------------------------------------------------------------
 // The tutorials (game level).
-
-// The island's purchase: active while its price can be paid and it is not bought yet. The map then opens on the
-// island.
-class IImpossibleIslandTutorialModel {
- public:
-  virtual ~IImpossibleIslandTutorialModel() = default;
-  virtual ReadOnlyProperty<bool> ImpossibleIslandUnlockTutorialActive() const = 0;
-  bool IsImpossibleIslandTutorialActive() const { return ImpossibleIslandUnlockTutorialActive().Value(); }
-};
 
 // From the island's purchase to the first run: forge a bronze key, collect it, enter Dark Shores. Each flag is true
 // while the player has that step to take.

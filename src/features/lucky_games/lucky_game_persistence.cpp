@@ -13,6 +13,14 @@ std::int64_t WholeSecondsUntil(DateTime stamp) {
 
 }  // namespace
 
+std::string IdList(const std::vector<int>& ids) {
+  constexpr size_t Shown = 5;
+  std::string list;
+  for (size_t index = 0; index < ids.size() && index < Shown; ++index)
+    list += (index > 0 ? ", " : "") + std::to_string(ids[index]);
+  return ids.size() > Shown ? list + ", ..." : list;
+}
+
 WindowCountdowns::WindowCountdowns(IDispatcher& dispatcher, IDisposer& disposer, const SerializableTimestamp& start,
                                    const SerializableTimestamp& end)
     : startStamp_(start), endStamp_(end), start_(disposer), end_(disposer) {

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
+#include <string>
 
+#include "engine/clock/clock.h"
 #include "engine/container/inject.h"
 #include "features/lucky_games/lucky_games_interfaces.h"
 #include "framework/lifetime/disposer.h"
 #include "savegame/model/event_records.h"
 #include "savegame/model/record.h"
+#include "utility/logging/logger.h"
 #include "utility/timers/countdown_timer.h"
 
 namespace lw {
@@ -57,12 +61,43 @@ class LuckyWheelPersistence final : public Implements<ILuckyWheelPersistence> {
   ReactiveCollection<int> collected_;
 };
 
-// One game's stored records as persistences, one per id; of stored records with one id the later one counts.
+// How many windows of one game the savegame keeps: more than the server ever has open or announced at once.
+inline constexpr size_t MaxStoredWindows = 20;
+
+// "3, 7, 99", or the first few of a long list and "...".
+std::string IdList(const std::vector<int>& ids);
+
+// The windows of a server's answer that are worth a record: those of ids that the content knows (`known`), not yet
+// ended, and at most MaxStoredWindows of them. What is left out is said in one line.
+template <class Window, class Known>
+std::vector<Window> WindowsToStore(const std::vector<Window>& windows, const Known& known, ILogger& logger,
+                                   const char* what) {
+  std::vector<Window> kept;
+  std::vector<int> unknown;
+  size_t past = 0;
+  const DateTime now = Clock::UtcNow();
+  for (const Window& window : windows) {
+    if (!known(window.Id)) {
+      unknown.push_back(window.Id);
+    } else if (window.End > now) {
+      kept.size() < MaxStoredWindows ? kept.push_back(window) : void(++past);
+    }
+  }
+  if (!unknown.empty())
+    logger.Warning("Left out {0} {1} whose ids the content lacks: {2}", unknown.size(), what, IdList(unknown));
+  if (past > 0) logger.Warning("Left out {0} {1} past the first {2}", past, what, MaxStoredWindows);
+  return kept;
+}
+
+// One game's stored records as persistences, one per id; of stored records with one id the later one counts. A window
+// that has ended is not kept past the next load.
 template <typename Record, typename Persistence, typename Interface>
 class WindowRecords {
  public:
   WindowRecords(RecordList<Record>& records, IDispatcher& dispatcher, IDisposer& disposer)
       : records_(records), dispatcher_(dispatcher), disposer_(disposer) {
+    const DateTime now = Clock::UtcNow();
+    std::erase_if(records_, [now](const std::shared_ptr<Record>& record) { return record->EndTimestamp.Time <= now; });
     for (const std::shared_ptr<Record>& record : records_) Wrap(record);
   }
 
@@ -72,6 +107,12 @@ class WindowRecords {
   void Update(int id, DateTime start, DateTime end) {
     if (const auto* stored = byId_.Find(id)) return (*stored)->UpdateTimerData(start, end);
     Wrap(AddRecord(records_, Record{.Id = id, .StartTimestamp = {start}, .EndTimestamp = {end}}));
+  }
+
+  void Forget(int id) {
+    if (!byId_.Find(id)) return;
+    std::erase_if(records_, [id](const std::shared_ptr<Record>& record) { return record->Id == id; });
+    byId_.Remove(id);
   }
 
  private:
@@ -96,6 +137,7 @@ class LuckyWheelsPersistence final : public Implements<ILuckyWheelsPersistence> 
     return wheels_.ById();
   }
   void UpdatePersistence(int id, DateTime start, DateTime end) override { wheels_.Update(id, start, end); }
+  void Forget(int id) override { wheels_.Forget(id); }
 
  private:
   WindowRecords<LuckyWheelSavegame, LuckyWheelPersistence, ILuckyWheelPersistence> wheels_;
@@ -136,6 +178,7 @@ class LuckyDrawsPersistence final : public Implements<ILuckyDrawsPersistence> {
 
   ReadOnlyDictionary<int, std::shared_ptr<ILuckyDrawPersistence>> LuckyDraws() const override { return draws_.ById(); }
   void UpdatePersistence(int id, DateTime start, DateTime end) override { draws_.Update(id, start, end); }
+  void Forget(int id) override { draws_.Forget(id); }
 
  private:
   WindowRecords<LuckyDrawSavegame, LuckyDrawPersistence, ILuckyDrawPersistence> draws_;

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <set>
 
 #include "backend/connections/login.h"
 #include "domain/mine_identifier.h"
 #include "mine/economy/area_data.h"
+#include "utility/text/text_helpers.h"
 
 namespace lw {
 
@@ -19,24 +21,45 @@ double ParseIdleCash(const std::string& text) {
 }
 
 std::vector<FriendDto> PlayWithFriendsSanitizer::Sanitize(std::vector<FriendDto> friends) const {
-  std::erase_if(friends, [](const FriendDto& entry) { return entry.PlayFabId.empty(); });
+  const std::optional<std::string> self = login_.CurrentBackendId().Value();
+  std::set<std::string> seen;
+  int unnamed = 0;
+  int twice = 0;
+  int own = 0;
+  std::erase_if(friends, [&](const FriendDto& entry) {
+    if (!IsBackendPlayerId(entry.PlayFabId)) return ++unnamed, true;
+    if (entry.PlayFabId == self) return ++own, true;
+    if (!seen.insert(entry.PlayFabId).second) return ++twice, true;
+    return false;
+  });
+  if (unnamed > 0) logger_.Warning("Left out {0} friends without a player id of the server's form", unnamed);
+  if (twice > 0) logger_.Warning("Left out {0} friends listed before", twice);
+  if (own > 0) logger_.Warning("Left out the player, whom the server listed among the friends");
+  for (FriendDto& entry : friends) Bound(entry);
+  return friends;
+}
+
+void PlayWithFriendsSanitizer::Bound(FriendDto& entry) const {
   const std::vector<int> mineIds = mines_.NormalMineIds();
   const auto [lowest, highest] = std::minmax_element(mineIds.begin(), mineIds.end());
   const int maxTiers = tiers_.MaxCountTiers();
-  for (FriendDto& entry : friends) {
-    if (!mineIds.empty()) entry.HighestUnlockedMine = std::clamp(entry.HighestUnlockedMine, *lowest, *highest);
-    entry.HighestUnlockedMineShaft = std::clamp(entry.HighestUnlockedMineShaft, 0, maxTiers);
-    entry.HighestEventMineShaft = std::clamp(entry.HighestEventMineShaft, 0, maxTiers);
-    for (int* count : {&entry.MainlandStars, &entry.FastestEventTime, &entry.ParticipationBadges, &entry.BronzeBadges,
-                       &entry.SilverBadges, &entry.GoldBadges, &entry.EliteBadges, &entry.ImpossibleIslandMedals}) {
-      *count = std::max(*count, 0);
-    }
-    for (std::string* cash : {&entry.RegularIdleCash, &entry.IceIdleCash, &entry.FireIdleCash, &entry.DawnIdleCash,
-                              &entry.DuskIdleCash, &entry.AncientIdleCash}) {
-      if (ParseIdleCash(*cash) == 0) *cash = "0";
-    }
+  entry.Name = PlainText(entry.Name, MaxNameCharacters);
+  if (entry.AvatarUrl.size() > MaxAvatarUrlBytes) {
+    logger_.Warning("Left out the avatar of the friend {0}, whose address is {1} bytes long", entry.PlayFabId,
+                    entry.AvatarUrl.size());
+    entry.AvatarUrl.clear();
   }
-  return friends;
+  if (!mineIds.empty()) entry.HighestUnlockedMine = std::clamp(entry.HighestUnlockedMine, *lowest, *highest);
+  entry.HighestUnlockedMineShaft = std::clamp(entry.HighestUnlockedMineShaft, 0, maxTiers);
+  entry.HighestEventMineShaft = std::clamp(entry.HighestEventMineShaft, 0, maxTiers);
+  for (int* count : {&entry.MainlandStars, &entry.FastestEventTime, &entry.ParticipationBadges, &entry.BronzeBadges,
+                     &entry.SilverBadges, &entry.GoldBadges, &entry.EliteBadges, &entry.ImpossibleIslandMedals}) {
+    *count = std::max(*count, 0);
+  }
+  for (std::string* cash : {&entry.RegularIdleCash, &entry.IceIdleCash, &entry.FireIdleCash, &entry.DawnIdleCash,
+                            &entry.DuskIdleCash, &entry.AncientIdleCash}) {
+    if (ParseIdleCash(*cash) == 0) *cash = "0";
+  }
 }
 
 Observable<std::vector<FriendDto>> PlayWithFriendsConnection::GetFriendsList(int maxResultsCount) {

@@ -13,6 +13,7 @@
 // "getFriendsList" and "addFriend", and the sanitizer that brings every received record into the game's ranges.
 namespace lw {
 
+class ILoginProvider;
 class ILoginService;
 class IMineIdentifierData;
 class ITierData;
@@ -55,7 +56,10 @@ struct FriendsListRequestDto {
   LW_FIELDS(Hash, MaxResultsCount)
 };
 
+// Read entry by entry: a friend whose record does not read is left out with a line, and so is every friend past the
+// first MaxEntriesApart.
 struct FriendsListDto {
+  static constexpr size_t MaxEntriesApart = 100;
   std::string Hash;
   std::vector<FriendDto> Entries;
   bool Changed = false;
@@ -70,19 +74,29 @@ struct AddFriendResultDto {
 // An idle cash as the game reads it: anything but a finite number of at least 0 is 0.
 double ParseIdleCash(const std::string& text);
 
-// Drops the records without a player id, and brings the others into the game's ranges: the mine into the normal
-// mines, the shafts into the tiers, counts to at least 0, and an idle cash that is no finite number of at least 0 to
-// "0" (so "nan" and "inf" never reach a sort).
+// Drops the records without a player id of the server's form, those of an id listed before and the player's own, with a
+// line for what it dropped, and brings the others into the game's ranges: the mine into the normal mines, the shafts
+// into the tiers, counts to at least 0, an idle cash that is no finite number of at least 0 to "0" (so "nan" and
+// "inf" never reach a sort), the name to a plain text of a display name's length, and an avatar address longer than
+// any picture's to none.
 class PlayWithFriendsSanitizer final {
  public:
-  LW_INJECT(PlayWithFriendsSanitizer(const IMineIdentifierData& mines, const ITierData& tiers))
-      : mines_(mines), tiers_(tiers) {}
+  static constexpr int MaxNameCharacters = 25;
+  static constexpr size_t MaxAvatarUrlBytes = 2048;
+
+  LW_INJECT(PlayWithFriendsSanitizer(const IMineIdentifierData& mines, const ITierData& tiers,
+                                     const ILoginProvider& login, ILogger& logger))
+      : mines_(mines), tiers_(tiers), login_(login), logger_(logger) {}
 
   std::vector<FriendDto> Sanitize(std::vector<FriendDto> friends) const;
 
  private:
+  void Bound(FriendDto& entry) const;
+
   const IMineIdentifierData& mines_;
   const ITierData& tiers_;
+  const ILoginProvider& login_;
+  ILogger& logger_;
 };
 
 class IPlayWithFriendsConnection {

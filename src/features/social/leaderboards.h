@@ -30,7 +30,9 @@ struct LeaderboardRequestDto {
   LW_FIELDS(StatisticsKey, Hash, MaxResultsCount)
 };
 
+// Read apart, as the friends' list is.
 struct LeaderboardDto {
+  static constexpr size_t MaxEntriesApart = 100;
   std::string Hash;
   std::vector<FriendDto> Entries;
   LeaderboardType StatisticsKey = LeaderboardType::RegularIdleCash;

@@ -5,7 +5,6 @@
 
 namespace lw {
 
-class IMainlandSystemStateModel;
 class IMineUnlockProvider;
 class IRemoteCustomAttributeModel;
 class ISelectedSavegameService;
@@ -25,15 +24,6 @@ class HighestUnlockedMineRemoteCustomAttributeService final : public Implements<
   IMineUnlockProvider& unlocks_;
   ISelectedSavegameService& selected_;
   IDisposer& disposer_;
-};
-
-// Records the highest unlocked super mine when the game scene is built, and each new one: its custom attribute follows
-// the mainland's progress.
-class HighestUnlockedMainlandMineRemoteCustomAttributeModel {
- public:
-  LW_INJECT(HighestUnlockedMainlandMineRemoteCustomAttributeModel(IRemoteCustomAttributeModel& attributes,
-                                                                  IMainlandSystemStateModel& superMines,
-                                                                  IDisposer& disposer));
 };
 
 }  // namespace lw

@@ -1,7 +1,6 @@
 #include "map/view/map_controller.h"
 
 #include "engine/tween/node_tweens.h"
-#include "features/impossible_island/impossible_island_interfaces.h"
 #include "framework/lifetime/disposer.h"
 #include "framework/views/view_bindings.h"
 #include "map/camera/camera_switch.h"
@@ -12,6 +11,7 @@
 #include "map/view/map_building.h"
 #include "map/view/map_mines.h"
 #include "map/view/mine_enter_panel.h"
+#include "tutorial_flags/island_unlock_interfaces.h"
 #include "tutorial_flags/mainland_unlock_interfaces.h"
 #include "ui/hud/resource_bar.h"
 #include "utility/logging/logger.h"

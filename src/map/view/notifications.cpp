@@ -1,6 +1,6 @@
 #include "map/view/notifications.h"
 
-#include "features/mainland/super_mines/super_mines_events.h"
+#include "mine/economy/economy_events.h"
 
 #include "engine/animation/animator.h"
 #include "engine/core/errors.h"

@@ -6,6 +6,13 @@
 
 namespace lw {
 
+// The super mine being played has ended, and its record is gone. Published in the next game scene when it ended from
+// inside the mine.
+struct MainlandMineEndedEvent {
+  int MineId = 0;
+  bool IsFirstTimeCompletion = false;
+};
+
 // Boosts of one group run one after the other; different groups run side by side.
 struct BoostGroup {
   // Factors are compared with a tolerance, since a skill's factor is the result of a calculation.

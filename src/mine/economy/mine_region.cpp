@@ -1,6 +1,6 @@
 #include "mine/economy/mine_region.h"
 
-#include "features/mainland/super_mines/super_mines_events.h"
+#include "mine/economy/economy_events.h"
 
 #include <algorithm>
 #include <cmath>

@@ -79,8 +79,7 @@ SavegameDecisionController::SavegameDecisionController(
   // A reload of the game scene takes the panel down with its level, and leaves the opener waiting otherwise.
   disposer.Add(Disposable([choice = command_.Choice] {
     if (choice.IsPending()) {
-      choice.Reject(InvalidOperationError(
-          "Comparison Panel closed without the player deciding for anything. That should not be possible."));
+      choice.Reject(SavegameDecisionDismissedError("The comparison panel went with its level before the player chose"));
     }
   }));
 }

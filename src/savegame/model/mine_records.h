@@ -180,6 +180,7 @@ struct MineProgressionSavegame {
   int WarehouseLevel = 0;
   std::vector<int> CorridorLevels;
   LW_FIELDS(MineId, ElevatorLevel, WarehouseLevel, CorridorLevels)
+  static constexpr const char* PositionalLists = "CorridorLevels";  // a shaft's by its place
 };
 
 }  // namespace lw

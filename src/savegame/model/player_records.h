@@ -39,12 +39,16 @@ struct ResourcesSavegame {
   std::vector<int64_t> DailyRewardSkillPointsCount{0, 0, 0, 0, 0, 0};
   LW_FIELDS(SuperCash, Gems, Keys, MineCashSavegames, WorldSkillpoints, PurchasedSkillPointsCount,
             DailyRewardSkillPointsCount)
+  // Lists whose entries stand for their place (a continent's), which a damaged entry must not move.
+  static constexpr const char* PositionalLists =
+      "WorldSkillpoints, PurchasedSkillPointsCount, DailyRewardSkillPointsCount";
 };
 
 struct StatisticsSavegame {
   std::vector<double> NetWorths{10, 0, 0, 0, 0, 0};  // regular, ice, fire, dawn, dusk, ancient
   int LastPurchasedEventSeasonPass = 0;
   LW_FIELDS(NetWorths, LastPurchasedEventSeasonPass)
+  static constexpr const char* PositionalLists = "NetWorths";
 };
 
 // The achievement steps that the platform has been told of.

@@ -77,8 +77,13 @@ void RepairBalances(Savegame& savegame, ILogger& logger) {
     resources.SuperCash = 0;
   }
   StoredValueRepair repair(logger);
-  for (const auto& gem : resources.Gems)
+  // Whole balances stay whole numbers that a double holds exactly, whatever a file (or a cloud savegame) says.
+  constexpr double MaxWholeBalance = 9'007'199'254'740'992.0;
+  repair.AtMost(resources.SuperCash, MaxWholeBalance, "super cash");
+  for (const auto& gem : resources.Gems) {
     repair.AtLeast(gem->GemAmount, 0.0, fmt::format("balance of gem {}", gem->GemId));
+    repair.AtMost(gem->GemAmount, MaxWholeBalance, fmt::format("balance of gem {}", gem->GemId));
+  }
   for (const auto& cash : resources.MineCashSavegames) {
     repair.AtLeast(cash->Cash, 0.0, fmt::format("balance of {} cash", EnumName(cash->CashId)));
   }

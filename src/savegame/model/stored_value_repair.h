@@ -22,6 +22,14 @@ class StoredValueRepair {
     value = lowest;
   }
 
+  // Brings the value down to `highest`.
+  template <class T>
+  void AtMost(T& value, T highest, const std::string& what) {
+    if (!(value > highest)) return;
+    logger_.Warning("The stored {0} was {1}; it is {2} now", what, value, highest);
+    value = highest;
+  }
+
   // Brings every value of the list up to `lowest`; `what` names one of them by its index.
   template <class T, class Name>
   void EachAtLeast(std::vector<T>& values, T lowest, const Name& what) {

@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <array>
 #include <utility>
 
 #include "domain/mine_identifier.h"
@@ -12,21 +11,12 @@
 #include "savegame/model/records.h"
 #include "savegame/model/savegame_factory.h"
 #include "savegame/storage/playability.h"
+#include "savegame/storage/unreadable_values.h"
 #include "utility/logging/logger.h"
 #include "utility/text/text_helpers.h"
 
 namespace lw {
 namespace {
-
-template <class T>
-struct RecordListOf {
-  static constexpr bool Is = false;
-};
-template <class Record>
-struct RecordListOf<RecordList<Record>> {
-  static constexpr bool Is = true;
-  using Element = Record;
-};
 
 template <class T>
 struct SharedRecord {
@@ -38,7 +28,19 @@ struct SharedRecord<std::shared_ptr<Record>> {
   using Element = Record;
 };
 
-// A value as a new one, apart from the one that the savegame holds, so that a read that fails halfway changes nothing.
+template <class T>
+struct ListOf {
+  static constexpr bool Is = false;
+};
+template <class Element>
+struct ListOf<std::vector<Element>> {
+  static constexpr bool Is = true;
+};
+
+// A list of records, or of shared records: its entries are known by what they hold, not by their place.
+template <class Element>
+constexpr bool IsRecordEntry = detail::JsonRecord<Element> || SharedRecord<Element>::Is;
+
 template <class T>
 T Fresh() {
   if constexpr (SharedRecord<T>::Is) {
@@ -48,53 +50,112 @@ T Fresh() {
   }
 }
 
-// Reads the root's fields one by one, noting each that does not read.
-class RecordReader {
- public:
-  RecordReader(const Json& data, ILogger& logger, std::vector<std::string>& lost)
-      : data_(data), logger_(logger), lost_(lost) {}
+// Whether the record names the field among those whose entries stand for their place.
+template <class Record>
+bool IsPositional(std::string_view key) {
+  if constexpr (requires { Record::PositionalLists; }) {
+    const std::vector<std::string_view> positional = detail::SplitFieldList(Record::PositionalLists);
+    return std::ranges::find(positional, key) != positional.end();
+  } else {
+    return false;
+  }
+}
 
-  template <class Field>
-  void Read(std::string_view key, Field& field) {
-    const Json* member = data_.Find(key);
-    if (!member || member->IsNull()) return;
-    if constexpr (RecordListOf<Field>::Is) {
-      if (member->IsArray()) return ReadElements<typename RecordListOf<Field>::Element>(key, *member, field);
-    }
-    Field fresh = Fresh<Field>();
-    try {
-      ReadJson(*member, fresh);
-      field = std::move(fresh);
-    } catch (const std::exception& error) {
-      Lose(std::string(key), "starts anew", error);
-    }
+// Reads a record field by field, at every depth: a field that does not read keeps the value that it had, and an entry
+// of a list of records that does not read is left out. One line names each.
+class FieldReader {
+ public:
+  FieldReader(ILogger& logger, std::vector<std::string>& lost) : logger_(logger), lost_(lost) {}
+
+  template <class Record>
+  void ReadRecord(const Json& json, Record& record, const std::string& path) {
+    if (!json.IsObject()) return LoseType(path, json, "an object", "takes its default");
+    const std::string_view* key = detail::KeysOf<Record>();
+    const auto readField = [&](auto& field) {
+      const std::string_view name = *key++;
+      const Json* member = json.Find(name);
+      if (!member || member->IsNull()) return;
+      Read(*member, field, path.empty() ? std::string(name) : fmt::format("{}/{}", path, name),
+           IsPositional<Record>(name));
+    };
+    record.VisitFields([&](auto&... fields) { (readField(fields), ...); });
   }
 
  private:
-  template <class Record>
-  void ReadElements(std::string_view key, const Json& elements, RecordList<Record>& list) {
-    RecordList<Record> read;
-    for (size_t index = 0; const Json& element : elements.Elements()) {
-      if (!element.IsNull()) {
-        auto record = std::make_shared<Record>();
-        try {
-          ReadJson(element, *record);
-          read.push_back(std::move(record));
-        } catch (const std::exception& error) {
-          Lose(fmt::format("{}/{}", key, index), "is left out", error);
+  template <class T>
+  void Read(const Json& json, T& value, const std::string& path, bool positional) {
+    if (const std::string* reason = UnreadableReason(json)) return Lose(path, "takes its default", *reason);
+    if constexpr (detail::JsonRecord<T>) {
+      ReadRecord(json, value, path);
+    } else if constexpr (SharedRecord<T>::Is) {
+      if (!value) value = Fresh<T>();
+      ReadRecord(json, *value, path);
+    } else if constexpr (ListOf<T>::Is) {
+      ReadList(json, value, path, positional);
+    } else {
+      ReadPlain(json, value, path, "takes its default");
+    }
+  }
+
+  // A list of places keeps them: an entry that does not read takes its default there.
+  template <class Element>
+  void ReadList(const Json& json, std::vector<Element>& list, const std::string& path, bool positional) {
+    if (!json.IsArray()) return LoseType(path, json, "a list", "takes its default");
+    std::vector<Element> read;
+    read.reserve(json.Size());
+    for (std::size_t index = 0; const Json& element : json.Elements()) {
+      const std::string at = fmt::format("{}/{}", path, index++);
+      if constexpr (IsRecordEntry<Element>) {
+        if (element.IsNull()) continue;
+        if (const std::string* reason = UnreadableReason(element)) {
+          Lose(at, "is left out", *reason);
+        } else if (!element.IsObject()) {
+          LoseType(at, element, "an object", "is left out");
+        } else {
+          Element entry = Fresh<Element>();
+          Read(element, entry, at, false);
+          read.push_back(std::move(entry));
+        }
+      } else {
+        Element entry{};
+        if (ReadPlain(element, entry, at, positional ? "takes its default" : "is left out") || positional) {
+          read.push_back(std::move(entry));
         }
       }
-      ++index;
     }
     list = std::move(read);
   }
 
-  void Lose(std::string name, const char* outcome, const std::exception& error) {
-    logger_.Warning("The savegame's record {0} could not be read, and {1}: {2}", name, outcome, error.what());
-    lost_.push_back(std::move(name));
+  template <class T>
+  bool ReadPlain(const Json& json, T& value, const std::string& path, const char* outcome) {
+    if (const std::string* reason = UnreadableReason(json)) {
+      Lose(path, outcome, *reason);
+      return false;
+    }
+    T read{};
+    try {
+      ReadJson(json, read);
+    } catch (const JsonError& error) {
+      Lose(path, outcome, error.what());
+      return false;
+    }
+    value = std::move(read);
+    return true;
   }
 
-  const Json& data_;
+  void LoseType(const std::string& path, const Json& found, const char* expected, const char* outcome) {
+    try {
+      found.ThrowExpected(expected);
+    } catch (const JsonError& error) {
+      Lose(path, outcome, error.what());
+    }
+  }
+
+  void Lose(const std::string& path, const char* outcome, std::string_view reason) {
+    logger_.Warning("The savegame's {0} could not be read, and {1}: {2}", path, outcome, reason);
+    lost_.push_back(path);
+  }
+
   ILogger& logger_;
   std::vector<std::string>& lost_;
 };
@@ -109,20 +170,30 @@ std::vector<std::string> GrantedIds(const Json& document) {
   return ids;
 }
 
-// Takes the record that a cut left incomplete out of the document, as if it had never been written; a list cut between
-// its elements keeps those that are whole. Gives the record's name, or nothing when the cut was outside the records.
-std::optional<std::string> RemoveCutRecord(Json& document, const std::vector<std::string>& openPath) {
+// A cut leaves each container on its way incomplete. An entry of a list that the cut went into goes as a whole, since
+// what names it may be what the cut took; a record that is no list's entry keeps the fields that came before the cut,
+// and the rest take their defaults. Gives the name of what the cut went into, and whether it is left out; nothing when
+// the cut was between the root's records.
+struct Cut {
+  std::string Name;
+  bool LeftOut = false;
+};
+
+std::optional<Cut> TakeOutCutEntry(Json& document, const std::vector<std::string>& openPath) {
   if (openPath.size() < 2 || openPath[0] != "Data") return std::nullopt;
-  Json& data = document.At("Data");
-  const std::string& key = openPath[1];
-  Json& record = data.At(key);
-  if (!record.IsArray()) {
-    data.Remove(key);
-    return key;
+  Json* container = &document.At("Data");
+  Cut cut;
+  for (std::size_t step = 1; step < openPath.size(); ++step) {
+    const std::string& key = openPath[step];
+    cut.Name += (cut.Name.empty() ? "" : "/") + key;
+    if (container->IsArray()) {
+      container->RemoveAt(std::stoul(key));
+      cut.LeftOut = true;
+      return cut;
+    }
+    container = &container->At(key);
   }
-  if (openPath.size() == 2) return key;
-  record.RemoveAt(std::stoul(openPath[2]));
-  return key + "/" + openPath[2];
+  return cut;
 }
 
 int VersionOf(const Json& document, ILogger& logger) {
@@ -154,18 +225,22 @@ std::string MissingRecords(const Json& data, std::string_view cutIn) {
 
 std::optional<PartialSavegame> PartialSavegameReader::Read(const std::string& text) const {
   Logger logger("PartialSavegameReader");
-  JsonPrefix prefix = Json::ParsePrefix(QuoteNonNumbers(text));
+  JsonPrefix prefix = Json::ParsePrefix(MarkUnreadableValues(text));
   Json& document = prefix.Value;
   if (!document.IsObject() || !document.Has("Data") || !document.At("Data").IsObject()) return std::nullopt;
 
   PartialSavegame partial;
   const std::vector<std::string> granted = GrantedIds(document);
   if (!prefix.Whole) {
-    const std::optional<std::string> cut = RemoveCutRecord(document, prefix.OpenPath);
-    if (cut) partial.LostRecords.push_back(*cut);
+    const std::optional<Cut> cut = TakeOutCutEntry(document, prefix.OpenPath);
+    if (cut) partial.Lost.push_back(cut->Name);
     const std::string_view cutIn = prefix.OpenPath.size() > 1 ? std::string_view(prefix.OpenPath[1]) : "";
-    logger.Warning("The savegame is cut short in {0}; it starts anew, and so do the records that were not written: {1}",
-                   cut.value_or("between its records"), MissingRecords(document.At("Data"), cutIn));
+    logger.Warning("The savegame is cut short in {0}{1}; the records that were not written start anew: {2}",
+                   cut ? cut->Name : "between its records",
+                   !cut           ? ""
+                   : cut->LeftOut ? ", which is left out"
+                                  : ", which keeps what came before the cut",
+                   MissingRecords(document.At("Data"), cutIn));
   }
   const int version = VersionOf(document, logger);
   if (version > Savegame::CurrentVersion) return std::nullopt;
@@ -184,9 +259,7 @@ std::optional<PartialSavegame> PartialSavegameReader::Read(const std::string& te
   } else {
     logger.Warning("The savegame's Id could not be read; it is {0} now", savegame.Id);
   }
-  RecordReader reader(document.At("Data"), logger, partial.LostRecords);
-  const std::string_view* key = detail::KeysOf<Savegame>();
-  savegame.VisitFields([&](auto&... fields) { (reader.Read(*key++, fields), ...); });
+  FieldReader(logger, partial.Lost).ReadRecord(document.At("Data"), savegame, "");
 
   for (const std::string& id : granted) {
     std::vector<std::string>& known = savegame.Iaps->GrantedTransactionIds;
@@ -198,7 +271,7 @@ std::optional<PartialSavegame> PartialSavegameReader::Read(const std::string& te
       savegame.Mines.push_back(mine);
     } catch (const FormatError& error) {
       logger.Warning("The savegame's mine {0} cannot be played, and is left out: {1}", mine->MineNumber, error.what());
-      partial.LostRecords.push_back(fmt::format("Mine {}", mine->MineNumber));
+      partial.Lost.push_back(fmt::format("Mine {}", mine->MineNumber));
     }
   }
   if (std::ranges::none_of(savegame.Mines,
@@ -216,36 +289,7 @@ std::optional<PartialSavegame> PartialSavegameReader::Read(const std::string& te
 }
 
 std::vector<std::string> GrantedTransactionIdsIn(const std::string& text) {
-  return GrantedIds(Json::ParsePrefix(QuoteNonNumbers(text)).Value);
-}
-
-std::string QuoteNonNumbers(std::string_view text) {
-  constexpr std::array<std::string_view, 3> NonNumbers = {"-Infinity", "Infinity", "NaN"};
-  std::string quoted;
-  quoted.reserve(text.size());
-  bool inString = false;
-  for (size_t at = 0; at < text.size(); ++at) {
-    const char c = text[at];
-    if (inString) {
-      quoted += c;
-      if (c == '\\' && at + 1 < text.size()) {
-        quoted += text[++at];
-      } else if (c == '"') {
-        inString = false;
-      }
-      continue;
-    }
-    const auto word =
-        std::ranges::find_if(NonNumbers, [&](std::string_view w) { return text.substr(at).starts_with(w); });
-    if (word != NonNumbers.end()) {
-      quoted += fmt::format("\"{}\"", *word);
-      at += word->size() - 1;
-      continue;
-    }
-    inString = c == '"';
-    quoted += c;
-  }
-  return quoted;
+  return GrantedIds(Json::ParsePrefix(MarkUnreadableValues(text)).Value);
 }
 
 }  // namespace lw

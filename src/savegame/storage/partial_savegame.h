@@ -16,17 +16,19 @@ class Json;
 class SavegameFactory;
 struct Savegame;
 
-// A savegame of which some records could not be read, and the names of those records ("Mines/2", "Iaps", "Mine 3"
-// for one that read but cannot be played).
+// A savegame of which some fields could not be read, and their names: "Resources/Gems/0/GemAmount" for a field that
+// takes its default, "Mines/2" for an entry left out of its list, "Mine 3" for a mine that read but cannot be played.
 struct PartialSavegame {
   std::shared_ptr<lw::Savegame> Savegame;
-  std::vector<std::string> LostRecords;
+  std::vector<std::string> Lost;
 };
 
-// Reads what can be read of a savegame text that does not read whole, so that a damaged field costs no more than the
-// record that holds it. Each record of the root, and each element of a list of records, reads by itself: one that does
-// not read keeps the value of a new game, and a list drops the element. A text cut short, or broken at a value that is
-// no JSON (NaN, Infinity), keeps the records before the fault. Each loss is logged, one warning a record.
+// Reads what can be read of a savegame text that does not read whole, so that a damaged field costs that field and no
+// more. Every field, at every depth, reads by itself: one that does not read keeps the value of a new game, and an
+// entry of a list of records that does not read is left out (a list of places, as the skill points per continent, keeps
+// the place at its default). A value that no JSON reader takes (1e400, a byte that is no UTF-8, NaN) costs only its
+// field; a text cut short keeps what came before the cut, less the list entry that the cut left incomplete. Each loss
+// is logged, one warning a field.
 //
 // The store's granted transactions are never lost with the rest of the purchases' record: the ids that read are kept.
 class PartialSavegameReader {
@@ -47,9 +49,5 @@ class PartialSavegameReader {
 
 // The store's transaction ids that a savegame text names as granted, from whatever of the text reads.
 std::vector<std::string> GrantedTransactionIdsIn(const std::string& text);
-
-// The text with each bare NaN, Infinity and -Infinity, which no JSON reader takes, made a string in its place, so that
-// the rest of the text parses and only the field that holds one is refused.
-std::string QuoteNonNumbers(std::string_view text);
 
 }  // namespace lw

@@ -38,6 +38,19 @@ SavegameFetchResult Fetch(const ISavegameFetcher& fetcher) {
   }
 }
 
+// Whatever the text holds, the start goes on to the next source rather than stop; only the game's own content is
+// let through, since no other savegame would fare better.
+std::optional<PartialSavegame> ReadWhatReads(const PartialSavegameReader& reader, const std::string& text) {
+  try {
+    return reader.Read(text);
+  } catch (const ContentError&) {
+    throw;
+  } catch (const std::exception& error) {
+    Logger("SavegameLoader").Warning(error, "What reads of the damaged savegame could not be told");
+    return std::nullopt;
+  }
+}
+
 std::shared_ptr<Savegame> Finalize(std::shared_ptr<Savegame> savegame) {
   Logger logger("SavegameConsistencyEnforcer");
   RepairBalances(*savegame, logger);
@@ -157,7 +170,7 @@ std::shared_ptr<Savegame> LocalSavegameLoader::LoadWhatReads(const std::string& 
                                                              const std::string& backupText) {
   for (const auto& [text, other] : {std::pair(&localText, &backupText), std::pair(&backupText, &localText)}) {
     if (text->empty()) continue;
-    std::optional<PartialSavegame> partial = partial_.Read(*text);
+    std::optional<PartialSavegame> partial = ReadWhatReads(partial_, *text);
     if (!partial) continue;
     // Both files list purchases that were granted; a purchase that either lists must not be granted again.
     std::vector<std::string>& granted = partial->Savegame->Iaps->GrantedTransactionIds;
@@ -165,10 +178,10 @@ std::shared_ptr<Savegame> LocalSavegameLoader::LoadWhatReads(const std::string& 
       if (std::ranges::find(granted, id) == granted.end()) granted.push_back(id);
     }
     report_.What = SavegameLoadReport::Kind::Partial;
-    report_.LostRecords = std::move(partial->LostRecords);
+    report_.Lost = std::move(partial->Lost);
     Logger("SavegameLoader")
-        .Warning("The {0} did not read whole; what did is played, and {1} of its records start anew",
-                 text == &localText ? "savegame" : "backup savegame", report_.LostRecords.size());
+        .Warning("The {0} did not read whole; what did is played, and {1} of its fields start anew",
+                 text == &localText ? "savegame" : "backup savegame", report_.Lost.size());
     return service_.Adopt(std::move(partial->Savegame));
   }
   return nullptr;

@@ -52,8 +52,8 @@ struct SavegameLoadReport {
   enum class Kind { Whole, Backup, Partial, NewGame };
 
   Kind What = Kind::Whole;
-  // For Partial: the records that start anew, or are left out of their list.
-  std::vector<std::string> LostRecords;
+  // For Partial: the fields that start anew, and the entries left out of their lists.
+  std::vector<std::string> Lost;
   bool Told = false;
 };
 

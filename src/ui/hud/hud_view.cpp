@@ -24,7 +24,10 @@ Node& HudView::Place(std::string_view name) const {
 
 HudBubble& HudView::Bubble(std::string_view name) const {
   Node* bubble = HudBubblesLayoutGroup.Find(name);
-  if (!bubble || bubble->Parent() != &HudBubblesLayoutGroup) FailToFindPlace(name, "bubble in its column");
+  // A bubble that the column has folded away stands in the row of its last bubble.
+  const Node* folded = HudBubblesLayoutGroup.Find("MoreBubbles/List");
+  if (!bubble || (bubble->Parent() != &HudBubblesLayoutGroup && bubble->Parent() != folded))
+    FailToFindPlace(name, "bubble in its column");
   if (HudBubble* view = bubble->Get<HudBubble>()) return *view;
   return bubble->Add<HudBubble>();
 }

@@ -76,9 +76,11 @@ TimeSpan WholeMilliseconds(double seconds) {
 
 }  // namespace
 
+// An amount past the last suffix's thousands would need all its digits: it is written as a power of ten instead.
 std::string NumberFormatter::MinifyFormat(double amount) {
   amount = Round(amount, 3);
-  return UseScientificNotation() ? ToScientificNotation(amount) : Minify(amount);
+  const bool pastSuffixes = std::isfinite(amount) && std::abs(amount) >= std::pow(1000.0, SuffixCount + 2);
+  return UseScientificNotation() || pastSuffixes ? ToScientificNotation(amount) : Minify(amount);
 }
 
 std::string NumberFormatter::CurrencyMinifyFormat(double amount, std::string_view icon) {

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 
 #include "engine/core/strings.h"
 #include "utility/preferences/player_prefs.h"
@@ -43,9 +42,9 @@ std::string CaptureStackTrace() {
 
 void EngineConsoleLogger::Log(LogLevel level, const std::string& message, const std::exception* exception) {
   const char* mark = level == LogLevel::Trace ? "[TRACE] " : level == LogLevel::Critical ? "[FATAL] " : "";
-  std::string text = mark + WithCause(message, level >= LogLevel::Warning ? exception : nullptr);
-  if (PlayerPrefsManager::Instance().ColorizedLogs.Get() && isatty(STDERR_FILENO)) text = LogColorizer::Colorize(text);
-  std::fprintf(stderr, "%s\n", text.c_str());
+  const std::string text = mark + WithCause(message, level >= LogLevel::Warning ? exception : nullptr);
+  const bool colorized = PlayerPrefsManager::Instance().ColorizedLogs.Get() && isatty(STDERR_FILENO);
+  Console::Write(level, text, colorized ? LogColorizer::Colorize(text) : "");
 }
 
 CrashReporterLogger::CrashReporterLogger(Breadcrumb breadcrumb, Record record)

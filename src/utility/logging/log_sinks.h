@@ -7,7 +7,7 @@ namespace lw {
 // The calls that led here, one a line.
 std::string CaptureStackTrace();
 
-// Writes to standard error.
+// Writes to the console: the terminal, and the run log once one is open.
 class EngineConsoleLogger final : public ILogger {
  public:
   void Log(LogLevel level, const std::string& message, const std::exception* exception) override;

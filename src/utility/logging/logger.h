@@ -6,13 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/console.h"
 #include "engine/core/disposable.h"
-#include "engine/core/enum.h"
 #include "utility/text/format.h"
 
 namespace lw {
-
-LW_ENUM(LogLevel, Trace = 0, Debug = 1, Information = 2, Warning = 3, Error = 4, Critical = 5, None = 6);
 
 // Where a class writes its diagnostics. The container gives each class its own, named after it:
 //   logger_.Warning("Mine {0} has no record", mineNumber);

@@ -98,4 +98,27 @@ std::string TextFormatting::PadElementsInLines(const std::vector<std::vector<std
   return Join(lines, "\n");
 }
 
+namespace {
+
+bool IsControlOrDirection(char32_t character) {
+  const bool control = character < 0x20 || (character >= 0x7F && character <= 0x9F);
+  const bool direction = character == 0x061C || character == 0x200E || character == 0x200F ||
+                         (character >= 0x202A && character <= 0x202E) || (character >= 0x2066 && character <= 0x2069);
+  return control || direction;
+}
+
+}  // namespace
+
+std::string PlainText(std::string_view text, int maxCharacters) {
+  std::string plain;
+  int count = 0;
+  for (std::size_t offset = 0; offset < text.size() && count < maxCharacters;) {
+    const char32_t character = NextCharacter(text, offset);
+    if (IsControlOrDirection(character)) continue;
+    AppendCharacter(plain, character);
+    ++count;
+  }
+  return plain;
+}
+
 }  // namespace lw

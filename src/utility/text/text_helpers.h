@@ -29,6 +29,10 @@ std::optional<std::string> TryParseGuid(std::string_view text);
 // sharp s is rare and missing from many fonts. Every other character, Japanese among them, stays as it is.
 std::string ToUpperText(std::string_view text);
 
+// A text from outside as the game shows or stores it: valid UTF-8 (a malformed byte becomes U+FFFD), without control
+// characters (C0, DEL, C1) nor the marks that turn the direction of what follows, and at most `maxCharacters` long.
+std::string PlainText(std::string_view text, int maxCharacters);
+
 // The first characters of the first and the last word.
 std::string ToPlayerInitials(std::string_view fullName);
 

@@ -29,7 +29,7 @@ class ServerStateOverHttp : public BackendFixture {
     state_ = std::make_unique<InitialServerState>(login_, *stateConnection_, build_, owner_, log_);
     useMines_ = [this](const RecordList<MineSavegame>* mines) { state_->UseMines(mines); };
     ticketConnection_ = std::make_unique<ItemTicketConnection>(*http_, analytics_, log_, owner_);
-    tickets_ = std::make_unique<ItemTicketBackend>(*ticketConnection_, login_, *state_, owner_);
+    tickets_ = std::make_unique<ItemTicketBackend>(*ticketConnection_, login_, *state_, owner_, log_);
     state_->Initialize();
   }
   // Its services registered in `owner_`, which outlives them.
@@ -82,7 +82,7 @@ TEST_F(ServerStateOverHttp, GetsTheStateAfterLoginAndRedeemsATicket) {
 
 TEST_F(ServerStateOverHttp, AnAnswerOfTheWrongShapeGivesOneLineAndChangesNothing) {
   loopback_->Override = [](const HttpRequest&) {
-    return LoopbackServer::Http(200, R"({"Result": {"ItemTickets": "rubbish"}, "Logs": []})");
+    return LoopbackServer::Http(200, R"({"Result": ["rubbish"], "Logs": []})");
   };
   LogIn();
   Until([this] { return !log_.Lines.empty(); });

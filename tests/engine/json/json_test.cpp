@@ -79,6 +79,11 @@ TEST(Json, APrefixKeepsWhatCameBeforeTheFault) {
       {R"({"a":{"x":1,"x":2,"y":"cut)", R"({"a":{"x":2}})", {"a"}},
       {R"({"a":1}trailing)", R"({"a":1})", {}},
   };
+  const std::string tooDeep = R"({"a":1,"b":)" + std::string(200'000, '[') + std::string(200'000, ']') + "}";
+  const JsonPrefix deep = Json::ParsePrefix(tooDeep);
+  EXPECT_FALSE(deep.Whole);
+  EXPECT_EQ(deep.OpenPath.size(), Json::MaxDepth - 1u);
+  EXPECT_EQ(deep.Value.At("a"), Json(1));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Text);
     const JsonPrefix prefix = Json::ParsePrefix(c.Text);

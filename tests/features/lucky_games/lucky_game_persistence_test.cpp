@@ -47,14 +47,14 @@ TEST_F(LuckyWheelRecords, ANewIdIsStoredAndAKnownOneOnlyMovesItsWindow) {
   EXPECT_FALSE(wheel.IsOpen());
 }
 
-TEST_F(LuckyWheelRecords, StoredRecordsComeBackAndTheLaterOfOneIdCounts) {
+TEST_F(LuckyWheelRecords, StoredRecordsComeBackTheLaterOfOneIdCountsAndEndedOnesAreDropped) {
   records_.push_back(std::make_shared<LuckyWheelSavegame>(LuckyWheelSavegame{.Id = 3, .SpinCount = 1}));
   records_.push_back(std::make_shared<LuckyWheelSavegame>(LuckyWheelSavegame{.Id = 3, .SpinCount = 7}));
   records_[1]->EndTimestamp.Time = In(1);
   LuckyWheelsPersistence& wheels = Wheels();
   EXPECT_EQ(wheels.LuckyWheels().Count(), 1);
   EXPECT_EQ(wheels.LuckyWheels().At(3)->SpinCount().Value(), 7);
-  EXPECT_EQ(records_.size(), 2u);  // records are never removed
+  EXPECT_EQ(records_.size(), 1u);  // the first one's window ended long ago
   EXPECT_EQ(wheels.LuckyWheels().At(3)->SecondsRemainingToEnd().Value(), 3600);
 }
 

@@ -116,12 +116,16 @@ TEST_F(LuckyWheelGame, AShortBalanceOrAClosedWindowSpinsNothing) {
   EXPECT_EQ(Resolve<LuckyWheelModelProvider>().CurrentLuckyWheel().Value(), nullptr);
 }
 
-TEST_F(LuckyWheelGame, AWheelThatTheConfigurationLacksIsStoredButNeverCurrent) {
+TEST_F(LuckyWheelGame, AStoredWheelThatTheContentLacksIsDroppedAtTheNextLoad) {
   Wheel();
   Resolve<ILuckyWheelsPersistence>().UpdatePersistence(77, Clock::UtcNow() - TimeSpan::FromHours(1),
                                                        Clock::UtcNow() + TimeSpan::FromDays(3));
   Play("wait 1");
-  EXPECT_TRUE(Resolve<ILuckyWheelsPersistence>().LuckyWheels().Contains(77));
+  EXPECT_EQ(Resolve<LuckyWheelModelProvider>().CurrentLuckyWheel().Value()->Id(), 1);
+  Play("wait 1");
+  Restart();
+  Play("ready\nwait 1");
+  EXPECT_FALSE(Resolve<ILuckyWheelsPersistence>().LuckyWheels().Contains(77));
   EXPECT_EQ(Resolve<LuckyWheelModelProvider>().CurrentLuckyWheel().Value()->Id(), 1);
 }
 
@@ -170,7 +174,9 @@ TEST_F(LuckyWheelGame, TheLastDaysInterstitialSaysSoAndClosesWithTheWindow) {
 // What the server lists goes into the records as it stands, but only an open, configured window becomes current: a
 // repeated id moves its one record, an unknown one is stored and ignored, one already ended never opens, and seconds
 // that are no time leave the window out. A balance at zero spins nothing and stays at zero.
-TEST_F(LuckyWheelGame, StrangeWindowsFromTheServerAreKeptOrIgnoredAndNoBalanceGoesBelowZero) {
+// Of one id the first window counts; unknown ids, ended windows and times that are no time are left out, each with a
+// line, and none of it is stored.
+TEST_F(LuckyWheelGame, StrangeWindowsFromTheServerAreLeftOutAndNoBalanceGoesBelowZero) {
   files::Replace(dataFolder_.File("standin_backend.json"), R"({"Schedule": {"ServerState": {
     "LuckyWheels": [{"Id": 1, "Start": "-1d", "End": "+2d"}, {"Id": 1, "Start": "-1d", "End": "+5d"},
                     {"Id": 42, "Start": "-1d", "End": "+5d"}, {"Id": 3, "Start": "-3d", "End": "-1d"},
@@ -180,17 +186,12 @@ TEST_F(LuckyWheelGame, StrangeWindowsFromTheServerAreKeptOrIgnoredAndNoBalanceGo
                    "RemainingSecondsToEnd": 60}]}}})");
   Play("ready\nwait 2");
   const auto wheels = Resolve<ILuckyWheelsPersistence>().LuckyWheels();
-  EXPECT_EQ(wheels.Count(), 3);
-  // The schedule counts its days from midnight: the later window of wheel 1 has over four days left, the earlier two.
-  EXPECT_GT(wheels.At(1)->SecondsRemainingToEnd().Value(), 4 * 86400);
-  EXPECT_TRUE(wheels.Contains(42));
-  EXPECT_FALSE(wheels.At(3)->IsOpen());
-  EXPECT_FALSE(wheels.Contains(4));
+  EXPECT_EQ(wheels.Count(), 1);
+  // The schedule counts its days from midnight: the first window of wheel 1 has less than two days left.
+  EXPECT_LT(wheels.At(1)->SecondsRemainingToEnd().Value(), 2 * 86400);
   const auto draws = Resolve<ILuckyDrawsPersistence>().LuckyDraws();
-  EXPECT_EQ(draws.Count(), 2);
-  EXPECT_GT(draws.At(1)->SecondsRemainingToEnd().Value(), 3 * 86400);
-  EXPECT_FALSE(draws.Contains(5));
-  Play("state /Data/LuckyWheelSavegames/2/Id == 3\nstate /Data/LuckyDrawSavegames/1/Id == 99");
+  EXPECT_EQ(draws.Count(), 1);
+  EXPECT_LT(draws.At(1)->SecondsRemainingToEnd().Value(), 2 * 86400);
 
   LuckyWheelModel* wheel = Resolve<LuckyWheelModelProvider>().CurrentLuckyWheel().Value();
   ASSERT_NE(wheel, nullptr);

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 
+#include "backend/connections/login.h"
 #include "domain/mine_identifier.h"
 #include "features/social/leaderboards.h"
 #include "managers/model/manager_data.h"
 #include "mine/economy/area_data.h"
 #include "support/game_test.h"
+#include "support/log_lines.h"
 
 namespace lw {
 namespace {
@@ -17,9 +19,12 @@ class SanitizerTest : public GameTest {
  protected:
   std::vector<FriendDto> Sanitize(std::vector<FriendDto> friends) {
     Play("ready");
-    const PlayWithFriendsSanitizer sanitizer(Resolve<IMineIdentifierData>(), Resolve<ITierData>());
+    const PlayWithFriendsSanitizer sanitizer(Resolve<IMineIdentifierData>(), Resolve<ITierData>(),
+                                             Resolve<ILoginProvider>(), log_);
     return sanitizer.Sanitize(std::move(friends));
   }
+
+  LogLines log_;
 };
 
 // Records without an id go; the others keep their order and come into the game's ranges.
@@ -45,10 +50,36 @@ TEST_F(SanitizerTest, AnIdleCashThatIsNoFiniteNumberIsZero) {
       {"nan", "0"}, {"inf", "0"},     {"-inf", "0"},          {"-5", "0"},       {"abc", "0"}, {"", "0"},
       {"12x", "0"}, {"12.5", "12.5"}, {"1500000", "1500000"}, {"1e300", "1e300"}};
   std::vector<FriendDto> friends;
-  for (const auto& [text, expected] : cases) friends.push_back({.PlayFabId = "F", .IceIdleCash = text});
+  for (const auto& [text, expected] : cases)
+    friends.push_back({.PlayFabId = "F" + std::to_string(friends.size()), .IceIdleCash = text});
   const std::vector<FriendDto> sanitized = Sanitize(friends);
   ASSERT_EQ(sanitized.size(), cases.size());
   for (std::size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(sanitized[i].IceIdleCash, cases[i].second) << cases[i].first;
+}
+
+// Whom the list names twice, the player, and an id of no player's form go, each kind with one line; names become plain
+// text of a display name's length, and an avatar address longer than any picture's is none.
+TEST_F(SanitizerTest, DropsDuplicatesThePlayerAndStrangeIdsAndPlainsTheNames) {
+  Play("ready\nwait 2");
+  const std::string self = Resolve<ILoginProvider>().CurrentBackendId().Value().value();
+  const std::vector<FriendDto> sanitized =
+      Sanitize({{.PlayFabId = "A", .Name = "Ann\a\u202Eeil\x01"},
+                {.PlayFabId = self, .Name = "me"},
+                {.PlayFabId = "A", .Name = "Ann again"},
+                {.PlayFabId = "B\a", .Name = "bell"},
+                {.PlayFabId = std::string(100, 'C'), .Name = "long"},
+                {.PlayFabId = "D", .Name = std::string(40, 'd'), .AvatarUrl = "https://" + std::string(5000, 'x')},
+                {.PlayFabId = "E",
+                 .Name = "\xff\xfe"
+                         "E",
+                 .AvatarUrl = "https://pictures.lodeworks.test/a.png"}});
+  ASSERT_EQ(sanitized.size(), 3u);
+  EXPECT_EQ(sanitized[0].Name, "Anneil");
+  EXPECT_EQ(sanitized[1].Name, std::string(PlayWithFriendsSanitizer::MaxNameCharacters, 'd'));
+  EXPECT_EQ(sanitized[1].AvatarUrl, "");
+  EXPECT_EQ(sanitized[2].Name, "\uFFFD\uFFFDE");
+  EXPECT_EQ(sanitized[2].AvatarUrl, "https://pictures.lodeworks.test/a.png");
+  EXPECT_EQ(log_.Lines.size(), 4u);
 }
 
 // The debug console's made-up friends are what the server could send: the sanitizer changes none of them.

@@ -11,7 +11,7 @@ namespace {
 // Two mines, a balance, purchases, skills, a card and chests: records before and after the others.
 const char* const Whole =
     R"({"Id":"00000000-0000-4000-8000-000000000049","Data":{"Mines":[{"MineNumber":1,"PrestigeCount":2},)"
-    R"({"MineNumber":2,"Selected":true}],"Resources":{"SuperCash":250},)"
+    R"({"MineNumber":2,"Selected":true}],"Resources":{"SuperCash":250,"Gems":[{"GemId":1,"GemAmount":5}]},)"
     R"("Iaps":{"BoughtOfferIds":[3],"GrantedTransactionIds":["T-1","T-2"]},)"
     R"("Skills":[{"SkillId":1,"Level":2},{"SkillId":2,"Level":1}],"Collectibles":[{"CollectibleId":101,"Level":3}],)"
     R"("Chests":[{"Type":1,"Amount":4}]},"Version":166})";
@@ -47,8 +47,8 @@ class PartialLoad : public SavegameStorage {
 
 }  // namespace
 
-// When neither file reads whole, a damaged field costs the record that holds it, and no more: the records that read
-// are played, each damaged one starts anew or leaves its list with one line, and the file is kept aside as it was.
+// When neither file reads whole, a damaged field costs that field, and no more: the rest of its record is played, the
+// field takes its default or its entry leaves its list with one line, and the file is kept aside as it was.
 TEST_F(PartialLoad, WhatReadsOfTheFileIsPlayedWhenTheBackupIsDamagedToo) {
   struct Case {
     const char* Damage;
@@ -59,15 +59,37 @@ TEST_F(PartialLoad, WhatReadsOfTheFileIsPlayedWhenTheBackupIsDamagedToo) {
     size_t Skills = 2;
     size_t Chests = 1;
     const char* Line = "could not be read";
+    std::vector<std::string> Granted = {"T-1", "T-2"};
   };
+  const std::string deep = std::string(200'000, '[') + std::string(200'000, ']');
   const Case cases[] = {
       {"a wrong-typed balance",
        Replaced(Whole, R"("SuperCash":250)", R"("SuperCash":"lots")"),
-       {"Resources"},
+       {"Resources/SuperCash"},
        {1, 2},
        0},
-      {"NaN in a mine", Replaced(Whole, R"("PrestigeCount":2)", R"("PrestigeCount":NaN)"), {"Mines/0"}, {2}},
-      {"1e308 as a skill's level", Replaced(Whole, R"("Level":2)", R"("Level":1e308)"), {"Skills/0"}, {1, 2}, 250, 1},
+      {"a wrong-typed gem beside the balance",
+       Replaced(Whole, R"("GemAmount":5)", R"("GemAmount":"many")"),
+       {"Resources/Gems/0/GemAmount"}},
+      {"NaN in a mine", Replaced(Whole, R"("PrestigeCount":2)", R"("PrestigeCount":NaN)"), {"Mines/0/PrestigeCount"}},
+      {"1e400 in the first mine",
+       Replaced(Whole, R"("PrestigeCount":2)", R"("PrestigeCount":1e400)"),
+       {"Mines/0/PrestigeCount"},
+       {1, 2},
+       250,
+       2,
+       1,
+       "beyond any number: 1e400"},
+      {"a byte that is no UTF-8 in the first mine",
+       Replaced(Whole, R"("PrestigeCount":2)", "\"PrestigeCount\":\"\xff\""),
+       {"Mines/0/PrestigeCount"},
+       {1, 2},
+       250,
+       2,
+       1,
+       "a text that is no UTF-8"},
+      {"a mine nested 200,000 deep", Replaced(Whole, R"({"MineNumber":1,"PrestigeCount":2})", deep), {"Mines/0"}, {2}},
+      {"1e308 as a skill's level", Replaced(Whole, R"("Level":2)", R"("Level":1e308)"), {"Skills/0/Level"}},
       {"a cut in a card",
        CutBefore(Whole, R"("Level":3)"),
        {"Collectibles/0"},
@@ -75,11 +97,20 @@ TEST_F(PartialLoad, WhatReadsOfTheFileIsPlayedWhenTheBackupIsDamagedToo) {
        250,
        2,
        0,
-       "cut short in Collectibles/0; it starts anew, and so do the records that were not written: "
+       "cut short in Collectibles/0, which is left out; the records that were not written start anew: "
        "CollectibleRewardsSavegame, Chests, Inventory,"},
+      {"a cut in a number of the balances",
+       CutBefore(Whole, R"(5}]},"Iaps")") + "5",
+       {"Resources/Gems/0"},
+       {1, 2},
+       250,
+       0,
+       0,
+       "cut short in Resources/Gems/0, which is left out;",
+       {}},
       {"both mines",
-       Replaced(Replaced(Whole, R"("PrestigeCount":2)", "\"PrestigeCount\":-Infinity"), "\"Selected\":true",
-                "\"Selected\":\"yes\""),
+       Replaced(Replaced(Whole, R"({"MineNumber":1,"PrestigeCount":2})", "\"one\""),
+                R"({"MineNumber":2,"Selected":true})", "2"),
        {"Mines/0", "Mines/1"},
        {1},
        250,
@@ -103,12 +134,12 @@ TEST_F(PartialLoad, WhatReadsOfTheFileIsPlayedWhenTheBackupIsDamagedToo) {
     const Savegame& savegame = Start();
     EXPECT_EQ(savegame.Id, "00000000-0000-4000-8000-000000000049");
     EXPECT_EQ(Report().What, SavegameLoadReport::Kind::Partial);
-    EXPECT_EQ(Report().LostRecords, c.Lost);
+    EXPECT_EQ(Report().Lost, c.Lost);
     EXPECT_EQ(MineNumbers(savegame), c.Mines);
     EXPECT_EQ(savegame.Resources->SuperCash, c.SuperCash);
     EXPECT_EQ(savegame.Skills.size(), c.Skills);
     EXPECT_EQ(savegame.Chests.size(), c.Chests);
-    EXPECT_EQ(savegame.Iaps->GrantedTransactionIds, (std::vector<std::string>{"T-1", "T-2"}));
+    EXPECT_EQ(savegame.Iaps->GrantedTransactionIds, c.Granted);
     EXPECT_EQ(LinesWith(c.Line), 1u) << testing::PrintToString(log_->Lines);
     EXPECT_EQ(Stored("savegame.json.refused-" + std::to_string(number++)), c.Text);
     // What was played saves and loads whole again.
@@ -119,6 +150,42 @@ TEST_F(PartialLoad, WhatReadsOfTheFileIsPlayedWhenTheBackupIsDamagedToo) {
   }
 }
 
+// Of a whole game's file, a gem's amount that does not read costs that amount: the super cash, the other gems and
+// every mine's cash stay. A list of places keeps them, its damaged entry at the default.
+TEST_F(PartialLoad, ABadFieldLeavesTheMoneyBesideIt) {
+  Json document = Json::Parse(StoredSave("shop_gems"));
+  const Json resources = document.At("Data").At("Resources");
+  document.FindPointer("/Data/Resources/Gems/0")->Set("GemAmount", "many");
+  document.FindPointer("/Data/Resources")->Set("WorldSkillpoints", Json::Array({4, "x", 2, 0, 0, 0}));
+  Write(Local, document.ToString());
+  const Savegame& savegame = Start();
+  EXPECT_EQ(Report().Lost, (std::vector<std::string>{"Resources/Gems/0/GemAmount", "Resources/WorldSkillpoints/1"}));
+  EXPECT_EQ(savegame.Resources->SuperCash, resources.At("SuperCash").AsDouble());
+  EXPECT_EQ(savegame.Resources->Gems.size(), resources.At("Gems").Size());
+  EXPECT_EQ(savegame.Resources->WorldSkillpoints, (std::vector<int64_t>{4, 0, 2, 0, 0, 0}));
+  ASSERT_EQ(savegame.Mines.size(), document.At("Data").At("Mines").Size());
+  for (size_t index = 0; index < savegame.Mines.size(); ++index) {
+    EXPECT_EQ(savegame.Mines[index]->MineNumber, document.At("Data").At("Mines").At(index).At("MineNumber").AsInt());
+  }
+  for (size_t index = 0; index < savegame.Resources->MineCashSavegames.size(); ++index) {
+    EXPECT_EQ(savegame.Resources->MineCashSavegames[index]->Cash,
+              resources.At("MineCashSavegames").At(index).At("Cash").AsDouble());
+  }
+}
+
+// A file of an older version whose migration fails stays refused, even in part: the backup is played instead.
+TEST_F(PartialLoad, AnOlderFileThatDoesNotMigrateGivesWayToTheBackup) {
+  const std::string older = Replaced(Whole, R"("Version":166)", R"("Version":163)");
+  Write(Local, Replaced(older, R"("Iaps":{"BoughtOfferIds":[3],)", R"("Iaps":"damaged","Iap":{)"));
+  Write(Backup, Replaced(Whole, R"("SuperCash":250)", R"("SuperCash":"lots")"));
+  const Savegame& savegame = Start();
+  EXPECT_EQ(Report().What, SavegameLoadReport::Kind::Partial);
+  EXPECT_EQ(Report().Lost, std::vector<std::string>{"Resources/SuperCash"});
+  EXPECT_EQ(savegame.Skills.size(), 2u);
+  EXPECT_EQ(LinesWith("The backup savegame did not read whole"), 1u);
+  EXPECT_EQ(LinesWith("could not be migrated from version 163"), 1u);
+}
+
 // A purchase that either file lists as granted stays granted, whatever else of the purchases' record was lost, so that
 // the store's redelivery of it is recognised.
 TEST_F(PartialLoad, GrantedPurchasesOfEitherFileStayGranted) {
@@ -126,12 +193,14 @@ TEST_F(PartialLoad, GrantedPurchasesOfEitherFileStayGranted) {
   const std::string cutInPurchases = CutBefore(Whole, R"("GrantedTransactionIds")");
   const std::string backupWithMore =
       Replaced(Replaced(Whole, R"("T-2"])", R"("T-2","T-3"])"), R"("SuperCash":250)", R"("SuperCash":[])");
-  for (const std::string& local : {idsUnreadable, cutInPurchases}) {
+  for (const auto& [local, lost] :
+       {std::pair(idsUnreadable, "Iaps/GrantedTransactionIds"), std::pair(cutInPurchases, "Iaps")}) {
     SCOPED_TRACE(local);
     Write(Local, local);
     Write(Backup, backupWithMore);
     const Savegame& savegame = Start();
-    EXPECT_EQ(Report().LostRecords, std::vector<std::string>{"Iaps"});
+    EXPECT_EQ(Report().Lost, std::vector<std::string>{lost});
+    EXPECT_EQ(savegame.Iaps->BoughtOfferIds, std::vector<int>{3});
     EXPECT_EQ(savegame.Iaps->GrantedTransactionIds, (std::vector<std::string>{"T-1", "T-2", "T-3"}));
     EXPECT_EQ(savegame.Resources->SuperCash, 250);
     files::Remove(folder_.File(Local));

@@ -66,8 +66,10 @@ TEST_F(HudTest, AProgressBarShowsItsAmountAgainstItsGoalAndCanBePressedOnceFull)
   }
 }
 
-// Six bubbles and the offers at once, the most that the column holds, with the mine scrolled to its top.
-TEST_F(HudTest, TheBubbleColumnLeavesTheElevatorsLoadAndItsManagerInSight) {
+// Six bubbles and the offers at once: four bubbles and "+2" stand in the column, clear of the elevator's load and its
+// manager with the mine scrolled to its top. "+2" opens the other two beside it, and each bubble keeps its own show
+// rule: as they hide, the fold counts down and goes.
+TEST_F(HudTest, TheBubbleColumnFoldsAboveFourAndLeavesTheElevatorsLoadAndItsManagerInSight) {
   Arrange(3);
   HudView& hud = Resolve<HudView>();
   for (const char* name : {"PerformPrestige", "HrPopUpHud", "DailyRewardHud", "EventMineIntroductionHud",
@@ -78,17 +80,29 @@ TEST_F(HudTest, TheBubbleColumnLeavesTheElevatorsLoadAndItsManagerInSight) {
   Node& elevator = *Stage::Get().Find("MineRoot/Elevator");
   const Rect load = elevator.Find("Cabin/Load")->ScreenRect();
   const Rect manager = elevator.Find("ManagerSlot")->ScreenRect();
-  int bubbles = 0;
+  int inColumn = 0;
   for (Node* bubble : hud.HudBubblesLayoutGroup.Children()) {
     if (!bubble->IsActiveSelf()) continue;
-    ++bubbles;
-    const Rect shown = bubble->ScreenRect();
+    const bool isOffers = bubble == &hud.WidgetParent;
+    if (!isOffers) ++inColumn;
+    const Rect shown = isOffers ? bubble->ScreenRect() : bubble->Find("Button")->ScreenRect();
     SCOPED_TRACE(bubble->Name());
     // The load's amount is written from the middle of the cabin: one of up to 40 pixels stays clear.
     EXPECT_LE(shown.Max.X, load.Center().X - 20);
     EXPECT_FALSE(shown.Overlaps(manager));
   }
-  EXPECT_GE(bubbles, 7);
+  EXPECT_EQ(inColumn, 5);
+  Play(R"(see "+2"
+          see EventMineIntroductionHud/Button
+          no MainlandReengagement/Button
+          tap MoreBubbles/Button
+          wait 0.2
+          see EventSeasonHud/Button
+          see MainlandReengagement/Button)");
+  hud.Bubble("MainlandReengagement").SetVisible(false);
+  Play("wait 0.2\nsee \"+1\"\nsee EventSeasonHud/Button");
+  hud.Bubble("EventSeasonHud").SetVisible(false);
+  Play("wait 0.2\nno MoreBubbles/Button\nsee EventMineIntroductionHud/Button");
 }
 
 TEST_F(HudTest, AGemCounterLeadsToTheShopsGems) {

@@ -26,10 +26,11 @@ TEST_F(GameTest, AFailedLoadFromTheServerIsExplained) {
   EXPECT_EQ(mails, 1);
 }
 
-TEST_F(GameTest, WithoutAnAddressThereIsNoSupportButton) {
+// The game ships with a support address, so a failed load offers to write to it.
+TEST_F(GameTest, TheShippedAddressGivesTheNoticeItsSupportButton) {
   Play("ready");
   GlobalBus().Publish(ServerSavegameLoadedEvent(LoadErrorReason::Timeout));
-  Play("wait 1\nsee NotLoggedInOkButton\nno NotLoggedInSupportButton");
+  Play("wait 1\nsee NotLoggedInOkButton\nsee NotLoggedInSupportButton");
 }
 
 TEST_F(GameTest, TheBackKeyClosesTheSynchronizedNotice) {

@@ -2,6 +2,7 @@
 
 #include "backend/backend_events.h"
 #include "backend/connections/backend_exceptions.h"
+#include "backend/connections/login.h"
 #include "backend/features/account/platform_games.h"
 #include "framework/events/event_bus.h"
 #include "framework/platform/application_services.h"
@@ -9,15 +10,24 @@
 
 namespace lw {
 
+Promise<OptionalId> AuthenticationBackend::CheckedId(const char* function, const OptionalId& id) {
+  if (!id || id->empty() || IsBackendPlayerId(*id)) return Promise<OptionalId>::Resolved(id);
+  Logger().Warning("The login {0} answered a player id of {1} bytes that is no id of the server's form; it is refused",
+                   function, id->size());
+  return Promise<OptionalId>::Rejected(BackendException("The server answered a player id of no known form"));
+}
+
 Promise<OptionalId> AuthenticationBackend::LoginWithDevice(bool create) {
   return GetRequest<LoginResult>(disposer_, "loginWithDevice", DeviceLoginRequest{devices_.DeviceId(), create})
-      .ThenSelect(disposer_, [](const LoginResult& result) { return result.PlayerId; });
+      .ThenContinueWith(disposer_,
+                        [this](const LoginResult& result) { return CheckedId("loginWithDevice", result.PlayerId); });
 }
 
 Promise<OptionalId> AuthenticationBackend::LoginWithPlatform(bool create) {
   return platform_.GetAuthenticationToken().ThenContinueWith(disposer_, [this, create](const std::string& token) {
     return GetRequest<LoginResult>(disposer_, "loginWithPlatform", PlatformLoginRequest{token, create})
-        .ThenSelect(disposer_, [](const LoginResult& result) { return result.PlayerId; });
+        .ThenContinueWith(
+            disposer_, [this](const LoginResult& result) { return CheckedId("loginWithPlatform", result.PlayerId); });
   });
 }
 

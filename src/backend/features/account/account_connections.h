@@ -112,6 +112,9 @@ class AuthenticationBackend final : public AbstractBackendConnection, public Imp
  private:
   Promise<OptionalId> LoginWithDevice(bool create);
   Promise<OptionalId> LoginWithPlatform(bool create);
+  // The answer's id, when it has the form of the server's ids; any other is refused with a line, since it would be
+  // shown, stored and sent as the player's.
+  Promise<OptionalId> CheckedId(const char* function, const OptionalId& id);
   // An account that the server should have made, and did not name.
   Promise<std::string> Created(const Promise<OptionalId>& login);
   // Publishes the event once the call has succeeded.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/errors.h"
 #include "savegame/model/cloud_conflict.h"
 #include "utility/promises/promise.h"
 
@@ -11,6 +12,10 @@ struct OpenSavegameDecisionCommand {
   ConflictContext Context;
   PromiseFacade<ResultAction> Choice;
 };
+
+// The choice of a panel that went with its game level (a reload, a change of mine) before the player chose: the
+// question stands, and is asked again in the next level.
+LW_ERROR(SavegameDecisionDismissedError, Error);
 
 // The player's sync has saved the progress to the cloud.
 struct CloudSaveSynchronizedEvent {};

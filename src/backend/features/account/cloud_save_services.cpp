@@ -44,15 +44,26 @@ Promise<> ConflictDecisionService::WhenInitialized() {
 
 Promise<ConflictDecision> ConflictDecisionService::AskForUserDecision(const ConflictContext& context) {
   const PromiseFacade<ConflictDecision> decision;
-  WhenInitialized().Then(disposer_, [this, context, decision] {
-    ShowComparisonPanel(context).Then(
-        disposer_,
-        [context, decision](ResultAction action) {
-          decision.Resolve({context, action});
-        },
-        [decision](const Failure& failure) { decision.Reject(failure); });
-  });
+  AskOnceInitialized(context, decision);
   return decision;
+}
+
+void ConflictDecisionService::AskOnceInitialized(const ConflictContext& context,
+                                                 const PromiseFacade<ConflictDecision>& decision) {
+  WhenInitialized().Then(disposer_, [this, context, decision] { Ask(context, decision); });
+}
+
+// A panel that a reload took down before the player chose is opened again in the level that follows.
+void ConflictDecisionService::Ask(const ConflictContext& context, const PromiseFacade<ConflictDecision>& decision) {
+  ShowComparisonPanel(context).Then(
+      disposer_,
+      [context, decision](ResultAction action) {
+        decision.Resolve({context, action});
+      },
+      [this, context, decision](const Failure& failure) {
+        if (!failure.Is<SavegameDecisionDismissedError>()) return decision.Reject(failure);
+        gameState_.OnInitialize().First().Subscribe(disposer_, [this, context, decision] { Ask(context, decision); });
+      });
 }
 
 Promise<ResultAction> ConflictDecisionService::ShowComparisonPanel(const ConflictContext& context) {

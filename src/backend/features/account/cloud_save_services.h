@@ -35,6 +35,8 @@ class ConflictDecisionService final : public Implements<IConflictDecisionService
 
  private:
   Promise<> WhenInitialized();
+  void AskOnceInitialized(const ConflictContext& context, const PromiseFacade<ConflictDecision>& decision);
+  void Ask(const ConflictContext& context, const PromiseFacade<ConflictDecision>& decision);
 
   IEventBus& bus_;
   IGameStateProvider& gameState_;

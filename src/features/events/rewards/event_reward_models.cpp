@@ -28,10 +28,6 @@ TimeSpan Seconds(std::int64_t seconds) {
 
 }  // namespace
 
-int EventRewardRotation(const IEventDataModel& event) {
-  return event.RotationId() > 0 ? event.RotationId() : 1;
-}
-
 // --- One tier ------------------------------------------------------------------------------------------------------
 
 EventRewardModel::EventRewardModel(IEventDataModel& event, EventRewardTierData tier,
@@ -243,8 +239,9 @@ EventRewardContainerFactory::EventRewardContainerFactory(IEventRewardData& data,
 IEventRewardModelContainer& EventRewardContainerFactory::Create(IEventDataModel& event,
                                                                 Callback<void(bool)> collectedChanged,
                                                                 IDisposer& owner) {
-  // The tables answer for the rotation last set; another event's rotation would show and pay other items.
-  data_.UpdateBalancing(EventRewardRotation(event));
+  // The tables answer for the rotation last set; another event's rotation would show and pay other items. One that
+  // they lack, 0 for an event stored without one among them, is said once and pays their first.
+  data_.UpdateBalancing(event.RotationId());
   return Make<EventRewardModelContainer>(owner, event, data_, EventMineRecord(), std::move(collectedChanged),
                                          services_);
 }

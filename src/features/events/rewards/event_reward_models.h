@@ -125,7 +125,4 @@ class EventRewardContainerFactory final : public Implements<IEventRewardContaine
   EventRewardServices services_;
 };
 
-// An event's rotation as the tables number it: events stored without one take the first.
-int EventRewardRotation(const IEventDataModel& event);
-
 }  // namespace lw

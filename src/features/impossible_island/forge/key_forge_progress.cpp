@@ -8,6 +8,7 @@
 #include "backend/backend_events.h"
 #include "backend/connections/login.h"
 #include "domain/transaction_types.h"
+#include "features/impossible_island/forge/key_forge_calls.h"
 #include "framework/events/event_bus.h"
 #include "framework/loading/loading_foreground.h"
 #include "items/consumables/consumables.h"
@@ -16,14 +17,77 @@
 
 namespace lw {
 
+ForgeMelting::ForgeMelting(PendingServerCalls& calls, IKeyForgeBackend& backend, IConsumableItemModelPool& items,
+                           ItemTransactionLines& lines, ITransactionHandlerService& transactions, IDisposer& disposer)
+    : calls_(calls), backend_(backend), items_(items), lines_(lines), transactions_(transactions), disposer_(disposer) {
+  // A resumed melt's answer is not applied: the forge follows the server's state, which the login brings anew.
+  calls_.Resume<Unit>(disposer_, SpeedUpCall, [this](const std::string& text) -> std::optional<ServerCallSteps<Unit>> {
+    MeltNote note;
+    try {
+      note = FromJson<MeltNote>(Json::Parse(text));
+    } catch (const JsonError&) {
+      return std::nullopt;
+    }
+    if (note.Seconds <= 0) return std::nullopt;
+    return Steps(note, [this, seconds = note.Seconds] {
+      return backend_.SpeedUpForgingProcess(seconds).ThenSelect(disposer_,
+                                                                [](const ForgingStateDto&) { return Unit{}; });
+    });
+  });
+}
+
+Promise<> ForgeMelting::Melt(IForgingProcessModel& process, const std::vector<BoostConsumable*>& boosts) {
+  MeltNote note{.KeyType = EnumName(process.KeyType().Value())};
+  for (BoostConsumable* boost : boosts) {
+    if (boost->StoredAmount().Value() < 1) continue;
+    boost->StoredAmount().Set(boost->StoredAmount().Value() - 1);
+    note.Boosts.push_back(boost->Id());
+    note.Seconds += boost->TimeReduction();
+  }
+  if (note.Boosts.empty()) return Promise<>::Resolved();
+  return calls_.Make<Unit>(disposer_, SpeedUpCall, ToJsonText(note),
+                           Steps(note, [&process, seconds = note.Seconds] { return process.SpeedUp(seconds); }));
+}
+
+ServerCallSteps<Unit> ForgeMelting::Steps(const MeltNote& note, Callback<Promise<Unit>()> ask) {
+  return {.Ask = std::move(ask),
+          .Apply = [this, note](const std::optional<Unit>&) { Report(note); },
+          .Undo = [this, note] { GiveBack(note); }};
+}
+
+BoostConsumable* ForgeMelting::Boost(int id) const {
+  IConsumableItem* item = items_.GetConsumableItem(id);
+  return item ? dynamic_cast<BoostConsumable*>(&item->Consumable()) : nullptr;
+}
+
+// Each report carries what is still to melt, the first the whole melt.
+void ForgeMelting::Report(const MeltNote& note) const {
+  std::int64_t left = note.Seconds;
+  for (const int id : note.Boosts) {
+    const BoostConsumable* boost = Boost(id);
+    if (!boost) continue;
+    transactions_.OnTransactionBatch(
+        TransactionSource::MeltBoost,
+        {lines_.CreateBoostTransactionData(boost->Id(), boost->CompleteIncomeIncreaseFactor(),
+                                           boost->ActiveTimeSeconds())},
+        {}, AnalyticsContextGenerator::KeyForgeMelt(note.KeyType, left));
+    left -= boost->TimeReduction();
+  }
+}
+
+void ForgeMelting::GiveBack(const MeltNote& note) const {
+  for (const int id : note.Boosts) {
+    if (BoostConsumable* boost = Boost(id)) boost->StoredAmount().Set(boost->StoredAmount().Value() + 1);
+  }
+}
+
 std::int64_t MeltableItemModel::ReductionTime() const {
   return selected_.Value() ? boost_.TimeReduction() : 0;
 }
 
-MeltingModel::MeltingModel(IForgingProcessModel& process, IConsumableItemModelPool& items, ItemTransactionLines& lines,
-                           ITransactionHandlerService& transactions, IPurchaseInteractionTrackingService& interactions,
-                           IEventBus& bus, IDisposer& owner)
-    : process_(process), lines_(lines), transactions_(transactions), interactions_(interactions), bus_(bus) {
+MeltingModel::MeltingModel(IForgingProcessModel& process, IConsumableItemModelPool& items, ForgeMelting& melting,
+                           IPurchaseInteractionTrackingService& interactions, IEventBus& bus, IDisposer& owner)
+    : process_(process), melting_(melting), interactions_(interactions), bus_(bus) {
   for (IConsumable* item : items.GetAllConsumables()) {
     if (auto* boost = dynamic_cast<BoostConsumable*>(item)) FollowStock(*boost, owner);
   }
@@ -63,29 +127,14 @@ bool MeltingModel::Toggle(const MeltableItemModel& entry) {
   return true;
 }
 
-void MeltingModel::Melt() {
+Promise<> MeltingModel::Melt() {
   std::vector<BoostConsumable*> melted;
   for (const auto& entry : entries_) {
     if (entry->IsSelected().Value()) melted.push_back(&entry->Meltable());
   }
-  // Each report carries what is still to melt, the first the whole selection.
-  const std::string keyType = EnumName(process_.KeyType().Value());
-  std::int64_t left = total_.Value();
-  for (const BoostConsumable* boost : melted) {
-    transactions_.OnTransactionBatch(
-        TransactionSource::MeltBoost,
-        {lines_.CreateBoostTransactionData(boost->Id(), boost->CompleteIncomeIncreaseFactor(),
-                                           boost->ActiveTimeSeconds())},
-        {}, AnalyticsContextGenerator::KeyForgeMelt(keyType, left));
-    left -= boost->TimeReduction();
-  }
   for (const auto& entry : entries_) entry->SetSelected(false);
   Recount();
-  // Each unit taken drops one entry of its boost (FollowStock); never below 0.
-  for (BoostConsumable* boost : melted) {
-    const int stored = boost->StoredAmount().Value();
-    if (stored > 0) boost->StoredAmount().Set(stored - 1);
-  }
+  return melting_.Melt(process_, melted);
 }
 
 void MeltingModel::OpenShop() {
@@ -122,10 +171,9 @@ void KeyForgeProgressModel::Cancel() {
   if (const auto& running = forge_.RunningProcess().Value()) Block((*running)->Cancel());
 }
 
-void KeyForgeProgressModel::SpeedUp(std::int64_t seconds) {
-  const auto& running = forge_.RunningProcess().Value();
-  if (!running) return;
-  Block((*running)->SpeedUp(seconds).Then(owner_, [this] { melting_.Melt(); }));
+// The seconds are the selection's, which the melt takes as it stands.
+void KeyForgeProgressModel::SpeedUp(std::int64_t) {
+  if (forge_.RunningProcess().Value()) Block(melting_.Melt());
 }
 
 void KeyForgeProgressModel::Block(const Promise<>& call) {

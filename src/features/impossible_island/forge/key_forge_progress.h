@@ -3,7 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "backend/settling/pending_server_calls.h"
 #include "engine/container/inject.h"
+#include "engine/json/mapping.h"
 #include "engine/reactive/command.h"
 #include "engine/reactive/subject.h"
 #include "features/impossible_island/forge/key_forge_interfaces.h"
@@ -13,6 +15,7 @@ namespace lw {
 class BoostConsumable;
 class IConsumableItemModelPool;
 class IEventBus;
+class IKeyForgeBackend;
 class ILoginService;
 class IPurchaseInteractionTrackingService;
 class ITransactionHandlerService;
@@ -34,13 +37,47 @@ class MeltableItemModel final {
   ReactiveProperty<bool> selected_{false};
 };
 
+// What a melt noted before it asked the server: the forged key's kind, the seconds, and the boosts taken for them.
+struct MeltNote {
+  std::string KeyType;
+  std::int64_t Seconds = 0;
+  std::vector<int> Boosts;
+  LW_FIELDS(KeyType, Seconds, Boosts)
+};
+
+// Melting boosts into the running process, as a call that changes what the server keeps (game level). The boosts
+// leave the inventory in the save that notes the call, and come back when it never ran; a melt whose answer was lost
+// is asked again at the next start, and reported once it is settled.
+class ForgeMelting final {
+ public:
+  static constexpr auto SpeedUpCall = "speedUpForgingProcess";
+
+  LW_INJECT(ForgeMelting(PendingServerCalls& calls, IKeyForgeBackend& backend, IConsumableItemModelPool& items,
+                         ItemTransactionLines& lines, ITransactionHandlerService& transactions, IDisposer& disposer));
+
+  // Takes the boosts, one unit each, and cuts the process by their seconds.
+  Promise<> Melt(IForgingProcessModel& process, const std::vector<BoostConsumable*>& boosts);
+
+ private:
+  ServerCallSteps<Unit> Steps(const MeltNote& note, Callback<Promise<Unit>()> ask);
+  BoostConsumable* Boost(int id) const;
+  void Report(const MeltNote& note) const;
+  void GiveBack(const MeltNote& note) const;
+
+  PendingServerCalls& calls_;
+  IKeyForgeBackend& backend_;
+  IConsumableItemModelPool& items_;
+  ItemTransactionLines& lines_;
+  ITransactionHandlerService& transactions_;
+  IDisposer& disposer_;
+};
+
 // The boosts of the inventory as units to melt into the running process, while the forge's panel shows it: one entry
 // per stored unit, more as more are bought, fewer as the stock falls. Melting takes exactly the selected units.
 class MeltingModel final {
  public:
-  MeltingModel(IForgingProcessModel& process, IConsumableItemModelPool& items, ItemTransactionLines& lines,
-               ITransactionHandlerService& transactions, IPurchaseInteractionTrackingService& interactions,
-               IEventBus& bus, IDisposer& owner);
+  MeltingModel(IForgingProcessModel& process, IConsumableItemModelPool& items, ForgeMelting& melting,
+               IPurchaseInteractionTrackingService& interactions, IEventBus& bus, IDisposer& owner);
 
   const std::vector<std::unique_ptr<MeltableItemModel>>& Items() const { return entries_; }
   // Whenever an entry comes or goes.
@@ -54,8 +91,8 @@ class MeltingModel final {
   // Selects an entry unless the selection covers the time left already; deselecting is always allowed. False when
   // refused.
   bool Toggle(const MeltableItemModel& entry);
-  // Takes the selected units out of the inventory, each reported, and clears the selection.
-  void Melt();
+  // Melts the selected units into the process and clears the selection; settles as the server's call does.
+  Promise<> Melt();
   void OpenShop();
 
  private:
@@ -63,8 +100,7 @@ class MeltingModel final {
   void Recount();
 
   IForgingProcessModel& process_;
-  ItemTransactionLines& lines_;
-  ITransactionHandlerService& transactions_;
+  ForgeMelting& melting_;
   IPurchaseInteractionTrackingService& interactions_;
   IEventBus& bus_;
   std::vector<std::unique_ptr<MeltableItemModel>> entries_;

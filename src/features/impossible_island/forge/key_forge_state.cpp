@@ -26,11 +26,22 @@ bool KeyForgeSanitizer::IsNotSupportedByThisClientVersion(const ForgingStateDto&
   return state.RunningProcess && !IsKnownKeyType(state.RunningProcess->KeyType);
 }
 
+namespace {
+
+// A hundred years either way: an end that a clock can still hold.
+constexpr std::int64_t BoundSeconds = 100LL * 366 * 24 * 3600;
+
+}  // namespace
+
 std::int64_t KeyForgeSanitizer::RemainingWholeSeconds(const ForgingProcessDto& process) {
-  // A hundred years either way: an end that a clock can still hold.
-  constexpr double Bound = 100.0 * 366 * 24 * 3600;
+  constexpr double Bound = BoundSeconds;
   if (!std::isfinite(process.RemainingSeconds)) return 0;
   return static_cast<std::int64_t>(std::clamp(std::trunc(process.RemainingSeconds), -Bound, Bound));
+}
+
+std::int64_t KeyForgeSanitizer::TotalSeconds(const ForgingProcessDto& process) {
+  const std::int64_t least = std::max<std::int64_t>(1, RemainingWholeSeconds(process));
+  return std::clamp(process.TotalDurationInSeconds, least, std::max(least, BoundSeconds));
 }
 
 void KeyForgeErrorService::ForgingContentNotSupportedByThisClient() {
@@ -132,11 +143,21 @@ void KeyForgeServerStateModel::UpdateState(const ForgingStateDto& state) {
     return;
   }
   canBeAccessed_.Set(true);
-  keys_.Keys(KeyResourceType::Bronze).Set(state.BronzeKeys);
-  keys_.Keys(KeyResourceType::Silver).Set(state.SilverKeys);
-  keys_.Keys(KeyResourceType::Gold).Set(state.GoldKeys);
+  const std::pair<KeyResourceType, int> counts[] = {{KeyResourceType::Bronze, state.BronzeKeys},
+                                                    {KeyResourceType::Silver, state.SilverKeys},
+                                                    {KeyResourceType::Gold, state.GoldKeys}};
+  for (const auto& [kind, count] : counts) {
+    const int held = KeyForgeSanitizer::Keys(count);
+    if (held != count)
+      logger_.Warning("The server counts {0} {1} keys; the game holds {2}", count, EnumName(kind), held);
+    keys_.Keys(kind).Set(held);
+  }
   if (const auto& process = state.RunningProcess) {
-    persistence_.UpdateProcess(static_cast<KeyResourceType>(process->KeyType), process->TotalDurationInSeconds,
+    const std::int64_t total = KeyForgeSanitizer::TotalSeconds(*process);
+    if (total != process->TotalDurationInSeconds)
+      logger_.Warning("The key forge's process lasts {0} s in all, which the game takes as {1} s",
+                      process->TotalDurationInSeconds, total);
+    persistence_.UpdateProcess(static_cast<KeyResourceType>(process->KeyType), total,
                                KeyForgeSanitizer::RemainingWholeSeconds(*process));
   } else {
     persistence_.ClearProcess();

@@ -46,9 +46,14 @@ class KeyForgeSanitizer final {
  public:
   // A process of a key kind that this game does not know.
   static bool IsNotSupportedByThisClientVersion(const ForgingStateDto& state);
-  // The state as it is stored: the remaining time in whole seconds, bounded so that an end time can be told; a count
-  // or duration as sent.
+  // The state as it is stored: the remaining time in whole seconds, bounded so that an end time can be told.
   static std::int64_t RemainingWholeSeconds(const ForgingProcessDto& process);
+  // The whole duration, at least a second and at least what remains, so that the progress is a fraction; at most the
+  // bound of the remaining time.
+  static std::int64_t TotalSeconds(const ForgingProcessDto& process);
+  // A count of keys as the game holds it: from 0 to MaxKeys.
+  static constexpr int MaxKeys = 999'999;
+  static int Keys(int count) { return count < 0 ? 0 : count > MaxKeys ? MaxKeys : count; }
 };
 
 class KeyForgeErrorService final : public Implements<IKeyForgeErrorService> {

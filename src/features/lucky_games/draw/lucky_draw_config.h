@@ -106,6 +106,8 @@ struct LuckyDrawConfig {
   // The lower colour of the rarity word's gradient, which runs up to white; transparent without a mapping.
   Color GetTextGradient(LuckyDrawRewardRarity rarity) const;
 
+  // Whether the content has a draw of this id, enabled or not.
+  bool Knows(int luckyDrawId) const { return GetDataMapping(luckyDrawId) != nullptr; }
   bool IsDrawEnabled(int luckyDrawId) const;
   std::string GetHeaderText(int luckyDrawId) const;
   std::string GetCongratulationsText(int luckyDrawId) const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "features/lucky_games/draw/lucky_draw_config.h"
+#include "features/lucky_games/lucky_game_persistence.h"
 #include "features/lucky_games/lucky_games_interfaces.h"
 #include "framework/lifetime/disposer.h"
 
@@ -10,10 +11,17 @@ namespace lw {
 
 LuckyDrawModelProvider::LuckyDrawModelProvider(const ILuckyDrawBackend& backend, ILuckyDrawsPersistence& draws,
                                                const LuckyDrawConfig& config,
-                                               Factory<LuckyDrawModel(ILuckyDrawPersistence&)> models)
+                                               Factory<LuckyDrawModel(ILuckyDrawPersistence&)> models, ILogger& logger)
     : draws_(draws), config_(config), models_(std::move(models)), watchers_(CustomLifecycle::Create(Disposer())) {
-  backend.Draws().Subscribe(Disposer(), [this](const std::vector<LuckyDrawData>& windows) {
-    for (const LuckyDrawData& window : windows) draws_.UpdatePersistence(window.Id, window.Start, window.End);
+  const auto known = [this](int id) { return config_.Knows(id); };
+  std::vector<int> unknown;
+  for (const auto& entry : draws_.LuckyDraws()) {
+    if (!known(entry.first)) unknown.push_back(entry.first);
+  }
+  for (const int id : unknown) draws_.Forget(id);
+  backend.Draws().Subscribe(Disposer(), [this, known, &logger](const std::vector<LuckyDrawData>& windows) {
+    for (const LuckyDrawData& window : WindowsToStore(windows, known, logger, "lucky draws"))
+      draws_.UpdatePersistence(window.Id, window.Start, window.End);
   });
   draws_.LuckyDraws().ObserveAdd().Subscribe(Disposer(), [this](const auto&) { UpdateCurrentLuckyDraw(); });
   draws_.LuckyDraws().ObserveReplace().Subscribe(Disposer(), [this](const auto&) { UpdateCurrentLuckyDraw(); });

@@ -9,6 +9,7 @@
 
 namespace lw {
 
+class ILogger;
 class ILuckyDrawBackend;
 class ICustomLifecycle;
 class ILuckyDrawsPersistence;
@@ -21,7 +22,7 @@ class LuckyDrawModelProvider final : public Implements<AbstractModel, ILuckyDraw
  public:
   LW_INJECT(LuckyDrawModelProvider(const ILuckyDrawBackend& backend, ILuckyDrawsPersistence& draws,
                                    const LuckyDrawConfig& config,
-                                   Factory<LuckyDrawModel(ILuckyDrawPersistence&)> models));
+                                   Factory<LuckyDrawModel(ILuckyDrawPersistence&)> models, ILogger& logger));
 
   ReadOnlyProperty<ILuckyDrawModel*> CurrentLuckyDraw() const override { return current_; }
 

@@ -4,6 +4,7 @@
 
 #include "analytics/transactions.h"
 #include "engine/core/errors.h"
+#include "features/lucky_games/lucky_game_persistence.h"
 #include "items/consumables/item_transactions.h"
 #include "items/items_interfaces.h"
 
@@ -87,7 +88,8 @@ LuckyWheelModelProvider::LuckyWheelModelProvider(ILuckyWheelBackend& backend, IL
                                                  IPremiumCurrencyProvider& superCash, ITutorialModel& tutorial,
                                                  ItemTransactionLines& lines,
                                                  IPurchaseInteractionTrackingService& funnel, IEventBus& bus,
-                                                 ITransactionHandlerService& reports, IDisposer& disposer)
+                                                 ITransactionHandlerService& reports, ILogger& logger,
+                                                 IDisposer& disposer)
     : backend_(backend),
       wheels_(wheels),
       with_{.Rewards = tables,
@@ -101,6 +103,7 @@ LuckyWheelModelProvider::LuckyWheelModelProvider(ILuckyWheelBackend& backend, IL
             .Funnel = funnel,
             .Bus = bus},
       reports_(reports),
+      logger_(logger),
       disposer_(disposer) {}
 
 void LuckyWheelModelProvider::Initialize() {
@@ -110,8 +113,13 @@ void LuckyWheelModelProvider::Initialize() {
     currentModel_.Dispose();
     currentBonus_.Dispose();
   });
-  backend_.Wheels().Subscribe(disposer_, [this](const std::vector<LuckyWheelData>& windows) {
-    for (const LuckyWheelData& window : windows) wheels_.UpdatePersistence(window.Id, window.Start, window.End);
+  const auto known = [this](int id) { return with_.Config.DataMapping(id) != nullptr; };
+  for (const int id : AvailableIDs()) {
+    if (!known(id)) wheels_.Forget(id);
+  }
+  backend_.Wheels().Subscribe(disposer_, [this, known](const std::vector<LuckyWheelData>& windows) {
+    for (const LuckyWheelData& window : WindowsToStore(windows, known, logger_, "lucky wheels"))
+      wheels_.UpdatePersistence(window.Id, window.Start, window.End);
   });
   const auto changed = [this] { UpdateCurrentLuckyWheel(); };
   wheels_.LuckyWheels().ObserveAdd().Subscribe(disposer_, changed);

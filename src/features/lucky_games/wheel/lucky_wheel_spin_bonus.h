@@ -9,6 +9,7 @@
 
 namespace lw {
 
+class ILogger;
 class ITransactionHandlerService;
 
 LW_ENUM(LuckyWheelBonusRewardState, Unreached = 0, Collected = 1);
@@ -65,8 +66,8 @@ class LuckyWheelSpinBonusModel {
 
 // Chooses the current wheel among the stored ones, and makes its model and spin bonus (game level). The server's
 // windows reach the records first. A wheel becomes current when its window opens while the configuration enables
-// it; a wheel that is not enabled is stored and otherwise ignored. When the current one closes, none is current until
-// the records change again.
+// it; a wheel that is not enabled is stored and otherwise ignored, and one whose id the content lacks is not stored
+// (nor kept from an older savegame). When the current one closes, none is current until the records change again.
 class LuckyWheelModelProvider final : public Implements<IInitializable, ICheatLuckyWheelService> {
  public:
   LW_INJECT(LuckyWheelModelProvider(ILuckyWheelBackend& backend, ILuckyWheelsPersistence& wheels,
@@ -74,7 +75,8 @@ class LuckyWheelModelProvider final : public Implements<IInitializable, ICheatLu
                                     IConsumableItemModelPool& items, IRandomRangeProvider& random,
                                     IPremiumCurrencyProvider& superCash, ITutorialModel& tutorial,
                                     ItemTransactionLines& lines, IPurchaseInteractionTrackingService& funnel,
-                                    IEventBus& bus, ITransactionHandlerService& reports, IDisposer& disposer));
+                                    IEventBus& bus, ITransactionHandlerService& reports, ILogger& logger,
+                                    IDisposer& disposer));
 
   void Initialize() override;
 
@@ -95,6 +97,7 @@ class LuckyWheelModelProvider final : public Implements<IInitializable, ICheatLu
   ILuckyWheelsPersistence& wheels_;
   LuckyWheelServices with_;
   ITransactionHandlerService& reports_;
+  ILogger& logger_;
   IDisposer& disposer_;
   // The models of one current wheel, which go together.
   struct Models {

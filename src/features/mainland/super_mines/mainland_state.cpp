@@ -8,6 +8,7 @@
 #include "features/mainland/super_mines/mainland_rewards.h"
 #include "features/mainland/super_mines/super_mines_events.h"
 #include "items/consumables/item_transactions.h"
+#include "items/owned_once.h"
 #include "localization/script_localization.h"
 #include "map/model/map_events.h"
 #include "map/model/map_model.h"
@@ -226,6 +227,12 @@ int MainlandBlockCompletionRewardModel::LevelRequirement() const {
 bool MainlandBlockCompletionRewardModel::ClaimReward() {
   if (state_.Value() != MainlandBlockCompletionRewardState::Unlocked) {
     logger_.Error("Cannot collect reward");
+    return false;
+  }
+  // A thing owned once that the player has already would be given as nothing: the reward stays to be taken.
+  if (const auto* once = dynamic_cast<const IOwnedOnce*>(&consumable_); once && once->IsOwned()) {
+    logger_.Error("The reward of block {0}, {1}, is owned already; it is not marked given", blockId_,
+                  consumable_.Name());
     return false;
   }
   // Claimed first: the reward is never granted twice, even when a grant below fails.

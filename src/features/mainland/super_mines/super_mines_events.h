@@ -3,6 +3,7 @@
 #include <string>
 
 #include "domain/mainland_types.h"
+#include "mine/economy/economy_events.h"
 
 namespace lw {
 
@@ -11,12 +12,6 @@ class IMainlandMineRewardModel;
 // The player starts a super mine from its objectives panel, while none is being played.
 struct StartSuperMineEvent {
   int NewActiveSuperMine = 0;
-};
-
-// The super mine being played has ended. Published in the next game scene when it ended from inside the mine.
-struct MainlandMineEndedEvent {
-  int MineId = 0;
-  bool IsFirstTimeCompletion = false;
 };
 
 // The player has bought a super mine on the mainland panel.

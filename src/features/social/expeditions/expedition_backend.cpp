@@ -3,6 +3,7 @@
 #include "backend/backend_events.h"
 #include "backend/connections/login.h"
 #include "features/social/expeditions/expedition_models.h"
+#include "features/social/expeditions/expedition_parser.h"
 #include "framework/events/dispatcher.h"
 #include "framework/events/event_bus.h"
 #include "framework/lifetime/disposer.h"
@@ -192,7 +193,8 @@ Observable<std::int64_t> ExpeditionBackend::SecondsRemainingToReroll() const {
   return secondsToReroll_.SkipLatestValueOnSubscribe();
 }
 
-void ExpeditionBackend::UpdateEverything(const ExpeditionSystemStateDto& answer) {
+void ExpeditionBackend::UpdateEverything(const ExpeditionSystemStateDto& sent) {
+  const ExpeditionSystemStateDto answer = BoundedExpeditionState(sent, logger_);
   activeExpedition_.SetValueAndForceNotify(answer.ActiveExpedition);
   secondsToReroll_.Set(answer.SecondsRemainingToReroll);
   maxPerDay_.Set(answer.MaxExpeditionsPerDay);

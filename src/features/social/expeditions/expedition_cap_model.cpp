@@ -35,8 +35,12 @@ ExpeditionCapModel::ExpeditionCapModel(ExpeditionSystemStateSavegame& record, IS
   maxPerDay_.Follow(disposer, backend.MaxExpeditionsPerDay());
   startedToday_.Subscribe(disposer, [this](int count) { record_.ExpeditionsStartedToday = count; });
   maxPerDay_.Subscribe(disposer, [this](int count) { record_.MaxExpeditionsPerDay = count; });
-  canStill_.Follow(disposer,
-                   CombineLatest(startedToday_, maxPerDay_, [](int started, int max) { return started < max; }));
+  // A count whose reset has passed is of a day gone by, and one without a cap (no answer yet) limits nothing: the
+  // limit is reached only with a wait ahead to tell.
+  canStill_.Follow(disposer, CombineLatest(startedToday_, maxPerDay_, countdown_->TimeLeftSeconds(),
+                                           [](int started, int max, std::int64_t wait) {
+                                             return started < max || max <= 0 || wait <= 0;
+                                           }));
   // Only an answer that arrives now moves the reset: the backend's value of an earlier answer was counted then.
   backend.SecondsRemainingToCapReset().SkipLatestValueOnSubscribe().Subscribe(disposer, [this](std::int64_t seconds) {
     record_.ExpeditionCapResetTime.Time = Clock::LocalNow() + TimeSpan::FromSeconds(static_cast<double>(seconds));

@@ -1,10 +1,14 @@
 #include "features/social/expeditions/expedition_parser.h"
 
 #include <algorithm>
+#include <set>
 
+#include "engine/clock/clock.h"
 #include "items/items_interfaces.h"
 #include "savegame/model/social_records.h"
 #include "utility/logging/logger.h"
+#include "utility/text/text_helpers.h"
+#include "utility/timers/server_times.h"
 
 namespace lw {
 namespace {
@@ -39,7 +43,67 @@ std::vector<ExpeditionParticipant> Participants(const std::vector<ExpeditionPart
   return participants;
 }
 
+// Whether every time of the expedition is one that a date holds.
+bool HasTimes(const ExpeditionDto& expedition) {
+  const DateTime now = Clock::UtcNow();
+  for (const std::int64_t seconds :
+       {expedition.TotalDuration, expedition.SecondsRemaining, expedition.LastDiscount, expedition.NextDiscount}) {
+    if (!TimeAfter(now, static_cast<double>(seconds))) return false;
+  }
+  return true;
+}
+
+void PlainNames(ExpeditionDto& expedition) {
+  for (ExpeditionParticipantDto& participant : expedition.Participants)
+    participant.Name = PlainText(participant.Name, ExpeditionStateBounds::MaxNameCharacters);
+}
+
+template <class T>
+T Held(T value, T lowest, T highest, const char* what, ILogger& logger) {
+  const T held = std::clamp(value, lowest, highest);
+  if (held != value) logger.Warning("The expedition state's {0} of {1} is held at {2}", what, value, held);
+  return held;
+}
+
 }  // namespace
+
+ExpeditionSystemStateDto BoundedExpeditionState(ExpeditionSystemStateDto state, ILogger& logger) {
+  using Bounds = ExpeditionStateBounds;
+  if (state.ActiveExpedition && !HasTimes(*state.ActiveExpedition)) {
+    logger.Warning("Left out the running expedition {0}, whose times are out of range",
+                   state.ActiveExpedition->SharedGroupId);
+    state.ActiveExpedition = nullptr;
+  }
+  if (state.ActiveExpedition) PlainNames(*state.ActiveExpedition);
+  const size_t listed = state.ExpeditionsToJoin.size();
+  std::erase_if(state.ExpeditionsToJoin, [](const ExpeditionDto& expedition) { return !HasTimes(expedition); });
+  if (state.ExpeditionsToJoin.size() < listed)
+    logger.Warning("Left out {0} expeditions to join whose times are out of range",
+                   listed - state.ExpeditionsToJoin.size());
+  for (ExpeditionDto& expedition : state.ExpeditionsToJoin) PlainNames(expedition);
+
+  std::set<std::string> seen;
+  const size_t tickets = state.ExpeditionTickets.size();
+  std::erase_if(state.ExpeditionTickets, [&seen](const ExpeditionTicketDto& ticket) {
+    return ticket.Duration > Bounds::MaxWaitSeconds || !seen.insert(ticket.TicketID).second;
+  });
+  if (state.ExpeditionTickets.size() < tickets)
+    logger.Warning("Left out {0} expedition tickets listed before or lasting more than a day",
+                   tickets - state.ExpeditionTickets.size());
+
+  state.MaxExpeditionsPerDay = Held(state.MaxExpeditionsPerDay, 1, Bounds::MaxExpeditionsPerDay, "daily cap", logger);
+  state.ExpeditionsStartedToday =
+      Held(state.ExpeditionsStartedToday, 0, Bounds::MaxExpeditionsPerDay, "count of the day", logger);
+  state.SecondsRemainingToReroll =
+      Held(state.SecondsRemainingToReroll, std::int64_t{0}, Bounds::MaxWaitSeconds, "wait for a reroll", logger);
+  state.SecondsRemainingToCapReset =
+      Held(state.SecondsRemainingToCapReset, std::int64_t{0}, Bounds::MaxWaitSeconds, "wait for the cap", logger);
+  if (state.ExpeditionTicketsHash.size() > Bounds::MaxHashBytes) {
+    logger.Warning("Left out the expedition tickets' hash of {0} bytes", state.ExpeditionTicketsHash.size());
+    state.ExpeditionTicketsHash.clear();
+  }
+  return state;
+}
 
 ExpeditionParser::ExpeditionParser(IConsumableItemModelPool& items, ITransactionHandlerService& transactions,
                                    const ItemTransactionLines& lines, IEventBus& bus, ILogger& logger)

@@ -57,8 +57,10 @@ struct ExpeditionTicketDto {
   LW_FIELDS(TicketID, Name, Rarity, Duration, Rewards, IsTutorialTicket)
 };
 
-// The player's whole expedition state, the answer of most calls.
+// The player's whole expedition state, the answer of most calls. Read apart: a ticket that does not read costs only
+// itself, and a list keeps at most MaxEntriesApart entries, more than the panel ever shows.
 struct ExpeditionSystemStateDto {
+  static constexpr size_t MaxEntriesApart = 10;
   std::shared_ptr<ExpeditionDto> ActiveExpedition;
   std::vector<ExpeditionTicketDto> ExpeditionTickets;
   std::vector<ExpeditionDto> ExpeditionsToJoin;

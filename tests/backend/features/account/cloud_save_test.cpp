@@ -130,6 +130,30 @@ TEST_F(CloudSaveTest, AnUploadThatTheServerSpoilsIsLoggedButALostConnectionIsNot
   EXPECT_GE(networkErrors(), 1);
 }
 
+// A change of mine or a reload takes the panel down with its level; the question stands, and comes again.
+TEST_F(CloudSaveTest, TheChoiceComesAgainAfterAReloadTookItsPanelDown) {
+  StageCloudSavegame(StagedRicherSavegame());
+  Connect();
+  Play("see \"Which Progress?\"");
+  Reload();
+  Play("ready\nwait 1\nsee \"Which Progress?\"\ntap RemoteSummary/ChooseButton\nwait 1\nready");
+  EXPECT_EQ(Resolve<ISavegameProvider>().Current().Statistics->NetWorths.at(0), 100000);
+}
+
+// The cloud's amounts are held to the bounds of every stored amount.
+TEST_F(CloudSaveTest, ACloudSavegameOfBoundlessSuperCashIsHeldToTheBounds) {
+  Json rich = StagedRicherSavegame();
+  Json data = rich.At("Data");
+  Json resources = data.At("Resources");
+  resources.Set("SuperCash", 1e308);
+  data.Set("Resources", resources);
+  rich.Set("Data", data);
+  StageCloudSavegame(rich);
+  Connect();
+  Play("tap RemoteSummary/ChooseButton\nwait 1\nready");
+  EXPECT_EQ(Resolve<ISavegameProvider>().Current().Resources->SuperCash, 9'007'199'254'740'992.0);
+}
+
 TEST_F(GameTest, LogInWithOneAccountAcrossReconnectionsAndRestarts) {
   Play("ready\nwait 1");
   const OptionalId first = Resolve<ILoginProvider>().CurrentBackendId().Value();

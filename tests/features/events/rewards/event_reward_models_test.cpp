@@ -79,7 +79,7 @@ class EventRewards : public GameTest {
             .Saving = saving_};
   }
   EventRewardModelContainer& Container(bool withMine = true) {
-    tables_->UpdateBalancing(EventRewardRotation(event_));
+    tables_->UpdateBalancing(event_.RotationId());
     return Make<EventRewardModelContainer>(
         disposer_, event_, *tables_, withMine ? mine_ : nullptr, [this](bool collected) { stored_ = collected; },
         Services());
@@ -208,10 +208,11 @@ TEST_F(EventRewards, ACollectionGrantsEveryReachedTierOnceAndIsStored) {
   EXPECT_EQ(collectedEvents_.size(), 1u);
 }
 
-// The server names the rotation. One that the tables lack pays the first rotation's items, rather than the badge alone.
+// The server names the rotation. One that the tables lack pays the first rotation's items, rather than the badge alone,
+// and is said once, whether it is unknown or none at all.
 TEST_F(EventRewards, AClaimPaysTheItemsOfARotationTheTablesHave) {
   Level(1, 10);
-  for (const int rotation : {1, 3, 99}) {
+  for (const int rotation : {1, 3, 99, 0, -1}) {
     event_.Record.RewardsCollected = false;
     event_.Record.RewardRotation = rotation;
     const double superCash = SuperCash();
@@ -220,7 +221,7 @@ TEST_F(EventRewards, AClaimPaysTheItemsOfARotationTheTablesHave) {
     EXPECT_EQ(SuperCash(), superCash + 100) << rotation;
     EXPECT_TRUE(event_.Record.RewardsCollected) << rotation;
   }
-  EXPECT_EQ(log_.Lines.size(), 2u);  // one for each unknown rotation
+  EXPECT_EQ(log_.Lines.size(), 4u);  // one for each rotation that the tables lack
 }
 
 // Rotation 2 gives tier 1 nothing, though the tier is meant to give an item: the claim pays nothing and marks nothing,

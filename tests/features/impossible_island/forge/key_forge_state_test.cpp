@@ -86,7 +86,7 @@ TEST_F(KeyForgeState, StatesAreAppliedWholeAndOneProcessGoesOnAcrossThem) {
   EXPECT_TRUE(model.CanBeAccessedByThisClient().Value());
   model.UpdateState({.BronzeKeys = 5, .SilverKeys = -2, .GoldKeys = 1});
   EXPECT_EQ(Keys(KeyResourceType::Bronze), 5);
-  EXPECT_EQ(Keys(KeyResourceType::Silver), -2);  // as sent
+  EXPECT_EQ(Keys(KeyResourceType::Silver), 0);  // held at 0, with a line
   EXPECT_EQ(resources_.Keys[0]->KeyAmount, 5);
   EXPECT_FALSE(model.RunningProcess().Value());
 
@@ -107,6 +107,25 @@ TEST_F(KeyForgeState, StatesAreAppliedWholeAndOneProcessGoesOnAcrossThem) {
   EXPECT_FALSE(model.RunningProcess().Value());
   EXPECT_FALSE(forge_.HasRunningProcess);
   EXPECT_EQ(forge_.RunningProcess, nullptr);
+}
+
+// Counts and durations that no forge has are held to what the game can show, each with a line.
+TEST_F(KeyForgeState, CountsAndDurationsBeyondAForgesAreHeldInBounds) {
+  KeyForgeServerStateModel& model = Model();
+  model.UpdateState({.BronzeKeys = 2'000'000'000, .SilverKeys = -5, .GoldKeys = 3});
+  EXPECT_EQ(Keys(KeyResourceType::Bronze), KeyForgeSanitizer::MaxKeys);
+  EXPECT_EQ(Keys(KeyResourceType::Silver), 0);
+  EXPECT_EQ(Keys(KeyResourceType::Gold), 3);
+  EXPECT_EQ(logs_.Lines.size(), 2u);
+  const struct {
+    std::int64_t Total;
+    std::int64_t Stored;
+  } cases[] = {{0, 600}, {-100, 600}, {300, 600}, {7200, 7200}, {INT64_MAX, 100LL * 366 * 24 * 3600}};
+  for (const auto& [total, stored] : cases) {
+    model.UpdateState({.RunningProcess = ForgingProcessDto{1, total, 600}});
+    ASSERT_NE(forge_.RunningProcess, nullptr);
+    EXPECT_EQ(forge_.RunningProcess->TotalDurationInSeconds, stored) << total;
+  }
 }
 
 TEST_F(KeyForgeState, AKeyThisGameDoesNotKnowBlocksTheForgeUntilAKnownOneComes) {

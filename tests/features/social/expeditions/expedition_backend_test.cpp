@@ -68,7 +68,8 @@ ExpeditionSystemStateDto Running(const std::string& id, std::int64_t secondsRema
 ExpeditionSystemStateDto Idle(const std::string& hash, std::vector<std::string> ticketIds) {
   ExpeditionSystemStateDto state;
   state.ExpeditionTicketsHash = hash;
-  for (const std::string& id : ticketIds) state.ExpeditionTickets.push_back({.TicketID = id, .Rarity = 1});
+  for (const std::string& id : ticketIds)
+    state.ExpeditionTickets.push_back({.TicketID = id, .Rarity = 1, .Duration = 1800});
   return state;
 }
 

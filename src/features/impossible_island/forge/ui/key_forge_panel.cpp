@@ -70,7 +70,7 @@ struct KeyForgePanelController::Progress {
   Progress(IForgingProcessModel& process, KeyForgePanelController& panel)
       : Owner(*owner_),
         Process(process),
-        Melting(process, panel.items_, panel.lines_, panel.transactions_, panel.interactions_, panel.bus_, Owner),
+        Melting(process, panel.items_, panel.melting_, panel.interactions_, panel.bus_, Owner),
         Commands(panel.forge_, process, panel.login_, panel.bus_, Melting, Owner, panel.game_) {}
 
   // What the models below subscribe with ends before they do.
@@ -147,9 +147,9 @@ void KeyForgeConfirmController::Ask(Sprite key, const std::string& description, 
 KeyForgePanelController::KeyForgePanelController(
     ViewMaker<KeyForgePanelView> createView, IKeyForgeServerState& forge, IKeyDurationData& durations,
     KeyTypeUnlockRule& unlocks, IKeyForgeErrorService& errors, ILoginService& login, const KeyForgeConfig& config,
-    IConsumableItemModelPool& items, IConsumableSpriteService& sprites, ItemTransactionLines& lines,
-    ITransactionHandlerService& transactions, IPurchaseInteractionTrackingService& interactions,
-    GenericFeedbackFactory& feedback, Factory<IFeedbackStrategy(KeyForgeFeedback)> keyPopups,
+    IConsumableItemModelPool& items, IConsumableSpriteService& sprites, ForgeMelting& melting,
+    IPurchaseInteractionTrackingService& interactions, GenericFeedbackFactory& feedback,
+    Factory<IFeedbackStrategy(KeyForgeFeedback)> keyPopups,
     Factory<IFeedbackStrategy(KeyForgeMeltingFeedback)> meltPopups, KeyForgeConfirmController& confirm, IEventBus& bus,
     Container& level, IDisposer& game)
     : Implements(std::move(createView)),
@@ -161,8 +161,7 @@ KeyForgePanelController::KeyForgePanelController(
       config_(config),
       items_(items),
       sprites_(sprites),
-      lines_(lines),
-      transactions_(transactions),
+      melting_(melting),
       interactions_(interactions),
       feedback_(feedback),
       keyPopups_(std::move(keyPopups)),

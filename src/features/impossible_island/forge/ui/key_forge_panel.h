@@ -22,13 +22,12 @@ namespace lw {
 class IConsumableItemModelPool;
 class IConsumableSpriteService;
 class Container;
+class ForgeMelting;
 class IEventBus;
 class GenericFeedbackFactory;
 class IFeedbackStrategy;
 class ILoginService;
 class IPurchaseInteractionTrackingService;
-class ITransactionHandlerService;
-class ItemTransactionLines;
 class KeyForgeProgressModel;
 class KeyTypeUnlockRule;
 class MeltableItemModel;
@@ -156,9 +155,9 @@ class KeyForgePanelController final : public Implements<LegacyLazyPanelControlle
   LW_INJECT(KeyForgePanelController(
       ViewMaker<KeyForgePanelView> createView, IKeyForgeServerState& forge, IKeyDurationData& durations,
       KeyTypeUnlockRule& unlocks, IKeyForgeErrorService& errors, ILoginService& login, const KeyForgeConfig& config,
-      IConsumableItemModelPool& items, IConsumableSpriteService& sprites, ItemTransactionLines& lines,
-      ITransactionHandlerService& transactions, IPurchaseInteractionTrackingService& interactions,
-      GenericFeedbackFactory& feedback, Factory<IFeedbackStrategy(KeyForgeFeedback)> keyPopups,
+      IConsumableItemModelPool& items, IConsumableSpriteService& sprites, ForgeMelting& melting,
+      IPurchaseInteractionTrackingService& interactions, GenericFeedbackFactory& feedback,
+      Factory<IFeedbackStrategy(KeyForgeFeedback)> keyPopups,
       Factory<IFeedbackStrategy(KeyForgeMeltingFeedback)> meltPopups, KeyForgeConfirmController& confirm,
       IEventBus& bus, Container& level, IDisposer& game));
   ~KeyForgePanelController() override;
@@ -193,8 +192,7 @@ class KeyForgePanelController final : public Implements<LegacyLazyPanelControlle
   const KeyForgeConfig& config_;
   IConsumableItemModelPool& items_;
   IConsumableSpriteService& sprites_;
-  ItemTransactionLines& lines_;
-  ITransactionHandlerService& transactions_;
+  ForgeMelting& melting_;
   IPurchaseInteractionTrackingService& interactions_;
   GenericFeedbackFactory& feedback_;
   Factory<IFeedbackStrategy(KeyForgeFeedback)> keyPopups_;

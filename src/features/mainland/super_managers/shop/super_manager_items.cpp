@@ -1,5 +1,7 @@
 #include "features/mainland/super_managers/shop/super_manager_items.h"
 
+#include <algorithm>
+
 #include "analytics/analytics_context.h"
 #include "engine/container/container.h"
 #include "features/mainland/super_managers/super_managers_interfaces.h"
@@ -11,13 +13,14 @@
 namespace lw {
 
 SuperManagerConsumable::SuperManagerConsumable(int id, IItemShopData& items, ISuperManagerData& superManagers,
-                                               ISuperManagerUnlockModel& unlocks)
+                                               ISuperManagerUnlockModel& unlocks, ISuperManagerPoolModelWrapper& pool)
     : id_(id),
       superManagerId_(items.SuperManagerId(id)),
       startingLevel_(items.StartingLevel(id)),
       isDaily_(items.IsDaily(id)),
       superManagers_(superManagers),
-      unlocks_(unlocks) {}
+      unlocks_(unlocks),
+      pool_(pool) {}
 
 std::string SuperManagerItemTexts::PreviewDescription(int) const {
   return ConsumableTexts::NameOr(item_, "SuperManager");
@@ -50,6 +53,11 @@ std::string SuperManagerConsumable::LocalizationKey() const {
 // One the player has already is not hired again: the unlock model logs it and changes nothing.
 void SuperManagerConsumable::Activate(ConsumableContext) {
   unlocks_.CreateNewSuperManager(superManagerId_, false, startingLevel_);
+}
+
+bool SuperManagerConsumable::IsOwned() const {
+  const std::vector<int> owned = pool_.UnlockedSuperManagerIds();
+  return std::ranges::find(owned, superManagerId_) != owned.end();
 }
 
 int SuperManagerShopItemModel::Id() const {

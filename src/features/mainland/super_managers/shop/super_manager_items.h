@@ -6,11 +6,13 @@
 #include "items/consumables/consumable_texts.h"
 #include "items/consumables/item_transactions.h"
 #include "items/items_interfaces.h"
+#include "items/owned_once.h"
 
 namespace lw {
 
 class ConsumableKinds;
 class ISuperManagerData;
+class ISuperManagerPoolModelWrapper;
 class ISuperManagerUnlockModel;
 
 // What the offers and popups say of a super manager's item: the super manager's name.
@@ -30,10 +32,11 @@ class SuperManagerItemTexts final : public IConsumableKindTexts {
 
 // A super manager: granting it, in either way, hires it at its starting level, unless the player has it already. It
 // keeps no count: the super manager's own record is what was granted.
-class SuperManagerConsumable final : public Implements<IConsumable, INamedConsumable, ISuperManagerConsumable> {
+class SuperManagerConsumable final
+    : public Implements<IConsumable, INamedConsumable, ISuperManagerConsumable, IOwnedOnce> {
  public:
   LW_INJECT(SuperManagerConsumable(int id, IItemShopData& items, ISuperManagerData& superManagers,
-                                   ISuperManagerUnlockModel& unlocks));
+                                   ISuperManagerUnlockModel& unlocks, ISuperManagerPoolModelWrapper& pool));
 
   ConsumableType Type() const override { return ConsumableType::SuperManager; }
   ReactiveProperty<int> StoredAmount() const override { return none_; }
@@ -51,6 +54,7 @@ class SuperManagerConsumable final : public Implements<IConsumable, INamedConsum
   std::string AreaName() const override;
   void Activate(ConsumableContext context) override;
   void Receive(ConsumableContext context) override { Activate(context); }
+  bool IsOwned() const override;
 
  private:
   int id_;
@@ -59,6 +63,7 @@ class SuperManagerConsumable final : public Implements<IConsumable, INamedConsum
   bool isDaily_;
   const ISuperManagerData& superManagers_;
   ISuperManagerUnlockModel& unlocks_;
+  const ISuperManagerPoolModelWrapper& pool_;
   ReactiveProperty<int> none_;
   SuperManagerItemTexts texts_{*this};
 };

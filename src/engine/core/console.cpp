@@ -1,0 +1,244 @@
+#include "engine/core/console.h"
+
+#include <execinfo.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+
+namespace lw {
+namespace {
+
+// Not ProcessWide: the console outlives every engine of the run, and a signal handler reads it. The handler touches
+// only the descriptor and the path, which are set before it can run.
+struct ConsoleState {
+  std::mutex Writing;
+  std::atomic<int> RunLog = -1;
+  std::array<char, 1024> RunLogPath{};
+  std::atomic<int> TerminalLevel = static_cast<int>(LogLevel::Trace);
+};
+
+ConsoleState& State() {
+  static ConsoleState state;
+  return state;
+}
+
+constexpr int FatalSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
+struct sigaction formerActions[std::size(FatalSignals)];
+
+constexpr std::size_t StampLength = 24;  // "2026-12-31 14:46:19.123Z"
+
+// Without the C library's time functions, which a signal handler may not call.
+void FormatStamp(std::int64_t unixMilliseconds, char* out) {
+  const std::int64_t seconds = unixMilliseconds / 1000;
+  std::int64_t days = seconds / 86400;
+  const int secondOfDay = static_cast<int>(seconds % 86400);
+  // Days to a civil date, counting in eras of 400 years that start on 1 March.
+  days += 719468;
+  const std::int64_t era = days / 146097;
+  const int dayOfEra = static_cast<int>(days - era * 146097);
+  const int yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+  const int dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+  const int shiftedMonth = (5 * dayOfYear + 2) / 153;
+  const int day = dayOfYear - (153 * shiftedMonth + 2) / 5 + 1;
+  const int month = shiftedMonth < 10 ? shiftedMonth + 3 : shiftedMonth - 9;
+  const int year = static_cast<int>(era * 400 + yearOfEra + (month <= 2));
+  const int fields[] = {year,
+                        month,
+                        day,
+                        secondOfDay / 3600,
+                        secondOfDay / 60 % 60,
+                        secondOfDay % 60,
+                        static_cast<int>(unixMilliseconds % 1000)};
+  constexpr int Widths[] = {4, 2, 2, 2, 2, 2, 3};
+  constexpr char After[] = {'-', '-', ' ', ':', ':', '.', 'Z'};
+  for (std::size_t field = 0; field < std::size(fields); ++field) {
+    int value = fields[field];
+    for (int digit = Widths[field] - 1; digit >= 0; --digit, value /= 10)
+      out[digit] = static_cast<char>('0' + value % 10);
+    out += Widths[field];
+    *out++ = After[field];
+  }
+}
+
+std::int64_t NowMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  return std::int64_t{now.tv_sec} * 1000 + now.tv_nsec / 1000000;
+}
+
+std::string_view LevelWord(LogLevel level) {
+  switch (level) {
+    case LogLevel::Trace: return "TRACE";
+    case LogLevel::Debug: return "DEBUG";
+    case LogLevel::Information: return "INFO ";
+    case LogLevel::Warning: return "WARN ";
+    case LogLevel::Error: return "ERROR";
+    default: return "FATAL";
+  }
+}
+
+void WriteAll(int descriptor, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+std::string_view SignalName(int signal) {
+  switch (signal) {
+    case SIGSEGV: return "SIGSEGV (a bad memory access)";
+    case SIGABRT: return "SIGABRT (the program gave up)";
+    case SIGBUS: return "SIGBUS (a bad memory access)";
+    case SIGFPE: return "SIGFPE (an arithmetic fault)";
+    default: return "SIGILL (an illegal instruction)";
+  }
+}
+
+void OnFatalSignal(int signal) {
+  ConsoleState& state = State();
+  const std::string_view name = SignalName(signal);
+  if (const int log = state.RunLog.load(); log >= 0) {
+    char stamp[StampLength];
+    FormatStamp(NowMilliseconds(), stamp);
+    WriteAll(log, {stamp, StampLength});
+    WriteAll(log, " FATAL The game stopped on ");
+    WriteAll(log, name);
+    WriteAll(log, ". The calls that led there:\n");
+    void* frames[64];
+    backtrace_symbols_fd(frames, backtrace(frames, std::size(frames)), log);
+  }
+  WriteAll(STDERR_FILENO, "The game stopped on ");
+  WriteAll(STDERR_FILENO, name);
+  if (state.RunLog.load() >= 0) {
+    WriteAll(STDERR_FILENO, "; what led there is in ");
+    WriteAll(STDERR_FILENO, state.RunLogPath.data());
+  }
+  WriteAll(STDERR_FILENO, "\n");
+  // Whoever handled it before (the default, which ends the process, or a sanitizer) now has it.
+  for (std::size_t index = 0; index < std::size(FatalSignals); ++index) {
+    if (FatalSignals[index] == signal) sigaction(signal, &formerActions[index], nullptr);
+  }
+  raise(signal);
+}
+
+std::filesystem::path RunLogName(const std::filesystem::path& folder, int run) {
+  return folder / (run == 0 ? std::string("lodeworks.log") : "lodeworks." + std::to_string(run) + ".log");
+}
+
+void CatchFatalSignalsOnce() {
+  // The first backtrace loads its library, which a signal handler could not do.
+  void* frame[1];
+  backtrace(frame, 1);
+  // A stack overflow leaves no stack to handle its signal on.
+  stack_t alternate{};
+  if (sigaltstack(nullptr, &alternate) == 0 && (alternate.ss_flags & SS_DISABLE)) {
+    alternate.ss_size = 1 << 16;
+    alternate.ss_sp = new char[alternate.ss_size];  // for the rest of the process
+    alternate.ss_flags = 0;
+    sigaltstack(&alternate, nullptr);
+  }
+  struct sigaction action {};
+  action.sa_handler = OnFatalSignal;
+  action.sa_flags = SA_ONSTACK;
+  sigemptyset(&action.sa_mask);
+  for (std::size_t index = 0; index < std::size(FatalSignals); ++index) {
+    sigaction(FatalSignals[index], &action, &formerActions[index]);
+  }
+}
+
+void WriteStamped(ConsoleState& state, LogLevel level, std::string_view text) {
+  const int log = state.RunLog.load();
+  if (log < 0) return;
+  char stamp[StampLength];
+  FormatStamp(NowMilliseconds(), stamp);
+  std::string line(stamp, StampLength);
+  line.append(" ").append(LevelWord(level)).append(" ").append(text).append("\n");
+  WriteAll(log, line);
+}
+
+}  // namespace
+
+void Console::Write(LogLevel level, std::string_view text, std::string_view terminalText) {
+  if (level == LogLevel::None) return;
+  ConsoleState& state = State();
+  const std::lock_guard lock(state.Writing);
+  if (static_cast<int>(level) >= state.TerminalLevel.load()) {
+    const std::string_view shown = terminalText.empty() ? text : terminalText;
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(shown.size()), shown.data());
+  }
+  WriteStamped(state, level, text);
+}
+
+void Console::WriteToRunLog(LogLevel level, std::string_view text) {
+  if (level == LogLevel::None) return;
+  ConsoleState& state = State();
+  const std::lock_guard lock(state.Writing);
+  WriteStamped(state, level, text);
+}
+
+void Console::SetTerminalLevel(LogLevel level) {
+  State().TerminalLevel = static_cast<int>(level);
+}
+
+std::string Console::OpenRunLog(const std::filesystem::path& folder, int runs) {
+  CloseRunLog();
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) return "cannot make " + folder.string() + ": " + error.message();
+  for (int run = runs - 1; run > 0; --run)
+    std::filesystem::rename(RunLogName(folder, run - 1), RunLogName(folder, run), error);
+  const std::string path = RunLogName(folder, 0);
+  const int log = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0600);
+  if (log < 0) return "cannot write " + path + ": " + std::strerror(errno);
+  ConsoleState& state = State();
+  const std::lock_guard lock(state.Writing);
+  std::snprintf(state.RunLogPath.data(), state.RunLogPath.size(), "%s", path.c_str());
+  state.RunLog = log;
+  return {};
+}
+
+void Console::CloseRunLog() {
+  ConsoleState& state = State();
+  const std::lock_guard lock(state.Writing);
+  if (const int log = state.RunLog.exchange(-1); log >= 0) close(log);
+  state.RunLogPath[0] = '\0';
+}
+
+std::string Console::RunLogPath() {
+  ConsoleState& state = State();
+  const std::lock_guard lock(state.Writing);
+  return state.RunLogPath.data();
+}
+
+void Console::CatchFatalSignals() {
+  static std::once_flag caught;
+  std::call_once(caught, CatchFatalSignalsOnce);
+}
+
+std::string Console::TimeStamp(std::int64_t unixMilliseconds) {
+  char stamp[StampLength];
+  FormatStamp(unixMilliseconds, stamp);
+  return {stamp, StampLength};
+}
+
+std::filesystem::path DefaultStateFolder() {
+  const char* stateHome = std::getenv("XDG_STATE_HOME");
+  if (stateHome && stateHome[0] == '/') return std::filesystem::path(stateHome) / "lodeworks";
+  const char* home = std::getenv("HOME");
+  if (home && *home) return std::filesystem::path(home) / ".local/state/lodeworks";
+  return {};
+}
+
+}  // namespace lw

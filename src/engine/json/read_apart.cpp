@@ -1,0 +1,15 @@
+#include "engine/json/read_apart.h"
+
+namespace lw {
+
+void ReadApartMisses::operator()(const std::string& path, const std::string& reason) {
+  if (count_++ < Shown) shown_.push_back((path.empty() ? "/" : path) + (reason.starts_with('/') ? "" : ": ") + reason);
+}
+
+std::vector<std::string> ReadApartMisses::Lines() const {
+  std::vector<std::string> lines = shown_;
+  if (count_ > Shown) lines.push_back("and " + std::to_string(count_ - Shown) + " more");
+  return lines;
+}
+
+}  // namespace lw

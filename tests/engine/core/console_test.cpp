@@ -1,0 +1,82 @@
+#include "engine/core/console.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "support/test_support.h"
+
+namespace lw {
+namespace {
+
+std::string Read(const std::string& path) {
+  std::ostringstream text;
+  text << std::ifstream(path).rdbuf();
+  return text.str();
+}
+
+struct RunLogTest : testing::Test {
+  ~RunLogTest() override {
+    Console::CloseRunLog();
+    Console::SetTerminalLevel(LogLevel::Trace);
+  }
+
+  TemporaryFolder folder;
+};
+
+TEST_F(RunLogTest, EveryLineHasItsUtcTimeAndLevelWhileTheTerminalShowsItsOwn) {
+  ASSERT_EQ(Console::OpenRunLog(folder.Path() + "/logs"), "");
+  Console::SetTerminalLevel(LogLevel::Warning);
+  testing::internal::CaptureStderr();
+  Console::Write(LogLevel::Debug, "quiet on the terminal");
+  Console::Write(LogLevel::Error, "[Savegame] Could not save", "coloured");
+  Console::WriteToRunLog(LogLevel::Information, "only in the file");
+  Console::Write(LogLevel::None, "nowhere");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "coloured\n");
+
+  const std::string log = Read(Console::RunLogPath());
+  const std::regex line(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3}Z (DEBUG|ERROR|INFO ) .*)");
+  std::istringstream lines(log);
+  std::vector<std::string> read;
+  for (std::string text; std::getline(lines, text);) {
+    EXPECT_TRUE(std::regex_match(text, line)) << text;
+    read.push_back(text.substr(25));
+  }
+  EXPECT_EQ(read, (std::vector<std::string>{"DEBUG quiet on the terminal", "ERROR [Savegame] Could not save",
+                                            "INFO  only in the file"}));
+}
+
+TEST_F(RunLogTest, KeepsTheLastRunsNewestFirst) {
+  for (int run = 1; run <= 4; ++run) {
+    ASSERT_EQ(Console::OpenRunLog(folder.Path(), 3), "");
+    Console::WriteToRunLog(LogLevel::Information, "run " + std::to_string(run));
+  }
+  Console::CloseRunLog();
+  EXPECT_NE(Read(folder.File("lodeworks.log")).find("run 4"), std::string::npos);
+  EXPECT_NE(Read(folder.File("lodeworks.1.log")).find("run 3"), std::string::npos);
+  EXPECT_NE(Read(folder.File("lodeworks.2.log")).find("run 2"), std::string::npos);
+  EXPECT_FALSE(std::ifstream(folder.File("lodeworks.3.log")));
+  // Once closed, lines go to the terminal alone.
+  Console::WriteToRunLog(LogLevel::Error, "after");
+  EXPECT_EQ(Read(folder.File("lodeworks.log")).find("after"), std::string::npos);
+}
+
+TEST_F(RunLogTest, AFolderThatCannotBeMadeIsSaidAndLeavesNoLog) {
+  EXPECT_NE(Console::OpenRunLog("/dev/null/logs"), "");
+  EXPECT_EQ(Console::RunLogPath(), "");
+}
+
+TEST(Console, TimeStampsAreUtcCalendarTimes) {
+  const std::pair<std::int64_t, std::string_view> cases[] = {
+      {0, "1970-01-01 00:00:00.000Z"},
+      {951782400123, "2000-02-29 00:00:00.123Z"},
+      {1798761599999, "2026-12-31 23:59:59.999Z"},
+      {4102444800000, "2100-01-01 00:00:00.000Z"},
+  };
+  for (const auto& [milliseconds, stamp] : cases) EXPECT_EQ(Console::TimeStamp(milliseconds), stamp) << milliseconds;
+}
+
+}  // namespace
+}  // namespace lw
