@@ -3,6 +3,7 @@
 #include "engine/container/container.h"
 #include "features/social/expeditions/expedition_backend.h"
 #include "features/social/expeditions/expedition_cap_model.h"
+#include "features/social/expeditions/expedition_collecting.h"
 #include "features/social/expeditions/expedition_first_steps.h"
 #include "features/social/expeditions/expedition_parser.h"
 #include "features/social/expeditions/expedition_persistence.h"
@@ -69,6 +70,7 @@ void WireExpeditions(Wiring& wiring) {
   wiring.Bind(Phase::SmallHuds, [](Container& game) {
     game.BindSingle<ExpeditionParser>();
     game.BindSingle<ExpeditionCapModel>();
+    game.BindSingle<ExpeditionCollecting>();
     game.BindSingle<ExpeditionSystemStateModel>();
     game.BindSingle<ExpeditionTutorialModel>();
   });

@@ -37,9 +37,10 @@ class InitialServerStateConnection final : public Implements<AbstractBackendConn
 };
 
 // Asks after login once the savegame is there, then every 300 seconds while the player is online and logged in, at
-// every new login and when the developer tools say so. Asks are not merged, and answers apply in the order in which
-// they arrive; a failed one changes nothing, and the next trigger asks again.
-class InitialServerState final : public Implements<IInitialServerState, ICheatInitialServerState, IInitializable> {
+// every new login, when a feature asks again and when the developer tools say so. Asks are not merged, and answers
+// apply in the order in which they arrive; a failed one changes nothing, and the next trigger asks again.
+class InitialServerState final
+    : public Implements<IInitialServerState, IServerStateRequests, ICheatInitialServerState, IInitializable> {
  public:
   static constexpr double RepeatSeconds = 300;
 
@@ -47,6 +48,7 @@ class InitialServerState final : public Implements<IInitialServerState, ICheatIn
                                const IBuildInfoProvider& build, IDisposer& disposer, ILogger& logger));
 
   void Initialize() override;
+  void AskAgain() override { RequestInitialValues(); }
   void ForceInitializeCall() override { RequestInitialValues(); }
 
   // The mines of the loaded savegame, which the request needs; null while no savegame level stands.

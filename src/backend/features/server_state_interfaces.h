@@ -296,6 +296,14 @@ class IInitialServerState {
   virtual ReadOnlyProperty<std::optional<std::vector<FeatureTestDto>>> FeatureTests() const = 0;
 };
 
+// For a feature that settled a call whose answer may be stale: an answer given again for an id that the server had
+// carried out before tells the state of then. Asks for the values at once, as any trigger does.
+class IServerStateRequests {
+ public:
+  virtual ~IServerStateRequests() = default;
+  virtual void AskAgain() = 0;
+};
+
 // For the developer tools.
 class ICheatInitialServerState {
  public:

@@ -7,6 +7,7 @@
 #include "analytics/transactions.h"
 #include "backend/backend_events.h"
 #include "backend/connections/login.h"
+#include "backend/features/server_state_interfaces.h"
 #include "domain/transaction_types.h"
 #include "features/impossible_island/forge/key_forge_calls.h"
 #include "framework/events/event_bus.h"
@@ -17,10 +18,17 @@
 
 namespace lw {
 
-ForgeMelting::ForgeMelting(PendingServerCalls& calls, IKeyForgeBackend& backend, IConsumableItemModelPool& items,
-                           ItemTransactionLines& lines, ITransactionHandlerService& transactions, IDisposer& disposer)
-    : calls_(calls), backend_(backend), items_(items), lines_(lines), transactions_(transactions), disposer_(disposer) {
-  // A resumed melt's answer is not applied: the forge follows the server's state, which the login brings anew.
+ForgeMelting::ForgeMelting(PendingServerCalls& calls, IKeyForgeBackend& backend, IServerStateRequests& server,
+                           IConsumableItemModelPool& items, ItemTransactionLines& lines,
+                           ITransactionHandlerService& transactions, IDisposer& disposer)
+    : calls_(calls),
+      backend_(backend),
+      server_(server),
+      items_(items),
+      lines_(lines),
+      transactions_(transactions),
+      disposer_(disposer) {
+  // A resumed melt's answer is not applied, since its seconds may be stale; the state asked after it tells the time.
   calls_.Resume<Unit>(disposer_, SpeedUpCall, [this](const std::string& text) -> std::optional<ServerCallSteps<Unit>> {
     MeltNote note;
     try {
@@ -29,10 +37,13 @@ ForgeMelting::ForgeMelting(PendingServerCalls& calls, IKeyForgeBackend& backend,
       return std::nullopt;
     }
     if (note.Seconds <= 0) return std::nullopt;
-    return Steps(note, [this, seconds = note.Seconds] {
-      return backend_.SpeedUpForgingProcess(seconds).ThenSelect(disposer_,
-                                                                [](const ForgingStateDto&) { return Unit{}; });
-    });
+    return Steps(
+        note,
+        [this, seconds = note.Seconds] {
+          return backend_.SpeedUpForgingProcess(seconds).ThenSelect(disposer_,
+                                                                    [](const ForgingStateDto&) { return Unit{}; });
+        },
+        [this] { server_.AskAgain(); });
   });
 }
 
@@ -49,9 +60,13 @@ Promise<> ForgeMelting::Melt(IForgingProcessModel& process, const std::vector<Bo
                            Steps(note, [&process, seconds = note.Seconds] { return process.SpeedUp(seconds); }));
 }
 
-ServerCallSteps<Unit> ForgeMelting::Steps(const MeltNote& note, Callback<Promise<Unit>()> ask) {
+ServerCallSteps<Unit> ForgeMelting::Steps(const MeltNote& note, Callback<Promise<Unit>()> ask, Action afterwards) {
   return {.Ask = std::move(ask),
-          .Apply = [this, note](const std::optional<Unit>&) { Report(note); },
+          .Apply =
+              [this, note, afterwards](const std::optional<Unit>&) {
+                Report(note);
+                afterwards();
+              },
           .Undo = [this, note] { GiveBack(note); }};
 }
 

@@ -18,6 +18,7 @@ class IEventBus;
 class IKeyForgeBackend;
 class ILoginService;
 class IPurchaseInteractionTrackingService;
+class IServerStateRequests;
 class ITransactionHandlerService;
 class ItemTransactionLines;
 
@@ -47,25 +48,30 @@ struct MeltNote {
 
 // Melting boosts into the running process, as a call that changes what the server keeps (game level). The boosts
 // leave the inventory in the save that notes the call, and come back when it never ran; a melt whose answer was lost
-// is asked again at the next start, and reported once it is settled.
+// is asked again at the next start, and reported once it is settled. The answer to a melt asked again may be the one
+// the server gave the first time, with the seconds left as they were then: once it settles, the forge's state is
+// asked from the server anew rather than taken from it.
 class ForgeMelting final {
  public:
   static constexpr auto SpeedUpCall = "speedUpForgingProcess";
 
-  LW_INJECT(ForgeMelting(PendingServerCalls& calls, IKeyForgeBackend& backend, IConsumableItemModelPool& items,
-                         ItemTransactionLines& lines, ITransactionHandlerService& transactions, IDisposer& disposer));
+  LW_INJECT(ForgeMelting(PendingServerCalls& calls, IKeyForgeBackend& backend, IServerStateRequests& server,
+                         IConsumableItemModelPool& items, ItemTransactionLines& lines,
+                         ITransactionHandlerService& transactions, IDisposer& disposer));
 
   // Takes the boosts, one unit each, and cuts the process by their seconds.
   Promise<> Melt(IForgingProcessModel& process, const std::vector<BoostConsumable*>& boosts);
 
  private:
-  ServerCallSteps<Unit> Steps(const MeltNote& note, Callback<Promise<Unit>()> ask);
+  ServerCallSteps<Unit> Steps(
+      const MeltNote& note, Callback<Promise<Unit>()> ask, Action afterwards = [] {});
   BoostConsumable* Boost(int id) const;
   void Report(const MeltNote& note) const;
   void GiveBack(const MeltNote& note) const;
 
   PendingServerCalls& calls_;
   IKeyForgeBackend& backend_;
+  IServerStateRequests& server_;
   IConsumableItemModelPool& items_;
   ItemTransactionLines& lines_;
   ITransactionHandlerService& transactions_;

@@ -2,6 +2,7 @@
 
 #include "backend/backend_events.h"
 #include "backend/connections/login.h"
+#include "backend/connections/request_ids.h"
 #include "features/social/expeditions/expedition_models.h"
 #include "features/social/expeditions/expedition_parser.h"
 #include "framework/events/dispatcher.h"
@@ -215,9 +216,14 @@ void ExpeditionBackend::ReplaceTickets(const std::vector<ExpeditionTicketDto>& t
 template <class T>
 Observable<T> ExpeditionBackend::Action(const std::string& name, Callback<Observable<T>()> call,
                                         Callback<void(const T&)> apply) {
-  return Observable<T>::Create([this, name, call, apply](const Observer<T>& out) {
+  // A call made for an identified request carries its id also when it goes out after the next login.
+  return Observable<T>::Create([this, name, call, apply, request = RequestIdScope::Current()](const Observer<T>& out) {
     auto answered = std::make_shared<bool>(false);
-    login_.DoOnNextLogin(Observable<T>::Defer([call] { return call(); }))
+    login_
+        .DoOnNextLogin(Observable<T>::Defer([call, request] {
+          const RequestIdScope scope(request);
+          return call();
+        }))
         .Subscribe(
             out.Owner(),
             [this, answered, apply, out](const T& answer) {

@@ -6,6 +6,7 @@
 #include "engine/clock/clock.h"
 #include "features/social/expeditions/expedition_backend.h"
 #include "features/social/expeditions/expedition_cap_model.h"
+#include "features/social/expeditions/expedition_collecting.h"
 #include "features/social/expeditions/expedition_parser.h"
 #include "features/social/expeditions/expedition_persistence.h"
 #include "framework/events/dispatcher.h"
@@ -46,8 +47,8 @@ bool JoinsBefore(const ExpeditionPtr& a, const ExpeditionPtr& b) {
 
 ExpeditionSystemStateModel::ExpeditionSystemStateModel(ExpeditionSystemStatePersistence& persistence,
                                                        const ExpeditionParser& parser, IExpeditionBackend& backend,
-                                                       IExpeditionCapModel& cap, LastMineQuit lastQuit,
-                                                       ITutorialModel& tutorial,
+                                                       IExpeditionCapModel& cap, ExpeditionCollecting& collecting,
+                                                       LastMineQuit lastQuit, ITutorialModel& tutorial,
                                                        GeneralTutorialPersistence& tutorialPersistence,
                                                        ITransactionHandlerService& transactions,
                                                        IDispatcher& dispatcher, IDisposer& disposer, ILogger& logger)
@@ -55,6 +56,7 @@ ExpeditionSystemStateModel::ExpeditionSystemStateModel(ExpeditionSystemStatePers
       parser_(parser),
       backend_(backend),
       cap_(cap),
+      collecting_(collecting),
       tutorial_(tutorial),
       tutorialPersistence_(tutorialPersistence),
       transactions_(transactions),
@@ -116,6 +118,8 @@ void ExpeditionSystemStateModel::WriteActiveRecord(const ExpeditionModel* model)
 }
 
 void ExpeditionSystemStateModel::ResendCollect() {
+  // A collect under way settles by itself, with its own id.
+  if (collecting_.IsPending()) return;
   backend_.CollectExpeditionRewards(cap_.ExpeditionsStartedToday().Value())
       .Subscribe(
           disposer_, [](Unit) {},
@@ -225,15 +229,8 @@ Observable<Unit> ExpeditionSystemStateModel::CollectRewards() {
   if (!expedition) {
     return Observable<Unit>::Throw(Error("Collecting rewards should only be called with an active expedition!"));
   }
-  const bool tutorialActive = tutorial_.ExpeditionTutorialIsActive().Value();
-  if (expedition->IsOwnExpedition().Value() && !tutorialActive) {
-    const ReactiveProperty<int> streak = persistence_.ContinuousSoloExpeditions();
-    streak.Set(expedition->Attendance().Value() == 1 ? streak.Value() + 1 : 0);
-  }
-  if (tutorialActive) tutorial_.CollectExpeditionRewards();
-  expedition->CollectRewards();
-  persistence_.SetRewardsCollected(true);
-  return backend_.CollectExpeditionRewards(cap_.ExpeditionsStartedToday().Value());
+  if (persistence_.RewardsCollected()) return Observable<Unit>::Throw(Error("The expedition is collected already"));
+  return collecting_.Collect(*expedition).ToObservable();
 }
 
 Observable<Unit> ExpeditionSystemStateModel::RerollExpeditions() {

@@ -11,6 +11,7 @@
 
 namespace lw {
 
+class ExpeditionCollecting;
 class ExpeditionParser;
 class ExpeditionSystemStatePersistence;
 class ICustomLifecycle;
@@ -26,14 +27,16 @@ struct GeneralTutorialPersistence;
 // and the reroll countdown, merged from every server answer into the same models, so that the views stay bound, and
 // written to the savegame as they change.
 //
-// Rewards are granted here before the server confirms the collect; the record remembers it, and every start-up and
-// every answer that still names the ended expedition sends the collect again instead of paying twice.
+// A collect goes through ExpeditionCollecting, which pays the rewards with the server's answer. A stored expedition
+// marked collected without a collect under way was paid by an earlier version before the server confirmed it: every
+// start-up and every answer that still names it sends the collect again instead of paying twice.
 class ExpeditionSystemStateModel final {
  public:
   static constexpr int KMaximumAttendingPlayers = ExpeditionMaximumAttendingPlayers;
 
   LW_INJECT(ExpeditionSystemStateModel(ExpeditionSystemStatePersistence& persistence, const ExpeditionParser& parser,
-                                       IExpeditionBackend& backend, IExpeditionCapModel& cap, LastMineQuit lastQuit,
+                                       IExpeditionBackend& backend, IExpeditionCapModel& cap,
+                                       ExpeditionCollecting& collecting, LastMineQuit lastQuit,
                                        ITutorialModel& tutorial, GeneralTutorialPersistence& tutorialPersistence,
                                        ITransactionHandlerService& transactions, IDispatcher& dispatcher,
                                        IDisposer& disposer, ILogger& logger));
@@ -52,7 +55,7 @@ class ExpeditionSystemStateModel final {
   // Each is sent when subscribed. A start whose answer holds no expedition fails.
   Observable<Unit> StartExpedition(const IExpeditionTicketModel& ticket);
   Observable<Unit> JoinExpedition(const ExpeditionModel& expedition);
-  // Grants the rewards at once and returns the server's call.
+  // Collects the ended expedition; its rewards come with the server's answer.
   Observable<Unit> CollectRewards();
   Observable<Unit> RerollExpeditions();
   void VisitedExpedition();
@@ -73,6 +76,7 @@ class ExpeditionSystemStateModel final {
   const ExpeditionParser& parser_;
   IExpeditionBackend& backend_;
   IExpeditionCapModel& cap_;
+  ExpeditionCollecting& collecting_;
   ITutorialModel& tutorial_;
   GeneralTutorialPersistence& tutorialPersistence_;
   ITransactionHandlerService& transactions_;

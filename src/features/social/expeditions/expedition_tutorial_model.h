@@ -9,6 +9,7 @@ namespace lw {
 class ExpeditionSystemStateModel;
 class IEventBus;
 class IExpeditionBackend;
+class ILogger;
 class ITutorialModel;
 
 // The expeditions' side of the tutorial: it asks the server for the tutorial ticket while the tutorial needs one, and

@@ -245,6 +245,9 @@ void ActiveExpeditionController::CollectRewards() {
   }
   rewardsCollected_.Set(true);
   const Observable<Unit> call = state_.CollectRewards();
+  // A collect that never reached the server leaves the expedition to collect again.
+  call.Subscribe(
+      Subscriptions(), [](Unit) {}, [this](const Failure&) { rewardsCollected_.Set(state_.RewardsCollected()); });
   state_.HasPressedHudButton().Set(false);
   IEventBus& bus = bus_;
   bus_.Publish(PendingConnectionStartedEvent{.ConnectionObservable = call,
