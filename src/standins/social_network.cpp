@@ -23,9 +23,8 @@ std::string NewToken(DateTime now) {
 
 }  // namespace
 
-StandInSocialNetwork::StandInSocialNetwork(IPlayerPrefs& prefs, StandInNetwork& network, ILogger& logger,
-                                           IDisposer& disposer)
-    : prefs_(prefs), network_(network), logger_(logger), disposer_(disposer), stored_(Read()) {
+StandInSocialNetwork::StandInSocialNetwork(StandInNetwork& network, ILogger& logger, IDisposer& disposer)
+    : network_(network), logger_(logger), disposer_(disposer), stored_(Read()) {
   loggedIn_.Set(stored_.Token.has_value());
 }
 
@@ -62,7 +61,6 @@ Promise<SocialNetworkAccessToken> StandInSocialNetwork::LogIn() {
     if (Mode() == StandInSocialMode::Expired) SetMode(StandInSocialMode::Working);
     stored_.Token = given;
     Write(stored_);
-    prefs_.FacebookUserId.Set(given.UserId);
     loggedIn_.Set(true);
   });
 }

@@ -28,7 +28,7 @@ class StandInSocialNetwork final : public Implements<IFacebookSdk> {
   static constexpr auto DefaultName = "Local Player";
   static constexpr auto UserId = "local-social-player";
 
-  LW_INJECT(StandInSocialNetwork(IPlayerPrefs& prefs, StandInNetwork& network, ILogger& logger, IDisposer& disposer));
+  LW_INJECT(StandInSocialNetwork(StandInNetwork& network, ILogger& logger, IDisposer& disposer));
 
   bool IsInitialized() const override { return initialized_; }
   void Init(Action done) override;
@@ -65,7 +65,6 @@ class StandInSocialNetwork final : public Implements<IFacebookSdk> {
   template <class T>
   Promise<T> Later(T answer);
 
-  IPlayerPrefs& prefs_;
   StandInNetwork& network_;
   ILogger& logger_;
   IDisposer& disposer_;

@@ -29,7 +29,7 @@ class StandInSocial : public testing::Test {
   void Restart() {
     if (owner_) owner_->Dispose();
     owner_ = std::make_unique<CompositeDisposable>();
-    network_.emplace(prefs_, standInNetwork_, log_, *owner_);
+    network_.emplace(standInNetwork_, log_, *owner_);
   }
   std::optional<SocialNetworkAccessToken> LogIn() {
     std::optional<SocialNetworkAccessToken> token;
@@ -66,13 +66,14 @@ TEST_F(StandInSocial, IsReadyOnTheFrameAfterInit) {
   EXPECT_TRUE(network_->IsInitialized());
 }
 
-// A sign-in holds for 60 days, names its user in the preferences, and outlasts a restart until signing out.
+// A sign-in holds for 60 days and outlasts a restart until signing out; the game, not the network, keeps its user id.
 TEST_F(StandInSocial, KeepsASignInAcrossRestarts) {
   const DateTime asked = Clock::UtcNow();
   const std::optional<SocialNetworkAccessToken> token = LogIn();
   ASSERT_TRUE(token);
   EXPECT_EQ(token->ExpirationTime, asked.AddDays(60));
-  EXPECT_EQ(prefs_.FacebookUserId.Get(), StandInSocialNetwork::UserId);
+  EXPECT_EQ(token->UserId, StandInSocialNetwork::UserId);
+  EXPECT_TRUE(prefs_.FacebookUserId.Get().empty());
   EXPECT_EQ(Me().Text("name"), "Local Player");
 
   Restart();

@@ -95,7 +95,9 @@ void WireSocial(Wiring& wiring) {
     savegame.BindSingle<FriendReferralCollectionModel>();
     savegame.BindSingle<SocialConnectBonusPersistence>();
     savegame.BindSingle<SocialConnectBonus>();
+    savegame.BindSingle<SocialNetworkAccountLink>();
   });
+  wiring.Create(Phase::Savegame, [](Container& savegame) { savegame.Resolve<SocialNetworkAccountLink>(); });
   wiring.Bind(Phase::FeaturePanels, [](Container& game) {
     BindViewPool<FriendProgressView>(game, "friends/face");
     BindViewPool<MapFriendsProgressView>(game, "friends/progress");

@@ -7,7 +7,6 @@
 #include "domain/transaction_types.h"
 #include "engine/clock/clock.h"
 #include "engine/reactive/timers.h"
-#include "savegame/model/savegame_interfaces.h"
 #include "savegame/model/tutorial_records.h"
 #include "utility/logging/logger.h"
 #include "utility/preferences/player_prefs.h"
@@ -73,16 +72,18 @@ int SocialConnectBonus::Amount() const {
   return Available() ? config_.BoundedBonus() : 0;
 }
 
-int SocialConnectBonus::PayOnce() {
+int SocialConnectBonus::Grant() {
   const int amount = Amount();
   if (amount == 0) return 0;
   if (!wallet_.AddSuperCash(amount)) return 0;
   persistence_.SetSuperCashBonusCollected();
-  if (saving_.SaveNow()) {
-    reports_.OnTransaction(TransactionSource::ConnectFacebook, {}, {lines_.CreateSupercashTransactionData(amount)},
-                           std::nullopt);
-  }
   return amount;
+}
+
+void SocialConnectBonus::Report(int amount) {
+  if (amount <= 0) return;
+  reports_.OnTransaction(TransactionSource::ConnectFacebook, {}, {lines_.CreateSupercashTransactionData(amount)},
+                         std::nullopt);
 }
 
 }  // namespace lw

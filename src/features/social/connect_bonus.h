@@ -10,7 +10,6 @@ namespace lw {
 class IDisposer;
 class IPlayerPrefs;
 class IPremiumCurrencyUpdater;
-class ISavegameSaving;
 class ITransactionDataGenerator;
 class ITransactionHandlerService;
 struct Notifiers;
@@ -50,32 +49,28 @@ class SocialConnectBonusPersistence final {
   ReactiveProperty<int> daysSince_;
 };
 
-// Pays the bonus for the first successful sign-in, once: the flag and the super cash go into one save, and the
-// analytics hear of it only once that save succeeded.
+// Pays the bonus for the first sign-in that the server linked, once: the flag and the super cash are changed together,
+// for the save that marks the link, and the analytics hear of it only once that save succeeded.
 class SocialConnectBonus {
  public:
   LW_INJECT(SocialConnectBonus(SocialConnectBonusPersistence& persistence, const SocialConnectBonusConfig& config,
-                               IPremiumCurrencyUpdater& wallet, ISavegameSaving& saving,
-                               ITransactionHandlerService& reports, const ITransactionDataGenerator& lines))
-      : persistence_(persistence),
-        config_(config),
-        wallet_(wallet),
-        saving_(saving),
-        reports_(reports),
-        lines_(lines) {}
+                               IPremiumCurrencyUpdater& wallet, ITransactionHandlerService& reports,
+                               const ITransactionDataGenerator& lines))
+      : persistence_(persistence), config_(config), wallet_(wallet), reports_(reports), lines_(lines) {}
 
   // Whether the ribbon may promise the bonus.
   bool Available() const;
   // The amount paid, 0 once the bonus is used up.
   int Amount() const;
-  // Returns the amount paid, 0 when there was nothing to pay.
-  int PayOnce();
+  // Adds the bonus and marks it used up, unsaved; returns the amount paid, 0 when there was nothing to pay.
+  int Grant();
+  // Tells the analytics of a grant, once the save holding it succeeded.
+  void Report(int amount);
 
  private:
   SocialConnectBonusPersistence& persistence_;
   const SocialConnectBonusConfig& config_;
   IPremiumCurrencyUpdater& wallet_;
-  ISavegameSaving& saving_;
   ITransactionHandlerService& reports_;
   const ITransactionDataGenerator& lines_;
 };

@@ -43,8 +43,8 @@ class IFacebookSdk {
   // Tells the network that the game has come to the front.
   virtual void ActivateApp() = 0;
 
-  // Signs the player in; rejected when they cancel, the network is cut or the network refuses. The user id is kept in
-  // the preference "facebookUserId".
+  // Signs the player in; rejected when they cancel, the network is cut or the network refuses. The game keeps the user
+  // id (the preference "facebookUserId") itself, once the server linked the sign-in.
   virtual Promise<SocialNetworkAccessToken> LogIn() = 0;
   virtual void LogOut() = 0;
   // The current sign-in's token, which may have expired; none while signed out.

@@ -101,7 +101,9 @@ struct FacebookConnectSavegame {
   SerializableTimestamp LastPopupDismissed;
   bool SuperCashBonusCollected = false;
   int PopupShownCounter = 0;
-  LW_FIELDS(LastPopupDismissed, SuperCashBonusCollected, PopupShownCounter)
+  // The social network's id of the sign-in that the server linked to the account; empty until a link settled.
+  std::string LinkedUserId;
+  LW_FIELDS(LastPopupDismissed, SuperCashBonusCollected, PopupShownCounter, LinkedUserId)
 };
 
 // Which bubbles and prompts the player has seen.

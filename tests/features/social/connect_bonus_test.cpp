@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "backend/connections/backend_config.h"
 #include "currency/super_cash.h"
 #include "engine/core/disposable.h"
+#include "features/social/social_network_login.h"
+#include "savegame/model/service_records.h"
 #include "savegame/model/tutorial_records.h"
+#include "standins/backend/standin_backend.h"
 #include "support/game_test.h"
 #include "utility/preferences/player_prefs.h"
 
@@ -68,30 +72,81 @@ TEST(ConnectBonusConfig, AnAmountOutsideTheBoundsIsPaidWithinThem) {
   }
 }
 
-class ConnectBonusTest : public GameTest {
+// The connect button's whole way under each of the server's failures: the sign-in, the link (a pending server call)
+// and the bonus that the link pays. Afterwards, and after each of two restarts on a working server, the bonus is paid
+// exactly once where the server linked and never where it did not, and the player counts as connected only then.
+struct ConnectCase {
+  StandInBackendMode Mode;
+  // Whether the link settles during the run, or only at the next start.
+  bool SettledAtOnce;
+  bool LinkedInTheEnd;
+};
+
+class ConnectBonusTest : public GameTest, public testing::WithParamInterface<ConnectCase> {
  protected:
   void SetUp() override {
     UseSavegame("at_barrier.json");
     Play("ready");
+    Wait(3);
   }
   double Balance() { return Resolve<IPremiumCurrencyProvider>().SuperCash().Value(); }
+  SocialNetworkLoginService& SocialNetwork() { return Resolve<SocialNetworkLoginService>(); }
+  std::size_t Pending() { return Resolve<PendingServerCallsSavegame>().Calls.size(); }
+  bool Collected() { return Resolve<Notifiers>().FacebookConnect.SuperCashBonusCollected; }
+  std::string KeptId() { return PlayerPrefsManager::Instance().FacebookUserId.Get(); }
+
+  // The super cash that the connect paid, or nullopt where it failed.
+  std::optional<int> Connect() {
+    CompositeDisposable owner;
+    std::optional<int> paid;
+    SocialNetwork().Connect().Then(
+        owner, [&paid](int amount) { paid = amount; }, [](const Failure&) {});
+    Wait(BackendConfig::BackendTimeout + 3);
+    owner.Dispose();
+    return paid;
+  }
 };
 
-// The bonus is paid by the first call only, and the mark that it was paid is saved with the super cash.
-TEST_F(ConnectBonusTest, TheBonusIsPaidOnceAlsoAfterARestart) {
+TEST_P(ConnectBonusTest, PaysTheBonusOnceWhereTheServerLinkedAndNeverElsewhere) {
+  const auto [mode, settledAtOnce, linkedInTheEnd] = GetParam();
   const int amount = Resolve<SocialConnectBonusConfig>().BoundedBonus();
   ASSERT_GT(amount, 0);
   const double before = Balance();
-  EXPECT_EQ(Resolve<SocialConnectBonus>().PayOnce(), amount);
-  EXPECT_EQ(Resolve<SocialConnectBonus>().PayOnce(), 0);
-  EXPECT_EQ(Balance(), before + amount);
+  Resolve<StandInBackend>().SetMode(mode);
+  const std::optional<int> paid = Connect();
 
-  Restart();
-  Play("ready");
-  EXPECT_FALSE(Resolve<SocialConnectBonus>().Available());
-  EXPECT_EQ(Resolve<SocialConnectBonus>().PayOnce(), 0);
-  EXPECT_EQ(Balance(), before + amount);
+  EXPECT_EQ(paid, settledAtOnce && linkedInTheEnd ? std::optional<int>(amount) : std::nullopt);
+  EXPECT_EQ(SocialNetwork().IsConnected(), paid.has_value());
+  EXPECT_EQ(Collected(), paid.has_value());
+  EXPECT_EQ(KeptId().empty(), !paid) << "the device keeps the id only after the save that pays";
+  EXPECT_EQ(Pending(), settledAtOnce ? 0U : 1U);
+  EXPECT_EQ(Balance(), before + (paid ? amount : 0));
+
+  Resolve<StandInBackend>().SetMode(StandInBackendMode::Working);
+  for (int start = 1; start <= 2; ++start) {
+    Restart();
+    Play("ready");
+    Wait(4);
+    SCOPED_TRACE(start);
+    EXPECT_EQ(Pending(), 0U);
+    EXPECT_EQ(Balance(), before + (linkedInTheEnd ? amount : 0));
+    EXPECT_EQ(Collected(), linkedInTheEnd);
+    EXPECT_EQ(SocialNetwork().IsConnected(), linkedInTheEnd);
+    EXPECT_EQ(KeptId().empty(), !linkedInTheEnd);
+  }
+  if (linkedInTheEnd) {
+    EXPECT_EQ(Connect(), 0) << "a second connect links again and pays nothing";
+    EXPECT_EQ(Balance(), before + amount);
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, ConnectBonusTest,
+                         testing::Values(ConnectCase{StandInBackendMode::Working, true, true},
+                                         ConnectCase{StandInBackendMode::Down, true, false},
+                                         ConnectCase{StandInBackendMode::Silent, false, true},
+                                         ConnectCase{StandInBackendMode::LosesAnswers, false, true},
+                                         ConnectCase{StandInBackendMode::Rubbish, false, true}),
+                         [](const auto& info) { return EnumName(info.param.Mode); });
 
 }  // namespace
 }  // namespace lw

@@ -44,9 +44,10 @@ std::int64_t KeyForgeSanitizer::TotalSeconds(const ForgingProcessDto& process) {
   return std::clamp(process.TotalDurationInSeconds, least, std::max(least, BoundSeconds));
 }
 
+// The forge's own words: the cloud savegame has nothing to do with a key kind that this version lacks.
 void KeyForgeErrorService::ForgingContentNotSupportedByThisClient() {
-  bus_.Publish(AlertEvent{ScriptLocalization::CloudSaveNotLoadableErrorHeadline(),
-                          ScriptLocalization::CloudSavegameVersionTooHigh()});
+  bus_.Publish(
+      AlertEvent{ScriptLocalization::KeyForgeUnknownKeyHeadline(), ScriptLocalization::KeyForgeUnknownKeyBody()});
 }
 
 ForgingProcessModel::ForgingProcessModel(IForgingProcessPersistence& process, IKeyForgeServerStateUpdater& updater,

@@ -315,14 +315,13 @@ void PlayWithFriendsTabController::ShowBonusReceived(int amount) {
   }
 }
 
-// A failed sign-in is told in words: the network could not be reached, or it did not take the sign-in. Only a first
-// sign-in pays the bonus: a renewed one was paid, or signed in before the bonus existed.
+// A failed sign-in is told in words: the network could not be reached, or it did not take the sign-in. The link pays
+// the bonus when it is still to be had: a renewed sign-in was paid, or signed in before the bonus existed.
 void PlayWithFriendsTabController::ConnectSocialNetwork(SocialHubView& view, IDisposer& owner) {
-  const bool firstSignIn = !socialNetwork_.NeedsReconnect();
   socialNetwork_.Connect().Then(
       owner,
-      [this, &view, firstSignIn] {
-        if (firstSignIn) ShowBonusReceived(connectBonus_.PayOnce());
+      [this, &view](int paid) {
+        ShowBonusReceived(paid);
         ShowSocialConnect(view);
         friends_.Refresh();
       },
