@@ -25,6 +25,8 @@ void WireCollectionViews(Wiring& wiring) {
     BindViewPool<CollectibleView>(game, "collection/card");
     game.BindSingle<ChestPagesFactory>();
     game.BindSingle<CollectionBuilding>();
+    game.BindSingle<CollectionCardGrid>();
+    game.BindSingle<CollectionSideControls>();
   });
   wiring.Create(Phase::Collectibles, [](Container& game) {
     const CollectionTemplates& templates = game.Resolve<CollectionConfig>().Templates;

@@ -20,6 +20,7 @@ void WireEventSeasonViews(Wiring& wiring) {
   wiring.Bind(Phase::FeaturePanels, [](Container& game) {
     BindViewPool<EventSeasonRewardItemView>(game, "seasons/reward_item");
     game.BindSingle<EventSeasonRewardItemService>();
+    game.BindSingle<EventSeasonPremiumTiles>();
     BindViewContext<EventSeasonOverviewView, EventSeasonOverviewPanelInstaller>(game, "seasons/overview", true,
                                                                                 ClosedView::Released);
     BindViewContext<EventSeasonRewardMissingOutPanelView, EventSeasonRewardsMissingOutPanelInstaller>(

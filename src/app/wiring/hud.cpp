@@ -77,6 +77,7 @@ void WireResourceHud(Wiring& wiring) {
     BindViewPool<ResourceItemView>(game, "hud/counter");
     BindViewPool<ResourceProgressView>(game, "hud/progress");
     game.BindSingle<ResourceHudModel>();
+    game.BindSingle<ResourceHudValues>();
     game.BindSingle<IdleCashHudItemSubscriptionStrategy>();
     game.BindSingle<SuperCashHudItemSubscriptionStrategy>();
     game.BindSingle<CurrentCashHudItemSubscriptionStrategy>();

@@ -9,6 +9,7 @@
 #include "features/platform/player_statistics.h"
 #include "features/platform/rating.h"
 #include "features/platform/scores.h"
+#include "features/platform/statistics_panel_model.h"
 #include "features/platform/ui/like_us_panels.h"
 #include "features/platform/ui/platform_panels.h"
 #include "features/platform/ui/rating_panels.h"
@@ -179,6 +180,7 @@ void WirePlatform(Wiring& wiring) {
   wiring.Create(Phase::Ready, [](Container& game) { game.Instantiate<PlayerStatisticsUpdater>(); });
   wiring.Bind(Phase::Settings, [](Container& game) {
     BindViewContext<ConnectToPlatformPanelView, ConnectToPlatformPanelInstaller>(game, "platform/connect");
+    game.BindSingle<StatisticsPanelModel>();
   });
   wiring.Create(Phase::Settings, CreatePlatformButtons);
   wiring.Bind(Phase::Settings, [](Container& game) { game.BindSingle<RatingModel>(); });

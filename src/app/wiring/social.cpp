@@ -105,6 +105,10 @@ void WireSocial(Wiring& wiring) {
     game.BindSingle<FriendMarkerPictures>();
     game.BindSingle<FriendsProgressMarkers>();
     game.BindSingle<FriendReferralRewardsModel>();
+    game.BindSingle<PlayerStanding>();
+    game.BindSingle<ProfileFigures>();
+    game.BindSingle<LeaderboardBoards>();
+    game.BindSingle<SocialConnectBox>();
     game.BindSingle<ProfileTabController>();
     game.BindSingle<EventBadgesTabController>();
     game.BindSingle<PlayWithFriendsTabController>();

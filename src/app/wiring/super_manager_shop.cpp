@@ -24,6 +24,7 @@ void WireSuperManagerShop(Wiring& wiring) {
   wiring.Create(Phase::Project,
                 [](Container& project) { RegisterSuperManagerItemKind(project.Resolve<ConsumableKinds>()); });
   wiring.Bind(Phase::FeaturePanels, [](Container& game) {
+    game.BindSingle<SuperManagerOfferGoods>();
     game.BindSingle<SuperManagerOfferChooser>();
     game.BindSingle<SuperManagerOffers>();
     game.BindSingle<SoldSuperManagers>();

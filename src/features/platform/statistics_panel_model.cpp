@@ -22,34 +22,43 @@ StatisticsPanelModel::StatisticsPanelModel(const IHighestContinentTypeProvider& 
                                            const IAllMinesIdleCashProvider& idleCash,
                                            const RecordList<MineSavegame>& mines,
                                            const IManagerMineTotalsProvider& managers, const IBonusTree& bonuses,
-                                           const IScoreCalculator& levels, const IMineIdentifierData& mineData,
-                                           IDisposer& owner)
-    : levels_(levels) {
-  const OrderedMap<int, IIdleCashPerSecondProvider*> idle = idleCash.AllMinesIdleCash();
-  for (int mineId = 1; mineId <= highest.HighestUnlockedMineNumber(); ++mineId) {
-    const MineIdentity* identity = mineData.Find(mineId);
+                                           const IScoreCalculator& levels, const IMineIdentifierData& mineData)
+    : highest_(highest),
+      idleCash_(idleCash),
+      mines_(mines),
+      managers_(managers),
+      bonuses_(bonuses),
+      levels_(levels),
+      mineData_(mineData) {}
+
+StatisticsPanelFigures StatisticsPanelModel::Read(IDisposer& owner) const {
+  StatisticsPanelFigures figures{.Levels = levels_.CalculateScore()};
+  const OrderedMap<int, IIdleCashPerSecondProvider*> idle = idleCash_.AllMinesIdleCash();
+  for (int mineId = 1; mineId <= highest_.HighestUnlockedMineNumber(); ++mineId) {
+    const MineIdentity* identity = mineData_.Find(mineId);
     if (!identity || identity->Type != MineType::Normal) continue;
     MineStatisticsData data;
     IIdleCashPerSecondProvider* const* provider = idle.Find(mineId);
     data.IdleCash = provider && *provider ? (*provider)->IdleCashPerSec() : ReadOnlyProperty<double>::Constant(0);
-    const IBonusNode* mineNode = bonuses.GetNode(BonusNodeType::Mine, mineId);
+    const IBonusNode* mineNode = bonuses_.GetNode(BonusNodeType::Mine, mineId);
     data.IncomeFactor = mineNode ? mineNode->CompleteBonusFactor() : ReadOnlyProperty<double>::Constant(1);
-    data.IdleCashBoosted = Boosted(bonuses, BonusNodeType::MineIdleCash, mineId);
+    data.IdleCashBoosted = Boosted(bonuses_, BonusNodeType::MineIdleCash, mineId);
     data.IncomeFactorBoosted =
-        CombineLatest(
-            Observable<bool>(Boosted(bonuses, BonusNodeType::MineIncomePassive, mineId)),
-            Observable<bool>(Boosted(bonuses, BonusNodeType::ContinentIncomePassive, mineData.GetContinentId(mineId))),
-            [](bool mine, bool continent) { return mine || continent; })
+        CombineLatest(Observable<bool>(Boosted(bonuses_, BonusNodeType::MineIncomePassive, mineId)),
+                      Observable<bool>(
+                          Boosted(bonuses_, BonusNodeType::ContinentIncomePassive, mineData_.GetContinentId(mineId))),
+                      [](bool mine, bool continent) { return mine || continent; })
             .ToReadOnlyProperty(owner);
-    for (const auto& record : mines) {
+    for (const auto& record : mines_) {
       if (!record || record->MineNumber != mineId) continue;
       data.WorkerTotal = CountWorkers(*record);
       data.ShaftTotal = static_cast<int>(record->Tier.Corridors.size());
       break;
     }
-    data.ManagerTotal = managers.AmountOfManagersInMine(mineId);
-    mines_.Set(mineId, std::move(data));
+    data.ManagerTotal = managers_.AmountOfManagersInMine(mineId);
+    figures.Mines.Set(mineId, std::move(data));
   }
+  return figures;
 }
 
 int StatisticsPanelModel::CountWorkers(const MineSavegame& mine) {
@@ -62,26 +71,22 @@ int StatisticsPanelModel::CountWorkers(const MineSavegame& mine) {
   return workers;
 }
 
-int StatisticsPanelModel::SumOfWorkerTotals() const {
+int StatisticsPanelFigures::SumOfWorkerTotals() const {
   int sum = 0;
-  for (const auto& [id, mine] : mines_) sum += mine.WorkerTotal;
+  for (const auto& [id, mine] : Mines) sum += mine.WorkerTotal;
   return sum;
 }
 
-int StatisticsPanelModel::SumOfManagerTotals() const {
+int StatisticsPanelFigures::SumOfManagerTotals() const {
   int sum = 0;
-  for (const auto& [id, mine] : mines_) sum += mine.ManagerTotal;
+  for (const auto& [id, mine] : Mines) sum += mine.ManagerTotal;
   return sum;
 }
 
-int StatisticsPanelModel::SumOfShaftTotals() const {
+int StatisticsPanelFigures::SumOfShaftTotals() const {
   int sum = 0;
-  for (const auto& [id, mine] : mines_) sum += mine.ShaftTotal;
+  for (const auto& [id, mine] : Mines) sum += mine.ShaftTotal;
   return sum;
-}
-
-int StatisticsPanelModel::Levels() const {
-  return levels_.CalculateScore();
 }
 
 }  // namespace lw

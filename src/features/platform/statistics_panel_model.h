@@ -27,28 +27,40 @@ struct MineStatisticsData {
   int ShaftTotal = 0;
 };
 
-// The numbers of the statistics panel, made at each opening: a row for every normal mine from the first to the
+// The numbers of the statistics panel as they are at its opening: a row for every normal mine from the first to the
 // highest unlocked, and the totals over them.
-class StatisticsPanelModel {
- public:
-  StatisticsPanelModel(const IHighestContinentTypeProvider& highest, const IAllMinesIdleCashProvider& idleCash,
-                       const RecordList<MineSavegame>& mines, const IManagerMineTotalsProvider& managers,
-                       const IBonusTree& bonuses, const IScoreCalculator& levels, const IMineIdentifierData& mineData,
-                       IDisposer& owner);
-
+struct StatisticsPanelFigures {
   // By mine id, ascending.
-  const OrderedMap<int, MineStatisticsData>& AllMinesStatisticsData() const { return mines_; }
+  OrderedMap<int, MineStatisticsData> Mines;
+  int Levels = 0;
+
   int SumOfWorkerTotals() const;
   int SumOfManagerTotals() const;
   int SumOfShaftTotals() const;
-  int Levels() const;
+};
+
+// Reads the statistics panel's figures from the mines, their managers and their bonuses.
+class StatisticsPanelModel {
+ public:
+  LW_INJECT(StatisticsPanelModel(const IHighestContinentTypeProvider& highest,
+                                 const IAllMinesIdleCashProvider& idleCash, const RecordList<MineSavegame>& mines,
+                                 const IManagerMineTotalsProvider& managers, const IBonusTree& bonuses,
+                                 const IScoreCalculator& levels, const IMineIdentifierData& mineData));
+
+  // The rows' rates and boosts follow their mines for as long as the owner lives.
+  StatisticsPanelFigures Read(IDisposer& owner) const;
 
   // The shafts' workers, and those of the warehouse and of the elevator once each has earned.
   static int CountWorkers(const MineSavegame& mine);
 
  private:
+  const IHighestContinentTypeProvider& highest_;
+  const IAllMinesIdleCashProvider& idleCash_;
+  const RecordList<MineSavegame>& mines_;
+  const IManagerMineTotalsProvider& managers_;
+  const IBonusTree& bonuses_;
   const IScoreCalculator& levels_;
-  OrderedMap<int, MineStatisticsData> mines_;
+  const IMineIdentifierData& mineData_;
 };
 
 }  // namespace lw

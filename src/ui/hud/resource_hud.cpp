@@ -20,12 +20,13 @@ void ResourceHudView::SetTutorialArrowActive(bool active) {
 }
 
 ResourceHudController::ResourceHudController(ResourceHudView& view, ResourceHudModel& model,
-                                             const ResourceHudConfig& config, IViewPool<ResourceItemView>& itemViews,
-                                             ResourceItemController& items,
+                                             const ResourceHudValues& values, const ResourceHudConfig& config,
+                                             IViewPool<ResourceItemView>& itemViews, ResourceItemController& items,
                                              IViewPool<ResourceProgressView>& progressViews,
                                              ResourceProgressController& progressBars)
     : view_(view),
       model_(model),
+      values_(values),
       config_(config),
       itemViews_(itemViews),
       items_(items),
@@ -58,7 +59,7 @@ void ResourceHudController::Rebuild() {
     SpawnItem(bar, resource);
     if (resource.Toaster) toasters = resource.Row;
     if (resource.Row == HudRow::BottomRow) {
-      const auto visible = model_.VisibilityObservable(model_.RetrieveCashConfig(resource.Resource).Currencies);
+      const auto visible = values_.Visibility(model_.RetrieveCashConfig(resource.Resource).Currencies);
       bottomLineActive = bottomLineActive || !visible || visible->Value();
     }
   }

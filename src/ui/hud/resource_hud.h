@@ -28,9 +28,9 @@ class ResourceHudView final : public View {
 // Fills the strip anew whenever another bar becomes the active one, and hides it while there is none.
 class ResourceHudController final : public AbstractController {
  public:
-  LW_INJECT(ResourceHudController(ResourceHudView& view, ResourceHudModel& model, const ResourceHudConfig& config,
-                                  IViewPool<ResourceItemView>& itemViews, ResourceItemController& items,
-                                  IViewPool<ResourceProgressView>& progressViews,
+  LW_INJECT(ResourceHudController(ResourceHudView& view, ResourceHudModel& model, const ResourceHudValues& values,
+                                  const ResourceHudConfig& config, IViewPool<ResourceItemView>& itemViews,
+                                  ResourceItemController& items, IViewPool<ResourceProgressView>& progressViews,
                                   ResourceProgressController& progressBars));
 
  private:
@@ -44,6 +44,7 @@ class ResourceHudController final : public AbstractController {
 
   ResourceHudView& view_;
   const ResourceHudModel& model_;
+  const ResourceHudValues& values_;
   const ResourceHudConfig& config_;
   IViewPool<ResourceItemView>& itemViews_;
   const ResourceItemController& items_;

@@ -2,15 +2,13 @@
 
 #include <algorithm>
 
-#include "currency/super_cash.h"
+#include "engine/core/errors.h"
 #include "framework/events/event_bus.h"
 #include "framework/panels/panel_view.h"
 #include "map/camera/camera_switch.h"
 #include "map/model/hud_resource_methods.h"
 #include "map/model/map_config.h"
-#include "mine/economy/gems.h"
-#include "mine/economy/idle_cash.h"
-#include "mine/economy/skill_points.h"
+#include "mine/economy/cash_model.h"
 #include "shop/shop_events.h"
 #include "tutorial_flags/skill_tutorial_interfaces.h"
 #include "utility/text/format.h"
@@ -40,28 +38,11 @@ const CashViewConfig& ResourceHudConfig::GetCashViewConfig(HudResourceType resou
   return SingleEntry(CashViews, &CashViewConfig::Currencies, resource);
 }
 
-ResourceHudModel::ResourceHudModel(const ResourceHudConfig& config, CashType activeCashType, ICashModel& cash,
-                                   IdleCashModel& idleCash, IPremiumCurrencyProvider& superCash,
-                                   const IGemCurrencyModel& gems, const ISkillPointsModel& skillPoints,
+ResourceHudModel::ResourceHudModel(const ResourceHudConfig& config, CashType activeCashType,
                                    IAllUnlockedCashTypeProvider& unlockedCash, const ContinentConfig& continents,
-                                   MineViewVisibilityModel& mineVisibility, All<IResourceHudValueSource> sources,
-                                   All<IResourceHudVisibilitySource> visibilities,
-                                   const ISkillTutorialModel& skillTutorial, IEventBus& bus, IDisposer& disposer)
-    : config_(config),
-      activeCashType_(activeCashType),
-      cash_(cash),
-      idleCash_(idleCash),
-      superCash_(superCash),
-      gems_(gems),
-      unlockedCash_(unlockedCash),
-      continents_(continents),
-      sources_(std::move(sources)),
-      visibilities_(std::move(visibilities)) {
-  for (int tree = 0; tree <= static_cast<int>(SkillType::Ancient); ++tree) {
-    skillPoints_.push_back(skillPoints.GetSkillPoints(static_cast<SkillType>(tree))
-                               .Select([](std::int64_t points) { return static_cast<double>(points); })
-                               .ToReadOnlyProperty(disposer));
-  }
+                                   MineViewVisibilityModel& mineVisibility, const ISkillTutorialModel& skillTutorial,
+                                   IEventBus& bus, IDisposer& disposer)
+    : config_(config), activeCashType_(activeCashType), unlockedCash_(unlockedCash), continents_(continents) {
   const auto update = [this](const BasePanelView* panel, bool open) {
     const auto* bar = panel ? panel->GetNode().Get<PanelResourceBar>() : nullptr;
     if (bar) {
@@ -121,40 +102,6 @@ bool ResourceHudModel::ShouldShowResource(const ResourceConfig& resource) const 
 
 const CashViewConfig& ResourceHudModel::RetrieveCashConfig(HudResourceType type) const {
   return config_.GetCashViewConfig(type == HudResourceType::ActiveCash ? ToHudResourceType(activeCashType_) : type);
-}
-
-ReadOnlyProperty<double> ResourceHudModel::RetrieveReactiveValue(HudResourceType type) const {
-  if (IsCashOfAContinent(type)) return cash_.GetCash(HudResourceTypeMethods::ToCashType(type));
-  switch (type) {
-    case HudResourceType::ActiveCash: return cash_.ActiveCash();
-    case HudResourceType::IdleCash: return idleCash_.IdleCashPerSec();
-    case HudResourceType::SuperCash: return superCash_.SuperCash();
-    case HudResourceType::RegularGem: return gems_.GetGems(GemType::RegularGem);
-    case HudResourceType::IceGem: return gems_.GetGems(GemType::IceGem);
-    case HudResourceType::FireGem: return gems_.GetGems(GemType::FireGem);
-    case HudResourceType::RegularShards:
-    case HudResourceType::IceShards:
-    case HudResourceType::FireShards: return cash_.GetCash(HudResourceTypeMethods::ToCashType(type));
-    case HudResourceType::SkillRegular:
-    case HudResourceType::SkillIce:
-    case HudResourceType::SkillFire:
-    case HudResourceType::SkillDawn:
-    case HudResourceType::SkillDusk:
-    case HudResourceType::SkillAncient:
-      return skillPoints_.at(static_cast<int>(type) - static_cast<int>(HudResourceType::SkillRegular));
-    default: break;
-  }
-  for (const IResourceHudValueSource* source : sources_) {
-    if (source->Counts(type)) return source->Value(type);
-  }
-  throw ArgumentOutOfRangeError(Format("resourceCurrencies: nothing counts {0}", type));
-}
-
-std::optional<ReadOnlyProperty<bool>> ResourceHudModel::VisibilityObservable(HudResourceType type) const {
-  for (const IResourceHudVisibilitySource* source : visibilities_) {
-    if (source->Decides(type)) return source->Visible(type);
-  }
-  return std::nullopt;
 }
 
 void FollowVisibility(IDisposer& lifecycle, IResourceView& view, const std::optional<ReadOnlyProperty<bool>>& visible) {

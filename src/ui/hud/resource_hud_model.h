@@ -14,12 +14,7 @@
 namespace lw {
 
 class IAllUnlockedCashTypeProvider;
-class ICashModel;
-class IdleCashModel;
 class IEventBus;
-class IGemCurrencyModel;
-class IPremiumCurrencyProvider;
-class ISkillPointsModel;
 class ISkillTutorialModel;
 class MineViewVisibilityModel;
 struct ContinentConfig;
@@ -60,12 +55,9 @@ struct ResourceHudConfig {
 // Which bar is to be shown, and what its counters count.
 class ResourceHudModel {
  public:
-  LW_INJECT(ResourceHudModel(const ResourceHudConfig& config, CashType activeCashType, ICashModel& cash,
-                             IdleCashModel& idleCash, IPremiumCurrencyProvider& superCash,
-                             const IGemCurrencyModel& gems, const ISkillPointsModel& skillPoints,
+  LW_INJECT(ResourceHudModel(const ResourceHudConfig& config, CashType activeCashType,
                              IAllUnlockedCashTypeProvider& unlockedCash, const ContinentConfig& continents,
-                             MineViewVisibilityModel& mineVisibility, All<IResourceHudValueSource> sources,
-                             All<IResourceHudVisibilitySource> visibilities, const ISkillTutorialModel& skillTutorial,
+                             MineViewVisibilityModel& mineVisibility, const ISkillTutorialModel& skillTutorial,
                              IEventBus& bus, IDisposer& disposer));
 
   // That of whatever came into view last and is still there.
@@ -84,24 +76,12 @@ class ResourceHudModel {
   const CashViewConfig& RetrieveCashConfig(HudResourceType type) const;
   // The look of what a progress bar compares with.
   const CashViewConfig& RetrieveComparisonConfig(HudResourceType type) const { return config_.GetCashViewConfig(type); }
-  // Throws ArgumentOutOfRangeError for a kind that nothing counts, neither the HUD nor a feature's source.
-  ReadOnlyProperty<double> RetrieveReactiveValue(HudResourceType type) const;
-  // Whether a counter of the kind is shown, for a kind whose showing depends on the game; none for the others.
-  std::optional<ReadOnlyProperty<bool>> VisibilityObservable(HudResourceType type) const;
 
  private:
   const ResourceHudConfig& config_;
   CashType activeCashType_;
-  const ICashModel& cash_;
-  const IdleCashModel& idleCash_;
-  const IPremiumCurrencyProvider& superCash_;
-  const IGemCurrencyModel& gems_;
   const IAllUnlockedCashTypeProvider& unlockedCash_;
   const ContinentConfig& continents_;
-  // The unspent points of each tree, in the order of SkillType.
-  std::vector<ReadOnlyProperty<double>> skillPoints_;
-  All<IResourceHudValueSource> sources_;
-  All<IResourceHudVisibilitySource> visibilities_;
   std::vector<ResourceBarType> activeBars_;
   int coveringPanels_ = 0;
   ReactiveProperty<std::optional<ResourceBarType>> activeResourceBar_;

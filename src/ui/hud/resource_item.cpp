@@ -68,7 +68,7 @@ void ResourceItemController::OnSpawn(IDisposer& lifecycle, ResourceItemView& vie
   const HudResourceType type = resource.Resource;
   const CashViewConfig& look = model_.RetrieveCashConfig(type);
   view.Setup(look, resource);
-  FollowVisibility(lifecycle, view, model_.VisibilityObservable(look.Currencies));
+  FollowVisibility(lifecycle, view, values_.Visibility(look.Currencies));
   targets_.RegisterTarget(type, view.Icon).AddTo(lifecycle);
 
   if (look.IsPreview) {
@@ -82,7 +82,7 @@ void ResourceItemController::OnSpawn(IDisposer& lifecycle, ResourceItemView& vie
 void ResourceItemController::FollowAmount(IDisposer& lifecycle, ResourceItemView& view, HudResourceType type) const {
   Node& icon = view.Icon.GetNode();
   const auto show = [&view, type](double amount) { view.SetAmount(AmountText(type, amount)); };
-  const auto announced = CombineLatest(model_.RetrieveReactiveValue(type), pending_.AmountOf(type), std::minus());
+  const auto announced = CombineLatest(values_.Value(type), pending_.AmountOf(type), std::minus());
   Make<BufferedResourceViewController>(lifecycle, show, announced.ToReadOnlyProperty(lifecycle), icon, bus_);
   bus_.OnEvent<PlayResourceItemGainAnimationEvent>()
       .Where([&icon](const PlayResourceItemGainAnimationEvent& hit) { return hit.IconTransform.Get() == &icon; })

@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/view.h"
 #include "ui/hud/resource_hud_model.h"
+#include "ui/hud/resource_hud_values.h"
 
 namespace lw {
 
@@ -60,9 +61,15 @@ class IHudResourceItemSubscriptionStrategy {
 // Makes a counter show its resource, and be the place that rewards of that kind fly to.
 class ResourceItemController {
  public:
-  LW_INJECT(ResourceItemController(ResourceHudModel& model, IParticleTargetService& targets, PendingRewards& pending,
+  LW_INJECT(ResourceItemController(ResourceHudModel& model, const ResourceHudValues& values,
+                                   IParticleTargetService& targets, PendingRewards& pending,
                                    All<IHudResourceItemSubscriptionStrategy> strategies, IEventBus& bus))
-      : model_(model), targets_(targets), pending_(pending), strategies_(std::move(strategies)), bus_(bus) {}
+      : model_(model),
+        values_(values),
+        targets_(targets),
+        pending_(pending),
+        strategies_(std::move(strategies)),
+        bus_(bus) {}
 
   // All that it sets up ends with the lifecycle.
   void OnSpawn(IDisposer& lifecycle, ResourceItemView& view, const ResourceConfig& resource) const;
@@ -71,6 +78,7 @@ class ResourceItemController {
   void FollowAmount(IDisposer& lifecycle, ResourceItemView& view, HudResourceType type) const;
 
   const ResourceHudModel& model_;
+  const ResourceHudValues& values_;
   IParticleTargetService& targets_;
   PendingRewards& pending_;
   All<IHudResourceItemSubscriptionStrategy> strategies_;

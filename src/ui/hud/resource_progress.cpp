@@ -82,7 +82,7 @@ void ResourceProgressController::OnSpawn(IDisposer& lifecycle, ResourceProgressV
   const CashViewConfig& currency = model_.RetrieveCashConfig(resource.Resource);
   const CashViewConfig& comparison = model_.RetrieveComparisonConfig(resource.ComparisonResource);
   view.Setup(currency, comparison);
-  FollowVisibility(lifecycle, view, model_.VisibilityObservable(currency.Currencies));
+  FollowVisibility(lifecycle, view, values_.Visibility(currency.Currencies));
   targets_.RegisterTarget(resource.Resource, view.CurrencyIcon).AddTo(lifecycle);
   targets_.RegisterTarget(resource.ComparisonResource, view.ComparisonIcon).AddTo(lifecycle);
   PulseOnHit(lifecycle, view, view.CurrencyIcon);
@@ -119,8 +119,7 @@ void ResourceProgressController::UpdateDisplayedProgress(ResourceProgressView& v
 }
 
 ReadOnlyProperty<double> ResourceProgressController::Announced(IDisposer& lifecycle, HudResourceType type) const {
-  return CombineLatest(model_.RetrieveReactiveValue(type), pending_.AmountOf(type), std::minus())
-      .ToReadOnlyProperty(lifecycle);
+  return CombineLatest(values_.Value(type), pending_.AmountOf(type), std::minus()).ToReadOnlyProperty(lifecycle);
 }
 
 void ResourceProgressController::PulseOnHit(IDisposer& lifecycle, ResourceProgressView& view, Image& icon) const {

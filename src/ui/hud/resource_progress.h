@@ -6,6 +6,7 @@
 #include "engine/ui/view.h"
 #include "framework/views/view_pool.h"
 #include "ui/hud/resource_hud_model.h"
+#include "ui/hud/resource_hud_values.h"
 #include "ui/widgets/progress_bar.h"
 
 namespace lw {
@@ -59,10 +60,15 @@ class ResourceProgressView final : public View, public IResourceView, public IPo
 // rewards fly to.
 class ResourceProgressController {
  public:
-  LW_INJECT(ResourceProgressController(ResourceHudModel& model, IParticleTargetService& targets,
-                                       PendingRewards& pending,
+  LW_INJECT(ResourceProgressController(ResourceHudModel& model, const ResourceHudValues& values,
+                                       IParticleTargetService& targets, PendingRewards& pending,
                                        All<IHudResourceProgressSubscriptionStrategy> strategies, IEventBus& bus))
-      : model_(model), targets_(targets), pending_(pending), strategies_(std::move(strategies)), bus_(bus) {}
+      : model_(model),
+        values_(values),
+        targets_(targets),
+        pending_(pending),
+        strategies_(std::move(strategies)),
+        bus_(bus) {}
 
   // All that it sets up ends with the lifecycle.
   void OnSpawn(IDisposer& lifecycle, ResourceProgressView& view, const ResourceConfig& resource) const;
@@ -76,6 +82,7 @@ class ResourceProgressController {
   void PulseOnHit(IDisposer& lifecycle, ResourceProgressView& view, Image& icon) const;
 
   const ResourceHudModel& model_;
+  const ResourceHudValues& values_;
   IParticleTargetService& targets_;
   PendingRewards& pending_;
   All<IHudResourceProgressSubscriptionStrategy> strategies_;

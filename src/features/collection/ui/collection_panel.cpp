@@ -4,6 +4,7 @@
 
 #include "features/collection/collection_events.h"
 #include "features/collection/ui/card_grid.h"
+#include "features/collection/ui/collectible_widget.h"
 #include "features/collection/ui/collection_config.h"
 #include "features/collection/ui/open_chest_panel.h"
 #include "framework/events/event_bus.h"
@@ -76,35 +77,81 @@ void OpenChestButtonController::Show(int total) {
   view_.SetChestAmount(stack ? stack->ChestsAmount().Value() : 0);
 }
 
-struct CollectionPanelContent {
-  std::unique_ptr<CollectionTabController> Tabs;
-  std::unique_ptr<CollectibleDescriptionController> Description;
-  std::unique_ptr<OpenChestButtonController> OpenChestButton;
-  std::unique_ptr<CollectibleControllerPool> Cards;
-  std::unique_ptr<CollectibleGroupController> Grid;
-};
+CollectionCardGrid::CollectionCardGrid(const CollectionConfig& config, ICollectionModel& model,
+                                       ICollectionTutorialModel& tutorial, ICollectiblePool& pool,
+                                       IMineIdentifierData& mines, ICollectionTabModel& tabs,
+                                       ICollectibleSortingStrategy& sorting, IViewPool<CollectibleView>& cardViews,
+                                       IEventBus& bus)
+    : config_(config),
+      model_(model),
+      tutorial_(tutorial),
+      pool_(pool),
+      mines_(mines),
+      tabs_(tabs),
+      sorting_(sorting),
+      cardViews_(cardViews),
+      bus_(bus) {}
+
+CollectionCardGrid::~CollectionCardGrid() = default;
+
+void CollectionCardGrid::Make(CollectionView& view, IDisposer& owner) {
+  std::vector<std::unique_ptr<CollectibleController>> cards;
+  for (ICollectible* card : pool_.GetAllCollectibles()) {
+    cards.push_back(
+        std::make_unique<CollectibleController>(*card, view, config_, model_, tutorial_, pool_, mines_, bus_));
+  }
+  cards_ = std::make_unique<CollectibleControllerPool>(std::move(cards));
+  grid_ = std::make_unique<CollectibleGroupController>(view, tabs_, pool_, sorting_, cardViews_, *cards_, bus_, owner);
+}
+
+void CollectionCardGrid::Release() {
+  grid_.reset();
+  cards_.reset();
+  // The grid has given its cards back; a bubble's card is still out and stays.
+  cardViews_.Store().ReleaseIdle();
+}
+
+CollectionSideControls::CollectionSideControls(ICollectionTabModel& tabs, ICollectiblePool& pool,
+                                               const CollectionConfig& config, IMineIdentifierData& mines,
+                                               const ContinentResourceEntity& continent, ICollectibleChestsPool& chests,
+                                               ICollectibleWidgetModel& chestOffer,
+                                               const IOfferImagesService& offerImages, IEventBus& bus)
+    : tabs_(tabs),
+      pool_(pool),
+      config_(config),
+      mines_(mines),
+      continent_(continent),
+      chests_(chests),
+      chestOffer_(chestOffer),
+      offerImages_(offerImages),
+      bus_(bus) {}
+
+CollectionSideControls::~CollectionSideControls() = default;
+
+void CollectionSideControls::Make(CollectionView& view, IDisposer& owner) {
+  description_ =
+      std::make_unique<CollectibleDescriptionController>(view, tabs_, pool_, config_, mines_, continent_, bus_, owner);
+  openChestButton_ = std::make_unique<OpenChestButtonController>(view, chests_, config_, bus_, owner);
+  SetupChestOfferButton(view.ChestOfferButton, chestOffer_, offerImages_, owner);
+}
+
+void CollectionSideControls::Release() {
+  description_.reset();
+  openChestButton_.reset();
+}
 
 CollectionController::CollectionController(ViewMaker<CollectionView> createView, ICollectionTutorialModel& tutorial,
                                            ICollectionModel& model, ICollectionTabModel& tabs,
                                            const CollectionConfig& config, ICollectiblePool& pool,
-                                           ICollectibleChestsPool& chests, ICollectibleSortingStrategy& sorting,
-                                           IViewPool<CollectibleView>& cardViews, IMineIdentifierData& mines,
-                                           const ContinentResourceEntity& continent,
-                                           ICollectibleWidgetModel& chestOffer, const IOfferImagesService& offerImages,
-                                           IEventBus& bus)
+                                           CollectionCardGrid& cards, CollectionSideControls& side, IEventBus& bus)
     : LegacyLazyPanelController(std::move(createView), ClosedView::Released),
       tutorial_(tutorial),
       model_(model),
       tabs_(tabs),
       config_(config),
       pool_(pool),
-      chests_(chests),
-      sorting_(sorting),
-      cardViews_(cardViews),
-      mines_(mines),
-      continent_(continent),
-      chestOffer_(chestOffer),
-      offerImages_(offerImages),
+      cards_(cards),
+      side_(side),
       bus_(bus) {
   Subscribe<OpenCollectionPanelEvent>([this](const OpenCollectionPanelEvent& request) { OnOpenRequested(request); });
   // The card of a mine's statistics panel: its area, and back to the mine on closing.
@@ -152,19 +199,9 @@ void CollectionController::OnOpenRequested(const OpenCollectionPanelEvent& reque
 void CollectionController::InitializeView() {
   CollectionView& view = Panel();
   IDisposer& owner = ViewDisposer();
-  content_ = std::make_unique<CollectionPanelContent>();
-  content_->Tabs = std::make_unique<CollectionTabController>(view, tabs_, tutorial_, bus_, owner);
-  content_->Description =
-      std::make_unique<CollectibleDescriptionController>(view, tabs_, pool_, config_, mines_, continent_, bus_, owner);
-  content_->OpenChestButton = std::make_unique<OpenChestButtonController>(view, chests_, config_, bus_, owner);
-  std::vector<std::unique_ptr<CollectibleController>> cards;
-  for (ICollectible* card : pool_.GetAllCollectibles()) {
-    cards.push_back(
-        std::make_unique<CollectibleController>(*card, view, config_, model_, tutorial_, pool_, mines_, bus_));
-  }
-  content_->Cards = std::make_unique<CollectibleControllerPool>(std::move(cards));
-  content_->Grid = std::make_unique<CollectibleGroupController>(view, tabs_, pool_, sorting_, cardViews_,
-                                                                *content_->Cards, bus_, owner);
+  tabBar_ = std::make_unique<CollectionTabController>(view, tabs_, tutorial_, bus_, owner);
+  side_.Make(view, owner);
+  cards_.Make(view, owner);
 
   tutorial_.CollectionFeatureUnlocked().Subscribe(owner,
                                                   [&view](bool unlocked) { view.LockedView.SetActive(!unlocked); });
@@ -174,7 +211,6 @@ void CollectionController::InitializeView() {
   tutorial_.CollectibleTutorialCompleted().Subscribe(
       owner, [&view](bool completed) { view.BuyChestsButton.GetNode().SetActive(completed); });
   view.BuyChestsButton.OnClick().Subscribe(owner, [this] { model_.OpenShop(); });
-  SetupChestOfferButton(view.ChestOfferButton, chestOffer_, offerImages_, owner);
   view.InfoButton.OnClick().Subscribe(owner, [this] { bus_.Publish(CollectionInfoButtonClickedEvent{}); });
   // Opened from the map, the workshop covers it: the map rests until the player comes back to it.
   view.OnOpenTransitionCallback().Subscribe(owner, [this] {
@@ -186,9 +222,9 @@ void CollectionController::InitializeView() {
 
 void CollectionController::OnViewReleased() {
   // The view's disposer has ended the controllers' subscriptions; they go before the view does.
-  content_.reset();
-  // The grid has given its cards back; a bubble's card is still out and stays.
-  cardViews_.Store().ReleaseIdle();
+  tabBar_.reset();
+  side_.Release();
+  cards_.Release();
 }
 
 void CollectionController::ShowTab(CollectibleType type) {

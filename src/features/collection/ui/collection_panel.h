@@ -12,6 +12,7 @@
 
 namespace lw {
 
+class CollectibleControllerPool;
 class CollectibleDescriptionController;
 class CollectibleGroupController;
 class ICollectibleWidgetModel;
@@ -43,8 +44,59 @@ class OpenChestButtonController {
   const CollectionConfig& config_;
 };
 
-// Everything of one card grid, description and tab bar: made with the view, and gone with it.
-struct CollectionPanelContent;
+// The workshop's cards, a controller each, and the grid that shows the current area's: made with the view, and gone
+// with it.
+class CollectionCardGrid {
+ public:
+  LW_INJECT(CollectionCardGrid(const CollectionConfig& config, ICollectionModel& model,
+                               ICollectionTutorialModel& tutorial, ICollectiblePool& pool, IMineIdentifierData& mines,
+                               ICollectionTabModel& tabs, ICollectibleSortingStrategy& sorting,
+                               IViewPool<CollectibleView>& cardViews, IEventBus& bus));
+  ~CollectionCardGrid();
+
+  void Make(CollectionView& view, IDisposer& owner);
+  // After the view's disposer has ended the controllers' subscriptions: they go before the view does.
+  void Release();
+
+ private:
+  const CollectionConfig& config_;
+  ICollectionModel& model_;
+  ICollectionTutorialModel& tutorial_;
+  ICollectiblePool& pool_;
+  IMineIdentifierData& mines_;
+  ICollectionTabModel& tabs_;
+  ICollectibleSortingStrategy& sorting_;
+  IViewPool<CollectibleView>& cardViews_;
+  IEventBus& bus_;
+  std::unique_ptr<CollectibleControllerPool> cards_;
+  std::unique_ptr<CollectibleGroupController> grid_;
+};
+
+// Beside the cards: the chosen card's description, the button that opens the chests and the chest offer's button.
+class CollectionSideControls {
+ public:
+  LW_INJECT(CollectionSideControls(ICollectionTabModel& tabs, ICollectiblePool& pool, const CollectionConfig& config,
+                                   IMineIdentifierData& mines, const ContinentResourceEntity& continent,
+                                   ICollectibleChestsPool& chests, ICollectibleWidgetModel& chestOffer,
+                                   const IOfferImagesService& offerImages, IEventBus& bus));
+  ~CollectionSideControls();
+
+  void Make(CollectionView& view, IDisposer& owner);
+  void Release();
+
+ private:
+  ICollectionTabModel& tabs_;
+  ICollectiblePool& pool_;
+  const CollectionConfig& config_;
+  IMineIdentifierData& mines_;
+  const ContinentResourceEntity& continent_;
+  ICollectibleChestsPool& chests_;
+  ICollectibleWidgetModel& chestOffer_;
+  const IOfferImagesService& offerImages_;
+  IEventBus& bus_;
+  std::unique_ptr<CollectibleDescriptionController> description_;
+  std::unique_ptr<OpenChestButtonController> openChestButton_;
+};
 
 // The workshop. It opens from the map's building, the chest bubble and the mine's statistics panels, and lets go of
 // its view (cards, figures and their pictures) once closed. While the collection is locked its lock covers it.
@@ -52,10 +104,7 @@ class CollectionController final : public LegacyLazyPanelController<CollectionVi
  public:
   LW_INJECT(CollectionController(ViewMaker<CollectionView> createView, ICollectionTutorialModel& tutorial,
                                  ICollectionModel& model, ICollectionTabModel& tabs, const CollectionConfig& config,
-                                 ICollectiblePool& pool, ICollectibleChestsPool& chests,
-                                 ICollectibleSortingStrategy& sorting, IViewPool<CollectibleView>& cardViews,
-                                 IMineIdentifierData& mines, const ContinentResourceEntity& continent,
-                                 ICollectibleWidgetModel& chestOffer, const IOfferImagesService& offerImages,
+                                 ICollectiblePool& pool, CollectionCardGrid& cards, CollectionSideControls& side,
                                  IEventBus& bus));
   ~CollectionController() override;
 
@@ -81,18 +130,13 @@ class CollectionController final : public LegacyLazyPanelController<CollectionVi
   ICollectionTabModel& tabs_;
   const CollectionConfig& config_;
   ICollectiblePool& pool_;
-  ICollectibleChestsPool& chests_;
-  ICollectibleSortingStrategy& sorting_;
-  IViewPool<CollectibleView>& cardViews_;
-  IMineIdentifierData& mines_;
-  const ContinentResourceEntity& continent_;
-  ICollectibleWidgetModel& chestOffer_;
-  const IOfferImagesService& offerImages_;
+  CollectionCardGrid& cards_;
+  CollectionSideControls& side_;
   IEventBus& bus_;
   CloseToDestination destination_ = CloseToDestination::Map;
   bool mapHidden_ = false;
   bool closedForOtherPanel_ = false;
-  std::unique_ptr<CollectionPanelContent> content_;
+  std::unique_ptr<CollectionTabController> tabBar_;
 };
 
 // What cards and chests are for, over the workshop; made at its first opening and let go once closed.

@@ -1,6 +1,7 @@
 #include "features/impossible_island/forge/key_persistence.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/clock/clock.h"
 #include "features/impossible_island/forge/key_forge_calls.h"
@@ -74,8 +75,12 @@ ForgingProcessPersistence::ForgingProcessPersistence(std::shared_ptr<ForgingProc
 void ForgingProcessPersistence::Update(KeyResourceType keyType, std::int64_t total, DateTime endTime) const {
   keyType_.Set(keyType);
   total_.Set(total);
-  // Forced, so that the countdown starts again from the answer even when the end is where it was.
-  endTime_.SetValueAndForceNotify(endTime);
+  // The server tells the whole seconds left, so two of its answers on one end may place it up to a second apart: the
+  // end stays where it is for them, so that every start shows the same end. Forced, so that the countdown starts
+  // again from the answer even when the end is where it was.
+  const DateTime held = endTime_.Value();
+  const bool sameEnd = std::abs((held - endTime).TotalSeconds()) < 1;
+  endTime_.SetValueAndForceNotify(sameEnd ? held : endTime);
 }
 
 namespace {

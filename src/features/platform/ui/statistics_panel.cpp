@@ -62,19 +62,16 @@ MineStatisticsView& StatisticsPanelView::AddMineStatisticsView() {
   return Instantiate<MineStatisticsView>("platform/statistics_mine", MineLayoutGroup);
 }
 
-StatisticsPanelController::StatisticsPanelController(
-    ViewMaker<StatisticsPanelView> createView, const IHighestContinentTypeProvider& highest,
-    const IAllMinesIdleCashProvider& idleCash, const IUnlockedCashTypesProvider& cashTypes,
-    RecordList<MineSavegame>& mines, const IManagerMineTotalsProvider& managers, const IBonusTree& bonuses,
-    const IScoreCalculator& levels, const IMineIdentifierData& mineData, const INetworthProvider& netWorths)
+StatisticsPanelController::StatisticsPanelController(ViewMaker<StatisticsPanelView> createView,
+                                                     const StatisticsPanelModel& figures,
+                                                     const IAllMinesIdleCashProvider& idleCash,
+                                                     const IUnlockedCashTypesProvider& cashTypes,
+                                                     const IMineIdentifierData& mineData,
+                                                     const INetworthProvider& netWorths)
     : LegacyLazyPanelController(std::move(createView), ClosedView::Released),
-      highest_(highest),
+      figures_(figures),
       idleCash_(idleCash),
       cashTypes_(cashTypes),
-      mines_(mines),
-      managers_(managers),
-      bonuses_(bonuses),
-      levels_(levels),
       mineData_(mineData),
       netWorths_(netWorths) {
   Subscribe<OpenStatisticButtonClickedEvent>([this] { OpenPanel(); });
@@ -83,13 +80,12 @@ StatisticsPanelController::StatisticsPanelController(
 void StatisticsPanelController::InitializeView() {
   StatisticsPanelView& view = Panel();
   AddCashLines(view);
-  const auto& model = Make<StatisticsPanelModel>(ViewDisposer(), highest_, idleCash_, mines_, managers_, bonuses_,
-                                                 levels_, mineData_, ViewDisposer());
-  view.LevelsText.SetText(std::to_string(model.Levels()));
+  const StatisticsPanelFigures model = figures_.Read(ViewDisposer());
+  view.LevelsText.SetText(std::to_string(model.Levels));
   view.WorkersOverallText.SetText(std::to_string(model.SumOfWorkerTotals()));
   view.ManagersOverallText.SetText(std::to_string(model.SumOfManagerTotals()));
   view.ShaftsOverallText.SetText(std::to_string(model.SumOfShaftTotals()));
-  for (const auto& [mineId, data] : model.AllMinesStatisticsData()) {
+  for (const auto& [mineId, data] : model.Mines) {
     MineStatisticsView& row = view.AddMineStatisticsView();
     row.SetMine(mineData_.GetMineName(mineId), mineData_.GetCashType(mineId));
     row.NumberOfWorkersText.SetText(std::to_string(data.WorkerTotal));

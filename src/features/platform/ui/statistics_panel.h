@@ -6,21 +6,16 @@
 #include "domain/cash_type.h"
 #include "engine/ui/label.h"
 #include "engine/ui/view.h"
+#include "features/platform/statistics_panel_model.h"
 #include "framework/panels/panel_controller.h"
 #include "framework/panels/panel_view.h"
-#include "savegame/model/record.h"
 
 namespace lw {
 
 class IAllMinesIdleCashProvider;
-class IBonusTree;
-class IHighestContinentTypeProvider;
-class IManagerMineTotalsProvider;
 class IMineIdentifierData;
 class INetworthProvider;
-class IScoreCalculator;
 class IUnlockedCashTypesProvider;
-struct MineSavegame;
 
 // A continent currency's line: what was ever earned in it, and the idle cash of its mines.
 class CashStatisticsView final : public View {
@@ -75,24 +70,19 @@ class StatisticsPanelView final : public PanelView {
 // Built afresh at every opening, from the settings' statistics button.
 class StatisticsPanelController final : public LegacyLazyPanelController<StatisticsPanelView> {
  public:
-  LW_INJECT(StatisticsPanelController(
-      ViewMaker<StatisticsPanelView> createView, const IHighestContinentTypeProvider& highest,
-      const IAllMinesIdleCashProvider& idleCash, const IUnlockedCashTypesProvider& cashTypes,
-      RecordList<MineSavegame>& mines, const IManagerMineTotalsProvider& managers, const IBonusTree& bonuses,
-      const IScoreCalculator& levels, const IMineIdentifierData& mineData, const INetworthProvider& netWorths));
+  LW_INJECT(StatisticsPanelController(ViewMaker<StatisticsPanelView> createView, const StatisticsPanelModel& figures,
+                                      const IAllMinesIdleCashProvider& idleCash,
+                                      const IUnlockedCashTypesProvider& cashTypes, const IMineIdentifierData& mineData,
+                                      const INetworthProvider& netWorths));
 
  private:
   void InitializeView() override;
   // The currency lines, each following its net worth and its mines' idle cash.
   void AddCashLines(StatisticsPanelView& view);
 
-  const IHighestContinentTypeProvider& highest_;
+  const StatisticsPanelModel& figures_;
   const IAllMinesIdleCashProvider& idleCash_;
   const IUnlockedCashTypesProvider& cashTypes_;
-  RecordList<MineSavegame>& mines_;
-  const IManagerMineTotalsProvider& managers_;
-  const IBonusTree& bonuses_;
-  const IScoreCalculator& levels_;
   const IMineIdentifierData& mineData_;
   const INetworthProvider& netWorths_;
 };

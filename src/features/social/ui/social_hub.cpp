@@ -38,13 +38,6 @@
 namespace lw {
 namespace {
 
-int CombinedBadgesOf(const IEventBadgesMapModel& badges) {
-  int combined = 0;
-  for (IEventBadgeModel* badge : badges.EventBadgeModels().Value())
-    combined += static_cast<int>(badge->EventBadgeType());
-  return combined;
-}
-
 // Rows made for a list, taken again for the next filling; those beyond the list hide.
 template <class TView>
 std::vector<TView*>& RowsFor(std::vector<TView*>& rows, std::size_t count, IViewFactory<TView>& factory, Node& parent) {
@@ -86,24 +79,11 @@ void SocialHubPanelController::OnBackButtonPressed() {
   if (std::exchange(shouldReturnToMap_, false)) Publish(OpenMapCommand{.MapFocus = MapFocus::EventBadges});
 }
 
-ProfileTabController::ProfileTabController(
-    PlayerDataService& player, const IHighestContinentTypeProvider& map, const IMineIdentifierData& mines,
-    RecordList<MineSavegame>& mineRecords, const IMainlandSystemStateModel& mainland,
-    const IMainlandUnlockTutorialModel& mainlandUnlock, const IImpossibleIslandUnlockModel* island,
-    const IImpossibleIslandMedalsModel* islandMedals, IEventBadgesMapModel& badges,
-    const IAllMinesIdleCashProvider& idleCash, const ContinentConfig& continents, IPlayerAvatarProvider& avatar,
-    ICosmeticPersistence& cosmetics, IStatisticsPersistence& statistics, PlayerFaces& faces, IEventBus& bus)
+ProfileTabController::ProfileTabController(PlayerDataService& player, ProfileFigures& figures,
+                                           IPlayerAvatarProvider& avatar, ICosmeticPersistence& cosmetics,
+                                           IStatisticsPersistence& statistics, PlayerFaces& faces, IEventBus& bus)
     : player_(player),
-      map_(map),
-      mines_(mines),
-      mineRecords_(mineRecords),
-      mainland_(mainland),
-      mainlandUnlock_(mainlandUnlock),
-      island_(island),
-      islandMedals_(islandMedals),
-      badges_(badges),
-      idleCash_(idleCash),
-      continents_(continents),
+      figures_(figures),
       avatar_(avatar),
       cosmetics_(cosmetics),
       statistics_(statistics),
@@ -125,7 +105,7 @@ void ProfileTabController::Attach(SocialHubView& view, IDisposer& owner) {
     SocialHubView::ShowCount(view.AvatarNotification, static_cast<int>(newAvatars.size()));
     SocialHubView::ShowCount(view.TabNotification, static_cast<int>(newAvatars.size()));
   });
-  AttachLocks(view.Figures, owner);
+  figures_.AttachLocks(view.Figures, owner);
   const auto showColors = [this, &view] {
     faces_.ShowColors(view.NamePlate, statistics_.LastPurchasedEventSeasonPass().Value());
   };
@@ -143,119 +123,22 @@ void ProfileTabController::Attach(SocialHubView& view, IDisposer& owner) {
   });
 }
 
-// A lock says what opens its figure; once the figure is there, the tap does nothing.
-void ProfileTabController::AttachLocks(ProfileFiguresView& figures, IDisposer& owner) {
-  const auto banner = [this](const std::string& text) { bus_.Publish(OpenTextBannerEvent{.Text = text}); };
-  figures.StarsInfo.OnClick().Subscribe(owner, [this, banner] {
-    if (!mainlandUnlock_.MainlandUnlocked().Value()) banner(ScriptLocalization::UnlockMainlandFirst());
-  });
-  figures.MedalsInfo.OnClick().Subscribe(owner, [this, banner] {
-    if (!IslandUnlocked())
-      banner(ScriptLocalization::UnlockXFirst(ScriptLocalization::Get("ImpossibleIsland Continent")));
-  });
-  figures.FastestEventMineInfo.OnClick().Subscribe(owner, [this, banner] {
-    if (!FastestEventMineSeconds()) banner(ScriptLocalization::Get("Player Profile Finish Event Mine first"));
-  });
-}
-
 void ProfileTabController::OnShown(SocialHubView& view) {
-  ShowHighestMine(view);
-  ShowLockedFigures(view.Figures);
-  ShowBadges(view.Figures);
-  ShowIdleCash(view.Figures);
+  figures_.Show(view);
 }
 
-// The highest mine's resource, and the highest shaft built there.
-void ProfileTabController::ShowHighestMine(SocialHubView& view) const {
-  const int mine = map_.HighestUnlockedMineNumber();
-  if (!mines_.Find(mine)) {
-    view.HighestMine.SetText("-");
-    return view.Figures.SetHighestShaft(1);
-  }
-  const MineResource resource = mines_.GetMineResource(mine);
-  view.HighestMine.SetText(InLineStringSpriteService::GetResourceIcon(resource) + " " +
-                           mines_.GetLocalizedResourceName(resource));
-  int shaft = 1;
-  const auto record = std::ranges::find_if(mineRecords_, [mine](const std::shared_ptr<MineSavegame>& stored) {
-    return stored && stored->MineNumber == mine;
-  });
-  if (record != mineRecords_.end()) {
-    for (const auto& corridor : (*record)->Tier.Corridors) {
-      if (corridor) shaft = std::max(shaft, corridor->Tier);
-    }
-  }
-  view.Figures.SetHighestShaft(shaft);
-}
-
-void ProfileTabController::ShowLockedFigures(ProfileFiguresView& figures) const {
-  figures.SetStars(mainlandUnlock_.MainlandUnlocked().Value()
-                       ? std::optional(mainland_.AmountOfCompletedMainlandLevels().Value())
-                       : std::nullopt);
-  figures.SetMedals(IslandUnlocked() && islandMedals_ ? std::optional(islandMedals_->TotalMedalsEarnedAmount().Value())
-                                                      : std::nullopt);
-  figures.SetFastestEventMine(FastestEventMineSeconds());
-}
-
-void ProfileTabController::ShowBadges(ProfileFiguresView& figures) const {
-  const std::vector<IEventBadgeModel*> badges = badges_.EventBadgeModels().Value();
-  for (const EventBadgeType type : {EventBadgeType::Participation, EventBadgeType::Bronze, EventBadgeType::Silver,
-                                    EventBadgeType::Gold, EventBadgeType::Elite}) {
-    const auto count = std::ranges::count_if(
-        badges, [type](const IEventBadgeModel* badge) { return badge && badge->EventBadgeType() == type; });
-    figures.SetBadgeCount(type, static_cast<int>(count));
-  }
-}
-
-// Each continent's idle cash, summed over its unlocked mines; a continent without a mine shows 0, greyed.
-void ProfileTabController::ShowIdleCash(ProfileFiguresView& figures) const {
-  std::map<ContinentType, double> perSecond;
-  for (const auto& [mineId, cash] : idleCash_.AllMinesIdleCash()) {
-    if (!mines_.Find(mineId) || !cash) continue;
-    perSecond[mines_.GetContinentType(mineId)] += cash->IdleCashPerSec().Value();
-  }
-  for (const ContinentType continent : {ContinentType::Regular, ContinentType::Ice, ContinentType::Fire,
-                                        ContinentType::Dawn, ContinentType::Dusk, ContinentType::Ancient}) {
-    if (!continents_.IsContinentEnabled(continent)) {
-      figures.SetIdleCash(continent, std::nullopt, true);
-      continue;
-    }
-    const auto found = perSecond.find(continent);
-    figures.SetIdleCash(continent, found != perSecond.end() ? found->second : 0.0, found == perSecond.end());
-  }
-}
-
-bool ProfileTabController::IslandUnlocked() const {
-  return island_ && island_->IsImpossibleIslandUnlocked().Value();
-}
-
-// The quickest completion of any event mine, in whole seconds; none before the first.
-std::optional<std::int64_t> ProfileTabController::FastestEventMineSeconds() const {
-  std::optional<std::int64_t> fastest;
-  for (const IEventBadgeModel* badge : badges_.EventBadgeModels().Value()) {
-    const std::optional<TimeSpan> time = badge ? badge->TimeToComplete() : std::nullopt;
-    if (!time) continue;
-    const std::int64_t seconds = time->WholeSeconds();
-    if (!fastest || seconds < *fastest) fastest = seconds;
-  }
-  return fastest;
-}
-
-PlayWithFriendsTabController::PlayWithFriendsTabController(
-    FriendsListModel& friends, FriendReferralCollectionModel& referrals, ITutorialModel& tutorials,
-    const IMineIdentifierData& mines, IViewFactory<FriendView>& rows, PlayerFaces& faces,
-    SocialNetworkLoginService& socialNetwork, SocialConnectBonus& connectBonus, const IConnectionProvider& connection,
-    const IConsumableItemModelPool& items, IGenericFeedbackFactory& feedback, IEventBus& bus)
+PlayWithFriendsTabController::PlayWithFriendsTabController(FriendsListModel& friends,
+                                                           FriendReferralCollectionModel& referrals,
+                                                           ITutorialModel& tutorials, const IMineIdentifierData& mines,
+                                                           IViewFactory<FriendView>& rows, PlayerFaces& faces,
+                                                           SocialConnectBox& socialConnect, IEventBus& bus)
     : friends_(friends),
       referrals_(referrals),
       tutorials_(tutorials),
       mines_(mines),
       rowFactory_(rows),
       faces_(faces),
-      socialNetwork_(socialNetwork),
-      connectBonus_(connectBonus),
-      connection_(connection),
-      items_(items),
-      feedback_(feedback),
+      socialConnect_(socialConnect),
       bus_(bus) {}
 
 void PlayWithFriendsTabController::Attach(SocialHubView& view, IDisposer& owner) {
@@ -276,62 +159,12 @@ void PlayWithFriendsTabController::Attach(SocialHubView& view, IDisposer& owner)
       owner, [&view](int collectable) { SocialHubView::ShowCount(view.ReferralNotification, collectable); });
   friends_.Friends().Subscribe(owner, [this, &view] { Fill(view); });
   friends_.State().Subscribe(owner, [this, &view] { Fill(view); });
-  socialNetwork_.LoginProcessOngoing().Subscribe(owner, [this, &view] { ShowSocialConnect(view); });
-  view.SocialConnectButton.OnClick().Subscribe(owner, [this, &view, &owner] { ConnectSocialNetwork(view, owner); });
+  socialConnect_.Attach(view, owner);
 }
 
 void PlayWithFriendsTabController::OnShown(SocialHubView& view) {
-  ShowSocialConnect(view);
+  socialConnect_.Show(view);
   friends_.Refresh();
-}
-
-void PlayWithFriendsTabController::ShowSocialConnect(SocialHubView& view) {
-  const bool reconnect = socialNetwork_.NeedsReconnect();
-  const int bonus = reconnect ? 0 : connectBonus_.Amount();
-  view.SocialConnect.SetActive(!socialNetwork_.IsConnected());
-  view.SocialConnectText.SetText(ScriptLocalization::Get(reconnect   ? "FacebookConnectionExpiredReconnectBody"
-                                                         : bonus > 0 ? "FacebookConnectBody"
-                                                                     : "FacebookConnectBodyNoSuperCash"));
-  view.SocialConnectButtonText.SetText(
-      ScriptLocalization::Get(reconnect ? "ReconnectButton" : "FacebookConnectButton"));
-  ShowFreeBonus(view, bonus);
-  view.SocialConnectButton.SetInteractable(!socialNetwork_.LoginProcessOngoing().Value());
-}
-
-void PlayWithFriendsTabController::ShowFreeBonus(SocialHubView& view, int amount) {
-  view.SocialConnectRibbon.SetActive(amount > 0);
-  if (amount > 0) {
-    view.SocialConnectFreeBonus.SetText(ScriptLocalization::Get("Free") + "\n" +
-                                        NumberFormatter::MinifySuperCash(amount, true));
-  }
-}
-
-void PlayWithFriendsTabController::ShowBonusReceived(int amount) {
-  if (amount <= 0) return;
-  for (IConsumableItem* item : items_.ConsumableItems()) {
-    if (item->Consumable().Type() != ConsumableType::SuperCash) continue;
-    feedback_.ShowFeedbackForConsumable(item->Consumable(), ScriptLocalization::Get("YouReceived"), amount, false);
-    return;
-  }
-}
-
-// A failed sign-in is told in words: the network could not be reached, or it did not take the sign-in. The link pays
-// the bonus when it is still to be had: a renewed sign-in was paid, or signed in before the bonus existed.
-void PlayWithFriendsTabController::ConnectSocialNetwork(SocialHubView& view, IDisposer& owner) {
-  socialNetwork_.Connect().Then(
-      owner,
-      [this, &view](int paid) {
-        ShowBonusReceived(paid);
-        ShowSocialConnect(view);
-        friends_.Refresh();
-      },
-      [this, &view] {
-        ShowSocialConnect(view);
-        const bool online = connection_.IsConnected().Value();
-        bus_.Publish(AlertEvent{.Headline = ScriptLocalization::Get("Facebook error headline"),
-                                .Message = ScriptLocalization::Get(online ? "Facebook general error text"
-                                                                          : "Facebook no connection error text")});
-      });
 }
 
 void PlayWithFriendsTabController::Fill(SocialHubView& view) {
@@ -356,27 +189,17 @@ void PlayWithFriendsTabController::Fill(SocialHubView& view) {
   }
 }
 
-LeaderboardTabController::LeaderboardTabController(
-    ILeaderboardBackend& backend, PlayerDataService& player, const IAllMinesIdleCashProvider& idleCash,
-    const IMineIdentifierData& mines, const IMainlandSystemStateModel& mainland, IEventBadgesMapModel& badges,
-    const IConnectionProvider& connection, IViewFactory<LeaderboardItemView>& rows, IStatisticsPersistence& statistics,
-    PlayerFaces& faces, FakeFriendLeaderboard& fakeFriends, const ContinentConfig& continents, IEventBus& bus,
-    IDisposer& disposer)
-    : backend_(backend),
+LeaderboardTabController::LeaderboardTabController(LeaderboardBoards& boards, PlayerDataService& player,
+                                                   const PlayerStanding& standing,
+                                                   IViewFactory<LeaderboardItemView>& rows, PlayerFaces& faces,
+                                                   const ContinentConfig& continents, IEventBus& bus)
+    : boards_(boards),
       player_(player),
-      idleCash_(idleCash),
-      mines_(mines),
-      mainland_(mainland),
-      badges_(badges),
-      connection_(connection),
+      standing_(standing),
       rowFactory_(rows),
-      statistics_(statistics),
       faces_(faces),
-      fakeFriends_(fakeFriends),
       continents_(continents),
-      bus_(bus) {
-  disposer.Add(Disposable::Of(request_));
-}
+      bus_(bus) {}
 
 void LeaderboardTabController::Attach(SocialHubView& view, IDisposer& owner) {
   playerRow_ = &view.PlayerRow.Add<LeaderboardItemView>();
@@ -386,11 +209,11 @@ void LeaderboardTabController::Attach(SocialHubView& view, IDisposer& owner) {
     rows_.clear();
     rowIds_.clear();
     playerRow_ = nullptr;
-    request_.Clear();
+    boards_.Cancel();
   });
   SetUpKinds(view, owner);
   view.Kinds.Selected().SkipLatestValueOnSubscribe().Subscribe(owner, [this, &view] { Fill(view); });
-  fakeFriends_.Changed().Subscribe(owner, [this, &view] { Fill(view); });
+  boards_.FakeFriendsChanged().Subscribe(owner, [this, &view] { Fill(view); });
 }
 
 // A continent that the game does not offer has no board to choose; the kinds not chosen are greyed.
@@ -416,58 +239,29 @@ void LeaderboardTabController::OnShown(SocialHubView& view) {
 }
 
 void LeaderboardTabController::Request(SocialHubView& view) {
-  request_.Clear();
+  boards_.Cancel();
   view.LeaderboardOffline.SetActive(false);
   view.LeaderboardConnecting.SetActive(false);
-  if (!connection_.IsConnected().Value()) {
-    view.LeaderboardOffline.SetActive(!hasBoards_);
+  if (!boards_.Online()) {
+    view.LeaderboardOffline.SetActive(!boards_.HasBoards());
     return;
   }
-  view.LeaderboardConnecting.SetActive(!hasBoards_);
-  const auto settle = [this, &view] {
-    request_.Clear();
+  view.LeaderboardConnecting.SetActive(!boards_.HasBoards());
+  boards_.Request([this, &view] {
     view.LeaderboardConnecting.SetActive(false);
-    view.LeaderboardOffline.SetActive(!hasBoards_);
+    view.LeaderboardOffline.SetActive(!boards_.HasBoards());
     Fill(view);
-  };
-  backend_.GetLeaderboards(request_, AllLeaderboardTypes())
-      .Timeout(request_, 10)
-      .Then(
-          request_,
-          [this, settle](const Leaderboards& boards) {
-            boards_ = boards;
-            hasBoards_ = true;
-            settle();
-          },
-          [settle](const Failure&) { settle(); });
-}
-
-LeaderboardEntry LeaderboardTabController::PlayerEntry() const {
-  LeaderboardEntry player{.Name = player_.PlayerName().Value().value_or(""), .IsPlayer = true};
-  player.MainlandStars = mainland_.AmountOfCompletedMainlandLevels().Value();
-  player.CombinedBadgeValue = CombinedBadgesOf(badges_);
-  player.LastPurchasedEventSeasonPass = statistics_.LastPurchasedEventSeasonPass().Value();
-  for (const auto& [mineId, cash] : idleCash_.AllMinesIdleCash()) {
-    if (!mines_.Find(mineId) || !cash) continue;
-    const int continent = static_cast<int>(mines_.GetContinentType(mineId));
-    if (continent >= 0 && continent < static_cast<int>(player.IdleCash.size())) {
-      player.IdleCash[static_cast<std::size_t>(continent)] += cash->IdleCashPerSec().Value();
-    }
-  }
-  return player;
+  });
 }
 
 void LeaderboardTabController::Fill(SocialHubView& view) {
   const LeaderboardType kind = AllLeaderboardTypes().at(static_cast<std::size_t>(
       std::clamp(view.Kinds.Selected().Value(), 0, static_cast<int>(AllLeaderboardTypes().size()) - 1)));
   view.KindHeader.SetText(ScriptLocalization::Get("SocialHubLeaderboard" + EnumName(kind)));
-  std::vector<LeaderboardEntry> entries{PlayerEntry()};
-  if (const auto board = boards_.find(kind); board != boards_.end()) {
-    for (const FriendDto& friendRecord : board->second) entries.push_back(LeaderboardEntryOf(friendRecord));
-  }
-  for (const FriendDto& friendRecord : fakeFriends_.Friends()) entries.push_back(LeaderboardEntryOf(friendRecord));
+  std::vector<LeaderboardEntry> entries = boards_.Entries(kind);
+  entries.insert(entries.begin(), standing_.Entry(player_.PlayerName().Value().value_or("")));
   const std::vector<LeaderboardEntry> ranked = RankEntries(entries, kind);
-  const bool shown = hasBoards_ || !fakeFriends_.Friends().empty();
+  const bool shown = boards_.AnyFriends();
   const std::size_t made = rows_.size();
   std::vector<LeaderboardItemView*>& rows = RowsFor(rows_, shown ? ranked.size() : 0, rowFactory_, view.RankRows);
   for (std::size_t i = made; i < rows.size(); ++i) {
@@ -499,18 +293,8 @@ void LeaderboardTabController::Tapped(std::size_t row) {
   if (row < rowIds_.size() && !rowIds_[row].empty()) bus_.Publish(OpenFriendProfileCommand{.PlayFabId = rowIds_[row]});
 }
 
-const FriendDto* LeaderboardTabController::FindFriend(const std::string& playFabId) const {
-  const auto same = [&playFabId](const FriendDto& friendRecord) { return friendRecord.PlayFabId == playFabId; };
-  for (const auto& [kind, board] : boards_) {
-    if (const auto found = std::ranges::find_if(board, same); found != board.end()) return &*found;
-  }
-  const std::vector<FriendDto>& fakes = fakeFriends_.Friends();
-  const auto fake = std::ranges::find_if(fakes, same);
-  return fake != fakes.end() ? &*fake : nullptr;
-}
-
 FriendProfilePanelController::FriendProfilePanelController(ViewMaker<FriendProfileView> createView,
-                                                           const LeaderboardTabController& leaderboards,
+                                                           const LeaderboardBoards& leaderboards,
                                                            const IMineIdentifierData& mines,
                                                            const ContinentConfig& continents,
                                                            IFriendAvatarProvider& avatars, const PlayerFaces& faces)

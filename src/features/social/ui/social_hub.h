@@ -8,37 +8,24 @@
 #include "features/social/leaderboards.h"
 #include "features/social/ui/player_faces.h"
 #include "features/social/ui/social_hub_interfaces.h"
+#include "features/social/ui/social_hub_parts.h"
 #include "features/social/ui/social_views.h"
 #include "framework/panels/panel_controller.h"
 #include "framework/views/view_factory.h"
-#include "savegame/model/record.h"
 
 // The social hub: the panel with its tabs, and what fills each tab.
 namespace lw {
 
 struct ContinentConfig;
-class FakeFriendLeaderboard;
 class FriendReferralCollectionModel;
 class IFriendAvatarProvider;
 class ICosmeticPersistence;
 class IPlayerAvatarProvider;
 class IStatisticsPersistence;
-class IConsumableItemModelPool;
-class IGenericFeedbackFactory;
 class FriendsListModel;
-class IAllMinesIdleCashProvider;
-class IEventBadgesMapModel;
-class IHighestContinentTypeProvider;
-class IImpossibleIslandMedalsModel;
-class IImpossibleIslandUnlockModel;
-class IMainlandSystemStateModel;
-class IMainlandUnlockTutorialModel;
 class IMineIdentifierData;
 class ITutorialModel;
 class PlayerDataService;
-class SocialNetworkLoginService;
-class SocialConnectBonus;
-struct MineSavegame;
 
 // One tab's content.
 class ISocialHubTab {
@@ -70,38 +57,17 @@ class SocialHubPanelController final : public LegacyLazyPanelController<SocialHu
 // profile's tab does. A figure that is still locked says, at a tap on its lock, what opens it.
 class ProfileTabController final : public Implements<ISocialHubTab> {
  public:
-  LW_INJECT(ProfileTabController(
-      PlayerDataService& player, const IHighestContinentTypeProvider& map, const IMineIdentifierData& mines,
-      RecordList<MineSavegame>& mineRecords, const IMainlandSystemStateModel& mainland,
-      const IMainlandUnlockTutorialModel& mainlandUnlock, const IImpossibleIslandUnlockModel* island,
-      const IImpossibleIslandMedalsModel* islandMedals, IEventBadgesMapModel& badges,
-      const IAllMinesIdleCashProvider& idleCash, const ContinentConfig& continents, IPlayerAvatarProvider& avatar,
-      ICosmeticPersistence& cosmetics, IStatisticsPersistence& statistics, PlayerFaces& faces, IEventBus& bus));
+  LW_INJECT(ProfileTabController(PlayerDataService& player, ProfileFigures& figures, IPlayerAvatarProvider& avatar,
+                                 ICosmeticPersistence& cosmetics, IStatisticsPersistence& statistics,
+                                 PlayerFaces& faces, IEventBus& bus));
 
   SocialHubTabType Tab() const override { return SocialHubTabType::MyProfile; }
   void Attach(SocialHubView& view, IDisposer& owner) override;
   void OnShown(SocialHubView& view) override;
 
  private:
-  void AttachLocks(ProfileFiguresView& figures, IDisposer& owner);
-  void ShowHighestMine(SocialHubView& view) const;
-  void ShowLockedFigures(ProfileFiguresView& figures) const;
-  void ShowBadges(ProfileFiguresView& figures) const;
-  void ShowIdleCash(ProfileFiguresView& figures) const;
-  bool IslandUnlocked() const;
-  std::optional<std::int64_t> FastestEventMineSeconds() const;
-
   PlayerDataService& player_;
-  const IHighestContinentTypeProvider& map_;
-  const IMineIdentifierData& mines_;
-  RecordList<MineSavegame>& mineRecords_;
-  const IMainlandSystemStateModel& mainland_;
-  const IMainlandUnlockTutorialModel& mainlandUnlock_;
-  const IImpossibleIslandUnlockModel* island_;
-  const IImpossibleIslandMedalsModel* islandMedals_;
-  IEventBadgesMapModel& badges_;
-  const IAllMinesIdleCashProvider& idleCash_;
-  const ContinentConfig& continents_;
+  ProfileFigures& figures_;
   IPlayerAvatarProvider& avatar_;
   ICosmeticPersistence& cosmetics_;
   IStatisticsPersistence& statistics_;
@@ -129,9 +95,7 @@ class PlayWithFriendsTabController final : public Implements<ISocialHubTab> {
   LW_INJECT(PlayWithFriendsTabController(FriendsListModel& friends, FriendReferralCollectionModel& referrals,
                                          ITutorialModel& tutorials, const IMineIdentifierData& mines,
                                          IViewFactory<FriendView>& rows, PlayerFaces& faces,
-                                         SocialNetworkLoginService& socialNetwork, SocialConnectBonus& connectBonus,
-                                         const IConnectionProvider& connection, const IConsumableItemModelPool& items,
-                                         IGenericFeedbackFactory& feedback, IEventBus& bus));
+                                         SocialConnectBox& socialConnect, IEventBus& bus));
 
   SocialHubTabType Tab() const override { return SocialHubTabType::PlayWithFriends; }
   void Attach(SocialHubView& view, IDisposer& owner) override;
@@ -139,12 +103,6 @@ class PlayWithFriendsTabController final : public Implements<ISocialHubTab> {
 
  private:
   void Fill(SocialHubView& view);
-  void ShowSocialConnect(SocialHubView& view);
-  void ConnectSocialNetwork(SocialHubView& view, IDisposer& owner);
-  // The ribbon on the connect button promises the first sign-in's super cash while it is still to be had.
-  static void ShowFreeBonus(SocialHubView& view, int amount);
-  // The hub shows no super cash counter, so the bonus is said in a popup of its own.
-  void ShowBonusReceived(int amount);
 
   FriendsListModel& friends_;
   FriendReferralCollectionModel& referrals_;
@@ -152,11 +110,7 @@ class PlayWithFriendsTabController final : public Implements<ISocialHubTab> {
   const IMineIdentifierData& mines_;
   IViewFactory<FriendView>& rowFactory_;
   PlayerFaces& faces_;
-  SocialNetworkLoginService& socialNetwork_;
-  SocialConnectBonus& connectBonus_;
-  const IConnectionProvider& connection_;
-  const IConsumableItemModelPool& items_;
-  IGenericFeedbackFactory& feedback_;
+  SocialConnectBox& socialConnect_;
   IEventBus& bus_;
   std::vector<FriendView*> rows_;
 };
@@ -164,45 +118,28 @@ class PlayWithFriendsTabController final : public Implements<ISocialHubTab> {
 // The player among the friends, ranked by the chosen kind; all eight kinds are asked for in one call per showing.
 class LeaderboardTabController final : public Implements<ISocialHubTab> {
  public:
-  LW_INJECT(LeaderboardTabController(ILeaderboardBackend& backend, PlayerDataService& player,
-                                     const IAllMinesIdleCashProvider& idleCash, const IMineIdentifierData& mines,
-                                     const IMainlandSystemStateModel& mainland, IEventBadgesMapModel& badges,
-                                     const IConnectionProvider& connection, IViewFactory<LeaderboardItemView>& rows,
-                                     IStatisticsPersistence& statistics, PlayerFaces& faces,
-                                     FakeFriendLeaderboard& fakeFriends, const ContinentConfig& continents,
-                                     IEventBus& bus, IDisposer& disposer));
+  LW_INJECT(LeaderboardTabController(LeaderboardBoards& boards, PlayerDataService& player,
+                                     const PlayerStanding& standing, IViewFactory<LeaderboardItemView>& rows,
+                                     PlayerFaces& faces, const ContinentConfig& continents, IEventBus& bus));
 
   SocialHubTabType Tab() const override { return SocialHubTabType::LeaderBoard; }
   void Attach(SocialHubView& view, IDisposer& owner) override;
   void OnShown(SocialHubView& view) override;
 
-  // A friend of the rankings last shown; none for an id that they lack.
-  const FriendDto* FindFriend(const std::string& playFabId) const;
-
  private:
   void Tapped(std::size_t row);
   void SetUpKinds(SocialHubView& view, IDisposer& owner) const;
-  LeaderboardEntry PlayerEntry() const;
   void Request(SocialHubView& view);
   void Fill(SocialHubView& view);
   static std::string DisplayedValue(const LeaderboardEntry& entry, LeaderboardType kind);
 
-  ILeaderboardBackend& backend_;
+  LeaderboardBoards& boards_;
   PlayerDataService& player_;
-  const IAllMinesIdleCashProvider& idleCash_;
-  const IMineIdentifierData& mines_;
-  const IMainlandSystemStateModel& mainland_;
-  IEventBadgesMapModel& badges_;
-  const IConnectionProvider& connection_;
+  const PlayerStanding& standing_;
   IViewFactory<LeaderboardItemView>& rowFactory_;
-  IStatisticsPersistence& statistics_;
   PlayerFaces& faces_;
-  FakeFriendLeaderboard& fakeFriends_;
   const ContinentConfig& continents_;
   IEventBus& bus_;
-  CompositeDisposable request_;
-  Leaderboards boards_;
-  bool hasBoards_ = false;
   std::vector<LeaderboardItemView*> rows_;
   // Whom each row shows: a friend's id, or empty for the player.
   std::vector<std::string> rowIds_;
@@ -213,10 +150,9 @@ class LeaderboardTabController final : public Implements<ISocialHubTab> {
 // Figures that the friend has not reached show their lock.
 class FriendProfilePanelController final : public LegacyLazyPanelController<FriendProfileView> {
  public:
-  LW_INJECT(FriendProfilePanelController(ViewMaker<FriendProfileView> createView,
-                                         const LeaderboardTabController& leaderboards, const IMineIdentifierData& mines,
-                                         const ContinentConfig& continents, IFriendAvatarProvider& avatars,
-                                         const PlayerFaces& faces));
+  LW_INJECT(FriendProfilePanelController(ViewMaker<FriendProfileView> createView, const LeaderboardBoards& leaderboards,
+                                         const IMineIdentifierData& mines, const ContinentConfig& continents,
+                                         IFriendAvatarProvider& avatars, const PlayerFaces& faces));
 
  private:
   void Show(const FriendDto& friendRecord);

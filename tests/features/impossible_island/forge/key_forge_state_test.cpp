@@ -101,7 +101,14 @@ TEST_F(KeyForgeState, StatesAreAppliedWholeAndOneProcessGoesOnAcrossThem) {
   model.UpdateState(Forging(1, 120.7));
   EXPECT_EQ(*model.RunningProcess().Value(), process);
   EXPECT_EQ(process->RemainingSeconds().Value(), 120);
-  EXPECT_EQ(forge_.RunningProcess->EndTime.Time, Clock::UtcNow() + TimeSpan::FromSeconds(120));
+  const DateTime end = Clock::UtcNow() + TimeSpan::FromSeconds(120);
+  EXPECT_EQ(forge_.RunningProcess->EndTime.Time, end);
+  // The server's whole seconds place one end up to a second apart from one answer to the next: it stays.
+  RunSeconds(0.75);
+  model.UpdateState(Forging(1, 119));
+  EXPECT_EQ(forge_.RunningProcess->EndTime.Time, end);
+  model.UpdateState(Forging(1, 118));
+  EXPECT_EQ(forge_.RunningProcess->EndTime.Time, Clock::UtcNow() + TimeSpan::FromSeconds(118));
 
   model.UpdateState({});
   EXPECT_FALSE(model.RunningProcess().Value());

@@ -6,6 +6,7 @@
 #include "features/social/expeditions/expeditions_interfaces.h"
 #include "framework/lifetime/disposer.h"
 #include "savegame/model/service_records.h"
+#include "savegame/model/social_records.h"
 #include "standins/backend/standin_backend.h"
 #include "support/game_test.h"
 #include "support/source_path.h"
@@ -78,6 +79,80 @@ INSTANTIATE_TEST_SUITE_P(Modes, ExpeditionCollect,
                                          CollectCase{StandInBackendMode::LosesAnswers, false, true},
                                          CollectCase{StandInBackendMode::Rubbish, std::nullopt, std::nullopt}),
                          [](const auto& info) { return std::string(EnumName(info.param.Mode)); });
+
+// The calls that the game keeps nothing of its own about: the server carries each out and its answer is lost; the
+// start after it shows what the server keeps. Asked again, a start or a reroll is refused, and a leave or a cancel
+// finds nothing to leave.
+struct SettlingCase {
+  const char* Name;
+  bool Running;  // an expedition runs before the call
+  bool RefusedAgain;
+  Callback<Observable<Unit>(ExpeditionSystemStateModel&, ICheatExpeditionBackend&)> Call;
+  const char* Shown;
+};
+
+class ExpeditionSettling : public GameTest, public testing::WithParamInterface<SettlingCase> {
+ protected:
+  ExpeditionSettling() {
+    UseSavegame("expeditions_open.json");
+    std::filesystem::copy_file(SourcePath("tests/saves/expeditions_boost_ticket.json"),
+                               dataFolder_.File("standin_backend.json"),
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+
+  std::size_t Notes() { return Resolve<PendingServerCallsSavegame>().Calls.size(); }
+
+  // Whether the call ended in an answer; it is asked at once, as the panels do.
+  bool Answered(const SettlingCase& call) {
+    auto answered = std::make_shared<bool>(false);
+    call.Call(Resolve<ExpeditionSystemStateModel>(), Resolve<ICheatExpeditionBackend>())
+        .Subscribe(
+            GameLevel().Resolve<IDisposer>(), [answered](Unit) { *answered = true; }, [](const Failure&) {});
+    Wait(12);
+    return *answered;
+  }
+};
+
+TEST_P(ExpeditionSettling, ACallWhoseAnswerWasLostShowsTheServersStateAtTheNextStart) {
+  Play("ready\nwait 3\ntap ExpeditionButton/Button\nwait 2");
+  if (GetParam().Running) Play("tap \"Choose an Expedition\"\nwait 2\ntap \"Start\"\nwait 3");
+  const std::string hash = Resolve<ExpeditionSystemStateSavegame>().ExpeditionTicketsHash;
+  Resolve<StandInBackend>().SetMode(StandInBackendMode::LosesAnswers);
+  EXPECT_FALSE(Answered(GetParam()));
+  Resolve<StandInBackend>().SetMode(StandInBackendMode::Working);
+  EXPECT_EQ(Answered(GetParam()), !GetParam().RefusedAgain);
+
+  Restart();
+  Play("ready\nwait 5");
+  Play(GetParam().Shown);
+  EXPECT_EQ(Notes(), 0U);
+  if (std::string(GetParam().Name) == "Reroll")
+    EXPECT_NE(Resolve<ExpeditionSystemStateSavegame>().ExpeditionTicketsHash, hash);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, ExpeditionSettling,
+    testing::Values(SettlingCase{"Start", false, true,
+                                 [](ExpeditionSystemStateModel& state, ICheatExpeditionBackend&) {
+                                   return state.StartExpedition(**state.ExpeditionTickets().begin());
+                                 },
+                                 "state /Data/PlayWithFriends/ExpeditionSystemState/HasActiveExpedition == true"},
+                    SettlingCase{"Reroll", false, true,
+                                 [](ExpeditionSystemStateModel& state, ICheatExpeditionBackend&) {
+                                   return state.RerollExpeditions();
+                                 },
+                                 "state /Data/PlayWithFriends/ExpeditionSystemState/SecondsRemainingToReroll > 0"},
+                    SettlingCase{"Leave", true, false,
+                                 [](ExpeditionSystemStateModel&, ICheatExpeditionBackend& cheats) {
+                                   return cheats.LeaveExpedition();
+                                 },
+                                 "state /Data/PlayWithFriends/ExpeditionSystemState/HasActiveExpedition == false"},
+                    SettlingCase{"Cancel", true, false,
+                                 [](ExpeditionSystemStateModel&, ICheatExpeditionBackend& cheats) {
+                                   return cheats.CancelExpedition();
+                                 },
+                                 "state /Data/PlayWithFriends/ExpeditionSystemState/HasActiveExpedition == false"}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace lw

@@ -38,24 +38,60 @@ void EventSeasonRewardsMissingOutPanelModel::OnClaimReward() {
   funnel_.EndRecording(InteractionExitPoint::SeasonCollectClose, {});
 }
 
+EventSeasonPremiumTiles::EventSeasonPremiumTiles(IEventSeasonRewardsModel& rewards,
+                                                 IEventSeasonRewardItemService& items, IConsumableItemModelPool& pool)
+    : rewards_(rewards), items_(items), pool_(pool) {}
+
+std::vector<EventSeasonRewardItemView*> EventSeasonPremiumTiles::Spawn(const IEventSeasonPersistence& season,
+                                                                       Node& parent) const {
+  return items_.SpawnRewardItems(rewards_.GetAllAvailablePremiumRewards(season), parent, pool_);
+}
+
+void EventSeasonPremiumTiles::Despawn(std::vector<EventSeasonRewardItemView*>& tiles) const {
+  items_.DespawnRewardItems(tiles);
+  tiles.clear();
+}
+
+EventSeasonClaimedRewardCard::EventSeasonClaimedRewardCard(EventSeasonRewardMissingOutPanelView& view,
+                                                           const EventSeasonRewardCollectedDto& reward,
+                                                           IConsumableSpriteService& sprites,
+                                                           const RewardFlights& flights, PendingRewards& pending)
+    : view_(view), reward_(reward), sprites_(sprites), flights_(flights), pending_(pending) {}
+
+void EventSeasonClaimedRewardCard::Show() {
+  if (!reward_.Consumable) return;
+  view_.SetClaimedRewardImage(Sprite::Named(sprites_.GetConsumableSprite(reward_.Consumable->Id())));
+  const std::string description = ConsumableTexts::GetDescription(*reward_.Consumable);
+  // Super cash names its own amount; skill points are counted by the points the row pays.
+  const int count = reward_.Consumable->Type() == ConsumableType::SkillPoint
+                        ? ConsumableTexts::GetRewardAmount(*reward_.Consumable, reward_.Amount)
+                        : reward_.Amount;
+  view_.SetItemDescription(count < 2 ? description : Format("{0}x {1}", count, description));
+  WithholdFlyingReward();
+}
+
+void EventSeasonClaimedRewardCard::WithholdFlyingReward() {
+  if (reward_.Consumable->Counter() != HudResourceType::SuperCash) return;
+  flying_ = RewardFlights::Reward{
+      .Resource = HudResourceType::SuperCash, .Amount = reward_.Consumable->Amount() * reward_.Amount, .Particles = 20};
+  withheld_ = pending_.Withhold(flying_->Resource, flying_->Amount);
+}
+
+void EventSeasonClaimedRewardCard::Launch() {
+  if (flying_) flights_.Launch(view_.ClaimedReward(), *flying_);
+}
+
 EventSeasonRewardsMissingOutPanelController::EventSeasonRewardsMissingOutPanelController(
     EventSeasonRewardMissingOutPanelView& view, IEventSeasonRewardsMissingOutPanelModel& model,
-    IEventSeasonModel& season, IEventSeasonRewardsModel& rewards, IEventSeasonRewardItemService& items,
-    IConsumableSpriteService& sprites, IConsumableItemModelPool& pool, ISeasonPassOfferDoor& passOffer,
-    const EventSeasonRewardCollectedDto& reward, const RewardFlights& flights, PendingRewards& pending, IEventBus& bus,
-    IDisposer& disposer)
+    IEventSeasonModel& season, const EventSeasonPremiumTiles& premium, EventSeasonClaimedRewardCard& claimed,
+    ISeasonPassOfferDoor& passOffer, IEventBus& bus, IDisposer& disposer)
     : Implements(view, disposer),
       view_(view),
       model_(model),
       season_(season),
-      rewards_(rewards),
-      items_(items),
-      sprites_(sprites),
-      pool_(pool),
+      premium_(premium),
+      claimed_(claimed),
       passOffer_(passOffer),
-      reward_(reward),
-      flights_(flights),
-      pending_(pending),
       bus_(bus),
       disposer_(disposer) {}
 
@@ -65,32 +101,15 @@ void EventSeasonRewardsMissingOutPanelController::Initialize() {
   view_.CollectButton.OnClick().Subscribe(disposer_, [this] { view_.ClosePanelWithAnimation(); });
   view_.UpgradeButton.OnClick().Subscribe(disposer_, [this] { OpenSeasonPassOfferPanel(); });
   if (IEventSeasonPersistence* latest = season_.LatestEventSeason().Value())
-    spawned_ = items_.SpawnRewardItems(rewards_.GetAllAvailablePremiumRewards(*latest), view_.RewardsLayout, pool_);
+    spawned_ = premium_.Spawn(*latest, view_.RewardsLayout);
   view_.ShowPremiumRewards(spawned_.size());
-  if (reward_.Consumable) {
-    view_.SetClaimedRewardImage(Sprite::Named(sprites_.GetConsumableSprite(reward_.Consumable->Id())));
-    const std::string description = ConsumableTexts::GetDescription(*reward_.Consumable);
-    // Super cash names its own amount; skill points are counted by the points the row pays.
-    const int count = reward_.Consumable->Type() == ConsumableType::SkillPoint
-                          ? ConsumableTexts::GetRewardAmount(*reward_.Consumable, reward_.Amount)
-                          : reward_.Amount;
-    view_.SetItemDescription(count < 2 ? description : Format("{0}x {1}", count, description));
-    WithholdFlyingReward();
-  }
+  claimed_.Show();
   view_.ScrollToTop();
-}
-
-// Super cash has a counter of its own: it is paid already, and shows there once its particles arrive.
-void EventSeasonRewardsMissingOutPanelController::WithholdFlyingReward() {
-  if (reward_.Consumable->Counter() != HudResourceType::SuperCash) return;
-  flying_ = RewardFlights::Reward{
-      .Resource = HudResourceType::SuperCash, .Amount = reward_.Consumable->Amount() * reward_.Amount, .Particles = 20};
-  withheld_ = pending_.Withhold(flying_->Resource, flying_->Amount);
 }
 
 void EventSeasonRewardsMissingOutPanelController::OnClaimReward() {
   model_.OnClaimReward();
-  if (flying_) flights_.Launch(view_.ClaimedReward(), *flying_);
+  claimed_.Launch();
   bus_.Publish(EventSeasonRewardCollectionFinishedCommand{});
 }
 
@@ -102,14 +121,14 @@ void EventSeasonRewardsMissingOutPanelController::OpenSeasonPassOfferPanel() {
 }
 
 void EventSeasonRewardsMissingOutPanelController::OnClosePanel() {
-  items_.DespawnRewardItems(spawned_);
-  spawned_.clear();
+  premium_.Despawn(spawned_);
   if (!upgrading_) OnClaimReward();
-  withheld_.Dispose();
+  claimed_.Release();
 }
 
 void EventSeasonRewardsMissingOutPanelInstaller::Install(Container& context) {
   context.BindSingle<EventSeasonRewardsMissingOutPanelModel>();
+  context.BindSingle<EventSeasonClaimedRewardCard>();
   context.BindSingle<EventSeasonRewardsMissingOutPanelController>();
 }
 
@@ -122,17 +141,14 @@ void EventSeasonInterstitialPanelView::SetIsPromotingOffer(bool promoting) {
 EventSeasonInterstitialPanelController::EventSeasonInterstitialPanelController(
     ViewMaker<EventSeasonInterstitialPanelView> createView,
     IViewContextFactory<EventSeasonOverviewPanelInstaller>& overview, IEventSeasonModel& season,
-    IEventSeasonInterstitialModel& interstitials, IEventSeasonProxy& proxy, IEventSeasonRewardsModel& rewards,
-    IEventSeasonRewardItemService& items, IConsumableItemModelPool& pool, ISeasonPassOfferDoor& passOffer,
-    IPanelQueueService& queue)
+    IEventSeasonInterstitialModel& interstitials, IEventSeasonProxy& proxy, const EventSeasonPremiumTiles& premium,
+    ISeasonPassOfferDoor& passOffer, IPanelQueueService& queue)
     : LegacyLazyPanelController(std::move(createView)),
       overview_(overview),
       season_(season),
       interstitials_(interstitials),
       proxy_(proxy),
-      rewards_(rewards),
-      items_(items),
-      pool_(pool),
+      premium_(premium),
       passOffer_(passOffer),
       queue_(queue),
       lifecycle_(CustomLifecycle::Create(Disposer())) {
@@ -182,8 +198,7 @@ void EventSeasonInterstitialPanelController::UpdateEventSeasonVisuals(IEventSeas
   view.SetCallToActionButtonText(bought ? ScriptLocalization::Go() : ScriptLocalization::Upgrade());
   DespawnRewards();
   if (bought) return;
-  spawned_ =
-      items_.SpawnRewardItems(rewards_.GetAllAvailablePremiumRewards(season), view.AdditionalRewardsParent, pool_);
+  spawned_ = premium_.Spawn(season, view.AdditionalRewardsParent);
   view.PremiumRewards.FitTo(spawned_.size());
   view.ScrollToTop();
 }
@@ -209,8 +224,7 @@ void EventSeasonInterstitialPanelController::OpenSeasonPassOfferPanel() {
 }
 
 void EventSeasonInterstitialPanelController::DespawnRewards() {
-  items_.DespawnRewardItems(spawned_);
-  spawned_.clear();
+  premium_.Despawn(spawned_);
 }
 
 void EventSeasonInterstitialPanelController::OnPanelClosed() {

@@ -84,6 +84,47 @@ class EventSeasonRewardsMissingOutPanelModel final
   IEventBus& bus_;
 };
 
+// The pass's rewards still to be had in a season, as tiles: what the popups hold up to a player without the pass.
+class EventSeasonPremiumTiles {
+ public:
+  LW_INJECT(EventSeasonPremiumTiles(IEventSeasonRewardsModel& rewards, IEventSeasonRewardItemService& items,
+                                    IConsumableItemModelPool& pool));
+
+  std::vector<EventSeasonRewardItemView*> Spawn(const IEventSeasonPersistence& season, Node& parent) const;
+  // Gives the tiles back, and forgets them.
+  void Despawn(std::vector<EventSeasonRewardItemView*>& tiles) const;
+
+ private:
+  IEventSeasonRewardsModel& rewards_;
+  IEventSeasonRewardItemService& items_;
+  IConsumableItemModelPool& pool_;
+};
+
+// The missing-out panel's card of the reward just claimed: its picture and description. Super cash has a counter of
+// its own: it is paid already, and the counter waits for it until its particles fly there at the claim.
+class EventSeasonClaimedRewardCard {
+ public:
+  LW_INJECT(EventSeasonClaimedRewardCard(EventSeasonRewardMissingOutPanelView& view,
+                                         const EventSeasonRewardCollectedDto& reward, IConsumableSpriteService& sprites,
+                                         const RewardFlights& flights, PendingRewards& pending));
+
+  void Show();
+  void Launch();
+  // The counter stops waiting, whether the reward flew or not.
+  void Release() { withheld_.Dispose(); }
+
+ private:
+  void WithholdFlyingReward();
+
+  EventSeasonRewardMissingOutPanelView& view_;
+  EventSeasonRewardCollectedDto reward_;
+  IConsumableSpriteService& sprites_;
+  const RewardFlights& flights_;
+  PendingRewards& pending_;
+  std::optional<RewardFlights::Reward> flying_;
+  Disposable withheld_;
+};
+
 // The free reward just granted, and the pass's rewards already reached: collect (the reward flies to its counter from
 // here, with no popup after it) or upgrade (the pass's offer opens). Any other way out counts as collect.
 class EventSeasonRewardsMissingOutPanelController final
@@ -91,16 +132,13 @@ class EventSeasonRewardsMissingOutPanelController final
  public:
   LW_INJECT(EventSeasonRewardsMissingOutPanelController(
       EventSeasonRewardMissingOutPanelView& view, IEventSeasonRewardsMissingOutPanelModel& model,
-      IEventSeasonModel& season, IEventSeasonRewardsModel& rewards, IEventSeasonRewardItemService& items,
-      IConsumableSpriteService& sprites, IConsumableItemModelPool& pool, ISeasonPassOfferDoor& passOffer,
-      const EventSeasonRewardCollectedDto& reward, const RewardFlights& flights, PendingRewards& pending,
-      IEventBus& bus, IDisposer& disposer));
+      IEventSeasonModel& season, const EventSeasonPremiumTiles& premium, EventSeasonClaimedRewardCard& claimed,
+      ISeasonPassOfferDoor& passOffer, IEventBus& bus, IDisposer& disposer));
 
   void Initialize() override;
 
  private:
   void OnClaimReward();
-  void WithholdFlyingReward();
   void OpenSeasonPassOfferPanel();
   void OnClosePanel();
   void OnBackButtonPressed() override { Panel().ClosePanelWithAnimation(); }
@@ -108,20 +146,12 @@ class EventSeasonRewardsMissingOutPanelController final
   EventSeasonRewardMissingOutPanelView& view_;
   IEventSeasonRewardsMissingOutPanelModel& model_;
   IEventSeasonModel& season_;
-  IEventSeasonRewardsModel& rewards_;
-  IEventSeasonRewardItemService& items_;
-  IConsumableSpriteService& sprites_;
-  IConsumableItemModelPool& pool_;
+  const EventSeasonPremiumTiles& premium_;
+  EventSeasonClaimedRewardCard& claimed_;
   ISeasonPassOfferDoor& passOffer_;
-  EventSeasonRewardCollectedDto reward_;
-  const RewardFlights& flights_;
-  PendingRewards& pending_;
   IEventBus& bus_;
   IDisposer& disposer_;
   std::vector<EventSeasonRewardItemView*> spawned_;
-  // The counter that the reward flies to waits for it while the panel shows.
-  std::optional<RewardFlights::Reward> flying_;
-  Disposable withheld_;
   bool upgrading_ = false;
 };
 
@@ -166,8 +196,7 @@ class EventSeasonInterstitialPanelController final
                                                    IViewContextFactory<EventSeasonOverviewPanelInstaller>& overview,
                                                    IEventSeasonModel& season,
                                                    IEventSeasonInterstitialModel& interstitials,
-                                                   IEventSeasonProxy& proxy, IEventSeasonRewardsModel& rewards,
-                                                   IEventSeasonRewardItemService& items, IConsumableItemModelPool& pool,
+                                                   IEventSeasonProxy& proxy, const EventSeasonPremiumTiles& premium,
                                                    ISeasonPassOfferDoor& passOffer, IPanelQueueService& queue));
 
  private:
@@ -185,9 +214,7 @@ class EventSeasonInterstitialPanelController final
   IEventSeasonModel& season_;
   IEventSeasonInterstitialModel& interstitials_;
   IEventSeasonProxy& proxy_;
-  IEventSeasonRewardsModel& rewards_;
-  IEventSeasonRewardItemService& items_;
-  IConsumableItemModelPool& pool_;
+  const EventSeasonPremiumTiles& premium_;
   ISeasonPassOfferDoor& passOffer_;
   IPanelQueueService& queue_;
   ICustomLifecycle& lifecycle_;

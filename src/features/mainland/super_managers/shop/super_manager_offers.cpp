@@ -44,18 +44,48 @@ bool OwnsSuperManager(const SuperManagerPoolSavegame& pool, int superManagerId) 
                              [superManagerId](const auto& owned) { return owned->Id == superManagerId; });
 }
 
-SuperManagerOfferChooser::SuperManagerOfferChooser(
-    IEventBus& bus, IDisposer& disposer, IDispatcher& dispatcher, IapSavegame& record, SuperManagerPoolSavegame& owned,
-    IIapData& catalogue, IItemShopData& items, ISuperManagerData& superManagers, const IapOfferConfig& config,
-    IOfferDataService& offers, IOfferModelNotificationPersistence& notificationPersistence, ILogger& logger)
+SuperManagerOfferGoods::SuperManagerOfferGoods(IIapData& catalogue, IItemShopData& items,
+                                               const SuperManagerPoolSavegame& owned, IEventBus& bus, ILogger& logger)
+    : catalogue_(catalogue), items_(items), owned_(owned), bus_(bus), logger_(logger) {}
+
+std::vector<int> SuperManagerOfferGoods::OffersOfType(IapType type) const {
+  return catalogue_.GetIapsOfType(type);
+}
+
+int SuperManagerOfferGoods::SuperManagerOf(int offerId) const {
+  return SuperManagerOfOffer(catalogue_, items_, offerId);
+}
+
+int SuperManagerOfferGoods::SuperManagerOfListed(int offerId) const {
+  if (!catalogue_.ContainsIapProduct(offerId)) {
+    logger_.Error("IapId: {0} doesn't exist", offerId);
+    return 0;
+  }
+  return SuperManagerOf(offerId);
+}
+
+bool SuperManagerOfferGoods::Owns(int superManagerId) const {
+  return OwnsSuperManager(owned_, superManagerId);
+}
+
+Observable<Unit> SuperManagerOfferGoods::OwnedChanged() const {
+  return bus_.OnEvent<SuperManagerUnlockConfirmedEvent>().AsUnit();
+}
+
+void SuperManagerOfferGoods::NoteSale(bool boughtBefore, int iapId) const {
+  if (boughtBefore) logger_.Critical("Super Manager Offer already owned. IapId: {0}", iapId);
+}
+
+SuperManagerOfferChooser::SuperManagerOfferChooser(IEventBus& bus, IDisposer& disposer, IDispatcher& dispatcher,
+                                                   IapSavegame& record, const SuperManagerOfferGoods& goods,
+                                                   ISuperManagerData& superManagers, const IapOfferConfig& config,
+                                                   IOfferDataService& offers,
+                                                   IOfferModelNotificationPersistence& notificationPersistence)
     : record_(record),
-      owned_(owned),
-      catalogue_(catalogue),
-      items_(items),
+      goods_(goods),
       superManagers_(superManagers),
       offers_(offers),
       notificationPersistence_(notificationPersistence),
-      logger_(logger),
       showSeconds_(config.SuperManagerOffers.ShowOfferForSeconds),
       hideSeconds_(config.SuperManagerOffers.HideOfferForSeconds),
       countdown_(disposer, [this] { UpdateOffer(); }) {
@@ -67,11 +97,7 @@ SuperManagerOfferChooser::SuperManagerOfferChooser(
 }
 
 int SuperManagerOfferChooser::SuperManagerId(int offerId) const {
-  if (!catalogue_.ContainsIapProduct(offerId)) {
-    logger_.Error("IapId: {0} doesn't exist", offerId);
-    return 0;
-  }
-  return SuperManagerOfOffer(catalogue_, items_, offerId);
+  return goods_.SuperManagerOfListed(offerId);
 }
 
 // A start stored while the clock was more than a cycle ahead counts from the moment the clock is seen back.
@@ -95,12 +121,12 @@ std::int64_t SuperManagerOfferChooser::SecondsIntoCycle() const {
 
 bool SuperManagerOfferChooser::OwnsSuperManagerOf(int offerId) const {
   const int superManager = SuperManagerId(offerId);
-  return superManager != 0 && OwnsSuperManager(owned_, superManager);
+  return superManager != 0 && goods_.Owns(superManager);
 }
 
 std::vector<int> SuperManagerOfferChooser::Candidates() const {
   std::vector<int> candidates;
-  for (const int id : catalogue_.GetIapsOfType(IapType::SuperManagerOffer)) {
+  for (const int id : goods_.OffersOfType(IapType::SuperManagerOffer)) {
     if (ContainsOfferId(record_.BoughtOfferIds, id)) continue;
     if (OwnsSuperManagerOf(id)) continue;
     if (!superManagers_.CanBeBoughtWithGems(SuperManagerId(id))) continue;
@@ -112,7 +138,7 @@ std::vector<int> SuperManagerOfferChooser::Candidates() const {
 }
 
 int SuperManagerOfferChooser::CreateNewOffer() {
-  notificationPersistence_.RemoveAll(catalogue_.GetIapsOfType(IapType::SuperManagerOffer));
+  notificationPersistence_.RemoveAll(goods_.OffersOfType(IapType::SuperManagerOffer));
   const std::vector<int> candidates = Candidates();
   // A draw of its own, from the day and the offer before, so that the game's other chances do not depend on it.
   RandomSource draw(static_cast<std::uint64_t>(TimeUtility::LocalDateNow().Ticks) * 31 +
@@ -186,16 +212,14 @@ void SuperManagerOfferChooser::SetCheatHideOfferForSeconds(std::int64_t seconds)
 }
 
 SuperManagerOfferModel::SuperManagerOfferModel(const OfferListings& listings, OfferPurchases& purchases,
-                                               IIapData& catalogue, IapSavegame& record, ITutorialModel& tutorial,
-                                               IEventBus& bus, IDisposer& disposer, ISuperManagerOfferChooser& chooser,
-                                               IItemShopData& items, const SuperManagerPoolSavegame& owned,
-                                               ILogger& logger, int offerId)
+                                               const SuperManagerOfferGoods& goods, IapSavegame& record,
+                                               ITutorialModel& tutorial, IDisposer& disposer,
+                                               ISuperManagerOfferChooser& chooser, int offerId)
     : IapOfferModel(listings, purchases, offerId),
+      goods_(goods),
       tutorial_(tutorial),
       chooser_(chooser),
-      owned_(owned),
-      logger_(logger),
-      superManagerId_(SuperManagerOfOffer(catalogue, items, offerId)),
+      superManagerId_(goods.SuperManagerOf(offerId)),
       isAlreadyBought_(std::ranges::find(record.BoughtOfferIds, Id()) != record.BoughtOfferIds.end()),
       isActive_(IsOfferAvailable()),
       remainingSeconds_(CombineLatest(isActive_, chooser.CurrentRemainingSeconds(),
@@ -204,13 +228,12 @@ SuperManagerOfferModel::SuperManagerOfferModel(const OfferListings& listings, Of
       isPurchasable_(CombineLatest(isActive_, Enabled(), [](bool active, bool enabled) {
                        return active && enabled;
                      }).ToReadOnlyProperty(disposer, false)) {
-  Merge(chooser.CurrentOffer().AsUnit(), tutorial.IsSuperManagerOfferUnlocked().AsUnit(),
-        bus.OnEvent<SuperManagerUnlockConfirmedEvent>().AsUnit())
+  Merge(chooser.CurrentOffer().AsUnit(), tutorial.IsSuperManagerOfferUnlocked().AsUnit(), goods.OwnedChanged())
       .Subscribe(disposer, [this] { isActive_.Set(IsOfferAvailable()); });
 }
 
 bool SuperManagerOfferModel::IsOwned() const {
-  return isAlreadyBought_.Value() || OwnsSuperManager(owned_, superManagerId_);
+  return isAlreadyBought_.Value() || goods_.Owns(superManagerId_);
 }
 
 bool SuperManagerOfferModel::IsOfferAvailable() const {
@@ -218,46 +241,78 @@ bool SuperManagerOfferModel::IsOfferAvailable() const {
 }
 
 void SuperManagerOfferModel::Buy(const std::string& transactionId) {
-  if (isAlreadyBought_.Value()) logger_.Critical("Super Manager Offer already owned. IapId: {0}", IapId());
+  goods_.NoteSale(isAlreadyBought_.Value(), IapId());
   Grant(transactionId);
   AddToBoughtOffers();
   isAlreadyBought_.Set(true);
   isActive_.Set(false);
 }
 
-SuperManagerPreSaleOfferModel::SuperManagerPreSaleOfferModel(
-    const OfferListings& listings, OfferPurchases& purchases, IIapService& store, IIapData& catalogue,
-    IapSavegame& record, ITutorialModel& tutorial, IDispatcher& dispatcher, IEventBus& bus, IDisposer& disposer,
-    ITimeLimitedOffersBackend& backend, IItemShopData& items, SuperManagerPoolSavegame& owned,
-    ISuperManagerSalePoolPersistence& sales, ILogger& logger, int offerId)
-    : AbstractTimeLimitedOfferModel(listings, purchases, record, disposer, backend, offerId),
-      store_(store),
-      tutorial_(tutorial),
-      owned_(owned),
+SuperManagerRegularSaleClock::SuperManagerRegularSaleClock(IIapService& store, IDispatcher& dispatcher,
+                                                           ISuperManagerSalePoolPersistence& sales, IDisposer& disposer,
+                                                           int superManagerId)
+    : store_(store),
+      dispatcher_(dispatcher),
       sales_(sales),
-      logger_(logger),
       writeBack_(CustomLifecycle::Create(disposer)),
-      superManagerId_(SuperManagerOfOffer(catalogue, items, offerId)),
-      regularSaleStartTimer_(disposer, [this] { UpdateState(); }) {
+      superManagerId_(superManagerId),
+      timer_(disposer, [this] { ended_.OnNext(Unit{}); }) {}
+
+Observable<Unit> SuperManagerRegularSaleClock::Changed() const {
+  return Merge(Observable<Unit>(ended_), store_.Initialized().Skip(1).AsUnit(), dispatcher_.OnApplicationPauseLeave());
+}
+
+void SuperManagerRegularSaleClock::Update(std::optional<DateTime> regularSaleStart, DateTime localNow) {
+  if (!store_.Initialized().Value() || !regularSaleStart) return;
+  const TimeSpan untilStart = *regularSaleStart - localNow;
+  if (untilStart.Ticks <= 0) {
+    timer_.Stop();
+    sales_.AddSale(superManagerId_, 0);
+    writeBack_.Reset();
+    return;
+  }
+  sales_.AddSale(superManagerId_, SecondsUntil(untilStart));
+  StartFromSavegame();
+}
+
+void SuperManagerRegularSaleClock::StartFromSavegame() {
+  writeBack_.Reset();
+  ISuperManagerSalePersistence* sale = sales_.GetSale(superManagerId_);
+  if (!sale || sale->SecondsRemainingToRegularSaleStart().Value() <= 0) {
+    timer_.Stop();
+    return;
+  }
+  timer_.Start(sale->SecondsRemainingToRegularSaleStart().Value());
+  timer_.TimeLeftSeconds().Subscribe(
+      writeBack_, [sale](std::int64_t seconds) { sale->SecondsRemainingToRegularSaleStart().Set(seconds); });
+}
+
+SuperManagerPreSaleOfferModel::SuperManagerPreSaleOfferModel(const OfferListings& listings, OfferPurchases& purchases,
+                                                             const SuperManagerOfferGoods& goods, IapSavegame& record,
+                                                             ITutorialModel& tutorial, IDisposer& disposer,
+                                                             ITimeLimitedOffersBackend& backend,
+                                                             Factory<SuperManagerRegularSaleClock(int)> clocks,
+                                                             int offerId)
+    : AbstractTimeLimitedOfferModel(listings, purchases, record, disposer, backend, offerId),
+      goods_(goods),
+      tutorial_(tutorial),
+      superManagerId_(goods.SuperManagerOf(offerId)),
+      regularSale_(clocks.Create(superManagerId_)) {
   Start();
-  Merge(tutorial.IsSuperManagerOfferUnlocked().AsUnit(), bus.OnEvent<SuperManagerUnlockConfirmedEvent>().AsUnit())
-      .Subscribe(disposer, [this] { UpdateState(); });
-  store.Initialized().Skip(1).Subscribe(disposer, [this](bool) { UpdateState(); });
-  dispatcher.OnApplicationPauseLeave().Subscribe(disposer, [this] { UpdateState(); });
-  ReinitializeOfferData();
+  Merge(tutorial.IsSuperManagerOfferUnlocked().AsUnit(), goods.OwnedChanged()).Subscribe(disposer, [this] {
+    UpdateState();
+  });
+  regularSale_.Changed().Subscribe(disposer, [this] { UpdateState(); });
+  regularSale_.StartFromSavegame();
+  UpdateState();
 }
 
 bool SuperManagerPreSaleOfferModel::IsOwned() const {
-  return IsAlreadyBought().Value() || OwnsSuperManager(owned_, superManagerId_);
+  return IsAlreadyBought().Value() || goods_.Owns(superManagerId_);
 }
 
 bool SuperManagerPreSaleOfferModel::OfferAvailable() const {
   return IsInDateRange() && tutorial_.IsSuperManagerOfferUnlocked().Value() && !IsOwned();
-}
-
-void SuperManagerPreSaleOfferModel::ReinitializeOfferData() {
-  StartRegularSaleStartTimerFromSavegame();
-  UpdateState();
 }
 
 void SuperManagerPreSaleOfferModel::UpdateState() {
@@ -265,40 +320,14 @@ void SuperManagerPreSaleOfferModel::UpdateState() {
   UpdateOfferEndTimer(now);
   UpdateOfferStartTimer(now);
   if (Data()) {
-    UpdateRegularSaleStartTimer(now);
+    regularSale_.Update(Data()->RegularSaleStartTime, now);
   } else {
-    StartRegularSaleStartTimerFromSavegame();
+    regularSale_.StartFromSavegame();
   }
-}
-
-// The backend's start of the regular sale is taken only while the store is up: what it says then is current.
-void SuperManagerPreSaleOfferModel::UpdateRegularSaleStartTimer(DateTime localNow) {
-  if (!store_.Initialized().Value() || !Data() || !Data()->RegularSaleStartTime) return;
-  const TimeSpan untilStart = *Data()->RegularSaleStartTime - localNow;
-  if (untilStart.Ticks <= 0) {
-    regularSaleStartTimer_.Stop();
-    sales_.AddSale(superManagerId_, 0);
-    writeBack_.Reset();
-    return;
-  }
-  sales_.AddSale(superManagerId_, SecondsUntil(untilStart));
-  StartRegularSaleStartTimerFromSavegame();
-}
-
-void SuperManagerPreSaleOfferModel::StartRegularSaleStartTimerFromSavegame() {
-  writeBack_.Reset();
-  ISuperManagerSalePersistence* sale = sales_.GetSale(superManagerId_);
-  if (!sale || sale->SecondsRemainingToRegularSaleStart().Value() <= 0) {
-    regularSaleStartTimer_.Stop();
-    return;
-  }
-  regularSaleStartTimer_.Start(sale->SecondsRemainingToRegularSaleStart().Value());
-  regularSaleStartTimer_.TimeLeftSeconds().Subscribe(
-      writeBack_, [sale](std::int64_t seconds) { sale->SecondsRemainingToRegularSaleStart().Set(seconds); });
 }
 
 void SuperManagerPreSaleOfferModel::Buy(const std::string& transactionId) {
-  if (IsAlreadyBought().Value()) logger_.Critical("Super Manager Offer already owned. IapId: {0}", IapId());
+  goods_.NoteSale(IsAlreadyBought().Value(), IapId());
   AbstractTimeLimitedOfferModel::Buy(transactionId);
 }
 

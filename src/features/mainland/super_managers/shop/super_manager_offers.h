@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/container/inject.h"
+#include "engine/reactive/subject.h"
 #include "shop/offers/iap_offer_model.h"
 #include "shop/offers/offers_interfaces.h"
 #include "shop/offers/time_limited_offers.h"
@@ -25,6 +26,32 @@ int SuperManagerOfOffer(const IIapData& catalogue, const IItemShopData& items, i
 // Whether the player has the super manager.
 bool OwnsSuperManager(const SuperManagerPoolSavegame& pool, int superManagerId);
 
+// What the super manager offers sell: which super manager an offer holds, and whether the player has it.
+class SuperManagerOfferGoods {
+ public:
+  LW_INJECT(SuperManagerOfferGoods(IIapData& catalogue, IItemShopData& items, const SuperManagerPoolSavegame& owned,
+                                   IEventBus& bus, ILogger& logger));
+
+  // The catalogue's offers of the kind, in its order.
+  std::vector<int> OffersOfType(IapType type) const;
+  // Throws ContentError for an offer without a super manager.
+  int SuperManagerOf(int offerId) const;
+  // 0, with an error in the log, for an id that the catalogue lacks.
+  int SuperManagerOfListed(int offerId) const;
+  bool Owns(int superManagerId) const;
+  // A super manager is hired: whether an offer still sells has to be asked again.
+  Observable<Unit> OwnedChanged() const;
+  // A paid purchase is granted even when the offer was bought before: it is logged as a fault.
+  void NoteSale(bool boughtBefore, int iapId) const;
+
+ private:
+  IIapData& catalogue_;
+  const IItemShopData& items_;
+  const SuperManagerPoolSavegame& owned_;
+  IEventBus& bus_;
+  ILogger& logger_;
+};
+
 // Shows one super manager offer at a time, in an endless cycle of a show phase and a hide phase. Each show phase
 // draws one of the offers whose super manager the player may still get (not bought, not owned, hireable with gems,
 // enabled), never the same twice in a row while there is a choice. The cycle starts at the local midnight of the day
@@ -32,10 +59,9 @@ bool OwnsSuperManager(const SuperManagerPoolSavegame& pool, int superManagerId);
 class SuperManagerOfferChooser final : public Implements<ISuperManagerOfferChooser, ICheatSuperManagerOfferChooser> {
  public:
   LW_INJECT(SuperManagerOfferChooser(IEventBus& bus, IDisposer& disposer, IDispatcher& dispatcher, IapSavegame& record,
-                                     SuperManagerPoolSavegame& owned, IIapData& catalogue, IItemShopData& items,
-                                     ISuperManagerData& superManagers, const IapOfferConfig& config,
-                                     IOfferDataService& offers,
-                                     IOfferModelNotificationPersistence& notificationPersistence, ILogger& logger));
+                                     const SuperManagerOfferGoods& goods, ISuperManagerData& superManagers,
+                                     const IapOfferConfig& config, IOfferDataService& offers,
+                                     IOfferModelNotificationPersistence& notificationPersistence));
 
   ReadOnlyProperty<int> CurrentOffer() const override { return currentOffer_; }
   ReadOnlyProperty<std::int64_t> CurrentRemainingSeconds() const override { return countdown_.TimeLeftSeconds(); }
@@ -62,13 +88,10 @@ class SuperManagerOfferChooser final : public Implements<ISuperManagerOfferChoos
   void OnUnlockConfirmed(const SuperManagerUnlockConfirmedEvent& confirmed);
 
   IapSavegame& record_;
-  const SuperManagerPoolSavegame& owned_;
-  IIapData& catalogue_;
-  const IItemShopData& items_;
+  const SuperManagerOfferGoods& goods_;
   const ISuperManagerData& superManagers_;
   IOfferDataService& offers_;
   IOfferModelNotificationPersistence& notificationPersistence_;
-  ILogger& logger_;
   ReactiveProperty<int> currentOffer_{0};
   std::int64_t showSeconds_;
   std::int64_t hideSeconds_;
@@ -81,10 +104,9 @@ class SuperManagerOfferChooser final : public Implements<ISuperManagerOfferChoos
 // shows. It counts as owned once bought, and once its super manager is hired with gems: then it sells nothing more.
 class SuperManagerOfferModel final : public IapOfferModel, public ITimeLimitedOffer {
  public:
-  LW_INJECT(SuperManagerOfferModel(const OfferListings& listings, OfferPurchases& purchases, IIapData& catalogue,
-                                   IapSavegame& record, ITutorialModel& tutorial, IEventBus& bus, IDisposer& disposer,
-                                   ISuperManagerOfferChooser& chooser, IItemShopData& items,
-                                   const SuperManagerPoolSavegame& owned, ILogger& logger, int offerId));
+  LW_INJECT(SuperManagerOfferModel(const OfferListings& listings, OfferPurchases& purchases,
+                                   const SuperManagerOfferGoods& goods, IapSavegame& record, ITutorialModel& tutorial,
+                                   IDisposer& disposer, ISuperManagerOfferChooser& chooser, int offerId));
 
   int SuperManagerId() const { return superManagerId_; }
   bool IsOwned() const override;
@@ -97,15 +119,39 @@ class SuperManagerOfferModel final : public IapOfferModel, public ITimeLimitedOf
  private:
   bool IsOfferAvailable() const;
 
+  const SuperManagerOfferGoods& goods_;
   ITutorialModel& tutorial_;
   ISuperManagerOfferChooser& chooser_;
-  const SuperManagerPoolSavegame& owned_;
-  ILogger& logger_;
   int superManagerId_;
   ReactiveProperty<bool> isAlreadyBought_;
   ReactiveProperty<bool> isActive_;
   ReadOnlyProperty<std::int64_t> remainingSeconds_;
   ReadOnlyProperty<bool> isPurchasable_;
+};
+
+// A pre-sale's countdown to the regular sale of its super manager, kept in the super manager's sale record while the
+// game runs, and the moments at which the pre-sale reads its times again.
+class SuperManagerRegularSaleClock {
+ public:
+  LW_INJECT(SuperManagerRegularSaleClock(IIapService& store, IDispatcher& dispatcher,
+                                         ISuperManagerSalePoolPersistence& sales, IDisposer& disposer,
+                                         int superManagerId));
+
+  // Takes the backend's start only while the store is up: what it says then is current.
+  void Update(std::optional<DateTime> regularSaleStart, DateTime localNow);
+  // Counts on from the seconds left in the sale record.
+  void StartFromSavegame();
+  // The countdown ran out, the store came up after the start, or the game came back from a pause.
+  Observable<Unit> Changed() const;
+
+ private:
+  IIapService& store_;
+  IDispatcher& dispatcher_;
+  ISuperManagerSalePoolPersistence& sales_;
+  ICustomLifecycle& writeBack_;
+  int superManagerId_;
+  Subject<Unit> ended_;
+  CountdownTimer timer_;
 };
 
 // A new super manager sold for money before it can be hired with gems. The backend announces the sale's window and
@@ -114,12 +160,11 @@ class SuperManagerOfferModel final : public IapOfferModel, public ITimeLimitedOf
 // those that can be hired. Like the offer, it counts as owned once bought or once its super manager is hired.
 class SuperManagerPreSaleOfferModel final : public AbstractTimeLimitedOfferModel, public ISuperManagerPreSaleOffer {
  public:
-  LW_INJECT(SuperManagerPreSaleOfferModel(const OfferListings& listings, OfferPurchases& purchases, IIapService& store,
-                                          IIapData& catalogue, IapSavegame& record, ITutorialModel& tutorial,
-                                          IDispatcher& dispatcher, IEventBus& bus, IDisposer& disposer,
-                                          ITimeLimitedOffersBackend& backend, IItemShopData& items,
-                                          SuperManagerPoolSavegame& owned, ISuperManagerSalePoolPersistence& sales,
-                                          ILogger& logger, int offerId));
+  LW_INJECT(SuperManagerPreSaleOfferModel(const OfferListings& listings, OfferPurchases& purchases,
+                                          const SuperManagerOfferGoods& goods, IapSavegame& record,
+                                          ITutorialModel& tutorial, IDisposer& disposer,
+                                          ITimeLimitedOffersBackend& backend,
+                                          Factory<SuperManagerRegularSaleClock(int)> clocks, int offerId));
 
   int SuperManagerId() const override { return superManagerId_; }
   bool IsOwned() const override;
@@ -131,18 +176,11 @@ class SuperManagerPreSaleOfferModel final : public AbstractTimeLimitedOfferModel
  private:
   bool OfferAvailable() const override;
   void UpdateState() override;
-  void ReinitializeOfferData();
-  void UpdateRegularSaleStartTimer(DateTime localNow);
-  void StartRegularSaleStartTimerFromSavegame();
 
-  IIapService& store_;
+  const SuperManagerOfferGoods& goods_;
   ITutorialModel& tutorial_;
-  const SuperManagerPoolSavegame& owned_;
-  ISuperManagerSalePoolPersistence& sales_;
-  ILogger& logger_;
-  ICustomLifecycle& writeBack_;
   int superManagerId_;
-  CountdownTimer regularSaleStartTimer_;
+  SuperManagerRegularSaleClock& regularSale_;
 };
 
 // Makes the super manager offers and the pre-sale offers of the catalogue and adds them to the pool of the game level,

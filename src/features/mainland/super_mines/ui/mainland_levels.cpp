@@ -146,18 +146,62 @@ void MainlandMineLevelView::ResetAfterUnlock() {
   unlockCost_.GetNode().SetActive(false);
 }
 
-MainlandMineLevelController::MainlandMineLevelController(
-    MainlandMineLevelView& view, IMainlandLevelModel& model, IMainlandData& data, IMainlandSystemStateModel& mainland,
-    const MainlandMineBlockLevelConfig& look, IScreenFadingService& fading, MainlandMinePanelViewContextModel& panel,
-    InterSceneStateModel& interScene, IMainlandTutorialModel& tutorial, ITutorialArrows& arrows, IEventBus& bus,
-    IDisposer& disposer)
+MainlandUnlockCelebrations::MainlandUnlockCelebrations(IScreenFadingService& fading, InterSceneStateModel& interScene)
+    : fading_(fading), interScene_(interScene) {}
+
+bool MainlandUnlockCelebrations::LevelPending() const {
+  return interScene_.ShouldPlayLevelUnlockCelebration;
+}
+
+bool MainlandUnlockCelebrations::BlockPending() const {
+  return interScene_.ShouldPlayBlockUnlockCelebration;
+}
+
+void MainlandUnlockCelebrations::LevelPlayed() {
+  interScene_.ShouldPlayLevelUnlockCelebration = false;
+}
+
+void MainlandUnlockCelebrations::BlockPlayed() {
+  interScene_.ShouldPlayBlockUnlockCelebration = false;
+}
+
+void MainlandUnlockCelebrations::AfterFade(IDisposer& owner, Action action) const {
+  WhenNoFade(fading_, owner, std::move(action));
+}
+
+MainlandLevelGuide::MainlandLevelGuide(IMainlandSystemStateModel& mainland, IMainlandTutorialModel& tutorial,
+                                       ITutorialArrows& arrows)
+    : mainland_(mainland), tutorial_(tutorial), arrows_(arrows) {}
+
+Observable<bool> MainlandLevelGuide::Tappable(IMainlandLevelModel& level) const {
+  return CombineLatest(level.State(), mainland_.ActiveSuperMineId(),
+                       [id = level.MainlandMineId()](MainlandMineState state, int active) {
+                         return active == 0 || state == MainlandMineState::Unlockable || active == id;
+                       });
+}
+
+void MainlandLevelGuide::PointAtNextStep(IDisposer& owner, IMainlandLevelModel& level, Node& button) const {
+  const Observable<bool> nextStep =
+      CombineLatest(tutorial_.MainlandFeatureTutorialActive(), level.State(), level.IsUnlockAffordable(),
+                    [](bool tutorialActive, MainlandMineState state, bool affordable) {
+                      if (state == MainlandMineState::Unlocked) return true;
+                      return state == MainlandMineState::Unlockable && (tutorialActive || affordable);
+                    });
+  arrows_.PointWhile(owner, nextStep, button, ArrowPriority::Step, ArrowSide::Right);
+}
+
+MainlandMineLevelController::MainlandMineLevelController(MainlandMineLevelView& view, IMainlandLevelModel& model,
+                                                         IMainlandData& data, const MainlandMineBlockLevelConfig& look,
+                                                         MainlandUnlockCelebrations& celebrations,
+                                                         MainlandMinePanelViewContextModel& panel,
+                                                         const MainlandLevelGuide& guide, IEventBus& bus,
+                                                         IDisposer& disposer)
     : view_(view),
       model_(model),
       data_(data),
       look_(look),
-      fading_(fading),
+      celebrations_(celebrations),
       panel_(panel),
-      interScene_(interScene),
       bus_(bus),
       disposer_(disposer),
       animations_(Make<CompositeDisposable>(disposer)) {
@@ -193,9 +237,7 @@ MainlandMineLevelController::MainlandMineLevelController(
     view_.SetReplayButtonIcon(state == MainlandMineState::Active);
     view_.ShowReplayButton(state == MainlandMineState::Active || state == MainlandMineState::Finished);
   });
-  CombineLatest(model.State(), mainland.ActiveSuperMineId(), [id](MainlandMineState state, int active) {
-    return active == 0 || state == MainlandMineState::Unlockable || active == id;
-  }).Subscribe(disposer, [this](bool interactable) {
+  guide.Tappable(model).Subscribe(disposer, [this](bool interactable) {
     for (VtlButton* button : {&view_.ContextButton, &view_.ReplayButton, &view_.WholeLevelButton})
       button->SetInteractable(interactable);
   });
@@ -215,15 +257,7 @@ MainlandMineLevelController::MainlandMineLevelController(
   gems.BlueGems().Subscribe(disposer, [this](double amount) { view_.SetBlueGems(amount); });
   gems.RedGems().Subscribe(disposer, [this](double amount) { view_.SetRedGems(amount); });
   model.State().Subscribe(disposer, [this](MainlandMineState state) { ShowLockedLook(state); });
-  // The arrow stands at the level that is the step to take: one bought and not yet opened, or the next one to buy
-  // once its price is there (during the mainland's tutorial, before).
-  const Observable<bool> nextStep =
-      CombineLatest(tutorial.MainlandFeatureTutorialActive(), model.State(), model.IsUnlockAffordable(),
-                    [](bool tutorialActive, MainlandMineState state, bool affordable) {
-                      if (state == MainlandMineState::Unlocked) return true;
-                      return state == MainlandMineState::Unlockable && (tutorialActive || affordable);
-                    });
-  arrows.PointWhile(disposer, nextStep, view.ContextButton.GetNode(), ArrowPriority::Step, ArrowSide::Right);
+  guide.PointAtNextStep(disposer, model, view.ContextButton.GetNode());
 }
 
 std::string MainlandMineLevelController::UnlockCostText(bool affordable) const {
@@ -248,12 +282,12 @@ void MainlandMineLevelController::ShowContextButton(MainlandMineState state, boo
 }
 
 void MainlandMineLevelController::ShowLockedLook(MainlandMineState state) {
-  const bool celebrate = interScene_.ShouldPlayLevelUnlockCelebration && state == MainlandMineState::Unlockable;
+  const bool celebrate = celebrations_.LevelPending() && state == MainlandMineState::Unlockable;
   const bool shown = celebrate || state == MainlandMineState::FutureMine;
   view_.SetPadlockVisible(shown);
   view_.ShowUnlockCost(shown);
   view_.SetBlendingForImages(shown ? look_.GrayOn() : look_.GrayOff());
-  if (celebrate && !std::exchange(celebrated_, true)) WhenNoFade(fading_, disposer_, [this] { Celebrate(); });
+  if (celebrate && !std::exchange(celebrated_, true)) celebrations_.AfterFade(disposer_, [this] { Celebrate(); });
 }
 
 void MainlandMineLevelController::Celebrate() {
@@ -261,7 +295,7 @@ void MainlandMineLevelController::Celebrate() {
   const bool first = data_.GetPositionWithinBlock(model_.MainlandMineId()) == 0;
   animations_.Add(view_.AnimateLevelUnlock(
       [this] {
-        interScene_.ShouldPlayLevelUnlockCelebration = false;
+        celebrations_.LevelPlayed();
         panel_.BlockInput.Set(false);
       },
       look_.UnlockAnimationTime, look_.ColorFadeInAnimationTime, look_.UiAnimationTime, first));
@@ -333,15 +367,14 @@ Disposable MainlandBlockCompletionRewardView::AnimateRewardUnlock(double unlockT
 
 MainlandBlockCompletionRewardController::MainlandBlockCompletionRewardController(
     MainlandBlockCompletionRewardView& view, IMainlandBlockCompletionRewardModel& model,
-    const MainlandMineBlockLevelConfig& look, IConsumableSpriteService& sprites, InterSceneStateModel& interScene,
-    IGenericFeedbackFactory& feedback, IScreenFadingService& fading, IDisposer& disposer)
+    const MainlandMineBlockLevelConfig& look, IConsumableSpriteService& sprites,
+    MainlandUnlockCelebrations& celebrations, IGenericFeedbackFactory& feedback, IDisposer& disposer)
     : view_(view),
       model_(model),
       look_(look),
       sprites_(sprites),
-      interScene_(interScene),
+      celebrations_(celebrations),
       feedback_(feedback),
-      fading_(fading),
       disposer_(disposer) {
   model.State().Subscribe(disposer, [this](MainlandBlockCompletionRewardState state) { Show(state); });
   view.ContextButton.OnClick().Subscribe(disposer, [this] { Claim(); });
@@ -357,8 +390,8 @@ void MainlandBlockCompletionRewardController::Show(MainlandBlockCompletionReward
   view_.ShowContextButton(claimable);
   view_.SetClaimed(state == MainlandBlockCompletionRewardState::Collected);
   // The celebration belongs to the moment the block is finished: once, and never for a reward already claimed.
-  if (!claimable || !interScene_.ShouldPlayBlockUnlockCelebration || std::exchange(celebrated_, true)) return;
-  WhenNoFade(fading_, disposer_, [this] {
+  if (!claimable || !celebrations_.BlockPending() || std::exchange(celebrated_, true)) return;
+  celebrations_.AfterFade(disposer_, [this] {
     if (model_.State().Value() != MainlandBlockCompletionRewardState::Unlocked) return;
     disposer_.Add(
         view_.AnimateRewardUnlock(look_.UnlockAnimationTime, look_.ColorFadeInAnimationTime, look_.UiAnimationTime));
@@ -379,7 +412,7 @@ void MainlandBlockCompletionRewardController::ShowItem() {
 void MainlandBlockCompletionRewardController::Claim() {
   if (model_.State().Value() != MainlandBlockCompletionRewardState::Unlocked) return;
   // The block's celebration is over once its reward is taken.
-  interScene_.ShouldPlayBlockUnlockCelebration = false;
+  celebrations_.BlockPlayed();
   if (!model_.ClaimReward()) return;
   feedback_.ShowFeedbackForConsumable(model_.RewardConsumable(), ScriptLocalization::Get("Reward"),
                                       model_.RewardData().Amount, false);
@@ -426,19 +459,18 @@ Disposable MainlandBlockView::AnimateLevelUnlock(Action onEnd, double colorFadeI
 MainlandBlockController::MainlandBlockController(MainlandBlockView& view, int blockId,
                                                  IMainlandSystemStateModel& mainland, IMainlandData& data,
                                                  const MainlandMineBlockLevelConfig& look,
-                                                 const MainlandFactoryConfig& factory, IScreenFadingService& fading,
-                                                 InterSceneStateModel& interScene, FriendsProgressMarkers* friends,
-                                                 IDisposer& disposer)
+                                                 const MainlandFactoryConfig& factory,
+                                                 MainlandUnlockCelebrations& celebrations,
+                                                 FriendsProgressMarkers* friends, IDisposer& disposer)
     : view_(view),
       look_(look),
-      fading_(fading),
-      interScene_(interScene),
+      celebrations_(celebrations),
       friends_(friends),
       superMineIds_(data.OrderedSuperMinesIds()),
       disposer_(disposer) {
   ShowHeader(blockId, data, factory);
   mainland.HighestUnlockedBlockId().Subscribe(disposer, [this, blockId](int highest) {
-    ShowUnlockState(highest >= blockId, highest == blockId && interScene_.ShouldPlayBlockUnlockCelebration);
+    ShowUnlockState(highest >= blockId, highest == blockId && celebrations_.BlockPending());
   });
 }
 
@@ -466,9 +498,9 @@ void MainlandBlockController::ShowUnlockState(bool unlocked, bool celebrate) {
   view_.SetOverlayColor(lockedLook ? look_.GrayOn() : look_.GrayOff());
   view_.SetPadlockVisible(lockedLook);
   if (!celebrate || std::exchange(celebrated_, true)) return;
-  WhenNoFade(fading_, disposer_, [this] {
-    disposer_.Add(view_.AnimateLevelUnlock([this] { interScene_.ShouldPlayBlockUnlockCelebration = false; },
-                                           look_.ColorFadeInAnimationTime, look_.UnlockAnimationTime));
+  celebrations_.AfterFade(disposer_, [this] {
+    disposer_.Add(view_.AnimateLevelUnlock([this] { celebrations_.BlockPlayed(); }, look_.ColorFadeInAnimationTime,
+                                           look_.UnlockAnimationTime));
   });
 }
 

@@ -41,6 +41,42 @@ class MainlandMinePanelViewContextModel {
   Subject<> HomeButtonAlert;
 };
 
+// The unlock celebrations of the mainland panel: each plays once the player is back from the super mine that earned
+// it, when no screen fade is playing.
+class MainlandUnlockCelebrations {
+ public:
+  LW_INJECT(MainlandUnlockCelebrations(IScreenFadingService& fading, InterSceneStateModel& interScene));
+
+  bool LevelPending() const;
+  bool BlockPending() const;
+  void LevelPlayed();
+  void BlockPlayed();
+  // At once while no fade plays, or when the running one ends; nothing once the owner has ended.
+  void AfterFade(IDisposer& owner, Action action) const;
+
+ private:
+  IScreenFadingService& fading_;
+  InterSceneStateModel& interScene_;
+};
+
+// Which level entries the player may tap, and where the tutorial's arrow stands on them.
+class MainlandLevelGuide {
+ public:
+  LW_INJECT(MainlandLevelGuide(IMainlandSystemStateModel& mainland, IMainlandTutorialModel& tutorial,
+                               ITutorialArrows& arrows));
+
+  // While no super mine runs, or it is this level's, or the level can be bought.
+  Observable<bool> Tappable(IMainlandLevelModel& level) const;
+  // The arrow stands at the level that is the step to take: one bought and not yet opened, or the next one to buy
+  // once its price is there (during the mainland's tutorial, before).
+  void PointAtNextStep(IDisposer& owner, IMainlandLevelModel& level, Node& button) const;
+
+ private:
+  IMainlandSystemStateModel& mainland_;
+  IMainlandTutorialModel& tutorial_;
+  ITutorialArrows& arrows_;
+};
+
 // One gem of a level's rewards: its icon and amount, hidden at 0.
 class MainlandGemRewardView final : public View {
  public:
@@ -111,10 +147,10 @@ class MainlandMineLevelView final : public View {
 class MainlandMineLevelController {
  public:
   LW_INJECT(MainlandMineLevelController(MainlandMineLevelView& view, IMainlandLevelModel& model, IMainlandData& data,
-                                        IMainlandSystemStateModel& mainland, const MainlandMineBlockLevelConfig& look,
-                                        IScreenFadingService& fading, MainlandMinePanelViewContextModel& panel,
-                                        InterSceneStateModel& interScene, IMainlandTutorialModel& tutorial,
-                                        ITutorialArrows& arrows, IEventBus& bus, IDisposer& disposer));
+                                        const MainlandMineBlockLevelConfig& look,
+                                        MainlandUnlockCelebrations& celebrations,
+                                        MainlandMinePanelViewContextModel& panel, const MainlandLevelGuide& guide,
+                                        IEventBus& bus, IDisposer& disposer));
 
  private:
   void ShowContextButton(MainlandMineState state, bool affordable);
@@ -129,9 +165,8 @@ class MainlandMineLevelController {
   IMainlandLevelModel& model_;
   IMainlandData& data_;
   const MainlandMineBlockLevelConfig& look_;
-  IScreenFadingService& fading_;
+  MainlandUnlockCelebrations& celebrations_;
   MainlandMinePanelViewContextModel& panel_;
-  InterSceneStateModel& interScene_;
   IEventBus& bus_;
   IDisposer& disposer_;
   CompositeDisposable& animations_;
@@ -170,8 +205,8 @@ class MainlandBlockCompletionRewardController {
  public:
   LW_INJECT(MainlandBlockCompletionRewardController(
       MainlandBlockCompletionRewardView& view, IMainlandBlockCompletionRewardModel& model,
-      const MainlandMineBlockLevelConfig& look, IConsumableSpriteService& sprites, InterSceneStateModel& interScene,
-      IGenericFeedbackFactory& feedback, IScreenFadingService& fading, IDisposer& disposer));
+      const MainlandMineBlockLevelConfig& look, IConsumableSpriteService& sprites,
+      MainlandUnlockCelebrations& celebrations, IGenericFeedbackFactory& feedback, IDisposer& disposer));
 
  private:
   void Show(MainlandBlockCompletionRewardState state);
@@ -182,9 +217,8 @@ class MainlandBlockCompletionRewardController {
   IMainlandBlockCompletionRewardModel& model_;
   const MainlandMineBlockLevelConfig& look_;
   IConsumableSpriteService& sprites_;
-  InterSceneStateModel& interScene_;
+  MainlandUnlockCelebrations& celebrations_;
   IGenericFeedbackFactory& feedback_;
-  IScreenFadingService& fading_;
   IDisposer& disposer_;
   bool celebrated_ = false;
 };
@@ -222,9 +256,8 @@ class MainlandBlockController {
  public:
   LW_INJECT(MainlandBlockController(MainlandBlockView& view, int blockId, IMainlandSystemStateModel& mainland,
                                     IMainlandData& data, const MainlandMineBlockLevelConfig& look,
-                                    const MainlandFactoryConfig& factory, IScreenFadingService& fading,
-                                    InterSceneStateModel& interScene, FriendsProgressMarkers* friends,
-                                    IDisposer& disposer));
+                                    const MainlandFactoryConfig& factory, MainlandUnlockCelebrations& celebrations,
+                                    FriendsProgressMarkers* friends, IDisposer& disposer));
 
   // The friends who play that level of the block, by it, for as long as the panel is open.
   void ShowFriendsProgress(MainlandMineLevelView& level, int mineId);
@@ -235,8 +268,7 @@ class MainlandBlockController {
 
   MainlandBlockView& view_;
   const MainlandMineBlockLevelConfig& look_;
-  IScreenFadingService& fading_;
-  InterSceneStateModel& interScene_;
+  MainlandUnlockCelebrations& celebrations_;
   FriendsProgressMarkers* friends_;
   std::vector<int> superMineIds_;
   IDisposer& disposer_;

@@ -247,6 +247,8 @@ void MainlandMinePanelController::CloseWithFade() {
 
 void MainlandMinePanelInstaller::Install(Container& context) {
   context.BindSingle<MainlandMinePanelViewContextModel>();
+  context.BindSingle<MainlandUnlockCelebrations>();
+  context.BindSingle<MainlandLevelGuide>();
   context.BindSingle<MainlandInfoPanelInstallerController>();
   context.BindSingle<MainlandBlockList>();
   context.BindSingle<MainlandPanelScroller>();

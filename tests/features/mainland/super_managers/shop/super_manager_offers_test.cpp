@@ -92,8 +92,8 @@ class SuperManagerOfferChooserTest : public testing::Test {
   ~SuperManagerOfferChooserTest() override { owner_.Dispose(); }
 
   SuperManagerOfferChooser& Start() {
-    return chooser_.emplace(GlobalBus(), owner_, dispatcher_, record_, owned_, catalogue_, items_, data_, config_,
-                            offerData_, notifications_, log_);
+    return chooser_.emplace(GlobalBus(), owner_, dispatcher_, record_, goods_, data_, config_, offerData_,
+                            notifications_);
   }
   void Own(int superManager) {
     auto owned = std::make_shared<SuperManagerSavegame>();
@@ -111,6 +111,7 @@ class SuperManagerOfferChooserTest : public testing::Test {
   OfferModelNotificationPersistence notifications_{record_};
   ReactiveDispatcher dispatcher_;
   LogLines log_;
+  SuperManagerOfferGoods goods_{catalogue_, items_, owned_, GlobalBus(), log_};
   CompositeDisposable owner_;
   std::optional<SuperManagerOfferChooser> chooser_;
 };

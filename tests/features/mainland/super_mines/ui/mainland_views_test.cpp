@@ -19,6 +19,7 @@
 #include "ui/feedback/particle_targets.h"
 #include "ui/hud/hud_events.h"
 #include "ui/hud/resource_hud_model.h"
+#include "ui/hud/resource_hud_values.h"
 #include "ui/popups/screen_fading.h"
 #include "ui/widgets/reward_package_view.h"
 
@@ -199,8 +200,8 @@ TEST_F(MainlandViewsTest, GemsAboutToFlyFindTheirCountersThatToastAndHideAgain) 
 TEST_F(MainlandViewsTest, TheHudCountsOnlyTheGemsThatTheHighestUnlockedSuperMineShows) {
   BuyMainland();
   const auto& data = Resolve<IMainlandData>();
-  const auto& hud = Resolve<ResourceHudModel>();
-  const auto shown = [&hud](HudResourceType gem) { return hud.VisibilityObservable(gem)->Value(); };
+  const auto& hud = Resolve<ResourceHudValues>();
+  const auto shown = [&hud](HudResourceType gem) { return hud.Visibility(gem)->Value(); };
   const auto onScreen = [](bool visible, std::string_view counter) {
     return std::string(visible ? "see " : "no ") + "TopRow/" + std::string(counter) + "/Group/Amount\n";
   };
@@ -224,7 +225,7 @@ TEST_F(MainlandViewsTest, TheHudCountsOnlyTheGemsThatTheHighestUnlockedSuperMine
   }
   for (const HudResourceType other : {HudResourceType::SuperCash, HudResourceType::RegularShards,
                                       HudResourceType::ActiveCash, HudResourceType::SkillRegular}) {
-    EXPECT_FALSE(hud.VisibilityObservable(other).has_value()) << EnumName(other);
+    EXPECT_FALSE(hud.Visibility(other).has_value()) << EnumName(other);
   }
 }
 

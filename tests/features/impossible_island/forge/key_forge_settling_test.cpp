@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "features/impossible_island/forge/key_forge_interfaces.h"
+#include "framework/lifetime/disposer.h"
+#include "savegame/model/service_records.h"
+#include "standins/backend/standin_backend.h"
+#include "support/game_test.h"
+#include "support/source_path.h"
+
+namespace lw {
+namespace {
+
+// The forge's calls that the game keeps nothing of its own about: the server carries each out and its answer is
+// lost; the start after it shows the forge as the server keeps it, and the same call again is refused.
+struct ForgeCallCase {
+  const char* Name;
+  bool Forging;  // a key of a second is being forged, and done, before the call
+  Callback<Promise<>(IKeyForgeServerState&)> Call;
+  bool ForgingAfter;
+  std::int64_t BronzeAfter;
+};
+
+class KeyForgeSettling : public GameTest, public testing::WithParamInterface<ForgeCallCase> {
+ protected:
+  KeyForgeSettling() {
+    UseSavegame("key_forge_boosts.json");
+    std::filesystem::copy_file(SourcePath("tests/saves/standin_no_lucky_games.json"),
+                               dataFolder_.File("standin_backend.json"),
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+
+  IKeyForgeServerState& Forge() { return Resolve<IKeyForgeServerState>(); }
+  std::int64_t Bronze() { return Resolve<IKeyCurrencyPersistence>().GetKeys(KeyResourceType::Bronze).Value(); }
+  bool Answered(const Promise<>& call) {
+    auto answered = std::make_shared<bool>(false);
+    call.Then(
+        GameLevel().Resolve<IDisposer>(), [answered] { *answered = true; }, [] {});
+    Wait(12);
+    return *answered;
+  }
+};
+
+TEST_P(KeyForgeSettling, ACallWhoseAnswerWasLostShowsTheServersForgeAtTheNextStart) {
+  Play("ready\nwait 3");
+  const std::int64_t bronze = Bronze();
+  if (GetParam().Forging) ASSERT_TRUE(Answered(Forge().StartForgingProcess(KeyResourceType::Bronze, 1)));
+  Resolve<StandInBackend>().SetMode(StandInBackendMode::LosesAnswers);
+  EXPECT_FALSE(Answered(GetParam().Call(Forge())));
+  Resolve<StandInBackend>().SetMode(StandInBackendMode::Working);
+  EXPECT_FALSE(Answered(GetParam().Call(Forge()))) << "the same change carried out twice";
+
+  Restart();
+  Play("ready\nwait 5");
+  EXPECT_EQ(Forge().RunningProcess().Value().has_value(), GetParam().ForgingAfter);
+  EXPECT_EQ(Bronze(), bronze + GetParam().BronzeAfter);
+  EXPECT_TRUE(Resolve<PendingServerCallsSavegame>().Calls.empty());
+}
+
+Promise<> Running(IKeyForgeServerState& forge, Promise<> (IForgingProcessModel::*call)()) {
+  if (!forge.RunningProcess().Value()) return Promise<>::Rejected(Error("No key is being forged"));
+  return ((**forge.RunningProcess().Value()).*call)();
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, KeyForgeSettling,
+                         testing::Values(ForgeCallCase{"Start", false,
+                                                       [](IKeyForgeServerState& forge) {
+                                                         return forge.StartForgingProcess(KeyResourceType::Bronze,
+                                                                                          3600);
+                                                       },
+                                                       true, 0},
+                                         ForgeCallCase{"Cancel", true,
+                                                       [](IKeyForgeServerState& forge) {
+                                                         return Running(forge, &IForgingProcessModel::Cancel);
+                                                       },
+                                                       false, 0},
+                                         ForgeCallCase{"Finish", true,
+                                                       [](IKeyForgeServerState& forge) {
+                                                         return Running(forge, &IForgingProcessModel::Finish);
+                                                       },
+                                                       false, 1}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+}  // namespace
+}  // namespace lw
