@@ -29,8 +29,7 @@ std::string LoadingscreentipHelper::GetNextTip(std::optional<int> number) {
   const int tip = number ? *number : NextRandomTipNumber();
   if (tip < 0) throw ArgumentError(Format("Can't load tip a tip for number {0}!", tip));
   if (tip > 0) return ScriptLocalization::Get(GetLoadingTipTerm(tip));
-  const bool isIphone = Platform::Get().Kind == PlatformKind::Ios;
-  return ScriptLocalization::LogIntoXToLoadYourSavegame(isIphone ? "Game Center" : "Google Play");
+  return ScriptLocalization::LogIntoXToLoadYourSavegame(ScriptLocalization::Get("GamePlatformName"));
 }
 
 void ReportLoadFailure(IEventBus& bus, const std::exception& error) {

@@ -10,4 +10,11 @@ class IOwnedOnce {
   virtual bool IsOwned() const = 0;
 };
 
+// Whether granting the item now would give nothing: it is a thing owned once, and the player has it.
+template <class Item>
+bool IsOwnedAlready(const Item& item) {
+  const auto* once = dynamic_cast<const IOwnedOnce*>(&item);
+  return once && once->IsOwned();
+}
+
 }  // namespace lw

@@ -86,6 +86,7 @@ TEST_F(SuperManagerEffectsTest, EachFactorEffectMultipliesItsAreasNodesWhileActi
       {Type::Prospector, {NormalManagerCorridorSpeedBonus, NormalManagerCorridorGainPerSecondBonus}},
       {Type::Hoist, {NormalManagerElevatorMovementSpeedBonus, NormalManagerElevatorCapacityBonus}},
       {Type::Haul, {NormalManagerWarehouseLoadingSpeedBonus, GroundWorkerResourceMultiplier}},
+      {Type::Winch, {NormalManagerElevatorMovementSpeedBonus, NormalManagerElevatorLoadingSpeedBonus}},
   };
   for (const FactorCase& effect : cases) {
     SCOPED_TRACE(EnumName(effect.Effect));

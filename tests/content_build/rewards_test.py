@@ -3,7 +3,8 @@
 A super manager, an avatar, a decoration or the season pass is owned once: granted again, it changes nothing. So a
 reward that pays one, while an offer sells it or a gem hire can draw it, would be marked given and give nothing to
 whoever bought it first; and a game whose prizes come again (the lucky wheel, the mystery rewards) pays none
-at all (a wheel may stop on one slot again)."""
+at all (a wheel may stop on one slot again). Two rewards that pay the same one would leave the second one given as
+nothing, so no two tables pay the same."""
 
 import csv
 import unittest
@@ -78,6 +79,15 @@ def sold():
     return sellers
 
 
+def shared_by_tables(paid):
+    """Each thing owned once that more than one table pays, with those tables."""
+    tables = {}
+    for where, item in paid:
+        if kind(item) in OWNED_ONCE:
+            tables.setdefault(item, set()).add(where.split()[0])
+    return {item: sorted(names) for item, names in tables.items() if len(names) > 1}
+
+
 class RewardContentTest(unittest.TestCase):
     def test_no_reward_pays_a_thing_owned_once_that_is_sold_or_hired(self):
         sellers = sold()
@@ -90,12 +100,18 @@ class RewardContentTest(unittest.TestCase):
                  if where.split()[0] in PRIZES_COME_AGAIN and kind(item) in OWNED_ONCE]
         self.assertEqual(again, [])
 
+    def test_no_two_tables_pay_the_same_thing_owned_once(self):
+        self.assertEqual(shared_by_tables(rewards()), {})
+
     def test_every_gate_names_a_super_manager(self):
         self.assertNotIn(None, [item for where, item in rewards() if where.startswith("GateReward")])
 
     def test_the_rule_finds_what_it_is_meant_to(self):
         # The block's reward of old: super manager 10005, which the shop sells and the gem hire draws.
         self.assertEqual(sorted(sold()[ITEM_OF_SUPER_MANAGER[10005]]), ["lodeworks.super_manager_dividend", "the gem hire"])
+        # The block and the lucky draw of old: both paid super manager 10016.
+        shared = [("SuperMineBlockConfig block 3", 6016), ("LuckyDrawContent slot 0", 6016), ("GateReward gate 1", 6014)]
+        self.assertEqual(shared_by_tables(shared), {6016: ["LuckyDrawContent", "SuperMineBlockConfig"]})
 
 
 if __name__ == "__main__":

@@ -241,7 +241,9 @@ class IImpossibleMineRewardService {
   // Only for named items (avatars, decorations).
   virtual std::optional<std::string> GetRewardDescriptionText(int itemId) const = 0;
   virtual IConsumable* GetConsumableForRewardId(int itemId) const = 0;
-  virtual void GiveRewardById(int itemId) = 0;
+  // Grants the item, unless it is a thing owned once that the player has already: then it gives nothing, and says
+  // so by returning false.
+  virtual bool GiveRewardById(int itemId) = 0;
   // Records the best medals and time of a completed run, and reveals the next mine.
   virtual void RewardMedals(const ActiveImpossibleMineEndData& endData) = 0;
 };

@@ -7,7 +7,9 @@
 #include "domain/mine_identifier.h"
 #include "engine/core/errors.h"
 #include "items/items_interfaces.h"
+#include "items/owned_once.h"
 #include "localization/script_localization.h"
+#include "utility/logging/logger.h"
 
 namespace lw {
 
@@ -105,8 +107,15 @@ std::optional<std::string> ImpossibleMineRewardService::GetRewardDescriptionText
   return ScriptLocalization::Get(named->LocalizationKey());
 }
 
-void ImpossibleMineRewardService::GiveRewardById(int itemId) {
-  if (IConsumable* item = GetConsumableForRewardId(itemId)) item->Receive(ConsumableContext::ImpossibleMineReward);
+bool ImpossibleMineRewardService::GiveRewardById(int itemId) {
+  IConsumable* item = GetConsumableForRewardId(itemId);
+  if (!item) return false;
+  if (IsOwnedAlready(*item)) {
+    Logger("ImpossibleIsland").Error("The island's reward {0} is owned already; it is not given again", item->Name());
+    return false;
+  }
+  item->Receive(ConsumableContext::ImpossibleMineReward);
+  return true;
 }
 
 void ImpossibleMineRewardService::RewardMedals(const ActiveImpossibleMineEndData& endData) {

@@ -89,7 +89,7 @@ class ImpossibleMineRewardService final : public Implements<IImpossibleMineRewar
   std::optional<std::string> GetRewardSprite(int itemId) const override;
   std::optional<std::string> GetRewardDescriptionText(int itemId) const override;
   IConsumable* GetConsumableForRewardId(int itemId) const override;
-  void GiveRewardById(int itemId) override;
+  bool GiveRewardById(int itemId) override;
   void RewardMedals(const ActiveImpossibleMineEndData& endData) override;
 
  private:

@@ -227,8 +227,7 @@ void ImpossibleMineEndRewardModel::Reward(const ActiveImpossibleMineEndData& end
   std::vector<const IConsumable*> granted;
   for (const int tier : end.RewardTiersEarned) {
     for (const int itemId : rewards_.GetRewardIds(end.MineId, tier)) {
-      rewards_.GiveRewardById(itemId);
-      if (const IConsumable* item = rewards_.GetConsumableForRewardId(itemId)) granted.push_back(item);
+      if (rewards_.GiveRewardById(itemId)) granted.push_back(rewards_.GetConsumableForRewardId(itemId));
     }
   }
   rewards_.RewardMedals(end);

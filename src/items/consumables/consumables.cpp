@@ -216,6 +216,10 @@ int DecorationConsumable::DecorationId() const {
   return data_.GetDecorationIdFromItem(Id());
 }
 
+bool DecorationConsumable::IsOwned() const {
+  return decorations_.IsUnlocked(DecorationId());
+}
+
 void DecorationConsumable::Activate(ConsumableContext) {
   decorations_.UnlockItem(Id());
   AbstractConsumable::Receive(ConsumableContext::Unused);

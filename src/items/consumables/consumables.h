@@ -8,6 +8,7 @@
 #include "engine/container/inject.h"
 #include "items/consumables/consumable_texts.h"
 #include "items/items_interfaces.h"
+#include "items/owned_once.h"
 
 namespace lw {
 
@@ -169,7 +170,8 @@ class SkillPointConsumable final : public Implements<AbstractConsumable, ISkillP
 
 // A warehouse decoration: granting it, in either way, first unlocks the decoration and then counts it, so that the
 // decoration is owned by the time the count changes. Its name is the decoration's own, for the popups that show it.
-class DecorationConsumable final : public Implements<AbstractConsumable, INamedConsumable> {
+// Owned, it is owned once: a second grant only counts it again.
+class DecorationConsumable final : public Implements<AbstractConsumable, INamedConsumable, IOwnedOnce> {
  public:
   LW_INJECT(DecorationConsumable(int id, InventorySavegame& inventory, IDecorationPersistence& decorations,
                                  IDecorationsConfig& config, IDecorationData& data, IDisposer& disposer));
@@ -183,6 +185,7 @@ class DecorationConsumable final : public Implements<AbstractConsumable, INamedC
   int DecorationId() const;
   void Activate(ConsumableContext context) override;
   void Receive(ConsumableContext context) override { Activate(context); }
+  bool IsOwned() const override;
 
  private:
   IDecorationPersistence& decorations_;

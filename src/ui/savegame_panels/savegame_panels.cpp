@@ -7,7 +7,7 @@
 namespace lw {
 
 void SaveGameFeedbackPanelView::ShowNotLoggedIn() {
-  ShowProblem(ScriptLocalization::LogIntoXToLoadYourSavegame("Google Play"), true);
+  ShowProblem(ScriptLocalization::LogIntoXToLoadYourSavegame(ScriptLocalization::Get("GamePlatformName")), true);
 }
 
 void SaveGameFeedbackPanelView::ShowUpdateGame() {

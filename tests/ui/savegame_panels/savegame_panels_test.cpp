@@ -15,7 +15,7 @@ TEST_F(GameTest, AFailedLoadFromTheServerIsExplained) {
   Play("wait 1\nno NotLoggedInOkButton");
 
   const std::pair<LoadErrorReason, std::string> cases[] = {
-      {LoadErrorReason::Authenticate, "see \"Sign in to Google Play\"\nsee NotLoggedInSupportButton"},
+      {LoadErrorReason::Authenticate, "see \"Sign in to Lodeworks Game Services\"\nsee NotLoggedInSupportButton"},
       {LoadErrorReason::SavegameVersionTooHigh, "see \"newer version\"\nno NotLoggedInSupportButton"},
       {LoadErrorReason::Timeout, "see \"Something went wrong\"\ntap NotLoggedInSupportButton"},
   };

@@ -12,6 +12,7 @@
 #include "items/consumables/consumable_texts.h"
 #include "items/consumables/item_transactions.h"
 #include "items/items_interfaces.h"
+#include "items/owned_once.h"
 #include "localization/script_localization.h"
 #include "player_services/statistics/statistics_interfaces.h"
 #include "savegame/model/player_records.h"
@@ -169,6 +170,13 @@ bool EventSeasonRewardGrants::Claim(IEventSeasonPersistence& season, const Event
     Logger("EventSeasons")
         .Error("Season {0} reward {1} names item {2}, which is none", season.SeasonId(), reward.RewardId,
                reward.ItemId);
+    return false;
+  }
+  // A thing owned once that the player has already would be given as nothing: the reward stays to be taken.
+  if (IsOwnedAlready(item->Consumable())) {
+    Logger("EventSeasons")
+        .Error("Season {0} reward {1}, {2}, is owned already; it is not marked given", season.SeasonId(),
+               reward.RewardId, item->Consumable().Name());
     return false;
   }
   const Granted granted{.Consumable = &item->Consumable(),

@@ -133,8 +133,7 @@ void LuckyDrawModel::DropUnknownSlots() {
 
 void LuckyDrawModel::SettleOwnedPrizes() {
   for (const auto& reward : rewards_) {
-    const auto* once = dynamic_cast<const IOwnedOnce*>(&reward->Consumable());
-    if (reward->Collected().Value() || !once || !once->IsOwned()) continue;
+    if (reward->Collected().Value() || !IsOwnedAlready(reward->Consumable())) continue;
     logger_.Info("The lucky draw {0} counts its slot {1} as drawn: the player owns {2} already", Id(), reward->SlotId(),
                  reward->Consumable().Name());
     window_.SetRewardCollected(reward->SlotId());

@@ -38,6 +38,7 @@ FactorNodes FactorsOf(SuperManagerType type) {
     case Type::Twin: return {{NormalManagerElevatorLoadingSpeedBonus, NormalManagerElevatorCapacityBonus}};
     case Type::Express: return {{NormalManagerElevatorMovementSpeedBonus}};
     case Type::Hoist: return {{NormalManagerElevatorMovementSpeedBonus, NormalManagerElevatorCapacityBonus}};
+    case Type::Winch: return {{NormalManagerElevatorMovementSpeedBonus, NormalManagerElevatorLoadingSpeedBonus}};
     case Type::Bargain: return {{NormalManagerWarehouseUpgradeCostReduction}, true};
     case Type::Thrift: return {{NormalManagerElevatorUpgradeCostReduction}, true};
     case Type::Discount: return {{NormalManagerCorridorUpgradeCostReduction}, true};
@@ -113,7 +114,8 @@ bool SuperManagerEffect::TintsWorkers() const {
     case Type::Stash:
     case Type::Prospector:
     case Type::Hoist:
-    case Type::Haul: return true;
+    case Type::Haul:
+    case Type::Winch: return true;
     default: return false;
   }
 }

@@ -30,7 +30,7 @@ LW_ENUM(SuperManagerRarity, Common = 1, Rare = 2, Epic = 3, Legendary = 4);
 LW_ENUM(SuperManagerType, Overdrive = 10001, Bargain = 10002, Beam = 10003, Frenzy = 10004, Dividend = 10005,
         Multiplier = 10006, Rush = 10007, Express = 10008, Thrift = 10009, Stash = 10010, Rental = 10011,
         Discount = 10012, Drill = 10013, Veteran = 10014, Twin = 10015, Santa = 10016, Professor = 10017,
-        Prospector = 10018, Hoist = 10019, Haul = 10020);
+        Prospector = 10018, Hoist = 10019, Haul = 10020, Winch = 10021);
 
 // What a passive boosts. 0 in a table means none.
 LW_ENUM(SuperManagerPassiveType, ElevatorMovementSpeedBoost = 1, GroundWalkingSpeedBoost = 2, MiningSpeedBoost = 3,

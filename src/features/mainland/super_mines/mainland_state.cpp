@@ -230,7 +230,7 @@ bool MainlandBlockCompletionRewardModel::ClaimReward() {
     return false;
   }
   // A thing owned once that the player has already would be given as nothing: the reward stays to be taken.
-  if (const auto* once = dynamic_cast<const IOwnedOnce*>(&consumable_); once && once->IsOwned()) {
+  if (IsOwnedAlready(consumable_)) {
     logger_.Error("The reward of block {0}, {1}, is owned already; it is not marked given", blockId_,
                   consumable_.Name());
     return false;

@@ -5,6 +5,7 @@
 #include "engine/container/inject.h"
 #include "items/consumables/consumables.h"
 #include "items/consumables/item_transactions.h"
+#include "items/owned_once.h"
 
 namespace lw {
 
@@ -30,8 +31,8 @@ class AvatarItemTexts final : public IConsumableKindTexts {
 };
 
 // An avatar of the catalogue, owned while the inventory counts it. Received, it also marks the avatar as new in the
-// selection; activated, as when it is bought, it does not.
-class AvatarConsumable final : public Implements<AbstractConsumable, INamedConsumable> {
+// selection; activated, as when it is bought, it does not. It is owned once: a second grant only counts it again.
+class AvatarConsumable final : public Implements<AbstractConsumable, INamedConsumable, IOwnedOnce> {
  public:
   LW_INJECT(AvatarConsumable(int id, InventorySavegame& inventory, ICosmeticPersistence& cosmetics,
                              const ISocialHubConfig& config, IDisposer& disposer));
@@ -46,6 +47,7 @@ class AvatarConsumable final : public Implements<AbstractConsumable, INamedConsu
   std::string LocalizationKey() const override;
   void Activate(ConsumableContext context) override;
   void Receive(ConsumableContext context) override;
+  bool IsOwned() const override { return StoredAmount().Value() > 0; }
 
  private:
   ICosmeticPersistence& cosmetics_;

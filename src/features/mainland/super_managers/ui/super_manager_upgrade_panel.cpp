@@ -18,6 +18,7 @@
 #include "ui/feedback/generic_feedback.h"
 #include "ui/feedback/purchase_confirmation.h"
 #include "utility/formatting/number_formatter.h"
+#include "utility/logging/logger.h"
 #include "utility/text/colors.h"
 #include "utility/text/inline_sprites.h"
 #include "utility/text/text_helpers.h"
@@ -123,6 +124,14 @@ SuperManagerUpgradePanelController::SuperManagerUpgradePanelController(
     ShowPreview(previews_.GetPreviewModel(open.ManagerId), open.SuperManagerLevel, open.Offer);
   });
   Subscribe<OpenSuperManagerMedalsUpgradePanelCommand>([this](const OpenSuperManagerMedalsUpgradePanelCommand& open) {
+    // A gate's super manager that the player has already would be hired as nothing: the gate shows the one they have,
+    // and stays to be taken.
+    if (ISuperManagerModel* model = owned_.GetSuperManager(open.ManagerId)) {
+      Logger("SuperManagers")
+          .Error("The gate's super manager {0} is owned already; it is not hired again", open.ManagerId);
+      ShowOwned(*model);
+      return;
+    }
     ShowPreview(previews_.GetPreviewModel(open.ManagerId), open.SuperManagerLevel, nullptr);
     UpdatePreviewWithMedalsInfo(open.ManagerId, open.MedalsUnlockCost, open.MedalsEarned);
   });

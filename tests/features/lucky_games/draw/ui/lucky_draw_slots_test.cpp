@@ -44,7 +44,7 @@ class LuckyDrawSlots : public GameTest {
   }
 };
 
-// The super manager of the prizes (item 6016 grants super manager 10016) has a button to its info: its preview while
+// The super manager of the prizes (item 6021 grants super manager 10021) has a button to its info: its preview while
 // it is still to be drawn, the upgrade panel of the one owned once it is drawn. The button waits while a draw plays.
 TEST_F(LuckyDrawSlots, TheSuperManagersInfoShowsItsPreviewUntilItIsDrawnAndThenTheOneOwned) {
   OpenPanel();
@@ -54,14 +54,14 @@ TEST_F(LuckyDrawSlots, TheSuperManagersInfoShowsItsPreviewUntilItIsDrawnAndThenT
       Resolve<IEventBus>().OnEvent<OpenSuperManagerUpgradePanelCommand>());
   Play("see \"Super Manager\"\ntap SuperManagerInfoButton\nwait 1\nback\nwait 1");
   ASSERT_EQ(previews.Values.size(), 1u);
-  EXPECT_EQ(previews.Values[0].ManagerId, 10016);
+  EXPECT_EQ(previews.Values[0].ManagerId, 10021);
   EXPECT_EQ(previews.Values[0].SuperManagerLevel, 1);
   EXPECT_TRUE(upgrades.Values.empty());
 
   Resolve<ILuckyDrawsPersistence>().LuckyDraws().At(1)->SetRewardCollected(0);
   Play("tap SuperManagerInfoButton\nwait 1");
   ASSERT_EQ(upgrades.Values.size(), 1u);
-  EXPECT_EQ(upgrades.Values[0].SuperManagerId, 10016);
+  EXPECT_EQ(upgrades.Values[0].SuperManagerId, 10021);
   EXPECT_EQ(previews.Values.size(), 1u);
 }
 
