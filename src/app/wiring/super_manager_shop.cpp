@@ -44,7 +44,8 @@ void WireSuperManagerShop(Wiring& wiring) {
   wiring.Bind(Phase::Hud, [](Container& game) {
     game.BindSingle<SuperManagerOffersSectionContent>();
     game.BindSingle<SuperManagerPreSaleSectionContent>();
-    game.BindSingle<SuperManagerTeasers>();
+    game.BindSingle<SuperManagerPreSaleTeasers>();
+    game.BindSingle<SuperManagerRentalTeasers>();
   });
 }
 
