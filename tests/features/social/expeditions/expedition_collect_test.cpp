@@ -96,6 +96,22 @@ TEST_F(ExpeditionCollectGame, ACollectAskedAgainThatDoesNotReachTheServerStaysNo
   EXPECT_EQ(Notes(), 0U);
 }
 
+// "Please try again": a collect whose answer was lost is asked again with its id when the player comes back to the
+// expeditions, and pays once.
+TEST_F(ExpeditionCollectGame, ACollectWhoseAnswerWasLostSettlesWhenThePlayerComesBack) {
+  EndAnExpedition();
+  StandInBackend& server = Resolve<StandInBackend>();
+  server.SetMode(StandInBackendMode::LosesAnswers);
+  Play("tap \"Collect\"\nwait 12\ntap \"Okay\"\nwait 1\ntap ExpeditionPanel/panel/btn_close\nwait 2");
+  Play(Unpaid);
+  server.SetMode(StandInBackendMode::Working);
+  Play("tap ExpeditionButton/Button\nwait 3");
+  Play(Paid);
+  EXPECT_EQ(Notes(), 0U);
+  Play("tap ExpeditionPanel/panel/btn_close\nwait 2\ntap ExpeditionButton/Button\nwait 3");
+  Play(Paid);
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, ExpeditionCollect,
                          testing::Values(CollectCase{StandInBackendMode::Working, true, false},
                                          CollectCase{StandInBackendMode::Down, false, false},
