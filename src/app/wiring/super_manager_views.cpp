@@ -27,6 +27,9 @@ void WireSuperManagerViews(Wiring& wiring) {
   wiring.Bind(Phase::Managers, [](Container& game) { game.BindSingle<SuperManagerRows>(); });
   wiring.Bind(Phase::FeaturePanels, [](Container& game) {
     game.BindSingle<SuperManagerTutorialModel>();
+    game.BindSingle<SuperManagerHireTurns>();
+    game.BindSingle<SuperManagerEarlyAccessButton>();
+    game.BindSingle<SuperManagerMissingGems>();
     game.BindSingle<SuperManagerAssignmentTutorialModel>();
     game.BindSingle<MainlandUnlockTutorialModel>();
     game.BindSingle<MainlandUnlockModel>();

@@ -6,6 +6,7 @@
 #include "features/social/expeditions/expedition_persistence.h"
 #include "features/social/expeditions/expeditions_events.h"
 #include "framework/events/event_bus.h"
+#include "framework/scenes/game_state.h"
 #include "tutorial_flags/tutorial_flags.h"
 
 namespace lw {
@@ -13,7 +14,8 @@ namespace lw {
 ExpeditionCollecting::ExpeditionCollecting(PendingServerCalls& calls, IExpeditionBackend& backend,
                                            const ExpeditionParser& parser,
                                            ExpeditionSystemStatePersistence& persistence, IExpeditionCapModel& cap,
-                                           ITutorialModel& tutorial, IEventBus& bus, IDisposer& disposer)
+                                           ITutorialModel& tutorial, IGameStateProvider& gameState, IEventBus& bus,
+                                           IDisposer& disposer)
     : calls_(calls),
       backend_(backend),
       parser_(parser),
@@ -21,7 +23,7 @@ ExpeditionCollecting::ExpeditionCollecting(PendingServerCalls& calls, IExpeditio
       cap_(cap),
       tutorial_(tutorial),
       disposer_(disposer) {
-  ResumeCollects();
+  gameState.Initialized().IfTrue().First().Subscribe(disposer_, [this] { ResumeCollects(); });
   // The failure's message asks the player to try again: coming back to the expeditions does.
   bus.OnEvent<OpenExpeditionPanelEvent>().Subscribe(disposer_, [this] {
     if (IsPending() && !asking_) ResumeCollects();

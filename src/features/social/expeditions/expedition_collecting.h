@@ -11,6 +11,7 @@ class ExpeditionModel;
 class ExpeditionParser;
 class ExpeditionSystemStatePersistence;
 class IEventBus;
+class IGameStateProvider;
 class IExpeditionBackend;
 class IExpeditionCapModel;
 class ITutorialModel;
@@ -30,15 +31,16 @@ struct CollectNote {
 // Collecting an ended expedition, as a call that changes what the server keeps (game level). The stored expedition
 // reads as collected from the save that notes the call on, so that it is never collected twice; the rewards, the
 // streak and the tutorial's step come with the answer, in the save that settles the note. A collect that never ran
-// leaves the expedition to collect again; one whose answer was lost is asked again at the next start, and whenever the
-// player opens the expeditions again meanwhile.
+// leaves the expedition to collect again; one whose answer was lost is asked again at the next start, once the mine is
+// playable, so that its rewards show, and whenever the player opens the expeditions again meanwhile.
 class ExpeditionCollecting final {
  public:
   static constexpr auto CollectCall = "collectExpeditionRewards";
 
   LW_INJECT(ExpeditionCollecting(PendingServerCalls& calls, IExpeditionBackend& backend, const ExpeditionParser& parser,
                                  ExpeditionSystemStatePersistence& persistence, IExpeditionCapModel& cap,
-                                 ITutorialModel& tutorial, IEventBus& bus, IDisposer& disposer));
+                                 ITutorialModel& tutorial, IGameStateProvider& gameState, IEventBus& bus,
+                                 IDisposer& disposer));
 
   Promise<> Collect(const ExpeditionModel& expedition);
   // A collect is noted and not yet settled.

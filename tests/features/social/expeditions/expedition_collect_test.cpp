@@ -108,6 +108,8 @@ TEST_F(ExpeditionCollectGame, ACollectWhoseAnswerWasLostSettlesWhenThePlayerCome
   Play("tap ExpeditionButton/Button\nwait 3");
   Play(Paid);
   EXPECT_EQ(Notes(), 0U);
+  // The player is shown what came.
+  Play("see \"Reward\"\ntap Feedback/Next\nwait 1.5\nno \"Reward\"");
   Play("tap ExpeditionPanel/panel/btn_close\nwait 2\ntap ExpeditionButton/Button\nwait 3");
   Play(Paid);
 }
