@@ -15,7 +15,10 @@ void WireMainlandShop(Wiring& wiring) {
   wiring.Create(Phase::Project,
                 [](Container& project) { RegisterMainlandItemKinds(project.Resolve<ConsumableKinds>()); });
   wiring.Bind(Phase::Persistence, [](Container& game) { game.BindSingle<MainlandGemsOfferPersistence>(); });
-  wiring.Bind(Phase::FeaturePanels, [](Container& game) { game.BindSingle<MainlandGemsOffers>(); });
+  wiring.Bind(Phase::FeaturePanels, [](Container& game) {
+    game.BindSingle<MainlandGemsOfferGoods>();
+    game.BindSingle<MainlandGemsOffers>();
+  });
   // The items read the mainland's state. They join after the other items, the super managers' among them, which the
   // offer pool's deliveries hold; the offers are there before the store's purchases reach them.
   wiring
