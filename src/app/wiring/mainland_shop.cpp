@@ -12,6 +12,10 @@ namespace lw {
 // What the mainland sells: the gems of its gems offers, for money, and instant gems, for super cash, with the shop's
 // Gems category; and the custom attribute of the highest unlocked super mine.
 void WireMainlandShop(Wiring& wiring) {
+  wiring.Bind(Phase::Project, [](Container& project) {
+    project.BindSingle<GemConsumableConversionStrategy>();
+    project.BindSingle<InstantGemConsumableConversionStrategy>();
+  });
   wiring.Create(Phase::Project,
                 [](Container& project) { RegisterMainlandItemKinds(project.Resolve<ConsumableKinds>()); });
   wiring.Bind(Phase::Persistence, [](Container& game) { game.BindSingle<MainlandGemsOfferPersistence>(); });

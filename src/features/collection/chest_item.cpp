@@ -1,5 +1,6 @@
 #include "features/collection/chest_item.h"
 
+#include "analytics/analytics_context.h"
 #include "engine/container/container.h"
 #include "features/collection/collection_interfaces.h"
 #include "items/consumables/consumable_kinds.h"
@@ -47,12 +48,30 @@ std::string ChestConsumable::RewardPopupDescription(double amount) const {
   return NumberFormatter::ToInvariantCultureString(amount) + "x " + TypeName();
 }
 
+std::string ChestConsumable::CalendarText() const {
+  return Format("{0} {1}", InlineSprite(), NumberFormatter::MinifyFormat(Amount()));
+}
+
+std::string ChestConsumable::RewardLine(int count, const std::string& icon) const {
+  return Format("{0} {1}", icon, ScriptLocalization::Get("{0}x", count));
+}
+
 // The item of any chest shows as a common one.
 std::string ChestConsumable::InlineSprite() const {
   const int type = ChestType();
   return InLineStringSpriteService::GetChestIcon(type == AnyChestType ? lw::ChestType::Normal
                                                                       : static_cast<lw::ChestType>(type));
 }
+
+namespace conversion_contexts {
+
+std::optional<AnalyticsContext> Chest(const IConsumable& item) {
+  const int type = dynamic_cast<const IChestConsumable&>(item).ChestType();
+  return AnalyticsContextGenerator::ChestItem(item.Id(),
+                                              type == AnyChestType ? "Random" : EnumName(static_cast<ChestType>(type)));
+}
+
+}  // namespace conversion_contexts
 
 void RegisterChestItemKind(ConsumableKinds& kinds) {
   kinds.Register(ConsumableType::Chest, {.Make =
@@ -61,7 +80,8 @@ void RegisterChestItemKind(ConsumableKinds& kinds) {
                                                    game.Instantiate<ChestConsumable>(id),
                                                    game.Resolve<IItemShopData>().CanBeBoughtInItemShop(id));
                                              },
-                                         .WithTheItems = true});
+                                         .WithTheItems = true,
+                                         .OfferGrant = OfferLineGrant::ActivateEach});
 }
 
 }  // namespace lw
