@@ -45,13 +45,6 @@ def below_the_features(path):
 # The kinds of item that a feature brings: those that its folder or its wiring registers with the items.
 FEATURE_KINDS = {kind for path, text in SOURCES.items() if path.parts[0] in ("features", "app")
                  for kind in re.findall(r"\bRegister\(\s*ConsumableType::(\w+)", text)}
-# The rooms below the features that still name a feature's kind of item by value, with the kinds. This list only
-# shrinks: a room asks the kind's registration (ConsumableKinds) or the item itself.
-FEATURE_KINDS_NAMED_BELOW = {
-    Path("items/item_table.cpp"): {"Chest", "SuperManager"},
-    Path("items/tickets/item_tickets.cpp"): {"Chest", "Gems"},
-    Path("rewards/daily/daily_reward_data.cpp"): {"Chest"},
-}
 
 
 # A panel that several places open has one door, its command's only publisher: the others go through it.
@@ -213,15 +206,11 @@ class Layers(unittest.TestCase):
                           for path in sorted(WHOLE_SAVEGAME_INCLUDERS - includers)])
 
     def test_the_rooms_below_the_features_name_no_features_kind_of_item(self):
-        named = {path: set(re.findall(r"\bConsumableType::(\w+)", text)) & FEATURE_KINDS
-                 for path, text in SOURCES.items() if below_the_features(path)}
         self.assertTrue({"SuperManager", "Chest", "Gems", "Avatar", "SeasonPass"} <= FEATURE_KINDS, FEATURE_KINDS)
-        self.assert_none([f"{path} names the kinds {sorted(kinds - FEATURE_KINDS_NAMED_BELOW.get(path, set()))}: ask "
-                          "the kind's registration (ConsumableKinds) or the item itself"
-                          for path, kinds in sorted(named.items())
-                          if kinds - FEATURE_KINDS_NAMED_BELOW.get(path, set())] +
-                         [f"{path} no longer names {sorted(kinds - named.get(path, set()))}: take it off the list"
-                          for path, kinds in FEATURE_KINDS_NAMED_BELOW.items() if kinds - named.get(path, set())])
+        self.assert_none([f"{path} names the kinds {sorted(kinds)}: ask the kind's registration (ConsumableKinds) or "
+                          "the item itself"
+                          for path, text in sorted(SOURCES.items()) if below_the_features(path)
+                          for kinds in [set(re.findall(r"\bConsumableType::(\w+)", text)) & FEATURE_KINDS] if kinds])
 
     def test_a_panel_with_a_door_is_opened_only_through_it(self):
         self.assert_none([f"{path} makes {command}: open the panel through its door, {', '.join(map(str, doors))}"

@@ -2,6 +2,7 @@
 
 #include "analytics/analytics_context.h"
 #include "engine/container/container.h"
+#include "engine/core/errors.h"
 #include "features/collection/collection_interfaces.h"
 #include "items/consumables/consumable_kinds.h"
 #include "items/consumables/item_pool.h"
@@ -14,7 +15,10 @@ namespace lw {
 
 ChestConsumable::ChestConsumable(IItemShopData& items, int id, InventorySavegame& inventory,
                                  ICollectibleRewardsModel& rewards)
-    : Implements(id, inventory), items_(items), rewards_(rewards) {}
+    : Implements(id, inventory), items_(items), rewards_(rewards) {
+  if (ChestAmount() < 1)
+    throw ContentError("tables/Items.csv", 0, Format("chest item {0} needs a ChestAmount of at least 1", id));
+}
 
 void ChestConsumable::Activate(ConsumableContext) {
   const int type = ChestType();

@@ -4,6 +4,7 @@
 
 #include "analytics/analytics_context.h"
 #include "engine/container/container.h"
+#include "engine/core/errors.h"
 #include "features/mainland/super_managers/super_managers_interfaces.h"
 #include "items/consumables/consumable_kinds.h"
 #include "items/consumables/item_pool.h"
@@ -20,7 +21,12 @@ SuperManagerConsumable::SuperManagerConsumable(int id, IItemShopData& items, ISu
       isDaily_(items.IsDaily(id)),
       superManagers_(superManagers),
       unlocks_(unlocks),
-      pool_(pool) {}
+      pool_(pool) {
+  if (superManagerId_ < 1 || startingLevel_ < 1) {
+    throw ContentError("tables/Items.csv", 0,
+                       Format("super manager item {0} needs its SuperManagerId and a StartingLevel of at least 1", id));
+  }
+}
 
 std::string SuperManagerItemTexts::PreviewDescription(int) const {
   return ConsumableTexts::NameOr(item_, "SuperManager");
