@@ -42,6 +42,11 @@ def below_the_features(path):
     return path.parts[0] not in ("features",) + ABOVE_THE_FEATURES
 
 
+# The kinds of item that a feature brings: those that its folder or its wiring registers with the items.
+FEATURE_KINDS = {kind for path, text in SOURCES.items() if path.parts[0] in ("features", "app")
+                 for kind in re.findall(r"\bRegister\(\s*ConsumableType::(\w+)", text)}
+
+
 # A panel that several places open has one door, its command's only publisher: the others go through it.
 DOORS = {"OpenFullscreenOfferPanelCommand": {Path("shop/offer_views/offer_door.cpp")}}
 
@@ -199,6 +204,13 @@ class Layers(unittest.TestCase):
                           for path in sorted(includers - WHOLE_SAVEGAME_INCLUDERS)] +
                          [f"{path} no longer includes the whole savegame: take it off the list"
                           for path in sorted(WHOLE_SAVEGAME_INCLUDERS - includers)])
+
+    def test_the_rooms_below_the_features_name_no_features_kind_of_item(self):
+        self.assertTrue({"SuperManager", "Chest", "Gems", "Avatar", "SeasonPass"} <= FEATURE_KINDS, FEATURE_KINDS)
+        self.assert_none([f"{path} names the kinds {sorted(kinds)}: ask the kind's registration (ConsumableKinds) or "
+                          "the item itself"
+                          for path, text in sorted(SOURCES.items()) if below_the_features(path)
+                          for kinds in [set(re.findall(r"\bConsumableType::(\w+)", text)) & FEATURE_KINDS] if kinds])
 
     def test_a_panel_with_a_door_is_opened_only_through_it(self):
         self.assert_none([f"{path} makes {command}: open the panel through its door, {', '.join(map(str, doors))}"

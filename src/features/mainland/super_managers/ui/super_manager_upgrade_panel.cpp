@@ -85,9 +85,9 @@ void SuperManagerUpgradePanelView::SetIslandFooter(bool shown) {
 
 void SuperManagerUpgradePanelView::SetRarity(SuperManagerRarity rarity, const SuperManagerRarityConfig& rarities) {
   Rarity.SetText(SuperManagerTexts::RarityName(rarity));
-  Rarity.SetColor(rarities.GetUpgradePanelTextColor(rarity));
-  RarityBackground.SetColor(rarities.GetLevelBackgroundColor(rarity));
-  topBackground_.SetColor(rarities.GetBrightBackgroundColor(rarity));
+  Rarity.SetColor(rarities.GetColor(rarity, &SuperManagerRarityLook::UpgradePanelTextColor));
+  RarityBackground.SetColor(rarities.GetColor(rarity, &SuperManagerRarityLook::UpgradePanelLevelBackground));
+  topBackground_.SetColor(rarities.GetColor(rarity, &SuperManagerRarityLook::UpgradePanelBackgroundBrightColor));
 }
 
 void SuperManagerUpgradePanelView::SetAtMaxLevel() {
@@ -287,7 +287,8 @@ void SuperManagerUpgradePanelController::ShowPassives(ISuperManagerModel& model)
       const std::string strength = percentage ? SuperManagerTexts::ToStrengthFormatFloored(factor, true, false)
                                               : SuperManagerTexts::ToStrengthFormatFloored(factor, false, true);
       line.SetText(SuperManagerTexts::UnlockedPassive(passive.Type(), strength));
-      line.SetColor(rarities_.GetPassivesTextColor(model.SuperManagerRarity()));
+      line.SetColor(
+          rarities_.GetColor(model.SuperManagerRarity(), &SuperManagerRarityLook::UpgradePanelPassivesTextColor));
     } else {
       line.SetText(
           SuperManagerTexts::LockedPassive(passive.Type()) + " - " +

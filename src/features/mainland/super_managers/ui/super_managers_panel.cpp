@@ -31,8 +31,9 @@ namespace {
 
 void ShowRarity(SuperManagerTileView& tile, SuperManagerRarity rarity, const SuperManagerRarityConfig& rarities) {
   tile.Rarity.SetText(SuperManagerTexts::RarityName(rarity));
-  tile.Rarity.SetColor(rarities.GetCollectionEntryTextColor(rarity));
-  tile.RarityBackground.SetColor(rarities.GetCollectionEntryTextBackgroundColor(rarity));
+  tile.Rarity.SetColor(rarities.GetColor(rarity, &SuperManagerRarityLook::CollectionEntryTextColor));
+  tile.RarityBackground.SetColor(
+      rarities.GetColor(rarity, &SuperManagerRarityLook::CollectionEntryTextBackgroundColor));
 }
 
 SuperManagerTileView& NewTile(IViewFactory<SuperManagerTileView>& tiles, Node& group, IDisposer& owner) {
