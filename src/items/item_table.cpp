@@ -8,11 +8,19 @@
 namespace lw {
 namespace {
 
-// A chest item names a chest type that exists, or -1 for any, and at least one chest.
-void CheckChest(const TableRow& row, int chestType, int chestAmount) {
+// A row that holds chests names a chest type that exists, or -1 for any, and at least one chest. Whether a row of a
+// kind must hold some is that kind's own rule, which its item checks when it is made.
+void CheckChests(const TableRow& row, int chestType, int chestAmount) {
   if (chestType != AnyChestType && !IsDefined(static_cast<lw::ChestType>(chestType)))
     row.Fail(Format("unknown ChestType {0}", chestType));
-  if (chestAmount < 1) row.Fail("a chest item needs a ChestAmount of at least 1");
+  if (chestType != 0 && chestAmount < 1) row.Fail("a row of chests needs a ChestAmount of at least 1");
+}
+
+// A row that names a super manager grants it at a level of at least 1, and a starting level comes with a super
+// manager. Whether a row of a kind must name one is that kind's own rule, as with the chests.
+void CheckSuperManager(const TableRow& row, int superManager, int startingLevel) {
+  if ((superManager != 0 || startingLevel != 0) && (superManager < 1 || startingLevel < 1))
+    row.Fail("a super manager needs its SuperManagerId and a StartingLevel of at least 1");
 }
 
 }  // namespace
@@ -32,15 +40,14 @@ ItemShopImporter::ItemShopImporter(const Table& table) {
     // The super managers' columns may be left out of a table without super managers.
     const int superManager = table.HasColumn("SuperManagerId") ? row.Int("SuperManagerId") : 0;
     const int startingLevel = table.HasColumn("StartingLevel") ? row.Int("StartingLevel") : 0;
-    if (type == static_cast<int>(ConsumableType::SuperManager) && (superManager < 1 || startingLevel < 1))
-      row.Fail("a super manager needs its SuperManagerId and a StartingLevel of at least 1");
+    CheckSuperManager(row, superManager, startingLevel);
     // So may the gems' column.
     const int gem = table.HasColumn("GemID") ? row.Int("GemID") : 0;
     if (!IsDefined(static_cast<GemType>(gem))) row.Fail(Format("unknown GemID {0}", gem));
     // And the chests' columns.
     const int chestType = table.HasColumn("ChestType") ? row.Int("ChestType") : 0;
     const int chestAmount = table.HasColumn("ChestAmount") ? row.Int("ChestAmount") : 0;
-    if (type == static_cast<int>(ConsumableType::Chest)) CheckChest(row, chestType, chestAmount);
+    CheckChests(row, chestType, chestAmount);
     rows_.emplace(id, ItemRow{.Type = static_cast<ConsumableType>(type),
                               .SuperCashCost = row.Double("SuperCashCost"),
                               .ActiveTimeSeconds = seconds,
@@ -62,9 +69,9 @@ ItemShopImporter::ItemShopImporter(const Table& table) {
 }
 
 std::optional<int> ItemShopImporter::SuperManagerConsumableId(int superManagerId) const {
+  if (superManagerId < 1) return std::nullopt;  // the rows that grant none hold 0
   for (const int id : ids_) {
-    const ItemRow& row = rows_.at(id);
-    if (row.Type == ConsumableType::SuperManager && row.SuperManagerId == superManagerId) return id;
+    if (rows_.at(id).SuperManagerId == superManagerId) return id;
   }
   return std::nullopt;
 }

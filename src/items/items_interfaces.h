@@ -9,6 +9,7 @@
 #include "domain/hud_resource_type.h"
 #include "domain/transaction_types.h"
 #include "engine/core/enum.h"
+#include "engine/core/errors.h"
 #include "engine/core/ordered_map.h"
 #include "engine/reactive/property.h"
 
@@ -48,22 +49,32 @@ class IConsumableData {
 };
 
 // The texts of an item whose kind a feature brings, which the items' texts (ConsumableTexts) do not know: the item
-// says them itself, and its Description is what it is.
+// says them itself, and its Description is what it is. A text that does not fit the kind keeps its default here: no
+// words where a place may stay empty, and ArgumentOutOfRangeError where the items' own kinds refuse it too.
 class IConsumableKindTexts {
  public:
   virtual ~IConsumableKindTexts() = default;
-  // A few words beside its picture and count: "3 Rare Chest".
-  virtual std::string SimpleDescription() const = 0;
   // What an offer's preview shows of `count` items.
   virtual std::string PreviewDescription(int count) const = 0;
+  // A few words beside its picture and count: "3 Rare Chest".
+  virtual std::string SimpleDescription() const { return PreviewDescription(0); }
   // The text on a season level's reward tile.
-  virtual std::string SeasonRewardDescription(int count) const = 0;
+  virtual std::string SeasonRewardDescription(int /*count*/) const { return {}; }
+  // What a day of the daily reward's calendar shows beside its picture.
+  virtual std::string CalendarText() const { return {}; }
   // The reward popup's line for `amount` items.
-  virtual std::string RewardPopupDescription(double amount) const = 0;
+  virtual std::string RewardPopupDescription(double /*amount*/) const { Refuse("A reward popup's line"); }
+  // The line of an event's reward that grants `count` of it, after its icon (`icon`).
+  virtual std::string RewardLine(int /*count*/, const std::string& /*icon*/) const { Refuse("An event reward's line"); }
   // The tag of the item's icon inside a text.
-  virtual std::string InlineSprite() const = 0;
+  virtual std::string InlineSprite() const { Refuse("An inline sprite"); }
   // How much one item stands for in a transaction.
-  virtual double Amount() const = 0;
+  virtual double Amount() const { Refuse("An amount"); }
+
+ private:
+  [[noreturn]] static void Refuse(const char* what) {
+    throw ArgumentOutOfRangeError(std::string(what) + " for this kind of item has not been defined.");
+  }
 };
 
 class IConsumable : public IConsumableData {

@@ -59,8 +59,8 @@ class IIapOffer : public IShopItem {
   virtual bool IsOwned() const { return IsOneTime() && IsAlreadyBought().Value(); }
 };
 
-// The kinds of product that are one-time by themselves. A daily delivery that brings a super manager is one too,
-// while it runs.
+// The kinds of product that are one-time by themselves. A daily delivery that brings an item which the player has for
+// good (as a super manager) is one too, while it runs.
 bool IsOneTimeProduct(lw::IapType type);
 
 // True when some id of the list has the absolute value of offerId.

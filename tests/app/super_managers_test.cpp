@@ -18,6 +18,7 @@
 #include "mine/production/tier/tier_model.h"
 #include "savegame/model/mainland_records.h"
 #include "support/game_test.h"
+#include "support/recorder.h"
 #include "support/source_path.h"
 
 namespace lw {
@@ -60,6 +61,18 @@ TEST_F(SuperManagersTest, StoredFaultsAreRepairedAndTheRestWorksInItsMines) {
                        bonuses.CompleteFactor(BonusNodeType::CompleteCorridorGainPerSecondBonus, 3),
                    passive);
   EXPECT_GT(Resolve<ISuperManagerPoolPersistence>().SuperManagerPassiveEffectFactor(1, ManagerArea::Corridor, 2), 1);
+}
+
+// The idle cash counts again on the economy's own event, which the super managers' wiring publishes for each of theirs
+// that changes a place or its strength.
+TEST_F(SuperManagersTest, EachChangeOfASuperManagersPlaceReachesTheIdleCash) {
+  UseSavegame("super_managers_damaged.json");
+  Play("ready");
+  Recorder<SuperManagerPlacesChangedEvent> recounts(GlobalBus().OnEvent<SuperManagerPlacesChangedEvent>());
+  GlobalBus().Publish(SuperManagerPromotionEvent{10003});
+  GlobalBus().Publish(SuperManagerReassignedEvent{});
+  GlobalBus().Publish(SuperManagerRentalEndedEvent{10003});
+  EXPECT_EQ(recounts.Values.size(), 3u);
 }
 
 TEST_F(SuperManagersTest, AHireLevelsAndPromotesForGemsAndKeepsItsPlaceAcrossARestart) {

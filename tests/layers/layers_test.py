@@ -36,29 +36,15 @@ WHOLE_SAVEGAME_INCLUDERS = {Path(name) for name in """
 # them, and asks what it needs of a feature through an interface or a registry of its own, which the feature fills
 # from its wiring.
 ABOVE_THE_FEATURES = ("app", "devtools", "standins")
-# The includes of a feature's header from a room below the features that are left today. This list only shrinks.
-FEATURE_INCLUDES_FROM_BELOW = {(Path(path), Path(header)) for path, header in (line.split() for line in """
-    ads/boost/ad_boost_panel.cpp features/mainland/super_mines/super_mines_interfaces.h
-    analytics/events/analytics_service.cpp features/events/rewards/event_rewards_events.h
-    analytics/events/analytics_service.cpp features/mainland/super_managers/super_managers_events.h
-    analytics/events/analytics_service.cpp features/social/expeditions/expeditions_events.h
-    managers/model/manager_persistence.cpp features/mainland/super_managers/super_managers_interfaces.h
-    managers/model/manager_pool.cpp features/mainland/super_managers/super_managers_interfaces.h
-    managers/views/manager_stat.cpp features/mainland/super_managers/super_managers_events.h
-    managers/views/manager_stat.cpp features/mainland/super_managers/super_managers_interfaces.h
-    managers/views/manager_stat.cpp features/mainland/super_managers/ui/super_managers_ui_events.h
-    mine/economy/idle_cash.cpp features/mainland/super_managers/super_managers_events.h
-    mine/economy/idle_cash.cpp features/mainland/super_managers/super_managers_interfaces.h
-    mine/economy/mine_data_provider.cpp features/mainland/super_mines/super_mines_interfaces.h
-    mine/economy/mine_resources.cpp features/mainland/super_mines/super_mines_interfaces.h
-    mine/economy/offline_timer.cpp features/platform/platform_events.h
-    player_services/settings/savegame_decision.cpp features/events/seasons/season_interfaces.h
-    player_services/settings/settings_panel.cpp features/platform/platform_events.h
-    ui/feedback/purchase_confirm_service.cpp features/events/seasons/season_interfaces.h""".strip().splitlines())}
 
 
 def below_the_features(path):
     return path.parts[0] not in ("features",) + ABOVE_THE_FEATURES
+
+
+# The kinds of item that a feature brings: those that its folder or its wiring registers with the items.
+FEATURE_KINDS = {kind for path, text in SOURCES.items() if path.parts[0] in ("features", "app")
+                 for kind in re.findall(r"\bRegister\(\s*ConsumableType::(\w+)", text)}
 
 
 # A panel that several places open has one door, its command's only publisher: the others go through it.
@@ -164,12 +150,8 @@ class Layers(unittest.TestCase):
                           if layer(header) == "standins" and layer(path) not in ("standins", "app")])
 
     def test_no_room_below_the_features_includes_a_feature(self):
-        includes = {(path, header) for path, header in INCLUDES
-                    if below_the_features(path) and header.parts[0] == "features"}
         self.assert_none([f"{path} includes {header}: give its room an interface or a registry that the feature fills"
-                          for path, header in sorted(includes - FEATURE_INCLUDES_FROM_BELOW)] +
-                         [f"{path} no longer includes {header}: take it off the list"
-                          for path, header in sorted(FEATURE_INCLUDES_FROM_BELOW - includes)])
+                          for path, header in INCLUDES if below_the_features(path) and header.parts[0] == "features"])
 
     def test_a_module_declares_what_it_includes(self):
         linked = linked_by_module()
@@ -222,6 +204,13 @@ class Layers(unittest.TestCase):
                           for path in sorted(includers - WHOLE_SAVEGAME_INCLUDERS)] +
                          [f"{path} no longer includes the whole savegame: take it off the list"
                           for path in sorted(WHOLE_SAVEGAME_INCLUDERS - includers)])
+
+    def test_the_rooms_below_the_features_name_no_features_kind_of_item(self):
+        self.assertTrue({"SuperManager", "Chest", "Gems", "Avatar", "SeasonPass"} <= FEATURE_KINDS, FEATURE_KINDS)
+        self.assert_none([f"{path} names the kinds {sorted(kinds)}: ask the kind's registration (ConsumableKinds) or "
+                          "the item itself"
+                          for path, text in sorted(SOURCES.items()) if below_the_features(path)
+                          for kinds in [set(re.findall(r"\bConsumableType::(\w+)", text)) & FEATURE_KINDS] if kinds])
 
     def test_a_panel_with_a_door_is_opened_only_through_it(self):
         self.assert_none([f"{path} makes {command}: open the panel through its door, {', '.join(map(str, doors))}"

@@ -1,6 +1,7 @@
 """Runs the built programs as a user would: in a real window under Xvfb, with bad input, and with kills."""
 
 import ctypes
+import http.server
 import json
 import os
 import random
@@ -9,6 +10,7 @@ import shutil
 import signal
 import subprocess
 import tempfile
+import threading
 import time
 import unittest
 from pathlib import Path
@@ -54,6 +56,8 @@ class BadInput(ProgramTest):
         cases = [
             ("--fly", "lodeworks", "--fly"),
             ("--log-level", "lodeworks", "--log-level", "loud"),
+            ("--backend", "lodeworks", "--backend", "ftp://127.0.0.1/"),
+            ("--backend", "lodeworks", "--backend", "127.0.0.1:8080"),
             ("data folder", "lodeworks", "--data-dir", "/dev/null/data"),
             ("no display", "lodeworks", "--data-dir", self.data),
             ("--fly", "playtest", "--fly", "-"),
@@ -127,6 +131,11 @@ class RealWindow(ProgramTest):
     def test_a_second_game_is_refused(self):
         self.start_game()
         self.assert_refused("already running", BUILD / "lodeworks", "--data-dir", self.data)
+        # The running game's log is still lodeworks.log, and the refused start's lines are in it.
+        self.assertEqual([path.name for path in self.logs.glob("*.log")], ["lodeworks.log"])
+        text = (self.logs / "lodeworks.log").read_text()
+        self.assertEqual(text.count(" started\n"), 2)
+        self.assertIn("already running", text)
 
     def test_signals_are_a_quit_that_saves(self):
         self.assertEqual(self.run_program(BUILD / "playtest", "--data-dir", self.data, "-", script="ready").returncode, 0)
@@ -171,7 +180,7 @@ class Logs(ProgramTest):
     def test_each_run_has_a_stamped_log_and_the_last_five_are_kept(self):
         for run in range(7):
             self.assert_refused("data folder", BUILD / "lodeworks", "--data-dir", "/dev/null/data")
-        self.assertEqual(sorted(path.name for path in self.logs.iterdir()),
+        self.assertEqual(sorted(path.name for path in self.logs.glob("*.log")),
                          ["lodeworks.1.log", "lodeworks.2.log", "lodeworks.3.log", "lodeworks.4.log", "lodeworks.log"])
         lines = (self.logs / "lodeworks.log").read_text().splitlines()
         self.assertRegex(lines[0], self.STAMP + "lodeworks [0-9.]+ started$")
@@ -201,6 +210,48 @@ class Logs(ProgramTest):
         backtrace = text.split("The calls that led there:\n", 1)[1].splitlines()
         self.assertGreater(len(backtrace), 3)
         self.assertTrue(all("[0x" in line for line in backtrace), backtrace)
+
+
+class Backend(ProgramTest):
+    def serve(self):
+        """A server on this machine that notes the function of each call and answers none of them."""
+        calls = []
+
+        class Refusing(http.server.BaseHTTPRequestHandler):
+            def do_POST(self):
+                self.rfile.read(int(self.headers.get("Content-Length", 0)))
+                calls.append(self.path.rsplit("/", 1)[-1])
+                self.send_response(503)
+                self.send_header("Content-Length", "0")
+                self.end_headers()
+
+            def log_message(self, *arguments):
+                pass
+
+        server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Refusing)
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        self.addCleanup(server.server_close)
+        self.addCleanup(server.shutdown)
+        return f"http://127.0.0.1:{server.server_address[1]}", calls
+
+    def test_the_flag_comes_before_the_environment_and_the_settings(self):
+        self.env["SDL_VIDEODRIVER"] = "dummy"
+        # Gives the consent, without which the game calls nobody.
+        self.assertEqual(self.run_program(BUILD / "playtest", "--data-dir", self.data, "-", script="ready").returncode, 0)
+        flagged, flagged_calls = self.serve()
+        passed_over, passed_over_calls = self.serve()
+        self.env["LODEWORKS_BACKEND"] = passed_over
+        settings = self.folder / "config" / "lodeworks" / "network_settings.json"
+        settings.parent.mkdir(parents=True)
+        settings.write_text(json.dumps({"BackendEndpoint": passed_over}))
+        self.env["XDG_CONFIG_HOME"] = str(settings.parent.parent)
+        self.start(BUILD / "lodeworks", "--data-dir", self.data, "--backend", flagged, stderr=subprocess.DEVNULL)
+        deadline = time.monotonic() + PATIENCE
+        while not flagged_calls:
+            self.assertLess(time.monotonic(), deadline, "the game called nobody")
+            time.sleep(0.1)
+        self.assertIn("loginWithDevice", flagged_calls)
+        self.assertEqual(passed_over_calls, [])
 
 
 class Kills(ProgramTest):

@@ -1,8 +1,11 @@
 #include <SDL.h>
 #include <malloc.h>
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -40,13 +43,29 @@ SDL_Texture* CheckeredTexture(SDL_Renderer* renderer) {
   return texture;
 }
 
+void PrintHeap() {
+  const struct mallinfo2 heap = mallinfo2();
+  std::printf("heap %.1f\n", static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6);
+}
+
+// The game's headless runs open their window for the first screenshot, so without one there is none to measure. The
+// process lingers a little, for whoever watches its memory to see it before it ends.
+int WithoutWindow() {
+  std::puts("ready");
+  PrintHeap();
+  std::fflush(stdout);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  return 0;
+}
+
 }  // namespace
 
 // Opens a window of the game's size, and prints a line once it shows an empty frame. `shots N` draws N textured frames
 // and reads each back as a screenshot does, as the game's headless runs do, then prints the heap in use as playtest's
-// `heap` does: the floor of the game's memory.
+// `heap` does: the floor of the game's memory. `shots 0` opens no window at all, as those runs do without screenshots.
 int main(int argc, char** argv) {
   const bool shots = argc == 3 && std::strcmp(argv[1], "shots") == 0;
+  if (shots && std::atoi(argv[2]) == 0) return WithoutWindow();
   if (shots) {
     // As the game sets up its headless window.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -65,8 +84,7 @@ int main(int argc, char** argv) {
   if (shots) {
     SDL_Texture* texture = CheckeredTexture(renderer);
     if (!texture || !DrawAndRead(renderer, texture, std::atoi(argv[2]))) return 1;
-    const struct mallinfo2 heap = mallinfo2();
-    std::printf("heap %.1f\n", static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6);
+    PrintHeap();
   }
   SDL_Quit();
 }

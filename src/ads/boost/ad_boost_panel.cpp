@@ -1,6 +1,5 @@
 #include "ads/boost/ad_boost_panel.h"
 
-#include "features/mainland/super_mines/super_mines_interfaces.h"
 #include "utility/text/format.h"
 
 #include "ads/ads_persistence.h"
@@ -10,6 +9,7 @@
 #include "engine/container/container.h"
 #include "engine/ui/image.h"
 #include "localization/script_localization.h"
+#include "mine/economy/economy_interfaces.h"
 #include "mine/economy/mine_resources.h"
 #include "savegame/model/mine_records.h"
 #include "shop/offer_views/offer_views_interfaces.h"
@@ -46,7 +46,7 @@ void AdBoostPanelView::SetBonusAvailable(bool available) {
 AdBoostPanelController::AdBoostPanelController(AdBoostPanelView& view, IAdBoostModel& model,
                                                IAdBoostTutorialModel& reach, IRewardedVideoService& videos,
                                                INoAdsPersistence& noAds, IMineIdentifierData& mines,
-                                               IMainlandData& mainland, MineSavegame& mine,
+                                               ISuperMineLevels& mainland, MineSavegame& mine,
                                                MineResourceEntity& resources, IPlayerPrefs& preferences,
                                                IOfferToasterHost* toasters, IDisposer& disposer)
     : view_(view),

@@ -10,7 +10,7 @@
 
 namespace lw {
 
-class IMainlandData;
+class ISuperMineLevels;
 class IMineIdentifierData;
 class INoAdsPersistence;
 class IOfferToasterHost;
@@ -38,7 +38,7 @@ class AdBoostPanelController {
  public:
   LW_INJECT(AdBoostPanelController(AdBoostPanelView& view, IAdBoostModel& model, IAdBoostTutorialModel& reach,
                                    IRewardedVideoService& videos, INoAdsPersistence& noAds, IMineIdentifierData& mines,
-                                   IMainlandData& mainland, MineSavegame& mine, MineResourceEntity& resources,
+                                   ISuperMineLevels& mainland, MineSavegame& mine, MineResourceEntity& resources,
                                    IPlayerPrefs& preferences, IOfferToasterHost* toasters, IDisposer& disposer));
 
  private:
@@ -51,7 +51,7 @@ class AdBoostPanelController {
   AdBoostPanelView& view_;
   IAdBoostModel& model_;
   const IMineIdentifierData& mines_;
-  const IMainlandData& mainland_;
+  const ISuperMineLevels& mainland_;
   int currentMineId_;
   AdBoostType adBoostType_;
 };

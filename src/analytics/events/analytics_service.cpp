@@ -4,12 +4,10 @@
 
 #include "ads/video_events.h"
 #include "analytics/data_platform/data_platform_sdk.h"
+#include "analytics/events/analytics_moments.h"
 #include "backend/connections/connectivity.h"
 #include "backend/connections/player_data.h"
 #include "domain/mine_identifier.h"
-#include "features/events/rewards/event_rewards_events.h"
-#include "features/mainland/super_managers/super_managers_events.h"
-#include "features/social/expeditions/expeditions_events.h"
 #include "framework/events/event_bus.h"
 #include "items/items_events.h"
 #include "map/model/map_events.h"
@@ -74,7 +72,8 @@ AnalyticsService::AnalyticsService(const AnalyticsConfig& config, IAnalyticsBus&
                                    IAppAnalyticsService& appAnalytics, IAttributionSdk& attributionSdk,
                                    Factory<AttributionAnalyticsProvider()> providers, IAdvertisingIdSource& advertising,
                                    IConnectionProvider& connection, IBackendIdProvider* login, IToolingBackend& tooling,
-                                   IMineIdentifierData& mines, IPlayerPrefs& prefs, IEventBus& bus, IDisposer& disposer)
+                                   IMineIdentifierData& mines, AnalyticsMoments& moments, IPlayerPrefs& prefs,
+                                   IEventBus& bus, IDisposer& disposer)
     : config_(config),
       analytics_(analytics),
       appAnalytics_(appAnalytics),
@@ -85,7 +84,7 @@ AnalyticsService::AnalyticsService(const AnalyticsConfig& config, IAnalyticsBus&
   SubscribeToVideos(bus);
   SubscribeToGifts(bus);
   SubscribeToInstallAttribution();
-  SubscribeToProgress(bus, mines);
+  SubscribeToProgress(bus, mines, moments);
 
   connection.IsConnected().IfTrue().First().Subscribe(disposer, [this, providers, &advertising, &tooling] {
     StartAttribution(providers.Create());
@@ -100,14 +99,10 @@ AnalyticsService::AnalyticsService(const AnalyticsConfig& config, IAnalyticsBus&
   if (login) SubscribeIfPresent(disposer, login->CurrentBackendId(), &CrashReporterWrapper::SetUserIdentifier);
 }
 
-void AnalyticsService::SubscribeToProgress(IEventBus& bus, const IMineIdentifierData& mines) {
+void AnalyticsService::SubscribeToProgress(IEventBus& bus, const IMineIdentifierData& mines,
+                                           AnalyticsMoments& moments) {
+  moments.Follow([this](AnalyticsEventType type) { Track(type); });
   bus.OnEvent<SuperMineOpenedEvent>().Subscribe(disposer_, [this] { Track(AnalyticsEventType::MainlandUnlocked); });
-  bus.OnEvent<SuperManagerUnlockedEvent>().Subscribe(disposer_,
-                                                     [this] { Track(AnalyticsEventType::SuperManagerUnlocked); });
-  bus.OnEvent<EventRewardsCollectedEvent>().Subscribe(disposer_, [this] { Track(AnalyticsEventType::EventMineEnded); });
-  // Each reward of an ended expedition counts as one completion.
-  bus.OnEvent<ExpeditionRewardCollectedEvent>().Subscribe(disposer_,
-                                                          [this] { Track(AnalyticsEventType::ExpeditionCompleted); });
   bus.OnEvent<MineUnlockedEvent>().Subscribe(disposer_, [this, &mines](const MineUnlockedEvent& event) {
     if (const auto type = TypeOfMineUnlock(mines, event.MineId)) Track(*type);
   });

@@ -5,6 +5,7 @@
 
 namespace lw {
 
+class AnalyticsMoments;
 class IBackendIdProvider;
 class IToolingBackend;
 class IConnectionProvider;
@@ -45,7 +46,8 @@ class AnalyticsService {
                              IAppAnalyticsService& appAnalytics, IAttributionSdk& attributionSdk,
                              Factory<AttributionAnalyticsProvider()> providers, IAdvertisingIdSource& advertising,
                              IConnectionProvider& connection, IBackendIdProvider* login, IToolingBackend& tooling,
-                             IMineIdentifierData& mines, IPlayerPrefs& prefs, IEventBus& bus, IDisposer& disposer));
+                             IMineIdentifierData& mines, AnalyticsMoments& moments, IPlayerPrefs& prefs, IEventBus& bus,
+                             IDisposer& disposer));
 
   // The metadata is for the attribution service alone. An event that is to be sent once on this device waits for that
   // service, and counts as sent only when it has it.
@@ -56,7 +58,7 @@ class AnalyticsService {
   void ReportFailedPurchase(bool cancelledByUser);
 
  private:
-  void SubscribeToProgress(IEventBus& bus, const IMineIdentifierData& mines);
+  void SubscribeToProgress(IEventBus& bus, const IMineIdentifierData& mines, AnalyticsMoments& moments);
   void SubscribeToVideos(IEventBus& bus);
   void SubscribeToGifts(IEventBus& bus);
   void SubscribeToInstallAttribution();

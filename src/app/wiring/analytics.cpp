@@ -1,3 +1,4 @@
+#include "analytics/events/analytics_moments.h"
 #include "analytics/events/analytics_service.h"
 #include "analytics/events/benchmark.h"
 #include "analytics/events/metadata_providers.h"
@@ -68,6 +69,7 @@ void WireAnalytics(Wiring& wiring) {
               project.BindSingle<SessionService>().NonLazy();
               project.BindSingle<AppAnalyticsEventSanitizer>();
               project.BindSingle<AppAnalyticsService>();
+              project.BindSingle<AnalyticsMoments>();
               project.BindSingle<AnalyticsService>();
               BindPerformance(project);
             })

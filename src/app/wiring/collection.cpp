@@ -25,6 +25,7 @@ namespace lw {
 namespace {
 
 void BindCollectionContent(Container& project) {
+  project.BindSingle<ChestConsumableConversionStrategy>();
   project.BindSingle<CollectibleImporter>();
   project.BindSingle<CollectibleChestsImporter>();
   project.BindSingle<CollectiblePartsImporter>();

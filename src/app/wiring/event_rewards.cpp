@@ -1,8 +1,10 @@
+#include "analytics/events/analytics_moments.h"
 #include "app/wiring.h"
 #include "domain/mine_identifier.h"
 #include "engine/container/container.h"
 #include "features/events/rewards/event_reward_models.h"
 #include "features/events/rewards/event_reward_tables.h"
+#include "features/events/rewards/event_rewards_events.h"
 #include "features/events/rewards/ui/auto_collect_notice.h"
 #include "features/events/rewards/ui/event_reward_cards.h"
 #include "features/events/rewards/ui/event_reward_feedback.h"
@@ -19,6 +21,9 @@ namespace lw {
 // notification of a tier reached in the event mine, the popups of a claim and the notice of an automatic collection.
 void WireEventRewards(Wiring& wiring) {
   wiring.Bind(Phase::Project, [](Container& project) { project.BindSingle<EventRewardsImporter>(); });
+  wiring.Create(Phase::Project, [](Container& project) {
+    project.Resolve<AnalyticsMoments>().Add<EventRewardsCollectedEvent>(AnalyticsEventType::EventMineEnded);
+  });
   wiring.Bind(Phase::Persistence, [](Container& game) { game.BindSingle<EventRewardContainerFactory>(); });
   // Before the event data of the build is taken in, which may collect an ended event's rewards by itself.
   wiring.Create(Phase::Cameras, [](Container& game) {

@@ -27,6 +27,7 @@ namespace lw {
 namespace {
 
 void BindSeasonServices(Container& project) {
+  project.BindSingle<SeasonPassConsumableConversionStrategy>();
   project.BindSingle<EventSeasonRewardsImporter>();
   project.BindSingle<EventSeasonLevelImporter>();
   project.BindSingle<EventMineRewardExperienceImporter>();

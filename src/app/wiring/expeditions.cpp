@@ -1,4 +1,5 @@
 #include "standins/backend/expeditions.h"
+#include "analytics/events/analytics_moments.h"
 #include "app/wiring.h"
 #include "engine/container/container.h"
 #include "features/social/expeditions/expedition_backend.h"
@@ -9,6 +10,7 @@
 #include "features/social/expeditions/expedition_persistence.h"
 #include "features/social/expeditions/expedition_state_model.h"
 #include "features/social/expeditions/expedition_tutorial_model.h"
+#include "features/social/expeditions/expeditions_events.h"
 #include "features/social/expeditions/ui/expedition_config.h"
 #include "features/social/expeditions/ui/expedition_hud.h"
 #include "features/social/expeditions/ui/expedition_panel.h"
@@ -53,6 +55,8 @@ void WireExpeditions(Wiring& wiring) {
     BindConfig<ExpeditionConfig>(project, "expeditions");
   });
   wiring.Create(Phase::Project, [](Container& project) {
+    // Each reward of an ended expedition counts as one completion.
+    project.Resolve<AnalyticsMoments>().Add<ExpeditionRewardCollectedEvent>(AnalyticsEventType::ExpeditionCompleted);
     HandleExpeditionCalls(project.Resolve<StandInBackend>(), ExpeditionRewardItems(project.Resolve<IItemShopData>()));
   });
   wiring.Bind(Phase::Persistence, [](Container& game) {

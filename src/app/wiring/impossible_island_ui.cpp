@@ -33,6 +33,10 @@ void WireImpossibleViews(Wiring& wiring) {
     BindViewContext<ImpossibleMapMineEnterView, ImpossibleMapMineEnterInstaller>(game, "impossible_island/mine_enter");
     BindViewContext<ImpossibleIslandMilestonePanelView, ImpossibleIslandMilestonePanelInstaller>(
         game, "impossible_island/milestone");
+    game.BindSingle<ImpossibleIslandLock>();
+    game.BindSingle<ImpossibleMapMinePanels>();
+    game.BindSingle<ImpossibleIslandMinePlaces>();
+    game.BindSingle<ImpossibleIslandGates>();
     game.BindSingle<ImpossibleIslandMap>();
   });
   wiring.Create(Phase::FeaturePanels, [](Container& game) {

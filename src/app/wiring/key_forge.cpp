@@ -45,6 +45,10 @@ void WireKeyForge(Wiring& wiring) {
     game.BindSingle<ForgeMelting>().NonLazy();
     game.BindSingle<KeyForgeConfirmController>(
         LazyView<KeyForgeConfirmView>(game, "key_forge/confirm", GameRoots::Shared));
+    game.BindSingle<KeyForgeProgressMaker>();
+    game.BindSingle<KeyForgePackages>();
+    game.BindSingle<KeyForgeMeltingList>();
+    game.BindSingle<KeyForgePopups>();
     game.BindSingle<KeyForgePanelController>(LazyView<KeyForgePanelView>(game, "key_forge/panel", GameRoots::Shared));
     game.BindSingle<KeyForgeEntry>();
     game.BindSingle<KeyForgeBuilding>();

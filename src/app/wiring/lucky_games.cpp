@@ -37,7 +37,12 @@ void WireLuckyGames(Wiring& wiring) {
     savegame.BindSingle<LuckyDrawsPersistence>();
   });
   wiring.Bind(Phase::FeaturePanels, [](Container& game) {
-    game.BindSingle<LuckyWheelModelProvider>();
+    // A level of its own holds the current wheel's models, which go when it stops being current.
+    game.BindSingle<LuckyWheelModelProvider>().Opens("LuckyWheel", [](Container& level) {
+      PrepareSubContext(level, {});
+      level.BindPlaceholder<ILuckyWheelPersistence>();
+      LuckyWheelModelProvider::BindModels(level);
+    });
     game.BindSingle<LuckyWheelConfirmController>(
         LazyView<LuckyWheelConfirmView>(game, "lucky_games/wheel_confirm", GameRoots::Shared));
     game.BindSingle<LuckyWheelRewardOverlayController>(

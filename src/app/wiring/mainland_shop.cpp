@@ -12,10 +12,17 @@ namespace lw {
 // What the mainland sells: the gems of its gems offers, for money, and instant gems, for super cash, with the shop's
 // Gems category; and the custom attribute of the highest unlocked super mine.
 void WireMainlandShop(Wiring& wiring) {
+  wiring.Bind(Phase::Project, [](Container& project) {
+    project.BindSingle<GemConsumableConversionStrategy>();
+    project.BindSingle<InstantGemConsumableConversionStrategy>();
+  });
   wiring.Create(Phase::Project,
                 [](Container& project) { RegisterMainlandItemKinds(project.Resolve<ConsumableKinds>()); });
   wiring.Bind(Phase::Persistence, [](Container& game) { game.BindSingle<MainlandGemsOfferPersistence>(); });
-  wiring.Bind(Phase::FeaturePanels, [](Container& game) { game.BindSingle<MainlandGemsOffers>(); });
+  wiring.Bind(Phase::FeaturePanels, [](Container& game) {
+    game.BindSingle<MainlandGemsOfferGoods>();
+    game.BindSingle<MainlandGemsOffers>();
+  });
   // The items read the mainland's state. They join after the other items, the super managers' among them, which the
   // offer pool's deliveries hold; the offers are there before the store's purchases reach them.
   wiring

@@ -19,6 +19,8 @@ void WireSuperManagerShop(Wiring& wiring) {
     game.BindSingle<SuperManagerSalePoolPersistence>();
     game.BindSingle<RentableSuperManagerAvailability>();
   });
+  wiring.Bind(Phase::Project,
+              [](Container& project) { project.BindSingle<SuperManagerConsumableConversionStrategy>(); });
   wiring.Create(Phase::Project,
                 [](Container& project) { RegisterSuperManagerItemKind(project.Resolve<ConsumableKinds>()); });
   wiring.Bind(Phase::FeaturePanels, [](Container& game) {
@@ -42,7 +44,8 @@ void WireSuperManagerShop(Wiring& wiring) {
   wiring.Bind(Phase::Hud, [](Container& game) {
     game.BindSingle<SuperManagerOffersSectionContent>();
     game.BindSingle<SuperManagerPreSaleSectionContent>();
-    game.BindSingle<SuperManagerTeasers>();
+    game.BindSingle<SuperManagerPreSaleTeasers>();
+    game.BindSingle<SuperManagerRentalTeasers>();
   });
 }
 

@@ -5,6 +5,7 @@
 #include "features/mainland/super_managers/ui/super_manager_offer_line.h"
 #include "features/mainland/super_managers/ui/super_manager_rarity_config.h"
 #include "features/mainland/super_managers/ui/super_manager_reassign_panel.h"
+#include "features/mainland/super_managers/ui/super_manager_rows.h"
 #include "features/mainland/super_managers/ui/super_manager_tutorial.h"
 #include "features/mainland/super_managers/ui/super_manager_unlock_popup.h"
 #include "features/mainland/super_managers/ui/super_manager_upgrade_panel.h"
@@ -22,8 +23,13 @@ void WireSuperManagerViews(Wiring& wiring) {
     BindConfig<SuperManagerPopupConfig>(project, "super_manager_popup");
     BindConfig<SuperManagerRarityConfig>(project, "super_manager_rarities");
   });
+  // Before the managers' lists take their rows' services.
+  wiring.Bind(Phase::Managers, [](Container& game) { game.BindSingle<SuperManagerRows>(); });
   wiring.Bind(Phase::FeaturePanels, [](Container& game) {
     game.BindSingle<SuperManagerTutorialModel>();
+    game.BindSingle<SuperManagerHireTurns>();
+    game.BindSingle<SuperManagerEarlyAccessButton>();
+    game.BindSingle<SuperManagerMissingGems>();
     game.BindSingle<SuperManagerAssignmentTutorialModel>();
     game.BindSingle<MainlandUnlockTutorialModel>();
     game.BindSingle<MainlandUnlockModel>();

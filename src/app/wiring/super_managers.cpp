@@ -1,12 +1,17 @@
+#include "analytics/events/analytics_moments.h"
 #include "app/wiring.h"
 #include "engine/container/container.h"
 #include "features/mainland/super_managers/super_manager_beams.h"
 #include "features/mainland/super_managers/super_manager_first_steps.h"
 #include "features/mainland/super_managers/super_manager_importer.h"
 #include "features/mainland/super_managers/super_manager_installer.h"
+#include "features/mainland/super_managers/super_managers_events.h"
 #include "features/mainland/super_managers/ui/super_manager_mine_views.h"
 #include "features/mainland/super_mines/mainland_importer.h"
 #include "features/mainland/super_mines/super_feature_persistence.h"
+#include "framework/events/event_bus.h"
+#include "framework/lifetime/disposer.h"
+#include "mine/economy/economy_events.h"
 
 namespace lw {
 
@@ -16,6 +21,9 @@ void WireSuperManagers(Wiring& wiring) {
     project.BindSingle<MainlandImporter>();
     project.BindSingle<BuyMissingGemsImporter>();
   });
+  wiring.Create(Phase::Project, [](Container& project) {
+    project.Resolve<AnalyticsMoments>().Add<SuperManagerUnlockedEvent>(AnalyticsEventType::SuperManagerUnlocked);
+  });
   wiring.Bind(Phase::Persistence, [](Container& game) { game.BindSingle<SuperFeatureSavegamePersistenceModel>(); });
   // Before the managers ask who works where.
   wiring.Bind(Phase::MineData, InstallSuperManagerPersistence);
@@ -23,6 +31,10 @@ void WireSuperManagers(Wiring& wiring) {
   // The super managers take their places in the open mine beside the normal ones, after the beams, whose place in the
   // shafts an effect of theirs takes over; hiring listens from then on.
   wiring.Create(Phase::Managers, [](Container& game) {
+    // The idle cash counts again whenever a super manager's place or strength changes.
+    GlobalBus()
+        .OnEvent<SuperManagerPromotionEvent, SuperManagerReassignedEvent, SuperManagerRentalEndedEvent>()
+        .Subscribe(game.Resolve<IDisposer>(), [] { GlobalBus().Publish(SuperManagerPlacesChangedEvent{}); });
     game.Instantiate<SuperManagerBeamPassives>();
     game.Resolve<ISuperManagerPoolModel>();
     game.Instantiate<SuperManagerMineViews>();

@@ -35,8 +35,8 @@ OrderedMap<std::string, std::string> RequestHeaders(const BackendCall& call) {
 RequestOutcome OutcomeOf(const BackendAnswer& answer) {
   if (!answer.Error) return RequestOutcome::Ran;
   const BackendError& error = *answer.Error;
-  const bool judged = error.Kind == BackendFailure::Refused && error.Status < 500;
-  return judged || error.Kind == BackendFailure::CannotConnect ? RequestOutcome::NotRun : RequestOutcome::Unknown;
+  if (error.Kind == BackendFailure::Refused && error.Status < 500) return RequestOutcome::Refused;
+  return error.Kind == BackendFailure::CannotConnect ? RequestOutcome::NotRun : RequestOutcome::Unknown;
 }
 
 }  // namespace

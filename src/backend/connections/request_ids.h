@@ -11,10 +11,10 @@ namespace lw {
 // gets the first answer and changes nothing. So a call whose answer was lost is asked again safely.
 inline constexpr auto RequestIdHeader = "Idempotency-Key";
 
-// What the transport knows of an identified call once it ended. Ran: the server answered it. NotRun: it never reached
-// the server, or the server refused it. Unknown: no answer came (a time-out, or one that does not read), so it may
-// have run.
-LW_ENUM(RequestOutcome, Pending, Ran, NotRun, Unknown);
+// What the transport knows of an identified call once it ended. Ran: the server answered it. Refused: the server
+// judged it and changed nothing. NotRun: it never reached the server. Unknown: no answer came (a time-out, or one that
+// does not read), so it may have run.
+LW_ENUM(RequestOutcome, Pending, Ran, Refused, NotRun, Unknown);
 
 struct IdentifiedRequest {
   std::string Id;

@@ -37,7 +37,9 @@ struct ServerCallSteps {
 // 3. The answer, the game's side of it (Apply) and the removal of the note land in one save. A call that never reached
 //    the server, or that it refused, is given back (Undo) and removed the same way.
 // 4. A call that got no answer stays noted. The feature resumes its notes at every start: each is asked again with
-//    its id, once logged in, and settles as in 3. A note is applied at most once, whichever answer comes first.
+//    its id, once logged in, and settles as in 3, but for one thing: asked again, a call that does not reach the
+//    server stays noted, since the ask before may have run. A note is applied at most once, whichever answer comes
+//    first.
 //
 //   const auto reserved = TakeSelected();
 //   calls_.Make<ForgingStateDto>(owner, "speedUpForgingProcess", ToJsonText(reserved), {
@@ -78,7 +80,7 @@ class PendingServerCalls {
       logger_.Info("The call {0} ({1}) had no answer before; it is asked again", function, call.Id);
       login_.DoOnNextLogin(owner, [this, &owner, id = call.Id, read = std::move(*read)]() mutable {
         if (!Holds(id)) return Promise<T>::Rejected(InvalidOperationError("Settled meanwhile"));
-        return Ask(owner, id, std::move(read));
+        return Ask(owner, id, std::move(read), true);
       });
     }
   }
@@ -86,8 +88,10 @@ class PendingServerCalls {
   bool IsPending(std::string_view function) const;
 
  private:
+  // A call asked again that does not reach the server tells nothing of the earlier ask of its id, which may have run:
+  // only a refusal gives back what was set aside.
   template <class T>
-  Promise<T> Ask(IDisposer& owner, const std::string& id, ServerCallSteps<T> steps) {
+  Promise<T> Ask(IDisposer& owner, const std::string& id, ServerCallSteps<T> steps, bool askedBefore = false) {
     const auto request = std::make_shared<IdentifiedRequest>(IdentifiedRequest{.Id = id});
     Promise<T> answer = [&] {
       const RequestIdScope scope(request);
@@ -95,11 +99,15 @@ class PendingServerCalls {
     }();
     return answer.Then(
         owner, [this, id, steps](const T& value) { Conclude(id, [&] { steps.Apply(value); }); },
-        [this, id, steps, request](const Failure&) {
-          if (request->Outcome == RequestOutcome::Ran) Conclude(id, [&] { steps.Apply(std::nullopt); });
-          if (request->Outcome == RequestOutcome::NotRun) Conclude(id, steps.Undo);
-          if (request->Outcome == RequestOutcome::Unknown)
+        [this, id, steps, request, askedBefore](const Failure&) {
+          const RequestOutcome outcome = request->Outcome;
+          if (outcome == RequestOutcome::Ran) {
+            Conclude(id, [&] { steps.Apply(std::nullopt); });
+          } else if (outcome == RequestOutcome::Refused || (outcome == RequestOutcome::NotRun && !askedBefore)) {
+            Conclude(id, steps.Undo);
+          } else {
             logger_.Warning("The call {0} got no answer; it is asked again at the next start", id);
+          }
         });
   }
 

@@ -25,6 +25,7 @@ class Audio {
   // At this volume and below, a group is silent.
   static constexpr float MutedDecibels = -80;
 
+  // Opens the device on a thread of its own; the first use of it waits until it is open.
   static void OpenDevice();
   static void SetPaused(bool paused);
 

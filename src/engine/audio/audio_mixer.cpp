@@ -5,12 +5,11 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 #include <SDL.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "engine/core/content_files.h"
 #include "engine/core/errors.h"
 #include "engine/core/process_wide.h"
+#include "engine/core/quiet_terminal.h"
 
 namespace lw {
 namespace {
@@ -21,13 +20,8 @@ struct MixerInUse {
 
 // Each sound system that is tried in vain prints a screenful of complaints, and has no switch for that.
 ALCdevice* OpenDeviceQuietly() {
-  const int standardError = dup(STDERR_FILENO);
-  const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
-  dup2(nowhere, STDERR_FILENO);
-  ALCdevice* device = alcOpenDevice(nullptr);
-  dup2(standardError, STDERR_FILENO);
-  close(nowhere);
-  close(standardError);
+  ALCdevice* device = nullptr;
+  WithoutTerminal([&] { device = alcOpenDevice(nullptr); });
   return device;
 }
 
@@ -42,6 +36,8 @@ const std::shared_ptr<AudioMixer>& AudioMixer::Get() {
 }
 
 AudioMixer::~AudioMixer() {
+  // No word of a missing device that nothing asked for: the window may have failed meanwhile, and that is the line.
+  if (opening_.joinable()) opening_.join();
   clips_.clear();
   if (context_) {
     alcMakeContextCurrent(nullptr);
@@ -51,14 +47,27 @@ AudioMixer::~AudioMixer() {
 }
 
 void AudioMixer::OpenDevice() {
+  AwaitDevice();
   if (device_) return;
-  device_ = OpenDeviceQuietly();
-  context_ = device_ ? alcCreateContext(device_, nullptr) : nullptr;
+  opening_ = std::thread([this] {
+    device_ = OpenDeviceQuietly();
+    context_ = device_ ? alcCreateContext(device_, nullptr) : nullptr;
+  });
+}
+
+void AudioMixer::AwaitDevice() const {
+  if (!opening_.joinable()) return;
+  opening_.join();
   if (context_) {
     alcMakeContextCurrent(context_);
   } else {
     EngineLog::Info("There is no sound device; the game is silent");
   }
+}
+
+bool AudioMixer::HasDevice() const {
+  AwaitDevice();
+  return context_ != nullptr;
 }
 
 void AudioMixer::SetPaused(bool paused) {

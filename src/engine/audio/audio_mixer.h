@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/audio.h"
@@ -34,8 +35,10 @@ class AudioMixer {
   static const std::shared_ptr<AudioMixer>& Get();
   ~AudioMixer();
 
+  // Opening a device takes tens of milliseconds, which the window's opening hides: the device is opened on a thread of
+  // its own, and whatever needs it first waits for it.
   void OpenDevice();
-  bool HasDevice() const { return context_ != nullptr; }
+  bool HasDevice() const;
   void SetPaused(bool paused);
 
   // Null when the clip is missing or broken. Short clips stay loaded once they are; a long one, as music, only while
@@ -52,6 +55,11 @@ class AudioMixer {
   // Takes the stream, and closes it.
   std::shared_ptr<const AudioClip> Decode(const std::string& name, const std::string& file, SDL_RWops* wav) const;
 
+  // Done with the device's opening, if one is under way.
+  void AwaitDevice() const;
+
+  // Written by the opening thread alone until AwaitDevice has joined it.
+  mutable std::thread opening_;
   ALCdevice_struct* device_ = nullptr;
   ALCcontext_struct* context_ = nullptr;
   struct Known {

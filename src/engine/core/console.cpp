@@ -15,6 +15,8 @@
 #include <cstring>
 #include <mutex>
 
+#include "engine/core/quiet_terminal.h"
+
 namespace lw {
 namespace {
 
@@ -23,6 +25,8 @@ namespace {
 struct ConsoleState {
   std::mutex Writing;
   std::atomic<int> RunLog = -1;
+  // Held shared for as long as the log is open, so that a game started meanwhile appends rather than rotating.
+  int RunLogLock = -1;
   std::array<char, 1024> RunLogPath{};
   std::atomic<int> TerminalLevel = static_cast<int>(LogLevel::Trace);
 };
@@ -137,6 +141,34 @@ std::filesystem::path RunLogName(const std::filesystem::path& folder, int run) {
   return folder / (run == 0 ? std::string("lodeworks.log") : "lodeworks." + std::to_string(run) + ".log");
 }
 
+// Each running game holds a shared lock on the folder's lock file; a game that starts takes it alone to rotate the
+// logs, and only when nobody holds it. Record locks, since only they turn exclusive into shared without letting go in
+// between, when another start could rotate the log that this one has just opened.
+bool SetLogLock(int lock, short type, bool wait) {
+  struct flock range {};
+  range.l_type = type;
+  range.l_whence = SEEK_SET;
+  while (fcntl(lock, wait ? F_OFD_SETLKW : F_OFD_SETLK, &range) != 0) {
+    if (errno != EINTR) return false;
+  }
+  return true;
+}
+
+// Whether this run starts a fresh log. A game that is running, on another data folder or about to be refused on the
+// same one, keeps writing into lodeworks.log, and this run appends its lines there. A file system without locks
+// rotates as before: playing is better than refusing.
+bool TakeLogLock(int lock) {
+  if (lock < 0 || SetLogLock(lock, F_WRLCK, false)) return true;
+  if (errno != EAGAIN && errno != EACCES) return true;
+  return !SetLogLock(lock, F_RDLCK, true);
+}
+
+void RotateRunLogs(const std::filesystem::path& folder, int runs) {
+  std::error_code error;
+  for (int run = runs - 1; run > 0; --run)
+    std::filesystem::rename(RunLogName(folder, run - 1), RunLogName(folder, run), error);
+}
+
 void CatchFatalSignalsOnce() {
   // The first backtrace loads its library, which a signal handler could not do.
   void* frame[1];
@@ -188,6 +220,18 @@ void Console::WriteToRunLog(LogLevel level, std::string_view text) {
   WriteStamped(state, level, text);
 }
 
+void WithoutTerminal(const std::function<void()>& noisy) {
+  const std::lock_guard lock(State().Writing);
+  std::fflush(stderr);
+  const int standardError = dup(STDERR_FILENO);
+  const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  dup2(nowhere, STDERR_FILENO);
+  noisy();
+  dup2(standardError, STDERR_FILENO);
+  close(nowhere);
+  close(standardError);
+}
+
 void Console::SetTerminalLevel(LogLevel level) {
   State().TerminalLevel = static_cast<int>(level);
 }
@@ -197,13 +241,19 @@ std::string Console::OpenRunLog(const std::filesystem::path& folder, int runs) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) return "cannot make " + folder.string() + ": " + error.message();
-  for (int run = runs - 1; run > 0; --run)
-    std::filesystem::rename(RunLogName(folder, run - 1), RunLogName(folder, run), error);
+  const int lock = open((folder / "lodeworks.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  const bool isFresh = TakeLogLock(lock);
+  if (isFresh) RotateRunLogs(folder, runs);
   const std::string path = RunLogName(folder, 0);
-  const int log = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0600);
-  if (log < 0) return "cannot write " + path + ": " + std::strerror(errno);
+  const int log = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | (isFresh ? O_TRUNC : 0), 0600);
+  if (log < 0) {
+    if (lock >= 0) close(lock);
+    return "cannot write " + path + ": " + std::strerror(errno);
+  }
+  if (isFresh && lock >= 0) SetLogLock(lock, F_RDLCK, false);
   ConsoleState& state = State();
-  const std::lock_guard lock(state.Writing);
+  const std::lock_guard guard(state.Writing);
+  state.RunLogLock = lock;
   std::snprintf(state.RunLogPath.data(), state.RunLogPath.size(), "%s", path.c_str());
   state.RunLog = log;
   return {};
@@ -213,6 +263,8 @@ void Console::CloseRunLog() {
   ConsoleState& state = State();
   const std::lock_guard lock(state.Writing);
   if (const int log = state.RunLog.exchange(-1); log >= 0) close(log);
+  if (state.RunLogLock >= 0) close(state.RunLogLock);
+  state.RunLogLock = -1;
   state.RunLogPath[0] = '\0';
 }
 

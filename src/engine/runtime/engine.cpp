@@ -45,8 +45,9 @@ Engine::Engine(const EngineOptions& options)
   PreferencesStore::Get().Open(dataFolder_.Path() + "/preferences.json");
   Stage::Get().SetWindowSize(options.Width, options.Height);
   if (!options.Headless) {
-    window_ = std::make_unique<Window>(options);
+    // The sound device opens while the window does.
     Audio::OpenDevice();
+    window_ = std::make_unique<Window>(options);
   }
   RegisterAnimationElements();
   if (options.BeforeGame) options.BeforeGame();

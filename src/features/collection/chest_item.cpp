@@ -1,6 +1,8 @@
 #include "features/collection/chest_item.h"
 
+#include "analytics/analytics_context.h"
 #include "engine/container/container.h"
+#include "engine/core/errors.h"
 #include "features/collection/collection_interfaces.h"
 #include "items/consumables/consumable_kinds.h"
 #include "items/consumables/item_pool.h"
@@ -13,7 +15,10 @@ namespace lw {
 
 ChestConsumable::ChestConsumable(IItemShopData& items, int id, InventorySavegame& inventory,
                                  ICollectibleRewardsModel& rewards)
-    : Implements(id, inventory), items_(items), rewards_(rewards) {}
+    : Implements(id, inventory), items_(items), rewards_(rewards) {
+  if (ChestAmount() < 1)
+    throw ContentError("tables/Items.csv", 0, Format("chest item {0} needs a ChestAmount of at least 1", id));
+}
 
 void ChestConsumable::Activate(ConsumableContext) {
   const int type = ChestType();
@@ -47,12 +52,30 @@ std::string ChestConsumable::RewardPopupDescription(double amount) const {
   return NumberFormatter::ToInvariantCultureString(amount) + "x " + TypeName();
 }
 
+std::string ChestConsumable::CalendarText() const {
+  return Format("{0} {1}", InlineSprite(), NumberFormatter::MinifyFormat(Amount()));
+}
+
+std::string ChestConsumable::RewardLine(int count, const std::string& icon) const {
+  return Format("{0} {1}", icon, ScriptLocalization::Get("{0}x", count));
+}
+
 // The item of any chest shows as a common one.
 std::string ChestConsumable::InlineSprite() const {
   const int type = ChestType();
   return InLineStringSpriteService::GetChestIcon(type == AnyChestType ? lw::ChestType::Normal
                                                                       : static_cast<lw::ChestType>(type));
 }
+
+namespace conversion_contexts {
+
+std::optional<AnalyticsContext> Chest(const IConsumable& item) {
+  const int type = dynamic_cast<const IChestConsumable&>(item).ChestType();
+  return AnalyticsContextGenerator::ChestItem(item.Id(),
+                                              type == AnyChestType ? "Random" : EnumName(static_cast<ChestType>(type)));
+}
+
+}  // namespace conversion_contexts
 
 void RegisterChestItemKind(ConsumableKinds& kinds) {
   kinds.Register(ConsumableType::Chest, {.Make =
@@ -61,7 +84,8 @@ void RegisterChestItemKind(ConsumableKinds& kinds) {
                                                    game.Instantiate<ChestConsumable>(id),
                                                    game.Resolve<IItemShopData>().CanBeBoughtInItemShop(id));
                                              },
-                                         .WithTheItems = true});
+                                         .WithTheItems = true,
+                                         .OfferGrant = OfferLineGrant::ActivateEach});
 }
 
 }  // namespace lw

@@ -4,6 +4,7 @@
 
 #include "engine/container/inject.h"
 #include "items/consumables/consumables.h"
+#include "items/consumables/item_transactions.h"
 #include "items/items_interfaces.h"
 
 namespace lw {
@@ -34,6 +35,9 @@ class ChestConsumable final : public Implements<AbstractConsumable, IChestConsum
   std::string PreviewDescription(int count) const override;
   std::string SeasonRewardDescription(int count) const override;
   std::string RewardPopupDescription(double amount) const override;
+  // The chest's icon and how many chests it holds.
+  std::string CalendarText() const override;
+  std::string RewardLine(int count, const std::string& icon) const override;
   std::string InlineSprite() const override;
   double Amount() const override { return ChestAmount(); }
 
@@ -43,6 +47,13 @@ class ChestConsumable final : public Implements<AbstractConsumable, IChestConsum
   const IItemShopData& items_;
   ICollectibleRewardsModel& rewards_;
 };
+
+// The analytics context of its items.
+namespace conversion_contexts {
+// The chest item and its chest type.
+std::optional<AnalyticsContext> Chest(const IConsumable& item);
+}  // namespace conversion_contexts
+using ChestConsumableConversionStrategy = ContextConversionStrategy<ConsumableType::Chest, &conversion_contexts::Chest>;
 
 // The chest items join the items' own, in table order: the collection's rewards are there before the items.
 void RegisterChestItemKind(ConsumableKinds& kinds);

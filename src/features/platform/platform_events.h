@@ -14,10 +14,9 @@ struct ShowRateUsPanelCommand {};
 // them too (framework/events/ui_events.h).
 
 // The game's social pages: a page liked for the first time, and one about to open, first as its own event and then as
-// LikingUsEvent, after which the player is away on the page.
+// LikingUsEvent (framework/events/ui_events.h), after which the player is away on the page.
 struct LikedUsEvent {};
 struct FacebookButtonClickedEvent {};
 struct InstagramButtonClickedEvent {};
-struct LikingUsEvent {};
 
 }  // namespace lw

@@ -25,6 +25,11 @@ struct OpenFriendProfileCommand {
 // Opens the referral rewards over the hub.
 struct OpenFriendReferralRewardsCommand {};
 
+// A link to the social network that had no answer before settled at this start, and paid the connect bonus.
+struct SocialConnectBonusPaidEvent {
+  int Amount = 0;
+};
+
 // The player's friends as the server last listed them, or the count of them, changed.
 struct FriendsListChangedEvent {};
 

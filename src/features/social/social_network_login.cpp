@@ -4,6 +4,7 @@
 #include "engine/clock/clock.h"
 #include "features/social/connect_bonus.h"
 #include "features/social/player_data.h"
+#include "features/social/social_events.h"
 #include "framework/events/event_bus.h"
 #include "framework/events/game_events.h"
 #include "player_services/social_network/social_network_interfaces.h"
@@ -112,6 +113,7 @@ SocialNetworkAccountLink::SocialNetworkAccountLink(SocialNetworkLoginService& se
       login_(login),
       prefs_(prefs),
       saving_(saving),
+      bus_(bus),
       logger_(logger),
       disposer_(disposer) {
   service_.UseAccountLink(this);
@@ -132,7 +134,7 @@ bool SocialNetworkAccountLink::IsLinked(const std::string& userId) const {
 
 Promise<int> SocialNetworkAccountLink::Link(const SocialNetworkAccessToken& token) {
   paid_ = 0;
-  return calls_.Make<LinkSocialNetworkResult>(disposer_, Call, ToJsonText(LinkNote{token.UserId}), Steps(token))
+  return calls_.Make<LinkSocialNetworkResult>(disposer_, Call, ToJsonText(LinkNote{token.UserId}), Steps(token, false))
       .ThenSelect(disposer_, [this, userId = token.UserId](const LinkSocialNetworkResult&) {
         if (!IsLinked(userId)) throw SocialNetworkLinkError("The server did not link the social network");
         return paid_;
@@ -141,17 +143,18 @@ Promise<int> SocialNetworkAccountLink::Link(const SocialNetworkAccessToken& toke
 
 // Only an answer that says so links: an answer that does not read may come from a call that never linked, and a
 // player shown the offer again links once more, which the server takes as before.
-ServerCallSteps<LinkSocialNetworkResult> SocialNetworkAccountLink::Steps(const SocialNetworkAccessToken& token) {
+ServerCallSteps<LinkSocialNetworkResult> SocialNetworkAccountLink::Steps(const SocialNetworkAccessToken& token,
+                                                                         bool resumed) {
   return {.Ask = [this, token] { return backend_.Link(disposer_, token); },
           .Apply =
-              [this, userId = token.UserId](const std::optional<LinkSocialNetworkResult>& answer) {
-                if (answer && answer->Linked) Settle(userId);
+              [this, userId = token.UserId, resumed](const std::optional<LinkSocialNetworkResult>& answer) {
+                if (answer && answer->Linked) Settle(userId, resumed);
                 if (!answer) logger_.Warning("The link to the social network gave an answer that does not read");
               }};
 }
 
 // The link and the bonus that it pays go into one save; the device keeps the id only after it.
-void SocialNetworkAccountLink::Settle(const std::string& userId) {
+void SocialNetworkAccountLink::Settle(const std::string& userId, bool resumed) {
   notifiers_.FacebookConnect.LinkedUserId = userId;
   const int paid = bonus_.Grant();
   if (!saving_.SaveNow()) {
@@ -162,6 +165,7 @@ void SocialNetworkAccountLink::Settle(const std::string& userId) {
   bonus_.Report(paid);
   prefs_.FacebookUserId.Set(userId);
   paid_ = paid;
+  if (resumed && paid > 0) bus_.Publish(SocialConnectBonusPaidEvent{paid});
 }
 
 void SocialNetworkAccountLink::ResumeLinks() {
@@ -175,7 +179,7 @@ void SocialNetworkAccountLink::ResumeLinks() {
         }
         const std::optional<SocialNetworkAccessToken> token = sdk_.CurrentAccessToken();
         if (note.UserId.empty() || !token || token->UserId != note.UserId) return std::nullopt;
-        return Steps(*token);
+        return Steps(*token, true);
       });
 }
 

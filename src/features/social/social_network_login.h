@@ -113,8 +113,9 @@ class SocialNetworkAccountLink final {
   bool IsLinked(const std::string& userId) const;
 
  private:
-  ServerCallSteps<LinkSocialNetworkResult> Steps(const SocialNetworkAccessToken& token);
-  void Settle(const std::string& userId);
+  // `resumed`: asked again at a start, with nobody waiting for the answer, who would tell the player of the bonus.
+  ServerCallSteps<LinkSocialNetworkResult> Steps(const SocialNetworkAccessToken& token, bool resumed);
+  void Settle(const std::string& userId, bool resumed);
   void ResumeLinks();
   void MendFromAnEarlierVersion();
 
@@ -127,6 +128,7 @@ class SocialNetworkAccountLink final {
   ILoginService& login_;
   IPlayerPrefs& prefs_;
   ISavegameSaving& saving_;
+  IEventBus& bus_;
   ILogger& logger_;
   IDisposer& disposer_;
   int paid_ = 0;

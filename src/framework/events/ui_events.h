@@ -43,6 +43,10 @@ struct PersonalizedAdsPanelCommand {};
 struct MailmanCommand {};
 struct CloseMailmanPopupEvent {};
 
+// The player is about to leave for one of the game's pages outside it: the away time that follows is not paid, and
+// what covers the game closes.
+struct LikingUsEvent {};
+
 // A reward particle has reached an icon of the HUD.
 struct PlayResourceItemGainAnimationEvent {
   Handle<Node> IconTransform;

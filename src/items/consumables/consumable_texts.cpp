@@ -53,29 +53,11 @@ std::string OwnName(const IConsumable& item) {
   return named ? ScriptLocalization::Get(named->LocalizationKey()) : std::string();
 }
 
-// An item's own name, or its kind's term for one that has none: "Avatar", "Super Manager".
-std::string NameOr(const IConsumable& item, const std::string& kindTerm) {
-  const std::string name = OwnName(item);
-  return name.empty() ? ScriptLocalization::Get(kindTerm) : name;
-}
-
 // "Super Mystery Boost Ticket": the ticket's term, with the name of its mystery reward.
 std::string TicketName(const IConsumable& item) {
   const std::string name = OwnName(item);
   if (name.empty()) return WithEmptyBlank("MysteryBoostTicket");
   return ScriptLocalization::Get("MysteryBoostTicket", name);
-}
-
-const IGemConsumable& AsGems(const IConsumable& item) {
-  return dynamic_cast<const IGemConsumable&>(item);
-}
-const IInstantGemConsumable& AsInstantGems(const IConsumable& item) {
-  return dynamic_cast<const IInstantGemConsumable&>(item);
-}
-
-// "1.2K Green Gems".
-std::string GemAmountText(double amount, GemType gemType) {
-  return Format("{0} {1}", NumberFormatter::MinifyFormat(amount), GetLocalizedGemTypeName(gemType));
 }
 
 [[noreturn]] void Refuse(const char* what, ConsumableType type) {
@@ -91,6 +73,15 @@ std::string GetLocalizedGemTypeName(GemType gemType) {
     case GemType::FireGem: return ScriptLocalization::Get("RedGems");
   }
   throw ArgumentOutOfRangeError("gemType: " + std::to_string(static_cast<int>(gemType)));
+}
+
+std::string GetGemAmountText(double amount, GemType gemType) {
+  return Format("{0} {1}", NumberFormatter::MinifyFormat(amount), GetLocalizedGemTypeName(gemType));
+}
+
+std::string NameOr(const IConsumable& item, const std::string& kindTerm) {
+  const std::string name = OwnName(item);
+  return name.empty() ? ScriptLocalization::Get(kindTerm) : name;
 }
 
 std::string GetInstantCashDuration(const IInstantCashConsumable& instantCash, bool longForm) {
@@ -112,9 +103,7 @@ std::string GetEventSeasonRewardDescription(const IConsumable& item, int count) 
     case ConsumableType::InstantCash: return DurationOf(item, true);
     // The tile shows what the row pays, not how many items make it up.
     case ConsumableType::SuperCash: return GetMinifiedSuperCashAmount(item, count);
-    case ConsumableType::Gems: return std::to_string(count);
     case ConsumableType::SkillPoint: return Format("x{0}", GetRewardAmount(item, count));
-    case ConsumableType::Avatar: return ScriptLocalization::Get("Avatar");
     default: return {};
   }
 }
@@ -187,17 +176,8 @@ std::string GetDescription(const IConsumable& item) {
     case ConsumableType::SkillPoint: return ScriptLocalization::Get(EnumName(SkillTreeOf(item)) + " Skillpoint");
     case ConsumableType::NoAds: return ScriptLocalization::Get("NoAdsOfferDescription");
     case ConsumableType::WarehouseDecoration: return item.Description();
-    case ConsumableType::GemDescription: return item.Description();
-    case ConsumableType::Gems: return GemAmountText(item.Amount(), AsGems(item).GemType());
-    case ConsumableType::InstantGem:
-      return GemAmountText(AsInstantGems(item).AmountOfGems().Value(), AsInstantGems(item).GemType());
     case ConsumableType::MysteryReward: return TicketName(item);
-    case ConsumableType::SuperManager: return ScriptLocalization::Get("SuperManager");
-    case ConsumableType::Avatar: return NameOr(item, "Avatar");
-    case ConsumableType::SeasonPass: return ScriptLocalization::Get("EventSeasonPassConsumable");
-    // A chest brings its own texts; one that does not says what its item says of itself.
-    case ConsumableType::Chest: return item.Description();
-    case ConsumableType::EventSeasonExperience: return ScriptLocalization::Get("EventSeasonExperience");
+    default: break;  // a feature's kind says its own, through KindTexts
   }
   return {};
 }
@@ -213,16 +193,9 @@ std::string GetFeaturedOfferPreviewItemDescription(const IConsumable& item, int 
     case ConsumableType::DoubleCash: return Forever();
     case ConsumableType::SkillPoint: return ScriptLocalization::Get("{0}x", count);
     case ConsumableType::WarehouseDecoration: return ScriptLocalization::Get("{0}x", 1);
-    case ConsumableType::GemDescription: return ScriptLocalization::Get("Gems");
-    case ConsumableType::Gems: return NumberFormatter::MinifyFormat(item.Amount());
     case ConsumableType::NoAds: return ScriptLocalization::Get("NoAdsOfferDescription");
     case ConsumableType::MysteryReward: return ScriptLocalization::Get("{0}x", count);
-    case ConsumableType::SuperManager: return NameOr(item, "SuperManager");
-    case ConsumableType::Avatar: return ScriptLocalization::Get("Avatar");
-    case ConsumableType::SeasonPass: return ScriptLocalization::Get("{0}x", 1);
-    case ConsumableType::Chest: return ScriptLocalization::Get("{0}x", count);
-    case ConsumableType::InstantGem: return NumberFormatter::MinifyFormat(AsInstantGems(item).AmountOfGems().Value());
-    case ConsumableType::EventSeasonExperience: return ScriptLocalization::Get("EventSeasonExperience");
+    default: break;  // a feature's kind says its own, through KindTexts
   }
   return {};
 }
@@ -263,9 +236,6 @@ std::string GetGenericRewardPopupDescription(const IConsumable& item, double amo
     case ConsumableType::SkillPoint:
     case ConsumableType::MysteryReward:
       return NumberFormatter::ToInvariantCultureString(amount) + "x " + GetDescription(item);
-    case ConsumableType::Avatar: return NameOr(item, "Avatar");
-    // A mainland block pays one: the popup names whom it hired.
-    case ConsumableType::SuperManager: return NameOr(item, "SuperManager");
     default:
       throw ArgumentOutOfRangeError("Localization for reward of type " + EnumName(item.Type()) +
                                     " is not supported yet");
@@ -305,11 +275,11 @@ double GetGenericAmount(const IConsumable& item, int count) {
 }
 
 std::string GetCalendarText(const IConsumable& item) {
+  if (const auto* own = item.KindTexts()) return own->CalendarText();
   const std::string amount = NumberFormatter::MinifyFormat(GetGenericAmount(item, 1));
   switch (item.Type()) {
     case ConsumableType::SuperCash: return GetInlineSprite(item) + amount;
-    case ConsumableType::SkillPoint:
-    case ConsumableType::Chest: return Format("{0} {1}", GetInlineSprite(item), amount);
+    case ConsumableType::SkillPoint: return Format("{0} {1}", GetInlineSprite(item), amount);
     // A mystery reward's ticket reads with its count close behind it.
     case ConsumableType::MysteryReward: return Format(" {0}{1}", GetInlineSprite(item), amount);
     case ConsumableType::Boost: return GetBoostFactor(item);
@@ -347,6 +317,7 @@ std::string GetPaidInAllDescription(const IConsumable& item, double amount) {
 
 // A line says what the reward grants in all, also of an item that it grants more than once.
 std::string GetRewardLine(const IConsumable& item, int count, const std::string& icon) {
+  if (const auto* own = item.KindTexts()) return own->RewardLine(count, icon);
   const auto counted = [count](const std::string& text) { return count > 1 ? Format("{0}x {1}", count, text) : text; };
   switch (item.Type()) {
     case ConsumableType::Boost: return Format("{0} {1}", icon, counted(GetSimpleDescription(item)));
@@ -360,7 +331,6 @@ std::string GetRewardLine(const IConsumable& item, int count, const std::string&
       return Format("{0} {1}", icon,
                     points == 1 ? GetDescription(item) : ScriptLocalization::Get("SkillPointsAmount", points));
     }
-    case ConsumableType::Chest: return Format("{0} {1}", icon, ScriptLocalization::Get("{0}x", count));
     case ConsumableType::MysteryReward: return Format(" {0}{1}", icon, counted(GetSimpleDescription(item)));
     default: throw ArgumentOutOfRangeError("An event reward of type " + EnumName(item.Type()));
   }

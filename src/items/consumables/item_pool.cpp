@@ -174,8 +174,7 @@ void CreateShopItems(Container& game, ConsumableItemModelPool& pool) {
       case ConsumableType::WarehouseDecoration:
         pool.Emplace<DecorationShopItemModel>(game.Instantiate<DecorationConsumable>(id), costs, superCash, lines);
         break;
-      case ConsumableType::EventSeasonExperience: break;  // the season's experience is no item of its own
-      case ConsumableType::MysteryReward: break;          // the shop's specials add them, with their draws
+      case ConsumableType::MysteryReward: break;  // the shop's specials add them, with their draws
       default:
         throw ContentError("tables/Items.csv", 0,
                            Format("item {0}: the kind {1} is not in the game yet", id, EnumName(type)));

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "analytics/analytics_context.h"
-#include "domain/collection_types.h"
 #include "engine/container/container.h"
 #include "engine/core/errors.h"
 #include "items/consumables/consumable_texts.h"
@@ -47,33 +46,8 @@ std::optional<AnalyticsContext> WarehouseDecoration(const IConsumable& item) {
   return AnalyticsContextGenerator::DecorationId(dynamic_cast<const DecorationConsumable&>(item).Id());
 }
 
-std::optional<AnalyticsContext> SeasonPass(const IConsumable& item) {
-  return AnalyticsContextGenerator::GenericId(item.Id());
-}
-
 std::optional<AnalyticsContext> MysteryReward(const IConsumable& item) {
   return AnalyticsContextGenerator::GenericId(item.Id());
-}
-
-std::optional<AnalyticsContext> SuperManager(const IConsumable& item) {
-  const auto& superManager = dynamic_cast<const ISuperManagerConsumable&>(item);
-  return AnalyticsContextGenerator::SuperManager(superManager.SuperManagerId(), superManager.RarityName(),
-                                                 superManager.AreaName());
-}
-
-std::optional<AnalyticsContext> Gem(const IConsumable& item) {
-  return AnalyticsContextGenerator::Gems(dynamic_cast<const IGemConsumable&>(item).GemType());
-}
-
-std::optional<AnalyticsContext> Chest(const IConsumable& item) {
-  const int type = dynamic_cast<const IChestConsumable&>(item).ChestType();
-  return AnalyticsContextGenerator::ChestItem(item.Id(),
-                                              type == AnyChestType ? "Random" : EnumName(static_cast<ChestType>(type)));
-}
-
-std::optional<AnalyticsContext> InstantGem(const IConsumable& item) {
-  const auto& gems = dynamic_cast<const IInstantGemConsumable&>(item);
-  return AnalyticsContextGenerator::InstantGems(gems.GemType(), gems.AmountOfGems().Value());
 }
 
 }  // namespace conversion_contexts
@@ -111,13 +85,8 @@ void InstallConsumableConversion(Container& level) {
   level.BindSingle<InstantCashConsumableConversionStrategy>();
   level.BindSingle<SkillpointConsumableConversionStrategy>();
   level.BindSingle<WarehouseDecorationConsumableConversionStrategy>();
-  level.BindSingle<InstantGemConsumableConversionStrategy>();
-  level.BindSingle<GemConsumableConversionStrategy>();
   level.BindSingle<NoAdsConsumableConversionStrategy>();
   level.BindSingle<MysteryRewardConsumableConversionStrategy>();
-  level.BindSingle<SuperManagerConsumableConversionStrategy>();
-  level.BindSingle<SeasonPassConsumableConversionStrategy>();
-  level.BindSingle<ChestConsumableConversionStrategy>();
 }
 
 TransactionData ItemTransactionLines::ConsumableToTransactionData(const IConsumable& item) const {

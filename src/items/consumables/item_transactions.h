@@ -25,15 +25,6 @@ std::optional<AnalyticsContext> Skillpoint(const IConsumable& item);
 std::optional<AnalyticsContext> NoAds(const IConsumable& item);
 std::optional<AnalyticsContext> MysteryReward(const IConsumable& item);
 std::optional<AnalyticsContext> WarehouseDecoration(const IConsumable& item);
-// A season pass by its item id.
-std::optional<AnalyticsContext> SeasonPass(const IConsumable& item);
-// The super manager's id, rarity and area.
-std::optional<AnalyticsContext> SuperManager(const IConsumable& item);
-// The gem; and for instant gems also what they are worth now.
-std::optional<AnalyticsContext> Gem(const IConsumable& item);
-std::optional<AnalyticsContext> InstantGem(const IConsumable& item);
-// The chest item and its chest type.
-std::optional<AnalyticsContext> Chest(const IConsumable& item);
 }  // namespace conversion_contexts
 
 // The strategy of one kind whose context one of the functions above makes.
@@ -52,16 +43,8 @@ using SkillpointConsumableConversionStrategy =
 using NoAdsConsumableConversionStrategy = ContextConversionStrategy<ConsumableType::NoAds, &conversion_contexts::NoAds>;
 using MysteryRewardConsumableConversionStrategy =
     ContextConversionStrategy<ConsumableType::MysteryReward, &conversion_contexts::MysteryReward>;
-using SuperManagerConsumableConversionStrategy =
-    ContextConversionStrategy<ConsumableType::SuperManager, &conversion_contexts::SuperManager>;
-using GemConsumableConversionStrategy = ContextConversionStrategy<ConsumableType::Gems, &conversion_contexts::Gem>;
-using InstantGemConsumableConversionStrategy =
-    ContextConversionStrategy<ConsumableType::InstantGem, &conversion_contexts::InstantGem>;
-using ChestConsumableConversionStrategy = ContextConversionStrategy<ConsumableType::Chest, &conversion_contexts::Chest>;
 using WarehouseDecorationConsumableConversionStrategy =
     ContextConversionStrategy<ConsumableType::WarehouseDecoration, &conversion_contexts::WarehouseDecoration>;
-using SeasonPassConsumableConversionStrategy =
-    ContextConversionStrategy<ConsumableType::SeasonPass, &conversion_contexts::SeasonPass>;
 
 // For a kind that the analytics know by its amount alone: super cash and the doublers.
 class EmptyConsumableConversionStrategy final : public Implements<IConsumableConversionStrategy> {

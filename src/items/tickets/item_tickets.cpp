@@ -220,24 +220,18 @@ void ItemTicketServerStateModel::Collect(const std::string& ticketId, const std:
 
 void ItemTicketServerStateModel::Grant(const ItemTicketModel& line) {
   IConsumable& item = *line.Item;
-  // Each kind is paid in one step, whatever the amount, which the content's ranges bound. What a line's count means
-  // for a kind is the ticket's own rule, as it is each granter's (`ConsumablePackage`), so it stays here.
+  // What a line's count means for a kind is the ticket's own rule, as it is each granter's (`ConsumablePackage`), so
+  // it stays here; the content's ranges bound the count, and a kind without a range comes with no ticket at all.
   switch (item.Type()) {
     case ConsumableType::SuperCash: superCash_.AddSuperCash(item.Amount() * line.Amount); break;
-    case ConsumableType::Gems:
-      logger_.Error("Ticket {0} grants gems, which only a gems offer can: its line is left out", line.TicketId);
-      return;
     case ConsumableType::Boost:
     case ConsumableType::InstantCash:
     case ConsumableType::MysteryReward: item.StoredAmount().Set(item.StoredAmount().Value() + line.Amount); break;
-    // Chests go to their stacks, one item for each of the line.
-    case ConsumableType::Chest:
-      for (int i = 0; i < line.Amount; ++i) item.Receive(ConsumableContext::ItemTicket);
-      break;
     default:
-      // Skill points, and the kinds without a stored count (ad removal, the doublers, the season pass, decorations
-      // and avatars), apply or unlock themselves as they are received; their ranges allow one.
-      item.Receive(ConsumableContext::ItemTicket);
+      // Each received item goes where its kind keeps it (a chest to its stack); the kinds that apply or unlock
+      // themselves as they are received (skill points, ad removal, the doublers, decorations, avatars) have a
+      // range of one.
+      for (int count = 0; count < line.Amount; ++count) item.Receive(ConsumableContext::ItemTicket);
       break;
   }
   collected_.OnNext(line);

@@ -4,8 +4,8 @@
 #include <set>
 
 #include "engine/core/errors.h"
-#include "features/mainland/super_managers/super_managers_interfaces.h"
 #include "managers/model/manager_data.h"
+#include "managers/model/managers_interfaces.h"
 #include "savegame/model/mainland_records.h"
 #include "savegame/model/mine_records.h"
 #include "savegame/model/savegame.h"

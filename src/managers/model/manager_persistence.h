@@ -14,8 +14,8 @@ namespace lw {
 
 class ILogger;
 class IManagerData;
-class ISuperManagerData;
-class ISuperManagerPoolPersistence;
+class ISuperManagerAssignments;
+class ISuperManagerRanges;
 struct ManagerAreaSavegame;
 struct ManagerSavegame;
 struct MineSavegame;
@@ -102,7 +102,7 @@ class IManagerMineTotalsProvider {
 class ManagerAssignmentSavegameService final : public Implements<IManagerMineTotalsProvider> {
  public:
   LW_INJECT(ManagerAssignmentSavegameService(Savegame& savegame, MineSavegame& openMine,
-                                             ISuperManagerPoolPersistence* superManagers))
+                                             ISuperManagerAssignments* superManagers))
       : savegame_(savegame), openMine_(openMine), superManagers_(superManagers) {}
 
   // In the open mine. A manager has one assignment at most.
@@ -118,7 +118,7 @@ class ManagerAssignmentSavegameService final : public Implements<IManagerMineTot
  private:
   Savegame& savegame_;
   MineSavegame& openMine_;
-  ISuperManagerPoolPersistence* superManagers_;
+  ISuperManagerAssignments* superManagers_;
 };
 
 // The tier under which a super manager's place is stored: a shaft's own, 1 for the elevator and the warehouse.
@@ -128,7 +128,7 @@ int SuperManagerTierOf(ManagerArea area, int tier);
 class ManagerAssignmentIntegrityValidator final {
  public:
   LW_INJECT(ManagerAssignmentIntegrityValidator(Savegame& savegame, IManagerData& data, ILogger& logger,
-                                                ISuperManagerData* superManagers))
+                                                ISuperManagerRanges* superManagers))
       : savegame_(savegame), data_(data), logger_(logger), superManagers_(superManagers) {}
 
   void ValidateSavegame();
@@ -144,7 +144,7 @@ class ManagerAssignmentIntegrityValidator final {
   Savegame& savegame_;
   const IManagerData& data_;
   ILogger& logger_;
-  const ISuperManagerData* superManagers_;
+  const ISuperManagerRanges* superManagers_;
 };
 
 }  // namespace lw

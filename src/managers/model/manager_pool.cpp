@@ -1,9 +1,10 @@
 #include "managers/model/manager_pool.h"
 
 #include <algorithm>
+#include <iterator>
 
-#include "features/mainland/super_managers/super_managers_interfaces.h"
 #include "managers/area/manager_events.h"
+#include "managers/model/managers_interfaces.h"
 #include "mine/economy/economy_data.h"
 #include "savegame/model/mine_records.h"
 #include "savegame/model/savegame.h"
@@ -122,11 +123,7 @@ void BasicManagerPoolModel::SellManager(BasicManagerModel& manager, bool forFull
 std::vector<IManagerModel*> ManagerPoolModel::GetAllManagers() const {
   const std::vector<BasicManagerModel*>& basic = basicPool_.GetAllUnlockedUnsoldManagers();
   std::vector<IManagerModel*> managers(basic.begin(), basic.end());
-  if (superManagers_) {
-    for (ISuperManagerModel* superManager : superManagers_->GetAllManagers(/*globally=*/true)) {
-      managers.push_back(&superManager->Manager());
-    }
-  }
+  if (superManagers_) std::ranges::copy(superManagers_->HiredSuperManagers(), std::back_inserter(managers));
   return managers;
 }
 
@@ -158,8 +155,8 @@ void ManagerPoolModel::AssignRandomBasicManagerIfAvailable(ManagerArea area, int
 
 void ManagerPoolModel::UnassignSuperManagerAndReplaceByNormalManager(int superManagerId, bool inCurrentMine,
                                                                      ManagerArea area, int tier, int mineId) {
-  ISuperManagerModel* superManager = superManagers_ ? superManagers_->GetSuperManager(superManagerId) : nullptr;
-  if (superManager && superManager->Manager().IsAssignedInAnyMine()) superManager->Manager().Unassign();
+  IManagerModel* superManager = superManagers_ ? superManagers_->HiredSuperManager(superManagerId) : nullptr;
+  if (superManager && superManager->IsAssignedInAnyMine()) superManager->Unassign();
   if (inCurrentMine) {
     AssignRandomBasicManagerIfAvailable(area, tier);
   } else {

@@ -10,7 +10,7 @@
 namespace lw {
 
 class IManagerCostData;
-class ISuperManagerProvider;
+class ISuperManagerRoster;
 
 // What skills do to normal managers beside strengthening their effects, which they do in the bonus tree. Each game
 // level has its own. A manager takes the times' factors of the area when hired or loaded.
@@ -130,7 +130,7 @@ class IManagerPoolModel {
 class ManagerPoolModel final : public Implements<IManagerPoolModel> {
  public:
   LW_INJECT(ManagerPoolModel(IBasicManagerPoolModel& basicPool, IManageableAreaProvider& areas,
-                             ManagerAssignmentSavegameService& assignments, ISuperManagerProvider* superManagers))
+                             ManagerAssignmentSavegameService& assignments, ISuperManagerRoster* superManagers))
       : basicPool_(basicPool), areas_(areas), assignments_(assignments), superManagers_(superManagers) {}
 
   std::vector<IManagerModel*> GetAllManagers() const override;
@@ -145,7 +145,7 @@ class ManagerPoolModel final : public Implements<IManagerPoolModel> {
   const IBasicManagerPoolModel& basicPool_;
   const IManageableAreaProvider& areas_;
   ManagerAssignmentSavegameService& assignments_;
-  ISuperManagerProvider* superManagers_;
+  ISuperManagerRoster* superManagers_;
 };
 
 // Fires the ready effects of all managers who are at work.

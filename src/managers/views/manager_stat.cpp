@@ -1,9 +1,6 @@
 #include "managers/views/manager_stat.h"
 
 #include "domain/mine_identifier.h"
-#include "features/mainland/super_managers/super_managers_events.h"
-#include "features/mainland/super_managers/super_managers_interfaces.h"
-#include "features/mainland/super_managers/ui/super_managers_ui_events.h"
 #include "localization/script_localization.h"
 #include "managers/model/manager_pool.h"
 #include "mine/economy/mine_resources.h"
@@ -53,12 +50,12 @@ ManagerStatController::ManagerStatController(IDisposer& owner, ManagerStatView& 
                                              int targetId, const ManagerStatServices& services)
     : view_(view),
       manager_(manager),
-      superManager_(dynamic_cast<ISuperManagerModel*>(&manager)),
+      extras_(services.Extras && services.Extras->Knows(manager) ? services.Extras : nullptr),
       targetId_(targetId),
       services_(services) {
   view.Card.Show(owner, manager, services.Icons, services.Ranks);
-  view.UpgradePanelButton.GetNode().SetActive(superManager_ != nullptr);
-  if (superManager_) ShowSuperManager(owner, *superManager_);
+  view.UpgradePanelButton.GetNode().SetActive(extras_ != nullptr);
+  if (extras_) extras_->Show(owner, view, manager);
   MergeAsUnit(manager.IsAssigned(), services.Tutorial.ManagerSellingUnlocked()).Subscribe(owner, [this] {
     UpdateView();
   });
@@ -82,50 +79,13 @@ void ManagerStatController::UpdateView() {
   view_.AssignButton.GetNode().SetActive(!worksHere);
   view_.SellButton.GetNode().SetActive(canBeSold && !manager_.IsAssignedInAnyMine());
 
-  if (superManager_) {
-    ShowWhereElsewhere();
+  if (extras_) {
+    extras_->ShowWhereElsewhere(view_, manager_, targetId_);
   } else if (const std::optional<int> tier = manager_.Tier(); tier && !worksHere) {
     view_.Card.Portrait.ShowAssignedToAnotherTarget(ScriptLocalization::Get("ManagerShaftNumber", *tier));
   } else {
     view_.Card.Portrait.HideAssignedToAnotherTarget();
   }
-}
-
-// A super manager's place is read from the pool, which knows it in every mine: the manager's own target is only that
-// of the open mine.
-void ManagerStatController::ShowWhereElsewhere() {
-  ManagerPortraitView& portrait = view_.Card.Portrait;
-  const std::optional<int> mine = superManager_->CurrentAssignedMine();
-  if (!mine || WorksHere()) {
-    portrait.HideAssignedToAnotherTarget();
-  } else if (manager_.IsAssignedInCurrentMine()) {
-    portrait.ShowAssignedToAnotherTarget(
-        ScriptLocalization::Get("ManagerShaftNumber", superManager_->AssignedTier().value_or(1)));
-  } else {
-    portrait.ShowAssignedToAnotherTarget(services_.Mines.GetMineName(*mine), MineMarkerIcon(services_.Mines, *mine));
-  }
-}
-
-void ManagerStatController::ShowSuperManager(IDisposer& owner, ISuperManagerModel& superManager) {
-  ManagerPortraitView& portrait = view_.Card.Portrait;
-  const int id = superManager.Id();
-  const bool rentable = services_.SuperManagers && services_.SuperManagers->IsRentable(id);
-  const int promotions = services_.SuperManagers ? services_.SuperManagers->GetMaxPromotions(id) : 0;
-  superManager.Level().Subscribe(owner, [this, &portrait, rentable](int level) {
-    portrait.SetLevel(rentable ? ScriptLocalization::Get("MAX") : std::to_string(level));
-    view_.Card.ShowEffect(manager_);
-  });
-  superManager.Promotion().Subscribe(
-      owner, [&portrait, promotions](int promotion) { portrait.SetStars(promotion, promotions); });
-  MergeAsUnit(superManager.CanBeUpgraded(), superManager.CanBePromoted()).Subscribe(owner, [&portrait, &superManager] {
-    portrait.SetUpgradeArrows(superManager.CanBeUpgraded().Value(), superManager.CanBePromoted().Value());
-  });
-  if (rentable) {
-    superManager.SecondsUntilRentalExpires().Subscribe(
-        owner, [&portrait](std::int64_t seconds) { portrait.SetRentalSeconds(seconds); });
-  }
-  view_.UpgradePanelButton.OnClick().Subscribe(owner,
-                                               [id] { GlobalBus().Publish(OpenSuperManagerUpgradePanelCommand{id}); });
 }
 
 void ManagerStatController::UpdateAssignState() {
@@ -136,9 +96,8 @@ void ManagerStatController::UpdateAssignState() {
   if (WorksHere()) {
     SoundService::PlaySfxButtonAssignManager();
     manager_.Unassign();
-  } else if (superManager_ && manager_.IsAssignedInAnyMine()) {
-    // The panel frees the old place, gives it a normal manager and then assigns it here.
-    GlobalBus().Publish(OpenSuperManagerReassignPanelEvent{superManager_, assignHere});
+  } else if (extras_ && manager_.IsAssignedInAnyMine()) {
+    extras_->AskToMoveHere(manager_, assignHere);
   } else {
     assignHere();
   }

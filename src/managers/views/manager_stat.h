@@ -15,8 +15,6 @@ namespace lw {
 class BasicManagerModel;
 class IManagerPoolModel;
 class IMineIdentifierData;
-class ISuperManagerData;
-class ISuperManagerModel;
 class ITutorialModel;
 
 // Who a manager is and what their effect does; the template is "managers/card".
@@ -50,29 +48,44 @@ class ManagerStatView final : public View {
   Button& UpgradePanelButton = Child<Button>("UpgradePanel");
 };
 
+// What a row shows beyond the card of a manager who works in every mine and grows (the super managers fill it from
+// their ui): its level, stars, upgrade arrows and rental, its upgrade panel behind the portrait, where it works
+// elsewhere, and the question before it leaves a place there.
+class IManagerRowExtras {
+ public:
+  virtual ~IManagerRowExtras() = default;
+
+  // Whether the manager is one of those.
+  virtual bool Knows(const IManagerModel& manager) const = 0;
+  // Follows the manager on the row until `owner` ends.
+  virtual void Show(IDisposer& owner, ManagerStatView& view, IManagerModel& manager) = 0;
+  // The portrait's mark while the manager works somewhere other than `targetId`, in this mine or another.
+  virtual void ShowWhereElsewhere(ManagerStatView& view, const IManagerModel& manager, int targetId) = 0;
+  // Asks before the manager leaves the place where it works, frees that place and then calls `assignHere`.
+  virtual void AskToMoveHere(IManagerModel& manager, Action assignHere) = 0;
+};
+
 // What every row works with. The game level binds it.
 struct ManagerStatServices {
   LW_INJECT(ManagerStatServices(IManagerPoolModel& pool, ITutorialModel& tutorial, ManagerIconConfig& icons,
-                                NormalManagerRankConfig& ranks, IMineIdentifierData& mines,
-                                ISuperManagerData* superManagers))
-      : Pool(pool), Tutorial(tutorial), Icons(icons), Ranks(ranks), Mines(mines), SuperManagers(superManagers) {}
+                                NormalManagerRankConfig& ranks, IMineIdentifierData& mines, IManagerRowExtras* extras))
+      : Pool(pool), Tutorial(tutorial), Icons(icons), Ranks(ranks), Mines(mines), Extras(extras) {}
 
   IManagerPoolModel& Pool;
   const ITutorialModel& Tutorial;
   const ManagerIconConfig& Icons;
   const NormalManagerRankConfig& Ranks;
   const IMineIdentifierData& Mines;
-  // Null until the super managers' tables are bound.
-  const ISuperManagerData* SuperManagers;
+  // Null where no feature brings such managers.
+  IManagerRowExtras* Extras;
 };
 
 // The ore of a mine on the marker of a manager who works there; an event mine's is the event's coin.
 Sprite MineMarkerIcon(const IMineIdentifierData& mines, int mineId);
 
 // Drives a row until its owner ends. `targetId` is the place that the list is shown for: its manager can be activated
-// and unassigned, and any other assigned to it or sold. A super manager's row also shows its level, promotions,
-// affordable steps and rental, opens its upgrade panel from the portrait, and asks before it takes a super manager
-// from where it works, in whichever mine.
+// and unassigned, and any other assigned to it or sold. A manager that the extras know shows them too, and moves here
+// from where it works only as they ask.
 class ManagerStatController {
  public:
   ManagerStatController(IDisposer& owner, ManagerStatView& view, IManagerModel& manager, int targetId,
@@ -82,12 +95,11 @@ class ManagerStatController {
   bool WorksHere() const;
   void UpdateView();
   void UpdateAssignState();
-  void ShowSuperManager(IDisposer& owner, ISuperManagerModel& superManager);
-  void ShowWhereElsewhere();
 
   ManagerStatView& view_;
   IManagerModel& manager_;
-  ISuperManagerModel* superManager_;
+  // Null for a manager that they do not know.
+  IManagerRowExtras* extras_;
   int targetId_;
   const ManagerStatServices& services_;
 };

@@ -61,18 +61,17 @@ CollectDrawerItemController::CollectDrawerItemController(UnlockedMineModel& mine
   view.Sign.SetActive(FollowStoredCash(disposer, mine, view.IdleCashText));
 }
 
-MapMineCollectButtonController::MapMineCollectButtonController(
-    CollectDrawerModel& drawer, MapMineCollectAllContinentsAdModel& collecting, IAdBoostModel& boost,
-    IAdBoostTutorialModel& reach, IRewardedVideoService& videos, ICollectDrawerTutorialModel& tutorial,
-    ITutorialArrows& arrows, IMineIdentifierData& mines, IViewPool<MapMineCollectButtonView>& views,
-    IDisposer& disposer)
-    : drawer_(drawer),
-      collecting_(collecting),
+MapMineCollectButtonController::MapMineCollectButtonController(MapMineCollectAllContinentsAdModel& collecting,
+                                                               IAdBoostModel& boost, IAdBoostTutorialModel& reach,
+                                                               IRewardedVideoService& videos, CollectDrawerHints& hints,
+                                                               IMineIdentifierData& mines,
+                                                               IViewPool<MapMineCollectButtonView>& views,
+                                                               IDisposer& disposer)
+    : collecting_(collecting),
       boost_(boost),
       reach_(reach),
       videos_(videos),
-      tutorial_(tutorial),
-      arrows_(arrows),
+      hints_(hints),
       mines_(mines),
       views_(views),
       disposer_(disposer) {}
@@ -95,7 +94,7 @@ void MapMineCollectButtonController::AddContinent(ContinentType continent, Node&
   BindBoostButton(view.BoostVideoButton, canBoost, continent);
   if (!canBoost)
     ExplainTaps(view.BoostVideoButton, ScriptLocalization::Get("All mines on continent must be unlocked first."));
-  if (continent == ContinentType::Regular) HintAt(view, CollectDrawerTutorialProgress::StarterContinent);
+  if (continent == ContinentType::Regular) hints_.HintAt(view, CollectDrawerTutorialProgress::StarterContinent);
 }
 
 void MapMineCollectButtonController::AddAllContinents(Node& parent) {
@@ -110,7 +109,7 @@ void MapMineCollectButtonController::AddAllContinents(Node& parent) {
       view.CollectVideoButton, Observable<bool>::Return(unlocked), [this] { collecting_.ShowVideo(); },
       [this] { collecting_.ShowFallbackAd(); });
   BindBoostButton(view.BoostVideoButton, unlocked, std::nullopt);
-  HintAt(view, CollectDrawerTutorialProgress::AllContinents);
+  hints_.HintAt(view, CollectDrawerTutorialProgress::AllContinents);
   if (unlocked) return;
   ExplainTaps(view.CollectVideoButton, ScriptLocalization::LockedCollectAllButton());
   ExplainTaps(view.BoostVideoButton, ScriptLocalization::LockedCollectAllButton());
@@ -151,7 +150,7 @@ void MapMineCollectButtonController::ExplainTaps(const VideoButtonView& button, 
       disposer_, [text] { GlobalBus().Publish(OpenTextBannerEvent{text}); });
 }
 
-void MapMineCollectButtonController::HintAt(const MapMineCollectButtonView& view, CollectDrawerTutorialProgress step) {
+void CollectDrawerHints::HintAt(const MapMineCollectButtonView& view, CollectDrawerTutorialProgress step) {
   const auto isDue = [this, step] { return tutorial_.IsActiveAt(step); };
   const Button& collect = view.CollectVideoButton.ShowRewardVideoButton();
   const Button& boost = view.BoostVideoButton.ShowRewardVideoButton();
@@ -164,8 +163,7 @@ void MapMineCollectButtonController::HintAt(const MapMineCollectButtonView& view
 
 CollectDrawerController::CollectDrawerController(CollectDrawerModel& model, CollectDrawerView& view,
                                                  MapMineCollectButtonController& buttons,
-                                                 ICollectDrawerTutorialModel& tutorial,
-                                                 IGenericFeedbackFactory& feedback, IMineModelContainer& models,
+                                                 ICollectDrawerTutorialModel& tutorial, IMineModelContainer& models,
                                                  IMineIdentifierData& mines,
                                                  Factory<CollectDrawerItemController(UnlockedMineModel&)> rows,
                                                  IEventBus& bus, IDisposer& disposer)
@@ -181,17 +179,21 @@ CollectDrawerController::CollectDrawerController(CollectDrawerModel& model, Coll
         buttons.AddContinent(mine->Continent(), view.ItemLayout);
     }
   });
-  FollowTutorial(model, tutorial, feedback, disposer);
+  FollowTutorial(model, tutorial, disposer);
 }
 
-void CollectDrawerController::FollowTutorial(const CollectDrawerModel& model, ICollectDrawerTutorialModel& tutorial,
-                                             IGenericFeedbackFactory& feedback, IDisposer& disposer) {
+CollectDrawerTutorialPopups::CollectDrawerTutorialPopups(ICollectDrawerTutorialModel& tutorial,
+                                                         IGenericFeedbackFactory& feedback, IDisposer& disposer) {
   tutorial.Progress().Subscribe(disposer, [&tutorial, &feedback](CollectDrawerTutorialProgress step) {
     const std::optional<CollectBoostTutorialType> popup = PopupOf(step);
     if (!popup || !tutorial.IsActiveAt(step)) return;
     feedback.ShowFeedbackForCollectBoostTutorial(*popup);
     tutorial.AdvanceTutorial();
   });
+}
+
+void CollectDrawerController::FollowTutorial(const CollectDrawerModel& model, ICollectDrawerTutorialModel& tutorial,
+                                             IDisposer& disposer) {
   MergeAsUnit(model.IsOpen(), tutorial.Progress()).Subscribe(disposer, [this, &tutorial] {
     const bool hints = tutorial.IsActiveAt(CollectDrawerTutorialProgress::StarterContinent) ||
                        tutorial.IsActiveAt(CollectDrawerTutorialProgress::AllContinents);
@@ -202,7 +204,9 @@ void CollectDrawerController::FollowTutorial(const CollectDrawerModel& model, IC
 void CollectDrawerInstaller::InstallBindings(Container& context) {
   context.BindSingle<CollectDrawerModel>();
   context.BindSingle<CollectDrawerTutorialModel>();
+  context.BindSingle<CollectDrawerHints>();
   context.BindSingle<MapMineCollectButtonController>();
+  context.Create<CollectDrawerTutorialPopups>();
   context.Create<CollectDrawerController>();
 }
 

@@ -57,13 +57,36 @@ class MapMineCollectButtonView final : public View {
   VideoButtonView& BoostVideoButton = Attach<VideoButtonView>("BoostAll");
 };
 
+// The drawer's tutorial on its buttons: one arrow at the collect button of the step's pair; a tap on either button of
+// the pair, or closing the drawer, takes the step.
+class CollectDrawerHints {
+ public:
+  LW_INJECT(CollectDrawerHints(const CollectDrawerModel& drawer, ICollectDrawerTutorialModel& tutorial,
+                               ITutorialArrows& arrows, IDisposer& disposer))
+      : drawer_(drawer), tutorial_(tutorial), arrows_(arrows), disposer_(disposer) {}
+
+  void HintAt(const MapMineCollectButtonView& view, CollectDrawerTutorialProgress step);
+
+ private:
+  const CollectDrawerModel& drawer_;
+  ICollectDrawerTutorialModel& tutorial_;
+  ITutorialArrows& arrows_;
+  IDisposer& disposer_;
+};
+
+// The popups of the drawer's tutorial, each shown once as its step comes.
+class CollectDrawerTutorialPopups {
+ public:
+  LW_INJECT(CollectDrawerTutorialPopups(ICollectDrawerTutorialModel& tutorial, IGenericFeedbackFactory& feedback,
+                                        IDisposer& disposer));
+};
+
 // Fills such pairs with life.
 class MapMineCollectButtonController {
  public:
-  LW_INJECT(MapMineCollectButtonController(CollectDrawerModel& drawer, MapMineCollectAllContinentsAdModel& collecting,
-                                           IAdBoostModel& boost, IAdBoostTutorialModel& reach,
-                                           IRewardedVideoService& videos, ICollectDrawerTutorialModel& tutorial,
-                                           ITutorialArrows& arrows, IMineIdentifierData& mines,
+  LW_INJECT(MapMineCollectButtonController(MapMineCollectAllContinentsAdModel& collecting, IAdBoostModel& boost,
+                                           IAdBoostTutorialModel& reach, IRewardedVideoService& videos,
+                                           CollectDrawerHints& hints, IMineIdentifierData& mines,
                                            IViewPool<MapMineCollectButtonView>& views, IDisposer& disposer));
 
   void AddContinent(ContinentType continent, Node& parent);
@@ -75,16 +98,12 @@ class MapMineCollectButtonController {
   void BindButton(VideoButtonView& button, const Observable<bool>& usable, Action showVideo, Action showFallback);
   void BindBoostButton(VideoButtonView& button, bool usable, std::optional<ContinentType> continent);
   void ExplainTaps(const VideoButtonView& button, std::string text);
-  // Points at both buttons in that step, which ends when either is used or the drawer closes.
-  void HintAt(const MapMineCollectButtonView& view, CollectDrawerTutorialProgress step);
 
-  const CollectDrawerModel& drawer_;
   MapMineCollectAllContinentsAdModel& collecting_;
   IAdBoostModel& boost_;
   const IAdBoostTutorialModel& reach_;
   const IRewardedVideoService& videos_;
-  ICollectDrawerTutorialModel& tutorial_;
-  ITutorialArrows& arrows_;
+  CollectDrawerHints& hints_;
   const IMineIdentifierData& mines_;
   IViewPool<MapMineCollectButtonView>& views_;
   IDisposer& disposer_;
@@ -94,14 +113,13 @@ class CollectDrawerController final : public MapDrawerController {
  public:
   LW_INJECT(CollectDrawerController(CollectDrawerModel& model, CollectDrawerView& view,
                                     MapMineCollectButtonController& buttons, ICollectDrawerTutorialModel& tutorial,
-                                    IGenericFeedbackFactory& feedback, IMineModelContainer& models,
-                                    IMineIdentifierData& mines,
+                                    IMineModelContainer& models, IMineIdentifierData& mines,
                                     Factory<CollectDrawerItemController(UnlockedMineModel&)> rows, IEventBus& bus,
                                     IDisposer& disposer));
 
  private:
-  void FollowTutorial(const CollectDrawerModel& model, ICollectDrawerTutorialModel& tutorial,
-                      IGenericFeedbackFactory& feedback, IDisposer& disposer);
+  // The drawer's arrow shows while a step of the tutorial waits for the closed drawer.
+  void FollowTutorial(const CollectDrawerModel& model, ICollectDrawerTutorialModel& tutorial, IDisposer& disposer);
 };
 
 class CollectDrawerInstaller {

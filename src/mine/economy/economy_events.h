@@ -13,6 +13,10 @@ struct MainlandMineEndedEvent {
   bool IsFirstTimeCompletion = false;
 };
 
+// A super manager has come to a place, left it or grown stronger there (ISuperManagerPlaces): the idle rates count
+// again.
+struct SuperManagerPlacesChangedEvent {};
+
 // Boosts of one group run one after the other; different groups run side by side.
 struct BoostGroup {
   // Factors are compared with a tolerance, since a skill's factor is the result of a calculation.

@@ -6,13 +6,12 @@
 #include "domain/mine_identifier.h"
 #include "engine/clock/clock.h"
 #include "engine/reactive/timers.h"
-#include "features/mainland/super_managers/super_managers_events.h"
-#include "features/mainland/super_managers/super_managers_interfaces.h"
 #include "framework/events/event_bus.h"
 #include "framework/events/game_events.h"
 #include "mine/bonus/bonus_tree.h"
 #include "mine/economy/boosts.h"
 #include "mine/economy/economy_data.h"
+#include "mine/economy/economy_events.h"
 #include "mine/economy/economy_interfaces.h"
 #include "mine/economy/economy_ledger.h"
 #include "mine/economy/economy_services.h"
@@ -29,7 +28,7 @@ constexpr std::int64_t LeastSecondsForPanel = 5 * 60;
 }  // namespace
 
 IdleThroughput IdleThroughput::Of(const MineSavegame& mine, const MineData& data, const IBonusTree& bonuses,
-                                  const ISuperManagerPoolPersistence* superManagers) {
+                                  const ISuperManagerPlaces* superManagers) {
   using enum BonusNodeType;
   const auto factors = [&](BonusNodeType capacity, BonusNodeType loading) {
     return AreaFactors{bonuses.CompleteFactor(capacity, mine.MineNumber),
@@ -74,7 +73,7 @@ IdleCashAdRewardModel::IdleCashAdRewardModel(IIdleData& data) : factor_(data.Idl
 AbstractIdleCashModel::AbstractIdleCashModel(std::shared_ptr<MineSavegame> mine, EconomyServices& services,
                                              IIdleData& idleData, IIdleCashAdRewardModel& adReward,
                                              IProductionIncreaseBoostManagerPool& boosts,
-                                             ISuperManagerPoolPersistence* superManagers, IDisposer& disposer)
+                                             ISuperManagerPlaces* superManagers, IDisposer& disposer)
     : mine_(std::move(mine)),
       services_(services),
       idleData_(idleData),
@@ -86,9 +85,7 @@ AbstractIdleCashModel::AbstractIdleCashModel(std::shared_ptr<MineSavegame> mine,
   boostedRate_ = CombineLatest(plainRate_, boosts_.CurrentIdleIncreaseFactor(), [](double rate, double factor) {
                    return rate * factor;
                  }).ToReadOnlyProperty(disposer);
-  services.Bus
-      .OnEvent<BonusTreeChangedUpdateIdleCashEvent, MineSwitchedEvent, SuperManagerPromotionEvent,
-               SuperManagerReassignedEvent, SuperManagerRentalEndedEvent>()
+  services.Bus.OnEvent<BonusTreeChangedUpdateIdleCashEvent, MineSwitchedEvent, SuperManagerPlacesChangedEvent>()
       .Subscribe(disposer, [this] { Recalculate(); });
 }
 
@@ -119,7 +116,7 @@ double AbstractIdleCashModel::Earnings(std::int64_t seconds, DateTime end) const
 
 IdleCashModel::IdleCashModel(std::shared_ptr<MineSavegame> mine, EconomyServices& services, IIdleData& idleData,
                              IIdleCashAdRewardModel& adReward, IProductionIncreaseBoostManagerPool& boosts,
-                             ISuperManagerPoolPersistence* superManagers, const ICheapestUpgradePrice* upgrades,
+                             ISuperManagerPlaces* superManagers, const ICheapestUpgradePrice* upgrades,
                              IDisposer& disposer)
     : Implements(std::move(mine), services, idleData, adReward, boosts, superManagers, disposer), upgrades_(upgrades) {
   hasIdleDoubler_ = BoostManager()
@@ -246,7 +243,7 @@ double IdleCashModel::Multiply(double factor, std::optional<TransactionSource> s
 ClosedIdleCashModel::ClosedIdleCashModel(std::shared_ptr<MineSavegame> mine, EconomyServices& services,
                                          IIdleData& idleData, IIdleCashAdRewardModel& adReward,
                                          IProductionIncreaseBoostManagerPool& boosts,
-                                         ISuperManagerPoolPersistence* superManagers, IDisposer& disposer)
+                                         ISuperManagerPlaces* superManagers, IDisposer& disposer)
     : AbstractIdleCashModel(std::move(mine), services, idleData, adReward, boosts, superManagers, disposer) {
   SetStored(mine_->DollarStored + std::exchange(mine_->IdleSavegame.IdleDollarStored, 0));
   services.Bus.OnEvent<MineSwitchedEvent>()

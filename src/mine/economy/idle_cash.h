@@ -18,7 +18,7 @@ class IBonusTree;
 class IIdleData;
 class IProductionIncreaseBoostManagerPool;
 class ICheapestUpgradePrice;
-class ISuperManagerPoolPersistence;
+class ISuperManagerPlaces;
 class ProductionIncreaseBoostManager;
 struct EconomyServices;
 struct MineSavegame;
@@ -28,7 +28,7 @@ struct OfflineTimerEvent;
 struct IdleThroughput {
   // A place with a super manager counts as managed, and its rate is multiplied by the super manager's idle factor.
   static IdleThroughput Of(const MineSavegame& mine, const MineData& data, const IBonusTree& bonuses,
-                           const ISuperManagerPoolPersistence* superManagers = nullptr);
+                           const ISuperManagerPlaces* superManagers = nullptr);
 
   // Counting only the areas that have a manager, and as if all had one.
   MineThroughput Automated;
@@ -92,7 +92,7 @@ class AbstractIdleCashModel : public Implements<IIdleCashPerSecondProvider> {
  protected:
   AbstractIdleCashModel(std::shared_ptr<MineSavegame> mine, EconomyServices& services, IIdleData& idleData,
                         IIdleCashAdRewardModel& adReward, IProductionIncreaseBoostManagerPool& boosts,
-                        ISuperManagerPoolPersistence* superManagers, IDisposer& disposer);
+                        ISuperManagerPlaces* superManagers, IDisposer& disposer);
 
   // The idle cash of so many seconds up to `end`, each boost counting for the seconds that it ran.
   double Earnings(std::int64_t seconds, DateTime end) const;
@@ -105,7 +105,7 @@ class AbstractIdleCashModel : public Implements<IIdleCashPerSecondProvider> {
  private:
   const IIdleCashAdRewardModel& adReward_;
   ProductionIncreaseBoostManager& boosts_;
-  const ISuperManagerPoolPersistence* superManagers_;
+  const ISuperManagerPlaces* superManagers_;
   ReactiveProperty<bool> isAutomated_;
   ReactiveProperty<double> plainRate_;
   ReactiveProperty<double> possibleRate_;
@@ -131,7 +131,7 @@ class IdleCashModel final : public Implements<AbstractIdleCashModel, IIdleCashCa
  public:
   LW_INJECT(IdleCashModel(std::shared_ptr<MineSavegame> mine, EconomyServices& services, IIdleData& idleData,
                           IIdleCashAdRewardModel& adReward, IProductionIncreaseBoostManagerPool& boosts,
-                          ISuperManagerPoolPersistence* superManagers, const ICheapestUpgradePrice* upgrades,
+                          ISuperManagerPlaces* superManagers, const ICheapestUpgradePrice* upgrades,
                           IDisposer& disposer));
 
   // The offer, 0 when there is none, and the time away that it is for.
@@ -171,7 +171,7 @@ class ClosedIdleCashModel final : public AbstractIdleCashModel {
  public:
   LW_INJECT(ClosedIdleCashModel(std::shared_ptr<MineSavegame> mine, EconomyServices& services, IIdleData& idleData,
                                 IIdleCashAdRewardModel& adReward, IProductionIncreaseBoostManagerPool& boosts,
-                                ISuperManagerPoolPersistence* superManagers, IDisposer& disposer));
+                                ISuperManagerPlaces* superManagers, IDisposer& disposer));
 
   ReadOnlyProperty<double> IdleCashStored() const { return stored_; }
 

@@ -1,10 +1,10 @@
 #include "mine/economy/mine_data_provider.h"
 
 #include "domain/mine_identifier.h"
-#include "features/mainland/super_mines/super_mines_interfaces.h"
 #include "framework/tables/abstract_importer.h"
 #include "mine/economy/area_importers.h"
 #include "mine/economy/difficulty_override.h"
+#include "mine/economy/economy_interfaces.h"
 #include "mine/economy/table_lookup.h"
 
 namespace lw {
@@ -144,7 +144,7 @@ double IMineDifficultyProvider::EasedDifficulty(double difficulty, int level, in
   return (difficulty - 1) / (EasedLevels - 1) * (level - 1) + 1;
 }
 
-MainlandMineDifficultyProvider::MainlandMineDifficultyProvider(const IMainlandData& mainland, int superMineId)
+MainlandMineDifficultyProvider::MainlandMineDifficultyProvider(const ISuperMineLevels& mainland, int superMineId)
     : mainland_(mainland), superMineId_(superMineId) {}
 
 double MainlandMineDifficultyProvider::Difficulty() const {
@@ -183,7 +183,7 @@ struct MineDataProvider::Adapters {
 };
 
 MineDataProvider::MineDataProvider(IMineIdentifierData& mines, MineDifficultyOverride* overrides,
-                                   IMainlandData* mainland, IEventMineDifficultyProvider* eventDifficulty)
+                                   ISuperMineLevels* mainland, IEventMineDifficultyProvider* eventDifficulty)
     : mines_(mines), overrides_(overrides), mainland_(mainland), eventDifficulty_(eventDifficulty) {}
 
 MineDataProvider::~MineDataProvider() = default;

@@ -10,7 +10,7 @@
 
 namespace lw {
 
-class IMainlandData;
+class ISuperMineLevels;
 class IMineIdentifierData;
 class MineDifficultyOverride;
 
@@ -18,14 +18,14 @@ class MineDifficultyOverride;
 // difficulty below 1 lowers those prices too.
 class MainlandMineDifficultyProvider final : public IMineDifficultyProvider {
  public:
-  MainlandMineDifficultyProvider(const IMainlandData& mainland, int superMineId);
+  MainlandMineDifficultyProvider(const ISuperMineLevels& mainland, int superMineId);
 
   double Difficulty() const override;
   double TimeDifficulty() const override;
   double GetScaledDifficulty(int level, int tier) const override;
 
  private:
-  const IMainlandData& mainland_;
+  const ISuperMineLevels& mainland_;
   int superMineId_;
 };
 
@@ -34,7 +34,7 @@ class MainlandMineDifficultyProvider final : public IMineDifficultyProvider {
 // event mine only where its difficulty is.
 class MineDataProvider final : public Implements<IMineDataProvider, ITierData> {
  public:
-  LW_INJECT(MineDataProvider(IMineIdentifierData& mines, MineDifficultyOverride* overrides, IMainlandData* mainland,
+  LW_INJECT(MineDataProvider(IMineIdentifierData& mines, MineDifficultyOverride* overrides, ISuperMineLevels* mainland,
                              IEventMineDifficultyProvider* eventDifficulty));
   ~MineDataProvider() override;
 
@@ -48,7 +48,7 @@ class MineDataProvider final : public Implements<IMineDataProvider, ITierData> {
 
   const IMineIdentifierData& mines_;
   const MineDifficultyOverride* overrides_;
-  const IMainlandData* mainland_;
+  const ISuperMineLevels* mainland_;
   const IEventMineDifficultyProvider* eventDifficulty_;
   mutable std::vector<std::unique_ptr<MainlandMineDifficultyProvider>> mainlandDifficulties_;
   mutable std::map<MineType, std::unique_ptr<Kind>> kinds_;

@@ -5,7 +5,7 @@
 #include "engine/core/process_wide.h"
 #include "engine/core/strings.h"
 #include "engine/json/config.h"
-#include "features/mainland/super_mines/super_mines_interfaces.h"
+#include "mine/economy/economy_interfaces.h"
 
 namespace lw {
 namespace {
@@ -96,7 +96,7 @@ MineResourceEntity MineResourceEntity::Build(const Callback<Sprite(const std::st
           get("CorridorRock")};
 }
 
-ContinentGraphicsProxy::ContinentGraphicsProxy(IMainlandProxyService* mainland, IEventMineLook* event,
+ContinentGraphicsProxy::ContinentGraphicsProxy(ISuperMineLook* mainland, IEventMineLook* event,
                                                IImpossibleMineLook* impossible)
     : mainland_(mainland), event_(event), impossible_(impossible) {}
 
@@ -111,7 +111,7 @@ ContinentResourceEntity ContinentGraphicsProxy::Get(const MineIdentity& mine) co
   return super ? *super : ContinentResourceEntity::Load(mine.Continent);
 }
 
-MineGraphicsProxy::MineGraphicsProxy(IMainlandProxyService* mainland, IEventMineLook* event)
+MineGraphicsProxy::MineGraphicsProxy(ISuperMineLook* mainland, IEventMineLook* event)
     : mainland_(mainland), event_(event) {}
 
 MineResourceEntity MineGraphicsProxy::Get(const MineIdentity& mine) const {

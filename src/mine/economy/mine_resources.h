@@ -10,7 +10,7 @@
 
 namespace lw {
 
-class IMainlandProxyService;
+class ISuperMineLook;
 struct MineIdentity;
 
 // What a look without a fallback shows for a sprite name that the art lacks.
@@ -83,13 +83,12 @@ class IImpossibleMineLook {
 // impossible island its district's.
 class ContinentGraphicsProxy {
  public:
-  LW_INJECT(ContinentGraphicsProxy(IMainlandProxyService* mainland, IEventMineLook* event,
-                                   IImpossibleMineLook* impossible));
+  LW_INJECT(ContinentGraphicsProxy(ISuperMineLook* mainland, IEventMineLook* event, IImpossibleMineLook* impossible));
   // Loads a super mine's art first.
   ContinentResourceEntity Get(const MineIdentity& mine) const;
 
  private:
-  IMainlandProxyService* mainland_;
+  ISuperMineLook* mainland_;
   const IEventMineLook* event_;
   IImpossibleMineLook* impossible_;
 };
@@ -98,11 +97,11 @@ class ContinentGraphicsProxy {
 // event mine's from the event's content.
 class MineGraphicsProxy {
  public:
-  LW_INJECT(MineGraphicsProxy(IMainlandProxyService* mainland, IEventMineLook* event));
+  LW_INJECT(MineGraphicsProxy(ISuperMineLook* mainland, IEventMineLook* event));
   MineResourceEntity Get(const MineIdentity& mine) const;
 
  private:
-  const IMainlandProxyService* mainland_;
+  const ISuperMineLook* mainland_;
   const IEventMineLook* event_;
 };
 

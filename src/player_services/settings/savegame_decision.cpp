@@ -7,13 +7,13 @@
 #include "engine/reactive/timers.h"
 #include "engine/tween/node_tweens.h"
 #include "engine/ui/pointer.h"
-#include "features/events/seasons/season_interfaces.h"
 #include "framework/lifetime/disposer.h"
 #include "framework/platform/application_services.h"
 #include "framework/platform/build_info.h"
 #include "localization/script_localization.h"
 #include "map/model/map_config.h"
 #include "mine/economy/cash_model.h"
+#include "player_services/settings/settings_interfaces.h"
 #include "savegame/model/savegame_progress.h"
 #include "ui/popups/tooltip.h"
 #include "ui/widgets/button_feedback.h"
@@ -63,7 +63,7 @@ SavegameDecisionController::SavegameDecisionController(
     SavegameDecisionView& view, const OpenSavegameDecisionCommand& command, const IMineIdentifierData& mines,
     const ContinentConfig& continents, const IPlayerCommunityInfoService& community, const IBuildInfoProvider& build,
     IViewContextFactory<LogoutWarningInstaller>& warnings,
-    IViewContextFactory<SavegameDecisionInfoViewInstaller>& tooltips, IEventSeasonProxy* seasons, IDisposer& disposer)
+    IViewContextFactory<SavegameDecisionInfoViewInstaller>& tooltips, ISeasonPassPicture* seasons, IDisposer& disposer)
     : Implements<PanelController<SavegameDecisionView>, IInitializable>(view, disposer),
       view_(view),
       command_(command),
@@ -119,8 +119,8 @@ void SavegameDecisionController::SetUpColumn(const Column& column) {
   column.View.SeasonPassImage.GetNode().SetActive(column.Own.SeasonPassActive());
   // The current season's own pass picture, where a season's look is known.
   if (seasons_)
-    if (const auto& config = seasons_->Config().Value())
-      column.View.SeasonPassImage.SetSprite(config->GetCurrencySprite(true));
+    if (std::optional<Sprite> picture = seasons_->SeasonPassPicture())
+      column.View.SeasonPassImage.SetSprite(std::move(*picture));
 }
 
 void SavegameDecisionController::SetUpNetWorths(const Column& column) {

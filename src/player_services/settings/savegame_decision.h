@@ -19,7 +19,7 @@ namespace lw {
 
 class ICustomLifecycle;
 class IBuildInfoProvider;
-class IEventSeasonProxy;
+class ISeasonPassPicture;
 class IMineIdentifierData;
 class IRuntimePlatformService;
 class IPlayerCommunityInfoService;
@@ -99,7 +99,7 @@ class SavegameDecisionController final : public Implements<PanelController<Saveg
                                        const IPlayerCommunityInfoService& community, const IBuildInfoProvider& build,
                                        IViewContextFactory<LogoutWarningInstaller>& warnings,
                                        IViewContextFactory<SavegameDecisionInfoViewInstaller>& tooltips,
-                                       IEventSeasonProxy* seasons, IDisposer& disposer));
+                                       ISeasonPassPicture* seasons, IDisposer& disposer));
   void Initialize() override;
 
  private:
@@ -131,7 +131,7 @@ class SavegameDecisionController final : public Implements<PanelController<Saveg
   const IBuildInfoProvider& build_;
   IViewContextFactory<LogoutWarningInstaller>& warnings_;
   IViewContextFactory<SavegameDecisionInfoViewInstaller>& tooltips_;
-  IEventSeasonProxy* seasons_;
+  ISeasonPassPicture* seasons_;
   IDisposer& disposer_;
   std::unique_ptr<ISavegameProgressCalculator> local_;
   std::unique_ptr<ISavegameProgressCalculator> remote_;

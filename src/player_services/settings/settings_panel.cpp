@@ -3,7 +3,6 @@
 #include "backend/features/account/platform_games.h"
 #include "engine/platform/desktop.h"
 #include "engine/ui/image.h"
-#include "features/platform/platform_events.h"
 #include "framework/events/ui_events.h"
 #include "framework/platform/build_info.h"
 #include "localization/script_localization.h"
@@ -44,8 +43,7 @@ SettingsController::SettingsController(ViewMaker<SettingsView> createView, const
   const auto closeForPage = [this] {
     if (IsVisible()) Panel().ClosePanelWithAnimation();
   };
-  Subscribe<FacebookButtonClickedEvent>(closeForPage);
-  Subscribe<InstagramButtonClickedEvent>(closeForPage);
+  Subscribe<LikingUsEvent>(closeForPage);
 }
 
 void SettingsController::InitializeView() {

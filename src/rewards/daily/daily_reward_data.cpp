@@ -7,25 +7,23 @@
 namespace lw {
 namespace {
 
-// The calendar's own rule for its table, read before any item exists: the kinds whose amount or time a day's cell
-// can show.
-bool HasAmount(ConsumableType type) {
-  switch (type) {
+// The calendar's own rule for its table, read before any item exists: the items' own kinds whose amount or time a
+// day's cell can show, and a row that holds chests, whose count it shows.
+bool HasAmount(const IItemShopData& items, int id) {
+  switch (items.GetConsumableType(id)) {
     case ConsumableType::Boost:
     case ConsumableType::InstantCash:
     case ConsumableType::SuperCash:
     case ConsumableType::SkillPoint:
-    case ConsumableType::Chest:
     case ConsumableType::MysteryReward: return true;
-    default: return false;
+    default: return items.ChestAmount(id) > 0;
   }
 }
 
 int CheckedItem(const TableRow& row, std::string_view column, const IItemShopData& items) {
   const int id = row.Int(column);
   if (!items.Contains(id)) row.Fail(Format("item {0} is not in the item table", id));
-  if (!HasAmount(items.GetConsumableType(id)))
-    row.Fail(Format("item {0} is of a kind that the calendar cannot show", id));
+  if (!HasAmount(items, id)) row.Fail(Format("item {0} is of a kind that the calendar cannot show", id));
   return id;
 }
 

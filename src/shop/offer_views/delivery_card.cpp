@@ -48,7 +48,8 @@ std::optional<InstantBuyGridConsumableViewData> DailyDeliveryConsumableCreationS
   // An item that this game does not know is not granted either.
   if (!entry) return std::nullopt;
   const IConsumable& item = entry->Consumable();
-  if (item.Type() == ConsumableType::SuperManager) return std::nullopt;
+  // A feature's item in a delivery shows by the feature's own views, as a VIP delivery's super manager does.
+  if (item.KindTexts()) return std::nullopt;
   if (item.Counter() != HudResourceType::SuperCash) {
     throw ArgumentOutOfRangeError(
         Format("No daily delivery setup for consumable of type {0} exists!", EnumName(item.Type())));

@@ -214,16 +214,15 @@ void IapOfferFactory::CreatePackageLines(const IIapOffer& offer, CashType cashTy
       idleCashLine();
     } else if (IConsumableItem* entry = items_.GetConsumableItem(package.ItemId)) {
       const IConsumable& item = entry->Consumable();
-      if (item.Type() == ConsumableType::SuperManager && superManagers_) {
-        CreateSuperManagerLine(item, true, view);
+      IOfferKindLines* own = KindLines(item);
+      if (own && own->ReplacesTheItemLine()) {
+        CreateKindLine(*own, item, true, view);
         continue;
       }
       view.AddItem().Show(sprites_.GetConsumableSprite(item.Id()),
                           ConsumableTexts::GetDescriptionInCash(item, cashType),
                           package.Amount < 1 ? "" : "x " + std::to_string(package.Amount));
-      if (item.Type() == ConsumableType::SeasonPass && seasonPasses_)
-        view.AddOwnLine(
-            [this](Node& list, IDisposer& owner) -> Node& { return seasonPasses_->CreateLine(list, owner); }, false);
+      if (own) CreateKindLine(*own, item, false, view);
     }
   }
 }
@@ -239,13 +238,13 @@ void IapOfferFactory::CreateSuperCashDeliveryLines(const IIapOffer& offer, IapSh
   std::ranges::stable_partition(packages, [](const auto& package) { return package.first->IsDaily(); });
   for (const auto& [itemPointer, days] : packages) {
     const IConsumable& item = *itemPointer;
-    if (item.Type() == ConsumableType::SuperManager && superManagers_) {
-      CreateSuperManagerLine(item, false, view);
+    if (IOfferKindLines* own = KindLines(item); own && own->ReplacesTheItemLine()) {
+      CreateKindLine(*own, item, false, view);
       continue;
     }
     OfferItemLineView& line = view.AddItem();
-    // Without the super managers' views, a VIP delivery's super manager by its picture and name.
-    if (item.Type() == ConsumableType::SuperManager) {
+    // A feature's item without its feature's views, as a VIP delivery's super manager: its picture and name.
+    if (item.KindTexts()) {
       line.Show(sprites_.GetConsumableSprite(item.Id()),
                 ConsumableTexts::GetFeaturedOfferPreviewItemDescription(item, 1), "");
       continue;
@@ -263,10 +262,15 @@ void IapOfferFactory::CreateSuperCashDeliveryLines(const IIapOffer& offer, IapSh
   }
 }
 
-void IapOfferFactory::CreateSuperManagerLine(const IConsumable& item, bool first, IapShopOfferView& view) const {
+IOfferKindLines* IapOfferFactory::KindLines(const IConsumable& item) const {
+  const auto found = std::ranges::find(kindLines_, item.Type(), &IOfferKindLines::Kind);
+  return found == kindLines_.end() ? nullptr : *found;
+}
+
+void IapOfferFactory::CreateKindLine(IOfferKindLines& lines, const IConsumable& item, bool first,
+                                     IapShopOfferView& view) const {
   view.AddOwnLine(
-      [this, &item](Node& list, IDisposer& owner) -> Node& { return superManagers_->CreateLine(list, item, owner); },
-      first);
+      [&lines, &item](Node& list, IDisposer& owner) -> Node& { return lines.CreateLine(list, item, owner); }, first);
 }
 
 OfferPanelController::OfferPanelController(ViewMaker<IapShopOfferView> createView, OfferPanelModel& model,

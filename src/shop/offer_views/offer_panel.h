@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "engine/container/inject.h"
@@ -141,22 +142,14 @@ class IapShopOfferView final : public PanelView {
   bool bonusTag_ = false;
 };
 
-// The season pass's summary line, after the pass's own: what the latest season's premium track holds. The seasons
-// draw it; the line is made last under `parent` and goes with `owner`.
-class ISeasonPassOfferLines {
- public:
-  virtual ~ISeasonPassOfferLines() = default;
-  virtual Node& CreateLine(Node& parent, IDisposer& owner) = 0;
-};
-
 // Builds the item lines of an offer: one per item, the doublers with a line for the idle cash that they double too.
-// A daily delivery says what it pays at once and what every day. A super manager has a line of its own, first, drawn
-// by its feature where the game has one.
+// A daily delivery says what it pays at once and what every day. A feature's kind may draw a line of its own
+// (IOfferKindLines), in the plain line's place or after it.
 class IapOfferFactory {
  public:
   LW_INJECT(IapOfferFactory(IConsumableItemModelPool& items, IConsumableSpriteService& sprites, ILogger& logger,
-                            ISuperManagerOfferLines* superManagers, ISeasonPassOfferLines* seasonPasses))
-      : items_(items), sprites_(sprites), logger_(logger), superManagers_(superManagers), seasonPasses_(seasonPasses) {}
+                            All<IOfferKindLines> kindLines))
+      : items_(items), sprites_(sprites), logger_(logger), kindLines_(std::move(kindLines)) {}
 
   void CreateConsumableViews(const IIapOffer& offer, CashType cashType, const OfferImages* images,
                              IapShopOfferView& view) const;
@@ -164,13 +157,14 @@ class IapOfferFactory {
  private:
   void CreatePackageLines(const IIapOffer& offer, CashType cashType, IapShopOfferView& view) const;
   void CreateSuperCashDeliveryLines(const IIapOffer& offer, IapShopOfferView& view) const;
-  void CreateSuperManagerLine(const IConsumable& item, bool first, IapShopOfferView& view) const;
+  // The feature's lines of the item's kind; none for the items' own kinds.
+  IOfferKindLines* KindLines(const IConsumable& item) const;
+  void CreateKindLine(IOfferKindLines& lines, const IConsumable& item, bool first, IapShopOfferView& view) const;
 
   IConsumableItemModelPool& items_;
   IConsumableSpriteService& sprites_;
   ILogger& logger_;
-  ISuperManagerOfferLines* superManagers_;
-  ISeasonPassOfferLines* seasonPasses_;
+  All<IOfferKindLines> kindLines_;
 };
 
 // Fills the full-screen panel on OpenFullscreenOfferPanelCommand, starts the purchase, and closes it when the offer

@@ -6,6 +6,7 @@
 #include "engine/core/callback.h"
 #include "engine/reactive/observable.h"
 #include "engine/reactive/property.h"
+#include "items/items_interfaces.h"
 #include "shop/offer_views/offer_views_events.h"
 
 // What the offer models and the other features see of the offer views.
@@ -127,14 +128,18 @@ class IInstantBuyOfferPanelModel {
   virtual void OnFreeCalendarOfferClaimed(int offerId) = 0;
 };
 
-// A super manager as an offer's panel lists it: portrait, name, rarity, area, level and effect. A tap on the portrait
-// previews the super manager over the offer. The line is made last under `parent` and goes with `owner`.
-class ISuperManagerOfferLines {
+// The line that a feature draws for its kind of item in an offer's panel, in place of the plain line (a super
+// manager's portrait, name, rarity, area, level and effect) or after it (the season pass's summary of its premium
+// track). The line is made last under `parent` and goes with `owner`.
+class IOfferKindLines {
  public:
-  virtual ~ISuperManagerOfferLines() = default;
+  virtual ~IOfferKindLines() = default;
 
-  // The line of the super manager that `item` grants, at its starting level. Throws std::bad_cast for an item of
-  // another kind.
+  // The kind whose items it draws.
+  virtual ConsumableType Kind() const = 0;
+  // Whether its line stands in the plain line's place; otherwise it follows it.
+  virtual bool ReplacesTheItemLine() const = 0;
+  // The line of `item`. Throws std::bad_cast for an item of another kind.
   virtual Node& CreateLine(Node& parent, const IConsumable& item, IDisposer& owner) = 0;
 };
 

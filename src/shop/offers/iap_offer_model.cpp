@@ -18,11 +18,12 @@
 namespace lw {
 namespace {
 
-bool IsOneTimeOffer(const IapProduct& product, const std::vector<IapPackageLine>& packages) {
+bool IsOneTimeOffer(const IapProduct& product, const std::vector<IapPackageLine>& packages,
+                    const OfferPurchases& purchases) {
   if (IsOneTimeProduct(product.IapType)) return true;
   return product.IapType == IapType::DailyDeliveryPackage &&
-         std::ranges::any_of(packages, [](const IapPackageLine& line) {
-           return line.Type == static_cast<int>(ConsumableType::SuperManager);
+         std::ranges::any_of(packages, [&purchases](const IapPackageLine& line) {
+           return purchases.BringsForGood(static_cast<ConsumableType>(line.Type));
          });
 }
 
@@ -55,7 +56,7 @@ IapOfferModel::IapOfferModel(const OfferListings& listings, OfferPurchases& purc
       product_(std::move(product)),
       packages_(std::move(packages)),
       name_(std::move(name)),
-      oneTime_(IsOneTimeOffer(product_, packages_)),
+      oneTime_(IsOneTimeOffer(product_, packages_, purchases)),
       settings_(listings.Settings(product_.Id)),
       enabled_(listings.Enabled(product_, settings_.Enabled, oneTime_)),
       notification_(listings.Notification(product_, settings_)) {}

@@ -5,6 +5,7 @@
 
 #include "analytics/analytics_context.h"
 #include "engine/core/errors.h"
+#include "items/consumables/consumable_kinds.h"
 #include "items/consumables/item_transactions.h"
 #include "items/items_interfaces.h"
 #include "savegame/model/offer_records.h"
@@ -15,51 +16,44 @@
 namespace lw {
 namespace {
 
-// The kinds whose item says itself how much it gives: one activation, whatever the amount. What a line's count means
-// for each kind is the offers' own rule, as it is each granter's (`ConsumablePackage`), so it stays here.
-bool GivesItsOwnAmount(ConsumableType type) {
-  switch (type) {
-    case ConsumableType::SuperCash:
-    case ConsumableType::DoubleIdleCash:
-    case ConsumableType::DoubleCash:
-    case ConsumableType::SuperManager:
-    case ConsumableType::NoAds: return true;
-    default: return false;
-  }
-}
-
 // Gives one line's item as its kind takes it.
-void GiveLine(IConsumable& consumable, int amount) {
-  const ConsumableType type = consumable.Type();
-  if (GivesItsOwnAmount(type)) {
-    consumable.Activate(ConsumableContext::IapOffer);
-  } else if (type == ConsumableType::Boost) {
-    for (int count = 0; count < amount; ++count) consumable.Receive(ConsumableContext::IapOffer);
-  } else if (type == ConsumableType::SkillPoint || type == ConsumableType::Chest || type == ConsumableType::Gems) {
-    for (int count = 0; count < amount; ++count) consumable.Activate(ConsumableContext::IapOffer);
-  } else {
-    consumable.StoredAmount().Set(consumable.StoredAmount().Value() + amount);
+void GiveLine(IConsumable& consumable, int amount, OfferLineGrant grant) {
+  switch (grant) {
+    case OfferLineGrant::Once: consumable.Activate(ConsumableContext::IapOffer); break;
+    case OfferLineGrant::ReceiveEach:
+      for (int count = 0; count < amount; ++count) consumable.Receive(ConsumableContext::IapOffer);
+      break;
+    case OfferLineGrant::ActivateEach:
+      for (int count = 0; count < amount; ++count) consumable.Activate(ConsumableContext::IapOffer);
+      break;
+    case OfferLineGrant::Stored: consumable.StoredAmount().Set(consumable.StoredAmount().Value() + amount); break;
+    case OfferLineGrant::Nothing: break;
   }
 }
 
 }  // namespace
 
 void OfferPurchases::Grant(const IIapOffer& offer, const std::string& transactionId) {
-  std::vector<std::pair<IConsumable*, int>> grants;
+  struct Line {
+    IConsumable* Item;
+    int Amount;
+    OfferLineGrant How;
+  };
+  std::vector<Line> grants;
   for (const IapPackageLine& line : offer.Packages()) {
     IConsumableItem* item = items_.GetConsumableItem(line.ItemId);
     if (!item) throw InvalidOperationError(Format("Offer {0} holds the unknown item {1}", offer.Id(), line.ItemId));
     if (line.Amount < 1 || line.Amount > MaxRemoteOfferAmount) {
       throw InvalidOperationError(Format("Offer {0} gives {1} of item {2}", offer.Id(), line.Amount, line.ItemId));
     }
-    // A description line shows in the offer and gives nothing, so it is neither granted nor reported.
-    if (item->Consumable().Type() == ConsumableType::GemDescription) continue;
-    grants.emplace_back(&item->Consumable(), line.Amount);
+    // A line that only shows in the offer gives nothing, so it is neither granted nor reported.
+    const OfferLineGrant how = kinds_.OfferGrant(item->Consumable().Type());
+    if (how != OfferLineGrant::Nothing) grants.push_back({&item->Consumable(), line.Amount, how});
   }
   std::vector<const IConsumable*> received;
-  for (const auto& [consumable, amount] : grants) {
-    GiveLine(*consumable, amount);
-    for (int count = 0; count < amount; ++count) received.push_back(consumable);
+  for (const Line& grant : grants) {
+    GiveLine(*grant.Item, grant.Amount, grant.How);
+    for (int count = 0; count < grant.Amount; ++count) received.push_back(grant.Item);
   }
   Report(offer, lines_.ConsumablesToTransactionData(received), transactionId);
 }
@@ -68,6 +62,10 @@ void OfferPurchases::Report(const IIapOffer& offer, const TransactionLines& rece
                             const std::string& transactionId) const {
   reports_.OnTransactionBatch(TransactionSource::BuyIap, {}, received,
                               AnalyticsContextGenerator::Iap(offer.IapId(), offer.StoreId(), transactionId));
+}
+
+bool OfferPurchases::BringsForGood(ConsumableType type) const {
+  return kinds_.OnlyOnce(type);
 }
 
 bool OfferPurchases::IsBought(int offerId) const {

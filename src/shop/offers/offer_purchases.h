@@ -4,9 +4,11 @@
 
 #include "analytics/transactions.h"
 #include "engine/container/inject.h"
+#include "items/items_interfaces.h"
 
 namespace lw {
 
+class ConsumableKinds;
 class IConsumableItemModelPool;
 class IIapOffer;
 class ITransactionHandlerService;
@@ -16,22 +18,26 @@ struct IapSavegame;
 // What a purchase of an offer gives, reports and notes (game level).
 class OfferPurchases {
  public:
-  LW_INJECT(OfferPurchases(IConsumableItemModelPool& items, ItemTransactionLines& lines,
+  LW_INJECT(OfferPurchases(IConsumableItemModelPool& items, const ConsumableKinds& kinds, ItemTransactionLines& lines,
                            ITransactionHandlerService& reports, IapSavegame& record))
-      : items_(items), lines_(lines), reports_(reports), record_(record) {}
+      : items_(items), kinds_(kinds), lines_(lines), reports_(reports), record_(record) {}
 
-  // Gives each of the offer's lines: once for the kinds that define their own amount, Amount times (1 to 1000) for
-  // the others, and reports one transaction. Lines outside those limits, or of an unknown item, throw before anything
-  // is given.
+  // Gives each of the offer's lines as its item's kind says (ConsumableKinds::OfferGrant): once for the kinds that
+  // define their own amount, Amount times (1 to 1000) for the others, and reports one transaction. Lines outside those
+  // limits, or of an unknown item, throw before anything is given.
   void Grant(const IIapOffer& offer, const std::string& transactionId);
   // One report of the purchase, source BuyIap, with what it gave.
   void Report(const IIapOffer& offer, const TransactionLines& received, const std::string& transactionId) const;
+  // Whether an item of the kind is the player's for good once given (ConsumableKinds::OnlyOnce): a daily delivery
+  // that brings one is a one-time product.
+  bool BringsForGood(ConsumableType type) const;
   // The offer has been noted as bought (by either sign of its id).
   bool IsBought(int offerId) const;
   void NoteBought(int offerId);
 
  private:
   IConsumableItemModelPool& items_;
+  const ConsumableKinds& kinds_;
   ItemTransactionLines& lines_;
   ITransactionHandlerService& reports_;
   IapSavegame& record_;

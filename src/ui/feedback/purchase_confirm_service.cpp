@@ -4,7 +4,6 @@
 
 #include "analytics/purchase_interaction.h"
 #include "currency/super_cash.h"
-#include "features/events/seasons/season_interfaces.h"
 #include "framework/events/ui_events.h"
 #include "items/items_events.h"
 #include "items/items_interfaces.h"
@@ -86,12 +85,10 @@ Promise<ConfirmationPopupResult> PurchaseConfirmPopupService::ConfirmBuyMissingS
 }
 
 Promise<ConfirmationPopupResult> PurchaseConfirmPopupService::ConfirmSkipEventSeasonLevelWithSuperCash(
-    int level, double superCashCost) {
-  const int experience = seasonLevels_ ? seasonLevels_->GetExperiencePointsToNextLevel(level) : 0;
-  const auto config = seasons_ ? seasons_->Config().Value() : nullptr;
+    int experience, const Sprite& currency, double superCashCost) {
   ConfirmPopupVto question = GenericPurchaseConfirmPopupVto(
       ScriptLocalization::Get("EventSeasonSkipConfirmationText", experience, UnbrokenPrice(superCashCost, true)),
-      config ? config->GetCurrencySprite(true) : Sprite::Named("icons/super_cash"));
+      currency);
   question.HeadlineText = ScriptLocalization::Get("EventSeasonSkipConfirmationHeader");
   return OpenWithTracking(
       InteractionPointDataGenerator::SuperCashFeatureInteractionData(SuperCashInteractionType::EventSeasonSkip),

@@ -9,8 +9,6 @@ namespace lw {
 class IConsumableConversionService;
 class IConsumableSpriteService;
 class IEventBus;
-class IEventSeasonLevelImporter;
-class IEventSeasonProxy;
 class ISuperCashInteractionService;
 enum class SuperCashInteractionType;
 
@@ -25,11 +23,11 @@ struct ConfirmPopupConfig {
 
 class PurchaseConfirmPopupService final : public Implements<IPurchaseConfirmPopupService> {
  public:
-  LW_INJECT(PurchaseConfirmPopupService(
-      IViewContextFactory<GenericConfirmPopupInstaller>& popups, const ConfirmPopupConfig& config,
-      IPremiumCurrencyProvider& superCash, ISuperCashInteractionService& funnel,
-      const IConsumableConversionService& conversions, IConsumableSpriteService& sprites, IEventBus& bus,
-      IDisposer& disposer, const IEventSeasonLevelImporter* seasonLevels, const IEventSeasonProxy* seasons))
+  LW_INJECT(PurchaseConfirmPopupService(IViewContextFactory<GenericConfirmPopupInstaller>& popups,
+                                        const ConfirmPopupConfig& config, IPremiumCurrencyProvider& superCash,
+                                        ISuperCashInteractionService& funnel,
+                                        const IConsumableConversionService& conversions,
+                                        IConsumableSpriteService& sprites, IEventBus& bus, IDisposer& disposer))
       : popups_(popups),
         config_(config),
         superCash_(superCash),
@@ -37,9 +35,7 @@ class PurchaseConfirmPopupService final : public Implements<IPurchaseConfirmPopu
         conversions_(conversions),
         sprites_(sprites),
         bus_(bus),
-        disposer_(disposer),
-        seasonLevels_(seasonLevels),
-        seasons_(seasons) {}
+        disposer_(disposer) {}
 
   Promise<ConfirmationPopupResult> ConfirmUnlockMineshaftWithSuperCash(double superCashCost) override;
   Promise<ConfirmationPopupResult> ConfirmRegionUnlockWithSuperCash(double superCashCost) override;
@@ -53,7 +49,8 @@ class PurchaseConfirmPopupService final : public Implements<IPurchaseConfirmPopu
                                                                      SkillType skillType) override;
   Promise<ConfirmationPopupResult> ConfirmBuyMissingSkillpointsWithSuperCash(std::int64_t amount, double superCashCost,
                                                                              SkillType skillType) override;
-  Promise<ConfirmationPopupResult> ConfirmSkipEventSeasonLevelWithSuperCash(int level, double superCashCost) override;
+  Promise<ConfirmationPopupResult> ConfirmSkipEventSeasonLevelWithSuperCash(int experience, const Sprite& currency,
+                                                                            double superCashCost) override;
   Promise<ConfirmationPopupResult> ConfirmFeaturePurchaseWithSuperCash(const ConfirmPopupVto& question,
                                                                        double superCashCost) override {
     return OpenConfirmationPopup(question, superCashCost);
@@ -78,8 +75,6 @@ class PurchaseConfirmPopupService final : public Implements<IPurchaseConfirmPopu
   const IConsumableSpriteService& sprites_;
   IEventBus& bus_;
   IDisposer& disposer_;
-  const IEventSeasonLevelImporter* seasonLevels_;
-  const IEventSeasonProxy* seasons_;
 };
 
 // The usual question: "Confirm Purchase", the balance, and "Yes".

@@ -13,6 +13,7 @@
 namespace lw {
 
 class IConsumableItem;
+class Sprite;
 struct ConfirmPopupVto;
 
 LW_ENUM(ConfirmationPopupResult, Confirmed = 0, Dismissed = 1);
@@ -43,8 +44,10 @@ class IPurchaseConfirmPopupService {
   virtual Promise<ConfirmationPopupResult> ConfirmBuyMissingSkillpointsWithSuperCash(std::int64_t amount,
                                                                                      double superCashCost,
                                                                                      SkillType skillType) = 0;
-  // Skipping a season level: the experience to the next level, at its price, with the season's premium currency.
-  virtual Promise<ConfirmationPopupResult> ConfirmSkipEventSeasonLevelWithSuperCash(int level,
+  // Skipping a season level: the experience that it lacks to the next, at its price, with the season's premium
+  // currency.
+  virtual Promise<ConfirmationPopupResult> ConfirmSkipEventSeasonLevelWithSuperCash(int experience,
+                                                                                    const Sprite& currency,
                                                                                     double superCashCost) = 0;
   // A feature's own question about its price, whose funnel the feature reports itself.
   virtual Promise<ConfirmationPopupResult> ConfirmFeaturePurchaseWithSuperCash(const ConfirmPopupVto& question,

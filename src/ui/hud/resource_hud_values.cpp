@@ -7,6 +7,7 @@
 #include "mine/economy/gems.h"
 #include "mine/economy/idle_cash.h"
 #include "mine/economy/skill_points.h"
+#include "ui/feedback/pending_rewards.h"
 #include "utility/text/format.h"
 
 namespace lw {
@@ -14,13 +15,15 @@ namespace lw {
 ResourceHudValues::ResourceHudValues(ICashModel& cash, IdleCashModel& idleCash, IPremiumCurrencyProvider& superCash,
                                      const IGemCurrencyModel& gems, const ISkillPointsModel& skillPoints,
                                      All<IResourceHudValueSource> sources,
-                                     All<IResourceHudVisibilitySource> visibilities, IDisposer& disposer)
+                                     All<IResourceHudVisibilitySource> visibilities, PendingRewards& pending,
+                                     IDisposer& disposer)
     : cash_(cash),
       idleCash_(idleCash),
       superCash_(superCash),
       gems_(gems),
       sources_(std::move(sources)),
-      visibilities_(std::move(visibilities)) {
+      visibilities_(std::move(visibilities)),
+      pending_(pending) {
   for (int tree = 0; tree <= static_cast<int>(SkillType::Ancient); ++tree) {
     skillPoints_.push_back(skillPoints.GetSkillPoints(static_cast<SkillType>(tree))
                                .Select([](std::int64_t points) { return static_cast<double>(points); })
@@ -54,6 +57,10 @@ ReadOnlyProperty<double> ResourceHudValues::Value(HudResourceType type) const {
     if (source->Counts(type)) return source->Value(type);
   }
   throw ArgumentOutOfRangeError(Format("resourceCurrencies: nothing counts {0}", type));
+}
+
+ReadOnlyProperty<double> ResourceHudValues::Announced(IDisposer& owner, HudResourceType type) const {
+  return CombineLatest(Value(type), pending_.AmountOf(type), std::minus()).ToReadOnlyProperty(owner);
 }
 
 std::optional<ReadOnlyProperty<bool>> ResourceHudValues::Visibility(HudResourceType type) const {

@@ -16,6 +16,7 @@ class IDisposer;
 class IGemCurrencyModel;
 class IPremiumCurrencyProvider;
 class ISkillPointsModel;
+class PendingRewards;
 
 // What each kind of counter counts, and whether it is shown: the HUD's own kinds, and those of the features' sources.
 class ResourceHudValues {
@@ -23,10 +24,12 @@ class ResourceHudValues {
   LW_INJECT(ResourceHudValues(ICashModel& cash, IdleCashModel& idleCash, IPremiumCurrencyProvider& superCash,
                               const IGemCurrencyModel& gems, const ISkillPointsModel& skillPoints,
                               All<IResourceHudValueSource> sources, All<IResourceHudVisibilitySource> visibilities,
-                              IDisposer& disposer));
+                              PendingRewards& pending, IDisposer& disposer));
 
   // Throws ArgumentOutOfRangeError for a kind that nothing counts, neither the HUD nor a feature's source.
   ReadOnlyProperty<double> Value(HudResourceType type) const;
+  // What a counter of the kind shows: the value, less what is still flying to it.
+  ReadOnlyProperty<double> Announced(IDisposer& owner, HudResourceType type) const;
   // Whether a counter of the kind is shown, for a kind whose showing depends on the game; none for the others.
   std::optional<ReadOnlyProperty<bool>> Visibility(HudResourceType type) const;
 
@@ -39,6 +42,7 @@ class ResourceHudValues {
   std::vector<ReadOnlyProperty<double>> skillPoints_;
   All<IResourceHudValueSource> sources_;
   All<IResourceHudVisibilitySource> visibilities_;
+  PendingRewards& pending_;
 };
 
 }  // namespace lw

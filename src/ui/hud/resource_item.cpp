@@ -7,7 +7,6 @@
 #include "map/model/hud_resource_methods.h"
 #include "ui/feedback/buffered_counter.h"
 #include "ui/feedback/particle_targets.h"
-#include "ui/feedback/pending_rewards.h"
 #include "utility/formatting/number_formatter.h"
 #include "utility/text/colors.h"
 #include "utility/text/text_helpers.h"
@@ -82,8 +81,7 @@ void ResourceItemController::OnSpawn(IDisposer& lifecycle, ResourceItemView& vie
 void ResourceItemController::FollowAmount(IDisposer& lifecycle, ResourceItemView& view, HudResourceType type) const {
   Node& icon = view.Icon.GetNode();
   const auto show = [&view, type](double amount) { view.SetAmount(AmountText(type, amount)); };
-  const auto announced = CombineLatest(values_.Value(type), pending_.AmountOf(type), std::minus());
-  Make<BufferedResourceViewController>(lifecycle, show, announced.ToReadOnlyProperty(lifecycle), icon, bus_);
+  Make<BufferedResourceViewController>(lifecycle, show, values_.Announced(lifecycle, type), icon, bus_);
   bus_.OnEvent<PlayResourceItemGainAnimationEvent>()
       .Where([&icon](const PlayResourceItemGainAnimationEvent& hit) { return hit.IconTransform.Get() == &icon; })
       .Subscribe(lifecycle, [&view, &lifecycle] { view.PlayAmountIncreasedAnimation(lifecycle); });

@@ -11,7 +11,6 @@
 namespace lw {
 
 class IParticleTargetService;
-class PendingRewards;
 
 // An icon that was hit and its amount jump, and shrink back; the pulse ends with the owner or the entry.
 Disposable PlayHudHitPulse(IDisposer& owner, Node& entry, Node& icon, Node& text);
@@ -62,14 +61,9 @@ class IHudResourceItemSubscriptionStrategy {
 class ResourceItemController {
  public:
   LW_INJECT(ResourceItemController(ResourceHudModel& model, const ResourceHudValues& values,
-                                   IParticleTargetService& targets, PendingRewards& pending,
+                                   IParticleTargetService& targets,
                                    All<IHudResourceItemSubscriptionStrategy> strategies, IEventBus& bus))
-      : model_(model),
-        values_(values),
-        targets_(targets),
-        pending_(pending),
-        strategies_(std::move(strategies)),
-        bus_(bus) {}
+      : model_(model), values_(values), targets_(targets), strategies_(std::move(strategies)), bus_(bus) {}
 
   // All that it sets up ends with the lifecycle.
   void OnSpawn(IDisposer& lifecycle, ResourceItemView& view, const ResourceConfig& resource) const;
@@ -80,7 +74,6 @@ class ResourceItemController {
   const ResourceHudModel& model_;
   const ResourceHudValues& values_;
   IParticleTargetService& targets_;
-  PendingRewards& pending_;
   All<IHudResourceItemSubscriptionStrategy> strategies_;
   IEventBus& bus_;
 };

@@ -7,7 +7,6 @@
 #include "framework/events/ui_events.h"
 #include "ui/feedback/buffered_counter.h"
 #include "ui/feedback/particle_targets.h"
-#include "ui/feedback/pending_rewards.h"
 #include "utility/collections/comparers.h"
 #include "utility/formatting/number_formatter.h"
 #include "utility/text/colors.h"
@@ -90,8 +89,8 @@ void ResourceProgressController::OnSpawn(IDisposer& lifecycle, ResourceProgressV
   for (auto* strategy : strategies_) strategy->SetupSubscriptions(lifecycle, view, resource);
 
   // Each side holds back only its own amount while its rewards fly, and shows the other as it stands.
-  const ReadOnlyProperty<double> amount = Announced(lifecycle, resource.Resource);
-  const ReadOnlyProperty<double> goal = Announced(lifecycle, resource.ComparisonResource);
+  const ReadOnlyProperty<double> amount = values_.Announced(lifecycle, resource.Resource);
+  const ReadOnlyProperty<double> goal = values_.Announced(lifecycle, resource.ComparisonResource);
   auto shownAmount = std::make_shared<double>(amount.Value());
   auto shownGoal = std::make_shared<double>(goal.Value());
   const HudResourceType type = resource.Resource;
@@ -116,10 +115,6 @@ void ResourceProgressController::UpdateDisplayedProgress(ResourceProgressView& v
   }
   view.SetProgressText(ProgressAmount(displayedType, amount) + "/" + ProgressAmount(displayedType, comparison));
   view.SetProgress(amount / comparison);
-}
-
-ReadOnlyProperty<double> ResourceProgressController::Announced(IDisposer& lifecycle, HudResourceType type) const {
-  return CombineLatest(values_.Value(type), pending_.AmountOf(type), std::minus()).ToReadOnlyProperty(lifecycle);
 }
 
 void ResourceProgressController::PulseOnHit(IDisposer& lifecycle, ResourceProgressView& view, Image& icon) const {

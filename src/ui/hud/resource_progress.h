@@ -12,7 +12,6 @@
 namespace lw {
 
 class IParticleTargetService;
-class PendingRewards;
 
 // A bar below the strip that fills as its resource comes up to a second amount: the gems saved towards the next hire,
 // say. Its button at the end can be pressed once the bar is full.
@@ -61,14 +60,9 @@ class ResourceProgressView final : public View, public IResourceView, public IPo
 class ResourceProgressController {
  public:
   LW_INJECT(ResourceProgressController(ResourceHudModel& model, const ResourceHudValues& values,
-                                       IParticleTargetService& targets, PendingRewards& pending,
+                                       IParticleTargetService& targets,
                                        All<IHudResourceProgressSubscriptionStrategy> strategies, IEventBus& bus))
-      : model_(model),
-        values_(values),
-        targets_(targets),
-        pending_(pending),
-        strategies_(std::move(strategies)),
-        bus_(bus) {}
+      : model_(model), values_(values), targets_(targets), strategies_(std::move(strategies)), bus_(bus) {}
 
   // All that it sets up ends with the lifecycle.
   void OnSpawn(IDisposer& lifecycle, ResourceProgressView& view, const ResourceConfig& resource) const;
@@ -78,13 +72,11 @@ class ResourceProgressController {
                                       HudResourceType displayedType);
 
  private:
-  ReadOnlyProperty<double> Announced(IDisposer& lifecycle, HudResourceType type) const;
   void PulseOnHit(IDisposer& lifecycle, ResourceProgressView& view, Image& icon) const;
 
   const ResourceHudModel& model_;
   const ResourceHudValues& values_;
   IParticleTargetService& targets_;
-  PendingRewards& pending_;
   All<IHudResourceProgressSubscriptionStrategy> strategies_;
   IEventBus& bus_;
 };

@@ -72,6 +72,8 @@ TEST(Audio, KeepsShortClipsAndLongOnesOnlyWhileTheyAreHeld) {
       source.SetClip(clip);
       loaded = AudioMixer::Get()->Clip(clip);
       ASSERT_NE(loaded.lock(), nullptr) << clip;
+      // The device opens on a thread of its own, and the first clip waits for it rather than going without a buffer.
+      EXPECT_NE(loaded.lock()->Buffer, 0u) << clip;
       AudioSource another("Music");
       another.SetClip(clip);
       EXPECT_EQ(AudioMixer::Get()->Clip(clip), loaded.lock()) << clip << " is loaded once while it is held";

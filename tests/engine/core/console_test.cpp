@@ -1,6 +1,8 @@
 #include "engine/core/console.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <regex>
@@ -61,6 +63,52 @@ TEST_F(RunLogTest, KeepsTheLastRunsNewestFirst) {
   // Once closed, lines go to the terminal alone.
   Console::WriteToRunLog(LogLevel::Error, "after");
   EXPECT_EQ(Read(folder.File("lodeworks.log")).find("after"), std::string::npos);
+}
+
+// Another game, perhaps on another data folder, or one about to be refused on the same: its log stays where it is
+// and this run's lines join it, until a start finds nobody writing.
+TEST_F(RunLogTest, ARunThatStartsWhileAnotherWritesAppendsToItsLog) {
+  ASSERT_EQ(Console::OpenRunLog(folder.Path()), "");
+  Console::WriteToRunLog(LogLevel::Information, "the run before");
+  Console::CloseRunLog();
+
+  int started[2], done[2];
+  ASSERT_EQ(pipe(started), 0);
+  ASSERT_EQ(pipe(done), 0);
+  const pid_t running = fork();
+  ASSERT_GE(running, 0);
+  if (running == 0) {
+    char byte = 0;
+    const bool opened = Console::OpenRunLog(folder.Path()).empty();
+    Console::WriteToRunLog(LogLevel::Information, "running game");
+    (void)!write(started[1], &byte, 1);
+    (void)!read(done[0], &byte, 1);
+    Console::WriteToRunLog(LogLevel::Information, "running game still here");
+    _exit(opened ? 0 : 1);
+  }
+  char byte = 0;
+  ASSERT_EQ(read(started[0], &byte, 1), 1);
+  ASSERT_EQ(Console::OpenRunLog(folder.Path()), "");
+  Console::WriteToRunLog(LogLevel::Information, "second start");
+  ASSERT_EQ(write(done[1], &byte, 1), 1);
+  int status = 0;
+  ASSERT_EQ(waitpid(running, &status, 0), running);
+  EXPECT_EQ(status, 0);
+  for (int end : {started[0], started[1], done[0], done[1]}) close(end);
+
+  const std::string log = Read(folder.File("lodeworks.log"));
+  std::vector<std::string> read;
+  std::istringstream lines(log);
+  for (std::string text; std::getline(lines, text);) read.push_back(text.substr(31));
+  EXPECT_EQ(read, (std::vector<std::string>{"running game", "second start", "running game still here"}));
+  EXPECT_NE(Read(folder.File("lodeworks.1.log")).find("the run before"), std::string::npos);
+  EXPECT_FALSE(std::ifstream(folder.File("lodeworks.2.log")));
+
+  // Nobody writes now: the next start rotates again.
+  ASSERT_EQ(Console::OpenRunLog(folder.Path()), "");
+  Console::WriteToRunLog(LogLevel::Information, "alone");
+  EXPECT_NE(Read(folder.File("lodeworks.1.log")).find("second start"), std::string::npos);
+  EXPECT_EQ(Read(folder.File("lodeworks.log")).find("second start"), std::string::npos);
 }
 
 TEST_F(RunLogTest, AFolderThatCannotBeMadeIsSaidAndLeavesNoLog) {

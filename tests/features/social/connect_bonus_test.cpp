@@ -6,6 +6,7 @@
 #include "currency/super_cash.h"
 #include "engine/core/disposable.h"
 #include "features/social/social_network_login.h"
+#include "savegame/model/savegame_interfaces.h"
 #include "savegame/model/service_records.h"
 #include "savegame/model/tutorial_records.h"
 #include "standins/backend/standin_backend.h"
@@ -147,6 +148,24 @@ INSTANTIATE_TEST_SUITE_P(Modes, ConnectBonusTest,
                                          ConnectCase{StandInBackendMode::LosesAnswers, false, true},
                                          ConnectCase{StandInBackendMode::Rubbish, false, true}),
                          [](const auto& info) { return EnumName(info.param.Mode); });
+
+// A savegame of a version that kept the id at the sign-in has no mark of the link: the held sign-in is linked again
+// through the server at the next start, and pays nothing a second time.
+TEST_F(ConnectBonusTest, ASignInOfAnEarlierVersionIsLinkedAgainWithoutPayingTwice) {
+  const int amount = Resolve<SocialConnectBonusConfig>().BoundedBonus();
+  const double before = Balance();
+  ASSERT_EQ(Connect(), amount);
+  Resolve<Notifiers>().FacebookConnect.LinkedUserId.clear();
+  ASSERT_TRUE(Resolve<ISavegameSaving>().SaveNow());
+  Restart();
+  Play("ready");
+  EXPECT_FALSE(SocialNetwork().IsConnected());
+  Wait(4);
+  EXPECT_TRUE(SocialNetwork().IsConnected());
+  EXPECT_EQ(Resolve<Notifiers>().FacebookConnect.LinkedUserId, KeptId());
+  EXPECT_EQ(Pending(), 0U);
+  EXPECT_EQ(Balance(), before + amount);
+}
 
 }  // namespace
 }  // namespace lw

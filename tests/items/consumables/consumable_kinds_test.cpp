@@ -27,9 +27,7 @@ TEST_F(ConsumableKindsTest, EveryRowOfTheItemTableHasOneEntryWhicheverFeatureMak
         ConsumableType::GemDescription, ConsumableType::Chest})
     EXPECT_TRUE(kinds.Contains(featureKind)) << EnumName(featureKind);
   for (const int id : items.Items()) {
-    // The season's experience is no item of its own.
-    const auto expected = items.GetConsumableType(id) == ConsumableType::EventSeasonExperience ? 0 : 1;
-    EXPECT_EQ(std::ranges::count(entries, id, &IConsumableItem::Id), expected)
+    EXPECT_EQ(std::ranges::count(entries, id, &IConsumableItem::Id), 1)
         << "item " << id << " of the kind " << EnumName(items.GetConsumableType(id));
   }
 }
@@ -37,9 +35,23 @@ TEST_F(ConsumableKindsTest, EveryRowOfTheItemTableHasOneEntryWhicheverFeatureMak
 // Two features that claim one kind would each make its items.
 TEST(ConsumableKinds, AKindBelongsToOneFeature) {
   ConsumableKinds kinds;
-  kinds.Register(ConsumableType::Gems, {.Make = [](Container&, ConsumableItemModelPool&, int) {}});
-  EXPECT_THROW(kinds.Register(ConsumableType::Gems, {.Make = [](Container&, ConsumableItemModelPool&, int) {}}),
-               InvalidOperationError);
+  const ConsumableKind gems{.Make = [](Container&, ConsumableItemModelPool&, int) {},
+                            .OfferGrant = OfferLineGrant::ActivateEach};
+  kinds.Register(ConsumableType::Gems, gems);
+  EXPECT_THROW(kinds.Register(ConsumableType::Gems, gems), InvalidOperationError);
+}
+
+// An offer that sold a kind which says not how it is given would store it silently, and the player would get nothing.
+TEST(ConsumableKinds, AKindSaysHowAnOfferGivesItOrFailsToRegister) {
+  ConsumableKinds kinds;
+  try {
+    kinds.Register(ConsumableType::Avatar, {.Make = [](Container&, ConsumableItemModelPool&, int) {}});
+    ADD_FAILURE() << "registered without its grant";
+  } catch (const InvalidOperationError& error) {
+    EXPECT_NE(std::string(error.what()).find("Avatar"), std::string::npos) << error.what();
+  }
+  EXPECT_EQ(kinds.OfferGrant(ConsumableType::Boost), OfferLineGrant::ReceiveEach) << "the items' own kinds answer";
+  EXPECT_THROW(kinds.OfferGrant(ConsumableType::Avatar), InvalidOperationError);
 }
 
 }  // namespace

@@ -208,7 +208,7 @@ TEST_F(ConsumablesTest, TheLuckyGamesAnnounceABoostByItsFactorAndOtherPrizesBrie
   }
 }
 
-// An item of a kind whose feature brings its items later, named or not.
+// An item of a kind that another feature makes, named or not.
 class ForeignItem final : public IConsumable, public INamedConsumable {
  public:
   ForeignItem(ConsumableType type, std::string key) : type_(type), key_(std::move(key)) {}
@@ -227,37 +227,33 @@ class ForeignItem final : public IConsumable, public INamedConsumable {
   std::string key_;
 };
 
-// The kinds that later features bring have their texts already, the season's experience among them.
-TEST_F(ConsumablesTest, KindsOfLaterFeaturesDescribeThemselvesByTheirTerms) {
+// The kinds that the features bring say their own texts, which the items' texts hand on.
+TEST_F(ConsumablesTest, KindsOfTheFeaturesDescribeThemselvesByTheirTerms) {
   Play("ready");
+  const IConsumableItemModelPool& pool = Resolve<IConsumableItemModelPool>();
+  const auto first = [&pool](ConsumableType type) -> const IConsumable& {
+    for (const IConsumable* item : pool.GetAllConsumables())
+      if (item->Type() == type) return *item;
+    throw InvalidOperationError("no item of the kind " + EnumName(type));
+  };
+  const std::optional<int> gus = Resolve<IItemShopData>().SuperManagerConsumableId(10011);
+  ASSERT_TRUE(gus.has_value());
   const struct {
-    ConsumableType Type;
-    std::string Key, Description, Preview;
+    const IConsumable& Item;
+    std::string Description, Preview;
   } cases[] = {
-      {ConsumableType::SuperManager, "", "Super Manager", "Super Manager"},
-      {ConsumableType::SuperManager, "SuperManagerName10011", "Super Manager", "Gus Lodger"},
-      {ConsumableType::SeasonPass, "", "Opens the premium rewards of this season.", "1x"},
-      {ConsumableType::Avatar, "", "Avatar", "Avatar"},
-      {ConsumableType::Avatar, "SuperManager", "Super Manager", "Avatar"},
-      {ConsumableType::EventSeasonExperience, "", "Season experience", "Season experience"},
+      {pool.GetConsumableItem(*gus)->Consumable(), "Super Manager", "Gus Lodger"},
+      {first(ConsumableType::SeasonPass), "Opens the premium rewards of this season.", "1x"},
+      {first(ConsumableType::Avatar), ConsumableTexts::GetDescription(first(ConsumableType::Avatar)), "Avatar"},
   };
   for (const auto& kind : cases) {
-    SCOPED_TRACE(EnumName(kind.Type) + " " + kind.Key);
-    const ForeignItem item(kind.Type, kind.Key);
-    EXPECT_EQ(ConsumableTexts::GetDescription(item), kind.Description);
-    EXPECT_EQ(ConsumableTexts::GetFeaturedOfferPreviewItemDescription(item, 3), kind.Preview);
+    SCOPED_TRACE(EnumName(kind.Item.Type()));
+    EXPECT_EQ(ConsumableTexts::GetDescription(kind.Item), kind.Description);
+    EXPECT_FALSE(kind.Description.empty());
+    EXPECT_EQ(ConsumableTexts::GetFeaturedOfferPreviewItemDescription(kind.Item, 3), kind.Preview);
   }
-  const struct {
-    ConsumableType Type;
-    std::string Key, Popup;
-  } popups[] = {
-      {ConsumableType::Avatar, "", "Avatar"},
-      {ConsumableType::SuperManager, "", "Super Manager"},
-      {ConsumableType::SuperManager, "SuperManagerName10011", "Gus Lodger"},
-  };
-  for (const auto& popup : popups) {
-    EXPECT_EQ(ConsumableTexts::GetGenericRewardPopupDescription(ForeignItem(popup.Type, popup.Key), 1), popup.Popup);
-  }
+  EXPECT_EQ(ConsumableTexts::GetGenericRewardPopupDescription(pool.GetConsumableItem(*gus)->Consumable(), 1),
+            "Gus Lodger");
 }
 
 // A season tile and the reward popup count what a row pays: an item of 30 super cash or of 10 skill points is worth

@@ -352,7 +352,7 @@ TEST_F(StandInFixture, TellsWhetherAnIdentifiedCallMayHaveRun) {
   };
   for (const auto& [mode, function, outcome] :
        {Case{StandInBackendMode::Working, "countUp", RequestOutcome::Ran},
-        Case{StandInBackendMode::Working, "refuse", RequestOutcome::NotRun},
+        Case{StandInBackendMode::Working, "refuse", RequestOutcome::Refused},
         Case{StandInBackendMode::Down, "countUp", RequestOutcome::NotRun},
         Case{StandInBackendMode::Silent, "countUp", RequestOutcome::Unknown},
         Case{StandInBackendMode::LosesAnswers, "countUp", RequestOutcome::Unknown},

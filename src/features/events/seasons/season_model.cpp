@@ -90,6 +90,11 @@ EventSeasonProxyService::EventSeasonProxyService(ConfigurationFactory factory, I
   disposer.OnDisposal([config = config_] { config.Dispose(); });
 }
 
+std::optional<Sprite> EventSeasonProxyService::SeasonPassPicture() const {
+  if (const auto& config = config_.Value()) return config->GetCurrencySprite(true);
+  return std::nullopt;
+}
+
 void EventSeasonProxyService::SetLatestEventSeason(const IEventSeasonPersistence* season) {
   if (!season) {
     config_.Set(nullptr);

@@ -5,6 +5,7 @@
 #include "engine/container/inject.h"
 #include "features/events/seasons/season_interfaces.h"
 #include "framework/lifetime/disposer.h"
+#include "player_services/settings/settings_interfaces.h"
 #include "utility/timers/countdown_timer.h"
 
 namespace lw {
@@ -45,7 +46,8 @@ class EventSeasonModel final : public Implements<IEventSeasonModel> {
 };
 
 // The configuration of the latest season, which outlives the game scene (project level).
-class EventSeasonProxyService final : public Implements<IEventSeasonProxy, IEventSeasonProxyUpdater> {
+class EventSeasonProxyService final
+    : public Implements<IEventSeasonProxy, IEventSeasonProxyUpdater, ISeasonPassPicture> {
  public:
   // Makes one season's configuration, or null when its look is not among the content.
   using ConfigurationFactory = Callback<std::shared_ptr<const IEventSeasonConfiguration>(int seasonId)>;
@@ -55,6 +57,7 @@ class EventSeasonProxyService final : public Implements<IEventSeasonProxy, IEven
 
   ReadOnlyProperty<std::shared_ptr<const IEventSeasonConfiguration>> Config() const override { return config_; }
   void SetLatestEventSeason(const IEventSeasonPersistence* season) override;
+  std::optional<Sprite> SeasonPassPicture() const override;
 
  private:
   ConfigurationFactory factory_;

@@ -72,7 +72,12 @@ std::string ImpossibleGateMedalsText(int total, int cost) {
 
 void ImpossibleIslandMap::Attach(Node& area, IDisposer& owner) {
   IslandChild(area, "Land").SetActive(true);
-  AttachLock(area, owner);
+  lock_.Attach(area, owner);
+  mines_.Attach(area, owner);
+  gates_.Attach(area, owner);
+}
+
+void ImpossibleIslandMinePlaces::Attach(Node& area, IDisposer& owner) {
   for (IImpossibleMineModel* mine : mines_.Mines()) {
     if (mine->Resource() >= FirstComingSoonMine) continue;
     Node* place = area.Find("Mines/" + std::string(EnumName(mine->Resource())));
@@ -86,11 +91,9 @@ void ImpossibleIslandMap::Attach(Node& area, IDisposer& owner) {
       bus_.Publish(OpenTextBannerEvent{ScriptLocalization::Get("Coming Soon")});
     });
   }
-  AttachGates(area, owner);
 }
 
-// The island is bought with the cash of the mines; the padlock says what is missing.
-void ImpossibleIslandMap::AttachLock(Node& area, IDisposer& owner) {
+void ImpossibleIslandLock::Attach(Node& area, IDisposer& owner) {
   auto& lock = IslandViewOn<ContinentUnlockView>(IslandChild(area, "Lock"));
   lock.ContinentName.SetText(ScriptLocalization::Get("ImpossibleIsland Continent"));
   lock.Padlock.SetUnlockCost(unlock_.UnlockCost(), unlock_.UnlockCashType());
@@ -112,7 +115,7 @@ void ImpossibleIslandMap::AttachLock(Node& area, IDisposer& owner) {
   }
 }
 
-void ImpossibleIslandMap::AttachMine(IImpossibleMineModel& mine, MapMineView& place, IDisposer& owner) {
+void ImpossibleIslandMinePlaces::AttachMine(IImpossibleMineModel& mine, MapMineView& place, IDisposer& owner) {
   const ImpossibleMineState state = mine.State().Value();
   place.SetUnlocked(state > ImpossibleMineState::Hidden);
   if (state == ImpossibleMineState::Active && selected_.SelectedMine().MineNumber() == mine.Id()) {
@@ -127,10 +130,10 @@ void ImpossibleIslandMap::AttachMine(IImpossibleMineModel& mine, MapMineView& pl
     OnMineTapped(mine);
   });
   if (Node* panels = place.GetNode().Find("Icon/Panels"))
-    ShowMinePanels(mine, IslandViewOn<ImpossibleMapMinePanelsView>(*panels), owner);
+    panels_.Show(mine, IslandViewOn<ImpossibleMapMinePanelsView>(*panels), owner);
 }
 
-void ImpossibleIslandMap::OnMineTapped(IImpossibleMineModel& mine) {
+void ImpossibleIslandMinePlaces::OnMineTapped(IImpossibleMineModel& mine) {
   const ImpossibleMineState state = mine.State().Value();
   const bool activeOrUnlocked = state == ImpossibleMineState::Active || state == ImpossibleMineState::Unlocked;
   const bool lockedAndNotAvailable = state == ImpossibleMineState::Locked && !mine.CanPurchase().Value();
@@ -138,31 +141,14 @@ void ImpossibleIslandMap::OnMineTapped(IImpossibleMineModel& mine) {
   if (lockedAndNotAvailable) objectives_.Create(mine.Id());
 }
 
-void ImpossibleIslandMap::ShowMinePanels(IImpossibleMineModel& mine, ImpossibleMapMinePanelsView& panels,
-                                         IDisposer& owner) {
+void ImpossibleMapMinePanels::Show(IImpossibleMineModel& mine, ImpossibleMapMinePanelsView& panels, IDisposer& owner) {
   const std::string name = identifiers_.GetMineName(mine.Id());
   panels.InfoName.SetText(name);
   panels.UnlockName.SetText(name);
   medalGroups_.Create(IslandViewOn<ImpossibleMineMedalGroupView>(IslandChild(panels.GetNode(), "Info/Medals")),
                       mine.Id(), owner);
-  // The run being played elsewhere keeps its island cash while the player is away.
-  const IActiveImpossibleMineModel* running = active_.CurrentActiveMine().Value();
-  ClosedMineModel* stored = nullptr;
-  if (running && running->MineId() == mine.Id()) {
-    for (ClosedMineModel* closedMine : closed_.ClosedMineModels()) {
-      if (closedMine->MineNumber() == mine.Id()) stored = closedMine;
-    }
-  }
-  MapMineNotificationView& badge = badgeViews_.Spawn(owner, IslandChild(panels.GetNode(), "Info/NotificationParent"));
-  badge.SetNotification({});
-  badges_.Notification(mine.Id()).Subscribe(
-      owner, [&badge](const MapNotification& notification) { badge.SetNotification(notification); });
-  panels.IdleCash.GetNode().SetActive(stored != nullptr);
-  if (stored) {
-    stored->DollarStored().Subscribe(owner, [&panels](double cash) {
-      panels.IdleCash.SetText(NumberFormatter::MoneyMinifyFormat(cash, CashType::ImpossibleCash));
-    });
-  }
+  ShowBadge(mine.Id(), panels, owner);
+  ShowIdleCash(mine.Id(), panels, owner);
   CombineLatest(mine.State(), unlock_.IsImpossibleIslandUnlocked(), [](ImpossibleMineState state, bool island) {
     return island ? state : ImpossibleMineState::Hidden;
   }).Subscribe(owner, [&panels](ImpossibleMineState state) {
@@ -181,7 +167,30 @@ void ImpossibleIslandMap::ShowMinePanels(IImpossibleMineModel& mine, ImpossibleM
   }
 }
 
-void ImpossibleIslandMap::AttachGates(Node& area, IDisposer& owner) {
+void ImpossibleMapMinePanels::ShowBadge(int mineId, ImpossibleMapMinePanelsView& panels, IDisposer& owner) {
+  MapMineNotificationView& badge = badgeViews_.Spawn(owner, IslandChild(panels.GetNode(), "Info/NotificationParent"));
+  badge.SetNotification({});
+  badges_.Notification(mineId).Subscribe(
+      owner, [&badge](const MapNotification& notification) { badge.SetNotification(notification); });
+}
+
+// The run being played elsewhere keeps its island cash while the player is away.
+void ImpossibleMapMinePanels::ShowIdleCash(int mineId, ImpossibleMapMinePanelsView& panels, IDisposer& owner) {
+  const IActiveImpossibleMineModel* running = active_.CurrentActiveMine().Value();
+  ClosedMineModel* stored = nullptr;
+  if (running && running->MineId() == mineId) {
+    for (ClosedMineModel* closedMine : closed_.ClosedMineModels()) {
+      if (closedMine->MineNumber() == mineId) stored = closedMine;
+    }
+  }
+  panels.IdleCash.GetNode().SetActive(stored != nullptr);
+  if (!stored) return;
+  stored->DollarStored().Subscribe(owner, [&panels](double cash) {
+    panels.IdleCash.SetText(NumberFormatter::MoneyMinifyFormat(cash, CashType::ImpossibleCash));
+  });
+}
+
+void ImpossibleIslandGates::Attach(Node& area, IDisposer& owner) {
   Node& gates = IslandChild(area, "Gates");
   unlock_.IsImpossibleIslandUnlocked().Subscribe(owner, [&gates](bool unlocked) { gates.SetActive(unlocked); });
   unlock_.IsImpossibleIslandUnlocked()
@@ -195,7 +204,7 @@ void ImpossibleIslandMap::AttachGates(Node& area, IDisposer& owner) {
 }
 
 // A gate whose look allows it tells, on a tap, how far its district has come.
-void ImpossibleIslandMap::AttachGate(int gateId, Node& gate, IDisposer& owner) {
+void ImpossibleIslandGates::AttachGate(int gateId, Node& gate, IDisposer& owner) {
   auto& view = IslandViewOn<ImpossibleIslandGateView>(gate);
   view.SetVisible(true);
   const IImpossibleIslandGateModel& model = gateModels_.Create(gateId, owner);
@@ -211,8 +220,8 @@ void ImpossibleIslandMap::AttachGate(int gateId, Node& gate, IDisposer& owner) {
                IslandViewOn<ImpossibleIslandRewardView>(IslandChild(gate, "Reward")), owner);
 }
 
-void ImpossibleIslandMap::AttachReward(IImpossibleIslandRewardModel& reward, ImpossibleIslandRewardView& view,
-                                       IDisposer& owner) {
+void ImpossibleIslandGates::AttachReward(IImpossibleIslandRewardModel& reward, ImpossibleIslandRewardView& view,
+                                         IDisposer& owner) {
   view.SetVisible(true);
   view.ButtonText.SetText(ScriptLocalization::Get("Hire"));
   view.Icon.SetSprite(config_.GateRewardIcon(reward.RewardId()));

@@ -82,81 +82,147 @@ class ImpossibleIslandGateView final : public View {
 // The text of a gate's medals: the medal icon, and so far out of the cost, red while short.
 std::string ImpossibleGateMedalsText(int total, int cost);
 
-// The island: its land shows from the first opening of the map, its lock until it is bought, and its gates after.
-// Each mine's place is drawn locked, bought or being played, with its name and medals once bought, or its key price
-// while it can be bought, and the badge of its shafts and barrier while it is being played; a tap on a mine being
-// played or bought opens its small panel, and one on a revealed mine whose keys are short its objectives. A gate's
-// reward shows as locked, ready or gone, with the medals it needs, and its hire button opens the super managers' panel
-// in its medal mode; a hire of that super manager anywhere settles the reward. A tap on the gate itself shows how far
-// its district has come.
-class ImpossibleIslandMap final : public Implements<IMapArea> {
+// The island's lock, bought with the cash of the mines: the padlock says what is missing, and the tutorial points at
+// it.
+class ImpossibleIslandLock {
  public:
-  LW_INJECT(ImpossibleIslandMap(
-      IImpossibleIslandUnlockModel& unlock, IImpossibleMinesContainer& mines, IImpossibleGatesData& gatesData,
-      IImpossibleGatesContainer& gates, IImpossibleIslandMedalsModel& medals, IActiveImpossibleMineProvider& active,
-      ISelectedMineProvider& selected, IClosedMineModelsProvider& closed, const IMineIdentifierData& identifiers,
-      IViewContextFactory<ImpossibleMineObjectivesPanelInstaller>& objectives,
-      IViewContextFactory<ImpossibleMapMineEnterInstaller>& enterPanels,
-      IViewContextFactory<ImpossibleIslandMilestonePanelInstaller>& milestones, ImpossibleMedalGroupMaker& medalGroups,
-      const ImpossibleIslandConfig& config, Factory<ImpossibleIslandGateModel(int, IDisposer&)> gateModels,
-      const MapImpossibleMineNotificationModel& badges, IViewPool<MapMineNotificationView>& badgeViews,
-      const IImpossibleIslandTutorialModel* islandTutorial, const IKeyForgeTutorialModel* forgeTutorial,
-      ITutorialArrows& arrows, IEventBus& bus))
+  LW_INJECT(ImpossibleIslandLock(IImpossibleIslandUnlockModel& unlock,
+                                 const IImpossibleIslandTutorialModel* islandTutorial, ITutorialArrows& arrows,
+                                 IEventBus& bus))
+      : unlock_(unlock), islandTutorial_(islandTutorial), arrows_(arrows), bus_(bus) {}
+
+  void Attach(Node& area, IDisposer& owner);
+
+ private:
+  IImpossibleIslandUnlockModel& unlock_;
+  const IImpossibleIslandTutorialModel* islandTutorial_;
+  ITutorialArrows& arrows_;
+  IEventBus& bus_;
+};
+
+// What stands over a mine's place: its name and medals with the badge of its shafts and barrier and the island cash of
+// a run played elsewhere once it is bought, or its key price while it is to be bought, whose button opens its
+// objectives.
+class ImpossibleMapMinePanels {
+ public:
+  LW_INJECT(ImpossibleMapMinePanels(IImpossibleIslandUnlockModel& unlock, IActiveImpossibleMineProvider& active,
+                                    IClosedMineModelsProvider& closed, const IMineIdentifierData& identifiers,
+                                    ImpossibleMedalGroupMaker& medalGroups,
+                                    const MapImpossibleMineNotificationModel& badges,
+                                    IViewPool<MapMineNotificationView>& badgeViews,
+                                    IViewContextFactory<ImpossibleMineObjectivesPanelInstaller>& objectives,
+                                    const IKeyForgeTutorialModel* forgeTutorial, ITutorialArrows& arrows))
       : unlock_(unlock),
-        mines_(mines),
+        active_(active),
+        closed_(closed),
+        identifiers_(identifiers),
+        medalGroups_(medalGroups),
+        badges_(badges),
+        badgeViews_(badgeViews),
+        objectives_(objectives),
+        forgeTutorial_(forgeTutorial),
+        arrows_(arrows) {}
+
+  void Show(IImpossibleMineModel& mine, ImpossibleMapMinePanelsView& panels, IDisposer& owner);
+
+ private:
+  void ShowBadge(int mineId, ImpossibleMapMinePanelsView& panels, IDisposer& owner);
+  void ShowIdleCash(int mineId, ImpossibleMapMinePanelsView& panels, IDisposer& owner);
+
+  IImpossibleIslandUnlockModel& unlock_;
+  IActiveImpossibleMineProvider& active_;
+  IClosedMineModelsProvider& closed_;
+  const IMineIdentifierData& identifiers_;
+  ImpossibleMedalGroupMaker& medalGroups_;
+  const MapImpossibleMineNotificationModel& badges_;
+  IViewPool<MapMineNotificationView>& badgeViews_;
+  IViewContextFactory<ImpossibleMineObjectivesPanelInstaller>& objectives_;
+  const IKeyForgeTutorialModel* forgeTutorial_;
+  ITutorialArrows& arrows_;
+};
+
+// The mines' places: each drawn locked, bought or being played, with its panels; a tap on a mine being played or
+// bought opens its small panel, and one on a revealed mine whose keys are short its objectives. The first mine still
+// to come says so.
+class ImpossibleIslandMinePlaces {
+ public:
+  LW_INJECT(ImpossibleIslandMinePlaces(IImpossibleMinesContainer& mines, ISelectedMineProvider& selected,
+                                       ImpossibleMapMinePanels& panels,
+                                       IViewContextFactory<ImpossibleMineObjectivesPanelInstaller>& objectives,
+                                       IViewContextFactory<ImpossibleMapMineEnterInstaller>& enterPanels,
+                                       IEventBus& bus))
+      : mines_(mines),
+        selected_(selected),
+        panels_(panels),
+        objectives_(objectives),
+        enterPanels_(enterPanels),
+        bus_(bus) {}
+
+  void Attach(Node& area, IDisposer& owner);
+
+ private:
+  void AttachMine(IImpossibleMineModel& mine, MapMineView& place, IDisposer& owner);
+  void OnMineTapped(IImpossibleMineModel& mine);
+
+  IImpossibleMinesContainer& mines_;
+  ISelectedMineProvider& selected_;
+  ImpossibleMapMinePanels& panels_;
+  IViewContextFactory<ImpossibleMineObjectivesPanelInstaller>& objectives_;
+  IViewContextFactory<ImpossibleMapMineEnterInstaller>& enterPanels_;
+  IEventBus& bus_;
+};
+
+// The gates, once the island is bought. A gate's picture follows how far its district has come, which a tap on it
+// tells where its look allows. Its reward shows as locked, ready or gone, with the medals it needs, and its hire
+// button opens the super managers' panel in its medal mode; a hire of that super manager anywhere settles the reward.
+class ImpossibleIslandGates {
+ public:
+  LW_INJECT(ImpossibleIslandGates(IImpossibleIslandUnlockModel& unlock, IImpossibleGatesData& gatesData,
+                                  IImpossibleGatesContainer& gates, IImpossibleIslandMedalsModel& medals,
+                                  const ImpossibleIslandConfig& config,
+                                  Factory<ImpossibleIslandGateModel(int, IDisposer&)> gateModels,
+                                  IViewContextFactory<ImpossibleIslandMilestonePanelInstaller>& milestones,
+                                  IEventBus& bus))
+      : unlock_(unlock),
         gatesData_(gatesData),
         gates_(gates),
         medals_(medals),
-        active_(active),
-        selected_(selected),
-        closed_(closed),
-        identifiers_(identifiers),
-        objectives_(objectives),
-        enterPanels_(enterPanels),
-        milestones_(milestones),
-        medalGroups_(medalGroups),
         config_(config),
         gateModels_(gateModels),
-        badges_(badges),
-        badgeViews_(badgeViews),
-        islandTutorial_(islandTutorial),
-        forgeTutorial_(forgeTutorial),
-        arrows_(arrows),
+        milestones_(milestones),
         bus_(bus) {}
+
+  void Attach(Node& area, IDisposer& owner);
+
+ private:
+  void AttachGate(int gateId, Node& gate, IDisposer& owner);
+  void AttachReward(IImpossibleIslandRewardModel& reward, ImpossibleIslandRewardView& view, IDisposer& owner);
+
+  IImpossibleIslandUnlockModel& unlock_;
+  IImpossibleGatesData& gatesData_;
+  IImpossibleGatesContainer& gates_;
+  IImpossibleIslandMedalsModel& medals_;
+  const ImpossibleIslandConfig& config_;
+  Factory<ImpossibleIslandGateModel(int, IDisposer&)> gateModels_;
+  IViewContextFactory<ImpossibleIslandMilestonePanelInstaller>& milestones_;
+  IEventBus& bus_;
+};
+
+// The island on the map: its land shows from the first opening of the map, and its lock, its mines' places and its
+// gates each keep their own part of it.
+class ImpossibleIslandMap final : public Implements<IMapArea> {
+ public:
+  LW_INJECT(ImpossibleIslandMap(ImpossibleIslandLock& lock, ImpossibleIslandMinePlaces& mines,
+                                ImpossibleIslandGates& gates))
+      : lock_(lock), mines_(mines), gates_(gates) {}
 
   std::string_view NodeName() const override { return "ImpossibleIsland"; }
   void Attach(Node& area, IDisposer& owner) override;
 
  private:
-  void AttachLock(Node& area, IDisposer& owner);
-  void AttachMine(IImpossibleMineModel& mine, MapMineView& place, IDisposer& owner);
-  void ShowMinePanels(IImpossibleMineModel& mine, ImpossibleMapMinePanelsView& panels, IDisposer& owner);
-  void OnMineTapped(IImpossibleMineModel& mine);
-  void AttachGates(Node& area, IDisposer& owner);
-  void AttachGate(int gateId, Node& gate, IDisposer& owner);
-  void AttachReward(IImpossibleIslandRewardModel& reward, ImpossibleIslandRewardView& view, IDisposer& owner);
-
-  IImpossibleIslandUnlockModel& unlock_;
-  IImpossibleMinesContainer& mines_;
-  IImpossibleGatesData& gatesData_;
-  IImpossibleGatesContainer& gates_;
-  IImpossibleIslandMedalsModel& medals_;
-  IActiveImpossibleMineProvider& active_;
-  ISelectedMineProvider& selected_;
-  IClosedMineModelsProvider& closed_;
-  const IMineIdentifierData& identifiers_;
-  IViewContextFactory<ImpossibleMineObjectivesPanelInstaller>& objectives_;
-  IViewContextFactory<ImpossibleMapMineEnterInstaller>& enterPanels_;
-  IViewContextFactory<ImpossibleIslandMilestonePanelInstaller>& milestones_;
-  ImpossibleMedalGroupMaker& medalGroups_;
-  const ImpossibleIslandConfig& config_;
-  Factory<ImpossibleIslandGateModel(int, IDisposer&)> gateModels_;
-  const MapImpossibleMineNotificationModel& badges_;
-  IViewPool<MapMineNotificationView>& badgeViews_;
-  const IImpossibleIslandTutorialModel* islandTutorial_;
-  const IKeyForgeTutorialModel* forgeTutorial_;
-  ITutorialArrows& arrows_;
-  IEventBus& bus_;
+  ImpossibleIslandLock& lock_;
+  ImpossibleIslandMinePlaces& mines_;
+  ImpossibleIslandGates& gates_;
 };
 
 }  // namespace lw

@@ -67,10 +67,6 @@ std::int64_t ImpossibleBestTime(const ImpossibleIslandSavegame& island, int mine
   return -1;
 }
 
-std::int64_t ImpossibleMineObjectivesPanelController::BestTime() const {
-  return ImpossibleBestTime(island_, mineId_);
-}
-
 std::string ImpossibleObjectivesDescription(int possibleMedals, int mineId, const IMedalTimeData& times) {
   if (possibleMedals >= 3)
     return ScriptLocalization::Get("ImpossibleIslandEarnThreeMedals", LimitText(times.SecondsForTier1(mineId)));
@@ -87,31 +83,21 @@ std::string ImpossibleReplayDescription(bool active, std::int64_t bestTime) {
 
 ImpossibleMineObjectivesPanelController::ImpossibleMineObjectivesPanelController(
     ImpossibleMineObjectivesPanelView& view, int mineId, IActiveImpossibleMineProvider& active,
-    const IMineIdentifierData& identifiers, const IMedalTimeData& times, MapModel& map, IUiClockPool& clocks,
-    ISelectedMineProvider& selected, IMineSwitchService& switcher, ILoginService& login,
-    ImpossibleMedalGroupMaker& medalGroups, IViewContextFactory<PreamtureEndConfirmationInstaller>& confirmations,
-    IActiveImpossibleMineCompletionService& completion, IImpossibleMineEndModel& ends, IImpossibleMinesContainer& mines,
-    const ImpossibleIslandSavegame& island, const IKeyForgeTutorialModel* tutorial, IEventBus& bus, IDisposer& disposer)
+    const IMineIdentifierData& identifiers, ImpossibleMedalGroupMaker& medalGroups, IImpossibleMineEndModel& ends,
+    ImpossibleMineUnlockFooter& unlock, ImpossibleMineCountdown& countdown, ImpossibleRunningMineButtons& buttons,
+    const IKeyForgeTutorialModel* tutorial, IEventBus& bus, IDisposer& disposer)
     : Implements(view, disposer),
       mineId_(mineId),
       active_(active),
       identifiers_(identifiers),
-      times_(times),
-      map_(map),
-      clocks_(clocks),
-      selected_(selected),
-      switcher_(switcher),
-      login_(login),
       medalGroups_(medalGroups),
-      confirmations_(confirmations),
-      completion_(completion),
       ends_(ends),
-      mine_(mines.GetMineForId(mineId)),
-      island_(island),
+      unlock_(unlock),
+      countdown_(countdown),
+      buttons_(buttons),
       tutorial_(tutorial),
       bus_(bus),
-      disposer_(disposer),
-      countdown_(CustomLifecycle::Create(disposer)) {}
+      disposer_(disposer) {}
 
 void ImpossibleMineObjectivesPanelController::Initialize() {
   ImpossibleMineObjectivesPanelView& view = Panel();
@@ -121,9 +107,9 @@ void ImpossibleMineObjectivesPanelController::Initialize() {
   view.SetMineActive(active);
   medalGroups_.Create(view.MedalGroup, mineId_, disposer_);
   if (active) {
-    SetupForActiveMine(*running);
+    ShowRunningMine(*running);
   } else {
-    SetupForInactiveMine();
+    unlock_.Show();
   }
   ends_.CompletedAndEndedMineStream().Subscribe(disposer_, [this] { ClosePanel(); });
   if (!tutorial_) return view.SetTutorialArrowVisible(false);
@@ -131,31 +117,62 @@ void ImpossibleMineObjectivesPanelController::Initialize() {
       disposer_, [&view](bool shown) { view.SetTutorialArrowVisible(shown); });
 }
 
-void ImpossibleMineObjectivesPanelController::SetupForInactiveMine() {
-  ImpossibleMineObjectivesPanelView& view = Panel();
-  view.SetStaticClockVisible(true);
-  const std::int64_t best = BestTime();
-  view.TimeLeftText.SetText(best == -1 ? ScriptLocalization::Get("ImpossibleIslandMineYetToStart")
-                                       : ImpossibleBestTimeText(best));
-  view.ObjectivesDescriptionText.SetText(mine_.MedalsEarned().Value() < 1
-                                             ? ImpossibleObjectivesDescription(3, mineId_, times_)
-                                             : ImpossibleReplayDescription(false, best));
-  view.KeysRequiredText.SetText(mine_.GetKeyCostString(false, false));
+void ImpossibleMineObjectivesPanelController::ShowRunningMine(IActiveImpossibleMineModel& running) {
+  countdown_.Show(running);
+  buttons_.Show(running);
+  active_.CurrentActiveMine()
+      .Where([](IActiveImpossibleMineModel* mine) { return mine == nullptr; })
+      .First()
+      .Subscribe(disposer_, [this] {
+        if (IsVisible()) ReopenPanel();
+      });
+}
+
+void ImpossibleMineObjectivesPanelController::ReopenPanel() {
+  ClosePanel();
+  bus_.Publish(OpenImpossibleMineObjectivesCommand{mineId_});
+}
+
+ImpossibleMineUnlockFooter::ImpossibleMineUnlockFooter(
+    ImpossibleMineObjectivesPanelView& view, int mineId, IImpossibleMinesContainer& mines,
+    const ImpossibleIslandSavegame& island, const IMedalTimeData& times, IActiveImpossibleMineProvider& active,
+    IActiveImpossibleMineCompletionService& completion, ILoginService& login, MapModel& map, IEventBus& bus,
+    IDisposer& disposer)
+    : view_(view),
+      mineId_(mineId),
+      mine_(mines.GetMineForId(mineId)),
+      island_(island),
+      times_(times),
+      active_(active),
+      completion_(completion),
+      login_(login),
+      map_(map),
+      bus_(bus),
+      disposer_(disposer) {}
+
+void ImpossibleMineUnlockFooter::Show() {
+  view_.SetStaticClockVisible(true);
+  const std::int64_t best = ImpossibleBestTime(island_, mineId_);
+  view_.TimeLeftText.SetText(best == -1 ? ScriptLocalization::Get("ImpossibleIslandMineYetToStart")
+                                        : ImpossibleBestTimeText(best));
+  view_.ObjectivesDescriptionText.SetText(mine_.MedalsEarned().Value() < 1
+                                              ? ImpossibleObjectivesDescription(3, mineId_, times_)
+                                              : ImpossibleReplayDescription(false, best));
+  view_.KeysRequiredText.SetText(mine_.GetKeyCostString(false, false));
   SetupUnlockButton();
 }
 
-void ImpossibleMineObjectivesPanelController::SetupUnlockButton() {
-  ImpossibleMineObjectivesPanelView& view = Panel();
+void ImpossibleMineUnlockFooter::SetupUnlockButton() {
   const bool interactable =
       mine_.CanPurchase().Value() && !active_.CurrentActiveMine().Value() && login_.IsConnectedAndLoggedIn().Value();
-  view.UnlockButton.SetInteractable(interactable);
-  view.UnlockButtonText.SetText(ScriptLocalization::Get(interactable ? "Unlock" : "Locked"));
-  view.UnlockButton.OnClick().Subscribe(disposer_, [this] { UnlockMine(); });
-  view.UnlockButton.OnPointerUpNonInteractableAsObservable().Subscribe(
+  view_.UnlockButton.SetInteractable(interactable);
+  view_.UnlockButtonText.SetText(ScriptLocalization::Get(interactable ? "Unlock" : "Locked"));
+  view_.UnlockButton.OnClick().Subscribe(disposer_, [this] { UnlockMine(); });
+  view_.UnlockButton.OnPointerUpNonInteractableAsObservable().Subscribe(
       disposer_, [this] { OnUnlockClickedWhenNotInteractable(); });
 }
 
-void ImpossibleMineObjectivesPanelController::OnUnlockClickedWhenNotInteractable() {
+void ImpossibleMineUnlockFooter::OnUnlockClickedWhenNotInteractable() {
   if (!login_.IsConnectedAndLoggedIn().Value()) return bus_.Publish(ConnectivityIssuesBannerEvent{});
   const char* term =
       active_.CurrentActiveMine().Value() ? "AnotherMineIsAlreadyActive" : "ImpossibleIslandForgeKeysFloater";
@@ -164,7 +181,7 @@ void ImpossibleMineObjectivesPanelController::OnUnlockClickedWhenNotInteractable
 
 // The start waits for the forge's server to take the keys; a second tap meanwhile starts nothing. A refusal or a
 // lost connection leaves the button working again.
-void ImpossibleMineObjectivesPanelController::UnlockMine() {
+void ImpossibleMineUnlockFooter::UnlockMine() {
   if (isUnlockingMine_) return;
   isUnlockingMine_ = true;
   const Promise<bool> started = completion_.StartImpossibleMine(mineId_);
@@ -182,52 +199,65 @@ void ImpossibleMineObjectivesPanelController::UnlockMine() {
       });
 }
 
-void ImpossibleMineObjectivesPanelController::SetupForActiveMine(IActiveImpossibleMineModel& running) {
-  ImpossibleMineObjectivesPanelView& view = Panel();
-  const bool runningMineIsOpen = selected_.SelectedMine().MineNumber() == running.MineId();
-  view.SetStaticClockVisible(false);
-  IUiClock& clock = clocks_.GetClock(view.ClockParent, false, Ease::OutBounce, 0.36f);
+ImpossibleMineCountdown::ImpossibleMineCountdown(ImpossibleMineObjectivesPanelView& view, int mineId,
+                                                 IImpossibleMinesContainer& mines,
+                                                 const ImpossibleIslandSavegame& island, const IMedalTimeData& times,
+                                                 IUiClockPool& clocks,
+                                                 IActiveImpossibleMineCompletionService& completion,
+                                                 IDisposer& disposer)
+    : view_(view),
+      mineId_(mineId),
+      mine_(mines.GetMineForId(mineId)),
+      island_(island),
+      times_(times),
+      clocks_(clocks),
+      completion_(completion),
+      disposer_(disposer),
+      countdown_(CustomLifecycle::Create(disposer)) {}
+
+void ImpossibleMineCountdown::Show(IActiveImpossibleMineModel& running) {
+  view_.SetStaticClockVisible(false);
+  IUiClock& clock = clocks_.GetClock(view_.ClockParent, false, Ease::OutBounce, 0.36f);
   running.RemainingSecondsTillNextReward().Skip(1).Subscribe(disposer_, [&clock] { clock.Tick(); });
-  view.BackToMineButtonText.SetText(
-      ScriptLocalization::Get(runningMineIsOpen ? "ImpossibleIslandBackToMine" : "Enter Mine"));
   const bool replayed = mine_.MedalsEarned().Value() > 0;
   running.AmountOfPossibleMedals().Subscribe(disposer_, [this, &running, replayed](int possible) {
     countdown_.Reset();
     UpdateTimer(running, possible);
-    Panel().ObjectivesDescriptionText.SetText(replayed ? ImpossibleReplayDescription(true, BestTime())
-                                                       : ImpossibleObjectivesDescription(possible, mineId_, times_));
+    view_.ObjectivesDescriptionText.SetText(
+        replayed ? ImpossibleReplayDescription(true, ImpossibleBestTime(island_, mineId_))
+                 : ImpossibleObjectivesDescription(possible, mineId_, times_));
   });
-  view.EndMineButton.OnClick().Subscribe(disposer_, [this] { EndMineOrShowConfirmation(); });
-  completion_.ActiveMineIsComplete().Subscribe(disposer_, [&view](bool complete) {
-    view.EndMineButtonImage.SetSprite(complete ? "ui/button_green" : "ui/button_red");
-    view.SetEndMineButtonShineVisible(complete);
-  });
-  view.BackToMineButton.OnClick().Subscribe(disposer_,
-                                            [this, runningMineIsOpen] { OnEnterMineButtonClicked(runningMineIsOpen); });
   completion_.ActiveMineIsComplete().Where([](bool complete) { return complete; }).First().Subscribe(disposer_, [this] {
     countdown_.Reset();
-    Panel().TimeLeftText.SetText(ScriptLocalization::Get("Complete"));
+    view_.TimeLeftText.SetText(ScriptLocalization::Get("Complete"));
   });
-  active_.CurrentActiveMine()
-      .Where([](IActiveImpossibleMineModel* mine) { return mine == nullptr; })
-      .First()
-      .Subscribe(disposer_, [this] {
-        if (IsVisible()) ReopenPanel();
-      });
 }
 
-void ImpossibleMineObjectivesPanelController::UpdateTimer(IActiveImpossibleMineModel& running, int possibleMedals) {
+void ImpossibleMineCountdown::UpdateTimer(IActiveImpossibleMineModel& running, int possibleMedals) {
   if (possibleMedals <= 1) {
-    Panel().TimeLeftText.SetText(InLineStringSpriteService::GetInfinityIcon());
+    view_.TimeLeftText.SetText(InLineStringSpriteService::GetInfinityIcon());
     return;
   }
   running.RemainingSecondsTillNextReward().Subscribe(countdown_, [this](std::int64_t seconds) {
-    Panel().TimeLeftText.SetText(
+    view_.TimeLeftText.SetText(
         NumberFormatter::ConvertTimeToLongString(static_cast<double>(std::max<std::int64_t>(seconds, 0))));
   });
 }
 
-void ImpossibleMineObjectivesPanelController::EndMineOrShowConfirmation() {
+void ImpossibleRunningMineButtons::Show(IActiveImpossibleMineModel& running) {
+  const bool runningMineIsOpen = selected_.SelectedMine().MineNumber() == running.MineId();
+  view_.BackToMineButtonText.SetText(
+      ScriptLocalization::Get(runningMineIsOpen ? "ImpossibleIslandBackToMine" : "Enter Mine"));
+  view_.EndMineButton.OnClick().Subscribe(disposer_, [this] { EndMineOrShowConfirmation(); });
+  completion_.ActiveMineIsComplete().Subscribe(disposer_, [this](bool complete) {
+    view_.EndMineButtonImage.SetSprite(complete ? "ui/button_green" : "ui/button_red");
+    view_.SetEndMineButtonShineVisible(complete);
+  });
+  view_.BackToMineButton.OnClick().Subscribe(
+      disposer_, [this, runningMineIsOpen] { OnEnterMineButtonClicked(runningMineIsOpen); });
+}
+
+void ImpossibleRunningMineButtons::EndMineOrShowConfirmation() {
   if (completion_.ActiveMineIsComplete().Value()) return completion_.EndCurrentActiveMine();
   confirmations_.Create(
       PrematureEndConfirmationVto{.ExplanationText = ScriptLocalization::Get("ImpossibleIslandConfirmEndMine"),
@@ -235,18 +265,16 @@ void ImpossibleMineObjectivesPanelController::EndMineOrShowConfirmation() {
                                   .OnConfirm = [&completion = completion_] { completion.EndCurrentActiveMine(); }});
 }
 
-void ImpossibleMineObjectivesPanelController::OnEnterMineButtonClicked(bool runningMineIsOpen) {
+void ImpossibleRunningMineButtons::OnEnterMineButtonClicked(bool runningMineIsOpen) {
   if (!runningMineIsOpen) return switcher_.SwitchTo(static_cast<MineResource>(mineId_), true);
-  Panel().ClosePanelWithAnimation();
+  view_.ClosePanelWithAnimation();
   bus_.Publish(EnterMineButtonClickedEvent{mineId_});
 }
 
-void ImpossibleMineObjectivesPanelController::ReopenPanel() {
-  ClosePanel();
-  bus_.Publish(OpenImpossibleMineObjectivesCommand{mineId_});
-}
-
 void ImpossibleMineObjectivesPanelInstaller::Install(Container& context) {
+  context.BindSingle<ImpossibleMineUnlockFooter>();
+  context.BindSingle<ImpossibleMineCountdown>();
+  context.BindSingle<ImpossibleRunningMineButtons>();
   context.BindSingle<ImpossibleMineObjectivesPanelController>();
   context.Create<ImpossibleMineRewardsController>();
   context.Create<ImpossibleMeterController>();

@@ -71,52 +71,124 @@ std::string ImpossibleBestTimeText(std::int64_t bestTime);
 // The stored best time of a mine, -1 before its first finished run.
 std::int64_t ImpossibleBestTime(const ImpossibleIslandSavegame& island, int mineId);
 
+// The footer of a mine that is not being played: its best time or that it is yet to start, what its medals ask, its
+// key price, and Unlock, which starts the run once the forge's server has taken the keys.
+class ImpossibleMineUnlockFooter {
+ public:
+  LW_INJECT(ImpossibleMineUnlockFooter(ImpossibleMineObjectivesPanelView& view, int mineId,
+                                       IImpossibleMinesContainer& mines, const ImpossibleIslandSavegame& island,
+                                       const IMedalTimeData& times, IActiveImpossibleMineProvider& active,
+                                       IActiveImpossibleMineCompletionService& completion, ILoginService& login,
+                                       MapModel& map, IEventBus& bus, IDisposer& disposer));
+
+  void Show();
+
+ private:
+  void SetupUnlockButton();
+  void OnUnlockClickedWhenNotInteractable();
+  void UnlockMine();
+
+  ImpossibleMineObjectivesPanelView& view_;
+  int mineId_;
+  IImpossibleMineModel& mine_;
+  const ImpossibleIslandSavegame& island_;
+  const IMedalTimeData& times_;
+  IActiveImpossibleMineProvider& active_;
+  IActiveImpossibleMineCompletionService& completion_;
+  ILoginService& login_;
+  MapModel& map_;
+  IEventBus& bus_;
+  IDisposer& disposer_;
+  bool isUnlockingMine_ = false;
+};
+
+// The running mine's countdown to its next lost medal (none while one medal is all it can give), what its medals ask,
+// and Complete once it is.
+class ImpossibleMineCountdown {
+ public:
+  LW_INJECT(ImpossibleMineCountdown(ImpossibleMineObjectivesPanelView& view, int mineId,
+                                    IImpossibleMinesContainer& mines, const ImpossibleIslandSavegame& island,
+                                    const IMedalTimeData& times, IUiClockPool& clocks,
+                                    IActiveImpossibleMineCompletionService& completion, IDisposer& disposer));
+
+  void Show(IActiveImpossibleMineModel& running);
+
+ private:
+  void UpdateTimer(IActiveImpossibleMineModel& running, int possibleMedals);
+
+  ImpossibleMineObjectivesPanelView& view_;
+  int mineId_;
+  IImpossibleMineModel& mine_;
+  const ImpossibleIslandSavegame& island_;
+  const IMedalTimeData& times_;
+  IUiClockPool& clocks_;
+  IActiveImpossibleMineCompletionService& completion_;
+  IDisposer& disposer_;
+  ICustomLifecycle& countdown_;
+};
+
+// The running mine's buttons: End, which asks first while the mine is not complete, and the way back into the mine or
+// over to it.
+class ImpossibleRunningMineButtons {
+ public:
+  LW_INJECT(ImpossibleRunningMineButtons(ImpossibleMineObjectivesPanelView& view, int mineId,
+                                         ISelectedMineProvider& selected, IMineSwitchService& switcher,
+                                         IViewContextFactory<PreamtureEndConfirmationInstaller>& confirmations,
+                                         IActiveImpossibleMineCompletionService& completion, IEventBus& bus,
+                                         IDisposer& disposer))
+      : view_(view),
+        mineId_(mineId),
+        selected_(selected),
+        switcher_(switcher),
+        confirmations_(confirmations),
+        completion_(completion),
+        bus_(bus),
+        disposer_(disposer) {}
+
+  void Show(IActiveImpossibleMineModel& running);
+
+ private:
+  void EndMineOrShowConfirmation();
+  void OnEnterMineButtonClicked(bool runningMineIsOpen);
+
+  ImpossibleMineObjectivesPanelView& view_;
+  int mineId_;
+  ISelectedMineProvider& selected_;
+  IMineSwitchService& switcher_;
+  IViewContextFactory<PreamtureEndConfirmationInstaller>& confirmations_;
+  IActiveImpossibleMineCompletionService& completion_;
+  IEventBus& bus_;
+  IDisposer& disposer_;
+};
+
+// The screen of one island mine: its name and medals, and the footer of a mine that is not being played or of the
+// one that is, which it opens anew when that run ends while it shows. It closes when the mine is completed and ended.
 class ImpossibleMineObjectivesPanelController final
     : public Implements<PanelController<ImpossibleMineObjectivesPanelView>, IInitializable> {
  public:
   LW_INJECT(ImpossibleMineObjectivesPanelController(
       ImpossibleMineObjectivesPanelView& view, int mineId, IActiveImpossibleMineProvider& active,
-      const IMineIdentifierData& identifiers, const IMedalTimeData& times, MapModel& map, IUiClockPool& clocks,
-      ISelectedMineProvider& selected, IMineSwitchService& switcher, ILoginService& login,
-      ImpossibleMedalGroupMaker& medalGroups, IViewContextFactory<PreamtureEndConfirmationInstaller>& confirmations,
-      IActiveImpossibleMineCompletionService& completion, IImpossibleMineEndModel& ends,
-      IImpossibleMinesContainer& mines, const ImpossibleIslandSavegame& island, const IKeyForgeTutorialModel* tutorial,
-      IEventBus& bus, IDisposer& disposer));
+      const IMineIdentifierData& identifiers, ImpossibleMedalGroupMaker& medalGroups, IImpossibleMineEndModel& ends,
+      ImpossibleMineUnlockFooter& unlock, ImpossibleMineCountdown& countdown, ImpossibleRunningMineButtons& buttons,
+      const IKeyForgeTutorialModel* tutorial, IEventBus& bus, IDisposer& disposer));
 
   void Initialize() override;
 
  private:
-  void SetupForInactiveMine();
-  void SetupForActiveMine(IActiveImpossibleMineModel& running);
-  void SetupUnlockButton();
-  void OnUnlockClickedWhenNotInteractable();
-  void UnlockMine();
-  void UpdateTimer(IActiveImpossibleMineModel& running, int possibleMedals);
-  void EndMineOrShowConfirmation();
-  void OnEnterMineButtonClicked(bool runningMineIsOpen);
+  void ShowRunningMine(IActiveImpossibleMineModel& running);
   void ReopenPanel();
-  std::int64_t BestTime() const;
 
   int mineId_;
   IActiveImpossibleMineProvider& active_;
   const IMineIdentifierData& identifiers_;
-  const IMedalTimeData& times_;
-  MapModel& map_;
-  IUiClockPool& clocks_;
-  ISelectedMineProvider& selected_;
-  IMineSwitchService& switcher_;
-  ILoginService& login_;
   ImpossibleMedalGroupMaker& medalGroups_;
-  IViewContextFactory<PreamtureEndConfirmationInstaller>& confirmations_;
-  IActiveImpossibleMineCompletionService& completion_;
   IImpossibleMineEndModel& ends_;
-  IImpossibleMineModel& mine_;
-  const ImpossibleIslandSavegame& island_;
+  ImpossibleMineUnlockFooter& unlock_;
+  ImpossibleMineCountdown& countdown_;
+  ImpossibleRunningMineButtons& buttons_;
   const IKeyForgeTutorialModel* tutorial_;
   IEventBus& bus_;
   IDisposer& disposer_;
-  ICustomLifecycle& countdown_;
-  bool isUnlockingMine_ = false;
 };
 
 // The arguments: the mine's id.

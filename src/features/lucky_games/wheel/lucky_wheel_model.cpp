@@ -39,21 +39,33 @@ void LuckyWheelRewardModel::Receive(ConsumableContext context) const {
   for (int i = 0; i < data_.Amount; ++i) item_.Receive(context);
 }
 
-LuckyWheelModel::LuckyWheelModel(ILuckyWheelPersistence& persistence, const LuckyWheelServices& with,
-                                 IDisposer& disposer)
-    : persistence_(persistence), with_(with), random_(with.Random), enabled_(with.Config.IsWheelEnabled(Id())) {
-  for (const LuckyWheelRewardData& data : with_.Rewards.GetRewards(Id())) {
-    rewards_.push_back(std::make_unique<LuckyWheelRewardModel>(data, ItemOf(with_.Items, data.ItemId, Id())));
+LuckyWheelModel::LuckyWheelModel(ILuckyWheelPersistence& persistence, const ILuckyWheelRewardImporter& rewardTable,
+                                 const ILuckyWheelCostImporter& costs, const LuckyWheelConfig& config,
+                                 const IConsumableItemModelPool& items, IRandomRangeProvider& random,
+                                 IPremiumCurrencyProvider& superCash, ITutorialModel& tutorial,
+                                 const ItemTransactionLines& lines, IPurchaseInteractionTrackingService& funnel,
+                                 IEventBus& bus, IDisposer& disposer)
+    : persistence_(persistence),
+      costs_(costs),
+      config_(config),
+      superCash_(superCash),
+      tutorial_(tutorial),
+      lines_(lines),
+      funnel_(funnel),
+      bus_(bus),
+      random_(random),
+      enabled_(config.IsWheelEnabled(Id())) {
+  for (const LuckyWheelRewardData& data : rewardTable.GetRewards(Id())) {
+    rewards_.push_back(std::make_unique<LuckyWheelRewardModel>(data, ItemOf(items, data.ItemId, Id())));
     random_.AddOutcome(rewards_.back().get(), data.Weight);
   }
-  if (enabled_ && with_.Tutorial.IsCurrentMineFirstMineWithNoPrestige()) {
-    with_.Tutorial.CurrentTier().Subscribe(disposer,
-                                           [this](int tier) { unlocked_.Set(tier >= with_.Config.TierToUnlock); });
+  if (enabled_ && tutorial_.IsCurrentMineFirstMineWithNoPrestige()) {
+    tutorial_.CurrentTier().Subscribe(disposer, [this](int tier) { unlocked_.Set(tier >= config_.TierToUnlock); });
   } else {
     unlocked_.Set(enabled_);
   }
   SecondsRemainingToEnd().Subscribe(disposer, [this] { Tick(); });
-  with_.SuperCash.SuperCash().Subscribe(disposer, [this] { UpdateAffordability(); });
+  superCash_.SuperCash().Subscribe(disposer, [this] { UpdateAffordability(); });
   unlocked_.Subscribe(disposer, [this] { Tick(); });
   disposer.OnDisposal([this] {
     for (auto* property : {&discountAvailable_, &oneSpinAvailable_, &tenSpinAvailable_, &unlocked_, &showInterstitial_,
@@ -67,11 +79,11 @@ float LuckyWheelModel::GetProbabilityFor(const LuckyWheelRewardModel& reward) co
 }
 
 double LuckyWheelModel::GetSpinCost(LuckyWheelSpinType type) const {
-  return type == LuckyWheelSpinType::Single ? with_.Costs.Get1xCost(Id()) : with_.Costs.Get10xCost(Id());
+  return type == LuckyWheelSpinType::Single ? costs_.Get1xCost(Id()) : costs_.Get10xCost(Id());
 }
 
 double LuckyWheelModel::Get1XSpinCostReduced() const {
-  return with_.Costs.GetReduced1xCost(Id());
+  return costs_.GetReduced1xCost(Id());
 }
 
 double LuckyWheelModel::Get1XSpinCost() const {
@@ -95,14 +107,14 @@ void LuckyWheelModel::Tick() {
 void LuckyWheelModel::UpdateDiscount() {
   const TimeSpan sinceUse = Clock::UtcNow() - persistence_.DiscountUsedTime();
   const bool available =
-      SecondsRemainingToEnd().Value() >= 1 && sinceUse.WholeSeconds() / 3600 >= with_.Config.HoursBetweenDiscounts;
+      SecondsRemainingToEnd().Value() >= 1 && sinceUse.WholeSeconds() / 3600 >= config_.HoursBetweenDiscounts;
   if (available == discountAvailable_.Value()) return;
   discountAvailable_.Set(available);
   UpdateAffordability();
 }
 
 void LuckyWheelModel::UpdateAffordability() {
-  const double balance = with_.SuperCash.SuperCash().Value();
+  const double balance = superCash_.SuperCash().Value();
   oneSpinAvailable_.Set(balance >= Get1XSpinCost());
   tenSpinAvailable_.Set(balance >= GetSpinCost(LuckyWheelSpinType::Ten));
 }
@@ -136,13 +148,13 @@ std::vector<const LuckyWheelRewardModel*> LuckyWheelModel::GiveSpinRewards(Lucky
                                                                            AnalyticsContextTypes button,
                                                                            double shownPrice) {
   const double price = GetSpinCostWithDiscount(type);
-  const CurrencyBalance<double> balance = with_.SuperCash.SuperCash();
+  const CurrencyBalance<double> balance = superCash_.SuperCash();
   if (SecondsRemainingToEnd().Value() < 1 || price > shownPrice) {
-    with_.Bus.Publish(OpenTextBannerEvent{ScriptLocalization::LuckyWheelOfferEnded()});
+    bus_.Publish(OpenTextBannerEvent{ScriptLocalization::LuckyWheelOfferEnded()});
     return {};
   }
   if (price > balance.Value()) {
-    with_.Bus.Publish(OpenNotEnoughSuperCashPanelEvent{.RequiredSuperCash = price});
+    bus_.Publish(OpenNotEnoughSuperCashPanelEvent{.RequiredSuperCash = price});
     return {};
   }
   const int spins = static_cast<int>(type);
@@ -152,13 +164,13 @@ std::vector<const LuckyWheelRewardModel*> LuckyWheelModel::GiveSpinRewards(Lucky
   for (int i = 0; i < spins; ++i) {
     drawn.push_back(&Draw(countAfter));
     for (int n = 0; n < drawn.back()->Amount(); ++n)
-      received.push_back(with_.Lines.ConsumableToTransactionData(drawn.back()->Reward()));
+      received.push_back(lines_.ConsumableToTransactionData(drawn.back()->Reward()));
   }
   const SpendReason reason{.Source = TransactionSource::BuyLuckyWheel,
                            .Context = AnalyticsContextGenerator::LuckyWheel(countAfter, EnumName(type), Id(), button),
                            .Received = std::move(received)};
   if (!balance.TrySpend(price, reason)) {
-    with_.Bus.Publish(OpenNotEnoughSuperCashPanelEvent{.RequiredSuperCash = price});
+    bus_.Publish(OpenNotEnoughSuperCashPanelEvent{.RequiredSuperCash = price});
     return {};
   }
   const bool discounted = type == LuckyWheelSpinType::Single && discountAvailable_.Value();
@@ -166,7 +178,7 @@ std::vector<const LuckyWheelRewardModel*> LuckyWheelModel::GiveSpinRewards(Lucky
   persistence_.SpinCount().Set(countAfter);
   for (const LuckyWheelRewardModel* reward : drawn) reward->Receive(ConsumableContext::LuckyWheel);
   if (discounted) {
-    const DateTime due = persistence_.DiscountUsedTime() + TimeSpan::FromHours(with_.Config.HoursBetweenDiscounts);
+    const DateTime due = persistence_.DiscountUsedTime() + TimeSpan::FromHours(config_.HoursBetweenDiscounts);
     if (persistence_.DiscountUsedTime() == DateTime{} || Clock::UtcNow() >= due) persistence_.MarkDiscountUsed();
     Tick();
   }
@@ -184,7 +196,7 @@ AnalyticsContext LuckyWheelModel::FunnelData(double price) const {
 LuckyWheelModel::Confirmation LuckyWheelModel::ConfirmLuckyWheelSpin(LuckyWheelSpinType type) const {
   const double price = GetSpinCostWithDiscount(type);
   const std::string amount = NumberFormatter::MinifySuperCash(price);
-  with_.Funnel.Record(InteractionMidPoint::BuyConfirmationPopupOpen, FunnelData(price));
+  funnel_.Record(InteractionMidPoint::BuyConfirmationPopupOpen, FunnelData(price));
   return {.Text = type == LuckyWheelSpinType::Single ? ScriptLocalization::SpinFor(amount)
                                                      : ScriptLocalization::Spin10xFor(amount),
           .ButtonText = ScriptLocalization::Yes(),
@@ -192,17 +204,17 @@ LuckyWheelModel::Confirmation LuckyWheelModel::ConfirmLuckyWheelSpin(LuckyWheelS
 }
 
 void LuckyWheelModel::RecordConfirmation(double price, bool confirmed) const {
-  with_.Funnel.Record(confirmed ? InteractionMidPoint::Purchase : InteractionMidPoint::BuyConfirmationPopupClose,
-                      FunnelData(price));
+  funnel_.Record(confirmed ? InteractionMidPoint::Purchase : InteractionMidPoint::BuyConfirmationPopupClose,
+                 FunnelData(price));
 }
 
 void LuckyWheelModel::ActivateSpinAgain(LuckyWheelSpinType type) {
-  with_.Funnel.Record(InteractionMidPoint::BuyAgainLuckyWheelSpin, FunnelData(GetSpinCostWithDiscount(type)));
+  funnel_.Record(InteractionMidPoint::BuyAgainLuckyWheelSpin, FunnelData(GetSpinCostWithDiscount(type)));
   spinAgain_.OnNext(type);
 }
 
 void LuckyWheelModel::OnPanelCloseInteraction() const {
-  with_.Funnel.EndRecording(InteractionExitPoint::LuckyWheelClose, {});
+  funnel_.EndRecording(InteractionExitPoint::LuckyWheelClose, {});
 }
 
 }  // namespace lw

@@ -47,25 +47,16 @@ class LuckyWheelRewardModel final : public ILuckyWheelGenericRewardModel {
   IConsumable& item_;
 };
 
-// What a purchase needs besides the wheel's record.
-struct LuckyWheelServices {
-  const ILuckyWheelRewardImporter& Rewards;
-  const ILuckyWheelCostImporter& Costs;
-  const LuckyWheelConfig& Config;
-  const IConsumableItemModelPool& Items;
-  IRandomRangeProvider& Random;
-  IPremiumCurrencyProvider& SuperCash;
-  ITutorialModel& Tutorial;
-  const ItemTransactionLines& Lines;
-  IPurchaseInteractionTrackingService& Funnel;
-  IEventBus& Bus;
-};
-
 // The current wheel: its slots and odds, its prices with the discount that returns some hours after it was used, what
 // the player can afford, whether it is unlocked, whether today's interstitial and badge are due, and the purchase.
 class LuckyWheelModel {
  public:
-  LuckyWheelModel(ILuckyWheelPersistence& persistence, const LuckyWheelServices& with, IDisposer& disposer);
+  LW_INJECT(LuckyWheelModel(ILuckyWheelPersistence& persistence, const ILuckyWheelRewardImporter& rewardTable,
+                            const ILuckyWheelCostImporter& costs, const LuckyWheelConfig& config,
+                            const IConsumableItemModelPool& items, IRandomRangeProvider& random,
+                            IPremiumCurrencyProvider& superCash, ITutorialModel& tutorial,
+                            const ItemTransactionLines& lines, IPurchaseInteractionTrackingService& funnel,
+                            IEventBus& bus, IDisposer& disposer));
 
   int Id() const { return persistence_.Id(); }
   ReadOnlyProperty<std::int64_t> SecondsRemainingToStart() const { return persistence_.SecondsRemainingToStart(); }
@@ -110,7 +101,7 @@ class LuckyWheelModel {
   void ActivateSpinAgain(LuckyWheelSpinType type);
   void OnPanelCloseInteraction() const;
 
-  const LuckyWheelConfig& Config() const { return with_.Config; }
+  const LuckyWheelConfig& Config() const { return config_; }
 
  private:
   void Tick();
@@ -121,7 +112,13 @@ class LuckyWheelModel {
   AnalyticsContext FunnelData(double price) const;
 
   ILuckyWheelPersistence& persistence_;
-  LuckyWheelServices with_;
+  const ILuckyWheelCostImporter& costs_;
+  const LuckyWheelConfig& config_;
+  IPremiumCurrencyProvider& superCash_;
+  ITutorialModel& tutorial_;
+  const ItemTransactionLines& lines_;
+  IPurchaseInteractionTrackingService& funnel_;
+  IEventBus& bus_;
   std::vector<std::unique_ptr<LuckyWheelRewardModel>> rewards_;
   RandomGenerator<const LuckyWheelRewardModel*> random_;
   bool enabled_;

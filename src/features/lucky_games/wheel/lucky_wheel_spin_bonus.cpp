@@ -83,37 +83,23 @@ float LuckyWheelSpinBonusModel::GetPercentageToReward(int spinCount, const Lucky
 }
 
 LuckyWheelModelProvider::LuckyWheelModelProvider(ILuckyWheelBackend& backend, ILuckyWheelsPersistence& wheels,
-                                                 const LuckyWheelRewardImporter& tables, const LuckyWheelConfig& config,
-                                                 IConsumableItemModelPool& items, IRandomRangeProvider& random,
-                                                 IPremiumCurrencyProvider& superCash, ITutorialModel& tutorial,
-                                                 ItemTransactionLines& lines,
-                                                 IPurchaseInteractionTrackingService& funnel, IEventBus& bus,
-                                                 ITransactionHandlerService& reports, ILogger& logger,
-                                                 IDisposer& disposer)
-    : backend_(backend),
-      wheels_(wheels),
-      with_{.Rewards = tables,
-            .Costs = tables,
-            .Config = config,
-            .Items = items,
-            .Random = random,
-            .SuperCash = superCash,
-            .Tutorial = tutorial,
-            .Lines = lines,
-            .Funnel = funnel,
-            .Bus = bus},
-      reports_(reports),
-      logger_(logger),
-      disposer_(disposer) {}
+                                                 const LuckyWheelConfig& config, ISubContextFactory& levels,
+                                                 ILogger& logger, IDisposer& disposer)
+    : backend_(backend), wheels_(wheels), config_(config), levels_(levels), logger_(logger), disposer_(disposer) {}
+
+void LuckyWheelModelProvider::BindModels(Container& level) {
+  level.BindSingle<LuckyWheelSpinBonusModel>();
+  level.BindSingle<LuckyWheelModel>();
+}
 
 void LuckyWheelModelProvider::Initialize() {
   disposer_.OnDisposal([this] {
     watchers_.Dispose();
-    DropModels();
+    models_.Dispose();
     currentModel_.Dispose();
     currentBonus_.Dispose();
   });
-  const auto known = [this](int id) { return with_.Config.DataMapping(id) != nullptr; };
+  const auto known = [this](int id) { return config_.DataMapping(id) != nullptr; };
   for (const int id : AvailableIDs()) {
     if (!known(id)) wheels_.Forget(id);
   }
@@ -145,7 +131,7 @@ void LuckyWheelModelProvider::SetSpinCounter(int spins) {
 void LuckyWheelModelProvider::UpdateCurrentLuckyWheel() {
   watchers_.Clear();
   for (const auto& [id, wheel] : wheels_.LuckyWheels()) {
-    if (!with_.Config.IsWheelEnabled(id)) continue;
+    if (!config_.IsWheelEnabled(id)) continue;
     const auto active = [this, wheel] { SetActive(wheel->IsOpen(), wheel); };
     wheel->SecondsRemainingToStart()
         .Select([](std::int64_t start) { return start < 1; })
@@ -169,25 +155,23 @@ void LuckyWheelModelProvider::SetActive(bool active, const std::shared_ptr<ILuck
   }
 }
 
-void LuckyWheelModelProvider::DropModels() {
-  if (!models_) return;
-  models_->Life.Dispose();
-  ReleaseAtFrameEnd(std::move(models_));
-  models_ = nullptr;
-}
-
 void LuckyWheelModelProvider::MakeModels() {
   currentModel_.Set(nullptr);
   currentBonus_.Set(nullptr);
-  DropModels();
+  models_.Dispose();
   if (!current_) return;
-  models_ = std::make_shared<Models>();
-  // The spin bonus first, so that it pays the milestones of a raised count before the purchase grants its rewards.
-  models_->Bonus = std::make_unique<LuckyWheelSpinBonusModel>(*current_, with_.Items, with_.Rewards, reports_,
-                                                              with_.Lines, models_->Life);
-  models_->Model = std::make_unique<LuckyWheelModel>(*current_, with_, models_->Life);
-  currentBonus_.Set(models_->Bonus.get());
-  currentModel_.Set(models_->Model.get());
+  LuckyWheelSpinBonusModel* bonus = nullptr;
+  LuckyWheelModel* model = nullptr;
+  models_ = levels_.Open("LuckyWheel", [this, &bonus, &model](Container& level) {
+    level.BindInstance<ILuckyWheelPersistence>(*current_);
+    BindModels(level);
+    // The spin bonus first, so that it pays the milestones of a raised count before the purchase grants its rewards.
+    bonus = &level.Resolve<LuckyWheelSpinBonusModel>();
+    model = &level.Resolve<LuckyWheelModel>();
+  });
+  if (models_.IsDisposed()) return;
+  currentBonus_.Set(bonus);
+  currentModel_.Set(model);
 }
 
 }  // namespace lw

@@ -6,6 +6,7 @@
 
 #include "features/lucky_games/lucky_games_interfaces.h"
 #include "features/lucky_games/wheel/lucky_wheel_model.h"
+#include "framework/contexts/sub_context.h"
 
 namespace lw {
 
@@ -39,9 +40,9 @@ class LuckyWheelBonusRewardModel final : public ILuckyWheelGenericRewardModel {
 // wheel id. Two milestones of one count pay only the first.
 class LuckyWheelSpinBonusModel {
  public:
-  LuckyWheelSpinBonusModel(ILuckyWheelPersistence& persistence, const IConsumableItemModelPool& items,
-                           const ILuckyWheelRewardImporter& rewards, ITransactionHandlerService& reports,
-                           const ItemTransactionLines& lines, IDisposer& disposer);
+  LW_INJECT(LuckyWheelSpinBonusModel(ILuckyWheelPersistence& persistence, const IConsumableItemModelPool& items,
+                                     const ILuckyWheelRewardImporter& rewards, ITransactionHandlerService& reports,
+                                     const ItemTransactionLines& lines, IDisposer& disposer));
 
   ReadOnlyProperty<int> SpinCount() const { return persistence_.SpinCount(); }
   const std::vector<std::unique_ptr<LuckyWheelBonusRewardModel>>& AllBonusRewards() const { return bonuses_; }
@@ -68,15 +69,15 @@ class LuckyWheelSpinBonusModel {
 // windows reach the records first. A wheel becomes current when its window opens while the configuration enables
 // it; a wheel that is not enabled is stored and otherwise ignored, and one whose id the content lacks is not stored
 // (nor kept from an older savegame). When the current one closes, none is current until the records change again.
+// The current wheel's models live in a level of their own (BindModels), which closes when it stops being current.
 class LuckyWheelModelProvider final : public Implements<IInitializable, ICheatLuckyWheelService> {
  public:
   LW_INJECT(LuckyWheelModelProvider(ILuckyWheelBackend& backend, ILuckyWheelsPersistence& wheels,
-                                    const LuckyWheelRewardImporter& tables, const LuckyWheelConfig& config,
-                                    IConsumableItemModelPool& items, IRandomRangeProvider& random,
-                                    IPremiumCurrencyProvider& superCash, ITutorialModel& tutorial,
-                                    ItemTransactionLines& lines, IPurchaseInteractionTrackingService& funnel,
-                                    IEventBus& bus, ITransactionHandlerService& reports, ILogger& logger,
+                                    const LuckyWheelConfig& config, ISubContextFactory& levels, ILogger& logger,
                                     IDisposer& disposer));
+
+  // What the level of one wheel holds besides its record.
+  static void BindModels(Container& level);
 
   void Initialize() override;
 
@@ -95,21 +96,15 @@ class LuckyWheelModelProvider final : public Implements<IInitializable, ICheatLu
 
   ILuckyWheelBackend& backend_;
   ILuckyWheelsPersistence& wheels_;
-  LuckyWheelServices with_;
-  ITransactionHandlerService& reports_;
+  const LuckyWheelConfig& config_;
+  ISubContextFactory& levels_;
   ILogger& logger_;
   IDisposer& disposer_;
-  // The models of one current wheel, which go together.
-  struct Models {
-    CompositeDisposable Life;
-    std::unique_ptr<LuckyWheelModel> Model;
-    std::unique_ptr<LuckyWheelSpinBonusModel> Bonus;
-  };
-  void DropModels();
 
   CompositeDisposable watchers_;
   std::shared_ptr<ILuckyWheelPersistence> current_;
-  std::shared_ptr<Models> models_;
+  // The current wheel's level.
+  SubContext models_;
   ReactiveProperty<LuckyWheelModel*> currentModel_{nullptr};
   ReactiveProperty<LuckyWheelSpinBonusModel*> currentBonus_{nullptr};
 };

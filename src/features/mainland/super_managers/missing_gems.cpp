@@ -38,12 +38,12 @@ double SuperCashToGemsModel::GetMissingGemsForSuperManagerProgress(GemType gemTy
   return std::max(0.0, cost - gems_.GetGems(gemType).Value());
 }
 
-double SuperCashToGemsModel::GetMaxGemsForHighestSuperMine(GemType gemType) const {
+double MissingGemsPrice::GetMaxGemsForHighestSuperMine(GemType gemType) const {
   const double bonus = bonuses_.CompleteFactor(BonusNodeType::GemRewardBonus, static_cast<int>(gemType));
   return mainland_.GetGemsFromBestUnlockedMine(gemType, superMines_.HighestUnlockedSuperMineId, bonus);
 }
 
-int SuperCashToGemsModel::GetGemCost(GemType gemType, double amount) const {
+int MissingGemsPrice::Cost(GemType gemType, double amount) const {
   if (amount < 0) {
     logger_.Critical("Get Gem Cost called with negative gem amount: {0}", amount);
     return 0;
@@ -57,10 +57,17 @@ int SuperCashToGemsModel::GetGemCost(GemType gemType, double amount) const {
   return std::max(prices_.MinGemSuperCashCostLimit(), static_cast<int>(capped));
 }
 
+bool MissingGemsPrice::Sells(GemType gemType, double amount) const {
+  return GetMaxGemsForHighestSuperMine(gemType) > 0 && Cost(gemType, amount) <= prices_.MaxGemSuperCashCostLimit();
+}
+
+int SuperCashToGemsModel::GetGemCost(GemType gemType, double amount) const {
+  return price_.Cost(gemType, amount);
+}
+
 bool SuperCashToGemsModel::CanBuyGems(GemType gemType, int superManagerId) const {
   const double missing = GetMissingGemsForSuperManagerProgress(gemType, superManagerId);
-  return missing > 0 && GetMaxGemsForHighestSuperMine(gemType) > 0 &&
-         GetGemCost(gemType, missing) <= prices_.MaxGemSuperCashCostLimit();
+  return missing > 0 && price_.Sells(gemType, missing);
 }
 
 bool SuperCashToGemsModel::BuyMissingGems(GemType gemType, int superManagerId) {
@@ -71,7 +78,7 @@ bool SuperCashToGemsModel::BuyMissingGems(GemType gemType, int superManagerId) {
   }
   ISuperManagerModel& superManager = *superManagers_.GetSuperManager(superManagerId);
   const double missing = GetMissingGemsForSuperManagerProgress(gemType, superManagerId);
-  const int price = GetGemCost(gemType, missing);
+  const int price = price_.Cost(gemType, missing);
   const CashBalance gems = gems_.GetGems(gemType);
   const SpendReason reason{
       TransactionSource::BuyMissingGems, std::nullopt, {lines_.CreateGemsTransactionData(gemType, missing)}};

@@ -20,6 +20,7 @@ void InstallSuperManagerModels(Container& game) {
   game.BindSingle<SuperManagerRandomGenerator>();
   game.BindSingle<SuperManagerUnlockModel>();
   game.BindSingle<SuperManagerPreviewModelPool>();
+  game.BindSingle<MissingGemsPrice>();
   game.BindSingle<SuperCashToGemsModel>();
 }
 

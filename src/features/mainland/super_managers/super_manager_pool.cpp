@@ -61,6 +61,17 @@ ISuperManagerModel* SuperManagerPoolModel::GetSuperManager(int id) const {
   return found == managers_.Items().end() ? nullptr : *found;
 }
 
+std::vector<IManagerModel*> SuperManagerPoolModel::HiredSuperManagers() const {
+  std::vector<IManagerModel*> managers;
+  for (ISuperManagerModel* manager : managers_) managers.push_back(&manager->Manager());
+  return managers;
+}
+
+IManagerModel* SuperManagerPoolModel::HiredSuperManager(int id) const {
+  ISuperManagerModel* manager = GetSuperManager(id);
+  return manager ? &manager->Manager() : nullptr;
+}
+
 std::vector<ISuperManagerModel*> SuperManagerPoolModel::GetAssignedSuperManagersInAnyMine() const {
   std::vector<ISuperManagerModel*> assigned;
   for (ISuperManagerModel* manager : managers_) {

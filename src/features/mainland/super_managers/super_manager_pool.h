@@ -28,6 +28,9 @@ class SuperManagerPoolModel final : public Implements<AbstractModel, ISuperManag
   std::vector<ISuperManagerModel*> GetAssignedManagers() const override;
   std::vector<ISuperManagerModel*> GetAssignedManagersInArea(ManagerArea area) const override;
 
+  std::vector<IManagerModel*> HiredSuperManagers() const override;
+  IManagerModel* HiredSuperManager(int id) const override;
+
  private:
   void UnassignSuperManagersFromMine(int mineId);
 

@@ -12,6 +12,7 @@
 #include "engine/reactive/collection.h"
 #include "engine/reactive/command.h"
 #include "engine/reactive/property.h"
+#include "managers/model/managers_interfaces.h"
 #include "utility/promises/promise.h"
 
 // Super managers: managers that the player keeps across all mines, levels up with ice gems and promotes with fire gems.
@@ -51,20 +52,14 @@ struct ManagerTarget {
 };
 
 // The balancing tables of super managers. A lookup of an id, level, promotion or count that the tables lack throws.
-class ISuperManagerData {
+// Who there is, their areas, highest levels and promotions are the managers' questions (ISuperManagerRanges).
+class ISuperManagerData : public Implements<ISuperManagerRanges> {
  public:
-  virtual ~ISuperManagerData() = default;
-
-  // Who there is, in table order.
-  virtual std::vector<int> GetSuperManagerIds() const = 0;
   virtual std::vector<int> GetSuperManagersPurchasableWithGems() const = 0;
 
   virtual std::string GetNameTermKey(int id) const = 0;
-  virtual ManagerArea GetArea(int id) const = 0;
   virtual lw::Gender GetGender(int id) const = 0;
   virtual SuperManagerRarity GetRarity(int id) const = 0;
-  virtual int GetMaxLevel(int id) const = 0;
-  virtual int GetMaxPromotions(int id) const = 0;
   virtual bool CanBeBoughtWithGems(int id) const = 0;
   virtual bool IsRentable(int id) const = 0;
 
@@ -86,8 +81,7 @@ class ISuperManagerData {
   // Whether the tables hold a strength for that promotion.
   virtual bool HasPassiveStrength(SuperManagerPassiveType passive, int promotion) const = 0;
 
-  // The promotions: their level milestones in table order, and the promotion that a level has reached.
-  virtual std::vector<int> GetPromotionLevels(int id) const = 0;
+  // The promotions: the level milestone of one, and the promotion that a level has reached.
   virtual int GetLevelMilestoneForPromotion(int id, int promotion) const = 0;
   virtual int GetPromotionForLevel(int id, int level) const = 0;
 
@@ -158,9 +152,11 @@ class ICheatSuperManagerPersistence {
 };
 
 // All owned super managers and who works where, in all mines.
-class ISuperManagerPoolPersistence {
+// Where they work and how strongly they add to a place's idle production are the economy's and the managers' questions
+// (ISuperManagerAssignments).
+class ISuperManagerPoolPersistence : public Implements<ISuperManagerAssignments> {
  public:
-  virtual ~ISuperManagerPoolPersistence() = default;
+  using ISuperManagerPlaces::SuperManagerPassiveEffectFactor;
 
   // A new record hired now, its promotion that of the level. It does not look for one of the same id.
   virtual ISuperManagerPersistence& CreateSuperManagerPersistence(int superManagerId, ManagerArea area,
@@ -169,22 +165,16 @@ class ISuperManagerPoolPersistence {
   virtual void RemoveSuperManagerData(int superManagerId) = 0;
   virtual std::vector<ISuperManagerPersistence*> OwnedManagerData() const = 0;
 
-  // The factor on the idle production of a place: 1 without a super manager there.
-  virtual double SuperManagerPassiveEffectFactor(int mineId, ManagerArea area, int tier) const = 0;
+  // The factor that one super manager's passives give the idle production of its place.
   virtual double SuperManagerPassiveEffectFactor(int superManagerId) const = 0;
 
-  // One assignment per super manager: a second Assign does nothing.
-  virtual void Assign(int managerId, int mineId, ManagerArea area, int tier) = 0;
-  virtual void Unassign(int managerId) = 0;
   virtual std::optional<int> AssignedInMine(int managerId) const = 0;
   virtual std::optional<int> AssignedInTier(int managerId) const = 0;
   virtual bool AssignedInCurrentMine(int managerId) const = 0;
 
   virtual bool HasManagerAssigned(ManagerArea area, int mineNumber) const = 0;
-  virtual bool IsAnyManagerAssignedToArea(ManagerArea area, int tier, int mine) const = 0;
   // Null while the place has no super manager.
   virtual std::optional<int> SuperManagerAssignedToArea(ManagerArea area, int tier, int mine) const = 0;
-  virtual int AmountOfSuperManagersInMine(int mineId) const = 0;
 };
 
 // One passive of a super manager. While active and unlocked it holds one bonus on its nodes of the bonus tree.
@@ -280,10 +270,9 @@ class ISuperManagerPoolModel {
 };
 
 // Questions about the owned super managers, in the order of the pool.
-class ISuperManagerProvider {
+// The pool's managers are ISuperManagerRoster.
+class ISuperManagerProvider : public Implements<ISuperManagerRoster> {
  public:
-  virtual ~ISuperManagerProvider() = default;
-
   // Null when the id is not owned.
   virtual ISuperManagerModel* GetSuperManager(int id) const = 0;
   virtual std::vector<ISuperManagerModel*> GetAssignedSuperManagersInAnyMine() const = 0;

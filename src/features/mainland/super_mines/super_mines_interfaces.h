@@ -9,9 +9,11 @@
 #include "domain/mine_types.h"
 #include "engine/assets/sprite.h"
 #include "engine/clock/date_time.h"
+#include "engine/container/inject.h"
 #include "engine/reactive/collection.h"
 #include "engine/reactive/property.h"
 #include "items/items_interfaces.h"
+#include "mine/economy/economy_interfaces.h"
 
 // The mainland: a continent of super mines in blocks, whose reward tiers pay the gems of the super managers.
 
@@ -37,8 +39,8 @@ struct MainlandBlockCompletionRewardData {
 };
 
 // The mainland's balancing tables. Ids are super-mine ids, which are mine ids; an id or block that the tables lack
-// throws KeyNotFoundError.
-class IMainlandData {
+// throws KeyNotFoundError. The difficulties and a mine's level number are the economy's questions (ISuperMineLevels).
+class IMainlandData : public Implements<ISuperMineLevels> {
  public:
   virtual ~IMainlandData() = default;
 
@@ -49,8 +51,6 @@ class IMainlandData {
   virtual int GetNextSuperMineId(int currentId) const = 0;
   virtual int GetLastSuperMineId() const = 0;
   virtual int MinesPerBlock() const = 0;
-  // 1-based.
-  virtual int GetMainlandLevel(int mainlandMineId) const = 0;
   // -1 for an id outside the order.
   virtual int GetPositionWithinBlock(int mainlandMineId) const = 0;
 
@@ -67,8 +67,6 @@ class IMainlandData {
   virtual double GetUnlockCost(int superMineId) const = 0;
   virtual CashType GetUnlockCurrency(int superMineId) const = 0;
 
-  virtual double GetDifficulty(int superMineId) const = 0;
-  virtual double GetTimeDifficulty(int superMineId) const = 0;
   virtual MainlandDifficulty GetDifficultyType(int superMineId) const = 0;
 
   // The blocks; their mine lists keep table order.
@@ -259,20 +257,11 @@ class IMainlandMineSelectModels {
   virtual IMainlandMineSelectModel* Find(int superMineId) const = 0;
 };
 
-struct ContinentResourceEntity;
-struct MineResourceEntity;
-
-// The art of the super mine whose game scene was built last: its block's continent and its difficulty's ore, each
-// absent before the first super mine or when its asset is missing. Also the mainland panel's art by block and
-// difficulty; a block or difficulty without art gives an empty sprite.
-class IMainlandProxyService {
+// The art of the super mine whose game scene was built last (ISuperMineLook): its block's continent and its
+// difficulty's ore, each absent before the first super mine or when its asset is missing. Also the mainland panel's
+// art by block and difficulty; a block or difficulty without art gives an empty sprite.
+class IMainlandProxyService : public Implements<ISuperMineLook> {
  public:
-  virtual ~IMainlandProxyService() = default;
-
-  // Loads the art of a super mine now, as the start of its scene's build does.
-  virtual void LoadSuperMineContinentConfig(int mineId) = 0;
-  virtual const ContinentResourceEntity* CurrentSuperMineContinentResourceEntity() const = 0;
-  virtual const MineResourceEntity* CurrentSuperMineResourceEntity() const = 0;
   // "Mainland/SharedResources/Normal/" and so on by shard resource; empty, with an Error line, for other resources.
   virtual std::string DifficultyLevelFolderPath(MineResource resource) const = 0;
 

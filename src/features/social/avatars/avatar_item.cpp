@@ -7,6 +7,7 @@
 #include "items/consumables/consumable_kinds.h"
 #include "items/consumables/item_pool.h"
 #include "items/decorations/decorations_interfaces.h"
+#include "localization/script_localization.h"
 
 namespace lw {
 
@@ -14,6 +15,22 @@ AvatarConsumable::AvatarConsumable(int id, InventorySavegame& inventory, ICosmet
                                    const ISocialHubConfig& config, IDisposer& disposer)
     : Implements(id, inventory), cosmetics_(cosmetics), config_(config) {
   StoreAmount(disposer, nullptr);
+}
+
+std::string AvatarItemTexts::PreviewDescription(int) const {
+  return ScriptLocalization::Get("Avatar");
+}
+
+std::string AvatarItemTexts::SeasonRewardDescription(int) const {
+  return ScriptLocalization::Get("Avatar");
+}
+
+std::string AvatarItemTexts::RewardPopupDescription(double) const {
+  return ConsumableTexts::NameOr(item_, "Avatar");
+}
+
+std::string AvatarConsumable::Description() const {
+  return ConsumableTexts::NameOr(*this, "Avatar");
 }
 
 std::string AvatarConsumable::LocalizationKey() const {
@@ -60,7 +77,9 @@ void RegisterAvatarItemKind(ConsumableKinds& kinds, const ISocialHubConfig& conf
     return avatar ? avatar->Image : std::string();
   };
   // Everything that the avatars need is there before the items.
-  kinds.Register(ConsumableType::Avatar, {.Make = &MakeAvatarItem, .Sprite = sprite, .WithTheItems = true});
+  kinds.Register(
+      ConsumableType::Avatar,
+      {.Make = &MakeAvatarItem, .Sprite = sprite, .WithTheItems = true, .OfferGrant = OfferLineGrant::Stored});
 }
 
 }  // namespace lw

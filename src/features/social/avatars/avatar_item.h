@@ -15,6 +15,21 @@ class IPremiumCurrencyProvider;
 class ISocialHubConfig;
 class ItemTransactionLines;
 
+// What the offers, popups and season tiles say of an avatar's item: the word "Avatar", or the avatar's name.
+class AvatarItemTexts final : public IConsumableKindTexts {
+ public:
+  explicit AvatarItemTexts(const IConsumable& item) : item_(item) {}
+
+  std::string PreviewDescription(int count) const override;
+  std::string SeasonRewardDescription(int count) const override;
+  std::string RewardPopupDescription(double amount) const override;
+  // One item stands for one in a transaction.
+  double Amount() const override { return 1; }
+
+ private:
+  const IConsumable& item_;
+};
+
 // An avatar of the catalogue, owned while the inventory counts it. Received, it also marks the avatar as new in the
 // selection; activated, as when it is bought, it does not. It is owned once: a second grant only counts it again.
 class AvatarConsumable final : public Implements<AbstractConsumable, INamedConsumable, IOwnedOnce> {
@@ -25,6 +40,9 @@ class AvatarConsumable final : public Implements<AbstractConsumable, INamedConsu
   ConsumableType Type() const override { return ConsumableType::Avatar; }
   bool IsDaily() const override { return false; }
   std::string Name() const override { return "Avatar_" + std::to_string(Id()); }
+  // The avatar's name, or "Avatar".
+  std::string Description() const override;
+  const IConsumableKindTexts* KindTexts() const override { return &texts_; }
   // The term of the avatar's own name; "Avatar" for an item that no avatar names.
   std::string LocalizationKey() const override;
   void Activate(ConsumableContext context) override;
@@ -34,6 +52,7 @@ class AvatarConsumable final : public Implements<AbstractConsumable, INamedConsu
  private:
   ICosmeticPersistence& cosmetics_;
   const ISocialHubConfig& config_;
+  AvatarItemTexts texts_{*this};
 };
 
 // An avatar sold for super cash: paid through the balance's checked spend, then granted.

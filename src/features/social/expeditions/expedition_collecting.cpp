@@ -4,6 +4,9 @@
 #include "features/social/expeditions/expedition_cap_model.h"
 #include "features/social/expeditions/expedition_parser.h"
 #include "features/social/expeditions/expedition_persistence.h"
+#include "features/social/expeditions/expeditions_events.h"
+#include "framework/events/event_bus.h"
+#include "framework/scenes/game_state.h"
 #include "tutorial_flags/tutorial_flags.h"
 
 namespace lw {
@@ -11,7 +14,8 @@ namespace lw {
 ExpeditionCollecting::ExpeditionCollecting(PendingServerCalls& calls, IExpeditionBackend& backend,
                                            const ExpeditionParser& parser,
                                            ExpeditionSystemStatePersistence& persistence, IExpeditionCapModel& cap,
-                                           ITutorialModel& tutorial, IDisposer& disposer)
+                                           ITutorialModel& tutorial, IGameStateProvider& gameState, IEventBus& bus,
+                                           IDisposer& disposer)
     : calls_(calls),
       backend_(backend),
       parser_(parser),
@@ -19,6 +23,14 @@ ExpeditionCollecting::ExpeditionCollecting(PendingServerCalls& calls, IExpeditio
       cap_(cap),
       tutorial_(tutorial),
       disposer_(disposer) {
+  gameState.Initialized().IfTrue().First().Subscribe(disposer_, [this] { ResumeCollects(); });
+  // The failure's message asks the player to try again: coming back to the expeditions does.
+  bus.OnEvent<OpenExpeditionPanelEvent>().Subscribe(disposer_, [this] {
+    if (IsPending() && !asking_) ResumeCollects();
+  });
+}
+
+void ExpeditionCollecting::ResumeCollects() {
   calls_.Resume<Unit>(disposer_, CollectCall, [this](const std::string& text) -> std::optional<ServerCallSteps<Unit>> {
     CollectNote note;
     try {
@@ -39,7 +51,10 @@ Promise<> ExpeditionCollecting::Collect(const ExpeditionModel& expedition) {
                    .Solo = expedition.Attendance().Value() == 1,
                    .TutorialStep = tutorialStep};
   MarkCollected(note, true);
-  return calls_.Make<Unit>(disposer_, CollectCall, ToJsonText(note), Steps(note));
+  asking_ = true;
+  return calls_.Make<Unit>(disposer_, CollectCall, ToJsonText(note), Steps(note)).Finally(disposer_, [this] {
+    asking_ = false;
+  });
 }
 
 ServerCallSteps<Unit> ExpeditionCollecting::Steps(const CollectNote& note) {

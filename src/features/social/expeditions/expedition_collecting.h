@@ -10,6 +10,8 @@ namespace lw {
 class ExpeditionModel;
 class ExpeditionParser;
 class ExpeditionSystemStatePersistence;
+class IEventBus;
+class IGameStateProvider;
 class IExpeditionBackend;
 class IExpeditionCapModel;
 class ITutorialModel;
@@ -29,20 +31,23 @@ struct CollectNote {
 // Collecting an ended expedition, as a call that changes what the server keeps (game level). The stored expedition
 // reads as collected from the save that notes the call on, so that it is never collected twice; the rewards, the
 // streak and the tutorial's step come with the answer, in the save that settles the note. A collect that never ran
-// leaves the expedition to collect again; one whose answer was lost is asked again at the next start.
+// leaves the expedition to collect again; one whose answer was lost is asked again at the next start, once the mine is
+// playable, so that its rewards show, and whenever the player opens the expeditions again meanwhile.
 class ExpeditionCollecting final {
  public:
   static constexpr auto CollectCall = "collectExpeditionRewards";
 
   LW_INJECT(ExpeditionCollecting(PendingServerCalls& calls, IExpeditionBackend& backend, const ExpeditionParser& parser,
                                  ExpeditionSystemStatePersistence& persistence, IExpeditionCapModel& cap,
-                                 ITutorialModel& tutorial, IDisposer& disposer));
+                                 ITutorialModel& tutorial, IGameStateProvider& gameState, IEventBus& bus,
+                                 IDisposer& disposer));
 
   Promise<> Collect(const ExpeditionModel& expedition);
   // A collect is noted and not yet settled.
   bool IsPending() const { return calls_.IsPending(CollectCall); }
 
  private:
+  void ResumeCollects();
   ServerCallSteps<Unit> Steps(const CollectNote& note);
   void Grant(const CollectNote& note) const;
   // Marks the stored expedition, while it is the noted one.
@@ -55,6 +60,8 @@ class ExpeditionCollecting final {
   IExpeditionCapModel& cap_;
   ITutorialModel& tutorial_;
   IDisposer& disposer_;
+  // While the first ask of a collect is under way, which alone may give back on a call that never reached the server.
+  bool asking_ = false;
 };
 
 }  // namespace lw

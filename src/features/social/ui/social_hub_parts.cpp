@@ -9,6 +9,7 @@
 #include "features/mainland/super_mines/super_mines_interfaces.h"
 #include "features/social/connect_bonus.h"
 #include "features/social/friends_list.h"
+#include "features/social/social_events.h"
 #include "features/social/social_network_login.h"
 #include "features/tutorials/mainland_tutorial_interfaces.h"
 #include "framework/events/event_bus.h"
@@ -239,14 +240,18 @@ Observable<Unit> LeaderboardBoards::FakeFriendsChanged() const {
 SocialConnectBox::SocialConnectBox(SocialNetworkLoginService& socialNetwork, SocialConnectBonus& connectBonus,
                                    const IConnectionProvider& connection, FriendsListModel& friends,
                                    const IConsumableItemModelPool& items, IGenericFeedbackFactory& feedback,
-                                   IEventBus& bus)
+                                   IEventBus& bus, IDisposer& disposer)
     : socialNetwork_(socialNetwork),
       connectBonus_(connectBonus),
       connection_(connection),
       friends_(friends),
       items_(items),
       feedback_(feedback),
-      bus_(bus) {}
+      bus_(bus) {
+  // A link that settles at a start pays with the hub closed; the player hears of it all the same.
+  bus_.OnEvent<SocialConnectBonusPaidEvent>().Subscribe(
+      disposer, [this](const SocialConnectBonusPaidEvent& paid) { ShowBonusReceived(paid.Amount); });
+}
 
 void SocialConnectBox::Attach(SocialHubView& view, IDisposer& owner) {
   socialNetwork_.LoginProcessOngoing().Subscribe(owner, [this, &view] { Show(view); });

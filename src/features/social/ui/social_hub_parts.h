@@ -133,7 +133,8 @@ class SocialConnectBox {
  public:
   LW_INJECT(SocialConnectBox(SocialNetworkLoginService& socialNetwork, SocialConnectBonus& connectBonus,
                              const IConnectionProvider& connection, FriendsListModel& friends,
-                             const IConsumableItemModelPool& items, IGenericFeedbackFactory& feedback, IEventBus& bus));
+                             const IConsumableItemModelPool& items, IGenericFeedbackFactory& feedback, IEventBus& bus,
+                             IDisposer& disposer));
 
   void Attach(SocialHubView& view, IDisposer& owner);
   void Show(SocialHubView& view);

@@ -168,5 +168,27 @@ TEST_F(GameTest, LogInWithOneAccountAcrossReconnectionsAndRestarts) {
   EXPECT_TRUE(Resolve<CloudSaveSynchronizer>().HasAuthority());
 }
 
+// An upload whose answer is lost reached the cloud all the same, and the game keeps nothing of it: the next start finds
+// its own savegame in the cloud, asks no choice, takes the authority again and uploads again, on the same account.
+TEST_F(CloudSaveTest, AnUploadWhoseAnswerIsLostIsSentAgainWithoutAChoice) {
+  Play("ready\nwait 3");
+  ASSERT_TRUE(Resolve<CloudSaveSynchronizer>().HasAuthority());
+  const std::string id = Resolve<ISavegameProvider>().Savegame().Value()->Id;
+  Resolve<StandInBackend>().SetMode(StandInBackendMode::LosesAnswers);
+  Wait(CloudSaveSynchronizer::UploadSeconds + 12);
+  EXPECT_EQ(Json::Parse(CloudSavegameNow()).At("Id").AsString(), id);
+
+  Resolve<StandInBackend>().SetMode(StandInBackendMode::Working);
+  Restart();
+  Play("ready\nwait 3\nno \"Which Progress?\"");
+  EXPECT_TRUE(Resolve<CloudSaveSynchronizer>().HasAuthority());
+  const std::string before = CloudSavegameNow();
+  Wait(CloudSaveSynchronizer::UploadSeconds + 1);
+  EXPECT_NE(CloudSavegameNow(), before) << "uploaded again";
+  EXPECT_EQ(Json::Parse(CloudSavegameNow()).At("Id").AsString(), id);
+  const Json state = Json::Parse(files::Read(dataFolder_.File(StandInBackend::StateFile)));
+  EXPECT_EQ(state.At("State").At("Accounts").At("Accounts").Size(), 1U);
+}
+
 }  // namespace
 }  // namespace lw

@@ -13,6 +13,7 @@
 #include "framework/lifetime/disposer.h"
 #include "shop/offer_views/offer_views_interfaces.h"
 #include "shop/shop_interfaces.h"
+#include "support/store_fakes.h"
 
 namespace lw {
 namespace {
@@ -39,18 +40,6 @@ struct Store final : IIapService {
   ReactiveProperty<bool> Ready{true};
   std::vector<IapProduct> Passes{IapProduct{.Id = 61, .IapType = IapType::SeasonPass},
                                  IapProduct{.Id = 62, .IapType = IapType::SeasonPass}};
-};
-
-// The shop's door, which the season's lets through only what it checked already.
-struct FullscreenDoor final : IFullscreenOfferDoor {
-  explicit FullscreenDoor(IEventBus& bus) : Bus(bus) {}
-  ReadOnlyProperty<bool> StoreReady() const override { return ReadOnlyProperty<bool>::Constant(true); }
-  bool Open(int offerId) override {
-    Bus.Publish(OpenFullscreenOfferPanelCommand{.Id = offerId});
-    return true;
-  }
-  void OpenByItself(int, OfferPanelOpeningReason) override { ADD_FAILURE() << "the pass opens only on a tap"; }
-  IEventBus& Bus;
 };
 
 struct Case {
@@ -91,9 +80,8 @@ TEST(SeasonPassOfferDoor, OpensTheFirstPassOnlyWithTheConnectionAndTheStore) {
       steps.push_back(offer);
     };
 
-    FullscreenDoor fullscreen(bus);
-    SeasonPassOfferDoor door(store, connection,
-                             Lazy<IFullscreenOfferDoor>([&]() -> IFullscreenOfferDoor& { return fullscreen; }), bus);
+    OpeningFullscreenOfferDoor fullscreen(bus);
+    SeasonPassOfferDoor door(store, connection, fullscreen.Later(), bus);
     EXPECT_EQ(door.Open(step), c.Opened);
     EXPECT_EQ(panels, c.Opened ? std::vector<int>{*c.Opened} : std::vector<int>{});
     EXPECT_EQ(steps, panels);

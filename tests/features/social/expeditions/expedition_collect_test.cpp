@@ -24,11 +24,10 @@ struct CollectCase {
   std::optional<bool> LeftNoted;
 };
 
-// An ended expedition of the staged ticket, which pays two boosts of item 1, collected while the server misbehaves;
-// the game then starts again with the server working.
-class ExpeditionCollect : public GameTest, public testing::WithParamInterface<CollectCase> {
+// An ended expedition of the staged ticket, which pays two boosts of item 1.
+class ExpeditionCollectGame : public GameTest {
  protected:
-  ExpeditionCollect() {
+  ExpeditionCollectGame() {
     UseSavegame("expeditions_open.json");
     std::filesystem::copy_file(SourcePath("tests/saves/expeditions_boost_ticket.json"),
                                dataFolder_.File("standin_backend.json"),
@@ -47,6 +46,9 @@ class ExpeditionCollect : public GameTest, public testing::WithParamInterface<Co
     Play("wait 2\ntap ExpeditionReload/Button\nwait 2\nsee \"Done\"");
   }
 };
+
+// Collected while the server misbehaves; the game then starts again with the server working.
+class ExpeditionCollect : public ExpeditionCollectGame, public testing::WithParamInterface<CollectCase> {};
 
 TEST_P(ExpeditionCollect, PaysTheRewardsAndMovesTheStreakOnceOnBothSides) {
   EndAnExpedition();
@@ -70,6 +72,46 @@ TEST_P(ExpeditionCollect, PaysTheRewardsAndMovesTheStreakOnceOnBothSides) {
   Play("ready\nwait 5");
   Play(Paid);
   EXPECT_EQ(State().ActiveExpedition().Value(), nullptr);
+}
+
+// The server collected, its answer was lost, and the collect asked again as the mine changes does not reach the
+// server: that says nothing of the first ask, so the expedition stays collected and the note open, and the start after
+// pays once.
+TEST_F(ExpeditionCollectGame, ACollectAskedAgainThatDoesNotReachTheServerStaysNoted) {
+  EndAnExpedition();
+  StandInBackend& server = Resolve<StandInBackend>();
+  server.SetMode(StandInBackendMode::LosesAnswers);
+  Play("tap \"Collect\"\nwait 12");
+  server.SetMode(StandInBackendMode::Down);
+  Reload();
+  Play("wait 3");
+  EXPECT_EQ(Notes(), 1U);
+  EXPECT_TRUE(State().RewardsCollected());
+  Play(Unpaid);
+
+  server.SetMode(StandInBackendMode::Working);
+  Restart();
+  Play("ready\nwait 5");
+  Play(Paid);
+  EXPECT_EQ(Notes(), 0U);
+}
+
+// "Please try again": a collect whose answer was lost is asked again with its id when the player comes back to the
+// expeditions, and pays once.
+TEST_F(ExpeditionCollectGame, ACollectWhoseAnswerWasLostSettlesWhenThePlayerComesBack) {
+  EndAnExpedition();
+  StandInBackend& server = Resolve<StandInBackend>();
+  server.SetMode(StandInBackendMode::LosesAnswers);
+  Play("tap \"Collect\"\nwait 12\ntap \"Okay\"\nwait 1\ntap ExpeditionPanel/panel/btn_close\nwait 2");
+  Play(Unpaid);
+  server.SetMode(StandInBackendMode::Working);
+  Play("tap ExpeditionButton/Button\nwait 3");
+  Play(Paid);
+  EXPECT_EQ(Notes(), 0U);
+  // The player is shown what came.
+  Play("see \"Reward\"\ntap Feedback/Next\nwait 1.5\nno \"Reward\"");
+  Play("tap ExpeditionPanel/panel/btn_close\nwait 2\ntap ExpeditionButton/Button\nwait 3");
+  Play(Paid);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ExpeditionCollect,

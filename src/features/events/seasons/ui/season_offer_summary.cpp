@@ -29,7 +29,7 @@ SeasonPassSummary EventSeasonOfferConsumableController::Summarize(int seasonId) 
   return summary;
 }
 
-Node& EventSeasonOfferConsumableController::CreateLine(Node& parent, IDisposer& owner) {
+Node& EventSeasonOfferConsumableController::CreateLine(Node& parent, const IConsumable&, IDisposer& owner) {
   EventSeasonOfferConsumableView& view = views_.Instantiate(parent);
   Disposable([handle = Handle<Node>(view.GetNode())] {
     if (Node* node = handle.Get()) node->Destroy();

@@ -57,7 +57,7 @@ struct SeasonPassSummary {
 };
 
 // Draws the summary of the season pass in the offers' item lists.
-class EventSeasonOfferConsumableController final : public Implements<ISeasonPassOfferLines> {
+class EventSeasonOfferConsumableController final : public Implements<IOfferKindLines> {
  public:
   LW_INJECT(EventSeasonOfferConsumableController(IViewFactory<EventSeasonOfferConsumableView>& views,
                                                  IEventSeasonModel& season, IEventSeasonRewardsModel& rewards,
@@ -71,7 +71,10 @@ class EventSeasonOfferConsumableController final : public Implements<ISeasonPass
         items_(items),
         sprites_(sprites) {}
 
-  Node& CreateLine(Node& parent, IDisposer& owner) override;
+  // After the pass's own line.
+  ConsumableType Kind() const override { return ConsumableType::SeasonPass; }
+  bool ReplacesTheItemLine() const override { return false; }
+  Node& CreateLine(Node& parent, const IConsumable& item, IDisposer& owner) override;
 
   // Rewards whose item the pool does not know are left out.
   SeasonPassSummary Summarize(int seasonId) const;

@@ -194,12 +194,14 @@ EventSeasonLevelSkips::EventSeasonLevelSkips(EventSeasonRewardRowList& rows, IEv
                                              IEventSeasonRewardsImporter& rewardTable,
                                              IEventSeasonExperiencePointsModel& experience,
                                              const IEventSeasonAnimationsConfig& animations,
+                                             const IEventSeasonProxy& seasons,
                                              IPurchaseConfirmPopupService& confirmations, IDisposer& disposer)
     : rows_(rows),
       levels_(levels),
       rewardTable_(rewardTable),
       experience_(experience),
       animations_(animations),
+      seasons_(seasons),
       confirmations_(confirmations),
       disposer_(disposer),
       skipLifecycle_(CustomLifecycle::Create(disposer)) {}
@@ -231,7 +233,9 @@ void EventSeasonLevelSkips::ShowSkip(int level, IEventSeasonPersistence& season)
 
 void EventSeasonLevelSkips::ConfirmSkip(int level) {
   const int cost = levels_.GetCostToSkipLevel(level);
-  confirmations_.ConfirmSkipEventSeasonLevelWithSuperCash(level, cost)
+  const auto& config = seasons_.Config().Value();
+  const Sprite currency = config ? config->GetCurrencySprite(true) : Sprite::Named("icons/super_cash");
+  confirmations_.ConfirmSkipEventSeasonLevelWithSuperCash(levels_.GetExperiencePointsToNextLevel(level), currency, cost)
       .Then(disposer_, [this, level](ConfirmationPopupResult result) {
         if (result == ConfirmationPopupResult::Confirmed) experience_.SkipLevel(level);
       });

@@ -17,6 +17,7 @@ class IEventSeasonConfiguration;
 class IEventSeasonExperiencePointsModel;
 class IEventSeasonLevelImporter;
 class IEventSeasonPersistence;
+class IEventSeasonProxy;
 class IEventSeasonRewardsImporter;
 class IEventSeasonRewardsModel;
 class IPurchaseConfirmPopupService;
@@ -107,7 +108,7 @@ class EventSeasonLevelSkips {
   LW_INJECT(EventSeasonLevelSkips(EventSeasonRewardRowList& rows, IEventSeasonLevelImporter& levels,
                                   IEventSeasonRewardsImporter& rewardTable,
                                   IEventSeasonExperiencePointsModel& experience,
-                                  const IEventSeasonAnimationsConfig& animations,
+                                  const IEventSeasonAnimationsConfig& animations, const IEventSeasonProxy& seasons,
                                   IPurchaseConfirmPopupService& confirmations, IDisposer& disposer));
 
   void Show(IEventSeasonPersistence& season, IDisposer& owner);
@@ -121,6 +122,7 @@ class EventSeasonLevelSkips {
   IEventSeasonRewardsImporter& rewardTable_;
   IEventSeasonExperiencePointsModel& experience_;
   const IEventSeasonAnimationsConfig& animations_;
+  const IEventSeasonProxy& seasons_;
   IPurchaseConfirmPopupService& confirmations_;
   IDisposer& disposer_;
   ICustomLifecycle& skipLifecycle_;

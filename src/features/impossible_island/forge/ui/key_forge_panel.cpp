@@ -65,43 +65,29 @@ bool Stronger(const MeltableItemModel* a, const MeltableItemModel* b) {
 
 }  // namespace
 
-// What the panel keeps of one key being forged, for as long as it shows it.
-struct KeyForgePanelController::Progress {
-  Progress(IForgingProcessModel& process, KeyForgePanelController& panel)
-      : Owner(*owner_),
-        Process(process),
-        Melting(process, panel.items_, panel.melting_, panel.interactions_, panel.bus_, Owner),
-        Commands(panel.forge_, process, panel.login_, panel.bus_, Melting, Owner, panel.game_) {}
+KeyForgeProgress::KeyForgeProgress(IForgingProcessModel& process, IKeyForgeServerState& forge, ILoginService& login,
+                                   IConsumableItemModelPool& items, ForgeMelting& melting,
+                                   IPurchaseInteractionTrackingService& interactions, IEventBus& bus, IDisposer& game)
+    : Owner(*owner_),
+      Process(process),
+      Melting(process, items, melting, interactions, bus, Owner),
+      Commands(forge, process, login, bus, Melting, Owner, game) {}
 
-  // What the models below subscribe with ends before they do.
-  ~Progress() {
-    SlotsOwner.Dispose();
-    MeltingOwner.Dispose();
-    Owner.Dispose();
-  }
-  // A slot's subscriptions end with it: a rebuilt list would otherwise reach the slots it replaced once they are freed.
-  void ClearSlots() {
-    SlotsOwner.Clear();
-    for (BoostSlotView* slot : Slots) slot->GetNode().Destroy();
-    Slots.clear();
-  }
+KeyForgeProgress::~KeyForgeProgress() {
+  SlotsOwner.Dispose();
+  MeltingOwner.Dispose();
+  Owner.Dispose();
+}
 
- private:
-  std::unique_ptr<CompositeDisposable> owner_ = std::make_unique<CompositeDisposable>();
+void KeyForgeProgress::ClearSlots() {
+  SlotsOwner.Clear();
+  for (BoostSlotView* slot : Slots) slot->GetNode().Destroy();
+  Slots.clear();
+}
 
- public:
-  CompositeDisposable& Owner;
-  IForgingProcessModel& Process;
-  MeltingModel Melting;
-  KeyForgeProgressModel Commands;
-  // While the melted boosts fly, the bar and the collector wait.
-  bool MeltingAnimation = false;
-  bool Descending = true;
-  CompositeDisposable MeltingOwner;
-  CompositeDisposable SlotsOwner;
-  std::vector<BoostSlotView*> Slots;
-  SerialDisposable ReadyKeyTween;
-};
+std::shared_ptr<KeyForgeProgress> KeyForgeProgressMaker::Make(IForgingProcessModel& process) const {
+  return std::make_shared<KeyForgeProgress>(process, forge_, login_, items_, melting_, interactions_, bus_, game_);
+}
 
 KeyForgePanelView::KeyForgePanelView()
     : packages_{&Attach<KeyPackageView>("KeySelector/BronzePackage"),
@@ -144,31 +130,22 @@ void KeyForgeConfirmController::Ask(Sprite key, const std::string& description, 
   OpenPanel();
 }
 
-KeyForgePanelController::KeyForgePanelController(
-    ViewMaker<KeyForgePanelView> createView, IKeyForgeServerState& forge, IKeyDurationData& durations,
-    KeyTypeUnlockRule& unlocks, IKeyForgeErrorService& errors, ILoginService& login, const KeyForgeConfig& config,
-    IConsumableItemModelPool& items, IConsumableSpriteService& sprites, ForgeMelting& melting,
-    IPurchaseInteractionTrackingService& interactions, GenericFeedbackFactory& feedback,
-    Factory<IFeedbackStrategy(KeyForgeFeedback)> keyPopups,
-    Factory<IFeedbackStrategy(KeyForgeMeltingFeedback)> meltPopups, KeyForgeConfirmController& confirm, IEventBus& bus,
-    Container& level, IDisposer& game)
+KeyForgePanelController::KeyForgePanelController(ViewMaker<KeyForgePanelView> createView, IKeyForgeServerState& forge,
+                                                 IKeyForgeErrorService& errors, ILoginService& login,
+                                                 const KeyForgeConfig& config, KeyTypeUnlockRule& unlocks,
+                                                 KeyForgePackages& packages, KeyForgeMeltingList& meltingList,
+                                                 KeyForgePopups& popups, KeyForgeProgressMaker& progresses,
+                                                 KeyForgeConfirmController& confirm)
     : Implements(std::move(createView)),
       forge_(forge),
-      durations_(durations),
-      unlocks_(unlocks),
       errors_(errors),
       login_(login),
       config_(config),
-      items_(items),
-      sprites_(sprites),
-      melting_(melting),
-      interactions_(interactions),
-      feedback_(feedback),
-      keyPopups_(std::move(keyPopups)),
-      meltPopups_(std::move(meltPopups)),
-      bus_(bus),
-      level_(level),
-      game_(game),
+      unlocks_(unlocks),
+      packages_(packages),
+      meltingList_(meltingList),
+      popups_(popups),
+      progresses_(progresses),
       confirm_(confirm) {}
 
 KeyForgePanelController::~KeyForgePanelController() = default;
@@ -227,12 +204,15 @@ void KeyForgePanelController::ShowIdle() {
   view.Collector.SetActive(false);
   view.MeltingKey.GetNode().SetActive(false);
   view.KeySelector.SetActive(true);
-  for (const KeyResourceType type : EnumValues<KeyResourceType>()) ShowPackage(type, shown_);
+  packages_.Show(view, shown_);
   MoveLava(0, 1);
 }
 
-void KeyForgePanelController::ShowPackage(KeyResourceType type, IDisposer& owner) {
-  KeyPackageView& package = Panel().Package(type);
+void KeyForgePackages::Show(const KeyForgePanelView& view, IDisposer& owner) {
+  for (const KeyResourceType type : EnumValues<KeyResourceType>()) ShowPackage(view.Package(type), type, owner);
+}
+
+void KeyForgePackages::ShowPackage(KeyPackageView& package, KeyResourceType type, IDisposer& owner) {
   const bool unlocked = unlocks_.IsUnlocked(type);
   const float alpha = unlocked ? 1.0F : 0.5F;
   package.Name.SetText(ScriptLocalization::Get(config_.GetNameLocaKey(type)));
@@ -250,28 +230,28 @@ void KeyForgePanelController::ShowPackage(KeyResourceType type, IDisposer& owner
   if (!unlocked) {
     package.ForgeButton.SetInteractable(true);
     package.ForgeButton.OnClickAsObservable().Subscribe(
-        owner, [this, type] { Publish(OpenTextBannerEvent{UnlockText(type)}); });
+        owner, [this, type] { bus_.Publish(OpenTextBannerEvent{UnlockText(type)}); });
     return;
   }
   const std::int64_t seconds = durations_.GetKeyDuration(type);
   package.Duration.SetText(
       NumberFormatter::ConvertTimeToString(static_cast<double>(seconds), TimeSuffix::d, TimeSuffix::d, 1));
   const ReactiveCommand<> start(owner, login_.IsConnectedAndLoggedIn(), login_.IsConnectedAndLoggedIn().Value());
-  if (!start.CanExecute().Value()) Publish(ConnectivityIssuesBannerEvent{});
+  if (!start.CanExecute().Value()) bus_.Publish(ConnectivityIssuesBannerEvent{});
   BindTo(owner, start, package.ForgeButton);
   start.Subscribe(owner, [this, type, seconds] {
     const Promise<> started = forge_.StartForgingProcess(type, seconds).Catch(game_, [&bus = bus_](const Failure&) {
       bus.Publish(ConnectivityIssuesBannerEvent{});
       return Unit{};
     });
-    Publish(GenericPromiseConnectionStartedEvent{started});
+    bus_.Publish(GenericPromiseConnectionStartedEvent{started});
   });
 }
 
 void KeyForgePanelController::ShowProcess(IForgingProcessModel& process) {
   RetireProgress();
-  progress_ = std::make_shared<Progress>(process, *this);
-  Progress& progress = *progress_;
+  progress_ = progresses_.Make(process);
+  KeyForgeProgress& progress = *progress_;
   shown_.Add(Disposable([owned = progress_] { owned->Owner.Dispose(); }));
 
   KeyForgePanelView& view = Panel();
@@ -295,7 +275,7 @@ void KeyForgePanelController::ShowProcess(IForgingProcessModel& process) {
     ShowProgress(progress, remaining);
     ShowCollector(progress, remaining);
     if (remaining >= 1 && !Panel().Melting.IsActiveSelf()) {
-      ShowMelting(progress);
+      meltingList_.Show(Panel(), progress_);
     } else if (remaining < 1) {
       progress.MeltingOwner.Clear();
       progress.ClearSlots();
@@ -305,31 +285,8 @@ void KeyForgePanelController::ShowProcess(IForgingProcessModel& process) {
   progress.Melting.TotalReductionTime().Subscribe(
       progress.Owner, [this, &progress] { ShowProgress(progress, progress.Process.RemainingSeconds().Value()); });
 
-  process.OnSpeedUp().Subscribe(progress.Owner, [this, &progress] {
-    progress.MeltingAnimation = true;
-    KeyForgeMeltingFeedback melted{
-        .Seconds = std::min(progress.Melting.TotalReductionTime().Value(), progress.Process.RemainingSeconds().Value()),
-        .Target = &Panel().ParticleTarget};
-    for (const auto& entry : progress.Melting.Items()) {
-      if (entry->IsSelected().Value())
-        melted.Melted.push_back({.Sprite = sprites_.GetConsumableSprite(entry->Meltable().Id()),
-                                 .Factor = entry->Meltable().CompleteIncomeIncreaseFactor()});
-    }
-    std::weak_ptr<Progress> alive = progress_;
-    melted.OnPopupClosed = [this, alive] {
-      const std::shared_ptr<Progress> shown = alive.lock();
-      if (!shown || shown != progress_) return;
-      const std::int64_t remaining = shown->Process.RemainingSeconds().Value();
-      const auto total =
-          static_cast<double>(std::max<std::int64_t>(shown->Process.TotalDurationInSeconds().Value(), 1));
-      MoveLava(static_cast<float>(1 - static_cast<double>(remaining) / total), config_.LavaRaiseDuration);
-      shown->MeltingAnimation = false;
-      ShowProgress(*shown, remaining);
-      ShowCollector(*shown, remaining);
-    };
-    feedback_.Enqueue(meltPopups_.Create(std::move(melted)));
-  });
-  process.OnFinish().Subscribe(progress.Owner, [this, type] { ShowKeyPopup(type); });
+  process.OnSpeedUp().Subscribe(progress.Owner, [this, &progress] { ShowMeltedPopup(progress); });
+  process.OnFinish().Subscribe(progress.Owner, [this, type] { popups_.ShowKey(type); });
 
   view.CollectorHeader.SetText(
       ScriptLocalization::KeyCompleteHeader(ScriptLocalization::Get(config_.GetNameLocaKey(type))));
@@ -343,7 +300,29 @@ void KeyForgePanelController::ShowProcess(IForgingProcessModel& process) {
   unlocks_.CollectArrow().Subscribe(progress.Owner, [&view](bool shown) { view.CollectorArrow.SetActive(shown); });
 }
 
-void KeyForgePanelController::ShowProgress(Progress& progress, std::int64_t remaining) {
+// The bar and the collector wait until the melted boosts have flown into the forge, and then the lava rises.
+void KeyForgePanelController::ShowMeltedPopup(KeyForgeProgress& progress) {
+  progress.MeltingAnimation = true;
+  std::weak_ptr<KeyForgeProgress> alive = progress_;
+  popups_.ShowMelted(progress.Melted, Panel().ParticleTarget, [this, alive] {
+    const std::shared_ptr<KeyForgeProgress> shown = alive.lock();
+    if (!shown || shown != progress_) return;
+    const std::int64_t remaining = shown->Process.RemainingSeconds().Value();
+    const auto total = static_cast<double>(std::max<std::int64_t>(shown->Process.TotalDurationInSeconds().Value(), 1));
+    MoveLava(static_cast<float>(1 - static_cast<double>(remaining) / total), config_.LavaRaiseDuration);
+    shown->MeltingAnimation = false;
+    ShowProgress(*shown, remaining);
+    ShowCollector(*shown, remaining);
+  });
+}
+
+void KeyForgePopups::ShowMelted(KeyForgeMeltingFeedback melted, Node& target, Action closed) {
+  melted.Target = &target;
+  melted.OnPopupClosed = std::move(closed);
+  feedback_.Enqueue(meltPopups_.Create(std::move(melted)));
+}
+
+void KeyForgePanelController::ShowProgress(KeyForgeProgress& progress, std::int64_t remaining) {
   if (progress.MeltingAnimation) return;
   KeyForgePanelView& view = Panel();
   const auto total = static_cast<double>(std::max<std::int64_t>(progress.Process.TotalDurationInSeconds().Value(), 1));
@@ -364,7 +343,7 @@ void KeyForgePanelController::ShowProgress(Progress& progress, std::int64_t rema
   view.TimeLeft.SetColor(selected > 0 ? VTLColor::Green : VTLColor::White);
 }
 
-void KeyForgePanelController::ShowCollector(Progress& progress, std::int64_t remaining) {
+void KeyForgePanelController::ShowCollector(KeyForgeProgress& progress, std::int64_t remaining) {
   KeyForgePanelView& view = Panel();
   const bool ready = remaining < 1 && !progress.MeltingAnimation;
   if (ready == view.Collector.IsActiveSelf()) return;
@@ -378,24 +357,24 @@ void KeyForgePanelController::ShowCollector(Progress& progress, std::int64_t rem
   SoundService::PlaySfxOrganicInventoryPickup();
 }
 
-void KeyForgePanelController::ShowMelting(Progress& progress) {
-  KeyForgePanelView& view = Panel();
+void KeyForgeMeltingList::Show(KeyForgePanelView& view, const std::shared_ptr<KeyForgeProgress>& shown) {
+  KeyForgeProgress& progress = *shown;
   progress.MeltingOwner.Clear();
   view.Melting.SetActive(true);
   IDisposer& owner = progress.MeltingOwner;
   MeltingModel& melting = progress.Melting;
   const auto& speedUp = progress.Commands.SpeedUpRunningProcessCommand();
 
-  const auto rebuild = [this, &progress] {
+  const auto rebuild = [this, &view, &progress] {
     progress.ClearSlots();
     std::vector<const MeltableItemModel*> order;
     for (const auto& entry : progress.Melting.Items()) order.push_back(entry.get());
     std::ranges::stable_sort(order, &Stronger);
     if (!progress.Descending) std::ranges::reverse(order);
-    for (const MeltableItemModel* entry : order) ShowSlot(progress, *entry);
+    for (const MeltableItemModel* entry : order) ShowSlot(view, progress, *entry);
   };
-  const auto describe = [this, &progress] {
-    Panel().Selected.SetText(
+  const auto describe = [&view, &progress] {
+    view.Selected.SetText(
         (progress.Descending ? ScriptLocalization::SortedHighest() : ScriptLocalization::SortedLowest()) + "\n" +
         ScriptLocalization::Get("Selected") + " " + std::to_string(progress.Melting.SelectedCount()) + "/" +
         std::to_string(progress.Melting.Items().size()));
@@ -416,18 +395,21 @@ void KeyForgePanelController::ShowMelting(Progress& progress) {
   CombineLatest(speedUp.CanExecute(), melting.TotalReductionTime(), [](bool online, std::int64_t total) {
     return online && total > 0;
   }).Subscribe(owner, [&view](bool can) { view.MeltButton.SetInteractable(can); });
-  view.MeltButton.OnClickAsObservable().Subscribe(owner, [this, &progress] { AskToMelt(progress); });
+  view.MeltButton.OnClickAsObservable().Subscribe(owner, [this, alive = std::weak_ptr(shown)] {
+    if (const auto progress = alive.lock()) AskToMelt(progress);
+  });
   view.MeltButton.OnPointerUpNonInteractableAsObservable().Subscribe(owner, [this, &melting, &speedUp] {
     if (melting.TotalReductionTime().Value() == 0) {
-      Publish(OpenTextBannerEvent{ScriptLocalization::KeyForgeSelectBoostsFirst()});
+      bus_.Publish(OpenTextBannerEvent{ScriptLocalization::KeyForgeSelectBoostsFirst()});
     } else if (!speedUp.CanExecute().Value()) {
-      Publish(ConnectivityIssuesBannerEvent{});
+      bus_.Publish(ConnectivityIssuesBannerEvent{});
     }
   });
 }
 
-void KeyForgePanelController::ShowSlot(Progress& progress, const MeltableItemModel& entry) {
-  auto& slot = CreateView<BoostSlotView>(level_, "key_forge/boost_slot", Panel().Slots);
+void KeyForgeMeltingList::ShowSlot(KeyForgePanelView& view, KeyForgeProgress& progress,
+                                   const MeltableItemModel& entry) {
+  auto& slot = CreateView<BoostSlotView>(level_, "key_forge/boost_slot", view.Slots);
   progress.Slots.push_back(&slot);
   const BoostConsumable& boost = entry.Meltable();
   slot.Icon.SetSprite(sprites_.GetConsumableSprite(boost.Id()));
@@ -437,22 +419,38 @@ void KeyForgePanelController::ShowSlot(Progress& progress, const MeltableItemMod
   entry.IsSelected().Subscribe(progress.SlotsOwner,
                                [&slot](bool selected) { slot.Selected.GetNode().SetActive(selected); });
   slot.Button.OnClickAsObservable().Subscribe(progress.SlotsOwner, [this, &progress, &entry] {
-    if (!progress.Melting.Toggle(entry)) Publish(OpenTextBannerEvent{ScriptLocalization::KeyForgeEnoughBoosts()});
+    if (!progress.Melting.Toggle(entry)) bus_.Publish(OpenTextBannerEvent{ScriptLocalization::KeyForgeEnoughBoosts()});
   });
 }
 
-void KeyForgePanelController::AskToMelt(Progress& progress) {
+// The selected boosts and the seconds that they take off, no more than are left.
+KeyForgeMeltingFeedback KeyForgeMeltingList::WhatMeltingTakes(const MeltingModel& melting,
+                                                              std::int64_t remaining) const {
+  KeyForgeMeltingFeedback melted{.Seconds = std::min(melting.TotalReductionTime().Value(), remaining)};
+  for (const auto& entry : melting.Items()) {
+    if (entry->IsSelected().Value())
+      melted.Melted.push_back({.Sprite = sprites_.GetConsumableSprite(entry->Meltable().Id()),
+                               .Factor = entry->Meltable().CompleteIncomeIncreaseFactor()});
+  }
+  return melted;
+}
+
+void KeyForgeMeltingList::AskToMelt(const std::shared_ptr<KeyForgeProgress>& shown) {
+  KeyForgeProgress& progress = *shown;
   const std::int64_t total = progress.Melting.TotalReductionTime().Value();
-  std::weak_ptr<Progress> alive = progress_;
+  std::weak_ptr<KeyForgeProgress> alive = shown;
   confirm_.Ask(config_.GetSprite(progress.Process.KeyType().Value()),
                ConfirmMeltText(progress.Process.KeyType().Value()) + "\n" + ScriptLocalization::KeyForgeAreYouSure(),
-               "-" + NumberFormatter::ConvertTimeToLongString(static_cast<double>(total)), [alive, total] {
-                 if (const auto shown = alive.lock()) shown->Commands.SpeedUpRunningProcessCommand().Execute(total);
+               "-" + NumberFormatter::ConvertTimeToLongString(static_cast<double>(total)), [this, alive, total] {
+                 const auto shown = alive.lock();
+                 if (!shown) return;
+                 shown->Melted = WhatMeltingTakes(shown->Melting, shown->Process.RemainingSeconds().Value());
+                 shown->Commands.SpeedUpRunningProcessCommand().Execute(total);
                });
 }
 
-void KeyForgePanelController::AskToCancel(Progress& progress) {
-  std::weak_ptr<Progress> alive = progress_;
+void KeyForgePanelController::AskToCancel(KeyForgeProgress& progress) {
+  std::weak_ptr<KeyForgeProgress> alive = progress_;
   confirm_.Ask(config_.GetSprite(progress.Process.KeyType().Value()), ScriptLocalization::Get("KeyForgeCancelForging"),
                {}, [alive] {
                  if (const auto shown = alive.lock()) shown->Commands.CancelRunningProcessCommand().Execute();
@@ -472,7 +470,7 @@ void KeyForgePanelController::MoveLava(float share, double seconds) {
   lavaRising_ = true;  // after the tween it replaced was killed
 }
 
-void KeyForgePanelController::ShowKeyPopup(KeyResourceType type) {
+void KeyForgePopups::ShowKey(KeyResourceType type) {
   const double now = static_cast<double>(Clock::UtcNow().Ticks) / TimeSpan::TicksPerSecond;
   const bool shown = now - lastPopupShown_ >= MinSecondsBetweenPopups;
   lastPopupShown_ = now;

@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "features/impossible_island/forge/key_forge_interfaces.h"
+#include "features/impossible_island/forge/key_forge_progress.h"
 #include "framework/panels/panel_controller.h"
 #include "framework/panels/panel_view.h"
 #include "map/model/map_events.h"
@@ -147,67 +148,177 @@ class KeyForgeConfirmController final : public LegacyLazyPanelController<KeyForg
   Action confirmed_;
 };
 
+// What the panel keeps of one key being forged, for as long as it shows it: the models of its melting and of its
+// commands, and the state of the melting list.
+struct KeyForgeProgress {
+  KeyForgeProgress(IForgingProcessModel& process, IKeyForgeServerState& forge, ILoginService& login,
+                   IConsumableItemModelPool& items, ForgeMelting& melting,
+                   IPurchaseInteractionTrackingService& interactions, IEventBus& bus, IDisposer& game);
+  // What the models below subscribe with ends before they do.
+  ~KeyForgeProgress();
+
+  // A slot's subscriptions end with it: a rebuilt list would otherwise reach the slots it replaced once they are freed.
+  void ClearSlots();
+
+ private:
+  std::unique_ptr<CompositeDisposable> owner_ = std::make_unique<CompositeDisposable>();
+
+ public:
+  CompositeDisposable& Owner;
+  IForgingProcessModel& Process;
+  MeltingModel Melting;
+  KeyForgeProgressModel Commands;
+  // What the melt last confirmed takes, for its popup: the melt takes the selected boosts from the list as it starts.
+  KeyForgeMeltingFeedback Melted;
+  // While the melted boosts fly, the bar and the collector wait.
+  bool MeltingAnimation = false;
+  bool Descending = true;
+  CompositeDisposable MeltingOwner;
+  CompositeDisposable SlotsOwner;
+  std::vector<BoostSlotView*> Slots;
+  SerialDisposable ReadyKeyTween;
+};
+
+// Makes what the panel keeps of a key being forged.
+class KeyForgeProgressMaker {
+ public:
+  LW_INJECT(KeyForgeProgressMaker(IKeyForgeServerState& forge, ILoginService& login, IConsumableItemModelPool& items,
+                                  ForgeMelting& melting, IPurchaseInteractionTrackingService& interactions,
+                                  IEventBus& bus, IDisposer& game))
+      : forge_(forge),
+        login_(login),
+        items_(items),
+        melting_(melting),
+        interactions_(interactions),
+        bus_(bus),
+        game_(game) {}
+
+  std::shared_ptr<KeyForgeProgress> Make(IForgingProcessModel& process) const;
+
+ private:
+  IKeyForgeServerState& forge_;
+  ILoginService& login_;
+  IConsumableItemModelPool& items_;
+  ForgeMelting& melting_;
+  IPurchaseInteractionTrackingService& interactions_;
+  IEventBus& bus_;
+  IDisposer& game_;
+};
+
+// The three keys that the idle forge offers: each with its time, or with why it is locked, which a tap on it says; a
+// tap on an unlocked one starts forging it while the player is logged in.
+class KeyForgePackages {
+ public:
+  LW_INJECT(KeyForgePackages(IKeyForgeServerState& forge, IKeyDurationData& durations, KeyTypeUnlockRule& unlocks,
+                             ILoginService& login, const KeyForgeConfig& config, IEventBus& bus, IDisposer& game))
+      : forge_(forge),
+        durations_(durations),
+        unlocks_(unlocks),
+        login_(login),
+        config_(config),
+        bus_(bus),
+        game_(game) {}
+
+  // Until `owner` ends.
+  void Show(const KeyForgePanelView& view, IDisposer& owner);
+
+ private:
+  void ShowPackage(KeyPackageView& package, KeyResourceType type, IDisposer& owner);
+
+  IKeyForgeServerState& forge_;
+  IKeyDurationData& durations_;
+  KeyTypeUnlockRule& unlocks_;
+  ILoginService& login_;
+  const KeyForgeConfig& config_;
+  IEventBus& bus_;
+  IDisposer& game_;
+};
+
+// The boosts that melting would take, strongest first or last, each chosen with a tap; the link to the shop; and Melt,
+// which asks first.
+class KeyForgeMeltingList {
+ public:
+  LW_INJECT(KeyForgeMeltingList(IConsumableSpriteService& sprites, KeyForgeConfirmController& confirm,
+                                const KeyForgeConfig& config, IEventBus& bus, Container& level))
+      : sprites_(sprites), confirm_(confirm), config_(config), bus_(bus), level_(level) {}
+
+  // Until the progress's MeltingOwner ends.
+  void Show(KeyForgePanelView& view, const std::shared_ptr<KeyForgeProgress>& shown);
+
+ private:
+  void ShowSlot(KeyForgePanelView& view, KeyForgeProgress& progress, const MeltableItemModel& entry);
+  void AskToMelt(const std::shared_ptr<KeyForgeProgress>& shown);
+  KeyForgeMeltingFeedback WhatMeltingTakes(const MeltingModel& melting, std::int64_t remaining) const;
+
+  IConsumableSpriteService& sprites_;
+  KeyForgeConfirmController& confirm_;
+  const KeyForgeConfig& config_;
+  IEventBus& bus_;
+  Container& level_;
+};
+
+// The forge's reward popups: a key collected, once for keys that come close together, and the boosts melted.
+class KeyForgePopups {
+ public:
+  LW_INJECT(KeyForgePopups(GenericFeedbackFactory& feedback, Factory<IFeedbackStrategy(KeyForgeFeedback)> keyPopups,
+                           Factory<IFeedbackStrategy(KeyForgeMeltingFeedback)> meltPopups))
+      : feedback_(feedback), keyPopups_(std::move(keyPopups)), meltPopups_(std::move(meltPopups)) {}
+
+  void ShowKey(KeyResourceType type);
+  // The melted boosts fly into `target`; `closed` follows the popup.
+  void ShowMelted(KeyForgeMeltingFeedback melted, Node& target, Action closed);
+
+ private:
+  GenericFeedbackFactory& feedback_;
+  Factory<IFeedbackStrategy(KeyForgeFeedback)> keyPopups_;
+  Factory<IFeedbackStrategy(KeyForgeMeltingFeedback)> meltPopups_;
+  double lastPopupShown_ = -1e9;
+};
+
 // The forge's one screen. While the forge is idle it offers the three keys; while a key is forged it shows the bar and
 // the lava rising with the time done, the boosts that melting would take, and once the key is done, collecting it.
 // It follows every state of the server while open, and closes with an alert when this version cannot show it.
 class KeyForgePanelController final : public Implements<LegacyLazyPanelController<KeyForgePanelView>> {
  public:
-  LW_INJECT(KeyForgePanelController(
-      ViewMaker<KeyForgePanelView> createView, IKeyForgeServerState& forge, IKeyDurationData& durations,
-      KeyTypeUnlockRule& unlocks, IKeyForgeErrorService& errors, ILoginService& login, const KeyForgeConfig& config,
-      IConsumableItemModelPool& items, IConsumableSpriteService& sprites, ForgeMelting& melting,
-      IPurchaseInteractionTrackingService& interactions, GenericFeedbackFactory& feedback,
-      Factory<IFeedbackStrategy(KeyForgeFeedback)> keyPopups,
-      Factory<IFeedbackStrategy(KeyForgeMeltingFeedback)> meltPopups, KeyForgeConfirmController& confirm,
-      IEventBus& bus, Container& level, IDisposer& game));
+  LW_INJECT(KeyForgePanelController(ViewMaker<KeyForgePanelView> createView, IKeyForgeServerState& forge,
+                                    IKeyForgeErrorService& errors, ILoginService& login, const KeyForgeConfig& config,
+                                    KeyTypeUnlockRule& unlocks, KeyForgePackages& packages,
+                                    KeyForgeMeltingList& meltingList, KeyForgePopups& popups,
+                                    KeyForgeProgressMaker& progresses, KeyForgeConfirmController& confirm));
   ~KeyForgePanelController() override;
 
   // Opens the forge; closing it returns to the map when it was opened from there.
   void Open(CloseToDestination destination);
 
  private:
-  struct Progress;
-
   void InitializeView() override;
   void OnPanelClosed() override;
   void RetireProgress();
   void ShowIdle();
-  void ShowPackage(KeyResourceType type, IDisposer& owner);
   void ShowProcess(IForgingProcessModel& process);
-  void ShowProgress(Progress& progress, std::int64_t remaining);
-  void ShowMelting(Progress& progress);
-  void ShowSlot(Progress& progress, const MeltableItemModel& entry);
-  void ShowCollector(Progress& progress, std::int64_t remaining);
-  void AskToMelt(Progress& progress);
-  void AskToCancel(Progress& progress);
+  void ShowMeltedPopup(KeyForgeProgress& progress);
+  void ShowProgress(KeyForgeProgress& progress, std::int64_t remaining);
+  void ShowCollector(KeyForgeProgress& progress, std::int64_t remaining);
+  void AskToCancel(KeyForgeProgress& progress);
   void MoveLava(float share, double seconds);
-  void ShowKeyPopup(KeyResourceType type);
   void ShowInfo();
 
   IKeyForgeServerState& forge_;
-  IKeyDurationData& durations_;
-  KeyTypeUnlockRule& unlocks_;
   IKeyForgeErrorService& errors_;
   ILoginService& login_;
   const KeyForgeConfig& config_;
-  IConsumableItemModelPool& items_;
-  IConsumableSpriteService& sprites_;
-  ForgeMelting& melting_;
-  IPurchaseInteractionTrackingService& interactions_;
-  GenericFeedbackFactory& feedback_;
-  Factory<IFeedbackStrategy(KeyForgeFeedback)> keyPopups_;
-  Factory<IFeedbackStrategy(KeyForgeMeltingFeedback)> meltPopups_;
-  IEventBus& bus_;
-  Container& level_;
-  IDisposer& game_;
+  KeyTypeUnlockRule& unlocks_;
+  KeyForgePackages& packages_;
+  KeyForgeMeltingList& meltingList_;
+  KeyForgePopups& popups_;
+  KeyForgeProgressMaker& progresses_;
   KeyForgeConfirmController& confirm_;
   CloseToDestination destination_ = CloseToDestination::Mine;
   // What the panel shows of the forge now: the keys to choose, or the key being forged.
   CompositeDisposable shown_;
-  std::shared_ptr<Progress> progress_;
+  std::shared_ptr<KeyForgeProgress> progress_;
   SerialDisposable lavaTween_;
   bool lavaRising_ = false;
-  double lastPopupShown_ = -1e9;
 };
 
 }  // namespace lw

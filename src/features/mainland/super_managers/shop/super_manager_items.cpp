@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "analytics/analytics_context.h"
 #include "engine/container/container.h"
+#include "engine/core/errors.h"
 #include "features/mainland/super_managers/super_managers_interfaces.h"
 #include "items/consumables/consumable_kinds.h"
 #include "items/consumables/item_pool.h"
+#include "localization/script_localization.h"
 #include "utility/text/format.h"
 
 namespace lw {
@@ -18,7 +21,24 @@ SuperManagerConsumable::SuperManagerConsumable(int id, IItemShopData& items, ISu
       isDaily_(items.IsDaily(id)),
       superManagers_(superManagers),
       unlocks_(unlocks),
-      pool_(pool) {}
+      pool_(pool) {
+  if (superManagerId_ < 1 || startingLevel_ < 1) {
+    throw ContentError("tables/Items.csv", 0,
+                       Format("super manager item {0} needs its SuperManagerId and a StartingLevel of at least 1", id));
+  }
+}
+
+std::string SuperManagerItemTexts::PreviewDescription(int) const {
+  return ConsumableTexts::NameOr(item_, "SuperManager");
+}
+
+std::string SuperManagerItemTexts::RewardPopupDescription(double) const {
+  return ConsumableTexts::NameOr(item_, "SuperManager");
+}
+
+std::string SuperManagerConsumable::Description() const {
+  return ScriptLocalization::Get("SuperManager");
+}
 
 std::string SuperManagerConsumable::Name() const {
   return Format("SuperManager_{0}", superManagerId_);
@@ -58,10 +78,24 @@ IConsumable& SuperManagerShopItemModel::Consumable() const {
   return item_;
 }
 
+namespace conversion_contexts {
+
+std::optional<AnalyticsContext> SuperManager(const IConsumable& item) {
+  const auto& superManager = dynamic_cast<const ISuperManagerConsumable&>(item);
+  return AnalyticsContextGenerator::SuperManager(superManager.SuperManagerId(), superManager.RarityName(),
+                                                 superManager.AreaName());
+}
+
+}  // namespace conversion_contexts
+
 void RegisterSuperManagerItemKind(ConsumableKinds& kinds) {
-  kinds.Register(ConsumableType::SuperManager, {.Make = [](Container& game, ConsumableItemModelPool& pool, int id) {
-                   pool.Emplace<SuperManagerShopItemModel>(game.Instantiate<SuperManagerConsumable>(id));
-                 }});
+  kinds.Register(
+      ConsumableType::SuperManager,
+      {.Make = [](Container& game, ConsumableItemModelPool& pool,
+                  int id) { pool.Emplace<SuperManagerShopItemModel>(game.Instantiate<SuperManagerConsumable>(id)); },
+       // One hires the super manager, whatever the line's count; and the player has it for good.
+       .OfferGrant = OfferLineGrant::Once,
+       .OnlyOnce = true});
 }
 
 }  // namespace lw

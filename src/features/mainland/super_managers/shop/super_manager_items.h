@@ -4,6 +4,7 @@
 
 #include "engine/container/inject.h"
 #include "items/consumables/consumable_texts.h"
+#include "items/consumables/item_transactions.h"
 #include "items/items_interfaces.h"
 #include "items/owned_once.h"
 
@@ -13,6 +14,21 @@ class ConsumableKinds;
 class ISuperManagerData;
 class ISuperManagerPoolModelWrapper;
 class ISuperManagerUnlockModel;
+
+// What the offers and popups say of a super manager's item: the super manager's name.
+class SuperManagerItemTexts final : public IConsumableKindTexts {
+ public:
+  explicit SuperManagerItemTexts(const IConsumable& item) : item_(item) {}
+
+  std::string PreviewDescription(int count) const override;
+  // A mainland block pays one: the popup names whom it hired.
+  std::string RewardPopupDescription(double amount) const override;
+  // One item stands for one in a transaction.
+  double Amount() const override { return 1; }
+
+ private:
+  const IConsumable& item_;
+};
 
 // A super manager: granting it, in either way, hires it at its starting level, unless the player has it already. It
 // keeps no count: the super manager's own record is what was granted.
@@ -27,7 +43,9 @@ class SuperManagerConsumable final
   int Id() const override { return id_; }
   bool IsDaily() const override { return isDaily_; }
   std::string Name() const override;
-  std::string Description() const override { return ConsumableTexts::GetDescription(*this); }
+  // "Super Manager".
+  std::string Description() const override;
+  const IConsumableKindTexts* KindTexts() const override { return &texts_; }
   // The super manager's name.
   std::string LocalizationKey() const override;
   int SuperManagerId() const override { return superManagerId_; }
@@ -47,6 +65,7 @@ class SuperManagerConsumable final
   ISuperManagerUnlockModel& unlocks_;
   const ISuperManagerPoolModelWrapper& pool_;
   ReactiveProperty<int> none_;
+  SuperManagerItemTexts texts_{*this};
 };
 
 // The entry of a super manager's item: never on sale in the item shop and without a price there (-1); bought through
@@ -64,6 +83,14 @@ class SuperManagerShopItemModel final : public Implements<IConsumableItem> {
  private:
   SuperManagerConsumable& item_;
 };
+
+// The analytics context of its items.
+namespace conversion_contexts {
+// The super manager's id, rarity and area.
+std::optional<AnalyticsContext> SuperManager(const IConsumable& item);
+}  // namespace conversion_contexts
+using SuperManagerConsumableConversionStrategy =
+    ContextConversionStrategy<ConsumableType::SuperManager, &conversion_contexts::SuperManager>;
 
 // The super managers as a kind of item. Its items need the super managers' models.
 void RegisterSuperManagerItemKind(ConsumableKinds& kinds);

@@ -30,12 +30,15 @@ class SuperManagerOfferLineView final : public View {
 
 // Fills an offer's line of a super manager at the level that the offer grants: a rentable one at its top level, for
 // the days of its rental.
-class SuperManagerOfferLines final : public Implements<ISuperManagerOfferLines> {
+class SuperManagerOfferLines final : public Implements<IOfferKindLines> {
  public:
   LW_INJECT(SuperManagerOfferLines(ISuperManagerData& data, ISuperManagerPreviewModelPool& previews,
                                    IIapOfferConfig& offers, const SuperManagerRarityConfig& rarities, IEventBus& bus))
       : data_(data), previews_(previews), offers_(offers), rarities_(rarities), bus_(bus) {}
 
+  // In the item's place.
+  ConsumableType Kind() const override { return ConsumableType::SuperManager; }
+  bool ReplacesTheItemLine() const override { return true; }
   Node& CreateLine(Node& parent, const IConsumable& item, IDisposer& owner) override;
 
  private:

@@ -37,50 +37,18 @@ std::string SuperManagerRarityConfig::GetRarityTextColorHexCode() const {
   return ToHexString(*color);
 }
 
-Color SuperManagerRarityConfig::GetCollectionEntryTextColor(SuperManagerRarity rarity) const {
-  return ColorOf(GetEntry(rarity).CollectionEntryTextColor, rarity);
+Color SuperManagerRarityConfig::GetColor(SuperManagerRarity rarity, std::string SuperManagerRarityLook::*field) const {
+  return ColorOf(GetEntry(rarity).*field, rarity);
 }
-Color SuperManagerRarityConfig::GetCollectionEntryTextBackgroundColor(SuperManagerRarity rarity) const {
-  return ColorOf(GetEntry(rarity).CollectionEntryTextBackgroundColor, rarity);
-}
-Color SuperManagerRarityConfig::GetUpgradePanelTextColor(SuperManagerRarity rarity) const {
-  return ColorOf(GetEntry(rarity).UpgradePanelTextColor, rarity);
-}
-Color SuperManagerRarityConfig::GetPassivesTextColor(SuperManagerRarity rarity) const {
-  return ColorOf(GetEntry(rarity).UpgradePanelPassivesTextColor, rarity);
-}
-Color SuperManagerRarityConfig::GetDarkBackgroundColor(SuperManagerRarity rarity) const {
-  return ColorOf(GetEntry(rarity).UpgradePanelBackgroundDarkColor, rarity);
-}
-Color SuperManagerRarityConfig::GetBrightBackgroundColor(SuperManagerRarity rarity) const {
-  return ColorOf(GetEntry(rarity).UpgradePanelBackgroundBrightColor, rarity);
-}
-Color SuperManagerRarityConfig::GetLevelBackgroundColor(SuperManagerRarity rarity) const {
-  return ColorOf(GetEntry(rarity).UpgradePanelLevelBackground, rarity);
-}
-Color SuperManagerRarityConfig::GetOfferTextColor(SuperManagerRarity rarity) const {
-  return ColorOf(GetEntry(rarity).OfferTextColor, rarity);
-}
-Color SuperManagerRarityConfig::GetOfferHeaderColor(SuperManagerRarity rarity) const {
-  return ColorOf(GetEntry(rarity).OfferHeaderColor, rarity);
-}
-Color SuperManagerRarityConfig::GetBadgeColor(SuperManagerRarity rarity) const {
-  return ColorOf(GetEntry(rarity).OfferBadgeColor, rarity);
-}
-Color SuperManagerRarityConfig::GetHireTextColor(SuperManagerRarity rarity) const {
-  return ColorOf(GetEntry(rarity).HireTextColor, rarity);
-}
-Color SuperManagerRarityConfig::GetHireBackgroundColor(SuperManagerRarity rarity) const {
-  return ColorOf(GetEntry(rarity).HireBackgroundColor, rarity);
-}
+
 const std::string& SuperManagerRarityConfig::GetFrameSprite(SuperManagerRarity rarity) const {
   return GetEntry(rarity).UpgradePanelFrame;
 }
 
 void ShowHireRarity(Label& name, Image& pill, SuperManagerRarity rarity, const SuperManagerRarityConfig& rarities) {
   name.SetText(SuperManagerTexts::RarityName(rarity));
-  name.SetColor(rarities.GetHireTextColor(rarity));
-  pill.SetColor(rarities.GetHireBackgroundColor(rarity));
+  name.SetColor(rarities.GetColor(rarity, &SuperManagerRarityLook::HireTextColor));
+  pill.SetColor(rarities.GetColor(rarity, &SuperManagerRarityLook::HireBackgroundColor));
 }
 
 }  // namespace lw

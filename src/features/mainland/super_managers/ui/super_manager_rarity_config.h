@@ -46,19 +46,9 @@ struct SuperManagerRarityConfig {
   // The in-mine colour as "#RRGGBB", each channel truncated, for a rich-text colour tag.
   std::string GetRarityTextColorHexCode() const;
 
-  // Each of these is GetEntry's field, as a colour; a field that is no colour throws ContentError.
-  Color GetCollectionEntryTextColor(SuperManagerRarity rarity) const;
-  Color GetCollectionEntryTextBackgroundColor(SuperManagerRarity rarity) const;
-  Color GetUpgradePanelTextColor(SuperManagerRarity rarity) const;
-  Color GetPassivesTextColor(SuperManagerRarity rarity) const;
-  Color GetDarkBackgroundColor(SuperManagerRarity rarity) const;
-  Color GetBrightBackgroundColor(SuperManagerRarity rarity) const;
-  Color GetLevelBackgroundColor(SuperManagerRarity rarity) const;
-  Color GetOfferTextColor(SuperManagerRarity rarity) const;
-  Color GetOfferHeaderColor(SuperManagerRarity rarity) const;
-  Color GetBadgeColor(SuperManagerRarity rarity) const;
-  Color GetHireTextColor(SuperManagerRarity rarity) const;
-  Color GetHireBackgroundColor(SuperManagerRarity rarity) const;
+  // A colour field of GetEntry, as a colour, as in GetColor(rarity, &SuperManagerRarityLook::OfferTextColor); a field
+  // that is no colour throws ContentError.
+  Color GetColor(SuperManagerRarity rarity, std::string SuperManagerRarityLook::*field) const;
   // The portrait frame of the rarity.
   const std::string& GetFrameSprite(SuperManagerRarity rarity) const;
 };

@@ -70,37 +70,12 @@ SuperManagerRentalTeaserController::SuperManagerRentalTeaserController(const ISu
   }).Subscribe(panel, [&view](bool shown) { view.SetVisible(shown); });
 }
 
-SuperManagerTeasers::SuperManagerTeasers(IIapOfferModelProvider& offers, IIapData& catalogue, IItemShopData& items,
-                                         ISuperManagerData& data, ISuperManagerPreviewModelPool& previews,
-                                         IConsumableSpriteService& sprites, IOfferImagesService& images,
-                                         IFullscreenOfferDoor& offerDoor, IEventBus& bus, ILogger& logger)
-    : offers_(offers),
-      catalogue_(catalogue),
-      items_(items),
-      data_(data),
-      previews_(previews),
-      sprites_(sprites),
-      images_(images),
-      offerDoor_(offerDoor),
-      bus_(bus),
-      logger_(logger) {}
+SuperManagerPreSaleTeasers::SuperManagerPreSaleTeasers(IIapOfferModelProvider& offers, ISuperManagerData& data,
+                                                       IItemShopData& items, IConsumableSpriteService& sprites,
+                                                       IFullscreenOfferDoor& offerDoor, IEventBus& bus)
+    : offers_(offers), data_(data), items_(items), sprites_(sprites), offerDoor_(offerDoor), bus_(bus) {}
 
-void SuperManagerTeasers::Create(Node& offerSlot, Node& rentalSlot, IDisposer& panel) {
-  CreatePreSaleTeasers(offerSlot, panel);
-  CreateRentalTeasers(rentalSlot, panel);
-}
-
-std::optional<int> SuperManagerTeasers::DeliveryOfferOf(int superManagerId) const {
-  const std::optional<int> item = items_.SuperManagerConsumableId(superManagerId);
-  if (!item) return std::nullopt;
-  for (const int offer : catalogue_.GetIapsOfType(IapType::DailyDeliveryPackage)) {
-    const std::vector<IapPackageLine> lines = catalogue_.GetAllPackages(offer);
-    if (std::ranges::any_of(lines, [&item](const IapPackageLine& line) { return line.ItemId == *item; })) return offer;
-  }
-  return std::nullopt;
-}
-
-void SuperManagerTeasers::CreatePreSaleTeasers(Node& slot, IDisposer& panel) {
+void SuperManagerPreSaleTeasers::Create(Node& slot, IDisposer& panel) {
   for (IIapOffer* each : offers_.IapOffers()) {
     const auto* offer = dynamic_cast<const ISuperManagerPreSaleOffer*>(each);
     if (!offer) continue;
@@ -110,7 +85,31 @@ void SuperManagerTeasers::CreatePreSaleTeasers(Node& slot, IDisposer& panel) {
   }
 }
 
-void SuperManagerTeasers::CreateRentalTeasers(Node& slot, IDisposer& panel) {
+SuperManagerRentalTeasers::SuperManagerRentalTeasers(IIapOfferModelProvider& offers, IIapData& catalogue,
+                                                     IItemShopData& items, ISuperManagerData& data,
+                                                     ISuperManagerPreviewModelPool& previews,
+                                                     IOfferImagesService& images, IFullscreenOfferDoor& offerDoor,
+                                                     ILogger& logger)
+    : offers_(offers),
+      catalogue_(catalogue),
+      items_(items),
+      data_(data),
+      previews_(previews),
+      images_(images),
+      offerDoor_(offerDoor),
+      logger_(logger) {}
+
+std::optional<int> SuperManagerRentalTeasers::DeliveryOfferOf(int superManagerId) const {
+  const std::optional<int> item = items_.SuperManagerConsumableId(superManagerId);
+  if (!item) return std::nullopt;
+  for (const int offer : catalogue_.GetIapsOfType(IapType::DailyDeliveryPackage)) {
+    const std::vector<IapPackageLine> lines = catalogue_.GetAllPackages(offer);
+    if (std::ranges::any_of(lines, [&item](const IapPackageLine& line) { return line.ItemId == *item; })) return offer;
+  }
+  return std::nullopt;
+}
+
+void SuperManagerRentalTeasers::Create(Node& slot, IDisposer& panel) {
   for (const int id : data_.GetSuperManagerIds()) {
     if (!data_.IsRentable(id)) continue;
     const std::optional<int> offerId = DeliveryOfferOf(id);

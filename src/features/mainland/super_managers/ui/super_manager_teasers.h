@@ -80,34 +80,46 @@ class SuperManagerRentalTeaserController {
                                      IFullscreenOfferDoor& offerDoor, IOfferImagesService& images, IDisposer& panel);
 };
 
-// Makes the teasers of the super managers' panel when it builds its entries: one per pre-sale offer in the offer slot,
-// one per rentable super manager in the rentals slot. They go with the panel's disposer. A rentable super manager that
-// no delivery brings gets no teaser, and a warning.
-class SuperManagerTeasers {
+// Makes a teaser per pre-sale offer in the offer slot of the super managers' panel when it builds its entries. They go
+// with the panel's disposer.
+class SuperManagerPreSaleTeasers {
  public:
-  LW_INJECT(SuperManagerTeasers(IIapOfferModelProvider& offers, IIapData& catalogue, IItemShopData& items,
-                                ISuperManagerData& data, ISuperManagerPreviewModelPool& previews,
-                                IConsumableSpriteService& sprites, IOfferImagesService& images,
-                                IFullscreenOfferDoor& offerDoor, IEventBus& bus, ILogger& logger));
+  LW_INJECT(SuperManagerPreSaleTeasers(IIapOfferModelProvider& offers, ISuperManagerData& data, IItemShopData& items,
+                                       IConsumableSpriteService& sprites, IFullscreenOfferDoor& offerDoor,
+                                       IEventBus& bus));
 
-  void Create(Node& offerSlot, Node& rentalSlot, IDisposer& panel);
+  void Create(Node& slot, IDisposer& panel);
+
+ private:
+  IIapOfferModelProvider& offers_;
+  const ISuperManagerData& data_;
+  const IItemShopData& items_;
+  IConsumableSpriteService& sprites_;
+  IFullscreenOfferDoor& offerDoor_;
+  IEventBus& bus_;
+};
+
+// Makes a teaser per rentable super manager in the rentals slot of the super managers' panel. They go with the panel's
+// disposer. A rentable super manager that no delivery brings gets no teaser, and a warning.
+class SuperManagerRentalTeasers {
+ public:
+  LW_INJECT(SuperManagerRentalTeasers(IIapOfferModelProvider& offers, IIapData& catalogue, IItemShopData& items,
+                                      ISuperManagerData& data, ISuperManagerPreviewModelPool& previews,
+                                      IOfferImagesService& images, IFullscreenOfferDoor& offerDoor, ILogger& logger));
+
+  void Create(Node& slot, IDisposer& panel);
 
   // The delivery offer that brings the super manager; none when no delivery does.
   std::optional<int> DeliveryOfferOf(int superManagerId) const;
 
  private:
-  void CreatePreSaleTeasers(Node& slot, IDisposer& panel);
-  void CreateRentalTeasers(Node& slot, IDisposer& panel);
-
   IIapOfferModelProvider& offers_;
   const IIapData& catalogue_;
   const IItemShopData& items_;
   const ISuperManagerData& data_;
   const ISuperManagerPreviewModelPool& previews_;
-  IConsumableSpriteService& sprites_;
   IOfferImagesService& images_;
   IFullscreenOfferDoor& offerDoor_;
-  IEventBus& bus_;
   ILogger& logger_;
 };
 

@@ -43,26 +43,56 @@ void SuperManagerUnlockPopupView::SetSuperCash(double superCash) {
   superCashAmount_.SetText(NumberFormatter::MinifySuperCash(superCash, false));
 }
 
+SuperManagerHireTurns::SuperManagerHireTurns(ISuperManagerProvider& owned, IPanelQueueService& panelQueue,
+                                             SuperManagerPopupConfig& config, IEventBus& bus, IDisposer& disposer)
+    : owned_(owned), panelQueue_(panelQueue), config_(config), bus_(bus) {
+  disposer.Add(Disposable::Of(waiting_));
+  bus.OnEvent<SuperManagerUnlockedEvent>().Subscribe(disposer, [this](const SuperManagerUnlockedEvent& unlocked) {
+    if (unlocked.Model) Hired(*unlocked.Model);
+  });
+}
+
+void SuperManagerHireTurns::Hired(ISuperManagerModel& model) {
+  ConfirmPending();
+  waiting_.Clear();
+  const int id = model.Id();
+  pending_ = id;
+  if (!config_.WaitsForPanelQueue(id)) return due_.OnNext(&model);
+  // The model is looked up again when the moment comes: it may have gone meanwhile.
+  panelQueue_.OnPanelOpenOpportunity(PanelQueuePriority::Random, WaitForPanelQueueSeconds)
+      .First()
+      .Subscribe(waiting_, [this, id] {
+        if (ISuperManagerModel* owned = owned_.GetSuperManager(id); owned && pending_ == id) due_.OnNext(owned);
+      });
+}
+
+void SuperManagerHireTurns::ConfirmPending() {
+  if (!pending_) return;
+  // One that was rolled away has left the pool already; only one still owned is kept.
+  ISuperManagerModel* replaced = owned_.GetSuperManager(*pending_);
+  pending_.reset();
+  if (replaced) bus_.Publish(SuperManagerUnlockConfirmedEvent{replaced});
+}
+
+void SuperManagerHireTurns::Kept(ISuperManagerModel& model) {
+  pending_.reset();
+  bus_.Publish(SuperManagerUnlockConfirmedEvent{&model});
+}
+
 SuperManagerUnlockPopupController::SuperManagerUnlockPopupController(
-    ViewMaker<SuperManagerUnlockPopupView> createView, ISuperManagerUnlockModel& hiring, ISuperManagerProvider& owned,
-    ISuperManagerData& data, IPremiumCurrencyProvider& superCash, IPanelQueueService& panelQueue,
-    SuperManagerPopupConfig& config, const SuperManagerRarityConfig& rarities, IFeedbackSharing* sharing,
-    IEventBus& bus)
+    ViewMaker<SuperManagerUnlockPopupView> createView, ISuperManagerUnlockModel& hiring, SuperManagerHireTurns& turns,
+    ISuperManagerData& data, IPremiumCurrencyProvider& superCash, const SuperManagerRarityConfig& rarities,
+    IFeedbackSharing* sharing, IEventBus& bus)
     : LegacyLazyPanelController(std::move(createView)),
       hiring_(hiring),
-      owned_(owned),
+      turns_(turns),
       data_(data),
       superCash_(superCash),
-      panelQueue_(panelQueue),
-      config_(config),
       rarities_(rarities),
       sharing_(sharing),
       bus_(bus),
       shown_(CustomLifecycle::Create(Disposer())) {
-  Disposer().Add(Disposable::Of(waiting_));
-  Subscribe<SuperManagerUnlockedEvent>([this](const SuperManagerUnlockedEvent& unlocked) {
-    if (unlocked.Model) OnManagerUnlocked(*unlocked.Model);
-  });
+  turns.Due().Subscribe(Disposer(), [this](ISuperManagerModel* model) { Show(*model); });
 }
 
 std::vector<int> SuperManagerUnlockPopupController::ShuffleOrder(const std::vector<int>& candidates) {
@@ -87,28 +117,6 @@ void SuperManagerUnlockPopupController::InitializeView() {
 
 bool SuperManagerPopupConfig::WaitsForPanelQueue(int superManagerId) const {
   return std::ranges::find(SuperManagersToShowInMine, superManagerId) != SuperManagersToShowInMine.end();
-}
-
-void SuperManagerUnlockPopupController::OnManagerUnlocked(ISuperManagerModel& model) {
-  ConfirmPending();
-  waiting_.Clear();
-  const int id = model.Id();
-  pending_ = id;
-  if (!config_.WaitsForPanelQueue(id)) return Show(model);
-  // The model is looked up again when the moment comes: it may have gone meanwhile.
-  panelQueue_.OnPanelOpenOpportunity(PanelQueuePriority::Random, WaitForPanelQueueSeconds)
-      .First()
-      .Subscribe(waiting_, [this, id] {
-        if (ISuperManagerModel* owned = owned_.GetSuperManager(id); owned && pending_ == id) Show(*owned);
-      });
-}
-
-void SuperManagerUnlockPopupController::ConfirmPending() {
-  if (!pending_) return;
-  // One that was rolled away has left the pool already; only one still owned is kept.
-  ISuperManagerModel* replaced = owned_.GetSuperManager(*pending_);
-  pending_.reset();
-  if (replaced) Publish(SuperManagerUnlockConfirmedEvent{replaced});
 }
 
 void SuperManagerUnlockPopupController::Show(ISuperManagerModel& model) {
@@ -168,8 +176,7 @@ void SuperManagerUnlockPopupController::Show(ISuperManagerModel& model) {
 
 void SuperManagerUnlockPopupController::Keep(ISuperManagerModel& model) {
   shown_.Reset();
-  pending_.reset();
-  Publish(SuperManagerUnlockConfirmedEvent{&model});
+  turns_.Kept(model);
   SoundService::PlaySfxButtonHireManager();
   Panel().ClosePanelWithAnimation();
 }

@@ -5,6 +5,7 @@
 
 #include "engine/container/inject.h"
 #include "engine/json/fields.h"
+#include "engine/reactive/subject.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "framework/lifetime/disposer.h"
@@ -68,19 +69,45 @@ struct SuperManagerPopupConfig {
   bool WaitsForPanelQueue(int superManagerId) const;
 };
 
-// Opens the popup for every super manager that joins the pool: at once, or, for those of the configuration, when the
+// When the popup of a super manager that joins the pool comes: at once, or, for those of the configuration, when the
 // panel queue grants a moment a second later. A newer one replaces the one shown or waiting; the one replaced, when it
 // is still owned, is kept as if its button had been pressed, so that it comes to work all the same.
+class SuperManagerHireTurns {
+ public:
+  static constexpr float WaitForPanelQueueSeconds = 1;
+
+  LW_INJECT(SuperManagerHireTurns(ISuperManagerProvider& owned, IPanelQueueService& panelQueue,
+                                  SuperManagerPopupConfig& config, IEventBus& bus, IDisposer& disposer));
+
+  // The super manager whose popup is to show now; one that has left the pool while it waited does not come.
+  Observable<ISuperManagerModel*> Due() const { return due_; }
+  // The one shown is kept.
+  void Kept(ISuperManagerModel& model);
+
+ private:
+  void Hired(ISuperManagerModel& model);
+  void ConfirmPending();
+
+  ISuperManagerProvider& owned_;
+  IPanelQueueService& panelQueue_;
+  const SuperManagerPopupConfig& config_;
+  IEventBus& bus_;
+  SerialDisposable waiting_;
+  // The one shown or about to be, until it is kept.
+  std::optional<int> pending_;
+  Subject<ISuperManagerModel*> due_;
+};
+
+// Shows the popup of each super manager at its turn: a shuffle of those still to be had, then the one hired, to keep or
+// to roll again.
 class SuperManagerUnlockPopupController final : public LegacyLazyPanelController<SuperManagerUnlockPopupView> {
  public:
   static constexpr double ShuffleSeconds = 2;
   static constexpr int ShuffleSteps = 10;
-  static constexpr float WaitForPanelQueueSeconds = 1;
 
   LW_INJECT(SuperManagerUnlockPopupController(ViewMaker<SuperManagerUnlockPopupView> createView,
-                                              ISuperManagerUnlockModel& hiring, ISuperManagerProvider& owned,
+                                              ISuperManagerUnlockModel& hiring, SuperManagerHireTurns& turns,
                                               ISuperManagerData& data, IPremiumCurrencyProvider& superCash,
-                                              IPanelQueueService& panelQueue, SuperManagerPopupConfig& config,
                                               const SuperManagerRarityConfig& rarities, IFeedbackSharing* sharing,
                                               IEventBus& bus));
 
@@ -92,24 +119,17 @@ class SuperManagerUnlockPopupController final : public LegacyLazyPanelController
   void OnBackButtonPressed() override {}
   void InitializeView() override;
 
-  void OnManagerUnlocked(ISuperManagerModel& model);
-  void ConfirmPending();
   void Show(ISuperManagerModel& model);
   void Keep(ISuperManagerModel& model);
   void Reroll(ISuperManagerModel& model);
 
   ISuperManagerUnlockModel& hiring_;
-  ISuperManagerProvider& owned_;
+  SuperManagerHireTurns& turns_;
   ISuperManagerData& data_;
   IPremiumCurrencyProvider& superCash_;
-  IPanelQueueService& panelQueue_;
-  const SuperManagerPopupConfig& config_;
   const SuperManagerRarityConfig& rarities_;
   IFeedbackSharing* sharing_;
   IEventBus& bus_;
-  SerialDisposable waiting_;
-  // The one shown or about to be, until it is kept.
-  std::optional<int> pending_;
   ICustomLifecycle& shown_;
 };
 

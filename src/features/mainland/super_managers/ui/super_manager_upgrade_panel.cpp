@@ -85,9 +85,9 @@ void SuperManagerUpgradePanelView::SetIslandFooter(bool shown) {
 
 void SuperManagerUpgradePanelView::SetRarity(SuperManagerRarity rarity, const SuperManagerRarityConfig& rarities) {
   Rarity.SetText(SuperManagerTexts::RarityName(rarity));
-  Rarity.SetColor(rarities.GetUpgradePanelTextColor(rarity));
-  RarityBackground.SetColor(rarities.GetLevelBackgroundColor(rarity));
-  topBackground_.SetColor(rarities.GetBrightBackgroundColor(rarity));
+  Rarity.SetColor(rarities.GetColor(rarity, &SuperManagerRarityLook::UpgradePanelTextColor));
+  RarityBackground.SetColor(rarities.GetColor(rarity, &SuperManagerRarityLook::UpgradePanelLevelBackground));
+  topBackground_.SetColor(rarities.GetColor(rarity, &SuperManagerRarityLook::UpgradePanelBackgroundBrightColor));
 }
 
 void SuperManagerUpgradePanelView::SetAtMaxLevel() {
@@ -98,24 +98,53 @@ void SuperManagerUpgradePanelView::SetAtMaxLevel() {
   NextBoost.SetText(ScriptLocalization::Get("ManagerMaxLevel"));
 }
 
+SuperManagerEarlyAccessButton::SuperManagerEarlyAccessButton(Lazy<IIapOfferModelProvider> offers, Lazy<IIapModel> store,
+                                                             IFullscreenOfferDoor& offerDoor)
+    : offers_(std::move(offers)), store_(std::move(store)), offerDoor_(offerDoor) {}
+
+void SuperManagerEarlyAccessButton::Bind(const ISuperManagerPreSaleOffer& offer, SuperManagerUpgradePanelView& view,
+                                         IDisposer& owner) {
+  BindPreSaleOfferButton(offer, view.GetEarlyButton, view.GetEarlyButtonShinyEffect, offerDoor_, GlobalBus(), owner);
+  view.GetEarlyButtonText.SetText(Text(offer));
+}
+
+std::string SuperManagerEarlyAccessButton::Text(const ISuperManagerPreSaleOffer& offer) const {
+  const std::string getNow = ScriptLocalization::Get("GetEarly");
+  const IIapOffer* sold = offers_->GetIapOffer(offer.OfferId());
+  const std::string price = sold ? store_->GetMetaData(*sold).LocalizedPriceString : std::string();
+  return price.empty() ? getNow : getNow + "  " + price;
+}
+
+bool SuperManagerMissingGems::CanBuy(GemType gems, int superManagerId) const {
+  return gems_.CanBuyGems(gems, superManagerId);
+}
+
+void SuperManagerMissingGems::Offer(GemType gems, int superManagerId, IDisposer& owner) {
+  if (!gems_.CanBuyGems(gems, superManagerId)) {
+    gems_.BuyMissingGems(gems, superManagerId);
+    return;
+  }
+  const double missing = gems_.GetMissingGemsForSuperManagerProgress(gems, superManagerId);
+  confirmations_.ConfirmSuperManagerUpgradeMissingGemsWithSuperCash(gems_.GetGemCost(gems, missing), gems, missing)
+      .Then(owner, [this, gems, superManagerId](ConfirmationPopupResult answer) {
+        if (answer == ConfirmationPopupResult::Confirmed) gems_.BuyMissingGems(gems, superManagerId);
+      });
+}
+
 SuperManagerUpgradePanelController::SuperManagerUpgradePanelController(
     ViewMaker<SuperManagerUpgradePanelView> createView, ISuperManagerProvider& owned,
-    ISuperManagerPreviewModelPool& previews, ISuperManagerData& data, ISuperCashToGemsModel& missingGems,
-    IPurchaseConfirmPopupService& confirmations, IViewContextFactory<TooltipPanelInstaller>& tooltips,
-    const SuperManagerRarityConfig& rarities, Lazy<IIapOfferModelProvider> offers, Lazy<IIapModel> store,
-    Lazy<ISuperManagerUnlockModel> hiring, IFullscreenOfferDoor& offerDoor)
+    ISuperManagerPreviewModelPool& previews, ISuperManagerData& data, SuperManagerMissingGems& missingGems,
+    IViewContextFactory<TooltipPanelInstaller>& tooltips, const SuperManagerRarityConfig& rarities,
+    SuperManagerEarlyAccessButton& earlyAccess, Lazy<ISuperManagerUnlockModel> hiring)
     : LegacyLazyPanelController(std::move(createView)),
       owned_(owned),
       previews_(previews),
       data_(data),
       missingGems_(missingGems),
-      confirmations_(confirmations),
       tooltips_(tooltips),
       rarities_(rarities),
-      offers_(std::move(offers)),
-      store_(std::move(store)),
+      earlyAccess_(earlyAccess),
       hiring_(std::move(hiring)),
-      offerDoor_(offerDoor),
       shown_(CustomLifecycle::Create(Disposer())) {
   Subscribe<OpenSuperManagerUpgradePanelCommand>([this](const OpenSuperManagerUpgradePanelCommand& open) {
     if (ISuperManagerModel* model = owned_.GetSuperManager(open.SuperManagerId)) ShowOwned(*model);
@@ -258,7 +287,8 @@ void SuperManagerUpgradePanelController::ShowPassives(ISuperManagerModel& model)
       const std::string strength = percentage ? SuperManagerTexts::ToStrengthFormatFloored(factor, true, false)
                                               : SuperManagerTexts::ToStrengthFormatFloored(factor, false, true);
       line.SetText(SuperManagerTexts::UnlockedPassive(passive.Type(), strength));
-      line.SetColor(rarities_.GetPassivesTextColor(model.SuperManagerRarity()));
+      line.SetColor(
+          rarities_.GetColor(model.SuperManagerRarity(), &SuperManagerRarityLook::UpgradePanelPassivesTextColor));
     } else {
       line.SetText(
           SuperManagerTexts::LockedPassive(passive.Type()) + " - " +
@@ -272,13 +302,6 @@ void SuperManagerUpgradePanelController::ShowPassives(ISuperManagerModel& model)
   }
 }
 
-std::string SuperManagerUpgradePanelController::GetEarlyText(const ISuperManagerPreSaleOffer& offer) const {
-  const std::string getNow = ScriptLocalization::Get("GetEarly");
-  const IIapOffer* sold = offers_->GetIapOffer(offer.OfferId());
-  const std::string price = sold ? store_->GetMetaData(*sold).LocalizedPriceString : std::string();
-  return price.empty() ? getNow : getNow + "  " + price;
-}
-
 void SuperManagerUpgradePanelController::ShowPreview(const ISuperManagerPreviewModel& preview, int level,
                                                      const ISuperManagerPreSaleOffer* offer) {
   const int id = preview.Id();
@@ -289,9 +312,7 @@ void SuperManagerUpgradePanelController::ShowPreview(const ISuperManagerPreviewM
   const bool earlyAccess = offer && !preview.CanBeBoughtWithGems();
   view.SetPreSale(earlyAccess);
   if (earlyAccess) {
-    BindPreSaleOfferButton(*offer, view.GetEarlyButton, view.GetEarlyButtonShinyEffect, offerDoor_, GlobalBus(),
-                           shown_);
-    view.GetEarlyButtonText.SetText(GetEarlyText(*offer));
+    earlyAccess_.Bind(*offer, view, shown_);
     // He is on sale now: his face, as his card and his offer show it, not the padlock of one still to come.
     view.Portrait.SetStats(Sprite::Named(SuperManagerPortrait(data_, id)),
                            Sprite::Named(rarities_.GetFrameSprite(preview.SuperManagerRarity())), true);
@@ -339,27 +360,14 @@ void SuperManagerUpgradePanelController::BindStep(VtlButton& button, Label& cost
                                                   GemType gems, int id) {
   step.CanExecute().Subscribe(shown_, [this, &button, &cost, gems, id](bool can) {
     cost.SetColor(can ? VTLColor::White : VTLColor::Red);
-    button.SetInteractable(can || missingGems_.CanBuyGems(gems, id));
+    button.SetInteractable(can || missingGems_.CanBuy(gems, id));
   });
   // A press counts also on a button that cannot be used, so that missing gems can be offered.
   button.OnPointerDownAsObservable().Subscribe(shown_, [this, step, gems, id] {
-    if (!step.Execute()) BuyMissingGems(gems, id);
+    if (!step.Execute()) missingGems_.Offer(gems, id, shown_);
   });
-  button.OnPointerDownNonInteractableAsObservable().Subscribe(shown_, [this, gems, id] { BuyMissingGems(gems, id); });
-}
-
-void SuperManagerUpgradePanelController::BuyMissingGems(GemType gems, int id) {
-  if (!missingGems_.CanBuyGems(gems, id)) {
-    // Without a price the model says what is lacking.
-    missingGems_.BuyMissingGems(gems, id);
-    return;
-  }
-  const double missing = missingGems_.GetMissingGemsForSuperManagerProgress(gems, id);
-  confirmations_
-      .ConfirmSuperManagerUpgradeMissingGemsWithSuperCash(missingGems_.GetGemCost(gems, missing), gems, missing)
-      .Then(shown_, [this, gems, id](ConfirmationPopupResult answer) {
-        if (answer == ConfirmationPopupResult::Confirmed) missingGems_.BuyMissingGems(gems, id);
-      });
+  button.OnPointerDownNonInteractableAsObservable().Subscribe(
+      shown_, [this, gems, id] { missingGems_.Offer(gems, id, shown_); });
 }
 
 SuperManagerPromotionPopupController::SuperManagerPromotionPopupController(ISuperManagerProvider& owned,

@@ -100,6 +100,39 @@ class SuperManagerUpgradePanelView final : public PanelView {
   Image& topBackground_ = Child<Image>("TopBackground");
 };
 
+// The early-access button of a super manager on pre-sale: "Get Now" with the store's price of the offer that sells him
+// early, which it opens.
+class SuperManagerEarlyAccessButton {
+ public:
+  LW_INJECT(SuperManagerEarlyAccessButton(Lazy<IIapOfferModelProvider> offers, Lazy<IIapModel> store,
+                                          IFullscreenOfferDoor& offerDoor));
+
+  void Bind(const ISuperManagerPreSaleOffer& offer, SuperManagerUpgradePanelView& view, IDisposer& owner);
+
+ private:
+  std::string Text(const ISuperManagerPreSaleOffer& offer) const;
+
+  // The offers and the store are made after the panel, from the items.
+  Lazy<IIapOfferModelProvider> offers_;
+  Lazy<IIapModel> store_;
+  IFullscreenOfferDoor& offerDoor_;
+};
+
+// The gems that a level-up or a promotion lacks, sold for super cash once the player confirms the price. Without a
+// price, the model says what is lacking.
+class SuperManagerMissingGems {
+ public:
+  LW_INJECT(SuperManagerMissingGems(ISuperCashToGemsModel& gems, IPurchaseConfirmPopupService& confirmations))
+      : gems_(gems), confirmations_(confirmations) {}
+
+  bool CanBuy(GemType gems, int superManagerId) const;
+  void Offer(GemType gems, int superManagerId, IDisposer& owner);
+
+ private:
+  ISuperCashToGemsModel& gems_;
+  IPurchaseConfirmPopupService& confirmations_;
+};
+
 // Opens the detail of an owned super manager, or the preview of one at a level. A press on a button whose gems are
 // missing offers them for super cash; one on a passive's info button explains the passive in a bubble beside it. It
 // closes when the one shown leaves at the end of its rental, and when a new one joins.
@@ -107,15 +140,12 @@ class SuperManagerUpgradePanelController final : public LegacyLazyPanelControlle
  public:
   LW_INJECT(SuperManagerUpgradePanelController(
       ViewMaker<SuperManagerUpgradePanelView> createView, ISuperManagerProvider& owned,
-      ISuperManagerPreviewModelPool& previews, ISuperManagerData& data, ISuperCashToGemsModel& missingGems,
-      IPurchaseConfirmPopupService& confirmations, IViewContextFactory<TooltipPanelInstaller>& tooltips,
-      const SuperManagerRarityConfig& rarities, Lazy<IIapOfferModelProvider> offers, Lazy<IIapModel> store,
-      Lazy<ISuperManagerUnlockModel> hiring, IFullscreenOfferDoor& offerDoor));
+      ISuperManagerPreviewModelPool& previews, ISuperManagerData& data, SuperManagerMissingGems& missingGems,
+      IViewContextFactory<TooltipPanelInstaller>& tooltips, const SuperManagerRarityConfig& rarities,
+      SuperManagerEarlyAccessButton& earlyAccess, Lazy<ISuperManagerUnlockModel> hiring));
 
  private:
   void InitializeView() override;
-  // "Get Now" and the store's price of the offer that sells the super manager early.
-  std::string GetEarlyText(const ISuperManagerPreSaleOffer& offer) const;
   void ShowOwned(ISuperManagerModel& model);
   void ShowPreview(const ISuperManagerPreviewModel& preview, int level, const ISuperManagerPreSaleOffer* offer);
   // The preview of a super manager that a gate of the island pays: hired once the medals reach its cost.
@@ -127,20 +157,15 @@ class SuperManagerUpgradePanelController final : public LegacyLazyPanelControlle
   // Shows the line of a passive, or hides it without one.
   void ShowPassiveLine(int index, std::optional<SuperManagerPassiveType> passive);
   void BindStep(VtlButton& button, Label& cost, const ReactiveCommand<>& step, GemType gems, int id);
-  void BuyMissingGems(GemType gems, int id);
 
   ISuperManagerProvider& owned_;
   ISuperManagerPreviewModelPool& previews_;
   ISuperManagerData& data_;
-  ISuperCashToGemsModel& missingGems_;
-  IPurchaseConfirmPopupService& confirmations_;
+  SuperManagerMissingGems& missingGems_;
   IViewContextFactory<TooltipPanelInstaller>& tooltips_;
   const SuperManagerRarityConfig& rarities_;
-  // The offers and the store are made after this panel, from the items.
-  Lazy<IIapOfferModelProvider> offers_;
-  Lazy<IIapModel> store_;
+  SuperManagerEarlyAccessButton& earlyAccess_;
   Lazy<ISuperManagerUnlockModel> hiring_;
-  IFullscreenOfferDoor& offerDoor_;
   ICustomLifecycle& shown_;
   std::array<std::optional<SuperManagerPassiveType>, SuperManagerUpgradePanelView::PassiveLineCount> shownPassives_;
   std::optional<int> shownId_;

@@ -31,8 +31,9 @@ namespace {
 
 void ShowRarity(SuperManagerTileView& tile, SuperManagerRarity rarity, const SuperManagerRarityConfig& rarities) {
   tile.Rarity.SetText(SuperManagerTexts::RarityName(rarity));
-  tile.Rarity.SetColor(rarities.GetCollectionEntryTextColor(rarity));
-  tile.RarityBackground.SetColor(rarities.GetCollectionEntryTextBackgroundColor(rarity));
+  tile.Rarity.SetColor(rarities.GetColor(rarity, &SuperManagerRarityLook::CollectionEntryTextColor));
+  tile.RarityBackground.SetColor(
+      rarities.GetColor(rarity, &SuperManagerRarityLook::CollectionEntryTextBackgroundColor));
 }
 
 SuperManagerTileView& NewTile(IViewFactory<SuperManagerTileView>& tiles, Node& group, IDisposer& owner) {
@@ -211,15 +212,18 @@ void SuperManagerOwnedTiles::UpdateCounter() {
 
 SuperManagerLockedTiles::SuperManagerLockedTiles(SuperManagersPanelView& view, ISuperManagerPreviewModelPool& previews,
                                                  ISuperManagerData& data, IViewFactory<SuperManagerTileView>& tiles,
-                                                 SuperManagerTeasers& teasers, const SuperManagerRarityConfig& rarities,
-                                                 IEventBus& bus, IDisposer& disposer)
+                                                 SuperManagerPreSaleTeasers& preSales,
+                                                 SuperManagerRentalTeasers& rentals,
+                                                 const SuperManagerRarityConfig& rarities, IEventBus& bus,
+                                                 IDisposer& disposer)
     : view_(view), data_(data), tiles_(tiles), rarities_(rarities), bus_(bus), disposer_(disposer) {
   std::vector<const ISuperManagerPreviewModel*> lockable;
   for (const ISuperManagerPreviewModel* preview : previews.AllPreviewModels())
     if (preview->CanBeBoughtWithGems() && !data.IsRentable(preview->Id())) lockable.push_back(preview);
   std::ranges::stable_sort(lockable, {}, &ISuperManagerPreviewModel::SuperManagerRarity);
   for (const ISuperManagerPreviewModel* preview : lockable) Add(*preview);
-  teasers.Create(view.Offers, view.Rentals, disposer);
+  preSales.Create(view.Offers, disposer);
+  rentals.Create(view.Rentals, disposer);
   view.ComingSoon.SetSiblingIndex(static_cast<int>(view.Locked.Children().size()) - 1);
 }
 

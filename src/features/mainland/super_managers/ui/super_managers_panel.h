@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "features/mainland/super_managers/super_managers_interfaces.h"
+#include "features/mainland/super_managers/ui/super_manager_teasers.h"
 #include "features/mainland/super_managers/ui/super_managers_ui_events.h"
 #include "framework/contexts/view_context.h"
 #include "framework/lifetime/disposer.h"
@@ -28,7 +29,6 @@ class ISuperManagerPreviewModel;
 class ISuperManagerPreviewModelPool;
 class ISuperManagerUnlockModel;
 class ITutorialArrows;
-class SuperManagerTeasers;
 struct SuperManagerRarityConfig;
 
 // One super manager of the collection: its portrait with name, rarity and level, and the arrows that say that a
@@ -160,8 +160,8 @@ class SuperManagerLockedTiles {
  public:
   LW_INJECT(SuperManagerLockedTiles(SuperManagersPanelView& view, ISuperManagerPreviewModelPool& previews,
                                     ISuperManagerData& data, IViewFactory<SuperManagerTileView>& tiles,
-                                    SuperManagerTeasers& teasers, const SuperManagerRarityConfig& rarities,
-                                    IEventBus& bus, IDisposer& disposer));
+                                    SuperManagerPreSaleTeasers& preSales, SuperManagerRentalTeasers& rentals,
+                                    const SuperManagerRarityConfig& rarities, IEventBus& bus, IDisposer& disposer));
 
  private:
   void Add(const ISuperManagerPreviewModel& preview);

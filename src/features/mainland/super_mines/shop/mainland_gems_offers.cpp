@@ -33,19 +33,18 @@ void MainlandGemsOfferPersistence::CheatUnlockOffer(int offerId) {
   UnlockOffer(offerId);
 }
 
+MainlandGemsOfferGoods::MainlandGemsOfferGoods(const IapOfferConfig& config, IConsumableItemModelPool& items,
+                                               IGemCurrencyModel& gems, ItemTransactionLines& lines)
+    : config_(config), items_(items), gems_(gems), lines_(lines) {}
+
 MainlandGemsOfferModel::MainlandGemsOfferModel(const OfferListings& listings, OfferPurchases& purchases,
-                                               const IapOfferConfig& config, IConsumableItemModelPool& items,
-                                               ItemTransactionLines& lines, IEventBus& bus, IDisposer& disposer,
+                                               const MainlandGemsOfferGoods& goods, IEventBus& bus, IDisposer& disposer,
                                                IMainlandGemsOfferPersistence& current,
-                                               IMainlandSystemStateModel& superMines, IGemCurrencyModel& gems,
-                                               ILogger& logger, int offerId)
+                                               IMainlandSystemStateModel& superMines, ILogger& logger, int offerId)
     : IapOfferModel(listings, purchases, offerId),
-      config_(config),
-      items_(items),
-      lines_(lines),
+      goods_(goods),
       current_(current),
       superMines_(superMines),
-      gems_(gems),
       logger_(logger),
       isAlreadyBought_(IsInBoughtOffers()),
       isPurchasable_(CombineLatest(Enabled(), current.CurrentMainlandGemsOffer(), isAlreadyBought_,
@@ -70,40 +69,45 @@ void MainlandGemsOfferModel::UnlockOffer() {
   current_.UnlockOffer(Id());
 }
 
-// The amounts are this offer's, not the current offer's: a purchase that the store delivers late, after a later mine
-// unlocked the next offer, still gives what was bought.
-std::vector<std::pair<GemType, double>> MainlandGemsOfferModel::GemsOfOffer() const {
+// The amounts are the given offer's, not the current offer's: a purchase that the store delivers late, after a later
+// mine unlocked the next offer, still gives what was bought.
+std::vector<std::pair<GemType, double>> MainlandGemsOfferGoods::GemsOf(const IIapOffer& offer) const {
   std::vector<std::pair<GemType, double>> gems;
-  for (const IapPackageLine& line : Packages()) {
+  for (const IapPackageLine& line : offer.Packages()) {
     IConsumableItem* item = items_.GetConsumableItem(line.ItemId);
-    if (!item) throw InvalidOperationError(Format("Offer {0} holds the unknown item {1}", Id(), line.ItemId));
+    if (!item) throw InvalidOperationError(Format("Offer {0} holds the unknown item {1}", offer.Id(), line.ItemId));
     const IConsumable& consumable = item->Consumable();
     if (consumable.Type() == ConsumableType::GemDescription) continue;
     const auto* gem = dynamic_cast<const IGemConsumable*>(&consumable);
-    if (!gem) throw InvalidOperationError(Format("The gems offer {0} holds item {1}, no gems", Id(), line.ItemId));
+    if (!gem)
+      throw InvalidOperationError(Format("The gems offer {0} holds item {1}, no gems", offer.Id(), line.ItemId));
     if (line.Amount < 1 || line.Amount > MaxRemoteOfferAmount)
-      throw InvalidOperationError(Format("Offer {0} gives {1} of item {2}", Id(), line.Amount, line.ItemId));
-    const std::optional<int> amount = config_.MainlandGemsOffers.GemsOf(Id(), gem->GemType());
+      throw InvalidOperationError(Format("Offer {0} gives {1} of item {2}", offer.Id(), line.Amount, line.ItemId));
+    const std::optional<int> amount = config_.MainlandGemsOffers.GemsOf(offer.Id(), gem->GemType());
     if (!amount) {
       throw ContentError("config/offers.json", 0,
-                         Format("the gems offer {0} holds no {1}", IapId(), EnumName(gem->GemType())));
+                         Format("the gems offer {0} holds no {1}", offer.IapId(), EnumName(gem->GemType())));
     }
     gems.emplace_back(gem->GemType(), static_cast<double>(*amount) * line.Amount);
   }
   return gems;
 }
 
-void MainlandGemsOfferModel::Buy(const std::string& transactionId) {
-  const std::vector<std::pair<GemType, double>> gems = GemsOfOffer();
-  if (isAlreadyBought_.Value()) logger_.Critical("Mainland Gems Offer owned. IapId: {0}", IapId());
-  if (!IsInBoughtOffers()) AddToBoughtOffers();
-  isAlreadyBought_.Set(true);
+TransactionLines MainlandGemsOfferGoods::Give(const std::vector<std::pair<GemType, double>>& gems) const {
   TransactionLines received;
   for (const auto& [gemType, amount] : gems) {
     gems_.GetGems(gemType).Add(amount);
     received.push_back(lines_.Currencies().CreateGemsTransactionData(gemType, amount));
   }
-  SendEconomyTransaction(received, transactionId);
+  return received;
+}
+
+void MainlandGemsOfferModel::Buy(const std::string& transactionId) {
+  const std::vector<std::pair<GemType, double>> gems = goods_.GemsOf(*this);
+  if (isAlreadyBought_.Value()) logger_.Critical("Mainland Gems Offer owned. IapId: {0}", IapId());
+  if (!IsInBoughtOffers()) AddToBoughtOffers();
+  isAlreadyBought_.Set(true);
+  SendEconomyTransaction(goods_.Give(gems), transactionId);
 }
 
 MainlandGemsOffers::MainlandGemsOffers(IIapData& catalogue, IIapOfferModelPoolUpdater& pool,

@@ -28,6 +28,25 @@ class MainlandGemsOfferPersistence final : public Implements<IMainlandGemsOfferP
   ReactiveProperty<int> current_;
 };
 
+// What a gems offer sells: the gems of each of its lines, as its settings count them, and how they are paid.
+class MainlandGemsOfferGoods {
+ public:
+  LW_INJECT(MainlandGemsOfferGoods(const IapOfferConfig& config, IConsumableItemModelPool& items,
+                                   IGemCurrencyModel& gems, ItemTransactionLines& lines));
+
+  // Each gem line's gem and amount; a description line gives nothing. Throws when a line is no gem that the offer's
+  // settings name, or holds an amount out of bounds.
+  std::vector<std::pair<GemType, double>> GemsOf(const IIapOffer& offer) const;
+  // Adds the gems, and says what was received.
+  TransactionLines Give(const std::vector<std::pair<GemType, double>>& gems) const;
+
+ private:
+  const IapOfferConfig& config_;
+  IConsumableItemModelPool& items_;
+  IGemCurrencyModel& gems_;
+  ItemTransactionLines& lines_;
+};
+
 // A bundle of gems for money, one per difficulty of each block of the mainland. The first completion of the super mine
 // that its settings name (UnlockMineIdCondition), while that mine is the highest unlocked one, makes it the current
 // gems offer; it can be bought while it is current, enabled and not bought yet. Unlocking another offer makes this one
@@ -36,10 +55,9 @@ class MainlandGemsOfferPersistence final : public Implements<IMainlandGemsOfferP
 class MainlandGemsOfferModel final : public IapOfferModel, public ICheatMainlandGemsOfferModel {
  public:
   LW_INJECT(MainlandGemsOfferModel(const OfferListings& listings, OfferPurchases& purchases,
-                                   const IapOfferConfig& config, IConsumableItemModelPool& items,
-                                   ItemTransactionLines& lines, IEventBus& bus, IDisposer& disposer,
+                                   const MainlandGemsOfferGoods& goods, IEventBus& bus, IDisposer& disposer,
                                    IMainlandGemsOfferPersistence& current, IMainlandSystemStateModel& superMines,
-                                   IGemCurrencyModel& gems, ILogger& logger, int offerId));
+                                   ILogger& logger, int offerId));
 
   ReadOnlyProperty<bool> IsPurchasable() const override { return isPurchasable_; }
   ReadOnlyProperty<bool> IsAlreadyBought() const override { return isAlreadyBought_; }
@@ -52,15 +70,10 @@ class MainlandGemsOfferModel final : public IapOfferModel, public ICheatMainland
 
  private:
   void OnMainlandMineEnded(const MainlandMineEndedEvent& ended);
-  // Each gem line's gem and amount; a description line gives nothing.
-  std::vector<std::pair<GemType, double>> GemsOfOffer() const;
 
-  const IapOfferConfig& config_;
-  IConsumableItemModelPool& items_;
-  ItemTransactionLines& lines_;
+  const MainlandGemsOfferGoods& goods_;
   IMainlandGemsOfferPersistence& current_;
   IMainlandSystemStateModel& superMines_;
-  IGemCurrencyModel& gems_;
   ILogger& logger_;
   ReactiveProperty<bool> isAlreadyBought_;
   ReadOnlyProperty<bool> isPurchasable_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <vector>
+#include "analytics/analytics_context.h"
 
 #include "currency/super_cash.h"
 #include "engine/container/container.h"
@@ -16,8 +17,18 @@
 #include "savegame/model/offer_records.h"
 #include "shop/offers/offers_interfaces.h"
 #include "ui/feedback/purchase_confirmation.h"
+#include "utility/formatting/number_formatter.h"
 
 namespace lw {
+
+std::string MainlandItemTexts::PreviewDescription(int) const {
+  const std::optional<double> gems = gems_();
+  return gems ? NumberFormatter::MinifyFormat(*gems) : ScriptLocalization::Get("Gems");
+}
+
+std::string MainlandItemTexts::SeasonRewardDescription(int count) const {
+  return countedOnSeasonTiles_ ? std::to_string(count) : std::string();
+}
 
 std::string GemDescriptionConsumable::Description() const {
   return ScriptLocalization::Get("MainlandLevelProgressionOfferDescription", LocalizedOfferMineName());
@@ -34,6 +45,10 @@ std::string GemDescriptionConsumable::LocalizedOfferMineName() const {
 GemConsumable::GemConsumable(int id, IItemShopData& items, IGemCurrencyModel& gems, IapSavegame& record,
                              IIapOfferConfig& config)
     : id_(id), gemType_(items.GemId(id)), gems_(gems), record_(record), config_(config) {}
+
+std::string GemConsumable::Description() const {
+  return ConsumableTexts::GetGemAmountText(Amount(), gemType_);
+}
 
 std::string GemConsumable::Name() const {
   return "Gems_" + EnumName(gemType_);
@@ -66,6 +81,10 @@ InstantGemConsumable::InstantGemConsumable(int id, IItemShopData& items, IGemCur
                               return mainland.GetGemsFromBestUnlockedMine(gem, highest, factor);
                             })
                   .ToReadOnlyProperty(disposer, 0.0)) {}
+
+std::string InstantGemConsumable::Description() const {
+  return ConsumableTexts::GetGemAmountText(amount_.Value(), gemType_);
+}
 
 std::string InstantGemConsumable::Name() const {
   return "InstantGems_" + EnumName(gemType_);
@@ -104,22 +123,45 @@ void InstantGemShopItemModel::AnnounceBought() {
   Bus().Publish(InstantGemShopItemBoughtEvent{this});
 }
 
+namespace conversion_contexts {
+
+std::optional<AnalyticsContext> Gem(const IConsumable& item) {
+  return AnalyticsContextGenerator::Gems(dynamic_cast<const IGemConsumable&>(item).GemType());
+}
+
+std::optional<AnalyticsContext> InstantGem(const IConsumable& item) {
+  const auto& gems = dynamic_cast<const IInstantGemConsumable&>(item);
+  return AnalyticsContextGenerator::InstantGems(gems.GemType(), gems.AmountOfGems().Value());
+}
+
+}  // namespace conversion_contexts
+
 void RegisterMainlandItemKinds(ConsumableKinds& kinds) {
-  kinds.Register(ConsumableType::GemDescription, {.Make = [](Container& game, ConsumableItemModelPool& pool, int id) {
-                   pool.Emplace<GrantingShopItemModel>(game.Instantiate<GemDescriptionConsumable>(id), false);
-                 }});
-  kinds.Register(ConsumableType::Gems, {.Make = [](Container& game, ConsumableItemModelPool& pool, int id) {
-                   pool.Emplace<GrantingShopItemModel>(game.Instantiate<GemConsumable>(id),
-                                                       game.Resolve<IItemShopData>().CanBeBoughtInItemShop(id));
-                 }});
-  kinds.Register(ConsumableType::InstantGem, {.Make = [](Container& game, ConsumableItemModelPool& pool, int id) {
-                   const IItemShopData& items = game.Resolve<IItemShopData>();
-                   pool.Emplace<InstantGemShopItemModel>(
-                       game.Instantiate<InstantGemConsumable>(id), items.SuperCashCost(id),
-                       items.CanBeBoughtInItemShop(id), game.Resolve<IPremiumCurrencyProvider>(),
-                       game.Resolve<IPurchaseConfirmPopupService>(), game.Resolve<ItemTransactionLines>(),
-                       game.Resolve<IEventBus>(), game);
-                 }});
+  kinds.Register(ConsumableType::GemDescription,
+                 {.Make =
+                      [](Container& game, ConsumableItemModelPool& pool, int id) {
+                        pool.Emplace<GrantingShopItemModel>(game.Instantiate<GemDescriptionConsumable>(id), false);
+                      },
+                  // The line shows in the offer and gives nothing, so it is neither granted nor reported.
+                  .OfferGrant = OfferLineGrant::Nothing});
+  kinds.Register(ConsumableType::Gems, {.Make =
+                                            [](Container& game, ConsumableItemModelPool& pool, int id) {
+                                              pool.Emplace<GrantingShopItemModel>(
+                                                  game.Instantiate<GemConsumable>(id),
+                                                  game.Resolve<IItemShopData>().CanBeBoughtInItemShop(id));
+                                            },
+                                        .OfferGrant = OfferLineGrant::ActivateEach});
+  kinds.Register(ConsumableType::InstantGem,
+                 {.Make =
+                      [](Container& game, ConsumableItemModelPool& pool, int id) {
+                        const IItemShopData& items = game.Resolve<IItemShopData>();
+                        pool.Emplace<InstantGemShopItemModel>(
+                            game.Instantiate<InstantGemConsumable>(id), items.SuperCashCost(id),
+                            items.CanBeBoughtInItemShop(id), game.Resolve<IPremiumCurrencyProvider>(),
+                            game.Resolve<IPurchaseConfirmPopupService>(), game.Resolve<ItemTransactionLines>(),
+                            game.Resolve<IEventBus>(), game);
+                      },
+                  .OfferGrant = OfferLineGrant::Stored});
 }
 
 }  // namespace lw

@@ -2,11 +2,13 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/container/inject.h"
 #include "items/consumables/consumable_kinds.h"
 #include "items/consumables/consumable_texts.h"
 #include "items/consumables/item_pool.h"
+#include "items/consumables/item_transactions.h"
 
 namespace lw {
 
@@ -17,6 +19,26 @@ class IMainlandData;
 class IMainlandSystemStateModel;
 class IOfferDataService;
 struct IapSavegame;
+
+// What an offer's preview and a season's tile say of the mainland's items: how many gems, or the word "Gems" for
+// the description line; a gem's full text is its item's Description. Only the gems of an offer show their count on a
+// season's tile.
+class MainlandItemTexts final : public IConsumableKindTexts {
+ public:
+  // The gems that an item stands for now; none for the description line.
+  using Gems = Callback<std::optional<double>()>;
+  explicit MainlandItemTexts(Gems gems, bool countedOnSeasonTiles = false)
+      : gems_(std::move(gems)), countedOnSeasonTiles_(countedOnSeasonTiles) {}
+
+  std::string PreviewDescription(int count) const override;
+  std::string SeasonRewardDescription(int count) const override;
+  // One item stands for one in a transaction.
+  double Amount() const override { return 1; }
+
+ private:
+  Gems gems_;
+  bool countedOnSeasonTiles_;
+};
 
 // Stands in an offer for the gems of a mainland mine: it shows, and does nothing. Its text names the mainland level
 // whose completion unlocked the current gems offer.
@@ -37,6 +59,7 @@ class GemDescriptionConsumable final : public Implements<IConsumable> {
   // The mainland level of the mine that unlocks the current gems offer, as decimal text; empty before the first
   // gems offer, or for a mine that the mainland lacks.
   std::string LocalizedOfferMineName() const;
+  const IConsumableKindTexts* KindTexts() const override { return &texts_; }
 
  private:
   int id_;
@@ -44,6 +67,7 @@ class GemDescriptionConsumable final : public Implements<IConsumable> {
   const IapSavegame& record_;
   const IMainlandData& mainland_;
   ReactiveProperty<int> none_;
+  MainlandItemTexts texts_{[] { return std::optional<double>(); }};
 };
 
 // The gems of a gems offer, added at once: as many of its gem as the current gems offer holds. Never stored.
@@ -57,7 +81,9 @@ class GemConsumable final : public Implements<IConsumable, IGemConsumable> {
   int Id() const override { return id_; }
   bool IsDaily() const override { return false; }
   std::string Name() const override;
-  std::string Description() const override { return ConsumableTexts::GetDescription(*this); }
+  // "1.2K Green Gems".
+  std::string Description() const override;
+  const IConsumableKindTexts* KindTexts() const override { return &texts_; }
   lw::GemType GemType() const override { return gemType_; }
   // 0 while the current gems offer holds none of its gem.
   double AmountToReceive() const override;
@@ -73,6 +99,7 @@ class GemConsumable final : public Implements<IConsumable, IGemConsumable> {
   const IapSavegame& record_;
   const IIapOfferConfig& config_;
   ReactiveProperty<int> none_;
+  MainlandItemTexts texts_{[this] { return std::optional<double>(Amount()); }, true};
 };
 
 // Gems of one kind for super cash, worth what the best super mine unlocked for that gem pays in all, raised by the
@@ -87,7 +114,9 @@ class InstantGemConsumable final : public Implements<IConsumable, IInstantGemCon
   int Id() const override { return id_; }
   bool IsDaily() const override { return isDaily_; }
   std::string Name() const override;
-  std::string Description() const override { return ConsumableTexts::GetDescription(*this); }
+  // "1.2K Green Gems", of its current worth.
+  std::string Description() const override;
+  const IConsumableKindTexts* KindTexts() const override { return &texts_; }
   lw::GemType GemType() const override { return gemType_; }
   ReadOnlyProperty<double> AmountOfGems() const override { return amount_; }
   std::optional<HudResourceType> Counter() const override;
@@ -102,6 +131,7 @@ class InstantGemConsumable final : public Implements<IConsumable, IInstantGemCon
   IGemCurrencyModel& gems_;
   ReactiveProperty<int> none_;
   ReadOnlyProperty<double> amount_;
+  MainlandItemTexts texts_{[this] { return std::optional<double>(amount_.Value()); }};
 };
 
 // Instant gems for super cash: the gems come at once, worth what the tile showed.
@@ -120,6 +150,16 @@ class InstantGemShopItemModel final : public ConfirmedSuperCashItemModel {
   InstantGemConsumable& item_;
   const ItemTransactionLines& lines_;
 };
+
+// The analytics context of its items.
+namespace conversion_contexts {
+// The gem; and for instant gems also what they are worth now.
+std::optional<AnalyticsContext> Gem(const IConsumable& item);
+std::optional<AnalyticsContext> InstantGem(const IConsumable& item);
+}  // namespace conversion_contexts
+using GemConsumableConversionStrategy = ContextConversionStrategy<ConsumableType::Gems, &conversion_contexts::Gem>;
+using InstantGemConsumableConversionStrategy =
+    ContextConversionStrategy<ConsumableType::InstantGem, &conversion_contexts::InstantGem>;
 
 // The mainland's kinds of item: the gems of the gems offers, sold for money, their description in an offer, and the
 // instant gems, for super cash. They read the mainland's state.

@@ -54,16 +54,14 @@ std::vector<std::type_index> SkillTreeResetPanelView::ParentViewTypes() const {
 
 SkillTreeResetPanelController::SkillTreeResetPanelController(
     SkillTreeResetPanelView& view, ISkillTreeResetModel& model, IPremiumCurrencyProvider& superCash,
-    const ContinentConfig& continents, const GeneralSkillConfig& general, IParticleTargetService& targets,
-    IViewContextFactory<GenericConfirmPopupInstaller>& confirmations,
+    const ContinentConfig& continents, const SkillTreeResetQuestion& question, const SkillPointsFlightHome& flights,
     Factory<SkillTreeResetConfirmModel(SkillTreeResetType)> resets, IEventBus& bus, IDisposer& disposer)
     : view_(view),
       model_(model),
       superCash_(superCash),
       continents_(continents),
-      general_(general),
-      targets_(targets),
-      confirmations_(confirmations),
+      question_(question),
+      flights_(flights),
       resets_(std::move(resets)),
       bus_(bus),
       disposer_(disposer) {}
@@ -102,9 +100,8 @@ void SkillTreeResetPanelController::SetUpRow(SkillTreeResetType type, ReadOnlyPr
       disposer_, [this] { bus_.Publish(OpenTextBannerEvent{ScriptLocalization::NoSpentResearchPoints()}); });
 }
 
-void SkillTreeResetPanelController::AskForConfirmation(SkillTreeResetType type) {
-  const double price =
-      type == SkillTreeResetType::All ? model_.AllResetPrice() : model_.SingleResetPrice(static_cast<SkillType>(type));
+void SkillTreeResetQuestion::Ask(SkillTreeResetType type, double price, IDisposer& owner, Action confirmed,
+                                 Action declined) const {
   if (superCash_.SuperCash().Value() < price) {
     bus_.Publish(OpenNotEnoughSuperCashPanelEvent{price, std::nullopt});
     return;
@@ -124,23 +121,29 @@ void SkillTreeResetPanelController::AskForConfirmation(SkillTreeResetType type) 
                                                 .ButtonConfirmText = ScriptLocalization::Yes(),
                                                 .HeadlineText = ScriptLocalization::Reset(),
                                                 .DisplayCurrentSuperCash = true});
-  answer.Then(disposer_, [this, type](ConfirmationPopupResult result) {
+  answer.Then(owner, [confirmed, declined](ConfirmationPopupResult result) {
     if (result == ConfirmationPopupResult::Confirmed) {
-      Reset(type);
+      confirmed();
     } else {
-      resets_.Create(type).Dismiss();
+      declined();
     }
   });
 }
 
+void SkillTreeResetPanelController::AskForConfirmation(SkillTreeResetType type) {
+  const double price =
+      type == SkillTreeResetType::All ? model_.AllResetPrice() : model_.SingleResetPrice(static_cast<SkillType>(type));
+  question_.Ask(
+      type, price, disposer_, [this, type] { Reset(type); }, [this, type] { resets_.Create(type).Dismiss(); });
+}
+
 void SkillTreeResetPanelController::Reset(SkillTreeResetType type) {
   SkillTreeResetConfirmModel& reset = resets_.Create(type);
-  FlyPointsBack(reset, view_.Row(type).ResetButton.GetNode());
+  flights_.Fly(reset, view_.Row(type).ResetButton.GetNode(), view_.GetNode());
   if (reset.ResetSkillTree()) SoundService::PlaySfx("skill_tree_reset_points");
 }
 
-// The counters hold the returning points back until their particles land.
-void SkillTreeResetPanelController::FlyPointsBack(const ISkillTreeResetConfirmModel& reset, Node& source) {
+void SkillPointsFlightHome::Fly(const ISkillTreeResetConfirmModel& reset, Node& source, Node& fallback) const {
   for (const SkillType type : EnumValues<SkillType>()) {
     if (reset.ResetType() != SkillTreeResetType::All && static_cast<int>(reset.ResetType()) != static_cast<int>(type)) {
       continue;
@@ -155,7 +158,7 @@ void SkillTreeResetPanelController::FlyPointsBack(const ISkillTreeResetConfirmMo
     if (Image* target = targets_.GetTarget(ToResourceHudType(type))) {
       flight.Flight.Destination = Handle<Node>(target->GetNode());
     } else {
-      flight.Flight.Destination = Handle<Node>(view_.GetNode());
+      flight.Flight.Destination = Handle<Node>(fallback);
     }
     bus_.Publish(flight);
   }
@@ -163,6 +166,8 @@ void SkillTreeResetPanelController::FlyPointsBack(const ISkillTreeResetConfirmMo
 
 void SkillTreeResetPanelInstaller::Install(Container& context) {
   context.BindSingle<SkillTreeResetModel>();
+  context.BindSingle<SkillPointsFlightHome>();
+  context.BindSingle<SkillTreeResetQuestion>();
   context.BindSingle<SkillTreeResetPanelController>();
   context.Create<ClosePanelWithBackButtonController<SkillTreeResetPanelView>>();
 }

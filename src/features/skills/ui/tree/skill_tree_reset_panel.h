@@ -46,14 +46,45 @@ class SkillTreeResetPanelView final : public PanelView {
 // How many skill points fly back to their counter when `spent` of `possessed` return: 5 to 15.
 int ResetParticleCount(std::int64_t spent, std::int64_t possessed);
 
+// Asks whether to pay a reset's price, naming the tree in its colour; a player short of super cash is sent to get some.
+class SkillTreeResetQuestion {
+ public:
+  LW_INJECT(SkillTreeResetQuestion(IPremiumCurrencyProvider& superCash, const GeneralSkillConfig& general,
+                                   IViewContextFactory<GenericConfirmPopupInstaller>& confirmations, IEventBus& bus))
+      : superCash_(superCash), general_(general), confirmations_(confirmations), bus_(bus) {}
+
+  // Either action comes with the answer, none while the popup stays unanswered or the super cash is short.
+  void Ask(SkillTreeResetType type, double price, IDisposer& owner, Action confirmed, Action declined) const;
+
+ private:
+  IPremiumCurrencyProvider& superCash_;
+  const GeneralSkillConfig& general_;
+  IViewContextFactory<GenericConfirmPopupInstaller>& confirmations_;
+  IEventBus& bus_;
+};
+
+// The points that a reset gives back fly from its button to their trees' counters, which hold them back until their
+// particles land; a tree without a counter on screen takes them at the panel.
+class SkillPointsFlightHome {
+ public:
+  LW_INJECT(SkillPointsFlightHome(const ContinentConfig& continents, IParticleTargetService& targets, IEventBus& bus))
+      : continents_(continents), targets_(targets), bus_(bus) {}
+
+  void Fly(const ISkillTreeResetConfirmModel& reset, Node& source, Node& fallback) const;
+
+ private:
+  const ContinentConfig& continents_;
+  IParticleTargetService& targets_;
+  IEventBus& bus_;
+};
+
 // Fills the reset panel and asks before a reset: the confirmation when the super cash covers the price, the top-up
 // otherwise. The confirmation's Yes carries out the reset.
 class SkillTreeResetPanelController final : public Implements<IInitializable> {
  public:
   LW_INJECT(SkillTreeResetPanelController(SkillTreeResetPanelView& view, ISkillTreeResetModel& model,
                                           IPremiumCurrencyProvider& superCash, const ContinentConfig& continents,
-                                          const GeneralSkillConfig& general, IParticleTargetService& targets,
-                                          IViewContextFactory<GenericConfirmPopupInstaller>& confirmations,
+                                          const SkillTreeResetQuestion& question, const SkillPointsFlightHome& flights,
                                           Factory<SkillTreeResetConfirmModel(SkillTreeResetType)> resets,
                                           IEventBus& bus, IDisposer& disposer));
 
@@ -63,15 +94,13 @@ class SkillTreeResetPanelController final : public Implements<IInitializable> {
   void SetUpRow(SkillTreeResetType type, ReadOnlyProperty<bool> interactable, int price);
   void AskForConfirmation(SkillTreeResetType type);
   void Reset(SkillTreeResetType type);
-  void FlyPointsBack(const ISkillTreeResetConfirmModel& reset, Node& source);
 
   SkillTreeResetPanelView& view_;
   ISkillTreeResetModel& model_;
   IPremiumCurrencyProvider& superCash_;
   const ContinentConfig& continents_;
-  const GeneralSkillConfig& general_;
-  IParticleTargetService& targets_;
-  IViewContextFactory<GenericConfirmPopupInstaller>& confirmations_;
+  const SkillTreeResetQuestion& question_;
+  const SkillPointsFlightHome& flights_;
   Factory<SkillTreeResetConfirmModel(SkillTreeResetType)> resets_;
   IEventBus& bus_;
   IDisposer& disposer_;

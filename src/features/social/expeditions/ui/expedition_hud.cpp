@@ -1,5 +1,7 @@
 #include "features/social/expeditions/ui/expedition_hud.h"
 
+#include "engine/reactive/timers.h"
+
 #include "engine/ui/label.h"
 #include "features/social/expeditions/expedition_state_model.h"
 #include "features/social/expeditions/expeditions_events.h"
@@ -124,8 +126,15 @@ ExpeditionRewardCollectFeedbackController::ExpeditionRewardCollectFeedbackContro
 void ExpeditionRewardCollectFeedbackController::OnRewardCollected(const ExpeditionRewardCollectedEvent& reward) {
   if (!reward.Consumable || reward.Amount < 1) return;
   if (collected_.empty()) {
-    wait_.Add(panels_.LoadingScreenActive().SkipLatestValueOnSubscribe().IfFalse().First().Subscribe(
-        Disposer(), [this] { ShowPopup(); }));
+    // A collect's rewards come together and show as one: once the loading overlay that covers a tapped collect's call
+    // is gone, or in the next frame for a collect that settled without it (asked again at a start, or as the panel
+    // opens).
+    const ReadOnlyProperty<bool> overlay = panels_.LoadingScreenActive();
+    if (overlay.Value()) {
+      wait_.Add(overlay.SkipLatestValueOnSubscribe().IfFalse().First().Subscribe(Disposer(), [this] { ShowPopup(); }));
+    } else {
+      wait_.Add(Post(Disposer(), [this] { ShowPopup(); }));
+    }
   }
   collected_[reward.Consumable] += reward.Amount;
 }

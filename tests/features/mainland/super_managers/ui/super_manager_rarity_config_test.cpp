@@ -14,20 +14,17 @@ TEST(SuperManagerRarityConfig, TheContentHoldsEachRarityOnceWithColoursAndAFrame
   const auto config = LoadConfig<SuperManagerRarityConfig>("super_manager_rarities");
   for (const SuperManagerRarity rarity : {SuperManagerRarity::Common, SuperManagerRarity::Rare,
                                           SuperManagerRarity::Epic, SuperManagerRarity::Legendary}) {
-    EXPECT_NO_THROW({
-      config.GetCollectionEntryTextColor(rarity);
-      config.GetCollectionEntryTextBackgroundColor(rarity);
-      config.GetUpgradePanelTextColor(rarity);
-      config.GetPassivesTextColor(rarity);
-      config.GetDarkBackgroundColor(rarity);
-      config.GetBrightBackgroundColor(rarity);
-      config.GetLevelBackgroundColor(rarity);
-      config.GetOfferTextColor(rarity);
-      config.GetOfferHeaderColor(rarity);
-      config.GetBadgeColor(rarity);
-      config.GetHireTextColor(rarity);
-      config.GetHireBackgroundColor(rarity);
-    }) << EnumName(rarity);
+    for (std::string SuperManagerRarityLook::*colour :
+         {&SuperManagerRarityLook::CollectionEntryTextColor,
+          &SuperManagerRarityLook::CollectionEntryTextBackgroundColor, &SuperManagerRarityLook::UpgradePanelTextColor,
+          &SuperManagerRarityLook::UpgradePanelPassivesTextColor,
+          &SuperManagerRarityLook::UpgradePanelBackgroundDarkColor,
+          &SuperManagerRarityLook::UpgradePanelBackgroundBrightColor,
+          &SuperManagerRarityLook::UpgradePanelLevelBackground, &SuperManagerRarityLook::OfferTextColor,
+          &SuperManagerRarityLook::OfferHeaderColor, &SuperManagerRarityLook::OfferBadgeColor,
+          &SuperManagerRarityLook::HireTextColor, &SuperManagerRarityLook::HireBackgroundColor}) {
+      EXPECT_NO_THROW(config.GetColor(rarity, colour)) << EnumName(rarity) << " " << config.GetEntry(rarity).*colour;
+    }
     EXPECT_FALSE(config.GetFrameSprite(rarity).empty());
   }
   EXPECT_NO_THROW(config.GetRarityTextColorHexCode());
@@ -38,11 +35,12 @@ TEST(SuperManagerRarityConfig, AMissingOrTwiceGivenRarityOrAColourThatIsNoneIsAC
   config.Rarities = {{.Rarity = SuperManagerRarity::Rare, .HireTextColor = "#00ff00"},
                      {.Rarity = SuperManagerRarity::Epic, .HireTextColor = "green-ish"},
                      {.Rarity = SuperManagerRarity::Epic}};
-  EXPECT_EQ(config.GetHireTextColor(SuperManagerRarity::Rare), Color::FromBytes(0, 255, 0));
+  EXPECT_EQ(config.GetColor(SuperManagerRarity::Rare, &SuperManagerRarityLook::HireTextColor),
+            Color::FromBytes(0, 255, 0));
   EXPECT_THROW(config.GetEntry(SuperManagerRarity::Common), ContentError);
   EXPECT_THROW(config.GetEntry(SuperManagerRarity::Epic), ContentError);
   config.Rarities.pop_back();
-  EXPECT_THROW(config.GetHireTextColor(SuperManagerRarity::Epic), ContentError);
+  EXPECT_THROW(config.GetColor(SuperManagerRarity::Epic, &SuperManagerRarityLook::HireTextColor), ContentError);
 }
 
 // The in-mine colour goes into a colour tag: its channels are truncated, its alpha is left out.

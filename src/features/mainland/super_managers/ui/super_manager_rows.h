@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/container/inject.h"
+#include "managers/views/manager_stat.h"
+
+namespace lw {
+
+class IMineIdentifierData;
+class ISuperManagerData;
+
+// A super manager's row in the managers' lists: its level (MAX while rented), stars, affordable steps and rental, the
+// upgrade panel from its portrait, where it works in whichever mine, and the reassign panel before it leaves a place.
+class SuperManagerRows final : public Implements<IManagerRowExtras> {
+ public:
+  LW_INJECT(SuperManagerRows(const ISuperManagerData& data, const IMineIdentifierData& mines))
+      : data_(data), mines_(mines) {}
+
+  bool Knows(const IManagerModel& manager) const override;
+  void Show(IDisposer& owner, ManagerStatView& view, IManagerModel& manager) override;
+  void ShowWhereElsewhere(ManagerStatView& view, const IManagerModel& manager, int targetId) override;
+  void AskToMoveHere(IManagerModel& manager, Action assignHere) override;
+
+ private:
+  const ISuperManagerData& data_;
+  const IMineIdentifierData& mines_;
+};
+
+}  // namespace lw
