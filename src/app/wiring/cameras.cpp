@@ -23,6 +23,7 @@ void WireCameras(Wiring& wiring) {
     game.BindInstance(mapCamera);
     CameraSwitchService::RegisterCameras(mineCamera.Camera(), mapCamera.Camera());
     game.BindSingle<CameraMovementModel>();
+    game.BindSingle<MineShaftDepths>();
     game.BindSingle<MineViewVisibilityModel>();
   });
   wiring.Create(Phase::Surface, [](Container& game) {

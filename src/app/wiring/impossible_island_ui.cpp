@@ -34,6 +34,7 @@ void WireImpossibleViews(Wiring& wiring) {
     BindViewContext<ImpossibleIslandMilestonePanelView, ImpossibleIslandMilestonePanelInstaller>(
         game, "impossible_island/milestone");
     game.BindSingle<ImpossibleIslandLock>();
+    game.BindSingle<ImpossibleMapMineRun>();
     game.BindSingle<ImpossibleMapMinePanels>();
     game.BindSingle<ImpossibleIslandMinePlaces>();
     game.BindSingle<ImpossibleIslandGates>();

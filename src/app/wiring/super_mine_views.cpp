@@ -38,6 +38,7 @@ void WireSuperMineViews(Wiring& wiring) {
     BindViewContext<MainlandInfoPanelView, MainlandInfoPanelInstaller>(game, "mainland/info");
     game.BindSingle<MainlandRewardPackages>();
     game.BindSingle<MainlandMineEnding>();
+    game.BindSingle<SuperMineObjectiveLooks>();
     game.BindSingle<MainlandReengagementModel>();
     game.BindSingle<MainlandReengagementInterstitialFactory>();
     game.BindSingle<MainlandPanelContextFactory>();

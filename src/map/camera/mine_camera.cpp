@@ -61,17 +61,16 @@ CameraShakerController::CameraShakerController(CameraMovementView& view, IEventB
 }
 
 CameraMovementController::CameraMovementController(CameraMovementModel& model, CameraMovementView& view,
-                                                   const MineCameraMovementConfig& config, const CorridorConfig& layout,
-                                                   INumberOfCorridorsProvider& shafts,
-                                                   IFirstWorkflowHelper& firstWorkflow, IMineRegionModel& region,
-                                                   ISwipeMineAreaModel& swipes, IEventBus& bus, IDisposer& disposer)
+                                                   const MineCameraMovementConfig& config,
+                                                   const MineShaftDepths& depths, INumberOfCorridorsProvider& shafts,
+                                                   IFirstWorkflowHelper& firstWorkflow, ISwipeMineAreaModel& swipes,
+                                                   IEventBus& bus, IDisposer& disposer)
     : model_(model),
       view_(view),
       config_(config),
-      layout_(layout),
+      depths_(depths),
       shafts_(shafts),
       firstWorkflow_(firstWorkflow),
-      region_(region),
       swipes_(swipes),
       bus_(bus),
       disposer_(disposer) {
@@ -96,7 +95,7 @@ void CameraMovementController::Start() {
 
 void CameraMovementController::FollowShafts() {
   bus_.OnEvent<MineRegionUnlockedEvent>().StartWith({}).Subscribe(
-      disposer_, [this] { model_.SetBottomScrollDestinationY(ShaftDepth(shafts_.CurrentNumberOfCorridors())); });
+      disposer_, [this] { model_.SetBottomScrollDestinationY(depths_.Of(shafts_.CurrentNumberOfCorridors())); });
   bus_.OnEvent<CorridorUnlockEvent>().Subscribe(disposer_,
                                                 [this](const CorridorUnlockEvent& event) { OnShaftBuilt(event.Tier); });
   bus_.OnEvent<TierUnlockAnimationDoneEvent>().Subscribe(disposer_, [this] { OnShaftAnimationDone(); });
@@ -104,7 +103,7 @@ void CameraMovementController::FollowShafts() {
 
 void CameraMovementController::FollowInfoPanels() {
   swipes_.PanelTrigger().Subscribe(disposer_, [this](ManagerArea area) {
-    Scroll(area == ManagerArea::Corridor ? ShaftDepth(swipes_.CorridorTier()) : model_.LowestPosition);
+    Scroll(area == ManagerArea::Corridor ? depths_.Of(swipes_.CorridorTier()) : model_.LowestPosition);
   });
 
   const auto secondShaftOffered = ForPanel<MineStatsInfoPanelView>(bus_.OnEvent<ClosePanelEvent>()).First([this] {
@@ -118,7 +117,7 @@ void CameraMovementController::FollowInfoPanels() {
 }
 
 void CameraMovementController::OnShaftBuilt(int tier) {
-  model_.SetBottomScrollDestinationY(ShaftDepth(tier));
+  model_.SetBottomScrollDestinationY(depths_.Of(tier));
   if (tier <= 1 || tier >= shafts_.MaxNumberOfCorridors()) return;
   shouldScrollDownAfterCorridorUnlockAnimation_ = true;
   scrollDownAnimationStoppable_ = true;
@@ -130,7 +129,7 @@ void CameraMovementController::OnShaftAnimationDone() {
   if (view_.CurrentPosition() < model_.BottomScrollDestinationY()) Scroll(model_.BottomScrollDestinationY());
 }
 
-float CameraMovementController::ShaftDepth(int tier) const {
+float MineShaftDepths::Of(int tier) const {
   return -layout_.GetCorridorPosition(tier).Y +
          view_.CameraSize() * config_.GetScrollOffsetScreenPercentage(region_.UnlockState().Value());
 }

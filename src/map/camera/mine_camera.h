@@ -51,15 +51,31 @@ class CameraShakerController {
   LW_INJECT(CameraShakerController(CameraMovementView& view, IEventBus& bus, IDisposer& disposer));
 };
 
+// Where the camera stands to show a shaft: the shaft's depth, and below it a share of the screen that grows with the
+// mine's unlocked region.
+class MineShaftDepths {
+ public:
+  LW_INJECT(MineShaftDepths(const CameraMovementView& view, const MineCameraMovementConfig& config,
+                            const CorridorConfig& layout, IMineRegionModel& region))
+      : view_(view), config_(config), layout_(layout), region_(region) {}
+
+  float Of(int tier) const;
+
+ private:
+  const CameraMovementView& view_;
+  const MineCameraMovementConfig& config_;
+  const CorridorConfig& layout_;
+  const IMineRegionModel& region_;
+};
+
 // Moves the mine's camera by drag, glide and wheel. It scrolls by itself on request, to the area that an info panel
 // steps to, and to a new shaft, unless the player touches the mine while that is being built.
 class CameraMovementController {
  public:
   LW_INJECT(CameraMovementController(CameraMovementModel& model, CameraMovementView& view,
-                                     const MineCameraMovementConfig& config, const CorridorConfig& layout,
+                                     const MineCameraMovementConfig& config, const MineShaftDepths& depths,
                                      INumberOfCorridorsProvider& shafts, IFirstWorkflowHelper& firstWorkflow,
-                                     IMineRegionModel& region, ISwipeMineAreaModel& swipes, IEventBus& bus,
-                                     IDisposer& disposer));
+                                     ISwipeMineAreaModel& swipes, IEventBus& bus, IDisposer& disposer));
 
  private:
   void Start();
@@ -67,7 +83,6 @@ class CameraMovementController {
   void FollowInfoPanels();
   void OnShaftBuilt(int tier);
   void OnShaftAnimationDone();
-  float ShaftDepth(int tier) const;
 
   void Scroll(float destination);
   void AllowUserInput();
@@ -80,10 +95,9 @@ class CameraMovementController {
   CameraMovementModel& model_;
   CameraMovementView& view_;
   const MineCameraMovementConfig& config_;
-  const CorridorConfig& layout_;
+  const MineShaftDepths& depths_;
   const INumberOfCorridorsProvider& shafts_;
   const IFirstWorkflowHelper& firstWorkflow_;
-  const IMineRegionModel& region_;
   const ISwipeMineAreaModel& swipes_;
   IEventBus& bus_;
   IDisposer& disposer_;

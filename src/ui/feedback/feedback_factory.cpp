@@ -4,6 +4,12 @@
 
 namespace lw {
 
+GenericFeedbackFactory::GenericFeedbackFactory(IViewContextFactory<GenericFeedbackPanelInstaller>& popups,
+                                               IGameStateProvider& gameState, Container& level)
+    : popups_(popups), sceneShown_(gameState.Initialized()), level_(level) {
+  sceneShown_.IfTrue().Subscribe(Disposer(), [this] { TryDequeue(); });
+}
+
 template <class Request>
 void GenericFeedbackFactory::EnqueueStrategyFor(Request request) {
   Enqueue(level_.Resolve<Factory<IFeedbackStrategy(Request)>>().Create(std::move(request)));
@@ -62,7 +68,9 @@ void GenericFeedbackFactory::Enqueue(IFeedbackStrategy& strategy) {
 }
 
 void GenericFeedbackFactory::TryDequeue() {
-  if (feedbackQueue_.empty() || feedbackInProgress_ || IsDisposed() || level_.IsDisposed()) return;
+  if (feedbackQueue_.empty() || feedbackInProgress_ || !sceneShown_.Value() || IsDisposed() || level_.IsDisposed()) {
+    return;
+  }
 
   feedbackInProgress_ = true;
   FeedbackStrategies next{{feedbackQueue_.front()}};

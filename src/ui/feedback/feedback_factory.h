@@ -4,6 +4,7 @@
 
 #include "engine/container/container.h"
 #include "framework/lifetime/base_classes.h"
+#include "framework/scenes/game_state.h"
 #include "ui/feedback/feedback_panel.h"
 #include "ui/feedback/generic_feedback.h"
 
@@ -20,11 +21,13 @@ void BindFeedbackStrategy(Container& game) {
   game.BindFactory<IFeedbackStrategy, Strategy, Request>();
 }
 
-// The queue of reward popups. What still waits when the game scene is reloaded is dropped.
+// The queue of reward popups. A reward paid while the game scene is still being built, behind the loading screen,
+// waits until the scene shows, so that the player sees it. What still waits when the game scene is reloaded is
+// dropped.
 class GenericFeedbackFactory final : public Implements<AbstractController, IGenericFeedbackFactory> {
  public:
-  LW_INJECT(GenericFeedbackFactory(IViewContextFactory<GenericFeedbackPanelInstaller>& popups, Container& level))
-      : popups_(popups), level_(level) {}
+  LW_INJECT(GenericFeedbackFactory(IViewContextFactory<GenericFeedbackPanelInstaller>& popups,
+                                   IGameStateProvider& gameState, Container& level));
 
   void ShowFeedbackForMineUnlocked(int mineId) override;
   void ShowFeedbackForContinentUnlocked(ContinentType continentType) override;
@@ -47,6 +50,7 @@ class GenericFeedbackFactory final : public Implements<AbstractController, IGene
   void TryDequeue();
 
   IViewContextFactory<GenericFeedbackPanelInstaller>& popups_;
+  ReadOnlyProperty<bool> sceneShown_;
   Container& level_;
   std::deque<IFeedbackStrategy*> feedbackQueue_;
   bool feedbackInProgress_ = false;

@@ -124,8 +124,11 @@ TEST_F(AdBoostTest, MultipliersAccumulateAndCarryARunningBoostAlong) {
 TEST_F(AdBoostTest, TheButtonComesWithTheThirdShaftAndItsArrowGoesWithTheFirstTap) {
   UseSavegame("rich_beginner.json");
   Arrange(2);
+  // The third shaft's sign lies below the bar until the mine is scrolled down a little.
   Play(R"(wait 0.5
           no AdBoostButton
+          drag 270 700 270 500
+          wait 1
           tap BuildShaft
           wait 1
           see ArrowPlace/TutorialArrow

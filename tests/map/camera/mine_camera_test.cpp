@@ -78,7 +78,8 @@ TEST_F(MineCameraTest, ItFollowsANewShaftUnlessThePlayerTouchesTheMineMeanwhile)
 TEST_F(MineCameraTest, ATallScreenShowsMoreDepthAndNoMoreSky) {
   options_.EngineSetup.Height = 1170;
   Play("ready");
-  EXPECT_NEAR(Resolve<CameraMovementView>().Camera().VisibleRect().Max.Y, 400, 0.1);
+  // The sky ends 400 above the ground line; the 64 above it lie under the counters and the band below them.
+  EXPECT_NEAR(Resolve<CameraMovementView>().Camera().VisibleRect().Max.Y, 464, 0.1);
 }
 
 TEST_F(MineCameraTest, OnlyARealOrForcedSwitchIsAnnounced) {

@@ -1,6 +1,7 @@
 #include "currency/super_cash.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/label.h"
+#include "framework/scenes/game_state.h"
 #include "mine/economy/cash_model.h"
 #include "support/mine_test.h"
 #include "ui/feedback/feedback_factory.h"
@@ -93,6 +94,23 @@ TEST_F(FeedbackTest, AFeedbackThatCanBeSharedWaitsForTheTap) {
   Wait(4);
   EXPECT_EQ(plain.Closed, 1) << "a page without a share moves on in its time";
   EXPECT_EQ(OpenPanels(), 0);
+}
+
+// A reward paid at a start, while the loading screen still covers the game (a call settled as the game is built),
+// would otherwise pass unseen behind it.
+TEST_F(FeedbackTest, ARewardPaidWhileTheGameIsBuiltShowsOnceItIsShown) {
+  auto& state = Resolve<IGameStateUpdater>();
+  state.SetCurrentState(GameState::PreparingGameScene);
+  CountingFeedback reward;
+  Resolve<GenericFeedbackFactory>().Enqueue(reward);
+  Wait(5);
+  EXPECT_EQ(reward.Shown, 0);
+  EXPECT_EQ(OpenPanels(), 0);
+  state.SetCurrentState(GameState::Initialized);
+  Play("wait 1\nsee \"Well done\"");
+  EXPECT_EQ(reward.Shown, 1);
+  Wait(4);
+  EXPECT_EQ(reward.Closed, 1);
 }
 
 TEST_F(FeedbackTest, AnInterruptedFeedbackIsClosedOnceAndOnlyAReloadDropsTheNext) {

@@ -1,13 +1,21 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "engine/core/errors.h"
 #include "engine/scene/stage.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "framework/panels/panel_view.h"
 #include "map/model/map_events.h"
 #include "mine/economy/boosts.h"
 #include "mine/economy/cash_model.h"
 #include "shop/shop_events.h"
+#include "support/game_test.h"
 #include "support/mine_test.h"
 #include "tutorial_flags/tutorial_flags.h"
 #include "ui/hud/carousel_model.h"
@@ -66,10 +74,15 @@ TEST_F(HudTest, AProgressBarShowsItsAmountAgainstItsGoalAndCanBePressedOnceFull)
   }
 }
 
-// Six bubbles and the offers at once: four bubbles and "+2" stand in the column, clear of the elevator's load and its
-// manager with the mine scrolled to its top. "+2" opens the other two beside it, and each bubble keeps its own show
-// rule: as they hide, the fold counts down and goes.
-TEST_F(HudTest, TheBubbleColumnFoldsAboveFourAndLeavesTheElevatorsLoadAndItsManagerInSight) {
+// The window's rect of a node.
+Rect OnWindow(const Node& node) {
+  return Stage::Get().GetScreen().ToWindow().Apply(node.ScreenRect());
+}
+
+// Six bubbles and the offers at once: four bubbles and "+2" stand in the band under the counters, where the mine is
+// not drawn. "+2" opens the other two in the band, and each bubble keeps its own show rule: as they hide, the fold
+// counts down and goes.
+TEST_F(HudTest, TheBubbleRowFoldsAboveFourAndStandsInTheBandAboveTheMine) {
   Arrange(3);
   HudView& hud = Resolve<HudView>();
   for (const char* name : {"PerformPrestige", "HrPopUpHud", "DailyRewardHud", "EventMineIntroductionHud",
@@ -77,21 +90,18 @@ TEST_F(HudTest, TheBubbleColumnFoldsAboveFourAndLeavesTheElevatorsLoadAndItsMana
     hud.Bubble(name).SetVisible(true);
   }
   Play("wait 0.5");
-  Node& elevator = *Stage::Get().Find("MineRoot/Elevator");
-  const Rect load = elevator.Find("Cabin/Load")->ScreenRect();
-  const Rect manager = elevator.Find("ManagerSlot")->ScreenRect();
-  int inColumn = 0;
+  const Rect band = OnWindow(*Stage::Get().Find("MineRoot/Hud/Band"));
+  int inRow = 0;
   for (Node* bubble : hud.HudBubblesLayoutGroup.Children()) {
     if (!bubble->IsActiveSelf()) continue;
     const bool isOffers = bubble == &hud.WidgetParent;
-    if (!isOffers) ++inColumn;
-    const Rect shown = isOffers ? bubble->ScreenRect() : bubble->Find("Button")->ScreenRect();
+    if (!isOffers) ++inRow;
+    const Rect shown = OnWindow(isOffers ? *bubble : *bubble->Find("Button"));
     SCOPED_TRACE(bubble->Name());
-    // The load's amount is written from the middle of the cabin: one of up to 40 pixels stays clear.
-    EXPECT_LE(shown.Max.X, load.Center().X - 20);
-    EXPECT_FALSE(shown.Overlaps(manager));
+    EXPECT_GE(shown.Min.Y, band.Min.Y);
+    EXPECT_LE(shown.Max.Y, band.Max.Y);
   }
-  EXPECT_EQ(inColumn, 5);
+  EXPECT_EQ(inRow, 5);
   Play(R"(see "+2"
           see EventMineIntroductionHud/Button
           no MainlandReengagement/Button
@@ -103,6 +113,95 @@ TEST_F(HudTest, TheBubbleColumnFoldsAboveFourAndLeavesTheElevatorsLoadAndItsMana
   Play("wait 0.2\nsee \"+1\"\nsee EventSeasonHud/Button");
   hud.Bubble("EventSeasonHud").SetVisible(false);
   Play("wait 0.2\nno MoreBubbles/Button\nsee EventMineIntroductionHud/Button");
+}
+
+// The bubbles of a `screen` listing, in window pixels: the frontmost things, which nothing covers.
+std::vector<Rect> ListedBubbles(const std::string& listing) {
+  std::vector<Rect> bubbles;
+  std::istringstream lines(listing);
+  std::string kind;
+  float x = 0, y = 0, w = 0, h = 0;
+  std::string path;
+  while (lines >> kind) {
+    if (kind == "button" && lines >> x >> y >> w >> h >> path &&
+        path.find("/Hud/Floating/Bubbles/") != std::string::npos)
+      bubbles.push_back(Rect::FromCenter({x, y}, {w, h}));
+    std::getline(lines, path);
+  }
+  return bubbles;
+}
+
+// What the player taps and reads of the mine itself: its buttons (the cabin, the shafts' crates, managers and level
+// buttons, the warehouse) and its texts (the cabin's load among them), each as much of it as shows between the band and
+// the bottom bar, which cover the mine's edges as the window's edge would.
+std::vector<std::pair<std::string, Rect>> TheMinesOwn(const Rect& band, const Rect& bar) {
+  const Node& mine = *Stage::Get().Find("MineRoot");
+  const Node& hud = *Stage::Get().Find("MineRoot/Hud");
+  std::vector<std::pair<std::string, Rect>> items;
+  const auto inHud = [&hud](const Node& node) {
+    for (const Node* at = &node; at; at = at->Parent()) {
+      if (at == &hud) return true;
+    }
+    return false;
+  };
+  const auto add = [&](const Node& node) {
+    if (!node.IsActiveInHierarchy() || inHud(node)) return;
+    const Rect area = OnWindow(node);
+    const Rect seen{{area.Min.X, std::max(area.Min.Y, band.Max.Y)}, {area.Max.X, std::min(area.Max.Y, bar.Min.Y)}};
+    if (!seen.IsEmpty()) items.emplace_back(node.Name(), seen);
+  };
+  // The cabin and its load, whether or not the cabin can be tapped and carries anything just now.
+  for (const char* part : {"MineRoot/Elevator/Hoist/Cabin/Operator", "MineRoot/Elevator/Hoist/Cabin/Load"})
+    add(*Stage::Get().Find(part));
+  for (const Button* button : mine.GetAllInChildren<Button>()) add(button->GetNode());
+  for (const Label* label : mine.GetAllInChildren<Label>()) {
+    if (!label->Text().empty()) add(label->GetNode());
+  }
+  return items;
+}
+
+// Whatever the column of old covered: the bubbles and their "+n" row cover nothing of the mine, on a late game and
+// a new one, at three window sizes, with the cabin anywhere on its way and the mine scrolled, the row open or not.
+TEST_F(GameTest, NoBubbleCoversAnythingOfTheMine) {
+  const struct {
+    const char* Save;
+    int Width;
+    int Height;
+  } games[] = {{"everything.json", 540, 960},
+               {"everything.json", 720, 1600},
+               {"everything.json", 1280, 720},
+               {nullptr, 540, 960}};
+  for (const auto& game : games) {
+    SCOPED_TRACE(std::string(game.Save ? game.Save : "a new game") + " at " + std::to_string(game.Width) + "x" +
+                 std::to_string(game.Height));
+    // Each game on a folder of its own: the stand-in server would otherwise hold the last game's progress.
+    for (const auto& file : std::filesystem::directory_iterator(dataFolder_.Path())) std::filesystem::remove_all(file);
+    if (game.Save) UseSavegame(game.Save);
+    options_.EngineSetup.Width = game.Width;
+    options_.EngineSetup.Height = game.Height;
+    Play("ready\nwait 2");
+    for (int tries = 0; OpenPanels() > 0 && tries < 6; ++tries) Play("back\nwait 1");
+    const Rect band = OnWindow(*Stage::Get().Find("MineRoot/Hud/Band"));
+    const Rect bar = OnWindow(*Stage::Get().Find("MineRoot/Hud/Bar"));
+    int bubbles = 0;
+    // The cabin's whole way down and up again, at the mine's top and scrolled down.
+    std::vector<std::string> moments(16, "wait 0.6");
+    moments.insert(moments.begin() + 8, "tap MoreBubbles/Button\nwait 0.5");
+    moments.insert(moments.end(), {"drag 270 700 270 300\nwait 1", "drag 270 700 270 300\nwait 1"});
+    moments.insert(moments.end(), 12, "wait 0.6");
+    for (const std::string& moment : moments) {
+      // "+n" shows only while bubbles fold; a new game has none.
+      if (moment.starts_with("tap") && Play("screen").find("MoreBubbles/Button") == std::string::npos) continue;
+      const std::vector<Rect> shown = ListedBubbles(Play(moment + "\nscreen"));
+      bubbles += static_cast<int>(shown.size());
+      for (const auto& [name, area] : TheMinesOwn(band, bar)) {
+        for (const Rect& bubble : shown) EXPECT_FALSE(bubble.Overlaps(area)) << "a bubble covers " << name;
+      }
+    }
+    // A new game shows no bubbles yet.
+    if (game.Save) EXPECT_GT(bubbles, 0);
+    Restart();
+  }
 }
 
 TEST_F(HudTest, AGemCounterLeadsToTheShopsGems) {

@@ -147,8 +147,7 @@ void ImpossibleMapMinePanels::Show(IImpossibleMineModel& mine, ImpossibleMapMine
   panels.UnlockName.SetText(name);
   medalGroups_.Create(IslandViewOn<ImpossibleMineMedalGroupView>(IslandChild(panels.GetNode(), "Info/Medals")),
                       mine.Id(), owner);
-  ShowBadge(mine.Id(), panels, owner);
-  ShowIdleCash(mine.Id(), panels, owner);
+  run_.Show(mine.Id(), panels, owner);
   CombineLatest(mine.State(), unlock_.IsImpossibleIslandUnlocked(), [](ImpossibleMineState state, bool island) {
     return island ? state : ImpossibleMineState::Hidden;
   }).Subscribe(owner, [&panels](ImpossibleMineState state) {
@@ -167,15 +166,19 @@ void ImpossibleMapMinePanels::Show(IImpossibleMineModel& mine, ImpossibleMapMine
   }
 }
 
-void ImpossibleMapMinePanels::ShowBadge(int mineId, ImpossibleMapMinePanelsView& panels, IDisposer& owner) {
+void ImpossibleMapMineRun::Show(int mineId, ImpossibleMapMinePanelsView& panels, IDisposer& owner) {
+  ShowBadge(mineId, panels, owner);
+  ShowIdleCash(mineId, panels, owner);
+}
+
+void ImpossibleMapMineRun::ShowBadge(int mineId, ImpossibleMapMinePanelsView& panels, IDisposer& owner) {
   MapMineNotificationView& badge = badgeViews_.Spawn(owner, IslandChild(panels.GetNode(), "Info/NotificationParent"));
   badge.SetNotification({});
   badges_.Notification(mineId).Subscribe(
       owner, [&badge](const MapNotification& notification) { badge.SetNotification(notification); });
 }
 
-// The run being played elsewhere keeps its island cash while the player is away.
-void ImpossibleMapMinePanels::ShowIdleCash(int mineId, ImpossibleMapMinePanelsView& panels, IDisposer& owner) {
+void ImpossibleMapMineRun::ShowIdleCash(int mineId, ImpossibleMapMinePanelsView& panels, IDisposer& owner) {
   const IActiveImpossibleMineModel* running = active_.CurrentActiveMine().Value();
   ClosedMineModel* stored = nullptr;
   if (running && running->MineId() == mineId) {

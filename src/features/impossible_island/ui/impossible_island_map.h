@@ -100,25 +100,39 @@ class ImpossibleIslandLock {
   IEventBus& bus_;
 };
 
-// What stands over a mine's place: its name and medals with the badge of its shafts and barrier and the island cash of
-// a run played elsewhere once it is bought, or its key price while it is to be bought, whose button opens its
-// objectives.
+// What a bought mine's panel shows of its run: the badge of its shafts and barrier, and the island cash of a run
+// played elsewhere, which it keeps while the player is away.
+class ImpossibleMapMineRun {
+ public:
+  LW_INJECT(ImpossibleMapMineRun(IActiveImpossibleMineProvider& active, IClosedMineModelsProvider& closed,
+                                 const MapImpossibleMineNotificationModel& badges,
+                                 IViewPool<MapMineNotificationView>& badgeViews))
+      : active_(active), closed_(closed), badges_(badges), badgeViews_(badgeViews) {}
+
+  void Show(int mineId, ImpossibleMapMinePanelsView& panels, IDisposer& owner);
+
+ private:
+  void ShowBadge(int mineId, ImpossibleMapMinePanelsView& panels, IDisposer& owner);
+  void ShowIdleCash(int mineId, ImpossibleMapMinePanelsView& panels, IDisposer& owner);
+
+  IActiveImpossibleMineProvider& active_;
+  IClosedMineModelsProvider& closed_;
+  const MapImpossibleMineNotificationModel& badges_;
+  IViewPool<MapMineNotificationView>& badgeViews_;
+};
+
+// What stands over a mine's place: its name and medals with its run once it is bought, or its key price while it is
+// to be bought, whose button opens its objectives.
 class ImpossibleMapMinePanels {
  public:
-  LW_INJECT(ImpossibleMapMinePanels(IImpossibleIslandUnlockModel& unlock, IActiveImpossibleMineProvider& active,
-                                    IClosedMineModelsProvider& closed, const IMineIdentifierData& identifiers,
-                                    ImpossibleMedalGroupMaker& medalGroups,
-                                    const MapImpossibleMineNotificationModel& badges,
-                                    IViewPool<MapMineNotificationView>& badgeViews,
+  LW_INJECT(ImpossibleMapMinePanels(IImpossibleIslandUnlockModel& unlock, const IMineIdentifierData& identifiers,
+                                    ImpossibleMedalGroupMaker& medalGroups, ImpossibleMapMineRun& run,
                                     IViewContextFactory<ImpossibleMineObjectivesPanelInstaller>& objectives,
                                     const IKeyForgeTutorialModel* forgeTutorial, ITutorialArrows& arrows))
       : unlock_(unlock),
-        active_(active),
-        closed_(closed),
         identifiers_(identifiers),
         medalGroups_(medalGroups),
-        badges_(badges),
-        badgeViews_(badgeViews),
+        run_(run),
         objectives_(objectives),
         forgeTutorial_(forgeTutorial),
         arrows_(arrows) {}
@@ -126,16 +140,10 @@ class ImpossibleMapMinePanels {
   void Show(IImpossibleMineModel& mine, ImpossibleMapMinePanelsView& panels, IDisposer& owner);
 
  private:
-  void ShowBadge(int mineId, ImpossibleMapMinePanelsView& panels, IDisposer& owner);
-  void ShowIdleCash(int mineId, ImpossibleMapMinePanelsView& panels, IDisposer& owner);
-
   IImpossibleIslandUnlockModel& unlock_;
-  IActiveImpossibleMineProvider& active_;
-  IClosedMineModelsProvider& closed_;
   const IMineIdentifierData& identifiers_;
   ImpossibleMedalGroupMaker& medalGroups_;
-  const MapImpossibleMineNotificationModel& badges_;
-  IViewPool<MapMineNotificationView>& badgeViews_;
+  ImpossibleMapMineRun& run_;
   IViewContextFactory<ImpossibleMineObjectivesPanelInstaller>& objectives_;
   const IKeyForgeTutorialModel* forgeTutorial_;
   ITutorialArrows& arrows_;

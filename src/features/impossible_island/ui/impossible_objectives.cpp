@@ -133,16 +133,15 @@ void ImpossibleMineObjectivesPanelController::ReopenPanel() {
   bus_.Publish(OpenImpossibleMineObjectivesCommand{mineId_});
 }
 
-ImpossibleMineUnlockFooter::ImpossibleMineUnlockFooter(
-    ImpossibleMineObjectivesPanelView& view, int mineId, IImpossibleMinesContainer& mines,
-    const ImpossibleIslandSavegame& island, const IMedalTimeData& times, IActiveImpossibleMineProvider& active,
-    IActiveImpossibleMineCompletionService& completion, ILoginService& login, MapModel& map, IEventBus& bus,
-    IDisposer& disposer)
+ImpossibleMineUnlockButton::ImpossibleMineUnlockButton(ImpossibleMineObjectivesPanelView& view, int mineId,
+                                                       IImpossibleMinesContainer& mines,
+                                                       IActiveImpossibleMineProvider& active,
+                                                       IActiveImpossibleMineCompletionService& completion,
+                                                       ILoginService& login, MapModel& map, IEventBus& bus,
+                                                       IDisposer& disposer)
     : view_(view),
       mineId_(mineId),
       mine_(mines.GetMineForId(mineId)),
-      island_(island),
-      times_(times),
       active_(active),
       completion_(completion),
       login_(login),
@@ -159,10 +158,10 @@ void ImpossibleMineUnlockFooter::Show() {
                                               ? ImpossibleObjectivesDescription(3, mineId_, times_)
                                               : ImpossibleReplayDescription(false, best));
   view_.KeysRequiredText.SetText(mine_.GetKeyCostString(false, false));
-  SetupUnlockButton();
+  unlock_.Show();
 }
 
-void ImpossibleMineUnlockFooter::SetupUnlockButton() {
+void ImpossibleMineUnlockButton::Show() {
   const bool interactable =
       mine_.CanPurchase().Value() && !active_.CurrentActiveMine().Value() && login_.IsConnectedAndLoggedIn().Value();
   view_.UnlockButton.SetInteractable(interactable);
@@ -172,7 +171,7 @@ void ImpossibleMineUnlockFooter::SetupUnlockButton() {
       disposer_, [this] { OnUnlockClickedWhenNotInteractable(); });
 }
 
-void ImpossibleMineUnlockFooter::OnUnlockClickedWhenNotInteractable() {
+void ImpossibleMineUnlockButton::OnUnlockClickedWhenNotInteractable() {
   if (!login_.IsConnectedAndLoggedIn().Value()) return bus_.Publish(ConnectivityIssuesBannerEvent{});
   const char* term =
       active_.CurrentActiveMine().Value() ? "AnotherMineIsAlreadyActive" : "ImpossibleIslandForgeKeysFloater";
@@ -181,7 +180,7 @@ void ImpossibleMineUnlockFooter::OnUnlockClickedWhenNotInteractable() {
 
 // The start waits for the forge's server to take the keys; a second tap meanwhile starts nothing. A refusal or a
 // lost connection leaves the button working again.
-void ImpossibleMineUnlockFooter::UnlockMine() {
+void ImpossibleMineUnlockButton::UnlockMine() {
   if (isUnlockingMine_) return;
   isUnlockingMine_ = true;
   const Promise<bool> started = completion_.StartImpossibleMine(mineId_);
@@ -272,6 +271,7 @@ void ImpossibleRunningMineButtons::OnEnterMineButtonClicked(bool runningMineIsOp
 }
 
 void ImpossibleMineObjectivesPanelInstaller::Install(Container& context) {
+  context.BindSingle<ImpossibleMineUnlockButton>();
   context.BindSingle<ImpossibleMineUnlockFooter>();
   context.BindSingle<ImpossibleMineCountdown>();
   context.BindSingle<ImpossibleRunningMineButtons>();

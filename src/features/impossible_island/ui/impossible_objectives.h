@@ -71,28 +71,24 @@ std::string ImpossibleBestTimeText(std::int64_t bestTime);
 // The stored best time of a mine, -1 before its first finished run.
 std::int64_t ImpossibleBestTime(const ImpossibleIslandSavegame& island, int mineId);
 
-// The footer of a mine that is not being played: its best time or that it is yet to start, what its medals ask, its
-// key price, and Unlock, which starts the run once the forge's server has taken the keys.
-class ImpossibleMineUnlockFooter {
+// Unlock, for a mine that is not being played: it starts the run once the forge's server has taken the keys, and
+// says why it cannot while the keys are short, another run is on or the player is offline.
+class ImpossibleMineUnlockButton {
  public:
-  LW_INJECT(ImpossibleMineUnlockFooter(ImpossibleMineObjectivesPanelView& view, int mineId,
-                                       IImpossibleMinesContainer& mines, const ImpossibleIslandSavegame& island,
-                                       const IMedalTimeData& times, IActiveImpossibleMineProvider& active,
+  LW_INJECT(ImpossibleMineUnlockButton(ImpossibleMineObjectivesPanelView& view, int mineId,
+                                       IImpossibleMinesContainer& mines, IActiveImpossibleMineProvider& active,
                                        IActiveImpossibleMineCompletionService& completion, ILoginService& login,
                                        MapModel& map, IEventBus& bus, IDisposer& disposer));
 
   void Show();
 
  private:
-  void SetupUnlockButton();
   void OnUnlockClickedWhenNotInteractable();
   void UnlockMine();
 
   ImpossibleMineObjectivesPanelView& view_;
   int mineId_;
   IImpossibleMineModel& mine_;
-  const ImpossibleIslandSavegame& island_;
-  const IMedalTimeData& times_;
   IActiveImpossibleMineProvider& active_;
   IActiveImpossibleMineCompletionService& completion_;
   ILoginService& login_;
@@ -100,6 +96,31 @@ class ImpossibleMineUnlockFooter {
   IEventBus& bus_;
   IDisposer& disposer_;
   bool isUnlockingMine_ = false;
+};
+
+// The footer of a mine that is not being played: its best time or that it is yet to start, what its medals ask, its
+// key price, and Unlock.
+class ImpossibleMineUnlockFooter {
+ public:
+  LW_INJECT(ImpossibleMineUnlockFooter(ImpossibleMineObjectivesPanelView& view, int mineId,
+                                       IImpossibleMinesContainer& mines, const ImpossibleIslandSavegame& island,
+                                       const IMedalTimeData& times, ImpossibleMineUnlockButton& unlock))
+      : view_(view),
+        mineId_(mineId),
+        mine_(mines.GetMineForId(mineId)),
+        island_(island),
+        times_(times),
+        unlock_(unlock) {}
+
+  void Show();
+
+ private:
+  ImpossibleMineObjectivesPanelView& view_;
+  int mineId_;
+  IImpossibleMineModel& mine_;
+  const ImpossibleIslandSavegame& island_;
+  const IMedalTimeData& times_;
+  ImpossibleMineUnlockButton& unlock_;
 };
 
 // The running mine's countdown to its next lost medal (none while one medal is all it can give), what its medals ask,

@@ -166,18 +166,18 @@ void LuckyDrawRewardPopupView::SetRarity(std::string text, Color color, Color gr
 // ---- The panel ----
 
 LuckyDrawPanelController::LuckyDrawPanelController(LuckyDrawPanelView& view, const LuckyDrawPanelArguments& arguments,
-                                                   const LuckyDrawConfig& config, IConsumableSpriteService& sprites,
-                                                   IUiClockPool& clocks, ILuckyDrawInteractionTrackingModel& tracking,
-                                                   IViewFactory<LuckyDrawRewardView>& slots,
+                                                   const LuckyDrawConfig& config, IUiClockPool& clocks,
+                                                   ILuckyDrawInteractionTrackingModel& tracking,
+                                                   const LuckyDrawBoard& board,
                                                    IViewContextFactory<LuckyDrawInfoPanelInstaller>& info,
                                                    IViewContextFactory<LuckyDrawRewardPopupInstaller>& popups,
-                                                   const ISuperManagerData& superManagers, IDisposer& disposer)
+                                                   IDisposer& disposer)
     : view_(view),
       draw_(*arguments.Draw),
       config_(config),
       tracking_(tracking),
+      board_(board),
       popups_(popups),
-      superManagers_(superManagers),
       disposer_(disposer),
       animation_(CustomLifecycle::Create(disposer)),
       popupToken_(std::make_shared<int>(0)) {
@@ -200,7 +200,6 @@ LuckyDrawPanelController::LuckyDrawPanelController(LuckyDrawPanelView& view, con
   });
   draw_.NextDrawCost().Subscribe(disposer, [&view](double cost) { view.SetBuyButtonText(CostText(cost)); });
   view.InfoButton.OnClick().Subscribe(disposer, [&info, arguments] { info.Create(arguments); });
-  CreateSlots(sprites, slots);
   draw_.SecondsRemainingToEnd().Subscribe(disposer, [&view](std::int64_t seconds) {
     view.SetTimerText(ScriptLocalization::Get("Event ends in") + " " +
                       NumberFormatter::ConvertTimeToString(static_cast<double>(seconds)));
@@ -225,17 +224,20 @@ LuckyDrawPanelController::LuckyDrawPanelController(LuckyDrawPanelView& view, con
   }
 }
 
-void LuckyDrawPanelController::CreateSlots(IConsumableSpriteService& sprites,
-                                           IViewFactory<LuckyDrawRewardView>& views) {
+LuckyDrawBoard::LuckyDrawBoard(LuckyDrawPanelView& view, const LuckyDrawPanelArguments& arguments,
+                               const LuckyDrawConfig& config, IConsumableSpriteService& sprites,
+                               IViewFactory<LuckyDrawRewardView>& slots, const ISuperManagerData& superManagers,
+                               IDisposer& disposer)
+    : draw_(*arguments.Draw), disposer_(disposer) {
   for (ILuckyDrawRewardModel* prize : draw_.RewardModels()) {
-    Node& parent = view_.GetRewardParent(prize->SlotId());
+    Node& parent = view.GetRewardParent(prize->SlotId());
     if (slots_.contains(prize->SlotId())) continue;
-    LuckyDrawRewardView* slot = &views.Instantiate(parent);
+    LuckyDrawRewardView* slot = &slots.Instantiate(parent);
     const bool superManager = prize->ConsumableType() == ConsumableType::SuperManager;
     const std::string name =
-        superManager ? SuperManagerName(superManagers_, prize->Consumable()) : SlotName(prize->Consumable());
-    slot->Show(ItemSprite(sprites, *prize), config_.GetRewardBackgroundColor(prize->Rarity()),
-               config_.GetRewardCollectedColor(prize->Rarity()), name, superManager,
+        superManager ? SuperManagerName(superManagers, prize->Consumable()) : SlotName(prize->Consumable());
+    slot->Show(ItemSprite(sprites, *prize), config.GetRewardBackgroundColor(prize->Rarity()),
+               config.GetRewardCollectedColor(prize->Rarity()), name, superManager,
                prize->SlotId() < 3 || superManager);
     slot->SetCollected(prize->Collected().Value());
     if (superManager) SetupSuperManagerSlot(*slot, *prize);
@@ -243,7 +245,8 @@ void LuckyDrawPanelController::CreateSlots(IConsumableSpriteService& sprites,
   }
 }
 
-void LuckyDrawPanelController::SetupSuperManagerSlot(LuckyDrawRewardView& slot, ILuckyDrawRewardModel& prize) {
+// The info of a super manager prize: its preview until it is drawn, then the upgrade panel of the one now owned.
+void LuckyDrawBoard::SetupSuperManagerSlot(LuckyDrawRewardView& slot, ILuckyDrawRewardModel& prize) {
   const int id = SuperManagerIdOf(prize.Consumable());
   slot.SuperManagerInfoButton.OnClick().Subscribe(disposer_, [&prize, id] {
     if (prize.Collected().Value()) {
@@ -347,16 +350,16 @@ void LuckyDrawPanelController::PlaySelection(ILuckyDrawRewardModel& prize) {
     sequence.AppendCallback([index] { SoundService::PlaySfxGachaRoll(static_cast<int>(index % 4) + 1); });
     const float lifetime = static_cast<float>(index) / static_cast<float>(jumps.size());
     const auto& blink = settings.BlinkTweenSettings;
-    slots_.at(jumps[index])->DoBlink(sequence, blink.GetBlinkDuration(lifetime), blink.FadeInEase, blink.FadeOutEase);
+    board_.Slot(jumps[index]).DoBlink(sequence, blink.GetBlinkDuration(lifetime), blink.FadeInEase, blink.FadeOutEase);
   }
-  slots_.at(prize.SlotId())->DoSelected(sequence, settings.SelectTweenSettings);
+  board_.Slot(prize.SlotId()).DoSelected(sequence, settings.SelectTweenSettings);
   sequence.AppendCallback([this, &prize] { ShowPopup(prize); });
 }
 
 void LuckyDrawPanelController::PlayCollect(ILuckyDrawRewardModel& prize, bool rollingAgain, Action then) {
   Sequence sequence = TweenSequence(animation_);
   if (!rollingAgain) view_.DoOverlayFade(sequence, false, config_.AnimationSettings.OverlayFadeTweenSettings);
-  slots_.at(prize.SlotId())->DoCollect(sequence, config_.AnimationSettings.CollectTweenSettings);
+  board_.Slot(prize.SlotId()).DoCollect(sequence, config_.AnimationSettings.CollectTweenSettings);
   sequence.AppendCallback([this, rollingAgain, then] {
     if (!rollingAgain) draw_.SetIsAnimating(false);
     if (then) then();
@@ -364,6 +367,7 @@ void LuckyDrawPanelController::PlayCollect(ILuckyDrawRewardModel& prize, bool ro
 }
 
 void LuckyDrawPanelInstaller::Install(Container& context) {
+  context.BindSingle<LuckyDrawBoard>();
   context.Create<LuckyDrawPanelController>();
 }
 

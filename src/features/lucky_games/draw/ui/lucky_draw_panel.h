@@ -176,23 +176,38 @@ class LuckyDrawRewardPopupInstaller final : public UiViewInstaller<LuckyDrawRewa
   void Install(Container& context) override { context.Create<LuckyDrawRewardPopupController>(); }
 };
 
+// The board of one draw's panel: a slot per prize, with its picture, colours and name; a super manager's slot glows
+// and opens his preview, or once drawn his upgrade panel.
+class LuckyDrawBoard {
+ public:
+  LW_INJECT(LuckyDrawBoard(LuckyDrawPanelView& view, const LuckyDrawPanelArguments& arguments,
+                           const LuckyDrawConfig& config, IConsumableSpriteService& sprites,
+                           IViewFactory<LuckyDrawRewardView>& slots, const ISuperManagerData& superManagers,
+                           IDisposer& disposer));
+
+  // Throws std::out_of_range for a slot that the draw has no prize in.
+  LuckyDrawRewardView& Slot(int slotId) const { return *slots_.at(slotId); }
+
+ private:
+  void SetupSuperManagerSlot(LuckyDrawRewardView& slot, ILuckyDrawRewardModel& prize);
+
+  ILuckyDrawModel& draw_;
+  IDisposer& disposer_;
+  std::map<int, LuckyDrawRewardView*> slots_;
+};
+
 // Runs the panel of one draw: the price, the countdown, the texts of a closed or complete draw, the confirmation and
 // the purchase, the prize's popup, buying again from it, the rules and the odds. While a purchase plays, the back key
 // does nothing.
 class LuckyDrawPanelController final {
  public:
   LW_INJECT(LuckyDrawPanelController(LuckyDrawPanelView& view, const LuckyDrawPanelArguments& arguments,
-                                     const LuckyDrawConfig& config, IConsumableSpriteService& sprites,
-                                     IUiClockPool& clocks, ILuckyDrawInteractionTrackingModel& tracking,
-                                     IViewFactory<LuckyDrawRewardView>& slots,
+                                     const LuckyDrawConfig& config, IUiClockPool& clocks,
+                                     ILuckyDrawInteractionTrackingModel& tracking, const LuckyDrawBoard& board,
                                      IViewContextFactory<LuckyDrawInfoPanelInstaller>& info,
-                                     IViewContextFactory<LuckyDrawRewardPopupInstaller>& popups,
-                                     const ISuperManagerData& superManagers, IDisposer& disposer));
+                                     IViewContextFactory<LuckyDrawRewardPopupInstaller>& popups, IDisposer& disposer));
 
  private:
-  void CreateSlots(IConsumableSpriteService& sprites, IViewFactory<LuckyDrawRewardView>& views);
-  // The info of a super manager prize: its preview until it is drawn, then the upgrade panel of the one now owned.
-  void SetupSuperManagerSlot(LuckyDrawRewardView& slot, ILuckyDrawRewardModel& prize);
   void OnBuyConfirmed();
   void BuyAgain(ILuckyDrawRewardModel& previous);
   void ShowPopup(ILuckyDrawRewardModel& prize);
@@ -207,12 +222,11 @@ class LuckyDrawPanelController final {
   ILuckyDrawModel& draw_;
   const LuckyDrawConfig& config_;
   ILuckyDrawInteractionTrackingModel& tracking_;
+  const LuckyDrawBoard& board_;
   IViewContextFactory<LuckyDrawRewardPopupInstaller>& popups_;
-  const ISuperManagerData& superManagers_;
   IDisposer& disposer_;
   // The running animation and the wait for the popup's closing.
   ICustomLifecycle& animation_;
-  std::map<int, LuckyDrawRewardView*> slots_;
   // Counts the popups shown; a popup's closing stamps its prize only while it is the last one. The panel's
   // callbacks, which a popup holds, check that it still lives.
   std::shared_ptr<int> popupToken_;

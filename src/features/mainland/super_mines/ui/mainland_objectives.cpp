@@ -181,20 +181,40 @@ void MainlandMineEnding::End(IMainlandRewardModelContainer& tiers) {
                   .AddTo(disposer_);
 }
 
+SuperMineObjectiveLooks::SuperMineObjectiveLooks(IMainlandData& data, IMainlandSystemStateModel& mainland,
+                                                 const MainlandFactoryConfig& factory)
+    : data_(data), mainland_(mainland), entries_(factory.SuperMineEntryConfig) {}
+
+Sprite SuperMineObjectiveLooks::MineSprite(IMainlandMineSelectModel& mine) const {
+  return entries_.MinesSprite(mine.GetBlockName(), mine.SuperMineOrder(), data_.GetDifficultyType(mine.SuperMineId()));
+}
+
+void SuperMineObjectiveLooks::ShowEndButton(VtlButton& end, bool allReached) const {
+  ShowEndButtonFace(entries_, end, allReached);
+}
+
+std::string SuperMineObjectiveLooks::NextLevelText(IMainlandMineSelectModel& mine) const {
+  const int id = mine.SuperMineId();
+  const auto& tiers = mine.RewardModelContainer().RewardModels();
+  const bool star = std::ranges::any_of(tiers, &IMainlandMineRewardModel::ShouldAwardAStar);
+  const bool next = std::ranges::any_of(tiers, &IMainlandMineRewardModel::ShouldAwardNextSuperMineUnlock);
+  if (!star || !next || id == data_.GetLastSuperMineId()) return {};
+  return Format("{0} {1}", InLineStringSpriteService::GetUnlockIcon(),
+                mainland_.Level(data_.GetNextSuperMineId(id)).LevelName());
+}
+
 MainlandObjectivePanelController::MainlandObjectivePanelController(
-    ViewMaker<MainlandObjectivePanelView> createView, IMainlandSystemStateModel& mainland, IMainlandData& data,
-    IMainlandMineSelectModels& selects, IMainlandMineEntryModel& entry, MainlandMineEnding& ending,
-    MainlandRewardPackages& packages, IMainlandTutorialModel& tutorial, const MainlandFactoryConfig& factory,
-    IEventBus& bus)
+    ViewMaker<MainlandObjectivePanelView> createView, IMainlandSystemStateModel& mainland,
+    const SuperMineObjectiveLooks& looks, IMainlandMineSelectModels& selects, IMainlandMineEntryModel& entry,
+    MainlandMineEnding& ending, MainlandRewardPackages& packages, IMainlandTutorialModel& tutorial, IEventBus& bus)
     : LegacyLazyPanelController(std::move(createView)),
       mainland_(mainland),
-      data_(data),
+      looks_(looks),
       selects_(selects),
       entry_(entry),
       ending_(ending),
       packages_(packages),
       tutorial_(tutorial),
-      entries_(factory.SuperMineEntryConfig),
       bus_(bus),
       cards_(Make<SerialDisposable>(Disposer())) {
   Subscribe<OpenSuperMineObjectivesPanelEvent>([this](const OpenSuperMineObjectivesPanelEvent& open) {
@@ -252,11 +272,10 @@ void MainlandObjectivePanelController::Select(int mineId) {
   MainlandObjectivePanelView& view = Panel();
   if (Label* headline = view.Headline()) headline->SetText(mainland_.Level(mineId).LevelName());
   view.ObjectivesDescriptionText.SetText(GemDescription());
-  view.ObjectivesDescription2Text.SetText(NextLevelText());
+  view.ObjectivesDescription2Text.SetText(looks_.NextLevelText(*selected_));
   cards_.Clear();
   packages_.Create(view.RewardsLayout, selected_->RewardModelContainer(), Make<CompositeDisposable>(cards_));
-  view.MineImage.SetSprite(
-      entries_.MinesSprite(selected_->GetBlockName(), selected_->SuperMineOrder(), data_.GetDifficultyType(mineId)));
+  view.MineImage.SetSprite(looks_.MineSprite(*selected_));
 }
 
 bool MainlandObjectivePanelController::IsSelectedActive() const {
@@ -269,7 +288,7 @@ void MainlandObjectivePanelController::UpdateButtons() {
   if (IsSelectedActive()) {
     view.SwitchToMineEnterLayout();
     const bool allReached = selected_->RewardModelContainer().AllRewardsUnlocked();
-    ShowEndButtonFace(entries_, view.EndMineButton, allReached);
+    looks_.ShowEndButton(view.EndMineButton, allReached);
     view.ShowShineEffect(allReached);
     view.EndMineButton.SetInteractable(tutorial_.IsTutorialMainlandMineCompleted().Value());
   } else {
@@ -286,16 +305,6 @@ std::string MainlandObjectivePanelController::GemDescription() const {
                    ScriptLocalization::Get("Gems"));
   }
   return text;
-}
-
-std::string MainlandObjectivePanelController::NextLevelText() const {
-  const int id = selected_->SuperMineId();
-  const auto& tiers = selected_->RewardModelContainer().RewardModels();
-  const bool star = std::ranges::any_of(tiers, &IMainlandMineRewardModel::ShouldAwardAStar);
-  const bool next = std::ranges::any_of(tiers, &IMainlandMineRewardModel::ShouldAwardNextSuperMineUnlock);
-  if (!star || !next || id == data_.GetLastSuperMineId()) return {};
-  return Format("{0} {1}", InLineStringSpriteService::GetUnlockIcon(),
-                mainland_.Level(data_.GetNextSuperMineId(id)).LevelName());
 }
 
 MainlandObjectivesInMinePanelController::MainlandObjectivesInMinePanelController(

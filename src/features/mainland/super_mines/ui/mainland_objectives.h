@@ -117,31 +117,47 @@ class MainlandMineEnding {
   SubContext question_;
 };
 
+// What the objectives panel shows of a super mine besides its tiers: its picture, the End button's face and the next
+// level that its tiers open.
+class SuperMineObjectiveLooks {
+ public:
+  LW_INJECT(SuperMineObjectiveLooks(IMainlandData& data, IMainlandSystemStateModel& mainland,
+                                    const MainlandFactoryConfig& factory));
+
+  Sprite MineSprite(IMainlandMineSelectModel& mine) const;
+  // The End button turns green once every tier is reached.
+  void ShowEndButton(VtlButton& end, bool allReached) const;
+  // The unlock icon and the next level's name, where the tiers award a star and the next super mine; else empty.
+  std::string NextLevelText(IMainlandMineSelectModel& mine) const;
+
+ private:
+  IMainlandData& data_;
+  IMainlandSystemStateModel& mainland_;
+  const SuperMineEntryConfig& entries_;
+};
+
 class MainlandObjectivePanelController final : public LegacyLazyPanelController<MainlandObjectivePanelView> {
  public:
   LW_INJECT(MainlandObjectivePanelController(ViewMaker<MainlandObjectivePanelView> createView,
-                                             IMainlandSystemStateModel& mainland, IMainlandData& data,
+                                             IMainlandSystemStateModel& mainland, const SuperMineObjectiveLooks& looks,
                                              IMainlandMineSelectModels& selects, IMainlandMineEntryModel& entry,
                                              MainlandMineEnding& ending, MainlandRewardPackages& packages,
-                                             IMainlandTutorialModel& tutorial, const MainlandFactoryConfig& factory,
-                                             IEventBus& bus));
+                                             IMainlandTutorialModel& tutorial, IEventBus& bus));
 
  private:
   void InitializeView() override;
   void Select(int mineId);
   void UpdateButtons();
   std::string GemDescription() const;
-  std::string NextLevelText() const;
   bool IsSelectedActive() const;
 
   IMainlandSystemStateModel& mainland_;
-  IMainlandData& data_;
+  const SuperMineObjectiveLooks& looks_;
   IMainlandMineSelectModels& selects_;
   IMainlandMineEntryModel& entry_;
   MainlandMineEnding& ending_;
   MainlandRewardPackages& packages_;
   IMainlandTutorialModel& tutorial_;
-  const SuperMineEntryConfig& entries_;
   IEventBus& bus_;
   IMainlandMineSelectModel* selected_ = nullptr;
   SerialDisposable& cards_;
