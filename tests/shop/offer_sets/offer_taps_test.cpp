@@ -58,8 +58,8 @@ TEST_F(OfferTapsTest, TheFeaturesRegisterTheirOfferKinds) {
                          type == IapType::SeasonPass || type == IapType::NoAdsOffer;
     EXPECT_EQ(kinds.Of(type).OneTime, oneTime) << EnumName(type);
   }
-  for (const IapType type : {IapType::SuperManagerOffer, IapType::SuperManagerPreSaleOffer,
-                             IapType::MainlandGemsOffer, IapType::ImpossibleIslandOffer})
+  for (const IapType type : {IapType::SuperManagerOffer, IapType::SuperManagerPreSaleOffer, IapType::MainlandGemsOffer,
+                             IapType::ImpossibleIslandOffer})
     EXPECT_EQ(kinds.Of(type).Panel, OfferPanel::Fullscreen) << EnumName(type);
   EXPECT_EQ(kinds.Of(IapType::EventOffer).Panel, OfferPanel::Shop);
 }
