@@ -16,6 +16,19 @@
 #include "ui/hud/hud_view.h"
 
 namespace lw {
+namespace {
+
+// The island on the map and the parts that keep its lock, its mines' places and panels, and its gates.
+void BindIslandOnMap(Container& game) {
+  game.BindSingle<ImpossibleIslandLock>();
+  game.BindSingle<ImpossibleMapMineRun>();
+  game.BindSingle<ImpossibleMapMinePanels>();
+  game.BindSingle<ImpossibleIslandMinePlaces>();
+  game.BindSingle<ImpossibleIslandGates>();
+  game.BindSingle<ImpossibleIslandMap>();
+}
+
+}  // namespace
 
 // The island's screens: its place on the map with its lock, mines and gates, a gate's milestone, the objectives of a
 // mine, the panel that offers to end a completed run, and the popups of what an ended run brought.
@@ -33,12 +46,7 @@ void WireImpossibleViews(Wiring& wiring) {
     BindViewContext<ImpossibleMapMineEnterView, ImpossibleMapMineEnterInstaller>(game, "impossible_island/mine_enter");
     BindViewContext<ImpossibleIslandMilestonePanelView, ImpossibleIslandMilestonePanelInstaller>(
         game, "impossible_island/milestone");
-    game.BindSingle<ImpossibleIslandLock>();
-    game.BindSingle<ImpossibleMapMineRun>();
-    game.BindSingle<ImpossibleMapMinePanels>();
-    game.BindSingle<ImpossibleIslandMinePlaces>();
-    game.BindSingle<ImpossibleIslandGates>();
-    game.BindSingle<ImpossibleIslandMap>();
+    BindIslandOnMap(game);
   });
   wiring.Create(Phase::FeaturePanels, [](Container& game) {
     auto& objectives = game.Resolve<IViewContextFactory<ImpossibleMineObjectivesPanelInstaller>>();

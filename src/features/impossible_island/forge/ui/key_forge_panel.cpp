@@ -287,7 +287,13 @@ void KeyForgePanelController::ShowProcess(IForgingProcessModel& process) {
 
   process.OnSpeedUp().Subscribe(progress.Owner, [this, &progress] { ShowMeltedPopup(progress); });
   process.OnFinish().Subscribe(progress.Owner, [this, type] { popups_.ShowKey(type); });
+  SetUpCollector(progress, type);
+}
 
+// The key once it is done: its texts and the buttons that collect it.
+void KeyForgePanelController::SetUpCollector(KeyForgeProgress& progress, KeyResourceType type) {
+  KeyForgePanelView& view = Panel();
+  const KeyForgeProgressModel& commands = progress.Commands;
   view.CollectorHeader.SetText(
       ScriptLocalization::KeyCompleteHeader(ScriptLocalization::Get(config_.GetNameLocaKey(type))));
   view.CollectorBody.SetText(ScriptLocalization::KeyForgeKeyCompleteBody1() + "\n" +
@@ -363,7 +369,6 @@ void KeyForgeMeltingList::Show(KeyForgePanelView& view, const std::shared_ptr<Ke
   view.Melting.SetActive(true);
   IDisposer& owner = progress.MeltingOwner;
   MeltingModel& melting = progress.Melting;
-  const auto& speedUp = progress.Commands.SpeedUpRunningProcessCommand();
 
   const auto rebuild = [this, &view, &progress] {
     progress.ClearSlots();
@@ -392,6 +397,14 @@ void KeyForgeMeltingList::Show(KeyForgePanelView& view, const std::shared_ptr<Ke
     describe();
   });
   view.ShopButton.OnClickAsObservable().Subscribe(owner, [&melting] { melting.OpenShop(); });
+  SetUpMeltButton(view, shown);
+}
+
+// Melt works while the player is online and something is chosen, and otherwise says which is missing.
+void KeyForgeMeltingList::SetUpMeltButton(KeyForgePanelView& view, const std::shared_ptr<KeyForgeProgress>& shown) {
+  IDisposer& owner = shown->MeltingOwner;
+  MeltingModel& melting = shown->Melting;
+  const auto& speedUp = shown->Commands.SpeedUpRunningProcessCommand();
   CombineLatest(speedUp.CanExecute(), melting.TotalReductionTime(), [](bool online, std::int64_t total) {
     return online && total > 0;
   }).Subscribe(owner, [&view](bool can) { view.MeltButton.SetInteractable(can); });

@@ -247,6 +247,7 @@ class KeyForgeMeltingList {
 
  private:
   void ShowSlot(KeyForgePanelView& view, KeyForgeProgress& progress, const MeltableItemModel& entry);
+  void SetUpMeltButton(KeyForgePanelView& view, const std::shared_ptr<KeyForgeProgress>& shown);
   void AskToMelt(const std::shared_ptr<KeyForgeProgress>& shown);
   KeyForgeMeltingFeedback WhatMeltingTakes(const MeltingModel& melting, std::int64_t remaining) const;
 
@@ -296,6 +297,7 @@ class KeyForgePanelController final : public Implements<LegacyLazyPanelControlle
   void RetireProgress();
   void ShowIdle();
   void ShowProcess(IForgingProcessModel& process);
+  void SetUpCollector(KeyForgeProgress& progress, KeyResourceType type);
   void ShowMeltedPopup(KeyForgeProgress& progress);
   void ShowProgress(KeyForgeProgress& progress, std::int64_t remaining);
   void ShowCollector(KeyForgeProgress& progress, std::int64_t remaining);
