@@ -22,7 +22,6 @@
 #include "framework/scenes/game_state.h"
 #include "framework/views/view_bindings.h"
 #include "savegame/model/social_records.h"
-#include "shop/offers/special_offers.h"
 #include "standins/backend/server_state.h"
 #include "standins/backend/standin_backend.h"
 #include "standins/invite_links.h"
@@ -33,29 +32,6 @@
 #include "ui/panels/panel_queue_service.h"
 
 namespace lw {
-namespace {
-
-// The moments at which the invite incentive asks the player to invite friends.
-void RegisterInviteIncentiveMoments(OfferTriggerKinds& kinds) {
-  kinds.Register(TriggerStrategyType::GameStartInviteIncentive, [](Container& game) {
-    return std::make_unique<GameStartFriendInviteIncentiveTriggerStrategy>(
-        game.Resolve<PlayWithFriendsSavegame>(), game.Resolve<IGameStateProvider>(),
-        game.Resolve<IPlayWithFriendsConfig>(), game.Resolve<ITutorialModel>(), game.Resolve<IPanelQueueService>(),
-        game.Resolve<IDisposer>());
-  });
-  kinds.Register(TriggerStrategyType::ExpeditionInviteIncentive, [](Container& game) {
-    return std::make_unique<ExpeditionFriendInviteIncentiveTriggerStrategy>(
-        game.Resolve<IPlayWithFriendsConfig>(), game.Resolve<IExpeditionSystemStatePersistence>(),
-        game.Resolve<IEventBus>(), game.Resolve<IDisposer>());
-  });
-  kinds.Register(TriggerStrategyType::ProgressInviteIncentive, [](Container& game) {
-    return std::make_unique<ProgressFriendInviteIncentiveTriggerStrategy>(
-        game.Resolve<IPlayWithFriendsConfig>(), game.Resolve<ISelectedMineStateModel>(),
-        game.Resolve<IPanelQueueService>(), game.Resolve<IDisposer>());
-  });
-}
-
-}  // namespace
 
 // The social hub: the player's profile, the event badges, the friends and their leaderboards; invitations with their
 // channels and links, the referral rewards and the referrer that an install brings along.
@@ -87,7 +63,6 @@ void WireSocial(Wiring& wiring) {
     HandleSocialCalls(project.Resolve<StandInBackend>(), project.Resolve<StandInServerState>(),
                       project.Resolve<StandInSocialNetwork>());
     project.Resolve<HttpBackendClient>().RenewExpiredSocialTokensWith(project.Resolve<SocialNetworkLoginService>());
-    RegisterInviteIncentiveMoments(project.Resolve<OfferTriggerKinds>());
   });
   wiring.Bind(Phase::Savegame, [](Container& savegame) {
     savegame.BindSingle<FriendsListModel>();
@@ -105,6 +80,7 @@ void WireSocial(Wiring& wiring) {
     game.BindSingle<FriendMarkerPictures>();
     game.BindSingle<FriendsProgressMarkers>();
     game.BindSingle<FriendReferralRewardsModel>();
+    game.BindSingle<InviteMoments>();
     game.BindSingle<PlayerStanding>();
     game.BindSingle<ProfileFigures>();
     game.BindSingle<LeaderboardBoards>();
