@@ -1,4 +1,5 @@
 #include "app/wiring.h"
+#include "engine/container/bind_singles.h"
 #include "engine/container/container.h"
 #include "features/skills/shop/skillpoint_offers.h"
 #include "features/skills/ui/research_offer_trigger.h"
@@ -10,7 +11,7 @@
 #include "framework/contexts/config_binding.h"
 #include "framework/events/event_bus.h"
 #include "framework/views/view_bindings.h"
-#include "shop/offers/special_offers.h"
+#include "shop/offers/trigger_kinds.h"
 #include "ui/feedback/feedback_factory.h"
 #include "ui/hud/hud_view.h"
 
@@ -22,20 +23,12 @@ namespace lw {
 void WireSkillShop(Wiring& wiring) {
   wiring.Bind(Phase::Project, [](Container& project) { BindConfig<SkillBuildingConfig>(project, "skill_building"); });
   wiring.Bind(Phase::MineData, [](Container& game) { game.BindSingle<SkillTutorialModel>(); });
-  // The research point offer waits for a skill bought after the tutorial's first.
-  wiring.Create(Phase::Project, [](Container& project) {
-    project.Resolve<OfferTriggerKinds>().Register(TriggerOfferType::ResearchPointOffer, [](Container& game) {
-      return std::make_unique<ResearchPointOfferTriggerStrategy>(game.Resolve<ISkillTutorialModel>(),
-                                                                 game.Resolve<IEventBus>());
-    });
-  });
+  wiring.Create(Phase::Project,
+                [](Container& project) { RegisterResearchPointOfferTrigger(project.Resolve<OfferTriggerKinds>()); });
 
   // The node models ask the packages for the points that a level lacks.
   wiring.Bind(Phase::FeaturePanels, [](Container& game) {
-    game.BindSingle<AbstractSkillpointContainer>();
-    game.BindSingle<SkillTutorialController>();
-    game.BindSingle<SkillPointHudModel>();
-    game.BindSingle<SkillBuilding>();
+    BindSingles<AbstractSkillpointContainer, SkillTutorialController, SkillPointHudModel, SkillBuilding>(game);
     BindFeedbackStrategy<SkillFeedback, SkillFeedbackStrategy>(game);
   });
   // The skill point offers are there before the store's purchases reach them. Joining the offer pool makes the pool,
@@ -52,10 +45,8 @@ void WireSkillShop(Wiring& wiring) {
   });
 
   wiring.Bind(Phase::Hud, [](Container& game) {
-    game.BindSingle<SkillpointTileServices>();
-    game.BindSingle<SkillpointShopSectionContent>();
-    game.BindSingle<SkillPointHudItemSubscriptionStrategy>();
-    game.BindSingle<SkillPointBubbleModel>();
+    BindSingles<SkillpointTileServices, SkillpointShopSectionContent, SkillPointHudItemSubscriptionStrategy,
+                SkillPointBubbleModel>(game);
   });
   wiring.Create(Phase::Hud, [](Container& game) {
     game.Instantiate<SkillPointBubbleController>(game.Resolve<HudView>().Bubble("BuySkillPoints"));

@@ -1,6 +1,7 @@
 #include "standins/backend/social.h"
 #include "app/wiring.h"
 #include "backend/connections/http_backend_client.h"
+#include "engine/container/bind_singles.h"
 #include "engine/container/container.h"
 #include "features/impossible_island/impossible_island_interfaces.h"
 #include "features/social/connect_bonus.h"
@@ -22,7 +23,6 @@
 #include "framework/scenes/game_state.h"
 #include "framework/views/view_bindings.h"
 #include "savegame/model/social_records.h"
-#include "shop/offers/special_offers.h"
 #include "standins/backend/server_state.h"
 #include "standins/backend/standin_backend.h"
 #include "standins/invite_links.h"
@@ -33,52 +33,16 @@
 #include "ui/panels/panel_queue_service.h"
 
 namespace lw {
-namespace {
-
-// The moments at which the invite incentive asks the player to invite friends.
-void RegisterInviteIncentiveMoments(OfferTriggerKinds& kinds) {
-  kinds.Register(TriggerStrategyType::GameStartInviteIncentive, [](Container& game) {
-    return std::make_unique<GameStartFriendInviteIncentiveTriggerStrategy>(
-        game.Resolve<PlayWithFriendsSavegame>(), game.Resolve<IGameStateProvider>(),
-        game.Resolve<IPlayWithFriendsConfig>(), game.Resolve<ITutorialModel>(), game.Resolve<IPanelQueueService>(),
-        game.Resolve<IDisposer>());
-  });
-  kinds.Register(TriggerStrategyType::ExpeditionInviteIncentive, [](Container& game) {
-    return std::make_unique<ExpeditionFriendInviteIncentiveTriggerStrategy>(
-        game.Resolve<IPlayWithFriendsConfig>(), game.Resolve<IExpeditionSystemStatePersistence>(),
-        game.Resolve<IEventBus>(), game.Resolve<IDisposer>());
-  });
-  kinds.Register(TriggerStrategyType::ProgressInviteIncentive, [](Container& game) {
-    return std::make_unique<ProgressFriendInviteIncentiveTriggerStrategy>(
-        game.Resolve<IPlayWithFriendsConfig>(), game.Resolve<ISelectedMineStateModel>(),
-        game.Resolve<IPanelQueueService>(), game.Resolve<IDisposer>());
-  });
-}
-
-}  // namespace
 
 // The social hub: the player's profile, the event badges, the friends and their leaderboards; invitations with their
 // channels and links, the referral rewards and the referrer that an install brings along.
 void WireSocial(Wiring& wiring) {
   wiring.Bind(Phase::Project, [](Container& project) {
-    project.BindSingle<StandInInviteLinks>();
-    project.BindSingle<PlayWithFriendsSanitizer>();
-    project.BindSingle<PlayWithFriendsConnection>();
-    project.BindSingle<PlayWithFriendsBackend>();
-    project.BindSingle<LeaderboardConnection>();
-    project.BindSingle<LeaderboardBackend>();
-    project.BindSingle<ReferrerConnection>();
-    project.BindSingle<ReferrerBackend>();
-    project.BindSingle<AddReferrerService>();
-    project.BindSingle<FriendReferralBackend>();
-    project.BindSingle<FriendReferralRewardImporter>();
-    project.BindSingle<ReferralCustomDataFactory>();
-    project.BindSingle<InviteChannelService>();
-    project.BindSingle<SocialSharingService>();
-    project.BindSingle<FeedbackSharingService>();
-    project.BindSingle<PlayerDataService>();
-    project.BindSingle<SocialNetworkLinkBackend>();
-    project.BindSingle<SocialNetworkLoginService>();
+    BindSingles<StandInInviteLinks, PlayWithFriendsSanitizer, PlayWithFriendsConnection, PlayWithFriendsBackend,
+                LeaderboardConnection, LeaderboardBackend, ReferrerConnection, ReferrerBackend, AddReferrerService,
+                FriendReferralBackend, FriendReferralRewardImporter, ReferralCustomDataFactory, InviteChannelService,
+                SocialSharingService, FeedbackSharingService, PlayerDataService, SocialNetworkLinkBackend,
+                SocialNetworkLoginService>(project);
     BindConfig<PlayWithFriendsConfigData>(project, "play_with_friends");
     project.BindSingle<PlayWithFriendsConfig>();
     BindConfig<SocialConnectBonusConfig>(project, "social_connect_bonus");
@@ -87,33 +51,19 @@ void WireSocial(Wiring& wiring) {
     HandleSocialCalls(project.Resolve<StandInBackend>(), project.Resolve<StandInServerState>(),
                       project.Resolve<StandInSocialNetwork>());
     project.Resolve<HttpBackendClient>().RenewExpiredSocialTokensWith(project.Resolve<SocialNetworkLoginService>());
-    RegisterInviteIncentiveMoments(project.Resolve<OfferTriggerKinds>());
   });
   wiring.Bind(Phase::Savegame, [](Container& savegame) {
-    savegame.BindSingle<FriendsListModel>();
-    savegame.BindSingle<FriendsProgressService>();
-    savegame.BindSingle<FriendReferralCollectionModel>();
-    savegame.BindSingle<SocialConnectBonusPersistence>();
-    savegame.BindSingle<SocialConnectBonus>();
-    savegame.BindSingle<SocialNetworkAccountLink>();
+    BindSingles<FriendsListModel, FriendsProgressService, FriendReferralCollectionModel, SocialConnectBonusPersistence,
+                SocialConnectBonus, SocialNetworkAccountLink>(savegame);
   });
   wiring.Create(Phase::Savegame, [](Container& savegame) { savegame.Resolve<SocialNetworkAccountLink>(); });
   wiring.Bind(Phase::FeaturePanels, [](Container& game) {
     BindViewPool<FriendProgressView>(game, "friends/face");
     BindViewPool<MapFriendsProgressView>(game, "friends/progress");
     BindViewPool<MainlandLevelFriendsProgressView>(game, "friends/progress");
-    game.BindSingle<FriendMarkerPictures>();
-    game.BindSingle<FriendsProgressMarkers>();
-    game.BindSingle<FriendReferralRewardsModel>();
-    game.BindSingle<PlayerStanding>();
-    game.BindSingle<ProfileFigures>();
-    game.BindSingle<LeaderboardBoards>();
-    game.BindSingle<SocialConnectBox>();
-    game.BindSingle<ProfileTabController>();
-    game.BindSingle<EventBadgesTabController>();
-    game.BindSingle<PlayWithFriendsTabController>();
-    game.BindSingle<LeaderboardTabController>();
-    game.BindSingle<FakeFriendLeaderboard>();
+    BindSingles<FriendMarkerPictures, FriendsProgressMarkers, FriendReferralRewardsModel, InviteMoments, PlayerStanding,
+                ProfileFigures, LeaderboardBoards, SocialConnectBox, ProfileTabController, EventBadgesTabController,
+                PlayWithFriendsTabController, LeaderboardTabController, FakeFriendLeaderboard>(game);
     BindViewFactory<FriendView>(game, "social/friend_row");
     BindViewFactory<LeaderboardItemView>(game, "social/rank_row");
     BindViewFactory<InviteFriendPlatformView>(game, "social/channel_button");
