@@ -59,10 +59,6 @@ class IIapOffer : public IShopItem {
   virtual bool IsOwned() const { return IsOneTime() && IsAlreadyBought().Value(); }
 };
 
-// The kinds of product that are one-time by themselves. A daily delivery that brings an item which the player has for
-// good (as a super manager) is one too, while it runs.
-bool IsOneTimeProduct(lw::IapType type);
-
 // True when some id of the list has the absolute value of offerId.
 bool ContainsOfferId(const std::vector<int>& list, int offerId);
 

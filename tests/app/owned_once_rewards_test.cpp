@@ -45,6 +45,8 @@ class OwnedOnceRewards : public GameTest {
     season.IsPremiumOfferBought().Set(true);
     season.ExperiencePoints().Set(Resolve<IEventSeasonLevelImporter>().GetTotalExperiencePoints(row.UnlockLevel));
     Resolve<IEventSeasonRewardsModel>().ClaimRewards(row.UnlockLevel, true);
+    // A claim that the player made is refused in words.
+    Play("wait 0.5\nsee \"You own this already\"");
     return season.CollectedRewards().Contains(row.RewardId);
   }
   bool HireTheGatesSuperManager() {

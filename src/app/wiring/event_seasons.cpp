@@ -16,6 +16,7 @@
 #include "items/consumables/consumable_kinds.h"
 #include "items/consumables/item_pool.h"
 #include "savegame/model/player_records.h"
+#include "shop/offer_kinds.h"
 #include "standins/backend/events.h"
 #include "standins/backend/server_state.h"
 #include "standins/backend/standin_backend.h"
@@ -65,6 +66,8 @@ void WireEventSeasons(Wiring& wiring) {
     HandleEventSeasonCalls(project.Resolve<StandInBackend>(), project.Resolve<StandInServerState>());
     project.Resolve<ConsumableKinds>().Register(ConsumableType::SeasonPass,
                                                 SeasonPassKind(project.Resolve<IEventSeasonProxy>()));
+    // A season's pass is bought once; the season's own door opens it.
+    project.Resolve<OfferKinds>().Register(IapType::SeasonPass, {.Panel = OfferPanel::Fullscreen, .OneTime = true});
   });
   wiring.Bind(Phase::MineData, BindSeasonModels);
   // The season and its experience follow from here on; the map's island and the event's reward cards read them.

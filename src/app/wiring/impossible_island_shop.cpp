@@ -2,6 +2,7 @@
 #include "engine/container/container.h"
 #include "features/impossible_island/shop/island_offers.h"
 #include "framework/contexts/config_binding.h"
+#include "shop/offer_kinds.h"
 
 namespace lw {
 
@@ -9,6 +10,9 @@ namespace lw {
 void WireImpossibleShop(Wiring& wiring) {
   wiring.Bind(Phase::Project,
               [](Container& project) { BindConfig<ImpossibleIslandOfferConfig>(project, "impossible_island_offers"); });
+  wiring.Create(Phase::Project, [](Container& project) {
+    project.Resolve<OfferKinds>().Register(IapType::ImpossibleIslandOffer, {.Panel = OfferPanel::Fullscreen});
+  });
   wiring.Bind(Phase::FeaturePanels, [](Container& game) {
     game.BindSingle<ImpossibleIslandOfferChooser>();
     game.BindSingle<ImpossibleIslandOffers>();

@@ -6,6 +6,7 @@
 #include "features/mainland/super_mines/shop/mainland_items.h"
 #include "items/consumables/consumable_kinds.h"
 #include "items/consumables/item_pool.h"
+#include "shop/offer_kinds.h"
 
 namespace lw {
 
@@ -16,8 +17,10 @@ void WireMainlandShop(Wiring& wiring) {
     project.BindSingle<GemConsumableConversionStrategy>();
     project.BindSingle<InstantGemConsumableConversionStrategy>();
   });
-  wiring.Create(Phase::Project,
-                [](Container& project) { RegisterMainlandItemKinds(project.Resolve<ConsumableKinds>()); });
+  wiring.Create(Phase::Project, [](Container& project) {
+    RegisterMainlandItemKinds(project.Resolve<ConsumableKinds>());
+    project.Resolve<OfferKinds>().Register(IapType::MainlandGemsOffer, {.Panel = OfferPanel::Fullscreen});
+  });
   wiring.Bind(Phase::Persistence, [](Container& game) { game.BindSingle<MainlandGemsOfferPersistence>(); });
   wiring.Bind(Phase::FeaturePanels, [](Container& game) {
     game.BindSingle<MainlandGemsOfferGoods>();

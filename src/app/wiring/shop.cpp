@@ -15,7 +15,9 @@
 #include "shop/iap_persistence.h"
 #include "shop/iap_service.h"
 #include "shop/no_ads/no_ads_offer.h"
+#include "shop/offer_kinds.h"
 #include "shop/offer_sets/category_bubble.h"
+#include "shop/offer_sets/offer_taps.h"
 #include "shop/offer_sets/offer_widgets.h"
 #include "shop/offer_sets/views/no_ads_interstitial.h"
 #include "shop/offer_sets/views/offer_set_panel.h"
@@ -57,6 +59,7 @@ void WireShop(Wiring& wiring) {
     project.BindSingle<OfferDataService>();
     project.BindSingle<OfferImagesService>();
     project.BindSingle<OfferTriggerKinds>();
+    project.BindSingle<OfferKinds>();
     project.BindSingle<StandInMessaging>().NonLazy();
     project.BindSingle<IapImporter>();
     project.BindSingle<StandInStore>();
@@ -101,6 +104,7 @@ void WireShop(Wiring& wiring) {
     game.BindSingle<IapPurchaseBonusModel>();
     game.BindSingle<OfferSetCategory>();
     game.BindSingle<IapOfferSetPanelModel>();
+    game.BindSingle<OfferTaps>();
     game.BindSingle<OfferWidgetPool>();
     game.BindSingle<NoAdsOfferInterstitialSetupStrategy>();
   });

@@ -8,6 +8,7 @@
 #include "features/mainland/super_managers/ui/super_manager_teasers.h"
 #include "items/consumables/consumable_kinds.h"
 #include "items/consumables/item_pool.h"
+#include "shop/offer_kinds.h"
 
 namespace lw {
 
@@ -21,8 +22,13 @@ void WireSuperManagerShop(Wiring& wiring) {
   });
   wiring.Bind(Phase::Project,
               [](Container& project) { project.BindSingle<SuperManagerConsumableConversionStrategy>(); });
-  wiring.Create(Phase::Project,
-                [](Container& project) { RegisterSuperManagerItemKind(project.Resolve<ConsumableKinds>()); });
+  // A super manager's offer opens full-screen, and once bought the player has the super manager for good.
+  wiring.Create(Phase::Project, [](Container& project) {
+    RegisterSuperManagerItemKind(project.Resolve<ConsumableKinds>());
+    OfferKinds& offers = project.Resolve<OfferKinds>();
+    for (const IapType type : {IapType::SuperManagerOffer, IapType::SuperManagerPreSaleOffer})
+      offers.Register(type, {.Panel = OfferPanel::Fullscreen, .OneTime = true});
+  });
   wiring.Bind(Phase::FeaturePanels, [](Container& game) {
     game.BindSingle<SuperManagerOfferGoods>();
     game.BindSingle<SuperManagerOfferChooser>();

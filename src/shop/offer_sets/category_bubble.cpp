@@ -6,10 +6,9 @@
 #include "engine/ui/label.h"
 #include "framework/lifetime/disposer.h"
 #include "savegame/model/offer_records.h"
-#include "shop/offer_views/offer_views_events.h"
+#include "shop/offer_sets/offer_taps.h"
 #include "shop/offer_views/offer_views_interfaces.h"
 #include "shop/shop_events.h"
-#include "shop/specials/specials_events.h"
 #include "ui/widgets/looping_effects.h"
 #include "utility/formatting/number_formatter.h"
 
@@ -54,8 +53,8 @@ ShopCategoryBubbleController::ShopCategoryBubbleController(ShopCategoryBubble& b
                                                            IIapOfferModelProvider& offers, IOfferDataService& offerData,
                                                            IOfferImagesService& images, IapSavegame& record,
                                                            IPurchaseInteractionTrackingService& tracking,
-                                                           IFullscreenOfferDoor& fullscreen,
-                                                           IBannerBubbleOfferProvider* banner, IEventShopOffers* events)
+                                                           const OfferTaps& taps, IBannerBubbleOfferProvider* banner,
+                                                           IEventShopOffers* events)
     : bubble_(bubble),
       category_(category),
       offer_(category.CategoryType(), offers, offerData, record, Disposer()),
@@ -63,7 +62,7 @@ ShopCategoryBubbleController::ShopCategoryBubbleController(ShopCategoryBubble& b
       images_(images),
       record_(record),
       tracking_(tracking),
-      fullscreen_(fullscreen),
+      taps_(taps),
       events_(events),
       timerLifecycle_(CustomLifecycle::Create(Disposer())),
       notificationLifecycle_(CustomLifecycle::Create(Disposer())) {
@@ -109,28 +108,7 @@ void ShopCategoryBubbleController::OnBubbleClicked() {
   IIapOffer& offer = *current_;
   tracking_.StartRecording(InteractionAccessPoint::Bubble,
                            InteractionPointDataGenerator::OfferInteractionData(offer.IapId()));
-  switch (offer.IapType()) {
-    using enum IapType;
-    case SuperManagerOffer:
-    case ProgressOffer:
-    case MainlandGemsOffer:
-    case ScheduledOffer:
-    case TimeLimitedOffer:
-    case ImpossibleIslandOffer:
-    case SuperManagerPreSaleOffer:  // the mainland and its panel come later
-      fullscreen_.Open(offer.Id());
-      break;
-    case StarterPackage:
-      Publish(OpenStarterPackageOfferPanelCommand{offer.Id(), InterstitialOpeningReason::Manually});
-      break;
-    case CalendarOffer:
-      Publish(OpenMysteryCalendarPanelCommand{offer.Id(), InterstitialOpeningReason::Manually});
-      break;
-    case TriggerOffer:
-      Publish(OpenTriggerOfferPanelCommand{offer.Id(), TriggerOfferType::None, InterstitialOpeningReason::Manually});
-      break;
-    default: Publish(OpenShopCommand{category_.CategoryType(), category_.CategoryId()});
-  }
+  taps_.Open(offer, OpenShopCommand{category_.CategoryType(), category_.CategoryId()});
   if (BubbleShouldBeDismissed()) {
     record_.DismissedOfferIds.push_back(offer.Id());
     bubble_.SetVisible(false);

@@ -12,8 +12,8 @@ namespace lw {
 
 class IBannerBubbleOfferProvider;
 class ICustomLifecycle;
-class IFullscreenOfferDoor;
 class IPurchaseInteractionTrackingService;
+class OfferTaps;
 struct IapSavegame;
 
 // The HUD bubble of a shop category (content/views/shop/category_bubble.xml): the best offer's picture, its countdown
@@ -46,16 +46,15 @@ class ShopCategoryBubbleOffer {
 
 // Drives the bubble of one category that asks for one (HasBubble). It shows only the offers of a running event, once
 // the event's content has loaded, and never the offer that the banner bubble shows already. Its dot follows the
-// offer's new-offer dot. A tap opens the offer's own panel, or the shop at the category, dismisses a dismissible offer
-// for good, and marks the category's limited or event offers seen.
+// offer's new-offer dot. A tap opens the offer's own panel (OfferTaps), or the shop at the category, dismisses a
+// dismissible offer for good, and marks the category's limited or event offers seen.
 class ShopCategoryBubbleController final : public AbstractController {
  public:
   LW_INJECT(ShopCategoryBubbleController(ShopCategoryBubble& bubble, IShopCategoryModel& category,
                                          IIapOfferModelProvider& offers, IOfferDataService& offerData,
                                          IOfferImagesService& images, IapSavegame& record,
-                                         IPurchaseInteractionTrackingService& tracking,
-                                         IFullscreenOfferDoor& fullscreen, IBannerBubbleOfferProvider* banner,
-                                         IEventShopOffers* events));
+                                         IPurchaseInteractionTrackingService& tracking, const OfferTaps& taps,
+                                         IBannerBubbleOfferProvider* banner, IEventShopOffers* events));
 
   // An offer of the running event, whose models exist only while the event runs.
   static bool IsEventOffer(const IIapOffer& offer);
@@ -73,7 +72,7 @@ class ShopCategoryBubbleController final : public AbstractController {
   IOfferImagesService& images_;
   IapSavegame& record_;
   IPurchaseInteractionTrackingService& tracking_;
-  IFullscreenOfferDoor& fullscreen_;
+  const OfferTaps& taps_;
   IEventShopOffers* events_;
   ICustomLifecycle& timerLifecycle_;
   ICustomLifecycle& notificationLifecycle_;

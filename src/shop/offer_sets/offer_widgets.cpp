@@ -3,24 +3,20 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "framework/events/event_bus.h"
 #include "framework/lifetime/disposer.h"
-#include "shop/offer_views/offer_views_events.h"
-#include "shop/specials/specials_events.h"
+#include "shop/offer_sets/offer_taps.h"
 
 namespace lw {
 
 OfferWidgetPool::OfferWidgetPool(WidgetPool& pool, IIapOfferModelProvider& offers, IIapOfferModelPoolUpdater& updater,
                                  IOfferDataService& offerData, IOfferImagesService& images,
-                                 const IapOfferConfig& config, IFullscreenOfferDoor& fullscreen, IEventBus& bus,
-                                 IDisposer& disposer)
+                                 const IapOfferConfig& config, const OfferTaps& taps, IDisposer& disposer)
     : pool_(pool),
       allOffers_(offers),
       offerData_(offerData),
       images_(images),
       config_(config),
-      fullscreen_(fullscreen),
-      bus_(bus),
+      taps_(taps),
       offerLifecycle_(CustomLifecycle::Create(disposer)) {
   UpdateOfferSubscriptions();
   updater.OnPoolChanged().Subscribe(disposer, [this] { UpdateOfferSubscriptions(); });
@@ -89,13 +85,7 @@ Widget OfferWidgetPool::CreateWidget(IIapOffer& offer) const {
 }
 
 void OfferWidgetPool::OnWidgetClicked(IIapOffer& offer) const {
-  if (config_.IsOfferSet(offer.Id())) {
-    bus_.Publish(OpenOfferSetPanelCommand{offer.Id(), InterstitialOpeningReason::Manually});
-  } else if (offer.IapType() == IapType::CalendarOffer) {
-    bus_.Publish(OpenMysteryCalendarPanelCommand{offer.Id(), InterstitialOpeningReason::Manually});
-  } else {
-    fullscreen_.Open(offer.Id());
-  }
+  taps_.Open(offer, OpenShopCommand{});
   DismissNotification(offer);
 }
 

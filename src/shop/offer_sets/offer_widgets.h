@@ -10,18 +10,16 @@
 namespace lw {
 
 class ICustomLifecycle;
-class IEventBus;
-class IFullscreenOfferDoor;
+class OfferTaps;
 
 // Puts into the HUD's carousel the offers whose settings place them there (HudPresenceType Widget), each while it can
 // be bought, with its new-offer dot. Of an offer set only the first member that can be bought shows; a tap opens the
-// set's panel, a calendar day's calendar, any other offer's full-screen panel, and clears the dot of an offer that
-// ends.
+// offer's panel (OfferTaps), or the shop for an offer that has none, and clears the dot of an offer that ends.
 class OfferWidgetPool {
  public:
   LW_INJECT(OfferWidgetPool(WidgetPool& pool, IIapOfferModelProvider& offers, IIapOfferModelPoolUpdater& updater,
                             IOfferDataService& offerData, IOfferImagesService& images, const IapOfferConfig& config,
-                            IFullscreenOfferDoor& fullscreen, IEventBus& bus, IDisposer& disposer));
+                            const OfferTaps& taps, IDisposer& disposer));
 
  private:
   // The entries anew, from the offers that the pool holds now: at the start and whenever an offer joins or changes.
@@ -38,8 +36,7 @@ class OfferWidgetPool {
   IOfferDataService& offerData_;
   IOfferImagesService& images_;
   const IapOfferConfig& config_;
-  IFullscreenOfferDoor& fullscreen_;
-  IEventBus& bus_;
+  const OfferTaps& taps_;
   ICustomLifecycle& offerLifecycle_;
   std::vector<IIapOffer*> offers_;
   std::map<int, Widget> widgets_;  // by offer id

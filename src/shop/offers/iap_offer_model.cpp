@@ -16,18 +16,7 @@
 #include "utility/text/format.h"
 
 namespace lw {
-namespace {
-
-bool IsOneTimeOffer(const IapProduct& product, const std::vector<IapPackageLine>& packages,
-                    const OfferPurchases& purchases) {
-  if (IsOneTimeProduct(product.IapType)) return true;
-  return product.IapType == IapType::DailyDeliveryPackage &&
-         std::ranges::any_of(packages, [&purchases](const IapPackageLine& line) {
-           return purchases.BringsForGood(static_cast<ConsumableType>(line.Type));
-         });
-}
-
-}  // namespace
+namespace {}  // namespace
 
 std::vector<IapPackageLine> PackagesOf(const IConsumableItemModelPool& items, const OrderedMap<int, int>& amounts) {
   std::vector<IapPackageLine> lines;
@@ -56,7 +45,7 @@ IapOfferModel::IapOfferModel(const OfferListings& listings, OfferPurchases& purc
       product_(std::move(product)),
       packages_(std::move(packages)),
       name_(std::move(name)),
-      oneTime_(IsOneTimeOffer(product_, packages_, purchases)),
+      oneTime_(purchases.IsOneTime(product_, packages_)),
       settings_(listings.Settings(product_.Id)),
       enabled_(listings.Enabled(product_, settings_.Enabled, oneTime_)),
       notification_(listings.Notification(product_, settings_)) {}

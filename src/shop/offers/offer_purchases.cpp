@@ -1,5 +1,6 @@
 #include "shop/offers/offer_purchases.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "items/consumables/item_transactions.h"
 #include "items/items_interfaces.h"
 #include "savegame/model/offer_records.h"
+#include "shop/offer_kinds.h"
 #include "shop/offers/remote_offer_data.h"
 #include "shop/shop_interfaces.h"
 #include "utility/text/format.h"
@@ -64,8 +66,12 @@ void OfferPurchases::Report(const IIapOffer& offer, const TransactionLines& rece
                               AnalyticsContextGenerator::Iap(offer.IapId(), offer.StoreId(), transactionId));
 }
 
-bool OfferPurchases::BringsForGood(ConsumableType type) const {
-  return kinds_.OnlyOnce(type);
+bool OfferPurchases::IsOneTime(const IapProduct& product, const std::vector<IapPackageLine>& packages) const {
+  if (offerKinds_.Of(product.IapType).OneTime) return true;
+  return product.IapType == IapType::DailyDeliveryPackage &&
+         std::ranges::any_of(packages, [this](const IapPackageLine& line) {
+           return kinds_.OnlyOnce(static_cast<ConsumableType>(line.Type));
+         });
 }
 
 bool OfferPurchases::IsBought(int offerId) const {

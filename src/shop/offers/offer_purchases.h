@@ -1,14 +1,17 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "analytics/transactions.h"
 #include "engine/container/inject.h"
 #include "items/items_interfaces.h"
+#include "shop/shop_interfaces.h"
 
 namespace lw {
 
 class ConsumableKinds;
+class OfferKinds;
 class IConsumableItemModelPool;
 class IIapOffer;
 class ITransactionHandlerService;
@@ -18,9 +21,9 @@ struct IapSavegame;
 // What a purchase of an offer gives, reports and notes (game level).
 class OfferPurchases {
  public:
-  LW_INJECT(OfferPurchases(IConsumableItemModelPool& items, const ConsumableKinds& kinds, ItemTransactionLines& lines,
-                           ITransactionHandlerService& reports, IapSavegame& record))
-      : items_(items), kinds_(kinds), lines_(lines), reports_(reports), record_(record) {}
+  LW_INJECT(OfferPurchases(IConsumableItemModelPool& items, const ConsumableKinds& kinds, const OfferKinds& offerKinds,
+                           ItemTransactionLines& lines, ITransactionHandlerService& reports, IapSavegame& record))
+      : items_(items), kinds_(kinds), offerKinds_(offerKinds), lines_(lines), reports_(reports), record_(record) {}
 
   // Gives each of the offer's lines as its item's kind says (ConsumableKinds::OfferGrant): once for the kinds that
   // define their own amount, Amount times (1 to 1000) for the others, and reports one transaction. Lines outside those
@@ -28,9 +31,10 @@ class OfferPurchases {
   void Grant(const IIapOffer& offer, const std::string& transactionId);
   // One report of the purchase, source BuyIap, with what it gave.
   void Report(const IIapOffer& offer, const TransactionLines& received, const std::string& transactionId) const;
-  // Whether an item of the kind is the player's for good once given (ConsumableKinds::OnlyOnce): a daily delivery
-  // that brings one is a one-time product.
-  bool BringsForGood(ConsumableType type) const;
+  // Whether the player buys the product once, for good: a product of a one-time kind (OfferKinds), and a daily
+  // delivery that brings an item which the player has for good once given (ConsumableKinds::OnlyOnce), as a super
+  // manager, while it runs.
+  bool IsOneTime(const lw::IapProduct& product, const std::vector<IapPackageLine>& packages) const;
   // The offer has been noted as bought (by either sign of its id).
   bool IsBought(int offerId) const;
   void NoteBought(int offerId);
@@ -38,6 +42,7 @@ class OfferPurchases {
  private:
   IConsumableItemModelPool& items_;
   const ConsumableKinds& kinds_;
+  const OfferKinds& offerKinds_;
   ItemTransactionLines& lines_;
   ITransactionHandlerService& reports_;
   IapSavegame& record_;

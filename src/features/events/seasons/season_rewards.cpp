@@ -9,6 +9,7 @@
 #include "features/events/seasons/season_experience.h"
 #include "framework/events/event_bus.h"
 #include "framework/events/game_events.h"
+#include "framework/events/ui_events.h"
 #include "items/consumables/consumable_texts.h"
 #include "items/consumables/item_transactions.h"
 #include "items/items_interfaces.h"
@@ -177,6 +178,8 @@ bool EventSeasonRewardGrants::Claim(IEventSeasonPersistence& season, const Event
     Logger("EventSeasons")
         .Error("Season {0} reward {1}, {2}, is owned already; it is not marked given", season.SeasonId(),
                reward.RewardId, item->Consumable().Name());
+    if (type == EventSeasonRewardClaimType::Manual)
+      bus_.Publish(OpenTextBannerEvent{ScriptLocalization::Get("RewardOwnedAlready")});
     return false;
   }
   const Granted granted{.Consumable = &item->Consumable(),

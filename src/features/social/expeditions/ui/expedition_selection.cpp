@@ -3,14 +3,13 @@
 #include <algorithm>
 
 #include "backend/backend_events.h"
-#include "engine/clock/clock.h"
 #include "features/social/expeditions/expedition_cap_model.h"
 #include "features/social/expeditions/expedition_state_model.h"
 #include "features/social/expeditions/ui/expedition_ui_events.h"
+#include "features/social/social_network_login.h"
 #include "framework/events/ui_events.h"
 #include "framework/loading/loading_foreground.h"
 #include "localization/script_localization.h"
-#include "player_services/social_network/social_network_interfaces.h"
 #include "tutorial_flags/tutorial_flags.h"
 #include "utility/formatting/number_formatter.h"
 
@@ -20,7 +19,7 @@ SelectExpeditionPanelController::SelectExpeditionPanelController(ViewMaker<Selec
                                                                  ExpeditionSystemStateModel& state,
                                                                  const ExpeditionItems& items, ITutorialModel& tutorial,
                                                                  IExpeditionCapModel& cap,
-                                                                 const IFacebookSdk& socialNetwork)
+                                                                 const SocialNetworkLoginService& socialNetwork)
     : LegacyLazyPanelController(std::move(createView)),
       state_(state),
       items_(items),
@@ -33,8 +32,8 @@ SelectExpeditionPanelController::SelectExpeditionPanelController(ViewMaker<Selec
 SelectExpeditionPanelController::~SelectExpeditionPanelController() = default;
 
 void SelectExpeditionPanelController::OnOpenPanelEvent() {
-  const std::optional<SocialNetworkAccessToken> token = socialNetwork_.CurrentAccessToken();
-  Panel().ConnectToFacebookInfoBox.SetActive(!token || token->IsExpired(Clock::UtcNow()));
+  // Connected as everywhere else: a sign-in that has not run out, whose link to the account settled.
+  Panel().ConnectToFacebookInfoBox.SetActive(!socialNetwork_.IsConnected());
   Panel().Scroll.SetOffset({});
   OpenPanel();
 }

@@ -9,7 +9,7 @@
 
 namespace lw {
 
-class IFacebookSdk;
+class SocialNetworkLoginService;
 
 // The tickets to start, one item each, and their reroll. It closes with the expeditions panel, when an expedition
 // starts, and when the server can no longer be reached.
@@ -18,7 +18,7 @@ class SelectExpeditionPanelController final : public LegacyLazyPanelController<S
   LW_INJECT(SelectExpeditionPanelController(ViewMaker<SelectExpeditionPanelView> createView,
                                             ExpeditionSystemStateModel& state, const ExpeditionItems& items,
                                             ITutorialModel& tutorial, IExpeditionCapModel& cap,
-                                            const IFacebookSdk& socialNetwork));
+                                            const SocialNetworkLoginService& socialNetwork));
   ~SelectExpeditionPanelController() override;
 
  private:
@@ -32,7 +32,7 @@ class SelectExpeditionPanelController final : public LegacyLazyPanelController<S
   const ExpeditionItems& items_;
   ITutorialModel& tutorial_;
   IExpeditionCapModel& cap_;
-  const IFacebookSdk& socialNetwork_;
+  const SocialNetworkLoginService& socialNetwork_;
   std::vector<std::unique_ptr<StartableExpeditionController>> startable_;
 };
 
