@@ -4,6 +4,7 @@
 #include "backend/features/account/account_events.h"
 #include "backend/features/account/cloud_save_services.h"
 #include "backend/features/account/login_flow.h"
+#include "engine/container/bind_singles.h"
 #include "engine/container/container.h"
 #include "framework/contexts/config_binding.h"
 #include "framework/events/event_bus.h"
@@ -17,18 +18,13 @@ namespace lw {
 namespace {
 
 void BindAccounts(Container& project) {
-  project.BindSingle<BackendIdOfLogin>();
-  project.BindSingle<AuthenticationBackend>();
-  project.BindSingle<LinkTransferTracker>();
-  project.BindSingle<BackendAccountFactory>();
+  BindSingles<BackendIdOfLogin, AuthenticationBackend, LinkTransferTracker, BackendAccountFactory>(project);
   project.BindSingle<LoginSwitchedTracker>().NonLazy();
   project.BindSingle<LoginFlow>();
 }
 
 void BindCloudSave(Container& project) {
-  project.BindSingle<CloudSaveBackend>();
-  project.BindSingle<ConflictDecisionService>();
-  project.BindSingle<SavegameReloader>();
+  BindSingles<CloudSaveBackend, ConflictDecisionService, SavegameReloader>(project);
   project.BindSingle<CloudSaveSynchronizer>().NonLazy();
   project.BindSingle<SyncWithCloudService>();
 }

@@ -7,6 +7,7 @@
 #include "ads/mediation_adapter.h"
 #include "ads/video_service.h"
 #include "app/wiring.h"
+#include "engine/container/bind_singles.h"
 #include "framework/contexts/config_binding.h"
 #include "framework/loading/loading_foreground.h"
 #include "framework/views/view_bindings.h"
@@ -27,12 +28,8 @@ void WireRewardedVideos(Wiring& wiring) {
     project.BindSingle<StandInAdNetwork>();
   });
   wiring.Bind(Phase::Savegame, [](Container& level) {
-    level.BindSingle<PersonalizedAdsController>();
-    level.BindSingle<NoAdsPersistence>();
-    level.BindSingle<RewardedVideoAdapterFactory>();
-    level.BindSingle<RewardedVideoService>();
-    level.BindSingle<AdvertisementsPersistence>();
-    level.BindSingle<AdModel>();
+    BindSingles<PersonalizedAdsController, NoAdsPersistence, RewardedVideoAdapterFactory, RewardedVideoService,
+                AdvertisementsPersistence, AdModel>(level);
   });
   wiring.Create(Phase::Savegame, [](Container& level) { level.Instantiate<AdvertisementsUpdater>(); });
 

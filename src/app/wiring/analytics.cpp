@@ -8,6 +8,7 @@
 #include "analytics/purchase_interaction.h"
 #include "analytics/transactions.h"
 #include "app/wiring.h"
+#include "engine/container/bind_singles.h"
 #include "engine/http/curl_http_client.h"
 #include "engine/platform/platform.h"
 #include "framework/contexts/config_binding.h"
@@ -62,15 +63,10 @@ void WireAnalytics(Wiring& wiring) {
               BindOutsideServices(project);
               project.BindSingle<AnalyticsBus>();
               InstallTransactions(project);
-              project.BindSingle<PurchaseInteractionTrackingService>();
-              project.BindSingle<SuperCashInteractionService>();
-              project.BindSingle<PopupOfferInteractionModel>();
-              project.BindSingle<SessionSavegameProxy>();
+              BindSingles<PurchaseInteractionTrackingService, SuperCashInteractionService, PopupOfferInteractionModel,
+                          SessionSavegameProxy>(project);
               project.BindSingle<SessionService>().NonLazy();
-              project.BindSingle<AppAnalyticsEventSanitizer>();
-              project.BindSingle<AppAnalyticsService>();
-              project.BindSingle<AnalyticsMoments>();
-              project.BindSingle<AnalyticsService>();
+              BindSingles<AppAnalyticsEventSanitizer, AppAnalyticsService, AnalyticsMoments, AnalyticsService>(project);
               BindPerformance(project);
             })
       .Before("Savegame");

@@ -1,4 +1,5 @@
 #include "app/wiring.h"
+#include "engine/container/bind_singles.h"
 #include "engine/container/container.h"
 #include "engine/http/curl_http_client.h"
 #include "features/social/avatars/avatar_item.h"
@@ -45,10 +46,7 @@ void WireAvatars(Wiring& wiring) {
     RegisterAvatarItemKind(project.Resolve<ConsumableKinds>(), project.Resolve<ISocialHubConfig>());
   });
   wiring.Bind(Phase::FeaturePanels, [](Container& game) {
-    game.BindSingle<PlayerAvatarSelectionModel>();
-    game.BindSingle<AvatarUnlockStateFactory>();
-    game.BindSingle<AvatarModelList>();
-    game.BindSingle<PlayerFaces>();
+    BindSingles<PlayerAvatarSelectionModel, AvatarUnlockStateFactory, AvatarModelList, PlayerFaces>(game);
     BindViewFactory<AvatarTileView>(game, "social/avatar_tile");
   });
   // Once every item and the shop are there: the models read the avatars' items, and a purchase's confirmation offers

@@ -9,6 +9,7 @@
 #include "backend/connections/player_data.h"
 #include "backend/server_calls/server_call_logger.h"
 #include "backend/settling/pending_server_calls.h"
+#include "engine/container/bind_singles.h"
 #include "engine/container/container.h"
 #include "engine/http/curl_http_client.h"
 #include "framework/events/dispatcher.h"
@@ -42,9 +43,7 @@ void BindTransport(Container& project) {
 }
 
 void BindServerCalls(Container& project) {
-  project.BindSingle<ServerCallLogger>();
-  project.BindSingle<ServerCallQueue>();
-  project.BindSingle<Backend>();
+  BindSingles<ServerCallLogger, ServerCallQueue, Backend>(project);
 }
 
 // Each connection is given to its own backend alone.
@@ -52,10 +51,7 @@ void BindPlayerData(Container& project) {
   project.BindSingle<ToolingConnection>().WhenInjectedInto<ToolingBackend>();
   project.BindSingle<UserDataConnection>().WhenInjectedInto<UserDataBackend>();
   project.BindSingle<PlayerProfileConnection>().WhenInjectedInto<PlayerProfileBackend>();
-  project.BindSingle<ToolingBackend>();
-  project.BindSingle<UserDataBackend>();
-  project.BindSingle<PlayerProfileBackend>();
-  project.BindSingle<PlayerProfileCache>();
+  BindSingles<ToolingBackend, UserDataBackend, PlayerProfileBackend, PlayerProfileCache>(project);
 }
 
 }  // namespace

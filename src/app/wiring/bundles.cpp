@@ -6,6 +6,7 @@
 #include "backend/bundles/bundle_request.h"
 #include "backend/bundles/bundle_service.h"
 #include "backend/bundles/bundle_transport.h"
+#include "engine/container/bind_singles.h"
 #include "engine/container/container.h"
 #include "engine/http/curl_http_client.h"
 #include "engine/platform/platform.h"
@@ -35,14 +36,8 @@ void BindBundles(Container& project) {
   project.BindSingle<AssetBundleDownloadCache>(data + '/' + AssetBundleDownloadCache::FileName);
   project.BindSingle<StandInBundleServer>();
   project.BindFunction<BundleTransportByScheme>(&MakeTransports).Needs<StandInBundleServer, NetworkSettings>();
-  project.BindSingle<WebRequestFactory>();
-  project.BindSingle<AssetBundleCallExecutor>();
-  project.BindSingle<AssetBundlePlatformProvider>();
-  project.BindSingle<AssetBundleConnection>();
-  project.BindSingle<AssetBundleBackend>();
-  project.BindSingle<AssetBundleServerKeyProvider>();
-  project.BindSingle<AssetBundleLocalLoader>();
-  project.BindSingle<AssetBundleService>();
+  BindSingles<WebRequestFactory, AssetBundleCallExecutor, AssetBundlePlatformProvider, AssetBundleConnection,
+              AssetBundleBackend, AssetBundleServerKeyProvider, AssetBundleLocalLoader, AssetBundleService>(project);
 }
 
 }  // namespace

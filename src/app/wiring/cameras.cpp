@@ -1,4 +1,5 @@
 #include "app/wiring.h"
+#include "engine/container/bind_singles.h"
 #include "framework/contexts/config_binding.h"
 
 #include "framework/views/view_bindings.h"
@@ -22,9 +23,7 @@ void WireCameras(Wiring& wiring) {
     auto& mapCamera = cameras.Find("MapCamera")->Add<MapCameraProxy>(game.Resolve<MapCameraConfig>());
     game.BindInstance(mapCamera);
     CameraSwitchService::RegisterCameras(mineCamera.Camera(), mapCamera.Camera());
-    game.BindSingle<CameraMovementModel>();
-    game.BindSingle<MineShaftDepths>();
-    game.BindSingle<MineViewVisibilityModel>();
+    BindSingles<CameraMovementModel, MineShaftDepths, MineViewVisibilityModel>(game);
   });
   wiring.Create(Phase::Surface, [](Container& game) {
     game.Instantiate<CameraMovementController>();

@@ -3,6 +3,7 @@
 #include "analytics/transactions.h"
 #include "app/wiring.h"
 #include "currency/super_cash.h"
+#include "engine/container/bind_singles.h"
 #include "engine/container/container.h"
 #include "features/collection/chest_item.h"
 #include "features/collection/chest_models.h"
@@ -25,15 +26,9 @@ namespace lw {
 namespace {
 
 void BindCollectionContent(Container& project) {
-  project.BindSingle<ChestConsumableConversionStrategy>();
-  project.BindSingle<CollectibleImporter>();
-  project.BindSingle<CollectibleChestsImporter>();
-  project.BindSingle<CollectiblePartsImporter>();
-  project.BindSingle<CollectibleRewardsImporter>();
-  project.BindSingle<CollectibleTargetChestsImporter>();
-  project.BindSingle<ChestDataProxy>();
-  project.BindSingle<CollectibleGenerator>();
-  project.BindSingle<CollectibleSortingStrategy>();
+  BindSingles<ChestConsumableConversionStrategy, CollectibleImporter, CollectibleChestsImporter,
+              CollectiblePartsImporter, CollectibleRewardsImporter, CollectibleTargetChestsImporter, ChestDataProxy,
+              CollectibleGenerator, CollectibleSortingStrategy>(project);
 }
 
 // A table that breaks a rule of the collection stops the start, naming the table and the rule.
@@ -75,9 +70,7 @@ void BindCollectionModels(Container& game) {
                                                                            level.Resolve<ICollectionTutorialModel>());
       })
       .Needs<CollectionFactory, ICollectibleChestsPool, CollectibleRewardsSavegame, ICollectionTutorialModel>();
-  game.BindSingle<TargetChestRotationPersistence>();
-  game.BindSingle<RandomRarityRotationStrategy>();
-  game.BindSingle<TargetChestTypeModelStrategy>();
+  BindSingles<TargetChestRotationPersistence, RandomRarityRotationStrategy, TargetChestTypeModelStrategy>(game);
   game.BindFunction<ChestPackageModelFactory>([](Container& level) -> ChestPackageModelFactory& {
         const ChestPackageModelFactory::Services services{level.Resolve<IRewardedVideoService>(),
                                                           level.Resolve<IAdModel>(),

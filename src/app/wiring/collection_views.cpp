@@ -1,4 +1,5 @@
 #include "app/wiring.h"
+#include "engine/container/bind_singles.h"
 #include "engine/container/container.h"
 #include "features/collection/collection_interfaces.h"
 #include "features/collection/collection_setup.h"
@@ -23,10 +24,7 @@ void WireCollectionViews(Wiring& wiring) {
     game.BindSingle<CollectionTabModel>();
     game.BindSingle<CollectibleWidgetModel>();
     BindViewPool<CollectibleView>(game, "collection/card");
-    game.BindSingle<ChestPagesFactory>();
-    game.BindSingle<CollectionBuilding>();
-    game.BindSingle<CollectionCardGrid>();
-    game.BindSingle<CollectionSideControls>();
+    BindSingles<ChestPagesFactory, CollectionBuilding, CollectionCardGrid, CollectionSideControls>(game);
   });
   wiring.Create(Phase::Collectibles, [](Container& game) {
     const CollectionTemplates& templates = game.Resolve<CollectionConfig>().Templates;

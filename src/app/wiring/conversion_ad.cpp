@@ -1,5 +1,6 @@
 #include "rewards/conversion/conversion_ad.h"
 #include "app/wiring.h"
+#include "engine/container/bind_singles.h"
 #include "engine/container/container.h"
 #include "framework/contexts/config_binding.h"
 #include "framework/loading/loading_foreground.h"
@@ -18,9 +19,7 @@ void WireConversionAd(Wiring& wiring) {
     BindConfig<MailmanConfig>(project, "mailman");
   });
   wiring.Bind(Phase::Hud, [](Container& game) {
-    game.BindSingle<ConversionAdTriggers>();
-    game.BindSingle<ConversionAdSegment>();
-    game.BindSingle<ConversionAdSystem>();
+    BindSingles<ConversionAdTriggers, ConversionAdSegment, ConversionAdSystem>(game);
     BindFeedbackStrategy<ConversionAdFeedback, ConversionAdFeedbackStrategy>(game);
     BindViewContext<ConversionAdPanelView, ConversionAdPanelInstaller>(game, "ads/conversion_ad", true,
                                                                        ClosedView::Released);

@@ -1,4 +1,5 @@
 #include "app/wiring.h"
+#include "engine/container/bind_singles.h"
 #include "engine/container/container.h"
 #include "framework/views/view_bindings.h"
 #include "rewards/daily/daily_reward_data.h"
@@ -19,10 +20,8 @@ void WireDailyRewards(Wiring& wiring) {
     project.BindSingle<PlayerInteractionRewardsImporter>();
   });
   wiring.Bind(Phase::FeaturePanels, [](Container& game) {
-    game.BindSingle<DailyRewardPersistence>();
-    game.BindSingle<DailyRewardConsumableProvider>();
-    game.BindSingle<DailyRewardModel>();
-    game.BindSingle<DailyRewardShopSectionContent>();
+    BindSingles<DailyRewardPersistence, DailyRewardConsumableProvider, DailyRewardModel, DailyRewardShopSectionContent>(
+        game);
   });
   wiring.Bind(Phase::Hud, [](Container& game) {
     BindViewContext<DailyRewardView, DailyRewardPanelInstaller>(game, "daily_reward/panel", true, ClosedView::Released);

@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 #include "domain/mine_identifier.h"
+#include "engine/container/bind_singles.h"
 #include "engine/container/container.h"
 #include "features/events/shop/event_decorations.h"
 #include "framework/contexts/config_binding.h"
@@ -26,9 +27,7 @@ void WireDecorations(Wiring& wiring) {
   });
   wiring.Bind(Phase::MineData, [](Container& game) { game.BindSingle<DecorationTutorialModel>(); });
   wiring.Bind(Phase::FeaturePanels, [](Container& game) {
-    game.BindSingle<DecorationUnlockStateFactory>();
-    game.BindSingle<DecorationModelPool>();
-    game.BindSingle<DecorationPurchase>();
+    BindSingles<DecorationUnlockStateFactory, DecorationModelPool, DecorationPurchase>(game);
   });
   wiring.Bind(Phase::Hud, [](Container& game) {
     BindViewFactory<SceneWarehouseFlagView>(game, "decorations/flag");

@@ -1,4 +1,5 @@
 #include "app/wiring.h"
+#include "engine/container/bind_singles.h"
 #include "engine/container/container.h"
 #include "features/events/badges/event_badges.h"
 #include "features/events/badges/ui/event_badge_views.h"
@@ -26,17 +27,12 @@ void WireEventIsland(Wiring& wiring) {
     project.BindSingle<EventIslandStateRule>();
   });
   wiring.Bind(Phase::Savegame, [](Container& savegame) {
-    savegame.BindSingle<EventBadgeAmountService>();
-    savegame.BindSingle<EventBadgesCollectedRemoteCustomAttributeService>();
-    savegame.BindSingle<EventMinesUnlockedRemoteCustomAttributeService>();
+    BindSingles<EventBadgeAmountService, EventBadgesCollectedRemoteCustomAttributeService,
+                EventMinesUnlockedRemoteCustomAttributeService>(savegame);
   });
   wiring.Bind(Phase::FeaturePanels, [](Container& game) {
-    game.BindSingle<EventIslandModel>();
-    game.BindSingle<EventIslandController>();
-    game.BindSingle<EventBadgesMapModel>();
-    game.BindSingle<EventBadgesBuilding>();
-    game.BindSingle<EventBadgeRows>();
-    game.BindSingle<EventAnnouncementBubbleModel>();
+    BindSingles<EventIslandModel, EventIslandController, EventBadgesMapModel, EventBadgesBuilding, EventBadgeRows,
+                EventAnnouncementBubbleModel>(game);
     BindViewFactory<EventBadgeView>(game, "events/badge_row");
   });
   wiring.Create(Phase::FeaturePanels, [](Container& game) {

@@ -1,4 +1,5 @@
 #include "app/wiring.h"
+#include "engine/container/bind_singles.h"
 #include "engine/container/container.h"
 #include "features/events/seasons/season_backend.h"
 #include "features/events/seasons/season_configuration.h"
@@ -28,10 +29,8 @@ namespace lw {
 namespace {
 
 void BindSeasonServices(Container& project) {
-  project.BindSingle<SeasonPassConsumableConversionStrategy>();
-  project.BindSingle<EventSeasonRewardsImporter>();
-  project.BindSingle<EventSeasonLevelImporter>();
-  project.BindSingle<EventMineRewardExperienceImporter>();
+  BindSingles<SeasonPassConsumableConversionStrategy, EventSeasonRewardsImporter, EventSeasonLevelImporter,
+              EventMineRewardExperienceImporter>(project);
   BindConfig<EventSeasonConfigData>(project, "event_seasons");
   project.BindSingle<EventSeasonConfig>();
   BindConfig<PremiumVisualsConfig>(project, "premium_visuals");
@@ -43,17 +42,10 @@ void BindSeasonServices(Container& project) {
 }
 
 void BindSeasonModels(Container& game) {
-  game.BindSingle<EventSeasonFactory>();
-  game.BindSingle<EventSeasonPersistencePool>();
-  game.BindSingle<EventSeasonSystemStatePersistence>();
-  game.BindSingle<PremiumVisualsService>();
-  game.BindSingle<EventSeasonModel>();
-  game.BindSingle<EventSeasonExperiencePointsModel>();
-  game.BindSingle<EventSeasonTutorialModel>();
-  game.BindSingle<EventSeasonInterstitialModel>();
-  game.BindSingle<SeasonPassOfferDoor>();
-  game.BindSingle<EventSeasonRewardGrants>();
-  game.BindSingle<EventSeasonRewardsModel>();
+  BindSingles<EventSeasonFactory, EventSeasonPersistencePool, EventSeasonSystemStatePersistence, PremiumVisualsService,
+              EventSeasonModel, EventSeasonExperiencePointsModel, EventSeasonTutorialModel,
+              EventSeasonInterstitialModel, SeasonPassOfferDoor, EventSeasonRewardGrants, EventSeasonRewardsModel>(
+      game);
   // The notice of past events' season points, only for a build that finds the update's flag set.
   if (game.Resolve<UpdateInfoSavegame>().ShouldShowUpdateInfo) game.BindSingle<UpdateInfoModel>();
 }

@@ -1,6 +1,7 @@
 #include "standins/backend/expeditions.h"
 #include "analytics/events/analytics_moments.h"
 #include "app/wiring.h"
+#include "engine/container/bind_singles.h"
 #include "engine/container/container.h"
 #include "features/social/expeditions/expedition_backend.h"
 #include "features/social/expeditions/expedition_cap_model.h"
@@ -72,11 +73,8 @@ void WireExpeditions(Wiring& wiring) {
   });
   // The stored tickets are read once the items stand.
   wiring.Bind(Phase::SmallHuds, [](Container& game) {
-    game.BindSingle<ExpeditionParser>();
-    game.BindSingle<ExpeditionCapModel>();
-    game.BindSingle<ExpeditionCollecting>();
-    game.BindSingle<ExpeditionSystemStateModel>();
-    game.BindSingle<ExpeditionTutorialModel>();
+    BindSingles<ExpeditionParser, ExpeditionCapModel, ExpeditionCollecting, ExpeditionSystemStateModel,
+                ExpeditionTutorialModel>(game);
   });
   wiring.Create(Phase::SmallHuds, [](Container& game) { game.Resolve<ExpeditionTutorialModel>(); });
 
@@ -86,9 +84,7 @@ void WireExpeditions(Wiring& wiring) {
     BindViewFactory<ExpeditionRoundButtonView>(game, "expeditions/reload_button");
     BindViewFactory<ExpeditionAnimatedBackgroundView>(game, "expeditions/background");
     BindViewFactory<ExpeditionWalkerAnimation>(game, "expeditions/walker");
-    game.BindSingle<ExpeditionRewardIcons>();
-    game.BindSingle<ExpeditionItems>();
-    game.BindSingle<ExpeditionBuilding>();
+    BindSingles<ExpeditionRewardIcons, ExpeditionItems, ExpeditionBuilding>(game);
   });
   wiring.Create(Phase::Settings, [](Container& game) {
     game.Instantiate<ExpeditionPanelController>(

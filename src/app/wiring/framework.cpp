@@ -1,5 +1,6 @@
 #include "app/scene_management_service.h"
 #include "app/wiring.h"
+#include "engine/container/bind_singles.h"
 #include "engine/runtime/engine.h"
 #include "framework/contexts/config_binding.h"
 #include "framework/loading/loading_foreground.h"
@@ -19,9 +20,7 @@ namespace lw {
 
 void WireFramework(Wiring& wiring) {
   wiring.Bind(Phase::Project, [](Container& project) {
-    project.BindSingle<RandomRangeProviderService>();
-    project.BindSingle<VersionComparer>();
-    project.BindSingle<CipherService>();
+    BindSingles<RandomRangeProviderService, VersionComparer, CipherService>(project);
 
     BindConfig<CurrentVersion>(project, "current_version");
     BindConfig<AnalyticsSettings>(project, "analytics_settings");
@@ -33,11 +32,8 @@ void WireFramework(Wiring& wiring) {
           return Make<NetworkSettings>(home, std::move(settings));
         })
         .Needs<Engine>();
-    project.BindSingle<BuildInfoProvider>();
-    project.BindSingle<RuntimePlatformService>();
-    project.BindSingle<ApplicationWrapper>();
-    project.BindSingle<DeviceIdProvider>();
-    project.BindSingle<RequestTrackingService>();
+    BindSingles<BuildInfoProvider, RuntimePlatformService, ApplicationWrapper, DeviceIdProvider,
+                RequestTrackingService>(project);
     project.BindSingle<ScreenShotService>([&project] { return project.Resolve<Engine>().CaptureFrame(); });
 
     project.BindSingle<GameStateService>().NonLazy();

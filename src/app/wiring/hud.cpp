@@ -1,4 +1,5 @@
 #include "app/wiring.h"
+#include "engine/container/bind_singles.h"
 #include "engine/container/container.h"
 #include "framework/contexts/config_binding.h"
 #include "framework/events/game_events.h"
@@ -24,9 +25,7 @@ void WireRewardFeedback(Wiring& wiring) {
     BindConfig<ParticleAttractorConfig>(project, "reward_particles");
     BindConfig<GenericFeedbackConfig>(project, "feedback");
     BindConfig<ConfirmPopupConfig>(project, "confirm_popup");
-    project.BindSingle<ParticleTargetService>();
-    project.BindSingle<TransformTargetService>();
-    project.BindSingle<RewardFlights>();
+    BindSingles<ParticleTargetService, TransformTargetService, RewardFlights>(project);
   });
   wiring.Bind(Phase::Persistence, [](Container& game) {
     BindViewContext<GenericConfirmPopupView, GenericConfirmPopupInstaller>(game, "feedback/confirm");
@@ -76,16 +75,10 @@ void WireResourceHud(Wiring& wiring) {
   wiring.Bind(Phase::Hud, [](Container& game) {
     BindViewPool<ResourceItemView>(game, "hud/counter");
     BindViewPool<ResourceProgressView>(game, "hud/progress");
-    game.BindSingle<ResourceHudModel>();
-    game.BindSingle<ResourceHudValues>();
-    game.BindSingle<IdleCashHudItemSubscriptionStrategy>();
-    game.BindSingle<SuperCashHudItemSubscriptionStrategy>();
-    game.BindSingle<CurrentCashHudItemSubscriptionStrategy>();
-    game.BindSingle<GemHudItemSubscriptionStrategy>();
-    game.BindSingle<ResourceHudItemModel>();
-    game.BindSingle<CashBoostController>();
-    game.BindSingle<ResourceItemController>();
-    game.BindSingle<ResourceProgressController>();
+    BindSingles<ResourceHudModel, ResourceHudValues, IdleCashHudItemSubscriptionStrategy,
+                SuperCashHudItemSubscriptionStrategy, CurrentCashHudItemSubscriptionStrategy,
+                GemHudItemSubscriptionStrategy, ResourceHudItemModel, CashBoostController, ResourceItemController,
+                ResourceProgressController>(game);
   });
   wiring.Create(Phase::Hud, [](Container& game) {
     game.Instantiate<ResourceHudController>(CreateView<ResourceHudView>(game, "hud/resources", GameRoots::Shared));

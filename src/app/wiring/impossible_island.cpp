@@ -1,4 +1,5 @@
 #include "app/wiring.h"
+#include "engine/container/bind_singles.h"
 #include "engine/container/container.h"
 #include "features/impossible_island/island_first_steps.h"
 #include "features/impossible_island/island_looks.h"
@@ -17,20 +18,15 @@ namespace lw {
 
 void WireImpossibleIsland(Wiring& wiring) {
   wiring.Bind(Phase::Project, [](Container& project) {
-    project.BindSingle<MedalTimesImporter>();
-    project.BindSingle<ImpossibleIslandUnlockCostsImporter>();
-    project.BindSingle<ImpossibleGatesImporter>();
-    project.BindSingle<ImpossibleMinesRewardImporter>();
+    BindSingles<MedalTimesImporter, ImpossibleIslandUnlockCostsImporter, ImpossibleGatesImporter,
+                ImpossibleMinesRewardImporter>(project);
     // Made at start, so that it hears the first impossible mine's scene being built.
     project.BindSingle<ImpossibleMineProxyService>().NonLazy();
   });
 
   wiring.Bind(Phase::Savegame, [](Container& savegame) {
-    savegame.BindSingle<ImpossibleIslandPersistence>();
-    savegame.BindSingle<ForgeKeyWallet>();
-    savegame.BindSingle<ActiveImpossibleMineProvider>();
-    savegame.BindSingle<ImpossibleMinesContainer>();
-    savegame.BindSingle<IslandDecorationMedals>();
+    BindSingles<ImpossibleIslandPersistence, ForgeKeyWallet, ActiveImpossibleMineProvider, ImpossibleMinesContainer,
+                IslandDecorationMedals>(savegame);
     // These listen from the moment the savegame is loaded: an end in one scene is rewarded in the next.
     savegame.BindSingle<ActiveImpossibleMineCompletionService>().NonLazy();
     savegame.BindSingle<ImpossibleIslandMedalsModel>().NonLazy();
@@ -42,13 +38,9 @@ void WireImpossibleIsland(Wiring& wiring) {
   });
 
   wiring.Bind(Phase::FeaturePanels, [](Container& game) {
-    game.BindSingle<ImpossibleIslandUnlockModel>();
-    game.BindSingle<SelectedMineStateModel>();
-    game.BindSingle<ActiveImpossibleMineCompletionModel>();
-    game.BindSingle<UnlockNextImpossibleMineService>();
-    game.BindSingle<ImpossibleMineRewardService>();
-    game.BindSingle<ImpossibleIslandTutorialModel>();
-    game.BindSingle<KeyForgeTutorialModel>();
+    BindSingles<ImpossibleIslandUnlockModel, SelectedMineStateModel, ActiveImpossibleMineCompletionModel,
+                UnlockNextImpossibleMineService, ImpossibleMineRewardService, ImpossibleIslandTutorialModel,
+                KeyForgeTutorialModel>(game);
   });
   wiring.Create(Phase::FeaturePanels, [](Container& game) {
     game.Instantiate<ImpossibleMineEndRewardModel>();

@@ -1,4 +1,5 @@
 #include "app/wiring.h"
+#include "engine/container/bind_singles.h"
 #include "engine/container/container.h"
 #include "features/impossible_island/ui/impossible_hud.h"
 #include "features/impossible_island/ui/impossible_island_map.h"
@@ -20,12 +21,8 @@ namespace {
 
 // The island on the map and the parts that keep its lock, its mines' places and panels, and its gates.
 void BindIslandOnMap(Container& game) {
-  game.BindSingle<ImpossibleIslandLock>();
-  game.BindSingle<ImpossibleMapMineRun>();
-  game.BindSingle<ImpossibleMapMinePanels>();
-  game.BindSingle<ImpossibleIslandMinePlaces>();
-  game.BindSingle<ImpossibleIslandGates>();
-  game.BindSingle<ImpossibleIslandMap>();
+  BindSingles<ImpossibleIslandLock, ImpossibleMapMineRun, ImpossibleMapMinePanels, ImpossibleIslandMinePlaces,
+              ImpossibleIslandGates, ImpossibleIslandMap>(game);
 }
 
 }  // namespace

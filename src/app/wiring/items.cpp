@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 #include "currency/super_cash.h"
+#include "engine/container/bind_singles.h"
 #include "engine/container/container.h"
 #include "framework/contexts/config_binding.h"
 #include "framework/views/view_bindings.h"
@@ -60,9 +61,7 @@ void WireInventory(Wiring& wiring) {
     BindFeedbackStrategy<ConsumableFeedback, ConsumableFeedbackStrategy>(game);
     BindViewPool<ShopItemView>(game, "items/tile");
     BindViewFactory<ActiveBoostSlotView>(game, "items/boost_slot");
-    game.BindSingle<ActiveBoostModelPool>();
-    game.BindSingle<InventoryModel>();
-    game.BindSingle<ItemShopTileFactory>();
+    BindSingles<ActiveBoostModelPool, InventoryModel, ItemShopTileFactory>(game);
     BindViewContext<NotEnoughCashView, NotEnoughSuperCashInstaller>(game, "items/not_enough_super_cash", true,
                                                                     ClosedView::Released);
   });

@@ -1,5 +1,6 @@
 #include "standins/backend/key_forge.h"
 #include "app/wiring.h"
+#include "engine/container/bind_singles.h"
 #include "engine/container/container.h"
 #include "features/impossible_island/forge/key_forge_backend.h"
 #include "features/impossible_island/forge/key_forge_progress.h"
@@ -24,11 +25,8 @@ namespace lw {
 void WireKeyForge(Wiring& wiring) {
   wiring.Bind(Phase::Project, [](Container& project) {
     project.BindSingle<KeyForgeConnection>().WhenInjectedInto<KeyForgeBackend>();
-    project.BindSingle<KeyForgeBackend>();
-    project.BindSingle<KeyForgeErrorService>();
-    project.BindSingle<KeyForgeAnalyticsService>();
-    project.BindSingle<KeyDurationImporter>();
-    project.BindSingle<MineKeyCostImporter>();
+    BindSingles<KeyForgeBackend, KeyForgeErrorService, KeyForgeAnalyticsService, KeyDurationImporter,
+                MineKeyCostImporter>(project);
     BindConfig<KeyForgeConfig>(project, "key_forge");
   });
   wiring.Create(Phase::Project, [](Container& project) {
@@ -45,14 +43,9 @@ void WireKeyForge(Wiring& wiring) {
     game.BindSingle<ForgeMelting>().NonLazy();
     game.BindSingle<KeyForgeConfirmController>(
         LazyView<KeyForgeConfirmView>(game, "key_forge/confirm", GameRoots::Shared));
-    game.BindSingle<KeyForgeProgressMaker>();
-    game.BindSingle<KeyForgePackages>();
-    game.BindSingle<KeyForgeMeltingList>();
-    game.BindSingle<KeyForgePopups>();
+    BindSingles<KeyForgeProgressMaker, KeyForgePackages, KeyForgeMeltingList, KeyForgePopups>(game);
     game.BindSingle<KeyForgePanelController>(LazyView<KeyForgePanelView>(game, "key_forge/panel", GameRoots::Shared));
-    game.BindSingle<KeyForgeEntry>();
-    game.BindSingle<KeyForgeBuilding>();
-    game.BindSingle<KeyHudValueSource>();
+    BindSingles<KeyForgeEntry, KeyForgeBuilding, KeyHudValueSource>(game);
     BindFeedbackStrategy<KeyForgeFeedback, KeyForgeFeedbackStrategy>(game);
     BindViewPool<KeyForgeMeltingConfirmedPopupView>(game, "key_forge/melting_clock");
     BindFeedbackStrategy<KeyForgeMeltingFeedback, KeyForgeMeltingConfirmedFeedbackStrategy>(game);

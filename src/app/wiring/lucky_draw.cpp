@@ -1,4 +1,5 @@
 #include "app/wiring.h"
+#include "engine/container/bind_singles.h"
 #include "engine/container/container.h"
 #include "features/lucky_games/draw/lucky_draw_config.h"
 #include "features/lucky_games/draw/lucky_draw_model.h"
@@ -21,9 +22,7 @@ void WireLuckyDraw(Wiring& wiring) {
   // A broken draw fails at the start, not when its window opens.
   wiring.Create(Phase::Project, [](Container& project) { project.Resolve<ILuckyDrawTables>(); });
   wiring.Bind(Phase::FeaturePanels, [](Container& game) {
-    game.BindSingle<LuckyDrawInteractionTrackingModel>();
-    game.BindSingle<LuckyDrawModelProvider>();
-    game.BindSingle<LuckyDrawInterstitialPanelController>();
+    BindSingles<LuckyDrawInteractionTrackingModel, LuckyDrawModelProvider, LuckyDrawInterstitialPanelController>(game);
     BindViewFactory<LuckyDrawRewardView>(game, "lucky_draw/slot");
     BindViewContext<LuckyDrawPanelView, LuckyDrawPanelInstaller>(game, "lucky_draw/panel", true, ClosedView::Released);
     BindViewContext<LuckyDrawInfoPanelView, LuckyDrawInfoPanelInstaller>(game, "lucky_draw/info", true,

@@ -1,5 +1,6 @@
 #include "standins/backend/lucky_games.h"
 #include "app/wiring.h"
+#include "engine/container/bind_singles.h"
 #include "engine/container/container.h"
 #include "features/lucky_games/lucky_game_backends.h"
 #include "features/lucky_games/lucky_game_persistence.h"
@@ -21,9 +22,7 @@ namespace lw {
 
 void WireLuckyGames(Wiring& wiring) {
   wiring.Bind(Phase::Project, [](Container& project) {
-    project.BindSingle<LuckyWheelBackend>();
-    project.BindSingle<LuckyDrawBackend>();
-    project.BindSingle<LuckyWheelRewardImporter>();
+    BindSingles<LuckyWheelBackend, LuckyDrawBackend, LuckyWheelRewardImporter>(project);
     BindConfig<LuckyWheelConfig>(project, "lucky_wheel");
     BindConfig<FeatureWidgetConfig>(project, "feature_widgets");
   });

@@ -1,4 +1,5 @@
 #include "app/wiring.h"
+#include "engine/container/bind_singles.h"
 #include "framework/contexts/config_binding.h"
 #include "framework/loading/loading_foreground.h"
 #include "framework/views/view_bindings.h"
@@ -25,9 +26,7 @@ void WireManagers(Wiring& wiring) {
 
   wiring.Bind(Phase::Managers, [](Container& game) {
     InstallManagerModels(game);
-    game.BindSingle<ManageableAreaProvider>();
-    game.BindSingle<ManagerFilterDataModel>();
-    game.BindSingle<ManagerStatServices>();
+    BindSingles<ManageableAreaProvider, ManagerFilterDataModel, ManagerStatServices>(game);
     BindViewFactory<ManagerMineView>(game, "managers/in_mine");
   });
   wiring.Create(Phase::Managers, [](Container& game) { game.Instantiate<ManagerMineViewControllerFactory>(); });

@@ -1,5 +1,6 @@
 #include "analytics/milestone_tracking.h"
 #include "app/wiring.h"
+#include "engine/container/bind_singles.h"
 #include "framework/contexts/config_binding.h"
 #include "framework/views/view_bindings.h"
 #include "map/camera/camera_switch.h"
@@ -28,10 +29,7 @@ void WireMap(Wiring& wiring) {
   });
   wiring.Bind(Phase::Savegame, [](Container& savegame) {
     savegame.BindSingle<EconomyLedger>().WhenInjectedInto<MineUnlockService>();
-    savegame.BindSingle<MineUnlockService>();
-    savegame.BindSingle<MinePrestigeService>();
-    savegame.BindSingle<MineTierReachedService>();
-    savegame.BindSingle<MineSwitchService>();
+    BindSingles<MineUnlockService, MinePrestigeService, MineTierReachedService, MineSwitchService>(savegame);
   });
 
   wiring.Create(Phase::MapMines, [](Container& game) { StampMineQuitOnReload(game, game.Resolve<Savegame>()); });

@@ -1,4 +1,5 @@
 #include "app/wiring.h"
+#include "engine/container/bind_singles.h"
 #include "framework/contexts/config_binding.h"
 #include "framework/views/view_bindings.h"
 #include "shop/offer_views/banner_bubble.h"
@@ -25,28 +26,15 @@ void WireOfferViews(Wiring& wiring) {
     project.BindSingle<InterstitialOfferInteractionModel>();
   });
   wiring.Bind(Phase::FeaturePanels, [](Container& game) {
-    game.BindSingle<OfferPanelModel>();
-    game.BindSingle<FullscreenOfferDoor>();
-    game.BindSingle<IapOfferFactory>();
-    game.BindSingle<MultiplierBadgeFactory>();
-    game.BindSingle<InstantBuyOfferPanelModel>();
-    game.BindSingle<InstantBuyConsumableCreationStrategy>();
-    game.BindSingle<InstantBuyOfferServices>();
-    game.BindSingle<OfferPreviews>();
-    game.BindSingle<OfferToasterModel>();
-    game.BindSingle<OfferToasterHost>();
-    game.BindSingle<OfferSetConsumableCreationStrategy>();
-    game.BindSingle<DailyDeliveryConsumableCreationStrategy>();
-    game.BindSingle<DailyDeliveryInstantBuyControllerFactory>();
-    game.BindSingle<InterstitialServices>();
+    BindSingles<OfferPanelModel, FullscreenOfferDoor, IapOfferFactory, MultiplierBadgeFactory,
+                InstantBuyOfferPanelModel, InstantBuyConsumableCreationStrategy, InstantBuyOfferServices, OfferPreviews,
+                OfferToasterModel, OfferToasterHost, OfferSetConsumableCreationStrategy,
+                DailyDeliveryConsumableCreationStrategy, DailyDeliveryInstantBuyControllerFactory,
+                InterstitialServices>(game);
     // The interstitial panel asks its kinds in this order.
-    game.BindSingle<ProgressOfferPanelSetupStrategy>();
-    game.BindSingle<StarterPackageOfferPanelSetupStrategy>();
-    game.BindSingle<TriggerOfferPanelSetupStrategy>();
-    game.BindSingle<SegmentedOfferPanelSetupStrategy>();
-    game.BindSingle<RemoteOfferPanelSetupStrategy>();
-    game.BindSingle<BannerBubbleOfferModel>();
-    game.BindSingle<BannerBubbleOfferChooser>();
+    BindSingles<ProgressOfferPanelSetupStrategy, StarterPackageOfferPanelSetupStrategy, TriggerOfferPanelSetupStrategy,
+                SegmentedOfferPanelSetupStrategy, RemoteOfferPanelSetupStrategy, BannerBubbleOfferModel,
+                BannerBubbleOfferChooser>(game);
     game.BindSingle<PurchaseFailureBanner>().NonLazy();
   });
   wiring.Create(Phase::Hud, [](Container& game) {

@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 #include "backend/features/account/account_events.h"
+#include "engine/container/bind_singles.h"
 #include "engine/container/container.h"
 #include "features/platform/achievements.h"
 #include "features/platform/like_us.h"
@@ -33,15 +34,9 @@ namespace lw {
 namespace {
 
 void BindPlatformServices(Container& project) {
-  project.BindSingle<StandInSocialNetwork>();
-  project.BindSingle<FacebookInitializeService>();
-  project.BindSingle<FacebookActivateAppService>();
-  project.BindSingle<StandInPlatformGames>();
-  project.BindSingle<SocialAuthenticationService>();
-  project.BindSingle<SocialPlatformService>();
-  project.BindSingle<SocialAuthenticationModel>();
-  project.BindSingle<PlayerCommunityInfoService>();
-  project.BindSingle<AchievementImporter>();
+  BindSingles<StandInSocialNetwork, FacebookInitializeService, FacebookActivateAppService, StandInPlatformGames,
+              SocialAuthenticationService, SocialPlatformService, SocialAuthenticationModel, PlayerCommunityInfoService,
+              AchievementImporter>(project);
   BindConfig<RateUsConfig>(project, "rate_us");
   BindConfig<LikeUsConfig>(project, "like_us");
 }
@@ -166,9 +161,7 @@ void WirePlatform(Wiring& wiring) {
         savegame, savegame.Resolve<DummyAbTestFeature>().PlayerInfoColor());
   });
   wiring.Bind(Phase::Savegame, [](Container& savegame) {
-    savegame.BindSingle<StatisticsPersistence>();
-    savegame.BindSingle<TotalLevelScoreCalculator>();
-    savegame.BindSingle<RateUsPersistence>();
+    BindSingles<StatisticsPersistence, TotalLevelScoreCalculator, RateUsPersistence>(savegame);
   });
   wiring.Create(Phase::Corridors, [](Container& game) { game.Instantiate<AchievementModel>(); });
   // The uploads of the statistics, once the map knows the mines.

@@ -1,4 +1,5 @@
 #include "app/wiring.h"
+#include "engine/container/bind_singles.h"
 #include "framework/contexts/config_binding.h"
 #include "framework/views/view_bindings.h"
 #include "mine/economy/mine_resources.h"
@@ -22,20 +23,11 @@ namespace lw {
 namespace {
 
 void BindShafts(Container& game) {
-  game.BindSingle<AreaServices>();
-  game.BindSingle<MineStatsInfoPanels>();
-  game.BindSingle<InfoPanelServices>();
-  game.BindSingle<SwipeMineAreaModel>();
+  BindSingles<AreaServices, MineStatsInfoPanels, InfoPanelServices, SwipeMineAreaModel>(game);
 
-  game.BindSingle<WorkerLooks>();
-  game.BindSingle<MineableFactory>();
-  game.BindSingle<CorridorWorkerFactory>();
-  game.BindSingle<CorridorFactory>();
-  game.BindSingle<CorridorInfoPanelController>();
+  BindSingles<WorkerLooks, MineableFactory, CorridorWorkerFactory, CorridorFactory, CorridorInfoPanelController>(game);
 
-  game.BindSingle<CorridorUnlockService>();
-  game.BindSingle<TierModel>();
-  game.BindSingle<TierSuperCashModel>();
+  BindSingles<CorridorUnlockService, TierModel, TierSuperCashModel>(game);
 }
 
 void CreateShafts(Container& game) {

@@ -7,6 +7,7 @@
 #include "backend/features/time_limited_offers.h"
 #include "backend/features/version_blocking.h"
 #include "currency/super_cash_attribute.h"
+#include "engine/container/bind_singles.h"
 #include "engine/container/container.h"
 #include "framework/contexts/config_binding.h"
 #include "framework/views/view_bindings.h"
@@ -35,10 +36,8 @@ void BindServerState(Container& project) {
 
 void BindVersionBlocking(Container& project) {
   BindConfig<AppStoreConfig>(project, "app_store");
-  project.BindSingle<ClientVersionBlockingSanitizer>();
-  project.BindSingle<PlayerBlockingServerState>();
-  project.BindSingle<PlayerBlockingService>();
-  project.BindSingle<AppStoreHelper>();
+  BindSingles<ClientVersionBlockingSanitizer, PlayerBlockingServerState, PlayerBlockingService, AppStoreHelper>(
+      project);
   project.BindSingle<VersionMatchingConnection>().WhenInjectedInto<VersionMatchingBackend>();
   project.BindSingle<VersionMatchingBackend>();
 }

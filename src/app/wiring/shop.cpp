@@ -1,4 +1,5 @@
 #include "app/wiring.h"
+#include "engine/container/bind_singles.h"
 #include "framework/contexts/config_binding.h"
 #include "framework/loading/loading_foreground.h"
 #include "framework/views/view_bindings.h"
@@ -54,17 +55,10 @@ void WireShop(Wiring& wiring) {
         .BindFunction<IIapOfferConfig>(
             [](Container& level) -> IIapOfferConfig& { return level.Resolve<IapOfferConfig>(); })
         .Needs<IapOfferConfig>();
-    project.BindSingle<RemoteOfferAnalyticsService>();
-    project.BindSingle<RemoteOfferDataService>();
-    project.BindSingle<OfferDataService>();
-    project.BindSingle<OfferImagesService>();
-    project.BindSingle<OfferTriggerKinds>();
-    project.BindSingle<OfferKinds>();
+    BindSingles<RemoteOfferAnalyticsService, RemoteOfferDataService, OfferDataService, OfferImagesService,
+                OfferTriggerKinds, OfferKinds>(project);
     project.BindSingle<StandInMessaging>().NonLazy();
-    project.BindSingle<IapImporter>();
-    project.BindSingle<StandInStore>();
-    project.BindSingle<GrantedPurchases>();
-    project.BindSingle<IapService>();
+    BindSingles<IapImporter, StandInStore, GrantedPurchases, IapService>(project);
     project.BindSingle<PurchaseReporting>().NonLazy();
   });
   wiring.Create(Phase::Init, [](Container& project) { project.Resolve<IapService>().Start(); });
@@ -74,39 +68,19 @@ void WireShop(Wiring& wiring) {
   });
 
   wiring.Bind(Phase::FeaturePanels, [](Container& game) {
-    game.BindSingle<IapOfferModelPool>();
-    game.BindSingle<ShopCategoryModelPool>();
-    game.BindSingle<OfferAbTestingStrategy>();
-    game.BindSingle<OfferSegmentationStrategy>();
-    game.BindSingle<TimeLimitedOfferStrategy>();
-    game.BindSingle<SegmentedOffersDataModel>();
-    game.BindSingle<OfferListings>();
-    game.BindSingle<OfferPurchases>();
-    game.BindSingle<OfferPanelTurns>();
+    BindSingles<IapOfferModelPool, ShopCategoryModelPool, OfferAbTestingStrategy, OfferSegmentationStrategy,
+                TimeLimitedOfferStrategy, SegmentedOffersDataModel, OfferListings, OfferPurchases, OfferPanelTurns>(
+        game);
     game.BindFunction<StarterPackagePrompt>([](Container& level) -> StarterPackagePrompt& {
           return Make<StarterPackagePrompt>(
               level, level.Resolve<IStarterPackageInterstitialAbTest>(),
               ForPanel<MineStatsInfoPanelView>(GlobalBus().OnEvent<ClosePanelEvent>()).AsUnit());
         })
         .Needs<IStarterPackageInterstitialAbTest>();
-    game.BindSingle<OfferCycler>();
-    game.BindSingle<LimitedOfferChooser>();
-    game.BindSingle<ProgressOfferChooser>();
-    game.BindSingle<TriggerStrategyFactory>();
-    game.BindSingle<OfferModels>();
-    game.BindSingle<RemoteOfferCreationModel>();
-    game.BindSingle<GameStartOfferInterstitialService>();
-    game.BindSingle<PurchaseProcessor>();
-    game.BindSingle<IapModel>();
-    game.BindSingle<ShopBuilding>();
-    game.BindSingle<VipDeliveryServices>();
-    game.BindSingle<DailyDeliverySectionContent>();
-    game.BindSingle<IapPurchaseBonusModel>();
-    game.BindSingle<OfferSetCategory>();
-    game.BindSingle<IapOfferSetPanelModel>();
-    game.BindSingle<OfferTaps>();
-    game.BindSingle<OfferWidgetPool>();
-    game.BindSingle<NoAdsOfferInterstitialSetupStrategy>();
+    BindSingles<OfferCycler, LimitedOfferChooser, ProgressOfferChooser, TriggerStrategyFactory, OfferModels,
+                RemoteOfferCreationModel, GameStartOfferInterstitialService, PurchaseProcessor, IapModel, ShopBuilding,
+                VipDeliveryServices, DailyDeliverySectionContent, IapPurchaseBonusModel, OfferSetCategory,
+                IapOfferSetPanelModel, OfferTaps, OfferWidgetPool, NoAdsOfferInterstitialSetupStrategy>(game);
   });
   wiring
       .Create(Phase::FeaturePanels,

@@ -1,4 +1,5 @@
 #include "app/wiring.h"
+#include "engine/container/bind_singles.h"
 #include "engine/container/container.h"
 #include "features/skills/shop/skillpoint_offers.h"
 #include "features/skills/ui/research_offer_trigger.h"
@@ -32,10 +33,7 @@ void WireSkillShop(Wiring& wiring) {
 
   // The node models ask the packages for the points that a level lacks.
   wiring.Bind(Phase::FeaturePanels, [](Container& game) {
-    game.BindSingle<AbstractSkillpointContainer>();
-    game.BindSingle<SkillTutorialController>();
-    game.BindSingle<SkillPointHudModel>();
-    game.BindSingle<SkillBuilding>();
+    BindSingles<AbstractSkillpointContainer, SkillTutorialController, SkillPointHudModel, SkillBuilding>(game);
     BindFeedbackStrategy<SkillFeedback, SkillFeedbackStrategy>(game);
   });
   // The skill point offers are there before the store's purchases reach them. Joining the offer pool makes the pool,
@@ -52,10 +50,8 @@ void WireSkillShop(Wiring& wiring) {
   });
 
   wiring.Bind(Phase::Hud, [](Container& game) {
-    game.BindSingle<SkillpointTileServices>();
-    game.BindSingle<SkillpointShopSectionContent>();
-    game.BindSingle<SkillPointHudItemSubscriptionStrategy>();
-    game.BindSingle<SkillPointBubbleModel>();
+    BindSingles<SkillpointTileServices, SkillpointShopSectionContent, SkillPointHudItemSubscriptionStrategy,
+                SkillPointBubbleModel>(game);
   });
   wiring.Create(Phase::Hud, [](Container& game) {
     game.Instantiate<SkillPointBubbleController>(game.Resolve<HudView>().Bubble("BuySkillPoints"));

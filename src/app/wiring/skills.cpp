@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 #include "domain/mine_identifier.h"
+#include "engine/container/bind_singles.h"
 #include "engine/container/container.h"
 #include "engine/json/config.h"
 #include "features/skills/skill_costs.h"
@@ -17,9 +18,7 @@ namespace lw {
 namespace {
 
 void BindSkillContent(Container& project) {
-  project.BindSingle<SkillNodeImporter>();
-  project.BindSingle<SkillPointCostsImporter>();
-  project.BindSingle<SkillResetImporter>();
+  BindSingles<SkillNodeImporter, SkillPointCostsImporter, SkillResetImporter>(project);
   project
       .BindFunction<SkillFactoryConfig>([](Container& home) -> SkillFactoryConfig& {
         SkillFactoryConfig& config = Make<SkillFactoryConfig>(home, LoadConfig<SkillFactoryConfig>("skills"));
@@ -44,12 +43,8 @@ void CheckSkillConfigs(Container& project) {
 }
 
 void BindSkillSystem(Container& game) {
-  game.BindSingle<SkillNodePoolModel>();
-  game.BindSingle<SkillInitializationData>();
-  game.BindSingle<BuySkillsWithSuperCash>();
-  game.BindSingle<SkillEffectServices>();
-  game.BindSingle<SkillFactory>();
-  game.BindSingle<SkillTreeModel>();
+  BindSingles<SkillNodePoolModel, SkillInitializationData, BuySkillsWithSuperCash, SkillEffectServices, SkillFactory,
+              SkillTreeModel>(game);
 }
 
 // The trees are rebuilt with every game level, from the stored levels completed first.
@@ -64,10 +59,8 @@ void WireSkills(Wiring& wiring) {
   wiring.Bind(Phase::Project, BindSkillContent);
   wiring.Create(Phase::Project, CheckSkillConfigs);
   wiring.Bind(Phase::Savegame, [](Container& savegame) {
-    savegame.BindSingle<SkillCostIncreaseAbTestFeature>();
-    savegame.BindSingle<SkillPointCostProvider>();
-    savegame.BindSingle<SkillTutorialPersistence>();
-    savegame.BindSingle<SkillTreeUnlockRemoteCustomAttributeService>();
+    BindSingles<SkillCostIncreaseAbTestFeature, SkillPointCostProvider, SkillTutorialPersistence,
+                SkillTreeUnlockRemoteCustomAttributeService>(savegame);
   });
   wiring.Bind(Phase::FeaturePanels, BindSkillSystem);
   wiring.Create(Phase::FeaturePanels, BuildSkillTrees).After("Shop");

@@ -1,6 +1,7 @@
 #include "standins/backend/social.h"
 #include "app/wiring.h"
 #include "backend/connections/http_backend_client.h"
+#include "engine/container/bind_singles.h"
 #include "engine/container/container.h"
 #include "features/impossible_island/impossible_island_interfaces.h"
 #include "features/social/connect_bonus.h"
@@ -61,24 +62,11 @@ void RegisterInviteIncentiveMoments(OfferTriggerKinds& kinds) {
 // channels and links, the referral rewards and the referrer that an install brings along.
 void WireSocial(Wiring& wiring) {
   wiring.Bind(Phase::Project, [](Container& project) {
-    project.BindSingle<StandInInviteLinks>();
-    project.BindSingle<PlayWithFriendsSanitizer>();
-    project.BindSingle<PlayWithFriendsConnection>();
-    project.BindSingle<PlayWithFriendsBackend>();
-    project.BindSingle<LeaderboardConnection>();
-    project.BindSingle<LeaderboardBackend>();
-    project.BindSingle<ReferrerConnection>();
-    project.BindSingle<ReferrerBackend>();
-    project.BindSingle<AddReferrerService>();
-    project.BindSingle<FriendReferralBackend>();
-    project.BindSingle<FriendReferralRewardImporter>();
-    project.BindSingle<ReferralCustomDataFactory>();
-    project.BindSingle<InviteChannelService>();
-    project.BindSingle<SocialSharingService>();
-    project.BindSingle<FeedbackSharingService>();
-    project.BindSingle<PlayerDataService>();
-    project.BindSingle<SocialNetworkLinkBackend>();
-    project.BindSingle<SocialNetworkLoginService>();
+    BindSingles<StandInInviteLinks, PlayWithFriendsSanitizer, PlayWithFriendsConnection, PlayWithFriendsBackend,
+                LeaderboardConnection, LeaderboardBackend, ReferrerConnection, ReferrerBackend, AddReferrerService,
+                FriendReferralBackend, FriendReferralRewardImporter, ReferralCustomDataFactory, InviteChannelService,
+                SocialSharingService, FeedbackSharingService, PlayerDataService, SocialNetworkLinkBackend,
+                SocialNetworkLoginService>(project);
     BindConfig<PlayWithFriendsConfigData>(project, "play_with_friends");
     project.BindSingle<PlayWithFriendsConfig>();
     BindConfig<SocialConnectBonusConfig>(project, "social_connect_bonus");
@@ -90,30 +78,17 @@ void WireSocial(Wiring& wiring) {
     RegisterInviteIncentiveMoments(project.Resolve<OfferTriggerKinds>());
   });
   wiring.Bind(Phase::Savegame, [](Container& savegame) {
-    savegame.BindSingle<FriendsListModel>();
-    savegame.BindSingle<FriendsProgressService>();
-    savegame.BindSingle<FriendReferralCollectionModel>();
-    savegame.BindSingle<SocialConnectBonusPersistence>();
-    savegame.BindSingle<SocialConnectBonus>();
-    savegame.BindSingle<SocialNetworkAccountLink>();
+    BindSingles<FriendsListModel, FriendsProgressService, FriendReferralCollectionModel, SocialConnectBonusPersistence,
+                SocialConnectBonus, SocialNetworkAccountLink>(savegame);
   });
   wiring.Create(Phase::Savegame, [](Container& savegame) { savegame.Resolve<SocialNetworkAccountLink>(); });
   wiring.Bind(Phase::FeaturePanels, [](Container& game) {
     BindViewPool<FriendProgressView>(game, "friends/face");
     BindViewPool<MapFriendsProgressView>(game, "friends/progress");
     BindViewPool<MainlandLevelFriendsProgressView>(game, "friends/progress");
-    game.BindSingle<FriendMarkerPictures>();
-    game.BindSingle<FriendsProgressMarkers>();
-    game.BindSingle<FriendReferralRewardsModel>();
-    game.BindSingle<PlayerStanding>();
-    game.BindSingle<ProfileFigures>();
-    game.BindSingle<LeaderboardBoards>();
-    game.BindSingle<SocialConnectBox>();
-    game.BindSingle<ProfileTabController>();
-    game.BindSingle<EventBadgesTabController>();
-    game.BindSingle<PlayWithFriendsTabController>();
-    game.BindSingle<LeaderboardTabController>();
-    game.BindSingle<FakeFriendLeaderboard>();
+    BindSingles<FriendMarkerPictures, FriendsProgressMarkers, FriendReferralRewardsModel, PlayerStanding,
+                ProfileFigures, LeaderboardBoards, SocialConnectBox, ProfileTabController, EventBadgesTabController,
+                PlayWithFriendsTabController, LeaderboardTabController, FakeFriendLeaderboard>(game);
     BindViewFactory<FriendView>(game, "social/friend_row");
     BindViewFactory<LeaderboardItemView>(game, "social/rank_row");
     BindViewFactory<InviteFriendPlatformView>(game, "social/channel_button");

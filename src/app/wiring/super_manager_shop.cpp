@@ -1,4 +1,5 @@
 #include "app/wiring.h"
+#include "engine/container/bind_singles.h"
 #include "engine/container/container.h"
 #include "features/mainland/super_managers/shop/super_manager_cards.h"
 #include "features/mainland/super_managers/shop/super_manager_items.h"
@@ -30,10 +31,7 @@ void WireSuperManagerShop(Wiring& wiring) {
       offers.Register(type, {.Panel = OfferPanel::Fullscreen, .OneTime = true});
   });
   wiring.Bind(Phase::FeaturePanels, [](Container& game) {
-    game.BindSingle<SuperManagerOfferGoods>();
-    game.BindSingle<SuperManagerOfferChooser>();
-    game.BindSingle<SuperManagerOffers>();
-    game.BindSingle<SoldSuperManagers>();
+    BindSingles<SuperManagerOfferGoods, SuperManagerOfferChooser, SuperManagerOffers, SoldSuperManagers>(game);
   });
   // The items grant through the super managers' hiring. They join after the other items, and before the shop makes
   // the deliveries that hold them; the offers are there before the store's purchases reach them.
@@ -48,10 +46,8 @@ void WireSuperManagerShop(Wiring& wiring) {
       .After("Items")
       .Before("Shop");
   wiring.Bind(Phase::Hud, [](Container& game) {
-    game.BindSingle<SuperManagerOffersSectionContent>();
-    game.BindSingle<SuperManagerPreSaleSectionContent>();
-    game.BindSingle<SuperManagerPreSaleTeasers>();
-    game.BindSingle<SuperManagerRentalTeasers>();
+    BindSingles<SuperManagerOffersSectionContent, SuperManagerPreSaleSectionContent, SuperManagerPreSaleTeasers,
+                SuperManagerRentalTeasers>(game);
   });
 }
 

@@ -1,4 +1,5 @@
 #include "app/wiring.h"
+#include "engine/container/bind_singles.h"
 #include "engine/container/container.h"
 #include "features/mainland/super_managers/ui/gem_progress_bar.h"
 #include "features/mainland/super_managers/ui/mainland_on_map.h"
@@ -26,17 +27,10 @@ void WireSuperManagerViews(Wiring& wiring) {
   // Before the managers' lists take their rows' services.
   wiring.Bind(Phase::Managers, [](Container& game) { game.BindSingle<SuperManagerRows>(); });
   wiring.Bind(Phase::FeaturePanels, [](Container& game) {
-    game.BindSingle<SuperManagerTutorialModel>();
-    game.BindSingle<SuperManagerHireTurns>();
-    game.BindSingle<SuperManagerEarlyAccessButton>();
-    game.BindSingle<SuperManagerMissingGems>();
-    game.BindSingle<SuperManagerAssignmentTutorialModel>();
-    game.BindSingle<MainlandUnlockTutorialModel>();
-    game.BindSingle<MainlandUnlockModel>();
-    game.BindSingle<MainlandTutorialModel>();
-    game.BindSingle<SuperManagerBuilding>();
-    game.BindSingle<SuperManagerOfferLines>();
-    game.BindSingle<MainlandUnlockController>();
+    BindSingles<SuperManagerTutorialModel, SuperManagerHireTurns, SuperManagerEarlyAccessButton,
+                SuperManagerMissingGems, SuperManagerAssignmentTutorialModel, MainlandUnlockTutorialModel,
+                MainlandUnlockModel, MainlandTutorialModel, SuperManagerBuilding, SuperManagerOfferLines,
+                MainlandUnlockController>(game);
     BindViewFactory<SuperManagerTileView>(game, "super_managers/tile");
     BindViewFactory<SuperManagerHireEntryView>(game, "super_managers/hire_entry");
     BindViewContext<SuperManagersPanelView, SuperManagersPanelInstaller>(game, "super_managers/panel");

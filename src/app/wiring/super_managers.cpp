@@ -1,5 +1,6 @@
 #include "analytics/events/analytics_moments.h"
 #include "app/wiring.h"
+#include "engine/container/bind_singles.h"
 #include "engine/container/container.h"
 #include "features/mainland/super_managers/super_manager_beams.h"
 #include "features/mainland/super_managers/super_manager_first_steps.h"
@@ -17,9 +18,7 @@ namespace lw {
 
 void WireSuperManagers(Wiring& wiring) {
   wiring.Bind(Phase::Project, [](Container& project) {
-    project.BindSingle<SuperManagerImporter>();
-    project.BindSingle<MainlandImporter>();
-    project.BindSingle<BuyMissingGemsImporter>();
+    BindSingles<SuperManagerImporter, MainlandImporter, BuyMissingGemsImporter>(project);
   });
   wiring.Create(Phase::Project, [](Container& project) {
     project.Resolve<AnalyticsMoments>().Add<SuperManagerUnlockedEvent>(AnalyticsEventType::SuperManagerUnlocked);

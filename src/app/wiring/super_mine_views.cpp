@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 #include "domain/mine_identifier.h"
+#include "engine/container/bind_singles.h"
 #include "engine/container/container.h"
 #include "features/mainland/super_mines/super_mines_interfaces.h"
 #include "features/mainland/super_mines/ui/mainland_hud.h"
@@ -36,12 +37,8 @@ void WireSuperMineViews(Wiring& wiring) {
     BindViewFactory<EventRewardTextLineView>(game, "parts/reward_line");
     BindViewContext<MainlandPanelView, MainlandMinePanelInstaller>(game, "mainland/panel");
     BindViewContext<MainlandInfoPanelView, MainlandInfoPanelInstaller>(game, "mainland/info");
-    game.BindSingle<MainlandRewardPackages>();
-    game.BindSingle<MainlandMineEnding>();
-    game.BindSingle<SuperMineObjectiveLooks>();
-    game.BindSingle<MainlandReengagementModel>();
-    game.BindSingle<MainlandReengagementInterstitialFactory>();
-    game.BindSingle<MainlandPanelContextFactory>();
+    BindSingles<MainlandRewardPackages, MainlandMineEnding, SuperMineObjectiveLooks, MainlandReengagementModel,
+                MainlandReengagementInterstitialFactory, MainlandPanelContextFactory>(game);
     // Which gem counters the HUD shows.
     game.BindSingle<SuperMineGemVisibilitySource>();
   });

@@ -1,4 +1,5 @@
 #include "app/wiring.h"
+#include "engine/container/bind_singles.h"
 #include "features/tutorials/shop_tutorial.h"
 #include "features/tutorials/tutorial_model.h"
 #include "framework/contexts/config_binding.h"
@@ -10,13 +11,8 @@ void WireTutorials(Wiring& wiring) {
   wiring.Bind(Phase::Savegame, [](Container& savegame) { savegame.BindSingle<GeneralTutorialPersistence>(); });
 
   wiring.Bind(Phase::MineData, [](Container& game) {
-    game.BindSingle<MineTutorialPersistence>();
-    game.BindSingle<FeatureTutorialFlags>();
-    game.BindSingle<CorridorTutorialModel>();
-    game.BindSingle<ElevatorTutorialModel>();
-    game.BindSingle<GoldMineUnlockTutorialModel>();
-    game.BindSingle<TutorialModel>();
-    game.BindSingle<ManagerHiringTutorialModel>();
+    BindSingles<MineTutorialPersistence, FeatureTutorialFlags, CorridorTutorialModel, ElevatorTutorialModel,
+                GoldMineUnlockTutorialModel, TutorialModel, ManagerHiringTutorialModel>(game);
   });
   // Made before the features that read them, so that the flags are up to date when those hear of an event.
   wiring.Create(Phase::MineData, [](Container& game) {

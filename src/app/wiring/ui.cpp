@@ -1,4 +1,5 @@
 #include "app/wiring.h"
+#include "engine/container/bind_singles.h"
 #include "framework/contexts/config_binding.h"
 #include "framework/views/view_bindings.h"
 #include "ui/audio/ambience.h"
@@ -34,13 +35,8 @@ void BindUiServices(Container& project) {
   project.BindSingle<OpenPanelCountService>().NonLazy();
   project.BindSingle<BackButtonService>().NonLazy();
   project.BindSingle<TweenService>().NonLazy();
-  project.BindSingle<SqHqManager>();
-  project.BindSingle<PanelQueueService>();
-  project.BindSingle<GdprConsentService>();
-  project.BindSingle<ScreenFadingService>();
-  project.BindSingle<SwipeDetectionService>();
-  project.BindSingle<TutorialArrows>();
-  project.BindSingle<CopyToClipboardService>();
+  BindSingles<SqHqManager, PanelQueueService, GdprConsentService, ScreenFadingService, SwipeDetectionService,
+              TutorialArrows, CopyToClipboardService>(project);
 }
 
 void CreateGeneralPanels(Container& game) {

@@ -1,4 +1,5 @@
 #include "features/mainland/super_managers/super_manager_installer.h"
+#include "engine/container/bind_singles.h"
 
 #include "engine/container/container.h"
 #include "features/mainland/super_managers/missing_gems.h"
@@ -12,16 +13,9 @@ void InstallSuperManagerPersistence(Container& game) {
 }
 
 void InstallSuperManagerModels(Container& game) {
-  game.BindSingle<SuperManagerEffectPool>();
-  game.BindSingle<SuperManagerPassiveEffectPool>();
-  game.BindSingle<SuperManagerModelFactory>();
-  game.BindSingle<SuperManagerPoolModel>();
-  game.BindSingle<SuperManagerPoolModelWrapper>();
-  game.BindSingle<SuperManagerRandomGenerator>();
-  game.BindSingle<SuperManagerUnlockModel>();
-  game.BindSingle<SuperManagerPreviewModelPool>();
-  game.BindSingle<MissingGemsPrice>();
-  game.BindSingle<SuperCashToGemsModel>();
+  BindSingles<SuperManagerEffectPool, SuperManagerPassiveEffectPool, SuperManagerModelFactory, SuperManagerPoolModel,
+              SuperManagerPoolModelWrapper, SuperManagerRandomGenerator, SuperManagerUnlockModel,
+              SuperManagerPreviewModelPool, MissingGemsPrice, SuperCashToGemsModel>(game);
 }
 
 }  // namespace lw

@@ -1,4 +1,5 @@
 #include "features/events/seasons/ui/season_overview.h"
+#include "engine/container/bind_singles.h"
 
 #include "engine/container/container.h"
 #include "features/events/seasons/season_interfaces.h"
@@ -146,16 +147,9 @@ void EventSeasonOverviewPanelInstaller::Install(Container& context) {
   // A row for each of the season's levels, some 2.4 MB together: they end with the panel rather than wait in a pool of
   // the game's for the next opening.
   BindViewPool<EventSeasonRewardRowView>(context, "seasons/reward_row");
-  context.BindSingle<EventSeasonOverviewPanelController>();
-  context.BindSingle<EventSeasonRewardRowList>();
-  context.BindSingle<EventSeasonRewardClaims>();
-  context.BindSingle<EventSeasonRowRewards>();
-  context.BindSingle<EventSeasonLevelSkips>();
-  context.BindSingle<EventSeasonProgress>();
-  context.BindSingle<EventSeasonPassLook>();
-  context.BindSingle<EventSeasonTimer>();
-  context.BindSingle<EventSeasonRewardsController>();
-  context.BindSingle<EventSeasonAnnouncementController>();
+  BindSingles<EventSeasonOverviewPanelController, EventSeasonRewardRowList, EventSeasonRewardClaims,
+              EventSeasonRowRewards, EventSeasonLevelSkips, EventSeasonProgress, EventSeasonPassLook, EventSeasonTimer,
+              EventSeasonRewardsController, EventSeasonAnnouncementController>(context);
 }
 
 }  // namespace lw
