@@ -1,11 +1,10 @@
 #include "app/wiring.h"
 #include "engine/container/container.h"
-#include "features/collection/chest_offer_trigger.h"
 #include "features/collection/collection_interfaces.h"
 #include "features/collection/ui/shop/chest_shop.h"
 #include "framework/contexts/config_binding.h"
 #include "framework/views/view_bindings.h"
-#include "shop/offers/special_offers.h"
+#include "shop/offers/trigger_kinds.h"
 
 namespace lw {
 
@@ -13,12 +12,8 @@ namespace lw {
 // bought, and the trigger of the chest offer.
 void WireCollectionShop(Wiring& wiring) {
   wiring.Bind(Phase::Project, [](Container& project) { BindConfig<ChestShopConfig>(project, "chest_shop"); });
-  // The chest offer comes when the last unopened chest is opened.
-  wiring.Create(Phase::Project, [](Container& project) {
-    project.Resolve<OfferTriggerKinds>().Register(TriggerOfferType::ChestOffer, [](Container& game) {
-      return std::make_unique<ChestOfferTriggerStrategy>(game.Resolve<ICollectibleChestsPool>());
-    });
-  });
+  wiring.Create(Phase::Project,
+                [](Container& project) { RegisterChestOfferTrigger(project.Resolve<OfferTriggerKinds>()); });
   wiring.Bind(Phase::Hud, [](Container& game) {
     game.BindSingle<ChestIapCreator>();
     game.BindSingle<ChestShopNotice>();

@@ -33,6 +33,7 @@
 #include "shop/offers/remote_offers.h"
 #include "shop/offers/special_offers.h"
 #include "shop/offers/time_limited_offers.h"
+#include "shop/offers/trigger_kinds.h"
 #include "shop/purchase_processor.h"
 #include "shop/purchase_reporting.h"
 #include "shop/shop_categories.h"

@@ -11,7 +11,7 @@
 #include "framework/contexts/config_binding.h"
 #include "framework/events/event_bus.h"
 #include "framework/views/view_bindings.h"
-#include "shop/offers/special_offers.h"
+#include "shop/offers/trigger_kinds.h"
 #include "ui/feedback/feedback_factory.h"
 #include "ui/hud/hud_view.h"
 
@@ -23,13 +23,8 @@ namespace lw {
 void WireSkillShop(Wiring& wiring) {
   wiring.Bind(Phase::Project, [](Container& project) { BindConfig<SkillBuildingConfig>(project, "skill_building"); });
   wiring.Bind(Phase::MineData, [](Container& game) { game.BindSingle<SkillTutorialModel>(); });
-  // The research point offer waits for a skill bought after the tutorial's first.
-  wiring.Create(Phase::Project, [](Container& project) {
-    project.Resolve<OfferTriggerKinds>().Register(TriggerOfferType::ResearchPointOffer, [](Container& game) {
-      return std::make_unique<ResearchPointOfferTriggerStrategy>(game.Resolve<ISkillTutorialModel>(),
-                                                                 game.Resolve<IEventBus>());
-    });
-  });
+  wiring.Create(Phase::Project,
+                [](Container& project) { RegisterResearchPointOfferTrigger(project.Resolve<OfferTriggerKinds>()); });
 
   // The node models ask the packages for the points that a level lacks.
   wiring.Bind(Phase::FeaturePanels, [](Container& game) {

@@ -23,7 +23,6 @@
 #include "framework/scenes/game_state.h"
 #include "framework/views/view_bindings.h"
 #include "savegame/model/social_records.h"
-#include "shop/offers/special_offers.h"
 #include "standins/backend/server_state.h"
 #include "standins/backend/standin_backend.h"
 #include "standins/invite_links.h"
@@ -34,29 +33,6 @@
 #include "ui/panels/panel_queue_service.h"
 
 namespace lw {
-namespace {
-
-// The moments at which the invite incentive asks the player to invite friends.
-void RegisterInviteIncentiveMoments(OfferTriggerKinds& kinds) {
-  kinds.Register(TriggerStrategyType::GameStartInviteIncentive, [](Container& game) {
-    return std::make_unique<GameStartFriendInviteIncentiveTriggerStrategy>(
-        game.Resolve<PlayWithFriendsSavegame>(), game.Resolve<IGameStateProvider>(),
-        game.Resolve<IPlayWithFriendsConfig>(), game.Resolve<ITutorialModel>(), game.Resolve<IPanelQueueService>(),
-        game.Resolve<IDisposer>());
-  });
-  kinds.Register(TriggerStrategyType::ExpeditionInviteIncentive, [](Container& game) {
-    return std::make_unique<ExpeditionFriendInviteIncentiveTriggerStrategy>(
-        game.Resolve<IPlayWithFriendsConfig>(), game.Resolve<IExpeditionSystemStatePersistence>(),
-        game.Resolve<IEventBus>(), game.Resolve<IDisposer>());
-  });
-  kinds.Register(TriggerStrategyType::ProgressInviteIncentive, [](Container& game) {
-    return std::make_unique<ProgressFriendInviteIncentiveTriggerStrategy>(
-        game.Resolve<IPlayWithFriendsConfig>(), game.Resolve<ISelectedMineStateModel>(),
-        game.Resolve<IPanelQueueService>(), game.Resolve<IDisposer>());
-  });
-}
-
-}  // namespace
 
 // The social hub: the player's profile, the event badges, the friends and their leaderboards; invitations with their
 // channels and links, the referral rewards and the referrer that an install brings along.
@@ -75,7 +51,6 @@ void WireSocial(Wiring& wiring) {
     HandleSocialCalls(project.Resolve<StandInBackend>(), project.Resolve<StandInServerState>(),
                       project.Resolve<StandInSocialNetwork>());
     project.Resolve<HttpBackendClient>().RenewExpiredSocialTokensWith(project.Resolve<SocialNetworkLoginService>());
-    RegisterInviteIncentiveMoments(project.Resolve<OfferTriggerKinds>());
   });
   wiring.Bind(Phase::Savegame, [](Container& savegame) {
     BindSingles<FriendsListModel, FriendsProgressService, FriendReferralCollectionModel, SocialConnectBonusPersistence,
@@ -86,7 +61,7 @@ void WireSocial(Wiring& wiring) {
     BindViewPool<FriendProgressView>(game, "friends/face");
     BindViewPool<MapFriendsProgressView>(game, "friends/progress");
     BindViewPool<MainlandLevelFriendsProgressView>(game, "friends/progress");
-    BindSingles<FriendMarkerPictures, FriendsProgressMarkers, FriendReferralRewardsModel, PlayerStanding,
+    BindSingles<FriendMarkerPictures, FriendsProgressMarkers, FriendReferralRewardsModel, InviteMoments, PlayerStanding,
                 ProfileFigures, LeaderboardBoards, SocialConnectBox, ProfileTabController, EventBadgesTabController,
                 PlayWithFriendsTabController, LeaderboardTabController, FakeFriendLeaderboard>(game);
     BindViewFactory<FriendView>(game, "social/friend_row");

@@ -321,10 +321,6 @@ class IRemoteOfferDataService {
 LW_ENUM(TriggerOfferType, None = 0, BoostOffer = 1, ChestOffer = 2, ResearchPointOffer = 3, SmallMysteryRewardOffer = 4,
         BigMysteryRewardOffer = 5, MysteryRewardOffer = 6);
 
-// The moments at which the friends' invite incentive may ask the player to invite friends.
-LW_ENUM(TriggerStrategyType, ExpeditionInviteIncentive = 10, GameStartInviteIncentive = 20, BoostInviteIncentive = 30,
-        ProgressInviteIncentive = 40);
-
 // A moment of play that arms a trigger offer: each unit means that it has come.
 class ITriggerStrategy {
  public:
@@ -332,14 +328,11 @@ class ITriggerStrategy {
   virtual Observable<Unit> Trigger() const = 0;
 };
 
-// Makes a new strategy for each trigger offer, after the kind of its record, and for each moment that a feature waits
-// for by its type.
+// Makes a new strategy for each trigger offer, after the kind of its record.
 class ITriggerStrategyFactory {
  public:
   virtual ~ITriggerStrategyFactory() = default;
   virtual std::unique_ptr<ITriggerStrategy> CreateOfferTriggerStrategy(int offerId) const = 0;
-  // Throws ArgumentOutOfRangeError for a type that no feature registered.
-  virtual std::unique_ptr<ITriggerStrategy> CreateGenericTriggerStrategy(TriggerStrategyType triggerType) const = 0;
 };
 
 // A set of money offers that show side by side in one panel, and the look of that panel. Sprites are names under

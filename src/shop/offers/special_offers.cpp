@@ -432,26 +432,6 @@ bool MysteryRewardOfferTriggerStrategy::HasUsedEnough(MysteryRewardTicketType ty
   return false;
 }
 
-void OfferTriggerKinds::Register(TriggerOfferType type, Maker make) {
-  if (!kinds_.emplace(type, std::move(make)).second)
-    throw InvalidOperationError("The trigger offer kind " + EnumName(type) + " is registered twice");
-}
-
-void OfferTriggerKinds::Register(TriggerStrategyType type, Maker make) {
-  if (!moments_.emplace(type, std::move(make)).second)
-    throw InvalidOperationError("The trigger strategy " + EnumName(type) + " is registered twice");
-}
-
-std::unique_ptr<ITriggerStrategy> OfferTriggerKinds::Make(TriggerOfferType type, Container& game) const {
-  const auto kind = kinds_.find(type);
-  return kind == kinds_.end() ? nullptr : kind->second(game);
-}
-
-std::unique_ptr<ITriggerStrategy> OfferTriggerKinds::Make(TriggerStrategyType type, Container& game) const {
-  const auto moment = moments_.find(type);
-  return moment == moments_.end() ? nullptr : moment->second(game);
-}
-
 std::unique_ptr<ITriggerStrategy> TriggerStrategyFactory::CreateOfferTriggerStrategy(int offerId) const {
   const TriggerOfferType type = config_.GetTriggerType(offerId);
   if (std::unique_ptr<ITriggerStrategy> feature = kinds_.Make(type, game_)) return feature;
@@ -465,13 +445,6 @@ std::unique_ptr<ITriggerStrategy> TriggerStrategyFactory::CreateOfferTriggerStra
     default: break;
   }
   throw ArgumentOutOfRangeError(Format("triggerOfferType: {0} is not armed in this game", EnumName(type)));
-}
-
-std::unique_ptr<ITriggerStrategy> TriggerStrategyFactory::CreateGenericTriggerStrategy(
-    TriggerStrategyType triggerType) const {
-  if (std::unique_ptr<ITriggerStrategy> moment = kinds_.Make(triggerType, game_)) return moment;
-  throw ArgumentOutOfRangeError(
-      Format("triggerType: {0} ({1}) has no strategy", EnumName(triggerType), static_cast<int>(triggerType)));
 }
 
 TriggerOfferModel::TriggerOfferModel(const OfferListings& listings, OfferPurchases& purchases,

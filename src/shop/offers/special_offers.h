@@ -1,12 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 
 #include "engine/container/inject.h"
-#include "engine/core/callback.h"
 #include "shop/offers/iap_offer_model.h"
+#include "shop/offers/trigger_kinds.h"
 #include "utility/timers/countdown_timer.h"
 
 namespace lw {
@@ -219,24 +218,6 @@ class MysteryRewardOfferTriggerStrategy final : public ITriggerStrategy {
   Observable<Unit> trigger_;
 };
 
-// The trigger offers' kinds that the features bring, by `TriggerOfferType`, and the moments that they wait for
-// themselves, by `TriggerStrategyType` (project level); each feature's wiring registers its own, and the shop arms the
-// offer kinds that it knows itself.
-class OfferTriggerKinds {
- public:
-  using Maker = Callback<std::unique_ptr<ITriggerStrategy>(Container& game)>;
-  // Throws InvalidOperationError for a kind that is registered already.
-  void Register(TriggerOfferType type, Maker make);
-  void Register(TriggerStrategyType type, Maker make);
-  // A new strategy of a registered kind; null for another.
-  std::unique_ptr<ITriggerStrategy> Make(TriggerOfferType type, Container& game) const;
-  std::unique_ptr<ITriggerStrategy> Make(TriggerStrategyType type, Container& game) const;
-
- private:
-  std::map<TriggerOfferType, Maker> kinds_;
-  std::map<TriggerStrategyType, Maker> moments_;
-};
-
 // Makes the strategy of a trigger offer's kind. Throws ArgumentOutOfRangeError for a kind that this game does not arm.
 class TriggerStrategyFactory final : public Implements<ITriggerStrategyFactory> {
  public:
@@ -254,7 +235,6 @@ class TriggerStrategyFactory final : public Implements<ITriggerStrategyFactory> 
         bus_(bus) {}
 
   std::unique_ptr<ITriggerStrategy> CreateOfferTriggerStrategy(int offerId) const override;
-  std::unique_ptr<ITriggerStrategy> CreateGenericTriggerStrategy(TriggerStrategyType triggerType) const override;
 
  private:
   const IapOfferConfig& config_;

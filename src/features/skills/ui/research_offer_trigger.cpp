@@ -1,7 +1,11 @@
 #include "features/skills/ui/research_offer_trigger.h"
 
+#include <memory>
+
+#include "engine/container/container.h"
 #include "features/skills/skills_events.h"
 #include "framework/events/event_bus.h"
+#include "shop/offers/trigger_kinds.h"
 #include "tutorial_flags/skill_tutorial_interfaces.h"
 
 namespace lw {
@@ -11,5 +15,12 @@ ResearchPointOfferTriggerStrategy::ResearchPointOfferTriggerStrategy(const ISkil
     : trigger_(bus.OnEvent<SkillBoughtEvent>()
                    .First([&tutorial](const SkillBoughtEvent&) { return tutorial.HasBoughtFirstSkill(); })
                    .AsUnit()) {}
+
+void RegisterResearchPointOfferTrigger(OfferTriggerKinds& kinds) {
+  kinds.Register(TriggerOfferType::ResearchPointOffer, [](Container& game) {
+    return std::make_unique<ResearchPointOfferTriggerStrategy>(game.Resolve<ISkillTutorialModel>(),
+                                                               game.Resolve<IEventBus>());
+  });
+}
 
 }  // namespace lw

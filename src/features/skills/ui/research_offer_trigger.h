@@ -6,6 +6,7 @@ namespace lw {
 
 class IEventBus;
 class ISkillTutorialModel;
+class OfferTriggerKinds;
 
 // The trigger of the research point offer: fires once, at a skill bought after the skill tutorial's first skill.
 class ResearchPointOfferTriggerStrategy final : public ITriggerStrategy {
@@ -16,5 +17,8 @@ class ResearchPointOfferTriggerStrategy final : public ITriggerStrategy {
  private:
   Observable<Unit> trigger_;
 };
+
+// The research point offer waits for a skill bought after the tutorial's first.
+void RegisterResearchPointOfferTrigger(OfferTriggerKinds& kinds);
 
 }  // namespace lw

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/clock/clock.h"
+#include "engine/container/container.h"
 #include "engine/core/errors.h"
 #include "features/impossible_island/impossible_island_interfaces.h"
 #include "features/social/expeditions/expeditions_events.h"
@@ -14,10 +15,11 @@
 #include "savegame/model/social_records.h"
 #include "tutorial_flags/tutorial_flags.h"
 #include "ui/panels/panel_queue_service.h"
+#include "utility/text/format.h"
 
 namespace lw {
 
-const FriendInviteIncentiveMapping& PlayWithFriendsConfig::Mapping(TriggerStrategyType type) const {
+const FriendInviteIncentiveMapping& PlayWithFriendsConfig::Mapping(InviteMoment type) const {
   const auto isType = [type](const FriendInviteIncentiveMapping& m) { return m.Type == type; };
   const auto count = std::ranges::count_if(data_.FriendInviteIncentiveMappings, isType);
   if (count != 1) {
@@ -27,19 +29,19 @@ const FriendInviteIncentiveMapping& PlayWithFriendsConfig::Mapping(TriggerStrate
   return *std::ranges::find_if(data_.FriendInviteIncentiveMappings, isType);
 }
 
-std::vector<Sprite> PlayWithFriendsConfig::GetIncentiveSprites(TriggerStrategyType type) const {
+std::vector<Sprite> PlayWithFriendsConfig::GetIncentiveSprites(InviteMoment type) const {
   std::vector<Sprite> sprites;
   for (const std::string& name : Mapping(type).IncentiveSprites) sprites.push_back(Sprite::Named(name));
   return sprites;
 }
 
-std::vector<std::string> PlayWithFriendsConfig::GetHeaderTexts(TriggerStrategyType type) const {
+std::vector<std::string> PlayWithFriendsConfig::GetHeaderTexts(InviteMoment type) const {
   std::vector<std::string> texts;
   for (const std::string& term : Mapping(type).HeaderTerms) texts.push_back(ScriptLocalization::Get(term));
   return texts;
 }
 
-std::string PlayWithFriendsConfig::GetDescriptionText(TriggerStrategyType type) const {
+std::string PlayWithFriendsConfig::GetDescriptionText(InviteMoment type) const {
   return ScriptLocalization::Get(Mapping(type).DescriptionTerm);
 }
 
@@ -127,20 +129,41 @@ void FriendInviteIncentivePanelController::InitializeView() {
   });
 }
 
-void FriendInviteIncentivePanelController::Open(TriggerStrategyType type) {
+std::unique_ptr<ITriggerStrategy> InviteMoments::Make(InviteMoment moment) const {
+  switch (moment) {
+    case InviteMoment::GameStartInviteIncentive:
+      return std::make_unique<GameStartFriendInviteIncentiveTriggerStrategy>(
+          game_.Resolve<PlayWithFriendsSavegame>(), game_.Resolve<IGameStateProvider>(),
+          game_.Resolve<IPlayWithFriendsConfig>(), game_.Resolve<ITutorialModel>(), game_.Resolve<IPanelQueueService>(),
+          game_.Resolve<IDisposer>());
+    case InviteMoment::ExpeditionInviteIncentive:
+      return std::make_unique<ExpeditionFriendInviteIncentiveTriggerStrategy>(
+          game_.Resolve<IPlayWithFriendsConfig>(), game_.Resolve<IExpeditionSystemStatePersistence>(),
+          game_.Resolve<IEventBus>(), game_.Resolve<IDisposer>());
+    case InviteMoment::ProgressInviteIncentive:
+      return std::make_unique<ProgressFriendInviteIncentiveTriggerStrategy>(
+          game_.Resolve<IPlayWithFriendsConfig>(), game_.Resolve<ISelectedMineStateModel>(),
+          game_.Resolve<IPanelQueueService>(), game_.Resolve<IDisposer>());
+    default: break;
+  }
+  throw ArgumentOutOfRangeError(
+      Format("The invite moment {0} ({1}) has no strategy", EnumName(moment), static_cast<int>(moment)));
+}
+
+void FriendInviteIncentivePanelController::Open(InviteMoment type) {
   FriendInviteIncentivePanelView& view = Panel();
   view.UpdateIncentiveViews(config_.GetIncentiveSprites(type), config_.GetHeaderTexts(type));
   view.IncentiveDescription.SetText(config_.GetDescriptionText(type));
   OpenPanel();
 }
 
-FriendInviteIncentiveController::FriendInviteIncentiveController(const ITriggerStrategyFactory& strategies,
+FriendInviteIncentiveController::FriendInviteIncentiveController(const InviteMoments& moments,
                                                                  const IPlayWithFriendsConfig& config,
                                                                  const ITutorialModel& tutorial,
                                                                  FriendInviteIncentivePanelController& panel,
                                                                  IDisposer& disposer) {
-  for (const TriggerStrategyType type : config.FriendInviteIncentiveStrategies()) {
-    strategies_.push_back(strategies.CreateGenericTriggerStrategy(type));
+  for (const InviteMoment type : config.FriendInviteIncentiveStrategies()) {
+    strategies_.push_back(moments.Make(type));
     strategies_.back()->Trigger().Subscribe(disposer, [&tutorial, &panel, type] {
       if (tutorial.PlayWithFriendsTutorialCompleted().Value()) panel.Open(type);
     });

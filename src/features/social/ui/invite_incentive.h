@@ -21,6 +21,7 @@
 // their thresholds and what the popup shows for each come from content/config/play_with_friends.json.
 namespace lw {
 
+class Container;
 class IEventBus;
 class IExpeditionSystemStatePersistence;
 class IGameStateProvider;
@@ -29,9 +30,13 @@ class ISelectedMineStateModel;
 class ITutorialModel;
 struct PlayWithFriendsSavegame;
 
+// The moments at which the invite incentive may ask the player to invite friends.
+LW_ENUM(InviteMoment, ExpeditionInviteIncentive = 10, GameStartInviteIncentive = 20, BoostInviteIncentive = 30,
+        ProgressInviteIncentive = 40);
+
 // What the popup shows for one moment.
 struct FriendInviteIncentiveMapping {
-  TriggerStrategyType Type = TriggerStrategyType::GameStartInviteIncentive;
+  InviteMoment Type = InviteMoment::GameStartInviteIncentive;
   std::vector<std::string> IncentiveSprites;
   std::vector<std::string> HeaderTerms;
   std::string DescriptionTerm;
@@ -45,7 +50,7 @@ struct PlayWithFriendsConfigData {
   int AllowedDaysWithoutFriends = 7;
   int ContinuousSoloExpeditions = 5;
   // The moments that are on, in order.
-  std::vector<TriggerStrategyType> FriendInviteIncentiveStrategies;
+  std::vector<InviteMoment> FriendInviteIncentiveStrategies;
   int ProgressTriggerMineId = 2;
   int ProgressTriggerCorridorUnlockLevel = 5;
   std::vector<FriendInviteIncentiveMapping> FriendInviteIncentiveMappings;
@@ -59,7 +64,7 @@ class IPlayWithFriendsConfig {
   virtual ~IPlayWithFriendsConfig() = default;
 
   virtual int FriendViewHeight() const = 0;
-  virtual const std::vector<TriggerStrategyType>& FriendInviteIncentiveStrategies() const = 0;
+  virtual const std::vector<InviteMoment>& FriendInviteIncentiveStrategies() const = 0;
   // Until a popup has been shown to a player who had invited before, the first thresholds hold.
   virtual int InitialAllowedDaysWithoutFriends() const = 0;
   virtual int InitialContinuousSoloExpeditions() const = 0;
@@ -70,9 +75,9 @@ class IPlayWithFriendsConfig {
   virtual int ProgressTriggerCorridorUnlockLevel() const = 0;
 
   // What the popup shows for a moment. ContentError for a moment with no mapping, or more than one.
-  virtual std::vector<Sprite> GetIncentiveSprites(TriggerStrategyType type) const = 0;
-  virtual std::vector<std::string> GetHeaderTexts(TriggerStrategyType type) const = 0;
-  virtual std::string GetDescriptionText(TriggerStrategyType type) const = 0;
+  virtual std::vector<Sprite> GetIncentiveSprites(InviteMoment type) const = 0;
+  virtual std::vector<std::string> GetHeaderTexts(InviteMoment type) const = 0;
+  virtual std::string GetDescriptionText(InviteMoment type) const = 0;
 };
 
 class PlayWithFriendsConfig final : public Implements<IPlayWithFriendsConfig> {
@@ -80,7 +85,7 @@ class PlayWithFriendsConfig final : public Implements<IPlayWithFriendsConfig> {
   LW_INJECT(PlayWithFriendsConfig(const PlayWithFriendsConfigData& data)) : data_(data) {}
 
   int FriendViewHeight() const override { return data_.FriendViewHeight; }
-  const std::vector<TriggerStrategyType>& FriendInviteIncentiveStrategies() const override {
+  const std::vector<InviteMoment>& FriendInviteIncentiveStrategies() const override {
     return data_.FriendInviteIncentiveStrategies;
   }
   int InitialAllowedDaysWithoutFriends() const override { return data_.InitialAllowedDaysWithoutFriends; }
@@ -89,12 +94,12 @@ class PlayWithFriendsConfig final : public Implements<IPlayWithFriendsConfig> {
   int ContinuousSoloExpeditions() const override { return data_.ContinuousSoloExpeditions; }
   int ProgressTriggerMineId() const override { return data_.ProgressTriggerMineId; }
   int ProgressTriggerCorridorUnlockLevel() const override { return data_.ProgressTriggerCorridorUnlockLevel; }
-  std::vector<Sprite> GetIncentiveSprites(TriggerStrategyType type) const override;
-  std::vector<std::string> GetHeaderTexts(TriggerStrategyType type) const override;
-  std::string GetDescriptionText(TriggerStrategyType type) const override;
+  std::vector<Sprite> GetIncentiveSprites(InviteMoment type) const override;
+  std::vector<std::string> GetHeaderTexts(InviteMoment type) const override;
+  std::string GetDescriptionText(InviteMoment type) const override;
 
  private:
-  const FriendInviteIncentiveMapping& Mapping(TriggerStrategyType type) const;
+  const FriendInviteIncentiveMapping& Mapping(InviteMoment type) const;
 
   const PlayWithFriendsConfigData& data_;
 };
@@ -149,6 +154,18 @@ class ProgressFriendInviteIncentiveTriggerStrategy final : public ITriggerStrate
   Subject<Unit> fired_;
 };
 
+// Makes the strategy that waits for a moment, anew for each who asks (game level).
+class InviteMoments {
+ public:
+  LW_INJECT(InviteMoments(Container& game)) : game_(game) {}
+
+  // Throws ArgumentOutOfRangeError for a moment that this game does not arm.
+  std::unique_ptr<ITriggerStrategy> Make(InviteMoment moment) const;
+
+ private:
+  Container& game_;
+};
+
 // The popup: up to three pictures with their headers, the moment's description, and the invitation.
 class FriendInviteIncentiveDisplayView final : public View {
  public:
@@ -177,7 +194,7 @@ class FriendInviteIncentivePanelController final : public LegacyLazyPanelControl
   LW_INJECT(FriendInviteIncentivePanelController(ViewMaker<FriendInviteIncentivePanelView> createView,
                                                  const IPlayWithFriendsConfig& config));
 
-  void Open(TriggerStrategyType type);
+  void Open(InviteMoment type);
 
  private:
   void InitializeView() override;
@@ -189,9 +206,9 @@ class FriendInviteIncentivePanelController final : public LegacyLazyPanelControl
 // moments that come earlier are still recorded by their strategies.
 class FriendInviteIncentiveController {
  public:
-  LW_INJECT(FriendInviteIncentiveController(const ITriggerStrategyFactory& strategies,
-                                            const IPlayWithFriendsConfig& config, const ITutorialModel& tutorial,
-                                            FriendInviteIncentivePanelController& panel, IDisposer& disposer));
+  LW_INJECT(FriendInviteIncentiveController(const InviteMoments& moments, const IPlayWithFriendsConfig& config,
+                                            const ITutorialModel& tutorial, FriendInviteIncentivePanelController& panel,
+                                            IDisposer& disposer));
 
  private:
   std::vector<std::unique_ptr<ITriggerStrategy>> strategies_;

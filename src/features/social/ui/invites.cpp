@@ -154,16 +154,17 @@ void FriendReferralRewardsPanelController::FillRow(FriendReferralRewardItemView&
 
 namespace lw {
 
-FriendReferralRewardsBubbleController::FriendReferralRewardsBubbleController(
-    HudBubble& bubble, FriendReferralCollectionModel& collection, const ITutorialModel& tutorials,
-    const ITriggerStrategyFactory& strategies) {
+FriendReferralRewardsBubbleController::FriendReferralRewardsBubbleController(HudBubble& bubble,
+                                                                             FriendReferralCollectionModel& collection,
+                                                                             const ITutorialModel& tutorials,
+                                                                             const InviteMoments& moments) {
   bubble.SetVisible(false);
   if (!tutorials.IsFriendsFeatureUnlocked()) return;
   collection.CollectableRewards().Subscribe(Disposer(), [&bubble](int collectable) {
     bubble.SetVisible(collectable > 0);
     bubble.SetNotification(collectable > 0);
   });
-  gameStart_ = strategies.CreateGenericTriggerStrategy(TriggerStrategyType::GameStartInviteIncentive);
+  gameStart_ = moments.Make(InviteMoment::GameStartInviteIncentive);
   gameStart_->Trigger().Subscribe(Disposer(), [&bubble, &tutorials] {
     if (tutorials.PlayWithFriendsTutorialCompleted().Value()) bubble.SetVisible(true);
   });

@@ -23,6 +23,7 @@ class IConnectionProvider;
 class IConsumableItemModelPool;
 class IConsumableSpriteService;
 class InviteChannelService;
+class InviteMoments;
 class SocialSharingService;
 struct InviteChannel;
 
@@ -97,8 +98,7 @@ class ITutorialModel;
 class FriendReferralRewardsBubbleController final : public AbstractController {
  public:
   LW_INJECT(FriendReferralRewardsBubbleController(HudBubble& bubble, FriendReferralCollectionModel& collection,
-                                                  const ITutorialModel& tutorials,
-                                                  const ITriggerStrategyFactory& strategies));
+                                                  const ITutorialModel& tutorials, const InviteMoments& moments));
 
  private:
   std::unique_ptr<ITriggerStrategy> gameStart_;

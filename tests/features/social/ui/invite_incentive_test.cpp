@@ -38,12 +38,11 @@ TEST(InviteIncentiveTest, AStartAsksOnlyThoseWithoutFriendsOrReferralsOnceTheirD
 }
 
 TEST(InviteIncentiveTest, AMomentWithoutOrWithTwoIncentivesIsAContentError) {
-  PlayWithFriendsConfigData data{
-      .FriendInviteIncentiveMappings = {{.Type = TriggerStrategyType::ProgressInviteIncentive},
-                                        {.Type = TriggerStrategyType::ProgressInviteIncentive}}};
+  PlayWithFriendsConfigData data{.FriendInviteIncentiveMappings = {{.Type = InviteMoment::ProgressInviteIncentive},
+                                                                   {.Type = InviteMoment::ProgressInviteIncentive}}};
   const PlayWithFriendsConfig config(data);
-  EXPECT_THROW(config.GetDescriptionText(TriggerStrategyType::ProgressInviteIncentive), ContentError);
-  EXPECT_THROW(config.GetIncentiveSprites(TriggerStrategyType::GameStartInviteIncentive), ContentError);
+  EXPECT_THROW(config.GetDescriptionText(InviteMoment::ProgressInviteIncentive), ContentError);
+  EXPECT_THROW(config.GetIncentiveSprites(InviteMoment::GameStartInviteIncentive), ContentError);
 }
 
 }  // namespace

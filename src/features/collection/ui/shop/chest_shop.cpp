@@ -4,7 +4,9 @@
 #include "analytics/purchase_interaction.h"
 #include "currency/super_cash.h"
 #include "engine/clock/clock.h"
+#include "engine/container/container.h"
 #include "engine/reactive/timers.h"
+#include "features/collection/chest_offer_trigger.h"
 #include "features/collection/collection_events.h"
 #include "features/collection/collection_interfaces.h"
 #include "features/collection/ui/collection_config.h"
@@ -13,6 +15,7 @@
 #include "items/items_events.h"
 #include "localization/script_localization.h"
 #include "shop/offer_views/offer_views_interfaces.h"
+#include "shop/offers/trigger_kinds.h"
 #include "shop/shop_events.h"
 #include "ui/audio/sound_service.h"
 #include "ui/feedback/generic_feedback.h"
@@ -418,6 +421,12 @@ Observable<bool> ChestIapCreator::Fill(Node& section, Node& items, IDisposer& ow
                                  target ? static_cast<IChestPackageSetupStrategy&>(target_) : regular_, bus_, owner);
   }
   return tutorial_.CollectibleTutorialCompleted();
+}
+
+void RegisterChestOfferTrigger(OfferTriggerKinds& kinds) {
+  kinds.Register(TriggerOfferType::ChestOffer, [](Container& game) {
+    return std::make_unique<ChestOfferTriggerStrategy>(game.Resolve<ICollectibleChestsPool>());
+  });
 }
 
 }  // namespace lw

@@ -33,6 +33,7 @@ class IShopOfferTileFactory;
 class ICollectibleTargetChestsData;
 class IUiClockPool;
 class ISuperCashInteractionService;
+class OfferTriggerKinds;
 
 // content/config/chest_shop.json: the regular chest packages of the shop, in their order.
 struct ChestShopConfig {
@@ -301,5 +302,8 @@ class ChestIapCreator final : public Implements<IShopSectionContent> {
   IEventBus& bus_;
   std::vector<IChestPackageModel*> packages_;
 };
+
+// The chest offer comes when the last unopened chest is opened (ChestOfferTriggerStrategy).
+void RegisterChestOfferTrigger(OfferTriggerKinds& kinds);
 
 }  // namespace lw
