@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -11,6 +12,11 @@ namespace lw {
 
 class Table;
 
+// A column looked up once, so that reading it from many rows does not compare names.
+struct TableColumn {
+  std::size_t Index = 0;
+};
+
 // One row of a table, valid while the table lives. A missing column or a cell of the wrong kind throws an error that
 // names the file, the line and the column.
 class TableRow {
@@ -18,11 +24,15 @@ class TableRow {
   TableRow(const Table& table, std::size_t index) : table_(&table), index_(index) {}
 
   // The cell under a column name. An empty cell reads as 0, false or "". A bool is true, false, 1 or 0.
-  int Int(std::string_view column) const;
-  double Double(std::string_view column) const;
+  int Int(std::string_view column) const { return Int(ColumnOf(column)); }
+  double Double(std::string_view column) const { return Double(ColumnOf(column)); }
   float Float(std::string_view column) const { return static_cast<float>(Double(column)); }
-  bool Bool(std::string_view column) const;
-  std::string Text(std::string_view column) const { return std::string(Cell(column)); }
+  bool Bool(std::string_view column) const { return Bool(ColumnOf(column)); }
+  std::string Text(std::string_view column) const { return std::string(Cell(ColumnOf(column))); }
+
+  int Int(TableColumn column) const;
+  double Double(TableColumn column) const;
+  bool Bool(TableColumn column) const;
 
   // An enumeration, written as its number.
   template <class E>
@@ -34,9 +44,10 @@ class TableRow {
   [[noreturn]] void Fail(std::string_view reason) const;
 
  private:
-  std::string_view Cell(std::string_view column) const;
+  TableColumn ColumnOf(std::string_view column) const;
+  std::string_view Cell(TableColumn column) const;
   template <class Number>
-  Number Parse(std::string_view column, std::string_view kind) const;
+  Number Parse(TableColumn column, std::string_view kind) const;
 
   const Table* table_;
   std::size_t index_;
@@ -54,6 +65,8 @@ class Table {
   Table(std::string fileName, std::string text);
 
   bool HasColumn(std::string_view column) const;
+  // A missing column fails as reading it from the first row would.
+  TableColumn Column(std::string_view column) const;
 
   // The rows below the header, in file order.
   std::size_t size() const { return lines_.size(); }
@@ -89,6 +102,7 @@ class Table {
   };
 
   std::string_view TextOf(Range range) const { return {text_.data() + range.Start, range.Length}; }
+  std::optional<TableColumn> Find(std::string_view column) const;
   [[noreturn]] void Fail(int line, std::string_view reason) const;
 
   std::string fileName_;

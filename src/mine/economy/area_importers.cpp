@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "framework/tables/abstract_importer.h"
 #include "mine/economy/table_lookup.h"
@@ -31,25 +32,61 @@ std::string RegionTableOf(MineType kind) {
   }
 }
 
-void ReadStats(const TableRow& row, CorridorRow& level) {
-  level.NumberOfWorkers = row.Int("NumberOfWorkers");
-  level.GainPerSecondPerWorker = row.Double("GainPerSecondPerWorker");
-  level.CapacityPerWorker = row.Double("CapacityPerWorker");
-  level.WorkerWalkingSpeedPerSecond = row.Int("WorkerWalkingSpeedPerSecond");
-}
+// The columns of an area's own stats, looked up once for all its levels.
+template <class Row>
+struct StatsColumns;
 
-void ReadStats(const TableRow& row, ElevatorRow& level) {
-  level.Speed = row.Double("Speed");
-  level.Capacity = row.Double("Capacity");
-  level.LoadingPerSecond = row.Double("LoadingPerSecond");
-}
+template <>
+struct StatsColumns<CorridorRow> {
+  explicit StatsColumns(const Table& levels)
+      : Workers(levels.Column("NumberOfWorkers")),
+        Gain(levels.Column("GainPerSecondPerWorker")),
+        Capacity(levels.Column("CapacityPerWorker")),
+        Walking(levels.Column("WorkerWalkingSpeedPerSecond")) {}
 
-void ReadStats(const TableRow& row, GroundRow& level) {
-  level.NumberOfWorkers = row.Int("NumberOfWorkers");
-  level.CapacityPerWorker = row.Double("CapacityPerWorker");
-  level.WorkerWalkingSpeedPerSecond = row.Int("WorkerWalkingSpeedPerSecond");
-  level.LoadingPerSecond = row.Double("LoadingPerSecond");
-}
+  void Read(const TableRow& row, CorridorRow& level) const {
+    level.NumberOfWorkers = row.Int(Workers);
+    level.GainPerSecondPerWorker = row.Double(Gain);
+    level.CapacityPerWorker = row.Double(Capacity);
+    level.WorkerWalkingSpeedPerSecond = row.Int(Walking);
+  }
+
+  TableColumn Workers, Gain, Capacity, Walking;
+};
+
+template <>
+struct StatsColumns<ElevatorRow> {
+  explicit StatsColumns(const Table& levels)
+      : Speed(levels.Column("Speed")),
+        Capacity(levels.Column("Capacity")),
+        Loading(levels.Column("LoadingPerSecond")) {}
+
+  void Read(const TableRow& row, ElevatorRow& level) const {
+    level.Speed = row.Double(Speed);
+    level.Capacity = row.Double(Capacity);
+    level.LoadingPerSecond = row.Double(Loading);
+  }
+
+  TableColumn Speed, Capacity, Loading;
+};
+
+template <>
+struct StatsColumns<GroundRow> {
+  explicit StatsColumns(const Table& levels)
+      : Workers(levels.Column("NumberOfWorkers")),
+        Capacity(levels.Column("CapacityPerWorker")),
+        Walking(levels.Column("WorkerWalkingSpeedPerSecond")),
+        Loading(levels.Column("LoadingPerSecond")) {}
+
+  void Read(const TableRow& row, GroundRow& level) const {
+    level.NumberOfWorkers = row.Int(Workers);
+    level.CapacityPerWorker = row.Double(Capacity);
+    level.WorkerWalkingSpeedPerSecond = row.Int(Walking);
+    level.LoadingPerSecond = row.Double(Loading);
+  }
+
+  TableColumn Workers, Capacity, Walking, Loading;
+};
 
 }  // namespace
 
@@ -64,19 +101,25 @@ AreaImporter<Row>::AreaImporter(MineType kind, std::string area)
 template <class Row>
 AreaImporter<Row>::AreaImporter(std::string area, const Table& levels, int maxLevel)
     : area_(std::move(area)), maxLevel_(maxLevel) {
-  const bool hasTiers = levels.HasColumn("Tier");
+  if (levels.size() == 0) return;
+  const std::optional<TableColumn> tierColumn =
+      levels.HasColumn("Tier") ? std::optional(levels.Column("Tier")) : std::nullopt;
+  const TableColumn levelColumn = levels.Column("Level");
+  const TableColumn cost = levels.Column("Cost");
+  const TableColumn bigUpdate = levels.Column("BigUpdate");
+  const StatsColumns<Row> stats(levels);
   for (const TableRow row : levels) {
-    const int tier = hasTiers ? row.Int("Tier") : 1;
-    const int level = row.Int("Level");
+    const int tier = tierColumn ? row.Int(*tierColumn) : 1;
+    const int level = row.Int(levelColumn);
     if (tier < 1 || tier > MostTiers || level < 1) row.Fail("tiers and levels count from 1");
     if (level > maxLevel_) continue;
     if (std::ssize(tiers_) < tier) tiers_.resize(tier, std::vector<Row>(maxLevel_, Row{{.Cost = -1}}));
 
     Row& entry = tiers_[tier - 1][level - 1];
     if (entry.Cost >= 0) row.Fail(fmt::format("Tier {} contains duplicate level: {}", tier, level));
-    entry.Cost = row.Double("Cost");
-    entry.BigUpdate = row.Bool("BigUpdate");
-    ReadStats(row, entry);
+    entry.Cost = row.Double(cost);
+    entry.BigUpdate = row.Bool(bigUpdate);
+    stats.Read(row, entry);
   }
 }
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
+#include <string>
+
 #include "engine/core/errors.h"
 
 namespace lw {
@@ -40,6 +44,65 @@ TEST(Table, ErrorsNameFileAndLine) {
       EXPECT_EQ(error.what(), message);
     }
   }
+}
+
+// Short decimals take a quicker path than other numbers; both must give the value that the general reader gives.
+TEST(Table, ReadsEveryNumberAsTheGeneralReaderDoes) {
+  const std::string cells[] = {"0",
+                               "-0",
+                               "4.3",
+                               "12.9",
+                               "0.1",
+                               "-2.675",
+                               "123456789012345",
+                               "1.",
+                               ".5",
+                               "00042.10",
+                               "1e5",
+                               "1E+5",
+                               "-1.5e-7",
+                               "2.2289e+17",
+                               "4.7839e+51",
+                               "1.6946e+38",
+                               "9.9999e-30",
+                               "1e22",
+                               "1e23",
+                               "0e500",
+                               "1.5e300",
+                               "9007199254740993",
+                               "1234567890123456.5",
+                               "0.000000000000001",
+                               "123456789012.345e20",
+                               "1.e5"};
+  std::string text = "Tier,Value\n";
+  for (const std::string& cell : cells) text += "1," + cell + "\n";
+  const Table table("t.csv", text);
+  const TableColumn value = table.Column("Value");
+  for (std::size_t i = 0; i < std::size(cells); ++i) {
+    double expected = 0;
+    std::from_chars(cells[i].data(), cells[i].data() + cells[i].size(), expected);
+    EXPECT_EQ(table[i].Double(value), expected) << cells[i];
+    EXPECT_EQ(std::signbit(table[i].Double(value)), std::signbit(expected)) << cells[i];
+  }
+  EXPECT_EQ(table[2].Double("Value"), table[2].Double(value));
+
+  for (const char* notNumber : {"1e", "1e+-5", "1e-+5", "e5", "-", "1e5x", "1.2.3", "--1"}) {
+    EXPECT_THROW(Table("t.csv", std::string("A\n") + notNumber).Select([](TableRow row) { return row.Double("A"); }),
+                 ContentError)
+        << notNumber;
+  }
+}
+
+TEST(Table, AColumnLookedUpOnceReadsAndFailsAsItsName) {
+  const Table table("t.csv", "A,B\n\n1,x\n");
+  EXPECT_EQ(table[0].Int(table.Column("A")), 1);
+  try {
+    table.Column("C");
+    ADD_FAILURE() << "found a column that is not there";
+  } catch (const ContentError& error) {
+    EXPECT_STREQ(error.what(), "t.csv:3: there is no column \"C\"");
+  }
+  EXPECT_THROW(table[0].Double(table.Column("B")), ContentError);
 }
 
 }  // namespace
