@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -115,20 +116,24 @@ TEST_F(HudTest, TheBubbleRowFoldsAboveFourAndStandsInTheBandAboveTheMine) {
   Play("wait 0.2\nno MoreBubbles/Button\nsee EventMineIntroductionHud/Button");
 }
 
-// The bubbles of a `screen` listing, in window pixels: the frontmost things, which nothing covers.
-std::vector<Rect> ListedBubbles(const std::string& listing) {
-  std::vector<Rect> bubbles;
+// The HUD's buttons of a `screen` listing, in window pixels: the frontmost things, which nothing covers. Those of
+// the band and the bar as well as the bubbles, the "+n" row's among them.
+struct ListedButton {
+  std::string Path;
+  Rect Area;
+};
+std::vector<ListedButton> ListedHudButtons(const std::string& listing) {
+  std::vector<ListedButton> buttons;
   std::istringstream lines(listing);
   std::string kind;
   float x = 0, y = 0, w = 0, h = 0;
   std::string path;
   while (lines >> kind) {
-    if (kind == "button" && lines >> x >> y >> w >> h >> path &&
-        path.find("/Hud/Floating/Bubbles/") != std::string::npos)
-      bubbles.push_back(Rect::FromCenter({x, y}, {w, h}));
+    if (kind == "button" && lines >> x >> y >> w >> h >> path && path.find("/MineRoot/Hud/") != std::string::npos)
+      buttons.push_back({path, Rect::FromCenter({x, y}, {w, h})});
     std::getline(lines, path);
   }
-  return bubbles;
+  return buttons;
 }
 
 // What the player taps and reads of the mine itself: its buttons (the cabin, the shafts' crates, managers and level
@@ -160,9 +165,11 @@ std::vector<std::pair<std::string, Rect>> TheMinesOwn(const Rect& band, const Re
   return items;
 }
 
-// Whatever the column of old covered: the bubbles and their "+n" row cover nothing of the mine, on a late game and
-// a new one, at three window sizes, with the cabin anywhere on its way and the mine scrolled, the row open or not.
-TEST_F(GameTest, NoBubbleCoversAnythingOfTheMine) {
+// Whatever the column of old covered: no button of the HUD, the bubbles and their "+n" row, the shops, the expeditions
+// and the scroll buttons among them, covers anything of the mine, and each is a thumb's size whole in a portrait
+// window; on a late game and a new one, at three window sizes, with the cabin anywhere on its way and the mine
+// scrolled, the row open or not.
+TEST_F(GameTest, NoHudButtonCoversAnythingOfTheMine) {
   const struct {
     const char* Save;
     int Width;
@@ -184,6 +191,7 @@ TEST_F(GameTest, NoBubbleCoversAnythingOfTheMine) {
     const Rect band = OnWindow(*Stage::Get().Find("MineRoot/Hud/Band"));
     const Rect bar = OnWindow(*Stage::Get().Find("MineRoot/Hud/Bar"));
     int bubbles = 0;
+    std::set<std::string> seen;
     // The cabin's whole way down and up again, at the mine's top and scrolled down.
     std::vector<std::string> moments(16, "wait 0.6");
     moments.insert(moments.begin() + 8, "tap MoreBubbles/Button\nwait 0.5");
@@ -192,14 +200,27 @@ TEST_F(GameTest, NoBubbleCoversAnythingOfTheMine) {
     for (const std::string& moment : moments) {
       // "+n" shows only while bubbles fold; a new game has none.
       if (moment.starts_with("tap") && Play("screen").find("MoreBubbles/Button") == std::string::npos) continue;
-      const std::vector<Rect> shown = ListedBubbles(Play(moment + "\nscreen"));
-      bubbles += static_cast<int>(shown.size());
-      for (const auto& [name, area] : TheMinesOwn(band, bar)) {
-        for (const Rect& bubble : shown) EXPECT_FALSE(bubble.Overlaps(area)) << "a bubble covers " << name;
+      const std::vector<ListedButton> shown = ListedHudButtons(Play(moment + "\nscreen"));
+      const std::vector<std::pair<std::string, Rect>> mine = TheMinesOwn(band, bar);
+      for (const ListedButton& button : shown) {
+        seen.insert(button.Path.substr(button.Path.find("/Hud/") + 5));
+        if (button.Path.find("/Bubbles/") != std::string::npos) ++bubbles;
+        // A landscape window draws the whole HUD smaller; the carousel's arrows are small beside its offer.
+        if (game.Height >= 960 && button.Path.find("/Carousel/Navigation/") == std::string::npos) {
+          EXPECT_GE(button.Area.Width(), 36) << button.Path;
+          EXPECT_GE(button.Area.Height(), 36) << button.Path;
+        }
+        for (const auto& [name, area] : mine)
+          EXPECT_FALSE(button.Area.Overlaps(area)) << button.Path << " covers " << name;
       }
     }
     // A new game shows no bubbles yet.
-    if (game.Save) EXPECT_GT(bubbles, 0);
+    if (game.Save) {
+      EXPECT_GT(bubbles, 0);
+      for (const char* button :
+           {"Floating/ExpeditionsPlace/ExpeditionButton/Button", "Bar/ScrollToTop", "Bar/ScrollToBottom"})
+        EXPECT_TRUE(seen.contains(button)) << button;
+    }
     Restart();
   }
 }
