@@ -187,7 +187,7 @@ MineDataProvider::MineDataProvider(IMineIdentifierData& mines, MineDifficultyOve
                                    ISuperMineLevels* mainland, IEventMineDifficultyProvider* eventDifficulty)
     : mines_(mines), overrides_(overrides), mainland_(mainland), eventDifficulty_(eventDifficulty) {
   // Read on a thread of their own while the rest of the game is built and the loading screen drawn. The thread reads
-  // the shared table of parameters, which is made here first; an error in the tables comes out where they are asked for.
+  // the shared table of parameters, which is made here first; an error in the tables shows where they are asked for.
   try {
     AbstractImporter::MiscParam("MaxCorridorLevel");
   } catch (const ContentError&) {
