@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/errors.h"
 #include "engine/reactive/observable.h"
 #include "engine/reactive/timers.h"
@@ -122,16 +124,23 @@ class Promise {
   // after the time ran out (a late answer, or its own failure) is what a time limit is for, and is dropped.
   Promise Timeout(IDisposer& owner, double seconds, TimeBase base = TimeBase::Game) const {
     const PromiseFacade<T, E> result;
+    // Not asked of `result`, which asking would count as observed before anyone handles its rejection.
+    const auto ranOut = std::make_shared<bool>(false);
     Attach(
         nullptr,
-        [result](const T& value) {
-          if (result.IsPending()) result.Resolve(value);
+        [result, ranOut](const T& value) {
+          if (!*ranOut) result.Resolve(value);
         },
-        [result](const E& reason) {
-          if (result.IsPending()) result.Reject(reason);
+        [result, ranOut](const E& reason) {
+          if (!*ranOut) result.Reject(reason);
         });
     const Disposable timer = After(
-        owner, seconds, [result] { result.Reject(TimeoutError("The operation has timed out.")); }, base);
+        owner, seconds,
+        [result, ranOut] {
+          *ranOut = true;
+          result.Reject(TimeoutError("The operation has timed out."));
+        },
+        base);
     const auto cancel = [timer] { timer.Dispose(); };
     return Promise(result).Attach(nullptr, cancel, cancel);
   }
