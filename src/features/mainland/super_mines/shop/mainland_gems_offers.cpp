@@ -116,4 +116,12 @@ MainlandGemsOffers::MainlandGemsOffers(IIapData& catalogue, IIapOfferModelPoolUp
   for (MainlandGemsOfferModel* offer : offers_) pool.Add(*offer);
 }
 
+void CheckGemsOffer(const IapProduct& product, const IapOfferConfig& config) {
+  if (config.Find(product.Id)->Data.UnlockMineIdCondition == 0)
+    throw OfferContentError(Format("The gems offer {0} has no UnlockMineIdCondition", product.IapId()));
+  const auto& rewards = config.MainlandGemsOffers.OfferRewardsData;
+  if (std::ranges::none_of(rewards, [&](const auto& entry) { return entry.OfferId == product.IapId(); }))
+    throw OfferContentError(Format("The gems offer {0} has no gems in MainlandGemsOffers", product.IapId()));
+}
+
 }  // namespace lw
