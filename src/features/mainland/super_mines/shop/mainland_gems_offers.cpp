@@ -117,11 +117,13 @@ MainlandGemsOffers::MainlandGemsOffers(IIapData& catalogue, IIapOfferModelPoolUp
 }
 
 void CheckGemsOffer(const IapProduct& product, const IapOfferConfig& config) {
-  if (config.Find(product.Id)->Data.UnlockMineIdCondition == 0)
-    throw OfferContentError(Format("The gems offer {0} has no UnlockMineIdCondition", product.IapId()));
+  const auto fail = [&product](const char* problem) {
+    throw ContentError("config/offers.json", 0, Format(problem, product.IapId()));
+  };
+  if (config.Find(product.Id)->Data.UnlockMineIdCondition == 0) fail("The gems offer {0} has no UnlockMineIdCondition");
   const auto& rewards = config.MainlandGemsOffers.OfferRewardsData;
   if (std::ranges::none_of(rewards, [&](const auto& entry) { return entry.OfferId == product.IapId(); }))
-    throw OfferContentError(Format("The gems offer {0} has no gems in MainlandGemsOffers", product.IapId()));
+    fail("The gems offer {0} has no gems in MainlandGemsOffers");
 }
 
 }  // namespace lw

@@ -80,7 +80,7 @@ class MainlandGemsOfferModel final : public IapOfferModel, public ICheatMainland
   ReadOnlyProperty<bool> isPurchasable_;
 };
 
-// Throws OfferContentError for a gems offer without the mine that unlocks it or without its gems.
+// Throws ContentError for a gems offer without the mine that unlocks it or without its gems.
 void CheckGemsOffer(const IapProduct& product, const IapOfferConfig& config);
 
 // Makes a gems offer for each offer of that kind in the catalogue, in catalogue order, and adds them to the pool of
