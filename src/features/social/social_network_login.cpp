@@ -78,6 +78,10 @@ bool SocialNetworkLoginService::IsLinked(const SocialNetworkAccessToken& token) 
   return accountLink_ && accountLink_->IsLinked(token.UserId);
 }
 
+bool SocialNetworkLoginService::LinkAwaitsAnswer() const {
+  return accountLink_ && accountLink_->AwaitsAnswer();
+}
+
 bool SocialNetworkLoginService::IsConnected() const {
   const std::optional<SocialNetworkAccessToken> token = sdk_.CurrentAccessToken();
   return token && !token->IsExpired(Clock::UtcNow()) && IsLinked(*token);

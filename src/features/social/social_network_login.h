@@ -69,6 +69,8 @@ class SocialNetworkLoginService final : public Implements<ISocialTokenRenewal> {
   bool IsConnected() const;
   // Linked once, but the token has run out: the button offers to reconnect.
   bool NeedsReconnect() const;
+  // A link got no answer, and the next start asks for it again by itself.
+  bool LinkAwaitsAnswer() const;
   // The current savegame's link, while it lives.
   void UseAccountLink(SocialNetworkAccountLink* link) { accountLink_ = link; }
   // Each sign-in's start and end.
@@ -111,6 +113,7 @@ class SocialNetworkAccountLink final {
   // Resolves with the super cash paid (0 for none) once the server linked the token; rejected otherwise.
   Promise<int> Link(const SocialNetworkAccessToken& token);
   bool IsLinked(const std::string& userId) const;
+  bool AwaitsAnswer() const { return calls_.IsPending(Call); }
 
  private:
   // `resumed`: asked again at a start, with nobody waiting for the answer, who would tell the player of the bonus.

@@ -118,10 +118,18 @@ class Promise {
     return result;
   }
 
-  // Rejects with TimeoutError if this promise takes longer. That rejection needs no handler.
+  // Rejects with TimeoutError if this promise takes longer. That rejection needs no handler. This promise settling
+  // after the time ran out (a late answer, or its own failure) is what a time limit is for, and is dropped.
   Promise Timeout(IDisposer& owner, double seconds, TimeBase base = TimeBase::Game) const {
     const PromiseFacade<T, E> result;
-    Attach(nullptr, ResolverOf(result), RejecterOf(result));
+    Attach(
+        nullptr,
+        [result](const T& value) {
+          if (result.IsPending()) result.Resolve(value);
+        },
+        [result](const E& reason) {
+          if (result.IsPending()) result.Reject(reason);
+        });
     const Disposable timer = After(
         owner, seconds, [result] { result.Reject(TimeoutError("The operation has timed out.")); }, base);
     const auto cancel = [timer] { timer.Dispose(); };

@@ -133,6 +133,8 @@ TEST_F(PromiseTest, TimeoutRejectsOnlyTheSlow) {
   RunSeconds(1);
   EXPECT_TRUE(timedOut);
   EXPECT_EQ(OutcomeOf(quick), "1");
+  // What the slow one does after its time ran out settles nothing a second time.
+  source.Reject(IoError("too late"));
   EXPECT_EQ(log, "");
 }
 

@@ -6,6 +6,7 @@
 #include "analytics/analytics_bus.h"
 #include "analytics/analytics_context.h"
 #include "analytics/transactions.h"
+#include "backend/features/server_state_interfaces.h"
 #include "domain/transaction_types.h"
 #include "engine/clock/clock.h"
 #include "features/impossible_island/forge/key_persistence.h"
@@ -31,6 +32,16 @@ namespace {
 // A hundred years either way: an end that a clock can still hold.
 constexpr std::int64_t BoundSeconds = 100LL * 366 * 24 * 3600;
 
+// A call that failed may have been carried out all the same, its answer lost on the way, or the server may have
+// refused it for a state that the game does not know yet. Either way the stored state may no longer be the server's:
+// asking for it at once shows the truth within seconds, not at the next trigger minutes later. Offline, nothing is
+// asked.
+Promise<> AskingAgainIfItFails(const Promise<>& call, IServerStateRequests& server, IDisposer& owner) {
+  call.Then(
+      owner, [] {}, [&server](const Failure&) { server.AskAgain(); });
+  return call;
+}
+
 }  // namespace
 
 std::int64_t KeyForgeSanitizer::RemainingWholeSeconds(const ForgingProcessDto& process) {
@@ -51,12 +62,13 @@ void KeyForgeErrorService::ForgingContentNotSupportedByThisClient() {
 }
 
 ForgingProcessModel::ForgingProcessModel(IForgingProcessPersistence& process, IKeyForgeServerStateUpdater& updater,
-                                         IKeyForgeBackend& backend, IDispatcher& dispatcher,
-                                         KeyForgeAnalyticsService& analytics, ITransactionHandlerService& transactions,
-                                         IDisposer& disposer)
+                                         IKeyForgeBackend& backend, IServerStateRequests& server,
+                                         IDispatcher& dispatcher, KeyForgeAnalyticsService& analytics,
+                                         ITransactionHandlerService& transactions, IDisposer& disposer)
     : process_(process),
       updater_(updater),
       backend_(backend),
+      server_(server),
       analytics_(analytics),
       transactions_(transactions),
       disposer_(disposer),
@@ -85,21 +97,25 @@ Promise<> ForgingProcessModel::SpeedUp(std::int64_t reductionInSeconds) {
 
 Promise<> ForgingProcessModel::Cancel() {
   const KeyResourceType keyType = KeyType().Value();
-  return backend_.CancelForgingProcess().ThenSelect(disposer_, [this, keyType](const ForgingStateDto& state) {
-    updater_.UpdateState(state);
-    SendForgingEvent(keyType, ForgingProcessState::Cancel);
-    return Unit{};
-  });
+  const Promise<> cancelled =
+      backend_.CancelForgingProcess().ThenSelect(disposer_, [this, keyType](const ForgingStateDto& state) {
+        updater_.UpdateState(state);
+        SendForgingEvent(keyType, ForgingProcessState::Cancel);
+        return Unit{};
+      });
+  return AskingAgainIfItFails(cancelled, server_, disposer_);
 }
 
 Promise<> ForgingProcessModel::Finish() {
   const KeyResourceType keyType = KeyType().Value();
-  return backend_.FinishForgingProcess().ThenSelect(disposer_, [this, keyType](const ForgingStateDto& state) {
-    onFinish_.OnNext();
-    updater_.UpdateState(state);
-    SendForgingEvent(keyType, ForgingProcessState::Finish);
-    return Unit{};
-  });
+  const Promise<> finished =
+      backend_.FinishForgingProcess().ThenSelect(disposer_, [this, keyType](const ForgingStateDto& state) {
+        onFinish_.OnNext();
+        updater_.UpdateState(state);
+        SendForgingEvent(keyType, ForgingProcessState::Finish);
+        return Unit{};
+      });
+  return AskingAgainIfItFails(finished, server_, disposer_);
 }
 
 void ForgingProcessModel::SendForgingEvent(KeyResourceType keyType, ForgingProcessState state) {
@@ -115,10 +131,11 @@ KeyForgeServerStateModel::KeyForgeServerStateModel(
     IKeyForgePersistence& persistence, KeyCurrencyPersistence& keys, IKeyForgeBackend& backend,
     Factory<ForgingProcessModel(IForgingProcessPersistence&, IKeyForgeServerStateUpdater&)> processes,
     KeyForgeAnalyticsService& analytics, GeneralTutorialPersistence& tutorial, IInitialServerState& server,
-    ILogger& logger, IDisposer& disposer)
+    IServerStateRequests& requests, ILogger& logger, IDisposer& disposer)
     : keys_(keys),
       persistence_(persistence),
       backend_(backend),
+      requests_(requests),
       analytics_(analytics),
       tutorial_(tutorial),
       logger_(logger),
@@ -166,15 +183,17 @@ void KeyForgeServerStateModel::UpdateState(const ForgingStateDto& state) {
 }
 
 Promise<> KeyForgeServerStateModel::StartForgingProcess(KeyResourceType keyType, std::int64_t totalDurationInSeconds) {
-  return backend_.StartForgingProcess(keyType, totalDurationInSeconds)
-      .ThenSelect(disposer_, [this](const ForgingStateDto& state) {
-        UpdateState(state);
-        if (state.RunningProcess && IsKnownKeyType(state.RunningProcess->KeyType)) {
-          analytics_.UpdateKeyForgeState(static_cast<KeyResourceType>(state.RunningProcess->KeyType),
-                                         ForgingProcessState::Start);
-        }
-        return Unit{};
-      });
+  const Promise<> started =
+      backend_.StartForgingProcess(keyType, totalDurationInSeconds)
+          .ThenSelect(disposer_, [this](const ForgingStateDto& state) {
+            UpdateState(state);
+            if (state.RunningProcess && IsKnownKeyType(state.RunningProcess->KeyType)) {
+              analytics_.UpdateKeyForgeState(static_cast<KeyResourceType>(state.RunningProcess->KeyType),
+                                             ForgingProcessState::Start);
+            }
+            return Unit{};
+          });
+  return AskingAgainIfItFails(started, requests_, disposer_);
 }
 
 Promise<> KeyForgeServerStateModel::ConsumeKeys(int bronzeKeys, int silverKeys, int goldKeys) {

@@ -16,6 +16,7 @@ class IAnalyticsBus;
 class IDispatcher;
 class IEventBus;
 class IInitialServerState;
+class IServerStateRequests;
 class ILocalizationService;
 class ILogger;
 class ITransactionHandlerService;
@@ -66,11 +67,13 @@ class KeyForgeErrorService final : public Implements<IKeyForgeErrorService> {
 };
 
 // The key being forged: counts down to the stored end time, again after every answer and every return from a pause.
+// A cancel or finish that fails asks for the server's state anew, since its answer may be what was lost.
 class ForgingProcessModel final : public Implements<IForgingProcessModel> {
  public:
   LW_INJECT(ForgingProcessModel(IForgingProcessPersistence& process, IKeyForgeServerStateUpdater& updater,
-                                IKeyForgeBackend& backend, IDispatcher& dispatcher, KeyForgeAnalyticsService& analytics,
-                                ITransactionHandlerService& transactions, IDisposer& disposer));
+                                IKeyForgeBackend& backend, IServerStateRequests& server, IDispatcher& dispatcher,
+                                KeyForgeAnalyticsService& analytics, ITransactionHandlerService& transactions,
+                                IDisposer& disposer));
 
   ReadOnlyProperty<KeyResourceType> KeyType() const override { return process_.KeyType(); }
   ReadOnlyProperty<std::int64_t> TotalDurationInSeconds() const override { return process_.TotalDurationInSeconds(); }
@@ -88,6 +91,7 @@ class ForgingProcessModel final : public Implements<IForgingProcessModel> {
   IForgingProcessPersistence& process_;
   IKeyForgeServerStateUpdater& updater_;
   IKeyForgeBackend& backend_;
+  IServerStateRequests& server_;
   KeyForgeAnalyticsService& analytics_;
   ITransactionHandlerService& transactions_;
   IDisposer& disposer_;
@@ -97,14 +101,15 @@ class ForgingProcessModel final : public Implements<IForgingProcessModel> {
 };
 
 // The game's mirror of the forge on the server (savegame level). It follows every forge state that the server sends,
-// with the initial state and as the answer of each call, and changes nothing by itself.
+// with the initial state and as the answer of each call, and changes nothing by itself. A start that fails asks for
+// the server's state anew, since its answer may be what was lost.
 class KeyForgeServerStateModel final : public Implements<IKeyForgeServerState, IKeyForgeServerStateUpdater> {
  public:
   LW_INJECT(KeyForgeServerStateModel(
       IKeyForgePersistence& persistence, KeyCurrencyPersistence& keys, IKeyForgeBackend& backend,
       Factory<ForgingProcessModel(IForgingProcessPersistence&, IKeyForgeServerStateUpdater&)> processes,
       KeyForgeAnalyticsService& analytics, GeneralTutorialPersistence& tutorial, IInitialServerState& server,
-      ILogger& logger, IDisposer& disposer));
+      IServerStateRequests& requests, ILogger& logger, IDisposer& disposer));
 
   ReadOnlyProperty<std::optional<IForgingProcessModel*>> RunningProcess() const override { return process_; }
   Promise<> StartForgingProcess(KeyResourceType keyType, std::int64_t totalDurationInSeconds) override;
@@ -119,6 +124,7 @@ class KeyForgeServerStateModel final : public Implements<IKeyForgeServerState, I
   KeyCurrencyPersistence& keys_;
   IKeyForgePersistence& persistence_;
   IKeyForgeBackend& backend_;
+  IServerStateRequests& requests_;
   KeyForgeAnalyticsService& analytics_;
   GeneralTutorialPersistence& tutorial_;
   ILogger& logger_;

@@ -288,8 +288,14 @@ void SocialConnectBox::ShowBonusReceived(int amount) {
   }
 }
 
-// A failed sign-in is told in words: the network could not be reached, or it did not take the sign-in. The link pays
-// the bonus when it is still to be had: a renewed sign-in was paid, or signed in before the bonus existed.
+// A failed sign-in is told in words: the network could not be reached, it did not take the sign-in, or the link's
+// answer was lost, which the next start settles without the player's doing. The link pays the bonus when it is still
+// to be had: a renewed sign-in was paid, or signed in before the bonus existed.
+const char* SocialConnectBox::FailureTerm() const {
+  if (socialNetwork_.LinkAwaitsAnswer()) return "SocialConnectFinishesAtNextStart";
+  return connection_.IsConnected().Value() ? "Facebook general error text" : "Facebook no connection error text";
+}
+
 void SocialConnectBox::Connect(SocialHubView& view, IDisposer& owner) {
   socialNetwork_.Connect().Then(
       owner,
@@ -300,10 +306,8 @@ void SocialConnectBox::Connect(SocialHubView& view, IDisposer& owner) {
       },
       [this, &view] {
         Show(view);
-        const bool online = connection_.IsConnected().Value();
         bus_.Publish(AlertEvent{.Headline = ScriptLocalization::Get("Facebook error headline"),
-                                .Message = ScriptLocalization::Get(online ? "Facebook general error text"
-                                                                          : "Facebook no connection error text")});
+                                .Message = ScriptLocalization::Get(FailureTerm())});
       });
 }
 

@@ -141,6 +141,8 @@ class SocialConnectBox {
 
  private:
   void Connect(SocialHubView& view, IDisposer& owner);
+  // The words for a connect that failed.
+  const char* FailureTerm() const;
   // The ribbon on the connect button promises the first sign-in's super cash while it is still to be had.
   static void ShowFreeBonus(SocialHubView& view, int amount);
   // The hub shows no super cash counter, so the bonus is said in a popup of its own.

@@ -13,7 +13,8 @@ namespace lw {
 namespace {
 
 // The forge's calls that the game keeps nothing of its own about: the server carries each out and its answer is
-// lost; the start after it shows the forge as the server keeps it, and the same call again is refused.
+// lost; within seconds, and at the start after it, the forge shows as the server keeps it, and the same call again is
+// refused.
 struct ForgeCallCase {
   const char* Name;
   bool Forging;  // a key of a second is being forged, and done, before the call
@@ -42,13 +43,17 @@ class KeyForgeSettling : public GameTest, public testing::WithParamInterface<For
   }
 };
 
-TEST_P(KeyForgeSettling, ACallWhoseAnswerWasLostShowsTheServersForgeAtTheNextStart) {
+TEST_P(KeyForgeSettling, ACallWhoseAnswerWasLostShowsTheServersForgeWithinSecondsAndAtTheNextStart) {
   Play("ready\nwait 3");
   const std::int64_t bronze = Bronze();
   if (GetParam().Forging) ASSERT_TRUE(Answered(Forge().StartForgingProcess(KeyResourceType::Bronze, 1)));
   Resolve<StandInBackend>().SetMode(StandInBackendMode::LosesAnswers);
-  EXPECT_FALSE(Answered(GetParam().Call(Forge())));
-  Resolve<StandInBackend>().SetMode(StandInBackendMode::Working);
+  const Promise<> lost = GetParam().Call(Forge());
+  Wait(0.5);
+  Resolve<StandInBackend>().SetMode(StandInBackendMode::Working);  // this call's answer alone is lost
+  EXPECT_FALSE(Answered(lost));
+  EXPECT_EQ(Forge().RunningProcess().Value().has_value(), GetParam().ForgingAfter) << "the stored state still shows";
+  EXPECT_EQ(Bronze(), bronze + GetParam().BronzeAfter);
   EXPECT_FALSE(Answered(GetParam().Call(Forge()))) << "the same change carried out twice";
 
   Restart();

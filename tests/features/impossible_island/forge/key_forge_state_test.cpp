@@ -39,6 +39,12 @@ struct FakeForgeBackend final : Implements<IKeyForgeBackend> {
   PromiseFacade<ConsumeKeysAnswer, Failure> consume;
 };
 
+// Counts the asks for the server's state anew.
+struct CountingRequests final : Implements<IServerStateRequests> {
+  void AskAgain() override { ++asked; }
+  int asked = 0;
+};
+
 ForgingStateDto Forging(int keyType, double remaining, int bronze = 0) {
   return {.RunningProcess = ForgingProcessDto{keyType, 7200, remaining}, .BronzeKeys = bronze};
 }
@@ -57,11 +63,11 @@ class KeyForgeState : public testing::Test {
     tutorial_ = &Make<GeneralTutorialPersistence>(owner_, tutorialRecord_, owner_);
     const Factory<ForgingProcessModel(IForgingProcessPersistence&, IKeyForgeServerStateUpdater&)> processes(
         [this](IForgingProcessPersistence& process, IKeyForgeServerStateUpdater& updater) -> ForgingProcessModel& {
-          return Make<ForgingProcessModel>(owner_, process, updater, backend_, dispatcher_, analytics_, transactions_,
-                                           owner_);
+          return Make<ForgingProcessModel>(owner_, process, updater, backend_, requests_, dispatcher_, analytics_,
+                                           transactions_, owner_);
         });
     return Make<KeyForgeServerStateModel>(owner_, *persistence_, *keys_, backend_, processes, analytics_, *tutorial_,
-                                          server_, logs_, owner_);
+                                          server_, requests_, logs_, owner_);
   }
   std::int64_t Keys(KeyResourceType type) const { return keys_->GetKeys(type).Value(); }
 
@@ -75,6 +81,7 @@ class KeyForgeState : public testing::Test {
   KeyForgeAnalyticsService analytics_{analyticsBus_};
   TransactionLog transactions_;
   FakeServerState server_;
+  CountingRequests requests_;
   LogLines logs_;
   KeyCurrencyPersistence* keys_ = nullptr;
   KeyForgePersistence* persistence_ = nullptr;
@@ -178,12 +185,14 @@ TEST_F(KeyForgeState, AFinishNotesTheKeyOnceTheServerHasAnswered) {
   EXPECT_TRUE(failed);
   EXPECT_EQ(finished, 0);
   EXPECT_TRUE(model.RunningProcess().Value());
+  EXPECT_EQ(requests_.asked, 1) << "a failed call may have run: the server's state is asked anew";
 
   backend_.pending = {};
   bool done = false;
   process.Finish().Then(owner_, [&] { done = true; });
   backend_.pending.Resolve({.GoldKeys = 1});
   EXPECT_TRUE(done);
+  EXPECT_EQ(requests_.asked, 1);
   EXPECT_EQ(finished, 1);
   EXPECT_EQ(Keys(KeyResourceType::Gold), 1);
   EXPECT_FALSE(model.RunningProcess().Value());
