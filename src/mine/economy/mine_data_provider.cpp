@@ -1,6 +1,7 @@
 #include "mine/economy/mine_data_provider.h"
 
 #include "domain/mine_identifier.h"
+#include "engine/core/errors.h"
 #include "framework/tables/abstract_importer.h"
 #include "mine/economy/area_importers.h"
 #include "mine/economy/difficulty_override.h"
@@ -184,7 +185,16 @@ struct MineDataProvider::Adapters {
 
 MineDataProvider::MineDataProvider(IMineIdentifierData& mines, MineDifficultyOverride* overrides,
                                    ISuperMineLevels* mainland, IEventMineDifficultyProvider* eventDifficulty)
-    : mines_(mines), overrides_(overrides), mainland_(mainland), eventDifficulty_(eventDifficulty) {}
+    : mines_(mines), overrides_(overrides), mainland_(mainland), eventDifficulty_(eventDifficulty) {
+  // Read on a thread of their own while the rest of the game is built and the loading screen drawn. The thread reads
+  // the shared table of parameters, which is made here first; an error in the tables shows where they are asked for.
+  try {
+    AbstractImporter::MiscParam("MaxCorridorLevel");
+  } catch (const ContentError&) {
+    return;
+  }
+  normalKind_ = std::async(std::launch::async, [] { return std::make_unique<Kind>(MineType::Normal); });
+}
 
 MineDataProvider::~MineDataProvider() = default;
 
@@ -200,7 +210,7 @@ const MineData& MineDataProvider::operator[](int mineId) const {
 
   const MineType type = mines_.GetMineType(mineId);
   std::unique_ptr<Kind>& kind = kinds_[type];
-  if (!kind) kind = std::make_unique<Kind>(type);
+  if (!kind) kind = type == MineType::Normal && normalKind_.valid() ? normalKind_.get() : std::make_unique<Kind>(type);
   if (type == MineType::Mainland) {
     auto& difficulty =
         mainlandDifficulties_.emplace_back(std::make_unique<MainlandMineDifficultyProvider>(*mainland_, mineId));

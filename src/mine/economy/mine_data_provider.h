@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <memory>
 #include <vector>
@@ -52,6 +53,8 @@ class MineDataProvider final : public Implements<IMineDataProvider, ITierData> {
   const IEventMineDifficultyProvider* eventDifficulty_;
   mutable std::vector<std::unique_ptr<MainlandMineDifficultyProvider>> mainlandDifficulties_;
   mutable std::map<MineType, std::unique_ptr<Kind>> kinds_;
+  // The normal mines' tables, the longest, which every game reads soon after it starts.
+  mutable std::future<std::unique_ptr<Kind>> normalKind_;
   mutable std::map<int, std::unique_ptr<Adapters>> adapters_;
 };
 
