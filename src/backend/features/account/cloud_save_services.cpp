@@ -84,13 +84,11 @@ Promise<> SavegameReloader::ReloadSceneWithNewSavegame(std::shared_ptr<Savegame>
   }
   const std::string id = IdOf(*savegame);
   loading_.AdoptForeign(std::move(savegame));
+  // A lost or refused answer is expected, and its connection has said so as a warning; the savegame is adopted all
+  // the same, and the next login's sync takes the authority again.
   const PromiseFacade<> done;
   cloud_.TakeCloudSaveAuthority(id).Then(
-      disposer_, [done] { done.Resolve(); },
-      [this, done](const Failure& failure) {
-        logger_.Critical("Unable to take CloudSave authority: {0}", failure.Message());
-        done.Reject(failure);
-      });
+      disposer_, [done] { done.Resolve(); }, [done](const Failure& failure) { done.Reject(failure); });
   return done;
 }
 

@@ -46,8 +46,8 @@ class ConflictDecisionService final : public Implements<IConflictDecisionService
 class SavegameReloader final : public Implements<ISavegameReloader> {
  public:
   LW_INJECT(SavegameReloader(ISavegameLoadingService& loading, ICloudSaveBackend& cloud, IGameStateProvider& gameState,
-                             ILogger& logger, IDisposer& disposer))
-      : loading_(loading), cloud_(cloud), gameState_(gameState), logger_(logger), disposer_(disposer) {}
+                             IDisposer& disposer))
+      : loading_(loading), cloud_(cloud), gameState_(gameState), disposer_(disposer) {}
 
   Promise<> ReloadSceneWithNewSavegame(std::shared_ptr<Savegame> savegame) override;
 
@@ -55,7 +55,6 @@ class SavegameReloader final : public Implements<ISavegameReloader> {
   ISavegameLoadingService& loading_;
   ICloudSaveBackend& cloud_;
   IGameStateProvider& gameState_;
-  ILogger& logger_;
   IDisposer& disposer_;
 };
 
