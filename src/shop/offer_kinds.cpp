@@ -12,7 +12,7 @@ OfferKinds::OfferKinds() {
   for (const IapType type :
        {IapType::ProgressOffer, IapType::ScheduledOffer, IapType::TimeLimitedOffer, IapType::RemoteOffer})
     Register(type, {.Panel = OfferPanel::Fullscreen});
-  Register(IapType::StarterPackage, {.Panel = OfferPanel::StarterPackage});
+  Register(IapType::StarterPackage, {.Panel = OfferPanel::StarterPackage, .ConfirmsItself = true});
   Register(IapType::CalendarOffer, {.Panel = OfferPanel::MysteryCalendar});
   Register(IapType::TriggerOffer, {.Panel = OfferPanel::TriggerOffer});
 }

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "shop/offer_kinds.h"
 #include "shop/offers/offers_interfaces.h"
 
 namespace lw {
 
 ShopCategoryModel::ShopCategoryModel(ShopConfig::CategoryConfig config, const IIapOfferModelProvider& offers,
-                                     const IOfferDataService& offerData)
-    : config_(std::move(config)), offers_(offers), offerData_(offerData) {}
+                                     const IOfferDataService& offerData, const OfferKinds& kinds)
+    : config_(std::move(config)), offers_(offers), offerData_(offerData), kinds_(kinds) {}
 
 std::vector<IIapOffer*> ShopCategoryModel::IapOfferModels() const {
   std::vector<IIapOffer*> held;
@@ -40,11 +41,9 @@ bool ShopCategoryModel::Holds(const IIapOffer& offer) const {
     return offerData_.IsOfferInCategory(offer.Id(), CategoryType(), CategoryId());
   }
   // The decoration bundles of an event come with the event mines.
-  switch (offer.IapType()) {
-    case IapType::EventOffer: return true;
-    case IapType::RemoteOffer: return offerData_.IsOfferInCategory(offer.Id(), ShopCategoryType::Events, CategoryId());
-    default: return false;
-  }
+  if (kinds_.Of(offer.IapType()).EventsOffer) return true;
+  return offer.IapType() == IapType::RemoteOffer &&
+         offerData_.IsOfferInCategory(offer.Id(), ShopCategoryType::Events, CategoryId());
 }
 
 void ShopCategoryModel::DismissAllNotifications(lw::IapType type) {
@@ -54,11 +53,11 @@ void ShopCategoryModel::DismissAllNotifications(lw::IapType type) {
 }
 
 ShopCategoryModelPool::ShopCategoryModelPool(const ShopConfig& config, const IIapOfferModelProvider& offers,
-                                             const IOfferDataService& offerData) {
+                                             const IOfferDataService& offerData, const OfferKinds& kinds) {
   std::vector<ShopConfig::CategoryConfig> categories = config.Categories;
   std::ranges::stable_sort(categories, std::ranges::greater{}, &ShopConfig::CategoryConfig::Priority);
   for (ShopConfig::CategoryConfig& category : categories) {
-    owned_.push_back(std::make_unique<ShopCategoryModel>(std::move(category), offers, offerData));
+    owned_.push_back(std::make_unique<ShopCategoryModel>(std::move(category), offers, offerData, kinds));
     models_.push_back(owned_.back().get());
     shown_.push_back(owned_.back().get());
   }

@@ -10,12 +10,13 @@
 namespace lw {
 
 class IOfferDataService;
+class OfferKinds;
 
 // A category of content/config/shop.json. The shop's panel writes whether its section is shown.
 class ShopCategoryModel final : public IShopCategoryModel {
  public:
   ShopCategoryModel(ShopConfig::CategoryConfig config, const IIapOfferModelProvider& offers,
-                    const IOfferDataService& offerData);
+                    const IOfferDataService& offerData, const OfferKinds& kinds);
 
   lw::ShopCategoryType CategoryType() const override { return config_.ShopCategoryType; }
   int CategoryId() const override { return config_.ShopCategoryId; }
@@ -39,6 +40,7 @@ class ShopCategoryModel final : public IShopCategoryModel {
   ShopConfig::CategoryConfig config_;
   const IIapOfferModelProvider& offers_;
   const IOfferDataService& offerData_;
+  const OfferKinds& kinds_;
   ReactiveProperty<bool> visible_;
 };
 
@@ -46,7 +48,7 @@ class ShopCategoryModel final : public IShopCategoryModel {
 class ShopCategoryModelPool final : public Implements<IShopCategoryModelPool> {
  public:
   LW_INJECT(ShopCategoryModelPool(const ShopConfig& config, const IIapOfferModelProvider& offers,
-                                  const IOfferDataService& offerData));
+                                  const IOfferDataService& offerData, const OfferKinds& kinds));
 
   const std::vector<IShopCategoryModel*>& ShopCategoryModels() const override { return shown_; }
   IShopCategoryModel* GetCategoryModel(lw::ShopCategoryType type) const override;

@@ -42,9 +42,16 @@ def below_the_features(path):
     return path.parts[0] not in ("features",) + ABOVE_THE_FEATURES
 
 
-# The kinds of item that a feature brings: those that its folder or its wiring registers with the items.
-FEATURE_KINDS = {kind for path, text in SOURCES.items() if path.parts[0] in ("features", "app")
-                 for kind in re.findall(r"\bRegister\(\s*ConsumableType::(\w+)", text)}
+# The kinds that a feature brings, by the enum that names them: those that its folder or its wiring registers, with the
+# items, the shop's offers or the trigger offers.
+def registered_by_the_features(enum):
+    return {kind for path, text in SOURCES.items() if path.parts[0] in ("features", "app")
+            for kind in re.findall(rf"\bRegister\(\s*{enum}::(\w+)", text)}
+
+
+FEATURE_KINDS = registered_by_the_features("ConsumableType")
+FEATURE_OFFER_KINDS = {"IapType": registered_by_the_features("IapType"),
+                       "TriggerOfferType": registered_by_the_features("TriggerOfferType")}
 
 
 # A panel that several places open has one door, its command's only publisher: the others go through it.
@@ -211,6 +218,17 @@ class Layers(unittest.TestCase):
                           "the item itself"
                           for path, text in sorted(SOURCES.items()) if below_the_features(path)
                           for kinds in [set(re.findall(r"\bConsumableType::(\w+)", text)) & FEATURE_KINDS] if kinds])
+
+    def test_the_rooms_below_the_features_name_no_features_kind_of_offer(self):
+        self.assertTrue({"EventOffer", "SeasonPass", "SuperManagerOffer", "MainlandGemsOffer"}
+                        <= FEATURE_OFFER_KINDS["IapType"], FEATURE_OFFER_KINDS)
+        self.assertTrue({"ChestOffer", "ResearchPointOffer"} <= FEATURE_OFFER_KINDS["TriggerOfferType"],
+                        FEATURE_OFFER_KINDS)
+        self.assert_none([f"{path} names the kinds {sorted(kinds)}: ask the kind's registration (OfferKinds, "
+                          "OfferTriggerKinds)"
+                          for path, text in sorted(SOURCES.items()) if below_the_features(path)
+                          for enum, registered in FEATURE_OFFER_KINDS.items()
+                          for kinds in [set(re.findall(rf"\b{enum}::(\w+)", text)) & registered] if kinds])
 
     def test_a_panel_with_a_door_is_opened_only_through_it(self):
         self.assert_none([f"{path} makes {command}: open the panel through its door, {', '.join(map(str, doors))}"

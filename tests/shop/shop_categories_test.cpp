@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "shop/offer_kinds.h"
 #include "shop/offers/offers_interfaces.h"
 #include "shop/shop_interfaces.h"
 
@@ -35,7 +36,8 @@ TEST(ShopCategoryModelPool, ShowsHigherPrioritiesFirstAndKeepsTheOrderOfEqualOne
       {.LocalizationTerm = "C", .ShopCategoryType = ShopCategoryType::Boost, .ShopCategoryId = 1, .Priority = 5}};
   const NoOffers offers;
   const NoOfferSettings settings;
-  const ShopCategoryModelPool pool(config, offers, settings);
+  const OfferKinds kinds;
+  const ShopCategoryModelPool pool(config, offers, settings, kinds);
 
   std::vector<std::string> order;
   for (const ShopCategoryModel* model : pool.Models()) order.push_back(model->Config().LocalizationTerm);
@@ -101,20 +103,38 @@ TEST(ShopCategoryModel, ShowsWhatCanBeBoughtFirstThenByPriorityAndKeepsThePoolOr
   Offer alpha(-1, false), beta(-2, true), gamma(-3, true), delta(-4, true);
   const Offers pool({&alpha, &beta, &gamma, &delta});
   const BoostSettings settings({{-1, 10}, {-2, 1}, {-3, 5}, {-4, 1}});
-  const ShopCategoryModel category({.ShopCategoryType = ShopCategoryType::Boost}, pool, settings);
+  const OfferKinds kinds;
+  const ShopCategoryModel category({.ShopCategoryType = ShopCategoryType::Boost}, pool, settings, kinds);
   EXPECT_EQ(Ids(category.OrderedOfferModels()), (std::vector{-3, -2, -4, -1}));
   EXPECT_EQ(Ids(category.IapOfferModels()), (std::vector{-1, -2, -3, -4}));
-  EXPECT_FALSE(ShopCategoryModel({.ShopCategoryType = ShopCategoryType::Chest}, pool, settings).AnyOfferVisible());
+  EXPECT_FALSE(
+      ShopCategoryModel({.ShopCategoryType = ShopCategoryType::Chest}, pool, settings, kinds).AnyOfferVisible());
 }
 
 TEST(ShopCategoryModel, ABoughtOfferKeepsItsCategoryVisibleOnlyWhenItStaysInTheShop) {
   Offer bought(-5, false, true);
   const Offers pool({&bought});
   BoostSettings settings;
-  const ShopCategoryModel category({.ShopCategoryType = ShopCategoryType::Boost}, pool, settings);
+  const OfferKinds kinds;
+  const ShopCategoryModel category({.ShopCategoryType = ShopCategoryType::Boost}, pool, settings, kinds);
   EXPECT_FALSE(category.AnyOfferVisible());
   settings.staying = -5;
   EXPECT_TRUE(category.AnyOfferVisible());
+}
+
+// The events' section holds the offers of every kind registered as the events', whatever their settings say.
+TEST(ShopCategoryModel, TheEventsSectionHoldsTheKindsThatRegisteredForIt) {
+  Offer ofTheEvent(-6, true), another(-7, true);
+  ofTheEvent.product.IapType = IapType::EventOffer;
+  another.product.IapType = IapType::SeasonPass;
+  const Offers pool({&ofTheEvent, &another});
+  const BoostSettings settings;
+  OfferKinds kinds;
+  const ShopCategoryModel before({.ShopCategoryType = ShopCategoryType::Events}, pool, settings, kinds);
+  EXPECT_TRUE(before.IapOfferModels().empty());
+  kinds.Register(IapType::EventOffer, {.EventsOffer = true});
+  const ShopCategoryModel events({.ShopCategoryType = ShopCategoryType::Events}, pool, settings, kinds);
+  EXPECT_EQ(Ids(events.IapOfferModels()), (std::vector{-6}));
 }
 
 }  // namespace

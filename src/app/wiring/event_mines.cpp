@@ -11,6 +11,7 @@
 #include "features/events/event_savegame_manager.h"
 #include "features/events/shop/event_offers.h"
 #include "framework/contexts/config_binding.h"
+#include "shop/offer_kinds.h"
 #include "standins/backend/events.h"
 #include "standins/backend/server_state.h"
 #include "standins/backend/standin_backend.h"
@@ -42,6 +43,7 @@ void WireEventMines(Wiring& wiring) {
   wiring.Bind(Phase::Project, BindEventMines);
   wiring.Create(Phase::Project, [](Container& project) {
     HandleEventCalls(project.Resolve<StandInBackend>(), project.Resolve<StandInServerState>());
+    project.Resolve<OfferKinds>().Register(IapType::EventOffer, {.EventsOffer = true});
   });
   wiring.Bind(Phase::Savegame, [](Container& savegame) {
     savegame.BindSingle<EventMinesStateService>();

@@ -59,7 +59,9 @@ void WireEventSeasons(Wiring& wiring) {
     project.Resolve<ConsumableKinds>().Register(ConsumableType::SeasonPass,
                                                 SeasonPassKind(project.Resolve<IEventSeasonProxy>()));
     // A season's pass is bought once; the season's own door opens it.
-    project.Resolve<OfferKinds>().Register(IapType::SeasonPass, {.Panel = OfferPanel::Fullscreen, .OneTime = true});
+    project.Resolve<OfferKinds>().Register(
+        IapType::SeasonPass,
+        {.Panel = OfferPanel::Fullscreen, .OneTime = true, .OwnFeedback = true, .CardOnlyWhenSold = true});
   });
   wiring.Bind(Phase::MineData, BindSeasonModels);
   // The season and its experience follow from here on; the map's island and the event's reward cards read them.

@@ -19,7 +19,8 @@ void WireMainlandShop(Wiring& wiring) {
   });
   wiring.Create(Phase::Project, [](Container& project) {
     RegisterMainlandItemKinds(project.Resolve<ConsumableKinds>());
-    project.Resolve<OfferKinds>().Register(IapType::MainlandGemsOffer, {.Panel = OfferPanel::Fullscreen});
+    project.Resolve<OfferKinds>().Register(IapType::MainlandGemsOffer,
+                                           {.Panel = OfferPanel::Fullscreen, .Check = CheckGemsOffer});
   });
   wiring.Bind(Phase::Persistence, [](Container& game) { game.BindSingle<MainlandGemsOfferPersistence>(); });
   wiring.Bind(Phase::FeaturePanels, [](Container& game) {

@@ -23,12 +23,15 @@ void WireSuperManagerShop(Wiring& wiring) {
   });
   wiring.Bind(Phase::Project,
               [](Container& project) { project.BindSingle<SuperManagerConsumableConversionStrategy>(); });
-  // A super manager's offer opens full-screen, and once bought the player has the super manager for good.
+  // A super manager's offer opens full-screen, and once bought the player has the super manager for good; the
+  // hiring panel that follows the purchase says so. The offer of the day leads the HUD's bubble.
   wiring.Create(Phase::Project, [](Container& project) {
     RegisterSuperManagerItemKind(project.Resolve<ConsumableKinds>());
     OfferKinds& offers = project.Resolve<OfferKinds>();
-    for (const IapType type : {IapType::SuperManagerOffer, IapType::SuperManagerPreSaleOffer})
-      offers.Register(type, {.Panel = OfferPanel::Fullscreen, .OneTime = true});
+    offers.Register(IapType::SuperManagerOffer,
+                    {.Panel = OfferPanel::Fullscreen, .OneTime = true, .ConfirmsItself = true, .LeadsTheBubble = true});
+    offers.Register(IapType::SuperManagerPreSaleOffer,
+                    {.Panel = OfferPanel::Fullscreen, .OneTime = true, .ConfirmsItself = true});
   });
   wiring.Bind(Phase::FeaturePanels, [](Container& game) {
     BindSingles<SuperManagerOfferGoods, SuperManagerOfferChooser, SuperManagerOffers, SoldSuperManagers>(game);

@@ -23,6 +23,10 @@ namespace {
 // Depths closer than this count as the same.
 constexpr float AcceptedPositionPrecision = 4.8f;
 
+// Up to this many shafts the mine opens on the newest, where the next shaft's sign stands: seen from the surface
+// it would be under the bottom bar, and a newcomer must see the next thing to buy. A longer mine opens at the surface.
+constexpr int ShaftsOpenedOnTheNewest = 4;
+
 // The wheel acts as a drag, so it counts as a touch.
 bool IsMineTouched() {
   const Pointer& pointer = Pointer::Get();
@@ -84,6 +88,7 @@ void CameraMovementController::Start() {
   bus_.OnEvent<CameraScrollToBottomCommandEvent>().Subscribe(disposer_,
                                                              [this] { Scroll(model_.BottomScrollDestinationY()); });
   FollowShafts();
+  OpenOnTheNewestShaft();
   FollowInfoPanels();
   // A hook of its own, which the frame calls without passing through a stream.
   FrameLoop::Add(disposer_, FramePhase::LateUpdate, [this] {
@@ -99,6 +104,12 @@ void CameraMovementController::FollowShafts() {
   bus_.OnEvent<CorridorUnlockEvent>().Subscribe(disposer_,
                                                 [this](const CorridorUnlockEvent& event) { OnShaftBuilt(event.Tier); });
   bus_.OnEvent<TierUnlockAnimationDoneEvent>().Subscribe(disposer_, [this] { OnShaftAnimationDone(); });
+}
+
+void CameraMovementController::OpenOnTheNewestShaft() {
+  const int shafts = shafts_.CurrentNumberOfCorridors();
+  if (shafts < 2 || shafts > ShaftsOpenedOnTheNewest) return;
+  MoveBy(model_.BottomScrollDestinationY() - view_.CurrentPosition());
 }
 
 void CameraMovementController::FollowInfoPanels() {

@@ -80,6 +80,7 @@ class CameraMovementController {
  private:
   void Start();
   void FollowShafts();
+  void OpenOnTheNewestShaft();
   void FollowInfoPanels();
   void OnShaftBuilt(int tier);
   void OnShaftAnimationDone();

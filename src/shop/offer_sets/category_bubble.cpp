@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "framework/lifetime/disposer.h"
 #include "savegame/model/offer_records.h"
+#include "shop/offer_kinds.h"
 #include "shop/offer_sets/offer_taps.h"
 #include "shop/offer_views/offer_views_interfaces.h"
 #include "shop/shop_events.h"
@@ -53,8 +54,8 @@ ShopCategoryBubbleController::ShopCategoryBubbleController(ShopCategoryBubble& b
                                                            IIapOfferModelProvider& offers, IOfferDataService& offerData,
                                                            IOfferImagesService& images, IapSavegame& record,
                                                            IPurchaseInteractionTrackingService& tracking,
-                                                           const OfferTaps& taps, IBannerBubbleOfferProvider* banner,
-                                                           IEventShopOffers* events)
+                                                           const OfferTaps& taps, const OfferKinds& kinds,
+                                                           IBannerBubbleOfferProvider* banner, IEventShopOffers* events)
     : bubble_(bubble),
       category_(category),
       offer_(category.CategoryType(), offers, offerData, record, Disposer()),
@@ -63,6 +64,7 @@ ShopCategoryBubbleController::ShopCategoryBubbleController(ShopCategoryBubble& b
       record_(record),
       tracking_(tracking),
       taps_(taps),
+      kinds_(kinds),
       events_(events),
       timerLifecycle_(CustomLifecycle::Create(Disposer())),
       notificationLifecycle_(CustomLifecycle::Create(Disposer())) {
@@ -81,8 +83,8 @@ ShopCategoryBubbleController::ShopCategoryBubbleController(ShopCategoryBubble& b
   });
 }
 
-bool ShopCategoryBubbleController::IsEventOffer(const IIapOffer& offer) {
-  return offer.IapType() == IapType::EventOffer;
+bool ShopCategoryBubbleController::IsEventOffer(const IIapOffer& offer) const {
+  return kinds_.Of(offer.IapType()).EventsOffer;
 }
 
 void ShopCategoryBubbleController::SetupBubbleForNewOffer(IIapOffer& offer) {
@@ -119,12 +121,13 @@ void ShopCategoryBubbleController::OnBubbleClicked() {
 // Seen once, the dot of a limited offer or of the event's offers stays gone.
 void ShopCategoryBubbleController::DismissNotifications(const IIapOffer& offer) {
   const IapType type = offer.IapType();
-  if (type == IapType::LimitedOffer || type == IapType::EventOffer) category_.DismissAllNotifications(type);
-  if (type == IapType::EventOffer && events_) events_->SetOffersSeen();
+  const bool ofTheEvent = IsEventOffer(offer);
+  if (type == IapType::LimitedOffer || ofTheEvent) category_.DismissAllNotifications(type);
+  if (ofTheEvent && events_) events_->SetOffersSeen();
 }
 
 bool ShopCategoryBubbleController::BubbleShouldBeDismissed() const {
-  if (current_->IapType() == IapType::EventOffer) return false;
+  if (IsEventOffer(*current_)) return false;
   if (ContainsOfferId(record_.DismissedOfferIds, current_->Id())) return false;
   return offerData_.GetOfferData(current_->Id()).IsDismissible;
 }

@@ -13,6 +13,7 @@ namespace lw {
 class IBannerBubbleOfferProvider;
 class ICustomLifecycle;
 class IPurchaseInteractionTrackingService;
+class OfferKinds;
 class OfferTaps;
 struct IapSavegame;
 
@@ -54,12 +55,12 @@ class ShopCategoryBubbleController final : public AbstractController {
                                          IIapOfferModelProvider& offers, IOfferDataService& offerData,
                                          IOfferImagesService& images, IapSavegame& record,
                                          IPurchaseInteractionTrackingService& tracking, const OfferTaps& taps,
-                                         IBannerBubbleOfferProvider* banner, IEventShopOffers* events));
-
-  // An offer of the running event, whose models exist only while the event runs.
-  static bool IsEventOffer(const IIapOffer& offer);
+                                         const OfferKinds& kinds, IBannerBubbleOfferProvider* banner,
+                                         IEventShopOffers* events));
 
  private:
+  // An offer of the running event, whose models exist only while the event runs.
+  bool IsEventOffer(const IIapOffer& offer) const;
   void SetupBubbleForNewOffer(IIapOffer& offer);
   void OnBubbleClicked();
   bool BubbleShouldBeDismissed() const;
@@ -73,6 +74,7 @@ class ShopCategoryBubbleController final : public AbstractController {
   IapSavegame& record_;
   IPurchaseInteractionTrackingService& tracking_;
   const OfferTaps& taps_;
+  const OfferKinds& kinds_;
   IEventShopOffers* events_;
   ICustomLifecycle& timerLifecycle_;
   ICustomLifecycle& notificationLifecycle_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "shop/offer_kinds.h"
 #include "shop/shop_interfaces.h"
 
 namespace lw {
@@ -9,12 +10,13 @@ namespace lw {
 BannerBubbleOfferChooser::BannerBubbleOfferChooser(BannerBubbleOfferModel& model, IIapOfferModelProvider& offers,
                                                    IIapOfferModelPoolUpdater& pool, const OfferViewsConfig& config,
                                                    IOfferDataService* offerData, IOfferImagesService* images,
-                                                   IDisposer& disposer)
+                                                   const OfferKinds& kinds, IDisposer& disposer)
     : model_(model),
       offers_(offers),
       pool_(pool),
       pictures_(config, images),
       offerData_(offerData),
+      kinds_(kinds),
       disposer_(disposer) {}
 
 void BannerBubbleOfferChooser::Initialize() {
@@ -51,9 +53,9 @@ IIapOffer* BannerBubbleOfferChooser::Choose(const std::vector<IIapOffer*>& offer
     return !offer->IsPurchasable().Value() || presence(*offer) != OfferHudPresenceType::Bubble;
   });
   std::ranges::stable_sort(joined, [&](IIapOffer* a, IIapOffer* b) {
-    const bool aManager = a->IapType() == IapType::SuperManagerOffer;
-    const bool bManager = b->IapType() == IapType::SuperManagerOffer;
-    if (aManager != bManager) return aManager;
+    const bool aLeads = kinds_.Of(a->IapType()).LeadsTheBubble;
+    const bool bLeads = kinds_.Of(b->IapType()).LeadsTheBubble;
+    if (aLeads != bLeads) return aLeads;
     return priority(*a) > priority(*b);
   });
   return joined.empty() ? nullptr : joined.front();

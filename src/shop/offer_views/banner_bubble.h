@@ -10,6 +10,7 @@ namespace lw {
 
 class IIapOfferModelPoolUpdater;
 class IIapOfferModelProvider;
+class OfferKinds;
 
 // Holds the offer that the HUD's banner bubble advertises.
 class BannerBubbleOfferModel final : public Implements<IBannerBubbleOfferProvider> {
@@ -24,13 +25,14 @@ class BannerBubbleOfferModel final : public Implements<IBannerBubbleOfferProvide
 };
 
 // Chooses the banner bubble's offer whenever the offers change: among the daily deals, the super manager offers and
-// the special offers, in that order and each offer once, those that can be bought now and ask for a bubble; the super
-// manager offers first, then by priority, highest first.
+// the special offers, in that order and each offer once, those that can be bought now and ask for a bubble; the offers
+// whose kind leads the bubble (the super manager's) first, then by priority, highest first.
 class BannerBubbleOfferChooser final : public Implements<IInitializable> {
  public:
   LW_INJECT(BannerBubbleOfferChooser(BannerBubbleOfferModel& model, IIapOfferModelProvider& offers,
                                      IIapOfferModelPoolUpdater& pool, const OfferViewsConfig& config,
-                                     IOfferDataService* offerData, IOfferImagesService* images, IDisposer& disposer));
+                                     IOfferDataService* offerData, IOfferImagesService* images, const OfferKinds& kinds,
+                                     IDisposer& disposer));
 
   void Initialize() override;
   // The offer to advertise among `offers`, or null.
@@ -44,6 +46,7 @@ class BannerBubbleOfferChooser final : public Implements<IInitializable> {
   IIapOfferModelPoolUpdater& pool_;
   OfferPictureLookup pictures_;
   IOfferDataService* offerData_;
+  const OfferKinds& kinds_;
   IDisposer& disposer_;
 };
 

@@ -207,7 +207,7 @@ InstantBuyOfferController<TPreviewView>::InstantBuyOfferController(const Instant
   const bool stays = with_.OfferData && with_.OfferData->GetOfferData(offer.Id()).ShouldStayInShopWhenPurchased;
   const bool inOfferSet =
       with_.OfferData && with_.OfferData->GetOfferCategory(offer.Id()) == ShopCategoryType::OfferSet;
-  const Observable<bool> flags = PreviewVisibility(offer, stays, inOfferSet, PreviewForcedVisible(offer));
+  const Observable<bool> flags = PreviewVisibility(offer, stays, inOfferSet, PreviewForcedVisible(offer, with_.Kinds));
   visible_ = flags.DistinctUntilChanged();
   SetupSubscriptions();
   // At every change of a flag, also one that keeps the card: a bought offer that stays turns into its owned card.

@@ -21,6 +21,7 @@ class IIapModel;
 class IIapService;
 class IPurchaseInteractionTrackingService;
 class IUiClockPool;
+class OfferKinds;
 
 // What one item slot of an instant-buy card shows.
 struct InstantBuyGridConsumableViewData {
@@ -161,14 +162,15 @@ struct InstantBuyOfferServices {
   LW_INJECT(InstantBuyOfferServices(IIapModel& store, IIapService& iapService, IEventBus& bus,
                                     const OfferViewsConfig& config, IOfferImagesService* images,
                                     IOfferDataService* offerData, IUiClockPool& clocks,
-                                    IInstantBuyOfferPanelModel& panelModel))
+                                    IInstantBuyOfferPanelModel& panelModel, const OfferKinds& kinds))
       : Store(store),
         IapService(iapService),
         Bus(bus),
         Pictures(config, images),
         OfferData(offerData),
         Clocks(clocks),
-        PanelModel(panelModel) {}
+        PanelModel(panelModel),
+        Kinds(kinds) {}
 
   IIapModel& Store;
   IIapService& IapService;
@@ -177,6 +179,7 @@ struct InstantBuyOfferServices {
   IOfferDataService* OfferData;
   IUiClockPool& Clocks;
   IInstantBuyOfferPanelModel& PanelModel;
+  const OfferKinds& Kinds;
 };
 
 // Drives one instant-buy card of the type TPreviewView for as long as `disposer` lives: the card shows while its offer

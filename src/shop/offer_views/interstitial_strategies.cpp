@@ -15,6 +15,7 @@
 #include "shop/offer_views/interstitial_panel.h"
 #include "shop/offers/offer_config.h"
 #include "shop/offers/special_offers.h"
+#include "shop/offers/trigger_kinds.h"
 #include "shop/shop_interfaces.h"
 #include "shop/shown_price.h"
 #include "shop/strike_through_price.h"
@@ -182,15 +183,20 @@ Observable<OpenTriggerOfferPanelCommand> TriggerOfferPanelSetupStrategy::Subscri
     return moment.First().TakeUntil(dispatcher_.OnApplicationPauseEnter());
   };
   switch (command.TriggerOfferType) {
-    case TriggerOfferType::None:
-    case TriggerOfferType::ResearchPointOffer: return Observable<OpenTriggerOfferPanelCommand>::Return(command);
+    case TriggerOfferType::None: return Observable<OpenTriggerOfferPanelCommand>::Return(command);
     case TriggerOfferType::BoostOffer:
       return queue_.OnPanelOpenOpportunity(PanelQueuePriority::Random, 0).First().Select(passOn);
-    case TriggerOfferType::ChestOffer: return untilPaused(with_.Bus.OnEvent<PopupChainCompletedEvent>()).Select(passOn);
     case TriggerOfferType::SmallMysteryRewardOffer:
     case TriggerOfferType::BigMysteryRewardOffer:
     case TriggerOfferType::MysteryRewardOffer:
       return untilPaused(with_.Bus.OnEvent<MysteryRewardUnlockPopupClosedEvent>()).Select(passOn);
+    default: break;
+  }
+  // The kinds that the features bring say when their panel opens.
+  if (const TriggerOfferKind* kind = kinds_.Of(command.TriggerOfferType)) {
+    if (kind->Opens == TriggerOfferOpening::AfterPopups)
+      return untilPaused(with_.Bus.OnEvent<PopupChainCompletedEvent>()).Select(passOn);
+    return Observable<OpenTriggerOfferPanelCommand>::Return(command);
   }
   throw ArgumentOutOfRangeError(
       Format("No open criteria for the trigger offer type {0}", static_cast<int>(command.TriggerOfferType)));

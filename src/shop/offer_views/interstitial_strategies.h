@@ -20,6 +20,7 @@ class IOfferImagesService;
 class IPanelQueueService;
 class IRemoteOfferDataService;
 class IUiClockPool;
+class OfferTriggerKinds;
 struct IapOfferConfig;
 struct MineSavegame;
 
@@ -119,10 +120,11 @@ class StarterPackageOfferPanelSetupStrategy final : public InterstitialSetupStra
 class TriggerOfferPanelSetupStrategy final : public InterstitialSetupStrategy {
  public:
   LW_INJECT(TriggerOfferPanelSetupStrategy(const InterstitialServices& with, const IapOfferConfig& config,
-                                           IIapOfferModelProvider& offers, IPanelQueueService& queue,
-                                           IDispatcher& dispatcher, IDisposer& disposer))
+                                           const OfferTriggerKinds& kinds, IIapOfferModelProvider& offers,
+                                           IPanelQueueService& queue, IDispatcher& dispatcher, IDisposer& disposer))
       : InterstitialSetupStrategy(with),
         config_(config),
+        kinds_(kinds),
         offers_(offers),
         queue_(queue),
         dispatcher_(dispatcher),
@@ -138,6 +140,7 @@ class TriggerOfferPanelSetupStrategy final : public InterstitialSetupStrategy {
   bool ShowsSlots(const IIapOffer&) const override { return true; }
 
   const IapOfferConfig& config_;
+  const OfferTriggerKinds& kinds_;
   IIapOfferModelProvider& offers_;
   IPanelQueueService& queue_;
   IDispatcher& dispatcher_;

@@ -16,8 +16,10 @@
 #include "localization/script_localization.h"
 #include "mine/economy/skill_points.h"
 #include "shop/deliveries/deliveries_interfaces.h"
+#include "shop/offer_kinds.h"
 #include "shop/offer_views/offer_views_events.h"
 #include "shop/offers/offers_interfaces.h"
+#include "shop/offers/trigger_kinds.h"
 #include "shop/shop_config.h"
 #include "shop/shop_interfaces.h"
 #include "shop/shop_panel.h"
@@ -31,11 +33,6 @@
 
 namespace lw {
 namespace {
-
-bool ConfirmsItself(IapType type) {
-  return type == IapType::SuperManagerOffer || type == IapType::SuperManagerPreSaleOffer ||
-         type == IapType::StarterPackage;
-}
 
 // Holds the latest value of a stream until the game is initialized, then lets it and all later ones pass.
 template <class T>
@@ -88,25 +85,26 @@ bool IsCrazyChestHourOfferId(const IIapOffer& offer) {
   return std::abs(offer.IapId()) == CrazyChestHourOfferId;
 }
 
-OfferParticleType GetOfferParticleType(const IIapOffer& offer, const IIapOfferConfig& config, bool toSuperCashCounter) {
+OfferParticleType GetOfferParticleType(const IIapOffer& offer, const OfferKindLookup& kinds, bool toSuperCashCounter) {
   using enum IapType;
+  const OfferKind kind = kinds.Offers.Of(offer.IapType());
+  if (kind.OwnFeedback) return OfferParticleType::Custom;
   switch (offer.IapType()) {
     case StarterPackage:
     case ChestOffer:
     case DoubleCash:
     case DoubleIdleCash:
-    case SeasonPass:
     case NoAdsOffer: return OfferParticleType::Custom;
     case SkillpointOffer: return OfferParticleType::Skill;
-    case TriggerOffer:
-      if (config.GetTriggerType(std::abs(offer.IapId())) == TriggerOfferType::ResearchPointOffer) {
-        return OfferParticleType::Skill;
-      }
+    case TriggerOffer: {
+      const TriggerOfferKind* trigger = kinds.Triggers.Of(kinds.Config.GetTriggerType(std::abs(offer.IapId())));
+      if (trigger && trigger->SkillPoints) return OfferParticleType::Skill;
       break;
+    }
     case DailyDeliveryPackage: return OfferParticleType::DailyDelivery;
     default: break;
   }
-  if ((offer.IapType() == EventOffer || HasSuperCash(offer)) && toSuperCashCounter) return OfferParticleType::SuperCash;
+  if ((kind.EventsOffer || HasSuperCash(offer)) && toSuperCashCounter) return OfferParticleType::SuperCash;
   if (offer.IapType() != ScheduledOffer) return OfferParticleType::Default;
   if (IsCrazyChestHourOfferId(offer)) return OfferParticleType::ScheduledWithNoParticles;
   return HasSuperCash(offer) ? OfferParticleType::Default : OfferParticleType::ScheduledWithNoSuperCash;
@@ -117,7 +115,8 @@ OfferBoughtController::OfferBoughtController(ViewMaker<ItemBoughtView> createVie
                                              const ShopConfig& shop, IOfferImagesService* images,
                                              IConsumableItemModelPool& items, IConsumableSpriteService& sprites,
                                              RewardFlights& flights, IParticleTargetService& targets,
-                                             const IIapOfferConfig& offerConfig, HudView* hud)
+                                             const IIapOfferConfig& offerConfig, const OfferKinds& offerKinds,
+                                             const OfferTriggerKinds& triggerKinds, HudView* hud)
     : LegacyLazyPanelController(std::move(createView)),
       offers_(offers),
       pictures_(config, images),
@@ -126,7 +125,7 @@ OfferBoughtController::OfferBoughtController(ViewMaker<ItemBoughtView> createVie
       sprites_(sprites),
       flights_(flights),
       targets_(targets),
-      offerConfig_(offerConfig),
+      kinds_{offerConfig, offerKinds, triggerKinds},
       hud_(hud),
       showing_(CustomLifecycle::Create(Disposer())) {
   WhenInitialized(OnEvent<IapPurchaseCompletedEvent>(), gameState)
@@ -161,7 +160,7 @@ void OfferBoughtController::InitializeView() {
 }
 
 void OfferBoughtController::OnPurchase(const IapPurchaseCompletedEvent& purchase) {
-  if (!purchase.Successful || ConfirmsItself(purchase.IapProduct.IapType)) return;
+  if (!purchase.Successful || kinds_.Offers.Of(purchase.IapProduct.IapType).ConfirmsItself) return;
   if (const IIapOffer* offer = offers_.GetIapOffer(purchase.IapProduct.Id)) Show(*offer, "You bought:");
 }
 
@@ -203,7 +202,7 @@ std::string OfferBoughtController::Contents(const IIapOffer& offer) const {
 std::optional<OfferBoughtController::OwnFlight> OfferBoughtController::LaunchParticles(const IIapOffer& offer,
                                                                                        ItemBoughtView& view) const {
   const bool toCounter = targets_.GetTarget(HudResourceType::SuperCash) != nullptr;
-  switch (GetOfferParticleType(offer, offerConfig_, toCounter)) {
+  switch (GetOfferParticleType(offer, kinds_, toCounter)) {
     case OfferParticleType::Custom:
     case OfferParticleType::ScheduledWithNoParticles: return std::nullopt;
     case OfferParticleType::Skill: LaunchSkillPoints(offer, view); return std::nullopt;

@@ -24,6 +24,8 @@ class IIapOffer;
 class IIapOfferConfig;
 class IIapOfferModelProvider;
 class IParticleTargetService;
+class OfferKinds;
+class OfferTriggerKinds;
 class RewardFlights;
 struct ShopConfig;
 struct FreeOfferCollectedEvent;
@@ -60,9 +62,16 @@ LW_ENUM(OfferParticleType, Default = 0, Skill = 1, DailyDelivery = 2, Custom = 3
 inline constexpr int CrazyChestHourOfferId = 95010;
 bool IsCrazyChestHourOfferId(const IIapOffer& offer);
 
+// What the flight of a bought offer's goods asks: the offers' settings and the registrations of their kinds.
+struct OfferKindLookup {
+  const IIapOfferConfig& Config;
+  const OfferKinds& Offers;
+  const OfferTriggerKinds& Triggers;
+};
+
 // `toSuperCashCounter`: the super cash counter is shown, so that particles need not fly to the item shop's button.
-// Skill points fly as skill points: those of the skill point offers and of the trigger offers of research points.
-OfferParticleType GetOfferParticleType(const IIapOffer& offer, const IIapOfferConfig& config, bool toSuperCashCounter);
+// Skill points fly as skill points: those of the skill point offers and of the trigger offers whose kind pays them.
+OfferParticleType GetOfferParticleType(const IIapOffer& offer, const OfferKindLookup& kinds, bool toSuperCashCounter);
 bool HasSuperCash(const IIapOffer& offer);
 
 // The HUD's item shop button while it is shown, else null.
@@ -71,16 +80,17 @@ Node* ShownItemShopButton(const HudView* hud);
 PlayParticleAttractorAnimationEvent PictureFlight(ParticleType type, const std::string& sprite, Node& source,
                                                   Node& target, int particles, float sizeFactor = 1);
 
-// Confirms each completed purchase and each collected free offer with one popup. The starter package and the super
-// manager offers confirm themselves. What completes while the mine is still loading waits for it, and of that only
-// the latest purchase is shown.
+// Confirms each completed purchase and each collected free offer with one popup. An offer whose kind confirms itself
+// (the starter package's) is left to its panel. What completes while the mine is still loading waits for it, and of
+// that only the latest purchase is shown.
 class OfferBoughtController final : public LegacyLazyPanelController<ItemBoughtView> {
  public:
   LW_INJECT(OfferBoughtController(ViewMaker<ItemBoughtView> createView, IIapOfferModelProvider& offers,
                                   IGameStateProvider& gameState, const OfferViewsConfig& config, const ShopConfig& shop,
                                   IOfferImagesService* images, IConsumableItemModelPool& items,
                                   IConsumableSpriteService& sprites, RewardFlights& flights,
-                                  IParticleTargetService& targets, const IIapOfferConfig& offerConfig, HudView* hud));
+                                  IParticleTargetService& targets, const IIapOfferConfig& offerConfig,
+                                  const OfferKinds& offerKinds, const OfferTriggerKinds& triggerKinds, HudView* hud));
 
  private:
   void InitializeView() override;
@@ -113,7 +123,7 @@ class OfferBoughtController final : public LegacyLazyPanelController<ItemBoughtV
   IConsumableSpriteService& sprites_;
   RewardFlights& flights_;
   IParticleTargetService& targets_;
-  const IIapOfferConfig& offerConfig_;
+  OfferKindLookup kinds_;
   HudView* hud_;
   // The popup's own flight, which waits a second after it has opened.
   ICustomLifecycle& showing_;

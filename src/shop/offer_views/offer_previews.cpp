@@ -10,6 +10,7 @@
 #include "items/consumables/consumable_texts.h"
 #include "items/items_interfaces.h"
 #include "localization/script_localization.h"
+#include "shop/offer_kinds.h"
 #include "shop/offer_views/multiplier_badge.h"
 #include "shop/shop_interfaces.h"
 #include "ui/widgets/ui_clock.h"
@@ -47,8 +48,8 @@ Observable<bool> PreviewVisibility(IIapOffer& offer, bool staysWhenBought, bool 
                        });
 }
 
-bool PreviewForcedVisible(const IIapOffer& offer) {
-  return OfferPreviews::ForceEnableOffers() && offer.IapType() != IapType::SeasonPass;
+bool PreviewForcedVisible(const IIapOffer& offer, const OfferKinds& kinds) {
+  return OfferPreviews::ForceEnableOffers() && !kinds.Of(offer.IapType()).CardOnlyWhenSold;
 }
 
 void ShopOfferView::SetupContent(const OfferImages& images) {
@@ -185,7 +186,7 @@ Observable<bool> OfferPreviews::CreateCard(IIapOffer& offer, Node& parent, IDisp
   Fill(card, offer);
   const Observable<bool> visible =
       PreviewVisibility(offer, StaysWhenBought(offer), CategoryOf(offer) == ShopCategoryType::OfferSet,
-                        PreviewForcedVisible(offer))
+                        PreviewForcedVisible(offer, instantBuy_.Kinds))
           .DistinctUntilChanged();
   visible.Subscribe(disposer, [&card, &offer](bool show) {
     card.GetNode().SetActive(show);

@@ -20,6 +20,7 @@ class InstantBuyShopOfferView;
 struct InstantBuyOfferServices;
 class IIapOfferModelProvider;
 class IPurchaseInteractionTrackingService;
+class OfferKinds;
 
 // An offer's card in a shop category: its picture, name and first item, a compact bought state, and a tap that opens
 // its full-screen panel.
@@ -60,7 +61,7 @@ ILimitedStockOffer* PreviewStock(IIapOffer& offer, const IOfferDataService* offe
 // whenever it is enabled.
 Observable<bool> PreviewVisibility(IIapOffer& offer, bool staysWhenBought, bool inOfferSet, bool forced);
 // The developer tools' switch, read when the shop is filled: a card shows whenever its offer is enabled.
-bool PreviewForcedVisible(const IIapOffer& offer);
+bool PreviewForcedVisible(const IIapOffer& offer, const OfferKinds& kinds);
 
 // Fills a shop category with the cards of its offers. A card is there while its offer can be bought, or, where its
 // settings keep it in the shop once bought, while it is owned. An offer whose settings make it instant-buy has a wide

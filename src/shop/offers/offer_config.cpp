@@ -7,6 +7,7 @@
 #include "engine/core/strings.h"
 #include "localization/localization_store.h"
 #include "localization/script_localization.h"
+#include "shop/offer_kinds.h"
 #include "shop/shop_config.h"
 #include "shop/shop_interfaces.h"
 #include "utility/logging/logger.h"
@@ -120,7 +121,7 @@ const ShortTermOfferData* IapOfferConfig::GetShortTermOfferData(int offerId) con
   return found == ShortTermOffers.end() ? nullptr : &*found;
 }
 
-void IapOfferConfig::Check(const IIapData& catalogue) const {
+void IapOfferConfig::Check(const IIapData& catalogue, const OfferKinds& kinds) const {
   for (const IapProduct& product : catalogue.GetIapProducts()) {
     const IapType type = product.IapType;
     if (type == IapType::SuperCashPackage || type == IapType::DoubleCash || type == IapType::DoubleIdleCash) continue;
@@ -130,7 +131,7 @@ void IapOfferConfig::Check(const IIapData& catalogue) const {
       throw OfferContentError(Format("The scheduled offer {0} has no schedule", product.IapId()));
     }
     if (type == IapType::ProgressOffer || type == IapType::StarterPackage) ProgressOffer.GetExtraConfig(product.Id);
-    if (type == IapType::MainlandGemsOffer) CheckGemsOffer(product);
+    if (const auto check = kinds.Of(type).Check) check(product, *this);
   }
   for (const ShortTermOfferData& offer : ShortTermOffers) {
     if (!catalogue.ContainsIapProduct(offer.IapId)) {
@@ -146,14 +147,6 @@ void IapOfferConfig::Check(const IIapData& catalogue) const {
 }
 
 // A gems offer is unlocked by a super mine, and its gem items read their amounts from its rewards entry.
-void IapOfferConfig::CheckGemsOffer(const IapProduct& product) const {
-  if (Find(product.Id)->Data.UnlockMineIdCondition == 0)
-    throw OfferContentError(Format("The gems offer {0} has no UnlockMineIdCondition", product.IapId()));
-  const auto& rewards = MainlandGemsOffers.OfferRewardsData;
-  if (std::ranges::none_of(rewards, [&](const auto& entry) { return entry.OfferId == product.IapId(); }))
-    throw OfferContentError(Format("The gems offer {0} has no gems in MainlandGemsOffers", product.IapId()));
-}
-
 OfferDataService::OfferDataService(const IapOfferConfig& config, const ShopConfig& shop, IIapData& catalogue,
                                    IRemoteOfferDataService& remote)
     : config_(config), shop_(shop), catalogue_(catalogue), remote_(remote) {}

@@ -13,6 +13,7 @@ namespace lw {
 class IEventShopOffers;
 
 class IIapData;
+class OfferKinds;
 struct ShopConfig;
 
 // When progress opens the starter package and the progress offers.
@@ -153,14 +154,15 @@ struct IapOfferConfig final : public IIapOfferConfig {
   // None for an offer without one.
   const ScheduledOfferData* GetScheduledOfferData(int offerId) const;
   const ShortTermOfferData* GetShortTermOfferData(int offerId) const;
-  // Throws ContentError when the catalogue's offers lack settings, or a special offer its record.
-  void Check(const IIapData& catalogue) const;
+  // The settings of an offer; null for one without.
+  const OfferSettings* Find(int offerId) const;
+  // Throws ContentError when the catalogue's offers lack settings, a special offer its record, or an offer the
+  // settings that its kind asks for (OfferKinds).
+  void Check(const IIapData& catalogue, const OfferKinds& kinds) const;
 
  private:
-  const OfferSettings* Find(int offerId) const;
   const TriggerOfferData& Trigger(int offerId) const;
   const MysteryBoostAdditionalTriggerData& MysteryTrigger(int offerId) const;
-  void CheckGemsOffer(const lw::IapProduct& product) const;
 };
 
 // The settings, names and kinds of offers: of the catalogue (the super cash packages from the shop's config), or of

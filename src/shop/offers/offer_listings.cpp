@@ -2,16 +2,19 @@
 
 #include <algorithm>
 
+#include "shop/offer_kinds.h"
+
 namespace lw {
 
 OfferListings::OfferListings(IIapService& store, IIapData& catalogue, IOfferDataService& offers,
                              All<IOfferAvailabilityStrategy> strategies, IOfferModelNotificationPersistence& seen,
-                             IDisposer& disposer)
+                             const OfferKinds& kinds, IDisposer& disposer)
     : store_(store),
       catalogue_(catalogue),
       offers_(offers),
       strategies_(std::move(strategies)),
       seen_(seen),
+      kinds_(kinds),
       disposer_(disposer) {}
 
 IapProduct OfferListings::Product(int offerId) const {
@@ -48,7 +51,7 @@ ReadOnlyProperty<bool> OfferListings::Enabled(const IapProduct& product, bool of
 }
 
 OfferNotification OfferListings::Notification(const IapProduct& product, const OfferData& settings) const {
-  return OfferNotification(product, settings, seen_, disposer_);
+  return OfferNotification(product, settings, kinds_.Of(product.IapType).EventsOffer, seen_, disposer_);
 }
 
 }  // namespace lw

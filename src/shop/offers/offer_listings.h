@@ -11,6 +11,7 @@
 namespace lw {
 
 class IDisposer;
+class OfferKinds;
 
 // What the catalogue says of an offer, and whether it may be sold now (game level): what every offer kind's base asks
 // when it is made.
@@ -18,7 +19,7 @@ class OfferListings {
  public:
   LW_INJECT(OfferListings(IIapService& store, IIapData& catalogue, IOfferDataService& offers,
                           All<IOfferAvailabilityStrategy> strategies, IOfferModelNotificationPersistence& seen,
-                          IDisposer& disposer));
+                          const OfferKinds& kinds, IDisposer& disposer));
 
   // The catalogue's product, item lines, name and settings of an offer.
   lw::IapProduct Product(int offerId) const;
@@ -38,6 +39,7 @@ class OfferListings {
   IOfferDataService& offers_;
   All<IOfferAvailabilityStrategy> strategies_;
   IOfferModelNotificationPersistence& seen_;
+  const OfferKinds& kinds_;
   IDisposer& disposer_;
 };
 

@@ -25,8 +25,8 @@ OfferModels::OfferModels(IIapData& catalogue, const OfferListings& listings, con
                          Factory<StarterPackageOfferModel(IapProduct, std::vector<IapPackageLine>)> starters,
                          Factory<ScheduledOfferModel(IapProduct, std::vector<IapPackageLine>)> scheduled,
                          Factory<ShortTermOfferModel(int)> shortTerm, Factory<TimeLimitedOfferModel(int)> windows,
-                         Factory<TriggerOfferModel(int)> triggers) {
-  config.Check(catalogue);
+                         Factory<TriggerOfferModel(int)> triggers, const OfferKinds& kinds) {
+  config.Check(catalogue, kinds);
   // All are made before the first joins the pool, as those who follow the pool expect.
   std::vector<IIapOffer*> made;
   const auto eachOf = [&catalogue, &made](IapType kind, const auto& make) {

@@ -11,6 +11,7 @@ namespace lw {
 class IGameStateProvider;
 class IInterstitialOfferInteractionModel;
 class LimitedOfferModel;
+class OfferKinds;
 class OfferPanelTurns;
 class ProgressOfferModel;
 class ScheduledOfferModel;
@@ -34,7 +35,7 @@ class OfferModels {
                         Factory<StarterPackageOfferModel(lw::IapProduct, std::vector<IapPackageLine>)> starters,
                         Factory<ScheduledOfferModel(lw::IapProduct, std::vector<IapPackageLine>)> scheduled,
                         Factory<ShortTermOfferModel(int)> shortTerm, Factory<TimeLimitedOfferModel(int)> windows,
-                        Factory<TriggerOfferModel(int)> triggers));
+                        Factory<TriggerOfferModel(int)> triggers, const OfferKinds& kinds));
 };
 
 // Opens one offer's full-screen panel by itself at most once per local day, taking the offers of the configured

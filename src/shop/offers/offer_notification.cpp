@@ -9,11 +9,11 @@ bool ShouldShowNotification(bool wanted, const ReadOnlyCollection<int>& visualiz
 
 }  // namespace
 
-OfferNotification::OfferNotification(const IapProduct& product, const OfferData& settings,
+OfferNotification::OfferNotification(const IapProduct& product, const OfferData& settings, bool ofTheEvents,
                                      IOfferModelNotificationPersistence& seen, IDisposer& disposer)
     : iapId_(product.IapId()), asksForIt_(settings.ShowNotification), seen_(seen), shown_(false) {
   if (!settings.Enabled) return;
-  const bool wanted = asksForIt_ || product.IapType == IapType::EventOffer;
+  const bool wanted = asksForIt_ || ofTheEvents;
   const ReadOnlyCollection<int> visualized = seen.VisualizedOffers();
   visualized.ObserveCountChanged(true).Subscribe(disposer, [shown = shown_, visualized, wanted, id = iapId_](int) {
     shown.Set(ShouldShowNotification(wanted, visualized, id));

@@ -16,6 +16,7 @@ HudBubbleFold::HudBubbleFold(HudView& view, IDisposer& disposer)
       list_(*more_.Find("List")),
       count_(*more_.Find("Button/Count")->Get<Label>()),
       offers_(view.WidgetParent),
+      objectives_(column_.Parent()->Find("MineObjectives")),
       disposer_(disposer) {
   more_.Find("Button")->Get<VtlButton>()->OnClick().Subscribe(disposer, [this] { SetOpen(!IsOpen()); });
   Arrange();
@@ -54,11 +55,15 @@ void HudBubbleFold::FindNewBubbles() {
   }
 }
 
+int HudBubbleFold::Room() const {
+  return objectives_ && objectives_->IsActiveSelf() ? MostBesideObjectives : MostInColumn;
+}
+
 std::vector<Node*> HudBubbleFold::Kept(const std::vector<Node*>& shown) const {
-  if (static_cast<int>(shown.size()) <= MostInColumn) return shown;
+  if (static_cast<int>(shown.size()) <= room_) return shown;
   std::vector<Node*> newest = shown;
   std::ranges::stable_sort(newest, [this](Node* a, Node* b) { return shownSince_.at(a) > shownSince_.at(b); });
-  newest.resize(MostInColumn);
+  newest.resize(room_);
   return newest;
 }
 
@@ -75,8 +80,9 @@ void HudBubbleFold::Arrange() {
     shownSince_.try_emplace(bubble, frame_);
     shown.push_back(bubble);
   }
-  if (shown == shown_) return;
+  if (shown == shown_ && Room() == room_) return;
   shown_ = shown;
+  room_ = Room();
   const std::vector<Node*> kept = Kept(shown);
   for (Node* bubble : bubbles_) {
     // A hidden bubble waits in the column, where it takes no room.

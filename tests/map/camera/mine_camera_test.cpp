@@ -1,5 +1,8 @@
 #include "map/camera/mine_camera.h"
 
+#include <filesystem>
+
+#include "engine/scene/stage.h"
 #include "engine/ui/pointer.h"
 #include "framework/events/ui_events.h"
 #include "map/camera/camera_switch.h"
@@ -80,6 +83,34 @@ TEST_F(MineCameraTest, ATallScreenShowsMoreDepthAndNoMoreSky) {
   Play("ready");
   // The sky ends 400 above the ground line; the 64 above it lie under the counters and the band below them.
   EXPECT_NEAR(Resolve<CameraMovementView>().Camera().VisibleRect().Max.Y, 464, 0.1);
+}
+
+// A newcomer sees the next shaft to buy as the mine opens: a new game's sign stands below the surface, the first
+// shafts' lower than the bottom bar, so the mine opens on the newest of them; a longer mine opens at the surface.
+TEST_F(MineCameraTest, TheMineOpensWithTheNextShaftsSignAboveTheBottomBarWhileItHasFewShafts) {
+  const struct {
+    const char* Save;
+    bool AtTheSurface;
+  } games[] = {{nullptr, true}, {"automated.json", false}, {"map_first_mine.json", true}};
+  for (const auto& game : games) {
+    SCOPED_TRACE(game.Save ? game.Save : "a new game");
+    for (const auto& file : std::filesystem::directory_iterator(dataFolder_.Path())) std::filesystem::remove_all(file);
+    if (game.Save) UseSavegame(game.Save);
+    Play("ready\nwait 1");
+    EXPECT_EQ(Depth() == Model().LowestPosition, game.AtTheSurface);
+    const auto onWindow = [](const char* path) {
+      return Stage::Get().GetScreen().ToWindow().Apply(Stage::Get().Find(path)->ScreenRect());
+    };
+    const Rect sign = onWindow("MineRoot/NextShaft/Sign/BuildShaft");
+    if (game.AtTheSurface && game.Save) {
+      // Five shafts are past a newcomer's first: their sign waits below.
+      EXPECT_GT(sign.Min.Y, onWindow("MineRoot/Hud/Bar").Min.Y);
+    } else {
+      EXPECT_GT(sign.Min.Y, onWindow("MineRoot/Hud/Band").Max.Y);
+      EXPECT_LT(sign.Max.Y, onWindow("MineRoot/Hud/Bar").Min.Y);
+    }
+    Restart();
+  }
 }
 
 TEST_F(MineCameraTest, OnlyARealOrForcedSwitchIsAnnounced) {

@@ -9,6 +9,7 @@
 #include "framework/lifetime/disposer.h"
 #include "items/items_interfaces.h"
 #include "localization/script_localization.h"
+#include "shop/offer_kinds.h"
 #include "shop/offer_views/delivery_card.h"
 #include "shop/offer_views/instant_buy.h"
 #include "shop/offer_views/offer_panel.h"
@@ -91,7 +92,7 @@ class InstantBuy : public GameTest {
   }
   InstantBuyOfferController<InstantBuyShopOfferView>& Control(TestOffer& offer, InstantBuyShopOfferView& card) {
     services_.emplace(Resolve<IIapModel>(), Resolve<IIapService>(), GlobalBus(), Resolve<OfferViewsConfig>(), nullptr,
-                      &data_, Resolve<IUiClockPool>(), Resolve<IInstantBuyOfferPanelModel>());
+                      &data_, Resolve<IUiClockPool>(), Resolve<IInstantBuyOfferPanelModel>(), Resolve<OfferKinds>());
     return Make<InstantBuyOfferController<InstantBuyShopOfferView>>(
         lifetime_, *services_, Resolve<InstantBuyConsumableCreationStrategy>(), offer, card, nullptr, lifetime_);
   }

@@ -3,9 +3,11 @@
 #include <vector>
 
 #include "framework/events/event_bus.h"
+#include "shop/offer_kinds.h"
 #include "shop/offer_views/offer_bought.h"
 #include "shop/offer_views/offer_views_events.h"
 #include "shop/offers/offers_events.h"
+#include "shop/offers/trigger_kinds.h"
 #include "shop/shop_events.h"
 #include "shop/shop_interfaces.h"
 #include "support/game_test.h"
@@ -123,8 +125,9 @@ TEST_F(OfferPanel, MarksItsOfferSeen) {
 
 TEST_F(OfferPanel, KindsThatFlyNothingOfTheirOwnAreCustom) {
   const auto kind = [this](int offerId, bool toCounter) {
-    return GetOfferParticleType(*Resolve<IIapOfferModelProvider>().GetIapOffer(offerId), Resolve<IIapOfferConfig>(),
-                                toCounter);
+    return GetOfferParticleType(
+        *Resolve<IIapOfferModelProvider>().GetIapOffer(offerId),
+        OfferKindLookup{Resolve<IIapOfferConfig>(), Resolve<OfferKinds>(), Resolve<OfferTriggerKinds>()}, toCounter);
   };
   EXPECT_EQ(kind(2, true), OfferParticleType::Custom);
   EXPECT_EQ(kind(91, true), OfferParticleType::Custom);

@@ -114,6 +114,12 @@ TEST_F(HudTest, TheBubbleRowFoldsAboveFourAndStandsInTheBandAboveTheMine) {
   Play("wait 0.2\nsee \"+1\"\nsee EventSeasonHud/Button");
   hud.Bubble("EventSeasonHud").SetVisible(false);
   Play("wait 0.2\nno MoreBubbles/Button\nsee EventMineIntroductionHud/Button");
+  // A special mine's objectives leave the row room for two.
+  Node& objectives = *Stage::Get().Find("MineRoot/Hud/Floating/MineObjectives");
+  objectives.SetActive(true);
+  Play("wait 0.2\nsee \"+2\"");
+  objectives.SetActive(false);
+  Play("wait 0.2\nno MoreBubbles/Button");
 }
 
 // The HUD's buttons of a `screen` listing, in window pixels: the frontmost things, which nothing covers. Those of
@@ -177,6 +183,7 @@ TEST_F(GameTest, NoHudButtonCoversAnythingOfTheMine) {
   } games[] = {{"everything.json", 540, 960},
                {"everything.json", 720, 1600},
                {"everything.json", 1280, 720},
+               {"island_inside_dark_shores.json", 540, 960},
                {nullptr, 540, 960}};
   for (const auto& game : games) {
     SCOPED_TRACE(std::string(game.Save ? game.Save : "a new game") + " at " + std::to_string(game.Width) + "x" +
@@ -212,11 +219,18 @@ TEST_F(GameTest, NoHudButtonCoversAnythingOfTheMine) {
         }
         for (const auto& [name, area] : mine)
           EXPECT_FALSE(button.Area.Overlaps(area)) << button.Path << " covers " << name;
+        // Nor does a button beside the bubbles meet another; the bubbles of the row swing into each other's room, and
+        // the "+n" row opens over them.
+        if (button.Path.find("/Bubbles/") != std::string::npos) continue;
+        for (const ListedButton& other : shown) {
+          if (&other == &button || other.Path.find("/MoreBubbles/List/") != std::string::npos) continue;
+          EXPECT_FALSE(button.Area.Overlaps(other.Area)) << button.Path << " meets " << other.Path;
+        }
       }
     }
     // A new game shows no bubbles yet.
-    if (game.Save) {
-      EXPECT_GT(bubbles, 0);
+    if (game.Save) EXPECT_GT(bubbles, 0);
+    if (game.Save && std::string_view(game.Save) == "everything.json") {
       for (const char* button :
            {"Floating/ExpeditionsPlace/ExpeditionButton/Button", "Bar/ScrollToTop", "Bar/ScrollToBottom"})
         EXPECT_TRUE(seen.contains(button)) << button;

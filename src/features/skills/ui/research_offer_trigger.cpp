@@ -17,10 +17,11 @@ ResearchPointOfferTriggerStrategy::ResearchPointOfferTriggerStrategy(const ISkil
                    .AsUnit()) {}
 
 void RegisterResearchPointOfferTrigger(OfferTriggerKinds& kinds) {
-  kinds.Register(TriggerOfferType::ResearchPointOffer, [](Container& game) {
+  const auto make = [](Container& game) -> std::unique_ptr<ITriggerStrategy> {
     return std::make_unique<ResearchPointOfferTriggerStrategy>(game.Resolve<ISkillTutorialModel>(),
                                                                game.Resolve<IEventBus>());
-  });
+  };
+  kinds.Register(TriggerOfferType::ResearchPointOffer, {.Make = make, .SkillPoints = true});
 }
 
 }  // namespace lw

@@ -6,9 +6,11 @@
 #include "features/collection/collection_interfaces.h"
 #include "features/collection/ui/collectible_widget.h"
 #include "framework/events/event_bus.h"
+#include "shop/offer_kinds.h"
 #include "shop/offer_views/offer_bought.h"
 #include "shop/offer_views/offer_views_events.h"
 #include "shop/offers/offers_interfaces.h"
+#include "shop/offers/trigger_kinds.h"
 #include "shop/shop_interfaces.h"
 #include "standins/store.h"
 #include "support/game_test.h"
@@ -81,7 +83,9 @@ TEST_F(ChestOfferTest, TheChestFrenzySellsOnSaturdays) {
   ASSERT_NE(frenzy, nullptr);
   EXPECT_TRUE(frenzy->IsPurchasable().Value());
   EXPECT_TRUE(IsCrazyChestHourOfferId(*frenzy));
-  EXPECT_EQ(GetOfferParticleType(*frenzy, Resolve<IIapOfferConfig>(), true),
+  EXPECT_EQ(GetOfferParticleType(
+                *frenzy,
+                OfferKindLookup{Resolve<IIapOfferConfig>(), Resolve<OfferKinds>(), Resolve<OfferTriggerKinds>()}, true),
             OfferParticleType::ScheduledWithNoParticles);
   // Monday.
   Play("away 172800\nwait 2");

@@ -13,9 +13,11 @@
 #include "localization/script_localization.h"
 #include "mine/economy/cash_model.h"
 #include "mine/economy/skill_points.h"
+#include "shop/offer_kinds.h"
 #include "shop/offer_views/offer_bought.h"
 #include "shop/offer_views/offer_views_events.h"
 #include "shop/offers/offers_interfaces.h"
+#include "shop/offers/trigger_kinds.h"
 #include "shop/shop_events.h"
 #include "shop/shop_interfaces.h"
 #include "support/game_test.h"
@@ -136,7 +138,10 @@ TEST_F(SkillShopTest, TheResearchOfferFiresAtASkillBoughtAfterTheTutorialsFirst)
   GlobalBus().Publish(SkillBoughtEvent{});
   Play("wait 2");
   EXPECT_TRUE(offer.IsPurchasable().Value());
-  EXPECT_EQ(GetOfferParticleType(offer, Resolve<IIapOfferConfig>(), true), OfferParticleType::Skill);
+  EXPECT_EQ(GetOfferParticleType(
+                offer, OfferKindLookup{Resolve<IIapOfferConfig>(), Resolve<OfferKinds>(), Resolve<OfferTriggerKinds>()},
+                true),
+            OfferParticleType::Skill);
 }
 
 TEST_F(SkillShopTest, TheTutorialLeadsFromTheBuildingToTenPointsToAFirstSkill) {

@@ -424,9 +424,11 @@ Observable<bool> ChestIapCreator::Fill(Node& section, Node& items, IDisposer& ow
 }
 
 void RegisterChestOfferTrigger(OfferTriggerKinds& kinds) {
-  kinds.Register(TriggerOfferType::ChestOffer, [](Container& game) {
+  // Its panel waits for the popups of the chest that the moment opened.
+  const auto make = [](Container& game) -> std::unique_ptr<ITriggerStrategy> {
     return std::make_unique<ChestOfferTriggerStrategy>(game.Resolve<ICollectibleChestsPool>());
-  });
+  };
+  kinds.Register(TriggerOfferType::ChestOffer, {.Make = make, .Opens = TriggerOfferOpening::AfterPopups});
 }
 
 }  // namespace lw

@@ -116,4 +116,14 @@ MainlandGemsOffers::MainlandGemsOffers(IIapData& catalogue, IIapOfferModelPoolUp
   for (MainlandGemsOfferModel* offer : offers_) pool.Add(*offer);
 }
 
+void CheckGemsOffer(const IapProduct& product, const IapOfferConfig& config) {
+  const auto fail = [&product](const char* problem) {
+    throw ContentError("config/offers.json", 0, Format(problem, product.IapId()));
+  };
+  if (config.Find(product.Id)->Data.UnlockMineIdCondition == 0) fail("The gems offer {0} has no UnlockMineIdCondition");
+  const auto& rewards = config.MainlandGemsOffers.OfferRewardsData;
+  if (std::ranges::none_of(rewards, [&](const auto& entry) { return entry.OfferId == product.IapId(); }))
+    fail("The gems offer {0} has no gems in MainlandGemsOffers");
+}
+
 }  // namespace lw

@@ -12,6 +12,7 @@ namespace lw {
 class IGemCurrencyModel;
 class ILogger;
 class IMainlandSystemStateModel;
+struct IapOfferConfig;
 struct MainlandMineEndedEvent;
 
 // The current mainland gems offer, over the offers' record of the savegame.
@@ -78,6 +79,9 @@ class MainlandGemsOfferModel final : public IapOfferModel, public ICheatMainland
   ReactiveProperty<bool> isAlreadyBought_;
   ReadOnlyProperty<bool> isPurchasable_;
 };
+
+// Throws ContentError for a gems offer without the mine that unlocks it or without its gems.
+void CheckGemsOffer(const IapProduct& product, const IapOfferConfig& config);
 
 // Makes a gems offer for each offer of that kind in the catalogue, in catalogue order, and adds them to the pool of
 // the game level, which owns them.
