@@ -1,6 +1,8 @@
 #include <string>
 
 #include "currency/super_cash.h"
+#include "engine/core/errors.h"
+#include "features/mainland/super_mines/shop/mainland_gems_offers.h"
 #include "features/mainland/super_mines/shop/mainland_items.h"
 #include "features/mainland/super_mines/super_mines_events.h"
 #include "features/mainland/super_mines/super_mines_interfaces.h"
@@ -12,6 +14,7 @@
 #include "mine/economy/gems.h"
 #include "player_services/remote_custom_attribute_interfaces.h"
 #include "savegame/model/offer_records.h"
+#include "shop/offers/offer_config.h"
 #include "shop/offers/offers_interfaces.h"
 #include "shop/shop_interfaces.h"
 #include "standins/store.h"
@@ -171,6 +174,28 @@ TEST_F(MainlandGemsTest, TheHighestUnlockedSuperMineIsRecordedAsACustomAttribute
   EXPECT_TRUE(attributes.IsSameAsCachedValue(RemoteCustomAttributeKey::HighestUnlockedMainlandMine, 10005));
   SetHighest(10101);
   EXPECT_TRUE(attributes.IsSameAsCachedValue(RemoteCustomAttributeKey::HighestUnlockedMainlandMine, 10101));
+}
+
+// A gems offer sells only with the mine that unlocks it and the gems that it brings; the catalogue's negated id finds
+// both.
+TEST(GemsOfferSettings, AreCheckedForTheMineThatUnlocksItAndItsGems) {
+  struct Case {
+    int unlockingMine;
+    int gemsOfferId;
+    bool sells;
+  };
+  for (const auto& [unlockingMine, gemsOfferId, sells] :
+       {Case{10005, 7, true}, Case{0, 7, false}, Case{10005, 8, false}}) {
+    IapOfferConfig config;
+    config.Offers = {{.Id = 7, .Data = {.UnlockMineIdCondition = unlockingMine}}};
+    config.MainlandGemsOffers.OfferRewardsData = {{.OfferId = gemsOfferId}};
+    const IapProduct product{.Id = -7, .IapType = IapType::MainlandGemsOffer};
+    if (sells) {
+      EXPECT_NO_THROW(CheckGemsOffer(product, config));
+    } else {
+      EXPECT_THROW(CheckGemsOffer(product, config), ContentError) << unlockingMine << " " << gemsOfferId;
+    }
+  }
 }
 
 }  // namespace
