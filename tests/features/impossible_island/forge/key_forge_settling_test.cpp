@@ -46,7 +46,9 @@ class KeyForgeSettling : public GameTest, public testing::WithParamInterface<For
 TEST_P(KeyForgeSettling, ACallWhoseAnswerWasLostShowsTheServersForgeWithinSecondsAndAtTheNextStart) {
   Play("ready\nwait 3");
   const std::int64_t bronze = Bronze();
-  if (GetParam().Forging) ASSERT_TRUE(Answered(Forge().StartForgingProcess(KeyResourceType::Bronze, 1)));
+  if (GetParam().Forging) {
+    ASSERT_TRUE(Answered(Forge().StartForgingProcess(KeyResourceType::Bronze, 1)));
+  }
   Resolve<StandInBackend>().SetMode(StandInBackendMode::LosesAnswers);
   const Promise<> lost = GetParam().Call(Forge());
   Wait(0.5);

@@ -56,7 +56,9 @@ TEST_P(ExpeditionCollect, PaysTheRewardsAndMovesTheStreakOnceOnBothSides) {
   Resolve<StandInBackend>().SetMode(GetParam().Mode);
   Play("tap \"Collect\"\nwait 12");
   if (GetParam().PaidAtOnce) Play(*GetParam().PaidAtOnce ? Paid : Unpaid);
-  if (GetParam().LeftNoted) EXPECT_EQ(Notes(), *GetParam().LeftNoted ? 1U : 0U);
+  if (GetParam().LeftNoted) {
+    EXPECT_EQ(Notes(), *GetParam().LeftNoted ? 1U : 0U);
+  }
 
   Resolve<StandInBackend>().SetMode(StandInBackendMode::Working);
   Restart();
