@@ -229,7 +229,9 @@ TEST_F(GameTest, NoHudButtonCoversAnythingOfTheMine) {
       }
     }
     // A new game shows no bubbles yet.
-    if (game.Save) EXPECT_GT(bubbles, 0);
+    if (game.Save) {
+      EXPECT_GT(bubbles, 0);
+    }
     if (game.Save && std::string_view(game.Save) == "everything.json") {
       for (const char* button :
            {"Floating/ExpeditionsPlace/ExpeditionButton/Button", "Bar/ScrollToTop", "Bar/ScrollToBottom"})

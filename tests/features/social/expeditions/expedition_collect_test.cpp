@@ -170,8 +170,9 @@ TEST_P(ExpeditionSettling, ACallWhoseAnswerWasLostShowsTheServersStateAtTheNextS
   Play("ready\nwait 5");
   Play(GetParam().Shown);
   EXPECT_EQ(Notes(), 0U);
-  if (std::string(GetParam().Name) == "Reroll")
+  if (std::string(GetParam().Name) == "Reroll") {
     EXPECT_NE(Resolve<ExpeditionSystemStateSavegame>().ExpeditionTicketsHash, hash);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
