@@ -81,6 +81,8 @@ class Endurance : public GameTest {
 
   void LookAround() {
     CloseDailyPopups();
+    // A mine of few shafts opens on its newest one, below the elevator's buttons.
+    if (Play("screen").find("/ScrollToTop on") != std::string::npos) Play("tap ScrollToTop\nwait 1.5");
     for (const char* button : {"Elevator/LevelButton", "Elevator/ManagerSlot/ManagerButton", "OverviewButton",
                                "MapButton", "SettingsButton"}) {
       OpenAndClose(button);

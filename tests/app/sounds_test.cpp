@@ -36,7 +36,8 @@ class GameSoundsTest : public GameTest {
 TEST_F(GameSoundsTest, RunningAMine) {
   UseSavegame("automated.json");
   ExpectSounds({
-      {"tap Elevator/LevelButton", "sfx/button_elevator"},
+      // The mine, of three shafts, opens on its newest; the elevator's buttons stand above.
+      {"tap ScrollToTop\nwait 1.5\ntap Elevator/LevelButton", "sfx/button_elevator"},
       {"tap Upgrade", "sfx/level_up_workers"},
       {"tap X10", "sfx/change_tab"},
       {"back", "sfx/close_panel"},
