@@ -3,7 +3,11 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "framework/tables/abstract_importer.h"
 #include "mine/economy/table_lookup.h"
@@ -32,60 +36,58 @@ std::string RegionTableOf(MineType kind) {
   }
 }
 
-// The columns of an area's own stats, looked up once for all its levels.
+// Which column of an area's levels fills which field of its row.
+template <class Row, class Value>
+using Stat = std::pair<std::string_view, Value Row::*>;
+
 template <class Row>
-struct StatsColumns;
+struct Stats;
 
 template <>
-struct StatsColumns<CorridorRow> {
-  explicit StatsColumns(const Table& levels)
-      : Workers(levels.Column("NumberOfWorkers")),
-        Gain(levels.Column("GainPerSecondPerWorker")),
-        Capacity(levels.Column("CapacityPerWorker")),
-        Walking(levels.Column("WorkerWalkingSpeedPerSecond")) {}
-
-  void Read(const TableRow& row, CorridorRow& level) const {
-    level.NumberOfWorkers = row.Int(Workers);
-    level.GainPerSecondPerWorker = row.Double(Gain);
-    level.CapacityPerWorker = row.Double(Capacity);
-    level.WorkerWalkingSpeedPerSecond = row.Int(Walking);
-  }
-
-  TableColumn Workers, Gain, Capacity, Walking;
+struct Stats<CorridorRow> {
+  static constexpr std::array<Stat<CorridorRow, int>, 2> Ints{
+      {{"NumberOfWorkers", &CorridorRow::NumberOfWorkers},
+       {"WorkerWalkingSpeedPerSecond", &CorridorRow::WorkerWalkingSpeedPerSecond}}};
+  static constexpr std::array<Stat<CorridorRow, double>, 2> Doubles{
+      {{"GainPerSecondPerWorker", &CorridorRow::GainPerSecondPerWorker},
+       {"CapacityPerWorker", &CorridorRow::CapacityPerWorker}}};
 };
 
 template <>
-struct StatsColumns<ElevatorRow> {
-  explicit StatsColumns(const Table& levels)
-      : Speed(levels.Column("Speed")),
-        Capacity(levels.Column("Capacity")),
-        Loading(levels.Column("LoadingPerSecond")) {}
-
-  void Read(const TableRow& row, ElevatorRow& level) const {
-    level.Speed = row.Double(Speed);
-    level.Capacity = row.Double(Capacity);
-    level.LoadingPerSecond = row.Double(Loading);
-  }
-
-  TableColumn Speed, Capacity, Loading;
+struct Stats<ElevatorRow> {
+  static constexpr std::array<Stat<ElevatorRow, int>, 0> Ints{};
+  static constexpr std::array<Stat<ElevatorRow, double>, 3> Doubles{
+      {{"Speed", &ElevatorRow::Speed},
+       {"Capacity", &ElevatorRow::Capacity},
+       {"LoadingPerSecond", &ElevatorRow::LoadingPerSecond}}};
 };
 
 template <>
-struct StatsColumns<GroundRow> {
-  explicit StatsColumns(const Table& levels)
-      : Workers(levels.Column("NumberOfWorkers")),
-        Capacity(levels.Column("CapacityPerWorker")),
-        Walking(levels.Column("WorkerWalkingSpeedPerSecond")),
-        Loading(levels.Column("LoadingPerSecond")) {}
+struct Stats<GroundRow> {
+  static constexpr std::array<Stat<GroundRow, int>, 2> Ints{
+      {{"NumberOfWorkers", &GroundRow::NumberOfWorkers},
+       {"WorkerWalkingSpeedPerSecond", &GroundRow::WorkerWalkingSpeedPerSecond}}};
+  static constexpr std::array<Stat<GroundRow, double>, 2> Doubles{
+      {{"CapacityPerWorker", &GroundRow::CapacityPerWorker}, {"LoadingPerSecond", &GroundRow::LoadingPerSecond}}};
+};
 
-  void Read(const TableRow& row, GroundRow& level) const {
-    level.NumberOfWorkers = row.Int(Workers);
-    level.CapacityPerWorker = row.Double(Capacity);
-    level.WorkerWalkingSpeedPerSecond = row.Int(Walking);
-    level.LoadingPerSecond = row.Double(Loading);
+// An area's stats columns, looked up once for all its levels.
+template <class Row>
+class StatsColumns {
+ public:
+  explicit StatsColumns(const Table& levels) {
+    for (const auto& [name, field] : Stats<Row>::Ints) ints_.emplace_back(levels.Column(name), field);
+    for (const auto& [name, field] : Stats<Row>::Doubles) doubles_.emplace_back(levels.Column(name), field);
   }
 
-  TableColumn Workers, Capacity, Walking, Loading;
+  void Read(const TableRow& row, Row& level) const {
+    for (const auto& [column, field] : ints_) level.*field = row.Int(column);
+    for (const auto& [column, field] : doubles_) level.*field = row.Double(column);
+  }
+
+ private:
+  std::vector<std::pair<TableColumn, int Row::*>> ints_;
+  std::vector<std::pair<TableColumn, double Row::*>> doubles_;
 };
 
 }  // namespace
