@@ -15,7 +15,6 @@
 
 namespace lw {
 
-class CalendarOfferModel;
 class IConsumableItemModelPool;
 class ICustomLifecycle;
 class IIapModel;
