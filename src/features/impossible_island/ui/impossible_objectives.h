@@ -33,9 +33,7 @@ class IUiClockPool;
 class MapModel;
 class PreamtureEndConfirmationInstaller;
 class ImpossibleMineObjectivesPanelInstaller;
-struct ImpossibleIslandConfig;
 struct ImpossibleIslandSavegame;
-struct ImpossibleMineMedalConfig;
 
 // The screen of one island mine: its dial, medals, time limits, best time and tiers, with the price and Unlock for a
 // mine that is not being played, or the countdown, the way there and End for the one that is.

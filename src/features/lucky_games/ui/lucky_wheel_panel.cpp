@@ -302,9 +302,9 @@ void LuckyWheelPanelController::InitializeView() {
       ViewDisposer(), [this](const ResourceHudRequestCloseCommand& command) {
         if (IsVisible() && command.Is(ResourceBarType::LuckyWheel) && !spinning_) OnBackButtonPressed();
       });
-  view.SingleButton.OnClickInteractable().Subscribe(
+  view.Single.Button.OnClickInteractable().Subscribe(
       ViewDisposer(), [this](bool interactable) { Tap(LuckyWheelSpinType::Single, interactable); });
-  view.TenButton.OnClickInteractable().Subscribe(
+  view.Ten.Button.OnClickInteractable().Subscribe(
       ViewDisposer(), [this](bool interactable) { Tap(LuckyWheelSpinType::Ten, interactable); });
   view.InfoButton.OnClickAsObservable().Subscribe(ViewDisposer(), [this] {
     if (spinning_ || !wheel_) return;
@@ -401,18 +401,18 @@ void LuckyWheelPanelController::SetupButtons() {
       NumberFormatter::ToInvariantCultureString(wheel_->GetSpinCost(LuckyWheelSpinType::Single));
   AnimateDecelerate();
   wheel_->IsDiscountAvailable().Subscribe(*opened_, [this, fullSingle](bool discount) {
-    Panel().SetSinglePrice(NumberFormatter::MinifySuperCash(wheel_->Get1XSpinCost()), discount ? fullSingle : "");
+    Panel().Single.SetPrice(NumberFormatter::MinifySuperCash(wheel_->Get1XSpinCost()), discount ? fullSingle : "");
   });
-  Panel().SetTenPrice(NumberFormatter::MinifySuperCash(wheel_->GetSpinCost(LuckyWheelSpinType::Ten)),
-                      NumberFormatter::ToInvariantCultureString(10 * wheel_->GetSpinCost(LuckyWheelSpinType::Single)));
+  Panel().Ten.SetPrice(NumberFormatter::MinifySuperCash(wheel_->GetSpinCost(LuckyWheelSpinType::Ten)),
+                       NumberFormatter::ToInvariantCultureString(10 * wheel_->GetSpinCost(LuckyWheelSpinType::Single)));
   wheel_->OneSpinAvailable().Subscribe(*opened_, [this] { UpdateButtons(); });
   wheel_->TenSpinAvailable().Subscribe(*opened_, [this] { UpdateButtons(); });
 }
 
 void LuckyWheelPanelController::UpdateButtons() {
   if (!wheel_) return;
-  Panel().SingleButton.SetInteractable(!spinning_ && wheel_->OneSpinAvailable().Value());
-  Panel().TenButton.SetInteractable(!spinning_ && wheel_->TenSpinAvailable().Value());
+  Panel().Single.Button.SetInteractable(!spinning_ && wheel_->OneSpinAvailable().Value());
+  Panel().Ten.Button.SetInteractable(!spinning_ && wheel_->TenSpinAvailable().Value());
   Panel().CloseButton.SetInteractable(!spinning_);
 }
 

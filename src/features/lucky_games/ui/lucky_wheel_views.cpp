@@ -134,20 +134,11 @@ void LuckyWheelPanelView::SetDarkenLayer(float alpha, double seconds, bool block
   });
 }
 
-void LuckyWheelPanelView::SetPrice(Label& price, Label& full, Node& stroke, const std::string& text,
-                                   const std::string& fullText) {
-  price.SetText(text);
-  full.SetText(fullText);
-  full.GetNode().SetActive(!fullText.empty());
-  stroke.SetActive(!fullText.empty());
-}
-
-void LuckyWheelPanelView::SetSinglePrice(const std::string& price, const std::string& fullPrice) {
-  SetPrice(singlePrice_, singleFull_, singleStroke_, price, fullPrice);
-}
-
-void LuckyWheelPanelView::SetTenPrice(const std::string& price, const std::string& fullPrice) {
-  SetPrice(tenPrice_, tenFull_, tenStroke_, price, fullPrice);
+void LuckyWheelSpinButtonView::SetPrice(const std::string& price, const std::string& fullPrice) {
+  price_.SetText(price);
+  full_.SetText(fullPrice);
+  full_.GetNode().SetActive(!fullPrice.empty());
+  stroke_.SetActive(!fullPrice.empty());
 }
 
 LuckyWheelRewardOverlayView::LuckyWheelRewardOverlayView() {

@@ -92,6 +92,21 @@ class LuckyWheelHighlightAndSoundFx final : public View {
   int step_ = -1;
 };
 
+// One of the wheel's two buy buttons: the price in force, and the full one struck through beside it while a discount
+// runs.
+class LuckyWheelSpinButtonView final : public View {
+ public:
+  VtlButton& Button = Child<VtlButton>("");
+
+  // An empty full price hides it with its stroke.
+  void SetPrice(const std::string& price, const std::string& fullPrice);
+
+ private:
+  Label& price_ = Child<Label>("Price");
+  Label& full_ = Child<Label>("Full");
+  Node& stroke_ = Child("Full/Stroke");
+};
+
 // content/views/lucky_games/wheel_panel.xml: the turning face with its slots and lights, the spin counter and its bar,
 // the milestone track, the two buy buttons with their prices, the odds and the skip control of a ten-spin. Behind the
 // wheel a pattern scrolls, at a speed that rises while the wheel turns.
@@ -107,8 +122,8 @@ class LuckyWheelPanelView final : public PanelView {
   Node& SpinBonusTooltipAnchor = Child("Body/SpinBonus/TooltipAnchor");
   Label& SpinCounter = Child<Label>("Body/SpinBonus/Counter/Count");
   Image& CounterFill = Child<Image>("Body/SpinBonus/Counter/Bar/Clip/Fill");
-  VtlButton& SingleButton = Child<VtlButton>("Body/Lower/Buttons/Single");
-  VtlButton& TenButton = Child<VtlButton>("Body/Lower/Buttons/Ten");
+  LuckyWheelSpinButtonView& Single = Attach<LuckyWheelSpinButtonView>("Body/Lower/Buttons/Single");
+  LuckyWheelSpinButtonView& Ten = Attach<LuckyWheelSpinButtonView>("Body/Lower/Buttons/Ten");
   Button& SkipOverlay = Child<Button>("Body/Wheel/SkipOverlay");
   VtlButton& SkipButton = Child<VtlButton>("Body/Wheel/Skip");
   VtlButton& CloseButton = Child<VtlButton>("btn_close");
@@ -117,9 +132,6 @@ class LuckyWheelPanelView final : public PanelView {
   const std::vector<LuckyWheelSlotView*>& Slots() const { return slots_; }
   const std::vector<LuckyWheelBonusSlotView*>& BonusSlots() const { return bonusSlots_; }
   const std::vector<LuckyCartWheel*>& CartWheels() const { return cartWheels_; }
-  // The price in force, and the full one struck through beside it; an empty full price hides the stroke.
-  void SetSinglePrice(const std::string& price, const std::string& fullPrice);
-  void SetTenPrice(const std::string& price, const std::string& fullPrice);
   void SetSpinCount(int count) { SpinCounter.SetText(std::to_string(count)); }
 
   // The layer over the track and the buttons: its darkness, reached in `seconds`, and whether it takes the taps.
@@ -130,19 +142,12 @@ class LuckyWheelPanelView final : public PanelView {
   void SetAnimationSpeed(float speed);
 
  private:
-  static void SetPrice(Label& price, Label& full, Node& stroke, const std::string& text, const std::string& fullText);
   void Start() override;
   void Update(float deltaSeconds) override;
   void OnDestroy() override;
   // Moves the tiled pattern by the timer, within one tile.
   void SetTimer(float timer);
 
-  Label& singlePrice_ = Child<Label>("Body/Lower/Buttons/Single/Price");
-  Label& singleFull_ = Child<Label>("Body/Lower/Buttons/Single/Full");
-  Node& singleStroke_ = Child("Body/Lower/Buttons/Single/Full/Stroke");
-  Label& tenPrice_ = Child<Label>("Body/Lower/Buttons/Ten/Price");
-  Label& tenFull_ = Child<Label>("Body/Lower/Buttons/Ten/Full");
-  Node& tenStroke_ = Child("Body/Lower/Buttons/Ten/Full/Stroke");
   Image& darken_ = Child<Image>("Body/Lower/Darken");
   Node& pattern_ = Child("Body/Wheel/Backdrop/Pattern");
   std::vector<LuckyWheelSlotView*> slots_;

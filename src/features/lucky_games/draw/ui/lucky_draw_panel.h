@@ -32,7 +32,6 @@ class IPanelQueueService;
 class IPremiumCurrencyProvider;
 class IPurchaseInteractionTrackingService;
 class IUiClockPool;
-struct GenericInterstitialVto;
 struct LuckyDrawConfig;
 struct LuckyDrawOverlayFadeTweenSettings;
 struct LuckyDrawRewardCollectTweenSettings;

@@ -25,7 +25,6 @@ class ISuperManagerProvider;
 class ISuperManagerUnlockModel;
 struct OpenSuperManagerRerollConfirmPanel;
 struct SuperManagerRarityConfig;
-struct SuperManagerUnlockedEvent;
 
 // Shows who has joined: first, after a gem hire, a quick shuffle through the candidates, then the new super manager
 // with its effect, the buttons to keep it or to roll again for super cash, and one to tell friends of it.

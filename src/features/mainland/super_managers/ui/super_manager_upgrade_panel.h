@@ -20,19 +20,10 @@ namespace lw {
 
 class IEventBus;
 class IFullscreenOfferDoor;
-class IGenericFeedbackFactory;
-class IPassiveEffect;
 class IPurchaseConfirmPopupService;
-class ISuperCashToGemsModel;
-class ISuperManagerData;
-class ISuperManagerModel;
-class ISuperManagerPreviewModel;
-class ISuperManagerPreviewModelPool;
 class IIapModel;
 class IIapOfferModelProvider;
 class ISuperManagerPreSaleOffer;
-class ISuperManagerProvider;
-class ISuperManagerUnlockModel;
 struct SuperManagerRarityConfig;
 
 // The detail of one super manager: level, promotion stars, the way to the next promotion, its effect and passives,

@@ -22,12 +22,6 @@ namespace lw {
 class IEventBus;
 class IMainlandTutorialModel;
 class IScreenFadingService;
-class ISuperManagerData;
-class ISuperManagerModel;
-class ISuperManagerPoolModel;
-class ISuperManagerPreviewModel;
-class ISuperManagerPreviewModelPool;
-class ISuperManagerUnlockModel;
 class ITutorialArrows;
 struct SuperManagerRarityConfig;
 
