@@ -17,7 +17,10 @@ void WireEconomy(Wiring& wiring) {
   });
   wiring.Bind(Phase::Savegame, [](Container& level) { level.BindSingle<MineProgressionPersistence>(); });
 
-  wiring.Create(Phase::Persistence, CloseMinesWithoutData);
+  wiring.Create(Phase::Persistence, [](Container& game) {
+    CloseMinesWithoutData(game);
+    ReadMineDataAhead(game);
+  });
   wiring.Bind(Phase::SelectedMine, InstallOpenMine);
   wiring.Bind(Phase::MineData, InstallEconomyModels);
   wiring.Create(Phase::MineData, [](Container& game) {

@@ -152,6 +152,9 @@ class AbstractBackendConnection {
           LogMalformedAnswer(functionName, error);
           return;
         }
+        ReadApartMisses cuts;
+        CutToBounds(*parsed, cuts);
+        for (const std::string& line : cuts.Lines()) LogLeftOut(functionName, line);
       }
       if (options.IsErroneous && options.CreateException && options.IsErroneous(*parsed)) {
         observer.OnError(options.CreateException(*parsed));

@@ -75,10 +75,18 @@ void InitialServerState::Apply(const InitializeResult& answer) {
   Republish("IsInitialized", isInitialized_, true);
 }
 
+template <class Record>
+Record InitialServerState::Bounded(Record record, const char* what) const {
+  ReadApartMisses cuts;
+  CutToBounds(record, cuts);
+  for (const std::string& line : cuts.Lines()) logger_.Warning("The {0} left out {1}", what, line);
+  return record;
+}
+
 std::optional<GetActiveEventResult> InitialServerState::EventOf(const Json& event) {
   if (event.IsNull()) return std::nullopt;
   try {
-    return FromJson<GetActiveEventResult>(event);
+    return Bounded(FromJson<GetActiveEventResult>(event), "active event");
   } catch (const std::exception& error) {
     logger_.Log(LogLevel::Warning, "Left out the active event, which is no event record", &error);
     return std::nullopt;
@@ -88,7 +96,7 @@ std::optional<GetActiveEventResult> InitialServerState::EventOf(const Json& even
 std::optional<GetEventSeasonsResult> InitialServerState::SeasonsOf(const Json& seasons) {
   if (seasons.IsNull()) return std::nullopt;
   try {
-    return FromJson<GetEventSeasonsResult>(seasons);
+    return Bounded(FromJson<GetEventSeasonsResult>(seasons), "event seasons");
   } catch (const std::exception& error) {
     logger_.Log(LogLevel::Warning, "Left out the event seasons, which are no season schedule", &error);
     return std::nullopt;

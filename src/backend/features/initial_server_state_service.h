@@ -95,6 +95,9 @@ class InitialServerState final
  private:
   void RequestInitialValues();
   void Apply(const InitializeResult& answer);
+  // Cut to the bounds of its lists, with a line for each list cut.
+  template <class Record>
+  Record Bounded(Record record, const char* what) const;
   std::optional<GetActiveEventResult> EventOf(const Json& event);
   std::optional<GetEventSeasonsResult> SeasonsOf(const Json& seasons);
   // Each window on the clock of its receipt; one whose times lie beyond what a date holds is left out with a line.

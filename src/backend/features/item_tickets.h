@@ -39,6 +39,7 @@ struct GrantItemTicketsRequest {
 
 // The answer of both calls. An answer without the list counts as failed.
 struct ItemTicketsResult {
+  static constexpr ListBound ListBounds[] = {{"ItemTickets", ServerListBounds::ItemTickets}};
   std::optional<std::vector<ItemTicketDto>> ItemTickets;
   LW_FIELDS(ItemTickets)
 };

@@ -41,6 +41,8 @@ struct GetSegmentedDataRequestDto {
 
 // Missing lists count as empty.
 struct SegmentationDataDto {
+  static constexpr ListBound ListBounds[] = {{"Offers", ServerListBounds::Offers},
+                                             {"Features", ServerListBounds::SegmentedFeatures}};
   std::vector<SegmentedOfferDto> Offers;
   std::vector<SegmentedFeatureDto> Features;
   LW_FIELDS(Offers, Features)

@@ -10,6 +10,7 @@
 #include "engine/container/inject.h"
 #include "engine/json/fields.h"
 #include "engine/json/json.h"
+#include "engine/json/read_apart.h"
 #include "engine/reactive/property.h"
 
 // What the backend decides for one player, as its answer after login carries it. The keys are the field names; a
@@ -18,6 +19,27 @@
 // a time reaches the check instead of failing the whole answer.
 
 namespace lw {
+
+// How many entries of each list from the server the game keeps: what it can show or use of each, with room for the
+// content to grow. Entries past the bound are left out with one line (engine/json/read_apart.h).
+struct ServerListBounds {
+  // A store product each, and the store sells 70 (content/tables/Iap.csv): segmented and time-limited offers.
+  static constexpr size_t Offers = 128;
+  // The game asks a segment for one feature (the conversion ad); a segment names a few.
+  static constexpr size_t SegmentedFeatures = 16;
+  // The gifts' popup takes every waiting ticket in one tap and one redemption, which the savegame notes whole.
+  static constexpr size_t ItemTickets = 50;
+  // A ticket holds what one product or gift grants: four items at most (content/tables/IapToItems.csv).
+  static constexpr size_t ItemsOfATicket = 16;
+  // An event mine each, and the content has 121: bundles, event mines to download, the badge order.
+  static constexpr size_t EventMines = 256;
+  // A season each, past ones included, and the content has 60 (content/config/EventSeasons).
+  static constexpr size_t EventSeasons = 128;
+  // Open or announced windows of one lucky game, as many as the savegame keeps of them.
+  static constexpr size_t LuckyGameWindows = 20;
+  // At most one running test for each kind of feature test the game knows (AbTestFeatureType, 7).
+  static constexpr size_t FeatureTests = 16;
+};
 
 // The player test that the backend assigned. The type is a name of AbTestingTypes; the data a JSON object whose shape
 // depends on it.
@@ -92,6 +114,7 @@ struct ItemDto {
 
 // Items that wait on the server until the game redeems them.
 struct ItemTicketDto {
+  static constexpr ListBound ListBounds[] = {{"Items", ServerListBounds::ItemsOfATicket}};
   std::string TicketId;
   std::vector<ItemDto> Items;
   LW_FIELDS(TicketId, Items)
@@ -107,6 +130,7 @@ struct AssetBundleEntry {
 };
 
 struct AssetBundlesToDownload {
+  static constexpr ListBound ListBounds[] = {{"EventMines", ServerListBounds::EventMines}};
   std::vector<std::string> EventMines;
   LW_FIELDS(EventMines)
   bool operator==(const AssetBundlesToDownload&) const = default;
@@ -161,12 +185,14 @@ struct LuckyWheelDto {
 };
 
 struct LuckyDrawsDto {
+  static constexpr ListBound ListBounds[] = {{"LuckyDraws", ServerListBounds::LuckyGameWindows}};
   std::vector<LuckyDrawDto> LuckyDraws;
   LW_FIELDS(LuckyDraws)
   bool operator==(const LuckyDrawsDto&) const = default;
 };
 
 struct LuckyWheelsDto {
+  static constexpr ListBound ListBounds[] = {{"LuckyWheels", ServerListBounds::LuckyGameWindows}};
   std::vector<LuckyWheelDto> LuckyWheels;
   LW_FIELDS(LuckyWheels)
   bool operator==(const LuckyWheelsDto&) const = default;
@@ -181,6 +207,7 @@ struct FriendReferralDto {
 // The event mine that the backend names: the running one, or the next once it is announced. The badge order lists the
 // event ids as the backend ranks them.
 struct GetActiveEventResult {
+  static constexpr ListBound ListBounds[] = {{"BadgeOrder", ServerListBounds::EventMines}};
   int EventId = 0;
   int Resource = 0;
   std::string AssetBundleKey;
@@ -217,16 +244,22 @@ struct EventSeasonDto {
 
 // The backend's schedule of seasons. A schedule without its list empties the game's.
 struct GetEventSeasonsResult {
+  static constexpr ListBound ListBounds[] = {{"Seasons", ServerListBounds::EventSeasons}};
   std::optional<std::vector<EventSeasonDto>> Seasons;
   LW_FIELDS(Seasons)
   bool operator==(const GetEventSeasonsResult&) const = default;
 };
 
 // The whole answer, read apart: a field or a list entry that does not read costs only itself, with a line, and a list
-// keeps at most MaxEntriesApart entries, far more than the game shows. The active event and the seasons stay JSON
-// here, so that their readers check them whole (see IInitialServerState::ActiveEvent).
+// keeps at most its bound of ServerListBounds. The active event and the seasons stay JSON here, so that their readers
+// check them whole (see IInitialServerState::ActiveEvent).
 struct InitializeResult {
-  static constexpr size_t MaxEntriesApart = 1000;
+  // Every list names its bound below; one that did not would keep none of its entries, with a line saying so.
+  static constexpr size_t MaxEntriesApart = 0;
+  static constexpr ListBound ListBounds[] = {
+      {"SegmentedOffers", ServerListBounds::Offers},   {"SegmentedFeatures", ServerListBounds::SegmentedFeatures},
+      {"TimeLimitedOffers", ServerListBounds::Offers}, {"ItemTickets", ServerListBounds::ItemTickets},
+      {"AssetBundles", ServerListBounds::EventMines},  {"FeatureTests", ServerListBounds::FeatureTests}};
   std::optional<AbTestDto> AbTestGroup;
   std::optional<std::vector<SegmentedOfferDto>> SegmentedOffers;
   std::optional<std::vector<SegmentedFeatureDto>> SegmentedFeatures;

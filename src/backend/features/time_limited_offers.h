@@ -38,6 +38,7 @@ class ITimeLimitedOffersBackend {
 };
 
 struct TimeLimitedOfferCollectionDto {
+  static constexpr ListBound ListBounds[] = {{"Offers", ServerListBounds::Offers}};
   std::vector<TimeLimitedOfferDto> Offers;
   LW_FIELDS(Offers)
 };

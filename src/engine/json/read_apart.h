@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/json/mapping.h"
@@ -12,11 +15,22 @@
 //
 //   FriendsDto friends;
 //   ReadApart(answer, friends, {.MaxEntries = 100}, [&](const std::string& path, const std::string& why) { ... });
+//
+// A record names the bound of each of its lists beside its fields, and so does every record within it; a list that
+// no record names keeps the limits' MaxEntries:
+//   static constexpr ListBound ListBounds[] = {{"Items", 16}};
+// CutToBounds holds a record that was read whole to the same bounds.
 namespace lw {
 
 struct ReadApartLimits {
   // Entries past this many in one list are left out, with one miss for all of them.
   size_t MaxEntries = 1000;
+};
+
+// How many entries of one of its lists a record keeps.
+struct ListBound {
+  std::string_view Field;
+  size_t MaxEntries = 0;
 };
 
 namespace detail {
@@ -31,6 +45,68 @@ struct IsOptional : std::false_type {};
 template <class T>
 struct IsOptional<std::optional<T>> : std::true_type {};
 
+template <class T>
+struct IsShared : std::false_type {};
+template <class T>
+struct IsShared<std::shared_ptr<T>> : std::true_type {};
+
+// The bound that the record T names for its field, or `otherwise`.
+template <class T>
+constexpr size_t BoundOf(std::string_view field, size_t otherwise) {
+  if constexpr (requires { T::ListBounds; }) {
+    for (const ListBound& bound : T::ListBounds)
+      if (bound.Field == field) return bound.MaxEntries;
+  }
+  return otherwise;
+}
+
+// "left out 12 entries past the first 100"
+std::string LeftOutPast(size_t count, size_t bound);
+
+template <class T, class Miss>
+void CutToBoundsAt(T& value, const std::string& path, Miss& miss);
+
+// The list itself (a field that may be absent holds it), or null.
+template <class T>
+auto* ListIn(T& field) {
+  if constexpr (IsOptional<T>::value) {
+    return field ? ListIn(*field) : nullptr;
+  } else if constexpr (IsVector<T>::value) {
+    return &field;
+  } else {
+    return static_cast<std::vector<int>*>(nullptr);
+  }
+}
+
+template <class T, class Miss>
+void CutFieldsToBounds(T& record, const std::string& path, Miss& miss) {
+  record.VisitFields([&, key = KeysOf<T>()]<class... Field>(Field&... fields) mutable {
+    [[maybe_unused]] const auto cutOne = [&](std::string_view name, auto& field) {
+      const std::string at = path + "/" + std::string(name);
+      const size_t bound = BoundOf<T>(name, 0);
+      if (auto* list = ListIn(field); list && bound > 0 && list->size() > bound) {
+        miss(at, LeftOutPast(list->size() - bound, bound));
+        list->resize(bound);
+      }
+      CutToBoundsAt(field, at, miss);
+    };
+    (cutOne(*key++, fields), ...);
+  });
+}
+
+// Cuts every list that a record names a bound for, at every depth, with one miss a list.
+template <class T, class Miss>
+void CutToBoundsAt(T& value, const std::string& path, Miss& miss) {
+  if constexpr (IsOptional<T>::value || IsShared<T>::value) {
+    if (value) CutToBoundsAt(*value, path, miss);
+  } else if constexpr (IsVector<T>::value) {
+    for (size_t index = 0; index < value.size(); ++index)
+      CutToBoundsAt(value[index], path + "/" + std::to_string(index), miss);
+  } else if constexpr (JsonRecord<T>) {
+    CutFieldsToBounds(value, path, miss);
+  }
+}
+
 template <class T, class Miss>
 void ReadApartAt(const Json& json, T& value, const ReadApartLimits& limits, const std::string& path, Miss& miss) {
   if constexpr (IsOptional<T>::value) {
@@ -43,8 +119,7 @@ void ReadApartAt(const Json& json, T& value, const ReadApartLimits& limits, cons
     if (!json.IsArray()) return miss(path, std::string("expected an array"));
     for (size_t index = 0; const Json& element : json.Elements()) {
       if (index == limits.MaxEntries) {
-        miss(path, "left out " + std::to_string(json.Size() - index) + " entries past the first " +
-                       std::to_string(limits.MaxEntries));
+        miss(path, LeftOutPast(json.Size() - index, limits.MaxEntries));
         break;
       }
       const std::string at = path + "/" + std::to_string(index++);
@@ -52,6 +127,7 @@ void ReadApartAt(const Json& json, T& value, const ReadApartLimits& limits, cons
       try {
         Entry entry{};
         ReadJson(element, entry);
+        CutToBoundsAt(entry, at, miss);
         value.push_back(std::move(entry));
       } catch (const JsonError& error) {
         miss(at, std::string(error.what()));
@@ -62,7 +138,8 @@ void ReadApartAt(const Json& json, T& value, const ReadApartLimits& limits, cons
     value.VisitFields([&, key = KeysOf<T>()]<class... Field>(Field&... fields) mutable {
       const auto readOne = [&](std::string_view name, auto& field) {
         const Json* member = json.Find(name);
-        if (member && !member->IsNull()) ReadApartAt(*member, field, limits, path + "/" + std::string(name), miss);
+        const ReadApartLimits own{.MaxEntries = BoundOf<T>(name, limits.MaxEntries)};
+        if (member && !member->IsNull()) ReadApartAt(*member, field, own, path + "/" + std::string(name), miss);
       };
       (readOne(*key++, fields), ...);
     });
@@ -70,6 +147,7 @@ void ReadApartAt(const Json& json, T& value, const ReadApartLimits& limits, cons
     try {
       T read{};
       ReadJson(json, read);
+      CutToBoundsAt(read, path, miss);
       value = std::move(read);
     } catch (const JsonError& error) {
       miss(path, std::string(error.what()));
@@ -84,15 +162,19 @@ void ReadApart(const Json& json, T& value, const ReadApartLimits& limits, Miss&&
   detail::ReadApartAt(json, value, limits, std::string(), miss);
 }
 
+// Holds a record read whole to the bounds that it and the records within it name, with a miss for each list cut.
+template <class T, class Miss>
+void CutToBounds(T& value, Miss&& miss) {
+  detail::CutToBoundsAt(value, std::string(), miss);
+}
+
 // A list whose entries are each read apart in turn, as records are: for a list of records that hold lists.
 template <class T, class Miss>
 void ReadEachApart(const Json& json, std::vector<T>& list, const ReadApartLimits& limits, Miss&& miss) {
   list.clear();
   if (!json.IsArray()) return miss(std::string(), std::string("expected an array"));
   for (size_t index = 0; const Json& element : json.Elements()) {
-    if (index == limits.MaxEntries)
-      return miss(std::string(), "left out " + std::to_string(json.Size() - index) + " entries past the first " +
-                                     std::to_string(limits.MaxEntries));
+    if (index == limits.MaxEntries) return miss(std::string(), detail::LeftOutPast(json.Size() - index, index));
     const std::string path = "/" + std::to_string(index++);
     if (!element.IsObject()) {
       miss(path, std::string("expected an object"));

@@ -12,7 +12,6 @@
 namespace lw {
 
 class IAdModel;
-class IChestTypeModelStrategy;
 class IConsumableItemModelPool;
 class IDispatcher;
 class IEventBus;

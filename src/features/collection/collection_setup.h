@@ -17,14 +17,11 @@ class IBonusTree;
 class IEarlyGameUnlockMoveAbTestFeature;
 class IEventBus;
 class ILogger;
-class IMilestoneTrackingService;
 class IPurchaseInteractionTrackingService;
 class IRemoteCustomAttributeModel;
 class ISelectedSavegameService;
 class ITutorialModel;
-class FirstTimeUserExperiencePersistence;
 struct GeneralTutorialSavegame;
-struct IapSavegame;
 struct TutorialConfig;
 
 // The collection unlocks at a shaft count of the first mine, or at once beyond it; it hands out the Starter Chest once

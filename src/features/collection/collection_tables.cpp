@@ -15,10 +15,6 @@ namespace {
 constexpr int HighestRoll = 9999;
 constexpr std::int64_t SevenDaysSeconds = 604800;
 
-Table LoadTable(std::string_view name) {
-  return Table::Load(name);
-}
-
 std::string TableFile(std::string_view name) {
   return fmt::format("tables/{}.csv", name);
 }
@@ -58,16 +54,11 @@ bool IsTargetChestNumber(int value) {
 
 CollectibleImporter::CollectibleImporter() = default;
 
-CollectibleImporter::CollectibleImporter(const CollectionTableLoader& load) {
-  Read(load);
+CollectibleImporter::CollectibleImporter(const TableLoader& load) {
+  ReadFrom(load);
 }
 
-void CollectibleImporter::Setup() {
-  if (!ids_.empty()) return;
-  Read(LoadTable);
-}
-
-void CollectibleImporter::Read(const CollectionTableLoader& load) {
+void CollectibleImporter::Read(const TableLoader& load) {
   ReadCards(load("Collectibles"));
   ReadLevels(load("CollectibleLevels"));
   ReadFactors(load("CollectibleProductionFactors"));
@@ -192,16 +183,11 @@ const CollectibleImporter::LevelRow& CollectibleImporter::Level(int id, int leve
 
 CollectibleChestsImporter::CollectibleChestsImporter() = default;
 
-CollectibleChestsImporter::CollectibleChestsImporter(const CollectionTableLoader& load) {
-  Read(load);
+CollectibleChestsImporter::CollectibleChestsImporter(const TableLoader& load) {
+  ReadFrom(load);
 }
 
-void CollectibleChestsImporter::Setup() {
-  if (!chestIds_.empty()) return;
-  Read(LoadTable);
-}
-
-void CollectibleChestsImporter::Read(const CollectionTableLoader& load) {
+void CollectibleChestsImporter::Read(const TableLoader& load) {
   ReadChests(load("CollectiblePartsChests"));
   ReadLoot(load("ChestLootTables"));
   ReadTutorial(load("TutorialChests"));
@@ -331,16 +317,11 @@ const CollectibleChestsImporter::LootRow& CollectibleChestsImporter::Loot(int ch
 
 CollectiblePartsImporter::CollectiblePartsImporter() = default;
 
-CollectiblePartsImporter::CollectiblePartsImporter(const CollectionTableLoader& load) {
-  Read(load);
+CollectiblePartsImporter::CollectiblePartsImporter(const TableLoader& load) {
+  ReadFrom(load);
 }
 
-void CollectiblePartsImporter::Setup() {
-  if (!tables_.empty()) return;
-  Read(LoadTable);
-}
-
-void CollectiblePartsImporter::Read(const CollectionTableLoader& load) {
+void CollectiblePartsImporter::Read(const TableLoader& load) {
   for (TableRow row : load("CollectiblePartsLootTables")) {
     const int chestId = static_cast<int>(ChestTypeOf(row, "ChestID"));
     const CollectibleRarity rarity = RarityOf(row, "RarityID");
@@ -399,16 +380,11 @@ const CollectiblePartsImporter::LootRow& CollectiblePartsImporter::Row(int lootT
 
 CollectibleRewardsImporter::CollectibleRewardsImporter() = default;
 
-CollectibleRewardsImporter::CollectibleRewardsImporter(const CollectionTableLoader& load) {
-  Read(load);
+CollectibleRewardsImporter::CollectibleRewardsImporter(const TableLoader& load) {
+  ReadFrom(load);
 }
 
-void CollectibleRewardsImporter::Setup() {
-  if (!idleRows_.empty()) return;
-  Read(LoadTable);
-}
-
-void CollectibleRewardsImporter::Read(const CollectionTableLoader& load) {
+void CollectibleRewardsImporter::Read(const TableLoader& load) {
   for (TableRow row : load("VideoChestChance")) {
     if (row.Int("VideoNo") != static_cast<int>(videoChances_.size()) + 1) {
       row.Fail(fmt::format("VideoNo must be {}: the videos count from 1 without a gap", videoChances_.size() + 1));
@@ -458,16 +434,11 @@ const CollectibleRewardsImporter::IdleRowData& CollectibleRewardsImporter::IdleR
 
 CollectibleTargetChestsImporter::CollectibleTargetChestsImporter() = default;
 
-CollectibleTargetChestsImporter::CollectibleTargetChestsImporter(const CollectionTableLoader& load) {
-  Read(load);
+CollectibleTargetChestsImporter::CollectibleTargetChestsImporter(const TableLoader& load) {
+  ReadFrom(load);
 }
 
-void CollectibleTargetChestsImporter::Setup() {
-  if (!chests_.empty()) return;
-  Read(LoadTable);
-}
-
-void CollectibleTargetChestsImporter::Read(const CollectionTableLoader& load) {
+void CollectibleTargetChestsImporter::Read(const TableLoader& load) {
   ReadChests(load("TargetChestParts"));
   ReadSchedule(load("TargetChestSchedule"));
 }

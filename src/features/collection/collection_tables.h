@@ -4,23 +4,19 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/callback.h"
 #include "features/collection/collection_interfaces.h"
-#include "framework/tables/abstract_importer.h"
+#include "framework/tables/table_importer.h"
 
 namespace lw {
 
 class Table;
 
-// Reads a table by its name: Table::Load in the game, a test's own text in a test.
-using CollectionTableLoader = Callback<Table(std::string_view)>;
-
 // The cards: "Collectibles", "CollectibleLevels" and "CollectibleProductionFactors". Checked as they are read: one
 // starting card per area, and a production row for every level from 0 to a card's top.
-class CollectibleImporter final : public Implements<AbstractImporter, ICollectibleData> {
+class CollectibleImporter final : public Implements<TableImporter, ICollectibleData> {
  public:
   LW_INJECT(CollectibleImporter());
-  explicit CollectibleImporter(const CollectionTableLoader& load);
+  explicit CollectibleImporter(const TableLoader& load);
 
   std::vector<int> GetCollectibleIDs() const override { return ids_; }
   std::vector<int> GetCollectibleLevels() const override { return levels_; }
@@ -54,8 +50,7 @@ class CollectibleImporter final : public Implements<AbstractImporter, ICollectib
     double SecondaryFactor = 1;
   };
 
-  void Setup() override;
-  void Read(const CollectionTableLoader& load);
+  void Read(const TableLoader& load) override;
   void ReadCards(const Table& table);
   void ReadLevels(const Table& table);
   void ReadFactors(const Table& table);
@@ -73,10 +68,10 @@ class CollectibleImporter final : public Implements<AbstractImporter, ICollectib
 // The regular chests: "CollectiblePartsChests", "ChestLootTables", "TutorialChests" and "AdChest". Checked: the roll
 // ranges of the granted chests follow one another without a gap up to 9999, every chest spreads its parts over at
 // least one card, and there is a Starter Chest.
-class CollectibleChestsImporter final : public Implements<AbstractImporter, ICollectibleChestsData> {
+class CollectibleChestsImporter final : public Implements<TableImporter, ICollectibleChestsData> {
  public:
   LW_INJECT(CollectibleChestsImporter());
-  explicit CollectibleChestsImporter(const CollectionTableLoader& load);
+  explicit CollectibleChestsImporter(const TableLoader& load);
 
   std::vector<int> GetCollectiblePartsChestIDs() const override { return chestIds_; }
   int PartsInChest(int chestId) const override { return Chest(chestId).PartsInChest; }
@@ -112,8 +107,7 @@ class CollectibleChestsImporter final : public Implements<AbstractImporter, ICol
     std::int64_t Cooldown = 0;
   };
 
-  void Setup() override;
-  void Read(const CollectionTableLoader& load);
+  void Read(const TableLoader& load) override;
   void ReadChests(const Table& table);
   void ReadLoot(const Table& table);
   void ReadTutorial(const Table& table);
@@ -131,10 +125,10 @@ class CollectibleChestsImporter final : public Implements<AbstractImporter, ICol
 };
 
 // "CollectiblePartsLootTables": per regular chest and rarity, checked to cover its rolls without a gap.
-class CollectiblePartsImporter final : public Implements<AbstractImporter, ICollectiblePartsData> {
+class CollectiblePartsImporter final : public Implements<TableImporter, ICollectiblePartsData> {
  public:
   LW_INJECT(CollectiblePartsImporter());
-  explicit CollectiblePartsImporter(const CollectionTableLoader& load);
+  explicit CollectiblePartsImporter(const TableLoader& load);
 
   int MinRoll(int lootTableId, CollectibleRarity rarity) const override { return Row(lootTableId, rarity).MinRoll; }
   int MaxRoll(int lootTableId, CollectibleRarity rarity) const override { return Row(lootTableId, rarity).MaxRoll; }
@@ -149,8 +143,7 @@ class CollectiblePartsImporter final : public Implements<AbstractImporter, IColl
     int MaxRoll = 0;
   };
 
-  void Setup() override;
-  void Read(const CollectionTableLoader& load);
+  void Read(const TableLoader& load) override;
   void CheckRanges() const;
   const LootRow& Row(int lootTableId, CollectibleRarity rarity) const;
 
@@ -159,10 +152,10 @@ class CollectiblePartsImporter final : public Implements<AbstractImporter, IColl
 
 // "VideoChestChance" and "IdleChests". Checked: the videos are numbered from 1 without a gap, and the idle rows
 // ascend from an IdleTime of 0.
-class CollectibleRewardsImporter final : public Implements<AbstractImporter, ICollectibleRewards> {
+class CollectibleRewardsImporter final : public Implements<TableImporter, ICollectibleRewards> {
  public:
   LW_INJECT(CollectibleRewardsImporter());
-  explicit CollectibleRewardsImporter(const CollectionTableLoader& load);
+  explicit CollectibleRewardsImporter(const TableLoader& load);
 
   std::vector<int> GetVideosWatchedPerDay() const override;
   int VideoRewardChance(int videoNumber) const override;
@@ -176,8 +169,7 @@ class CollectibleRewardsImporter final : public Implements<AbstractImporter, ICo
     int Chance = 0;
   };
 
-  void Setup() override;
-  void Read(const CollectionTableLoader& load);
+  void Read(const TableLoader& load) override;
   const IdleRowData& IdleRow(std::int64_t idleSeconds) const;
 
   std::vector<int> videoChances_;
@@ -185,10 +177,10 @@ class CollectibleRewardsImporter final : public Implements<AbstractImporter, ICo
 };
 
 // "TargetChestParts" and "TargetChestSchedule". Checked: one chest per rarity and area, and every weekday draws.
-class CollectibleTargetChestsImporter final : public Implements<AbstractImporter, ICollectibleTargetChestsData> {
+class CollectibleTargetChestsImporter final : public Implements<TableImporter, ICollectibleTargetChestsData> {
  public:
   LW_INJECT(CollectibleTargetChestsImporter());
-  explicit CollectibleTargetChestsImporter(const CollectionTableLoader& load);
+  explicit CollectibleTargetChestsImporter(const TableLoader& load);
 
   OrderedMap<CollectibleRarity, int> GetTargetChestWeights(int dayOfWeek) const override;
   int GetTargetChestWeight(int dayOfWeek, CollectibleRarity rarity) const override;
@@ -211,8 +203,7 @@ class CollectibleTargetChestsImporter final : public Implements<AbstractImporter
     int Cost = 0;
   };
 
-  void Setup() override;
-  void Read(const CollectionTableLoader& load);
+  void Read(const TableLoader& load) override;
   void ReadChests(const Table& table);
   void ReadSchedule(const Table& table);
   const ChestRow& Chest(ChestType type) const;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "backend/features/server_state_interfaces.h"
 #include "engine/clock/clock.h"
 #include "engine/container/inject.h"
 #include "features/lucky_games/lucky_games_interfaces.h"
@@ -61,8 +62,8 @@ class LuckyWheelPersistence final : public Implements<ILuckyWheelPersistence> {
   ReactiveCollection<int> collected_;
 };
 
-// How many windows of one game the savegame keeps: more than the server ever has open or announced at once.
-inline constexpr size_t MaxStoredWindows = 20;
+// How many windows of one game the savegame keeps: as many as the game reads of a server's answer.
+inline constexpr size_t MaxStoredWindows = ServerListBounds::LuckyGameWindows;
 
 // "3, 7, 99", or the first few of a long list and "...".
 std::string IdList(const std::vector<int>& ids);

@@ -12,7 +12,6 @@
 
 namespace lw {
 
-class IEventBus;
 class IMineIdentifierData;
 struct AchievementSavegame;
 struct MineSavegame;

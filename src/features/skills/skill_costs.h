@@ -7,7 +7,6 @@
 namespace lw {
 
 class IDisposer;
-class IEarlyGameUnlockMoveAbTestFeature;
 
 // The experiment of higher skill-point prices: on while the experiment is, off again when it ends; its payload is not
 // read.

@@ -18,10 +18,6 @@ namespace {
 // Dawn's trees may absorb this many points, whatever its rows add up to.
 constexpr std::int64_t DawnMaxSkillPoints = 1088;
 
-Table LoadTable(std::string_view name) {
-  return Table::Load(name);
-}
-
 bool NamesAContinent(double paramY) {
   return paramY >= 0 && IsDefined(static_cast<ContinentType>(static_cast<int>(paramY)));
 }
@@ -64,16 +60,11 @@ std::optional<std::string> TargetProblem(SkillNodeType kind, double paramY) {
 
 SkillNodeImporter::SkillNodeImporter() = default;
 
-SkillNodeImporter::SkillNodeImporter(const SkillTableLoader& load) {
-  Read(load);
+SkillNodeImporter::SkillNodeImporter(const TableLoader& load) {
+  ReadFrom(load);
 }
 
-void SkillNodeImporter::Setup() {
-  if (!ids_.empty()) return;
-  Read(LoadTable);
-}
-
-void SkillNodeImporter::Read(const SkillTableLoader& load) {
+void SkillNodeImporter::Read(const TableLoader& load) {
   ReadNodes(load("SkillNode"));
   ReadLevels(load("SkillLevels"));
   CheckTrees();
@@ -179,8 +170,7 @@ const SkillNodeImporter::LevelRow& SkillNodeImporter::Level(int id, int level) c
 
 // ---- SkillPointCostsImporter ----
 
-SkillPointCostsImporter::SkillPointCostsImporter(ISkillNodeData& nodes, const SkillTableLoader& load,
-                                                 double buildingCost)
+SkillPointCostsImporter::SkillPointCostsImporter(ISkillNodeData& nodes, const TableLoader& load, double buildingCost)
     : nodes_(nodes) {
   Read(load("SkillPointCosts"), buildingCost);
 }

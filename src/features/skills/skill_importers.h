@@ -4,23 +4,20 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/callback.h"
 #include "features/skills/skills_interfaces.h"
 #include "framework/tables/abstract_importer.h"
+#include "framework/tables/table_importer.h"
 
 namespace lw {
 
 class Table;
 
-// Reads a table by its name: Table::Load in the game, a test's own text in a test.
-using SkillTableLoader = Callback<Table(std::string_view)>;
-
 // "SkillNode" and "SkillLevels", checked as they are read: a row that breaks a rule of the trees fails the load with a
 // content error naming the row.
-class SkillNodeImporter final : public Implements<AbstractImporter, ISkillNodeData> {
+class SkillNodeImporter final : public Implements<TableImporter, ISkillNodeData> {
  public:
   LW_INJECT(SkillNodeImporter());
-  explicit SkillNodeImporter(const SkillTableLoader& load);
+  explicit SkillNodeImporter(const TableLoader& load);
 
   std::vector<int> GetSkillIDs() const override { return ids_; }
   std::vector<int> GetChildIDs(int id) const override;
@@ -57,8 +54,7 @@ class SkillNodeImporter final : public Implements<AbstractImporter, ISkillNodeDa
     std::int64_t SkillPoints = 0;
   };
 
-  void Setup() override;
-  void Read(const SkillTableLoader& load);
+  void Read(const TableLoader& load) override;
   void ReadNodes(const Table& table);
   void ReadLevels(const Table& table);
   // Every node has each level from 0 to its top, and hangs under a node of its own tree or under its tree's root.
@@ -78,7 +74,7 @@ class SkillPointCostsImporter final
     : public Implements<AbstractImporter, ISkillPointCostsData, ISkillPointCostDataAbTest> {
  public:
   LW_INJECT(SkillPointCostsImporter(ISkillNodeData& nodes)) : nodes_(nodes) {}
-  SkillPointCostsImporter(ISkillNodeData& nodes, const SkillTableLoader& load, double buildingCost);
+  SkillPointCostsImporter(ISkillNodeData& nodes, const TableLoader& load, double buildingCost);
 
   std::int64_t MaxSkillpointAmount() const override { return static_cast<std::int64_t>(rows_.size()); }
   double SuperCashCost() const override { return Row(1).SuperCashCost; }

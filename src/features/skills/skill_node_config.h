@@ -13,7 +13,6 @@
 namespace lw {
 
 class IMineIdentifierData;
-class ISpecificSkillNodeData;
 
 // Which list of SkillFactoryConfig an entry stands in, and so what its Target means and how its text is formatted.
 LW_ENUM(SkillNodeConfigFamily, Generic = 0, SingleMine, Continent, MineType, Area, ManagerEffect, MainlandDifficulty,

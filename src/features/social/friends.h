@@ -57,7 +57,7 @@ struct FriendsListRequestDto {
 };
 
 // Read entry by entry: a friend whose record does not read is left out with a line, and so is every friend past the
-// first MaxEntriesApart.
+// first MaxEntriesApart: the game asks for K_maxFriendsCount (30), and a hundred takes a server's few more whole.
 struct FriendsListDto {
   static constexpr size_t MaxEntriesApart = 100;
   std::string Hash;

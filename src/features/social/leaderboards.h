@@ -33,9 +33,10 @@ struct LeaderboardRequestDto {
   LW_FIELDS(StatisticsKey, Hash, MaxResultsCount)
 };
 
-// Read apart, as the friends' list is.
+// Read apart, as the friends' list is. The answer is one board a kind, and a board's rows are the friends' list's.
 struct LeaderboardDto {
-  static constexpr size_t MaxEntriesApart = 100;
+  static constexpr size_t MaxEntriesApart = 8;  // LeaderboardType's kinds
+  static constexpr ListBound ListBounds[] = {{"Entries", FriendsListDto::MaxEntriesApart}};
   std::string Hash;
   std::vector<FriendDto> Entries;
   LeaderboardType StatisticsKey = LeaderboardType::RegularIdleCash;

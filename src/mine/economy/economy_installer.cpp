@@ -52,6 +52,14 @@ void CloseMinesWithoutData(Container& game) {
   }
 }
 
+void ReadMineDataAhead(Container& game) {
+  const auto* provider = game.TryResolve<MineDataProvider>();
+  if (!provider) return;
+  std::vector<int> ids;
+  for (const auto& mine : game.Resolve<Savegame>().Mines) ids.push_back(mine->MineNumber);
+  provider->ReadAhead(ids);
+}
+
 void InstallOpenMine(Container& game) {
   const auto& mines = game.Resolve<IMineIdentifierData>();
   const MineIdentity& mine = mines.Get(game.Resolve<MineSavegame>().MineNumber);

@@ -11,6 +11,9 @@ void InstallEconomyTables(Container& project);
 
 // Before the open mine is chosen: one that this game has no data for, such as a past event's, stays stored but closed.
 void CloseMinesWithoutData(Container& game);
+// Begins reading the tables of every kind of mine that the savegame holds, which the closed mines' models ask for a
+// few frames later, beside the build.
+void ReadMineDataAhead(Container& game);
 
 // For one game scene. The level holds the Savegame, the open mine's record (also as a shared pointer) and its CashType.
 // First the open mine's area data and sprites, the bonus tree with its base nodes, and the balances; then the models.

@@ -193,10 +193,38 @@ MineDataProvider::MineDataProvider(IMineIdentifierData& mines, MineDifficultyOve
   } catch (const ContentError&) {
     return;
   }
-  normalKind_ = std::async(std::launch::async, [] { return std::make_unique<Kind>(MineType::Normal); });
+  parametersRead_ = true;
+  BeginReading(MineType::Normal);
 }
 
 MineDataProvider::~MineDataProvider() = default;
+
+void MineDataProvider::BeginReading(MineType type) const {
+  if (kinds_.contains(type) || reading_.contains(type)) return;
+  reading_.emplace(type, std::async(std::launch::async, [type] { return std::make_unique<Kind>(type); }));
+}
+
+void MineDataProvider::ReadAhead(const std::vector<int>& mineIds) const {
+  // Without the shared parameters, which every kind's thread reads, the error is left to the first request.
+  if (!parametersRead_) return;
+  for (const int mineId : mineIds) {
+    if (MineDataExistsForMineId(mineId)) BeginReading(mines_.GetMineType(mineId));
+  }
+}
+
+MineDataProvider::Kind& MineDataProvider::KindOf(MineType type) const {
+  if (const auto known = kinds_.find(type); known != kinds_.end()) return *known->second;
+  std::unique_ptr<Kind> kind;
+  if (const auto pending = reading_.find(type); pending != reading_.end()) {
+    // Taken out first: an error in the tables comes out of get(), and the next request reads them afresh.
+    std::future<std::unique_ptr<Kind>> read = std::move(pending->second);
+    reading_.erase(pending);
+    kind = read.get();
+  } else {
+    kind = std::make_unique<Kind>(type);
+  }
+  return *kinds_.emplace(type, std::move(kind)).first->second;
+}
 
 bool MineDataProvider::MineDataExistsForMineId(int mineId) const {
   return mines_.IsNormalMine(mineId) || mines_.IsImpossibleMine(mineId) ||
@@ -209,20 +237,18 @@ const MineData& MineDataProvider::operator[](int mineId) const {
     throw KeyNotFoundError("There is no data for the mine " + std::to_string(mineId));
 
   const MineType type = mines_.GetMineType(mineId);
-  std::unique_ptr<Kind>& kind = kinds_[type];
-  if (!kind) kind = type == MineType::Normal && normalKind_.valid() ? normalKind_.get() : std::make_unique<Kind>(type);
+  Kind& kind = KindOf(type);
   if (type == MineType::Mainland) {
     auto& difficulty =
         mainlandDifficulties_.emplace_back(std::make_unique<MainlandMineDifficultyProvider>(*mainland_, mineId));
-    return adapters_.emplace(mineId, std::make_unique<Adapters>(kind->Importers, *difficulty)).first->second->Data;
+    return adapters_.emplace(mineId, std::make_unique<Adapters>(kind.Importers, *difficulty)).first->second->Data;
   }
   if (type == MineType::Event)
-    return adapters_.emplace(mineId, std::make_unique<Adapters>(kind->Importers, *eventDifficulty_))
-        .first->second->Data;
+    return adapters_.emplace(mineId, std::make_unique<Adapters>(kind.Importers, *eventDifficulty_)).first->second->Data;
   auto adapters =
-      std::make_unique<Adapters>(kind->Importers, RowAt(kind->Difficulties, mineId, "difficulty for the mine"));
+      std::make_unique<Adapters>(kind.Importers, RowAt(kind.Difficulties, mineId, "difficulty for the mine"));
   if (type == MineType::Normal)
-    kind->Difficulties.at(mineId).FollowOverrides(overrides_, mines_.GetContinentType(mineId));
+    kind.Difficulties.at(mineId).FollowOverrides(overrides_, mines_.GetContinentType(mineId));
   return adapters_.emplace(mineId, std::move(adapters)).first->second->Data;
 }
 

@@ -30,14 +30,19 @@ class MainlandMineDifficultyProvider final : public IMineDifficultyProvider {
   int superMineId_;
 };
 
-// The area data of the normal, impossible, super and event mines. All mines of a kind share one set of tables, which is
-// read when the first of them is asked for; super mines are served only where the mainland's tables are bound, and the
-// event mine only where its difficulty is.
+// The area data of the normal, impossible, super and event mines. All mines of a kind share one set of tables, read
+// beside the game on a thread of their own: the normal mines' from the start, another kind's once a savegame is known
+// to hold it, or else when the first of them is asked for. Super mines are served only where the mainland's tables are
+// bound, and the event mine only where its difficulty is.
 class MineDataProvider final : public Implements<IMineDataProvider, ITierData> {
  public:
   LW_INJECT(MineDataProvider(IMineIdentifierData& mines, MineDifficultyOverride* overrides, ISuperMineLevels* mainland,
                              IEventMineDifficultyProvider* eventDifficulty));
   ~MineDataProvider() override;
+
+  // Begins reading the tables of these mines' kinds on threads of their own, so that the first request for one of them
+  // finds them read or nearly so. Kinds already read or being read, and mines without data, are passed over.
+  void ReadAhead(const std::vector<int>& mineIds) const;
 
   bool MineDataExistsForMineId(int mineId) const override;
   const MineData& operator[](int mineId) const override;
@@ -52,10 +57,15 @@ class MineDataProvider final : public Implements<IMineDataProvider, ITierData> {
   const ISuperMineLevels* mainland_;
   const IEventMineDifficultyProvider* eventDifficulty_;
   mutable std::vector<std::unique_ptr<MainlandMineDifficultyProvider>> mainlandDifficulties_;
+  // Reads the kind's tables on a thread of its own, unless they are read or being read.
+  void BeginReading(MineType type) const;
+  Kind& KindOf(MineType type) const;
+
   mutable std::map<MineType, std::unique_ptr<Kind>> kinds_;
-  // The normal mines' tables, the longest, which every game reads soon after it starts.
-  mutable std::future<std::unique_ptr<Kind>> normalKind_;
+  // The kinds being read, the normal mines' from the start: the longest tables, which every game reads soon after.
+  mutable std::map<MineType, std::future<std::unique_ptr<Kind>>> reading_;
   mutable std::map<int, std::unique_ptr<Adapters>> adapters_;
+  bool parametersRead_ = false;
 };
 
 }  // namespace lw

@@ -109,7 +109,7 @@ std::vector<HostileState> HostileStates() {
       {"WheelListedTwice", Json::Array({Window(2, 60), Window(2, 600)}), Json::Array({Ticket("a", 1)}), {2}, 1},
       {"TicketListedTwice", Json::Array({Window(2, 60)}), Json::Array({Ticket("a", 1), Ticket("a", 2)}), {2}, 1},
       {"TicketOfTheWrongShape", Json::Array({Window(2, 60)}), Json::Array({badItems, Ticket("a", 1)}), {2}, 1},
-      {"MoreTicketsThanAnAnswerHolds", Json::Array({Window(2, 60)}), many, {2}, InitializeResult::MaxEntriesApart},
+      {"MoreTicketsThanAnAnswerHolds", Json::Array({Window(2, 60)}), many, {2}, ServerListBounds::ItemTickets},
   };
 }
 

@@ -241,7 +241,7 @@ TEST_F(GenerationTest, PartsWithoutACardOfTheirRarityGoToTheLowestRarityAwarded)
 }
 
 TEST_F(GenerationTest, AChestThatCoversAllTheCardsStillNeedGivesExactlyThat) {
-  const CollectionTableLoader load = [](std::string_view name) {
+  const TableLoader load = [](std::string_view name) {
     const std::map<std::string, std::string, std::less<>> chests = {
         {"CollectiblePartsChests",
          "ChestID,PartsInChest,DifferentPartsAmount,SuperCashCost,ShownLegendaryChance\n1,20,4,60,0\n2,10,3,0,0\n"

@@ -70,7 +70,7 @@ const std::map<std::string, std::string, std::less<>> kTables = {
 };
 
 // Reads the tables, one of them replaced.
-CollectionTableLoader Loader(std::string_view replaced = {}, std::string replacement = {}) {
+TableLoader Loader(std::string_view replaced = {}, std::string replacement = {}) {
   return [replaced = std::string(replaced), replacement](std::string_view name) {
     return Table(std::string(name) + ".csv", name == replaced ? replacement : kTables.find(name)->second);
   };
@@ -79,7 +79,7 @@ CollectionTableLoader Loader(std::string_view replaced = {}, std::string replace
 // All importers and the check across them; the message of the ContentError, or "".
 std::string LoadError(std::string_view replaced, const std::string& replacement) {
   try {
-    const CollectionTableLoader load = Loader(replaced, replacement);
+    const TableLoader load = Loader(replaced, replacement);
     const CollectibleImporter cards(load);
     const CollectibleChestsImporter chests(load);
     const CollectiblePartsImporter parts(load);

@@ -3,6 +3,7 @@
 #include "engine/tables/table.h"
 #include "mine/economy/area_importers.h"
 #include "mine/economy/economy_data.h"
+#include "mine/economy/mine_data_provider.h"
 #include "mine/economy/mine_resources.h"
 #include "mine/economy/stats.h"
 
@@ -53,6 +54,21 @@ TEST_F(TablesTest, DifficultyScalesPricesAndTimesButNotProduction) {
   EXPECT_EQ(coal.CorridorData.SuperCashGain(1, 9, 99), 0);
   EXPECT_EQ(data[3001].CorridorData.SuperCashGain(1, 10, 0), 0);
   EXPECT_THROW(data[1000], KeyNotFoundError);
+}
+
+TEST_F(TablesTest, KindsReadAheadServeTheSameData) {
+  auto& ahead = project_.Instantiate<MineDataProvider>();
+  // A normal and an impossible mine, the event mine, which this project has no difficulty for, and no mine at all.
+  ahead.ReadAhead({3001, 1000, 424242, 1});
+  const auto& asked = project_.Resolve<IMineDataProvider>();
+  for (const int id : {1, 3001}) {
+    SCOPED_TRACE(id);
+    EXPECT_EQ(ahead[id].CorridorData.Cost(5, 3), asked[id].CorridorData.Cost(5, 3));
+    EXPECT_EQ(ahead[id].ElevatorData.Capacity(40), asked[id].ElevatorData.Capacity(40));
+    EXPECT_EQ(ahead[id].MineRegionData.Cost(2), asked[id].MineRegionData.Cost(2));
+    EXPECT_EQ(ahead[id].Difficulty.Difficulty(), asked[id].Difficulty.Difficulty());
+  }
+  EXPECT_THROW(ahead[1000], KeyNotFoundError);
 }
 
 TEST_F(TablesTest, EveryMineCanBePlayedToItsEnd) {

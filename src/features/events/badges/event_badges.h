@@ -12,8 +12,6 @@
 
 namespace lw {
 
-class IEventMineProxyService;
-class IEventMinesStateService;
 class IEventRewardData;
 class IRemoteCustomAttributeModel;
 

@@ -15,7 +15,6 @@ class IAssetBundleService;
 class ICustomLifecycle;
 class IDisposer;
 class IInitialServerState;
-class ILogger;
 class ITutorialModel;
 
 // Loads the current event's content from its bundle. Once an event's content is there, the bundles of events two or

@@ -12,12 +12,10 @@
 
 namespace lw {
 
-class IAnalyticsBus;
 class IDispatcher;
 class IEventBus;
 class IInitialServerState;
 class IServerStateRequests;
-class ILocalizationService;
 class ILogger;
 class ITransactionHandlerService;
 class KeyCurrencyPersistence;

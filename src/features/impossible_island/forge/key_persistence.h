@@ -14,7 +14,6 @@ class IDisposer;
 class ILogger;
 struct ForgingProcessSavegame;
 struct KeyForgeSavegame;
-struct KeySavegame;
 struct ResourcesSavegame;
 
 // The stored keys of each kind. A stored list without a kind gets its record at 0; of two records of one kind the

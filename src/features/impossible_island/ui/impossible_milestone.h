@@ -16,7 +16,6 @@
 
 namespace lw {
 
-class IImpossibleGatesData;
 class ISuperManagerData;
 struct ImpossibleIslandConfig;
 

@@ -13,7 +13,6 @@ class IActiveImpossibleMineProvider;
 class IClosedMineModelsProvider;
 class ICashModel;
 class ISelectedMineProvider;
-class UnlockedMineModel;
 
 // What the badge of an island mine says: nothing unless it is the one being played; its next shaft only while the
 // island cash pays for it.

@@ -134,35 +134,26 @@ void LuckyWheelPanelView::SetDarkenLayer(float alpha, double seconds, bool block
   });
 }
 
-void LuckyWheelPanelView::SetPrice(Label& price, Label& full, Node& stroke, const std::string& text,
-                                   const std::string& fullText) {
-  price.SetText(text);
-  full.SetText(fullText);
-  full.GetNode().SetActive(!fullText.empty());
-  stroke.SetActive(!fullText.empty());
-}
-
-void LuckyWheelPanelView::SetSinglePrice(const std::string& price, const std::string& fullPrice) {
-  SetPrice(singlePrice_, singleFull_, singleStroke_, price, fullPrice);
-}
-
-void LuckyWheelPanelView::SetTenPrice(const std::string& price, const std::string& fullPrice) {
-  SetPrice(tenPrice_, tenFull_, tenStroke_, price, fullPrice);
+void LuckyWheelSpinButtonView::SetPrice(const std::string& price, const std::string& fullPrice) {
+  price_.SetText(price);
+  full_.SetText(fullPrice);
+  full_.GetNode().SetActive(!fullPrice.empty());
+  stroke_.SetActive(!fullPrice.empty());
 }
 
 LuckyWheelRewardOverlayView::LuckyWheelRewardOverlayView() {
   for (int i = 1; i <= 10; ++i) items_.push_back(&Attach<LuckyWheelRewardItemView>("Ten/Item" + std::to_string(i)));
 }
 
-void LuckyWheelRewardOverlayView::SetRarity(const std::string& text, Color color, Color gradientLow) {
-  RarityText.SetText(text);
-  RarityText.SetColor(gradientLow);
-  RarityText.SetOutline(3, Color{color.R * 0.45F, color.G * 0.45F, color.B * 0.45F, 1});
+void LuckyWheelSingleRewardView::SetRarity(const std::string& text, Color color, Color gradientLow) {
+  rarity_.SetText(text);
+  rarity_.SetColor(gradientLow);
+  rarity_.SetOutline(3, Color{color.R * 0.45F, color.G * 0.45F, color.B * 0.45F, 1});
 }
 
-void LuckyWheelRewardOverlayView::SetParticleFx(const std::string& effect) {
-  for (Node* child : ParticleParent.Children()) child->Destroy();
-  if (!effect.empty()) BuildTemplate(effect, ParticleParent);
+void LuckyWheelSingleRewardView::SetParticleFx(const std::string& effect) {
+  for (Node* child : particleParent_.Children()) child->Destroy();
+  if (!effect.empty()) BuildTemplate(effect, particleParent_);
 }
 
 // Both open over the wheel, which stays open beneath them.

@@ -8,7 +8,9 @@
 #include "engine/core/disposable.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "features/lucky_games/ui/super_cash_balance.h"
 #include "framework/panels/panel_view.h"
+#include "ui/widgets/captioned_button.h"
 #include "ui/widgets/vtl_button.h"
 
 namespace lw {
@@ -92,6 +94,21 @@ class LuckyWheelHighlightAndSoundFx final : public View {
   int step_ = -1;
 };
 
+// One of the wheel's two buy buttons: the price in force, and the full one struck through beside it while a discount
+// runs.
+class LuckyWheelSpinButtonView final : public View {
+ public:
+  VtlButton& Button = Child<VtlButton>("");
+
+  // An empty full price hides it with its stroke.
+  void SetPrice(const std::string& price, const std::string& fullPrice);
+
+ private:
+  Label& price_ = Child<Label>("Price");
+  Label& full_ = Child<Label>("Full");
+  Node& stroke_ = Child("Full/Stroke");
+};
+
 // content/views/lucky_games/wheel_panel.xml: the turning face with its slots and lights, the spin counter and its bar,
 // the milestone track, the two buy buttons with their prices, the odds and the skip control of a ten-spin. Behind the
 // wheel a pattern scrolls, at a speed that rises while the wheel turns.
@@ -107,8 +124,8 @@ class LuckyWheelPanelView final : public PanelView {
   Node& SpinBonusTooltipAnchor = Child("Body/SpinBonus/TooltipAnchor");
   Label& SpinCounter = Child<Label>("Body/SpinBonus/Counter/Count");
   Image& CounterFill = Child<Image>("Body/SpinBonus/Counter/Bar/Clip/Fill");
-  VtlButton& SingleButton = Child<VtlButton>("Body/Lower/Buttons/Single");
-  VtlButton& TenButton = Child<VtlButton>("Body/Lower/Buttons/Ten");
+  LuckyWheelSpinButtonView& Single = Attach<LuckyWheelSpinButtonView>("Body/Lower/Buttons/Single");
+  LuckyWheelSpinButtonView& Ten = Attach<LuckyWheelSpinButtonView>("Body/Lower/Buttons/Ten");
   Button& SkipOverlay = Child<Button>("Body/Wheel/SkipOverlay");
   VtlButton& SkipButton = Child<VtlButton>("Body/Wheel/Skip");
   VtlButton& CloseButton = Child<VtlButton>("btn_close");
@@ -117,9 +134,6 @@ class LuckyWheelPanelView final : public PanelView {
   const std::vector<LuckyWheelSlotView*>& Slots() const { return slots_; }
   const std::vector<LuckyWheelBonusSlotView*>& BonusSlots() const { return bonusSlots_; }
   const std::vector<LuckyCartWheel*>& CartWheels() const { return cartWheels_; }
-  // The price in force, and the full one struck through beside it; an empty full price hides the stroke.
-  void SetSinglePrice(const std::string& price, const std::string& fullPrice);
-  void SetTenPrice(const std::string& price, const std::string& fullPrice);
   void SetSpinCount(int count) { SpinCounter.SetText(std::to_string(count)); }
 
   // The layer over the track and the buttons: its darkness, reached in `seconds`, and whether it takes the taps.
@@ -130,19 +144,12 @@ class LuckyWheelPanelView final : public PanelView {
   void SetAnimationSpeed(float speed);
 
  private:
-  static void SetPrice(Label& price, Label& full, Node& stroke, const std::string& text, const std::string& fullText);
   void Start() override;
   void Update(float deltaSeconds) override;
   void OnDestroy() override;
   // Moves the tiled pattern by the timer, within one tile.
   void SetTimer(float timer);
 
-  Label& singlePrice_ = Child<Label>("Body/Lower/Buttons/Single/Price");
-  Label& singleFull_ = Child<Label>("Body/Lower/Buttons/Single/Full");
-  Node& singleStroke_ = Child("Body/Lower/Buttons/Single/Full/Stroke");
-  Label& tenPrice_ = Child<Label>("Body/Lower/Buttons/Ten/Price");
-  Label& tenFull_ = Child<Label>("Body/Lower/Buttons/Ten/Full");
-  Node& tenStroke_ = Child("Body/Lower/Buttons/Ten/Full/Stroke");
   Image& darken_ = Child<Image>("Body/Lower/Darken");
   Node& pattern_ = Child("Body/Wheel/Backdrop/Pattern");
   std::vector<LuckyWheelSlotView*> slots_;
@@ -175,6 +182,25 @@ class LuckyWheelRewardItemView final : public View {
   Label& Duration = Child<Label>("Frame/Duration");
 };
 
+// One won reward, large: its picture on rays of its rarity's colour with the rarity's particles, the amount, the
+// rarity's word and what the reward does.
+class LuckyWheelSingleRewardView final : public View {
+ public:
+  Image& Rays = Child<Image>("Rays");
+  Image& Reward = Child<Image>("Reward");
+  Label& Amount = Child<Label>("Amount");
+  Label& Description = Child<Label>("Description");
+
+  // The rarity's word in two colours: filled with the gradient's lower colour, edged in the rarity's.
+  void SetRarity(const std::string& text, Color color, Color gradientLow);
+  // Puts a new instance of the effect's template under the particle parent, in place of the one before.
+  void SetParticleFx(const std::string& effect);
+
+ private:
+  Node& particleParent_ = Child("ParticleParent");
+  Label& rarity_ = Child<Label>("Rarity");
+};
+
 // content/views/lucky_games/wheel_rewards.xml: one reward large with its rarity and description, or the ten of a
 // ten-spin; spin again with its price, the super cash held.
 class LuckyWheelRewardOverlayView final : public PanelView {
@@ -183,28 +209,16 @@ class LuckyWheelRewardOverlayView final : public PanelView {
   std::vector<std::type_index> ParentViewTypes() const override;
 
   Label& Headline = Child<Label>("Headline");
-  Node& SingleGroup = Child("Single");
-  Node& ParticleParent = Child("Single/ParticleParent");
-  Image& SingleRays = Child<Image>("Single/Rays");
-  Image& SingleReward = Child<Image>("Single/Reward");
-  Label& SingleAmount = Child<Label>("Single/Amount");
-  Label& RarityText = Child<Label>("Single/Rarity");
-  Label& Description = Child<Label>("Single/Description");
+  LuckyWheelSingleRewardView& Single = Attach<LuckyWheelSingleRewardView>("Single");
   Node& TenGroup = Child("Ten");
-  VtlButton& SpinAgainButton = Child<VtlButton>("Buttons/SpinAgain");
-  Label& SpinAgainPrice = Child<Label>("Buttons/SpinAgain/Price");
+  CaptionedButton& SpinAgainButton = Attach<CaptionedButton>("Buttons/SpinAgain", "Price");
   VtlButton& OkButton = Child<VtlButton>("Buttons/Ok");
   VtlButton& ShareButton = Child<VtlButton>("Buttons/ShareButton");
   VtlButton& CloseButton = Child<VtlButton>("btn_close");
-  Label& SuperCashAmount = Child<Label>("Balance/Amount");
-  VtlButton& ShopButton = Child<VtlButton>("Balance/ShopButton");
+  SuperCashBalanceView& Balance = Attach<SuperCashBalanceView>("Balance");
   Image& Flash = Child<Image>("Flash");
 
   const std::vector<LuckyWheelRewardItemView*>& Items() const { return items_; }
-  // The rarity's word in two colours: filled with the gradient's lower colour, edged in the rarity's.
-  void SetRarity(const std::string& text, Color color, Color gradientLow);
-  // Puts a new instance of the effect's template under the particle parent, in place of the one before.
-  void SetParticleFx(const std::string& effect);
 
  private:
   std::vector<LuckyWheelRewardItemView*> items_;

@@ -7,7 +7,6 @@
 namespace lw {
 
 class ILogger;
-class IMineIdentifierData;
 
 // The owned super managers of the game level, one model each, in the order in which they were obtained. A mine that
 // is prestiged frees all its super managers.

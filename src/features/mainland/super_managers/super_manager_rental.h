@@ -10,7 +10,6 @@
 namespace lw {
 
 class IDispatcher;
-class IDisposer;
 class IEventBus;
 class IIapOfferConfig;
 class IManagerPoolModel;

@@ -20,10 +20,8 @@
 
 namespace lw {
 
-class IDisposer;
 class IManagerModel;
 class IMineIdentifierData;
-class Node;
 
 LW_ENUM(SuperManagerRarity, Common = 1, Rare = 2, Epic = 3, Legendary = 4);
 

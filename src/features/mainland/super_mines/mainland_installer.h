@@ -8,7 +8,6 @@
 namespace lw {
 
 class Container;
-class IConsumableItemModelPool;
 struct SuperFeatureSavegame;
 
 // Every super mine of one game scene with its tiers. The tiers of the super mine being played follow its record and

@@ -13,8 +13,6 @@ namespace lw {
 class HudBubble;
 class ILikeUsModel;
 class LikeUsInstaller;
-template <class TInstaller>
-class IViewContextFactory;
 
 // A button that leads to one of the game's social pages, with the caption that its controller sets.
 struct SocialMediaPageButton {

@@ -13,7 +13,6 @@ class ConsumableKinds;
 class ICosmeticPersistence;
 class IPremiumCurrencyProvider;
 class ISocialHubConfig;
-class ItemTransactionLines;
 
 // What the offers, popups and season tiles say of an avatar's item: the word "Avatar", or the avatar's name.
 class AvatarItemTexts final : public IConsumableKindTexts {

@@ -10,7 +10,6 @@
 namespace lw {
 
 class CountdownTimer;
-class ICheatExpeditionBackend;
 class IDispatcher;
 class IExpeditionBackend;
 class IStatisticsBackend;

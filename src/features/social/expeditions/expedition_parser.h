@@ -11,7 +11,6 @@ namespace lw {
 class IConsumableItemModelPool;
 class IEventBus;
 class ILogger;
-struct ExpeditionRewardSavegame;
 
 // The server's expedition state held to what the game can show and keep, each change with a line: an expedition whose
 // times leave the years 1 to 9999 is dropped, and so are a ticket listed before and one that lasts more than a day; the

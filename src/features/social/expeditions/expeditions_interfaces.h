@@ -7,10 +7,23 @@
 
 #include "domain/service_types.h"
 #include "engine/json/fields.h"
+#include "engine/json/read_apart.h"
 #include "engine/reactive/observable.h"
 #include "engine/reactive/property.h"
 
 namespace lw {
+
+// How many entries of each list of an expedition answer the game keeps: what the expedition panel can show of each.
+struct ExpeditionListBounds {
+  // The selection panel lists the day's tickets (the server deals three, and a reroll replaces them) and the
+  // friends' expeditions that the player may join; ten of each is more than a day holds.
+  static constexpr size_t Tickets = 10;
+  static constexpr size_t ExpeditionsToJoin = 10;
+  // An expedition's seats: the player and four friends (ExpeditionMaximumAttendingPlayers).
+  static constexpr size_t Participants = 5;
+  // The rarest ticket pays seven rewards, each shown in the ticket's row.
+  static constexpr size_t Rewards = 10;
+};
 
 struct ExpeditionSavegame;
 struct ExpeditionSystemStateSavegame;
@@ -32,6 +45,8 @@ struct ExpeditionParticipantDto {
 };
 
 struct ExpeditionDto {
+  static constexpr ListBound ListBounds[] = {{"Participants", ExpeditionListBounds::Participants},
+                                             {"Rewards", ExpeditionListBounds::Rewards}};
   std::string SharedGroupId;
   std::int64_t TotalDuration = 0;
   std::int64_t LastDiscount = 0;
@@ -48,6 +63,7 @@ struct ExpeditionDto {
 };
 
 struct ExpeditionTicketDto {
+  static constexpr ListBound ListBounds[] = {{"Rewards", ExpeditionListBounds::Rewards}};
   std::string TicketID;
   std::string Name;  // the client names tickets by rarity
   int Rarity = 0;
@@ -58,9 +74,12 @@ struct ExpeditionTicketDto {
 };
 
 // The player's whole expedition state, the answer of most calls. Read apart: a ticket that does not read costs only
-// itself, and a list keeps at most MaxEntriesApart entries, more than the panel ever shows.
+// itself, and a list keeps at most its bound of ExpeditionListBounds.
 struct ExpeditionSystemStateDto {
-  static constexpr size_t MaxEntriesApart = 10;
+  // Every list names its bound below; one that did not would keep none of its entries, with a line saying so.
+  static constexpr size_t MaxEntriesApart = 0;
+  static constexpr ListBound ListBounds[] = {{"ExpeditionTickets", ExpeditionListBounds::Tickets},
+                                             {"ExpeditionsToJoin", ExpeditionListBounds::ExpeditionsToJoin}};
   std::shared_ptr<ExpeditionDto> ActiveExpedition;
   std::vector<ExpeditionTicketDto> ExpeditionTickets;
   std::vector<ExpeditionDto> ExpeditionsToJoin;

@@ -17,7 +17,6 @@
 namespace lw {
 
 struct ContinentConfig;
-class FakeFriendLeaderboard;
 class FriendsListModel;
 class IAllMinesIdleCashProvider;
 class IConnectionProvider;
@@ -28,7 +27,6 @@ class IGenericFeedbackFactory;
 class IHighestContinentTypeProvider;
 class IImpossibleIslandMedalsModel;
 class IImpossibleIslandUnlockModel;
-class ILeaderboardBackend;
 class IMainlandSystemStateModel;
 class IMainlandUnlockTutorialModel;
 class IMineIdentifierData;

@@ -10,10 +10,6 @@ namespace lw {
 class CollectibleView;
 class Container;
 class IEventBus;
-class ICollectible;
-class ICollectiblePool;
-class ICollectionTutorialModel;
-class MineStatsInfoPanels;
 class MineStatsInfoPanelView;
 class WorkerLooks;
 struct CollectionConfig;

@@ -20,17 +20,10 @@
 
 namespace lw {
 
-class IChestPackageModel;
-class IChestPackageModelFactory;
-class ICollectibleChestsData;
 struct CollectionConfig;
-class ICollectibleChestTypeModel;
-class ICollectionTutorialModel;
-class IChestNotificationModel;
 class IGenericFeedbackFactory;
 class IPremiumCurrencyProvider;
 class IShopOfferTileFactory;
-class ICollectibleTargetChestsData;
 class IUiClockPool;
 class ISuperCashInteractionService;
 class OfferTriggerKinds;

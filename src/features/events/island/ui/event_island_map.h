@@ -11,9 +11,6 @@ class IEventIslandModel;
 class IEventMineProxyService;
 class IMineModelContainer;
 class IEventBus;
-class Image;
-class Label;
-class Node;
 enum class EventIslandState;
 
 // The event island on the map ("Buildings/EventMine" of map/map.xml): the state of the current event, the time to its

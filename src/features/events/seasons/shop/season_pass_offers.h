@@ -10,7 +10,6 @@
 namespace lw {
 
 class IEventSeasonModel;
-class IEventSeasonPersistence;
 
 // The premium pass of the latest season: for sale once the map is open, from the season's start until the next
 // season replaces it, once per season. Buying it sets the season's flag; no item is granted, the pass is the flag.

@@ -16,8 +16,6 @@ class IEventSeasonInterstitialModel;
 class IEventSeasonModel;
 class IEventSeasonProxy;
 class IPanelQueueService;
-class Image;
-class Label;
 class MapBuildingView;
 
 // The season island on the map ("Buildings/EventSeason" of map/map.xml): the season's name, the time to its start in

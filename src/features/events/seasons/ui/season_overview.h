@@ -17,7 +17,6 @@
 
 namespace lw {
 
-class Gradient;
 class ICustomLifecycle;
 class IEventBus;
 class IEventSeasonModel;

@@ -30,7 +30,6 @@ class IEventSeasonInterstitialModel;
 class IEventSeasonModel;
 class IEventSeasonPersistence;
 class IEventSeasonProxy;
-class IEventSeasonRewardItemService;
 class IEventSeasonRewardsModel;
 class IPanelQueueService;
 class IPurchaseInteractionTrackingService;

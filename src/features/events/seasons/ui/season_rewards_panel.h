@@ -21,7 +21,6 @@ class ICustomLifecycle;
 class IEventBus;
 class IEventSeasonAnimationsConfig;
 class IEventSeasonConfig;
-class IEventSeasonConfiguration;
 class IEventSeasonExperiencePointsModel;
 class IEventSeasonLevelImporter;
 class IEventSeasonModel;
@@ -30,10 +29,8 @@ class IEventSeasonProxy;
 class IEventSeasonRewardsImporter;
 class IEventSeasonRewardsModel;
 class IEventSeasonTutorialModel;
-class IPurchaseConfirmPopupService;
 class IUiClock;
 class IUiClockPool;
-struct EventSeasonReward;
 
 // The running season's face of the overview panel: the level header, a row per level and the pass button.
 class EventSeasonRewardView final : public View {

@@ -22,10 +22,8 @@ class HudBubble;
 class IEventBus;
 class IImpossibleIslandUnlockModel;
 class IImpossibleMinesContainer;
-class IKeyCurrencyPersistence;
 class IKeyForgeTutorialModel;
 class IMineIdentifierData;
-class KeyForgePanelController;
 struct KeyForgeConfig;
 
 // Which keys the forge offers: bronze always, silver once the last mine of the island's first district has a medal,

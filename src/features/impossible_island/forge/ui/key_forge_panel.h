@@ -23,16 +23,12 @@ namespace lw {
 class IConsumableItemModelPool;
 class IConsumableSpriteService;
 class Container;
-class ForgeMelting;
 class IEventBus;
 class GenericFeedbackFactory;
 class IFeedbackStrategy;
 class ILoginService;
 class IPurchaseInteractionTrackingService;
-class KeyForgeProgressModel;
 class KeyTypeUnlockRule;
-class MeltableItemModel;
-class MeltingModel;
 struct KeyForgeConfig;
 
 // The reward popup of a key collected.

@@ -16,8 +16,6 @@ namespace lw {
 class IConsumableSpriteService;
 class IEventBus;
 class IFullscreenOfferDoor;
-class IIapModel;
-class IIapOfferModelProvider;
 class IItemShopData;
 class IPurchaseInteractionTrackingService;
 class ISuperManagerData;

@@ -12,7 +12,6 @@ class GroundController;
 class GroundWarehouseController;
 class ICorridorProvider;
 class IEventBus;
-class IDisposer;
 class ITutorialModel;
 class SuperManagerAssignmentTutorialModel;
 

@@ -20,7 +20,6 @@
 
 namespace lw {
 
-class HudView;
 class IEventBus;
 class IMainlandData;
 class IMainlandMineCompletionModel;
@@ -33,7 +32,6 @@ class IMainlandSystemStateModel;
 class IMineIdentifierData;
 class IParticleTargetService;
 class IMainlandTutorialModel;
-class ITutorialArrows;
 struct MainlandFactoryConfig;
 struct SuperMineEntryConfig;
 struct MineSavegame;
@@ -191,8 +189,6 @@ class MainlandObjectivesInMinePanelController final : public LegacyLazyPanelCont
   const SuperMineEntryConfig& entries_;
   IEventBus& bus_;
 };
-
-class RewardNotificationController;
 
 class MainlandObjectivesCompletedPanelController final
     : public LegacyLazyPanelController<MineObjectivesCompletedPanelView> {

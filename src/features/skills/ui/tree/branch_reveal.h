@@ -7,7 +7,6 @@
 
 namespace lw {
 
-class IDisposer;
 class IEventBus;
 class ISkillNodeData;
 class ISkillTreeBranchUnlockAnimationModel;

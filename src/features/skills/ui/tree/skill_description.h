@@ -12,7 +12,6 @@ class IMineIdentifierData;
 class ISkillNodeModel;
 class ISkillTutorialModel;
 struct GeneralSkillConfig;
-struct SkillNodeColorScheme;
 struct SkillNodeConfig;
 struct SkillSelectedEvent;
 

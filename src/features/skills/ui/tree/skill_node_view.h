@@ -15,7 +15,6 @@ namespace lw {
 
 class UiLine;
 struct SkillNodeColorScheme;
-struct SkillTreeUndiscoveredColorScheme;
 
 // The colours of a tree's scheme, read once from their texts.
 struct SkillNodeColors {

@@ -17,7 +17,6 @@ class IDisposer;
 class IEventBus;
 class IParticleTargetService;
 class IPremiumCurrencyProvider;
-class ISkillTreeResetModel;
 class SkillTreeResetConfirmModel;
 struct ContinentConfig;
 struct GeneralSkillConfig;

@@ -15,8 +15,6 @@
 
 namespace lw {
 
-class UiLine;
-
 // The lock over the tree until the skill building is bought: its price in regular cash, white when affordable, red
 // otherwise, and a lock that swings and shines while the player can afford it.
 class SkillTreeLockedView final : public View {
