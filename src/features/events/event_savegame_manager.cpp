@@ -3,14 +3,12 @@
 #include "features/events/event_data_model.h"
 #include "features/events/island/event_island_interfaces.h"
 #include "savegame/model/event_records.h"
-#include "utility/logging/logger.h"
 
 namespace lw {
 
 EventSavegameManager::EventSavegameManager(RecordList<EventSavegame>& events, EventMinesSavegame& eventMines,
-                                           IEventIslandModel* island, IEventMineService& service, ILogger& logger,
-                                           IDisposer& disposer)
-    : events_(events), eventMines_(eventMines), island_(island), service_(service), logger_(logger) {
+                                           IEventIslandModel* island, IEventMineService& service, IDisposer& disposer)
+    : events_(events), eventMines_(eventMines), island_(island), service_(service) {
   service_.ReceivedEventMineData().Subscribe(disposer,
                                              [this](const EventMineDataDto& data) { UpdateEventMineSavegame(data); });
 }

@@ -8,7 +8,6 @@ namespace lw {
 
 class IDisposer;
 class IEventIslandModel;
-class ILogger;
 struct EventMinesSavegame;
 
 // The one writer that adds event records: it stores each event that the backend names, refreshes the stored one, and
@@ -17,8 +16,7 @@ struct EventMinesSavegame;
 class EventSavegameManager final {
  public:
   LW_INJECT(EventSavegameManager(RecordList<EventSavegame>& events, EventMinesSavegame& eventMines,
-                                 IEventIslandModel* island, IEventMineService& service, ILogger& logger,
-                                 IDisposer& disposer));
+                                 IEventIslandModel* island, IEventMineService& service, IDisposer& disposer));
 
   void UpdateEventMineSavegame(const EventMineDataDto& data);
   void AddNewEventSavegame(std::shared_ptr<EventSavegame> record);
@@ -28,7 +26,6 @@ class EventSavegameManager final {
   EventMinesSavegame& eventMines_;
   IEventIslandModel* island_;  // null in a level without the island
   IEventMineService& service_;
-  ILogger& logger_;
 };
 
 }  // namespace lw

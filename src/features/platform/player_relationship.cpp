@@ -22,10 +22,9 @@ void FirstSessionStartPersistence::SetSentFirstSessionStart(bool sent) {
   player_.FirstSessionStartedEventSent = sent;
 }
 
-FirstSessionStartService::FirstSessionStartService(IGameStateProvider& gameState,
-                                                   IFirstSessionStartPersistence& persistence, ILogger& logger,
+FirstSessionStartService::FirstSessionStartService(IFirstSessionStartPersistence& persistence, ILogger& logger,
                                                    ICustomLifecycle& lifecycle)
-    : gameState_(gameState), persistence_(persistence), logger_(logger), lifecycle_(lifecycle) {}
+    : persistence_(persistence), logger_(logger), lifecycle_(lifecycle) {}
 
 void FirstSessionStartService::Initialize() {
   wasSent_ = persistence_.SentFirstSessionStart();

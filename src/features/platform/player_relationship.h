@@ -18,7 +18,6 @@ namespace lw {
 class ICustomLifecycle;
 class IDisposer;
 class IEventBus;
-class IGameStateProvider;
 class ILogger;
 class IMineIdentifierData;
 class IOfferDataService;
@@ -50,8 +49,8 @@ class FirstSessionStartService final : public Implements<IInitializable> {
  public:
   static constexpr const char* EventName = "FirstSessionStart";
 
-  LW_INJECT(FirstSessionStartService(IGameStateProvider& gameState, IFirstSessionStartPersistence& persistence,
-                                     ILogger& logger, ICustomLifecycle& lifecycle));
+  LW_INJECT(FirstSessionStartService(IFirstSessionStartPersistence& persistence, ILogger& logger,
+                                     ICustomLifecycle& lifecycle));
 
   void Initialize() override;
   // Whether it had been sent when the savegame was loaded.
@@ -59,7 +58,6 @@ class FirstSessionStartService final : public Implements<IInitializable> {
   void SendFirstSessionStartEvent();
 
  private:
-  IGameStateProvider& gameState_;
   IFirstSessionStartPersistence& persistence_;
   ILogger& logger_;
   ICustomLifecycle& lifecycle_;

@@ -3,16 +3,14 @@
 #include <utility>
 
 #include "backend/connections/connectivity.h"
-#include "backend/connections/login.h"
 #include "engine/reactive/timers.h"
 #include "savegame/model/social_records.h"
 
 namespace lw {
 
-FriendsListModel::FriendsListModel(IPlayWithFriendsBackend& backend, const ILoginService& login,
-                                   const IConnectionProvider& connection, PlayWithFriendsSavegame& record,
-                                   IDisposer& disposer)
-    : backend_(backend), login_(login), connection_(connection), record_(record) {
+FriendsListModel::FriendsListModel(IPlayWithFriendsBackend& backend, const IConnectionProvider& connection,
+                                   PlayWithFriendsSavegame& record, IDisposer& disposer)
+    : backend_(backend), connection_(connection), record_(record) {
   disposer.Add(Disposable::Of(request_));
   // A new game asks for the whole list.
   backend_.ClearStateHash();

@@ -12,7 +12,6 @@
 namespace lw {
 
 class IConnectionProvider;
-class ILoginService;
 struct PlayWithFriendsSavegame;
 
 LW_ENUM(FriendsListState, Offline, Connecting, Connected);
@@ -23,9 +22,8 @@ class FriendsListModel final {
  public:
   static constexpr double K_timeoutSeconds = 10;
 
-  LW_INJECT(FriendsListModel(IPlayWithFriendsBackend& backend, const ILoginService& login,
-                             const IConnectionProvider& connection, PlayWithFriendsSavegame& record,
-                             IDisposer& disposer));
+  LW_INJECT(FriendsListModel(IPlayWithFriendsBackend& backend, const IConnectionProvider& connection,
+                             PlayWithFriendsSavegame& record, IDisposer& disposer));
 
   ReadOnlyProperty<std::vector<FriendDto>> Friends() const { return friends_; }
   ReadOnlyProperty<FriendsListState> State() const { return state_; }
@@ -35,7 +33,6 @@ class FriendsListModel final {
   void Take(const std::vector<FriendDto>& friends);
 
   IPlayWithFriendsBackend& backend_;
-  const ILoginService& login_;
   const IConnectionProvider& connection_;
   PlayWithFriendsSavegame& record_;
   CompositeDisposable request_;

@@ -12,7 +12,6 @@
 #include "features/events/no_savegames.h"
 #include "framework/events/event_bus.h"
 #include "savegame/model/event_records.h"
-#include "support/log_lines.h"
 
 namespace lw {
 namespace {
@@ -60,13 +59,12 @@ class EventRecords : public testing::Test {
   CompositeDisposable owner_;
   ReactiveEventBus bus_;
   FakeEventBackend backend_;
-  LogLines log_;
   RecordList<EventSavegame> events_;
   EventMinesSavegame eventMines_;
   NoSavegames savegames_;
   EventMineService service_{backend_, savegames_, bus_, owner_};
   CompositeDisposable scene_;
-  EventSavegameManager manager_{events_, eventMines_, nullptr, service_, log_, scene_};
+  EventSavegameManager manager_{events_, eventMines_, nullptr, service_, scene_};
 };
 
 TEST_F(EventRecords, TheCurrentEventIsTheHighestIdWhateverTheOrder) {
@@ -135,7 +133,7 @@ TEST_F(EventRecords, ASavegameTakesOnlyEventDataThatArrivesAfterIt) {
   RecordList<EventSavegame> other;
   EventMinesSavegame otherMines;
   service_.UseSavegame(&other, &otherMines);
-  EventSavegameManager manager(other, otherMines, nullptr, service_, log_, owner_);
+  EventSavegameManager manager(other, otherMines, nullptr, service_, owner_);
   EXPECT_TRUE(other.empty());
   backend_.Send(Event(8, Monday));
   EXPECT_EQ(other.size(), 1u);

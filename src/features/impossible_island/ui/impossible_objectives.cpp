@@ -164,10 +164,10 @@ void ImpossibleMineUnlockFooter::Show() {
 void ImpossibleMineUnlockButton::Show() {
   const bool interactable =
       mine_.CanPurchase().Value() && !active_.CurrentActiveMine().Value() && login_.IsConnectedAndLoggedIn().Value();
-  view_.UnlockButton.SetInteractable(interactable);
-  view_.UnlockButtonText.SetText(ScriptLocalization::Get(interactable ? "Unlock" : "Locked"));
-  view_.UnlockButton.OnClick().Subscribe(disposer_, [this] { UnlockMine(); });
-  view_.UnlockButton.OnPointerUpNonInteractableAsObservable().Subscribe(
+  view_.UnlockButton.Button.SetInteractable(interactable);
+  view_.UnlockButton.Caption.SetText(ScriptLocalization::Get(interactable ? "Unlock" : "Locked"));
+  view_.UnlockButton.Button.OnClick().Subscribe(disposer_, [this] { UnlockMine(); });
+  view_.UnlockButton.Button.OnPointerUpNonInteractableAsObservable().Subscribe(
       disposer_, [this] { OnUnlockClickedWhenNotInteractable(); });
 }
 
@@ -245,14 +245,14 @@ void ImpossibleMineCountdown::UpdateTimer(IActiveImpossibleMineModel& running, i
 
 void ImpossibleRunningMineButtons::Show(IActiveImpossibleMineModel& running) {
   const bool runningMineIsOpen = selected_.SelectedMine().MineNumber() == running.MineId();
-  view_.BackToMineButtonText.SetText(
+  view_.BackToMineButton.Caption.SetText(
       ScriptLocalization::Get(runningMineIsOpen ? "ImpossibleIslandBackToMine" : "Enter Mine"));
   view_.EndMineButton.OnClick().Subscribe(disposer_, [this] { EndMineOrShowConfirmation(); });
   completion_.ActiveMineIsComplete().Subscribe(disposer_, [this](bool complete) {
     view_.EndMineButtonImage.SetSprite(complete ? "ui/button_green" : "ui/button_red");
     view_.SetEndMineButtonShineVisible(complete);
   });
-  view_.BackToMineButton.OnClick().Subscribe(
+  view_.BackToMineButton.Button.OnClick().Subscribe(
       disposer_, [this, runningMineIsOpen] { OnEnterMineButtonClicked(runningMineIsOpen); });
 }
 

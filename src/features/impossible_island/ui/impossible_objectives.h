@@ -12,6 +12,7 @@
 #include "framework/contexts/view_context.h"
 #include "framework/panels/panel_controller.h"
 #include "framework/panels/panel_view.h"
+#include "ui/widgets/captioned_button.h"
 #include "ui/widgets/vtl_button.h"
 
 namespace lw {
@@ -51,14 +52,12 @@ class ImpossibleMineObjectivesPanelView final : public PanelView {
   Label& TimeLeftText = Child<Label>("TimeLeft");
   Label& ObjectivesDescriptionText = Child<Label>("Description");
   Label& KeysRequiredText = Child<Label>("KeysRequired");
-  Label& UnlockButtonText = Child<Label>("UnlockButton/Caption");
-  Label& BackToMineButtonText = Child<Label>("BackToMineButton/Caption");
   ImpossibleMeterView& MeterView = Attach<ImpossibleMeterView>("Meter");
   ImpossibleMineMedalGroupView& MedalGroup = Attach<ImpossibleMineMedalGroupView>("Medals");
-  VtlButton& UnlockButton = Child<VtlButton>("UnlockButton");
+  CaptionedButton& UnlockButton = Attach<CaptionedButton>("UnlockButton");
   VtlButton& EndMineButton = Child<VtlButton>("EndMineButton");
   Image& EndMineButtonImage = Child<Image>("EndMineButton");
-  VtlButton& BackToMineButton = Child<VtlButton>("BackToMineButton");
+  CaptionedButton& BackToMineButton = Attach<CaptionedButton>("BackToMineButton");
   Node& RewardsParent = Child("Rewards");
 };
 

@@ -103,17 +103,17 @@ LuckyWheelRewardOverlayController::LuckyWheelRewardOverlayController(ViewMaker<L
 void LuckyWheelRewardOverlayController::InitializeView() {
   shown_ = &CustomLifecycle::Create(ViewDisposer());
   LuckyWheelRewardOverlayView& view = Panel();
-  view.SpinAgainButton.OnClickAsObservable().Subscribe(ViewDisposer(), [this] { SpinAgain(); });
-  view.SpinAgainButton.OnClickNonInteractableAsObservable().Subscribe(ViewDisposer(), [this] {
+  view.SpinAgainButton.Button.OnClickAsObservable().Subscribe(ViewDisposer(), [this] { SpinAgain(); });
+  view.SpinAgainButton.Button.OnClickNonInteractableAsObservable().Subscribe(ViewDisposer(), [this] {
     const double price = wheel_ ? wheel_->GetSpinCost(shownType_) : 0;
     Panel().ClosePanelWithAnimation();
     bus_.Publish(OpenNotEnoughSuperCashPanelEvent{.RequiredSuperCash = price});
   });
   view.OkButton.OnClickAsObservable().Subscribe(ViewDisposer(), [this] { Panel().ClosePanelWithAnimation(); });
   superCash_.SuperCash().Subscribe(ViewDisposer(), [this](double balance) {
-    Panel().SuperCashAmount.SetText(NumberFormatter::MinifySuperCash(balance));
+    Panel().Balance.Amount.SetText(NumberFormatter::MinifySuperCash(balance));
   });
-  view.ShopButton.OnClickAsObservable().Subscribe(ViewDisposer(), [this] {
+  view.Balance.ShopButton.OnClickAsObservable().Subscribe(ViewDisposer(), [this] {
     Panel().ClosePanelWithAnimation();
     bus_.Publish(OpenShopCommand{.ShopCategoryType = ShopCategoryType::SuperCash});
   });
@@ -131,15 +131,15 @@ void LuckyWheelRewardOverlayController::Show(LuckyWheelModel& wheel,
   onDone_ = std::move(onDone);
   shownType_ = rewards.size() == 1 ? LuckyWheelSpinType::Single : LuckyWheelSpinType::Ten;
   view.Headline.SetText(isSpinBonus ? ScriptLocalization::LuckyWheelSpinBonus() : ScriptLocalization::YouReceived());
-  view.SingleGroup.SetActive(shownType_ == LuckyWheelSpinType::Single);
+  view.Single.SetActive(shownType_ == LuckyWheelSpinType::Single);
   view.TenGroup.SetActive(shownType_ == LuckyWheelSpinType::Ten);
   const double price = wheel.GetSpinCost(shownType_);
-  view.SpinAgainPrice.SetText(ScriptLocalization::LuckyWheelSpinAgain() + "\n" +
-                              InLineStringSpriteService::GetSuperCashIconInlineString() + " " +
-                              NumberFormatter::MinifySuperCash(price, false));
+  view.SpinAgainButton.Caption.SetText(ScriptLocalization::LuckyWheelSpinAgain() + "\n" +
+                                       InLineStringSpriteService::GetSuperCashIconInlineString() + " " +
+                                       NumberFormatter::MinifySuperCash(price, false));
   const ReadOnlyProperty<bool> affordable =
       shownType_ == LuckyWheelSpinType::Single ? wheel.OneSpinAvailable() : wheel.TenSpinAvailable();
-  affordable.Subscribe(*shown_, [this](bool can) { Panel().SpinAgainButton.SetInteractable(can); });
+  affordable.Subscribe(*shown_, [this](bool can) { Panel().SpinAgainButton.Button.SetInteractable(can); });
   sharingNow_ = false;
   if (isSpinBonus && sharing_) {
     OfferShare(*shown_, view.ShareButton, *sharing_, bus_,
@@ -163,15 +163,15 @@ void LuckyWheelRewardOverlayController::Show(LuckyWheelModel& wheel,
 void LuckyWheelRewardOverlayController::ShowSingle(const ILuckyWheelGenericRewardModel& reward, bool isSpinBonus) {
   LuckyWheelRewardOverlayView& view = Panel();
   const Color color = wheel_->Config().GetColorForRarity(reward.Rarity());
-  view.SingleReward.SetSprite(sprites_.GetConsumableSprite(reward.Reward().Id()));
-  view.SingleAmount.SetText(Amount(reward.Amount()));
-  view.Description.SetText(reward.Reward().Description());
-  view.SetRarity(ToUpperText(RarityName(reward.Rarity())), color, RarityGradientLow(reward.Rarity()));
-  view.SingleRays.SetColor(color.WithAlpha(0.8F));
-  view.SetParticleFx(wheel_->Config().GetParticleFx(reward.Rarity()));
+  view.Single.Reward.SetSprite(sprites_.GetConsumableSprite(reward.Reward().Id()));
+  view.Single.Amount.SetText(Amount(reward.Amount()));
+  view.Single.Description.SetText(reward.Reward().Description());
+  view.Single.SetRarity(ToUpperText(RarityName(reward.Rarity())), color, RarityGradientLow(reward.Rarity()));
+  view.Single.Rays.SetColor(color.WithAlpha(0.8F));
+  view.Single.SetParticleFx(wheel_->Config().GetParticleFx(reward.Rarity()));
   boostShown_ = !isSpinBonus && reward.Reward().Type() == ConsumableType::Boost;
-  view.SingleReward.GetNode().SetScale(0.2F);
-  TweenScale(*shown_, view.SingleReward.GetNode(), 1, 0.35).SetEase(Ease::OutBack);
+  view.Single.Reward.GetNode().SetScale(0.2F);
+  TweenScale(*shown_, view.Single.Reward.GetNode(), 1, 0.35).SetEase(Ease::OutBack);
   After(*shown_, 1, [this] { EnableButtons(true); });
 }
 
@@ -207,7 +207,7 @@ void LuckyWheelRewardOverlayController::Flash() {
 
 void LuckyWheelRewardOverlayController::EnableButtons(bool enabled) {
   LuckyWheelRewardOverlayView& view = Panel();
-  view.SpinAgainButton.GetNode().SetActive(enabled && !isSpinBonus_);
+  view.SpinAgainButton.Button.GetNode().SetActive(enabled && !isSpinBonus_);
   view.ShareButton.GetNode().SetActive(enabled && isSpinBonus_ && sharing_);
   view.OkButton.GetNode().SetActive(enabled);
   view.CloseButton.GetNode().SetActive(enabled);

@@ -145,15 +145,15 @@ LuckyWheelRewardOverlayView::LuckyWheelRewardOverlayView() {
   for (int i = 1; i <= 10; ++i) items_.push_back(&Attach<LuckyWheelRewardItemView>("Ten/Item" + std::to_string(i)));
 }
 
-void LuckyWheelRewardOverlayView::SetRarity(const std::string& text, Color color, Color gradientLow) {
-  RarityText.SetText(text);
-  RarityText.SetColor(gradientLow);
-  RarityText.SetOutline(3, Color{color.R * 0.45F, color.G * 0.45F, color.B * 0.45F, 1});
+void LuckyWheelSingleRewardView::SetRarity(const std::string& text, Color color, Color gradientLow) {
+  rarity_.SetText(text);
+  rarity_.SetColor(gradientLow);
+  rarity_.SetOutline(3, Color{color.R * 0.45F, color.G * 0.45F, color.B * 0.45F, 1});
 }
 
-void LuckyWheelRewardOverlayView::SetParticleFx(const std::string& effect) {
-  for (Node* child : ParticleParent.Children()) child->Destroy();
-  if (!effect.empty()) BuildTemplate(effect, ParticleParent);
+void LuckyWheelSingleRewardView::SetParticleFx(const std::string& effect) {
+  for (Node* child : particleParent_.Children()) child->Destroy();
+  if (!effect.empty()) BuildTemplate(effect, particleParent_);
 }
 
 // Both open over the wheel, which stays open beneath them.

@@ -8,7 +8,9 @@
 #include "engine/core/disposable.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "features/lucky_games/ui/super_cash_balance.h"
 #include "framework/panels/panel_view.h"
+#include "ui/widgets/captioned_button.h"
 #include "ui/widgets/vtl_button.h"
 
 namespace lw {
@@ -180,6 +182,25 @@ class LuckyWheelRewardItemView final : public View {
   Label& Duration = Child<Label>("Frame/Duration");
 };
 
+// One won reward, large: its picture on rays of its rarity's colour with the rarity's particles, the amount, the
+// rarity's word and what the reward does.
+class LuckyWheelSingleRewardView final : public View {
+ public:
+  Image& Rays = Child<Image>("Rays");
+  Image& Reward = Child<Image>("Reward");
+  Label& Amount = Child<Label>("Amount");
+  Label& Description = Child<Label>("Description");
+
+  // The rarity's word in two colours: filled with the gradient's lower colour, edged in the rarity's.
+  void SetRarity(const std::string& text, Color color, Color gradientLow);
+  // Puts a new instance of the effect's template under the particle parent, in place of the one before.
+  void SetParticleFx(const std::string& effect);
+
+ private:
+  Node& particleParent_ = Child("ParticleParent");
+  Label& rarity_ = Child<Label>("Rarity");
+};
+
 // content/views/lucky_games/wheel_rewards.xml: one reward large with its rarity and description, or the ten of a
 // ten-spin; spin again with its price, the super cash held.
 class LuckyWheelRewardOverlayView final : public PanelView {
@@ -188,28 +209,16 @@ class LuckyWheelRewardOverlayView final : public PanelView {
   std::vector<std::type_index> ParentViewTypes() const override;
 
   Label& Headline = Child<Label>("Headline");
-  Node& SingleGroup = Child("Single");
-  Node& ParticleParent = Child("Single/ParticleParent");
-  Image& SingleRays = Child<Image>("Single/Rays");
-  Image& SingleReward = Child<Image>("Single/Reward");
-  Label& SingleAmount = Child<Label>("Single/Amount");
-  Label& RarityText = Child<Label>("Single/Rarity");
-  Label& Description = Child<Label>("Single/Description");
+  LuckyWheelSingleRewardView& Single = Attach<LuckyWheelSingleRewardView>("Single");
   Node& TenGroup = Child("Ten");
-  VtlButton& SpinAgainButton = Child<VtlButton>("Buttons/SpinAgain");
-  Label& SpinAgainPrice = Child<Label>("Buttons/SpinAgain/Price");
+  CaptionedButton& SpinAgainButton = Attach<CaptionedButton>("Buttons/SpinAgain", "Price");
   VtlButton& OkButton = Child<VtlButton>("Buttons/Ok");
   VtlButton& ShareButton = Child<VtlButton>("Buttons/ShareButton");
   VtlButton& CloseButton = Child<VtlButton>("btn_close");
-  Label& SuperCashAmount = Child<Label>("Balance/Amount");
-  VtlButton& ShopButton = Child<VtlButton>("Balance/ShopButton");
+  SuperCashBalanceView& Balance = Attach<SuperCashBalanceView>("Balance");
   Image& Flash = Child<Image>("Flash");
 
   const std::vector<LuckyWheelRewardItemView*>& Items() const { return items_; }
-  // The rarity's word in two colours: filled with the gradient's lower colour, edged in the rarity's.
-  void SetRarity(const std::string& text, Color color, Color gradientLow);
-  // Puts a new instance of the effect's template under the particle parent, in place of the one before.
-  void SetParticleFx(const std::string& effect);
 
  private:
   std::vector<LuckyWheelRewardItemView*> items_;

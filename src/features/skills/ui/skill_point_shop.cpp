@@ -86,12 +86,12 @@ void SkillpointPackageView::SetSecondaryColor(Color color) {
 
 void SkillpointPackageView::SetIsNextSkillPointUnlockable(bool unlockable) {
   unlockable_ = unlockable;
-  PriceCash.SetColor(unlockable ? unlockedColor_ : lockedColor_);
+  CashButton.Caption.SetColor(unlockable ? unlockedColor_ : lockedColor_);
 }
 
 void SkillpointPackageView::SetIsMaxSkillPoint(bool max) {
   if (!max) return;
-  for (Label* price : {&PriceCash, &PriceSuperCash}) {
+  for (Label* price : {&CashButton.Caption, &SuperCashButton.Caption}) {
     price->SetText(ScriptLocalization::MAX());
     price->SetColor(lockedColor_);
   }
@@ -162,7 +162,7 @@ void SkillpointPackageController::SetupCashSubscriptions() {
   cash_.BuySkillpointCommand().Subscribe(owner_, [this] { PlayCollectSkillPointsAnimation(cash_.Amount()); });
 
   // A press on the disabled button says why it buys nothing.
-  view_.CashButton.OnPointerUpNonInteractableAsObservable().Subscribe(owner_, [this] {
+  view_.CashButton.Button.OnPointerUpNonInteractableAsObservable().Subscribe(owner_, [this] {
     if (with_.Tutorial.IsTutorialActive().Value() && cash_.SkillType() != SkillType::Regular) {
       return Banner(with_.Bus, TutorialStepText(with_.Tutorial));
     }
@@ -175,10 +175,10 @@ void SkillpointPackageController::SetupCashSubscriptions() {
            ScriptLocalization::Get("NotEnoughCash", GetLocalizedCashName(cashType_) + " " +
                                                         InLineStringSpriteService::GetCashSymbolIcon(cashType_)));
   });
-  view_.CashButton.OnClick().Subscribe(owner_, [this] { cash_.BuySkillpointCommand().Execute(); });
+  view_.CashButton.Button.OnClick().Subscribe(owner_, [this] { cash_.BuySkillpointCommand().Execute(); });
 
   cash_.NextSkillpointCost().Subscribe(owner_, [this] {
-    if (!IsMax()) view_.PriceCash.SetText(GetCostsText(cash_, cashType_));
+    if (!IsMax()) view_.CashButton.Caption.SetText(GetCostsText(cash_, cashType_));
   });
   cash_.EnoughMoneyForNextSkillpoint().Subscribe(owner_, [this](bool enough) {
     if (!IsMax()) view_.SetIsNextSkillPointUnlockable(enough);
@@ -186,13 +186,13 @@ void SkillpointPackageController::SetupCashSubscriptions() {
 }
 
 void SkillpointPackageController::SetupSuperCashSubscriptions() {
-  view_.SuperCashButton.OnClick().Subscribe(
+  view_.SuperCashButton.Button.OnClick().Subscribe(
       owner_, [this] { superCash_.OpenSkillpointPurchaseConfirmationCommand().Execute(); });
   superCash_.BuySkillpointCommand().Subscribe(owner_, [this] { PlayCollectSkillPointsAnimation(superCash_.Amount()); });
   superCash_.NextSkillpointCost().Subscribe(owner_, [this] {
-    if (!IsMax()) view_.PriceSuperCash.SetText(GetCostsText(superCash_, std::nullopt));
+    if (!IsMax()) view_.SuperCashButton.Caption.SetText(GetCostsText(superCash_, std::nullopt));
   });
-  view_.SuperCashButton.OnPointerUpNonInteractableAsObservable().Subscribe(owner_, [this] {
+  view_.SuperCashButton.Button.OnPointerUpNonInteractableAsObservable().Subscribe(owner_, [this] {
     if (with_.Tutorial.IsTutorialActive().Value()) {
       Banner(with_.Bus, TutorialStepText(with_.Tutorial));
     }
@@ -208,8 +208,8 @@ void SkillpointPackageController::SetupTutorial() {
                 [](bool tutorial, bool canBuy, bool canAsk) { return std::tuple(tutorial, canBuy, canAsk); })
       .Subscribe(owner_, [this, regular](const std::tuple<bool, bool, bool>& state) {
         const auto [tutorial, canBuy, canAsk] = state;
-        view_.SuperCashButton.SetInteractable(!tutorial && canAsk);
-        view_.CashButton.SetInteractable(canBuy && (!tutorial || regular));
+        view_.SuperCashButton.Button.SetInteractable(!tutorial && canAsk);
+        view_.CashButton.Button.SetInteractable(canBuy && (!tutorial || regular));
       });
   if (!regular) return view_.TutorialArrow.SetActive(false);
   with_.Tutorial.PurchasableSkillpointsForShopTutorial().Subscribe(owner_, [this](int wanted) {
@@ -224,8 +224,8 @@ void SkillpointPackageController::PlayCollectSkillPointsAnimation(int amount) {
   request.Flight.ParticleType = ParticleType::Skillpoint;
   request.Flight.Particles = amount;
   request.Flight.Sprite = view_.HeaderIcon.GetSprite();
-  request.Flight.Source = view_.CashButton.GetNode();
-  request.Flight.SourceScreenPosition = view_.CashButton.GetNode().ScreenPosition();
+  request.Flight.Source = view_.CashButton.Button.GetNode();
+  request.Flight.SourceScreenPosition = view_.CashButton.Button.GetNode().ScreenPosition();
   request.Flight.Destination = view_.ParticleAnimationTarget;
   // A short hop within the tile.
   request.Flight.Spread = 160;

@@ -10,7 +10,7 @@
 #include "engine/ui/view.h"
 #include "features/skills/skills_interfaces.h"
 #include "shop/shop_interfaces.h"
-#include "ui/widgets/vtl_button.h"
+#include "ui/widgets/captioned_button.h"
 #include "utility/text/colors.h"
 
 namespace lw {
@@ -31,10 +31,8 @@ struct SkillFactoryConfig;
 // continent and for super cash, the points held, and the cash that pays.
 class SkillpointPackageView final : public View {
  public:
-  VtlButton& CashButton = Child<VtlButton>("CashButton");
-  VtlButton& SuperCashButton = Child<VtlButton>("SuperCashButton");
-  Label& PriceCash = Child<Label>("CashButton/PriceCash");
-  Label& PriceSuperCash = Child<Label>("SuperCashButton/PriceSuperCash");
+  CaptionedButton& CashButton = Attach<CaptionedButton>("CashButton", "PriceCash");
+  CaptionedButton& SuperCashButton = Attach<CaptionedButton>("SuperCashButton", "PriceSuperCash");
   Label& TotalSkill = Child<Label>("TotalSkill");
   Label& CashAmount = Child<Label>("CashAmount");
   Label& SkillName = Child<Label>("SkillName");

@@ -43,12 +43,12 @@ std::vector<std::type_index> EventMineRewardPanelView::ParentViewTypes() const {
 void EventMineRewardPanelView::SetClaimable(bool claimable) {
   Child("Buttons/ClaimButton/Shine").SetActive(claimable);
   // Only the usable face changes: a claim that cannot be made yet keeps the grey of a disabled button.
-  SetButtonSprite(ClaimRewardsButton, claimable ? "ui/button_green" : "ui/button_blue");
+  SetButtonSprite(ClaimRewardsButton.Button, claimable ? "ui/button_green" : "ui/button_blue");
 }
 
 void EventMineRewardPanelView::SetButtonsVisible(bool enter, bool claim) {
-  EnterMineButton.GetNode().SetActive(enter);
-  ClaimRewardsButton.GetNode().SetActive(claim);
+  EnterMineButton.Button.GetNode().SetActive(enter);
+  ClaimRewardsButton.Button.GetNode().SetActive(claim);
   Child("Buttons").SetActive(enter || claim);
 }
 
@@ -107,7 +107,7 @@ void EventMineRewardPanelController::Open(bool hideButtons) {
   island_.EventRewards().Subscribe(opening_, [this](IEventRewardModelContainer* tiers) { RefreshRewards(tiers); });
   view.DescriptionText.SetText(ScriptLocalization::Get("EventRewardDescription", EventMineName(proxy_)));
   IEventRewardModelContainer* tiers = island_.EventRewards().Value();
-  view.ClaimRewardsButtonText.SetText(
+  view.ClaimRewardsButton.Caption.SetText(
       ScriptLocalization::Get(tiers && tiers->Collected().Value() ? "Claimed" : "Claim"));
   OpenPanel();
   UpdateTime();
@@ -131,7 +131,7 @@ void EventMineRewardPanelController::RefreshRewards(IEventRewardModelContainer* 
 void EventMineRewardPanelController::HandleState(EventIslandState state) {
   EventMineRewardPanelView& view = Panel();
   buttons_.Clear();
-  view.ClaimRewardsButton.SetInteractable(false);
+  view.ClaimRewardsButton.Button.SetInteractable(false);
   if (hideButtons_) {
     view.SetButtonsVisible(false, false);
   } else {
@@ -139,7 +139,8 @@ void EventMineRewardPanelController::HandleState(EventIslandState state) {
     ApplyState(state);
   }
   view.EliteTimeLeftText.GetNode().SetActive(hideButtons_ || state != EventIslandState::Locked);
-  view.EnterMineButton.SetInteractable(state == EventIslandState::Unlocked || state == EventIslandState::Extendable);
+  view.EnterMineButton.Button.SetInteractable(state == EventIslandState::Unlocked ||
+                                              state == EventIslandState::Extendable);
   view.SetTutorialArrows(!hideButtons_ && island_.CanStartEvent() && !island_.EventMineEntered(),
                          !hideButtons_ && (state == EventIslandState::Reward ||
                                            island_.RewardState() == EventMineRewardState::AllUnlocked));
@@ -163,8 +164,8 @@ void EventMineRewardPanelController::ApplyState(EventIslandState state) {
   switch (state) {
     case EventIslandState::Disabled: return;
     case EventIslandState::Locked:
-      view.EnterMineButtonText.SetText(ScriptLocalization::Get("Locked"));
-      view.EnterMineButton.OnClickNonInteractableAsObservable().Subscribe(
+      view.EnterMineButton.Caption.SetText(ScriptLocalization::Get("Locked"));
+      view.EnterMineButton.Button.OnClickNonInteractableAsObservable().Subscribe(
           buttons_, [this] { Banner(ScriptLocalization::Get("EventMineLockedButtonBanner")); });
       return;
     case EventIslandState::Unlocked:
@@ -186,13 +187,13 @@ void EventMineRewardPanelController::HandleUnlocked(EventIslandState state) {
       }
       break;
     case EventMineRewardState::AllUnlocked:
-      view.ClaimRewardsButton.SetInteractable(true);
+      view.ClaimRewardsButton.Button.SetInteractable(true);
       SetupCollectRewardsAndCloseCommand();
       break;
     case EventMineRewardState::Claimed: SetupOpenBannerCommand(true); break;
   }
-  view.EnterMineButtonText.SetText(ScriptLocalization::Get("Enter Mine"));
-  view.EnterMineButton.OnClickInteractable().Subscribe(buttons_, [this, &view](bool interactable) {
+  view.EnterMineButton.Caption.SetText(ScriptLocalization::Get("Enter Mine"));
+  view.EnterMineButton.Button.OnClickInteractable().Subscribe(buttons_, [this, &view](bool interactable) {
     if (island_.CurrentState().Value() == EventIslandState::Extendable) {
       bus_.Publish(EndEventMineEvent{});
       UpdateTime();
@@ -212,15 +213,15 @@ void EventMineRewardPanelController::HandleUnlocked(EventIslandState state) {
 
 void EventMineRewardPanelController::HandleReward() {
   EventMineRewardPanelView& view = Panel();
-  view.ClaimRewardsButton.SetInteractable(true);
-  view.EnterMineButtonText.SetText(ScriptLocalization::Get("Enter Mine"));
+  view.ClaimRewardsButton.Button.SetInteractable(true);
+  view.EnterMineButton.Caption.SetText(ScriptLocalization::Get("Enter Mine"));
   SetupCollectRewardsAndCloseCommand();
-  view.EnterMineButton.OnClickNonInteractableAsObservable().Subscribe(
+  view.EnterMineButton.Button.OnClickNonInteractableAsObservable().Subscribe(
       buttons_, [this] { Banner(ScriptLocalization::Get("Event Ended")); });
 }
 
 void EventMineRewardPanelController::SetupOpenBannerCommand(bool finished) {
-  Panel().ClaimRewardsButton.OnClickNonInteractableAsObservable().Subscribe(buttons_, [this, finished] {
+  Panel().ClaimRewardsButton.Button.OnClickNonInteractableAsObservable().Subscribe(buttons_, [this, finished] {
     if (island_.CurrentState().Value() == EventIslandState::Extendable) return;
     Banner(finished ? ScriptLocalization::Get("EventMineComplete")
                     : ScriptLocalization::Get("YouCanClaimYourRewardsIn",
@@ -230,7 +231,7 @@ void EventMineRewardPanelController::SetupOpenBannerCommand(bool finished) {
 }
 
 void EventMineRewardPanelController::SetupCollectRewardsAndCloseCommand() {
-  Panel().ClaimRewardsButton.OnClickAsObservable().Subscribe(buttons_, [this] {
+  Panel().ClaimRewardsButton.Button.OnClickAsObservable().Subscribe(buttons_, [this] {
     std::vector<EventReward> collected = island_.CollectRewardsIfNotAlreadyCollected(false);
     bus_.Publish(CollectEventRewardsEvent{std::move(collected)});
     Panel().ClosePanelWithAnimation();
@@ -254,16 +255,16 @@ void EventMineRewardPanelController::UpdateTime() {
         RichTextStringHelper::Colorize(DurationOfSeconds(island_.RemainingFinishedSeconds().Value()), VTLColor::Green));
   } else if (state == EventIslandState::Extendable) {
     const bool dismissed = island_.EventDataModel() && island_.EventDataModel()->ExtraTimeOfferDismissedByUser();
-    if (!hideButtons_) view.ClaimRewardsButton.SetInteractable(dismissed);
+    if (!hideButtons_) view.ClaimRewardsButton.Button.SetInteractable(dismissed);
     time = ScriptLocalization::Get(dismissed ? "CollectYourRewards" : "Event Ended");
   } else if (state == EventIslandState::Reward) {
     time = ScriptLocalization::Get("CollectYourRewards");
-    view.EnterMineButton.SetInteractable(false);
+    view.EnterMineButton.Button.SetInteractable(false);
   }
   view.TimeLeftText.SetText(time);
   view.EliteTimeLeftText.SetText(EliteBadgeText());
   view.BadgeImage.SetSprite(BadgeSprite());
-  view.SetClaimable(view.ClaimRewardsButton.IsInteractable().Value());
+  view.SetClaimable(view.ClaimRewardsButton.Button.IsInteractable().Value());
 }
 
 std::string EventMineRewardPanelController::EliteBadgeText() const {

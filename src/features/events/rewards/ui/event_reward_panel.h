@@ -12,6 +12,7 @@
 #include "features/events/rewards/event_rewards_interfaces.h"
 #include "framework/panels/panel_controller.h"
 #include "framework/panels/panel_view.h"
+#include "ui/widgets/captioned_button.h"
 #include "ui/widgets/reward_package_view.h"
 #include "ui/widgets/vtl_button.h"
 
@@ -28,10 +29,8 @@ class EventMineRewardPanelView final : public PanelView {
  public:
   std::vector<std::type_index> ParentViewTypes() const override;
 
-  VtlButton& EnterMineButton = Child<VtlButton>("Buttons/EnterButton");
-  VtlButton& ClaimRewardsButton = Child<VtlButton>("Buttons/ClaimButton");
-  Label& EnterMineButtonText = Child<Label>("Buttons/EnterButton/Caption");
-  Label& ClaimRewardsButtonText = Child<Label>("Buttons/ClaimButton/Caption");
+  CaptionedButton& EnterMineButton = Attach<CaptionedButton>("Buttons/EnterButton");
+  CaptionedButton& ClaimRewardsButton = Attach<CaptionedButton>("Buttons/ClaimButton");
   Node& EnterTutorialArrow = Child("Buttons/EnterButton/Arrow");
   Node& CollectTutorialArrow = Child("Buttons/ClaimButton/Arrow");
   Node& RewardLayout = Child("Rewards");

@@ -395,9 +395,10 @@ LuckyDrawRewardPopupController::LuckyDrawRewardPopupController(
     }
     if (closed) closed();
   });
-  superCash.SuperCash().Subscribe(
-      disposer, [&view](double balance) { view.SetSuperCash(NumberFormatter::MinifySuperCash(balance, false)); });
-  view.ShopButton.OnClick().Subscribe(disposer, [&view] {
+  superCash.SuperCash().Subscribe(disposer, [&view](double balance) {
+    view.Balance.Amount.SetText(NumberFormatter::MinifySuperCash(balance, false));
+  });
+  view.Balance.ShopButton.OnClick().Subscribe(disposer, [&view] {
     view.ClosePanelWithAnimation();
     GlobalBus().Publish(OpenShopCommand{.ShopCategoryType = ShopCategoryType::SuperCash});
   });

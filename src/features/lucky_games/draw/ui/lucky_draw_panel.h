@@ -8,6 +8,7 @@
 #include "engine/tween/ease.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "features/lucky_games/ui/super_cash_balance.h"
 #include "framework/contexts/view_context.h"
 #include "framework/lifetime/base_classes.h"
 #include "framework/panels/panel_controller.h"
@@ -129,10 +130,9 @@ class LuckyDrawRewardPopupView final : public PanelView {
   // The rarity's word in its colour, over a gradient from white down to its lower colour.
   void SetRarity(std::string text, Color color, Color gradientLow);
   void SetBuyAgainPrice(std::string text) { price_.SetText(std::move(text)); }
-  void SetSuperCash(std::string text) { superCash_.SetText(std::move(text)); }
 
   VtlButton& BuyAgainButton = Child<VtlButton>("BuyAgainButton");
-  VtlButton& ShopButton = Child<VtlButton>("SuperCash/ShopButton");
+  SuperCashBalanceView& Balance = Attach<SuperCashBalanceView>("SuperCash");
 
  private:
   Image& item_ = Child<Image>("Item");
@@ -140,7 +140,6 @@ class LuckyDrawRewardPopupView final : public PanelView {
   Label& rarity_ = Child<Label>("Rarity/Text");
   Image& rarityGlow_ = Child<Image>("Rarity");
   Label& price_ = Child<Label>("BuyAgainButton/Caption");
-  Label& superCash_ = Child<Label>("SuperCash/Amount");
 };
 
 class LuckyDrawInfoPanelController final {

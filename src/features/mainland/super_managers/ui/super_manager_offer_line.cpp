@@ -34,9 +34,8 @@ Node& SuperManagerOfferLines::MakeLine(Node& parent, int superManagerId, int sta
   line.Portrait.SetStats(Sprite::Named(SuperManagerPortrait(data_, superManagerId)),
                          Sprite::Named(rarities_.GetFrameSprite(rarity)));
   line.Name.SetText(ScriptLocalization::Get(data_.GetNameTermKey(superManagerId)));
-  ShowHireRarity(line.Rarity, line.RarityBackground, rarity, rarities_);
-  line.RarityBackground.SetColor(rarities_.GetColor(rarity, &SuperManagerRarityLook::OfferBadgeColor));
-  line.Rarity.SetColor(rarities_.GetColor(rarity, &SuperManagerRarityLook::OfferTextColor));
+  line.Rarity.Show(rarity, rarities_, &SuperManagerRarityLook::OfferTextColor,
+                   &SuperManagerRarityLook::OfferBadgeColor);
   line.Area.SetText(AreaText(superManagerId));
   line.Level.SetText(rentable ? ScriptLocalization::Get("MAX") : ScriptLocalization::Get("Level {0}", startingLevel));
 

@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/view.h"
 #include "features/mainland/super_managers/super_managers_interfaces.h"
+#include "features/mainland/super_managers/ui/super_manager_rarity_pill.h"
 #include "managers/views/manager_portrait_view.h"
 #include "shop/offer_views/offer_views_interfaces.h"
 
@@ -22,8 +23,7 @@ class SuperManagerOfferLineView final : public View {
   Button& PortraitButton = Child<Button>("PortraitButton");
   Label& Level = Child<Label>("Level");
   Label& Name = Child<Label>("Name");
-  Label& Rarity = Child<Label>("Rarity");
-  Image& RarityBackground = Child<Image>("RarityBackground");
+  SuperManagerRarityPillView& Rarity = Attach<SuperManagerRarityPillView>("RarityBackground");
   Label& Area = Child<Label>("Area");
   Label& Description = Child<Label>("Description");
 };

@@ -45,10 +45,4 @@ const std::string& SuperManagerRarityConfig::GetFrameSprite(SuperManagerRarity r
   return GetEntry(rarity).UpgradePanelFrame;
 }
 
-void ShowHireRarity(Label& name, Image& pill, SuperManagerRarity rarity, const SuperManagerRarityConfig& rarities) {
-  name.SetText(SuperManagerTexts::RarityName(rarity));
-  name.SetColor(rarities.GetColor(rarity, &SuperManagerRarityLook::HireTextColor));
-  pill.SetColor(rarities.GetColor(rarity, &SuperManagerRarityLook::HireBackgroundColor));
-}
-
 }  // namespace lw

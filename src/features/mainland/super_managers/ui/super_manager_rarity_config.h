@@ -9,9 +9,6 @@
 
 namespace lw {
 
-class Image;
-class Label;
-
 // The look of one rarity wherever a super manager shows: its collection tile, the upgrade panel, its offers and the
 // hiring popup. Colours are "#rrggbb" or "#rrggbbaa".
 struct SuperManagerRarityLook {
@@ -52,8 +49,5 @@ struct SuperManagerRarityConfig {
   // The portrait frame of the rarity.
   const std::string& GetFrameSprite(SuperManagerRarity rarity) const;
 };
-
-// The rarity's name on its pill, in the colours of the hiring popups.
-void ShowHireRarity(Label& name, Image& pill, SuperManagerRarity rarity, const SuperManagerRarityConfig& rarities);
 
 }  // namespace lw

@@ -132,7 +132,7 @@ void SuperManagerUnlockPopupController::Show(ISuperManagerModel& model) {
   const std::string strength =
       SuperManagerTexts::ToStrengthFormatFloored(model.SuperManagerActiveStrength().Value(), percentage, false);
   view.Description.SetText(SuperManagerTexts::EffectDescription(id, SuperManagerDescriptionType::Short, {strength}));
-  ShowHireRarity(view.Rarity, view.RarityBackground, rarity, rarities_);
+  view.Rarity.ShowHired(rarity, rarities_);
   view.Portrait.SetStats(Sprite::Named(SuperManagerPortrait(data_, id)),
                          Sprite::Named(rarities_.GetFrameSprite(rarity)));
   view.Level.SetText(rentable ? ScriptLocalization::Get("MAX")
@@ -167,7 +167,7 @@ void SuperManagerUnlockPopupController::Show(ISuperManagerModel& model) {
     shuffle.AppendCallback([this, &view, shown] {
       SoundService::PlaySfxChangeTab();
       view.ShuffleImage.SetSprite(SuperManagerPortrait(data_, shown));
-      ShowHireRarity(view.ShuffleRarity, view.ShuffleRarityBackground, data_.GetRarity(shown), rarities_);
+      view.ShuffleRarity.ShowHired(data_.GetRarity(shown), rarities_);
     });
     shuffle.AppendInterval(ShuffleSeconds / ShuffleSteps);
   }
@@ -209,7 +209,7 @@ void SuperManagerRerollConfirmController::Open(const OpenSuperManagerRerollConfi
   view.Instruction.SetText(ScriptLocalization::Get(
       "Reroll Confirm",
       InLineStringSpriteService::GetSuperCashIconInlineString() + NumberFormatter::MinifyFormat(request.RerollCost)));
-  ShowHireRarity(view.Rarity, view.RarityBackground, model_->SuperManagerRarity(), rarities_);
+  view.Rarity.ShowHired(model_->SuperManagerRarity(), rarities_);
   view.Frame.SetSprite(rarities_.GetFrameSprite(model_->SuperManagerRarity()));
   OpenPanel();
 }

@@ -8,6 +8,7 @@
 #include "engine/reactive/subject.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "features/mainland/super_managers/ui/super_manager_rarity_pill.h"
 #include "framework/lifetime/disposer.h"
 #include "framework/panels/panel_controller.h"
 #include "managers/views/manager_portrait_view.h"
@@ -38,13 +39,12 @@ class SuperManagerUnlockPopupView final : public BasePanelView {
   void SetSuperCash(double superCash);
 
   Image& ShuffleImage = Child<Image>("ShuffleImage");
-  Label& ShuffleRarity = Child<Label>("ShuffleRarity");
-  Image& ShuffleRarityBackground = Child<Image>("ShuffleRarityBackground");
+  SuperManagerRarityPillView& ShuffleRarity =
+      Attach<SuperManagerRarityPillView>("ShuffleRarityBackground", "ShuffleRarity");
   ManagerPortraitView& Portrait = Attach<ManagerPortraitView>("Portrait");
   Label& Header = Child<Label>("Header");
   Label& Description = Child<Label>("Description");
-  Label& Rarity = Child<Label>("Rarity");
-  Image& RarityBackground = Child<Image>("RarityBackground");
+  SuperManagerRarityPillView& Rarity = Attach<SuperManagerRarityPillView>("RarityBackground");
   Label& Level = Child<Label>("Level");
   VtlButton& KeepButton = Child<VtlButton>("KeepButton");
   VtlButton& RerollButton = Child<VtlButton>("RerollButton");
@@ -138,8 +138,7 @@ class SuperManagerRerollConfirmView final : public PanelView {
   Image& Frame = Child<Image>("Frame");
   Image& SuperManagerImage = Child<Image>("SuperManagerImage");
   Label& Instruction = Child<Label>("Instruction");
-  Label& Rarity = Child<Label>("Rarity");
-  Image& RarityBackground = Child<Image>("RarityBackground");
+  SuperManagerRarityPillView& Rarity = Attach<SuperManagerRarityPillView>("RarityBackground");
   Button& ConfirmButton = Child<Button>("ConfirmButton");
 };
 

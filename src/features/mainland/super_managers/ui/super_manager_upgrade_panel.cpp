@@ -84,9 +84,8 @@ void SuperManagerUpgradePanelView::SetIslandFooter(bool shown) {
 }
 
 void SuperManagerUpgradePanelView::SetRarity(SuperManagerRarity rarity, const SuperManagerRarityConfig& rarities) {
-  Rarity.SetText(SuperManagerTexts::RarityName(rarity));
-  Rarity.SetColor(rarities.GetColor(rarity, &SuperManagerRarityLook::UpgradePanelTextColor));
-  RarityBackground.SetColor(rarities.GetColor(rarity, &SuperManagerRarityLook::UpgradePanelLevelBackground));
+  Rarity.Show(rarity, rarities, &SuperManagerRarityLook::UpgradePanelTextColor,
+              &SuperManagerRarityLook::UpgradePanelLevelBackground);
   topBackground_.SetColor(rarities.GetColor(rarity, &SuperManagerRarityLook::UpgradePanelBackgroundBrightColor));
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "features/mainland/super_managers/super_managers_interfaces.h"
+#include "features/mainland/super_managers/ui/super_manager_rarity_pill.h"
 #include "framework/lifetime/disposer.h"
 #include "framework/panels/panel_controller.h"
 #include "managers/views/manager_portrait_view.h"
@@ -49,8 +50,7 @@ class SuperManagerUpgradePanelView final : public PanelView {
   void SetRarity(SuperManagerRarity rarity, const SuperManagerRarityConfig& rarities);
 
   ManagerPortraitView& Portrait = Attach<ManagerPortraitView>("Portrait");
-  Label& Rarity = Child<Label>("Rarity");
-  Image& RarityBackground = Child<Image>("RarityBackground");
+  SuperManagerRarityPillView& Rarity = Attach<SuperManagerRarityPillView>("RarityBackground");
   Label& Area = Child<Label>("Area");
   Label& Level = Child<Label>("Level");
   ProgressBar& Progress = Child<ProgressBar>("Progress");

@@ -30,10 +30,8 @@ namespace lw {
 namespace {
 
 void ShowRarity(SuperManagerTileView& tile, SuperManagerRarity rarity, const SuperManagerRarityConfig& rarities) {
-  tile.Rarity.SetText(SuperManagerTexts::RarityName(rarity));
-  tile.Rarity.SetColor(rarities.GetColor(rarity, &SuperManagerRarityLook::CollectionEntryTextColor));
-  tile.RarityBackground.SetColor(
-      rarities.GetColor(rarity, &SuperManagerRarityLook::CollectionEntryTextBackgroundColor));
+  tile.Rarity.Show(rarity, rarities, &SuperManagerRarityLook::CollectionEntryTextColor,
+                   &SuperManagerRarityLook::CollectionEntryTextBackgroundColor);
 }
 
 SuperManagerTileView& NewTile(IViewFactory<SuperManagerTileView>& tiles, Node& group, IDisposer& owner) {

@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "features/mainland/super_managers/super_managers_interfaces.h"
+#include "features/mainland/super_managers/ui/super_manager_rarity_pill.h"
 #include "features/mainland/super_managers/ui/super_manager_teasers.h"
 #include "features/mainland/super_managers/ui/super_managers_ui_events.h"
 #include "framework/contexts/view_context.h"
@@ -32,8 +33,7 @@ class SuperManagerTileView final : public View {
   ManagerPortraitView& Portrait = Attach<ManagerPortraitView>("Portrait");
   Button& OpenButton = Child<Button>("OpenButton");
   Label& Name = Child<Label>("Name");
-  Label& Rarity = Child<Label>("Rarity");
-  Image& RarityBackground = Child<Image>("RarityBackground");
+  SuperManagerRarityPillView& Rarity = Attach<SuperManagerRarityPillView>("RarityBackground");
   Label& Level = Child<Label>("Level");
   Node& LevelPlate = Child("LevelPlate");
   Node& BlueArrow = Child("BlueArrow");
