@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/ui/label.h"
@@ -7,25 +8,24 @@
 
 namespace lw {
 
-// A countdown: the place where the clock pool puts its ticking clock ("ClockParent"), the time left beside it ("Text",
-// or the name a template gives that label), and, where the template has one, a still clock that stands in while
-// nothing counts down.
-//
-//   CountdownView& Timer = Attach<CountdownView>("Timer");
-//   CountdownView& Countdown = Attach<CountdownView>("Clock", "TimeLeft", "StaticClock");
+// A clock and, beside it, the time that is left. The clock itself comes from IUiClockPool, placed under ClockParent,
+// so that the pool can tick it. The label is "RemainingTime" unless the template names it otherwise. A template may
+// also hold a still clock, which stands in while nothing counts down.
 class CountdownView final : public View {
  public:
-  explicit CountdownView(std::string_view text = "Text", std::string_view stillClock = {})
-      : Text(Child<Label>(text)), stillClock_(stillClock.empty() ? nullptr : &Child(stillClock)) {}
+  explicit CountdownView(std::string_view label = "RemainingTime", std::string_view stillClock = {})
+      : remainingTime_(Child<Label>(label)), stillClock_(stillClock.empty() ? nullptr : &Child(stillClock)) {}
 
   Node& ClockParent = Child("ClockParent");
-  Label& Text;
 
+  void SetRemainingTime(std::string text) { remainingTime_.SetText(std::move(text)); }
+  void SetVisible(bool visible) { SetActive(visible); }
   void SetStillClockVisible(bool visible) {
     if (stillClock_) stillClock_->SetActive(visible);
   }
 
  private:
+  Label& remainingTime_;
   Node* stillClock_;
 };
 

@@ -153,8 +153,8 @@ ImpossibleMineUnlockButton::ImpossibleMineUnlockButton(ImpossibleMineObjectivesP
 void ImpossibleMineUnlockFooter::Show() {
   view_.Countdown.SetStillClockVisible(true);
   const std::int64_t best = ImpossibleBestTime(island_, mineId_);
-  view_.Countdown.Text.SetText(best == -1 ? ScriptLocalization::Get("ImpossibleIslandMineYetToStart")
-                                          : ImpossibleBestTimeText(best));
+  view_.Countdown.SetRemainingTime(best == -1 ? ScriptLocalization::Get("ImpossibleIslandMineYetToStart")
+                                              : ImpossibleBestTimeText(best));
   view_.ObjectivesDescriptionText.SetText(mine_.MedalsEarned().Value() < 1
                                               ? ImpossibleObjectivesDescription(3, mineId_, times_)
                                               : ImpossibleReplayDescription(false, best));
@@ -229,17 +229,17 @@ void ImpossibleMineCountdown::Show(IActiveImpossibleMineModel& running) {
   });
   completion_.ActiveMineIsComplete().Where([](bool complete) { return complete; }).First().Subscribe(disposer_, [this] {
     countdown_.Reset();
-    view_.Countdown.Text.SetText(ScriptLocalization::Get("Complete"));
+    view_.Countdown.SetRemainingTime(ScriptLocalization::Get("Complete"));
   });
 }
 
 void ImpossibleMineCountdown::UpdateTimer(IActiveImpossibleMineModel& running, int possibleMedals) {
   if (possibleMedals <= 1) {
-    view_.Countdown.Text.SetText(InLineStringSpriteService::GetInfinityIcon());
+    view_.Countdown.SetRemainingTime(InLineStringSpriteService::GetInfinityIcon());
     return;
   }
   running.RemainingSecondsTillNextReward().Subscribe(countdown_, [this](std::int64_t seconds) {
-    view_.Countdown.Text.SetText(
+    view_.Countdown.SetRemainingTime(
         NumberFormatter::ConvertTimeToLongString(static_cast<double>(std::max<std::int64_t>(seconds, 0))));
   });
 }

@@ -202,7 +202,9 @@ void ExpeditionBackend::UpdateEverything(const ExpeditionSystemStateDto& sent) {
   startedToday_.Set(answer.ExpeditionsStartedToday);
   secondsToCapReset_.Set(answer.SecondsRemainingToCapReset);
   if (answer.ActiveExpedition) return;
-  if (record_ && answer.ExpeditionTicketsHash != record_->ExpeditionTicketsHash) {
+  // Without a hash nothing tells that the tickets are the ones held, so they are taken.
+  if (record_ &&
+      (answer.ExpeditionTicketsHash != record_->ExpeditionTicketsHash || answer.ExpeditionTicketsHash.empty())) {
     record_->ExpeditionTicketsHash = answer.ExpeditionTicketsHash;
     ReplaceTickets(answer.ExpeditionTickets);
   }
