@@ -3,10 +3,12 @@
 #include <filesystem>
 #include <set>
 
+#include "devtools/cheat_savegames.h"
 #include "engine/core/strings.h"
 #include "engine/files/files.h"
 #include "engine/platform/platform.h"
 #include "engine/ui/label.h"
+#include "framework/events/event_bus.h"
 #include "framework/events/ui_events.h"
 #include "framework/panels/open_panel_count.h"
 #include "savegame/model/savegame_events.h"
@@ -46,25 +48,19 @@ Button& CheatSavegameListView::CreateCheatLoadSaveButton(const std::string& name
   return *button.Get<Button>();
 }
 
-SavegameCheatPanelController::SavegameCheatPanelController(
-    ViewMaker<SavegameCheatPanelView> createView, ViewMaker<CheatSavegameListView> createList,
-    IOpenPanelCountService& openPanels, const SavegameFactory& factory, const ISavegameProvider& provider,
-    ISavegameUpdater& updater, ISavegameLoadingService& loading, const ISerializer& serializer)
+SavegameCheatPanelController::SavegameCheatPanelController(ViewMaker<SavegameCheatPanelView> createView,
+                                                           ViewMaker<CheatSavegameListView> createList,
+                                                           CheatSavegames& savegames)
     : LegacyLazyPanelController(std::move(createView)),
       list_(std::move(createList), Disposer()),
-      openPanels_(openPanels),
-      factory_(factory),
-      provider_(provider),
-      updater_(updater),
-      loading_(loading),
-      serializer_(serializer) {
+      savegames_(savegames) {
   Subscribe<OpenSavegameMenuButtonClicked>([this] { OpenOrCloseWithAnimationWhenAlreadyOpen(); });
 }
 
 void SavegameCheatPanelController::InitializeView() {
   SavegameCheatPanelView& view = Panel();
-  view.LoadSavegameButton.OnClick().Subscribe(Disposer(),
-                                              [this, &view] { LoadSavegame(view.SavegameInputField.Text().Value()); });
+  view.LoadSavegameButton.OnClick().Subscribe(
+      Disposer(), [this, &view] { savegames_.Load(view.SavegameInputField.Text().Value()); });
   view.QuickSaveButton.OnClick().Subscribe(Disposer(), [this] { QuickSave(); });
   view.QuickLoadButton.OnClick().Subscribe(Disposer(), [this] { QuickLoad(); });
   view.ResetSavegameButton.OnClick().Subscribe(Disposer(), [this] { OpenList("savegames"); });
@@ -77,14 +73,12 @@ void SavegameCheatPanelController::OnPanelClosed() {
 }
 
 void SavegameCheatPanelController::QuickSave() const {
-  QuickSavePreference().Set(StringCompressor::CompressString(serializer_.Serialize(provider_.Current()).value()));
+  savegames_.QuickSave();
   Publish(OpenTextBannerEvent{"State Saved"});
 }
 
 void SavegameCheatPanelController::QuickLoad() {
-  const std::string stored = QuickSavePreference().Get();
-  if (stored.empty()) return Publish(OpenTextBannerEvent{"No QuickSave available"});
-  LoadSavegame(stored);
+  if (!savegames_.QuickLoad()) Publish(OpenTextBannerEvent{"No QuickSave available"});
 }
 
 void SavegameCheatPanelController::OpenList(const std::string& folder) {
@@ -95,16 +89,27 @@ void SavegameCheatPanelController::OpenList(const std::string& folder) {
     Button& button = list.CreateCheatLoadSaveButton(file.stem());
     // Compressing refuses an empty file, which must not pass for a new game.
     button.OnClick().Subscribe(button,
-                               [this, file] { LoadSavegame(StringCompressor::CompressString(files::Read(file))); });
+                               [this, file] { savegames_.Load(StringCompressor::CompressString(files::Read(file))); });
   }
   list_.OpenPanel();
 }
 
-void SavegameCheatPanelController::LoadSavegame(std::string_view text) {
+void CheatSavegames::QuickSave() const {
+  QuickSavePreference().Set(StringCompressor::CompressString(serializer_.Serialize(provider_.Current()).value()));
+}
+
+bool CheatSavegames::QuickLoad() {
+  const std::string stored = QuickSavePreference().Get();
+  if (stored.empty()) return false;
+  Load(stored);
+  return true;
+}
+
+void CheatSavegames::Load(std::string_view text) {
   const std::shared_ptr<Savegame> previous = provider_.Savegame().Value();
   text = Trim(text);
   if (text.empty()) {
-    Publish<SavegameLoadedEvent>();
+    bus_.Publish<SavegameLoadedEvent>();
     updater_.SetSavegame(factory_.Create());
   } else {
     loading_.LoadCompressed(text.starts_with('{') ? StringCompressor::CompressString(text) : std::string(text));

@@ -7,12 +7,7 @@
 
 namespace lw {
 
-class IOpenPanelCountService;
-class ISavegameLoadingService;
-class ISavegameProvider;
-class ISavegameUpdater;
-class ISerializer;
-class SavegameFactory;
+class CheatSavegames;
 
 class SavegameCheatPanelView final : public PanelView {
  public:
@@ -33,15 +28,12 @@ class CheatSavegameListView final : public PanelView {
   Button& CreateCheatLoadSaveButton(const std::string& name);
 };
 
-// Replaces the current savegame: with a pasted one, a new one, the quick save, or a file from the folders
-// "savegames" and "savegames/automation" of the data folder. OpenSavegameMenuButtonClicked toggles the panel.
+// Replaces the current savegame with a pasted one, a new one, the quick save, or a file from the folders "savegames"
+// and "savegames/automation" of the data folder. OpenSavegameMenuButtonClicked toggles the panel.
 class SavegameCheatPanelController final : public LegacyLazyPanelController<SavegameCheatPanelView> {
  public:
   LW_INJECT(SavegameCheatPanelController(ViewMaker<SavegameCheatPanelView> createView,
-                                         ViewMaker<CheatSavegameListView> createList,
-                                         IOpenPanelCountService& openPanels, const SavegameFactory& factory,
-                                         const ISavegameProvider& provider, ISavegameUpdater& updater,
-                                         ISavegameLoadingService& loading, const ISerializer& serializer));
+                                         ViewMaker<CheatSavegameListView> createList, CheatSavegames& savegames));
 
  private:
   void InitializeView() override;
@@ -50,16 +42,9 @@ class SavegameCheatPanelController final : public LegacyLazyPanelController<Save
   void QuickSave() const;
   void QuickLoad();
   void OpenList(const std::string& folder);
-  // Takes JSON or its compressed form. The empty text stands for a new game.
-  void LoadSavegame(std::string_view text);
 
   LazyPanelController<CheatSavegameListView> list_;
-  IOpenPanelCountService& openPanels_;
-  const SavegameFactory& factory_;
-  const ISavegameProvider& provider_;
-  ISavegameUpdater& updater_;
-  ISavegameLoadingService& loading_;
-  const ISerializer& serializer_;
+  CheatSavegames& savegames_;
 };
 
 }  // namespace lw

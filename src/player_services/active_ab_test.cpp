@@ -96,13 +96,10 @@ void ActiveAbTestModel::UpdateAt(DateTime moment) {
   timer.IsExpired().IfTrue().First().Subscribe(timers_, [this] { Update(); });
 }
 
-void AbTestCustomAttributeModel::Initialize() {
+void ActiveAbTestReporter::Initialize() {
   tests_.ActiveAbTest().Subscribe(disposer_, [this](const std::optional<AbTestPushNotificationData>& test) {
     attributes_.SetAbTest(test ? test->Name : "NotInAbTest");
   });
-}
-
-void AbTestMetadataUpdater::Initialize() {
   metadata_.FollowActiveAbTest(disposer_, tests_.ActiveAbTest());
 }
 
@@ -128,10 +125,9 @@ std::string ConnectedText(const std::string& connected, const std::string& testI
 void AbTestInstaller::InstallBindings(Container& savegame) {
   savegame.BindSingle<FeatureTestDelivery>();
   savegame.BindSingle<ActiveAbTestModel>();
-  savegame.BindSingle<AbTestCustomAttributeModel>();
+  savegame.BindSingle<ActiveAbTestReporter>();
   savegame.BindSingle<ActiveAbTestInfoStringService>();
   savegame.BindSingle<ActiveAbTestInfoModel>();
-  savegame.BindSingle<AbTestMetadataUpdater>();
 }
 
 }  // namespace lw

@@ -68,32 +68,19 @@ class ActiveAbTestModel final : public Implements<IActiveAbTestModel, IInitializ
   std::string activeText_;
 };
 
-// Reports the active test's name, or "NotInAbTest", as the custom attribute AbTest.
-class AbTestCustomAttributeModel final : public Implements<IInitializable> {
+// Hands the active test, while the savegame lasts, to the custom attribute AbTest (its name, or "NotInAbTest") and to
+// the data platform, for the metadata of each event.
+class ActiveAbTestReporter final : public Implements<IInitializable> {
  public:
-  LW_INJECT(AbTestCustomAttributeModel(IRemoteCustomAttributeModel& attributes, IActiveAbTestModel& tests,
-                                       IDisposer& disposer))
-      : attributes_(attributes), tests_(tests), disposer_(disposer) {}
+  LW_INJECT(ActiveAbTestReporter(IActiveAbTestModel& tests, IRemoteCustomAttributeModel& attributes,
+                                 IAbTestMetadataServiceUpdater& metadata, IDisposer& disposer))
+      : tests_(tests), attributes_(attributes), metadata_(metadata), disposer_(disposer) {}
 
   void Initialize() override;
 
  private:
+  IActiveAbTestModel& tests_;
   IRemoteCustomAttributeModel& attributes_;
-  IActiveAbTestModel& tests_;
-  IDisposer& disposer_;
-};
-
-// Hands the active test to the data platform, for the metadata of each event, while the savegame lasts.
-class AbTestMetadataUpdater final : public Implements<IInitializable> {
- public:
-  LW_INJECT(AbTestMetadataUpdater(IActiveAbTestModel& tests, IAbTestMetadataServiceUpdater& metadata,
-                                  IDisposer& disposer))
-      : tests_(tests), metadata_(metadata), disposer_(disposer) {}
-
-  void Initialize() override;
-
- private:
-  IActiveAbTestModel& tests_;
   IAbTestMetadataServiceUpdater& metadata_;
   IDisposer& disposer_;
 };

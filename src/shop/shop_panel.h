@@ -25,7 +25,6 @@ class IShopOfferTileFactory;
 class IPurchaseInteractionTrackingService;
 class ShopCategoryModel;
 class ShopCategoryModelPool;
-struct OpenShopCommand;
 
 // A super cash package: its picture, its amount, and a button with its price.
 class SuperCashPackageView final : public View {

@@ -29,9 +29,8 @@ class ActiveAbTestTest : public testing::Test {
   void Start() {
     delivery_.Initialize();
     model_.Initialize();
-    attribute_.Initialize();
+    reporter_.Initialize();
     info_.Initialize();
-    updater_.Initialize();
   }
 
   FeatureTestDto Test(std::string name, double sampleFrom, double until, int update = 1) {
@@ -68,10 +67,9 @@ class ActiveAbTestTest : public testing::Test {
   RemoteCustomAttributeModel attributeModel_{attributes_};
   FeatureTestDelivery delivery_{server_, persistence_, owner_, log_};
   ActiveAbTestModel model_{persistence_, dispatcher_, CustomLifecycle::Create(owner_), owner_};
-  AbTestCustomAttributeModel attribute_{attributeModel_, model_, owner_};
+  ActiveAbTestReporter reporter_{model_, attributeModel_, metadata_, owner_};
   ActiveAbTestInfoStringService strings_{cipher_, config_};
   ActiveAbTestInfoModel info_{strings_, model_, owner_};
-  AbTestMetadataUpdater updater_{model_, metadata_, owner_};
 };
 
 TEST_F(ActiveAbTestTest, ADeliveredTestReachesTheAttributeTheMetadataAndTheInfo) {

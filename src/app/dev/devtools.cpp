@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "backend/connections/backend_config.h"
 #include "backend/connections/http_backend_client.h"
+#include "devtools/cheat_savegames.h"
 #include "devtools/debug_console.h"
 #include "devtools/debug_options.h"
 #include "devtools/diagnostics/exception_display.h"
@@ -228,7 +229,8 @@ void CreateTools(Container& project) {
 void CreateSavegamePanel(Container& game) {
   game.Instantiate<SavegameCheatPanelController>(
       LazyView<SavegameCheatPanelView>(game, "devtools/savegame_panel", GameRoots::Shared),
-      LazyView<CheatSavegameListView>(game, "devtools/savegame_list", GameRoots::Shared));
+      LazyView<CheatSavegameListView>(game, "devtools/savegame_list", GameRoots::Shared),
+      game.Instantiate<CheatSavegames>());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/change.h"
 #include "engine/core/errors.h"
 #include "engine/scene/graphic.h"
 #include "engine/scene/space.h"
@@ -142,8 +143,7 @@ void Node::Abandon() {
 }
 
 void Node::SetActive(bool active) {
-  if (active == activeSelf_) return;
-  activeSelf_ = active;
+  if (!ChangeTo(activeSelf_, active)) return;
   // The walk over the scene passes an inactive node by without reading its placing.
   if (!active) lastPlacing_.Count = -1;
   InvalidatePlaceInParent();
@@ -153,8 +153,7 @@ void Node::SetActive(bool active) {
 // The hooks may do anything to the tree, so each node works out its state afresh when its turn comes.
 void Node::RefreshActive() {
   const bool active = activeSelf_ && !destroyed_ && (!parent_ || parent_->activeInHierarchy_);
-  if (active == activeInHierarchy_) return;
-  activeInHierarchy_ = active;
+  if (!ChangeTo(activeInHierarchy_, active)) return;
   for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->RefreshRunning();
   for (Node* child : Children()) child->RefreshActive();
 }
@@ -207,21 +206,15 @@ void Node::Notify(void (Component::*hook)()) {
 }
 
 void Node::SetPosition(Vec2 position) {
-  if (position == position_) return;
-  position_ = position;
-  InvalidateMove();
+  if (ChangeTo(position_, position)) InvalidateMove();
 }
 
 void Node::SetScale(Vec2 scale) {
-  if (scale == scale_) return;
-  scale_ = scale;
-  InvalidateMove();
+  if (ChangeTo(scale_, scale)) InvalidateMove();
 }
 
 void Node::SetRotation(float degrees) {
-  if (degrees == rotation_) return;
-  rotation_ = degrees;
-  InvalidateMove();
+  if (ChangeTo(rotation_, degrees)) InvalidateMove();
 }
 
 void Node::SetSize(Vec2 size) {
@@ -230,8 +223,7 @@ void Node::SetSize(Vec2 size) {
 }
 
 void Node::SetPivot(Vec2 pivot) {
-  if (pivot == pivot_) return;
-  pivot_ = pivot;
+  if (!ChangeTo(pivot_, pivot)) return;
   InvalidateTransform();
   InvalidateDrawings();
   for (const auto& child : children_) child->InvalidateTransform();
@@ -280,8 +272,7 @@ void Node::RefreshSize() {
 }
 
 void Node::ApplySize(Vec2 size) {
-  if (size == size_) return;
-  size_ = size;
+  if (!ChangeTo(size_, size)) return;
   InvalidateBounds();
   InvalidateDrawings();
   for (std::size_t i = 0; i < children_.size(); ++i) {
@@ -349,33 +340,23 @@ Vec2 Node::ScreenToLocal(Vec2 point) const {
 
 // Setting what a node already has changes nothing that the walk would find, and need not make it look again.
 void Node::SetAlpha(float alpha) {
-  if (alpha == alpha_) return;
-  alpha_ = alpha;
-  InvalidatePlacement();
+  if (ChangeTo(alpha_, alpha)) InvalidatePlacement();
 }
 
 void Node::SetLayer(std::optional<Layer> layer) {
-  if (layer == layer_) return;
-  layer_ = layer;
-  InvalidatePlacement();
+  if (ChangeTo(layer_, layer)) InvalidatePlacement();
 }
 
 void Node::SetOrder(int order) {
-  if (order == order_) return;
-  order_ = order;
-  InvalidatePlacement();
+  if (ChangeTo(order_, order)) InvalidatePlacement();
 }
 
 void Node::SetClipping(bool clipping) {
-  if (clipping == clipping_) return;
-  clipping_ = clipping;
-  InvalidateBounds();
+  if (ChangeTo(clipping_, clipping)) InvalidateBounds();
 }
 
 void Node::SetIgnoresPointer(bool ignores) {
-  if (ignores == ignoresPointer_) return;
-  ignoresPointer_ = ignores;
-  InvalidatePlacement();
+  if (ChangeTo(ignoresPointer_, ignores)) InvalidatePlacement();
 }
 
 void Node::InvalidateTransform() {

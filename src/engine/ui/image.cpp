@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/change.h"
 #include "engine/core/errors.h"
 #include "engine/scene/node.h"
 
@@ -93,9 +94,7 @@ void Gradient::Draw(DrawList& list) {
 }
 
 void Mesh::SetSprite(Sprite sprite) {
-  if (sprite == sprite_) return;
-  sprite_ = sprite;
-  InvalidateDrawing();
+  if (ChangeTo(sprite_, sprite)) InvalidateDrawing();
 }
 
 void Mesh::SetTriangles(std::vector<MeshVertex> vertices, std::vector<int> indices) {

@@ -1,5 +1,6 @@
 #include "engine/ui/label.h"
 
+#include "engine/core/change.h"
 #include "engine/core/process_wide.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/stage.h"
@@ -15,9 +16,7 @@ struct TermLookup {
 
 void Label::SetText(std::string text) {
   term_.clear();
-  if (text == text_) return;
-  text_ = std::move(text);
-  InvalidateLayout();
+  if (ChangeTo(text_, std::move(text))) InvalidateLayout();
 }
 
 void Label::SetTerm(std::string key) {
@@ -37,8 +36,7 @@ void Label::SetTermLookup(Callback<std::string(const std::string&)> lookup) {
 }
 
 void Label::SetStyle(const TextStyle& style) {
-  if (style == style_) return;
-  style_ = style;
+  if (!ChangeTo(style_, style)) return;
   InvalidateLayout();
   InvalidateBounds();
 }

@@ -5,7 +5,6 @@
 
 namespace lw {
 
-class IOpenPanelCountService;
 class ViewStore;
 
 // What BindViewContext knows about one kind of view context.

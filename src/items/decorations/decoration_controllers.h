@@ -10,8 +10,6 @@
 
 namespace lw {
 
-class ILogger;
-
 // Builds a decoration by its kind under a parent: a flag, an ornament, or nothing for kind None. What it built goes
 // when the owner ends.
 class DecorationBuilder {

@@ -12,7 +12,6 @@
 
 namespace lw {
 
-class BasicManagerModel;
 class IManagerPoolModel;
 class IMineIdentifierData;
 class ITutorialModel;

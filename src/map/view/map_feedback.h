@@ -14,7 +14,6 @@
 namespace lw {
 
 class IDisposer;
-class IEventBus;
 class IGenericFeedbackFactory;
 class IMineIdentifierData;
 struct ContinentConfig;

@@ -13,7 +13,6 @@ namespace lw {
 
 class AbstractManageableModel;
 class AbstractUpgradeableModel;
-class IEventBus;
 class ITutorialModel;
 class LevelButtonView;
 

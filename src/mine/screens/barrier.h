@@ -3,6 +3,7 @@
 #include "ads/video_button.h"
 #include "domain/cash_type.h"
 #include "domain/mine_states.h"
+#include "framework/contexts/controller_installer.h"
 #include "framework/contexts/view_context.h"
 #include "mine/screens/screen_events.h"
 
@@ -77,12 +78,7 @@ class MineRegionPanelController {
                                       IPurchaseConfirmPopupService& confirmations, IDisposer& disposer));
 };
 
-class MineRegionPanelInstaller final : public UiViewInstaller<MineRegionPanelView> {
- public:
-  using Arguments = TypeList<OpenMineRegionPanelCommand>;
-
- private:
-  void Install(Container& context) override { context.Create<MineRegionPanelController>(); }
-};
+class MineRegionPanelInstaller final
+    : public ControllerInstaller<MineRegionPanelView, MineRegionPanelController, OpenMineRegionPanelCommand> {};
 
 }  // namespace lw

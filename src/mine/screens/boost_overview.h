@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/enum.h"
+#include "framework/contexts/controller_installer.h"
 #include "framework/contexts/view_context.h"
 #include "ui/widgets/tab_group.h"
 
@@ -47,12 +48,7 @@ class BoostOverviewController {
   CompositeDisposable lines_;
 };
 
-class BoostOverviewInstaller final : public UiViewInstaller<BoostOverviewView> {
- public:
-  using Arguments = TypeList<OpenBoostOverviewButtonClickedEvent>;
-
- private:
-  void Install(Container& context) override { context.Create<BoostOverviewController>(); }
-};
+class BoostOverviewInstaller final
+    : public ControllerInstaller<BoostOverviewView, BoostOverviewController, OpenBoostOverviewButtonClickedEvent> {};
 
 }  // namespace lw

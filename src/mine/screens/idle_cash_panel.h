@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ads/video_button.h"
+#include "framework/contexts/controller_installer.h"
 #include "framework/contexts/view_context.h"
 #include "mine/screens/screen_events.h"
 
@@ -55,9 +56,7 @@ class IdleCashPanelController {
   const RewardFlights& flights_;
 };
 
-class IdleCashPanelInstaller final : public UiViewInstaller<IdleCashView> {
-  void Install(Container& context) override { context.Create<IdleCashPanelController>(); }
-};
+class IdleCashPanelInstaller final : public ControllerInstaller<IdleCashView, IdleCashPanelController> {};
 
 // Opens the panel on OpenIdleCashPanelCommand, unless it is open: that one follows the growing offer by itself.
 class IdleCashPanelLauncher final : public AbstractController {
@@ -80,12 +79,8 @@ class IdleCashAdBonusPanelController {
                                            RewardFlights& flights, IDisposer& disposer));
 };
 
-class IdleCashAdBonusPanelInstaller final : public UiViewInstaller<IdleBonusRewardView> {
- public:
-  using Arguments = TypeList<OpenIdleCashAdBonusPanelCommand>;
-
- private:
-  void Install(Container& context) override { context.Create<IdleCashAdBonusPanelController>(); }
+class IdleCashAdBonusPanelInstaller final
+    : public ControllerInstaller<IdleBonusRewardView, IdleCashAdBonusPanelController, OpenIdleCashAdBonusPanelCommand> {
 };
 
 }  // namespace lw

@@ -4,6 +4,7 @@
 
 #include "domain/cash_type.h"
 #include "engine/json/fields.h"
+#include "framework/contexts/controller_installer.h"
 #include "framework/contexts/view_context.h"
 #include "ui/feedback/feedback_strategies.h"
 #include "ui/feedback/generic_feedback.h"
@@ -47,13 +48,9 @@ class PrestigeConfirmationController {
 };
 
 // Its arguments are the mine's IPrestigeModel and the question.
-class PrestigeConfirmationInstaller final : public UiViewInstaller<PrestigeConfirmationView> {
- public:
-  using Arguments = TypeList<IPrestigeModel, std::string>;
-
- private:
-  void Install(Container& context) override { context.Create<PrestigeConfirmationController>(); }
-};
+class PrestigeConfirmationInstaller final
+    : public ControllerInstaller<PrestigeConfirmationView, PrestigeConfirmationController, IPrestigeModel,
+                                 std::string> {};
 
 // The prestige of any mine that the player owns, over the mine or over the map.
 class PrestigePanelController {
@@ -65,13 +62,8 @@ class PrestigePanelController {
                                     IDisposer& disposer));
 };
 
-class PrestigePanelInstaller final : public UiViewInstaller<PrestigePanelView> {
- public:
-  using Arguments = TypeList<OpenPrestigePanelEvent>;
-
- private:
-  void Install(Container& context) override { context.Create<PrestigePanelController>(); }
-};
+class PrestigePanelInstaller final
+    : public ControllerInstaller<PrestigePanelView, PrestigePanelController, OpenPrestigePanelEvent> {};
 
 // Celebrates a prestige, a second after the fresh mine has opened.
 class PrestigeFeedbackController final : public AbstractController {

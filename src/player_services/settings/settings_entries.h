@@ -9,6 +9,9 @@ namespace lw {
 
 class Button;
 class IDisposer;
+class IEmailService;
+struct ConsentConfig;
+struct SettingsConfig;
 
 // A button of the settings panel that leads somewhere else.
 struct SettingsEntry {
@@ -35,5 +38,9 @@ class SettingsEntries final {
  private:
   std::vector<SettingsEntry> entries_;
 };
+
+// Adds the support mail and the maker's pages, as far as the build has their addresses.
+void AddContactEntries(SettingsEntries& entries, IEmailService& email, const SettingsConfig& settings,
+                       const ConsentConfig& consent);
 
 }  // namespace lw

@@ -1,7 +1,6 @@
 #include "player_services/settings/settings_panel.h"
 
 #include "backend/features/account/platform_games.h"
-#include "engine/platform/desktop.h"
 #include "engine/ui/image.h"
 #include "framework/events/ui_events.h"
 #include "framework/platform/build_info.h"
@@ -9,11 +8,8 @@
 #include "player_services/ab_test_features.h"
 #include "player_services/active_ab_test.h"
 #include "player_services/notification_service.h"
-#include "player_services/settings/email_service.h"
-#include "player_services/settings/settings_config.h"
 #include "savegame/model/savegame.h"
 #include "ui/audio/sound_service.h"
-#include "ui/popups/gdpr_consent.h"
 #include "ui/services/copy_to_clipboard.h"
 #include "utility/preferences/player_prefs.h"
 
@@ -109,18 +105,6 @@ void SettingsController::BindPlayerInfo() {
         Format("{0} {1} {2}", Panel().PlayerInfoText.Text(), connected_, testInfo_.ActiveTestInfo().Value()));
     Publish(OpenTextBannerEvent{ScriptLocalization::Get("PlayerIdCopied")});
   });
-}
-
-void AddContactEntries(SettingsEntries& entries, IEmailService& email, const SettingsConfig& settings,
-                       const ConsentConfig& consent) {
-  const auto addPage = [&entries](const char* name, const char* term, const char* icon, const std::string& address) {
-    if (!address.empty()) entries.Add({name, term, icon, [address] { OpenAddress(address); }});
-  };
-  if (email.HasAddress()) entries.Add({"MailButton", "Support", "icons/mail", [&email] { email.OpenEmail(); }});
-  addPage("TwitterButton", "SettingsNews", "icons/friends", settings.TwitterUrl);
-  addPage("PrivacyPolicyButton", "PrivacyPolicy", "icons/shield", consent.PolicyUrl);
-  addPage("TermsAndConditions", "TermsOfUse", "icons/info", consent.TermsUrl);
-  addPage("Imprint", "SettingsImprint", "icons/info", settings.ImprintUrl);
 }
 
 }  // namespace lw

@@ -12,11 +12,8 @@ namespace lw {
 
 class IActiveAbTestInfoModel;
 class ICopyToClipboardService;
-class IEmailService;
 class INotificationPermissionModel;
 class IPlayerPrefs;
-struct ConsentConfig;
-struct SettingsConfig;
 
 class SettingsView final : public PanelView {
  public:
@@ -62,9 +59,5 @@ class SettingsController final : public LegacyLazyPanelController<SettingsView> 
   std::string connected_;
   bool closing_ = false;
 };
-
-// Adds the support mail and the maker's pages, as far as the build has their addresses.
-void AddContactEntries(SettingsEntries& entries, IEmailService& email, const SettingsConfig& settings,
-                       const ConsentConfig& consent);
 
 }  // namespace lw

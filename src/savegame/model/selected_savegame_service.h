@@ -12,7 +12,6 @@ namespace lw {
 
 class IMineIdentifierData;
 class ISavegameProvider;
-struct Savegame;
 
 // Which mine of the current savegame is the open one, and how far the player has come.
 class ISelectedSavegameService {

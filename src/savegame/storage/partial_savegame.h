@@ -12,7 +12,6 @@ namespace lw {
 
 class IMigrator;
 class IMineIdentifierData;
-class Json;
 class SavegameFactory;
 struct Savegame;
 

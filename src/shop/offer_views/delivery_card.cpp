@@ -31,7 +31,7 @@ void SuperCashDeliveryInstantBuyView::SetBadgeDescription(const std::string& tex
 }
 
 void SuperCashDeliveryInstantBuyView::SetRemainingTime(std::int64_t seconds) {
-  Child<Label>("Timer/RemainingTime").SetText(NumberFormatter::ConvertTimeToLongString(static_cast<double>(seconds)));
+  timer_.SetRemainingTime(NumberFormatter::ConvertTimeToLongString(static_cast<double>(seconds)));
 }
 
 void SuperCashDeliveryInstantBuyView::SetItemVisuals(InstantBuyGridConsumableView& slot,

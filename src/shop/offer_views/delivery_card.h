@@ -26,9 +26,9 @@ class SuperCashDeliveryInstantBuyView final : public View, public IInstantBuySho
   void SetupContent(const OfferImages& images) override;
   void SetBadgeDescription(const std::string& text) override;
   void SetPurchaseBonusTagVisible(bool visible) override { Child("PurchaseBonusTag").SetActive(visible); }
-  void ShowTimeLimit(bool visible) override { Child("Timer").SetActive(visible); }
+  void ShowTimeLimit(bool visible) override { timer_.SetVisible(visible); }
   void SetRemainingTime(std::int64_t seconds) override;
-  Node& ClockAnchor() override { return ClockParent; }
+  Node& ClockAnchor() override { return timer_.ClockParent; }
   void SetStockText(const std::string&) override {}
   void SetStockTextActive(bool) override {}
   void SetConsumableCount(int) override {}
@@ -40,9 +40,9 @@ class SuperCashDeliveryInstantBuyView final : public View, public IInstantBuySho
   VtlButton& InstantBuyButton = Child<VtlButton>("InstantBuyButton");
   Label& PriceText = Child<Label>("InstantBuyButton/PriceText");
   Label& TitleText = Child<Label>("HeaderImage/Title");
-  Node& ClockParent = Child("Timer/ClockParent");
 
  private:
+  CountdownView& timer_ = Attach<CountdownView>("Timer");
   std::vector<InstantBuyGridConsumableView*> slots_ = {&Attach<InstantBuyGridConsumableView>("Grid/Slot0"),
                                                        &Attach<InstantBuyGridConsumableView>("Grid/Slot1")};
 };

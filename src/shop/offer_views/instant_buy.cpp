@@ -98,12 +98,11 @@ void InstantBuyShopOfferView::SetPurchaseBonusTagVisible(bool visible) {
 
 void InstantBuyShopOfferView::ShowTimeLimit(bool visible) {
   timeLimit_ = visible;
-  Child("Sellable/Timer").SetActive(visible && !owned_);
+  timer_.SetVisible(visible && !owned_);
 }
 
 void InstantBuyShopOfferView::SetRemainingTime(std::int64_t seconds) {
-  Child<Label>("Sellable/Timer/RemainingTime")
-      .SetText(NumberFormatter::ConvertTimeToLongString(static_cast<double>(seconds)));
+  timer_.SetRemainingTime(NumberFormatter::ConvertTimeToLongString(static_cast<double>(seconds)));
 }
 
 void InstantBuyShopOfferView::SetItemVisuals(InstantBuyGridConsumableView& slot,

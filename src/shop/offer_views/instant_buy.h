@@ -10,6 +10,7 @@
 #include "shop/offer_views/interstitial_panel.h"
 #include "shop/offer_views/offer_images.h"
 #include "shop/offer_views/offer_views_interfaces.h"
+#include "ui/widgets/countdown_view.h"
 #include "ui/widgets/vtl_button.h"
 
 namespace lw {
@@ -73,7 +74,7 @@ class InstantBuyShopOfferView final : public View, public IInstantBuyShopPreview
   void SetPurchaseBonusTagVisible(bool visible) override;
   void ShowTimeLimit(bool visible) override;
   void SetRemainingTime(std::int64_t seconds) override;
-  Node& ClockAnchor() override { return ClockParent; }
+  Node& ClockAnchor() override { return timer_.ClockParent; }
   void SetStockText(const std::string& text) override { StockText.SetText(text); }
   void SetStockTextActive(bool active) override { Child("StockTextBackground").SetActive(active); }
   void SetConsumableCount(int count) override { Child("Sellable/Grids/PlusSign").SetActive(count > 1); }
@@ -94,9 +95,9 @@ class InstantBuyShopOfferView final : public View, public IInstantBuyShopPreview
   Label& PriceText = Child<Label>("Sellable/BuyButton/PriceText");
   Label& TitleText = Child<Label>("TitleImage/Title");
   Label& StockText = Child<Label>("StockTextBackground/StockText");
-  Node& ClockParent = Child("Sellable/Timer/ClockParent");
 
  private:
+  CountdownView& timer_ = Attach<CountdownView>("Sellable/Timer");
   // The character's place in the template, from which the offer's pictures move it.
   Vec2 characterPlace_ = Child("Character").Position();
   bool owned_ = false;

@@ -28,7 +28,6 @@ class OfferKinds;
 class OfferTriggerKinds;
 class RewardFlights;
 struct ShopConfig;
-struct FreeOfferCollectedEvent;
 struct IapPackageLine;
 struct IapPurchaseCompletedEvent;
 

@@ -158,8 +158,7 @@ void IapShopOfferView::SetPurchaseBonusTagVisible(bool visible) {
 }
 
 void IapShopOfferView::SetRemainingTime(std::int64_t seconds) {
-  Child<Label>("Countdown/RemainingTime")
-      .SetText(NumberFormatter::ConvertTimeToLongString(static_cast<double>(seconds)));
+  Countdown.SetRemainingTime(NumberFormatter::ConvertTimeToLongString(static_cast<double>(seconds)));
 }
 
 OfferItemLineView& IapShopOfferView::AddItem() {
@@ -396,7 +395,7 @@ void OfferPanelController::Subscribe(IIapOffer& offer, IapShopOfferView& view) {
 
 void OfferPanelController::SetupTimer(IIapOffer& offer, IapShopOfferView& view) {
   auto& limited = dynamic_cast<ITimeLimitedOffer&>(offer);
-  IUiClock& clock = clocks_.GetClock(view.ClockParent, false, Ease::OutBounce, 0.36f);
+  IUiClock& clock = clocks_.GetClock(view.Countdown.ClockParent, false, Ease::OutBounce, 0.36f);
   limited.RemainingSeconds().Subscribe(offerLifecycle_, [&view](std::int64_t seconds) {
     view.SetRemainingTime(seconds);
     view.SetCountdownTimerVisible(seconds > 0);

@@ -12,6 +12,7 @@
 #include "framework/panels/panel_controller.h"
 #include "shop/offer_views/offer_images.h"
 #include "shop/offer_views/offer_views_interfaces.h"
+#include "ui/widgets/countdown_view.h"
 #include "ui/widgets/vtl_button.h"
 
 namespace lw {
@@ -102,7 +103,7 @@ class IapShopOfferView final : public PanelView {
   void SetOwned(bool owned);
   void SetPurchaseBonusTagVisible(bool visible);
   void SetRemainingTime(std::int64_t seconds);
-  void SetCountdownTimerVisible(bool visible) { Countdown.SetActive(visible); }
+  void SetCountdownTimerVisible(bool visible) { Countdown.SetVisible(visible); }
   void SetStockText(std::string text) { Child<Label>("Stock/Text").SetText(std::move(text)); }
   void SetOfferStockVisible(bool visible) { Child("Stock").SetActive(visible); }
 
@@ -128,8 +129,7 @@ class IapShopOfferView final : public PanelView {
   VtlButton& PurchaseBonusButton = Child<VtlButton>("PurchaseBonusButton");
   VtlButton& LeftNavButton = Child<VtlButton>("LeftNavButton");
   VtlButton& RightNavButton = Child<VtlButton>("RightNavButton");
-  Node& Countdown = Child("Countdown");
-  Node& ClockParent = Child("Countdown/ClockParent");
+  CountdownView& Countdown = Attach<CountdownView>("Countdown");
 
  private:
   void SetTag(std::string_view name, const std::string& text);

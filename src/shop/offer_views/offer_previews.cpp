@@ -88,7 +88,7 @@ void ShopOfferView::SetSlot(const char* name, const std::string& sprite, const s
 }
 
 void ShopOfferView::SetRemainingTime(std::int64_t seconds) {
-  Child<Label>("Timer/RemainingTime").SetText(NumberFormatter::ConvertTimeToLongString(static_cast<double>(seconds)));
+  Timer.SetRemainingTime(NumberFormatter::ConvertTimeToLongString(static_cast<double>(seconds)));
 }
 
 void ShopOfferView::SetBadgeDescription(const std::string& text) {
@@ -111,7 +111,7 @@ void ShopOfferView::SetIsBoughtState(bool bought) {
   Child("Character").SetActive(!bought);
   Child("Featured").SetActive(!bought);
   Child("Consumables").SetActive(!bought);
-  if (bought) Child("Timer").SetActive(false);
+  if (bought) Timer.SetVisible(false);
   Child("Badge").SetActive(!bought);
   Child("EmptyMultiplierBadge").SetActive(!bought);
   Child("Bought").SetActive(bought);
@@ -212,7 +212,7 @@ void OfferPreviews::FollowCountdown(ShopOfferView& card, IIapOffer& offer, IDisp
     card.SetRemainingTime(seconds);
     card.ShowTimeLimit(seconds > 0);
   });
-  IUiClock& clock = clocks_.GetClock(card.ClockParent, false, Ease::OutBounce, 0.36f);
+  IUiClock& clock = clocks_.GetClock(card.Timer.ClockParent, false, Ease::OutBounce, 0.36f);
   limited->RemainingSeconds().SkipLatestValueOnSubscribe().Subscribe(disposer, [&clock] { clock.Tick(); });
 }
 

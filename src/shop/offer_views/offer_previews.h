@@ -6,6 +6,7 @@
 #include "engine/ui/view.h"
 #include "shop/offer_views/offer_images.h"
 #include "shop/offer_views/offer_views_interfaces.h"
+#include "ui/widgets/countdown_view.h"
 #include "ui/widgets/vtl_button.h"
 
 namespace lw {
@@ -38,11 +39,11 @@ class ShopOfferView final : public View {
   void SetIsBoughtState(bool bought);
   void SetStockText(const std::string& text) { Child<Label>("StockTextBackground/StockText").SetText(text); }
   void SetStockTextActive(bool active) { Child("StockTextBackground").SetActive(active); }
-  void ShowTimeLimit(bool visible) { Child("Timer").SetActive(visible && !owned_); }
+  void ShowTimeLimit(bool visible) { Timer.SetVisible(visible && !owned_); }
   void SetRemainingTime(std::int64_t seconds);
 
   VtlButton& SpecialItemButton = Child<VtlButton>("");  // the card itself
-  Node& ClockParent = Child("Timer/ClockParent");
+  CountdownView& Timer = Attach<CountdownView>("Timer");
 
  private:
   void SetSlot(const char* name, const std::string& sprite, const std::string& text);

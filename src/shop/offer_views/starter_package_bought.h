@@ -17,11 +17,9 @@ class HudView;
 class IConsumableSpriteService;
 class ICustomLifecycle;
 class IGameStateProvider;
-class IIapOffer;
 class IIapOfferModelProvider;
 class RewardFlights;
 enum class ConsumableType : int;
-struct IapPackageLine;
 
 // One reward of the starter package: its picture and what it gave.
 class StarterPackageBoughtView final : public PanelView {

@@ -16,26 +16,29 @@ Observable<bool> WhileListHolds(ReadOnlyCollection<T> list, Holds holds) {
 
 }  // namespace
 
-Observable<bool> OfferAbTestingStrategy::OfferAvailable(int offerId, const std::string& storeId) const {
-  if (!offers_.GetOfferData(offerId).Enabled) return Observable<bool>::Return(false);
+Observable<bool> EnabledOfferStrategy::OfferAvailable(int offerId, const std::string& storeId) const {
+  const OfferData offer = offers_.GetOfferData(offerId);
+  if (!offer.Enabled) return Observable<bool>::Return(false);
+  return EnabledOfferAvailable(offer, storeId);
+}
+
+Observable<bool> OfferAbTestingStrategy::EnabledOfferAvailable(const OfferData&, const std::string& storeId) const {
   return WhileListHolds(experiment_.DisabledOffers(), [storeId](const ReadOnlyCollection<std::string>& disabled) {
     return !disabled.Contains(storeId);
   });
 }
 
-Observable<bool> OfferSegmentationStrategy::OfferAvailable(int offerId, const std::string& storeId) const {
-  const OfferData data = offers_.GetOfferData(offerId);
-  if (!data.Enabled) return Observable<bool>::Return(false);
-  if (!data.Segmented) return Observable<bool>::Return(true);
+Observable<bool> OfferSegmentationStrategy::EnabledOfferAvailable(const OfferData& offer,
+                                                                  const std::string& storeId) const {
+  if (!offer.Segmented) return Observable<bool>::Return(true);
   return WhileListHolds(
       segments_.AvailableSegmentedOffers(),
       [storeId](const ReadOnlyCollection<std::string>& granted) { return granted.Contains(storeId); });
 }
 
-Observable<bool> TimeLimitedOfferStrategy::OfferAvailable(int offerId, const std::string& storeId) const {
-  const OfferData data = offers_.GetOfferData(offerId);
-  if (!data.Enabled) return Observable<bool>::Return(false);
-  if (!data.TimeLimited) return Observable<bool>::Return(true);
+Observable<bool> TimeLimitedOfferStrategy::EnabledOfferAvailable(const OfferData& offer,
+                                                                 const std::string& storeId) const {
+  if (!offer.TimeLimited) return Observable<bool>::Return(true);
   const auto listed = [storeId](const ReadOnlyCollection<TimeLimitedOfferData>& windows) {
     return std::ranges::any_of(windows,
                                [&storeId](const TimeLimitedOfferData& window) { return window.StoreId == storeId; });

@@ -13,39 +13,53 @@ class IShopReductionAbTest;
 class ITimeLimitedOffersBackend;
 struct IapSavegame;
 
-// An offer whose store id the shop-reduction experiment lists is not sold, for as long as it is listed.
-class OfferAbTestingStrategy final : public Implements<IOfferAvailabilityStrategy> {
+// A disabled offer is never sold; whether an enabled one is sold now is each rule's own question.
+class EnabledOfferStrategy : public Implements<IOfferAvailabilityStrategy> {
  public:
-  LW_INJECT(OfferAbTestingStrategy(IOfferDataService& offers, IShopReductionAbTest& experiment))
-      : offers_(offers), experiment_(experiment) {}
-  Observable<bool> OfferAvailable(int offerId, const std::string& storeId) const override;
+  Observable<bool> OfferAvailable(int offerId, const std::string& storeId) const final;
+
+ protected:
+  explicit EnabledOfferStrategy(IOfferDataService& offers) : offers_(offers) {}
+
+  virtual Observable<bool> EnabledOfferAvailable(const OfferData& offer, const std::string& storeId) const = 0;
 
  private:
   IOfferDataService& offers_;
+};
+
+// An offer whose store id the shop-reduction experiment lists is not sold, for as long as it is listed.
+class OfferAbTestingStrategy final : public EnabledOfferStrategy {
+ public:
+  LW_INJECT(OfferAbTestingStrategy(IOfferDataService& offers, IShopReductionAbTest& experiment))
+      : EnabledOfferStrategy(offers), experiment_(experiment) {}
+
+ private:
+  Observable<bool> EnabledOfferAvailable(const OfferData& offer, const std::string& storeId) const override;
+
   IShopReductionAbTest& experiment_;
 };
 
 // A segmented offer is sold while the backend grants its store id.
-class OfferSegmentationStrategy final : public Implements<IOfferAvailabilityStrategy> {
+class OfferSegmentationStrategy final : public EnabledOfferStrategy {
  public:
   LW_INJECT(OfferSegmentationStrategy(IOfferDataService& offers, ISegmentationBackend& segments))
-      : offers_(offers), segments_(segments) {}
-  Observable<bool> OfferAvailable(int offerId, const std::string& storeId) const override;
+      : EnabledOfferStrategy(offers), segments_(segments) {}
 
  private:
-  IOfferDataService& offers_;
+  Observable<bool> EnabledOfferAvailable(const OfferData& offer, const std::string& storeId) const override;
+
   ISegmentationBackend& segments_;
 };
 
 // A time-limited offer is sold once the backend has listed it; its own model keeps to the window.
-class TimeLimitedOfferStrategy final : public Implements<IOfferAvailabilityStrategy> {
+class TimeLimitedOfferStrategy final : public EnabledOfferStrategy {
  public:
   LW_INJECT(TimeLimitedOfferStrategy(IOfferDataService& offers, ITimeLimitedOffersBackend& windows))
-      : offers_(offers), windows_(windows) {}
-  Observable<bool> OfferAvailable(int offerId, const std::string& storeId) const override;
+      : EnabledOfferStrategy(offers), windows_(windows) {}
 
  private:
-  IOfferDataService& offers_;
+  Observable<bool> EnabledOfferAvailable(const OfferData& offer, const std::string& storeId) const override;
+
   ITimeLimitedOffersBackend& windows_;
 };
 

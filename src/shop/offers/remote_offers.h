@@ -23,7 +23,6 @@ class IRemoteCustomAttributeModel;
 class ISoldSuperManagers;
 class RemoteOfferDataService;
 struct RemoteOfferSavegame;
-struct StarterPackagePrompt;
 
 // What a message says of its offer besides the content: when it ends, and how its panel opens by itself.
 struct RemoteOfferTerms {

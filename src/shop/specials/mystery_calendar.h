@@ -21,7 +21,6 @@ class IIapData;
 class IInterstitialOfferInteractionModel;
 class IPanelQueueService;
 class ITutorialModel;
-struct OfferCalendarSavegame;
 
 // content/config/mystery_calendar.json: the calendars (their days and offers), and each one's look: its title, grid,
 // the texts of a tapped day, its colours and pictures. Colours are "#rrggbb"; pictures are sprite names.

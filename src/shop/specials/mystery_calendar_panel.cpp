@@ -61,8 +61,8 @@ void MysteryCalendarDayView::ResetView() {
   BoughtCheckMark.SetActive(false);
 }
 
-CalendarItemView& MysteryCalendarPanelView::AddItem(IDisposer& owner, const std::string& sprite,
-                                                    const std::string& amount, const std::string& kind) {
+CalendarItemView& CalendarOfferView::AddItem(IDisposer& owner, const std::string& sprite, const std::string& amount,
+                                             const std::string& kind) {
   auto& line = Instantiate<CalendarItemView>("specials/calendar_item", Items);
   line.GetNode().DestroyWith(owner);
   line.Picture.SetSprite(sprite);
@@ -71,12 +71,12 @@ CalendarItemView& MysteryCalendarPanelView::AddItem(IDisposer& owner, const std:
   return line;
 }
 
-void MysteryCalendarPanelView::ClearItems() {
+void CalendarOfferView::ClearItems() {
   for (Node* item : Items.Children()) item->Destroy();
 }
 
 void MysteryCalendarPanelView::SetRemainingTime(std::int64_t seconds) {
-  RemainingTime.SetText(ScriptLocalization::Get(
+  Remaining.SetRemainingTime(ScriptLocalization::Get(
       "MysteryCalendarNextIn", NumberFormatter::ConvertTimeToLongString(static_cast<double>(seconds))));
 }
 
@@ -195,13 +195,13 @@ MysteryCalendarPanelController::MysteryCalendarPanelController(
   });
   calendar_->CurrentOfferRemainingSeconds().Subscribe(
       disposer, [&view](std::int64_t seconds) { view.SetRemainingTime(seconds); });
-  IUiClock& clock = clocks.GetClock(view.ClockParent, false, Ease::OutBounce, 0.36f);
+  IUiClock& clock = clocks.GetClock(view.Remaining.ClockParent, false, Ease::OutBounce, 0.36f);
   calendar_->CurrentOfferRemainingSeconds().SkipLatestValueOnSubscribe().Subscribe(disposer,
                                                                                    [&clock] { clock.Tick(); });
   ScrollDays();
   // Closing, the panel flies to the HUD's offer widget, where the player finds the calendar again.
   view.Target = targets.GetTarget(TransformTargetType::Widget);
-  view.BuyButton.OnClick().Subscribe(disposer, [this] { OnBuyButtonClicked(); });
+  view.Offer.BuyButton.OnClick().Subscribe(disposer, [this] { OnBuyButtonClicked(); });
   bus.OnEvent<AnimateCurrentOfferCommand>().Subscribe(disposer, [this] { AnimateCurrentOffer(); });
   // Opened by itself, the panel closes only by its button.
   if (Button* background = view.ClosingBackground())
@@ -228,7 +228,7 @@ void MysteryCalendarPanelController::SetUpLook(int calendarId) {
   view_.BackgroundTile.SetSprite(pictures.BackgroundTile);
   view_.BackgroundTile.SetColor(Colour(look.BackgroundTileColor));
   view_.BackgroundGradient.SetColor(Colour(look.BackgroundGradientColor));
-  view_.OfferHeader.SetColor(Colour(look.OfferHeaderColor));
+  view_.Offer.Header.SetColor(Colour(look.OfferHeaderColor));
   view_.Border.SetColor(Colour(look.BorderColor));
   view_.DaysPerRow(look.DaysPerRow);
   view_.CalendarPreferredHeight(look.CalendarPreferredHeight);
@@ -272,7 +272,7 @@ void MysteryCalendarPanelController::DismissOfferNotification(int day) {
 
 void MysteryCalendarPanelController::ShowOffer(int day) {
   shownOffer_.Reset();
-  view_.ClearItems();
+  view_.Offer.ClearItems();
   offer_ = offers_.GetIapOffer(calendar_->GetOfferIdAtDay(day));
   if (!offer_) return;
   for (const IapPackageLine& line : offer_->Packages()) ShowItem(line);
@@ -282,14 +282,14 @@ void MysteryCalendarPanelController::ShowOffer(int day) {
     return std::pair{purchasable, bought};
   }).Subscribe(shownOffer_, [this, free](std::pair<bool, bool> state) {
     const auto [purchasable, bought] = state;
-    view_.BoughtMark.SetActive(bought);
-    view_.BuyButton.SetInteractable(purchasable && !bought);
+    view_.Offer.BoughtMark.SetActive(bought);
+    view_.Offer.BuyButton.SetInteractable(purchasable && !bought);
     if (bought) {
-      view_.Price.SetTerm("Purchased");
+      view_.Offer.Price.SetTerm("Purchased");
     } else if (free) {
-      view_.Price.SetTerm("Free");
+      view_.Offer.Price.SetTerm("Free");
     } else {
-      view_.Price.SetText(ShownPrice(storeState_.GetMetaData(*offer_)));
+      view_.Offer.Price.SetText(ShownPrice(storeState_.GetMetaData(*offer_)));
     }
   });
 }
@@ -299,10 +299,10 @@ void MysteryCalendarPanelController::ShowItem(const IapPackageLine& line) {
   // An item that this game does not know is not granted either.
   if (!entry) return;
   IConsumable& item = entry->Consumable();
-  CalendarItemView& view = view_.AddItem(shownOffer_, sprites_.GetConsumableSprite(line.ItemId),
-                                         "x" + std::to_string(line.Amount), ConsumableTexts::GetKind(item));
+  CalendarItemView& view = view_.Offer.AddItem(shownOffer_, sprites_.GetConsumableSprite(line.ItemId),
+                                               "x" + std::to_string(line.Amount), ConsumableTexts::GetKind(item));
   view.InfoButton.OnClick().Subscribe(shownOffer_, [this, &view, &item] {
-    bus_.Publish(ConsumableInfoButtonClickedEvent{.TooltipBoundaries = &view_.Items,
+    bus_.Publish(ConsumableInfoButtonClickedEvent{.TooltipBoundaries = &view_.Offer.Items,
                                                   .ArrowPosition = view.InfoButton.GetNode().WorldPosition(),
                                                   .Consumable = &item});
   });
@@ -322,13 +322,13 @@ void MysteryCalendarPanelController::OnBuyButtonClicked() {
 }
 
 void MysteryCalendarPanelController::AnimateCurrentOffer() {
-  if (view_.Shine.IsActiveSelf()) return;
+  if (view_.Offer.Shine.IsActiveSelf()) return;
   shine_.Reset();
-  view_.Shine.SetActive(true);
-  view_.Shine.SetAlpha(0);
-  TweenFade(shine_, view_.Shine, 1, config_.ShinyEffectDuration / 2).SetLoops(2, LoopType::Yoyo).OnComplete([this] {
-    view_.Shine.SetActive(false);
-  });
+  view_.Offer.Shine.SetActive(true);
+  view_.Offer.Shine.SetAlpha(0);
+  TweenFade(shine_, view_.Offer.Shine, 1, config_.ShinyEffectDuration / 2)
+      .SetLoops(2, LoopType::Yoyo)
+      .OnComplete([this] { view_.Offer.Shine.SetActive(false); });
 }
 
 void MysteryCalendarPanelInstaller::Install(Container& context) {

@@ -11,11 +11,11 @@
 #include "framework/lifetime/base_classes.h"
 #include "framework/views/view_pool.h"
 #include "shop/specials/specials_interfaces.h"
+#include "ui/widgets/countdown_view.h"
 #include "ui/widgets/vtl_button.h"
 
 namespace lw {
 
-class CalendarOfferModel;
 class IConsumableItemModelPool;
 class ICustomLifecycle;
 class IIapModel;
@@ -62,6 +62,23 @@ class CalendarItemView final : public View {
   VtlButton& InfoButton = Child<VtlButton>("InfoButton");
 };
 
+// Today's offer on the calendar: its header, its items, a shine that draws the eye to it, the buy button with its
+// price, and the mark once it is bought.
+class CalendarOfferView final : public View {
+ public:
+  Image& Header = Child<Image>("OfferHeader");
+  Node& Items = Child("Items");
+  Node& Shine = Child("Shine");
+  VtlButton& BuyButton = Child<VtlButton>("BuyButton");
+  Label& Price = Child<Label>("BuyButton/Price");
+  Node& BoughtMark = Child("Bought");
+
+  // One line of the offer: an item's picture, its count and what it is, with a button for its tooltip.
+  CalendarItemView& AddItem(IDisposer& owner, const std::string& sprite, const std::string& amount,
+                            const std::string& kind);
+  void ClearItems();
+};
+
 // content/views/specials/calendar_panel.xml: the calendar's title and picture, today's offer with its button, the
 // time until the next day, and the grid of days.
 class MysteryCalendarPanelView final : public PanelView {
@@ -70,21 +87,11 @@ class MysteryCalendarPanelView final : public PanelView {
   Image& Border = Child<Image>("Body/Border");
   Image& BackgroundTile = Child<Image>("Body/BackgroundTile");
   Image& BackgroundGradient = Child<Image>("Body/BackgroundGradient");
-  Image& OfferHeader = Child<Image>("Body/Offer/OfferHeader");
-  Node& Items = Child("Body/Offer/Items");
-  Node& Shine = Child("Body/Offer/Shine");
-  VtlButton& BuyButton = Child<VtlButton>("Body/Offer/BuyButton");
-  Label& Price = Child<Label>("Body/Offer/BuyButton/Price");
-  Node& BoughtMark = Child("Body/Offer/Bought");
-  Label& RemainingTime = Child<Label>("Body/Remaining/Text");
-  Node& ClockParent = Child("Body/Remaining/ClockParent");
+  CalendarOfferView& Offer = Attach<CalendarOfferView>("Body/Offer");
+  CountdownView& Remaining = Attach<CountdownView>("Body/Remaining", "Text");
   ScrollView& DaysScroll = Child<ScrollView>("Body/DaysScroll");
   Node& Days = Child("Body/DaysScroll/Days");
 
-  // One line of today's offer: an item's picture, its count and what it is, with a button for its tooltip.
-  CalendarItemView& AddItem(IDisposer& owner, const std::string& sprite, const std::string& amount,
-                            const std::string& kind);
-  void ClearItems();
   // "Next offer in 5h 3m 2s".
   void SetRemainingTime(std::int64_t seconds);
   // The grid takes so many days a row, in square cells that share one width whatever their number.

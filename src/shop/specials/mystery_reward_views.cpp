@@ -46,6 +46,11 @@ std::string MysteryRewardPriceText(const IMysteryRewardShopItem& item) {
          NumberFormatter::MinifySuperCash(item.Costs(), false);
 }
 
+void TicketBadgeView::SetCount(int tickets) {
+  SetActive(tickets > 0);
+  count_.SetText(std::to_string(tickets));
+}
+
 MysteryRewardShopContent::MysteryRewardShopContent(
     IConsumableItemModelPool& items, IViewFactory<MysteryRewardShopView>& tiles, const MysteryRewardConfig& config,
     IMysteryRewardData& data, ITutorialModel& tutorial, IConsumableNotificationPersistence& markers,
@@ -80,14 +85,13 @@ void MysteryRewardShopContent::SetUp(MysteryRewardShopView& tile, IMysteryReward
   tile.Info.SetText(config_.GetMysteryBoostDescription(item.Id()));
   tile.Item.SetSprite(looks.ShopImage);
   tile.Background.SetSprite(looks.BackgroundImage);
-  tile.Ticket.SetSprite(sprites_.GetConsumableSprite(item.Id()));
+  tile.Tickets.Ticket.SetSprite(sprites_.GetConsumableSprite(item.Id()));
   // The colours of the shop's boosts.
   tile.PrimaryColor.SetColor(ParseConfigColor(colors_.PrimaryBoostColor));
   tile.SecondaryColor.SetColor(ParseConfigColor(colors_.SecondaryBoostColor));
   item.Consumable().StoredAmount().Subscribe(disposer, [&tile, &item](int tickets) {
     tile.Price.SetText(MysteryRewardPriceText(item));
-    tile.TicketBadge.SetActive(tickets > 0);
-    tile.TicketCount.SetText(std::to_string(tickets));
+    tile.Tickets.SetCount(tickets);
   });
   markers_.ActiveNotifications().Subscribe(
       disposer, [this, &tile, &item] { tile.Notification.SetActive(markers_.Contains(item.Id())); });

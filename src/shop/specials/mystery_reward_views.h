@@ -22,6 +22,18 @@ struct MysteryRewardConfig;
 template <class TView>
 class IViewFactory;
 
+// The tickets for a mystery reward that the player holds: the ticket's picture and their number, shown only while
+// there is one at least.
+class TicketBadgeView final : public View {
+ public:
+  Image& Ticket = Child<Image>("Ticket");
+
+  void SetCount(int tickets);
+
+ private:
+  Label& count_ = Child<Label>("Count");
+};
+
 // content/views/specials/mystery_tile.xml: one mystery reward in the shop's boosts.
 class MysteryRewardShopView final : public View {
  public:
@@ -31,12 +43,10 @@ class MysteryRewardShopView final : public View {
   Image& Background = Child<Image>("Background");
   Image& PrimaryColor = Child<Image>("PrimaryColor");
   Image& SecondaryColor = Child<Image>("SecondaryColor");
-  Image& Ticket = Child<Image>("TicketBadge/Ticket");
+  TicketBadgeView& Tickets = Attach<TicketBadgeView>("TicketBadge");
   Label& Price = Child<Label>("Price");
   VtlButton& BuyButton = Child<VtlButton>("BuyButton");
   VtlButton& InfoButton = Child<VtlButton>("InfoButton");
-  Node& TicketBadge = Child("TicketBadge");
-  Label& TicketCount = Child<Label>("TicketBadge/Count");
   Node& Notification = Child("Notification");
   Node& TutorialArrow = Child("BuyButton/TutorialArrow");
 };

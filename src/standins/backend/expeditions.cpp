@@ -87,7 +87,7 @@ class ExpeditionServer {
                                {"MaxExpeditionsPerDay", schedule_.MaxPerDay},
                                {"ExpeditionsStartedToday", player_.StartedToday},
                                {"SecondsRemainingToCapReset", (ExpeditionNextMidnight(now_) - now_).WholeSeconds()}});
-    return state;
+    return WithStagedMembers(std::move(state), schedule_.Answer);
   }
 
   Json TicketsJson() const {

@@ -17,7 +17,8 @@ class StandInBackend;
 //
 // A test stages what no good server would send: `Tickets`, raw ticket records served instead of the drawn ones;
 // `ActiveExpedition`, a raw expedition served as the running one; `StartWithoutExpedition`, a start answered without
-// its expedition; `Participants`, raw participant records of friends who joined the player's running expedition.
+// its expedition; `Participants`, raw participant records of friends who joined the player's running expedition;
+// `Answer`, members of the whole state sent as they are, in place of its own.
 struct StandInExpeditionSchedule {
   int MaxPerDay = 5;
   int TutorialSeconds = 120;
@@ -26,7 +27,9 @@ struct StandInExpeditionSchedule {
   Json ActiveExpedition;
   bool StartWithoutExpedition = false;
   Json Participants;
-  LW_FIELDS(MaxPerDay, TutorialSeconds, QuickSeconds, Tickets, ActiveExpedition, StartWithoutExpedition, Participants)
+  Json Answer;
+  LW_FIELDS(MaxPerDay, TutorialSeconds, QuickSeconds, Tickets, ActiveExpedition, StartWithoutExpedition, Participants,
+            Answer)
 };
 
 // The expedition functions ("getExpeditionState", "startExpedition", "collectExpeditionRewards", ...), their state

@@ -214,7 +214,7 @@ Json StandInServerState::InitialState(const StandInRequest& call) const {
   for (const auto& [name, field] : fields_) {
     if (!state.Has(name)) state.Set(name, field(call));
   }
-  return state;
+  return WithStagedMembers(std::move(state), scheduled("Answer"));
 }
 
 // The scheduled tickets and those granted to the player, less those that the player has redeemed.

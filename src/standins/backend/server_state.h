@@ -27,7 +27,10 @@ namespace lw {
 //    "EventSeasons": [{"Id": 1, ..., "Announcement": ..., "Start": ..., "End": ..., "Collect": ...}],
 //    "LuckyDraws": [{"Id": 1, "Start": ..., "End": ...}], "LuckyWheels": [...],
 //    "BlockedVersions": "1.0-1.2",
-//    "ItemTickets": [{"TicketId": "welcome", "Items": [{"ItemId": 3, "Amount": 1}]}]}
+//    "ItemTickets": [{"TicketId": "welcome", "Items": [{"ItemId": 3, "Amount": 1}]}],
+//    "Answer": {"ForgingState": "many"}}
+//
+// "Answer" stages what no good server would send: its members are sent as they are, in place of the answer's own.
 //
 // The part "Segments" ({"Offers": [...], "Features": [...]}) answers "getSegmentedData". The state keeps, per player,
 // the tickets granted and redeemed ("ItemTickets") and the statistics sent ("Statistics").

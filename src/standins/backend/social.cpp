@@ -51,7 +51,16 @@ Json FriendsOf(const StandInBackend& backend, const std::string& player) {
   return friends;
 }
 
-Json FirstOf(const Json& list, int count) {
+// A test stages a server that answers more than it was asked for with the schedule's "Hostile": {"AllFriends": true,
+// "ExtraBoards": n}: every friend, however few were asked for, and each answer's first board n times more.
+const Json* HostileSetting(const StandInBackend& backend, std::string_view name) {
+  const Json& social = backend.Schedule("Social");
+  const Json* hostile = social.IsObject() ? social.Find("Hostile") : nullptr;
+  return hostile && hostile->IsObject() ? hostile->Find(name) : nullptr;
+}
+
+Json FirstOf(const StandInBackend& backend, const Json& list, int count) {
+  if (const Json* all = HostileSetting(backend, "AllFriends"); all && all->IsBool() && all->AsBool()) return list;
   Json first = Json::Array();
   for (const Json& entry : list.Elements()) {
     if (static_cast<int>(first.Size()) >= count) break;
@@ -72,7 +81,8 @@ int CountArgument(const Json& argument, std::string_view member) {
 
 StandInReply FriendsList(StandInBackend& backend, const StandInRequest& call) {
   if (!call.Argument.IsObject()) throw StandInRefusal(400, "getFriendsList takes {Hash, MaxResultsCount}");
-  const Json friends = FirstOf(FriendsOf(backend, call.Player), CountArgument(call.Argument, "MaxResultsCount"));
+  const Json friends =
+      FirstOf(backend, FriendsOf(backend, call.Player), CountArgument(call.Argument, "MaxResultsCount"));
   const std::string hash = HashOf(friends);
   const Json* asked = call.Argument.Find("Hash");
   const bool changed = !asked || !asked->IsString() || asked->AsString() != hash;
@@ -103,9 +113,12 @@ StandInReply Leaderboards(StandInBackend& backend, const StandInRequest& call) {
   for (const Json& request : call.Argument.Elements()) {
     const Json* kind = request.Find("StatisticsKey");
     if (!kind || kind->IsNull()) throw StandInRefusal(400, "A leaderboard request needs its StatisticsKey");
-    const Json entries = FirstOf(friends, CountArgument(request, "MaxResultsCount"));
+    const Json entries = FirstOf(backend, friends, CountArgument(request, "MaxResultsCount"));
     boards.Append(Json::Object({{"Hash", HashOf(entries)}, {"Entries", entries}, {"StatisticsKey", *kind}}));
   }
+  const Json* extra = HostileSetting(backend, "ExtraBoards");
+  for (int i = 0; extra && extra->IsNumber() && boards.Size() > 0 && i < extra->AsInt(); ++i)
+    boards.Append(boards.At(0));
   return StandInReply{boards};
 }
 

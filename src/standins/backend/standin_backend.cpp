@@ -19,6 +19,12 @@
 #include "utility/logging/logger.h"
 
 namespace lw {
+
+Json WithStagedMembers(Json answer, const Json& staged) {
+  if (!staged.IsObject()) return answer;
+  for (const auto& [key, value] : staged.Members()) answer.Set(key, value);
+  return answer;
+}
 namespace {
 
 std::string StatePath() {

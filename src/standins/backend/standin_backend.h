@@ -59,6 +59,10 @@ struct StandInHandlerOptions {
   bool NeedsPlayer = true;
 };
 
+// `answer` with each member of `staged` (an object, or null for none) in place of its own: how a test stages an answer
+// that no good server would send.
+Json WithStagedMembers(Json answer, const Json& staged);
+
 // The game's server, inside the game. It answers `POST local://backend/<function>` with the same bodies as a real
 // server, one frame later, and not at all while the network is cut.
 //

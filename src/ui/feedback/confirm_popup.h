@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/assets/sprite.h"
+#include "framework/contexts/controller_installer.h"
 #include "framework/contexts/view_context.h"
 #include "ui/feedback/purchase_confirmation.h"
 #include "ui/widgets/vtl_button.h"
@@ -48,13 +49,8 @@ class GenericConfirmPopupController final : public IDisposable {
   bool hasAnswered_ = false;
 };
 
-// The view context's arguments are a PromiseFacade<ConfirmationPopupResult> and a ConfirmPopupVto.
-class GenericConfirmPopupInstaller final : public UiViewInstaller<GenericConfirmPopupView> {
- public:
-  using Arguments = TypeList<PromiseFacade<ConfirmationPopupResult>, ConfirmPopupVto>;
-
- private:
-  void Install(Container& context) override { context.Create<GenericConfirmPopupController>(); }
-};
+class GenericConfirmPopupInstaller final
+    : public ControllerInstaller<GenericConfirmPopupView, GenericConfirmPopupController,
+                                 PromiseFacade<ConfirmationPopupResult>, ConfirmPopupVto> {};
 
 }  // namespace lw

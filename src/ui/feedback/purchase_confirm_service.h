@@ -10,7 +10,6 @@ class IConsumableConversionService;
 class IConsumableSpriteService;
 class IEventBus;
 class ISuperCashInteractionService;
-enum class SuperCashInteractionType;
 
 // content/config/confirm_popup.json: the picture of each kind of purchase.
 struct ConfirmPopupConfig {

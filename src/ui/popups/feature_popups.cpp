@@ -11,12 +11,6 @@ void GenericInterstitialPanelView::SetHeaderText(std::string text) {
   if (Label* headline = Headline()) headline->SetText(std::move(text));
 }
 
-void GenericInterstitialPanelView::SetMainReward(const Sprite& sprite, Color raysColor) {
-  mainRewardImage_.SetSprite(sprite);
-  mainRewardImage_.GetNode().SetActive(static_cast<bool>(sprite));
-  mainRewardRays_.SetColor(raysColor);
-}
-
 void GenericInterstitialPanelView::SetHeaderSprite(const Sprite& sprite) {
   headerImage_.SetSprite(sprite);
   headerImage_.GetNode().SetActive(static_cast<bool>(sprite));
@@ -24,11 +18,6 @@ void GenericInterstitialPanelView::SetHeaderSprite(const Sprite& sprite) {
 
 void GenericInterstitialPanelView::SetBackgroundSprite(const Sprite& sprite) {
   if (sprite) backgroundImage_.SetSprite(sprite);
-}
-
-void GenericInterstitialPanelView::SetBannerText(std::string text) {
-  banner_.GetNode().SetActive(!text.empty());
-  bannerText_.SetText(std::move(text));
 }
 
 void GenericInterstitialPanelView::SetFullBackground(const std::optional<Sprite>& sprite) {
@@ -39,7 +28,7 @@ void GenericInterstitialPanelView::SetFullBackground(const std::optional<Sprite>
 
 // The popup is shown by now, so that a feature that has already ended closes it at once.
 void GenericInterstitialPanelController::Initialize() {
-  view_.SetCountdownVisible(popup_.SecondsRemainingToEnd.has_value());
+  view_.Countdown.SetVisible(popup_.SecondsRemainingToEnd.has_value());
   // The action may open another panel, which would end this context: it is copied first.
   view_.PlayButton.OnClick().Subscribe(disposer_, [&view = view_, action = popup_.OnClickAction] {
     view.OnCloseButtonPressed();
@@ -59,21 +48,21 @@ void GenericInterstitialPanelController::Fill() {
   }
   view_.SetHeaderText(popup_.Header);
   view_.SetOneLinerText(popup_.OneLiner);
-  view_.SetBannerText(popup_.Banner);
-  view_.SetMainRewardName(popup_.MainRewardName);
-  view_.SetMainReward(popup_.MainRewardSprite, popup_.MainRewardRaysColor);
+  view_.MainReward.SetBannerText(popup_.Banner);
+  view_.MainReward.SetName(popup_.MainRewardName);
+  view_.MainReward.SetReward(popup_.MainRewardSprite, popup_.MainRewardRaysColor);
   view_.Target = targets_.GetTarget(popup_.TargetType);
 }
 
 void GenericInterstitialPanelController::SetupClock(const ReadOnlyProperty<std::int64_t>& secondsLeft) {
-  IUiClock& clock = clocks_.GetClock(view_.ClockParent, false, Ease::OutBounce, 0.36f);
+  IUiClock& clock = clocks_.GetClock(view_.Countdown.ClockParent, false, Ease::OutBounce, 0.36f);
   secondsLeft.SkipLatestValueOnSubscribe().Subscribe(disposer_, [&clock](std::int64_t) { clock.Tick(); });
   secondsLeft.Subscribe(disposer_, [this](std::int64_t seconds) { UpdatePanelTimer(seconds); });
 }
 
 // A feature that has ended closes its popup at once.
 void GenericInterstitialPanelController::UpdatePanelTimer(std::int64_t secondsLeft) {
-  view_.SetRemainingTime(NumberFormatter::ConvertTimeToString(static_cast<double>(secondsLeft)));
+  view_.Countdown.SetRemainingTime(NumberFormatter::ConvertTimeToString(static_cast<double>(secondsLeft)));
   if (secondsLeft < 1 && view_.Visible()) view_.OnCloseButtonPressed();
 }
 

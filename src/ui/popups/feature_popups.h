@@ -10,9 +10,12 @@
 #include "engine/reactive/property.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "framework/contexts/controller_installer.h"
 #include "framework/contexts/view_context.h"
 #include "framework/panels/panel_controller.h"
 #include "ui/feedback/transform_target_interfaces.h"
+#include "ui/widgets/countdown_view.h"
+#include "ui/widgets/reward_face_view.h"
 #include "ui/widgets/vtl_button.h"
 
 // Small popups that features fill with their own texts: a feature's pitch with its main reward, its time left and a
@@ -22,7 +25,6 @@
 namespace lw {
 
 class IInterstitialOfferInteractionModel;
-class IUiClock;
 class IUiClockPool;
 enum class SuperCashInteractionType : int;  // analytics/purchase_interaction.h
 
@@ -52,33 +54,21 @@ class GenericInterstitialPanelView final : public PanelView {
  public:
   void SetHeaderText(std::string text);
   void SetOneLinerText(std::string text) { oneLiner_.SetText(std::move(text)); }
-  void SetMainRewardName(std::string text) { mainRewardName_.SetText(std::move(text)); }
-  void SetMainReward(const Sprite& sprite, Color raysColor);
   void SetHeaderSprite(const Sprite& sprite);
   void SetBackgroundSprite(const Sprite& sprite);
-  // Shows the banner only with a text.
-  void SetBannerText(std::string text);
   // Shows the picture in place of the default elements, or those without one.
   void SetFullBackground(const std::optional<Sprite>& sprite);
-  void SetRemainingTime(std::string text) { timerText_.SetText(std::move(text)); }
-  void SetCountdownVisible(bool visible) { countdown_.SetActive(visible); }
 
-  Node& ClockParent = Child("Countdown/ClockParent");
+  RewardFaceView& MainReward = Attach<RewardFaceView>("MainReward");
+  CountdownView& Countdown = Attach<CountdownView>("Countdown");
   VtlButton& PlayButton = Child<VtlButton>("PlayButton");
 
  private:
-  Node& countdown_ = Child("Countdown");
-  Label& timerText_ = Child<Label>("Countdown/RemainingTime");
   Node& defaultElements_ = Child("DefaultBackground");
   Image& backgroundImage_ = Child<Image>("DefaultBackground/Background");
   Image& headerImage_ = Child<Image>("DefaultBackground/HeaderPicture");
   Image& fullBackground_ = Child<Image>("FullBackground");
-  Image& mainRewardRays_ = Child<Image>("MainReward/Rays");
-  Image& mainRewardImage_ = Child<Image>("MainReward/Picture");
-  Label& mainRewardName_ = Child<Label>("MainReward/Name");
   Label& oneLiner_ = Child<Label>("OneLiner");
-  Image& banner_ = Child<Image>("MainReward/Banner");
-  Label& bannerText_ = Child<Label>("MainReward/Banner/Text");
 };
 
 // Fills the popup once it shows; its countdown closes it at 0, also when it opens at 0. Playing closes it at once and
@@ -106,7 +96,6 @@ class GenericInterstitialPanelController final : public Implements<IInitializabl
   IDisposer& disposer_;
 };
 
-// The view context's one argument is the GenericInterstitialVto.
 class GenericInterstitialPanelInstaller final : public UiViewInstaller<GenericInterstitialPanelView> {
  public:
   using Arguments = TypeList<GenericInterstitialVto>;
@@ -147,14 +136,9 @@ class SimpleInterstitialPanelController final {
                                               IDisposer& disposer));
 };
 
-// The view context's one argument is the SimpleInterstitialVto.
-class SimpleInterstitialPanelInstaller final : public UiViewInstaller<SimpleInterstitialPanelView> {
- public:
-  using Arguments = TypeList<SimpleInterstitialVto>;
-
- private:
-  void Install(Container& context) override { context.Create<SimpleInterstitialPanelController>(); }
-};
+class SimpleInterstitialPanelInstaller final
+    : public ControllerInstaller<SimpleInterstitialPanelView, SimpleInterstitialPanelController,
+                                 SimpleInterstitialVto> {};
 
 // What a feature's announcement shows, and what its button does.
 struct FeatureAnnouncementVto {
@@ -194,14 +178,9 @@ class FeatureAnnouncementPanelController final {
                                                const FeatureAnnouncementVto& announcement, IDisposer& disposer));
 };
 
-// The view context's one argument is the FeatureAnnouncementVto.
-class FeatureAnnouncementPanelInstaller final : public UiViewInstaller<FeatureAnnouncementPanelView> {
- public:
-  using Arguments = TypeList<FeatureAnnouncementVto>;
-
- private:
-  void Install(Container& context) override { context.Create<FeatureAnnouncementPanelController>(); }
-};
+class FeatureAnnouncementPanelInstaller final
+    : public ControllerInstaller<FeatureAnnouncementPanelView, FeatureAnnouncementPanelController,
+                                 FeatureAnnouncementVto> {};
 
 // The question before a special mine ends with objectives still open.
 struct PrematureEndConfirmationVto {
@@ -223,13 +202,8 @@ class PrematureEndConfirmationController final {
                                                const PrematureEndConfirmationVto& question, IDisposer& disposer));
 };
 
-// The view context's one argument is the PrematureEndConfirmationVto.
-class PreamtureEndConfirmationInstaller final : public UiViewInstaller<PrematureEndConfirmationView> {
- public:
-  using Arguments = TypeList<PrematureEndConfirmationVto>;
-
- private:
-  void Install(Container& context) override { context.Create<PrematureEndConfirmationController>(); }
-};
+class PreamtureEndConfirmationInstaller final
+    : public ControllerInstaller<PrematureEndConfirmationView, PrematureEndConfirmationController,
+                                 PrematureEndConfirmationVto> {};
 
 }  // namespace lw

@@ -3,6 +3,7 @@
 #include "engine/tween/ease.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "framework/contexts/controller_installer.h"
 #include "framework/contexts/view_context.h"
 
 namespace lw {
@@ -54,13 +55,7 @@ class TooltipPanelController {
   SerialDisposable animation_;
 };
 
-class TooltipPanelInstaller final : public UiViewInstaller<TooltipPanelView> {
- public:
-  using Arguments = TypeList<TooltipVto>;
-
- private:
-  void Install(Container& context) override { context.Create<TooltipPanelController>(); }
-};
+class TooltipPanelInstaller final : public ControllerInstaller<TooltipPanelView, TooltipPanelController, TooltipVto> {};
 
 // Every click of the button shows the tooltip.
 Disposable AddTooltip(IDisposer& owner, Button& button, TooltipVto tooltip,

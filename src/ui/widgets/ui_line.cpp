@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/change.h"
 #include "engine/render/draw_list.h"
 
 namespace lw {
@@ -12,15 +13,11 @@ void UiLine::SetPoints(std::vector<Vec2> points) {
 }
 
 void UiLine::SetWidth(float width) {
-  if (width == width_) return;
-  width_ = width;
-  Rebuild();
+  if (ChangeTo(width_, width)) Rebuild();
 }
 
 void UiLine::SetSprite(Sprite sprite) {
-  if (sprite == sprite_) return;
-  sprite_ = sprite;
-  InvalidateDrawing();
+  if (ChangeTo(sprite_, sprite)) InvalidateDrawing();
 }
 
 void UiLine::Rebuild() {

@@ -81,57 +81,6 @@ TEST_F(FeatureBackendsTest, ARedeemedTicketStaysGoneWhenAnOlderAnswerListsItAgai
   EXPECT_EQ(TicketIds(), std::vector<std::string>{"b"});
 }
 
-// Hostile server states, staged in the stand-in's schedule: each bad entry costs only itself, with one line, and its
-// neighbours and the answer's other fields stand.
-struct HostileState {
-  const char* Name;
-  Json Wheels;
-  Json Tickets;
-  std::vector<int> WheelIds;
-  size_t TicketCount;
-};
-
-void PrintTo(const HostileState& state, std::ostream* out) {
-  *out << state.Name;
-}
-
-Json Window(Json id, double end) {
-  return Json::Object({{"Id", std::move(id)}, {"RemainingSecondsToStart", -60}, {"RemainingSecondsToEnd", end}});
-}
-
-std::vector<HostileState> HostileStates() {
-  Json many = Json::Array();
-  for (int i = 0; i < 1100; ++i) many.Append(Ticket(("t" + std::to_string(i)).c_str(), 1));
-  Json badItems = Ticket("b", 1);
-  badItems.Set("Items", "many");
-  return {
-      {"WheelOfTheWrongType", Json::Array({Window("seven", 60), Window(2, 60)}), Json::Array({Ticket("a", 1)}), {2}, 1},
-      {"WheelListedTwice", Json::Array({Window(2, 60), Window(2, 600)}), Json::Array({Ticket("a", 1)}), {2}, 1},
-      {"TicketListedTwice", Json::Array({Window(2, 60)}), Json::Array({Ticket("a", 1), Ticket("a", 2)}), {2}, 1},
-      {"TicketOfTheWrongShape", Json::Array({Window(2, 60)}), Json::Array({badItems, Ticket("a", 1)}), {2}, 1},
-      {"MoreTicketsThanAnAnswerHolds", Json::Array({Window(2, 60)}), many, {2}, ServerListBounds::ItemTickets},
-  };
-}
-
-class HostileServerState : public FeatureBackendsTest, public testing::WithParamInterface<HostileState> {};
-
-TEST_P(HostileServerState, ABadEntryCostsOnlyItself) {
-  const HostileState& c = GetParam();
-  Start(Json::Object({{"ServerState", Json::Object({{"LuckyWheels", c.Wheels}, {"ItemTickets", c.Tickets}})}}));
-  LogIn();
-  RunFrames(2);
-  ASSERT_TRUE(state_->LuckyWheels().Value());
-  std::vector<int> ids;
-  for (const LuckyWheelData& window : *state_->LuckyWheels().Value()) ids.push_back(window.Id);
-  EXPECT_EQ(ids, c.WheelIds);
-  EXPECT_NEAR((state_->LuckyWheels().Value()->front().End - Clock::UtcNow()).TotalSeconds(), 60, 1);
-  EXPECT_EQ(tickets_->ItemTickets().Value().size(), c.TicketCount);
-  EXPECT_EQ(log_.Lines.size(), 1u) << testing::PrintToString(log_.Lines);
-}
-
-INSTANTIATE_TEST_SUITE_P(Answers, HostileServerState, testing::ValuesIn(HostileStates()),
-                         [](const auto& info) { return std::string(info.param.Name); });
-
 TEST_F(FeatureBackendsTest, AGrantWaitsForTheLoginAndComesBackAsATicket) {
   Start(Json::Object());
   bool granted = false;

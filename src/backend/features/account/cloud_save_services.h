@@ -10,7 +10,6 @@
 
 namespace lw {
 
-class IConnectionProvider;
 class IDispatcher;
 class IEventBus;
 class IGameStateProvider;

@@ -5,7 +5,6 @@
 
 namespace lw {
 
-class AbstractUpgradeableModel;
 class ElevatorModel;
 class ICorridorProvider;
 

@@ -74,8 +74,7 @@ void IapOfferSetPanelView::SetFrameColor(Color color) {
 }
 
 void IapOfferSetPanelView::SetRemainingTime(std::int64_t seconds) {
-  Child<Label>("Banner/RemainingTime/Text")
-      .SetText(NumberFormatter::ConvertTimeToLongString(static_cast<double>(seconds)));
+  RemainingTime.SetRemainingTime(NumberFormatter::ConvertTimeToLongString(static_cast<double>(seconds)));
 }
 
 IapOfferSetPanelController::IapOfferSetPanelController(ViewMaker<IapOfferSetPanelView> createView,
@@ -247,7 +246,7 @@ void IapOfferSetPanelController::UpdateHeaderTimer(const std::vector<IIapOffer*>
     view.SetRemainingTime(seconds);
     view.SetRemainingTimeVisible(seconds > 0);
   });
-  IUiClock& clock = clocks_.GetClock(view.ClockParent, false, Ease::OutBounce, 0.36f);
+  IUiClock& clock = clocks_.GetClock(view.RemainingTime.ClockParent, false, Ease::OutBounce, 0.36f);
   followed->RemainingSeconds().SkipLatestValueOnSubscribe().Subscribe(timerLifecycle_, [&clock] { clock.Tick(); });
 }
 

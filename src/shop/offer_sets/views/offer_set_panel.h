@@ -14,6 +14,7 @@
 #include "shop/offer_views/offer_views_interfaces.h"
 #include "shop/offers/offer_config.h"
 #include "shop/shop_interfaces.h"
+#include "ui/widgets/countdown_view.h"
 #include "ui/widgets/vtl_button.h"
 
 namespace lw {
@@ -58,8 +59,7 @@ class IapOfferSetPanelView final : public PanelView {
   Image& HeaderBottomImage = Child<Image>("Banner/Bottom");
   Image& Background = Child<Image>("Offers/Background");
   Image& GradientImage = Child<Image>("Banner/Gradient");
-  Node& RemainingTimeParent = Child("Banner/RemainingTime");
-  Node& ClockParent = Child("Banner/RemainingTime/ClockParent");
+  CountdownView& RemainingTime = Attach<CountdownView>("Banner/RemainingTime", "Text");
   Node& OfferLayout = Child("Offers/Layout");
   Node& TooltipBoundary = Child("Offers");
   VtlButton& PurchaseBonusTag = Child<VtlButton>("Banner/PurchaseBonusTag");
@@ -67,7 +67,7 @@ class IapOfferSetPanelView final : public PanelView {
   void SetBackgroundColor(Color color) { Background.SetColor(color); }
   void SetFrameColor(Color color);
   void SetGradientColor(Color color) { GradientImage.SetColor(color.WithAlpha(GradientImage.GetColor().A)); }
-  void SetRemainingTimeVisible(bool visible) { RemainingTimeParent.SetActive(visible); }
+  void SetRemainingTimeVisible(bool visible) { RemainingTime.SetVisible(visible); }
   void SetRemainingTime(std::int64_t seconds);
   void SetPurchaseBonusVisible(bool visible) { PurchaseBonusTag.GetNode().SetActive(visible); }
   // Opened from the shop, it leaves the shop open beneath, so that closing it returns there.

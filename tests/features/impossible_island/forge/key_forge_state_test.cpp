@@ -123,25 +123,6 @@ TEST_F(KeyForgeState, StatesAreAppliedWholeAndOneProcessGoesOnAcrossThem) {
   EXPECT_EQ(forge_.RunningProcess, nullptr);
 }
 
-// Counts and durations that no forge has are held to what the game can show, each with a line.
-TEST_F(KeyForgeState, CountsAndDurationsBeyondAForgesAreHeldInBounds) {
-  KeyForgeServerStateModel& model = Model();
-  model.UpdateState({.BronzeKeys = 2'000'000'000, .SilverKeys = -5, .GoldKeys = 3});
-  EXPECT_EQ(Keys(KeyResourceType::Bronze), KeyForgeSanitizer::MaxKeys);
-  EXPECT_EQ(Keys(KeyResourceType::Silver), 0);
-  EXPECT_EQ(Keys(KeyResourceType::Gold), 3);
-  EXPECT_EQ(logs_.Lines.size(), 2u);
-  const struct {
-    std::int64_t Total;
-    std::int64_t Stored;
-  } cases[] = {{0, 600}, {-100, 600}, {300, 600}, {7200, 7200}, {INT64_MAX, 100LL * 366 * 24 * 3600}};
-  for (const auto& [total, stored] : cases) {
-    model.UpdateState({.RunningProcess = ForgingProcessDto{1, total, 600}});
-    ASSERT_NE(forge_.RunningProcess, nullptr);
-    EXPECT_EQ(forge_.RunningProcess->TotalDurationInSeconds, stored) << total;
-  }
-}
-
 TEST_F(KeyForgeState, AKeyThisGameDoesNotKnowBlocksTheForgeUntilAKnownOneComes) {
   KeyForgeServerStateModel& model = Model();
   model.UpdateState(Forging(1, 600, 3));
