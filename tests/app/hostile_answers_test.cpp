@@ -652,6 +652,29 @@ std::vector<HostileAnswer> ExpeditionAnswers() {
             for (size_t i = 0; i + 2 < L::Tickets; ++i) s.ExpeditionTickets.push_back(ticket(i));
           },
           {"left out 2 entries past the first 10"}),
+      // A grant answers the player's tickets alone, as a list.
+      {"MoreTicketsThanTheDayDealsAfterAGrant",
+       [](Json& s) {
+         Schedule(s, "Expeditions").Set("Tickets", Many(L::Tickets + 2, [](size_t i) {
+                                          return ToJson(ExpeditionTicketDto{
+                                              .TicketID = "TK" + std::to_string(i), .Rarity = 1, .Duration = 60});
+                                        }));
+       },
+       [](HostileAnswers& t) {
+         CompositeDisposable owner;
+         size_t granted = 0;
+         t.Resolve<ICheatExpeditionBackend>().GrantQuickExpeditionTicket().Subscribe(owner, [](Unit) {});
+         t.Resolve<IExpeditionBackend>().ExpeditionTickets().Subscribe(
+             owner, [&granted](const std::vector<ExpeditionTicketDto>& tickets) { granted = tickets.size(); });
+         t.Play("wait 2");
+         EXPECT_EQ(granted, L::Tickets);
+       },
+       // The grant leaves the running expedition first, whose answer lists the tickets too.
+       {"The answer of getExpeditionState left out /ExpeditionTickets: left out 2 entries past the first 10",
+        "The answer of leaveExpedition left out /ExpeditionTickets: left out 2 entries past the first 10",
+        "The answer of grantQuickExpeditionTicket left out 2 tickets past the first 10"},
+       "expeditions_open.json",
+       "tap ExpeditionButton/Button\nwait 2"},
       ExpeditionCase(
           "MoreExpeditionsToJoinThanADayHolds",
           [](State& s) { s.ExpeditionsToJoin.resize(L::ExpeditionsToJoin + 1, s.ExpeditionsToJoin[0]); },

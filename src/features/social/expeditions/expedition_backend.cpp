@@ -33,12 +33,25 @@ Observable<std::vector<T>> NonNull(const ReadOnlyProperty<std::shared_ptr<std::v
 
 // The connection: one cloud function per call.
 
+Observable<std::vector<ExpeditionTicketDto>> ExpeditionConnection::GrantedTickets(const char* function) const {
+  return SendRequest<std::vector<ExpeditionTicketDto>>(function).Select(
+      [this, function](std::vector<ExpeditionTicketDto> tickets) {
+        constexpr size_t Bound = ExpeditionListBounds::Tickets;
+        if (tickets.size() > Bound) {
+          Logger().Warning("The answer of {0} left out {1} tickets past the first {2}", function,
+                           tickets.size() - Bound, Bound);
+          tickets.resize(Bound);
+        }
+        return tickets;
+      });
+}
+
 Observable<ExpeditionSystemStateDto> ExpeditionConnection::GetExpeditionState(const std::string& ticketsHash) {
   return SendRequest<ExpeditionSystemStateDto>("getExpeditionState", ticketsHash.empty() ? Json() : Json(ticketsHash));
 }
 
 Observable<std::vector<ExpeditionTicketDto>> ExpeditionConnection::GrantTutorialExpeditionTicket() {
-  return SendRequest<std::vector<ExpeditionTicketDto>>("grantTutorialExpeditionTicket");
+  return GrantedTickets("grantTutorialExpeditionTicket");
 }
 
 Observable<ExpeditionSystemStateDto> ExpeditionConnection::RerollAllExpeditionTickets() {
@@ -67,11 +80,11 @@ Observable<ExpeditionSystemStateDto> ExpeditionConnection::ResetExpeditionsRerol
 }
 
 Observable<std::vector<ExpeditionTicketDto>> ExpeditionConnection::GrantRarerExpeditionTickets() {
-  return SendRequest<std::vector<ExpeditionTicketDto>>("grantRarerExpeditionTickets");
+  return GrantedTickets("grantRarerExpeditionTickets");
 }
 
 Observable<std::vector<ExpeditionTicketDto>> ExpeditionConnection::GrantQuickExpeditionTicket() {
-  return SendRequest<std::vector<ExpeditionTicketDto>>("grantQuickExpeditionTicket");
+  return GrantedTickets("grantQuickExpeditionTicket");
 }
 
 Observable<ExpeditionSystemStateDto> ExpeditionConnection::ResetExpeditionCap(const std::string& oldHash) {

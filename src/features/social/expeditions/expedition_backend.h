@@ -109,6 +109,10 @@ class ExpeditionConnection final : public Implements<AbstractBackendConnection, 
   Observable<ExpeditionSystemStateDto> LeaveExpedition() override;
   Observable<ExpeditionDto> FastForwardActiveExpedition() override;
   Observable<ExpeditionDto> FastForwardActiveExpedition(std::int64_t seconds) override;
+
+ private:
+  // A grant's answer, the player's tickets, as many of them as the expedition state keeps.
+  Observable<std::vector<ExpeditionTicketDto>> GrantedTickets(const char* function) const;
 };
 
 // The game's side of the expeditions (project level). It keeps the last answer, sends every action once the player is

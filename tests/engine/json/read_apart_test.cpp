@@ -1,0 +1,78 @@
+#include "engine/json/read_apart.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lw {
+namespace {
+
+struct Crate {
+  static constexpr ListBound ListBounds[] = {{"Nuggets", 2}};
+  std::string Name;
+  std::vector<int> Nuggets;
+  LW_FIELDS(Name, Nuggets)
+};
+
+struct Cart {
+  static constexpr ListBound ListBounds[] = {{"Crates", 3}, {"Tags", 1}};
+  std::vector<Crate> Crates;
+  std::optional<std::vector<std::string>> Tags;
+  std::shared_ptr<Crate> Spare;
+  std::vector<int> Unnamed;
+  LW_FIELDS(Crates, Tags, Spare, Unnamed)
+};
+
+struct Misses {
+  void operator()(const std::string& path, const std::string& reason) { Lines.push_back(path + ": " + reason); }
+  std::vector<std::string> Lines;
+};
+
+Json Crate3(const std::string& name) {
+  return Json::Object({{"Name", name}, {"Nuggets", Json::Array({1, 2, 3})}});
+}
+
+const Json Overfull = Json::Object({{"Crates", Json::Array({Crate3("a"), Crate3("b"), Crate3("c"), Crate3("d")})},
+                                    {"Tags", Json::Array({"x", "y"})},
+                                    {"Spare", Crate3("s")},
+                                    {"Unnamed", Json::Array({1, 2, 3, 4, 5})}});
+
+// Each list keeps what its record names for it, at every depth and behind optional and shared fields, one miss a list
+// cut; a list that no record names keeps the limits' bound when read apart, and all of itself when read whole.
+TEST(ReadApart, EveryListKeepsTheBoundItsRecordNames) {
+  Cart apart;
+  Misses apartMisses;
+  ReadApart(Overfull, apart, {.MaxEntries = 4}, apartMisses);
+  Cart whole = FromJson<Cart>(Overfull);
+  Misses wholeMisses;
+  CutToBounds(whole, wholeMisses);
+
+  for (const Cart* cart : {&apart, &whole}) {
+    ASSERT_EQ(cart->Crates.size(), 3u);
+    for (const Crate& crate : cart->Crates) EXPECT_EQ(crate.Nuggets, (std::vector<int>{1, 2}));
+    EXPECT_EQ(cart->Tags, std::vector<std::string>{"x"});
+    ASSERT_TRUE(cart->Spare);
+    EXPECT_EQ(cart->Spare->Nuggets.size(), 2u);
+  }
+  EXPECT_EQ(apart.Unnamed.size(), 4u);
+  EXPECT_EQ(whole.Unnamed.size(), 5u);
+
+  const std::vector<std::string> common = {"/Crates/0/Nuggets: left out 1 entries past the first 2",
+                                           "/Crates/1/Nuggets: left out 1 entries past the first 2",
+                                           "/Crates/2/Nuggets: left out 1 entries past the first 2"};
+  for (const std::string& line : common) {
+    EXPECT_NE(std::ranges::find(apartMisses.Lines, line), apartMisses.Lines.end()) << line;
+    EXPECT_NE(std::ranges::find(wholeMisses.Lines, line), wholeMisses.Lines.end()) << line;
+  }
+  EXPECT_EQ(apartMisses.Lines.size(), 7u) << testing::PrintToString(apartMisses.Lines);
+  EXPECT_EQ(wholeMisses.Lines.size(), 6u) << testing::PrintToString(wholeMisses.Lines);
+  EXPECT_NE(std::ranges::find(apartMisses.Lines, "/Unnamed: left out 1 entries past the first 4"),
+            apartMisses.Lines.end());
+}
+
+}  // namespace
+}  // namespace lw
