@@ -61,7 +61,7 @@ void CollectibleDescriptionController::Show(ICollectible* card) {
     view.Card.SetDiscovered(discovered);
     view.Card.SetLevel(level);
     view.UnlockImage.SetActive(parts != 0 && level == 0);
-    view.Figure.SetActive(discovered);
+    view.AnimatedIcon.SetActive(discovered);
   });
   CombineLatest(card->Parts(), card->RequiredPartsForNextLevelUp(), [](std::int64_t parts, std::int64_t required) {
     return std::pair{parts, required};
@@ -80,10 +80,9 @@ void CollectibleDescriptionController::Show(ICollectible* card) {
 void CollectibleDescriptionController::ShowBoosts(ICollectible& card) {
   CollectibleDescriptionView& view = panel_.Description;
   const bool hasSecondary = card.SecondaryEffect() != CollectibleSecondaryEffect::NoEffect;
-  view.SecondaryEffect.SetActive(hasSecondary);
-  view.SecondaryHeadline.GetNode().SetActive(hasSecondary);
+  view.SecondaryEffect.SetShown(hasSecondary);
   if (hasSecondary) {
-    view.SecondaryImage.SetSprite(
+    view.SecondaryEffect.Picture.SetSprite(
         config_.GetSecondaryEffectSprite(card.SecondaryEffect(), card.SecondaryEffectTargetId(), mines_));
   }
   const std::string target = hasSecondary ? config_.GetSecondaryEffectTargetString(
@@ -97,7 +96,7 @@ void CollectibleDescriptionController::ShowBoosts(ICollectible& card) {
     view.IconFactorText.GetNode().SetActive(true);
     view.IconFactorText.SetText("x" + factor);
     if (hasSecondary) {
-      view.SecondaryText.SetText(ScriptLocalization::Get(
+      view.SecondaryEffect.Text.SetText(ScriptLocalization::Get(
           "x{0} {1} Income", NumberFormatter::MinifyIncomeFactor(card.SecondaryEffectFactor().Value()), target));
     }
     return;
@@ -107,7 +106,7 @@ void CollectibleDescriptionController::ShowBoosts(ICollectible& card) {
   view.IconFactorText.GetNode().SetActive(false);
   view.MultiplierImage.SetActive(false);
   view.MultiplierPlaceholder.SetActive(true);
-  if (hasSecondary) view.SecondaryText.SetText(ScriptLocalization::Get("Boost:") + " " + target);
+  if (hasSecondary) view.SecondaryEffect.Text.SetText(ScriptLocalization::Get("Boost:") + " " + target);
 }
 
 void CollectibleDescriptionController::PlaySelection() {

@@ -68,6 +68,22 @@ class CollectibleAnimatedIconView final : public View {
   Image& frame_ = Child<Image>("ElevatorFront/Frame");
 };
 
+// A card's second boost, under its first: the picture of what it boosts, and by how much.
+class CollectibleSecondaryBoostView final : public View {
+ public:
+  Image& Picture = Child<Image>("SecondaryImage");
+  Label& Text = Child<Label>("SecondaryText");
+
+  // Shown only for a card that has one.
+  void SetShown(bool shown) {
+    SetActive(shown);
+    headline_.GetNode().SetActive(shown);
+  }
+
+ private:
+  Label& headline_ = Child<Label>("SecondaryHeadline");
+};
+
 // The upper part of the workshop: one card at large, with its figure, name, level, rarity, story and boosts.
 class CollectibleDescriptionView final : public View {
  public:
@@ -78,17 +94,13 @@ class CollectibleDescriptionView final : public View {
   Label& IconFactorText = Child<Label>("IconFactorText");
   Node& MultiplierImage = Child("MultiplierImage");
   Node& MultiplierPlaceholder = Child("MultiplierPlaceholder");
-  Node& SecondaryEffect = Child("SecondaryEffect");
-  Label& SecondaryHeadline = Child<Label>("SecondaryHeadline");
-  Image& SecondaryImage = Child<Image>("SecondaryImage");
-  Label& SecondaryText = Child<Label>("SecondaryText");
+  CollectibleSecondaryBoostView& SecondaryEffect = Attach<CollectibleSecondaryBoostView>("SecondaryEffect");
   Label& CurrentLevelText = Child<Label>("CurrentLevelText");
   Label& FlavourText = Child<Label>("FlavourText");
   Label& RarityText = Child<Label>("RarityText");
   Node& UnlockImage = Child("UnlockImage");
   Node& CardGroup = Child("CardGroup");
   Image& TintOverlay = Child<Image>("TintOverlay");
-  Node& Figure = Child("Figure");
 };
 
 // The grid of the area's cards, which scrolls, and the layer that darkens it behind a selected card.

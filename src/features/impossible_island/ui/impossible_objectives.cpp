@@ -21,6 +21,7 @@
 #include "mine/economy/mine_models.h"
 #include "savegame/model/island_records.h"
 #include "ui/popups/feature_popups.h"
+#include "ui/widgets/button_feedback.h"
 #include "ui/widgets/ui_clock.h"
 #include "utility/formatting/number_formatter.h"
 #include "utility/text/colors.h"
@@ -150,10 +151,10 @@ ImpossibleMineUnlockButton::ImpossibleMineUnlockButton(ImpossibleMineObjectivesP
       disposer_(disposer) {}
 
 void ImpossibleMineUnlockFooter::Show() {
-  view_.SetStaticClockVisible(true);
+  view_.Countdown.SetStillClockVisible(true);
   const std::int64_t best = ImpossibleBestTime(island_, mineId_);
-  view_.TimeLeftText.SetText(best == -1 ? ScriptLocalization::Get("ImpossibleIslandMineYetToStart")
-                                        : ImpossibleBestTimeText(best));
+  view_.Countdown.SetRemainingTime(best == -1 ? ScriptLocalization::Get("ImpossibleIslandMineYetToStart")
+                                              : ImpossibleBestTimeText(best));
   view_.ObjectivesDescriptionText.SetText(mine_.MedalsEarned().Value() < 1
                                               ? ImpossibleObjectivesDescription(3, mineId_, times_)
                                               : ImpossibleReplayDescription(false, best));
@@ -215,8 +216,8 @@ ImpossibleMineCountdown::ImpossibleMineCountdown(ImpossibleMineObjectivesPanelVi
       countdown_(CustomLifecycle::Create(disposer)) {}
 
 void ImpossibleMineCountdown::Show(IActiveImpossibleMineModel& running) {
-  view_.SetStaticClockVisible(false);
-  IUiClock& clock = clocks_.GetClock(view_.ClockParent, false, Ease::OutBounce, 0.36f);
+  view_.Countdown.SetStillClockVisible(false);
+  IUiClock& clock = clocks_.GetClock(view_.Countdown.ClockParent, false, Ease::OutBounce, 0.36f);
   running.RemainingSecondsTillNextReward().Skip(1).Subscribe(disposer_, [&clock] { clock.Tick(); });
   const bool replayed = mine_.MedalsEarned().Value() > 0;
   running.AmountOfPossibleMedals().Subscribe(disposer_, [this, &running, replayed](int possible) {
@@ -228,17 +229,17 @@ void ImpossibleMineCountdown::Show(IActiveImpossibleMineModel& running) {
   });
   completion_.ActiveMineIsComplete().Where([](bool complete) { return complete; }).First().Subscribe(disposer_, [this] {
     countdown_.Reset();
-    view_.TimeLeftText.SetText(ScriptLocalization::Get("Complete"));
+    view_.Countdown.SetRemainingTime(ScriptLocalization::Get("Complete"));
   });
 }
 
 void ImpossibleMineCountdown::UpdateTimer(IActiveImpossibleMineModel& running, int possibleMedals) {
   if (possibleMedals <= 1) {
-    view_.TimeLeftText.SetText(InLineStringSpriteService::GetInfinityIcon());
+    view_.Countdown.SetRemainingTime(InLineStringSpriteService::GetInfinityIcon());
     return;
   }
   running.RemainingSecondsTillNextReward().Subscribe(countdown_, [this](std::int64_t seconds) {
-    view_.TimeLeftText.SetText(
+    view_.Countdown.SetRemainingTime(
         NumberFormatter::ConvertTimeToLongString(static_cast<double>(std::max<std::int64_t>(seconds, 0))));
   });
 }
@@ -249,7 +250,7 @@ void ImpossibleRunningMineButtons::Show(IActiveImpossibleMineModel& running) {
       ScriptLocalization::Get(runningMineIsOpen ? "ImpossibleIslandBackToMine" : "Enter Mine"));
   view_.EndMineButton.OnClick().Subscribe(disposer_, [this] { EndMineOrShowConfirmation(); });
   completion_.ActiveMineIsComplete().Subscribe(disposer_, [this](bool complete) {
-    view_.EndMineButtonImage.SetSprite(complete ? "ui/button_green" : "ui/button_red");
+    SetButtonSprite(view_.EndMineButton, complete ? "ui/button_green" : "ui/button_red");
     view_.SetEndMineButtonShineVisible(complete);
   });
   view_.BackToMineButton.Button.OnClick().Subscribe(

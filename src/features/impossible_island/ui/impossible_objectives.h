@@ -13,6 +13,7 @@
 #include "framework/panels/panel_controller.h"
 #include "framework/panels/panel_view.h"
 #include "ui/widgets/captioned_button.h"
+#include "ui/widgets/countdown_view.h"
 #include "ui/widgets/vtl_button.h"
 
 namespace lw {
@@ -43,20 +44,16 @@ class ImpossibleMineObjectivesPanelView final : public PanelView {
   std::vector<std::type_index> ParentViewTypes() const override;
 
   void SetMineActive(bool active);
-  void SetStaticClockVisible(bool visible) { StaticClock.SetActive(visible); }
   void SetTutorialArrowVisible(bool visible) { Child("UnlockButton/Arrow").SetActive(visible); }
   void SetEndMineButtonShineVisible(bool visible) { Child("EndMineButton/Shine").SetActive(visible); }
 
-  Node& ClockParent = Child("ClockParent");
-  Node& StaticClock = Child("StaticClock");
-  Label& TimeLeftText = Child<Label>("TimeLeft");
+  CountdownView& Countdown = Attach<CountdownView>("Clock", "TimeLeft", "StaticClock");
   Label& ObjectivesDescriptionText = Child<Label>("Description");
   Label& KeysRequiredText = Child<Label>("KeysRequired");
   ImpossibleMeterView& MeterView = Attach<ImpossibleMeterView>("Meter");
   ImpossibleMineMedalGroupView& MedalGroup = Attach<ImpossibleMineMedalGroupView>("Medals");
   CaptionedButton& UnlockButton = Attach<CaptionedButton>("UnlockButton");
   VtlButton& EndMineButton = Child<VtlButton>("EndMineButton");
-  Image& EndMineButtonImage = Child<Image>("EndMineButton");
   CaptionedButton& BackToMineButton = Attach<CaptionedButton>("BackToMineButton");
   Node& RewardsParent = Child("Rewards");
 };

@@ -24,13 +24,13 @@ EventSeasonHudButtonController::EventSeasonHudButtonController(
     : view_(view), rewards_(rewards), overview_(overview), persistenceLifecycle_(CustomLifecycle::Create(Disposer())) {
   ToggleEventHudButtonState(false);
   proxy.Config().Subscribe(Disposer(), [this](const std::shared_ptr<const IEventSeasonConfiguration>& config) {
-    if (config) view_.Icon.SetSprite(config->GetCurrencySprite(true));
+    if (config) view_.PassButton.Icon.SetSprite(config->GetCurrencySprite(true));
   });
   const Observable<bool> shouldShow = CombineLatest(
       season.SeasonState(), tutorial.IsMapUnlocked(),
       [](EventSeasonState state, bool mapUnlocked) { return state != EventSeasonState::NoSeason && mapUnlocked; });
   shouldShow.Subscribe(Disposer(), [this](bool show) { ToggleEventHudButtonState(show); });
-  view_.Button.OnClick().Subscribe(Disposer(), [this] { OpenEventSeasonOverviewPanel(); });
+  view_.PassButton.Button.OnClick().Subscribe(Disposer(), [this] { OpenEventSeasonOverviewPanel(); });
 
   CombineLatest(season.LatestEventSeason(), shouldShow, [](IEventSeasonPersistence* latest, bool show) {
     return show ? latest : nullptr;
@@ -47,7 +47,7 @@ EventSeasonHudButtonController::EventSeasonHudButtonController(
                 latest->IsPremiumOfferBought())
         .Subscribe(persistenceLifecycle_, count);
   });
-  targets.RegisterTarget(HudResourceType::SeasonPassHudBubble, view_.Icon).AddTo(Disposer());
+  targets.RegisterTarget(HudResourceType::SeasonPassHudBubble, view_.PassButton.Icon).AddTo(Disposer());
 }
 
 void EventSeasonHudButtonController::OpenEventSeasonOverviewPanel() {

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "engine/container/inject.h"
-#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/view.h"
 #include "framework/contexts/view_context.h"
 #include "framework/lifetime/base_classes.h"
-#include "ui/widgets/vtl_button.h"
+#include "ui/widgets/round_button_view.h"
 
 namespace lw {
 
@@ -21,8 +20,7 @@ class ITutorialModel;
 // The season's button in the HUD's column ("EventSeasonHud" of hud/mine.xml), with its badge.
 class EventSeasonHudButtonView final : public View {
  public:
-  VtlButton& Button = Child<VtlButton>("Button");
-  Image& Icon = Child<Image>("Button/Icon");
+  RoundButtonView& PassButton = Attach<RoundButtonView>("Button");
 
   // The badge shows only a count above 0.
   void SetNotificationCount(int count);

@@ -39,13 +39,25 @@ void EventSeasonRewardView::SetSeasonState(EventSeasonState state) {
   nonAnimatedClock_.SetActive(state == EventSeasonState::SeasonFinished);
 }
 
-void EventSeasonRewardView::SetLevelShieldIcons(const Sprite& sprite) {
-  currentLevelShield_.SetSprite(sprite);
-  nextLevelShield_.SetSprite(sprite);
+void EventSeasonLevelBarView::SetLook(const Sprite& fill, const Sprite& shield) {
+  fill_.SetSprite(fill);
+  currentShield_.SetSprite(shield);
+  nextShield_.SetSprite(shield);
 }
 
-void EventSeasonRewardView::SetProgress(float progress) {
-  progressBar_.SetAnchors({0, 0}, {std::clamp(progress, 0.0f, 1.0f), 1});
+void EventSeasonLevelBarView::ShowLevel(int level, float progress, std::string text) {
+  current_.SetText(std::to_string(level));
+  text_.SetText(std::move(text));
+  bar_.SetAnchors({0, 0}, {std::clamp(progress, 0.0f, 1.0f), 1});
+  nextShield_.GetNode().SetActive(true);
+  next_.SetText(std::to_string(level + 1));
+}
+
+void EventSeasonLevelBarView::ShowLastLevel(int level, std::string text) {
+  current_.SetText(std::to_string(level));
+  text_.SetText(std::move(text));
+  bar_.SetAnchors({0, 0}, {1, 1});
+  nextShield_.GetNode().SetActive(false);
 }
 
 void EventSeasonRewardView::ScrollToNormalizedPosition(float position) {
@@ -89,19 +101,15 @@ void EventSeasonProgress::Show(IEventSeasonPersistence& season, IDisposer& owner
 }
 
 void EventSeasonProgress::UpdateTopProgressBar(int experience, int level, int seasonId) {
-  view_.SetCurrentLevel(level);
   if (level >= rewardTable_.GetMaxLevel(seasonId)) {
-    view_.SetProgressBarText(ScriptLocalization::Done());
-    view_.SetProgress(1);
-    view_.SetNextLevelShieldEnabled(false);
+    view_.LevelBar.ShowLastLevel(level, ScriptLocalization::Done());
     return;
   }
   const int from = levels_.GetTotalExperiencePoints(level);
   const int to = levels_.GetTotalExperiencePoints(level + 1);
-  view_.SetProgressBarText(Format("{0}/{1}", experience - from, to - from));
-  view_.SetProgress(to > from ? static_cast<float>(experience - from) / static_cast<float>(to - from) : 1.0f);
-  view_.SetNextLevelShieldEnabled(true);
-  view_.SetNextLevel(level + 1);
+  view_.LevelBar.ShowLevel(level,
+                           to > from ? static_cast<float>(experience - from) / static_cast<float>(to - from) : 1.0f,
+                           Format("{0}/{1}", experience - from, to - from));
 }
 
 void EventSeasonProgress::OnExperiencePointsChanged(IEventSeasonPersistence& season) {
@@ -215,8 +223,7 @@ void EventSeasonPassLook::ShowHeaderRow() {
 
 void EventSeasonPassLook::ShowBought(bool bought) {
   view_.SetOfferBought(bought);
-  view_.SetProgressBarFillImage(config_.GetHeaderExperienceBarSprite(bought));
-  view_.SetLevelShieldIcons(config_.GetLevelShieldSprite(bought));
+  view_.LevelBar.SetLook(config_.GetHeaderExperienceBarSprite(bought), config_.GetLevelShieldSprite(bought));
   for (EventSeasonRewardRowView* row : rows_.Rows()) {
     row->SetProgressBarFillSprite(config_.GetExperiencePathProgressBarSprite(bought));
     row->SetMilestoneMarkerSprite(config_.GetLevelShieldSprite(bought));

@@ -32,6 +32,27 @@ class IEventSeasonTutorialModel;
 class IUiClock;
 class IUiClockPool;
 
+// The header's level: the current level's shield, the bar toward the next level with its count, and the next level's
+// shield.
+class EventSeasonLevelBarView final : public View {
+ public:
+  // The bar's fill and the shields, as with or without the pass.
+  void SetLook(const Sprite& fill, const Sprite& shield);
+  // `progress` runs from 0 to 1 on the way to the next level.
+  void ShowLevel(int level, float progress, std::string text);
+  // The last level: the bar full and no next shield.
+  void ShowLastLevel(int level, std::string text);
+
+ private:
+  Node& bar_ = Child("ProgressBar");
+  Image& fill_ = Child<Image>("ProgressBar/ProgressBarFill");
+  Label& text_ = Child<Label>("LevelText");
+  Image& currentShield_ = Child<Image>("CurrentLevelShield");
+  Label& current_ = Child<Label>("CurrentLevelShield/CurrentLevel");
+  Image& nextShield_ = Child<Image>("NextLevelShield");
+  Label& next_ = Child<Label>("NextLevelShield/NextLevel");
+};
+
 // The running season's face of the overview panel: the level header, a row per level and the pass button.
 class EventSeasonRewardView final : public View {
  public:
@@ -44,35 +65,22 @@ class EventSeasonRewardView final : public View {
   VtlButton& GoToEventButton = Child<VtlButton>("GoToEventButton");
   VtlButton& CloseButton = Child<VtlButton>("CloseButton");
   EventSeasonRewardHeaderRowView& RewardHeaderRow = Attach<EventSeasonRewardHeaderRowView>("HeaderRow");
+  EventSeasonLevelBarView& LevelBar = Attach<EventSeasonLevelBarView>("Level");
 
-  void SetProgressBarFillImage(const Sprite& sprite) { progressBarFill_.SetSprite(sprite); }
   void SetTimerText(std::string text) { timerText_.SetText(std::move(text)); }
-  void SetProgressBarText(std::string text) { levelText_.SetText(std::move(text)); }
   // Without the pass, the pass button and the veil over the pass's column.
   void SetOfferBought(bool bought);
   // The ticking clock while the season runs; a still one once it has ended.
   void SetSeasonState(EventSeasonState state);
   void SetPremiumPassIcon(const Sprite& sprite) { premiumPassIcon_.SetSprite(sprite); }
   void SetRegularPassIcon(const Sprite& sprite) { regularPassIcon_.SetSprite(sprite); }
-  void SetCurrentLevel(int level) { currentLevel_.SetText(std::to_string(level)); }
-  void SetNextLevel(int level) { nextLevel_.SetText(std::to_string(level)); }
-  void SetLevelShieldIcons(const Sprite& sprite);
-  void SetNextLevelShieldEnabled(bool enabled) { nextLevelShield_.GetNode().SetActive(enabled); }
-  void SetProgress(float progress);
   // 1 is the top, 0 the bottom.
   void ScrollToNormalizedPosition(float position);
   // Puts that row near the middle of the list.
   void ScrollToPosition(int row, float rowSize);
 
  private:
-  Node& progressBar_ = Child("Level/ProgressBar");
-  Image& progressBarFill_ = Child<Image>("Level/ProgressBar/ProgressBarFill");
   Label& timerText_ = Child<Label>("Timer/TimerText");
-  Label& levelText_ = Child<Label>("Level/LevelText");
-  Label& currentLevel_ = Child<Label>("Level/CurrentLevelShield/CurrentLevel");
-  Label& nextLevel_ = Child<Label>("Level/NextLevelShield/NextLevel");
-  Image& currentLevelShield_ = Child<Image>("Level/CurrentLevelShield");
-  Image& nextLevelShield_ = Child<Image>("Level/NextLevelShield");
   Node& nonAnimatedClock_ = Child("Timer/NonAnimatedClock");
   Node& offerLockedOverlay_ = Child("List/OfferLockedOverlay");
   Image& regularPassIcon_ = Child<Image>("RegularPassIcon");

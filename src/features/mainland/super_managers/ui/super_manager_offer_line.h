@@ -6,7 +6,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/view.h"
 #include "features/mainland/super_managers/super_managers_interfaces.h"
-#include "features/mainland/super_managers/ui/super_manager_rarity_pill.h"
+#include "features/mainland/super_managers/ui/super_manager_parts.h"
 #include "managers/views/manager_portrait_view.h"
 #include "shop/offer_views/offer_views_interfaces.h"
 

@@ -8,7 +8,7 @@
 #include "engine/reactive/subject.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "features/mainland/super_managers/ui/super_manager_rarity_pill.h"
+#include "features/mainland/super_managers/ui/super_manager_parts.h"
 #include "framework/lifetime/disposer.h"
 #include "framework/panels/panel_controller.h"
 #include "managers/views/manager_portrait_view.h"

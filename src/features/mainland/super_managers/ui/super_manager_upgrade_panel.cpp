@@ -60,7 +60,7 @@ void SuperManagerUpgradePanelView::SetStars(int lit, int shown) {
 }
 
 void SuperManagerUpgradePanelView::SetLocked(bool locked) {
-  progressGroup_.SetActive(!locked);
+  NextBoost.SetActive(!locked);
   buttons_.SetActive(!locked);
   Level.GetNode().SetActive(!locked);
   maxLevel_.SetActive(false);
@@ -91,10 +91,10 @@ void SuperManagerUpgradePanelView::SetRarity(SuperManagerRarity rarity, const Su
 
 void SuperManagerUpgradePanelView::SetAtMaxLevel() {
   Level.SetText(ScriptLocalization::Get("MAX"));
-  Progress.SetProgress(1);
+  NextBoost.Bar.SetProgress(1);
   buttons_.SetActive(false);
   maxLevel_.SetActive(true);
-  NextBoost.SetText(ScriptLocalization::Get("ManagerMaxLevel"));
+  NextBoost.Text.SetText(ScriptLocalization::Get("ManagerMaxLevel"));
 }
 
 SuperManagerEarlyAccessButton::SuperManagerEarlyAccessButton(Lazy<IIapOfferModelProvider> offers, Lazy<IIapModel> store,
@@ -213,7 +213,7 @@ void SuperManagerUpgradePanelController::ShowOwned(ISuperManagerModel& model) {
     view.Level.SetText(ScriptLocalization::Get("Level {0}", level));
     view.UpgradeCost.SetText(NumberFormatter::GemsMinifyFormat(model.NextUpgradeCost().Value(), GemType::IceGem));
     view.PromoteCost.SetText(NumberFormatter::GemsMinifyFormat(model.NextPromotionCost().Value(), GemType::FireGem));
-    view.Progress.SetProgress(model.GetProgressToNextPromotionAtLevel(level));
+    view.NextBoost.Bar.SetProgress(model.GetProgressToNextPromotionAtLevel(level));
     std::string strength = StrengthText(model.SuperManagerActiveStrength().Value(), model.Id());
     if (!model.AtPromotion().Value() && !model.AtMaxLevel().Value()) {
       const double step = model.GetActiveStrengthIncrementAtLevel(level, percentage);
@@ -225,9 +225,9 @@ void SuperManagerUpgradePanelController::ShowOwned(ISuperManagerModel& model) {
     const bool atPromotion = model.AtPromotion().Value();
     view.SetAtPromotion(atPromotion);
     const std::optional<int> next = model.NextPromotionLevel();
-    view.NextBoost.SetText(atPromotion ? ScriptLocalization::Get("PromotionAvailable")
-                           : next      ? ScriptLocalization::Get("Promotion at Level {0}", *next)
-                                       : "");
+    view.NextBoost.Text.SetText(atPromotion ? ScriptLocalization::Get("PromotionAvailable")
+                                : next      ? ScriptLocalization::Get("Promotion at Level {0}", *next)
+                                            : "");
     if (model.AtMaxLevel().Value() && model.AtMaxPromotion().Value()) {
       view.SetAtMaxLevel();
       view.SetStars(maxPromotions, maxPromotions);

@@ -7,7 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "features/mainland/super_managers/super_managers_interfaces.h"
-#include "features/mainland/super_managers/ui/super_manager_rarity_pill.h"
+#include "features/mainland/super_managers/ui/super_manager_parts.h"
 #include "framework/lifetime/disposer.h"
 #include "framework/panels/panel_controller.h"
 #include "managers/views/manager_portrait_view.h"
@@ -53,8 +53,7 @@ class SuperManagerUpgradePanelView final : public PanelView {
   SuperManagerRarityPillView& Rarity = Attach<SuperManagerRarityPillView>("RarityBackground");
   Label& Area = Child<Label>("Area");
   Label& Level = Child<Label>("Level");
-  ProgressBar& Progress = Child<ProgressBar>("Progress");
-  Label& NextBoost = Child<Label>("NextBoost");
+  SuperManagerNextBoostView& NextBoost = Attach<SuperManagerNextBoostView>("ProgressGroup");
   Label& EffectDescription = Child<Label>("EffectDescription");
   Label& EffectStrength = Child<Label>("EffectStrength");
   Label& FlavorText = Child<Label>("FlavorText");
@@ -83,7 +82,6 @@ class SuperManagerUpgradePanelView final : public PanelView {
                                       &Child("Star5")};
   std::array<Node*, StarCount> litStars_{&Child("Star1/Lit"), &Child("Star2/Lit"), &Child("Star3/Lit"),
                                          &Child("Star4/Lit"), &Child("Star5/Lit")};
-  Node& progressGroup_ = Child("ProgressGroup");
   Node& buttons_ = Child("Buttons");
   Node& maxLevel_ = Child("MaxLevel");
   Node& earlyAccess_ = Child("EarlyAccess");

@@ -7,7 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "features/mainland/super_managers/super_managers_interfaces.h"
-#include "features/mainland/super_managers/ui/super_manager_rarity_pill.h"
+#include "features/mainland/super_managers/ui/super_manager_parts.h"
 #include "features/mainland/super_managers/ui/super_manager_teasers.h"
 #include "features/mainland/super_managers/ui/super_managers_ui_events.h"
 #include "framework/contexts/view_context.h"

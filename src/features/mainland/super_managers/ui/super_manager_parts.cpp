@@ -1,4 +1,4 @@
-#include "features/mainland/super_managers/ui/super_manager_rarity_pill.h"
+#include "features/mainland/super_managers/ui/super_manager_parts.h"
 
 #include "features/mainland/super_managers/ui/super_manager_texts.h"
 

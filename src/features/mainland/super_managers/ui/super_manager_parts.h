@@ -7,6 +7,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/view.h"
 #include "features/mainland/super_managers/ui/super_manager_rarity_config.h"
+#include "ui/widgets/progress_bar.h"
 
 namespace lw {
 
@@ -27,6 +28,13 @@ class SuperManagerRarityPillView final : public View {
  private:
   Image& pill_ = Child<Image>("");
   Label& name_;
+};
+
+// The way to the next boost on a super manager's upgrade panel: the bar, and what the next level or promotion brings.
+class SuperManagerNextBoostView final : public View {
+ public:
+  ProgressBar& Bar = Child<ProgressBar>("Progress");
+  Label& Text = Child<Label>("NextBoost");
 };
 
 }  // namespace lw
