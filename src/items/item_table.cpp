@@ -30,7 +30,6 @@ ItemShopImporter::ItemShopImporter() : ItemShopImporter(Table::Load("Items")) {}
 ItemShopImporter::ItemShopImporter(const Table& table) {
   for (const TableRow row : table) {
     const int id = row.Int("id");
-    if (rows_.contains(id)) row.Fail("duplicate id");
     const int type = row.Int("Type");
     if (!IsDefined(static_cast<ConsumableType>(type))) row.Fail(Format("unknown Type {0}", type));
     const double factor = row.Double("CompleteIncomeIncreaseFactor");
@@ -48,38 +47,29 @@ ItemShopImporter::ItemShopImporter(const Table& table) {
     const int chestType = table.HasColumn("ChestType") ? row.Int("ChestType") : 0;
     const int chestAmount = table.HasColumn("ChestAmount") ? row.Int("ChestAmount") : 0;
     CheckChests(row, chestType, chestAmount);
-    rows_.emplace(id, ItemRow{.Type = static_cast<ConsumableType>(type),
-                              .SuperCashCost = row.Double("SuperCashCost"),
-                              .ActiveTimeSeconds = seconds,
-                              .IncomeFactor = factor,
-                              .InstantCashTime = static_cast<std::int64_t>(row.Double("InstantCashTime")),
-                              .InItemShop = row.Bool("CanBeBoughtInItemShop"),
-                              .InIapShop = row.Bool("CanBeBoughtInIapShop"),
-                              .IsDaily = row.Bool("IsDaily"),
-                              .SuperCashAmount = row.Double("SuperCashAmount"),
-                              .SkillPointAmount = static_cast<std::int64_t>(row.Double("SkillPointAmount")),
-                              .SkillPathId = row.Int("SkillPathID"),
-                              .SuperManagerId = superManager,
-                              .StartingLevel = startingLevel,
-                              .Gem = static_cast<GemType>(gem),
-                              .ChestType = chestType,
-                              .ChestAmount = chestAmount});
-    ids_.push_back(id);
+    rows_.Add(row, id,
+              ItemRow{.Type = static_cast<ConsumableType>(type),
+                      .SuperCashCost = row.Double("SuperCashCost"),
+                      .ActiveTimeSeconds = seconds,
+                      .IncomeFactor = factor,
+                      .InstantCashTime = static_cast<std::int64_t>(row.Double("InstantCashTime")),
+                      .InItemShop = row.Bool("CanBeBoughtInItemShop"),
+                      .InIapShop = row.Bool("CanBeBoughtInIapShop"),
+                      .IsDaily = row.Bool("IsDaily"),
+                      .SuperCashAmount = row.Double("SuperCashAmount"),
+                      .SkillPointAmount = static_cast<std::int64_t>(row.Double("SkillPointAmount")),
+                      .SkillPathId = row.Int("SkillPathID"),
+                      .SuperManagerId = superManager,
+                      .StartingLevel = startingLevel,
+                      .Gem = static_cast<GemType>(gem),
+                      .ChestType = chestType,
+                      .ChestAmount = chestAmount});
   }
 }
 
 std::optional<int> ItemShopImporter::SuperManagerConsumableId(int superManagerId) const {
   if (superManagerId < 1) return std::nullopt;  // the rows that grant none hold 0
-  for (const int id : ids_) {
-    if (rows_.at(id).SuperManagerId == superManagerId) return id;
-  }
-  return std::nullopt;
-}
-
-const ItemShopImporter::ItemRow& ItemShopImporter::Row(int id) const {
-  const auto row = rows_.find(id);
-  if (row == rows_.end()) throw ContentError("tables/Items.csv", 0, Format("No consumable with id: {0}", id));
-  return row->second;
+  return rows_.FindId([superManagerId](const ItemRow& row) { return row.SuperManagerId == superManagerId; });
 }
 
 }  // namespace lw

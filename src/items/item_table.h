@@ -1,14 +1,12 @@
 #pragma once
 
-#include <map>
 #include <vector>
 
 #include "engine/container/inject.h"
+#include "engine/tables/rows_by_id.h"
 #include "items/items_interfaces.h"
 
 namespace lw {
-
-class Table;
 
 // content/tables/Items.csv: one row per item, read once per run. Its ids are unique and its kinds are known; a row
 // that breaks either fails with its line.
@@ -17,8 +15,8 @@ class ItemShopImporter final : public Implements<IItemShopData> {
   ItemShopImporter();
   explicit ItemShopImporter(const Table& table);
 
-  const std::vector<int>& Items() const override { return ids_; }
-  bool Contains(int id) const override { return rows_.contains(id); }
+  const std::vector<int>& Items() const override { return rows_.Ids(); }
+  bool Contains(int id) const override { return rows_.Contains(id); }
   ConsumableType GetConsumableType(int id) const override { return Row(id).Type; }
   std::int64_t ActiveTimeSeconds(int id) const override { return Row(id).ActiveTimeSeconds; }
   double CompleteIncomeIncreaseFactor(int id) const override { return Row(id).IncomeFactor; }
@@ -57,10 +55,9 @@ class ItemShopImporter final : public Implements<IItemShopData> {
     int ChestAmount;
   };
 
-  const ItemRow& Row(int id) const;
+  const ItemRow& Row(int id) const { return rows_.At(id); }
 
-  std::vector<int> ids_;
-  std::map<int, ItemRow> rows_;
+  RowsById<ItemRow> rows_{"tables/Items.csv", "consumable"};
 };
 
 }  // namespace lw

@@ -19,33 +19,25 @@ DecorationImporter::DecorationImporter() : DecorationImporter(Table::Load("Decor
 DecorationImporter::DecorationImporter(const Table& table) {
   for (const TableRow row : table) {
     const int id = row.Int("id");
-    if (rows_.contains(id)) row.Fail("duplicate id");
     const int unlock = row.Int("UnlockId");
     if (!IsDefined(static_cast<CosmeticUnlockType>(unlock))) row.Fail(Format("unknown UnlockId {0}", unlock));
-    rows_.emplace(id, DecorationRow{.ItemId = row.Int("ItemId"),
-                                    .Unlock = static_cast<CosmeticUnlockType>(unlock),
-                                    .OfferId = row.Int("OfferBundleId"),
-                                    .EventResource = row.Int("EventMineResource")});
-    ids_.push_back(id);
+    rows_.Add(row, id,
+              DecorationRow{.ItemId = row.Int("ItemId"),
+                            .Unlock = static_cast<CosmeticUnlockType>(unlock),
+                            .OfferId = row.Int("OfferBundleId"),
+                            .EventResource = row.Int("EventMineResource")});
   }
 }
 
 int DecorationImporter::GetDecorationIdFromItem(int itemId) const {
-  for (const int id : ids_) {
-    if (rows_.at(id).ItemId == itemId) return id;
-  }
+  const auto matches = [itemId](const DecorationRow& row) { return row.ItemId == itemId; };
+  if (const std::optional<int> id = rows_.FindId(matches)) return *id;
   throw ContentError(DecorationsTable, 0, Format("No decoration for item {0}", itemId));
 }
 
 std::optional<int> DecorationImporter::GetEventResource(int id) const {
   const int resource = Row(id).EventResource;
   return resource == -1 ? std::nullopt : std::optional<int>(resource);
-}
-
-const DecorationImporter::DecorationRow& DecorationImporter::Row(int id) const {
-  const auto row = rows_.find(id);
-  if (row == rows_.end()) throw ContentError(DecorationsTable, 0, Format("No decoration with id {0}", id));
-  return row->second;
 }
 
 const IDecorationConfigEntry* DecorationsConfig::GetDecorationData(int id) const {

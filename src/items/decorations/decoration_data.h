@@ -6,11 +6,10 @@
 
 #include "engine/container/inject.h"
 #include "engine/json/fields.h"
+#include "engine/tables/rows_by_id.h"
 #include "items/decorations/decorations_interfaces.h"
 
 namespace lw {
-
-class Table;
 
 // content/tables/Decorations.csv, read once per run. Ids are unique and the unlock rules known; a row that breaks
 // either fails with its line.
@@ -19,8 +18,8 @@ class DecorationImporter final : public Implements<IDecorationData> {
   DecorationImporter();
   explicit DecorationImporter(const Table& table);
 
-  const std::vector<int>& GetIds() const override { return ids_; }
-  bool Contains(int id) const override { return rows_.contains(id); }
+  const std::vector<int>& GetIds() const override { return rows_.Ids(); }
+  bool Contains(int id) const override { return rows_.Contains(id); }
   int GetItemId(int id) const override { return Row(id).ItemId; }
   int GetDecorationIdFromItem(int itemId) const override;
   int GetOfferId(int id) const override { return Row(id).OfferId; }
@@ -34,10 +33,9 @@ class DecorationImporter final : public Implements<IDecorationData> {
     int OfferId;
     int EventResource;
   };
-  const DecorationRow& Row(int id) const;
+  const DecorationRow& Row(int id) const { return rows_.At(id); }
 
-  std::vector<int> ids_;
-  std::map<int, DecorationRow> rows_;
+  RowsById<DecorationRow> rows_{"tables/Decorations.csv", "decoration"};
 };
 
 struct DecorationConfigEntry final : IDecorationConfigEntry {
