@@ -395,12 +395,11 @@ void OfferPanelController::Subscribe(IIapOffer& offer, IapShopOfferView& view) {
 
 void OfferPanelController::SetupTimer(IIapOffer& offer, IapShopOfferView& view) {
   auto& limited = dynamic_cast<ITimeLimitedOffer&>(offer);
-  IUiClock& clock = clocks_.GetClock(view.Countdown.ClockParent, false, Ease::OutBounce, 0.36f);
   limited.RemainingSeconds().Subscribe(offerLifecycle_, [&view](std::int64_t seconds) {
     view.SetRemainingTime(seconds);
     view.SetCountdownTimerVisible(seconds > 0);
   });
-  limited.RemainingSeconds().SkipLatestValueOnSubscribe().Subscribe(offerLifecycle_, [&clock] { clock.Tick(); });
+  TickingClock(clocks_, view.Countdown.ClockParent, limited.RemainingSeconds(), offerLifecycle_);
 }
 
 void OfferPanelController::SetupStock(IIapOffer& offer, IapShopOfferView& view) {

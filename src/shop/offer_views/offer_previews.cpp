@@ -212,8 +212,7 @@ void OfferPreviews::FollowCountdown(ShopOfferView& card, IIapOffer& offer, IDisp
     card.SetRemainingTime(seconds);
     card.ShowTimeLimit(seconds > 0);
   });
-  IUiClock& clock = clocks_.GetClock(card.Timer.ClockParent, false, Ease::OutBounce, 0.36f);
-  limited->RemainingSeconds().SkipLatestValueOnSubscribe().Subscribe(disposer, [&clock] { clock.Tick(); });
+  TickingClock(clocks_, card.Timer.ClockParent, limited->RemainingSeconds(), disposer);
 }
 
 void OfferPreviews::FollowStock(ShopOfferView& card, IIapOffer& offer, IDisposer& disposer) const {

@@ -195,9 +195,7 @@ MysteryCalendarPanelController::MysteryCalendarPanelController(
   });
   calendar_->CurrentOfferRemainingSeconds().Subscribe(
       disposer, [&view](std::int64_t seconds) { view.SetRemainingTime(seconds); });
-  IUiClock& clock = clocks.GetClock(view.Remaining.ClockParent, false, Ease::OutBounce, 0.36f);
-  calendar_->CurrentOfferRemainingSeconds().SkipLatestValueOnSubscribe().Subscribe(disposer,
-                                                                                   [&clock] { clock.Tick(); });
+  TickingClock(clocks, view.Remaining.ClockParent, calendar_->CurrentOfferRemainingSeconds(), disposer);
   ScrollDays();
   // Closing, the panel flies to the HUD's offer widget, where the player finds the calendar again.
   view.Target = targets.GetTarget(TransformTargetType::Widget);

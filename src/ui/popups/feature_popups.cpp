@@ -55,8 +55,7 @@ void GenericInterstitialPanelController::Fill() {
 }
 
 void GenericInterstitialPanelController::SetupClock(const ReadOnlyProperty<std::int64_t>& secondsLeft) {
-  IUiClock& clock = clocks_.GetClock(view_.Countdown.ClockParent, false, Ease::OutBounce, 0.36f);
-  secondsLeft.SkipLatestValueOnSubscribe().Subscribe(disposer_, [&clock](std::int64_t) { clock.Tick(); });
+  TickingClock(clocks_, view_.Countdown.ClockParent, secondsLeft, disposer_);
   secondsLeft.Subscribe(disposer_, [this](std::int64_t seconds) { UpdatePanelTimer(seconds); });
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/container/inject.h"
+#include "engine/core/disposable.h"
 #include "engine/tween/ease.h"
 #include "framework/views/view_factory.h"
 
@@ -42,6 +43,14 @@ class IUiClockPool {
   virtual IUiClock& GetClock(Node& parent, bool forceStretchToParent = false, std::optional<Ease> ease = {},
                              std::optional<float> tickDuration = {}) = 0;
 };
+
+// The clock of a countdown under `parent`, which ticks at each change of `secondsLeft` until `owner` ends.
+template <class Seconds>
+IUiClock& TickingClock(IUiClockPool& clocks, Node& parent, const Seconds& secondsLeft, IDisposer& owner) {
+  IUiClock& clock = clocks.GetClock(parent);
+  secondsLeft.SkipLatestValueOnSubscribe().Subscribe(owner, [&clock] { clock.Tick(); });
+  return clock;
+}
 
 class UiClockPool final : public Implements<IUiClockPool> {
  public:

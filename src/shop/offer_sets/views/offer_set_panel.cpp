@@ -246,8 +246,7 @@ void IapOfferSetPanelController::UpdateHeaderTimer(const std::vector<IIapOffer*>
     view.SetRemainingTime(seconds);
     view.SetRemainingTimeVisible(seconds > 0);
   });
-  IUiClock& clock = clocks_.GetClock(view.RemainingTime.ClockParent, false, Ease::OutBounce, 0.36f);
-  followed->RemainingSeconds().SkipLatestValueOnSubscribe().Subscribe(timerLifecycle_, [&clock] { clock.Tick(); });
+  TickingClock(clocks_, view.RemainingTime.ClockParent, followed->RemainingSeconds(), timerLifecycle_);
 }
 
 void IapOfferSetPanelController::OnClose() {
