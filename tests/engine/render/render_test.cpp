@@ -824,7 +824,6 @@ TEST_F(RendererTest, ReadsNothingAheadThatABackdropHides) {
   EXPECT_EQ(reads, 0);
 }
 
-
 // A screen's pictures are read ahead a few at a time, so that they are not all held at once; each is read once.
 TEST(TextureAtlasTest, ReadsAheadAFewPicturesAtATime) {
   SoftwareScreen screen;
