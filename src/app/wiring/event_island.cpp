@@ -27,8 +27,7 @@ void WireEventIsland(Wiring& wiring) {
     project.BindSingle<EventIslandStateRule>();
   });
   wiring.Bind(Phase::Savegame, [](Container& savegame) {
-    BindSingles<EventBadgeAmountService, EventBadgesCollectedRemoteCustomAttributeService,
-                EventMinesUnlockedRemoteCustomAttributeService>(savegame);
+    BindSingles<EventBadgeAmountService, EventRemoteCustomAttributeService>(savegame);
   });
   wiring.Bind(Phase::FeaturePanels, [](Container& game) {
     BindSingles<EventIslandModel, EventIslandController, EventBadgesMapModel, EventBadgesBuilding, EventBadgeRows,

@@ -24,7 +24,10 @@ constexpr long SparePixels = long{TextureAtlas::PageWidth} * TextureAtlas::PageH
 
 // A frame reads ahead at most the pixels of two thirds of a page, 4 MB, which the pictures of a new screen, backdrops
 // aside, seldom pass; the rest it reads as it stores them. More than four readers gain little on a mine's pictures.
+// They are read a quarter of that at a time, each quarter once the one before is stored, so that a screen's pictures
+// are not all held while the page that they go to is made and filled.
 constexpr long ReadAheadPixels = 1L << 20;
+constexpr long ReadTogetherPixels = ReadAheadPixels / 4;
 constexpr std::size_t MostReaders = 4;
 
 // Outlives the application object on purpose, as pictures may, which note the layout in which they were drawn.
@@ -81,8 +84,25 @@ std::vector<const Picture*> TextureAtlas::ToReadAhead(std::span<const DrawList::
 }
 
 void TextureAtlas::ReadAhead(std::span<const DrawList::Polygon> frame) {
-  const std::vector pictures = ToReadAhead(frame);
-  if (pictures.size() < 2) return;
+  toRead_ = ToReadAhead(frame);
+  if (toRead_.size() < 2) {
+    toRead_.clear();
+    return;
+  }
+  ReadTogether();
+}
+
+// The next pictures still to be read ahead, as many as the bound of those held at once allows, and at least one.
+void TextureAtlas::ReadTogether() {
+  std::vector<const Picture*> pictures;
+  long pixels = 0;
+  for (const Picture* picture : toRead_) {
+    const PixelSize size = picture->ExpectedSize();
+    pixels += long{size.Width} * size.Height;
+    if (!pictures.empty() && pixels > ReadTogetherPixels) break;
+    pictures.push_back(picture);
+  }
+  toRead_.erase(toRead_.begin(), toRead_.begin() + std::ssize(pictures));
   std::vector<ReadPicture> read(pictures.size());
   std::atomic<std::size_t> next = 0;
   const auto readSome = [&] {
@@ -107,6 +127,11 @@ void TextureAtlas::ReadAhead(std::span<const DrawList::Polygon> frame) {
 }
 
 Bitmap TextureAtlas::Read(const Picture& picture) {
+  // A picture still to be read ahead is read with those that follow it.
+  if (const auto queued = std::ranges::find(toRead_, &picture); queued != toRead_.end()) {
+    std::rotate(toRead_.begin(), queued, queued + 1);
+    ReadTogether();
+  }
   const auto ahead = std::ranges::find(readAhead_, picture.Id(), &ReadPicture::Id);
   if (ahead == readAhead_.end()) return picture.Load();
   ReadPicture taken = std::move(*ahead);
@@ -117,6 +142,7 @@ Bitmap TextureAtlas::Read(const Picture& picture) {
 
 void TextureAtlas::Trim(std::span<SDL_Texture* const> lastFrame) {
   readAhead_.clear();
+  toRead_.clear();
   startedAfresh_ = false;
   if (pixels_ > PixelsIn(lastFrame) + SparePixels) LetGoOfPagesNotIn(lastFrame);
 }

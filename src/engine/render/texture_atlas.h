@@ -33,7 +33,7 @@ class TextureAtlas {
   // Reads the pictures of `frame` that the atlas does not hold and that load on any thread, several at once on other
   // threads, so that a screen shown for the first time does not wait for them one by one; RegionOf then stores them as
   // read, and reports a failure as it would have. What one frame reads ahead is bounded, and what it did not store is
-  // dropped by the next Trim.
+  // dropped by the next Trim. They are read a few at a time: the next few once those read are stored.
   void ReadAhead(std::span<const DrawList::Polygon> frame);
   int PageCount() const { return static_cast<int>(pages_.size()); }
   // What the pages take together.
@@ -90,6 +90,7 @@ class TextureAtlas {
   };
 
   std::vector<const Picture*> ToReadAhead(std::span<const DrawList::Polygon> frame) const;
+  void ReadTogether();
   Bitmap Read(const Picture& picture);
   Region Store(const Bitmap& bitmap, std::span<const DrawList::Polygon> frame);
   static bool IsBackdrop(int width, int height);
@@ -114,6 +115,8 @@ class TextureAtlas {
 
   // Every region, which each picture drawn in this layout also notes.
   OpenTable<std::uint64_t, Region, IdHash> regions_;
+  // Pictures of the frame to read ahead once those read ahead are stored, and those read and not yet stored.
+  std::vector<const Picture*> toRead_;
   std::vector<ReadPicture> readAhead_;
   long pixels_ = 0;
   std::uint64_t layout_;

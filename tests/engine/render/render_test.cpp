@@ -824,5 +824,28 @@ TEST_F(RendererTest, ReadsNothingAheadThatABackdropHides) {
   EXPECT_EQ(reads, 0);
 }
 
+// A screen's pictures are read ahead a few at a time, so that they are not all held at once; each is read once.
+TEST(TextureAtlasTest, ReadsAheadAFewPicturesAtATime) {
+  SoftwareScreen screen;
+  TextureAtlas atlas(screen.Target.get());
+  std::atomic<int> reads = 0;
+  DrawList list;
+  std::vector<std::shared_ptr<const Picture>> pictures;
+  for (int i = 0; i < 8; ++i) {
+    pictures.push_back(std::make_shared<FilePicture>(Red, 300, reads));
+    list.DrawPicture(pictures.back(), {{0, 0}, {20, 20}}, {});
+  }
+  const std::span frame = list.Polygons();
+  atlas.ReadAhead(frame);
+  EXPECT_GT(reads, 1);
+  EXPECT_LT(reads, 4);
+  for (const auto& picture : pictures) {
+    const int before = reads;
+    EXPECT_NE(atlas.RegionOf(*picture, frame).Texture, nullptr);
+    EXPECT_LE(reads - before, 3);
+  }
+  EXPECT_EQ(reads, 8);
+}
+
 }  // namespace
 }  // namespace lw

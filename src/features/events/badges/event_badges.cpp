@@ -156,7 +156,7 @@ void EventBadgeAmountService::Initialize() {
 
 // --- Remote attributes ----------------------------------------------------------------------------------------------
 
-void EventBadgesCollectedRemoteCustomAttributeService::Initialize() {
+void EventRemoteCustomAttributeService::Initialize() {
   badges_.BadgesCollected(EventBadgeType::Silver).DistinctUntilChanged().Subscribe(disposer_, [this](int count) {
     attributes_.SetSilverBadgesCollected(count);
   });
@@ -166,9 +166,6 @@ void EventBadgesCollectedRemoteCustomAttributeService::Initialize() {
   badges_.BadgesCollected(EventBadgeType::Elite).DistinctUntilChanged().Subscribe(disposer_, [this](int count) {
     attributes_.SetEliteBadgesCollected(count);
   });
-}
-
-void EventMinesUnlockedRemoteCustomAttributeService::Initialize() {
   state_.EventMinesAreUnlocked().Subscribe(disposer_,
                                            [this](bool unlocked) { attributes_.SetEventMinesUnlocked(unlocked); });
 }

@@ -91,31 +91,17 @@ class EventBadgeAmountService final : public Implements<IEventBadgeAmountService
   Index collected_;
 };
 
-// Tells the player-relationship service how many silver, gold and elite badges were collected.
-class EventBadgesCollectedRemoteCustomAttributeService final : public Implements<IInitializable> {
+// Tells the player-relationship service how many silver, gold and elite badges were collected, and whether event mines
+// are open to the player.
+class EventRemoteCustomAttributeService final : public Implements<IInitializable> {
  public:
-  LW_INJECT(EventBadgesCollectedRemoteCustomAttributeService(IEventBadgeAmountService& badges,
-                                                             IRemoteCustomAttributeModel& attributes,
-                                                             IDisposer& disposer))
-      : badges_(badges), attributes_(attributes), disposer_(disposer) {}
+  LW_INJECT(EventRemoteCustomAttributeService(IEventBadgeAmountService& badges, IEventMinesStateService& state,
+                                              IRemoteCustomAttributeModel& attributes, IDisposer& disposer))
+      : badges_(badges), state_(state), attributes_(attributes), disposer_(disposer) {}
   void Initialize() override;
 
  private:
   IEventBadgeAmountService& badges_;
-  IRemoteCustomAttributeModel& attributes_;
-  IDisposer& disposer_;
-};
-
-// Tells it whether event mines are open to the player.
-class EventMinesUnlockedRemoteCustomAttributeService final : public Implements<IInitializable> {
- public:
-  LW_INJECT(EventMinesUnlockedRemoteCustomAttributeService(IEventMinesStateService& state,
-                                                           IRemoteCustomAttributeModel& attributes,
-                                                           IDisposer& disposer))
-      : state_(state), attributes_(attributes), disposer_(disposer) {}
-  void Initialize() override;
-
- private:
   IEventMinesStateService& state_;
   IRemoteCustomAttributeModel& attributes_;
   IDisposer& disposer_;

@@ -408,12 +408,12 @@ LuckyDrawRewardPopupController::LuckyDrawRewardPopupController(
   view.SetInfo(type == ConsumableType::SuperManager ? SuperManagerName(superManagers, shown.Consumable())
                                                     : ConsumableTexts::GetDescription(shown.Consumable()));
   const bool more = !draw.Draw->AllRewardsCollected().Value();
-  view.BuyAgainButton.GetNode().SetActive(more);
+  view.BuyAgainButton.Button.GetNode().SetActive(more);
   if (more) {
-    view.SetBuyAgainPrice(ScriptLocalization::Get("MysteryBoostRebuy") + "\n" +
-                          CostText(draw.Draw->NextDrawCost().Value()));
+    view.BuyAgainButton.Caption.SetText(ScriptLocalization::Get("MysteryBoostRebuy") + "\n" +
+                                        CostText(draw.Draw->NextDrawCost().Value()));
   }
-  view.BuyAgainButton.OnClick().Subscribe(disposer, [&view, &shown, buyAgain = prize.BuyAgain] {
+  view.BuyAgainButton.Button.OnClick().Subscribe(disposer, [&view, &shown, buyAgain = prize.BuyAgain] {
     if (buyAgain) buyAgain(shown);
     view.ClosePanelWithAnimation();
   });

@@ -13,6 +13,7 @@
 #include "framework/lifetime/base_classes.h"
 #include "framework/panels/panel_controller.h"
 #include "framework/views/view_factory.h"
+#include "ui/widgets/captioned_button.h"
 #include "ui/widgets/vtl_button.h"
 
 // The draw's screens: the panel with the prizes in their slots, the rules, the drawn prize's popup, and the daily
@@ -129,9 +130,8 @@ class LuckyDrawRewardPopupView final : public PanelView {
   void SetInfo(std::string text) { info_.SetText(std::move(text)); }
   // The rarity's word in its colour, over a gradient from white down to its lower colour.
   void SetRarity(std::string text, Color color, Color gradientLow);
-  void SetBuyAgainPrice(std::string text) { price_.SetText(std::move(text)); }
 
-  VtlButton& BuyAgainButton = Child<VtlButton>("BuyAgainButton");
+  CaptionedButton& BuyAgainButton = Attach<CaptionedButton>("BuyAgainButton");
   SuperCashBalanceView& Balance = Attach<SuperCashBalanceView>("SuperCash");
 
  private:
@@ -139,7 +139,6 @@ class LuckyDrawRewardPopupView final : public PanelView {
   Label& info_ = Child<Label>("Info");
   Label& rarity_ = Child<Label>("Rarity/Text");
   Image& rarityGlow_ = Child<Image>("Rarity");
-  Label& price_ = Child<Label>("BuyAgainButton/Caption");
 };
 
 class LuckyDrawInfoPanelController final {
