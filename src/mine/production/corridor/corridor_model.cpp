@@ -108,8 +108,9 @@ CorridorWorkerModel* CorridorModel::FirstWaitingCorridorWorker() const {
   return waiting == workers_.end() ? nullptr : waiting->get();
 }
 
+// Not through the miner's view: a shaft far below works before its view is built.
 void CorridorModel::PerformClick() {
-  Publish(CorridorManagerClickedEvent{FirstWaitingCorridorWorker()});
+  if (CorridorWorkerModel* waiting = FirstWaitingCorridorWorker()) waiting->StartWalking();
 }
 
 void CorridorModel::SetSuperManagerMiningFinishedHandler() {

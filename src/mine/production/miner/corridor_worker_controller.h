@@ -10,8 +10,7 @@ class CorridorWorkerModel;
 class CorridorWorkerView;
 class ITutorialModel;
 
-// Lets a miner's view act out his state, and starts him: for a tap on his shaft while it has no manager, or for his
-// manager's click.
+// Lets a miner's view act out his state, and starts him for a tap on his shaft while it has no manager.
 class CorridorWorkerController final : public AbstractController {
  public:
   CorridorWorkerController(CorridorWorkerModel& model, CorridorWorkerView& view, Button& workerButton,
