@@ -36,6 +36,9 @@ struct OpenManagerInfopanelEvent {
 };
 
 // A manager has clicked. The worker who is to start is null when none waits.
+struct CorridorManagerClickedEvent {
+  CorridorWorkerModel* Worker = nullptr;
+};
 struct GroundManagerClickedEvent {
   GroundWorkerModel* WorkerId = nullptr;
 };

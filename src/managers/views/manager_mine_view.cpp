@@ -76,19 +76,9 @@ ManagerMineViewController::ManagerMineViewController(IManagerModel& manager, IVi
   manager.IsAssigned().Subscribe(Disposer(), [this] {
     atWork_.Clear();
     if (!manager_.Target()) return;
-    ShowFigureOnItsStand();
+    ShowFigure();
     WhenAWorkerMayWait().Subscribe(atWork_, [this] { manager_.TryClick(); });
   });
-}
-
-// A shaft below the first screen gets its view a few frames into the game; its manager works meanwhile.
-void ManagerMineViewController::ShowFigureOnItsStand() {
-  const std::optional<int> tier = manager_.Tier();
-  if (!tier || corridors_.HasController(*tier)) return ShowFigure();
-  corridors_.ControllerAdded()
-      .Where([shaft = *tier](int built) { return built == shaft; })
-      .First()
-      .Subscribe(atWork_, [this] { ShowFigure(); });
 }
 
 void ManagerMineViewController::ShowFigure() {

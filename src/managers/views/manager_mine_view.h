@@ -63,7 +63,6 @@ class ManagerMineViewController final : public AbstractController {
                                       GameRoot<GameRoots::Ground> groundRoot));
 
  private:
-  void ShowFigureOnItsStand();
   void ShowFigure();
   const Node& Stand() const;
   Observable<Unit> WhenAWorkerMayWait() const;

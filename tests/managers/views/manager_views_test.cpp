@@ -1,11 +1,8 @@
 #include <algorithm>
 
 #include "ads/video_adapter.h"
-#include "engine/scene/node.h"
-#include "framework/scenes/game_roots.h"
 #include "managers/area/manager_events.h"
 #include "managers/model/manager_pool.h"
-#include "mine/production/corridor/corridor_controller.h"
 #include "mine/production/corridor/corridor_model.h"
 #include "mine/production/corridor/corridor_registry.h"
 #include "mine/production/miner/corridor_worker_model.h"
@@ -110,27 +107,6 @@ TEST_F(ManagerViewsTest, AShaftsManagerSendsItsMinersOffAgainAsTheyComeHomeAndLe
   Wait(2 * trip + 1);
   EXPECT_GE(std::ranges::count(miner.Values, WalkingFromStorageToStones), 2);
   EXPECT_EQ(elsewhere.Values, std::vector{Idle});
-}
-
-// A shaft below the first screen gets its view some frames into the game: a manager's click sends its miners off
-// before that, and the manager's figure stands on the shaft once it is there.
-TEST_F(ManagerViewsTest, ADeepShaftWorksForAManagerBeforeItIsShownAndHisFigureThenStandsOnIt) {
-  using enum CorridorWorkerState;
-  ArrangeRichMine(30);
-  const ICorridorProvider& shafts = Resolve<ICorridorProvider>();
-  ASSERT_FALSE(shafts.HasController(30));
-  CorridorModel& deepest = *shafts.GetCorridor(30);
-  Recorder miner(deepest.FirstWorker().WorkerStateRx());
-  deepest.PerformClick();
-  EXPECT_EQ(miner.Values, (std::vector{Idle, WalkingFromStorageToStones}));
-
-  Hire(ManagerArea::Corridor, 30);
-  const Node& managers = GameLevel().Resolve<Node>(GameRoots::Corridor);
-  EXPECT_EQ(managers.Find("CorridorManager30"), nullptr);
-  Wait(0.5);
-  const Node* figure = managers.Find("CorridorManager30");
-  ASSERT_NE(figure, nullptr);
-  EXPECT_EQ(figure->WorldPosition(), shafts.GetController(30).ManagerPosition().WorldPosition());
 }
 
 TEST_F(ManagerViewsTest, TheElevatorsManagerWaitsQuietlyForTheFirstShaft) {

@@ -1,10 +1,6 @@
-#include <algorithm>
 #include <climits>
-#include <numeric>
 
 #include "mine/economy/mine_region.h"
-#include "mine/production/corridor/corridor_controller.h"
-#include "mine/production/miner/corridor_worker_view.h"
 #include "mine/production/tier/tier_model.h"
 #include "mine/production/tier/tier_super_cash_model.h"
 #include "shaft_fixture.h"
@@ -99,44 +95,6 @@ TEST_F(TierTest, AReloadEndsTheUnlockAnimationAndEmptiesTheRegistry) {
   EXPECT_EQ(shafts.CorridorCount(), 1);
   EXPECT_EQ(shafts.GetCorridor(0), nullptr);
   EXPECT_THROW(shafts.GetCorridor(2), KeyNotFoundError);
-}
-
-// The start builds the views of the shafts that the first screen can show; the others follow in the first frames, in
-// the order of their tiers, since each miner's look follows from those built before him.
-TEST_F(TierTest, ShaftsBelowTheFirstScreenAreShownWithinTheFirstFramesInTheirOrder) {
-  Arrange(30, [](MineSavegame& mine) {
-    for (const auto& shaft : mine.Tier.Corridors) shaft->NumberOfWorkers = 1 + shaft->Tier % 3;
-  });
-  const ICorridorProvider& shafts = Resolve<ICorridorProvider>();
-  ASSERT_TRUE(shafts.HasController(1));
-  ASSERT_FALSE(shafts.HasController(30));
-  int shown = 1;
-  while (shafts.HasController(shown + 1)) ++shown;
-  Recorder built(shafts.ControllerAdded());
-
-  Wait(0.5);
-  std::vector<int> rest(30 - shown);
-  std::iota(rest.begin(), rest.end(), shown + 1);
-  EXPECT_EQ(built.Values, rest);
-  for (int tier = 1; tier <= 30; ++tier) {
-    const auto miners = shafts.GetController(tier).Transform().GetAllInChildren<CorridorWorkerView>();
-    EXPECT_EQ(miners.size(), shafts.GetCorridor(tier)->Workers().size()) << "shaft " << tier;
-  }
-}
-
-TEST_F(TierTest, AskingForADeepShaftBuildsItAndThoseAboveItAtOnce) {
-  Arrange(30);
-  const ICorridorProvider& shafts = Resolve<ICorridorProvider>();
-  ASSERT_FALSE(shafts.HasController(20));
-  Recorder built(shafts.ControllerAdded());
-  EXPECT_EQ(shafts.GetCorridorTransform(20).Name(), "Shaft20");
-  ASSERT_FALSE(built.Values.empty());
-  EXPECT_EQ(built.Values.back(), 20);
-  EXPECT_TRUE(std::ranges::is_sorted(built.Values));
-  EXPECT_FALSE(shafts.HasController(21));
-  Wait(0.5);
-  EXPECT_TRUE(shafts.HasController(30));
-  EXPECT_EQ(built.Values.size(), 30 - built.Values.front() + 1);
 }
 
 }  // namespace

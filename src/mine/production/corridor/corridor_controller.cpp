@@ -48,13 +48,10 @@ void CorridorController::BindLevel(CorridorInfoPanelController& infoPanel) {
       Disposer(), [this](int affordable) { view_.LevelButton().SetNumberOfAffordableLevelUpgrades(affordable); });
   model_.ShouldShowTutorial().Subscribe(Disposer(), [this](bool show) { view_.SetTutorialArrowVisible(show); });
   view_.LevelButton().GetButton().OnClick().Subscribe(Disposer(), [this, &infoPanel] { infoPanel.Show(model_); });
-  Subscribe<BargainEffectStateChangedEvent>(
-      [this](const BargainEffectStateChangedEvent& bargain) { OnBargainEffectChanged(bargain); });
-}
-
-void CorridorController::OnBargainEffectChanged(const BargainEffectStateChangedEvent& bargain) {
-  if (bargain.ManagerArea == ManagerArea::Corridor && bargain.Tier == Tier())
-    view_.LevelButton().SetBargainEffectActive(bargain.Active);
+  Subscribe<BargainEffectStateChangedEvent>([this](const BargainEffectStateChangedEvent& bargain) {
+    if (bargain.ManagerArea == ManagerArea::Corridor && bargain.Tier == Tier())
+      view_.LevelButton().SetBargainEffectActive(bargain.Active);
+  });
 }
 
 void CorridorController::BindStorage(ITutorialModel& tutorial) {

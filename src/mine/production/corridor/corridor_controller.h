@@ -12,7 +12,6 @@ class CorridorView;
 class IManagerHiringTutorialModel;
 class ITutorialModel;
 class Node;
-struct BargainEffectStateChangedEvent;
 struct ElevatorStateChangedEvent;
 
 // Keeps a shaft's view in step with its model, and opens its info panel and its manager's panel.
@@ -31,14 +30,11 @@ class CorridorController final : public AbstractController {
   // The hiring tutorial shows the arrow too, whatever is set here.
   void SetManagerTutorialArrowVisible(bool visible) { managerArrowRequested_.Set(visible); }
 
-  // What it hears of; a shaft whose view is built late is told what it missed.
-  void OnElevatorStateChanged(const ElevatorStateChangedEvent& elevator);
-  void OnBargainEffectChanged(const BargainEffectStateChangedEvent& bargain);
-
  private:
   void BindLevel(CorridorInfoPanelController& infoPanel);
   void BindStorage(ITutorialModel& tutorial);
   void BindManager(IManagerHiringTutorialModel& hiringTutorial);
+  void OnElevatorStateChanged(const ElevatorStateChangedEvent& elevator);
 
   CorridorModel& model_;
   CorridorView& view_;

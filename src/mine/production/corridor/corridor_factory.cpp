@@ -1,9 +1,5 @@
 #include "mine/production/corridor/corridor_factory.h"
 
-#include "engine/core/frame_loop.h"
-#include "engine/scene/stage.h"
-#include "framework/events/event_bus.h"
-#include "framework/events/game_events.h"
 #include "mine/bonus/bonus_tree.h"
 #include "mine/production/corridor/corridor_config.h"
 #include "mine/production/corridor/corridor_controller.h"
@@ -15,18 +11,11 @@
 #include "savegame/model/mine_records.h"
 
 namespace lw {
-namespace {
-
-// Enough to be done within a few frames of play, before a player can have scrolled far.
-constexpr int ViewsBuiltPerFrame = 3;
-
-}  // namespace
 
 CorridorFactory::CorridorFactory(const CorridorConfig& config, GameRoot<GameRoots::Mine> root,
                                  const ContinentResourceEntity& continent, const MineResourceEntity& ore,
                                  const MineableFactory& mineables, IBonusTree& bonuses, Models models,
-                                 Controllers controllers, CorridorWorkerFactory& workers, ICorridorUpdater& registry,
-                                 IEventBus& bus, IDisposer& disposer)
+                                 Controllers controllers, CorridorWorkerFactory& workers, ICorridorUpdater& registry)
     : config_(config),
       shafts_(root->AddChild("Shafts")),
       continent_(continent),
@@ -36,65 +25,18 @@ CorridorFactory::CorridorFactory(const CorridorConfig& config, GameRoot<GameRoot
       models_(std::move(models)),
       controllers_(std::move(controllers)),
       workers_(workers),
-      registry_(registry) {
-  registry.SetViewBuilder([this](int tier) { BuildViewsUpTo(tier); });
-  ListenForThoseBuiltLate(bus, disposer);
-  bus.OnEvent<GameSceneInitializedEvent>().First().Subscribe(disposer,
-                                                             [this, &disposer] { BuildSomeViewsEachFrame(disposer); });
-}
+      registry_(registry) {}
 
 CorridorModel& CorridorFactory::CreateCorridor(std::shared_ptr<CorridorSavegame> record) {
   BonusNodeFactory::CreateCorridorNodes(bonuses_, record->Tier);
   CorridorModel& model = models_.Create(std::move(record));
-  // Whoever hears of the new count may ask for its view.
-  waiting_.push_back(&model);
-  registry_.RegisterCorridorModel(model);
-  if (!deferring_ || ShowsOnTheFirstScreen(model.Tier())) BuildViewsUpTo(model.Tier());
-  return model;
-}
-
-// The camera opens at the top of the mine, or on the newest of a few shafts; a screen's height and one shaft more
-// below the top cover either, on any screen.
-bool CorridorFactory::ShowsOnTheFirstScreen(int tier) const {
-  const float lowestShown = -(Stage::Get().GetScreen().Size().Y - config_.CorridorOffsetY);
-  return config_.GetCorridorPosition(tier).Y >= lowestShown;
-}
-
-void CorridorFactory::BuildViewsUpTo(int tier) {
-  while (!waiting_.empty() && waiting_.front()->Tier() <= tier) {
-    CorridorModel& model = *waiting_.front();
-    waiting_.pop_front();
-    BuildViews(model);
-  }
-}
-
-void CorridorFactory::BuildSomeViewsEachFrame(IDisposer& disposer) {
-  pump_ = FrameLoop::Add(disposer, FramePhase::Update, [this] {
-    for (int built = 0; built < ViewsBuiltPerFrame && !waiting_.empty(); ++built)
-      BuildViewsUpTo(waiting_.front()->Tier());
-    if (!waiting_.empty()) return;
-    deferring_ = false;
-    listening_.Clear();
-    pump_.Dispose();
-  });
-}
-
-void CorridorFactory::ListenForThoseBuiltLate(IEventBus& bus, IDisposer& disposer) {
-  disposer.Add(Disposable::Of(listening_));
-  bus.OnEvent<ElevatorStateChangedEvent>().Subscribe(
-      listening_, [this](const ElevatorStateChangedEvent& trip) { lastTrip_ = trip; });
-  bus.OnEvent<BargainEffectStateChangedEvent>().Subscribe(
-      listening_, [this](const BargainEffectStateChangedEvent& bargain) { bargains_.push_back(bargain); });
-}
-
-void CorridorFactory::BuildViews(CorridorModel& model) {
   CorridorController& controller = controllers_.Create(model, CreateView(model.Tier()));
   model.EachWorker().Subscribe(model.Disposer(), [this, &controller, number = 0](CorridorWorkerModel* worker) mutable {
     workers_.CreateCorridorWorker(*worker, number++, controller);
   });
-  if (lastTrip_) controller.OnElevatorStateChanged(*lastTrip_);
-  for (const BargainEffectStateChangedEvent& bargain : bargains_) controller.OnBargainEffectChanged(bargain);
   registry_.RegisterCorridorController(controller);
+  registry_.RegisterCorridorModel(model);
+  return model;
 }
 
 CorridorView& CorridorFactory::CreateView(int tier) const {

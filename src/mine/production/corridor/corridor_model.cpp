@@ -108,9 +108,8 @@ CorridorWorkerModel* CorridorModel::FirstWaitingCorridorWorker() const {
   return waiting == workers_.end() ? nullptr : waiting->get();
 }
 
-// Not through the miner's view: a shaft far below works before its view is built.
 void CorridorModel::PerformClick() {
-  if (CorridorWorkerModel* waiting = FirstWaitingCorridorWorker()) waiting->StartWalking();
+  Publish(CorridorManagerClickedEvent{FirstWaitingCorridorWorker()});
 }
 
 void CorridorModel::SetSuperManagerMiningFinishedHandler() {

@@ -37,7 +37,6 @@ CorridorModel* CorridorManagementService::GetCorridorUnsafe(int tier) const {
 }
 
 CorridorController& CorridorManagementService::GetController(int tier) const {
-  if (buildViews_ && models_.contains(tier) && !controllers_.contains(tier)) buildViews_(tier);
   const auto found = controllers_.find(tier);
   if (found == controllers_.end()) {
     throw ArgumentOutOfRangeError(
@@ -54,7 +53,6 @@ void CorridorManagementService::Reset() {
 
 void CorridorManagementService::RegisterCorridorController(CorridorController& controller) {
   controllers_[controller.Tier()] = &controller;
-  controllerAdded_.OnNext(controller.Tier());
 }
 
 void CorridorManagementService::RegisterCorridorModel(CorridorModel& model) {
@@ -69,7 +67,6 @@ void CorridorManagementService::Release() {
   levelWatches_.Clear();
   models_.clear();
   controllers_.clear();
-  buildViews_ = nullptr;
 }
 
 void CorridorManagementService::UpdateMaxedOut() {

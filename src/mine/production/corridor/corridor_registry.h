@@ -1,12 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <map>
 
 #include "engine/container/inject.h"
 #include "engine/core/disposable.h"
 #include "engine/reactive/property.h"
-#include "engine/reactive/subject.h"
 
 namespace lw {
 
@@ -28,14 +26,9 @@ class ICorridorProvider {
   // Null for a tier below 1; throws KeyNotFoundError for any other that has no shaft.
   CorridorModel* GetCorridor(int tier) const;
 
-  // Both throw for a tier that has no shaft. The node stands at CorridorConfig::GetCorridorPosition. A shaft below the
-  // first screen gets its view some frames after its model; asking for it builds it at once.
+  // Both throw for a tier that has no shaft. The node stands at CorridorConfig::GetCorridorPosition.
   virtual CorridorController& GetController(int tier) const = 0;
   Node& GetCorridorTransform(int tier) const;
-
-  // Whether the shaft's view is built, and the tier of each view as it is.
-  virtual bool HasController(int tier) const = 0;
-  virtual Observable<int> ControllerAdded() const = 0;
 };
 
 class ICorridorManagementService {
@@ -56,8 +49,6 @@ class ICorridorUpdater {
 
   virtual void RegisterCorridorController(CorridorController& controller) = 0;
   virtual void RegisterCorridorModel(CorridorModel& model) = 0;
-  // Builds the views of the shafts up to a tier, for a controller asked for before its turn. A reload forgets it.
-  virtual void SetViewBuilder(std::function<void(int tier)> build) = 0;
 };
 
 class CorridorManagementService final
@@ -68,8 +59,6 @@ class CorridorManagementService final
   int CorridorCount() const override { return static_cast<int>(models_.size()); }
   CorridorModel* GetCorridorUnsafe(int tier) const override;
   CorridorController& GetController(int tier) const override;
-  bool HasController(int tier) const override { return controllers_.contains(tier); }
-  Observable<int> ControllerAdded() const override { return controllerAdded_; }
 
   ReadOnlyProperty<int> CorridorCountRx() const override { return count_; }
   ReadOnlyProperty<bool> CorridorsMaxedOut() const override { return maxedOut_; }
@@ -77,7 +66,6 @@ class CorridorManagementService final
 
   void RegisterCorridorController(CorridorController& controller) override;
   void RegisterCorridorModel(CorridorModel& model) override;
-  void SetViewBuilder(std::function<void(int tier)> build) override { buildViews_ = std::move(build); }
 
  private:
   void Release();
@@ -85,8 +73,6 @@ class CorridorManagementService final
 
   std::map<int, CorridorModel*> models_;
   std::map<int, CorridorController*> controllers_;
-  std::function<void(int tier)> buildViews_;
-  Subject<int> controllerAdded_;
   ReactiveProperty<int> count_;
   ReactiveProperty<bool> maxedOut_;
   CompositeDisposable levelWatches_;

@@ -10,7 +10,8 @@ class CorridorWorkerModel;
 class CorridorWorkerView;
 class ITutorialModel;
 
-// Lets a miner's view act out his state, and starts him for a tap on his shaft while it has no manager.
+// Lets a miner's view act out his state, and starts him: for a tap on his shaft while it has no manager, or for his
+// manager's click.
 class CorridorWorkerController final : public AbstractController {
  public:
   CorridorWorkerController(CorridorWorkerModel& model, CorridorWorkerView& view, Button& workerButton,
