@@ -7,7 +7,6 @@
 #include "framework/contexts/level.h"
 #include "framework/lifetime/leak_watch.h"
 #include "framework/platform/application_services.h"
-#include "localization/localization_store.h"
 #include "ui/popups/gdpr_consent.h"
 #include "utility/preferences/player_prefs.h"
 
@@ -22,7 +21,7 @@ struct Application::Project {
 
 Application::Application(const EngineOptions& options, Feature extraFeature,
                          std::optional<std::uint64_t> shuffledWiring)
-    : engine_(ReadingAhead(options)), project_(std::make_unique<Project>()) {
+    : engine_(options), project_(std::make_unique<Project>()) {
   Wiring& wiring = project_->Features;
   for (const auto [name, feature] : AllFeatures()) wiring.Add(name, feature);
   if (extraFeature) wiring.Add(ExtraFeatureName, extraFeature);
@@ -52,12 +51,6 @@ Application::Application(const EngineOptions& options, Feature extraFeature,
 }
 
 Application::~Application() = default;
-
-// What the project level reads first and needs nothing of the engine is read while the engine opens the window.
-const EngineOptions& Application::ReadingAhead(const EngineOptions& options) {
-  LocalizationStore::ReadEnglishAhead();
-  return options;
-}
 
 bool Application::IsReady() {
   return GameContainer() && !ProjectContainer().Resolve<SceneManagementService>().IsLoading();

@@ -50,8 +50,6 @@ class Application {
  private:
   struct Project;
 
-  static const EngineOptions& ReadingAhead(const EngineOptions& options);
-
   Engine engine_;
   std::unique_ptr<Project> project_;
 };
