@@ -19,7 +19,6 @@
 #include "engine/runtime/quit_signals.h"
 #include "engine/runtime/window.h"
 #include "engine/scene/stage.h"
-#include "engine/text/font_library.h"
 #include "engine/ui/pointer.h"
 
 namespace lw {
@@ -46,9 +45,8 @@ Engine::Engine(const EngineOptions& options)
   PreferencesStore::Get().Open(dataFolder_.Path() + "/preferences.json");
   Stage::Get().SetWindowSize(options.Width, options.Height);
   if (!options.Headless) {
-    // The sound device opens, and the installed fonts are looked up, while the window opens.
+    // The sound device opens while the window does.
     Audio::OpenDevice();
-    FontLibrary::Get();
     window_ = std::make_unique<Window>(options);
   }
   RegisterAnimationElements();
