@@ -81,7 +81,7 @@ bool StandInCouponService::Take(const std::set<std::string>& codes) {
   Json list = Json::Array();
   for (const std::string& taken : codes) list.Append(Json(taken));
   try {
-    files::Replace(LedgerPath(), list.ToString());
+    files::Replace(LedgerPath(), list.ToString(), files::Outlasting::Kill);
     return true;
   } catch (const IoError& error) {
     logger_.Warning(error, "The stand-in coupon ledger could not be written; the code stays unverified");

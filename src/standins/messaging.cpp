@@ -74,7 +74,7 @@ void StandInMessaging::HandNewEntries() {
   }
   if (handed_.size() == before) return;
   try {
-    files::Replace(DataPath(HandedFile), ToJsonText(handed_));
+    files::Replace(DataPath(HandedFile), ToJsonText(handed_), files::Outlasting::Kill);
   } catch (const IoError& error) {
     logger_.Warning(error, "The list of handed messages could not be written");
   }

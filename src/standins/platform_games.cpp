@@ -96,7 +96,8 @@ void StandInPlatformGames::Write() {
     achievements.Append(Json::Object({{"Id", reported_.AchievementIds[i]}, {"Text", reported_.AchievementTexts[i]}}));
   try {
     files::Replace(ReportsPath(),
-                   Json::Object({{"Achievements", achievements}, {"BestScore", reported_.BestScore}}).ToString());
+                   Json::Object({{"Achievements", achievements}, {"BestScore", reported_.BestScore}}).ToString(),
+                   files::Outlasting::Kill);
   } catch (const IoError& error) {
     logger_.Warning(error, "The stand-in platform's reports could not be written");
   }

@@ -126,7 +126,7 @@ void StandInSocialNetwork::Write(const Stored& stored) {
                                     {"Expires", stored.Token->ExpirationTime.ToIso()}}));
   }
   try {
-    files::Replace(StorePath(), file.ToString());
+    files::Replace(StorePath(), file.ToString(), files::Outlasting::Kill);
   } catch (const IoError& error) {
     logger_.Warning(error, "The stand-in social network's file could not be written");
   }

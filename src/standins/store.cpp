@@ -142,7 +142,7 @@ void StandInStore::WriteLedger() {
   auto surplus = std::ranges::count_if(entries, isClosed) - static_cast<std::ptrdiff_t>(FinishedKept);
   std::erase_if(entries, [&](const StoreLedger::Entry& entry) { return isClosed(entry) && surplus-- > 0; });
   try {
-    files::Replace(LedgerPath(), ToJsonText(ledger_));
+    files::Replace(LedgerPath(), ToJsonText(ledger_), files::Outlasting::Kill);
   } catch (const IoError& error) {
     if (!std::exchange(isUnwritten_, true)) {
       logger_.Warning(error, "The store's ledger could not be written; it is tried again every {0} s",

@@ -64,10 +64,10 @@ class OpenFile {
   int descriptor_;
 };
 
-void WriteDurably(const std::string& path, std::string_view content) {
+void WriteWhole(const std::string& path, std::string_view content, Outlasting outlasting) {
   OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
   file.Write(content);
-  file.Flush();
+  if (outlasting == Outlasting::PowerFailure) file.Flush();
   if (file.Size() != content.size()) throw SizeMismatchError(path, content.size(), file.Size());
 }
 
@@ -109,16 +109,20 @@ void Append(const std::string& path, std::string_view content) {
   OpenFile(path, O_WRONLY | O_CREAT | O_APPEND).Write(content);
 }
 
-void Replace(const std::string& path, std::string_view content) {
+void Replace(const std::string& path, std::string_view content, Outlasting outlasting) {
   const std::string temporary = path + ".tmp";
   try {
-    WriteDurably(temporary, content);
+    WriteWhole(temporary, content, outlasting);
     if (rename(temporary.c_str(), path.c_str()) != 0) Fail("replace", path);
   } catch (const IoError&) {
     unlink(temporary.c_str());
     throw;
   }
-  FlushFolderOf(path);
+  if (outlasting == Outlasting::PowerFailure) FlushFolderOf(path);
+}
+
+void Replace(const std::string& path, std::string_view content) {
+  Replace(path, content, Outlasting::PowerFailure);
 }
 
 std::string SetAside(const std::string& path, const std::string& folder, std::string_view label) {

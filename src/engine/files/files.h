@@ -30,8 +30,14 @@ std::optional<std::string> ReadIfExists(const std::string& path);
 // Adds to the end of a file, creating it when it is missing.
 void Append(const std::string& path, std::string_view content);
 
-// Gives a file a new content. Whenever the process is killed, the power fails or the disk fills up, the file holds
-// either all of the old content or all of the new.
+// What a replaced file has to outlast: a killed process, or the power failing too, for which it waits for the disk
+// (about a millisecond here). The stand-ins' files play the part of a server's own store, which keeps itself safe in
+// its own way: they need outlast only the game's being killed.
+enum class Outlasting { PowerFailure, Kill };
+
+// Gives a file a new content. Whenever the process is killed, the power fails (as `outlasting` says) or the disk fills
+// up, the file holds either all of the old content or all of the new.
+void Replace(const std::string& path, std::string_view content, Outlasting outlasting);
 void Replace(const std::string& path, std::string_view content);
 
 // Moves a file, readable or not, into `folder` under a name that nothing else has ("save.json" becomes

@@ -266,7 +266,7 @@ void StandInBackend::Save() {
   const std::string text = writer.TakeText();
   writtenBytes_ = text.size();
   try {
-    files::Replace(StatePath(), text);
+    files::Replace(StatePath(), text, files::Outlasting::Kill);
   } catch (const IoError& error) {
     // A full disk fails every write until there is room; the next change tries again.
     if (!std::exchange(isFailing_, true)) logger_.Warning(error, "{0} could not be written", StatePath());

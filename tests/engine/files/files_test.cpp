@@ -25,17 +25,20 @@ TEST(Files, ReadsWhatWasWritten) {
   EXPECT_THROW(files::Read(folder.Path()), IoError);
 }
 
-TEST(Files, AFullDiskLeavesTheOldContent) {
+// Whether the new content waits for the disk or not, a full disk or a kill leaves one content whole.
+class Replacing : public testing::TestWithParam<files::Outlasting> {};
+
+TEST_P(Replacing, AFullDiskLeavesTheOldContent) {
   const TemporaryFolder folder;
   const std::string path = folder.File("save");
-  files::Replace(path, "old");
+  files::Replace(path, "old", GetParam());
 
   rlimit usual;
   getrlimit(RLIMIT_FSIZE, &usual);
   const rlimit tight{100, usual.rlim_max};
   const auto handler = std::signal(SIGXFSZ, SIG_IGN);
   setrlimit(RLIMIT_FSIZE, &tight);
-  EXPECT_THROW(files::Replace(path, std::string(1000, 'x')), IoError);
+  EXPECT_THROW(files::Replace(path, std::string(1000, 'x'), GetParam()), IoError);
   setrlimit(RLIMIT_FSIZE, &usual);
   std::signal(SIGXFSZ, handler);
 
@@ -43,18 +46,18 @@ TEST(Files, AFullDiskLeavesTheOldContent) {
   EXPECT_FALSE(files::Exists(path + ".tmp"));
 }
 
-TEST(Files, AKilledWriterLeavesAWholeContent) {
+TEST_P(Replacing, AKilledWriterLeavesAWholeContent) {
   const TemporaryFolder folder;
   const std::string path = folder.File("save");
   const std::string first(300'000, 'a');
   const std::string second(200'000, 'b');
-  files::Replace(path, first);
+  files::Replace(path, first, GetParam());
   for (int round = 0; round < 40; ++round) {
     const pid_t writer = fork();
     ASSERT_GE(writer, 0);
     while (writer == 0) {
-      files::Replace(path, second);
-      files::Replace(path, first);
+      files::Replace(path, second, GetParam());
+      files::Replace(path, first, GetParam());
     }
     usleep(round * 150);
     kill(writer, SIGKILL);
@@ -63,6 +66,11 @@ TEST(Files, AKilledWriterLeavesAWholeContent) {
     ASSERT_TRUE(content == first || content == second) << round;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, Replacing, testing::Values(files::Outlasting::PowerFailure, files::Outlasting::Kill),
+                         [](const testing::TestParamInfo<files::Outlasting>& info) {
+                           return info.param == files::Outlasting::Kill ? "OutlastingAKill" : "OutlastingPowerFailure";
+                         });
 
 TEST(Files, SettingAsideNeverOverwrites) {
   const TemporaryFolder folder;
