@@ -86,9 +86,16 @@ void LateGame::AwaitMine() {
   for (int frame = 0; frame < MostFrames; ++frame) {
     GetWindow().HandleEvents();
     GetEngine().Step();
-    // As in the game's own loop, the frames of a busy build are not all drawn; the playable one is.
-    GetWindow().ShowFrame();
-    if (application_.IsReady()) return RequireSound();
+    // As in the game's own loop, the frames of a busy build are not all drawn, nor those before the renderer is made;
+    // the playable one is.
+    const bool shown = GetWindow().ShowFrame();
+    if (application_.IsReady()) {
+      if (!shown) {
+        GetWindow().PrepareFrame();
+        GetWindow().PresentFrame();
+      }
+      return RequireSound();
+    }
   }
   RequireSound();
   throw Error("The mine does not load");

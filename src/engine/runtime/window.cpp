@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <chrono>
+#include <utility>
+
 #include "engine/assets/picture.h"
 #include "engine/assets/sprite.h"
 #include "engine/core/engine_log.h"
@@ -34,7 +37,8 @@ SDL_Window* CreateSdlWindow(const EngineOptions& options) {
     height = std::min(height, desktop.h * 92 / 100);
     width = options.Width * height / options.Height;
   }
-  // Hidden until it has its renderer, for which SDL may close it and open another.
+  // Hidden until its first frame. SDL may close it and open another for its renderer; not made for OpenGL at once,
+  // since that would start the graphics driver here, and not on the renderer's thread.
   const Uint32 flags = SDL_WINDOW_HIDDEN | (options.Headless ? 0 : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   SDL_Window* window =
       SDL_CreateWindow("Lodeworks", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
@@ -52,6 +56,43 @@ SDL_Renderer* CreateSdlRenderer(SDL_Window* window, bool headless) {
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, headless ? 0 : SDL_RENDERER_PRESENTVSYNC);
   if (!renderer) FailToOpenWindow(SDL_GetError());
   return renderer;
+}
+
+// A driver prepares each way of drawing at its first use, which takes a software one some 15 ms: these are the ways
+// that the renderer draws, a clear, a point and textured triangles, blended and added. Reading a pixel back waits until
+// they are drawn.
+void PrepareDrawing(SDL_Renderer* renderer) {
+  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+  if (!texture) return;
+  constexpr Uint32 clear = 0;
+  SDL_UpdateTexture(texture, nullptr, &clear, sizeof clear);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  SDL_RenderClear(renderer);
+  SDL_RenderDrawPoint(renderer, 0, 0);
+  constexpr SDL_Color white{255, 255, 255, 255};
+  const SDL_Vertex corners[] = {{{0, 0}, white, {0, 0}}, {{1, 0}, white, {1, 0}}, {{0, 1}, white, {0, 1}}};
+  for (const SDL_BlendMode mode : {SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD}) {
+    SDL_SetTextureBlendMode(texture, mode);
+    SDL_RenderGeometry(renderer, texture, corners, std::size(corners), nullptr, 0);
+  }
+  Uint32 pixel = 0;
+  const SDL_Rect corner{0, 0, 1, 1};
+  SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+  SDL_DestroyTexture(texture);
+}
+
+// Making the renderer starts the graphics driver, which takes a software one some 70 ms: it is made, and its drawing
+// prepared, on a thread of its own while the game builds. Its context is current on that thread, which lets go of it
+// for the game's thread to take when it first draws. The thread starts only once the video is up, since that may start
+// a process, and a fork while another thread allocates can leave the child waiting on a lock forever.
+std::future<SDL_Renderer*> OpenRenderer(SDL_Window* window, bool headless) {
+  return std::async(std::launch::async, [window, headless] {
+    SDL_Renderer* renderer = CreateSdlRenderer(window, headless);
+    // A headless window is drawn as soon as it is made, with nothing to prepare beside.
+    if (!headless) PrepareDrawing(renderer);
+    if (SDL_GL_GetCurrentContext()) SDL_GL_MakeCurrent(window, nullptr);
+    return renderer;
+  });
 }
 
 void SetIcon(SDL_Window* window) {
@@ -117,19 +158,42 @@ Window::Video::~Video() {
 
 Window::Window(const EngineOptions& options)
     : video_(options.Headless),
+      headless_(options.Headless),
       window_(CreateSdlWindow(options), SDL_DestroyWindow),
-      target_(CreateSdlRenderer(window_.get(), options.Headless), SDL_DestroyRenderer),
-      renderer_(std::make_unique<Renderer>(target_.get())) {
-  if (!options.Headless) {
-    SetIcon(window_.get());
-    SDL_ShowWindow(window_.get());
+      target_(nullptr, SDL_DestroyRenderer),
+      opening_(OpenRenderer(window_.get(), options.Headless)),
+      opened_(FramePacer::Uptime()) {}
+
+Window::~Window() {
+  // A start that failed while the renderer was being made leaves it to go here.
+  if (!opening_.valid()) return;
+  try {
+    SDL_DestroyRenderer(opening_.get());
+  } catch (const IoError&) {
   }
+}
+
+bool Window::HasRenderer() {
+  if (opening_.valid() && opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) TakeRenderer();
+  return renderer_ != nullptr;
+}
+
+Renderer& Window::AwaitRenderer() {
+  if (opening_.valid()) TakeRenderer();
+  return *renderer_;
+}
+
+// Throws the renderer's failure, if it had one.
+void Window::TakeRenderer() {
+  target_.reset(opening_.get());
+  renderer_ = std::make_unique<Renderer>(target_.get());
+  if (!headless_) SetIcon(window_.get());
   FitStage();
 }
 
-Window::~Window() = default;
-
+// The window hears nothing before it has its renderer, and stays hidden until its first frame.
 void Window::HandleEvents() {
+  if (!HasRenderer()) return;
   for (SDL_Event event; SDL_PollEvent(&event);) HandleEvent(event);
 }
 
@@ -182,28 +246,41 @@ void Window::FitStage() {
 }
 
 void Window::PrepareFrame() {
+  Renderer& renderer = AwaitRenderer();
   std::swap(drawList_, lastDrawList_);
   drawList_.Clear();
   Stage::Get().Draw(drawList_, &lastDrawList_);
   DrawSurround(drawList_, Stage::Get().GetScreen());
   if (IOverlay* overlay = CurrentOverlay()) overlay->Draw(drawList_, PixelSize());
-  renderer_->Prepare(drawList_);
-  if (Stage::Get().TakeLetGoOfUnshownPictures()) renderer_->LetGoOfUnshownPictures();
+  renderer.Prepare(drawList_);
+  if (Stage::Get().TakeLetGoOfUnshownPictures()) renderer.LetGoOfUnshownPictures();
 }
 
 void Window::PresentFrame() {
-  renderer_->Submit();
+  AwaitRenderer().Submit();
+  if (!headless_ && !std::exchange(isShown_, true)) SDL_ShowWindow(window_.get());
   SDL_RenderPresent(target_.get());
   lastShown_ = FramePacer::Uptime();
 }
 
-int Window::DrawCalls() const {
-  return renderer_->LastFrame().DrawCalls;
+int Window::DrawCalls() {
+  return AwaitRenderer().LastFrame().DrawCalls;
+}
+
+// While the game is busy, a frame is drawn only once a whole frame's time has passed since the last: the screen would
+// show no more, and the time is the work's. The first waits until the window has been open for a moment, so that a
+// start that is done by then shows its first screen at once, with no loading screen flashing up before it.
+bool Window::IsHeldBack() const {
+  constexpr double FirstFrameWhileBusy = 0.3;
+  const AppEvents& events = AppEvents::Get();
+  if (!events.IsBusy()) return false;
+  const double now = FramePacer::Uptime();
+  if (lastShown_ < opened_) return now - opened_ < FirstFrameWhileBusy;
+  return now - lastShown_ < 1.0 / events.TargetFrameRate();
 }
 
 bool Window::ShowFrame() {
-  const AppEvents& events = AppEvents::Get();
-  if (events.IsBusy() && FramePacer::Uptime() - lastShown_ < 1.0 / events.TargetFrameRate()) return false;
+  if (!HasRenderer() || IsHeldBack()) return false;
   Guarded([this] { PrepareFrame(); });
   PresentFrame();
   return true;
@@ -224,7 +301,7 @@ void Window::SaveFrame(const std::string& file) {
 
 void Window::DrawUnshown() {
   PrepareFrame();
-  renderer_->Submit();
+  AwaitRenderer().Submit();
 }
 
 }  // namespace lw

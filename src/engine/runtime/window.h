@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <limits>
 #include <memory>
 #include <string>
@@ -27,8 +28,8 @@ class Window {
   void HandleEvents();
   bool IsMinimised() const { return minimised_; }
 
-  // Draws the frame, and gives whether it did. While the game is busy, a frame is drawn only once a whole frame's time
-  // has passed since the last was shown: the screen would show no more, and the time is the work's.
+  // Draws the frame, and gives whether it did: not before the renderer is made, which the others wait for, and while
+  // the game is busy, less often (see IsHeldBack).
   bool ShowFrame();
   // Draw the frame without showing it, and give it or save it. Saving holds only a band of its rows at a time.
   Bitmap CaptureFrame();
@@ -37,7 +38,7 @@ class Window {
   // The two halves of ShowFrame: the game's, which turns the stage into batches, and SDL's, which draws them.
   void PrepareFrame();
   void PresentFrame();
-  int DrawCalls() const;
+  int DrawCalls();
 
  private:
   struct Video {
@@ -45,6 +46,10 @@ class Window {
     ~Video();
   };
 
+  bool HasRenderer();
+  bool IsHeldBack() const;
+  Renderer& AwaitRenderer();
+  void TakeRenderer();
   void DrawUnshown();
   void HandleEvent(const SDL_Event& event);
   void HandleWindowEvent(int kind);
@@ -53,14 +58,19 @@ class Window {
   void FitStage();
 
   Video video_;
+  bool headless_;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
+  // Both null while the renderer is being made.
   std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> target_;
   std::unique_ptr<Renderer> renderer_;
+  std::future<SDL_Renderer*> opening_;
   // The list of the frame before stays, for what the stage draws again as it was.
   DrawList drawList_;
   DrawList lastDrawList_;
   bool minimised_ = false;
+  bool isShown_ = false;
   // On the clock of FramePacer.
+  double opened_;
   double lastShown_ = -std::numeric_limits<double>::infinity();
 };
 

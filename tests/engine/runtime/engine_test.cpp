@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <thread>
 
 #include "engine/assets/picture.h"
 #include "engine/core/frame_loop.h"
@@ -97,11 +98,17 @@ TEST(Engine, StillShowsItsPicturesOnceAnotherTextureHasBeenMade) {
   EXPECT_NE(colourWith("ui/loading"), (Pixel{255, 255, 255, 255}));
 }
 
+// The first frame waits a moment while the game is busy, so that a quick start shows no loading screen before its
+// first real screen: the busy frames here take a second.
 TEST(Engine, RunsTheFramesOfBusyWorkWithoutAPauseAndDrawsThemAtTheFrameRate) {
   struct DrawCount final : IOverlay {
     bool HandleInput(const InputEvent&) override { return false; }
-    void Draw(DrawList&, Vec2) override { ++Frames; }
+    void Draw(DrawList&, Vec2) override {
+      if (++Frames == 1) FirstAfter = std::chrono::steady_clock::now() - Start;
+    }
     int Frames = 0;
+    std::chrono::steady_clock::time_point Start = std::chrono::steady_clock::now();
+    std::chrono::duration<double> FirstAfter{};
   } drawn;
   constexpr int FrameRate = 10, BusyFrames = 40, LaterFrames = 3;
   const TemporaryFolder folder;
@@ -116,6 +123,7 @@ TEST(Engine, RunsTheFramesOfBusyWorkWithoutAPauseAndDrawsThemAtTheFrameRate) {
   std::chrono::duration<double> busyTime{};
   int frames = 0, drawnWhileBusy = 0;
   FrameLoop::Add(owner, FramePhase::Update, [&] {
+    if (frames < BusyFrames) std::this_thread::sleep_for(std::chrono::milliseconds(25));
     if (++frames == BusyFrames) {
       busy.Dispose();
       busyTime = std::chrono::steady_clock::now() - start;
@@ -125,7 +133,8 @@ TEST(Engine, RunsTheFramesOfBusyWorkWithoutAPauseAndDrawsThemAtTheFrameRate) {
   });
   engine.Run();
   // In paced frames, the busy ones would have taken four seconds.
-  EXPECT_LT(busyTime.count(), 2);
+  EXPECT_LT(busyTime.count(), 2.5);
+  EXPECT_GE(drawn.FirstAfter.count(), 0.3);
   EXPECT_GE(drawnWhileBusy, 1);
   EXPECT_LE(drawnWhileBusy, 1 + busyTime.count() * FrameRate);
   EXPECT_EQ(drawn.Frames - drawnWhileBusy, 1 + LaterFrames);
@@ -165,14 +174,15 @@ TEST(Engine, TakesRealMouseAndKeyEventsInAResizedWindow) {
     seen += "back";
     AppEvents::Get().RequestQuit();
   });
-  FrameLoop::Add(owner, FramePhase::Update, [&, clicked = false]() mutable {
+  FrameLoop::Add(owner, FramePhase::Update, [&, resized = false, clicked = false]() mutable {
+    // The window shows itself with its first frame.
+    if (FrameLoop::UnscaledTime() > 1 && !std::exchange(resized, true)) act("windowsize 800 480");
     // At half the scale, behind a bar of 265 pixels.
     if (Stage::Get().GetScreen().PixelsPerUnit() == 0.5f && !std::exchange(clicked, true)) {
       act("mousemove --window %1 500 40 click 1");
     }
     if (FrameLoop::UnscaledTime() > 30) AppEvents::Get().RequestQuit();
   });
-  act("windowsize 800 480");
   engine.Run();
   EXPECT_EQ(seen, "click back");
 }
