@@ -7,6 +7,7 @@
 #include "framework/contexts/level.h"
 #include "framework/lifetime/leak_watch.h"
 #include "framework/platform/application_services.h"
+#include "localization/localization_store.h"
 #include "ui/popups/gdpr_consent.h"
 #include "utility/preferences/player_prefs.h"
 
@@ -22,6 +23,9 @@ struct Application::Project {
 Application::Application(const EngineOptions& options, Feature extraFeature,
                          std::optional<std::uint64_t> shuffledWiring)
     : engine_(options), project_(std::make_unique<Project>()) {
+  // The longest of the texts are read while the project is wired. Only now: a thread started before the engine could
+  // outlive a start that fails, and one started before the window's video could hang the process that it starts.
+  LocalizationStore::ReadEnglishAhead();
   Wiring& wiring = project_->Features;
   for (const auto [name, feature] : AllFeatures()) wiring.Add(name, feature);
   if (extraFeature) wiring.Add(ExtraFeatureName, extraFeature);

@@ -30,7 +30,7 @@ LocalizationStore& LocalizationStore::Get() {
   return ProcessWide<LocalizationStore>();
 }
 
-LocalizationStore::LocalizationStore() : english_(LoadTexts(Languages::English())) {
+LocalizationStore::LocalizationStore() : english_(EnglishTexts()) {
   Switch(Languages::GetLanguageFromLocale(ChosenLanguageCode().Find().value_or(SystemLocale())));
 }
 
@@ -59,6 +59,19 @@ LocalizationStore::Texts LocalizationStore::LoadTexts(const Language& language) 
     for (const auto& [term, text] : json.Members()) texts[term] = text.AsString();
   });
   return texts;
+}
+
+void LocalizationStore::ReadEnglishAhead() {
+  if (ExistingProcessWide<LocalizationStore>()) return;
+  ReadingAhead& ahead = ProcessWide<ReadingAhead>();
+  if (!ahead.English.valid())
+    ahead.English = std::async(std::launch::async, [] { return LoadTexts(Languages::English()); });
+}
+
+LocalizationStore::Texts LocalizationStore::EnglishTexts() {
+  ReadingAhead* ahead = ExistingProcessWide<ReadingAhead>();
+  // An error in them comes out here, as if they were read now.
+  return ahead && ahead->English.valid() ? ahead->English.get() : LoadTexts(Languages::English());
 }
 
 void LocalizationStore::Switch(const Language& language) {

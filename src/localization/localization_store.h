@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <map>
 #include <string>
 #include <string_view>
@@ -20,6 +21,10 @@ class LocalizationStore {
   // Starts in the language that was last set, or else in the system's.
   LocalizationStore();
 
+  // Begins reading the English texts, which every language falls back on, on a thread of their own for the store that
+  // is made later: they are the longest. Nothing once the store is made.
+  static void ReadEnglishAhead();
+
   // A term without even an English text is logged as an error, and reads as the empty text.
   std::string Text(std::string_view term) const;
   bool HasTerm(std::string_view term) const { return english_.contains(term); }
@@ -32,7 +37,14 @@ class LocalizationStore {
  private:
   using Texts = std::map<std::string, std::string, std::less<>>;
 
+  // The English texts being read for a store yet to be made.
+  struct ReadingAhead {
+    std::future<Texts> English;
+  };
+
   static Texts LoadTexts(const Language& language);
+  // Those read ahead, or else read now.
+  static Texts EnglishTexts();
   void Switch(const Language& language);
 
   const Language* language_ = nullptr;

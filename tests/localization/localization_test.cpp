@@ -64,6 +64,15 @@ TEST(LocalizationStore, KeepsTheChosenLanguageAndFallsBackToEnglish) {
   EXPECT_EQ(ScriptLocalization::NotEnoughCash("Ice Cash"), "Not enough Ice Cash!");
 }
 
+TEST(LocalizationStore, TakesTheEnglishTextsReadAhead) {
+  ResetProcessWide();
+  const TemporaryFolder folder;
+  PreferencesStore::Get().Open(folder.File("preferences"));
+  LocalizationStore::ReadEnglishAhead();
+  EXPECT_EQ(ScriptLocalization::NotEnoughCash("Ice Cash"), "Not enough Ice Cash!");
+  EXPECT_TRUE(LocalizationStore::Get().HasTerm("DecimalMark"));
+}
+
 // Each language, once chosen, writes its own name without a missing glyph, and the four that write Han characters draw
 // them each in their own country's way.
 TEST(Languages, EachWritesItsNameInItsOwnFont) {

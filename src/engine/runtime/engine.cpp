@@ -19,6 +19,7 @@
 #include "engine/runtime/quit_signals.h"
 #include "engine/runtime/window.h"
 #include "engine/scene/stage.h"
+#include "engine/text/font_library.h"
 #include "engine/ui/pointer.h"
 
 namespace lw {
@@ -45,9 +46,11 @@ Engine::Engine(const EngineOptions& options)
   PreferencesStore::Get().Open(dataFolder_.Path() + "/preferences.json");
   Stage::Get().SetWindowSize(options.Width, options.Height);
   if (!options.Headless) {
-    // The sound device opens while the window does.
-    Audio::OpenDevice();
+    // The sound device opens, and the installed fonts are looked up, while the window's renderer is made, each on a
+    // thread of its own that starts once the window's video is up (see Window).
     window_ = std::make_unique<Window>(options);
+    Audio::OpenDevice();
+    FontLibrary::Get();
   }
   RegisterAnimationElements();
   if (options.BeforeGame) options.BeforeGame();

@@ -57,9 +57,16 @@ FontLibrary& FontLibrary::Get() {
   return ProcessWide<FontLibrary>();
 }
 
-FontLibrary::FontLibrary() : finder_(std::make_unique<Finder>()) {}
+// Loading the configuration and the list of installed fonts takes some milliseconds, which pass beside the game's start
+// until the first character is needed.
+FontLibrary::FontLibrary() : finding_(std::async(std::launch::async, [] { return std::make_unique<Finder>(); })) {}
 
 FontLibrary::~FontLibrary() = default;
+
+const FontLibrary::Finder& FontLibrary::Installed() {
+  if (!finder_) finder_ = finding_.get();
+  return *finder_;
+}
 
 void FontLibrary::SetLanguage(std::string_view code, std::string_view scriptFamily) {
   if (code == language_ && scriptFamily == scriptFamily_) return;
@@ -71,7 +78,7 @@ void FontLibrary::SetLanguage(std::string_view code, std::string_view scriptFami
 Font& FontLibrary::FontFor(char32_t character, FontWeight weight) {
   Choices& choices = choicesByWeight_[static_cast<std::size_t>(weight)];
   if (!choices.Main) {
-    const auto main = finder_->Find({MainFamily, "Noto Sans"}, weight, 'A');
+    const auto main = Installed().Find({MainFamily, "Noto Sans"}, weight, 'A');
     if (!main) throw ContentError(MainFamily, 0, "neither this font nor any other is installed");
     choices.Main = &Open(*main);
   }
@@ -82,7 +89,7 @@ Font& FontLibrary::FontFor(char32_t character, FontWeight weight) {
     std::vector<const char*> families;
     if (!scriptFamily_.empty()) families.push_back(scriptFamily_.c_str());
     families.insert(families.end(), std::begin(OtherScriptFamilies), std::end(OtherScriptFamilies));
-    const auto found = finder_->Find(families, weight, character);
+    const auto found = Installed().Find(families, weight, character);
     fallback = found && Open(*found).Has(character) ? &Open(*found) : choices.Main;
   }
   return *fallback;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -38,7 +39,10 @@ class FontLibrary {
   };
 
   Font& Open(const std::pair<std::string, int>& fileAndFace);
+  // Waits for the lookup of the installed fonts that the constructor began.
+  const Finder& Installed();
 
+  std::future<std::unique_ptr<Finder>> finding_;
   std::unique_ptr<Finder> finder_;
   std::string language_ = "en";
   std::string scriptFamily_;
