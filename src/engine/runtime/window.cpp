@@ -87,6 +87,10 @@ void PrepareDrawing(SDL_Renderer* renderer) {
 // a process, and a fork while another thread allocates can leave the child waiting on a lock forever.
 std::future<SDL_Renderer*> OpenRenderer(SDL_Window* window, bool headless) {
   return std::async(std::launch::async, [window, headless] {
+    // SDL keeps the thread's current context and errors in storage of its own, which only its own threads free.
+    struct StorageCleanup {
+      ~StorageCleanup() { SDL_TLSCleanup(); }
+    } cleanup;
     SDL_Renderer* renderer = CreateSdlRenderer(window, headless);
     // A headless window is drawn as soon as it is made, with nothing to prepare beside.
     if (!headless) PrepareDrawing(renderer);
