@@ -17,6 +17,12 @@ detail::LifeToken detail::LifeOf(IDisposer& owner) {
   return life;
 }
 
+Action WhileOwned(IDisposer& owner, Action action) {
+  return [life = detail::LifeOf(owner), action = std::move(action)] {
+    if (*life == detail::Life::Alive) action();
+  };
+}
+
 void detail::ThrowHandleGone() {
   throw NullReferenceError("The object behind a handle no longer exists");
 }

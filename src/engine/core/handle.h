@@ -3,6 +3,8 @@
 #include <memory>
 #include <type_traits>
 
+#include "engine/core/callback.h"
+
 namespace lw {
 
 class IDisposer;
@@ -81,5 +83,9 @@ class Handle {
   T* object_ = nullptr;
   detail::LifeToken life_;
 };
+
+// The action, which does nothing once `owner` has ended: for a callback of a short-lived object that something longer
+// lived keeps, as the screen's fade keeps what a panel does behind it.
+Action WhileOwned(IDisposer& owner, Action action);
 
 }  // namespace lw

@@ -58,6 +58,18 @@ TEST(Handle, ReachesAnEndedObjectUntilTheFrameEnds) {
   EXPECT_THROW(*lamp, NullReferenceError);
 }
 
+TEST(Handle, AnActionKeptWhileOwnedDoesNothingOnceItsOwnerEnds) {
+  int runs = 0;
+  Action kept;
+  {
+    CompositeDisposable owner;
+    kept = WhileOwned(owner, [&runs] { ++runs; });
+    kept();
+  }
+  kept();
+  EXPECT_EQ(runs, 1);
+}
+
 TEST(CallbackList, AddsDuringACallForTheNextAndRemovesBeforeAndAfterItsEnd) {
   std::string order;
   auto list = std::make_unique<CallbackList<char>>();

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/container/container.h"
+#include "engine/core/handle.h"
 #include "engine/core/strings.h"
 #include "features/mainland/super_managers/super_managers_events.h"
 #include "features/mainland/super_managers/super_managers_interfaces.h"
@@ -274,19 +275,21 @@ void SuperManagersPanelController::Initialize() {
 
 void SuperManagersPanelController::CloseWithFade() {
   if (!IsVisible() || fading_.FadeAnimating().Value()) return;
-  fading_.FadeOutFadeIn([this, destination = command_.Destination, &bus = bus_] {
+  // The panel may be closed otherwise, and its context ended, before the screen is dark.
+  fading_.FadeOutFadeIn(WhileOwned(disposer_, [this, destination = command_.Destination, &bus = bus_] {
     ClosePanel();
     if (destination == CloseToDestination::Map) bus.Publish<RequestUnhideMapEvent>();
-  });
+  }));
 }
 
 // The mainland takes the collection's place, behind the same fade, and returns where the collection would have.
 void SuperManagersPanelController::OpenMainland() {
   if (!IsVisible() || fading_.FadeAnimating().Value()) return;
-  fading_.FadeOutFadeIn([this, destination = command_.Destination, &bus = bus_] {
+  // The panel may be closed otherwise, and its context ended, before the screen is dark.
+  fading_.FadeOutFadeIn(WhileOwned(disposer_, [this, destination = command_.Destination, &bus = bus_] {
     ClosePanel();
     bus.Publish(OpenMainlandPanelCommand{destination});
-  });
+  }));
 }
 
 }  // namespace lw

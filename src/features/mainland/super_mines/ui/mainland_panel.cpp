@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/container/container.h"
+#include "engine/core/handle.h"
 #include "engine/reactive/timers.h"
 #include "engine/tween/node_tweens.h"
 #include "features/mainland/super_managers/ui/super_managers_ui_events.h"
@@ -239,10 +240,11 @@ void MainlandMinePanelController::OnBackButtonPressed() {
 
 void MainlandMinePanelController::CloseWithFade() {
   if (!IsVisible() || fading_.FadeAnimating().Value()) return;
-  fading_.FadeOutFadeIn([this, destination = command_.Destination, &bus = bus_] {
+  // The panel may be closed otherwise, and its context ended, before the screen is dark.
+  fading_.FadeOutFadeIn(WhileOwned(disposer_, [this, destination = command_.Destination, &bus = bus_] {
     ClosePanel();
     if (destination == CloseToDestination::Map) bus.Publish<RequestUnhideMapEvent>();
-  });
+  }));
 }
 
 void MainlandMinePanelInstaller::Install(Container& context) {
