@@ -165,8 +165,7 @@ Window::Window(const EngineOptions& options)
       headless_(options.Headless),
       window_(CreateSdlWindow(options), SDL_DestroyWindow),
       target_(nullptr, SDL_DestroyRenderer),
-      opening_(OpenRenderer(window_.get(), options.Headless)),
-      opened_(FramePacer::Uptime()) {}
+      opening_(OpenRenderer(window_.get(), options.Headless)) {}
 
 Window::~Window() {
   // A start that failed while the renderer was being made leaves it to go here.
@@ -177,8 +176,10 @@ Window::~Window() {
   }
 }
 
+// A headless window is made when it is first needed, and so waits for its renderer.
 bool Window::HasRenderer() {
-  if (opening_.valid() && opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) TakeRenderer();
+  const auto isMade = [this] { return opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
+  if (opening_.valid() && (headless_ || isMade())) TakeRenderer();
   return renderer_ != nullptr;
 }
 
@@ -272,15 +273,10 @@ int Window::DrawCalls() {
 }
 
 // While the game is busy, a frame is drawn only once a whole frame's time has passed since the last: the screen would
-// show no more, and the time is the work's. The first waits until the window has been open for a moment, so that a
-// start that is done by then shows its first screen at once, with no loading screen flashing up before it.
+// show no more, and the time is the work's.
 bool Window::IsHeldBack() const {
-  constexpr double FirstFrameWhileBusy = 0.3;
   const AppEvents& events = AppEvents::Get();
-  if (!events.IsBusy()) return false;
-  const double now = FramePacer::Uptime();
-  if (lastShown_ < opened_) return now - opened_ < FirstFrameWhileBusy;
-  return now - lastShown_ < 1.0 / events.TargetFrameRate();
+  return events.IsBusy() && FramePacer::Uptime() - lastShown_ < 1.0 / events.TargetFrameRate();
 }
 
 bool Window::ShowFrame() {

@@ -70,7 +70,6 @@ class Window {
   bool minimised_ = false;
   bool isShown_ = false;
   // On the clock of FramePacer.
-  double opened_;
   double lastShown_ = -std::numeric_limits<double>::infinity();
 };
 

@@ -6,7 +6,6 @@
 
 #include <chrono>
 #include <csignal>
-#include <thread>
 
 #include "engine/assets/picture.h"
 #include "engine/core/frame_loop.h"
@@ -98,17 +97,11 @@ TEST(Engine, StillShowsItsPicturesOnceAnotherTextureHasBeenMade) {
   EXPECT_NE(colourWith("ui/loading"), (Pixel{255, 255, 255, 255}));
 }
 
-// The first frame waits a moment while the game is busy, so that a quick start shows no loading screen before its
-// first real screen: the busy frames here take a second.
 TEST(Engine, RunsTheFramesOfBusyWorkWithoutAPauseAndDrawsThemAtTheFrameRate) {
   struct DrawCount final : IOverlay {
     bool HandleInput(const InputEvent&) override { return false; }
-    void Draw(DrawList&, Vec2) override {
-      if (++Frames == 1) FirstAfter = std::chrono::steady_clock::now() - Start;
-    }
+    void Draw(DrawList&, Vec2) override { ++Frames; }
     int Frames = 0;
-    std::chrono::steady_clock::time_point Start = std::chrono::steady_clock::now();
-    std::chrono::duration<double> FirstAfter{};
   } drawn;
   constexpr int FrameRate = 10, BusyFrames = 40, LaterFrames = 3;
   const TemporaryFolder folder;
@@ -123,7 +116,6 @@ TEST(Engine, RunsTheFramesOfBusyWorkWithoutAPauseAndDrawsThemAtTheFrameRate) {
   std::chrono::duration<double> busyTime{};
   int frames = 0, drawnWhileBusy = 0;
   FrameLoop::Add(owner, FramePhase::Update, [&] {
-    if (frames < BusyFrames) std::this_thread::sleep_for(std::chrono::milliseconds(25));
     if (++frames == BusyFrames) {
       busy.Dispose();
       busyTime = std::chrono::steady_clock::now() - start;
@@ -133,8 +125,7 @@ TEST(Engine, RunsTheFramesOfBusyWorkWithoutAPauseAndDrawsThemAtTheFrameRate) {
   });
   engine.Run();
   // In paced frames, the busy ones would have taken four seconds.
-  EXPECT_LT(busyTime.count(), 2.5);
-  EXPECT_GE(drawn.FirstAfter.count(), 0.3);
+  EXPECT_LT(busyTime.count(), 2);
   EXPECT_GE(drawnWhileBusy, 1);
   EXPECT_LE(drawnWhileBusy, 1 + busyTime.count() * FrameRate);
   EXPECT_EQ(drawn.Frames - drawnWhileBusy, 1 + LaterFrames);
