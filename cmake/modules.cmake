@@ -82,6 +82,7 @@ endfunction()
 # Declares a program. A sanitized one carries the sanitizers' hooks itself.
 function(lodeworks_program name)
   add_executable(${name} ${ARGN})
+  target_link_options(${name} PRIVATE ${LODEWORKS_PROGRAM_LINK_OPTIONS})
   if(LODEWORKS_SANITIZE)
     target_link_libraries(${name} PRIVATE sanitizer_hooks)
   endif()

@@ -76,3 +76,25 @@ find_program(MOLD mold)
 if(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
+
+# Most of a program's relocations only add the address that it was loaded at. Packed, they take some kilobytes rather
+# than a megabyte, which the loader reads at each start and which then stays resident. The release programs are linked
+# so where the linker can: a program whose C library cannot read them would not start, so one made that way is run
+# first. A linker that leaves out what the C library requires of such a program fails the same way, as mold 1.10
+# does; the system's linker then links the programs.
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+  include(CheckCXXSourceRuns)
+  set(_packed_relocations_test "
+    static int value = 7;
+    static int* const pointers[] = {&value, &value};
+    int main() { return *pointers[1] == 7 ? 0 : 1; }")
+  foreach(_linker IN ITEMS mold bfd)
+    set(CMAKE_REQUIRED_LINK_OPTIONS -fuse-ld=${_linker} -Wl,-z,pack-relative-relocs)
+    check_cxx_source_runs("${_packed_relocations_test}" LODEWORKS_PACKED_RELOCATIONS_${_linker})
+    unset(CMAKE_REQUIRED_LINK_OPTIONS)
+    if(LODEWORKS_PACKED_RELOCATIONS_${_linker})
+      set(LODEWORKS_PROGRAM_LINK_OPTIONS -fuse-ld=${_linker} -Wl,-z,pack-relative-relocs)
+      break()
+    endif()
+  endforeach()
+endif()

@@ -64,14 +64,14 @@ LocalizationStore::Texts LocalizationStore::LoadTexts(const Language& language) 
 void LocalizationStore::ReadEnglishAhead() {
   if (ExistingProcessWide<LocalizationStore>()) return;
   ReadingAhead& ahead = ProcessWide<ReadingAhead>();
-  if (!ahead.English.valid())
-    ahead.English = std::async(std::launch::async, [] { return LoadTexts(Languages::English()); });
+  if (!ahead.English.Valid())
+    ahead.English = BackgroundThreads::Get().Run([] { return LoadTexts(Languages::English()); });
 }
 
 LocalizationStore::Texts LocalizationStore::EnglishTexts() {
   ReadingAhead* ahead = ExistingProcessWide<ReadingAhead>();
   // An error in them comes out here, as if they were read now.
-  return ahead && ahead->English.valid() ? ahead->English.get() : LoadTexts(Languages::English());
+  return ahead && ahead->English.Valid() ? ahead->English.Take() : LoadTexts(Languages::English());
 }
 
 void LocalizationStore::Switch(const Language& language) {

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <functional>
-#include <future>
 #include <map>
 #include <string>
 #include <string_view>
 
 #include "engine/container/inject.h"
+#include "engine/core/background.h"
 #include "localization/languages.h"
 
 namespace lw {
@@ -39,7 +39,7 @@ class LocalizationStore {
 
   // The English texts being read for a store yet to be made.
   struct ReadingAhead {
-    std::future<Texts> English;
+    BackgroundResult<Texts> English;
   };
 
   static Texts LoadTexts(const Language& language);

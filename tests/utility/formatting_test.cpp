@@ -1,8 +1,10 @@
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "support/test_support.h"
 #include "utility/formatting/number_formatter.h"
+#include "utility/text/base64.h"
 #include "utility/text/cipher_service.h"
 #include "utility/text/format.h"
 #include "utility/text/inline_sprites.h"
@@ -107,6 +109,55 @@ TEST(CipherService, IsAesWithZeroPadding) {
   EXPECT_EQ(cipher.Decrypt(secret, "0123456789abcdef", 128, CipherMode::CBC), "hello" + std::string(11, '\0'));
   EXPECT_THROW(cipher.Encrypt("hello", "short", 128, CipherMode::ECB), CryptographicError);
   EXPECT_THROW(cipher.Decrypt("not base64!", zeros, 128, CipherMode::ECB), FormatError);
+}
+
+// Texts that earlier versions of the game wrote read the same: each mode and length of key gives what it always gave.
+TEST(CipherService, GivesTheKnownTextsForEveryModeAndKeyLength) {
+  struct Case {
+    CipherMode Mode;
+    std::string_view Key;
+    std::string_view Secret;
+  };
+  constexpr std::string_view Key16 = "0123456789abcdef";
+  constexpr std::string_view Key24 = "0123456789abcdef01234567";
+  constexpr std::string_view Key32 = "0123456789abcdef0123456789abcdef";
+  const Case cases[] = {
+      {CipherMode::ECB, Key16, "m5OP5n5lCX4ZSBxxuBoeGyo4a/50cErJO+708iLWsQ0="},
+      {CipherMode::ECB, Key24, "F2y6zEi2ZJYGL01+YcBr3goHN+N4vv4n07Y3ssRdHfs="},
+      {CipherMode::ECB, Key32, "/gKPss1jk6UVzy/7uf0RZHUCYPLTddglERe8NUVRWNc="},
+      {CipherMode::CBC, Key16, "m5OP5n5lCX4ZSBxxuBoeGxWQ+h9HE+twAFJUYgz0UtU="},
+      {CipherMode::CBC, Key24, "F2y6zEi2ZJYGL01+YcBr3s6nvUyZuOYVc8niSBKbWdU="},
+      {CipherMode::CBC, Key32, "/gKPss1jk6UVzy/7uf0RZNgxCPcqFoijnDGl4v0ElyQ="},
+      {CipherMode::OFB, Key16, "X+x6+ikoz5Z+bu+rpj9ap9zRde4JECyCfjn2R7EYTjA="},
+      {CipherMode::OFB, Key24, "NGuXGeBE1hVaifjetiWId9UoZUbXEBvqMATbVH4sDG4="},
+      {CipherMode::OFB, Key32, "KcrnB03eNlQCWRvuZmcuB8LTPMOWa5mZ8AXgrnlykTc="},
+      {CipherMode::CFB, Key16, "X+x6+ikoz5Z+bu+rpj9ap8qa3AiGlhIswkaUbwXIFno="},
+      {CipherMode::CFB, Key24, "NGuXGeBE1hVaifjetiWIdwpB+gUMWeHXMHa1mr4UT2k="},
+      {CipherMode::CFB, Key32, "KcrnB03eNlQCWRvuZmcuB1d4qSo6fXivJzwC4V9PKhE="},
+  };
+  constexpr std::string_view Text = "Two blocks of ore, sixteen each!";
+  CipherService cipher;
+  for (const Case& known : cases) {
+    SCOPED_TRACE(known.Secret);
+    EXPECT_EQ(cipher.Encrypt(Text, known.Key, 128, known.Mode), known.Secret);
+    EXPECT_EQ(cipher.Decrypt(known.Secret, known.Key, 128, known.Mode), Text);
+  }
+  EXPECT_THROW(cipher.Encrypt(Text, Key16, 256, CipherMode::ECB), CryptographicError);
+  EXPECT_THROW(cipher.Decrypt(ToBase64("seventeen bytes!!"), Key16, 128, CipherMode::ECB), CryptographicError);
+}
+
+TEST(Base64, WritesPaddingAndReadsBackWhatItWroteOrRefusesForeignText) {
+  using namespace std::string_view_literals;
+  const std::pair<std::string_view, std::string_view> known[] = {
+      {"", ""}, {"o", "bw=="}, {"or", "b3I="}, {"ore", "b3Jl"}, {"ores", "b3Jlcw=="}, {"\xff\xfe\x00"sv, "//4A"}};
+  for (const auto& [bytes, text] : known) {
+    EXPECT_EQ(ToBase64(bytes), text);
+    EXPECT_EQ(FromBase64(text), bytes);
+  }
+  EXPECT_EQ(FromBase64(" b3Jl\r\ncw==\n"), "ores");
+  for (const char* foreign : {"b3J", "b3Jl!w==", "b=Jl", "b3Jlcw=a", "===="}) {
+    EXPECT_THROW(FromBase64(foreign), FormatError) << foreign;
+  }
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ const std::shared_ptr<AudioMixer>& AudioMixer::Get() {
 
 AudioMixer::~AudioMixer() {
   // No word of a missing device that nothing asked for: the window may have failed meanwhile, and that is the line.
-  if (opening_.joinable()) opening_.join();
+  if (opening_.Valid()) opening_.Take();
   clips_.clear();
   if (context_) {
     alcMakeContextCurrent(nullptr);
@@ -49,15 +49,15 @@ AudioMixer::~AudioMixer() {
 void AudioMixer::OpenDevice() {
   AwaitDevice();
   if (device_) return;
-  opening_ = std::thread([this] {
+  opening_ = BackgroundThreads::Get().Run([this] {
     device_ = OpenDeviceQuietly();
     context_ = device_ ? alcCreateContext(device_, nullptr) : nullptr;
   });
 }
 
 void AudioMixer::AwaitDevice() const {
-  if (!opening_.joinable()) return;
-  opening_.join();
+  if (!opening_.Valid()) return;
+  opening_.Take();
   if (context_) {
     alcMakeContextCurrent(context_);
   } else {

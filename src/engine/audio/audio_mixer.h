@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "engine/audio/audio.h"
+#include "engine/core/background.h"
 #include "engine/core/callback_list.h"
 
 struct ALCcontext_struct;
@@ -58,8 +58,8 @@ class AudioMixer {
   // Done with the device's opening, if one is under way.
   void AwaitDevice() const;
 
-  // Written by the opening thread alone until AwaitDevice has joined it.
-  mutable std::thread opening_;
+  mutable BackgroundResult<void> opening_;
+  // Written by the opening alone until AwaitDevice has waited for it.
   ALCdevice_struct* device_ = nullptr;
   ALCcontext_struct* context_ = nullptr;
   struct Known {

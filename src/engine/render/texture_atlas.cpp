@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/background.h"
 #include "engine/core/engine_log.h"
 #include "engine/core/errors.h"
 
@@ -119,8 +120,8 @@ void TextureAtlas::ReadTogether() {
     // This thread reads its share too.
     const unsigned cores = std::max(std::thread::hardware_concurrency(), 1u);
     const std::size_t readers = std::min({pictures.size(), std::size_t{MostReaders}, std::size_t{cores}});
-    std::vector<std::jthread> others;
-    for (std::size_t i = 1; i < readers; ++i) others.emplace_back(readSome);
+    std::vector<BackgroundResult<void>> others;
+    for (std::size_t i = 1; i < readers; ++i) others.push_back(BackgroundThreads::Get().Run(readSome));
     readSome();
   }
   std::ranges::move(read, std::back_inserter(readAhead_));

@@ -8,6 +8,7 @@
 #include "engine/animation/animation_elements.h"
 #include "engine/assets/picture.h"
 #include "engine/audio/audio.h"
+#include "engine/core/background.h"
 #include "engine/core/engine_log.h"
 #include "engine/core/errors.h"
 #include "engine/core/frame_loop.h"
@@ -29,6 +30,9 @@ namespace {
 // and touching those costs more than filling them. Those that the picture readers and the graphics driver's threads
 // free would stay resident in heap arenas of their own, which trimming leaves alone and the drawing thread cannot
 // reuse (some 3 MB over a long game): all threads share one.
+// The renderer, the sound device, the fonts, the English texts and the mines' tables are all made or read at once.
+constexpr std::size_t BackgroundThreadsAtStart = 5;
+
 void ReuseLargeBuffers() {
   mallopt(M_MMAP_THRESHOLD, 16 << 20);
   mallopt(M_TRIM_THRESHOLD, 32 << 20);
@@ -47,7 +51,9 @@ Engine::Engine(const EngineOptions& options)
   Stage::Get().SetWindowSize(options.Width, options.Height);
   if (!options.Headless) {
     // The sound device opens, and the installed fonts are looked up, while the window's renderer is made, each on a
-    // thread of its own that starts once the window's video is up (see Window).
+    // thread beside the game's once the window's video is up (see Window). The threads are made first, for the
+    // driver's loading would hold up making them; idle, they hold no lock that the video's starting a process needs.
+    BackgroundThreads::Get().Reserve(BackgroundThreadsAtStart);
     window_ = std::make_unique<Window>(options);
     Audio::OpenDevice();
     FontLibrary::Get();

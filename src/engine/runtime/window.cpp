@@ -84,7 +84,9 @@ void PrepareDrawing(SDL_Renderer* renderer) {
 // Making the renderer starts the graphics driver, which takes a software one some 70 ms: it is made, and its drawing
 // prepared, on a thread of its own while the game builds. Its context is current on that thread, which lets go of it
 // for the game's thread to take when it first draws. The thread starts only once the video is up, since that may start
-// a process, and a fork while another thread allocates can leave the child waiting on a lock forever.
+// a process, and a fork while another thread allocates can leave the child waiting on a lock forever. It is not one of
+// the background threads, which outlast the window: the driver keeps storage on the thread that it ran on, whose
+// cleanup must run while the driver is still loaded, as it does when this thread ends with the work.
 std::future<SDL_Renderer*> OpenRenderer(SDL_Window* window, bool headless) {
   return std::async(std::launch::async, [window, headless] {
     // SDL keeps the thread's current context and errors in storage of its own, which only its own threads free.

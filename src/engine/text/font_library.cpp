@@ -59,12 +59,12 @@ FontLibrary& FontLibrary::Get() {
 
 // Loading the configuration and the list of installed fonts takes some milliseconds, which pass beside the game's start
 // until the first character is needed.
-FontLibrary::FontLibrary() : finding_(std::async(std::launch::async, [] { return std::make_unique<Finder>(); })) {}
+FontLibrary::FontLibrary() : finding_(BackgroundThreads::Get().Run([] { return std::make_unique<Finder>(); })) {}
 
 FontLibrary::~FontLibrary() = default;
 
 const FontLibrary::Finder& FontLibrary::Installed() {
-  if (!finder_) finder_ = finding_.get();
+  if (!finder_) finder_ = finding_.Take();
   return *finder_;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -9,6 +8,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "engine/core/background.h"
 #include "engine/text/text_layout.h"
 
 namespace lw {
@@ -42,7 +42,7 @@ class FontLibrary {
   // Waits for the lookup of the installed fonts that the constructor began.
   const Finder& Installed();
 
-  std::future<std::unique_ptr<Finder>> finding_;
+  BackgroundResult<std::unique_ptr<Finder>> finding_;
   std::unique_ptr<Finder> finder_;
   std::string language_ = "en";
   std::string scriptFamily_;

@@ -201,7 +201,7 @@ MineDataProvider::~MineDataProvider() = default;
 
 void MineDataProvider::BeginReading(MineType type) const {
   if (kinds_.contains(type) || reading_.contains(type)) return;
-  reading_.emplace(type, std::async(std::launch::async, [type] { return std::make_unique<Kind>(type); }));
+  reading_.emplace(type, BackgroundThreads::Get().Run([type] { return std::make_unique<Kind>(type); }));
 }
 
 void MineDataProvider::ReadAhead(const std::vector<int>& mineIds) const {
@@ -216,10 +216,10 @@ MineDataProvider::Kind& MineDataProvider::KindOf(MineType type) const {
   if (const auto known = kinds_.find(type); known != kinds_.end()) return *known->second;
   std::unique_ptr<Kind> kind;
   if (const auto pending = reading_.find(type); pending != reading_.end()) {
-    // Taken out first: an error in the tables comes out of get(), and the next request reads them afresh.
-    std::future<std::unique_ptr<Kind>> read = std::move(pending->second);
+    // Taken out first: an error in the tables comes out of Take(), and the next request reads them afresh.
+    BackgroundResult<std::unique_ptr<Kind>> read = std::move(pending->second);
     reading_.erase(pending);
-    kind = read.get();
+    kind = read.Take();
   } else {
     kind = std::make_unique<Kind>(type);
   }

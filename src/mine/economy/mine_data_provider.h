@@ -1,12 +1,12 @@
 #pragma once
 
-#include <future>
 #include <map>
 #include <memory>
 #include <vector>
 
 #include "domain/mine_types.h"
 #include "engine/container/inject.h"
+#include "engine/core/background.h"
 #include "mine/economy/area_data.h"
 
 namespace lw {
@@ -63,7 +63,7 @@ class MineDataProvider final : public Implements<IMineDataProvider, ITierData> {
 
   mutable std::map<MineType, std::unique_ptr<Kind>> kinds_;
   // The kinds being read, the normal mines' from the start: the longest tables, which every game reads soon after.
-  mutable std::map<MineType, std::future<std::unique_ptr<Kind>>> reading_;
+  mutable std::map<MineType, BackgroundResult<std::unique_ptr<Kind>>> reading_;
   mutable std::map<int, std::unique_ptr<Adapters>> adapters_;
   bool parametersRead_ = false;
 };

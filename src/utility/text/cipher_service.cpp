@@ -1,32 +1,58 @@
 #include "utility/text/cipher_service.h"
 
-#include <openssl/evp.h>
+#include <algorithm>
 
-#include <memory>
-
+#include "utility/text/aes.h"
 #include "utility/text/base64.h"
-#include "utility/text/format.h"
 
 namespace lw {
 namespace {
 
-constexpr int AesBlockBytes = 16;
+constexpr std::size_t BlockBytes = AesKey::BlockBytes;
+using Block = AesKey::Block;
 
-std::string RunCipher(std::string bytes, std::string_view key, int blockSize, CipherMode mode, bool encrypt) {
-  constexpr const char* ModeNames[] = {"cbc", "ecb", "ofb", "cfb"};
-  const std::string name = Format("aes-{0}-{1}", key.size() * 8, ModeNames[static_cast<int>(mode)]);
-  const EVP_CIPHER* cipher = blockSize == AesBlockBytes * 8 ? EVP_get_cipherbyname(name.c_str()) : nullptr;
-  if (!cipher) throw CryptographicError("The size of the key or of the block is not supported");
-  if (bytes.size() % AesBlockBytes != 0) throw CryptographicError("The cipher text is not a whole number of blocks");
+void Xor(Block& block, const Block& with) {
+  for (std::size_t i = 0; i < BlockBytes; ++i) block[i] ^= with[i];
+}
 
-  const std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX*)> context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
-  const unsigned char noVector[AesBlockBytes] = {};
-  auto* data = reinterpret_cast<unsigned char*>(bytes.data());
-  int written = 0;
-  if (!EVP_CipherInit(context.get(), cipher, reinterpret_cast<const unsigned char*>(key.data()), noVector, encrypt) ||
-      !EVP_CIPHER_CTX_set_padding(context.get(), 0) ||
-      !EVP_CipherUpdate(context.get(), data, &written, data, static_cast<int>(bytes.size()))) {
-    throw CryptographicError("The cipher failed");
+// Each mode starts from a vector of zeros. Output and cipher feedback turn the cipher into a stream of their own, so
+// they only ever encrypt.
+void RunBlock(const AesKey& key, CipherMode mode, bool encrypt, Block& block, Block& chain) {
+  const Block input = block;
+  switch (mode) {
+    case CipherMode::ECB: return encrypt ? key.Encrypt(block) : key.Decrypt(block);
+    case CipherMode::CBC:
+      if (encrypt) {
+        Xor(block, chain);
+        key.Encrypt(block);
+        chain = block;
+      } else {
+        key.Decrypt(block);
+        Xor(block, chain);
+        chain = input;
+      }
+      return;
+    case CipherMode::OFB: key.Encrypt(chain); return Xor(block, chain);
+    case CipherMode::CFB:
+      key.Encrypt(chain);
+      Xor(block, chain);
+      chain = encrypt ? block : input;
+      return;
+  }
+}
+
+std::string RunCipher(std::string bytes, std::string_view passPhrase, int blockSize, CipherMode mode, bool encrypt) {
+  if (blockSize != BlockBytes * 8 || !AesKey::IsValidLength(passPhrase.size())) {
+    throw CryptographicError("The size of the key or of the block is not supported");
+  }
+  if (bytes.size() % BlockBytes != 0) throw CryptographicError("The cipher text is not a whole number of blocks");
+  const AesKey key(passPhrase);
+  Block chain{};
+  for (std::size_t at = 0; at < bytes.size(); at += BlockBytes) {
+    Block block;
+    std::copy_n(bytes.begin() + at, BlockBytes, block.begin());
+    RunBlock(key, mode, encrypt, block, chain);
+    std::copy(block.begin(), block.end(), bytes.begin() + at);
   }
   return bytes;
 }
@@ -35,7 +61,7 @@ std::string RunCipher(std::string bytes, std::string_view key, int blockSize, Ci
 
 std::string CipherService::Encrypt(std::string_view text, std::string_view passPhrase, int blockSize, CipherMode mode) {
   std::string padded(text);
-  padded.resize((text.size() + AesBlockBytes - 1) / AesBlockBytes * AesBlockBytes);
+  padded.resize((text.size() + BlockBytes - 1) / BlockBytes * BlockBytes);
   return ToBase64(RunCipher(std::move(padded), passPhrase, blockSize, mode, true));
 }
 
