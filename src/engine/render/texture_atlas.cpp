@@ -23,12 +23,13 @@ namespace {
 // picture that comes and goes, does not have to be loaded again each time.
 constexpr long SparePixels = long{TextureAtlas::PageWidth} * TextureAtlas::PageHeight;
 
-// A frame reads ahead at most the pixels of two thirds of a page, 4 MB, which the pictures of a new screen, backdrops
-// aside, seldom pass; the rest it reads as it stores them. More than four readers gain little on a mine's pictures.
-// They are read a quarter of that at a time, each quarter once the one before is stored, so that a screen's pictures
-// are not all held while the page that they go to is made and filled.
-constexpr long ReadAheadPixels = 1L << 20;
-constexpr long ReadTogetherPixels = ReadAheadPixels / 4;
+// A frame reads ahead the pictures of up to four million pixels, more than the first frame of a mine shows, backdrops
+// aside; the rest it reads as it stores them. With a million, the last thirty of the late game's mine were read one by
+// one. More than four readers gain little on a mine's pictures. A quarter of a million pixels, 1 MB, are read at a
+// time, each batch once the one before is stored, so that a screen's pictures are not all held while the page that
+// they go to is made and filled.
+constexpr long ReadAheadPixels = 4L << 20;
+constexpr long ReadTogetherPixels = 1L << 18;
 constexpr std::size_t MostReaders = 4;
 
 // Outlives the application object on purpose, as pictures may, which note the layout in which they were drawn.

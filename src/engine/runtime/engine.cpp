@@ -26,24 +26,30 @@
 namespace lw {
 namespace {
 
-// Pictures and sounds pass through large short-lived buffers. By default each would get fresh pages from the system,
-// and touching those costs more than filling them. Those that the picture readers and the graphics driver's threads
-// free would stay resident in heap arenas of their own, which trimming leaves alone and the drawing thread cannot
-// reuse (some 3 MB over a long game): all threads share one.
 // The renderer, the sound device, the fonts, the English texts and the mines' tables are all made or read at once.
 constexpr std::size_t BackgroundThreadsAtStart = 5;
 
-void ReuseLargeBuffers() {
+// Pictures and sounds pass through large short-lived buffers. By default each would get fresh pages from the system,
+// and touching those costs more than filling them. Those that the picture readers and the graphics driver's threads
+// free would stay resident in heap arenas of their own, which trimming leaves alone and the drawing thread cannot
+// reuse (some 3 MB over a long game), so a headless game's threads share one. Beside a window, the driver's thread
+// starts the driver and compiles its ways of drawing while the game builds, and the background threads read, all as
+// busily as the game's thread allocates: sharing one arena, or two, each thread waited for the others' lock, and the
+// start took a fifth longer. There the heap has an arena for each thread at work while the game builds, which the
+// window's game pays for with some 3 MB.
+constexpr int ArenasBesideAWindow = 8;
+
+void ReuseLargeBuffers(bool headless) {
   mallopt(M_MMAP_THRESHOLD, 16 << 20);
   mallopt(M_TRIM_THRESHOLD, 32 << 20);
-  mallopt(M_ARENA_MAX, 1);
+  mallopt(M_ARENA_MAX, headless ? 1 : ArenasBesideAWindow);
 }
 
 }  // namespace
 
 Engine::Engine(const EngineOptions& options)
     : options_(options), dataFolder_(options.DataDir.empty() ? DataFolder::DefaultPath() : options.DataDir) {
-  ReuseLargeBuffers();
+  ReuseLargeBuffers(options.Headless);
   Platform::Get() = {options.Platform, options.Build, dataFolder_.Path(), !options.Headless};
   if (options.Seed) Random::Seed(*options.Seed);
   if (options.Now) virtualClock_ = &Clock::UseVirtual(*options.Now);
