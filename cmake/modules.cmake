@@ -79,13 +79,18 @@ function(_lodeworks_batch variable target size)
   set(${variable} ${batches} PARENT_SCOPE)
 endfunction()
 
-# Declares a program. A sanitized one carries the sanitizers' hooks itself.
-function(lodeworks_program name)
+# A sanitized program carries the sanitizers' hooks itself.
+function(_lodeworks_executable name)
   add_executable(${name} ${ARGN})
-  target_link_options(${name} PRIVATE ${LODEWORKS_PROGRAM_LINK_OPTIONS})
   if(LODEWORKS_SANITIZE)
     target_link_libraries(${name} PRIVATE sanitizer_hooks)
   endif()
+endfunction()
+
+# Declares a program, which is linked as the game is shipped; the tests are linked quickly.
+function(lodeworks_program name)
+  _lodeworks_executable(${name} ${ARGN})
+  target_link_options(${name} PRIVATE ${LODEWORKS_PROGRAM_LINK_OPTIONS})
 endfunction()
 
 # Declares the current folder as a module. src/mine/bonus becomes the library mine_bonus, and tests/mine/bonus the
@@ -122,7 +127,7 @@ function(lodeworks_module)
   _lodeworks_sources(tests ${PROJECT_SOURCE_DIR}/tests/${path} ${CMAKE_CURRENT_SOURCE_DIR})
   if(tests AND LODEWORKS_BUILD_TESTS)
     _lodeworks_batch(tests ${name}_tests 6)
-    lodeworks_program(${name}_tests ${tests})
+    _lodeworks_executable(${name}_tests ${tests})
     target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_TEST_USES} test_support PkgConfig::fmt)
     target_link_options(${name}_tests PRIVATE ${LODEWORKS_TEST_LINK_OPTIONS})
     set_target_properties(${name}_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
