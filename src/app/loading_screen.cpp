@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/platform/platform.h"
 #include "engine/runtime/app_events.h"
+#include "engine/scene/stage.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "framework/events/event_bus.h"
@@ -44,8 +45,9 @@ std::string LoadProgressText(float share, const std::string& description, bool s
 }
 
 AssetLoadingView::AssetLoadingView() {
-  // Every mine switch shows the backdrop again, after the mine has made the atlas let go of it.
-  Child<Image>("Backdrop").GetSprite().KeepPixels();
+  // Every mine switch shows the backdrop again, after the mine has made the atlas let go of it. It fills the screen at
+  // the screen's own scale, and the game's first frame shows it, so it is read while the game builds.
+  Child<Image>("Backdrop").GetSprite().ReadBeforeShowing(Stage::Get().GetScreen().PixelsPerUnit());
   TipMessageText.SetText(LoadingscreentipHelper::GetNextTip());
   ShowProgress(0, "START");
   GlobalBus().OnEvent<LoadProgressEvent>().Subscribe(*this, [this](const LoadProgressEvent& event) {

@@ -13,6 +13,7 @@
 
 #include "engine/assets/bitmap_filters.h"
 #include "engine/assets/picture.h"
+#include "engine/core/background.h"
 #include "engine/core/content_files.h"
 #include "engine/core/engine_log.h"
 #include "engine/core/process_wide.h"
@@ -43,19 +44,21 @@ class SpritePicture final : public Picture {
         source_(std::move(source)) {}
 
   Bitmap Load() const override {
+    if (reading_.Valid()) kept_ = reading_.Take();
     if (kept_) return *kept_;
-    Bitmap bitmap = source_ ? source_->HighDefinition() : ReadFile();
-    for (int step = source_ ? HighDefinition : StandardDefinition; step < rendition_; ++step) bitmap = Halved(bitmap);
-    if (greyscale_) MakeGreyscale(bitmap);
-    BleedColours(bitmap);
+    Bitmap bitmap = Read();
     if (keepsPixels_) kept_ = bitmap;
     return bitmap;
   }
 
   // A file's pixels touch nothing that another picture's do. A missing twin is logged, which is left to the drawing
   // thread, and so are pictures whose pixels come from elsewhere or are kept.
-  bool LoadsOnAnyThread() const override {
-    return !source_ && !kept_ && !keepsPixels_ && (rendition_ != HighDefinition || HasTwin());
+  bool LoadsOnAnyThread() const override { return !keepsPixels_ && IsReadAnywhere(); }
+
+  // Reads the pixels beside this thread, for the first `Load` to take and keep.
+  void ReadBeside() const {
+    if (kept_ || reading_.Valid() || !IsReadAnywhere()) return;
+    reading_ = BackgroundThreads::Get().Run([this] { return Read(); });
   }
 
   // The files are drawn at twice the design size and at it, and each rendition after those halves the one before.
@@ -66,6 +69,16 @@ class SpritePicture final : public Picture {
 
  private:
   std::string TwinFile() const { return fmt::format("art/hd/{}.png", name_); }
+
+  bool IsReadAnywhere() const { return !source_ && !kept_ && (rendition_ != HighDefinition || HasTwin()); }
+
+  Bitmap Read() const {
+    Bitmap bitmap = source_ ? source_->HighDefinition() : ReadFile();
+    for (int step = source_ ? HighDefinition : StandardDefinition; step < rendition_; ++step) bitmap = Halved(bitmap);
+    if (greyscale_) MakeGreyscale(bitmap);
+    BleedColours(bitmap);
+    return bitmap;
+  }
 
   // Asked once, before the picture may be read on another thread.
   bool HasTwin() const {
@@ -92,6 +105,8 @@ class SpritePicture final : public Picture {
   mutable bool twinMissing_ = false;
   mutable std::optional<bool> hasTwin_;
   mutable std::optional<Bitmap> kept_;
+  // Last, so that the picture waits for its reading before anything that the reading uses goes.
+  mutable BackgroundResult<Bitmap> reading_;
 };
 
 // The lines of one of the art build's lists, by their first column.
@@ -231,6 +246,13 @@ Vec2 Sprite::Pivot() const {
 
 void Sprite::KeepPixels() const {
   if (entry_) entry_->KeepsPixels = true;
+}
+
+void Sprite::ReadBeforeShowing(float scale) const {
+  if (!entry_) return;
+  KeepPixels();
+  // Every rendition of a sprite is one of these.
+  static_cast<const SpritePicture&>(*PictureFor(scale, false)).ReadBeside();
 }
 
 SpriteSlice Sprite::Slice() const {

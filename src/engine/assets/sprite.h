@@ -64,6 +64,10 @@ class Sprite {
   // Keeps the pixels of each rendition once read, for as long as the sprite is valid, so that a picture shown time and
   // again, as the loading screen's backdrop, is decoded once. The atlas lets go of it between showings all the same.
   void KeepPixels() const;
+  // Keeps the pixels as KeepPixels does, and begins reading those of the rendition that looks best at `scale` beside
+  // this thread, for a screen that is shown before anything else is ready, as the loading screen, to take when it is
+  // first drawn.
+  void ReadBeforeShowing(float scale) const;
 
   // Whether magnified sprites use their high-definition twins, as they do at first. A sprite without a twin logs an
   // error, once, and stays in standard definition.

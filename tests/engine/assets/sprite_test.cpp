@@ -39,6 +39,16 @@ TEST(SpriteTest, PicksTheRenditionForItsSizeInTheWindow) {
   EXPECT_TRUE(std::ranges::all_of(grey.Pixels, [](Pixel pixel) { return pixel.R == pixel.G && pixel.G == pixel.B; }));
 }
 
+TEST(SpriteTest, ASpriteReadBeforeItIsShownGivesItsFilesPixelsEachTime) {
+  // Opaque throughout, so that bleeding its colours changes nothing.
+  const Sprite backdrop = Sprite::Named("ui/loading");
+  backdrop.ReadBeforeShowing(1);
+  const Bitmap file = LoadPng(ContentPath("art/sd/ui/loading.png"));
+  const auto& picture = *backdrop.PictureFor(1, false);
+  EXPECT_FALSE(picture.LoadsOnAnyThread());
+  for (int showing = 0; showing < 2; ++showing) EXPECT_EQ(picture.Load().Pixels, file.Pixels) << showing;
+}
+
 TEST(SpriteTest, EveryInlineKeyNamesASprite) {
   const std::string list = ReadContent("art/inline.tsv");
   for (const std::string_view row : Split(Trim(list), '\n')) EXPECT_TRUE(Sprite::Inline(Split(row, '\t')[0])) << row;
