@@ -125,6 +125,11 @@ void Replace(const std::string& path, std::string_view content) {
   Replace(path, content, Outlasting::PowerFailure);
 }
 
+void FlushToDisk(const std::string& path) {
+  OpenFile(path, O_RDONLY).Flush();
+  FlushFolderOf(path);
+}
+
 std::string SetAside(const std::string& path, const std::string& folder, std::string_view label) {
   const std::string name = std::filesystem::path(path).filename();
   std::string target;

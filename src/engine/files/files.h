@@ -39,6 +39,9 @@ enum class Outlasting { PowerFailure, Kill };
 // up, the file holds either all of the old content or all of the new.
 void Replace(const std::string& path, std::string_view content, Outlasting outlasting);
 void Replace(const std::string& path, std::string_view content);
+// Waits until a file's content, and its name in its folder, are on the disk: what `Replace` with Outlasting::Kill wrote
+// then outlasts the power failing as well.
+void FlushToDisk(const std::string& path);
 
 // Moves a file, readable or not, into `folder` under a name that nothing else has ("save.json" becomes
 // "save.json.<label>-1", or -2 and so on), and returns the new path.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -13,12 +14,20 @@ namespace lw {
 class PreferencesStore {
  public:
   static PreferencesStore& Get();
+  PreferencesStore();
+  PreferencesStore(const PreferencesStore&) = delete;
+  PreferencesStore& operator=(const PreferencesStore&) = delete;
+  ~PreferencesStore();
 
   // Replaces the content with that of the file, if there is one. A damaged file is set aside, and the store is empty.
   void Open(const std::string& path);
-  // Writes the file if anything has changed. A failure is logged, the first of a row of them alone, and the next Save
-  // tries again.
+  // Writes the file if anything has changed, whole, so that it outlasts the game's being killed as Save returns; it
+  // reaches the disk beside this thread, and so outlasts the power failing a moment later. A first start sets some
+  // twenty preferences one by one, and waiting for the disk each time took 12 ms of it. A failure is logged, the first
+  // of a row of them alone, and the next Save tries again.
   void Save();
+  // Waits until what Save wrote is on the disk, as the engine does on pause, after which the game may be stopped.
+  void WaitForDisk();
 
   // A key that is missing, or holds another kind of value, gives the fallback.
   int GetInt(std::string_view key, int fallback = 0) const;
@@ -43,11 +52,14 @@ class PreferencesStore {
   void NoteChange(bool changed);
   void Parse(const std::string& text);
 
+  class DiskFlush;
+
   std::map<std::string, Value, std::less<>> values_;
   std::string path_;
   bool changed_ = false;
   bool isFailing_ = false;
   std::uint64_t revision_ = 0;
+  std::unique_ptr<DiskFlush> flush_;
 };
 
 }  // namespace lw

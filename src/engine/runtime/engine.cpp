@@ -123,6 +123,8 @@ void Engine::SetPaused(bool paused) {
   Audio::SetPaused(paused);
   AppEvents::Get().RaisePause(paused);
   PreferencesStore::Get().Save();
+  // A paused game may be stopped without another word.
+  if (paused) PreferencesStore::Get().WaitForDisk();
 }
 
 void Engine::Quit() {
@@ -130,6 +132,7 @@ void Engine::Quit() {
   SetPaused(false);
   AppEvents::Get().RaiseQuit();
   PreferencesStore::Get().Save();
+  PreferencesStore::Get().WaitForDisk();
 }
 
 Window& Engine::GetWindow() {
