@@ -30,12 +30,17 @@ LocalizationStore& LocalizationStore::Get() {
   return ProcessWide<LocalizationStore>();
 }
 
-LocalizationStore::LocalizationStore() : english_(EnglishTexts()) {
+LocalizationStore::LocalizationStore() {
   Switch(Languages::GetLanguageFromLocale(ChosenLanguageCode().Find().value_or(SystemLocale())));
 }
 
+const LocalizationStore::Texts& LocalizationStore::English() const {
+  if (!english_) english_ = EnglishTexts();
+  return *english_;
+}
+
 std::string LocalizationStore::Text(std::string_view term) const {
-  for (const Texts* texts : {&translated_, &english_}) {
+  for (const Texts* texts : {&translated_, &English()}) {
     if (const auto found = texts->find(term); found != texts->end()) return found->second;
   }
   if (!term.empty()) QORLogger::Error("There is no English text for the term \"{0}\"", term);

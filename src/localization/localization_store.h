@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,7 +28,7 @@ class LocalizationStore {
 
   // A term without even an English text is logged as an error, and reads as the empty text.
   std::string Text(std::string_view term) const;
-  bool HasTerm(std::string_view term) const { return english_.contains(term); }
+  bool HasTerm(std::string_view term) const { return English().contains(term); }
 
   const Language& CurrentLanguage() const { return *language_; }
   // The choice is kept for the next start.
@@ -45,10 +46,12 @@ class LocalizationStore {
   static Texts LoadTexts(const Language& language);
   // Those read ahead, or else read now.
   static Texts EnglishTexts();
+  // Taken when a text is first asked for, since what asks only for the language comes first, while they are read.
+  const Texts& English() const;
   void Switch(const Language& language);
 
   const Language* language_ = nullptr;
-  Texts english_;
+  mutable std::optional<Texts> english_;
   Texts translated_;
 };
 
