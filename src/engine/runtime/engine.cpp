@@ -26,8 +26,9 @@
 namespace lw {
 namespace {
 
-// The renderer, the sound device, the fonts, the English texts and the mines' tables are all made or read at once.
-constexpr std::size_t BackgroundThreadsAtStart = 5;
+// The sound device, the fonts, the English texts, the mines' tables of two kinds, the loading screen's backdrop and the
+// preferences reaching the disk are all opened, read or written at once, and a frame's pictures are read on three.
+constexpr std::size_t BackgroundThreadsAtStart = 8;
 
 // Pictures and sounds pass through large short-lived buffers. By default each would get fresh pages from the system,
 // and touching those costs more than filling them. Those that the picture readers and the graphics driver's threads
