@@ -65,7 +65,9 @@ void WirePrestigeScreens(Wiring& wiring) {
 
 void WireIdleCashPanels(Wiring& wiring) {
   wiring.Bind(Phase::Hud, [](Container& game) {
-    BindViewContext<IdleCashView, IdleCashPanelInstaller>(game, "economy/idle_cash", true, ClosedView::Released);
+    // The welcome back opens on every return worth an upgrade, so it keeps its view: made afresh, its template, the
+    // layout of its texts and its pictures were most of what a long absence cost beyond a short one.
+    BindViewContext<IdleCashView, IdleCashPanelInstaller>(game, "economy/idle_cash", true, ClosedView::Kept);
     BindViewContext<IdleBonusRewardView, IdleCashAdBonusPanelInstaller>(game, "economy/idle_bonus", true,
                                                                         ClosedView::Released);
   });
