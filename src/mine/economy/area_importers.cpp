@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -90,6 +92,23 @@ class StatsColumns {
   std::vector<std::pair<TableColumn, double Row::*>> doubles_;
 };
 
+// The levels that importers hold, each once: the normal and the impossible mines read alike tables, and so do the
+// mainland and the event mines, some 1.2 MB for each kind. Kinds are read on threads of their own.
+template <class Row>
+std::shared_ptr<const std::vector<std::vector<Row>>> Shared(std::vector<std::vector<Row>> tiers) {
+  using Tiers = std::vector<std::vector<Row>>;
+  static std::mutex guard;
+  static std::vector<std::weak_ptr<const Tiers>> held;
+  const std::lock_guard lock(guard);
+  std::erase_if(held, [](const std::weak_ptr<const Tiers>& levels) { return levels.expired(); });
+  for (const std::weak_ptr<const Tiers>& levels : held) {
+    if (std::shared_ptr<const Tiers> alike = levels.lock(); alike && *alike == tiers) return alike;
+  }
+  auto made = std::make_shared<const Tiers>(std::move(tiers));
+  held.push_back(made);
+  return made;
+}
+
 }  // namespace
 
 template <class Row>
@@ -102,8 +121,12 @@ AreaImporter<Row>::AreaImporter(MineType kind, std::string area)
 
 template <class Row>
 AreaImporter<Row>::AreaImporter(std::string area, const Table& levels, int maxLevel)
-    : area_(std::move(area)), maxLevel_(maxLevel) {
-  if (levels.size() == 0) return;
+    : area_(std::move(area)), maxLevel_(maxLevel), tiers_(Shared(ReadTiers(levels, maxLevel))) {}
+
+template <class Row>
+auto AreaImporter<Row>::ReadTiers(const Table& levels, int maxLevel) -> Tiers {
+  Tiers tiers;
+  if (levels.size() == 0) return tiers;
   const std::optional<TableColumn> tierColumn =
       levels.HasColumn("Tier") ? std::optional(levels.Column("Tier")) : std::nullopt;
   const TableColumn levelColumn = levels.Column("Level");
@@ -114,20 +137,22 @@ AreaImporter<Row>::AreaImporter(std::string area, const Table& levels, int maxLe
     const int tier = tierColumn ? row.Int(*tierColumn) : 1;
     const int level = row.Int(levelColumn);
     if (tier < 1 || tier > MostTiers || level < 1) row.Fail("tiers and levels count from 1");
-    if (level > maxLevel_) continue;
-    if (std::ssize(tiers_) < tier) tiers_.resize(tier, std::vector<Row>(maxLevel_, Row{{.Cost = -1}}));
+    if (level > maxLevel) continue;
+    if (std::ssize(tiers) < tier) tiers.resize(tier, std::vector<Row>(maxLevel, Row{{.Cost = -1}}));
 
-    Row& entry = tiers_[tier - 1][level - 1];
+    Row& entry = tiers[tier - 1][level - 1];
     if (entry.Cost >= 0) row.Fail(fmt::format("Tier {} contains duplicate level: {}", tier, level));
     entry.Cost = row.Double(cost);
     entry.BigUpdate = row.Bool(bigUpdate);
     stats.Read(row, entry);
   }
+  return tiers;
 }
 
 template <class Row>
 const Row& AreaImporter<Row>::At(int level, int tier) const {
-  const Row* row = tier >= 1 && tier <= std::ssize(tiers_) ? &tiers_[tier - 1][Clamp(level) - 1] : nullptr;
+  const Tiers& tiers = *tiers_;
+  const Row* row = tier >= 1 && tier <= std::ssize(tiers) ? &tiers[tier - 1][Clamp(level) - 1] : nullptr;
   if (!row || row->Cost < 0) throw KeyNotFoundError(fmt::format("{} has no level {} of tier {}", area_, level, tier));
   return *row;
 }

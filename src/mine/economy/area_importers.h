@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,27 +14,38 @@ namespace lw {
 struct LevelRow {
   double Cost = 0;
   bool BigUpdate = false;
+
+  bool operator==(const LevelRow&) const = default;
 };
 
+// The whole numbers come together, or each would take the room of a double: tables hold tens of thousands of rows.
 struct CorridorRow : LevelRow {
   int NumberOfWorkers = 0;
+  int WorkerWalkingSpeedPerSecond = 0;
   double GainPerSecondPerWorker = 0;
   double CapacityPerWorker = 0;
-  int WorkerWalkingSpeedPerSecond = 0;
+
+  bool operator==(const CorridorRow&) const = default;
 };
 
 struct ElevatorRow : LevelRow {
   double Speed = 0;
   double Capacity = 0;
   double LoadingPerSecond = 0;
+
+  bool operator==(const ElevatorRow&) const = default;
 };
 
 struct GroundRow : LevelRow {
   int NumberOfWorkers = 0;
-  double CapacityPerWorker = 0;
   int WorkerWalkingSpeedPerSecond = 0;
+  double CapacityPerWorker = 0;
   double LoadingPerSecond = 0;
+
+  bool operator==(const GroundRow&) const = default;
 };
+
+static_assert(sizeof(CorridorRow) == 40 && sizeof(GroundRow) == 40 && sizeof(ElevatorRow) == 40);
 
 struct MineRegionRow {
   int FromTier = 0;
@@ -67,9 +79,14 @@ class AreaImporter {
  private:
   int Clamp(int level) const;
 
+  using Tiers = std::vector<std::vector<Row>>;  // a negative price marks a level that the table skips
+
+  static Tiers ReadTiers(const Table& levels, int maxLevel);
+
   std::string area_;
   int maxLevel_;
-  std::vector<std::vector<Row>> tiers_;  // a negative price marks a level that the table skips
+  // Shared with every other importer whose table holds the same levels, as several kinds of mine have alike.
+  std::shared_ptr<const Tiers> tiers_;
   std::map<int, double> rewards_;
   mutable bool exceedingMaxLogged_ = false;
   mutable bool exceedingMinLogged_ = false;
