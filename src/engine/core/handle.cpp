@@ -5,10 +5,13 @@
 
 namespace lw {
 
-Tracked::Tracked() : life_(std::make_shared<detail::Life>(detail::Life::Alive)) {}
-
 Tracked::~Tracked() {
-  *life_ = detail::Life::Freed;
+  if (life_) *life_ = detail::Life::Freed;
+}
+
+const std::shared_ptr<detail::Life>& Tracked::Watched() const {
+  if (!life_) life_ = std::make_shared<detail::Life>(detail::Life::Alive);
+  return life_;
 }
 
 detail::LifeToken detail::LifeOf(IDisposer& owner) {
