@@ -1,7 +1,5 @@
 #include "localization/localization_store.h"
 
-#include <algorithm>
-
 #include "engine/core/content_files.h"
 #include "engine/core/process_wide.h"
 #include "engine/json/config.h"
@@ -62,32 +60,6 @@ LocalizationStore::Texts LocalizationStore::LoadTexts(const Language& language) 
   });
   texts.Seal();
   return texts;
-}
-
-void LocalizationStore::Texts::Add(std::string_view term, std::string_view text) {
-  entries_.push_back({static_cast<std::uint32_t>(chars_.size()), static_cast<std::uint32_t>(term.size()),
-                      static_cast<std::uint32_t>(text.size())});
-  chars_.append(term).append(text);
-}
-
-void LocalizationStore::Texts::Seal() {
-  const auto byTerm = [this](const Entry& a, const Entry& b) { return TermOf(a) < TermOf(b); };
-  std::ranges::stable_sort(entries_, byTerm);
-  // Of equal terms the last added comes last; keep that one.
-  std::vector<Entry> kept;
-  kept.reserve(entries_.size());
-  for (const Entry& entry : entries_) {
-    if (!kept.empty() && TermOf(kept.back()) == TermOf(entry)) kept.pop_back();
-    kept.push_back(entry);
-  }
-  entries_ = std::move(kept);
-  chars_.shrink_to_fit();
-}
-
-std::optional<std::string_view> LocalizationStore::Texts::Find(std::string_view term) const {
-  const auto found = std::ranges::lower_bound(entries_, term, {}, [this](const Entry& entry) { return TermOf(entry); });
-  if (found == entries_.end() || TermOf(*found) != term) return std::nullopt;
-  return std::string_view(chars_).substr(found->TermAt + found->TermLength, found->TextLength);
 }
 
 void LocalizationStore::ReadEnglishAhead() {

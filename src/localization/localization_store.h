@@ -1,14 +1,12 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/container/inject.h"
 #include "engine/core/background.h"
+#include "engine/core/text_table.h"
 #include "localization/languages.h"
 
 namespace lw {
@@ -29,7 +27,7 @@ class LocalizationStore {
 
   // A term without even an English text is logged as an error, and reads as the empty text.
   std::string Text(std::string_view term) const;
-  bool HasTerm(std::string_view term) const { return english_.Find(term).has_value(); }
+  bool HasTerm(std::string_view term) const { return english_.Contains(term); }
 
   const Language& CurrentLanguage() const { return *language_; }
   // The choice is kept for the next start.
@@ -37,27 +35,8 @@ class LocalizationStore {
   static void ForgetChosenLanguage();
 
  private:
-  // A language's terms and texts, kept one after the other in one block with a sorted index into it: as a map of
-  // strings, the English texts alone took some 0.8 MB in thousands of small blocks, for the whole run.
-  class Texts {
-   public:
-    // A term given twice keeps the last text.
-    void Add(std::string_view term, std::string_view text);
-    // Once all are added.
-    void Seal();
-    std::optional<std::string_view> Find(std::string_view term) const;
-
-   private:
-    struct Entry {
-      std::uint32_t TermAt, TermLength, TextLength;
-    };
-    std::string_view TermOf(const Entry& entry) const {
-      return std::string_view(chars_).substr(entry.TermAt, entry.TermLength);
-    }
-
-    std::string chars_;  // each term followed by its text
-    std::vector<Entry> entries_;
-  };
+  // As a map of strings, the English texts alone took some 0.8 MB in thousands of small blocks.
+  using Texts = TextTable;
 
   // The English texts being read for a store yet to be made.
   struct ReadingAhead {
