@@ -22,6 +22,12 @@ std::string_view LastingFileName(const std::string& name) {
   return *names.insert(name).first;
 }
 
+std::string_view LastingAttributeName(std::string_view name) {
+  static std::set<std::string, std::less<>> names;
+  const auto known = names.find(name);
+  return known != names.end() ? *known : *names.emplace(name).first;
+}
+
 class XmlFile {
  public:
   XmlFile(const std::string& name, std::string_view text) : name_(LastingFileName(name)), text_(text) {}
@@ -46,7 +52,7 @@ class XmlFile {
     element.Place = PlaceAt(node.offset_debug());
     for (const pugi::xml_attribute& attribute : node.attributes()) {
       if (element.Find(attribute.name())) element.Place.Fail(std::string("'") + attribute.name() + "' is given twice");
-      element.Attributes.push_back({attribute.name(), attribute.value(), element.Place});
+      element.Attributes.push_back({LastingAttributeName(attribute.name()), attribute.value(), element.Place});
     }
     for (const pugi::xml_node& child : node.children()) {
       if (child.type() != pugi::node_element) element.Place.Fail("text belongs in an attribute");
