@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -47,7 +48,7 @@ struct Stats;
 
 template <>
 struct Stats<CorridorRow> {
-  static constexpr std::array<Stat<CorridorRow, int>, 2> Ints{
+  static constexpr std::array<Stat<CorridorRow, std::int16_t>, 2> Ints{
       {{"NumberOfWorkers", &CorridorRow::NumberOfWorkers},
        {"WorkerWalkingSpeedPerSecond", &CorridorRow::WorkerWalkingSpeedPerSecond}}};
   static constexpr std::array<Stat<CorridorRow, double>, 2> Doubles{
@@ -57,7 +58,7 @@ struct Stats<CorridorRow> {
 
 template <>
 struct Stats<ElevatorRow> {
-  static constexpr std::array<Stat<ElevatorRow, int>, 0> Ints{};
+  static constexpr std::array<Stat<ElevatorRow, std::int16_t>, 0> Ints{};
   static constexpr std::array<Stat<ElevatorRow, double>, 3> Doubles{
       {{"Speed", &ElevatorRow::Speed},
        {"Capacity", &ElevatorRow::Capacity},
@@ -66,7 +67,7 @@ struct Stats<ElevatorRow> {
 
 template <>
 struct Stats<GroundRow> {
-  static constexpr std::array<Stat<GroundRow, int>, 2> Ints{
+  static constexpr std::array<Stat<GroundRow, std::int16_t>, 2> Ints{
       {{"NumberOfWorkers", &GroundRow::NumberOfWorkers},
        {"WorkerWalkingSpeedPerSecond", &GroundRow::WorkerWalkingSpeedPerSecond}}};
   static constexpr std::array<Stat<GroundRow, double>, 2> Doubles{
@@ -83,12 +84,16 @@ class StatsColumns {
   }
 
   void Read(const TableRow& row, Row& level) const {
-    for (const auto& [column, field] : ints_) level.*field = row.Int(column);
+    for (const auto& [column, field] : ints_) {
+      const int value = row.Int(column);
+      if (!std::in_range<std::int16_t>(value)) row.Fail(fmt::format("{} is out of range for a count", value));
+      level.*field = static_cast<std::int16_t>(value);
+    }
     for (const auto& [column, field] : doubles_) level.*field = row.Double(column);
   }
 
  private:
-  std::vector<std::pair<TableColumn, int Row::*>> ints_;
+  std::vector<std::pair<TableColumn, std::int16_t Row::*>> ints_;
   std::vector<std::pair<TableColumn, double Row::*>> doubles_;
 };
 
@@ -138,7 +143,7 @@ auto AreaImporter<Row>::ReadTiers(const Table& levels, int maxLevel) -> Tiers {
     const int level = row.Int(levelColumn);
     if (tier < 1 || tier > MostTiers || level < 1) row.Fail("tiers and levels count from 1");
     if (level > maxLevel) continue;
-    if (std::ssize(tiers) < tier) tiers.resize(tier, std::vector<Row>(maxLevel, Row{{.Cost = -1}}));
+    if (std::ssize(tiers) < tier) tiers.resize(tier, std::vector<Row>(maxLevel, Row{.Cost = -1}));
 
     Row& entry = tiers[tier - 1][level - 1];
     if (entry.Cost >= 0) row.Fail(fmt::format("Tier {} contains duplicate level: {}", tier, level));

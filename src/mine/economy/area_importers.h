@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -10,42 +11,41 @@
 
 namespace lw {
 
-// The rows of the level tables. Prices are without a mine's difficulty.
-struct LevelRow {
+// The rows of the level tables. Prices are without a mine's difficulty. The tables hold tens of thousands of rows, so
+// the whole numbers, which are small, take 16 bits and lie with the flag after the doubles.
+struct CorridorRow {
   double Cost = 0;
-  bool BigUpdate = false;
-
-  bool operator==(const LevelRow&) const = default;
-};
-
-// The whole numbers come together, or each would take the room of a double: tables hold tens of thousands of rows.
-struct CorridorRow : LevelRow {
-  int NumberOfWorkers = 0;
-  int WorkerWalkingSpeedPerSecond = 0;
   double GainPerSecondPerWorker = 0;
   double CapacityPerWorker = 0;
+  std::int16_t NumberOfWorkers = 0;
+  std::int16_t WorkerWalkingSpeedPerSecond = 0;
+  bool BigUpdate = false;
 
   bool operator==(const CorridorRow&) const = default;
 };
 
-struct ElevatorRow : LevelRow {
+struct ElevatorRow {
+  double Cost = 0;
   double Speed = 0;
   double Capacity = 0;
   double LoadingPerSecond = 0;
+  bool BigUpdate = false;
 
   bool operator==(const ElevatorRow&) const = default;
 };
 
-struct GroundRow : LevelRow {
-  int NumberOfWorkers = 0;
-  int WorkerWalkingSpeedPerSecond = 0;
+struct GroundRow {
+  double Cost = 0;
   double CapacityPerWorker = 0;
   double LoadingPerSecond = 0;
+  std::int16_t NumberOfWorkers = 0;
+  std::int16_t WorkerWalkingSpeedPerSecond = 0;
+  bool BigUpdate = false;
 
   bool operator==(const GroundRow&) const = default;
 };
 
-static_assert(sizeof(CorridorRow) == 40 && sizeof(GroundRow) == 40 && sizeof(ElevatorRow) == 40);
+static_assert(sizeof(CorridorRow) == 32 && sizeof(GroundRow) == 32);
 
 struct MineRegionRow {
   int FromTier = 0;

@@ -31,6 +31,9 @@ TEST(AreaImporter, ReadsRowsInAnyOrderAndClampsLevels) {
   EXPECT_THROW(shafts.At(2, 2), KeyNotFoundError);
   EXPECT_THROW(shafts.At(1, 3), KeyNotFoundError);
   EXPECT_THROW(ImportShafts("1,1,10,false,1,1,1,1\n1,1,20,false,1,1,1,1\n"), ContentError);
+  // Counts are kept in 16 bits, so one beyond them is an error in the table rather than another number.
+  EXPECT_EQ(ImportShafts("1,1,10,false,32767,1,1,-32768\n").At(1).WorkerWalkingSpeedPerSecond, -32768);
+  EXPECT_THROW(ImportShafts("1,1,10,false,32768,1,1,1\n"), ContentError);
 }
 
 // Importers of alike tables share their levels, so one that differs in a single value, or in its highest level, must
