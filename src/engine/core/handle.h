@@ -29,7 +29,7 @@ class Tracked {
   Tracked() = default;
   ~Tracked();
 
-  void MarkEnded() { *Watched() = detail::Life::Ended; }
+  void MarkEnded();
 
  private:
   template <class T>
@@ -37,8 +37,9 @@ class Tracked {
 
   const std::shared_ptr<detail::Life>& Watched() const;
 
-  // Made for the first handle, or as the object ends: most nodes and components are never watched, and a life of
-  // their own each was tens of thousands of small blocks.
+  // Made for the first handle: most nodes and components are never watched, and a life of their own each was tens of
+  // thousands of small blocks. One that ends unwatched shares a life that has ended, so that a level torn down does
+  // not make one for each of its nodes.
   mutable std::shared_ptr<detail::Life> life_;
 };
 
