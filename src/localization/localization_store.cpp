@@ -41,7 +41,7 @@ const LocalizationStore::Texts& LocalizationStore::English() const {
 
 std::string LocalizationStore::Text(std::string_view term) const {
   for (const Texts* texts : {&translated_, &English()}) {
-    if (const auto found = texts->find(term); found != texts->end()) return found->second;
+    if (const std::optional<std::string_view> found = texts->Find(term)) return std::string(*found);
   }
   if (!term.empty()) QORLogger::Error("There is no English text for the term \"{0}\"", term);
   return {};
@@ -61,8 +61,9 @@ LocalizationStore::Texts LocalizationStore::LoadTexts(const Language& language) 
   Texts texts;
   if (&language != &Languages::English() && !ContentExists(file)) return texts;
   ReadJsonContent(file, [&texts](const Json& json) {
-    for (const auto& [term, text] : json.Members()) texts[term] = text.AsString();
+    for (const auto& [term, text] : json.Members()) texts.Add(term, text.AsString());
   });
+  texts.Seal();
   return texts;
 }
 

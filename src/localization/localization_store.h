@@ -1,13 +1,13 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/container/inject.h"
 #include "engine/core/background.h"
+#include "engine/core/text_table.h"
 #include "localization/languages.h"
 
 namespace lw {
@@ -28,7 +28,7 @@ class LocalizationStore {
 
   // A term without even an English text is logged as an error, and reads as the empty text.
   std::string Text(std::string_view term) const;
-  bool HasTerm(std::string_view term) const { return English().contains(term); }
+  bool HasTerm(std::string_view term) const { return English().Contains(term); }
 
   const Language& CurrentLanguage() const { return *language_; }
   // The choice is kept for the next start.
@@ -36,7 +36,8 @@ class LocalizationStore {
   static void ForgetChosenLanguage();
 
  private:
-  using Texts = std::map<std::string, std::string, std::less<>>;
+  // As a map of strings, the English texts alone took some 0.8 MB in thousands of small blocks.
+  using Texts = TextTable;
 
   // The English texts being read for a store yet to be made.
   struct ReadingAhead {

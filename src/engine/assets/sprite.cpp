@@ -17,6 +17,7 @@
 #include "engine/core/content_files.h"
 #include "engine/core/engine_log.h"
 #include "engine/core/process_wide.h"
+#include "engine/core/text_table.h"
 
 namespace lw {
 namespace {
@@ -110,10 +111,11 @@ class SpritePicture final : public Picture {
 };
 
 // The lines of one of the art build's lists, by their first column.
-std::map<std::string, std::string, std::less<>> ReadSpriteList(std::string_view name) {
-  std::map<std::string, std::string, std::less<>> rows;
+TextTable ReadSpriteList(std::string_view name) {
+  TextTable rows;
   std::istringstream lines(ReadContent(name));
-  for (std::string key, rest; std::getline(lines, key, '\t') && std::getline(lines, rest);) rows[key] = rest;
+  for (std::string key, rest; std::getline(lines, key, '\t') && std::getline(lines, rest);) rows.Add(key, rest);
+  rows.Seal();
   return rows;
 }
 
@@ -137,20 +139,22 @@ class SpriteCatalogue {
   static SpriteCatalogue& Get() { return ProcessWide<SpriteCatalogue>(); }
 
   bool Contains(std::string_view name) const {
-    return metrics_.contains(name) || (entries_.contains(name) && !withheld_.contains(name));
+    if (withheld_.contains(name)) return false;
+    return metrics_.Contains(name) || entries_.contains(name);
   }
 
   Sprite Provide(const std::string& name, std::string_view metrics, std::shared_ptr<const SpriteSource> source) {
     if (const auto known = entries_.find(name); known != entries_.end()) return Sprite(&known->second);
-    Sprite::Entry& entry = Add(name, std::string(metrics));
+    Sprite::Entry& entry = Add(name, metrics);
     entry.Source = std::move(source);
     return Sprite(&entry);
   }
 
   Sprite Find(std::string_view name) {
-    const auto known = entries_.find(name);
-    if (known != entries_.end() && !withheld_.contains(name)) return Sprite(&known->second);
-    if (const auto row = metrics_.find(name); row != metrics_.end()) return Sprite(&Add(row->first, row->second));
+    if (!withheld_.contains(name)) {
+      if (const auto known = entries_.find(name); known != entries_.end()) return Sprite(&known->second);
+      if (const std::optional<std::string_view> row = metrics_.Find(name)) return Sprite(&Add(std::string(name), *row));
+    }
     if (missing_.emplace(name).second) EngineLog::Error(fmt::format("There is no sprite \"{}\"", name));
     return {};
   }
@@ -163,15 +167,11 @@ class SpriteCatalogue {
     }
   }
 
-  void Withhold(std::string_view name) {
-    if (const auto row = metrics_.find(name); row != metrics_.end()) metrics_.erase(row);
-    withheld_.emplace(name);
-  }
+  void Withhold(std::string_view name) { withheld_.emplace(name); }
 
   Sprite FindInline(std::string_view key) {
     if (const auto replaced = replaced_.find(key); replaced != replaced_.end()) return replaced->second;
-    const auto row = inline_.find(key);
-    return Find(row == inline_.end() ? key : row->second);
+    return Find(inline_.Find(key).value_or(key));
   }
 
   // Owns the renditions of sprites for as long as sprites are valid.
@@ -182,16 +182,17 @@ class SpriteCatalogue {
   bool HighDefinitionAllowed = true;
 
  private:
-  Sprite::Entry& Add(const std::string& name, const std::string& metrics) {
+  Sprite::Entry& Add(const std::string& name, std::string_view metrics) {
     Sprite::Entry& entry = entries_[name];
     entry.Name = name;
-    std::istringstream(metrics) >> entry.Size.X >> entry.Size.Y >> entry.Slice.Left >> entry.Slice.Top >>
+    std::istringstream(std::string(metrics)) >> entry.Size.X >> entry.Size.Y >> entry.Slice.Left >> entry.Slice.Top >>
         entry.Slice.Right >> entry.Slice.Bottom >> entry.Pivot.X >> entry.Pivot.Y;
     return entry;
   }
 
-  std::map<std::string, std::string, std::less<>> metrics_ = ReadSpriteList("art/index.tsv");
-  std::map<std::string, std::string, std::less<>> inline_ = ReadSpriteList("art/inline.tsv");
+  // The sizes and borders of every sprite in the art, which are many more than a run draws.
+  TextTable metrics_ = ReadSpriteList("art/index.tsv");
+  TextTable inline_ = ReadSpriteList("art/inline.tsv");
   std::map<std::string, Sprite, std::less<>> replaced_;
   std::map<std::string, Sprite::Entry, std::less<>> entries_;
   std::set<std::string> missing_;

@@ -24,7 +24,7 @@ CallbackCore& CallbackCore::operator=(CallbackCore&& other) noexcept {
 }
 
 CallbackCore::~CallbackCore() {
-  if (body_ && --body_->References == 0) body_->Destroy(body_);
+  if (body_ && --body_->References == 0) body_->Does->Destroy(body_);
 }
 
 CallbackCore::Body* CallbackCore::RequireBody() const {

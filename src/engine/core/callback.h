@@ -21,9 +21,15 @@ class CallbackCore {
   explicit operator bool() const { return body_ != nullptr; }
 
  protected:
-  struct Body {
+  // What each kind of callable does, in a table of its own: a body that held the two functions itself took 16 bytes
+  // more of the heap, with the allocator's rounding, for a callable that captures one pointer, and there are tens of
+  // thousands of those.
+  struct Body;
+  struct Operations {
     void (*Destroy)(Body*);
-    void (*Invoke)();
+  };
+  struct Body {
+    const Operations* Does;
     int References = 1;
   };
 
@@ -49,17 +55,20 @@ class Callback<R(Args...)> : public detail::CallbackCore {
   template <class F>
   requires(!std::is_same_v<F, Callback> &&
            requires(F & f, Args&&... args) { static_cast<R>(f(static_cast<Args&&>(args)...)); }) Callback(F function) {
-    body_ =
-        new Holder<F>{{&Holder<F>::Delete, reinterpret_cast<void (*)()>(&Holder<F>::Call)}, static_cast<F&&>(function)};
+    body_ = new Holder<F>{{&Holder<F>::Table}, static_cast<F&&>(function)};
   }
 
   R operator()(Args... args) const {
     const CallbackCore keepAlive = *this;
     Body* body = RequireBody();
-    return reinterpret_cast<R (*)(Body*, Args && ...)>(body->Invoke)(body, static_cast<Args&&>(args)...);
+    return static_cast<const Signed*>(body->Does)->Call(body, static_cast<Args&&>(args)...);
   }
 
  private:
+  struct Signed : Operations {
+    R (*Call)(Body*, Args&&...);
+  };
+
   template <class F>
   struct Holder : Body {
     F Function;
@@ -68,6 +77,7 @@ class Callback<R(Args...)> : public detail::CallbackCore {
     static R Call(Body* body, Args&&... args) {
       return static_cast<R>(static_cast<Holder*>(body)->Function(static_cast<Args&&>(args)...));
     }
+    static constexpr Signed Table{{&Delete}, &Call};
   };
 };
 

@@ -5,10 +5,35 @@
 
 namespace lw {
 
-Tracked::Tracked() : life_(std::make_shared<detail::Life>(detail::Life::Alive)) {}
+namespace {
+
+// Never watched by a handle, so never freed: a handle made later gets a life of its own.
+const std::shared_ptr<detail::Life>& EndedUnwatched() {
+  static const auto ended = std::make_shared<detail::Life>(detail::Life::Ended);
+  return ended;
+}
+
+}  // namespace
 
 Tracked::~Tracked() {
-  *life_ = detail::Life::Freed;
+  if (life_ && life_ != EndedUnwatched()) *life_ = detail::Life::Freed;
+}
+
+void Tracked::MarkEnded() {
+  if (life_ && life_ != EndedUnwatched()) {
+    *life_ = detail::Life::Ended;
+  } else {
+    life_ = EndedUnwatched();
+  }
+}
+
+const std::shared_ptr<detail::Life>& Tracked::Watched() const {
+  if (!life_) {
+    life_ = std::make_shared<detail::Life>(detail::Life::Alive);
+  } else if (life_ == EndedUnwatched()) {
+    life_ = std::make_shared<detail::Life>(detail::Life::Ended);
+  }
+  return life_;
 }
 
 detail::LifeToken detail::LifeOf(IDisposer& owner) {

@@ -23,19 +23,24 @@ class Tracked {
   Tracked& operator=(const Tracked&) = delete;
 
   // False from the moment the object is destroyed, although its memory lasts until the frame ends.
-  bool Exists() const { return *life_ == detail::Life::Alive; }
+  bool Exists() const { return !life_ || *life_ == detail::Life::Alive; }
 
  protected:
-  Tracked();
+  Tracked() = default;
   ~Tracked();
 
-  void MarkEnded() { *life_ = detail::Life::Ended; }
+  void MarkEnded();
 
  private:
   template <class T>
   friend class Handle;
 
-  std::shared_ptr<detail::Life> life_;
+  const std::shared_ptr<detail::Life>& Watched() const;
+
+  // Made for the first handle: most nodes and components are never watched, and a life of their own each was tens of
+  // thousands of small blocks. One that ends unwatched shares a life that has ended, so that a level torn down does
+  // not make one for each of its nodes.
+  mutable std::shared_ptr<detail::Life> life_;
 };
 
 // A weak reference that can be asked whether its object still exists.
@@ -45,7 +50,7 @@ class Handle {
   Handle() = default;
   Handle(T& object) : Handle(&object) {}
   Handle(T* object) : object_(object) {
-    if (object) life_ = static_cast<const Tracked*>(object)->life_;
+    if (object) life_ = static_cast<const Tracked*>(object)->Watched();
   }
   Handle(std::nullptr_t) {}
   template <class U>

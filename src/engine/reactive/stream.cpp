@@ -95,7 +95,7 @@ void Broadcaster::Attach(const SinkRef& sink) {
   if (failure_) return sink->Fail(Failure(*failure_));
   if (ended_) return sink->Complete();
   sink->broadcaster_ = this;
-  sink->slot_ = sinks_.size();
+  sink->slot_ = static_cast<std::uint32_t>(sinks_.size());
   sinks_.push_back(sink);
 }
 
@@ -127,7 +127,7 @@ void Broadcaster::Detach(Sink& sink) {
 void Broadcaster::Compact() {
   if (delivery_ || vacancies_ * 2 < sinks_.size()) return;
   std::erase_if(sinks_, [](const SinkRef& sink) { return !sink; });
-  for (std::size_t slot = 0; slot < sinks_.size(); ++slot) sinks_[slot]->slot_ = slot;
+  for (std::uint32_t slot = 0; slot < sinks_.size(); ++slot) sinks_[slot]->slot_ = slot;
   vacancies_ = 0;
 }
 

@@ -7,6 +7,7 @@
 // disposables, which keep nothing alive.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -70,7 +71,8 @@ class Sink final : public Counted, public IDisposer {
   CompositeDisposable upstream_;
   Disposable subscription_;
   Broadcaster* broadcaster_ = nullptr;
-  std::size_t slot_ = 0;
+  // 32 bits, beside the flag: there are tens of thousands of sinks.
+  std::uint32_t slot_ = 0;
   bool open_ = true;
 };
 

@@ -90,14 +90,14 @@ std::vector<float> Attributes::Numbers(std::string_view name) {
 void Attributes::Fail(std::string_view name, const std::string& problem) const {
   const TemplateAttribute* attribute = Find(name);
   if (!attribute) element_.Place.Fail("'" + std::string(name) + "' of <" + element_.Kind + "> " + problem);
-  attribute->Place.Fail(attribute->Name + "=\"" + attribute->Value + "\" " + problem);
+  attribute->Place.Fail(std::string(attribute->Name) + "=\"" + attribute->Value + "\" " + problem);
 }
 
 void Attributes::RequireAllRead() const {
   for (std::size_t i = 0; i < read_.size(); ++i) {
     const TemplateAttribute& attribute = element_.Attributes[i];
     if (read_[i] || attribute.Name.starts_with("data-")) continue;
-    attribute.Place.Fail("<" + element_.Kind + "> has no attribute '" + attribute.Name + "'");
+    attribute.Place.Fail("<" + element_.Kind + "> has no attribute '" + std::string(attribute.Name) + "'");
   }
 }
 

@@ -22,6 +22,12 @@ std::string_view LastingFileName(const std::string& name) {
   return *names.insert(name).first;
 }
 
+std::string_view LastingAttributeName(std::string_view name) {
+  static std::set<std::string, std::less<>> names;
+  const auto known = names.find(name);
+  return known != names.end() ? *known : *names.emplace(name).first;
+}
+
 class XmlFile {
  public:
   XmlFile(const std::string& name, std::string_view text) : name_(LastingFileName(name)), text_(text) {}
@@ -46,7 +52,7 @@ class XmlFile {
     element.Place = PlaceAt(node.offset_debug());
     for (const pugi::xml_attribute& attribute : node.attributes()) {
       if (element.Find(attribute.name())) element.Place.Fail(std::string("'") + attribute.name() + "' is given twice");
-      element.Attributes.push_back({attribute.name(), attribute.value(), element.Place});
+      element.Attributes.push_back({LastingAttributeName(attribute.name()), attribute.value(), element.Place});
     }
     for (const pugi::xml_node& child : node.children()) {
       if (child.type() != pugi::node_element) element.Place.Fail("text belongs in an attribute");
@@ -127,6 +133,15 @@ void FillSlots(TemplateElement& element, SlotContent& content) {
   element.Children = std::move(children);
 }
 
+// A kept template is built by appending attributes and children, which leaves vectors with room for as many again,
+// and values with room to grow; the templates that a game reads add up to thousands of elements.
+void Compact(TemplateElement& element) {
+  for (TemplateAttribute& attribute : element.Attributes) attribute.Value.shrink_to_fit();
+  element.Attributes.shrink_to_fit();
+  for (TemplateElement& child : element.Children) Compact(child);
+  element.Children.shrink_to_fit();
+}
+
 }  // namespace
 
 void SourcePlace::Fail(const std::string& problem) const {
@@ -152,6 +167,7 @@ const TemplateElement& TemplateLibrary::Template(std::string_view name) {
   Expand(root, 0);
   ApplyStyles(root);
   root.RootOf = name;
+  Compact(root);
   return templates_.emplace(name, std::move(root)).first->second;
 }
 
@@ -181,7 +197,9 @@ std::optional<Color> TemplateLibrary::ParseColor(std::string_view text) {
 }
 
 void TemplateLibrary::DefineTemplate(const std::string& name, std::string_view xml) {
-  sources_.emplace(name, XmlFile("views/" + name + ".xml", xml).Parse());
+  TemplateElement source = XmlFile("views/" + name + ".xml", xml).Parse();
+  Compact(source);
+  sources_.emplace(name, std::move(source));
 }
 
 void TemplateLibrary::DefineStyles(const std::string& file, std::string_view xml) {

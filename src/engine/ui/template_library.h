@@ -23,7 +23,8 @@ struct SourcePlace {
 };
 
 struct TemplateAttribute {
-  std::string Name;
+  // Names are few and kept for the process, as file names are: a template holds thousands of attributes.
+  std::string_view Name;
   std::string Value;
   SourcePlace Place;
 };

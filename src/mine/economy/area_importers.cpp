@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -45,7 +48,7 @@ struct Stats;
 
 template <>
 struct Stats<CorridorRow> {
-  static constexpr std::array<Stat<CorridorRow, int>, 2> Ints{
+  static constexpr std::array<Stat<CorridorRow, std::int16_t>, 2> Ints{
       {{"NumberOfWorkers", &CorridorRow::NumberOfWorkers},
        {"WorkerWalkingSpeedPerSecond", &CorridorRow::WorkerWalkingSpeedPerSecond}}};
   static constexpr std::array<Stat<CorridorRow, double>, 2> Doubles{
@@ -55,7 +58,7 @@ struct Stats<CorridorRow> {
 
 template <>
 struct Stats<ElevatorRow> {
-  static constexpr std::array<Stat<ElevatorRow, int>, 0> Ints{};
+  static constexpr std::array<Stat<ElevatorRow, std::int16_t>, 0> Ints{};
   static constexpr std::array<Stat<ElevatorRow, double>, 3> Doubles{
       {{"Speed", &ElevatorRow::Speed},
        {"Capacity", &ElevatorRow::Capacity},
@@ -64,7 +67,7 @@ struct Stats<ElevatorRow> {
 
 template <>
 struct Stats<GroundRow> {
-  static constexpr std::array<Stat<GroundRow, int>, 2> Ints{
+  static constexpr std::array<Stat<GroundRow, std::int16_t>, 2> Ints{
       {{"NumberOfWorkers", &GroundRow::NumberOfWorkers},
        {"WorkerWalkingSpeedPerSecond", &GroundRow::WorkerWalkingSpeedPerSecond}}};
   static constexpr std::array<Stat<GroundRow, double>, 2> Doubles{
@@ -81,14 +84,35 @@ class StatsColumns {
   }
 
   void Read(const TableRow& row, Row& level) const {
-    for (const auto& [column, field] : ints_) level.*field = row.Int(column);
+    for (const auto& [column, field] : ints_) {
+      const int value = row.Int(column);
+      if (!std::in_range<std::int16_t>(value)) row.Fail(fmt::format("{} is out of range for a count", value));
+      level.*field = static_cast<std::int16_t>(value);
+    }
     for (const auto& [column, field] : doubles_) level.*field = row.Double(column);
   }
 
  private:
-  std::vector<std::pair<TableColumn, int Row::*>> ints_;
+  std::vector<std::pair<TableColumn, std::int16_t Row::*>> ints_;
   std::vector<std::pair<TableColumn, double Row::*>> doubles_;
 };
+
+// The levels that importers hold, each once: the normal and the impossible mines read alike tables, and so do the
+// mainland and the event mines, some 1.2 MB for each kind. Kinds are read on threads of their own.
+template <class Row>
+std::shared_ptr<const std::vector<std::vector<Row>>> Shared(std::vector<std::vector<Row>> tiers) {
+  using Tiers = std::vector<std::vector<Row>>;
+  static std::mutex guard;
+  static std::vector<std::weak_ptr<const Tiers>> held;
+  const std::lock_guard lock(guard);
+  std::erase_if(held, [](const std::weak_ptr<const Tiers>& levels) { return levels.expired(); });
+  for (const std::weak_ptr<const Tiers>& levels : held) {
+    if (std::shared_ptr<const Tiers> alike = levels.lock(); alike && *alike == tiers) return alike;
+  }
+  auto made = std::make_shared<const Tiers>(std::move(tiers));
+  held.push_back(made);
+  return made;
+}
 
 }  // namespace
 
@@ -102,8 +126,12 @@ AreaImporter<Row>::AreaImporter(MineType kind, std::string area)
 
 template <class Row>
 AreaImporter<Row>::AreaImporter(std::string area, const Table& levels, int maxLevel)
-    : area_(std::move(area)), maxLevel_(maxLevel) {
-  if (levels.size() == 0) return;
+    : area_(std::move(area)), maxLevel_(maxLevel), tiers_(Shared(ReadTiers(levels, maxLevel))) {}
+
+template <class Row>
+auto AreaImporter<Row>::ReadTiers(const Table& levels, int maxLevel) -> Tiers {
+  Tiers tiers;
+  if (levels.size() == 0) return tiers;
   const std::optional<TableColumn> tierColumn =
       levels.HasColumn("Tier") ? std::optional(levels.Column("Tier")) : std::nullopt;
   const TableColumn levelColumn = levels.Column("Level");
@@ -114,20 +142,22 @@ AreaImporter<Row>::AreaImporter(std::string area, const Table& levels, int maxLe
     const int tier = tierColumn ? row.Int(*tierColumn) : 1;
     const int level = row.Int(levelColumn);
     if (tier < 1 || tier > MostTiers || level < 1) row.Fail("tiers and levels count from 1");
-    if (level > maxLevel_) continue;
-    if (std::ssize(tiers_) < tier) tiers_.resize(tier, std::vector<Row>(maxLevel_, Row{{.Cost = -1}}));
+    if (level > maxLevel) continue;
+    if (std::ssize(tiers) < tier) tiers.resize(tier, std::vector<Row>(maxLevel, Row{.Cost = -1}));
 
-    Row& entry = tiers_[tier - 1][level - 1];
+    Row& entry = tiers[tier - 1][level - 1];
     if (entry.Cost >= 0) row.Fail(fmt::format("Tier {} contains duplicate level: {}", tier, level));
     entry.Cost = row.Double(cost);
     entry.BigUpdate = row.Bool(bigUpdate);
     stats.Read(row, entry);
   }
+  return tiers;
 }
 
 template <class Row>
 const Row& AreaImporter<Row>::At(int level, int tier) const {
-  const Row* row = tier >= 1 && tier <= std::ssize(tiers_) ? &tiers_[tier - 1][Clamp(level) - 1] : nullptr;
+  const Tiers& tiers = *tiers_;
+  const Row* row = tier >= 1 && tier <= std::ssize(tiers) ? &tiers[tier - 1][Clamp(level) - 1] : nullptr;
   if (!row || row->Cost < 0) throw KeyNotFoundError(fmt::format("{} has no level {} of tier {}", area_, level, tier));
   return *row;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,31 +11,41 @@
 
 namespace lw {
 
-// The rows of the level tables. Prices are without a mine's difficulty.
-struct LevelRow {
+// The rows of the level tables. Prices are without a mine's difficulty. The tables hold tens of thousands of rows, so
+// the whole numbers, which are small, take 16 bits and lie with the flag after the doubles.
+struct CorridorRow {
   double Cost = 0;
-  bool BigUpdate = false;
-};
-
-struct CorridorRow : LevelRow {
-  int NumberOfWorkers = 0;
   double GainPerSecondPerWorker = 0;
   double CapacityPerWorker = 0;
-  int WorkerWalkingSpeedPerSecond = 0;
+  std::int16_t NumberOfWorkers = 0;
+  std::int16_t WorkerWalkingSpeedPerSecond = 0;
+  bool BigUpdate = false;
+
+  bool operator==(const CorridorRow&) const = default;
 };
 
-struct ElevatorRow : LevelRow {
+struct ElevatorRow {
+  double Cost = 0;
   double Speed = 0;
   double Capacity = 0;
   double LoadingPerSecond = 0;
+  bool BigUpdate = false;
+
+  bool operator==(const ElevatorRow&) const = default;
 };
 
-struct GroundRow : LevelRow {
-  int NumberOfWorkers = 0;
+struct GroundRow {
+  double Cost = 0;
   double CapacityPerWorker = 0;
-  int WorkerWalkingSpeedPerSecond = 0;
   double LoadingPerSecond = 0;
+  std::int16_t NumberOfWorkers = 0;
+  std::int16_t WorkerWalkingSpeedPerSecond = 0;
+  bool BigUpdate = false;
+
+  bool operator==(const GroundRow&) const = default;
 };
+
+static_assert(sizeof(CorridorRow) == 32 && sizeof(GroundRow) == 32);
 
 struct MineRegionRow {
   int FromTier = 0;
@@ -67,9 +79,14 @@ class AreaImporter {
  private:
   int Clamp(int level) const;
 
+  using Tiers = std::vector<std::vector<Row>>;  // a negative price marks a level that the table skips
+
+  static Tiers ReadTiers(const Table& levels, int maxLevel);
+
   std::string area_;
   int maxLevel_;
-  std::vector<std::vector<Row>> tiers_;  // a negative price marks a level that the table skips
+  // Shared with every other importer whose table holds the same levels, as several kinds of mine have alike.
+  std::shared_ptr<const Tiers> tiers_;
   std::map<int, double> rewards_;
   mutable bool exceedingMaxLogged_ = false;
   mutable bool exceedingMinLogged_ = false;

@@ -58,6 +58,27 @@ TEST(Handle, ReachesAnEndedObjectUntilTheFrameEnds) {
   EXPECT_THROW(*lamp, NullReferenceError);
 }
 
+// Objects that end before any handle watches them share one ended life; a handle made then must still learn when its
+// own object is freed, and only then.
+TEST(Handle, WatchesAnObjectThatEndedUnwatchedOnItsOwn) {
+  struct Lamp : Tracked {
+    void End() { MarkEnded(); }
+    int Watts = 40;
+  };
+  auto first = std::make_unique<Lamp>();
+  auto second = std::make_unique<Lamp>();
+  EXPECT_TRUE(second->Exists());
+  first->End();
+  second->End();
+  EXPECT_FALSE(first->Exists());
+  const Handle<Lamp> late(second.get());
+  EXPECT_FALSE(late);
+  first.reset();
+  EXPECT_EQ(late->Watts, 40);
+  second.reset();
+  EXPECT_THROW(*late, NullReferenceError);
+}
+
 TEST(Handle, AnActionKeptWhileOwnedDoesNothingOnceItsOwnerEnds) {
   int runs = 0;
   Action kept;

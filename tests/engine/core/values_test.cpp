@@ -5,6 +5,7 @@
 #include "engine/core/numeric.h"
 #include "engine/core/open_table.h"
 #include "engine/core/strings.h"
+#include "engine/core/text_table.h"
 #include "support/test_support.h"
 
 namespace lw {
@@ -43,6 +44,23 @@ TEST(Color, ParsesShortAndLongForms) {
 }
 
 // Keys that all land in the same few slots still find their own values, through growth and after a clear.
+TEST(TextTable, FindsEachKeysLastTextAndNoOther) {
+  TextTable table;
+  for (const auto& [key, text] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"b", "bee"}, {"ab", "first"}, {"a", ""}, {"abc", "three"}, {"ab", "second"}, {"c", "sea"}}) {
+    table.Add(key, text);
+  }
+  table.Seal();
+  EXPECT_EQ(table.Size(), 5);
+  EXPECT_EQ(table.Find("ab"), "second");
+  EXPECT_EQ(table.Find("abc"), "three");
+  EXPECT_EQ(table.Find("a"), "");
+  EXPECT_EQ(table.Find("c"), "sea");
+  EXPECT_FALSE(table.Contains("abcd"));
+  EXPECT_FALSE(table.Contains(""));
+  EXPECT_FALSE(TextTable().Contains("a"));
+}
+
 TEST(OpenTable, FindsEveryKeyItWasGiven) {
   struct Crowded {
     std::size_t operator()(int key) const { return key % 3; }

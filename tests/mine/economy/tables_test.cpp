@@ -12,11 +12,11 @@ namespace {
 
 using TablesTest = EconomyTest;
 
-CorridorImporter ImportShafts(const std::string& rows) {
+CorridorImporter ImportShafts(const std::string& rows, int maxLevel = 3) {
   const std::string header =
       "Tier,Level,Cost,BigUpdate,NumberOfWorkers,GainPerSecondPerWorker,CapacityPerWorker,"
       "WorkerWalkingSpeedPerSecond\n";
-  return CorridorImporter("Corridor", Table("Corridor.csv", header + rows), 3);
+  return CorridorImporter("Corridor", Table("Corridor.csv", header + rows), maxLevel);
 }
 
 TEST(AreaImporter, ReadsRowsInAnyOrderAndClampsLevels) {
@@ -31,6 +31,28 @@ TEST(AreaImporter, ReadsRowsInAnyOrderAndClampsLevels) {
   EXPECT_THROW(shafts.At(2, 2), KeyNotFoundError);
   EXPECT_THROW(shafts.At(1, 3), KeyNotFoundError);
   EXPECT_THROW(ImportShafts("1,1,10,false,1,1,1,1\n1,1,20,false,1,1,1,1\n"), ContentError);
+  // Counts are kept in 16 bits, so one beyond them is an error in the table rather than another number.
+  EXPECT_EQ(ImportShafts("1,1,10,false,32767,1,1,-32768\n").At(1).WorkerWalkingSpeedPerSecond, -32768);
+  EXPECT_THROW(ImportShafts("1,1,10,false,32768,1,1,1\n"), ContentError);
+}
+
+// Importers of alike tables share their levels, so one that differs in a single value, or in its highest level, must
+// still read its own, whichever was read first and whether or not the first is still held.
+TEST(AreaImporter, TablesAlikeShareTheirLevelsAndOthersKeepTheirOwn) {
+  const std::string rows = "1,1,10,false,1,1,1,1\n1,2,20,true,2,1,1,1\n";
+  const CorridorImporter first = ImportShafts(rows);
+  const CorridorImporter alike = ImportShafts(rows);
+  const CorridorImporter otherWorkers = ImportShafts("1,1,10,false,1,1,1,1\n1,2,20,true,3,1,1,1\n");
+  const CorridorImporter fewerLevels = ImportShafts(rows, 2);
+
+  EXPECT_EQ(alike.At(2).NumberOfWorkers, 2);
+  EXPECT_EQ(otherWorkers.At(2).NumberOfWorkers, 3);
+  EXPECT_EQ(first.At(2).NumberOfWorkers, 2);
+  EXPECT_THROW(first.At(3), KeyNotFoundError);
+  EXPECT_EQ(fewerLevels.MaxLevel(), 2);
+  EXPECT_EQ(fewerLevels.At(5).Cost, 20);
+  { const CorridorImporter gone = ImportShafts("1,1,99,false,1,1,1,1\n"); }
+  EXPECT_EQ(ImportShafts("1,1,98,false,1,1,1,1\n").At(1).Cost, 98);
 }
 
 TEST_F(TablesTest, DifficultyScalesPricesAndTimesButNotProduction) {
