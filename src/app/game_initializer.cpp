@@ -1,5 +1,7 @@
 #include "app/game_initializer.h"
 
+#include <chrono>
+
 #include "app/loading_screen.h"
 #include "domain/continent_state.h"
 #include "domain/mine_identifier.h"
@@ -78,6 +80,8 @@ Routine GameInitializer::Initialize() {
       while (content && content->IsLoading() && !isAbandoned_) co_await Wait::EndOfFrame();
       if (isAbandoned_) break;
     }
+    if (step.State == Phase::Ready) co_await FirstFrame();
+    if (isAbandoned_) break;
     try {
       Build(step.State);
     } catch (const std::exception& error) {
@@ -90,6 +94,17 @@ Routine GameInitializer::Initialize() {
   }
   // Whichever way the build ends: a loading screen that stays to show what went wrong is drawn in paced frames.
   busy_.Dispose();
+}
+
+// The loading screen comes first, whether the mine or the window's renderer is made first: the pictures of the first
+// screen then go into the atlas as on every switch, where a mine that was the first frame took 48 draw calls rather
+// than 40. A window whose frames are never shown is waited for a few seconds at most.
+Routine GameInitializer::FirstFrame() {
+  constexpr auto LongestWait = std::chrono::seconds(3);
+  const auto giveUp = std::chrono::steady_clock::now() + LongestWait;
+  while (AppEvents::Get().AwaitsFirstFrame() && !isAbandoned_ && std::chrono::steady_clock::now() < giveUp) {
+    co_await Wait::EndOfFrame();
+  }
 }
 
 // The event mine's content, when the mine about to open is the event mine.

@@ -26,6 +26,7 @@ class GameInitializer {
 
  private:
   Routine Initialize();
+  Routine FirstFrame();
   void Build(Phase state);
 
   void CreateRoots();

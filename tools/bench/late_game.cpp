@@ -1,5 +1,6 @@
 #include "bench/late_game.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -82,8 +83,10 @@ void LateGame::RunFrame() {
 }
 
 void LateGame::AwaitMine() {
-  constexpr int MostFrames = 600;
-  for (int frame = 0; frame < MostFrames; ++frame) {
+  // The build's frames run without a pause, and those that wait for the window's first frame as quickly as they come.
+  constexpr auto LongestStart = std::chrono::seconds(30);
+  const auto giveUp = std::chrono::steady_clock::now() + LongestStart;
+  while (std::chrono::steady_clock::now() < giveUp) {
     GetWindow().HandleEvents();
     GetEngine().Step();
     // As in the game's own loop, the frames of a busy build are not all drawn, nor those before the renderer is made;

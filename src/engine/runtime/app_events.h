@@ -39,6 +39,12 @@ class AppEvents {
   Disposable MarkBusy();
   bool IsBusy() const { return busyMarks_ > 0; }
 
+  // Whether a window that shows frames has yet to show its first, which comes once its renderer is made. A build that
+  // ends before then waits for it, so that the first screen always follows the loading screen, as it does on every
+  // switch, and the atlas packs it the same way.
+  bool AwaitsFirstFrame() const { return awaitsFirstFrame_; }
+  void SetAwaitsFirstFrame(bool awaits) { awaitsFirstFrame_ = awaits; }
+
   // For the engine, and for tests that run without one. What escapes a subscriber is logged.
   void RaisePause(bool paused);
   void RaiseQuit();
@@ -58,6 +64,7 @@ class AppEvents {
   bool hasQuit_ = false;
   int targetFrameRate_ = DefaultFrameRate;
   int busyMarks_ = 0;
+  bool awaitsFirstFrame_ = false;
 };
 
 }  // namespace lw

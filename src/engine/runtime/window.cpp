@@ -167,9 +167,12 @@ Window::Window(const EngineOptions& options)
       headless_(options.Headless),
       window_(CreateSdlWindow(options), SDL_DestroyWindow),
       target_(nullptr, SDL_DestroyRenderer),
-      opening_(OpenRenderer(window_.get(), options.Headless)) {}
+      opening_(OpenRenderer(window_.get(), options.Headless)) {
+  AppEvents::Get().SetAwaitsFirstFrame(!headless_);
+}
 
 Window::~Window() {
+  AppEvents::Get().SetAwaitsFirstFrame(false);
   // A start that failed while the renderer was being made leaves it to go here.
   if (!opening_.valid()) return;
   try {
@@ -285,6 +288,7 @@ bool Window::ShowFrame() {
   if (!HasRenderer() || IsHeldBack()) return false;
   Guarded([this] { PrepareFrame(); });
   PresentFrame();
+  AppEvents::Get().SetAwaitsFirstFrame(false);
   return true;
 }
 
