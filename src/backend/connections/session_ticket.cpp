@@ -8,6 +8,7 @@ void BackendSession::Take(const BackendCall& call, const BackendAnswer& answer) 
   if (!ticket || !ticket->IsString() || ticket->AsString().empty()) return;
   ticket_ = ticket->AsString();
   login_ = call;
+  ++number_;
 }
 
 void BackendSession::AddTo(OrderedMap<std::string, std::string>& headers) const {
