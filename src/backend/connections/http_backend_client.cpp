@@ -2,12 +2,20 @@
 
 #include "backend/connections/backend_config.h"
 #include "backend/connections/login.h"
+#include "engine/core/strings.h"
 #include "engine/reactive/timers.h"
 
 namespace lw {
 namespace {
 
-constexpr std::size_t LongestQuotedBody = 200;
+// How much of what a server says goes into a log line: of a refusal's message, a body quoted, or a line that its
+// function logged; and how many of those lines are kept.
+constexpr int LongestQuotedBody = 200;
+constexpr std::size_t MostFunctionLogLines = 20;
+
+std::string Quoted(std::string_view text) {
+  return std::string(FirstCharacters(text, LongestQuotedBody));
+}
 
 BackendAnswer Failed(const std::string& function, BackendFailure kind, int status, std::string message) {
   return {.Error = BackendError{kind, status, std::move(message), function}};
@@ -17,10 +25,10 @@ BackendAnswer Failed(const std::string& function, BackendFailure kind, int statu
 std::string RefusalMessage(const std::string& body) {
   try {
     const Json json = Json::Parse(body);
-    if (const Json* error = json.Find("Error"); error && error->IsString()) return error->AsString();
+    if (const Json* error = json.Find("Error"); error && error->IsString()) return Quoted(error->AsString());
   } catch (const JsonError&) {
   }
-  return body.substr(0, LongestQuotedBody);
+  return Quoted(body);
 }
 
 OrderedMap<std::string, std::string> RequestHeaders(const BackendCall& call) {
@@ -148,10 +156,13 @@ BackendAnswer HttpBackendClient::Interpret(const std::string& function, const Ht
   }
   if (!result || !logsAreTexts)
     return Failed(function, BackendFailure::Malformed, response.Status,
-                  "the answer is not {\"Result\", \"Logs\"}: " + response.Body.substr(0, LongestQuotedBody));
+                  "the answer is not {\"Result\", \"Logs\"}: " + Quoted(response.Body));
   BackendAnswer answer{.Result = *result};
   if (logs && logs->IsArray()) {
-    for (const Json& line : logs->Elements()) answer.Logs.push_back(line.AsString());
+    for (const Json& line : logs->Elements()) {
+      if (answer.Logs.size() == MostFunctionLogLines) break;
+      answer.Logs.push_back(Quoted(line.AsString()));
+    }
   }
   return answer;
 }
