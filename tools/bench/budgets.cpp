@@ -34,7 +34,7 @@ constexpr Budget Budgets[] = {
     {"DeepFrame", "a frame with 30 shafts", "ms", 0, 6, "a frame with 5"},
 };
 
-constexpr std::string_view Columns = "{:<54}{:>11}{:>11}  {:<6}{:>11}{:>14}  {}\n";
+constexpr std::string_view Columns = "{:<54}{:>11}{:>11}  {:<6}{:>11}{:>17}  {}\n";
 
 std::string Amount(double value, std::string_view unit) {
   return value < 100 ? fmt::format("{:.3g} {:<2}", value, unit) : fmt::format("{:.0f} {:<2}", value, unit);
