@@ -179,7 +179,7 @@ class StandInBackend final : public IHttpClient {
       if (!misses.Empty()) Unread(path, misses.Lines());
     }
   }
-  // One line for each bad value, once in a run.
+  // One line for each value that does not read in full, once in a run.
   void Unread(const std::string& path, const std::vector<std::string>& misses) const;
   void Unread(const std::string& path, const std::string& miss) const { Unread(path, std::vector{miss}); }
 
