@@ -23,7 +23,6 @@
 #include "ui/audio/sound_service.h"
 #include "ui/feedback/feedback_factory.h"
 #include "ui/hud/hud_events.h"
-#include "ui/widgets/button_feedback.h"
 #include "utility/formatting/number_formatter.h"
 #include "utility/text/colors.h"
 
@@ -93,6 +92,10 @@ KeyForgePanelView::KeyForgePanelView()
     : packages_{&Attach<KeyPackageView>("KeySelector/BronzePackage"),
                 &Attach<KeyPackageView>("KeySelector/SilverPackage"),
                 &Attach<KeyPackageView>("KeySelector/GoldPackage")} {}
+
+void KeyPackageView::SetForgeButtonImageVisible(bool visible) {
+  if (auto* image = ForgeButton.GetNode().Get<Image>()) image->SetEnabled(visible);
+}
 
 KeyPackageView& KeyForgePanelView::Package(KeyResourceType type) const {
   return *packages_.at(static_cast<size_t>(static_cast<int>(type) - 1));
@@ -224,13 +227,14 @@ void KeyForgePackages::ShowPackage(KeyPackageView& package, KeyResourceType type
   package.ComingSoon.SetText(UnlockText(type));
   package.ForgeCaption.SetActive(unlocked);
   package.LockedReason.SetActive(!unlocked);
-  // A locked key's button still says why when tapped, but must not look like one that forges.
-  SetButtonSprite(package.ForgeButton, unlocked ? "ui/button_green" : "ui/button_disabled");
+  // A locked key's button is a bare "Locked" that says why on every release, and must not look like one that forges.
+  package.SetForgeButtonImageVisible(unlocked);
   unlocks_.ForgeArrow(type).Subscribe(owner, [&package](bool shown) { package.TutorialArrow.SetActive(shown); });
   if (!unlocked) {
     package.ForgeButton.SetInteractable(true);
-    package.ForgeButton.OnClickAsObservable().Subscribe(
-        owner, [this, type] { bus_.Publish(OpenTextBannerEvent{UnlockText(type)}); });
+    package.ForgeButton.OnPointerUpAsObservable().Subscribe(owner, [this, type] {
+      if (std::string text = UnlockText(type); !text.empty()) bus_.Publish(OpenTextBannerEvent{std::move(text)});
+    });
     return;
   }
   const std::int64_t seconds = durations_.GetKeyDuration(type);

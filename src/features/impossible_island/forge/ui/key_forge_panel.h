@@ -63,6 +63,9 @@ class KeyPackageView final : public View {
   Node& ForgeCaption = Child("ForgeButton/ForgeCaption");
   Node& LockedReason = Child("ForgeButton/LockedReason");
   Node& TutorialArrow = Child("TutorialArrow");
+
+  // The forge button's picture; without it the button is only a place to tap.
+  void SetForgeButtonImageVisible(bool visible);
 };
 
 // content/views/key_forge/boost_slot.xml.
