@@ -187,14 +187,16 @@ TEST_F(PartialLoad, AnOlderFileThatDoesNotMigrateGivesWayToTheBackup) {
 }
 
 // A purchase that either file lists as granted stays granted, whatever else of the purchases' record was lost, so that
-// the store's redelivery of it is recognised.
+// the store's redelivery of it is recognised: the backup's ids join the file's read, which keeps more than the
+// backup's, and where the cut file keeps less, the backup's read is played with its own.
 TEST_F(PartialLoad, GrantedPurchasesOfEitherFileStayGranted) {
   const std::string idsUnreadable = Replaced(Whole, R"(["T-1","T-2"])", R"("T-1 T-2")");
   const std::string cutInPurchases = CutBefore(Whole, R"("GrantedTransactionIds")");
   const std::string backupWithMore =
-      Replaced(Replaced(Whole, R"("T-2"])", R"("T-2","T-3"])"), R"("SuperCash":250)", R"("SuperCash":[])");
+      Replaced(Replaced(Whole, R"("T-2"])", R"("T-2","T-3"])"),
+               R"("Skills":[{"SkillId":1,"Level":2},{"SkillId":2,"Level":1}])", R"("Skills":"two")");
   for (const auto& [local, lost] :
-       {std::pair(idsUnreadable, "Iaps/GrantedTransactionIds"), std::pair(cutInPurchases, "Iaps")}) {
+       {std::pair(idsUnreadable, "Iaps/GrantedTransactionIds"), std::pair(cutInPurchases, "Skills")}) {
     SCOPED_TRACE(local);
     Write(Local, local);
     Write(Backup, backupWithMore);
