@@ -8,7 +8,9 @@
 #include "domain/mine_identifier.h"
 #include "engine/json/mapping.h"
 #include "savegame/migrations/migrators.h"
+#include "savegame/model/entry_ids.h"
 #include "savegame/model/records.h"
+#include "savegame/model/savegame_consistency_enforcer.h"
 #include "savegame/model/savegame_factory.h"
 #include "savegame/storage/playability.h"
 #include "savegame/storage/unreadable_values.h"
@@ -65,7 +67,8 @@ bool IsPositional(std::string_view key) {
 // of a list of records that does not read is left out. One line names each.
 class FieldReader {
  public:
-  FieldReader(ILogger& logger, std::vector<std::string>& lost) : logger_(logger), lost_(lost) {}
+  FieldReader(ILogger& logger, std::vector<std::string>& lost, const IMineIdentifierData& identity)
+      : logger_(logger), lost_(lost), identity_(identity) {}
 
   template <class Record>
   void ReadRecord(const Json& json, Record& record, const std::string& path) {
@@ -103,6 +106,7 @@ class FieldReader {
     if (!json.IsArray()) return LoseType(path, json, "a list", "takes its default");
     std::vector<Element> read;
     read.reserve(json.Size());
+    std::vector<size_t> unnamed;
     for (std::size_t index = 0; const Json& element : json.Elements()) {
       const std::string at = fmt::format("{}/{}", path, index++);
       if constexpr (IsRecordEntry<Element>) {
@@ -114,6 +118,7 @@ class FieldReader {
         } else {
           Element entry = Fresh<Element>();
           Read(element, entry, at, false);
+          if (!HasReadableId<Element>(element)) unnamed.push_back(read.size());
           read.push_back(std::move(entry));
         }
       } else {
@@ -122,6 +127,11 @@ class FieldReader {
           read.push_back(std::move(entry));
         }
       }
+    }
+    if constexpr (IsRecordEntry<Element> && NamedEntry<typename detail::EntryOf<Element>::Type>) {
+      const size_t before = read.size();
+      NameUnnamedEntries(read, unnamed, ExpectedEntryIds(read, list, identity_), path, logger_);
+      if (read.size() < before) lost_.push_back(path);
     }
     list = std::move(read);
   }
@@ -156,8 +166,22 @@ class FieldReader {
     lost_.push_back(path);
   }
 
+  // Whether the entry's id reads; one that does not is told from the rest of its list once the list is read.
+  template <class Element>
+  static bool HasReadableId(const Json& element) {
+    using Record = typename detail::EntryOf<Element>::Type;
+    if constexpr (NamedEntry<Record>) {
+      const Json* id = element.Find(Record::EntryId);
+      Record probe{};
+      return id && !id->IsNull() && !UnreadableReason(*id) && SetEntryId(probe, id->ToString());
+    } else {
+      return true;
+    }
+  }
+
   ILogger& logger_;
   std::vector<std::string>& lost_;
+  const IMineIdentifierData& identity_;
 };
 
 std::vector<std::string> GrantedIds(const Json& document) {
@@ -259,12 +283,10 @@ std::optional<PartialSavegame> PartialSavegameReader::Read(const std::string& te
   } else {
     logger.Warning("The savegame's Id could not be read; it is {0} now", savegame.Id);
   }
-  FieldReader(logger, partial.Lost).ReadRecord(document.At("Data"), savegame, "");
+  FieldReader(logger, partial.Lost, identity_).ReadRecord(document.At("Data"), savegame, "");
+  MendStoredValues(savegame, logger);
 
-  for (const std::string& id : granted) {
-    std::vector<std::string>& known = savegame.Iaps->GrantedTransactionIds;
-    if (std::ranges::find(known, id) == known.end()) known.push_back(id);
-  }
+  savegame.Iaps->AddGrantedTransactions(granted);
   for (const std::shared_ptr<MineSavegame>& mine : std::exchange(savegame.Mines, {})) {
     try {
       RequirePlayableMine(*mine);

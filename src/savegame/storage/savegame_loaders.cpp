@@ -173,10 +173,7 @@ std::shared_ptr<Savegame> LocalSavegameLoader::LoadWhatReads(const std::string& 
     std::optional<PartialSavegame> partial = ReadWhatReads(partial_, *text);
     if (!partial) continue;
     // Both files list purchases that were granted; a purchase that either lists must not be granted again.
-    std::vector<std::string>& granted = partial->Savegame->Iaps->GrantedTransactionIds;
-    for (const std::string& id : GrantedTransactionIdsIn(*other)) {
-      if (std::ranges::find(granted, id) == granted.end()) granted.push_back(id);
-    }
+    partial->Savegame->Iaps->AddGrantedTransactions(GrantedTransactionIdsIn(*other));
     report_.What = SavegameLoadReport::Kind::Partial;
     report_.Lost = std::move(partial->Lost);
     Logger("SavegameLoader")
