@@ -110,9 +110,10 @@ TEST_F(DamagedEntryStart, NoIdIsSavedTwice) {
 
 // One preference of the wrong kind costs itself: the language and the settings stay, and the file is not set aside.
 TEST_F(DamagedEntryStart, ABadPreferenceCostsOnlyItself) {
-  files::Replace(dataFolder_.File("preferences.json"),
-                 R"({"Ints": {"GdprConsentProvided": "x", "language": 1, "Audio.MusicMuted": 1, "EnableBatterSaver": 0},)"
-                 R"( "Strings": {"backend.lastId": "B-42", "ReferrerId": "friend-7"}})");
+  files::Replace(
+      dataFolder_.File("preferences.json"),
+      R"({"Ints": {"GdprConsentProvided": "x", "language": 1, "Audio.MusicMuted": 1, "EnableBatterSaver": 0},)"
+      R"( "Strings": {"backend.lastId": "B-42", "ReferrerId": "friend-7"}})");
   UseSavegame("everything.json");
   Play("ready\nwait 1");
   Restart();

@@ -94,4 +94,27 @@ class StoredValueRepair {
   ILogger& logger_;
 };
 
+// The lines of one kind of repair over a list: the first entry has its own line, and the rest one line with their
+// count, so that a damaged list of any length logs two lines at most.
+//
+//   LinesOfMany unknown(logger, "stored items of no item were dropped");
+//   for (...) if (unknown.First()) logger.Warning("Dropped {0} stored items of {1}, which is no item", ...);
+class LinesOfMany {
+ public:
+  LinesOfMany(ILogger& logger, std::string rest) : logger_(logger), rest_(std::move(rest)) {}
+  LinesOfMany(const LinesOfMany&) = delete;
+  LinesOfMany& operator=(const LinesOfMany&) = delete;
+  ~LinesOfMany() {
+    if (count_ > 1) logger_.Warning("{0} more {1}", count_ - 1, rest_);
+  }
+
+  // Counts one entry, and says whether it is the first, which the caller then says in its own line.
+  bool First() { return count_++ == 0; }
+
+ private:
+  ILogger& logger_;
+  std::string rest_;
+  size_t count_ = 0;
+};
+
 }  // namespace lw

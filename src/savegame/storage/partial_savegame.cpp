@@ -107,6 +107,7 @@ class FieldReader {
     std::vector<Element> read;
     read.reserve(json.Size());
     std::vector<size_t> unnamed;
+    const ListLines lines(*this, path);
     for (std::size_t index = 0; const Json& element : json.Elements()) {
       const std::string at = fmt::format("{}/{}", path, index++);
       if constexpr (IsRecordEntry<Element>) {
@@ -162,9 +163,36 @@ class FieldReader {
   }
 
   void Lose(const std::string& path, const char* outcome, std::string_view reason) {
-    logger_.Warning("The savegame's {0} could not be read, and {1}: {2}", path, outcome, reason);
     lost_.push_back(path);
+    if (!lists_.empty() && ++lists_.back().Losses > ShownPerList) return;
+    logger_.Warning("The savegame's {0} could not be read, and {1}: {2}", path, outcome, reason);
   }
+
+  // The losses within one list, of which the first few have a line each and the rest one line: a list of any length
+  // logs a few lines.
+  static constexpr size_t ShownPerList = 5;
+  struct ListLosses {
+    std::string Path;
+    size_t Losses = 0;
+  };
+  class ListLines {
+   public:
+    ListLines(FieldReader& reader, const std::string& path) : reader_(reader) { reader_.lists_.push_back({path}); }
+    ListLines(const ListLines&) = delete;
+    ListLines& operator=(const ListLines&) = delete;
+    ~ListLines() {
+      const ListLosses list = std::move(reader_.lists_.back());
+      reader_.lists_.pop_back();
+      if (list.Losses <= ShownPerList) return;
+      reader_.logger_.Warning(
+          "The savegame's {0} lost {1} more of its fields or entries, which take their defaults or "
+          "are left out",
+          list.Path, list.Losses - ShownPerList);
+    }
+
+   private:
+    FieldReader& reader_;
+  };
 
   // Whether the entry's id reads; one that does not is told from the rest of its list once the list is read.
   template <class Element>
@@ -182,6 +210,7 @@ class FieldReader {
   ILogger& logger_;
   std::vector<std::string>& lost_;
   const IMineIdentifierData& identity_;
+  std::vector<ListLosses> lists_;
 };
 
 std::vector<std::string> GrantedIds(const Json& document) {
