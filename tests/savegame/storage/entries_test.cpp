@@ -203,6 +203,19 @@ TEST_F(DamagedEntries, LongListsAreMendedWithOneLineEach) {
   EXPECT_EQ(LinesWith("lucky wheels held 1005 entries; the 5 oldest are left out"), 1u) << Log();
 }
 
+// A list whose every entry lost a field logs a few lines, and one with the count of the rest; each loss still counts.
+TEST_F(DamagedEntries, AListOfDamagedEntriesLogsAFewLines) {
+  Json document = DistinctBalances();
+  Json notifications = Json::Array();
+  for (int id = 0; id < 1'000; ++id) notifications.Append(Json::Object({{"Id", id}, {"Source", 0}, {"MineId", 1}}));
+  document.FindPointer("/Data/PushSavegame")->Set("NotificationSavegames", std::move(notifications));
+  StartFrom(document);
+  EXPECT_EQ(Report().Lost.size(), 1'000u);
+  EXPECT_EQ(LinesWith("The savegame's PushSavegame/NotificationSavegames/"), 5u) << Log();
+  EXPECT_EQ(LinesWith("PushSavegame/NotificationSavegames lost 995 more of its fields or entries"), 1u) << Log();
+  EXPECT_LT(log_->Lines.size(), 20u);
+}
+
 // A line about a file quotes a short piece of it, whatever its size: a version that is a text does not put the
 // file into the log.
 TEST_F(DamagedEntries, ALineQuotesAShortPieceOfTheFile) {
