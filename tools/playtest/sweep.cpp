@@ -11,8 +11,8 @@ namespace lw {
 namespace {
 
 // Long enough for a panel to open or close, and for what a tap asked of the stand-ins to come back.
-constexpr double AfterTap = 1.0;
-constexpr double AfterBack = 0.6;
+constexpr double AfterTap = 0.8;
+constexpr double AfterBack = 0.5;
 constexpr int MostBacks = 3;
 constexpr int MostTapsHome = 12;
 
@@ -39,6 +39,7 @@ void Sweep::Run(int depth, std::vector<std::string> avoided) {
   seen_.insert(start_);
   std::vector<std::string> trail;
   Explore(depth, trail);
+  Replay({});
 }
 
 void Sweep::Explore(int depth, std::vector<std::string>& trail) {

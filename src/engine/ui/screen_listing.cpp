@@ -62,7 +62,9 @@ float Overlap(const Rect& one, const Rect& other) {
 struct Surroundings {
   struct Seen {
     const Node* Source;
+    // What of it a mask leaves, and all of it.
     Rect Area;
+    Rect Whole;
     // Its place in the order of drawing.
     std::size_t Order = 0;
     Layer SortingLayer = Layer::World;
@@ -73,11 +75,23 @@ struct Surroundings {
   // Where each node that shows a picture draws it.
   std::unordered_map<const Node*, Seen> Pictures;
 
-  std::optional<Seen> PlateOf(const Node& text) const {
+  // The picture behind the text that holds the middle of its node: the frontmost of a node around it and that node's
+  // own children drawn before the text, as a badge's star beside its lines or a tile's face, from the nearest out.
+  std::optional<Seen> PlateOf(const Node& text, std::size_t textOrder) const {
     const Vec2 middle = text.ScreenRect().Center();
+    const auto holds = [&](const Node& node) -> const Seen* {
+      const auto picture = Pictures.find(&node);
+      const bool isBehind = picture != Pictures.end() && picture->second.Order < textOrder;
+      return isBehind && picture->second.Whole.Contains(middle) ? &picture->second : nullptr;
+    };
     for (const Node* around = text.Parent(); around; around = around->Parent()) {
-      const auto picture = Pictures.find(around);
-      if (picture != Pictures.end() && picture->second.Area.Contains(middle)) return picture->second;
+      const Seen* plate = nullptr;
+      for (int child = 0; child < around->ChildCount(); ++child) {
+        if (const Seen* behind = holds(around->ChildAt(child)); behind && (!plate || behind->Order > plate->Order))
+          plate = behind;
+      }
+      if (!plate) plate = holds(*around);
+      if (plate) return *plate;
     }
     return std::nullopt;
   }
@@ -89,18 +103,17 @@ Surroundings Survey(const std::vector<Placement>& placements) {
     const Placement& placement = placements[i];
     if (placement.Alpha <= 0) continue;
     const Node& node = placement.Item->GetNode();
+    const Rect whole = placement.ToScreen.Apply(node.LocalRect());
+    const Rect area = whole.Intersection(placement.Clip);
     if (const auto* button = dynamic_cast<const Button*>(placement.Item)) {
-      const Rect area = VisiblePart(placement, node.LocalRect());
       if (!area.IsEmpty() && ReachablePoint(*button, area))
-        around.Buttons.push_back({&node, area, i, placement.SortingLayer});
+        around.Buttons.push_back({&node, area, whole, i, placement.SortingLayer});
     } else if (const auto* image = dynamic_cast<const Image*>(placement.Item); image && image->GetSprite()) {
       // A plate is where its picture is drawn, whether or not a mask cuts that.
-      around.Pictures.emplace(
-          &node, Surroundings::Seen{&node, placement.ToScreen.Apply(node.LocalRect()), i, placement.SortingLayer});
-      const Rect area = VisiblePart(placement, node.LocalRect());
+      around.Pictures.emplace(&node, Surroundings::Seen{&node, whole, whole, i, placement.SortingLayer});
       if (area.IsEmpty()) continue;
       const bool isBadge = image->GetSprite().Name().find("badge") != std::string::npos;
-      (isBadge ? around.Badges : around.Icons).push_back({&node, area, i, placement.SortingLayer});
+      (isBadge ? around.Badges : around.Icons).push_back({&node, area, whole, i, placement.SortingLayer});
     }
   }
   // A button that shows nothing, as a tap area over the map, hides no text.
@@ -114,7 +127,7 @@ Surroundings Survey(const std::vector<Placement>& placements) {
 // A button or badge is the text's own when the text is written on it, or within it.
 bool IsOwnedBy(const Node& text, const Surroundings::Seen& other) {
   return text.IsWithin(*other.Source) || other.Source->IsWithin(text) ||
-         other.Area.Contains(text.ScreenRect().Center());
+         other.Whole.Contains(text.ScreenRect().Center());
 }
 
 // A button behind the panel that holds the text is hidden where they meet.
@@ -145,7 +158,7 @@ void WeighText(const Label& label, const std::vector<Placement>& placements, std
   };
   // What the text's plate covers, as a banner over a panel, the text does not meet; nor what the screen's layers hold
   // over the world, which scrolls under them.
-  const std::optional<Surroundings::Seen> plate = around.PlateOf(node);
+  const std::optional<Surroundings::Seen> plate = around.PlateOf(node, index);
   const bool isOfTheWorld = placement.SortingLayer <= Layer::WorldUi;
   const auto meets = [&](const Surroundings::Seen& other) {
     return !IsOwnedBy(node, other) && !(plate && plate->Order > other.Order) &&
@@ -167,9 +180,10 @@ void WeighText(const Label& label, const std::vector<Placement>& placements, std
     if (icon.Source->Parent() == node.Parent() && meets(icon) && Overlap(seen, icon.Area) > 0 && isInSight(icon))
       add(CrowdedText::Kind::OverIcon, *icon.Source, Overlap(seen, icon.Area));
   }
-  // A mask cuts a text as a plate's edge does, unless it cuts the text's node too, as a list scrolled along.
+  // A mask cuts a text as a plate's edge does, unless it cuts the text's node or plate too, as a list scrolled along.
+  const auto isWithinMask = [&placement](const Rect& area) { return area.Intersection(placement.Clip) == area; };
   const Rect everywhere{{-1e9f, -1e9f}, {1e9f, 1e9f}};
-  const Rect mask = whole.Intersection(placement.Clip) == whole ? placement.Clip : everywhere;
+  const Rect mask = isWithinMask(whole) && (!plate || isWithinMask(plate->Area)) ? placement.Clip : everywhere;
   add(CrowdedText::Kind::PastPlate, plate ? *plate->Source : node,
       Overshoot(drawn, plate ? plate->Area.Intersection(mask) : mask));
 }

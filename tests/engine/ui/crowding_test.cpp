@@ -47,6 +47,30 @@ TEST_F(CrowdingTest, ATextIsCrowdedOnlyByWhatIsNotItsOwnAndByTheEdgeOfItsPlate) 
   }
 }
 
+// A badge's star is drawn beside its lines rather than around them: a word too long for it runs past the star.
+TEST_F(CrowdingTest, APictureDrawnBeforeTheTextBesideItIsItsPlate) {
+  for (const char* word : {"Deal", "Tremendous value"}) {
+    SCOPED_TRACE(word);
+    Node& badge = Show(fmt::format(R"(<Image name="Card" sprite="ui/rounded" size="300 200" anchor="top-left"
+                                            pivot="top-left" pos="20 -300">
+                                       <Node name="Badge" size="68" anchor="top-right" pos="-40 -40">
+                                         <Image name="Star" sprite="ui/rounded" anchor="fill"/>
+                                         <Node name="Layout" anchor="fill">
+                                           <Label name="Value" font-size="14" min-font-size="14" wrap="false"
+                                                  anchor="fill" text="{}"/>
+                                         </Node>
+                                       </Node>
+                                     </Image>)",
+                                   word));
+    const std::vector<std::string> expected;
+    EXPECT_EQ(Crowding(), std::string_view(word) == "Deal"
+                              ? expected
+                              : std::vector<std::string>{"past-plate Ui/Card/Badge/Layout/Value Ui/Card/Badge/Star"});
+    badge.Destroy();
+    RunFrames();
+  }
+}
+
 // The icon of a button beside its caption, which a long caption that cannot shrink runs into.
 TEST_F(CrowdingTest, AnIconBesideATextCrowdsItOnceTheTextReachesIt) {
   for (const char* caption : {"Gifts", "Presents for everyone"}) {
