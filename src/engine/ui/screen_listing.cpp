@@ -1,6 +1,7 @@
 #include "engine/ui/screen_listing.h"
 
 #include <algorithm>
+#include <cmath>
 #include <ranges>
 #include <unordered_map>
 
@@ -144,6 +145,9 @@ void WeighText(const Label& label, const std::vector<Placement>& placements, std
   // Less than this is the air around the letters.
   constexpr float Air = 3;
   const Placement& placement = placements[index];
+  // A turned text, as on a wheel, is drawn elsewhere than the rectangle around it says.
+  constexpr float Square = 1e-3f;
+  if (std::abs(placement.ToScreen.XAxis.Y) > Square || std::abs(placement.ToScreen.YAxis.X) > Square) return;
   const std::string text = label.Style().RichText ? PlainText(label.Text()) : label.Text();
   const Rect drawn = placement.ToScreen.Apply(label.TextRect());
   const Rect seen = drawn.Intersection(placement.Clip);
@@ -180,12 +184,14 @@ void WeighText(const Label& label, const std::vector<Placement>& placements, std
     if (icon.Source->Parent() == node.Parent() && meets(icon) && Overlap(seen, icon.Area) > 0 && isInSight(icon))
       add(CrowdedText::Kind::OverIcon, *icon.Source, Overlap(seen, icon.Area));
   }
-  // A mask cuts a text as a plate's edge does, unless it cuts the text's node or plate too, as a list scrolled along.
+  // A mask cuts a text as a plate's edge does. A mask that cuts the text's node, or its plate, shows a list or a
+  // tree scrolled along, whose edge cuts whatever passes it.
   const auto isWithinMask = [&placement](const Rect& area) { return area.Intersection(placement.Clip) == area; };
-  const Rect everywhere{{-1e9f, -1e9f}, {1e9f, 1e9f}};
-  const Rect mask = isWithinMask(whole) && (!plate || isWithinMask(plate->Area)) ? placement.Clip : everywhere;
-  add(CrowdedText::Kind::PastPlate, plate ? *plate->Source : node,
-      Overshoot(drawn, plate ? plate->Area.Intersection(mask) : mask));
+  if (!isWithinMask(whole)) return;
+  const Rect room = !plate                      ? placement.Clip
+                    : isWithinMask(plate->Area) ? plate->Area.Intersection(placement.Clip)
+                                                : plate->Area;
+  add(CrowdedText::Kind::PastPlate, plate ? *plate->Source : node, Overshoot(drawn, room));
 }
 
 }  // namespace
