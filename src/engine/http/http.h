@@ -14,7 +14,7 @@ struct HttpRequest {
   OrderedMap<std::string, std::string> Headers;
   std::string Body;
   double TimeoutSeconds = 30;
-  // A longer answer is given up as it arrives, and fails; 0 takes any length.
+  // A longer answer is given up as it arrives, and fails with IsTooLong; 0 takes any length.
   std::size_t MaxBodyBytes = 0;
 };
 
@@ -23,6 +23,8 @@ struct HttpResponse {
   int Status = 0;
   std::string Body;
   std::string Error;
+  // The answer came, but grew past the request's MaxBodyBytes: the server did answer, and nothing of it is kept.
+  bool IsTooLong = false;
 
   bool IsSuccess() const { return Status >= 200 && Status < 300; }
 };
@@ -35,6 +37,9 @@ class IHttpClient {
   // `done` runs once, in a later frame, however the request went. Ending `owner` first abandons the request.
   virtual void Send(IDisposer& owner, const HttpRequest& request, Callback<void(const HttpResponse&)> done) = 0;
 };
+
+// The failure of an answer that grew past `maxBytes`, as every transport gives it.
+HttpResponse TooLongAnswer(std::size_t maxBytes);
 
 // Percent-encodes a text for use as one piece of an address.
 std::string EscapeUrlPiece(std::string_view text);
