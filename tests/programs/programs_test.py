@@ -193,6 +193,15 @@ class Logs(ProgramTest):
         self.assertEqual(self.run_program(BUILD / "lodeworks", "--log-level", "none", "--data-dir", "/dev/null/data").stderr, "")
         self.assertIn("data folder", (self.logs / "lodeworks.log").read_text())
 
+    def test_without_fonts_the_game_says_so_once_and_stops(self):
+        self.env["SDL_VIDEODRIVER"] = "dummy"
+        config = self.folder / "fonts.conf"
+        config.write_text(f"<fontconfig><cachedir>{self.folder / 'font-cache'}</cachedir></fontconfig>\n")
+        self.env["FONTCONFIG_FILE"] = str(config)
+        error = self.assert_refused("No font is installed", BUILD / "lodeworks", "--data-dir", self.data)
+        self.assertIn("fonts-league-spartan", error.splitlines()[-1])
+        self.assertEqual((self.logs / "lodeworks.log").read_text().count("font is installed"), 1)
+
     def test_a_crash_leaves_its_signal_and_backtrace_in_the_log(self):
         self.env["SDL_VIDEODRIVER"] = "dummy"
         game = self.start(BUILD / "lodeworks", "--data-dir", self.data, stderr=subprocess.PIPE)
